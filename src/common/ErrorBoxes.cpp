@@ -1,0 +1,110 @@
+#include "common/ErrorBoxes.h"
+
+#include "common/Presenter.h"
+#include "platform/db/Error.h"
+
+namespace common {
+Failure::Failure(const platform::db::Error& error) : number(error.number()), description(error.description()) {}
+} // namespace common
+
+namespace PERUS {
+
+bool NaytaVirheilmoitus(const QString& konteksti, const QString& kuvaus, const QString& numero,
+                        const std::optional<QString>& lisateksti)
+{
+    QString teksti = "Virhe ohjelman toiminnassa lomakkeella '" + konteksti + "'. \n"
+                     + "Kuvaus: " + kuvaus + "\n"
+                     + "Virheen numero: " + numero;
+    if (lisateksti)
+        teksti += "\n" + *lisateksti;
+    common::show(common::Message{teksti, common::Icon::Warning, common::Buttons::Ok, QString(), true});
+
+    if (numero == "3021") {
+        common::show("Tietokanta on vioittunut. Suorita tietokannan korjaustoiminto suunnitelmien "
+                     "avauslistasta painikkeella \"Korjaa\"",
+                     common::Icon::Information);
+    }
+    return false;
+}
+
+bool NaytaVirheilmoitus(const QString& konteksti, const QString& kuvaus, qint32 numero,
+                        const std::optional<QString>& lisateksti)
+{
+    return NaytaVirheilmoitus(konteksti, kuvaus, QString::number(numero), lisateksti);
+}
+
+bool NaytaVirheilmoitus(const QString& konteksti, const common::Failure& virhe,
+                        const std::optional<QString>& lisateksti)
+{
+    return NaytaVirheilmoitus(konteksti, virhe.description, virhe.number, lisateksti);
+}
+
+} // namespace PERUS
+
+namespace basTIEDOSTOT {
+
+bool NaytaLevyvirhe(const common::Failure& virhe)
+{
+    QString teksti = "Levyvirhe. Tiedostoa ei pystytä lukemaan tai tallentamaan.";
+    if (virhe.number != 0) {
+        // A non-negative number gets the leading blank of the program's number texts.
+        const QString numero = (virhe.number >= 0 ? " " : "") + QString::number(virhe.number);
+        teksti += "\rVirhe nro. " + numero + ". \"" + virhe.description + ".\" ";
+    }
+    common::show(teksti, common::Icon::Information);
+    return false;
+}
+
+namespace {
+
+enum class Laji { Ilmoitus, Uudelleen, KirjoitaPaalle };
+
+struct Levyvirhe {
+    qint32 numero;
+    const char* lause;
+    Laji laji;
+};
+
+constexpr Levyvirhe levyvirheet[] = {
+    {52, "Väärä tiedostonimi tai tiedostojen lukumäärä.", Laji::Ilmoitus},
+    {53, "Tiedostoa ei löydy.", Laji::Ilmoitus},
+    {54, "Väärä tiedostomoodi.", Laji::Ilmoitus},
+    {55, "Tiedosto on jo avoinna.", Laji::Ilmoitus},
+    {57, "Laitteen kirjoitus- tai lukuvirhe.", Laji::Uudelleen},
+    {58, "Tiedosto on jo olemassa, kirjoita päälle?", Laji::KirjoitaPaalle},
+    {61, "Levyasema on täysi.", Laji::Ilmoitus},
+    {64, "Väärä tiedostonimi.", Laji::Ilmoitus},
+    {68, "Levyasemaa ei pystytä lukemaan.", Laji::Uudelleen},
+    {70, "Asema kirjoitussuojattu.", Laji::Uudelleen},
+    {71, "Levyasemaa ei pystytä lukemaan.", Laji::Uudelleen},
+    {75, "Väärä polku tai tiedostonimi.", Laji::Ilmoitus},
+    {76, "Väärä polku.", Laji::Ilmoitus},
+};
+
+} // namespace
+
+int KysyLevyvirheesta(qint32 numero)
+{
+    Levyvirhe virhe{numero, "Tunnistamaton levyvirhe.", Laji::Ilmoitus};
+    for (const Levyvirhe& tunnettu : levyvirheet) {
+        if (tunnettu.numero == numero)
+            virhe = tunnettu;
+    }
+    const QString lause = QString::fromUtf8(virhe.lause);
+    switch (virhe.laji) {
+    case Laji::Uudelleen:
+        return common::show(lause, common::Icon::Question, common::Buttons::RetryCancel) == common::Answer::Retry
+                   ? Uudelleen
+                   : Luovu;
+    case Laji::KirjoitaPaalle:
+        return common::show(lause, common::Icon::Warning, common::Buttons::YesNo) == common::Answer::Yes
+                   ? KirjoitaPaalle
+                   : Luovu;
+    case Laji::Ilmoitus:
+        common::show(lause, common::Icon::Warning);
+        return Luovu;
+    }
+    return Luovu;
+}
+
+} // namespace basTIEDOSTOT

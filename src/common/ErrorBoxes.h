@@ -1,0 +1,34 @@
+#pragma once
+
+#include "common/Failure.h"
+
+#include <QString>
+#include <optional>
+
+// The three boxes every failure is reported in. Each returns false so that a
+// routine can report and return in one statement: `return NaytaLevyvirhe(e);`.
+
+namespace PERUS {
+
+// The program-error box: the context names what the routine was doing.
+// Number 3021 (a missing current record) adds a second box that points the user
+// to the repair button of the plan list.
+bool NaytaVirheilmoitus(const QString& konteksti, const QString& kuvaus, const QString& numero,
+                        const std::optional<QString>& lisateksti = std::nullopt);
+bool NaytaVirheilmoitus(const QString& konteksti, const QString& kuvaus, qint32 numero,
+                        const std::optional<QString>& lisateksti = std::nullopt);
+bool NaytaVirheilmoitus(const QString& konteksti, const common::Failure& virhe,
+                        const std::optional<QString>& lisateksti = std::nullopt);
+
+} // namespace PERUS
+
+namespace basTIEDOSTOT {
+
+// The disk-error box of the database routines, for the pending failure.
+bool NaytaLevyvirhe(const common::Failure& virhe = {});
+
+// The file-error question of the plain-file routines.
+enum LevyvirheenVastaus : int { Luovu = 0, Uudelleen = 1, KirjoitaPaalle = 6 };
+int KysyLevyvirheesta(qint32 numero);
+
+} // namespace basTIEDOSTOT

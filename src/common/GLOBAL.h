@@ -1,0 +1,69 @@
+#pragma once
+
+#include "manure/clsColKaytetytLannat.h"
+#include "manure/clsColLanta.h"
+#include "plandb/LajikeTietue.h"
+#include "plandb/LannoiteTietue.h"
+#include "plandb/LohkoTietue.h"
+#include "plandb/Suunnitelmalista.h"
+#include "printing/Yhteenvedot.h"
+#include "shell/Asetukset.h"
+#include "shell/ViimeisetTiedostot.h"
+#include "soil/clsColLohkonNaytteet.h"
+
+#include <QList>
+#include <QMap>
+#include <QStringList>
+
+// A built-in lime type and the factor its lime need is multiplied by.
+struct KalkkilajiTietue {
+    QString nimi;
+    float kerroin = 1;
+};
+
+namespace GLOBAL {
+
+// The state of the run, of the open plan and of the current parcel, under the
+// names the rest of the program knows them by. One instance; tests reset it.
+struct State {
+    // The run
+    AsetuksetTietue Asetukset;
+    ::ViimeisetTiedostot ViimeisetTiedostot;
+    QStringList Viljakasvit;
+    QStringList Esikasvit;
+    QStringList Nurmikasvit;
+    QStringList Lannanlevitystavat;
+    QStringList MuutKasvit;
+    QList<KalkkilajiTietue> Kalkkilajit;
+    QList<qint16> EsikasvinNVaikutus;
+    QList<qint16> MultavuudenNKorjaus;
+    LajikeTaulukkoTyyppi LajikeTaulukko;
+    QMap<QString, QString> colSuunnitelmienPolut;
+    QList<SuunnitelmalistanRivi> Suunnitelmalista;
+
+    // The open plan
+    LannoiteTaulukkoTyyppi LannoiteTaulukko;
+    QList<::LohkoTietue> TilanPerustiedot;
+    QList<ViljaYhteenvetoRivi> ViljaYhteenveto;
+    QList<NurmiYhteenvetoRivi> NurmiYhteenveto;
+    QList<MuutYhteenvetoRivi> MuutYhteenveto;
+    QList<MarjaYhteenvetoRivi> MarjaYhteenveto;
+    QList<SuunnitelmaHakemistoAlkio> SuunnitelmaHakemisto;
+    clsColKaytetytLannat colKaytetytLannat;
+
+    // The current parcel
+    ::LohkoTietue LohkoTietue;
+    clsColLanta colLohkonLannat;
+    clsColLohkonNaytteet colLohkonNaytteet;
+
+    // The accepted flag of modal forms: -1 accepted, 0 cancelled.
+    qint16 LomakeHyvaksytty = 0;
+};
+
+State& state();
+
+// Gives every member its initial value; the recent-plans object keeps its
+// connections and tells them that the list is now empty.
+void reset();
+
+} // namespace GLOBAL

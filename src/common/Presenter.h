@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+namespace common {
+
+enum class Icon { None, Information, Warning, Question, Stop };
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+enum class Answer { Ok, Cancel, Yes, No, Retry };
+
+// One message box as the core asks for it: the exact text, the icon, the buttons
+// and the title (the program's title when empty). System-modal boxes stay above
+// every window until closed.
+struct Message {
+    QString text;
+    Icon icon = Icon::None;
+    Buttons buttons = Buttons::Ok;
+    QString title;
+    bool systemModal = false;
+};
+
+// Shows messages and asks questions for the core. The windows layer installs one
+// that shows message boxes; tests install one that records and answers from a script.
+class Presenter {
+public:
+    virtual ~Presenter() = default;
+    virtual Answer show(const Message& message) = 0;
+};
+
+// Installs the presenter for the whole program; the caller keeps ownership.
+void setPresenter(Presenter* presenter);
+Presenter* presenter();
+
+// Shows a message through the installed presenter. Without one (a tool run
+// without windows) the text goes to standard error and the first button answers.
+Answer show(const Message& message);
+Answer show(const QString& text, Icon icon = Icon::None, Buttons buttons = Buttons::Ok);
+
+} // namespace common

@@ -1,0 +1,6 @@
+#include "crops/ui/frmMarjat.h"
+
+frmMarjat::frmMarjat(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle("Marjat ja vihannekset");
+}

@@ -1,0 +1,17 @@
+#include "crops/ui/frmMuut.h"
+
+#include "common/GLOBAL.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+
+frmMuut::frmMuut(QWidget* parent)
+    : QDialog(parent), lstKasvi(new QComboBox(this)), lstEsikasvi(new QComboBox(this))
+{
+    setWindowTitle("Muut peltokasvit");
+    lstKasvi->addItems(GLOBAL::state().MuutKasvit);
+    lstEsikasvi->addItems(GLOBAL::state().Esikasvit);
+    auto* asettelu = new QFormLayout(this);
+    asettelu->addRow("Kasvi", lstKasvi);
+    asettelu->addRow("Esikasvi", lstEsikasvi);
+}

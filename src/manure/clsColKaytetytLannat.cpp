@@ -1,0 +1,6 @@
+#include "manure/clsColKaytetytLannat.h"
+
+void clsColKaytetytLannat::PoistaKaikkiLannat()
+{
+    lannat_.clear();
+}

@@ -1,0 +1,113 @@
+#include "plandb/TableDescriptor.h"
+
+#include "platform/db/Database.h"
+
+#include <QRegularExpression>
+
+namespace plandb {
+
+namespace {
+
+QString quoted(const QString& identifier)
+{
+    QString escaped = identifier;
+    escaped.replace('"', "\"\"");
+    return '"' + escaped + '"';
+}
+
+QString declaredType(const ColumnDescriptor& column)
+{
+    switch (column.type) {
+    case ColumnType::Boolean:
+        return "BOOLEAN";
+    case ColumnType::Integer:
+        return "SMALLINT";
+    case ColumnType::Long:
+        return "INTEGER";
+    case ColumnType::Single:
+        return "FLOAT";
+    case ColumnType::Double:
+        return "DOUBLE";
+    case ColumnType::Text:
+        return QString("TEXT(%1)").arg(column.width);
+    case ColumnType::Memo:
+        return "TEXT";
+    case ColumnType::Date:
+        return "DATE";
+    case ColumnType::Counter:
+        return "INTEGER PRIMARY KEY AUTOINCREMENT";
+    }
+    return "TEXT";
+}
+
+} // namespace
+
+const ColumnDescriptor* TableDescriptor::column(const QString& columnName) const
+{
+    for (const ColumnDescriptor& c : columns) {
+        if (c.name.compare(columnName, Qt::CaseInsensitive) == 0)
+            return &c;
+    }
+    return nullptr;
+}
+
+QStringList TableDescriptor::columnNames() const
+{
+    QStringList names;
+    for (const ColumnDescriptor& c : columns)
+        names << c.name;
+    return names;
+}
+
+QString TableDescriptor::createTableSql() const
+{
+    QStringList definitions;
+    for (const ColumnDescriptor& c : columns)
+        definitions << quoted(c.name) + ' ' + declaredType(c);
+    return "CREATE TABLE " + quoted(name) + " (" + definitions.join(", ") + ")";
+}
+
+QStringList TableDescriptor::createIndexSql() const
+{
+    QStringList statements;
+    for (const IndexDescriptor& index : indexes) {
+        QStringList indexColumns;
+        for (const QString& c : index.columns)
+            indexColumns << quoted(c);
+        statements << QString("CREATE %1INDEX %2 ON %3 (%4)")
+                          .arg(index.unique ? "UNIQUE " : "", quoted(index.name), quoted(name),
+                               indexColumns.join(", "));
+    }
+    return statements;
+}
+
+QString TableDescriptor::insertSql() const
+{
+    QStringList names;
+    QStringList values;
+    for (int i = 0; i < columns.size(); ++i) {
+        names << quoted(columns[i].name);
+        values << QString("?%1").arg(i + 1);
+    }
+    return "INSERT INTO " + quoted(name) + " (" + names.join(", ") + ") VALUES (" + values.join(", ") + ")";
+}
+
+void createTable(const platform::db::Database& database, const TableDescriptor& table)
+{
+    database.execute(table.createTableSql());
+    for (const QString& statement : table.createIndexSql())
+        database.execute(statement);
+}
+
+int declaredWidth(const platform::db::Database& database, const QString& table, const QString& column)
+{
+    auto query = database.prepare("SELECT type FROM pragma_table_info(?1) WHERE name = ?2 COLLATE NOCASE");
+    query.bind(1, table).bind(2, column);
+    if (!query.next())
+        return 0;
+    static const QRegularExpression width(R"(\((\d+)\))");
+    const auto match = width.match(query.text("type"));
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+} // namespace plandb

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace platform::db {
+class Database;
+}
+
+namespace plandb {
+
+// The column types of the plan files. Each keeps its own declared type in the
+// SQLite schema, so a file tells its layout (and its text widths) when probed:
+// BOOLEAN (-1/0), SMALLINT, INTEGER, FLOAT, DOUBLE, TEXT(n), TEXT, DATE (ISO text),
+// and the automatic-increment key.
+enum class ColumnType { Boolean, Integer, Long, Single, Double, Text, Memo, Date, Counter };
+
+struct ColumnDescriptor {
+    QString name;
+    ColumnType type = ColumnType::Text;
+    int width = 0; // characters, for Text
+    bool nullable = true;
+};
+
+struct IndexDescriptor {
+    QString name;
+    QStringList columns;
+    bool unique = false;
+};
+
+// One table of a plan or reference database, described once: every schema,
+// column list and round trip derives from here.
+struct TableDescriptor {
+    QString name;
+    QList<ColumnDescriptor> columns;
+    QList<IndexDescriptor> indexes;
+
+    const ColumnDescriptor* column(const QString& columnName) const;
+    QStringList columnNames() const;
+
+    QString createTableSql() const;
+    QStringList createIndexSql() const;
+    // INSERT of every column, values bound by position in column order.
+    QString insertSql() const;
+};
+
+// Creates the table and its indexes in the database.
+void createTable(const platform::db::Database& database, const TableDescriptor& table);
+
+// The declared width of a text column in this file, 0 when the column has none
+// or is missing. Older files carry narrower columns than the descriptors.
+int declaredWidth(const platform::db::Database& database, const QString& table, const QString& column);
+
+} // namespace plandb

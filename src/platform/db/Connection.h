@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+struct sqlite3;
+
+namespace platform::db {
+
+// One open SQLite handle, shared by every Database, Statement and Transaction that
+// works on the same file. Closed when the last of them goes.
+class Connection {
+public:
+    Connection(sqlite3* handle, QString path);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    sqlite3* handle() const { return handle_; }
+    const QString& path() const { return path_; }
+
+    void execute(const QString& sql);
+    [[noreturn]] void fail(int rc) const;
+
+    // Transaction nesting: only the outermost level talks to SQLite.
+    int transactionDepth = 0;
+    bool rollbackOnly = false;
+
+private:
+    sqlite3* handle_;
+    QString path_;
+};
+
+} // namespace platform::db

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/db/Statement.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+struct sqlite3;
+
+namespace platform::db {
+
+class Connection;
+
+// A database file opened by path. Opening the same file again while a handle to it
+// is alive gives the same connection, so that a routine called inside another
+// routine's transaction takes part in it instead of waiting for its lock.
+class Database {
+public:
+    enum class Mode { ReadWrite, ReadOnly };
+
+    // Opens an existing database; throws Error (3024 when the file is missing,
+    // 3343 when it is not a database).
+    static Database open(const QString& path, Mode mode = Mode::ReadWrite);
+    // Creates a new, empty database file; throws Error when it exists or cannot be made.
+    static Database create(const QString& path);
+
+    Statement prepare(const QString& sql) const;
+    // Runs SQL text that takes no values (schema statements, fixed DELETEs).
+    void execute(const QString& sql) const;
+
+    bool hasTable(const QString& table) const;
+    bool hasColumn(const QString& table, const QString& column) const;
+    QStringList columns(const QString& table) const;
+
+    qint64 lastInsertId() const;
+    int changes() const;
+    QString path() const;
+
+    sqlite3* handle() const;
+    const std::shared_ptr<Connection>& connection() const { return connection_; }
+
+private:
+    explicit Database(std::shared_ptr<Connection> connection);
+    std::shared_ptr<Connection> connection_;
+};
+
+} // namespace platform::db

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+
+namespace platform::db {
+
+// The numbers the rest of the program tests and shows. They follow the engine
+// numbers the error boxes and their callers know (3021 is "no current record").
+enum ErrorNumber : int {
+    InvalidUseOfNull = 94,
+    NoCurrentRecord = 3021,
+    DuplicateKey = 3022,
+    FileNotFound = 3024,
+    DiskFull = 3026,
+    CannotOpen = 3051,
+    TableNotFound = 3078,
+    TableLocked = 3262,
+    ColumnNotFound = 3265,
+    NotADatabase = 3343,
+    GeneralFailure = 3000,
+};
+
+// A failed database operation: the number and the description that the disk-error
+// and program-error boxes show.
+class Error : public std::runtime_error {
+public:
+    Error(int number, const QString& description);
+
+    int number() const { return number_; }
+    const QString& description() const { return description_; }
+
+    // Turns an SQLite result code and message into our numbering.
+    static Error fromSqlite(int sqliteCode, const QString& message);
+
+private:
+    int number_;
+    QString description_;
+};
+
+} // namespace platform::db

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QVariant>
+#include <memory>
+
+struct sqlite3_stmt;
+
+namespace platform::db {
+
+class Connection;
+
+// A prepared SQL statement. Values are always bound, never pasted into the text.
+// Columns of a result row are read by name (case does not matter, as in the plan
+// files' own convention); reading Null where a value is required is an error.
+class Statement {
+public:
+    Statement(std::shared_ptr<Connection> connection, const QString& sql);
+    ~Statement();
+    Statement(Statement&& other) noexcept;
+    Statement& operator=(Statement&& other) noexcept;
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    // Binds a value to a 1-based position or a ":name". An invalid or null QVariant
+    // binds Null; a bool binds -1 or 0.
+    Statement& bind(int position, const QVariant& value);
+    Statement& bind(const QString& name, const QVariant& value);
+
+    // Steps to the next result row; false when there is none.
+    bool next();
+    // Runs the statement to its end (INSERT, UPDATE, DELETE).
+    void execute();
+    // Makes the statement ready to run again with new values.
+    void reset();
+
+    int columnCount() const;
+    QString columnName(int index) const;
+    bool hasColumn(const QString& name) const;
+
+    bool isNull(const QString& column) const;
+    QVariant value(const QString& column) const;
+    QString text(const QString& column) const;
+    QString textOr(const QString& column, const QString& ifNull) const;
+    qint64 integer(const QString& column) const;
+    qint64 integerOr(const QString& column, qint64 ifNull) const;
+    double real(const QString& column) const;
+    double realOr(const QString& column, double ifNull) const;
+    bool boolean(const QString& column) const;
+    bool booleanOr(const QString& column, bool ifNull) const;
+
+private:
+    int index(const QString& column) const;
+    int nonNullIndex(const QString& column) const;
+
+    std::shared_ptr<Connection> connection_;
+    sqlite3_stmt* statement_ = nullptr;
+    QHash<QString, int> columns_;
+    bool hasRow_ = false;
+};
+
+} // namespace platform::db

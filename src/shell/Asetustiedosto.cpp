@@ -1,0 +1,145 @@
+#include "shell/Asetustiedosto.h"
+
+#include "common/ErrorBoxes.h"
+#include "common/Presenter.h"
+#include "common/Tiedostot.h"
+
+#include <QFile>
+#include <algorithm>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace basTIEDOSTOT {
+
+namespace {
+
+// Reads the settings text item by item: a number ends at a comma or at the end
+// of its line; a recent plan is the whole line, since a path may hold a comma.
+class Asetusteksti {
+public:
+    explicit Asetusteksti(QString teksti) : teksti_(std::move(teksti)) {}
+
+    std::optional<int> luku()
+    {
+        ohitaTyhjat();
+        if (paikka_ >= teksti_.size())
+            return std::nullopt;
+        QString kohde;
+        while (paikka_ < teksti_.size() && teksti_[paikka_] != ',' && teksti_[paikka_] != '\n')
+            kohde += teksti_[paikka_++];
+        if (paikka_ < teksti_.size())
+            ++paikka_;
+        bool ok = false;
+        const double arvo = kohde.trimmed().toDouble(&ok);
+        if (!ok || !std::isfinite(arvo))
+            return std::nullopt;
+        // Absurd values are left for the window-place limits to correct.
+        constexpr double raja = std::numeric_limits<int>::max() / 2;
+        return int(std::lround(std::clamp(arvo, -raja, raja)));
+    }
+
+    std::optional<QString> rivi()
+    {
+        while (paikka_ < teksti_.size()) {
+            ohitaTyhjat();
+            const qsizetype loppu = teksti_.indexOf('\n', paikka_);
+            const qsizetype rivinLoppu = loppu < 0 ? teksti_.size() : loppu;
+            const QString kohde = teksti_.mid(paikka_, rivinLoppu - paikka_);
+            paikka_ = rivinLoppu + 1;
+            if (!kohde.isEmpty())
+                return kohde;
+        }
+        return std::nullopt;
+    }
+
+private:
+    void ohitaTyhjat()
+    {
+        while (paikka_ < teksti_.size() && (teksti_[paikka_] == ' ' || teksti_[paikka_] == '\t'))
+            ++paikka_;
+    }
+
+    QString teksti_;
+    qsizetype paikka_ = 0;
+};
+
+QString tekstiksi(const QByteArray& tavut)
+{
+    // Written as UTF-8; a file from a single-byte code page reads as Latin-1.
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString teksti = utf8(tavut);
+    if (utf8.hasError())
+        teksti = QString::fromLatin1(tavut);
+    teksti.remove('\r');
+    return teksti;
+}
+
+} // namespace
+
+bool LueAsetustiedosto(const QString& ohjelmakansio, AsetuksetTietue& asetukset, QStringList& viimeiset)
+{
+    auto epaonnistui = [](const QString& kansionNimi) {
+        common::show("Ohjelman alustustiedoston \"" + AsetustiedostonNimi + "\" lukeminen epäonnistuu hakemistosta "
+                         + kansionNimi + ". Ohjelma on asennettava uudelleen.",
+                     common::Icon::Warning);
+        return false;
+    };
+    QString kansio = ohjelmakansio.trimmed();
+    if (kansio.isEmpty())
+        return epaonnistui("Tuntematon hakemisto ");
+    if (!kansio.endsWith('/'))
+        kansio += '/';
+
+    QFile tiedosto(kansio + AsetustiedostonNimi);
+    if (!tiedosto.open(QIODevice::ReadOnly))
+        return epaonnistui(kansio);
+    Asetusteksti teksti(tekstiksi(tiedosto.readAll()));
+
+    int* kohteet[] = {&asetukset.Yla, &asetukset.Vasen, &asetukset.Korkeus, &asetukset.Leveys};
+    int luvut[4];
+    for (int i = 0; i < 4; ++i) {
+        const auto luku = teksti.luku();
+        if (!luku)
+            return epaonnistui(kansio);
+        luvut[i] = *luku;
+    }
+    for (int i = 0; i < 4; ++i)
+        *kohteet[i] = luvut[i];
+    asetukset.Ohjelmakansio = kansio;
+
+    viimeiset.clear();
+    while (viimeiset.size() < ViimeisiaEnintaan) {
+        const auto rivi = teksti.rivi();
+        if (!rivi)
+            break;
+        const qsizetype yhtasuuri = rivi->indexOf('=');
+        viimeiset << (yhtasuuri < 0 ? *rivi : rivi->mid(yhtasuuri + 1));
+    }
+    return true;
+}
+
+bool KirjoitaAsetustiedosto(const AsetuksetTietue& asetukset, const QStringList& viimeiset)
+{
+    const QString polku = asetukset.Ohjelmakansio.trimmed() + AsetustiedostonNimi;
+    QString teksti = QString("%1\n%2\n%3\n%4\n")
+                         .arg(asetukset.Yla)
+                         .arg(asetukset.Vasen)
+                         .arg(asetukset.Korkeus)
+                         .arg(asetukset.Leveys);
+    for (const QString& polkuViimeinen : viimeiset)
+        teksti += "tiedosto=" + polkuViimeinen + "\n";
+
+    for (;;) {
+        QSaveFile tiedosto(polku);
+        if (tiedosto.open(QIODevice::WriteOnly) && tiedosto.write(teksti.toUtf8()) >= 0 && tiedosto.commit())
+            return true;
+        const qint32 numero = common::tiedostovirheenNumero(tiedosto.error(), polku);
+        if (KysyLevyvirheesta(numero) != Uudelleen)
+            return false;
+    }
+}
+
+} // namespace basTIEDOSTOT

@@ -1,0 +1,119 @@
+#include "shell/Kaynnistys.h"
+
+#include "common/ErrorBoxes.h"
+#include "common/GLOBAL.h"
+#include "common/Ohjelmatiedot.h"
+#include "common/Presenter.h"
+#include "fertilisers/LANNOITA.h"
+#include "plandb/Lajikkeet.h"
+#include "plandb/Suunnitelmalista.h"
+#include "platform/db/Error.h"
+#include "shell/Asetustiedosto.h"
+#include "shell/Nimiluettelot.h"
+
+#include <exception>
+
+namespace shell {
+
+namespace {
+
+void johdaPolut(AsetuksetTietue& asetukset)
+{
+    const QString kansio = asetukset.Ohjelmakansio.trimmed();
+    asetukset.PohjaTietokanta = kansio + "suunA100.mdb";
+    asetukset.YhteinenTietokanta = kansio + "yhta10.db";
+    asetukset.OhjeTiedosto = kansio + "aravo10.chm";
+}
+
+// The plan-level arrays hold only their empty element 0 while no plan is open.
+void katkaiseSuunnitelmanTaulukot(GLOBAL::State& tila)
+{
+    tila.LannoiteTaulukko = {LannoiteTietue{}};
+    tila.TilanPerustiedot = {LohkoTietue{}};
+    tila.ViljaYhteenveto = {ViljaYhteenvetoRivi{}};
+    tila.NurmiYhteenveto = {NurmiYhteenvetoRivi{}};
+    tila.MuutYhteenveto = {MuutYhteenvetoRivi{}};
+    tila.MarjaYhteenveto = {MarjaYhteenvetoRivi{}};
+    tila.SuunnitelmaHakemisto = {SuunnitelmaHakemistoAlkio{}};
+}
+
+void luoYhteisetKokoelmat(GLOBAL::State& tila)
+{
+    tila.colLohkonLannat = clsColLanta();
+    tila.colKaytetytLannat = clsColKaytetytLannat();
+    tila.colLohkonNaytteet = clsColLohkonNaytteet();
+    tila.colSuunnitelmienPolut.clear();
+}
+
+} // namespace
+
+KaynnistyksenTulos Kaynnista(const QString& ohjelmakansio, KaynnistyksenIkkunat& ikkunat, GLOBAL::State& tila)
+{
+    KaynnistyksenTulos tulos;
+    ikkunat.laatoitaTausta();
+
+    QStringList viimeiset;
+    if (!basTIEDOSTOT::LueAsetustiedosto(ohjelmakansio, tila.Asetukset, viimeiset)) {
+        common::show("Ohjelman suoritus loppuu virheeseen.", common::Icon::Stop);
+        tulos.tulos = Kaynnistyminen::Lopetettava;
+        return tulos;
+    }
+
+    bool avausikkunaNakyy = false;
+    try {
+        tila.ViimeisetTiedostot.asetaPolut(viimeiset);
+
+        const QSize naytto = ikkunat.naytonKokoTwipseina();
+        const IkkunanPaikka paikka = RajaaIkkunanPaikka(
+            {tila.Asetukset.Yla, tila.Asetukset.Vasen, tila.Asetukset.Korkeus, tila.Asetukset.Leveys}, naytto.width(),
+            naytto.height());
+        ikkunat.sijoitaPaaikkuna(paikka);
+        tila.Asetukset.Yla = paikka.Yla;
+        tila.Asetukset.Vasen = paikka.Vasen;
+        tila.Asetukset.Korkeus = paikka.Korkeus;
+        tila.Asetukset.Leveys = paikka.Leveys;
+        tila.Asetukset.Versioteksti = common::versioteksti();
+        johdaPolut(tila.Asetukset);
+
+        ikkunat.naytaOdotusosoitin(true);
+        ikkunat.naytaAvausikkuna();
+        avausikkunaNakyy = true;
+
+        katkaiseSuunnitelmanTaulukot(tila);
+        TaytaNimiluettelot(tila);
+        AsetaTaulukot(tila);
+
+        if (!LANNOITA::LueLannoitteet(tila.Asetukset.PohjaTietokanta, tila.LannoiteTaulukko)) {
+            tulos.tulos = Kaynnistyminen::Lopetettava;
+            return tulos;
+        }
+
+        // A missing variety list has been reported by its reader; the run goes on without varieties.
+        basTIEDOSTOT::LueLajikkeet(tila.Asetukset.Ohjelmakansio, tila.LajikeTaulukko);
+
+        ikkunat.lataaViljelylomakkeet();
+        luoYhteisetKokoelmat(tila);
+
+        ikkunat.suljeAvausikkuna();
+        avausikkunaNakyy = false;
+
+        tulos.pubAvaaLista = basTIEDOSTOT::LueSuunnitelmalista(tila.Asetukset.YhteinenTietokanta,
+                                                               tila.Suunnitelmalista, tila.colSuunnitelmienPolut);
+        tulos.msAravonHelp = "aravo10.chm";
+        tulos.msKartanHelp = "kartta.chm";
+        ikkunat.naytaOdotusosoitin(false);
+        return tulos;
+    } catch (const platform::db::Error& virhe) {
+        basTIEDOSTOT::NaytaLevyvirhe(virhe);
+    } catch (const std::exception& virhe) {
+        basTIEDOSTOT::NaytaLevyvirhe({platform::db::GeneralFailure, QString::fromLocal8Bit(virhe.what())});
+    }
+    // The main window stays open without the steps that were skipped.
+    if (avausikkunaNakyy)
+        ikkunat.suljeAvausikkuna();
+    ikkunat.naytaOdotusosoitin(false);
+    tulos.tulos = Kaynnistyminen::Keskeytyi;
+    return tulos;
+}
+
+} // namespace shell

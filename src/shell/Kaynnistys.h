@@ -1,0 +1,45 @@
+#pragma once
+
+#include "shell/IkkunanPaikka.h"
+
+#include <QSize>
+#include <QString>
+
+namespace GLOBAL {
+struct State;
+}
+
+namespace shell {
+
+// What start-up asks of the windows layer, in the order it asks.
+class KaynnistyksenIkkunat {
+public:
+    virtual ~KaynnistyksenIkkunat() = default;
+    virtual void laatoitaTausta() = 0;
+    virtual QSize naytonKokoTwipseina() const = 0;
+    virtual void sijoitaPaaikkuna(const IkkunanPaikka& paikka) = 0;
+    virtual void naytaOdotusosoitin(bool odota) = 0;
+    virtual void naytaAvausikkuna() = 0;
+    virtual void lataaViljelylomakkeet() = 0;
+    virtual void suljeAvausikkuna() = 0;
+};
+
+enum class Kaynnistyminen {
+    Valmis,      // every step done
+    Keskeytyi,   // a step failed and was reported; the main window stays open without the rest
+    Lopetettava, // the settings or the master fertiliser list could not be read: end now, write nothing
+};
+
+struct KaynnistyksenTulos {
+    Kaynnistyminen tulos = Kaynnistyminen::Valmis;
+    bool pubAvaaLista = false; // the plan list was read: show the start window at first activation
+    QString msAravonHelp;
+    QString msKartanHelp;
+};
+
+// The program's start-up, the main window's load: settings, window place,
+// paths, name lists and tables, master fertiliser list, varieties, crop forms,
+// global collections and the plan list, in this order.
+KaynnistyksenTulos Kaynnista(const QString& ohjelmakansio, KaynnistyksenIkkunat& ikkunat, GLOBAL::State& tila);
+
+} // namespace shell

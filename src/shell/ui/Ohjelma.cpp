@@ -1,0 +1,240 @@
+#include "shell/ui/Ohjelma.h"
+
+#include "common/GLOBAL.h"
+#include "common/Ohjelmatiedot.h"
+#include "common/ui/Ikkunat.h"
+#include "common/ui/Kuvat.h"
+#include "crops/ui/Viljat.h"
+#include "crops/ui/frmMarjat.h"
+#include "crops/ui/frmMuut.h"
+#include "crops/ui/frmNurmet.h"
+#include "shell/Asetustiedosto.h"
+#include "shell/ui/frmAvausikkuna.h"
+#include "shell/ui/frmTietoja.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QPixmap>
+
+namespace {
+
+// Help topics of the menu items, for help asked on an item.
+void asetaOhje(QAction* toiminto, int ohjetunnus)
+{
+    toiminto->setProperty("ohjeTunnus", ohjetunnus);
+}
+
+// A window that arrives with its own part of the program is shown here and
+// stays disabled until then.
+QAction* tulossa(QAction* toiminto)
+{
+    toiminto->setEnabled(false);
+    return toiminto;
+}
+
+} // namespace
+
+Ohjelma::Ohjelma(QWidget* parent) : QMainWindow(parent), mdiAlue(new QMdiArea(this))
+{
+    setWindowTitle(common::paaikkunanOtsikko());
+    setWindowIcon(common::ui::kuvake("ico16Aravo"));
+    setCentralWidget(mdiAlue);
+    luoValikot();
+    connect(&GLOBAL::state().ViimeisetTiedostot, &ViimeisetTiedostot::muuttui, this,
+            &Ohjelma::PaivitaViimeisetValikko);
+}
+
+Ohjelma::~Ohjelma() = default;
+
+shell::Kaynnistyminen Ohjelma::kaynnista(const QString& ohjelmakansio)
+{
+    mOhjelmakansio = ohjelmakansio;
+    const shell::KaynnistyksenTulos tulos = shell::Kaynnista(ohjelmakansio, *this, GLOBAL::state());
+    pubAvaaLista = tulos.pubAvaaLista;
+    msAravonHelp = tulos.msAravonHelp;
+    msKartanHelp = tulos.msKartanHelp;
+    return tulos.tulos;
+}
+
+void Ohjelma::luoValikot()
+{
+    mnuTiedosto = menuBar()->addMenu("&Tiedosto");
+    mnuLista = tulossa(mnuTiedosto->addAction("&Lista"));
+    mnuUusi = tulossa(mnuTiedosto->addAction("&Uusi..."));
+    mnuAvaa = tulossa(mnuTiedosto->addAction("&Avaa..."));
+    mnuTiedosto->addSeparator();
+    mnuLopeta = mnuTiedosto->addAction(common::ui::kuvake("ico16Lopeta"), "&Lopeta");
+    connect(mnuLopeta, &QAction::triggered, this, &QWidget::close);
+    mnuTiedostonimet = {mnuTiedosto->addSeparator()};
+    mnuTiedostonimet[0]->setVisible(false);
+    asetaOhje(mnuTiedosto->menuAction(), 2000);
+    asetaOhje(mnuLista, 8000);
+    asetaOhje(mnuUusi, 7100);
+    asetaOhje(mnuAvaa, 7200);
+    asetaOhje(mnuLopeta, 2000);
+
+    mnuLannoitteet = menuBar()->addMenu("&Lannoitteet");
+    mnuPaivitaHintoja = tulossa(mnuLannoitteet->addAction("&Päivitä hintoja..."));
+    mnuMuutaValikoimaa = tulossa(mnuLannoitteet->addAction("&Muuta valikoimaa..."));
+    connect(mnuLannoitteet, &QMenu::aboutToShow, this, [this] {
+        // Without a master list there are no prices to update, for the rest of the run.
+        if (GLOBAL::state().LannoiteTaulukko.size() <= 1) {
+            mbHintojenPaivitysEstetty = true;
+            mnuPaivitaHintoja->setEnabled(false);
+        }
+    });
+    asetaOhje(mnuLannoitteet->menuAction(), 9400);
+    asetaOhje(mnuPaivitaHintoja, 4730);
+
+    mnuKalkki = tulossa(menuBar()->addAction("Kalkk&i"));
+    mnuLajikkeet = tulossa(menuBar()->addAction("L&ajikkeet"));
+    mnuLajikeN = tulossa(menuBar()->addAction("Lajike-&N"));
+    asetaOhje(mnuKalkki, 2000);
+    asetaOhje(mnuLajikkeet, 2000);
+    asetaOhje(mnuLajikeN, 2000);
+
+    mnuLaskin = menuBar()->addMenu("La&skin");
+    mnuNelilaskin = tulossa(mnuLaskin->addAction(common::ui::kuvake("ico16Laskin"), "Nelilaskin"));
+    mnuRivilaskin = tulossa(mnuLaskin->addAction("Rivilaskin"));
+    asetaOhje(mnuLaskin->menuAction(), 2000);
+
+    mnuOhje = menuBar()->addMenu("&Ohje");
+    mnuOhjeOhje = tulossa(mnuOhje->addAction(common::ui::kuvake("ico16Ohje"), "&Ohje"));
+    mnuKotisivut = tulossa(mnuOhje->addAction(common::ui::kuvake("ico16Internet"), "O&hjelman kotisivut"));
+    mnuOhje->addSeparator();
+    mnuTietoja = mnuOhje->addAction(common::ui::kuvake("ico16Info"), "&Tietoja...");
+    connect(mnuTietoja, &QAction::triggered, this, [this] {
+        frmTietoja tietoja(this);
+        tietoja.exec();
+    });
+    asetaOhje(mnuOhje->menuAction(), 1000);
+    asetaOhje(mnuOhjeOhje, 1000);
+}
+
+void Ohjelma::PaivitaViimeisetValikko()
+{
+    for (int i = 1; i < mnuTiedostonimet.size(); ++i)
+        delete mnuTiedostonimet[i];
+    mnuTiedostonimet.resize(1);
+
+    const ViimeisetTiedostot& viimeiset = GLOBAL::state().ViimeisetTiedostot;
+    const QString kansio = GLOBAL::state().Asetukset.Ohjelmakansio;
+    for (int i = 1; i <= viimeiset.lukumaara(); ++i) {
+        QString teksti = viimeiset.valikkoteksti(i, kansio);
+        teksti.replace('&', "&&");
+        // Opening a plan from the list comes with the plan window.
+        mnuTiedostonimet << tulossa(mnuTiedosto->addAction(teksti));
+    }
+    mnuTiedostonimet[0]->setVisible(viimeiset.lukumaara() > 0);
+}
+
+void Ohjelma::laatoitaTausta()
+{
+    // The background picture is optional: without it the work area keeps its own colour.
+    const QPixmap tausta(mOhjelmakansio + "/tausta.bmp");
+    if (!tausta.isNull())
+        mdiAlue->setBackground(QBrush(tausta));
+}
+
+QSize Ohjelma::naytonKokoTwipseina() const
+{
+    return common::ui::naytonKokoTwipseina();
+}
+
+void Ohjelma::sijoitaPaaikkuna(const IkkunanPaikka& paikka)
+{
+    move(common::ui::twipseistaPikseleiksi(paikka.Vasen), common::ui::twipseistaPikseleiksi(paikka.Yla));
+    resize(common::ui::twipseistaPikseleiksi(paikka.Leveys), common::ui::twipseistaPikseleiksi(paikka.Korkeus));
+    mAsetettuPaikka = paikka;
+    mAsetettuGeometria = QRect(pos(), size());
+}
+
+void Ohjelma::naytaOdotusosoitin(bool odota)
+{
+    if (odota == mbOdotusosoitin)
+        return;
+    mbOdotusosoitin = odota;
+    if (odota)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void Ohjelma::naytaAvausikkuna()
+{
+    mAvausikkuna = std::make_unique<frmAvausikkuna>();
+    mAvausikkuna->show();
+    mAvausikkuna->repaint();
+}
+
+void Ohjelma::lataaViljelylomakkeet()
+{
+    mViljat = new Viljat(this);
+    mNurmet = new frmNurmet(this);
+    mMuut = new frmMuut(this);
+    mMarjat = new frmMarjat(this);
+}
+
+void Ohjelma::suljeAvausikkuna()
+{
+    mAvausikkuna.reset();
+}
+
+IkkunanPaikka Ohjelma::nykyinenPaikka() const
+{
+    // A value the user did not change is written back exactly as it was read, so
+    // that the twips-to-pixels rounding never moves the window between runs.
+    const bool normaali = !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+    const QRect nyt = normaali ? QRect(pos(), size()) : mAsetettuGeometria;
+    const auto twipseina = [](int nykyinen, int asetettu, int asetettuTwipseina) {
+        return nykyinen == asetettu ? asetettuTwipseina : common::ui::pikseleistaTwipseiksi(nykyinen);
+    };
+    return {twipseina(nyt.y(), mAsetettuGeometria.y(), mAsetettuPaikka.Yla),
+            twipseina(nyt.x(), mAsetettuGeometria.x(), mAsetettuPaikka.Vasen),
+            twipseina(nyt.height(), mAsetettuGeometria.height(), mAsetettuPaikka.Korkeus),
+            twipseina(nyt.width(), mAsetettuGeometria.width(), mAsetettuPaikka.Leveys)};
+}
+
+void Ohjelma::TallennaAsetukset()
+{
+    AsetuksetTietue& asetukset = GLOBAL::state().Asetukset;
+    const IkkunanPaikka paikka = nykyinenPaikka();
+    asetukset.Yla = paikka.Yla;
+    asetukset.Vasen = paikka.Vasen;
+    asetukset.Korkeus = paikka.Korkeus;
+    asetukset.Leveys = paikka.Leveys;
+    basTIEDOSTOT::KirjoitaAsetustiedosto(asetukset, GLOBAL::state().ViimeisetTiedostot.polut());
+}
+
+void Ohjelma::closeEvent(QCloseEvent* tapahtuma)
+{
+    if (mbSuljettu) {
+        tapahtuma->accept();
+        return;
+    }
+    // Every other window goes first, so that an open plan is already first among
+    // the recent plans when the settings are written.
+    mdiAlue->closeAllSubWindows();
+    if (!mdiAlue->subWindowList().isEmpty()) {
+        tapahtuma->ignore();
+        return;
+    }
+    for (QWidget* ikkuna : QApplication::topLevelWidgets()) {
+        if (ikkuna != this && ikkuna->isVisible())
+            ikkuna->close();
+    }
+    TallennaAsetukset();
+    mbSuljettu = true;
+    tapahtuma->accept();
+}
+
+void Ohjelma::changeEvent(QEvent* tapahtuma)
+{
+    QMainWindow::changeEvent(tapahtuma);
+    if (tapahtuma->type() == QEvent::ActivationChange && isActiveWindow() && pubAvaaLista) {
+        pubAvaaLista = false;
+        // The start window with the plan list opens here once it is part of the program.
+    }
+}

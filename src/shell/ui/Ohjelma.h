@@ -1,0 +1,94 @@
+#pragma once
+
+#include "shell/Kaynnistys.h"
+
+#include <QMainWindow>
+#include <QRect>
+#include <memory>
+
+class QAction;
+class QMdiArea;
+class QMenu;
+class Viljat;
+class frmNurmet;
+class frmMuut;
+class frmMarjat;
+class frmAvausikkuna;
+
+// The main window: the program's frame with its menus, holding every other
+// window in its work area. Its start-up is the program's start, its close the end.
+class Ohjelma : public QMainWindow, private shell::KaynnistyksenIkkunat {
+    Q_OBJECT
+public:
+    explicit Ohjelma(QWidget* parent = nullptr);
+    ~Ohjelma() override;
+
+    // Runs the start-up from the given program folder. On Lopetettava the program
+    // must end at once without writing the settings.
+    shell::Kaynnistyminen kaynnista(const QString& ohjelmakansio);
+
+    QMdiArea* tyoalue() const { return mdiAlue; }
+
+    bool pubAvaaLista = false;
+    QString msAravonHelp;
+    QString msKartanHelp;
+
+    // The crop forms, loaded hidden at start-up.
+    Viljat* lomakeViljat() const { return mViljat; }
+    frmNurmet* lomakeNurmet() const { return mNurmet; }
+    frmMuut* lomakeMuut() const { return mMuut; }
+    frmMarjat* lomakeMarjat() const { return mMarjat; }
+
+    QMenu* mnuTiedosto;
+    QMenu* mnuLannoitteet;
+    QMenu* mnuLaskin;
+    QMenu* mnuOhje;
+    QAction* mnuLista;
+    QAction* mnuUusi;
+    QAction* mnuAvaa;
+    QAction* mnuLopeta;
+    QAction* mnuPaivitaHintoja;
+    QAction* mnuMuutaValikoimaa;
+    QAction* mnuKalkki;
+    QAction* mnuLajikkeet;
+    QAction* mnuLajikeN;
+    QAction* mnuNelilaskin;
+    QAction* mnuRivilaskin;
+    QAction* mnuOhjeOhje;
+    QAction* mnuKotisivut;
+    QAction* mnuTietoja;
+    QList<QAction*> mnuTiedostonimet; // element 0 is the separator before the recent plans
+
+protected:
+    void closeEvent(QCloseEvent* tapahtuma) override;
+    void changeEvent(QEvent* tapahtuma) override;
+
+private:
+    // Start-up steps that belong to the windows.
+    void laatoitaTausta() override;
+    QSize naytonKokoTwipseina() const override;
+    void sijoitaPaaikkuna(const IkkunanPaikka& paikka) override;
+    void naytaOdotusosoitin(bool odota) override;
+    void naytaAvausikkuna() override;
+    void lataaViljelylomakkeet() override;
+    void suljeAvausikkuna() override;
+
+    void luoValikot();
+    void PaivitaViimeisetValikko();
+    void TallennaAsetukset();
+    IkkunanPaikka nykyinenPaikka() const;
+
+    QMdiArea* mdiAlue;
+    std::unique_ptr<frmAvausikkuna> mAvausikkuna;
+    Viljat* mViljat = nullptr;
+    frmNurmet* mNurmet = nullptr;
+    frmMuut* mMuut = nullptr;
+    frmMarjat* mMarjat = nullptr;
+    bool mbHintojenPaivitysEstetty = false;
+    bool mbSuljettu = false;
+    bool mbOdotusosoitin = false;
+    QString mOhjelmakansio;
+    // The place set at start-up, to write back unchanged when the window was not moved.
+    IkkunanPaikka mAsetettuPaikka;
+    QRect mAsetettuGeometria;
+};

@@ -1,0 +1,7 @@
+#include "soil/clsColLohkonNaytteet.h"
+
+bool clsColLohkonNaytteet::PoistaKaikkiNaytteet()
+{
+    naytteet_.clear();
+    return true;
+}

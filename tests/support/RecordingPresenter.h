@@ -1,0 +1,29 @@
+#pragma once
+
+#include "common/Presenter.h"
+
+#include <QList>
+#include <QQueue>
+
+namespace testing_support {
+
+// Records every message the core shows and answers questions from a script.
+// Installed for its lifetime; a message beyond the script gets the first button.
+class RecordingPresenter : public common::Presenter {
+public:
+    RecordingPresenter();
+    ~RecordingPresenter() override;
+
+    common::Answer show(const common::Message& message) override;
+
+    void answer(common::Answer next) { script_.enqueue(next); }
+    QStringList texts() const;
+
+    QList<common::Message> messages;
+
+private:
+    common::Presenter* previous_;
+    QQueue<common::Answer> script_;
+};
+
+} // namespace testing_support

@@ -1,0 +1,50 @@
+#include "support/TestFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <stdexcept>
+
+namespace testing_support {
+
+TestFolder::TestFolder()
+{
+    if (!dir_.isValid())
+        throw std::runtime_error("temporary folder");
+}
+
+QString TestFolder::path(const QString& name) const
+{
+    return name.isEmpty() ? dir_.path() + "/" : dir_.filePath(name);
+}
+
+QString TestFolder::write(const QString& name, const QByteArray& content) const
+{
+    QFile file(path(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        throw std::runtime_error("cannot write test file");
+    return file.fileName();
+}
+
+QByteArray TestFolder::read(const QString& name) const
+{
+    QFile file(path(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+QString TestFolder::copyTemplate(const QString& name) const
+{
+    const QString target = path(name);
+    if (!QFile::copy(programFolder() + "suunA100.mdb", target))
+        throw std::runtime_error("cannot copy the template database");
+    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+    return target;
+}
+
+QString programFolder()
+{
+    return QStringLiteral(ARAVO_TEST_PROGRAM_DIR) + "/";
+}
+
+} // namespace testing_support

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+namespace testing_support {
+
+// A temporary folder for one test, removed afterwards.
+class TestFolder {
+public:
+    TestFolder();
+    QString path(const QString& name = QString()) const;
+    // Writes a file (UTF-8) and returns its path.
+    QString write(const QString& name, const QByteArray& content) const;
+    QByteArray read(const QString& name) const;
+    // Copies the generated template database here and returns its path.
+    QString copyTemplate(const QString& name = "suunnitelma.s10") const;
+
+private:
+    QTemporaryDir dir_;
+};
+
+// The program folder of the build, with the generated reference databases.
+QString programFolder();
+
+} // namespace testing_support
