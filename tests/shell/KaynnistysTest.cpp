@@ -1,0 +1,118 @@
+#include "shell/Kaynnistys.h"
+#include "support/GlobalStateFixture.h"
+#include "support/TestFolder.h"
+
+#include "platform/db/Database.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+using shell::Kaynnistyminen;
+
+// Records what start-up asks of the windows, in order.
+class RecordedWindows : public shell::KaynnistyksenIkkunat {
+public:
+    void laatoitaTausta() override { steps << "tausta"; }
+    QSize naytonKokoTwipseina() const override { return {19200, 14400}; }
+    void sijoitaPaaikkuna(const IkkunanPaikka& p) override
+    {
+        steps << "sijoita";
+        place = p;
+    }
+    void naytaOdotusosoitin(bool odota) override { steps << (odota ? "odota" : "nuoli"); }
+    void naytaAvausikkuna() override { steps << "avausikkuna"; }
+    void lataaViljelylomakkeet() override
+    {
+        // The crop forms fill their lists from the name lists while they load.
+        steps << (GLOBAL::state().Viljakasvit.size() == 17 ? "lomakkeet" : "lomakkeet ilman luetteloita");
+    }
+    void suljeAvausikkuna() override { steps << "sulje avausikkuna"; }
+
+    QStringList steps;
+    IkkunanPaikka place;
+};
+
+class KaynnistysTest : public testing_support::GlobalStateFixture {
+protected:
+    // A program folder with a settings file and, unless told otherwise, the template.
+    void prepare(const QByteArray& ini, bool withTemplate = true)
+    {
+        folder.write("ARAVO2.INI", ini);
+        if (withTemplate)
+            folder.copyTemplate("suunA100.mdb");
+    }
+
+    shell::KaynnistyksenTulos start() { return shell::Kaynnista(folder.path(), windows, state()); }
+
+    testing_support::TestFolder folder;
+    RecordedWindows windows;
+};
+
+TEST_F(KaynnistysTest, StepsRunInTheirOrder)
+{
+    prepare("-40\n300\n5000\n6999\ntiedosto=/tilat/a.s10\n");
+    const auto result = start();
+
+    EXPECT_EQ(result.tulos, Kaynnistyminen::Valmis);
+    EXPECT_TRUE(result.pubAvaaLista);
+    EXPECT_EQ(result.msAravonHelp, "aravo10.chm");
+    EXPECT_EQ(result.msKartanHelp, "kartta.chm");
+    EXPECT_EQ(windows.steps, QStringList({"tausta", "sijoita", "odota", "avausikkuna", "lomakkeet",
+                                          "sulje avausikkuna", "nuoli"}));
+    EXPECT_EQ(windows.place, (IkkunanPaikka{12, 300, 5000, 9600}));
+    EXPECT_EQ(state().Asetukset.Yla, 12);
+    EXPECT_EQ(state().Asetukset.Leveys, 9600);
+    EXPECT_EQ(state().Asetukset.PohjaTietokanta, folder.path() + "suunA100.mdb");
+    EXPECT_EQ(state().Asetukset.YhteinenTietokanta, folder.path() + "yhta10.db");
+    EXPECT_EQ(state().Asetukset.OhjeTiedosto, folder.path() + "aravo10.chm");
+    EXPECT_FALSE(state().Asetukset.Versioteksti.isEmpty());
+    EXPECT_EQ(state().ViimeisetTiedostot.polut(), QStringList{"/tilat/a.s10"});
+    EXPECT_EQ(state().LannoiteTaulukko.size(), 28);
+    EXPECT_EQ(state().EsikasvinNVaikutus.size(), 9);
+    ASSERT_EQ(state().LajikeTaulukko.size(), 1);
+    EXPECT_EQ(state().LajikeTaulukko[0].fdtxtLajike.trimmed(), "-");
+    EXPECT_EQ(state().SuunnitelmaHakemisto.size(), 1);
+    EXPECT_TRUE(boxes.messages.isEmpty());
+}
+
+TEST_F(KaynnistysTest, UnreadableSettingsEndTheProgramBeforeAnyWindowIsPlaced)
+{
+    prepare("12\n12\n");
+    const auto result = start();
+
+    EXPECT_EQ(result.tulos, Kaynnistyminen::Lopetettava);
+    EXPECT_EQ(windows.steps, QStringList{"tausta"});
+    ASSERT_EQ(boxes.messages.size(), 2);
+    EXPECT_TRUE(boxes.messages[0].text.startsWith("Ohjelman alustustiedoston \"ARAVO2.INI\""));
+    EXPECT_EQ(boxes.messages[1].text, "Ohjelman suoritus loppuu virheeseen.");
+    EXPECT_EQ(boxes.messages[1].icon, common::Icon::Stop);
+    EXPECT_EQ(folder.read("ARAVO2.INI"), "12\n12\n");
+}
+
+TEST_F(KaynnistysTest, MissingMasterFertiliserListEndsTheProgram)
+{
+    prepare("100\n100\n5000\n8000\n", false);
+    const auto result = start();
+
+    EXPECT_EQ(result.tulos, Kaynnistyminen::Lopetettava);
+    EXPECT_EQ(windows.steps, QStringList({"tausta", "sijoita", "odota", "avausikkuna"}));
+    ASSERT_EQ(boxes.messages.size(), 2);
+    EXPECT_TRUE(boxes.messages[0].text.startsWith("Levyvirhe. Tiedostoa ei pystytä lukemaan tai tallentamaan."));
+    EXPECT_EQ(boxes.messages[1].text, "Lannoitetiedostoa ei pystytä lukemaan (" + folder.path()
+                                          + "suunA100.mdb). Ota yhteys ohjelman toimittajaan. ");
+    EXPECT_EQ(boxes.messages[1].icon, common::Icon::Stop);
+    EXPECT_EQ(folder.read("ARAVO2.INI"), "100\n100\n5000\n8000\n");
+}
+
+TEST_F(KaynnistysTest, EmptyMasterFertiliserListEndsTheProgram)
+{
+    prepare("100\n100\n5000\n8000\n");
+    platform::db::Database::open(folder.path("suunA100.mdb")).execute("DELETE FROM LANNOITTEET");
+    EXPECT_EQ(start().tulos, Kaynnistyminen::Lopetettava);
+    ASSERT_EQ(boxes.messages.size(), 2);
+    EXPECT_EQ(boxes.messages[0].text, "Levyvirhe. Tiedostoa ei pystytä lukemaan tai tallentamaan.");
+}
+
+} // namespace
