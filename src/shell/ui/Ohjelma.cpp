@@ -166,7 +166,8 @@ void Ohjelma::naytaAvausikkuna()
 {
     mAvausikkuna = std::make_unique<frmAvausikkuna>();
     mAvausikkuna->show();
-    mAvausikkuna->repaint();
+    // Start-up runs before the event loop: let the splash paint itself now.
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void Ohjelma::lataaViljelylomakkeet()

@@ -36,6 +36,7 @@ frmTietoja::frmTietoja(QWidget* parent)
     lblVastuu->setText("Ohjelman toimittaja ja valmistaja eivät ole vastuussa mistään  vahingosta joka ohjelman "
                        "käytöstä aiheutuu. Kaikissa tapauksissa vastuu rajoittuu enintään ohjelman hintaan.");
     lblVastuu->setWordWrap(true);
+    lblVastuu->setAlignment(Qt::AlignHCenter);
     lblVastuu->setMinimumWidth(common::ui::twipseistaPikseleiksi(5400));
 
     auto* valmistaja = new QLabel(QStringList{"Valmistaja: " + nimi, "Kotisivu: " + msKotisivu,

@@ -4,6 +4,7 @@
 #include "support/TestFolder.h"
 
 #include <QAction>
+#include <QFile>
 #include <QMenu>
 #include <gtest/gtest.h>
 
@@ -59,6 +60,19 @@ TEST_F(OhjelmaTest, MovedWindowWritesItsNewPlace)
     EXPECT_NEAR(lines[1].toInt(), 100 * 15, 15);
     EXPECT_EQ(lines[2], "7152");
     EXPECT_EQ(lines[3], "9600");
+}
+
+TEST_F(OhjelmaTest, FatalStartLeavesTheSettingsFileUntouched)
+{
+    QFile::remove(folder.path("suunA100.mdb"));
+    folder.write("ARAVO2.INI", "12\n12\n7152\n9600\ntiedosto=/tilat/a.s10\n");
+    {
+        Ohjelma ohjelma;
+        EXPECT_EQ(ohjelma.kaynnista(folder.path()), shell::Kaynnistyminen::Lopetettava);
+    }
+    EXPECT_EQ(folder.read("ARAVO2.INI"), "12\n12\n7152\n9600\ntiedosto=/tilat/a.s10\n");
+    ASSERT_EQ(boxes.messages.size(), 2);
+    EXPECT_TRUE(boxes.messages[1].text.startsWith("Lannoitetiedostoa ei pystytä lukemaan ("));
 }
 
 TEST_F(OhjelmaTest, FertiliserMenuDisablesPriceUpdateWithoutAMasterList)
