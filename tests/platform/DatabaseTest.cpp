@@ -66,6 +66,18 @@ TEST_F(DatabaseTest, BoundValuesRoundTripWithTheirTypesAndNull)
     EXPECT_EQ(errorNumberOf([&] { rows.text("nimi"); }), platform::db::NoCurrentRecord);
 }
 
+TEST_F(DatabaseTest, WritingWorksWhileTheFileIsOpenForReading)
+{
+    makeTable();
+    const auto reader = Database::open(folder.path("t.db"), Database::Mode::ReadOnly);
+    EXPECT_THROW(reader.execute("INSERT INTO T (id) VALUES (1)"), Error);
+    const auto writer = Database::open(folder.path("t.db"));
+    writer.execute("INSERT INTO T (id) VALUES (1)");
+    auto count = reader.prepare("SELECT count(*) AS n FROM T");
+    ASSERT_TRUE(count.next());
+    EXPECT_EQ(count.integer("n"), 1);
+}
+
 TEST_F(DatabaseTest, SchemaProbesAndMissingTable)
 {
     auto db = makeTable();

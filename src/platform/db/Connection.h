@@ -21,6 +21,8 @@ public:
     void execute(const QString& sql);
     [[noreturn]] void fail(int rc) const;
 
+    bool readOnly = false;
+
     // Transaction nesting: only the outermost level talks to SQLite.
     int transactionDepth = 0;
     bool rollbackOnly = false;

@@ -46,10 +46,12 @@ Database Database::open(const QString& path, Mode mode)
     if (!info.exists() || info.isDir())
         throw Error(FileNotFound, QString("Tiedostoa '%1' ei löydy.").arg(path));
     const QString key = info.canonicalFilePath();
-    if (auto existing = liveConnections().value(key).lock())
+    auto existing = liveConnections().value(key).lock();
+    if (existing && (mode == Mode::ReadOnly || !existing->readOnly))
         return Database(existing);
     const int flags = mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
     auto connection = openConnection(path, flags);
+    connection->readOnly = mode == Mode::ReadOnly;
     liveConnections().insert(key, connection);
     return Database(connection);
 }
