@@ -46,4 +46,10 @@ Answer show(const QString& text, Icon icon, Buttons buttons)
     return show(Message{text, icon, buttons, QString(), false});
 }
 
+void beep()
+{
+    if (installed)
+        installed->beep();
+}
+
 } // namespace common

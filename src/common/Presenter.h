@@ -25,6 +25,8 @@ class Presenter {
 public:
     virtual ~Presenter() = default;
     virtual Answer show(const Message& message) = 0;
+    // The short warning sound of a refused key or value.
+    virtual void beep() {}
 };
 
 // Installs the presenter for the whole program; the caller keeps ownership.
@@ -35,5 +37,6 @@ Presenter* presenter();
 // without windows) the text goes to standard error and the first button answers.
 Answer show(const Message& message);
 Answer show(const QString& text, Icon icon = Icon::None, Buttons buttons = Buttons::Ok);
+void beep();
 
 } // namespace common

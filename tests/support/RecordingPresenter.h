@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Presenter.h"
+#include "support/QtPrinters.h"
 
 #include <QList>
 #include <QQueue>
@@ -15,11 +16,13 @@ public:
     ~RecordingPresenter() override;
 
     common::Answer show(const common::Message& message) override;
+    void beep() override { ++beeps; }
 
     void answer(common::Answer next) { script_.enqueue(next); }
     QStringList texts() const;
 
     QList<common::Message> messages;
+    int beeps = 0;
 
 private:
     common::Presenter* previous_;

@@ -79,4 +79,9 @@ Answer MessageBoxPresenter::show(const Message& message)
     return vastaus(box.exec());
 }
 
+void MessageBoxPresenter::beep()
+{
+    QApplication::beep();
+}
+
 } // namespace common::ui

@@ -9,6 +9,7 @@ namespace common::ui {
 class MessageBoxPresenter : public Presenter {
 public:
     Answer show(const Message& message) override;
+    void beep() override;
 };
 
 } // namespace common::ui

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+// What a key filter sees of a text box: its text and whether part of it is
+// selected (a typed key then replaces the selection).
+struct Tekstikentta {
+    QString teksti;
+    bool valintaa = false;
+};
+
+// The key filters of the text boxes. Each takes the typed key's character code
+// and returns the code to let through (possibly another character) or 0 to
+// swallow the key. The key counts as appended to the box's text, wherever the
+// caret is. Backspace is 8, tab 9.
+namespace PERUS {
+
+inline constexpr int Askelpalautin = 8;
+inline constexpr int Sarkain = 9;
+
+int SalliNumerot(int nappain);
+// "," and "." both come through as ".".
+int SalliDesimaalinappain(int nappain);
+// "," and "." both come through as ",".
+int SalliDesimaalinappainJaTab(int nappain);
+// A sign is allowed only as the first character.
+int SalliEtumerkkiNappain(const QString& teksti, int nappain);
+int SalliPlusNappain(const QString& teksti, int nappain);
+// Refuses "*", "+", "!", ";", "[" and "]" with a beep.
+int EstaErikoismerkit(int nappain);
+int RajoitaTekstinPituus(const Tekstikentta& kentta, int nappain, qint16 n);
+int SalliProsenttinappain(const QString& teksti, int nappain);
+// Refuses a key that would make the text longer than n, telling the user.
+int TarkistaKentanPituus(const QString& teksti, int nappain, qint16 n);
+// Whole numbers up to maxPituus characters and maxArvo in value.
+int TarkistaKokonaislukuNappain(const Tekstikentta& kentta, qint16 maxPituus, int nappain, double maxArvo);
+// Decimal numbers: a comma becomes a point.
+int TarkistaDesimaalinappain(const Tekstikentta& kentta, qint16 maxPituus, int nappain, double maxArvo);
+
+} // namespace PERUS

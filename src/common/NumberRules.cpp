@@ -1,0 +1,361 @@
+#include "common/NumberRules.h"
+
+#include <QStringList>
+#include <cmath>
+#include <limits>
+
+namespace common {
+
+NumberOverflow::NumberOverflow() : std::runtime_error("Ylivuoto.") {}
+
+namespace {
+
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
+}
+
+double saturated(double value)
+{
+    if (std::isinf(value))
+        return value > 0 ? std::numeric_limits<double>::max() : -std::numeric_limits<double>::max();
+    return value;
+}
+
+int digitOf(QChar c)
+{
+    const char16_t u = c.toLower().unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= u'a' && u <= u'f')
+        return u - u'a' + 10;
+    return -1;
+}
+
+// "&H1F" and "&O17": the whole number in base 16 or 8.
+double radixValue(const QString& digits, int base)
+{
+    double value = 0;
+    for (QChar c : digits) {
+        const int digit = digitOf(c);
+        if (digit < 0 || digit >= base)
+            break;
+        value = value * base + digit;
+    }
+    return value;
+}
+
+} // namespace
+
+double Val(const QString& text)
+{
+    // The characters that count, blanks removed, up to where the number ends.
+    QString compact;
+    compact.reserve(text.size());
+    for (QChar c : text) {
+        if (!isBlank(c))
+            compact += c;
+    }
+    if (compact.startsWith(u'&') && compact.size() > 1) {
+        const QChar kind = compact[1].toUpper();
+        if (kind == u'H')
+            return radixValue(compact.mid(2), 16);
+        if (kind == u'O')
+            return radixValue(compact.mid(2), 8);
+        return 0;
+    }
+
+    QString number;
+    qsizetype i = 0;
+    if (i < compact.size() && (compact[i] == u'+' || compact[i] == u'-'))
+        number += compact[i++];
+    bool digits = false;
+    while (i < compact.size() && compact[i].isDigit() && compact[i].unicode() < 128) {
+        number += compact[i++];
+        digits = true;
+    }
+    if (i < compact.size() && compact[i] == u'.') {
+        number += compact[i++];
+        while (i < compact.size() && compact[i].isDigit() && compact[i].unicode() < 128) {
+            number += compact[i++];
+            digits = true;
+        }
+    }
+    if (!digits)
+        return 0;
+    if (i < compact.size() && (compact[i].toLower() == u'e' || compact[i].toLower() == u'd')) {
+        QString exponent = "e";
+        qsizetype j = i + 1;
+        if (j < compact.size() && (compact[j] == u'+' || compact[j] == u'-'))
+            exponent += compact[j++];
+        const qsizetype firstDigit = j;
+        while (j < compact.size() && compact[j].isDigit() && compact[j].unicode() < 128)
+            exponent += compact[j++];
+        if (j > firstDigit)
+            number += exponent;
+    }
+    bool ok = false;
+    const double value = number.toDouble(&ok);
+    if (!ok) {
+        // toDouble refuses values beyond the range; the sign still counts.
+        if (number.contains(u'e') && number.section(u'e', 1).startsWith(u'-'))
+            return 0;
+        return number.startsWith(u'-') ? -std::numeric_limits<double>::max() : std::numeric_limits<double>::max();
+    }
+    return saturated(value);
+}
+
+double Int(double x)
+{
+    return std::floor(x);
+}
+
+double Fix(double x)
+{
+    return std::trunc(x);
+}
+
+namespace {
+
+double halfToEven(double x)
+{
+    if (!std::isfinite(x))
+        throw NumberOverflow();
+    return std::nearbyint(x); // the default rounding mode rounds halves to even
+}
+
+} // namespace
+
+qint16 CInt(double x)
+{
+    const double rounded = halfToEven(x);
+    if (rounded < std::numeric_limits<qint16>::min() || rounded > std::numeric_limits<qint16>::max())
+        throw NumberOverflow();
+    return qint16(rounded);
+}
+
+qint32 CLng(double x)
+{
+    const double rounded = halfToEven(x);
+    if (rounded < std::numeric_limits<qint32>::min() || rounded > std::numeric_limits<qint32>::max())
+        throw NumberOverflow();
+    return qint32(rounded);
+}
+
+float CSng(double x)
+{
+    if (std::isnan(x) || std::fabs(x) > std::numeric_limits<float>::max())
+        throw NumberOverflow();
+    return float(x);
+}
+
+namespace {
+
+// Significant digits and the decimal exponent of |x|: x = 0.d1d2d3... × 10^exponent.
+struct Digits {
+    QString digits; // without leading or trailing zeros; empty for 0
+    int exponent = 0;
+};
+
+Digits decimalDigits(double x, int significant)
+{
+    Digits d;
+    if (x == 0)
+        return d;
+    const QString e = QString::number(std::fabs(x), 'e', significant - 1); // "1.23450000000000e+02"
+    const qsizetype ePos = e.indexOf(u'e');
+    QString mantissa = e.left(ePos);
+    mantissa.remove(u'.');
+    while (mantissa.endsWith(u'0'))
+        mantissa.chop(1);
+    d.digits = mantissa;
+    d.exponent = e.mid(ePos + 1).toInt() + 1;
+    return d;
+}
+
+QString strFrom(double x, int significant)
+{
+    if (x == 0)
+        return " 0";
+    const QString sign = x < 0 ? "-" : " ";
+    const Digits d = decimalDigits(x, significant);
+    const int n = int(d.digits.size());
+    QString body;
+    if (d.exponent > significant || d.exponent - 1 < -4) {
+        QString mantissa = d.digits.left(1);
+        if (n > 1)
+            mantissa += "." + d.digits.mid(1);
+        const int exponent = d.exponent - 1;
+        body = mantissa + "E" + (exponent < 0 ? "-" : "+") + QString::number(std::abs(exponent)).rightJustified(2, u'0');
+    } else if (d.exponent <= 0) {
+        body = "." + QString(-d.exponent, u'0') + d.digits;
+    } else if (d.exponent >= n) {
+        body = d.digits + QString(d.exponent - n, u'0');
+    } else {
+        body = d.digits.left(d.exponent) + "." + d.digits.mid(d.exponent);
+    }
+    return sign + body;
+}
+
+} // namespace
+
+QString Str(double x)
+{
+    return strFrom(x, 15);
+}
+
+QString Str(float x)
+{
+    return strFrom(double(x), 7);
+}
+
+QString Str(qint64 x)
+{
+    return (x >= 0 ? " " : "") + QString::number(x);
+}
+
+namespace {
+
+struct Section {
+    QString prefix;
+    QString suffix;
+    int integerZeros = 0;
+    bool hasPoint = false;
+    bool grouping = false;
+    int decimalZeros = 0;
+    int decimalHashes = 0;
+};
+
+bool isPlaceholder(QChar c)
+{
+    return c == u'0' || c == u'#';
+}
+
+Section parseSection(const QString& text)
+{
+    Section s;
+    qsizetype first = -1;
+    qsizetype last = -1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (isPlaceholder(text[i])) {
+            if (first < 0)
+                first = i;
+            last = i;
+        }
+    }
+    if (first < 0) {
+        s.prefix = text;
+        return s;
+    }
+    // A point just before the first placeholder belongs to the number (".00").
+    if (first > 0 && text[first - 1] == u'.')
+        --first;
+    s.prefix = text.left(first);
+    qsizetype end = last + 1;
+    // A point right after the last placeholder is shown even without decimals ("0.").
+    if (end < text.size() && text[end] == u'.')
+        ++end;
+    s.suffix = text.mid(end);
+    bool decimals = false;
+    for (qsizetype i = first; i < end; ++i) {
+        const QChar c = text[i];
+        if (c == u'.' && !decimals) {
+            decimals = true;
+            s.hasPoint = true;
+        } else if (c == u',' && !decimals) {
+            s.grouping = true;
+        } else if (c == u'0') {
+            decimals ? ++s.decimalZeros : ++s.integerZeros;
+        } else if (c == u'#' && decimals) {
+            ++s.decimalHashes;
+        }
+    }
+    return s;
+}
+
+// |x| rounded half away from zero to `decimals` places, as integer and fraction digits.
+std::pair<QString, QString> roundedDigits(double x, int decimals)
+{
+    const Digits d = decimalDigits(x, 15);
+    // All digits of the value in fixed notation: integer part and fraction.
+    QString integer;
+    QString fraction;
+    const int n = int(d.digits.size());
+    if (d.digits.isEmpty()) {
+        integer = "0";
+    } else if (d.exponent <= 0) {
+        integer = "0";
+        fraction = QString(-d.exponent, u'0') + d.digits;
+    } else if (d.exponent >= n) {
+        integer = d.digits + QString(d.exponent - n, u'0');
+    } else {
+        integer = d.digits.left(d.exponent);
+        fraction = d.digits.mid(d.exponent);
+    }
+    const bool roundUp = fraction.size() > decimals && fraction[decimals] >= u'5';
+    fraction = fraction.left(decimals).leftJustified(decimals, u'0');
+    if (roundUp) {
+        QString all = integer + fraction;
+        int i = int(all.size()) - 1;
+        while (i >= 0 && all[i] == u'9')
+            all[i--] = u'0';
+        if (i < 0)
+            all.prepend(u'1');
+        else
+            all[i] = QChar(all[i].unicode() + 1);
+        integer = all.left(all.size() - decimals);
+        fraction = all.right(decimals);
+    }
+    while (integer.size() > 1 && integer.startsWith(u'0'))
+        integer.remove(0, 1);
+    return {integer, fraction};
+}
+
+QString grouped(const QString& digits)
+{
+    QString result;
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            result += u' ';
+        result += digits[i];
+    }
+    return result;
+}
+
+} // namespace
+
+QString Format(double x, const QString& pattern, QChar decimalSign)
+{
+    const QStringList sections = pattern.split(u';');
+    QString chosen = sections[0];
+    QString sign;
+    if (x < 0) {
+        if (sections.size() >= 2 && !sections[1].isEmpty())
+            chosen = sections[1];
+        else
+            sign = "-";
+    } else if (x == 0 && sections.size() >= 3 && !sections[2].isEmpty()) {
+        chosen = sections[2];
+    }
+    const Section s = parseSection(chosen);
+    if (s.integerZeros == 0 && !s.hasPoint && s.decimalZeros == 0 && !chosen.contains(u'#'))
+        return sign + s.prefix; // no digits at all: the literal text alone
+
+    const int decimals = s.decimalZeros + s.decimalHashes;
+    auto [integer, fraction] = roundedDigits(std::fabs(x), decimals);
+    while (fraction.size() > s.decimalZeros && fraction.endsWith(u'0'))
+        fraction.chop(1);
+    if (integer == "0" && s.integerZeros == 0)
+        integer.clear();
+    if (integer.size() < s.integerZeros)
+        integer = integer.rightJustified(s.integerZeros, u'0');
+    if (s.grouping)
+        integer = grouped(integer);
+
+    QString number = integer;
+    if (s.hasPoint)
+        number += decimalSign + fraction;
+    return sign + s.prefix + number + s.suffix;
+}
+
+} // namespace common

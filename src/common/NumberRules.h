@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+
+// The number rules the program's results and texts follow: the leading-number
+// value of a text, floor and banker's rounding, the signed number text with its
+// leading blank, section formats such as "+0;-0;0" and "0.0###", and single
+// precision. Every conversion and rounding of the program goes through here.
+namespace common {
+
+// A value that does not fit the type it is converted to.
+class NumberOverflow : public std::runtime_error {
+public:
+    NumberOverflow();
+    static constexpr int number = 6;
+};
+
+// The number at the start of the text with the point as decimal sign; blanks,
+// tabs and line feeds are passed over, "+"/"-", an exponent ("1e3", "1d3") and
+// "&H"/"&O" prefixes are read; reading stops at the first character that cannot
+// continue the number. 0 when the text does not start with a number. A value
+// beyond the double range gives the largest double of its sign.
+double Val(const QString& text);
+
+// The largest whole number not greater than x.
+double Int(double x);
+// x without its fraction (towards zero).
+double Fix(double x);
+// Round half to even into 16 and 32 bits; throws NumberOverflow outside the range.
+qint16 CInt(double x);
+qint32 CLng(double x);
+// Single precision, as the plan files' Single columns keep it; throws NumberOverflow
+// beyond the float range.
+float CSng(double x);
+
+// The number as the program writes it into messages: a non-negative number with
+// one leading blank, 15 significant digits (7 for a single), a point as decimal
+// sign, no leading zero before it (" .5"), and E notation for very large or small
+// numbers (" 1E+16").
+QString Str(double x);
+QString Str(float x);
+QString Str(qint64 x);
+inline QString Str(int x) { return Str(qint64(x)); }
+
+// Formats with a pattern of up to three sections (positive; negative; zero) made
+// of "0" (a digit always shown), "#" (a digit shown when needed), "." (the decimal
+// sign), "," (thousands grouping) and literal text before and after ("0.00ha",
+// "+0;-0", " 0"). Rounds halves away from zero on the decimal digits. The decimal
+// sign shown is the given one: the comma to the user, a point where stored.
+QString Format(double x, const QString& pattern, QChar decimalSign = u',');
+
+} // namespace common

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "common/KeyFilters.h"
+
+#include <functional>
+
+class QLineEdit;
+
+// Connects the core's key filters and focus rules to text boxes.
+namespace common::ui {
+
+// A key filter over the box as it stands and the typed character code.
+using KeyFilter = std::function<int(const Tekstikentta& kentta, int nappain)>;
+
+// Runs every typed character and backspace of the box through the filter: the
+// key is swallowed on 0 and replaced when the filter answers another character.
+// Tab and the editing keys that type nothing are left to the box.
+void asennaSuodatin(QLineEdit* kentta, KeyFilter suodatin);
+
+// On focus entry the whole text is selected.
+void ValitseKentanTeksti(QLineEdit* kentta);
+// On focus entry the placeholder "-" is emptied; any other text is selected whole.
+void TyhjennaViiva(QLineEdit* kentta);
+
+// The value range check of a box; on refusal the box gets the focus back.
+bool TarkistaLukuvali(QLineEdit* kentta, qint16 raja);
+
+} // namespace common::ui

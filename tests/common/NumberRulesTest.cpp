@@ -1,0 +1,142 @@
+#include "common/NumberRules.h"
+
+#include <gtest/gtest.h>
+#include <limits>
+
+namespace {
+
+using namespace common;
+
+TEST(NumberRules, ValReadsTheLeadingNumber)
+{
+    struct Case {
+        QString text;
+        double value;
+    };
+    const Case cases[] = {
+        {"", 0},
+        {"-", 0},
+        {"+", 0},
+        {"abc", 0},
+        {"12abc", 12},
+        {"1,2,3", 1},
+        {"1.2.3", 1.2},
+        {"  -3.5 kg", -3.5},
+        {"1 000", 1000}, // blanks inside are passed over
+        {".5", 0.5},
+        {"-.25", -0.25},
+        {"1e3", 1000},
+        {"2D2", 200},
+        {"1e", 1},
+        {"&H1F", 31},
+        {"&O17", 15},
+        {"ä12", 0},
+        {"١٢", 0}, // digits of other scripts are no digits here
+        {QString(400, u'9'), std::numeric_limits<double>::max()},
+        {"-" + QString(400, u'9'), -std::numeric_limits<double>::max()},
+        {"1e-400", 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Val(c.text), c.value) << c.text.toStdString();
+}
+
+TEST(NumberRules, IntFixAndBankersRounding)
+{
+    struct Case {
+        double x;
+        double intValue;
+        double fixValue;
+        qint16 cint;
+    };
+    const Case cases[] = {
+        {2.5, 2, 2, 2}, {3.5, 3, 3, 4}, {-2.5, -3, -2, -2}, {-3.5, -4, -3, -4},
+        {2.4999, 2, 2, 2}, {-0.4, -1, -0, 0}, {0, 0, 0, 0}, {32767.4, 32767, 32767, 32767},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Int(c.x), c.intValue) << c.x;
+        EXPECT_EQ(Fix(c.x), c.fixValue) << c.x;
+        EXPECT_EQ(CInt(c.x), c.cint) << c.x;
+    }
+    EXPECT_EQ(CLng(100000.5), 100000);
+    EXPECT_EQ(CLng(100001.5), 100002);
+    EXPECT_THROW(CInt(32767.5), NumberOverflow);
+    EXPECT_THROW(CInt(-32768.6), NumberOverflow);
+    EXPECT_THROW(CLng(3e9), NumberOverflow);
+    EXPECT_THROW(CInt(std::numeric_limits<double>::quiet_NaN()), NumberOverflow);
+    EXPECT_THROW(CSng(1e39), NumberOverflow);
+    EXPECT_EQ(CSng(0.1), 0.1f);
+}
+
+TEST(NumberRules, StrHasTheLeadingBlankOfANonNegativeNumber)
+{
+    struct Case {
+        double x;
+        QString text;
+    };
+    const Case cases[] = {
+        {20, " 20"},
+        {-12, "-12"},
+        {0, " 0"},
+        {0.5, " .5"},
+        {-0.25, "-.25"},
+        {3044, " 3044"},
+        {12.75, " 12.75"},
+        {1.0 / 3, " .333333333333333"},
+        {123456789012345.0, " 123456789012345"},
+        {1e16, " 1E+16"},
+        {1234567890123456.0, " 1.23456789012346E+15"},
+        {0.0001, " .0001"},
+        {0.00001, " 1E-05"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Str(c.x), c.text) << c.x;
+    EXPECT_EQ(Str(0.1f), " .1");
+    EXPECT_EQ(Str(2.5f), " 2.5");
+    EXPECT_EQ(Str(qint64(-7)), "-7");
+    EXPECT_EQ(Str(7), " 7");
+}
+
+TEST(NumberRules, FormatWithSections)
+{
+    struct Case {
+        double x;
+        QString pattern;
+        QString text;
+    };
+    const Case cases[] = {
+        {12.345, "0", "12"},
+        {2.5, "0", "3"},
+        {-2.5, "0", "-3"},
+        {-0.4, "0", "-0"},
+        {0.125, "0.00", "0,13"},
+        {2.675, "0.00", "2,68"},
+        {1234.5, "0.0", "1234,5"},
+        {5, "0.0###", "5,0"},
+        {5.123456, "0.0###", "5,1235"},
+        {2, "0.####", "2,"},
+        {0.5, "0.###", "0,5"},
+        {7, "+0;-0;0", "+7"},
+        {-7, "+0;-0;0", "-7"},
+        {0, "+0;-0;0", "0"},
+        {0, "+0;-0", "+0"},
+        {0, "+0;-0;+0", "+0"},
+        {-0.3, "+0;-0;0", "-0"},
+        {-1.25, "+0.0;-0.0;0.0", "-1,3"},
+        {4, " 0;-0", " 4"},
+        {-4, " 0;-0", "-4"},
+        {42, "00000 kg", "00042 kg"},
+        {1.5, "0.00ha", "1,50ha"},
+        {12.3456, "0.0## ha", "12,346 ha"},
+        {0.5, "#.00", ",50"},
+        {1234567, "#,##0", "1 234 567"},
+        {99.96, "0.0", "100,0"},
+        {0.0, "0.0", "0,0"},
+        {1e20, "0", "100000000000000000000"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Format(c.x, c.pattern), c.text) << c.x << " " << c.pattern.toStdString();
+    EXPECT_EQ(Format(1.5, "0.####", u'.'), "1.5");
+    EXPECT_EQ(Format(0.05, "0.0", u'.'), "0.1");
+}
+
+} // namespace
