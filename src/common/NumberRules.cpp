@@ -6,7 +6,7 @@
 
 namespace common {
 
-NumberOverflow::NumberOverflow() : std::runtime_error("Ylivuoto.") {}
+NumberOverflow::NumberOverflow() : std::runtime_error("Ylivuoto") {}
 
 namespace {
 

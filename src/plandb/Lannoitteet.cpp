@@ -63,7 +63,7 @@ bool LueLannoitteet(const QString& polku, LannoiteTaulukkoTyyppi& taulukko)
             const qint64 avain = rivit.integer("keyLannoitteet");
             if (avain < 0 || avain >= n) {
                 return NaytaLevyvirhe({platform::db::GeneralFailure,
-                                       QString("Lannoitteen numero %1 on taulukon ulkopuolella.").arg(avain)});
+                                       QString("Lannoitteen numero %1 on taulukon ulkopuolella").arg(avain)});
             }
             luetut[avain] = lueRivi(rivit);
         }

@@ -15,7 +15,12 @@ namespace plandb {
 const QList<ReferenceDatabase>& referenceDatabases()
 {
     static const QList<ReferenceDatabase> databases{
-        {"suunA100.mdb", {{&tables::LANNOITTEET(), "LANNOITTEET.csv"}}},
+        {"suunA100.mdb",
+         {
+             {&tables::LOHKOT(), ""},
+             {&tables::NAYTTEET(), ""},
+             {&tables::LANNOITTEET(), "LANNOITTEET.csv"},
+         }},
     };
     return databases;
 }

@@ -64,18 +64,26 @@ QString TableDescriptor::createTableSql() const
     QStringList definitions;
     for (const ColumnDescriptor& c : columns)
         definitions << quoted(c.name) + ' ' + declaredType(c);
+    if (!primaryKey.isEmpty()) {
+        QStringList keyColumns;
+        for (const QString& c : primaryKey)
+            keyColumns << quoted(c);
+        definitions << "PRIMARY KEY (" + keyColumns.join(", ") + ")";
+    }
     return "CREATE TABLE " + quoted(name) + " (" + definitions.join(", ") + ")";
 }
 
-QStringList TableDescriptor::createIndexSql() const
+QStringList TableDescriptor::createIndexSql(const QStringList& takenNames) const
 {
     QStringList statements;
     for (const IndexDescriptor& index : indexes) {
+        const QString indexName = takenNames.contains(index.name, Qt::CaseInsensitive) ? name + '.' + index.name
+                                                                                       : index.name;
         QStringList indexColumns;
         for (const QString& c : index.columns)
             indexColumns << quoted(c);
         statements << QString("CREATE %1INDEX %2 ON %3 (%4)")
-                          .arg(index.unique ? "UNIQUE " : "", quoted(index.name), quoted(name),
+                          .arg(index.unique ? "UNIQUE " : "", quoted(indexName), quoted(name),
                                indexColumns.join(", "));
     }
     return statements;
@@ -95,7 +103,11 @@ QString TableDescriptor::insertSql() const
 void createTable(const platform::db::Database& database, const TableDescriptor& table)
 {
     database.execute(table.createTableSql());
-    for (const QString& statement : table.createIndexSql())
+    QStringList taken;
+    auto indexes = database.prepare("SELECT name FROM sqlite_master WHERE type = 'index'");
+    while (indexes.next())
+        taken << indexes.text("name");
+    for (const QString& statement : table.createIndexSql(taken))
         database.execute(statement);
 }
 

@@ -35,12 +35,15 @@ struct TableDescriptor {
     QString name;
     QList<ColumnDescriptor> columns;
     QList<IndexDescriptor> indexes;
+    QStringList primaryKey; // columns of the key, when the table has one besides a counter
 
     const ColumnDescriptor* column(const QString& columnName) const;
     QStringList columnNames() const;
 
     QString createTableSql() const;
-    QStringList createIndexSql() const;
+    // Index names are shared by all tables of an SQLite file; an index whose
+    // name another table's index already has is named "<table>.<name>".
+    QStringList createIndexSql(const QStringList& takenNames = {}) const;
     // INSERT of every column, values bound by position in column order.
     QString insertSql() const;
 };

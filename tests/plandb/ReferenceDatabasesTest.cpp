@@ -32,6 +32,7 @@ const plandb::TableDescriptor& sample()
          {"lippu", ColumnType::Boolean, 0, false},
          {"maara", ColumnType::Single, 0, true}},
         {{"indNimi", {"nimi"}, false}},
+        {},
     };
     return table;
 }
@@ -63,20 +64,51 @@ TEST(ReferenceDatabases, RowsAreCheckedAgainstTheDescriptor)
     }
 }
 
-TEST(ReferenceDatabases, TemplateCarriesTheDescribedLayoutAndRows)
+TEST(ReferenceDatabases, DeliveredFilesHoldExactlyTheDescribedTablesAndRows)
 {
+    for (const plandb::ReferenceDatabase& reference : plandb::referenceDatabases()) {
+        SCOPED_TRACE(reference.fileName.toStdString());
+        auto db = platform::db::Database::open(testing_support::programFolder() + reference.fileName,
+                                               platform::db::Database::Mode::ReadOnly);
+        QStringList described;
+        for (const plandb::ReferenceTable& t : reference.tables) {
+            described << t.table->name;
+            EXPECT_EQ(db.columns(t.table->name), t.table->columnNames()) << t.table->name.toStdString();
+            auto count = db.prepare(QString("SELECT count(*) AS n FROM \"%1\"").arg(t.table->name));
+            count.next();
+            const qint64 rows = t.csvFile.isEmpty()
+                                    ? 0
+                                    : plandb::readCsvFile(QStringLiteral(ARAVO_TEST_DATA_DIR) + "/" + t.csvFile).rows.size();
+            EXPECT_EQ(count.integer("n"), rows) << t.table->name.toStdString();
+        }
+        QStringList present;
+        auto tables = db.prepare("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'");
+        while (tables.next())
+            present << tables.text("name");
+        described.sort();
+        present.sort();
+        EXPECT_EQ(present, described);
+    }
     auto db = platform::db::Database::open(testing_support::programFolder() + "suunA100.mdb",
                                            platform::db::Database::Mode::ReadOnly);
-    EXPECT_EQ(db.columns("LANNOITTEET"), plandb::tables::LANNOITTEET().columnNames());
     EXPECT_EQ(plandb::declaredWidth(db, "LANNOITTEET", "nimi"), 50);
-    EXPECT_EQ(plandb::declaredWidth(db, "LANNOITTEET", "NPK"), 30);
+    EXPECT_EQ(plandb::declaredWidth(db, "LOHKOT", "Lohko"), 20);
     EXPECT_EQ(plandb::declaredWidth(db, "LANNOITTEET", "hinta"), 0);
+}
 
-    // Every delivered row is in the template, as the CSV gives it.
-    const auto csv = plandb::readCsvFile(QStringLiteral(ARAVO_TEST_DATA_DIR) + "/LANNOITTEET.csv");
-    auto count = db.prepare("SELECT count(*) AS n FROM LANNOITTEET");
-    count.next();
-    EXPECT_EQ(count.integer("n"), csv.rows.size());
+TEST(ReferenceDatabases, SharedIndexNamesAreQualifiedByTheirTable)
+{
+    testing_support::TestFolder folder;
+    auto db = platform::db::Database::create(folder.path("i.db"));
+    plandb::createTable(db, sample());
+    plandb::TableDescriptor other = sample();
+    other.name = "TOINEN";
+    plandb::createTable(db, other);
+    QStringList names;
+    auto indexes = db.prepare("SELECT name FROM sqlite_master WHERE type = 'index' ORDER BY name");
+    while (indexes.next())
+        names << indexes.text("name");
+    EXPECT_EQ(names, QStringList({"TOINEN.indNimi", "indNimi"}));
 }
 
 TEST(ReferenceDatabases, FailedBuildLeavesTheOldFile)

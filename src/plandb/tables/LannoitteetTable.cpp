@@ -41,6 +41,7 @@ const TableDescriptor& LANNOITTEET()
             {"bViipurinLannoite", T::Boolean, 0, false},
         },
         {},
+        {},
     };
     return table;
 }

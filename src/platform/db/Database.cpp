@@ -44,7 +44,7 @@ Database Database::open(const QString& path, Mode mode)
 {
     const QFileInfo info(path);
     if (!info.exists() || info.isDir())
-        throw Error(FileNotFound, QString("Tiedostoa '%1' ei löydy.").arg(path));
+        throw Error(FileNotFound, QString("Tiedostoa '%1' ei löydy").arg(path));
     const QString key = info.canonicalFilePath();
     auto existing = liveConnections().value(key).lock();
     if (existing && (mode == Mode::ReadOnly || !existing->readOnly))
@@ -59,7 +59,7 @@ Database Database::open(const QString& path, Mode mode)
 Database Database::create(const QString& path)
 {
     if (QFileInfo::exists(path))
-        throw Error(GeneralFailure, QString("Tiedosto '%1' on jo olemassa.").arg(path));
+        throw Error(GeneralFailure, QString("Tiedosto '%1' on jo olemassa").arg(path));
     auto connection = openConnection(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     liveConnections().insert(QFileInfo(path).canonicalFilePath(), connection);
     return Database(connection);

@@ -14,15 +14,15 @@ Error Error::fromSqlite(int sqliteCode, const QString& message)
     switch (sqliteCode & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        return Error(TableLocked, "Tietokanta on toisen käyttäjän lukitsema.");
+        return Error(TableLocked, "Tietokanta on toisen käyttäjän lukitsema");
     case SQLITE_NOTADB:
-        return Error(NotADatabase, "Tiedosto ei ole tietokanta.");
+        return Error(NotADatabase, "Tiedosto ei ole tietokanta");
     case SQLITE_CORRUPT:
-        return Error(NotADatabase, "Tietokanta on vioittunut.");
+        return Error(NotADatabase, "Tietokanta on vioittunut");
     case SQLITE_FULL:
-        return Error(DiskFull, "Levy on täynnä.");
+        return Error(DiskFull, "Levy on täynnä");
     case SQLITE_CANTOPEN:
-        return Error(CannotOpen, "Tiedostoa ei voi avata.");
+        return Error(CannotOpen, "Tiedostoa ei voi avata");
     case SQLITE_CONSTRAINT:
         return Error(DuplicateKey, "Arvo rikkoo taulun ehtoja: " + message);
     default:

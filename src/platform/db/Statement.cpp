@@ -93,7 +93,7 @@ Statement& Statement::bind(const QString& name, const QVariant& value)
 {
     const int position = sqlite3_bind_parameter_index(statement_, name.toUtf8().constData());
     if (position == 0)
-        throw Error(GeneralFailure, QString("Parametria '%1' ei ole lauseessa.").arg(name));
+        throw Error(GeneralFailure, QString("Parametria '%1' ei ole lauseessa").arg(name));
     return bind(position, value);
 }
 
@@ -139,10 +139,10 @@ bool Statement::hasColumn(const QString& name) const
 int Statement::index(const QString& column) const
 {
     if (!hasRow_)
-        throw Error(NoCurrentRecord, "Nykyistä tietuetta ei ole.");
+        throw Error(NoCurrentRecord, "Nykyistä tietuetta ei ole");
     const auto found = columns_.constFind(column.toLower());
     if (found == columns_.constEnd())
-        throw Error(ColumnNotFound, QString("Saraketta '%1' ei löydy.").arg(column));
+        throw Error(ColumnNotFound, QString("Saraketta '%1' ei löydy").arg(column));
     return *found;
 }
 
@@ -150,7 +150,7 @@ int Statement::nonNullIndex(const QString& column) const
 {
     const int i = index(column);
     if (sqlite3_column_type(statement_, i) == SQLITE_NULL)
-        throw Error(InvalidUseOfNull, QString("Sarakkeessa '%1' ei ole arvoa (Null).").arg(column));
+        throw Error(InvalidUseOfNull, QString("Sarakkeessa '%1' ei ole arvoa (Null)").arg(column));
     return i;
 }
 

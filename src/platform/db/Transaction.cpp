@@ -38,7 +38,7 @@ void Transaction::commit()
     }
     if (connection_->rollbackOnly) {
         rollback();
-        throw Error(GeneralFailure, "Tallennus peruttiin, koska osa siitä epäonnistui.");
+        throw Error(GeneralFailure, "Tallennus peruttiin, koska osa siitä epäonnistui");
     }
     finished_ = true;
     --connection_->transactionDepth;

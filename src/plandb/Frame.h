@@ -1,0 +1,42 @@
+#pragma once
+
+#include "common/Failure.h"
+
+#include <QString>
+#include <exception>
+
+// The frame every reader and writer of the plan files follows: the work runs
+// under one trap, and a failure is reported in the routine's own box before the
+// routine answers false. Callers only stop.
+namespace plandb {
+
+// The pending failure of a caught exception: the database's number and words,
+// 6 for a number that does not fit its column, otherwise a general failure.
+common::Failure failureOf(const std::exception& error);
+
+bool reportDiskError(const std::exception& error);
+bool reportProgramError(const QString& konteksti, const std::exception& error);
+
+// Runs the work; a failure shows the disk-error box and gives false.
+template <class Work>
+bool levyvirheella(Work&& work)
+{
+    try {
+        return work();
+    } catch (const std::exception& error) {
+        return reportDiskError(error);
+    }
+}
+
+// Runs the work; a failure shows the program-error box with the context.
+template <class Work>
+bool ohjelmavirheella(const QString& konteksti, Work&& work)
+{
+    try {
+        return work();
+    } catch (const std::exception& error) {
+        return reportProgramError(konteksti, error);
+    }
+}
+
+} // namespace plandb

@@ -1,0 +1,183 @@
+#include "plandb/Lohkot.h"
+
+#include "common/ErrorBoxes.h"
+#include "plandb/Frame.h"
+#include "plandb/Kasvisuunnitelmat.h"
+#include "plandb/Kirjanpito.h"
+#include "plandb/Naytteet.h"
+#include "plandb/Tables.h"
+#include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
+#include "soil/clsColLohkonNaytteet.h"
+
+namespace basTIEDOSTOT {
+
+namespace {
+
+using platform::db::Database;
+using platform::db::Transaction;
+
+// The parcel's row, or the engine's "no current record" when the key has none.
+platform::db::Statement lohkonRivi(const Database& tietokanta, qint32 keyLohko, const QString& sarakkeet = "*")
+{
+    auto rivi = tietokanta.prepare("SELECT " + sarakkeet + " FROM LOHKOT WHERE keyLohko = ?1");
+    rivi.bind(1, keyLohko);
+    if (!rivi.next())
+        throw platform::db::Error(platform::db::NoCurrentRecord, "Nykyistä tietuetta ei ole");
+    return rivi;
+}
+
+// Rows of a table that a plan gets only later in its life are deleted when it has the table.
+void poistaRivit(const Database& tietokanta, const QString& taulu, const QString& sarake, qint32 avain)
+{
+    if (tietokanta.hasTable(taulu))
+        tietokanta.prepare(QString("DELETE FROM \"%1\" WHERE \"%2\" = ?1").arg(taulu, sarake)).bind(1, avain).execute();
+}
+
+bool onKasvisana(const QString& sana)
+{
+    return sana == "VILJA" || sana == "NURMI" || sana == "MUUT " || sana == "MARJA";
+}
+
+} // namespace
+
+bool LueLohko(const QString& polku, qint32 keyLohko, LohkoTietue& lohko)
+{
+    return plandb::ohjelmavirheella("Lohkon tietojen lukeminen", [&] {
+        const auto tietokanta = Database::open(polku);
+        auto rivi = tietokanta.prepare("SELECT * FROM LOHKOT WHERE keyLohko = ?1");
+        rivi.bind(1, keyLohko);
+        if (!rivi.next())
+            return PERUS::NaytaVirheilmoitus("Lohkon tietojen lukeminen", QString(), 0);
+        plandb::readFields(rivi, plandb::tables::lohkoKentat(), lohko);
+        return true;
+    });
+}
+
+bool LisaaLohko(const QString& polku, LohkoTietue& lohko, qint32& uusiAvain)
+{
+    uusiAvain = 0;
+    return plandb::levyvirheella([&] {
+        const auto tietokanta = Database::open(polku);
+        // The parcel and its ledger rows land together or not at all.
+        Transaction tapahtuma(tietokanta);
+        auto suurin = tietokanta.prepare("SELECT max(keyLohko) AS suurin FROM LOHKOT");
+        suurin.next();
+        const qint32 avain = qint32(suurin.integerOr("suurin", 0) + 1);
+        lohko.keyLohko = avain;
+        auto lisays = tietokanta.prepare(plandb::insertSql("LOHKOT", plandb::tables::lohkoKentat()));
+        plandb::bindAll(lisays, plandb::valuesOf(plandb::tables::lohkoKentat(), lohko));
+        lisays.execute();
+        if (!LisaaKirjanpitorivit(polku, avain))
+            return false;
+        tapahtuma.commit();
+        uusiAvain = avain;
+        return true;
+    });
+}
+
+bool TallennaLohko(const QString& polku, qint32 keyLohko, const LohkoTietue& lohko, clsColLohkonNaytteet& naytteet)
+{
+    return plandb::levyvirheella([&] {
+        const auto tietokanta = Database::open(polku);
+        // The row and its samples are replaced together: a failure leaves both as they were.
+        Transaction tapahtuma(tietokanta);
+        auto olemassa = tietokanta.prepare("SELECT 1 FROM LOHKOT WHERE keyLohko = ?1");
+        olemassa.bind(1, keyLohko);
+        if (!olemassa.next())
+            return false;
+        const auto& kentat = plandb::tables::lohkoKentat();
+        auto muutos = tietokanta.prepare(plandb::updateSql("LOHKOT", kentat, "keyLohko"));
+        auto arvot = plandb::valuesOf(kentat, lohko);
+        arvot << keyLohko;
+        plandb::bindAll(muutos, arvot);
+        muutos.execute();
+        if (!PoistaLohkonNaytteet(polku, lohko.keyLohko) || !TallennaLohkonNaytteet(polku, lohko.keyLohko, naytteet))
+            return false;
+        tapahtuma.commit();
+        return true;
+    });
+}
+
+bool PoistaLohko(const QString& polku, qint32 keyLohko)
+{
+    return plandb::levyvirheella([&] {
+        const auto tietokanta = Database::open(polku);
+        // The whole cascade lands or none of it.
+        Transaction tapahtuma(tietokanta);
+        QString sana;
+        qint32 suunnitelma = 0;
+        qint32 kalkitus = 0;
+        {
+            const auto rivi = lohkonRivi(tietokanta, keyLohko, "tauluTamaVuosi, fKeyTamaVuosi, fKeyKalSu");
+            sana = rivi.text("tauluTamaVuosi");
+            suunnitelma = qint32(rivi.integer("fKeyTamaVuosi"));
+            kalkitus = qint32(rivi.integer("fKeyKalSu"));
+        }
+        if (sana != "UUSI ") {
+            // The crop-plan delete reports its own failures; a word it does not know it passes silently.
+            if (!onKasvisana(sana))
+                return NaytaLevyvirhe();
+            if (!PoistaKasvinSuunnitelma(polku, sana, suunnitelma))
+                return false;
+        }
+        if (kalkitus != 0)
+            poistaRivit(tietokanta, "KALKKI", "fKeyLohko", keyLohko);
+        poistaRivit(tietokanta, "KIRJANPITO", "fKeyLohko", keyLohko);
+        poistaRivit(tietokanta, "KIRJANPITO_2", "fKeyLohko", keyLohko);
+        poistaRivit(tietokanta, "NAYTTEET", "fKeyLohko", keyLohko);
+        poistaRivit(tietokanta, "KIRJAUKSET", "lFKeyLohko", keyLohko);
+        tietokanta.prepare("DELETE FROM LOHKOT WHERE keyLohko = ?1").bind(1, keyLohko).execute();
+        tapahtuma.commit();
+        return true;
+    });
+}
+
+bool LueLohkonTunnukset(const QString& polku, qint32 keyLohko, QString& nimi, QString& perusLohko,
+                        QString& kasvuLohko, bool* onSuunnitelma)
+{
+    return plandb::levyvirheella([&] {
+        const auto tietokanta = Database::open(polku);
+        const auto rivi = lohkonRivi(tietokanta, keyLohko);
+        nimi = rivi.text("Lohko");
+        kasvuLohko = rivi.text("kasvuLohTunnus");
+        perusLohko = rivi.text("perLohTunnus");
+        if (onSuunnitelma)
+            *onSuunnitelma = rivi.text("tauluTamaVuosi") != "UUSI " && rivi.integer("fKeyTamaVuosi") != 0;
+        return true;
+    });
+}
+
+bool LueEdellisenVuodenSiirtyvat(const QString& polku, qint32 keyLohko, double& ala, qint32& n, qint32& p,
+                                 qint32& k, qint32& ympN, qint32& ympP)
+{
+    return plandb::levyvirheella([&] {
+        const auto tietokanta = Database::open(polku);
+        const auto rivi = lohkonRivi(tietokanta, keyLohko);
+        ala = rivi.real("Pala");
+        // Stored with the sign flipped.
+        n = -qint32(rivi.integer("edVuodenN"));
+        p = -qint32(rivi.integer("edVuodenP"));
+        k = -qint32(rivi.integer("edVuodenK"));
+        ympN = -qint32(rivi.integer("edVuodenYmpN"));
+        ympP = -qint32(rivi.integer("edVuodenYmpP"));
+        return true;
+    });
+}
+
+bool TaytaPeruslohkolista(const QString& polku, QList<LohkolistanRivi>& rivit, bool tunnuksilla)
+{
+    rivit.clear();
+    return plandb::ohjelmavirheella("Lue peruslohkojen tunnukset", [&] {
+        const auto tietokanta = Database::open(polku);
+        auto rivi = tietokanta.prepare("SELECT keyLohko, Lohko, perLohTunnus, kasvuLohTunnus FROM LOHKOT ORDER BY rowid");
+        while (rivi.next()) {
+            const QString alku = (tunnuksilla ? rivi.text("perLohTunnus") : rivi.text("Lohko")).trimmed();
+            rivit << LohkolistanRivi{alku + " - " + rivi.text("kasvuLohTunnus").trimmed(),
+                                     qint32(rivi.integer("keyLohko"))};
+        }
+        return true;
+    });
+}
+
+} // namespace basTIEDOSTOT

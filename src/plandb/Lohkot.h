@@ -1,0 +1,39 @@
+#pragma once
+
+#include "plandb/LohkoTietue.h"
+
+#include <QList>
+#include <QString>
+
+class clsColLohkonNaytteet;
+
+// One line of a list that shows parcels: its text and the parcel key as item data.
+struct LohkolistanRivi {
+    QString teksti;
+    qint32 keyLohko = 0;
+};
+
+// The parcels of a plan file (table LOHKOT). Every routine opens the file by
+// path, reports its own failure and answers false.
+namespace basTIEDOSTOT {
+
+// Reads the parcel into the record.
+bool LueLohko(const QString& polku, qint32 keyLohko, LohkoTietue& lohko);
+// Appends the parcel under a new key (the largest + 1) with its empty ledger
+// rows; the record takes the new key. The samples are stored next by the caller.
+bool LisaaLohko(const QString& polku, LohkoTietue& lohko, qint32& uusiAvain);
+// Rewrites the parcel's row and replaces its samples with those of the set;
+// false without a message when the parcel has no row.
+bool TallennaLohko(const QString& polku, qint32 keyLohko, const LohkoTietue& lohko, clsColLohkonNaytteet& naytteet);
+// Deletes the parcel with its crop plan, liming plan, ledger rows and samples.
+bool PoistaLohko(const QString& polku, qint32 keyLohko);
+// The stored name and ids; with `onSuunnitelma` also whether the parcel has a crop plan.
+bool LueLohkonTunnukset(const QString& polku, qint32 keyLohko, QString& nimi, QString& perusLohko,
+                        QString& kasvuLohko, bool* onSuunnitelma = nullptr);
+// The area and the carried-over nutrients with their stored sign flipped.
+bool LueEdellisenVuodenSiirtyvat(const QString& polku, qint32 keyLohko, double& ala, qint32& n, qint32& p,
+                                 qint32& k, qint32& ympN, qint32& ympP);
+// One line per parcel: base-parcel id (or name) + " - " + growing-parcel id.
+bool TaytaPeruslohkolista(const QString& polku, QList<LohkolistanRivi>& rivit, bool tunnuksilla);
+
+} // namespace basTIEDOSTOT

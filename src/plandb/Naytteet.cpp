@@ -1,0 +1,63 @@
+#include "plandb/Naytteet.h"
+
+#include "common/ErrorBoxes.h"
+#include "plandb/Frame.h"
+#include "plandb/Tables.h"
+#include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
+#include "soil/clsColLohkonNaytteet.h"
+
+namespace basTIEDOSTOT {
+
+using platform::db::Database;
+
+bool LueLohkonNaytteet(const QString& polku, qint32 keyLohko, clsColLohkonNaytteet& naytteet)
+{
+    return plandb::levyvirheella([&] {
+        const auto tietokanta = Database::open(polku);
+        auto rivi = tietokanta.prepare("SELECT * FROM NAYTTEET WHERE fKeyLohko = ?1 ORDER BY rowid");
+        rivi.bind(1, keyLohko);
+        bool yksikin = false;
+        while (rivi.next()) {
+            auto nayte = std::make_shared<clsViljavuusnayte>();
+            plandb::readFields(rivi, plandb::tables::nayteKentat(), *nayte);
+            if (!naytteet.LisaaNayte(nayte))
+                return NaytaLevyvirhe();
+            yksikin = true;
+        }
+        // A parcel always has at least its main sample.
+        return yksikin ? true : NaytaLevyvirhe();
+    });
+}
+
+bool TallennaLohkonNaytteet(const QString& polku, qint32 keyLohko, clsColLohkonNaytteet& naytteet)
+{
+    return plandb::levyvirheella([&] {
+        const auto tietokanta = Database::open(polku);
+        platform::db::Transaction tapahtuma(tietokanta);
+        const auto& kentat = plandb::tables::nayteKentat();
+        auto lisays = tietokanta.prepare(plandb::insertSql("NAYTTEET", kentat));
+        for (int i = 1; i <= naytteet.naytteidenLkm(); ++i) {
+            const auto nayte = naytteet.LueNayteIndeksilla(i);
+            if (!nayte)
+                return NaytaLevyvirhe();
+            nayte->naytFkeyLohko = keyLohko;
+            lisays.reset();
+            plandb::bindAll(lisays, plandb::valuesOf(kentat, *nayte));
+            lisays.execute();
+        }
+        tapahtuma.commit();
+        return true;
+    });
+}
+
+bool PoistaLohkonNaytteet(const QString& polku, qint32 keyLohko)
+{
+    return plandb::levyvirheella([&] {
+        const auto tietokanta = Database::open(polku);
+        tietokanta.prepare("DELETE FROM NAYTTEET WHERE fKeyLohko = ?1").bind(1, keyLohko).execute();
+        return true;
+    });
+}
+
+} // namespace basTIEDOSTOT

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+class clsColLohkonNaytteet;
+
+// The soil samples of the parcels of a plan file (table NAYTTEET).
+namespace basTIEDOSTOT {
+
+// Appends the parcel's samples to the set in table order; a parcel without
+// samples is a failure.
+bool LueLohkonNaytteet(const QString& polku, qint32 keyLohko, clsColLohkonNaytteet& naytteet);
+// Appends one row per sample of the set under the parcel key, which the samples
+// also take. Joins the caller's transaction when there is one.
+bool TallennaLohkonNaytteet(const QString& polku, qint32 keyLohko, clsColLohkonNaytteet& naytteet);
+bool PoistaLohkonNaytteet(const QString& polku, qint32 keyLohko);
+
+} // namespace basTIEDOSTOT

@@ -1,0 +1,161 @@
+#pragma once
+
+#include "plandb/TableDescriptor.h"
+#include "platform/db/Error.h"
+#include "platform/db/Statement.h"
+
+#include <QList>
+#include <QVariant>
+#include <limits>
+#include <variant>
+
+namespace plandb {
+
+// How a text member meets its column.
+enum class TextRule {
+    AsIs,       // written and read unchanged
+    Cut,        // written cut to the column's width
+    Fixed,      // a fixed-width member: padded with blanks or cut to the width, both ways
+};
+
+// One column of a table bound to the record member that mirrors it. A table's
+// bindings list its columns once: the descriptor, the reader and the writer
+// all derive from them.
+template <class Record>
+struct Field {
+    using Member = std::variant<qint32 Record::*, qint16 Record::*, float Record::*, double Record::*,
+                                QString Record::*, bool Record::*>;
+
+    ColumnDescriptor column;
+    Member member;
+    TextRule rule = TextRule::AsIs;
+    // Older files may lack the column or hold Null in it: read as 0, false or "".
+    bool mayBeMissing = false;
+};
+
+namespace binding {
+
+inline QString fitted(const QString& text, int width, TextRule rule)
+{
+    switch (rule) {
+    case TextRule::Fixed:
+        return text.leftJustified(width, u' ', true);
+    case TextRule::Cut:
+        return text.left(width);
+    case TextRule::AsIs:
+        break;
+    }
+    return text;
+}
+
+template <class Integer>
+Integer checkedInteger(qint64 value, const QString& column)
+{
+    if (value < std::numeric_limits<Integer>::min() || value > std::numeric_limits<Integer>::max())
+        throw platform::db::Error(6, QString("Ylivuoto sarakkeessa '%1'").arg(column));
+    return Integer(value);
+}
+
+} // namespace binding
+
+// The record's member values in the bindings' order, fitted to their columns.
+template <class Record>
+QVariantList valuesOf(const QList<Field<Record>>& fields, const Record& record)
+{
+    QVariantList values;
+    values.reserve(fields.size());
+    for (const Field<Record>& f : fields) {
+        std::visit(
+            [&](auto member) {
+                using T = std::remove_cvref_t<decltype(record.*member)>;
+                if constexpr (std::is_same_v<T, QString>)
+                    values << binding::fitted(record.*member, f.column.width, f.rule);
+                else if constexpr (std::is_same_v<T, float>)
+                    values << double(record.*member);
+                else
+                    values << QVariant::fromValue(record.*member);
+            },
+            f.member);
+    }
+    return values;
+}
+
+// Fills the record from the current row. A missing column or a Null is an error
+// unless the binding allows it; members read before the error keep their values.
+template <class Record>
+void readFields(const platform::db::Statement& row, const QList<Field<Record>>& fields, Record& record)
+{
+    for (const Field<Record>& f : fields) {
+        const QString& name = f.column.name;
+        const bool absent = !row.hasColumn(name) || row.isNull(name);
+        std::visit(
+            [&](auto member) {
+                using T = std::remove_cvref_t<decltype(record.*member)>;
+                if (absent && f.mayBeMissing) {
+                    if constexpr (std::is_same_v<T, QString>)
+                        record.*member = binding::fitted(QString(), f.column.width, f.rule);
+                    else
+                        record.*member = T{};
+                    return;
+                }
+                if constexpr (std::is_same_v<T, QString>)
+                    record.*member = binding::fitted(row.text(name), f.column.width, f.rule);
+                else if constexpr (std::is_same_v<T, bool>)
+                    record.*member = row.boolean(name);
+                else if constexpr (std::is_same_v<T, float>)
+                    record.*member = float(row.real(name));
+                else if constexpr (std::is_same_v<T, double>)
+                    record.*member = row.real(name);
+                else
+                    record.*member = binding::checkedInteger<T>(row.integer(name), name);
+            },
+            f.member);
+    }
+}
+
+template <class Record>
+QList<ColumnDescriptor> columnsOf(const QList<Field<Record>>& fields)
+{
+    QList<ColumnDescriptor> columns;
+    for (const Field<Record>& f : fields)
+        columns << f.column;
+    return columns;
+}
+
+} // namespace plandb
+
+namespace plandb {
+
+// INSERT of the bound columns, values by position in the bindings' order.
+template <class Record>
+QString insertSql(const QString& table, const QList<Field<Record>>& fields)
+{
+    QStringList names;
+    QStringList values;
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        names << '"' + fields[i].column.name + '"';
+        values << QString("?%1").arg(i + 1);
+    }
+    return "INSERT INTO \"" + table + "\" (" + names.join(", ") + ") VALUES (" + values.join(", ") + ")";
+}
+
+// UPDATE of the bound columns of the row whose key column is bound last.
+template <class Record>
+QString updateSql(const QString& table, const QList<Field<Record>>& fields, const QString& keyColumn)
+{
+    QStringList assignments;
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        assignments << QString("\"%1\" = ?%2").arg(fields[i].column.name).arg(i + 1);
+    return QString("UPDATE \"%1\" SET %2 WHERE \"%3\" = ?%4")
+        .arg(table, assignments.join(", "), keyColumn)
+        .arg(fields.size() + 1);
+}
+
+// Binds the values by position.
+inline void bindAll(platform::db::Statement& statement, const QVariantList& values)
+{
+    for (qsizetype i = 0; i < values.size(); ++i)
+        statement.bind(int(i + 1), values[i]);
+}
+
+} // namespace plandb

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/db/Database.h"
+#include "soil/clsColLohkonNaytteet.h"
+#include "support/GlobalStateFixture.h"
+#include "support/TestFolder.h"
+
+#include <memory>
+
+namespace testing_support {
+
+// A fresh plan copied from the template, with helpers to look at it directly.
+class PlanFixture : public GlobalStateFixture {
+protected:
+    PlanFixture() : plan(folder.copyTemplate()) {}
+
+    platform::db::Database db() const { return platform::db::Database::open(plan); }
+
+    qint64 count(const QString& sql) const
+    {
+        auto query = db().prepare(sql);
+        query.next();
+        return query.integer("n");
+    }
+
+    static std::shared_ptr<clsViljavuusnayte> sample(qint32 number, bool main = false)
+    {
+        auto s = std::make_shared<clsViljavuusnayte>();
+        s->naytNroLohkolla = number;
+        s->naytOnPaanayte = main;
+        s->naytNumero = QString::number(number);
+        s->naytMaalaji = "HtS, hietasavi";
+        s->naytP = "Tyydyttävä";
+        s->naytPPit = "12.5";
+        s->sNaytetietojenPvm = "01.02.2026";
+        return s;
+    }
+
+    static clsColLohkonNaytteet samples(int n)
+    {
+        clsColLohkonNaytteet set;
+        for (int i = 1; i <= n; ++i)
+            set.LisaaNayte(sample(i, i == 1));
+        return set;
+    }
+
+    TestFolder folder;
+    QString plan;
+};
+
+} // namespace testing_support
