@@ -2,6 +2,7 @@
 #include "platform/db/Error.h"
 #include "support/TestFolder.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 using platform::db::Database;
@@ -69,6 +70,7 @@ TEST_F(DatabaseTest, BoundValuesRoundTripWithTheirTypesAndNull)
 TEST_F(DatabaseTest, WritingWorksWhileTheFileIsOpenForReading)
 {
     makeTable();
+    Database::closeIdle(); // so that the reader opens the file read-only
     const auto reader = Database::open(folder.path("t.db"), Database::Mode::ReadOnly);
     EXPECT_THROW(reader.execute("INSERT INTO T (id) VALUES (1)"), Error);
     const auto writer = Database::open(folder.path("t.db"));
@@ -76,6 +78,19 @@ TEST_F(DatabaseTest, WritingWorksWhileTheFileIsOpenForReading)
     auto count = reader.prepare("SELECT count(*) AS n FROM T");
     ASSERT_TRUE(count.next());
     EXPECT_EQ(count.integer("n"), 1);
+}
+
+TEST_F(DatabaseTest, AFileReplacedUnderItsNameIsOpenedAfresh)
+{
+    makeTable();
+    EXPECT_TRUE(Database::open(folder.path("t.db")).hasTable("T")); // stays open between calls
+    ASSERT_TRUE(QFile::remove(folder.path("t.db")));
+    Database::create(folder.path("t.db")).execute("CREATE TABLE U (x INTEGER)");
+    const auto reopened = Database::open(folder.path("t.db"));
+    EXPECT_FALSE(reopened.hasTable("T"));
+    EXPECT_TRUE(reopened.hasTable("U"));
+    Database::closeIdle(folder.path("t.db"));
+    EXPECT_TRUE(Database::open(folder.path("t.db")).hasTable("U"));
 }
 
 TEST_F(DatabaseTest, SchemaProbesAndMissingTable)

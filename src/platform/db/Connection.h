@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 struct sqlite3;
 
@@ -22,6 +23,13 @@ public:
     [[noreturn]] void fail(int rc) const;
 
     bool readOnly = false;
+
+    struct Identity {
+        quint64 device = 0;
+        quint64 inode = 0;
+        bool operator==(const Identity&) const = default;
+    };
+    Identity identity;
 
     // Transaction nesting: only the outermost level talks to SQLite.
     int transactionDepth = 0;

@@ -6,7 +6,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <deque>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace platform::db {
 
@@ -18,6 +20,34 @@ QHash<QString, std::weak_ptr<Connection>>& liveConnections()
 {
     thread_local QHash<QString, std::weak_ptr<Connection>> connections;
     return connections;
+}
+
+// The few files used last stay open between calls: the data layer opens a plan
+// file for every routine, and opening costs more than most routines' own work.
+constexpr std::size_t KeptOpen = 4;
+
+std::deque<std::shared_ptr<Connection>>& recentConnections()
+{
+    thread_local std::deque<std::shared_ptr<Connection>> recent;
+    return recent;
+}
+
+void keepOpen(const std::shared_ptr<Connection>& connection)
+{
+    auto& recent = recentConnections();
+    std::erase(recent, connection);
+    recent.push_front(connection);
+    if (recent.size() > KeptOpen)
+        recent.pop_back();
+}
+
+// Device and inode: a file replaced under the same name is another file.
+Connection::Identity identityOf(const QString& path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return {};
+    return {quint64(info.st_dev), quint64(info.st_ino)};
 }
 
 std::shared_ptr<Connection> openConnection(const QString& path, int flags)
@@ -46,13 +76,18 @@ Database Database::open(const QString& path, Mode mode)
     if (!info.exists() || info.isDir())
         throw Error(FileNotFound, QString("Tiedostoa '%1' ei löydy").arg(path));
     const QString key = info.canonicalFilePath();
+    const Connection::Identity identity = identityOf(key);
     auto existing = liveConnections().value(key).lock();
-    if (existing && (mode == Mode::ReadOnly || !existing->readOnly))
+    if (existing && existing->identity == identity && (mode == Mode::ReadOnly || !existing->readOnly)) {
+        keepOpen(existing);
         return Database(existing);
+    }
     const int flags = mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
     auto connection = openConnection(path, flags);
     connection->readOnly = mode == Mode::ReadOnly;
+    connection->identity = identity;
     liveConnections().insert(key, connection);
+    keepOpen(connection);
     return Database(connection);
 }
 
@@ -61,8 +96,19 @@ Database Database::create(const QString& path)
     if (QFileInfo::exists(path))
         throw Error(GeneralFailure, QString("Tiedosto '%1' on jo olemassa").arg(path));
     auto connection = openConnection(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    liveConnections().insert(QFileInfo(path).canonicalFilePath(), connection);
+    const QString key = QFileInfo(path).canonicalFilePath();
+    connection->identity = identityOf(key);
+    liveConnections().insert(key, connection);
+    keepOpen(connection);
     return Database(connection);
+}
+
+void Database::closeIdle(const QString& path)
+{
+    const QString key = QFileInfo(path).canonicalFilePath();
+    std::erase_if(recentConnections(), [&](const std::shared_ptr<Connection>& c) {
+        return path.isEmpty() || QFileInfo(c->path()).canonicalFilePath() == key;
+    });
 }
 
 Statement Database::prepare(const QString& sql) const

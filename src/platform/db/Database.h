@@ -25,6 +25,10 @@ public:
     // Creates a new, empty database file; throws Error when it exists or cannot be made.
     static Database create(const QString& path);
 
+    // Closes the file's connection kept open between calls (every one with an
+    // empty path), before the file is renamed, compacted or handed to another program.
+    static void closeIdle(const QString& path = QString());
+
     Statement prepare(const QString& sql) const;
     // Runs SQL text that takes no values (schema statements, fixed DELETEs).
     void execute(const QString& sql) const;

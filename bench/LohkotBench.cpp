@@ -1,0 +1,100 @@
+// Reading every parcel of a large plan with its samples, as opening a plan does,
+// and storing the sample sets of every parcel.
+#include "plandb/Lohkot.h"
+#include "plandb/Naytteet.h"
+#include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
+#include "soil/clsColLohkonNaytteet.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int Lohkoja = 2000;
+
+clsColLohkonNaytteet kolmeNaytetta()
+{
+    clsColLohkonNaytteet naytteet;
+    for (int i = 1; i <= 3; ++i) {
+        auto nayte = std::make_shared<clsViljavuusnayte>();
+        nayte->naytNroLohkolla = i;
+        nayte->naytOnPaanayte = i == 1;
+        nayte->naytMaalaji = "HtS, hietasavi";
+        nayte->naytPPit = "12.5";
+        naytteet.LisaaNayte(nayte);
+    }
+    return naytteet;
+}
+
+// A plan with 2,000 parcels of three samples each, made once.
+const QString& suuriSuunnitelma()
+{
+    static QTemporaryDir kansio;
+    static const QString polku = [] {
+        const QString p = kansio.filePath("suuri.s10");
+        QFile::copy(QStringLiteral(ARAVO_BENCH_PROGRAM_DIR) + "/suunA100.mdb", p);
+        QFile::setPermissions(p, QFile::ReadOwner | QFile::WriteOwner);
+        auto naytteet = kolmeNaytetta();
+        for (int i = 0; i < Lohkoja; ++i) {
+            LohkoTietue lohko;
+            lohko.Lohko = QString("Lohko %1").arg(i);
+            lohko.tauluTamaVuosi = "UUSI ";
+            lohko.Pala = 1.5f;
+            qint32 avain = 0;
+            basTIEDOSTOT::LisaaLohko(p, lohko, avain);
+            basTIEDOSTOT::TallennaLohkonNaytteet(p, avain, naytteet);
+        }
+        return p;
+    }();
+    return polku;
+}
+
+void LueKaikkiLohkot(benchmark::State& state)
+{
+    const QString& polku = suuriSuunnitelma();
+    for (auto _ : state) {
+        for (qint32 avain = 1; avain <= Lohkoja; ++avain) {
+            LohkoTietue lohko;
+            clsColLohkonNaytteet naytteet;
+            basTIEDOSTOT::LueLohko(polku, avain, lohko);
+            basTIEDOSTOT::LueLohkonNaytteet(polku, avain, naytteet);
+            benchmark::DoNotOptimize(naytteet.naytteidenLkm());
+        }
+    }
+}
+BENCHMARK(LueKaikkiLohkot)->Unit(benchmark::kMillisecond);
+
+void TallennaKaikkiNaytteet(benchmark::State& state)
+{
+    const QString& polku = suuriSuunnitelma();
+    auto naytteet = kolmeNaytetta();
+    for (auto _ : state) {
+        for (qint32 avain = 1; avain <= Lohkoja; ++avain) {
+            basTIEDOSTOT::PoistaLohkonNaytteet(polku, avain);
+            basTIEDOSTOT::TallennaLohkonNaytteet(polku, avain, naytteet);
+        }
+    }
+}
+BENCHMARK(TallennaKaikkiNaytteet)->Unit(benchmark::kMillisecond);
+
+// The same inside one transaction, as a carry-over of a whole plan does: the
+// routines join it, and the file is synced once.
+void TallennaKaikkiNaytteetYhdessa(benchmark::State& state)
+{
+    const QString& polku = suuriSuunnitelma();
+    auto naytteet = kolmeNaytetta();
+    for (auto _ : state) {
+        const auto tietokanta = platform::db::Database::open(polku);
+        platform::db::Transaction tapahtuma(tietokanta);
+        for (qint32 avain = 1; avain <= Lohkoja; ++avain) {
+            basTIEDOSTOT::PoistaLohkonNaytteet(polku, avain);
+            basTIEDOSTOT::TallennaLohkonNaytteet(polku, avain, naytteet);
+        }
+        tapahtuma.commit();
+    }
+}
+BENCHMARK(TallennaKaikkiNaytteetYhdessa)->Unit(benchmark::kMillisecond);
+
+} // namespace
