@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QRect>
 #include <QSize>
 
+class QListWidget;
 class QWidget;
 
 // Window placing in the twips that the settings keep.
@@ -13,7 +15,50 @@ int twipseistaPikseleiksi(int twips);
 int pikseleistaTwipseiksi(int pikselit);
 // The whole screen in twips.
 QSize naytonKokoTwipseina();
-// Centres a window in the desktop work area.
+// Centres a window in the desktop work area, never left of or above 0.
 void KeskitaLomake(QWidget& lomake);
 
 } // namespace common::ui
+
+// Placing, ownership and measuring of the program's windows.
+namespace PERUS {
+
+using common::ui::KeskitaLomake;
+
+// The unit of a measurement.
+enum Mittayksikko : int { Pikseli = 0, Twips = 1 };
+
+// Centres the form over its owner, counting from the owner's client area; never
+// left of or above it. A form inside a work-area subwindow moves with its subwindow.
+void KeskitaLomakkeenPaalle(const QWidget& omistaja, QWidget& lomake);
+
+// Keeps a top-level form above the main window (true) or lets it go behind (false).
+void AsetaOmistajaIkkuna(QWidget& lomake, QWidget& paaikkuna, bool aseta);
+
+// Freezes the drawing of a control (true) until it is released (false), which also
+// redraws the control. One control at a time: while one is frozen, freezing
+// another does nothing, and releasing releases whichever is frozen.
+void LukitseIkkunanPaivitys(QWidget& ohjain, bool lukitse);
+
+// Puts the form's vertical scroll bar at its right edge, or just right of the frame
+// of its controls when the frame reaches further, from the top to the bottom. The
+// frame and the bar are controls placed directly on the form.
+void SijoitaPystyvieritys(const QWidget& lomake, const QWidget& kehys, QWidget& palkki);
+
+// True when the form exists as a window of the program (shown or hidden), or in a
+// subwindow of the main window's work area.
+bool OnkoLomakeLadattu(const QWidget* lomake);
+
+// Lines the list's tab-separated columns up for the given column widths (twips,
+// first column first) and lets the list scroll sideways across them all. A single
+// width makes no stop: the caller is told to give more and nothing changes.
+void AsetaListanSarkaimet(QListWidget& lista, const QList<int>& leveydet);
+
+// The average character width of the control's font, in pixels or twips.
+int MerkinKeskileveys(const QWidget& ohjain, int yksikko);
+
+// The character height of the control's font at the given point size, in pixels
+// or twips; the control's font is not changed.
+int TekstinKorkeus(double kirjasinkoko, const QWidget& ohjain, int yksikko);
+
+} // namespace PERUS

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+// Cutting paths into folder and file name, and the platform's own folders.
+// Paths are Linux paths: "/" is the only separator; a "\" or ":" is an ordinary
+// character of a name here.
+
+namespace PERUS {
+
+// The path up to and including its last "/"; the empty text when it has none.
+QString PolunKansio(const QString& polku);
+// The part after the last "/"; the empty text when the path has no "/" (a bare
+// file name) or ends with one.
+QString PolunTiedostonimi(const QString& polku);
+
+// The folder for temporary files, ending with "/".
+QString HaeTempKansio();
+// The system folder of the platform the program was first written for. There is
+// no such folder here; the user's home folder, ending with "/", takes its place.
+QString HaeWindowsKansio();
+
+} // namespace PERUS
+
+namespace basTIEDOSTOT {
+
+// The same cuts as PERUS::PolunKansio and PERUS::PolunTiedostonimi; with a
+// single separator the two modules' helpers no longer differ.
+QString PolunKansio(const QString& polku);
+QString PolunTiedostonimi(const QString& polku);
+
+} // namespace basTIEDOSTOT

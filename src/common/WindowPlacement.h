@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+// The arithmetic of placing windows, apart from the widgets so that it can be
+// checked case by case. Every value is in twips unless the name says otherwise.
+namespace common {
+
+// Where a window of the given outer size goes so that it is centred in the
+// desktop work area (left, top, right, bottom as the platform gives them, right
+// and bottom exclusive). A negative place becomes 0, so a window larger than the
+// work area shows its title bar.
+QPoint centreInWorkArea(int left, int top, int right, int bottom, QSize form);
+
+// Where a window goes so that it is centred over its owner, counted from the
+// owner's client area in whole twips; never negative.
+QPoint centreOver(QSize owner, QSize form);
+
+// The place of a form's vertical scroll bar: at the form's right edge, but never
+// over the frame that holds the controls, from the top to the bottom of the form.
+// The values are in the form's own unit.
+QRect verticalScrollBarPlace(QSize formInner, const QRect& frame, int barWidth);
+
+} // namespace common

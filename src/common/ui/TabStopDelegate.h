@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QList>
+#include <QStyledItemDelegate>
+#include <QTextOption>
+
+// Draws a list's rows with their tab-separated columns lined up at the list's
+// tab stops, and makes every row at least as wide as the list's horizontal
+// extent so that the list scrolls sideways that far. A plain list expands a tab
+// to a fixed distance, which breaks the columns as soon as one text is longer.
+class TabStopDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    // Stops in dialog units (four to the font's average character), extent in pixels.
+    void setTabStops(const QList<int>& stops, int horizontalExtent);
+    const QList<int>& tabStops() const { return stops_; }
+    int horizontalExtent() const { return extent_; }
+
+    // How a row's text is laid out in the given font: the stops in pixels.
+    QTextOption textOption(const QFontMetrics& metrics) const;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    QList<int> stops_;
+    int extent_ = 0;
+};

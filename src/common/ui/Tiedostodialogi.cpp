@@ -1,0 +1,88 @@
+#include "common/ui/Tiedostodialogi.h"
+
+#include "common/ErrorBoxes.h"
+#include "common/FileDialogFilters.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace common::ui {
+
+namespace {
+
+int ajaModaalisena(QFileDialog& dialogi)
+{
+    return dialogi.exec();
+}
+
+FileDialogRunner& ajaja()
+{
+    static FileDialogRunner runner = ajaModaalisena;
+    return runner;
+}
+
+} // namespace
+
+FileDialogRunner setFileDialogRunner(FileDialogRunner runner)
+{
+    FileDialogRunner edellinen = ajaja();
+    ajaja() = runner ? std::move(runner) : FileDialogRunner(ajaModaalisena);
+    return edellinen;
+}
+
+} // namespace common::ui
+
+namespace PERUS {
+
+namespace {
+
+// The dialog's failure number for a file name it could not give.
+constexpr qint32 virheellinenTiedostonimi = 20477;
+
+} // namespace
+
+QString NaytaTiedostodialogi(QWidget* lomake, int tila, const QString& alkukansio, const QString& tiedostonimi,
+                             const QString& suodatin, const QString& oletustarkennin, qint32 liput,
+                             const QString& otsikko)
+{
+    if (tila != Avaus && tila != Tallennus)
+        return {};
+
+    QFileDialog dialogi(lomake);
+    // Qt's own dialog on every desktop: the same Finnish texts, filters that
+    // ignore the case of an extension, and a default extension that always works.
+    dialogi.setOption(QFileDialog::DontUseNativeDialog);
+    if (!otsikko.isEmpty())
+        dialogi.setWindowTitle(otsikko);
+    const QStringList suodattimet = common::fileDialogNameFilters(suodatin);
+    if (!suodattimet.isEmpty()) {
+        dialogi.setNameFilters(suodattimet);
+        dialogi.selectNameFilter(suodattimet.first());
+    }
+    dialogi.setDirectory(alkukansio);
+
+    if (tila == Avaus) {
+        dialogi.setAcceptMode(QFileDialog::AcceptOpen);
+        dialogi.setFileMode(liput & FileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    } else {
+        dialogi.setAcceptMode(QFileDialog::AcceptSave);
+        dialogi.setFileMode(QFileDialog::AnyFile);
+        dialogi.setOption(QFileDialog::DontConfirmOverwrite, !(liput & OverwritePrompt));
+        dialogi.setDefaultSuffix(common::fileDialogDefaultSuffix(oletustarkennin));
+        if (!tiedostonimi.isEmpty())
+            dialogi.selectFile(tiedostonimi);
+    }
+
+    if (common::ui::ajaja()(dialogi) != QDialog::Accepted)
+        return {};
+    const QList<QUrl> valitut = dialogi.selectedUrls();
+    const QString polku = valitut.isEmpty() ? QString() : valitut.first().toLocalFile();
+    if (polku.isEmpty() || QFileInfo(polku).isDir()) {
+        NaytaVirheilmoitus("Common Dialog ", "Virheellinen tiedostonimi", virheellinenTiedostonimi);
+        return {};
+    }
+    return polku;
+}
+
+} // namespace PERUS

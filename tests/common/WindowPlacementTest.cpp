@@ -1,0 +1,73 @@
+#include "common/WindowPlacement.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(WindowPlacement, CentreInWorkArea)
+{
+    struct Case {
+        const char* what;
+        int left, top, right, bottom;
+        QSize form;
+        QPoint expected;
+    };
+    // Twips: 19200 x 14400 is 1280 x 960 pixels at 96 dpi.
+    const Case cases[] = {
+        {"whole screen", 0, 0, 19200, 14400, {9600, 7200}, {4800, 3600}},
+        {"panel at the top", 0, 600, 19200, 14400, {9600, 7200}, {4800, 3900}},
+        {"panel at the left", 900, 0, 19200, 14400, {9000, 7200}, {5550, 3600}},
+        {"odd room rounds down", 0, 0, 15361, 11521, {0, 0}, {7680, 5760}},
+        {"larger than the area", 0, 0, 15360, 11520, {20000, 12000}, {0, 0}},
+        {"taller than the area below a panel", 0, 600, 15360, 11520, {9600, 12000}, {2880, 60}},
+        {"much larger", 0, 0, 100, 100, {30000, 30000}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(common::centreInWorkArea(c.left, c.top, c.right, c.bottom, c.form), c.expected);
+    }
+}
+
+TEST(WindowPlacement, CentreOverOwner)
+{
+    struct Case {
+        const char* what;
+        QSize owner;
+        QSize form;
+        QPoint expected;
+    };
+    const Case cases[] = {
+        {"smaller form", {9600, 7152}, {4800, 3000}, {2400, 2076}},
+        {"odd room rounds down", {9601, 7153}, {4800, 3000}, {2400, 2076}},
+        {"wider than the owner", {4000, 3000}, {5000, 2000}, {0, 500}},
+        {"taller than the owner", {4000, 3000}, {3000, 4000}, {500, 0}},
+        {"same size", {4000, 3000}, {4000, 3000}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(common::centreOver(c.owner, c.form), c.expected);
+    }
+}
+
+TEST(WindowPlacement, VerticalScrollBarKeepsClearOfTheFrame)
+{
+    struct Case {
+        const char* what;
+        QRect frame;
+        QRect expected;
+    };
+    const QSize form(6000, 4000);
+    const int bar = 255;
+    const Case cases[] = {
+        {"frame well inside", {0, 0, 5000, 8000}, {5745, 0, 255, 4000}},
+        {"frame ends where the bar starts", {245, 100, 5500, 8000}, {5745, 0, 255, 4000}},
+        {"frame reaches under the bar", {300, 0, 5600, 8000}, {5900, 0, 255, 4000}},
+        {"frame wider than the form", {0, 0, 7000, 8000}, {7000, 0, 255, 4000}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(common::verticalScrollBarPlace(form, c.frame, bar), c.expected);
+    }
+}
+
+} // namespace
