@@ -1,20 +1,207 @@
 #include "plandb/Kirjanpito.h"
 
+#include "common/ErrorBoxes.h"
+#include "common/NumberRules.h"
+#include "common/NumberText.h"
 #include "plandb/Frame.h"
+#include "plandb/Tables.h"
 #include "platform/db/Database.h"
+#include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
 
+namespace plandb {
+
+std::optional<qint32> kirjanpitoluku(const QVariant& arvo)
+{
+    if (arvo.isNull() || !arvo.isValid())
+        return std::nullopt;
+    const QString teksti = arvo.toString();
+    if (!PERUS::OnkoNumeerinen(teksti))
+        return std::nullopt;
+    return common::CLng(PERUS::Desimaaliluvuksi(teksti.trimmed()));
+}
+
+} // namespace plandb
+
 namespace basTIEDOSTOT {
+
+namespace {
+
+using platform::db::Database;
+
+platform::db::Statement kirjanpitorivi(const Database& tietokanta, qint32 keyLohko, const QString& sarakkeet)
+{
+    auto rivi = tietokanta.prepare("SELECT " + sarakkeet + " FROM KIRJANPITO WHERE fKeyLohko = ?1 ORDER BY rowid");
+    rivi.bind(1, keyLohko);
+    if (!rivi.next())
+        throw platform::db::Error(platform::db::NoCurrentRecord, "Nykyistä tietuetta ei ole");
+    return rivi;
+}
+
+// The three figures of a ledger row as the balance computations read them.
+bool lueLuvut(const QString& polku, qint32 keyLohko, const char* nSarake, const char* pSarake, const char* kSarake,
+              LedgerFigures& luvut)
+{
+    return plandb::levyvirheella([&] {
+        const auto tietokanta = Database::open(polku);
+        auto lohko = tietokanta.prepare("SELECT Pala FROM LOHKOT WHERE keyLohko = ?1");
+        lohko.bind(1, keyLohko);
+        if (!lohko.next())
+            throw platform::db::Error(platform::db::NoCurrentRecord, "Nykyistä tietuetta ei ole");
+        const auto rivi = kirjanpitorivi(tietokanta, keyLohko, QString("%1, %2, %3").arg(nSarake, pSarake, kSarake));
+        luvut.ala = lohko.real("Pala");
+        luvut.kaikkiKelpaavat = true;
+        const auto n = plandb::kirjanpitoluku(rivi.value(nSarake));
+        const auto p = plandb::kirjanpitoluku(rivi.value(pSarake));
+        const auto k = plandb::kirjanpitoluku(rivi.value(kSarake));
+        luvut.n = n.value_or(0);
+        luvut.p = p.value_or(0);
+        luvut.k = k.value_or(0);
+        luvut.pKelpaa = p.has_value();
+        luvut.kaikkiKelpaavat = n && p && k;
+        return true;
+    });
+}
+
+} // namespace
 
 bool LisaaKirjanpitorivit(const QString& polku, qint32 keyLohko)
 {
     return plandb::levyvirheella([&] {
-        const auto tietokanta = platform::db::Database::open(polku);
+        const auto tietokanta = Database::open(polku);
         platform::db::Transaction tapahtuma(tietokanta);
-        for (const QString taulu : {"KIRJANPITO", "KIRJANPITO_2"}) {
-            // A plan made before the ledger pages existed gets its rows once it has the tables.
-            if (tietokanta.hasTable(taulu))
-                tietokanta.prepare("INSERT INTO \"" + taulu + "\" (fKeyLohko) VALUES (?1)").bind(1, keyLohko).execute();
+        for (const QString taulu : {"KIRJANPITO", "KIRJANPITO_2"})
+            tietokanta.prepare("INSERT INTO \"" + taulu + "\" (fKeyLohko) VALUES (?1)").bind(1, keyLohko).execute();
+        tapahtuma.commit();
+        return true;
+    });
+}
+
+bool LueKalkitusvuodet(const QString& polku, qint32 keyLohko, QString& kalkittu, QString& hivenet,
+                       QString& muistiinpanoTamaVuosi, QString& muistiinpanoEdVuosi)
+{
+    return plandb::levyvirheella([&] {
+        const auto rivi = kirjanpitorivi(Database::open(polku), keyLohko,
+                                         "txtKalkittuVuonna, txtHivViimeksi, sMPanoTamaVuosi, sMPanoEdVuosi");
+        kalkittu = rivi.text("txtKalkittuVuonna");
+        hivenet = rivi.text("txtHivViimeksi");
+        muistiinpanoTamaVuosi = rivi.text("sMPanoTamaVuosi");
+        muistiinpanoEdVuosi = rivi.text("sMPanoEdVuosi");
+        return true;
+    });
+}
+
+bool TallennaKalkitusvuodet(const QString& polku, qint32 keyLohko, const QString& kalkittu, const QString& hivenet,
+                            const QString& muistiinpanoTamaVuosi, const QString& muistiinpanoEdVuosi)
+{
+    return plandb::levyvirheella([&] {
+        const auto tietokanta = Database::open(polku);
+        kirjanpitorivi(tietokanta, keyLohko, "rowid");
+        tietokanta
+            .prepare("UPDATE KIRJANPITO SET txtKalkittuVuonna = ?1, txtHivViimeksi = ?2, sMPanoTamaVuosi = ?3, "
+                     "sMPanoEdVuosi = ?4 WHERE rowid = (SELECT min(rowid) FROM KIRJANPITO WHERE fKeyLohko = ?5)")
+            .bind(1, kalkittu)
+            .bind(2, hivenet)
+            .bind(3, muistiinpanoTamaVuosi)
+            .bind(4, muistiinpanoEdVuosi)
+            .bind(5, keyLohko)
+            .execute();
+        return true;
+    });
+}
+
+bool LueVuodenTase(const QString& polku, qint32 keyLohko, LedgerFigures& tase)
+{
+    return lueLuvut(polku, keyLohko, "txtVuodenTaseN", "txtVuodenTaseP", "txtVuodenTaseK", tase);
+}
+
+bool LueSiirtyvatKirjanpidosta(const QString& polku, qint32 keyLohko, LedgerFigures& siirtyvat)
+{
+    return lueLuvut(polku, keyLohko, "siirtyvaYmpN", "siirtyvaYmpP", "siirtyvaK", siirtyvat);
+}
+
+bool LueSatotiedot(const QString& polku, QList<SatotietoRivi>& rivit)
+{
+    return plandb::ohjelmavirheella("Lue satotiedot", [&] {
+        const auto tietokanta = Database::open(polku);
+        auto rivi = tietokanta.prepare("SELECT * FROM KIRJANPITO WHERE fKeyLohko = ?1 ORDER BY rowid");
+        for (SatotietoRivi& lohko : rivit) {
+            rivi.reset();
+            rivi.bind(1, lohko.keyLohko);
+            if (!rivi.next())
+                continue;
+            for (int h = 1; h <= 4; ++h) {
+                const QString yhteensa = rivi.text(QString("sato%1KgYht").arg(h)).trimmed();
+                const QString hehtaarilta = rivi.text(QString("sato%1KgHa").arg(h)).trimmed();
+                if (!yhteensa.isEmpty())
+                    lohko.sato[h - 1] = common::Val(yhteensa);
+                else if (!hehtaarilta.isEmpty())
+                    lohko.sato[h - 1] = common::Val(hehtaarilta) * lohko.ala;
+                else
+                    lohko.sato[h - 1] = -1;
+            }
+        }
+        return true;
+    });
+}
+
+bool LuePTasausmerkinnat(const QString& polku, const QString& peruslohko, PTasausmerkinnat& tulos)
+{
+    tulos = {};
+    return plandb::levyvirheella([&] {
+        const auto tietokanta = Database::open(polku);
+        const QString haettava = peruslohko.trimmed().toLower();
+        auto lohkot = tietokanta.prepare("SELECT keyLohko, perLohTunnus, kasvuLohTunnus FROM LOHKOT ORDER BY rowid");
+        while (lohkot.next()) {
+            const QString tunnus = lohkot.text("perLohTunnus").trimmed().toLower();
+            if (tunnus != haettava)
+                continue;
+            tulos.peruslohkot << tunnus;
+            tulos.kasvulohkot << lohkot.text("kasvuLohTunnus").trimmed().toLower();
+            tulos.avaimet << QString::number(lohkot.integer("keyLohko"));
+        }
+        for (const QString& avain : std::as_const(tulos.avaimet)) {
+            const auto rivi = kirjanpitorivi(tietokanta, avain.toInt(), "sPTasaus");
+            const QString merkinta = rivi.textOr("sPTasaus", QString()).trimmed();
+            tulos.merkinnat << (merkinta.isEmpty() ? QString("merkitsemätta") : rivi.text("sPTasaus"));
+        }
+        return true;
+    });
+}
+
+bool LueKirjaukset(const QString& polku, qint32 keyLohko, QList<clsKirjausAlkio>& kirjaukset)
+{
+    return plandb::levyvirheella([&] {
+        const auto tietokanta = Database::open(polku);
+        auto rivi = tietokanta.prepare("SELECT * FROM KIRJAUKSET WHERE lFKeyLohko = ?1 ORDER BY rowid");
+        rivi.bind(1, keyLohko);
+        QList<clsKirjausAlkio> luetut;
+        while (rivi.next()) {
+            clsKirjausAlkio kirjaus;
+            plandb::readFields(rivi, plandb::tables::kirjausKentat(), kirjaus);
+            luetut << kirjaus;
+        }
+        if (luetut.isEmpty())
+            return false;
+        kirjaukset = luetut;
+        return true;
+    });
+}
+
+bool TallennaKirjaukset(const QString& polku, qint32 keyLohko, const QList<clsKirjausAlkio>& kirjaukset)
+{
+    return plandb::levyvirheella([&] {
+        const auto tietokanta = Database::open(polku);
+        platform::db::Transaction tapahtuma(tietokanta);
+        tietokanta.prepare("DELETE FROM KIRJAUKSET WHERE lFKeyLohko = ?1").bind(1, keyLohko).execute();
+        const auto& kentat = plandb::tables::kirjausKentat();
+        auto lisays = tietokanta.prepare(plandb::insertSql("KIRJAUKSET", kentat, {"lFKeyLohko"}));
+        for (const clsKirjausAlkio& kirjaus : kirjaukset) {
+            lisays.reset();
+            auto arvot = plandb::valuesOf(kentat, kirjaus);
+            arvot << keyLohko;
+            plandb::bindAll(lisays, arvot);
+            lisays.execute();
         }
         tapahtuma.commit();
         return true;

@@ -126,16 +126,19 @@ QList<ColumnDescriptor> columnsOf(const QList<Field<Record>>& fields)
 
 namespace plandb {
 
-// INSERT of the bound columns, values by position in the bindings' order.
+// INSERT of the bound columns, values by position in the bindings' order; the
+// extra columns (a parent key, say) are bound after them.
 template <class Record>
-QString insertSql(const QString& table, const QList<Field<Record>>& fields)
+QString insertSql(const QString& table, const QList<Field<Record>>& fields, const QStringList& extraColumns = {})
 {
     QStringList names;
     QStringList values;
-    for (qsizetype i = 0; i < fields.size(); ++i) {
+    for (qsizetype i = 0; i < fields.size(); ++i)
         names << '"' + fields[i].column.name + '"';
+    for (const QString& extra : extraColumns)
+        names << '"' + extra + '"';
+    for (qsizetype i = 0; i < names.size(); ++i)
         values << QString("?%1").arg(i + 1);
-    }
     return "INSERT INTO \"" + table + "\" (" + names.join(", ") + ") VALUES (" + values.join(", ") + ")";
 }
 

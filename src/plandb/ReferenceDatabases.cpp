@@ -19,6 +19,17 @@ const QList<ReferenceDatabase>& referenceDatabases()
          {
              {&tables::LOHKOT(), ""},
              {&tables::NAYTTEET(), ""},
+             {&tables::KIRJANPITO(), ""},
+             {&tables::KIRJANPITO_2(), ""},
+             {&tables::KIRJAUKSET(), ""},
+             {&tables::TILA(), ""},
+             {&tables::KIERTOLOHKOT(), ""},
+             {&tables::KIERROT(), ""},
+             {&tables::KALKKI(), ""},
+             {&tables::tb102b(), ""},
+             {&tables::tbTaseet(), ""},
+             {&tables::tbTaseNimikkeet(), ""},
+             {&tables::tbTaseTuloste(), ""},
              {&tables::LANNOITTEET(), "LANNOITTEET.csv"},
          }},
     };

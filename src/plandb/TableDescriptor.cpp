@@ -40,6 +40,23 @@ QString declaredType(const ColumnDescriptor& column)
     return "TEXT";
 }
 
+// A default is fixed schema text from a descriptor, never input.
+QString sqlLiteral(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return value.toBool() ? "-1" : "0";
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Double:
+        return value.toString();
+    default: {
+        QString text = value.toString();
+        return '\'' + text.replace('\'', "''") + '\'';
+    }
+    }
+}
+
 } // namespace
 
 const ColumnDescriptor* TableDescriptor::column(const QString& columnName) const
@@ -62,8 +79,12 @@ QStringList TableDescriptor::columnNames() const
 QString TableDescriptor::createTableSql() const
 {
     QStringList definitions;
-    for (const ColumnDescriptor& c : columns)
-        definitions << quoted(c.name) + ' ' + declaredType(c);
+    for (const ColumnDescriptor& c : columns) {
+        QString definition = quoted(c.name) + ' ' + declaredType(c);
+        if (c.defaultValue.isValid())
+            definition += " DEFAULT " + sqlLiteral(c.defaultValue);
+        definitions << definition;
+    }
     if (!primaryKey.isEmpty()) {
         QStringList keyColumns;
         for (const QString& c : primaryKey)

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 namespace platform::db {
 class Database;
@@ -21,6 +22,7 @@ struct ColumnDescriptor {
     ColumnType type = ColumnType::Text;
     int width = 0; // characters, for Text
     bool nullable = true;
+    QVariant defaultValue{}; // what a new row holds when the writer leaves the column; Null when invalid
 };
 
 struct IndexDescriptor {
@@ -34,8 +36,8 @@ struct IndexDescriptor {
 struct TableDescriptor {
     QString name;
     QList<ColumnDescriptor> columns;
-    QList<IndexDescriptor> indexes;
-    QStringList primaryKey; // columns of the key, when the table has one besides a counter
+    QList<IndexDescriptor> indexes{};
+    QStringList primaryKey{}; // columns of the key, when the table has one besides a counter
 
     const ColumnDescriptor* column(const QString& columnName) const;
     QStringList columnNames() const;

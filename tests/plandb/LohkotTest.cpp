@@ -208,11 +208,6 @@ TEST_F(LohkotTest, StoringReplacesRowAndSamplesTogether)
 
 TEST_F(LohkotTest, DeleteCascadesOverTheParcelsRows)
 {
-    // Tables that come with the ledger and liming parts of the plan.
-    db().execute("CREATE TABLE KIRJANPITO (fKeyLohko INTEGER, txtMuistilappu TEXT)");
-    db().execute("CREATE TABLE KIRJANPITO_2 (fKeyLohko INTEGER)");
-    db().execute("CREATE TABLE KALKKI (keyKalkki INTEGER, fKeyLohko INTEGER)");
-    db().execute("CREATE TABLE KIRJAUKSET (lFKeyLohko INTEGER)");
     LohkoTietue l = fullParcel();
     qint32 first = 0, second = 0;
     ASSERT_TRUE(LisaaLohko(plan, l, first));
@@ -223,8 +218,8 @@ TEST_F(LohkotTest, DeleteCascadesOverTheParcelsRows)
     ASSERT_TRUE(TallennaLohkonNaytteet(plan, first, set));
     ASSERT_TRUE(TallennaLohkonNaytteet(plan, second, set));
     for (qint32 key : {first, second}) {
-        db().prepare("INSERT INTO KALKKI VALUES (?1, ?1)").bind(1, key).execute();
-        db().prepare("INSERT INTO KIRJAUKSET VALUES (?1)").bind(1, key).execute();
+        db().prepare("INSERT INTO KALKKI (keyKalkki, fKeyLohko) VALUES (?1, ?1)").bind(1, key).execute();
+        db().prepare("INSERT INTO KIRJAUKSET (lFKeyLohko) VALUES (?1)").bind(1, key).execute();
     }
 
     ASSERT_TRUE(PoistaLohko(plan, first));
