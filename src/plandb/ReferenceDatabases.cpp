@@ -30,6 +30,7 @@ const QList<ReferenceDatabase>& referenceDatabases()
              {&tables::tbTaseet(), ""},
              {&tables::tbTaseNimikkeet(), ""},
              {&tables::tbTaseTuloste(), ""},
+             {&tables::KIRJOITUSSUOJA(), ""},
              {&tables::LANNOITTEET(), "LANNOITTEET.csv"},
          }},
     };

@@ -30,6 +30,10 @@ const TableDescriptor& KIERROT();
 const TableDescriptor& KALKKI();
 const TableDescriptor& tb102b();
 
+const TableDescriptor& KIRJOITUSSUOJA();
+
+// Reference tables of the program folder.
+
 const TableDescriptor& tbTaseet();
 const TableDescriptor& tbTaseNimikkeet();
 const TableDescriptor& tbTaseTuloste();

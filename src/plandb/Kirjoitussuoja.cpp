@@ -1,0 +1,1 @@
+#include "plandb/Kirjoitussuoja.h"

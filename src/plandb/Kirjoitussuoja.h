@@ -1,0 +1,3 @@
+#pragma once
+
+// The in-use lock of a plan file.
