@@ -3,14 +3,25 @@
 #include "manure/clsLanta.h"
 
 #include <QList>
+#include <memory>
 
-// The manure spreadings of one parcel.
+// The manure spreadings of one parcel, in the order added. The set holds the
+// spreading objects themselves: a spreading fetched from it is the stored one.
 class clsColLanta {
 public:
-    int LevityskertojenLkm() const { return int(lannat_.size()); }
+    using Lanta = std::shared_ptr<clsLanta>;
+
+    // Adds the spreading under the next internal key; the new number of
+    // spreadings, or 0 when it could not be added.
+    int LisaaLanta(const Lanta& lanta);
+    // The spreading at a 1-based position, or none.
+    Lanta HaeLanta(int paikka) const;
+    // Without an occasion (or with 0) the number of spreadings; with one, how
+    // many belong to that spreading occasion.
+    int LevityskertojenLkm(int levityskerta = 0) const;
     void PoistaKaikkiLannat();
 
 private:
-    QList<clsLanta> lannat_;
+    QList<Lanta> lannat_;
     int viimeisinAvain_ = 0;
 };

@@ -28,4 +28,6 @@ struct clsLanta {
     qint16 tilPaino = 0;
     qint16 maaranIlmoitustapa = 0; // -1 t/ha, 0 m3/ha
     float saantiKokonaisN = 0;
+
+    bool operator==(const clsLanta&) const = default;
 };

@@ -1,13 +1,43 @@
 #pragma once
 
-#include <QString>
+#include "plandb/LohkoTietue.h"
+#include "plandb/SuunnitelmanLapset.h"
+#include "plandb/ViljaTietue.h"
 
-// A parcel's crop plan as a whole: the row of its crop table with its manure,
-// seed and crop-protection rows.
+#include <QString>
+#include <array>
+
+// The crop-plan records of the current parcel, one per crop group, and the
+// child rows they share. The store writes the record of the parcel's group.
+struct Kasvisuunnitelmat {
+    ViljaTietue& vilja;
+    SuunnitelmanLapset lapset;
+};
+
+// A parcel's crop plan as a whole: the row of its crop table ("VILJA", "NURMI",
+// "MUUT ", "MARJA"; "UUSI " for a parcel without a plan) with its manure, seed
+// and crop-protection rows, and the parcel's pointers at it.
 namespace basTIEDOSTOT {
 
+// Stores the record of the word's group as the parcel's new current plan: the
+// new row and its children, the old plan removed, the parcel repointed — all of
+// it or, after the failure message, none of it.
+bool TallennaLohkonSuunnitelma(const QString& mikaVuosi, const QString& polku, const QString& kasvitaulu,
+                               qint32 keyLohko, Kasvisuunnitelmat& suunnitelmat);
 // Deletes the stored plan with its child rows. A word that names no crop table
 // ("UUSI ", for a parcel without a plan) answers false without a message.
 bool PoistaKasvinSuunnitelma(const QString& polku, const QString& kasvitaulu, qint32 suunnitelmanAvain);
+// Reads the parcel and its current plan with the plan's child rows.
+bool LueLohkoJaSuunnitelma(const QString& mikaVuosi, const QString& polku, qint32 keyLohko, LohkoTietue& lohko,
+                           Kasvisuunnitelmat& suunnitelmat);
+
+// The parcel's area and five figures of its plan with their signs reversed:
+// N, P, K, aid N and aid P carried to the next year, or those taken from the
+// previous year.
+using Siirtyvat = std::array<qint32, 5>;
+bool LueSuunnitelmanSeuraavaVuosi(const QString& polku, qint32 keyLohko, LohkoTietue& lohko,
+                                  Kasvisuunnitelmat& suunnitelmat, double& ala, Siirtyvat& luvut);
+bool LueSuunnitelmanEdellinenVuosi(const QString& polku, qint32 keyLohko, LohkoTietue& lohko,
+                                   Kasvisuunnitelmat& suunnitelmat, double& ala, Siirtyvat& luvut);
 
 } // namespace basTIEDOSTOT

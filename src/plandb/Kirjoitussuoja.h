@@ -1,3 +1,55 @@
 #pragma once
 
-// The in-use lock of a plan file.
+#include <QLockFile>
+#include <QString>
+#include <memory>
+
+// The in-use lock of a plan file. A plan is in use while a program holds the
+// lock file beside it: the plan file's own name with ".lock" added, in the same
+// folder. The plan window takes the lock when it opens a plan and keeps it until
+// it closes the plan, so a second program (or a second open in this one) is
+// refused. A lock whose owner has died (a crash, a kill, a reboot) is taken
+// over; a lock held by a live program is never broken, however old it is.
+// Every plan still has the table KIRJOITUSSUOJA: it tells that the file is a plan.
+
+namespace plandb {
+
+// Holds the lock of one plan for its lifetime and releases it on destruction.
+class PlanLock {
+public:
+    // Takes the plan's lock. Null when the file does not open as a plan with the
+    // lock's table, when the plan is held already, by another program or by this
+    // one (each plan is open once), or when the lock file cannot be made. With
+    // `report` the user has then been told: "Suunnitelma on jo avattu toiseen
+    // ohjelmaan, sitä ei voi avata uudelleen." for a held plan, otherwise the
+    // program-error box with the context "Avaa suunnitelma".
+    static std::unique_ptr<PlanLock> take(const QString& planPath, bool report = true);
+    ~PlanLock();
+
+    PlanLock(const PlanLock&) = delete;
+    PlanLock& operator=(const PlanLock&) = delete;
+
+    const QString& planPath() const { return planPath_; }
+
+    // The lock file of a plan. The same file reached by another spelling of its
+    // path (relative, through a link) has the same lock file.
+    static QString lockFilePath(const QString& planPath);
+
+private:
+    explicit PlanLock(const QString& planPath);
+
+    QString planPath_;
+    QLockFile file_;
+};
+
+} // namespace plandb
+
+namespace basTIEDOSTOT {
+
+// 0 when the plan is free, -1 when it is held (see plandb::PlanLock) or cannot
+// be tested; the reverse of the usual success convention, callers go on on 0.
+// The lock is taken and given back at once and the plan file is left closed.
+// With `ilmoita` a failure has been told to the user as PlanLock::take tells it.
+qint16 OnkoSuunnitelmaVarattu(const QString& polku, bool ilmoita);
+
+} // namespace basTIEDOSTOT

@@ -1,56 +1,22 @@
 #include "plandb/Lannoitteet.h"
 
 #include "common/ErrorBoxes.h"
+#include "plandb/Frame.h"
+#include "plandb/Tables.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
+#include "platform/db/Transaction.h"
+
+#include <QHash>
 
 namespace basTIEDOSTOT {
 
-namespace {
-
-LannoiteTietue lueRivi(const platform::db::Statement& rivi)
-{
-    LannoiteTietue l;
-    l.sallittuTilalla = qint16(rivi.integer("sallittuTilalla"));
-    l.sallittuLohkolla = qint16(rivi.integer("sallittuLohkolla"));
-    l.nimi = rivi.text("nimi");
-    l.lyhenne = rivi.text("lyhenne");
-    l.NPK = rivi.textOr("NPK", QString());
-    l.txtLannoitetietojenPvm = rivi.textOr("txtLannoitetietojenPvm", QString());
-    l.txtMyyja = rivi.textOr("txtMyyja", QString()).trimmed();
-    l.hinta = float(rivi.real("hinta"));
-    l.pvm = rivi.text("pvm").leftJustified(10, ' ', true);
-    l.n = float(rivi.real("n"));
-    l.p = float(rivi.real("p"));
-    l.k = float(rivi.real("k"));
-    l.b = float(rivi.real("b"));
-    l.Cu = float(rivi.real("Cu"));
-    l.Mn = float(rivi.real("Mn"));
-    l.Zn = float(rivi.real("Zn"));
-    l.Mg = float(rivi.real("Mg"));
-    l.S = float(rivi.realOr("S", 0));
-    l.Se = float(rivi.realOr("Se", 0));
-    l.Ca = float(rivi.realOr("Ca", 0));
-    l.Cd = float(rivi.realOr("Cd", 0));
-    l.kaytto = qint16(rivi.integer("kaytto"));
-    l.aloitusvarasto = float(rivi.real("aloitusvarasto"));
-    l.varasto = float(rivi.real("varasto"));
-    l.kaytetty = float(rivi.real("kaytetty"));
-    l.bTigoLannoite = rivi.boolean("bTigoLannoite");
-    l.bLuomuLannoite = rivi.boolean("bLuomuLannoite");
-    l.bViipurinLannoite = rivi.boolean("bViipurinLannoite");
-    // A named fertiliser whose seller is not known shows "?" in the seller column.
-    if (l.txtMyyja.isEmpty() && !l.nimi.trimmed().isEmpty())
-        l.txtMyyja = "?";
-    return l;
-}
-
-} // namespace
+using platform::db::Database;
 
 bool LueLannoitteet(const QString& polku, LannoiteTaulukkoTyyppi& taulukko)
 {
-    try {
-        const auto tietokanta = platform::db::Database::open(polku);
+    return plandb::levyvirheella([&] {
+        const auto tietokanta = Database::open(polku);
         auto lukumaara = tietokanta.prepare("SELECT count(*) AS n FROM LANNOITTEET");
         lukumaara.next();
         const qint64 n = lukumaara.integer("n");
@@ -58,20 +24,109 @@ bool LueLannoitteet(const QString& polku, LannoiteTaulukkoTyyppi& taulukko)
             return NaytaLevyvirhe();
 
         LannoiteTaulukkoTyyppi luetut(n);
-        auto rivit = tietokanta.prepare("SELECT * FROM LANNOITTEET");
+        auto rivit = tietokanta.prepare("SELECT * FROM LANNOITTEET ORDER BY rowid");
         while (rivit.next()) {
             const qint64 avain = rivit.integer("keyLannoitteet");
             if (avain < 0 || avain >= n) {
                 return NaytaLevyvirhe({platform::db::GeneralFailure,
                                        QString("Lannoitteen numero %1 on taulukon ulkopuolella").arg(avain)});
             }
-            luetut[avain] = lueRivi(rivit);
+            LannoiteTietue& l = luetut[avain];
+            plandb::readFields(rivit, plandb::tables::lannoiteKentat(), l);
+            l.txtMyyja = l.txtMyyja.trimmed();
+            // A named fertiliser whose seller is not known shows "?" as its seller.
+            if (l.txtMyyja.isEmpty() && !l.nimi.trimmed().isEmpty())
+                l.txtMyyja = "?";
         }
         taulukko = std::move(luetut);
         return true;
-    } catch (const platform::db::Error& virhe) {
-        return NaytaLevyvirhe(virhe);
-    }
+    });
+}
+
+bool TallennaLannoitteet(const QString& polku, const LannoiteTaulukkoTyyppi& taulukko)
+{
+    return plandb::levyvirheella([&] {
+        const auto tietokanta = Database::open(polku);
+        const auto leveys = [&](const char* sarake) { return plandb::declaredWidth(tietokanta, "LANNOITTEET", sarake); };
+        const int nimi = leveys("nimi");
+        const int lyhenne = leveys("lyhenne");
+        const int npk = leveys("NPK");
+        const int myyja = leveys("txtMyyja");
+        const auto rajattu = [](const QString& teksti, int sarakkeenLeveys) {
+            return sarakkeenLeveys > 0 ? teksti.left(sarakkeenLeveys) : teksti;
+        };
+
+        // The old catalogue goes only when the whole new one is in.
+        platform::db::Transaction tapahtuma(tietokanta);
+        tietokanta.execute("DELETE FROM LANNOITTEET");
+        const auto& kentat = plandb::tables::lannoiteKentat();
+        auto lisays = tietokanta.prepare(plandb::insertSql("LANNOITTEET", kentat, {"keyLannoitteet"}));
+        for (qsizetype i = 0; i < taulukko.size(); ++i) {
+            LannoiteTietue l = taulukko[i];
+            l.nimi = rajattu(l.nimi, nimi);
+            l.lyhenne = rajattu(l.lyhenne, lyhenne);
+            l.NPK = rajattu(l.NPK, npk);
+            l.txtMyyja = rajattu(l.txtMyyja.trimmed(), myyja);
+            auto arvot = plandb::valuesOf(kentat, l);
+            arvot << qint32(i);
+            lisays.reset();
+            plandb::bindAll(lisays, arvot);
+            lisays.execute();
+        }
+        tapahtuma.commit();
+        return true;
+    });
+}
+
+bool LueLantalajit(const QString& polku, LantalajiTaulukkoTyyppi& taulukko)
+{
+    return plandb::levyvirheella([&] {
+        const auto tietokanta = Database::open(polku);
+        auto rivit = tietokanta.prepare("SELECT * FROM lantalajit ORDER BY keyLantalaji DESC");
+        LantalajiTaulukkoTyyppi luetut;
+        bool riveja = false;
+        while (rivit.next()) {
+            riveja = true;
+            if (rivit.integer("keyLantalaji") == 0)
+                continue;
+            LantalajiTietue laji;
+            plandb::readFields(rivit, plandb::tables::lantalajiKentat(), laji);
+            luetut << laji;
+        }
+        // A plan always has at least one manure type besides the reserved row.
+        if (!riveja || luetut.isEmpty())
+            return NaytaLevyvirhe();
+        taulukko = std::move(luetut);
+        return true;
+    });
+}
+
+bool TallennaLantalajit(const QString& polku, const LantalajiTaulukkoTyyppi& taulukko)
+{
+    return plandb::levyvirheella([&] {
+        const auto tietokanta = Database::open(polku);
+        platform::db::Transaction tapahtuma(tietokanta);
+        // The table values are not held in memory; a type that stays keeps its own.
+        QHash<qint64, std::pair<QVariant, QVariant>> taulukkoarvot;
+        auto vanhat = tietokanta.prepare("SELECT keyLantalaji, dTaulukkoN, dTaulukkoP FROM lantalajit");
+        while (vanhat.next())
+            taulukkoarvot.insert(vanhat.integer("keyLantalaji"), {vanhat.value("dTaulukkoN"), vanhat.value("dTaulukkoP")});
+
+        tietokanta.execute("DELETE FROM lantalajit WHERE keyLantalaji <> 0");
+        const auto& kentat = plandb::tables::lantalajiKentat();
+        auto lisays = tietokanta.prepare(plandb::insertSql("lantalajit", kentat, {"dTaulukkoN", "dTaulukkoP"}));
+        // From the last element to the first: the rows go in in ascending key order.
+        for (qsizetype i = taulukko.size() - 1; i >= 0; --i) {
+            const auto [n, p] = taulukkoarvot.value(taulukko[i].keyLantalaji);
+            auto arvot = plandb::valuesOf(kentat, taulukko[i]);
+            arvot << n << p;
+            lisays.reset();
+            plandb::bindAll(lisays, arvot);
+            lisays.execute();
+        }
+        tapahtuma.commit();
+        return true;
+    });
 }
 
 } // namespace basTIEDOSTOT

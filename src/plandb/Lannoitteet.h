@@ -1,14 +1,26 @@
 #pragma once
 
 #include "plandb/LannoiteTietue.h"
+#include "plandb/LantalajiTietue.h"
 
 #include <QString>
 
+// A plan's fertiliser catalogue (LANNOITTEET) and manure types (lantalajit); the
+// template holds the master lists in the same tables.
 namespace basTIEDOSTOT {
 
 // Reads LANNOITTEET of the database into the array, each row at the index of its
 // keyLannoitteet. An empty table, a key outside 0..n-1 or an unreadable file is
 // reported in the disk-error box; the array is then left as it was.
 bool LueLannoitteet(const QString& polku, LannoiteTaulukkoTyyppi& taulukko);
+// Replaces the catalogue with the array, each element under its index. Names,
+// abbreviations, N-P-K texts and sellers are cut to the widths of this file:
+// older files have narrower columns.
+bool TallennaLannoitteet(const QString& polku, const LannoiteTaulukkoTyyppi& taulukko);
+
+// Reads the manure types, newest (largest key) first, without the reserved row 0.
+bool LueLantalajit(const QString& polku, LantalajiTaulukkoTyyppi& taulukko);
+// Replaces the manure types; the reserved row 0 stays.
+bool TallennaLantalajit(const QString& polku, const LantalajiTaulukkoTyyppi& taulukko);
 
 } // namespace basTIEDOSTOT

@@ -19,6 +19,10 @@ const QList<ReferenceDatabase>& referenceDatabases()
          {
              {&tables::LOHKOT(), ""},
              {&tables::NAYTTEET(), ""},
+             {&tables::VILJA(), ""},
+             {&tables::SIEMEN(), ""},
+             {&tables::LANTA(), ""},
+             {&tables::tbKASVINSUOJELU(), ""},
              {&tables::KIRJANPITO(), ""},
              {&tables::KIRJANPITO_2(), ""},
              {&tables::KIRJAUKSET(), ""},
@@ -31,8 +35,26 @@ const QList<ReferenceDatabase>& referenceDatabases()
              {&tables::tbTaseNimikkeet(), ""},
              {&tables::tbTaseTuloste(), ""},
              {&tables::KIRJOITUSSUOJA(), ""},
+             {&tables::KARTANAVAIMET(), ""},
+             {&tables::YHTEENVETO(), ""},
+             {&tables::VERSIONUMERO(), "VERSIONUMERO.csv"},
+             {&tables::TARKENNETUT(), ""},
              {&tables::LANNOITTEET(), "LANNOITTEET.csv"},
+             {&tables::lantalajit(), "lantalajit.csv"},
          }},
+        {"yhta10.db",
+         {
+             {&tables::SUUNNITELMAT(), ""},
+             {&tables::Lajike(), ""},
+             {&tables::KALKKILAJIT(), "KALKKILAJIT.csv"},
+             {&tables::HIVLANNOITTEET(), "HIVLANNOITTEET.csv"},
+         }},
+        {"lajike.mdb",
+         {
+             {&tables::tbLajikkeet(), ""},
+             {&tables::tbOmatSuositukset(), ""},
+         }},
+        {"tase_win.mdb", {{&tables::tbTaseNimikkeet(), "tbTaseNimikkeet.csv"}}},
     };
     return databases;
 }

@@ -1,6 +1,14 @@
 #pragma once
 
+#include "plandb/KartanAvaimet.h"
+#include "plandb/LajikeTietue.h"
+#include "plandb/LannoiteTietue.h"
+#include "plandb/LantalajiTietue.h"
 #include "plandb/LohkoTietue.h"
+#include "plandb/SiemenTietue.h"
+#include "plandb/ViljaTietue.h"
+#include "crops/clsKasvinsuojelutietue.h"
+#include "manure/clsLanta.h"
 #include "plandb/RecordBinding.h"
 #include "plandb/TableDescriptor.h"
 #include "records/clsKirjausAlkio.h"
@@ -11,6 +19,9 @@
 namespace plandb::tables {
 
 const TableDescriptor& LANNOITTEET();
+const QList<Field<LannoiteTietue>>& lannoiteKentat();
+const TableDescriptor& lantalajit();
+const QList<Field<LantalajiTietue>>& lantalajiKentat();
 
 const TableDescriptor& LOHKOT();
 const QList<Field<LohkoTietue>>& lohkoKentat();
@@ -30,9 +41,32 @@ const TableDescriptor& KIERROT();
 const TableDescriptor& KALKKI();
 const TableDescriptor& tb102b();
 
+const TableDescriptor& VILJA();
+const QList<Field<ViljaTietue>>& viljaKentat();
+const TableDescriptor& SIEMEN();
+const QList<Field<SiemenTietue>>& siemenKentat();
+const TableDescriptor& LANTA();
+const QList<Field<clsLanta>>& lantaKentat();
+const TableDescriptor& tbKASVINSUOJELU();
+const QList<Field<clsKasvinsuojelutietue>>& kasvinsuojeluKentat();
+
 const TableDescriptor& KIRJOITUSSUOJA();
+const TableDescriptor& KARTANAVAIMET();
+const QList<Field<clsKartanAvaimet>>& kartanAvainKentat();
+const TableDescriptor& YHTEENVETO();
+const TableDescriptor& VERSIONUMERO();
+const TableDescriptor& TARKENNETUT();
 
 // Reference tables of the program folder.
+
+const TableDescriptor& SUUNNITELMAT();
+const TableDescriptor& Lajike();
+const TableDescriptor& KALKKILAJIT();
+const TableDescriptor& HIVLANNOITTEET();
+
+const TableDescriptor& tbLajikkeet();
+const QList<Field<LajikeTietue>>& lajikeKentat();
+const TableDescriptor& tbOmatSuositukset();
 
 const TableDescriptor& tbTaseet();
 const TableDescriptor& tbTaseNimikkeet();

@@ -171,7 +171,9 @@ TEST_F(KirjanpitoTest, OlderEntriesReplaceAndReadBack)
 TEST_F(KirjanpitoTest, BalanceTablesAreCreatedWhenMissing)
 {
     using namespace basTaselaskenta;
-    EXPECT_FALSE(OnkoViljaTauluOlemassa(plan)); // the crop tables come later
+    EXPECT_TRUE(OnkoViljaTauluOlemassa(plan));
+    EXPECT_FALSE(OnkoViljaTauluOlemassa(testing_support::programFolder() + "yhta10.db"));
+    EXPECT_FALSE(OnkoViljaTauluOlemassa(folder.write("teksti.s10", "ei tietokanta")));
     EXPECT_TRUE(OnkoTasetauluOlemassa(plan));
     for (const char* table : {"tbTaseet", "tbTaseNimikkeet", "tbTaseTuloste"})
         db().execute(QString("DROP TABLE %1").arg(table));

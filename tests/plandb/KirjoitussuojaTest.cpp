@@ -1,1 +1,213 @@
+#include "plandb/Kirjoitussuoja.h"
+#include "PlanFixture.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <functional>
 #include <gtest/gtest.h>
+
+namespace {
+
+using basTIEDOSTOT::OnkoSuunnitelmaVarattu;
+using plandb::PlanLock;
+using platform::db::Database;
+
+const QString Held = "Suunnitelma on jo avattu toiseen ohjelmaan, sitä ei voi avata uudelleen.";
+
+// A bound on waiting for the helper, only so that a broken helper fails the test
+// instead of hanging it; nothing is decided by time.
+constexpr int Patience = 60000;
+
+// Whether this process has the file open: its descriptors are links in /proc.
+bool openHere(const QString& path)
+{
+    const QString file = QFileInfo(path).canonicalFilePath();
+    if (file.isEmpty())
+        return false;
+    const QDir descriptors("/proc/self/fd");
+    for (const QString& fd : descriptors.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        if (QFileInfo(descriptors.filePath(fd)).symLinkTarget() == file)
+            return true;
+    }
+    return false;
+}
+
+// A second program that takes the plan's lock: the helper process.
+class OtherProgram {
+public:
+    explicit OtherProgram(const QString& plan)
+    {
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process_.start(ARAVO_PLAN_LOCK_HOLDER, {plan});
+    }
+    ~OtherProgram()
+    {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.kill();
+            process_.waitForFinished(Patience);
+        }
+    }
+
+    // "locked" once it holds the lock, "refused" when it could not take it.
+    QString answer()
+    {
+        while (!process_.canReadLine() && process_.waitForReadyRead(Patience)) {
+        }
+        return QString::fromUtf8(process_.readLine()).trimmed();
+    }
+    // Closing its input makes it release the lock and end; gives its exit code.
+    int release()
+    {
+        process_.closeWriteChannel();
+        return end();
+    }
+    // SIGKILL: it dies holding the lock, as in a crash.
+    void crash()
+    {
+        process_.kill();
+        end();
+    }
+    int end()
+    {
+        process_.waitForFinished(Patience);
+        return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
+    }
+
+private:
+    QProcess process_;
+};
+
+class KirjoitussuojaTest : public testing_support::PlanFixture {
+protected:
+    QString lockFile() const { return PlanLock::lockFilePath(plan); }
+};
+
+TEST_F(KirjoitussuojaTest, AFreePlanIsFreeAndLeftAsItWas)
+{
+    EXPECT_EQ(PlanLock::lockFilePath(plan), plan + ".lock");
+    EXPECT_EQ(OnkoSuunnitelmaVarattu(plan, true), 0);
+    EXPECT_EQ(OnkoSuunnitelmaVarattu(plan, false), 0);
+    EXPECT_TRUE(boxes.messages.isEmpty());
+    EXPECT_FALSE(QFile::exists(lockFile()));
+    EXPECT_FALSE(openHere(plan));
+
+    // Nothing is held: another program takes the plan at once.
+    OtherProgram other(plan);
+    EXPECT_EQ(other.answer(), "locked");
+    EXPECT_EQ(other.release(), 0);
+
+    EXPECT_TRUE(db().hasTable("KIRJOITUSSUOJA"));
+}
+
+TEST_F(KirjoitussuojaTest, APlanHeldByAnotherProgramIsRefusedUntilReleased)
+{
+    OtherProgram other(plan);
+    ASSERT_EQ(other.answer(), "locked");
+    ASSERT_TRUE(QFile::exists(lockFile()));
+    // A plan stays open for days: the age of a live program's lock never frees the plan.
+    QFile lock(lockFile());
+    ASSERT_TRUE(lock.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(lock.setFileTime(QDateTime::currentDateTimeUtc().addDays(-3), QFileDevice::FileModificationTime));
+    lock.close();
+
+    EXPECT_EQ(OnkoSuunnitelmaVarattu(plan, false), -1);
+    EXPECT_TRUE(boxes.messages.isEmpty());
+    EXPECT_EQ(OnkoSuunnitelmaVarattu(plan, true), -1);
+    ASSERT_EQ(boxes.texts(), QStringList{Held});
+    EXPECT_EQ(boxes.messages[0].icon, common::Icon::Information);
+    EXPECT_EQ(PlanLock::take(plan), nullptr);
+    // The same file under another spelling of its path is the same plan.
+    const QString link = folder.path("linkki.s10");
+    ASSERT_TRUE(QFile::link(plan, link));
+    EXPECT_EQ(PlanLock::take(link), nullptr);
+    EXPECT_EQ(boxes.texts(), QStringList({Held, Held, Held}));
+    EXPECT_FALSE(openHere(plan));
+
+    EXPECT_EQ(other.release(), 0);
+    EXPECT_FALSE(QFile::exists(lockFile()));
+    EXPECT_EQ(OnkoSuunnitelmaVarattu(plan, true), 0);
+    EXPECT_EQ(boxes.messages.size(), 3);
+}
+
+TEST_F(KirjoitussuojaTest, ALockLeftByACrashIsTakenOver)
+{
+    OtherProgram other(plan);
+    ASSERT_EQ(other.answer(), "locked");
+    other.crash();
+    ASSERT_TRUE(QFile::exists(lockFile()));
+
+    EXPECT_EQ(OnkoSuunnitelmaVarattu(plan, true), 0);
+    EXPECT_TRUE(boxes.messages.isEmpty());
+    EXPECT_FALSE(QFile::exists(lockFile()));
+}
+
+TEST_F(KirjoitussuojaTest, APlanThisProgramHoldsIsRefusedToEveryone)
+{
+    auto lock = PlanLock::take(plan);
+    ASSERT_NE(lock, nullptr);
+    EXPECT_EQ(lock->planPath(), plan);
+    EXPECT_TRUE(boxes.messages.isEmpty());
+
+    // The plan window opens a plan once; a second open here is refused like another program's.
+    EXPECT_EQ(PlanLock::take(plan), nullptr);
+    EXPECT_EQ(OnkoSuunnitelmaVarattu(plan, true), -1);
+    EXPECT_EQ(boxes.texts(), QStringList({Held, Held}));
+    OtherProgram other(plan);
+    EXPECT_EQ(other.answer(), "refused");
+    EXPECT_EQ(other.end(), 1);
+
+    lock.reset();
+    EXPECT_FALSE(QFile::exists(lockFile()));
+    EXPECT_EQ(OnkoSuunnitelmaVarattu(plan, true), 0);
+    EXPECT_EQ(boxes.messages.size(), 2);
+}
+
+TEST_F(KirjoitussuojaTest, AFileThatIsNoPlanCannotBeTested)
+{
+    struct Case {
+        const char* what;
+        std::function<QString(const testing_support::TestFolder&)> make;
+        int number;
+        QString description; // "<path>" stands for the file's path
+    };
+    const Case cases[] = {
+        {"missing file", [](const auto& f) { return f.path("puuttuu.s10"); }, 3024, "Tiedostoa '<path>' ei löydy"},
+        {"folder",
+         [](const auto& f) {
+             QDir(f.path()).mkdir("kansio.s10");
+             return f.path("kansio.s10");
+         },
+         3024, "Tiedostoa '<path>' ei löydy"},
+        {"text file", [](const auto& f) { return f.write("teksti.s10", QByteArray(2048, 'x')); }, 3343,
+         "Tiedosto ei ole tietokanta"},
+        {"empty file", [](const auto& f) { return f.write("tyhja.s10", ""); }, 3078, "Taulua ei löydy: KIRJOITUSSUOJA"},
+        {"plan without the table",
+         [](const auto& f) {
+             const QString path = f.copyTemplate("vanha.s10");
+             Database::open(path).execute("DROP TABLE KIRJOITUSSUOJA");
+             Database::closeIdle(path);
+             return path;
+         },
+         3078, "Taulua ei löydy: KIRJOITUSSUOJA"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        boxes.messages.clear();
+        const QString path = c.make(folder);
+        EXPECT_EQ(OnkoSuunnitelmaVarattu(path, false), -1);
+        EXPECT_TRUE(boxes.messages.isEmpty());
+        EXPECT_EQ(OnkoSuunnitelmaVarattu(path, true), -1);
+        ASSERT_EQ(boxes.messages.size(), 1);
+        EXPECT_EQ(boxes.messages[0].text, "Virhe ohjelman toiminnassa lomakkeella 'Avaa suunnitelma'. \nKuvaus: " +
+                                              QString(c.description).replace("<path>", path) +
+                                              "\nVirheen numero: " + QString::number(c.number));
+        EXPECT_EQ(PlanLock::take(path, false), nullptr);
+        EXPECT_FALSE(QFile::exists(PlanLock::lockFilePath(path)));
+        EXPECT_FALSE(openHere(path));
+    }
+}
+
+} // namespace

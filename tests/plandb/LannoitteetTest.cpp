@@ -5,6 +5,8 @@
 #include "support/GlobalStateFixture.h"
 #include "support/TestFolder.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -95,6 +97,152 @@ TEST_F(LannoitteetTest, EmptyCatalogueIsAFailure)
     LannoiteTaulukkoTyyppi taulukko;
     EXPECT_FALSE(basTIEDOSTOT::LueLannoitteet(path, taulukko));
     EXPECT_EQ(boxes.texts(), QStringList{diskError});
+}
+
+TEST_F(LannoitteetTest, StoringRoundTripsEveryColumnUnderItsIndex)
+{
+    LannoiteTaulukkoTyyppi written(3);
+    for (int i = 0; i < 3; ++i) {
+        LannoiteTietue& l = written[i];
+        l.sallittuTilalla = qint16(-1 * (i % 2));
+        l.sallittuLohkolla = qint16(-1 * ((i + 1) % 2));
+        l.nimi = QString("Y-lannos %1 'ä'").arg(i);
+        l.lyhenne = QString("Y%1").arg(i);
+        l.NPK = QString("%1-2-3").arg(i);
+        l.txtLannoitetietojenPvm = "01.02.2026";
+        l.txtMyyja = QString("Myyjä %1").arg(i);
+        l.hinta = 0.25f + float(i);
+        l.pvm = "03.04.2026";
+        float* contents[] = {&l.n, &l.p, &l.k, &l.b, &l.Cu, &l.Mn, &l.Zn, &l.Mg, &l.S, &l.Se, &l.Ca, &l.Cd};
+        for (int c = 0; c < 12; ++c)
+            *contents[c] = float(c + i) + 0.5f;
+        l.kaytto = qint16(i);
+        l.aloitusvarasto = 1000.0f + float(i);
+        l.varasto = 500.0f;
+        l.kaytetty = 250.5f;
+        l.bTigoLannoite = i == 1;
+        l.bLuomuLannoite = i == 2;
+        l.bViipurinLannoite = i == 0;
+    }
+    const QString plan = folder.copyTemplate();
+    ASSERT_TRUE(basTIEDOSTOT::TallennaLannoitteet(plan, written));
+    LannoiteTaulukkoTyyppi read;
+    ASSERT_TRUE(basTIEDOSTOT::LueLannoitteet(plan, read));
+    EXPECT_EQ(read, written);
+    EXPECT_TRUE(boxes.messages.isEmpty());
+}
+
+TEST_F(LannoitteetTest, NamesAreCutToTheWidthsOfTheFilesGeneration)
+{
+    // An older catalogue: name 20, abbreviation 5, N-P-K text 11 characters wide.
+    const QString path = folder.path("vanha.s10");
+    {
+        auto db = platform::db::Database::create(path);
+        plandb::TableDescriptor older = plandb::tables::LANNOITTEET();
+        for (auto& [name, width] : {std::pair{"nimi", 20}, {"lyhenne", 5}, {"NPK", 11}})
+            const_cast<plandb::ColumnDescriptor*>(older.column(name))->width = width;
+        plandb::createTable(db, older);
+    }
+    LannoiteTaulukkoTyyppi catalogue(13);
+    for (LannoiteTietue& l : catalogue) {
+        l.nimi = QString(30, u'N');
+        l.lyhenne = "ABCDEFGH";
+        l.NPK = "20-2-12 (S, Se)";
+        l.pvm = "01.01.2026";
+    }
+    ASSERT_TRUE(basTIEDOSTOT::TallennaLannoitteet(path, catalogue));
+    LannoiteTaulukkoTyyppi read;
+    ASSERT_TRUE(basTIEDOSTOT::LueLannoitteet(path, read));
+    ASSERT_EQ(read.size(), 13);
+    EXPECT_EQ(read[12].nimi, QString(20, u'N'));
+    EXPECT_EQ(read[12].lyhenne, "ABCDE");
+    EXPECT_EQ(read[12].NPK, "20-2-12 (S,");
+
+    // The newer generation keeps them whole.
+    const QString plan = folder.copyTemplate();
+    ASSERT_TRUE(basTIEDOSTOT::TallennaLannoitteet(plan, catalogue));
+    ASSERT_TRUE(basTIEDOSTOT::LueLannoitteet(plan, read));
+    EXPECT_EQ(read[12].nimi, QString(30, u'N'));
+    EXPECT_EQ(read[12].lyhenne, "ABCDEFGH");
+}
+
+TEST_F(LannoitteetTest, AFailedStoreLeavesTheOldCatalogue)
+{
+    const QString plan = folder.copyTemplate();
+    platform::db::Database::open(plan).execute(
+        "CREATE TRIGGER vika BEFORE INSERT ON LANNOITTEET WHEN NEW.keyLannoitteet = 2 "
+        "BEGIN SELECT RAISE(ABORT, 'kokeiltu vika'); END");
+    LannoiteTaulukkoTyyppi catalogue(4);
+    EXPECT_FALSE(basTIEDOSTOT::TallennaLannoitteet(plan, catalogue));
+    ASSERT_EQ(boxes.messages.size(), 1);
+    LannoiteTaulukkoTyyppi read;
+    ASSERT_TRUE(basTIEDOSTOT::LueLannoitteet(plan, read));
+    EXPECT_EQ(read.size(), 28);
+}
+
+TEST_F(LannoitteetTest, LaterColumnsMayBeNullInOlderRows)
+{
+    const QString path = catalogue(row(0, "-") + row(1, "Yksi"));
+    platform::db::Database::open(path).execute(
+        "UPDATE LANNOITTEET SET NPK = NULL, txtLannoitetietojenPvm = NULL, txtMyyja = NULL, S = NULL, Ca = NULL");
+    LannoiteTaulukkoTyyppi read;
+    ASSERT_TRUE(basTIEDOSTOT::LueLannoitteet(path, read));
+    EXPECT_EQ(read[1].NPK, "");
+    EXPECT_EQ(read[1].txtLannoitetietojenPvm, "");
+    EXPECT_EQ(read[1].txtMyyja, "?");
+    EXPECT_EQ(read[1].S, 0);
+    platform::db::Database::open(path).execute("UPDATE LANNOITTEET SET hinta = NULL");
+    EXPECT_FALSE(basTIEDOSTOT::LueLannoitteet(path, read)); // an older column must hold a value
+}
+
+TEST_F(LannoitteetTest, ManureTypesNewestFirstAndTheReservedRow)
+{
+    const QString plan = folder.copyTemplate();
+    LantalajiTaulukkoTyyppi types;
+    ASSERT_TRUE(basTIEDOSTOT::LueLantalajit(plan, types));
+    ASSERT_EQ(types.size(), 14);
+    EXPECT_EQ(types.first().keyLantalaji, 14);
+    EXPECT_EQ(types.first().nimi, "Naudan lietelanta");
+    EXPECT_EQ(types.last().keyLantalaji, 1);
+
+    auto db = platform::db::Database::open(plan);
+    db.execute("DELETE FROM lantalajit WHERE keyLantalaji NOT IN (0, 3, 5, 7)");
+    db.execute("UPDATE lantalajit SET dTaulukkoN = 4.5 WHERE keyLantalaji = 5");
+    ASSERT_TRUE(basTIEDOSTOT::LueLantalajit(plan, types));
+    ASSERT_EQ(types.size(), 3);
+    EXPECT_EQ(types[0].keyLantalaji, 7);
+    EXPECT_EQ(types[2].keyLantalaji, 3);
+
+    types[1].nimi = "Muutettu 'laji'";
+    types[1].txtPaivamaara = "01.10.2026 klo 8";
+    ASSERT_TRUE(basTIEDOSTOT::TallennaLantalajit(plan, types));
+    QList<qint64> keys;
+    auto rows = db.prepare("SELECT keyLantalaji, dTaulukkoN FROM lantalajit ORDER BY rowid");
+    while (rows.next()) {
+        keys << rows.integer("keyLantalaji");
+        if (keys.last() == 5) {
+            EXPECT_DOUBLE_EQ(rows.real("dTaulukkoN"), 4.5); // kept across the rewrite
+        }
+    }
+    EXPECT_EQ(keys, QList<qint64>({0, 3, 5, 7}));
+    LantalajiTaulukkoTyyppi read;
+    ASSERT_TRUE(basTIEDOSTOT::LueLantalajit(plan, read));
+    EXPECT_EQ(read[1].nimi, "Muutettu 'laji'");
+    EXPECT_EQ(read[1].txtPaivamaara, "01.10.2026");
+    types[1].txtPaivamaara = "01.10.2026";
+    EXPECT_EQ(read, types);
+
+    // Only the reserved row left: no manure type to read.
+    db.execute("DELETE FROM lantalajit WHERE keyLantalaji <> 0");
+    EXPECT_FALSE(basTIEDOSTOT::LueLantalajit(plan, read));
+    EXPECT_EQ(boxes.messages.size(), 1);
+    // Without the reserved row every row is a type.
+    db.execute("DELETE FROM lantalajit");
+    db.execute("INSERT INTO lantalajit (keyLantalaji, nimi, KokonaisN, NPit, PPit, KPit, kgM3, pitOnKgPerTonni, "
+               "PnHyvaksikayttoPros, kaPros, aloitusvarastoM3, varastoM3, kaytettyM3) "
+               "VALUES (2, 'Oma', 1, 1, 1, 1, 1000, 0, 85, 5, 0, 0, 0)");
+    ASSERT_TRUE(basTIEDOSTOT::LueLantalajit(plan, read));
+    EXPECT_EQ(read.size(), 1);
 }
 
 } // namespace

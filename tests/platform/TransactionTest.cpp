@@ -65,14 +65,21 @@ TEST_F(TransactionTest, InnerRoutineJoinsTheOuterTransaction)
     EXPECT_EQ(rows(), 1);
 }
 
-TEST_F(TransactionTest, AbandonedInnerWorkRollsBackTheWhole)
+TEST_F(TransactionTest, AbandonedInnerWorkIsUndoneAlone)
 {
-    auto db = Database::open(path);
-    Transaction outer(db);
-    insertInOwnTransaction(1, true);
-    insertInOwnTransaction(2, false);
-    EXPECT_THROW(outer.commit(), platform::db::Error);
-    EXPECT_EQ(rows(), 0);
+    {
+        auto db = Database::open(path);
+        Transaction outer(db);
+        insertInOwnTransaction(1, true);
+        insertInOwnTransaction(2, false); // undone; the outer work goes on
+        insertInOwnTransaction(3, true);
+        outer.commit();
+    }
+    auto ids = Database::open(path).prepare("SELECT id FROM T ORDER BY id");
+    QList<qint64> found;
+    while (ids.next())
+        found << ids.integer("id");
+    EXPECT_EQ(found, QList<qint64>({1, 3}));
 }
 
 } // namespace

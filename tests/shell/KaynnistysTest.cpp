@@ -40,8 +40,9 @@ protected:
     void prepare(const QByteArray& ini, bool withTemplate = true)
     {
         folder.write("ARAVO2.INI", ini);
-        if (withTemplate)
-            folder.copyTemplate("suunA100.mdb");
+        folder.copyReferenceDatabases();
+        if (!withTemplate)
+            QFile::remove(folder.path("suunA100.mdb"));
     }
 
     shell::KaynnistyksenTulos start() { return shell::Kaynnista(folder.path(), windows, state()); }
@@ -75,6 +76,17 @@ TEST_F(KaynnistysTest, StepsRunInTheirOrder)
     EXPECT_EQ(state().LajikeTaulukko[0].fdtxtLajike.trimmed(), "-");
     EXPECT_EQ(state().SuunnitelmaHakemisto.size(), 1);
     EXPECT_TRUE(boxes.messages.isEmpty());
+}
+
+TEST_F(KaynnistysTest, AMissingVarietyListIsToldAndStartUpGoesOn)
+{
+    prepare("100\n100\n5000\n8000\n");
+    QFile::remove(folder.path("lajike.mdb"));
+    const auto result = start();
+    EXPECT_EQ(result.tulos, Kaynnistyminen::Valmis);
+    EXPECT_EQ(boxes.texts(), QStringList{"Lajiketietokantaa LAJIKE.MDB ei löydy ohjelmakansiosta."});
+    ASSERT_EQ(state().LajikeTaulukko.size(), 1);
+    EXPECT_EQ(windows.steps.last(), "nuoli");
 }
 
 TEST_F(KaynnistysTest, UnreadableSettingsEndTheProgramBeforeAnyWindowIsPlaced)

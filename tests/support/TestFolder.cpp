@@ -42,6 +42,15 @@ QString TestFolder::copyTemplate(const QString& name) const
     return target;
 }
 
+void TestFolder::copyReferenceDatabases() const
+{
+    for (const char* name : {"suunA100.mdb", "yhta10.db", "lajike.mdb", "tase_win.mdb"}) {
+        if (!QFile::copy(programFolder() + name, path(name)))
+            throw std::runtime_error("cannot copy a reference database");
+        QFile::setPermissions(path(name), QFile::ReadOwner | QFile::WriteOwner);
+    }
+}
+
 QString programFolder()
 {
     return QStringLiteral(ARAVO_TEST_PROGRAM_DIR) + "/";

@@ -17,6 +17,8 @@ public:
     QByteArray read(const QString& name) const;
     // Copies the generated template database here and returns its path.
     QString copyTemplate(const QString& name = "suunnitelma.s10") const;
+    // Makes this folder a program folder: copies the generated reference databases here.
+    void copyReferenceDatabases() const;
 
 private:
     QTemporaryDir dir_;

@@ -31,9 +31,9 @@ public:
     };
     Identity identity;
 
-    // Transaction nesting: only the outermost level talks to SQLite.
+    // How many transactions are open: the outermost begins and commits, the
+    // inner ones are savepoints.
     int transactionDepth = 0;
-    bool rollbackOnly = false;
 
 private:
     sqlite3* handle_;

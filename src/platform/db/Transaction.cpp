@@ -7,11 +7,13 @@
 namespace platform::db {
 
 Transaction::Transaction(const Database& database)
-    : connection_(database.connection()), outermost_(connection_->transactionDepth == 0)
+    : connection_(database.connection()), level_(connection_->transactionDepth)
 {
-    if (outermost_) {
+    if (level_ == 0) {
         connection_->execute("BEGIN IMMEDIATE");
-        connection_->rollbackOnly = false;
+    } else {
+        savepoint_ = QString("taso%1").arg(level_);
+        connection_->execute("SAVEPOINT " + savepoint_);
     }
     ++connection_->transactionDepth;
 }
@@ -31,22 +33,13 @@ void Transaction::commit()
 {
     if (finished_)
         return;
-    if (!outermost_) {
-        finished_ = true;
-        --connection_->transactionDepth;
-        return;
-    }
-    if (connection_->rollbackOnly) {
-        rollback();
-        throw Error(GeneralFailure, "Tallennus peruttiin, koska osa siitä epäonnistui");
-    }
     finished_ = true;
     --connection_->transactionDepth;
     try {
-        connection_->execute("COMMIT");
+        connection_->execute(level_ == 0 ? QString("COMMIT") : "RELEASE " + savepoint_);
     } catch (...) {
         try {
-            connection_->execute("ROLLBACK");
+            connection_->execute(level_ == 0 ? QString("ROLLBACK") : "ROLLBACK TO " + savepoint_);
         } catch (...) {
             // SQLite may already have rolled back on its own.
         }
@@ -58,10 +51,12 @@ void Transaction::rollback()
 {
     finished_ = true;
     --connection_->transactionDepth;
-    if (outermost_)
+    if (level_ == 0) {
         connection_->execute("ROLLBACK");
-    else
-        connection_->rollbackOnly = true;
+    } else {
+        connection_->execute("ROLLBACK TO " + savepoint_);
+        connection_->execute("RELEASE " + savepoint_);
+    }
 }
 
 } // namespace platform::db

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <memory>
 
 namespace platform::db {
@@ -8,8 +9,9 @@ class Connection;
 class Database;
 
 // Rolls back unless commit() is called. A transaction opened while another one is
-// active on the same file joins it: only the outermost one commits, and an inner
-// one left without commit makes the whole work roll back.
+// active on the same file nests inside it as a savepoint: nothing lands before
+// the outermost one commits, and an inner one left without commit undoes only
+// its own work, so the outer routine can decide whether to go on.
 class Transaction {
 public:
     explicit Transaction(const Database& database);
@@ -17,15 +19,15 @@ public:
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
 
-    // Throws Error when the work cannot be committed (also when an inner
-    // transaction was abandoned); the work is then rolled back.
+    // Throws Error when the work cannot be committed; it is then rolled back.
     void commit();
 
 private:
     void rollback();
 
     std::shared_ptr<Connection> connection_;
-    bool outermost_;
+    int level_;
+    QString savepoint_;
     bool finished_ = false;
 };
 

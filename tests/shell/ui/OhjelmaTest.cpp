@@ -12,7 +12,7 @@ namespace {
 
 class OhjelmaTest : public testing_support::GlobalStateFixture {
 protected:
-    OhjelmaTest() { folder.copyTemplate("suunA100.mdb"); }
+    OhjelmaTest() { folder.copyReferenceDatabases(); }
     testing_support::TestFolder folder;
 };
 

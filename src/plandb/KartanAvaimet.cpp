@@ -1,0 +1,42 @@
+#include "plandb/KartanAvaimet.h"
+
+#include "plandb/Frame.h"
+#include "plandb/Tables.h"
+#include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
+
+namespace basTIEDOSTOT {
+
+bool LueKartanAvaimet(const QString& polku, QList<clsKartanAvaimet>& liitokset)
+{
+    return plandb::levyvirheella([&] {
+        auto rivi = platform::db::Database::open(polku).prepare("SELECT * FROM KARTANAVAIMET ORDER BY rowid");
+        while (rivi.next()) {
+            clsKartanAvaimet liitos;
+            liitos.lKeyKartanAvaimet = qint32(rivi.integer("keyKartanAvaimet"));
+            plandb::readFields(rivi, plandb::tables::kartanAvainKentat(), liitos);
+            liitokset << liitos;
+        }
+        return true;
+    });
+}
+
+bool TallennaKartanAvaimet(const QString& polku, const QList<clsKartanAvaimet>& liitokset)
+{
+    return plandb::levyvirheella([&] {
+        const auto tietokanta = platform::db::Database::open(polku);
+        platform::db::Transaction tapahtuma(tietokanta);
+        tietokanta.execute("DELETE FROM KARTANAVAIMET");
+        const auto& kentat = plandb::tables::kartanAvainKentat();
+        auto lisays = tietokanta.prepare(plandb::insertSql("KARTANAVAIMET", kentat));
+        for (const clsKartanAvaimet& liitos : liitokset) {
+            lisays.reset();
+            plandb::bindAll(lisays, plandb::valuesOf(kentat, liitos));
+            lisays.execute();
+        }
+        tapahtuma.commit();
+        return true;
+    });
+}
+
+} // namespace basTIEDOSTOT

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// One link between a map polygon and a parcel of the plan.
+struct clsKartanAvaimet {
+    qint32 lKeyKartanAvaimet = 0;
+    QString sKartanPolkunimi;
+    qint32 lFKeyLohko = 0;
+    QString sFKeyPolygon;
+
+    bool operator==(const clsKartanAvaimet&) const = default;
+};
+
+// The map links of a plan file (table KARTANAVAIMET), rewritten whole on every change.
+namespace basTIEDOSTOT {
+
+// Appends the plan's links to the caller's list, in the table's order.
+bool LueKartanAvaimet(const QString& polku, QList<clsKartanAvaimet>& liitokset);
+// Replaces the plan's links; each link gets a new row key.
+bool TallennaKartanAvaimet(const QString& polku, const QList<clsKartanAvaimet>& liitokset);
+
+} // namespace basTIEDOSTOT

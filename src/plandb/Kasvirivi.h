@@ -1,0 +1,112 @@
+#pragma once
+
+#include "plandb/Frame.h"
+#include "plandb/Kasvinsuojelu.h"
+#include "plandb/Lannat.h"
+#include "plandb/RecordBinding.h"
+#include "plandb/Siemen.h"
+#include "plandb/SuunnitelmanLapset.h"
+#include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
+
+// What the four crop tables (VILJA, NURMI, MUUT, MARJA) share: a row keyed by
+// the largest key + 1, pointing at its parcel, its last manure row and its seed
+// row, with the crop-protection summary split over two columns.
+namespace plandb {
+
+// The crop-protection summary: 60 characters in the first column, the next 100 in the second.
+inline constexpr int KasvinsuojeluAlku = 60;
+inline constexpr int KasvinsuojeluLoppu = 100;
+
+template <class Record>
+struct CropTable {
+    QString table;     // also the crop-protection rows' table word
+    QString keyColumn;
+    const QList<Field<Record>>& fields;
+    qint32 Record::*key;
+    qint32 Record::*fKeyLohko;
+    qint32 Record::*fKeyLanta;
+    qint32 Record::*fKeySiemen;
+    QString Record::*mikaVuosi;
+    qint16 Record::*lannanKaytto;
+    qint16 Record::*siemenenKaytto;
+    QString Record::*kasvinsuojelu;
+};
+
+// Reads the plan's row and its children; false without a message when the key
+// has no row or a child cannot be read. The record changes only on success.
+template <class Record>
+bool lueKasvirivi(const CropTable<Record>& t, const QString& polku, qint32 avain, Record& tietue,
+                  SuunnitelmanLapset& lapset)
+{
+    try {
+        auto rivi = platform::db::Database::open(polku).prepare(
+            QString("SELECT * FROM \"%1\" WHERE \"%2\" = ?1").arg(t.table, t.keyColumn));
+        rivi.bind(1, avain);
+        if (!rivi.next())
+            return false;
+        Record luettu;
+        readFields(rivi, t.fields, luettu);
+        luettu.*t.kasvinsuojelu = rivi.textOr("sKasvinsuojelu", QString());
+        if (rivi.hasColumn("sKasvinsuojelu2"))
+            luettu.*t.kasvinsuojelu += rivi.textOr("sKasvinsuojelu2", QString());
+        tietue = luettu;
+
+        lapset.lannat.PoistaKaikkiLannat();
+        if (tietue.*t.lannanKaytto > 0 && !basTIEDOSTOT::LueLohkonLannat(polku, tietue.*t.fKeyLohko, lapset.lannat))
+            return false;
+        if (tietue.*t.siemenenKaytto != 1)
+            LANNOITA::TyhjennaSiemenTietue(lapset.siemen);
+        else if (!basTIEDOSTOT::LueSiemen(polku, tietue.*t.fKeySiemen, lapset.siemen))
+            return false;
+        // A plan reads even when its crop-protection rows do not; that reader has told the user.
+        basTIEDOSTOT::LueKasvinsuojelurivit(polku, t.table, avain, lapset.kasvinsuojelu);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// Adds the plan as a new row with its children; false without a message of its
+// own (the store tells the user), and then nothing of it is left in the file.
+template <class Record>
+bool tallennaKasvirivi(const CropTable<Record>& t, const QString& mikaVuosi, const QString& polku, qint32 keyLohko,
+                       const Record& tietue, const SuunnitelmanLapset& lapset, qint32& uusiAvain)
+{
+    try {
+        const auto tietokanta = platform::db::Database::open(polku);
+        platform::db::Transaction tapahtuma(tietokanta);
+        auto suurin = tietokanta.prepare(QString("SELECT max(\"%1\") AS suurin FROM \"%2\"").arg(t.keyColumn, t.table));
+        suurin.next();
+        Record rivi = tietue;
+        rivi.*t.key = qint32(suurin.integerOr("suurin", 0) + 1);
+        rivi.*t.mikaVuosi = mikaVuosi;
+        rivi.*t.fKeyLohko = keyLohko;
+
+        rivi.*t.fKeyLanta = 0;
+        if (rivi.*t.lannanKaytto >= 1
+            && !basTIEDOSTOT::TallennaLohkonLannat(polku, keyLohko, rivi.*t.key, lapset.lannat, rivi.*t.fKeyLanta))
+            return false;
+        rivi.*t.fKeySiemen = 0;
+        if (rivi.*t.siemenenKaytto == 1
+            && !basTIEDOSTOT::TallennaSiemen(mikaVuosi, polku, keyLohko, lapset.siemen, rivi.*t.fKeySiemen))
+            return false;
+        // The plan is stored even when its crop-protection rows are not; that writer has told the user.
+        basTIEDOSTOT::TallennaKasvinsuojelurivit(polku, keyLohko, t.table, rivi.*t.key, lapset.kasvinsuojelu);
+
+        const QString& suojaus = rivi.*t.kasvinsuojelu;
+        auto arvot = valuesOf(t.fields, rivi);
+        arvot << suojaus.left(KasvinsuojeluAlku)
+              << (suojaus.size() <= KasvinsuojeluAlku ? QString() : suojaus.mid(KasvinsuojeluAlku, KasvinsuojeluLoppu));
+        auto lisays = tietokanta.prepare(insertSql(t.table, t.fields, {"sKasvinsuojelu", "sKasvinsuojelu2"}));
+        bindAll(lisays, arvot);
+        lisays.execute();
+        tapahtuma.commit();
+        uusiAvain = rivi.*t.key;
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+} // namespace plandb

@@ -1,0 +1,64 @@
+#include "plandb/Lannat.h"
+
+#include "manure/clsColLanta.h"
+#include "plandb/Frame.h"
+#include "plandb/Tables.h"
+#include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
+
+namespace basTIEDOSTOT {
+
+bool LueLohkonLannat(const QString& polku, qint32 keyLohko, clsColLanta& lannat)
+{
+    try {
+        lannat.PoistaKaikkiLannat();
+        auto rivi = platform::db::Database::open(polku).prepare("SELECT * FROM LANTA ORDER BY rowid");
+        bool riveja = false;
+        while (rivi.next()) {
+            riveja = true;
+            if (rivi.integer("fKeyLohko") != keyLohko)
+                continue;
+            auto lanta = std::make_shared<clsLanta>();
+            plandb::readFields(rivi, plandb::tables::lantaKentat(), *lanta);
+            if (lannat.LisaaLanta(lanta) == 0)
+                return false;
+        }
+        return riveja;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool TallennaLohkonLannat(const QString& polku, qint32 keyLohko, qint32 keySuunnitelma, const clsColLanta& lannat,
+                          qint32& viimeinenAvain)
+{
+    viimeinenAvain = 0;
+    return plandb::levyvirheella([&] {
+        if (lannat.LevityskertojenLkm() < 1)
+            return true;
+        const auto tietokanta = platform::db::Database::open(polku);
+        platform::db::Transaction tapahtuma(tietokanta);
+        auto suurin = tietokanta.prepare("SELECT max(keyLanta) AS suurin FROM LANTA");
+        suurin.next();
+        qint32 avain = qint32(suurin.integerOr("suurin", 0));
+        const auto& kentat = plandb::tables::lantaKentat();
+        auto lisays = tietokanta.prepare(plandb::insertSql("LANTA", kentat));
+        for (int i = 1; i <= lannat.LevityskertojenLkm(); ++i) {
+            const auto lanta = lannat.HaeLanta(i);
+            if (!lanta)
+                continue;
+            clsLanta rivi = *lanta;
+            rivi.keyLanta = ++avain;
+            rivi.fKeyLohko = keyLohko;
+            rivi.fKeySuunnitelma = keySuunnitelma;
+            lisays.reset();
+            plandb::bindAll(lisays, plandb::valuesOf(kentat, rivi));
+            lisays.execute();
+        }
+        tapahtuma.commit();
+        viimeinenAvain = avain;
+        return true;
+    });
+}
+
+} // namespace basTIEDOSTOT

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// One manure type of a plan: contents, volume weight, utilisation and stock.
+struct LantalajiTietue {
+    qint32 keyLantalaji = 0;
+    QString nimi;
+    float KokonaisN = 0;
+    float NPit = 0;
+    float PPit = 0;
+    float KPit = 0;
+    float kgM3 = 0;
+    bool pitOnKgPerTonni = false; // true: contents per tonne, false: per cubic metre
+    qint16 PnHyvaksikayttoPros = 0;
+    float kaPros = 0;
+    qint16 aloitusvarastoM3 = 0;
+    qint16 varastoM3 = 0;
+    qint16 kaytettyM3 = 0;
+    QString txtPaivamaara;
+
+    bool operator==(const LantalajiTietue&) const = default;
+};
+
+// The newest type first (descending key); a spreading refers to its type by key.
+using LantalajiTaulukkoTyyppi = QList<LantalajiTietue>;

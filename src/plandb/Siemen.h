@@ -1,0 +1,23 @@
+#pragma once
+
+#include "plandb/SiemenTietue.h"
+
+#include <QString>
+
+// The seed plans of the stored crop plans (table SIEMEN). The crop-plan reader or
+// writer that calls these reports their failures.
+namespace basTIEDOSTOT {
+
+bool LueSiemen(const QString& polku, qint32 keySiemen, SiemenTietue& siemen);
+// Adds the seed plan under a new key (the largest + 1).
+bool TallennaSiemen(const QString& mikaVuosi, const QString& polku, qint32 keyLohko, const SiemenTietue& siemen,
+                    qint32& uusiAvain);
+
+} // namespace basTIEDOSTOT
+
+namespace LANNOITA {
+
+// The seed plan of a crop plan that has none: keys and figures 0, varieties blank.
+void TyhjennaSiemenTietue(SiemenTietue& siemen);
+
+} // namespace LANNOITA

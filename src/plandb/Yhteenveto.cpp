@@ -1,0 +1,94 @@
+#include "plandb/Yhteenveto.h"
+
+#include "plandb/Frame.h"
+#include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
+
+namespace basTIEDOSTOT {
+
+namespace {
+
+using platform::db::Database;
+
+// The first text is the row's caption column (45 characters), the rest 25 each.
+template <std::size_t N>
+bool kirjoitaYhteenveto(const QString& polku, const QList<std::array<QString, N>>& rivit)
+{
+    return plandb::levyvirheella([&] {
+        const auto tietokanta = Database::open(polku);
+        platform::db::Transaction tapahtuma(tietokanta);
+        tietokanta.execute("DELETE FROM YHTEENVETO");
+        QStringList sarakkeet;
+        QStringList paikat;
+        for (std::size_t i = 1; i <= N; ++i) {
+            sarakkeet << QString("sarake%1").arg(i);
+            paikat << QString("?%1").arg(i);
+        }
+        auto lisays = tietokanta.prepare("INSERT INTO YHTEENVETO (" + sarakkeet.join(", ") + ") VALUES ("
+                                         + paikat.join(", ") + ")");
+        for (qsizetype r = 1; r < rivit.size(); ++r) {
+            lisays.reset();
+            for (std::size_t i = 0; i < N; ++i)
+                lisays.bind(int(i + 1), rivit[r][i].left(i == 0 ? 45 : 25));
+            lisays.execute();
+        }
+        tapahtuma.commit();
+        return true;
+    });
+}
+
+} // namespace
+
+bool TallennaYhteenveto4(const QString& polku, const QList<Tulosterivi4>& rivit)
+{
+    return kirjoitaYhteenveto(polku, rivit);
+}
+
+bool TallennaYhteenveto5(const QString& polku, const QList<Tulosterivi5>& rivit)
+{
+    return kirjoitaYhteenveto(polku, rivit);
+}
+
+QString LueVersionumero(const QString& polku)
+{
+    QString versio;
+    const bool luettu = plandb::levyvirheella([&] {
+        auto rivi = Database::open(polku).prepare("SELECT versionumero FROM VERSIONUMERO ORDER BY rowid LIMIT 1");
+        if (rivi.next())
+            versio = rivi.textOr("versionumero", QString()).trimmed();
+        return true;
+    });
+    // An unreadable version counts as an old one.
+    return luettu ? versio : QString("0");
+}
+
+bool LueOnkoMuunnettu9sta(const QString& polku)
+{
+    try {
+        auto rivi = Database::open(polku).prepare("SELECT * FROM VERSIONUMERO ORDER BY rowid LIMIT 1");
+        return rivi.next() && rivi.hasColumn("bOnkoMuunnettu9sta") && rivi.booleanOr("bOnkoMuunnettu9sta", false);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool LueVuokranantajat(const QString& polku, QStringList& peruslohkot, QStringList& vuokranantajat)
+{
+    peruslohkot.clear();
+    vuokranantajat.clear();
+    return plandb::ohjelmavirheella("Lue edelliset vuokranantajat", [&] {
+        auto rivi = Database::open(polku).prepare(
+            "SELECT fdsPeruslohkonTunnus, fdsVuokranantaja FROM tb102b ORDER BY fdsPeruslohkonTunnus");
+        while (rivi.next()) {
+            if (rivi.isNull("fdsPeruslohkonTunnus") || rivi.isNull("fdsVuokranantaja")
+                || rivi.text("fdsVuokranantaja").isEmpty())
+                continue;
+            const QString tunnus = rivi.text("fdsPeruslohkonTunnus").trimmed();
+            peruslohkot << (tunnus.isEmpty() ? QString("?") : tunnus);
+            vuokranantajat << rivi.text("fdsVuokranantaja").trimmed();
+        }
+        return true;
+    });
+}
+
+} // namespace basTIEDOSTOT

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <array>
+
+// Rows of the summary printouts: four or five texts each. Element 0 of the
+// program's row arrays is a placeholder and is not written.
+using Tulosterivi4 = std::array<QString, 4>;
+using Tulosterivi5 = std::array<QString, 5>;
+
+// The plan's small tables: the summary rows the printouts are drawn from
+// (YHTEENVETO), the plan's version (VERSIONUMERO) and the landlords of the
+// aid-form rows.
+namespace basTIEDOSTOT {
+
+bool TallennaYhteenveto4(const QString& polku, const QList<Tulosterivi4>& rivit);
+bool TallennaYhteenveto5(const QString& polku, const QList<Tulosterivi5>& rivit);
+
+// The plan's version, "10.0" for plans of this version; "" when the table has
+// no row; after a reported failure a text whose value is 0.
+QString LueVersionumero(const QString& polku);
+// Whether the plan was converted from a version-9 plan; false when it cannot be told.
+bool LueOnkoMuunnettu9sta(const QString& polku);
+
+// The base-parcel ids ("?" when empty) and landlords of the aid-form rows that
+// name a landlord, in the order of the ids.
+bool LueVuokranantajat(const QString& polku, QStringList& peruslohkot, QStringList& vuokranantajat);
+
+} // namespace basTIEDOSTOT

@@ -1,0 +1,360 @@
+#include "PlanFixture.h"
+#include "plandb/Kasvinsuojelu.h"
+#include "plandb/Kasvisuunnitelmat.h"
+#include "plandb/Lannat.h"
+#include "plandb/Lohkot.h"
+#include "plandb/Siemen.h"
+#include "plandb/Vilja.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace basTIEDOSTOT;
+
+std::shared_ptr<clsLanta> spreading(qint16 occasion, qint16 type)
+{
+    auto l = std::make_shared<clsLanta>();
+    l->milleLevityskerralle = occasion;
+    l->keyLantalaji = type;
+    l->levitystapa = 2;
+    l->maara = 30;
+    l->lantanimi = QString("Naudan lietelanta").leftJustified(20);
+    l->pitoisuusN = 3.5f;
+    l->hyvKayttoN = 70;
+    l->saantiN = 73.5f;
+    l->saantiEuN = 52;
+    l->seurVuodenN = -5;
+    l->maaranIlmoitustapa = -1;
+    l->saantiKokonaisN = 105;
+    return l;
+}
+
+std::shared_ptr<clsKasvinsuojelutietue> protection(const QString& name, double dose)
+{
+    auto k = std::make_shared<clsKasvinsuojelutietue>();
+    k->sAineenNimi = name;
+    k->dKayttomaaraPerHa = dose;
+    k->sMaaranYksikko = "l";
+    return k;
+}
+
+class KasvisuunnitelmatTest : public testing_support::PlanFixture {
+protected:
+    KasvisuunnitelmatTest()
+    {
+        LohkoTietue l;
+        l.tauluTamaVuosi = "UUSI ";
+        l.Lohko = "Pelto";
+        l.Pala = 4.5f;
+        EXPECT_TRUE(LisaaLohko(plan, l, parcel));
+        EXPECT_TRUE(LisaaLohko(plan, l, otherParcel));
+    }
+
+    // A cereal plan with every member set, two spreadings, seed and two crop-protection rows.
+    void fillPlan()
+    {
+        vilja = {};
+        vilja.dPeltotaseP = 1.25;
+        vilja.dPeltotaseN = -2.5;
+        vilja.iNTarkennuksenTyyppi = 2;
+        vilja.dNAnalyysi = 14.75;
+        vilja.sNAnalyysinSelite = "N-mittaus 'kesäkuu'";
+        vilja.iNtarkennusKg = -10;
+        vilja.sallitutLan = QString("* *").leftJustified(100);
+        vilja.syysvilja = -1;
+        vilja.alue = 1;
+        vilja.KasviList = 6;
+        vilja.txtKasvilaji = "Syysvehnä";
+        vilja.Esikasvi = 3;
+        vilja.txtEsikasvi = "Runsas olkisato kynnetty";
+        vilja.lannanKaytto = 2;
+        vilja.lblLanta = "Naudan lietelanta 30 t/ha";
+        vilja.lantaN = 52;
+        vilja.voimaperaisyys = 6000;
+        vilja.lanInd = 3;
+        vilja.lanKg = 350.5f;
+        vilja.syysvilInd = 7;
+        vilja.syysvilKg = 120;
+        vilja.siemenenKaytto = 1;
+        vilja.BLanNimi = "Booraksi";
+        vilja.BLanKg = 10;
+        vilja.dHiventenN = 0.5;
+        vilja.lajikenimi = "Lajike A";
+        vilja.edVuodenN = 15;
+        vilja.edVuodenEuP = -4;
+        vilja.seurVuodenN = 7;
+        vilja.seurVuodenEuP = -3;
+        vilja.lanNimi0 = "AN27  27-0-1";
+        vilja.lanNimi1 = "Ei lannoitetta";
+        vilja.tarveN = 160;
+        vilja.saantiLanN = 95;
+        vilja.txtMuistilappu = "Muistiin »";
+        vilja.txtVoimaperaisyys = "6t";
+        vilja.txtEuSeliteN = QString(240, u'n');
+        vilja.sKasvinsuojelu = QString(61, u'k');
+        vilja.bLannan15kgP = true;
+        vilja.sLajikkeenMaalaji = "Savimaat";
+        vilja.sLajikkeenAlue = "K-Suomi";
+        lannat.PoistaKaikkiLannat();
+        lannat.LisaaLanta(spreading(1, 14));
+        lannat.LisaaLanta(spreading(2, 13));
+        siemen = {};
+        siemen.lajike0 = QString("Kevätvehnä A").leftJustified(40);
+        siemen.kylvotiheys = 600;
+        siemen.kgHa0 = 220.5f;
+        suojaus = {protection("Aine A", 1.5), protection("Aine B", 0.25)};
+    }
+
+    Kasvisuunnitelmat records() { return {vilja, {lannat, siemen, suojaus}}; }
+
+    qint32 parcel = 0;
+    qint32 otherParcel = 0;
+    ViljaTietue vilja;
+    clsColLanta lannat;
+    SiemenTietue siemen;
+    Kasvinsuojelurivit suojaus;
+};
+
+TEST_F(KasvisuunnitelmatTest, StoredPlanReadsBackWithItsChildren)
+{
+    fillPlan();
+    auto s = records();
+    ASSERT_TRUE(TallennaLohkonSuunnitelma("UUSI ", plan, "VILJA", parcel, s));
+
+    ViljaTietue readVilja;
+    clsColLanta readLannat;
+    SiemenTietue readSiemen;
+    Kasvinsuojelurivit readSuojaus;
+    Kasvisuunnitelmat read{readVilja, {readLannat, readSiemen, readSuojaus}};
+    LohkoTietue lohko;
+    ASSERT_TRUE(LueLohkoJaSuunnitelma("UUSI ", plan, parcel, lohko, read));
+    EXPECT_EQ(lohko.tauluTamaVuosi, "VILJA");
+    EXPECT_EQ(lohko.fKeyTamaVuosi, 1);
+    EXPECT_EQ(lohko.fKeyVilja, 1);
+
+    ViljaTietue expected = vilja;
+    expected.keyVilja = 1;
+    expected.fKeyLohko = parcel;
+    expected.mikaVuosi = "UUSI ";
+    expected.fKeyLanta = 2;
+    expected.fKeySiemen = 1;
+    EXPECT_EQ(readVilja, expected);
+    EXPECT_EQ(count("SELECT count(*) AS n FROM VILJA WHERE sKasvinsuojelu2 = 'k'"), 1);
+
+    ASSERT_EQ(readLannat.LevityskertojenLkm(), 2);
+    EXPECT_EQ(readLannat.LevityskertojenLkm(2), 1);
+    clsLanta first = *readLannat.HaeLanta(1);
+    EXPECT_EQ(first.keyLanta, 1);
+    EXPECT_EQ(first.fKeySuunnitelma, 1);
+    first.keyLanta = 0;
+    first.fKeyLohko = 0;
+    first.fKeySuunnitelma = 0;
+    EXPECT_EQ(first, *spreading(1, 14));
+    SiemenTietue expectedSeed = siemen;
+    expectedSeed.keySiemen = 1;
+    expectedSeed.fKeyLohko = parcel;
+    expectedSeed.mikaVuosi = "UUSI ";
+    EXPECT_EQ(readSiemen, expectedSeed);
+    ASSERT_EQ(readSuojaus.size(), 2);
+    EXPECT_EQ(readSuojaus[1]->sAineenNimi, "Aine B");
+    EXPECT_EQ(readSuojaus[1]->sSuunnitelmanViitetaulu, "VILJA");
+    EXPECT_EQ(readSuojaus[1]->lLohkonViiteavain, parcel);
+    EXPECT_TRUE(boxes.messages.isEmpty());
+
+    double area = 0;
+    Siirtyvat next{}, previous{};
+    ASSERT_TRUE(LueSuunnitelmanSeuraavaVuosi(plan, parcel, lohko, read, area, next));
+    ASSERT_TRUE(LueSuunnitelmanEdellinenVuosi(plan, parcel, lohko, read, area, previous));
+    EXPECT_DOUBLE_EQ(area, 4.5);
+    EXPECT_EQ(next, (Siirtyvat{-7, 0, 0, 0, 3}));
+    EXPECT_EQ(previous, (Siirtyvat{-15, 0, 0, 0, 4}));
+}
+
+TEST_F(KasvisuunnitelmatTest, StoringAgainReplacesTheOldPlanAndKeysGrow)
+{
+    fillPlan();
+    auto s = records();
+    ASSERT_TRUE(TallennaLohkonSuunnitelma("UUSI ", plan, "VILJA", parcel, s));
+    ASSERT_TRUE(TallennaLohkonSuunnitelma("UUSI ", plan, "VILJA", otherParcel, s));
+    vilja.lannanKaytto = 0; // the re-stored plan has no manure and no seed
+    vilja.siemenenKaytto = 0;
+    ASSERT_TRUE(TallennaLohkonSuunnitelma("UUSI ", plan, "VILJA", parcel, s));
+
+    EXPECT_EQ(count("SELECT count(*) AS n FROM VILJA"), 2);
+    EXPECT_EQ(count("SELECT min(keyVilja) AS n FROM VILJA"), 2);
+    EXPECT_EQ(count(QString("SELECT count(*) AS n FROM LANTA WHERE fKeyLohko = %1").arg(parcel)), 0);
+    EXPECT_EQ(count("SELECT count(*) AS n FROM SIEMEN"), 1);
+    EXPECT_EQ(count("SELECT count(*) AS n FROM tbKASVINSUOJELU WHERE fd_lSuunnitelmanViiteavain = 1"), 0);
+    EXPECT_EQ(count("SELECT count(*) AS n FROM tbKASVINSUOJELU WHERE fd_lSuunnitelmanViiteavain = 3"), 2);
+    EXPECT_EQ(count(QString("SELECT fKeyTamaVuosi AS n FROM LOHKOT WHERE keyLohko = %1").arg(parcel)), 3);
+
+    ViljaTietue readVilja;
+    clsColLanta readLannat;
+    readLannat.LisaaLanta(spreading(1, 1));
+    SiemenTietue readSiemen;
+    readSiemen.kgHa0 = 5;
+    Kasvinsuojelurivit readSuojaus;
+    SuunnitelmanLapset children{readLannat, readSiemen, readSuojaus};
+    ASSERT_TRUE(LueVilja(plan, 3, readVilja, children));
+    EXPECT_EQ(readVilja.fKeyLanta, 0);
+    EXPECT_EQ(readLannat.LevityskertojenLkm(), 0);
+    EXPECT_EQ(readSiemen, SiemenTietue{});
+    EXPECT_FALSE(LueVilja(plan, 1, readVilja, children));
+}
+
+TEST_F(KasvisuunnitelmatTest, OldPlanOfAnotherTableWithTheSameKeyKeepsTheNewSpreadings)
+{
+    // The parcel's old plan: key 1 in another crop table, with one spreading under key 1.
+    db().execute("CREATE TABLE MUUT (keyMuut INTEGER, fKeyLohko INTEGER, lannanKaytto SMALLINT, "
+                 "fKeySiemen INTEGER, siemenenKaytto SMALLINT)");
+    db().prepare("INSERT INTO MUUT VALUES (1, ?1, 1, 0, 0)").bind(1, parcel).execute();
+    db().prepare("INSERT INTO LANTA (keyLanta, fKeyLohko, fKeySuunnitelma, keyLantalaji, milleLevityskerralle, "
+                 "levitystapa, maara, lantanimi, pitoisuusN, pitoisuusP, pitoisuusK, hyvKayttoN, hyvKayttoP, "
+                 "hyvKayttoK, saantiN, saantiP, saantiK, saantiEuN, saantiEuP, seurVuodenN, seurVuodenEuN, tilPaino, "
+                 "maaranIlmoitustapa, saantiKokonaisN) VALUES (1, ?1, 1, 9, 1, 1, 1, 'vanha', 0, 0, 0, 0, 0, 0, 0, 0, "
+                 "0, 0, 0, 0, 0, 0, 0, 0)")
+        .bind(1, parcel)
+        .execute();
+    db().prepare("UPDATE LOHKOT SET tauluTamaVuosi = 'MUUT ', fKeyTamaVuosi = 1, fKeyMuut = 1 WHERE keyLohko = ?1")
+        .bind(1, parcel)
+        .execute();
+
+    fillPlan();
+    auto s = records();
+    ASSERT_TRUE(TallennaLohkonSuunnitelma("UUSI ", plan, "VILJA", parcel, s));
+    EXPECT_EQ(count("SELECT count(*) AS n FROM MUUT"), 0);
+    EXPECT_EQ(count("SELECT count(*) AS n FROM LANTA WHERE fKeySuunnitelma = 1"), 2); // both new ones
+    EXPECT_EQ(count("SELECT count(*) AS n FROM LANTA WHERE keyLantalaji = 9"), 0);
+    EXPECT_EQ(count(QString("SELECT fKeyMuut AS n FROM LOHKOT WHERE keyLohko = %1").arg(parcel)), 1);
+    EXPECT_EQ(count(QString("SELECT fKeyVilja AS n FROM LOHKOT WHERE keyLohko = %1").arg(parcel)), 1);
+}
+
+TEST_F(KasvisuunnitelmatTest, AFailedStoreLeavesTheOldPlanIntactAndReferenced)
+{
+    fillPlan();
+    auto s = records();
+    ASSERT_TRUE(TallennaLohkonSuunnitelma("UUSI ", plan, "VILJA", parcel, s));
+    db().execute("CREATE TRIGGER vika BEFORE INSERT ON SIEMEN BEGIN SELECT RAISE(ABORT, 'kokeiltu vika'); END");
+    vilja.txtKasvilaji = "Ei tallennu";
+    EXPECT_FALSE(TallennaLohkonSuunnitelma("UUSI ", plan, "VILJA", parcel, s));
+    ASSERT_EQ(boxes.messages.size(), 1);
+    EXPECT_TRUE(boxes.messages[0].text.startsWith("Levyvirhe, tiedoston tallennus ei onnistunut."));
+    EXPECT_EQ(boxes.messages[0].icon, common::Icon::Stop);
+    EXPECT_EQ(count("SELECT count(*) AS n FROM VILJA"), 1);
+    EXPECT_EQ(count("SELECT count(*) AS n FROM LANTA"), 2);
+    EXPECT_EQ(count("SELECT count(*) AS n FROM tbKASVINSUOJELU"), 2);
+    EXPECT_EQ(count(QString("SELECT fKeyTamaVuosi AS n FROM LOHKOT WHERE keyLohko = %1").arg(parcel)), 1);
+
+    // A word that names no crop table is a failed store.
+    EXPECT_FALSE(TallennaLohkonSuunnitelma("UUSI ", plan, "KAALI", parcel, s));
+    EXPECT_FALSE(TallennaLohkonSuunnitelma("UUSI ", plan, "VILJA", 999, s)); // no such parcel
+    EXPECT_EQ(boxes.messages.size(), 3);
+}
+
+TEST_F(KasvisuunnitelmatTest, DeletingAPlanRemovesItsChildren)
+{
+    fillPlan();
+    auto s = records();
+    ASSERT_TRUE(TallennaLohkonSuunnitelma("UUSI ", plan, "VILJA", parcel, s));
+    EXPECT_FALSE(PoistaKasvinSuunnitelma(plan, "UUSI ", 1));
+    EXPECT_TRUE(boxes.messages.isEmpty());
+    ASSERT_TRUE(PoistaKasvinSuunnitelma(plan, "VILJA", 1));
+    for (const char* table : {"VILJA", "LANTA", "SIEMEN", "tbKASVINSUOJELU"})
+        EXPECT_EQ(count(QString("SELECT count(*) AS n FROM %1").arg(table)), 0) << table;
+    EXPECT_FALSE(PoistaKasvinSuunnitelma(plan, "VILJA", 1)); // gone: reported
+    EXPECT_EQ(boxes.messages.size(), 1);
+
+    // The parcel's delete takes its plan along.
+    ASSERT_TRUE(TallennaLohkonSuunnitelma("UUSI ", plan, "VILJA", otherParcel, s));
+    ASSERT_TRUE(PoistaLohko(plan, otherParcel));
+    for (const char* table : {"VILJA", "LANTA", "SIEMEN", "tbKASVINSUOJELU"})
+        EXPECT_EQ(count(QString("SELECT count(*) AS n FROM %1").arg(table)), 0) << table;
+}
+
+TEST_F(KasvisuunnitelmatTest, APointerAtAMissingPlanAndOlderRows)
+{
+    fillPlan();
+    auto s = records();
+    ASSERT_TRUE(TallennaLohkonSuunnitelma("UUSI ", plan, "VILJA", parcel, s));
+    db().execute("UPDATE VILJA SET sKasvinsuojelu2 = NULL, bLannan15kgP = NULL, sLajikkeenMaalaji = NULL, "
+                 "sLajikkeenAlue = NULL, dPeltotaseN = NULL");
+    ViljaTietue readVilja;
+    clsColLanta readLannat;
+    SiemenTietue readSiemen;
+    Kasvinsuojelurivit readSuojaus;
+    Kasvisuunnitelmat read{readVilja, {readLannat, readSiemen, readSuojaus}};
+    LohkoTietue lohko;
+    ASSERT_TRUE(LueLohkoJaSuunnitelma("UUSI ", plan, parcel, lohko, read));
+    EXPECT_EQ(readVilja.sKasvinsuojelu, QString(60, u'k'));
+    EXPECT_FALSE(readVilja.bLannan15kgP);
+    EXPECT_EQ(readVilja.sLajikkeenMaalaji, "");
+    EXPECT_EQ(readVilja.dPeltotaseN, 0);
+
+    // A parcel pointing at a plan row that is not there.
+    db().execute("DELETE FROM VILJA");
+    EXPECT_FALSE(LueLohkoJaSuunnitelma("UUSI ", plan, parcel, lohko, read));
+    EXPECT_EQ(boxes.texts(), QStringList{"Levyvirhe. Tiedostoa ei pystytä lukemaan tai tallentamaan."});
+    // Storing over it still works: the missing old plan is told about and the parcel repointed.
+    ASSERT_TRUE(TallennaLohkonSuunnitelma("UUSI ", plan, "VILJA", parcel, s));
+    EXPECT_EQ(boxes.messages.size(), 2);
+    EXPECT_EQ(count("SELECT count(*) AS n FROM VILJA"), 1);
+    EXPECT_EQ(count(QString("SELECT fKeyTamaVuosi AS n FROM LOHKOT WHERE keyLohko = %1").arg(parcel)), 1);
+}
+
+TEST_F(KasvisuunnitelmatTest, ChildRowRoutines)
+{
+    // Spreadings: keys follow the largest; an empty set writes nothing and gives 0.
+    lannat.LisaaLanta(spreading(1, 1));
+    lannat.LisaaLanta(spreading(1, 2));
+    lannat.LisaaLanta(spreading(2, 3));
+    qint32 last = -1;
+    ASSERT_TRUE(TallennaLohkonLannat(plan, parcel, 5, lannat, last));
+    EXPECT_EQ(last, 3);
+    ASSERT_TRUE(TallennaLohkonLannat(plan, parcel, 6, clsColLanta(), last));
+    EXPECT_EQ(last, 0);
+    clsColLanta read;
+    ASSERT_TRUE(LueLohkonLannat(plan, parcel, read));
+    EXPECT_EQ(read.LevityskertojenLkm(), 3); // every plan key of the parcel
+    EXPECT_FALSE(LueLohkonLannat(plan, otherParcel, read) && read.LevityskertojenLkm() > 0);
+
+    // Seed: names fixed at 40 characters.
+    SiemenTietue seed;
+    seed.lajike0 = QString(45, u'L');
+    seed.lajike1 = "Timotei";
+    qint32 seedKey = 0;
+    ASSERT_TRUE(TallennaSiemen("UUSI ", plan, parcel, seed, seedKey));
+    SiemenTietue readSeed;
+    ASSERT_TRUE(LueSiemen(plan, seedKey, readSeed));
+    EXPECT_EQ(readSeed.lajike0, QString(40, u'L'));
+    EXPECT_EQ(readSeed.lajike1, QString("Timotei").leftJustified(40));
+    EXPECT_FALSE(LueSiemen(plan, 77, readSeed));
+
+    // Crop-protection rows: a plan's rows are replaced, the substance list is distinct.
+    ASSERT_TRUE(TallennaKasvinsuojelurivit(plan, parcel, "MUUT", 4, {protection("A", 1), protection("B", 2)}));
+    ASSERT_TRUE(TallennaKasvinsuojelurivit(plan, parcel, "MUUT", 4, {protection("C", 3)}));
+    ASSERT_TRUE(TallennaKasvinsuojelurivit(plan, parcel, "MUUT", 8, {protection("C", 3), protection("C", 4)}));
+    Kasvinsuojelurivit rows{protection("vanha", 1)};
+    ASSERT_TRUE(LueKasvinsuojelurivit(plan, "MUUT", 4, rows));
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0]->sAineenNimi, "C");
+    ASSERT_TRUE(LueKasvinsuojelurivit(plan, "VILJA", 4, rows));
+    EXPECT_TRUE(rows.isEmpty());
+    Kasvinsuojelurivit substances;
+    ASSERT_TRUE(LueKasvinsuojeluaineet(plan, "MUUT", substances));
+    EXPECT_EQ(substances.size(), 2);
+    EXPECT_TRUE(boxes.messages.isEmpty());
+}
+
+TEST(Kasvinsuojelurivit, HandOverBetweenFormAndStore)
+{
+    Kasvinsuojelurivit form{protection("A", 1)};
+    Kasvinsuojelurivit plan;
+    ASSERT_TRUE(Global2::VarmistaKasvinsuojelurivit(form, plan));
+    EXPECT_TRUE(form.isEmpty());
+    ASSERT_EQ(plan.size(), 1);
+    ASSERT_TRUE(Global2::PalautaKasvinsuojelurivit(form, plan));
+    EXPECT_EQ(form[0].get(), plan[0].get()); // the same objects, not copies
+}
+
+} // namespace
