@@ -1,5 +1,6 @@
 // Reading every parcel of a large plan with its samples, as opening a plan does,
 // and storing the sample sets of every parcel.
+#include "plandb/Kasvisuunnitelmat.h"
 #include "plandb/Lohkot.h"
 #include "plandb/Naytteet.h"
 #include "platform/db/Database.h"
@@ -96,5 +97,67 @@ void TallennaKaikkiNaytteetYhdessa(benchmark::State& state)
     }
 }
 BENCHMARK(TallennaKaikkiNaytteetYhdessa)->Unit(benchmark::kMillisecond);
+
+// A plan whose 2,000 parcels each have a crop plan, a quarter in each crop group,
+// with two manure spreadings and two crop-protection rows each.
+const QString& suunniteltuSuunnitelma()
+{
+    static QTemporaryDir kansio;
+    static const QString polku = [] {
+        const QString p = kansio.filePath("suunniteltu.s10");
+        QFile::copy(QStringLiteral(ARAVO_BENCH_PROGRAM_DIR) + "/suunA100.mdb", p);
+        QFile::setPermissions(p, QFile::ReadOwner | QFile::WriteOwner);
+        ViljaTietue vilja;
+        NurmiTietue nurmi;
+        MuutTietue muut;
+        MarjaTietue marja;
+        clsColLanta lannat;
+        for (int i = 1; i <= 2; ++i) {
+            auto lanta = std::make_shared<clsLanta>();
+            lanta->milleLevityskerralle = qint16(i);
+            lannat.LisaaLanta(lanta);
+        }
+        SiemenTietue siemen;
+        Kasvinsuojelurivit suojaus{std::make_shared<clsKasvinsuojelutietue>(),
+                                   std::make_shared<clsKasvinsuojelutietue>()};
+        vilja.lannanKaytto = nurmi.lannanKaytto = muut.lannanKaytto = marja.lannanKaytto = 2;
+        Kasvisuunnitelmat suunnitelmat{vilja, nurmi, muut, marja, {lannat, siemen, suojaus}};
+        const auto tietokanta = platform::db::Database::open(p);
+        platform::db::Transaction tapahtuma(tietokanta);
+        const char* sanat[] = {"VILJA", "NURMI", "MUUT ", "MARJA"};
+        for (int i = 0; i < Lohkoja; ++i) {
+            LohkoTietue lohko;
+            lohko.Lohko = QString("Lohko %1").arg(i);
+            lohko.tauluTamaVuosi = "UUSI ";
+            qint32 avain = 0;
+            basTIEDOSTOT::LisaaLohko(p, lohko, avain);
+            basTIEDOSTOT::TallennaLohkonSuunnitelma("UUSI ", p, sanat[i % 4], avain, suunnitelmat);
+        }
+        tapahtuma.commit();
+        return p;
+    }();
+    return polku;
+}
+
+void LueKaikkiSuunnitelmat(benchmark::State& state)
+{
+    const QString& polku = suunniteltuSuunnitelma();
+    ViljaTietue vilja;
+    NurmiTietue nurmi;
+    MuutTietue muut;
+    MarjaTietue marja;
+    clsColLanta lannat;
+    SiemenTietue siemen;
+    Kasvinsuojelurivit suojaus;
+    Kasvisuunnitelmat suunnitelmat{vilja, nurmi, muut, marja, {lannat, siemen, suojaus}};
+    for (auto _ : state) {
+        for (qint32 avain = 1; avain <= Lohkoja; ++avain) {
+            LohkoTietue lohko;
+            basTIEDOSTOT::LueLohkoJaSuunnitelma("UUSI ", polku, avain, lohko, suunnitelmat);
+            benchmark::DoNotOptimize(lannat.LevityskertojenLkm());
+        }
+    }
+}
+BENCHMARK(LueKaikkiSuunnitelmat)->Unit(benchmark::kMillisecond);
 
 } // namespace

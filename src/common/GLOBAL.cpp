@@ -42,6 +42,12 @@ void reset()
     s.LohkoTietue = {};
     s.colLohkonLannat = {};
     s.colLohkonNaytteet = {};
+    s.ViljaTietue = {};
+    s.NurmiTietue = {};
+    s.MuutTietue = {};
+    s.MarjaTietue = {};
+    s.SiemenTietue = {};
+    s.colKasvinsuojelurivit.clear();
     s.LomakeHyvaksytty = 0;
 }
 

@@ -4,6 +4,7 @@
 #include "manure/clsColLanta.h"
 #include "plandb/LajikeTietue.h"
 #include "plandb/LannoiteTietue.h"
+#include "plandb/Kasvisuunnitelmat.h"
 #include "plandb/LohkoTietue.h"
 #include "plandb/Suunnitelmalista.h"
 #include "printing/Yhteenvedot.h"
@@ -51,10 +52,23 @@ struct State {
     QList<SuunnitelmaHakemistoAlkio> SuunnitelmaHakemisto;
     clsColKaytetytLannat colKaytetytLannat;
 
-    // The current parcel
+    // The current parcel and its crop plan
     ::LohkoTietue LohkoTietue;
     clsColLanta colLohkonLannat;
     clsColLohkonNaytteet colLohkonNaytteet;
+    ::ViljaTietue ViljaTietue;
+    ::NurmiTietue NurmiTietue;
+    ::MuutTietue MuutTietue;
+    ::MarjaTietue MarjaTietue;
+    ::SiemenTietue SiemenTietue;
+    Kasvinsuojelurivit colKasvinsuojelurivit;
+
+    // The crop-plan records and child rows as the crop-plan store and readers take them.
+    Kasvisuunnitelmat kasvisuunnitelmat()
+    {
+        return {ViljaTietue, NurmiTietue, MuutTietue, MarjaTietue,
+                {colLohkonLannat, SiemenTietue, colKasvinsuojelurivit}};
+    }
 
     // The accepted flag of modal forms: -1 accepted, 0 cancelled.
     qint16 LomakeHyvaksytty = 0;

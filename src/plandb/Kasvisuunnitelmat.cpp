@@ -5,6 +5,9 @@
 #include "plandb/Frame.h"
 #include "plandb/Kasvinsuojelu.h"
 #include "plandb/Lohkot.h"
+#include "plandb/Marja.h"
+#include "plandb/Muut.h"
+#include "plandb/Nurmi.h"
 #include "plandb/Vilja.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
@@ -99,6 +102,12 @@ bool tallennaRyhma(const QString& sana, const QString& mikaVuosi, const QString&
 {
     if (sana == "VILJA")
         return TallennaVilja(mikaVuosi, polku, keyLohko, s.vilja, s.lapset, uusiAvain);
+    if (sana == "NURMI")
+        return TallennaNurmi(mikaVuosi, polku, keyLohko, s.nurmi, s.lapset, uusiAvain);
+    if (sana == "MUUT ")
+        return TallennaMuut(mikaVuosi, polku, keyLohko, s.muut, s.lapset, uusiAvain);
+    if (sana == "MARJA")
+        return TallennaMarja(mikaVuosi, polku, keyLohko, s.marja, s.lapset, uusiAvain);
     return false;
 }
 
@@ -106,7 +115,23 @@ bool lueRyhma(const QString& sana, const QString& polku, qint32 avain, Kasvisuun
 {
     if (sana == "VILJA")
         return LueVilja(polku, avain, s.vilja, s.lapset);
+    if (sana == "NURMI")
+        return LueNurmi(polku, avain, s.nurmi, s.lapset);
+    if (sana == "MUUT ")
+        return LueMuut(polku, avain, s.muut, s.lapset);
+    if (sana == "MARJA")
+        return LueMarja(polku, avain, s.marja, s.lapset);
     return false;
+}
+
+// The grass, other-crop and berry forms keep the figures under the same names.
+template <class Record>
+Siirtyvat lomakkeenSiirtyvat(const Record& r, bool seuraava)
+{
+    return seuraava ? Siirtyvat{r.txtSeurVuodenN, r.txtSeurVuodenP, r.txtSeurVuodenK, r.lblSeurVuodenEuN,
+                                r.lblSeurVuodenEuP}
+                    : Siirtyvat{r.txtEdVuodenKorjausN, r.txtEdVuodenKorjausP, r.txtEdVuodenKorjausK,
+                                r.txtEdVuodenEuKorjausN, r.txtEdVuodenEuKorjausP};
 }
 
 // The five carried-over figures of the plan read last, by its group.
@@ -117,6 +142,12 @@ std::optional<Siirtyvat> siirtyvat(const QString& sana, const Kasvisuunnitelmat&
         return seuraava ? Siirtyvat{v.seurVuodenN, v.seurVuodenP, v.seurVuodenK, v.seurVuodenEuN, v.seurVuodenEuP}
                         : Siirtyvat{v.edVuodenN, v.edVuodenP, v.edVuodenK, v.edVuodenEuN, v.edVuodenEuP};
     }
+    if (sana == "NURMI")
+        return lomakkeenSiirtyvat(s.nurmi, seuraava);
+    if (sana == "MUUT ")
+        return lomakkeenSiirtyvat(s.muut, seuraava);
+    if (sana == "MARJA")
+        return lomakkeenSiirtyvat(s.marja, seuraava);
     return std::nullopt;
 }
 

@@ -2,6 +2,9 @@
 
 #include "plandb/LohkoTietue.h"
 #include "plandb/SuunnitelmanLapset.h"
+#include "plandb/MarjaTietue.h"
+#include "plandb/MuutTietue.h"
+#include "plandb/NurmiTietue.h"
 #include "plandb/ViljaTietue.h"
 
 #include <QString>
@@ -11,6 +14,9 @@
 // child rows they share. The store writes the record of the parcel's group.
 struct Kasvisuunnitelmat {
     ViljaTietue& vilja;
+    NurmiTietue& nurmi;
+    MuutTietue& muut;
+    MarjaTietue& marja;
     SuunnitelmanLapset lapset;
 };
 

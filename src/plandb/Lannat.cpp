@@ -12,18 +12,19 @@ bool LueLohkonLannat(const QString& polku, qint32 keyLohko, clsColLanta& lannat)
 {
     try {
         lannat.PoistaKaikkiLannat();
-        auto rivi = platform::db::Database::open(polku).prepare("SELECT * FROM LANTA ORDER BY rowid");
-        bool riveja = false;
+        const auto tietokanta = platform::db::Database::open(polku);
+        // A table without any spreading is not read at all.
+        if (!tietokanta.prepare("SELECT 1 FROM LANTA LIMIT 1").next())
+            return false;
+        auto rivi = tietokanta.prepare("SELECT * FROM LANTA WHERE fKeyLohko = ?1 ORDER BY rowid");
+        rivi.bind(1, keyLohko);
         while (rivi.next()) {
-            riveja = true;
-            if (rivi.integer("fKeyLohko") != keyLohko)
-                continue;
             auto lanta = std::make_shared<clsLanta>();
             plandb::readFields(rivi, plandb::tables::lantaKentat(), *lanta);
             if (lannat.LisaaLanta(lanta) == 0)
                 return false;
         }
-        return riveja;
+        return true;
     } catch (const std::exception&) {
         return false;
     }

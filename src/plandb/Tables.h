@@ -6,6 +6,9 @@
 #include "plandb/LantalajiTietue.h"
 #include "plandb/LohkoTietue.h"
 #include "plandb/SiemenTietue.h"
+#include "plandb/MarjaTietue.h"
+#include "plandb/MuutTietue.h"
+#include "plandb/NurmiTietue.h"
 #include "plandb/ViljaTietue.h"
 #include "crops/clsKasvinsuojelutietue.h"
 #include "manure/clsLanta.h"
@@ -43,6 +46,12 @@ const TableDescriptor& tb102b();
 
 const TableDescriptor& VILJA();
 const QList<Field<ViljaTietue>>& viljaKentat();
+const TableDescriptor& NURMI();
+const QList<Field<NurmiTietue>>& nurmiKentat();
+const TableDescriptor& MUUT();
+const QList<Field<MuutTietue>>& muutKentat();
+const TableDescriptor& MARJA();
+const QList<Field<MarjaTietue>>& marjaKentat();
 const TableDescriptor& SIEMEN();
 const QList<Field<SiemenTietue>>& siemenKentat();
 const TableDescriptor& LANTA();

@@ -106,11 +106,14 @@ protected:
         suojaus = {protection("Aine A", 1.5), protection("Aine B", 0.25)};
     }
 
-    Kasvisuunnitelmat records() { return {vilja, {lannat, siemen, suojaus}}; }
+    Kasvisuunnitelmat records() { return {vilja, nurmi, muut, marja, {lannat, siemen, suojaus}}; }
 
     qint32 parcel = 0;
     qint32 otherParcel = 0;
     ViljaTietue vilja;
+    NurmiTietue nurmi;
+    MuutTietue muut;
+    MarjaTietue marja;
     clsColLanta lannat;
     SiemenTietue siemen;
     Kasvinsuojelurivit suojaus;
@@ -126,7 +129,10 @@ TEST_F(KasvisuunnitelmatTest, StoredPlanReadsBackWithItsChildren)
     clsColLanta readLannat;
     SiemenTietue readSiemen;
     Kasvinsuojelurivit readSuojaus;
-    Kasvisuunnitelmat read{readVilja, {readLannat, readSiemen, readSuojaus}};
+    NurmiTietue readNurmi;
+    MuutTietue readMuut;
+    MarjaTietue readMarja;
+    Kasvisuunnitelmat read{readVilja, readNurmi, readMuut, readMarja, {readLannat, readSiemen, readSuojaus}};
     LohkoTietue lohko;
     ASSERT_TRUE(LueLohkoJaSuunnitelma("UUSI ", plan, parcel, lohko, read));
     EXPECT_EQ(lohko.tauluTamaVuosi, "VILJA");
@@ -206,9 +212,10 @@ TEST_F(KasvisuunnitelmatTest, StoringAgainReplacesTheOldPlanAndKeysGrow)
 TEST_F(KasvisuunnitelmatTest, OldPlanOfAnotherTableWithTheSameKeyKeepsTheNewSpreadings)
 {
     // The parcel's old plan: key 1 in another crop table, with one spreading under key 1.
-    db().execute("CREATE TABLE MUUT (keyMuut INTEGER, fKeyLohko INTEGER, lannanKaytto SMALLINT, "
-                 "fKeySiemen INTEGER, siemenenKaytto SMALLINT)");
-    db().prepare("INSERT INTO MUUT VALUES (1, ?1, 1, 0, 0)").bind(1, parcel).execute();
+    db().prepare("INSERT INTO MUUT (keyMuut, fKeyLohko, lannanKaytto, fKeySiemen, siemenenKaytto) "
+                 "VALUES (1, ?1, 1, 0, 0)")
+        .bind(1, parcel)
+        .execute();
     db().prepare("INSERT INTO LANTA (keyLanta, fKeyLohko, fKeySuunnitelma, keyLantalaji, milleLevityskerralle, "
                  "levitystapa, maara, lantanimi, pitoisuusN, pitoisuusP, pitoisuusK, hyvKayttoN, hyvKayttoP, "
                  "hyvKayttoK, saantiN, saantiP, saantiK, saantiEuN, saantiEuP, seurVuodenN, seurVuodenEuN, tilPaino, "
@@ -283,7 +290,10 @@ TEST_F(KasvisuunnitelmatTest, APointerAtAMissingPlanAndOlderRows)
     clsColLanta readLannat;
     SiemenTietue readSiemen;
     Kasvinsuojelurivit readSuojaus;
-    Kasvisuunnitelmat read{readVilja, {readLannat, readSiemen, readSuojaus}};
+    NurmiTietue readNurmi;
+    MuutTietue readMuut;
+    MarjaTietue readMarja;
+    Kasvisuunnitelmat read{readVilja, readNurmi, readMuut, readMarja, {readLannat, readSiemen, readSuojaus}};
     LohkoTietue lohko;
     ASSERT_TRUE(LueLohkoJaSuunnitelma("UUSI ", plan, parcel, lohko, read));
     EXPECT_EQ(readVilja.sKasvinsuojelu, QString(60, u'k'));

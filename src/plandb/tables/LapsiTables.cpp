@@ -71,7 +71,7 @@ const QList<Field<clsLanta>>& lantaKentat()
 
 const TableDescriptor& LANTA()
 {
-    static const TableDescriptor table{"LANTA", columnsOf(lantaKentat())};
+    static const TableDescriptor table{"LANTA", columnsOf(lantaKentat()), {{"LantaLohkoInd", {"fKeyLohko"}, false}}};
     return table;
 }
 

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <QString>
+
+// The berry or vegetable plan of the current parcel, one row of MARJA: spring and summer
+// nitrogen refinements, up to three fertilisations and a supplementary fertiliser.
+struct MarjaTietue {
+    qint32 keyMarjat = 0;
+    qint32 fKeyLohko = 0;
+    qint32 fKeyLanta = 0;
+    qint32 fKeySiemen = 0;
+    QString mikaVuosi;
+    qint16 iNTarkennuksenTyyppi = 0;
+    double dNAnalyysi = 0;
+    QString sNAnalyysinSelite;
+    qint16 iNtarkennusKg = 0;
+    qint16 iEuNtarkennusKg = 0;
+    qint16 iNTarkennuksenTyyppiKesa = 0;
+    double dNAnalyysiKesa = 0;
+    QString sNAnalyysinSeliteKesa;
+    qint16 iNtarkennusKgKesa = 0;
+    qint16 iEuNtarkennusKgKesa = 0;
+    QString sallitutLan = QString(100, u' ');
+    qint16 cmbKasvitIndeksi = 0;
+    QString txtKasvinNimi;
+    QString txtLajike;
+    bool bPerustettuMarja = false;
+    bool bPuutarhanLannoitteet = false;
+    bool bPerunanLannoitteet = false;
+    qint16 alue = 0;
+    qint16 maalajiryhma = 0;
+    qint16 lannanKaytto = 0;
+    QString lblLanta;
+    qint16 siemenenKaytto = 0;
+    qint16 lantaK = 0;
+    qint16 lantaEuN = 0;
+    qint16 lantaEuP = 0;
+    qint16 tarveN1 = 0;
+    qint16 tarveN2 = 0;
+    qint16 tarveN3 = 0;
+    qint16 tarveP1 = 0;
+    qint16 tarveP2 = 0;
+    qint16 tarveP3 = 0;
+    qint16 tarveK1 = 0;
+    qint16 tarveK2 = 0;
+    qint16 tarveK3 = 0;
+    qint16 vahenN1 = 0;
+    qint16 vahenN2 = 0;
+    qint16 vahenN3 = 0;
+    qint16 vahenP1 = 0;
+    qint16 vahenP2 = 0;
+    qint16 vahenP3 = 0;
+    qint16 vahenK1 = 0;
+    qint16 vahenK2 = 0;
+    qint16 vahenK3 = 0;
+    qint16 typpi1 = 0;
+    qint16 typpi2 = 0;
+    qint16 typpi3 = 0;
+    qint16 fosfori1 = 0;
+    qint16 fosfori2 = 0;
+    qint16 fosfori3 = 0;
+    qint16 kali1 = 0;
+    qint16 kali2 = 0;
+    qint16 kali3 = 0;
+    qint16 lan1Ind = 0;
+    float lan1Kg = 0;
+    qint16 lan1ruutu = 0;
+    QString lan1Nimi;
+    qint16 lan2Ind = 0;
+    float lan2Kg = 0;
+    qint16 lan2Ruutu = 0;
+    QString lan2Nimi;
+    qint16 lan3Ind = 0;
+    float lan3Kg = 0;
+    qint16 lan3ruutu = 0;
+    QString lan3Nimi;
+    qint16 lan4Ind = 0;
+    float lan4Kg = 0;
+    qint16 lan4ruutu = 0;
+    QString lan4Nimi;
+    qint16 lan4Kerralle = 0;
+    qint16 chkHivenet = 0;
+    QString BLanNimi;
+    qint16 BLanKg = 0;
+    QString CuLanNimi;
+    qint16 CuLanKg = 0;
+    QString ZnLanNimi;
+    qint16 ZnLanKg = 0;
+    QString MnLanNimi;
+    qint16 MnLanKg = 0;
+    QString MgLanNimi;
+    qint16 MgLanKg = 0;
+    double dHiventenN = 0;
+    double dHiventenP = 0;
+    double dHiventenK = 0;
+    qint16 txtSeurVuodenN = 0;
+    qint16 txtSeurVuodenP = 0;
+    qint16 txtSeurVuodenK = 0;
+    qint16 lblSeurVuodenEuN = 0;
+    qint16 lblSeurVuodenEuP = 0;
+    qint16 txtEdVuodenKorjausK = 0;
+    qint16 txtEdVuodenEuKorjausN = 0;
+    qint16 txtEdVuodenEuKorjausP = 0;
+    qint16 saantiLanN = 0;
+    qint16 saantiLanP = 0;
+    qint16 saantiLanK = 0;
+    qint16 lblSaantiYhtN = 0;
+    qint16 lblSaantiYhtP = 0;
+    qint16 lblSaantiYhtK = 0;
+    qint16 lblTarveYhtN = 0;
+    qint16 lblTarveYhtP = 0;
+    qint16 lblTarveYhtK = 0;
+    QString txtMuistilappu;
+    QString txtEuSeliteP;
+    QString txtEuSeliteN;
+    bool bKayttajanNPKTarve = false;
+    // Kept in columns of their own at the end of the table, so that a plan read
+    // back shows its own manure and last year's corrections.
+    qint16 lantaN = 0;
+    qint16 lantaP = 0;
+    qint16 txtEdVuodenKorjausN = 0;
+    qint16 txtEdVuodenKorjausP = 0;
+    // The crop-protection summary, at most 160 characters; the file keeps it in two columns.
+    QString sKasvinsuojelu;
+
+    bool operator==(const MarjaTietue&) const = default;
+};

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QString>
+
+// The other-crop plan of the current parcel, one row of MUUT.
+struct MuutTietue {
+    qint32 keyMuut = 0;
+    qint32 fKeyLohko = 0;
+    qint32 fKeyLanta = 0;
+    qint32 fKeySiemen = 0;
+    QString mikaVuosi;
+    double dPeltotaseP = 0;
+    double dPeltotaseN = 0;
+    qint16 iNTarkennuksenTyyppi = 0;
+    double dNAnalyysi = 0;
+    QString sNAnalyysinSelite;
+    qint16 iNtarkennusKg = 0;
+    qint16 iEuNtarkennusKg = 0;
+    QString sallitutLannoitteet = QString(100, u' ');
+    qint16 alue = 0;
+    qint16 maalajiryhma = 0;
+    qint16 txtEdVuodenKorjausN = 0;
+    qint16 txtEdVuodenKorjausP = 0;
+    qint16 txtEdVuodenKorjausK = 0;
+    qint16 txtEdVuodenEuKorjausN = 0;
+    qint16 txtEdVuodenEuKorjausP = 0;
+    qint16 lstKasvi = 0;
+    QString txtKasvilaji;
+    qint16 lstEsikasvi = 0;
+    QString txtEsikasvi;
+    qint16 optPerunanSatotaso = 0;
+    QString captPerunanSatotaso;
+    qint16 chkYmpP = 0;
+    qint16 chkVaihdaYmp = 0;
+    qint16 chkErikoislannoite = 0;
+    qint16 txtVapaaN = 0;
+    qint16 txtVapaaP = 0;
+    qint16 txtVapaaK = 0;
+    qint16 txtEuVapaaN = 0;
+    qint16 txtEuVapaaP = 0;
+    qint16 lannanKaytto = 0;
+    qint16 lblLantaN = 0;
+    qint16 lblLantaP = 0;
+    qint16 lblLantaK = 0;
+    qint16 lblEuLantaN = 0;
+    qint16 lblEuLantaP = 0;
+    QString lblLanta;
+    qint16 txtSeurVuodenN = 0;
+    qint16 txtSeurVuodenP = 0;
+    qint16 txtSeurVuodenK = 0;
+    qint16 lblSeurVuodenEuN = 0;
+    qint16 lblSeurVuodenEuP = 0;
+    qint16 tarveN = 0;
+    qint16 tarveP = 0;
+    qint16 tarveK = 0;
+    qint16 tarveEuN = 0;
+    qint16 tarveEuP = 0;
+    qint16 txtSummaN = 0;
+    qint16 txtSummaP = 0;
+    qint16 txtSummaK = 0;
+    QString lanNimi;
+    qint16 chkLannoite = 0;
+    qint16 lanInd = 0;
+    float lanKg = 0;
+    QString lan2Nimi;
+    qint16 chk2Lannoite = 0;
+    qint16 lan2Ind = 0;
+    float lan2Kg = 0;
+    qint16 chkHivenet = 0;
+    QString BLanNimi;
+    qint16 BLanKg = 0;
+    QString CuLanNimi;
+    qint16 CuLanKg = 0;
+    QString ZnLanNimi;
+    qint16 ZnLanKg = 0;
+    QString MnLanNimi;
+    qint16 MnLanKg = 0;
+    QString MgLanNimi;
+    qint16 MgLanKg = 0;
+    double dHiventenN = 0;
+    double dHiventenP = 0;
+    double dHiventenK = 0;
+    qint16 saantiLanN = 0;
+    qint16 saantiLanK = 0;
+    qint16 saantiLanP = 0;
+    QString txtMuistilappu;
+    QString txtEuSeliteP;
+    QString txtEuSeliteN;
+    bool bLannan15kgP = false;
+    qint16 siemenenKaytto = 0;
+    // The crop-protection summary, at most 160 characters; the file keeps it in two columns.
+    QString sKasvinsuojelu;
+
+    bool operator==(const MuutTietue&) const = default;
+};

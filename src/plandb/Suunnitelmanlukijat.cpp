@@ -1,0 +1,172 @@
+#include "plandb/Suunnitelmanlukijat.h"
+
+#include "plandb/Frame.h"
+#include "plandb/Tables.h"
+#include "platform/db/Database.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+namespace basTIEDOSTOT {
+
+namespace {
+
+using platform::db::Database;
+
+struct Lannoitepaikka {
+    qint32 indeksi = 0;
+    double kgHa = 0;
+};
+
+// The fertiliser slots of a plan and the application its fourth slot belongs to.
+struct Lannoitepaikat {
+    std::array<Lannoitepaikka, 4> paikat{};
+    qint16 neljannenKerta = 0;
+};
+
+// Reads the crop row of the key into the record; false when the key has no row.
+template <class Record>
+bool lueRivi(const Database& tietokanta, const QString& taulu, const QString& avain, const QList<plandb::Field<Record>>& kentat,
+             qint32 arvo, Record& tietue)
+{
+    auto rivi = tietokanta.prepare(QString("SELECT * FROM \"%1\" WHERE \"%2\" = ?1").arg(taulu, avain));
+    rivi.bind(1, arvo);
+    if (!rivi.next())
+        return false;
+    plandb::readFields(rivi, kentat, tietue);
+    return true;
+}
+
+std::optional<Lannoitepaikat> lannoitteet(const Database& tietokanta, const QString& sana, qint32 avain)
+{
+    using namespace plandb::tables;
+    Lannoitepaikat p;
+    if (sana == "VILJA") {
+        ViljaTietue v;
+        if (!lueRivi(tietokanta, "VILJA", "keyVilja", viljaKentat(), avain, v))
+            return std::nullopt;
+        p.paikat = {{{v.lanInd, v.lanKg}, {v.syysvilInd, v.syysvilKg}, {}, {}}};
+    } else if (sana == "NURMI") {
+        NurmiTietue n;
+        if (!lueRivi(tietokanta, "NURMI", "keyNurmi", nurmiKentat(), avain, n))
+            return std::nullopt;
+        p.paikat = {{{n.lan1Ind, n.lan1Kg}, {n.lan2Ind, n.lan2Kg}, {n.lan3Ind, n.lan3Kg}, {n.lan4Ind, n.lan4Kg}}};
+        p.neljannenKerta = n.lan4Kerralle;
+    } else if (sana == "MUUT ") {
+        MuutTietue m;
+        if (!lueRivi(tietokanta, "MUUT", "keyMuut", muutKentat(), avain, m))
+            return std::nullopt;
+        p.paikat = {{{m.lanInd, m.lanKg}, {m.lan2Ind, m.lan2Kg}, {}, {}}};
+    } else if (sana == "MARJA") {
+        MarjaTietue m;
+        if (!lueRivi(tietokanta, "MARJA", "keyMarjat", marjaKentat(), avain, m))
+            return std::nullopt;
+        p.paikat = {{{m.lan1Ind, m.lan1Kg}, {m.lan2Ind, m.lan2Kg}, {m.lan3Ind, m.lan3Kg}, {m.lan4Ind, m.lan4Kg}}};
+        p.neljannenKerta = m.lan4Kerralle;
+    } else {
+        return std::nullopt;
+    }
+    return p;
+}
+
+// The refinement members every crop record shares.
+template <class Record>
+clsNTarkennus tarkennus(const Record& r)
+{
+    clsNTarkennus t;
+    t.lLohkonAvain = r.fKeyLohko;
+    t.iNTarkennuksenTyyppi = r.iNTarkennuksenTyyppi;
+    t.dNAnalyysi = r.dNAnalyysi;
+    t.sNAnalyysinSelite = r.sNAnalyysinSelite;
+    t.iNtarkennusKg = r.iNtarkennusKg;
+    t.iEuNtarkennusKg = r.iEuNtarkennusKg;
+    return t;
+}
+
+template <class Record>
+void lueTarkennukset(const Database& tietokanta, const QString& taulu, const QList<plandb::Field<Record>>& kentat,
+                     QList<clsNTarkennus>& tarkennukset)
+{
+    auto rivi = tietokanta.prepare(QString("SELECT * FROM \"%1\" ORDER BY rowid").arg(taulu));
+    while (rivi.next()) {
+        Record r;
+        plandb::readFields(rivi, kentat, r);
+        const bool paa = r.iNTarkennuksenTyyppi != 0;
+        if (paa)
+            tarkennukset << tarkennus(r);
+        if constexpr (std::is_same_v<Record, MarjaTietue>) {
+            if (r.iNTarkennuksenTyyppiKesa == 0)
+                continue;
+            if (!paa) {
+                tarkennukset << clsNTarkennus{};
+                tarkennukset.last().lLohkonAvain = r.fKeyLohko;
+            }
+            clsNTarkennus& t = tarkennukset.last();
+            t.iNTarkennuksenTyyppiMarjatKesa = r.iNTarkennuksenTyyppiKesa;
+            t.dNAnalyysiMarjatKesa = r.dNAnalyysiKesa;
+            t.sNAnalyysinSeliteMarjatKesa = r.sNAnalyysinSeliteKesa;
+            t.iNtarkennusKgMarjatKesa = r.iNtarkennusKgKesa;
+            t.iEuNtarkennusKgMarjatKesa = r.iEuNtarkennusKgKesa;
+        }
+    }
+}
+
+} // namespace
+
+bool LueLannoitteidenKaytto(const QString& polku, QList<clsLannoitteenKaytto>& kaytto)
+{
+    kaytto.clear();
+    return plandb::ohjelmavirheella("Lannoitemäärät lohkoittain", [&] {
+        const auto tietokanta = Database::open(polku);
+        auto lohko = tietokanta.prepare(
+            "SELECT keyLohko, tauluTamaVuosi, fKeyTamaVuosi, Pala, Lohko, kasvuLohTunnus FROM LOHKOT ORDER BY rowid");
+        while (lohko.next()) {
+            const auto paikat =
+                lannoitteet(tietokanta, lohko.text("tauluTamaVuosi"), qint32(lohko.integer("fKeyTamaVuosi")));
+            if (!paikat)
+                continue;
+            const qint32 avain = qint32(lohko.integer("keyLohko"));
+            const double ala = lohko.real("Pala");
+            const QString nimi = lohko.text("Lohko").trimmed() + ", " + lohko.text("kasvuLohTunnus").trimmed();
+            for (int paikka = 1; paikka <= 4; ++paikka) {
+                const Lannoitepaikka& p = paikat->paikat[paikka - 1];
+                if (p.indeksi == 0 || p.kgHa <= 0)
+                    continue;
+                auto loytyi = std::find_if(kaytto.begin(), kaytto.end(), [&](const clsLannoitteenKaytto& k) {
+                    return k.lLohkonAvainLevylla == avain && k.lLannoitteenIndeksi == p.indeksi;
+                });
+                if (loytyi == kaytto.end()) {
+                    kaytto << clsLannoitteenKaytto{avain, p.indeksi, 0, nimi, 0, 0, 0};
+                    loytyi = kaytto.end() - 1;
+                }
+                const double maara = ala * p.kgHa;
+                loytyi->dLannoitteenKayttoKg += maara;
+                const int kerta = paikka < 4 ? paikka : paikat->neljannenKerta;
+                if (kerta == 1)
+                    loytyi->dLanKgHaLevitys1 += maara;
+                else if (kerta == 2)
+                    loytyi->dLanKgHaLevitys2 += maara;
+                else if (kerta == 3)
+                    loytyi->dLanKgHaLevitys3 += maara;
+            }
+        }
+        return true;
+    });
+}
+
+bool LueNTarkennukset(const QString& polku, QList<clsNTarkennus>& tarkennukset)
+{
+    tarkennukset.clear();
+    return plandb::ohjelmavirheella("Lue suunnitelmien N-tarkennukset.", [&] {
+        using namespace plandb::tables;
+        const auto tietokanta = Database::open(polku);
+        lueTarkennukset(tietokanta, "VILJA", viljaKentat(), tarkennukset);
+        lueTarkennukset(tietokanta, "NURMI", nurmiKentat(), tarkennukset);
+        lueTarkennukset(tietokanta, "MUUT", muutKentat(), tarkennukset);
+        lueTarkennukset(tietokanta, "MARJA", marjaKentat(), tarkennukset);
+        return true;
+    });
+}
+
+} // namespace basTIEDOSTOT

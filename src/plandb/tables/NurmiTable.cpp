@@ -1,0 +1,153 @@
+#include "plandb/Tables.h"
+
+namespace plandb::tables {
+
+namespace {
+using T = ColumnType;
+using R = TextRule;
+using X = NurmiTietue;
+} // namespace
+
+const QList<Field<NurmiTietue>>& nurmiKentat()
+{
+    static const QList<Field<X>> fields{
+        {{"keyNurmi", T::Long, 0, false}, &X::keyNurmi},
+        {{"fKeyLohko", T::Long, 0, false}, &X::fKeyLohko},
+        {{"fKeyLanta", T::Long, 0, false}, &X::fKeyLanta},
+        {{"fKeySiemen", T::Long, 0, false}, &X::fKeySiemen},
+        {{"mikaVuosi", T::Text, 5, false}, &X::mikaVuosi, R::AsIs},
+        {{"dPeltotaseP", T::Double, 0, true}, &X::dPeltotaseP, R::AsIs, true},
+        {{"dPeltotaseN", T::Double, 0, true}, &X::dPeltotaseN, R::AsIs, true},
+        {{"iNTarkennuksenTyyppi", T::Integer, 0, false}, &X::iNTarkennuksenTyyppi},
+        {{"dNAnalyysi", T::Double, 0, false}, &X::dNAnalyysi},
+        {{"sNAnalyysinSelite", T::Text, 100, false}, &X::sNAnalyysinSelite, R::AsIs},
+        {{"iNtarkennusKg", T::Integer, 0, false}, &X::iNtarkennusKg},
+        {{"iEuNtarkennusKg", T::Integer, 0, false}, &X::iEuNtarkennusKg},
+        {{"iNurmiOnMonivuotinen", T::Integer, 0, false}, &X::iNurmiOnMonivuotinen},
+        {{"bLannan20kgP", T::Boolean, 0, true}, &X::bLannan20kgP, R::AsIs, true},
+        {{"bLannan30kgP", T::Boolean, 0, true}, &X::bLannan30kgP, R::AsIs, true},
+        {{"bRuutuLannanP", T::Boolean, 0, true}, &X::bRuutuLannanP, R::AsIs, true},
+        {{"sallitutLan", T::Text, 100, false}, &X::sallitutLan, R::Fixed},
+        {{"alue", T::Integer, 0, false}, &X::alue},
+        {{"maalajiryhma", T::Integer, 0, false}, &X::maalajiryhma},
+        {{"KasviList", T::Integer, 0, false}, &X::KasviList},
+        {{"optTuotantomuoto", T::Integer, 0, false}, &X::optTuotantomuoto},
+        {{"korjuukerrat", T::Integer, 0, false}, &X::korjuukerrat},
+        {{"optIka", T::Integer, 0, false}, &X::optIka},
+        {{"iPerustaminenSyksylla", T::Integer, 0, false}, &X::iPerustaminenSyksylla},
+        {{"iPerustaminenKesalla", T::Integer, 0, false}, &X::iPerustaminenKesalla},
+        {{"sPerustVuosi", T::Text, 4, false}, &X::sPerustVuosi, R::Cut},
+        {{"lannanKaytto", T::Integer, 0, false}, &X::lannanKaytto},
+        {{"lblLanta", T::Text, 85, false}, &X::lblLanta, R::Cut},
+        {{"chkYmpN", T::Integer, 0, false}, &X::chkYmpN},
+        {{"chkYmpP", T::Integer, 0, false}, &X::chkYmpP},
+        {{"chkKorjausYmpMukaan", T::Integer, 0, false}, &X::chkKorjausYmpMukaan},
+        {{"siemenenKaytto", T::Integer, 0, false}, &X::siemenenKaytto},
+        {{"txtKasvilaji", T::Text, 25, false}, &X::txtKasvilaji, R::Cut},
+        {{"lantaN", T::Integer, 0, false}, &X::lantaN},
+        {{"lantaP", T::Integer, 0, false}, &X::lantaP},
+        {{"lantaK", T::Integer, 0, false}, &X::lantaK},
+        {{"lantaEuN", T::Integer, 0, false}, &X::lantaEuN},
+        {{"lantaEuP", T::Integer, 0, false}, &X::lantaEuP},
+        {{"tarveN1", T::Integer, 0, false}, &X::tarveN1},
+        {{"tarveN2", T::Integer, 0, false}, &X::tarveN2},
+        {{"tarveN3", T::Integer, 0, false}, &X::tarveN3},
+        {{"tarveP1", T::Integer, 0, false}, &X::tarveP1},
+        {{"tarveP2", T::Integer, 0, false}, &X::tarveP2},
+        {{"tarveP3", T::Integer, 0, false}, &X::tarveP3},
+        {{"tarveK1", T::Integer, 0, false}, &X::tarveK1},
+        {{"tarveK2", T::Integer, 0, false}, &X::tarveK2},
+        {{"tarveK3", T::Integer, 0, false}, &X::tarveK3},
+        {{"vahenN1", T::Integer, 0, false}, &X::vahenN1},
+        {{"vahenN2", T::Integer, 0, false}, &X::vahenN2},
+        {{"vahenN3", T::Integer, 0, false}, &X::vahenN3},
+        {{"vahenP1", T::Integer, 0, false}, &X::vahenP1},
+        {{"vahenP2", T::Integer, 0, false}, &X::vahenP2},
+        {{"vahenP3", T::Integer, 0, false}, &X::vahenP3},
+        {{"vahenK1", T::Integer, 0, false}, &X::vahenK1},
+        {{"vahenK2", T::Integer, 0, false}, &X::vahenK2},
+        {{"vahenK3", T::Integer, 0, false}, &X::vahenK3},
+        {{"typpi1", T::Integer, 0, false}, &X::typpi1},
+        {{"typpi2", T::Integer, 0, false}, &X::typpi2},
+        {{"typpi3", T::Integer, 0, false}, &X::typpi3},
+        {{"fosfori1", T::Integer, 0, false}, &X::fosfori1},
+        {{"fosfori2", T::Integer, 0, false}, &X::fosfori2},
+        {{"fosfori3", T::Integer, 0, false}, &X::fosfori3},
+        {{"kali1", T::Integer, 0, false}, &X::kali1},
+        {{"kali2", T::Integer, 0, false}, &X::kali2},
+        {{"kali3", T::Integer, 0, false}, &X::kali3},
+        {{"lan1Ind", T::Integer, 0, false}, &X::lan1Ind},
+        {{"lan1Kg", T::Single, 0, false}, &X::lan1Kg},
+        {{"lan1ruutu", T::Integer, 0, false}, &X::lan1ruutu},
+        {{"lan1Nimi", T::Text, 30, false}, &X::lan1Nimi, R::Cut},
+        {{"lan2Ind", T::Integer, 0, false}, &X::lan2Ind},
+        {{"lan2Kg", T::Single, 0, false}, &X::lan2Kg},
+        {{"lan2Ruutu", T::Integer, 0, false}, &X::lan2Ruutu},
+        {{"lan2Nimi", T::Text, 30, false}, &X::lan2Nimi, R::Cut},
+        {{"lan3Ind", T::Integer, 0, false}, &X::lan3Ind},
+        {{"lan3Kg", T::Single, 0, false}, &X::lan3Kg},
+        {{"lan3ruutu", T::Integer, 0, false}, &X::lan3ruutu},
+        {{"lan3Nimi", T::Text, 30, false}, &X::lan3Nimi, R::Cut},
+        {{"lan4Ind", T::Integer, 0, false}, &X::lan4Ind},
+        {{"lan4Kg", T::Single, 0, false}, &X::lan4Kg},
+        {{"lan4ruutu", T::Integer, 0, false}, &X::lan4ruutu},
+        {{"lan4Nimi", T::Text, 30, false}, &X::lan4Nimi, R::Cut},
+        {{"lan4Kerralle", T::Integer, 0, false}, &X::lan4Kerralle},
+        {{"chkHivenet", T::Integer, 0, false}, &X::chkHivenet},
+        {{"BLanNimi", T::Text, 25, false}, &X::BLanNimi, R::Cut},
+        {{"BLanKg", T::Integer, 0, false}, &X::BLanKg},
+        {{"CuLanNimi", T::Text, 25, false}, &X::CuLanNimi, R::Cut},
+        {{"CuLanKg", T::Integer, 0, false}, &X::CuLanKg},
+        {{"ZnLanNimi", T::Text, 25, false}, &X::ZnLanNimi, R::Cut},
+        {{"ZnLanKg", T::Integer, 0, false}, &X::ZnLanKg},
+        {{"MnLanNimi", T::Text, 25, false}, &X::MnLanNimi, R::Cut},
+        {{"MnLanKg", T::Integer, 0, false}, &X::MnLanKg},
+        {{"MgLanNimi", T::Text, 25, false}, &X::MgLanNimi, R::Cut},
+        {{"MgLanKg", T::Integer, 0, false}, &X::MgLanKg},
+        {{"dHiventenN", T::Double, 0, false}, &X::dHiventenN},
+        {{"dHiventenP", T::Double, 0, false}, &X::dHiventenP},
+        {{"dHiventenK", T::Double, 0, false}, &X::dHiventenK},
+        {{"txtSeurVuodenN", T::Integer, 0, false}, &X::txtSeurVuodenN},
+        {{"txtSeurVuodenP", T::Integer, 0, false}, &X::txtSeurVuodenP},
+        {{"txtSeurVuodenK", T::Integer, 0, false}, &X::txtSeurVuodenK},
+        {{"lblSeurVuodenEuN", T::Integer, 0, false}, &X::lblSeurVuodenEuN},
+        {{"lblSeurVuodenEuP", T::Integer, 0, false}, &X::lblSeurVuodenEuP},
+        {{"txtEdVuodenKorjausN", T::Integer, 0, false}, &X::txtEdVuodenKorjausN},
+        {{"txtEdVuodenKorjausP", T::Integer, 0, false}, &X::txtEdVuodenKorjausP},
+        {{"txtEdVuodenKorjausK", T::Integer, 0, false}, &X::txtEdVuodenKorjausK},
+        {{"txtEdVuodenEuKorjausN", T::Integer, 0, false}, &X::txtEdVuodenEuKorjausN},
+        {{"txtEdVuodenEuKorjausP", T::Integer, 0, false}, &X::txtEdVuodenEuKorjausP},
+        {{"saantiLanN", T::Integer, 0, false}, &X::saantiLanN},
+        {{"saantiLanP", T::Integer, 0, false}, &X::saantiLanP},
+        {{"saantiLanK", T::Integer, 0, false}, &X::saantiLanK},
+        {{"lblSaantiYhtN", T::Integer, 0, false}, &X::lblSaantiYhtN},
+        {{"lblSaantiYhtP", T::Integer, 0, false}, &X::lblSaantiYhtP},
+        {{"lblSaantiYhtK", T::Integer, 0, false}, &X::lblSaantiYhtK},
+        {{"lblEuSaantiYhtN", T::Integer, 0, false}, &X::lblEuSaantiYhtN},
+        {{"lblEuSaantiYhtP", T::Integer, 0, false}, &X::lblEuSaantiYhtP},
+        {{"lblTarveYhtN", T::Integer, 0, false}, &X::lblTarveYhtN},
+        {{"lblTarveYhtP", T::Integer, 0, false}, &X::lblTarveYhtP},
+        {{"lblTarveYhtK", T::Integer, 0, false}, &X::lblTarveYhtK},
+        {{"lblEuTarveYhtN", T::Integer, 0, false}, &X::lblEuTarveYhtN},
+        {{"lblEuTarveYhtP", T::Integer, 0, false}, &X::lblEuTarveYhtP},
+        {{"txtMuistilappu", T::Text, 255, false}, &X::txtMuistilappu, R::Cut},
+        {{"txtEuSeliteP", T::Text, 255, false}, &X::txtEuSeliteP, R::Cut},
+        {{"txtEuSeliteN", T::Text, 255, false}, &X::txtEuSeliteN, R::Cut},
+        {{"bLannan15kgP", T::Boolean, 0, true}, &X::bLannan15kgP, R::AsIs, true},
+    };
+    return fields;
+}
+
+const TableDescriptor& NURMI()
+{
+    static const TableDescriptor table = [] {
+        QList<ColumnDescriptor> c = columnsOf(nurmiKentat());
+        // The crop-protection summary's two columns stand where older files have them.
+        c.insert(122, ColumnDescriptor{"sKasvinsuojelu2", T::Text, 100, true});
+        c.insert(122, ColumnDescriptor{"sKasvinsuojelu", T::Text, 60, true});
+        return TableDescriptor{"NURMI", c, {{"NurmiInd", {"keyNurmi"}, true}}};
+    }();
+    return table;
+}
+
+} // namespace plandb::tables
