@@ -1,0 +1,52 @@
+#include "fertilisers/Varastot.h"
+
+#include "common/NumberRules.h"
+#include "common/Presenter.h"
+
+#include <algorithm>
+
+namespace PERUS {
+
+namespace {
+
+QString ilmanLoppuvalilyonteja(QString teksti)
+{
+    while (teksti.endsWith(u' '))
+        teksti.chop(1);
+    return teksti;
+}
+
+} // namespace
+
+QStringList Varastolista(const LannoiteTaulukkoTyyppi& lannoitteet, const LantalajiTaulukkoTyyppi& lantalajit)
+{
+    QStringList rivit;
+    for (qsizetype j = 1; j < lannoitteet.size(); ++j) {
+        const LannoiteTietue& l = lannoitteet[j];
+        if (l.varasto > 0) {
+            rivit << ilmanLoppuvalilyonteja(l.nimi) + " (" + ilmanLoppuvalilyonteja(l.NPK) + ") : "
+                         + common::Format(l.varasto, "0") + " kg";
+        }
+    }
+    // Every element of the manure types is a real type (the reserved row is not read
+    // into the array), so the list starts from element 0, the newest type.
+    for (qsizetype j = 0; j < lantalajit.size(); ++j) {
+        const LantalajiTietue& l = lantalajit[j];
+        if (l.varastoM3 > 0)
+            rivit << l.nimi + " : " + common::Format(l.varastoM3, "0") + " m3";
+    }
+    return rivit;
+}
+
+bool TarkistaLannoitteidenKaytto(const LannoiteTaulukkoTyyppi& lannoitteet)
+{
+    const auto sallittuja =
+        std::count_if(lannoitteet.cbegin() + std::min<qsizetype>(1, lannoitteet.size()), lannoitteet.cend(),
+                      [](const LannoiteTietue& l) { return l.sallittuLohkolla != 0; });
+    if (sallittuja > 1)
+        return false;
+    common::show("Käytössä on oltava vähintään 1 lannoite", common::Icon::Warning);
+    return true;
+}
+
+} // namespace PERUS
