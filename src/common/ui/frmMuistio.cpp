@@ -1,0 +1,68 @@
+#include "common/ui/frmMuistio.h"
+
+#include "common/Presenter.h"
+#include "common/ui/Ikkunat.h"
+#include "common/ui/Kuvat.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int MuistionPituus = 250;
+}
+
+frmMuistio::frmMuistio(QWidget* parent)
+    : QDialog(parent), txtText(new QPlainTextEdit), cmdOK(new QPushButton(common::ui::kuvake("ico16OK"), "Hyväksy")),
+      cmdPeruuta(new QPushButton(common::ui::kuvake("ico16Hylkaa"), "Hylkää"))
+{
+    setWindowTitle("Muistilappu");
+    setWindowIcon(common::ui::kuvake("ico16Muistilappu"));
+    txtText->installEventFilter(this);
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cmdPeruuta, &QPushButton::clicked, this, &QDialog::reject);
+    auto* painikkeet = new QHBoxLayout;
+    painikkeet->addStretch();
+    painikkeet->addWidget(cmdOK);
+    painikkeet->addWidget(cmdPeruuta);
+    auto* asettelu = new QVBoxLayout(this);
+    asettelu->addWidget(txtText);
+    asettelu->addLayout(painikkeet);
+    resize(common::ui::twipseistaPikseleiksi(5400), common::ui::twipseistaPikseleiksi(3600));
+}
+
+bool frmMuistio::eventFilter(QObject* kohde, QEvent* tapahtuma)
+{
+    // The memo columns hold at most 250 characters: a full memo refuses every key but backspace.
+    if (kohde == txtText && tapahtuma->type() == QEvent::KeyPress && !txtText->isReadOnly()) {
+        const auto* painallus = static_cast<QKeyEvent*>(tapahtuma);
+        const bool kirjoittaa = !painallus->text().isEmpty() && painallus->text()[0].isPrint();
+        if (kirjoittaa && txtText->toPlainText().size() >= MuistionPituus) {
+            common::beep();
+            common::show("Muistioon mahtuu enintään 250 merkkiä.");
+            return true;
+        }
+    }
+    return QDialog::eventFilter(kohde, tapahtuma);
+}
+
+QString frmMuistio::MuokkaaMuistilappua(const QString& entinenTeksti, QWidget* parent)
+{
+    frmMuistio lomake(parent);
+    lomake.txtText->setPlainText(entinenTeksti);
+    common::ui::KeskitaLomake(lomake);
+    return lomake.exec() == QDialog::Accepted ? lomake.txtText->toPlainText() : entinenTeksti;
+}
+
+void frmMuistio::NaytaMuistilappu(const QString& teksti, QWidget* parent)
+{
+    frmMuistio lomake(parent);
+    lomake.txtText->setPlainText(teksti);
+    lomake.txtText->setReadOnly(true);
+    lomake.cmdPeruuta->hide();
+    lomake.cmdOK->setMinimumWidth(common::ui::twipseistaPikseleiksi(2700));
+    common::ui::KeskitaLomake(lomake);
+    lomake.exec();
+}
