@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+namespace platform::db {
+
+// One table of a database file with a current row: found by a column's value,
+// its values held in memory, written back column by column. This is what a
+// window's page of fields stands on.
+class RowCursor {
+public:
+    RowCursor(QString path, QString table);
+
+    const QString& path() const { return path_; }
+    const QString& table() const { return table_; }
+
+    // Makes the first row (in the table's order) whose column holds the value
+    // current; false and no current row when none does.
+    bool seek(const QString& column, const QVariant& value);
+    // Reads the current row again from the file.
+    bool refresh();
+    bool hasRow() const { return rowId_.has_value(); }
+
+    QVariant value(const QString& column) const;
+    void setValue(const QString& column, const QVariant& value);
+    // Writes the changed values into the current row; nothing when none changed.
+    void update();
+
+private:
+    void load(qint64 rowId);
+
+    QString path_;
+    QString table_;
+    std::optional<qint64> rowId_;
+    QHash<QString, QVariant> values_;  // lower-case column name → value
+    QHash<QString, QString> names_;    // lower-case column name → the column's own name
+    QHash<QString, QVariant> changed_; // lower-case column name → new value
+};
+
+} // namespace platform::db

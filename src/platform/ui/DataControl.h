@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/db/RowCursor.h"
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+namespace platform::ui {
+
+// Fields of a window bound to the columns of a table's current row: text boxes,
+// memo boxes, check boxes (-1/0), combo boxes and labels. The window moves the
+// row (seek) and writes the fields back before it moves again.
+class DataControl {
+public:
+    DataControl(const QString& path, const QString& table);
+
+    void bind(QWidget* field, const QString& column);
+
+    platform::db::RowCursor& cursor() { return cursor_; }
+    // Moves to the first row whose column holds the value and shows it.
+    bool seek(const QString& column, const QVariant& value);
+    // Shows the current row's values in the fields again.
+    void UpdateControls();
+    // Writes the fields into the current row without moving.
+    void UpdateRecord();
+    // Reads the current row again from the file and shows it.
+    void Refresh();
+
+private:
+    struct Binding {
+        QPointer<QWidget> field;
+        QString column;
+    };
+    platform::db::RowCursor cursor_;
+    QList<Binding> bindings_;
+};
+
+} // namespace platform::ui

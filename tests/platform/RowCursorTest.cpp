@@ -1,0 +1,48 @@
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+#include "platform/db/RowCursor.h"
+#include "support/TestFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::db::Database;
+using platform::db::RowCursor;
+
+TEST(RowCursor, SeeksShowsAndWritesBackOnlyWhatChanged)
+{
+    testing_support::TestFolder folder;
+    const QString path = folder.path("k.db");
+    {
+        auto db = Database::create(path);
+        db.execute("CREATE TABLE KIRJANPITO (fKeyLohko INTEGER, muisti TEXT, merkki BOOLEAN, luku TEXT)");
+        db.execute("INSERT INTO KIRJANPITO VALUES (1, 'eka', 0, '1,5'), (2, 'toka', -1, NULL), (2, 'kolmas', 0, '')");
+    }
+    RowCursor cursor(path, "KIRJANPITO");
+    EXPECT_FALSE(cursor.seek("fKeyLohko", 9));
+    EXPECT_FALSE(cursor.hasRow());
+    EXPECT_THROW(cursor.value("muisti"), platform::db::Error);
+
+    ASSERT_TRUE(cursor.seek("fKeyLohko", 2)); // the first row of the parcel
+    EXPECT_EQ(cursor.value("MUISTI").toString(), "toka");
+    EXPECT_TRUE(cursor.value("luku").isNull());
+
+    // Another program changes a column this page does not touch: writing back keeps it.
+    Database::open(path).execute("UPDATE KIRJANPITO SET luku = '7' WHERE muisti = 'toka'");
+    cursor.setValue("muisti", "muutettu 'ä'");
+    cursor.update();
+    auto check = Database::open(path).prepare("SELECT muisti, luku FROM KIRJANPITO WHERE fKeyLohko = 2 ORDER BY rowid");
+    ASSERT_TRUE(check.next());
+    EXPECT_EQ(check.text("muisti"), "muutettu 'ä'");
+    EXPECT_EQ(check.text("luku"), "7");
+    ASSERT_TRUE(check.next());
+    EXPECT_EQ(check.text("muisti"), "kolmas");
+
+    ASSERT_TRUE(cursor.refresh());
+    EXPECT_EQ(cursor.value("luku").toString(), "7");
+    EXPECT_THROW(cursor.seek("eiole", 1), platform::db::Error);
+    EXPECT_THROW(cursor.setValue("eiole", 1), platform::db::Error);
+}
+
+} // namespace
