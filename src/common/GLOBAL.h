@@ -40,7 +40,7 @@ struct State {
     QList<qint16> MultavuudenNKorjaus;
     LajikeTaulukkoTyyppi LajikeTaulukko;
     QMap<QString, QString> colSuunnitelmienPolut;
-    QList<SuunnitelmalistanRivi> Suunnitelmalista;
+    ::Suunnitelmalista Suunnitelmalista;
 
     // The open plan
     LannoiteTaulukkoTyyppi LannoiteTaulukko;

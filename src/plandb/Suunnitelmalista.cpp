@@ -1,15 +1,124 @@
 #include "plandb/Suunnitelmalista.h"
 
+#include "common/ErrorBoxes.h"
+#include "common/Presenter.h"
+#include "plandb/Frame.h"
+#include "plandb/Tables.h"
+#include "platform/db/Database.h"
+
+void Suunnitelmalista::asetaRivit(const QList<SuunnitelmalistanRivi>& rivit)
+{
+    rivit_ = rivit;
+    emit muuttui();
+}
+
 namespace basTIEDOSTOT {
 
-bool LueSuunnitelmalista(const QString& yhteinenTietokanta, QList<SuunnitelmalistanRivi>& lista,
-                         QMap<QString, QString>& polut)
+namespace {
+
+using platform::db::Database;
+
+const plandb::TableDescriptor& taulu()
 {
-    Q_UNUSED(yhteinenTietokanta);
-    // The shared database with the registry is not delivered yet: the list is empty.
-    lista.clear();
-    polut.clear();
-    return true;
+    return plandb::tables::SUUNNITELMAT();
+}
+
+int leveys(const char* sarake)
+{
+    return taulu().column(sarake)->width;
+}
+
+QString taulunNimi()
+{
+    return '"' + taulu().name + '"';
+}
+
+// A shown name is at most this long before the year is added, so that the year
+// stays in sight in the list.
+constexpr int NimiVuodenKanssa = 21;
+
+} // namespace
+
+bool LueSuunnitelmalista(const QString& yhteinenTietokanta, Suunnitelmalista& lista, QMap<QString, QString>& polut)
+{
+    QList<SuunnitelmalistanRivi> rivit;
+    bool tyhjennetty = false;
+    const bool luettu = plandb::levyvirheella([&] {
+        const auto tietokanta = Database::open(yhteinenTietokanta, Database::Mode::ReadOnly);
+        // The name index compares like the user reads: letter case aside; plans
+        // of the same name stay in the order they were registered.
+        auto kysely = tietokanta.prepare("SELECT keySuunnitelmat, SuunTunnus, SuunPolku FROM " + taulunNimi() +
+                                         " ORDER BY SuunTunnus COLLATE NOCASE, keySuunnitelmat");
+        polut.clear();
+        tyhjennetty = true;
+        while (kysely.next()) {
+            const qint32 avain = qint32(kysely.integer("keySuunnitelmat"));
+            // A row without a path cannot be opened from the list: the whole list is refused.
+            const QString polku = kysely.text("SuunPolku");
+            rivit << SuunnitelmalistanRivi{kysely.textOr("SuunTunnus", "?"), avain};
+            polut.insert(QString::number(avain), polku);
+        }
+        return true;
+    });
+    // A registry that could not even be opened leaves the list as it was.
+    if (tyhjennetty)
+        lista.asetaRivit(rivit);
+    if (!luettu)
+        common::show("Valmiiden suunnitelmien listaa ei pystytä luomaa", common::Icon::Warning);
+    return luettu;
+}
+
+bool LisaaSuunnitelmalistaan(const QString& yhteinenTietokanta, const QString& nimi, const QString& polku,
+                             const std::optional<QString>& vuosi)
+{
+    const QString nayttonimi = SuunnitelmanNayttonimi(nimi, vuosi);
+    // A path cut to fit would name another file.
+    if (polku.size() > leveys("SuunPolku"))
+        return NaytaLevyvirhe();
+    return plandb::levyvirheella([&] {
+        const auto tietokanta = Database::open(yhteinenTietokanta);
+        auto lisays = tietokanta.prepare("INSERT INTO " + taulunNimi() + " (SuunTunnus, SuunPolku) VALUES (?1, ?2)");
+        lisays.bind(1, nayttonimi.left(leveys("SuunTunnus")));
+        lisays.bind(2, polku);
+        lisays.execute();
+        return true;
+    });
+}
+
+bool PoistaSuunnitelmalistasta(const QString& yhteinenTietokanta, const QString& polku)
+{
+    bool poistettu = false;
+    const bool onnistui = plandb::levyvirheella([&] {
+        const auto tietokanta = Database::open(yhteinenTietokanta);
+        const QString haettu = polku.trimmed();
+        std::optional<qint64> avain;
+        {
+            auto kysely =
+                tietokanta.prepare("SELECT keySuunnitelmat, SuunPolku FROM " + taulunNimi() + " ORDER BY rowid");
+            while (!avain && kysely.next()) {
+                if (!kysely.isNull("SuunPolku") && kysely.text("SuunPolku").trimmed() == haettu)
+                    avain = kysely.integer("keySuunnitelmat");
+            }
+        }
+        if (!avain)
+            return true;
+        auto poisto = tietokanta.prepare("DELETE FROM " + taulunNimi() + " WHERE keySuunnitelmat = ?1");
+        poisto.bind(1, *avain);
+        poisto.execute();
+        poistettu = tietokanta.changes() > 0;
+        return true;
+    });
+    return onnistui && poistettu;
+}
+
+QString SuunnitelmanNayttonimi(const QString& nimi, const std::optional<QString>& vuosi)
+{
+    if (!vuosi)
+        return nimi;
+    const QString vuosiIlmanValeja = vuosi->trimmed();
+    if (vuosiIlmanValeja.isEmpty())
+        return nimi.left(NimiVuodenKanssa);
+    return nimi.left(NimiVuodenKanssa) + " -" + vuosiIlmanValeja.right(2);
 }
 
 } // namespace basTIEDOSTOT

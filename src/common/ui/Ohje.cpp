@@ -1,11 +1,171 @@
 #include "common/ui/Ohje.h"
 
+#include "platform/help/ui/HelpWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QByteArrayView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+
 namespace PERUS {
+
+namespace {
+
+// The forms are matched by their own class name; a namespace around the class
+// does not count.
+QByteArrayView omaLuokanNimi(const QWidget& ikkuna)
+{
+    const QByteArrayView nimi(ikkuna.metaObject()->className());
+    const qsizetype erotin = nimi.lastIndexOf(QByteArrayView("::"));
+    return erotin < 0 ? nimi : nimi.sliced(erotin + 2);
+}
+
+std::optional<qint32> lomakkeenAihe(QByteArrayView luokka)
+{
+    for (const LomakkeenOhjeaihe& rivi : LomakkeidenOhjeaiheet()) {
+        if (luokka == QByteArrayView(rivi.lomake))
+            return rivi.aihe;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+const QList<LomakkeenOhjeaihe>& LomakkeidenOhjeaiheet()
+{
+    static const QList<LomakkeenOhjeaihe> aiheet = {
+        {"Ohjelma", YleinenOhjeaihe}, {"frmLannoitus", 3020}, {"Viljat", 3700},
+        {"frmNurmet", 3500},          {"frmMuut", 3600},      {"frmAloitus", 8000},
+        {"frmTilaJaVyohyke", 9500},   {"frmMarjat", 11120},
+    };
+    return aiheet;
+}
+
+qint32 OletusOhjeaihe(const QWidget* kutsuja)
+{
+    for (const QWidget* ikkuna = kutsuja; ikkuna; ikkuna = ikkuna->parentWidget()) {
+        if (const auto aihe = lomakkeenAihe(omaLuokanNimi(*ikkuna)))
+            return *aihe;
+        if (ikkuna->isWindow())
+            break;
+    }
+    return YleinenOhjeaihe;
+}
 
 void NaytaOhje(QWidget* kutsuja, std::optional<qint32> konteksti)
 {
-    Q_UNUSED(kutsuja);
-    Q_UNUSED(konteksti);
+    const qint32 oletus = OletusOhjeaihe(kutsuja);
+    platform::help::HelpWindow::showTopic(OhjelmanOhje, konteksti.value_or(oletus), {oletus, YleinenOhjeaihe}, kutsuja);
+}
+
+void SuljeOhje()
+{
+    platform::help::HelpWindow::quit();
 }
 
 } // namespace PERUS
+
+namespace common::ui {
+
+namespace {
+
+std::optional<qint32> ohjetunnus(const QObject* kohde)
+{
+    const QVariant tunnus = kohde ? kohde->property("ohjeTunnus") : QVariant();
+    return tunnus.isValid() ? std::optional<qint32>(tunnus.toInt()) : std::nullopt;
+}
+
+// The highlighted item's topic, else its menu's, up through the submenus.
+std::optional<qint32> valikonOhjetunnus(const QMenu& valikko)
+{
+    if (const auto tunnus = ohjetunnus(valikko.activeAction()))
+        return tunnus;
+    for (const QMenu* osa = &valikko; osa; osa = qobject_cast<const QMenu*>(osa->parentWidget())) {
+        if (const auto tunnus = ohjetunnus(osa->menuAction()))
+            return tunnus;
+    }
+    return std::nullopt;
+}
+
+// The window's own topic when a widget from the focus up to the window names one.
+std::optional<qint32> ikkunanOhjetunnus(const QWidget& kohdistus)
+{
+    for (const QWidget* ohjain = &kohdistus; ohjain; ohjain = ohjain->parentWidget()) {
+        if (const auto tunnus = ohjetunnus(ohjain))
+            return tunnus;
+        if (ohjain->isWindow())
+            break;
+    }
+    return std::nullopt;
+}
+
+// Watches every key press of the program and answers F1 in the main window and
+// the windows under it; a key press goes to the focus widget or an open menu.
+class Ohjenappain : public QObject {
+public:
+    explicit Ohjenappain(QWidget& paaikkuna) : QObject(&paaikkuna), mPaaikkuna(paaikkuna) {}
+
+protected:
+    bool eventFilter(QObject* kohde, QEvent* tapahtuma) override
+    {
+        if (tapahtuma->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(tapahtuma)->key() != Qt::Key_F1)
+            return false;
+        auto* ohjain = qobject_cast<QWidget*>(kohde);
+        if (!ohjain || !kuuluuPaaikkunaan(*ohjain) || qobject_cast<platform::help::HelpWindow*>(ohjain->window()))
+            return false;
+        naytaOhje(*ohjain);
+        return true;
+    }
+
+private:
+    bool kuuluuPaaikkunaan(const QWidget& ohjain) const
+    {
+        for (const QWidget* ylempi = &ohjain; ylempi; ylempi = ylempi->parentWidget()) {
+            if (ylempi == &mPaaikkuna)
+                return true;
+        }
+        return false;
+    }
+
+    static void naytaOhje(QWidget& ohjain)
+    {
+        // An open menu is a window of its own; its help belongs to the window below it.
+        QWidget* ikkunassa = &ohjain;
+        std::optional<qint32> tunnus;
+        if (const auto* valikko = qobject_cast<QMenu*>(&ohjain)) {
+            tunnus = valikonOhjetunnus(*valikko);
+            while (qobject_cast<QMenu*>(ikkunassa) && ikkunassa->parentWidget())
+                ikkunassa = ikkunassa->parentWidget();
+            suljeValikot();
+        } else if (const auto* valikkorivi = qobject_cast<QMenuBar*>(&ohjain)) {
+            tunnus = ohjetunnus(valikkorivi->activeAction());
+        }
+        if (!tunnus)
+            tunnus = ikkunanOhjetunnus(*ikkunassa);
+        PERUS::NaytaOhje(ikkunassa, tunnus);
+    }
+
+    // The menus give way to the help window, which would otherwise open behind
+    // their hold on the keyboard and mouse.
+    static void suljeValikot()
+    {
+        while (QWidget* avoin = QApplication::activePopupWidget()) {
+            avoin->close();
+            if (QApplication::activePopupWidget() == avoin)
+                break;
+        }
+    }
+
+    QWidget& mPaaikkuna;
+};
+
+} // namespace
+
+void asennaOhjenappain(QWidget& paaikkuna)
+{
+    qApp->installEventFilter(new Ohjenappain(paaikkuna));
+}
+
+} // namespace common::ui

@@ -4,19 +4,23 @@
 #include "common/Ohjelmatiedot.h"
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
+#include "common/ui/Ohje.h"
 #include "crops/ui/Viljat.h"
 #include "crops/ui/frmMarjat.h"
 #include "crops/ui/frmMuut.h"
 #include "crops/ui/frmNurmet.h"
 #include "shell/Asetustiedosto.h"
+#include "shell/ui/frmAloitus.h"
 #include "shell/ui/frmAvausikkuna.h"
 #include "shell/ui/frmTietoja.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPixmap>
+#include <algorithm>
 
 namespace {
 
@@ -42,6 +46,7 @@ Ohjelma::Ohjelma(QWidget* parent) : QMainWindow(parent), mdiAlue(new QMdiArea(th
     setWindowIcon(common::ui::kuvake("ico16Aravo"));
     setCentralWidget(mdiAlue);
     luoValikot();
+    common::ui::asennaOhjenappain(*this);
     connect(&GLOBAL::state().ViimeisetTiedostot, &ViimeisetTiedostot::muuttui, this,
             &Ohjelma::PaivitaViimeisetValikko);
 }
@@ -55,13 +60,33 @@ shell::Kaynnistyminen Ohjelma::kaynnista(const QString& ohjelmakansio)
     pubAvaaLista = tulos.pubAvaaLista;
     msAravonHelp = tulos.msAravonHelp;
     msKartanHelp = tulos.msKartanHelp;
+    // The start window is loaded with its list, which the start-up has just read.
+    if (tulos.tulos == shell::Kaynnistyminen::Valmis)
+        aloitusikkuna();
     return tulos.tulos;
+}
+
+frmAloitus& Ohjelma::aloitusikkuna()
+{
+    if (!mAloitus)
+        mAloitus = new frmAloitus(*this, *mdiAlue);
+    return *mAloitus;
+}
+
+void Ohjelma::mnuLista_Click()
+{
+    frmAloitus& aloitus = aloitusikkuna();
+    if (!aloitus.Visible())
+        aloitus.NaytaFrmAloitus();
+    else
+        aloitus.KeskitaJaKohdista();
 }
 
 void Ohjelma::luoValikot()
 {
     mnuTiedosto = menuBar()->addMenu("&Tiedosto");
-    mnuLista = tulossa(mnuTiedosto->addAction("&Lista"));
+    mnuLista = mnuTiedosto->addAction("&Lista");
+    connect(mnuLista, &QAction::triggered, this, &Ohjelma::mnuLista_Click);
     mnuUusi = tulossa(mnuTiedosto->addAction("&Uusi..."));
     mnuAvaa = tulossa(mnuTiedosto->addAction("&Avaa..."));
     mnuTiedosto->addSeparator();
@@ -101,7 +126,8 @@ void Ohjelma::luoValikot()
     asetaOhje(mnuLaskin->menuAction(), 2000);
 
     mnuOhje = menuBar()->addMenu("&Ohje");
-    mnuOhjeOhje = tulossa(mnuOhje->addAction(common::ui::kuvake("ico16Ohje"), "&Ohje"));
+    mnuOhjeOhje = mnuOhje->addAction(common::ui::kuvake("ico16Ohje"), "&Ohje");
+    connect(mnuOhjeOhje, &QAction::triggered, this, [this] { PERUS::NaytaOhje(this); });
     mnuKotisivut = tulossa(mnuOhje->addAction(common::ui::kuvake("ico16Internet"), "O&hjelman kotisivut"));
     mnuOhje->addSeparator();
     mnuTietoja = mnuOhje->addAction(common::ui::kuvake("ico16Info"), "&Tietoja...");
@@ -216,9 +242,14 @@ void Ohjelma::closeEvent(QCloseEvent* tapahtuma)
         return;
     }
     // Every other window goes first, so that an open plan is already first among
-    // the recent plans when the settings are written.
-    mdiAlue->closeAllSubWindows();
-    if (!mdiAlue->subWindowList().isEmpty()) {
+    // the recent plans when the settings are written. The start window only hides
+    // while the program runs; it goes with the main window.
+    const QMdiSubWindow* aloitus = mAloitus ? mAloitus->aliIkkuna() : nullptr;
+    for (QMdiSubWindow* ali : mdiAlue->subWindowList()) {
+        if (ali != aloitus)
+            ali->close();
+    }
+    if (std::ranges::any_of(mdiAlue->subWindowList(), [&](const QMdiSubWindow* ali) { return ali != aloitus; })) {
         tapahtuma->ignore();
         return;
     }
@@ -227,6 +258,7 @@ void Ohjelma::closeEvent(QCloseEvent* tapahtuma)
             ikkuna->close();
     }
     TallennaAsetukset();
+    PERUS::SuljeOhje();
     mbSuljettu = true;
     tapahtuma->accept();
 }
@@ -236,6 +268,6 @@ void Ohjelma::changeEvent(QEvent* tapahtuma)
     QMainWindow::changeEvent(tapahtuma);
     if (tapahtuma->type() == QEvent::ActivationChange && isActiveWindow() && pubAvaaLista) {
         pubAvaaLista = false;
-        // The start window with the plan list opens here once it is part of the program.
+        aloitusikkuna().NaytaFrmAloitus();
     }
 }

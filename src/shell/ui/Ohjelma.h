@@ -3,6 +3,7 @@
 #include "shell/Kaynnistys.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QRect>
 #include <memory>
 
@@ -14,6 +15,7 @@ class frmNurmet;
 class frmMuut;
 class frmMarjat;
 class frmAvausikkuna;
+class frmAloitus;
 
 // The main window: the program's frame with its menus, holding every other
 // window in its work area. Its start-up is the program's start, its close the end.
@@ -28,6 +30,10 @@ public:
     shell::Kaynnistyminen kaynnista(const QString& ohjelmakansio);
 
     QMdiArea* tyoalue() const { return mdiAlue; }
+
+    // The start window, loaded at start-up once the plan list has been read, or
+    // when it is first asked for.
+    frmAloitus& aloitusikkuna();
 
     bool pubAvaaLista = false;
     QString msAravonHelp;
@@ -74,12 +80,16 @@ private:
     void suljeAvausikkuna() override;
 
     void luoValikot();
+    // Reads the plan registry again; the start window's list follows.
+    static void LueSuunnitelmalistaUudelleen();
+    void mnuLista_Click();
     void PaivitaViimeisetValikko();
     void TallennaAsetukset();
     IkkunanPaikka nykyinenPaikka() const;
 
     QMdiArea* mdiAlue;
     std::unique_ptr<frmAvausikkuna> mAvausikkuna;
+    QPointer<frmAloitus> mAloitus;
     Viljat* mViljat = nullptr;
     frmNurmet* mNurmet = nullptr;
     frmMuut* mMuut = nullptr;

@@ -1,0 +1,300 @@
+#include "common/Tiedostovalinta.h"
+
+#include "common/ErrorBoxes.h"
+#include "common/Polut.h"
+#include "common/Presenter.h"
+#include "common/Tiedostonimet.h"
+#include "common/Tiedostot.h"
+#include "plandb/Kirjoitussuoja.h"
+#include "plandb/Tasetaulut.h"
+#include "platform/db/Database.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStorageInfo>
+#include <QTemporaryDir>
+
+namespace {
+
+constexpr qint64 kopionPala = 64 * 1024;
+
+bool ilmoita(const QString& teksti, common::Icon kuvake)
+{
+    common::show(teksti, kuvake);
+    return false;
+}
+
+// A file without write permission for its owner counts as read-only even when
+// this user could write it anyway (the administrator can).
+bool vainLuettava(const QFileInfo& tiedosto)
+{
+    return !tiedosto.isWritable() || !tiedosto.permissions().testFlag(QFileDevice::WriteOwner);
+}
+
+// Only a probe: the file is not kept open for the calls that follow.
+bool onkoViljaTaulu(const QString& polku)
+{
+    const bool on = basTaselaskenta::OnkoViljaTauluOlemassa(polku);
+    platform::db::Database::closeIdle(polku);
+    return on;
+}
+
+bool onMedia(const QString& juuri)
+{
+    return juuri == "/mnt" || juuri.startsWith("/mnt/") || juuri.startsWith("/media/") ||
+           juuri.startsWith("/run/media/");
+}
+
+common::Failure tiedostonVirhe(const QFile& tiedosto)
+{
+    return {common::tiedostovirheenNumero(tiedosto.error(), tiedosto.fileName()), tiedosto.errorString()};
+}
+
+// A half copy is no plan, whatever stopped it.
+bool hylkaaKopio(QFile& kohde)
+{
+    const bool taysi = kohde.error() == QFileDevice::ResourceError;
+    const common::Failure virhe = tiedostonVirhe(kohde);
+    kohde.close();
+    kohde.remove();
+    if (taysi)
+        return ilmoita("Ei voida tallentaa. Levy on täysi.", common::Icon::Warning);
+    return basTIEDOSTOT::NaytaLevyvirhe(virhe);
+}
+
+bool kopioiTiedosto(const QString& lahde, const QString& kohdePolku)
+{
+    QFile lahdeTiedosto(lahde);
+    if (!lahdeTiedosto.open(QIODevice::ReadOnly))
+        return basTIEDOSTOT::NaytaLevyvirhe(tiedostonVirhe(lahdeTiedosto));
+    QFile kohde(kohdePolku);
+    // Unbuffered, so that a write that does not fit fails at once and names why.
+    if (!kohde.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        return basTIEDOSTOT::NaytaLevyvirhe(tiedostonVirhe(kohde));
+
+    while (!lahdeTiedosto.atEnd()) {
+        const QByteArray pala = lahdeTiedosto.read(kopionPala);
+        if (lahdeTiedosto.error() != QFileDevice::NoError) {
+            const common::Failure virhe = tiedostonVirhe(lahdeTiedosto);
+            kohde.close();
+            kohde.remove();
+            return basTIEDOSTOT::NaytaLevyvirhe(virhe);
+        }
+        if (kohde.write(pala) != pala.size())
+            return hylkaaKopio(kohde);
+    }
+    if (!kohde.flush())
+        return hylkaaKopio(kohde);
+    kohde.close();
+    return true;
+}
+
+} // namespace
+
+namespace Tiedostovalinta {
+
+QString SuunnitelmanTarkennin()
+{
+    return QStringLiteral(".s10");
+}
+
+QString TyypinTeksti(const QString& tarkennin)
+{
+    return "Suunnitelma (*" + tarkennin + ")";
+}
+
+QString TaydennaNimi(const QString& syotetty, const QString& tarkennin)
+{
+    const QString nimi = syotetty.trimmed();
+    // A point in a folder of a typed path is no extension of the file.
+    if (nimi.isEmpty() || nimi.mid(nimi.lastIndexOf('/') + 1).contains('.'))
+        return nimi;
+    return nimi + tarkennin;
+}
+
+QString HyvaksyNimi(Tarkoitus tarkoitus, const QString& syotetty, const QString& kansio, const QString& tarkennin)
+{
+    const QString nimi = TaydennaNimi(syotetty, tarkennin);
+    if (nimi.isEmpty()) {
+        ilmoita("Tiedoston nimi puuttuu.", common::Icon::Information);
+        return {};
+    }
+    const QString polku = basTIEDOSTOT::TarkistaTiedostonimi(nimi, kansio, tarkennin);
+    if (polku.isEmpty())
+        return {};
+
+    switch (tarkoitus) {
+    case Tarkoitus::AvaaSuunnitelma:
+    case Tarkoitus::AvaaOhjelmakansiosta:
+        if (!OnkoSuunnitelma(polku)) {
+            ilmoita("Lohkotietojen lukeminen levyltä ei onnistu. Tarkista tiedostonimi.", common::Icon::Warning);
+            return {};
+        }
+        break;
+    case Tarkoitus::UusiSuunnitelma:
+        if (basTIEDOSTOT::OnkoNimiKaytossa(polku))
+            return {};
+        break;
+    case Tarkoitus::TallennaNimella:
+        if (basTIEDOSTOT::TiedostoOnOlemassa(polku, false) &&
+            common::show("Tiedosto on jo olemassa. Tallenna päälle?", common::Icon::Warning, common::Buttons::YesNo) !=
+                common::Answer::Yes)
+            return {};
+        break;
+    }
+    return polku;
+}
+
+bool OnkoSuunnitelma(const QString& polku)
+{
+    const QFileInfo tiedosto(polku);
+    if (!tiedosto.isFile())
+        return false;
+    if (!vainLuettava(tiedosto))
+        return onkoViljaTaulu(polku);
+
+    // The copy gets a folder of its own, so that no file of the same name already
+    // in the temporary folder is overwritten or deleted.
+    const QTemporaryDir valiaikainen(PERUS::HaeTempKansio() + "aravo-XXXXXX");
+    if (!valiaikainen.isValid())
+        return false;
+    const QString kopio = valiaikainen.filePath(tiedosto.fileName());
+    if (!QFile::copy(polku, kopio))
+        return false;
+    const bool on = onkoViljaTaulu(kopio);
+    QFile::remove(kopio);
+    return on;
+}
+
+bool TarkistaAlkukansio(const QString& kansio, const QString& konteksti)
+{
+    const qint32 virhe = common::kansionVirheenNumero(kansio);
+    if (virhe == 0)
+        return true;
+    return PERUS::NaytaVirheilmoitus(konteksti, "Kansiota '" + kansio + "' ei voi avata", virhe);
+}
+
+std::optional<VanhaSuunnitelma> JaaVanhaPolku(const QString& vanhaPolku)
+{
+    const QString kansio = basTIEDOSTOT::PolunKansio(vanhaPolku);
+    const QString nimi = basTIEDOSTOT::PolunTiedostonimi(vanhaPolku);
+    if (kansio.isEmpty() || nimi.isEmpty() || common::kansionVirheenNumero(kansio) != 0) {
+        ilmoita("Virhe tiedoston nimessä.", common::Icon::Warning);
+        return std::nullopt;
+    }
+    return VanhaSuunnitelma{SiistiKansio(kansio), nimi, vanhaPolku.right(4)};
+}
+
+QString KopioiSuunnitelma(const QString& vanhaPolku, const QString& uusiPolku)
+{
+    if (uusiPolku == vanhaPolku)
+        return {};
+    // Another spelling of the same file (a link, "./"): opening the target for
+    // writing would empty the plan before a byte of it was read.
+    const QFileInfo vanha(vanhaPolku);
+    const QFileInfo uusi(uusiPolku);
+    if (uusi.exists() && uusi.canonicalFilePath() == vanha.canonicalFilePath())
+        return {};
+    // A plan kept open here between calls must not be written under its connection.
+    if (uusi.exists())
+        platform::db::Database::closeIdle(uusiPolku);
+    return kopioiTiedosto(vanhaPolku, uusiPolku) ? uusiPolku : QString();
+}
+
+QStringList Asemat()
+{
+    QStringList asemat;
+    for (const QFileInfo& juuri : QDir::drives())
+        asemat << juuri.absoluteFilePath();
+    asemat << QDir::homePath();
+    for (const QStorageInfo& taltio : QStorageInfo::mountedVolumes()) {
+        const QString juuri = taltio.rootPath();
+        if (taltio.isValid() && taltio.isReady() && onMedia(juuri))
+            asemat << juuri;
+    }
+    asemat.removeDuplicates();
+    return asemat;
+}
+
+QString KansionAsema(const QString& kansio, const QStringList& asemat)
+{
+    const QString siisti = SiistiKansio(kansio);
+    QString paras;
+    for (const QString& asema : asemat) {
+        const QString juuri = SiistiKansio(asema);
+        const bool sisalla = juuri == "/" || siisti == juuri || siisti.startsWith(juuri + '/');
+        if (sisalla && juuri.size() > paras.size())
+            paras = asema;
+    }
+    return paras;
+}
+
+QString SiistiKansio(const QString& kansio)
+{
+    return QDir::cleanPath(QDir(kansio).absolutePath());
+}
+
+QList<KansiolistanRivi> KansiolistanRivit(const QString& kansio)
+{
+    const QString siisti = SiistiKansio(kansio);
+    const QStringList osat = siisti.split('/', Qt::SkipEmptyParts);
+    QList<KansiolistanRivi> rivit{{"/", "/", 0, true}};
+    QString polku;
+    for (const QString& osa : osat) {
+        polku += '/' + osa;
+        rivit << KansiolistanRivi{polku, osa, int(rivit.size()), true};
+    }
+    const QStringList alikansiot =
+        QDir(siisti).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    for (const QString& alikansio : alikansiot)
+        rivit << KansiolistanRivi{LiitaKansioon(siisti, alikansio), alikansio, int(osat.size()) + 1, false};
+    return rivit;
+}
+
+QStringList Tiedostot(const QString& kansio, const QString& malli)
+{
+    // Without QDir::CaseSensitive the pattern takes ".S10" as well as ".s10".
+    return QDir(kansio).entryList({malli}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+}
+
+QString LiitaKansioon(const QString& kansio, const QString& nimi)
+{
+    return kansio.endsWith('/') ? kansio + nimi : kansio + '/' + nimi;
+}
+
+QString EntisenMalli(int optio)
+{
+    return optio == 0 ? QStringLiteral("*.s10") : QStringLiteral("*.s90");
+}
+
+bool AloitaVersiosta10(const QString& malli, bool vainVersio9)
+{
+    return !vainVersio9 && malli.contains("10");
+}
+
+QString EntisenAlkukansio(bool versio10)
+{
+    const QString koti = QDir::homePath() + '/';
+    if (versio10)
+        return koti + "aravo100/";
+    const QString aravo91 = koti + "aravo91/";
+    return basTIEDOSTOT::OnkoAsemaLuettavissa(aravo91) ? aravo91 : koti + "aravo90/";
+}
+
+bool HyvaksyEntinen(const QString& valinta)
+{
+    if (valinta.trimmed().isEmpty())
+        return ilmoita("Valitse kansio", common::Icon::Information);
+    if (!basTIEDOSTOT::TiedostoOnOlemassa(valinta, true))
+        return false;
+    if (!OnkoSuunnitelma(valinta))
+        return ilmoita("Avattava tiedosto ei ole Aravo -tietokanta", common::Icon::Information);
+    if (basTIEDOSTOT::OnkoSuunnitelmaVarattu(valinta, false) != 0) {
+        return ilmoita("Tietokanta on avattu jo toiseen ohjelmaan (Aravo tai tämä ohjelma). Sitä ei voi avata "
+                       "yhtä aikaa kahteen ohjelmaan.",
+                       common::Icon::Information);
+    }
+    return true;
+}
+
+} // namespace Tiedostovalinta

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// What the program's own file dialogs decide without a window: the name a user
+// typed made whole, the check each purpose makes before accepting it, the copy
+// of "save as", what the drive, folder and file lists show, and the plan pointed
+// at for the balances. There are no drives: a "drive" is a place to start from
+// (the root, the home folder, a mounted disk).
+namespace Tiedostovalinta {
+
+// What the file dialog is asked for.
+enum class Tarkoitus {
+    AvaaSuunnitelma,      // an existing plan of the given extension
+    UusiSuunnitelma,      // a name for a plan that does not exist yet
+    TallennaNimella,      // a name to copy a plan to
+    AvaaOhjelmakansiosta, // an existing plan of this version, starting in the program folder
+};
+
+// The extension of this version's plans.
+QString SuunnitelmanTarkennin();
+
+// The file type line of the dialog: "Suunnitelma (*.s10)".
+QString TyypinTeksti(const QString& tarkennin);
+
+// The typed name without its outer blanks; the extension is added when the name
+// (the part after its last "/") holds no point.
+QString TaydennaNimi(const QString& syotetty, const QString& tarkennin);
+
+// "Hyväksy" of the file dialog: the full path of the typed name in the dialog's
+// folder when the purpose accepts it, otherwise the empty text after the user
+// has been told why (or said no to overwriting).
+QString HyvaksyNimi(Tarkoitus tarkoitus, const QString& syotetty, const QString& kansio, const QString& tarkennin);
+
+// True when the file opens as a plan (a database with the table VILJA). A
+// read-only file is probed through a copy in the temporary folder, which is
+// deleted afterwards: the database engine never opens the file itself.
+bool OnkoSuunnitelma(const QString& polku);
+
+// True when the dialog can start in the folder; otherwise the program-error box
+// with the context, and false.
+bool TarkistaAlkukansio(const QString& kansio, const QString& konteksti);
+
+// The plan to be copied, cut for the save-as dialog.
+struct VanhaSuunnitelma {
+    QString kansio;    // without a closing "/", except the root
+    QString nimi;      // the file name
+    QString tarkennin; // the last four characters of the path (".s10")
+};
+
+// Cuts the path of the plan to be copied. A path without a folder or a name, or
+// whose folder cannot be entered, gives "Virhe tiedoston nimessä." and nothing.
+std::optional<VanhaSuunnitelma> JaaVanhaPolku(const QString& vanhaPolku);
+
+// Copies the plan to the accepted name, replacing a file of that name, and gives
+// the new path; or the empty text when nothing was copied. The same file (by the
+// same path or another spelling of it) is not copied onto itself. On a full disk
+// "Ei voida tallentaa. Levy on täysi.", on another failure the disk-error box; a
+// partly written copy is deleted either way.
+QString KopioiSuunnitelma(const QString& vanhaPolku, const QString& uusiPolku);
+
+// The places the drive list offers: the root, the home folder and the mounted
+// disks under /media, /mnt and /run/media, each once.
+QStringList Asemat();
+
+// The drive a folder lies on: the longest of the drives that holds it.
+QString KansionAsema(const QString& kansio, const QStringList& asemat);
+
+// The folder without a closing "/" (except the root) and without "." or "..".
+QString SiistiKansio(const QString& kansio);
+
+// One line of the folder list: the open folders from the root down to the
+// current one, then the current one's subfolders.
+struct KansiolistanRivi {
+    QString polku;
+    QString nimi;
+    int taso = 0;
+    bool avoin = false; // the current folder or one above it
+};
+QList<KansiolistanRivi> KansiolistanRivit(const QString& kansio);
+
+// The files of the folder that match the pattern ("*.s10"), letter case aside,
+// sorted by name; hidden files are left out.
+QStringList Tiedostot(const QString& kansio, const QString& malli);
+
+QString LiitaKansioon(const QString& kansio, const QString& nimi);
+
+// The plan the balance window points at: the pattern of each option (0 this
+// version's, 1 the previous version's) and where to start looking.
+QString EntisenMalli(int optio);
+// True when the dialog starts with this version's plans: they are allowed and
+// the pattern asks for them.
+bool AloitaVersiosta10(const QString& malli, bool vainVersio9);
+// aravo100 in the home folder for this version's plans; aravo91 for the previous
+// version's when it can be entered, else aravo90. Each ends with "/".
+QString EntisenAlkukansio(bool versio10);
+// "Hyväksy" of the dialog: true when the chosen path is a plan that is not in
+// use; otherwise the user has been told why (a folder is quietly refused).
+bool HyvaksyEntinen(const QString& valinta);
+
+} // namespace Tiedostovalinta

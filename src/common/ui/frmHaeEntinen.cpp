@@ -1,0 +1,159 @@
+#include "common/ui/frmHaeEntinen.h"
+
+#include "common/Presenter.h"
+#include "common/Tiedostot.h"
+#include "common/Tiedostovalinta.h"
+#include "common/ui/Ikkunat.h"
+#include "common/ui/Kansiolista.h"
+#include "common/ui/Kuvat.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+frmHaeEntinen::frmHaeEntinen(QWidget* parent)
+    : QDialog(parent), lstAsema(new QComboBox), lstHakemisto(new QTreeWidget), fleTiedostot(new QListWidget),
+      lblHakemisto(new QLabel), optSuunnitelma{new QRadioButton("Aravo 10 (.s10)"),
+                                               new QRadioButton("Aravo 9 ( .s90 )")},
+      cmdAvaa(new QPushButton(common::ui::kuvake("ico16OK"), "Hyväksy")),
+      cmdPeruuta(new QPushButton(common::ui::kuvake("ico16Hylkaa"), "Hylkää"))
+{
+    setWindowTitle("Osoita suunnitelma");
+    setWindowIcon(common::ui::kuvake("ico16Aravo"));
+    common::ui::TaytaAsemat(*lstAsema);
+    common::ui::MuotoileKansiolista(*lstHakemisto);
+    lblHakemisto->setWordWrap(true);
+    lblHakemisto->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    cmdAvaa->setDefault(true);
+
+    for (int i = 0; i < optSuunnitelma.size(); ++i) {
+        connect(optSuunnitelma[i], &QRadioButton::toggled, this, [this, i](bool valittu) {
+            if (valittu)
+                asetaMalli(Tiedostovalinta::EntisenMalli(i));
+        });
+    }
+    connect(lstAsema, &QComboBox::currentIndexChanged, this, [this] { lstAsema_Change(); });
+    connect(lstHakemisto, &QTreeWidget::itemActivated, this,
+            [this](QTreeWidgetItem* rivi) { lstHakemisto_Change(rivi->data(0, Qt::UserRole).toString()); });
+    connect(lstHakemisto, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* rivi) { lstHakemisto_Click(rivi); });
+    connect(fleTiedostot, &QListWidget::itemClicked, this, [this] { fleTiedostot_Click(); });
+    connect(fleTiedostot, &QListWidget::currentItemChanged, this, [this] { fleTiedostot_Click(); });
+    connect(cmdAvaa, &QPushButton::clicked, this, [this] { cmdAvaa_Click(); });
+    connect(cmdPeruuta, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* tyyppi = new QGroupBox("Avattavan suunnitelman tyyppi");
+    auto* vaihtoehdot = new QVBoxLayout(tyyppi);
+    for (QRadioButton* optio : std::as_const(optSuunnitelma))
+        vaihtoehdot->addWidget(optio);
+
+    auto* painikkeet = new QHBoxLayout;
+    painikkeet->addStretch();
+    painikkeet->addWidget(cmdAvaa);
+    painikkeet->addWidget(cmdPeruuta);
+
+    auto* asettelu = new QGridLayout(this);
+    asettelu->addWidget(new QLabel("Aravo 10, 9 tai 9.1 suunnitelma"), 0, 0, 1, 2);
+    asettelu->addWidget(tyyppi, 1, 0, 1, 2);
+    asettelu->addWidget(lstAsema, 2, 0);
+    asettelu->addWidget(lstHakemisto, 3, 0);
+    asettelu->addWidget(fleTiedostot, 2, 1, 2, 1);
+    asettelu->addWidget(lblHakemisto, 4, 0, 1, 2);
+    asettelu->addLayout(painikkeet, 5, 0, 1, 2);
+    asettelu->setRowStretch(3, 1);
+    resize(520, 400);
+
+    // Until a start folder is set the lists show the home folder.
+    const QString koti = QDir::homePath();
+    common::ui::NaytaKansionAsema(*lstAsema, koti);
+    common::ui::TaytaKansiolista(*lstHakemisto, koti);
+    tiedostokansio_ = Tiedostovalinta::SiistiKansio(koti);
+}
+
+QString frmHaeEntinen::HaeSuunnitelma(const QString& malli, bool vainVersio9, QWidget* parent)
+{
+    frmHaeEntinen lomake(parent);
+    lomake.asetaMalli(malli);
+    lomake.optSuunnitelma[0]->setEnabled(!vainVersio9);
+    const bool versio10 = Tiedostovalinta::AloitaVersiosta10(malli, vainVersio9);
+    lomake.optSuunnitelma[versio10 ? 0 : 1]->setChecked(true);
+    const QString alkukansio = Tiedostovalinta::EntisenAlkukansio(versio10);
+    if (basTIEDOSTOT::OnkoAsemaLuettavissa(alkukansio)) {
+        common::ui::NaytaKansionAsema(*lomake.lstAsema, alkukansio);
+        lomake.lstHakemisto_Change(alkukansio);
+    }
+    common::ui::KeskitaLomake(lomake);
+    lomake.exec();
+    // The path keeps its letter case: the file system tells "Tila.s10" from "tila.s10".
+    return lomake.Hyvaksytty ? lomake.lblHakemisto->text() : QString();
+}
+
+void frmHaeEntinen::asetaMalli(const QString& malli)
+{
+    malli_ = malli;
+    fleTiedostot->clear();
+    fleTiedostot->addItems(Tiedostovalinta::Tiedostot(tiedostokansio_, malli_));
+}
+
+bool frmHaeEntinen::naytaTiedostot(const QString& kansio)
+{
+    if (!basTIEDOSTOT::OnkoAsemaLuettavissa(kansio)) {
+        common::show("Asemaa ei pystytä lukemaan.", common::Icon::Warning);
+        return false;
+    }
+    tiedostokansio_ = Tiedostovalinta::SiistiKansio(kansio);
+    lblHakemisto->setText(tiedostokansio_);
+    asetaMalli(malli_);
+    return true;
+}
+
+void frmHaeEntinen::lstAsema_Change()
+{
+    const QString asema = lstAsema->currentData().toString();
+    if (basTIEDOSTOT::OnkoAsemaLuettavissa(asema)) {
+        lstHakemisto_Change(asema);
+        return;
+    }
+    common::show("Asemaa " + asema + " ei pysytytä lukemaan.", common::Icon::Warning);
+    // Back to the home folder, which stands for the system drive.
+    const QString koti = QDir::homePath();
+    common::ui::NaytaKansionAsema(*lstAsema, koti);
+    lstHakemisto_Change(koti);
+}
+
+void frmHaeEntinen::lstHakemisto_Change(const QString& kansio)
+{
+    if (!naytaTiedostot(kansio))
+        return;
+    common::ui::TaytaKansiolista(*lstHakemisto, tiedostokansio_);
+    // A folder with a single plan offers it at once.
+    if (fleTiedostot->count() == 1)
+        fleTiedostot->setCurrentRow(0);
+}
+
+void frmHaeEntinen::lstHakemisto_Click(QTreeWidgetItem* rivi)
+{
+    naytaTiedostot(rivi->data(0, Qt::UserRole).toString());
+}
+
+void frmHaeEntinen::fleTiedostot_Click()
+{
+    if (const QListWidgetItem* tiedosto = fleTiedostot->currentItem())
+        lblHakemisto->setText(Tiedostovalinta::LiitaKansioon(tiedostokansio_, tiedosto->text()));
+}
+
+void frmHaeEntinen::cmdAvaa_Click()
+{
+    if (!Tiedostovalinta::HyvaksyEntinen(lblHakemisto->text()))
+        return;
+    Hyvaksytty = true;
+    accept();
+}

@@ -1,0 +1,106 @@
+#include "platform/help/ui/HelpWindow.h"
+
+#include <QAction>
+#include <QStyle>
+#include <QTextBrowser>
+#include <QToolBar>
+
+namespace platform::help {
+
+QPointer<HelpWindow> HelpWindow::instance_;
+
+HelpWindow::HelpWindow()
+    : browser(new QTextBrowser(this)), backAction(new QAction(this)), forwardAction(new QAction(this)),
+      contentsAction(new QAction(this)), closeAction(new QAction(this)), collection_(QString())
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle("Ohje");
+    resize(640, 560);
+    setCentralWidget(browser);
+    browser->setOpenExternalLinks(true);
+
+    backAction->setText("Edellinen");
+    backAction->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+    backAction->setShortcut(QKeySequence::Back);
+    backAction->setEnabled(false);
+    forwardAction->setText("Seuraava");
+    forwardAction->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
+    forwardAction->setShortcut(QKeySequence::Forward);
+    forwardAction->setEnabled(false);
+    contentsAction->setText("Sisällys");
+    contentsAction->setIcon(style()->standardIcon(QStyle::SP_DirHomeIcon));
+    closeAction->setText("Sulje");
+    closeAction->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    closeAction->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence::Close});
+
+    auto* tools = addToolBar("Siirtyminen");
+    tools->setMovable(false);
+    tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    tools->addActions({backAction, forwardAction, contentsAction, closeAction});
+
+    connect(backAction, &QAction::triggered, browser, &QTextBrowser::backward);
+    connect(forwardAction, &QAction::triggered, browser, &QTextBrowser::forward);
+    connect(contentsAction, &QAction::triggered, this, &HelpWindow::showContents);
+    connect(closeAction, &QAction::triggered, this, &QWidget::close);
+    connect(browser, &QTextBrowser::backwardAvailable, backAction, &QAction::setEnabled);
+    connect(browser, &QTextBrowser::forwardAvailable, forwardAction, &QAction::setEnabled);
+    connect(browser, &QTextBrowser::sourceChanged, this, [this] {
+        const QString title = browser->documentTitle();
+        setWindowTitle(title.isEmpty() ? "Ohje" : "Ohje - " + title);
+    });
+}
+
+bool HelpWindow::showTopic(const QString& collection, qint32 context, const QList<qint32>& fallbacks, QWidget* owner)
+{
+    const HelpCollection pages(collection);
+    const auto topic = pages.firstTopic(QList<qint32>{context} + fallbacks);
+    if (!topic)
+        return false;
+
+    if (!instance_)
+        instance_ = new HelpWindow;
+    HelpWindow& window = *instance_;
+    window.belongTo(owner);
+    window.collection_ = pages;
+    window.browser->setSource(pages.topicUrl(*topic));
+    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    window.show();
+    window.raise();
+    window.activateWindow();
+    return true;
+}
+
+HelpWindow* HelpWindow::current()
+{
+    return instance_;
+}
+
+void HelpWindow::quit()
+{
+    delete instance_.data();
+}
+
+std::optional<qint32> HelpWindow::currentTopic() const
+{
+    return collection_.topicOf(browser->source());
+}
+
+void HelpWindow::belongTo(QWidget* owner)
+{
+    QWidget* window = owner ? owner->window() : nullptr;
+    if (!window || window == this || window == parentWidget())
+        return;
+    // Reparenting hides a window and forgets its place; put both back.
+    const bool shown = isVisible();
+    const QRect place = geometry();
+    setParent(window, windowFlags() | Qt::Window);
+    if (shown)
+        setGeometry(place);
+}
+
+void HelpWindow::showContents()
+{
+    browser->setSource(collection_.indexUrl());
+}
+
+} // namespace platform::help

@@ -1,0 +1,198 @@
+#include "common/ui/frmHaeEntinen.h"
+#include "WhenShown.h"
+#include "common/ScopedEnvironment.h"
+#include "plandb/Kirjoitussuoja.h"
+#include "support/RecordingPresenter.h"
+#include "support/TestFolder.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <gtest/gtest.h>
+
+using common_ui_tests::clickLine;
+using common_ui_tests::whenShown;
+
+namespace {
+
+const QString notAPlan = "Avattava tiedosto ei ole Aravo -tietokanta";
+const QString inUse = "Tietokanta on avattu jo toiseen ohjelmaan (Aravo tai tämä ohjelma). Sitä ei voi avata yhtä "
+                      "aikaa kahteen ohjelmaan.";
+
+QStringList lines(const QListWidget& list)
+{
+    QStringList texts;
+    for (int i = 0; i < list.count(); ++i)
+        texts << list.item(i)->text();
+    return texts;
+}
+
+QTreeWidgetItem* folderLine(QTreeWidget& tree, const QString& path)
+{
+    for (QTreeWidgetItemIterator it(&tree); *it; ++it) {
+        if ((*it)->data(0, Qt::UserRole).toString() == path)
+            return *it;
+    }
+    return nullptr;
+}
+
+// A home folder of its own, with the plan folders each test asks for.
+class frmHaeEntinenTest : public ::testing::Test {
+protected:
+    frmHaeEntinenTest() : home(QDir::cleanPath(folder.path("koti"))), env("HOME", QFile::encodeName(home))
+    {
+        QDir().mkpath(home);
+    }
+    QString make(const QString& name) const
+    {
+        QDir().mkpath(QFileInfo(home + '/' + name).path());
+        return QFileInfo(home + '/' + name).filePath();
+    }
+    QString plan(const QString& name) const
+    {
+        make(name);
+        return folder.copyTemplate("koti/" + name);
+    }
+    QString text(const QString& name) const
+    {
+        make(name);
+        return folder.write("koti/" + name, "ei tietokanta");
+    }
+
+    testing_support::TestFolder folder;
+    QString home;
+    common_tests::ScopedEnvironment env;
+    testing_support::RecordingPresenter boxes;
+};
+
+TEST_F(frmHaeEntinenTest, OptionsAndStartFolderFollowTheVersionAsked)
+{
+    plan("aravo100/Tila.s10");
+    plan("aravo100/Toinen.s10");
+    text("aravo100/vanha.s90");
+    plan("aravo90/Vanha.s90");
+    const struct {
+        QString pattern;
+        bool onlyVersion9;
+        bool withAravo91;
+        bool firstEnabled;
+        int checked;
+        QString start;
+        QStringList files;
+    } cases[] = {
+        {"*.s10", false, false, true, 0, "aravo100", {"Tila.s10", "Toinen.s10"}},
+        {"*.s10", true, false, false, 1, "aravo90", {"Vanha.s90"}},
+        {"*.s90", false, false, true, 1, "aravo90", {"Vanha.s90"}},
+        {"*.s90", true, true, false, 1, "aravo91", {"Uusin.s90"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.pattern + " " + c.start).toStdString());
+        if (c.withAravo91)
+            plan("aravo91/Uusin.s90");
+        whenShown<frmHaeEntinen>([&c, this](frmHaeEntinen& d) {
+            EXPECT_EQ(d.windowTitle(), "Osoita suunnitelma");
+            EXPECT_EQ(d.optSuunnitelma[0]->text(), "Aravo 10 (.s10)");
+            EXPECT_EQ(d.optSuunnitelma[1]->text(), "Aravo 9 ( .s90 )");
+            EXPECT_EQ(d.optSuunnitelma[0]->isEnabled(), c.firstEnabled);
+            EXPECT_TRUE(d.optSuunnitelma[c.checked]->isChecked());
+            EXPECT_EQ(d.lstHakemisto->currentItem()->data(0, Qt::UserRole).toString(), home + '/' + c.start);
+            EXPECT_EQ(d.lstAsema->currentData().toString(), home);
+            EXPECT_EQ(lines(*d.fleTiedostot), c.files);
+            d.cmdPeruuta->click();
+        });
+        EXPECT_EQ(frmHaeEntinen::HaeSuunnitelma(c.pattern, c.onlyVersion9), "");
+    }
+    EXPECT_TRUE(boxes.texts().isEmpty());
+}
+
+TEST_F(frmHaeEntinenTest, SinglePlanIsOfferedAndAcceptedWithItsOwnCase)
+{
+    const QString only = plan("aravo91/Ylätila 2009.S90");
+    whenShown<frmHaeEntinen>([&only](frmHaeEntinen& d) {
+        EXPECT_EQ(d.fleTiedostot->currentRow(), 0);
+        EXPECT_EQ(d.lblHakemisto->text(), only);
+        d.cmdAvaa->click();
+    });
+    EXPECT_EQ(frmHaeEntinen::HaeSuunnitelma("*.s90", true), only);
+    EXPECT_TRUE(boxes.texts().isEmpty());
+}
+
+TEST_F(frmHaeEntinenTest, RefusalsKeepTheDialogOpen)
+{
+    // Without aravo100 the lists stay in the home folder and nothing is chosen yet.
+    text("Kansio/Teksti.s10");
+    const QString held = plan("Kansio/Varattu.s10");
+    const QString free = plan("Kansio/Vapaa.s10");
+    const auto lock = plandb::PlanLock::take(held);
+    ASSERT_TRUE(lock);
+
+    whenShown<frmHaeEntinen>([this, held, free](frmHaeEntinen& d) {
+        const auto said = [this] {
+            const QStringList texts = boxes.texts();
+            boxes.messages.clear();
+            return texts;
+        };
+        EXPECT_EQ(d.lblHakemisto->text(), "");
+        d.cmdAvaa->click();
+        EXPECT_EQ(said(), QStringList{"Valitse kansio"});
+
+        // A single click shows a folder's plans without choosing one.
+        clickLine(*d.lstHakemisto, folderLine(*d.lstHakemisto, home + "/Kansio"));
+        EXPECT_EQ(d.lblHakemisto->text(), home + "/Kansio");
+        EXPECT_EQ(lines(*d.fleTiedostot), (QStringList{"Teksti.s10", "Vapaa.s10", "Varattu.s10"}));
+        EXPECT_EQ(d.fleTiedostot->currentRow(), -1);
+        d.cmdAvaa->click();
+        EXPECT_TRUE(said().isEmpty()) << "a folder is quietly refused";
+
+        clickLine(*d.fleTiedostot, d.fleTiedostot->item(0));
+        EXPECT_EQ(d.lblHakemisto->text(), home + "/Kansio/Teksti.s10");
+        d.cmdAvaa->click();
+        EXPECT_EQ(said(), QStringList{notAPlan});
+
+        clickLine(*d.fleTiedostot, d.fleTiedostot->item(2));
+        d.cmdAvaa->click();
+        EXPECT_EQ(said(), QStringList{inUse});
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_FALSE(d.Hyvaksytty);
+
+        // The other version's pattern hides these plans.
+        d.optSuunnitelma[1]->click();
+        EXPECT_TRUE(lines(*d.fleTiedostot).isEmpty());
+        d.optSuunnitelma[0]->click();
+        clickLine(*d.fleTiedostot, d.fleTiedostot->item(1));
+        EXPECT_EQ(d.lblHakemisto->text(), free);
+        d.close();
+    });
+    EXPECT_EQ(frmHaeEntinen::HaeSuunnitelma("*.s10", false), "");
+    EXPECT_TRUE(boxes.texts().isEmpty());
+}
+
+TEST_F(frmHaeEntinenTest, DrivesAndFoldersMoveTheLists)
+{
+    plan("aravo100/Tila.s10");
+    plan("aravo100/Ali/Ainoa.s10");
+    whenShown<frmHaeEntinen>([this](frmHaeEntinen& d) {
+        clickLine(*d.lstHakemisto, folderLine(*d.lstHakemisto, home + "/aravo100/Ali"), true);
+        EXPECT_EQ(d.lstHakemisto->currentItem()->data(0, Qt::UserRole).toString(), home + "/aravo100/Ali");
+        EXPECT_EQ(d.lblHakemisto->text(), home + "/aravo100/Ali/Ainoa.s10") << "its only plan is offered";
+
+        d.lstAsema->setCurrentIndex(d.lstAsema->findData("/"));
+        EXPECT_EQ(d.lstHakemisto->currentItem()->data(0, Qt::UserRole).toString(), "/");
+
+        // A drive that cannot be read: told, and back to the home folder.
+        d.lstAsema->addItem("/ei/ole/asema", "/ei/ole/asema");
+        d.lstAsema->setCurrentIndex(d.lstAsema->count() - 1);
+        EXPECT_EQ(boxes.texts(), QStringList{"Asemaa /ei/ole/asema ei pysytytä lukemaan."});
+        EXPECT_EQ(d.lstAsema->currentData().toString(), home);
+        EXPECT_EQ(d.lstHakemisto->currentItem()->data(0, Qt::UserRole).toString(), home);
+        d.cmdPeruuta->click();
+    });
+    EXPECT_EQ(frmHaeEntinen::HaeSuunnitelma("*.s10", false), "");
+}
+
+} // namespace
