@@ -1,6 +1,74 @@
 #include "manure/clsColKaytetytLannat.h"
 
+#include "common/NumberRules.h"
+
+namespace {
+
+// The spreading methods of the name list Lannanlevitystavat by the time of year
+// they use the manure stock.
+qint16 levitysajankohta(qint16 levitystapa)
+{
+    switch (levitystapa) {
+    case 3:
+    case 4:
+        return 2;
+    case 6:
+    case 7:
+    case 9:
+    case 10:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+// Cubic metres on the whole parcel. An amount in tonnes needs the volume
+// weight; without one it counts nothing rather than dividing by zero.
+float kuutiometrit(const clsLanta& lanta, float ala)
+{
+    const bool tonneina = lanta.maaranIlmoitustapa == -1;
+    if (!tonneina)
+        return common::CSng(double(lanta.maara) * ala);
+    if (lanta.tilPaino == 0)
+        return 0;
+    return common::CSng(double(ala) * lanta.maara * 1000 / lanta.tilPaino);
+}
+
+} // namespace
+
+void clsColKaytetytLannat::PoistaLohkonLannat(qint32 keyLohko)
+{
+    lannat_.removeIf([&](const clsKaytettyLanta& l) { return l.keyLohko == keyLohko; });
+}
+
+bool clsColKaytetytLannat::LisaaLohkonLannat(const clsColLanta& lannat, qint32 keyLohko, float ala)
+{
+    for (int i = 1; i <= lannat.LevityskertojenLkm(); ++i) {
+        const clsColLanta::Lanta lanta = lannat.HaeLanta(i);
+        if (!lanta)
+            continue;
+        clsKaytettyLanta kaytetty;
+        kaytetty.keyLohko = keyLohko;
+        kaytetty.keyLantalaji = lanta->keyLantalaji;
+        kaytetty.levitysajankohta = levitysajankohta(lanta->levitystapa);
+        try {
+            kaytetty.maaraM3 = kuutiometrit(*lanta, ala);
+        } catch (const common::NumberOverflow&) {
+            return false;
+        }
+        lannat_ << kaytetty;
+    }
+    return true;
+}
+
 void clsColKaytetytLannat::PoistaKaikkiLannat()
 {
     lannat_.clear();
+}
+
+std::optional<clsKaytettyLanta> clsColKaytetytLannat::HaeLanta(int paikka) const
+{
+    if (paikka < 1 || paikka > lannat_.size())
+        return std::nullopt;
+    return lannat_[paikka - 1];
 }

@@ -1,20 +1,33 @@
 #pragma once
 
+#include "manure/clsColLanta.h"
+
 #include <QList>
-#include <QString>
+#include <optional>
 
 // Manure of one type used by one parcel.
 struct clsKaytettyLanta {
-    qint32 fKeyLohko = 0;
+    qint32 keyLohko = 0;
     qint32 keyLantalaji = 0;
-    double maaraM3 = 0;
+    float maaraM3 = 0;           // on the whole parcel
+    qint16 levitysajankohta = 0; // 0 spring or first cut, 1 second or third cut, 2 autumn
+
+    bool operator==(const clsKaytettyLanta&) const = default;
 };
 
-// Manure used per parcel over the whole plan, for the stocks.
+// Manure used per parcel over the whole plan, for the stocks. Entries sit in
+// the order added, positions from 1.
 class clsColKaytetytLannat {
 public:
-    int lukumaara() const { return int(lannat_.size()); }
+    // Removes every entry of the parcel.
+    void PoistaLohkonLannat(qint32 keyLohko);
+    // Adds one entry per spreading of the parcel, in cubic metres on its area;
+    // false when an entry could not be added (those before it stay).
+    bool LisaaLohkonLannat(const clsColLanta& lannat, qint32 keyLohko, float ala);
     void PoistaKaikkiLannat();
+    int Lukumaara() const { return int(lannat_.size()); }
+    // The entry at a 1-based position, or none.
+    std::optional<clsKaytettyLanta> HaeLanta(int paikka) const;
 
 private:
     QList<clsKaytettyLanta> lannat_;

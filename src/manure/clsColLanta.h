@@ -20,6 +20,10 @@ public:
     // many belong to that spreading occasion.
     int LevityskertojenLkm(int levityskerta = 0) const;
     void PoistaKaikkiLannat();
+    // One line over all spreadings, each ending in ": ", such as
+    // "Naudan lietelanta 30 m3/ha (kev.): ". With four or more spreadings the
+    // names are left out to keep the line short; empty without spreadings.
+    QString LannanCaption() const;
 
 private:
     QList<Lanta> lannat_;
