@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+// Map and farm names taken from a map path. A map is a ".dbf" file in a farm
+// folder directly under the maps root; paths use "/" and keep their case.
+namespace basKartta {
+
+// The maps root, the folder a_kartat in the user's home, without a final "/".
+// Only the name: making the folder is the business of whoever first needs it.
+QString KarttojenKansionPolku();
+
+// The file name after the last "/" without a final ".dbf" (any case); empty for
+// a bare name without any folder.
+QString PalautaKartanNimi(const QString& polku);
+// The name of the folder that holds the file (between the last two "/"); empty
+// when the path has fewer than two.
+QString PalautaYlakansio(const QString& polku);
+// The name without its extension when the fourth character from the end is a
+// point; otherwise empty.
+QString PoistaTarkennin(const QString& nimi);
+// The farm of a map path: the first folder after the root. The root's length is
+// cut off without checking that the path starts with it, so a map lying directly
+// in the root, or anything shorter, has no farm (empty).
+QString PalautaKartanTila(const QString& polku, const QString& juuri = KarttojenKansionPolku());
+
+} // namespace basKartta
