@@ -7,7 +7,9 @@
 #include "common/Tiedostot.h"
 #include "plandb/Kirjoitussuoja.h"
 #include "plandb/Tasetaulut.h"
+#include "platform/db/Backup.h"
 #include "platform/db/Database.h"
+#include "platform/db/Error.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,8 +17,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-constexpr qint64 kopionPala = 64 * 1024;
 
 bool ilmoita(const QString& teksti, common::Icon kuvake)
 {
@@ -45,48 +45,19 @@ bool onMedia(const QString& juuri)
            juuri.startsWith("/run/media/");
 }
 
-common::Failure tiedostonVirhe(const QFile& tiedosto)
-{
-    return {common::tiedostovirheenNumero(tiedosto.error(), tiedosto.fileName()), tiedosto.errorString()};
-}
 
-// A half copy is no plan, whatever stopped it.
-bool hylkaaKopio(QFile& kohde)
-{
-    const bool taysi = kohde.error() == QFileDevice::ResourceError;
-    const common::Failure virhe = tiedostonVirhe(kohde);
-    kohde.close();
-    kohde.remove();
-    if (taysi)
-        return ilmoita("Ei voida tallentaa. Levy on täysi.", common::Icon::Warning);
-    return basTIEDOSTOT::NaytaLevyvirhe(virhe);
-}
-
+// The copy goes through the database engine, so that a plan open here is copied
+// as it stands and a failed copy leaves no half file behind.
 bool kopioiTiedosto(const QString& lahde, const QString& kohdePolku)
 {
-    QFile lahdeTiedosto(lahde);
-    if (!lahdeTiedosto.open(QIODevice::ReadOnly))
-        return basTIEDOSTOT::NaytaLevyvirhe(tiedostonVirhe(lahdeTiedosto));
-    QFile kohde(kohdePolku);
-    // Unbuffered, so that a write that does not fit fails at once and names why.
-    if (!kohde.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-        return basTIEDOSTOT::NaytaLevyvirhe(tiedostonVirhe(kohde));
-
-    while (!lahdeTiedosto.atEnd()) {
-        const QByteArray pala = lahdeTiedosto.read(kopionPala);
-        if (lahdeTiedosto.error() != QFileDevice::NoError) {
-            const common::Failure virhe = tiedostonVirhe(lahdeTiedosto);
-            kohde.close();
-            kohde.remove();
-            return basTIEDOSTOT::NaytaLevyvirhe(virhe);
-        }
-        if (kohde.write(pala) != pala.size())
-            return hylkaaKopio(kohde);
+    try {
+        platform::db::copyDatabase(lahde, kohdePolku);
+        return true;
+    } catch (const platform::db::Error& e) {
+        if (e.number() == platform::db::DiskFull)
+            return ilmoita("Ei voida tallentaa. Levy on täysi.", common::Icon::Warning);
+        return basTIEDOSTOT::NaytaLevyvirhe({e.number(), e.description()});
     }
-    if (!kohde.flush())
-        return hylkaaKopio(kohde);
-    kohde.close();
-    return true;
 }
 
 } // namespace
@@ -195,9 +166,6 @@ QString KopioiSuunnitelma(const QString& vanhaPolku, const QString& uusiPolku)
     const QFileInfo uusi(uusiPolku);
     if (uusi.exists() && uusi.canonicalFilePath() == vanha.canonicalFilePath())
         return {};
-    // A plan kept open here between calls must not be written under its connection.
-    if (uusi.exists())
-        platform::db::Database::closeIdle(uusiPolku);
     return kopioiTiedosto(vanhaPolku, uusiPolku) ? uusiPolku : QString();
 }
 

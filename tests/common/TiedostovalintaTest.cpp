@@ -1,6 +1,7 @@
 #include "common/Tiedostovalinta.h"
 #include "ScopedEnvironment.h"
 #include "plandb/Kirjoitussuoja.h"
+#include "platform/db/Database.h"
 #include "support/RecordingPresenter.h"
 #include "support/TestFolder.h"
 
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sqlite3.h>
 
 using common::Answer;
 using common::Buttons;
@@ -22,7 +24,6 @@ const QString nameMissing = "Tiedoston nimi puuttuu.";
 const QString notReadable = "Lohkotietojen lukeminen levyltä ei onnistu. Tarkista tiedostonimi.";
 const QString nameInUse = "Antamasi nimi on jo käytössä. Muuta nimeä tai kansiota.";
 const QString overwrite = "Tiedosto on jo olemassa. Tallenna päälle?";
-const QString diskFull = "Ei voida tallentaa. Levy on täysi.";
 const QString diskError = "Levyvirhe. Tiedostoa ei pystytä lukemaan tai tallentamaan.";
 
 QStringList entries(const QString& folder)
@@ -144,23 +145,44 @@ TEST_F(Accepting, ReadOnlyPlanIsProbedThroughATemporaryCopy)
 
 class Copying : public ::testing::Test {
 protected:
-    Copying() : plan(folder.copyTemplate("Vanha.s10")), content(folder.read("Vanha.s10")) {}
+    Copying() : plan(folder.copyTemplate("Vanha.s10")), content(testing_support::databaseContent(plan)) {}
+    QString contentOf(const QString& name) const { return testing_support::databaseContent(folder.path(name)); }
     testing_support::TestFolder folder;
     testing_support::RecordingPresenter boxes;
     QString plan;
-    QByteArray content;
+    QString content;
 };
 
 TEST_F(Copying, CopyReplacesTheTargetAndKeepsTheCaseOfItsName)
 {
     const QString copy = folder.path("vanha.s10");
     EXPECT_EQ(Tiedostovalinta::KopioiSuunnitelma(plan, copy), copy);
-    EXPECT_EQ(folder.read("vanha.s10"), content);
+    EXPECT_EQ(contentOf("vanha.s10"), content);
 
     folder.write("Toinen.s10", QByteArray(3 * 64 * 1024 + 17, 'x'));
     EXPECT_EQ(Tiedostovalinta::KopioiSuunnitelma(plan, folder.path("Toinen.s10")), folder.path("Toinen.s10"));
-    EXPECT_EQ(folder.read("Toinen.s10"), content) << "a longer old file is cut to the copy";
-    EXPECT_EQ(folder.read("Vanha.s10"), content);
+    EXPECT_EQ(contentOf("Toinen.s10"), content) << "an old file that is no plan is replaced";
+    EXPECT_EQ(contentOf("Vanha.s10"), content);
+    EXPECT_EQ(entries(folder.path()), (QStringList{"Toinen.s10", "Vanha.s10", "vanha.s10"}));
+    EXPECT_TRUE(boxes.texts().isEmpty());
+}
+
+TEST_F(Copying, OpenPlanIsCopiedWithItsStoredRowsOnly)
+{
+    // The plan is open here, and another connection is halfway through a store.
+    const auto open = platform::db::Database::open(plan);
+    open.execute("INSERT INTO LOHKOT (Lohko) VALUES ('Tallennettu')");
+    const QString stored = testing_support::databaseContent(plan);
+    sqlite3* second = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(plan).constData(), &second), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(second, "BEGIN; INSERT INTO LOHKOT (Lohko) VALUES ('Kesken');", nullptr, nullptr,
+                           nullptr),
+              SQLITE_OK);
+
+    EXPECT_EQ(Tiedostovalinta::KopioiSuunnitelma(plan, folder.path("Kopio.s10")), folder.path("Kopio.s10"));
+    sqlite3_exec(second, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(second);
+    EXPECT_EQ(contentOf("Kopio.s10"), stored);
     EXPECT_TRUE(boxes.texts().isEmpty());
 }
 
@@ -170,41 +192,33 @@ TEST_F(Copying, PlanIsNeverCopiedOntoItself)
     for (const QString& itself : {plan, folder.path() + "./Vanha.s10", folder.path("Linkki.s10")}) {
         SCOPED_TRACE(itself.toStdString());
         EXPECT_EQ(Tiedostovalinta::KopioiSuunnitelma(plan, itself), "");
-        EXPECT_EQ(folder.read("Vanha.s10"), content);
+        EXPECT_EQ(contentOf("Vanha.s10"), content);
     }
     EXPECT_TRUE(boxes.texts().isEmpty());
 }
 
-TEST_F(Copying, FullDiskDeletesThePartialCopy)
-{
-    if (!QFileInfo::exists("/dev/full"))
-        GTEST_SKIP() << "no device that is always full";
-    // Writes through the link fail as on a full disk; deleting the copy deletes the link.
-    const QString target = folder.path("Taysi.s10");
-    ASSERT_TRUE(QFile::link("/dev/full", target));
-    EXPECT_EQ(Tiedostovalinta::KopioiSuunnitelma(plan, target), "");
-    EXPECT_EQ(boxes.texts(), QStringList{diskFull});
-    EXPECT_EQ(boxes.messages.value(0).icon, Icon::Warning);
-    EXPECT_FALSE(QFileInfo(target).isSymLink());
-    EXPECT_TRUE(QFileInfo::exists("/dev/full"));
-}
-
-TEST_F(Copying, OtherFailuresShowTheDiskErrorBoxAndLeaveNothing)
+TEST_F(Copying, FailuresShowTheDiskErrorBoxAndLeaveNothing)
 {
     QDir().mkpath(folder.path("Kansio.s10"));
-    const QString targets[] = {folder.path("puuttuva/Uusi.s10"), folder.path("Kansio.s10")};
-    for (const QString& target : targets) {
-        SCOPED_TRACE(target.toStdString());
+    folder.write("Teksti.s10", "ei suunnitelma");
+    const std::pair<QString, QString> cases[] = {
+        {plan, folder.path("puuttuva/Uusi.s10")},
+        {plan, folder.path("Kansio.s10")},
+        {folder.path("Puuttuva.s10"), folder.path("Uusi.s10")},
+        {folder.path("Teksti.s10"), folder.path("Uusi.s10")},
+    };
+    for (const auto& [source, target] : cases) {
+        SCOPED_TRACE((source + " -> " + target).toStdString());
         boxes.messages.clear();
-        EXPECT_EQ(Tiedostovalinta::KopioiSuunnitelma(plan, target), "");
+        EXPECT_EQ(Tiedostovalinta::KopioiSuunnitelma(source, target), "");
         ASSERT_EQ(boxes.messages.size(), 1);
         EXPECT_TRUE(boxes.messages[0].text.startsWith(diskError)) << boxes.messages[0].text.toStdString();
     }
+    EXPECT_EQ(entries(folder.path()), (QStringList{"Kansio.s10", "Teksti.s10", "Vanha.s10"}));
+
     boxes.messages.clear();
-    EXPECT_EQ(Tiedostovalinta::KopioiSuunnitelma(folder.path("Puuttuva.s10"), folder.path("Uusi.s10")), "");
-    ASSERT_EQ(boxes.messages.size(), 1);
-    EXPECT_TRUE(boxes.messages[0].text.startsWith(diskError));
-    EXPECT_EQ(entries(folder.path()), (QStringList{"Kansio.s10", "Vanha.s10"}));
+    EXPECT_EQ(Tiedostovalinta::KopioiSuunnitelma(folder.path("Teksti.s10"), plan), "");
+    EXPECT_EQ(contentOf("Vanha.s10"), content) << "a failed copy leaves the old target as it was";
 }
 
 TEST_F(Copying, OldPathIsCutForTheSaveAsDialog)

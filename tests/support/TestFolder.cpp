@@ -1,5 +1,7 @@
 #include "support/TestFolder.h"
 
+#include "platform/db/Database.h"
+
 #include <QDir>
 #include <QFile>
 #include <stdexcept>
@@ -54,6 +56,33 @@ void TestFolder::copyReferenceDatabases() const
 QString programFolder()
 {
     return QStringLiteral(ARAVO_TEST_PROGRAM_DIR) + "/";
+}
+
+
+QString databaseContent(const QString& path)
+{
+    QString content;
+    {
+        const auto db = platform::db::Database::open(path, platform::db::Database::Mode::ReadOnly);
+        QStringList tables;
+        auto schema = db.prepare("SELECT type, name, sql FROM sqlite_master ORDER BY type, name");
+        while (schema.next()) {
+            content += schema.textOr("sql", "") + ";\n";
+            if (schema.text("type") == "table")
+                tables << schema.text("name");
+        }
+        for (const QString& table : tables) {
+            auto rows = db.prepare("SELECT * FROM \"" + table + "\" ORDER BY rowid");
+            while (rows.next()) {
+                QStringList values;
+                for (int i = 0; i < rows.columnCount(); ++i)
+                    values << rows.textOr(rows.columnName(i), "<Null>");
+                content += table + ": " + values.join('|') + "\n";
+            }
+        }
+    }
+    platform::db::Database::closeIdle(path);
+    return content;
 }
 
 } // namespace testing_support

@@ -24,6 +24,10 @@ private:
     QTemporaryDir dir_;
 };
 
+// A database's schema and every row of every table, as text: two files with the
+// same content give the same text whatever their page layout or counters.
+QString databaseContent(const QString& path);
+
 // The program folder of the build, with the generated reference databases.
 QString programFolder();
 

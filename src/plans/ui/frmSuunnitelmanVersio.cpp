@@ -8,9 +8,10 @@
 #include "common/ui/Ohje.h"
 #include "plandb/Suunnitelmalista.h"
 #include "plans/Versiot.h"
+#include "platform/db/Backup.h"
+#include "platform/db/Error.h"
 
 #include <QDate>
-#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -94,8 +95,10 @@ void frmSuunnitelmanVersio::TeeVersio(const QString& entinenPolku, const QString
     common::ui::KeskitaLomake(lomake);
     if (lomake.exec() != QDialog::Accepted)
         return;
-    if (!QFile::copy(entinenPolku, versionPolku)) {
-        PERUS::NaytaVirheilmoitus("Avaa", QString("Tiedostoa '%1' ei voi kopioida").arg(entinenPolku), 75);
+    try {
+        platform::db::copyDatabase(entinenPolku, versionPolku);
+    } catch (const platform::db::Error& e) {
+        PERUS::NaytaVirheilmoitus("Avaa", QString("Tiedostoa '%1' ei voi kopioida").arg(entinenPolku), e.number());
         return;
     }
     basTIEDOSTOT::LisaaSuunnitelmalistaan(GLOBAL::state().Asetukset.YhteinenTietokanta,

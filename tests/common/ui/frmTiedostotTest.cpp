@@ -57,7 +57,7 @@ protected:
     {
         state().Asetukset.Ohjelmakansio = folder.path();
         plan = folder.copyTemplate("Vanha.s10");
-        content = folder.read("Vanha.s10");
+        content = testing_support::databaseContent(plan);
         folder.write("Teksti.s10", "ei tietokanta");
         folder.write("muistio.txt", "x");
         QDir().mkpath(folder.path("Alikansio"));
@@ -71,7 +71,7 @@ protected:
 
     testing_support::TestFolder folder;
     QString plan;
-    QByteArray content;
+    QString content;
 };
 
 TEST_F(frmTiedostotTest, NewPlanNameIsTypedAndCheckedInTheProgramFolder)
@@ -170,7 +170,7 @@ TEST_F(frmTiedostotTest, SaveAsCopiesThePlanUnderTheNewName)
         typeAndAccept(d, "Kopio");
     });
     EXPECT_EQ(frmTiedostot::TallennaNimella(plan), folder.path("Alikansio/Kopio.s10"));
-    EXPECT_EQ(folder.read("Alikansio/Kopio.s10"), content);
+    EXPECT_EQ(testing_support::databaseContent(folder.path("Alikansio/Kopio.s10")), content);
 
     // Over an existing file only when the user says so.
     boxes.answer(common::Answer::No);
@@ -180,13 +180,13 @@ TEST_F(frmTiedostotTest, SaveAsCopiesThePlanUnderTheNewName)
         typeAndAccept(d, "Teksti");
     });
     EXPECT_EQ(frmTiedostot::TallennaNimella(plan), folder.path("Teksti.s10"));
-    EXPECT_EQ(folder.read("Teksti.s10"), content);
+    EXPECT_EQ(testing_support::databaseContent(folder.path("Teksti.s10")), content);
     EXPECT_EQ(boxes.texts(), QStringList(2, "Tiedosto on jo olemassa. Tallenna päälle?"));
 
     // As itself: asked, accepted, and nothing is copied.
     whenShown<frmTiedostot>([](frmTiedostot& d) { d.OK->click(); });
     EXPECT_EQ(frmTiedostot::TallennaNimella(plan), "");
-    EXPECT_EQ(folder.read("Vanha.s10"), content);
+    EXPECT_EQ(testing_support::databaseContent(folder.path("Vanha.s10")), content);
 }
 
 TEST_F(frmTiedostotTest, CancelOrCloseAnswersEmpty)

@@ -55,7 +55,7 @@ TEST_F(frmSuunnitelmanVersioTest, ProposedNameIsAcceptedAndTheCopyRegistered)
     frmSuunnitelmanVersio::TeeVersio(plan, "Tila 2026", [this] { ++refreshes; });
 
     const QString versio = folder.path("A_Tila.s10");
-    EXPECT_EQ(folder.read("A_Tila.s10"), folder.read("Tila.s10"));
+    EXPECT_EQ(testing_support::databaseContent(folder.path("A_Tila.s10")), testing_support::databaseContent(plan));
     EXPECT_EQ(registeredNames(), QStringList{"Tila 2026 Versio A = " + versio});
     EXPECT_EQ(refreshes, 1);
     EXPECT_TRUE(boxes.messages.isEmpty());
@@ -90,7 +90,7 @@ TEST_F(frmSuunnitelmanVersioTest, NextFreeLetterAndDateAppended)
     });
     frmSuunnitelmanVersio::TeeVersio(plan, "Tila 2026", [this] { ++refreshes; });
 
-    EXPECT_EQ(folder.read("C_Tila.s10"), folder.read("Tila.s10"));
+    EXPECT_EQ(testing_support::databaseContent(folder.path("C_Tila.s10")), testing_support::databaseContent(plan));
     EXPECT_EQ(folder.read("B_Tila.s10"), "taken");
     EXPECT_EQ(refreshes, 1);
 }

@@ -1,0 +1,94 @@
+#include "platform/db/Backup.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <system_error>
+
+namespace platform::db {
+
+namespace {
+
+// The half-built copy: an engine handle on a temporary file that is removed
+// unless it is renamed into place.
+class PendingCopy {
+public:
+    explicit PendingCopy(const QString& targetPath)
+    {
+        const QFileInfo target(targetPath);
+        QTemporaryFile reserved(target.absolutePath() + "/." + target.fileName() + ".XXXXXX");
+        reserved.setAutoRemove(false);
+        if (!reserved.open())
+            throw Error(CannotOpen, QString("Tiedostoa '%1' ei voi luoda: %2").arg(targetPath, reserved.errorString()));
+        path_ = reserved.fileName();
+        reserved.close();
+        const int rc = sqlite3_open_v2(QFile::encodeName(path_).constData(), &handle_,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        if (rc != SQLITE_OK)
+            fail(rc);
+    }
+    ~PendingCopy()
+    {
+        sqlite3_close(handle_);
+        if (!path_.isEmpty()) {
+            QFile::remove(path_);
+            QFile::remove(path_ + "-journal");
+        }
+    }
+    PendingCopy(const PendingCopy&) = delete;
+    PendingCopy& operator=(const PendingCopy&) = delete;
+
+    sqlite3* handle() const { return handle_; }
+
+    [[noreturn]] void fail(int rc) const
+    {
+        throw Error::fromSqlite(rc, handle_ ? QString::fromUtf8(sqlite3_errmsg(handle_)) : QString());
+    }
+
+    // Closes the copy and renames it over the target (a link at the target is
+    // replaced, not written through).
+    void moveTo(const QString& targetPath)
+    {
+        if (sqlite3_close(handle_) != SQLITE_OK)
+            fail(sqlite3_errcode(handle_));
+        handle_ = nullptr;
+        std::error_code error;
+        std::filesystem::rename(QFile::encodeName(path_).toStdString(), QFile::encodeName(targetPath).toStdString(),
+                                error);
+        if (error)
+            throw Error(CannotOpen, QString("Tiedostoa '%1' ei voi tallentaa: %2")
+                                        .arg(targetPath, QString::fromLocal8Bit(error.message())));
+        path_.clear();
+    }
+
+private:
+    QString path_;
+    sqlite3* handle_ = nullptr;
+};
+
+} // namespace
+
+void copyDatabase(const QString& sourcePath, const QString& targetPath)
+{
+    const Database source = Database::open(sourcePath, Database::Mode::ReadOnly);
+
+    PendingCopy copy(targetPath);
+    sqlite3_backup* backup = sqlite3_backup_init(copy.handle(), "main", source.handle(), "main");
+    if (!backup)
+        copy.fail(sqlite3_errcode(copy.handle()));
+    sqlite3_backup_step(backup, -1);
+    const int rc = sqlite3_backup_finish(backup);
+    if (rc != SQLITE_OK)
+        copy.fail(rc);
+    // The target may be kept open between calls: its connection must not outlive its file.
+    Database::closeIdle(targetPath);
+    copy.moveTo(targetPath);
+}
+
+} // namespace platform::db

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+namespace platform::db {
+
+// Copies the database at `sourcePath` to `targetPath` through the engine's backup,
+// so that a file this program has open, or is writing, is copied as one consistent
+// state and never as a byte copy caught halfway through a write. The copy is built
+// beside the target and put in its place only when it is complete: a failed copy
+// leaves an existing target as it was. Throws Error (3024 for a missing source,
+// 3343 for a source that is no database, 3026 for a full disk).
+void copyDatabase(const QString& sourcePath, const QString& targetPath);
+
+} // namespace platform::db
