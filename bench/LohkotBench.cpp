@@ -7,6 +7,9 @@
 #include "platform/db/Transaction.h"
 #include "soil/clsColLohkonNaytteet.h"
 
+#include "common/GLOBAL.h"
+#include "plans/Suunnitelmanavaus.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -159,5 +162,18 @@ void LueKaikkiSuunnitelmat(benchmark::State& state)
     }
 }
 BENCHMARK(LueKaikkiSuunnitelmat)->Unit(benchmark::kMillisecond);
+
+// Opening the plan as the plan window does, without drawing: catalogue, manure
+// types, every parcel in name order with its plan in the summaries and the index.
+void AvaaSuunnitelma(benchmark::State& state)
+{
+    const QString& polku = suunniteltuSuunnitelma();
+    for (auto _ : state) {
+        int lohkoja = 0;
+        plans::LueSuunnitelma(polku, GLOBAL::state(), [&](const plans::AvattuLohko&) { ++lohkoja; });
+        benchmark::DoNotOptimize(lohkoja);
+    }
+}
+BENCHMARK(AvaaSuunnitelma)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -32,6 +32,8 @@ void reset()
     s.colSuunnitelmienPolut.clear();
     s.Suunnitelmalista.clear();
     s.LannoiteTaulukko.clear();
+    s.LantalajiTaulukko.clear();
+    s.Varastolista.clear();
     s.TilanPerustiedot.clear();
     s.ViljaYhteenveto.clear();
     s.NurmiYhteenveto.clear();

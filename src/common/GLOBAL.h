@@ -4,6 +4,7 @@
 #include "manure/clsColLanta.h"
 #include "plandb/LajikeTietue.h"
 #include "plandb/LannoiteTietue.h"
+#include "plandb/LantalajiTietue.h"
 #include "plandb/Kasvisuunnitelmat.h"
 #include "plandb/LohkoTietue.h"
 #include "plandb/Suunnitelmalista.h"
@@ -44,6 +45,8 @@ struct State {
 
     // The open plan
     LannoiteTaulukkoTyyppi LannoiteTaulukko;
+    LantalajiTaulukkoTyyppi LantalajiTaulukko;
+    QStringList Varastolista;
     QList<::LohkoTietue> TilanPerustiedot;
     QList<ViljaYhteenvetoRivi> ViljaYhteenveto;
     QList<NurmiYhteenvetoRivi> NurmiYhteenveto;

@@ -2,20 +2,15 @@
 
 #include "maps/KartanPolut.h"
 #include "plandb/KartanAvaimet.h"
+#include "plandb/Lohkot.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
 
-// One row of the plan window's parcel list: the parcel key it carries and its
-// text, which begins with the parcel name and a ";".
-struct LohkolistanRivi {
-    qint32 keyLohko = 0;
-    QString teksti;
-};
-
-// Gives the rows of the parcel list as they stand, in list order.
+// Gives the rows of the plan window's parcel list as they stand, in list order;
+// a row's text begins with the parcel name and a ";".
 using Lohkolista = std::function<QList<LohkolistanRivi>()>;
 
 // The map links of the open plan, as the plan window holds them between reading

@@ -165,6 +165,18 @@ bool LueEdellisenVuodenSiirtyvat(const QString& polku, qint32 keyLohko, double& 
     });
 }
 
+bool LueLohkotNimijarjestyksessa(const QString& polku, QList<qint32>& avaimet)
+{
+    avaimet.clear();
+    return plandb::levyvirheella([&] {
+        const auto tietokanta = Database::open(polku);
+        auto rivi = tietokanta.prepare("SELECT keyLohko FROM LOHKOT ORDER BY Lohko COLLATE NOCASE, keyLohko");
+        while (rivi.next())
+            avaimet << qint32(rivi.integer("keyLohko"));
+        return true;
+    });
+}
+
 bool TaytaPeruslohkolista(const QString& polku, QList<LohkolistanRivi>& rivit, bool tunnuksilla)
 {
     rivit.clear();

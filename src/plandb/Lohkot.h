@@ -33,6 +33,9 @@ bool LueLohkonTunnukset(const QString& polku, qint32 keyLohko, QString& nimi, QS
 // The area and the carried-over nutrients with their stored sign flipped.
 bool LueEdellisenVuodenSiirtyvat(const QString& polku, qint32 keyLohko, double& ala, qint32& n, qint32& p,
                                  qint32& k, qint32& ympN, qint32& ympP);
+// The parcel keys in name order, as the plan window lists them (a name in any
+// letter case sorts as one; parcels of one name in the order they were added).
+bool LueLohkotNimijarjestyksessa(const QString& polku, QList<qint32>& avaimet);
 // One line per parcel: base-parcel id (or name) + " - " + growing-parcel id.
 bool TaytaPeruslohkolista(const QString& polku, QList<LohkolistanRivi>& rivit, bool tunnuksilla);
 

@@ -18,11 +18,11 @@ const QString polygoniJoLiitetty = "Ei voida liittää. Osoittamasi lohko on jo 
 // The plan window's parcel list, deliberately not in key order.
 class KarttaliitoksetTest : public ::testing::Test {
 protected:
-    QList<LohkolistanRivi> rivit{{1, "Kotipelto ; 2,50 ; Ohra"},
-                                 {2, "  Rantapelto;1,20"},
-                                 {5, "Hakamaa ; 0,80"},
-                                 {3, "Mäenrinne"},
-                                 {4, "Niitty ; 3,00"}};
+    QList<LohkolistanRivi> rivit{{"Kotipelto ; 2,50 ; Ohra", 1},
+                                 {"  Rantapelto;1,20", 2},
+                                 {"Hakamaa ; 0,80", 5},
+                                 {"Mäenrinne", 3},
+                                 {"Niitty ; 3,00", 4}};
     Karttaliitokset liitokset{[this] { return rivit; }};
     testing_support::RecordingPresenter boxes;
     testing_support::TestFolder folder;
@@ -254,8 +254,8 @@ TEST_F(KarttaliitoksetTest, FarmOfTheFirstLinkedMap)
 
 TEST_F(KarttaliitoksetTest, ParcelNameIsTheListTextBeforeItsFirstSemicolon)
 {
-    rivit << LohkolistanRivi{1, "Toinen rivi ; samalla avaimella"} << LohkolistanRivi{6, "  ; tyhjä nimi"}
-          << LohkolistanRivi{8, " Pelto; 1;2 "};
+    rivit << LohkolistanRivi{"Toinen rivi ; samalla avaimella", 1} << LohkolistanRivi{"  ; tyhjä nimi", 6}
+          << LohkolistanRivi{" Pelto; 1;2 ", 8};
     const std::pair<qint32, QString> cases[] = {
         {1, "Kotipelto"}, {2, "Rantapelto"}, {3, "Mäenrinne"}, {6, ""}, {8, "Pelto"}, {9, ""},
     };

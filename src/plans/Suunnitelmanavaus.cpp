@@ -1,0 +1,109 @@
+#include "plans/Suunnitelmanavaus.h"
+
+#include "common/ErrorBoxes.h"
+#include "common/GLOBAL.h"
+#include "fertilisers/LANNOITA.h"
+#include "fertilisers/Varastot.h"
+#include "plandb/Lannoitteet.h"
+#include "plandb/Lohkot.h"
+#include "plandb/Marja.h"
+#include "plandb/Muut.h"
+#include "plandb/Nurmi.h"
+#include "plandb/Tila.h"
+#include "plandb/Vilja.h"
+#include "platform/db/Error.h"
+#include "printing/basLANLOMAKE.h"
+
+namespace plans {
+
+namespace {
+
+// Reads this year's crop plan of the current parcel by its crop-table word.
+// A word that names no crop table reads nothing and succeeds.
+bool lueKasvinSuunnitelma(const QString& polku, const QString& kasvitaulu, GLOBAL::State& tila)
+{
+    SuunnitelmanLapset lapset{tila.colLohkonLannat, tila.SiemenTietue, tila.colKasvinsuojelurivit};
+    const qint32 avain = tila.LohkoTietue.fKeyTamaVuosi;
+    if (kasvitaulu == "VILJA")
+        return basTIEDOSTOT::LueVilja(polku, avain, tila.ViljaTietue, lapset);
+    if (kasvitaulu == "NURMI")
+        return basTIEDOSTOT::LueNurmi(polku, avain, tila.NurmiTietue, lapset);
+    if (kasvitaulu == "MUUT ")
+        return basTIEDOSTOT::LueMuut(polku, avain, tila.MuutTietue, lapset);
+    if (kasvitaulu == "MARJA")
+        return basTIEDOSTOT::LueMarja(polku, avain, tila.MarjaTietue, lapset);
+    return true;
+}
+
+bool onKasvitaulu(const QString& kasvitaulu)
+{
+    return kasvitaulu == "VILJA" || kasvitaulu == "NURMI" || kasvitaulu == "MUUT " || kasvitaulu == "MARJA";
+}
+
+} // namespace
+
+QString KirjaaLohkonSuunnitelma(const QString& kasvitaulu, qint32 keyLohko, GLOBAL::State& tila)
+{
+    qint16 rivinumero = 0;
+    QString teksti;
+    if (kasvitaulu == "VILJA")
+        teksti = basLANLOMAKE::PaivitaViljanYhteenveto(keyLohko, rivinumero, tila);
+    else if (kasvitaulu == "NURMI")
+        teksti = basLANLOMAKE::PaivitaNurmenYhteenveto(keyLohko, rivinumero, tila);
+    else if (kasvitaulu == "MUUT ")
+        teksti = basLANLOMAKE::PaivitaMuunKasvinYhteenveto(keyLohko, rivinumero, tila);
+    else if (kasvitaulu == "MARJA")
+        teksti = basLANLOMAKE::PaivitaMarjanYhteenveto(keyLohko, rivinumero, tila);
+    else
+        return {};
+    basLANLOMAKE::KirjaaSuunnitelmaHakemistoon(keyLohko, kasvitaulu, rivinumero, teksti, tila.SuunnitelmaHakemisto);
+    return teksti;
+}
+
+bool LueSuunnitelma(const QString& polku, GLOBAL::State& tila,
+                    const std::function<void(const AvattuLohko&)>& lohkoLuettu)
+{
+    tila.ViljaYhteenveto = {ViljaYhteenvetoRivi{}};
+    tila.NurmiYhteenveto = {NurmiYhteenvetoRivi{}};
+    tila.MuutYhteenveto = {MuutYhteenvetoRivi{}};
+    tila.MarjaYhteenveto = {MarjaYhteenvetoRivi{}};
+    tila.SuunnitelmaHakemisto = {SuunnitelmaHakemistoAlkio{}};
+    tila.LantalajiTaulukko = {LantalajiTietue{}};
+    tila.colKaytetytLannat = {};
+
+    if (!basTIEDOSTOT::LueLannoitteet(polku, tila.LannoiteTaulukko))
+        return false;
+    // Without a readable string the fertilisers keep the flags they were read with.
+    QString sallitut;
+    if (basTIEDOSTOT::LueSallitutLannoitteet(polku, sallitut)) {
+        const int lannoitteita = int(tila.LannoiteTaulukko.size()) - 1;
+        LANNOITA::AsetaLannoitevalinnat(sovitaSallitutLannoitteet(sallitut, lannoitteita), tila.LannoiteTaulukko);
+    }
+    if (!basTIEDOSTOT::LueLantalajit(polku, tila.LantalajiTaulukko))
+        return false;
+
+    QList<qint32> avaimet;
+    if (!basTIEDOSTOT::LueLohkotNimijarjestyksessa(polku, avaimet))
+        return false;
+    for (const qint32 avain : avaimet) {
+        if (!basTIEDOSTOT::LueLohko(polku, avain, tila.LohkoTietue))
+            return false;
+        const LohkoTietue& lohko = tila.LohkoTietue;
+        AvattuLohko rivi{lohko.keyLohko, lohko.sNumeroListassa, lohko.Lohko, lohko.kasvuLohTunnus, lohko.Pala,
+                         lohko.fKeyKalSu != 0, lohko.tauluTamaVuosi, {}};
+        if (onKasvitaulu(rivi.kasvitaulu)) {
+            // The crop readers answer false without a word for a row that is gone.
+            if (!lueKasvinSuunnitelma(polku, rivi.kasvitaulu, tila))
+                return basTIEDOSTOT::NaytaLevyvirhe(
+                    {platform::db::NoCurrentRecord,
+                     QString("Lohkon '%1' suunnitelmaa ei voi lukea").arg(rivi.Lohko.trimmed())});
+            rivi.suunnitelmateksti = KirjaaLohkonSuunnitelma(rivi.kasvitaulu, rivi.keyLohko, tila);
+        }
+        if (lohkoLuettu)
+            lohkoLuettu(rivi);
+    }
+    tila.Varastolista = PERUS::Varastolista(tila.LannoiteTaulukko, tila.LantalajiTaulukko);
+    return true;
+}
+
+} // namespace plans

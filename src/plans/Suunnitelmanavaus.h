@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace GLOBAL {
+struct State;
+}
+
+namespace plans {
+
+// A parcel as the plan window lists it when the plan opens.
+struct AvattuLohko {
+    qint32 keyLohko = 0;
+    QString sNumeroListassa;
+    QString Lohko;
+    QString kasvuLohTunnus;
+    float Pala = 0;
+    bool kalkitussuunnitelma = false; // the parcel has a liming plan
+    // This year's crop-table word: "VILJA", "NURMI", "MUUT " or "MARJA" for a
+    // planned parcel; anything else ("UUSI ", blank) for a parcel without a plan.
+    QString kasvitaulu;
+    // The plan text from the summaries; empty for a parcel without a plan.
+    QString suunnitelmateksti;
+};
+
+// Reads an opened plan into the program state, as the plan window does before it
+// shows the parcels: the plan's own fertilisers with the farm's allowed-fertiliser
+// string fitted to them, the manure types, and every parcel in name order with
+// its crop plan entered in the plan summaries and the plan index. `lohkoLuettu`
+// is called for each parcel in turn. The summaries, the index and the manure
+// types start from a single empty element. False after a failed read, which has
+// been reported; the state then holds what was read so far.
+bool LueSuunnitelma(const QString& polku, GLOBAL::State& tila,
+                    const std::function<void(const AvattuLohko&)>& lohkoLuettu = {});
+
+// Enters the current parcel's crop plan (already read into the state) in its
+// group's summary and in the plan index; gives the plan text, empty for a word
+// that names no crop table.
+QString KirjaaLohkonSuunnitelma(const QString& kasvitaulu, qint32 keyLohko, GLOBAL::State& tila);
+
+} // namespace plans
