@@ -77,6 +77,18 @@ bool LisaaKirjanpitorivit(const QString& polku, qint32 keyLohko)
     });
 }
 
+std::optional<qint32> EnsimmaisenKirjanpitorivinLohko(const QString& polku)
+{
+    try {
+        auto rivi = Database::open(polku).prepare("SELECT fKeyLohko FROM KIRJANPITO ORDER BY rowid LIMIT 1");
+        if (!rivi.next())
+            return std::nullopt;
+        return qint32(rivi.integerOr("fKeyLohko", 0));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 bool LueKalkitusvuodet(const QString& polku, qint32 keyLohko, QString& kalkittu, QString& hivenet,
                        QString& muistiinpanoTamaVuosi, QString& muistiinpanoEdVuosi)
 {

@@ -44,6 +44,9 @@ namespace basTIEDOSTOT {
 
 // Appends the parcel's empty ledger rows, one to each page, with only the parcel key set.
 bool LisaaKirjanpitorivit(const QString& polku, qint32 keyLohko);
+// The parcel of the first ledger row (KIRJANPITO in its stored order), where the
+// ledger pages stand when a plan opens; none without rows. Reports nothing.
+std::optional<qint32> EnsimmaisenKirjanpitorivinLohko(const QString& polku);
 
 bool LueKalkitusvuodet(const QString& polku, qint32 keyLohko, QString& kalkittu, QString& hivenet,
                        QString& muistiinpanoTamaVuosi, QString& muistiinpanoEdVuosi);

@@ -72,6 +72,23 @@ void LueTilanNimi(const QString& polku, QString& nimi, QString& vuosi, QString* 
     });
 }
 
+bool LueTilatiedot(const QString& polku, TilanTiedot& tiedot, bool& onRivi)
+{
+    onRivi = false;
+    return plandb::levyvirheella([&] {
+        const auto rivi = tilanRivi(Database::open(polku));
+        if (!rivi)
+            return true;
+        onRivi = true;
+        tiedot.nimi = rivi->textOr("nimi", QString());
+        tiedot.tiltu = rivi->hasColumn("fdtxtTiltu") ? rivi->textOr("fdtxtTiltu", QString()) : QString();
+        tiedot.viljelyvyohyke = qint16(rivi->integerOr("Viljelyvyohyke", 0));
+        tiedot.laidunvyohyke = qint16(rivi->integerOr("laidunvyohyke", 0));
+        tiedot.suunnitteluvuosi = rivi->textOr("suunnitteluvuosi", QString());
+        return true;
+    });
+}
+
 bool LueSuunnittelutapaLyhyt(const QString& polku, QString& tapa, bool& kotielainlanta)
 {
     return plandb::levyvirheella([&] {

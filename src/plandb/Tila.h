@@ -16,6 +16,17 @@ QString LueSuunnitteluvuosi(const QString& polku);
 // The farm name and the planning year, and the farm id when asked (empty for
 // plans older than the id); without a row the texts stay as they were.
 void LueTilanNimi(const QString& polku, QString& nimi, QString& vuosi, QString* tiltu = nullptr);
+// The farm's name, id and zones with the planning year, as the plan window holds them.
+struct TilanTiedot {
+    QString nimi;
+    QString tiltu;
+    qint16 viljelyvyohyke = 0;
+    qint16 laidunvyohyke = 0;
+    QString suunnitteluvuosi; // "" when Null
+};
+// Reads the farm's row; `onRivi` tells whether the plan has one (the data stay
+// as they were without). False after a reported failure.
+bool LueTilatiedot(const QString& polku, TilanTiedot& tiedot, bool& onRivi);
 bool LueSuunnittelutapaLyhyt(const QString& polku, QString& tapa, bool& kotielainlanta);
 bool LueSuunnittelutapa(const QString& polku, QString& tapa, bool& kotielainlanta, qint16& vahennettyLannoitus,
                         qint16& laajaperainenNurmituotanto);

@@ -9,6 +9,7 @@
 #include "crops/ui/frmMarjat.h"
 #include "crops/ui/frmMuut.h"
 #include "crops/ui/frmNurmet.h"
+#include "plans/ui/frmLannoitus.h"
 #include "shell/Asetustiedosto.h"
 #include "shell/ui/frmAloitus.h"
 #include "shell/ui/frmAvausikkuna.h"
@@ -68,9 +69,50 @@ shell::Kaynnistyminen Ohjelma::kaynnista(const QString& ohjelmakansio)
 
 frmAloitus& Ohjelma::aloitusikkuna()
 {
-    if (!mAloitus)
+    if (!mAloitus) {
         mAloitus = new frmAloitus(*this, *mdiAlue);
+        frmAloitus::Kohteet kohteet = mAloitus->kohteet();
+        kohteet.VanhaLannoituslomake = [this](const QString& polku) { return avaaSuunnitelma(polku); };
+        mAloitus->asetaKohteet(kohteet);
+    }
     return *mAloitus;
+}
+
+frmLannoitus* Ohjelma::lannoitusikkuna() const
+{
+    return mLannoitus;
+}
+
+bool Ohjelma::avaaSuunnitelma(const QString& polku)
+{
+    // One plan at a time: the plan open before is closed as "Sulje " would close it.
+    if (mLannoitus) {
+        GLOBAL::state().ViimeisetTiedostot.LisaaViimeisiin(mLannoitus->pubDBPolku);
+        mLannoitus->Unload();
+        delete mLannoitus;
+    }
+    mLannoitus = new frmLannoitus(*mdiAlue);
+    mLannoitus->NaytaAloitusikkunaJosRuudulla = [this] {
+        if (mAloitus && mAloitus->mbOnRuudulla)
+            mAloitus->NaytaFrmAloitus();
+    };
+    return mLannoitus->VanhaLannoituslomake(polku);
+}
+
+void Ohjelma::mnuAvaa_Click()
+{
+    const bool aloitusNakyvissa = mAloitus && mAloitus->Visible();
+    if (!avaaSuunnitelma() && aloitusNakyvissa)
+        aloitusikkuna().NaytaFrmAloitus();
+}
+
+void Ohjelma::mnuTiedostonimet_Click(int i)
+{
+    const QString polku = GLOBAL::state().ViimeisetTiedostot.avattavaPolku(i);
+    if (polku.isEmpty())
+        return;
+    if (!avaaSuunnitelma(polku))
+        aloitusikkuna().NaytaFrmAloitus();
 }
 
 void Ohjelma::mnuLista_Click()
@@ -88,7 +130,8 @@ void Ohjelma::luoValikot()
     mnuLista = mnuTiedosto->addAction("&Lista");
     connect(mnuLista, &QAction::triggered, this, &Ohjelma::mnuLista_Click);
     mnuUusi = tulossa(mnuTiedosto->addAction("&Uusi..."));
-    mnuAvaa = tulossa(mnuTiedosto->addAction("&Avaa..."));
+    mnuAvaa = mnuTiedosto->addAction("&Avaa...");
+    connect(mnuAvaa, &QAction::triggered, this, &Ohjelma::mnuAvaa_Click);
     mnuTiedosto->addSeparator();
     mnuLopeta = mnuTiedosto->addAction(common::ui::kuvake("ico16Lopeta"), "&Lopeta");
     connect(mnuLopeta, &QAction::triggered, this, &QWidget::close);
@@ -150,8 +193,10 @@ void Ohjelma::PaivitaViimeisetValikko()
     for (int i = 1; i <= viimeiset.lukumaara(); ++i) {
         QString teksti = viimeiset.valikkoteksti(i, kansio);
         teksti.replace('&', "&&");
-        // Opening a plan from the list comes with the plan window.
-        mnuTiedostonimet << tulossa(mnuTiedosto->addAction(teksti));
+        QAction* kohta = mnuTiedosto->addAction(teksti);
+        // Queued: opening rewrites the recent plans, and so this menu with the entry clicked.
+        connect(kohta, &QAction::triggered, this, [this, i] { mnuTiedostonimet_Click(i); }, Qt::QueuedConnection);
+        mnuTiedostonimet << kohta;
     }
     mnuTiedostonimet[0]->setVisible(viimeiset.lukumaara() > 0);
 }

@@ -16,6 +16,7 @@ class frmMuut;
 class frmMarjat;
 class frmAvausikkuna;
 class frmAloitus;
+class frmLannoitus;
 
 // The main window: the program's frame with its menus, holding every other
 // window in its work area. Its start-up is the program's start, its close the end.
@@ -34,6 +35,12 @@ public:
     // The start window, loaded at start-up once the plan list has been read, or
     // when it is first asked for.
     frmAloitus& aloitusikkuna();
+
+    // Opens a plan in the plan window, closing the plan open before; without a
+    // path the user picks one. True when the plan is open.
+    bool avaaSuunnitelma(const QString& polku = {});
+    // The plan window while a plan is open or opening.
+    frmLannoitus* lannoitusikkuna() const;
 
     bool pubAvaaLista = false;
     QString msAravonHelp;
@@ -83,6 +90,8 @@ private:
     // Reads the plan registry again; the start window's list follows.
     static void LueSuunnitelmalistaUudelleen();
     void mnuLista_Click();
+    void mnuAvaa_Click();
+    void mnuTiedostonimet_Click(int i);
     void PaivitaViimeisetValikko();
     void TallennaAsetukset();
     IkkunanPaikka nykyinenPaikka() const;
@@ -90,6 +99,7 @@ private:
     QMdiArea* mdiAlue;
     std::unique_ptr<frmAvausikkuna> mAvausikkuna;
     QPointer<frmAloitus> mAloitus;
+    QPointer<frmLannoitus> mLannoitus;
     Viljat* mViljat = nullptr;
     frmNurmet* mNurmet = nullptr;
     frmMuut* mMuut = nullptr;

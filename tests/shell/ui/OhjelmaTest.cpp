@@ -1,9 +1,14 @@
+#include "common/Ohjelmatiedot.h"
 #include "crops/ui/Viljat.h"
+#include "plandb/Kirjoitussuoja.h"
+#include "plans/ui/frmLannoitus.h"
 #include "shell/ui/Ohjelma.h"
+#include "shell/ui/frmAloitus.h"
 #include "support/GlobalStateFixture.h"
 #include "support/TestFolder.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
 #include <QMenu>
 #include <gtest/gtest.h>
@@ -44,6 +49,28 @@ TEST_F(OhjelmaTest, StartAndCloseWriteTheSamePlaceAndTheRecentPlans)
     EXPECT_EQ(folder.read("ARAVO2.INI"),
               "12\n12\n7152\n9600\ntiedosto=/tilat/Uusi.s10\ntiedosto=" + folder.path("A & B.s10").toUtf8() + "\n");
     EXPECT_TRUE(boxes.messages.isEmpty());
+}
+
+TEST_F(OhjelmaTest, RecentPlanOpensInThePlanWindowUntilTheProgramCloses)
+{
+    const QString plan = folder.copyTemplate("Kotitila.s10");
+    folder.write("ARAVO2.INI", "12\n12\n7152\n9600\ntiedosto=" + plan.toUtf8() + "\n");
+    Ohjelma ohjelma;
+    ASSERT_EQ(ohjelma.kaynnista(folder.path()), shell::Kaynnistyminen::Valmis);
+    ohjelma.show();
+    EXPECT_TRUE(ohjelma.mnuAvaa->isEnabled());
+    EXPECT_TRUE(bool(ohjelma.aloitusikkuna().kohteet().VanhaLannoituslomake));
+
+    ohjelma.mnuTiedostonimet[1]->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_NE(ohjelma.lannoitusikkuna(), nullptr);
+    EXPECT_EQ(ohjelma.lannoitusikkuna()->pubDBPolku, plan);
+    EXPECT_EQ(ohjelma.windowTitle(), common::ohjelmanNimi() + "   (" + plan + ")");
+    EXPECT_EQ(plandb::PlanLock::take(plan, false), nullptr) << "the open plan is held";
+
+    EXPECT_TRUE(ohjelma.close());
+    EXPECT_NE(plandb::PlanLock::take(plan, false), nullptr) << "closing the program closed the plan";
+    EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("\n").toStdString();
 }
 
 TEST_F(OhjelmaTest, MovedWindowWritesItsNewPlace)

@@ -1,0 +1,496 @@
+#include "plans/ui/frmLannoitus.h"
+
+#include "common/ErrorBoxes.h"
+#include "common/GLOBAL.h"
+#include "common/Ohjelmatiedot.h"
+#include "common/Presenter.h"
+#include "common/Tiedostot.h"
+#include "common/ui/Kuvat.h"
+#include "common/ui/Ohje.h"
+#include "common/ui/frmTiedostot.h"
+#include "fertilisers/LANNOITA.h"
+#include "plandb/Kirjanpito.h"
+#include "plandb/Kirjoitussuoja.h"
+#include "plandb/Tila.h"
+#include "plandb/Yhteenveto.h"
+#include "plans/Suunnitelmanavaus.h"
+#include "plans/Vapaatlista.h"
+#include "platform/ui/DataControl.h"
+#include "printing/basLANLOMAKE.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+std::function<std::optional<frmLannoitus::TilaJaVyohyke>(QWidget*)> frmLannoitus::KysyTilaJaVyohyke = [](QWidget*) {
+    return std::optional<TilaJaVyohyke>();
+};
+std::function<std::optional<QString>(QWidget*)> frmLannoitus::KysyVuosi = [](QWidget*) {
+    return std::optional<QString>();
+};
+
+namespace {
+
+// The hourglass for the length of a scope.
+class Odotusosoitin {
+public:
+    Odotusosoitin() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Odotusosoitin() { QApplication::restoreOverrideCursor(); }
+    Odotusosoitin(const Odotusosoitin&) = delete;
+    Odotusosoitin& operator=(const Odotusosoitin&) = delete;
+};
+
+QPushButton* painike(const QString& teksti, QWidget* vanhempi)
+{
+    auto* p = new QPushButton(teksti, vanhempi);
+    p->setEnabled(false);
+    return p;
+}
+
+} // namespace
+
+frmLannoitus::frmLannoitus(QMdiArea& tyoalue)
+    : mcolKarttojenLiitokset([this] {
+          QList<LohkolistanRivi> rivit;
+          for (int i = 0; i < lstVapaat->count(); ++i)
+              rivit << LohkolistanRivi{lstVapaat->item(i)->text(), lstVapaat->item(i)->data(Qt::UserRole).toInt()};
+          return rivit;
+      }),
+      lstVapaat(new QListWidget(this)), lblvalmiitAla(new QLabel(this)), lblKalSuYht(new QLabel(this)),
+      lblVapaatAla(new QLabel(this)), cmdTase(painike("Tase", this)), cmdNaytaLohko(painike("Näytteet", this)),
+      cmdValitse(painike("Valitse", this)), cmdPoista(painike("Poista", this)), cmdMuutaVapaa(painike("Muuta", this)),
+      cmdJaa(painike("Jaa ", this)), cmdAlatLaskimeen(painike("+", this)), cmdKierto(painike("Kierto", this)),
+      cmdJarjestaLista(painike("Järjestä", this)), cmdYhdista(painike("Yhdistä", this)),
+      txtTilanTamanVuodenMemo(new QPlainTextEdit(this)), txtTilanEdVuodenMemo(new QPlainTextEdit(this)),
+      cmdSulje(new QPushButton("Sulje ", this)),
+      cmdLopeta(new QPushButton(common::ui::kuvake("ico16Lopeta"), "Lopeta", this)),
+      cmdOhje(new QPushButton(common::ui::kuvake("ico16Ohje"), "Ohje", this))
+{
+    setWindowTitle("Lannoitussuunnitelma");
+    setWindowIcon(common::ui::kuvake("ico16Aravo"));
+    luoOhjaimet();
+    LopetaOhjelma = [this] {
+        if (QWidget* paa = paaikkuna())
+            paa->close();
+    };
+    connect(cmdSulje, &QPushButton::clicked, this, &frmLannoitus::cmdSulje_Click);
+    connect(cmdLopeta, &QPushButton::clicked, this, &frmLannoitus::cmdLopeta_Click);
+    connect(cmdOhje, &QPushButton::clicked, this, [this] { PERUS::NaytaOhje(this); });
+
+    mAliIkkuna = tyoalue.addSubWindow(this);
+    mAliIkkuna->setAttribute(Qt::WA_DeleteOnClose);
+    mAliIkkuna->hide();
+    Load();
+}
+
+frmLannoitus::~frmLannoitus() = default;
+
+void frmLannoitus::luoOhjaimet()
+{
+    lstVapaat->setSelectionMode(QAbstractItemView::ExtendedSelection);
+
+    auto* lohkot = new QGroupBox("Lohkot", this);
+    auto* lohkoasettelu = new QVBoxLayout(lohkot);
+    lohkoasettelu->addWidget(lstVapaat, 1);
+    auto* summat = new QGridLayout;
+    summat->addWidget(new QLabel("Lohkojen ala yhteensä:", lohkot), 0, 0);
+    summat->addWidget(lblVapaatAla, 0, 1);
+    summat->addWidget(new QLabel("Suunniteltu:", lohkot), 1, 0);
+    summat->addWidget(lblvalmiitAla, 1, 1);
+    summat->addWidget(new QLabel("Kalkitus suunniteltu:", lohkot), 2, 0);
+    summat->addWidget(lblKalSuYht, 2, 1);
+    lohkoasettelu->addLayout(summat);
+    auto* painikkeet = new QGridLayout;
+    const QList<QPushButton*> listanPainikkeet{cmdValitse,       cmdMuutaVapaa,   cmdPoista, cmdJaa,
+                                               cmdYhdista,       cmdNaytaLohko,   cmdTase,   cmdKierto,
+                                               cmdJarjestaLista, cmdAlatLaskimeen};
+    for (int i = 0; i < listanPainikkeet.size(); ++i)
+        painikkeet->addWidget(listanPainikkeet[i], i / 5, i % 5);
+    lohkoasettelu->addLayout(painikkeet);
+
+    auto* muistiot = new QGroupBox("Tilan muistiinpanot", this);
+    auto* muistioasettelu = new QVBoxLayout(muistiot);
+    muistioasettelu->addWidget(new QLabel("Tämä vuosi", muistiot));
+    muistioasettelu->addWidget(txtTilanTamanVuodenMemo);
+    muistioasettelu->addWidget(new QLabel("Edellinen vuosi", muistiot));
+    muistioasettelu->addWidget(txtTilanEdVuodenMemo);
+
+    auto* alarivi = new QHBoxLayout;
+    alarivi->addWidget(cmdOhje);
+    alarivi->addStretch(1);
+    alarivi->addWidget(cmdSulje);
+    alarivi->addWidget(cmdLopeta);
+
+    auto* sisalto = new QHBoxLayout;
+    sisalto->addWidget(lohkot, 3);
+    sisalto->addWidget(muistiot, 2);
+    auto* asettelu = new QVBoxLayout(this);
+    asettelu->addLayout(sisalto, 1);
+    asettelu->addLayout(alarivi);
+}
+
+QWidget* frmLannoitus::paaikkuna() const
+{
+    QMdiArea* alue = mAliIkkuna ? mAliIkkuna->mdiArea() : nullptr;
+    return alue ? alue->window() : nullptr;
+}
+
+void frmLannoitus::Load()
+{
+    GLOBAL::State& tila = GLOBAL::state();
+    LohkoTietue tilanTiedot;
+    tilanTiedot.Lohko = QString(20, ' ');
+    tila.TilanPerustiedot = {tilanTiedot};
+    pubTilanNimi = " ";
+    pubSuunnitteluvuosi = " ";
+    pubTiltu.clear();
+    tila.ViljaYhteenveto = {ViljaYhteenvetoRivi{}};
+    tila.NurmiYhteenveto = {NurmiYhteenvetoRivi{}};
+    tila.MuutYhteenveto = {MuutYhteenvetoRivi{}};
+    tila.MarjaYhteenveto = {MarjaYhteenvetoRivi{}};
+    tila.SuunnitelmaHakemisto = {SuunnitelmaHakemistoAlkio{}};
+    tila.LantalajiTaulukko = {LantalajiTietue{}};
+    lstVapaat->clear();
+    msSuunnittelutapa.clear();
+    mbKotElTilan15KgP = false;
+}
+
+bool frmLannoitus::VanhaLannoituslomake(const QString& tiedostonimi)
+{
+    if (tiedostonimi.isEmpty()) {
+        const QString valittu =
+            frmTiedostot::HaeVanhaSuunnitelma(".s10", GLOBAL::state().Asetukset.Ohjelmakansio, paaikkuna());
+        if (valittu.isEmpty() || !basTIEDOSTOT::TiedostoOnOlemassa(valittu, true))
+            return epaonnistui();
+        pubDBPolku = valittu;
+    } else {
+        pubDBPolku = tiedostonimi;
+    }
+
+    // A plan copied from a CD or a read-only share must still take our writes.
+    QFile tiedosto(pubDBPolku);
+    if (tiedosto.exists() && !(tiedosto.permissions() & QFileDevice::WriteOwner))
+        tiedosto.setPermissions(tiedosto.permissions() | QFileDevice::WriteOwner | QFileDevice::ReadOwner);
+
+    if (basTIEDOSTOT::OnkoSuunnitelmaVarattu(pubDBPolku, true) != 0)
+        return epaonnistui();
+    mLukko = plandb::PlanLock::take(pubDBPolku, true);
+    if (!mLukko)
+        return epaonnistui();
+
+    if (QWidget* paa = paaikkuna())
+        paa->setWindowTitle(common::ohjelmanNimi() + "   (" + pubDBPolku + ")");
+    // Filling the work area rather than maximised: a maximised subwindow would add
+    // its own title to the main caption, and pass the maximising on to the start window.
+    if (QMdiArea* alue = mAliIkkuna->mdiArea())
+        mAliIkkuna->setGeometry(alue->viewport()->rect());
+    mAliIkkuna->show();
+    repaint();
+
+    {
+        Odotusosoitin odota;
+        pubTabOhjaintaEiPaiviteta = true;
+        const bool luettu = plans::LueSuunnitelma(pubDBPolku, GLOBAL::state(), [this](const plans::AvattuLohko& l) {
+            LisaaVapaatListaan(l.sNumeroListassa, l.Lohko, l.kasvuLohTunnus, l.Pala, l.keyLohko, false,
+                               l.kalkitussuunnitelma);
+            if (!l.suunnitelmateksti.isEmpty())
+                kirjoitaKasvinimike(l.keyLohko, l.suunnitelmateksti);
+            lstVapaat->repaint();
+        });
+        if (!luettu)
+            return epaonnistui();
+
+        if (!mcolKarttojenLiitokset.Lue(pubDBPolku))
+            common::show("Virhe luettaessa kartan avaimia. Osoittaminen kartalta ei toimi oikein.",
+                         common::Icon::Warning);
+
+        // The ledger pages stand on these; their fields come with the ledger tabs.
+        dtaKirjanpito = std::make_unique<platform::ui::DataControl>(pubDBPolku, "KIRJANPITO");
+        dtaKirjanpito_2 = std::make_unique<platform::ui::DataControl>(pubDBPolku, "KIRJANPITO_2");
+
+        asetaSummat();
+    }
+
+    // Cancelling the farm dialog still opens the plan; the planning commands ask again.
+    HaeTilatiedot();
+
+    Odotusosoitin odota;
+    lueMuistiinpanot();
+    if (!basTIEDOSTOT::LueSuunnittelutapa(pubDBPolku, msSuunnittelutapa, mbKotElTilan15KgP, miTilanVahennettyLannoitus,
+                                          miTilallaLaajaperainenNurmituotanto)) {
+        msSuunnittelutapa.clear();
+        mbKotElTilan15KgP = false;
+    }
+    msSuunnitelmanVersio = basTIEDOSTOT::LueVersionumero(pubDBPolku);
+    pubTabOhjaintaEiPaiviteta = false;
+    valitseKirjanpidonLohko();
+    return true;
+}
+
+bool frmLannoitus::epaonnistui()
+{
+    // Whatever failed has told the user already.
+    pubDBPolku.clear();
+    Unload();
+    return false;
+}
+
+void frmLannoitus::valitseKirjanpidonLohko()
+{
+    // The parcel the ledger pages stand on becomes the current line. Without ledger
+    // rows (or a readable first one) the list stays without a current line.
+    const auto avain = basTIEDOSTOT::EnsimmaisenKirjanpitorivinLohko(pubDBPolku);
+    if (!avain || lstVapaat->count() == 0)
+        return;
+    for (int i = 0; i < lstVapaat->count(); ++i) {
+        QListWidgetItem* rivi = lstVapaat->item(i);
+        if (rivi->data(Qt::UserRole).toInt() == *avain) {
+            lstVapaat->setCurrentItem(rivi);
+            rivi->setSelected(true);
+            return;
+        }
+    }
+}
+
+void frmLannoitus::lueMuistiinpanot()
+{
+    QString tamaVuosi;
+    QString edVuosi;
+    const bool luettu = basTIEDOSTOT::LueTilanMuistiinpanot(pubDBPolku, tamaVuosi, edVuosi);
+    txtTilanTamanVuodenMemo->setPlainText(tamaVuosi);
+    txtTilanEdVuodenMemo->setPlainText(edVuosi);
+    txtTilanTamanVuodenMemo->setEnabled(luettu);
+    txtTilanEdVuodenMemo->setEnabled(luettu);
+}
+
+void frmLannoitus::asetaSummat()
+{
+    lblvalmiitAla->setText(basLANLOMAKE::LaskeSuunniteltujenLohkojenAla(GLOBAL::state()) + " ha");
+    lblKalSuYht->setText(basLANLOMAKE::LaskeKalkitussuunnitelmienAla(colKalSuPAlat) + " ha");
+    lblVapaatAla->setText(basLANLOMAKE::LaskeVapaatListanAla(colVapaatListanPAlat));
+    paivitaListanPainikkeet();
+}
+
+void frmLannoitus::paivitaListanPainikkeet()
+{
+    const auto p = basLANLOMAKE::PaivitaSuunnitelmapainikkeet(lstVapaat->count());
+    cmdTase->setEnabled(p.cmdTase);
+    cmdNaytaLohko->setEnabled(p.cmdNaytaLohko);
+    cmdValitse->setEnabled(p.cmdValitse);
+    cmdPoista->setEnabled(p.cmdPoista);
+    cmdMuutaVapaa->setEnabled(p.cmdMuutaVapaa);
+    cmdJaa->setEnabled(p.cmdJaa);
+    cmdAlatLaskimeen->setEnabled(p.cmdAlatLaskimeen);
+    cmdKierto->setEnabled(p.cmdKierto);
+    cmdJarjestaLista->setEnabled(p.cmdJarjestaLista);
+    cmdYhdista->setEnabled(p.cmdYhdista);
+}
+
+void frmLannoitus::LisaaVapaatListaan(const QString& vsNumerotunnus, const QString& nimi, const QString& sKasLohTunnus,
+                                      float pala, qint32 avain, bool paivitaPainikkeet, bool pKalSuOn)
+{
+    const bool estetty = pubTabOhjaintaEiPaiviteta;
+    pubTabOhjaintaEiPaiviteta = true;
+    const QString teksti = plans::VapaatListanRivi(vsNumerotunnus, nimi, sKasLohTunnus, pala);
+    // The list keeps text order as lines are added; a line rewritten later keeps its place.
+    int paikka = 0;
+    while (paikka < lstVapaat->count() &&
+           QString::compare(lstVapaat->item(paikka)->text(), teksti, Qt::CaseInsensitive) <= 0)
+        ++paikka;
+    auto* rivi = new QListWidgetItem(teksti);
+    rivi->setData(Qt::UserRole, avain);
+    lstVapaat->insertItem(paikka, rivi);
+    const QString avainteksti = QString::number(avain);
+    colVapaatListanPAlat.insert(avainteksti, pala);
+    if (pKalSuOn)
+        colKalSuPAlat.insert(avainteksti, pala);
+    if (paivitaPainikkeet) {
+        lstVapaat->clearSelection();
+        lstVapaat->setCurrentItem(rivi);
+        rivi->setSelected(true);
+        lblVapaatAla->setText(basLANLOMAKE::LaskeVapaatListanAla(colVapaatListanPAlat));
+        paivitaListanPainikkeet();
+    }
+    pubTabOhjaintaEiPaiviteta = estetty;
+}
+
+void frmLannoitus::PaivitaSuunnitellunRivi(const QString& kasvitaulu, qint32 keyLohko, bool paivita)
+{
+    const QString teksti = plans::KirjaaLohkonSuunnitelma(kasvitaulu, keyLohko, GLOBAL::state());
+    if (!teksti.isEmpty())
+        kirjoitaKasvinimike(keyLohko, teksti);
+    if (paivita)
+        lblvalmiitAla->setText(basLANLOMAKE::LaskeSuunniteltujenLohkojenAla(GLOBAL::state()) + " ha");
+}
+
+void frmLannoitus::kirjoitaKasvinimike(qint32 keyLohko, const QString& suunnitelmateksti)
+{
+    for (int i = lstVapaat->count() - 1; i >= 0; --i) {
+        QListWidgetItem* rivi = lstVapaat->item(i);
+        if (rivi->data(Qt::UserRole).toInt() == keyLohko) {
+            rivi->setText(plans::SuunnitellunRivi(rivi->text(), plans::Kasvinimike(suunnitelmateksti)));
+            return;
+        }
+    }
+}
+
+bool frmLannoitus::HaeTilatiedot()
+{
+    GLOBAL::State& tila = GLOBAL::state();
+    if (tila.TilanPerustiedot.isEmpty())
+        tila.TilanPerustiedot = {LohkoTietue{}};
+    LohkoTietue& tilanTiedot = tila.TilanPerustiedot[0];
+    if (!pubSuunnitteluvuosi.trimmed().isEmpty() && !tilanTiedot.Lohko.trimmed().isEmpty())
+        return true;
+
+    basTIEDOSTOT::TilanTiedot luettu;
+    bool onRivi = false;
+    if (!basTIEDOSTOT::LueTilatiedot(pubDBPolku, luettu, onRivi))
+        return false;
+
+    if (!onRivi) {
+        const auto annettu = KysyTilaJaVyohyke(this);
+        if (!annettu)
+            return false;
+        pubSuunnitteluvuosi = KysyVuosi(this).value_or(QString());
+        if (!basTIEDOSTOT::TallennaTilatiedot(pubDBPolku, annettu->nimi, annettu->tiltu, annettu->viljelyvyohyke,
+                                              annettu->laidunvyohyke, pubSuunnitteluvuosi))
+            return basTIEDOSTOT::NaytaLevyvirhe();
+        tilanTiedot.Lohko = annettu->nimi;
+        tilanTiedot.MKerPaks = annettu->viljelyvyohyke;
+        tilanTiedot.Multavuus = QString::number(annettu->laidunvyohyke);
+        pubTilanNimi = annettu->nimi;
+        pubViljelyvyohyke = annettu->viljelyvyohyke;
+        pubLaidunVyohyke = annettu->laidunvyohyke;
+        pubTiltu = annettu->tiltu;
+        if (!basTIEDOSTOT::TallennaSuunnittelutapa(pubDBPolku, annettu->suunnittelutapa, annettu->kotElTilan15KgP,
+                                                   annettu->vahennettyLannoitus, annettu->laajaperainenNurmituotanto))
+            return basTIEDOSTOT::NaytaLevyvirhe();
+        msSuunnittelutapa = annettu->suunnittelutapa;
+        mbKotElTilan15KgP = annettu->kotElTilan15KgP;
+        miTilallaLaajaperainenNurmituotanto = annettu->laajaperainenNurmituotanto;
+        miTilanVahennettyLannoitus = annettu->vahennettyLannoitus;
+        return true;
+    }
+
+    tilanTiedot.Lohko = luettu.nimi;
+    tilanTiedot.MKerPaks = luettu.viljelyvyohyke;
+    tilanTiedot.Multavuus = QString::number(luettu.laidunvyohyke);
+    pubTilanNimi = luettu.nimi;
+    pubViljelyvyohyke = luettu.viljelyvyohyke;
+    pubLaidunVyohyke = luettu.laidunvyohyke;
+    pubTiltu = luettu.tiltu;
+    if (luettu.suunnitteluvuosi.trimmed().isEmpty()) {
+        pubSuunnitteluvuosi = KysyVuosi(this).value_or(QString());
+        if (!pubSuunnitteluvuosi.trimmed().isEmpty() &&
+            !basTIEDOSTOT::TallennaSuunnitteluvuosi(pubDBPolku, pubSuunnitteluvuosi))
+            return basTIEDOSTOT::NaytaLevyvirhe();
+    } else {
+        pubSuunnitteluvuosi = luettu.suunnitteluvuosi;
+    }
+    return true;
+}
+
+void frmLannoitus::cmdSulje_Click()
+{
+    if (!pubDBPolku.isEmpty())
+        GLOBAL::state().ViimeisetTiedostot.LisaaViimeisiin(pubDBPolku);
+    const auto naytaAloitus = NaytaAloitusikkunaJosRuudulla;
+    Unload();
+    if (naytaAloitus)
+        naytaAloitus();
+}
+
+void frmLannoitus::cmdLopeta_Click()
+{
+    if (common::show("Lopetatko koko ohjelman?", common::Icon::Information, common::Buttons::YesNo) !=
+        common::Answer::Yes)
+        return;
+    if (!pubDBPolku.isEmpty())
+        GLOBAL::state().ViimeisetTiedostot.LisaaViimeisiin(pubDBPolku);
+    if (LopetaOhjelma)
+        LopetaOhjelma();
+}
+
+void frmLannoitus::closeEvent(QCloseEvent* tapahtuma)
+{
+    purkaSuunnitelma();
+    tapahtuma->accept();
+}
+
+void frmLannoitus::Unload()
+{
+    purkaSuunnitelma();
+    // The subwindow deletes itself, and this window with it.
+    if (mAliIkkuna)
+        mAliIkkuna->close();
+}
+
+void frmLannoitus::purkaSuunnitelma()
+{
+    if (mbPurettu)
+        return;
+    mbPurettu = true;
+    GLOBAL::State& tila = GLOBAL::state();
+    const QString polku = pubDBPolku;
+
+    // Written even when nothing changed; a failed write has been reported and the close goes on.
+    const QString sallitut = LANNOITA::MuodostaLannoitevalintajono(tila.LannoiteTaulukko);
+    if (!polku.isEmpty() && !sallitut.trimmed().isEmpty())
+        basTIEDOSTOT::TallennaSallitutLannoitteet(polku, sallitut);
+    mcolKarttojenLiitokset.PoistaKaikkiLiitokset();
+
+    Odotusosoitin odota;
+    tila.LannoiteTaulukko = {LannoiteTietue{}};
+    tila.TilanPerustiedot = {LohkoTietue{}};
+    tila.SuunnitelmaHakemisto = {SuunnitelmaHakemistoAlkio{}};
+    tila.ViljaYhteenveto = {ViljaYhteenvetoRivi{}};
+    tila.NurmiYhteenveto = {NurmiYhteenvetoRivi{}};
+    tila.MuutYhteenveto = {MuutYhteenvetoRivi{}};
+    tila.MarjaYhteenveto = {MarjaYhteenvetoRivi{}};
+    tila.LantalajiTaulukko = {LantalajiTietue{}};
+    colVapaatListanPAlat.clear();
+    colKalSuPAlat.clear();
+    tila.colLohkonLannat.PoistaKaikkiLannat();
+    tila.colKaytetytLannat.PoistaKaikkiLannat();
+    tila.colLohkonNaytteet.PoistaKaikkiNaytteet();
+
+    pubSuunnitteluvuosi.clear();
+    pubTilanNimi.clear();
+    pubTiltu.clear();
+    msSuunnittelutapa.clear();
+    msSuunnitelmanVersio.clear();
+    pubViljelyvyohyke = 0;
+    pubLaidunVyohyke = 0;
+    mbKotElTilan15KgP = false;
+    miTilanVahennettyLannoitus = 0;
+    miTilallaLaajaperainenNurmituotanto = 0;
+
+    if (dtaKirjanpito) {
+        try {
+            dtaKirjanpito->UpdateRecord();
+        } catch (const std::exception& virhe) {
+            basTIEDOSTOT::NaytaLevyvirhe({-1, QString::fromUtf8(virhe.what())});
+        }
+    }
+    dtaKirjanpito.reset();
+    dtaKirjanpito_2.reset();
+
+    if (!polku.isEmpty())
+        basTIEDOSTOT::TallennaTilanMuistiinpanot(polku, txtTilanTamanVuodenMemo->toPlainText(),
+                                                 txtTilanEdVuodenMemo->toPlainText());
+    if (QWidget* paa = paaikkuna())
+        paa->setWindowTitle(common::ohjelmanNimi() + "-lannoitussuunnittelu");
+    pubDBPolku.clear();
+    mLukko.reset();
+}

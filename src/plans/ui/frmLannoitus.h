@@ -1,0 +1,139 @@
+#pragma once
+
+#include "maps/Karttaliitokset.h"
+
+#include <QMap>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QLabel;
+class QListWidget;
+class QMdiArea;
+class QMdiSubWindow;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace plandb {
+class PlanLock;
+}
+namespace platform::ui {
+class DataControl;
+}
+
+// The plan window: the one open plan, in a subwindow of the main window's work
+// area. It is made for one plan and goes away when the plan is closed (Unload);
+// while it is open it holds the plan's in-use lock.
+class frmLannoitus : public QWidget {
+    Q_OBJECT
+public:
+    // What the farm dialog gives: the farm, its zones and its planning method.
+    struct TilaJaVyohyke {
+        QString nimi;
+        QString tiltu;
+        qint16 viljelyvyohyke = 0;
+        qint16 laidunvyohyke = 0;
+        QString suunnittelutapa;
+        bool kotElTilan15KgP = false;
+        qint16 vahennettyLannoitus = 0;
+        qint16 laajaperainenNurmituotanto = 0;
+    };
+    // The farm dialog and the planning-year dialog, asked when a plan has no farm
+    // data or no planning year. An empty answer means the user cancelled. Until
+    // those dialogs are built both answer "cancelled", so such a plan opens
+    // without farm data; tests put their own answers here.
+    static std::function<std::optional<TilaJaVyohyke>(QWidget* parent)> KysyTilaJaVyohyke;
+    static std::function<std::optional<QString>(QWidget* parent)> KysyVuosi;
+
+    // Places itself, hidden, in a new subwindow of the work area; the work area's
+    // top-level window is the main window whose caption names the plan.
+    explicit frmLannoitus(QMdiArea& tyoalue);
+    ~frmLannoitus() override;
+
+    // Opens a plan; without a name the user picks one. True when the plan is open
+    // here; on false pubDBPolku is empty and the window is going away.
+    bool VanhaLannoituslomake(const QString& tiedostonimi = {});
+    // Makes sure the window holds the farm data, asking for them when the plan has
+    // none; false when the user cancelled or a write failed (reported).
+    bool HaeTilatiedot();
+
+    void cmdSulje_Click();
+    void cmdLopeta_Click();
+    // Closes the plan: writes back what the window keeps, releases the lock and
+    // removes the window. Runs once, however it is reached.
+    void Unload();
+
+    // Shows the start window again when the user kept it on screen; run by "Sulje ".
+    std::function<void()> NaytaAloitusikkunaJosRuudulla;
+    // Ends the program; run by "Lopeta" once the user has agreed. Closes the main window unless replaced.
+    std::function<void()> LopetaOhjelma;
+
+    QMdiSubWindow* aliIkkuna() const { return mAliIkkuna; }
+    bool onLukittu() const { return bool(mLukko); }
+
+    // Appends a parcel's line in its place in the list, with its area in the totals.
+    void LisaaVapaatListaan(const QString& vsNumerotunnus, const QString& nimi, const QString& sKasLohTunnus,
+                            float pala, qint32 avain, bool paivitaPainikkeet, bool pKalSuOn);
+    // Enters the current crop plan of the parcel in the summaries and puts its crop on the parcel's line.
+    void PaivitaSuunnitellunRivi(const QString& kasvitaulu, qint32 keyLohko, bool paivita);
+
+    QString pubDBPolku;
+    QString pubTilanNimi;
+    QString pubTiltu;
+    qint16 pubViljelyvyohyke = 0;
+    qint16 pubLaidunVyohyke = 0;
+    QString pubSuunnitteluvuosi;
+    QString msSuunnittelutapa;
+    bool mbKotElTilan15KgP = false;
+    qint16 miTilanVahennettyLannoitus = 0;
+    qint16 miTilallaLaajaperainenNurmituotanto = 0;
+    QString msSuunnitelmanVersio;
+    bool pubTabOhjaintaEiPaiviteta = false;
+    Karttaliitokset mcolKarttojenLiitokset;
+    QMap<QString, float> colVapaatListanPAlat; // by the parcel key's decimal text
+    QMap<QString, float> colKalSuPAlat;
+
+    QListWidget* lstVapaat;
+    QLabel* lblvalmiitAla;
+    QLabel* lblKalSuYht;
+    QLabel* lblVapaatAla;
+    QPushButton* cmdTase;
+    QPushButton* cmdNaytaLohko;
+    QPushButton* cmdValitse;
+    QPushButton* cmdPoista;
+    QPushButton* cmdMuutaVapaa;
+    QPushButton* cmdJaa;
+    QPushButton* cmdAlatLaskimeen;
+    QPushButton* cmdKierto;
+    QPushButton* cmdJarjestaLista;
+    QPushButton* cmdYhdista;
+    QPlainTextEdit* txtTilanTamanVuodenMemo;
+    QPlainTextEdit* txtTilanEdVuodenMemo;
+    QPushButton* cmdSulje;
+    QPushButton* cmdLopeta;
+    QPushButton* cmdOhje;
+
+protected:
+    void closeEvent(QCloseEvent* tapahtuma) override;
+
+private:
+    void luoOhjaimet();
+    void Load();
+    bool epaonnistui();
+    void kirjoitaKasvinimike(qint32 keyLohko, const QString& suunnitelmateksti);
+    void paivitaListanPainikkeet();
+    void asetaSummat();
+    void lueMuistiinpanot();
+    void valitseKirjanpidonLohko();
+    void purkaSuunnitelma();
+    QWidget* paaikkuna() const;
+
+    QMdiSubWindow* mAliIkkuna = nullptr;
+    std::unique_ptr<plandb::PlanLock> mLukko;
+    std::unique_ptr<platform::ui::DataControl> dtaKirjanpito;
+    std::unique_ptr<platform::ui::DataControl> dtaKirjanpito_2;
+    bool mbPurettu = false;
+};

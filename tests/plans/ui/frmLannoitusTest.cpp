@@ -1,0 +1,283 @@
+#include "plans/ui/frmLannoitus.h"
+#include "common/Ohjelmatiedot.h"
+#include "plandb/Kasvisuunnitelmat.h"
+#include "plandb/Kirjoitussuoja.h"
+#include "plandb/Lohkot.h"
+#include "plandb/PlanFixture.h"
+#include "plandb/Tila.h"
+#include "plandb/Yhteenveto.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace basTIEDOSTOT;
+
+// A plan window in a work area of its own, over a fresh plan whose name has capitals.
+class frmLannoitusTest : public testing_support::PlanFixture {
+protected:
+    frmLannoitusTest()
+    {
+        plan = folder.copyTemplate("Kotitila Vuosi.s10");
+        ikkuna = new frmLannoitus(alue);
+    }
+    ~frmLannoitusTest() override
+    {
+        if (ikkuna)
+            ikkuna->Unload();
+        poistetut();
+        frmLannoitus::KysyTilaJaVyohyke = [](QWidget*) { return std::optional<frmLannoitus::TilaJaVyohyke>(); };
+        frmLannoitus::KysyVuosi = [](QWidget*) { return std::optional<QString>(); };
+    }
+
+    // Lets windows closed by the test go away.
+    static void poistetut() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    void lisaa(const QString& nimi, const QString& kasvitaulu, float ala, qint32 kalkitus = 0)
+    {
+        LohkoTietue l;
+        l.tauluTamaVuosi = "UUSI ";
+        l.Lohko = nimi.leftJustified(20);
+        l.Pala = ala;
+        l.fKeyKalSu = kalkitus;
+        qint32 avain = 0;
+        ASSERT_TRUE(LisaaLohko(plan, l, avain));
+        if (kasvitaulu == "UUSI ")
+            return;
+        auto& s = state();
+        s.LohkoTietue = l;
+        s.ViljaTietue = {};
+        s.ViljaTietue.txtKasvilaji = "Ohra";
+        s.ViljaTietue.KasviList = 0;
+        s.NurmiTietue = {};
+        s.NurmiTietue.txtKasvilaji = "Timotei";
+        s.MuutTietue = {};
+        s.MuutTietue.txtKasvilaji = "Peruna";
+        s.MarjaTietue = {};
+        s.MarjaTietue.txtKasvinNimi = "Mansikka";
+        auto suunnitelmat = s.kasvisuunnitelmat();
+        ASSERT_TRUE(TallennaLohkonSuunnitelma("UUSI ", plan, kasvitaulu, avain, suunnitelmat));
+    }
+
+    void lisaaJokaRyhma()
+    {
+        lisaa("Ohra", "VILJA", 2.5f);
+        lisaa("aitta", "NURMI", 1.0f);
+        lisaa("Peruna", "MUUT ", 0.5f);
+        lisaa("Uusi pelto", "UUSI ", 3.0f, 7);
+        lisaa("Mansikka", "MARJA", 0.25f);
+        GLOBAL::reset();
+        state().Viljakasvit = {"Ohra"};
+    }
+
+    QStringList rivit() const
+    {
+        QStringList tekstit;
+        for (int i = 0; i < ikkuna->lstVapaat->count(); ++i)
+            tekstit << ikkuna->lstVapaat->item(i)->text();
+        return tekstit;
+    }
+
+    QList<bool> listanPainikkeet() const
+    {
+        QList<bool> paalla;
+        for (const QPushButton* p : {ikkuna->cmdTase, ikkuna->cmdNaytaLohko, ikkuna->cmdValitse, ikkuna->cmdPoista,
+                                     ikkuna->cmdMuutaVapaa, ikkuna->cmdJaa, ikkuna->cmdAlatLaskimeen, ikkuna->cmdKierto,
+                                     ikkuna->cmdJarjestaLista, ikkuna->cmdYhdista})
+            paalla << p->isEnabled();
+        return paalla;
+    }
+
+    bool lukittu() const { return PlanLock::take(plan, false) == nullptr; }
+    using PlanLock = plandb::PlanLock;
+
+    QMdiArea alue;
+    QPointer<frmLannoitus> ikkuna;
+};
+
+TEST_F(frmLannoitusTest, OpensAPlanWithParcelsOfEveryGroupAndClosesIt)
+{
+    lisaaJokaRyhma();
+    ASSERT_TRUE(TallennaTilatiedot(plan, "Mäkelä", "123", 1, 2, "2026"));
+    bool aloitusNaytetty = false;
+    ikkuna->NaytaAloitusikkunaJosRuudulla = [&] { aloitusNaytetty = true; };
+
+    ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan)) << boxes.texts().join("\n").toStdString();
+    EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("\n").toStdString();
+    EXPECT_EQ(ikkuna->pubDBPolku, plan);
+    EXPECT_EQ(alue.windowTitle(), common::ohjelmanNimi() + "   (" + plan + ")") << "the path keeps its case";
+    EXPECT_TRUE(ikkuna->onLukittu());
+    EXPECT_TRUE(lukittu());
+
+    // The labels are the crop parts of the plan texts ("Peruna . |" keeps the blank before its point).
+    const QStringList odotetut{"aitta; 1ha  [S.rehu]", "Mansikka; 0.25ha  [Mansikka]", "Ohra; 2.5ha  [Ohra ]",
+                               "Peruna; 0.5ha  [Peruna ]", "Uusi pelto; 3ha  "};
+    EXPECT_EQ(rivit(), odotetut);
+    EXPECT_EQ(ikkuna->lstVapaat->item(0)->data(Qt::UserRole).toInt(), 2) << "item data is the parcel key";
+    ASSERT_NE(ikkuna->lstVapaat->currentItem(), nullptr);
+    EXPECT_EQ(ikkuna->lstVapaat->currentItem()->text(), odotetut[2]) << "the parcel of the first ledger row";
+    EXPECT_EQ(ikkuna->lstVapaat->selectedItems().size(), 1);
+    EXPECT_EQ(ikkuna->lblvalmiitAla->text(), "4.25 ha");
+    EXPECT_EQ(ikkuna->lblKalSuYht->text(), "3.00 ha");
+    EXPECT_EQ(ikkuna->lblVapaatAla->text(), "7.25");
+    EXPECT_EQ(listanPainikkeet(), QList<bool>(10, true));
+
+    EXPECT_EQ(ikkuna->pubTilanNimi, "Mäkelä");
+    EXPECT_EQ(ikkuna->pubTiltu, "123");
+    EXPECT_EQ(ikkuna->pubViljelyvyohyke, 1);
+    EXPECT_EQ(ikkuna->pubLaidunVyohyke, 2);
+    EXPECT_EQ(ikkuna->pubSuunnitteluvuosi, "2026");
+    EXPECT_EQ(state().TilanPerustiedot.value(0).Lohko, "Mäkelä");
+    EXPECT_EQ(ikkuna->msSuunnitelmanVersio, LueVersionumero(plan));
+    EXPECT_FALSE(ikkuna->pubTabOhjaintaEiPaiviteta);
+
+    ikkuna->cmdSulje->click();
+    EXPECT_TRUE(aloitusNaytetty);
+    EXPECT_EQ(state().ViimeisetTiedostot.polut().value(0), plan);
+    EXPECT_EQ(alue.windowTitle(), common::ohjelmanNimi() + "-lannoitussuunnittelu");
+    EXPECT_FALSE(lukittu()) << "closing releases the lock";
+    EXPECT_EQ(state().SuunnitelmaHakemisto.size(), 1);
+    EXPECT_EQ(state().ViljaYhteenveto.size(), 1);
+    EXPECT_EQ(state().LannoiteTaulukko.size(), 1);
+    EXPECT_EQ(state().LantalajiTaulukko.size(), 1);
+    poistetut();
+    EXPECT_TRUE(ikkuna.isNull()) << "the window goes with its plan";
+}
+
+TEST_F(frmLannoitusTest, APlanWithoutParcelsOpensEmpty)
+{
+    ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan));
+    EXPECT_EQ(ikkuna->lstVapaat->count(), 0);
+    EXPECT_EQ(ikkuna->lblvalmiitAla->text(), "0.00 ha");
+    EXPECT_EQ(ikkuna->lblKalSuYht->text(), "0.00 ha");
+    EXPECT_EQ(ikkuna->lblVapaatAla->text(), "0.00");
+    EXPECT_EQ(listanPainikkeet(), QList<bool>(10, false));
+    // Without farm data the cancelled farm dialog leaves the plan open without them.
+    EXPECT_EQ(ikkuna->pubTilanNimi.trimmed(), "");
+    EXPECT_TRUE(ikkuna->txtTilanTamanVuodenMemo->isEnabled());
+}
+
+TEST_F(frmLannoitusTest, FarmDataAreAskedWhenMissingAndStored)
+{
+    int vuosiKysytty = 0;
+    frmLannoitus::KysyVuosi = [&](QWidget*) {
+        ++vuosiKysytty;
+        return std::optional<QString>("2027");
+    };
+    frmLannoitus::KysyTilaJaVyohyke = [](QWidget*) {
+        return std::optional<frmLannoitus::TilaJaVyohyke>({"Aho", "77", 2, 0, "Tarkennettu", true, 1, 2});
+    };
+    ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan));
+    EXPECT_EQ(vuosiKysytty, 1);
+    EXPECT_EQ(ikkuna->pubTilanNimi, "Aho");
+    EXPECT_EQ(ikkuna->pubSuunnitteluvuosi, "2027");
+    EXPECT_EQ(ikkuna->msSuunnittelutapa, "Tarkennettu");
+    EXPECT_TRUE(ikkuna->mbKotElTilan15KgP);
+    EXPECT_EQ(ikkuna->miTilanVahennettyLannoitus, 1);
+    EXPECT_EQ(ikkuna->miTilallaLaajaperainenNurmituotanto, 2);
+    EXPECT_EQ(LueSuunnitteluvuosi(plan), "2027");
+
+    // The data are in the window now: nothing is asked again.
+    EXPECT_TRUE(ikkuna->HaeTilatiedot());
+    EXPECT_EQ(vuosiKysytty, 1);
+
+    // A farm row without a year asks only the year, once.
+    ikkuna->Unload();
+    poistetut();
+    ASSERT_TRUE(TallennaSuunnitteluvuosi(plan, ""));
+    ikkuna = new frmLannoitus(alue);
+    ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan));
+    EXPECT_EQ(vuosiKysytty, 2);
+    EXPECT_EQ(ikkuna->pubTilanNimi, "Aho");
+    EXPECT_EQ(LueSuunnitteluvuosi(plan), "2027");
+}
+
+TEST_F(frmLannoitusTest, PlansThatCannotBeOpenedLeaveNoLockAndNoPath)
+{
+    {
+        const auto toinen = PlanLock::take(plan, false);
+        ASSERT_TRUE(toinen);
+        EXPECT_FALSE(ikkuna->VanhaLannoituslomake(plan));
+        EXPECT_EQ(boxes.texts(),
+                  QStringList{"Suunnitelma on jo avattu toiseen ohjelmaan, sitä ei voi avata uudelleen."});
+        EXPECT_TRUE(ikkuna->pubDBPolku.isEmpty());
+        EXPECT_FALSE(ikkuna->onLukittu());
+    }
+    EXPECT_FALSE(lukittu()) << "the other holder's lock was the only one";
+    poistetut();
+    EXPECT_TRUE(ikkuna.isNull());
+
+    const QString puuttuva = folder.path("Puuttuu.s10");
+    const QString muu = folder.write("Muistio.s10", "ei suunnitelma");
+    for (const QString& polku : {puuttuva, muu}) {
+        SCOPED_TRACE(polku.toStdString());
+        boxes.messages.clear();
+        ikkuna = new frmLannoitus(alue);
+        EXPECT_FALSE(ikkuna->VanhaLannoituslomake(polku));
+        EXPECT_FALSE(boxes.messages.isEmpty()) << "the failure was told";
+        EXPECT_TRUE(ikkuna->pubDBPolku.isEmpty());
+        EXPECT_FALSE(ikkuna->onLukittu());
+        EXPECT_FALSE(QFile::exists(PlanLock::lockFilePath(polku)));
+        poistetut();
+    }
+    EXPECT_FALSE(QFile::exists(puuttuva)) << "no file is made for a missing plan";
+}
+
+TEST_F(frmLannoitusTest, ClosingWritesTheAllowedStringAndTheMemos)
+{
+    lisaa("Ohra", "VILJA", 2.5f);
+    GLOBAL::reset();
+    ASSERT_TRUE(TallennaTilatiedot(plan, "Mäkelä", "123", 1, 0, "2026"));
+    TallennaSallitutLannoitteet(plan, "* *");
+    ASSERT_TRUE(TallennaTilanMuistiinpanot(plan, "vanha", "edellinen"));
+
+    ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan));
+    EXPECT_EQ(ikkuna->txtTilanTamanVuodenMemo->toPlainText(), "vanha");
+    EXPECT_EQ(ikkuna->txtTilanEdVuodenMemo->toPlainText(), "edellinen");
+    ikkuna->txtTilanTamanVuodenMemo->setPlainText("kalkitse kotipelto");
+    ikkuna->Unload();
+
+    QString sallitut;
+    ASSERT_TRUE(LueSallitutLannoitteet(plan, sallitut));
+    const int lannoitteita = 27; // in the template
+    EXPECT_EQ(sallitut, "* *" + QString(lannoitteita - 3, '*')) << "the fitted string is written back";
+    QString tamaVuosi, edVuosi;
+    ASSERT_TRUE(LueTilanMuistiinpanot(plan, tamaVuosi, edVuosi));
+    EXPECT_EQ(tamaVuosi, "kalkitse kotipelto");
+    EXPECT_EQ(edVuosi, "edellinen");
+    EXPECT_TRUE(ikkuna->pubDBPolku.isEmpty());
+    EXPECT_TRUE(ikkuna->pubTilanNimi.isEmpty());
+}
+
+TEST_F(frmLannoitusTest, LopetaAsksFirst)
+{
+    ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan));
+    bool lopetettu = false;
+    ikkuna->LopetaOhjelma = [&] { lopetettu = true; };
+
+    boxes.answer(common::Answer::No);
+    ikkuna->cmdLopeta->click();
+    ASSERT_EQ(boxes.messages.size(), 1);
+    EXPECT_EQ(boxes.messages[0].text, "Lopetatko koko ohjelman?");
+    EXPECT_EQ(boxes.messages[0].icon, common::Icon::Information);
+    EXPECT_EQ(boxes.messages[0].buttons, common::Buttons::YesNo);
+    EXPECT_FALSE(lopetettu);
+    EXPECT_EQ(ikkuna->pubDBPolku, plan) << "No keeps the plan open";
+    EXPECT_TRUE(ikkuna->onLukittu());
+
+    boxes.answer(common::Answer::Yes);
+    ikkuna->cmdLopeta->click();
+    EXPECT_TRUE(lopetettu);
+    EXPECT_EQ(state().ViimeisetTiedostot.polut().value(0), plan);
+}
+
+} // namespace
