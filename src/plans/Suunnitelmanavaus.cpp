@@ -42,6 +42,16 @@ bool onKasvitaulu(const QString& kasvitaulu)
 
 } // namespace
 
+void TyhjennaYhteenvedot(GLOBAL::State& tila)
+{
+    tila.ViljaYhteenveto = {ViljaYhteenvetoRivi{}};
+    tila.NurmiYhteenveto = {NurmiYhteenvetoRivi{}};
+    tila.MuutYhteenveto = {MuutYhteenvetoRivi{}};
+    tila.MarjaYhteenveto = {MarjaYhteenvetoRivi{}};
+    tila.SuunnitelmaHakemisto = {SuunnitelmaHakemistoAlkio{}};
+    tila.LantalajiTaulukko = {LantalajiTietue{}};
+}
+
 QString KirjaaLohkonSuunnitelma(const QString& kasvitaulu, qint32 keyLohko, GLOBAL::State& tila)
 {
     qint16 rivinumero = 0;
@@ -63,12 +73,7 @@ QString KirjaaLohkonSuunnitelma(const QString& kasvitaulu, qint32 keyLohko, GLOB
 bool LueSuunnitelma(const QString& polku, GLOBAL::State& tila,
                     const std::function<void(const AvattuLohko&)>& lohkoLuettu)
 {
-    tila.ViljaYhteenveto = {ViljaYhteenvetoRivi{}};
-    tila.NurmiYhteenveto = {NurmiYhteenvetoRivi{}};
-    tila.MuutYhteenveto = {MuutYhteenvetoRivi{}};
-    tila.MarjaYhteenveto = {MarjaYhteenvetoRivi{}};
-    tila.SuunnitelmaHakemisto = {SuunnitelmaHakemistoAlkio{}};
-    tila.LantalajiTaulukko = {LantalajiTietue{}};
+    TyhjennaYhteenvedot(tila);
     tila.colKaytetytLannat = {};
 
     if (!basTIEDOSTOT::LueLannoitteet(polku, tila.LannoiteTaulukko))

@@ -34,6 +34,10 @@ struct AvattuLohko {
 bool LueSuunnitelma(const QString& polku, GLOBAL::State& tila,
                     const std::function<void(const AvattuLohko&)>& lohkoLuettu = {});
 
+// Cuts the plan summaries, the plan index and the manure types back to their
+// single empty element, as a plan window holding no parcels has them.
+void TyhjennaYhteenvedot(GLOBAL::State& tila);
+
 // Enters the current parcel's crop plan (already read into the state) in its
 // group's summary and in the plan index; gives the plan text, empty for a word
 // that names no crop table.

@@ -154,12 +154,7 @@ void frmLannoitus::Load()
     pubTilanNimi = " ";
     pubSuunnitteluvuosi = " ";
     pubTiltu.clear();
-    tila.ViljaYhteenveto = {ViljaYhteenvetoRivi{}};
-    tila.NurmiYhteenveto = {NurmiYhteenvetoRivi{}};
-    tila.MuutYhteenveto = {MuutYhteenvetoRivi{}};
-    tila.MarjaYhteenveto = {MarjaYhteenvetoRivi{}};
-    tila.SuunnitelmaHakemisto = {SuunnitelmaHakemistoAlkio{}};
-    tila.LantalajiTaulukko = {LantalajiTietue{}};
+    plans::TyhjennaYhteenvedot(tila);
     lstVapaat->clear();
     msSuunnittelutapa.clear();
     mbKotElTilan15KgP = false;
@@ -453,12 +448,7 @@ void frmLannoitus::purkaSuunnitelma()
     Odotusosoitin odota;
     tila.LannoiteTaulukko = {LannoiteTietue{}};
     tila.TilanPerustiedot = {LohkoTietue{}};
-    tila.SuunnitelmaHakemisto = {SuunnitelmaHakemistoAlkio{}};
-    tila.ViljaYhteenveto = {ViljaYhteenvetoRivi{}};
-    tila.NurmiYhteenveto = {NurmiYhteenvetoRivi{}};
-    tila.MuutYhteenveto = {MuutYhteenvetoRivi{}};
-    tila.MarjaYhteenveto = {MarjaYhteenvetoRivi{}};
-    tila.LantalajiTaulukko = {LantalajiTietue{}};
+    plans::TyhjennaYhteenvedot(tila);
     colVapaatListanPAlat.clear();
     colKalSuPAlat.clear();
     tila.colLohkonLannat.PoistaKaikkiLannat();
