@@ -3,6 +3,9 @@
 #include "common/NumberRules.h"
 #include "common/NumberText.h"
 
+#include <QCollator>
+#include <QLocale>
+
 namespace plans {
 
 QString VapaatListanRivi(const QString& sNumeroListassa, const QString& nimi, const QString& kasvuLohTunnus, float pala)
@@ -36,6 +39,52 @@ QString SuunnitellunRivi(const QString& rivi, const QString& kasvinimike)
 {
     const qsizetype hakasulku = rivi.indexOf('[');
     return (hakasulku < 0 ? rivi : rivi.left(hakasulku)) + "[" + kasvinimike + "]";
+}
+
+int VertaaRiveja(const QString& a, const QString& b)
+{
+    // Finnish collation rather than code-point order, so that "Ähtäri" sorts after
+    // "zeta" and not before it; one collator per thread, since making one is not cheap.
+    thread_local const QCollator jarjestys = [] {
+        QCollator c(QLocale(QLocale::Finnish, QLocale::Finland));
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        return c;
+    }();
+    return jarjestys.compare(a, b);
+}
+
+qsizetype Lisayspaikka(const QStringList& rivit, const QString& rivi)
+{
+    qsizetype paikka = 0;
+    while (paikka < rivit.size() && VertaaRiveja(rivit[paikka], rivi) <= 0)
+        ++paikka;
+    return paikka;
+}
+
+QString RiviVanhallaNimikkeella(const QString& vanhaRivi, const QString& uusiRivi)
+{
+    const qsizetype hakasulku = vanhaRivi.indexOf('[');
+    return hakasulku < 0 ? uusiRivi : uusiRivi + vanhaRivi.mid(hakasulku);
+}
+
+bool ErotteleVapaatlistanRivi(const QString& rivi, QString& rsNimi, QString& rsPAla, QString& rsKasvi)
+{
+    const qsizetype alku = rivi.indexOf('[');
+    if (alku >= 0) {
+        const qsizetype loppu = rivi.indexOf(']');
+        if (loppu < alku)
+            return false;
+        rsKasvi = rivi.mid(alku + 1, loppu - alku - 1).toLower();
+    }
+    const qsizetype puolipiste = rivi.indexOf(';');
+    if (puolipiste >= 0) {
+        rsNimi = rivi.left(puolipiste);
+        rsPAla = rivi.mid(puolipiste + 2);
+        const qsizetype ha = rsPAla.indexOf("ha");
+        if (ha >= 0)
+            rsPAla.truncate(ha);
+    }
+    return true;
 }
 
 } // namespace plans

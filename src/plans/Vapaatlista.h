@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The lines of the plan window's parcel list: number, name, growth-parcel id and
 // area, and for a planned parcel its crop in square brackets.
@@ -19,5 +20,25 @@ QString Kasvinimike(const QString& suunnitelmateksti);
 
 // The line with its crop label: a label already on the line is replaced.
 QString SuunnitellunRivi(const QString& rivi, const QString& kasvinimike);
+
+// The list's text order: Finnish, so "å", "ä" and "ö" come after "z", digits
+// before letters (numbered parcels first), and case does not count. Below zero
+// when a comes first, zero when the two are equal in this order.
+int VertaaRiveja(const QString& a, const QString& b);
+
+// Where a new line goes in lines kept in that order: after every line that does
+// not come after it, so of equal lines the older stays first.
+qsizetype Lisayspaikka(const QStringList& rivit, const QString& rivi);
+
+// A rewritten line: the new line with the old line's tail from its first "["
+// (the crop label) when it has one.
+QString RiviVanhallaNimikkeella(const QString& vanhaRivi, const QString& uusiRivi);
+
+// Parses a line. rsKasvi = the text between the first "[" and the first "]", in
+// lower case, left as it is when the line has no "["; when the line has a ";",
+// rsNimi = the text before it (number, name and id as shown) and rsPAla = the text
+// after it and the blank that follows it, cut before its first "ha". False, with
+// nothing changed, when the line has a "[" but no "]" after it.
+bool ErotteleVapaatlistanRivi(const QString& rivi, QString& rsNimi, QString& rsPAla, QString& rsKasvi);
 
 } // namespace plans

@@ -48,4 +48,64 @@ TEST(VapaatlistaTest, ReplanningReplacesTheLabel)
     EXPECT_EQ(plans::SuunnitellunRivi(rivi, "Kaura"), "Aho; 1ha  [Kaura]");
 }
 
+TEST(VapaatlistaTest, LinesGoInFinnishTextOrder)
+{
+    const QStringList jarjestyksessa{"01 Kotipelto; 1ha  ", "2 Pelto; 1ha  ", "Alpha; 1ha  ", "zeta; 1ha  ",
+                                     "Åkeri; 1ha  ",        "Ähtäri; 1ha  ",  "Öljy; 1ha  "};
+    for (qsizetype i = 0; i + 1 < jarjestyksessa.size(); ++i) {
+        SCOPED_TRACE(jarjestyksessa[i].toStdString());
+        EXPECT_LT(plans::VertaaRiveja(jarjestyksessa[i], jarjestyksessa[i + 1]), 0);
+        EXPECT_GT(plans::VertaaRiveja(jarjestyksessa[i + 1], jarjestyksessa[i]), 0);
+    }
+    EXPECT_EQ(plans::VertaaRiveja("aho; 1ha  ", "AHO; 1ha  "), 0) << "case does not count";
+
+    // Added one by one in any order, the lines end up in that order.
+    const QStringList lisattavat{"Öljy; 1ha  ",  "zeta; 1ha  ",         "2 Pelto; 1ha  ", "Ähtäri; 1ha  ",
+                                 "Alpha; 1ha  ", "01 Kotipelto; 1ha  ", "Åkeri; 1ha  "};
+    QStringList lista;
+    for (const QString& rivi : lisattavat)
+        lista.insert(plans::Lisayspaikka(lista, rivi), rivi);
+    EXPECT_EQ(lista, jarjestyksessa);
+
+    // Of two lines equal but for case the one already there stays first.
+    const QStringList ahot{"Aho; 1ha  ", "Pelto; 1ha  "};
+    EXPECT_EQ(plans::Lisayspaikka(ahot, "aho; 1ha  "), 1);
+    EXPECT_EQ(plans::Lisayspaikka(ahot, "1 Aho; 1ha  "), 0);
+    EXPECT_EQ(plans::Lisayspaikka({}, "Aho; 1ha  "), 0);
+}
+
+TEST(VapaatlistaTest, RewrittenLineKeepsTheCropLabel)
+{
+    EXPECT_EQ(plans::RiviVanhallaNimikkeella("Aho; 1ha  [Ohra Saana]", "02 Uusi aho (5); 1.5ha  "),
+              "02 Uusi aho (5); 1.5ha  [Ohra Saana]");
+    EXPECT_EQ(plans::RiviVanhallaNimikkeella("Aho; 1ha  ", "Uusi aho; 1ha  "), "Uusi aho; 1ha  ");
+}
+
+TEST(VapaatlistaTest, LineIsParsedIntoNameAreaAndCrop)
+{
+    const QString ennallaan = "-"; // what an out text held before
+    const struct {
+        QString rivi;
+        bool onnistui;
+        QString nimi, pala, kasvi;
+    } cases[] = {
+        {"01 Kotipelto (12); 2.35ha  [Ohra Saana]", true, "01 Kotipelto (12)", "2.35", "ohra saana"},
+        {"Aho; 2ha  ", true, "Aho", "2", ennallaan},
+        {"Aho; 0.5ha  []", true, "Aho", "0.5", ""},
+        {"Aho;12ha  ", true, "Aho", "2", ennallaan},          // the character after ";" is skipped, blank or not
+        {"Aho; 3  [Ohra]", true, "Aho", "3  [Ohra]", "ohra"}, // no "ha": the rest as it stands
+        {"ilman puolipistettä [Nurmi]", true, ennallaan, ennallaan, "nurmi"},
+        {"Aho; 1ha  [Ohra", false, ennallaan, ennallaan, ennallaan},
+        {"Aho] ; 1ha  [Ohra", false, ennallaan, ennallaan, ennallaan},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rivi.toStdString());
+        QString nimi = ennallaan, pala = ennallaan, kasvi = ennallaan;
+        EXPECT_EQ(plans::ErotteleVapaatlistanRivi(c.rivi, nimi, pala, kasvi), c.onnistui);
+        EXPECT_EQ(nimi, c.nimi);
+        EXPECT_EQ(pala, c.pala);
+        EXPECT_EQ(kasvi, c.kasvi);
+    }
+}
+
 } // namespace

@@ -298,25 +298,121 @@ void frmLannoitus::LisaaVapaatListaan(const QString& vsNumerotunnus, const QStri
     pubTabOhjaintaEiPaiviteta = true;
     const QString teksti = plans::VapaatListanRivi(vsNumerotunnus, nimi, sKasLohTunnus, pala);
     // The list keeps text order as lines are added; a line rewritten later keeps its place.
-    int paikka = 0;
-    while (paikka < lstVapaat->count() &&
-           QString::compare(lstVapaat->item(paikka)->text(), teksti, Qt::CaseInsensitive) <= 0)
-        ++paikka;
+    QStringList tekstit;
+    for (int i = 0; i < lstVapaat->count(); ++i)
+        tekstit << lstVapaat->item(i)->text();
     auto* rivi = new QListWidgetItem(teksti);
     rivi->setData(Qt::UserRole, avain);
-    lstVapaat->insertItem(paikka, rivi);
+    lstVapaat->insertItem(int(plans::Lisayspaikka(tekstit, teksti)), rivi);
     const QString avainteksti = QString::number(avain);
     colVapaatListanPAlat.insert(avainteksti, pala);
     if (pKalSuOn)
         colKalSuPAlat.insert(avainteksti, pala);
     if (paivitaPainikkeet) {
-        lstVapaat->clearSelection();
-        lstVapaat->setCurrentItem(rivi);
-        rivi->setSelected(true);
+        valitseAinoana(rivi);
         lblVapaatAla->setText(basLANLOMAKE::LaskeVapaatListanAla(colVapaatListanPAlat));
         paivitaListanPainikkeet();
     }
     pubTabOhjaintaEiPaiviteta = estetty;
+}
+
+bool frmLannoitus::PaivitaLohkonRivi(qint32 avain, const QString& vsNumerotunnus, const QString& nimi,
+                                     const QString& sKasLohTunnus, float pala)
+{
+    const int paikka = rivinPaikka(avain);
+    if (paikka < 0)
+        return false;
+    QListWidgetItem* rivi = lstVapaat->item(paikka);
+    rivi->setText(plans::RiviVanhallaNimikkeella(rivi->text(),
+                                                 plans::VapaatListanRivi(vsNumerotunnus, nimi, sKasLohTunnus, pala)));
+    return true;
+}
+
+void frmLannoitus::PoistaLohkonRivi(qint32 avain)
+{
+    const int paikka = rivinPaikka(avain);
+    if (paikka < 0)
+        return;
+    const bool estetty = pubTabOhjaintaEiPaiviteta;
+    pubTabOhjaintaEiPaiviteta = true;
+    delete lstVapaat->takeItem(paikka);
+    colVapaatListanPAlat.remove(QString::number(avain));
+    ValitseRiviPoistettaessa(paikka);
+    lblVapaatAla->setText(basLANLOMAKE::LaskeVapaatListanAla(colVapaatListanPAlat));
+    paivitaListanPainikkeet();
+    if (lstVapaat->count() == 0 && dtaKirjanpito) {
+        // The ledger pages stood on the removed parcel's rows; a failed refresh
+        // leaves them there until the next parcel is chosen.
+        try {
+            dtaKirjanpito->Refresh();
+        } catch (const std::exception&) {
+        }
+    }
+    pubTabOhjaintaEiPaiviteta = estetty;
+}
+
+void frmLannoitus::ValitseRiviPoistettaessa(int paikka)
+{
+    if (lstVapaat->count() == 0)
+        return;
+    valitseAinoana(lstVapaat->item(qMin(paikka, lstVapaat->count() - 1)));
+}
+
+bool frmLannoitus::ErotteleVapaatlistanRivi(int viRivinIndeksi, QString& rsNimi, QString& rsPAla, QString& rsKasvi)
+{
+    QListWidgetItem* rivi = lstVapaat->item(viRivinIndeksi);
+    if (!rivi)
+        return PERUS::NaytaVirheilmoitus("", "Lohkolistassa ei ole riviä " + QString::number(viRivinIndeksi), 381);
+    if (!plans::ErotteleVapaatlistanRivi(rivi->text(), rsNimi, rsPAla, rsKasvi))
+        return PERUS::NaytaVirheilmoitus("", "Lohkolistan rivin hakasulut ovat rikki: " + rivi->text(), 5);
+    return true;
+}
+
+bool frmLannoitus::ValitseLohkoListasta(qint16 indeksi)
+{
+    QListWidgetItem* rivi = lstVapaat->item(indeksi);
+    if (!rivi)
+        return PERUS::NaytaVirheilmoitus("Lohkot", "Lohkolistassa ei ole riviä " + QString::number(indeksi), 381);
+    const bool estetty = pubTabOhjaintaEiPaiviteta;
+    pubTabOhjaintaEiPaiviteta = true;
+    valitseAinoana(rivi);
+    pubTabOhjaintaEiPaiviteta = estetty;
+    lstVapaat_Click();
+    return true;
+}
+
+void frmLannoitus::KohdistaLohkoon(qint32 avain)
+{
+    if (lstVapaat->count() == 0)
+        return;
+    const bool estetty = pubTabOhjaintaEiPaiviteta;
+    pubTabOhjaintaEiPaiviteta = true;
+    valitseAinoana(lstVapaat->item(qMax(rivinPaikka(avain), 0)));
+    pubTabOhjaintaEiPaiviteta = estetty;
+    lstVapaat_Click();
+}
+
+void frmLannoitus::lstVapaat_Click()
+{
+    if (lstVapaat->count() == 0 || pubTabOhjaintaEiPaiviteta)
+        return;
+    // Reading the current line's parcel, its samples and ledger rows comes with the
+    // parcel's header; until then the selection alone marks the current parcel.
+}
+
+int frmLannoitus::rivinPaikka(qint32 avain) const
+{
+    for (int i = 0; i < lstVapaat->count(); ++i)
+        if (lstVapaat->item(i)->data(Qt::UserRole).toInt() == avain)
+            return i;
+    return -1;
+}
+
+void frmLannoitus::valitseAinoana(QListWidgetItem* rivi)
+{
+    lstVapaat->clearSelection();
+    lstVapaat->setCurrentItem(rivi);
+    rivi->setSelected(true);
 }
 
 void frmLannoitus::PaivitaSuunnitellunRivi(const QString& kasvitaulu, qint32 keyLohko, bool paivita)

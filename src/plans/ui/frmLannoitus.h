@@ -12,6 +12,7 @@
 
 class QLabel;
 class QListWidget;
+class QListWidgetItem;
 class QMdiArea;
 class QMdiSubWindow;
 class QPlainTextEdit;
@@ -79,6 +80,20 @@ public:
                             float pala, qint32 avain, bool paivitaPainikkeet, bool pKalSuOn);
     // Enters the current crop plan of the parcel in the summaries and puts its crop on the parcel's line.
     void PaivitaSuunnitellunRivi(const QString& kasvitaulu, qint32 keyLohko, bool paivita);
+    // Rewrites the line of parcel avain in its place, keeping its crop label; the
+    // areas are left as they were read. False when no line has the key.
+    bool PaivitaLohkonRivi(qint32 avain, const QString& vsNumerotunnus, const QString& nimi,
+                           const QString& sKasLohTunnus, float pala);
+    // Removes the line of parcel avain and its area, and selects the line now in its
+    // place (or the last one) without reading any parcel.
+    void PoistaLohkonRivi(qint32 avain);
+    // Parses line viRivinIndeksi into its name, area text and crop (see
+    // plans::ErotteleVapaatlistanRivi); false, after the error box, when it cannot.
+    bool ErotteleVapaatlistanRivi(int viRivinIndeksi, QString& rsNimi, QString& rsPAla, QString& rsKasvi);
+    // Makes line indeksi the only selected and the current line and runs the list's click.
+    bool ValitseLohkoListasta(qint16 indeksi);
+    // The same for the line of parcel avain, or for the first line when no line has it.
+    void KohdistaLohkoon(qint32 avain);
 
     QString pubDBPolku;
     QString pubTilanNimi;
@@ -123,6 +138,10 @@ private:
     void luoOhjaimet();
     void Load();
     bool epaonnistui();
+    void lstVapaat_Click();
+    int rivinPaikka(qint32 avain) const;
+    void valitseAinoana(QListWidgetItem* rivi);
+    void ValitseRiviPoistettaessa(int paikka);
     void kirjoitaKasvinimike(qint32 keyLohko, const QString& suunnitelmateksti);
     void paivitaListanPainikkeet();
     void asetaSummat();

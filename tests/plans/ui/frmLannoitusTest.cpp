@@ -258,6 +258,79 @@ TEST_F(frmLannoitusTest, ClosingWritesTheAllowedStringAndTheMemos)
     EXPECT_TRUE(ikkuna->pubTilanNimi.isEmpty());
 }
 
+TEST_F(frmLannoitusTest, ParcelLinesAreRewrittenRemovedAndSelectedByKey)
+{
+    lisaaJokaRyhma();
+    ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan));
+    boxes.messages.clear();
+    auto avain = [&](int rivi) { return ikkuna->lstVapaat->item(rivi)->data(Qt::UserRole).toInt(); };
+    auto nykyinen = [&] { return ikkuna->lstVapaat->currentRow(); };
+    auto valittuja = [&] { return ikkuna->lstVapaat->selectedItems().size(); };
+
+    // Added lines take their Finnish place: "Å" before "Ä" after "U", "02" first.
+    ikkuna->LisaaVapaatListaan("  ", "Ähtäri", "", 1.0f, 90, false, false);
+    ikkuna->LisaaVapaatListaan("", "Åkeri", "", 1.0f, 92, false, false);
+    ikkuna->LisaaVapaatListaan("02", "Öljymäki", "4", 2.0f, 91, true, true);
+    const QStringList luetut{"02 Öljymäki (4); 2ha  ",
+                             "aitta; 1ha  [S.rehu]",
+                             "Mansikka; 0.25ha  [Mansikka]",
+                             "Ohra; 2.5ha  [Ohra ]",
+                             "Peruna; 0.5ha  [Peruna ]",
+                             "Uusi pelto; 3ha  ",
+                             "Åkeri; 1ha  ",
+                             "Ähtäri; 1ha  "};
+    EXPECT_EQ(rivit(), luetut);
+    EXPECT_EQ(ikkuna->lblVapaatAla->text(), "11.25");
+
+    // A planned parcel renamed so that its text would sort last keeps its place and its crop.
+    const int ohra = 3;
+    EXPECT_TRUE(ikkuna->PaivitaLohkonRivi(avain(ohra), "", "Öhra", "12", 4.0f));
+    EXPECT_EQ(rivit()[ohra], "Öhra (12); 4ha  [Ohra ]");
+    EXPECT_FALSE(ikkuna->PaivitaLohkonRivi(999, "", "Ei ole", "", 1.0f));
+    EXPECT_EQ(ikkuna->colVapaatListanPAlat.value(QString::number(avain(ohra))), 2.5f) << "areas stay as read";
+
+    QString nimi = "-", ala = "-", kasvi = "-";
+    EXPECT_TRUE(ikkuna->ErotteleVapaatlistanRivi(ohra, nimi, ala, kasvi));
+    EXPECT_EQ(QStringList({nimi, ala, kasvi}), QStringList({"Öhra (12)", "4", "ohra "}));
+    EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("\n").toStdString();
+
+    // Selecting by key or by index leaves that line alone selected and current.
+    ikkuna->lstVapaat->selectAll();
+    ikkuna->KohdistaLohkoon(90);
+    EXPECT_EQ(nykyinen(), 7);
+    EXPECT_EQ(valittuja(), 1);
+    ikkuna->KohdistaLohkoon(999);
+    EXPECT_EQ(nykyinen(), 0) << "an unknown key selects the first line";
+    EXPECT_EQ(valittuja(), 1);
+    EXPECT_TRUE(ikkuna->ValitseLohkoListasta(2));
+    EXPECT_EQ(nykyinen(), 2);
+    EXPECT_EQ(valittuja(), 1);
+    EXPECT_FALSE(ikkuna->pubTabOhjaintaEiPaiviteta);
+
+    // Removing a line selects the one that takes its place, or the new last line.
+    ikkuna->PoistaLohkonRivi(avain(2));
+    EXPECT_EQ(ikkuna->lstVapaat->count(), 7);
+    EXPECT_EQ(ikkuna->lstVapaat->currentItem()->text(), "Öhra (12); 4ha  [Ohra ]");
+    EXPECT_EQ(valittuja(), 1);
+    EXPECT_EQ(ikkuna->lblVapaatAla->text(), "11.00");
+    ikkuna->PoistaLohkonRivi(90);
+    EXPECT_EQ(ikkuna->lstVapaat->currentItem()->text(), "Åkeri; 1ha  ");
+    while (ikkuna->lstVapaat->count() > 0)
+        ikkuna->PoistaLohkonRivi(avain(0));
+    EXPECT_TRUE(ikkuna->colVapaatListanPAlat.isEmpty());
+    EXPECT_EQ(ikkuna->lblVapaatAla->text(), "0.00");
+    EXPECT_EQ(listanPainikkeet(), QList<bool>(10, false));
+    EXPECT_FALSE(ikkuna->pubTabOhjaintaEiPaiviteta);
+    EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("\n").toStdString();
+
+    // Lines that are not there are told in the error box.
+    EXPECT_FALSE(ikkuna->ValitseLohkoListasta(0));
+    EXPECT_FALSE(ikkuna->ErotteleVapaatlistanRivi(0, nimi, ala, kasvi));
+    ASSERT_EQ(boxes.messages.size(), 2);
+    EXPECT_TRUE(boxes.messages[0].text.startsWith("Virhe ohjelman toiminnassa lomakkeella 'Lohkot'"));
+    EXPECT_TRUE(boxes.messages[1].text.startsWith("Virhe ohjelman toiminnassa lomakkeella ''"));
+}
+
 TEST_F(frmLannoitusTest, LopetaAsksFirst)
 {
     ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan));
