@@ -7,12 +7,16 @@
 #include "common/Tiedostot.h"
 #include "common/ui/Kuvat.h"
 #include "common/ui/Ohje.h"
+#include "common/ui/Viljavuuskuvat.h"
 #include "common/ui/frmTiedostot.h"
 #include "fertilisers/LANNOITA.h"
 #include "plandb/Kirjanpito.h"
 #include "plandb/Kirjoitussuoja.h"
+#include "plandb/Lohkot.h"
+#include "plandb/Naytteet.h"
 #include "plandb/Tila.h"
 #include "plandb/Yhteenveto.h"
+#include "plans/Lohkonotsikko.h"
 #include "plans/Suunnitelmanavaus.h"
 #include "plans/Vapaatlista.h"
 #include "platform/ui/DataControl.h"
@@ -86,6 +90,9 @@ frmLannoitus::frmLannoitus(QMdiArea& tyoalue)
     connect(cmdSulje, &QPushButton::clicked, this, &frmLannoitus::cmdSulje_Click);
     connect(cmdLopeta, &QPushButton::clicked, this, &frmLannoitus::cmdLopeta_Click);
     connect(cmdOhje, &QPushButton::clicked, this, [this] { PERUS::NaytaOhje(this); });
+    // A new current line, by the user or by the program, is a click on the list;
+    // the routines that move it themselves hold the click back.
+    connect(lstVapaat, &QListWidget::currentItemChanged, this, &frmLannoitus::lstVapaat_Click);
 
     mAliIkkuna = tyoalue.addSubWindow(this);
     mAliIkkuna->setAttribute(Qt::WA_DeleteOnClose);
@@ -131,12 +138,44 @@ void frmLannoitus::luoOhjaimet()
     alarivi->addWidget(cmdSulje);
     alarivi->addWidget(cmdLopeta);
 
+    auto* oikea = new QVBoxLayout;
+    oikea->addWidget(luoLohkonOtsikko());
+    oikea->addWidget(muistiot, 1);
     auto* sisalto = new QHBoxLayout;
     sisalto->addWidget(lohkot, 3);
-    sisalto->addWidget(muistiot, 2);
+    sisalto->addLayout(oikea, 2);
     auto* asettelu = new QVBoxLayout(this);
     asettelu->addLayout(sisalto, 1);
     asettelu->addLayout(alarivi);
+}
+
+QWidget* frmLannoitus::luoLohkonOtsikko()
+{
+    auto* otsikko = new QGroupBox(this);
+    lblLohkonOtsikko = new QLabel(otsikko);
+    imgPH = new QLabel(otsikko);
+    imgCa = new QLabel(otsikko);
+    imgMg = new QLabel(otsikko);
+    lblpH = new QLabel(otsikko);
+    lblKylvoSelite = new QLabel(otsikko);
+    lblLanSuSelite = new QLabel(otsikko);
+    lblKalSuTehty = new QLabel(otsikko);
+    lblKylvoSelite->setWordWrap(true);
+    lblLanSuSelite->setWordWrap(true);
+
+    // The plan lines, the liming state and the class pictures belong to the
+    // ledger pages; they stand under the header until those pages are built.
+    auto* luokat = new QHBoxLayout;
+    for (QLabel* kuva : {imgPH, lblpH, imgCa, imgMg, lblKalSuTehty})
+        luokat->addWidget(kuva);
+    luokat->addStretch(1);
+
+    auto* asettelu = new QVBoxLayout(otsikko);
+    asettelu->addWidget(lblLohkonOtsikko);
+    asettelu->addWidget(lblKylvoSelite);
+    asettelu->addWidget(lblLanSuSelite);
+    asettelu->addLayout(luokat);
+    return otsikko;
 }
 
 QWidget* frmLannoitus::paaikkuna() const
@@ -392,12 +431,102 @@ void frmLannoitus::KohdistaLohkoon(qint32 avain)
     lstVapaat_Click();
 }
 
+void frmLannoitus::KlikkaaVapaatListaa()
+{
+    lstVapaat_Click();
+}
+
 void frmLannoitus::lstVapaat_Click()
 {
     if (lstVapaat->count() == 0 || pubTabOhjaintaEiPaiviteta)
         return;
-    // Reading the current line's parcel, its samples and ledger rows comes with the
-    // parcel's header; until then the selection alone marks the current parcel.
+    QListWidgetItem* rivi = lstVapaat->currentItem();
+    if (!rivi)
+        return;
+    GLOBAL::State& tila = GLOBAL::state();
+    const qint32 avain = rivi->data(Qt::UserRole).toInt();
+    {
+        Odotusosoitin odota;
+        // The readers have told the user what failed.
+        if (!FRMHaeLohkotiedotDBsta(avain))
+            return kirjanpitoEiTasmaa();
+        tila.colLohkonNaytteet.PoistaKaikkiNaytteet();
+        if (!basTIEDOSTOT::LueLohkonNaytteet(pubDBPolku, avain, tila.colLohkonNaytteet))
+            return kirjanpitoEiTasmaa();
+        NaytaLohkonOtsikko();
+        if (!siirraKirjanpitoLohkoon(avain))
+            return kirjanpitoEiTasmaa();
+    }
+    const platform::db::RowCursor& rivit = dtaKirjanpito->cursor();
+    if (avain == 0 || !rivit.hasRow() || rivit.value("fKeyLohko").toInt() != avain) {
+        basTIEDOSTOT::NaytaLevyvirhe();
+        return kirjanpitoEiTasmaa();
+    }
+}
+
+bool frmLannoitus::FRMHaeLohkotiedotDBsta(qint32 avain)
+{
+    return basTIEDOSTOT::LueLohko(pubDBPolku, avain, GLOBAL::state().LohkoTietue);
+}
+
+bool frmLannoitus::siirraKirjanpitoLohkoon(qint32 avain)
+{
+    if (!dtaKirjanpito || !dtaKirjanpito_2)
+        return basTIEDOSTOT::NaytaLevyvirhe();
+    try {
+        // What the ledger pages show of the parcel they leave goes back first.
+        dtaKirjanpito->UpdateRecord();
+        dtaKirjanpito_2->UpdateRecord();
+        const bool loytyi = dtaKirjanpito->seek("fKeyLohko", avain);
+        dtaKirjanpito_2->seek("fKeyLohko", avain);
+        if (loytyi)
+            return true;
+        // A parcel without ledger rows gets its empty ones here.
+        if (!basTIEDOSTOT::LisaaKirjanpitorivit(pubDBPolku, avain))
+            return false;
+        dtaKirjanpito->seek("fKeyLohko", avain);
+        dtaKirjanpito_2->seek("fKeyLohko", avain);
+        return true;
+    } catch (const std::exception& virhe) {
+        return basTIEDOSTOT::NaytaLevyvirhe({-1, QString::fromUtf8(virhe.what())});
+    }
+}
+
+void frmLannoitus::kirjanpitoEiTasmaa()
+{
+    // The planning commands take a key of 0 for no parcel.
+    GLOBAL::state().LohkoTietue.keyLohko = 0;
+    common::show("Virhe ohjelman toiminnassa. Kirjanpito ei täsmää lohkon tietoihin.", common::Icon::Stop);
+}
+
+void frmLannoitus::NaytaLohkonOtsikko()
+{
+    const GLOBAL::State& tila = GLOBAL::state();
+    const LohkoTietue& lohko = tila.LohkoTietue;
+    lblLohkonOtsikko->setText(plans::LohkonOtsikko(lohko));
+
+    // The light grey background takes the icons from the large set.
+    const QColor vaaleanHarmaa(0xC0, 0xC0, 0xC0);
+    clsColLohkonNaytteet::Nayte paanayte;
+    for (int i = 1; i <= tila.colLohkonNaytteet.naytteidenLkm() && !paanayte; ++i)
+        if (auto nayte = tila.colLohkonNaytteet.LueNayteIndeksilla(i); nayte && nayte->naytOnPaanayte)
+            paanayte = nayte;
+    const clsViljavuusnayte tyhja;
+    const clsViljavuusnayte& nayte = paanayte ? *paanayte : tyhja;
+    PERUS::AsetaViljavuusluokanKuva(*imgPH, nayte.naytpH, vaaleanHarmaa);
+    PERUS::AsetaViljavuusluokanKuva(*imgCa, nayte.naytCa, vaaleanHarmaa);
+    PERUS::AsetaViljavuusluokanKuva(*imgMg, nayte.naytMg, vaaleanHarmaa);
+    lblpH->setText(nayte.naytpHarvo);
+
+    NaytaSuunnitelmanSelite(lohko.keyLohko);
+    lblKalSuTehty->setText(lohko.fKeyKalSu != 0 ? "Suunniteltu" : "Ei suunniteltu");
+}
+
+void frmLannoitus::NaytaSuunnitelmanSelite(qint32 avain)
+{
+    const plans::Suunnitelmanselite selite = plans::SuunnitelmanSelite(avain, GLOBAL::state().SuunnitelmaHakemisto);
+    lblKylvoSelite->setText(selite.kylvo);
+    lblLanSuSelite->setText(selite.lannoitus);
 }
 
 int frmLannoitus::rivinPaikka(qint32 avain) const

@@ -74,6 +74,9 @@ public:
 
     QMdiSubWindow* aliIkkuna() const { return mAliIkkuna; }
     bool onLukittu() const { return bool(mLukko); }
+    // The ledger pages; they stand on the current parcel's ledger rows.
+    platform::ui::DataControl* kirjanpito() const { return dtaKirjanpito.get(); }
+    platform::ui::DataControl* kirjanpito_2() const { return dtaKirjanpito_2.get(); }
 
     // Appends a parcel's line in its place in the list, with its area in the totals.
     void LisaaVapaatListaan(const QString& vsNumerotunnus, const QString& nimi, const QString& sKasLohTunnus,
@@ -94,6 +97,8 @@ public:
     bool ValitseLohkoListasta(qint16 indeksi);
     // The same for the line of parcel avain, or for the first line when no line has it.
     void KohdistaLohkoon(qint32 avain);
+    // Runs the list's click: the current line's parcel becomes the current parcel.
+    void KlikkaaVapaatListaa();
 
     QString pubDBPolku;
     QString pubTilanNimi;
@@ -130,6 +135,15 @@ public:
     QPushButton* cmdSulje;
     QPushButton* cmdLopeta;
     QPushButton* cmdOhje;
+    // The right pane's header of the current parcel.
+    QLabel* lblLohkonOtsikko = nullptr;
+    QLabel* imgPH = nullptr;
+    QLabel* imgCa = nullptr;
+    QLabel* imgMg = nullptr;
+    QLabel* lblpH = nullptr;
+    QLabel* lblKylvoSelite = nullptr;
+    QLabel* lblLanSuSelite = nullptr;
+    QLabel* lblKalSuTehty = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* tapahtuma) override;
@@ -139,6 +153,12 @@ private:
     void Load();
     bool epaonnistui();
     void lstVapaat_Click();
+    bool FRMHaeLohkotiedotDBsta(qint32 avain);
+    bool siirraKirjanpitoLohkoon(qint32 avain);
+    void kirjanpitoEiTasmaa();
+    void NaytaLohkonOtsikko();
+    void NaytaSuunnitelmanSelite(qint32 avain);
+    QWidget* luoLohkonOtsikko();
     int rivinPaikka(qint32 avain) const;
     void valitseAinoana(QListWidgetItem* rivi);
     void ValitseRiviPoistettaessa(int paikka);

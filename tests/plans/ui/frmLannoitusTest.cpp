@@ -3,9 +3,12 @@
 #include "plandb/Kasvisuunnitelmat.h"
 #include "plandb/Kirjoitussuoja.h"
 #include "plandb/Lohkot.h"
+#include "plandb/Naytteet.h"
 #include "plandb/PlanFixture.h"
 #include "plandb/Tila.h"
 #include "plandb/Yhteenveto.h"
+#include "platform/ui/DataControl.h"
+#include "soil/clsColLohkonNaytteet.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -51,6 +54,14 @@ protected:
         l.fKeyKalSu = kalkitus;
         qint32 avain = 0;
         ASSERT_TRUE(LisaaLohko(plan, l, avain));
+        uusinAvain = avain;
+        // Every parcel has its main sample.
+        clsColLohkonNaytteet naytteet;
+        auto paanayte = std::make_shared<clsViljavuusnayte>();
+        paanayte->naytOnPaanayte = true;
+        paanayte->naytpHarvo = "6.1";
+        ASSERT_TRUE(naytteet.LisaaNayte(paanayte));
+        ASSERT_TRUE(TallennaLohkonNaytteet(plan, avain, naytteet));
         if (kasvitaulu == "UUSI ")
             return;
         auto& s = state();
@@ -102,6 +113,7 @@ protected:
 
     QMdiArea alue;
     QPointer<frmLannoitus> ikkuna;
+    qint32 uusinAvain = 0; // the key of the parcel added last
 };
 
 TEST_F(frmLannoitusTest, OpensAPlanWithParcelsOfEveryGroupAndClosesIt)
@@ -268,9 +280,16 @@ TEST_F(frmLannoitusTest, ParcelLinesAreRewrittenRemovedAndSelectedByKey)
     auto valittuja = [&] { return ikkuna->lstVapaat->selectedItems().size(); };
 
     // Added lines take their Finnish place: "Å" before "Ä" after "U", "02" first.
-    ikkuna->LisaaVapaatListaan("  ", "Ähtäri", "", 1.0f, 90, false, false);
-    ikkuna->LisaaVapaatListaan("", "Åkeri", "", 1.0f, 92, false, false);
-    ikkuna->LisaaVapaatListaan("02", "Öljymäki", "4", 2.0f, 91, true, true);
+    // Lines of parcels stored after the plan was opened.
+    lisaa("Ähtäri", "UUSI ", 1.0f);
+    const qint32 ahtari = uusinAvain;
+    lisaa("Åkeri", "UUSI ", 1.0f);
+    const qint32 akeri = uusinAvain;
+    lisaa("Öljymäki", "UUSI ", 2.0f);
+    const qint32 oljymaki = uusinAvain;
+    ikkuna->LisaaVapaatListaan("  ", "Ähtäri", "", 1.0f, ahtari, false, false);
+    ikkuna->LisaaVapaatListaan("", "Åkeri", "", 1.0f, akeri, false, false);
+    ikkuna->LisaaVapaatListaan("02", "Öljymäki", "4", 2.0f, oljymaki, true, true);
     const QStringList luetut{"02 Öljymäki (4); 2ha  ",
                              "aitta; 1ha  [S.rehu]",
                              "Mansikka; 0.25ha  [Mansikka]",
@@ -296,7 +315,7 @@ TEST_F(frmLannoitusTest, ParcelLinesAreRewrittenRemovedAndSelectedByKey)
 
     // Selecting by key or by index leaves that line alone selected and current.
     ikkuna->lstVapaat->selectAll();
-    ikkuna->KohdistaLohkoon(90);
+    ikkuna->KohdistaLohkoon(ahtari);
     EXPECT_EQ(nykyinen(), 7);
     EXPECT_EQ(valittuja(), 1);
     ikkuna->KohdistaLohkoon(999);
@@ -313,7 +332,7 @@ TEST_F(frmLannoitusTest, ParcelLinesAreRewrittenRemovedAndSelectedByKey)
     EXPECT_EQ(ikkuna->lstVapaat->currentItem()->text(), "Öhra (12); 4ha  [Ohra ]");
     EXPECT_EQ(valittuja(), 1);
     EXPECT_EQ(ikkuna->lblVapaatAla->text(), "11.00");
-    ikkuna->PoistaLohkonRivi(90);
+    ikkuna->PoistaLohkonRivi(ahtari);
     EXPECT_EQ(ikkuna->lstVapaat->currentItem()->text(), "Åkeri; 1ha  ");
     while (ikkuna->lstVapaat->count() > 0)
         ikkuna->PoistaLohkonRivi(avain(0));
@@ -351,6 +370,77 @@ TEST_F(frmLannoitusTest, LopetaAsksFirst)
     ikkuna->cmdLopeta->click();
     EXPECT_TRUE(lopetettu);
     EXPECT_EQ(state().ViimeisetTiedostot.polut().value(0), plan);
+}
+
+// Clicking a parcel line makes its parcel the current one: the record, the
+// samples, the header and the ledger pages; a parcel that cannot be read leaves
+// no current parcel.
+TEST_F(frmLannoitusTest, ClickingAParcelLineReadsTheParcelAndMovesTheLedger)
+{
+    lisaaJokaRyhma();
+    ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan));
+    EXPECT_EQ(state().LohkoTietue.keyLohko, 1) << "opening reads the parcel of the first ledger row";
+    alue.show();
+    QListWidget* lista = ikkuna->lstVapaat;
+    auto klikkaa = [&](int rivi) {
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(rivi)).center());
+    };
+    auto kirjanpidonLohko = [](platform::ui::DataControl* d) { return d->cursor().value("fKeyLohko").toInt(); };
+
+    const struct {
+        int rivi;
+        qint32 avain;
+        QString otsikko, kylvo, kalkitus;
+    } cases[] = {
+        {3, 3, "   Peruna   0,5 ha        ", "Peruna . ", "Ei suunniteltu"},
+        {4, 4, "   Uusi pelto   3,0 ha        ", "Ei suunniteltu", "Suunniteltu"},
+        {0, 2, "   aitta   1,0 ha        ", "S.rehu. ", "Ei suunniteltu"},
+    };
+    for (const auto& c : cases) {
+        klikkaa(c.rivi);
+        EXPECT_EQ(state().LohkoTietue.keyLohko, c.avain) << c.rivi;
+        EXPECT_EQ(state().colLohkonNaytteet.naytteidenLkm(), 1) << c.rivi;
+        EXPECT_EQ(ikkuna->lblLohkonOtsikko->text(), c.otsikko);
+        EXPECT_EQ(ikkuna->lblpH->text(), "6.1");
+        EXPECT_EQ(ikkuna->lblKylvoSelite->text(), c.kylvo) << c.rivi;
+        EXPECT_EQ(ikkuna->lblKalSuTehty->text(), c.kalkitus) << c.rivi;
+        EXPECT_EQ(kirjanpidonLohko(ikkuna->kirjanpito()), c.avain) << c.rivi;
+        EXPECT_EQ(kirjanpidonLohko(ikkuna->kirjanpito_2()), c.avain) << c.rivi;
+    }
+    EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("\n").toStdString();
+
+    // While the program moves the lines itself a click reads nothing.
+    ikkuna->pubTabOhjaintaEiPaiviteta = true;
+    klikkaa(1);
+    EXPECT_EQ(lista->currentRow(), 1);
+    EXPECT_EQ(state().LohkoTietue.keyLohko, 2);
+    EXPECT_EQ(kirjanpidonLohko(ikkuna->kirjanpito()), 2);
+    ikkuna->pubTabOhjaintaEiPaiviteta = false;
+
+    // A line whose parcel is not in the plan.
+    ikkuna->LisaaVapaatListaan("", "Kadonnut", "", 1.0f, 999, false, false);
+    ASSERT_EQ(lista->item(1)->text(), "Kadonnut; 1ha  ");
+    klikkaa(1);
+    EXPECT_EQ(state().LohkoTietue.keyLohko, 0);
+    ASSERT_EQ(boxes.messages.size(), 2) << boxes.texts().join("\n").toStdString();
+    EXPECT_EQ(boxes.messages[1].text, "Virhe ohjelman toiminnassa. Kirjanpito ei täsmää lohkon tietoihin.");
+}
+
+TEST_F(frmLannoitusTest, AParcelWithoutLedgerRowsGetsThemWhenClicked)
+{
+    lisaaJokaRyhma();
+    db().execute("DELETE FROM KIRJANPITO WHERE fKeyLohko = 3");
+    db().execute("DELETE FROM KIRJANPITO_2 WHERE fKeyLohko = 3");
+    ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan));
+
+    ASSERT_TRUE(ikkuna->ValitseLohkoListasta(3));
+    EXPECT_EQ(ikkuna->lstVapaat->currentItem()->text(), "Peruna; 0.5ha  [Peruna ]");
+    EXPECT_EQ(state().LohkoTietue.keyLohko, 3);
+    EXPECT_EQ(count("SELECT COUNT(*) AS n FROM KIRJANPITO WHERE fKeyLohko = 3"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) AS n FROM KIRJANPITO_2 WHERE fKeyLohko = 3"), 1);
+    EXPECT_EQ(ikkuna->kirjanpito()->cursor().value("fKeyLohko").toInt(), 3);
+    EXPECT_EQ(ikkuna->kirjanpito_2()->cursor().value("fKeyLohko").toInt(), 3);
+    EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("\n").toStdString();
 }
 
 } // namespace
