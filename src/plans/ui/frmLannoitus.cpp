@@ -586,13 +586,7 @@ bool frmLannoitus::HaeTilatiedot()
         if (!basTIEDOSTOT::TallennaTilatiedot(pubDBPolku, annettu->nimi, annettu->tiltu, annettu->viljelyvyohyke,
                                               annettu->laidunvyohyke, pubSuunnitteluvuosi))
             return basTIEDOSTOT::NaytaLevyvirhe();
-        tilanTiedot.Lohko = annettu->nimi;
-        tilanTiedot.MKerPaks = annettu->viljelyvyohyke;
-        tilanTiedot.Multavuus = QString::number(annettu->laidunvyohyke);
-        pubTilanNimi = annettu->nimi;
-        pubViljelyvyohyke = annettu->viljelyvyohyke;
-        pubLaidunVyohyke = annettu->laidunvyohyke;
-        pubTiltu = annettu->tiltu;
+        pidaTilatiedot(annettu->nimi, annettu->tiltu, annettu->viljelyvyohyke, annettu->laidunvyohyke);
         if (!basTIEDOSTOT::TallennaSuunnittelutapa(pubDBPolku, annettu->suunnittelutapa, annettu->kotElTilan15KgP,
                                                    annettu->vahennettyLannoitus, annettu->laajaperainenNurmituotanto))
             return basTIEDOSTOT::NaytaLevyvirhe();
@@ -603,13 +597,7 @@ bool frmLannoitus::HaeTilatiedot()
         return true;
     }
 
-    tilanTiedot.Lohko = luettu.nimi;
-    tilanTiedot.MKerPaks = luettu.viljelyvyohyke;
-    tilanTiedot.Multavuus = QString::number(luettu.laidunvyohyke);
-    pubTilanNimi = luettu.nimi;
-    pubViljelyvyohyke = luettu.viljelyvyohyke;
-    pubLaidunVyohyke = luettu.laidunvyohyke;
-    pubTiltu = luettu.tiltu;
+    pidaTilatiedot(luettu.nimi, luettu.tiltu, luettu.viljelyvyohyke, luettu.laidunvyohyke);
     if (luettu.suunnitteluvuosi.trimmed().isEmpty()) {
         pubSuunnitteluvuosi = KysyVuosi(this).value_or(QString());
         if (!pubSuunnitteluvuosi.trimmed().isEmpty() &&
@@ -619,6 +607,22 @@ bool frmLannoitus::HaeTilatiedot()
         pubSuunnitteluvuosi = luettu.suunnitteluvuosi;
     }
     return true;
+}
+
+void frmLannoitus::pidaTilatiedot(const QString& nimi, const QString& tiltu, qint16 viljelyvyohyke,
+                                  qint16 laidunvyohyke)
+{
+    GLOBAL::State& tila = GLOBAL::state();
+    if (tila.TilanPerustiedot.isEmpty())
+        tila.TilanPerustiedot = {LohkoTietue{}};
+    LohkoTietue& tilanTiedot = tila.TilanPerustiedot[0];
+    tilanTiedot.Lohko = nimi;
+    tilanTiedot.MKerPaks = viljelyvyohyke;
+    tilanTiedot.Multavuus = QString::number(laidunvyohyke);
+    pubTilanNimi = nimi;
+    pubViljelyvyohyke = viljelyvyohyke;
+    pubLaidunVyohyke = laidunvyohyke;
+    pubTiltu = tiltu;
 }
 
 void frmLannoitus::cmdSulje_Click()

@@ -152,6 +152,8 @@ private:
     void luoOhjaimet();
     void Load();
     bool epaonnistui();
+    // The farm's name, id and zones into the window and the farm record.
+    void pidaTilatiedot(const QString& nimi, const QString& tiltu, qint16 viljelyvyohyke, qint16 laidunvyohyke);
     void lstVapaat_Click();
     bool FRMHaeLohkotiedotDBsta(qint32 avain);
     bool siirraKirjanpitoLohkoon(qint32 avain);
