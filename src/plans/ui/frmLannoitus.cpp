@@ -6,6 +6,7 @@
 #include "common/Presenter.h"
 #include "common/Tiedostot.h"
 #include "common/ui/Kuvat.h"
+#include "common/ui/Listat.h"
 #include "common/ui/Ohje.h"
 #include "common/ui/Viljavuuskuvat.h"
 #include "common/ui/frmTiedostot.h"
@@ -19,6 +20,8 @@
 #include "plans/Lohkonotsikko.h"
 #include "plans/Suunnitelmanavaus.h"
 #include "plans/Vapaatlista.h"
+#include "plans/ui/frmEdVuodenMuistiinpano.h"
+#include "plans/ui/frmPeruslohkolista.h"
 #include "platform/ui/DataControl.h"
 #include "printing/basLANLOMAKE.h"
 
@@ -27,6 +30,7 @@
 #include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -34,6 +38,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 std::function<std::optional<frmLannoitus::TilaJaVyohyke>(QWidget*)> frmLannoitus::KysyTilaJaVyohyke = [](QWidget*) {
@@ -75,6 +80,7 @@ frmLannoitus::frmLannoitus(QMdiArea& tyoalue)
       cmdValitse(painike("Valitse", this)), cmdPoista(painike("Poista", this)), cmdMuutaVapaa(painike("Muuta", this)),
       cmdJaa(painike("Jaa ", this)), cmdAlatLaskimeen(painike("+", this)), cmdKierto(painike("Kierto", this)),
       cmdJarjestaLista(painike("Järjestä", this)), cmdYhdista(painike("Yhdistä", this)),
+      cmdPeruslohkolista(new QPushButton("Perusl..", this)),
       txtTilanTamanVuodenMemo(new QPlainTextEdit(this)), txtTilanEdVuodenMemo(new QPlainTextEdit(this)),
       cmdSulje(new QPushButton("Sulje ", this)),
       cmdLopeta(new QPushButton(common::ui::kuvake("ico16Lopeta"), "Lopeta", this)),
@@ -90,6 +96,7 @@ frmLannoitus::frmLannoitus(QMdiArea& tyoalue)
     connect(cmdSulje, &QPushButton::clicked, this, &frmLannoitus::cmdSulje_Click);
     connect(cmdLopeta, &QPushButton::clicked, this, &frmLannoitus::cmdLopeta_Click);
     connect(cmdOhje, &QPushButton::clicked, this, [this] { PERUS::NaytaOhje(this); });
+    connect(cmdPeruslohkolista, &QPushButton::clicked, this, [this] { Peruslohkolista().NaytaLista(); });
     // A new current line, by the user or by the program, is a click on the list;
     // the routines that move it themselves hold the click back.
     connect(lstVapaat, &QListWidget::currentItemChanged, this, &frmLannoitus::lstVapaat_Click);
@@ -100,17 +107,23 @@ frmLannoitus::frmLannoitus(QMdiArea& tyoalue)
     Load();
 }
 
-frmLannoitus::~frmLannoitus() = default;
+frmLannoitus::~frmLannoitus()
+{
+    // The memo window is a window of its own, not a child of this one.
+    delete mEdVuodenMuistiinpano;
+}
 
 void frmLannoitus::luoOhjaimet()
 {
     lstVapaat->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lstVapaat->installEventFilter(this);
+    connect(lstVapaat, &QListWidget::itemDoubleClicked, this, &frmLannoitus::lstVapaat_DblClick);
 
     auto* lohkot = new QGroupBox("Lohkot", this);
     auto* lohkoasettelu = new QVBoxLayout(lohkot);
     lohkoasettelu->addWidget(lstVapaat, 1);
     auto* summat = new QGridLayout;
-    summat->addWidget(new QLabel("Lohkojen ala yhteensä:", lohkot), 0, 0);
+    summat->addWidget(new QLabel("Yhteensä ha: ", lohkot), 0, 0);
     summat->addWidget(lblVapaatAla, 0, 1);
     summat->addWidget(new QLabel("Suunniteltu:", lohkot), 1, 0);
     summat->addWidget(lblvalmiitAla, 1, 1);
@@ -118,14 +131,14 @@ void frmLannoitus::luoOhjaimet()
     summat->addWidget(lblKalSuYht, 2, 1);
     lohkoasettelu->addLayout(summat);
     auto* painikkeet = new QGridLayout;
-    const QList<QPushButton*> listanPainikkeet{cmdValitse,       cmdMuutaVapaa,   cmdPoista, cmdJaa,
-                                               cmdYhdista,       cmdNaytaLohko,   cmdTase,   cmdKierto,
-                                               cmdJarjestaLista, cmdAlatLaskimeen};
+    const QList<QPushButton*> listanPainikkeet{cmdValitse,       cmdMuutaVapaa,    cmdPoista,         cmdJaa,
+                                               cmdYhdista,       cmdNaytaLohko,    cmdTase,           cmdKierto,
+                                               cmdJarjestaLista, cmdAlatLaskimeen, cmdPeruslohkolista};
     for (int i = 0; i < listanPainikkeet.size(); ++i)
-        painikkeet->addWidget(listanPainikkeet[i], i / 5, i % 5);
+        painikkeet->addWidget(listanPainikkeet[i], i / 6, i % 6);
     lohkoasettelu->addLayout(painikkeet);
 
-    auto* muistiot = new QGroupBox("Tilan muistiinpanot", this);
+    auto* muistiot = new QGroupBox("Tilan muistiinpanot");
     auto* muistioasettelu = new QVBoxLayout(muistiot);
     muistioasettelu->addWidget(new QLabel("Tämä vuosi", muistiot));
     muistioasettelu->addWidget(txtTilanTamanVuodenMemo);
@@ -140,7 +153,7 @@ void frmLannoitus::luoOhjaimet()
 
     auto* oikea = new QVBoxLayout;
     oikea->addWidget(luoLohkonOtsikko());
-    oikea->addWidget(muistiot, 1);
+    oikea->addWidget(luoKirjanpito(muistiot), 1);
     auto* sisalto = new QHBoxLayout;
     sisalto->addWidget(lohkot, 3);
     sisalto->addLayout(oikea, 2);
@@ -157,25 +170,70 @@ QWidget* frmLannoitus::luoLohkonOtsikko()
     imgCa = new QLabel(otsikko);
     imgMg = new QLabel(otsikko);
     lblpH = new QLabel(otsikko);
-    lblKylvoSelite = new QLabel(otsikko);
-    lblLanSuSelite = new QLabel(otsikko);
-    lblKalSuTehty = new QLabel(otsikko);
-    lblKylvoSelite->setWordWrap(true);
-    lblLanSuSelite->setWordWrap(true);
+    txtMuistilappuOn = new QLabel("Muistilappu", otsikko);
+    txtMuistilappuOn->setFrameShape(QFrame::Box);
+    txtMuistilappuOn->hide();
 
-    // The plan lines, the liming state and the class pictures belong to the
-    // ledger pages; they stand under the header until those pages are built.
     auto* luokat = new QHBoxLayout;
-    for (QLabel* kuva : {imgPH, lblpH, imgCa, imgMg, lblKalSuTehty})
+    for (QLabel* kuva : {imgPH, lblpH, imgCa, imgMg})
         luokat->addWidget(kuva);
     luokat->addStretch(1);
+    luokat->addWidget(txtMuistilappuOn);
 
     auto* asettelu = new QVBoxLayout(otsikko);
     asettelu->addWidget(lblLohkonOtsikko);
-    asettelu->addWidget(lblKylvoSelite);
-    asettelu->addWidget(lblLanSuSelite);
     asettelu->addLayout(luokat);
     return otsikko;
+}
+
+QWidget* frmLannoitus::luoKirjanpito(QWidget* muistiot)
+{
+    tabKirjanpito = new QTabWidget(this);
+
+    // The plan of the current parcel and its commands.
+    auto* lannoitus = new QWidget;
+    lblKylvoSelite = new QLabel(lannoitus);
+    lblLanSuSelite = new QLabel(lannoitus);
+    lblKylvoSelite->setWordWrap(true);
+    lblLanSuSelite->setWordWrap(true);
+    cmdLannoitusSuunnittele = painike("Suunnittele", lannoitus);
+    cmdLannoitusMuuta = painike("Korjaa", lannoitus);
+    cmdLannoitusNayta = painike("Näytä", lannoitus);
+    cmdLannoitusPoista = painike("Poista", lannoitus);
+    auto* suunnitelmapainikkeet = new QHBoxLayout;
+    for (QPushButton* p : {cmdLannoitusSuunnittele, cmdLannoitusMuuta, cmdLannoitusNayta, cmdLannoitusPoista})
+        suunnitelmapainikkeet->addWidget(p);
+    auto* lannoitusasettelu = new QVBoxLayout(lannoitus);
+    lannoitusasettelu->addWidget(lblKylvoSelite);
+    lannoitusasettelu->addWidget(lblLanSuSelite);
+    lannoitusasettelu->addLayout(suunnitelmapainikkeet);
+    lannoitusasettelu->addStretch(1);
+
+    // The liming plan of the current parcel and its commands.
+    auto* kalkki = new QWidget;
+    lblKalSuTehty = new QLabel(kalkki);
+    cmdKalkitus = painike("Suunnittele", kalkki);
+    cmdKalkkiPoista = painike("Poista", kalkki);
+    cmdKalkkiArvio = painike("Arvioi", kalkki);
+    cmdNaytaKalkki = painike("Näytä", kalkki);
+    auto* kalkituspainikkeet = new QHBoxLayout;
+    for (QPushButton* p : {cmdKalkitus, cmdKalkkiPoista, cmdKalkkiArvio, cmdNaytaKalkki})
+        kalkituspainikkeet->addWidget(p);
+    auto* kalkkiasettelu = new QVBoxLayout(kalkki);
+    auto* kalkitusrivi = new QHBoxLayout;
+    kalkitusrivi->addWidget(new QLabel("Kalkitussuunnitelma:", kalkki));
+    kalkitusrivi->addWidget(lblKalSuTehty, 1);
+    kalkkiasettelu->addLayout(kalkitusrivi);
+    kalkkiasettelu->addLayout(kalkituspainikkeet);
+    kalkkiasettelu->addStretch(1);
+
+    tabKirjanpito->addTab(lannoitus, "Lannoitus");
+    tabKirjanpito->addTab(new QWidget, "Kylvö");
+    tabKirjanpito->addTab(new QWidget, "Hoito");
+    tabKirjanpito->addTab(new QWidget, "Sato");
+    tabKirjanpito->addTab(kalkki, "Kalkki,hivenet");
+    tabKirjanpito->addTab(muistiot, "Muistiinpanot");
+    return tabKirjanpito;
 }
 
 QWidget* frmLannoitus::paaikkuna() const
@@ -348,7 +406,7 @@ void frmLannoitus::LisaaVapaatListaan(const QString& vsNumerotunnus, const QStri
     if (pKalSuOn)
         colKalSuPAlat.insert(avainteksti, pala);
     if (paivitaPainikkeet) {
-        valitseAinoana(rivi);
+        PERUS::ValitseAinoaRivi(*lstVapaat, lstVapaat->row(rivi));
         lblVapaatAla->setText(basLANLOMAKE::LaskeVapaatListanAla(colVapaatListanPAlat));
         paivitaListanPainikkeet();
     }
@@ -394,7 +452,7 @@ void frmLannoitus::ValitseRiviPoistettaessa(int paikka)
 {
     if (lstVapaat->count() == 0)
         return;
-    valitseAinoana(lstVapaat->item(qMin(paikka, lstVapaat->count() - 1)));
+    PERUS::ValitseAinoaRivi(*lstVapaat, qMin(paikka, lstVapaat->count() - 1));
 }
 
 bool frmLannoitus::ErotteleVapaatlistanRivi(int viRivinIndeksi, QString& rsNimi, QString& rsPAla, QString& rsKasvi)
@@ -414,7 +472,7 @@ bool frmLannoitus::ValitseLohkoListasta(qint16 indeksi)
         return PERUS::NaytaVirheilmoitus("Lohkot", "Lohkolistassa ei ole riviä " + QString::number(indeksi), 381);
     const bool estetty = pubTabOhjaintaEiPaiviteta;
     pubTabOhjaintaEiPaiviteta = true;
-    valitseAinoana(rivi);
+    PERUS::ValitseAinoaRivi(*lstVapaat, indeksi);
     pubTabOhjaintaEiPaiviteta = estetty;
     lstVapaat_Click();
     return true;
@@ -426,7 +484,7 @@ void frmLannoitus::KohdistaLohkoon(qint32 avain)
         return;
     const bool estetty = pubTabOhjaintaEiPaiviteta;
     pubTabOhjaintaEiPaiviteta = true;
-    valitseAinoana(lstVapaat->item(qMax(rivinPaikka(avain), 0)));
+    PERUS::ValitseAinoaRivi(*lstVapaat, qMax(rivinPaikka(avain), 0));
     pubTabOhjaintaEiPaiviteta = estetty;
     lstVapaat_Click();
 }
@@ -462,6 +520,75 @@ void frmLannoitus::lstVapaat_Click()
         basTIEDOSTOT::NaytaLevyvirhe();
         return kirjanpitoEiTasmaa();
     }
+    txtMuistilappuOn->setVisible(!rivit.value("txtMuistilappu").toString().isEmpty());
+    if (mEdVuodenMuistiinpano && mEdVuodenMuistiinpano->isVisible())
+        AvaaMuistiinpanoikkuna(false);
+    if (mPeruslohkolista && mPeruslohkolista->isVisible())
+        mPeruslohkolista->ValitseLohko(avain);
+}
+
+bool frmLannoitus::eventFilter(QObject* kohde, QEvent* tapahtuma)
+{
+    if (kohde == lstVapaat && tapahtuma->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(tapahtuma)->key() == Qt::Key_Delete) {
+        // Delete in the list removes the parcel, as its button does.
+        if (cmdPoista->isEnabled())
+            cmdPoista->click();
+        return true;
+    }
+    return QWidget::eventFilter(kohde, tapahtuma);
+}
+
+void frmLannoitus::lstVapaat_DblClick()
+{
+    // A double click plans the parcel on the page the ledger shows: its crop plan
+    // on the first page, its liming on the fifth.
+    if (tabKirjanpito->currentIndex() == 0)
+        cmdLannoitusSuunnittele->click();
+    else if (tabKirjanpito->currentIndex() == 4)
+        cmdKalkitus->click();
+}
+
+qint16 frmLannoitus::FRMMontakoValittuna(const QListWidget& lista)
+{
+    return qint16(lista.selectedItems().size());
+}
+
+int frmLannoitus::SuunnitelmienLkm() const
+{
+    // Element 0 of the index is a placeholder.
+    return qMax(int(GLOBAL::state().SuunnitelmaHakemisto.size()) - 1, 0);
+}
+
+void frmLannoitus::AvaaMuistiinpanoikkuna(bool naytaIkkuna)
+{
+    const GLOBAL::State& tila = GLOBAL::state();
+    QString muistiinpano;
+    if (dtaKirjanpito && tila.LohkoTietue.keyLohko != 0) {
+        const platform::db::RowCursor& rivit = dtaKirjanpito->cursor();
+        if (rivit.hasRow() && rivit.value("fKeyLohko").toInt() == tila.LohkoTietue.keyLohko)
+            muistiinpano = rivit.value("sMPanoEdVuosi").toString();
+    }
+    if (!mEdVuodenMuistiinpano) {
+        if (!naytaIkkuna)
+            return;
+        mEdVuodenMuistiinpano = new frmEdVuodenMuistiinpano(paaikkuna() ? *paaikkuna() : *window());
+    }
+    // The plan keeps no autumn-manure marks of the base parcels, so that note stays empty.
+    mEdVuodenMuistiinpano->AsetaIkkuna(QString(), muistiinpano, naytaIkkuna);
+}
+
+frmEdVuodenMuistiinpano* frmLannoitus::EdVuodenMuistiinpano() const
+{
+    return mEdVuodenMuistiinpano;
+}
+
+frmPeruslohkolista& frmLannoitus::Peruslohkolista()
+{
+    if (!mPeruslohkolista)
+        mPeruslohkolista =
+            new frmPeruslohkolista(paaikkuna() ? *paaikkuna() : *window(), *lstVapaat, [this] { return pubDBPolku; });
+    return *mPeruslohkolista;
 }
 
 bool frmLannoitus::FRMHaeLohkotiedotDBsta(qint32 avain)
@@ -535,13 +662,6 @@ int frmLannoitus::rivinPaikka(qint32 avain) const
         if (lstVapaat->item(i)->data(Qt::UserRole).toInt() == avain)
             return i;
     return -1;
-}
-
-void frmLannoitus::valitseAinoana(QListWidgetItem* rivi)
-{
-    lstVapaat->clearSelection();
-    lstVapaat->setCurrentItem(rivi);
-    rivi->setSelected(true);
 }
 
 void frmLannoitus::PaivitaSuunnitellunRivi(const QString& kasvitaulu, qint32 keyLohko, bool paivita)
@@ -673,6 +793,8 @@ void frmLannoitus::purkaSuunnitelma()
     if (!polku.isEmpty() && !sallitut.trimmed().isEmpty())
         basTIEDOSTOT::TallennaSallitutLannoitteet(polku, sallitut);
     mcolKarttojenLiitokset.PoistaKaikkiLiitokset();
+    delete mEdVuodenMuistiinpano;
+    delete mPeruslohkolista;
 
     Odotusosoitin odota;
     tila.LannoiteTaulukko = {LannoiteTietue{}};

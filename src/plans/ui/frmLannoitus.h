@@ -17,6 +17,9 @@ class QMdiArea;
 class QMdiSubWindow;
 class QPlainTextEdit;
 class QPushButton;
+class QTabWidget;
+class frmEdVuodenMuistiinpano;
+class frmPeruslohkolista;
 
 namespace plandb {
 class PlanLock;
@@ -99,6 +102,17 @@ public:
     void KohdistaLohkoon(qint32 avain);
     // Runs the list's click: the current line's parcel becomes the current parcel.
     void KlikkaaVapaatListaa();
+    // The number of selected lines of a list.
+    static qint16 FRMMontakoValittuna(const QListWidget& lista);
+    // The number of planned parcels.
+    int SuunnitelmienLkm() const;
+    // Fills the window of last year's memo for the current parcel, and shows it
+    // when naytaIkkuna.
+    void AvaaMuistiinpanoikkuna(bool naytaIkkuna);
+    // The floating list of base-parcel ids, made when first asked for.
+    frmPeruslohkolista& Peruslohkolista();
+    // The window of last year's memo while it is loaded, else none.
+    frmEdVuodenMuistiinpano* EdVuodenMuistiinpano() const;
 
     QString pubDBPolku;
     QString pubTilanNimi;
@@ -130,6 +144,7 @@ public:
     QPushButton* cmdKierto;
     QPushButton* cmdJarjestaLista;
     QPushButton* cmdYhdista;
+    QPushButton* cmdPeruslohkolista;
     QPlainTextEdit* txtTilanTamanVuodenMemo;
     QPlainTextEdit* txtTilanEdVuodenMemo;
     QPushButton* cmdSulje;
@@ -144,9 +159,22 @@ public:
     QLabel* lblKylvoSelite = nullptr;
     QLabel* lblLanSuSelite = nullptr;
     QLabel* lblKalSuTehty = nullptr;
+    QLabel* txtMuistilappuOn = nullptr;
+    // The ledger pages of the current parcel; the plan commands stand on the
+    // first page, the liming commands on the fifth.
+    QTabWidget* tabKirjanpito = nullptr;
+    QPushButton* cmdLannoitusSuunnittele = nullptr;
+    QPushButton* cmdLannoitusMuuta = nullptr;
+    QPushButton* cmdLannoitusNayta = nullptr;
+    QPushButton* cmdLannoitusPoista = nullptr;
+    QPushButton* cmdKalkitus = nullptr;
+    QPushButton* cmdKalkkiPoista = nullptr;
+    QPushButton* cmdKalkkiArvio = nullptr;
+    QPushButton* cmdNaytaKalkki = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* tapahtuma) override;
+    bool eventFilter(QObject* kohde, QEvent* tapahtuma) override;
 
 private:
     void luoOhjaimet();
@@ -161,8 +189,9 @@ private:
     void NaytaLohkonOtsikko();
     void NaytaSuunnitelmanSelite(qint32 avain);
     QWidget* luoLohkonOtsikko();
+    QWidget* luoKirjanpito(QWidget* muistiot);
+    void lstVapaat_DblClick();
     int rivinPaikka(qint32 avain) const;
-    void valitseAinoana(QListWidgetItem* rivi);
     void ValitseRiviPoistettaessa(int paikka);
     void kirjoitaKasvinimike(qint32 keyLohko, const QString& suunnitelmateksti);
     void paivitaListanPainikkeet();
@@ -177,4 +206,6 @@ private:
     std::unique_ptr<platform::ui::DataControl> dtaKirjanpito;
     std::unique_ptr<platform::ui::DataControl> dtaKirjanpito_2;
     bool mbPurettu = false;
+    QPointer<frmPeruslohkolista> mPeruslohkolista;
+    QPointer<frmEdVuodenMuistiinpano> mEdVuodenMuistiinpano;
 };

@@ -1,4 +1,6 @@
 #include "plans/ui/frmLannoitus.h"
+#include "plans/ui/frmEdVuodenMuistiinpano.h"
+#include "plans/ui/frmPeruslohkolista.h"
 #include "common/Ohjelmatiedot.h"
 #include "plandb/Kasvisuunnitelmat.h"
 #include "plandb/Kirjoitussuoja.h"
@@ -10,6 +12,7 @@
 #include "platform/ui/DataControl.h"
 #include "soil/clsColLohkonNaytteet.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
@@ -18,7 +21,11 @@
 #include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTabWidget>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -440,6 +447,120 @@ TEST_F(frmLannoitusTest, AParcelWithoutLedgerRowsGetsThemWhenClicked)
     EXPECT_EQ(count("SELECT COUNT(*) AS n FROM KIRJANPITO_2 WHERE fKeyLohko = 3"), 1);
     EXPECT_EQ(ikkuna->kirjanpito()->cursor().value("fKeyLohko").toInt(), 3);
     EXPECT_EQ(ikkuna->kirjanpito_2()->cursor().value("fKeyLohko").toInt(), 3);
+    EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("\n").toStdString();
+}
+
+TEST_F(frmLannoitusTest, DeleteAndDoubleClickActByButtonAndLedgerPage)
+{
+    lisaaJokaRyhma();
+    ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan));
+    alue.show();
+    QListWidget* lista = ikkuna->lstVapaat;
+    QSignalSpy poista(ikkuna->cmdPoista, &QPushButton::clicked);
+    QSignalSpy suunnittele(ikkuna->cmdLannoitusSuunnittele, &QPushButton::clicked);
+    QSignalSpy kalkitse(ikkuna->cmdKalkitus, &QPushButton::clicked);
+    ikkuna->cmdLannoitusSuunnittele->setEnabled(true);
+    ikkuna->cmdKalkitus->setEnabled(true);
+
+    QTest::keyClick(lista, Qt::Key_Delete);
+    EXPECT_EQ(poista.count(), 1);
+    ikkuna->cmdPoista->setEnabled(false);
+    QTest::keyClick(lista, Qt::Key_Delete);
+    EXPECT_EQ(poista.count(), 1) << "a disabled Poista is not run by the key";
+
+    const QPoint kohta = lista->visualItemRect(lista->item(1)).center();
+    const struct {
+        int sivu, suunnitelmia, kalkituksia;
+    } cases[] = {{0, 1, 0}, {4, 1, 1}, {2, 1, 1}, {5, 1, 1}};
+    for (const auto& c : cases) {
+        ikkuna->tabKirjanpito->setCurrentIndex(c.sivu);
+        // A real double click begins with a click.
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, kohta);
+        QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, kohta);
+        EXPECT_EQ(suunnittele.count(), c.suunnitelmia) << "page " << c.sivu;
+        EXPECT_EQ(kalkitse.count(), c.kalkituksia) << "page " << c.sivu;
+    }
+    EXPECT_EQ(ikkuna->SuunnitelmienLkm(), 4);
+    lista->item(0)->setSelected(true);
+    EXPECT_EQ(frmLannoitus::FRMMontakoValittuna(*lista), 2);
+}
+
+TEST_F(frmLannoitusTest, TheBaseParcelListSelectsOneParcelInThePlanWindow)
+{
+    lisaaJokaRyhma();
+    db().execute("UPDATE LOHKOT SET perLohTunnus = '0123456789', kasvuLohTunnus = '2' WHERE keyLohko = 3");
+    db().execute("UPDATE LOHKOT SET perLohTunnus = '0987654321', kasvuLohTunnus = '1' WHERE keyLohko = 5");
+    ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan));
+    alue.show();
+    ikkuna->lstVapaat->selectAll();
+
+    ikkuna->cmdPeruslohkolista->click();
+    frmPeruslohkolista& kelluva = ikkuna->Peruslohkolista();
+    ASSERT_TRUE(kelluva.isVisible());
+    EXPECT_EQ(kelluva.windowTitle(), "Lohkojen tunnukset");
+    QListWidget* tunnukset = kelluva.lstLohkot;
+    ASSERT_EQ(tunnukset->count(), 5);
+    EXPECT_EQ(tunnukset->item(2)->text(), "0123456789 - 2");
+    EXPECT_EQ(tunnukset->item(2)->data(Qt::UserRole).toInt(), 3);
+
+    QTest::mouseClick(tunnukset->viewport(), Qt::LeftButton, {}, tunnukset->visualItemRect(tunnukset->item(4)).center());
+    EXPECT_EQ(state().LohkoTietue.keyLohko, 5) << "the plan window reads the parcel";
+    ASSERT_EQ(ikkuna->lstVapaat->selectedItems().size(), 1);
+    EXPECT_EQ(ikkuna->lstVapaat->selectedItems()[0]->data(Qt::UserRole).toInt(), 5);
+    EXPECT_EQ(ikkuna->lstVapaat->currentItem()->data(Qt::UserRole).toInt(), 5);
+
+    // A parcel chosen in the plan window is marked in the floating list without acting on it.
+    ASSERT_TRUE(ikkuna->ValitseLohkoListasta(0));
+    EXPECT_EQ(tunnukset->currentItem()->data(Qt::UserRole).toInt(), 2);
+    EXPECT_EQ(state().LohkoTietue.keyLohko, 2);
+
+    kelluva.optLohkojenNimet->click();
+    EXPECT_EQ(tunnukset->item(2)->text(), "Peruna - 2");
+    db().execute("UPDATE LOHKOT SET Lohko = 'Perunamaa' WHERE keyLohko = 3");
+    kelluva.hide();
+    ikkuna->Peruslohkolista().PaivitaLista();
+    EXPECT_EQ(tunnukset->item(2)->text(), "Peruna - 2") << "a hidden list is not refilled";
+    kelluva.show();
+    ikkuna->Peruslohkolista().PaivitaLista();
+    EXPECT_EQ(tunnukset->item(2)->text(), "Perunamaa - 2");
+    EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("\n").toStdString();
+}
+
+TEST_F(frmLannoitusTest, LastYearsMemoFollowsTheCurrentParcelAndItsOwner)
+{
+    lisaaJokaRyhma();
+    db().execute("UPDATE KIRJANPITO SET sMPanoEdVuosi = 'Ojat perattu', txtMuistilappu = 'Muista' WHERE fKeyLohko = 3");
+    db().execute("UPDATE KIRJANPITO SET sMPanoEdVuosi = 'Kivet kerätty' WHERE fKeyLohko = 5");
+    ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan));
+    alue.show();
+    EXPECT_EQ(ikkuna->EdVuodenMuistiinpano(), nullptr);
+
+    ASSERT_TRUE(ikkuna->ValitseLohkoListasta(3)); // Peruna, parcel 3
+    EXPECT_TRUE(ikkuna->txtMuistilappuOn->isVisibleTo(ikkuna));
+    ikkuna->AvaaMuistiinpanoikkuna(true);
+    frmEdVuodenMuistiinpano* muistio = ikkuna->EdVuodenMuistiinpano();
+    ASSERT_NE(muistio, nullptr);
+    EXPECT_TRUE(muistio->isVisible());
+    EXPECT_EQ(muistio->windowTitle(), "Edellisvuoden muistiinpano");
+    EXPECT_EQ(muistio->txtMuistiinpano->toPlainText(), "Ojat perattu");
+    EXPECT_EQ(muistio->windowHandle()->transientParent(), alue.windowHandle()) << "kept above the main window";
+
+    ASSERT_TRUE(ikkuna->ValitseLohkoListasta(1)); // Mansikka, parcel 5
+    EXPECT_EQ(muistio->txtMuistiinpano->toPlainText(), "Kivet kerätty");
+    EXPECT_FALSE(ikkuna->txtMuistilappuOn->isVisibleTo(ikkuna));
+    muistio->PaivitaMuistiinpano("Uusi teksti");
+    EXPECT_EQ(muistio->txtMuistiinpano->toPlainText(), "Uusi teksti");
+
+    muistio->chkPaalimmaisena->setChecked(false);
+    EXPECT_EQ(muistio->windowHandle()->transientParent(), nullptr);
+    muistio->chkPaalimmaisena->setChecked(true);
+    EXPECT_EQ(muistio->windowHandle()->transientParent(), alue.windowHandle());
+
+    muistio->cmdSulje->click();
+    poistetut();
+    EXPECT_EQ(ikkuna->EdVuodenMuistiinpano(), nullptr) << "Sulje unloads the window";
+    ASSERT_TRUE(ikkuna->ValitseLohkoListasta(3));
+    EXPECT_EQ(ikkuna->EdVuodenMuistiinpano(), nullptr) << "a click does not bring it back";
     EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("\n").toStdString();
 }
 
