@@ -448,6 +448,13 @@ TEST_F(frmLannoitusTest, AParcelWithoutLedgerRowsGetsThemWhenClicked)
     EXPECT_EQ(ikkuna->kirjanpito()->cursor().value("fKeyLohko").toInt(), 3);
     EXPECT_EQ(ikkuna->kirjanpito_2()->cursor().value("fKeyLohko").toInt(), 3);
     EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("\n").toStdString();
+
+    // A parcel always has its main sample; one without samples is not chosen.
+    db().execute("DELETE FROM NAYTTEET WHERE fKeyLohko = 5");
+    ASSERT_TRUE(ikkuna->ValitseLohkoListasta(1));
+    EXPECT_EQ(state().LohkoTietue.keyLohko, 0);
+    ASSERT_EQ(boxes.messages.size(), 2) << boxes.texts().join("\n").toStdString();
+    EXPECT_EQ(boxes.messages[1].text, "Virhe ohjelman toiminnassa. Kirjanpito ei täsmää lohkon tietoihin.");
 }
 
 TEST_F(frmLannoitusTest, DeleteAndDoubleClickActByButtonAndLedgerPage)
