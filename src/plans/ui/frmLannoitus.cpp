@@ -189,6 +189,8 @@ QWidget* frmLannoitus::luoLohkonOtsikko()
 QWidget* frmLannoitus::luoKirjanpito(QWidget* muistiot)
 {
     tabKirjanpito = new QTabWidget(this);
+    // Every page's tab in sight: the pane is at least as wide as the tabs.
+    tabKirjanpito->setUsesScrollButtons(false);
 
     // The plan of the current parcel and its commands.
     auto* lannoitus = new QWidget;
