@@ -122,6 +122,19 @@ bool TallennaKalkitusvuodet(const QString& polku, qint32 keyLohko, const QString
     });
 }
 
+bool LueKasvipeitteinenAla(const QString& polku, double& ala)
+{
+    ala = 0;
+    return plandb::levyvirheella([&] {
+        auto rivi = Database::open(polku).prepare(
+            "SELECT Pala FROM LOHKOT WHERE keyLohko IN "
+            "(SELECT fKeyLohko FROM KIRJANPITO WHERE chkKasvipeite IS NOT NULL AND chkKasvipeite <> 0)");
+        while (rivi.next())
+            ala += rivi.realOr("Pala", 0);
+        return true;
+    });
+}
+
 bool LueVuodenTase(const QString& polku, qint32 keyLohko, LedgerFigures& tase)
 {
     return lueLuvut(polku, keyLohko, "txtVuodenTaseN", "txtVuodenTaseP", "txtVuodenTaseK", tase);

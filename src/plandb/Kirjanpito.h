@@ -58,6 +58,10 @@ bool LueVuodenTase(const QString& polku, qint32 keyLohko, LedgerFigures& tase);
 // The area and the aid N, aid P and K carried over to the next year.
 bool LueSiirtyvatKirjanpidosta(const QString& polku, qint32 keyLohko, LedgerFigures& siirtyvat);
 
+// The area of the parcels whose ledger page marks them as meeting the plant-cover
+// requirement, each parcel counted once.
+bool LueKasvipeitteinenAla(const QString& polku, double& ala);
+
 // Fills the harvest totals of each parcel that has a ledger row.
 bool LueSatotiedot(const QString& polku, QList<SatotietoRivi>& rivit);
 

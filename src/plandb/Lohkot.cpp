@@ -54,6 +54,22 @@ bool LueLohko(const QString& polku, qint32 keyLohko, LohkoTietue& lohko)
     });
 }
 
+bool LueLohkonSuunnitelmat(const QString& polku, qint32 keyLohko, bool& lannoitus, bool& kalkitus)
+{
+    lannoitus = false;
+    kalkitus = false;
+    return plandb::levyvirheella([&] {
+        const auto tietokanta = Database::open(polku);
+        auto rivi = tietokanta.prepare("SELECT fKeyTamaVuosi, fKeyKalSu FROM LOHKOT WHERE keyLohko = ?1");
+        rivi.bind(1, keyLohko);
+        if (!rivi.next())
+            return NaytaLevyvirhe();
+        lannoitus = rivi.integerOr("fKeyTamaVuosi", 0) != 0;
+        kalkitus = rivi.integerOr("fKeyKalSu", 0) != 0;
+        return true;
+    });
+}
+
 bool LisaaLohko(const QString& polku, LohkoTietue& lohko, qint32& uusiAvain)
 {
     uusiAvain = 0;

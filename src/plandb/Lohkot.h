@@ -33,6 +33,9 @@ bool LueLohkonTunnukset(const QString& polku, qint32 keyLohko, QString& nimi, QS
 // The area and the carried-over nutrients with their stored sign flipped.
 bool LueEdellisenVuodenSiirtyvat(const QString& polku, qint32 keyLohko, double& ala, qint32& n, qint32& p,
                                  qint32& k, qint32& ympN, qint32& ympP);
+// Whether the parcel has a crop plan (fKeyTamaVuosi) and a liming plan
+// (fKeyKalSu); false after the disk-error box, also when it has no row.
+bool LueLohkonSuunnitelmat(const QString& polku, qint32 keyLohko, bool& lannoitus, bool& kalkitus);
 // The parcel keys in name order, as the plan window lists them (a name in any
 // letter case sorts as one; parcels of one name in the order they were added).
 bool LueLohkotNimijarjestyksessa(const QString& polku, QList<qint32>& avaimet);
