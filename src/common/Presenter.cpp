@@ -43,7 +43,7 @@ Answer show(const Message& message)
 
 Answer show(const QString& text, Icon icon, Buttons buttons)
 {
-    return show(Message{text, icon, buttons, QString(), false});
+    return show(Message{text, icon, buttons, QString(), false, std::nullopt});
 }
 
 void beep()

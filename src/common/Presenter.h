@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 namespace common {
 
@@ -9,7 +10,7 @@ enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
 enum class Answer { Ok, Cancel, Yes, No, Retry };
 
 // One message box as the core asks for it: the exact text, the icon, the buttons
-// and the title (the program's title when empty). System-modal boxes stay above
+// the title (the program's title when empty) and the default button. System-modal boxes stay above
 // every window until closed.
 struct Message {
     QString text;
@@ -17,6 +18,8 @@ struct Message {
     Buttons buttons = Buttons::Ok;
     QString title;
     bool systemModal = false;
+    // The button Enter presses; the box's first button when none is given.
+    std::optional<Answer> defaultAnswer;
 };
 
 // Shows messages and asks questions for the core. The windows layer installs one

@@ -92,6 +92,23 @@ bool LisaaLohko(const QString& polku, LohkoTietue& lohko, qint32& uusiAvain)
     });
 }
 
+bool LisaaLohkoNaytteineen(const QString& polku, LohkoTietue& lohko, clsColLohkonNaytteet& naytteet,
+                           qint32& uusiAvain)
+{
+    uusiAvain = 0;
+    return plandb::levyvirheella([&] {
+        const auto tietokanta = Database::open(polku);
+        Transaction tapahtuma(tietokanta);
+        qint32 avain = 0;
+        // Each step has told its own failure.
+        if (!LisaaLohko(polku, lohko, avain) || !TallennaLohkonNaytteet(polku, avain, naytteet))
+            return false;
+        tapahtuma.commit();
+        uusiAvain = avain;
+        return true;
+    });
+}
+
 bool TallennaLohko(const QString& polku, qint32 keyLohko, const LohkoTietue& lohko, clsColLohkonNaytteet& naytteet)
 {
     return plandb::levyvirheella([&] {

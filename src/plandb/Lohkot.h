@@ -22,6 +22,9 @@ bool LueLohko(const QString& polku, qint32 keyLohko, LohkoTietue& lohko);
 // Appends the parcel under a new key (the largest + 1) with its empty ledger
 // rows; the record takes the new key. The samples are stored next by the caller.
 bool LisaaLohko(const QString& polku, LohkoTietue& lohko, qint32& uusiAvain);
+// Adds the parcel with its ledger rows and its samples, all of them or none.
+bool LisaaLohkoNaytteineen(const QString& polku, LohkoTietue& lohko, clsColLohkonNaytteet& naytteet,
+                           qint32& uusiAvain);
 // Rewrites the parcel's row and replaces its samples with those of the set;
 // false without a message when the parcel has no row.
 bool TallennaLohko(const QString& polku, qint32 keyLohko, const LohkoTietue& lohko, clsColLohkonNaytteet& naytteet);

@@ -59,6 +59,23 @@ Answer vastaus(int painike)
     }
 }
 
+QMessageBox::StandardButton painike(Answer answer)
+{
+    switch (answer) {
+    case Answer::Ok:
+        return QMessageBox::Ok;
+    case Answer::Cancel:
+        return QMessageBox::Cancel;
+    case Answer::Yes:
+        return QMessageBox::Yes;
+    case Answer::No:
+        return QMessageBox::No;
+    case Answer::Retry:
+        return QMessageBox::Retry;
+    }
+    return QMessageBox::NoButton;
+}
+
 } // namespace
 
 Answer MessageBoxPresenter::show(const Message& message)
@@ -76,6 +93,8 @@ Answer MessageBoxPresenter::show(const Message& message)
         box.setEscapeButton(QMessageBox::Cancel);
     else if (message.buttons == Buttons::YesNo)
         box.setEscapeButton(QMessageBox::No);
+    if (message.defaultAnswer)
+        box.setDefaultButton(painike(*message.defaultAnswer));
     return vastaus(box.exec());
 }
 

@@ -17,7 +17,10 @@
 #include "plandb/Naytteet.h"
 #include "plandb/Tila.h"
 #include "plandb/Yhteenveto.h"
+#include "maps/ui/frmMuutaLohko.h"
+#include "plandb/KartanAvaimet.h"
 #include "plans/Lohkonotsikko.h"
+#include "plans/Suunnitelmalaskelmat.h"
 #include "plans/Suunnitelmanavaus.h"
 #include "plans/Vapaatlista.h"
 #include "plans/ui/frmEdVuodenMuistiinpano.h"
@@ -97,6 +100,8 @@ frmLannoitus::frmLannoitus(QMdiArea& tyoalue)
     connect(cmdLopeta, &QPushButton::clicked, this, &frmLannoitus::cmdLopeta_Click);
     connect(cmdOhje, &QPushButton::clicked, this, [this] { PERUS::NaytaOhje(this); });
     connect(cmdPeruslohkolista, &QPushButton::clicked, this, [this] { Peruslohkolista().NaytaLista(); });
+    connect(cmdPoista, &QPushButton::clicked, this, &frmLannoitus::cmdPoista_Click);
+    connect(cmdMuutaVapaa, &QPushButton::clicked, this, &frmLannoitus::cmdMuutaVapaa_Click);
     // A new current line, by the user or by the program, is a click on the list;
     // the routines that move it themselves hold the click back.
     connect(lstVapaat, &QListWidget::currentItemChanged, this, &frmLannoitus::lstVapaat_Click);
@@ -578,6 +583,118 @@ void frmLannoitus::AvaaMuistiinpanoikkuna(bool naytaIkkuna)
     }
     // The plan keeps no autumn-manure marks of the base parcels, so that note stays empty.
     mEdVuodenMuistiinpano->AsetaIkkuna(QString(), muistiinpano, naytaIkkuna);
+}
+
+bool frmLannoitus::TarkistaYksiValittu(QListWidget& lista)
+{
+    if (lista.count() == 0) {
+        common::show("Lista on tyhjä.", common::Icon::Information);
+        return false;
+    }
+    if (lista.currentRow() < 0) {
+        common::show("Valitse haluamasi rivi listasta", common::Icon::Information);
+        return false;
+    }
+    if (FRMMontakoValittuna(lista) >= 2) {
+        common::show("Valitse listasta vain yksi lohko.", common::Icon::Information);
+        return false;
+    }
+    return true;
+}
+
+bool frmLannoitus::LisaaUusiLohko()
+{
+    GLOBAL::State& tila = GLOBAL::state();
+    LohkoTietue& lohko = tila.LohkoTietue;
+    lohko.fKeyTamaVuosi = 0;
+    lohko.tauluTamaVuosi = "UUSI ";
+    lohko.fKeyVilja = 0;
+    lohko.fKeyNurmi = 0;
+    lohko.fKeyMuut = 0;
+    lohko.fKeyMarja = 0;
+    lohko.fKeyKalSu = 0;
+    lohko.edVuodenN = 0;
+    lohko.edVuodenP = 0;
+    lohko.edVuodenK = 0;
+    lohko.edVuodenYmpN = 0;
+    lohko.edVuodenYmpP = 0;
+    qint32 avain = 0;
+    if (!basTIEDOSTOT::LisaaLohkoNaytteineen(pubDBPolku, lohko, tila.colLohkonNaytteet, avain))
+        return false;
+    LisaaVapaatListaan(lohko.sNumeroListassa, lohko.Lohko, lohko.kasvuLohTunnus, lohko.Pala, avain, true, false);
+    return true;
+}
+
+void frmLannoitus::cmdPoista_Click()
+{
+    GLOBAL::State& tila = GLOBAL::state();
+    const qint32 avain = tila.LohkoTietue.keyLohko;
+    if (avain == 0)
+        return;
+    if (basSUUNNITELMA::OnkoLohkollaSuunnitelmia(pubDBPolku, avain, basSUUNNITELMA::Molemmat, true))
+        return;
+    if (!TarkistaYksiValittu(*lstVapaat))
+        return;
+    if (common::show({"Haluatko poistaa lohkon listasta ?", common::Icon::Question, common::Buttons::YesNo, QString(),
+                      false, common::Answer::No}) != common::Answer::Yes)
+        return;
+    Odotusosoitin odota;
+    if (dtaKirjanpito) {
+        try {
+            dtaKirjanpito->UpdateRecord();
+        } catch (const std::exception& virhe) {
+            basTIEDOSTOT::NaytaLevyvirhe({-1, QString::fromUtf8(virhe.what())});
+            return;
+        }
+    }
+    // The parcel of the current line is the one the user sees chosen.
+    const qint32 poistettava = lstVapaat->currentItem()->data(Qt::UserRole).toInt();
+    if (!basTIEDOSTOT::PoistaLohko(pubDBPolku, poistettava))
+        return;
+    if (mcolKarttojenLiitokset.OnkoALohkoLiitetty(poistettava) &&
+        mcolKarttojenLiitokset.PuraLiitos(poistettava, QString(), QString()))
+        mcolKarttojenLiitokset.Tallenna(pubDBPolku);
+    PoistaLohkonRivi(poistettava);
+    if (lstVapaat->count() == 0)
+        return;
+    if (lstVapaat->currentRow() < 0)
+        lstVapaat->setCurrentRow(0);
+    else
+        lstVapaat_Click();
+}
+
+void frmLannoitus::cmdMuutaVapaa_Click()
+{
+    if (!TarkistaYksiValittu(*lstVapaat))
+        return;
+    GLOBAL::State& tila = GLOBAL::state();
+    LohkoTietue& lohko = tila.LohkoTietue;
+    if (!basSUUNNITELMA::OnkoLohkollaSuunnitelmia(pubDBPolku, lohko.keyLohko, basSUUNNITELMA::Molemmat, true))
+        return; // the soil-test card edits an unplanned parcel
+    if (!mbSuunnitellunMuutosKerrottu) {
+        mbSuunnitellunMuutosKerrottu = true;
+        common::show("Lohkolla on jo suunnitelma (lannoitus ja/tai kalkitus). Sen viljavuusarvoja ei voida muuttaa. "
+                     "Pura tarvittaessa suunnitelma.",
+                     common::Icon::Information);
+    }
+    const float vanhaAla = lohko.Pala;
+    LohkonPerustiedot tiedot{lohko.Lohko, lohko.perLohTunnus, lohko.kasvuLohTunnus, lohko.Pala};
+    if (frmMuutaLohko::PerustietojenMuutos(tiedot, this)) {
+        lohko.Lohko = tiedot.nimi;
+        lohko.perLohTunnus = tiedot.peruslohko;
+        lohko.kasvuLohTunnus = tiedot.kasvulohko;
+        lohko.Pala = tiedot.ala;
+        if (basTIEDOSTOT::TallennaLohko(pubDBPolku, lohko.keyLohko, lohko, tila.colLohkonNaytteet))
+            PaivitaLohkonRivi(lohko.keyLohko, lohko.sNumeroListassa, lohko.Lohko, lohko.kasvuLohTunnus, lohko.Pala);
+        if (mPeruslohkolista)
+            mPeruslohkolista->PaivitaLista();
+    }
+    if (lohko.Pala != vanhaAla)
+        common::show("Pinta-alojen muutokset näkyvät tulosteissa ja varastolaskelmissa VASTA kun suunnitelma on "
+                     "avattu uudelleen. Tee tarvittava muutokset muillekin lohkoille, sulje suunnitelma ja avaa se "
+                     "uudelleen.\rKalkitussuunnitelmissa kalkin kokonaismäärät eivät muutu uutta pinta-alaa "
+                     "vastaaviksi. Ne on tarvittaessa tehtävä uudelleen.",
+                     common::Icon::Information);
 }
 
 frmEdVuodenMuistiinpano* frmLannoitus::EdVuodenMuistiinpano() const

@@ -102,6 +102,17 @@ public:
     void KohdistaLohkoon(qint32 avain);
     // Runs the list's click: the current line's parcel becomes the current parcel.
     void KlikkaaVapaatListaa();
+    // Stores the parcel of LohkoTietue and colLohkonNaytteet as a new parcel of
+    // the plan, without plans, and lists it. False when it could not be stored.
+    bool LisaaUusiLohko();
+    // Deletes the current parcel after asking; a planned parcel is refused.
+    void cmdPoista_Click();
+    // Changes the current parcel; a planned one keeps its soil values and only
+    // its name, ids and area can change.
+    void cmdMuutaVapaa_Click();
+    // True when the list has lines, a current line and at most one selected line;
+    // otherwise tells why.
+    bool TarkistaYksiValittu(QListWidget& lista);
     // The number of selected lines of a list.
     static qint16 FRMMontakoValittuna(const QListWidget& lista);
     // The number of planned parcels.
@@ -206,6 +217,8 @@ private:
     std::unique_ptr<platform::ui::DataControl> dtaKirjanpito;
     std::unique_ptr<platform::ui::DataControl> dtaKirjanpito_2;
     bool mbPurettu = false;
+    // Told once while the window is loaded.
+    bool mbSuunnitellunMuutosKerrottu = false;
     QPointer<frmPeruslohkolista> mPeruslohkolista;
     QPointer<frmEdVuodenMuistiinpano> mEdVuodenMuistiinpano;
 };
