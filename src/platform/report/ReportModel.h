@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/report/ReportDefinition.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace platform::report {
+
+// A report's content before it is laid out on pages: its title, its columns and
+// the rows as texts, one text per column. Knows nothing of paper or pages.
+struct ReportModel {
+    QString title;
+    QList<ReportColumn> columns;
+    QList<QStringList> rows;
+
+    // Reads the definition's rows from the data file (opened read-only). Table and
+    // field names are checked against the file's own tables and columns and used
+    // as quoted identifiers. Throws Error with the database layer's number when
+    // the file cannot be read or lacks the table or a field.
+    static ReportModel read(const ReportDefinition& definition, const QString& dataFile);
+};
+
+} // namespace platform::report

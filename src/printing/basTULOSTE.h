@@ -1,0 +1,20 @@
+#pragma once
+
+#include "plandb/Yhteenveto.h"
+
+#include <QList>
+#include <QString>
+
+// The report rows a printout collects before they are written into the plan's
+// YHTEENVETO and the report is run over the plan. A row list starts with the
+// placeholder row 0, which the writers skip.
+namespace basTULOSTE {
+
+// A new five-column row list: the placeholder row only.
+QList<Tulosterivi5> UudetTulosterivit5();
+
+// Appends one row of five texts.
+void LisaaTulosterivi5(QList<Tulosterivi5>& rivit, const QString& sarake1, const QString& sarake2,
+                       const QString& sarake3, const QString& sarake4, const QString& sarake5);
+
+} // namespace basTULOSTE

@@ -1,0 +1,140 @@
+#include "plandb/PlanFixture.h"
+#include "plandb/Yhteenveto.h"
+#include "platform/db/Database.h"
+#include "platform/report/Error.h"
+#include "platform/report/Report.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace {
+
+using platform::report::Alignment;
+using platform::report::Report;
+using testing_support::programFolder;
+
+Report reportOf(const QString& reportFile, const QString& dataFile)
+{
+    Report report;
+    report.reportFile = reportFile;
+    report.dataFile = dataFile;
+    return report;
+}
+
+QString yhteenvetoReport()
+{
+    return programFolder() + "raportitA10/yhteenveto_a10.rpt";
+}
+
+class ReportModelTest : public testing_support::PlanFixture {};
+
+TEST_F(ReportModelTest, YhteenvetoListsTheSummaryRowsInStoredOrder)
+{
+    // Row 0 is the writers' placeholder; the rest are deliberately not in text order.
+    ASSERT_TRUE(basTIEDOSTOT::TallennaYhteenveto5(plan, {{"ei kirjoiteta", "", "", "", ""},
+                                                         {"KORJATTAVAT SUUNNITELMAT", "", "", "", ""},
+                                                         {"12-345 (2) Ylä-Mäki", "", "", "", ""},
+                                                         {"  ", "", "", "", ""},
+                                                         {"Ammoniumnitraatti", "1200", "30", "", "1,5"}}));
+    const auto model = reportOf(yhteenvetoReport(), plan).prepare();
+
+    EXPECT_EQ(model.title, "Yhteenveto");
+    ASSERT_EQ(model.columns.size(), 5);
+    EXPECT_EQ(model.columns[0].field, "sarake1");
+    EXPECT_EQ(model.columns[0].alignment, Alignment::Left);
+    EXPECT_EQ(model.columns[4].field, "sarake5");
+    EXPECT_EQ(model.columns[4].alignment, Alignment::Right);
+    const QList<QStringList> expected{{"KORJATTAVAT SUUNNITELMAT", "", "", "", ""},
+                                      {"12-345 (2) Ylä-Mäki", "", "", "", ""},
+                                      {"  ", "", "", "", ""},
+                                      {"Ammoniumnitraatti", "1200", "30", "", "1,5"}};
+    EXPECT_EQ(model.rows, expected);
+}
+
+TEST_F(ReportModelTest, NamesAreMatchedToTheFilesSpellingAndQuoted)
+{
+    const QString data = folder.path("nimet.db");
+    {
+        const auto database = platform::db::Database::create(data);
+        database.execute("CREATE TABLE \"Taulu x\" (\"select\" TEXT, \"a\"\"b\" INTEGER, Nimi TEXT)");
+        database.execute("INSERT INTO \"Taulu x\" VALUES ('y', 2, 'Bee'), (NULL, 1, 'Aa')");
+    }
+    platform::db::Database::closeIdle(data);
+    const QString definition = folder.write("nimet.rpt", R"({"format": 1, "title": "Nimet", "table": "taulu X",
+        "columns": [{"field": "NIMI", "width": 3}, {"field": "select", "width": 2, "align": "center"},
+                    {"field": "a\"b", "width": 2, "align": "right"}],
+        "order": ["a\"b"]})");
+
+    const auto model = reportOf(definition, data).prepare();
+
+    EXPECT_EQ(model.rows, (QList<QStringList>{{"Aa", "", "1"}, {"Bee", "y", "2"}}));
+    EXPECT_EQ(model.columns[1].alignment, Alignment::Center);
+}
+
+// A run that fails names the failure with a number the caller can show, and the
+// data file is only ever read.
+struct FailureCase {
+    const char* name;
+    std::optional<QByteArray> definition; // none: the file does not exist
+    enum Data { Plan, Missing, NotADatabase } data = Plan;
+    int destination = Report::Window;
+    int number = 0;
+    const char* words = "";
+};
+
+const QByteArray summary = R"({"format": 1, "title": "", "table": "YHTEENVETO",
+    "columns": [{"field": "sarake1", "width": 8}], "order": ["rowid"]})";
+
+const FailureCase failureCases[] = {
+    {"MissingReportFile", std::nullopt, FailureCase::Plan, 0, 53, "ei löydy"},
+    {"NotJson", QByteArray("{\"format\": 1, \"table\": "), FailureCase::Plan, 0, 321, "virheellinen"},
+    {"UnknownFormat",
+     QByteArray(R"({"format": 7, "table": "YHTEENVETO", "columns": [{"field": "sarake1", "width": 8}]})"),
+     FailureCase::Plan, 0, 321, "muoto"},
+    {"NoColumns", QByteArray(R"({"format": 1, "table": "YHTEENVETO", "columns": []})"), FailureCase::Plan, 0, 321,
+     "sarakkeet"},
+    {"UnknownColumn",
+     QByteArray(R"({"format": 1, "table": "YHTEENVETO", "columns": [{"field": "sarake9", "width": 8}]})"),
+     FailureCase::Plan, 0, 3265, "sarake9"},
+    {"SqlForAColumn", QByteArray(R"({"format": 1, "table": "YHTEENVETO",
+        "columns": [{"field": "sarake1 FROM YHTEENVETO; DROP TABLE LOHKOT; --", "width": 8}]})"),
+     FailureCase::Plan, 0, 3265, "DROP TABLE"},
+    {"UnknownOrderField",
+     QByteArray(R"({"format": 1, "table": "YHTEENVETO", "columns": [{"field": "sarake1", "width": 8}],
+        "order": ["1; DELETE FROM LOHKOT"]})"),
+     FailureCase::Plan, 0, 3265, "DELETE"},
+    {"UnknownTable", QByteArray(R"({"format": 1, "table": "TULOSTE", "columns": [{"field": "sarake1", "width": 8}]})"),
+     FailureCase::Plan, 0, 3078, "TULOSTE"},
+    {"MissingDataFile", summary, FailureCase::Missing, 0, 3024, "ei löydy"},
+    {"DataFileNotADatabase", summary, FailureCase::NotADatabase, 0, 3343, ""},
+    {"UnknownDestination", summary, FailureCase::Plan, 2, 5, "2"},
+};
+
+class ReportFailureTest : public testing_support::PlanFixture, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(ReportFailureTest, IsReportedWithItsNumberAndTheDataLeftAlone)
+{
+    const FailureCase& c = GetParam();
+    ASSERT_TRUE(basTIEDOSTOT::TallennaYhteenveto5(plan, {{}, {"rivi", "", "", "", ""}}));
+    const QString before = testing_support::databaseContent(plan);
+    Report report;
+    report.reportFile = c.definition ? folder.write("raportti.rpt", *c.definition) : folder.path("puuttuu.rpt");
+    report.dataFile = c.data == FailureCase::Plan      ? plan
+                      : c.data == FailureCase::Missing ? folder.path("puuttuu.s10")
+                                                       : folder.write("teksti.s10", QByteArray(4096, 'x'));
+    report.destination = c.destination;
+
+    try {
+        report.prepare();
+        FAIL() << "no error";
+    } catch (const platform::report::Error& error) {
+        EXPECT_EQ(error.number(), c.number) << error.description().toStdString();
+        EXPECT_TRUE(error.description().contains(QString::fromUtf8(c.words))) << error.description().toStdString();
+    }
+    EXPECT_EQ(testing_support::databaseContent(plan), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, ReportFailureTest, ::testing::ValuesIn(failureCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,111 @@
+#include "platform/report/ui/ReportRunner.h"
+#include "plandb/PlanFixture.h"
+#include "plandb/Yhteenveto.h"
+#include "platform/report/Error.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::report::Report;
+
+// The text layer of a PDF file, as poppler's pdftotext reads it.
+QString pdfText(const QString& pdf)
+{
+    const QString tool = QStandardPaths::findExecutable("pdftotext");
+    if (tool.isEmpty()) {
+        ADD_FAILURE() << "pdftotext (poppler-utils) is missing: run scripts/setup";
+        return {};
+    }
+    QProcess process;
+    process.start(tool, {"-layout", "-enc", "UTF-8", pdf, "-"});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+        ADD_FAILURE() << "pdftotext failed: " << process.readAllStandardError().toStdString();
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+class ReportRunnerTest : public testing_support::PlanFixture {
+protected:
+    Report summaryOfThePlan() const
+    {
+        Report report;
+        report.reportFile = testing_support::programFolder() + "raportitA10/yhteenveto_a10.rpt";
+        report.dataFile = plan;
+        return report;
+    }
+};
+
+TEST_F(ReportRunnerTest, PdfHoldsEveryRowInOrderOverNumberedPages)
+{
+    QList<Tulosterivi5> rows{{}};
+    for (int i = 1; i <= 130; ++i)
+        rows << Tulosterivi5{QString("Lohko %1 Yläpelto").arg(i, 3, 10, QChar('0')), QString::number(i * 10), "", "",
+                             i == 130 ? "viimeinen" : ""};
+    ASSERT_TRUE(basTIEDOSTOT::TallennaYhteenveto5(plan, rows));
+
+    const QString pdf = folder.path("yhteenveto.pdf");
+    platform::report::ui::renderToPdf(summaryOfThePlan(), pdf);
+    const QString text = pdfText(pdf);
+
+    EXPECT_TRUE(text.contains("Yhteenveto"));
+    qsizetype at = 0;
+    for (int i = 1; i <= 130; ++i) {
+        const qsizetype found = text.indexOf(QString("Lohko %1 Yläpelto").arg(i, 3, 10, QChar('0')), at);
+        ASSERT_GE(found, at) << "row " << i;
+        at = found;
+    }
+    EXPECT_TRUE(text.contains("viimeinen"));
+    EXPECT_TRUE(text.contains("1300"));
+    const int pages = text.count("Sivu ");
+    EXPECT_GE(pages, 2);
+    EXPECT_TRUE(text.contains(QString("Sivu %1/%1").arg(pages)));
+    EXPECT_TRUE(text.indexOf(QString("Sivu 1/%1").arg(pages)) < text.indexOf("Lohko 100 Yläpelto"));
+}
+
+TEST_F(ReportRunnerTest, EmptyTableStillGivesAPage)
+{
+    ASSERT_TRUE(basTIEDOSTOT::TallennaYhteenveto5(plan, {{}}));
+    const QString pdf = folder.path("tyhja.pdf");
+    platform::report::ui::renderToPdf(summaryOfThePlan(), pdf);
+    EXPECT_TRUE(pdfText(pdf).contains("Sivu 1/1"));
+}
+
+TEST_F(ReportRunnerTest, PreviewOpensMaximisedWithTheTitleAndBelongsToItsOwner)
+{
+    ASSERT_TRUE(basTIEDOSTOT::TallennaYhteenveto5(plan, {{}, {"rivi", "", "", "", ""}}));
+    Report report = summaryOfThePlan();
+    report.destination = Report::Window;
+    report.windowTitle = "Aravo";
+    report.windowRect = QRect(1, 1, 800, 600);
+    QWidget owner;
+
+    QWidget* preview = platform::report::ui::run(report, &owner);
+
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->isVisible());
+    EXPECT_TRUE(preview->isWindow());
+    EXPECT_EQ(preview->windowTitle(), "Aravo");
+    EXPECT_TRUE(preview->windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(preview->parentWidget(), &owner);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(ReportRunnerTest, FailedRunOpensNothing)
+{
+    Report report = summaryOfThePlan();
+    report.reportFile = folder.path("puuttuu.rpt");
+    QWidget owner;
+    EXPECT_THROW(platform::report::ui::run(report, &owner), platform::report::Error);
+    EXPECT_TRUE(owner.findChildren<QWidget*>().isEmpty());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_THROW(platform::report::ui::renderToPdf(summaryOfThePlan(), folder.path("ei/kansiota/x.pdf")),
+                 platform::report::Error);
+}
+
+} // namespace
