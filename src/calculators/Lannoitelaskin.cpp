@@ -33,7 +33,9 @@ QString desimaalina(float x)
 
 } // namespace
 
-Lannoitelaskin::Lannoitelaskin(LannoiteTaulukkoTyyppi taulukko) : taulukko_(std::move(taulukko)) {}
+Lannoitelaskin::Lannoitelaskin(LannoiteTaulukkoTyyppi taulukko) : taulukko_(std::move(taulukko))
+{
+}
 
 QStringList Lannoitelaskin::lannoitenimet() const
 {

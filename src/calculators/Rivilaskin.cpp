@@ -42,9 +42,8 @@ bool Rivilaskin::LisaaLukuLaskimeen(QString luku, bool tutkiLuku, const QString&
             return false;
         }
     }
-    const int paikka = mihinPaikkaan && *mihinPaikkaan >= 0 && *mihinPaikkaan <= lstAlat.size()
-                           ? *mihinPaikkaan
-                           : int(lstAlat.size());
+    const int paikka =
+        mihinPaikkaan && *mihinPaikkaan >= 0 && *mihinPaikkaan <= lstAlat.size() ? *mihinPaikkaan : int(lstAlat.size());
 
     // The rest of the text may hold the blanks the number box lets through.
     luku = luku.trimmed();

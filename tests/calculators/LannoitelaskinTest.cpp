@@ -26,7 +26,8 @@ protected:
     LannoitelaskinTest()
     {
         state().LannoiteTaulukko = {LannoiteTietue{}, lannoite("Y-lannos 27", 27, 3, 0, 0.35f),
-                                    lannoite("PK-lannos", 0, 5.5f, 12, 0.5f), lannoite("Typpi 20,6", 20.6f, 0, 0, 0.3f)};
+                                    lannoite("PK-lannos", 0, 5.5f, 12, 0.5f),
+                                    lannoite("Typpi 20,6", 20.6f, 0, 0, 0.3f)};
         laskin = Lannoitelaskin(state().LannoiteTaulukko);
     }
     Lannoitelaskin laskin{{}};
@@ -50,12 +51,10 @@ TEST_F(LannoitelaskinTest, RateFromANeedIsCutAndSuppliesRounded)
         std::array<QString, 3> saanti;
     };
     const QList<Tapaus> tapaukset = {
-        {0, 0, "110", "407", {"110", "12", "0"}}, // 11000 / 27 = 407.4
-        {0, 1, "30", "1000", {"270", "30", "0"}},
-        {1, 2, "100", "833", {"0", "46", "100"}}, // 833.3; K 99.96
-        {2, 0, "103", "499", {"103", "0", "0"}},  // content 20.6 as a single: 499.99...
-        {2, 0, "0", "0", {"0", "0", "0"}},
-        {0, 0, "999", "3700", {"999", "111", "0"}},
+        {0, 0, "110", "407", {"110", "12", "0"}},                                           // 11000 / 27 = 407.4
+        {0, 1, "30", "1000", {"270", "30", "0"}}, {1, 2, "100", "833", {"0", "46", "100"}}, // 833.3; K 99.96
+        {2, 0, "103", "499", {"103", "0", "0"}}, // content 20.6 as a single: 499.99...
+        {2, 0, "0", "0", {"0", "0", "0"}},        {0, 0, "999", "3700", {"999", "111", "0"}},
     };
     for (const Tapaus& t : tapaukset) {
         Lannoitelaskin l(state().LannoiteTaulukko);

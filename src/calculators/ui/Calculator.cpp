@@ -195,10 +195,12 @@ QWidget* Calculator::luoLannoitelaskin()
     lblKustannus = luku();
     txtKgYht = syotto();
     lblYhtMk = luku();
-    const QList<QPair<QString, QWidget*>> kentat = {
-        {"P-ala, ha", txtPala},         {"Hinta E/kg", txtHinta},
-        {"Levitysmäärä kg/ha", txtMaara}, {"Kustannus E/ha", lblKustannus},
-        {"Käyttömäärä yhteensä kg", txtKgYht}, {"Kustannus yhteensä E", lblYhtMk}};
+    const QList<QPair<QString, QWidget*>> kentat = {{"P-ala, ha", txtPala},
+                                                    {"Hinta E/kg", txtHinta},
+                                                    {"Levitysmäärä kg/ha", txtMaara},
+                                                    {"Kustannus E/ha", lblKustannus},
+                                                    {"Käyttömäärä yhteensä kg", txtKgYht},
+                                                    {"Kustannus yhteensä E", lblYhtMk}};
     for (int r = 0; r < kentat.size(); ++r) {
         ruudukko->addWidget(new QLabel(kentat[r].first), 4 + r, 1);
         ruudukko->addWidget(kentat[r].second, 4 + r, 2);
@@ -207,7 +209,8 @@ QWidget* Calculator::luoLannoitelaskin()
     desimaaliluvut(txtHinta, 7, 50);
     kokonaisluvut(txtMaara, 5, 2000);
     kokonaisluvut(txtKgYht, 5, 99999);
-    connect(txtPala, &QLineEdit::textEdited, this, [this](const QString& t) { lannoitteelle([&] { lannoite.muutaPala(t); }); });
+    connect(txtPala, &QLineEdit::textEdited, this,
+            [this](const QString& t) { lannoitteelle([&] { lannoite.muutaPala(t); }); });
     connect(txtHinta, &QLineEdit::textEdited, this,
             [this](const QString& t) { lannoitteelle([&] { lannoite.muutaHinta(t); }); });
     connect(txtMaara, &QLineEdit::textEdited, this,
@@ -260,7 +263,8 @@ QWidget* Calculator::luoLannoitelaskin()
     painikkeet->addWidget(cmdOhje);
     ruudukko->addLayout(painikkeet, 13, 0, 1, 5);
 
-    connect(cmdLisaaMuistiin, &QPushButton::clicked, this, [this] { lannoitteelle([&] { lannoite.lisaaMuistiin(); }); });
+    connect(cmdLisaaMuistiin, &QPushButton::clicked, this,
+            [this] { lannoitteelle([&] { lannoite.lisaaMuistiin(); }); });
     connect(cmdNollaaMuisti, &QPushButton::clicked, this, [this] { lannoitteelle([&] { lannoite.nollaaMuisti(); }); });
     connect(cmdSiirra, &QPushButton::clicked, this, [this] {
         if (lannoite.siirra(pubMaaraaLannoite))

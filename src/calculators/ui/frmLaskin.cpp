@@ -178,9 +178,8 @@ void frmLaskin::luoOhjaimet()
         if (!mbPaivitetaan)
             komento([this, rivi] { malli.valitseRivi(rivi); });
     });
-    connect(lstAlat, &QListWidget::itemClicked, this, [this] {
-        komento([this] { malli.valitseRivi(lstAlat->currentRow()); });
-    });
+    connect(lstAlat, &QListWidget::itemClicked, this,
+            [this] { komento([this] { malli.valitseRivi(lstAlat->currentRow()); }); });
     connect(cmdTulosta, &QPushButton::clicked, this, &frmLaskin::cmdTulosta_Click);
     connect(cmdAsetukset, &QPushButton::clicked, this, [this] { frmLaskimenAsetukset::KysySiirtotapa(this); });
     connect(cmdPiilota, &QPushButton::clicked, this, &QWidget::hide);

@@ -1,5 +1,5 @@
-#include "calculators/MaaraaLannoiteKohde.h"
 #include "calculators/ui/Calculator.h"
+#include "calculators/MaaraaLannoiteKohde.h"
 #include "support/GlobalStateFixture.h"
 
 #include <QApplication>

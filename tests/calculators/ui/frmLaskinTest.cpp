@@ -1,9 +1,12 @@
-#include "calculators/ui/frmLaskimenAsetukset.h"
 #include "calculators/ui/frmLaskin.h"
+#include "calculators/ui/Calculator.h"
+#include "calculators/ui/frmLaskimenAsetukset.h"
 #include "common/ui/frmTulostusKesken.h"
+#include "shell/ui/Ohjelma.h"
 #include "support/GlobalStateFixture.h"
 #include "support/TestFolder.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
@@ -231,6 +234,38 @@ TEST_F(frmLaskinTest, TransferSettingsAreTakenOnlyWhenAccepted)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(frmLaskin::mbKysySiirtotapa);
     frmLaskin::mbKysySiirtotapa = frmLaskin::mbSiirraKasvilaji = true;
+}
+
+} // namespace
+
+namespace {
+
+TEST(LaskinValikko, MainWindowOpensBothCalculators)
+{
+    testing_support::RecordingPresenter boxes;
+    GLOBAL::reset();
+    Ohjelma ohjelma;
+    ASSERT_TRUE(ohjelma.mnuNelilaskin->isEnabled());
+    ASSERT_TRUE(ohjelma.mnuRivilaskin->isEnabled());
+
+    ohjelma.mnuRivilaskin->trigger();
+    frmLaskin* laskin = frmLaskin::ladattu();
+    ASSERT_NE(laskin, nullptr);
+    EXPECT_TRUE(laskin->isVisible());
+    EXPECT_EQ(laskin->parentWidget(), &ohjelma);
+    laskin->cmdSulje->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    bool nahty = false;
+    QTimer::singleShot(0, [&nahty] {
+        auto* nelilaskin = qobject_cast<Calculator*>(QApplication::activeModalWidget());
+        ASSERT_NE(nelilaskin, nullptr);
+        nahty = nelilaskin->windowTitle() == "Nelilaskin";
+        nelilaskin->cmdOKNeli->click();
+    });
+    ohjelma.mnuNelilaskin->trigger();
+    EXPECT_TRUE(nahty);
+    EXPECT_TRUE(boxes.messages.isEmpty());
 }
 
 } // namespace
