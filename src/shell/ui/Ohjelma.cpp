@@ -1,5 +1,7 @@
 #include "shell/ui/Ohjelma.h"
 
+#include "calculators/ui/Calculator.h"
+#include "calculators/ui/frmLaskin.h"
 #include "common/GLOBAL.h"
 #include "common/Ohjelmatiedot.h"
 #include "common/ui/Ikkunat.h"
@@ -164,8 +166,10 @@ void Ohjelma::luoValikot()
     asetaOhje(mnuLajikeN, 2000);
 
     mnuLaskin = menuBar()->addMenu("La&skin");
-    mnuNelilaskin = tulossa(mnuLaskin->addAction(common::ui::kuvake("ico16Laskin"), "Nelilaskin"));
-    mnuRivilaskin = tulossa(mnuLaskin->addAction("Rivilaskin"));
+    mnuNelilaskin = mnuLaskin->addAction(common::ui::kuvake("ico16Laskin"), "Nelilaskin");
+    connect(mnuNelilaskin, &QAction::triggered, this, [this] { Calculator::Nayta(this); });
+    mnuRivilaskin = mnuLaskin->addAction("Rivilaskin");
+    connect(mnuRivilaskin, &QAction::triggered, this, [this] { frmLaskin::lomake(this).NaytaLaskin(); });
     asetaOhje(mnuLaskin->menuAction(), 2000);
 
     mnuOhje = menuBar()->addMenu("&Ohje");

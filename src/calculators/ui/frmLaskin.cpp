@@ -1,0 +1,319 @@
+#include "calculators/ui/frmLaskin.h"
+
+#include "calculators/RivilaskimenTuloste.h"
+#include "calculators/ui/frmLaskimenAsetukset.h"
+#include "common/ErrorBoxes.h"
+#include "common/Presenter.h"
+#include "common/ui/Ikkunat.h"
+#include "common/ui/Kuvat.h"
+#include "common/ui/LineEditFilters.h"
+#include "common/ui/Ohje.h"
+#include "common/ui/frmTulostusKesken.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontMetricsF>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QPainter>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QPointer<frmLaskin>& laskin()
+{
+    static QPointer<frmLaskin> lomake;
+    return lomake;
+}
+
+QWidget* ohjelmanPaaikkuna()
+{
+    for (QWidget* ikkuna : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QMainWindow*>(ikkuna))
+            return ikkuna;
+    }
+    return nullptr;
+}
+
+// The printout's font: the system's sans-serif at 10 points.
+QFont tulosteenFontti()
+{
+    QFont fontti(QStringLiteral("Sans Serif"), 10);
+    fontti.setStyleHint(QFont::SansSerif);
+    return fontti;
+}
+
+} // namespace
+
+frmLaskin& frmLaskin::lomake(QWidget* paaikkuna)
+{
+    if (!laskin()) {
+        QWidget* omistaja = paaikkuna ? paaikkuna->window() : ohjelmanPaaikkuna();
+        laskin() = new frmLaskin(omistaja);
+    }
+    return *laskin();
+}
+
+frmLaskin* frmLaskin::ladattu()
+{
+    return laskin();
+}
+
+frmLaskin::frmLaskin(QWidget* paaikkuna)
+    : QWidget(paaikkuna, Qt::Window),
+      malli([this](const QString& teksti) { return QFontMetricsF(font()).horizontalAdvance(teksti); }),
+      mPaaikkuna(paaikkuna)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle("Rivilaskin");
+    setWindowIcon(common::ui::kuvake("ico16Aravo"));
+    setProperty("ohjeTunnus", Ohjeaihe);
+    luoOhjaimet();
+    valitseTulostin = [this](QPrinter& tulostin) {
+        QPrintDialog dialogi(&tulostin, this);
+        return dialogi.exec() == QDialog::Accepted;
+    };
+    paivita();
+    adjustSize();
+    common::ui::KeskitaLomake(*this);
+    chkPaalimmaisena->setChecked(true);
+}
+
+void frmLaskin::luoOhjaimet()
+{
+    using common::ui::kuvake;
+    fraSyottokehys = new QGroupBox;
+    txtLisattavaAla = new QLineEdit;
+    txtLisattavaAla->setMaxLength(calculators::Rivilaskin::LuvunPituus);
+    txtLisattavaTeksti = new QLineEdit;
+    txtLisattavaTeksti->setMaxLength(calculators::Rivilaskin::TekstinPituus);
+    cmdLisaa[0] = new QPushButton(kuvake("ico16Plus"), "Lisää");
+    cmdLisaa[1] = new QPushButton(kuvake("ico16Miinus"), "Vähennä");
+    cmdMuuta = new QPushButton(kuvake("ico16Korjaa"), "Muuta");
+    auto* syotto = new QGridLayout(fraSyottokehys);
+    syotto->addWidget(new QLabel("Luku"), 0, 0);
+    syotto->addWidget(new QLabel("Teksti"), 0, 1);
+    syotto->addWidget(txtLisattavaAla, 1, 0);
+    syotto->addWidget(txtLisattavaTeksti, 1, 1);
+    auto* syottopainikkeet = new QHBoxLayout;
+    syottopainikkeet->addWidget(cmdLisaa[0]);
+    syottopainikkeet->addWidget(cmdLisaa[1]);
+    syottopainikkeet->addWidget(cmdMuuta);
+    syotto->addLayout(syottopainikkeet, 1, 2);
+    syotto->setColumnStretch(1, 1);
+
+    fraListanKehys = new QGroupBox;
+    lstAlat = new QListWidget;
+    cmdPoista = new QPushButton("Poista");
+    cmdTyhjenna = new QPushButton("Tyhjennä");
+    cmdTulosta = new QPushButton(kuvake("ico16Tulosta"), "Tulosta");
+    lblSumma = new QLabel;
+    lblSumma->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lblLaskimessaRiveja = new QLabel;
+    auto* listanPainikkeet = new QVBoxLayout;
+    listanPainikkeet->addWidget(cmdPoista);
+    listanPainikkeet->addWidget(cmdTyhjenna);
+    listanPainikkeet->addWidget(cmdTulosta);
+    listanPainikkeet->addStretch();
+    auto* summa = new QHBoxLayout;
+    summa->addWidget(new QLabel("Summa:"));
+    summa->addWidget(lblSumma, 1);
+    summa->addWidget(lblLaskimessaRiveja);
+    auto* lista = new QGridLayout(fraListanKehys);
+    lista->addWidget(lstAlat, 0, 0);
+    lista->addLayout(listanPainikkeet, 0, 1);
+    lista->addLayout(summa, 1, 0);
+
+    picPainikekehys = new QWidget;
+    cmdAsetukset = new QPushButton("Asetukset");
+    cmdPiilota = new QPushButton(kuvake("ico16Piilota"), "Piilota");
+    cmdSulje = new QPushButton(kuvake("ico16Hylkaa"), "Sulje");
+    cmdOhje = new QPushButton(kuvake("ico16Ohje"), "Ohje");
+    chkPaalimmaisena = new QCheckBox(" Pidä ohjelmaikkunan päällä");
+    auto* palkki = new QHBoxLayout(picPainikekehys);
+    palkki->setContentsMargins(0, 0, 0, 0);
+    palkki->addWidget(cmdAsetukset);
+    palkki->addWidget(cmdPiilota);
+    palkki->addWidget(cmdSulje);
+    palkki->addWidget(cmdOhje);
+    palkki->addWidget(chkPaalimmaisena);
+
+    auto* asettelu = new QVBoxLayout(this);
+    asettelu->addWidget(fraSyottokehys, 0, Qt::AlignHCenter);
+    asettelu->addWidget(fraListanKehys, 1);
+    asettelu->addWidget(picPainikekehys, 0, Qt::AlignHCenter);
+
+    // The brackets hold a row's text apart from its number.
+    common::ui::asennaSuodatin(txtLisattavaTeksti, [](const Tekstikentta&, int nappain) {
+        return nappain == '[' || nappain == ']' ? 0 : nappain;
+    });
+    common::ui::ValitseKentanTeksti(txtLisattavaAla);
+    common::ui::ValitseKentanTeksti(txtLisattavaTeksti);
+
+    connect(cmdLisaa[0], &QPushButton::clicked, this, [this] {
+        komento([this] {
+            if (!malli.lisaa())
+                txtLisattavaAla->setFocus();
+        });
+    });
+    connect(cmdLisaa[1], &QPushButton::clicked, this, [this] {
+        komento([this] {
+            if (!malli.vahenna())
+                txtLisattavaAla->setFocus();
+        });
+    });
+    connect(cmdMuuta, &QPushButton::clicked, this, [this] { komento([this] { malli.muuta(); }); });
+    connect(cmdPoista, &QPushButton::clicked, this, [this] { komento([this] { malli.poista(); }); });
+    connect(cmdTyhjenna, &QPushButton::clicked, this, [this] { komento([this] { malli.tyhjenna(); }); });
+    connect(lstAlat, &QListWidget::currentRowChanged, this, [this](int rivi) {
+        if (!mbPaivitetaan)
+            komento([this, rivi] { malli.valitseRivi(rivi); });
+    });
+    connect(lstAlat, &QListWidget::itemClicked, this,
+            [this] { komento([this] { malli.valitseRivi(lstAlat->currentRow()); }); });
+    connect(cmdTulosta, &QPushButton::clicked, this, &frmLaskin::cmdTulosta_Click);
+    connect(cmdAsetukset, &QPushButton::clicked, this, [this] { frmLaskimenAsetukset::KysySiirtotapa(this); });
+    connect(cmdPiilota, &QPushButton::clicked, this, &QWidget::hide);
+    connect(cmdSulje, &QPushButton::clicked, this, &QWidget::close);
+    connect(cmdOhje, &QPushButton::clicked, this, [this] { PERUS::NaytaOhje(this, Ohjeaihe); });
+    connect(chkPaalimmaisena, &QCheckBox::toggled, this, &frmLaskin::chkPaalimmaisena_Click);
+}
+
+void frmLaskin::NaytaLaskin(std::optional<int> lTop, std::optional<int> lLeft)
+{
+    if (lTop && lLeft)
+        move(common::ui::twipseistaPikseleiksi(*lLeft), common::ui::twipseistaPikseleiksi(*lTop));
+    show();
+    raise();
+    chkPaalimmaisena_Click();
+}
+
+bool frmLaskin::LisaaLukuLaskimeen(const QString& vsLuku, bool vbTutkiLuku, const QString& vsTeksti,
+                                   std::optional<int> vvntMihinPaikkaan)
+{
+    const bool lisatty = malli.LisaaLukuLaskimeen(vsLuku, vbTutkiLuku, vsTeksti, vvntMihinPaikkaan);
+    if (!lisatty && isVisible())
+        txtLisattavaAla->setFocus();
+    paivita();
+    return lisatty;
+}
+
+void frmLaskin::LaskeSumma()
+{
+    malli.LaskeSumma();
+    paivita();
+}
+
+void frmLaskin::komento(const std::function<void()>& toiminto)
+{
+    malli.txtLisattavaAla = txtLisattavaAla->text();
+    malli.txtLisattavaTeksti = txtLisattavaTeksti->text();
+    toiminto();
+    paivita();
+}
+
+void frmLaskin::paivita()
+{
+    mbPaivitetaan = true;
+    QStringList nyt;
+    for (int i = 0; i < lstAlat->count(); ++i)
+        nyt << lstAlat->item(i)->text();
+    if (nyt != malli.lstAlat) {
+        lstAlat->clear();
+        lstAlat->addItems(malli.lstAlat);
+    }
+    lstAlat->setCurrentRow(malli.nykyinen);
+    if (malli.nykyinen < 0)
+        lstAlat->clearSelection();
+    mbPaivitetaan = false;
+    txtLisattavaAla->setText(malli.txtLisattavaAla);
+    txtLisattavaTeksti->setText(malli.txtLisattavaTeksti);
+    lblSumma->setText(malli.lblSumma);
+    lblLaskimessaRiveja->setText(malli.lblLaskimessaRiveja);
+}
+
+void frmLaskin::chkPaalimmaisena_Click()
+{
+    if (mPaaikkuna)
+        PERUS::AsetaOmistajaIkkuna(*this, *mPaaikkuna, chkPaalimmaisena->isChecked());
+}
+
+void frmLaskin::showEvent(QShowEvent* tapahtuma)
+{
+    QWidget::showEvent(tapahtuma);
+    // The window keeps its height and may only grow wider than it was made.
+    if (!mbKokoTallennettu) {
+        mbKokoTallennettu = true;
+        setMinimumWidth(width());
+        setFixedHeight(height());
+    }
+}
+
+void frmLaskin::cmdTulosta_Click()
+{
+    if (malli.lstAlat.isEmpty()) {
+        common::show(EiTulostettavaa, common::Icon::Information);
+        return;
+    }
+    QPrinter tulostin(QPrinter::HighResolution);
+    if (!valitseTulostin || !valitseTulostin(tulostin))
+        return;
+    Tulosta(tulostin);
+}
+
+bool frmLaskin::Tulosta(QPrinter& tulostin)
+{
+    frmTulostusKesken ilmoitus(this);
+    ilmoitus.naytaPaalimmaisena();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto valmis = [&ilmoitus] {
+        ilmoitus.close();
+        QApplication::restoreOverrideCursor();
+    };
+
+    // Positions are measured on the sheet in centimetres from its top left corner.
+    tulostin.setFullPage(true);
+    QPainter piirturi;
+    if (!piirturi.begin(&tulostin)) {
+        valmis();
+        return PERUS::NaytaVirheilmoitus("Rivilaskin", "Tulostinvirhe", 482);
+    }
+    const QFont fontti(tulosteenFontti(), &tulostin);
+    piirturi.setFont(fontti);
+    const QFontMetricsF mitat(fontti, &tulostin);
+    const double pisteitaSenttiin = tulostin.resolution() / 2.54;
+    const double sivunKorkeus = tulostin.paperRect(QPrinter::DevicePixel).height() / pisteitaSenttiin;
+
+    const calculators::RivilaskimenTuloste tuloste = calculators::asetteleTuloste(
+        malli.lstAlat, malli.lblSumma,
+        [&](const QString& teksti) { return mitat.horizontalAdvance(teksti) / pisteitaSenttiin; },
+        mitat.lineSpacing() / pisteitaSenttiin, sivunKorkeus);
+
+    bool onnistui = true;
+    for (int sivu = 0; sivu < tuloste.sivuja && onnistui; ++sivu) {
+        if (sivu > 0)
+            onnistui = tulostin.newPage();
+        for (const calculators::Tulosteteksti& t : tuloste.tekstit) {
+            if (t.sivu == sivu)
+                piirturi.drawText(QPointF(t.x, t.y) * pisteitaSenttiin + QPointF(0, mitat.ascent()), t.teksti);
+        }
+        for (const calculators::Tulosteviiva& v : tuloste.viivat) {
+            if (v.sivu == sivu)
+                piirturi.drawLine(QPointF(v.x1, v.y) * pisteitaSenttiin, QPointF(v.x2, v.y) * pisteitaSenttiin);
+        }
+    }
+    onnistui = piirturi.end() && onnistui;
+    valmis();
+    if (!onnistui)
+        return PERUS::NaytaVirheilmoitus("Rivilaskin", "Tulostinvirhe", 482);
+    return true;
+}
