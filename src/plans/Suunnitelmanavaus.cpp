@@ -3,6 +3,7 @@
 #include "common/ErrorBoxes.h"
 #include "common/GLOBAL.h"
 #include "fertilisers/LANNOITA.h"
+#include "fertilisers/basVirheellinenLannoite.h"
 #include "fertilisers/Varastot.h"
 #include "plandb/Lannoitteet.h"
 #include "plandb/Lohkot.h"
@@ -78,6 +79,8 @@ bool LueSuunnitelma(const QString& polku, GLOBAL::State& tila,
 
     if (!basTIEDOSTOT::LueLannoitteet(polku, tila.LannoiteTaulukko))
         return false;
+    // What the check finds is the user's to correct; the plan opens either way.
+    basVirheellinenLannoite::TarkistaVirheellisetLannoitteet(polku, tila.LannoiteTaulukko);
     // Without a readable string the fertilisers keep the flags they were read with.
     QString sallitut;
     if (basTIEDOSTOT::LueSallitutLannoitteet(polku, sallitut)) {

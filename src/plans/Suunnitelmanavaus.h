@@ -25,8 +25,8 @@ struct AvattuLohko {
 };
 
 // Reads an opened plan into the program state, as the plan window does before it
-// shows the parcels: the plan's own fertilisers with the farm's allowed-fertiliser
-// string fitted to them, the manure types, and every parcel in name order with
+// shows the parcels: the plan's own fertilisers (the faulty catalogue entry
+// corrected and its users listed) with the farm's allowed-fertiliser string fitted to them, the manure types, and every parcel in name order with
 // its crop plan entered in the plan summaries and the plan index. `lohkoLuettu`
 // is called for each parcel in turn. The summaries, the index and the manure
 // types start from a single empty element. False after a failed read, which has

@@ -11,6 +11,7 @@
 #include "common/ui/Viljavuuskuvat.h"
 #include "common/ui/frmTiedostot.h"
 #include "fertilisers/LANNOITA.h"
+#include "fertilisers/basVirheellinenLannoite.h"
 #include "plandb/Kirjanpito.h"
 #include "plandb/Kirjoitussuoja.h"
 #include "plandb/Lohkot.h"
@@ -25,6 +26,7 @@
 #include "plans/Vapaatlista.h"
 #include "plans/ui/frmEdVuodenMuistiinpano.h"
 #include "plans/ui/frmPeruslohkolista.h"
+#include "plans/ui/frmViallisetLohkot.h"
 #include "platform/ui/DataControl.h"
 #include "printing/basLANLOMAKE.h"
 
@@ -96,6 +98,9 @@ frmLannoitus::frmLannoitus(QMdiArea& tyoalue)
         if (QWidget* paa = paaikkuna())
             paa->close();
     };
+    basVirheellinenLannoite::NaytaKorjattavatLohkot = [this](const QStringList& rivit, const QString& polku) {
+        frmViallisetLohkot::NaytaKorjattavatLohkot(rivit, polku, this);
+    };
     connect(cmdSulje, &QPushButton::clicked, this, &frmLannoitus::cmdSulje_Click);
     connect(cmdLopeta, &QPushButton::clicked, this, &frmLannoitus::cmdLopeta_Click);
     connect(cmdOhje, &QPushButton::clicked, this, [this] { PERUS::NaytaOhje(this); });
@@ -116,6 +121,7 @@ frmLannoitus::~frmLannoitus()
 {
     // The memo window is a window of its own, not a child of this one.
     delete mEdVuodenMuistiinpano;
+    basVirheellinenLannoite::NaytaKorjattavatLohkot = nullptr;
 }
 
 void frmLannoitus::luoOhjaimet()
