@@ -26,8 +26,7 @@ bool LueKalkitussuunnitelma(const QString& polku, qint32 keyLohko, KalkitusTietu
     });
 }
 
-bool TallennaKalkitussuunnitelma(const QString& polku, qint32 keyLohko, const KalkitusTietue& tietue,
-                                 qint32& uusiAvain)
+bool TallennaKalkitussuunnitelma(const QString& polku, qint32 keyLohko, const KalkitusTietue& tietue, qint32& uusiAvain)
 {
     uusiAvain = 0;
     return plandb::levyvirheella([&] {

@@ -110,8 +110,8 @@ bool KalkinMuutosMalli::Poista()
         common::show("Listan alkuperäisiä kalkkilajeja ei voi poistaa.", common::Icon::Warning);
         return false;
     }
-    if (common::show("Haluakot poistaa listasta valitun kalkkilajin?", common::Icon::Question, common::Buttons::YesNo)
-        != common::Answer::Yes)
+    if (common::show("Haluakot poistaa listasta valitun kalkkilajin?", common::Icon::Question,
+                     common::Buttons::YesNo) != common::Answer::Yes)
         return false;
     const bool poistettu = basKALKKI::PoistaKalkkilaji(polku_, avain);
     return taytaLista() && poistettu;

@@ -47,20 +47,16 @@ const QStringList& Maalajit()
 
 const QStringList& Multavuudet()
 {
-    static const QStringList multavuudet{"-",
-                                         "vm, vähämultainen",
-                                         "m, multava",
-                                         "rm, runsasmultainen",
-                                         "erm, erit.runsasm.",
-                                         "Mm, multamaa",
-                                         "turvemaa"};
+    static const QStringList multavuudet{
+        "-",       "vm, vähämultainen", "m, multava", "rm, runsasmultainen", "erm, erit.runsasm.", "Mm, multamaa",
+        "turvemaa"};
     return multavuudet;
 }
 
 const QStringList& Etuliitteet()
 {
-    static const QStringList etuliitteet{"-",           "sr, sorainen", "hk, hiekkainen", "ht, hietainen",
-                                         "hs, hiesuinen", "s, savinen",  "mt, mutainen"};
+    static const QStringList etuliitteet{
+        "-", "sr, sorainen", "hk, hiekkainen", "ht, hietainen", "hs, hiesuinen", "s, savinen", "mt, mutainen"};
     return etuliitteet;
 }
 

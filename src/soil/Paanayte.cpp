@@ -20,10 +20,9 @@ void KopioiPaanayteLohkolle(const clsViljavuusnayte& n, LohkoTietue& l)
     l.MaalEtuliite = kiintea(n.naytMaalEtuliite, EtuliitteenLeveys);
     l.JankonMaalaji = kiintea(n.naytJankonMaalaji, MaalajinLeveys);
     l.JankonpH = n.naytJankonpH;
-    QString LohkoTietue::*const arvot[] = {&LohkoTietue::pHarvo, &LohkoTietue::CaPit, &LohkoTietue::PPit,
-                                           &LohkoTietue::KPit,   &LohkoTietue::MgPit, &LohkoTietue::CuPit,
-                                           &LohkoTietue::BPit,   &LohkoTietue::MnPit, &LohkoTietue::ZnPit,
-                                           &LohkoTietue::SPit};
+    QString LohkoTietue::*const arvot[] = {
+        &LohkoTietue::pHarvo, &LohkoTietue::CaPit, &LohkoTietue::PPit,  &LohkoTietue::KPit,  &LohkoTietue::MgPit,
+        &LohkoTietue::CuPit,  &LohkoTietue::BPit,  &LohkoTietue::MnPit, &LohkoTietue::ZnPit, &LohkoTietue::SPit};
     QString LohkoTietue::*const luokat[] = {&LohkoTietue::pH, &LohkoTietue::Ca, &LohkoTietue::p, &LohkoTietue::k,
                                             &LohkoTietue::Mg, &LohkoTietue::Cu, &LohkoTietue::b, &LohkoTietue::Mn,
                                             &LohkoTietue::Zn, &LohkoTietue::s};

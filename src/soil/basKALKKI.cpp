@@ -45,8 +45,8 @@ int Maakerroin(const QString& maalajiTeksti, const QString& multavuusTeksti, con
     }
     static const int savisetKivennaismaat[] = {3, 4, 6, 7};
     static const int muutKivennaismaat[] = {2, 3, 5, 6};
-    const bool savinen = etuliiteTeksti.trimmed() == "s, savinen" || maalaji == "Hs, hiesu"
-                         || maalaji == "HsMr, hiesumoreeni" || maalaji == "He, hiue";
+    const bool savinen = etuliiteTeksti.trimmed() == "s, savinen" || maalaji == "Hs, hiesu" ||
+                         maalaji == "HsMr, hiesumoreeni" || maalaji == "He, hiue";
     return savinen ? savisetKivennaismaat[multavuus] : muutKivennaismaat[multavuus];
 }
 
@@ -60,8 +60,8 @@ qint16 LaskeKalkitusmaara(float nousu, const QString& maalaji, const QString& mu
     return qint16(common::Int(f * double(nousu) / 0.4 + 0.5));
 }
 
-QString ArvioiPHKalkituksenJalkeen(float pH, float tHa, float kerroin, const QString& maalaji,
-                                   const QString& multavuus, const QString& etuliite)
+QString ArvioiPHKalkituksenJalkeen(float pH, float tHa, float kerroin, const QString& maalaji, const QString& multavuus,
+                                   const QString& etuliite)
 {
     const int f = Maakerroin(maalaji, multavuus, etuliite);
     if (f == 0 || kerroin == 0)
@@ -86,7 +86,7 @@ bool PHvaliLuokasta(const QString& luokkaTeksti, const QString& maalajiTeksti, c
         float ala, yla;
     };
     static const QStringList luokat{"Arv. korkea", "Korkea", "Hyvä", "Tyydyttävä", "Välttävä", "Huononlainen", "Huono"};
-    static const Vali perusvalit[] = {{6.4f, 13}, {6.0f, 6.3f}, {5.6f, 5.9f}, {5.2f, 5.5f},
+    static const Vali perusvalit[] = {{6.4f, 13},   {6.0f, 6.3f}, {5.6f, 5.9f}, {5.2f, 5.5f},
                                       {4.8f, 5.1f}, {4.4f, 4.7f}, {0, 4.3f}};
     const qsizetype i = luokat.indexOf(luokka);
     const Vali perus = i < 0 ? Vali{0, 0} : perusvalit[i];
@@ -145,12 +145,11 @@ QString KalkitussuunnitelmanTeksti(const KalkitusTietue& t, bool onJoSuunnitelma
     QStringList rivit;
     if (onJoSuunnitelma) {
         rivit << "Lohkolla on jo ennestään kalkitussuunnitelma. "
-                     "Jos haluat suunnitella lohkon uudelleen, poista ensin entinen suunnitelma."
+                 "Jos haluat suunnitella lohkon uudelleen, poista ensin entinen suunnitelma."
               << QString();
     }
     rivit << "Suunnittelun peruste: " + t.txtKasvi.trimmed()
-          << "Tavoitteena oleva pH: " + common::Str(t.tavoitePh).trimmed()
-          << "Kalkkilaji: " + t.txtKalkkilaji.trimmed()
+          << "Tavoitteena oleva pH: " + common::Str(t.tavoitePh).trimmed() << "Kalkkilaji: " + t.txtKalkkilaji.trimmed()
           << "Määrä hehtaarille: " + common::Format(t.tHa, "0.0 t")
           << "Määrä lohkolle: " + common::Format(t.yhteensa, "0.0 t");
     return rivit.join('\n') + '\n';

@@ -23,8 +23,8 @@ qint16 LaskeKalkitusmaara(float nousu, const QString& maalaji, const QString& mu
 // The pH expected after liming with the amount of the type, one decimal as the
 // program writes numbers (" 6.4"); " ?" without a soil factor, with a factor of
 // 0 and for a result above 8 or below 4.
-QString ArvioiPHKalkituksenJalkeen(float pH, float tHa, float kerroin, const QString& maalaji,
-                                   const QString& multavuus, const QString& etuliite);
+QString ArvioiPHKalkituksenJalkeen(float pH, float tHa, float kerroin, const QString& maalaji, const QString& multavuus,
+                                   const QString& etuliite);
 
 // The pH range of a class on the soil; false, bounds untouched, when the class
 // or soil type is not given, or the organic matter on a mineral soil.

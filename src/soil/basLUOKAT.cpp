@@ -37,21 +37,19 @@ int luokittele(Arvo v, const Rajat& L, float& ala, float& yla, bool negatiivinen
 // Class numbers run the other way from the limits: "Arv. korkea" 1 ... "Huono" 7.
 QString luokkateksti(int luokka)
 {
-    static const QStringList tekstit{"-", "Arv. korkea", "Korkea", "Hyvä", "Tyydyttävä", "Välttävä", "Huononlainen",
-                                     "Huono"};
+    static const QStringList tekstit{"-",          "Arv. korkea", "Korkea",       "Hyvä",
+                                     "Tyydyttävä", "Välttävä",    "Huononlainen", "Huono"};
     return tekstit.value(luokka, "-");
 }
 
-template <class Arvo>
-QString leima(Arvo v, const Rajat& L, float& ala, float& yla)
+template <class Arvo> QString leima(Arvo v, const Rajat& L, float& ala, float& yla)
 {
     return luokkateksti(luokittele(v, L, ala, yla));
 }
 
 const QStringList& savet()
 {
-    static const QStringList l{"HtS, hietasavi", "HeS, hieuesavi", "HsS, hiesusavi", "AS, aitosavi",
-                               "LjS, liejusavi"};
+    static const QStringList l{"HtS, hietasavi", "HeS, hieuesavi", "HsS, hiesusavi", "AS, aitosavi", "LjS, liejusavi"};
     return l;
 }
 
@@ -116,13 +114,12 @@ QString PaatteleFosforinLeima(float arvo, const QString& maalajiTeksti, const QS
                               float& yla)
 {
     static const QStringList hiuet{"He, hiue", "Hs, hiesu", "KHk, karkea hiekka", "HHk, hieno hiekka"};
-    static const QStringList karkeat{"Sr, sora",          "SrMr, soramoreeni",  "HkMr, hiekkamoreeni",
-                                     "KHt, karkea hieta", "HHt, hieno hieta",   "HtMr, hietamoreeni",
+    static const QStringList karkeat{"Sr, sora",           "SrMr, soramoreeni", "HkMr, hiekkamoreeni",
+                                     "KHt, karkea hieta",  "HHt, hieno hieta",  "HtMr, hietamoreeni",
                                      "HsMr, hiesumoreeni", "SMr, savimoreeni"};
-    static const QStringList eloperaiset{"Lj, lieju",          "Jm, järvimuta",       "Mm, multamaa",
-                                         "BCt, ruskos.turve",  "Ct, saraturve",       "LCt, metsäsaraturve",
-                                         "SCt, rahkasaraturve", "Mt, muta",           "CSt, sararahkaturve",
-                                         "LSt, metsärahkaturve"};
+    static const QStringList eloperaiset{
+        "Lj, lieju",           "Jm, järvimuta",       "Mm, multamaa", "BCt, ruskos.turve",   "Ct, saraturve",
+        "LCt, metsäsaraturve", "SCt, rahkasaraturve", "Mt, muta",     "CSt, sararahkaturve", "LSt, metsärahkaturve"};
     const QString maalaji = maalajiTeksti.trimmed();
     if (maalaji == "St, rahkaturve")
         return leima(arvo, {1.3f, 2.7f, 5.3f, 10, 15, 20}, ala, yla);
@@ -157,11 +154,10 @@ QString PaatteleFosforinLeima(float arvo, const QString& maalajiTeksti, const QS
 QString PaatteleKaliuminLeima(double arvo, const QString& maalajiTeksti, float& ala, float& yla)
 {
     static const QStringList raskaat{"HtS, hietasavi", "HeS, hieuesavi", "HsS, hiesusavi", "AS, aitosavi"};
-    static const QStringList keskikarkeat{"KHt, karkea hieta", "HHt, hieno hieta",   "He, hiue",
-                                          "Hs, hiesu",         "LjS, liejusavi",     "HtMr, hietamoreeni",
-                                          "HsMr, hiesumoreeni", "SMr, savimoreeni",  "Lj, lieju",
-                                          "Jm, järvimuta",     "Mm, multamaa"};
-    static const QStringList karkeat{"Sr, sora",          "KHk, karkea hiekka", "HHk, hieno hiekka",
+    static const QStringList keskikarkeat{
+        "KHt, karkea hieta",  "HHt, hieno hieta", "He, hiue",  "Hs, hiesu",     "LjS, liejusavi", "HtMr, hietamoreeni",
+        "HsMr, hiesumoreeni", "SMr, savimoreeni", "Lj, lieju", "Jm, järvimuta", "Mm, multamaa"};
+    static const QStringList karkeat{"Sr, sora",          "KHk, karkea hiekka",  "HHk, hieno hiekka",
                                      "SrMr, soramoreeni", "HkMr, hiekkamoreeni", "BCt, ruskos.turve",
                                      "Ct, saraturve",     "LCt, metsäsaraturve", "SCt, rahkasaraturve",
                                      "Mt, muta",          "CSt, sararahkaturve", "LSt, metsärahkaturve",
@@ -181,8 +177,8 @@ QString PaatteleKaliuminLeima(double arvo, const QString& maalajiTeksti, float& 
 QString PaatteleMagnesiuminLeima(float arvo, const QString& maalaji, float& ala, float& yla)
 {
     const bool savi = PERUS::MaalajinRyhma(maalaji) == 0;
-    const std::array<float, 5> L = savi ? std::array<float, 5>{100, 150, 200, 400, 600}
-                                        : std::array<float, 5>{50, 80, 120, 200, 400};
+    const std::array<float, 5> L =
+        savi ? std::array<float, 5>{100, 150, 200, 400, 600} : std::array<float, 5>{50, 80, 120, 200, 400};
     if (arvo >= L[4]) {
         // No "Arv. korkea" for magnesium: the top class is "Korkea".
         ala = L[4];
@@ -247,17 +243,28 @@ QString PaatteleSuureenLeima(int suure, float arvo, const QString& maalaji, cons
                              float& ala, float& yla)
 {
     switch (suure) {
-    case 0: return PaattelePHnLeima(arvo, maalaji, multavuus, ala, yla);
-    case 1: return PaatteleKalsiuminLeima(arvo, maalaji, ala, yla);
-    case 2: return PaatteleFosforinLeima(arvo, maalaji, multavuus, ala, yla);
-    case 3: return PaatteleKaliuminLeima(arvo, maalaji, ala, yla);
-    case 4: return PaatteleMagnesiuminLeima(arvo, maalaji, ala, yla);
-    case 5: return PaatteleKuparinLeima(arvo, maalaji, pH, ala, yla);
-    case 6: return PaatteleBoorinLeima(arvo, maalaji, pH, ala, yla);
-    case 7: return PaatteleMangaaninLeima(arvo, ala, yla);
-    case 8: return PaatteleSinkinLeima(arvo, ala, yla);
-    case 9: return PaatteleRikinLeima(arvo, ala, yla);
-    default: return "-";
+    case 0:
+        return PaattelePHnLeima(arvo, maalaji, multavuus, ala, yla);
+    case 1:
+        return PaatteleKalsiuminLeima(arvo, maalaji, ala, yla);
+    case 2:
+        return PaatteleFosforinLeima(arvo, maalaji, multavuus, ala, yla);
+    case 3:
+        return PaatteleKaliuminLeima(arvo, maalaji, ala, yla);
+    case 4:
+        return PaatteleMagnesiuminLeima(arvo, maalaji, ala, yla);
+    case 5:
+        return PaatteleKuparinLeima(arvo, maalaji, pH, ala, yla);
+    case 6:
+        return PaatteleBoorinLeima(arvo, maalaji, pH, ala, yla);
+    case 7:
+        return PaatteleMangaaninLeima(arvo, ala, yla);
+    case 8:
+        return PaatteleSinkinLeima(arvo, ala, yla);
+    case 9:
+        return PaatteleRikinLeima(arvo, ala, yla);
+    default:
+        return "-";
     }
 }
 

@@ -1,5 +1,5 @@
-#include "PlanFixture.h"
 #include "plandb/Kalkitus.h"
+#include "PlanFixture.h"
 #include "plandb/Lohkot.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +28,8 @@ protected:
     }
     static KalkitusTietue suunnitelma()
     {
-        return {0, 0, 1, "Ruokaperuna (alhainen pH-tavoite)", 6.2f, "Dolomiitti, Mg-pitoinen kalkki ja muuta", 6, 15.5f};
+        return {0, 0,    1, "Ruokaperuna (alhainen pH-tavoite)", 6.2f, "Dolomiitti, Mg-pitoinen kalkki ja muuta",
+                6, 15.5f};
     }
 };
 

@@ -1,6 +1,6 @@
+#include "soil/KalkinMuutosMalli.h"
 #include "plandb/Kalkkilajit.h"
 #include "platform/db/Database.h"
-#include "soil/KalkinMuutosMalli.h"
 #include "support/GlobalStateFixture.h"
 #include "support/TestFolder.h"
 
@@ -111,7 +111,7 @@ TEST_F(KalkinMuutosMalliTest, PercentageLimits)
         const char* teksti;
         bool kelpaa;
         float kerroin;
-    } tapaukset[] = {{"70", true, 0.7f}, {"400", true, 4.0f}, {"69", false, 0}, {"401", false, 0},
+    } tapaukset[] = {{"70", true, 0.7f}, {"400", true, 4.0f}, {"69", false, 0},  {"401", false, 0},
                      {"", false, 0},     {"abc", false, 0},   {"-80", false, 0}, {"+75", true, 0.75f}};
     for (const auto& t : tapaukset) {
         malli.kerroin = 9;

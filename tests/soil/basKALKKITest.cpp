@@ -1,8 +1,10 @@
-#include "common/NumberRules.h"
 #include "soil/basKALKKI.h"
+#include "common/NumberRules.h"
 #include "support/GlobalStateFixture.h"
 #include "support/TestFolder.h"
 
+#include "plandb/Kalkitus.h"
+#include "plandb/Lohkot.h"
 #include "platform/db/Database.h"
 
 #include <gtest/gtest.h>
@@ -23,11 +25,11 @@ TEST_F(KalkitusTest, LimeNeedBySoil)
         double pH, tavoite;
         qint16 tarve;
     } tapaukset[] = {
-        {"AS, aitosavi", "vm, vähämultainen", "-", 6.3, 6.7, 6},       // 6.5 rounds down
+        {"AS, aitosavi", "vm, vähämultainen", "-", 6.3, 6.7, 6}, // 6.5 rounds down
         {"AS, aitosavi", "erm, erit.runsasm.", "-", 6.0, 6.4, 9},
         {"HtS, hietasavi", "m, multava", "-", 5.8, 6.4, 8},
         {"HeS, hieuesavi", "rm, runsasmultainen", "-", 5.8, 6.2, 7},
-        {"LjS, liejusavi", "-", "-", 5.2, 6.2, 25},                   // counts as organic
+        {"LjS, liejusavi", "-", "-", 5.2, 6.2, 25}, // counts as organic
         {"LjS, liejusavi", "vm, vähämultainen", "-", 5.2, 6.2, 25},
         {"St, rahkaturve", "turvemaa", "-", 5.2, 6.2, 25},
         {"Mm, multamaa", "-", "-", 5.2, 6.2, 25},
@@ -37,7 +39,7 @@ TEST_F(KalkitusTest, LimeNeedBySoil)
         {"HkMr, hiekkamoreeni", "erm, erit.runsasm.", "sr, sorainen", 5.8, 6.6, 12},
         {"Hs, hiesu", "m, multava", "-", 5.8, 6.2, 4},
         {" He, hiue ", " rm, runsasmultainen ", "-", 5.8, 6.2, 6},
-        {"-", "m, multava", "-", 5.8, 6.2, 3},                        // no soil type counts as coarse
+        {"-", "m, multava", "-", 5.8, 6.2, 3}, // no soil type counts as coarse
         {"Sr, sora", "m, multava", "-", 6.0, 6.0, 0},
     };
     for (const auto& t : tapaukset) {
@@ -68,9 +70,9 @@ TEST_F(KalkitusTest, PhAfterLiming)
         {5.8f, 8, 1, "HtS, hietasavi", "m, multava", " 6.4"},
         {5.8f, 12, 1.5f, "HtS, hietasavi", "m, multava", " 6.4"},
         {5.2f, 25, 1, "Ct, saraturve", "-", " 6.2"},
-        {7.7f, 10, 1, "Ct, saraturve", "-", " ?"},   // 8.1 is beyond 8
+        {7.7f, 10, 1, "Ct, saraturve", "-", " ?"}, // 8.1 is beyond 8
         {7.6f, 10, 1, "Ct, saraturve", "-", " 8"},
-        {3.9f, 0, 1, "Ct, saraturve", "-", " ?"},    // below 4
+        {3.9f, 0, 1, "Ct, saraturve", "-", " ?"}, // below 4
         {4.0f, 0, 1, "Ct, saraturve", "-", " 4"},
         {5.8f, 8, 0, "HtS, hietasavi", "m, multava", " ?"}, // no factor to divide by
     };
@@ -174,9 +176,38 @@ TEST_F(KalkitusTest, ThePlanAsTheBoxShowsIt)
                                                     "Kalkkilaji: Kalkkikivijauhe\n"
                                                     "Määrä hehtaarille: 8,0 t\n"
                                                     "Määrä lohkolle: 20,3 t\n");
-    EXPECT_TRUE(KalkitussuunnitelmanTeksti(t, true)
-                    .startsWith("Lohkolla on jo ennestään kalkitussuunnitelma. Jos haluat suunnitella lohkon "
-                                "uudelleen, poista ensin entinen suunnitelma.\n\nSuunnittelun peruste: "));
+    EXPECT_TRUE(KalkitussuunnitelmanTeksti(t, true).startsWith(
+        "Lohkolla on jo ennestään kalkitussuunnitelma. Jos haluat suunnitella lohkon "
+        "uudelleen, poista ensin entinen suunnitelma.\n\nSuunnittelun peruste: "));
+}
+
+TEST_F(KalkitusTest, ShowingAStoredPlanReadsItIntoTheGlobalRecord)
+{
+    testing_support::TestFolder kansio;
+    const QString suunnitelma = kansio.copyTemplate();
+    LohkoTietue lohko;
+    lohko.tauluTamaVuosi = "UUSI ";
+    qint32 keyLohko = 0;
+    ASSERT_TRUE(basTIEDOSTOT::LisaaLohko(suunnitelma, lohko, keyLohko));
+    qint32 avain = 0;
+    const KalkitusTietue tallennettu{0, 0, 2, "Sokerijuurikas", 7.1f, "Kalkkikivijauhe", 5, 12.5f};
+    ASSERT_TRUE(TallennaKalkitussuunnitelma(suunnitelma, keyLohko, tallennettu, avain));
+
+    // A parcel without a plan shows nothing.
+    NaytaKalkitussuunnitelma(suunnitelma, " 99", false);
+    EXPECT_TRUE(boxes.messages.isEmpty());
+
+    NaytaKalkitussuunnitelma(suunnitelma, " " + QString::number(keyLohko), true);
+    ASSERT_EQ(boxes.messages.size(), 1);
+    EXPECT_EQ(boxes.messages[0].icon, common::Icon::Information);
+    EXPECT_TRUE(boxes.messages[0].text.endsWith("Suunnittelun peruste: Sokerijuurikas\n"
+                                                "Tavoitteena oleva pH: 7.1\n"
+                                                "Kalkkilaji: Kalkkikivijauhe\n"
+                                                "Määrä hehtaarille: 5,0 t\n"
+                                                "Määrä lohkolle: 12,5 t\n"))
+        << boxes.messages[0].text.toStdString();
+    EXPECT_EQ(state().KalkitusTietue.keyKalkki, avain);
+    EXPECT_EQ(state().KalkitusTietue.kasvi, 2);
 }
 
 TEST_F(KalkitusTest, LimeTypesOfTheSharedDatabaseOrTheBuiltInOnes)

@@ -22,7 +22,8 @@ struct Tapaus {
 // Values on each limit, just below it, at the ends of the scale and below zero.
 const Tapaus tapaukset[] = {
     // pH
-    {"pH on the erm limit of a coarse soil", 0, 6.7f, "HHt, hieno hieta", "erm, erit.runsasm.", 0, "Arv. korkea", 6.7f, 7.1f},
+    {"pH on the erm limit of a coarse soil", 0, 6.7f, "HHt, hieno hieta", "erm, erit.runsasm.", 0, "Arv. korkea", 6.7f,
+     7.1f},
     {"pH just below it", 0, 6.69f, "HHt, hieno hieta", "erm, erit.runsasm.", 0, "Korkea", 6.3f, 6.7f},
     {"pH 6.9 on the limit 6.9", 0, 6.9f, "HtS, hietasavi", "m, multava", 0, "Korkea", 6.9f, 7.3f},
     {"pH 6.89", 0, 6.89f, "HtS, hietasavi", "m, multava", 0, "Hyvä", 6.4f, 6.9f},
@@ -36,7 +37,8 @@ const Tapaus tapaukset[] = {
     {"pH peat needs no organic matter", 0, 4.4f, "Ct, saraturve", "-", 0, "Huononlainen", 4.4f, 4.8f},
     {"pH mould soil", 0, 5.8f, "Mm, multamaa", "-", 0, "Hyvä", 5.8f, 6.2f},
     {"pH top of a peat", 0, 6.4f, "St, rahkaturve", "turvemaa", 0, "Arv. korkea", 6.4f, 6.8f},
-    {"pH texts with blanks around", 0, 6.7f, "  HHt, hieno hieta ", " erm, erit.runsasm. ", 0, "Arv. korkea", 6.7f, 7.1f},
+    {"pH texts with blanks around", 0, 6.7f, "  HHt, hieno hieta ", " erm, erit.runsasm. ", 0, "Arv. korkea", 6.7f,
+     7.1f},
     {"pH below zero is Huono", 0, -1.0f, "HtS, hietasavi", "vm, vähämultainen", 0, "Huono", 0, 5.4f},
     // Ca
     {"Ca 4000 on group 1", 1, 4000, "HHt, hieno hieta", "-", 0, "Arv. korkea", 4000, 5400},
@@ -166,9 +168,9 @@ TEST(basLUOKAT, SeventhQuantity)
 
 TEST(basLUOKAT, ClassTextFromNumber)
 {
-    const std::pair<int, const char*> tapaukset[] = {{-1, "-"}, {0, "-"}, {1, "Huono"}, {2, "Huononlainen"},
-                                                     {3, "Välttävä"}, {4, "Tyydyttävä"}, {5, "Hyvä"},
-                                                     {6, "Korkea"}, {7, "Arv. korkea"}, {8, "-"}};
+    const std::pair<int, const char*> tapaukset[] = {
+        {-1, "-"},         {0, "-"},    {1, "Huono"},  {2, "Huononlainen"}, {3, "Välttävä"},
+        {4, "Tyydyttävä"}, {5, "Hyvä"}, {6, "Korkea"}, {7, "Arv. korkea"},  {8, "-"}};
     for (const auto& [numero, teksti] : tapaukset)
         EXPECT_EQ(LeimaNumerosta(numero), teksti) << numero;
 }
@@ -178,11 +180,12 @@ TEST(basLUOKAT, PlaceWithinTheClass)
     const struct {
         float arvo, ala, yla, osuus;
     } tapaukset[] = {
-        {5, 0, 0, 1}, {0, 0, 0, 0}, {20, 15, 25, 0.5f}, {30, 15, 25, 1}, {10, 15, 25, 0},
-        {15, 15, 25, 0}, {25, 15, 25, 1}, {-3, 0, 0, 0}, {5, 7, 3, 1}, {2, 7, 3, 0},
+        {5, 0, 0, 1},    {0, 0, 0, 0},    {20, 15, 25, 0.5f}, {30, 15, 25, 1}, {10, 15, 25, 0},
+        {15, 15, 25, 0}, {25, 15, 25, 1}, {-3, 0, 0, 0},      {5, 7, 3, 1},    {2, 7, 3, 0},
     };
     for (const auto& t : tapaukset)
-        EXPECT_FLOAT_EQ(LaskeOsuusLuokkavalilla(t.arvo, t.ala, t.yla), t.osuus) << t.arvo << " " << t.ala << " " << t.yla;
+        EXPECT_FLOAT_EQ(LaskeOsuusLuokkavalilla(t.arvo, t.ala, t.yla), t.osuus)
+            << t.arvo << " " << t.ala << " " << t.yla;
 }
 
 } // namespace

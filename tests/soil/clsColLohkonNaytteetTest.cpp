@@ -1,6 +1,6 @@
+#include "soil/clsColLohkonNaytteet.h"
 #include "soil/Nayteluettelot.h"
 #include "soil/Paanayte.h"
-#include "soil/clsColLohkonNaytteet.h"
 #include "support/GlobalStateFixture.h"
 
 #include <gtest/gtest.h>

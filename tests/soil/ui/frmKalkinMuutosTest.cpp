@@ -1,5 +1,5 @@
-#include "plandb/Kalkkilajit.h"
 #include "soil/ui/frmKalkinMuutos.h"
+#include "plandb/Kalkkilajit.h"
 #include "support/GlobalStateFixture.h"
 #include "support/TestFolder.h"
 
@@ -64,6 +64,36 @@ TEST_F(frmKalkinMuutosTest, AddingATypeThroughTheWindowRoundTrips)
     lomake.lstKalkki->setCurrentRow(lomake.lstKalkki->count() - 1);
     EXPECT_EQ(lomake.txtNimi->text(), "Oma kalkki");
     EXPECT_EQ(lomake.txtKorjauskerroin->text(), " 125");
+}
+
+TEST_F(frmKalkinMuutosTest, APercentageOutOfRangeKeepsTheFocusAndIsNotStored)
+{
+    frmKalkinMuutos lomake;
+    ASSERT_TRUE(lomake.Valmistele(polku, true));
+    lomake.show();
+    QApplication::setActiveWindow(&lomake);
+    const auto rivit = taulu().size();
+    QTest::mouseClick(lomake.cmdLisaa, Qt::LeftButton);
+    QTest::keyClicks(lomake.txtNimi, "Liian laimea");
+    lomake.txtKorjauskerroin->setFocus();
+    lomake.txtKorjauskerroin->selectAll();
+    QTest::keyClicks(lomake.txtKorjauskerroin, "69");
+    lomake.txtNimi->setFocus(); // leaving the field checks it
+    QApplication::processEvents();
+    EXPECT_EQ(boxes.texts(), QStringList{"Lukuarvon on oltava väliltä 70- 400."});
+    EXPECT_TRUE(lomake.txtKorjauskerroin->hasFocus());
+
+    // "Hyväksy" checks it too and keeps the addition open.
+    QTest::mouseClick(lomake.cmdHyvaksy, Qt::LeftButton);
+    EXPECT_EQ(boxes.messages.size(), 2);
+    EXPECT_TRUE(lomake.cmdHyvaksy->isEnabled());
+    EXPECT_EQ(taulu().size(), rivit);
+
+    // "Hylkää" throws the addition away without a word.
+    QTest::mouseClick(lomake.cmdHylkaa, Qt::LeftButton);
+    EXPECT_EQ(boxes.messages.size(), 2);
+    EXPECT_TRUE(lomake.lstKalkki->isEnabled());
+    EXPECT_EQ(taulu().size(), rivit);
 }
 
 TEST_F(frmKalkinMuutosTest, TypingIntoALockedFieldAsksToChangeTheType)
