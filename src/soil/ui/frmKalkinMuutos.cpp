@@ -35,8 +35,8 @@ frmKalkinMuutos::frmKalkinMuutos(QWidget* parent)
     setWindowTitle("Kalkkilajien muutos");
     setWindowIcon(common::ui::kuvake("ico16Aravo"));
     lblKorjauskerroin->setVisible(false);
-    for (QLineEdit* kentta : {txtNimi, txtKorjauskerroin})
-        kentta->installEventFilter(this);
+    for (QWidget* osa : std::initializer_list<QWidget*>{txtNimi, txtKorjauskerroin, fraTiedot})
+        osa->installEventFilter(this);
     common::ui::asennaSuodatin(txtNimi, [](const Tekstikentta& kentta, int nappain) {
         return PERUS::RajoitaTekstinPituus(kentta, nappain, 30);
     });
@@ -229,11 +229,15 @@ void frmKalkinMuutos::cmdPoista_Click()
 bool frmKalkinMuutos::eventFilter(QObject* kohde, QEvent* tapahtuma)
 {
     auto* kentta = qobject_cast<QLineEdit*>(kohde);
+    const bool selaus = malli_.tila() == KalkinMuutosMalli::Tila::Selaus;
     if (kentta && tapahtuma->type() == QEvent::KeyPress && kentta->isReadOnly()) {
         // Typing into a locked field asks to change the type shown.
         const auto* nappain = static_cast<QKeyEvent*>(tapahtuma);
         if (!nappain->text().isEmpty() && nappain->key() != Qt::Key_Tab && nappain->key() != Qt::Key_Backtab)
             cmdMuuta_Click(false);
+    } else if (kohde == fraTiedot && tapahtuma->type() == QEvent::MouseButtonPress && selaus) {
+        // So does a click on the locked details.
+        cmdMuuta_Click(false);
     } else if (kentta == txtKorjauskerroin && tapahtuma->type() == QEvent::FocusOut) {
         // Another window coming up is no leaving of the field.
         const Qt::FocusReason syy = static_cast<QFocusEvent*>(tapahtuma)->reason();

@@ -4,6 +4,7 @@
 #include "support/TestFolder.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -105,6 +106,15 @@ TEST_F(frmKalkinMuutosTest, TypingIntoALockedFieldAsksToChangeTheType)
     EXPECT_EQ(boxes.texts(), QStringList{"Alkuperäisiä kalkkilajeja ei voi muuttaa."});
     EXPECT_TRUE(lomake.txtNimi->isReadOnly());
     EXPECT_EQ(lomake.txtNimi->text(), lomake.lstKalkki->item(0)->text());
+
+    // A user type opens for editing the same way, also from a click on the details.
+    ASSERT_TRUE(basKALKKI::LisaaKalkkilaji(polku, {"Oma", 1.2f, 101}));
+    ASSERT_TRUE(lomake.Valmistele(polku, true));
+    lomake.lstKalkki->setCurrentRow(lomake.lstKalkki->count() - 1);
+    QTest::mouseClick(lomake.fraTiedot, Qt::LeftButton, Qt::KeyboardModifiers(), QPoint(2, 2));
+    EXPECT_FALSE(lomake.txtNimi->isReadOnly());
+    EXPECT_TRUE(lomake.cmdHyvaksy->isEnabled());
+    EXPECT_EQ(boxes.messages.size(), 1);
 }
 
 TEST_F(frmKalkinMuutosTest, WithoutDeletingTheDeleteButtonIsHidden)
