@@ -1,6 +1,7 @@
 #include "soil/basLUOKAT.h"
 
 #include "common/Viljavuusluokat.h"
+#include "soil/Nayteluettelot.h"
 
 #include <QStringList>
 #include <array>
@@ -34,12 +35,11 @@ int luokittele(Arvo v, const Rajat& L, float& ala, float& yla, bool negatiivinen
     return 1;
 }
 
-// Class numbers run the other way from the limits: "Arv. korkea" 1 ... "Huono" 7.
+// By the class code of the samples, which runs the other way from the limits:
+// "Arv. korkea" 1 ... "Huono" 7.
 QString luokkateksti(int luokka)
 {
-    static const QStringList tekstit{"-",          "Arv. korkea", "Korkea",       "Hyvä",
-                                     "Tyydyttävä", "Välttävä",    "Huononlainen", "Huono"};
-    return tekstit.value(luokka, "-");
+    return Nayteluettelot::Viljavuusluokat().value(luokka, "-");
 }
 
 template <class Arvo> QString leima(Arvo v, const Rajat& L, float& ala, float& yla)
