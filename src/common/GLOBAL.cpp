@@ -50,6 +50,7 @@ void reset()
     s.MarjaTietue = {};
     s.SiemenTietue = {};
     s.colKasvinsuojelurivit.clear();
+    s.KalkitusTietue = {};
     s.LomakeHyvaksytty = 0;
 }
 

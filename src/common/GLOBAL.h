@@ -5,6 +5,8 @@
 #include "plandb/LajikeTietue.h"
 #include "plandb/LannoiteTietue.h"
 #include "plandb/LantalajiTietue.h"
+#include "plandb/KalkitusTietue.h"
+#include "plandb/KalkkilajiTietue.h"
 #include "plandb/Kasvisuunnitelmat.h"
 #include "plandb/LohkoTietue.h"
 #include "plandb/Suunnitelmalista.h"
@@ -16,12 +18,6 @@
 #include <QList>
 #include <QMap>
 #include <QStringList>
-
-// A built-in lime type and the factor its lime need is multiplied by.
-struct KalkkilajiTietue {
-    QString nimi;
-    float kerroin = 1;
-};
 
 namespace GLOBAL {
 
@@ -65,6 +61,7 @@ struct State {
     ::MarjaTietue MarjaTietue;
     ::SiemenTietue SiemenTietue;
     Kasvinsuojelurivit colKasvinsuojelurivit;
+    ::KalkitusTietue KalkitusTietue;
 
     // The crop-plan records and child rows as the crop-plan store and readers take them.
     Kasvisuunnitelmat kasvisuunnitelmat()

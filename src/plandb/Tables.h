@@ -1,5 +1,7 @@
 #pragma once
 
+#include "plandb/KalkitusTietue.h"
+#include "plandb/KalkkilajiTietue.h"
 #include "plandb/KartanAvaimet.h"
 #include "plandb/LajikeTietue.h"
 #include "plandb/LannoiteTietue.h"
@@ -42,6 +44,7 @@ const TableDescriptor& TILA();
 const TableDescriptor& KIERTOLOHKOT();
 const TableDescriptor& KIERROT();
 const TableDescriptor& KALKKI();
+const QList<Field<KalkitusTietue>>& kalkitusKentat();
 const TableDescriptor& tb102b();
 
 const TableDescriptor& VILJA();
@@ -71,6 +74,7 @@ const TableDescriptor& TARKENNETUT();
 const TableDescriptor& SUUNNITELMAT();
 const TableDescriptor& Lajike();
 const TableDescriptor& KALKKILAJIT();
+const QList<Field<KalkkilajiTietue>>& kalkkilajiKentat();
 const TableDescriptor& HIVLANNOITTEET();
 
 const TableDescriptor& tbLajikkeet();

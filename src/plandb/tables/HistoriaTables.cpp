@@ -46,23 +46,25 @@ const TableDescriptor& KIERROT()
 }
 
 // The liming plans, at most one per parcel.
+const QList<Field<KalkitusTietue>>& kalkitusKentat()
+{
+    using K = KalkitusTietue;
+    static const QList<Field<K>> fields{
+        {{"keyKalkki", T::Long, 0, false}, &K::keyKalkki},
+        {{"fKeyLohko", T::Long, 0, false}, &K::fKeyLohko},
+        {{"kasvi", T::Integer}, &K::kasvi, TextRule::AsIs, true},
+        {{"txtKasvi", T::Text, 20}, &K::txtKasvi, TextRule::Cut, true},
+        {{"tavoitePh", T::Single}, &K::tavoitePh, TextRule::AsIs, true},
+        {{"txtKalkkilaji", T::Text, 30}, &K::txtKalkkilaji, TextRule::Cut, true},
+        {{"tHa", T::Single}, &K::tHa, TextRule::AsIs, true},
+        {{"yhteensa", T::Single}, &K::yhteensa, TextRule::AsIs, true},
+    };
+    return fields;
+}
+
 const TableDescriptor& KALKKI()
 {
-    static const TableDescriptor table{
-        "KALKKI",
-        {
-            {"keyKalkki", T::Long, 0, false},
-            {"fKeyLohko", T::Long, 0, false},
-            {"kasvi", T::Integer},
-            {"txtKasvi", T::Text, 20},
-            {"tavoitePh", T::Single},
-            {"txtKalkkilaji", T::Text, 30},
-            {"tHa", T::Single},
-            {"yhteensa", T::Single},
-        },
-        {{"indLohko", {"fKeyLohko"}, false}},
-        {},
-    };
+    static const TableDescriptor table{"KALKKI", columnsOf(kalkitusKentat()), {{"indLohko", {"fKeyLohko"}, false}}, {}};
     return table;
 }
 

@@ -48,18 +48,21 @@ const TableDescriptor& Lajike()
 
 // Lime types of the liming window, listed in key order: the window proposes
 // the first two types after "-".
+const QList<Field<KalkkilajiTietue>>& kalkkilajiKentat()
+{
+    using K = KalkkilajiTietue;
+    static const QList<Field<K>> fields{
+        {{"keyKalkkilaji", T::Long, 0, false}, &K::keyKalkkilaji},
+        {{"kalkkinimi", T::Text, 30, false}, &K::nimi, TextRule::Cut},
+        {{"maaranKorjauskerroin", T::Single, 0, false}, &K::kerroin},
+    };
+    return fields;
+}
+
 const TableDescriptor& KALKKILAJIT()
 {
     static const TableDescriptor table{
-        "KALKKILAJIT",
-        {
-            {"keyKalkkilaji", T::Long, 0, false},
-            {"kalkkinimi", T::Text, 30, false},
-            {"maaranKorjauskerroin", T::Single, 0, false},
-        },
-        {{"indKalkkilajit", {"keyKalkkilaji"}, true}},
-        {},
-    };
+        "KALKKILAJIT", columnsOf(kalkkilajiKentat()), {{"indKalkkilajit", {"keyKalkkilaji"}, true}}, {}};
     return table;
 }
 

@@ -16,6 +16,7 @@
 #include "shell/ui/frmAloitus.h"
 #include "shell/ui/frmAvausikkuna.h"
 #include "shell/ui/frmTietoja.h"
+#include "soil/ui/frmKalkinMuutos.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -158,7 +159,11 @@ void Ohjelma::luoValikot()
     asetaOhje(mnuLannoitteet->menuAction(), 9400);
     asetaOhje(mnuPaivitaHintoja, 4730);
 
-    mnuKalkki = tulossa(menuBar()->addAction("Kalkk&i"));
+    mnuKalkki = menuBar()->addAction("Kalkk&i");
+    connect(mnuKalkki, &QAction::triggered, this, [this] {
+        // The lime types are common to all plans: they live in the shared database.
+        frmKalkinMuutos::AvaaKalkkinimet(GLOBAL::state().Asetukset.YhteinenTietokanta, true, this);
+    });
     mnuLajikkeet = tulossa(menuBar()->addAction("L&ajikkeet"));
     mnuLajikeN = tulossa(menuBar()->addAction("Lajike-&N"));
     asetaOhje(mnuKalkki, 2000);
