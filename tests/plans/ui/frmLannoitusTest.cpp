@@ -1,4 +1,6 @@
 #include "plans/ui/frmLannoitus.h"
+#include "common/ui/WhenShown.h"
+#include "maps/ui/frmMuutaLohko.h"
 #include "plans/ui/frmEdVuodenMuistiinpano.h"
 #include "plans/ui/frmPeruslohkolista.h"
 #include "common/Ohjelmatiedot.h"
@@ -17,6 +19,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QPlainTextEdit>
@@ -569,6 +572,137 @@ TEST_F(frmLannoitusTest, LastYearsMemoFollowsTheCurrentParcelAndItsOwner)
     ASSERT_TRUE(ikkuna->ValitseLohkoListasta(3));
     EXPECT_EQ(ikkuna->EdVuodenMuistiinpano(), nullptr) << "a click does not bring it back";
     EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("\n").toStdString();
+}
+
+TEST_F(frmLannoitusTest, PoistaDeletesAnUnplannedParcelWithItsRowsAndLink)
+{
+    lisaaJokaRyhma();
+    lisaa("Suo", "UUSI ", 1.5f);
+    const qint32 suo = uusinAvain;
+    db().execute(QString("INSERT INTO KARTANAVAIMET (kartanPolkunimi, fKeyLohko, fKeyPolygon) "
+                         "VALUES ('/kartat/Tila/lohkot.dbf', %1, 'F0000001')")
+                     .arg(suo));
+    ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan));
+    auto riveja = [&](const QString& taulu, const QString& sarake) {
+        return count(QString("SELECT COUNT(*) AS n FROM %1 WHERE %2 = %3").arg(taulu, sarake).arg(suo));
+    };
+
+    // A parcel with a liming plan is refused with the plans it has.
+    ASSERT_TRUE(ikkuna->ValitseLohkoListasta(5)); // Uusi pelto
+    ikkuna->cmdPoista->click();
+    ASSERT_EQ(boxes.messages.size(), 1);
+    EXPECT_EQ(boxes.messages[0].text,
+              "Lohkolla on seuraavat suunnitelmat:  kalkitus.\r Suunnitelma on ensin poistettava.");
+    EXPECT_EQ(ikkuna->lstVapaat->count(), 6);
+
+    // "No" leaves the parcel; the question defaults to "No".
+    ASSERT_TRUE(ikkuna->ValitseLohkoListasta(4)); // Suo
+    boxes.messages.clear();
+    boxes.answer(common::Answer::No);
+    ikkuna->cmdPoista->click();
+    ASSERT_EQ(boxes.messages.size(), 1);
+    EXPECT_EQ(boxes.messages[0].text, "Haluatko poistaa lohkon listasta ?");
+    EXPECT_EQ(boxes.messages[0].defaultAnswer, common::Answer::No);
+    EXPECT_EQ(riveja("LOHKOT", "keyLohko"), 1);
+
+    boxes.answer(common::Answer::Yes);
+    ikkuna->cmdPoista->click();
+    EXPECT_EQ(riveja("LOHKOT", "keyLohko"), 0);
+    EXPECT_EQ(riveja("KIRJANPITO", "fKeyLohko"), 0);
+    EXPECT_EQ(riveja("KIRJANPITO_2", "fKeyLohko"), 0);
+    EXPECT_EQ(riveja("NAYTTEET", "fKeyLohko"), 0);
+    EXPECT_EQ(riveja("KARTANAVAIMET", "fKeyLohko"), 0);
+    EXPECT_FALSE(ikkuna->mcolKarttojenLiitokset.OnkoALohkoLiitetty(suo));
+    const QStringList jaljella{"aitta; 1ha  [S.rehu]", "Mansikka; 0.25ha  [Mansikka]", "Ohra; 2.5ha  [Ohra ]",
+                               "Peruna; 0.5ha  [Peruna ]", "Uusi pelto; 3ha  "};
+    EXPECT_EQ(rivit(), jaljella);
+    EXPECT_EQ(ikkuna->lblVapaatAla->text(), "7.25");
+    // The line now in its place is chosen and read.
+    EXPECT_EQ(ikkuna->lstVapaat->currentRow(), 4);
+    EXPECT_EQ(state().LohkoTietue.keyLohko, 4);
+    EXPECT_EQ(ikkuna->kirjanpito()->cursor().value("fKeyLohko").toInt(), 4);
+    EXPECT_EQ(boxes.messages.size(), 2) << boxes.texts().join("\n").toStdString();
+
+    // Delete in the list asks the same question.
+    QTest::keyClick(ikkuna->lstVapaat, Qt::Key_Delete);
+    EXPECT_EQ(boxes.messages.size(), 3);
+    EXPECT_EQ(boxes.messages[2].text,
+              "Lohkolla on seuraavat suunnitelmat:  kalkitus.\r Suunnitelma on ensin poistettava.");
+}
+
+TEST_F(frmLannoitusTest, MuutaChangesOnlyTheBaseDataOfAPlannedParcel)
+{
+    lisaaJokaRyhma();
+    db().execute("UPDATE LOHKOT SET perLohTunnus = '123', kasvuLohTunnus = '2' WHERE keyLohko = 3");
+    ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan));
+    ASSERT_TRUE(ikkuna->ValitseLohkoListasta(3)); // Peruna, parcel 3
+    const QString kasvupaikka = "Peruna (2); 0.5ha  [Peruna ]";
+    ASSERT_EQ(ikkuna->lstVapaat->item(3)->text(), kasvupaikka);
+
+    // Accepting unchanged values stores nothing.
+    common_ui_tests::whenShown<frmMuutaLohko>([](frmMuutaLohko& d) {
+        EXPECT_EQ(d.txtLohkonNimi->text(), "Peruna");
+        EXPECT_EQ(d.txtPAla->text(), "0.5");
+        d.cmdOK->click();
+    });
+    ikkuna->cmdMuutaVapaa->click();
+    ASSERT_EQ(boxes.messages.size(), 2);
+    EXPECT_EQ(boxes.messages[0].text, "Lohkolla on seuraavat suunnitelmat:  lannoitus.\r Suunnitelma on ensin poistettava.");
+    EXPECT_EQ(boxes.messages[1].text, "Lohkolla on jo suunnitelma (lannoitus ja/tai kalkitus). Sen viljavuusarvoja ei "
+                                      "voida muuttaa. Pura tarvittaessa suunnitelma.");
+
+    // A new name and area: the line is rewritten in its place with its crop, and
+    // the area change is explained; the planned-parcel notice is not repeated.
+    boxes.messages.clear();
+    common_ui_tests::whenShown<frmMuutaLohko>([](frmMuutaLohko& d) {
+        d.txtLohkonNimi->setText("  Öljypelto ");
+        d.txtPAla->setText("0.75");
+        d.cmdOK->click();
+    });
+    ikkuna->cmdMuutaVapaa->click();
+    EXPECT_EQ(ikkuna->lstVapaat->item(3)->text(), "Öljypelto (2); 0.75ha  [Peruna ]");
+    LohkoTietue luettu;
+    ASSERT_TRUE(basTIEDOSTOT::LueLohko(plan, 3, luettu));
+    EXPECT_EQ(luettu.Lohko.trimmed(), "Öljypelto");
+    EXPECT_FLOAT_EQ(luettu.Pala, 0.75f);
+    EXPECT_EQ(luettu.fKeyTamaVuosi, state().LohkoTietue.fKeyTamaVuosi) << "the plan stays";
+    ASSERT_EQ(boxes.messages.size(), 2) << boxes.texts().join("\n").toStdString();
+    EXPECT_TRUE(boxes.messages[1].text.startsWith("Pinta-alojen muutokset näkyvät tulosteissa"));
+}
+
+TEST_F(frmLannoitusTest, LisaaUusiLohkoStoresTheParcelWithItsSamplesAndListsIt)
+{
+    lisaaJokaRyhma();
+    ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan));
+    LohkoTietue& lohko = state().LohkoTietue;
+    lohko = {};
+    lohko.Lohko = "Ääripelto";
+    lohko.sNumeroListassa = "07";
+    lohko.kasvuLohTunnus = "3";
+    lohko.Pala = 1.25f;
+    lohko.fKeyTamaVuosi = 99; // a new parcel has no plans, whatever the record held
+    lohko.fKeyKalSu = 5;
+    state().colLohkonNaytteet = samples(2);
+
+    ASSERT_TRUE(ikkuna->LisaaUusiLohko());
+    const qint32 avain = lohko.keyLohko;
+    EXPECT_EQ(avain, 6);
+    EXPECT_EQ(ikkuna->lstVapaat->item(0)->text(), "07 Ääripelto (3); 1.25ha  ") << "numbered lines come first";
+    EXPECT_EQ(ikkuna->lstVapaat->currentRow(), 0);
+    EXPECT_EQ(ikkuna->lblVapaatAla->text(), "8.50");
+    EXPECT_EQ(count("SELECT COUNT(*) AS n FROM NAYTTEET WHERE fKeyLohko = 6"), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) AS n FROM KIRJANPITO WHERE fKeyLohko = 6"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) AS n FROM LOHKOT WHERE keyLohko = 6 AND fKeyTamaVuosi = 0 AND fKeyKalSu = 0 "
+                    "AND tauluTamaVuosi = 'UUSI '"),
+              1);
+
+    // Samples that cannot be stored leave no parcel behind.
+    db().execute("CREATE TRIGGER estaNaytteet BEFORE INSERT ON NAYTTEET BEGIN SELECT RAISE(ABORT, 'ei'); END");
+    lohko.Lohko = "Kesken";
+    EXPECT_FALSE(ikkuna->LisaaUusiLohko());
+    EXPECT_EQ(count("SELECT COUNT(*) AS n FROM LOHKOT"), 6);
+    EXPECT_EQ(count("SELECT COUNT(*) AS n FROM KIRJANPITO"), 6);
+    EXPECT_EQ(ikkuna->lstVapaat->count(), 6);
 }
 
 } // namespace
