@@ -15,6 +15,7 @@ Answer firstButton(Buttons buttons)
         return Answer::Ok;
     case Buttons::YesNo:
     case Buttons::YesNoCancel:
+    case Buttons::YesNoDefaultNo:
         return Answer::Yes;
     case Buttons::RetryCancel:
         return Answer::Retry;

@@ -34,6 +34,7 @@ QMessageBox::StandardButtons painikkeet(Buttons buttons)
     case Buttons::OkCancel:
         return QMessageBox::Ok | QMessageBox::Cancel;
     case Buttons::YesNo:
+    case Buttons::YesNoDefaultNo:
         return QMessageBox::Yes | QMessageBox::No;
     case Buttons::YesNoCancel:
         return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
@@ -74,8 +75,10 @@ Answer MessageBoxPresenter::show(const Message& message)
     if (message.buttons == Buttons::RetryCancel || message.buttons == Buttons::OkCancel
         || message.buttons == Buttons::YesNoCancel)
         box.setEscapeButton(QMessageBox::Cancel);
-    else if (message.buttons == Buttons::YesNo)
+    else if (message.buttons == Buttons::YesNo || message.buttons == Buttons::YesNoDefaultNo)
         box.setEscapeButton(QMessageBox::No);
+    if (message.buttons == Buttons::YesNoDefaultNo)
+        box.setDefaultButton(QMessageBox::No);
     return vastaus(box.exec());
 }
 

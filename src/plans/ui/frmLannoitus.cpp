@@ -36,11 +36,27 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-std::function<std::optional<frmLannoitus::TilaJaVyohyke>(QWidget*)> frmLannoitus::KysyTilaJaVyohyke = [](QWidget*) {
-    return std::optional<TilaJaVyohyke>();
+#include "plans/TilaJaVyohyke.h"
+#include "plans/ui/frmSuunnitteluvuosi.h"
+#include "plans/ui/frmTilaJaVyohyke.h"
+
+std::function<std::optional<frmLannoitus::TilaJaVyohyke>(QWidget*)> frmLannoitus::KysyTilaJaVyohyke =
+    [](QWidget* parent) -> std::optional<TilaJaVyohyke> {
+    const auto annettu = frmTilaJaVyohyke::KysyTilaJaVyohyke(
+        plans::SuunnitelmienLkm(GLOBAL::state().SuunnitelmaHakemisto), parent);
+    if (!annettu)
+        return std::nullopt;
+    return TilaJaVyohyke{annettu->nimi,
+                         annettu->tiltu,
+                         annettu->vyohyke,
+                         annettu->laidunvyohyke,
+                         annettu->suunnittelutapa,
+                         annettu->kotElTilan15KgP,
+                         annettu->vahennettyLannoitus,
+                         annettu->laajaperainenNurmituotanto};
 };
-std::function<std::optional<QString>(QWidget*)> frmLannoitus::KysyVuosi = [](QWidget*) {
-    return std::optional<QString>();
+std::function<std::optional<QString>(QWidget*)> frmLannoitus::KysyVuosi = [](QWidget* parent) {
+    return frmSuunnitteluvuosi::KysyVuosi(std::nullopt, parent);
 };
 
 namespace {

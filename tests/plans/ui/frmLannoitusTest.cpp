@@ -31,6 +31,9 @@ protected:
     frmLannoitusTest()
     {
         plan = folder.copyTemplate("Kotitila Vuosi.s10");
+        // The farm dialogs answer "cancelled" unless a test answers them.
+        frmLannoitus::KysyTilaJaVyohyke = [](QWidget*) { return std::optional<frmLannoitus::TilaJaVyohyke>(); };
+        frmLannoitus::KysyVuosi = [](QWidget*) { return std::optional<QString>(); };
         ikkuna = new frmLannoitus(alue);
     }
     ~frmLannoitusTest() override

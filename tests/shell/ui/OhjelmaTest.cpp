@@ -1,6 +1,7 @@
 #include "common/Ohjelmatiedot.h"
 #include "crops/ui/Viljat.h"
 #include "plandb/Kirjoitussuoja.h"
+#include "plandb/Tila.h"
 #include "plans/ui/frmLannoitus.h"
 #include "shell/ui/Ohjelma.h"
 #include "shell/ui/frmAloitus.h"
@@ -39,7 +40,7 @@ TEST_F(OhjelmaTest, StartAndCloseWriteTheSamePlaceAndTheRecentPlans)
         EXPECT_EQ(ohjelma.mnuTiedostonimet[1]->text(), "1. A && B.s10");
         EXPECT_EQ(ohjelma.mnuTiedosto->actions().last(), ohjelma.mnuTiedostonimet[1]);
         EXPECT_TRUE(ohjelma.mnuTietoja->isEnabled());
-        EXPECT_FALSE(ohjelma.mnuUusi->isEnabled());
+        EXPECT_TRUE(ohjelma.mnuUusi->isEnabled());
 
         GLOBAL::state().ViimeisetTiedostot.LisaaViimeisiin("/tilat/Uusi.s10");
         EXPECT_EQ(ohjelma.mnuTiedostonimet.size(), 3);
@@ -54,6 +55,8 @@ TEST_F(OhjelmaTest, StartAndCloseWriteTheSamePlaceAndTheRecentPlans)
 TEST_F(OhjelmaTest, RecentPlanOpensInThePlanWindowUntilTheProgramCloses)
 {
     const QString plan = folder.copyTemplate("Kotitila.s10");
+    // With its farm data, so that opening asks nothing.
+    ASSERT_TRUE(basTIEDOSTOT::TallennaTilatiedot(plan, "Kotitila", "", 0, 0, "2026"));
     folder.write("ARAVO2.INI", "12\n12\n7152\n9600\ntiedosto=" + plan.toUtf8() + "\n");
     Ohjelma ohjelma;
     ASSERT_EQ(ohjelma.kaynnista(folder.path()), shell::Kaynnistyminen::Valmis);
