@@ -143,8 +143,8 @@ frmTilaJaVyohyke::frmTilaJaVyohyke(QWidget* parent)
         malli.chkKotielaintila_Click(paalla);
         nayta();
     });
-    connect(txtTilanNimi, &QLineEdit::textEdited, this, [this](const QString& teksti) { malli.nimi = teksti; });
-    connect(txtTiltu, &QLineEdit::textEdited, this, [this](const QString& teksti) { malli.tiltu = teksti; });
+    connect(txtTilanNimi, &QLineEdit::textChanged, this, [this](const QString& teksti) { malli.nimi = teksti; });
+    connect(txtTiltu, &QLineEdit::textChanged, this, [this](const QString& teksti) { malli.tiltu = teksti; });
     txtTilanNimi->installEventFilter(this);
     connect(OK, &QPushButton::clicked, this, &frmTilaJaVyohyke::OK_Click);
     connect(Peruuta, &QPushButton::clicked, this, &QDialog::reject);
