@@ -19,7 +19,9 @@ QString UudenSuunnitelmanListanimi(const QString& tilanNimi)
     return nimi.isEmpty() ? QStringLiteral("Korjaa nimi") : nimi;
 }
 
-UusiSuunnitelmatiedosto::UusiSuunnitelmatiedosto(QString polku) : polku_(std::move(polku)) {}
+UusiSuunnitelmatiedosto::UusiSuunnitelmatiedosto(QString polku) : polku_(std::move(polku))
+{
+}
 
 UusiSuunnitelmatiedosto::~UusiSuunnitelmatiedosto()
 {

@@ -13,7 +13,7 @@ TEST(Suunnitteluvuosi, FromJuneOnTheProposedYearIsNextYear)
         QDate tanaan;
         QString vuosi;
     } cases[] = {
-        {{2024, 1, 1}, "2024"}, {{2024, 5, 31}, "2024"}, {{2024, 6, 1}, "2025"},
+        {{2024, 1, 1}, "2024"},   {{2024, 5, 31}, "2024"}, {{2024, 6, 1}, "2025"},
         {{2024, 12, 31}, "2025"}, {{2049, 7, 1}, "2050"},
     };
     for (const auto& c : cases)

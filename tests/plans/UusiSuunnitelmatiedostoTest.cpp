@@ -31,16 +31,14 @@ protected:
     }
 
     // Every entry of the plans' folder, hidden ones too: a failure leaves nothing, not even a half copy.
-    QStringList tiedostot() const
-    {
-        return QDir(tilat.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
-    }
+    QStringList tiedostot() const { return QDir(tilat.path()).entryList(QDir::Files | QDir::Hidden | QDir::System); }
 
     // Checks the program-error box of the copy and the box that follows it.
     void odotaKopiointivirhe() const
     {
         ASSERT_EQ(boxes.messages.size(), 2) << boxes.texts().join("\n").toStdString();
-        EXPECT_TRUE(boxes.messages[0].text.startsWith("Virhe ohjelman toiminnassa lomakkeella 'Kopioi uusi tietokanta'"))
+        EXPECT_TRUE(
+            boxes.messages[0].text.startsWith("Virhe ohjelman toiminnassa lomakkeella 'Kopioi uusi tietokanta'"))
             << boxes.messages[0].text.toStdString();
         EXPECT_EQ(boxes.messages[1].text, EiMuodostu);
     }

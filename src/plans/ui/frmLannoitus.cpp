@@ -36,7 +36,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "plans/TilaJaVyohyke.h"
 #include "plans/ui/frmSuunnitteluvuosi.h"
 #include "plans/ui/frmTilaJaVyohyke.h"
 

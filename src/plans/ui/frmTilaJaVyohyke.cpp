@@ -3,6 +3,7 @@
 #include "common/GLOBAL.h"
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
+#include "common/ui/LineEditFilters.h"
 #include "common/ui/Ohje.h"
 
 #include <QButtonGroup>
@@ -16,7 +17,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -50,10 +50,10 @@ void rasti(QCheckBox* laatikko, bool paalla)
 } // namespace
 
 frmTilaJaVyohyke::frmTilaJaVyohyke(QWidget* parent)
-    : QDialog(parent), txtTilanNimi(new QLineEdit), txtTiltu(new QLineEdit),
-      btnVyohyke{new QRadioButton(" Etelä- Suomi, vyöhykkeet I ja II"),
-                 new QRadioButton(" Keski- Suomi, vyöhyke III ja IV:n edulliset osat"),
-                 new QRadioButton(" Pohjois- Suomi, vyöhykkeet IV ja V")},
+    : QDialog(parent), txtTilanNimi(new QLineEdit),
+      txtTiltu(new QLineEdit), btnVyohyke{new QRadioButton(" Etelä- Suomi, vyöhykkeet I ja II"),
+                                          new QRadioButton(" Keski- Suomi, vyöhyke III ja IV:n edulliset osat"),
+                                          new QRadioButton(" Pohjois- Suomi, vyöhykkeet IV ja V")},
       btnLaidunvyohyke{new QRadioButton("Etelä -Suomi"), new QRadioButton("Pohjois-Suomi")},
       optPerustaso(new QRadioButton(" Kaikilla lohkoilla  perustason mukainen")),
       optTarkennettu(new QRadioButton("Kaikilla lohkoilla tarkennettu")),
@@ -145,6 +145,7 @@ frmTilaJaVyohyke::frmTilaJaVyohyke(QWidget* parent)
     });
     connect(txtTilanNimi, &QLineEdit::textChanged, this, [this](const QString& teksti) { malli.nimi = teksti; });
     connect(txtTiltu, &QLineEdit::textChanged, this, [this](const QString& teksti) { malli.tiltu = teksti; });
+    common::ui::ValitseKentanTeksti(txtTilanNimi);
     txtTilanNimi->installEventFilter(this);
     connect(OK, &QPushButton::clicked, this, &frmTilaJaVyohyke::OK_Click);
     connect(Peruuta, &QPushButton::clicked, this, &QDialog::reject);
@@ -154,13 +155,9 @@ frmTilaJaVyohyke::frmTilaJaVyohyke(QWidget* parent)
 
 bool frmTilaJaVyohyke::eventFilter(QObject* kohde, QEvent* tapahtuma)
 {
-    if (kohde == txtTilanNimi) {
-        if (tapahtuma->type() == QEvent::FocusIn) {
-            QTimer::singleShot(0, txtTilanNimi, [this] { txtTilanNimi->selectAll(); });
-        } else if (tapahtuma->type() == QEvent::FocusOut) {
-            malli.jataNimi();
-            nayta();
-        }
+    if (kohde == txtTilanNimi && tapahtuma->type() == QEvent::FocusOut) {
+        malli.jataNimi();
+        nayta();
     }
     return QDialog::eventFilter(kohde, tapahtuma);
 }
@@ -178,9 +175,9 @@ void frmTilaJaVyohyke::nayta()
     rasti(chkVahennettyLannoitus, malli.vahennettyLannoitus);
     rasti(chkLaajaperainenNurmituotanto, malli.laajaperainenNurmituotanto);
     cmdLohkot->setEnabled(malli.lohkotKaytossa);
-    for (QWidget* ohjain : std::initializer_list<QWidget*>{optPerustaso, optTarkennettu, optOsaTarkennettu,
-                                                            chkKotielaintila, chkVahennettyLannoitus,
-                                                            chkLaajaperainenNurmituotanto})
+    for (QWidget* ohjain :
+         std::initializer_list<QWidget*>{optPerustaso, optTarkennettu, optOsaTarkennettu, chkKotielaintila,
+                                         chkVahennettyLannoitus, chkLaajaperainenNurmituotanto})
         ohjain->setEnabled(!malli.lukittu);
     lblOhje->setVisible(malli.lukittu);
 }
@@ -223,8 +220,7 @@ std::optional<plans::Tilanasetukset> frmTilaJaVyohyke::NaytaTilaJaVyohyke(const 
     return lomake.kysy(suunnitelmienLkm);
 }
 
-std::optional<plans::Tilanasetukset> frmTilaJaVyohyke::KysyTilaJaVyohyke(qsizetype suunnitelmienLkm,
-                                                                         QWidget* parent)
+std::optional<plans::Tilanasetukset> frmTilaJaVyohyke::KysyTilaJaVyohyke(qsizetype suunnitelmienLkm, QWidget* parent)
 {
     frmTilaJaVyohyke lomake(parent);
     return lomake.kysy(suunnitelmienLkm);

@@ -21,9 +21,8 @@ public:
     explicit frmTilaJaVyohyke(QWidget* parent = nullptr);
 
     // Shows the farm's stored settings and asks them.
-    static std::optional<plans::Tilanasetukset> NaytaTilaJaVyohyke(const plans::Tilanasetukset& tiedot,
-                                                                   qsizetype suunnitelmienLkm,
-                                                                   QWidget* parent = nullptr);
+    static std::optional<plans::Tilanasetukset>
+    NaytaTilaJaVyohyke(const plans::Tilanasetukset& tiedot, qsizetype suunnitelmienLkm, QWidget* parent = nullptr);
     // Asks them for a farm that has none: no name and no zone chosen. With planned
     // parcels the method and the three farm choices are locked. Sets the accepted
     // flag of modal forms; nothing when the user cancelled.

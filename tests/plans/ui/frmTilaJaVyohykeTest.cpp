@@ -1,7 +1,7 @@
 #include "plans/ui/frmTilaJaVyohyke.h"
-#include "plans/ui/frmSuunnitteluvuosi.h"
 #include "common/Clock.h"
 #include "common/ui/WhenShown.h"
+#include "plans/ui/frmSuunnitteluvuosi.h"
 #include "support/GlobalStateFixture.h"
 
 #include <QCheckBox>
@@ -85,9 +85,9 @@ TEST_F(FarmDialogsTest, PlannedParcelsLockTheChoicesButNotTheNameOrZones)
         EXPECT_TRUE(d.chkVahennettyLannoitus->isChecked());
         EXPECT_TRUE(d.lblOhje->isVisible());
         EXPECT_EQ(d.lblOhje->text(), "Ei voida muuttaa, sillä tilalla on suunniteltuja lohkoja.");
-        for (QWidget* w : std::initializer_list<QWidget*>{d.optPerustaso, d.optTarkennettu, d.optOsaTarkennettu,
-                                                          d.chkKotielaintila, d.chkVahennettyLannoitus,
-                                                          d.chkLaajaperainenNurmituotanto})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{d.optPerustaso, d.optTarkennettu, d.optOsaTarkennettu, d.chkKotielaintila,
+                                             d.chkVahennettyLannoitus, d.chkLaajaperainenNurmituotanto})
             EXPECT_FALSE(w->isEnabled()) << w->metaObject()->className();
         for (QWidget* w : std::initializer_list<QWidget*>{d.txtTilanNimi, d.txtTiltu, d.btnVyohyke[0]})
             EXPECT_TRUE(w->isEnabled());

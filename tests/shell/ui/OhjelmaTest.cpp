@@ -4,8 +4,8 @@
 #include "common/ui/frmTiedostot.h"
 #include "crops/ui/Viljat.h"
 #include "plandb/Kirjoitussuoja.h"
-#include "plandb/Tila.h"
 #include "plandb/Suunnitelmalista.h"
+#include "plandb/Tila.h"
 #include "plans/ui/frmLannoitus.h"
 #include "plans/ui/frmSuunnitteluvuosi.h"
 #include "plans/ui/frmTilaJaVyohyke.h"
@@ -20,10 +20,10 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QMenu>
 #include <gtest/gtest.h>
 
 namespace {
