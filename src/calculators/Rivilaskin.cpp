@@ -38,7 +38,7 @@ bool Rivilaskin::LisaaLukuLaskimeen(QString luku, bool tutkiLuku, const QString&
     if (tutkiLuku) {
         luku = ensimmainenPistePilkuksi(luku);
         if (!PERUS::OnkoNumeerinen(luku)) {
-            common::show(common::Message{EiLuku, common::Icon::Warning, common::Buttons::Ok, QString(), true, std::nullopt});
+            common::show(common::Message{EiLuku, common::Icon::Warning, common::Buttons::Ok, QString(), true});
             return false;
         }
     }

@@ -17,7 +17,7 @@ bool NaytaVirheilmoitus(const QString& konteksti, const QString& kuvaus, const Q
                      + "Virheen numero: " + numero;
     if (lisateksti)
         teksti += "\n" + *lisateksti;
-    common::show(common::Message{teksti, common::Icon::Warning, common::Buttons::Ok, QString(), true, std::nullopt});
+    common::show(common::Message{teksti, common::Icon::Warning, common::Buttons::Ok, QString(), true});
 
     if (numero == "3021") {
         common::show("Tietokanta on vioittunut. Suorita tietokannan korjaustoiminto suunnitelmien "

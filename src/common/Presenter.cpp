@@ -15,6 +15,7 @@ Answer firstButton(Buttons buttons)
         return Answer::Ok;
     case Buttons::YesNo:
     case Buttons::YesNoCancel:
+    case Buttons::YesNoDefaultNo:
         return Answer::Yes;
     case Buttons::RetryCancel:
         return Answer::Retry;
@@ -43,7 +44,7 @@ Answer show(const Message& message)
 
 Answer show(const QString& text, Icon icon, Buttons buttons)
 {
-    return show(Message{text, icon, buttons, QString(), false, std::nullopt});
+    return show(Message{text, icon, buttons, QString(), false});
 }
 
 void beep()

@@ -1,16 +1,16 @@
 #pragma once
 
 #include <QString>
-#include <optional>
 
 namespace common {
 
 enum class Icon { None, Information, Warning, Question, Stop };
-enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+// YesNoDefaultNo: Yes and No, with No as the button Enter presses.
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, YesNoDefaultNo };
 enum class Answer { Ok, Cancel, Yes, No, Retry };
 
 // One message box as the core asks for it: the exact text, the icon, the buttons
-// the title (the program's title when empty) and the default button. System-modal boxes stay above
+// and the title (the program's title when empty). System-modal boxes stay above
 // every window until closed.
 struct Message {
     QString text;
@@ -18,8 +18,6 @@ struct Message {
     Buttons buttons = Buttons::Ok;
     QString title;
     bool systemModal = false;
-    // The button Enter presses; the box's first button when none is given.
-    std::optional<Answer> defaultAnswer;
 };
 
 // Shows messages and asks questions for the core. The windows layer installs one

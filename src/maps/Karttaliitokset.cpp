@@ -21,7 +21,7 @@ bool onPolygoni(const clsKartanAvaimet& liitos, const QString& kartanPolku, cons
 
 void varoita(const QString& teksti)
 {
-    common::show(common::Message{teksti, common::Icon::Warning, common::Buttons::Ok, QString(), true, std::nullopt});
+    common::show(common::Message{teksti, common::Icon::Warning, common::Buttons::Ok, QString(), true});
 }
 
 } // namespace

@@ -20,6 +20,7 @@ common::Answer RecordingPresenter::show(const common::Message& message)
     switch (message.buttons) {
     case common::Buttons::YesNo:
     case common::Buttons::YesNoCancel:
+    case common::Buttons::YesNoDefaultNo:
         return common::Answer::Yes;
     case common::Buttons::RetryCancel:
         return common::Answer::Retry;

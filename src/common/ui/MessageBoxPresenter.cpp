@@ -34,6 +34,7 @@ QMessageBox::StandardButtons painikkeet(Buttons buttons)
     case Buttons::OkCancel:
         return QMessageBox::Ok | QMessageBox::Cancel;
     case Buttons::YesNo:
+    case Buttons::YesNoDefaultNo:
         return QMessageBox::Yes | QMessageBox::No;
     case Buttons::YesNoCancel:
         return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
@@ -59,23 +60,6 @@ Answer vastaus(int painike)
     }
 }
 
-QMessageBox::StandardButton painike(Answer answer)
-{
-    switch (answer) {
-    case Answer::Ok:
-        return QMessageBox::Ok;
-    case Answer::Cancel:
-        return QMessageBox::Cancel;
-    case Answer::Yes:
-        return QMessageBox::Yes;
-    case Answer::No:
-        return QMessageBox::No;
-    case Answer::Retry:
-        return QMessageBox::Retry;
-    }
-    return QMessageBox::NoButton;
-}
-
 } // namespace
 
 Answer MessageBoxPresenter::show(const Message& message)
@@ -91,10 +75,10 @@ Answer MessageBoxPresenter::show(const Message& message)
     if (message.buttons == Buttons::RetryCancel || message.buttons == Buttons::OkCancel
         || message.buttons == Buttons::YesNoCancel)
         box.setEscapeButton(QMessageBox::Cancel);
-    else if (message.buttons == Buttons::YesNo)
+    else if (message.buttons == Buttons::YesNo || message.buttons == Buttons::YesNoDefaultNo)
         box.setEscapeButton(QMessageBox::No);
-    if (message.defaultAnswer)
-        box.setDefaultButton(painike(*message.defaultAnswer));
+    if (message.buttons == Buttons::YesNoDefaultNo)
+        box.setDefaultButton(QMessageBox::No);
     return vastaus(box.exec());
 }
 

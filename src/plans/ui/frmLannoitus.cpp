@@ -22,10 +22,13 @@
 #include "plandb/KartanAvaimet.h"
 #include "plans/Lohkonotsikko.h"
 #include "plans/Suunnitelmalaskelmat.h"
+#include "plans/TilaJaVyohyke.h"
 #include "plans/Suunnitelmanavaus.h"
 #include "plans/Vapaatlista.h"
 #include "plans/ui/frmEdVuodenMuistiinpano.h"
 #include "plans/ui/frmPeruslohkolista.h"
+#include "plans/ui/frmSuunnitteluvuosi.h"
+#include "plans/ui/frmTilaJaVyohyke.h"
 #include "plans/ui/frmViallisetLohkot.h"
 #include "platform/ui/DataControl.h"
 #include "printing/basLANLOMAKE.h"
@@ -46,11 +49,23 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-std::function<std::optional<frmLannoitus::TilaJaVyohyke>(QWidget*)> frmLannoitus::KysyTilaJaVyohyke = [](QWidget*) {
-    return std::optional<TilaJaVyohyke>();
+std::function<std::optional<frmLannoitus::TilaJaVyohyke>(QWidget*)> frmLannoitus::KysyTilaJaVyohyke =
+    [](QWidget* parent) -> std::optional<TilaJaVyohyke> {
+    const auto annettu = frmTilaJaVyohyke::KysyTilaJaVyohyke(
+        plans::SuunnitelmienLkm(GLOBAL::state().SuunnitelmaHakemisto), parent);
+    if (!annettu)
+        return std::nullopt;
+    return TilaJaVyohyke{annettu->nimi,
+                         annettu->tiltu,
+                         annettu->vyohyke,
+                         annettu->laidunvyohyke,
+                         annettu->suunnittelutapa,
+                         annettu->kotElTilan15KgP,
+                         annettu->vahennettyLannoitus,
+                         annettu->laajaperainenNurmituotanto};
 };
-std::function<std::optional<QString>(QWidget*)> frmLannoitus::KysyVuosi = [](QWidget*) {
-    return std::optional<QString>();
+std::function<std::optional<QString>(QWidget*)> frmLannoitus::KysyVuosi = [](QWidget* parent) {
+    return frmSuunnitteluvuosi::KysyVuosi(std::nullopt, parent);
 };
 
 namespace {
@@ -569,8 +584,7 @@ qint16 frmLannoitus::FRMMontakoValittuna(const QListWidget& lista)
 
 int frmLannoitus::SuunnitelmienLkm() const
 {
-    // Element 0 of the index is a placeholder.
-    return qMax(int(GLOBAL::state().SuunnitelmaHakemisto.size()) - 1, 0);
+    return int(plans::SuunnitelmienLkm(GLOBAL::state().SuunnitelmaHakemisto));
 }
 
 void frmLannoitus::AvaaMuistiinpanoikkuna(bool naytaIkkuna)
@@ -641,8 +655,8 @@ void frmLannoitus::cmdPoista_Click()
         return;
     if (!TarkistaYksiValittu(*lstVapaat))
         return;
-    if (common::show({"Haluatko poistaa lohkon listasta ?", common::Icon::Question, common::Buttons::YesNo, QString(),
-                      false, common::Answer::No}) != common::Answer::Yes)
+    if (common::show("Haluatko poistaa lohkon listasta ?", common::Icon::Question, common::Buttons::YesNoDefaultNo) !=
+        common::Answer::Yes)
         return;
     Odotusosoitin odota;
     if (dtaKirjanpito) {

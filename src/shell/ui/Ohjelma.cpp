@@ -11,7 +11,9 @@
 #include "crops/ui/frmMarjat.h"
 #include "crops/ui/frmMuut.h"
 #include "crops/ui/frmNurmet.h"
+#include "plandb/Suunnitelmalista.h"
 #include "plans/ui/frmLannoitus.h"
+#include "plans/ui/frmUusiSuunnitelma.h"
 #include "shell/Asetustiedosto.h"
 #include "shell/ui/frmAloitus.h"
 #include "shell/ui/frmAvausikkuna.h"
@@ -76,6 +78,7 @@ frmAloitus& Ohjelma::aloitusikkuna()
         mAloitus = new frmAloitus(*this, *mdiAlue);
         frmAloitus::Kohteet kohteet = mAloitus->kohteet();
         kohteet.VanhaLannoituslomake = [this](const QString& polku) { return avaaSuunnitelma(polku); };
+        kohteet.TeeUusiSuunnitelma = [this] { teeUusiSuunnitelma(); };
         mAloitus->asetaKohteet(kohteet);
     }
     return *mAloitus;
@@ -100,6 +103,25 @@ bool Ohjelma::avaaSuunnitelma(const QString& polku)
             mAloitus->NaytaFrmAloitus();
     };
     return mLannoitus->VanhaLannoituslomake(polku);
+}
+
+void Ohjelma::teeUusiSuunnitelma()
+{
+    frmUusiSuunnitelma::Kohteet kohteet;
+    kohteet.VanhaLannoituslomake = [this](const QString& polku) { return avaaSuunnitelma(polku); };
+    kohteet.LueSuunnitelmalista = &Ohjelma::LueSuunnitelmalistaUudelleen;
+    kohteet.NaytaAloitusikkunaJosRuudulla = [this] {
+        if (mAloitus && mAloitus->mbOnRuudulla)
+            mAloitus->NaytaFrmAloitus();
+    };
+    frmUusiSuunnitelma::TeeUusiSuunnitelma(kohteet, this);
+}
+
+void Ohjelma::LueSuunnitelmalistaUudelleen()
+{
+    GLOBAL::State& tila = GLOBAL::state();
+    basTIEDOSTOT::LueSuunnitelmalista(tila.Asetukset.YhteinenTietokanta, tila.Suunnitelmalista,
+                                      tila.colSuunnitelmienPolut);
 }
 
 void Ohjelma::mnuAvaa_Click()
@@ -132,7 +154,8 @@ void Ohjelma::luoValikot()
     mnuTiedosto = menuBar()->addMenu("&Tiedosto");
     mnuLista = mnuTiedosto->addAction("&Lista");
     connect(mnuLista, &QAction::triggered, this, &Ohjelma::mnuLista_Click);
-    mnuUusi = tulossa(mnuTiedosto->addAction("&Uusi..."));
+    mnuUusi = mnuTiedosto->addAction("&Uusi...");
+    connect(mnuUusi, &QAction::triggered, this, &Ohjelma::teeUusiSuunnitelma);
     mnuAvaa = mnuTiedosto->addAction("&Avaa...");
     connect(mnuAvaa, &QAction::triggered, this, &Ohjelma::mnuAvaa_Click);
     mnuTiedosto->addSeparator();

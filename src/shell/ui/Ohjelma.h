@@ -39,6 +39,8 @@ public:
     // Opens a plan in the plan window, closing the plan open before; without a
     // path the user picks one. True when the plan is open.
     bool avaaSuunnitelma(const QString& polku = {});
+    // Runs the new-plan wizard; the plan made is registered and opened.
+    void teeUusiSuunnitelma();
     // The plan window while a plan is open or opening.
     frmLannoitus* lannoitusikkuna() const;
 

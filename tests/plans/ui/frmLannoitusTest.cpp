@@ -41,6 +41,9 @@ protected:
     frmLannoitusTest()
     {
         plan = folder.copyTemplate("Kotitila Vuosi.s10");
+        // The farm dialogs answer "cancelled" unless a test answers them.
+        frmLannoitus::KysyTilaJaVyohyke = [](QWidget*) { return std::optional<frmLannoitus::TilaJaVyohyke>(); };
+        frmLannoitus::KysyVuosi = [](QWidget*) { return std::optional<QString>(); };
         ikkuna = new frmLannoitus(alue);
     }
     ~frmLannoitusTest() override
@@ -602,7 +605,7 @@ TEST_F(frmLannoitusTest, PoistaDeletesAnUnplannedParcelWithItsRowsAndLink)
     ikkuna->cmdPoista->click();
     ASSERT_EQ(boxes.messages.size(), 1);
     EXPECT_EQ(boxes.messages[0].text, "Haluatko poistaa lohkon listasta ?");
-    EXPECT_EQ(boxes.messages[0].defaultAnswer, common::Answer::No);
+    EXPECT_EQ(boxes.messages[0].buttons, common::Buttons::YesNoDefaultNo);
     EXPECT_EQ(riveja("LOHKOT", "keyLohko"), 1);
 
     boxes.answer(common::Answer::Yes);

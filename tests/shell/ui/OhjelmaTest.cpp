@@ -1,7 +1,15 @@
+#include "common/Clock.h"
 #include "common/Ohjelmatiedot.h"
+#include "common/ui/WhenShown.h"
+#include "common/ui/frmTiedostot.h"
 #include "crops/ui/Viljat.h"
 #include "plandb/Kirjoitussuoja.h"
+#include "plandb/Suunnitelmalista.h"
+#include "plandb/Tila.h"
 #include "plans/ui/frmLannoitus.h"
+#include "plans/ui/frmSuunnitteluvuosi.h"
+#include "plans/ui/frmTilaJaVyohyke.h"
+#include "plans/ui/frmUusiSuunnitelma.h"
 #include "shell/ui/Ohjelma.h"
 #include "shell/ui/frmAloitus.h"
 #include "support/GlobalStateFixture.h"
@@ -10,7 +18,12 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -39,7 +52,7 @@ TEST_F(OhjelmaTest, StartAndCloseWriteTheSamePlaceAndTheRecentPlans)
         EXPECT_EQ(ohjelma.mnuTiedostonimet[1]->text(), "1. A && B.s10");
         EXPECT_EQ(ohjelma.mnuTiedosto->actions().last(), ohjelma.mnuTiedostonimet[1]);
         EXPECT_TRUE(ohjelma.mnuTietoja->isEnabled());
-        EXPECT_FALSE(ohjelma.mnuUusi->isEnabled());
+        EXPECT_TRUE(ohjelma.mnuUusi->isEnabled());
 
         GLOBAL::state().ViimeisetTiedostot.LisaaViimeisiin("/tilat/Uusi.s10");
         EXPECT_EQ(ohjelma.mnuTiedostonimet.size(), 3);
@@ -54,6 +67,8 @@ TEST_F(OhjelmaTest, StartAndCloseWriteTheSamePlaceAndTheRecentPlans)
 TEST_F(OhjelmaTest, RecentPlanOpensInThePlanWindowUntilTheProgramCloses)
 {
     const QString plan = folder.copyTemplate("Kotitila.s10");
+    // With its farm data, so that opening asks nothing.
+    ASSERT_TRUE(basTIEDOSTOT::TallennaTilatiedot(plan, "Kotitila", "", 0, 0, "2026"));
     folder.write("ARAVO2.INI", "12\n12\n7152\n9600\ntiedosto=" + plan.toUtf8() + "\n");
     Ohjelma ohjelma;
     ASSERT_EQ(ohjelma.kaynnista(folder.path()), shell::Kaynnistyminen::Valmis);
@@ -71,6 +86,86 @@ TEST_F(OhjelmaTest, RecentPlanOpensInThePlanWindowUntilTheProgramCloses)
     EXPECT_TRUE(ohjelma.close());
     EXPECT_NE(plandb::PlanLock::take(plan, false), nullptr) << "closing the program closed the plan";
     EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("\n").toStdString();
+}
+
+TEST_F(OhjelmaTest, ANewEmptyPlanIsRegisteredOpenedAndGivenItsFarmData)
+{
+    using common_ui_tests::whenShown;
+    common::setClock([] { return QDate(2026, 8, 1); });
+    folder.write("ARAVO2.INI", "12\n12\n7152\n9600\n");
+    Ohjelma ohjelma;
+    ASSERT_EQ(ohjelma.kaynnista(folder.path()), shell::Kaynnistyminen::Valmis);
+    ohjelma.show();
+    frmAloitus& aloitus = ohjelma.aloitusikkuna();
+    aloitus.NaytaFrmAloitus();
+
+    whenShown<frmUusiSuunnitelma>([](frmUusiSuunnitelma& d) {
+        whenShown<frmTiedostot>([](frmTiedostot& t) {
+            t.txtTiedosto->setText("Uusi Tila");
+            t.OK->click();
+        });
+        d.cmdJatka->click();
+    });
+    whenShown<frmTilaJaVyohyke>([](frmTilaJaVyohyke& d) {
+        EXPECT_TRUE(d.txtTilanNimi->text().isEmpty());
+        d.txtTilanNimi->setText("Mäkelä");
+        d.txtTiltu->setText("123");
+        d.btnVyohyke[1]->click();
+        d.OK->click();
+    });
+    whenShown<frmSuunnitteluvuosi>([](frmSuunnitteluvuosi& d) {
+        EXPECT_EQ(d.txtVuosi->text(), "2027");
+        d.cmdOK->click();
+    });
+    aloitus.imgPainike_Click(shell::Aloitusikkuna::Uusi);
+    common::setClock({});
+
+    const QString polku = folder.path("Uusi Tila.s10");
+    EXPECT_EQ(boxes.texts(), QStringList{"Anna seuraavaksi uuden suunnitelman nimi"});
+    ASSERT_NE(ohjelma.lannoitusikkuna(), nullptr);
+    EXPECT_EQ(ohjelma.lannoitusikkuna()->pubDBPolku, polku);
+    EXPECT_EQ(ohjelma.lannoitusikkuna()->pubTilanNimi, "Mäkelä");
+    EXPECT_EQ(ohjelma.lannoitusikkuna()->msSuunnittelutapa, "Tarkennettu");
+    EXPECT_EQ(GLOBAL::state().colSuunnitelmienPolut.values(), QStringList{polku});
+    ASSERT_EQ(aloitus.lstSuunnitelmat->count(), 1);
+    EXPECT_EQ(aloitus.lstSuunnitelmat->item(0)->text(), "Korjaa nimi") << "the list follows the registry";
+
+    basTIEDOSTOT::TilanTiedot tila;
+    bool onRivi = false;
+    ASSERT_TRUE(basTIEDOSTOT::LueTilatiedot(polku, tila, onRivi));
+    ASSERT_TRUE(onRivi);
+    EXPECT_EQ(tila.nimi, "Mäkelä");
+    EXPECT_EQ(tila.tiltu, "123");
+    EXPECT_EQ(tila.viljelyvyohyke, 1);
+    EXPECT_EQ(tila.laidunvyohyke, 0);
+    EXPECT_EQ(tila.suunnitteluvuosi, "2027");
+    QString tapa;
+    bool lanta = true;
+    qint16 vahennetty = 0, laaja = 0;
+    ASSERT_TRUE(basTIEDOSTOT::LueSuunnittelutapa(polku, tapa, lanta, vahennetty, laaja));
+    EXPECT_EQ(tapa, "Tarkennettu");
+    EXPECT_FALSE(lanta);
+    EXPECT_EQ(vahennetty, 2);
+    EXPECT_EQ(laaja, 2);
+
+    EXPECT_TRUE(ohjelma.close());
+}
+
+TEST_F(OhjelmaTest, TheNewPlanMenuRunsTheWizard)
+{
+    using common_ui_tests::whenShown;
+    folder.write("ARAVO2.INI", "12\n12\n7152\n9600\n");
+    Ohjelma ohjelma;
+    ASSERT_EQ(ohjelma.kaynnista(folder.path()), shell::Kaynnistyminen::Valmis);
+    bool naytetty = false;
+    whenShown<frmUusiSuunnitelma>([&](frmUusiSuunnitelma& d) {
+        naytetty = true;
+        d.cmdPeruuta->click();
+    });
+    ohjelma.mnuUusi->trigger();
+    EXPECT_TRUE(naytetty);
+    EXPECT_EQ(ohjelma.lannoitusikkuna(), nullptr);
+    EXPECT_TRUE(ohjelma.close());
 }
 
 TEST_F(OhjelmaTest, MovedWindowWritesItsNewPlace)

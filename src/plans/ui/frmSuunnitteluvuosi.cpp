@@ -1,0 +1,54 @@
+#include "plans/ui/frmSuunnitteluvuosi.h"
+
+#include "common/Clock.h"
+#include "common/KeyFilters.h"
+#include "common/ui/Ikkunat.h"
+#include "common/ui/Kuvat.h"
+#include "common/ui/LineEditFilters.h"
+#include "plans/Suunnitteluvuosi.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+frmSuunnitteluvuosi::frmSuunnitteluvuosi(QWidget* parent)
+    : QDialog(parent), txtVuosi(new QLineEdit), cmdOK(new QPushButton(common::ui::kuvake("ico16OK"), "Hyväksy"))
+{
+    setWindowTitle("Suunnitteluvuosi");
+    setWindowIcon(common::ui::kuvake("ico16Aravo"));
+    auto* kysymys = new QLabel("Mille vuodelle suun- nitelma laaditaan?");
+    kysymys->setWordWrap(true);
+    cmdOK->setDefault(true);
+    auto* asettelu = new QVBoxLayout(this);
+    asettelu->addWidget(kysymys);
+    asettelu->addWidget(txtVuosi);
+    asettelu->addWidget(cmdOK);
+
+    common::ui::asennaSuodatin(txtVuosi, [](const Tekstikentta& kentta, int nappain) {
+        return PERUS::TarkistaKokonaislukuNappain(kentta, 4, nappain, plans::ViimeinenSuunnitteluvuosi);
+    });
+    connect(cmdOK, &QPushButton::clicked, this, &frmSuunnitteluvuosi::cmdOK_Click);
+}
+
+void frmSuunnitteluvuosi::cmdOK_Click()
+{
+    if (!plans::HyvaksyVuosi(txtVuosi->text(), common::today())) {
+        txtVuosi->setFocus();
+        txtVuosi->selectAll();
+        return;
+    }
+    accept();
+}
+
+std::optional<QString> frmSuunnitteluvuosi::KysyVuosi(const std::optional<QString>& vvntVuosi, QWidget* parent)
+{
+    frmSuunnitteluvuosi lomake(parent);
+    lomake.txtVuosi->setText(vvntVuosi ? *vvntVuosi : plans::OletusSuunnitteluvuosi(common::today()));
+    lomake.txtVuosi->selectAll();
+    lomake.adjustSize();
+    common::ui::KeskitaLomake(lomake);
+    if (lomake.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return lomake.txtVuosi->text();
+}

@@ -1,0 +1,181 @@
+#include "plans/ui/frmUusiSuunnitelma.h"
+
+#include "common/ErrorBoxes.h"
+#include "common/GLOBAL.h"
+#include "common/Presenter.h"
+#include "common/ui/Ikkunat.h"
+#include "common/ui/Kuvat.h"
+#include "common/ui/Ohje.h"
+#include "common/ui/frmTiedostot.h"
+#include "plandb/Suunnitelmalista.h"
+#include "plans/UusiSuunnitelmatiedosto.h"
+#include "platform/db/Error.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int Ohjeaihe = 4940;
+
+struct Vaihtoehto {
+    const char* otsikko;
+    const char* selite;
+};
+
+const Vaihtoehto Vaihtoehdot[] = {
+    {"Lohkot annetaan suunnitelmassa ", "* uusi suunnitelma, suunnitteluvuotta ei vaihdeta"},
+    {"Lohkot  haetaan Aravo 8 suunnitelmasta ", "* vaihdetaan suunnitteluvuosi "},
+    {"Lohkot  haetaan  Aravo 9 suunnitelmasta ", "* vaihdetaan suunnitteluvuosi "},
+    {"Lohkot  haetaan  Aravo 10  suunnitelmasta ", "* vaihdetaan suunnitteluvuosi "},
+    {"Aravo 9 MUUTETAAN muotoon 10", "* entinen suunnitelma muutetaan uudeksi versioksi"},
+};
+
+} // namespace
+
+frmUusiSuunnitelma::frmUusiSuunnitelma(QWidget* parent)
+    : QDialog(parent), Frame1(new QGroupBox("Kuinka suunnitelman lohkot muodostetaan?")),
+      chKLannanTiedot(new QCheckBox("Lannan tiedot haetaan entisestä suunnitelmasta")),
+      cmdJatka(new QPushButton(common::ui::kuvake("ico16OK"), "Tee")),
+      cmdPeruuta(new QPushButton(common::ui::kuvake("ico16Hylkaa"), "Peruuta")),
+      cmdOhje(new QPushButton(common::ui::kuvake("ico16Ohje"), "Ohje"))
+{
+    setWindowTitle("Uusi suunnitelma");
+    setWindowIcon(common::ui::kuvake("ico16Aravo"));
+    setProperty("ohjeTunnus", Ohjeaihe);
+    cmdJatka->setToolTip("Luo uusi suunnitelma");
+
+    auto* ryhma = new QButtonGroup(this);
+    auto* vaihtoehdot = new QVBoxLayout(Frame1);
+    for (int i = 0; i < 5; ++i) {
+        auto* optio = new QRadioButton(Vaihtoehdot[i].otsikko);
+        auto* selite = new QLabel(Vaihtoehdot[i].selite);
+        selite->setIndent(20);
+        // Carrying parcels over from an earlier plan, and converting one, come later.
+        optio->setEnabled(i == Tyhja);
+        selite->setEnabled(i == Tyhja);
+        ryhma->addButton(optio, i);
+        vaihtoehdot->addWidget(optio);
+        vaihtoehdot->addWidget(selite);
+        optValinta << optio;
+        lblSelite << selite;
+    }
+    optValinta[Tyhja]->setChecked(true);
+    chKLannanTiedot->setEnabled(false);
+    chKLannanTiedot->setChecked(false);
+
+    auto* painikkeet = new QHBoxLayout;
+    painikkeet->addStretch();
+    painikkeet->addWidget(cmdJatka);
+    painikkeet->addWidget(cmdPeruuta);
+    painikkeet->addWidget(cmdOhje);
+    auto* asettelu = new QVBoxLayout(this);
+    asettelu->addWidget(Frame1);
+    asettelu->addWidget(chKLannanTiedot);
+    asettelu->addLayout(painikkeet);
+
+    connect(ryhma, &QButtonGroup::idClicked, this, &frmUusiSuunnitelma::optValinta_Click);
+    connect(cmdJatka, &QPushButton::clicked, this, &frmUusiSuunnitelma::cmdJatka_Click);
+    connect(cmdPeruuta, &QPushButton::clicked, this, [this] {
+        pubKumpiPainike = 0;
+        reject();
+    });
+    connect(cmdOhje, &QPushButton::clicked, this, [this] { PERUS::NaytaOhje(this, Ohjeaihe); });
+}
+
+int frmUusiSuunnitelma::valinta() const
+{
+    for (int i = 0; i < optValinta.size(); ++i) {
+        if (optValinta[i]->isChecked())
+            return i;
+    }
+    return Tyhja;
+}
+
+void frmUusiSuunnitelma::optValinta_Click(int indeksi)
+{
+    chKLannanTiedot->setEnabled(indeksi == Versiosta9 || indeksi == Versiosta10);
+    chKLannanTiedot->setChecked(false);
+}
+
+bool frmUusiSuunnitelma::KopioiPohjatietokanta(plans::UusiSuunnitelmatiedosto& uusi)
+{
+    return uusi.KopioiPohjatietokanta(GLOBAL::state().Asetukset.Ohjelmakansio);
+}
+
+void frmUusiSuunnitelma::cmdJatka_Click()
+{
+    try {
+        tee();
+    } catch (const platform::db::Error& virhe) {
+        PERUS::NaytaVirheilmoitus("Uusi suunnitelma", virhe.description(), virhe.number());
+        epaonnistui();
+        reject();
+    } catch (const std::exception& virhe) {
+        PERUS::NaytaVirheilmoitus("Uusi suunnitelma", QString::fromUtf8(virhe.what()), 0);
+        epaonnistui();
+        reject();
+    }
+}
+
+void frmUusiSuunnitelma::tee()
+{
+    // Only the empty plan is offered; the other ways are not enabled.
+    if (valinta() != Tyhja)
+        return;
+    common::show("Anna seuraavaksi uuden suunnitelman nimi", common::Icon::Information);
+    const QString polku = frmTiedostot::KysyUudenSuunnitelmanNimi(this);
+    if (polku.isEmpty())
+        return;
+
+    // Whatever ends this handler before the plan is kept takes the new file with it.
+    plans::UusiSuunnitelmatiedosto uusi(polku);
+    if (!KopioiPohjatietokanta(uusi)) {
+        epaonnistui();
+        reject();
+        return;
+    }
+    // The empty plan has no farm data yet: they are asked when it is opened.
+    pubUudenSuunitelmanNimi = polku;
+    pubTilanNimi.clear();
+    pubSuunnitteluvuosi.clear();
+    pubKumpiPainike = -1;
+    uusi.pida();
+    accept();
+}
+
+void frmUusiSuunnitelma::epaonnistui()
+{
+    pubUudenSuunitelmanNimi.clear();
+    pubTilanNimi.clear();
+    pubKumpiPainike = 0;
+}
+
+void frmUusiSuunnitelma::TeeUusiSuunnitelma(const Kohteet& kohteet, QWidget* parent)
+{
+    frmUusiSuunnitelma lomake(parent);
+    lomake.pubKumpiPainike = 0;
+    lomake.adjustSize();
+    common::ui::KeskitaLomake(lomake);
+    lomake.exec();
+    if (lomake.pubKumpiPainike != -1) {
+        if (kohteet.NaytaAloitusikkunaJosRuudulla)
+            kohteet.NaytaAloitusikkunaJosRuudulla();
+        return;
+    }
+    const QString nimi = plans::UudenSuunnitelmanListanimi(lomake.pubTilanNimi);
+    if (basTIEDOSTOT::LisaaSuunnitelmalistaan(GLOBAL::state().Asetukset.YhteinenTietokanta, nimi,
+                                              lomake.pubUudenSuunitelmanNimi, lomake.pubSuunnitteluvuosi) &&
+        kohteet.LueSuunnitelmalista)
+        kohteet.LueSuunnitelmalista();
+    // The plan is opened whether or not it could be registered: the registry has told its failure.
+    if (kohteet.VanhaLannoituslomake && !kohteet.VanhaLannoituslomake(lomake.pubUudenSuunitelmanNimi) &&
+        kohteet.NaytaAloitusikkunaJosRuudulla)
+        kohteet.NaytaAloitusikkunaJosRuudulla();
+}
