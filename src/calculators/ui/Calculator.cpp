@@ -7,6 +7,7 @@
 #include "common/ui/Kuvat.h"
 #include "common/ui/LineEditFilters.h"
 #include "common/ui/Ohje.h"
+#include "platform/ui/BusyCursor.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -91,9 +93,9 @@ Calculator::~Calculator() = default;
 
 void Calculator::Nayta(QWidget* parent)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    auto odota = std::make_unique<platform::ui::BusyCursor>();
     Calculator laskin(parent);
-    QApplication::restoreOverrideCursor();
+    odota.reset();
     laskin.exec();
 }
 

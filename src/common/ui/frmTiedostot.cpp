@@ -8,6 +8,7 @@
 #include "common/ui/Kuvat.h"
 #include "common/ui/LineEditFilters.h"
 #include "common/ui/Ohje.h"
+#include "platform/ui/BusyCursor.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -27,13 +28,7 @@ constexpr int ohjeenAihe = 7200;
 const QString versioavain = QStringLiteral("A100SUUNNITELMA");
 
 // The hourglass while the dialog is prepared or a plan is copied.
-class Odotuskursori {
-public:
-    Odotuskursori() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Odotuskursori() { QApplication::restoreOverrideCursor(); }
-    Odotuskursori(const Odotuskursori&) = delete;
-    Odotuskursori& operator=(const Odotuskursori&) = delete;
-};
+using Odotuskursori = platform::ui::BusyCursor;
 
 QString ohjelmakansio()
 {

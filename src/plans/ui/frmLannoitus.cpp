@@ -30,6 +30,7 @@
 #include "plans/ui/frmSuunnitteluvuosi.h"
 #include "plans/ui/frmTilaJaVyohyke.h"
 #include "plans/ui/frmViallisetLohkot.h"
+#include "platform/ui/BusyCursor.h"
 #include "platform/ui/DataControl.h"
 #include "printing/basLANLOMAKE.h"
 
@@ -70,14 +71,7 @@ std::function<std::optional<QString>(QWidget*)> frmLannoitus::KysyVuosi = [](QWi
 
 namespace {
 
-// The hourglass for the length of a scope.
-class Odotusosoitin {
-public:
-    Odotusosoitin() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Odotusosoitin() { QApplication::restoreOverrideCursor(); }
-    Odotusosoitin(const Odotusosoitin&) = delete;
-    Odotusosoitin& operator=(const Odotusosoitin&) = delete;
-};
+using Odotusosoitin = platform::ui::BusyCursor;
 
 QPushButton* painike(const QString& teksti, QWidget* vanhempi)
 {

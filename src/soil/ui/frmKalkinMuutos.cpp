@@ -5,6 +5,7 @@
 #include "common/ui/Kuvat.h"
 #include "common/ui/LineEditFilters.h"
 #include "common/ui/Ohje.h"
+#include "platform/ui/BusyCursor.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -100,12 +101,14 @@ void frmKalkinMuutos::AvaaKalkkinimet(const QString& polku, bool poistoSallittu,
 
 bool frmKalkinMuutos::Valmistele(const QString& polku, bool poistoSallittu)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    cmdPoista->setVisible(poistoSallittu);
-    if (!poistoSallittu)
-        cmdLisaa->setFixedWidth(cmdMuuta->sizeHint().width());
-    const bool luettu = malli_.Avaa(polku, poistoSallittu);
-    QApplication::restoreOverrideCursor();
+    bool luettu = false;
+    {
+        platform::ui::BusyCursor odota;
+        cmdPoista->setVisible(poistoSallittu);
+        if (!poistoSallittu)
+            cmdLisaa->setFixedWidth(cmdMuuta->sizeHint().width());
+        luettu = malli_.Avaa(polku, poistoSallittu);
+    }
     if (!luettu)
         return false;
     taytaLista();

@@ -1,4 +1,5 @@
 #include "calculators/ui/frmLaskeLannoiteKgHa.h"
+#include "common/ui/WhenShown.h"
 #include "support/RecordingPresenter.h"
 
 #include <QApplication>
@@ -14,20 +15,7 @@ namespace {
 
 void whenShown(std::function<void(frmLaskeLannoiteKgHa&)> action)
 {
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, action] {
-        if (auto* dialog = qobject_cast<frmLaskeLannoiteKgHa*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            action(*dialog);
-            if (dialog->isVisible()) {
-                ADD_FAILURE() << "the dialog was left open";
-                dialog->reject();
-            }
-        }
-    });
-    timer->start();
+    common_ui_tests::whenShown<frmLaskeLannoiteKgHa>(std::move(action));
 }
 
 TEST(frmLaskeLannoiteKgHa, ComputedRateIsHandedBackWhenAccepted)

@@ -1,6 +1,7 @@
 #include "calculators/ui/frmLaskin.h"
 #include "calculators/ui/Calculator.h"
 #include "calculators/ui/frmLaskimenAsetukset.h"
+#include "common/ui/WhenShown.h"
 #include "common/ui/frmTulostusKesken.h"
 #include "shell/ui/Ohjelma.h"
 #include "support/GlobalStateFixture.h"
@@ -188,19 +189,7 @@ TEST_F(frmLaskinTest, PrinterThatFailsIsReportedAndTheNoticeRemoved)
     EXPECT_TRUE(boxes.messages[0].text.contains("lomakkeella 'Rivilaskin'")) << boxes.messages[0].text.toStdString();
 }
 
-template <class Dialog> void whenShown(std::function<void(Dialog&)> action)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, action] {
-        if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            action(*dialog);
-        }
-    });
-    timer->start();
-}
+using common_ui_tests::whenShown;
 
 TEST_F(frmLaskinTest, TransferSettingsAreTakenOnlyWhenAccepted)
 {

@@ -2,6 +2,7 @@
 
 #include "platform/report/Error.h"
 #include "platform/report/ui/ReportPages.h"
+#include "platform/ui/BusyCursor.h"
 
 #include <QApplication>
 #include <QPdfWriter>
@@ -14,13 +15,7 @@ namespace platform::report::ui {
 namespace {
 
 // The hourglass while a report is read and laid out.
-class BusyCursor {
-public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
+using platform::ui::BusyCursor;
 
 void print(const ReportModel& model)
 {
