@@ -8,6 +8,7 @@
 #include "soil/clsColLohkonNaytteet.h"
 
 #include "common/GLOBAL.h"
+#include "plans/Suunnitelmalaskelmat.h"
 #include "plans/Suunnitelmanavaus.h"
 
 #include <QFile>
@@ -69,6 +70,23 @@ void LueKaikkiLohkot(benchmark::State& state)
     }
 }
 BENCHMARK(LueKaikkiLohkot)->Unit(benchmark::kMillisecond);
+
+// The balance table of every parcel, as the balance printouts collect it.
+void KeraaTaseyhteenveto(benchmark::State& state)
+{
+    const QString& polku = suuriSuunnitelma();
+    QList<qint32> avaimet;
+    for (qint32 avain = Lohkoja; avain >= 1; --avain)
+        avaimet << avain;
+    for (auto _ : state) {
+        QList<basSUUNNITELMA::Taserivi> taulukko;
+        int lohkoja = 0, puutteellisia = 0, pPuuttuu = 0;
+        basSUUNNITELMA::KeraaTaseyhteenveto(polku, avaimet, basSUUNNITELMA::EdellisenVuodenSiirtyvat, taulukko,
+                                            lohkoja, puutteellisia, pPuuttuu);
+        benchmark::DoNotOptimize(taulukko.size());
+    }
+}
+BENCHMARK(KeraaTaseyhteenveto)->Unit(benchmark::kMillisecond);
 
 void TallennaKaikkiNaytteet(benchmark::State& state)
 {

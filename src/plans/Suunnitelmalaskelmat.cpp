@@ -41,6 +41,8 @@ struct Lohkontase {
     QString peruslohko, nimi, kasvulohko;
     double ala = 0;
     qint32 n = 0, p = 0, k = 0;
+    // The ids as the table sorts and groups them, made once per parcel.
+    QString peruslohkoIlmanValeja, kasvulohkoSiistitty;
 };
 
 // The figures of the parcel by the source; `ohita` when the source has none for it.
@@ -111,11 +113,10 @@ bool lueTase(const QString& polku, qint16 laji, qint32 avain, bool onSuunnitelma
 // Base parcel first (blanks left out, letter case not counted), then growing parcel.
 int vertaa(const Lohkontase& a, const Lohkontase& b)
 {
-    const int peruslohkot =
-        QString::compare(ilmanValilyonteja(a.peruslohko), ilmanValilyonteja(b.peruslohko), Qt::CaseInsensitive);
+    const int peruslohkot = QString::compare(a.peruslohkoIlmanValeja, b.peruslohkoIlmanValeja, Qt::CaseInsensitive);
     if (peruslohkot != 0)
         return peruslohkot;
-    return QString::compare(a.kasvulohko.trimmed(), b.kasvulohko.trimmed(), Qt::CaseInsensitive);
+    return QString::compare(a.kasvulohkoSiistitty, b.kasvulohkoSiistitty, Qt::CaseInsensitive);
 }
 
 // The area-weighted mean; a group or selection of no area has a mean of 0
@@ -141,8 +142,11 @@ bool KeraaTaseyhteenveto(const QString& polku, const QList<qint32>& avaimet, qin
                                               &onSuunnitelma) ||
             !lueTase(polku, laji, avain, onSuunnitelma, tase, ohita, puutteellisia, pPuuttuu))
             return false;
-        if (!ohita)
-            taseet << tase;
+        if (ohita)
+            continue;
+        tase.peruslohkoIlmanValeja = ilmanValilyonteja(tase.peruslohko);
+        tase.kasvulohkoSiistitty = tase.kasvulohko.trimmed();
+        taseet << tase;
     }
 
     // Selection sort: the order of equal ids is the one this sort gives.
@@ -157,10 +161,10 @@ bool KeraaTaseyhteenveto(const QString& polku, const QList<qint32>& avaimet, qin
 
     // Groups of equal base-parcel ids; here letter case counts.
     for (qsizetype alku = 0; alku < taseet.size();) {
-        const QString peruslohko = ilmanValilyonteja(taseet[alku].peruslohko);
+        const QString& peruslohko = taseet[alku].peruslohkoIlmanValeja;
         qsizetype loppu = alku;
         double ala = 0, n = 0, p = 0, k = 0;
-        while (loppu < taseet.size() && ilmanValilyonteja(taseet[loppu].peruslohko) == peruslohko) {
+        while (loppu < taseet.size() && taseet[loppu].peruslohkoIlmanValeja == peruslohko) {
             const Lohkontase& t = taseet[loppu];
             ala = neljaanDesimaaliin(ala + t.ala);
             n = neljaanDesimaaliin(n + neljaanDesimaaliin(t.n * t.ala));
