@@ -60,7 +60,8 @@ bool LueLannoitteenSuunnitelmat(const QString& polku, const QString& nimi, QList
             {"VILJA", {"lanNimi0", "lanNimi1"}},
             {"NURMI", numeroidut("lan", "Nimi", 4)},
             {"MUUT", {"lanNimi", "lan2Nimi"}},
-            {"MARJA", numeroidut("lan", "Nimi", 3)},
+            // The berry plan's fourth application names a fertiliser too.
+            {"MARJA", numeroidut("lan", "Nimi", 4)},
         };
         for (const Nimikentat& haku : haut)
             etsi(tietokanta, haku, nimi, false, avaimet);

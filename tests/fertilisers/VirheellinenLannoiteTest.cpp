@@ -99,6 +99,13 @@ TEST_F(VirheellinenLannoiteTest, ParcelsStillNamingTheOldEntryAreListed)
     EXPECT_TRUE(boxes.messages.isEmpty());
 }
 
+TEST_F(VirheellinenLannoiteTest, TheFourthApplicationOfABerryPlanIsSearchedToo)
+{
+    insert("INSERT INTO MARJA (fKeyLohko, lan4Nimi) VALUES (?1, 'YM Nurmen NK1 (2009)')", c);
+    check();
+    EXPECT_EQ(shown, (QList<QStringList>{{"KORJATTAVAT SUUNNITELMAT", "Kotipelto 3 (12-347)"}}));
+}
+
 TEST_F(VirheellinenLannoiteTest, OnlyLedgerPagesGiveTheirPartAlone)
 {
     insert("INSERT INTO KIRJANPITO_2 (fKeyLohko, txtLannoite1Nimi) VALUES (?1, 'YM Nurmen NK1 (2009)')", b);
