@@ -87,4 +87,13 @@ bool ErotteleVapaatlistanRivi(const QString& rivi, QString& rsNimi, QString& rsP
     return true;
 }
 
+QString LaskimenRivinTeksti(const QString& nimi, const QString& kasvi, bool siirraNimi, bool siirraKasvi)
+{
+    const QString n = siirraNimi ? nimi : QString();
+    const QString k = siirraKasvi ? kasvi : QString();
+    if (!n.isEmpty() && !k.isEmpty())
+        return n + ",  " + k;
+    return n.isEmpty() ? k : n;
+}
+
 } // namespace plans

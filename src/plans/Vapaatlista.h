@@ -41,4 +41,8 @@ QString RiviVanhallaNimikkeella(const QString& vanhaRivi, const QString& uusiRiv
 // nothing changed, when the line has a "[" but no "]" after it.
 bool ErotteleVapaatlistanRivi(const QString& rivi, QString& rsNimi, QString& rsPAla, QString& rsKasvi);
 
+// The text of a row calculator row made from a parcel line: the name and the
+// crop as the calculator's transfer settings keep them, ",  " between the two.
+QString LaskimenRivinTeksti(const QString& nimi, const QString& kasvi, bool siirraNimi, bool siirraKasvi);
+
 } // namespace plans

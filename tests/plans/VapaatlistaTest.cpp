@@ -108,4 +108,21 @@ TEST(VapaatlistaTest, LineIsParsedIntoNameAreaAndCrop)
     }
 }
 
+TEST(VapaatlistaTest, CalculatorRowTextTakesWhatTheSettingsKeep)
+{
+    const struct {
+        QString nimi, kasvi;
+        bool siirraNimi, siirraKasvi;
+        QString teksti;
+    } cases[] = {
+        {"01 Kotipelto (12)", "ohra", true, true, "01 Kotipelto (12),  ohra"},
+        {"01 Kotipelto (12)", "ohra", true, false, "01 Kotipelto (12)"},
+        {"01 Kotipelto (12)", "ohra", false, true, "ohra"},
+        {"01 Kotipelto (12)", "ohra", false, false, ""},
+        {"Suo", "", true, true, "Suo"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(plans::LaskimenRivinTeksti(c.nimi, c.kasvi, c.siirraNimi, c.siirraKasvi), c.teksti);
+}
+
 } // namespace

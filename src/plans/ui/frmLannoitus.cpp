@@ -1,10 +1,14 @@
 #include "plans/ui/frmLannoitus.h"
 
+#include "calculators/ui/Calculator.h"
+#include "calculators/ui/frmLaskimenAsetukset.h"
+#include "calculators/ui/frmLaskin.h"
 #include "common/ErrorBoxes.h"
 #include "common/GLOBAL.h"
 #include "common/Ohjelmatiedot.h"
 #include "common/Presenter.h"
 #include "common/Tiedostot.h"
+#include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
 #include "common/ui/Listat.h"
 #include "common/ui/Ohje.h"
@@ -47,6 +51,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -98,7 +103,8 @@ frmLannoitus::frmLannoitus(QMdiArea& tyoalue)
       txtTilanTamanVuodenMemo(new QPlainTextEdit(this)), txtTilanEdVuodenMemo(new QPlainTextEdit(this)),
       cmdSulje(new QPushButton("Sulje ", this)),
       cmdLopeta(new QPushButton(common::ui::kuvake("ico16Lopeta"), "Lopeta", this)),
-      cmdOhje(new QPushButton(common::ui::kuvake("ico16Ohje"), "Ohje", this))
+      cmdOhje(new QPushButton(common::ui::kuvake("ico16Ohje"), "Ohje", this)),
+      cmdLaskin(new QPushButton(common::ui::kuvake("ico16Laskin"), "Laskin", this))
 {
     setWindowTitle("Lannoitussuunnitelma");
     setWindowIcon(common::ui::kuvake("ico16Aravo"));
@@ -115,6 +121,8 @@ frmLannoitus::frmLannoitus(QMdiArea& tyoalue)
     connect(cmdOhje, &QPushButton::clicked, this, [this] { PERUS::NaytaOhje(this); });
     connect(cmdPeruslohkolista, &QPushButton::clicked, this, [this] { Peruslohkolista().NaytaLista(); });
     connect(cmdPoista, &QPushButton::clicked, this, &frmLannoitus::cmdPoista_Click);
+    connect(cmdAlatLaskimeen, &QPushButton::clicked, this, &frmLannoitus::VieListastaLaskimeen);
+    connect(cmdLaskin, &QPushButton::clicked, this, [this] { Calculator::Nayta(paaikkuna()); });
     connect(cmdMuutaVapaa, &QPushButton::clicked, this, &frmLannoitus::cmdMuutaVapaa_Click);
     // A new current line, by the user or by the program, is a click on the list;
     // the routines that move it themselves hold the click back.
@@ -167,16 +175,19 @@ void frmLannoitus::luoOhjaimet()
 
     auto* alarivi = new QHBoxLayout;
     alarivi->addWidget(cmdOhje);
+    alarivi->addWidget(cmdLaskin);
     alarivi->addStretch(1);
     alarivi->addWidget(cmdSulje);
     alarivi->addWidget(cmdLopeta);
 
-    auto* oikea = new QVBoxLayout;
+    oikeaRuutu = new QWidget(this);
+    auto* oikea = new QVBoxLayout(oikeaRuutu);
+    oikea->setContentsMargins(0, 0, 0, 0);
     oikea->addWidget(luoLohkonOtsikko());
     oikea->addWidget(luoKirjanpito(muistiot), 1);
     auto* sisalto = new QHBoxLayout;
     sisalto->addWidget(lohkot, 3);
-    sisalto->addLayout(oikea, 2);
+    sisalto->addWidget(oikeaRuutu, 2);
     auto* asettelu = new QVBoxLayout(this);
     asettelu->addLayout(sisalto, 1);
     asettelu->addLayout(alarivi);
@@ -569,6 +580,35 @@ void frmLannoitus::lstVapaat_DblClick()
         cmdLannoitusSuunnittele->click();
     else if (tabKirjanpito->currentIndex() == 4)
         cmdKalkitus->click();
+}
+
+int frmLannoitus::VieListastaLaskimeen()
+{
+    if (frmLaskin::mbKysySiirtotapa && !frmLaskimenAsetukset::KysySiirtotapa(this))
+        return 0;
+    QWidget* paa = paaikkuna();
+    frmLaskin& laskin = frmLaskin::lomake(paa);
+    for (int i = 0; i < lstVapaat->count(); ++i) {
+        if (!lstVapaat->item(i)->isSelected())
+            continue;
+        QString nimi, ala, kasvi;
+        if (!ErotteleVapaatlistanRivi(i, nimi, ala, kasvi))
+            continue;
+        laskin.LisaaLukuLaskimeen(
+            ala, true, plans::LaskimenRivinTeksti(nimi, kasvi, frmLaskin::mbSiirraNimi, frmLaskin::mbSiirraKasvilaji));
+    }
+    if (laskin.isVisible())
+        return 0;
+    // Over the middle of the ledger pages, kept on the screen.
+    const QRect ruutu = oikeaRuutu->rect().translated(oikeaRuutu->mapToGlobal(QPoint(0, 0)));
+    const QRect naytto = screen()->geometry();
+    const int varaus = common::ui::twipseistaPikseleiksi(400);
+    int ylareuna = qMax(ruutu.top(), 0);
+    if (ylareuna > naytto.height())
+        ylareuna = naytto.height() - varaus;
+    const int vasenReuna = qBound(0, ruutu.center().x() - laskin.width() / 2, naytto.width() - varaus);
+    laskin.NaytaLaskin(common::ui::pikseleistaTwipseiksi(ylareuna), common::ui::pikseleistaTwipseiksi(vasenReuna));
+    return 0;
 }
 
 qint16 frmLannoitus::FRMMontakoValittuna(const QListWidget& lista)

@@ -113,6 +113,9 @@ public:
     // True when the list has lines, a current line and at most one selected line;
     // otherwise tells why.
     bool TarkistaYksiValittu(QListWidget& lista);
+    // Sends the areas of the selected parcels to the row calculator, with their
+    // names and crops as its transfer settings say, and shows the calculator.
+    int VieListastaLaskimeen();
     // The number of selected lines of a list.
     static qint16 FRMMontakoValittuna(const QListWidget& lista);
     // The number of planned parcels.
@@ -161,6 +164,7 @@ public:
     QPushButton* cmdSulje;
     QPushButton* cmdLopeta;
     QPushButton* cmdOhje;
+    QPushButton* cmdLaskin; // cmdPainike(1): the fertiliser calculator
     // The right pane's header of the current parcel.
     QLabel* lblLohkonOtsikko = nullptr;
     QLabel* imgPH = nullptr;
@@ -201,6 +205,7 @@ private:
     void NaytaSuunnitelmanSelite(qint32 avain);
     QWidget* luoLohkonOtsikko();
     QWidget* luoKirjanpito(QWidget* muistiot);
+    QWidget* oikeaRuutu = nullptr; // the header and the ledger pages
     void lstVapaat_DblClick();
     int rivinPaikka(qint32 avain) const;
     void ValitseRiviPoistettaessa(int paikka);

@@ -1,4 +1,5 @@
 #include "plans/ui/frmLannoitus.h"
+#include "calculators/ui/frmLaskin.h"
 #include "common/ui/WhenShown.h"
 #include "maps/ui/frmMuutaLohko.h"
 #include "plans/ui/frmEdVuodenMuistiinpano.h"
@@ -706,6 +707,37 @@ TEST_F(frmLannoitusTest, LisaaUusiLohkoStoresTheParcelWithItsSamplesAndListsIt)
     EXPECT_EQ(count("SELECT COUNT(*) AS n FROM LOHKOT"), 6);
     EXPECT_EQ(count("SELECT COUNT(*) AS n FROM KIRJANPITO"), 6);
     EXPECT_EQ(ikkuna->lstVapaat->count(), 6);
+}
+
+TEST_F(frmLannoitusTest, PlusSendsTheSelectedAreasToTheRowCalculator)
+{
+    lisaaJokaRyhma();
+    ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan));
+    alue.show();
+    frmLaskin::mbKysySiirtotapa = false;
+    ikkuna->lstVapaat->item(0)->setSelected(true); // aitta
+    ikkuna->lstVapaat->item(3)->setSelected(true); // Peruna
+    ikkuna->lstVapaat->item(2)->setSelected(false);
+
+    ikkuna->cmdAlatLaskimeen->click();
+    frmLaskin* laskin = frmLaskin::ladattu();
+    ASSERT_NE(laskin, nullptr);
+    EXPECT_TRUE(laskin->isVisible());
+    QStringList rivit;
+    for (int i = 0; i < laskin->lstAlat->count(); ++i)
+        rivit << laskin->lstAlat->item(i)->text().simplified();
+    // The crop comes in lower case as the line shows it, "Peruna ." keeping its blank.
+    EXPECT_EQ(rivit, (QStringList{"+1 [aitta, s.rehu]", "+0,5 [Peruna, peruna ]"}));
+
+    frmLaskin::mbSiirraKasvilaji = false;
+    ikkuna->cmdAlatLaskimeen->click();
+    EXPECT_EQ(laskin->lstAlat->count(), 4);
+    EXPECT_EQ(laskin->lstAlat->item(3)->text().simplified(), "+0,5 [Peruna]");
+    frmLaskin::mbSiirraKasvilaji = true;
+    frmLaskin::mbKysySiirtotapa = true;
+    laskin->cmdSulje->click();
+    poistetut();
+    EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("\n").toStdString();
 }
 
 } // namespace
