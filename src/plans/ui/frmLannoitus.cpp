@@ -49,30 +49,21 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-std::function<std::optional<frmLannoitus::TilaJaVyohyke>(QWidget*)> frmLannoitus::KysyTilaJaVyohyke =
-    [](QWidget* parent) -> std::optional<TilaJaVyohyke> {
-    const auto annettu = frmTilaJaVyohyke::KysyTilaJaVyohyke(
-        plans::SuunnitelmienLkm(GLOBAL::state().SuunnitelmaHakemisto), parent);
-    if (!annettu)
-        return std::nullopt;
-    return TilaJaVyohyke{annettu->nimi,
-                         annettu->tiltu,
-                         annettu->vyohyke,
-                         annettu->laidunvyohyke,
-                         annettu->suunnittelutapa,
-                         annettu->kotElTilan15KgP,
-                         annettu->vahennettyLannoitus,
-                         annettu->laajaperainenNurmituotanto};
-};
-std::function<std::optional<QString>(QWidget*)> frmLannoitus::KysyVuosi = [](QWidget* parent) {
-    return frmSuunnitteluvuosi::KysyVuosi(std::nullopt, parent);
-};
+std::function<std::optional<frmLannoitus::TilaJaVyohyke>(const std::optional<frmLannoitus::TilaJaVyohyke>&, QWidget*)>
+    frmLannoitus::KysyTilaJaVyohyke = [](const std::optional<TilaJaVyohyke>& tallennetut, QWidget* parent) {
+        const qsizetype suunnitelmia = plans::SuunnitelmienLkm(GLOBAL::state().SuunnitelmaHakemisto);
+        return tallennetut ? frmTilaJaVyohyke::NaytaTilaJaVyohyke(*tallennetut, suunnitelmia, parent)
+                           : frmTilaJaVyohyke::KysyTilaJaVyohyke(suunnitelmia, parent);
+    };
+std::function<std::optional<QString>(const std::optional<QString>&, QWidget*)> frmLannoitus::KysyVuosi =
+    [](const std::optional<QString>& vuosi, QWidget* parent) { return frmSuunnitteluvuosi::KysyVuosi(vuosi, parent); };
 
 namespace {
 
@@ -109,6 +100,7 @@ frmLannoitus::frmLannoitus(QMdiArea& tyoalue)
     setWindowTitle("Lannoitussuunnitelma");
     setWindowIcon(common::ui::kuvake("ico16Aravo"));
     luoOhjaimet();
+    luoValikot();
     LopetaOhjelma = [this] {
         if (QWidget* paa = paaikkuna())
             paa->close();
@@ -191,6 +183,57 @@ void frmLannoitus::luoOhjaimet()
     auto* asettelu = new QVBoxLayout(this);
     asettelu->addLayout(sisalto, 1);
     asettelu->addLayout(alarivi);
+}
+
+void frmLannoitus::luoValikot()
+{
+    // Commands of parts of the program not yet there are shown disabled.
+    const auto valikko = [this](const QString& otsikko) {
+        auto* m = new QMenu(otsikko, this);
+        mValikot << m;
+        return m;
+    };
+    const auto tulossa = [](QAction* toiminto) { toiminto->setEnabled(false); };
+
+    QMenu* tiedosto = valikko("&Tiedosto");
+    connect(tiedosto->addAction("&Sulje"), &QAction::triggered, this, &frmLannoitus::cmdSulje_Click);
+    tulossa(tiedosto->addAction("T&ulosta..."));
+    tiedosto->addSeparator();
+    connect(tiedosto->addAction(common::ui::kuvake("ico16Lopeta"), "&Lopeta"), &QAction::triggered, this,
+            &frmLannoitus::cmdLopeta_Click);
+
+    QMenu* lannoitteet = valikko("&Lannoitteet");
+    for (const char* kohta : {"&Muuta hintoja...", "&Lisää lannoite...", "&Rajoita..."})
+        tulossa(lannoitteet->addAction(QString::fromUtf8(kohta)));
+    QMenu* lanta = valikko("&Karjanlanta");
+    tulossa(lanta->menuAction());
+    QMenu* varastot = valikko("&Varastot");
+    for (const char* kohta : {"&Lannoitevarasto...", "&Karjanlantavarasto...", "&Näytä ruudulla"})
+        tulossa(varastot->addAction(QString::fromUtf8(kohta)));
+    QMenu* kaytetyt = valikko("K&äytetyt");
+    for (const char* kohta : {"&Lannoitteet...", "&Karjanlanta...", "&Näytä ruudulla"})
+        tulossa(kaytetyt->addAction(QString::fromUtf8(kohta)));
+    tulossa(valikko("L&ajikkeet")->menuAction());
+
+    QMenu* perustiedot = valikko("&Perustiedot");
+    connect(perustiedot->addAction("&Tilatiedot..."), &QAction::triggered, this, &frmLannoitus::mnuTilatiedot_Click);
+    connect(perustiedot->addAction("&Suunnitteluvuosi..."), &QAction::triggered, this,
+            &frmLannoitus::mnuSuunnitteluvuosi_Click);
+
+    QMenu* laskin = valikko("La&skin");
+    connect(laskin->addAction(common::ui::kuvake("ico16Laskin"), "&Nelilaskin"), &QAction::triggered, this,
+            [this] { Calculator::Nayta(paaikkuna()); });
+    connect(laskin->addAction("&Rivilaskin"), &QAction::triggered, this,
+            [this] { frmLaskin::lomake(paaikkuna()).NaytaLaskin(); });
+
+    QMenu* ohje = valikko("&Ohje");
+    connect(ohje->addAction(common::ui::kuvake("ico16Ohje"), "&Ohje"), &QAction::triggered, this,
+            [this] { PERUS::NaytaOhje(this); });
+    connect(ohje->addAction(common::ui::kuvake("ico16Info"), "&Tietoja"), &QAction::triggered, this, [this] {
+        if (NaytaTietoja)
+            NaytaTietoja();
+    });
+    tulossa(valikko("Näyttökartta")->menuAction());
 }
 
 QWidget* frmLannoitus::luoLohkonOtsikko()
@@ -872,27 +915,15 @@ bool frmLannoitus::HaeTilatiedot()
         return false;
 
     if (!onRivi) {
-        const auto annettu = KysyTilaJaVyohyke(this);
+        const auto annettu = KysyTilaJaVyohyke(std::nullopt, this);
         if (!annettu)
             return false;
-        pubSuunnitteluvuosi = KysyVuosi(this).value_or(QString());
-        if (!basTIEDOSTOT::TallennaTilatiedot(pubDBPolku, annettu->nimi, annettu->tiltu, annettu->viljelyvyohyke,
-                                              annettu->laidunvyohyke, pubSuunnitteluvuosi))
-            return basTIEDOSTOT::NaytaLevyvirhe();
-        pidaTilatiedot(annettu->nimi, annettu->tiltu, annettu->viljelyvyohyke, annettu->laidunvyohyke);
-        if (!basTIEDOSTOT::TallennaSuunnittelutapa(pubDBPolku, annettu->suunnittelutapa, annettu->kotElTilan15KgP,
-                                                   annettu->vahennettyLannoitus, annettu->laajaperainenNurmituotanto))
-            return basTIEDOSTOT::NaytaLevyvirhe();
-        msSuunnittelutapa = annettu->suunnittelutapa;
-        mbKotElTilan15KgP = annettu->kotElTilan15KgP;
-        miTilallaLaajaperainenNurmituotanto = annettu->laajaperainenNurmituotanto;
-        miTilanVahennettyLannoitus = annettu->vahennettyLannoitus;
-        return true;
+        return tallennaTilatiedot(*annettu, KysyVuosi(std::nullopt, this).value_or(QString()));
     }
 
     pidaTilatiedot(luettu.nimi, luettu.tiltu, luettu.viljelyvyohyke, luettu.laidunvyohyke);
     if (luettu.suunnitteluvuosi.trimmed().isEmpty()) {
-        pubSuunnitteluvuosi = KysyVuosi(this).value_or(QString());
+        pubSuunnitteluvuosi = KysyVuosi(std::nullopt, this).value_or(QString());
         if (!pubSuunnitteluvuosi.trimmed().isEmpty() &&
             !basTIEDOSTOT::TallennaSuunnitteluvuosi(pubDBPolku, pubSuunnitteluvuosi))
             return basTIEDOSTOT::NaytaLevyvirhe();
@@ -900,6 +931,64 @@ bool frmLannoitus::HaeTilatiedot()
         pubSuunnitteluvuosi = luettu.suunnitteluvuosi;
     }
     return true;
+}
+
+bool frmLannoitus::tallennaTilatiedot(const TilaJaVyohyke& annettu, const QString& vuosi)
+{
+    pubSuunnitteluvuosi = vuosi;
+    if (!basTIEDOSTOT::TallennaTilatiedot(pubDBPolku, annettu.nimi, annettu.tiltu, annettu.vyohyke,
+                                          annettu.laidunvyohyke, pubSuunnitteluvuosi))
+        return basTIEDOSTOT::NaytaLevyvirhe();
+    pidaTilatiedot(annettu.nimi, annettu.tiltu, annettu.vyohyke, annettu.laidunvyohyke);
+    if (!basTIEDOSTOT::TallennaSuunnittelutapa(pubDBPolku, annettu.suunnittelutapa, annettu.kotElTilan15KgP,
+                                               annettu.vahennettyLannoitus, annettu.laajaperainenNurmituotanto))
+        return basTIEDOSTOT::NaytaLevyvirhe();
+    msSuunnittelutapa = annettu.suunnittelutapa;
+    mbKotElTilan15KgP = annettu.kotElTilan15KgP;
+    miTilallaLaajaperainenNurmituotanto = annettu.laajaperainenNurmituotanto;
+    miTilanVahennettyLannoitus = annettu.vahennettyLannoitus;
+    return true;
+}
+
+void frmLannoitus::mnuTilatiedot_Click()
+{
+    GLOBAL::State& tila = GLOBAL::state();
+    const bool tiedotIkkunassa = !pubSuunnitteluvuosi.trimmed().isEmpty() && !tila.TilanPerustiedot.isEmpty() &&
+                                 !tila.TilanPerustiedot[0].Lohko.trimmed().isEmpty();
+    if (!tiedotIkkunassa) {
+        HaeTilatiedot();
+        return;
+    }
+    if (SuunnitelmienLkm() > 0)
+        common::show("Tilatietojen muuttaminen viljelyvyöhykkeen suhteen voi aiheuttaa ristiriidan suunniteltujen "
+                     "lohkojen ja muutettujen tietojen välille. Muutettaessa tietoja on lohkot mahdollisesti "
+                     "suunniteltava uudelleen.\r\rSuunnittelutapaa ei voida vaihtaa, koska tilalla on "
+                     "suunnniteltuja lohkoja.",
+                     common::Icon::Stop);
+    const TilaJaVyohyke tallennetut{pubTilanNimi,       pubTiltu,         pubViljelyvyohyke,
+                                    pubLaidunVyohyke,   msSuunnittelutapa, mbKotElTilan15KgP,
+                                    miTilanVahennettyLannoitus, miTilallaLaajaperainenNurmituotanto};
+    const auto annettu = KysyTilaJaVyohyke(tallennetut, this);
+    if (!annettu)
+        return;
+    // Closing the year dialog keeps the stored year.
+    const QString vuosi = basTIEDOSTOT::LueSuunnitteluvuosi(pubDBPolku).trimmed();
+    const auto kysytty = KysyVuosi(vuosi.isEmpty() ? std::nullopt : std::optional<QString>(vuosi), this);
+    tallennaTilatiedot(*annettu, kysytty.value_or(vuosi));
+}
+
+void frmLannoitus::mnuSuunnitteluvuosi_Click()
+{
+    if (!HaeTilatiedot())
+        return;
+    const QString vuosi = basTIEDOSTOT::LueSuunnitteluvuosi(pubDBPolku).trimmed();
+    const auto kysytty = KysyVuosi(vuosi.isEmpty() ? std::nullopt : std::optional<QString>(vuosi), this);
+    if (!kysytty)
+        return;
+    // The window plans with the year it holds, so it takes the new one too.
+    const QString uusi = kysytty->left(4);
+    if (basTIEDOSTOT::TallennaSuunnitteluvuosi(pubDBPolku, uusi))
+        pubSuunnitteluvuosi = uusi;
 }
 
 void frmLannoitus::pidaTilatiedot(const QString& nimi, const QString& tiltu, qint16 viljelyvyohyke,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "maps/Karttaliitokset.h"
+#include "plans/TilaJaVyohyke.h"
 
 #include <QMap>
 #include <QPointer>
@@ -14,6 +15,7 @@ class QLabel;
 class QListWidget;
 class QListWidgetItem;
 class QMdiArea;
+class QMenu;
 class QMdiSubWindow;
 class QPlainTextEdit;
 class QPushButton;
@@ -35,22 +37,14 @@ class frmLannoitus : public QWidget {
     Q_OBJECT
 public:
     // What the farm dialog gives: the farm, its zones and its planning method.
-    struct TilaJaVyohyke {
-        QString nimi;
-        QString tiltu;
-        qint16 viljelyvyohyke = 0;
-        qint16 laidunvyohyke = 0;
-        QString suunnittelutapa;
-        bool kotElTilan15KgP = false;
-        qint16 vahennettyLannoitus = 0;
-        qint16 laajaperainenNurmituotanto = 0;
-    };
-    // The farm dialog and the planning-year dialog, asked when a plan has no farm
-    // data or no planning year. An empty answer means the user cancelled. Until
-    // those dialogs are built both answer "cancelled", so such a plan opens
-    // without farm data; tests put their own answers here.
-    static std::function<std::optional<TilaJaVyohyke>(QWidget* parent)> KysyTilaJaVyohyke;
-    static std::function<std::optional<QString>(QWidget* parent)> KysyVuosi;
+    using TilaJaVyohyke = plans::Tilanasetukset;
+    // The farm dialog (with the farm's stored settings, or empty for a farm that
+    // has none) and the planning-year dialog (with the stored year, if any). An
+    // empty answer means the user cancelled. Tests put their own answers here.
+    static std::function<std::optional<TilaJaVyohyke>(const std::optional<TilaJaVyohyke>& tallennetut,
+                                                      QWidget* parent)>
+        KysyTilaJaVyohyke;
+    static std::function<std::optional<QString>(const std::optional<QString>& vuosi, QWidget* parent)> KysyVuosi;
 
     // Places itself, hidden, in a new subwindow of the work area; the work area's
     // top-level window is the main window whose caption names the plan.
@@ -63,6 +57,14 @@ public:
     // Makes sure the window holds the farm data, asking for them when the plan has
     // none; false when the user cancelled or a write failed (reported).
     bool HaeTilatiedot();
+    // The farm-data menu: changes the farm, its zones and choices, and the year.
+    void mnuTilatiedot_Click();
+    // The planning-year menu.
+    void mnuSuunnitteluvuosi_Click();
+    // The window's own menus, which the main window shows while the plan is open.
+    const QList<QMenu*>& valikot() const { return mValikot; }
+    // Shows the program's about window; set by the main window.
+    std::function<void()> NaytaTietoja;
 
     void cmdSulje_Click();
     void cmdLopeta_Click();
@@ -193,9 +195,12 @@ protected:
 
 private:
     void luoOhjaimet();
+    void luoValikot();
     void Load();
     bool epaonnistui();
     // The farm's name, id and zones into the window and the farm record.
+    // Stores what the farm dialog gave and the year, and keeps them in the window.
+    bool tallennaTilatiedot(const TilaJaVyohyke& annettu, const QString& vuosi);
     void pidaTilatiedot(const QString& nimi, const QString& tiltu, qint16 viljelyvyohyke, qint16 laidunvyohyke);
     void lstVapaat_Click();
     bool FRMHaeLohkotiedotDBsta(qint32 avain);
@@ -224,6 +229,7 @@ private:
     bool mbPurettu = false;
     // Told once while the window is loaded.
     bool mbSuunnitellunMuutosKerrottu = false;
+    QList<QMenu*> mValikot;
     QPointer<frmPeruslohkolista> mPeruslohkolista;
     QPointer<frmEdVuodenMuistiinpano> mEdVuodenMuistiinpano;
 };

@@ -57,7 +57,12 @@ Ohjelma::Ohjelma(QWidget* parent) : QMainWindow(parent), mdiAlue(new QMdiArea(th
             &Ohjelma::PaivitaViimeisetValikko);
 }
 
-Ohjelma::~Ohjelma() = default;
+Ohjelma::~Ohjelma()
+{
+    // The plan window goes with the work area after this; its menus need no restoring then.
+    if (mLannoitus)
+        disconnect(mLannoitus, &QObject::destroyed, this, nullptr);
+}
 
 shell::Kaynnistyminen Ohjelma::kaynnista(const QString& ohjelmakansio)
 {
@@ -102,7 +107,28 @@ bool Ohjelma::avaaSuunnitelma(const QString& polku)
         if (mAloitus && mAloitus->mbOnRuudulla)
             mAloitus->NaytaFrmAloitus();
     };
-    return mLannoitus->VanhaLannoituslomake(polku);
+    mLannoitus->NaytaTietoja = [this] {
+        frmTietoja tietoja(this);
+        tietoja.exec();
+    };
+    if (!mLannoitus->VanhaLannoituslomake(polku))
+        return false;
+    naytaSuunnitelmanValikot(*mLannoitus);
+    return true;
+}
+
+void Ohjelma::naytaSuunnitelmanValikot(frmLannoitus& suunnitelma)
+{
+    // While a plan is open the menu bar holds the plan window's menus, as the
+    // program's own come back when it closes.
+    for (QAction* valikko : mOmatValikot)
+        valikko->setVisible(false);
+    for (QMenu* valikko : suunnitelma.valikot())
+        menuBar()->addMenu(valikko);
+    connect(&suunnitelma, &QObject::destroyed, this, [this] {
+        for (QAction* valikko : mOmatValikot)
+            valikko->setVisible(true);
+    });
 }
 
 void Ohjelma::teeUusiSuunnitelma()
@@ -212,6 +238,7 @@ void Ohjelma::luoValikot()
     });
     asetaOhje(mnuOhje->menuAction(), 1000);
     asetaOhje(mnuOhjeOhje, 1000);
+    mOmatValikot = menuBar()->actions();
 }
 
 void Ohjelma::PaivitaViimeisetValikko()

@@ -97,11 +97,13 @@ private:
     void PaivitaViimeisetValikko();
     void TallennaAsetukset();
     IkkunanPaikka nykyinenPaikka() const;
+    void naytaSuunnitelmanValikot(frmLannoitus& suunnitelma);
 
     QMdiArea* mdiAlue;
     std::unique_ptr<frmAvausikkuna> mAvausikkuna;
     QPointer<frmAloitus> mAloitus;
     QPointer<frmLannoitus> mLannoitus;
+    QList<QAction*> mOmatValikot; // the menu bar's own menus
     Viljat* mViljat = nullptr;
     frmNurmet* mNurmet = nullptr;
     frmMuut* mMuut = nullptr;

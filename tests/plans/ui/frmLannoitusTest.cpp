@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -43,8 +44,10 @@ protected:
     {
         plan = folder.copyTemplate("Kotitila Vuosi.s10");
         // The farm dialogs answer "cancelled" unless a test answers them.
-        frmLannoitus::KysyTilaJaVyohyke = [](QWidget*) { return std::optional<frmLannoitus::TilaJaVyohyke>(); };
-        frmLannoitus::KysyVuosi = [](QWidget*) { return std::optional<QString>(); };
+        frmLannoitus::KysyTilaJaVyohyke = [](const auto&, QWidget*) {
+            return std::optional<frmLannoitus::TilaJaVyohyke>();
+        };
+        frmLannoitus::KysyVuosi = [](const auto&, QWidget*) { return std::optional<QString>(); };
         ikkuna = new frmLannoitus(alue);
     }
     ~frmLannoitusTest() override
@@ -52,8 +55,8 @@ protected:
         if (ikkuna)
             ikkuna->Unload();
         poistetut();
-        frmLannoitus::KysyTilaJaVyohyke = [](QWidget*) { return std::optional<frmLannoitus::TilaJaVyohyke>(); };
-        frmLannoitus::KysyVuosi = [](QWidget*) { return std::optional<QString>(); };
+        frmLannoitus::KysyTilaJaVyohyke = kysyTila;
+        frmLannoitus::KysyVuosi = kysyVuosi;
     }
 
     // Lets windows closed by the test go away.
@@ -125,6 +128,9 @@ protected:
     bool lukittu() const { return PlanLock::take(plan, false) == nullptr; }
     using PlanLock = plandb::PlanLock;
 
+    // The dialogs the program asks with, put back after each test.
+    const decltype(frmLannoitus::KysyTilaJaVyohyke) kysyTila = frmLannoitus::KysyTilaJaVyohyke;
+    const decltype(frmLannoitus::KysyVuosi) kysyVuosi = frmLannoitus::KysyVuosi;
     QMdiArea alue;
     QPointer<frmLannoitus> ikkuna;
     qint32 uusinAvain = 0; // the key of the parcel added last
@@ -195,11 +201,13 @@ TEST_F(frmLannoitusTest, APlanWithoutParcelsOpensEmpty)
 TEST_F(frmLannoitusTest, FarmDataAreAskedWhenMissingAndStored)
 {
     int vuosiKysytty = 0;
-    frmLannoitus::KysyVuosi = [&](QWidget*) {
+    frmLannoitus::KysyVuosi = [&](const std::optional<QString>& vuosi, QWidget*) {
+        EXPECT_FALSE(vuosi);
         ++vuosiKysytty;
         return std::optional<QString>("2027");
     };
-    frmLannoitus::KysyTilaJaVyohyke = [](QWidget*) {
+    frmLannoitus::KysyTilaJaVyohyke = [](const std::optional<frmLannoitus::TilaJaVyohyke>& tallennetut, QWidget*) {
+        EXPECT_FALSE(tallennetut);
         return std::optional<frmLannoitus::TilaJaVyohyke>({"Aho", "77", 2, 0, "Tarkennettu", true, 1, 2});
     };
     ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan));
@@ -738,6 +746,55 @@ TEST_F(frmLannoitusTest, PlusSendsTheSelectedAreasToTheRowCalculator)
     laskin->cmdSulje->click();
     poistetut();
     EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("\n").toStdString();
+}
+
+TEST_F(frmLannoitusTest, FarmDataAndPlanningYearMenusChangeTheStoredData)
+{
+    lisaaJokaRyhma();
+    ASSERT_TRUE(TallennaTilatiedot(plan, "Mäkelä", "123", 1, 2, "2026"));
+    ASSERT_TRUE(TallennaSuunnittelutapa(plan, "Tarkennettu", false, 2, 1));
+    ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan));
+    ASSERT_EQ(boxes.messages.size(), 0) << boxes.texts().join("\n").toStdString();
+
+    std::optional<frmLannoitus::TilaJaVyohyke> annetut;
+    std::optional<QString> annettuVuosi;
+    frmLannoitus::KysyTilaJaVyohyke = [&](const std::optional<frmLannoitus::TilaJaVyohyke>& tallennetut, QWidget*) {
+        annetut = tallennetut;
+        return std::optional<frmLannoitus::TilaJaVyohyke>({"Mäkelä Oy", "124", 2, 2, "Tarkennettu", true, 2, 1});
+    };
+    frmLannoitus::KysyVuosi = [&](const std::optional<QString>& vuosi, QWidget*) {
+        annettuVuosi = vuosi;
+        return std::optional<QString>(); // closed without accepting
+    };
+
+    QMenu* perustiedot = ikkuna->valikot()[6];
+    ASSERT_EQ(perustiedot->title(), "&Perustiedot");
+    perustiedot->actions()[0]->trigger();
+    ASSERT_TRUE(annetut);
+    EXPECT_EQ(*annetut, (frmLannoitus::TilaJaVyohyke{"Mäkelä", "123", 1, 2, "Tarkennettu", false, 2, 1}));
+    EXPECT_EQ(annettuVuosi, QString("2026"));
+    // Planned parcels: the user is told what a change of zone may do.
+    ASSERT_EQ(boxes.messages.size(), 1);
+    EXPECT_TRUE(boxes.messages[0].text.startsWith("Tilatietojen muuttaminen viljelyvyöhykkeen suhteen"));
+    TilanTiedot luettu;
+    bool onRivi = false;
+    ASSERT_TRUE(LueTilatiedot(plan, luettu, onRivi));
+    EXPECT_EQ(luettu.nimi.trimmed(), "Mäkelä Oy");
+    EXPECT_EQ(luettu.tiltu.trimmed(), "124");
+    EXPECT_EQ(luettu.viljelyvyohyke, 2);
+    EXPECT_EQ(luettu.suunnitteluvuosi, "2026") << "a closed year dialog keeps the year";
+    EXPECT_EQ(ikkuna->pubTilanNimi, "Mäkelä Oy");
+    EXPECT_EQ(state().TilanPerustiedot[0].MKerPaks, 2);
+    EXPECT_TRUE(ikkuna->mbKotElTilan15KgP);
+
+    frmLannoitus::KysyVuosi = [&](const std::optional<QString>& vuosi, QWidget*) {
+        annettuVuosi = vuosi;
+        return std::optional<QString>("20275");
+    };
+    perustiedot->actions()[1]->trigger();
+    EXPECT_EQ(LueSuunnitteluvuosi(plan), "2027");
+    EXPECT_EQ(ikkuna->pubSuunnitteluvuosi, "2027");
+    EXPECT_EQ(boxes.messages.size(), 1);
 }
 
 } // namespace

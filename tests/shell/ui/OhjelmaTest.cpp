@@ -24,6 +24,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QMenuBar>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -82,6 +84,29 @@ TEST_F(OhjelmaTest, RecentPlanOpensInThePlanWindowUntilTheProgramCloses)
     EXPECT_EQ(ohjelma.lannoitusikkuna()->pubDBPolku, plan);
     EXPECT_EQ(ohjelma.windowTitle(), common::ohjelmanNimi() + "   (" + plan + ")");
     EXPECT_EQ(plandb::PlanLock::take(plan, false), nullptr) << "the open plan is held";
+
+    // The menu bar holds the plan window's menus while the plan is open.
+    const auto naytetytValikot = [&] {
+        QStringList otsikot;
+        for (QAction* valikko : ohjelma.menuBar()->actions())
+            if (valikko->isVisible())
+                otsikot << valikko->text();
+        return otsikot;
+    };
+    const QStringList suunnitelmanValikot{"&Tiedosto",   "&Lannoitteet", "&Karjanlanta", "&Varastot",
+                                          "K&äytetyt",   "L&ajikkeet",   "&Perustiedot", "La&skin",
+                                          "&Ohje",       "Näyttökartta"};
+    EXPECT_EQ(naytetytValikot(), suunnitelmanValikot);
+    ohjelma.lannoitusikkuna()->cmdSulje->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(ohjelma.lannoitusikkuna(), nullptr);
+    const QStringList omatValikot{"&Tiedosto", "&Lannoitteet", "Kalkk&i", "L&ajikkeet", "Lajike-&N", "La&skin",
+                                  "&Ohje"};
+    EXPECT_EQ(naytetytValikot(), omatValikot);
+    ohjelma.mnuTiedostonimet[1]->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_NE(ohjelma.lannoitusikkuna(), nullptr);
+    EXPECT_EQ(naytetytValikot(), suunnitelmanValikot);
 
     EXPECT_TRUE(ohjelma.close());
     EXPECT_NE(plandb::PlanLock::take(plan, false), nullptr) << "closing the program closed the plan";
