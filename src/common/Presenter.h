@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 namespace common {
 
@@ -18,6 +19,8 @@ struct Message {
     Buttons buttons = Buttons::Ok;
     QString title;
     bool systemModal = false;
+    // The help topic the box's "Ohje" button opens; no such button without one.
+    std::optional<qint32> helpContext = std::nullopt;
 };
 
 // Shows messages and asks questions for the core. The windows layer installs one

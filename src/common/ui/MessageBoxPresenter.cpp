@@ -1,9 +1,11 @@
 #include "common/ui/MessageBoxPresenter.h"
 
 #include "common/Ohjelmatiedot.h"
+#include "common/ui/Ohje.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace common::ui {
 
@@ -79,7 +81,14 @@ Answer MessageBoxPresenter::show(const Message& message)
         box.setEscapeButton(QMessageBox::No);
     if (message.buttons == Buttons::YesNoDefaultNo)
         box.setDefaultButton(QMessageBox::No);
-    return vastaus(box.exec());
+    QPushButton* ohje = message.helpContext ? box.addButton("Ohje", QMessageBox::HelpRole) : nullptr;
+    for (;;) {
+        const int painettu = box.exec();
+        // Help leaves the question open.
+        if (!ohje || box.clickedButton() != ohje)
+            return vastaus(painettu);
+        PERUS::NaytaOhje(box.parentWidget(), *message.helpContext);
+    }
 }
 
 void MessageBoxPresenter::beep()

@@ -1,0 +1,58 @@
+#include "common/ui/MessageBoxPresenter.h"
+#include "common/ui/WhenShown.h"
+#include "platform/help/ui/HelpWindow.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <gtest/gtest.h>
+
+namespace {
+
+using common_ui_tests::whenShown;
+
+QAbstractButton* painike(QMessageBox& laatikko, const QString& teksti)
+{
+    for (QAbstractButton* p : laatikko.buttons()) {
+        if (p->text().remove(u'&') == teksti)
+            return p;
+    }
+    return nullptr;
+}
+
+// A question with a help topic has a help button that opens the topic and
+// leaves the question open for its answer.
+TEST(MessageBoxPresenterTest, HelpOpensTheTopicAndTheQuestionStaysOpen)
+{
+    common::ui::MessageBoxPresenter esittaja;
+    common::Message kysymys;
+    kysymys.text = "Käytetäänkö tätä?";
+    kysymys.icon = common::Icon::Question;
+    kysymys.buttons = common::Buttons::YesNo;
+    kysymys.helpContext = 4975;
+    int kysytty = 0;
+    whenShown<QMessageBox>([&](QMessageBox& laatikko) {
+        ++kysytty;
+        QAbstractButton* ohje = painike(laatikko, "Ohje");
+        ASSERT_NE(ohje, nullptr);
+        whenShown<QMessageBox>([&](QMessageBox& uudelleen) {
+            ++kysytty;
+            ASSERT_NE(platform::help::HelpWindow::current(), nullptr);
+            EXPECT_EQ(platform::help::HelpWindow::current()->currentTopic(), 4975);
+            uudelleen.button(QMessageBox::No)->click();
+        });
+        ohje->click();
+    });
+    EXPECT_EQ(esittaja.show(kysymys), common::Answer::No);
+    EXPECT_EQ(kysytty, 2);
+    platform::help::HelpWindow::quit();
+
+    // Without a topic there is no help button.
+    kysymys.helpContext.reset();
+    whenShown<QMessageBox>([&](QMessageBox& laatikko) {
+        EXPECT_EQ(painike(laatikko, "Ohje"), nullptr);
+        laatikko.button(QMessageBox::Yes)->click();
+    });
+    EXPECT_EQ(esittaja.show(kysymys), common::Answer::Yes);
+}
+
+} // namespace
