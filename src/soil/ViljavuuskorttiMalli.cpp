@@ -586,6 +586,8 @@ Kortinkentat::Sisaantulo ViljavuuskorttiMalli::Saapui(Kentta kentta)
 {
     if (palautettava_ == kentta)
         palautettava_ = Kentta::Ei;
+    else if (palautettava_ != Kentta::Ei)
+        return Kortinkentat::Sisaantulo::EiMitaan; // passed through on the way back
     const int i = Kortinkentat::suure(kentta);
     QString teksti;
     switch (kentta) {

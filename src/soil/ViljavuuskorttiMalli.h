@@ -107,7 +107,8 @@ public:
     bool TarkistaKaikki();
 
     // Entering a box: what to do with its text; the box given back the focus
-    // after a refusal is back.
+    // after a refusal is back. A box the focus passes through on its way back
+    // is left as it is.
     Kortinkentat::Sisaantulo Saapui(Kortinkentat::Kentta kentta);
     // Leaving a box. While the focus is being given back to a refused box, leaving
     // any other box checks nothing, so two refused boxes do not pass the focus to

@@ -446,7 +446,7 @@ TEST_F(KorttiTest, WhileTheFocusGoesBackOtherBoxesAreNotChecked)
     malli.k.JankonpH = "9";
     EXPECT_EQ(malli.Poistu(Kentta::MKerPaks), Siirto::Takaisin);
     EXPECT_EQ(malli.palautettava(), Kentta::MKerPaks);
-    EXPECT_EQ(malli.Saapui(Kentta::JankonpH), Kortinkentat::Sisaantulo::ValitseKaikki);
+    EXPECT_EQ(malli.Saapui(Kentta::JankonpH), Kortinkentat::Sisaantulo::EiMitaan) << "passed through";
     EXPECT_EQ(malli.Poistu(Kentta::JankonpH), Siirto::Eteenpain);
     EXPECT_EQ(boxes.messages.size(), 1);
     malli.Saapui(Kentta::MKerPaks);

@@ -201,11 +201,17 @@ void Viljavuuskortti::kytke()
     connect(cmdOhje, &QPushButton::clicked, this, [this] { PERUS::NaytaOhje(this, Ohjeaihe); });
     connect(imgLaskin, &QToolButton::clicked, this, &Viljavuuskortti::imgLaskin_Click);
     connect(imgPaanaytteenOhje, &QToolButton::clicked, this, [this] { malli_.imgPaanaytteenOhje_Click(); });
-    connect(cmdSelaa, &QPushButton::clicked, this, [this] { komento([this] { malli_.cmdSelaa_Click(); }); });
-    connect(cmdUusiNayte, &QPushButton::clicked, this, [this] { komento([this] { malli_.cmdUusiNayte_Click(); }); });
-    connect(cmdPoistaNayte, &QPushButton::clicked, this,
-            [this] { komento([this] { malli_.cmdPoistaNayte_Click(); }); });
-    connect(cmdTeeNayte, &QPushButton::clicked, this, [this] { komento([this] { malli_.cmdTeeNayte_Click(); }); });
+    // A box just refused keeps the sample where it is; its message has been seen.
+    auto naytekomento = [this](void (ViljavuuskorttiMalli::*tee)()) {
+        return [this, tee] {
+            if (malli_.palautettava() == Kentta::Ei)
+                komento([this, tee] { (malli_.*tee)(); });
+        };
+    };
+    connect(cmdSelaa, &QPushButton::clicked, this, naytekomento(&ViljavuuskorttiMalli::cmdSelaa_Click));
+    connect(cmdUusiNayte, &QPushButton::clicked, this, naytekomento(&ViljavuuskorttiMalli::cmdUusiNayte_Click));
+    connect(cmdPoistaNayte, &QPushButton::clicked, this, naytekomento(&ViljavuuskorttiMalli::cmdPoistaNayte_Click));
+    connect(cmdTeeNayte, &QPushButton::clicked, this, naytekomento(&ViljavuuskorttiMalli::cmdTeeNayte_Click));
     connect(cmdEdellinenPvm, &QPushButton::clicked, this,
             [this] { komento([this] { malli_.cmdEdellinenPvm_Click(); }); });
 }
@@ -364,13 +370,14 @@ bool Viljavuuskortti::eventFilter(QObject* kohde, QEvent* tapahtuma)
 {
     const QEvent::Type tyyppi = tapahtuma->type();
     if (tyyppi == QEvent::FocusIn || tyyppi == QEvent::FocusOut) {
-        // A message box or a list's popup coming up is no leaving of the box.
+        // A message box or a list's popup coming up is no leaving of the box;
+        // the window coming back enters the box again.
         const Qt::FocusReason syy = static_cast<QFocusEvent*>(tapahtuma)->reason();
         const Kentta k = kentta(kohde);
-        if (k != Kentta::Ei && syy != Qt::ActiveWindowFocusReason && syy != Qt::PopupFocusReason) {
+        if (k != Kentta::Ei && syy != Qt::PopupFocusReason) {
             if (tyyppi == QEvent::FocusIn)
                 saapui(k);
-            else
+            else if (syy != Qt::ActiveWindowFocusReason)
                 poistui(k);
         }
     }
