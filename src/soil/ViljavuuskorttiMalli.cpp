@@ -178,6 +178,9 @@ bool ViljavuuskorttiMalli::AsetaLohkoViljKortille()
     k.Pala = PERUS::MuotoileDesimaaliteksti(common::Format(lohko_.Pala, "0.###", u'.'));
     k.perLohTunnus = lohko_.perLohTunnus;
     k.kasvuLohTunnus = lohko_.kasvuLohTunnus;
+    // The card goes by order numbers 1..n in set order; samples numbered
+    // otherwise (an older plan's, say) would be stored again as new ones.
+    naytteet_.NumeroiNaytteet();
     if (!NaytaNayteIndeksilla(1))
         return false;
     asetaNykyinenNro(1);

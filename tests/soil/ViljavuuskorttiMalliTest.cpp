@@ -618,6 +618,24 @@ TEST_F(KorttiTest, TheParcelAndItsFirstSampleComeOntoTheCard)
     EXPECT_EQ(malli.nykyinenNro(), 1);
 }
 
+// Samples numbered otherwise than 1..n are renumbered when the card opens, so
+// that the shown sample is stored in its place and not again as a new one.
+TEST_F(KorttiTest, SamplesNumberedOutOfOrderAreStoredInTheirPlace)
+{
+    malli.cmdUusiNayte_Click();
+    ASSERT_EQ(naytteet.naytteidenLkm(), 1);
+    naytteet.LueNayteIndeksilla(1)->naytNroLohkolla = 0;
+    naytteet.LueNayteIndeksilla(1)->naytOnPaanayte = true;
+    lohko.Lohko = "Pelto";
+    lohko.Pala = 1;
+    lohko.perLohTunnus = "1";
+    ASSERT_TRUE(malli.AsetaLohkoViljKortille());
+    malli.k.arvot[2] = "30";
+    EXPECT_TRUE(malli.cmdOK_Click()) << viimeinen().toStdString();
+    ASSERT_EQ(naytteet.naytteidenLkm(), 1);
+    EXPECT_EQ(naytteet.LueNayteIndeksilla(1)->naytPPit, "30");
+}
+
 TEST_F(KorttiTest, OnlyADateBecomesTheRememberedDate)
 {
     for (const char* eiPvm : {"31.2.2026", "eilen", "12.13.2026", ""}) {
