@@ -37,6 +37,7 @@
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/DataControl.h"
 #include "printing/basLANLOMAKE.h"
+#include "soil/ui/Viljavuuskortti.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -99,6 +100,8 @@ frmLannoitus::frmLannoitus(QMdiArea& tyoalue)
 {
     setWindowTitle("Lannoitussuunnitelma");
     setWindowIcon(common::ui::kuvake("ico16Aravo"));
+    // A parcel can be added whenever the window holds a plan.
+    cmdUusi = new QPushButton("Uusi", this);
     luoOhjaimet();
     luoValikot();
     LopetaOhjelma = [this] {
@@ -116,6 +119,7 @@ frmLannoitus::frmLannoitus(QMdiArea& tyoalue)
     connect(cmdAlatLaskimeen, &QPushButton::clicked, this, &frmLannoitus::VieListastaLaskimeen);
     connect(cmdLaskin, &QPushButton::clicked, this, [this] { Calculator::Nayta(paaikkuna()); });
     connect(cmdMuutaVapaa, &QPushButton::clicked, this, &frmLannoitus::cmdMuutaVapaa_Click);
+    connect(cmdUusi, &QPushButton::clicked, this, &frmLannoitus::cmdUusi_Click);
     // A new current line, by the user or by the program, is a click on the list;
     // the routines that move it themselves hold the click back.
     connect(lstVapaat, &QListWidget::currentItemChanged, this, &frmLannoitus::lstVapaat_Click);
@@ -151,9 +155,9 @@ void frmLannoitus::luoOhjaimet()
     summat->addWidget(lblKalSuYht, 2, 1);
     lohkoasettelu->addLayout(summat);
     auto* painikkeet = new QGridLayout;
-    const QList<QPushButton*> listanPainikkeet{cmdValitse,       cmdMuutaVapaa,    cmdPoista,         cmdJaa,
-                                               cmdYhdista,       cmdNaytaLohko,    cmdTase,           cmdKierto,
-                                               cmdJarjestaLista, cmdAlatLaskimeen, cmdPeruslohkolista};
+    const QList<QPushButton*> listanPainikkeet{cmdValitse, cmdUusi,          cmdMuutaVapaa,    cmdPoista,
+                                               cmdJaa,     cmdYhdista,       cmdNaytaLohko,    cmdTase,
+                                               cmdKierto,  cmdJarjestaLista, cmdAlatLaskimeen, cmdPeruslohkolista};
     for (int i = 0; i < listanPainikkeet.size(); ++i)
         painikkeet->addWidget(listanPainikkeet[i], i / 6, i % 6);
     lohkoasettelu->addLayout(painikkeet);
@@ -767,7 +771,7 @@ void frmLannoitus::cmdMuutaVapaa_Click()
     GLOBAL::State& tila = GLOBAL::state();
     LohkoTietue& lohko = tila.LohkoTietue;
     if (!basSUUNNITELMA::OnkoLohkollaSuunnitelmia(pubDBPolku, lohko.keyLohko, basSUUNNITELMA::Molemmat, true))
-        return; // the soil-test card edits an unplanned parcel
+        return muutaVapaaKortilla();
     if (!mbSuunnitellunMuutosKerrottu) {
         mbSuunnitellunMuutosKerrottu = true;
         common::show("Lohkolla on jo suunnitelma (lannoitus ja/tai kalkitus). Sen viljavuusarvoja ei voida muuttaa. "
@@ -1096,4 +1100,91 @@ void frmLannoitus::purkaSuunnitelma()
         paa->setWindowTitle(common::ohjelmanNimi() + "-lannoitussuunnittelu");
     pubDBPolku.clear();
     mLukko.reset();
+}
+
+bool frmLannoitus::tallennaKirjanpito(bool lueUudelleen)
+{
+    if (!dtaKirjanpito)
+        return true;
+    try {
+        if (lueUudelleen)
+            dtaKirjanpito->Refresh();
+        else
+            dtaKirjanpito->UpdateRecord();
+    } catch (const std::exception& virhe) {
+        return basTIEDOSTOT::NaytaLevyvirhe({-1, QString::fromUtf8(virhe.what())});
+    }
+    return true;
+}
+
+void frmLannoitus::cmdUusi_Click()
+{
+    GLOBAL::State& tila = GLOBAL::state();
+    // An empty list has no ledger page to keep; the pages are read afresh.
+    if (!tallennaKirjanpito(lstVapaat->count() == 0))
+        return;
+    Viljavuuskortti kortti(this);
+    {
+        Odotusosoitin odota;
+        kortti.FRMNollaaViljKortinArvot();
+        tila.colLohkonNaytteet.PoistaKaikkiNaytteet();
+        kortti.Lisaystila(1);
+        kortti.AsetaLevyliput({&mbIlmoitaLevykevirheista_1, &mbIlmoitaLevykevirheista_2, &mbEstaVirheilmoitus});
+        kortti.AsetaLisaaUusiLohko([this] { return LisaaUusiLohko(); });
+        mbIlmoitaLevykevirheista_1 = false;
+        mbIlmoitaLevykevirheista_2 = false;
+        mbEstaVirheilmoitus = false;
+        tila.LomakeHyvaksytty = 0;
+    }
+    kortti.exec();
+    Odotusosoitin odota;
+    if (tila.LomakeHyvaksytty != -1) {
+        KohdistaLohkoon(0);
+        return;
+    }
+    KohdistaLohkoon(LisaaUusiLohko() ? tila.LohkoTietue.keyLohko : 0);
+    if (mPeruslohkolista)
+        mPeruslohkolista->PaivitaLista();
+}
+
+void frmLannoitus::muutaVapaaKortilla()
+{
+    GLOBAL::State& tila = GLOBAL::state();
+    LohkoTietue& lohko = tila.LohkoTietue;
+    const qint32 avain = lohko.keyLohko;
+    if (avain == 0 || !tallennaKirjanpito(false))
+        return;
+    Viljavuuskortti kortti(this);
+    {
+        Odotusosoitin odota;
+        if (!kortti.AsetaLohkoViljKortille())
+            return;
+    }
+    mbIlmoitaLevykevirheista_1 = false;
+    mbIlmoitaLevykevirheista_2 = false;
+    mbEstaVirheilmoitus = mbEdellinenLevykevirheista_1;
+    if (miViljavuusvinkit < 4) {
+        ++miViljavuusvinkit;
+        common::show("Jos näppäilet uusia viljavuusarvoja, niin voit asettaa päälle valintaruudun, jolla "
+                     "viljavuusluokka haetaan automaattisesti.",
+                     common::Icon::Information);
+    }
+    kortti.Lisaystila(0);
+    kortti.AsetaLevyliput({&mbIlmoitaLevykevirheista_1, &mbIlmoitaLevykevirheista_2, &mbEstaVirheilmoitus});
+    tila.LomakeHyvaksytty = 0;
+    kortti.exec();
+    mbEdellinenLevykevirheista_1 = mbIlmoitaLevykevirheista_1;
+    // Not accepted: the parcel is read again, which drops the card's changes.
+    if (tila.LomakeHyvaksytty != -1)
+        return KlikkaaVapaatListaa();
+    Odotusosoitin odota;
+    if (!basTIEDOSTOT::TallennaLohko(pubDBPolku, avain, lohko, tila.colLohkonNaytteet))
+        return;
+    // The changed line takes its place in the list's order anew.
+    PoistaLohkonRivi(avain);
+    LisaaVapaatListaan(lohko.sNumeroListassa, lohko.Lohko, lohko.kasvuLohTunnus, lohko.Pala, avain, true,
+                       lohko.fKeyKalSu != 0);
+    KohdistaLohkoon(avain);
+    if (mPeruslohkolista)
+        mPeruslohkolista->PaivitaLista();
 }

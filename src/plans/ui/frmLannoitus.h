@@ -112,6 +112,8 @@ public:
     // Changes the current parcel; a planned one keeps its soil values and only
     // its name, ids and area can change.
     void cmdMuutaVapaa_Click();
+    // Adds parcels on the soil-test card; the last one added is selected.
+    void cmdUusi_Click();
     // True when the list has lines, a current line and at most one selected line;
     // otherwise tells why.
     bool TarkistaYksiValittu(QListWidget& lista);
@@ -142,6 +144,12 @@ public:
     qint16 miTilallaLaajaperainenNurmituotanto = 0;
     QString msSuunnitelmanVersio;
     bool pubTabOhjaintaEiPaiviteta = false;
+    // Soil samples taken from a laboratory file: the import sets the second after
+    // reading and the first on a transfer into the soil-test card, whose OK then
+    // reminds the user to check them unless the last is set.
+    bool mbIlmoitaLevykevirheista_1 = false;
+    bool mbIlmoitaLevykevirheista_2 = false;
+    bool mbEstaVirheilmoitus = false;
     Karttaliitokset mcolKarttojenLiitokset;
     QMap<QString, float> colVapaatListanPAlat; // by the parcel key's decimal text
     QMap<QString, float> colKalSuPAlat;
@@ -161,6 +169,7 @@ public:
     QPushButton* cmdJarjestaLista;
     QPushButton* cmdYhdista;
     QPushButton* cmdPeruslohkolista;
+    QPushButton* cmdUusi = nullptr;
     QPlainTextEdit* txtTilanTamanVuodenMemo;
     QPlainTextEdit* txtTilanEdVuodenMemo;
     QPushButton* cmdSulje;
@@ -212,6 +221,8 @@ private:
     QWidget* luoKirjanpito(QWidget* muistiot);
     QWidget* oikeaRuutu = nullptr; // the header and the ledger pages
     void lstVapaat_DblClick();
+    void muutaVapaaKortilla();
+    bool tallennaKirjanpito(bool lueUudelleen);
     int rivinPaikka(qint32 avain) const;
     void ValitseRiviPoistettaessa(int paikka);
     void kirjoitaKasvinimike(qint32 keyLohko, const QString& suunnitelmateksti);
@@ -229,6 +240,10 @@ private:
     bool mbPurettu = false;
     // Told once while the window is loaded.
     bool mbSuunnitellunMuutosKerrottu = false;
+    // "Muuta" on an unplanned parcel: the soil-class tips shown, and the last
+    // laboratory-file flag of the card, which turns the reminder off next time.
+    qint16 miViljavuusvinkit = 0;
+    bool mbEdellinenLevykevirheista_1 = false;
     QList<QMenu*> mValikot;
     QPointer<frmPeruslohkolista> mPeruslohkolista;
     QPointer<frmEdVuodenMuistiinpano> mEdVuodenMuistiinpano;

@@ -14,8 +14,10 @@
 #include "plandb/Yhteenveto.h"
 #include "platform/ui/DataControl.h"
 #include "soil/clsColLohkonNaytteet.h"
+#include "soil/ui/Viljavuuskortti.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
@@ -795,6 +797,146 @@ TEST_F(frmLannoitusTest, FarmDataAndPlanningYearMenusChangeTheStoredData)
     EXPECT_EQ(LueSuunnitteluvuosi(plan), "2027");
     EXPECT_EQ(ikkuna->pubSuunnitteluvuosi, "2027");
     EXPECT_EQ(boxes.messages.size(), 1);
+}
+
+// Fills the soil-test card with a parcel and one sample that pass its checks.
+void taytaKortti(Viljavuuskortti& kortti, const QString& nimi)
+{
+    kortti.Lohko->setText(nimi);
+    kortti.Pala[0]->setText("1.5");
+    kortti.txtLohTunnus[0]->setText("123-456");
+    kortti.Maalaji->setCurrentIndex(kortti.Maalaji->findText("HtS, hietasavi"));
+    kortti.Multavuus->setCurrentIndex(kortti.Multavuus->findText("m, multava"));
+    const QStringList arvot{"6.1", "1600", "12", "160", "160"};
+    for (int i = 0; i < arvot.size(); ++i) {
+        kortti.arvokentat[i]->setText(arvot[i]);
+        kortti.Viljavuusarvo[i]->setCurrentIndex(4);
+    }
+}
+
+TEST_F(frmLannoitusTest, UusiAddsParcelsOnTheCardAndSelectsTheLastOne)
+{
+    lisaa("Ohra", "UUSI ", 2.5f);
+    lisaa("Peruna", "UUSI ", 0.5f);
+    ASSERT_TRUE(TallennaTilatiedot(plan, "Mäkelä", "123", 1, 2, "2026"));
+    ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan));
+    ASSERT_TRUE(ikkuna->cmdUusi->isEnabled());
+    ikkuna->mbIlmoitaLevykevirheista_1 = true;
+    ikkuna->mbEstaVirheilmoitus = true;
+
+    bool lisaystila = false;
+    common_ui_tests::whenShown<Viljavuuskortti>([&](Viljavuuskortti& kortti) {
+        lisaystila = kortti.cmdUusiLohko->isVisible();
+        EXPECT_FALSE(ikkuna->mbIlmoitaLevykevirheista_1) << "the flags start cleared";
+        EXPECT_FALSE(ikkuna->mbEstaVirheilmoitus);
+        // One parcel stored by the card's own "Uusi", the next one by OK.
+        taytaKortti(kortti, "Aitta");
+        kortti.cmdUusiLohko->click();
+        EXPECT_EQ(kortti.Lohko->text(), "-");
+        EXPECT_EQ(kortti.txtLohTunnus[0]->text(), "123-");
+        taytaKortti(kortti, "Kaura \"iso\"");
+        kortti.cmdOK->click();
+    });
+    ikkuna->cmdUusi->click();
+    EXPECT_TRUE(lisaystila);
+    EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("\n").toStdString();
+    ASSERT_EQ(ikkuna->lstVapaat->count(), 4);
+    ASSERT_NE(ikkuna->lstVapaat->currentItem(), nullptr);
+    EXPECT_TRUE(ikkuna->lstVapaat->currentItem()->text().startsWith("Kaura \"iso\" (-); 1.5ha"))
+        << ikkuna->lstVapaat->currentItem()->text().toStdString();
+    EXPECT_TRUE(ikkuna->lstVapaat->currentItem()->isSelected());
+    EXPECT_EQ(ikkuna->lstVapaat->selectedItems().size(), 1);
+    const qint32 avain = ikkuna->lstVapaat->currentItem()->data(Qt::UserRole).toInt();
+    EXPECT_EQ(state().LohkoTietue.keyLohko, avain);
+    EXPECT_EQ(state().LohkoTietue.Lohko.trimmed(), "Kaura \"iso\"");
+    EXPECT_EQ(
+        count("SELECT count(*) AS n FROM NAYTTEET WHERE onPaanayte <> 0 AND fKeyLohko = " + QString::number(avain)), 1);
+    EXPECT_EQ(count("SELECT count(*) AS n FROM LOHKOT WHERE Lohko LIKE 'Aitta%'"), 1);
+}
+
+TEST_F(frmLannoitusTest, CancellingTheNewParcelSelectsTheFirstLine)
+{
+    lisaa("Ohra", "UUSI ", 2.5f);
+    lisaa("Peruna", "UUSI ", 0.5f);
+    ASSERT_TRUE(TallennaTilatiedot(plan, "Mäkelä", "123", 1, 2, "2026"));
+    ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan));
+    ikkuna->KohdistaLohkoon(uusinAvain);
+    ASSERT_EQ(ikkuna->lstVapaat->currentRow(), 1);
+
+    common_ui_tests::whenShown<Viljavuuskortti>([&](Viljavuuskortti& kortti) {
+        taytaKortti(kortti, "Aitta");
+        kortti.cmdPeruuta->click();
+    });
+    ikkuna->cmdUusi->click();
+    EXPECT_EQ(ikkuna->lstVapaat->count(), 2);
+    EXPECT_EQ(ikkuna->lstVapaat->currentRow(), 0);
+    EXPECT_EQ(state().LohkoTietue.Lohko.trimmed(), "Ohra");
+    EXPECT_EQ(count("SELECT count(*) AS n FROM LOHKOT"), 2);
+}
+
+TEST_F(frmLannoitusTest, MuutaChangesAnUnplannedParcelOnTheCard)
+{
+    lisaa("Ohra", "UUSI ", 2.5f);
+    const qint32 ohra = uusinAvain;
+    lisaa("Peruna", "UUSI ", 0.5f);
+    ASSERT_TRUE(TallennaTilatiedot(plan, "Mäkelä", "123", 1, 2, "2026"));
+    ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan));
+    ikkuna->KohdistaLohkoon(ohra);
+    const QString vinkki = "Jos näppäilet uusia viljavuusarvoja, niin voit asettaa päälle valintaruudun, jolla "
+                           "viljavuusluokka haetaan automaattisesti.";
+
+    // Cancelled, the parcel is read again; the tip comes on each of the first four uses.
+    for (int i = 0; i < 5; ++i) {
+        common_ui_tests::whenShown<Viljavuuskortti>([&](Viljavuuskortti& kortti) {
+            EXPECT_FALSE(kortti.cmdUusiLohko->isVisible());
+            kortti.Lohko->setText("Muuttunut");
+            kortti.cmdPeruuta->click();
+        });
+        ikkuna->cmdMuutaVapaa->click();
+        EXPECT_EQ(state().LohkoTietue.Lohko.trimmed(), "Ohra");
+    }
+    EXPECT_EQ(boxes.texts().count(vinkki), 4);
+
+    // Accepted, the parcel and its samples are stored and its line re-sorted.
+    ASSERT_TRUE(LueLohko(plan, ohra, state().LohkoTietue));
+    common_ui_tests::whenShown<Viljavuuskortti>([&](Viljavuuskortti& kortti) {
+        EXPECT_EQ(kortti.Lohko->text(), "Ohra");
+        taytaKortti(kortti, "Ruis");
+        kortti.cmdOK->click();
+    });
+    ikkuna->cmdMuutaVapaa->click();
+    EXPECT_EQ(rivit().size(), 2);
+    EXPECT_TRUE(rivit().last().startsWith("Ruis")) << rivit().join("|").toStdString();
+    EXPECT_EQ(ikkuna->lstVapaat->currentRow(), 1);
+    LohkoTietue luettu;
+    ASSERT_TRUE(LueLohko(plan, ohra, luettu));
+    EXPECT_EQ(luettu.Lohko.trimmed(), "Ruis");
+    EXPECT_EQ(luettu.PPit.trimmed(), "12");
+    EXPECT_EQ(count("SELECT count(*) AS n FROM NAYTTEET WHERE fKeyLohko = " + QString::number(ohra)), 1);
+}
+
+// A parcel placed in the list by the user keeps its number when changed on the card.
+TEST_F(frmLannoitusTest, AChangedParcelKeepsItsListNumber)
+{
+    lisaa("Ohra", "UUSI ", 2.5f);
+    ASSERT_TRUE(TallennaTilatiedot(plan, "Mäkelä", "123", 1, 2, "2026"));
+    {
+        auto kanta = db();
+        auto paivitys = kanta.prepare("UPDATE LOHKOT SET sNumeroListassa = '07'");
+        paivitys.execute();
+    }
+    ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan));
+    ASSERT_TRUE(rivit().first().startsWith("07 Ohra")) << rivit().join("|").toStdString();
+    common_ui_tests::whenShown<Viljavuuskortti>([&](Viljavuuskortti& kortti) {
+        taytaKortti(kortti, "Vehnä");
+        kortti.cmdOK->click();
+    });
+    ikkuna->cmdMuutaVapaa->click();
+    EXPECT_TRUE(rivit().first().startsWith("07 Vehnä")) << rivit().join("|").toStdString();
+    EXPECT_EQ(boxes.messages.size(), 1) << "only the tip: " << boxes.texts().join("|").toStdString();
+    LohkoTietue luettu;
+    ASSERT_TRUE(LueLohko(plan, uusinAvain, luettu));
+    EXPECT_EQ(luettu.sNumeroListassa.trimmed(), "07");
 }
 
 } // namespace
