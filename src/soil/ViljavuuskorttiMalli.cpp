@@ -5,6 +5,7 @@
 #include "common/NumberText.h"
 #include "common/Presenter.h"
 #include "soil/Nayteluettelot.h"
+#include "soil/Paanayte.h"
 #include "soil/basKALKKI.h"
 #include "soil/basLUOKAT.h"
 
@@ -30,10 +31,7 @@ common::Message viesti(const QString& teksti, common::Icon kuvake, common::Butto
     return m;
 }
 
-QString kiintea(const QString& teksti, int leveys)
-{
-    return teksti.leftJustified(leveys, u' ', true);
-}
+using soil::Kiintea;
 
 // A box left empty or blank shows "-".
 QString viivaJosTyhja(const QString& teksti)
@@ -259,7 +257,7 @@ void ViljavuuskorttiMalli::FRMViljKorttiToGlobRec()
 {
     using namespace Nayteluettelot;
     LohkoTietue& l = lohko_;
-    l.Lohko = kiintea(k.Lohko, 20);
+    l.Lohko = Kiintea(k.Lohko, 20);
     l.Pala = float(PERUS::Desimaaliluvuksi(k.Pala));
     l.perLohTunnus = k.perLohTunnus;
     l.kasvuLohTunnus = k.kasvuLohTunnus.isEmpty() ? QString("-") : k.kasvuLohTunnus;
@@ -268,20 +266,16 @@ void ViljavuuskorttiMalli::FRMViljKorttiToGlobRec()
     if (lisaystila_ == 1)
         l.sNumeroListassa.clear();
     l.MKerPaks = common::CInt(common::Val(k.MKerPaks));
-    l.Multavuus = kiintea(listanTeksti(Multavuudet(), k.Multavuus), MultavuudenLeveys);
-    l.Maalaji = kiintea(listanTeksti(Maalajit(), k.Maalaji), MaalajinLeveys);
-    l.MaalEtuliite = kiintea(listanTeksti(Etuliitteet(), k.MaalEtuliite), EtuliitteenLeveys);
-    l.JankonMaalaji = kiintea(listanTeksti(Maalajit(), k.JankonMaalaji), MaalajinLeveys);
+    l.Multavuus = Kiintea(listanTeksti(Multavuudet(), k.Multavuus), MultavuudenLeveys);
+    l.Maalaji = Kiintea(listanTeksti(Maalajit(), k.Maalaji), MaalajinLeveys);
+    l.MaalEtuliite = Kiintea(listanTeksti(Etuliitteet(), k.MaalEtuliite), EtuliitteenLeveys);
+    l.JankonMaalaji = Kiintea(listanTeksti(Maalajit(), k.JankonMaalaji), MaalajinLeveys);
     l.JankonpH = PERUS::Desimaaliluvuksi(k.JankonpH);
-    QString LohkoTietue::*const arvot[] = {
-        &LohkoTietue::pHarvo, &LohkoTietue::CaPit, &LohkoTietue::PPit,  &LohkoTietue::KPit,  &LohkoTietue::MgPit,
-        &LohkoTietue::CuPit,  &LohkoTietue::BPit,  &LohkoTietue::MnPit, &LohkoTietue::ZnPit, &LohkoTietue::SPit};
-    QString LohkoTietue::*const luokat[] = {&LohkoTietue::pH, &LohkoTietue::Ca, &LohkoTietue::p, &LohkoTietue::k,
-                                            &LohkoTietue::Mg, &LohkoTietue::Cu, &LohkoTietue::b, &LohkoTietue::Mn,
-                                            &LohkoTietue::Zn, &LohkoTietue::s};
+    const soil::LohkonKentat& arvot = soil::LohkonArvokentat();
+    const soil::LohkonKentat& luokat = soil::LohkonLuokkakentat();
     for (int i = 0; i < Kortinkentat::ArvojenLkm; ++i) {
-        l.*luokat[i] = kiintea(listanTeksti(Viljavuusluokat(), k.luokat[i]), LuokanLeveys);
-        l.*arvot[i] = kiintea(k.arvot[i], ArvonLeveys);
+        l.*luokat[i] = Kiintea(listanTeksti(Viljavuusluokat(), k.luokat[i]), LuokanLeveys);
+        l.*arvot[i] = Kiintea(k.arvot[i], ArvonLeveys);
     }
     l.txtNaytteenPvm = k.txtNaytteenPvm;
 }
