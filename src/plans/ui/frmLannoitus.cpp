@@ -740,14 +740,8 @@ void frmLannoitus::cmdPoista_Click()
         common::Answer::Yes)
         return;
     Odotusosoitin odota;
-    if (dtaKirjanpito) {
-        try {
-            dtaKirjanpito->UpdateRecord();
-        } catch (const std::exception& virhe) {
-            basTIEDOSTOT::NaytaLevyvirhe({-1, QString::fromUtf8(virhe.what())});
-            return;
-        }
-    }
+    if (!tallennaKirjanpito(false))
+        return;
     // The parcel of the current line is the one the user sees chosen.
     const qint32 poistettava = lstVapaat->currentItem()->data(Qt::UserRole).toInt();
     if (!basTIEDOSTOT::PoistaLohko(pubDBPolku, poistettava))
@@ -1083,13 +1077,8 @@ void frmLannoitus::purkaSuunnitelma()
     miTilanVahennettyLannoitus = 0;
     miTilallaLaajaperainenNurmituotanto = 0;
 
-    if (dtaKirjanpito) {
-        try {
-            dtaKirjanpito->UpdateRecord();
-        } catch (const std::exception& virhe) {
-            basTIEDOSTOT::NaytaLevyvirhe({-1, QString::fromUtf8(virhe.what())});
-        }
-    }
+    // A failed write has been reported; the close goes on.
+    tallennaKirjanpito(false);
     dtaKirjanpito.reset();
     dtaKirjanpito_2.reset();
 
