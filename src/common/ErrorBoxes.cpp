@@ -107,4 +107,12 @@ int KysyLevyvirheesta(qint32 numero)
     return Luovu;
 }
 
+bool NaytaSuunnitelmaKaytossa(const QString& polku)
+{
+    common::show("Suunnitelmaa ei voi nyt kopioida, koska toinen ohjelma tallentaa siihen:\n" + polku +
+                     "\n\nYritä hetken kuluttua uudelleen.",
+                 common::Icon::Information);
+    return false;
+}
+
 } // namespace basTIEDOSTOT

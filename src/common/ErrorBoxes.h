@@ -27,6 +27,10 @@ namespace basTIEDOSTOT {
 // The disk-error box of the database routines, for the pending failure.
 bool NaytaLevyvirhe(const common::Failure& virhe = {});
 
+// A plan that could not be copied because another program kept writing to it:
+// told as that, not as a disk error.
+bool NaytaSuunnitelmaKaytossa(const QString& polku);
+
 // The file-error question of the plain-file routines.
 enum LevyvirheenVastaus : int { Luovu = 0, Uudelleen = 1, KirjoitaPaalle = 6 };
 int KysyLevyvirheesta(qint32 numero);

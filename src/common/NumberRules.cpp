@@ -15,10 +15,15 @@ bool isBlank(QChar c)
     return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
 }
 
-double saturated(double value)
+// Numbers the program shows or reads stay finite: an infinity becomes the largest
+// number of its sign and NaN becomes 0, so no text ever says "inf" or "nan".
+template <class Real>
+Real saturated(Real value)
 {
+    if (std::isnan(value))
+        return 0;
     if (std::isinf(value))
-        return value > 0 ? std::numeric_limits<double>::max() : -std::numeric_limits<double>::max();
+        return value > 0 ? std::numeric_limits<Real>::max() : -std::numeric_limits<Real>::max();
     return value;
 }
 
@@ -59,9 +64,9 @@ double Val(const QString& text)
     if (compact.startsWith(u'&') && compact.size() > 1) {
         const QChar kind = compact[1].toUpper();
         if (kind == u'H')
-            return radixValue(compact.mid(2), 16);
+            return saturated(radixValue(compact.mid(2), 16));
         if (kind == u'O')
-            return radixValue(compact.mid(2), 8);
+            return saturated(radixValue(compact.mid(2), 8));
         return 0;
     }
 
@@ -201,12 +206,12 @@ QString strFrom(double x, int significant)
 
 QString Str(double x)
 {
-    return strFrom(x, 15);
+    return strFrom(saturated(x), 15);
 }
 
 QString Str(float x)
 {
-    return strFrom(double(x), 7);
+    return strFrom(double(saturated(x)), 7);
 }
 
 QString Str(qint64 x)
@@ -326,6 +331,7 @@ QString grouped(const QString& digits)
 
 QString Format(double x, const QString& pattern, QChar decimalSign)
 {
+    x = saturated(x);
     const QStringList sections = pattern.split(u';');
     QString chosen = sections[0];
     QString sign;

@@ -56,6 +56,8 @@ bool kopioiTiedosto(const QString& lahde, const QString& kohdePolku)
     } catch (const platform::db::Error& e) {
         if (e.number() == platform::db::DiskFull)
             return ilmoita("Ei voida tallentaa. Levy on täysi.", common::Icon::Warning);
+        if (e.number() == platform::db::TableLocked)
+            return basTIEDOSTOT::NaytaSuunnitelmaKaytossa(lahde);
         return basTIEDOSTOT::NaytaLevyvirhe({e.number(), e.description()});
     }
 }

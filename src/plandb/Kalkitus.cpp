@@ -1,6 +1,7 @@
 #include "plandb/Kalkitus.h"
 
 #include "common/ErrorBoxes.h"
+#include "common/NumberRules.h"
 #include "plandb/Frame.h"
 #include "plandb/Tables.h"
 #include "platform/db/Database.h"
@@ -36,7 +37,7 @@ bool TallennaKalkitussuunnitelma(const QString& polku, qint32 keyLohko, const Ka
         auto suurin = tietokanta.prepare("SELECT max(keyKalkki) AS suurin FROM KALKKI");
         suurin.next();
         KalkitusTietue rivi = tietue;
-        rivi.keyKalkki = qint32(suurin.integerOr("suurin", 0) + 1);
+        rivi.keyKalkki = common::CLng(double(suurin.integerOr("suurin", 0)) + 1);
         rivi.fKeyLohko = keyLohko;
         const auto& kentat = plandb::tables::kalkitusKentat();
         auto lisays = tietokanta.prepare(plandb::insertSql("KALKKI", kentat));

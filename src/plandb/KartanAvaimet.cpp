@@ -13,7 +13,7 @@ bool LueKartanAvaimet(const QString& polku, QList<clsKartanAvaimet>& liitokset)
         auto rivi = platform::db::Database::open(polku).prepare("SELECT * FROM KARTANAVAIMET ORDER BY rowid");
         while (rivi.next()) {
             clsKartanAvaimet liitos;
-            liitos.lKeyKartanAvaimet = qint32(rivi.integer("keyKartanAvaimet"));
+            liitos.lKeyKartanAvaimet = rivi.int32("keyKartanAvaimet");
             plandb::readFields(rivi, plandb::tables::kartanAvainKentat(), liitos);
             liitokset << liitos;
         }

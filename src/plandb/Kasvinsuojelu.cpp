@@ -58,7 +58,7 @@ bool LueKasvinsuojelurivit(const QString& polku, const QString& taulu, qint32 ke
         Kasvinsuojelurivit luetut;
         while (rivi.next()) {
             auto tieto = std::make_shared<clsKasvinsuojelutietue>();
-            tieto->lAvain = qint32(rivi.integer("fd_lAvain"));
+            tieto->lAvain = rivi.int32("fd_lAvain");
             plandb::readFields(rivi, plandb::tables::kasvinsuojeluKentat(), *tieto);
             luetut << tieto;
         }

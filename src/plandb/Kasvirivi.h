@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/NumberRules.h"
 #include "plandb/Frame.h"
 #include "plandb/Kasvinsuojelu.h"
 #include "plandb/Lannat.h"
@@ -79,7 +80,7 @@ bool tallennaKasvirivi(const CropTable<Record>& t, const QString& mikaVuosi, con
         auto suurin = tietokanta.prepare(QString("SELECT max(\"%1\") AS suurin FROM \"%2\"").arg(t.keyColumn, t.table));
         suurin.next();
         Record rivi = tietue;
-        rivi.*t.key = qint32(suurin.integerOr("suurin", 0) + 1);
+        rivi.*t.key = common::CLng(double(suurin.integerOr("suurin", 0)) + 1);
         rivi.*t.mikaVuosi = mikaVuosi;
         rivi.*t.fKeyLohko = keyLohko;
 

@@ -193,7 +193,7 @@ bool TallennaLohkonSuunnitelma(const QString& mikaVuosi, const QString& polku, c
         // table may get the old plan's key, and its spreadings must not be taken for the old ones.
         std::optional<TallennettuSuunnitelma> vanha;
         if (const Kasvitaulu* vanhaTaulu = basTIEDOSTOT::kasvitaulu(lohko.text("tauluTamaVuosi")); tamaVuosi && vanhaTaulu) {
-            vanha = lueTallennettu(tietokanta, *vanhaTaulu, qint32(lohko.integer("fKeyTamaVuosi")));
+            vanha = lueTallennettu(tietokanta, *vanhaTaulu, lohko.int32("fKeyTamaVuosi"));
             if (vanha)
                 poistaLapset(tietokanta, *vanha);
             else

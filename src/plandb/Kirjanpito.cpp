@@ -63,6 +63,27 @@ bool lueLuvut(const QString& polku, qint32 keyLohko, const char* nSarake, const 
     });
 }
 
+// A new ledger row with its fields' starting values written out: a plan made by
+// another program has no defaults in its columns, and its pages would start Null.
+void lisaaKirjanpitorivi(const Database& tietokanta, const plandb::TableDescriptor& taulu, qint32 keyLohko)
+{
+    const QStringList tiedostossa = tietokanta.columns(taulu.name);
+    QStringList sarakkeet{"\"fKeyLohko\""};
+    QStringList paikat{"?1"};
+    QVariantList arvot{keyLohko};
+    for (const plandb::ColumnDescriptor& sarake : taulu.columns) {
+        if (!sarake.defaultValue.isValid() || !tiedostossa.contains(sarake.name, Qt::CaseInsensitive))
+            continue;
+        sarakkeet << '"' + sarake.name + '"';
+        arvot << sarake.defaultValue;
+        paikat << QString("?%1").arg(arvot.size());
+    }
+    auto lisays = tietokanta.prepare("INSERT INTO \"" + taulu.name + "\" (" + sarakkeet.join(", ") + ") VALUES (" +
+                                     paikat.join(", ") + ")");
+    plandb::bindAll(lisays, arvot);
+    lisays.execute();
+}
+
 } // namespace
 
 bool LisaaKirjanpitorivit(const QString& polku, qint32 keyLohko)
@@ -70,8 +91,8 @@ bool LisaaKirjanpitorivit(const QString& polku, qint32 keyLohko)
     return plandb::levyvirheella([&] {
         const auto tietokanta = Database::open(polku);
         platform::db::Transaction tapahtuma(tietokanta);
-        for (const QString taulu : {"KIRJANPITO", "KIRJANPITO_2"})
-            tietokanta.prepare("INSERT INTO \"" + taulu + "\" (fKeyLohko) VALUES (?1)").bind(1, keyLohko).execute();
+        for (const plandb::TableDescriptor* taulu : {&plandb::tables::KIRJANPITO(), &plandb::tables::KIRJANPITO_2()})
+            lisaaKirjanpitorivi(tietokanta, *taulu, keyLohko);
         tapahtuma.commit();
         return true;
     });
@@ -83,7 +104,7 @@ std::optional<qint32> EnsimmaisenKirjanpitorivinLohko(const QString& polku)
         auto rivi = Database::open(polku).prepare("SELECT fKeyLohko FROM KIRJANPITO ORDER BY rowid LIMIT 1");
         if (!rivi.next())
             return std::nullopt;
-        return qint32(rivi.integerOr("fKeyLohko", 0));
+        return rivi.int32Or("fKeyLohko", 0);
     } catch (const std::exception&) {
         return std::nullopt;
     }
@@ -95,10 +116,12 @@ bool LueKalkitusvuodet(const QString& polku, qint32 keyLohko, QString& kalkittu,
     return plandb::levyvirheella([&] {
         const auto rivi = kirjanpitorivi(Database::open(polku), keyLohko,
                                          "txtKalkittuVuonna, txtHivViimeksi, sMPanoTamaVuosi, sMPanoEdVuosi");
-        kalkittu = rivi.text("txtKalkittuVuonna");
-        hivenet = rivi.text("txtHivViimeksi");
-        muistiinpanoTamaVuosi = rivi.text("sMPanoTamaVuosi");
-        muistiinpanoEdVuosi = rivi.text("sMPanoEdVuosi");
+        // Ledger texts are read as texts: a Null, as another program leaves a field
+        // never typed in, is the empty text.
+        kalkittu = rivi.textOr("txtKalkittuVuonna", QString());
+        hivenet = rivi.textOr("txtHivViimeksi", QString());
+        muistiinpanoTamaVuosi = rivi.textOr("sMPanoTamaVuosi", QString());
+        muistiinpanoEdVuosi = rivi.textOr("sMPanoEdVuosi", QString());
         return true;
     });
 }
@@ -156,8 +179,8 @@ bool LueSatotiedot(const QString& polku, QList<SatotietoRivi>& rivit)
             if (!rivi.next())
                 continue;
             for (int h = 1; h <= 4; ++h) {
-                const QString yhteensa = rivi.text(QString("sato%1KgYht").arg(h)).trimmed();
-                const QString hehtaarilta = rivi.text(QString("sato%1KgHa").arg(h)).trimmed();
+                const QString yhteensa = rivi.textOr(QString("sato%1KgYht").arg(h), QString()).trimmed();
+                const QString hehtaarilta = rivi.textOr(QString("sato%1KgHa").arg(h), QString()).trimmed();
                 if (!yhteensa.isEmpty())
                     lohko.sato[h - 1] = common::Val(yhteensa);
                 else if (!hehtaarilta.isEmpty())

@@ -7,6 +7,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 
 namespace plandb {
@@ -77,7 +78,7 @@ std::unique_ptr<PlanLock> PlanLock::take(const QString& planPath, bool report)
     if (failure.number == 0) {
         std::unique_ptr<PlanLock> lock(new PlanLock(planPath));
         // One attempt: a live owner keeps its lock, so waiting would only delay the refusal.
-        if (lock->file_.tryLock(0))
+        if (lock->file_.tryLock(0) || (lock->takeOverUnreadable() && lock->file_.tryLock(0)))
             return lock;
         failure = lockFailure(lock->file_, lock->file_.fileName());
     }
@@ -86,6 +87,24 @@ std::unique_ptr<PlanLock> PlanLock::take(const QString& planPath, bool report)
     if (report)
         reportFailure(failure);
     return nullptr;
+}
+
+bool PlanLock::takeOverUnreadable()
+{
+    // A lock file that names no owner was left half made, by a power cut between
+    // creating and writing it: nobody holds it. A young one may still be being
+    // written by a program opening the plan right now, and is left alone.
+    if (file_.error() != QLockFile::LockFailedError)
+        return false;
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (file_.getLockInfo(&pid, &host, &application))
+        return false;
+    const QFileInfo info(file_.fileName());
+    if (!info.exists() || info.lastModified().msecsTo(QDateTime::currentDateTime()) < UnreadableLockAgeMs)
+        return false;
+    return file_.removeStaleLockFile();
 }
 
 QString PlanLock::lockFilePath(const QString& planPath)

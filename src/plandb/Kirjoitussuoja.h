@@ -9,7 +9,8 @@
 // folder. The plan window takes the lock when it opens a plan and keeps it until
 // it closes the plan, so a second program (or a second open in this one) is
 // refused. A lock whose owner has died (a crash, a kill, a reboot) is taken
-// over; a lock held by a live program is never broken, however old it is.
+// over, and so is a lock file that names no owner and is older than a few
+// seconds; a lock held by a live program is never broken, however old it is.
 // Every plan still has the table KIRJOITUSSUOJA: it tells that the file is a plan.
 
 namespace plandb {
@@ -35,8 +36,12 @@ public:
     // path (relative, through a link) has the same lock file.
     static QString lockFilePath(const QString& planPath);
 
+    // How old a lock file whose owner cannot be read must be to count as stale.
+    static constexpr qint64 UnreadableLockAgeMs = 5000;
+
 private:
     explicit PlanLock(const QString& planPath);
+    bool takeOverUnreadable();
 
     QString planPath_;
     QLockFile file_;

@@ -41,7 +41,7 @@ bool TallennaLohkonLannat(const QString& polku, qint32 keyLohko, qint32 keySuunn
         platform::db::Transaction tapahtuma(tietokanta);
         auto suurin = tietokanta.prepare("SELECT max(keyLanta) AS suurin FROM LANTA");
         suurin.next();
-        qint32 avain = qint32(suurin.integerOr("suurin", 0));
+        qint32 avain = suurin.int32Or("suurin", 0);
         const auto& kentat = plandb::tables::lantaKentat();
         auto lisays = tietokanta.prepare(plandb::insertSql("LANTA", kentat));
         for (int i = 1; i <= lannat.LevityskertojenLkm(); ++i) {

@@ -24,7 +24,7 @@ void etsi(const Database& tietokanta, const Nimikentat& haku, const QString& nim
     while (rivi.next()) {
         for (const QString& kentta : haku.kentat) {
             if (rivi.textOr(kentta, QString()).contains(nimi)) {
-                avaimet << qint32(rivi.integerOr("fKeyLohko", 0));
+                avaimet << rivi.int32Or("fKeyLohko", 0);
                 if (kerranRivilta)
                     break;
             }

@@ -1,6 +1,7 @@
 #include "plandb/Lohkot.h"
 
 #include "common/ErrorBoxes.h"
+#include "common/NumberRules.h"
 #include "plandb/Frame.h"
 #include "plandb/Kasvisuunnitelmat.h"
 #include "plandb/Kirjanpito.h"
@@ -79,7 +80,7 @@ bool LisaaLohko(const QString& polku, LohkoTietue& lohko, qint32& uusiAvain)
         Transaction tapahtuma(tietokanta);
         auto suurin = tietokanta.prepare("SELECT max(keyLohko) AS suurin FROM LOHKOT");
         suurin.next();
-        const qint32 avain = qint32(suurin.integerOr("suurin", 0) + 1);
+        const qint32 avain = common::CLng(double(suurin.integerOr("suurin", 0)) + 1);
         lohko.keyLohko = avain;
         auto lisays = tietokanta.prepare(plandb::insertSql("LOHKOT", plandb::tables::lohkoKentat()));
         plandb::bindAll(lisays, plandb::valuesOf(plandb::tables::lohkoKentat(), lohko));
@@ -144,8 +145,8 @@ bool PoistaLohko(const QString& polku, qint32 keyLohko)
         {
             const auto rivi = lohkonRivi(tietokanta, keyLohko, "tauluTamaVuosi, fKeyTamaVuosi, fKeyKalSu");
             sana = rivi.text("tauluTamaVuosi");
-            suunnitelma = qint32(rivi.integer("fKeyTamaVuosi"));
-            kalkitus = qint32(rivi.integer("fKeyKalSu"));
+            suunnitelma = rivi.int32("fKeyTamaVuosi");
+            kalkitus = rivi.int32("fKeyKalSu");
         }
         if (sana != "UUSI ") {
             // The crop-plan delete reports its own failures; a word it does not know it passes silently.
@@ -189,11 +190,11 @@ bool LueEdellisenVuodenSiirtyvat(const QString& polku, qint32 keyLohko, double& 
         const auto rivi = lohkonRivi(tietokanta, keyLohko);
         ala = rivi.real("Pala");
         // Stored with the sign flipped.
-        n = -qint32(rivi.integer("edVuodenN"));
-        p = -qint32(rivi.integer("edVuodenP"));
-        k = -qint32(rivi.integer("edVuodenK"));
-        ympN = -qint32(rivi.integer("edVuodenYmpN"));
-        ympP = -qint32(rivi.integer("edVuodenYmpP"));
+        n = -qint32(rivi.int16("edVuodenN"));
+        p = -qint32(rivi.int16("edVuodenP"));
+        k = -qint32(rivi.int16("edVuodenK"));
+        ympN = -qint32(rivi.int16("edVuodenYmpN"));
+        ympP = -qint32(rivi.int16("edVuodenYmpP"));
         return true;
     });
 }
@@ -205,7 +206,7 @@ bool LueLohkotNimijarjestyksessa(const QString& polku, QList<qint32>& avaimet)
         const auto tietokanta = Database::open(polku);
         auto rivi = tietokanta.prepare("SELECT keyLohko FROM LOHKOT ORDER BY Lohko COLLATE NOCASE, keyLohko");
         while (rivi.next())
-            avaimet << qint32(rivi.integer("keyLohko"));
+            avaimet << rivi.int32("keyLohko");
         return true;
     });
 }
@@ -219,7 +220,7 @@ bool TaytaPeruslohkolista(const QString& polku, QList<LohkolistanRivi>& rivit, b
         while (rivi.next()) {
             const QString alku = (tunnuksilla ? rivi.text("perLohTunnus") : rivi.text("Lohko")).trimmed();
             rivit << LohkolistanRivi{alku + " - " + rivi.text("kasvuLohTunnus").trimmed(),
-                                     qint32(rivi.integer("keyLohko"))};
+                                     rivi.int32("keyLohko")};
         }
         return true;
     });

@@ -6,7 +6,6 @@
 
 #include <QList>
 #include <QVariant>
-#include <limits>
 #include <variant>
 
 namespace plandb {
@@ -46,14 +45,6 @@ inline QString fitted(const QString& text, int width, TextRule rule)
         break;
     }
     return text;
-}
-
-template <class Integer>
-Integer checkedInteger(qint64 value, const QString& column)
-{
-    if (value < std::numeric_limits<Integer>::min() || value > std::numeric_limits<Integer>::max())
-        throw platform::db::Error(6, QString("Ylivuoto sarakkeessa '%1'").arg(column));
-    return Integer(value);
 }
 
 } // namespace binding
@@ -103,11 +94,13 @@ void readFields(const platform::db::Statement& row, const QList<Field<Record>>& 
                 else if constexpr (std::is_same_v<T, bool>)
                     record.*member = row.boolean(name);
                 else if constexpr (std::is_same_v<T, float>)
-                    record.*member = float(row.real(name));
+                    record.*member = row.single(name);
                 else if constexpr (std::is_same_v<T, double>)
                     record.*member = row.real(name);
+                else if constexpr (std::is_same_v<T, qint16>)
+                    record.*member = row.int16(name);
                 else
-                    record.*member = binding::checkedInteger<T>(row.integer(name), name);
+                    record.*member = row.int32(name);
             },
             f.member);
     }

@@ -1,5 +1,6 @@
 #include "plandb/Siemen.h"
 
+#include "common/NumberRules.h"
 #include "plandb/Tables.h"
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
@@ -29,7 +30,7 @@ bool TallennaSiemen(const QString& mikaVuosi, const QString& polku, qint32 keyLo
         auto suurin = tietokanta.prepare("SELECT max(keySiemen) AS suurin FROM SIEMEN");
         suurin.next();
         SiemenTietue rivi = siemen;
-        rivi.keySiemen = qint32(suurin.integerOr("suurin", 0) + 1);
+        rivi.keySiemen = common::CLng(double(suurin.integerOr("suurin", 0)) + 1);
         rivi.fKeyLohko = keyLohko;
         rivi.mikaVuosi = mikaVuosi;
         auto lisays = tietokanta.prepare(plandb::insertSql("SIEMEN", plandb::tables::siemenKentat()));

@@ -52,7 +52,7 @@ bool LueSuunnitelmalista(const QString& yhteinenTietokanta, Suunnitelmalista& li
         polut.clear();
         tyhjennetty = true;
         while (kysely.next()) {
-            const qint32 avain = qint32(kysely.integer("keySuunnitelmat"));
+            const qint32 avain = kysely.int32("keySuunnitelmat");
             // A row without a path cannot be opened from the list: the whole list is refused.
             const QString polku = kysely.text("SuunPolku");
             rivit << SuunnitelmalistanRivi{kysely.textOr("SuunTunnus", "?"), avain};

@@ -123,10 +123,10 @@ bool LueLannoitteidenKaytto(const QString& polku, QList<clsLannoitteenKaytto>& k
             "SELECT keyLohko, tauluTamaVuosi, fKeyTamaVuosi, Pala, Lohko, kasvuLohTunnus FROM LOHKOT ORDER BY rowid");
         while (lohko.next()) {
             const auto paikat =
-                lannoitteet(tietokanta, lohko.text("tauluTamaVuosi"), qint32(lohko.integer("fKeyTamaVuosi")));
+                lannoitteet(tietokanta, lohko.text("tauluTamaVuosi"), lohko.int32("fKeyTamaVuosi"));
             if (!paikat)
                 continue;
-            const qint32 avain = qint32(lohko.integer("keyLohko"));
+            const qint32 avain = lohko.int32("keyLohko");
             const double ala = lohko.real("Pala");
             const QString nimi = lohko.text("Lohko").trimmed() + ", " + lohko.text("kasvuLohTunnus").trimmed();
             for (int paikka = 1; paikka <= 4; ++paikka) {

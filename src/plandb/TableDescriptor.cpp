@@ -132,6 +132,47 @@ void createTable(const platform::db::Database& database, const TableDescriptor& 
         database.execute(statement);
 }
 
+namespace {
+
+QVariant emptyValueOf(const ColumnDescriptor& column)
+{
+    switch (column.type) {
+    case ColumnType::Boolean:
+        return false;
+    case ColumnType::Integer:
+    case ColumnType::Long:
+    case ColumnType::Single:
+    case ColumnType::Double:
+        return 0;
+    case ColumnType::Text:
+    case ColumnType::Memo:
+        return QString();
+    case ColumnType::Date:
+    case ColumnType::Counter:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+QStringList addMissingColumns(const platform::db::Database& database, const TableDescriptor& table)
+{
+    const QStringList present = database.columns(table.name);
+    QStringList added;
+    for (const ColumnDescriptor& c : table.columns) {
+        if (c.type == ColumnType::Counter || present.contains(c.name, Qt::CaseInsensitive))
+            continue;
+        QString definition = quoted(c.name) + ' ' + declaredType(c);
+        const QVariant initial = c.defaultValue.isValid() ? c.defaultValue : c.nullable ? QVariant() : emptyValueOf(c);
+        if (initial.isValid())
+            definition += " DEFAULT " + sqlLiteral(initial);
+        database.execute("ALTER TABLE " + quoted(table.name) + " ADD COLUMN " + definition);
+        added << c.name;
+    }
+    return added;
+}
+
 int declaredWidth(const platform::db::Database& database, const QString& table, const QString& column)
 {
     auto query = database.prepare("SELECT type FROM pragma_table_info(?1) WHERE name = ?2 COLLATE NOCASE");

@@ -53,6 +53,13 @@ struct TableDescriptor {
 // Creates the table and its indexes in the database.
 void createTable(const platform::db::Database& database, const TableDescriptor& table);
 
+// Adds the descriptor's columns that the file's table lacks (a file of an older
+// version or of another program), and gives their names. Rows already there take
+// the column's default; a column that allows no Null takes the empty value of its
+// type. A missing automatic key cannot be added and is left out. The caller holds
+// the transaction.
+QStringList addMissingColumns(const platform::db::Database& database, const TableDescriptor& table);
+
 // The declared width of a text column in this file, 0 when the column has none
 // or is missing. Older files carry narrower columns than the descriptors.
 int declaredWidth(const platform::db::Database& database, const QString& table, const QString& column);

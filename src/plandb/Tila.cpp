@@ -32,14 +32,20 @@ QVariant leikattu(const QString& sarake, const QVariant& arvo)
     return arvo;
 }
 
-// Sets columns of the farm's row; the texts are cut to their columns.
+// Sets columns of the farm's row; the texts are cut to their columns. A row that
+// holds these values already is not written at all, so closing a plan in which
+// nothing changed leaves the file as it was.
 void muutaTilaa(const Database& tietokanta, const QList<std::pair<QString, QVariant>>& arvot)
 {
     QStringList asetukset;
-    for (qsizetype i = 0; i < arvot.size(); ++i)
+    QStringList samat;
+    for (qsizetype i = 0; i < arvot.size(); ++i) {
         asetukset << QString("\"%1\" = ?%2").arg(arvot[i].first).arg(i + 1);
-    auto muutos = tietokanta.prepare("UPDATE TILA SET " + asetukset.join(", ")
-                                     + " WHERE rowid = (SELECT min(rowid) FROM TILA)");
+        samat << QString("\"%1\" IS ?%2").arg(arvot[i].first).arg(i + 1);
+    }
+    auto muutos = tietokanta.prepare("UPDATE TILA SET " + asetukset.join(", ") +
+                                     " WHERE rowid = (SELECT min(rowid) FROM TILA) AND NOT (" + samat.join(" AND ") +
+                                     ")");
     for (qsizetype i = 0; i < arvot.size(); ++i)
         muutos.bind(int(i + 1), leikattu(arvot[i].first, arvot[i].second));
     muutos.execute();
@@ -82,8 +88,8 @@ bool LueTilatiedot(const QString& polku, TilanTiedot& tiedot, bool& onRivi)
         onRivi = true;
         tiedot.nimi = rivi->textOr("nimi", QString());
         tiedot.tiltu = rivi->hasColumn("fdtxtTiltu") ? rivi->textOr("fdtxtTiltu", QString()) : QString();
-        tiedot.viljelyvyohyke = qint16(rivi->integerOr("Viljelyvyohyke", 0));
-        tiedot.laidunvyohyke = qint16(rivi->integerOr("laidunvyohyke", 0));
+        tiedot.viljelyvyohyke = rivi->int16Or("Viljelyvyohyke", 0);
+        tiedot.laidunvyohyke = rivi->int16Or("laidunvyohyke", 0);
         tiedot.suunnitteluvuosi = rivi->textOr("suunnitteluvuosi", QString());
         return true;
     });
@@ -109,8 +115,8 @@ bool LueSuunnittelutapa(const QString& polku, QString& tapa, bool& kotielainlant
         if (!rivi || rivi->isNull("sSuunnittelutapa") || rivi->isNull("bKotElTilanP"))
             return false;
         // The two measures must be there too: a missing one is a failure, not a default.
-        const qint16 vahennetty = qint16(rivi->integer("iVahennettyLannoitus"));
-        const qint16 laaja = qint16(rivi->integer("iLaajaperainenNurmituotanto"));
+        const qint16 vahennetty = rivi->int16("iVahennettyLannoitus");
+        const qint16 laaja = rivi->int16("iLaajaperainenNurmituotanto");
         tapa = rivi->text("sSuunnittelutapa").trimmed();
         kotielainlanta = rivi->boolean("bKotElTilanP");
         vahennettyLannoitus = vahennetty;

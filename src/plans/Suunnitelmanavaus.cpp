@@ -7,13 +7,19 @@
 #include "fertilisers/Varastot.h"
 #include "plandb/Lannoitteet.h"
 #include "plandb/Lohkot.h"
+#include "plandb/Frame.h"
 #include "plandb/Marja.h"
 #include "plandb/Muut.h"
 #include "plandb/Nurmi.h"
+#include "plandb/PlanSchema.h"
 #include "plandb/Tila.h"
 #include "plandb/Vilja.h"
+#include "platform/db/Database.h"
 #include "platform/db/Error.h"
+#include "platform/db/Transaction.h"
 #include "printing/basLANLOMAKE.h"
+
+#include <optional>
 
 namespace plans {
 
@@ -111,6 +117,25 @@ bool LueSuunnitelma(const QString& polku, GLOBAL::State& tila,
             lohkoLuettu(rivi);
     }
     tila.Varastolista = PERUS::Varastolista(tila.LannoiteTaulukko, tila.LantalajiTaulukko);
+    return true;
+}
+
+bool AvaaSuunnitelma(const QString& polku, GLOBAL::State& tila,
+                     const std::function<void(const AvattuLohko&)>& lohkoLuettu)
+{
+    std::optional<platform::db::Transaction> avaus;
+    try {
+        avaus.emplace(platform::db::Database::open(polku));
+    } catch (const std::exception& virhe) {
+        return plandb::reportDiskError(virhe);
+    }
+    if (!basTIEDOSTOT::TaydennaSuunnitelmanSarakkeet(polku) || !LueSuunnitelma(polku, tila, lohkoLuettu))
+        return false;
+    try {
+        avaus->commit();
+    } catch (const std::exception& virhe) {
+        return plandb::reportDiskError(virhe);
+    }
     return true;
 }
 

@@ -34,6 +34,12 @@ struct AvattuLohko {
 bool LueSuunnitelma(const QString& polku, GLOBAL::State& tila,
                     const std::function<void(const AvattuLohko&)>& lohkoLuettu = {});
 
+// Opens a plan the plan window holds for writing: gives it the columns of this
+// version that it lacks and reads it (LueSuunnitelma), all in one transaction, so
+// that a failed read leaves the file as it was. False after a reported failure.
+bool AvaaSuunnitelma(const QString& polku, GLOBAL::State& tila,
+                     const std::function<void(const AvattuLohko&)>& lohkoLuettu = {});
+
 // Cuts the plan summaries, the plan index and the manure types back to their
 // single empty element, as a plan window holding no parcels has them.
 void TyhjennaYhteenvedot(GLOBAL::State& tila);

@@ -111,7 +111,7 @@ bool KalkinMuutosMalli::Poista()
         return false;
     }
     if (common::show("Haluakot poistaa listasta valitun kalkkilajin?", common::Icon::Question,
-                     common::Buttons::YesNo) != common::Answer::Yes)
+                     common::Buttons::YesNoDefaultNo) != common::Answer::Yes)
         return false;
     const bool poistettu = basKALKKI::PoistaKalkkilaji(polku_, avain);
     return taytaLista() && poistettu;

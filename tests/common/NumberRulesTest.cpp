@@ -35,6 +35,8 @@ TEST(NumberRules, ValReadsTheLeadingNumber)
         {QString(400, u'9'), std::numeric_limits<double>::max()},
         {"-" + QString(400, u'9'), -std::numeric_limits<double>::max()},
         {"1e-400", 0},
+        {"&H" + QString(256, u'F'), std::numeric_limits<double>::max()}, // saturates, never infinity
+        {"&O" + QString(400, u'7'), std::numeric_limits<double>::max()},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Val(c.text), c.value) << c.text.toStdString();
@@ -137,6 +139,23 @@ TEST(NumberRules, FormatWithSections)
         EXPECT_EQ(Format(c.x, c.pattern), c.text) << c.x << " " << c.pattern.toStdString();
     EXPECT_EQ(Format(1.5, "0.####", u'.'), "1.5");
     EXPECT_EQ(Format(0.05, "0.0", u'.'), "0.1");
+}
+
+// What arithmetic can make of a stored figure never reaches a text as "inf" or "nan".
+TEST(NumberRules, NoTextShowsInfinityOrNaN)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(Str(inf), Str(std::numeric_limits<double>::max()));
+    EXPECT_EQ(Str(-inf), Str(-std::numeric_limits<double>::max()));
+    EXPECT_EQ(Str(nan), " 0");
+    EXPECT_EQ(Str(std::numeric_limits<float>::infinity()), " 3.402823E+38");
+    EXPECT_EQ(Format(nan, "0.0"), "0,0");
+    EXPECT_EQ(Format(-inf, "+0;-0;0"), "-" + Format(std::numeric_limits<double>::max(), "0"));
+    for (const QString& text : {Str(inf), Str(nan), Format(inf, "0.00"), Format(nan, "+0;-0;0")}) {
+        EXPECT_FALSE(text.contains("inf", Qt::CaseInsensitive)) << text.toStdString();
+        EXPECT_FALSE(text.contains("nan", Qt::CaseInsensitive)) << text.toStdString();
+    }
 }
 
 } // namespace

@@ -118,7 +118,13 @@ TEST_F(KirjanpitoTest, HarvestTotals)
     EXPECT_EQ(rows[0].sato, (std::array<double, 4>{11250, 7000, -1, -1}));
     EXPECT_EQ(rows[1].sato, (std::array<double, 4>{5, 5, 5, 5})); // no ledger row: kept
 
-    setLedger(key, "sato4KgHa", QVariant());
+    // A field never typed in, left Null by another program, is no harvest.
+    setLedger(key, "sato1KgHa", QVariant());
+    ASSERT_TRUE(LueSatotiedot(plan, rows));
+    EXPECT_EQ(rows[0].sato[0], -1);
+    EXPECT_TRUE(boxes.messages.isEmpty());
+
+    db().execute("DROP TABLE KIRJANPITO");
     EXPECT_FALSE(LueSatotiedot(plan, rows));
     ASSERT_EQ(boxes.messages.size(), 1);
     EXPECT_TRUE(boxes.messages[0].text.startsWith("Virhe ohjelman toiminnassa lomakkeella 'Lue satotiedot'."));

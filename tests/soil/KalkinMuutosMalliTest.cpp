@@ -183,7 +183,8 @@ TEST_F(KalkinMuutosMalliTest, OnlyUserTypesCanBeChangedOrDeleted)
     EXPECT_TRUE(malli.Poista());
     EXPECT_FALSE(nimet().contains("Oma muutettu"));
     EXPECT_EQ(boxes.texts(), QStringList(2, "Haluakot poistaa listasta valitun kalkkilajin?"));
-    EXPECT_EQ(boxes.messages[0].buttons, common::Buttons::YesNo);
+    // Enter must not delete: No is the default answer.
+    EXPECT_EQ(boxes.messages[0].buttons, common::Buttons::YesNoDefaultNo);
     EXPECT_EQ(malli.valittu(), 0);
 }
 

@@ -64,9 +64,11 @@ const QList<Field<LohkoTietue>>& lohkoKentat()
         {text("pHarvo", 4), &LohkoTietue::pHarvo, R::Fixed},
         {text("MnPit", 4), &LohkoTietue::MnPit, R::Fixed},
         {text("ZnPit", 4), &LohkoTietue::ZnPit, R::Fixed},
-        {text("SPit", 4), &LohkoTietue::SPit, R::Fixed},
-        {text("s", 12), &LohkoTietue::s, R::Fixed},
-        {text("txtNaytteenPvm", 10), &LohkoTietue::txtNaytteenPvm, R::Cut},
+        // The sulphur columns and the sample date came with a later version: older
+        // rows hold Null in them, older files may lack them.
+        {text("SPit", 4, true), &LohkoTietue::SPit, R::Fixed, true},
+        {text("s", 12, true), &LohkoTietue::s, R::Fixed, true},
+        {text("txtNaytteenPvm", 10, true), &LohkoTietue::txtNaytteenPvm, R::Cut, true},
     };
     return fields;
 }

@@ -11,6 +11,10 @@ ColumnDescriptor text(const char* name, int width)
 {
     return {name, T::Text, width, false};
 }
+ColumnDescriptor laterText(const char* name, int width)
+{
+    return {name, T::Text, width, true};
+}
 } // namespace
 
 // The soil samples of every parcel of the plan. The texts are stored as the
@@ -38,7 +42,9 @@ const QList<Field<clsViljavuusnayte>>& nayteKentat()
         {text("b", 12), &N::naytB},
         {text("Mn", 12), &N::naytMn},
         {text("Zn", 12), &N::naytZn},
-        {text("s", 12), &N::naytS},
+        // The sulphur columns and the sample date came with a later version: older
+        // rows hold Null in them, older files may lack them.
+        {laterText("s", 12), &N::naytS, TextRule::AsIs, true},
         {text("PPit", 8), &N::naytPPit},
         {text("KPit", 8), &N::naytKPit},
         {text("CuPit", 8), &N::naytCuPit},
@@ -48,8 +54,8 @@ const QList<Field<clsViljavuusnayte>>& nayteKentat()
         {text("pHarvo", 8), &N::naytpHarvo},
         {text("MnPit", 8), &N::naytMnPit},
         {text("ZnPit", 8), &N::naytZnPit},
-        {text("SPit", 4), &N::naytSPit},
-        {text("txtNaytteenPvm", 10), &N::sNaytetietojenPvm, TextRule::Cut},
+        {laterText("SPit", 4), &N::naytSPit, TextRule::AsIs, true},
+        {laterText("txtNaytteenPvm", 10), &N::sNaytetietojenPvm, TextRule::Cut, true},
     };
     return fields;
 }

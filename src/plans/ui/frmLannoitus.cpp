@@ -17,7 +17,7 @@
 #include "fertilisers/LANNOITA.h"
 #include "fertilisers/basVirheellinenLannoite.h"
 #include "plandb/Kirjanpito.h"
-#include "plandb/Kirjoitussuoja.h"
+#include "plandb/WritablePlan.h"
 #include "plandb/Lohkot.h"
 #include "plandb/Naytteet.h"
 #include "plandb/Tila.h"
@@ -349,14 +349,10 @@ bool frmLannoitus::VanhaLannoituslomake(const QString& tiedostonimi)
         pubDBPolku = tiedostonimi;
     }
 
-    // A plan copied from a CD or a read-only share must still take our writes.
-    QFile tiedosto(pubDBPolku);
-    if (tiedosto.exists() && !(tiedosto.permissions() & QFileDevice::WriteOwner))
-        tiedosto.setPermissions(tiedosto.permissions() | QFileDevice::WriteOwner | QFileDevice::ReadOwner);
-
-    if (basTIEDOSTOT::OnkoSuunnitelmaVarattu(pubDBPolku, true) != 0)
-        return epaonnistui();
-    mLukko = plandb::PlanLock::take(pubDBPolku, true);
+    // The lock first: nothing about the file changes before it is ours. A plan
+    // copied from a read-only medium is made writable then; one that cannot be
+    // written is refused here rather than at the first store.
+    mLukko = plandb::WritablePlan::open(pubDBPolku);
     if (!mLukko)
         return epaonnistui();
 
@@ -372,7 +368,7 @@ bool frmLannoitus::VanhaLannoituslomake(const QString& tiedostonimi)
     {
         Odotusosoitin odota;
         pubTabOhjaintaEiPaiviteta = true;
-        const bool luettu = plans::LueSuunnitelma(pubDBPolku, GLOBAL::state(), [this](const plans::AvattuLohko& l) {
+        const bool luettu = plans::AvaaSuunnitelma(pubDBPolku, GLOBAL::state(), [this](const plans::AvattuLohko& l) {
             LisaaVapaatListaan(l.sNumeroListassa, l.Lohko, l.kasvuLohTunnus, l.Pala, l.keyLohko, false,
                                l.kalkitussuunnitelma);
             if (!l.suunnitelmateksti.isEmpty())
@@ -406,6 +402,8 @@ bool frmLannoitus::VanhaLannoituslomake(const QString& tiedostonimi)
     msSuunnitelmanVersio = basTIEDOSTOT::LueVersionumero(pubDBPolku);
     pubTabOhjaintaEiPaiviteta = false;
     valitseKirjanpidonLohko();
+    mLukko->keep();
+    mbAvattu = true;
     return true;
 }
 
@@ -1048,9 +1046,12 @@ void frmLannoitus::purkaSuunnitelma()
     GLOBAL::State& tila = GLOBAL::state();
     const QString polku = pubDBPolku;
 
-    // Written even when nothing changed; a failed write has been reported and the close goes on.
+    // Only a plan that opened fully has anything to write back; the writers leave
+    // values that did not change unwritten. A failed write has been reported and
+    // the close goes on.
+    const bool kirjoitetaan = mbAvattu && !polku.isEmpty();
     const QString sallitut = LANNOITA::MuodostaLannoitevalintajono(tila.LannoiteTaulukko);
-    if (!polku.isEmpty() && !sallitut.trimmed().isEmpty())
+    if (kirjoitetaan && !sallitut.trimmed().isEmpty())
         basTIEDOSTOT::TallennaSallitutLannoitteet(polku, sallitut);
     mcolKarttojenLiitokset.PoistaKaikkiLiitokset();
     delete mEdVuodenMuistiinpano;
@@ -1082,12 +1083,13 @@ void frmLannoitus::purkaSuunnitelma()
     dtaKirjanpito.reset();
     dtaKirjanpito_2.reset();
 
-    if (!polku.isEmpty())
+    if (kirjoitetaan)
         basTIEDOSTOT::TallennaTilanMuistiinpanot(polku, txtTilanTamanVuodenMemo->toPlainText(),
                                                  txtTilanEdVuodenMemo->toPlainText());
     if (QWidget* paa = paaikkuna())
         paa->setWindowTitle(common::ohjelmanNimi() + "-lannoitussuunnittelu");
     pubDBPolku.clear();
+    mbAvattu = false;
     mLukko.reset();
 }
 

@@ -24,7 +24,7 @@ class frmEdVuodenMuistiinpano;
 class frmPeruslohkolista;
 
 namespace plandb {
-class PlanLock;
+class WritablePlan;
 }
 namespace platform::ui {
 class DataControl;
@@ -234,10 +234,11 @@ private:
     QWidget* paaikkuna() const;
 
     QMdiSubWindow* mAliIkkuna = nullptr;
-    std::unique_ptr<plandb::PlanLock> mLukko;
+    std::unique_ptr<plandb::WritablePlan> mLukko;
     std::unique_ptr<platform::ui::DataControl> dtaKirjanpito;
     std::unique_ptr<platform::ui::DataControl> dtaKirjanpito_2;
     bool mbPurettu = false;
+    bool mbAvattu = false; // the plan opened fully; only then is anything written back at the close
     // Told once while the window is loaded.
     bool mbSuunnitellunMuutosKerrottu = false;
     // "Muuta" on an unplanned parcel: the soil-class tips shown, and the last

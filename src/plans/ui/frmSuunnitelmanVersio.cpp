@@ -98,6 +98,10 @@ void frmSuunnitelmanVersio::TeeVersio(const QString& entinenPolku, const QString
     try {
         platform::db::copyDatabase(entinenPolku, versionPolku);
     } catch (const platform::db::Error& e) {
+        if (e.number() == platform::db::TableLocked) {
+            basTIEDOSTOT::NaytaSuunnitelmaKaytossa(entinenPolku);
+            return;
+        }
         PERUS::NaytaVirheilmoitus("Avaa", QString("Tiedostoa '%1' ei voi kopioida").arg(entinenPolku), e.number());
         return;
     }

@@ -4,7 +4,9 @@
 #include "platform/db/Error.h"
 
 #include <QFile>
+#include <QDeadlineTimer>
 #include <QFileInfo>
+#include <QThread>
 #include <QTemporaryFile>
 #include <sqlite3.h>
 
@@ -74,18 +76,60 @@ private:
 
 } // namespace
 
-void copyDatabase(const QString& sourcePath, const QString& targetPath)
+namespace {
+
+bool isBusy(int rc)
 {
-    const Database source = Database::open(sourcePath, Database::Mode::ReadOnly);
+    return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
+}
+
+[[noreturn]] void giveUpBusy(const QString& sourcePath)
+{
+    throw Error(TableLocked,
+                QString("Tiedostoa '%1' ei voi kopioida, koska toinen ohjelma tallentaa siihen").arg(sourcePath));
+}
+
+// Opens the source, waiting while another program holds it for writing.
+Database openSource(const QString& sourcePath, const QDeadlineTimer& deadline)
+{
+    for (;;) {
+        try {
+            return Database::open(sourcePath, Database::Mode::ReadOnly);
+        } catch (const Error& error) {
+            if (error.number() != TableLocked)
+                throw;
+            if (deadline.hasExpired())
+                giveUpBusy(sourcePath);
+            QThread::msleep(50);
+        }
+    }
+}
+
+} // namespace
+
+void copyDatabase(const QString& sourcePath, const QString& targetPath, std::chrono::milliseconds busyWait)
+{
+    const QDeadlineTimer deadline(busyWait);
+    const Database source = openSource(sourcePath, deadline);
 
     PendingCopy copy(targetPath);
     sqlite3_backup* backup = sqlite3_backup_init(copy.handle(), "main", source.handle(), "main");
     if (!backup)
         copy.fail(sqlite3_errcode(copy.handle()));
-    sqlite3_backup_step(backup, -1);
-    const int rc = sqlite3_backup_finish(backup);
-    if (rc != SQLITE_OK)
+    // The whole file in one step, under one read lock, so the copy is one state of
+    // the plan; while a writer holds the file, the step is tried again.
+    int rc = sqlite3_backup_step(backup, -1);
+    while (isBusy(rc) && !deadline.hasExpired()) {
+        QThread::msleep(50);
+        rc = sqlite3_backup_step(backup, -1);
+    }
+    const int finished = sqlite3_backup_finish(backup);
+    if (isBusy(rc))
+        giveUpBusy(sourcePath);
+    if (rc != SQLITE_DONE)
         copy.fail(rc);
+    if (finished != SQLITE_OK)
+        copy.fail(finished);
     // The target may be kept open between calls: its connection must not outlive its file.
     Database::closeIdle(targetPath);
     copy.moveTo(targetPath);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <chrono>
 
 namespace platform::db {
 
@@ -10,6 +11,9 @@ namespace platform::db {
 // beside the target and put in its place only when it is complete: a failed copy
 // leaves an existing target as it was. Throws Error (3024 for a missing source,
 // 3343 for a source that is no database, 3026 for a full disk).
-void copyDatabase(const QString& sourcePath, const QString& targetPath);
+// While another program writes to the source, the copy waits for it, at most
+// `busyWait`; then it gives up with 3262 (locked by another user).
+void copyDatabase(const QString& sourcePath, const QString& targetPath,
+                  std::chrono::milliseconds busyWait = std::chrono::seconds(10));
 
 } // namespace platform::db

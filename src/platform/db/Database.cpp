@@ -143,6 +143,11 @@ bool Database::hasColumn(const QString& table, const QString& column) const
     return columns(table).contains(column, Qt::CaseInsensitive);
 }
 
+bool Database::isReadOnly() const
+{
+    return sqlite3_db_readonly(connection_->handle(), "main") != 0;
+}
+
 qint64 Database::lastInsertId() const
 {
     return sqlite3_last_insert_rowid(connection_->handle());

@@ -37,6 +37,10 @@ public:
     bool hasColumn(const QString& table, const QString& column) const;
     QStringList columns(const QString& table) const;
 
+    // Whether the engine holds the file for reading only (a file it may not write
+    // opens so without a word).
+    bool isReadOnly() const;
+
     qint64 lastInsertId() const;
     int changes() const;
     QString path() const;

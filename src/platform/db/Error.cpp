@@ -9,22 +9,43 @@ Error::Error(int number, const QString& description)
 {
 }
 
+namespace {
+
+QString withDetail(const QString& finnish, const QString& engineText)
+{
+    return engineText.isEmpty() ? finnish : finnish + " (" + engineText + ")";
+}
+
+} // namespace
+
 Error Error::fromSqlite(int sqliteCode, const QString& message)
 {
+    const auto error = [&](int number, const QString& finnish) { return Error(number, withDetail(finnish, message)); };
     switch (sqliteCode & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        return Error(TableLocked, "Tietokanta on toisen käyttäjän lukitsema");
+        return error(TableLocked, "Tietokanta on toisen ohjelman käytössä");
+    case SQLITE_READONLY:
+        return error(ReadOnlyDatabase, "Tietokantaan ei voi tallentaa, se on kirjoitussuojattu");
     case SQLITE_NOTADB:
-        return Error(NotADatabase, "Tiedosto ei ole tietokanta");
+        return error(NotADatabase, "Tiedosto ei ole tietokanta");
     case SQLITE_CORRUPT:
-        return Error(NotADatabase, "Tietokanta on vioittunut");
+        return error(NotADatabase, "Tietokanta on vioittunut");
     case SQLITE_FULL:
-        return Error(DiskFull, "Levy on täynnä");
+        return error(DiskFull, "Levy on täynnä");
     case SQLITE_CANTOPEN:
-        return Error(CannotOpen, "Tiedostoa ei voi avata");
+        return error(CannotOpen, "Tiedostoa ei voi avata");
+    case SQLITE_IOERR:
+        return error(DiskIo, "Levyn luku- tai kirjoitusvirhe");
     case SQLITE_CONSTRAINT:
-        return Error(DuplicateKey, "Arvo rikkoo taulun ehtoja: " + message);
+        return error(DuplicateKey, "Arvo rikkoo taulun ehtoja");
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return error(ReadOnlyDatabase, "Tiedostoon ei ole oikeuksia");
+    case SQLITE_TOOBIG:
+        return error(GeneralFailure, "Arvo on liian suuri tallennettavaksi");
+    case SQLITE_NOMEM:
+        return error(GeneralFailure, "Muisti loppui");
     default:
         break;
     }
@@ -32,7 +53,9 @@ Error Error::fromSqlite(int sqliteCode, const QString& message)
         return Error(TableNotFound, "Taulua ei löydy: " + message.section(':', 1).trimmed());
     if (message.startsWith("no such column"))
         return Error(ColumnNotFound, "Saraketta ei löydy: " + message.section(':', 1).trimmed());
-    return Error(GeneralFailure, "Tietokantavirhe: " + message);
+    if (message.contains("has no column named"))
+        return Error(ColumnNotFound, "Saraketta ei löydy: " + message.section("named", 1).trimmed());
+    return error(GeneralFailure, "Tietokantavirhe");
 }
 
 } // namespace platform::db

@@ -8,11 +8,14 @@ namespace platform::db {
 // The numbers the rest of the program tests and shows. They follow the engine
 // numbers the error boxes and their callers know (3021 is "no current record").
 enum ErrorNumber : int {
+    Overflow = 6,
     InvalidUseOfNull = 94,
     NoCurrentRecord = 3021,
     DuplicateKey = 3022,
     FileNotFound = 3024,
     DiskFull = 3026,
+    ReadOnlyDatabase = 3027,
+    DiskIo = 3043,
     CannotOpen = 3051,
     TableNotFound = 3078,
     TableLocked = 3262,
@@ -30,7 +33,8 @@ public:
     int number() const { return number_; }
     const QString& description() const { return description_; }
 
-    // Turns an SQLite result code and message into our numbering.
+    // Turns an SQLite result code and message into our numbering, with a Finnish
+    // description; the engine's own words follow in brackets as a detail.
     static Error fromSqlite(int sqliteCode, const QString& message);
 
 private:

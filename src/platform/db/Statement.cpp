@@ -4,6 +4,8 @@
 #include "platform/db/Error.h"
 
 #include <QDate>
+#include <cmath>
+#include <limits>
 #include <sqlite3.h>
 
 namespace platform::db {
@@ -190,17 +192,72 @@ QString Statement::textOr(const QString& column, const QString& ifNull) const
     return isNull(column) ? ifNull : text(column);
 }
 
+namespace {
+
+[[noreturn]] void overflow(const QString& column)
+{
+    throw Error(Overflow, QString("Ylivuoto: sarakkeen '%1' arvo ei mahdu kenttäänsä").arg(column));
+}
+
+template <class Integer>
+Integer narrowed(qint64 value, const QString& column)
+{
+    if (value < std::numeric_limits<Integer>::min() || value > std::numeric_limits<Integer>::max())
+        overflow(column);
+    return Integer(value);
+}
+
+} // namespace
+
 qint64 Statement::integer(const QString& column) const
 {
     const int i = nonNullIndex(column);
-    if (sqlite3_column_type(statement_, i) == SQLITE_FLOAT)
-        return qRound64(sqlite3_column_double(statement_, i));
+    if (sqlite3_column_type(statement_, i) == SQLITE_FLOAT) {
+        const double value = std::round(sqlite3_column_double(statement_, i));
+        // 2^63 is the first double past the range; the comparison is exact.
+        if (!(value >= -9223372036854775808.0 && value < 9223372036854775808.0))
+            overflow(column);
+        return qint64(value);
+    }
     return sqlite3_column_int64(statement_, i);
 }
 
 qint64 Statement::integerOr(const QString& column, qint64 ifNull) const
 {
     return isNull(column) ? ifNull : integer(column);
+}
+
+qint32 Statement::int32(const QString& column) const
+{
+    return narrowed<qint32>(integer(column), column);
+}
+
+qint32 Statement::int32Or(const QString& column, qint32 ifNull) const
+{
+    return isNull(column) ? ifNull : int32(column);
+}
+
+qint16 Statement::int16(const QString& column) const
+{
+    return narrowed<qint16>(integer(column), column);
+}
+
+qint16 Statement::int16Or(const QString& column, qint16 ifNull) const
+{
+    return isNull(column) ? ifNull : int16(column);
+}
+
+float Statement::single(const QString& column) const
+{
+    const double value = real(column);
+    if (std::isnan(value) || std::fabs(value) > std::numeric_limits<float>::max())
+        overflow(column);
+    return float(value);
+}
+
+float Statement::singleOr(const QString& column, float ifNull) const
+{
+    return isNull(column) ? ifNull : single(column);
 }
 
 double Statement::real(const QString& column) const

@@ -43,10 +43,19 @@ public:
     QVariant value(const QString& column) const;
     QString text(const QString& column) const;
     QString textOr(const QString& column, const QString& ifNull) const;
+    // Whole numbers; a stored real is rounded. A value beyond the type asked for
+    // (a real of 1e20 into 16 bits, say) is the overflow error, never a wrapped number.
     qint64 integer(const QString& column) const;
     qint64 integerOr(const QString& column, qint64 ifNull) const;
+    qint32 int32(const QString& column) const;
+    qint32 int32Or(const QString& column, qint32 ifNull) const;
+    qint16 int16(const QString& column) const;
+    qint16 int16Or(const QString& column, qint16 ifNull) const;
     double real(const QString& column) const;
     double realOr(const QString& column, double ifNull) const;
+    // A single-precision column: beyond the float range is the overflow error.
+    float single(const QString& column) const;
+    float singleOr(const QString& column, float ifNull) const;
     bool boolean(const QString& column) const;
     bool booleanOr(const QString& column, bool ifNull) const;
 

@@ -1,0 +1,92 @@
+#include "plandb/WritablePlan.h"
+
+#include "common/Presenter.h"
+#include "platform/db/Database.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <unistd.h>
+
+namespace plandb {
+
+namespace {
+
+using platform::db::Database;
+
+// access() rather than the permission bits: it knows the user, the read-only
+// mounts and the immutable files.
+bool canWrite(const QString& path)
+{
+    return ::access(QFile::encodeName(path).constData(), W_OK) == 0;
+}
+
+bool refuse(const QString& planPath)
+{
+    common::show(unwritablePlanMessage(planPath), common::Icon::Warning);
+    return false;
+}
+
+// The engine opens a file it may not write read-only without a word; asked
+// directly, it tells.
+bool engineCanWrite(const QString& planPath)
+{
+    Database::closeIdle(planPath);
+    try {
+        return !Database::open(planPath).isReadOnly();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+} // namespace
+
+QString unwritablePlanMessage(const QString& planPath)
+{
+    return "Suunnitelmaa ei voi avata, koska siihen ei voi tallentaa:\n" + QDir::toNativeSeparators(planPath) +
+           "\n\nTiedosto tai sen kansio on kirjoitussuojattu tai toisen käyttäjän. Kopioi suunnitelma kansioon, "
+           "johon sinulla on kirjoitusoikeus, ja avaa kopio.";
+}
+
+std::unique_ptr<WritablePlan> WritablePlan::open(const QString& planPath)
+{
+    const QFileInfo plan(planPath);
+    // The lock file and the engine's journal are made beside the plan.
+    if (plan.exists() && !canWrite(plan.absolutePath())) {
+        refuse(planPath);
+        return nullptr;
+    }
+    auto lock = PlanLock::take(planPath, true);
+    if (!lock)
+        return nullptr;
+    std::unique_ptr<WritablePlan> held(new WritablePlan(std::move(lock)));
+    if (!held->makeWritable())
+        return nullptr;
+    return held;
+}
+
+bool WritablePlan::makeWritable()
+{
+    const QString& planPath = path();
+    QFile file(planPath);
+    if (!canWrite(planPath)) {
+        const QFileDevice::Permissions before = file.permissions();
+        // Only the owner's write bit is ours to give; another user's file stays refused.
+        if (before.testFlag(QFileDevice::WriteOwner) || !file.setPermissions(before | QFileDevice::WriteOwner))
+            return refuse(planPath);
+        restore_ = before;
+        if (!canWrite(planPath))
+            return refuse(planPath);
+    }
+    return engineCanWrite(planPath) || refuse(planPath);
+}
+
+WritablePlan::~WritablePlan()
+{
+    if (restore_) {
+        Database::closeIdle(path());
+        QFile(path()).setPermissions(*restore_);
+    }
+}
+
+} // namespace plandb
