@@ -69,16 +69,17 @@ bool WritablePlan::makeWritable()
 {
     const QString& planPath = path();
     QFile file(planPath);
-    if (!canWrite(planPath)) {
-        const QFileDevice::Permissions before = file.permissions();
-        // Only the owner's write bit is ours to give; another user's file stays refused.
-        if (before.testFlag(QFileDevice::WriteOwner) || !file.setPermissions(before | QFileDevice::WriteOwner))
+    // The mode bits alone: Qt's "User" flags describe this user's rights, and set
+    // back they would turn into the owner's.
+    const QFileDevice::Permissions before =
+        file.permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+    // Only the owner's write bit is ours to give; another user's file stays refused.
+    if (!before.testFlag(QFileDevice::WriteOwner)) {
+        if (!file.setPermissions(before | QFileDevice::WriteOwner))
             return refuse(planPath);
         restore_ = before;
-        if (!canWrite(planPath))
-            return refuse(planPath);
     }
-    return engineCanWrite(planPath) || refuse(planPath);
+    return (canWrite(planPath) && engineCanWrite(planPath)) || refuse(planPath);
 }
 
 WritablePlan::~WritablePlan()

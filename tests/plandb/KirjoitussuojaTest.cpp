@@ -144,6 +144,42 @@ TEST_F(KirjoitussuojaTest, ALockLeftByACrashIsTakenOver)
     EXPECT_FALSE(QFile::exists(lockFile()));
 }
 
+// A power cut between making the lock file and writing its owner leaves a file
+// that names nobody: old enough, it frees the plan; a young one may be another
+// program opening the plan this moment.
+TEST_F(KirjoitussuojaTest, ALockFileThatNamesNoOwnerGoesStale)
+{
+    const auto leave = [&](const QByteArray& content, qint64 ageSeconds) {
+        QFile lock(lockFile());
+        EXPECT_TRUE(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        lock.write(content);
+        lock.flush(); // before the time is set, or the write would move it
+        EXPECT_TRUE(lock.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-ageSeconds),
+                                     QFileDevice::FileModificationTime));
+    };
+    QByteArray noise(512, '\0');
+    for (qsizetype i = 0; i < noise.size(); ++i)
+        noise[i] = char((i * 73 + 11) % 251 + 1);
+    noise[0] = 'x'; // no owner's number first
+
+    for (const QByteArray& content : {QByteArray(), noise}) {
+        SCOPED_TRACE(content.size());
+        leave(content, 1);
+        EXPECT_EQ(OnkoSuunnitelmaVarattu(plan, false), -1);
+        EXPECT_TRUE(QFile::exists(lockFile()));
+
+        leave(content, 60);
+        auto lock = PlanLock::take(plan);
+        ASSERT_NE(lock, nullptr);
+        EXPECT_TRUE(boxes.messages.isEmpty());
+        // Now held for real: another program is refused.
+        OtherProgram other(plan);
+        EXPECT_EQ(other.answer(), "refused");
+        lock.reset();
+        EXPECT_FALSE(QFile::exists(lockFile()));
+    }
+}
+
 TEST_F(KirjoitussuojaTest, APlanThisProgramHoldsIsRefusedToEveryone)
 {
     auto lock = PlanLock::take(plan);

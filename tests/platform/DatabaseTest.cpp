@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 using platform::db::Database;
 using platform::db::Error;
@@ -37,6 +38,54 @@ TEST_F(DatabaseTest, OpeningFailuresCarryTheirNumbers)
     EXPECT_EQ(errorNumberOf([&] { Database::open(folder.path("puuttuu.s10")); }), platform::db::FileNotFound);
     EXPECT_EQ(errorNumberOf([&] { Database::open(garbage); }), platform::db::NotADatabase);
     EXPECT_EQ(errorNumberOf([&] { Database::open(folder.path()); }), platform::db::FileNotFound);
+}
+
+// The disk-error box shows these descriptions: Finnish first, the engine's own
+// words only after them.
+TEST(DatabaseError, EngineFailuresAreDescribedInFinnish)
+{
+    struct Case {
+        int sqliteCode;
+        int number;
+        QString finnish;
+    };
+    const Case cases[] = {
+        {SQLITE_READONLY, platform::db::ReadOnlyDatabase, "Tietokantaan ei voi tallentaa, se on kirjoitussuojattu"},
+        {SQLITE_BUSY, platform::db::TableLocked, "Tietokanta on toisen ohjelman käytössä"},
+        {SQLITE_LOCKED, platform::db::TableLocked, "Tietokanta on toisen ohjelman käytössä"},
+        {SQLITE_FULL, platform::db::DiskFull, "Levy on täynnä"},
+        {SQLITE_NOTADB, platform::db::NotADatabase, "Tiedosto ei ole tietokanta"},
+        {SQLITE_CORRUPT, platform::db::NotADatabase, "Tietokanta on vioittunut"},
+        {SQLITE_CANTOPEN, platform::db::CannotOpen, "Tiedostoa ei voi avata"},
+        {SQLITE_IOERR_WRITE, platform::db::DiskIo, "Levyn luku- tai kirjoitusvirhe"},
+        {SQLITE_CONSTRAINT_UNIQUE, platform::db::DuplicateKey, "Arvo rikkoo taulun ehtoja"},
+        {SQLITE_ERROR, platform::db::GeneralFailure, "Tietokantavirhe"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sqliteCode);
+        const Error e = Error::fromSqlite(c.sqliteCode, "engine words");
+        EXPECT_EQ(e.number(), c.number);
+        EXPECT_EQ(e.description(), c.finnish + " (engine words)");
+        EXPECT_EQ(Error::fromSqlite(c.sqliteCode, QString()).description(), c.finnish);
+    }
+}
+
+TEST_F(DatabaseTest, WritingAReadOnlyFileIsToldInFinnish)
+{
+    makeTable();
+    Database::closeIdle();
+    QFile(folder.path("t.db")).setPermissions(QFileDevice::ReadOwner);
+    Database::closeIdle();
+    const Database db = Database::open(folder.path("t.db"));
+    if (!db.isReadOnly())
+        GTEST_SKIP() << "this user writes any file";
+    try {
+        db.execute("INSERT INTO T (id) VALUES (1)");
+        FAIL() << "the write went through";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.number(), platform::db::ReadOnlyDatabase);
+        EXPECT_TRUE(e.description().startsWith("Tietokantaan ei voi tallentaa")) << e.description().toStdString();
+    }
 }
 
 TEST_F(DatabaseTest, BoundValuesRoundTripWithTheirTypesAndNull)

@@ -1,0 +1,119 @@
+// Copies of a plan (save-as, new versions) while another program stores into it.
+#include "PlanFixture.h"
+#include "plandb/Lohkot.h"
+#include "platform/db/Backup.h"
+#include "platform/db/Error.h"
+
+#include <QDir>
+#include <QProcess>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace {
+
+using platform::db::Database;
+
+// A bound on waiting for the helper, only so that a broken helper fails the test
+// instead of hanging it; nothing is decided by time.
+constexpr int Patience = 60000;
+
+class KopiointiTest : public testing_support::PlanFixture {
+protected:
+    KopiointiTest()
+    {
+        for (const char* name : {"Ahde", "Pelto", "Sarka"}) {
+            LohkoTietue l;
+            l.tauluTamaVuosi = "UUSI ";
+            l.Lohko = name;
+            l.Pala = 1.5f;
+            qint32 key = 0;
+            EXPECT_TRUE(basTIEDOSTOT::LisaaLohko(plan, l, key));
+        }
+        Database::closeIdle();
+    }
+
+    // A copy is one state of the plan: the file is sound, and each parcel's
+    // pointer finds its crop plan, the only one it has.
+    static void expectWholePlan(const QString& copy)
+    {
+        const Database db = Database::open(copy, Database::Mode::ReadOnly);
+        auto check = db.prepare("PRAGMA integrity_check");
+        ASSERT_TRUE(check.next());
+        EXPECT_EQ(check.text("integrity_check"), "ok");
+        qint64 planned = 0;
+        auto parcels = db.prepare("SELECT tauluTamaVuosi, fKeyTamaVuosi FROM LOHKOT");
+        while (parcels.next()) {
+            const QString word = parcels.text("tauluTamaVuosi");
+            if (word == "UUSI ")
+                continue;
+            ++planned;
+            const QString table = word.trimmed();
+            const QString key = table == "VILJA"   ? "keyVilja"
+                                : table == "NURMI" ? "keyNurmi"
+                                : table == "MUUT"  ? "keyMuut"
+                                                   : "keyMarjat";
+            auto row = db.prepare("SELECT count(*) AS n FROM " + table + " WHERE " + key + " = ?1");
+            row.bind(1, parcels.integer("fKeyTamaVuosi"));
+            ASSERT_TRUE(row.next());
+            EXPECT_EQ(row.integer("n"), 1) << table.toStdString();
+        }
+        auto rows = db.prepare("SELECT (SELECT count(*) FROM VILJA) + (SELECT count(*) FROM NURMI) + "
+                               "(SELECT count(*) FROM MUUT) + (SELECT count(*) FROM MARJA) AS n");
+        ASSERT_TRUE(rows.next());
+        EXPECT_EQ(rows.integer("n"), planned);
+        Database::closeIdle(copy);
+    }
+};
+
+TEST_F(KopiointiTest, CopiesWhileAnotherProgramStoresAreWholeStatesOfThePlan)
+{
+    QProcess writer;
+    writer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    writer.start(ARAVO_PLAN_WRITER, {plan});
+    while (!writer.canReadLine() && writer.waitForReadyRead(Patience)) {
+    }
+    ASSERT_EQ(QString::fromUtf8(writer.readLine()).trimmed(), "writing");
+
+    for (int i = 0; i < 30; ++i) {
+        SCOPED_TRACE(i);
+        const QString copy = folder.path(QString("kopio%1.s10").arg(i));
+        try {
+            platform::db::copyDatabase(plan, copy);
+        } catch (const platform::db::Error& e) {
+            FAIL() << e.number() << " " << e.description().toStdString();
+        }
+        expectWholePlan(copy);
+    }
+
+    writer.closeWriteChannel();
+    ASSERT_TRUE(writer.waitForFinished(Patience));
+    EXPECT_EQ(writer.exitCode(), 0);
+    EXPECT_GT(QString::fromUtf8(writer.readAll()).trimmed().toLong(), 3);
+    expectWholePlan(plan);
+}
+
+TEST_F(KopiointiTest, AWriterThatNeverLetsGoEndsTheCopyAsInUse)
+{
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(plan).constData(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE; UPDATE LOHKOT SET Pala = 9", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    const QString copy = folder.write("kopio.s10", "entinen");
+    try {
+        platform::db::copyDatabase(plan, copy, std::chrono::milliseconds(300));
+        ADD_FAILURE() << "copied a plan held for writing";
+    } catch (const platform::db::Error& e) {
+        EXPECT_EQ(e.number(), platform::db::TableLocked);
+        EXPECT_TRUE(e.description().contains("toinen ohjelma tallentaa siihen")) << e.description().toStdString();
+    }
+    // The target is as it was and no half copy is left beside it.
+    EXPECT_EQ(folder.read("kopio.s10"), "entinen");
+    EXPECT_EQ(QDir(folder.path()).entryList({".kopio*"}, QDir::Files | QDir::Hidden), QStringList());
+
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    platform::db::copyDatabase(plan, copy);
+    expectWholePlan(copy);
+}
+
+} // namespace
