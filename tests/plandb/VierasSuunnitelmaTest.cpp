@@ -10,7 +10,6 @@
 #include "plandb/Suunnitelmanlukijat.h"
 #include "plandb/Tila.h"
 
-#include <QFile>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -18,18 +17,6 @@ namespace {
 
 using namespace basTIEDOSTOT;
 using platform::db::Database;
-
-// A plan as another program makes it: the tables and columns of the plan file's
-// layout and none of the columns this program keeps besides.
-QString makeForeignPlan(const testing_support::TestFolder& folder)
-{
-    QFile sql(QStringLiteral(ARAVO_TEST_FIXTURES) + "/plandb/vieras_suunnitelma.sql");
-    EXPECT_TRUE(sql.open(QIODevice::ReadOnly));
-    const QString path = folder.path("vieras.s10");
-    Database::create(path).execute(QString::fromUtf8(sql.readAll()));
-    Database::closeIdle(path);
-    return path;
-}
 
 class VierasSuunnitelmaTest : public testing_support::PlanFixture {
 protected:
@@ -49,7 +36,7 @@ protected:
 
 TEST_F(VierasSuunnitelmaTest, AForeignPlanTakesEveryCropGroupOnceItsColumnsAreAdded)
 {
-    const QString foreign = makeForeignPlan(folder);
+    const QString foreign = folder.createForeignPlan();
     auto& s = state();
     s.MarjaTietue.txtKasvinNimi = "Mansikka";
     s.MarjaTietue.lantaN = 25;

@@ -132,4 +132,35 @@ TEST_F(SuunnitelmanavausTest, AMissingCropPlanRowOrFileFailsTheOpening)
     EXPECT_FALSE(boxes.messages.isEmpty());
 }
 
+// The plan window's open: a plan of another program's layout gets our columns,
+// a failed read takes back everything the open did.
+class AvausTest : public testing_support::GlobalStateFixture {
+protected:
+    testing_support::TestFolder folder;
+};
+
+TEST_F(AvausTest, AddsTheMissingColumnsOnlyWhenTheWholePlanReads)
+{
+    const QString foreign = folder.createForeignPlan();
+    const auto hasColumn = [&] { return platform::db::Database::open(foreign).hasColumn("MARJA", "lantaN"); };
+    // The catalogue and the manure types every plan has, and a parcel whose crop plan is gone.
+    const auto plan = platform::db::Database::open(foreign);
+    auto attach = plan.prepare("ATTACH ?1 AS pohja");
+    attach.bind(1, testing_support::programFolder() + "suunA100.mdb");
+    attach.execute();
+    plan.execute("INSERT INTO LANNOITTEET SELECT * FROM pohja.LANNOITTEET");
+    plan.execute("INSERT INTO lantalajit SELECT * FROM pohja.lantalajit");
+    plan.execute("DETACH pohja");
+    plan.execute("INSERT INTO LOHKOT (keyLohko, fKeyTamaVuosi, tauluTamaVuosi, Lohko) VALUES (1, 5, 'VILJA', 'Rikki')");
+
+    EXPECT_FALSE(plans::AvaaSuunnitelma(foreign, GLOBAL::state()));
+    EXPECT_FALSE(boxes.messages.isEmpty());
+    EXPECT_FALSE(hasColumn());
+
+    plan.execute("DELETE FROM LOHKOT");
+    boxes.messages.clear();
+    EXPECT_TRUE(plans::AvaaSuunnitelma(foreign, GLOBAL::state())) << boxes.texts().join("\n").toStdString();
+    EXPECT_TRUE(hasColumn());
+}
+
 } // namespace

@@ -44,6 +44,17 @@ QString TestFolder::copyTemplate(const QString& name) const
     return target;
 }
 
+QString TestFolder::createForeignPlan(const QString& name) const
+{
+    QFile sql(QStringLiteral(ARAVO_TEST_FIXTURES) + "/plandb/vieras_suunnitelma.sql");
+    if (!sql.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read the foreign plan's layout");
+    const QString target = path(name);
+    platform::db::Database::create(target).execute(QString::fromUtf8(sql.readAll()));
+    platform::db::Database::closeIdle(target);
+    return target;
+}
+
 void TestFolder::copyReferenceDatabases() const
 {
     for (const char* name : {"suunA100.mdb", "yhta10.db", "lajike.mdb", "tase_win.mdb"}) {

@@ -17,6 +17,9 @@ public:
     QByteArray read(const QString& name) const;
     // Copies the generated template database here and returns its path.
     QString copyTemplate(const QString& name = "suunnitelma.s10") const;
+    // A plan as another program makes it, from the SQL fixture of the plan
+    // file's layout (no column this program keeps besides); returns its path.
+    QString createForeignPlan(const QString& name = "vieras.s10") const;
     // Makes this folder a program folder: copies the generated reference databases here.
     void copyReferenceDatabases() const;
 

@@ -294,6 +294,52 @@ TEST_F(frmLannoitusTest, ClosingWritesTheAllowedStringAndTheMemos)
     EXPECT_TRUE(ikkuna->pubTilanNimi.isEmpty());
 }
 
+TEST_F(frmLannoitusTest, AnOpenThatChangesNothingOrFailsLeavesTheFileAsItWas)
+{
+    lisaaJokaRyhma();
+    ASSERT_TRUE(TallennaTilatiedot(plan, "Mäkelä", "123", 1, 2, "2026"));
+    ASSERT_TRUE(TallennaTilanMuistiinpanot(plan, "vanha", "edellinen"));
+    // The first close writes the allowed string fitted to the catalogue.
+    ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan));
+    ikkuna->Unload();
+    poistetut();
+    platform::db::Database::closeIdle();
+    const QByteArray levylla = folder.read("suunnitelma.s10");
+
+    // Opened, looked at and closed: not one byte written.
+    ikkuna = new frmLannoitus(alue);
+    ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan)) << boxes.texts().join("\n").toStdString();
+    ikkuna->Unload();
+    poistetut();
+    platform::db::Database::closeIdle();
+    EXPECT_EQ(folder.read("suunnitelma.s10"), levylla);
+
+    // A plan whose reading fails half way, in a file without write permission:
+    // the box tells, and the memos, the bytes and the permissions stay.
+    {
+        const auto tietokanta = platform::db::Database::open(plan);
+        tietokanta.execute("UPDATE LOHKOT SET fKeyTamaVuosi = 999 WHERE tauluTamaVuosi = 'MARJA'");
+    }
+    platform::db::Database::closeIdle();
+    const QByteArray rikki = folder.read("suunnitelma.s10");
+    const auto lukuoikeus = QFileDevice::ReadOwner | QFileDevice::ReadGroup;
+    ASSERT_TRUE(QFile(plan).setPermissions(lukuoikeus));
+    boxes.messages.clear();
+    ikkuna = new frmLannoitus(alue);
+    EXPECT_FALSE(ikkuna->VanhaLannoituslomake(plan));
+    EXPECT_FALSE(boxes.messages.isEmpty());
+    poistetut();
+    platform::db::Database::closeIdle();
+    EXPECT_EQ(folder.read("suunnitelma.s10"), rikki);
+    EXPECT_EQ(QFile(plan).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
+              lukuoikeus);
+    QFile(plan).setPermissions(lukuoikeus | QFileDevice::WriteOwner);
+    QString tamaVuosi, edVuosi;
+    ASSERT_TRUE(LueTilanMuistiinpanot(plan, tamaVuosi, edVuosi));
+    EXPECT_EQ(tamaVuosi, "vanha");
+    EXPECT_EQ(edVuosi, "edellinen");
+}
+
 TEST_F(frmLannoitusTest, ParcelLinesAreRewrittenRemovedAndSelectedByKey)
 {
     lisaaJokaRyhma();
