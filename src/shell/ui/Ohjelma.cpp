@@ -7,12 +7,14 @@
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
 #include "common/ui/Ohje.h"
+#include "common/ui/frmTiedostot.h"
 #include "crops/ui/Viljat.h"
 #include "crops/ui/frmMarjat.h"
 #include "crops/ui/frmMuut.h"
 #include "crops/ui/frmNurmet.h"
 #include "plandb/Suunnitelmalista.h"
 #include "plans/ui/frmLannoitus.h"
+#include "plans/ui/frmSuunnitelmanVersio.h"
 #include "plans/ui/frmUusiSuunnitelma.h"
 #include "shell/Asetustiedosto.h"
 #include "shell/ui/frmAloitus.h"
@@ -84,6 +86,10 @@ frmAloitus& Ohjelma::aloitusikkuna()
         frmAloitus::Kohteet kohteet = mAloitus->kohteet();
         kohteet.VanhaLannoituslomake = [this](const QString& polku) { return avaaSuunnitelma(polku); };
         kohteet.TeeUusiSuunnitelma = [this] { teeUusiSuunnitelma(); };
+        kohteet.TallennaNimella = [this](const QString& polku) { return frmTiedostot::TallennaNimella(polku, this); };
+        kohteet.TeeVersio = [this](const QString& polku, const QString& teksti) {
+            frmSuunnitelmanVersio::TeeVersio(polku, teksti, &Ohjelma::LueSuunnitelmalistaUudelleen, this);
+        };
         mAloitus->asetaKohteet(kohteet);
     }
     return *mAloitus;

@@ -7,6 +7,7 @@
 #include "plandb/Suunnitelmalista.h"
 #include "plandb/Tila.h"
 #include "plans/ui/frmLannoitus.h"
+#include "plans/ui/frmSuunnitelmanVersio.h"
 #include "plans/ui/frmSuunnitteluvuosi.h"
 #include "plans/ui/frmTilaJaVyohyke.h"
 #include "plans/ui/frmUusiSuunnitelma.h"
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolButton>
 #include <QMenuBar>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -173,6 +175,49 @@ TEST_F(OhjelmaTest, ANewEmptyPlanIsRegisteredOpenedAndGivenItsFarmData)
     EXPECT_EQ(vahennetty, 2);
     EXPECT_EQ(laaja, 2);
 
+    EXPECT_TRUE(ohjelma.close());
+}
+
+TEST_F(OhjelmaTest, TheStartWindowCopiesAndVersionsARegisteredPlan)
+{
+    using common_ui_tests::whenShown;
+    using shell::Aloitusikkuna::Kopioi;
+    using shell::Aloitusikkuna::Versio;
+    const QString plan = folder.copyTemplate("Kotitila.s10");
+    ASSERT_TRUE(basTIEDOSTOT::LisaaSuunnitelmalistaan(folder.path("yhta10.db"), "Kotitila", plan));
+    folder.write("ARAVO2.INI", "12\n12\n7152\n9600\n");
+    Ohjelma ohjelma;
+    ASSERT_EQ(ohjelma.kaynnista(folder.path()), shell::Kaynnistyminen::Valmis);
+    ohjelma.show();
+    frmAloitus& aloitus = ohjelma.aloitusikkuna();
+    aloitus.NaytaFrmAloitus();
+    ASSERT_EQ(aloitus.lstSuunnitelmat->count(), 1);
+    aloitus.lstSuunnitelmat->setCurrentRow(0);
+    EXPECT_TRUE(aloitus.imgPainike[Kopioi]->isEnabled());
+    EXPECT_TRUE(aloitus.imgPainike[Versio]->isEnabled());
+
+    // "Kopioi": save-as in the plan's folder; the copy is not registered.
+    whenShown<frmTiedostot>([](frmTiedostot& t) {
+        t.txtTiedosto->setText("Kopio");
+        t.OK->click();
+    });
+    aloitus.imgPainike_Click(Kopioi);
+    EXPECT_TRUE(QFile::exists(folder.path("Kopio.s10")));
+    ASSERT_EQ(boxes.messages.size(), 1);
+    EXPECT_TRUE(boxes.messages[0].text.startsWith("Suunnitelmaan mahdollisesti kuuluvien karttojen"));
+    EXPECT_EQ(aloitus.lstSuunnitelmat->count(), 1);
+
+    // "Versio": a lettered copy, registered under its own name and listed at once.
+    whenShown<frmSuunnitelmanVersio>([](frmSuunnitelmanVersio& v) {
+        v.cmdEhdota->click();
+        EXPECT_EQ(v.txtUusiListanimi->text(), "Kotitila Versio A");
+        v.cmdHyvaksy->click();
+    });
+    aloitus.lstSuunnitelmat->setCurrentRow(0);
+    aloitus.imgPainike_Click(Versio);
+    EXPECT_TRUE(QFile::exists(folder.path("A_Kotitila.s10")));
+    EXPECT_EQ(aloitus.lstSuunnitelmat->count(), 2);
+    EXPECT_EQ(boxes.messages.size(), 1);
     EXPECT_TRUE(ohjelma.close());
 }
 
