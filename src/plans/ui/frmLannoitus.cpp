@@ -111,6 +111,10 @@ frmLannoitus::frmLannoitus(QMdiArea& tyoalue)
     basVirheellinenLannoite::NaytaKorjattavatLohkot = [this](const QStringList& rivit, const QString& polku) {
         frmViallisetLohkot::NaytaKorjattavatLohkot(rivit, polku, this);
     };
+    // Buttons whose commands are not built yet: shown, but never enabled.
+    mKomentoPuuttuu = {cmdTase, cmdNaytaLohko, cmdValitse, cmdJaa, cmdKierto, cmdJarjestaLista, cmdYhdista};
+    for (QPushButton* painike : std::as_const(mKomentoPuuttuu))
+        painike->setEnabled(false);
     connect(cmdSulje, &QPushButton::clicked, this, &frmLannoitus::cmdSulje_Click);
     connect(cmdLopeta, &QPushButton::clicked, this, &frmLannoitus::cmdLopeta_Click);
     connect(cmdOhje, &QPushButton::clicked, this, [this] { PERUS::NaytaOhje(this); });
@@ -454,16 +458,19 @@ void frmLannoitus::asetaSummat()
 void frmLannoitus::paivitaListanPainikkeet()
 {
     const auto p = basLANLOMAKE::PaivitaSuunnitelmapainikkeet(lstVapaat->count());
-    cmdTase->setEnabled(p.cmdTase);
-    cmdNaytaLohko->setEnabled(p.cmdNaytaLohko);
-    cmdValitse->setEnabled(p.cmdValitse);
-    cmdPoista->setEnabled(p.cmdPoista);
-    cmdMuutaVapaa->setEnabled(p.cmdMuutaVapaa);
-    cmdJaa->setEnabled(p.cmdJaa);
-    cmdAlatLaskimeen->setEnabled(p.cmdAlatLaskimeen);
-    cmdKierto->setEnabled(p.cmdKierto);
-    cmdJarjestaLista->setEnabled(p.cmdJarjestaLista);
-    cmdYhdista->setEnabled(p.cmdYhdista);
+    const auto aseta = [this](QPushButton* painike, bool paalla) {
+        painike->setEnabled(paalla && !mKomentoPuuttuu.contains(painike));
+    };
+    aseta(cmdTase, p.cmdTase);
+    aseta(cmdNaytaLohko, p.cmdNaytaLohko);
+    aseta(cmdValitse, p.cmdValitse);
+    aseta(cmdPoista, p.cmdPoista);
+    aseta(cmdMuutaVapaa, p.cmdMuutaVapaa);
+    aseta(cmdJaa, p.cmdJaa);
+    aseta(cmdAlatLaskimeen, p.cmdAlatLaskimeen);
+    aseta(cmdKierto, p.cmdKierto);
+    aseta(cmdJarjestaLista, p.cmdJarjestaLista);
+    aseta(cmdYhdista, p.cmdYhdista);
 }
 
 void frmLannoitus::LisaaVapaatListaan(const QString& vsNumerotunnus, const QString& nimi, const QString& sKasLohTunnus,

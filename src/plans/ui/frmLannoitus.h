@@ -5,6 +5,7 @@
 
 #include <QMap>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -239,6 +240,7 @@ private:
     std::unique_ptr<platform::ui::DataControl> dtaKirjanpito_2;
     bool mbPurettu = false;
     bool mbAvattu = false; // the plan opened fully; only then is anything written back at the close
+    QSet<QPushButton*> mKomentoPuuttuu; // list buttons whose commands are not built yet
     // Told once while the window is loaded.
     bool mbSuunnitellunMuutosKerrottu = false;
     // "Muuta" on an unplanned parcel: the soil-class tips shown, and the last
