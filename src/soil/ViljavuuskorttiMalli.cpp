@@ -434,6 +434,8 @@ bool ViljavuuskorttiMalli::RatkaisePaanayte()
                    " Jos vastaat EI, voit muuttaa minkä tahansa näytteen päänäytteeksi korjaamalla "
                    "päänäytteen valintaruutua.",
                common::Icon::Question, common::Buttons::YesNo, PaanaytteenOhje);
+    if (NaytaKortti)
+        NaytaKortti();
     if (common::show(kysymys) != common::Answer::Yes)
         return false;
     return naytteet_.TeePaanayteNayteestaNroX(paanayte);

@@ -65,6 +65,9 @@ public:
     // Stores the parcel on the card as a new parcel of the plan ("Uusi" of the
     // adding mode); false when it could not be stored (already told).
     std::function<bool()> LisaaUusiLohko;
+    // Redraws the card from this model: a question about what the card shows is
+    // asked only once the card shows it.
+    std::function<void()> NaytaKortti;
 
     // The caption of "Edellinen": the remembered sample date, when it reads as one.
     QString edellinenPvm;

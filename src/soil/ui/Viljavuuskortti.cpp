@@ -91,6 +91,7 @@ Viljavuuskortti::Viljavuuskortti(clsColLohkonNaytteet& naytteet, LohkoTietue& lo
     setProperty("ohjeTunnus", Ohjeaihe);
     luoOhjaimet();
     kytke();
+    malli_.NaytaKortti = [this] { naytaMalli(); };
     // The laboratory import and the sample chart come with their own windows.
     cmdHae->setEnabled(false);
     cmdNayta->setEnabled(false);

@@ -94,8 +94,25 @@ TEST_F(ViljavuuskorttiTest, AddsAParcelWithTwoSamplesAndAsksWhichIsMain)
     EXPECT_EQ(kortti.txtNaytteenNro->text(), "-");
     taytaNayte("12", true, "31");
 
+    // When the question comes, the card already shows the sample it asks about
+    // and counts the sample just stored.
+    struct Katsoja : common::Presenter {
+        common::Answer show(const common::Message& viesti) override
+        {
+            katso();
+            return seuraava->show(viesti);
+        }
+        std::function<void()> katso;
+        common::Presenter* seuraava = nullptr;
+    } katsoja;
+    QStringList nakyvilla;
+    katsoja.katso = [&] { nakyvilla << kortti.txtNaytteenNro->text() << kortti.lblNaytNroLohkolla->text(); };
+    katsoja.seuraava = common::presenter();
+    common::setPresenter(&katsoja);
     auto& tila = state();
     QTest::mouseClick(kortti.cmdOK, Qt::LeftButton);
+    common::setPresenter(katsoja.seuraava);
+    EXPECT_EQ(nakyvilla, QStringList({"12", " ( näyte nro. 2 , näytteitä yhteensä 2 kpl.)  "}));
     EXPECT_EQ(boxes.messages.size(), 1) << boxes.texts().join("|").toStdString();
     EXPECT_EQ(boxes.messages.last().buttons, common::Buttons::YesNo);
     EXPECT_EQ(tila.LomakeHyvaksytty, -1);
