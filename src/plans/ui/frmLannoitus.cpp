@@ -784,8 +784,10 @@ void frmLannoitus::cmdMuutaVapaa_Click()
         lohko.perLohTunnus = tiedot.peruslohko;
         lohko.kasvuLohTunnus = tiedot.kasvulohko;
         lohko.Pala = tiedot.ala;
-        if (basTIEDOSTOT::TallennaLohko(pubDBPolku, lohko.keyLohko, lohko, tila.colLohkonNaytteet))
+        if (basTIEDOSTOT::TallennaLohko(pubDBPolku, lohko.keyLohko, lohko, tila.colLohkonNaytteet)) {
             PaivitaLohkonRivi(lohko.keyLohko, lohko.sNumeroListassa, lohko.Lohko, lohko.kasvuLohTunnus, lohko.Pala);
+            NaytaLohkonOtsikko();
+        }
         if (mPeruslohkolista)
             mPeruslohkolista->PaivitaLista();
     }

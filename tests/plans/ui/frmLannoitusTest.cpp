@@ -725,6 +725,9 @@ TEST_F(frmLannoitusTest, MuutaChangesOnlyTheBaseDataOfAPlannedParcel)
     });
     ikkuna->cmdMuutaVapaa->click();
     EXPECT_EQ(ikkuna->lstVapaat->item(3)->text(), "Öljypelto (2); 0.75ha  [Peruna ]");
+    // The header follows the list line.
+    EXPECT_TRUE(ikkuna->lblLohkonOtsikko->text().startsWith("   Öljypelto   0,75 ha   "))
+        << ikkuna->lblLohkonOtsikko->text().toStdString();
     LohkoTietue luettu;
     ASSERT_TRUE(basTIEDOSTOT::LueLohko(plan, 3, luettu));
     EXPECT_EQ(luettu.Lohko.trimmed(), "Öljypelto");
