@@ -12,8 +12,8 @@ public:
     // What was keyed last.
     enum class Syote { NONE, NUMS, OPS, NEG, CE };
 
-    static inline const QString JakoNollalla = "Can't divide by zero";
-    static inline const QString JakoNollallaOtsikko = "Calculator";
+    static inline const QString JakoNollalla = "Nollalla ei voi jakaa.";
+    static inline const QString JakoNollallaOtsikko = "Laskin";
     static inline const QString LiianSuuri = "Luku on liian suuri.";
 
     void numero(int d);

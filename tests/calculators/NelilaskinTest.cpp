@@ -76,8 +76,8 @@ TEST(Nelilaskin, DivisionByZeroIsRefusedAndTheFirstOperandStays)
     Nelilaskin laskin;
     EXPECT_EQ(nayttoKeysta(laskin, "8/0="), "8.");
     ASSERT_EQ(boxes.messages.size(), 1);
-    EXPECT_EQ(boxes.messages[0].text, "Can't divide by zero");
-    EXPECT_EQ(boxes.messages[0].title, "Calculator");
+    EXPECT_EQ(boxes.messages[0].text, "Nollalla ei voi jakaa.");
+    EXPECT_EQ(boxes.messages[0].title, "Laskin");
     EXPECT_EQ(boxes.messages[0].icon, common::Icon::Warning);
     // The calculation goes on from the first operand.
     EXPECT_EQ(nayttoKeysta(laskin, "+1="), "9.");

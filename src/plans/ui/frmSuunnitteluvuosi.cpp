@@ -17,7 +17,8 @@ frmSuunnitteluvuosi::frmSuunnitteluvuosi(QWidget* parent)
 {
     setWindowTitle("Suunnitteluvuosi");
     setWindowIcon(common::ui::kuvake("ico16Aravo"));
-    auto* kysymys = new QLabel("Mille vuodelle suun- nitelma laaditaan?");
+    // A soft hyphen: the word is split only where the label has to wrap.
+    auto* kysymys = new QLabel("Mille vuodelle suun\u00ADnitelma laaditaan?");
     kysymys->setWordWrap(true);
     cmdOK->setDefault(true);
     auto* asettelu = new QVBoxLayout(this);

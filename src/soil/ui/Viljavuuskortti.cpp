@@ -148,7 +148,8 @@ void Viljavuuskortti::luoOhjaimet()
     n->addWidget(JankonMaalaji, 3, 1);
     n->addWidget(new QLabel("Jankon pH"), 3, 2);
     n->addWidget(JankonpH, 3, 3);
-    n->addWidget(new QLabel("Muokauskerrok- sen paksuus"), 3, 4);
+    // A soft hyphen: the word is split only where the label has to wrap.
+    n->addWidget(new QLabel("Muokauskerrok\u00ADsen paksuus"), 3, 4);
     n->addWidget(MKerPaks, 3, 5);
     for (int i = 0; i < Kortinkentat::ArvojenLkm; ++i) {
         const int rivi = 4 + i % 5;

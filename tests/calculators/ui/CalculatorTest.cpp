@@ -69,7 +69,7 @@ TEST_F(CalculatorTest, KeysAndButtonsWorkTheFourFunctionCalculator)
     EXPECT_EQ(laskin.Readout->text(), "20.");
 
     QTest::keyClicks(laskin.Operator[4], "8/0=");
-    EXPECT_EQ(boxes.texts(), QStringList{"Can't divide by zero"});
+    EXPECT_EQ(boxes.texts(), QStringList{"Nollalla ei voi jakaa."});
     EXPECT_EQ(laskin.Readout->text(), "8.");
 }
 
