@@ -17,4 +17,11 @@ QString versioteksti()
     return QString("%1.%2.%3").arg(ARAVO_VERSION_MAJOR).arg(ARAVO_VERSION_MINOR).arg(ARAVO_VERSION_PATCH);
 }
 
+QString kotisivu()
+{
+    QString nimi, katuosoite, postiosoite, puhelin, sahkoposti, osoite;
+    basTIEDOSTOT::LueMyyjatiedot(nimi, katuosoite, postiosoite, puhelin, sahkoposti, osoite);
+    return osoite.trimmed();
+}
+
 } // namespace common

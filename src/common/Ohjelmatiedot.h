@@ -11,6 +11,9 @@ QString ohjelmanNimi();
 QString paaikkunanOtsikko();
 // The version text: major.minor.revision.
 QString versioteksti();
+// The address of the program's home page, from the seller's texts; empty when
+// the installation keeps none.
+QString kotisivu();
 
 } // namespace common
 

@@ -1,13 +1,17 @@
 #include "common/ui/Ohje.h"
 
+#include "common/Ohjelmatiedot.h"
+#include "common/Presenter.h"
 #include "platform/help/ui/HelpWindow.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QByteArrayView>
+#include <QDesktopServices>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QUrl>
 
 namespace PERUS {
 
@@ -63,6 +67,14 @@ void NaytaOhje(QWidget* kutsuja, std::optional<qint32> konteksti)
 void SuljeOhje()
 {
     platform::help::HelpWindow::quit();
+}
+
+void AvaaKotisivu(QWidget* lomake)
+{
+    Q_UNUSED(lomake); // the desktop places the browser's window itself
+    const QString osoite = common::kotisivu();
+    if (osoite.isEmpty() || !QDesktopServices::openUrl(QUrl::fromUserInput(osoite)))
+        common::show("Selaimen avaaminen ei onnistu.", common::Icon::Warning);
 }
 
 } // namespace PERUS

@@ -36,6 +36,10 @@ void NaytaOhje(QWidget* kutsuja, std::optional<qint32> konteksti = std::nullopt)
 // Closes the help window at program end.
 void SuljeOhje();
 
+// Opens the program's home page in the desktop's browser; a failure is told.
+// Callers offer the command only when there is an address (common::kotisivu).
+void AvaaKotisivu(QWidget* lomake);
+
 } // namespace PERUS
 
 namespace common::ui {

@@ -235,7 +235,10 @@ void Ohjelma::luoValikot()
     mnuOhje = menuBar()->addMenu("&Ohje");
     mnuOhjeOhje = mnuOhje->addAction(common::ui::kuvake("ico16Ohje"), "&Ohje");
     connect(mnuOhjeOhje, &QAction::triggered, this, [this] { PERUS::NaytaOhje(this); });
-    mnuKotisivut = tulossa(mnuOhje->addAction(common::ui::kuvake("ico16Internet"), "O&hjelman kotisivut"));
+    mnuKotisivut = mnuOhje->addAction(common::ui::kuvake("ico16Internet"), "O&hjelman kotisivut");
+    // Offered only when the installation keeps an address.
+    mnuKotisivut->setVisible(!common::kotisivu().isEmpty());
+    connect(mnuKotisivut, &QAction::triggered, this, [this] { PERUS::AvaaKotisivu(this); });
     mnuOhje->addSeparator();
     mnuTietoja = mnuOhje->addAction(common::ui::kuvake("ico16Info"), "&Tietoja...");
     connect(mnuTietoja, &QAction::triggered, this, [this] {

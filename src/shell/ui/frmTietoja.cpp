@@ -3,14 +3,13 @@
 #include "common/Ohjelmatiedot.h"
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
+#include "common/ui/Ohje.h"
 
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 frmTietoja::frmTietoja(QWidget* parent)
@@ -39,16 +38,19 @@ frmTietoja::frmTietoja(QWidget* parent)
     lblVastuu->setAlignment(Qt::AlignHCenter);
     lblVastuu->setMinimumWidth(common::ui::twipseistaPikseleiksi(5400));
 
-    auto* valmistaja = new QLabel(QStringList{"Valmistaja: " + nimi, "Kotisivu: " + msKotisivu,
-                                              "Sähköposti: " + sahkoposti, "Käytön neuvonta: " + puhelin,
-                                              "Oikeudet: " + nimi}
-                                      .join('\n'));
+    msKotisivu = msKotisivu.trimmed();
+    QStringList valmistajanRivit{"Valmistaja: " + nimi};
+    // Without an address there is no line for it and nothing to browse.
+    if (!msKotisivu.isEmpty())
+        valmistajanRivit << "Kotisivu: " + msKotisivu;
+    valmistajanRivit << "Sähköposti: " + sahkoposti << "Käytön neuvonta: " + puhelin << "Oikeudet: " + nimi;
+    auto* valmistaja = new QLabel(valmistajanRivit.join('\n'));
 
     cmdSulje->setIcon(common::ui::kuvake("ico16OK"));
     cmdSulje->setDefault(true);
-    cmdSelaa->setEnabled(!msKotisivu.isEmpty());
+    cmdSelaa->setVisible(!msKotisivu.isEmpty());
     connect(cmdSulje, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cmdSelaa, &QPushButton::clicked, this, [this] { QDesktopServices::openUrl(QUrl(msKotisivu)); });
+    connect(cmdSelaa, &QPushButton::clicked, this, [this] { PERUS::AvaaKotisivu(this); });
 
     auto* logo = new QHBoxLayout;
     logo->addStretch();

@@ -56,6 +56,8 @@ TEST_F(OhjelmaTest, StartAndCloseWriteTheSamePlaceAndTheRecentPlans)
         EXPECT_EQ(ohjelma.mnuTiedostonimet[1]->text(), "1. A && B.s10");
         EXPECT_EQ(ohjelma.mnuTiedosto->actions().last(), ohjelma.mnuTiedostonimet[1]);
         EXPECT_TRUE(ohjelma.mnuTietoja->isEnabled());
+        // The delivered seller texts keep no home page to open.
+        EXPECT_FALSE(ohjelma.mnuKotisivut->isVisible());
         EXPECT_TRUE(ohjelma.mnuUusi->isEnabled());
 
         GLOBAL::state().ViimeisetTiedostot.LisaaViimeisiin("/tilat/Uusi.s10");
