@@ -1,5 +1,6 @@
-# Writes the default settings file: top, left, height and width of the main
-# window in twips, no recent plans.
+# Puts the default settings file (data/ARAVO2.INI: top, left, height and width
+# of the main window in twips, no recent plans) into the program folder when it
+# has none; an existing one is never overwritten.
 if(NOT EXISTS "${INI}")
-    file(WRITE "${INI}" "12\n12\n7152\n9600\n")
+    file(COPY_FILE "${DEFAULT}" "${INI}")
 endif()

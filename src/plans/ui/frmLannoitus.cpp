@@ -104,6 +104,8 @@ frmLannoitus::frmLannoitus(QMdiArea& tyoalue)
     cmdUusi = new QPushButton("Uusi", this);
     luoOhjaimet();
     luoValikot();
+    // Never smaller than its controls need, whatever they show: the work area scrolls instead.
+    layout()->setSizeConstraint(QLayout::SetMinimumSize);
     LopetaOhjelma = [this] {
         if (QWidget* paa = paaikkuna())
             paa->close();
@@ -163,7 +165,7 @@ void frmLannoitus::luoOhjaimet()
                                                cmdJaa,     cmdYhdista,       cmdNaytaLohko,    cmdTase,
                                                cmdKierto,  cmdJarjestaLista, cmdAlatLaskimeen, cmdPeruslohkolista};
     for (int i = 0; i < listanPainikkeet.size(); ++i)
-        painikkeet->addWidget(listanPainikkeet[i], i / 6, i % 6);
+        painikkeet->addWidget(listanPainikkeet[i], i / 4, i % 4);
     lohkoasettelu->addLayout(painikkeet);
 
     auto* muistiot = new QGroupBox("Tilan muistiinpanot");

@@ -15,6 +15,7 @@
 #include "platform/ui/DataControl.h"
 #include "soil/clsColLohkonNaytteet.h"
 #include "soil/ui/Viljavuuskortti.h"
+#include "support/ClippedWidgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,6 +26,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -342,6 +344,23 @@ TEST_F(frmLannoitusTest, AnOpenThatChangesNothingOrFailsLeavesTheFileAsItWas)
     ASSERT_TRUE(LueTilanMuistiinpanot(plan, tamaVuosi, edVuosi));
     EXPECT_EQ(tamaVuosi, "vanha");
     EXPECT_EQ(edVuosi, "edellinen");
+}
+
+TEST_F(frmLannoitusTest, AtItsMinimumSizeNothingIsClipped)
+{
+    lisaaJokaRyhma();
+    ASSERT_TRUE(TallennaTilatiedot(plan, "Mäkelä", "123", 1, 2, "2026"));
+    alue.resize(300, 200);
+    alue.show();
+    ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan));
+    QMdiSubWindow* ali = alue.subWindowList().first();
+    ali->resize(1, 1); // the subwindow keeps the window's minimum
+    QCoreApplication::processEvents();
+    const QSize pienin = ikkuna->size();
+    EXPECT_EQ(testing_support::clippedWidgets(*ikkuna), QStringList());
+    // It fits a screen of 1024 x 768 with the main window's frame, menu bar and task bar.
+    EXPECT_LE(pienin.width(), 1000);
+    EXPECT_LE(pienin.height(), 620);
 }
 
 TEST_F(frmLannoitusTest, ParcelLinesAreRewrittenRemovedAndSelectedByKey)

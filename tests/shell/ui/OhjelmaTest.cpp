@@ -1,5 +1,6 @@
 #include "common/Clock.h"
 #include "common/Ohjelmatiedot.h"
+#include "common/ui/Ikkunat.h"
 #include "common/ui/WhenShown.h"
 #include "common/ui/frmTiedostot.h"
 #include "crops/ui/Viljat.h"
@@ -13,6 +14,7 @@
 #include "plans/ui/frmUusiSuunnitelma.h"
 #include "shell/ui/Ohjelma.h"
 #include "shell/ui/frmAloitus.h"
+#include "support/ClippedWidgets.h"
 #include "support/GlobalStateFixture.h"
 #include "support/TestFolder.h"
 
@@ -220,6 +222,42 @@ TEST_F(OhjelmaTest, TheStartWindowCopiesAndVersionsARegisteredPlan)
     EXPECT_TRUE(QFile::exists(folder.path("A_Kotitila.s10")));
     EXPECT_EQ(aloitus.lstSuunnitelmat->count(), 2);
     EXPECT_EQ(boxes.messages.size(), 1);
+    EXPECT_TRUE(ohjelma.close());
+}
+
+// The place a first start takes, from the delivered settings file, fits a screen
+// of 1024 x 768 and holds the plan window whole, with every menu on the bar.
+TEST_F(OhjelmaTest, TheDefaultPlaceFitsASmallScreenAndHoldsThePlanWindow)
+{
+    QFile oletus(QStringLiteral(ARAVO_TEST_DATA_DIR) + "/ARAVO2.INI");
+    ASSERT_TRUE(oletus.open(QIODevice::ReadOnly));
+    const QByteArray asetukset = oletus.readAll();
+    const QList<QByteArray> rivit = asetukset.split('\n');
+    ASSERT_GE(rivit.size(), 4);
+    const QSize koko(common::ui::twipseistaPikseleiksi(rivit[3].toInt()),
+                     common::ui::twipseistaPikseleiksi(rivit[2].toInt()));
+    // Room for the window frame and a desktop panel.
+    EXPECT_LE(koko.width(), 1024 - 20);
+    EXPECT_LE(koko.height(), 768 - 70);
+
+    const QString plan = folder.copyTemplate("Kotitila.s10");
+    ASSERT_TRUE(basTIEDOSTOT::TallennaTilatiedot(plan, "Kotitila", "", 0, 0, "2026"));
+    folder.write("ARAVO2.INI", asetukset + "tiedosto=" + plan.toUtf8() + "\n");
+    Ohjelma ohjelma;
+    ASSERT_EQ(ohjelma.kaynnista(folder.path()), shell::Kaynnistyminen::Valmis);
+    ohjelma.show();
+    // The test screen may be smaller than the place: set it as a screen of 1024 x 768 keeps it.
+    ohjelma.resize(koko);
+    ohjelma.mnuTiedostonimet[1]->trigger();
+    QCoreApplication::processEvents();
+    frmLannoitus* lannoitus = ohjelma.lannoitusikkuna();
+    ASSERT_NE(lannoitus, nullptr);
+    EXPECT_EQ(testing_support::clippedWidgets(*lannoitus), QStringList());
+    EXPECT_EQ(testing_support::foldedMenus(*ohjelma.menuBar()), QStringList());
+    const QWidget* alue = lannoitus->parentWidget()->parentWidget();
+    ASSERT_NE(alue, nullptr);
+    EXPECT_TRUE(alue->rect().contains(lannoitus->parentWidget()->geometry()))
+        << "the plan window fits the work area without scrolling";
     EXPECT_TRUE(ohjelma.close());
 }
 

@@ -1,0 +1,65 @@
+#pragma once
+
+// For window tests only: what a window at its present size cuts off.
+#include <QAbstractButton>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStringList>
+#include <QTabBar>
+#include <QWidget>
+
+namespace testing_support {
+
+// The visible buttons, one-line labels and tabs of the window that are narrower
+// or lower than their text needs, or reach outside the window; one line each.
+inline QStringList clippedWidgets(const QWidget& window)
+{
+    QStringList clipped;
+    const QRect inside = window.rect();
+    const auto outside = [&](const QWidget& w) {
+        return !inside.contains(QRect(w.mapTo(&window, QPoint(0, 0)), w.size()));
+    };
+    for (const QAbstractButton* b : window.findChildren<QAbstractButton*>()) {
+        if (!b->isVisibleTo(&window) || qobject_cast<const QTabBar*>(b->parentWidget()))
+            continue;
+        const QSize need = b->sizeHint();
+        if (b->width() < need.width() || b->height() < b->minimumSizeHint().height() || outside(*b))
+            clipped << QString("button \"%1\" %2x%3 of %4x%5")
+                           .arg(b->text())
+                           .arg(b->width())
+                           .arg(b->height())
+                           .arg(need.width())
+                           .arg(need.height());
+    }
+    for (const QLabel* l : window.findChildren<QLabel*>()) {
+        if (!l->isVisibleTo(&window) || l->text().isEmpty() || l->wordWrap())
+            continue;
+        if (l->width() < l->minimumSizeHint().width() || l->height() < l->minimumSizeHint().height() || outside(*l))
+            clipped << QString("label \"%1\" %2x%3").arg(l->text()).arg(l->width()).arg(l->height());
+    }
+    for (const QTabBar* bar : window.findChildren<QTabBar*>()) {
+        if (!bar->isVisibleTo(&window))
+            continue;
+        // A bar narrower than its tabs need elides their texts or scrolls them away.
+        if (bar->width() < bar->sizeHint().width() || outside(*bar)) {
+            QStringList tabs;
+            for (int i = 0; i < bar->count(); ++i)
+                tabs << bar->tabText(i);
+            clipped << QString("tabs \"%1\" %2 of %3").arg(tabs.join(", ")).arg(bar->width()).arg(bar->sizeHint().width());
+        }
+    }
+    return clipped;
+}
+
+// The menu bar's entries that do not fit on it (they fold behind its extension).
+inline QStringList foldedMenus(const QMenuBar& bar)
+{
+    QStringList folded;
+    for (QAction* a : bar.actions()) {
+        if (a->isVisible() && !a->isSeparator() && !bar.rect().contains(bar.actionGeometry(a)))
+            folded << a->text();
+    }
+    return folded;
+}
+
+} // namespace testing_support
