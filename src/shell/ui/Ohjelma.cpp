@@ -53,6 +53,9 @@ Ohjelma::Ohjelma(QWidget* parent) : QMainWindow(parent), mdiAlue(new QMdiArea(th
     setWindowTitle(common::paaikkunanOtsikko());
     setWindowIcon(common::ui::kuvake("ico16Aravo"));
     setCentralWidget(mdiAlue);
+    // A window larger than a small main window is reached by scrolling the work area.
+    mdiAlue->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiAlue->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     luoValikot();
     common::ui::asennaOhjenappain(*this);
     connect(&GLOBAL::state().ViimeisetTiedostot, &ViimeisetTiedostot::muuttui, this,
