@@ -5,9 +5,9 @@
 #include "plandb/Naytteet.h"
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
-#include "soil/clsColLohkonNaytteet.h"
+#include "plandb/clsColLohkonNaytteet.h"
 
-#include "common/GLOBAL.h"
+#include "state/GLOBAL.h"
 #include "plans/Suunnitelmalaskelmat.h"
 #include "plans/Suunnitelmanavaus.h"
 

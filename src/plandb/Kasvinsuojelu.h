@@ -1,6 +1,6 @@
 #pragma once
 
-#include "crops/clsKasvinsuojelutietue.h"
+#include "plandb/clsKasvinsuojelutietue.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/clsKirjausAlkio.h"
+#include "plandb/clsKirjausAlkio.h"
 
 #include <QList>
 #include <QString>

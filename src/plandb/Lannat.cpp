@@ -1,6 +1,6 @@
 #include "plandb/Lannat.h"
 
-#include "manure/clsColLanta.h"
+#include "plandb/clsColLanta.h"
 #include "plandb/Frame.h"
 #include "plandb/Tables.h"
 #include "platform/db/Database.h"

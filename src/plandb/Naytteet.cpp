@@ -5,7 +5,7 @@
 #include "plandb/Tables.h"
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
-#include "soil/clsColLohkonNaytteet.h"
+#include "plandb/clsColLohkonNaytteet.h"
 
 namespace basTIEDOSTOT {
 

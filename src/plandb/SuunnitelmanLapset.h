@@ -1,7 +1,7 @@
 #pragma once
 
-#include "crops/clsKasvinsuojelutietue.h"
-#include "manure/clsColLanta.h"
+#include "plandb/clsKasvinsuojelutietue.h"
+#include "plandb/clsColLanta.h"
 #include "plandb/SiemenTietue.h"
 
 // The child rows of the current crop plan in memory: its manure spreadings, its

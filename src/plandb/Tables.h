@@ -12,12 +12,12 @@
 #include "plandb/MuutTietue.h"
 #include "plandb/NurmiTietue.h"
 #include "plandb/ViljaTietue.h"
-#include "crops/clsKasvinsuojelutietue.h"
-#include "manure/clsLanta.h"
+#include "plandb/clsKasvinsuojelutietue.h"
+#include "plandb/clsLanta.h"
 #include "plandb/RecordBinding.h"
 #include "plandb/TableDescriptor.h"
-#include "records/clsKirjausAlkio.h"
-#include "soil/clsViljavuusnayte.h"
+#include "plandb/clsKirjausAlkio.h"
+#include "plandb/clsViljavuusnayte.h"
 
 // The descriptors of the plan and reference tables, one function a table, and
 // the bindings of the tables whose rows are records of the program.

@@ -2,7 +2,7 @@
 
 #include "common/NumberRules.h"
 #include "plandb/LohkoTietue.h"
-#include "printing/Yhteenvedot.h"
+#include "state/Yhteenvedot.h"
 
 namespace plans {
 

@@ -6,7 +6,7 @@
 #include "plandb/Kasvisuunnitelmat.h"
 #include "plandb/Kirjanpito.h"
 #include "plandb/LohkoTietue.h"
-#include "soil/clsColLohkonNaytteet.h"
+#include "plandb/clsColLohkonNaytteet.h"
 
 #include <cmath>
 

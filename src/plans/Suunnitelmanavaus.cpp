@@ -1,7 +1,7 @@
 #include "plans/Suunnitelmanavaus.h"
 
 #include "common/ErrorBoxes.h"
-#include "common/GLOBAL.h"
+#include "state/GLOBAL.h"
 #include "fertilisers/LANNOITA.h"
 #include "fertilisers/basVirheellinenLannoite.h"
 #include "fertilisers/Varastot.h"

@@ -1,7 +1,7 @@
 #include "plans/TilaJaVyohyke.h"
 
 #include "common/Presenter.h"
-#include "printing/Yhteenvedot.h"
+#include "state/Yhteenvedot.h"
 
 #include <algorithm>
 

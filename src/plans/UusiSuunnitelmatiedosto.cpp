@@ -3,7 +3,7 @@
 #include "common/ErrorBoxes.h"
 #include "common/Presenter.h"
 #include "common/Tiedostot.h"
-#include "common/Tiedostovalinta.h"
+#include "plans/Tiedostovalinta.h"
 #include "platform/db/Backup.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"

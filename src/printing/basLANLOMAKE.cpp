@@ -1,6 +1,6 @@
 #include "printing/basLANLOMAKE.h"
 
-#include "common/GLOBAL.h"
+#include "state/GLOBAL.h"
 #include "common/NumberRules.h"
 #include "common/Presenter.h"
 

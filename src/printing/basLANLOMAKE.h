@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printing/Yhteenvedot.h"
+#include "state/Yhteenvedot.h"
 
 #include <QList>
 #include <QString>

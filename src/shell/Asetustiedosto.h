@@ -1,6 +1,7 @@
 #pragma once
 
-#include "shell/Asetukset.h"
+#include "state/Asetukset.h"
+#include "state/ViimeisetTiedostot.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,7 +12,6 @@ namespace basTIEDOSTOT {
 // left, height and width in twips, one a line, then at most 7 lines
 // "tiedosto=" + the path of a recent plan, the most recent first.
 inline const QString AsetustiedostonNimi = "ARAVO2.INI";
-inline constexpr int ViimeisiaEnintaan = 7;
 
 // Reads the file of the folder into the record and the recent plans. When the
 // file or one of its four numbers cannot be read the user is told and the

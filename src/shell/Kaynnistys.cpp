@@ -1,7 +1,7 @@
 #include "shell/Kaynnistys.h"
 
 #include "common/ErrorBoxes.h"
-#include "common/GLOBAL.h"
+#include "state/GLOBAL.h"
 #include "common/Ohjelmatiedot.h"
 #include "common/Presenter.h"
 #include "fertilisers/LANNOITA.h"

@@ -1,6 +1,6 @@
 #include "shell/Nimiluettelot.h"
 
-#include "common/GLOBAL.h"
+#include "state/GLOBAL.h"
 
 namespace shell {
 

@@ -2,7 +2,7 @@
 
 #include "common/NumberText.h"
 #include "common/Presenter.h"
-#include "soil/Nayteluettelot.h"
+#include "plandb/Nayteluettelot.h"
 
 namespace Kortinkentat {
 

@@ -1,6 +1,6 @@
 #include "soil/Paanayte.h"
 
-#include "soil/Nayteluettelot.h"
+#include "plandb/Nayteluettelot.h"
 
 namespace soil {
 

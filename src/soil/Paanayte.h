@@ -1,7 +1,7 @@
 #pragma once
 
 #include "plandb/LohkoTietue.h"
-#include "soil/clsViljavuusnayte.h"
+#include "plandb/clsViljavuusnayte.h"
 
 #include <array>
 

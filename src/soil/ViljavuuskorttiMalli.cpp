@@ -4,7 +4,7 @@
 #include "common/NumberRules.h"
 #include "common/NumberText.h"
 #include "common/Presenter.h"
-#include "soil/Nayteluettelot.h"
+#include "plandb/Nayteluettelot.h"
 #include "soil/Paanayte.h"
 #include "soil/basKALKKI.h"
 #include "soil/basLUOKAT.h"

@@ -2,7 +2,7 @@
 
 #include "plandb/LohkoTietue.h"
 #include "soil/Kortinkentat.h"
-#include "soil/clsColLohkonNaytteet.h"
+#include "plandb/clsColLohkonNaytteet.h"
 
 #include <QString>
 #include <array>

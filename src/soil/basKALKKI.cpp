@@ -1,6 +1,6 @@
 #include "soil/basKALKKI.h"
 
-#include "common/GLOBAL.h"
+#include "state/GLOBAL.h"
 #include "common/NumberRules.h"
 #include "common/Presenter.h"
 #include "common/Viljavuusluokat.h"

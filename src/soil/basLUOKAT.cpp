@@ -1,7 +1,7 @@
 #include "soil/basLUOKAT.h"
 
 #include "common/Viljavuusluokat.h"
-#include "soil/Nayteluettelot.h"
+#include "plandb/Nayteluettelot.h"
 
 #include <QStringList>
 #include <array>

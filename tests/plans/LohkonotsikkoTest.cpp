@@ -1,7 +1,7 @@
 #include "plans/Lohkonotsikko.h"
 
 #include "plandb/LohkoTietue.h"
-#include "printing/Yhteenvedot.h"
+#include "state/Yhteenvedot.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>

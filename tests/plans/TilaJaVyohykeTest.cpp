@@ -1,5 +1,5 @@
 #include "plans/TilaJaVyohyke.h"
-#include "printing/Yhteenvedot.h"
+#include "state/Yhteenvedot.h"
 #include "support/GlobalStateFixture.h"
 
 #include <gtest/gtest.h>

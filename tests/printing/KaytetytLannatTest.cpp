@@ -1,5 +1,5 @@
 #include "Levitys.h"
-#include "manure/clsColKaytetytLannat.h"
+#include "state/clsColKaytetytLannat.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>

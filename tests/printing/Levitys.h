@@ -1,6 +1,6 @@
 #pragma once
 
-#include "manure/clsColLanta.h"
+#include "plandb/clsColLanta.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "printing/basLANLOMAKE.h"
 
 #include "Levitys.h"
-#include "common/GLOBAL.h"
+#include "state/GLOBAL.h"
 #include "support/GlobalStateFixture.h"
 
 #include <QHash>

@@ -1,4 +1,4 @@
-#include "shell/ViimeisetTiedostot.h"
+#include "state/ViimeisetTiedostot.h"
 #include "support/RecordingPresenter.h"
 #include "support/TestFolder.h"
 

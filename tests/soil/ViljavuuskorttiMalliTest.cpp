@@ -1,5 +1,5 @@
 #include "soil/ViljavuuskorttiMalli.h"
-#include "soil/Nayteluettelot.h"
+#include "plandb/Nayteluettelot.h"
 #include "support/GlobalStateFixture.h"
 
 #include <functional>

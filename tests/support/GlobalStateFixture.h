@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/GLOBAL.h"
+#include "state/GLOBAL.h"
 #include "support/RecordingPresenter.h"
 
 #include <gtest/gtest.h>

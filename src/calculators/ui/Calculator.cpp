@@ -1,6 +1,6 @@
 #include "calculators/ui/Calculator.h"
 
-#include "common/GLOBAL.h"
+#include "state/GLOBAL.h"
 #include "common/KeyFilters.h"
 #include "common/Presenter.h"
 #include "common/ui/Ikkunat.h"

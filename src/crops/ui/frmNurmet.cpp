@@ -1,6 +1,6 @@
 #include "crops/ui/frmNurmet.h"
 
-#include "common/GLOBAL.h"
+#include "state/GLOBAL.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -1,6 +1,6 @@
 #include "plans/ui/frmTilaJaVyohyke.h"
 
-#include "common/GLOBAL.h"
+#include "state/GLOBAL.h"
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
 #include "common/ui/LineEditFilters.h"

@@ -1,7 +1,7 @@
 #include "plans/ui/frmViallisetLohkot.h"
 
 #include "common/ErrorBoxes.h"
-#include "common/GLOBAL.h"
+#include "state/GLOBAL.h"
 #include "common/Presenter.h"
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"

@@ -1,6 +1,6 @@
 #include "shell/ui/frmAloitus.h"
 
-#include "common/GLOBAL.h"
+#include "state/GLOBAL.h"
 #include "common/Presenter.h"
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"

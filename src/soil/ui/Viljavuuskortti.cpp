@@ -1,14 +1,14 @@
 #include "soil/ui/Viljavuuskortti.h"
 
 #include "calculators/ui/Calculator.h"
-#include "common/GLOBAL.h"
+#include "state/GLOBAL.h"
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
 #include "common/ui/LineEditFilters.h"
 #include "common/ui/Ohje.h"
-#include "common/ui/Viljavuuskuvat.h"
+#include "soil/ui/Viljavuuskuvat.h"
 #include "platform/ui/BusyCursor.h"
-#include "soil/Nayteluettelot.h"
+#include "plandb/Nayteluettelot.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -13,7 +13,7 @@
 #include "plandb/Tila.h"
 #include "plandb/Yhteenveto.h"
 #include "platform/ui/DataControl.h"
-#include "soil/clsColLohkonNaytteet.h"
+#include "plandb/clsColLohkonNaytteet.h"
 #include "soil/ui/Viljavuuskortti.h"
 #include "support/ClippedWidgets.h"
 

@@ -1,5 +1,5 @@
 #include "plans/ui/frmSuunnitelmanVersio.h"
-#include "common/GLOBAL.h"
+#include "state/GLOBAL.h"
 #include "common/ui/WhenShown.h"
 #include "plandb/Suunnitelmalista.h"
 #include "support/GlobalStateFixture.h"

@@ -2,7 +2,7 @@
 #include "common/Ohjelmatiedot.h"
 #include "common/ui/Ikkunat.h"
 #include "common/ui/WhenShown.h"
-#include "common/ui/frmTiedostot.h"
+#include "plans/ui/frmTiedostot.h"
 #include "crops/ui/Viljat.h"
 #include "plandb/Kirjoitussuoja.h"
 #include "plandb/Suunnitelmalista.h"

@@ -1,5 +1,5 @@
-#include "common/ui/frmHaeEntinen.h"
-#include "WhenShown.h"
+#include "plans/ui/frmHaeEntinen.h"
+#include "common/ui/WhenShown.h"
 #include "common/ScopedEnvironment.h"
 #include "plandb/Kirjoitussuoja.h"
 #include "support/RecordingPresenter.h"

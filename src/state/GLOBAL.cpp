@@ -1,4 +1,4 @@
-#include "common/GLOBAL.h"
+#include "state/GLOBAL.h"
 
 namespace GLOBAL {
 

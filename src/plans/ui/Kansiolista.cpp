@@ -1,6 +1,6 @@
-#include "common/ui/Kansiolista.h"
+#include "plans/ui/Kansiolista.h"
 
-#include "common/Tiedostovalinta.h"
+#include "plans/Tiedostovalinta.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>

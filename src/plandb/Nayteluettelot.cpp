@@ -1,4 +1,4 @@
-#include "soil/Nayteluettelot.h"
+#include "plandb/Nayteluettelot.h"
 
 namespace Nayteluettelot {
 

@@ -1,10 +1,10 @@
-#include "common/ui/frmHaeEntinen.h"
+#include "plans/ui/frmHaeEntinen.h"
 
 #include "common/Presenter.h"
 #include "common/Tiedostot.h"
-#include "common/Tiedostovalinta.h"
+#include "plans/Tiedostovalinta.h"
 #include "common/ui/Ikkunat.h"
-#include "common/ui/Kansiolista.h"
+#include "plans/ui/Kansiolista.h"
 #include "common/ui/Kuvat.h"
 
 #include <QComboBox>

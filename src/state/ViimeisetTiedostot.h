@@ -3,6 +3,11 @@
 #include <QObject>
 #include <QStringList>
 
+namespace basTIEDOSTOT {
+// How many recent plans the program keeps.
+inline constexpr int ViimeisiaEnintaan = 7;
+} // namespace basTIEDOSTOT
+
 // The recent plans, the most recent first, at most 7, no path twice. Paths keep
 // their case and are compared exactly: on this system two paths that differ in
 // case are two files. The main window rebuilds its menu entries on `muuttui`.

@@ -1,5 +1,5 @@
-#include "common/Tiedostovalinta.h"
-#include "ScopedEnvironment.h"
+#include "plans/Tiedostovalinta.h"
+#include "common/ScopedEnvironment.h"
 #include "plandb/Kirjoitussuoja.h"
 #include "platform/db/Database.h"
 #include "support/RecordingPresenter.h"

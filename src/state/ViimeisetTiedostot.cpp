@@ -1,8 +1,7 @@
-#include "shell/ViimeisetTiedostot.h"
+#include "state/ViimeisetTiedostot.h"
 
 #include "common/Presenter.h"
 #include "common/Tiedostot.h"
-#include "shell/Asetustiedosto.h"
 
 void ViimeisetTiedostot::asetaPolut(const QStringList& polut)
 {

@@ -1,4 +1,4 @@
-#include "common/ui/Viljavuuskuvat.h"
+#include "soil/ui/Viljavuuskuvat.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "manure/clsLanta.h"
+#include "plandb/clsLanta.h"
 
 #include <QList>
 #include <memory>

@@ -1,10 +1,10 @@
-#include "common/ui/frmTiedostot.h"
+#include "plans/ui/frmTiedostot.h"
 
 #include "common/ErrorBoxes.h"
-#include "common/GLOBAL.h"
+#include "state/GLOBAL.h"
 #include "common/Tiedostot.h"
 #include "common/ui/Ikkunat.h"
-#include "common/ui/Kansiolista.h"
+#include "plans/ui/Kansiolista.h"
 #include "common/ui/Kuvat.h"
 #include "common/ui/LineEditFilters.h"
 #include "common/ui/Ohje.h"

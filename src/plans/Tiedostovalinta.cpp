@@ -1,4 +1,4 @@
-#include "common/Tiedostovalinta.h"
+#include "plans/Tiedostovalinta.h"
 
 #include "common/ErrorBoxes.h"
 #include "common/Polut.h"

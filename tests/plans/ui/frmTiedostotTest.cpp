@@ -1,5 +1,5 @@
-#include "common/ui/frmTiedostot.h"
-#include "WhenShown.h"
+#include "plans/ui/frmTiedostot.h"
+#include "common/ui/WhenShown.h"
 #include "common/ScopedEnvironment.h"
 #include "common/ui/Ohje.h"
 #include "support/GlobalStateFixture.h"

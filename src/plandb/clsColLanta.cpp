@@ -1,4 +1,4 @@
-#include "manure/clsColLanta.h"
+#include "plandb/clsColLanta.h"
 
 #include "common/NumberRules.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "manure/clsColKaytetytLannat.h"
-#include "manure/clsColLanta.h"
+#include "state/clsColKaytetytLannat.h"
+#include "plandb/clsColLanta.h"
 #include "plandb/LajikeTietue.h"
 #include "plandb/LannoiteTietue.h"
 #include "plandb/LantalajiTietue.h"
@@ -10,10 +10,10 @@
 #include "plandb/Kasvisuunnitelmat.h"
 #include "plandb/LohkoTietue.h"
 #include "plandb/Suunnitelmalista.h"
-#include "printing/Yhteenvedot.h"
-#include "shell/Asetukset.h"
-#include "shell/ViimeisetTiedostot.h"
-#include "soil/clsColLohkonNaytteet.h"
+#include "state/Yhteenvedot.h"
+#include "state/Asetukset.h"
+#include "state/ViimeisetTiedostot.h"
+#include "plandb/clsColLohkonNaytteet.h"
 
 #include <QList>
 #include <QMap>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "soil/clsViljavuusnayte.h"
+#include "plandb/clsViljavuusnayte.h"
 
 #include <QList>
 #include <QString>

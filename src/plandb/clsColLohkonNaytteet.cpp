@@ -1,7 +1,7 @@
-#include "soil/clsColLohkonNaytteet.h"
+#include "plandb/clsColLohkonNaytteet.h"
 
 #include "common/Presenter.h"
-#include "soil/Nayteluettelot.h"
+#include "plandb/Nayteluettelot.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Tiedostovalinta.h"
+#include "plans/Tiedostovalinta.h"
 
 #include <QDialog>
 #include <QString>

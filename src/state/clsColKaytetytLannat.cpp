@@ -1,4 +1,4 @@
-#include "manure/clsColKaytetytLannat.h"
+#include "state/clsColKaytetytLannat.h"
 
 #include "common/NumberRules.h"
 

@@ -1,5 +1,5 @@
-#include "soil/clsColLohkonNaytteet.h"
-#include "soil/Nayteluettelot.h"
+#include "plandb/clsColLohkonNaytteet.h"
+#include "plandb/Nayteluettelot.h"
 #include "soil/Paanayte.h"
 #include "support/GlobalStateFixture.h"
 
