@@ -49,7 +49,7 @@ bool onKasvitaulu(const QString& kasvitaulu)
 
 } // namespace
 
-void TyhjennaYhteenvedot(GLOBAL::State& tila)
+void TyhjennaYhteenvedot(GLOBAL::AvoinSuunnitelma& tila)
 {
     tila.ViljaYhteenveto = {ViljaYhteenvetoRivi{}};
     tila.NurmiYhteenveto = {NurmiYhteenvetoRivi{}};

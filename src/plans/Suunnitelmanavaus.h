@@ -4,6 +4,7 @@
 #include <functional>
 
 namespace GLOBAL {
+struct AvoinSuunnitelma;
 struct State;
 }
 
@@ -42,7 +43,7 @@ bool AvaaSuunnitelma(const QString& polku, GLOBAL::State& tila,
 
 // Cuts the plan summaries, the plan index and the manure types back to their
 // single empty element, as a plan window holding no parcels has them.
-void TyhjennaYhteenvedot(GLOBAL::State& tila);
+void TyhjennaYhteenvedot(GLOBAL::AvoinSuunnitelma& tila);
 
 // Enters the current parcel's crop plan (already read into the state) in its
 // group's summary and in the plan index; gives the plan text, empty for a word

@@ -212,7 +212,7 @@ template <typename Rivi> std::optional<float> rivinAla(const QList<Rivi>& yhteen
     return yhteenveto[rivi].Pala;
 }
 
-std::optional<float> rivinAla(const GLOBAL::State& tila, const SuunnitelmaHakemistoAlkio& alkio)
+std::optional<float> rivinAla(const GLOBAL::AvoinSuunnitelma& tila, const SuunnitelmaHakemistoAlkio& alkio)
 {
     switch (alkio.kasviryhma) {
     case Vilja:
@@ -230,7 +230,8 @@ std::optional<float> rivinAla(const GLOBAL::State& tila, const SuunnitelmaHakemi
 
 // Removes the parcel's row of one group; the index entries of that group that
 // point behind it move up with their rows.
-template <typename Rivi> void poistaRivi(QList<Rivi>& yhteenveto, qint16 ryhma, qint32 keyLohko, GLOBAL::State& tila)
+template <typename Rivi>
+void poistaRivi(QList<Rivi>& yhteenveto, qint16 ryhma, qint32 keyLohko, GLOBAL::AvoinSuunnitelma& tila)
 {
     const qsizetype rivi = etsiRivi(yhteenveto, keyLohko);
     if (rivi == 0)
@@ -358,7 +359,7 @@ void KirjaaSuunnitelmaHakemistoon(qint32 keyLohko, const QString& kasvitaulu, qi
     alkio.suunnitelmateksti = suunnitelmateksti;
 }
 
-void PoistaSuunnitelmaMuistista(qint32 keyLohko, GLOBAL::State& tila)
+void PoistaSuunnitelmaMuistista(qint32 keyLohko, GLOBAL::AvoinSuunnitelma& tila)
 {
     QList<SuunnitelmaHakemistoAlkio>& hakemisto = tila.SuunnitelmaHakemisto;
     qsizetype paikka = 0;
@@ -392,7 +393,7 @@ QString AlaTekstina(double hehtaarit)
     return common::Format(hehtaarit, "0.00", u'.');
 }
 
-QString LaskeSuunniteltujenLohkojenAla(const GLOBAL::State& tila)
+QString LaskeSuunniteltujenLohkojenAla(const GLOBAL::AvoinSuunnitelma& tila)
 {
     double summa = 0;
     for (qsizetype i = 1; i < tila.SuunnitelmaHakemisto.size(); ++i) {

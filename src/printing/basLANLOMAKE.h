@@ -6,6 +6,7 @@
 #include <QString>
 
 namespace GLOBAL {
+struct AvoinSuunnitelma;
 struct State;
 }
 
@@ -38,13 +39,13 @@ void KirjaaSuunnitelmaHakemistoon(qint32 keyLohko, const QString& kasvitaulu, qi
 // Takes the parcel's plan out of the index and its group's summary: later rows
 // move up and the index entries pointing at them follow; the parcel's manure
 // leaves colKaytetytLannat. Nothing happens for a parcel without an index entry.
-void PoistaSuunnitelmaMuistista(qint32 keyLohko, GLOBAL::State& tila);
+void PoistaSuunnitelmaMuistista(qint32 keyLohko, GLOBAL::AvoinSuunnitelma& tila);
 
 // An area total as the plan window shows it: "0.00" with a decimal point.
 QString AlaTekstina(double hehtaarit);
 
 // The total area of the planned parcels, through each index entry's row.
-QString LaskeSuunniteltujenLohkojenAla(const GLOBAL::State& tila);
+QString LaskeSuunniteltujenLohkojenAla(const GLOBAL::AvoinSuunnitelma& tila);
 
 // The totals of the plan window's area collections: any collection whose items
 // are the areas (a QMap or QHash iterates its values).

@@ -4,7 +4,7 @@
 
 namespace shell {
 
-void TaytaNimiluettelot(GLOBAL::State& tila)
+void TaytaNimiluettelot(GLOBAL::Ajo& tila)
 {
     tila.Nurmikasvit = {
         "-",
@@ -114,7 +114,7 @@ void TaytaNimiluettelot(GLOBAL::State& tila)
     };
 }
 
-void AsetaTaulukot(GLOBAL::State& tila)
+void AsetaTaulukot(GLOBAL::Ajo& tila)
 {
     // Element i belongs to the previous crop Esikasvit(i + 3).
     tila.EsikasvinNVaikutus = {10, -10, -20, -20, 0, 10, -20, -20, -20};

@@ -1,7 +1,7 @@
 #pragma once
 
 namespace GLOBAL {
-struct State;
+struct Ajo;
 }
 
 // The fixed name lists and the nitrogen tuning tables. A crop plan stores the
@@ -9,7 +9,7 @@ struct State;
 // are only ever added at the end.
 namespace shell {
 
-void TaytaNimiluettelot(GLOBAL::State& tila);
-void AsetaTaulukot(GLOBAL::State& tila);
+void TaytaNimiluettelot(GLOBAL::Ajo& tila);
+void AsetaTaulukot(GLOBAL::Ajo& tila);
 
 } // namespace shell

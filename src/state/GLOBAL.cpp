@@ -31,27 +31,9 @@ void reset()
     s.LajikeTaulukko.clear();
     s.colSuunnitelmienPolut.clear();
     s.Suunnitelmalista.clear();
-    s.LannoiteTaulukko.clear();
-    s.LantalajiTaulukko.clear();
-    s.Varastolista.clear();
-    s.TilanPerustiedot.clear();
-    s.ViljaYhteenveto.clear();
-    s.NurmiYhteenveto.clear();
-    s.MuutYhteenveto.clear();
-    s.MarjaYhteenveto.clear();
-    s.SuunnitelmaHakemisto.clear();
-    s.colKaytetytLannat = {};
-    s.LohkoTietue = {};
-    s.colLohkonLannat = {};
-    s.colLohkonNaytteet = {};
-    s.ViljaTietue = {};
-    s.NurmiTietue = {};
-    s.MuutTietue = {};
-    s.MarjaTietue = {};
-    s.SiemenTietue = {};
-    s.colKasvinsuojelurivit.clear();
-    s.KalkitusTietue = {};
     s.LomakeHyvaksytty = 0;
+    static_cast<AvoinSuunnitelma&>(s) = AvoinSuunnitelma{};
+    static_cast<NykyinenLohko&>(s) = NykyinenLohko{};
 }
 
 } // namespace GLOBAL

@@ -23,8 +23,11 @@ namespace GLOBAL {
 
 // The state of the run, of the open plan and of the current parcel, under the
 // names the rest of the program knows them by. One instance; tests reset it.
-struct State {
-    // The run
+// A routine that needs only one part takes that part.
+
+// What lives for the whole run: settings, recent plans, the fixed name lists and
+// tuning tables, the varieties and the plan registry.
+struct Ajo {
     AsetuksetTietue Asetukset;
     ::ViimeisetTiedostot ViimeisetTiedostot;
     QStringList Viljakasvit;
@@ -38,8 +41,14 @@ struct State {
     LajikeTaulukkoTyyppi LajikeTaulukko;
     QMap<QString, QString> colSuunnitelmienPolut;
     ::Suunnitelmalista Suunnitelmalista;
+    // The accepted flag of modal forms: -1 accepted, 0 cancelled.
+    qint16 LomakeHyvaksytty = 0;
+};
 
-    // The open plan
+// What lives while a plan is open: its catalogue, manure types, farm record,
+// summaries and plan index. The master fertiliser list of the run is kept in
+// the same array while no plan is open.
+struct AvoinSuunnitelma {
     LannoiteTaulukkoTyyppi LannoiteTaulukko;
     LantalajiTaulukkoTyyppi LantalajiTaulukko;
     QStringList Varastolista;
@@ -50,8 +59,10 @@ struct State {
     QList<MarjaYhteenvetoRivi> MarjaYhteenveto;
     QList<SuunnitelmaHakemistoAlkio> SuunnitelmaHakemisto;
     clsColKaytetytLannat colKaytetytLannat;
+};
 
-    // The current parcel and its crop plan
+// The current parcel: its row, samples, manure spreadings and crop plan.
+struct NykyinenLohko {
     ::LohkoTietue LohkoTietue;
     clsColLanta colLohkonLannat;
     clsColLohkonNaytteet colLohkonNaytteet;
@@ -69,10 +80,9 @@ struct State {
         return {ViljaTietue, NurmiTietue, MuutTietue, MarjaTietue,
                 {colLohkonLannat, SiemenTietue, colKasvinsuojelurivit}};
     }
-
-    // The accepted flag of modal forms: -1 accepted, 0 cancelled.
-    qint16 LomakeHyvaksytty = 0;
 };
+
+struct State : Ajo, AvoinSuunnitelma, NykyinenLohko {};
 
 State& state();
 
