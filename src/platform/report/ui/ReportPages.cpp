@@ -1,12 +1,12 @@
 #include "platform/report/ui/ReportPages.h"
 
-#include <QFontMetricsF>
+#include <QFont>
+#include <QFontMetrics>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <algorithm>
-#include <cmath>
 
 namespace platform::report::ui {
 
@@ -25,77 +25,75 @@ Qt::Alignment alignmentOf(Alignment alignment)
     return Qt::AlignLeft;
 }
 
-// The measures of one report on one device, in device pixels.
-class PageLayout {
+// Paints one report's pages on one device, in the places the report's PageLayout
+// gives them, converted from tenths of a millimetre to device pixels.
+class PagePainter {
 public:
-    PageLayout(const ReportModel& model, QPagedPaintDevice& device)
-        : model_(model), pixelsPerCm_(device.logicalDpiX() / 2.54), width_(device.width()), height_(device.height()),
-          bodyFont_("Sans", 10), titleFont_("Sans", 14, QFont::Bold), headingFont_("Sans", 10, QFont::Bold)
+    PagePainter(const ReportModel& model, const QPagedPaintDevice& device)
+        : model_(model), layout_(model), pixelsPerUnit_(device.logicalDpiX() / 254.0), bodyFont_("Sans", 10),
+          titleFont_("Sans", 14, QFont::Bold), headingFont_("Sans", 10, QFont::Bold)
     {
-        rowHeight_ = QFontMetricsF(bodyFont_, &device).height() * 1.3;
-        titleHeight_ = model.title.isEmpty() ? 0 : QFontMetricsF(titleFont_, &device).height() * 1.6;
-        const bool headings = std::any_of(model.columns.begin(), model.columns.end(),
-                                          [](const ReportColumn& c) { return !c.heading.isEmpty(); });
-        headingHeight_ = headings ? rowHeight_ * 1.3 : 0;
-        const double body = height_ - titleHeight_ - headingHeight_ - 2 * rowHeight_;
-        rowsPerPage_ = std::max(1, int(std::floor(body / rowHeight_)));
-        pages_ = std::max<qsizetype>(1, (model.rows.size() + rowsPerPage_ - 1) / rowsPerPage_);
+        // A printer that keeps wider margins than the layout's gets the page scaled
+        // down rather than its last rows or columns cut off.
+        scale_ =
+            std::min({1.0, device.width() / units(PageLayout::Width), device.height() / units(PageLayout::Height)});
     }
 
-    qsizetype pages() const { return pages_; }
+    qsizetype pages() const { return layout_.pages(); }
 
     void paintPage(QPainter& painter, qsizetype page) const
     {
+        painter.save();
+        painter.scale(scale_, scale_);
+        const double width = units(PageLayout::Width);
         double y = 0;
-        if (titleHeight_ > 0) {
+        if (layout_.hasTitle()) {
             painter.setFont(titleFont_);
-            painter.drawText(QRectF(0, y, width_, titleHeight_), Qt::AlignLeft | Qt::AlignTop, model_.title);
-            y += titleHeight_;
+            painter.drawText(QRectF(0, y, width, units(PageLayout::TitleHeight)), Qt::AlignLeft | Qt::AlignTop,
+                             model_.title);
+            y += units(PageLayout::TitleHeight);
         }
-        if (headingHeight_ > 0) {
+        if (layout_.hasHeadings()) {
             painter.setFont(headingFont_);
             QStringList headings;
             for (const ReportColumn& column : model_.columns)
                 headings << column.heading;
             paintRow(painter, headings, y);
-            y += headingHeight_;
-            painter.drawLine(QPointF(0, y - rowHeight_ * 0.15), QPointF(width_, y - rowHeight_ * 0.15));
+            y += units(PageLayout::HeadingHeight);
+            const double rule = y - units(PageLayout::RowHeight) * 0.15;
+            painter.drawLine(QPointF(0, rule), QPointF(width, rule));
         }
         painter.setFont(bodyFont_);
-        const qsizetype first = page * rowsPerPage_;
-        const qsizetype last = std::min(model_.rows.size(), first + rowsPerPage_);
-        for (qsizetype r = first; r < last; ++r, y += rowHeight_)
+        for (qsizetype r = layout_.firstRow(page); r < layout_.endRow(page); ++r, y += units(PageLayout::RowHeight))
             paintRow(painter, model_.rows[r], y);
-        painter.drawText(QRectF(0, height_ - rowHeight_, width_, rowHeight_), Qt::AlignRight | Qt::AlignBottom,
-                         QString("Sivu %1/%2").arg(page + 1).arg(pages_));
+        const double rowHeight = units(PageLayout::RowHeight);
+        painter.drawText(QRectF(0, units(PageLayout::Height) - rowHeight, width, rowHeight),
+                         Qt::AlignRight | Qt::AlignBottom, layout_.pageNumber(page));
+        painter.restore();
     }
 
 private:
+    double units(int tenthsOfMm) const { return tenthsOfMm * pixelsPerUnit_; }
+
     void paintRow(QPainter& painter, const QStringList& texts, double y) const
     {
-        const double padding = pixelsPerCm_ * 0.1;
-        double x = 0;
-        for (qsizetype c = 0; c < model_.columns.size() && x < width_; ++c) {
-            const double width = std::min(model_.columns[c].widthCm * pixelsPerCm_, width_ - x);
-            const QRectF cell(x + padding, y, width - 2 * padding, rowHeight_);
+        const double padding = units(PageLayout::CellPadding);
+        for (qsizetype c = 0; c < layout_.spans().size(); ++c) {
+            const auto& span = layout_.spans()[c];
+            const QRectF cell(units(span.left) + padding, y, units(span.right - span.left) - 2 * padding,
+                              units(PageLayout::RowHeight));
             const QString text = painter.fontMetrics().elidedText(texts.value(c), Qt::ElideRight, int(cell.width()));
             painter.drawText(cell, alignmentOf(model_.columns[c].alignment) | Qt::AlignVCenter, text);
-            x += width;
         }
     }
 
     const ReportModel& model_;
-    double pixelsPerCm_;
-    double width_;
-    double height_;
+    const PageLayout layout_;
+    double pixelsPerUnit_;
+    double scale_ = 1;
     QFont bodyFont_;
     QFont titleFont_;
     QFont headingFont_;
-    double rowHeight_ = 0;
-    double titleHeight_ = 0;
-    double headingHeight_ = 0;
-    int rowsPerPage_ = 1;
-    qsizetype pages_ = 1;
 };
 
 } // namespace
@@ -111,11 +109,11 @@ bool paintReport(const ReportModel& model, QPagedPaintDevice& device)
     QPainter painter;
     if (!painter.begin(&device))
         return false;
-    const PageLayout layout(model, device);
-    for (qsizetype page = 0; page < layout.pages(); ++page) {
+    const PagePainter pages(model, device);
+    for (qsizetype page = 0; page < pages.pages(); ++page) {
         if (page > 0)
             device.newPage();
-        layout.paintPage(painter, page);
+        pages.paintPage(painter, page);
     }
     return painter.end();
 }

@@ -2,9 +2,11 @@
 #include "plandb/PlanFixture.h"
 #include "plandb/Yhteenveto.h"
 #include "platform/report/Error.h"
+#include "platform/report/ReportModel.h"
 
 #include <QApplication>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -66,6 +68,48 @@ TEST_F(ReportRunnerTest, PdfHoldsEveryRowInOrderOverNumberedPages)
     EXPECT_GE(pages, 2);
     EXPECT_TRUE(text.contains(QString("Sivu %1/%1").arg(pages)));
     EXPECT_TRUE(text.indexOf(QString("Sivu 1/%1").arg(pages)) < text.indexOf("Lohko 100 Yläpelto"));
+}
+
+// The row labels ("Rivi 007") on each page of a text.
+QList<QStringList> labelsByPage(const QStringList& pages)
+{
+    static const QRegularExpression label("Rivi \\d{3}");
+    QList<QStringList> labels;
+    for (const QString& page : pages) {
+        QStringList found;
+        for (auto match = label.globalMatch(page); match.hasNext();)
+            found << match.next().captured();
+        labels << found;
+    }
+    return labels;
+}
+
+// The text rendering is what the golden files keep, so the painted pages must
+// break at the rows it shows, with and without the title and headings that take
+// room from the rows.
+TEST_F(ReportRunnerTest, PdfPagesBreakWhereTheTextRenderingBreaks)
+{
+    using platform::report::ReportColumn;
+    QList<QStringList> rows;
+    for (int i = 1; i <= 100; ++i)
+        rows << QStringList{QString("Rivi %1").arg(i, 3, 10, QChar('0')), QString("%1,5").arg(i)};
+    const platform::report::ReportModel models[] = {
+        {"Lohkot", {ReportColumn{"a", "Lohko", 8.0}, ReportColumn{"b", "ha", 2.5}}, rows},
+        {"", {ReportColumn{"a", "", 8.0}, ReportColumn{"b", "", 2.5}}, rows},
+    };
+    for (const auto& model : models) {
+        SCOPED_TRACE(model.title.isEmpty() ? "without title and headings" : "with title and headings");
+        const QString pdf = folder.path("sivut.pdf");
+        platform::report::ui::renderToPdf(model, pdf);
+        QStringList painted = pdfText(pdf).split('\f');
+        if (!painted.isEmpty() && painted.last().trimmed().isEmpty())
+            painted.removeLast();
+        const QStringList text = platform::report::renderText(model).split(QString(90, '=') + '\n');
+
+        const auto expected = labelsByPage(text);
+        ASSERT_GE(expected.size(), 3);
+        EXPECT_EQ(labelsByPage(painted), expected);
+    }
 }
 
 TEST_F(ReportRunnerTest, EmptyTableStillGivesAPage)
