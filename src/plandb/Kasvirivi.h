@@ -2,6 +2,7 @@
 
 #include "common/NumberRules.h"
 #include "plandb/Frame.h"
+#include "plandb/Kasviryhmat.h"
 #include "plandb/Kasvinsuojelu.h"
 #include "plandb/Lannat.h"
 #include "plandb/RecordBinding.h"
@@ -19,20 +20,6 @@ namespace plandb {
 inline constexpr int KasvinsuojeluAlku = 60;
 inline constexpr int KasvinsuojeluLoppu = 100;
 
-template <class Record>
-struct CropTable {
-    QString table;     // also the crop-protection rows' table word
-    QString keyColumn;
-    const QList<Field<Record>>& fields;
-    qint32 Record::*key;
-    qint32 Record::*fKeyLohko;
-    qint32 Record::*fKeyLanta;
-    qint32 Record::*fKeySiemen;
-    QString Record::*mikaVuosi;
-    qint16 Record::*lannanKaytto;
-    qint16 Record::*siemenenKaytto;
-    QString Record::*kasvinsuojelu;
-};
 
 // Reads the plan's row and its children; false without a message when the key
 // has no row or a child cannot be read. The record changes only on success.

@@ -4,11 +4,8 @@
 #include "common/Presenter.h"
 #include "plandb/Frame.h"
 #include "plandb/Kasvinsuojelu.h"
+#include "plandb/Kasvirivi.h"
 #include "plandb/Lohkot.h"
-#include "plandb/Marja.h"
-#include "plandb/Muut.h"
-#include "plandb/Nurmi.h"
-#include "plandb/Vilja.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
@@ -21,32 +18,18 @@ namespace {
 
 using platform::db::Database;
 
-struct Kasvitaulu {
-    const char* sana;
-    const char* taulu;
-    const char* avain;
-    const char* lohkonAvain; // the parcel's pointer at the plan last stored in this table
-};
+using plandb::Kasviryhma;
+using plandb::Kasviryhmanpiirteet;
 
-constexpr Kasvitaulu kasvitaulut[] = {
-    {"VILJA", "VILJA", "keyVilja", "fKeyVilja"},
-    {"NURMI", "NURMI", "keyNurmi", "fKeyNurmi"},
-    {"MUUT ", "MUUT", "keyMuut", "fKeyMuut"},
-    {"MARJA", "MARJA", "keyMarjat", "fKeyMarja"},
-};
-
-const Kasvitaulu* kasvitaulu(const QString& sana)
+const Kasviryhmanpiirteet* kasvitaulu(const QString& sana)
 {
-    for (const Kasvitaulu& t : kasvitaulut) {
-        if (sana == QLatin1String(t.sana))
-            return &t;
-    }
-    return nullptr;
+    const auto ryhma = plandb::kasviryhmaSanasta(sana);
+    return ryhma ? &plandb::piirteet(*ryhma) : nullptr;
 }
 
 // A stored plan as its deletion needs it.
 struct TallennettuSuunnitelma {
-    const Kasvitaulu* taulu;
+    const Kasviryhmanpiirteet* taulu;
     qint32 avain;
     qint64 lohko;
     qint64 lantaa;
@@ -54,7 +37,8 @@ struct TallennettuSuunnitelma {
     qint64 siementa;
 };
 
-std::optional<TallennettuSuunnitelma> lueTallennettu(const Database& tietokanta, const Kasvitaulu& t, qint32 avain)
+std::optional<TallennettuSuunnitelma> lueTallennettu(const Database& tietokanta, const Kasviryhmanpiirteet& t,
+                                                     qint32 avain)
 {
     auto rivi = tietokanta.prepare(QString("SELECT fKeyLohko, lannanKaytto, fKeySiemen, siemenenKaytto FROM \"%1\" "
                                            "WHERE \"%2\" = ?1")
@@ -82,7 +66,8 @@ void poistaLapset(const Database& tietokanta, const TallennettuSuunnitelma& s)
     if (s.siementa == 1)
         tietokanta.prepare("DELETE FROM SIEMEN WHERE keySiemen = ?1").bind(1, s.siemen).execute();
     tietokanta
-        .prepare("DELETE FROM tbKASVINSUOJELU WHERE fd_lSuunnitelmanViiteavain = ?1 AND fd_sSuunnitelmanViitetaulu = ?2")
+        .prepare(
+            "DELETE FROM tbKASVINSUOJELU WHERE fd_lSuunnitelmanViiteavain = ?1 AND fd_sSuunnitelmanViitetaulu = ?2")
         .bind(1, s.avain)
         .bind(2, QLatin1String(s.taulu->taulu))
         .execute();
@@ -97,58 +82,38 @@ void poistaRivi(const Database& tietokanta, const TallennettuSuunnitelma& s)
         .execute();
 }
 
-bool tallennaRyhma(const QString& sana, const QString& mikaVuosi, const QString& polku, qint32 keyLohko,
+bool tallennaRyhma(Kasviryhma ryhma, const QString& mikaVuosi, const QString& polku, qint32 keyLohko,
                    Kasvisuunnitelmat& s, qint32& uusiAvain)
 {
-    if (sana == "VILJA")
-        return TallennaVilja(mikaVuosi, polku, keyLohko, s.vilja, s.lapset, uusiAvain);
-    if (sana == "NURMI")
-        return TallennaNurmi(mikaVuosi, polku, keyLohko, s.nurmi, s.lapset, uusiAvain);
-    if (sana == "MUUT ")
-        return TallennaMuut(mikaVuosi, polku, keyLohko, s.muut, s.lapset, uusiAvain);
-    if (sana == "MARJA")
-        return TallennaMarja(mikaVuosi, polku, keyLohko, s.marja, s.lapset, uusiAvain);
-    return false;
-}
-
-bool lueRyhma(const QString& sana, const QString& polku, qint32 avain, Kasvisuunnitelmat& s)
-{
-    if (sana == "VILJA")
-        return LueVilja(polku, avain, s.vilja, s.lapset);
-    if (sana == "NURMI")
-        return LueNurmi(polku, avain, s.nurmi, s.lapset);
-    if (sana == "MUUT ")
-        return LueMuut(polku, avain, s.muut, s.lapset);
-    if (sana == "MARJA")
-        return LueMarja(polku, avain, s.marja, s.lapset);
-    return false;
+    return plandb::ryhmanMukaan(ryhma, [&](auto g) {
+        return plandb::tallennaKasvirivi(g.taulu(), mikaVuosi, polku, keyLohko, g.tietue(s), s.lapset, uusiAvain);
+    });
 }
 
 // The grass, other-crop and berry forms keep the figures under the same names.
-template <class Record>
-Siirtyvat lomakkeenSiirtyvat(const Record& r, bool seuraava)
+template <class Record> Siirtyvat lomakkeenSiirtyvat(const Record& r, bool seuraava)
 {
-    return seuraava ? Siirtyvat{r.txtSeurVuodenN, r.txtSeurVuodenP, r.txtSeurVuodenK, r.lblSeurVuodenEuN,
-                                r.lblSeurVuodenEuP}
-                    : Siirtyvat{r.txtEdVuodenKorjausN, r.txtEdVuodenKorjausP, r.txtEdVuodenKorjausK,
-                                r.txtEdVuodenEuKorjausN, r.txtEdVuodenEuKorjausP};
+    return seuraava
+               ? Siirtyvat{r.txtSeurVuodenN, r.txtSeurVuodenP, r.txtSeurVuodenK, r.lblSeurVuodenEuN, r.lblSeurVuodenEuP}
+               : Siirtyvat{r.txtEdVuodenKorjausN, r.txtEdVuodenKorjausP, r.txtEdVuodenKorjausK, r.txtEdVuodenEuKorjausN,
+                           r.txtEdVuodenEuKorjausP};
 }
 
 // The five carried-over figures of the plan read last, by its group.
 std::optional<Siirtyvat> siirtyvat(const QString& sana, const Kasvisuunnitelmat& s, bool seuraava)
 {
-    if (sana == "VILJA") {
-        const ViljaTietue& v = s.vilja;
-        return seuraava ? Siirtyvat{v.seurVuodenN, v.seurVuodenP, v.seurVuodenK, v.seurVuodenEuN, v.seurVuodenEuP}
-                        : Siirtyvat{v.edVuodenN, v.edVuodenP, v.edVuodenK, v.edVuodenEuN, v.edVuodenEuP};
-    }
-    if (sana == "NURMI")
-        return lomakkeenSiirtyvat(s.nurmi, seuraava);
-    if (sana == "MUUT ")
-        return lomakkeenSiirtyvat(s.muut, seuraava);
-    if (sana == "MARJA")
-        return lomakkeenSiirtyvat(s.marja, seuraava);
-    return std::nullopt;
+    const auto ryhma = plandb::kasviryhmaSanasta(sana);
+    if (!ryhma)
+        return std::nullopt;
+    return plandb::ryhmanMukaan(*ryhma, [&](auto g) -> Siirtyvat {
+        if constexpr (g.ryhma == Kasviryhma::Vilja) {
+            const ViljaTietue& v = g.tietue(s);
+            return seuraava ? Siirtyvat{v.seurVuodenN, v.seurVuodenP, v.seurVuodenK, v.seurVuodenEuN, v.seurVuodenEuP}
+                            : Siirtyvat{v.edVuodenN, v.edVuodenP, v.edVuodenK, v.edVuodenEuN, v.edVuodenEuP};
+        } else {
+            return lomakkeenSiirtyvat(g.tietue(s), seuraava);
+        }
+    });
 }
 
 bool lueSiirtyvat(const QString& polku, qint32 keyLohko, LohkoTietue& lohko, Kasvisuunnitelmat& s, double& ala,
@@ -176,7 +141,7 @@ bool TallennaLohkonSuunnitelma(const QString& mikaVuosi, const QString& polku, c
                      common::Icon::Stop);
         return false;
     };
-    const Kasvitaulu* uusiTaulu = basTIEDOSTOT::kasvitaulu(kasvitaulu);
+    const Kasviryhmanpiirteet* uusiTaulu = basTIEDOSTOT::kasvitaulu(kasvitaulu);
     if (!uusiTaulu)
         return epaonnistui();
     try {
@@ -192,7 +157,8 @@ bool TallennaLohkonSuunnitelma(const QString& mikaVuosi, const QString& polku, c
         // The old plan's children go before the new ones come: a new plan in another
         // table may get the old plan's key, and its spreadings must not be taken for the old ones.
         std::optional<TallennettuSuunnitelma> vanha;
-        if (const Kasvitaulu* vanhaTaulu = basTIEDOSTOT::kasvitaulu(lohko.text("tauluTamaVuosi")); tamaVuosi && vanhaTaulu) {
+        if (const Kasviryhmanpiirteet* vanhaTaulu = basTIEDOSTOT::kasvitaulu(lohko.text("tauluTamaVuosi"));
+            tamaVuosi && vanhaTaulu) {
             vanha = lueTallennettu(tietokanta, *vanhaTaulu, lohko.int32("fKeyTamaVuosi"));
             if (vanha)
                 poistaLapset(tietokanta, *vanha);
@@ -201,7 +167,7 @@ bool TallennaLohkonSuunnitelma(const QString& mikaVuosi, const QString& polku, c
         }
 
         qint32 uusiAvain = 0;
-        if (!tallennaRyhma(kasvitaulu, mikaVuosi, polku, keyLohko, suunnitelmat, uusiAvain))
+        if (!tallennaRyhma(uusiTaulu->ryhma, mikaVuosi, polku, keyLohko, suunnitelmat, uusiAvain))
             return epaonnistui();
         if (vanha)
             poistaRivi(tietokanta, *vanha);
@@ -223,7 +189,7 @@ bool TallennaLohkonSuunnitelma(const QString& mikaVuosi, const QString& polku, c
 
 bool PoistaKasvinSuunnitelma(const QString& polku, const QString& kasvitaulu, qint32 suunnitelmanAvain)
 {
-    const Kasvitaulu* taulu = basTIEDOSTOT::kasvitaulu(kasvitaulu);
+    const Kasviryhmanpiirteet* taulu = basTIEDOSTOT::kasvitaulu(kasvitaulu);
     if (!taulu)
         return false;
     return plandb::levyvirheella([&] {
@@ -245,9 +211,19 @@ bool LueLohkoJaSuunnitelma(const QString& mikaVuosi, const QString& polku, qint3
     Q_UNUSED(mikaVuosi);
     if (!LueLohko(polku, keyLohko, lohko))
         return NaytaLevyvirhe();
-    if (kasvitaulu(lohko.tauluTamaVuosi) && lueRyhma(lohko.tauluTamaVuosi, polku, lohko.fKeyTamaVuosi, suunnitelmat))
+    if (LueKasvinSuunnitelma(polku, lohko.tauluTamaVuosi, lohko.fKeyTamaVuosi, suunnitelmat))
         return true;
     return NaytaLevyvirhe();
+}
+
+bool LueKasvinSuunnitelma(const QString& polku, const QString& kasvitaulu, qint32 suunnitelmanAvain,
+                          Kasvisuunnitelmat& suunnitelmat)
+{
+    const auto ryhma = plandb::kasviryhmaSanasta(kasvitaulu);
+    return ryhma && plandb::ryhmanMukaan(*ryhma, [&](auto g) {
+               return plandb::lueKasvirivi(g.taulu(), polku, suunnitelmanAvain, g.tietue(suunnitelmat),
+                                           suunnitelmat.lapset);
+           });
 }
 
 bool LueSuunnitelmanSeuraavaVuosi(const QString& polku, qint32 keyLohko, LohkoTietue& lohko,

@@ -33,6 +33,10 @@ bool TallennaLohkonSuunnitelma(const QString& mikaVuosi, const QString& polku, c
 // Deletes the stored plan with its child rows. A word that names no crop table
 // ("UUSI ", for a parcel without a plan) answers false without a message.
 bool PoistaKasvinSuunnitelma(const QString& polku, const QString& kasvitaulu, qint32 suunnitelmanAvain);
+// Reads the stored plan of the word's group with its child rows; false without a
+// message when the word names no crop table or the plan cannot be read.
+bool LueKasvinSuunnitelma(const QString& polku, const QString& kasvitaulu, qint32 suunnitelmanAvain,
+                          Kasvisuunnitelmat& suunnitelmat);
 // Reads the parcel and its current plan with the plan's child rows.
 bool LueLohkoJaSuunnitelma(const QString& mikaVuosi, const QString& polku, qint32 keyLohko, LohkoTietue& lohko,
                            Kasvisuunnitelmat& suunnitelmat);

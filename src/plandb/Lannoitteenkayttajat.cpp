@@ -1,6 +1,7 @@
 #include "plandb/Lannoitteenkayttajat.h"
 
 #include "plandb/Frame.h"
+#include "plandb/Kasviryhmat.h"
 #include "platform/db/Database.h"
 
 namespace basTIEDOSTOT {
@@ -10,7 +11,7 @@ namespace {
 using platform::db::Database;
 
 struct Nimikentat {
-    const char* taulu;
+    QString taulu;
     QStringList kentat;
 };
 
@@ -40,6 +41,22 @@ QStringList numeroidut(const QString& alku, const QString& loppu, int lukumaara)
     return kentat;
 }
 
+// The columns of a crop table that name its plan's fertilisers. The berry plan's
+// fourth application names a fertiliser too.
+QStringList lannoitteidenNimet(plandb::Kasviryhma ryhma)
+{
+    switch (ryhma) {
+    case plandb::Kasviryhma::Vilja:
+        return {"lanNimi0", "lanNimi1"};
+    case plandb::Kasviryhma::Muut:
+        return {"lanNimi", "lan2Nimi"};
+    case plandb::Kasviryhma::Nurmi:
+    case plandb::Kasviryhma::Marja:
+        break;
+    }
+    return numeroidut("lan", "Nimi", 4);
+}
+
 } // namespace
 
 bool LueLannoitteenKirjanpidot(const QString& polku, const QString& nimi, QList<qint32>& avaimet,
@@ -56,15 +73,8 @@ bool LueLannoitteenSuunnitelmat(const QString& polku, const QString& nimi, QList
 {
     return plandb::ohjelmavirheella(konteksti, [&] {
         const auto tietokanta = Database::open(polku);
-        const Nimikentat haut[] = {
-            {"VILJA", {"lanNimi0", "lanNimi1"}},
-            {"NURMI", numeroidut("lan", "Nimi", 4)},
-            {"MUUT", {"lanNimi", "lan2Nimi"}},
-            // The berry plan's fourth application names a fertiliser too.
-            {"MARJA", numeroidut("lan", "Nimi", 4)},
-        };
-        for (const Nimikentat& haku : haut)
-            etsi(tietokanta, haku, nimi, false, avaimet);
+        for (const plandb::Kasviryhmanpiirteet& ryhma : plandb::Kasviryhmat)
+            etsi(tietokanta, {QLatin1String(ryhma.taulu), lannoitteidenNimet(ryhma.ryhma)}, nimi, false, avaimet);
         return true;
     });
 }

@@ -3,6 +3,7 @@
 #include "common/ErrorBoxes.h"
 #include "common/NumberRules.h"
 #include "plandb/Frame.h"
+#include "plandb/Kasviryhmat.h"
 #include "plandb/Kasvisuunnitelmat.h"
 #include "plandb/Kirjanpito.h"
 #include "plandb/Naytteet.h"
@@ -33,11 +34,6 @@ void poistaRivit(const Database& tietokanta, const QString& taulu, const QString
 {
     if (tietokanta.hasTable(taulu))
         tietokanta.prepare(QString("DELETE FROM \"%1\" WHERE \"%2\" = ?1").arg(taulu, sarake)).bind(1, avain).execute();
-}
-
-bool onKasvisana(const QString& sana)
-{
-    return sana == "VILJA" || sana == "NURMI" || sana == "MUUT " || sana == "MARJA";
 }
 
 } // namespace
@@ -150,7 +146,7 @@ bool PoistaLohko(const QString& polku, qint32 keyLohko)
         }
         if (sana != "UUSI ") {
             // The crop-plan delete reports its own failures; a word it does not know it passes silently.
-            if (!onKasvisana(sana))
+            if (!plandb::kasviryhmaSanasta(sana))
                 return NaytaLevyvirhe();
             if (!PoistaKasvinSuunnitelma(polku, sana, suunnitelma))
                 return false;

@@ -1,6 +1,7 @@
 #include "plandb/Suunnitelmanlukijat.h"
 
 #include "plandb/Frame.h"
+#include "plandb/Kasviryhmat.h"
 #include "plandb/Tables.h"
 #include "platform/db/Database.h"
 
@@ -27,8 +28,8 @@ struct Lannoitepaikat {
 
 // Reads the crop row of the key into the record; false when the key has no row.
 template <class Record>
-bool lueRivi(const Database& tietokanta, const QString& taulu, const QString& avain, const QList<plandb::Field<Record>>& kentat,
-             qint32 arvo, Record& tietue)
+bool lueRivi(const Database& tietokanta, const QString& taulu, const QString& avain,
+             const QList<plandb::Field<Record>>& kentat, qint32 arvo, Record& tietue)
 {
     auto rivi = tietokanta.prepare(QString("SELECT * FROM \"%1\" WHERE \"%2\" = ?1").arg(taulu, avain));
     rivi.bind(1, arvo);
@@ -38,41 +39,44 @@ bool lueRivi(const Database& tietokanta, const QString& taulu, const QString& av
     return true;
 }
 
-std::optional<Lannoitepaikat> lannoitteet(const Database& tietokanta, const QString& sana, qint32 avain)
+// The fertiliser slots of each group's plan.
+Lannoitepaikat paikatTietueesta(const ViljaTietue& v)
 {
-    using namespace plandb::tables;
-    Lannoitepaikat p;
-    if (sana == "VILJA") {
-        ViljaTietue v;
-        if (!lueRivi(tietokanta, "VILJA", "keyVilja", viljaKentat(), avain, v))
-            return std::nullopt;
-        p.paikat = {{{v.lanInd, v.lanKg}, {v.syysvilInd, v.syysvilKg}, {}, {}}};
-    } else if (sana == "NURMI") {
-        NurmiTietue n;
-        if (!lueRivi(tietokanta, "NURMI", "keyNurmi", nurmiKentat(), avain, n))
-            return std::nullopt;
-        p.paikat = {{{n.lan1Ind, n.lan1Kg}, {n.lan2Ind, n.lan2Kg}, {n.lan3Ind, n.lan3Kg}, {n.lan4Ind, n.lan4Kg}}};
-        p.neljannenKerta = n.lan4Kerralle;
-    } else if (sana == "MUUT ") {
-        MuutTietue m;
-        if (!lueRivi(tietokanta, "MUUT", "keyMuut", muutKentat(), avain, m))
-            return std::nullopt;
-        p.paikat = {{{m.lanInd, m.lanKg}, {m.lan2Ind, m.lan2Kg}, {}, {}}};
-    } else if (sana == "MARJA") {
-        MarjaTietue m;
-        if (!lueRivi(tietokanta, "MARJA", "keyMarjat", marjaKentat(), avain, m))
-            return std::nullopt;
-        p.paikat = {{{m.lan1Ind, m.lan1Kg}, {m.lan2Ind, m.lan2Kg}, {m.lan3Ind, m.lan3Kg}, {m.lan4Ind, m.lan4Kg}}};
-        p.neljannenKerta = m.lan4Kerralle;
-    } else {
-        return std::nullopt;
-    }
+    return {{{{v.lanInd, v.lanKg}, {v.syysvilInd, v.syysvilKg}, {}, {}}}};
+}
+Lannoitepaikat paikatTietueesta(const NurmiTietue& n)
+{
+    Lannoitepaikat p{{{{n.lan1Ind, n.lan1Kg}, {n.lan2Ind, n.lan2Kg}, {n.lan3Ind, n.lan3Kg}, {n.lan4Ind, n.lan4Kg}}}};
+    p.neljannenKerta = n.lan4Kerralle;
+    return p;
+}
+Lannoitepaikat paikatTietueesta(const MuutTietue& m)
+{
+    return {{{{m.lanInd, m.lanKg}, {m.lan2Ind, m.lan2Kg}, {}, {}}}};
+}
+Lannoitepaikat paikatTietueesta(const MarjaTietue& m)
+{
+    Lannoitepaikat p{{{{m.lan1Ind, m.lan1Kg}, {m.lan2Ind, m.lan2Kg}, {m.lan3Ind, m.lan3Kg}, {m.lan4Ind, m.lan4Kg}}}};
+    p.neljannenKerta = m.lan4Kerralle;
     return p;
 }
 
+std::optional<Lannoitepaikat> lannoitteet(const Database& tietokanta, const QString& sana, qint32 avain)
+{
+    const auto ryhma = plandb::kasviryhmaSanasta(sana);
+    if (!ryhma)
+        return std::nullopt;
+    return plandb::ryhmanMukaan(*ryhma, [&](auto g) -> std::optional<Lannoitepaikat> {
+        const auto& t = g.taulu();
+        typename decltype(g)::Tietue tietue;
+        if (!lueRivi(tietokanta, t.table, t.keyColumn, t.fields, avain, tietue))
+            return std::nullopt;
+        return paikatTietueesta(tietue);
+    });
+}
+
 // The refinement members every crop record shares.
-template <class Record>
-clsNTarkennus tarkennus(const Record& r)
+template <class Record> clsNTarkennus tarkennus(const Record& r)
 {
     clsNTarkennus t;
     t.lLohkonAvain = r.fKeyLohko;
@@ -122,8 +126,7 @@ bool LueLannoitteidenKaytto(const QString& polku, QList<clsLannoitteenKaytto>& k
         auto lohko = tietokanta.prepare(
             "SELECT keyLohko, tauluTamaVuosi, fKeyTamaVuosi, Pala, Lohko, kasvuLohTunnus FROM LOHKOT ORDER BY rowid");
         while (lohko.next()) {
-            const auto paikat =
-                lannoitteet(tietokanta, lohko.text("tauluTamaVuosi"), lohko.int32("fKeyTamaVuosi"));
+            const auto paikat = lannoitteet(tietokanta, lohko.text("tauluTamaVuosi"), lohko.int32("fKeyTamaVuosi"));
             if (!paikat)
                 continue;
             const qint32 avain = lohko.int32("keyLohko");
@@ -159,12 +162,12 @@ bool LueNTarkennukset(const QString& polku, QList<clsNTarkennus>& tarkennukset)
 {
     tarkennukset.clear();
     return plandb::ohjelmavirheella("Lue suunnitelmien N-tarkennukset.", [&] {
-        using namespace plandb::tables;
         const auto tietokanta = Database::open(polku);
-        lueTarkennukset(tietokanta, "VILJA", viljaKentat(), tarkennukset);
-        lueTarkennukset(tietokanta, "NURMI", nurmiKentat(), tarkennukset);
-        lueTarkennukset(tietokanta, "MUUT", muutKentat(), tarkennukset);
-        lueTarkennukset(tietokanta, "MARJA", marjaKentat(), tarkennukset);
+        for (const plandb::Kasviryhmanpiirteet& ryhma : plandb::Kasviryhmat) {
+            plandb::ryhmanMukaan(ryhma.ryhma, [&](auto g) {
+                lueTarkennukset(tietokanta, g.taulu().table, g.taulu().fields, tarkennukset);
+            });
+        }
         return true;
     });
 }

@@ -1,6 +1,7 @@
 #include "plandb/Tasetaulut.h"
 
 #include "plandb/Frame.h"
+#include "plandb/Kasviryhmat.h"
 #include "plandb/Tables.h"
 #include "platform/db/Database.h"
 
@@ -34,7 +35,7 @@ bool luo(const QString& polku, const plandb::TableDescriptor& taulu, const QStri
 bool OnkoViljaTauluOlemassa(const QString& polku)
 {
     try {
-        return Database::open(polku).hasTable("VILJA");
+        return Database::open(polku).hasTable(QLatin1String(plandb::piirteet(plandb::Kasviryhma::Vilja).taulu));
     } catch (const std::exception&) {
         return false;
     }

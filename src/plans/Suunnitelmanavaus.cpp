@@ -1,23 +1,21 @@
 #include "plans/Suunnitelmanavaus.h"
 
 #include "common/ErrorBoxes.h"
-#include "state/GLOBAL.h"
 #include "fertilisers/LANNOITA.h"
-#include "fertilisers/basVirheellinenLannoite.h"
 #include "fertilisers/Varastot.h"
+#include "fertilisers/basVirheellinenLannoite.h"
+#include "plandb/Frame.h"
+#include "plandb/Kasviryhmat.h"
+#include "plandb/Kasvisuunnitelmat.h"
 #include "plandb/Lannoitteet.h"
 #include "plandb/Lohkot.h"
-#include "plandb/Frame.h"
-#include "plandb/Marja.h"
-#include "plandb/Muut.h"
-#include "plandb/Nurmi.h"
 #include "plandb/PlanSchema.h"
 #include "plandb/Tila.h"
-#include "plandb/Vilja.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
 #include "printing/basLANLOMAKE.h"
+#include "state/GLOBAL.h"
 
 #include <optional>
 
@@ -29,22 +27,10 @@ namespace {
 // A word that names no crop table reads nothing and succeeds.
 bool lueKasvinSuunnitelma(const QString& polku, const QString& kasvitaulu, GLOBAL::State& tila)
 {
-    SuunnitelmanLapset lapset{tila.colLohkonLannat, tila.SiemenTietue, tila.colKasvinsuojelurivit};
-    const qint32 avain = tila.LohkoTietue.fKeyTamaVuosi;
-    if (kasvitaulu == "VILJA")
-        return basTIEDOSTOT::LueVilja(polku, avain, tila.ViljaTietue, lapset);
-    if (kasvitaulu == "NURMI")
-        return basTIEDOSTOT::LueNurmi(polku, avain, tila.NurmiTietue, lapset);
-    if (kasvitaulu == "MUUT ")
-        return basTIEDOSTOT::LueMuut(polku, avain, tila.MuutTietue, lapset);
-    if (kasvitaulu == "MARJA")
-        return basTIEDOSTOT::LueMarja(polku, avain, tila.MarjaTietue, lapset);
-    return true;
-}
-
-bool onKasvitaulu(const QString& kasvitaulu)
-{
-    return kasvitaulu == "VILJA" || kasvitaulu == "NURMI" || kasvitaulu == "MUUT " || kasvitaulu == "MARJA";
+    if (!plandb::kasviryhmaSanasta(kasvitaulu))
+        return true;
+    auto suunnitelmat = tila.kasvisuunnitelmat();
+    return basTIEDOSTOT::LueKasvinSuunnitelma(polku, kasvitaulu, tila.LohkoTietue.fKeyTamaVuosi, suunnitelmat);
 }
 
 } // namespace
@@ -61,18 +47,11 @@ void TyhjennaYhteenvedot(GLOBAL::AvoinSuunnitelma& tila)
 
 QString KirjaaLohkonSuunnitelma(const QString& kasvitaulu, qint32 keyLohko, GLOBAL::State& tila)
 {
-    qint16 rivinumero = 0;
-    QString teksti;
-    if (kasvitaulu == "VILJA")
-        teksti = basLANLOMAKE::PaivitaViljanYhteenveto(keyLohko, rivinumero, tila);
-    else if (kasvitaulu == "NURMI")
-        teksti = basLANLOMAKE::PaivitaNurmenYhteenveto(keyLohko, rivinumero, tila);
-    else if (kasvitaulu == "MUUT ")
-        teksti = basLANLOMAKE::PaivitaMuunKasvinYhteenveto(keyLohko, rivinumero, tila);
-    else if (kasvitaulu == "MARJA")
-        teksti = basLANLOMAKE::PaivitaMarjanYhteenveto(keyLohko, rivinumero, tila);
-    else
+    const auto ryhma = plandb::kasviryhmaSanasta(kasvitaulu);
+    if (!ryhma)
         return {};
+    qint16 rivinumero = 0;
+    const QString teksti = basLANLOMAKE::PaivitaYhteenveto(*ryhma, keyLohko, rivinumero, tila);
     basLANLOMAKE::KirjaaSuunnitelmaHakemistoon(keyLohko, kasvitaulu, rivinumero, teksti, tila.SuunnitelmaHakemisto);
     return teksti;
 }
@@ -103,9 +82,9 @@ bool LueSuunnitelma(const QString& polku, GLOBAL::State& tila,
         if (!basTIEDOSTOT::LueLohko(polku, avain, tila.LohkoTietue))
             return false;
         const LohkoTietue& lohko = tila.LohkoTietue;
-        AvattuLohko rivi{lohko.keyLohko, lohko.sNumeroListassa, lohko.Lohko, lohko.kasvuLohTunnus, lohko.Pala,
-                         lohko.fKeyKalSu != 0, lohko.tauluTamaVuosi, {}};
-        if (onKasvitaulu(rivi.kasvitaulu)) {
+        AvattuLohko rivi{lohko.keyLohko, lohko.sNumeroListassa, lohko.Lohko,          lohko.kasvuLohTunnus,
+                         lohko.Pala,     lohko.fKeyKalSu != 0,  lohko.tauluTamaVuosi, {}};
+        if (plandb::kasviryhmaSanasta(rivi.kasvitaulu)) {
             // The crop readers answer false without a word for a row that is gone.
             if (!lueKasvinSuunnitelma(polku, rivi.kasvitaulu, tila))
                 return basTIEDOSTOT::NaytaLevyvirhe(

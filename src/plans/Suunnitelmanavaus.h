@@ -18,7 +18,7 @@ struct AvattuLohko {
     QString kasvuLohTunnus;
     float Pala = 0;
     bool kalkitussuunnitelma = false; // the parcel has a liming plan
-    // This year's crop-table word: "VILJA", "NURMI", "MUUT " or "MARJA" for a
+    // This year's crop-table word: a crop group's word (plandb::Kasviryhmat) for a
     // planned parcel; anything else ("UUSI ", blank) for a parcel without a plan.
     QString kasvitaulu;
     // The plan text from the summaries; empty for a parcel without a plan.

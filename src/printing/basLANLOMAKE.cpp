@@ -1,8 +1,8 @@
 #include "printing/basLANLOMAKE.h"
 
-#include "state/GLOBAL.h"
 #include "common/NumberRules.h"
 #include "common/Presenter.h"
+#include "state/GLOBAL.h"
 
 #include <optional>
 
@@ -192,19 +192,6 @@ QString marjanTeksti(const GLOBAL::State& tila)
     return paataLannoitukset(teksti) + lannanSelite(tila, m.lannanKaytto);
 }
 
-std::optional<Kasviryhma> ryhmaSanasta(const QString& kasvitaulu)
-{
-    if (kasvitaulu == "VILJA")
-        return Vilja;
-    if (kasvitaulu == "NURMI")
-        return Nurmi;
-    if (kasvitaulu == "MUUT ")
-        return Muut;
-    if (kasvitaulu == "MARJA")
-        return Marja;
-    return std::nullopt;
-}
-
 template <typename Rivi> std::optional<float> rivinAla(const QList<Rivi>& yhteenveto, qint16 rivi)
 {
     if (rivi < 1 || rivi >= yhteenveto.size())
@@ -215,23 +202,22 @@ template <typename Rivi> std::optional<float> rivinAla(const QList<Rivi>& yhteen
 std::optional<float> rivinAla(const GLOBAL::AvoinSuunnitelma& tila, const SuunnitelmaHakemistoAlkio& alkio)
 {
     switch (alkio.kasviryhma) {
-    case Vilja:
+    case plandb::Kasviryhma::Vilja:
         return rivinAla(tila.ViljaYhteenveto, alkio.yhteenvedonIndeksi);
-    case Nurmi:
+    case plandb::Kasviryhma::Nurmi:
         return rivinAla(tila.NurmiYhteenveto, alkio.yhteenvedonIndeksi);
-    case Muut:
+    case plandb::Kasviryhma::Muut:
         return rivinAla(tila.MuutYhteenveto, alkio.yhteenvedonIndeksi);
-    case Marja:
-        return rivinAla(tila.MarjaYhteenveto, alkio.yhteenvedonIndeksi);
-    default:
-        return std::nullopt;
+    case plandb::Kasviryhma::Marja:
+        break;
     }
+    return rivinAla(tila.MarjaYhteenveto, alkio.yhteenvedonIndeksi);
 }
 
 // Removes the parcel's row of one group; the index entries of that group that
 // point behind it move up with their rows.
 template <typename Rivi>
-void poistaRivi(QList<Rivi>& yhteenveto, qint16 ryhma, qint32 keyLohko, GLOBAL::AvoinSuunnitelma& tila)
+void poistaRivi(QList<Rivi>& yhteenveto, plandb::Kasviryhma ryhma, qint32 keyLohko, GLOBAL::AvoinSuunnitelma& tila)
 {
     const qsizetype rivi = etsiRivi(yhteenveto, keyLohko);
     if (rivi == 0)
@@ -336,6 +322,21 @@ QString PaivitaMarjanYhteenveto(qint32 keyLohko, qint16& rivinumero, GLOBAL::Sta
     return marjanTeksti(tila);
 }
 
+QString PaivitaYhteenveto(plandb::Kasviryhma ryhma, qint32 keyLohko, qint16& rivinumero, GLOBAL::State& tila)
+{
+    switch (ryhma) {
+    case plandb::Kasviryhma::Vilja:
+        return PaivitaViljanYhteenveto(keyLohko, rivinumero, tila);
+    case plandb::Kasviryhma::Nurmi:
+        return PaivitaNurmenYhteenveto(keyLohko, rivinumero, tila);
+    case plandb::Kasviryhma::Muut:
+        return PaivitaMuunKasvinYhteenveto(keyLohko, rivinumero, tila);
+    case plandb::Kasviryhma::Marja:
+        break;
+    }
+    return PaivitaMarjanYhteenveto(keyLohko, rivinumero, tila);
+}
+
 void KirjaaSuunnitelmaHakemistoon(qint32 keyLohko, const QString& kasvitaulu, qint16 rivinumero,
                                   const QString& suunnitelmateksti,
                                   QList<SuunnitelmaHakemistoAlkio>& SuunnitelmaHakemisto)
@@ -352,7 +353,7 @@ void KirjaaSuunnitelmaHakemistoon(qint32 keyLohko, const QString& kasvitaulu, qi
         paikka = SuunnitelmaHakemisto.size() - 1;
     }
     SuunnitelmaHakemistoAlkio& alkio = SuunnitelmaHakemisto[paikka];
-    if (const auto ryhma = ryhmaSanasta(kasvitaulu))
+    if (const auto ryhma = plandb::kasviryhmaSanasta(kasvitaulu))
         alkio.kasviryhma = *ryhma;
     alkio.yhteenvedonIndeksi = rivinumero;
     alkio.keyLohko = keyLohko;
@@ -369,20 +370,18 @@ void PoistaSuunnitelmaMuistista(qint32 keyLohko, GLOBAL::AvoinSuunnitelma& tila)
     }
     if (paikka == 0)
         return;
-    switch (const qint16 ryhma = hakemisto[paikka].kasviryhma) {
-    case Vilja:
+    switch (const plandb::Kasviryhma ryhma = hakemisto[paikka].kasviryhma) {
+    case plandb::Kasviryhma::Vilja:
         poistaRivi(tila.ViljaYhteenveto, ryhma, keyLohko, tila);
         break;
-    case Nurmi:
+    case plandb::Kasviryhma::Nurmi:
         poistaRivi(tila.NurmiYhteenveto, ryhma, keyLohko, tila);
         break;
-    case Muut:
+    case plandb::Kasviryhma::Muut:
         poistaRivi(tila.MuutYhteenveto, ryhma, keyLohko, tila);
         break;
-    case Marja:
+    case plandb::Kasviryhma::Marja:
         poistaRivi(tila.MarjaYhteenveto, ryhma, keyLohko, tila);
-        break;
-    default:
         break;
     }
     hakemisto.removeAt(paikka);

@@ -16,9 +16,6 @@ struct State;
 // of its parcel buttons.
 namespace basLANLOMAKE {
 
-// The crop group of an index entry, as SuunnitelmaHakemistoAlkio::kasviryhma.
-enum Kasviryhma : qint16 { Vilja = 0, Nurmi = 1, Muut = 2, Marja = 3 };
-
 // Each update routine writes the parcel's row of its group from the current
 // parcel (LohkoTietue), the group's crop plan, SiemenTietue and LannoiteTaulukko:
 // the parcel's existing row is overwritten, otherwise the row is appended.
@@ -29,9 +26,11 @@ QString PaivitaViljanYhteenveto(qint32 keyLohko, qint16& rivinumero, GLOBAL::Sta
 QString PaivitaNurmenYhteenveto(qint32 keyLohko, qint16& rivinumero, GLOBAL::State& tila);
 QString PaivitaMuunKasvinYhteenveto(qint32 keyLohko, qint16& rivinumero, GLOBAL::State& tila);
 QString PaivitaMarjanYhteenveto(qint32 keyLohko, qint16& rivinumero, GLOBAL::State& tila);
+// The update routine of the group.
+QString PaivitaYhteenveto(plandb::Kasviryhma ryhma, qint32 keyLohko, qint16& rivinumero, GLOBAL::State& tila);
 
-// Enters the parcel in the plan index or updates its entry. The crop-table word
-// is "VILJA", "NURMI", "MUUT " or "MARJA"; any other word leaves the group as it was.
+// Enters the parcel in the plan index or updates its entry. A crop-table word that
+// names no crop group leaves the entry's group as it was.
 void KirjaaSuunnitelmaHakemistoon(qint32 keyLohko, const QString& kasvitaulu, qint16 rivinumero,
                                   const QString& suunnitelmateksti,
                                   QList<SuunnitelmaHakemistoAlkio>& SuunnitelmaHakemisto);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "plandb/Kasviryhmat.h"
+
 #include <QString>
 
 // The in-memory plan summaries: one row per planned parcel of each crop group,
@@ -139,11 +141,11 @@ struct MarjaYhteenvetoRivi {
     bool operator==(const MarjaYhteenvetoRivi&) const = default;
 };
 
-// The plan index: per planned parcel its key, crop group (0 VILJA, 1 NURMI,
-// 2 MUUT, 3 MARJA), its row in that group's summary and its plan text.
+// The plan index: per planned parcel its key, crop group, its row in that
+// group's summary and its plan text.
 struct SuunnitelmaHakemistoAlkio {
     qint32 keyLohko = 0;
-    qint16 kasviryhma = 0;
+    plandb::Kasviryhma kasviryhma = plandb::Kasviryhma::Vilja;
     qint16 yhteenvedonIndeksi = 0;
     QString suunnitelmateksti;
 

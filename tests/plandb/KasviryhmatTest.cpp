@@ -1,7 +1,9 @@
 #include "PlanFixture.h"
+#include "plandb/Kasviryhmat.h"
 #include "plandb/Kasvisuunnitelmat.h"
 #include "plandb/Lohkot.h"
 #include "plandb/Suunnitelmanlukijat.h"
+#include "plandb/Tables.h"
 
 #include <gtest/gtest.h>
 
@@ -204,6 +206,46 @@ TEST_F(KasviryhmatTest, PlanWideReaders)
     EXPECT_EQ(refinements[1].iNtarkennusKgMarjatKesa, 10);
     EXPECT_EQ(refinements[1].sNAnalyysinSeliteMarjatKesa, "kesä");
     EXPECT_TRUE(boxes.messages.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// The traits of each group agree with the table descriptors: the same table, a
+// key that is the table's unique index, a pointer the parcel row has, and a
+// record binding for every column but the crop-protection pair.
+TEST(KasviryhmienPiirteet, EachGroupMatchesItsTable)
+{
+    using namespace plandb;
+    ASSERT_EQ(Kasviryhmat.size(), 4u);
+    for (const Kasviryhmanpiirteet& p : Kasviryhmat) {
+        SCOPED_TRACE(p.sana);
+        EXPECT_EQ(kasviryhmaSanasta(QLatin1String(p.sana)), p.ryhma);
+        EXPECT_EQ(kasviryhmaTaulusta(QLatin1String(p.taulu)), p.ryhma);
+        EXPECT_EQ(sanaKasviryhmasta(p.ryhma), QLatin1String(p.sana));
+        EXPECT_EQ(QLatin1String(p.sana).size(), 5) << "the stored word is five characters";
+        EXPECT_NE(tables::LOHKOT().column(QLatin1String(p.lohkonAvain)), nullptr);
+        ryhmanMukaan(p.ryhma, [&](auto g) {
+            EXPECT_EQ(g.ryhma, p.ryhma);
+            const TableDescriptor& kuvaus = g.kuvaus();
+            EXPECT_EQ(kuvaus.name, QLatin1String(p.taulu));
+            ASSERT_FALSE(kuvaus.indexes.isEmpty());
+            EXPECT_EQ(kuvaus.indexes[0].columns, QStringList{QLatin1String(p.avain)});
+            EXPECT_TRUE(kuvaus.indexes[0].unique);
+            EXPECT_EQ(g.taulu().table, kuvaus.name);
+            EXPECT_EQ(g.taulu().keyColumn, QLatin1String(p.avain));
+            QStringList sidotut;
+            for (const auto& kentta : g.taulu().fields)
+                sidotut << kentta.column.name;
+            QStringList sarakkeet = kuvaus.columnNames();
+            sarakkeet.removeAll("sKasvinsuojelu");
+            sarakkeet.removeAll("sKasvinsuojelu2");
+            EXPECT_EQ(sidotut, sarakkeet);
+        });
+    }
+    for (const QString muu : {"UUSI ", "", "MUUT", "vilja"})
+        EXPECT_EQ(kasviryhmaSanasta(muu), std::nullopt) << muu.toStdString();
 }
 
 } // namespace

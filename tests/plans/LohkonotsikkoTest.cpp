@@ -38,9 +38,9 @@ namespace {
 TEST(LohkonotsikkoTest, PlanLinesComeFromTheParcelsIndexEntry)
 {
     const QList<SuunnitelmaHakemistoAlkio> hakemisto{
-        {3, 0, 1, "Ohra Vilde. |Y-lannos 400 kg/ha"},
-        {5, 1, 1, "Timotei ilman viivaa"},
-        {8, 2, 2, "|Kalkki 5 t/ha"},
+        {3, plandb::Kasviryhma::Vilja, 1, "Ohra Vilde. |Y-lannos 400 kg/ha"},
+        {5, plandb::Kasviryhma::Nurmi, 1, "Timotei ilman viivaa"},
+        {8, plandb::Kasviryhma::Muut, 2, "|Kalkki 5 t/ha"},
     };
     const struct {
         qint32 avain;

@@ -11,6 +11,9 @@
 namespace {
 
 using namespace basLANLOMAKE;
+using plandb::Kasviryhma;
+constexpr Kasviryhma Vilja = Kasviryhma::Vilja, Nurmi = Kasviryhma::Nurmi, Muut = Kasviryhma::Muut,
+                     Marja = Kasviryhma::Marja;
 using testing_support::levitykset;
 
 // A plan as it stands after opening: the arrays cut back to their empty element 0,
