@@ -80,12 +80,21 @@ QPushButton* painike(const QString& teksti, QWidget* vanhempi)
 } // namespace
 
 frmLannoitus::frmLannoitus(QMdiArea& tyoalue)
-    : mcolKarttojenLiitokset([this] {
+    : mMalli([this] {
           QList<LohkolistanRivi> rivit;
           for (int i = 0; i < lstVapaat->count(); ++i)
               rivit << LohkolistanRivi{lstVapaat->item(i)->text(), lstVapaat->item(i)->data(Qt::UserRole).toInt()};
           return rivit;
       }),
+      pubDBPolku(mMalli.pubDBPolku), pubTilanNimi(mMalli.pubTilanNimi), pubTiltu(mMalli.pubTiltu),
+      pubViljelyvyohyke(mMalli.pubViljelyvyohyke), pubLaidunVyohyke(mMalli.pubLaidunVyohyke),
+      pubSuunnitteluvuosi(mMalli.pubSuunnitteluvuosi), msSuunnittelutapa(mMalli.msSuunnittelutapa),
+      mbKotElTilan15KgP(mMalli.mbKotElTilan15KgP), miTilanVahennettyLannoitus(mMalli.miTilanVahennettyLannoitus),
+      miTilallaLaajaperainenNurmituotanto(mMalli.miTilallaLaajaperainenNurmituotanto),
+      msSuunnitelmanVersio(mMalli.msSuunnitelmanVersio), mbIlmoitaLevykevirheista_1(mMalli.mbIlmoitaLevykevirheista_1),
+      mbIlmoitaLevykevirheista_2(mMalli.mbIlmoitaLevykevirheista_2), mbEstaVirheilmoitus(mMalli.mbEstaVirheilmoitus),
+      mcolKarttojenLiitokset(mMalli.mcolKarttojenLiitokset), colVapaatListanPAlat(mMalli.colVapaatListanPAlat),
+      colKalSuPAlat(mMalli.colKalSuPAlat),
       lstVapaat(new QListWidget(this)), lblvalmiitAla(new QLabel(this)), lblKalSuYht(new QLabel(this)),
       lblVapaatAla(new QLabel(this)), cmdTase(painike("Tase", this)), cmdNaytaLohko(painike("Näytteet", this)),
       cmdValitse(painike("Valitse", this)), cmdPoista(painike("Poista", this)), cmdMuutaVapaa(painike("Muuta", this)),
@@ -355,11 +364,7 @@ bool frmLannoitus::VanhaLannoituslomake(const QString& tiedostonimi)
         pubDBPolku = tiedostonimi;
     }
 
-    // The lock first: nothing about the file changes before it is ours. A plan
-    // copied from a read-only medium is made writable then; one that cannot be
-    // written is refused here rather than at the first store.
-    mLukko = plandb::WritablePlan::open(pubDBPolku);
-    if (!mLukko)
+    if (!mMalli.varaa(pubDBPolku))
         return epaonnistui();
 
     if (QWidget* paa = paaikkuna())
@@ -374,7 +379,7 @@ bool frmLannoitus::VanhaLannoituslomake(const QString& tiedostonimi)
     {
         Odotusosoitin odota;
         pubTabOhjaintaEiPaiviteta = true;
-        const bool luettu = plans::AvaaSuunnitelma(pubDBPolku, GLOBAL::state(), [this](const plans::AvattuLohko& l) {
+        const bool luettu = mMalli.lue([this](const plans::AvattuLohko& l) {
             LisaaVapaatListaan(l.sNumeroListassa, l.Lohko, l.kasvuLohTunnus, l.Pala, l.keyLohko, false,
                                l.kalkitussuunnitelma);
             if (!l.suunnitelmateksti.isEmpty())
@@ -384,13 +389,9 @@ bool frmLannoitus::VanhaLannoituslomake(const QString& tiedostonimi)
         if (!luettu)
             return epaonnistui();
 
-        if (!mcolKarttojenLiitokset.Lue(pubDBPolku))
-            common::show("Virhe luettaessa kartan avaimia. Osoittaminen kartalta ei toimi oikein.",
-                         common::Icon::Warning);
-
-        // The ledger pages stand on these; their fields come with the ledger tabs.
-        dtaKirjanpito = std::make_unique<platform::ui::DataControl>(pubDBPolku, "KIRJANPITO");
-        dtaKirjanpito_2 = std::make_unique<platform::ui::DataControl>(pubDBPolku, "KIRJANPITO_2");
+        // The ledger pages stand on the model's rows; their fields come with the ledger tabs.
+        dtaKirjanpito = std::make_unique<platform::ui::DataControl>(*mMalli.kirjanpito());
+        dtaKirjanpito_2 = std::make_unique<platform::ui::DataControl>(*mMalli.kirjanpito_2());
 
         asetaSummat();
     }
@@ -400,16 +401,8 @@ bool frmLannoitus::VanhaLannoituslomake(const QString& tiedostonimi)
 
     Odotusosoitin odota;
     lueMuistiinpanot();
-    if (!basTIEDOSTOT::LueSuunnittelutapa(pubDBPolku, msSuunnittelutapa, mbKotElTilan15KgP, miTilanVahennettyLannoitus,
-                                          miTilallaLaajaperainenNurmituotanto)) {
-        msSuunnittelutapa.clear();
-        mbKotElTilan15KgP = false;
-    }
-    msSuunnitelmanVersio = basTIEDOSTOT::LueVersionumero(pubDBPolku);
     pubTabOhjaintaEiPaiviteta = false;
     valitseKirjanpidonLohko();
-    mLukko->keep();
-    mbAvattu = true;
     return true;
 }
 
@@ -425,7 +418,7 @@ void frmLannoitus::valitseKirjanpidonLohko()
 {
     // The parcel the ledger pages stand on becomes the current line. Without ledger
     // rows (or a readable first one) the list stays without a current line.
-    const auto avain = basTIEDOSTOT::EnsimmaisenKirjanpitorivinLohko(pubDBPolku);
+    const auto avain = mMalli.kirjanpidonLohko();
     if (!avain || lstVapaat->count() == 0)
         return;
     for (int i = 0; i < lstVapaat->count(); ++i) {
@@ -440,13 +433,10 @@ void frmLannoitus::valitseKirjanpidonLohko()
 
 void frmLannoitus::lueMuistiinpanot()
 {
-    QString tamaVuosi;
-    QString edVuosi;
-    const bool luettu = basTIEDOSTOT::LueTilanMuistiinpanot(pubDBPolku, tamaVuosi, edVuosi);
-    txtTilanTamanVuodenMemo->setPlainText(tamaVuosi);
-    txtTilanEdVuodenMemo->setPlainText(edVuosi);
-    txtTilanTamanVuodenMemo->setEnabled(luettu);
-    txtTilanEdVuodenMemo->setEnabled(luettu);
+    txtTilanTamanVuodenMemo->setPlainText(mMalli.tamanVuodenMemo);
+    txtTilanEdVuodenMemo->setPlainText(mMalli.edVuodenMemo);
+    txtTilanTamanVuodenMemo->setEnabled(mMalli.memotLuettu);
+    txtTilanEdVuodenMemo->setEnabled(mMalli.memotLuettu);
 }
 
 void frmLannoitus::asetaSummat()
@@ -588,25 +578,21 @@ void frmLannoitus::lstVapaat_Click()
     QListWidgetItem* rivi = lstVapaat->currentItem();
     if (!rivi)
         return;
-    GLOBAL::State& tila = GLOBAL::state();
     const qint32 avain = rivi->data(Qt::UserRole).toInt();
     {
         Odotusosoitin odota;
-        // The readers have told the user what failed.
-        if (!FRMHaeLohkotiedotDBsta(avain))
-            return kirjanpitoEiTasmaa();
-        tila.colLohkonNaytteet.PoistaKaikkiNaytteet();
-        if (!basTIEDOSTOT::LueLohkonNaytteet(pubDBPolku, avain, tila.colLohkonNaytteet))
-            return kirjanpitoEiTasmaa();
+        // What the ledger pages show goes into their rows; the model writes it back
+        // before it moves them to the parcel.
+        dtaKirjanpito->collect();
+        dtaKirjanpito_2->collect();
+        const bool valittu = mMalli.valitseLohko(avain);
+        dtaKirjanpito->UpdateControls();
+        dtaKirjanpito_2->UpdateControls();
         NaytaLohkonOtsikko();
-        if (!siirraKirjanpitoLohkoon(avain))
-            return kirjanpitoEiTasmaa();
+        if (!valittu)
+            return;
     }
-    const platform::db::RowCursor& rivit = dtaKirjanpito->cursor();
-    if (avain == 0 || !rivit.hasRow() || rivit.value("fKeyLohko").toInt() != avain) {
-        basTIEDOSTOT::NaytaLevyvirhe();
-        return kirjanpitoEiTasmaa();
-    }
+    const platform::db::RowCursor& rivit = *mMalli.kirjanpito();
     txtMuistilappuOn->setVisible(!rivit.value("txtMuistilappu").toString().isEmpty());
     if (mEdVuodenMuistiinpano && mEdVuodenMuistiinpano->isVisible())
         AvaaMuistiinpanoikkuna(false);
@@ -712,23 +698,10 @@ bool frmLannoitus::TarkistaYksiValittu(QListWidget& lista)
 
 bool frmLannoitus::LisaaUusiLohko()
 {
-    GLOBAL::State& tila = GLOBAL::state();
-    LohkoTietue& lohko = tila.LohkoTietue;
-    lohko.fKeyTamaVuosi = 0;
-    lohko.tauluTamaVuosi = "UUSI ";
-    lohko.fKeyVilja = 0;
-    lohko.fKeyNurmi = 0;
-    lohko.fKeyMuut = 0;
-    lohko.fKeyMarja = 0;
-    lohko.fKeyKalSu = 0;
-    lohko.edVuodenN = 0;
-    lohko.edVuodenP = 0;
-    lohko.edVuodenK = 0;
-    lohko.edVuodenYmpN = 0;
-    lohko.edVuodenYmpP = 0;
     qint32 avain = 0;
-    if (!basTIEDOSTOT::LisaaLohkoNaytteineen(pubDBPolku, lohko, tila.colLohkonNaytteet, avain))
+    if (!mMalli.lisaaLohko(avain))
         return false;
+    const LohkoTietue& lohko = GLOBAL::state().LohkoTietue;
     LisaaVapaatListaan(lohko.sNumeroListassa, lohko.Lohko, lohko.kasvuLohTunnus, lohko.Pala, avain, true, false);
     return true;
 }
@@ -747,15 +720,13 @@ void frmLannoitus::cmdPoista_Click()
         common::Answer::Yes)
         return;
     Odotusosoitin odota;
-    if (!tallennaKirjanpito(false))
-        return;
-    // The parcel of the current line is the one the user sees chosen.
+    // The parcel of the current line is the one the user sees chosen. Its ledger
+    // page, the parcel with its rows and the map links go in one commit.
     const qint32 poistettava = lstVapaat->currentItem()->data(Qt::UserRole).toInt();
-    if (!basTIEDOSTOT::PoistaLohko(pubDBPolku, poistettava))
+    if (dtaKirjanpito)
+        dtaKirjanpito->collect();
+    if (!mMalli.poistaLohko(poistettava))
         return;
-    if (mcolKarttojenLiitokset.OnkoALohkoLiitetty(poistettava) &&
-        mcolKarttojenLiitokset.PuraLiitos(poistettava, QString(), QString()))
-        mcolKarttojenLiitokset.Tallenna(pubDBPolku);
     PoistaLohkonRivi(poistettava);
     if (lstVapaat->count() == 0)
         return;
@@ -786,7 +757,7 @@ void frmLannoitus::cmdMuutaVapaa_Click()
         lohko.perLohTunnus = tiedot.peruslohko;
         lohko.kasvuLohTunnus = tiedot.kasvulohko;
         lohko.Pala = tiedot.ala;
-        if (basTIEDOSTOT::TallennaLohko(pubDBPolku, lohko.keyLohko, lohko, tila.colLohkonNaytteet)) {
+        if (mMalli.muutaLohko()) {
             PaivitaLohkonRivi(lohko.keyLohko, lohko.sNumeroListassa, lohko.Lohko, lohko.kasvuLohTunnus, lohko.Pala);
             NaytaLohkonOtsikko();
         }
@@ -812,41 +783,6 @@ frmPeruslohkolista& frmLannoitus::Peruslohkolista()
         mPeruslohkolista =
             new frmPeruslohkolista(paaikkuna() ? *paaikkuna() : *window(), *lstVapaat, [this] { return pubDBPolku; });
     return *mPeruslohkolista;
-}
-
-bool frmLannoitus::FRMHaeLohkotiedotDBsta(qint32 avain)
-{
-    return basTIEDOSTOT::LueLohko(pubDBPolku, avain, GLOBAL::state().LohkoTietue);
-}
-
-bool frmLannoitus::siirraKirjanpitoLohkoon(qint32 avain)
-{
-    if (!dtaKirjanpito || !dtaKirjanpito_2)
-        return basTIEDOSTOT::NaytaLevyvirhe();
-    try {
-        // What the ledger pages show of the parcel they leave goes back first.
-        dtaKirjanpito->UpdateRecord();
-        dtaKirjanpito_2->UpdateRecord();
-        const bool loytyi = dtaKirjanpito->seek("fKeyLohko", avain);
-        dtaKirjanpito_2->seek("fKeyLohko", avain);
-        if (loytyi)
-            return true;
-        // A parcel without ledger rows gets its empty ones here.
-        if (!basTIEDOSTOT::LisaaKirjanpitorivit(pubDBPolku, avain))
-            return false;
-        dtaKirjanpito->seek("fKeyLohko", avain);
-        dtaKirjanpito_2->seek("fKeyLohko", avain);
-        return true;
-    } catch (const std::exception& virhe) {
-        return basTIEDOSTOT::NaytaLevyvirhe({-1, QString::fromUtf8(virhe.what())});
-    }
-}
-
-void frmLannoitus::kirjanpitoEiTasmaa()
-{
-    // The planning commands take a key of 0 for no parcel.
-    GLOBAL::state().LohkoTietue.keyLohko = 0;
-    common::show("Virhe ohjelman toiminnassa. Kirjanpito ei täsmää lohkon tietoihin.", common::Icon::Stop);
 }
 
 void frmLannoitus::NaytaLohkonOtsikko()
@@ -916,9 +852,8 @@ bool frmLannoitus::HaeTilatiedot()
     if (!pubSuunnitteluvuosi.trimmed().isEmpty() && !tilanTiedot.Lohko.trimmed().isEmpty())
         return true;
 
-    basTIEDOSTOT::TilanTiedot luettu;
     bool onRivi = false;
-    if (!basTIEDOSTOT::LueTilatiedot(pubDBPolku, luettu, onRivi))
+    if (!mMalli.lueTilatiedot(onRivi))
         return false;
 
     if (!onRivi) {
@@ -928,33 +863,19 @@ bool frmLannoitus::HaeTilatiedot()
         return tallennaTilatiedot(*annettu, KysyVuosi(std::nullopt, this).value_or(QString()));
     }
 
-    pidaTilatiedot(luettu.nimi, luettu.tiltu, luettu.viljelyvyohyke, luettu.laidunvyohyke);
-    if (luettu.suunnitteluvuosi.trimmed().isEmpty()) {
-        pubSuunnitteluvuosi = KysyVuosi(std::nullopt, this).value_or(QString());
-        if (!pubSuunnitteluvuosi.trimmed().isEmpty() &&
-            !basTIEDOSTOT::TallennaSuunnitteluvuosi(pubDBPolku, pubSuunnitteluvuosi))
+    if (pubSuunnitteluvuosi.trimmed().isEmpty()) {
+        const QString vuosi = KysyVuosi(std::nullopt, this).value_or(QString());
+        if (vuosi.trimmed().isEmpty())
+            pubSuunnitteluvuosi = vuosi;
+        else if (!mMalli.tallennaSuunnitteluvuosi(vuosi))
             return basTIEDOSTOT::NaytaLevyvirhe();
-    } else {
-        pubSuunnitteluvuosi = luettu.suunnitteluvuosi;
     }
     return true;
 }
 
 bool frmLannoitus::tallennaTilatiedot(const TilaJaVyohyke& annettu, const QString& vuosi)
 {
-    pubSuunnitteluvuosi = vuosi;
-    if (!basTIEDOSTOT::TallennaTilatiedot(pubDBPolku, annettu.nimi, annettu.tiltu, annettu.vyohyke,
-                                          annettu.laidunvyohyke, pubSuunnitteluvuosi))
-        return basTIEDOSTOT::NaytaLevyvirhe();
-    pidaTilatiedot(annettu.nimi, annettu.tiltu, annettu.vyohyke, annettu.laidunvyohyke);
-    if (!basTIEDOSTOT::TallennaSuunnittelutapa(pubDBPolku, annettu.suunnittelutapa, annettu.kotElTilan15KgP,
-                                               annettu.vahennettyLannoitus, annettu.laajaperainenNurmituotanto))
-        return basTIEDOSTOT::NaytaLevyvirhe();
-    msSuunnittelutapa = annettu.suunnittelutapa;
-    mbKotElTilan15KgP = annettu.kotElTilan15KgP;
-    miTilallaLaajaperainenNurmituotanto = annettu.laajaperainenNurmituotanto;
-    miTilanVahennettyLannoitus = annettu.vahennettyLannoitus;
-    return true;
+    return mMalli.tallennaTilatiedot(annettu, vuosi);
 }
 
 void frmLannoitus::mnuTilatiedot_Click()
@@ -994,24 +915,7 @@ void frmLannoitus::mnuSuunnitteluvuosi_Click()
         return;
     // The window plans with the year it holds, so it takes the new one too.
     const QString uusi = kysytty->left(4);
-    if (basTIEDOSTOT::TallennaSuunnitteluvuosi(pubDBPolku, uusi))
-        pubSuunnitteluvuosi = uusi;
-}
-
-void frmLannoitus::pidaTilatiedot(const QString& nimi, const QString& tiltu, qint16 viljelyvyohyke,
-                                  qint16 laidunvyohyke)
-{
-    GLOBAL::State& tila = GLOBAL::state();
-    if (tila.TilanPerustiedot.isEmpty())
-        tila.TilanPerustiedot = {LohkoTietue{}};
-    LohkoTietue& tilanTiedot = tila.TilanPerustiedot[0];
-    tilanTiedot.Lohko = nimi;
-    tilanTiedot.MKerPaks = viljelyvyohyke;
-    tilanTiedot.Multavuus = QString::number(laidunvyohyke);
-    pubTilanNimi = nimi;
-    pubViljelyvyohyke = viljelyvyohyke;
-    pubLaidunVyohyke = laidunvyohyke;
-    pubTiltu = tiltu;
+    mMalli.tallennaSuunnitteluvuosi(uusi);
 }
 
 void frmLannoitus::cmdSulje_Click()
@@ -1054,54 +958,17 @@ void frmLannoitus::purkaSuunnitelma()
     if (mbPurettu)
         return;
     mbPurettu = true;
-    GLOBAL::State& tila = GLOBAL::state();
-    const QString polku = pubDBPolku;
-
-    // Only a plan that opened fully has anything to write back; the writers leave
-    // values that did not change unwritten. A failed write has been reported and
-    // the close goes on.
-    const bool kirjoitetaan = mbAvattu && !polku.isEmpty();
-    const QString sallitut = LANNOITA::MuodostaLannoitevalintajono(tila.LannoiteTaulukko);
-    if (kirjoitetaan && !sallitut.trimmed().isEmpty())
-        basTIEDOSTOT::TallennaSallitutLannoitteet(polku, sallitut);
-    mcolKarttojenLiitokset.PoistaKaikkiLiitokset();
     delete mEdVuodenMuistiinpano;
     delete mPeruslohkolista;
 
     Odotusosoitin odota;
-    tila.LannoiteTaulukko = {LannoiteTietue{}};
-    tila.TilanPerustiedot = {LohkoTietue{}};
-    plans::TyhjennaYhteenvedot(tila);
-    colVapaatListanPAlat.clear();
-    colKalSuPAlat.clear();
-    tila.colLohkonLannat.PoistaKaikkiLannat();
-    tila.colKaytetytLannat.PoistaKaikkiLannat();
-    tila.colLohkonNaytteet.PoistaKaikkiNaytteet();
-
-    pubSuunnitteluvuosi.clear();
-    pubTilanNimi.clear();
-    pubTiltu.clear();
-    msSuunnittelutapa.clear();
-    msSuunnitelmanVersio.clear();
-    pubViljelyvyohyke = 0;
-    pubLaidunVyohyke = 0;
-    mbKotElTilan15KgP = false;
-    miTilanVahennettyLannoitus = 0;
-    miTilallaLaajaperainenNurmituotanto = 0;
-
     // A failed write has been reported; the close goes on.
     tallennaKirjanpito(false);
     dtaKirjanpito.reset();
     dtaKirjanpito_2.reset();
-
-    if (kirjoitetaan)
-        basTIEDOSTOT::TallennaTilanMuistiinpanot(polku, txtTilanTamanVuodenMemo->toPlainText(),
-                                                 txtTilanEdVuodenMemo->toPlainText());
+    mMalli.sulje(txtTilanTamanVuodenMemo->toPlainText(), txtTilanEdVuodenMemo->toPlainText());
     if (QWidget* paa = paaikkuna())
         paa->setWindowTitle(common::ohjelmanNimi() + "-lannoitussuunnittelu");
-    pubDBPolku.clear();
-    mbAvattu = false;
-    mLukko.reset();
 }
 
 bool frmLannoitus::tallennaKirjanpito(bool lueUudelleen)
@@ -1180,7 +1047,7 @@ void frmLannoitus::muutaVapaaKortilla()
     if (tila.LomakeHyvaksytty != -1)
         return KlikkaaVapaatListaa();
     Odotusosoitin odota;
-    if (!basTIEDOSTOT::TallennaLohko(pubDBPolku, avain, lohko, tila.colLohkonNaytteet))
+    if (!mMalli.muutaLohko())
         return;
     // The changed line takes its place in the list's order anew.
     PoistaLohkonRivi(avain);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "maps/Karttaliitokset.h"
+#include "plans/LannoitusMalli.h"
 #include "plans/TilaJaVyohyke.h"
 
 #include <QMap>
@@ -24,9 +25,6 @@ class QTabWidget;
 class frmEdVuodenMuistiinpano;
 class frmPeruslohkolista;
 
-namespace plandb {
-class WritablePlan;
-}
 namespace platform::ui {
 class DataControl;
 }
@@ -79,7 +77,7 @@ public:
     std::function<void()> LopetaOhjelma;
 
     QMdiSubWindow* aliIkkuna() const { return mAliIkkuna; }
-    bool onLukittu() const { return bool(mLukko); }
+    bool onLukittu() const { return mMalli.onLukittu(); }
     // The ledger pages; they stand on the current parcel's ledger rows.
     platform::ui::DataControl* kirjanpito() const { return dtaKirjanpito.get(); }
     platform::ui::DataControl* kirjanpito_2() const { return dtaKirjanpito_2.get(); }
@@ -133,27 +131,32 @@ public:
     // The window of last year's memo while it is loaded, else none.
     frmEdVuodenMuistiinpano* EdVuodenMuistiinpano() const;
 
-    QString pubDBPolku;
-    QString pubTilanNimi;
-    QString pubTiltu;
-    qint16 pubViljelyvyohyke = 0;
-    qint16 pubLaidunVyohyke = 0;
-    QString pubSuunnitteluvuosi;
-    QString msSuunnittelutapa;
-    bool mbKotElTilan15KgP = false;
-    qint16 miTilanVahennettyLannoitus = 0;
-    qint16 miTilallaLaajaperainenNurmituotanto = 0;
-    QString msSuunnitelmanVersio;
+    // The open plan and its commands; the names below are its members, under the
+    // names the window's code and the rest of the program know them by.
+    plans::LannoitusMalli& malli() { return mMalli; }
+
+private:
+    plans::LannoitusMalli mMalli;
+
+public:
+    QString& pubDBPolku;
+    QString& pubTilanNimi;
+    QString& pubTiltu;
+    qint16& pubViljelyvyohyke;
+    qint16& pubLaidunVyohyke;
+    QString& pubSuunnitteluvuosi;
+    QString& msSuunnittelutapa;
+    bool& mbKotElTilan15KgP;
+    qint16& miTilanVahennettyLannoitus;
+    qint16& miTilallaLaajaperainenNurmituotanto;
+    QString& msSuunnitelmanVersio;
     bool pubTabOhjaintaEiPaiviteta = false;
-    // Soil samples taken from a laboratory file: the import sets the second after
-    // reading and the first on a transfer into the soil-test card, whose OK then
-    // reminds the user to check them unless the last is set.
-    bool mbIlmoitaLevykevirheista_1 = false;
-    bool mbIlmoitaLevykevirheista_2 = false;
-    bool mbEstaVirheilmoitus = false;
-    Karttaliitokset mcolKarttojenLiitokset;
-    QMap<QString, float> colVapaatListanPAlat; // by the parcel key's decimal text
-    QMap<QString, float> colKalSuPAlat;
+    bool& mbIlmoitaLevykevirheista_1;
+    bool& mbIlmoitaLevykevirheista_2;
+    bool& mbEstaVirheilmoitus;
+    Karttaliitokset& mcolKarttojenLiitokset;
+    QMap<QString, float>& colVapaatListanPAlat; // by the parcel key's decimal text
+    QMap<QString, float>& colKalSuPAlat;
 
     QListWidget* lstVapaat;
     QLabel* lblvalmiitAla;
@@ -211,11 +214,7 @@ private:
     // The farm's name, id and zones into the window and the farm record.
     // Stores what the farm dialog gave and the year, and keeps them in the window.
     bool tallennaTilatiedot(const TilaJaVyohyke& annettu, const QString& vuosi);
-    void pidaTilatiedot(const QString& nimi, const QString& tiltu, qint16 viljelyvyohyke, qint16 laidunvyohyke);
     void lstVapaat_Click();
-    bool FRMHaeLohkotiedotDBsta(qint32 avain);
-    bool siirraKirjanpitoLohkoon(qint32 avain);
-    void kirjanpitoEiTasmaa();
     void NaytaLohkonOtsikko();
     void NaytaSuunnitelmanSelite(qint32 avain);
     QWidget* luoLohkonOtsikko();
@@ -235,11 +234,9 @@ private:
     QWidget* paaikkuna() const;
 
     QMdiSubWindow* mAliIkkuna = nullptr;
-    std::unique_ptr<plandb::WritablePlan> mLukko;
     std::unique_ptr<platform::ui::DataControl> dtaKirjanpito;
     std::unique_ptr<platform::ui::DataControl> dtaKirjanpito_2;
     bool mbPurettu = false;
-    bool mbAvattu = false; // the plan opened fully; only then is anything written back at the close
     QSet<QPushButton*> mKomentoPuuttuu; // list buttons whose commands are not built yet
     // Told once while the window is loaded.
     bool mbSuunnitellunMuutosKerrottu = false;

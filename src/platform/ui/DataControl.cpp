@@ -8,7 +8,14 @@
 
 namespace platform::ui {
 
-DataControl::DataControl(const QString& path, const QString& table) : cursor_(path, table) {}
+DataControl::DataControl(const QString& path, const QString& table)
+    : own_(std::make_unique<platform::db::RowCursor>(path, table)), cursor_(*own_)
+{
+}
+
+DataControl::DataControl(platform::db::RowCursor& cursor) : cursor_(cursor)
+{
+}
 
 void DataControl::bind(QWidget* field, const QString& column)
 {
@@ -46,6 +53,14 @@ void DataControl::UpdateRecord()
 {
     if (!cursor_.hasRow())
         return;
+    collect();
+    cursor_.update();
+}
+
+void DataControl::collect()
+{
+    if (!cursor_.hasRow())
+        return;
     for (const Binding& b : std::as_const(bindings_)) {
         if (!b.field)
             continue;
@@ -60,7 +75,6 @@ void DataControl::UpdateRecord()
         else if (auto* label = qobject_cast<QLabel*>(b.field))
             cursor_.setValue(b.column, label->text());
     }
-    cursor_.update();
 }
 
 void DataControl::Refresh()

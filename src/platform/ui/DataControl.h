@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <memory>
 
 namespace platform::ui {
 
@@ -15,10 +16,14 @@ namespace platform::ui {
 class DataControl {
 public:
     DataControl(const QString& path, const QString& table);
+    // Fields over a row another owner keeps (a model of the window); the row must outlive the fields.
+    explicit DataControl(platform::db::RowCursor& cursor);
 
     void bind(QWidget* field, const QString& column);
 
     platform::db::RowCursor& cursor() { return cursor_; }
+    // Takes the fields' values into the row without writing them.
+    void collect();
     // Moves to the first row whose column holds the value and shows it.
     bool seek(const QString& column, const QVariant& value);
     // Shows the current row's values in the fields again.
@@ -33,7 +38,8 @@ private:
         QPointer<QWidget> field;
         QString column;
     };
-    platform::db::RowCursor cursor_;
+    std::unique_ptr<platform::db::RowCursor> own_;
+    platform::db::RowCursor& cursor_;
     QList<Binding> bindings_;
 };
 

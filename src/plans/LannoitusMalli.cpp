@@ -1,0 +1,276 @@
+#include "plans/LannoitusMalli.h"
+
+#include "common/ErrorBoxes.h"
+#include "common/Presenter.h"
+#include "fertilisers/LANNOITA.h"
+#include "plandb/Frame.h"
+#include "plandb/Kirjanpito.h"
+#include "plandb/Lohkot.h"
+#include "plandb/Naytteet.h"
+#include "plandb/Tila.h"
+#include "plandb/WritablePlan.h"
+#include "plandb/Yhteenveto.h"
+#include "platform/db/Database.h"
+#include "platform/db/RowCursor.h"
+#include "platform/db/Transaction.h"
+#include "state/GLOBAL.h"
+
+namespace plans {
+
+LannoitusMalli::LannoitusMalli(Lohkolista lohkolista) : mcolKarttojenLiitokset(std::move(lohkolista))
+{
+}
+
+LannoitusMalli::~LannoitusMalli() = default;
+
+bool LannoitusMalli::avaa(const QString& polku, const std::function<void(const AvattuLohko&)>& lohkoLuettu)
+{
+    return varaa(polku) && lue(lohkoLuettu);
+}
+
+bool LannoitusMalli::varaa(const QString& polku)
+{
+    // The lock first: nothing about the file changes before it is ours. A plan
+    // copied from a read-only medium is made writable then; one that cannot be
+    // written is refused here rather than at the first store.
+    lukko_ = plandb::WritablePlan::open(polku);
+    if (!lukko_)
+        return false;
+    pubDBPolku = polku;
+    return true;
+}
+
+bool LannoitusMalli::lue(const std::function<void(const AvattuLohko&)>& lohkoLuettu)
+{
+    const QString polku = pubDBPolku;
+    GLOBAL::State& tila = GLOBAL::state();
+    if (!lukko_ || !AvaaSuunnitelma(polku, tila, lohkoLuettu)) {
+        // Given up: the permissions come back with the lock.
+        lukko_.reset();
+        pubDBPolku.clear();
+        return false;
+    }
+    if (!mcolKarttojenLiitokset.Lue(polku))
+        common::show("Virhe luettaessa kartan avaimia. Osoittaminen kartalta ei toimi oikein.", common::Icon::Warning);
+    kirjanpito_ = std::make_unique<platform::db::RowCursor>(polku, "KIRJANPITO");
+    kirjanpito_2_ = std::make_unique<platform::db::RowCursor>(polku, "KIRJANPITO_2");
+
+    memotLuettu = basTIEDOSTOT::LueTilanMuistiinpanot(polku, tamanVuodenMemo, edVuodenMemo);
+    if (!basTIEDOSTOT::LueSuunnittelutapa(polku, msSuunnittelutapa, mbKotElTilan15KgP, miTilanVahennettyLannoitus,
+                                          miTilallaLaajaperainenNurmituotanto)) {
+        msSuunnittelutapa.clear();
+        mbKotElTilan15KgP = false;
+    }
+    msSuunnitelmanVersio = basTIEDOSTOT::LueVersionumero(polku);
+    lukko_->keep();
+    avattu_ = true;
+    return true;
+}
+
+std::optional<qint32> LannoitusMalli::kirjanpidonLohko() const
+{
+    return basTIEDOSTOT::EnsimmaisenKirjanpitorivinLohko(pubDBPolku);
+}
+
+bool LannoitusMalli::siirraKirjanpitoLohkoon(qint32 keyLohko)
+{
+    if (!kirjanpito_ || !kirjanpito_2_)
+        return basTIEDOSTOT::NaytaLevyvirhe();
+    try {
+        // What the ledger pages held of the parcel they leave goes back first.
+        for (platform::db::RowCursor* sivu : {kirjanpito_.get(), kirjanpito_2_.get()}) {
+            if (sivu->hasRow())
+                sivu->update();
+        }
+        const bool loytyi = kirjanpito_->seek("fKeyLohko", keyLohko);
+        kirjanpito_2_->seek("fKeyLohko", keyLohko);
+        if (loytyi)
+            return true;
+        // A parcel without ledger rows gets its empty ones here.
+        if (!basTIEDOSTOT::LisaaKirjanpitorivit(pubDBPolku, keyLohko))
+            return false;
+        kirjanpito_->seek("fKeyLohko", keyLohko);
+        kirjanpito_2_->seek("fKeyLohko", keyLohko);
+        return true;
+    } catch (const std::exception& virhe) {
+        return plandb::reportDiskError(virhe);
+    }
+}
+
+bool LannoitusMalli::valitseLohko(qint32 keyLohko)
+{
+    GLOBAL::State& tila = GLOBAL::state();
+    const auto eiTasmaa = [&] {
+        // The planning commands take a key of 0 for no parcel.
+        tila.LohkoTietue.keyLohko = 0;
+        common::show("Virhe ohjelman toiminnassa. Kirjanpito ei täsmää lohkon tietoihin.", common::Icon::Stop);
+        return false;
+    };
+    // The readers have told the user what failed.
+    if (!basTIEDOSTOT::LueLohko(pubDBPolku, keyLohko, tila.LohkoTietue))
+        return eiTasmaa();
+    tila.colLohkonNaytteet.PoistaKaikkiNaytteet();
+    if (!basTIEDOSTOT::LueLohkonNaytteet(pubDBPolku, keyLohko, tila.colLohkonNaytteet))
+        return eiTasmaa();
+    if (!siirraKirjanpitoLohkoon(keyLohko))
+        return eiTasmaa();
+    if (keyLohko == 0 || !kirjanpito_->hasRow() || kirjanpito_->value("fKeyLohko").toInt() != keyLohko) {
+        basTIEDOSTOT::NaytaLevyvirhe();
+        return eiTasmaa();
+    }
+    return true;
+}
+
+bool LannoitusMalli::lisaaLohko(qint32& keyLohko)
+{
+    GLOBAL::State& tila = GLOBAL::state();
+    LohkoTietue& lohko = tila.LohkoTietue;
+    // A new parcel has no plans and nothing carried over.
+    const LohkoTietue tyhja;
+    lohko.fKeyTamaVuosi = tyhja.fKeyTamaVuosi;
+    lohko.tauluTamaVuosi = "UUSI ";
+    lohko.fKeyVilja = lohko.fKeyNurmi = lohko.fKeyMuut = lohko.fKeyMarja = lohko.fKeyKalSu = 0;
+    lohko.edVuodenN = lohko.edVuodenP = lohko.edVuodenK = lohko.edVuodenYmpN = lohko.edVuodenYmpP = 0;
+    if (!basTIEDOSTOT::LisaaLohkoNaytteineen(pubDBPolku, lohko, tila.colLohkonNaytteet, keyLohko))
+        return false;
+    emit muutokset_.lohkoLisatty(keyLohko);
+    return true;
+}
+
+bool LannoitusMalli::muutaLohko()
+{
+    GLOBAL::State& tila = GLOBAL::state();
+    const LohkoTietue& lohko = tila.LohkoTietue;
+    if (!basTIEDOSTOT::TallennaLohko(pubDBPolku, lohko.keyLohko, lohko, tila.colLohkonNaytteet))
+        return false;
+    emit muutokset_.lohkoMuutettu(lohko.keyLohko);
+    return true;
+}
+
+bool LannoitusMalli::poistaLohko(qint32 keyLohko)
+{
+    // The links change in memory before they are stored; a failure puts them back.
+    const Karttaliitokset liitoksetEnnen = mcolKarttojenLiitokset;
+    try {
+        platform::db::Transaction poisto(platform::db::Database::open(pubDBPolku));
+        if (kirjanpito_ && kirjanpito_->hasRow())
+            kirjanpito_->update();
+        if (!basTIEDOSTOT::PoistaLohko(pubDBPolku, keyLohko))
+            return false;
+        if (mcolKarttojenLiitokset.OnkoALohkoLiitetty(keyLohko) &&
+            mcolKarttojenLiitokset.PuraLiitos(keyLohko, QString(), QString()) &&
+            !mcolKarttojenLiitokset.Tallenna(pubDBPolku)) {
+            mcolKarttojenLiitokset = liitoksetEnnen;
+            return false;
+        }
+        if (poistonViimeinenVaihe)
+            poistonViimeinenVaihe();
+        poisto.commit();
+    } catch (const std::exception& virhe) {
+        mcolKarttojenLiitokset = liitoksetEnnen;
+        return plandb::reportDiskError(virhe);
+    }
+    colVapaatListanPAlat.remove(QString::number(keyLohko));
+    colKalSuPAlat.remove(QString::number(keyLohko));
+    emit muutokset_.lohkoPoistettu(keyLohko);
+    return true;
+}
+
+void LannoitusMalli::pidaTilatiedot(const QString& nimi, const QString& tiltu, qint16 viljelyvyohyke,
+                                    qint16 laidunvyohyke)
+{
+    GLOBAL::State& tila = GLOBAL::state();
+    if (tila.TilanPerustiedot.isEmpty())
+        tila.TilanPerustiedot = {LohkoTietue{}};
+    LohkoTietue& tilanTiedot = tila.TilanPerustiedot[0];
+    tilanTiedot.Lohko = nimi;
+    tilanTiedot.MKerPaks = viljelyvyohyke;
+    tilanTiedot.Multavuus = QString::number(laidunvyohyke);
+    pubTilanNimi = nimi;
+    pubViljelyvyohyke = viljelyvyohyke;
+    pubLaidunVyohyke = laidunvyohyke;
+    pubTiltu = tiltu;
+}
+
+bool LannoitusMalli::lueTilatiedot(bool& onRivi)
+{
+    basTIEDOSTOT::TilanTiedot luettu;
+    onRivi = false;
+    if (!basTIEDOSTOT::LueTilatiedot(pubDBPolku, luettu, onRivi))
+        return false;
+    if (!onRivi)
+        return true;
+    pidaTilatiedot(luettu.nimi, luettu.tiltu, luettu.viljelyvyohyke, luettu.laidunvyohyke);
+    pubSuunnitteluvuosi = luettu.suunnitteluvuosi;
+    return true;
+}
+
+bool LannoitusMalli::tallennaTilatiedot(const Tilanasetukset& annettu, const QString& vuosi)
+{
+    pubSuunnitteluvuosi = vuosi;
+    if (!basTIEDOSTOT::TallennaTilatiedot(pubDBPolku, annettu.nimi, annettu.tiltu, annettu.vyohyke,
+                                          annettu.laidunvyohyke, pubSuunnitteluvuosi))
+        return basTIEDOSTOT::NaytaLevyvirhe();
+    pidaTilatiedot(annettu.nimi, annettu.tiltu, annettu.vyohyke, annettu.laidunvyohyke);
+    if (!basTIEDOSTOT::TallennaSuunnittelutapa(pubDBPolku, annettu.suunnittelutapa, annettu.kotElTilan15KgP,
+                                               annettu.vahennettyLannoitus, annettu.laajaperainenNurmituotanto))
+        return basTIEDOSTOT::NaytaLevyvirhe();
+    msSuunnittelutapa = annettu.suunnittelutapa;
+    mbKotElTilan15KgP = annettu.kotElTilan15KgP;
+    miTilallaLaajaperainenNurmituotanto = annettu.laajaperainenNurmituotanto;
+    miTilanVahennettyLannoitus = annettu.vahennettyLannoitus;
+    emit muutokset_.tilatiedotMuuttuivat();
+    return true;
+}
+
+bool LannoitusMalli::tallennaSuunnitteluvuosi(const QString& vuosi)
+{
+    if (!basTIEDOSTOT::TallennaSuunnitteluvuosi(pubDBPolku, vuosi))
+        return false;
+    pubSuunnitteluvuosi = vuosi;
+    emit muutokset_.tilatiedotMuuttuivat();
+    return true;
+}
+
+void LannoitusMalli::sulje(const QString& tamanVuodenMemoNyt, const QString& edVuodenMemoNyt)
+{
+    GLOBAL::State& tila = GLOBAL::state();
+    const QString polku = pubDBPolku;
+    // Only a plan that opened fully has anything to write back; the writers leave
+    // values that did not change unwritten. A failed write has been reported and
+    // the close goes on.
+    const bool kirjoitetaan = avattu_ && !polku.isEmpty();
+    const QString sallitut = LANNOITA::MuodostaLannoitevalintajono(tila.LannoiteTaulukko);
+    if (kirjoitetaan && !sallitut.trimmed().isEmpty())
+        basTIEDOSTOT::TallennaSallitutLannoitteet(polku, sallitut);
+    if (kirjoitetaan)
+        basTIEDOSTOT::TallennaTilanMuistiinpanot(polku, tamanVuodenMemoNyt, edVuodenMemoNyt);
+    mcolKarttojenLiitokset.PoistaKaikkiLiitokset();
+
+    tila.LannoiteTaulukko = {LannoiteTietue{}};
+    tila.TilanPerustiedot = {LohkoTietue{}};
+    TyhjennaYhteenvedot(tila);
+    colVapaatListanPAlat.clear();
+    colKalSuPAlat.clear();
+    tila.colLohkonLannat.PoistaKaikkiLannat();
+    tila.colKaytetytLannat.PoistaKaikkiLannat();
+    tila.colLohkonNaytteet.PoistaKaikkiNaytteet();
+
+    pubSuunnitteluvuosi.clear();
+    pubTilanNimi.clear();
+    pubTiltu.clear();
+    msSuunnittelutapa.clear();
+    msSuunnitelmanVersio.clear();
+    pubViljelyvyohyke = 0;
+    pubLaidunVyohyke = 0;
+    mbKotElTilan15KgP = false;
+    miTilanVahennettyLannoitus = 0;
+    miTilallaLaajaperainenNurmituotanto = 0;
+    kirjanpito_.reset();
+    kirjanpito_2_.reset();
+    pubDBPolku.clear();
+    avattu_ = false;
+    lukko_.reset();
+}
+
+} // namespace plans

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "maps/Karttaliitokset.h"
+#include "plans/Muutokset.h"
+#include "plans/Suunnitelmanavaus.h"
+#include "plans/TilaJaVyohyke.h"
+
+#include <QMap>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace plandb {
+class WritablePlan;
+}
+namespace platform::db {
+class RowCursor;
+}
+
+namespace plans {
+
+// The plan window's open plan and its commands, without a window: the in-use
+// lock, the farm data and planning method, the version, the ledger pages' rows,
+// the map links, the area totals and the current parcel (in the program state).
+// A command that touches several rows or tables runs in one transaction, and
+// the change notifier tells the windows after the commit.
+class LannoitusMalli {
+public:
+    // The map links ask the window's parcel list for its lines.
+    explicit LannoitusMalli(Lohkolista lohkolista);
+    ~LannoitusMalli();
+    LannoitusMalli(const LannoitusMalli&) = delete;
+    LannoitusMalli& operator=(const LannoitusMalli&) = delete;
+
+    Muutokset& muutokset() { return muutokset_; }
+
+    // Opens the plan for writing and reads it: the lock, the parcels (each handed
+    // to lohkoLuettu in name order), the map links, the ledger pages, the memos,
+    // the planning method and the version. False after a refusal or a failed read,
+    // which has been told; the plan is then closed again, unchanged.
+    bool avaa(const QString& polku, const std::function<void(const AvattuLohko&)>& lohkoLuettu = {});
+    // The two halves of the open, for a window that shows itself in between:
+    // the lock taken and the file made writable, then the reading.
+    bool varaa(const QString& polku);
+    bool lue(const std::function<void(const AvattuLohko&)>& lohkoLuettu = {});
+    bool onAuki() const { return bool(lukko_); }
+    bool onLukittu() const { return bool(lukko_); }
+
+    // The ledger pages of the current parcel: the row of KIRJANPITO and of KIRJANPITO_2.
+    platform::db::RowCursor* kirjanpito() const { return kirjanpito_.get(); }
+    platform::db::RowCursor* kirjanpito_2() const { return kirjanpito_2_.get(); }
+    // The parcel whose ledger rows come first in the file, the one the pages open on.
+    std::optional<qint32> kirjanpidonLohko() const;
+
+    // Makes the parcel current: its row and samples into the program state and the
+    // ledger pages onto its rows (added when it has none), after writing back what
+    // the pages held. False when something could not be read; the current parcel
+    // then has the key 0 and the user has been told that the ledger does not match.
+    bool valitseLohko(qint32 keyLohko);
+
+    // Stores the current parcel (LohkoTietue and its samples) as a new parcel
+    // without plans; false after a reported failure.
+    bool lisaaLohko(qint32& keyLohko);
+    // Stores the base data of the current parcel; false after a reported failure.
+    bool muutaLohko();
+    // Deletes the parcel with its rows and its map link, after writing back the
+    // ledger page, all in one commit. False after a reported failure: then nothing
+    // changed, in the file or in the links.
+    bool poistaLohko(qint32 keyLohko);
+
+    // The farm: the stored data read (false when the plan has no farm row or it
+    // cannot be read), and new data stored with the planning method.
+    bool lueTilatiedot(bool& onRivi);
+    bool tallennaTilatiedot(const Tilanasetukset& annettu, const QString& vuosi);
+    bool tallennaSuunnitteluvuosi(const QString& vuosi);
+
+    // Closes the plan: writes back the allowed-fertiliser string and the memos when
+    // they changed (only after a full open), releases the ledger pages and the lock.
+    void sulje(const QString& tamanVuodenMemo, const QString& edVuodenMemo);
+
+    QString pubDBPolku;
+    QString pubTilanNimi;
+    QString pubTiltu;
+    qint16 pubViljelyvyohyke = 0;
+    qint16 pubLaidunVyohyke = 0;
+    QString pubSuunnitteluvuosi;
+    QString msSuunnittelutapa;
+    bool mbKotElTilan15KgP = false;
+    qint16 miTilanVahennettyLannoitus = 0;
+    qint16 miTilallaLaajaperainenNurmituotanto = 0;
+    QString msSuunnitelmanVersio;
+    // The farm's memos as the plan holds them; empty with memosLuettu false when unreadable.
+    QString tamanVuodenMemo;
+    QString edVuodenMemo;
+    bool memotLuettu = false;
+    // Soil samples taken from a laboratory file: the import sets the second after
+    // reading and the first on a transfer into the soil-test card, whose OK then
+    // reminds the user to check them unless the last is set.
+    bool mbIlmoitaLevykevirheista_1 = false;
+    bool mbIlmoitaLevykevirheista_2 = false;
+    bool mbEstaVirheilmoitus = false;
+    Karttaliitokset mcolKarttojenLiitokset;
+    QMap<QString, float> colVapaatListanPAlat; // by the parcel key's decimal text
+    QMap<QString, float> colKalSuPAlat;
+
+    // For tests: a failure thrown as the delete's last step, to show that the
+    // delete is undone as a whole.
+    std::function<void()> poistonViimeinenVaihe;
+
+private:
+    void pidaTilatiedot(const QString& nimi, const QString& tiltu, qint16 viljelyvyohyke, qint16 laidunvyohyke);
+    bool siirraKirjanpitoLohkoon(qint32 keyLohko);
+
+    Muutokset muutokset_;
+    std::unique_ptr<plandb::WritablePlan> lukko_;
+    std::unique_ptr<platform::db::RowCursor> kirjanpito_;
+    std::unique_ptr<platform::db::RowCursor> kirjanpito_2_;
+    bool avattu_ = false;
+};
+
+} // namespace plans

@@ -1,0 +1,159 @@
+// The plan window's commands on its model, without a window.
+#include "plans/LannoitusMalli.h"
+
+#include "plandb/KartanAvaimet.h"
+#include "plandb/Kirjoitussuoja.h"
+#include "plandb/Lohkot.h"
+#include "plandb/Naytteet.h"
+#include "plandb/PlanFixture.h"
+#include "plandb/Tila.h"
+#include "platform/db/RowCursor.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+
+using namespace basTIEDOSTOT;
+
+class LannoitusMalliTest : public testing_support::PlanFixture {
+protected:
+    LannoitusMalliTest()
+    {
+        ahde = lisaa("Ahde");
+        pelto = lisaa("Pelto");
+        EXPECT_TRUE(TallennaTilatiedot(plan, "Mäkelä", "123", 1, 2, "2026"));
+        GLOBAL::reset();
+    }
+
+    qint32 lisaa(const QString& nimi)
+    {
+        LohkoTietue l;
+        l.tauluTamaVuosi = "UUSI ";
+        l.Lohko = nimi.leftJustified(20);
+        l.Pala = 2;
+        qint32 avain = 0;
+        EXPECT_TRUE(LisaaLohko(plan, l, avain));
+        clsColLohkonNaytteet naytteet = samples(1);
+        EXPECT_TRUE(TallennaLohkonNaytteet(plan, avain, naytteet));
+        return avain;
+    }
+
+    // The model's parcel list: the parcels as the plan read them, in name order.
+    plans::LannoitusMalli malli{[this] { return rivit; }};
+    QList<LohkolistanRivi> rivit;
+    qint32 ahde = 0;
+    qint32 pelto = 0;
+};
+
+TEST_F(LannoitusMalliTest, OpensChoosesAndClosesAPlan)
+{
+    ASSERT_TRUE(malli.avaa(plan, [&](const plans::AvattuLohko& l) { rivit << LohkolistanRivi{l.Lohko, l.keyLohko}; }));
+    EXPECT_TRUE(malli.onLukittu());
+    EXPECT_EQ(rivit.size(), 2);
+    EXPECT_EQ(malli.pubDBPolku, plan);
+    EXPECT_TRUE(malli.memotLuettu);
+    bool onRivi = false;
+    ASSERT_TRUE(malli.lueTilatiedot(onRivi));
+    EXPECT_TRUE(onRivi);
+    EXPECT_EQ(malli.pubTilanNimi, "Mäkelä");
+    EXPECT_EQ(malli.pubSuunnitteluvuosi, "2026");
+
+    // A parcel chosen: its row and samples in the program state, the ledger pages on its rows.
+    ASSERT_TRUE(malli.valitseLohko(pelto));
+    EXPECT_EQ(state().LohkoTietue.keyLohko, pelto);
+    EXPECT_EQ(state().colLohkonNaytteet.naytteidenLkm(), 1);
+    ASSERT_TRUE(malli.kirjanpito()->hasRow());
+    EXPECT_EQ(malli.kirjanpito()->value("fKeyLohko").toInt(), pelto);
+    // A key with no parcel leaves no current parcel and says the ledger does not match.
+    EXPECT_FALSE(malli.valitseLohko(999));
+    EXPECT_EQ(state().LohkoTietue.keyLohko, 0);
+    EXPECT_TRUE(boxes.texts().contains("Virhe ohjelman toiminnassa. Kirjanpito ei täsmää lohkon tietoihin."));
+
+    malli.sulje("muistio", "");
+    EXPECT_FALSE(malli.onLukittu());
+    EXPECT_TRUE(malli.pubDBPolku.isEmpty());
+    QString tamaVuosi, edVuosi;
+    ASSERT_TRUE(LueTilanMuistiinpanot(plan, tamaVuosi, edVuosi));
+    EXPECT_EQ(tamaVuosi, "muistio");
+    EXPECT_NE(plandb::PlanLock::take(plan, false), nullptr) << "the lock went with the close";
+}
+
+TEST_F(LannoitusMalliTest, APlanThatCannotBeReadIsClosedAgainUnchanged)
+{
+    db().execute("UPDATE LOHKOT SET tauluTamaVuosi = 'VILJA', fKeyTamaVuosi = 77");
+    platform::db::Database::closeIdle();
+    const QString ennen = testing_support::databaseContent(plan);
+    EXPECT_FALSE(malli.avaa(plan));
+    EXPECT_FALSE(malli.onLukittu());
+    EXPECT_TRUE(malli.pubDBPolku.isEmpty());
+    EXPECT_EQ(testing_support::databaseContent(plan), ennen);
+}
+
+// One commit for the ledger page, the parcel's rows and the map links: a
+// failure at the last step leaves the file, the links and the windows as they were.
+TEST_F(LannoitusMalliTest, DeletingAParcelIsOneCommitToldOnce)
+{
+    ASSERT_TRUE(malli.avaa(plan, [&](const plans::AvattuLohko& l) { rivit << LohkolistanRivi{l.Lohko, l.keyLohko}; }));
+    ASSERT_TRUE(malli.mcolKarttojenLiitokset.LisaaLiitos(ahde, folder.path("kartta.dbf"), "P1"));
+    ASSERT_TRUE(malli.mcolKarttojenLiitokset.Tallenna(plan));
+    ASSERT_TRUE(malli.valitseLohko(ahde));
+    malli.kirjanpito()->setValue("txtMuistilappu", "muistilappu");
+    QSignalSpy poistettu(&malli.muutokset(), &plans::Muutokset::lohkoPoistettu);
+
+    const QString ennen = testing_support::databaseContent(plan);
+    malli.poistonViimeinenVaihe = [] { throw std::runtime_error("levy irtosi"); };
+    EXPECT_FALSE(malli.poistaLohko(ahde));
+    EXPECT_EQ(testing_support::databaseContent(plan), ennen) << "nothing of the delete landed";
+    EXPECT_TRUE(malli.mcolKarttojenLiitokset.OnkoALohkoLiitetty(ahde));
+    EXPECT_EQ(poistettu.count(), 0);
+    ASSERT_EQ(boxes.messages.size(), 1);
+    EXPECT_TRUE(boxes.messages[0].text.startsWith("Levyvirhe."));
+
+    malli.poistonViimeinenVaihe = {};
+    ASSERT_TRUE(malli.poistaLohko(ahde));
+    ASSERT_EQ(poistettu.count(), 1);
+    EXPECT_EQ(poistettu[0][0].toInt(), ahde);
+    EXPECT_EQ(count(QString("SELECT count(*) AS n FROM LOHKOT WHERE keyLohko = %1").arg(ahde)), 0);
+    EXPECT_EQ(count(QString("SELECT count(*) AS n FROM KIRJANPITO WHERE fKeyLohko = %1").arg(ahde)), 0);
+    EXPECT_EQ(count("SELECT count(*) AS n FROM KARTANAVAIMET"), 0);
+    EXPECT_FALSE(malli.mcolKarttojenLiitokset.OnkoALohkoLiitetty(ahde));
+    EXPECT_EQ(count(QString("SELECT count(*) AS n FROM LOHKOT WHERE keyLohko = %1").arg(pelto)), 1);
+}
+
+TEST_F(LannoitusMalliTest, AddingChangingAndFarmDataAreToldOncePerCommit)
+{
+    ASSERT_TRUE(malli.avaa(plan));
+    QSignalSpy lisatty(&malli.muutokset(), &plans::Muutokset::lohkoLisatty);
+    QSignalSpy muutettu(&malli.muutokset(), &plans::Muutokset::lohkoMuutettu);
+    QSignalSpy tila(&malli.muutokset(), &plans::Muutokset::tilatiedotMuuttuivat);
+
+    state().LohkoTietue = {};
+    state().LohkoTietue.Lohko = QString("Uusi").leftJustified(20);
+    state().LohkoTietue.fKeyKalSu = 5; // a new parcel has no plans, whatever the record held
+    state().colLohkonNaytteet = samples(2);
+    qint32 uusi = 0;
+    ASSERT_TRUE(malli.lisaaLohko(uusi));
+    ASSERT_EQ(lisatty.count(), 1);
+    EXPECT_EQ(lisatty[0][0].toInt(), uusi);
+    LohkoTietue luettu;
+    ASSERT_TRUE(LueLohko(plan, uusi, luettu));
+    EXPECT_EQ(luettu.tauluTamaVuosi, "UUSI ");
+    EXPECT_EQ(luettu.fKeyKalSu, 0);
+
+    state().LohkoTietue.Pala = 4.5f;
+    ASSERT_TRUE(malli.muutaLohko());
+    EXPECT_EQ(muutettu.count(), 1);
+    ASSERT_TRUE(LueLohko(plan, uusi, luettu));
+    EXPECT_FLOAT_EQ(luettu.Pala, 4.5f);
+
+    ASSERT_TRUE(malli.tallennaTilatiedot({"Aho", "9", 2, 1, "Tarkennettu", false, 2, 2}, "2027"));
+    ASSERT_TRUE(malli.tallennaSuunnitteluvuosi("2028"));
+    EXPECT_EQ(tila.count(), 2);
+    EXPECT_EQ(malli.pubSuunnitteluvuosi, "2028");
+    EXPECT_EQ(LueSuunnitteluvuosi(plan), "2028");
+    EXPECT_EQ(lisatty.count() + muutettu.count(), 2) << "nothing told twice";
+}
+
+} // namespace
