@@ -1,6 +1,9 @@
 #include "plans/Versiot.h"
 
+#include "common/ErrorBoxes.h"
 #include "common/Polut.h"
+#include "platform/db/Backup.h"
+#include "platform/db/Error.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -60,6 +63,19 @@ QString ehdotaVersionNimi(const QString& entinenListanimi, const QString& versio
 QString lisaaPaivamaara(const QString& listanimi, const QDate& paiva)
 {
     return listanimi + " " + paiva.toString("dd.MM.yy");
+}
+
+bool KopioiVersioksi(const QString& entinenPolku, const QString& versionPolku)
+{
+    try {
+        platform::db::copyDatabase(entinenPolku, versionPolku);
+        return true;
+    } catch (const platform::db::Error& e) {
+        if (e.number() == platform::db::TableLocked)
+            return basTIEDOSTOT::NaytaSuunnitelmaKaytossa(entinenPolku);
+        return PERUS::NaytaVirheilmoitus("Avaa", QString("Tiedostoa '%1' ei voi kopioida").arg(entinenPolku),
+                                         e.number());
+    }
 }
 
 } // namespace plans

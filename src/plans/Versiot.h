@@ -23,4 +23,9 @@ QString ehdotaVersionNimi(const QString& entinenListanimi, const QString& versio
 // The list name with the date appended: " dd.mm.yy".
 QString lisaaPaivamaara(const QString& listanimi, const QDate& paiva);
 
+// Copies the plan to the version's path as one state of the plan, waiting a while
+// for another program that is writing to it. False after a reported failure:
+// "in use" when the writer did not let go, otherwise the program-error box.
+bool KopioiVersioksi(const QString& entinenPolku, const QString& versionPolku);
+
 } // namespace plans

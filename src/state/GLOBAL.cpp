@@ -32,6 +32,7 @@ void reset()
     s.colSuunnitelmienPolut.clear();
     s.Suunnitelmalista.clear();
     s.LomakeHyvaksytty = 0;
+    s.LaskimenSiirto = {};
     static_cast<AvoinSuunnitelma&>(s) = AvoinSuunnitelma{};
     static_cast<NykyinenLohko&>(s) = NykyinenLohko{};
 }

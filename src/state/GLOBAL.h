@@ -25,8 +25,17 @@ namespace GLOBAL {
 // names the rest of the program knows them by. One instance; tests reset it.
 // A routine that needs only one part takes that part.
 
+// How the plan window hands parcel areas to the row calculator: whether it asks
+// first, and whether a line carries the parcel's name and its crop.
+struct LaskimenSiirtoasetukset {
+    bool mbKysySiirtotapa = true;
+    bool mbSiirraNimi = true;
+    bool mbSiirraKasvilaji = true;
+};
+
 // What lives for the whole run: settings, recent plans, the fixed name lists and
-// tuning tables, the varieties and the plan registry.
+// tuning tables, the varieties and the plan registry, and the windows' own
+// settings of the run.
 struct Ajo {
     AsetuksetTietue Asetukset;
     ::ViimeisetTiedostot ViimeisetTiedostot;
@@ -43,6 +52,7 @@ struct Ajo {
     ::Suunnitelmalista Suunnitelmalista;
     // The accepted flag of modal forms: -1 accepted, 0 cancelled.
     qint16 LomakeHyvaksytty = 0;
+    LaskimenSiirtoasetukset LaskimenSiirto;
 };
 
 // What lives while a plan is open: its catalogue, manure types, farm record,

@@ -1,9 +1,9 @@
 #include "calculators/ui/frmLaskimenAsetukset.h"
 
-#include "calculators/ui/frmLaskin.h"
 #include "common/Ohjelmatiedot.h"
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
+#include "state/GLOBAL.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -33,9 +33,9 @@ frmLaskimenAsetukset::frmLaskimenAsetukset(QWidget* parent)
     asettelu->addWidget(kehys);
     asettelu->addLayout(painikkeet);
 
-    chkSiirraNimi->setChecked(frmLaskin::mbSiirraNimi);
-    chkSiirraKasvilaji->setChecked(frmLaskin::mbSiirraKasvilaji);
-    chkAlaKysySeuraavallaKerralla->setChecked(!frmLaskin::mbKysySiirtotapa);
+    chkSiirraNimi->setChecked(GLOBAL::state().LaskimenSiirto.mbSiirraNimi);
+    chkSiirraKasvilaji->setChecked(GLOBAL::state().LaskimenSiirto.mbSiirraKasvilaji);
+    chkAlaKysySeuraavallaKerralla->setChecked(!GLOBAL::state().LaskimenSiirto.mbKysySiirtotapa);
     OK->setDefault(true);
     connect(OK, &QPushButton::clicked, this, &frmLaskimenAsetukset::OK_Click);
     connect(Peruuta, &QPushButton::clicked, this, &QDialog::reject);
@@ -45,9 +45,9 @@ frmLaskimenAsetukset::frmLaskimenAsetukset(QWidget* parent)
 
 void frmLaskimenAsetukset::OK_Click()
 {
-    frmLaskin::mbSiirraNimi = chkSiirraNimi->isChecked();
-    frmLaskin::mbSiirraKasvilaji = chkSiirraKasvilaji->isChecked();
-    frmLaskin::mbKysySiirtotapa = !chkAlaKysySeuraavallaKerralla->isChecked();
+    GLOBAL::state().LaskimenSiirto.mbSiirraNimi = chkSiirraNimi->isChecked();
+    GLOBAL::state().LaskimenSiirto.mbSiirraKasvilaji = chkSiirraKasvilaji->isChecked();
+    GLOBAL::state().LaskimenSiirto.mbKysySiirtotapa = !chkAlaKysySeuraavallaKerralla->isChecked();
     mbHyvaksytty = true;
     accept();
 }

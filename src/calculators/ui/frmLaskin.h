@@ -39,11 +39,6 @@ public:
     // another chooser is set. False when the user cancelled.
     std::function<bool(QPrinter&)> valitseTulostin;
 
-    // How parcel areas are sent here; kept for the whole run.
-    static inline bool mbKysySiirtotapa = true;
-    static inline bool mbSiirraNimi = true;
-    static inline bool mbSiirraKasvilaji = true;
-
     static inline const QString EiTulostettavaa = "Laskimessa ei ole tulostettavia rivejä.";
     static constexpr int Ohjeaihe = 6055;
 

@@ -624,7 +624,7 @@ void frmLannoitus::lstVapaat_DblClick()
 
 int frmLannoitus::VieListastaLaskimeen()
 {
-    if (frmLaskin::mbKysySiirtotapa && !frmLaskimenAsetukset::KysySiirtotapa(this))
+    if (GLOBAL::state().LaskimenSiirto.mbKysySiirtotapa && !frmLaskimenAsetukset::KysySiirtotapa(this))
         return 0;
     QWidget* paa = paaikkuna();
     frmLaskin& laskin = frmLaskin::lomake(paa);
@@ -635,7 +635,7 @@ int frmLannoitus::VieListastaLaskimeen()
         if (!ErotteleVapaatlistanRivi(i, nimi, ala, kasvi))
             continue;
         laskin.LisaaLukuLaskimeen(
-            ala, true, plans::LaskimenRivinTeksti(nimi, kasvi, frmLaskin::mbSiirraNimi, frmLaskin::mbSiirraKasvilaji));
+            ala, true, plans::LaskimenRivinTeksti(nimi, kasvi, GLOBAL::state().LaskimenSiirto.mbSiirraNimi, GLOBAL::state().LaskimenSiirto.mbSiirraKasvilaji));
     }
     if (laskin.isVisible())
         return 0;

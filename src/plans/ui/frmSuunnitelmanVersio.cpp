@@ -8,8 +8,6 @@
 #include "common/ui/Ohje.h"
 #include "plandb/Suunnitelmalista.h"
 #include "plans/Versiot.h"
-#include "platform/db/Backup.h"
-#include "platform/db/Error.h"
 
 #include <QDate>
 #include <QGridLayout>
@@ -95,16 +93,8 @@ void frmSuunnitelmanVersio::TeeVersio(const QString& entinenPolku, const QString
     common::ui::KeskitaLomake(lomake);
     if (lomake.exec() != QDialog::Accepted)
         return;
-    try {
-        platform::db::copyDatabase(entinenPolku, versionPolku);
-    } catch (const platform::db::Error& e) {
-        if (e.number() == platform::db::TableLocked) {
-            basTIEDOSTOT::NaytaSuunnitelmaKaytossa(entinenPolku);
-            return;
-        }
-        PERUS::NaytaVirheilmoitus("Avaa", QString("Tiedostoa '%1' ei voi kopioida").arg(entinenPolku), e.number());
+    if (!plans::KopioiVersioksi(entinenPolku, versionPolku))
         return;
-    }
     basTIEDOSTOT::LisaaSuunnitelmalistaan(GLOBAL::state().Asetukset.YhteinenTietokanta,
                                           lomake.txtUusiListanimi->text(), versionPolku);
     // The list is read again whether or not the registration succeeded: it has told its failure.

@@ -1,5 +1,6 @@
 #include "plans/ui/frmUusiSuunnitelma.h"
 
+#include "plandb/Frame.h"
 #include "common/ErrorBoxes.h"
 #include "state/GLOBAL.h"
 #include "common/Presenter.h"
@@ -9,7 +10,6 @@
 #include "plans/ui/frmTiedostot.h"
 #include "plandb/Suunnitelmalista.h"
 #include "plans/UusiSuunnitelmatiedosto.h"
-#include "platform/db/Error.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -111,14 +111,12 @@ bool frmUusiSuunnitelma::KopioiPohjatietokanta(plans::UusiSuunnitelmatiedosto& u
 
 void frmUusiSuunnitelma::cmdJatka_Click()
 {
+    // The core routines report their own failures; anything that still escapes
+    // them ends the wizard with the program-error box.
     try {
         tee();
-    } catch (const platform::db::Error& virhe) {
-        PERUS::NaytaVirheilmoitus("Uusi suunnitelma", virhe.description(), virhe.number());
-        epaonnistui();
-        reject();
     } catch (const std::exception& virhe) {
-        PERUS::NaytaVirheilmoitus("Uusi suunnitelma", QString::fromUtf8(virhe.what()), 0);
+        plandb::reportProgramError("Uusi suunnitelma", virhe);
         epaonnistui();
         reject();
     }

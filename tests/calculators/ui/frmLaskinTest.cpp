@@ -6,6 +6,7 @@
 #include "shell/ui/Ohjelma.h"
 #include "support/GlobalStateFixture.h"
 #include "support/TestFolder.h"
+#include "state/GLOBAL.h"
 
 #include <QAction>
 #include <QApplication>
@@ -193,9 +194,9 @@ using common_ui_tests::whenShown;
 
 TEST_F(frmLaskinTest, TransferSettingsAreTakenOnlyWhenAccepted)
 {
-    frmLaskin::mbKysySiirtotapa = true;
-    frmLaskin::mbSiirraNimi = true;
-    frmLaskin::mbSiirraKasvilaji = true;
+    GLOBAL::state().LaskimenSiirto.mbKysySiirtotapa = true;
+    GLOBAL::state().LaskimenSiirto.mbSiirraNimi = true;
+    GLOBAL::state().LaskimenSiirto.mbSiirraKasvilaji = true;
     whenShown<frmLaskimenAsetukset>([](frmLaskimenAsetukset& d) {
         EXPECT_EQ(d.windowTitle(), "Pinta-ala laskimeen");
         EXPECT_TRUE(d.chkSiirraNimi->isChecked());
@@ -205,8 +206,8 @@ TEST_F(frmLaskinTest, TransferSettingsAreTakenOnlyWhenAccepted)
         d.Peruuta->click();
     });
     EXPECT_FALSE(frmLaskimenAsetukset::KysySiirtotapa());
-    EXPECT_TRUE(frmLaskin::mbSiirraKasvilaji);
-    EXPECT_TRUE(frmLaskin::mbKysySiirtotapa);
+    EXPECT_TRUE(GLOBAL::state().LaskimenSiirto.mbSiirraKasvilaji);
+    EXPECT_TRUE(GLOBAL::state().LaskimenSiirto.mbKysySiirtotapa);
 
     whenShown<frmLaskimenAsetukset>([](frmLaskimenAsetukset& d) {
         d.chkSiirraKasvilaji->setChecked(false);
@@ -214,15 +215,15 @@ TEST_F(frmLaskinTest, TransferSettingsAreTakenOnlyWhenAccepted)
         d.OK->click();
     });
     EXPECT_TRUE(frmLaskimenAsetukset::KysySiirtotapa());
-    EXPECT_TRUE(frmLaskin::mbSiirraNimi);
-    EXPECT_FALSE(frmLaskin::mbSiirraKasvilaji);
-    EXPECT_FALSE(frmLaskin::mbKysySiirtotapa);
+    EXPECT_TRUE(GLOBAL::state().LaskimenSiirto.mbSiirraNimi);
+    EXPECT_FALSE(GLOBAL::state().LaskimenSiirto.mbSiirraKasvilaji);
+    EXPECT_FALSE(GLOBAL::state().LaskimenSiirto.mbKysySiirtotapa);
 
     // The settings outlive the window.
     laskin.cmdSulje->click();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(frmLaskin::mbKysySiirtotapa);
-    frmLaskin::mbKysySiirtotapa = frmLaskin::mbSiirraKasvilaji = true;
+    EXPECT_FALSE(GLOBAL::state().LaskimenSiirto.mbKysySiirtotapa);
+    GLOBAL::state().LaskimenSiirto.mbKysySiirtotapa = GLOBAL::state().LaskimenSiirto.mbSiirraKasvilaji = true;
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "plandb/clsColLohkonNaytteet.h"
 #include "soil/ui/Viljavuuskortti.h"
 #include "support/ClippedWidgets.h"
+#include "state/GLOBAL.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -796,7 +797,7 @@ TEST_F(frmLannoitusTest, PlusSendsTheSelectedAreasToTheRowCalculator)
     lisaaJokaRyhma();
     ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan));
     alue.show();
-    frmLaskin::mbKysySiirtotapa = false;
+    GLOBAL::state().LaskimenSiirto.mbKysySiirtotapa = false;
     ikkuna->lstVapaat->item(0)->setSelected(true); // aitta
     ikkuna->lstVapaat->item(3)->setSelected(true); // Peruna
     ikkuna->lstVapaat->item(2)->setSelected(false);
@@ -811,12 +812,12 @@ TEST_F(frmLannoitusTest, PlusSendsTheSelectedAreasToTheRowCalculator)
     // The crop comes in lower case as the line shows it, "Peruna ." keeping its blank.
     EXPECT_EQ(rivit, (QStringList{"+1 [aitta, s.rehu]", "+0,5 [Peruna, peruna ]"}));
 
-    frmLaskin::mbSiirraKasvilaji = false;
+    GLOBAL::state().LaskimenSiirto.mbSiirraKasvilaji = false;
     ikkuna->cmdAlatLaskimeen->click();
     EXPECT_EQ(laskin->lstAlat->count(), 4);
     EXPECT_EQ(laskin->lstAlat->item(3)->text().simplified(), "+0,5 [Peruna]");
-    frmLaskin::mbSiirraKasvilaji = true;
-    frmLaskin::mbKysySiirtotapa = true;
+    GLOBAL::state().LaskimenSiirto.mbSiirraKasvilaji = true;
+    GLOBAL::state().LaskimenSiirto.mbKysySiirtotapa = true;
     laskin->cmdSulje->click();
     poistetut();
     EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("\n").toStdString();
