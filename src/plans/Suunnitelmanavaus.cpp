@@ -14,7 +14,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
-#include "printing/basLANLOMAKE.h"
+#include "plans/basLANLOMAKE.h"
 #include "state/GLOBAL.h"
 
 #include <optional>

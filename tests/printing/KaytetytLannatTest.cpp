@@ -1,4 +1,4 @@
-#include "Levitys.h"
+#include "support/Levitys.h"
 #include "state/clsColKaytetytLannat.h"
 #include "support/QtPrinters.h"
 

@@ -36,7 +36,7 @@
 #include "plans/ui/frmViallisetLohkot.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/DataControl.h"
-#include "printing/basLANLOMAKE.h"
+#include "plans/basLANLOMAKE.h"
 #include "soil/ui/Viljavuuskortti.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "printing/basLANLOMAKE.h"
+#include "plans/basLANLOMAKE.h"
 
-#include "Levitys.h"
+#include "support/Levitys.h"
 #include "state/GLOBAL.h"
 #include "support/GlobalStateFixture.h"
 

@@ -1,4 +1,4 @@
-#include "printing/basLANLOMAKE.h"
+#include "plans/basLANLOMAKE.h"
 
 #include "common/NumberRules.h"
 #include "common/Presenter.h"
