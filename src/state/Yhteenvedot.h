@@ -12,16 +12,11 @@
 // 40-character padded form; the trace fertilisers are boron, copper, zinc,
 // manganese and magnesium, each a name and a rate.
 
-// A cereal or oil-crop parcel.
-struct ViljaYhteenvetoRivi {
+// What every group's row has: the parcel, its area, whether manure and seed are
+// planned, the two seed batches and the trace fertilisers.
+struct YhteenvetoRivi {
     qint32 keyLohko = 0;
     float Pala = 0;
-    QString txtKasvilaji;
-    qint16 lanInd = 0;
-    float lanKg = 0;
-    qint16 syysvilja = 0; // -1 autumn-sown
-    qint16 syysvilInd = 0;
-    float syysvilKg = 0;
     qint16 lannanKaytto = 0;
     qint16 siemenenKaytto = 0;
     QString lajike0 = QString(40, u' ');
@@ -39,14 +34,24 @@ struct ViljaYhteenvetoRivi {
     QString MgLanNimi;
     qint16 MgLanKg = 0;
 
+    bool operator==(const YhteenvetoRivi&) const = default;
+};
+
+// A cereal or oil-crop parcel.
+struct ViljaYhteenvetoRivi : YhteenvetoRivi {
+    QString txtKasvilaji;
+    qint16 lanInd = 0;
+    float lanKg = 0;
+    qint16 syysvilja = 0; // -1 autumn-sown
+    qint16 syysvilInd = 0;
+    float syysvilKg = 0;
+
     bool operator==(const ViljaYhteenvetoRivi&) const = default;
 };
 
 // A grass or ley parcel: up to three cuts fertilised and a supplementary
 // fertiliser for the cut lan4Kerralle.
-struct NurmiYhteenvetoRivi {
-    qint32 keyLohko = 0;
-    float Pala = 0;
+struct NurmiYhteenvetoRivi : YhteenvetoRivi {
     QString txtKasvilaji;
     qint16 optTuotantomuoto = 0; // 0 silage, 1 pasture, 2 hay
     qint16 lan1Ind = 0;
@@ -58,59 +63,23 @@ struct NurmiYhteenvetoRivi {
     qint16 lan4Ind = 0;
     float lan4Kg = 0;
     qint16 lan4Kerralle = 0;
-    qint16 lannanKaytto = 0;
-    qint16 siemenenKaytto = 0;
-    QString lajike0 = QString(40, u' ');
-    float yhteensa0 = 0;
-    QString lajike1 = QString(40, u' ');
-    float yhteensa1 = 0;
-    QString BLanNimi;
-    qint16 BLanKg = 0;
-    QString CuLanNimi;
-    qint16 CuLanKg = 0;
-    QString ZnLanNimi;
-    qint16 ZnLanKg = 0;
-    QString MnLanNimi;
-    qint16 MnLanKg = 0;
-    QString MgLanNimi;
-    qint16 MgLanKg = 0;
 
     bool operator==(const NurmiYhteenvetoRivi&) const = default;
 };
 
 // Another field crop. The second fertiliser's rate is kept as a whole number.
-struct MuutYhteenvetoRivi {
-    qint32 keyLohko = 0;
-    float Pala = 0;
+struct MuutYhteenvetoRivi : YhteenvetoRivi {
     QString txtKasvilaji;
     qint16 lanInd = 0;
     float lanKg = 0;
     qint16 lan2Ind = 0;
     qint16 lan2Kg = 0;
-    qint16 lannanKaytto = 0;
-    qint16 siemenenKaytto = 0;
-    QString lajike0 = QString(40, u' ');
-    float yhteensa0 = 0;
-    QString lajike1 = QString(40, u' ');
-    float yhteensa1 = 0;
-    QString BLanNimi;
-    qint16 BLanKg = 0;
-    QString CuLanNimi;
-    qint16 CuLanKg = 0;
-    QString ZnLanNimi;
-    qint16 ZnLanKg = 0;
-    QString MnLanNimi;
-    qint16 MnLanKg = 0;
-    QString MgLanNimi;
-    qint16 MgLanKg = 0;
 
     bool operator==(const MuutYhteenvetoRivi&) const = default;
 };
 
 // A berry or vegetable parcel: the grass row without the production mode.
-struct MarjaYhteenvetoRivi {
-    qint32 keyLohko = 0;
-    float Pala = 0;
+struct MarjaYhteenvetoRivi : YhteenvetoRivi {
     QString txtKasvinNimi;
     qint16 lan1Ind = 0;
     float lan1Kg = 0;
@@ -121,22 +90,6 @@ struct MarjaYhteenvetoRivi {
     qint16 lan4Ind = 0;
     float lan4Kg = 0;
     qint16 lan4Kerralle = 0;
-    qint16 lannanKaytto = 0;
-    qint16 siemenenKaytto = 0;
-    QString lajike0 = QString(40, u' ');
-    float yhteensa0 = 0;
-    QString lajike1 = QString(40, u' ');
-    float yhteensa1 = 0;
-    QString BLanNimi;
-    qint16 BLanKg = 0;
-    QString CuLanNimi;
-    qint16 CuLanKg = 0;
-    QString ZnLanNimi;
-    qint16 ZnLanKg = 0;
-    QString MnLanNimi;
-    qint16 MnLanKg = 0;
-    QString MgLanNimi;
-    qint16 MgLanKg = 0;
 
     bool operator==(const MarjaYhteenvetoRivi&) const = default;
 };

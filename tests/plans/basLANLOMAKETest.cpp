@@ -1,8 +1,8 @@
 #include "plans/basLANLOMAKE.h"
 
-#include "support/Levitys.h"
 #include "state/GLOBAL.h"
 #include "support/GlobalStateFixture.h"
+#include "support/Levitys.h"
 
 #include <QHash>
 #include <QMap>
@@ -290,9 +290,14 @@ TEST_F(Yhteenvedot, CerealRowCopiesThePlanSeedAndParcel)
     qint16 rivi = 0;
     PaivitaViljanYhteenveto(42, rivi, state());
 
-    const ViljaYhteenvetoRivi odotettu{42,       3.25f, "Syysvehnä",      1,   300.5f,         -1,     3,           150,
-                                       0,        1,     lajike("Ramiro"), 550, lajike("Urho"), 120.5f, "Boori",     1,
-                                       "Kupari", 2,     "Sinkki",         3,   "Mangaani",     4,      "Magnesium", 5};
+    const ViljaYhteenvetoRivi odotettu{{42, 3.25f, 0, 1, lajike("Ramiro"), 550, lajike("Urho"), 120.5f, "Boori", 1,
+                                        "Kupari", 2, "Sinkki", 3, "Mangaani", 4, "Magnesium", 5},
+                                       "Syysvehnä",
+                                       1,
+                                       300.5f,
+                                       -1,
+                                       3,
+                                       150};
     ASSERT_EQ(rivi, 1);
     EXPECT_EQ(state().ViljaYhteenveto[1], odotettu);
 }
@@ -307,8 +312,18 @@ TEST_F(Yhteenvedot, GrassOtherAndBerryRowsCopyTheirPlans)
     state().SiemenTietue.yhteensa0 = 20;
     qint16 rivi = 0;
     PaivitaNurmenYhteenveto(1, rivi, state());
-    const NurmiYhteenvetoRivi nurmi{1,          2.5f, "Timotei",  2, 1,  400, 2,  300, 3,  200, 2,  50, 3,    0, 1,
-                                    lajike(""), 20,   lajike(""), 0, "", 0,   "", 0,   "", 0,   "", 0,  "Mg", 9};
+    const NurmiYhteenvetoRivi nurmi{{1, 2.5f, 0, 1, lajike(""), 20, lajike(""), 0, "", 0, "", 0, "", 0, "", 0, "Mg", 9},
+                                    "Timotei",
+                                    2,
+                                    1,
+                                    400,
+                                    2,
+                                    300,
+                                    3,
+                                    200,
+                                    2,
+                                    50,
+                                    3};
     EXPECT_EQ(state().NurmiYhteenveto[rivi], nurmi);
 
     MarjaTietue& m = state().MarjaTietue;
@@ -316,8 +331,17 @@ TEST_F(Yhteenvedot, GrassOtherAndBerryRowsCopyTheirPlans)
     m.lan1Ind = 3, m.lan1Kg = 40, m.lan2Ind = 2, m.lan2Kg = 30, m.lan3Ind = 1, m.lan3Kg = 20;
     m.lan4Ind = 1, m.lan4Kg = 5, m.lan4Kerralle = 2, m.BLanNimi = "B", m.BLanKg = 1;
     PaivitaMarjanYhteenveto(2, rivi, state());
-    const MarjaYhteenvetoRivi marja{2,          2.5f, "Mansikka", 3, 40,  2, 30, 1, 20, 1, 5,  2, 0,  0,
-                                    lajike(""), 20,   lajike(""), 0, "B", 1, "", 0, "", 0, "", 0, "", 0};
+    const MarjaYhteenvetoRivi marja{{2, 2.5f, 0, 0, lajike(""), 20, lajike(""), 0, "B", 1, "", 0, "", 0, "", 0, "", 0},
+                                    "Mansikka",
+                                    3,
+                                    40,
+                                    2,
+                                    30,
+                                    1,
+                                    20,
+                                    1,
+                                    5,
+                                    2};
     EXPECT_EQ(state().MarjaYhteenveto[rivi], marja);
 
     // The second rate of another crop is kept whole, halves to even.
@@ -332,8 +356,12 @@ TEST_F(Yhteenvedot, GrassOtherAndBerryRowsCopyTheirPlans)
         state().MuutTietue.lan2Ind = 3;
         state().MuutTietue.lan2Kg = c.lan2Kg;
         PaivitaMuunKasvinYhteenveto(3, rivi, state());
-        const MuutYhteenvetoRivi muut{3, 2.5f, "Peruna", 1,  800, 3,  c.rivilla, 0,  0, lajike(""), 20, lajike(""),
-                                      0, "",   0,        "", 0,   "", 0,         "", 0, "",         0};
+        const MuutYhteenvetoRivi muut{{3, 2.5f, 0, 0, lajike(""), 20, lajike(""), 0, "", 0, "", 0, "", 0, "", 0, "", 0},
+                                      "Peruna",
+                                      1,
+                                      800,
+                                      3,
+                                      c.rivilla};
         EXPECT_EQ(state().MuutYhteenveto[rivi], muut) << c.lan2Kg;
     }
 }
