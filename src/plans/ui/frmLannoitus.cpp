@@ -29,6 +29,8 @@
 #include "plans/TilaJaVyohyke.h"
 #include "plans/Suunnitelmanavaus.h"
 #include "plans/Vapaatlista.h"
+#include "plans/ui/Kirjanpitoruutu.h"
+#include "plans/ui/Lohkonotsikkoruutu.h"
 #include "plans/ui/frmEdVuodenMuistiinpano.h"
 #include "plans/ui/frmPeruslohkolista.h"
 #include "plans/ui/frmSuunnitteluvuosi.h"
@@ -257,78 +259,32 @@ void frmLannoitus::luoValikot()
 
 QWidget* frmLannoitus::luoLohkonOtsikko()
 {
-    auto* otsikko = new QGroupBox(this);
-    lblLohkonOtsikko = new QLabel(otsikko);
-    imgPH = new QLabel(otsikko);
-    imgCa = new QLabel(otsikko);
-    imgMg = new QLabel(otsikko);
-    lblpH = new QLabel(otsikko);
-    txtMuistilappuOn = new QLabel("Muistilappu", otsikko);
-    txtMuistilappuOn->setFrameShape(QFrame::Box);
-    txtMuistilappuOn->hide();
-
-    auto* luokat = new QHBoxLayout;
-    for (QLabel* kuva : {imgPH, lblpH, imgCa, imgMg})
-        luokat->addWidget(kuva);
-    luokat->addStretch(1);
-    luokat->addWidget(txtMuistilappuOn);
-
-    auto* asettelu = new QVBoxLayout(otsikko);
-    asettelu->addWidget(lblLohkonOtsikko);
-    asettelu->addLayout(luokat);
+    auto* otsikko = new Lohkonotsikkoruutu(this);
+    lblLohkonOtsikko = otsikko->lblLohkonOtsikko;
+    imgPH = otsikko->imgPH;
+    imgCa = otsikko->imgCa;
+    imgMg = otsikko->imgMg;
+    lblpH = otsikko->lblpH;
+    txtMuistilappuOn = otsikko->txtMuistilappuOn;
     return otsikko;
 }
 
 QWidget* frmLannoitus::luoKirjanpito(QWidget* muistiot)
 {
-    tabKirjanpito = new QTabWidget(this);
-    // Every page's tab in sight: the pane is at least as wide as the tabs.
-    tabKirjanpito->setUsesScrollButtons(false);
-
-    // The plan of the current parcel and its commands.
-    auto* lannoitus = new QWidget;
-    lblKylvoSelite = new QLabel(lannoitus);
-    lblLanSuSelite = new QLabel(lannoitus);
-    lblKylvoSelite->setWordWrap(true);
-    lblLanSuSelite->setWordWrap(true);
-    cmdLannoitusSuunnittele = painike("Suunnittele", lannoitus);
-    cmdLannoitusMuuta = painike("Korjaa", lannoitus);
-    cmdLannoitusNayta = painike("Näytä", lannoitus);
-    cmdLannoitusPoista = painike("Poista", lannoitus);
-    auto* suunnitelmapainikkeet = new QHBoxLayout;
-    for (QPushButton* p : {cmdLannoitusSuunnittele, cmdLannoitusMuuta, cmdLannoitusNayta, cmdLannoitusPoista})
-        suunnitelmapainikkeet->addWidget(p);
-    auto* lannoitusasettelu = new QVBoxLayout(lannoitus);
-    lannoitusasettelu->addWidget(lblKylvoSelite);
-    lannoitusasettelu->addWidget(lblLanSuSelite);
-    lannoitusasettelu->addLayout(suunnitelmapainikkeet);
-    lannoitusasettelu->addStretch(1);
-
-    // The liming plan of the current parcel and its commands.
-    auto* kalkki = new QWidget;
-    lblKalSuTehty = new QLabel(kalkki);
-    cmdKalkitus = painike("Suunnittele", kalkki);
-    cmdKalkkiPoista = painike("Poista", kalkki);
-    cmdKalkkiArvio = painike("Arvioi", kalkki);
-    cmdNaytaKalkki = painike("Näytä", kalkki);
-    auto* kalkituspainikkeet = new QHBoxLayout;
-    for (QPushButton* p : {cmdKalkitus, cmdKalkkiPoista, cmdKalkkiArvio, cmdNaytaKalkki})
-        kalkituspainikkeet->addWidget(p);
-    auto* kalkkiasettelu = new QVBoxLayout(kalkki);
-    auto* kalkitusrivi = new QHBoxLayout;
-    kalkitusrivi->addWidget(new QLabel("Kalkitussuunnitelma:", kalkki));
-    kalkitusrivi->addWidget(lblKalSuTehty, 1);
-    kalkkiasettelu->addLayout(kalkitusrivi);
-    kalkkiasettelu->addLayout(kalkituspainikkeet);
-    kalkkiasettelu->addStretch(1);
-
-    tabKirjanpito->addTab(lannoitus, "Lannoitus");
-    tabKirjanpito->addTab(new QWidget, "Kylvö");
-    tabKirjanpito->addTab(new QWidget, "Hoito");
-    tabKirjanpito->addTab(new QWidget, "Sato");
-    tabKirjanpito->addTab(kalkki, "Kalkki,hivenet");
-    tabKirjanpito->addTab(muistiot, "Muistiinpanot");
-    return tabKirjanpito;
+    auto* kirjanpito = new Kirjanpitoruutu(muistiot, this);
+    tabKirjanpito = kirjanpito;
+    lblKylvoSelite = kirjanpito->lblKylvoSelite;
+    lblLanSuSelite = kirjanpito->lblLanSuSelite;
+    cmdLannoitusSuunnittele = kirjanpito->cmdLannoitusSuunnittele;
+    cmdLannoitusMuuta = kirjanpito->cmdLannoitusMuuta;
+    cmdLannoitusNayta = kirjanpito->cmdLannoitusNayta;
+    cmdLannoitusPoista = kirjanpito->cmdLannoitusPoista;
+    lblKalSuTehty = kirjanpito->lblKalSuTehty;
+    cmdKalkitus = kirjanpito->cmdKalkitus;
+    cmdKalkkiPoista = kirjanpito->cmdKalkkiPoista;
+    cmdKalkkiArvio = kirjanpito->cmdKalkkiArvio;
+    cmdNaytaKalkki = kirjanpito->cmdNaytaKalkki;
+    return kirjanpito;
 }
 
 QWidget* frmLannoitus::paaikkuna() const

@@ -1,0 +1,68 @@
+#include "plans/ui/Kirjanpitoruutu.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The commands come with their parts of the program; until then they are shown disabled.
+QPushButton* painike(const QString& teksti, QWidget* vanhempi)
+{
+    auto* p = new QPushButton(teksti, vanhempi);
+    p->setEnabled(false);
+    return p;
+}
+
+} // namespace
+
+Kirjanpitoruutu::Kirjanpitoruutu(QWidget* muistiot, QWidget* parent) : QTabWidget(parent)
+{
+    // Every page's tab in sight: the pane is at least as wide as the tabs.
+    setUsesScrollButtons(false);
+
+    // The plan of the current parcel and its commands.
+    auto* lannoitus = new QWidget;
+    lblKylvoSelite = new QLabel(lannoitus);
+    lblLanSuSelite = new QLabel(lannoitus);
+    lblKylvoSelite->setWordWrap(true);
+    lblLanSuSelite->setWordWrap(true);
+    cmdLannoitusSuunnittele = painike("Suunnittele", lannoitus);
+    cmdLannoitusMuuta = painike("Korjaa", lannoitus);
+    cmdLannoitusNayta = painike("Näytä", lannoitus);
+    cmdLannoitusPoista = painike("Poista", lannoitus);
+    auto* suunnitelmapainikkeet = new QHBoxLayout;
+    for (QPushButton* p : {cmdLannoitusSuunnittele, cmdLannoitusMuuta, cmdLannoitusNayta, cmdLannoitusPoista})
+        suunnitelmapainikkeet->addWidget(p);
+    auto* lannoitusasettelu = new QVBoxLayout(lannoitus);
+    lannoitusasettelu->addWidget(lblKylvoSelite);
+    lannoitusasettelu->addWidget(lblLanSuSelite);
+    lannoitusasettelu->addLayout(suunnitelmapainikkeet);
+    lannoitusasettelu->addStretch(1);
+
+    // The liming plan of the current parcel and its commands.
+    auto* kalkki = new QWidget;
+    lblKalSuTehty = new QLabel(kalkki);
+    cmdKalkitus = painike("Suunnittele", kalkki);
+    cmdKalkkiPoista = painike("Poista", kalkki);
+    cmdKalkkiArvio = painike("Arvioi", kalkki);
+    cmdNaytaKalkki = painike("Näytä", kalkki);
+    auto* kalkituspainikkeet = new QHBoxLayout;
+    for (QPushButton* p : {cmdKalkitus, cmdKalkkiPoista, cmdKalkkiArvio, cmdNaytaKalkki})
+        kalkituspainikkeet->addWidget(p);
+    auto* kalkkiasettelu = new QVBoxLayout(kalkki);
+    auto* kalkitusrivi = new QHBoxLayout;
+    kalkitusrivi->addWidget(new QLabel("Kalkitussuunnitelma:", kalkki));
+    kalkitusrivi->addWidget(lblKalSuTehty, 1);
+    kalkkiasettelu->addLayout(kalkitusrivi);
+    kalkkiasettelu->addLayout(kalkituspainikkeet);
+    kalkkiasettelu->addStretch(1);
+
+    addTab(lannoitus, "Lannoitus");
+    addTab(new QWidget, "Kylvö");
+    addTab(new QWidget, "Hoito");
+    addTab(new QWidget, "Sato");
+    addTab(kalkki, "Kalkki,hivenet");
+    addTab(muistiot, "Muistiinpanot");
+}
