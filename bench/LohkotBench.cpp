@@ -3,13 +3,13 @@
 #include "plandb/Kasvisuunnitelmat.h"
 #include "plandb/Lohkot.h"
 #include "plandb/Naytteet.h"
+#include "plandb/clsColLohkonNaytteet.h"
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
-#include "plandb/clsColLohkonNaytteet.h"
 
-#include "state/GLOBAL.h"
 #include "plans/Suunnitelmalaskelmat.h"
 #include "plans/Suunnitelmanavaus.h"
+#include "state/GLOBAL.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -81,8 +81,8 @@ void KeraaTaseyhteenveto(benchmark::State& state)
     for (auto _ : state) {
         QList<basSUUNNITELMA::Taserivi> taulukko;
         int lohkoja = 0, puutteellisia = 0, pPuuttuu = 0;
-        basSUUNNITELMA::KeraaTaseyhteenveto(polku, avaimet, basSUUNNITELMA::EdellisenVuodenSiirtyvat, taulukko,
-                                            lohkoja, puutteellisia, pPuuttuu);
+        basSUUNNITELMA::KeraaTaseyhteenveto(polku, avaimet, basSUUNNITELMA::EdellisenVuodenSiirtyvat, taulukko, lohkoja,
+                                            puutteellisia, pPuuttuu);
         benchmark::DoNotOptimize(taulukko.size());
     }
 }

@@ -86,8 +86,8 @@ void Nelilaskin::operaattori(QChar c)
             tulos = Op1 * Op2;
         } else if (OpFlag == u'/') {
             if (Op2 == 0)
-                common::show(
-                    common::Message{JakoNollalla, common::Icon::Warning, common::Buttons::Ok, JakoNollallaOtsikko, false});
+                common::show(common::Message{JakoNollalla, common::Icon::Warning, common::Buttons::Ok,
+                                             JakoNollallaOtsikko, false});
             else
                 tulos = Op1 / Op2;
         } else if (OpFlag == u'=') {

@@ -4,7 +4,9 @@
 #include "platform/db/Error.h"
 
 namespace common {
-Failure::Failure(const platform::db::Error& error) : number(error.number()), description(error.description()) {}
+Failure::Failure(const platform::db::Error& error) : number(error.number()), description(error.description())
+{
+}
 } // namespace common
 
 namespace PERUS {
@@ -12,9 +14,8 @@ namespace PERUS {
 bool NaytaVirheilmoitus(const QString& konteksti, const QString& kuvaus, const QString& numero,
                         const std::optional<QString>& lisateksti)
 {
-    QString teksti = "Virhe ohjelman toiminnassa lomakkeella '" + konteksti + "'. \n"
-                     + "Kuvaus: " + kuvaus + "\n"
-                     + "Virheen numero: " + numero;
+    QString teksti = "Virhe ohjelman toiminnassa lomakkeella '" + konteksti + "'. \n" + "Kuvaus: " + kuvaus + "\n" +
+                     "Virheen numero: " + numero;
     if (lisateksti)
         teksti += "\n" + *lisateksti;
     common::show(common::Message{teksti, common::Icon::Warning, common::Buttons::Ok, QString(), true});

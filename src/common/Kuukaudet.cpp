@@ -4,7 +4,7 @@ namespace PERUS {
 
 const QStringList& Kuukaudet()
 {
-    static const QStringList kuukaudet{"tammi", "helmi", "maalis", "huhti", "touko", "kesä",
+    static const QStringList kuukaudet{"tammi", "helmi", "maalis", "huhti", "touko",  "kesä",
                                        "heinä", "elo",   "syys",   "loka",  "marras", "joulu"};
     return kuukaudet;
 }
@@ -21,7 +21,7 @@ int KuukaudenNumero(const QString& kuukausi)
 
 QString LukuSanana(qint16 luku)
 {
-    static const QStringList sanat{"Yhden",  "Kahden",     "Kolmen",    "Neljän",   "Viiden",
+    static const QStringList sanat{"Yhden",  "Kahden",    "Kolmen",    "Neljän",   "Viiden",
                                    "Kuuden", "Seitsemän", "Kahdeksan", "Yhdeksän", "Kymmenen"};
     if (luku >= 1 && luku <= 10)
         return sanat[luku - 1];

@@ -6,7 +6,9 @@
 
 namespace common {
 
-NumberOverflow::NumberOverflow() : std::runtime_error("Ylivuoto") {}
+NumberOverflow::NumberOverflow() : std::runtime_error("Ylivuoto")
+{
+}
 
 namespace {
 
@@ -17,8 +19,7 @@ bool isBlank(QChar c)
 
 // Numbers the program shows or reads stay finite: an infinity becomes the largest
 // number of its sign and NaN becomes 0, so no text ever says "inf" or "nan".
-template <class Real>
-Real saturated(Real value)
+template <class Real> Real saturated(Real value)
 {
     if (std::isnan(value))
         return 0;
@@ -191,7 +192,8 @@ QString strFrom(double x, int significant)
         if (n > 1)
             mantissa += "." + d.digits.mid(1);
         const int exponent = d.exponent - 1;
-        body = mantissa + "E" + (exponent < 0 ? "-" : "+") + QString::number(std::abs(exponent)).rightJustified(2, u'0');
+        body =
+            mantissa + "E" + (exponent < 0 ? "-" : "+") + QString::number(std::abs(exponent)).rightJustified(2, u'0');
     } else if (d.exponent <= 0) {
         body = "." + QString(-d.exponent, u'0') + d.digits;
     } else if (d.exponent >= n) {

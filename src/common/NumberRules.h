@@ -41,7 +41,10 @@ float CSng(double x);
 QString Str(double x);
 QString Str(float x);
 QString Str(qint64 x);
-inline QString Str(int x) { return Str(qint64(x)); }
+inline QString Str(int x)
+{
+    return Str(qint64(x));
+}
 
 // Formats with a pattern of up to three sections (positive; negative; zero) made
 // of "0" (a digit always shown), "#" (a digit shown when needed), "." (the decimal

@@ -117,9 +117,9 @@ bool OnkoKelvollinenVuosi(const QString& teksti, qint16 vMin, qint16 vMax, bool 
     bool kelvollinen = false;
     if (teksti.size() <= 4 && OnkoNumeerinen(teksti)) {
         const double arvo = common::Val(VaihdaPilkkuPisteeksi(teksti));
-        kelvollinen = valilla(arvo) || (teksti.size() == 2 && valilla(vuosisadalla(arvo)))
-                      || (teksti.size() == 3 && teksti.startsWith(u'-')
-                          && valilla(vuosisadalla(common::Val(teksti.right(2)))));
+        kelvollinen =
+            valilla(arvo) || (teksti.size() == 2 && valilla(vuosisadalla(arvo))) ||
+            (teksti.size() == 3 && teksti.startsWith(u'-') && valilla(vuosisadalla(common::Val(teksti.right(2)))));
     }
     if (!kelvollinen && ilmoita)
         common::show("Ei ole kelvollinen vuosi.", common::Icon::Warning);

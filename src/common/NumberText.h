@@ -11,7 +11,10 @@ namespace PERUS {
 // Every character a digit once the leading blanks are gone (the empty text
 // too); the caller's text is left without its leading blanks.
 bool OnkoKokonaisluku(QString& teksti);
-inline bool OnkoKokonaisluku(QString&& teksti) { return OnkoKokonaisluku(teksti); }
+inline bool OnkoKokonaisluku(QString&& teksti)
+{
+    return OnkoKokonaisluku(teksti);
+}
 // Digits with at most one point ("12.", "." and ".5" pass).
 bool OnkoDesimaaliluku(const QString& teksti);
 // Reads as a number: an optional sign, digits and at most one decimal sign,

@@ -21,7 +21,7 @@ namespace basTIEDOSTOT {
 
 // The seller's contact texts shown on the splash window. They are built into the
 // program (from data/ at build time); no file is read. Always true.
-bool LueMyyjatiedot(QString& nimi, QString& katuosoite, QString& postiosoite, QString& puhelin,
-                    QString& sahkoposti, QString& kotisivu);
+bool LueMyyjatiedot(QString& nimi, QString& katuosoite, QString& postiosoite, QString& puhelin, QString& sahkoposti,
+                    QString& kotisivu);
 
 } // namespace basTIEDOSTOT

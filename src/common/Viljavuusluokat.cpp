@@ -19,10 +19,10 @@ qint16 MaalajinRyhma(const QString& maalaji)
 {
     static const QStringList savet{"HtS, hietasavi", "HeS, hieuesavi", "HsS, hiesusavi", "AS, aitosavi",
                                    "LjS, liejusavi"};
-    static const QStringList eloperaiset{"Lj, lieju",          "Jm, järvimuta",       "Mm, multamaa",
-                                         "BCt, ruskos.turve",  "Ct, saraturve",       "LCt, metsäsaraturve",
-                                         "SCt, rahkasaraturve", "Mt, muta",           "CSt, sararahkaturve",
-                                         "LSt, metsärahkaturve", "St, rahkaturve"};
+    static const QStringList eloperaiset{
+        "Lj, lieju",           "Jm, järvimuta",        "Mm, multamaa",        "BCt, ruskos.turve",
+        "Ct, saraturve",       "LCt, metsäsaraturve",  "SCt, rahkasaraturve", "Mt, muta",
+        "CSt, sararahkaturve", "LSt, metsärahkaturve", "St, rahkaturve"};
     const QString teksti = maalaji.trimmed();
     if (savet.contains(teksti))
         return 0;

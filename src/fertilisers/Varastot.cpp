@@ -24,8 +24,8 @@ QStringList Varastolista(const LannoiteTaulukkoTyyppi& lannoitteet, const Lantal
     for (qsizetype j = 1; j < lannoitteet.size(); ++j) {
         const LannoiteTietue& l = lannoitteet[j];
         if (l.varasto > 0) {
-            rivit << ilmanLoppuvalilyonteja(l.nimi) + " (" + ilmanLoppuvalilyonteja(l.NPK) + ") : "
-                         + common::Format(l.varasto, "0") + " kg";
+            rivit << ilmanLoppuvalilyonteja(l.nimi) + " (" + ilmanLoppuvalilyonteja(l.NPK) +
+                         ") : " + common::Format(l.varasto, "0") + " kg";
         }
     }
     // Every element of the manure types is a real type (the reserved row is not read

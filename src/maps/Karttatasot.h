@@ -7,8 +7,8 @@ namespace maps {
 
 inline const QStringList& KartanKerrokset()
 {
-    static const QStringList kerrokset{"LOHKOT",        "ESTEET",    "VIIVAT",    "LOHKOT_TXT", "LANNOITUS_TXT",
-                                       "LANTA_TXT",     "HOITO_TXT", "KORJUU_TXT", "VAPAA_TXT"};
+    static const QStringList kerrokset{"LOHKOT",    "ESTEET",    "VIIVAT",     "LOHKOT_TXT", "LANNOITUS_TXT",
+                                       "LANTA_TXT", "HOITO_TXT", "KORJUU_TXT", "VAPAA_TXT"};
     return kerrokset;
 }
 

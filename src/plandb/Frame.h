@@ -18,8 +18,7 @@ bool reportDiskError(const std::exception& error);
 bool reportProgramError(const QString& konteksti, const std::exception& error);
 
 // Runs the work; a failure shows the disk-error box and gives false.
-template <class Work>
-bool levyvirheella(Work&& work)
+template <class Work> bool levyvirheella(Work&& work)
 {
     try {
         return work();
@@ -29,8 +28,7 @@ bool levyvirheella(Work&& work)
 }
 
 // Runs the work; a failure shows the program-error box with the context.
-template <class Work>
-bool ohjelmavirheella(const QString& konteksti, Work&& work)
+template <class Work> bool ohjelmavirheella(const QString& konteksti, Work&& work)
 {
     try {
         return work();

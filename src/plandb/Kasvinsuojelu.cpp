@@ -47,13 +47,11 @@ bool TallennaKasvinsuojelurivit(const QString& polku, qint32 keyLohko, const QSt
     });
 }
 
-bool LueKasvinsuojelurivit(const QString& polku, const QString& taulu, qint32 keySuunnitelma,
-                           Kasvinsuojelurivit& rivit)
+bool LueKasvinsuojelurivit(const QString& polku, const QString& taulu, qint32 keySuunnitelma, Kasvinsuojelurivit& rivit)
 {
     return plandb::ohjelmavirheella("Lue kasvinsuojelurivit", [&] {
-        auto rivi = Database::open(polku).prepare(
-            "SELECT * FROM tbKASVINSUOJELU WHERE fd_lSuunnitelmanViiteavain = ?1 "
-            "AND fd_sSuunnitelmanViitetaulu = ?2 ORDER BY rowid");
+        auto rivi = Database::open(polku).prepare("SELECT * FROM tbKASVINSUOJELU WHERE fd_lSuunnitelmanViiteavain = ?1 "
+                                                  "AND fd_sSuunnitelmanViitetaulu = ?2 ORDER BY rowid");
         rivi.bind(1, keySuunnitelma).bind(2, taulu);
         Kasvinsuojelurivit luetut;
         while (rivi.next()) {

@@ -2,8 +2,8 @@
 
 #include "common/NumberRules.h"
 #include "plandb/Frame.h"
-#include "plandb/Kasviryhmat.h"
 #include "plandb/Kasvinsuojelu.h"
+#include "plandb/Kasviryhmat.h"
 #include "plandb/Lannat.h"
 #include "plandb/RecordBinding.h"
 #include "plandb/Siemen.h"
@@ -19,7 +19,6 @@ namespace plandb {
 // The crop-protection summary: 60 characters in the first column, the next 100 in the second.
 inline constexpr int KasvinsuojeluAlku = 60;
 inline constexpr int KasvinsuojeluLoppu = 100;
-
 
 // Reads the plan's row and its children; false without a message when the key
 // has no row or a child cannot be read. The record changes only on success.
@@ -72,12 +71,12 @@ bool tallennaKasvirivi(const CropTable<Record>& t, const QString& mikaVuosi, con
         rivi.*t.fKeyLohko = keyLohko;
 
         rivi.*t.fKeyLanta = 0;
-        if (rivi.*t.lannanKaytto >= 1
-            && !basTIEDOSTOT::TallennaLohkonLannat(polku, keyLohko, rivi.*t.key, lapset.lannat, rivi.*t.fKeyLanta))
+        if (rivi.*t.lannanKaytto >= 1 &&
+            !basTIEDOSTOT::TallennaLohkonLannat(polku, keyLohko, rivi.*t.key, lapset.lannat, rivi.*t.fKeyLanta))
             return false;
         rivi.*t.fKeySiemen = 0;
-        if (rivi.*t.siemenenKaytto == 1
-            && !basTIEDOSTOT::TallennaSiemen(mikaVuosi, polku, keyLohko, lapset.siemen, rivi.*t.fKeySiemen))
+        if (rivi.*t.siemenenKaytto == 1 &&
+            !basTIEDOSTOT::TallennaSiemen(mikaVuosi, polku, keyLohko, lapset.siemen, rivi.*t.fKeySiemen))
             return false;
         // The plan is stored even when its crop-protection rows are not; that writer has told the user.
         basTIEDOSTOT::TallennaKasvinsuojelurivit(polku, keyLohko, t.table, rivi.*t.key, lapset.kasvinsuojelu);

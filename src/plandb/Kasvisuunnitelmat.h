@@ -1,10 +1,10 @@
 #pragma once
 
 #include "plandb/LohkoTietue.h"
-#include "plandb/SuunnitelmanLapset.h"
 #include "plandb/MarjaTietue.h"
 #include "plandb/MuutTietue.h"
 #include "plandb/NurmiTietue.h"
+#include "plandb/SuunnitelmanLapset.h"
 #include "plandb/ViljaTietue.h"
 
 #include <QString>

@@ -1,8 +1,8 @@
 #include "plandb/Lannat.h"
 
-#include "plandb/clsColLanta.h"
 #include "plandb/Frame.h"
 #include "plandb/Tables.h"
+#include "plandb/clsColLanta.h"
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
 

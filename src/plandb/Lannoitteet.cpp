@@ -47,7 +47,9 @@ bool TallennaLannoitteet(const QString& polku, const LannoiteTaulukkoTyyppi& tau
 {
     return plandb::levyvirheella([&] {
         const auto tietokanta = Database::open(polku);
-        const auto leveys = [&](const char* sarake) { return plandb::declaredWidth(tietokanta, "LANNOITTEET", sarake); };
+        const auto leveys = [&](const char* sarake) {
+            return plandb::declaredWidth(tietokanta, "LANNOITTEET", sarake);
+        };
         const int nimi = leveys("nimi");
         const int lyhenne = leveys("lyhenne");
         const int npk = leveys("NPK");
@@ -110,7 +112,8 @@ bool TallennaLantalajit(const QString& polku, const LantalajiTaulukkoTyyppi& tau
         QHash<qint64, std::pair<QVariant, QVariant>> taulukkoarvot;
         auto vanhat = tietokanta.prepare("SELECT keyLantalaji, dTaulukkoN, dTaulukkoP FROM lantalajit");
         while (vanhat.next())
-            taulukkoarvot.insert(vanhat.integer("keyLantalaji"), {vanhat.value("dTaulukkoN"), vanhat.value("dTaulukkoP")});
+            taulukkoarvot.insert(vanhat.integer("keyLantalaji"),
+                                 {vanhat.value("dTaulukkoN"), vanhat.value("dTaulukkoP")});
 
         tietokanta.execute("DELETE FROM lantalajit WHERE keyLantalaji <> 0");
         const auto& kentat = plandb::tables::lantalajiKentat();

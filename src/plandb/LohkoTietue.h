@@ -29,7 +29,7 @@ struct LohkoTietue {
     QString MaalEtuliite;  // 14
     QString JankonMaalaji; // 25
     double JankonpH = 0;
-    QString pHarvo, pH;    // values 4, class names 12
+    QString pHarvo, pH; // values 4, class names 12
     QString CaPit, Ca;
     QString PPit, p;
     QString KPit, k;

@@ -8,9 +8,9 @@
 #include "plandb/Kirjanpito.h"
 #include "plandb/Naytteet.h"
 #include "plandb/Tables.h"
+#include "plandb/clsColLohkonNaytteet.h"
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
-#include "plandb/clsColLohkonNaytteet.h"
 
 namespace basTIEDOSTOT {
 
@@ -89,8 +89,7 @@ bool LisaaLohko(const QString& polku, LohkoTietue& lohko, qint32& uusiAvain)
     });
 }
 
-bool LisaaLohkoNaytteineen(const QString& polku, LohkoTietue& lohko, clsColLohkonNaytteet& naytteet,
-                           qint32& uusiAvain)
+bool LisaaLohkoNaytteineen(const QString& polku, LohkoTietue& lohko, clsColLohkonNaytteet& naytteet, qint32& uusiAvain)
 {
     uusiAvain = 0;
     return plandb::levyvirheella([&] {
@@ -163,8 +162,8 @@ bool PoistaLohko(const QString& polku, qint32 keyLohko)
     });
 }
 
-bool LueLohkonTunnukset(const QString& polku, qint32 keyLohko, QString& nimi, QString& perusLohko,
-                        QString& kasvuLohko, bool* onSuunnitelma)
+bool LueLohkonTunnukset(const QString& polku, qint32 keyLohko, QString& nimi, QString& perusLohko, QString& kasvuLohko,
+                        bool* onSuunnitelma)
 {
     return plandb::levyvirheella([&] {
         const auto tietokanta = Database::open(polku);
@@ -178,8 +177,8 @@ bool LueLohkonTunnukset(const QString& polku, qint32 keyLohko, QString& nimi, QS
     });
 }
 
-bool LueEdellisenVuodenSiirtyvat(const QString& polku, qint32 keyLohko, double& ala, qint32& n, qint32& p,
-                                 qint32& k, qint32& ympN, qint32& ympP)
+bool LueEdellisenVuodenSiirtyvat(const QString& polku, qint32 keyLohko, double& ala, qint32& n, qint32& p, qint32& k,
+                                 qint32& ympN, qint32& ympP)
 {
     return plandb::levyvirheella([&] {
         const auto tietokanta = Database::open(polku);
@@ -212,11 +211,11 @@ bool TaytaPeruslohkolista(const QString& polku, QList<LohkolistanRivi>& rivit, b
     rivit.clear();
     return plandb::ohjelmavirheella("Lue peruslohkojen tunnukset", [&] {
         const auto tietokanta = Database::open(polku);
-        auto rivi = tietokanta.prepare("SELECT keyLohko, Lohko, perLohTunnus, kasvuLohTunnus FROM LOHKOT ORDER BY rowid");
+        auto rivi =
+            tietokanta.prepare("SELECT keyLohko, Lohko, perLohTunnus, kasvuLohTunnus FROM LOHKOT ORDER BY rowid");
         while (rivi.next()) {
             const QString alku = (tunnuksilla ? rivi.text("perLohTunnus") : rivi.text("Lohko")).trimmed();
-            rivit << LohkolistanRivi{alku + " - " + rivi.text("kasvuLohTunnus").trimmed(),
-                                     rivi.int32("keyLohko")};
+            rivit << LohkolistanRivi{alku + " - " + rivi.text("kasvuLohTunnus").trimmed(), rivi.int32("keyLohko")};
         }
         return true;
     });

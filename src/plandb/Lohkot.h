@@ -23,19 +23,18 @@ bool LueLohko(const QString& polku, qint32 keyLohko, LohkoTietue& lohko);
 // rows; the record takes the new key. The samples are stored next by the caller.
 bool LisaaLohko(const QString& polku, LohkoTietue& lohko, qint32& uusiAvain);
 // Adds the parcel with its ledger rows and its samples, all of them or none.
-bool LisaaLohkoNaytteineen(const QString& polku, LohkoTietue& lohko, clsColLohkonNaytteet& naytteet,
-                           qint32& uusiAvain);
+bool LisaaLohkoNaytteineen(const QString& polku, LohkoTietue& lohko, clsColLohkonNaytteet& naytteet, qint32& uusiAvain);
 // Rewrites the parcel's row and replaces its samples with those of the set;
 // false without a message when the parcel has no row.
 bool TallennaLohko(const QString& polku, qint32 keyLohko, const LohkoTietue& lohko, clsColLohkonNaytteet& naytteet);
 // Deletes the parcel with its crop plan, liming plan, ledger rows and samples.
 bool PoistaLohko(const QString& polku, qint32 keyLohko);
 // The stored name and ids; with `onSuunnitelma` also whether the parcel has a crop plan.
-bool LueLohkonTunnukset(const QString& polku, qint32 keyLohko, QString& nimi, QString& perusLohko,
-                        QString& kasvuLohko, bool* onSuunnitelma = nullptr);
+bool LueLohkonTunnukset(const QString& polku, qint32 keyLohko, QString& nimi, QString& perusLohko, QString& kasvuLohko,
+                        bool* onSuunnitelma = nullptr);
 // The area and the carried-over nutrients with their stored sign flipped.
-bool LueEdellisenVuodenSiirtyvat(const QString& polku, qint32 keyLohko, double& ala, qint32& n, qint32& p,
-                                 qint32& k, qint32& ympN, qint32& ympP);
+bool LueEdellisenVuodenSiirtyvat(const QString& polku, qint32 keyLohko, double& ala, qint32& n, qint32& p, qint32& k,
+                                 qint32& ympN, qint32& ympP);
 // Whether the parcel has a crop plan (fKeyTamaVuosi) and a liming plan
 // (fKeyKalSu); false after the disk-error box, also when it has no row.
 bool LueLohkonSuunnitelmat(const QString& polku, qint32 keyLohko, bool& lannoitus, bool& kalkitus);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "plandb/SuunnitelmanLapset.h"
 #include "plandb/MarjaTietue.h"
+#include "plandb/SuunnitelmanLapset.h"
 
 #include <QString>
 

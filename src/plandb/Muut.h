@@ -1,7 +1,7 @@
 #pragma once
 
-#include "plandb/SuunnitelmanLapset.h"
 #include "plandb/MuutTietue.h"
+#include "plandb/SuunnitelmanLapset.h"
 
 #include <QString>
 
@@ -12,6 +12,6 @@ namespace basTIEDOSTOT {
 bool LueMuut(const QString& polku, qint32 keyMuut, MuutTietue& tietue, SuunnitelmanLapset& lapset);
 // Adds the plan with its children under a new key (the largest + 1).
 bool TallennaMuut(const QString& mikaVuosi, const QString& polku, qint32 keyLohko, const MuutTietue& tietue,
-                   const SuunnitelmanLapset& lapset, qint32& uusiAvain);
+                  const SuunnitelmanLapset& lapset, qint32& uusiAvain);
 
 } // namespace basTIEDOSTOT

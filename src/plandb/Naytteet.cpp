@@ -3,9 +3,9 @@
 #include "common/ErrorBoxes.h"
 #include "plandb/Frame.h"
 #include "plandb/Tables.h"
+#include "plandb/clsColLohkonNaytteet.h"
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
-#include "plandb/clsColLohkonNaytteet.h"
 
 namespace basTIEDOSTOT {
 

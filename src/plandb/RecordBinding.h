@@ -12,16 +12,15 @@ namespace plandb {
 
 // How a text member meets its column.
 enum class TextRule {
-    AsIs,       // written and read unchanged
-    Cut,        // written cut to the column's width
-    Fixed,      // a fixed-width member: padded with blanks or cut to the width, both ways
+    AsIs,  // written and read unchanged
+    Cut,   // written cut to the column's width
+    Fixed, // a fixed-width member: padded with blanks or cut to the width, both ways
 };
 
 // One column of a table bound to the record member that mirrors it. A table's
 // bindings list its columns once: the descriptor, the reader and the writer
 // all derive from them.
-template <class Record>
-struct Field {
+template <class Record> struct Field {
     using Member = std::variant<qint32 Record::*, qint16 Record::*, float Record::*, double Record::*,
                                 QString Record::*, bool Record::*>;
 
@@ -50,8 +49,7 @@ inline QString fitted(const QString& text, int width, TextRule rule)
 } // namespace binding
 
 // The record's member values in the bindings' order, fitted to their columns.
-template <class Record>
-QVariantList valuesOf(const QList<Field<Record>>& fields, const Record& record)
+template <class Record> QVariantList valuesOf(const QList<Field<Record>>& fields, const Record& record)
 {
     QVariantList values;
     values.reserve(fields.size());
@@ -106,8 +104,7 @@ void readFields(const platform::db::Statement& row, const QList<Field<Record>>& 
     }
 }
 
-template <class Record>
-QList<ColumnDescriptor> columnsOf(const QList<Field<Record>>& fields)
+template <class Record> QList<ColumnDescriptor> columnsOf(const QList<Field<Record>>& fields)
 {
     QList<ColumnDescriptor> columns;
     for (const Field<Record>& f : fields)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "plandb/clsKasvinsuojelutietue.h"
-#include "plandb/clsColLanta.h"
 #include "plandb/SiemenTietue.h"
+#include "plandb/clsColLanta.h"
+#include "plandb/clsKasvinsuojelutietue.h"
 
 // The child rows of the current crop plan in memory: its manure spreadings, its
 // seed plan and its crop-protection rows. The crop-plan readers fill them and

@@ -98,14 +98,13 @@ QStringList TableDescriptor::createIndexSql(const QStringList& takenNames) const
 {
     QStringList statements;
     for (const IndexDescriptor& index : indexes) {
-        const QString indexName = takenNames.contains(index.name, Qt::CaseInsensitive) ? name + '.' + index.name
-                                                                                       : index.name;
+        const QString indexName =
+            takenNames.contains(index.name, Qt::CaseInsensitive) ? name + '.' + index.name : index.name;
         QStringList indexColumns;
         for (const QString& c : index.columns)
             indexColumns << quoted(c);
         statements << QString("CREATE %1INDEX %2 ON %3 (%4)")
-                          .arg(index.unique ? "UNIQUE " : "", quoted(indexName), quoted(name),
-                               indexColumns.join(", "));
+                          .arg(index.unique ? "UNIQUE " : "", quoted(indexName), quoted(name), indexColumns.join(", "));
     }
     return statements;
 }

@@ -43,9 +43,9 @@ void muutaTilaa(const Database& tietokanta, const QList<std::pair<QString, QVari
         asetukset << QString("\"%1\" = ?%2").arg(arvot[i].first).arg(i + 1);
         samat << QString("\"%1\" IS ?%2").arg(arvot[i].first).arg(i + 1);
     }
-    auto muutos = tietokanta.prepare("UPDATE TILA SET " + asetukset.join(", ") +
-                                     " WHERE rowid = (SELECT min(rowid) FROM TILA) AND NOT (" + samat.join(" AND ") +
-                                     ")");
+    auto muutos =
+        tietokanta.prepare("UPDATE TILA SET " + asetukset.join(", ") +
+                           " WHERE rowid = (SELECT min(rowid) FROM TILA) AND NOT (" + samat.join(" AND ") + ")");
     for (qsizetype i = 0; i < arvot.size(); ++i)
         muutos.bind(int(i + 1), leikattu(arvot[i].first, arvot[i].second));
     muutos.execute();
@@ -174,14 +174,14 @@ bool KopioiTilatiedot(const Database& lahde, const Database& kohde, const QStrin
         if (tilanRivi(kohde) || !lahteenRivi)
             return true;
         kohde.execute("INSERT INTO TILA DEFAULT VALUES");
-        muutaTilaa(kohde, {{"nimi", lahteenRivi->value("nimi")},
-                           {"Viljelyvyohyke", lahteenRivi->value("Viljelyvyohyke")},
-                           {"laidunvyohyke", lahteenRivi->value("laidunvyohyke")},
-                           {"suunnitteluvuosi", vuosi},
-                           // Plans older than the farm id lack the column.
-                           {"fdtxtTiltu", lahteenRivi->hasColumn("fdtxtTiltu")
-                                              ? lahteenRivi->textOr("fdtxtTiltu", QString())
-                                              : QString()}});
+        muutaTilaa(kohde,
+                   {{"nimi", lahteenRivi->value("nimi")},
+                    {"Viljelyvyohyke", lahteenRivi->value("Viljelyvyohyke")},
+                    {"laidunvyohyke", lahteenRivi->value("laidunvyohyke")},
+                    {"suunnitteluvuosi", vuosi},
+                    // Plans older than the farm id lack the column.
+                    {"fdtxtTiltu",
+                     lahteenRivi->hasColumn("fdtxtTiltu") ? lahteenRivi->textOr("fdtxtTiltu", QString()) : QString()}});
         return true;
     } catch (const std::exception&) {
         return false;
@@ -201,8 +201,8 @@ bool TallennaSuunnitteluvuosi(const QString& polku, const QString& vuosi)
     });
 }
 
-bool TallennaSuunnittelutapa(const QString& polku, const QString& tapa, bool kotielainlanta,
-                             qint16 vahennettyLannoitus, qint16 laajaperainenNurmituotanto)
+bool TallennaSuunnittelutapa(const QString& polku, const QString& tapa, bool kotielainlanta, qint16 vahennettyLannoitus,
+                             qint16 laajaperainenNurmituotanto)
 {
     return plandb::levyvirheella([&] {
         const auto tietokanta = Database::open(polku);

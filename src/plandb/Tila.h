@@ -40,11 +40,10 @@ bool LueSallitutLannoitteet(const QString& polku, QString& sallitut);
 bool TallennaTilatiedot(const QString& polku, const QString& nimi, const QString& tiltu, qint16 viljelyvyohyke,
                         qint16 laidunvyohyke, const QString& vuosi);
 // Gives a new plan the farm data of the plan it is made from, when it has none yet.
-bool KopioiTilatiedot(const platform::db::Database& lahde, const platform::db::Database& kohde,
-                      const QString& vuosi);
+bool KopioiTilatiedot(const platform::db::Database& lahde, const platform::db::Database& kohde, const QString& vuosi);
 bool TallennaSuunnitteluvuosi(const QString& polku, const QString& vuosi);
-bool TallennaSuunnittelutapa(const QString& polku, const QString& tapa, bool kotielainlanta,
-                             qint16 vahennettyLannoitus, qint16 laajaperainenNurmituotanto);
+bool TallennaSuunnittelutapa(const QString& polku, const QString& tapa, bool kotielainlanta, qint16 vahennettyLannoitus,
+                             qint16 laajaperainenNurmituotanto);
 bool TallennaTilanMuistiinpanot(const QString& polku, const QString& tamaVuosi, const QString& edVuosi);
 void TallennaSallitutLannoitteet(const QString& polku, const QString& sallitut);
 

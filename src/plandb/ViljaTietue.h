@@ -112,7 +112,7 @@ struct ViljaTietue {
     QString txtEuSeliteN;
     bool bLannan15kgP = false;
     QString sLajikkeenMaalaji;
-    QString sLajikkeenAlue;    // The crop-protection summary, at most 160 characters; the file keeps it in two columns.
+    QString sLajikkeenAlue; // The crop-protection summary, at most 160 characters; the file keeps it in two columns.
     QString sKasvinsuojelu;
 
     bool operator==(const ViljaTietue&) const = default;

@@ -11,8 +11,7 @@ namespace {
 using platform::db::Database;
 
 // The first text is the row's caption column (45 characters), the rest 25 each.
-template <std::size_t N>
-bool kirjoitaYhteenveto(const QString& polku, const QList<std::array<QString, N>>& rivit)
+template <std::size_t N> bool kirjoitaYhteenveto(const QString& polku, const QList<std::array<QString, N>>& rivit)
 {
     return plandb::levyvirheella([&] {
         const auto tietokanta = Database::open(polku);
@@ -24,8 +23,8 @@ bool kirjoitaYhteenveto(const QString& polku, const QList<std::array<QString, N>
             sarakkeet << QString("sarake%1").arg(i);
             paikat << QString("?%1").arg(i);
         }
-        auto lisays = tietokanta.prepare("INSERT INTO YHTEENVETO (" + sarakkeet.join(", ") + ") VALUES ("
-                                         + paikat.join(", ") + ")");
+        auto lisays = tietokanta.prepare("INSERT INTO YHTEENVETO (" + sarakkeet.join(", ") + ") VALUES (" +
+                                         paikat.join(", ") + ")");
         for (qsizetype r = 1; r < rivit.size(); ++r) {
             lisays.reset();
             for (std::size_t i = 0; i < N; ++i)
@@ -80,8 +79,8 @@ bool LueVuokranantajat(const QString& polku, QStringList& peruslohkot, QStringLi
         auto rivi = Database::open(polku).prepare(
             "SELECT fdsPeruslohkonTunnus, fdsVuokranantaja FROM tb102b ORDER BY fdsPeruslohkonTunnus");
         while (rivi.next()) {
-            if (rivi.isNull("fdsPeruslohkonTunnus") || rivi.isNull("fdsVuokranantaja")
-                || rivi.text("fdsVuokranantaja").isEmpty())
+            if (rivi.isNull("fdsPeruslohkonTunnus") || rivi.isNull("fdsVuokranantaja") ||
+                rivi.text("fdsVuokranantaja").isEmpty())
                 continue;
             const QString tunnus = rivi.text("fdsPeruslohkonTunnus").trimmed();
             peruslohkot << (tunnus.isEmpty() ? QString("?") : tunnus);

@@ -17,7 +17,6 @@ struct clsViljavuusnayte {
     QString naytJankonMaalaji;
     double naytJankonpH = 0;
     QString naytpH, naytCa, naytP, naytK, naytMg, naytCu, naytB, naytMn, naytZn, naytS;
-    QString naytpHarvo, naytCaPit, naytPPit, naytKPit, naytMgPit, naytCuPit, naytBPit, naytMnPit, naytZnPit,
-        naytSPit;
+    QString naytpHarvo, naytCaPit, naytPPit, naytKPit, naytMgPit, naytCuPit, naytBPit, naytMnPit, naytZnPit, naytSPit;
     QString sNaytetietojenPvm;
 };

@@ -91,7 +91,7 @@ bool lueTase(const QString& polku, qint16 laji, qint32 avain, bool onSuunnitelma
     case KirjanpidonVuodenTase: {
         LedgerFigures luvut;
         const bool luettu = laji == KirjanpidonSiirtyvat ? basTIEDOSTOT::LueSiirtyvatKirjanpidosta(polku, avain, luvut)
-                                                          : basTIEDOSTOT::LueVuodenTase(polku, avain, luvut);
+                                                         : basTIEDOSTOT::LueVuodenTase(polku, avain, luvut);
         if (!luettu)
             return false;
         tase.ala = luvut.ala;

@@ -15,11 +15,11 @@ namespace basSUUNNITELMA {
 
 // Where the balance figures come from.
 enum Tasepohja : qint16 {
-    EdellisenVuodenSiirtyvat = 0, // the parcel's carried-over nutrients
-    TamanVuodenSuunnitelma = 1,   // this year's crop plan
+    EdellisenVuodenSiirtyvat = 0,   // the parcel's carried-over nutrients
+    TamanVuodenSuunnitelma = 1,     // this year's crop plan
     SuunnitelmanEdellinenVuosi = 2, // the plan's correction items of last year
-    KirjanpidonSiirtyvat = 3,     // what the ledger carries to next year
-    KirjanpidonVuodenTase = 4,    // the ledger's balance of the year
+    KirjanpidonSiirtyvat = 3,       // what the ledger carries to next year
+    KirjanpidonVuodenTase = 4,      // the ledger's balance of the year
 };
 
 // The balance table of the printouts: four texts a row, row 0 empty; per base

@@ -11,10 +11,10 @@
 #include "plandb/Lohkot.h"
 #include "plandb/PlanSchema.h"
 #include "plandb/Tila.h"
+#include "plans/basLANLOMAKE.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
-#include "plans/basLANLOMAKE.h"
 #include "state/GLOBAL.h"
 
 #include <optional>

@@ -6,7 +6,7 @@
 namespace GLOBAL {
 struct AvoinSuunnitelma;
 struct State;
-}
+} // namespace GLOBAL
 
 namespace plans {
 
@@ -27,11 +27,10 @@ struct AvattuLohko {
 
 // Reads an opened plan into the program state, as the plan window does before it
 // shows the parcels: the plan's own fertilisers (the faulty catalogue entry
-// corrected and its users listed) with the farm's allowed-fertiliser string fitted to them, the manure types, and every parcel in name order with
-// its crop plan entered in the plan summaries and the plan index. `lohkoLuettu`
-// is called for each parcel in turn. The summaries, the index and the manure
-// types start from a single empty element. False after a failed read, which has
-// been reported; the state then holds what was read so far.
+// corrected and its users listed) with the farm's allowed-fertiliser string fitted to them, the manure types, and every
+// parcel in name order with its crop plan entered in the plan summaries and the plan index. `lohkoLuettu` is called for
+// each parcel in turn. The summaries, the index and the manure types start from a single empty element. False after a
+// failed read, which has been reported; the state then holds what was read so far.
 bool LueSuunnitelma(const QString& polku, GLOBAL::State& tila,
                     const std::function<void(const AvattuLohko&)>& lohkoLuettu = {});
 

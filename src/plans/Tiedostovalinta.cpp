@@ -45,7 +45,6 @@ bool onMedia(const QString& juuri)
            juuri.startsWith("/run/media/");
 }
 
-
 // The copy goes through the database engine, so that a plan open here is copied
 // as it stands and a failed copy leaves no half file behind.
 bool kopioiTiedosto(const QString& lahde, const QString& kohdePolku)

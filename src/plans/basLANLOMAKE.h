@@ -8,7 +8,7 @@
 namespace GLOBAL {
 struct AvoinSuunnitelma;
 struct State;
-}
+} // namespace GLOBAL
 
 // The plan summaries and the plan index of the open plan (GLOBAL's
 // ViljaYhteenveto, NurmiYhteenveto, MuutYhteenveto, MarjaYhteenveto and

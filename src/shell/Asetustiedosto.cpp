@@ -5,9 +5,9 @@
 #include "common/Tiedostot.h"
 
 #include <QFile>
-#include <algorithm>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -82,8 +82,8 @@ QString tekstiksi(const QByteArray& tavut)
 bool LueAsetustiedosto(const QString& ohjelmakansio, AsetuksetTietue& asetukset, QStringList& viimeiset)
 {
     auto epaonnistui = [](const QString& kansionNimi) {
-        common::show("Ohjelman alustustiedoston \"" + AsetustiedostonNimi + "\" lukeminen epäonnistuu hakemistosta "
-                         + kansionNimi + ". Ohjelma on asennettava uudelleen.",
+        common::show("Ohjelman alustustiedoston \"" + AsetustiedostonNimi + "\" lukeminen epäonnistuu hakemistosta " +
+                         kansionNimi + ". Ohjelma on asennettava uudelleen.",
                      common::Icon::Warning);
         return false;
     };

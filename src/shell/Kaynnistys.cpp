@@ -1,7 +1,6 @@
 #include "shell/Kaynnistys.h"
 
 #include "common/ErrorBoxes.h"
-#include "state/GLOBAL.h"
 #include "common/Ohjelmatiedot.h"
 #include "common/Presenter.h"
 #include "fertilisers/LANNOITA.h"
@@ -10,6 +9,7 @@
 #include "platform/db/Error.h"
 #include "shell/Asetustiedosto.h"
 #include "shell/Nimiluettelot.h"
+#include "state/GLOBAL.h"
 
 #include <exception>
 
@@ -97,8 +97,8 @@ KaynnistyksenTulos Kaynnista(const QString& ohjelmakansio, KaynnistyksenIkkunat&
         ikkunat.suljeAvausikkuna();
         avausikkunaNakyy = false;
 
-        tulos.pubAvaaLista = basTIEDOSTOT::LueSuunnitelmalista(tila.Asetukset.YhteinenTietokanta,
-                                                               tila.Suunnitelmalista, tila.colSuunnitelmienPolut);
+        tulos.pubAvaaLista = basTIEDOSTOT::LueSuunnitelmalista(tila.Asetukset.YhteinenTietokanta, tila.Suunnitelmalista,
+                                                               tila.colSuunnitelmienPolut);
         tulos.msAravonHelp = "aravo10.chm";
         tulos.msKartanHelp = "kartta.chm";
         ikkunat.naytaOdotusosoitin(false);

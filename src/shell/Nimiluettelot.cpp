@@ -23,23 +23,9 @@ void TaytaNimiluettelot(GLOBAL::Ajo& tila)
         "Perustaminen syksyllä",
     };
     tila.Viljakasvit = {
-        "-",
-        "Ohra",
-        "Kaura",
-        "Mallasohra",
-        "Ohra/kaura seosvilja",
-        "Kevätvehnä",
-        "Syysvehnä",
-        "Syysruis",
-        "Kevätruis",
-        "Ruisvehnä",
-        "Spelttivehnä",
-        "Kevätrypsi",
-        "Kevätrapsi",
-        "Syysrypsi",
-        "Syysrapsi",
-        "Ruistankio",
-        "Muu vilja",
+        "-",         "Ohra",       "Kaura",     "Mallasohra",   "Ohra/kaura seosvilja", "Kevätvehnä", "Syysvehnä",
+        "Syysruis",  "Kevätruis",  "Ruisvehnä", "Spelttivehnä", "Kevätrypsi",           "Kevätrapsi", "Syysrypsi",
+        "Syysrapsi", "Ruistankio", "Muu vilja",
     };
     tila.Esikasvit = {
         "-",

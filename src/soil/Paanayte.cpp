@@ -6,17 +6,16 @@ namespace soil {
 
 const LohkonKentat& LohkonArvokentat()
 {
-    static const LohkonKentat kentat{&LohkoTietue::pHarvo, &LohkoTietue::CaPit, &LohkoTietue::PPit,
-                                     &LohkoTietue::KPit,   &LohkoTietue::MgPit, &LohkoTietue::CuPit,
-                                     &LohkoTietue::BPit,   &LohkoTietue::MnPit, &LohkoTietue::ZnPit,
-                                     &LohkoTietue::SPit};
+    static const LohkonKentat kentat{&LohkoTietue::pHarvo, &LohkoTietue::CaPit, &LohkoTietue::PPit, &LohkoTietue::KPit,
+                                     &LohkoTietue::MgPit,  &LohkoTietue::CuPit, &LohkoTietue::BPit, &LohkoTietue::MnPit,
+                                     &LohkoTietue::ZnPit,  &LohkoTietue::SPit};
     return kentat;
 }
 
 const LohkonKentat& LohkonLuokkakentat()
 {
-    static const LohkonKentat kentat{&LohkoTietue::pH, &LohkoTietue::Ca, &LohkoTietue::p,  &LohkoTietue::k,
-                                     &LohkoTietue::Mg, &LohkoTietue::Cu, &LohkoTietue::b,  &LohkoTietue::Mn,
+    static const LohkonKentat kentat{&LohkoTietue::pH, &LohkoTietue::Ca, &LohkoTietue::p, &LohkoTietue::k,
+                                     &LohkoTietue::Mg, &LohkoTietue::Cu, &LohkoTietue::b, &LohkoTietue::Mn,
                                      &LohkoTietue::Zn, &LohkoTietue::s};
     return kentat;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "plandb/LohkoTietue.h"
-#include "soil/Kortinkentat.h"
 #include "plandb/clsColLohkonNaytteet.h"
+#include "soil/Kortinkentat.h"
 
 #include <QString>
 #include <array>

@@ -1,12 +1,12 @@
 #include "soil/basKALKKI.h"
 
-#include "state/GLOBAL.h"
 #include "common/NumberRules.h"
 #include "common/Presenter.h"
 #include "common/Viljavuusluokat.h"
 #include "plandb/Kalkitus.h"
 #include "plandb/Kalkkilajit.h"
 #include "soil/basLUOKAT.h"
+#include "state/GLOBAL.h"
 
 #include <QStringList>
 

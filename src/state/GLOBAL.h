@@ -1,19 +1,19 @@
 #pragma once
 
-#include "state/clsColKaytetytLannat.h"
-#include "plandb/clsColLanta.h"
-#include "plandb/LajikeTietue.h"
-#include "plandb/LannoiteTietue.h"
-#include "plandb/LantalajiTietue.h"
 #include "plandb/KalkitusTietue.h"
 #include "plandb/KalkkilajiTietue.h"
 #include "plandb/Kasvisuunnitelmat.h"
+#include "plandb/LajikeTietue.h"
+#include "plandb/LannoiteTietue.h"
+#include "plandb/LantalajiTietue.h"
 #include "plandb/LohkoTietue.h"
 #include "plandb/Suunnitelmalista.h"
-#include "state/Yhteenvedot.h"
+#include "plandb/clsColLanta.h"
+#include "plandb/clsColLohkonNaytteet.h"
 #include "state/Asetukset.h"
 #include "state/ViimeisetTiedostot.h"
-#include "plandb/clsColLohkonNaytteet.h"
+#include "state/Yhteenvedot.h"
+#include "state/clsColKaytetytLannat.h"
 
 #include <QList>
 #include <QMap>
@@ -87,8 +87,8 @@ struct NykyinenLohko {
     // The crop-plan records and child rows as the crop-plan store and readers take them.
     Kasvisuunnitelmat kasvisuunnitelmat()
     {
-        return {ViljaTietue, NurmiTietue, MuutTietue, MarjaTietue,
-                {colLohkonLannat, SiemenTietue, colKasvinsuojelurivit}};
+        return {
+            ViljaTietue, NurmiTietue, MuutTietue, MarjaTietue, {colLohkonLannat, SiemenTietue, colKasvinsuojelurivit}};
     }
 };
 

@@ -16,9 +16,12 @@ TEST(DomainHelpers, SoilGroups)
         qint16 group;
     };
     const Case cases[] = {
-        {"HtS, hietasavi", 0}, {"  AS, aitosavi ", 0}, {"LjS, liejusavi", 0}, {"SMr, savimoreeni", 1},
-        {"HHk, hieno hiekka", 1}, {"Hs, hiesu", 1}, {"Mt, muta", 2}, {"St, rahkaturve", 2},
-        {"Lj, lieju", 2}, {"", 1}, {"hts, hietasavi", 1}, {"-", 1},
+        {"HtS, hietasavi", 0},    {"  AS, aitosavi ", 0},
+        {"LjS, liejusavi", 0},    {"SMr, savimoreeni", 1},
+        {"HHk, hieno hiekka", 1}, {"Hs, hiesu", 1},
+        {"Mt, muta", 2},          {"St, rahkaturve", 2},
+        {"Lj, lieju", 2},         {"", 1},
+        {"hts, hietasavi", 1},    {"-", 1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(MaalajinRyhma(c.soil), c.group) << c.soil.toStdString();
@@ -32,8 +35,8 @@ TEST(DomainHelpers, FertilityClasses)
         int icon;
     };
     const Case cases[] = {
-        {"Arv. korkea", 7, 0}, {"Korkea", 6, 1}, {" Hyvä ", 5, 2}, {"Tyydyttävä", 4, 3}, {"Välttävä", 3, 4},
-        {"Huononlainen", 2, 5}, {"Huono", 1, 6}, {"-", 0, 7}, {"", 0, 7}, {"hyvä", 0, 7},
+        {"Arv. korkea", 7, 0},  {"Korkea", 6, 1}, {" Hyvä ", 5, 2}, {"Tyydyttävä", 4, 3}, {"Välttävä", 3, 4},
+        {"Huononlainen", 2, 5}, {"Huono", 1, 6},  {"-", 0, 7},      {"", 0, 7},           {"hyvä", 0, 7},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ViljavuusluokanNumero(c.name), c.number) << c.name.toStdString();
@@ -47,8 +50,8 @@ TEST(DomainHelpers, MonthsAndNumberWords)
         QString text;
         int number;
     };
-    const Month months[] = {{"touko", 5}, {"Toukokuu", 5}, {"KESÄKUU", 6}, {"kes", 0}, {"tammi", 1},
-                            {"joulukuu", 12}, {"", 0}, {"toukokuuta", 0}};
+    const Month months[] = {{"touko", 5}, {"Toukokuu", 5},  {"KESÄKUU", 6}, {"kes", 0},
+                            {"tammi", 1}, {"joulukuu", 12}, {"", 0},        {"toukokuuta", 0}};
     for (const Month& m : months)
         EXPECT_EQ(KuukaudenNumero(m.text), m.number) << m.text.toStdString();
     EXPECT_EQ(Kuukaudet().size(), 12);

@@ -89,9 +89,9 @@ TEST(NumberText, YearCheck)
         bool valid;
     };
     const Case cases[] = {
-        {"2015", true}, {"1950", true}, {"2050", true}, {"2051", false}, {"1949", false}, {"15", true},
-        {"75", true},   {"49", true},   {"-15", true},  {"-49", true},   {"", false},     {"20155", false},
-        {"abcd", false}, {"-", false},  {"5", false},
+        {"2015", true}, {"1950", true},   {"2050", true},  {"2051", false}, {"1949", false},
+        {"15", true},   {"75", true},     {"49", true},    {"-15", true},   {"-49", true},
+        {"", false},    {"20155", false}, {"abcd", false}, {"-", false},    {"5", false},
     };
     for (const Case& c : cases) {
         testing_support::RecordingPresenter boxes;
@@ -110,7 +110,8 @@ TEST(NumberText, RoundingPriceAndTextHelpers)
         double whole;
         double tens;
     };
-    const Rounding roundings[] = {{2.5, 3, 0}, {-2.5, -2, 0}, {14.5, 15, 20}, {14.4, 14, 10}, {25, 25, 30}, {4.9, 5, 10}};
+    const Rounding roundings[] = {{2.5, 3, 0},    {-2.5, -2, 0}, {14.5, 15, 20},
+                                  {14.4, 14, 10}, {25, 25, 30},  {4.9, 5, 10}};
     for (const Rounding& r : roundings) {
         EXPECT_EQ(Pyorista(r.x), r.whole) << r.x;
         EXPECT_EQ(PyoristaKymmeniin(r.x), r.tens) << r.x;

@@ -12,12 +12,10 @@ TEST(Lannoitevalinnat, StoredStringIsFittedToTheCatalogue)
         QString fitted;
     };
     const Case cases[] = {
-        {"* *", 5, "* ***"},            // new fertilisers at the end are allowed
-        {"* * *", 5, "* * *"},
-        {"*  * **", 5, "*  * "},         // cut to the catalogue
-        {"     **", 5, "*****"},         // nothing allowed within the catalogue: all allowed
-        {"", 3, "***"},
-        {"**", 0, ""},
+        {"* *", 5, "* ***"},                              // new fertilisers at the end are allowed
+        {"* * *", 5, "* * *"},   {"*  * **", 5, "*  * "}, // cut to the catalogue
+        {"     **", 5, "*****"},                          // nothing allowed within the catalogue: all allowed
+        {"", 3, "***"},          {"**", 0, ""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(plans::sovitaSallitutLannoitteet(c.stored, c.fertilisers), c.fitted)

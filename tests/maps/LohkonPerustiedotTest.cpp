@@ -45,11 +45,8 @@ TEST_F(LohkonPerustiedotTest, AreaBoxTakesSevenCharacters)
         int nappain, tulos;
         bool viesti;
     } cases[] = {
-        {"12", false, ',', '.', false},
-        {"12", false, 'a', 0, false},
-        {"1234.56", false, '7', 0, true},
-        {"1234.56", true, '7', '7', false},
-        {"1234.56", false, 8, 8, false},
+        {"12", false, ',', '.', false},     {"12", false, 'a', 0, false},    {"1234.56", false, '7', 0, true},
+        {"1234.56", true, '7', '7', false}, {"1234.56", false, 8, 8, false},
     };
     for (const auto& c : cases) {
         boxes.messages.clear();

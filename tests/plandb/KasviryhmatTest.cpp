@@ -1,5 +1,5 @@
-#include "PlanFixture.h"
 #include "plandb/Kasviryhmat.h"
+#include "PlanFixture.h"
 #include "plandb/Kasvisuunnitelmat.h"
 #include "plandb/Lohkot.h"
 #include "plandb/Suunnitelmanlukijat.h"
@@ -57,7 +57,8 @@ TEST_F(KasviryhmatTest, EachGroupStoresReadsAndDeletes)
         const char* table;
         const char* pointer;
     };
-    const Case cases[] = {{"NURMI", "NURMI", "fKeyNurmi"}, {"MUUT ", "MUUT", "fKeyMuut"}, {"MARJA", "MARJA", "fKeyMarja"}};
+    const Case cases[] = {
+        {"NURMI", "NURMI", "fKeyNurmi"}, {"MUUT ", "MUUT", "fKeyMuut"}, {"MARJA", "MARJA", "fKeyMarja"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.word);
         const qint32 parcel = addParcel(c.table, 2);
@@ -189,10 +190,8 @@ TEST_F(KasviryhmatTest, PlanWideReaders)
 
     ASSERT_TRUE(LueLannoitteidenKaytto(plan, use));
     const QList<clsLannoitteenKaytto> expected{
-        {cereal, 5, 1500, "Vilja, V", 1200, 300, 0},
-        {grass, 3, 600, "Nurmi, N", 600, 0, 0},
-        {grass, 6, 200, "Nurmi, N", 0, 200, 0},
-        {other, 6, 50, "Muu, M", 50, 0, 0},
+        {cereal, 5, 1500, "Vilja, V", 1200, 300, 0}, {grass, 3, 600, "Nurmi, N", 600, 0, 0},
+        {grass, 6, 200, "Nurmi, N", 0, 200, 0},      {other, 6, 50, "Muu, M", 50, 0, 0},
         {berry, 7, 100, "Marja, M", 0, 0, 0},
     };
     EXPECT_EQ(use, expected);

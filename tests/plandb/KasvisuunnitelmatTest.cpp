@@ -1,6 +1,6 @@
+#include "plandb/Kasvisuunnitelmat.h"
 #include "PlanFixture.h"
 #include "plandb/Kasvinsuojelu.h"
-#include "plandb/Kasvisuunnitelmat.h"
 #include "plandb/Lannat.h"
 #include "plandb/Lohkot.h"
 #include "plandb/Siemen.h"

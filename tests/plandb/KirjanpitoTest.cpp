@@ -1,5 +1,5 @@
-#include "PlanFixture.h"
 #include "plandb/Kirjanpito.h"
+#include "PlanFixture.h"
 #include "plandb/Lohkot.h"
 #include "plandb/Tasetaulut.h"
 
@@ -39,10 +39,18 @@ TEST(Kirjanpitoluku, LedgerTextsAsNumbers)
         std::optional<qint32> value;
     };
     const Case cases[] = {
-        {QString(""), std::nullopt},     {QString("-"), std::nullopt},    {QString("abc"), std::nullopt},
-        {QString("1e400"), std::nullopt}, {QVariant(), std::nullopt},      {QString("12"), 12},
-        {QString(" 7 "), 7},             {QString("-3"), -3},             {QString("1,5"), 2},
-        {QString("2.5"), 2},             {QString("12kg"), std::nullopt}, {QString("+4"), 4},
+        {QString(""), std::nullopt},
+        {QString("-"), std::nullopt},
+        {QString("abc"), std::nullopt},
+        {QString("1e400"), std::nullopt},
+        {QVariant(), std::nullopt},
+        {QString("12"), 12},
+        {QString(" 7 "), 7},
+        {QString("-3"), -3},
+        {QString("1,5"), 2},
+        {QString("2.5"), 2},
+        {QString("12kg"), std::nullopt},
+        {QString("+4"), 4},
     };
     for (const Case& c : cases)
         EXPECT_EQ(plandb::kirjanpitoluku(c.text), c.value) << c.text.toString().toStdString();

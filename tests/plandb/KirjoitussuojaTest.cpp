@@ -154,8 +154,8 @@ TEST_F(KirjoitussuojaTest, ALockFileThatNamesNoOwnerGoesStale)
         EXPECT_TRUE(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
         lock.write(content);
         lock.flush(); // before the time is set, or the write would move it
-        EXPECT_TRUE(lock.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-ageSeconds),
-                                     QFileDevice::FileModificationTime));
+        EXPECT_TRUE(
+            lock.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-ageSeconds), QFileDevice::FileModificationTime));
     };
     QByteArray noise(512, '\0');
     for (qsizetype i = 0; i < noise.size(); ++i)

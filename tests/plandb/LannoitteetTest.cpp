@@ -46,7 +46,7 @@ TEST_F(LannoitteetTest, TemplateMasterListReadsEveryFertiliserAtItsKey)
     EXPECT_EQ(taulukko[1].NPK, "27-0-1");
     EXPECT_FLOAT_EQ(taulukko[1].n, 27);
     EXPECT_FLOAT_EQ(taulukko[1].Se, 0.0015f);
-    EXPECT_FLOAT_EQ(taulukko[1].Cd, 0); // Null in the delivered rows
+    EXPECT_FLOAT_EQ(taulukko[1].Cd, 0);   // Null in the delivered rows
     EXPECT_EQ(taulukko[1].txtMyyja, "?"); // named but no seller
     EXPECT_EQ(taulukko[0].txtMyyja, "?");
     EXPECT_EQ(taulukko[1].sallittuTilalla, -1);

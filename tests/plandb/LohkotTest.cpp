@@ -1,5 +1,5 @@
-#include "PlanFixture.h"
 #include "plandb/Lohkot.h"
+#include "PlanFixture.h"
 #include "plandb/Naytteet.h"
 #include "platform/db/Error.h"
 
@@ -38,10 +38,10 @@ LohkoTietue fullParcel()
     l.MaalEtuliite = "Multava";
     l.JankonMaalaji = "AS, aitosavi";
     l.JankonpH = 6.25;
-    const QStringList classes{"Huono", "Huononlainen", "Välttävä", "Tyydyttävä", "Hyvä",
-                              "Korkea", "Arv. korkea", "Hyvä", "Välttävä", "Huono"};
+    const QStringList classes{"Huono",  "Huononlainen", "Välttävä", "Tyydyttävä", "Hyvä",
+                              "Korkea", "Arv. korkea",  "Hyvä",     "Välttävä",   "Huono"};
     QString* classMembers[] = {&l.pH, &l.Ca, &l.p, &l.k, &l.Mg, &l.Cu, &l.b, &l.Mn, &l.Zn, &l.s};
-    QString* valueMembers[] = {&l.pHarvo, &l.CaPit, &l.PPit, &l.KPit, &l.MgPit,
+    QString* valueMembers[] = {&l.pHarvo, &l.CaPit, &l.PPit,  &l.KPit,  &l.MgPit,
                                &l.CuPit,  &l.BPit,  &l.MnPit, &l.ZnPit, &l.SPit};
     for (int i = 0; i < 10; ++i) {
         *classMembers[i] = classes[i];
@@ -224,7 +224,7 @@ TEST_F(LohkotTest, DeleteCascadesOverTheParcelsRows)
 
     ASSERT_TRUE(PoistaLohko(plan, first));
     for (const char* table : {"LOHKOT", "NAYTTEET", "KIRJANPITO", "KIRJANPITO_2", "KALKKI", "KIRJAUKSET"}) {
-        const QString column = QString(table) == "LOHKOT" ? "keyLohko"
+        const QString column = QString(table) == "LOHKOT"       ? "keyLohko"
                                : QString(table) == "KIRJAUKSET" ? "lFKeyLohko"
                                                                 : "fKeyLohko";
         EXPECT_EQ(count(QString("SELECT count(*) AS n FROM %1 WHERE %2 = %3").arg(table, column).arg(first)), 0)

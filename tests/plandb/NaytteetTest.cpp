@@ -1,5 +1,5 @@
-#include "PlanFixture.h"
 #include "plandb/Naytteet.h"
+#include "PlanFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -23,9 +23,9 @@ TEST_F(NaytteetTest, EveryColumnRoundTripsInTableOrder)
     full->naytMaalEtuliite = "Hietainen";
     full->naytJankonMaalaji = "HsS, hiesusavi";
     full->naytJankonpH = 5.75;
-    QString* classes[] = {&full->naytpH, &full->naytCa, &full->naytP, &full->naytK, &full->naytMg,
+    QString* classes[] = {&full->naytpH, &full->naytCa, &full->naytP,  &full->naytK,  &full->naytMg,
                           &full->naytCu, &full->naytB,  &full->naytMn, &full->naytZn, &full->naytS};
-    QString* values[] = {&full->naytpHarvo, &full->naytCaPit, &full->naytPPit, &full->naytKPit, &full->naytMgPit,
+    QString* values[] = {&full->naytpHarvo, &full->naytCaPit, &full->naytPPit,  &full->naytKPit,  &full->naytMgPit,
                          &full->naytCuPit,  &full->naytBPit,  &full->naytMnPit, &full->naytZnPit, &full->naytSPit};
     for (int i = 0; i < 10; ++i) {
         *classes[i] = "Luokka " + QString::number(i);

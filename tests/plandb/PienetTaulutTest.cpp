@@ -68,8 +68,8 @@ TEST_F(PienetTaulutTest, LandlordsOfTheAidFormRows)
         QVariant base;
         QVariant landlord;
     };
-    const Row rows[] = {{"  B-2 ", " Virtanen "}, {"A-1", ""}, {"A-1", QVariant()}, {QVariant(), "Ei tunnusta"},
-                        {"", "Laine"},        {"A-1", "Mäkelä"}};
+    const Row rows[] = {{"  B-2 ", " Virtanen "},    {"A-1", ""},   {"A-1", QVariant()},
+                        {QVariant(), "Ei tunnusta"}, {"", "Laine"}, {"A-1", "Mäkelä"}};
     qint32 key = 0;
     for (const Row& r : rows) {
         db().prepare("INSERT INTO tb102b (fdlAvain, fdsPeruslohkonTunnus, fdsVuokranantaja) VALUES (?1, ?2, ?3)")

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/db/Database.h"
 #include "plandb/clsColLohkonNaytteet.h"
+#include "platform/db/Database.h"
 #include "support/GlobalStateFixture.h"
 #include "support/TestFolder.h"
 

@@ -1,5 +1,5 @@
-#include "plandb/CsvRows.h"
 #include "plandb/ReferenceDatabases.h"
+#include "plandb/CsvRows.h"
 #include "plandb/Tables.h"
 #include "platform/db/Database.h"
 #include "support/TestFolder.h"
@@ -44,11 +44,10 @@ TEST(ReferenceDatabases, RowsAreCheckedAgainstTheDescriptor)
         bool ok;
     };
     const Case cases[] = {
-        {"1,abcde,-1,2.5", true},
-        {"1,abcdef,-1,2.5", false}, // wider than the column
-        {"1,abc,1,2.5", false},     // a Boolean is -1 or 0
-        {"1,,0,2.5", false},        // Null where the column wants a value
-        {"1,abc,0,", true},         // Null allowed
+        {"1,abcde,-1,2.5", true}, {"1,abcdef,-1,2.5", false}, // wider than the column
+        {"1,abc,1,2.5", false},                               // a Boolean is -1 or 0
+        {"1,,0,2.5", false},                                  // Null where the column wants a value
+        {"1,abc,0,", true},                                   // Null allowed
         {"x,abc,0,1", false},
     };
     for (const Case& c : cases) {
@@ -76,9 +75,10 @@ TEST(ReferenceDatabases, DeliveredFilesHoldExactlyTheDescribedTablesAndRows)
             EXPECT_EQ(db.columns(t.table->name), t.table->columnNames()) << t.table->name.toStdString();
             auto count = db.prepare(QString("SELECT count(*) AS n FROM \"%1\"").arg(t.table->name));
             count.next();
-            const qint64 rows = t.csvFile.isEmpty()
-                                    ? 0
-                                    : plandb::readCsvFile(QStringLiteral(ARAVO_TEST_DATA_DIR) + "/" + t.csvFile).rows.size();
+            const qint64 rows =
+                t.csvFile.isEmpty()
+                    ? 0
+                    : plandb::readCsvFile(QStringLiteral(ARAVO_TEST_DATA_DIR) + "/" + t.csvFile).rows.size();
             EXPECT_EQ(count.integer("n"), rows) << t.table->name.toStdString();
         }
         QStringList present;

@@ -61,8 +61,8 @@ TEST_P(TableRoundTripTest, EveryColumnKeepsWhatWasWritten)
                 EXPECT_EQ(actual.toLongLong(), row + 1);
             } else if (column.type == ColumnType::Single || column.type == ColumnType::Double) {
                 EXPECT_DOUBLE_EQ(actual.toDouble(), expected.toDouble());
-            } else if (column.type == ColumnType::Text || column.type == ColumnType::Memo
-                       || column.type == ColumnType::Date) {
+            } else if (column.type == ColumnType::Text || column.type == ColumnType::Memo ||
+                       column.type == ColumnType::Date) {
                 ASSERT_EQ(actual.typeId(), QMetaType::QString);
                 EXPECT_EQ(actual.toString(), expected.toString());
             } else {

@@ -1,5 +1,5 @@
-#include "PlanFixture.h"
 #include "plandb/Tila.h"
+#include "PlanFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -52,7 +52,8 @@ TEST_F(VierasSuunnitelmaTest, AForeignPlanTakesEveryCropGroupOnceItsColumnsAreAd
     boxes.messages.clear();
 
     const QStringList added = plandb::addMissingPlanColumns(Database::open(foreign));
-    for (const char* column : {"MARJA.lantaN", "MARJA.lantaP", "MARJA.txtEdVuodenKorjausN", "MARJA.txtEdVuodenKorjausP"})
+    for (const char* column :
+         {"MARJA.lantaN", "MARJA.lantaP", "MARJA.txtEdVuodenKorjausN", "MARJA.txtEdVuodenKorjausP"})
         EXPECT_TRUE(added.contains(column)) << column;
     // Added once: the next open finds nothing to add.
     EXPECT_TRUE(plandb::addMissingPlanColumns(Database::open(foreign)).isEmpty());
@@ -117,15 +118,29 @@ TEST_F(StoredValuesTest, NullInAColumnALaterVersionAddedReadsAsEmpty)
     clsColLohkonNaytteet naytteet;
     LannoiteTaulukkoTyyppi lannoitteet;
     const Stored cases[] = {
-        {"parcel sulphur class", "UPDATE LOHKOT SET s = ?1", {}, [&](auto p, auto k) { return readParcel(p, k, lohko); }},
-        {"parcel sulphur value", "UPDATE LOHKOT SET SPit = ?1", {}, [&](auto p, auto k) { return readParcel(p, k, lohko); }},
-        {"parcel sample date", "UPDATE LOHKOT SET txtNaytteenPvm = ?1", {},
+        {"parcel sulphur class",
+         "UPDATE LOHKOT SET s = ?1",
+         {},
          [&](auto p, auto k) { return readParcel(p, k, lohko); }},
-        {"sample sulphur", "UPDATE NAYTTEET SET s = ?1, SPit = ?1", {},
+        {"parcel sulphur value",
+         "UPDATE LOHKOT SET SPit = ?1",
+         {},
+         [&](auto p, auto k) { return readParcel(p, k, lohko); }},
+        {"parcel sample date",
+         "UPDATE LOHKOT SET txtNaytteenPvm = ?1",
+         {},
+         [&](auto p, auto k) { return readParcel(p, k, lohko); }},
+        {"sample sulphur",
+         "UPDATE NAYTTEET SET s = ?1, SPit = ?1",
+         {},
          [&](auto p, auto k) { return LueLohkonNaytteet(p, k, naytteet); }},
-        {"sample date", "UPDATE NAYTTEET SET txtNaytteenPvm = ?1", {},
+        {"sample date",
+         "UPDATE NAYTTEET SET txtNaytteenPvm = ?1",
+         {},
          [&](auto p, auto k) { return LueLohkonNaytteet(p, k, naytteet); }},
-        {"fertiliser sulphur", "UPDATE LANNOITTEET SET S = ?1, Se = ?1, Ca = ?1, Cd = ?1", {},
+        {"fertiliser sulphur",
+         "UPDATE LANNOITTEET SET S = ?1, Se = ?1, Ca = ?1, Cd = ?1",
+         {},
          [&](auto p, auto) { return LueLannoitteet(p, lannoitteet); }},
     };
     for (const Stored& c : cases) {

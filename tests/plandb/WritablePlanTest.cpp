@@ -1,7 +1,7 @@
 // Opening a plan for writing: nothing about the file changes before the lock is
 // held, and a plan that cannot be written is refused at once.
-#include "PlanFixture.h"
 #include "plandb/WritablePlan.h"
+#include "PlanFixture.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -39,7 +39,8 @@ TEST_F(WritablePlanTest, AReadOnlyPlanIsMadeWritableOnlyOnceHeldAndOnlyForGood)
         const auto other = PlanLock::take(plan, false);
         ASSERT_NE(other, nullptr);
         EXPECT_EQ(WritablePlan::open(plan), nullptr);
-        EXPECT_EQ(boxes.texts(), QStringList{"Suunnitelma on jo avattu toiseen ohjelmaan, sitä ei voi avata uudelleen."});
+        EXPECT_EQ(boxes.texts(),
+                  QStringList{"Suunnitelma on jo avattu toiseen ohjelmaan, sitä ei voi avata uudelleen."});
         EXPECT_EQ(permissions(), ReadOnly);
     }
 

@@ -52,8 +52,9 @@ TEST_F(SuunnitelmalaskelmatTest, BalanceMessageOfTheSelectedParcels)
                   edellinen);
     EXPECT_EQ(LaskeValittujenTase(plan, {a, c}, EdellisenVuodenSiirtyvat),
               "Valitut lohkot ovat eri peruslohkolta. Lohkojen ravinnetasetta ei lasketa.");
-    EXPECT_TRUE(LaskeValittujenTase(plan, {d, e}, EdellisenVuodenSiirtyvat)
-                    .endsWith(edellinen + "\nHUOM. peruslohkon tunnusta ei pystytty tarkastamaa. Laskelma voi olla väärä."));
+    EXPECT_TRUE(
+        LaskeValittujenTase(plan, {d, e}, EdellisenVuodenSiirtyvat)
+            .endsWith(edellinen + "\nHUOM. peruslohkon tunnusta ei pystytty tarkastamaa. Laskelma voi olla väärä."));
     EXPECT_TRUE(boxes.messages.isEmpty());
 
     // A parcel that is gone ends it with an empty text, after the reader's box.
@@ -72,8 +73,8 @@ TEST_F(SuunnitelmalaskelmatTest, BalanceTableGroupsByBaseParcel)
     const qint32 w = lisaa("Tyhjä", "B", "1", 0.0f, 5, 5, 5);
     QList<Taserivi> taulukko;
     int lohkoja = -1, puutteellisia = 0, pPuuttuu = 0;
-    ASSERT_TRUE(KeraaTaseyhteenveto(plan, {x, y, z, w}, EdellisenVuodenSiirtyvat, taulukko, lohkoja, puutteellisia,
-                                    pPuuttuu));
+    ASSERT_TRUE(
+        KeraaTaseyhteenveto(plan, {x, y, z, w}, EdellisenVuodenSiirtyvat, taulukko, lohkoja, puutteellisia, pPuuttuu));
     EXPECT_EQ(lohkoja, 4);
     const QList<Taserivi> odotettu{
         {},
@@ -88,19 +89,17 @@ TEST_F(SuunnitelmalaskelmatTest, BalanceTableGroupsByBaseParcel)
     EXPECT_EQ(taulukko, odotettu);
 
     // Ledger figures: every parcel's ledger row is empty, so each counts as incomplete.
-    ASSERT_TRUE(
-        KeraaTaseyhteenveto(plan, {x, y}, KirjanpidonVuodenTase, taulukko, lohkoja, puutteellisia, pPuuttuu));
+    ASSERT_TRUE(KeraaTaseyhteenveto(plan, {x, y}, KirjanpidonVuodenTase, taulukko, lohkoja, puutteellisia, pPuuttuu));
     EXPECT_EQ(lohkoja, 2);
     EXPECT_EQ(puutteellisia, 2);
     EXPECT_EQ(pPuuttuu, 2);
     // Plan figures take only planned parcels.
-    ASSERT_TRUE(
-        KeraaTaseyhteenveto(plan, {x, y}, TamanVuodenSuunnitelma, taulukko, lohkoja, puutteellisia, pPuuttuu));
+    ASSERT_TRUE(KeraaTaseyhteenveto(plan, {x, y}, TamanVuodenSuunnitelma, taulukko, lohkoja, puutteellisia, pPuuttuu));
     EXPECT_EQ(lohkoja, 0);
     EXPECT_EQ(taulukko.size(), 1);
 
-    EXPECT_FALSE(KeraaTaseyhteenveto(plan, {x, 77}, EdellisenVuodenSiirtyvat, taulukko, lohkoja, puutteellisia,
-                                     pPuuttuu));
+    EXPECT_FALSE(
+        KeraaTaseyhteenveto(plan, {x, 77}, EdellisenVuodenSiirtyvat, taulukko, lohkoja, puutteellisia, pPuuttuu));
     EXPECT_EQ(lohkoja, 0);
 }
 

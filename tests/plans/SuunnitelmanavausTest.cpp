@@ -1,9 +1,9 @@
 #include "plans/Suunnitelmanavaus.h"
+#include "fertilisers/LANNOITA.h"
 #include "plandb/Kasvisuunnitelmat.h"
 #include "plandb/Lohkot.h"
 #include "plandb/PlanFixture.h"
 #include "plandb/Tila.h"
-#include "fertilisers/LANNOITA.h"
 
 #include <gtest/gtest.h>
 

@@ -175,8 +175,7 @@ TEST_F(Copying, OpenPlanIsCopiedWithItsStoredRowsOnly)
     const QString stored = testing_support::databaseContent(plan);
     sqlite3* second = nullptr;
     ASSERT_EQ(sqlite3_open(QFile::encodeName(plan).constData(), &second), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(second, "BEGIN; INSERT INTO LOHKOT (Lohko) VALUES ('Kesken');", nullptr, nullptr,
-                           nullptr),
+    ASSERT_EQ(sqlite3_exec(second, "BEGIN; INSERT INTO LOHKOT (Lohko) VALUES ('Kesken');", nullptr, nullptr, nullptr),
               SQLITE_OK);
 
     EXPECT_EQ(Tiedostovalinta::KopioiSuunnitelma(plan, folder.path("Kopio.s10")), folder.path("Kopio.s10"));

@@ -17,12 +17,12 @@ TEST(Versiot, VersionFileNames)
     const QString base29 = "c" + base28;
     const Case cases[] = {
         {"tila.s10", {}, "A_tila.s10"},
-        {"tila.s10", {"A_TILA.S10"}, "B_tila.s10"}, // taken in any letter case
+        {"tila.s10", {"A_TILA.S10"}, "B_tila.s10"},   // taken in any letter case
         {"A_tila.s10", {"A_tila.s10"}, "B_tila.s10"}, // a version of a version gets the next letter
         {"b_tila.s10", {"A_tila.s10"}, "B_tila.s10"},
-        {"A_.s10", {}, "A_A_.s10"},                 // too short to be a version
+        {"A_.s10", {}, "A_A_.s10"}, // too short to be a version
         {base28 + ".s10", {}, "A_" + base28 + ".s10"},
-        {base29 + ".s10", {}, "A_" + base28 + ".s10"}, // loses its first character
+        {base29 + ".s10", {}, "A_" + base28 + ".s10"},                              // loses its first character
         {"Z_" + QString(40, u'x') + ".s10", {}, "A_" + QString(28, u'x') + ".s10"}, // cut at the end
         {"Ylätila 2026.S10", {}, "A_Ylätila 2026.s10"},
     };

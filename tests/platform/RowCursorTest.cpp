@@ -1,6 +1,6 @@
+#include "platform/db/RowCursor.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
-#include "platform/db/RowCursor.h"
 #include "support/TestFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
+#include "platform/db/Transaction.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
-#include "platform/db/Transaction.h"
 #include "support/TestFolder.h"
 
 #include <gtest/gtest.h>
@@ -12,10 +12,7 @@ namespace {
 
 class TransactionTest : public ::testing::Test {
 protected:
-    TransactionTest() : path(folder.path("t.db"))
-    {
-        Database::create(path).execute("CREATE TABLE T (id INTEGER)");
-    }
+    TransactionTest() : path(folder.path("t.db")) { Database::create(path).execute("CREATE TABLE T (id INTEGER)"); }
 
     // A routine of the data layer: opens the file by path and works in its own transaction.
     void insertInOwnTransaction(int id, bool commit) const

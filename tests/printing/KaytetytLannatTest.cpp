@@ -1,5 +1,5 @@
-#include "support/Levitys.h"
 #include "state/clsColKaytetytLannat.h"
+#include "support/Levitys.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>

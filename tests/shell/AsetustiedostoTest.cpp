@@ -12,8 +12,8 @@ using testing_support::TestFolder;
 
 QString unreadable(const QString& folder)
 {
-    return "Ohjelman alustustiedoston \"ARAVO2.INI\" lukeminen epäonnistuu hakemistosta " + folder
-           + ". Ohjelma on asennettava uudelleen.";
+    return "Ohjelman alustustiedoston \"ARAVO2.INI\" lukeminen epäonnistuu hakemistosta " + folder +
+           ". Ohjelma on asennettava uudelleen.";
 }
 
 TEST(Asetustiedosto, ReadsPlaceAndRecentPlansAsWritten)

@@ -60,8 +60,8 @@ TEST_F(KaynnistysTest, StepsRunInTheirOrder)
     EXPECT_TRUE(result.pubAvaaLista);
     EXPECT_EQ(result.msAravonHelp, "aravo10.chm");
     EXPECT_EQ(result.msKartanHelp, "kartta.chm");
-    EXPECT_EQ(windows.steps, QStringList({"tausta", "sijoita", "odota", "avausikkuna", "lomakkeet",
-                                          "sulje avausikkuna", "nuoli"}));
+    EXPECT_EQ(windows.steps,
+              QStringList({"tausta", "sijoita", "odota", "avausikkuna", "lomakkeet", "sulje avausikkuna", "nuoli"}));
     EXPECT_EQ(windows.place, (IkkunanPaikka{12, 300, 5000, 9600}));
     EXPECT_EQ(state().Asetukset.Yla, 12);
     EXPECT_EQ(state().Asetukset.Leveys, 9600);
@@ -112,8 +112,8 @@ TEST_F(KaynnistysTest, MissingMasterFertiliserListEndsTheProgram)
     EXPECT_EQ(windows.steps, QStringList({"tausta", "sijoita", "odota", "avausikkuna"}));
     ASSERT_EQ(boxes.messages.size(), 2);
     EXPECT_TRUE(boxes.messages[0].text.startsWith("Levyvirhe. Tiedostoa ei pystytä lukemaan tai tallentamaan."));
-    EXPECT_EQ(boxes.messages[1].text, "Lannoitetiedostoa ei pystytä lukemaan (" + folder.path()
-                                          + "suunA100.mdb). Ota yhteys ohjelman toimittajaan. ");
+    EXPECT_EQ(boxes.messages[1].text, "Lannoitetiedostoa ei pystytä lukemaan (" + folder.path() +
+                                          "suunA100.mdb). Ota yhteys ohjelman toimittajaan. ");
     EXPECT_EQ(boxes.messages[1].icon, common::Icon::Stop);
     EXPECT_EQ(folder.read("ARAVO2.INI"), "100\n100\n5000\n8000\n");
 }

@@ -45,7 +45,8 @@ inline QStringList clippedWidgets(const QWidget& window)
             QStringList tabs;
             for (int i = 0; i < bar->count(); ++i)
                 tabs << bar->tabText(i);
-            clipped << QString("tabs \"%1\" %2 of %3").arg(tabs.join(", ")).arg(bar->width()).arg(bar->sizeHint().width());
+            clipped
+                << QString("tabs \"%1\" %2 of %3").arg(tabs.join(", ")).arg(bar->width()).arg(bar->sizeHint().width());
         }
     }
     return clipped;

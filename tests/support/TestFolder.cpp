@@ -69,7 +69,6 @@ QString programFolder()
     return QStringLiteral(ARAVO_TEST_PROGRAM_DIR) + "/";
 }
 
-
 QString databaseContent(const QString& path)
 {
     QString content;

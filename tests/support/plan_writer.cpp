@@ -3,9 +3,9 @@
 // Stores a plan of the next crop group for every parcel, each store one
 // transaction; prints "writing" after the first round, and when its standard
 // input closes, stops and prints how many stores it made. Exits 1 when a store fails.
-#include "state/GLOBAL.h"
 #include "plandb/Kasvisuunnitelmat.h"
 #include "plandb/Lohkot.h"
+#include "state/GLOBAL.h"
 
 #include <atomic>
 #include <cstdio>

@@ -1,6 +1,5 @@
 #include "calculators/ui/Calculator.h"
 
-#include "state/GLOBAL.h"
 #include "common/KeyFilters.h"
 #include "common/Presenter.h"
 #include "common/ui/Ikkunat.h"
@@ -8,6 +7,7 @@
 #include "common/ui/LineEditFilters.h"
 #include "common/ui/Ohje.h"
 #include "platform/ui/BusyCursor.h"
+#include "state/GLOBAL.h"
 
 #include <QApplication>
 #include <QComboBox>

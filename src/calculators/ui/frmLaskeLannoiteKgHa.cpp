@@ -16,9 +16,9 @@
 
 // The labels' soft hyphens split a word only where a label has to wrap.
 frmLaskeLannoiteKgHa::frmLaskeLannoiteKgHa(QWidget* parent)
-    : QDialog(parent), lblSelite1(new QLabel("Lannoitteen koko\u00ADnaismäärä lohkolla")), txtKokonaismaara(new QLineEdit),
-      Label2(new QLabel("Lohkon pinta-ala")), txtPintaAla(new QLineEdit), lblSelite2(new QLabel("Lannoitemäärä kg/ha")),
-      txtKgHa(new QLineEdit), cmdLaske(new QPushButton("Laske")),
+    : QDialog(parent), lblSelite1(new QLabel("Lannoitteen koko\u00ADnaismäärä lohkolla")),
+      txtKokonaismaara(new QLineEdit), Label2(new QLabel("Lohkon pinta-ala")), txtPintaAla(new QLineEdit),
+      lblSelite2(new QLabel("Lannoitemäärä kg/ha")), txtKgHa(new QLineEdit), cmdLaske(new QPushButton("Laske")),
       cmdHyvaksy(new QPushButton(common::ui::kuvake("ico16OK"), "Hyväksy")),
       cmdPeruuta(new QPushButton(common::ui::kuvake("ico16Hylkaa"), "Hylkää")),
       cmdOhje(new QPushButton(common::ui::kuvake("ico16Ohje"), "Ohje"))

@@ -14,7 +14,10 @@ namespace {
 
 class KeyFilterObject : public QObject {
 public:
-    KeyFilterObject(QLineEdit* kentta, KeyFilter suodatin) : QObject(kentta), kentta_(kentta), suodatin_(std::move(suodatin)) {}
+    KeyFilterObject(QLineEdit* kentta, KeyFilter suodatin)
+        : QObject(kentta), kentta_(kentta), suodatin_(std::move(suodatin))
+    {
+    }
 
 protected:
     bool eventFilter(QObject* kohde, QEvent* tapahtuma) override

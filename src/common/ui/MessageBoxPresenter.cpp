@@ -66,16 +66,16 @@ Answer vastaus(int painike)
 
 Answer MessageBoxPresenter::show(const Message& message)
 {
-    QMessageBox box(kuvake(message.icon), message.title.isEmpty() ? ohjelmanNimi() : message.title,
-                    message.text, painikkeet(message.buttons), QApplication::activeWindow());
+    QMessageBox box(kuvake(message.icon), message.title.isEmpty() ? ohjelmanNimi() : message.title, message.text,
+                    painikkeet(message.buttons), QApplication::activeWindow());
     if (message.systemModal) {
         // The nearest to a system-modal box: above every window until closed.
         box.setWindowModality(Qt::ApplicationModal);
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
     }
     // Closing the box's window counts as its cancelling button.
-    if (message.buttons == Buttons::RetryCancel || message.buttons == Buttons::OkCancel
-        || message.buttons == Buttons::YesNoCancel)
+    if (message.buttons == Buttons::RetryCancel || message.buttons == Buttons::OkCancel ||
+        message.buttons == Buttons::YesNoCancel)
         box.setEscapeButton(QMessageBox::Cancel);
     else if (message.buttons == Buttons::YesNo || message.buttons == Buttons::YesNoDefaultNo)
         box.setEscapeButton(QMessageBox::No);

@@ -10,7 +10,8 @@
 #include <QVBoxLayout>
 
 frmKalenteri::frmKalenteri(QWidget* parent)
-    : QDialog(parent), MonthView(new QCalendarWidget), cmdValmis(new QPushButton(common::ui::kuvake("ico16OK"), "Hyväksy")),
+    : QDialog(parent), MonthView(new QCalendarWidget),
+      cmdValmis(new QPushButton(common::ui::kuvake("ico16OK"), "Hyväksy")),
       cmdHylkaa(new QPushButton(common::ui::kuvake("ico16Hylkaa"), "Hylkää"))
 {
     setWindowTitle("Kalenteri");

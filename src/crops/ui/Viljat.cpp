@@ -5,8 +5,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 
-Viljat::Viljat(QWidget* parent)
-    : QDialog(parent), KasviList(new QComboBox(this)), Esikasvi(new QComboBox(this))
+Viljat::Viljat(QWidget* parent) : QDialog(parent), KasviList(new QComboBox(this)), Esikasvi(new QComboBox(this))
 {
     setWindowTitle("Viljat ja öljykasvit");
     // A list position is the index stored in the crop plan.

@@ -5,8 +5,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 
-frmMuut::frmMuut(QWidget* parent)
-    : QDialog(parent), lstKasvi(new QComboBox(this)), lstEsikasvi(new QComboBox(this))
+frmMuut::frmMuut(QWidget* parent) : QDialog(parent), lstKasvi(new QComboBox(this)), lstEsikasvi(new QComboBox(this))
 {
     setWindowTitle("Muut peltokasvit");
     lstKasvi->addItems(GLOBAL::state().MuutKasvit);

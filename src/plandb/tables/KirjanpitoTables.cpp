@@ -25,21 +25,11 @@ const TableDescriptor& KIRJANPITO()
 {
     static const TableDescriptor table = [] {
         QList<ColumnDescriptor> c{
-            {"fKeyLohko", T::Long, 0, false},
-            text("kasvilaji", 35),
-            text("esikasvi", 35),
-            text("perusmuokkaus", 50),
-            text("perusmuokkausPvm", 10),
-            text("kylvomuokkaus", 50),
-            text("kylvomuokPvm", 10),
-            text("lajike1", 40),
-            text("lajike1KgHa", 10),
-            text("lajike1Yht", 10),
-            text("kylvoPvm1", 10),
-            text("lajike2", 40),
-            text("lajike2KgHa", 10),
-            text("lajike2Yht", 10),
-            text("kylvoPvm2", 10),
+            {"fKeyLohko", T::Long, 0, false}, text("kasvilaji", 35),        text("esikasvi", 35),
+            text("perusmuokkaus", 50),        text("perusmuokkausPvm", 10), text("kylvomuokkaus", 50),
+            text("kylvomuokPvm", 10),         text("lajike1", 40),          text("lajike1KgHa", 10),
+            text("lajike1Yht", 10),           text("kylvoPvm1", 10),        text("lajike2", 40),
+            text("lajike2KgHa", 10),          text("lajike2Yht", 10),       text("kylvoPvm2", 10),
         };
         for (int i = 1; i <= 6; ++i)
             c << text(QString("kasvins%1").arg(i), 50);
@@ -55,12 +45,12 @@ const TableDescriptor& KIRJANPITO()
             c << text(QString("sato%1Pvm").arg(i), 10);
         c << flag("chkKasvipeite") << flag("chkPiennar") << text("txtSuojakaista", 10) << text("yhtN", 10)
           << text("yhtP", 10) << text("yhtK", 10) << text("siirtyvaN", 10) << text("siirtyvaP", 10)
-          << text("siirtyvaYmpN", 10) << text("siirtyvaYmpP", 10) << text("siirtyvaK", 10)
-          << text("txtVuodenTaseN", 10) << text("txtVuodenTaseP", 10) << text("txtVuodenTaseK", 10)
-          << text("sTasauksenAlVuosi", 4) << text("sPTasaus", 20) << text("sSuunnittelutapa", 20)
-          << text("txtKalkittuVuonna", 10) << text("txtKalkitus", 100) << text("txtHivViimeksi", 10)
-          << text("txtHivenet", 100) << memo("txtMuistilappu") << memo("sMPanoTamaVuosi") << memo("sMPanoEdVuosi")
-          << memo("txtLisatoimenpiteenMuistiinpano") << text("sSyksynLanta", 50);
+          << text("siirtyvaYmpN", 10) << text("siirtyvaYmpP", 10) << text("siirtyvaK", 10) << text("txtVuodenTaseN", 10)
+          << text("txtVuodenTaseP", 10) << text("txtVuodenTaseK", 10) << text("sTasauksenAlVuosi", 4)
+          << text("sPTasaus", 20) << text("sSuunnittelutapa", 20) << text("txtKalkittuVuonna", 10)
+          << text("txtKalkitus", 100) << text("txtHivViimeksi", 10) << text("txtHivenet", 100) << memo("txtMuistilappu")
+          << memo("sMPanoTamaVuosi") << memo("sMPanoEdVuosi") << memo("txtLisatoimenpiteenMuistiinpano")
+          << text("sSyksynLanta", 50);
         for (const char* measure :
              {"bKeraajakasvienViljely", "bTuhoelaintenTarkkailu", "bKatteenKaytto", "bN_TarkentaminenPuutarha",
               "bLaajaperainenNurmituotanto", "bViljelynMonipuolistaminen", "bTalviaikainenKasvipeiteTehostettu",

@@ -2,10 +2,10 @@
 
 #include "common/Presenter.h"
 #include "common/Tiedostot.h"
-#include "plans/Tiedostovalinta.h"
 #include "common/ui/Ikkunat.h"
-#include "plans/ui/Kansiolista.h"
 #include "common/ui/Kuvat.h"
+#include "plans/Tiedostovalinta.h"
+#include "plans/ui/Kansiolista.h"
 
 #include <QComboBox>
 #include <QDir>

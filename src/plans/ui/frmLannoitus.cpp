@@ -4,7 +4,6 @@
 #include "calculators/ui/frmLaskimenAsetukset.h"
 #include "calculators/ui/frmLaskin.h"
 #include "common/ErrorBoxes.h"
-#include "state/GLOBAL.h"
 #include "common/Ohjelmatiedot.h"
 #include "common/Presenter.h"
 #include "common/Tiedostot.h"
@@ -12,42 +11,43 @@
 #include "common/ui/Kuvat.h"
 #include "common/ui/Listat.h"
 #include "common/ui/Ohje.h"
-#include "soil/ui/Viljavuuskuvat.h"
-#include "plans/ui/frmTiedostot.h"
 #include "fertilisers/LANNOITA.h"
 #include "fertilisers/basVirheellinenLannoite.h"
+#include "maps/ui/frmMuutaLohko.h"
+#include "plandb/KartanAvaimet.h"
 #include "plandb/Kirjanpito.h"
-#include "plandb/WritablePlan.h"
 #include "plandb/Lohkot.h"
 #include "plandb/Naytteet.h"
 #include "plandb/Tila.h"
+#include "plandb/WritablePlan.h"
 #include "plandb/Yhteenveto.h"
-#include "maps/ui/frmMuutaLohko.h"
-#include "plandb/KartanAvaimet.h"
 #include "plans/Lohkonotsikko.h"
 #include "plans/Suunnitelmalaskelmat.h"
-#include "plans/TilaJaVyohyke.h"
 #include "plans/Suunnitelmanavaus.h"
+#include "plans/TilaJaVyohyke.h"
 #include "plans/Vapaatlista.h"
+#include "plans/basLANLOMAKE.h"
 #include "plans/ui/Kirjanpitoruutu.h"
 #include "plans/ui/Lohkonotsikkoruutu.h"
 #include "plans/ui/frmEdVuodenMuistiinpano.h"
 #include "plans/ui/frmPeruslohkolista.h"
 #include "plans/ui/frmSuunnitteluvuosi.h"
+#include "plans/ui/frmTiedostot.h"
 #include "plans/ui/frmTilaJaVyohyke.h"
 #include "plans/ui/frmViallisetLohkot.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/DataControl.h"
-#include "plans/basLANLOMAKE.h"
 #include "soil/ui/Viljavuuskortti.h"
+#include "soil/ui/Viljavuuskuvat.h"
+#include "state/GLOBAL.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
@@ -96,15 +96,14 @@ frmLannoitus::frmLannoitus(QMdiArea& tyoalue)
       msSuunnitelmanVersio(mMalli.msSuunnitelmanVersio), mbIlmoitaLevykevirheista_1(mMalli.mbIlmoitaLevykevirheista_1),
       mbIlmoitaLevykevirheista_2(mMalli.mbIlmoitaLevykevirheista_2), mbEstaVirheilmoitus(mMalli.mbEstaVirheilmoitus),
       mcolKarttojenLiitokset(mMalli.mcolKarttojenLiitokset), colVapaatListanPAlat(mMalli.colVapaatListanPAlat),
-      colKalSuPAlat(mMalli.colKalSuPAlat),
-      lstVapaat(new QListWidget(this)), lblvalmiitAla(new QLabel(this)), lblKalSuYht(new QLabel(this)),
-      lblVapaatAla(new QLabel(this)), cmdTase(painike("Tase", this)), cmdNaytaLohko(painike("Näytteet", this)),
-      cmdValitse(painike("Valitse", this)), cmdPoista(painike("Poista", this)), cmdMuutaVapaa(painike("Muuta", this)),
-      cmdJaa(painike("Jaa ", this)), cmdAlatLaskimeen(painike("+", this)), cmdKierto(painike("Kierto", this)),
+      colKalSuPAlat(mMalli.colKalSuPAlat), lstVapaat(new QListWidget(this)), lblvalmiitAla(new QLabel(this)),
+      lblKalSuYht(new QLabel(this)), lblVapaatAla(new QLabel(this)), cmdTase(painike("Tase", this)),
+      cmdNaytaLohko(painike("Näytteet", this)), cmdValitse(painike("Valitse", this)),
+      cmdPoista(painike("Poista", this)), cmdMuutaVapaa(painike("Muuta", this)), cmdJaa(painike("Jaa ", this)),
+      cmdAlatLaskimeen(painike("+", this)), cmdKierto(painike("Kierto", this)),
       cmdJarjestaLista(painike("Järjestä", this)), cmdYhdista(painike("Yhdistä", this)),
-      cmdPeruslohkolista(new QPushButton("Perusl..", this)),
-      txtTilanTamanVuodenMemo(new QPlainTextEdit(this)), txtTilanEdVuodenMemo(new QPlainTextEdit(this)),
-      cmdSulje(new QPushButton("Sulje ", this)),
+      cmdPeruslohkolista(new QPushButton("Perusl..", this)), txtTilanTamanVuodenMemo(new QPlainTextEdit(this)),
+      txtTilanEdVuodenMemo(new QPlainTextEdit(this)), cmdSulje(new QPushButton("Sulje ", this)),
       cmdLopeta(new QPushButton(common::ui::kuvake("ico16Lopeta"), "Lopeta", this)),
       cmdOhje(new QPushButton(common::ui::kuvake("ico16Ohje"), "Ohje", this)),
       cmdLaskin(new QPushButton(common::ui::kuvake("ico16Laskin"), "Laskin", this))
@@ -590,8 +589,9 @@ int frmLannoitus::VieListastaLaskimeen()
         QString nimi, ala, kasvi;
         if (!ErotteleVapaatlistanRivi(i, nimi, ala, kasvi))
             continue;
-        laskin.LisaaLukuLaskimeen(
-            ala, true, plans::LaskimenRivinTeksti(nimi, kasvi, GLOBAL::state().LaskimenSiirto.mbSiirraNimi, GLOBAL::state().LaskimenSiirto.mbSiirraKasvilaji));
+        laskin.LisaaLukuLaskimeen(ala, true,
+                                  plans::LaskimenRivinTeksti(nimi, kasvi, GLOBAL::state().LaskimenSiirto.mbSiirraNimi,
+                                                             GLOBAL::state().LaskimenSiirto.mbSiirraKasvilaji));
     }
     if (laskin.isVisible())
         return 0;
@@ -849,9 +849,9 @@ void frmLannoitus::mnuTilatiedot_Click()
                      "suunniteltava uudelleen.\r\rSuunnittelutapaa ei voida vaihtaa, koska tilalla on "
                      "suunnniteltuja lohkoja.",
                      common::Icon::Stop);
-    const TilaJaVyohyke tallennetut{pubTilanNimi,       pubTiltu,         pubViljelyvyohyke,
-                                    pubLaidunVyohyke,   msSuunnittelutapa, mbKotElTilan15KgP,
-                                    miTilanVahennettyLannoitus, miTilallaLaajaperainenNurmituotanto};
+    const TilaJaVyohyke tallennetut{
+        pubTilanNimi,      pubTiltu,          pubViljelyvyohyke,          pubLaidunVyohyke,
+        msSuunnittelutapa, mbKotElTilan15KgP, miTilanVahennettyLannoitus, miTilallaLaajaperainenNurmituotanto};
     const auto annettu = KysyTilaJaVyohyke(tallennetut, this);
     if (!annettu)
         return;

@@ -40,8 +40,7 @@ public:
     // The farm dialog (with the farm's stored settings, or empty for a farm that
     // has none) and the planning-year dialog (with the stored year, if any). An
     // empty answer means the user cancelled. Tests put their own answers here.
-    static std::function<std::optional<TilaJaVyohyke>(const std::optional<TilaJaVyohyke>& tallennetut,
-                                                      QWidget* parent)>
+    static std::function<std::optional<TilaJaVyohyke>(const std::optional<TilaJaVyohyke>& tallennetut, QWidget* parent)>
         KysyTilaJaVyohyke;
     static std::function<std::optional<QString>(const std::optional<QString>& vuosi, QWidget* parent)> KysyVuosi;
 

@@ -1,13 +1,13 @@
 #include "plans/ui/frmSuunnitelmanVersio.h"
 
 #include "common/ErrorBoxes.h"
-#include "state/GLOBAL.h"
 #include "common/Presenter.h"
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
 #include "common/ui/Ohje.h"
 #include "plandb/Suunnitelmalista.h"
 #include "plans/Versiot.h"
+#include "state/GLOBAL.h"
 
 #include <QDate>
 #include <QGridLayout>
@@ -95,8 +95,8 @@ void frmSuunnitelmanVersio::TeeVersio(const QString& entinenPolku, const QString
         return;
     if (!plans::KopioiVersioksi(entinenPolku, versionPolku))
         return;
-    basTIEDOSTOT::LisaaSuunnitelmalistaan(GLOBAL::state().Asetukset.YhteinenTietokanta,
-                                          lomake.txtUusiListanimi->text(), versionPolku);
+    basTIEDOSTOT::LisaaSuunnitelmalistaan(GLOBAL::state().Asetukset.YhteinenTietokanta, lomake.txtUusiListanimi->text(),
+                                          versionPolku);
     // The list is read again whether or not the registration succeeded: it has told its failure.
     if (paivitaLista)
         paivitaLista();

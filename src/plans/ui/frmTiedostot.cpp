@@ -1,14 +1,14 @@
 #include "plans/ui/frmTiedostot.h"
 
 #include "common/ErrorBoxes.h"
-#include "state/GLOBAL.h"
 #include "common/Tiedostot.h"
 #include "common/ui/Ikkunat.h"
-#include "plans/ui/Kansiolista.h"
 #include "common/ui/Kuvat.h"
 #include "common/ui/LineEditFilters.h"
 #include "common/ui/Ohje.h"
+#include "plans/ui/Kansiolista.h"
 #include "platform/ui/BusyCursor.h"
+#include "state/GLOBAL.h"
 
 #include <QApplication>
 #include <QComboBox>

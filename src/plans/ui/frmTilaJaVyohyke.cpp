@@ -1,10 +1,10 @@
 #include "plans/ui/frmTilaJaVyohyke.h"
 
-#include "state/GLOBAL.h"
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
 #include "common/ui/LineEditFilters.h"
 #include "common/ui/Ohje.h"
+#include "state/GLOBAL.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,15 +1,15 @@
 #include "plans/ui/frmUusiSuunnitelma.h"
 
-#include "plandb/Frame.h"
 #include "common/ErrorBoxes.h"
-#include "state/GLOBAL.h"
 #include "common/Presenter.h"
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
 #include "common/ui/Ohje.h"
-#include "plans/ui/frmTiedostot.h"
+#include "plandb/Frame.h"
 #include "plandb/Suunnitelmalista.h"
 #include "plans/UusiSuunnitelmatiedosto.h"
+#include "plans/ui/frmTiedostot.h"
+#include "state/GLOBAL.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,7 +1,6 @@
 #include "plans/ui/frmViallisetLohkot.h"
 
 #include "common/ErrorBoxes.h"
-#include "state/GLOBAL.h"
 #include "common/Presenter.h"
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
@@ -9,6 +8,7 @@
 #include "plans/ViallisetLohkot.h"
 #include "platform/report/Error.h"
 #include "platform/report/ui/ReportRunner.h"
+#include "state/GLOBAL.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>

@@ -3,11 +3,11 @@
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 
-#include <QFile>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QFileInfo>
-#include <QThread>
 #include <QTemporaryFile>
+#include <QThread>
 #include <sqlite3.h>
 
 #include <filesystem>

@@ -6,7 +6,9 @@
 
 namespace platform::db {
 
-Connection::Connection(sqlite3* handle, QString path) : handle_(handle), path_(std::move(path)) {}
+Connection::Connection(sqlite3* handle, QString path) : handle_(handle), path_(std::move(path))
+{
+}
 
 Connection::~Connection()
 {

@@ -68,7 +68,9 @@ std::shared_ptr<Connection> openConnection(const QString& path, int flags)
 
 } // namespace
 
-Database::Database(std::shared_ptr<Connection> connection) : connection_(std::move(connection)) {}
+Database::Database(std::shared_ptr<Connection> connection) : connection_(std::move(connection))
+{
+}
 
 Database Database::open(const QString& path, Mode mode)
 {

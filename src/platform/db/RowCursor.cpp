@@ -15,7 +15,9 @@ QString quoted(const QString& identifier)
 
 } // namespace
 
-RowCursor::RowCursor(QString path, QString table) : path_(std::move(path)), table_(std::move(table)) {}
+RowCursor::RowCursor(QString path, QString table) : path_(std::move(path)), table_(std::move(table))
+{
+}
 
 bool RowCursor::seek(const QString& column, const QVariant& value)
 {

@@ -10,8 +10,7 @@
 
 namespace platform::db {
 
-Statement::Statement(std::shared_ptr<Connection> connection, const QString& sql)
-    : connection_(std::move(connection))
+Statement::Statement(std::shared_ptr<Connection> connection, const QString& sql) : connection_(std::move(connection))
 {
     const QByteArray text = sql.toUtf8();
     const int rc = sqlite3_prepare_v2(connection_->handle(), text.constData(), int(text.size()), &statement_, nullptr);
@@ -27,8 +26,8 @@ Statement::~Statement()
 }
 
 Statement::Statement(Statement&& other) noexcept
-    : connection_(std::move(other.connection_)), statement_(other.statement_),
-      columns_(std::move(other.columns_)), hasRow_(other.hasRow_)
+    : connection_(std::move(other.connection_)), statement_(other.statement_), columns_(std::move(other.columns_)),
+      hasRow_(other.hasRow_)
 {
     other.statement_ = nullptr;
 }
@@ -199,8 +198,7 @@ namespace {
     throw Error(Overflow, QString("Ylivuoto: sarakkeen '%1' arvo ei mahdu kenttäänsä").arg(column));
 }
 
-template <class Integer>
-Integer narrowed(qint64 value, const QString& column)
+template <class Integer> Integer narrowed(qint64 value, const QString& column)
 {
     if (value < std::numeric_limits<Integer>::min() || value > std::numeric_limits<Integer>::max())
         overflow(column);

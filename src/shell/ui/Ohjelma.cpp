@@ -2,12 +2,10 @@
 
 #include "calculators/ui/Calculator.h"
 #include "calculators/ui/frmLaskin.h"
-#include "state/GLOBAL.h"
 #include "common/Ohjelmatiedot.h"
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
 #include "common/ui/Ohje.h"
-#include "plans/ui/frmTiedostot.h"
 #include "crops/ui/Viljat.h"
 #include "crops/ui/frmMarjat.h"
 #include "crops/ui/frmMuut.h"
@@ -15,12 +13,14 @@
 #include "plandb/Suunnitelmalista.h"
 #include "plans/ui/frmLannoitus.h"
 #include "plans/ui/frmSuunnitelmanVersio.h"
+#include "plans/ui/frmTiedostot.h"
 #include "plans/ui/frmUusiSuunnitelma.h"
 #include "shell/Asetustiedosto.h"
 #include "shell/ui/frmAloitus.h"
 #include "shell/ui/frmAvausikkuna.h"
 #include "shell/ui/frmTietoja.h"
 #include "soil/ui/frmKalkinMuutos.h"
+#include "state/GLOBAL.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -58,8 +58,7 @@ Ohjelma::Ohjelma(QWidget* parent) : QMainWindow(parent), mdiAlue(new QMdiArea(th
     mdiAlue->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     luoValikot();
     common::ui::asennaOhjenappain(*this);
-    connect(&GLOBAL::state().ViimeisetTiedostot, &ViimeisetTiedostot::muuttui, this,
-            &Ohjelma::PaivitaViimeisetValikko);
+    connect(&GLOBAL::state().ViimeisetTiedostot, &ViimeisetTiedostot::muuttui, this, &Ohjelma::PaivitaViimeisetValikko);
 }
 
 Ohjelma::~Ohjelma()
@@ -266,7 +265,8 @@ void Ohjelma::PaivitaViimeisetValikko()
         teksti.replace('&', "&&");
         QAction* kohta = mnuTiedosto->addAction(teksti);
         // Queued: opening rewrites the recent plans, and so this menu with the entry clicked.
-        connect(kohta, &QAction::triggered, this, [this, i] { mnuTiedostonimet_Click(i); }, Qt::QueuedConnection);
+        connect(
+            kohta, &QAction::triggered, this, [this, i] { mnuTiedostonimet_Click(i); }, Qt::QueuedConnection);
         mnuTiedostonimet << kohta;
     }
     mnuTiedostonimet[0]->setVisible(viimeiset.lukumaara() > 0);

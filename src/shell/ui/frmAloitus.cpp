@@ -1,12 +1,12 @@
 #include "shell/ui/frmAloitus.h"
 
-#include "state/GLOBAL.h"
 #include "common/Presenter.h"
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
 #include "common/ui/Listat.h"
 #include "common/ui/Ohje.h"
 #include "plandb/Frame.h"
+#include "state/GLOBAL.h"
 
 #include <QCloseEvent>
 #include <QFrame>

@@ -1,8 +1,8 @@
 #include "shell/ui/frmAvausikkuna.h"
 
 #include "common/Ohjelmatiedot.h"
-#include "common/ui/Kuvat.h"
 #include "common/ui/Ikkunat.h"
+#include "common/ui/Kuvat.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -10,9 +10,8 @@
 #include <QVBoxLayout>
 
 frmAvausikkuna::frmAvausikkuna(QWidget* parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), imgKuva(new QLabel),
-      lblOhjelmaNimi(new QLabel), lblMyyjanOtsikko(new QLabel), lblMyyja(new QLabel),
-      lblMyyjanSahkoposti(new QLabel)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), imgKuva(new QLabel), lblOhjelmaNimi(new QLabel),
+      lblMyyjanOtsikko(new QLabel), lblMyyja(new QLabel), lblMyyjanSahkoposti(new QLabel)
 {
     QString nimi, katuosoite, postiosoite, puhelin, sahkoposti, kotisivu;
     basTIEDOSTOT::LueMyyjatiedot(nimi, katuosoite, postiosoite, puhelin, sahkoposti, kotisivu);

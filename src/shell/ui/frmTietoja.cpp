@@ -85,8 +85,8 @@ bool frmTietoja::eventFilter(QObject* kohde, QEvent* tapahtuma)
             return true;
         }
     }
-    if (kohde == imgAiti && tapahtuma->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent*>(tapahtuma)->button() == Qt::RightButton) {
+    if (kohde == imgAiti && tapahtuma->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(tapahtuma)->button() == Qt::RightButton) {
         imgAiti->releaseMouse();
         imgAiti->hide();
         Picture1->show();

@@ -1,14 +1,14 @@
 #include "soil/ui/Viljavuuskortti.h"
 
 #include "calculators/ui/Calculator.h"
-#include "state/GLOBAL.h"
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
 #include "common/ui/LineEditFilters.h"
 #include "common/ui/Ohje.h"
-#include "soil/ui/Viljavuuskuvat.h"
-#include "platform/ui/BusyCursor.h"
 #include "plandb/Nayteluettelot.h"
+#include "platform/ui/BusyCursor.h"
+#include "soil/ui/Viljavuuskuvat.h"
+#include "state/GLOBAL.h"
 
 #include <QApplication>
 #include <QCheckBox>

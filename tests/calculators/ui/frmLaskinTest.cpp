@@ -4,9 +4,9 @@
 #include "common/ui/WhenShown.h"
 #include "common/ui/frmTulostusKesken.h"
 #include "shell/ui/Ohjelma.h"
+#include "state/GLOBAL.h"
 #include "support/GlobalStateFixture.h"
 #include "support/TestFolder.h"
-#include "state/GLOBAL.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,5 +1,5 @@
-#include "common/KeyFilters.h"
 #include "common/ui/LineEditFilters.h"
+#include "common/KeyFilters.h"
 #include "support/RecordingPresenter.h"
 
 #include <QApplication>

@@ -21,8 +21,7 @@
 namespace {
 
 // Runs the action on the dialog once it is shown modally.
-template <class Dialog>
-void whenShown(std::function<void(Dialog&)> action)
+template <class Dialog> void whenShown(std::function<void(Dialog&)> action)
 {
     auto* timer = new QTimer;
     timer->setInterval(10);

@@ -1,6 +1,6 @@
 #include "plans/ui/frmHaeEntinen.h"
-#include "common/ui/WhenShown.h"
 #include "common/ScopedEnvironment.h"
+#include "common/ui/WhenShown.h"
 #include "plandb/Kirjoitussuoja.h"
 #include "support/RecordingPresenter.h"
 #include "support/TestFolder.h"

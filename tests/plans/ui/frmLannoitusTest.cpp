@@ -1,10 +1,8 @@
 #include "plans/ui/frmLannoitus.h"
 #include "calculators/ui/frmLaskin.h"
+#include "common/Ohjelmatiedot.h"
 #include "common/ui/WhenShown.h"
 #include "maps/ui/frmMuutaLohko.h"
-#include "plans/ui/frmEdVuodenMuistiinpano.h"
-#include "plans/ui/frmPeruslohkolista.h"
-#include "common/Ohjelmatiedot.h"
 #include "plandb/Kasvisuunnitelmat.h"
 #include "plandb/Kirjoitussuoja.h"
 #include "plandb/Lohkot.h"
@@ -12,11 +10,13 @@
 #include "plandb/PlanFixture.h"
 #include "plandb/Tila.h"
 #include "plandb/Yhteenveto.h"
-#include "platform/ui/DataControl.h"
 #include "plandb/clsColLohkonNaytteet.h"
+#include "plans/ui/frmEdVuodenMuistiinpano.h"
+#include "plans/ui/frmPeruslohkolista.h"
+#include "platform/ui/DataControl.h"
 #include "soil/ui/Viljavuuskortti.h"
-#include "support/ClippedWidgets.h"
 #include "state/GLOBAL.h"
+#include "support/ClippedWidgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -597,7 +597,8 @@ TEST_F(frmLannoitusTest, TheBaseParcelListSelectsOneParcelInThePlanWindow)
     EXPECT_EQ(tunnukset->item(2)->text(), "0123456789 - 2");
     EXPECT_EQ(tunnukset->item(2)->data(Qt::UserRole).toInt(), 3);
 
-    QTest::mouseClick(tunnukset->viewport(), Qt::LeftButton, {}, tunnukset->visualItemRect(tunnukset->item(4)).center());
+    QTest::mouseClick(tunnukset->viewport(), Qt::LeftButton, {},
+                      tunnukset->visualItemRect(tunnukset->item(4)).center());
     EXPECT_EQ(state().LohkoTietue.keyLohko, 5) << "the plan window reads the parcel";
     ASSERT_EQ(ikkuna->lstVapaat->selectedItems().size(), 1);
     EXPECT_EQ(ikkuna->lstVapaat->selectedItems()[0]->data(Qt::UserRole).toInt(), 5);
@@ -731,7 +732,8 @@ TEST_F(frmLannoitusTest, MuutaChangesOnlyTheBaseDataOfAPlannedParcel)
     });
     ikkuna->cmdMuutaVapaa->click();
     ASSERT_EQ(boxes.messages.size(), 2);
-    EXPECT_EQ(boxes.messages[0].text, "Lohkolla on seuraavat suunnitelmat:  lannoitus.\r Suunnitelma on ensin poistettava.");
+    EXPECT_EQ(boxes.messages[0].text,
+              "Lohkolla on seuraavat suunnitelmat:  lannoitus.\r Suunnitelma on ensin poistettava.");
     EXPECT_EQ(boxes.messages[1].text, "Lohkolla on jo suunnitelma (lannoitus ja/tai kalkitus). Sen viljavuusarvoja ei "
                                       "voida muuttaa. Pura tarvittaessa suunnitelma.");
 

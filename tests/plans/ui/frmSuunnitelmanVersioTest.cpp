@@ -1,7 +1,7 @@
 #include "plans/ui/frmSuunnitelmanVersio.h"
-#include "state/GLOBAL.h"
 #include "common/ui/WhenShown.h"
 #include "plandb/Suunnitelmalista.h"
+#include "state/GLOBAL.h"
 #include "support/GlobalStateFixture.h"
 #include "support/TestFolder.h"
 
@@ -47,7 +47,8 @@ protected:
 TEST_F(frmSuunnitelmanVersioTest, ProposedNameIsAcceptedAndTheCopyRegistered)
 {
     whenShown<frmSuunnitelmanVersio>([](frmSuunnitelmanVersio& d) {
-        EXPECT_EQ(d.lblUusiTiedostonimi->text(), QFileInfo(d.lblEntinenTiedostonimi->text()).dir().filePath("A_Tila.s10"));
+        EXPECT_EQ(d.lblUusiTiedostonimi->text(),
+                  QFileInfo(d.lblEntinenTiedostonimi->text()).dir().filePath("A_Tila.s10"));
         d.cmdEhdota->click();
         EXPECT_EQ(d.txtUusiListanimi->text(), "Tila 2026 Versio A");
         d.cmdHyvaksy->click();

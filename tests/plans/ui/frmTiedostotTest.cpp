@@ -1,7 +1,7 @@
 #include "plans/ui/frmTiedostot.h"
-#include "common/ui/WhenShown.h"
 #include "common/ScopedEnvironment.h"
 #include "common/ui/Ohje.h"
+#include "common/ui/WhenShown.h"
 #include "support/GlobalStateFixture.h"
 #include "support/TestFolder.h"
 

@@ -1,8 +1,8 @@
 #include "plans/ui/frmUusiSuunnitelma.h"
-#include "state/GLOBAL.h"
 #include "common/ui/WhenShown.h"
-#include "plans/ui/frmTiedostot.h"
 #include "plandb/Suunnitelmalista.h"
+#include "plans/ui/frmTiedostot.h"
+#include "state/GLOBAL.h"
 #include "support/GlobalStateFixture.h"
 #include "support/TestFolder.h"
 

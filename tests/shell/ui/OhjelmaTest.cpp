@@ -1,8 +1,8 @@
+#include "shell/ui/Ohjelma.h"
 #include "common/Clock.h"
 #include "common/Ohjelmatiedot.h"
 #include "common/ui/Ikkunat.h"
 #include "common/ui/WhenShown.h"
-#include "plans/ui/frmTiedostot.h"
 #include "crops/ui/Viljat.h"
 #include "plandb/Kirjoitussuoja.h"
 #include "plandb/Suunnitelmalista.h"
@@ -10,9 +10,9 @@
 #include "plans/ui/frmLannoitus.h"
 #include "plans/ui/frmSuunnitelmanVersio.h"
 #include "plans/ui/frmSuunnitteluvuosi.h"
+#include "plans/ui/frmTiedostot.h"
 #include "plans/ui/frmTilaJaVyohyke.h"
 #include "plans/ui/frmUusiSuunnitelma.h"
-#include "shell/ui/Ohjelma.h"
 #include "shell/ui/frmAloitus.h"
 #include "support/ClippedWidgets.h"
 #include "support/GlobalStateFixture.h"
@@ -24,12 +24,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
-#include <QMenuBar>
-#include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -99,15 +98,14 @@ TEST_F(OhjelmaTest, RecentPlanOpensInThePlanWindowUntilTheProgramCloses)
                 otsikot << valikko->text();
         return otsikot;
     };
-    const QStringList suunnitelmanValikot{"&Tiedosto",   "&Lannoitteet", "&Karjanlanta", "&Varastot",
-                                          "K&äytetyt",   "L&ajikkeet",   "&Perustiedot", "La&skin",
-                                          "&Ohje",       "Näyttökartta"};
+    const QStringList suunnitelmanValikot{"&Tiedosto",  "&Lannoitteet", "&Karjanlanta", "&Varastot", "K&äytetyt",
+                                          "L&ajikkeet", "&Perustiedot", "La&skin",      "&Ohje",     "Näyttökartta"};
     EXPECT_EQ(naytetytValikot(), suunnitelmanValikot);
     ohjelma.lannoitusikkuna()->cmdSulje->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(ohjelma.lannoitusikkuna(), nullptr);
-    const QStringList omatValikot{"&Tiedosto", "&Lannoitteet", "Kalkk&i", "L&ajikkeet", "Lajike-&N", "La&skin",
-                                  "&Ohje"};
+    const QStringList omatValikot{"&Tiedosto", "&Lannoitteet", "Kalkk&i", "L&ajikkeet",
+                                  "Lajike-&N", "La&skin",      "&Ohje"};
     EXPECT_EQ(naytetytValikot(), omatValikot);
     ohjelma.mnuTiedostonimet[1]->trigger();
     QCoreApplication::processEvents();
