@@ -9,6 +9,7 @@
 
 #include "plans/Suunnitelmalaskelmat.h"
 #include "plans/Suunnitelmanavaus.h"
+#include "records/Taseet.h"
 #include "state/GLOBAL.h"
 
 #include <QFile>
