@@ -5,7 +5,7 @@
 #include <QString>
 
 // The crop-protection rows of the stored crop plans (table tbKASVINSUOJELU), found
-// by the plan's key and crop table ("VILJA", "NURMI", "MUUT", "MARJA").
+// by the plan's key and its crop table (plandb::Kasviryhmanpiirteet::taulu).
 namespace basTIEDOSTOT {
 
 bool PoistaKasvinsuojelurivit(const QString& polku, const QString& taulu, qint32 keySuunnitelma);

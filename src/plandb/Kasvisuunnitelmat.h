@@ -20,9 +20,9 @@ struct Kasvisuunnitelmat {
     SuunnitelmanLapset lapset;
 };
 
-// A parcel's crop plan as a whole: the row of its crop table ("VILJA", "NURMI",
-// "MUUT ", "MARJA"; "UUSI " for a parcel without a plan) with its manure, seed
-// and crop-protection rows, and the parcel's pointers at it.
+// A parcel's crop plan as a whole: the row of its crop table (named by the crop
+// group's word, plandb::Kasviryhmat; "UUSI " for a parcel without a plan) with
+// its manure, seed and crop-protection rows, and the parcel's pointers at it.
 namespace basTIEDOSTOT {
 
 // Stores the record of the word's group as the parcel's new current plan: the

@@ -9,7 +9,7 @@ struct clsKasvinsuojelutietue {
     qint32 lAvain = 0;
     qint32 lLohkonViiteavain = 0;
     qint32 lSuunnitelmanViiteavain = 0;
-    QString sSuunnitelmanViitetaulu; // "VILJA", "NURMI", "MUUT" or "MARJA"
+    QString sSuunnitelmanViitetaulu; // the plan's crop table (plandb::Kasviryhmat)
     QString sAineenNimi;
     QString sMaaranYksikko; // "g", "kg" or "l" per hectare
     double dKayttomaaraPerHa = 0;

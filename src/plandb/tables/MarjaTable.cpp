@@ -1,3 +1,4 @@
+#include "plandb/Kasviryhmat.h"
 #include "plandb/Tables.h"
 #include "plandb/tables/Kasvisarakkeet.h"
 
@@ -123,7 +124,8 @@ const TableDescriptor& MARJA()
         // The crop-protection summary's two columns stand where older files have them.
         c.insert(108, ColumnDescriptor{"sKasvinsuojelu2", T::Text, 100, true});
         c.insert(108, ColumnDescriptor{"sKasvinsuojelu", T::Text, 60, true});
-        return TableDescriptor{"MARJA", c, {{"MarjaInd", {"keyMarjat"}, true}}};
+        const Kasviryhmanpiirteet& p = piirteet(Kasviryhma::Marja);
+        return TableDescriptor{QLatin1String(p.taulu), c, {{"MarjaInd", {QLatin1String(p.avain)}, true}}};
     }();
     return table;
 }

@@ -1,3 +1,4 @@
+#include "plandb/Kasviryhmat.h"
 #include "plandb/Tables.h"
 #include "plandb/tables/Kasvisarakkeet.h"
 
@@ -94,7 +95,8 @@ const TableDescriptor& MUUT()
         // The crop-protection summary's two columns stand where older files have them.
         c.insert(82, ColumnDescriptor{"sKasvinsuojelu2", T::Text, 100, true});
         c.insert(82, ColumnDescriptor{"sKasvinsuojelu", T::Text, 60, true});
-        return TableDescriptor{"MUUT", c, {{"MuutInd", {"keyMuut"}, true}}};
+        const Kasviryhmanpiirteet& p = piirteet(Kasviryhma::Muut);
+        return TableDescriptor{QLatin1String(p.taulu), c, {{"MuutInd", {QLatin1String(p.avain)}, true}}};
     }();
     return table;
 }

@@ -1,3 +1,4 @@
+#include "plandb/Kasviryhmat.h"
 #include "plandb/Tables.h"
 #include "plandb/tables/Kasvisarakkeet.h"
 
@@ -129,7 +130,8 @@ const TableDescriptor& NURMI()
         // The crop-protection summary's two columns stand where older files have them.
         c.insert(122, ColumnDescriptor{"sKasvinsuojelu2", T::Text, 100, true});
         c.insert(122, ColumnDescriptor{"sKasvinsuojelu", T::Text, 60, true});
-        return TableDescriptor{"NURMI", c, {{"NurmiInd", {"keyNurmi"}, true}}};
+        const Kasviryhmanpiirteet& p = piirteet(Kasviryhma::Nurmi);
+        return TableDescriptor{QLatin1String(p.taulu), c, {{"NurmiInd", {QLatin1String(p.avain)}, true}}};
     }();
     return table;
 }

@@ -1,3 +1,4 @@
+#include "plandb/Kasviryhmat.h"
 #include "plandb/Tables.h"
 #include "plandb/tables/Kasvisarakkeet.h"
 
@@ -124,7 +125,8 @@ const TableDescriptor& VILJA()
         const qsizetype paikka = c.size() - 3;
         c.insert(paikka, ColumnDescriptor{"sKasvinsuojelu2", T::Text, 100, true});
         c.insert(paikka, ColumnDescriptor{"sKasvinsuojelu", T::Text, 60, true});
-        return TableDescriptor{"VILJA", c, {{"ViljaInd", {"keyVilja"}, true}}};
+        const Kasviryhmanpiirteet& p = piirteet(Kasviryhma::Vilja);
+        return TableDescriptor{QLatin1String(p.taulu), c, {{"ViljaInd", {QLatin1String(p.avain)}, true}}};
     }();
     return table;
 }
