@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plandb/Lohkot.h"
 #include "plandb/clsColLohkonNaytteet.h"
 #include "platform/db/Database.h"
 #include "support/GlobalStateFixture.h"
@@ -21,6 +22,25 @@ protected:
         auto query = db().prepare(sql);
         query.next();
         return query.integer("n");
+    }
+
+    // A parcel without a plan, with its ids, area and carried-over aid N, aid P
+    // and K (stored with the sign turned, as the plan keeps them).
+    qint32 lisaaLohko(const QString& nimi, const QString& peruslohko, const QString& kasvulohko, float ala,
+                      qint16 n = 0, qint16 p = 0, qint16 k = 0)
+    {
+        LohkoTietue l;
+        l.tauluTamaVuosi = "UUSI ";
+        l.Lohko = nimi;
+        l.perLohTunnus = peruslohko;
+        l.kasvuLohTunnus = kasvulohko;
+        l.Pala = ala;
+        l.edVuodenYmpN = qint16(-n);
+        l.edVuodenYmpP = qint16(-p);
+        l.edVuodenK = qint16(-k);
+        qint32 avain = 0;
+        EXPECT_TRUE(basTIEDOSTOT::LisaaLohko(plan, l, avain));
+        return avain;
     }
 
     static std::shared_ptr<clsViljavuusnayte> sample(qint32 number, bool main = false)

@@ -10,31 +10,11 @@ using namespace basSUUNNITELMA;
 
 const QString levyvirhe = "Levyvirhe. Tiedostoa ei pystytä lukemaan tai tallentamaan.";
 
-class SuunnitelmalaskelmatTest : public testing_support::PlanFixture {
-protected:
-    // A parcel whose carried-over aid N, aid P and K are the given (stored with
-    // the sign turned, as the plan keeps them).
-    qint32 lisaa(const QString& nimi, const QString& peruslohko, const QString& kasvulohko, float ala, qint16 n = 0,
-                 qint16 p = 0, qint16 k = 0)
-    {
-        LohkoTietue l;
-        l.tauluTamaVuosi = "UUSI ";
-        l.Lohko = nimi;
-        l.perLohTunnus = peruslohko;
-        l.kasvuLohTunnus = kasvulohko;
-        l.Pala = ala;
-        l.edVuodenYmpN = qint16(-n);
-        l.edVuodenYmpP = qint16(-p);
-        l.edVuodenK = qint16(-k);
-        qint32 avain = 0;
-        EXPECT_TRUE(basTIEDOSTOT::LisaaLohko(plan, l, avain));
-        return avain;
-    }
-};
+using SuunnitelmalaskelmatTest = testing_support::PlanFixture;
 
 TEST_F(SuunnitelmalaskelmatTest, PlanTestGuardsPlannedParcels)
 {
-    const qint32 avain = lisaa("Pelto", "1", "1", 1.0f);
+    const qint32 avain = lisaaLohko("Pelto", "1", "1", 1.0f);
     const QString poistettava = "suunnitelma. Suunnitelma on ensin poistettava.";
     const struct {
         qint32 lannoitus, kalkitus;
@@ -69,8 +49,8 @@ TEST_F(SuunnitelmalaskelmatTest, PlanTestGuardsPlannedParcels)
 
 TEST_F(SuunnitelmalaskelmatTest, PlantCoverAreaCountsEachMarkedParcelOnce)
 {
-    const qint32 a = lisaa("A", "1", "1", 1.25f);
-    lisaa("B", "1", "2", 2.0f);
+    const qint32 a = lisaaLohko("A", "1", "1", 1.25f);
+    lisaaLohko("B", "1", "2", 2.0f);
     EXPECT_EQ(LaskeKasvipeitteinenAla(plan), 0.0);
     db().execute(QString("UPDATE KIRJANPITO SET chkKasvipeite = 1 WHERE fKeyLohko = %1").arg(a));
     db().execute(QString("INSERT INTO KIRJANPITO (fKeyLohko, chkKasvipeite) VALUES (%1, 1)").arg(a));

@@ -8,35 +8,15 @@ namespace {
 
 using namespace basSUUNNITELMA;
 
-class TaseetTest : public testing_support::PlanFixture {
-protected:
-    // A parcel whose carried-over aid N, aid P and K are the given (stored with
-    // the sign turned, as the plan keeps them).
-    qint32 lisaa(const QString& nimi, const QString& peruslohko, const QString& kasvulohko, float ala, qint16 n = 0,
-                 qint16 p = 0, qint16 k = 0)
-    {
-        LohkoTietue l;
-        l.tauluTamaVuosi = "UUSI ";
-        l.Lohko = nimi;
-        l.perLohTunnus = peruslohko;
-        l.kasvuLohTunnus = kasvulohko;
-        l.Pala = ala;
-        l.edVuodenYmpN = qint16(-n);
-        l.edVuodenYmpP = qint16(-p);
-        l.edVuodenK = qint16(-k);
-        qint32 avain = 0;
-        EXPECT_TRUE(basTIEDOSTOT::LisaaLohko(plan, l, avain));
-        return avain;
-    }
-};
+using TaseetTest = testing_support::PlanFixture;
 
 TEST_F(TaseetTest, BalanceMessageOfTheSelectedParcels)
 {
-    const qint32 a = lisaa("Kotipelto", "123", "1", 1.0f, 10, 4, -3);
-    const qint32 b = lisaa("Rantapelto", " 123 ", "2", 3.0f, -2, 0, 5);
-    const qint32 c = lisaa("Mäki", "456", "1", 2.0f);
-    const qint32 d = lisaa("Nimetön", "", "1", 1.0f);
-    const qint32 e = lisaa("Toinen", "", "2", 1.0f);
+    const qint32 a = lisaaLohko("Kotipelto", "123", "1", 1.0f, 10, 4, -3);
+    const qint32 b = lisaaLohko("Rantapelto", " 123 ", "2", 3.0f, -2, 0, 5);
+    const qint32 c = lisaaLohko("Mäki", "456", "1", 2.0f);
+    const qint32 d = lisaaLohko("Nimetön", "", "1", 1.0f);
+    const qint32 e = lisaaLohko("Toinen", "", "2", 1.0f);
     const QString edellinen = "Tase on laskettu edelliseltä vuodelta siirtyneiden ravinteiden perusteella.";
 
     EXPECT_EQ(LaskeValittujenTase(plan, {a}, EdellisenVuodenSiirtyvat),
@@ -65,10 +45,10 @@ TEST_F(TaseetTest, BalanceTableGroupsByBaseParcel)
     // Listed in another order than the table's; "A 1" and "a1" sort as one id (the
     // sort keeps "a1" first, having met it first) but are two base parcels; a
     // parcel of no area does not divide by zero.
-    const qint32 x = lisaa("Kolmas", "a1", "1", 2.0f, 6, 0, 0);
-    const qint32 y = lisaa("Toinen", "A 1", "2", 1.0f, 3, 1, 1);
-    const qint32 z = lisaa("Eka", "A 1", "1", 3.0f, -1, 1, 2);
-    const qint32 w = lisaa("Tyhjä", "B", "1", 0.0f, 5, 5, 5);
+    const qint32 x = lisaaLohko("Kolmas", "a1", "1", 2.0f, 6, 0, 0);
+    const qint32 y = lisaaLohko("Toinen", "A 1", "2", 1.0f, 3, 1, 1);
+    const qint32 z = lisaaLohko("Eka", "A 1", "1", 3.0f, -1, 1, 2);
+    const qint32 w = lisaaLohko("Tyhjä", "B", "1", 0.0f, 5, 5, 5);
     QList<Taserivi> taulukko;
     int lohkoja = -1, puutteellisia = 0, pPuuttuu = 0;
     ASSERT_TRUE(
