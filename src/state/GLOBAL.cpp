@@ -33,6 +33,7 @@ void reset()
     s.Suunnitelmalista.clear();
     s.LomakeHyvaksytty = 0;
     s.LaskimenSiirto = {};
+    s.LaskimenLannoitenakyma = false;
     static_cast<AvoinSuunnitelma&>(s) = AvoinSuunnitelma{};
     static_cast<NykyinenLohko&>(s) = NykyinenLohko{};
 }

@@ -53,6 +53,8 @@ struct Ajo {
     // The accepted flag of modal forms: -1 accepted, 0 cancelled.
     qint16 LomakeHyvaksytty = 0;
     LaskimenSiirtoasetukset LaskimenSiirto;
+    // The four-function calculator opens in the view it was left in.
+    bool LaskimenLannoitenakyma = false;
 };
 
 // What lives while a plan is open: its catalogue, manure types, farm record,

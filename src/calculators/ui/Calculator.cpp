@@ -85,7 +85,7 @@ Calculator::Calculator(QWidget* parent) : QDialog(parent), lannoite(GLOBAL::stat
         cmdLannoitelaskin->setEnabled(false);
         naytaNakyma(false);
     } else {
-        naytaNakyma(mbLannoitenakyma);
+        naytaNakyma(GLOBAL::state().LaskimenLannoitenakyma);
     }
 }
 
@@ -293,7 +293,7 @@ void Calculator::naytaNakyma(bool lannoitenakyma)
     fraNeli->setVisible(!lannoitenakyma);
     fraLannoite->setVisible(lannoitenakyma);
     setWindowTitle(lannoitenakyma ? "Lannoitelaskin" : "Nelilaskin");
-    mbLannoitenakyma = lannoitenakyma;
+    GLOBAL::state().LaskimenLannoitenakyma = lannoitenakyma;
     layout()->activate();
     adjustSize();
     common::ui::KeskitaLomake(*this);

@@ -93,6 +93,5 @@ private:
     // Runs a change of the fertiliser view and redraws it.
     void lannoitteelle(const std::function<void()>& muutos);
 
-    static inline bool mbLannoitenakyma = false;
     bool mbRuudulla = false;
 };
