@@ -717,8 +717,6 @@ void frmLannoitus::cmdMuutaVapaa_Click()
             PaivitaLohkonRivi(lohko.keyLohko, lohko.sNumeroListassa, lohko.Lohko, lohko.kasvuLohTunnus, lohko.Pala);
             NaytaLohkonOtsikko();
         }
-        if (mPeruslohkolista)
-            mPeruslohkolista->PaivitaLista();
     }
     if (lohko.Pala != vanhaAla)
         common::show("Pinta-alojen muutokset näkyvät tulosteissa ja varastolaskelmissa VASTA kun suunnitelma on "
@@ -735,9 +733,15 @@ frmEdVuodenMuistiinpano* frmLannoitus::EdVuodenMuistiinpano() const
 
 frmPeruslohkolista& frmLannoitus::Peruslohkolista()
 {
-    if (!mPeruslohkolista)
+    if (!mPeruslohkolista) {
         mPeruslohkolista =
             new frmPeruslohkolista(paaikkuna() ? *paaikkuna() : *window(), *lstVapaat, [this] { return pubDBPolku; });
+        // The list follows parcels added and changed, once each change has landed.
+        connect(&mMalli.muutokset(), &plans::Muutokset::lohkoLisatty, mPeruslohkolista.data(),
+                &frmPeruslohkolista::PaivitaLista);
+        connect(&mMalli.muutokset(), &plans::Muutokset::lohkoMuutettu, mPeruslohkolista.data(),
+                &frmPeruslohkolista::PaivitaLista);
+    }
     return *mPeruslohkolista;
 }
 
@@ -968,8 +972,6 @@ void frmLannoitus::cmdUusi_Click()
         return;
     }
     KohdistaLohkoon(LisaaUusiLohko() ? tila.LohkoTietue.keyLohko : 0);
-    if (mPeruslohkolista)
-        mPeruslohkolista->PaivitaLista();
 }
 
 void frmLannoitus::muutaVapaaKortilla()
@@ -1010,6 +1012,4 @@ void frmLannoitus::muutaVapaaKortilla()
     LisaaVapaatListaan(lohko.sNumeroListassa, lohko.Lohko, lohko.kasvuLohTunnus, lohko.Pala, avain, true,
                        lohko.fKeyKalSu != 0);
     KohdistaLohkoon(avain);
-    if (mPeruslohkolista)
-        mPeruslohkolista->PaivitaLista();
 }

@@ -618,6 +618,13 @@ TEST_F(frmLannoitusTest, TheBaseParcelListSelectsOneParcelInThePlanWindow)
     kelluva.show();
     ikkuna->Peruslohkolista().PaivitaLista();
     EXPECT_EQ(tunnukset->item(2)->text(), "Perunamaa - 2");
+
+    // A parcel added in the plan window appears in the open list once it is stored.
+    state().LohkoTietue = {};
+    state().LohkoTietue.Lohko = QString("Uusi lohko").leftJustified(20);
+    state().colLohkonNaytteet = samples(1);
+    ASSERT_TRUE(ikkuna->LisaaUusiLohko());
+    EXPECT_EQ(tunnukset->count(), 6);
     EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("\n").toStdString();
 }
 
