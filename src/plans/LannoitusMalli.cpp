@@ -10,6 +10,7 @@
 #include "plandb/Tila.h"
 #include "plandb/WritablePlan.h"
 #include "plandb/Yhteenveto.h"
+#include "plans/Vapaatlista.h"
 #include "platform/db/Database.h"
 #include "platform/db/RowCursor.h"
 #include "platform/db/Transaction.h"
@@ -17,8 +18,65 @@
 
 namespace plans {
 
-LannoitusMalli::LannoitusMalli(Lohkolista lohkolista) : mcolKarttojenLiitokset(std::move(lohkolista))
+LannoitusMalli::LannoitusMalli() : mcolKarttojenLiitokset([this] { return lohkorivit_; })
 {
+}
+
+int LannoitusMalli::lohkorivinPaikka(qint32 keyLohko) const
+{
+    for (qsizetype i = 0; i < lohkorivit_.size(); ++i) {
+        if (lohkorivit_[i].keyLohko == keyLohko)
+            return int(i);
+    }
+    return -1;
+}
+
+int LannoitusMalli::lisaaLohkorivi(const QString& numero, const QString& nimi, const QString& kasvulohko, float pala,
+                                   qint32 keyLohko, bool kalkitussuunnitelma)
+{
+    const QString teksti = VapaatListanRivi(numero, nimi, kasvulohko, pala);
+    QStringList tekstit;
+    for (const LohkolistanRivi& rivi : std::as_const(lohkorivit_))
+        tekstit << rivi.teksti;
+    const int paikka = int(Lisayspaikka(tekstit, teksti));
+    lohkorivit_.insert(paikka, LohkolistanRivi{teksti, keyLohko});
+    const QString avainteksti = QString::number(keyLohko);
+    colVapaatListanPAlat.insert(avainteksti, pala);
+    if (kalkitussuunnitelma)
+        colKalSuPAlat.insert(avainteksti, pala);
+    return paikka;
+}
+
+int LannoitusMalli::paivitaLohkorivi(qint32 keyLohko, const QString& numero, const QString& nimi,
+                                     const QString& kasvulohko, float pala)
+{
+    const int paikka = lohkorivinPaikka(keyLohko);
+    if (paikka >= 0) {
+        QString& teksti = lohkorivit_[paikka].teksti;
+        teksti = RiviVanhallaNimikkeella(teksti, VapaatListanRivi(numero, nimi, kasvulohko, pala));
+    }
+    return paikka;
+}
+
+int LannoitusMalli::poistaLohkorivi(qint32 keyLohko)
+{
+    const int paikka = lohkorivinPaikka(keyLohko);
+    if (paikka >= 0)
+        lohkorivit_.removeAt(paikka);
+    colVapaatListanPAlat.remove(QString::number(keyLohko));
+    return paikka;
+}
+
+int LannoitusMalli::kirjoitaKasvinimike(qint32 keyLohko, const QString& suunnitelmateksti)
+{
+    // The last line of the parcel, should it have two.
+    for (qsizetype i = lohkorivit_.size() - 1; i >= 0; --i) {
+        if (lohkorivit_[i].keyLohko == keyLohko) {
+            lohkorivit_[i].teksti = SuunnitellunRivi(lohkorivit_[i].teksti, Kasvinimike(suunnitelmateksti));
+            return int(i);
+        }
+    }
+    return -1;
 }
 
 LannoitusMalli::~LannoitusMalli() = default;
@@ -44,8 +102,18 @@ bool LannoitusMalli::lue(const std::function<void(const AvattuLohko&)>& lohkoLue
 {
     const QString polku = pubDBPolku;
     GLOBAL::State& tila = GLOBAL::state();
-    if (!lukko_ || !AvaaSuunnitelma(polku, tila, lohkoLuettu)) {
+    const auto listaan = [&](const AvattuLohko& l) {
+        lisaaLohkorivi(l.sNumeroListassa, l.Lohko, l.kasvuLohTunnus, l.Pala, l.keyLohko, l.kalkitussuunnitelma);
+        if (!l.suunnitelmateksti.isEmpty())
+            kirjoitaKasvinimike(l.keyLohko, l.suunnitelmateksti);
+        if (lohkoLuettu)
+            lohkoLuettu(l);
+    };
+    if (!lukko_ || !AvaaSuunnitelma(polku, tila, listaan)) {
         // Given up: the permissions come back with the lock.
+        lohkorivit_.clear();
+        colVapaatListanPAlat.clear();
+        colKalSuPAlat.clear();
         lukko_.reset();
         pubDBPolku.clear();
         return false;
@@ -170,7 +238,7 @@ bool LannoitusMalli::poistaLohko(qint32 keyLohko)
         mcolKarttojenLiitokset = liitoksetEnnen;
         return plandb::reportDiskError(virhe);
     }
-    colVapaatListanPAlat.remove(QString::number(keyLohko));
+    poistaLohkorivi(keyLohko);
     colKalSuPAlat.remove(QString::number(keyLohko));
     emit muutokset_.lohkoPoistettu(keyLohko);
     return true;
@@ -250,6 +318,7 @@ void LannoitusMalli::sulje(const QString& tamanVuodenMemoNyt, const QString& edV
     tila.LannoiteTaulukko = {LannoiteTietue{}};
     tila.TilanPerustiedot = {LohkoTietue{}};
     TyhjennaYhteenvedot(tila);
+    lohkorivit_.clear();
     colVapaatListanPAlat.clear();
     colKalSuPAlat.clear();
     tila.colLohkonLannat.PoistaKaikkiLannat();

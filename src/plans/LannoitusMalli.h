@@ -27,16 +27,15 @@ namespace plans {
 // the change notifier tells the windows after the commit.
 class LannoitusMalli {
 public:
-    // The map links ask the window's parcel list for its lines.
-    explicit LannoitusMalli(Lohkolista lohkolista);
+    LannoitusMalli();
     ~LannoitusMalli();
     LannoitusMalli(const LannoitusMalli&) = delete;
     LannoitusMalli& operator=(const LannoitusMalli&) = delete;
 
     Muutokset& muutokset() { return muutokset_; }
 
-    // Opens the plan for writing and reads it: the lock, the parcels (each handed
-    // to lohkoLuettu in name order), the map links, the ledger pages, the memos,
+    // Opens the plan for writing and reads it: the lock, the parcels (each listed
+    // and then handed to lohkoLuettu, in name order), the map links, the ledger pages, the memos,
     // the planning method and the version. False after a refusal or a failed read,
     // which has been told; the plan is then closed again, unchanged.
     bool avaa(const QString& polku, const std::function<void(const AvattuLohko&)>& lohkoLuettu = {});
@@ -64,10 +63,23 @@ public:
     bool lisaaLohko(qint32& keyLohko);
     // Stores the base data of the current parcel; false after a reported failure.
     bool muutaLohko();
-    // Deletes the parcel with its rows and its map link, after writing back the
-    // ledger page, all in one commit. False after a reported failure: then nothing
-    // changed, in the file or in the links.
+    // Deletes the parcel with its rows, its map link and its list line, after
+    // writing back the ledger page, all in one commit. False after a reported
+    // failure: then nothing changed, in the file, the links or the list.
     bool poistaLohko(qint32 keyLohko);
+
+    // The parcel list: one line per parcel, the parcel key with each, in text order
+    // as lines are added (parcels with a listing number first); a line rewritten
+    // later keeps its place. Each routine gives the line's place, -1 for a key
+    // without a line.
+    const QList<LohkolistanRivi>& lohkorivit() const { return lohkorivit_; }
+    int lisaaLohkorivi(const QString& numero, const QString& nimi, const QString& kasvulohko, float pala,
+                       qint32 keyLohko, bool kalkitussuunnitelma);
+    int paivitaLohkorivi(qint32 keyLohko, const QString& numero, const QString& nimi, const QString& kasvulohko,
+                         float pala);
+    int poistaLohkorivi(qint32 keyLohko);
+    int kirjoitaKasvinimike(qint32 keyLohko, const QString& suunnitelmateksti);
+    int lohkorivinPaikka(qint32 keyLohko) const;
 
     // The farm: the stored data read (false when the plan has no farm row or it
     // cannot be read), and new data stored with the planning method.
@@ -113,6 +125,7 @@ private:
     bool siirraKirjanpitoLohkoon(qint32 keyLohko);
 
     Muutokset muutokset_;
+    QList<LohkolistanRivi> lohkorivit_;
     std::unique_ptr<plandb::WritablePlan> lukko_;
     std::unique_ptr<platform::db::RowCursor> kirjanpito_;
     std::unique_ptr<platform::db::RowCursor> kirjanpito_2_;

@@ -40,18 +40,22 @@ protected:
         return avain;
     }
 
-    // The model's parcel list: the parcels as the plan read them, in name order.
-    plans::LannoitusMalli malli{[this] { return rivit; }};
-    QList<LohkolistanRivi> rivit;
+    plans::LannoitusMalli malli;
     qint32 ahde = 0;
     qint32 pelto = 0;
 };
 
 TEST_F(LannoitusMalliTest, OpensChoosesAndClosesAPlan)
 {
-    ASSERT_TRUE(malli.avaa(plan, [&](const plans::AvattuLohko& l) { rivit << LohkolistanRivi{l.Lohko, l.keyLohko}; }));
+    QList<qint32> luetut;
+    ASSERT_TRUE(malli.avaa(plan, [&](const plans::AvattuLohko& l) { luetut << l.keyLohko; }));
     EXPECT_TRUE(malli.onLukittu());
-    EXPECT_EQ(rivit.size(), 2);
+    EXPECT_EQ(luetut, (QList<qint32>{ahde, pelto}));
+    // Each parcel has its line, in text order, and its area in the totals.
+    ASSERT_EQ(malli.lohkorivit().size(), 2);
+    EXPECT_EQ(malli.lohkorivit()[0].teksti, "Ahde; 2ha  ");
+    EXPECT_EQ(malli.lohkorivit()[1].keyLohko, pelto);
+    EXPECT_EQ(malli.colVapaatListanPAlat.size(), 2);
     EXPECT_EQ(malli.pubDBPolku, plan);
     EXPECT_TRUE(malli.memotLuettu);
     bool onRivi = false;
@@ -95,7 +99,7 @@ TEST_F(LannoitusMalliTest, APlanThatCannotBeReadIsClosedAgainUnchanged)
 // failure at the last step leaves the file, the links and the windows as they were.
 TEST_F(LannoitusMalliTest, DeletingAParcelIsOneCommitToldOnce)
 {
-    ASSERT_TRUE(malli.avaa(plan, [&](const plans::AvattuLohko& l) { rivit << LohkolistanRivi{l.Lohko, l.keyLohko}; }));
+    ASSERT_TRUE(malli.avaa(plan));
     ASSERT_TRUE(malli.mcolKarttojenLiitokset.LisaaLiitos(ahde, folder.path("kartta.dbf"), "P1"));
     ASSERT_TRUE(malli.mcolKarttojenLiitokset.Tallenna(plan));
     ASSERT_TRUE(malli.valitseLohko(ahde));
@@ -107,6 +111,7 @@ TEST_F(LannoitusMalliTest, DeletingAParcelIsOneCommitToldOnce)
     EXPECT_FALSE(malli.poistaLohko(ahde));
     EXPECT_EQ(testing_support::databaseContent(plan), ennen) << "nothing of the delete landed";
     EXPECT_TRUE(malli.mcolKarttojenLiitokset.OnkoALohkoLiitetty(ahde));
+    EXPECT_EQ(malli.lohkorivit().size(), 2);
     EXPECT_EQ(poistettu.count(), 0);
     ASSERT_EQ(boxes.messages.size(), 1);
     EXPECT_TRUE(boxes.messages[0].text.startsWith("Levyvirhe."));
@@ -119,6 +124,8 @@ TEST_F(LannoitusMalliTest, DeletingAParcelIsOneCommitToldOnce)
     EXPECT_EQ(count(QString("SELECT count(*) AS n FROM KIRJANPITO WHERE fKeyLohko = %1").arg(ahde)), 0);
     EXPECT_EQ(count("SELECT count(*) AS n FROM KARTANAVAIMET"), 0);
     EXPECT_FALSE(malli.mcolKarttojenLiitokset.OnkoALohkoLiitetty(ahde));
+    ASSERT_EQ(malli.lohkorivit().size(), 1) << "the line went with the parcel";
+    EXPECT_EQ(malli.lohkorivit()[0].keyLohko, pelto);
     EXPECT_EQ(count(QString("SELECT count(*) AS n FROM LOHKOT WHERE keyLohko = %1").arg(pelto)), 1);
 }
 

@@ -82,13 +82,7 @@ QPushButton* painike(const QString& teksti, QWidget* vanhempi)
 } // namespace
 
 frmLannoitus::frmLannoitus(QMdiArea& tyoalue)
-    : mMalli([this] {
-          QList<LohkolistanRivi> rivit;
-          for (int i = 0; i < lstVapaat->count(); ++i)
-              rivit << LohkolistanRivi{lstVapaat->item(i)->text(), lstVapaat->item(i)->data(Qt::UserRole).toInt()};
-          return rivit;
-      }),
-      pubDBPolku(mMalli.pubDBPolku), pubTilanNimi(mMalli.pubTilanNimi), pubTiltu(mMalli.pubTiltu),
+    : pubDBPolku(mMalli.pubDBPolku), pubTilanNimi(mMalli.pubTilanNimi), pubTiltu(mMalli.pubTiltu),
       pubViljelyvyohyke(mMalli.pubViljelyvyohyke), pubLaidunVyohyke(mMalli.pubLaidunVyohyke),
       pubSuunnitteluvuosi(mMalli.pubSuunnitteluvuosi), msSuunnittelutapa(mMalli.msSuunnittelutapa),
       mbKotElTilan15KgP(mMalli.mbKotElTilan15KgP), miTilanVahennettyLannoitus(mMalli.miTilanVahennettyLannoitus),
@@ -334,11 +328,12 @@ bool frmLannoitus::VanhaLannoituslomake(const QString& tiedostonimi)
     {
         Odotusosoitin odota;
         pubTabOhjaintaEiPaiviteta = true;
+        // The model lists each parcel it reads; the list shows the line in its place.
         const bool luettu = mMalli.lue([this](const plans::AvattuLohko& l) {
-            LisaaVapaatListaan(l.sNumeroListassa, l.Lohko, l.kasvuLohTunnus, l.Pala, l.keyLohko, false,
-                               l.kalkitussuunnitelma);
-            if (!l.suunnitelmateksti.isEmpty())
-                kirjoitaKasvinimike(l.keyLohko, l.suunnitelmateksti);
+            const int paikka = mMalli.lohkorivinPaikka(l.keyLohko);
+            auto* rivi = new QListWidgetItem(mMalli.lohkorivit()[paikka].teksti);
+            rivi->setData(Qt::UserRole, l.keyLohko);
+            lstVapaat->insertItem(paikka, rivi);
             lstVapaat->repaint();
         });
         if (!luettu)
@@ -425,18 +420,11 @@ void frmLannoitus::LisaaVapaatListaan(const QString& vsNumerotunnus, const QStri
 {
     const bool estetty = pubTabOhjaintaEiPaiviteta;
     pubTabOhjaintaEiPaiviteta = true;
-    const QString teksti = plans::VapaatListanRivi(vsNumerotunnus, nimi, sKasLohTunnus, pala);
-    // The list keeps text order as lines are added; a line rewritten later keeps its place.
-    QStringList tekstit;
-    for (int i = 0; i < lstVapaat->count(); ++i)
-        tekstit << lstVapaat->item(i)->text();
-    auto* rivi = new QListWidgetItem(teksti);
+    // The model places the line; the list shows it there.
+    const int paikka = mMalli.lisaaLohkorivi(vsNumerotunnus, nimi, sKasLohTunnus, pala, avain, pKalSuOn);
+    auto* rivi = new QListWidgetItem(mMalli.lohkorivit()[paikka].teksti);
     rivi->setData(Qt::UserRole, avain);
-    lstVapaat->insertItem(int(plans::Lisayspaikka(tekstit, teksti)), rivi);
-    const QString avainteksti = QString::number(avain);
-    colVapaatListanPAlat.insert(avainteksti, pala);
-    if (pKalSuOn)
-        colKalSuPAlat.insert(avainteksti, pala);
+    lstVapaat->insertItem(paikka, rivi);
     if (paivitaPainikkeet) {
         PERUS::ValitseAinoaRivi(*lstVapaat, lstVapaat->row(rivi));
         lblVapaatAla->setText(basLANLOMAKE::LaskeVapaatListanAla(colVapaatListanPAlat));
@@ -448,24 +436,23 @@ void frmLannoitus::LisaaVapaatListaan(const QString& vsNumerotunnus, const QStri
 bool frmLannoitus::PaivitaLohkonRivi(qint32 avain, const QString& vsNumerotunnus, const QString& nimi,
                                      const QString& sKasLohTunnus, float pala)
 {
-    const int paikka = rivinPaikka(avain);
+    const int paikka = mMalli.paivitaLohkorivi(avain, vsNumerotunnus, nimi, sKasLohTunnus, pala);
     if (paikka < 0)
         return false;
-    QListWidgetItem* rivi = lstVapaat->item(paikka);
-    rivi->setText(plans::RiviVanhallaNimikkeella(rivi->text(),
-                                                 plans::VapaatListanRivi(vsNumerotunnus, nimi, sKasLohTunnus, pala)));
+    lstVapaat->item(paikka)->setText(mMalli.lohkorivit()[paikka].teksti);
     return true;
 }
 
 void frmLannoitus::PoistaLohkonRivi(qint32 avain)
 {
+    // The model's line may be gone already (a deleted parcel); the list's goes here.
+    mMalli.poistaLohkorivi(avain);
     const int paikka = rivinPaikka(avain);
     if (paikka < 0)
         return;
     const bool estetty = pubTabOhjaintaEiPaiviteta;
     pubTabOhjaintaEiPaiviteta = true;
     delete lstVapaat->takeItem(paikka);
-    colVapaatListanPAlat.remove(QString::number(avain));
     ValitseRiviPoistettaessa(paikka);
     lblVapaatAla->setText(basLANLOMAKE::LaskeVapaatListanAla(colVapaatListanPAlat));
     paivitaListanPainikkeet();
@@ -794,13 +781,9 @@ void frmLannoitus::PaivitaSuunnitellunRivi(const QString& kasvitaulu, qint32 key
 
 void frmLannoitus::kirjoitaKasvinimike(qint32 keyLohko, const QString& suunnitelmateksti)
 {
-    for (int i = lstVapaat->count() - 1; i >= 0; --i) {
-        QListWidgetItem* rivi = lstVapaat->item(i);
-        if (rivi->data(Qt::UserRole).toInt() == keyLohko) {
-            rivi->setText(plans::SuunnitellunRivi(rivi->text(), plans::Kasvinimike(suunnitelmateksti)));
-            return;
-        }
-    }
+    const int paikka = mMalli.kirjoitaKasvinimike(keyLohko, suunnitelmateksti);
+    if (paikka >= 0)
+        lstVapaat->item(paikka)->setText(mMalli.lohkorivit()[paikka].teksti);
 }
 
 bool frmLannoitus::HaeTilatiedot()
