@@ -28,6 +28,7 @@
 #include "plans/Vapaatlista.h"
 #include "plans/basLANLOMAKE.h"
 #include "plans/ui/Kirjanpitoruutu.h"
+#include "plans/ui/Lohkolistaruutu.h"
 #include "plans/ui/Lohkonotsikkoruutu.h"
 #include "plans/ui/frmEdVuodenMuistiinpano.h"
 #include "plans/ui/frmPeruslohkolista.h"
@@ -72,13 +73,6 @@ namespace {
 
 using Odotusosoitin = platform::ui::BusyCursor;
 
-QPushButton* painike(const QString& teksti, QWidget* vanhempi)
-{
-    auto* p = new QPushButton(teksti, vanhempi);
-    p->setEnabled(false);
-    return p;
-}
-
 } // namespace
 
 frmLannoitus::frmLannoitus(QMdiArea& tyoalue)
@@ -90,22 +84,21 @@ frmLannoitus::frmLannoitus(QMdiArea& tyoalue)
       msSuunnitelmanVersio(mMalli.msSuunnitelmanVersio), mbIlmoitaLevykevirheista_1(mMalli.mbIlmoitaLevykevirheista_1),
       mbIlmoitaLevykevirheista_2(mMalli.mbIlmoitaLevykevirheista_2), mbEstaVirheilmoitus(mMalli.mbEstaVirheilmoitus),
       mcolKarttojenLiitokset(mMalli.mcolKarttojenLiitokset), colVapaatListanPAlat(mMalli.colVapaatListanPAlat),
-      colKalSuPAlat(mMalli.colKalSuPAlat), lstVapaat(new QListWidget(this)), lblvalmiitAla(new QLabel(this)),
-      lblKalSuYht(new QLabel(this)), lblVapaatAla(new QLabel(this)), cmdTase(painike("Tase", this)),
-      cmdNaytaLohko(painike("Näytteet", this)), cmdValitse(painike("Valitse", this)),
-      cmdPoista(painike("Poista", this)), cmdMuutaVapaa(painike("Muuta", this)), cmdJaa(painike("Jaa ", this)),
-      cmdAlatLaskimeen(painike("+", this)), cmdKierto(painike("Kierto", this)),
-      cmdJarjestaLista(painike("Järjestä", this)), cmdYhdista(painike("Yhdistä", this)),
-      cmdPeruslohkolista(new QPushButton("Perusl..", this)), txtTilanTamanVuodenMemo(new QPlainTextEdit(this)),
-      txtTilanEdVuodenMemo(new QPlainTextEdit(this)), cmdSulje(new QPushButton("Sulje ", this)),
+      colKalSuPAlat(mMalli.colKalSuPAlat), mLohkolista(new Lohkolistaruutu(this)), lstVapaat(mLohkolista->lstVapaat),
+      lblvalmiitAla(mLohkolista->lblvalmiitAla), lblKalSuYht(mLohkolista->lblKalSuYht),
+      lblVapaatAla(mLohkolista->lblVapaatAla), cmdTase(mLohkolista->cmdTase), cmdNaytaLohko(mLohkolista->cmdNaytaLohko),
+      cmdValitse(mLohkolista->cmdValitse), cmdPoista(mLohkolista->cmdPoista), cmdMuutaVapaa(mLohkolista->cmdMuutaVapaa),
+      cmdJaa(mLohkolista->cmdJaa), cmdAlatLaskimeen(mLohkolista->cmdAlatLaskimeen), cmdKierto(mLohkolista->cmdKierto),
+      cmdJarjestaLista(mLohkolista->cmdJarjestaLista), cmdYhdista(mLohkolista->cmdYhdista),
+      cmdPeruslohkolista(mLohkolista->cmdPeruslohkolista), cmdUusi(mLohkolista->cmdUusi),
+      txtTilanTamanVuodenMemo(new QPlainTextEdit(this)), txtTilanEdVuodenMemo(new QPlainTextEdit(this)),
+      cmdSulje(new QPushButton("Sulje ", this)),
       cmdLopeta(new QPushButton(common::ui::kuvake("ico16Lopeta"), "Lopeta", this)),
       cmdOhje(new QPushButton(common::ui::kuvake("ico16Ohje"), "Ohje", this)),
       cmdLaskin(new QPushButton(common::ui::kuvake("ico16Laskin"), "Laskin", this))
 {
     setWindowTitle("Lannoitussuunnitelma");
     setWindowIcon(common::ui::kuvake("ico16Aravo"));
-    // A parcel can be added whenever the window holds a plan.
-    cmdUusi = new QPushButton("Uusi", this);
     luoOhjaimet();
     luoValikot();
     // Never smaller than its controls need, whatever they show: the work area scrolls instead.
@@ -149,28 +142,8 @@ frmLannoitus::~frmLannoitus()
 
 void frmLannoitus::luoOhjaimet()
 {
-    lstVapaat->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lstVapaat->installEventFilter(this);
     connect(lstVapaat, &QListWidget::itemDoubleClicked, this, &frmLannoitus::lstVapaat_DblClick);
-
-    auto* lohkot = new QGroupBox("Lohkot", this);
-    auto* lohkoasettelu = new QVBoxLayout(lohkot);
-    lohkoasettelu->addWidget(lstVapaat, 1);
-    auto* summat = new QGridLayout;
-    summat->addWidget(new QLabel("Yhteensä ha: ", lohkot), 0, 0);
-    summat->addWidget(lblVapaatAla, 0, 1);
-    summat->addWidget(new QLabel("Suunniteltu:", lohkot), 1, 0);
-    summat->addWidget(lblvalmiitAla, 1, 1);
-    summat->addWidget(new QLabel("Kalkitus suunniteltu:", lohkot), 2, 0);
-    summat->addWidget(lblKalSuYht, 2, 1);
-    lohkoasettelu->addLayout(summat);
-    auto* painikkeet = new QGridLayout;
-    const QList<QPushButton*> listanPainikkeet{cmdValitse, cmdUusi,          cmdMuutaVapaa,    cmdPoista,
-                                               cmdJaa,     cmdYhdista,       cmdNaytaLohko,    cmdTase,
-                                               cmdKierto,  cmdJarjestaLista, cmdAlatLaskimeen, cmdPeruslohkolista};
-    for (int i = 0; i < listanPainikkeet.size(); ++i)
-        painikkeet->addWidget(listanPainikkeet[i], i / 4, i % 4);
-    lohkoasettelu->addLayout(painikkeet);
 
     auto* muistiot = new QGroupBox("Tilan muistiinpanot");
     auto* muistioasettelu = new QVBoxLayout(muistiot);
@@ -192,7 +165,7 @@ void frmLannoitus::luoOhjaimet()
     oikea->addWidget(luoLohkonOtsikko());
     oikea->addWidget(luoKirjanpito(muistiot), 1);
     auto* sisalto = new QHBoxLayout;
-    sisalto->addWidget(lohkot, 3);
+    sisalto->addWidget(mLohkolista, 3);
     sisalto->addWidget(oikeaRuutu, 2);
     auto* asettelu = new QVBoxLayout(this);
     asettelu->addLayout(sisalto, 1);

@@ -22,6 +22,7 @@ class QMdiSubWindow;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
+class Lohkolistaruutu;
 class frmEdVuodenMuistiinpano;
 class frmPeruslohkolista;
 
@@ -157,6 +158,11 @@ public:
     QMap<QString, float>& colVapaatListanPAlat; // by the parcel key's decimal text
     QMap<QString, float>& colKalSuPAlat;
 
+private:
+    // The panes; the window's names below point into them.
+    Lohkolistaruutu* mLohkolista;
+
+public:
     QListWidget* lstVapaat;
     QLabel* lblvalmiitAla;
     QLabel* lblKalSuYht;
@@ -172,7 +178,7 @@ public:
     QPushButton* cmdJarjestaLista;
     QPushButton* cmdYhdista;
     QPushButton* cmdPeruslohkolista;
-    QPushButton* cmdUusi = nullptr;
+    QPushButton* cmdUusi;
     QPlainTextEdit* txtTilanTamanVuodenMemo;
     QPlainTextEdit* txtTilanEdVuodenMemo;
     QPushButton* cmdSulje;
