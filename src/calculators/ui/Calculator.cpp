@@ -303,7 +303,7 @@ void Calculator::naytaNakyma(bool lannoitenakyma)
 
 void Calculator::TuoRuudulle()
 {
-    if (mbRuudulla) {
+    if (ruudulla_) {
         activateWindow();
         setFocus();
         return;
@@ -314,13 +314,13 @@ void Calculator::TuoRuudulle()
 void Calculator::showEvent(QShowEvent* tapahtuma)
 {
     QDialog::showEvent(tapahtuma);
-    mbRuudulla = true;
+    ruudulla_ = true;
 }
 
 void Calculator::hideEvent(QHideEvent* tapahtuma)
 {
     QDialog::hideEvent(tapahtuma);
-    mbRuudulla = false;
+    ruudulla_ = false;
 }
 
 bool Calculator::eventFilter(QObject* kohde, QEvent* tapahtuma)

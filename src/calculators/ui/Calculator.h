@@ -93,5 +93,5 @@ private:
     // Runs a change of the fertiliser view and redraws it.
     void lannoitteelle(const std::function<void()>& muutos);
 
-    bool mbRuudulla = false;
+    bool ruudulla_ = false;
 };

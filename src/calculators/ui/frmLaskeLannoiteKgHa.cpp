@@ -62,8 +62,8 @@ void frmLaskeLannoiteKgHa::cmdLaske_Click()
 void frmLaskeLannoiteKgHa::cmdHyvaksy_Click()
 {
     if (const auto tulos = calculators::Lannoitemaara::hyvaksy(txtKgHa->text())) {
-        mTulos = *tulos;
-        mbHyvaksytty = true;
+        tulos_ = *tulos;
+        hyvaksytty_ = true;
         accept();
     }
 }
@@ -81,9 +81,9 @@ bool frmLaskeLannoiteKgHa::laske(double pala, double& tulos, bool lanta, QWidget
         lomake.adjustSize();
         common::ui::KeskitaLomake(lomake);
         lomake.exec();
-        if (!lomake.mbHyvaksytty)
+        if (!lomake.hyvaksytty_)
             return false;
-        tulos = lomake.mTulos;
+        tulos = lomake.tulos_;
         return true;
     } catch (const std::exception& virhe) {
         return PERUS::NaytaVirheilmoitus(lanta ? "Laske lantamäärä m3/ha" : "Laske lannoitemäärä kg/ha",

@@ -35,6 +35,6 @@ private:
     void cmdLaske_Click();
     void cmdHyvaksy_Click();
 
-    bool mbHyvaksytty = false;
-    double mTulos = 0;
+    bool hyvaksytty_ = false;
+    double tulos_ = 0;
 };

@@ -48,7 +48,7 @@ void frmLaskimenAsetukset::OK_Click()
     GLOBAL::state().LaskimenSiirto.mbSiirraNimi = chkSiirraNimi->isChecked();
     GLOBAL::state().LaskimenSiirto.mbSiirraKasvilaji = chkSiirraKasvilaji->isChecked();
     GLOBAL::state().LaskimenSiirto.mbKysySiirtotapa = !chkAlaKysySeuraavallaKerralla->isChecked();
-    mbHyvaksytty = true;
+    hyvaksytty_ = true;
     accept();
 }
 
@@ -56,5 +56,5 @@ bool frmLaskimenAsetukset::KysySiirtotapa(QWidget* parent)
 {
     frmLaskimenAsetukset lomake(parent);
     lomake.exec();
-    return lomake.mbHyvaksytty;
+    return lomake.hyvaksytty_;
 }

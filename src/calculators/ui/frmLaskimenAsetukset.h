@@ -24,5 +24,5 @@ public:
 
 private:
     void OK_Click();
-    bool mbHyvaksytty = false;
+    bool hyvaksytty_ = false;
 };

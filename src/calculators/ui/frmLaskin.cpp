@@ -71,7 +71,7 @@ frmLaskin* frmLaskin::ladattu()
 frmLaskin::frmLaskin(QWidget* paaikkuna)
     : QWidget(paaikkuna, Qt::Window),
       malli([this](const QString& teksti) { return QFontMetricsF(font()).horizontalAdvance(teksti); }),
-      mPaaikkuna(paaikkuna)
+      paaikkuna_(paaikkuna)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Rivilaskin");
@@ -175,7 +175,7 @@ void frmLaskin::luoOhjaimet()
     connect(cmdPoista, &QPushButton::clicked, this, [this] { komento([this] { malli.poista(); }); });
     connect(cmdTyhjenna, &QPushButton::clicked, this, [this] { komento([this] { malli.tyhjenna(); }); });
     connect(lstAlat, &QListWidget::currentRowChanged, this, [this](int rivi) {
-        if (!mbPaivitetaan)
+        if (!paivitetaan_)
             komento([this, rivi] { malli.valitseRivi(rivi); });
     });
     connect(lstAlat, &QListWidget::itemClicked, this,
@@ -223,7 +223,7 @@ void frmLaskin::komento(const std::function<void()>& toiminto)
 
 void frmLaskin::paivita()
 {
-    mbPaivitetaan = true;
+    paivitetaan_ = true;
     QStringList nyt;
     for (int i = 0; i < lstAlat->count(); ++i)
         nyt << lstAlat->item(i)->text();
@@ -234,7 +234,7 @@ void frmLaskin::paivita()
     lstAlat->setCurrentRow(malli.nykyinen);
     if (malli.nykyinen < 0)
         lstAlat->clearSelection();
-    mbPaivitetaan = false;
+    paivitetaan_ = false;
     txtLisattavaAla->setText(malli.txtLisattavaAla);
     txtLisattavaTeksti->setText(malli.txtLisattavaTeksti);
     lblSumma->setText(malli.lblSumma);
@@ -243,16 +243,16 @@ void frmLaskin::paivita()
 
 void frmLaskin::chkPaalimmaisena_Click()
 {
-    if (mPaaikkuna)
-        PERUS::AsetaOmistajaIkkuna(*this, *mPaaikkuna, chkPaalimmaisena->isChecked());
+    if (paaikkuna_)
+        PERUS::AsetaOmistajaIkkuna(*this, *paaikkuna_, chkPaalimmaisena->isChecked());
 }
 
 void frmLaskin::showEvent(QShowEvent* tapahtuma)
 {
     QWidget::showEvent(tapahtuma);
     // The window keeps its height and may only grow wider than it was made.
-    if (!mbKokoTallennettu) {
-        mbKokoTallennettu = true;
+    if (!kokoTallennettu_) {
+        kokoTallennettu_ = true;
         setMinimumWidth(width());
         setFixedHeight(height());
     }

@@ -76,7 +76,7 @@ private:
     void cmdTulosta_Click();
     void chkPaalimmaisena_Click();
 
-    QWidget* mPaaikkuna;
-    bool mbPaivitetaan = false;
-    bool mbKokoTallennettu = false;
+    QWidget* paaikkuna_;
+    bool paivitetaan_ = false;
+    bool kokoTallennettu_ = false;
 };

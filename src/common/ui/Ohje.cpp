@@ -117,7 +117,7 @@ std::optional<qint32> ikkunanOhjetunnus(const QWidget& kohdistus)
 // the windows under it; a key press goes to the focus widget or an open menu.
 class Ohjenappain : public QObject {
 public:
-    explicit Ohjenappain(QWidget& paaikkuna) : QObject(&paaikkuna), mPaaikkuna(paaikkuna) {}
+    explicit Ohjenappain(QWidget& paaikkuna) : QObject(&paaikkuna), paaikkuna_(paaikkuna) {}
 
 protected:
     bool eventFilter(QObject* kohde, QEvent* tapahtuma) override
@@ -135,7 +135,7 @@ private:
     bool kuuluuPaaikkunaan(const QWidget& ohjain) const
     {
         for (const QWidget* ylempi = &ohjain; ylempi; ylempi = ylempi->parentWidget()) {
-            if (ylempi == &mPaaikkuna)
+            if (ylempi == &paaikkuna_)
                 return true;
         }
         return false;
@@ -170,7 +170,7 @@ private:
         }
     }
 
-    QWidget& mPaaikkuna;
+    QWidget& paaikkuna_;
 };
 
 } // namespace

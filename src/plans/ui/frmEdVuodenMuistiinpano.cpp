@@ -13,7 +13,7 @@
 frmEdVuodenMuistiinpano::frmEdVuodenMuistiinpano(QWidget& paaikkuna)
     : QWidget(nullptr, Qt::Window), txtSyyslanta(new QPlainTextEdit(this)), txtMuistiinpano(new QPlainTextEdit(this)),
       cmdSulje(new QPushButton("Sulje", this)), chkPaalimmaisena(new QCheckBox("Pidä ohjelmaikkunan päällä", this)),
-      mPaaikkuna(&paaikkuna)
+      paaikkuna_(&paaikkuna)
 {
     // Closing unloads the window; the plan window makes a new one when asked.
     setAttribute(Qt::WA_DeleteOnClose);
@@ -58,14 +58,14 @@ void frmEdVuodenMuistiinpano::PaivitaMuistiinpano(const QString& vsMikaTeksti)
 
 void frmEdVuodenMuistiinpano::asetaOmistaja()
 {
-    if (mPaaikkuna)
-        PERUS::AsetaOmistajaIkkuna(*this, *mPaaikkuna, chkPaalimmaisena->isChecked());
+    if (paaikkuna_)
+        PERUS::AsetaOmistajaIkkuna(*this, *paaikkuna_, chkPaalimmaisena->isChecked());
 }
 
 void frmEdVuodenMuistiinpano::closeEvent(QCloseEvent* tapahtuma)
 {
     // Closing gives the window back to the desktop.
-    if (mPaaikkuna)
-        PERUS::AsetaOmistajaIkkuna(*this, *mPaaikkuna, false);
+    if (paaikkuna_)
+        PERUS::AsetaOmistajaIkkuna(*this, *paaikkuna_, false);
     tapahtuma->accept();
 }

@@ -34,5 +34,5 @@ protected:
 private:
     void asetaOmistaja();
 
-    QPointer<QWidget> mPaaikkuna;
+    QPointer<QWidget> paaikkuna_;
 };

@@ -76,21 +76,21 @@ using Odotusosoitin = platform::ui::BusyCursor;
 } // namespace
 
 frmLannoitus::frmLannoitus(QMdiArea& tyoalue)
-    : pubDBPolku(mMalli.pubDBPolku), pubTilanNimi(mMalli.pubTilanNimi), pubTiltu(mMalli.pubTiltu),
-      pubViljelyvyohyke(mMalli.pubViljelyvyohyke), pubLaidunVyohyke(mMalli.pubLaidunVyohyke),
-      pubSuunnitteluvuosi(mMalli.pubSuunnitteluvuosi), msSuunnittelutapa(mMalli.msSuunnittelutapa),
-      mbKotElTilan15KgP(mMalli.mbKotElTilan15KgP), miTilanVahennettyLannoitus(mMalli.miTilanVahennettyLannoitus),
-      miTilallaLaajaperainenNurmituotanto(mMalli.miTilallaLaajaperainenNurmituotanto),
-      msSuunnitelmanVersio(mMalli.msSuunnitelmanVersio), mbIlmoitaLevykevirheista_1(mMalli.mbIlmoitaLevykevirheista_1),
-      mbIlmoitaLevykevirheista_2(mMalli.mbIlmoitaLevykevirheista_2), mbEstaVirheilmoitus(mMalli.mbEstaVirheilmoitus),
-      mcolKarttojenLiitokset(mMalli.mcolKarttojenLiitokset), colVapaatListanPAlat(mMalli.colVapaatListanPAlat),
-      colKalSuPAlat(mMalli.colKalSuPAlat), mLohkolista(new Lohkolistaruutu(this)), lstVapaat(mLohkolista->lstVapaat),
-      lblvalmiitAla(mLohkolista->lblvalmiitAla), lblKalSuYht(mLohkolista->lblKalSuYht),
-      lblVapaatAla(mLohkolista->lblVapaatAla), cmdTase(mLohkolista->cmdTase), cmdNaytaLohko(mLohkolista->cmdNaytaLohko),
-      cmdValitse(mLohkolista->cmdValitse), cmdPoista(mLohkolista->cmdPoista), cmdMuutaVapaa(mLohkolista->cmdMuutaVapaa),
-      cmdJaa(mLohkolista->cmdJaa), cmdAlatLaskimeen(mLohkolista->cmdAlatLaskimeen), cmdKierto(mLohkolista->cmdKierto),
-      cmdJarjestaLista(mLohkolista->cmdJarjestaLista), cmdYhdista(mLohkolista->cmdYhdista),
-      cmdPeruslohkolista(mLohkolista->cmdPeruslohkolista), cmdUusi(mLohkolista->cmdUusi),
+    : pubDBPolku(malli_.pubDBPolku), pubTilanNimi(malli_.pubTilanNimi), pubTiltu(malli_.pubTiltu),
+      pubViljelyvyohyke(malli_.pubViljelyvyohyke), pubLaidunVyohyke(malli_.pubLaidunVyohyke),
+      pubSuunnitteluvuosi(malli_.pubSuunnitteluvuosi), msSuunnittelutapa(malli_.msSuunnittelutapa),
+      mbKotElTilan15KgP(malli_.mbKotElTilan15KgP), miTilanVahennettyLannoitus(malli_.miTilanVahennettyLannoitus),
+      miTilallaLaajaperainenNurmituotanto(malli_.miTilallaLaajaperainenNurmituotanto),
+      msSuunnitelmanVersio(malli_.msSuunnitelmanVersio), mbIlmoitaLevykevirheista_1(malli_.mbIlmoitaLevykevirheista_1),
+      mbIlmoitaLevykevirheista_2(malli_.mbIlmoitaLevykevirheista_2), mbEstaVirheilmoitus(malli_.mbEstaVirheilmoitus),
+      mcolKarttojenLiitokset(malli_.mcolKarttojenLiitokset), colVapaatListanPAlat(malli_.colVapaatListanPAlat),
+      colKalSuPAlat(malli_.colKalSuPAlat), lohkolista_(new Lohkolistaruutu(this)), lstVapaat(lohkolista_->lstVapaat),
+      lblvalmiitAla(lohkolista_->lblvalmiitAla), lblKalSuYht(lohkolista_->lblKalSuYht),
+      lblVapaatAla(lohkolista_->lblVapaatAla), cmdTase(lohkolista_->cmdTase), cmdNaytaLohko(lohkolista_->cmdNaytaLohko),
+      cmdValitse(lohkolista_->cmdValitse), cmdPoista(lohkolista_->cmdPoista), cmdMuutaVapaa(lohkolista_->cmdMuutaVapaa),
+      cmdJaa(lohkolista_->cmdJaa), cmdAlatLaskimeen(lohkolista_->cmdAlatLaskimeen), cmdKierto(lohkolista_->cmdKierto),
+      cmdJarjestaLista(lohkolista_->cmdJarjestaLista), cmdYhdista(lohkolista_->cmdYhdista),
+      cmdPeruslohkolista(lohkolista_->cmdPeruslohkolista), cmdUusi(lohkolista_->cmdUusi),
       txtTilanTamanVuodenMemo(new QPlainTextEdit(this)), txtTilanEdVuodenMemo(new QPlainTextEdit(this)),
       cmdSulje(new QPushButton("Sulje ", this)),
       cmdLopeta(new QPushButton(common::ui::kuvake("ico16Lopeta"), "Lopeta", this)),
@@ -111,8 +111,8 @@ frmLannoitus::frmLannoitus(QMdiArea& tyoalue)
         frmViallisetLohkot::NaytaKorjattavatLohkot(rivit, polku, this);
     };
     // Buttons whose commands are not built yet: shown, but never enabled.
-    mKomentoPuuttuu = {cmdTase, cmdNaytaLohko, cmdValitse, cmdJaa, cmdKierto, cmdJarjestaLista, cmdYhdista};
-    for (QPushButton* painike : std::as_const(mKomentoPuuttuu))
+    komentoPuuttuu_ = {cmdTase, cmdNaytaLohko, cmdValitse, cmdJaa, cmdKierto, cmdJarjestaLista, cmdYhdista};
+    for (QPushButton* painike : std::as_const(komentoPuuttuu_))
         painike->setEnabled(false);
     connect(cmdSulje, &QPushButton::clicked, this, &frmLannoitus::cmdSulje_Click);
     connect(cmdLopeta, &QPushButton::clicked, this, &frmLannoitus::cmdLopeta_Click);
@@ -127,16 +127,16 @@ frmLannoitus::frmLannoitus(QMdiArea& tyoalue)
     // the routines that move it themselves hold the click back.
     connect(lstVapaat, &QListWidget::currentItemChanged, this, &frmLannoitus::lstVapaat_Click);
 
-    mAliIkkuna = tyoalue.addSubWindow(this);
-    mAliIkkuna->setAttribute(Qt::WA_DeleteOnClose);
-    mAliIkkuna->hide();
+    aliIkkuna_ = tyoalue.addSubWindow(this);
+    aliIkkuna_->setAttribute(Qt::WA_DeleteOnClose);
+    aliIkkuna_->hide();
     Load();
 }
 
 frmLannoitus::~frmLannoitus()
 {
     // The memo window is a window of its own, not a child of this one.
-    delete mEdVuodenMuistiinpano;
+    delete edVuodenMuistiinpano_;
     basVirheellinenLannoite::NaytaKorjattavatLohkot = nullptr;
 }
 
@@ -159,14 +159,14 @@ void frmLannoitus::luoOhjaimet()
     alarivi->addWidget(cmdSulje);
     alarivi->addWidget(cmdLopeta);
 
-    oikeaRuutu = new QWidget(this);
-    auto* oikea = new QVBoxLayout(oikeaRuutu);
+    oikeaRuutu_ = new QWidget(this);
+    auto* oikea = new QVBoxLayout(oikeaRuutu_);
     oikea->setContentsMargins(0, 0, 0, 0);
     oikea->addWidget(luoLohkonOtsikko());
     oikea->addWidget(luoKirjanpito(muistiot), 1);
     auto* sisalto = new QHBoxLayout;
-    sisalto->addWidget(mLohkolista, 3);
-    sisalto->addWidget(oikeaRuutu, 2);
+    sisalto->addWidget(lohkolista_, 3);
+    sisalto->addWidget(oikeaRuutu_, 2);
     auto* asettelu = new QVBoxLayout(this);
     asettelu->addLayout(sisalto, 1);
     asettelu->addLayout(alarivi);
@@ -177,7 +177,7 @@ void frmLannoitus::luoValikot()
     // Commands of parts of the program not yet there are shown disabled.
     const auto valikko = [this](const QString& otsikko) {
         auto* m = new QMenu(otsikko, this);
-        mValikot << m;
+        valikot_ << m;
         return m;
     };
     const auto tulossa = [](QAction* toiminto) { toiminto->setEnabled(false); };
@@ -255,7 +255,7 @@ QWidget* frmLannoitus::luoKirjanpito(QWidget* muistiot)
 
 QWidget* frmLannoitus::paaikkuna() const
 {
-    QMdiArea* alue = mAliIkkuna ? mAliIkkuna->mdiArea() : nullptr;
+    QMdiArea* alue = aliIkkuna_ ? aliIkkuna_->mdiArea() : nullptr;
     return alue ? alue->window() : nullptr;
 }
 
@@ -286,25 +286,25 @@ bool frmLannoitus::VanhaLannoituslomake(const QString& tiedostonimi)
         pubDBPolku = tiedostonimi;
     }
 
-    if (!mMalli.varaa(pubDBPolku))
+    if (!malli_.varaa(pubDBPolku))
         return epaonnistui();
 
     if (QWidget* paa = paaikkuna())
         paa->setWindowTitle(common::ohjelmanNimi() + "   (" + pubDBPolku + ")");
     // Filling the work area rather than maximised: a maximised subwindow would add
     // its own title to the main caption, and pass the maximising on to the start window.
-    if (QMdiArea* alue = mAliIkkuna->mdiArea())
-        mAliIkkuna->setGeometry(alue->viewport()->rect());
-    mAliIkkuna->show();
+    if (QMdiArea* alue = aliIkkuna_->mdiArea())
+        aliIkkuna_->setGeometry(alue->viewport()->rect());
+    aliIkkuna_->show();
     repaint();
 
     {
         Odotusosoitin odota;
         pubTabOhjaintaEiPaiviteta = true;
         // The model lists each parcel it reads; the list shows the line in its place.
-        const bool luettu = mMalli.lue([this](const plans::AvattuLohko& l) {
-            const int paikka = mMalli.lohkorivinPaikka(l.keyLohko);
-            auto* rivi = new QListWidgetItem(mMalli.lohkorivit()[paikka].teksti);
+        const bool luettu = malli_.lue([this](const plans::AvattuLohko& l) {
+            const int paikka = malli_.lohkorivinPaikka(l.keyLohko);
+            auto* rivi = new QListWidgetItem(malli_.lohkorivit()[paikka].teksti);
             rivi->setData(Qt::UserRole, l.keyLohko);
             lstVapaat->insertItem(paikka, rivi);
             lstVapaat->repaint();
@@ -313,8 +313,8 @@ bool frmLannoitus::VanhaLannoituslomake(const QString& tiedostonimi)
             return epaonnistui();
 
         // The ledger pages stand on the model's rows; their fields come with the ledger tabs.
-        dtaKirjanpito = std::make_unique<platform::ui::DataControl>(*mMalli.kirjanpito());
-        dtaKirjanpito_2 = std::make_unique<platform::ui::DataControl>(*mMalli.kirjanpito_2());
+        dtaKirjanpito = std::make_unique<platform::ui::DataControl>(*malli_.kirjanpito());
+        dtaKirjanpito_2 = std::make_unique<platform::ui::DataControl>(*malli_.kirjanpito_2());
 
         asetaSummat();
     }
@@ -341,7 +341,7 @@ void frmLannoitus::valitseKirjanpidonLohko()
 {
     // The parcel the ledger pages stand on becomes the current line. Without ledger
     // rows (or a readable first one) the list stays without a current line.
-    const auto avain = mMalli.kirjanpidonLohko();
+    const auto avain = malli_.kirjanpidonLohko();
     if (!avain || lstVapaat->count() == 0)
         return;
     for (int i = 0; i < lstVapaat->count(); ++i) {
@@ -356,10 +356,10 @@ void frmLannoitus::valitseKirjanpidonLohko()
 
 void frmLannoitus::lueMuistiinpanot()
 {
-    txtTilanTamanVuodenMemo->setPlainText(mMalli.tamanVuodenMemo);
-    txtTilanEdVuodenMemo->setPlainText(mMalli.edVuodenMemo);
-    txtTilanTamanVuodenMemo->setEnabled(mMalli.memotLuettu);
-    txtTilanEdVuodenMemo->setEnabled(mMalli.memotLuettu);
+    txtTilanTamanVuodenMemo->setPlainText(malli_.tamanVuodenMemo);
+    txtTilanEdVuodenMemo->setPlainText(malli_.edVuodenMemo);
+    txtTilanTamanVuodenMemo->setEnabled(malli_.memotLuettu);
+    txtTilanEdVuodenMemo->setEnabled(malli_.memotLuettu);
 }
 
 void frmLannoitus::asetaSummat()
@@ -374,7 +374,7 @@ void frmLannoitus::paivitaListanPainikkeet()
 {
     const auto p = basLANLOMAKE::PaivitaSuunnitelmapainikkeet(lstVapaat->count());
     const auto aseta = [this](QPushButton* painike, bool paalla) {
-        painike->setEnabled(paalla && !mKomentoPuuttuu.contains(painike));
+        painike->setEnabled(paalla && !komentoPuuttuu_.contains(painike));
     };
     aseta(cmdTase, p.cmdTase);
     aseta(cmdNaytaLohko, p.cmdNaytaLohko);
@@ -394,8 +394,8 @@ void frmLannoitus::LisaaVapaatListaan(const QString& vsNumerotunnus, const QStri
     const bool estetty = pubTabOhjaintaEiPaiviteta;
     pubTabOhjaintaEiPaiviteta = true;
     // The model places the line; the list shows it there.
-    const int paikka = mMalli.lisaaLohkorivi(vsNumerotunnus, nimi, sKasLohTunnus, pala, avain, pKalSuOn);
-    auto* rivi = new QListWidgetItem(mMalli.lohkorivit()[paikka].teksti);
+    const int paikka = malli_.lisaaLohkorivi(vsNumerotunnus, nimi, sKasLohTunnus, pala, avain, pKalSuOn);
+    auto* rivi = new QListWidgetItem(malli_.lohkorivit()[paikka].teksti);
     rivi->setData(Qt::UserRole, avain);
     lstVapaat->insertItem(paikka, rivi);
     if (paivitaPainikkeet) {
@@ -409,17 +409,17 @@ void frmLannoitus::LisaaVapaatListaan(const QString& vsNumerotunnus, const QStri
 bool frmLannoitus::PaivitaLohkonRivi(qint32 avain, const QString& vsNumerotunnus, const QString& nimi,
                                      const QString& sKasLohTunnus, float pala)
 {
-    const int paikka = mMalli.paivitaLohkorivi(avain, vsNumerotunnus, nimi, sKasLohTunnus, pala);
+    const int paikka = malli_.paivitaLohkorivi(avain, vsNumerotunnus, nimi, sKasLohTunnus, pala);
     if (paikka < 0)
         return false;
-    lstVapaat->item(paikka)->setText(mMalli.lohkorivit()[paikka].teksti);
+    lstVapaat->item(paikka)->setText(malli_.lohkorivit()[paikka].teksti);
     return true;
 }
 
 void frmLannoitus::PoistaLohkonRivi(qint32 avain)
 {
     // The model's line may be gone already (a deleted parcel); the list's goes here.
-    mMalli.poistaLohkorivi(avain);
+    malli_.poistaLohkorivi(avain);
     const int paikka = rivinPaikka(avain);
     if (paikka < 0)
         return;
@@ -500,19 +500,19 @@ void frmLannoitus::lstVapaat_Click()
         // before it moves them to the parcel.
         dtaKirjanpito->collect();
         dtaKirjanpito_2->collect();
-        const bool valittu = mMalli.valitseLohko(avain);
+        const bool valittu = malli_.valitseLohko(avain);
         dtaKirjanpito->UpdateControls();
         dtaKirjanpito_2->UpdateControls();
         NaytaLohkonOtsikko();
         if (!valittu)
             return;
     }
-    const platform::db::RowCursor& rivit = *mMalli.kirjanpito();
+    const platform::db::RowCursor& rivit = *malli_.kirjanpito();
     txtMuistilappuOn->setVisible(!rivit.value("txtMuistilappu").toString().isEmpty());
-    if (mEdVuodenMuistiinpano && mEdVuodenMuistiinpano->isVisible())
+    if (edVuodenMuistiinpano_ && edVuodenMuistiinpano_->isVisible())
         AvaaMuistiinpanoikkuna(false);
-    if (mPeruslohkolista && mPeruslohkolista->isVisible())
-        mPeruslohkolista->ValitseLohko(avain);
+    if (peruslohkolista_ && peruslohkolista_->isVisible())
+        peruslohkolista_->ValitseLohko(avain);
 }
 
 bool frmLannoitus::eventFilter(QObject* kohde, QEvent* tapahtuma)
@@ -556,7 +556,7 @@ int frmLannoitus::VieListastaLaskimeen()
     if (laskin.isVisible())
         return 0;
     // Over the middle of the ledger pages, kept on the screen.
-    const QRect ruutu = oikeaRuutu->rect().translated(oikeaRuutu->mapToGlobal(QPoint(0, 0)));
+    const QRect ruutu = oikeaRuutu_->rect().translated(oikeaRuutu_->mapToGlobal(QPoint(0, 0)));
     const QRect naytto = screen()->geometry();
     const int varaus = common::ui::twipseistaPikseleiksi(400);
     int ylareuna = qMax(ruutu.top(), 0);
@@ -586,13 +586,13 @@ void frmLannoitus::AvaaMuistiinpanoikkuna(bool naytaIkkuna)
         if (rivit.hasRow() && rivit.value("fKeyLohko").toInt() == tila.LohkoTietue.keyLohko)
             muistiinpano = rivit.value("sMPanoEdVuosi").toString();
     }
-    if (!mEdVuodenMuistiinpano) {
+    if (!edVuodenMuistiinpano_) {
         if (!naytaIkkuna)
             return;
-        mEdVuodenMuistiinpano = new frmEdVuodenMuistiinpano(paaikkuna() ? *paaikkuna() : *window());
+        edVuodenMuistiinpano_ = new frmEdVuodenMuistiinpano(paaikkuna() ? *paaikkuna() : *window());
     }
     // The plan keeps no autumn-manure marks of the base parcels, so that note stays empty.
-    mEdVuodenMuistiinpano->AsetaIkkuna(QString(), muistiinpano, naytaIkkuna);
+    edVuodenMuistiinpano_->AsetaIkkuna(QString(), muistiinpano, naytaIkkuna);
 }
 
 bool frmLannoitus::TarkistaYksiValittu(QListWidget& lista)
@@ -615,7 +615,7 @@ bool frmLannoitus::TarkistaYksiValittu(QListWidget& lista)
 bool frmLannoitus::LisaaUusiLohko()
 {
     qint32 avain = 0;
-    if (!mMalli.lisaaLohko(avain))
+    if (!malli_.lisaaLohko(avain))
         return false;
     const LohkoTietue& lohko = GLOBAL::state().LohkoTietue;
     LisaaVapaatListaan(lohko.sNumeroListassa, lohko.Lohko, lohko.kasvuLohTunnus, lohko.Pala, avain, true, false);
@@ -641,7 +641,7 @@ void frmLannoitus::cmdPoista_Click()
     const qint32 poistettava = lstVapaat->currentItem()->data(Qt::UserRole).toInt();
     if (dtaKirjanpito)
         dtaKirjanpito->collect();
-    if (!mMalli.poistaLohko(poistettava))
+    if (!malli_.poistaLohko(poistettava))
         return;
     PoistaLohkonRivi(poistettava);
     if (lstVapaat->count() == 0)
@@ -660,8 +660,8 @@ void frmLannoitus::cmdMuutaVapaa_Click()
     LohkoTietue& lohko = tila.LohkoTietue;
     if (!basSUUNNITELMA::OnkoLohkollaSuunnitelmia(pubDBPolku, lohko.keyLohko, basSUUNNITELMA::Molemmat, true))
         return muutaVapaaKortilla();
-    if (!mbSuunnitellunMuutosKerrottu) {
-        mbSuunnitellunMuutosKerrottu = true;
+    if (!suunnitellunMuutosKerrottu_) {
+        suunnitellunMuutosKerrottu_ = true;
         common::show("Lohkolla on jo suunnitelma (lannoitus ja/tai kalkitus). Sen viljavuusarvoja ei voida muuttaa. "
                      "Pura tarvittaessa suunnitelma.",
                      common::Icon::Information);
@@ -673,7 +673,7 @@ void frmLannoitus::cmdMuutaVapaa_Click()
         lohko.perLohTunnus = tiedot.peruslohko;
         lohko.kasvuLohTunnus = tiedot.kasvulohko;
         lohko.Pala = tiedot.ala;
-        if (mMalli.muutaLohko()) {
+        if (malli_.muutaLohko()) {
             PaivitaLohkonRivi(lohko.keyLohko, lohko.sNumeroListassa, lohko.Lohko, lohko.kasvuLohTunnus, lohko.Pala);
             NaytaLohkonOtsikko();
         }
@@ -688,21 +688,21 @@ void frmLannoitus::cmdMuutaVapaa_Click()
 
 frmEdVuodenMuistiinpano* frmLannoitus::EdVuodenMuistiinpano() const
 {
-    return mEdVuodenMuistiinpano;
+    return edVuodenMuistiinpano_;
 }
 
 frmPeruslohkolista& frmLannoitus::Peruslohkolista()
 {
-    if (!mPeruslohkolista) {
-        mPeruslohkolista =
+    if (!peruslohkolista_) {
+        peruslohkolista_ =
             new frmPeruslohkolista(paaikkuna() ? *paaikkuna() : *window(), *lstVapaat, [this] { return pubDBPolku; });
         // The list follows parcels added and changed, once each change has landed.
-        connect(&mMalli.muutokset(), &plans::Muutokset::lohkoLisatty, mPeruslohkolista.data(),
+        connect(&malli_.muutokset(), &plans::Muutokset::lohkoLisatty, peruslohkolista_.data(),
                 &frmPeruslohkolista::PaivitaLista);
-        connect(&mMalli.muutokset(), &plans::Muutokset::lohkoMuutettu, mPeruslohkolista.data(),
+        connect(&malli_.muutokset(), &plans::Muutokset::lohkoMuutettu, peruslohkolista_.data(),
                 &frmPeruslohkolista::PaivitaLista);
     }
-    return *mPeruslohkolista;
+    return *peruslohkolista_;
 }
 
 void frmLannoitus::NaytaLohkonOtsikko()
@@ -754,9 +754,9 @@ void frmLannoitus::PaivitaSuunnitellunRivi(const QString& kasvitaulu, qint32 key
 
 void frmLannoitus::kirjoitaKasvinimike(qint32 keyLohko, const QString& suunnitelmateksti)
 {
-    const int paikka = mMalli.kirjoitaKasvinimike(keyLohko, suunnitelmateksti);
+    const int paikka = malli_.kirjoitaKasvinimike(keyLohko, suunnitelmateksti);
     if (paikka >= 0)
-        lstVapaat->item(paikka)->setText(mMalli.lohkorivit()[paikka].teksti);
+        lstVapaat->item(paikka)->setText(malli_.lohkorivit()[paikka].teksti);
 }
 
 bool frmLannoitus::HaeTilatiedot()
@@ -769,7 +769,7 @@ bool frmLannoitus::HaeTilatiedot()
         return true;
 
     bool onRivi = false;
-    if (!mMalli.lueTilatiedot(onRivi))
+    if (!malli_.lueTilatiedot(onRivi))
         return false;
 
     if (!onRivi) {
@@ -783,7 +783,7 @@ bool frmLannoitus::HaeTilatiedot()
         const QString vuosi = KysyVuosi(std::nullopt, this).value_or(QString());
         if (vuosi.trimmed().isEmpty())
             pubSuunnitteluvuosi = vuosi;
-        else if (!mMalli.tallennaSuunnitteluvuosi(vuosi))
+        else if (!malli_.tallennaSuunnitteluvuosi(vuosi))
             return basTIEDOSTOT::NaytaLevyvirhe();
     }
     return true;
@@ -791,7 +791,7 @@ bool frmLannoitus::HaeTilatiedot()
 
 bool frmLannoitus::tallennaTilatiedot(const TilaJaVyohyke& annettu, const QString& vuosi)
 {
-    return mMalli.tallennaTilatiedot(annettu, vuosi);
+    return malli_.tallennaTilatiedot(annettu, vuosi);
 }
 
 void frmLannoitus::mnuTilatiedot_Click()
@@ -831,7 +831,7 @@ void frmLannoitus::mnuSuunnitteluvuosi_Click()
         return;
     // The window plans with the year it holds, so it takes the new one too.
     const QString uusi = kysytty->left(4);
-    mMalli.tallennaSuunnitteluvuosi(uusi);
+    malli_.tallennaSuunnitteluvuosi(uusi);
 }
 
 void frmLannoitus::cmdSulje_Click()
@@ -865,24 +865,24 @@ void frmLannoitus::Unload()
 {
     purkaSuunnitelma();
     // The subwindow deletes itself, and this window with it.
-    if (mAliIkkuna)
-        mAliIkkuna->close();
+    if (aliIkkuna_)
+        aliIkkuna_->close();
 }
 
 void frmLannoitus::purkaSuunnitelma()
 {
-    if (mbPurettu)
+    if (purettu_)
         return;
-    mbPurettu = true;
-    delete mEdVuodenMuistiinpano;
-    delete mPeruslohkolista;
+    purettu_ = true;
+    delete edVuodenMuistiinpano_;
+    delete peruslohkolista_;
 
     Odotusosoitin odota;
     // A failed write has been reported; the close goes on.
     tallennaKirjanpito(false);
     dtaKirjanpito.reset();
     dtaKirjanpito_2.reset();
-    mMalli.sulje(txtTilanTamanVuodenMemo->toPlainText(), txtTilanEdVuodenMemo->toPlainText());
+    malli_.sulje(txtTilanTamanVuodenMemo->toPlainText(), txtTilanEdVuodenMemo->toPlainText());
     if (QWidget* paa = paaikkuna())
         paa->setWindowTitle(common::ohjelmanNimi() + "-lannoitussuunnittelu");
 }
@@ -945,9 +945,9 @@ void frmLannoitus::muutaVapaaKortilla()
     }
     mbIlmoitaLevykevirheista_1 = false;
     mbIlmoitaLevykevirheista_2 = false;
-    mbEstaVirheilmoitus = mbEdellinenLevykevirheista_1;
-    if (miViljavuusvinkit < 4) {
-        ++miViljavuusvinkit;
+    mbEstaVirheilmoitus = edellinenLevykevirheista1_;
+    if (viljavuusvinkit_ < 4) {
+        ++viljavuusvinkit_;
         common::show("Jos näppäilet uusia viljavuusarvoja, niin voit asettaa päälle valintaruudun, jolla "
                      "viljavuusluokka haetaan automaattisesti.",
                      common::Icon::Information);
@@ -956,12 +956,12 @@ void frmLannoitus::muutaVapaaKortilla()
     kortti.AsetaLevyliput({&mbIlmoitaLevykevirheista_1, &mbIlmoitaLevykevirheista_2, &mbEstaVirheilmoitus});
     tila.LomakeHyvaksytty = 0;
     kortti.exec();
-    mbEdellinenLevykevirheista_1 = mbIlmoitaLevykevirheista_1;
+    edellinenLevykevirheista1_ = mbIlmoitaLevykevirheista_1;
     // Not accepted: the parcel is read again, which drops the card's changes.
     if (tila.LomakeHyvaksytty != -1)
         return KlikkaaVapaatListaa();
     Odotusosoitin odota;
-    if (!mMalli.muutaLohko())
+    if (!malli_.muutaLohko())
         return;
     // The changed line takes its place in the list's order anew.
     PoistaLohkonRivi(avain);

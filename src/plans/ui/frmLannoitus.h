@@ -61,7 +61,7 @@ public:
     // The planning-year menu.
     void mnuSuunnitteluvuosi_Click();
     // The window's own menus, which the main window shows while the plan is open.
-    const QList<QMenu*>& valikot() const { return mValikot; }
+    const QList<QMenu*>& valikot() const { return valikot_; }
     // Shows the program's about window; set by the main window.
     std::function<void()> NaytaTietoja;
 
@@ -76,8 +76,8 @@ public:
     // Ends the program; run by "Lopeta" once the user has agreed. Closes the main window unless replaced.
     std::function<void()> LopetaOhjelma;
 
-    QMdiSubWindow* aliIkkuna() const { return mAliIkkuna; }
-    bool onLukittu() const { return mMalli.onLukittu(); }
+    QMdiSubWindow* aliIkkuna() const { return aliIkkuna_; }
+    bool onLukittu() const { return malli_.onLukittu(); }
     // The ledger pages; they stand on the current parcel's ledger rows.
     platform::ui::DataControl* kirjanpito() const { return dtaKirjanpito.get(); }
     platform::ui::DataControl* kirjanpito_2() const { return dtaKirjanpito_2.get(); }
@@ -133,10 +133,10 @@ public:
 
     // The open plan and its commands; the names below are its members, under the
     // names the window's code and the rest of the program know them by.
-    plans::LannoitusMalli& malli() { return mMalli; }
+    plans::LannoitusMalli& malli() { return malli_; }
 
 private:
-    plans::LannoitusMalli mMalli;
+    plans::LannoitusMalli malli_;
 
 public:
     QString& pubDBPolku;
@@ -160,7 +160,7 @@ public:
 
 private:
     // The panes; the window's names below point into them.
-    Lohkolistaruutu* mLohkolista;
+    Lohkolistaruutu* lohkolista_;
 
 public:
     QListWidget* lstVapaat;
@@ -224,7 +224,7 @@ private:
     void NaytaSuunnitelmanSelite(qint32 avain);
     QWidget* luoLohkonOtsikko();
     QWidget* luoKirjanpito(QWidget* muistiot);
-    QWidget* oikeaRuutu = nullptr; // the header and the ledger pages
+    QWidget* oikeaRuutu_ = nullptr; // the header and the ledger pages
     void lstVapaat_DblClick();
     void muutaVapaaKortilla();
     bool tallennaKirjanpito(bool lueUudelleen);
@@ -238,18 +238,18 @@ private:
     void purkaSuunnitelma();
     QWidget* paaikkuna() const;
 
-    QMdiSubWindow* mAliIkkuna = nullptr;
+    QMdiSubWindow* aliIkkuna_ = nullptr;
     std::unique_ptr<platform::ui::DataControl> dtaKirjanpito;
     std::unique_ptr<platform::ui::DataControl> dtaKirjanpito_2;
-    bool mbPurettu = false;
-    QSet<QPushButton*> mKomentoPuuttuu; // list buttons whose commands are not built yet
+    bool purettu_ = false;
+    QSet<QPushButton*> komentoPuuttuu_; // list buttons whose commands are not built yet
     // Told once while the window is loaded.
-    bool mbSuunnitellunMuutosKerrottu = false;
+    bool suunnitellunMuutosKerrottu_ = false;
     // "Muuta" on an unplanned parcel: the soil-class tips shown, and the last
     // laboratory-file flag of the card, which turns the reminder off next time.
-    qint16 miViljavuusvinkit = 0;
-    bool mbEdellinenLevykevirheista_1 = false;
-    QList<QMenu*> mValikot;
-    QPointer<frmPeruslohkolista> mPeruslohkolista;
-    QPointer<frmEdVuodenMuistiinpano> mEdVuodenMuistiinpano;
+    qint16 viljavuusvinkit_ = 0;
+    bool edellinenLevykevirheista1_ = false;
+    QList<QMenu*> valikot_;
+    QPointer<frmPeruslohkolista> peruslohkolista_;
+    QPointer<frmEdVuodenMuistiinpano> edVuodenMuistiinpano_;
 };

@@ -27,7 +27,7 @@ private:
 frmPeruslohkolista::frmPeruslohkolista(QWidget& paaikkuna, QListWidget& lohkolista, std::function<QString()> polku)
     : QWidget(&paaikkuna, Qt::Tool), lstLohkot(new QListWidget(this)),
       optPeruslohkotunnukset(new QRadioButton("Peruslohkotunnukset", this)),
-      optLohkojenNimet(new QRadioButton("Lohkojen nimet", this)), mLohkolista(&lohkolista), mPolku(std::move(polku))
+      optLohkojenNimet(new QRadioButton("Lohkojen nimet", this)), lohkolista_(&lohkolista), polku_(std::move(polku))
 {
     setWindowTitle("Lohkojen tunnukset");
     setWindowIcon(common::ui::kuvake("ico16Aravo"));
@@ -77,17 +77,17 @@ void frmPeruslohkolista::PaivitaLista()
 
 void frmPeruslohkolista::ValitseLohko(qint32 avain)
 {
-    Kasittelyssa kasittelyssa(miKasittelyssa);
+    Kasittelyssa kasittelyssa(kasittelyssa_);
     PERUS::ValitseRiviAvaimella(*lstLohkot, avain);
 }
 
 void frmPeruslohkolista::taytaLista(bool tunnuksilla)
 {
-    Kasittelyssa kasittelyssa(miKasittelyssa);
+    Kasittelyssa kasittelyssa(kasittelyssa_);
     lstLohkot->clear();
     QList<LohkolistanRivi> rivit;
     // A failed read has been reported; the list stays empty.
-    basTIEDOSTOT::TaytaPeruslohkolista(mPolku(), rivit, tunnuksilla);
+    basTIEDOSTOT::TaytaPeruslohkolista(polku_(), rivit, tunnuksilla);
     for (const LohkolistanRivi& rivi : rivit) {
         auto* item = new QListWidgetItem(rivi.teksti, lstLohkot);
         item->setData(Qt::UserRole, rivi.keyLohko);
@@ -97,15 +97,15 @@ void frmPeruslohkolista::taytaLista(bool tunnuksilla)
 void frmPeruslohkolista::lstLohkot_Click()
 {
     QListWidgetItem* rivi = lstLohkot->currentItem();
-    if (miKasittelyssa > 0 || !rivi || !mLohkolista)
+    if (kasittelyssa_ > 0 || !rivi || !lohkolista_)
         return;
-    Kasittelyssa kasittelyssa(miKasittelyssa);
+    Kasittelyssa kasittelyssa(kasittelyssa_);
     // The plan window's list reads the parcel as its current line changes; then
     // the parcel stays its only selected line.
     const qint32 avain = rivi->data(Qt::UserRole).toInt();
-    PERUS::ValitseRiviAvaimella(*mLohkolista, avain);
-    const int paikka = PERUS::RiviAvaimella(*mLohkolista, avain);
-    for (int i = 0; i < mLohkolista->count(); ++i)
+    PERUS::ValitseRiviAvaimella(*lohkolista_, avain);
+    const int paikka = PERUS::RiviAvaimella(*lohkolista_, avain);
+    for (int i = 0; i < lohkolista_->count(); ++i)
         if (i != paikka)
-            mLohkolista->item(i)->setSelected(false);
+            lohkolista_->item(i)->setSelected(false);
 }

@@ -32,8 +32,8 @@ private:
     void taytaLista(bool tunnuksilla);
     void lstLohkot_Click();
 
-    QPointer<QListWidget> mLohkolista;
-    std::function<QString()> mPolku;
+    QPointer<QListWidget> lohkolista_;
+    std::function<QString()> polku_;
     // Keeps the click from running inside itself or while the list is filled.
-    int miKasittelyssa = 0;
+    int kasittelyssa_ = 0;
 };

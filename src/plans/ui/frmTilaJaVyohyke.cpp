@@ -116,18 +116,18 @@ frmTilaJaVyohyke::frmTilaJaVyohyke(QWidget* parent)
     asettelu->addWidget(lblOhje);
     asettelu->addLayout(painikkeet);
 
-    mRyhmat = {ryhma(this, btnVyohyke), ryhma(this, btnLaidunvyohyke),
+    ryhmat_ = {ryhma(this, btnVyohyke), ryhma(this, btnLaidunvyohyke),
                ryhma(this, {optPerustaso, optTarkennettu, optOsaTarkennettu})};
     // Only the user's clicks reach the model: filling the controls sends nothing.
-    connect(mRyhmat[0], &QButtonGroup::idClicked, this, [this](int i) {
+    connect(ryhmat_[0], &QButtonGroup::idClicked, this, [this](int i) {
         malli.valitseVyohyke(i);
         nayta();
     });
-    connect(mRyhmat[1], &QButtonGroup::idClicked, this, [this](int i) {
+    connect(ryhmat_[1], &QButtonGroup::idClicked, this, [this](int i) {
         malli.valitseLaidunvyohyke(i);
         nayta();
     });
-    connect(mRyhmat[2], &QButtonGroup::idClicked, this, [this](int i) {
+    connect(ryhmat_[2], &QButtonGroup::idClicked, this, [this](int i) {
         malli.valitseTapa(plans::TilaJaVyohykeMalli::Tapa(i));
         nayta();
     });
@@ -168,9 +168,9 @@ void frmTilaJaVyohyke::nayta()
         txtTilanNimi->setText(malli.nimi);
     if (txtTiltu->text() != malli.tiltu)
         txtTiltu->setText(malli.tiltu);
-    valitse(*mRyhmat[0], malli.vyohyke);
-    valitse(*mRyhmat[1], malli.laidunvyohyke);
-    valitse(*mRyhmat[2], malli.tapa);
+    valitse(*ryhmat_[0], malli.vyohyke);
+    valitse(*ryhmat_[1], malli.laidunvyohyke);
+    valitse(*ryhmat_[2], malli.tapa);
     rasti(chkKotielaintila, malli.kotielaintila);
     rasti(chkVahennettyLannoitus, malli.vahennettyLannoitus);
     rasti(chkLaajaperainenNurmituotanto, malli.laajaperainenNurmituotanto);
@@ -186,7 +186,7 @@ void frmTilaJaVyohyke::OK_Click()
 {
     malli.nimi = txtTilanNimi->text();
     malli.tiltu = txtTiltu->text();
-    switch (malli.Hyvaksy(mTulos)) {
+    switch (malli.Hyvaksy(tulos_)) {
     case plans::TilaJaVyohykeMalli::Hylkays::Ei:
         accept();
         break;
@@ -209,7 +209,7 @@ std::optional<plans::Tilanasetukset> frmTilaJaVyohyke::kysy(qsizetype suunnitelm
     if (exec() != QDialog::Accepted)
         return std::nullopt;
     GLOBAL::state().LomakeHyvaksytty = -1;
-    return mTulos;
+    return tulos_;
 }
 
 std::optional<plans::Tilanasetukset> frmTilaJaVyohyke::NaytaTilaJaVyohyke(const plans::Tilanasetukset& tiedot,

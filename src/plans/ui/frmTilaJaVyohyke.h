@@ -56,6 +56,6 @@ private:
     void nayta();
     void OK_Click();
 
-    QList<QButtonGroup*> mRyhmat;
-    plans::Tilanasetukset mTulos;
+    QList<QButtonGroup*> ryhmat_;
+    plans::Tilanasetukset tulos_;
 };

@@ -41,7 +41,7 @@ QLabel* teksti(const QString& sisalto, bool korostettu = false)
 frmViallisetLohkot::frmViallisetLohkot(const QString& dbPolku, QWidget* parent)
     : QDialog(parent), lstLohkot(new QListWidget),
       cmdTulosta(new QPushButton(common::ui::kuvake("ico16Tulosta"), "Tulosta")),
-      cmdSulje(new QPushButton(common::ui::kuvake("ico16Piilota"), "Sulje")), mDBPolku(dbPolku)
+      cmdSulje(new QPushButton(common::ui::kuvake("ico16Piilota"), "Sulje")), dbPolku_(dbPolku)
 {
     setWindowTitle("Korjattavat lohkot");
     setWindowIcon(common::ui::kuvake("ico16Aravo"));
@@ -94,10 +94,10 @@ void frmViallisetLohkot::cmdTulosta_Click()
     QStringList rivit;
     for (int i = 0; i < lstLohkot->count(); ++i)
         rivit << lstLohkot->item(i)->text();
-    if (!basTIEDOSTOT::TallennaYhteenveto5(mDBPolku, plans::viallistenLohkojenTulosterivit(rivit)))
+    if (!basTIEDOSTOT::TallennaYhteenveto5(dbPolku_, plans::viallistenLohkojenTulosterivit(rivit)))
         return;
 
-    report1.dataFile = mDBPolku;
+    report1.dataFile = dbPolku_;
     report1.reportFile = GLOBAL::state().Asetukset.Ohjelmakansio + "raportitA10/" + "yhteenveto_a10.rpt";
     report1.destination = platform::report::Report::Window;
     const QScreen* naytto = screen() ? screen() : QGuiApplication::primaryScreen();

@@ -37,5 +37,5 @@ public slots:
 private:
     void cmdTulosta_Click();
 
-    QString mDBPolku;
+    QString dbPolku_;
 };

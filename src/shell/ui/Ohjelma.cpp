@@ -64,13 +64,13 @@ Ohjelma::Ohjelma(QWidget* parent) : QMainWindow(parent), mdiAlue(new QMdiArea(th
 Ohjelma::~Ohjelma()
 {
     // The plan window goes with the work area after this; its menus need no restoring then.
-    if (mLannoitus)
-        disconnect(mLannoitus, &QObject::destroyed, this, nullptr);
+    if (lannoitus_)
+        disconnect(lannoitus_, &QObject::destroyed, this, nullptr);
 }
 
 shell::Kaynnistyminen Ohjelma::kaynnista(const QString& ohjelmakansio)
 {
-    mOhjelmakansio = ohjelmakansio;
+    ohjelmakansio_ = ohjelmakansio;
     const shell::KaynnistyksenTulos tulos = shell::Kaynnista(ohjelmakansio, *this, GLOBAL::state());
     pubAvaaLista = tulos.pubAvaaLista;
     msAravonHelp = tulos.msAravonHelp;
@@ -83,45 +83,45 @@ shell::Kaynnistyminen Ohjelma::kaynnista(const QString& ohjelmakansio)
 
 frmAloitus& Ohjelma::aloitusikkuna()
 {
-    if (!mAloitus) {
-        mAloitus = new frmAloitus(*this, *mdiAlue);
-        frmAloitus::Kohteet kohteet = mAloitus->kohteet();
+    if (!aloitus_) {
+        aloitus_ = new frmAloitus(*this, *mdiAlue);
+        frmAloitus::Kohteet kohteet = aloitus_->kohteet();
         kohteet.VanhaLannoituslomake = [this](const QString& polku) { return avaaSuunnitelma(polku); };
         kohteet.TeeUusiSuunnitelma = [this] { teeUusiSuunnitelma(); };
         kohteet.TallennaNimella = [this](const QString& polku) { return frmTiedostot::TallennaNimella(polku, this); };
         kohteet.TeeVersio = [this](const QString& polku, const QString& teksti) {
             frmSuunnitelmanVersio::TeeVersio(polku, teksti, &Ohjelma::LueSuunnitelmalistaUudelleen, this);
         };
-        mAloitus->asetaKohteet(kohteet);
+        aloitus_->asetaKohteet(kohteet);
     }
-    return *mAloitus;
+    return *aloitus_;
 }
 
 frmLannoitus* Ohjelma::lannoitusikkuna() const
 {
-    return mLannoitus;
+    return lannoitus_;
 }
 
 bool Ohjelma::avaaSuunnitelma(const QString& polku)
 {
     // One plan at a time: the plan open before is closed as "Sulje " would close it.
-    if (mLannoitus) {
-        GLOBAL::state().ViimeisetTiedostot.LisaaViimeisiin(mLannoitus->pubDBPolku);
-        mLannoitus->Unload();
-        delete mLannoitus;
+    if (lannoitus_) {
+        GLOBAL::state().ViimeisetTiedostot.LisaaViimeisiin(lannoitus_->pubDBPolku);
+        lannoitus_->Unload();
+        delete lannoitus_;
     }
-    mLannoitus = new frmLannoitus(*mdiAlue);
-    mLannoitus->NaytaAloitusikkunaJosRuudulla = [this] {
-        if (mAloitus && mAloitus->mbOnRuudulla)
-            mAloitus->NaytaFrmAloitus();
+    lannoitus_ = new frmLannoitus(*mdiAlue);
+    lannoitus_->NaytaAloitusikkunaJosRuudulla = [this] {
+        if (aloitus_ && aloitus_->mbOnRuudulla)
+            aloitus_->NaytaFrmAloitus();
     };
-    mLannoitus->NaytaTietoja = [this] {
+    lannoitus_->NaytaTietoja = [this] {
         frmTietoja tietoja(this);
         tietoja.exec();
     };
-    if (!mLannoitus->VanhaLannoituslomake(polku))
+    if (!lannoitus_->VanhaLannoituslomake(polku))
         return false;
-    naytaSuunnitelmanValikot(*mLannoitus);
+    naytaSuunnitelmanValikot(*lannoitus_);
     return true;
 }
 
@@ -129,12 +129,12 @@ void Ohjelma::naytaSuunnitelmanValikot(frmLannoitus& suunnitelma)
 {
     // While a plan is open the menu bar holds the plan window's menus, as the
     // program's own come back when it closes.
-    for (QAction* valikko : mOmatValikot)
+    for (QAction* valikko : omatValikot_)
         valikko->setVisible(false);
     for (QMenu* valikko : suunnitelma.valikot())
         menuBar()->addMenu(valikko);
     connect(&suunnitelma, &QObject::destroyed, this, [this] {
-        for (QAction* valikko : mOmatValikot)
+        for (QAction* valikko : omatValikot_)
             valikko->setVisible(true);
     });
 }
@@ -145,8 +145,8 @@ void Ohjelma::teeUusiSuunnitelma()
     kohteet.VanhaLannoituslomake = [this](const QString& polku) { return avaaSuunnitelma(polku); };
     kohteet.LueSuunnitelmalista = &Ohjelma::LueSuunnitelmalistaUudelleen;
     kohteet.NaytaAloitusikkunaJosRuudulla = [this] {
-        if (mAloitus && mAloitus->mbOnRuudulla)
-            mAloitus->NaytaFrmAloitus();
+        if (aloitus_ && aloitus_->mbOnRuudulla)
+            aloitus_->NaytaFrmAloitus();
     };
     frmUusiSuunnitelma::TeeUusiSuunnitelma(kohteet, this);
 }
@@ -160,7 +160,7 @@ void Ohjelma::LueSuunnitelmalistaUudelleen()
 
 void Ohjelma::mnuAvaa_Click()
 {
-    const bool aloitusNakyvissa = mAloitus && mAloitus->Visible();
+    const bool aloitusNakyvissa = aloitus_ && aloitus_->Visible();
     if (!avaaSuunnitelma() && aloitusNakyvissa)
         aloitusikkuna().NaytaFrmAloitus();
 }
@@ -209,7 +209,7 @@ void Ohjelma::luoValikot()
     connect(mnuLannoitteet, &QMenu::aboutToShow, this, [this] {
         // Without a master list there are no prices to update, for the rest of the run.
         if (GLOBAL::state().LannoiteTaulukko.size() <= 1) {
-            mbHintojenPaivitysEstetty = true;
+            hintojenPaivitysEstetty_ = true;
             mnuPaivitaHintoja->setEnabled(false);
         }
     });
@@ -249,7 +249,7 @@ void Ohjelma::luoValikot()
     });
     asetaOhje(mnuOhje->menuAction(), 1000);
     asetaOhje(mnuOhjeOhje, 1000);
-    mOmatValikot = menuBar()->actions();
+    omatValikot_ = menuBar()->actions();
 }
 
 void Ohjelma::PaivitaViimeisetValikko()
@@ -275,7 +275,7 @@ void Ohjelma::PaivitaViimeisetValikko()
 void Ohjelma::laatoitaTausta()
 {
     // The background picture is optional: without it the work area keeps its own colour.
-    const QPixmap tausta(mOhjelmakansio + "/tausta.bmp");
+    const QPixmap tausta(ohjelmakansio_ + "/tausta.bmp");
     if (!tausta.isNull())
         mdiAlue->setBackground(QBrush(tausta));
 }
@@ -289,15 +289,15 @@ void Ohjelma::sijoitaPaaikkuna(const IkkunanPaikka& paikka)
 {
     move(common::ui::twipseistaPikseleiksi(paikka.Vasen), common::ui::twipseistaPikseleiksi(paikka.Yla));
     resize(common::ui::twipseistaPikseleiksi(paikka.Leveys), common::ui::twipseistaPikseleiksi(paikka.Korkeus));
-    mAsetettuPaikka = paikka;
-    mAsetettuGeometria = QRect(pos(), size());
+    asetettuPaikka_ = paikka;
+    asetettuGeometria_ = QRect(pos(), size());
 }
 
 void Ohjelma::naytaOdotusosoitin(bool odota)
 {
-    if (odota == mbOdotusosoitin)
+    if (odota == odotusosoitin_)
         return;
-    mbOdotusosoitin = odota;
+    odotusosoitin_ = odota;
     if (odota)
         QApplication::setOverrideCursor(Qt::WaitCursor);
     else
@@ -306,23 +306,23 @@ void Ohjelma::naytaOdotusosoitin(bool odota)
 
 void Ohjelma::naytaAvausikkuna()
 {
-    mAvausikkuna = std::make_unique<frmAvausikkuna>();
-    mAvausikkuna->show();
+    avausikkuna_ = std::make_unique<frmAvausikkuna>();
+    avausikkuna_->show();
     // Start-up runs before the event loop: let the splash paint itself now.
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void Ohjelma::lataaViljelylomakkeet()
 {
-    mViljat = new Viljat(this);
-    mNurmet = new frmNurmet(this);
-    mMuut = new frmMuut(this);
-    mMarjat = new frmMarjat(this);
+    viljat_ = new Viljat(this);
+    nurmet_ = new frmNurmet(this);
+    muut_ = new frmMuut(this);
+    marjat_ = new frmMarjat(this);
 }
 
 void Ohjelma::suljeAvausikkuna()
 {
-    mAvausikkuna.reset();
+    avausikkuna_.reset();
 }
 
 IkkunanPaikka Ohjelma::nykyinenPaikka() const
@@ -330,14 +330,14 @@ IkkunanPaikka Ohjelma::nykyinenPaikka() const
     // A value the user did not change is written back exactly as it was read, so
     // that the twips-to-pixels rounding never moves the window between runs.
     const bool normaali = !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
-    const QRect nyt = normaali ? QRect(pos(), size()) : mAsetettuGeometria;
+    const QRect nyt = normaali ? QRect(pos(), size()) : asetettuGeometria_;
     const auto twipseina = [](int nykyinen, int asetettu, int asetettuTwipseina) {
         return nykyinen == asetettu ? asetettuTwipseina : common::ui::pikseleistaTwipseiksi(nykyinen);
     };
-    return {twipseina(nyt.y(), mAsetettuGeometria.y(), mAsetettuPaikka.Yla),
-            twipseina(nyt.x(), mAsetettuGeometria.x(), mAsetettuPaikka.Vasen),
-            twipseina(nyt.height(), mAsetettuGeometria.height(), mAsetettuPaikka.Korkeus),
-            twipseina(nyt.width(), mAsetettuGeometria.width(), mAsetettuPaikka.Leveys)};
+    return {twipseina(nyt.y(), asetettuGeometria_.y(), asetettuPaikka_.Yla),
+            twipseina(nyt.x(), asetettuGeometria_.x(), asetettuPaikka_.Vasen),
+            twipseina(nyt.height(), asetettuGeometria_.height(), asetettuPaikka_.Korkeus),
+            twipseina(nyt.width(), asetettuGeometria_.width(), asetettuPaikka_.Leveys)};
 }
 
 void Ohjelma::TallennaAsetukset()
@@ -353,14 +353,14 @@ void Ohjelma::TallennaAsetukset()
 
 void Ohjelma::closeEvent(QCloseEvent* tapahtuma)
 {
-    if (mbSuljettu) {
+    if (suljettu_) {
         tapahtuma->accept();
         return;
     }
     // Every other window goes first, so that an open plan is already first among
     // the recent plans when the settings are written. The start window only hides
     // while the program runs; it goes with the main window.
-    const QMdiSubWindow* aloitus = mAloitus ? mAloitus->aliIkkuna() : nullptr;
+    const QMdiSubWindow* aloitus = aloitus_ ? aloitus_->aliIkkuna() : nullptr;
     for (QMdiSubWindow* ali : mdiAlue->subWindowList()) {
         if (ali != aloitus)
             ali->close();
@@ -375,7 +375,7 @@ void Ohjelma::closeEvent(QCloseEvent* tapahtuma)
     }
     TallennaAsetukset();
     PERUS::SuljeOhje();
-    mbSuljettu = true;
+    suljettu_ = true;
     tapahtuma->accept();
 }
 

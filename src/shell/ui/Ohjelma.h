@@ -49,10 +49,10 @@ public:
     QString msKartanHelp;
 
     // The crop forms, loaded hidden at start-up.
-    Viljat* lomakeViljat() const { return mViljat; }
-    frmNurmet* lomakeNurmet() const { return mNurmet; }
-    frmMuut* lomakeMuut() const { return mMuut; }
-    frmMarjat* lomakeMarjat() const { return mMarjat; }
+    Viljat* lomakeViljat() const { return viljat_; }
+    frmNurmet* lomakeNurmet() const { return nurmet_; }
+    frmMuut* lomakeMuut() const { return muut_; }
+    frmMarjat* lomakeMarjat() const { return marjat_; }
 
     QMenu* mnuTiedosto;
     QMenu* mnuLannoitteet;
@@ -100,19 +100,19 @@ private:
     void naytaSuunnitelmanValikot(frmLannoitus& suunnitelma);
 
     QMdiArea* mdiAlue;
-    std::unique_ptr<frmAvausikkuna> mAvausikkuna;
-    QPointer<frmAloitus> mAloitus;
-    QPointer<frmLannoitus> mLannoitus;
-    QList<QAction*> mOmatValikot; // the menu bar's own menus
-    Viljat* mViljat = nullptr;
-    frmNurmet* mNurmet = nullptr;
-    frmMuut* mMuut = nullptr;
-    frmMarjat* mMarjat = nullptr;
-    bool mbHintojenPaivitysEstetty = false;
-    bool mbSuljettu = false;
-    bool mbOdotusosoitin = false;
-    QString mOhjelmakansio;
+    std::unique_ptr<frmAvausikkuna> avausikkuna_;
+    QPointer<frmAloitus> aloitus_;
+    QPointer<frmLannoitus> lannoitus_;
+    QList<QAction*> omatValikot_; // the menu bar's own menus
+    Viljat* viljat_ = nullptr;
+    frmNurmet* nurmet_ = nullptr;
+    frmMuut* muut_ = nullptr;
+    frmMarjat* marjat_ = nullptr;
+    bool hintojenPaivitysEstetty_ = false;
+    bool suljettu_ = false;
+    bool odotusosoitin_ = false;
+    QString ohjelmakansio_;
     // The place set at start-up, to write back unchanged when the window was not moved.
-    IkkunanPaikka mAsetettuPaikka;
-    QRect mAsetettuGeometria;
+    IkkunanPaikka asetettuPaikka_;
+    QRect asetettuGeometria_;
 };

@@ -39,7 +39,7 @@ QSize pikseleina(const QSize& twips)
 frmAloitus::frmAloitus(QWidget& paaikkuna, QMdiArea& tyoalue)
     : lblOtsikko(new QLabel("Aravo-viljelysuunnittelu", this)),
       lblLaaditutSuunnitelmat(new QLabel("Laaditut suunnitelmat", this)), lstSuunnitelmat(new QListWidget(this)),
-      picPainikekehys(new QFrame(this)), mPaaikkuna(&paaikkuna), mAsettelu(alkuasettelu())
+      picPainikekehys(new QFrame(this)), paaikkuna_(&paaikkuna), asettelu_(alkuasettelu())
 {
     setWindowTitle("Aravo " + GLOBAL::state().Asetukset.Versioteksti);
     setWindowIcon(common::ui::kuvake("ico16Aravo"));
@@ -61,10 +61,10 @@ frmAloitus::frmAloitus(QWidget& paaikkuna, QMdiArea& tyoalue)
 
     // The window belongs to the main window's work area for the whole run: closing
     // its subwindow only hides it.
-    mAliIkkuna = tyoalue.addSubWindow(this);
-    mAliIkkuna->setAttribute(Qt::WA_DeleteOnClose, false);
-    mAliIkkuna->adjustSize();
-    mAliIkkuna->hide();
+    aliIkkuna_ = tyoalue.addSubWindow(this);
+    aliIkkuna_->setAttribute(Qt::WA_DeleteOnClose, false);
+    aliIkkuna_->adjustSize();
+    aliIkkuna_->hide();
 
     connect(&GLOBAL::state().Suunnitelmalista, &Suunnitelmalista::muuttui, this, &frmAloitus::TaytaLista);
     TaytaLista();
@@ -90,13 +90,13 @@ void frmAloitus::luoPainikkeet()
 
 void frmAloitus::asetaKohteet(const Kohteet& kohteet)
 {
-    mKohteet = kohteet;
-    imgPainike[Avaa]->setEnabled(bool(mKohteet.VanhaLannoituslomake));
-    imgPainike[Kopioi]->setEnabled(bool(mKohteet.TallennaNimella));
-    imgPainike[Versio]->setEnabled(bool(mKohteet.TeeVersio));
-    imgPainike[Uusi]->setEnabled(bool(mKohteet.TeeUusiSuunnitelma));
-    imgPainike[Tase]->setEnabled(bool(mKohteet.NaytaTaselaskenta));
-    imgPainike[Korjaa]->setEnabled(bool(mKohteet.NaytaSuunMuutos));
+    kohteet_ = kohteet;
+    imgPainike[Avaa]->setEnabled(bool(kohteet_.VanhaLannoituslomake));
+    imgPainike[Kopioi]->setEnabled(bool(kohteet_.TallennaNimella));
+    imgPainike[Versio]->setEnabled(bool(kohteet_.TeeVersio));
+    imgPainike[Uusi]->setEnabled(bool(kohteet_.TeeUusiSuunnitelma));
+    imgPainike[Tase]->setEnabled(bool(kohteet_.NaytaTaselaskenta));
+    imgPainike[Korjaa]->setEnabled(bool(kohteet_.NaytaSuunMuutos));
 }
 
 void frmAloitus::TaytaLista()
@@ -118,17 +118,17 @@ QSize frmAloitus::sizeHint() const
 void frmAloitus::resizeEvent(QResizeEvent* tapahtuma)
 {
     QWidget::resizeEvent(tapahtuma);
-    mAsettelu = muutaKokoa(
-        mAsettelu, QSize(common::ui::pikseleistaTwipseiksi(width()), common::ui::pikseleistaTwipseiksi(height())));
+    asettelu_ = muutaKokoa(
+        asettelu_, QSize(common::ui::pikseleistaTwipseiksi(width()), common::ui::pikseleistaTwipseiksi(height())));
     sijoitaOhjaimet();
 }
 
 void frmAloitus::sijoitaOhjaimet()
 {
-    lblOtsikko->setGeometry(pikseleina(mAsettelu.lblOtsikko));
-    lblLaaditutSuunnitelmat->setGeometry(pikseleina(mAsettelu.lblLaaditutSuunnitelmat));
-    lstSuunnitelmat->setGeometry(pikseleina(mAsettelu.lstSuunnitelmat));
-    picPainikekehys->setGeometry(pikseleina(mAsettelu.picPainikekehys));
+    lblOtsikko->setGeometry(pikseleina(asettelu_.lblOtsikko));
+    lblLaaditutSuunnitelmat->setGeometry(pikseleina(asettelu_.lblLaaditutSuunnitelmat));
+    lstSuunnitelmat->setGeometry(pikseleina(asettelu_.lstSuunnitelmat));
+    picPainikekehys->setGeometry(pikseleina(asettelu_.picPainikekehys));
     for (const Kuvapainike& kuvaus : kuvapainikkeet()) {
         imgPainike[kuvaus.indeksi]->setGeometry(
             pikseleina(QRect(PainikkeenVasen, kuvaus.yla, PainikkeenLeveys, PainikkeenKorkeus)));
@@ -137,23 +137,23 @@ void frmAloitus::sijoitaOhjaimet()
 
 QMdiSubWindow* frmAloitus::aliIkkuna() const
 {
-    return mAliIkkuna;
+    return aliIkkuna_;
 }
 
 bool frmAloitus::Visible() const
 {
-    return !mAliIkkuna->isHidden();
+    return !aliIkkuna_->isHidden();
 }
 
 void frmAloitus::piilota()
 {
-    mAliIkkuna->hide();
+    aliIkkuna_->hide();
 }
 
 void frmAloitus::nayta()
 {
-    mAliIkkuna->show();
-    mAliIkkuna->raise();
+    aliIkkuna_->show();
+    aliIkkuna_->raise();
 }
 
 void frmAloitus::NaytaFrmAloitus()
@@ -166,9 +166,9 @@ void frmAloitus::NaytaFrmAloitus()
 void frmAloitus::KeskitaJaKohdista()
 {
     // Centred over the part of the main window it lives in.
-    if (QMdiArea* alue = mAliIkkuna->mdiArea()) {
+    if (QMdiArea* alue = aliIkkuna_->mdiArea()) {
         PERUS::KeskitaLomakkeenPaalle(*alue, *this);
-        alue->setActiveSubWindow(mAliIkkuna);
+        alue->setActiveSubWindow(aliIkkuna_);
     }
     lstSuunnitelmat->setFocus();
 }
@@ -203,29 +203,29 @@ void frmAloitus::kasittelePainike(int indeksi)
     switch (indeksi) {
     case Avaa:
         piilota();
-        if (!mKohteet.VanhaLannoituslomake(kohde->polku))
+        if (!kohteet_.VanhaLannoituslomake(kohde->polku))
             nayta();
         break;
     case Kopioi:
         // The copy is not registered: the user registers it from the upkeep when wanted.
-        if (!mKohteet.TallennaNimella(kohde->polku).isEmpty()) {
+        if (!kohteet_.TallennaNimella(kohde->polku).isEmpty()) {
             common::show("Suunnitelmaan mahdollisesti kuuluvien karttojen varmuuskopiointi on suoritettava erikseen "
                          "kartta-ikkunasta käsin.",
                          common::Icon::Information);
         }
         break;
     case Versio:
-        mKohteet.TeeVersio(kohde->polku, kohde->teksti);
+        kohteet_.TeeVersio(kohde->polku, kohde->teksti);
         break;
     case Tase:
-        mKohteet.NaytaTaselaskenta(kohde->polku);
+        kohteet_.NaytaTaselaskenta(kohde->polku);
         break;
     case Uusi:
         piilota();
-        mKohteet.TeeUusiSuunnitelma();
+        kohteet_.TeeUusiSuunnitelma();
         break;
     case Korjaa:
-        mKohteet.NaytaSuunMuutos(kohde->teksti, kohde->polku);
+        kohteet_.NaytaSuunMuutos(kohde->teksti, kohde->polku);
         break;
     case Sulje:
         piilota();
@@ -233,8 +233,8 @@ void frmAloitus::kasittelePainike(int indeksi)
         break;
     case Lopeta:
         piilota();
-        if (mPaaikkuna)
-            mPaaikkuna->close();
+        if (paaikkuna_)
+            paaikkuna_->close();
         break;
     case Ohje:
         PERUS::NaytaOhje(this, 8000);

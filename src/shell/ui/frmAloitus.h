@@ -35,7 +35,7 @@ public:
     // Places itself, hidden, in a subwindow of the work area; "Lopeta" closes the main window.
     frmAloitus(QWidget& paaikkuna, QMdiArea& tyoalue);
 
-    const Kohteet& kohteet() const { return mKohteet; }
+    const Kohteet& kohteet() const { return kohteet_; }
     void asetaKohteet(const Kohteet& kohteet);
 
     // Centres the window over the work area, shows it and notes that the user keeps it on screen.
@@ -75,8 +75,8 @@ private:
     void kasittelePainike(int indeksi);
     shell::Aloitusikkuna::Listantila listantila() const;
 
-    QPointer<QWidget> mPaaikkuna;
-    QMdiSubWindow* mAliIkkuna = nullptr;
-    Kohteet mKohteet;
-    shell::Aloitusikkuna::Asettelu mAsettelu;
+    QPointer<QWidget> paaikkuna_;
+    QMdiSubWindow* aliIkkuna_ = nullptr;
+    Kohteet kohteet_;
+    shell::Aloitusikkuna::Asettelu asettelu_;
 };

@@ -18,7 +18,7 @@ frmTietoja::frmTietoja(QWidget* parent)
 {
     setWindowTitle("Tietoja");
     QString nimi, katuosoite, postiosoite, puhelin, sahkoposti;
-    basTIEDOSTOT::LueMyyjatiedot(nimi, katuosoite, postiosoite, puhelin, sahkoposti, msKotisivu);
+    basTIEDOSTOT::LueMyyjatiedot(nimi, katuosoite, postiosoite, puhelin, sahkoposti, kotisivu_);
 
     Picture1->setPixmap(common::ui::kuva("imgKuva"));
     imgAiti->setPixmap(common::ui::kuva("imgAiti"));
@@ -38,17 +38,17 @@ frmTietoja::frmTietoja(QWidget* parent)
     lblVastuu->setAlignment(Qt::AlignHCenter);
     lblVastuu->setMinimumWidth(common::ui::twipseistaPikseleiksi(5400));
 
-    msKotisivu = msKotisivu.trimmed();
+    kotisivu_ = kotisivu_.trimmed();
     QStringList valmistajanRivit{"Valmistaja: " + nimi};
     // Without an address there is no line for it and nothing to browse.
-    if (!msKotisivu.isEmpty())
-        valmistajanRivit << "Kotisivu: " + msKotisivu;
+    if (!kotisivu_.isEmpty())
+        valmistajanRivit << "Kotisivu: " + kotisivu_;
     valmistajanRivit << "Sähköposti: " + sahkoposti << "Käytön neuvonta: " + puhelin << "Oikeudet: " + nimi;
     auto* valmistaja = new QLabel(valmistajanRivit.join('\n'));
 
     cmdSulje->setIcon(common::ui::kuvake("ico16OK"));
     cmdSulje->setDefault(true);
-    cmdSelaa->setVisible(!msKotisivu.isEmpty());
+    cmdSelaa->setVisible(!kotisivu_.isEmpty());
     connect(cmdSulje, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdSelaa, &QPushButton::clicked, this, [this] { PERUS::AvaaKotisivu(this); });
 

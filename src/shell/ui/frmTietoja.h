@@ -23,5 +23,5 @@ protected:
     bool eventFilter(QObject* kohde, QEvent* tapahtuma) override;
 
 private:
-    QString msKotisivu;
+    QString kotisivu_;
 };
