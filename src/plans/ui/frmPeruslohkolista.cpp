@@ -13,13 +13,13 @@ namespace {
 
 class Kasittelyssa {
 public:
-    explicit Kasittelyssa(int& laskuri) : mLaskuri(laskuri) { ++mLaskuri; }
-    ~Kasittelyssa() { --mLaskuri; }
+    explicit Kasittelyssa(int& laskuri) : laskuri_(laskuri) { ++laskuri_; }
+    ~Kasittelyssa() { --laskuri_; }
     Kasittelyssa(const Kasittelyssa&) = delete;
     Kasittelyssa& operator=(const Kasittelyssa&) = delete;
 
 private:
-    int& mLaskuri;
+    int& laskuri_;
 };
 
 } // namespace
