@@ -61,6 +61,56 @@ template <class X> QList<Field<X>> edellisenVuodenKentat()
     };
 }
 
+// The grass and berry forms' figures by round (1 to 3): the need of N, P and K, what reduces it, and the amounts
+// planned.
+template <class X> QList<Field<X>> kerrantarpeidenKentat()
+{
+    using T = ColumnType;
+    return {
+        {{"tarveN1", T::Integer, 0, false}, &X::tarveN1},   {{"tarveN2", T::Integer, 0, false}, &X::tarveN2},
+        {{"tarveN3", T::Integer, 0, false}, &X::tarveN3},   {{"tarveP1", T::Integer, 0, false}, &X::tarveP1},
+        {{"tarveP2", T::Integer, 0, false}, &X::tarveP2},   {{"tarveP3", T::Integer, 0, false}, &X::tarveP3},
+        {{"tarveK1", T::Integer, 0, false}, &X::tarveK1},   {{"tarveK2", T::Integer, 0, false}, &X::tarveK2},
+        {{"tarveK3", T::Integer, 0, false}, &X::tarveK3},   {{"vahenN1", T::Integer, 0, false}, &X::vahenN1},
+        {{"vahenN2", T::Integer, 0, false}, &X::vahenN2},   {{"vahenN3", T::Integer, 0, false}, &X::vahenN3},
+        {{"vahenP1", T::Integer, 0, false}, &X::vahenP1},   {{"vahenP2", T::Integer, 0, false}, &X::vahenP2},
+        {{"vahenP3", T::Integer, 0, false}, &X::vahenP3},   {{"vahenK1", T::Integer, 0, false}, &X::vahenK1},
+        {{"vahenK2", T::Integer, 0, false}, &X::vahenK2},   {{"vahenK3", T::Integer, 0, false}, &X::vahenK3},
+        {{"typpi1", T::Integer, 0, false}, &X::typpi1},     {{"typpi2", T::Integer, 0, false}, &X::typpi2},
+        {{"typpi3", T::Integer, 0, false}, &X::typpi3},     {{"fosfori1", T::Integer, 0, false}, &X::fosfori1},
+        {{"fosfori2", T::Integer, 0, false}, &X::fosfori2}, {{"fosfori3", T::Integer, 0, false}, &X::fosfori3},
+        {{"kali1", T::Integer, 0, false}, &X::kali1},       {{"kali2", T::Integer, 0, false}, &X::kali2},
+        {{"kali3", T::Integer, 0, false}, &X::kali3},
+    };
+}
+
+// The grass and berry forms' four fertiliser lines: the fertiliser, its rate, its box on the form and its name, and the
+// round the fourth is for.
+template <class X> QList<Field<X>> neljanLannoitteenKentat()
+{
+    using T = ColumnType;
+    using R = TextRule;
+    return {
+        {{"lan1Ind", T::Integer, 0, false}, &X::lan1Ind},
+        {{"lan1Kg", T::Single, 0, false}, &X::lan1Kg},
+        {{"lan1ruutu", T::Integer, 0, false}, &X::lan1ruutu},
+        {{"lan1Nimi", T::Text, 30, false}, &X::lan1Nimi, R::Cut},
+        {{"lan2Ind", T::Integer, 0, false}, &X::lan2Ind},
+        {{"lan2Kg", T::Single, 0, false}, &X::lan2Kg},
+        {{"lan2Ruutu", T::Integer, 0, false}, &X::lan2Ruutu},
+        {{"lan2Nimi", T::Text, 30, false}, &X::lan2Nimi, R::Cut},
+        {{"lan3Ind", T::Integer, 0, false}, &X::lan3Ind},
+        {{"lan3Kg", T::Single, 0, false}, &X::lan3Kg},
+        {{"lan3ruutu", T::Integer, 0, false}, &X::lan3ruutu},
+        {{"lan3Nimi", T::Text, 30, false}, &X::lan3Nimi, R::Cut},
+        {{"lan4Ind", T::Integer, 0, false}, &X::lan4Ind},
+        {{"lan4Kg", T::Single, 0, false}, &X::lan4Kg},
+        {{"lan4ruutu", T::Integer, 0, false}, &X::lan4ruutu},
+        {{"lan4Nimi", T::Text, 30, false}, &X::lan4Nimi, R::Cut},
+        {{"lan4Kerralle", T::Integer, 0, false}, &X::lan4Kerralle},
+    };
+}
+
 // The pieces of a table's bindings joined in order.
 template <class X> QList<Field<X>> liitetyt(std::initializer_list<QList<Field<X>>> osat)
 {
