@@ -291,6 +291,72 @@ bool LannoitusMalli::tallennaTilatiedot(const Tilanasetukset& annettu, const QSt
     return true;
 }
 
+bool LannoitusMalli::haeTilatiedot(const Tilakysymykset& kysy)
+{
+    GLOBAL::State& tila = GLOBAL::state();
+    if (tila.TilanPerustiedot.isEmpty())
+        tila.TilanPerustiedot = {LohkoTietue{}};
+    if (!pubSuunnitteluvuosi.trimmed().isEmpty() && !tila.TilanPerustiedot[0].Lohko.trimmed().isEmpty())
+        return true;
+
+    bool onRivi = false;
+    if (!lueTilatiedot(onRivi))
+        return false;
+    if (!onRivi) {
+        const auto annettu = kysy.tila(std::nullopt);
+        if (!annettu)
+            return false;
+        return tallennaTilatiedot(*annettu, kysy.vuosi(std::nullopt).value_or(QString()));
+    }
+    if (pubSuunnitteluvuosi.trimmed().isEmpty()) {
+        const QString vuosi = kysy.vuosi(std::nullopt).value_or(QString());
+        if (vuosi.trimmed().isEmpty())
+            pubSuunnitteluvuosi = vuosi;
+        else if (!tallennaSuunnitteluvuosi(vuosi))
+            return basTIEDOSTOT::NaytaLevyvirhe();
+    }
+    return true;
+}
+
+void LannoitusMalli::muutaTilatietoja(const Tilakysymykset& kysy)
+{
+    GLOBAL::State& tila = GLOBAL::state();
+    const bool tiedotPidossa = !pubSuunnitteluvuosi.trimmed().isEmpty() && !tila.TilanPerustiedot.isEmpty() &&
+                               !tila.TilanPerustiedot[0].Lohko.trimmed().isEmpty();
+    if (!tiedotPidossa) {
+        haeTilatiedot(kysy);
+        return;
+    }
+    if (SuunnitelmienLkm(tila.SuunnitelmaHakemisto) > 0)
+        common::show("Tilatietojen muuttaminen viljelyvyöhykkeen suhteen voi aiheuttaa ristiriidan suunniteltujen "
+                     "lohkojen ja muutettujen tietojen välille. Muutettaessa tietoja on lohkot mahdollisesti "
+                     "suunniteltava uudelleen.\r\rSuunnittelutapaa ei voida vaihtaa, koska tilalla on "
+                     "suunnniteltuja lohkoja.",
+                     common::Icon::Stop);
+    const Tilanasetukset tallennetut{
+        pubTilanNimi,      pubTiltu,          pubViljelyvyohyke,          pubLaidunVyohyke,
+        msSuunnittelutapa, mbKotElTilan15KgP, miTilanVahennettyLannoitus, miTilallaLaajaperainenNurmituotanto};
+    const auto annettu = kysy.tila(tallennetut);
+    if (!annettu)
+        return;
+    // Closing the year dialog keeps the stored year.
+    const QString vuosi = basTIEDOSTOT::LueSuunnitteluvuosi(pubDBPolku).trimmed();
+    const auto kysytty = kysy.vuosi(vuosi.isEmpty() ? std::nullopt : std::optional<QString>(vuosi));
+    tallennaTilatiedot(*annettu, kysytty.value_or(vuosi));
+}
+
+void LannoitusMalli::muutaSuunnitteluvuotta(const Tilakysymykset& kysy)
+{
+    if (!haeTilatiedot(kysy))
+        return;
+    const QString vuosi = basTIEDOSTOT::LueSuunnitteluvuosi(pubDBPolku).trimmed();
+    const auto kysytty = kysy.vuosi(vuosi.isEmpty() ? std::nullopt : std::optional<QString>(vuosi));
+    if (!kysytty)
+        return;
+    // The model plans with the year it holds, so it takes the new one too.
+    tallennaSuunnitteluvuosi(kysytty->left(4));
+}
+
 bool LannoitusMalli::tallennaSuunnitteluvuosi(const QString& vuosi)
 {
     if (!basTIEDOSTOT::TallennaSuunnitteluvuosi(pubDBPolku, vuosi))

@@ -81,6 +81,22 @@ public:
     int kirjoitaKasvinimike(qint32 keyLohko, const QString& suunnitelmateksti);
     int lohkorivinPaikka(qint32 keyLohko) const;
 
+    // The farm dialog (with the stored settings, or none for a farm without them)
+    // and the planning-year dialog (with the stored year, if any); an empty
+    // answer is a cancel.
+    struct Tilakysymykset {
+        std::function<std::optional<Tilanasetukset>(const std::optional<Tilanasetukset>&)> tila;
+        std::function<std::optional<QString>(const std::optional<QString>&)> vuosi;
+    };
+    // Makes sure the model holds the farm data, asking for them when the plan has
+    // none; false when the user cancelled or a write failed (reported).
+    bool haeTilatiedot(const Tilakysymykset& kysy);
+    // The farm-data command: with the data held, asks them anew (after telling
+    // that planned parcels may need planning again) and the year.
+    void muutaTilatietoja(const Tilakysymykset& kysy);
+    // The planning-year command.
+    void muutaSuunnitteluvuotta(const Tilakysymykset& kysy);
+
     // The farm: the stored data read (false when the plan has no farm row or it
     // cannot be read), and new data stored with the planning method.
     bool lueTilatiedot(bool& onRivi);

@@ -163,4 +163,47 @@ TEST_F(LannoitusMalliTest, AddingChangingAndFarmDataAreToldOncePerCommit)
     EXPECT_EQ(lisatty.count() + muutettu.count(), 2) << "nothing told twice";
 }
 
+// The farm data are asked only when the plan lacks them: the farm and the year
+// for a plan without a farm row, the year alone for one without a year.
+TEST_F(LannoitusMalliTest, FarmDataAreAskedOnlyWhenMissing)
+{
+    db().execute("DELETE FROM TILA");
+    ASSERT_TRUE(malli.avaa(plan));
+    QStringList kysytty;
+    std::optional<plans::Tilanasetukset> tilaksi;
+    std::optional<QString> vuodeksi;
+    const plans::LannoitusMalli::Tilakysymykset kysy{[&](const std::optional<plans::Tilanasetukset>& t) {
+                                                         kysytty << (t ? "tila " + t->nimi : "tila");
+                                                         return tilaksi;
+                                                     },
+                                                     [&](const std::optional<QString>& v) {
+                                                         kysytty << "vuosi " + v.value_or("-");
+                                                         return vuodeksi;
+                                                     }};
+
+    // Cancelled: nothing stored, asked again next time.
+    EXPECT_FALSE(malli.haeTilatiedot(kysy));
+    EXPECT_EQ(kysytty, QStringList{"tila"});
+    tilaksi = plans::Tilanasetukset{"Aho", "9", 1, 0, "Tarkennettu", false, 2, 2};
+    vuodeksi = "2027";
+    ASSERT_TRUE(malli.haeTilatiedot(kysy));
+    EXPECT_EQ(kysytty, QStringList({"tila", "tila", "vuosi -"}));
+    EXPECT_EQ(malli.pubTilanNimi, "Aho");
+    EXPECT_EQ(LueSuunnitteluvuosi(plan), "2027");
+
+    // Held: nothing asked. The year menu offers the stored year.
+    kysytty.clear();
+    EXPECT_TRUE(malli.haeTilatiedot(kysy));
+    EXPECT_TRUE(kysytty.isEmpty());
+    vuodeksi = "20281";
+    malli.muutaSuunnitteluvuotta(kysy);
+    EXPECT_EQ(kysytty, QStringList{"vuosi 2027"});
+    EXPECT_EQ(malli.pubSuunnitteluvuosi, "2028") << "four digits are kept";
+    // The farm menu offers what is held.
+    kysytty.clear();
+    malli.muutaTilatietoja(kysy);
+    EXPECT_EQ(kysytty, QStringList({"tila Aho", "vuosi 2028"}));
+    EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("\n").toStdString();
+}
+
 } // namespace

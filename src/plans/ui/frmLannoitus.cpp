@@ -759,79 +759,25 @@ void frmLannoitus::kirjoitaKasvinimike(qint32 keyLohko, const QString& suunnitel
         lstVapaat->item(paikka)->setText(malli_.lohkorivit()[paikka].teksti);
 }
 
-bool frmLannoitus::HaeTilatiedot()
+plans::LannoitusMalli::Tilakysymykset frmLannoitus::tilakysymykset()
 {
-    GLOBAL::State& tila = GLOBAL::state();
-    if (tila.TilanPerustiedot.isEmpty())
-        tila.TilanPerustiedot = {LohkoTietue{}};
-    LohkoTietue& tilanTiedot = tila.TilanPerustiedot[0];
-    if (!pubSuunnitteluvuosi.trimmed().isEmpty() && !tilanTiedot.Lohko.trimmed().isEmpty())
-        return true;
-
-    bool onRivi = false;
-    if (!malli_.lueTilatiedot(onRivi))
-        return false;
-
-    if (!onRivi) {
-        const auto annettu = KysyTilaJaVyohyke(std::nullopt, this);
-        if (!annettu)
-            return false;
-        return tallennaTilatiedot(*annettu, KysyVuosi(std::nullopt, this).value_or(QString()));
-    }
-
-    if (pubSuunnitteluvuosi.trimmed().isEmpty()) {
-        const QString vuosi = KysyVuosi(std::nullopt, this).value_or(QString());
-        if (vuosi.trimmed().isEmpty())
-            pubSuunnitteluvuosi = vuosi;
-        else if (!malli_.tallennaSuunnitteluvuosi(vuosi))
-            return basTIEDOSTOT::NaytaLevyvirhe();
-    }
-    return true;
+    return {[this](const std::optional<TilaJaVyohyke>& tallennetut) { return KysyTilaJaVyohyke(tallennetut, this); },
+            [this](const std::optional<QString>& vuosi) { return KysyVuosi(vuosi, this); }};
 }
 
-bool frmLannoitus::tallennaTilatiedot(const TilaJaVyohyke& annettu, const QString& vuosi)
+bool frmLannoitus::HaeTilatiedot()
 {
-    return malli_.tallennaTilatiedot(annettu, vuosi);
+    return malli_.haeTilatiedot(tilakysymykset());
 }
 
 void frmLannoitus::mnuTilatiedot_Click()
 {
-    GLOBAL::State& tila = GLOBAL::state();
-    const bool tiedotIkkunassa = !pubSuunnitteluvuosi.trimmed().isEmpty() && !tila.TilanPerustiedot.isEmpty() &&
-                                 !tila.TilanPerustiedot[0].Lohko.trimmed().isEmpty();
-    if (!tiedotIkkunassa) {
-        HaeTilatiedot();
-        return;
-    }
-    if (SuunnitelmienLkm() > 0)
-        common::show("Tilatietojen muuttaminen viljelyvyöhykkeen suhteen voi aiheuttaa ristiriidan suunniteltujen "
-                     "lohkojen ja muutettujen tietojen välille. Muutettaessa tietoja on lohkot mahdollisesti "
-                     "suunniteltava uudelleen.\r\rSuunnittelutapaa ei voida vaihtaa, koska tilalla on "
-                     "suunnniteltuja lohkoja.",
-                     common::Icon::Stop);
-    const TilaJaVyohyke tallennetut{
-        pubTilanNimi,      pubTiltu,          pubViljelyvyohyke,          pubLaidunVyohyke,
-        msSuunnittelutapa, mbKotElTilan15KgP, miTilanVahennettyLannoitus, miTilallaLaajaperainenNurmituotanto};
-    const auto annettu = KysyTilaJaVyohyke(tallennetut, this);
-    if (!annettu)
-        return;
-    // Closing the year dialog keeps the stored year.
-    const QString vuosi = basTIEDOSTOT::LueSuunnitteluvuosi(pubDBPolku).trimmed();
-    const auto kysytty = KysyVuosi(vuosi.isEmpty() ? std::nullopt : std::optional<QString>(vuosi), this);
-    tallennaTilatiedot(*annettu, kysytty.value_or(vuosi));
+    malli_.muutaTilatietoja(tilakysymykset());
 }
 
 void frmLannoitus::mnuSuunnitteluvuosi_Click()
 {
-    if (!HaeTilatiedot())
-        return;
-    const QString vuosi = basTIEDOSTOT::LueSuunnitteluvuosi(pubDBPolku).trimmed();
-    const auto kysytty = KysyVuosi(vuosi.isEmpty() ? std::nullopt : std::optional<QString>(vuosi), this);
-    if (!kysytty)
-        return;
-    // The window plans with the year it holds, so it takes the new one too.
-    const QString uusi = kysytty->left(4);
-    malli_.tallennaSuunnitteluvuosi(uusi);
+    malli_.muutaSuunnitteluvuotta(tilakysymykset());
 }
 
 void frmLannoitus::cmdSulje_Click()

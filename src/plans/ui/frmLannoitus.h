@@ -216,9 +216,8 @@ private:
     void luoValikot();
     void Load();
     bool epaonnistui();
-    // The farm's name, id and zones into the window and the farm record.
-    // Stores what the farm dialog gave and the year, and keeps them in the window.
-    bool tallennaTilatiedot(const TilaJaVyohyke& annettu, const QString& vuosi);
+    // The farm and year dialogs, over this window.
+    plans::LannoitusMalli::Tilakysymykset tilakysymykset();
     void lstVapaat_Click();
     void NaytaLohkonOtsikko();
     void NaytaSuunnitelmanSelite(qint32 avain);
