@@ -17,7 +17,7 @@ enum class Kasviryhma { Vilja, Nurmi, Muut, Marja };
 
 struct Kasviryhmanpiirteet {
     Kasviryhma ryhma;
-    const char* sana;        // the crop-table word of LOHKOT ("MUUT " keeps its blank)
+    const char* sana;        // the crop-table word of LOHKOT, five characters (a shorter name padded with a blank)
     const char* taulu;       // the table, also the crop-protection rows' table word
     const char* avain;       // the table's key column
     const char* lohkonAvain; // the parcel's pointer at the plan last stored in the table
