@@ -10,6 +10,33 @@
 // name the members alike, so one description binds them all.
 namespace plandb::tables {
 
+// What every crop plan row points at: its parcel, its manure rows and its seed
+// row, and the year the plan is for.
+template <class X> QList<Field<X>> suunnitelmanViitekentat()
+{
+    using T = ColumnType;
+    return {
+        {{"fKeyLohko", T::Long, 0, false}, &X::fKeyLohko},
+        {{"fKeyLanta", T::Long, 0, false}, &X::fKeyLanta},
+        {{"fKeySiemen", T::Long, 0, false}, &X::fKeySiemen},
+        {{"mikaVuosi", T::Text, 5, false}, &X::mikaVuosi, TextRule::AsIs},
+    };
+}
+
+// The refinement of the nitrogen need: its kind, the analysis and its
+// explanation, and the kilograms it adds or takes in either variant.
+template <class X> QList<Field<X>> nTarkennuksenKentat()
+{
+    using T = ColumnType;
+    return {
+        {{"iNTarkennuksenTyyppi", T::Integer, 0, false}, &X::iNTarkennuksenTyyppi},
+        {{"dNAnalyysi", T::Double, 0, false}, &X::dNAnalyysi},
+        {{"sNAnalyysinSelite", T::Text, 100, false}, &X::sNAnalyysinSelite, TextRule::AsIs},
+        {{"iNtarkennusKg", T::Integer, 0, false}, &X::iNtarkennusKg},
+        {{"iEuNtarkennusKg", T::Integer, 0, false}, &X::iEuNtarkennusKg},
+    };
+}
+
 // The trace-element plan: whether it is used, the five trace fertilisers with
 // their rates, and the N, P and K they bring.
 template <class X> QList<Field<X>> hivenlannoitekentat()

@@ -15,15 +15,10 @@ const QList<Field<MarjaTietue>>& marjaKentat()
     static const QList<Field<X>> fields = liitetyt<X>({
         QList<Field<X>>{
             {{"keyMarjat", T::Long, 0, false}, &X::keyMarjat},
-            {{"fKeyLohko", T::Long, 0, false}, &X::fKeyLohko},
-            {{"fKeyLanta", T::Long, 0, false}, &X::fKeyLanta},
-            {{"fKeySiemen", T::Long, 0, false}, &X::fKeySiemen},
-            {{"mikaVuosi", T::Text, 5, false}, &X::mikaVuosi, R::AsIs},
-            {{"iNTarkennuksenTyyppi", T::Integer, 0, false}, &X::iNTarkennuksenTyyppi},
-            {{"dNAnalyysi", T::Double, 0, false}, &X::dNAnalyysi},
-            {{"sNAnalyysinSelite", T::Text, 100, false}, &X::sNAnalyysinSelite, R::AsIs},
-            {{"iNtarkennusKg", T::Integer, 0, false}, &X::iNtarkennusKg},
-            {{"iEuNtarkennusKg", T::Integer, 0, false}, &X::iEuNtarkennusKg},
+        },
+        suunnitelmanViitekentat<X>(),
+        nTarkennuksenKentat<X>(),
+        QList<Field<X>>{
             {{"iNTarkennuksenTyyppiKesa", T::Integer, 0, false}, &X::iNTarkennuksenTyyppiKesa},
             {{"dNAnalyysiKesa", T::Double, 0, false}, &X::dNAnalyysiKesa},
             {{"sNAnalyysinSeliteKesa", T::Text, 100, false}, &X::sNAnalyysinSeliteKesa, R::AsIs},

@@ -15,17 +15,14 @@ const QList<Field<NurmiTietue>>& nurmiKentat()
     static const QList<Field<X>> fields = liitetyt<X>({
         QList<Field<X>>{
             {{"keyNurmi", T::Long, 0, false}, &X::keyNurmi},
-            {{"fKeyLohko", T::Long, 0, false}, &X::fKeyLohko},
-            {{"fKeyLanta", T::Long, 0, false}, &X::fKeyLanta},
-            {{"fKeySiemen", T::Long, 0, false}, &X::fKeySiemen},
-            {{"mikaVuosi", T::Text, 5, false}, &X::mikaVuosi, R::AsIs},
+        },
+        suunnitelmanViitekentat<X>(),
+        QList<Field<X>>{
             {{"dPeltotaseP", T::Double, 0, true}, &X::dPeltotaseP, R::AsIs, true},
             {{"dPeltotaseN", T::Double, 0, true}, &X::dPeltotaseN, R::AsIs, true},
-            {{"iNTarkennuksenTyyppi", T::Integer, 0, false}, &X::iNTarkennuksenTyyppi},
-            {{"dNAnalyysi", T::Double, 0, false}, &X::dNAnalyysi},
-            {{"sNAnalyysinSelite", T::Text, 100, false}, &X::sNAnalyysinSelite, R::AsIs},
-            {{"iNtarkennusKg", T::Integer, 0, false}, &X::iNtarkennusKg},
-            {{"iEuNtarkennusKg", T::Integer, 0, false}, &X::iEuNtarkennusKg},
+        },
+        nTarkennuksenKentat<X>(),
+        QList<Field<X>>{
             {{"iNurmiOnMonivuotinen", T::Integer, 0, false}, &X::iNurmiOnMonivuotinen},
             {{"bLannan20kgP", T::Boolean, 0, true}, &X::bLannan20kgP, R::AsIs, true},
             {{"bLannan30kgP", T::Boolean, 0, true}, &X::bLannan30kgP, R::AsIs, true},

@@ -18,11 +18,9 @@ const QList<Field<ViljaTietue>>& viljaKentat()
         QList<Field<V>>{
             {{"dPeltotaseP", T::Double, 0, true}, &V::dPeltotaseP, R::AsIs, true},
             {{"dPeltotaseN", T::Double, 0, true}, &V::dPeltotaseN, R::AsIs, true},
-            {{"iNTarkennuksenTyyppi", T::Integer, 0, false}, &V::iNTarkennuksenTyyppi},
-            {{"dNAnalyysi", T::Double, 0, false}, &V::dNAnalyysi},
-            {{"sNAnalyysinSelite", T::Text, 100, false}, &V::sNAnalyysinSelite, R::AsIs},
-            {{"iNtarkennusKg", T::Integer, 0, false}, &V::iNtarkennusKg},
-            {{"iEuNtarkennusKg", T::Integer, 0, false}, &V::iEuNtarkennusKg},
+        },
+        nTarkennuksenKentat<V>(),
+        QList<Field<V>>{
             {{"sallitutLan", T::Text, 100, false}, &V::sallitutLan, R::Fixed},
             {{"syysvilja", T::Integer, 0, false}, &V::syysvilja},
             {{"alue", T::Integer, 0, false}, &V::alue},
@@ -90,10 +88,9 @@ const QList<Field<ViljaTietue>>& viljaKentat()
             {{"lanNimi0", T::Text, 30, false}, &V::lanNimi0, R::Cut},
             {{"lanNimi1", T::Text, 30, false}, &V::lanNimi1, R::Cut},
             {{"keyVilja", T::Long, 0, false}, &V::keyVilja},
-            {{"fKeyLohko", T::Long, 0, false}, &V::fKeyLohko},
-            {{"fKeyLanta", T::Long, 0, false}, &V::fKeyLanta},
-            {{"fKeySiemen", T::Long, 0, false}, &V::fKeySiemen},
-            {{"mikaVuosi", T::Text, 5, false}, &V::mikaVuosi, R::AsIs},
+        },
+        suunnitelmanViitekentat<V>(),
+        QList<Field<V>>{
             {{"tarveNsvKevat", T::Integer, 0, false}, &V::tarveNsvKevat},
             {{"tarveN", T::Integer, 0, false}, &V::tarveN},
             {{"tarveP", T::Integer, 0, false}, &V::tarveP},
