@@ -41,16 +41,20 @@ QString lannanSelite(const GLOBAL::State& tila, qint16 lannanKaytto)
     return lannanKaytto > 0 ? "  " + tila.colLohkonLannat.LannanCaption() : QString();
 }
 
-template <typename Rivi> void kopioiSiemenet(Rivi& rivi, const SiemenTietue& siemen)
+// What every group's row takes alike: the parcel, its area, the manure and seed
+// flags of its plan, the seed batches and the trace fertilisers.
+template <typename Tietue>
+void taytaPerusosa(YhteenvetoRivi& rivi, qint32 keyLohko, const Tietue& tietue, const GLOBAL::State& tila)
 {
+    rivi.keyLohko = keyLohko;
+    rivi.Pala = tila.LohkoTietue.Pala;
+    rivi.lannanKaytto = tietue.lannanKaytto;
+    rivi.siemenenKaytto = tietue.siemenenKaytto;
+    const SiemenTietue& siemen = tila.SiemenTietue;
     rivi.lajike0 = lajikkeenaKiintea(siemen.lajike0);
     rivi.yhteensa0 = siemen.yhteensa0;
     rivi.lajike1 = lajikkeenaKiintea(siemen.lajike1);
     rivi.yhteensa1 = siemen.yhteensa1;
-}
-
-template <typename Rivi, typename Tietue> void kopioiHivenet(Rivi& rivi, const Tietue& tietue)
-{
     rivi.BLanNimi = tietue.BLanNimi;
     rivi.BLanKg = tietue.BLanKg;
     rivi.CuLanNimi = tietue.CuLanNimi;
@@ -238,18 +242,13 @@ QString PaivitaViljanYhteenveto(qint32 keyLohko, qint16& rivinumero, GLOBAL::Sta
 {
     const ViljaTietue& v = tila.ViljaTietue;
     ViljaYhteenvetoRivi rivi;
-    rivi.keyLohko = keyLohko;
-    rivi.Pala = tila.LohkoTietue.Pala;
     rivi.txtKasvilaji = v.txtKasvilaji;
     rivi.lanInd = v.lanInd;
     rivi.lanKg = v.lanKg;
     rivi.syysvilja = v.syysvilja;
     rivi.syysvilInd = v.syysvilInd;
     rivi.syysvilKg = v.syysvilKg;
-    rivi.lannanKaytto = v.lannanKaytto;
-    rivi.siemenenKaytto = v.siemenenKaytto;
-    kopioiSiemenet(rivi, tila.SiemenTietue);
-    kopioiHivenet(rivi, v);
+    taytaPerusosa(rivi, keyLohko, v, tila);
     rivinumero = kirjoitaRivi(tila.ViljaYhteenveto, rivi, tila);
     return viljanTeksti(tila);
 }
@@ -258,8 +257,6 @@ QString PaivitaNurmenYhteenveto(qint32 keyLohko, qint16& rivinumero, GLOBAL::Sta
 {
     const NurmiTietue& n = tila.NurmiTietue;
     NurmiYhteenvetoRivi rivi;
-    rivi.keyLohko = keyLohko;
-    rivi.Pala = tila.LohkoTietue.Pala;
     rivi.txtKasvilaji = n.txtKasvilaji;
     rivi.optTuotantomuoto = n.optTuotantomuoto;
     rivi.lan1Ind = n.lan1Ind;
@@ -271,10 +268,7 @@ QString PaivitaNurmenYhteenveto(qint32 keyLohko, qint16& rivinumero, GLOBAL::Sta
     rivi.lan4Ind = n.lan4Ind;
     rivi.lan4Kg = n.lan4Kg;
     rivi.lan4Kerralle = n.lan4Kerralle;
-    rivi.lannanKaytto = n.lannanKaytto;
-    rivi.siemenenKaytto = n.siemenenKaytto;
-    kopioiSiemenet(rivi, tila.SiemenTietue);
-    kopioiHivenet(rivi, n);
+    taytaPerusosa(rivi, keyLohko, n, tila);
     rivinumero = kirjoitaRivi(tila.NurmiYhteenveto, rivi, tila);
     return nurmenTeksti(tila);
 }
@@ -283,17 +277,12 @@ QString PaivitaMuunKasvinYhteenveto(qint32 keyLohko, qint16& rivinumero, GLOBAL:
 {
     const MuutTietue& m = tila.MuutTietue;
     MuutYhteenvetoRivi rivi;
-    rivi.keyLohko = keyLohko;
-    rivi.Pala = tila.LohkoTietue.Pala;
     rivi.txtKasvilaji = m.txtKasvilaji;
     rivi.lanInd = m.lanInd;
     rivi.lanKg = m.lanKg;
     rivi.lan2Ind = m.lan2Ind;
     rivi.lan2Kg = common::CInt(m.lan2Kg);
-    rivi.lannanKaytto = m.lannanKaytto;
-    rivi.siemenenKaytto = m.siemenenKaytto;
-    kopioiSiemenet(rivi, tila.SiemenTietue);
-    kopioiHivenet(rivi, m);
+    taytaPerusosa(rivi, keyLohko, m, tila);
     rivinumero = kirjoitaRivi(tila.MuutYhteenveto, rivi, tila);
     return muunKasvinTeksti(tila);
 }
@@ -302,8 +291,6 @@ QString PaivitaMarjanYhteenveto(qint32 keyLohko, qint16& rivinumero, GLOBAL::Sta
 {
     const MarjaTietue& m = tila.MarjaTietue;
     MarjaYhteenvetoRivi rivi;
-    rivi.keyLohko = keyLohko;
-    rivi.Pala = tila.LohkoTietue.Pala;
     rivi.txtKasvinNimi = m.txtKasvinNimi;
     rivi.lan1Ind = m.lan1Ind;
     rivi.lan1Kg = m.lan1Kg;
@@ -314,10 +301,7 @@ QString PaivitaMarjanYhteenveto(qint32 keyLohko, qint16& rivinumero, GLOBAL::Sta
     rivi.lan4Ind = m.lan4Ind;
     rivi.lan4Kg = m.lan4Kg;
     rivi.lan4Kerralle = m.lan4Kerralle;
-    rivi.lannanKaytto = m.lannanKaytto;
-    rivi.siemenenKaytto = m.siemenenKaytto;
-    kopioiSiemenet(rivi, tila.SiemenTietue);
-    kopioiHivenet(rivi, m);
+    taytaPerusosa(rivi, keyLohko, m, tila);
     rivinumero = kirjoitaRivi(tila.MarjaYhteenveto, rivi, tila);
     return marjanTeksti(tila);
 }
