@@ -189,6 +189,28 @@ bool LannoitusMalli::valitseLohko(qint32 keyLohko)
     return true;
 }
 
+bool LannoitusMalli::tallennaKirjanpito()
+{
+    if (!kirjanpito_ || !kirjanpito_->hasRow())
+        return true;
+    return plandb::levyvirheella([&] {
+        kirjanpito_->update();
+        return true;
+    });
+}
+
+bool LannoitusMalli::lueKirjanpitoUudelleen(bool kerroVirheesta)
+{
+    if (!kirjanpito_)
+        return true;
+    try {
+        kirjanpito_->refresh();
+        return true;
+    } catch (const std::exception& virhe) {
+        return kerroVirheesta ? plandb::reportDiskError(virhe) : false;
+    }
+}
+
 bool LannoitusMalli::lisaaLohko(qint32& keyLohko)
 {
     GLOBAL::State& tila = GLOBAL::state();

@@ -57,6 +57,12 @@ public:
     // the pages held. False when something could not be read; the current parcel
     // then has the key 0 and the user has been told that the ledger does not match.
     bool valitseLohko(qint32 keyLohko);
+    // Writes the first ledger page's row back (the window has put its fields into
+    // it first); false after a reported failure.
+    bool tallennaKirjanpito();
+    // Reads the first ledger page's row again from the file, dropping what it held;
+    // false after a failure, told only when asked.
+    bool lueKirjanpitoUudelleen(bool kerroVirheesta);
 
     // Stores the current parcel (LohkoTietue and its samples) as a new parcel
     // without plans; false after a reported failure.

@@ -84,6 +84,22 @@ TEST_F(LannoitusMalliTest, OpensChoosesAndClosesAPlan)
     EXPECT_NE(plandb::PlanLock::take(plan, false), nullptr) << "the lock went with the close";
 }
 
+// The ledger page's row is written back on request, or dropped for what the file holds.
+TEST_F(LannoitusMalliTest, TheLedgerPageIsWrittenOrReadAgain)
+{
+    ASSERT_TRUE(malli.avaa(plan));
+    ASSERT_TRUE(malli.valitseLohko(ahde));
+    platform::db::RowCursor& sivu = *malli.kirjanpito();
+    sivu.setValue("txtMuistilappu", "kirjoitettu");
+    ASSERT_TRUE(malli.tallennaKirjanpito());
+    sivu.setValue("txtMuistilappu", "hylätty");
+    ASSERT_TRUE(malli.lueKirjanpitoUudelleen(true));
+    EXPECT_EQ(sivu.value("txtMuistilappu").toString(), "kirjoitettu");
+    EXPECT_EQ(sivu.value("fKeyLohko").toInt(), ahde);
+    EXPECT_TRUE(boxes.texts().isEmpty());
+    malli.sulje("", "");
+}
+
 TEST_F(LannoitusMalliTest, APlanThatCannotBeReadIsClosedAgainUnchanged)
 {
     db().execute("UPDATE LOHKOT SET tauluTamaVuosi = 'VILJA', fKeyTamaVuosi = 77");

@@ -23,6 +23,17 @@ template <class X> QList<Field<X>> suunnitelmanViitekentat()
     };
 }
 
+// The parcel's field balance of phosphorus and nitrogen as the balance
+// computation left it; older files lack both columns.
+template <class X> QList<Field<X>> peltotaseenKentat()
+{
+    using T = ColumnType;
+    return {
+        {{"dPeltotaseP", T::Double, 0, true}, &X::dPeltotaseP, TextRule::AsIs, true},
+        {{"dPeltotaseN", T::Double, 0, true}, &X::dPeltotaseN, TextRule::AsIs, true},
+    };
+}
+
 // The refinement of the nitrogen need: its kind, the analysis and its
 // explanation, and the kilograms it adds or takes in either variant.
 template <class X> QList<Field<X>> nTarkennuksenKentat()

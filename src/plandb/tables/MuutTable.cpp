@@ -17,10 +17,7 @@ const QList<Field<MuutTietue>>& muutKentat()
             {{"keyMuut", T::Long, 0, false}, &X::keyMuut},
         },
         suunnitelmanViitekentat<X>(),
-        QList<Field<X>>{
-            {{"dPeltotaseP", T::Double, 0, true}, &X::dPeltotaseP, R::AsIs, true},
-            {{"dPeltotaseN", T::Double, 0, true}, &X::dPeltotaseN, R::AsIs, true},
-        },
+        peltotaseenKentat<X>(),
         nTarkennuksenKentat<X>(),
         QList<Field<X>>{
             {{"sallitutLannoitteet", T::Text, 100, false}, &X::sallitutLannoitteet, R::Fixed},

@@ -17,10 +17,7 @@ const QList<Field<NurmiTietue>>& nurmiKentat()
             {{"keyNurmi", T::Long, 0, false}, &X::keyNurmi},
         },
         suunnitelmanViitekentat<X>(),
-        QList<Field<X>>{
-            {{"dPeltotaseP", T::Double, 0, true}, &X::dPeltotaseP, R::AsIs, true},
-            {{"dPeltotaseN", T::Double, 0, true}, &X::dPeltotaseN, R::AsIs, true},
-        },
+        peltotaseenKentat<X>(),
         nTarkennuksenKentat<X>(),
         QList<Field<X>>{
             {{"iNurmiOnMonivuotinen", T::Integer, 0, false}, &X::iNurmiOnMonivuotinen},

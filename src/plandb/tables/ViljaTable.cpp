@@ -15,10 +15,7 @@ using V = ViljaTietue;
 const QList<Field<ViljaTietue>>& viljaKentat()
 {
     static const QList<Field<V>> fields = liitetyt<V>({
-        QList<Field<V>>{
-            {{"dPeltotaseP", T::Double, 0, true}, &V::dPeltotaseP, R::AsIs, true},
-            {{"dPeltotaseN", T::Double, 0, true}, &V::dPeltotaseN, R::AsIs, true},
-        },
+        peltotaseenKentat<V>(),
         nTarkennuksenKentat<V>(),
         QList<Field<V>>{
             {{"sallitutLan", T::Text, 100, false}, &V::sallitutLan, R::Fixed},

@@ -432,10 +432,8 @@ void frmLannoitus::PoistaLohkonRivi(qint32 avain)
     if (lstVapaat->count() == 0 && dtaKirjanpito) {
         // The ledger pages stood on the removed parcel's rows; a failed refresh
         // leaves them there until the next parcel is chosen.
-        try {
-            dtaKirjanpito->Refresh();
-        } catch (const std::exception&) {
-        }
+        if (malli_.lueKirjanpitoUudelleen(false))
+            dtaKirjanpito->UpdateControls();
     }
     pubTabOhjaintaEiPaiviteta = estetty;
 }
@@ -837,15 +835,14 @@ bool frmLannoitus::tallennaKirjanpito(bool lueUudelleen)
 {
     if (!dtaKirjanpito)
         return true;
-    try {
-        if (lueUudelleen)
-            dtaKirjanpito->Refresh();
-        else
-            dtaKirjanpito->UpdateRecord();
-    } catch (const std::exception& virhe) {
-        return basTIEDOSTOT::NaytaLevyvirhe({-1, QString::fromUtf8(virhe.what())});
+    if (lueUudelleen) {
+        if (!malli_.lueKirjanpitoUudelleen(true))
+            return false;
+        dtaKirjanpito->UpdateControls();
+        return true;
     }
-    return true;
+    dtaKirjanpito->collect();
+    return malli_.tallennaKirjanpito();
 }
 
 void frmLannoitus::cmdUusi_Click()
