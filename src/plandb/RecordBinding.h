@@ -71,12 +71,25 @@ template <class Record> QVariantList valuesOf(const QList<Field<Record>>& fields
 
 // Fills the record from the current row. A missing column or a Null is an error
 // unless the binding allows it; members read before the error keep their values.
+// The columns are looked up once per statement and bindings (the tables' own
+// lists, which live as long as the program, so their address names them).
 template <class Record>
 void readFields(const platform::db::Statement& row, const QList<Field<Record>>& fields, Record& record)
 {
-    for (const Field<Record>& f : fields) {
+    const QList<int>* known = row.knownPositions(&fields);
+    if (!known) {
+        QStringList names;
+        names.reserve(fields.size());
+        for (const Field<Record>& f : fields)
+            names << f.column.name;
+        known = &row.rememberPositions(&fields, names);
+    }
+    const QList<int>& at = *known;
+    for (qsizetype k = 0; k < fields.size(); ++k) {
+        const Field<Record>& f = fields[k];
         const QString& name = f.column.name;
-        const bool absent = !row.hasColumn(name) || row.isNull(name);
+        const int i = at[k];
+        const bool absent = i < 0 || row.isNullAt(i);
         std::visit(
             [&](auto member) {
                 using T = std::remove_cvref_t<decltype(record.*member)>;
@@ -88,17 +101,17 @@ void readFields(const platform::db::Statement& row, const QList<Field<Record>>& 
                     return;
                 }
                 if constexpr (std::is_same_v<T, QString>)
-                    record.*member = binding::fitted(row.text(name), f.column.width, f.rule);
+                    record.*member = binding::fitted(row.textAt(i, name), f.column.width, f.rule);
                 else if constexpr (std::is_same_v<T, bool>)
-                    record.*member = row.boolean(name);
+                    record.*member = row.booleanAt(i, name);
                 else if constexpr (std::is_same_v<T, float>)
-                    record.*member = row.single(name);
+                    record.*member = row.singleAt(i, name);
                 else if constexpr (std::is_same_v<T, double>)
-                    record.*member = row.real(name);
+                    record.*member = row.realAt(i, name);
                 else if constexpr (std::is_same_v<T, qint16>)
-                    record.*member = row.int16(name);
+                    record.*member = row.int16At(i, name);
                 else
-                    record.*member = row.int32(name);
+                    record.*member = row.int32At(i, name);
             },
             f.member);
     }

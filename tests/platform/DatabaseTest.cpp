@@ -153,3 +153,38 @@ TEST_F(DatabaseTest, SchemaProbesAndMissingTable)
 }
 
 } // namespace
+
+namespace {
+
+// A statement run again is the compiled one kept from before: it must see the
+// file's layout as it is now, its bindings gone and its columns named anew.
+TEST_F(DatabaseTest, AStatementRunAgainFollowsTheLayoutAndForgetsItsValues)
+{
+    auto db = makeTable();
+    db.execute("INSERT INTO T (id, nimi) VALUES (1, 'a'), (2, 'b')");
+    const QString sql = "SELECT * FROM T WHERE id = ?1";
+    {
+        auto rivi = db.prepare(sql);
+        rivi.bind(1, 2);
+        ASSERT_TRUE(rivi.next());
+        EXPECT_EQ(rivi.text("nimi"), "b");
+        EXPECT_FALSE(rivi.hasColumn("lisa"));
+    }
+    db.execute("ALTER TABLE T ADD COLUMN lisa INTEGER DEFAULT 7");
+    auto rivi = db.prepare(sql);
+    EXPECT_FALSE(rivi.next()) << "the old value is not bound any more";
+    rivi.reset();
+    rivi.bind(1, 1);
+    ASSERT_TRUE(rivi.next());
+    EXPECT_EQ(rivi.text("nimi"), "a");
+    EXPECT_EQ(rivi.int32("lisa"), 7);
+    EXPECT_EQ(rivi.int32("LISA"), 7) << "case does not count";
+    // Two of one statement at once are two compiled statements.
+    auto toinen = db.prepare(sql);
+    toinen.bind(1, 2);
+    ASSERT_TRUE(toinen.next());
+    EXPECT_EQ(toinen.text("nimi"), "b");
+    EXPECT_EQ(rivi.text("nimi"), "a");
+}
+
+} // namespace

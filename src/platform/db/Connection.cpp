@@ -1,6 +1,7 @@
 #include "platform/db/Connection.h"
 
 #include "platform/db/Error.h"
+#include "platform/db/PreparedStatement.h"
 
 #include <sqlite3.h>
 
@@ -10,9 +11,34 @@ Connection::Connection(sqlite3* handle, QString path) : handle_(handle), path_(s
 {
 }
 
+namespace {
+
+// Statements kept per file: the program runs a few hundred different ones.
+constexpr qsizetype KeptStatements = 200;
+
+} // namespace
+
 Connection::~Connection()
 {
+    qDeleteAll(idle_);
     sqlite3_close_v2(handle_);
+}
+
+std::unique_ptr<PreparedStatement> Connection::takeStatement(const QString& sql)
+{
+    if (PreparedStatement* kept = idle_.take(sql))
+        return std::unique_ptr<PreparedStatement>(kept);
+    return std::make_unique<PreparedStatement>(handle_, sql);
+}
+
+void Connection::giveBack(std::unique_ptr<PreparedStatement> statement)
+{
+    sqlite3_reset(statement->handle());
+    sqlite3_clear_bindings(statement->handle());
+    if (idle_.size() >= KeptStatements || idle_.contains(statement->sql()))
+        return;
+    const QString sql = statement->sql();
+    idle_.insert(sql, statement.release());
 }
 
 void Connection::execute(const QString& sql)

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QtGlobal>
+#include <memory>
 
 struct sqlite3;
 
 namespace platform::db {
+
+class PreparedStatement;
 
 // One open SQLite handle, shared by every Database, Statement and Transaction that
 // works on the same file. Closed when the last of them goes.
@@ -20,6 +24,11 @@ public:
     const QString& path() const { return path_; }
 
     void execute(const QString& sql);
+
+    // A compiled statement of the SQL: one kept from before when there is one, else
+    // a new one (throws Error). Given back when done, reset, to be taken again.
+    std::unique_ptr<PreparedStatement> takeStatement(const QString& sql);
+    void giveBack(std::unique_ptr<PreparedStatement> statement);
     [[noreturn]] void fail(int rc) const;
 
     bool readOnly = false;
@@ -38,6 +47,7 @@ public:
 private:
     sqlite3* handle_;
     QString path_;
+    QHash<QString, PreparedStatement*> idle_;
 };
 
 } // namespace platform::db

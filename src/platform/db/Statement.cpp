@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
+#include "platform/db/PreparedStatement.h"
 
 #include <QDate>
 #include <cmath>
@@ -10,50 +11,45 @@
 
 namespace platform::db {
 
-Statement::Statement(std::shared_ptr<Connection> connection, const QString& sql) : connection_(std::move(connection))
+Statement::Statement(std::shared_ptr<Connection> connection, const QString& sql)
+    : connection_(std::move(connection)), prepared_(connection_->takeStatement(sql))
 {
-    const QByteArray text = sql.toUtf8();
-    const int rc = sqlite3_prepare_v2(connection_->handle(), text.constData(), int(text.size()), &statement_, nullptr);
-    if (rc != SQLITE_OK)
-        connection_->fail(rc);
-    for (int i = 0; i < sqlite3_column_count(statement_); ++i)
-        columns_.insert(QString::fromUtf8(sqlite3_column_name(statement_, i)).toLower(), i);
 }
 
 Statement::~Statement()
 {
-    sqlite3_finalize(statement_);
+    if (prepared_)
+        connection_->giveBack(std::move(prepared_));
 }
 
-Statement::Statement(Statement&& other) noexcept
-    : connection_(std::move(other.connection_)), statement_(other.statement_), columns_(std::move(other.columns_)),
-      hasRow_(other.hasRow_)
-{
-    other.statement_ = nullptr;
-}
+Statement::Statement(Statement&& other) noexcept = default;
 
 Statement& Statement::operator=(Statement&& other) noexcept
 {
     if (this != &other) {
-        sqlite3_finalize(statement_);
+        if (prepared_)
+            connection_->giveBack(std::move(prepared_));
         connection_ = std::move(other.connection_);
-        statement_ = other.statement_;
-        columns_ = std::move(other.columns_);
+        prepared_ = std::move(other.prepared_);
         hasRow_ = other.hasRow_;
-        other.statement_ = nullptr;
     }
     return *this;
+}
+
+sqlite3_stmt* Statement::handle() const
+{
+    return prepared_->handle();
 }
 
 Statement& Statement::bind(int position, const QVariant& value)
 {
     int rc = SQLITE_OK;
     if (!value.isValid() || value.isNull()) {
-        rc = sqlite3_bind_null(statement_, position);
+        rc = sqlite3_bind_null(handle(), position);
     } else {
         switch (value.typeId()) {
         case QMetaType::Bool:
-            rc = sqlite3_bind_int(statement_, position, value.toBool() ? -1 : 0);
+            rc = sqlite3_bind_int(handle(), position, value.toBool() ? -1 : 0);
             break;
         case QMetaType::Int:
         case QMetaType::UInt:
@@ -62,25 +58,25 @@ Statement& Statement::bind(int position, const QVariant& value)
         case QMetaType::Long:
         case QMetaType::LongLong:
         case QMetaType::ULongLong:
-            rc = sqlite3_bind_int64(statement_, position, value.toLongLong());
+            rc = sqlite3_bind_int64(handle(), position, value.toLongLong());
             break;
         case QMetaType::Float:
         case QMetaType::Double:
-            rc = sqlite3_bind_double(statement_, position, value.toDouble());
+            rc = sqlite3_bind_double(handle(), position, value.toDouble());
             break;
         case QMetaType::QDate: {
             const QByteArray iso = value.toDate().toString(Qt::ISODate).toUtf8();
-            rc = sqlite3_bind_text(statement_, position, iso.constData(), int(iso.size()), SQLITE_TRANSIENT);
+            rc = sqlite3_bind_text(handle(), position, iso.constData(), int(iso.size()), SQLITE_TRANSIENT);
             break;
         }
         case QMetaType::QByteArray: {
             const QByteArray bytes = value.toByteArray();
-            rc = sqlite3_bind_blob(statement_, position, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+            rc = sqlite3_bind_blob(handle(), position, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
             break;
         }
         default: {
             const QByteArray text = value.toString().toUtf8();
-            rc = sqlite3_bind_text(statement_, position, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+            rc = sqlite3_bind_text(handle(), position, text.constData(), int(text.size()), SQLITE_TRANSIENT);
             break;
         }
         }
@@ -92,7 +88,7 @@ Statement& Statement::bind(int position, const QVariant& value)
 
 Statement& Statement::bind(const QString& name, const QVariant& value)
 {
-    const int position = sqlite3_bind_parameter_index(statement_, name.toUtf8().constData());
+    const int position = sqlite3_bind_parameter_index(handle(), name.toUtf8().constData());
     if (position == 0)
         throw Error(GeneralFailure, QString("Parametria '%1' ei ole lauseessa").arg(name));
     return bind(position, value);
@@ -100,9 +96,12 @@ Statement& Statement::bind(const QString& name, const QVariant& value)
 
 bool Statement::next()
 {
-    const int rc = sqlite3_step(statement_);
-    if (rc == SQLITE_ROW)
+    const int rc = sqlite3_step(handle());
+    if (rc == SQLITE_ROW) {
+        if (!hasRow_)
+            prepared_->followRecompile();
         return hasRow_ = true;
+    }
     hasRow_ = false;
     if (rc != SQLITE_DONE)
         connection_->fail(rc);
@@ -117,73 +116,112 @@ void Statement::execute()
 
 void Statement::reset()
 {
-    sqlite3_reset(statement_);
-    sqlite3_clear_bindings(statement_);
+    sqlite3_reset(handle());
+    sqlite3_clear_bindings(handle());
     hasRow_ = false;
 }
 
 int Statement::columnCount() const
 {
-    return sqlite3_column_count(statement_);
+    return sqlite3_column_count(handle());
 }
 
 QString Statement::columnName(int index) const
 {
-    return QString::fromUtf8(sqlite3_column_name(statement_, index));
+    return QString::fromUtf8(sqlite3_column_name(handle(), index));
 }
 
 bool Statement::hasColumn(const QString& name) const
 {
-    return columns_.contains(name.toLower());
+    return prepared_->position(name) >= 0;
 }
+
+int Statement::position(const QString& column) const
+{
+    return prepared_->position(column);
+}
+
+const QList<int>* Statement::knownPositions(const void* key) const
+{
+    return prepared_->positionsOf(key);
+}
+
+const QList<int>& Statement::rememberPositions(const void* key, const QStringList& names) const
+{
+    return prepared_->rememberPositions(key, names);
+}
+
+namespace {
+
+[[noreturn]] void noColumn(const QString& column)
+{
+    throw Error(ColumnNotFound, QString("Saraketta '%1' ei löydy").arg(column));
+}
+
+} // namespace
 
 int Statement::index(const QString& column) const
 {
     if (!hasRow_)
         throw Error(NoCurrentRecord, "Nykyistä tietuetta ei ole");
-    const auto found = columns_.constFind(column.toLower());
-    if (found == columns_.constEnd())
-        throw Error(ColumnNotFound, QString("Saraketta '%1' ei löydy").arg(column));
-    return *found;
+    const int i = prepared_->position(column);
+    if (i < 0)
+        noColumn(column);
+    return i;
 }
 
-int Statement::nonNullIndex(const QString& column) const
+int Statement::nonNullAt(int position, const QString& column) const
 {
-    const int i = index(column);
-    if (sqlite3_column_type(statement_, i) == SQLITE_NULL)
+    if (!hasRow_)
+        throw Error(NoCurrentRecord, "Nykyistä tietuetta ei ole");
+    if (position < 0)
+        noColumn(column);
+    if (sqlite3_column_type(handle(), position) == SQLITE_NULL)
         throw Error(InvalidUseOfNull, QString("Sarakkeessa '%1' ei ole arvoa (Null)").arg(column));
-    return i;
+    return position;
 }
 
 bool Statement::isNull(const QString& column) const
 {
-    return sqlite3_column_type(statement_, index(column)) == SQLITE_NULL;
+    return sqlite3_column_type(handle(), index(column)) == SQLITE_NULL;
+}
+
+bool Statement::isNullAt(int position) const
+{
+    if (!hasRow_)
+        throw Error(NoCurrentRecord, "Nykyistä tietuetta ei ole");
+    return sqlite3_column_type(handle(), position) == SQLITE_NULL;
 }
 
 QVariant Statement::value(const QString& column) const
 {
     const int i = index(column);
-    switch (sqlite3_column_type(statement_, i)) {
+    switch (sqlite3_column_type(handle(), i)) {
     case SQLITE_NULL:
         return {};
     case SQLITE_INTEGER:
-        return QVariant(qlonglong(sqlite3_column_int64(statement_, i)));
+        return QVariant(qlonglong(sqlite3_column_int64(handle(), i)));
     case SQLITE_FLOAT:
-        return QVariant(sqlite3_column_double(statement_, i));
+        return QVariant(sqlite3_column_double(handle(), i));
     case SQLITE_BLOB:
-        return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(statement_, i)),
-                                   sqlite3_column_bytes(statement_, i)));
+        return QVariant(
+            QByteArray(static_cast<const char*>(sqlite3_column_blob(handle(), i)), sqlite3_column_bytes(handle(), i)));
     default:
-        return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement_, i)),
-                                          sqlite3_column_bytes(statement_, i)));
+        return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(handle(), i)),
+                                          sqlite3_column_bytes(handle(), i)));
     }
 }
 
 QString Statement::text(const QString& column) const
 {
-    const int i = nonNullIndex(column);
-    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement_, i)),
-                             sqlite3_column_bytes(statement_, i));
+    return textAt(prepared_->position(column), column);
+}
+
+QString Statement::textAt(int position, const QString& column) const
+{
+    const int i = nonNullAt(position, column);
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(handle(), i)),
+                             sqlite3_column_bytes(handle(), i));
 }
 
 QString Statement::textOr(const QString& column, const QString& ifNull) const
@@ -209,15 +247,20 @@ template <class Integer> Integer narrowed(qint64 value, const QString& column)
 
 qint64 Statement::integer(const QString& column) const
 {
-    const int i = nonNullIndex(column);
-    if (sqlite3_column_type(statement_, i) == SQLITE_FLOAT) {
-        const double value = std::round(sqlite3_column_double(statement_, i));
+    return integerAt(prepared_->position(column), column);
+}
+
+qint64 Statement::integerAt(int position, const QString& column) const
+{
+    const int i = nonNullAt(position, column);
+    if (sqlite3_column_type(handle(), i) == SQLITE_FLOAT) {
+        const double value = std::round(sqlite3_column_double(handle(), i));
         // 2^63 is the first double past the range; the comparison is exact.
         if (!(value >= -9223372036854775808.0 && value < 9223372036854775808.0))
             overflow(column);
         return qint64(value);
     }
-    return sqlite3_column_int64(statement_, i);
+    return sqlite3_column_int64(handle(), i);
 }
 
 qint64 Statement::integerOr(const QString& column, qint64 ifNull) const
@@ -227,7 +270,12 @@ qint64 Statement::integerOr(const QString& column, qint64 ifNull) const
 
 qint32 Statement::int32(const QString& column) const
 {
-    return narrowed<qint32>(integer(column), column);
+    return int32At(prepared_->position(column), column);
+}
+
+qint32 Statement::int32At(int position, const QString& column) const
+{
+    return narrowed<qint32>(integerAt(position, column), column);
 }
 
 qint32 Statement::int32Or(const QString& column, qint32 ifNull) const
@@ -237,7 +285,12 @@ qint32 Statement::int32Or(const QString& column, qint32 ifNull) const
 
 qint16 Statement::int16(const QString& column) const
 {
-    return narrowed<qint16>(integer(column), column);
+    return int16At(prepared_->position(column), column);
+}
+
+qint16 Statement::int16At(int position, const QString& column) const
+{
+    return narrowed<qint16>(integerAt(position, column), column);
 }
 
 qint16 Statement::int16Or(const QString& column, qint16 ifNull) const
@@ -247,7 +300,12 @@ qint16 Statement::int16Or(const QString& column, qint16 ifNull) const
 
 float Statement::single(const QString& column) const
 {
-    const double value = real(column);
+    return singleAt(prepared_->position(column), column);
+}
+
+float Statement::singleAt(int position, const QString& column) const
+{
+    const double value = realAt(position, column);
     if (std::isnan(value) || std::fabs(value) > std::numeric_limits<float>::max())
         overflow(column);
     return float(value);
@@ -260,7 +318,12 @@ float Statement::singleOr(const QString& column, float ifNull) const
 
 double Statement::real(const QString& column) const
 {
-    return sqlite3_column_double(statement_, nonNullIndex(column));
+    return realAt(prepared_->position(column), column);
+}
+
+double Statement::realAt(int position, const QString& column) const
+{
+    return sqlite3_column_double(handle(), nonNullAt(position, column));
 }
 
 double Statement::realOr(const QString& column, double ifNull) const
@@ -271,6 +334,11 @@ double Statement::realOr(const QString& column, double ifNull) const
 bool Statement::boolean(const QString& column) const
 {
     return integer(column) != 0;
+}
+
+bool Statement::booleanAt(int position, const QString& column) const
+{
+    return integerAt(position, column) != 0;
 }
 
 bool Statement::booleanOr(const QString& column, bool ifNull) const

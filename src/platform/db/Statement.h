@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QHash>
+#include <QList>
 #include <QString>
 #include <QVariant>
 #include <memory>
@@ -10,6 +10,7 @@ struct sqlite3_stmt;
 namespace platform::db {
 
 class Connection;
+class PreparedStatement;
 
 // A prepared SQL statement. Values are always bound, never pasted into the text.
 // Columns of a result row are read by name (case does not matter, as in the plan
@@ -38,6 +39,8 @@ public:
     int columnCount() const;
     QString columnName(int index) const;
     bool hasColumn(const QString& name) const;
+    // The column's position; -1 when the result has no such column.
+    int position(const QString& column) const;
 
     bool isNull(const QString& column) const;
     QVariant value(const QString& column) const;
@@ -59,13 +62,29 @@ public:
     bool boolean(const QString& column) const;
     bool booleanOr(const QString& column, bool ifNull) const;
 
+    // The same by position, for readers that look a list of names up once: the
+    // positions of the names (-1 for a missing one) are kept under a key (the
+    // list's address, say) for as long as the statement stays compiled, and
+    // known answers them without a lookup. The name given with a position only
+    // words the errors.
+    const QList<int>* knownPositions(const void* key) const;
+    const QList<int>& rememberPositions(const void* key, const QStringList& names) const;
+    bool isNullAt(int position) const;
+    QString textAt(int position, const QString& column) const;
+    qint64 integerAt(int position, const QString& column) const;
+    qint32 int32At(int position, const QString& column) const;
+    qint16 int16At(int position, const QString& column) const;
+    double realAt(int position, const QString& column) const;
+    float singleAt(int position, const QString& column) const;
+    bool booleanAt(int position, const QString& column) const;
+
 private:
     int index(const QString& column) const;
-    int nonNullIndex(const QString& column) const;
+    int nonNullAt(int position, const QString& column) const;
+    sqlite3_stmt* handle() const;
 
     std::shared_ptr<Connection> connection_;
-    sqlite3_stmt* statement_ = nullptr;
-    QHash<QString, int> columns_;
+    std::unique_ptr<PreparedStatement> prepared_;
     bool hasRow_ = false;
 };
 

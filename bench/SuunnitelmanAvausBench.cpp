@@ -1,0 +1,76 @@
+// Opening a planned plan as the plan window does, beside a plain read of the
+// same tables in the same process: the opening's cost over the bare engine, and
+// how it grows with the plan.
+#include "Suunnitelmageneraattori.h"
+
+#include "plans/LannoitusMalli.h"
+#include "platform/db/Database.h"
+#include "state/GLOBAL.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+namespace {
+
+// The plan window's model opens and closes the plan: lock, added columns,
+// catalogue, every parcel with its plan in the summaries and the index, the
+// parcel list's lines, the map links and the ledger pages.
+void AvaaSuunnitelmaIkkunanMallilla(benchmark::State& state)
+{
+    const QString& polku = bench::suunniteltuSuunnitelma(int(state.range(0)));
+    for (auto _ : state) {
+        GLOBAL::reset();
+        plans::LannoitusMalli malli;
+        int lohkoja = 0;
+        if (!malli.avaa(polku, [&](const plans::AvattuLohko&) { ++lohkoja; }))
+            state.SkipWithError("avaus epäonnistui");
+        benchmark::DoNotOptimize(lohkoja);
+        malli.sulje(malli.tamanVuodenMemo, malli.edVuodenMemo);
+    }
+    state.counters["lohkoja"] = double(state.range(0));
+}
+BENCHMARK(AvaaSuunnitelmaIkkunanMallilla)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
+
+// Every row and column of the tables the opening reads, with the engine's own
+// calls and nothing else.
+void LueTaulutSuoraan(benchmark::State& state)
+{
+    const QString& polku = bench::suunniteltuSuunnitelma(int(state.range(0)));
+    for (auto _ : state) {
+        platform::db::Database::closeIdle();
+        const auto tietokanta = platform::db::Database::open(polku, platform::db::Database::Mode::ReadOnly);
+        sqlite3* kanta = tietokanta.handle();
+        qint64 summa = 0;
+        for (const char* taulu : bench::AvauksenTaulut) {
+            sqlite3_stmt* lause = nullptr;
+            const QByteArray sql = QByteArray("SELECT * FROM ") + taulu;
+            sqlite3_prepare_v2(kanta, sql.constData(), -1, &lause, nullptr);
+            const int sarakkeita = sqlite3_column_count(lause);
+            while (sqlite3_step(lause) == SQLITE_ROW) {
+                for (int i = 0; i < sarakkeita; ++i) {
+                    switch (sqlite3_column_type(lause, i)) {
+                    case SQLITE_INTEGER:
+                        summa += sqlite3_column_int64(lause, i);
+                        break;
+                    case SQLITE_FLOAT:
+                        summa += qint64(sqlite3_column_double(lause, i));
+                        break;
+                    case SQLITE_TEXT:
+                        summa += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(lause, i)),
+                                                   sqlite3_column_bytes(lause, i))
+                                     .size();
+                        break;
+                    default:
+                        break;
+                    }
+                }
+            }
+            sqlite3_finalize(lause);
+        }
+        benchmark::DoNotOptimize(summa);
+    }
+    state.counters["lohkoja"] = double(state.range(0));
+}
+BENCHMARK(LueTaulutSuoraan)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
+
+} // namespace
