@@ -47,6 +47,35 @@ int LannoitusMalli::lisaaLohkorivi(const QString& numero, const QString& nimi, c
     return paikka;
 }
 
+void LannoitusMalli::lisaaLohkorivit(const QList<AvattuLohko>& lohkot)
+{
+    if (!lohkorivit_.isEmpty()) {
+        for (const AvattuLohko& l : lohkot) {
+            lisaaLohkorivi(l.sNumeroListassa, l.Lohko, l.kasvuLohTunnus, l.Pala, l.keyLohko, l.kalkitussuunnitelma);
+            if (!l.suunnitelmateksti.isEmpty())
+                kirjoitaKasvinimike(l.keyLohko, l.suunnitelmateksti);
+        }
+        return;
+    }
+    // Into an empty list the lines are placed all at once, in the order one by one would give.
+    QStringList tekstit;
+    tekstit.reserve(lohkot.size());
+    for (const AvattuLohko& l : lohkot)
+        tekstit << VapaatListanRivi(l.sNumeroListassa, l.Lohko, l.kasvuLohTunnus, l.Pala);
+    lohkorivit_.reserve(lohkot.size());
+    for (const qsizetype i : Jarjestys(tekstit)) {
+        const AvattuLohko& l = lohkot[i];
+        const QString& teksti = tekstit[i];
+        lohkorivit_ << LohkolistanRivi{
+            l.suunnitelmateksti.isEmpty() ? teksti : SuunnitellunRivi(teksti, Kasvinimike(l.suunnitelmateksti)),
+            l.keyLohko};
+        const QString avainteksti = QString::number(l.keyLohko);
+        colVapaatListanPAlat.insert(avainteksti, l.Pala);
+        if (l.kalkitussuunnitelma)
+            colKalSuPAlat.insert(avainteksti, l.Pala);
+    }
+}
+
 int LannoitusMalli::paivitaLohkorivi(qint32 keyLohko, const QString& numero, const QString& nimi,
                                      const QString& kasvulohko, float pala)
 {
@@ -102,14 +131,13 @@ bool LannoitusMalli::lue(const std::function<void(const AvattuLohko&)>& lohkoLue
 {
     const QString polku = pubDBPolku;
     GLOBAL::State& tila = GLOBAL::state();
-    const auto listaan = [&](const AvattuLohko& l) {
-        lisaaLohkorivi(l.sNumeroListassa, l.Lohko, l.kasvuLohTunnus, l.Pala, l.keyLohko, l.kalkitussuunnitelma);
-        if (!l.suunnitelmateksti.isEmpty())
-            kirjoitaKasvinimike(l.keyLohko, l.suunnitelmateksti);
+    QList<AvattuLohko> luetut;
+    const auto keraa = [&](const AvattuLohko& l) {
+        luetut << l;
         if (lohkoLuettu)
             lohkoLuettu(l);
     };
-    if (!lukko_ || !AvaaSuunnitelma(polku, tila, listaan)) {
+    if (!lukko_ || !AvaaSuunnitelma(polku, tila, keraa)) {
         // Given up: the permissions come back with the lock.
         lohkorivit_.clear();
         colVapaatListanPAlat.clear();
@@ -118,6 +146,7 @@ bool LannoitusMalli::lue(const std::function<void(const AvattuLohko&)>& lohkoLue
         pubDBPolku.clear();
         return false;
     }
+    lisaaLohkorivit(luetut);
     if (!mcolKarttojenLiitokset.Lue(polku))
         common::show("Virhe luettaessa kartan avaimia. Osoittaminen kartalta ei toimi oikein.", common::Icon::Warning);
     kirjanpito_ = std::make_unique<platform::db::RowCursor>(polku, "KIRJANPITO");

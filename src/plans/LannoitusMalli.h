@@ -34,10 +34,11 @@ public:
 
     Muutokset& muutokset() { return muutokset_; }
 
-    // Opens the plan for writing and reads it: the lock, the parcels (each listed
-    // and then handed to lohkoLuettu, in name order), the map links, the ledger pages, the memos,
-    // the planning method and the version. False after a refusal or a failed read,
-    // which has been told; the plan is then closed again, unchanged.
+    // Opens the plan for writing and reads it: the lock, the parcels (each handed
+    // to lohkoLuettu as it is read, in name order, and listed once all are read),
+    // the map links, the ledger pages, the memos, the planning method and the
+    // version. False after a refusal or a failed read, which has been told; the
+    // plan is then closed again, unchanged, with no lines listed.
     bool avaa(const QString& polku, const std::function<void(const AvattuLohko&)>& lohkoLuettu = {});
     // The two halves of the open, for a window that shows itself in between:
     // the lock taken and the file made writable, then the reading.
@@ -81,6 +82,9 @@ public:
     const QList<LohkolistanRivi>& lohkorivit() const { return lohkorivit_; }
     int lisaaLohkorivi(const QString& numero, const QString& nimi, const QString& kasvulohko, float pala,
                        qint32 keyLohko, bool kalkitussuunnitelma);
+    // The lines of parcels as a plan opens them, each with its crop label, placed
+    // as adding them one by one would place them.
+    void lisaaLohkorivit(const QList<AvattuLohko>& lohkot);
     int paivitaLohkorivi(qint32 keyLohko, const QString& numero, const QString& nimi, const QString& kasvulohko,
                          float pala);
     int poistaLohkorivi(qint32 keyLohko);

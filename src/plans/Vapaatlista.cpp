@@ -5,6 +5,8 @@
 
 #include <QCollator>
 #include <QLocale>
+#include <algorithm>
+#include <numeric>
 
 namespace plans {
 
@@ -41,16 +43,38 @@ QString SuunnitellunRivi(const QString& rivi, const QString& kasvinimike)
     return (hakasulku < 0 ? rivi : rivi.left(hakasulku)) + "[" + kasvinimike + "]";
 }
 
-int VertaaRiveja(const QString& a, const QString& b)
+namespace {
+
+// Finnish collation rather than code-point order, so that "Ähtäri" sorts after
+// "zeta" and not before it; one collator per thread, since making one is not cheap.
+const QCollator& jarjestys()
 {
-    // Finnish collation rather than code-point order, so that "Ähtäri" sorts after
-    // "zeta" and not before it; one collator per thread, since making one is not cheap.
-    thread_local const QCollator jarjestys = [] {
+    thread_local const QCollator kollaattori = [] {
         QCollator c(QLocale(QLocale::Finnish, QLocale::Finland));
         c.setCaseSensitivity(Qt::CaseInsensitive);
         return c;
     }();
-    return jarjestys.compare(a, b);
+    return kollaattori;
+}
+
+} // namespace
+
+int VertaaRiveja(const QString& a, const QString& b)
+{
+    return jarjestys().compare(a, b);
+}
+
+QList<qsizetype> Jarjestys(const QStringList& rivit)
+{
+    QList<QCollatorSortKey> avaimet;
+    avaimet.reserve(rivit.size());
+    for (const QString& rivi : rivit)
+        avaimet << jarjestys().sortKey(rivi);
+    QList<qsizetype> paikat(rivit.size());
+    std::iota(paikat.begin(), paikat.end(), 0);
+    std::stable_sort(paikat.begin(), paikat.end(),
+                     [&](qsizetype a, qsizetype b) { return avaimet[a].compare(avaimet[b]) < 0; });
+    return paikat;
 }
 
 qsizetype Lisayspaikka(const QStringList& rivit, const QString& rivi)

@@ -30,6 +30,10 @@ int VertaaRiveja(const QString& a, const QString& b);
 // not come after it, so of equal lines the older stays first.
 qsizetype Lisayspaikka(const QStringList& rivit, const QString& rivi);
 
+// The order the lines take when each is placed so into a list empty at first:
+// the lines' indices in that order, equal lines in their given order.
+QList<qsizetype> Jarjestys(const QStringList& rivit);
+
 // A rewritten line: the new line with the old line's tail from its first "["
 // (the crop label) when it has one.
 QString RiviVanhallaNimikkeella(const QString& vanhaRivi, const QString& uusiRivi);

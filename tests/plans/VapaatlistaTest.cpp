@@ -72,6 +72,17 @@ TEST(VapaatlistaTest, LinesGoInFinnishTextOrder)
     EXPECT_EQ(plans::Lisayspaikka(ahot, "aho; 1ha  "), 1);
     EXPECT_EQ(plans::Lisayspaikka(ahot, "1 Aho; 1ha  "), 0);
     EXPECT_EQ(plans::Lisayspaikka({}, "Aho; 1ha  "), 0);
+
+    // Placed all at once as a plan opens: the order of one by one, equal lines as given.
+    const QStringList kaikki =
+        lisattavat + QStringList{"AHO; 1ha  ", "aho (2); 1ha  ", "aho; 1ha  ", "Ähtäri; 1ha  ", "Aho; 1ha  "};
+    QStringList yksitellen;
+    for (const QString& rivi : kaikki)
+        yksitellen.insert(plans::Lisayspaikka(yksitellen, rivi), rivi);
+    QStringList kerralla;
+    for (const qsizetype i : plans::Jarjestys(kaikki))
+        kerralla << kaikki[i];
+    EXPECT_EQ(kerralla, yksitellen);
 }
 
 TEST(VapaatlistaTest, RewrittenLineKeepsTheCropLabel)

@@ -28,6 +28,8 @@ Lohkolistaruutu::Lohkolistaruutu(QWidget* parent)
       cmdAlatLaskimeen(painike("+", this)), cmdPeruslohkolista(new QPushButton("Perusl..", this))
 {
     lstVapaat->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // One line of text each: the list need not measure every line of a large plan.
+    lstVapaat->setUniformItemSizes(true);
 
     auto* asettelu = new QVBoxLayout(this);
     asettelu->addWidget(lstVapaat, 1);

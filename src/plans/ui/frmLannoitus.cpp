@@ -301,16 +301,10 @@ bool frmLannoitus::VanhaLannoituslomake(const QString& tiedostonimi)
     {
         Odotusosoitin odota;
         pubTabOhjaintaEiPaiviteta = true;
-        // The model lists each parcel it reads; the list shows the line in its place.
-        const bool luettu = malli_.lue([this](const plans::AvattuLohko& l) {
-            const int paikka = malli_.lohkorivinPaikka(l.keyLohko);
-            auto* rivi = new QListWidgetItem(malli_.lohkorivit()[paikka].teksti);
-            rivi->setData(Qt::UserRole, l.keyLohko);
-            lstVapaat->insertItem(paikka, rivi);
-            lstVapaat->repaint();
-        });
+        const bool luettu = malli_.lue();
         if (!luettu)
             return epaonnistui();
+        taytaLista();
 
         // The ledger pages stand on the model's rows; their fields come with the ledger tabs.
         dtaKirjanpito = std::make_unique<platform::ui::DataControl>(*malli_.kirjanpito());
@@ -386,6 +380,18 @@ void frmLannoitus::paivitaListanPainikkeet()
     aseta(cmdKierto, p.cmdKierto);
     aseta(cmdJarjestaLista, p.cmdJarjestaLista);
     aseta(cmdYhdista, p.cmdYhdista);
+}
+
+void frmLannoitus::taytaLista()
+{
+    // The model's lines all at once: the list lays them out once, not line by line.
+    lstVapaat->setUpdatesEnabled(false);
+    for (const LohkolistanRivi& r : malli_.lohkorivit()) {
+        auto* rivi = new QListWidgetItem(r.teksti);
+        rivi->setData(Qt::UserRole, r.keyLohko);
+        lstVapaat->addItem(rivi);
+    }
+    lstVapaat->setUpdatesEnabled(true);
 }
 
 void frmLannoitus::LisaaVapaatListaan(const QString& vsNumerotunnus, const QString& nimi, const QString& sKasLohTunnus,

@@ -227,6 +227,7 @@ private:
     void lstVapaat_DblClick();
     void muutaVapaaKortilla();
     bool tallennaKirjanpito(bool lueUudelleen);
+    void taytaLista();
     int rivinPaikka(qint32 avain) const;
     void ValitseRiviPoistettaessa(int paikka);
     void kirjoitaKasvinimike(qint32 keyLohko, const QString& suunnitelmateksti);
