@@ -2,7 +2,7 @@
 
 #include "common/NumberRules.h"
 #include "plandb/LohkoTietue.h"
-#include "state/Yhteenvedot.h"
+#include "state/Suunnitelmahakemisto.h"
 
 namespace plans {
 
@@ -12,18 +12,19 @@ QString LohkonOtsikko(const LohkoTietue& lohko)
            lohko.perLohTunnus.trimmed() + "  " + lohko.kasvuLohTunnus.trimmed() + "   ";
 }
 
-Suunnitelmanselite SuunnitelmanSelite(qint32 avain, const QList<SuunnitelmaHakemistoAlkio>& hakemisto)
+Suunnitelmanselite SuunnitelmanSelite(qint32 avain, const Suunnitelmahakemisto& hakemisto)
 {
-    for (const SuunnitelmaHakemistoAlkio& alkio : hakemisto) {
-        if (alkio.keyLohko != avain)
-            continue;
-        const qsizetype viiva = alkio.suunnitelmateksti.indexOf(u'|');
-        if (viiva < 0)
-            break;
-        const QString kylvo = alkio.suunnitelmateksti.left(viiva);
-        return {kylvo, kylvo + alkio.suunnitelmateksti.mid(viiva + 1)};
-    }
-    return {"Ei suunniteltu", "Ei suunniteltu"};
+    const Suunnitelmanselite eiSuunniteltu{"Ei suunniteltu", "Ei suunniteltu"};
+    // The parcel's first entry, the empty element 0 included.
+    const qsizetype paikka = !hakemisto.isEmpty() && hakemisto[0].keyLohko == avain ? 0 : hakemisto.paikka(avain);
+    if (paikka == 0 && (hakemisto.isEmpty() || hakemisto[0].keyLohko != avain))
+        return eiSuunniteltu;
+    const SuunnitelmaHakemistoAlkio& alkio = hakemisto[paikka];
+    const qsizetype viiva = alkio.suunnitelmateksti.indexOf(u'|');
+    if (viiva < 0)
+        return eiSuunniteltu;
+    const QString kylvo = alkio.suunnitelmateksti.left(viiva);
+    return {kylvo, kylvo + alkio.suunnitelmateksti.mid(viiva + 1)};
 }
 
 } // namespace plans

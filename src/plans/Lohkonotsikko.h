@@ -4,7 +4,7 @@
 #include <QString>
 
 struct LohkoTietue;
-struct SuunnitelmaHakemistoAlkio;
+class Suunnitelmahakemisto;
 
 // The header of the plan window's right pane for the current parcel.
 namespace plans {
@@ -22,6 +22,6 @@ struct Suunnitelmanselite {
 };
 // The parcel's lines from the plan index; "Ei suunniteltu" on both when the parcel
 // has no entry or its plan text has no "|".
-Suunnitelmanselite SuunnitelmanSelite(qint32 avain, const QList<SuunnitelmaHakemistoAlkio>& hakemisto);
+Suunnitelmanselite SuunnitelmanSelite(qint32 avain, const Suunnitelmahakemisto& hakemisto);
 
 } // namespace plans

@@ -10,6 +10,7 @@
 #include "plandb/Lannoitteet.h"
 #include "plandb/Lohkot.h"
 #include "plandb/PlanSchema.h"
+#include "plandb/Suunnitelmanluku.h"
 #include "plandb/Tila.h"
 #include "plans/basLANLOMAKE.h"
 #include "platform/db/Database.h"
@@ -20,20 +21,6 @@
 #include <optional>
 
 namespace plans {
-
-namespace {
-
-// Reads this year's crop plan of the current parcel by its crop-table word.
-// A word that names no crop table reads nothing and succeeds.
-bool lueKasvinSuunnitelma(const QString& polku, const QString& kasvitaulu, GLOBAL::State& tila)
-{
-    if (!plandb::kasviryhmaSanasta(kasvitaulu))
-        return true;
-    auto suunnitelmat = tila.kasvisuunnitelmat();
-    return basTIEDOSTOT::LueKasvinSuunnitelma(polku, kasvitaulu, tila.LohkoTietue.fKeyTamaVuosi, suunnitelmat);
-}
-
-} // namespace
 
 void TyhjennaYhteenvedot(GLOBAL::AvoinSuunnitelma& tila)
 {
@@ -75,18 +62,35 @@ bool LueSuunnitelma(const QString& polku, GLOBAL::State& tila,
     if (!basTIEDOSTOT::LueLantalajit(polku, tila.LantalajiTaulukko))
         return false;
 
-    QList<qint32> avaimet;
-    if (!basTIEDOSTOT::LueLohkotNimijarjestyksessa(polku, avaimet))
+    std::optional<platform::db::Transaction> luku;
+    std::optional<plandb::Suunnitelmanluku> suunnitelma;
+    const bool luettu = plandb::levyvirheella([&] {
+        const auto tietokanta = platform::db::Database::open(polku);
+        luku.emplace(tietokanta, platform::db::Transaction::Kind::Read);
+        suunnitelma.emplace(tietokanta);
+        return true;
+    });
+    if (!luettu)
         return false;
-    for (const qint32 avain : avaimet) {
-        if (!basTIEDOSTOT::LueLohko(polku, avain, tila.LohkoTietue))
-            return false;
+    const auto& lohkot = suunnitelma->lohkot();
+    auto suunnitelmat = tila.kasvisuunnitelmat();
+    for (qsizetype i = 0; i < lohkot.size(); ++i) {
+        const plandb::Suunnitelmanluku::Lohko& luettuLohko = lohkot[i];
+        if (!luettuLohko.tietue) {
+            try {
+                std::rethrow_exception(luettuLohko.virhe);
+            } catch (const std::exception& virhe) {
+                return plandb::reportProgramError("Lohkon tietojen lukeminen", virhe);
+            }
+        }
+        tila.LohkoTietue = *luettuLohko.tietue;
         const LohkoTietue& lohko = tila.LohkoTietue;
         AvattuLohko rivi{lohko.keyLohko, lohko.sNumeroListassa, lohko.Lohko,          lohko.kasvuLohTunnus,
-                         lohko.Pala,     lohko.fKeyKalSu != 0,  lohko.tauluTamaVuosi, {}};
+                         lohko.Pala,     lohko.fKeyKalSu != 0,  lohko.tauluTamaVuosi, {},
+                         int(i + 1),     int(lohkot.size())};
         if (plandb::kasviryhmaSanasta(rivi.kasvitaulu)) {
             // The crop readers answer false without a word for a row that is gone.
-            if (!lueKasvinSuunnitelma(polku, rivi.kasvitaulu, tila))
+            if (!suunnitelma->lueKasvinSuunnitelma(rivi.kasvitaulu, lohko.fKeyTamaVuosi, suunnitelmat))
                 return basTIEDOSTOT::NaytaLevyvirhe(
                     {platform::db::NoCurrentRecord,
                      QString("Lohkon '%1' suunnitelmaa ei voi lukea").arg(rivi.Lohko.trimmed())});
@@ -94,6 +98,11 @@ bool LueSuunnitelma(const QString& polku, GLOBAL::State& tila,
         }
         if (lohkoLuettu)
             lohkoLuettu(rivi);
+    }
+    // Only read: nothing to keep, and a failed end of reading changes nothing.
+    try {
+        luku->commit();
+    } catch (const std::exception&) {
     }
     tila.Varastolista = PERUS::Varastolista(tila.LannoiteTaulukko, tila.LantalajiTaulukko);
     return true;

@@ -23,14 +23,18 @@ struct AvattuLohko {
     QString kasvitaulu;
     // The plan text from the summaries; empty for a parcel without a plan.
     QString suunnitelmateksti;
+    // The parcel's place in the reading order from 1, and the plan's number of parcels.
+    int jarjestysnumero = 0;
+    int lohkojaKaikkiaan = 0;
 };
 
 // Reads an opened plan into the program state, as the plan window does before it
 // shows the parcels: the plan's own fertilisers (the faulty catalogue entry
 // corrected and its users listed) with the farm's allowed-fertiliser string fitted to them, the manure types, and every
 // parcel in name order with its crop plan entered in the plan summaries and the plan index. `lohkoLuettu` is called for
-// each parcel in turn. The summaries, the index and the manure types start from a single empty element. False after a
-// failed read, which has been reported; the state then holds what was read so far.
+// each parcel in turn. The parcels and their plans are read table by table in one read transaction. The summaries, the
+// index and the manure types start from a single empty element. False after a failed read, which has been reported;
+// the state then holds what was read so far.
 bool LueSuunnitelma(const QString& polku, GLOBAL::State& tila,
                     const std::function<void(const AvattuLohko&)>& lohkoLuettu = {});
 

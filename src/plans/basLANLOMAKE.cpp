@@ -229,7 +229,7 @@ void poistaRivi(QList<Rivi>& yhteenveto, plandb::Kasviryhma ryhma, qint32 keyLoh
     if (yhteenveto[rivi].lannanKaytto > 0)
         tila.colKaytetytLannat.PoistaLohkonLannat(keyLohko);
     for (qsizetype i = 1; i < tila.SuunnitelmaHakemisto.size(); ++i) {
-        SuunnitelmaHakemistoAlkio& alkio = tila.SuunnitelmaHakemisto[i];
+        SuunnitelmaHakemistoAlkio& alkio = tila.SuunnitelmaHakemisto.muutettava(i);
         if (alkio.kasviryhma == ryhma && alkio.yhteenvedonIndeksi > rivi)
             --alkio.yhteenvedonIndeksi;
     }
@@ -322,36 +322,19 @@ QString PaivitaYhteenveto(plandb::Kasviryhma ryhma, qint32 keyLohko, qint16& riv
 }
 
 void KirjaaSuunnitelmaHakemistoon(qint32 keyLohko, const QString& kasvitaulu, qint16 rivinumero,
-                                  const QString& suunnitelmateksti,
-                                  QList<SuunnitelmaHakemistoAlkio>& SuunnitelmaHakemisto)
+                                  const QString& suunnitelmateksti, Suunnitelmahakemisto& SuunnitelmaHakemisto)
 {
-    if (SuunnitelmaHakemisto.isEmpty())
-        SuunnitelmaHakemisto.append(SuunnitelmaHakemistoAlkio{});
-    qsizetype paikka = 0;
-    for (qsizetype i = 1; i < SuunnitelmaHakemisto.size() && paikka == 0; ++i) {
-        if (SuunnitelmaHakemisto[i].keyLohko == keyLohko)
-            paikka = i;
-    }
-    if (paikka == 0) {
-        SuunnitelmaHakemisto.append(SuunnitelmaHakemistoAlkio{});
-        paikka = SuunnitelmaHakemisto.size() - 1;
-    }
-    SuunnitelmaHakemistoAlkio& alkio = SuunnitelmaHakemisto[paikka];
+    SuunnitelmaHakemistoAlkio& alkio = SuunnitelmaHakemisto.kirjattava(keyLohko);
     if (const auto ryhma = plandb::kasviryhmaSanasta(kasvitaulu))
         alkio.kasviryhma = *ryhma;
     alkio.yhteenvedonIndeksi = rivinumero;
-    alkio.keyLohko = keyLohko;
     alkio.suunnitelmateksti = suunnitelmateksti;
 }
 
 void PoistaSuunnitelmaMuistista(qint32 keyLohko, GLOBAL::AvoinSuunnitelma& tila)
 {
-    QList<SuunnitelmaHakemistoAlkio>& hakemisto = tila.SuunnitelmaHakemisto;
-    qsizetype paikka = 0;
-    for (qsizetype i = 1; i < hakemisto.size() && paikka == 0; ++i) {
-        if (hakemisto[i].keyLohko == keyLohko)
-            paikka = i;
-    }
+    Suunnitelmahakemisto& hakemisto = tila.SuunnitelmaHakemisto;
+    const qsizetype paikka = hakemisto.paikka(keyLohko);
     if (paikka == 0)
         return;
     switch (const plandb::Kasviryhma ryhma = hakemisto[paikka].kasviryhma) {

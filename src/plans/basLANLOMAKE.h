@@ -1,5 +1,6 @@
 #pragma once
 
+#include "state/Suunnitelmahakemisto.h"
 #include "state/Yhteenvedot.h"
 
 #include <QList>
@@ -32,8 +33,7 @@ QString PaivitaYhteenveto(plandb::Kasviryhma ryhma, qint32 keyLohko, qint16& riv
 // Enters the parcel in the plan index or updates its entry. A crop-table word that
 // names no crop group leaves the entry's group as it was.
 void KirjaaSuunnitelmaHakemistoon(qint32 keyLohko, const QString& kasvitaulu, qint16 rivinumero,
-                                  const QString& suunnitelmateksti,
-                                  QList<SuunnitelmaHakemistoAlkio>& SuunnitelmaHakemisto);
+                                  const QString& suunnitelmateksti, Suunnitelmahakemisto& SuunnitelmaHakemisto);
 
 // Takes the parcel's plan out of the index and its group's summary: later rows
 // move up and the index entries pointing at them follow; the parcel's manure

@@ -11,6 +11,7 @@
 #include "plandb/clsColLanta.h"
 #include "plandb/clsColLohkonNaytteet.h"
 #include "state/Asetukset.h"
+#include "state/Suunnitelmahakemisto.h"
 #include "state/ViimeisetTiedostot.h"
 #include "state/Yhteenvedot.h"
 #include "state/clsColKaytetytLannat.h"
@@ -69,7 +70,7 @@ struct AvoinSuunnitelma {
     QList<NurmiYhteenvetoRivi> NurmiYhteenveto;
     QList<MuutYhteenvetoRivi> MuutYhteenveto;
     QList<MarjaYhteenvetoRivi> MarjaYhteenveto;
-    QList<SuunnitelmaHakemistoAlkio> SuunnitelmaHakemisto;
+    Suunnitelmahakemisto SuunnitelmaHakemisto;
     clsColKaytetytLannat colKaytetytLannat;
 };
 

@@ -1,7 +1,7 @@
 #include "plans/Lohkonotsikko.h"
 
 #include "plandb/LohkoTietue.h"
-#include "state/Yhteenvedot.h"
+#include "state/Suunnitelmahakemisto.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +37,7 @@ namespace {
 
 TEST(LohkonotsikkoTest, PlanLinesComeFromTheParcelsIndexEntry)
 {
-    const QList<SuunnitelmaHakemistoAlkio> hakemisto{
+    const Suunnitelmahakemisto hakemisto{
         {3, plandb::Kasviryhma::Vilja, 1, "Ohra Vilde. |Y-lannos 400 kg/ha"},
         {5, plandb::Kasviryhma::Nurmi, 1, "Timotei ilman viivaa"},
         {8, plandb::Kasviryhma::Muut, 2, "|Kalkki 5 t/ha"},

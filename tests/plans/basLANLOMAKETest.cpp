@@ -440,7 +440,7 @@ TEST_F(Yhteenvedot, FailedManureUseIsReportedAndTheRowStillWritten)
 
 TEST_F(Yhteenvedot, IndexEntersOrUpdatesTheParcel)
 {
-    QList<SuunnitelmaHakemistoAlkio> hakemisto{{}};
+    Suunnitelmahakemisto hakemisto{{}};
     KirjaaSuunnitelmaHakemistoon(10, "MUUT ", 1, "Peruna . |", hakemisto);
     KirjaaSuunnitelmaHakemistoon(20, "NURMI", 1, "S.rehu. |", hakemisto);
     KirjaaSuunnitelmaHakemistoon(30, "SIEMEN", 4, "?", hakemisto);
@@ -519,6 +519,38 @@ TEST(Suunnitelmapainikkeet, OneParcelEnablesAllButMerging)
     EXPECT_EQ(PaivitaSuunnitelmapainikkeet(1), yhdistamatta);
     EXPECT_EQ(PaivitaSuunnitelmapainikkeet(2), kaikki);
     EXPECT_EQ(PaivitaSuunnitelmapainikkeet(40), kaikki);
+}
+
+} // namespace
+
+namespace {
+
+// The plan index finds a parcel's first entry from 1 on, also after entries
+// were added, removed or came in with a list.
+TEST(SuunnitelmahakemistoTest, FindsTheFirstEntryOfAKeyAfterAnyChange)
+{
+    Suunnitelmahakemisto h{{}};
+    h.kirjattava(10).suunnitelmateksti = "a";
+    h.kirjattava(20).suunnitelmateksti = "b";
+    h.kirjattava(10).suunnitelmateksti = "c";
+    ASSERT_EQ(h.size(), 3);
+    EXPECT_EQ(h[1].suunnitelmateksti, "c");
+    EXPECT_EQ(h.paikka(20), 2);
+    EXPECT_EQ(h.paikka(0), 0) << "element 0 is no entry";
+    EXPECT_EQ(h.paikka(99), 0);
+
+    h.removeAt(1);
+    EXPECT_EQ(h.paikka(20), 1);
+    EXPECT_EQ(h.paikka(10), 0);
+    h.kirjattava(10);
+    EXPECT_EQ(h.paikka(10), 2);
+
+    const Suunnitelmahakemisto kahdesti{
+        {}, {5, plandb::Kasviryhma::Nurmi, 1, "x"}, {5, plandb::Kasviryhma::Vilja, 2, "y"}};
+    EXPECT_EQ(kahdesti.paikka(5), 1);
+    Suunnitelmahakemisto tyhja;
+    tyhja.kirjattava(7);
+    EXPECT_EQ(tyhja.alkiot(), (QList<SuunnitelmaHakemistoAlkio>{{}, {7, plandb::Kasviryhma::Vilja, 0, {}}}));
 }
 
 } // namespace

@@ -6,11 +6,11 @@
 
 namespace platform::db {
 
-Transaction::Transaction(const Database& database)
+Transaction::Transaction(const Database& database, Kind kind)
     : connection_(database.connection()), level_(connection_->transactionDepth)
 {
     if (level_ == 0) {
-        connection_->execute("BEGIN IMMEDIATE");
+        connection_->execute(kind == Kind::Write ? "BEGIN IMMEDIATE" : "BEGIN DEFERRED");
     } else {
         savepoint_ = QString("taso%1").arg(level_);
         connection_->execute("SAVEPOINT " + savepoint_);

@@ -14,7 +14,11 @@ class Database;
 // its own work, so the outer routine can decide whether to go on.
 class Transaction {
 public:
-    explicit Transaction(const Database& database);
+    // A write transaction takes the file's write lock at once; a read transaction
+    // only reads, and sees one state of the file however many statements it runs.
+    enum class Kind { Write, Read };
+
+    explicit Transaction(const Database& database, Kind kind = Kind::Write);
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;

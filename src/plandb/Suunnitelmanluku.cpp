@@ -1,0 +1,218 @@
+#include "plandb/Suunnitelmanluku.h"
+
+#include "plandb/Frame.h"
+#include "plandb/Kasviryhmat.h"
+#include "plandb/Siemen.h"
+#include "plandb/Tables.h"
+#include "platform/db/Database.h"
+
+namespace plandb {
+
+namespace {
+
+using platform::db::Database;
+using platform::db::Statement;
+
+// A key read from the row; none when it cannot be read (such a row matches no key).
+std::optional<qint32> avainRivilta(const Statement& rivi, int paikka, const QString& sarake)
+{
+    try {
+        if (paikka < 0 || rivi.isNullAt(paikka))
+            return std::nullopt;
+        return rivi.int32At(paikka, sarake);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+// The rows of a table by a key column, the first row of each key, in file order.
+template <class Record>
+void lueAvaimittain(const Database& tietokanta, const QString& taulu, const QString& avain,
+                    const QList<Field<Record>>& kentat, bool& luettavissa,
+                    QHash<qint32, std::optional<Record>>& avaimella,
+                    const std::function<void(const Statement&, Record&)>& lisaksi = {})
+{
+    try {
+        auto rivi = tietokanta.prepare(QString("SELECT * FROM \"%1\" ORDER BY rowid").arg(taulu));
+        while (rivi.next()) {
+            const auto arvo = avainRivilta(rivi, rivi.position(avain), avain);
+            if (!arvo || avaimella.contains(*arvo))
+                continue;
+            std::optional<Record> tietue;
+            try {
+                Record luettu;
+                readFields(rivi, kentat, luettu);
+                if (lisaksi)
+                    lisaksi(rivi, luettu);
+                tietue = std::move(luettu);
+            } catch (const std::exception&) {
+            }
+            avaimella.insert(*arvo, std::move(tietue));
+        }
+    } catch (const std::exception&) {
+        luettavissa = false;
+    }
+}
+
+} // namespace
+
+template <> Suunnitelmanluku::Rivit<ViljaTietue>& Suunnitelmanluku::rivit()
+{
+    return vilja_;
+}
+template <> Suunnitelmanluku::Rivit<NurmiTietue>& Suunnitelmanluku::rivit()
+{
+    return nurmi_;
+}
+template <> Suunnitelmanluku::Rivit<MuutTietue>& Suunnitelmanluku::rivit()
+{
+    return muut_;
+}
+template <> Suunnitelmanluku::Rivit<MarjaTietue>& Suunnitelmanluku::rivit()
+{
+    return marja_;
+}
+
+Suunnitelmanluku::Suunnitelmanluku(const Database& tietokanta)
+{
+    auto maara = tietokanta.prepare("SELECT count(*) AS maara FROM LOHKOT");
+    if (maara.next())
+        lohkot_.reserve(maara.integer("maara"));
+    auto lohko = tietokanta.prepare("SELECT * FROM LOHKOT ORDER BY Lohko COLLATE NOCASE, keyLohko");
+    while (lohko.next()) {
+        Lohko l;
+        try {
+            LohkoTietue tietue;
+            readFields(lohko, tables::lohkoKentat(), tietue);
+            l.tietue = std::move(tietue);
+        } catch (const std::exception&) {
+            l.virhe = std::current_exception();
+        }
+        lohkot_ << std::move(l);
+    }
+
+    for (const Kasviryhmanpiirteet& ryhma : Kasviryhmat) {
+        ryhmanMukaan(ryhma.ryhma, [&](auto g) {
+            using Tietue = typename decltype(g)::Tietue;
+            const auto& t = g.taulu();
+            Rivit<Tietue>& omat = rivit<Tietue>();
+            // The crop-protection summary is split over two columns, the second in newer files only.
+            lueAvaimittain<Tietue>(tietokanta, t.table, t.keyColumn, t.fields, omat.luettavissa, omat.avaimella,
+                                   [&](const Statement& rivi, Tietue& luettu) {
+                                       luettu.*t.kasvinsuojelu = rivi.textOr("sKasvinsuojelu", QString());
+                                       if (rivi.hasColumn("sKasvinsuojelu2"))
+                                           luettu.*t.kasvinsuojelu += rivi.textOr("sKasvinsuojelu2", QString());
+                                   });
+        });
+    }
+
+    lueAvaimittain(tietokanta, "SIEMEN", "keySiemen", tables::siemenKentat(), siemenet_.luettavissa,
+                   siemenet_.avaimella);
+
+    try {
+        auto lanta = tietokanta.prepare("SELECT * FROM LANTA ORDER BY rowid");
+        const int lohkonPaikka = lanta.position("fKeyLohko");
+        while (lanta.next()) {
+            lannat_.tyhja = false;
+            const auto lohkonAvain = avainRivilta(lanta, lohkonPaikka, "fKeyLohko");
+            if (!lohkonAvain)
+                continue;
+            std::shared_ptr<clsLanta> luettu;
+            try {
+                auto l = std::make_shared<clsLanta>();
+                readFields(lanta, tables::lantaKentat(), *l);
+                luettu = std::move(l);
+            } catch (const std::exception&) {
+            }
+            lannat_.lohkoittain[*lohkonAvain] << luettu;
+        }
+    } catch (const std::exception&) {
+        lannat_.luettavissa = false;
+    }
+
+    try {
+        auto suojaus = tietokanta.prepare("SELECT * FROM tbKASVINSUOJELU ORDER BY rowid");
+        const int avaimenPaikka = suojaus.position("fd_lSuunnitelmanViiteavain");
+        const int taulunPaikka = suojaus.position("fd_sSuunnitelmanViitetaulu");
+        while (suojaus.next()) {
+            const auto avain = avainRivilta(suojaus, avaimenPaikka, "fd_lSuunnitelmanViiteavain");
+            if (!avain || taulunPaikka < 0 || suojaus.isNullAt(taulunPaikka))
+                continue;
+            const QString taulu = suojaus.textAt(taulunPaikka, "fd_sSuunnitelmanViitetaulu");
+            try {
+                auto tieto = std::make_shared<clsKasvinsuojelutietue>();
+                tieto->lAvain = suojaus.int32("fd_lAvain");
+                readFields(suojaus, tables::kasvinsuojeluKentat(), *tieto);
+                kasvinsuojelu_[{taulu, *avain}] << tieto;
+            } catch (const std::exception&) {
+                if (!kasvinsuojelunVirheet_.contains({taulu, *avain}))
+                    kasvinsuojelunVirheet_.insert({taulu, *avain}, std::current_exception());
+            }
+        }
+    } catch (const std::exception&) {
+        kasvinsuojeluvirhe_ = std::current_exception();
+    }
+}
+
+template <class Record>
+bool Suunnitelmanluku::lue(const CropTable<Record>& t, qint32 avain, Record& tietue, SuunnitelmanLapset& lapset)
+{
+    const Rivit<Record>& omat = rivit<Record>();
+    const auto rivi = omat.avaimella.constFind(avain);
+    if (!omat.luettavissa || rivi == omat.avaimella.constEnd() || !rivi->has_value())
+        return false;
+    tietue = **rivi;
+
+    lapset.lannat.PoistaKaikkiLannat();
+    if (tietue.*t.lannanKaytto > 0) {
+        // A table without any spreading is not read at all.
+        if (!lannat_.luettavissa || lannat_.tyhja)
+            return false;
+        for (const std::shared_ptr<clsLanta>& lanta : lannat_.lohkoittain.value(tietue.*t.fKeyLohko)) {
+            if (!lanta || lapset.lannat.LisaaLanta(std::make_shared<clsLanta>(*lanta)) == 0)
+                return false;
+        }
+    }
+    if (tietue.*t.siemenenKaytto != 1) {
+        LANNOITA::TyhjennaSiemenTietue(lapset.siemen);
+    } else {
+        const auto siemen = siemenet_.avaimella.constFind(tietue.*t.fKeySiemen);
+        if (!siemenet_.luettavissa || siemen == siemenet_.avaimella.constEnd() || !siemen->has_value())
+            return false;
+        lapset.siemen = **siemen;
+    }
+
+    // A plan reads even when its crop-protection rows do not; the user is told.
+    const auto kerro = [](const std::exception_ptr& virhe) {
+        try {
+            std::rethrow_exception(virhe);
+        } catch (const std::exception& e) {
+            reportProgramError("Lue kasvinsuojelurivit", e);
+        }
+    };
+    if (kasvinsuojeluvirhe_) {
+        if (!kasvinsuojeluvirheKerrottu_)
+            kerro(kasvinsuojeluvirhe_);
+        kasvinsuojeluvirheKerrottu_ = true;
+        return true;
+    }
+    if (const std::exception_ptr virhe = kasvinsuojelunVirheet_.value({t.table, avain})) {
+        kerro(virhe);
+        return true;
+    }
+    Kasvinsuojelurivit rivit;
+    for (const auto& tieto : kasvinsuojelu_.value({t.table, avain}))
+        rivit << std::make_shared<clsKasvinsuojelutietue>(*tieto);
+    lapset.kasvinsuojelu = rivit;
+    return true;
+}
+
+bool Suunnitelmanluku::lueKasvinSuunnitelma(const QString& kasvitaulu, qint32 avain, Kasvisuunnitelmat& suunnitelmat)
+{
+    const auto ryhma = kasviryhmaSanasta(kasvitaulu);
+    return ryhma && ryhmanMukaan(*ryhma, [&](auto g) {
+               return lue(g.taulu(), avain, g.tietue(suunnitelmat), suunnitelmat.lapset);
+           });
+}
+
+} // namespace plandb
