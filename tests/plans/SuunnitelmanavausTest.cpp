@@ -1,9 +1,12 @@
 #include "plans/Suunnitelmanavaus.h"
+#include "common/ErrorBoxes.h"
 #include "fertilisers/LANNOITA.h"
 #include "plandb/Kasvisuunnitelmat.h"
 #include "plandb/Lohkot.h"
 #include "plandb/PlanFixture.h"
 #include "plandb/Tila.h"
+#include "platform/db/Error.h"
+#include "support/Levitys.h"
 
 #include <gtest/gtest.h>
 
@@ -161,6 +164,205 @@ TEST_F(AvausTest, AddsTheMissingColumnsOnlyWhenTheWholePlanReads)
     boxes.messages.clear();
     EXPECT_TRUE(plans::AvaaSuunnitelma(foreign, GLOBAL::state())) << boxes.texts().join("\n").toStdString();
     EXPECT_TRUE(hasColumn());
+}
+
+} // namespace
+
+namespace {
+
+// The opening reads each table once; it must give what reading parcel by
+// parcel gave: every parcel as listed, its plan text, the summaries, the plan
+// index, the manure used and the records it leaves current, and the same
+// failure at the same parcel.
+using namespace basTIEDOSTOT;
+
+class KerrallaLuettuTest : public testing_support::PlanFixture {
+protected:
+    // Parcels in the groups named ("UUSI " for none), each plan with two manure
+    // spreadings, a seed row and two crop-protection rows.
+    void rakenna(const QStringList& ryhmat)
+    {
+        int n = 0;
+        for (const QString& ryhma : ryhmat) {
+            const qint32 avain =
+                lisaaLohko(QString("Lohko %1").arg(ryhmat.size() - n), "", QString::number(n), 1.5f + float(n));
+            ++n;
+            if (ryhma == "UUSI ")
+                continue;
+            auto& s = state();
+            ASSERT_TRUE(LueLohko(plan, avain, s.LohkoTietue));
+            s.ViljaTietue = {};
+            s.NurmiTietue = {};
+            s.MuutTietue = {};
+            s.MarjaTietue = {};
+            s.ViljaTietue.txtKasvilaji = "Ohra";
+            s.ViljaTietue.lanInd = 2;
+            s.ViljaTietue.lanKg = 400;
+            s.NurmiTietue.lan1Ind = 3;
+            s.NurmiTietue.lan1Kg = 250;
+            s.MuutTietue.txtKasvilaji = "Peruna";
+            s.MarjaTietue.txtKasvinNimi = "Mansikka";
+            s.ViljaTietue.lannanKaytto = s.NurmiTietue.lannanKaytto = s.MuutTietue.lannanKaytto =
+                s.MarjaTietue.lannanKaytto = 2;
+            s.ViljaTietue.siemenenKaytto = s.MuutTietue.siemenenKaytto = 1;
+            s.colLohkonLannat = testing_support::levitykset({{}, {"Sian lietelanta", qint16(20 + n)}});
+            s.SiemenTietue = {};
+            s.SiemenTietue.lajike0 = QString("Lajike %1").arg(n).leftJustified(40);
+            auto suoja = std::make_shared<clsKasvinsuojelutietue>();
+            suoja->sAineenNimi = QString("Aine %1").arg(n);
+            s.colKasvinsuojelurivit = {suoja, std::make_shared<clsKasvinsuojelutietue>()};
+            auto suunnitelmat = s.kasvisuunnitelmat();
+            ASSERT_TRUE(TallennaLohkonSuunnitelma("UUSI ", plan, ryhma, avain, suunnitelmat));
+        }
+    }
+
+    struct Avaus {
+        bool onnistui = false;
+        QList<plans::AvattuLohko> lohkot;
+        QStringList viestit;
+        GLOBAL::AvoinSuunnitelma avoin;
+        GLOBAL::NykyinenLohko lohko;
+    };
+
+    // The opening parcel by parcel, with the catalogue the bulk opening read.
+    Avaus lohkoittain(const GLOBAL::AvoinSuunnitelma& luettu)
+    {
+        GLOBAL::reset();
+        auto& tila = state();
+        tila.LannoiteTaulukko = luettu.LannoiteTaulukko;
+        tila.LantalajiTaulukko = luettu.LantalajiTaulukko;
+        plans::TyhjennaYhteenvedot(tila);
+        boxes.messages.clear();
+        Avaus a;
+        a.onnistui = [&] {
+            QList<qint32> avaimet;
+            if (!LueLohkotNimijarjestyksessa(plan, avaimet))
+                return false;
+            for (int i = 0; i < avaimet.size(); ++i) {
+                if (!LueLohko(plan, avaimet[i], tila.LohkoTietue))
+                    return false;
+                const LohkoTietue& l = tila.LohkoTietue;
+                plans::AvattuLohko rivi{l.keyLohko, l.sNumeroListassa,  l.Lohko,          l.kasvuLohTunnus,
+                                        l.Pala,     l.fKeyKalSu != 0,   l.tauluTamaVuosi, {},
+                                        i + 1,      int(avaimet.size())};
+                if (plandb::kasviryhmaSanasta(rivi.kasvitaulu)) {
+                    auto suunnitelmat = tila.kasvisuunnitelmat();
+                    if (!LueKasvinSuunnitelma(plan, rivi.kasvitaulu, l.fKeyTamaVuosi, suunnitelmat))
+                        return NaytaLevyvirhe(
+                            {platform::db::NoCurrentRecord,
+                             QString("Lohkon '%1' suunnitelmaa ei voi lukea").arg(rivi.Lohko.trimmed())});
+                    rivi.suunnitelmateksti = plans::KirjaaLohkonSuunnitelma(rivi.kasvitaulu, rivi.keyLohko, tila);
+                }
+                a.lohkot << rivi;
+            }
+            return true;
+        }();
+        a.viestit = boxes.texts();
+        a.avoin = tila;
+        a.lohko = tila;
+        return a;
+    }
+
+    Avaus kerralla()
+    {
+        GLOBAL::reset();
+        boxes.messages.clear();
+        Avaus a;
+        a.onnistui = plans::LueSuunnitelma(plan, state(), [&](const plans::AvattuLohko& l) { a.lohkot << l; });
+        a.viestit = boxes.texts();
+        a.avoin = state();
+        a.lohko = state();
+        return a;
+    }
+
+    static void vertaa(const Avaus& kerralla, const Avaus& lohkoittain)
+    {
+        EXPECT_EQ(kerralla.onnistui, lohkoittain.onnistui);
+        EXPECT_EQ(kerralla.viestit, lohkoittain.viestit);
+        ASSERT_EQ(kerralla.lohkot.size(), lohkoittain.lohkot.size());
+        for (qsizetype i = 0; i < kerralla.lohkot.size(); ++i) {
+            const plans::AvattuLohko& a = kerralla.lohkot[i];
+            const plans::AvattuLohko& b = lohkoittain.lohkot[i];
+            SCOPED_TRACE(b.Lohko.toStdString());
+            EXPECT_EQ(std::tie(a.keyLohko, a.sNumeroListassa, a.Lohko, a.kasvuLohTunnus, a.Pala, a.kalkitussuunnitelma,
+                               a.kasvitaulu, a.suunnitelmateksti, a.jarjestysnumero, a.lohkojaKaikkiaan),
+                      std::tie(b.keyLohko, b.sNumeroListassa, b.Lohko, b.kasvuLohTunnus, b.Pala, b.kalkitussuunnitelma,
+                               b.kasvitaulu, b.suunnitelmateksti, b.jarjestysnumero, b.lohkojaKaikkiaan));
+        }
+        const GLOBAL::AvoinSuunnitelma& x = kerralla.avoin;
+        const GLOBAL::AvoinSuunnitelma& y = lohkoittain.avoin;
+        EXPECT_EQ(x.ViljaYhteenveto, y.ViljaYhteenveto);
+        EXPECT_EQ(x.NurmiYhteenveto, y.NurmiYhteenveto);
+        EXPECT_EQ(x.MuutYhteenveto, y.MuutYhteenveto);
+        EXPECT_EQ(x.MarjaYhteenveto, y.MarjaYhteenveto);
+        EXPECT_EQ(x.SuunnitelmaHakemisto, y.SuunnitelmaHakemisto);
+        ASSERT_EQ(x.colKaytetytLannat.Lukumaara(), y.colKaytetytLannat.Lukumaara());
+        for (int i = 1; i <= x.colKaytetytLannat.Lukumaara(); ++i)
+            EXPECT_EQ(x.colKaytetytLannat.HaeLanta(i), y.colKaytetytLannat.HaeLanta(i));
+        // What the last parcel left current.
+        const GLOBAL::NykyinenLohko& v = kerralla.lohko;
+        const GLOBAL::NykyinenLohko& w = lohkoittain.lohko;
+        EXPECT_EQ(v.LohkoTietue.keyLohko, w.LohkoTietue.keyLohko);
+        EXPECT_EQ(v.ViljaTietue, w.ViljaTietue);
+        EXPECT_EQ(v.NurmiTietue, w.NurmiTietue);
+        EXPECT_EQ(v.MuutTietue, w.MuutTietue);
+        EXPECT_EQ(v.MarjaTietue, w.MarjaTietue);
+        EXPECT_EQ(v.SiemenTietue, w.SiemenTietue);
+        ASSERT_EQ(v.colLohkonLannat.LevityskertojenLkm(), w.colLohkonLannat.LevityskertojenLkm());
+        for (int i = 1; i <= v.colLohkonLannat.LevityskertojenLkm(); ++i)
+            EXPECT_EQ(*v.colLohkonLannat.HaeLanta(i), *w.colLohkonLannat.HaeLanta(i));
+        ASSERT_EQ(v.colKasvinsuojelurivit.size(), w.colKasvinsuojelurivit.size());
+        for (qsizetype i = 0; i < v.colKasvinsuojelurivit.size(); ++i)
+            EXPECT_EQ(*v.colKasvinsuojelurivit[i], *w.colKasvinsuojelurivit[i]);
+    }
+};
+
+TEST_F(KerrallaLuettuTest, GivesWhatReadingParcelByParcelGave)
+{
+    const struct {
+        const char* nimi;
+        QStringList ryhmat;
+        QString rikotaan; // SQL run on the plan before the openings
+        bool onnistuu;
+        bool kerrotaan = false; // the opening tells of a failure
+    } cases[] = {
+        {"every group", {"VILJA", "NURMI", "MUUT ", "MARJA", "UUSI ", "VILJA", "MARJA", "NURMI", "MUUT "}, {}, true},
+        {"groups without plans", {"NURMI", "UUSI ", "NURMI"}, {}, true},
+        {"no plans at all", {"UUSI ", "UUSI "}, {}, true},
+        {"an empty plan", {}, {}, true},
+        {"a crop row missing",
+         {"VILJA", "MUUT ", "NURMI", "MUUT "},
+         "DELETE FROM MUUT WHERE rowid = (SELECT min(rowid) FROM MUUT)",
+         false},
+        {"no manure rows at all", {"UUSI ", "MARJA", "VILJA"}, "DELETE FROM LANTA", false},
+        {"a seed row missing",
+         {"VILJA", "VILJA"},
+         "DELETE FROM SIEMEN WHERE rowid = (SELECT max(rowid) FROM SIEMEN)",
+         false},
+        {"a manure row beyond its field",
+         {"NURMI", "VILJA"},
+         "UPDATE LANTA SET maara = 100000 WHERE rowid = (SELECT max(rowid) FROM LANTA)",
+         false},
+        {"a crop-protection row beyond its field",
+         {"MUUT ", "MARJA", "VILJA"},
+         "UPDATE tbKASVINSUOJELU SET fd_lAvain = 1e12 WHERE rowid = (SELECT min(rowid) FROM tbKASVINSUOJELU WHERE "
+         "fd_sSuunnitelmanViitetaulu = 'MARJA')",
+         true,
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nimi);
+        db().execute("DELETE FROM LOHKOT");
+        for (const char* taulu : {"VILJA", "NURMI", "MUUT", "MARJA", "LANTA", "SIEMEN", "tbKASVINSUOJELU"})
+            db().execute(QString("DELETE FROM %1").arg(taulu));
+        rakenna(c.ryhmat);
+        if (!c.rikotaan.isEmpty())
+            db().execute(c.rikotaan);
+        const Avaus a = kerralla();
+        EXPECT_EQ(a.onnistui, c.onnistuu);
+        EXPECT_EQ(a.viestit.isEmpty(), c.onnistuu && !c.kerrotaan) << a.viestit.join('/').toStdString();
+        vertaa(a, lohkoittain(a.avoin));
+    }
 }
 
 } // namespace
