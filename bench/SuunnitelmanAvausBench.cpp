@@ -3,6 +3,7 @@
 // how it grows with the plan.
 #include "Suunnitelmageneraattori.h"
 
+#include "plandb/Kasvisuunnitelmat.h"
 #include "plans/LannoitusMalli.h"
 #include "platform/db/Database.h"
 #include "state/GLOBAL.h"
@@ -72,5 +73,31 @@ void LueTaulutSuoraan(benchmark::State& state)
     state.counters["lohkoja"] = double(state.range(0));
 }
 BENCHMARK(LueTaulutSuoraan)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
+
+// Storing one parcel's crop plan in a 2,000-parcel plan, as a crop form's OK
+// does: the new row with its manure, seed and crop-protection rows, the old
+// plan removed and the parcel repointed, in one commit.
+void TallennaYksiSuunnitelma(benchmark::State& state)
+{
+    const QString& polku = bench::suunniteltuSuunnitelma(2000);
+    ViljaTietue vilja;
+    NurmiTietue nurmi;
+    MuutTietue muut;
+    MarjaTietue marja;
+    clsColLanta lannat;
+    lannat.LisaaLanta(std::make_shared<clsLanta>());
+    SiemenTietue siemen;
+    Kasvinsuojelurivit suojaus{std::make_shared<clsKasvinsuojelutietue>()};
+    vilja.lannanKaytto = 1;
+    vilja.siemenenKaytto = 1;
+    Kasvisuunnitelmat suunnitelmat{vilja, nurmi, muut, marja, {lannat, siemen, suojaus}};
+    qint32 avain = 0;
+    for (auto _ : state) {
+        avain = avain % 2000 + 1;
+        if (!basTIEDOSTOT::TallennaLohkonSuunnitelma("UUSI ", polku, "VILJA", avain, suunnitelmat))
+            state.SkipWithError("tallennus epäonnistui");
+    }
+}
+BENCHMARK(TallennaYksiSuunnitelma)->Unit(benchmark::kMillisecond);
 
 } // namespace
