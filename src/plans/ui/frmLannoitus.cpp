@@ -7,10 +7,12 @@
 #include "common/Ohjelmatiedot.h"
 #include "common/Presenter.h"
 #include "common/Tiedostot.h"
+#include "common/ui/Edistyminen.h"
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
 #include "common/ui/Listat.h"
 #include "common/ui/Ohje.h"
+#include "common/ui/Syotteensulku.h"
 #include "fertilisers/LANNOITA.h"
 #include "fertilisers/basVirheellinenLannoite.h"
 #include "maps/ui/frmMuutaLohko.h"
@@ -298,20 +300,28 @@ bool frmLannoitus::VanhaLannoituslomake(const QString& tiedostonimi)
     aliIkkuna_->show();
     repaint();
 
+    bool luettu = false;
     {
+        // Until the parcels are listed, a click or a key reaches no window, not even
+        // afterwards; a long opening shows how far it has come.
+        common::ui::Syotteensulku sulku;
         Odotusosoitin odota;
+        common::ui::Edistyminen edistyminen(paaikkuna(), "Avataan suunnitelmaa...");
+        sulku.pidaSuljettuna(edistyminen.ikkuna());
         pubTabOhjaintaEiPaiviteta = true;
-        const bool luettu = malli_.lue();
-        if (!luettu)
-            return epaonnistui();
-        taytaLista();
-
-        // The ledger pages stand on the model's rows; their fields come with the ledger tabs.
-        dtaKirjanpito = std::make_unique<platform::ui::DataControl>(*malli_.kirjanpito());
-        dtaKirjanpito_2 = std::make_unique<platform::ui::DataControl>(*malli_.kirjanpito_2());
-
-        asetaSummat();
+        luettu = malli_.lue([&edistyminen](const plans::AvattuLohko& lohko) {
+            edistyminen.eteni(lohko.jarjestysnumero, lohko.lohkojaKaikkiaan);
+        });
+        if (luettu) {
+            taytaLista();
+            // The ledger pages stand on the model's rows; their fields come with the ledger tabs.
+            dtaKirjanpito = std::make_unique<platform::ui::DataControl>(*malli_.kirjanpito());
+            dtaKirjanpito_2 = std::make_unique<platform::ui::DataControl>(*malli_.kirjanpito_2());
+            asetaSummat();
+        }
     }
+    if (!luettu)
+        return epaonnistui();
 
     // Cancelling the farm dialog still opens the plan; the planning commands ask again.
     HaeTilatiedot();

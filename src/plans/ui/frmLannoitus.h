@@ -51,7 +51,9 @@ public:
     ~frmLannoitus() override;
 
     // Opens a plan; without a name the user picks one. True when the plan is open
-    // here; on false pubDBPolku is empty and the window is going away.
+    // here; on false pubDBPolku is empty and the window is going away. While the
+    // plan is read, the user's clicks and keys are dropped, and a long read shows
+    // how far it has come.
     bool VanhaLannoituslomake(const QString& tiedostonimi = {});
     // Makes sure the window holds the farm data, asking for them when the plan has
     // none; false when the user cancelled or a write failed (reported).

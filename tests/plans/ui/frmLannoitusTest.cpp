@@ -1,6 +1,8 @@
 #include "plans/ui/frmLannoitus.h"
 #include "calculators/ui/frmLaskin.h"
 #include "common/Ohjelmatiedot.h"
+#include "common/Presenter.h"
+#include "common/ui/Edistyminen.h"
 #include "common/ui/WhenShown.h"
 #include "maps/ui/frmMuutaLohko.h"
 #include "plandb/Kasvisuunnitelmat.h"
@@ -18,6 +20,7 @@
 #include "state/GLOBAL.h"
 #include "support/ClippedWidgets.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -29,9 +32,12 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
@@ -345,6 +351,85 @@ TEST_F(frmLannoitusTest, AnOpenThatChangesNothingOrFailsLeavesTheFileAsItWas)
     ASSERT_TRUE(LueTilanMuistiinpanot(plan, tamaVuosi, edVuosi));
     EXPECT_EQ(tamaVuosi, "vanha");
     EXPECT_EQ(edVuosi, "edellinen");
+}
+
+// What the failure box saw of the opening's progress window, the box itself
+// left to the recording presenter.
+class Edistymisenkatsoja : public common::Presenter {
+public:
+    Edistymisenkatsoja() { common::setPresenter(this); }
+    ~Edistymisenkatsoja() override { common::setPresenter(edellinen_); }
+    common::Answer show(const common::Message& viesti) override
+    {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* edistyminen = qobject_cast<QProgressDialog*>(w); edistyminen && edistyminen->isVisible())
+                naytetty = QString("%1: %2/%3")
+                               .arg(edistyminen->labelText())
+                               .arg(edistyminen->value())
+                               .arg(edistyminen->maximum());
+        }
+        return edellinen_->show(viesti);
+    }
+    QString naytetty;
+
+private:
+    common::Presenter* edellinen_ = common::presenter();
+};
+
+TEST_F(frmLannoitusTest, ALongOpeningShowsHowFarItHasComeUntilTheListIsFilledOrTheReadFails)
+{
+    const auto palauta =
+        qScopeGuard([viive = common::ui::Edistyminen::Viive] { common::ui::Edistyminen::Viive = viive; });
+    common::ui::Edistyminen::Viive = std::chrono::milliseconds(0);
+    lisaaJokaRyhma();
+    const auto edistymisikkunoita = [] {
+        qsizetype n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            n += qobject_cast<QProgressDialog*>(w) != nullptr;
+        return n;
+    };
+    qsizetype kysyttaessa = -1;
+    frmLannoitus::KysyTilaJaVyohyke = [&](const auto&, QWidget*) {
+        kysyttaessa = edistymisikkunoita();
+        return std::optional<frmLannoitus::TilaJaVyohyke>();
+    };
+    ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan)) << boxes.texts().join("\n").toStdString();
+    EXPECT_EQ(kysyttaessa, 0) << "gone before the farm dialog";
+    EXPECT_EQ(ikkuna->lstVapaat->count(), 5);
+    ikkuna->Unload();
+    poistetut();
+
+    // The second parcel in name order has lost its plan: the box comes over the
+    // progress of the first, and the window goes with no lines and no lock.
+    {
+        const auto tietokanta = platform::db::Database::open(plan);
+        tietokanta.execute("UPDATE LOHKOT SET fKeyTamaVuosi = 999 WHERE tauluTamaVuosi = 'MARJA'");
+    }
+    Edistymisenkatsoja katsoja;
+    ikkuna = new frmLannoitus(alue);
+    EXPECT_FALSE(ikkuna->VanhaLannoituslomake(plan));
+    EXPECT_EQ(katsoja.naytetty, "Avataan suunnitelmaa...: 1/5");
+    EXPECT_EQ(edistymisikkunoita(), 0);
+    EXPECT_EQ(ikkuna->lstVapaat->count(), 0);
+    EXPECT_FALSE(lukittu());
+}
+
+TEST_F(frmLannoitusTest, AClickWaitingWhileAPlanOpensGoesNowhere)
+{
+    lisaaJokaRyhma();
+    QPushButton toinenIkkuna("Uusi suunnitelma");
+    toinenIkkuna.show();
+    QSignalSpy napsautukset(&toinenIkkuna, &QPushButton::clicked);
+    const QPointF kohta = toinenIkkuna.rect().center();
+    for (const auto tyyppi : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        QCoreApplication::postEvent(&toinenIkkuna,
+                                    new QMouseEvent(tyyppi, kohta, toinenIkkuna.mapToGlobal(kohta), Qt::LeftButton,
+                                                    tyyppi == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                                    Qt::NoModifier));
+    ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(napsautukset.count(), 0);
+    EXPECT_EQ(ikkuna->lstVapaat->count(), 5);
 }
 
 TEST_F(frmLannoitusTest, AtItsMinimumSizeNothingIsClipped)

@@ -1,0 +1,78 @@
+// Opening a planned plan into the plan window as the user's open does, on the
+// offscreen platform: the window made in the main window's work area, the plan
+// read, the parcel list filled and painted. Beside the model's own opening
+// (aravo_bench), the difference is what the window adds.
+#include "Suunnitelmageneraattori.h"
+
+#include "common/Presenter.h"
+#include "plans/ui/frmLannoitus.h"
+#include "state/GLOBAL.h"
+
+#include <QCoreApplication>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <benchmark/benchmark.h>
+#include <optional>
+
+namespace {
+
+// A box the opening shows is kept, not shown: any box means the run went wrong.
+class Viestit : public common::Presenter {
+public:
+    Viestit() : edellinen_(common::presenter()) { common::setPresenter(this); }
+    ~Viestit() override { common::setPresenter(edellinen_); }
+    common::Answer show(const common::Message& viesti) override
+    {
+        if (ensimmainen.isEmpty())
+            ensimmainen = viesti.text;
+        return common::Answer::Ok;
+    }
+    QString ensimmainen;
+
+private:
+    common::Presenter* edellinen_;
+};
+
+void AvaaSuunnitelmaIkkunaan(benchmark::State& state)
+{
+    const int lohkoja = int(state.range(0));
+    const QString& polku = bench::suunniteltuSuunnitelma(lohkoja);
+    Viestit viestit;
+    // The farm dialog is cancelled, as by a user who leaves the farm data for later.
+    const auto kysyTila = frmLannoitus::KysyTilaJaVyohyke;
+    const auto kysyVuosi = frmLannoitus::KysyVuosi;
+    frmLannoitus::KysyTilaJaVyohyke = [](const auto&, QWidget*) {
+        return std::optional<frmLannoitus::TilaJaVyohyke>();
+    };
+    frmLannoitus::KysyVuosi = [](const auto&, QWidget*) { return std::optional<QString>(); };
+    QMainWindow paaikkuna;
+    auto* tyoalue = new QMdiArea;
+    paaikkuna.setCentralWidget(tyoalue);
+    paaikkuna.resize(1024, 768);
+    paaikkuna.show();
+    QCoreApplication::processEvents();
+
+    for (auto _ : state) {
+        auto* ikkuna = new frmLannoitus(*tyoalue);
+        const bool avattu = ikkuna->VanhaLannoituslomake(polku);
+        // The list as the user sees it: laid out and painted.
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        const int riveja = ikkuna->lstVapaat->count();
+        ikkuna->Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        GLOBAL::reset();
+        state.ResumeTiming();
+        if (!avattu || riveja != lohkoja || !viestit.ensimmainen.isEmpty()) {
+            state.SkipWithError(("avaus epäonnistui: " + viestit.ensimmainen).toUtf8().constData());
+            break;
+        }
+    }
+    state.counters["lohkoja"] = double(lohkoja);
+    frmLannoitus::KysyTilaJaVyohyke = kysyTila;
+    frmLannoitus::KysyVuosi = kysyVuosi;
+}
+BENCHMARK(AvaaSuunnitelmaIkkunaan)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
+
+} // namespace

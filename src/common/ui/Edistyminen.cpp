@@ -1,0 +1,53 @@
+#include "common/ui/Edistyminen.h"
+
+#include "common/Ohjelmatiedot.h"
+
+#include <QProgressDialog>
+#include <algorithm>
+
+namespace common::ui {
+
+std::chrono::milliseconds Edistyminen::Viive{500};
+
+Edistyminen::Edistyminen(QWidget* paaikkuna, const QString& teksti)
+    : ikkuna_(std::make_unique<QProgressDialog>(teksti, QString(), 0, 100, paaikkuna,
+                                                Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint))
+{
+    ikkuna_->setWindowTitle(common::ohjelmanNimi());
+    ikkuna_->setWindowModality(paaikkuna ? Qt::WindowModal : Qt::ApplicationModal);
+    ikkuna_->setCancelButton(nullptr);
+    // It stays until the work is over, the last step and what follows it included.
+    ikkuna_->setAutoReset(false);
+    ikkuna_->setAutoClose(false);
+    ikkuna_->setMinimumDuration(int(Viive.count()));
+    // The clock starts here.
+    ikkuna_->setValue(0);
+    kello_.start();
+}
+
+Edistyminen::~Edistyminen() = default;
+
+void Edistyminen::eteni(int tehty, int kaikkiaan)
+{
+    if (kaikkiaan <= 0)
+        return;
+    if (ikkuna_->maximum() != kaikkiaan)
+        ikkuna_->setMaximum(kaikkiaan);
+    // Nothing shows before the delay, however slow the start looks: a short work
+    // would only flash the window.
+    if (kello_.elapsed() < Viive.count())
+        return;
+    // At most a hundred steps: each step on screen paints and lets the window system run.
+    const int askel = std::max(1, kaikkiaan / 100);
+    if (tehty < naytetty_ + askel && tehty < kaikkiaan && ikkuna_->isVisible())
+        return;
+    naytetty_ = tehty;
+    ikkuna_->setValue(tehty);
+}
+
+QWidget* Edistyminen::ikkuna() const
+{
+    return ikkuna_.get();
+}
+
+} // namespace common::ui
