@@ -53,7 +53,8 @@ Connection::Identity identityOf(const QString& path)
 std::shared_ptr<Connection> openConnection(const QString& path, int flags)
 {
     sqlite3* handle = nullptr;
-    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &handle, flags, nullptr);
+    // A connection serves the thread that opened it only, so the engine need not lock it.
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &handle, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const QString message = handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QString();
         sqlite3_close(handle);
