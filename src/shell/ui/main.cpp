@@ -5,7 +5,25 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QTimer>
 #include <QTranslator>
+
+namespace {
+
+// Ends the program once the watched window has painted itself for the first time.
+class LopetaKunPiirretty : public QObject {
+protected:
+    bool eventFilter(QObject* kohde, QEvent* tapahtuma) override
+    {
+        if (tapahtuma->type() == QEvent::Paint) {
+            kohde->removeEventFilter(this);
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+        return false;
+    }
+};
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -24,6 +42,12 @@ int main(int argc, char* argv[])
     Ohjelma ohjelma;
     if (ohjelma.kaynnista(QCoreApplication::applicationDirPath()) == shell::Kaynnistyminen::Lopetettava)
         return 1;
+    // Measuring hook of the start-up benchmark (bench/), not a user feature: with
+    // ARAVO_LOPETA_KUN_NAKYVISSA set the program ends, as if closed, right after
+    // its main window has first been painted.
+    LopetaKunPiirretty lopetus;
+    if (qEnvironmentVariableIsSet("ARAVO_LOPETA_KUN_NAKYVISSA"))
+        ohjelma.installEventFilter(&lopetus);
     ohjelma.show();
     return QApplication::exec();
 }
