@@ -5,6 +5,7 @@
 #include "common/Tiedostot.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <algorithm>
@@ -77,6 +78,18 @@ QString tekstiksi(const QByteArray& tavut)
     return teksti;
 }
 
+// Whether the file already holds exactly these bytes and could be written as it
+// stands: the settings are written at every end, most often unchanged. A file
+// that could not be written is written all the same, so that the user hears of it.
+bool onJoKirjoitettu(const QString& polku, const QByteArray& tavut)
+{
+    QFile tiedosto(polku);
+    if (tiedosto.size() != tavut.size() || !tiedosto.open(QIODevice::ReadOnly) || tiedosto.readAll() != tavut)
+        return false;
+    const QFileInfo tieto(polku);
+    return tieto.isWritable() && QFileInfo(tieto.absolutePath()).isWritable();
+}
+
 } // namespace
 
 bool LueAsetustiedosto(const QString& ohjelmakansio, AsetuksetTietue& asetukset, QStringList& viimeiset)
@@ -132,9 +145,12 @@ bool KirjoitaAsetustiedosto(const AsetuksetTietue& asetukset, const QStringList&
     for (const QString& polkuViimeinen : viimeiset)
         teksti += "tiedosto=" + polkuViimeinen + "\n";
 
+    const QByteArray tavut = teksti.toUtf8();
+    if (onJoKirjoitettu(polku, tavut))
+        return true;
     for (;;) {
         QSaveFile tiedosto(polku);
-        if (tiedosto.open(QIODevice::WriteOnly) && tiedosto.write(teksti.toUtf8()) >= 0 && tiedosto.commit())
+        if (tiedosto.open(QIODevice::WriteOnly) && tiedosto.write(tavut) >= 0 && tiedosto.commit())
             return true;
         const qint32 numero = common::tiedostovirheenNumero(tiedosto.error(), polku);
         if (KysyLevyvirheesta(numero) != Uudelleen)

@@ -18,7 +18,8 @@ inline const QString AsetustiedostonNimi = "ARAVO2.INI";
 // result is false; the program then ends.
 bool LueAsetustiedosto(const QString& ohjelmakansio, AsetuksetTietue& asetukset, QStringList& viimeiset);
 
-// Writes the file; a failure is put to the user, who may try again.
+// Writes the file; a failure is put to the user, who may try again. A file that
+// already holds exactly this text is left as it is.
 bool KirjoitaAsetustiedosto(const AsetuksetTietue& asetukset, const QStringList& viimeiset);
 
 } // namespace basTIEDOSTOT

@@ -2,7 +2,9 @@
 #include "support/RecordingPresenter.h"
 #include "support/TestFolder.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -101,6 +103,44 @@ TEST(Asetustiedosto, AbsurdNumbersAreReadForTheLimitsToCorrect)
     EXPECT_EQ(asetukset.Vasen, 1500);
     EXPECT_GT(asetukset.Korkeus, 1000000);
     EXPECT_TRUE(viimeiset.isEmpty());
+}
+
+// The settings are written at every end: a file that already holds them byte for
+// byte is left as it is; any other is written over.
+TEST(Asetustiedosto, AFileHoldingTheSameSettingsIsLeftAsItIs)
+{
+    struct Case {
+        const char* what;
+        QByteArray before;
+        bool untouched;
+    };
+    const QByteArray written = "1\n2\n3000\n4000\ntiedosto=/a.s10\n";
+    const Case cases[] = {
+        {"the same", written, true},
+        {"another recent plan", "1\n2\n3000\n4000\ntiedosto=/b.s10\n", false},
+        {"the same with other line ends", "1\r\n2\r\n3000\r\n4000\r\ntiedosto=/a.s10\r\n", false},
+        {"the same cut short", written.chopped(1), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestFolder folder;
+        const QString path = folder.write("ARAVO2.INI", c.before);
+        const QDateTime old = QDateTime::currentDateTime().addDays(-2);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.setFileTime(old, QFileDevice::FileModificationTime));
+        file.close();
+        AsetuksetTietue asetukset;
+        asetukset.Ohjelmakansio = folder.path();
+        asetukset.Yla = 1;
+        asetukset.Vasen = 2;
+        asetukset.Korkeus = 3000;
+        asetukset.Leveys = 4000;
+        RecordingPresenter boxes;
+        ASSERT_TRUE(basTIEDOSTOT::KirjoitaAsetustiedosto(asetukset, {"/a.s10"}));
+        EXPECT_EQ(folder.read("ARAVO2.INI"), written);
+        EXPECT_EQ(QFileInfo(path).lastModified() == old, c.untouched);
+        EXPECT_TRUE(boxes.messages.isEmpty());
+    }
 }
 
 TEST(Asetustiedosto, FailedWriteIsReportedAndCanBeRetried)

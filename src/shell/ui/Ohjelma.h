@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ui/FontWarmup.h"
 #include "shell/Kaynnistys.h"
 
 #include <QMainWindow>
@@ -99,6 +100,8 @@ private:
     IkkunanPaikka nykyinenPaikka() const;
     void naytaSuunnitelmanValikot(frmLannoitus& suunnitelma);
 
+    // First of the members: the fonts are read while the windows are built.
+    common::ui::FontWarmup fontit_;
     QMdiArea* mdiAlue;
     std::unique_ptr<frmAvausikkuna> avausikkuna_;
     QPointer<frmAloitus> aloitus_;

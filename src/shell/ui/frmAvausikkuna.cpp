@@ -1,49 +1,37 @@
 #include "shell/ui/frmAvausikkuna.h"
 
-#include "common/Ohjelmatiedot.h"
 #include "common/ui/Ikkunat.h"
-#include "common/ui/Kuvat.h"
+#include "shell/ui/AvausikkunanSisalto.h"
+#include "shell/ui/Avauskuva.h"
 
-#include <QFrame>
-#include <QHBoxLayout>
-#include <QLabel>
+#include <QPainter>
 #include <QVBoxLayout>
+#include <cmath>
 
-frmAvausikkuna::frmAvausikkuna(QWidget* parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), imgKuva(new QLabel), lblOhjelmaNimi(new QLabel),
-      lblMyyjanOtsikko(new QLabel), lblMyyja(new QLabel), lblMyyjanSahkoposti(new QLabel)
+frmAvausikkuna::frmAvausikkuna(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
 {
-    QString nimi, katuosoite, postiosoite, puhelin, sahkoposti, kotisivu;
-    basTIEDOSTOT::LueMyyjatiedot(nimi, katuosoite, postiosoite, puhelin, sahkoposti, kotisivu);
-
-    imgKuva->setPixmap(common::ui::kuva("imgKuva"));
-    lblOhjelmaNimi->setText(common::ohjelmanNimi().trimmed() + " " + " lannoitussuunnittelu");
-    QFont iso = lblOhjelmaNimi->font();
-    iso.setPointSizeF(iso.pointSizeF() * 1.6);
-    iso.setBold(true);
-    lblOhjelmaNimi->setFont(iso);
-    lblMyyjanOtsikko->setText("Käytön neuvonta");
-    lblMyyja->setText(nimi + ".  puh. " + puhelin);
-    lblMyyjanSahkoposti->setText("sähköposti: " + sahkoposti);
-
-    // The frame holds the picture and, 300 twips to its right, the text column.
-    auto* kehys = new QFrame;
-    kehys->setFrameShape(QFrame::Panel);
-    kehys->setFrameShadow(QFrame::Raised);
-    auto* tekstit = new QVBoxLayout;
-    tekstit->addWidget(lblOhjelmaNimi);
-    tekstit->addSpacing(12);
-    tekstit->addWidget(lblMyyjanOtsikko);
-    tekstit->addWidget(lblMyyja);
-    tekstit->addWidget(lblMyyjanSahkoposti);
-    tekstit->addStretch();
-    auto* rivi = new QHBoxLayout(kehys);
-    rivi->addWidget(imgKuva, 0, Qt::AlignTop);
-    rivi->addSpacing(common::ui::twipseistaPikseleiksi(300));
-    rivi->addLayout(tekstit);
-    auto* asettelu = new QVBoxLayout(this);
-    asettelu->setContentsMargins(0, 0, 0, 0);
-    asettelu->addWidget(kehys);
-    adjustSize();
+    // The picture was drawn for screens of one resolution and no scaling.
+    if (devicePixelRatioF() == 1.0)
+        kuva_ = shell::Avauskuva::valmisKuva(int(std::lround(common::ui::naytonDpi())));
+    if (kuva_.isNull()) {
+        sisalto_ = new AvausikkunanSisalto;
+        auto* asettelu = new QVBoxLayout(this);
+        asettelu->setContentsMargins(0, 0, 0, 0);
+        asettelu->addWidget(sisalto_);
+        adjustSize();
+    } else {
+        // The picture covers the whole window: nothing is drawn beneath it.
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        resize(kuva_.size());
+    }
     common::ui::KeskitaLomake(*this);
+}
+
+void frmAvausikkuna::paintEvent(QPaintEvent* tapahtuma)
+{
+    if (kuva_.isNull()) {
+        QWidget::paintEvent(tapahtuma);
+        return;
+    }
+    QPainter(this).drawImage(0, 0, kuva_);
 }

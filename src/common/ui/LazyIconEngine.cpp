@@ -1,0 +1,83 @@
+#include "common/ui/LazyIconEngine.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPaintDevice>
+#include <QPainter>
+
+namespace common::ui {
+
+LazyIconEngine::LazyIconEngine(const QString& fileName) : fileName_(fileName)
+{
+}
+
+QIcon& LazyIconEngine::icon()
+{
+    if (!icon_)
+        icon_.emplace(fileName_);
+    return *icon_;
+}
+
+// Each answer is the one the file's own icon engine gives: asked through QIcon at
+// the device pixel ratio that makes QIcon hand the question on unchanged.
+
+void LazyIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state)
+{
+    const QPaintDevice* laite = painter->device();
+    const qreal suhde = laite ? laite->devicePixelRatio() : qApp->devicePixelRatio();
+    painter->drawPixmap(rect, scaledPixmap(rect.size() * suhde, mode, state, suhde));
+}
+
+QSize LazyIconEngine::actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state)
+{
+    if (qApp->devicePixelRatio() <= 1.0)
+        return icon().actualSize(size, mode, state);
+    // QIcon would scale the question by the screen's ratio: the picture's size answers it.
+    return icon().pixmap(size, 1.0, mode, state).size();
+}
+
+QPixmap LazyIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state)
+{
+    return scaledPixmap(size, mode, state, 1.0);
+}
+
+QPixmap LazyIconEngine::scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale)
+{
+    if (scale <= 1.0)
+        return icon().pixmap(size, 1.0, mode, state);
+    return icon().pixmap(size / scale, scale, mode, state);
+}
+
+void LazyIconEngine::addPixmap(const QPixmap& pixmap, QIcon::Mode mode, QIcon::State state)
+{
+    icon().addPixmap(pixmap, mode, state);
+}
+
+void LazyIconEngine::addFile(const QString& fileName, const QSize& size, QIcon::Mode mode, QIcon::State state)
+{
+    icon().addFile(fileName, size, mode, state);
+}
+
+QList<QSize> LazyIconEngine::availableSizes(QIcon::Mode mode, QIcon::State state)
+{
+    return icon().availableSizes(mode, state);
+}
+
+bool LazyIconEngine::isNull()
+{
+    return icon_ ? icon_->isNull() : !QFileInfo::exists(fileName_);
+}
+
+QString LazyIconEngine::key() const
+{
+    return "LazyIconEngine";
+}
+
+QIconEngine* LazyIconEngine::clone() const
+{
+    auto* kopio = new LazyIconEngine(fileName_);
+    kopio->icon_ = icon_;
+    return kopio;
+}
+
+} // namespace common::ui
