@@ -1,5 +1,7 @@
 // Reading every parcel of a large plan with its samples, as opening a plan does,
 // and storing the sample sets of every parcel.
+#include "Suunnitelmageneraattori.h"
+
 #include "plandb/Kasvisuunnitelmat.h"
 #include "plandb/Lohkot.h"
 #include "plandb/Naytteet.h"
@@ -20,20 +22,6 @@ namespace {
 
 constexpr int Lohkoja = 2000;
 
-clsColLohkonNaytteet kolmeNaytetta()
-{
-    clsColLohkonNaytteet naytteet;
-    for (int i = 1; i <= 3; ++i) {
-        auto nayte = std::make_shared<clsViljavuusnayte>();
-        nayte->naytNroLohkolla = i;
-        nayte->naytOnPaanayte = i == 1;
-        nayte->naytMaalaji = "HtS, hietasavi";
-        nayte->naytPPit = "12.5";
-        naytteet.LisaaNayte(nayte);
-    }
-    return naytteet;
-}
-
 // A plan with 2,000 parcels of three samples each, made once.
 const QString& suuriSuunnitelma()
 {
@@ -42,7 +30,7 @@ const QString& suuriSuunnitelma()
         const QString p = kansio.filePath("suuri.s10");
         QFile::copy(QStringLiteral(ARAVO_BENCH_PROGRAM_DIR) + "/suunA100.mdb", p);
         QFile::setPermissions(p, QFile::ReadOwner | QFile::WriteOwner);
-        auto naytteet = kolmeNaytetta();
+        auto naytteet = bench::kolmeNaytetta();
         for (int i = 0; i < Lohkoja; ++i) {
             LohkoTietue lohko;
             lohko.Lohko = QString("Lohko %1").arg(i);
@@ -92,7 +80,7 @@ BENCHMARK(KeraaTaseyhteenveto)->Unit(benchmark::kMillisecond);
 void TallennaKaikkiNaytteet(benchmark::State& state)
 {
     const QString& polku = suuriSuunnitelma();
-    auto naytteet = kolmeNaytetta();
+    auto naytteet = bench::kolmeNaytetta();
     for (auto _ : state) {
         for (qint32 avain = 1; avain <= Lohkoja; ++avain) {
             basTIEDOSTOT::PoistaLohkonNaytteet(polku, avain);
@@ -107,7 +95,7 @@ BENCHMARK(TallennaKaikkiNaytteet)->Unit(benchmark::kMillisecond);
 void TallennaKaikkiNaytteetYhdessa(benchmark::State& state)
 {
     const QString& polku = suuriSuunnitelma();
-    auto naytteet = kolmeNaytetta();
+    auto naytteet = bench::kolmeNaytetta();
     for (auto _ : state) {
         const auto tietokanta = platform::db::Database::open(polku);
         platform::db::Transaction tapahtuma(tietokanta);
@@ -120,50 +108,9 @@ void TallennaKaikkiNaytteetYhdessa(benchmark::State& state)
 }
 BENCHMARK(TallennaKaikkiNaytteetYhdessa)->Unit(benchmark::kMillisecond);
 
-// A plan whose 2,000 parcels each have a crop plan, a quarter in each crop group,
-// with two manure spreadings and two crop-protection rows each.
-const QString& suunniteltuSuunnitelma()
-{
-    static QTemporaryDir kansio;
-    static const QString polku = [] {
-        const QString p = kansio.filePath("suunniteltu.s10");
-        QFile::copy(QStringLiteral(ARAVO_BENCH_PROGRAM_DIR) + "/suunA100.mdb", p);
-        QFile::setPermissions(p, QFile::ReadOwner | QFile::WriteOwner);
-        ViljaTietue vilja;
-        NurmiTietue nurmi;
-        MuutTietue muut;
-        MarjaTietue marja;
-        clsColLanta lannat;
-        for (int i = 1; i <= 2; ++i) {
-            auto lanta = std::make_shared<clsLanta>();
-            lanta->milleLevityskerralle = qint16(i);
-            lannat.LisaaLanta(lanta);
-        }
-        SiemenTietue siemen;
-        Kasvinsuojelurivit suojaus{std::make_shared<clsKasvinsuojelutietue>(),
-                                   std::make_shared<clsKasvinsuojelutietue>()};
-        vilja.lannanKaytto = nurmi.lannanKaytto = muut.lannanKaytto = marja.lannanKaytto = 2;
-        Kasvisuunnitelmat suunnitelmat{vilja, nurmi, muut, marja, {lannat, siemen, suojaus}};
-        const auto tietokanta = platform::db::Database::open(p);
-        platform::db::Transaction tapahtuma(tietokanta);
-        const char* sanat[] = {"VILJA", "NURMI", "MUUT ", "MARJA"};
-        for (int i = 0; i < Lohkoja; ++i) {
-            LohkoTietue lohko;
-            lohko.Lohko = QString("Lohko %1").arg(i);
-            lohko.tauluTamaVuosi = "UUSI ";
-            qint32 avain = 0;
-            basTIEDOSTOT::LisaaLohko(p, lohko, avain);
-            basTIEDOSTOT::TallennaLohkonSuunnitelma("UUSI ", p, sanat[i % 4], avain, suunnitelmat);
-        }
-        tapahtuma.commit();
-        return p;
-    }();
-    return polku;
-}
-
 void LueKaikkiSuunnitelmat(benchmark::State& state)
 {
-    const QString& polku = suunniteltuSuunnitelma();
+    const QString& polku = bench::suunniteltuSuunnitelma(Lohkoja);
     ViljaTietue vilja;
     NurmiTietue nurmi;
     MuutTietue muut;
@@ -186,7 +133,7 @@ BENCHMARK(LueKaikkiSuunnitelmat)->Unit(benchmark::kMillisecond);
 // types, every parcel in name order with its plan in the summaries and the index.
 void AvaaSuunnitelma(benchmark::State& state)
 {
-    const QString& polku = suunniteltuSuunnitelma();
+    const QString& polku = bench::suunniteltuSuunnitelma(Lohkoja);
     for (auto _ : state) {
         int lohkoja = 0;
         plans::LueSuunnitelma(polku, GLOBAL::state(), [&](const plans::AvattuLohko&) { ++lohkoja; });

@@ -14,8 +14,6 @@
 
 namespace bench {
 
-namespace {
-
 clsColLohkonNaytteet kolmeNaytetta()
 {
     clsColLohkonNaytteet naytteet;
@@ -29,6 +27,8 @@ clsColLohkonNaytteet kolmeNaytetta()
     }
     return naytteet;
 }
+
+namespace {
 
 QString tee(const QString& polku, int lohkoja)
 {

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "plandb/clsColLohkonNaytteet.h"
+
 #include <QString>
 
 namespace bench {
+
+// Three soil samples, the first the main sample.
+clsColLohkonNaytteet kolmeNaytetta();
 
 // A plan of the given number of parcels, made once per size in a temporary
 // folder: three soil samples on each parcel, a crop plan on each with a quarter
