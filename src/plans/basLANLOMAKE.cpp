@@ -67,6 +67,20 @@ void taytaPerusosa(YhteenvetoRivi& rivi, qint32 keyLohko, const Tietue& tietue, 
     rivi.MgLanKg = tietue.MgLanKg;
 }
 
+// The four fertiliser lines of a grass or berry plan, and the round the fourth is for.
+template <typename Rivi, typename Tietue> void kopioiNeljaLannoitetta(Rivi& rivi, const Tietue& tietue)
+{
+    rivi.lan1Ind = tietue.lan1Ind;
+    rivi.lan1Kg = tietue.lan1Kg;
+    rivi.lan2Ind = tietue.lan2Ind;
+    rivi.lan2Kg = tietue.lan2Kg;
+    rivi.lan3Ind = tietue.lan3Ind;
+    rivi.lan3Kg = tietue.lan3Kg;
+    rivi.lan4Ind = tietue.lan4Ind;
+    rivi.lan4Kg = tietue.lan4Kg;
+    rivi.lan4Kerralle = tietue.lan4Kerralle;
+}
+
 // The parcel's row from 1 upwards, 0 when it has none.
 template <typename Rivi> qsizetype etsiRivi(const QList<Rivi>& yhteenveto, qint32 keyLohko)
 {
@@ -259,15 +273,7 @@ QString PaivitaNurmenYhteenveto(qint32 keyLohko, qint16& rivinumero, GLOBAL::Sta
     NurmiYhteenvetoRivi rivi;
     rivi.txtKasvilaji = n.txtKasvilaji;
     rivi.optTuotantomuoto = n.optTuotantomuoto;
-    rivi.lan1Ind = n.lan1Ind;
-    rivi.lan1Kg = n.lan1Kg;
-    rivi.lan2Ind = n.lan2Ind;
-    rivi.lan2Kg = n.lan2Kg;
-    rivi.lan3Ind = n.lan3Ind;
-    rivi.lan3Kg = n.lan3Kg;
-    rivi.lan4Ind = n.lan4Ind;
-    rivi.lan4Kg = n.lan4Kg;
-    rivi.lan4Kerralle = n.lan4Kerralle;
+    kopioiNeljaLannoitetta(rivi, n);
     taytaPerusosa(rivi, keyLohko, n, tila);
     rivinumero = kirjoitaRivi(tila.NurmiYhteenveto, rivi, tila);
     return nurmenTeksti(tila);
@@ -292,15 +298,7 @@ QString PaivitaMarjanYhteenveto(qint32 keyLohko, qint16& rivinumero, GLOBAL::Sta
     const MarjaTietue& m = tila.MarjaTietue;
     MarjaYhteenvetoRivi rivi;
     rivi.txtKasvinNimi = m.txtKasvinNimi;
-    rivi.lan1Ind = m.lan1Ind;
-    rivi.lan1Kg = m.lan1Kg;
-    rivi.lan2Ind = m.lan2Ind;
-    rivi.lan2Kg = m.lan2Kg;
-    rivi.lan3Ind = m.lan3Ind;
-    rivi.lan3Kg = m.lan3Kg;
-    rivi.lan4Ind = m.lan4Ind;
-    rivi.lan4Kg = m.lan4Kg;
-    rivi.lan4Kerralle = m.lan4Kerralle;
+    kopioiNeljaLannoitetta(rivi, m);
     taytaPerusosa(rivi, keyLohko, m, tila);
     rivinumero = kirjoitaRivi(tila.MarjaYhteenveto, rivi, tila);
     return marjanTeksti(tila);
