@@ -1,7 +1,9 @@
 // Start-up to the shown main window, against an empty Qt Widgets program that
-// shows a QMainWindow. The two are started in turn as processes on the offscreen
-// platform; each run is timed from the spawn to the exit. The program ends under
-// its measuring hook (ARAVO_LOPETA_KUN_NAKYVISSA) right after its first paint.
+// shows a QMainWindow. The empty program runs twice over: with its window at
+// the size the program's main window takes, and at its own (small) size. The
+// three are started in turn as processes on the offscreen platform; each run is
+// timed from the spawn to the exit. The program ends under its measuring hook
+// (ARAVO_LOPETA_KUN_NAKYVISSA) right after its first paint.
 //
 // The program reads its settings and databases from its own folder and writes the
 // settings back at exit, so it runs from a copy of the program folder in a
@@ -82,9 +84,14 @@ private:
 
 // Runs the program to its end; the wall time from the spawn to the exit in
 // seconds, or a negative value when it could not be started or failed.
-double timedRun(const std::string& program, const std::vector<std::string>& environment)
+double timedRun(const std::string& program, const std::vector<std::string>& environment,
+                std::vector<std::string> arguments = {})
 {
-    std::vector<char*> argv{const_cast<char*>(program.c_str()), nullptr};
+    arguments.insert(arguments.begin(), program);
+    std::vector<char*> argv;
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
     std::vector<char*> envp;
     for (const std::string& variable : environment)
         envp.push_back(const_cast<char*>(variable.c_str()));
@@ -117,8 +124,15 @@ double median(std::vector<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-// Iteration time is the program's run; the counters give the medians of both
-// programs and the program's median as a multiple of the empty program's.
+// The main window's size on the offscreen screen (96 dpi) from the delivered
+// settings, in pixels: the empty program's window is shown at it, so that both
+// fill and paint as many pixels.
+const std::vector<std::string> kMainWindowSize{"640", "680"};
+
+// Iteration time is the program's run; the counters give the medians and the
+// fastest runs of the programs, and the program's as multiples of the empty
+// program's: "ratio" against the window of the same size, "ratio_small"
+// against the empty program's own size.
 void KaynnistysTyhjaanVerrattuna(benchmark::State& state)
 {
     const ProgramCopy copy;
@@ -129,34 +143,43 @@ void KaynnistysTyhjaanVerrattuna(benchmark::State& state)
     const std::string program = copy.program();
     const std::string empty = ARAVO_STARTUP_BENCH_EMPTY_PROGRAM;
     const std::vector<std::string> environment = copy.environment();
-    // One untimed pair first, so that both come from a warm file cache.
-    if (timedRun(empty, environment) < 0 || timedRun(program, environment) < 0) {
+    // One untimed round first, so that all come from a warm file cache.
+    if (timedRun(empty, environment) < 0 || timedRun(empty, environment, kMainWindowSize) < 0 ||
+        timedRun(program, environment) < 0) {
         state.SkipWithError("the program or the empty program did not start and end cleanly");
         return;
     }
 
     std::vector<double> programTimes;
     std::vector<double> emptyTimes;
+    std::vector<double> smallTimes;
     for (auto _ : state) {
-        const double emptyTime = timedRun(empty, environment);
+        const double smallTime = timedRun(empty, environment);
+        const double emptyTime = timedRun(empty, environment, kMainWindowSize);
         const double programTime = timedRun(program, environment);
-        if (emptyTime < 0 || programTime < 0) {
+        if (smallTime < 0 || emptyTime < 0 || programTime < 0) {
             state.SkipWithError("a run did not end cleanly");
             return;
         }
+        smallTimes.push_back(smallTime);
         emptyTimes.push_back(emptyTime);
         programTimes.push_back(programTime);
         state.SetIterationTime(programTime);
     }
     const double programMedian = median(programTimes);
     const double emptyMedian = median(emptyTimes);
+    const double smallMedian = median(smallTimes);
     state.counters["aravo_ms"] = benchmark::Counter(programMedian * 1000);
     state.counters["empty_ms"] = benchmark::Counter(emptyMedian * 1000);
+    state.counters["empty_small_ms"] = benchmark::Counter(smallMedian * 1000);
     state.counters["ratio"] = benchmark::Counter(programMedian / emptyMedian);
+    state.counters["ratio_small"] = benchmark::Counter(programMedian / smallMedian);
+    // The fastest runs, less swayed by other work on the machine.
+    state.counters["best_ratio"] = benchmark::Counter(std::ranges::min(programTimes) / std::ranges::min(emptyTimes));
 }
 
 } // namespace
 
-BENCHMARK(KaynnistysTyhjaanVerrattuna)->UseManualTime()->Iterations(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(KaynnistysTyhjaanVerrattuna)->UseManualTime()->Iterations(100)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

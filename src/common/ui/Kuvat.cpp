@@ -12,7 +12,7 @@ QIcon kuvake(const QString& nimi)
 
 QPixmap kuva(const QString& nimi)
 {
-    return QPixmap(":/kuvat/" + nimi + ".png");
+    return QPixmap::fromImage(readPicture(":/kuvat/" + nimi + ".png"));
 }
 
 } // namespace common::ui

@@ -2,19 +2,50 @@
 
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QPaintDevice>
 #include <QPainter>
 
 namespace common::ui {
 
-LazyIconEngine::LazyIconEngine(const QString& fileName) : fileName_(fileName)
+QImage readPicture(const QString& fileName)
+{
+    // Told the format, with detection off, QImageReader uses its built-in reader.
+    QImageReader reader(fileName, QFileInfo(fileName).suffix().toLower().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    QImage image = reader.read();
+    if (image.isNull() && reader.error() != QImageReader::FileNotFoundError)
+        return QImage(fileName);
+    return image;
+}
+
+namespace {
+
+QIcon iconOfFile(const QString& fileName)
+{
+    const QImage image = readPicture(fileName);
+    if (image.isNull())
+        return QIcon(fileName);
+    QIcon icon;
+    icon.addPixmap(QPixmap::fromImage(image));
+    return icon;
+}
+
+} // namespace
+
+LazyIconEngine::LazyIconEngine(const QString& fileName)
+    : fileName_(fileName), make_([fileName] { return iconOfFile(fileName); })
+{
+}
+
+LazyIconEngine::LazyIconEngine(std::function<QIcon()> make) : make_(std::move(make))
 {
 }
 
 QIcon& LazyIconEngine::icon()
 {
     if (!icon_)
-        icon_.emplace(fileName_);
+        icon_.emplace(make_());
     return *icon_;
 }
 
@@ -65,7 +96,9 @@ QList<QSize> LazyIconEngine::availableSizes(QIcon::Mode mode, QIcon::State state
 
 bool LazyIconEngine::isNull()
 {
-    return icon_ ? icon_->isNull() : !QFileInfo::exists(fileName_);
+    if (!icon_ && !fileName_.isEmpty())
+        return !QFileInfo::exists(fileName_);
+    return icon().isNull();
 }
 
 QString LazyIconEngine::key() const
@@ -75,7 +108,8 @@ QString LazyIconEngine::key() const
 
 QIconEngine* LazyIconEngine::clone() const
 {
-    auto* kopio = new LazyIconEngine(fileName_);
+    auto* kopio = new LazyIconEngine(make_);
+    kopio->fileName_ = fileName_;
     kopio->icon_ = icon_;
     return kopio;
 }

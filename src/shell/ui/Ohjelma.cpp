@@ -78,7 +78,7 @@ shell::Kaynnistyminen Ohjelma::kaynnista(const QString& ohjelmakansio)
     // The start window is loaded with its list, which the start-up has just read.
     if (tulos.tulos == shell::Kaynnistyminen::Valmis)
         aloitusikkuna();
-    fontit_.wait();
+    lammitys_.wait();
     return tulos.tulos;
 }
 

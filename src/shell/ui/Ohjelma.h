@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/ui/FontWarmup.h"
+#include "common/ui/StartupWarmup.h"
 #include "shell/Kaynnistys.h"
 
 #include <QMainWindow>
@@ -101,7 +101,7 @@ private:
     void naytaSuunnitelmanValikot(frmLannoitus& suunnitelma);
 
     // First of the members: the fonts are read while the windows are built.
-    common::ui::FontWarmup fontit_;
+    common::ui::StartupWarmup lammitys_;
     QMdiArea* mdiAlue;
     std::unique_ptr<frmAvausikkuna> avausikkuna_;
     QPointer<frmAloitus> aloitus_;

@@ -1,10 +1,12 @@
 #include "common/Presenter.h"
+#include "common/ui/LazyStandardIconStyle.h"
 #include "common/ui/MessageBoxPresenter.h"
 #include "shell/ui/Ohjelma.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QStyle>
 #include <QTimer>
 #include <QTranslator>
 
@@ -28,6 +30,7 @@ protected:
 int main(int argc, char* argv[])
 {
     QApplication sovellus(argc, argv);
+    QApplication::setStyle(new common::ui::LazyStandardIconStyle(QApplication::style()->name()));
     QApplication::setApplicationName("Aravo");
     QLocale::setDefault(QLocale(QLocale::Finnish, QLocale::Finland));
 
