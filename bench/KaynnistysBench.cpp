@@ -5,9 +5,9 @@
 // timed from the spawn to the exit. The program ends under its measuring hook
 // (ARAVO_LOPETA_KUN_NAKYVISSA) right after its first paint.
 //
-// The program reads its settings and databases from its own folder and writes the
-// settings back at exit, so it runs from a copy of the program folder in a
-// temporary folder, which is also its HOME: the build's files stay as they are.
+// The program keeps its settings and databases in the user's folders, made from
+// the delivered files at its first start: it runs with a temporary HOME (and no
+// XDG folders of the caller), so that the user's own files stay as they are.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -28,47 +28,38 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A copy of the program folder: the program and its data files, without the other
-// executables of the build.
-class ProgramCopy {
+// A temporary home folder for the runs, removed afterwards.
+class TemporaryHome {
 public:
-    ProgramCopy()
+    TemporaryHome()
     {
         std::string pattern = (fs::temp_directory_path() / "aravo_startup_XXXXXX").string();
         if (!mkdtemp(pattern.data()))
             return;
         folder_ = pattern;
-        const fs::path source = ARAVO_STARTUP_BENCH_PROGRAM_DIR;
-        for (const fs::directory_entry& entry : fs::directory_iterator(source)) {
-            const bool executable =
-                entry.is_regular_file() && (entry.status().permissions() & fs::perms::owner_exec) != fs::perms::none;
-            if (!executable || entry.path().filename() == fs::path(ARAVO_STARTUP_BENCH_PROGRAM).filename())
-                fs::copy(entry.path(), folder_ / entry.path().filename(), fs::copy_options::recursive);
-        }
         fs::create_directory(folder_ / "runtime");
         fs::permissions(folder_ / "runtime", fs::perms::owner_all);
     }
-    ~ProgramCopy()
+    ~TemporaryHome()
     {
         if (!folder_.empty()) {
             std::error_code ignored;
             fs::remove_all(folder_, ignored);
         }
     }
-    ProgramCopy(const ProgramCopy&) = delete;
-    ProgramCopy& operator=(const ProgramCopy&) = delete;
+    TemporaryHome(const TemporaryHome&) = delete;
+    TemporaryHome& operator=(const TemporaryHome&) = delete;
 
     bool ok() const { return !folder_.empty(); }
-    std::string program() const { return (folder_ / fs::path(ARAVO_STARTUP_BENCH_PROGRAM).filename()).string(); }
 
-    // The environment of both programs: offscreen, with HOME and the runtime folder in the copy.
+    // The environment of the programs: offscreen, with HOME and the runtime folder here.
     std::vector<std::string> environment() const
     {
         std::vector<std::string> result;
         for (char** variable = environ; *variable; ++variable) {
             const std::string text = *variable;
             const std::string name = text.substr(0, text.find('='));
-            if (name != "QT_QPA_PLATFORM" && name != "HOME" && name != "XDG_RUNTIME_DIR")
+            if (name != "QT_QPA_PLATFORM" && name != "HOME" && !name.starts_with("XDG_"))
                 result.push_back(text);
         }
         result.push_back("QT_QPA_PLATFORM=offscreen");
@@ -135,15 +126,16 @@ const std::vector<std::string> kMainWindowSize{"640", "680"};
 // against the empty program's own size.
 void KaynnistysTyhjaanVerrattuna(benchmark::State& state)
 {
-    const ProgramCopy copy;
-    if (!copy.ok()) {
-        state.SkipWithError("no temporary folder for the program");
+    const TemporaryHome home;
+    if (!home.ok()) {
+        state.SkipWithError("no temporary home folder for the program");
         return;
     }
-    const std::string program = copy.program();
+    const std::string program = ARAVO_STARTUP_BENCH_PROGRAM;
     const std::string empty = ARAVO_STARTUP_BENCH_EMPTY_PROGRAM;
-    const std::vector<std::string> environment = copy.environment();
-    // One untimed round first, so that all come from a warm file cache.
+    const std::vector<std::string> environment = home.environment();
+    // One untimed round first, so that all come from a warm file cache and the
+    // program's first start has made the user's files.
     if (timedRun(empty, environment) < 0 || timedRun(empty, environment, kMainWindowSize) < 0 ||
         timedRun(program, environment) < 0) {
         state.SkipWithError("the program or the empty program did not start and end cleanly");

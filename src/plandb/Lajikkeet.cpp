@@ -13,14 +13,9 @@ namespace {
 
 using platform::db::Database;
 
-const QString LajiketiedostonNimi = "lajike.mdb";
-
-// The variety database of the program folder; false, after telling the user,
-// when it is not there.
-bool lajiketiedosto(const QString& ohjelmakansio, QString& polku)
+// Whether the variety database is there; false, after telling the user, when not.
+bool onOlemassa(const QString& polku)
 {
-    polku =
-        ohjelmakansio.endsWith('/') ? ohjelmakansio + LajiketiedostonNimi : ohjelmakansio + '/' + LajiketiedostonNimi;
     if (TiedostoOnOlemassa(polku, false))
         return true;
     common::show("Lajiketietokantaa " + LajiketiedostonNimi.toUpper() + " ei löydy ohjelmakansiosta.",
@@ -42,11 +37,10 @@ LajikeTietue eiLajiketta()
 
 } // namespace
 
-bool LueLajikkeet(const QString& ohjelmakansio, LajikeTaulukkoTyyppi& taulukko)
+bool LueLajikkeet(const QString& polku, LajikeTaulukkoTyyppi& taulukko)
 {
     taulukko = {eiLajiketta()};
-    QString polku;
-    if (!lajiketiedosto(ohjelmakansio, polku))
+    if (!onOlemassa(polku))
         return false;
     try {
         const auto tietokanta = Database::open(polku, Database::Mode::ReadOnly);
@@ -64,10 +58,9 @@ bool LueLajikkeet(const QString& ohjelmakansio, LajikeTaulukkoTyyppi& taulukko)
     }
 }
 
-bool TallennaLajikkeet(const QString& ohjelmakansio, const LajikeTaulukkoTyyppi& taulukko)
+bool TallennaLajikkeet(const QString& polku, const LajikeTaulukkoTyyppi& taulukko)
 {
-    QString polku;
-    if (!lajiketiedosto(ohjelmakansio, polku))
+    if (!onOlemassa(polku))
         return false;
     return plandb::ohjelmavirheella("Tallenna lajikkeet", [&] {
         const auto tietokanta = Database::open(polku);

@@ -17,7 +17,7 @@ enum class Tarkoitus {
     AvaaSuunnitelma,      // an existing plan of the given extension
     UusiSuunnitelma,      // a name for a plan that does not exist yet
     TallennaNimella,      // a name to copy a plan to
-    AvaaOhjelmakansiosta, // an existing plan of this version, starting in the program folder
+    AvaaOhjelmakansiosta, // an existing plan of this version, starting in the user's plan folder
 };
 
 // The extension of this version's plans.

@@ -92,7 +92,7 @@ bool onJoKirjoitettu(const QString& polku, const QByteArray& tavut)
 
 } // namespace
 
-bool LueAsetustiedosto(const QString& ohjelmakansio, AsetuksetTietue& asetukset, QStringList& viimeiset)
+bool LueAsetustiedosto(AsetuksetTietue& asetukset, QStringList& viimeiset)
 {
     auto epaonnistui = [](const QString& kansionNimi) {
         common::show("Ohjelman alustustiedoston \"" + AsetustiedostonNimi + "\" lukeminen epäonnistuu hakemistosta " +
@@ -100,13 +100,12 @@ bool LueAsetustiedosto(const QString& ohjelmakansio, AsetuksetTietue& asetukset,
                      common::Icon::Warning);
         return false;
     };
-    QString kansio = ohjelmakansio.trimmed();
-    if (kansio.isEmpty())
+    const QString polku = asetukset.Asetustiedosto.trimmed();
+    if (polku.isEmpty())
         return epaonnistui("Tuntematon hakemisto ");
-    if (!kansio.endsWith('/'))
-        kansio += '/';
+    const QString kansio = QFileInfo(polku).path() + '/';
 
-    QFile tiedosto(kansio + AsetustiedostonNimi);
+    QFile tiedosto(polku);
     if (!tiedosto.open(QIODevice::ReadOnly))
         return epaonnistui(kansio);
     Asetusteksti teksti(tekstiksi(tiedosto.readAll()));
@@ -121,7 +120,6 @@ bool LueAsetustiedosto(const QString& ohjelmakansio, AsetuksetTietue& asetukset,
     }
     for (int i = 0; i < 4; ++i)
         *kohteet[i] = luvut[i];
-    asetukset.Ohjelmakansio = kansio;
 
     viimeiset.clear();
     while (viimeiset.size() < ViimeisiaEnintaan) {
@@ -136,7 +134,7 @@ bool LueAsetustiedosto(const QString& ohjelmakansio, AsetuksetTietue& asetukset,
 
 bool KirjoitaAsetustiedosto(const AsetuksetTietue& asetukset, const QStringList& viimeiset)
 {
-    const QString polku = asetukset.Ohjelmakansio.trimmed() + AsetustiedostonNimi;
+    const QString polku = asetukset.Asetustiedosto.trimmed();
     QString teksti = QString("%1\n%2\n%3\n%4\n")
                          .arg(asetukset.Yla)
                          .arg(asetukset.Vasen)

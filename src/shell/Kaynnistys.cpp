@@ -17,14 +17,6 @@ namespace shell {
 
 namespace {
 
-void johdaPolut(AsetuksetTietue& asetukset)
-{
-    const QString kansio = asetukset.Ohjelmakansio.trimmed();
-    asetukset.PohjaTietokanta = kansio + "suunA100.mdb";
-    asetukset.YhteinenTietokanta = kansio + "yhta10.db";
-    asetukset.OhjeTiedosto = kansio + "aravo10.chm";
-}
-
 // The plan-level arrays hold only their empty element 0 while no plan is open.
 void katkaiseSuunnitelmanTaulukot(GLOBAL::State& tila)
 {
@@ -47,13 +39,14 @@ void luoYhteisetKokoelmat(GLOBAL::State& tila)
 
 } // namespace
 
-KaynnistyksenTulos Kaynnista(const QString& ohjelmakansio, KaynnistyksenIkkunat& ikkunat, GLOBAL::State& tila)
+KaynnistyksenTulos Kaynnista(const Kansiot& kansiot, KaynnistyksenIkkunat& ikkunat, GLOBAL::State& tila)
 {
     KaynnistyksenTulos tulos;
     ikkunat.laatoitaTausta();
 
+    AsetaPolut(kansiot, tila.Asetukset);
     QStringList viimeiset;
-    if (!basTIEDOSTOT::LueAsetustiedosto(ohjelmakansio, tila.Asetukset, viimeiset)) {
+    if (!TeeKayttajanKopiot(tila.Asetukset) || !basTIEDOSTOT::LueAsetustiedosto(tila.Asetukset, viimeiset)) {
         common::show("Ohjelman suoritus loppuu virheeseen.", common::Icon::Stop);
         tulos.tulos = Kaynnistyminen::Lopetettava;
         return tulos;
@@ -73,7 +66,6 @@ KaynnistyksenTulos Kaynnista(const QString& ohjelmakansio, KaynnistyksenIkkunat&
         tila.Asetukset.Korkeus = paikka.Korkeus;
         tila.Asetukset.Leveys = paikka.Leveys;
         tila.Asetukset.Versioteksti = common::versioteksti();
-        johdaPolut(tila.Asetukset);
 
         ikkunat.naytaOdotusosoitin(true);
         ikkunat.naytaAvausikkuna();
@@ -89,7 +81,7 @@ KaynnistyksenTulos Kaynnista(const QString& ohjelmakansio, KaynnistyksenIkkunat&
         }
 
         // A missing variety list has been reported by its reader; the run goes on without varieties.
-        basTIEDOSTOT::LueLajikkeet(tila.Asetukset.Ohjelmakansio, tila.LajikeTaulukko);
+        basTIEDOSTOT::LueLajikkeet(tila.Asetukset.LajikeTietokanta, tila.LajikeTaulukko);
 
         ikkunat.lataaViljelylomakkeet();
         luoYhteisetKokoelmat(tila);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/IkkunanPaikka.h"
+#include "shell/Kansiot.h"
 
 #include <QSize>
 #include <QString>
@@ -27,7 +28,8 @@ public:
 enum class Kaynnistyminen {
     Valmis,      // every step done
     Keskeytyi,   // a step failed and was reported; the main window stays open without the rest
-    Lopetettava, // the settings or the master fertiliser list could not be read: end now, write nothing
+    Lopetettava, // the user's files could not be made, or the settings or the master fertiliser
+                 // list could not be read: end now, write nothing
 };
 
 struct KaynnistyksenTulos {
@@ -37,9 +39,10 @@ struct KaynnistyksenTulos {
     QString msKartanHelp;
 };
 
-// The program's start-up, the main window's load: settings, window place,
-// paths, name lists and tables, master fertiliser list, varieties, crop forms,
-// global collections and the plan list, in this order.
-KaynnistyksenTulos Kaynnista(const QString& ohjelmakansio, KaynnistyksenIkkunat& ikkunat, GLOBAL::State& tila);
+// The program's start-up, the main window's load: the user's copies of the
+// files the program writes, settings, window place, name lists and tables,
+// master fertiliser list, varieties, crop forms, global collections and the
+// plan list, in this order.
+KaynnistyksenTulos Kaynnista(const Kansiot& kansiot, KaynnistyksenIkkunat& ikkunat, GLOBAL::State& tila);
 
 } // namespace shell

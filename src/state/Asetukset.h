@@ -2,15 +2,25 @@
 
 #include <QString>
 
-// The settings and paths of the run. The window place is in twips.
+// The settings and paths of the run. The window place is in twips. Folders
+// always end in "/".
 struct AsetuksetTietue {
-    QString Ohjelmakansio; // always ends in "/"
+    // The delivered files (the template, the first copies of the shared
+    // databases and of the settings, report definitions): never written.
+    QString Ohjelmakansio;
+    // The user's own folders: the settings file in the first, the shared
+    // databases in the second, which is also where plans are first looked for.
+    QString Asetuskansio;
+    QString Tietokansio;
     int Yla = 0;
     int Vasen = 0;
     int Korkeus = 0;
     int Leveys = 0;
     QString Versioteksti;
-    QString PohjaTietokanta;
-    QString YhteinenTietokanta;
+    QString Asetustiedosto;     // "ARAVO2.INI" of the user
+    QString PohjaTietokanta;    // the delivered template "suunA100.mdb"
+    QString YhteinenTietokanta; // "yhta10.db" of the user
+    QString LajikeTietokanta;   // "lajike.mdb" of the user
+    QString TaseTietokanta;     // "tase_win.mdb" of the user
     QString OhjeTiedosto;
 };

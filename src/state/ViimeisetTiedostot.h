@@ -23,7 +23,7 @@ public:
     // Removes entry i, counted from 1.
     void PoistaViimeisista(int i);
 
-    // The caption of menu entry i (from 1): a plan in the program folder shows
+    // The caption of menu entry i (from 1): a plan in the given folder (the user's plan folder) shows
     // only its file name after the number.
     QString valikkoteksti(int i, const QString& ohjelmakansio) const;
 

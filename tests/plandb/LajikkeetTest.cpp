@@ -82,7 +82,7 @@ protected:
     }
 
     testing_support::TestFolder folder;
-    QString kansio = folder.path();
+    QString tiedosto = folder.path("lajike.mdb");
     LajikeTaulukkoTyyppi taulukko;
 };
 
@@ -90,8 +90,7 @@ TEST_F(LajikkeetTest, ReadsTheRowsAfterTheDashInTheTablesOrder)
 {
     lisaaKolme();
     taulukko = {lajike("vanha", 1, 1, 1, 1, 1), lajike("toinen", 2, 2, 2, 2, 2)};
-    // The folder may come with or without its closing slash.
-    ASSERT_TRUE(LueLajikkeet(kansio.chopped(1), taulukko));
+    ASSERT_TRUE(LueLajikkeet(tiedosto, taulukko));
     EXPECT_EQ(arvot(taulukko), QList<Arvot>({eiLajiketta,
                                              {levea("Annabell"), 500, 45.5, 98, 223.25, 2025},
                                              {levea("Harbinger"), 550, 40, 95, 231.5, 0},
@@ -102,22 +101,22 @@ TEST_F(LajikkeetTest, ReadsTheRowsAfterTheDashInTheTablesOrder)
 TEST_F(LajikkeetTest, StoringLeavesExactlyElementsOneToNInTheirOrder)
 {
     lisaaKolme();
-    ASSERT_TRUE(LueLajikkeet(kansio, taulukko));
+    ASSERT_TRUE(LueLajikkeet(tiedosto, taulukko));
     taulukko.removeAt(2); // the user removed Harbinger
     taulukko[0].fdtxtLajike = "ei tallenneta";
-    ASSERT_TRUE(TallennaLajikkeet(kansio, taulukko));
+    ASSERT_TRUE(TallennaLajikkeet(tiedosto, taulukko));
     EXPECT_EQ(tallennetut(),
               (QList<std::pair<QString, qint64>>{{levea("Annabell"), 2025}, {levea("Oma siemen 2024"), 2024}}));
 
     LajikeTaulukkoTyyppi luettu;
-    ASSERT_TRUE(LueLajikkeet(kansio, luettu));
+    ASSERT_TRUE(LueLajikkeet(tiedosto, luettu));
     taulukko[0].fdtxtLajike = levea("-");
     EXPECT_EQ(arvot(luettu), arvot(taulukko));
 
     // Only the dash left: the table is emptied, and reading it again says so without a word.
-    ASSERT_TRUE(TallennaLajikkeet(kansio, {luettu[0]}));
+    ASSERT_TRUE(TallennaLajikkeet(tiedosto, {luettu[0]}));
     EXPECT_TRUE(tallennetut().isEmpty());
-    EXPECT_FALSE(LueLajikkeet(kansio, luettu));
+    EXPECT_FALSE(LueLajikkeet(tiedosto, luettu));
     EXPECT_EQ(arvot(luettu), QList<Arvot>({eiLajiketta}));
     EXPECT_TRUE(boxes.messages.isEmpty());
 }
@@ -128,7 +127,7 @@ TEST_F(LajikkeetTest, NamesAreStoredAsFortyCharacters)
     ASSERT_EQ(pitka.size(), 45);
     taulukko = {lajike("-", 0, 0, 0, 0, 0), lajike(pitka, 1, 2, 3, 4, 2026), lajike("Ä", 0, 0, 0, 0, 0),
                 lajike("", 0, 0, 0, 0, 0)};
-    ASSERT_TRUE(TallennaLajikkeet(kansio, taulukko));
+    ASSERT_TRUE(TallennaLajikkeet(tiedosto, taulukko));
     EXPECT_EQ(tallennetut(),
               (QList<std::pair<QString, qint64>>{{pitka.left(40), 2026}, {levea("Ä"), 0}, {QString(40, u' '), 0}}));
 }
@@ -142,8 +141,8 @@ TEST_F(LajikkeetTest, AMissingFileIsReportedByBoth)
         qsizetype jaa; // elements of the list afterwards
     };
     const Reitti reitit[] = {
-        {"LueLajikkeet", [&] { return LueLajikkeet(kansio, taulukko); }, 1},
-        {"TallennaLajikkeet", [&] { return TallennaLajikkeet(kansio, taulukko); }, 2},
+        {"LueLajikkeet", [&] { return LueLajikkeet(tiedosto, taulukko); }, 1},
+        {"TallennaLajikkeet", [&] { return TallennaLajikkeet(tiedosto, taulukko); }, 2},
     };
     for (const Reitti& r : reitit) {
         SCOPED_TRACE(r.nimi);
@@ -161,7 +160,7 @@ TEST_F(LajikkeetTest, AMissingFileIsReportedByBoth)
 TEST_F(LajikkeetTest, AnEmptyTableGivesFalseSilently)
 {
     taulukko = {lajike("vanha", 1, 1, 1, 1, 1)};
-    EXPECT_FALSE(LueLajikkeet(kansio, taulukko));
+    EXPECT_FALSE(LueLajikkeet(tiedosto, taulukko));
     EXPECT_EQ(arvot(taulukko), QList<Arvot>({eiLajiketta}));
     EXPECT_TRUE(boxes.messages.isEmpty());
 }
@@ -196,7 +195,7 @@ TEST_F(LajikkeetTest, AReadFailureKeepsWhatWasReadAndSaysSo)
         QFile::setPermissions(folder.path("lajike.mdb"), QFile::ReadOwner | QFile::WriteOwner);
         t.rikkoo();
         testing_support::RecordingPresenter ruudut;
-        EXPECT_FALSE(LueLajikkeet(kansio, taulukko));
+        EXPECT_FALSE(LueLajikkeet(tiedosto, taulukko));
         ASSERT_EQ(taulukko.size(), t.jaa);
         EXPECT_EQ(std::get<0>(arvot(taulukko).constLast()), t.jaa == 1 ? levea("-") : levea("Annabell"));
         ASSERT_EQ(ruudut.messages.size(), 2);
@@ -215,7 +214,7 @@ TEST_F(LajikkeetTest, AStoreFailureLeavesTheOldRows)
     db().execute("CREATE TRIGGER levyTaynna BEFORE INSERT ON tbLajikkeet WHEN (SELECT count(*) FROM tbLajikkeet) > 0 "
                  "BEGIN SELECT RAISE(ABORT, 'levy täynnä'); END");
     taulukko = {lajike("-", 0, 0, 0, 0, 0), lajike("Uusi 1", 1, 1, 1, 1, 1), lajike("Uusi 2", 2, 2, 2, 2, 2)};
-    EXPECT_FALSE(TallennaLajikkeet(kansio, taulukko));
+    EXPECT_FALSE(TallennaLajikkeet(tiedosto, taulukko));
     EXPECT_EQ(tallennetut(), vanhat);
     ASSERT_EQ(boxes.messages.size(), 1);
     EXPECT_TRUE(boxes.messages[0].text.startsWith("Virhe ohjelman toiminnassa lomakkeella 'Tallenna lajikkeet'."))
@@ -229,7 +228,7 @@ class ProgramFolderTest : public testing_support::GlobalStateFixture {};
 TEST_F(ProgramFolderTest, StartUpFindsNoVarietiesAndSaysNothing)
 {
     LajikeTaulukkoTyyppi taulukko;
-    EXPECT_FALSE(LueLajikkeet(testing_support::programFolder(), taulukko));
+    EXPECT_FALSE(LueLajikkeet(testing_support::programFolder() + "lajike.mdb", taulukko));
     EXPECT_EQ(arvot(taulukko), QList<Arvot>({eiLajiketta}));
     EXPECT_TRUE(boxes.messages.isEmpty());
 }

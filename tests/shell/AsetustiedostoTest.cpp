@@ -12,6 +12,14 @@ namespace {
 using testing_support::RecordingPresenter;
 using testing_support::TestFolder;
 
+// The settings of the settings file in the folder.
+AsetuksetTietue in(const QString& folder)
+{
+    AsetuksetTietue asetukset;
+    asetukset.Asetustiedosto = folder + "ARAVO2.INI";
+    return asetukset;
+}
+
 QString unreadable(const QString& folder)
 {
     return "Ohjelman alustustiedoston \"ARAVO2.INI\" lukeminen epäonnistuu hakemistosta " + folder +
@@ -24,23 +32,22 @@ TEST(Asetustiedosto, ReadsPlaceAndRecentPlansAsWritten)
     folder.write("ARAVO2.INI", "100\r\n 200\r\n6000\r\n9000\r\ntiedosto=/home/a/Tila, Koski.s10\r\n"
                                "/ilman/yhtasuuri.s10\r\ntiedosto=/home/a/ÄÖ.s10\r\n");
     RecordingPresenter boxes;
-    AsetuksetTietue asetukset;
+    AsetuksetTietue asetukset = in(folder.path());
     QStringList viimeiset;
-    ASSERT_TRUE(basTIEDOSTOT::LueAsetustiedosto(folder.path(), asetukset, viimeiset));
+    ASSERT_TRUE(basTIEDOSTOT::LueAsetustiedosto(asetukset, viimeiset));
     EXPECT_EQ(asetukset.Yla, 100);
     EXPECT_EQ(asetukset.Vasen, 200);
     EXPECT_EQ(asetukset.Korkeus, 6000);
     EXPECT_EQ(asetukset.Leveys, 9000);
-    EXPECT_EQ(asetukset.Ohjelmakansio, folder.path());
     // A path keeps its comma and its case; a line without "=" is the path itself.
     EXPECT_EQ(viimeiset, QStringList({"/home/a/Tila, Koski.s10", "/ilman/yhtasuuri.s10", "/home/a/ÄÖ.s10"}));
     EXPECT_TRUE(boxes.messages.isEmpty());
 
     // Written back, the same file reads to the same values.
     ASSERT_TRUE(basTIEDOSTOT::KirjoitaAsetustiedosto(asetukset, viimeiset));
-    AsetuksetTietue luettu;
+    AsetuksetTietue luettu = in(folder.path());
     QStringList luetut;
-    ASSERT_TRUE(basTIEDOSTOT::LueAsetustiedosto(folder.path(), luettu, luetut));
+    ASSERT_TRUE(basTIEDOSTOT::LueAsetustiedosto(luettu, luetut));
     EXPECT_EQ(luetut, viimeiset);
     EXPECT_EQ(luettu.Leveys, 9000);
     EXPECT_EQ(folder.read("ARAVO2.INI").left(20), "100\n200\n6000\n9000\nti");
@@ -53,9 +60,9 @@ TEST(Asetustiedosto, AtMostSevenRecentPlansAreRead)
     for (int i = 1; i <= 9; ++i)
         text += "tiedosto=/p" + QByteArray::number(i) + ".s10\n";
     folder.write("ARAVO2.INI", text);
-    AsetuksetTietue asetukset;
+    AsetuksetTietue asetukset = in(folder.path());
     QStringList viimeiset;
-    ASSERT_TRUE(basTIEDOSTOT::LueAsetustiedosto(folder.path(), asetukset, viimeiset));
+    ASSERT_TRUE(basTIEDOSTOT::LueAsetustiedosto(asetukset, viimeiset));
     ASSERT_EQ(viimeiset.size(), 7);
     EXPECT_EQ(viimeiset.last(), "/p7.s10");
 }
@@ -80,15 +87,15 @@ TEST(Asetustiedosto, BadFilesGiveTheMessageAndNoCrash)
         if (c.content)
             folder.write("ARAVO2.INI", *c.content);
         RecordingPresenter boxes;
-        AsetuksetTietue asetukset;
+        AsetuksetTietue asetukset = in(folder.path());
         QStringList viimeiset;
-        EXPECT_FALSE(basTIEDOSTOT::LueAsetustiedosto(folder.path(), asetukset, viimeiset));
+        EXPECT_FALSE(basTIEDOSTOT::LueAsetustiedosto(asetukset, viimeiset));
         EXPECT_EQ(boxes.texts(), QStringList{unreadable(folder.path())});
     }
     RecordingPresenter boxes;
     AsetuksetTietue asetukset;
     QStringList viimeiset;
-    EXPECT_FALSE(basTIEDOSTOT::LueAsetustiedosto("", asetukset, viimeiset));
+    EXPECT_FALSE(basTIEDOSTOT::LueAsetustiedosto(asetukset, viimeiset));
     EXPECT_EQ(boxes.texts(), QStringList{unreadable("Tuntematon hakemisto ")});
 }
 
@@ -96,9 +103,9 @@ TEST(Asetustiedosto, AbsurdNumbersAreReadForTheLimitsToCorrect)
 {
     TestFolder folder;
     folder.write("ARAVO2.INI", "-5e30\n1.5e3\n99999999999999\n0\n");
-    AsetuksetTietue asetukset;
+    AsetuksetTietue asetukset = in(folder.path());
     QStringList viimeiset;
-    ASSERT_TRUE(basTIEDOSTOT::LueAsetustiedosto(folder.path(), asetukset, viimeiset));
+    ASSERT_TRUE(basTIEDOSTOT::LueAsetustiedosto(asetukset, viimeiset));
     EXPECT_LT(asetukset.Yla, 0);
     EXPECT_EQ(asetukset.Vasen, 1500);
     EXPECT_GT(asetukset.Korkeus, 1000000);
@@ -129,8 +136,7 @@ TEST(Asetustiedosto, AFileHoldingTheSameSettingsIsLeftAsItIs)
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.setFileTime(old, QFileDevice::FileModificationTime));
         file.close();
-        AsetuksetTietue asetukset;
-        asetukset.Ohjelmakansio = folder.path();
+        AsetuksetTietue asetukset = in(folder.path());
         asetukset.Yla = 1;
         asetukset.Vasen = 2;
         asetukset.Korkeus = 3000;
@@ -146,8 +152,7 @@ TEST(Asetustiedosto, AFileHoldingTheSameSettingsIsLeftAsItIs)
 TEST(Asetustiedosto, FailedWriteIsReportedAndCanBeRetried)
 {
     TestFolder folder;
-    AsetuksetTietue asetukset;
-    asetukset.Ohjelmakansio = folder.path("eiole/");
+    AsetuksetTietue asetukset = in(folder.path("eiole/"));
     RecordingPresenter boxes;
     EXPECT_FALSE(basTIEDOSTOT::KirjoitaAsetustiedosto(asetukset, {}));
     ASSERT_EQ(boxes.messages.size(), 1);

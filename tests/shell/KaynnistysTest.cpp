@@ -45,7 +45,8 @@ protected:
             QFile::remove(folder.path("suunA100.mdb"));
     }
 
-    shell::KaynnistyksenTulos start() { return shell::Kaynnista(folder.path(), windows, state()); }
+    shell::KaynnistyksenTulos start() { return shell::Kaynnista(folder.runFolders(), windows, state()); }
+    QString userData(const QString& name) const { return folder.runFolders().tietokansio + name; }
 
     testing_support::TestFolder folder;
     RecordedWindows windows;
@@ -66,7 +67,10 @@ TEST_F(KaynnistysTest, StepsRunInTheirOrder)
     EXPECT_EQ(state().Asetukset.Yla, 12);
     EXPECT_EQ(state().Asetukset.Leveys, 9600);
     EXPECT_EQ(state().Asetukset.PohjaTietokanta, folder.path() + "suunA100.mdb");
-    EXPECT_EQ(state().Asetukset.YhteinenTietokanta, folder.path() + "yhta10.db");
+    EXPECT_EQ(state().Asetukset.YhteinenTietokanta, userData("yhta10.db"));
+    EXPECT_EQ(state().Asetukset.LajikeTietokanta, userData("lajike.mdb"));
+    EXPECT_EQ(state().Asetukset.TaseTietokanta, userData("tase_win.mdb"));
+    EXPECT_EQ(state().Asetukset.Asetustiedosto, folder.runFolders().asetuskansio + "ARAVO2.INI");
     EXPECT_EQ(state().Asetukset.OhjeTiedosto, folder.path() + "aravo10.chm");
     EXPECT_FALSE(state().Asetukset.Versioteksti.isEmpty());
     EXPECT_EQ(state().ViimeisetTiedostot.polut(), QStringList{"/tilat/a.s10"});

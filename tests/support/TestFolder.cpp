@@ -64,6 +64,11 @@ void TestFolder::copyReferenceDatabases() const
     }
 }
 
+shell::Kansiot TestFolder::runFolders() const
+{
+    return {path(), path("kayttaja/asetukset/"), path("kayttaja/tiedot/")};
+}
+
 QString programFolder()
 {
     return QStringLiteral(ARAVO_TEST_PROGRAM_DIR) + "/";

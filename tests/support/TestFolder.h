@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/Kansiot.h"
 #include "support/QtPrinters.h"
 
 #include <QString>
@@ -22,6 +23,10 @@ public:
     QString createForeignPlan(const QString& name = "vieras.s10") const;
     // Makes this folder a program folder: copies the generated reference databases here.
     void copyReferenceDatabases() const;
+    // The folders of a run with this folder as the delivered files' folder and
+    // the user's folders inside it: "kayttaja/asetukset/" for the settings file,
+    // "kayttaja/tiedot/" for the databases and plans.
+    shell::Kansiot runFolders() const;
 
 private:
     QTemporaryDir dir_;

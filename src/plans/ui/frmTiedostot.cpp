@@ -30,9 +30,10 @@ const QString versioavain = QStringLiteral("A100SUUNNITELMA");
 // The hourglass while the dialog is prepared or a plan is copied.
 using Odotuskursori = platform::ui::BusyCursor;
 
-QString ohjelmakansio()
+// Plans are first looked for, and new ones named, in the user's own folder.
+QString suunnitelmakansio()
 {
-    return GLOBAL::state().Asetukset.Ohjelmakansio;
+    return GLOBAL::state().Asetukset.Tietokansio;
 }
 
 } // namespace
@@ -88,7 +89,7 @@ frmTiedostot::frmTiedostot(QWidget* parent)
 
 QString frmTiedostot::HaeVanhaSuunnitelma(const QString& tarkennin, const QString& alkukansio, QWidget* parent)
 {
-    const QString kansio = alkukansio.isEmpty() ? ohjelmakansio() : alkukansio;
+    const QString kansio = alkukansio.isEmpty() ? suunnitelmakansio() : alkukansio;
     if (!Tiedostovalinta::TarkistaAlkukansio(kansio, "Hae suunnitelman nimi."))
         return {};
     frmTiedostot lomake(parent);
@@ -99,7 +100,7 @@ QString frmTiedostot::HaeVanhaSuunnitelma(const QString& tarkennin, const QStrin
 
 QString frmTiedostot::KysyUudenSuunnitelmanNimi(QWidget* parent)
 {
-    const QString kansio = ohjelmakansio();
+    const QString kansio = suunnitelmakansio();
     if (!Tiedostovalinta::TarkistaAlkukansio(kansio, "Anna suunnitelman nimi."))
         return {};
     frmTiedostot lomake(parent);
@@ -138,7 +139,7 @@ QString frmTiedostot::SelaaSuunnitelma(const QString& avain, QWidget* parent)
 {
     if (avain != versioavain)
         return {};
-    const QString kansio = ohjelmakansio();
+    const QString kansio = suunnitelmakansio();
     if (!Tiedostovalinta::TarkistaAlkukansio(kansio, "Avaa suunnitelma"))
         return {};
     frmTiedostot lomake(parent);

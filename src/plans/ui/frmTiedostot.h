@@ -23,13 +23,13 @@ public:
     explicit frmTiedostot(QWidget* parent = nullptr);
 
     // An existing plan of the extension (with its point), starting in the folder
-    // (the program folder when empty).
+    // (the user's plan folder, `Asetukset.Tietokansio`, when empty).
     static QString HaeVanhaSuunnitelma(const QString& tarkennin, const QString& alkukansio, QWidget* parent = nullptr);
-    // A name for a new plan (".s10") that is not in use yet, starting in the program folder.
+    // A name for a new plan (".s10") that is not in use yet, starting in the user's plan folder.
     static QString KysyUudenSuunnitelmanNimi(QWidget* parent = nullptr);
     // Copies the plan under a name the user gives; the path of the copy.
     static QString TallennaNimella(const QString& vanhaPolku, QWidget* parent = nullptr);
-    // A plan of this version, starting in the program folder. The version key is
+    // A plan of this version, starting in the user's plan folder. The version key is
     // "A100SUUNNITELMA"; any other key answers empty at once.
     static QString SelaaSuunnitelma(const QString& versioavain, QWidget* parent = nullptr);
 

@@ -68,10 +68,10 @@ Ohjelma::~Ohjelma()
         disconnect(lannoitus_, &QObject::destroyed, this, nullptr);
 }
 
-shell::Kaynnistyminen Ohjelma::kaynnista(const QString& ohjelmakansio)
+shell::Kaynnistyminen Ohjelma::kaynnista(const shell::Kansiot& kansiot)
 {
-    ohjelmakansio_ = ohjelmakansio;
-    const shell::KaynnistyksenTulos tulos = shell::Kaynnista(ohjelmakansio, *this, GLOBAL::state());
+    ohjelmakansio_ = kansiot.ohjelmakansio;
+    const shell::KaynnistyksenTulos tulos = shell::Kaynnista(kansiot, *this, GLOBAL::state());
     pubAvaaLista = tulos.pubAvaaLista;
     msAravonHelp = tulos.msAravonHelp;
     msKartanHelp = tulos.msKartanHelp;
@@ -260,7 +260,8 @@ void Ohjelma::PaivitaViimeisetValikko()
     mnuTiedostonimet.resize(1);
 
     const ViimeisetTiedostot& viimeiset = GLOBAL::state().ViimeisetTiedostot;
-    const QString kansio = GLOBAL::state().Asetukset.Ohjelmakansio;
+    // Plans in the user's own folder are named from there.
+    const QString kansio = GLOBAL::state().Asetukset.Tietokansio;
     for (int i = 1; i <= viimeiset.lukumaara(); ++i) {
         QString teksti = viimeiset.valikkoteksti(i, kansio);
         teksti.replace('&', "&&");
@@ -276,7 +277,7 @@ void Ohjelma::PaivitaViimeisetValikko()
 void Ohjelma::laatoitaTausta()
 {
     // The background picture is optional: without it the work area keeps its own colour.
-    const QPixmap tausta(ohjelmakansio_ + "/tausta.bmp");
+    const QPixmap tausta(ohjelmakansio_ + "tausta.bmp");
     if (!tausta.isNull())
         mdiAlue->setBackground(QBrush(tausta));
 }

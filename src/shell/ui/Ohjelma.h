@@ -27,9 +27,9 @@ public:
     explicit Ohjelma(QWidget* parent = nullptr);
     ~Ohjelma() override;
 
-    // Runs the start-up from the given program folder. On Lopetettava the program
+    // Runs the start-up with the given folders. On Lopetettava the program
     // must end at once without writing the settings.
-    shell::Kaynnistyminen kaynnista(const QString& ohjelmakansio);
+    shell::Kaynnistyminen kaynnista(const shell::Kansiot& kansiot);
 
     QMdiArea* tyoalue() const { return mdiAlue; }
 

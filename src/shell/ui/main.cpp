@@ -43,7 +43,8 @@ int main(int argc, char* argv[])
     common::setPresenter(&viestit);
 
     Ohjelma ohjelma;
-    if (ohjelma.kaynnista(QCoreApplication::applicationDirPath()) == shell::Kaynnistyminen::Lopetettava)
+    if (ohjelma.kaynnista(shell::KayttajanKansiot(QCoreApplication::applicationDirPath())) ==
+        shell::Kaynnistyminen::Lopetettava)
         return 1;
     // Measuring hook of the start-up benchmark (bench/), not a user feature: with
     // ARAVO_LOPETA_KUN_NAKYVISSA set the program ends, as if closed, right after

@@ -55,7 +55,7 @@ class frmTiedostotTest : public testing_support::GlobalStateFixture {
 protected:
     frmTiedostotTest()
     {
-        state().Asetukset.Ohjelmakansio = folder.path();
+        state().Asetukset.Tietokansio = folder.path();
         plan = folder.copyTemplate("Vanha.s10");
         content = testing_support::databaseContent(plan);
         folder.write("Teksti.s10", "ei tietokanta");
@@ -74,7 +74,7 @@ protected:
     QString content;
 };
 
-TEST_F(frmTiedostotTest, NewPlanNameIsTypedAndCheckedInTheProgramFolder)
+TEST_F(frmTiedostotTest, NewPlanNameIsTypedAndCheckedInThePlanFolder)
 {
     whenShown<frmTiedostot>([this](frmTiedostot& d) {
         EXPECT_EQ(d.windowTitle(), "Uuden suunnitelman nimi");
@@ -228,7 +228,7 @@ TEST_F(frmTiedostotTest, FailuresBeforeTheDialogAnswerEmptyWithoutShowingIt)
 
     boxes.messages.clear();
     EXPECT_EQ(frmTiedostot::HaeVanhaSuunnitelma(".s10", folder.path("puuttuva")), "");
-    state().Asetukset.Ohjelmakansio = folder.path("puuttuva/");
+    state().Asetukset.Tietokansio = folder.path("puuttuva/");
     EXPECT_EQ(frmTiedostot::KysyUudenSuunnitelmanNimi(), "");
     ASSERT_EQ(boxes.messages.size(), 2);
     EXPECT_TRUE(boxes.messages[0].text.startsWith("Virhe ohjelman toiminnassa lomakkeella 'Hae suunnitelman nimi.'"));

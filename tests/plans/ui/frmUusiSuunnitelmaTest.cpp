@@ -23,14 +23,16 @@ namespace {
 
 const QString AnnaNimi = "Anna seuraavaksi uuden suunnitelman nimi";
 
-// A program folder with the template and the registry; the plan window and the
-// start window are stand-ins that record what they are asked.
+// A folder that is both the program folder with the template and the user's
+// folder with the registry and the plans; the plan window and the start window
+// are stand-ins that record what they are asked.
 class frmUusiSuunnitelmaTest : public testing_support::GlobalStateFixture {
 protected:
     frmUusiSuunnitelmaTest()
     {
         folder.copyReferenceDatabases();
         state().Asetukset.Ohjelmakansio = folder.path();
+        state().Asetukset.Tietokansio = folder.path();
         state().Asetukset.YhteinenTietokanta = folder.path("yhta10.db");
         kohteet.VanhaLannoituslomake = [this](const QString& polku) {
             avatut << polku;

@@ -36,22 +36,25 @@ namespace {
 class OhjelmaTest : public testing_support::GlobalStateFixture {
 protected:
     OhjelmaTest() { folder.copyReferenceDatabases(); }
+    // The settings file the run wrote, and a file of the user's plan folder.
+    QByteArray userSettings() const { return folder.read("kayttaja/asetukset/ARAVO2.INI"); }
+    QString userFile(const QString& name) const { return folder.runFolders().tietokansio + name; }
     testing_support::TestFolder folder;
 };
 
 TEST_F(OhjelmaTest, StartAndCloseWriteTheSamePlaceAndTheRecentPlans)
 {
-    folder.write("ARAVO2.INI", "12\n12\n7152\n9600\ntiedosto=" + folder.path("A & B.s10").toUtf8() + "\n");
+    folder.write("ARAVO2.INI", "12\n12\n7152\n9600\ntiedosto=" + userFile("A & B.s10").toUtf8() + "\n");
     {
         Ohjelma ohjelma;
-        ASSERT_EQ(ohjelma.kaynnista(folder.path()), shell::Kaynnistyminen::Valmis);
+        ASSERT_EQ(ohjelma.kaynnista(folder.runFolders()), shell::Kaynnistyminen::Valmis);
         ohjelma.show();
         EXPECT_EQ(ohjelma.windowTitle(), "Aravo- viljelysuunnittelu");
         EXPECT_TRUE(ohjelma.pubAvaaLista);
         ASSERT_NE(ohjelma.lomakeViljat(), nullptr);
         EXPECT_FALSE(ohjelma.lomakeViljat()->isVisible());
 
-        // The recent plan is the last entry of the file menu, shown without the program folder.
+        // The recent plan is the last entry of the file menu, shown without the user's plan folder.
         ASSERT_EQ(ohjelma.mnuTiedostonimet.size(), 2);
         EXPECT_TRUE(ohjelma.mnuTiedostonimet[0]->isVisible());
         EXPECT_EQ(ohjelma.mnuTiedostonimet[1]->text(), "1. A && B.s10");
@@ -66,8 +69,8 @@ TEST_F(OhjelmaTest, StartAndCloseWriteTheSamePlaceAndTheRecentPlans)
         EXPECT_EQ(ohjelma.mnuTiedostonimet[1]->text(), "1. /tilat/Uusi.s10");
         EXPECT_TRUE(ohjelma.close());
     }
-    EXPECT_EQ(folder.read("ARAVO2.INI"),
-              "12\n12\n7152\n9600\ntiedosto=/tilat/Uusi.s10\ntiedosto=" + folder.path("A & B.s10").toUtf8() + "\n");
+    EXPECT_EQ(userSettings(),
+              "12\n12\n7152\n9600\ntiedosto=/tilat/Uusi.s10\ntiedosto=" + userFile("A & B.s10").toUtf8() + "\n");
     EXPECT_TRUE(boxes.messages.isEmpty());
 }
 
@@ -78,7 +81,7 @@ TEST_F(OhjelmaTest, RecentPlanOpensInThePlanWindowUntilTheProgramCloses)
     ASSERT_TRUE(basTIEDOSTOT::TallennaTilatiedot(plan, "Kotitila", "", 0, 0, "2026"));
     folder.write("ARAVO2.INI", "12\n12\n7152\n9600\ntiedosto=" + plan.toUtf8() + "\n");
     Ohjelma ohjelma;
-    ASSERT_EQ(ohjelma.kaynnista(folder.path()), shell::Kaynnistyminen::Valmis);
+    ASSERT_EQ(ohjelma.kaynnista(folder.runFolders()), shell::Kaynnistyminen::Valmis);
     ohjelma.show();
     EXPECT_TRUE(ohjelma.mnuAvaa->isEnabled());
     EXPECT_TRUE(bool(ohjelma.aloitusikkuna().kohteet().VanhaLannoituslomake));
@@ -123,7 +126,7 @@ TEST_F(OhjelmaTest, ANewEmptyPlanIsRegisteredOpenedAndGivenItsFarmData)
     common::setClock([] { return QDate(2026, 8, 1); });
     folder.write("ARAVO2.INI", "12\n12\n7152\n9600\n");
     Ohjelma ohjelma;
-    ASSERT_EQ(ohjelma.kaynnista(folder.path()), shell::Kaynnistyminen::Valmis);
+    ASSERT_EQ(ohjelma.kaynnista(folder.runFolders()), shell::Kaynnistyminen::Valmis);
     ohjelma.show();
     frmAloitus& aloitus = ohjelma.aloitusikkuna();
     aloitus.NaytaFrmAloitus();
@@ -149,7 +152,7 @@ TEST_F(OhjelmaTest, ANewEmptyPlanIsRegisteredOpenedAndGivenItsFarmData)
     aloitus.imgPainike_Click(shell::Aloitusikkuna::Uusi);
     common::setClock({});
 
-    const QString polku = folder.path("Uusi Tila.s10");
+    const QString polku = userFile("Uusi Tila.s10");
     EXPECT_EQ(boxes.texts(), QStringList{"Anna seuraavaksi uuden suunnitelman nimi"});
     ASSERT_NE(ohjelma.lannoitusikkuna(), nullptr);
     EXPECT_EQ(ohjelma.lannoitusikkuna()->pubDBPolku, polku);
@@ -189,7 +192,7 @@ TEST_F(OhjelmaTest, TheStartWindowCopiesAndVersionsARegisteredPlan)
     ASSERT_TRUE(basTIEDOSTOT::LisaaSuunnitelmalistaan(folder.path("yhta10.db"), "Kotitila", plan));
     folder.write("ARAVO2.INI", "12\n12\n7152\n9600\n");
     Ohjelma ohjelma;
-    ASSERT_EQ(ohjelma.kaynnista(folder.path()), shell::Kaynnistyminen::Valmis);
+    ASSERT_EQ(ohjelma.kaynnista(folder.runFolders()), shell::Kaynnistyminen::Valmis);
     ohjelma.show();
     frmAloitus& aloitus = ohjelma.aloitusikkuna();
     aloitus.NaytaFrmAloitus();
@@ -242,7 +245,7 @@ TEST_F(OhjelmaTest, TheDefaultPlaceFitsASmallScreenAndHoldsThePlanWindow)
     ASSERT_TRUE(basTIEDOSTOT::TallennaTilatiedot(plan, "Kotitila", "", 0, 0, "2026"));
     folder.write("ARAVO2.INI", asetukset + "tiedosto=" + plan.toUtf8() + "\n");
     Ohjelma ohjelma;
-    ASSERT_EQ(ohjelma.kaynnista(folder.path()), shell::Kaynnistyminen::Valmis);
+    ASSERT_EQ(ohjelma.kaynnista(folder.runFolders()), shell::Kaynnistyminen::Valmis);
     ohjelma.show();
     // The test screen may be smaller than the place: set it as a screen of 1024 x 768 keeps it.
     ohjelma.resize(koko);
@@ -264,7 +267,7 @@ TEST_F(OhjelmaTest, TheNewPlanMenuRunsTheWizard)
     using common_ui_tests::whenShown;
     folder.write("ARAVO2.INI", "12\n12\n7152\n9600\n");
     Ohjelma ohjelma;
-    ASSERT_EQ(ohjelma.kaynnista(folder.path()), shell::Kaynnistyminen::Valmis);
+    ASSERT_EQ(ohjelma.kaynnista(folder.runFolders()), shell::Kaynnistyminen::Valmis);
     bool naytetty = false;
     whenShown<frmUusiSuunnitelma>([&](frmUusiSuunnitelma& d) {
         naytetty = true;
@@ -280,11 +283,11 @@ TEST_F(OhjelmaTest, MovedWindowWritesItsNewPlace)
 {
     folder.write("ARAVO2.INI", "12\n12\n7152\n9600\n");
     Ohjelma ohjelma;
-    ASSERT_EQ(ohjelma.kaynnista(folder.path()), shell::Kaynnistyminen::Valmis);
+    ASSERT_EQ(ohjelma.kaynnista(folder.runFolders()), shell::Kaynnistyminen::Valmis);
     ohjelma.show();
     ohjelma.move(100, 50);
     EXPECT_TRUE(ohjelma.close());
-    const QList<QByteArray> lines = folder.read("ARAVO2.INI").split('\n');
+    const QList<QByteArray> lines = userSettings().split('\n');
     ASSERT_GE(lines.size(), 4);
     EXPECT_NEAR(lines[0].toInt(), 50 * 15, 15);
     EXPECT_NEAR(lines[1].toInt(), 100 * 15, 15);
@@ -298,9 +301,10 @@ TEST_F(OhjelmaTest, FatalStartLeavesTheSettingsFileUntouched)
     folder.write("ARAVO2.INI", "12\n12\n7152\n9600\ntiedosto=/tilat/a.s10\n");
     {
         Ohjelma ohjelma;
-        EXPECT_EQ(ohjelma.kaynnista(folder.path()), shell::Kaynnistyminen::Lopetettava);
+        EXPECT_EQ(ohjelma.kaynnista(folder.runFolders()), shell::Kaynnistyminen::Lopetettava);
     }
     EXPECT_EQ(folder.read("ARAVO2.INI"), "12\n12\n7152\n9600\ntiedosto=/tilat/a.s10\n");
+    EXPECT_EQ(userSettings(), "12\n12\n7152\n9600\ntiedosto=/tilat/a.s10\n");
     ASSERT_EQ(boxes.messages.size(), 2);
     EXPECT_TRUE(boxes.messages[1].text.startsWith("Lannoitetiedostoa ei pystytä lukemaan ("));
 }
@@ -309,7 +313,7 @@ TEST_F(OhjelmaTest, FertiliserMenuDisablesPriceUpdateWithoutAMasterList)
 {
     folder.write("ARAVO2.INI", "12\n12\n7152\n9600\n");
     Ohjelma ohjelma;
-    ASSERT_EQ(ohjelma.kaynnista(folder.path()), shell::Kaynnistyminen::Valmis);
+    ASSERT_EQ(ohjelma.kaynnista(folder.runFolders()), shell::Kaynnistyminen::Valmis);
     GLOBAL::state().LannoiteTaulukko.resize(1);
     emit ohjelma.mnuLannoitteet->aboutToShow();
     EXPECT_FALSE(ohjelma.mnuPaivitaHintoja->isEnabled());

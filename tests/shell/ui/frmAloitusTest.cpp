@@ -366,7 +366,7 @@ TEST_F(OhjelmanAloitusikkunaTest, ShownAtTheFirstActivationWithTheRegistry)
 {
     rekisteroi("Koivula", "Koivula.s10");
     Ohjelma ohjelma;
-    ASSERT_EQ(ohjelma.kaynnista(folder.path()), shell::Kaynnistyminen::Valmis);
+    ASSERT_EQ(ohjelma.kaynnista(folder.runFolders()), shell::Kaynnistyminen::Valmis);
     frmAloitus& aloitus = ohjelma.aloitusikkuna();
     EXPECT_EQ(rivit(*aloitus.lstSuunnitelmat), QStringList{"Koivula"});
     EXPECT_EQ(aloitus.aliIkkuna()->mdiArea(), ohjelma.tyoalue());
@@ -386,7 +386,7 @@ TEST_F(OhjelmanAloitusikkunaTest, ShownAtTheFirstActivationWithTheRegistry)
 TEST_F(OhjelmanAloitusikkunaTest, ListaShowsTheHiddenWindowAndCentresTheShownOne)
 {
     Ohjelma ohjelma;
-    ASSERT_EQ(ohjelma.kaynnista(folder.path()), shell::Kaynnistyminen::Valmis);
+    ASSERT_EQ(ohjelma.kaynnista(folder.runFolders()), shell::Kaynnistyminen::Valmis);
     aktivoi(ohjelma);
     frmAloitus& aloitus = ohjelma.aloitusikkuna();
     ASSERT_TRUE(ohjelma.mnuLista->isEnabled());
@@ -411,7 +411,7 @@ TEST_F(OhjelmanAloitusikkunaTest, AnUnreadableRegistryKeepsTheWindowHiddenUntilA
 {
     ASSERT_TRUE(QFile::remove(folder.path("yhta10.db")));
     Ohjelma ohjelma;
-    ASSERT_EQ(ohjelma.kaynnista(folder.path()), shell::Kaynnistyminen::Valmis);
+    ASSERT_EQ(ohjelma.kaynnista(folder.runFolders()), shell::Kaynnistyminen::Valmis);
     EXPECT_FALSE(ohjelma.pubAvaaLista);
     ASSERT_EQ(boxes.messages.size(), 2);
     EXPECT_EQ(boxes.messages[1].text, "Valmiiden suunnitelmien listaa ei pystytä luomaa");
@@ -426,12 +426,13 @@ TEST_F(OhjelmanAloitusikkunaTest, AnUnreadableRegistryKeepsTheWindowHiddenUntilA
 TEST_F(OhjelmanAloitusikkunaTest, LopetaEndsTheProgramWritingTheSettings)
 {
     Ohjelma ohjelma;
-    ASSERT_EQ(ohjelma.kaynnista(folder.path()), shell::Kaynnistyminen::Valmis);
+    ASSERT_EQ(ohjelma.kaynnista(folder.runFolders()), shell::Kaynnistyminen::Valmis);
     aktivoi(ohjelma);
-    QFile::remove(folder.path("ARAVO2.INI"));
+    const QString asetukset = "kayttaja/asetukset/ARAVO2.INI";
+    QFile::remove(folder.path(asetukset));
     ohjelma.aloitusikkuna().imgPainike_Click(Lopeta);
     EXPECT_FALSE(ohjelma.isVisible());
-    EXPECT_EQ(folder.read("ARAVO2.INI"), "12\n12\n7152\n9600\n");
+    EXPECT_EQ(folder.read(asetukset), "12\n12\n7152\n9600\n");
 }
 
 } // namespace

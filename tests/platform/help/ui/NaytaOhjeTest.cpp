@@ -137,7 +137,7 @@ protected:
         folder.copyReferenceDatabases();
         folder.write("ARAVO2.INI", "12\n12\n7152\n9600\n");
         ohjelma = std::make_unique<Ohjelma>();
-        EXPECT_EQ(ohjelma->kaynnista(folder.path()), shell::Kaynnistyminen::Valmis);
+        EXPECT_EQ(ohjelma->kaynnista(folder.runFolders()), shell::Kaynnistyminen::Valmis);
         ohjelma->show();
     }
 

@@ -1,0 +1,93 @@
+#include "shell/Kansiot.h"
+
+#include "common/Presenter.h"
+#include "plans/UusiSuunnitelmatiedosto.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace shell {
+
+namespace {
+
+QString kansioksi(const QString& polku)
+{
+    const QString kansio = QDir::cleanPath(polku);
+    return kansio.endsWith('/') ? kansio : kansio + '/';
+}
+
+// Copies one delivered file for the user unless the user has it already.
+bool teeKopio(const QString& toimitettu, const QString& kopio)
+{
+    if (QFileInfo::exists(kopio) || !QFileInfo::exists(toimitettu))
+        return true;
+    const QString kansio = QFileInfo(kopio).absolutePath();
+    if (!QDir().mkpath(kansio)) {
+        common::show("Käyttäjän kansiota " + kansioksi(kansio) + " ei voida tehdä. Tarkista kansion oikeudet.",
+                     common::Icon::Stop);
+        return false;
+    }
+    // QFile writes the copy under another name and renames it when complete: a
+    // copy cut short is never taken for the user's file.
+    QFile lahde(toimitettu);
+    if (!lahde.copy(kopio)) {
+        // Another start of the program may have made the same copy just now.
+        if (QFileInfo::exists(kopio))
+            return true;
+        common::show("Tiedostoa \"" + QFileInfo(toimitettu).fileName() + "\" ei voida kopioida käyttäjän kansioon " +
+                         kansioksi(kansio) + ". Tarkista kansion oikeudet ja levytila.",
+                     common::Icon::Stop);
+        return false;
+    }
+    // The delivered file may be read-only; the user's copy is the user's to change.
+    QFile tulos(kopio);
+    tulos.setPermissions(tulos.permissions() | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return true;
+}
+
+} // namespace
+
+QString EtsiOhjelmakansio(const QString& suoritettavanKansio)
+{
+    const QString vieressa = kansioksi(suoritettavanKansio);
+    if (QFileInfo::exists(vieressa + plans::PohjanNimi))
+        return vieressa;
+    const QString asennettu = kansioksi(vieressa + "../share/aravo");
+    if (QFileInfo::exists(asennettu + plans::PohjanNimi))
+        return asennettu;
+    return vieressa;
+}
+
+Kansiot KayttajanKansiot(const QString& suoritettavanKansio)
+{
+    return {EtsiOhjelmakansio(suoritettavanKansio),
+            kansioksi(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)),
+            kansioksi(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))};
+}
+
+void AsetaPolut(const Kansiot& kansiot, AsetuksetTietue& asetukset)
+{
+    asetukset.Ohjelmakansio = kansiot.ohjelmakansio;
+    asetukset.Asetuskansio = kansiot.asetuskansio;
+    asetukset.Tietokansio = kansiot.tietokansio;
+    asetukset.Asetustiedosto = kansiot.asetuskansio + basTIEDOSTOT::AsetustiedostonNimi;
+    asetukset.PohjaTietokanta = kansiot.ohjelmakansio + plans::PohjanNimi;
+    asetukset.YhteinenTietokanta = kansiot.tietokansio + KayttajanTietokannat[0];
+    asetukset.LajikeTietokanta = kansiot.tietokansio + KayttajanTietokannat[1];
+    asetukset.TaseTietokanta = kansiot.tietokansio + KayttajanTietokannat[2];
+    asetukset.OhjeTiedosto = kansiot.ohjelmakansio + "aravo10.chm";
+}
+
+bool TeeKayttajanKopiot(const AsetuksetTietue& asetukset)
+{
+    if (!teeKopio(asetukset.Ohjelmakansio + basTIEDOSTOT::AsetustiedostonNimi, asetukset.Asetustiedosto))
+        return false;
+    for (const QString& nimi : KayttajanTietokannat)
+        if (!teeKopio(asetukset.Ohjelmakansio + nimi, asetukset.Tietokansio + nimi))
+            return false;
+    return true;
+}
+
+} // namespace shell
