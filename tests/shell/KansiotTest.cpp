@@ -191,6 +191,21 @@ TEST_F(KansiotTest, AUserFolderThatCannotBeMadeEndsTheProgram)
     }
 }
 
+// A damaged copy is the user's: it is told by its reader as any damaged file is,
+// and not silently replaced by the delivered one.
+TEST_F(KansiotTest, ADamagedUserCopyIsToldAndKept)
+{
+    const shell::Kansiot folders = foldersOf(user);
+    ASSERT_TRUE(QDir().mkpath(folders.tietokansio));
+    user.write("tiedot/yhta10.db", "vahingoittunut");
+    NoWindows windows;
+    const shell::KaynnistyksenTulos result = shell::Kaynnista(folders, windows, state());
+    EXPECT_FALSE(result.pubAvaaLista);
+    ASSERT_FALSE(boxes.messages.isEmpty());
+    EXPECT_TRUE(boxes.messages[0].text.startsWith("Levyvirhe. Tiedostoa ei pystytä lukemaan tai tallentamaan."));
+    EXPECT_EQ(user.read("tiedot/yhta10.db"), "vahingoittunut");
+}
+
 TEST_F(KansiotTest, AMissingDeliveredFileIsLeftForItsReaderToTell)
 {
     QFile::remove(delivered.path("lajike.mdb"));
