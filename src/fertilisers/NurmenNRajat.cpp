@@ -108,7 +108,7 @@ std::optional<NurmenNRajat> kasvinRajat(qint16 alue, Maalajiryhma ryhma, const Q
         return rajat(n, kerrat == 1 ? n[0] : summaNollastaYlos(n), "Perustaminen ilman suojakasvia");
     }
     if (kasvi == "Perustaminen kesällä") {
-        const qint16 n1 = !eloperainen ? 60 : pohjoinen(alue) ? 40 : 50;
+        const qint16 n1 = KesaperustamisenNRaja(alue, ryhma);
         return rajat({n1, ei, ei}, n1, "Perustaminen kesällä");
     }
     if (kasvi == "Perustaminen syksyllä")
@@ -131,30 +131,6 @@ std::optional<NurmenNRajat> kasvinRajat(qint16 alue, Maalajiryhma ryhma, const Q
     if (tuotantomuoto == 1)
         return laidun(alue, ryhma, kasvi);
     return std::nullopt;
-}
-
-// A ley re-established after harvest gets the establishment amount after its
-// last cut; with three cuts there is no application left for it.
-void lisaaPerustaminen(qint16 alue, Maalajiryhma ryhma, qint16 kerrat, bool kesalla, bool syksylla, NurmenNRajat& r)
-{
-    qint16 E = 0;
-    if (kesalla) {
-        E = ryhma != Maalajiryhma::Eloperaiset ? 60 : pohjoinen(alue) ? 40 : 50;
-        r.selite += " +perustaminen kesällä";
-    } else if (syksylla) {
-        E = 30;
-        r.selite += " +perustaminen syksyllä";
-    }
-    NMaarat& m = r.maarat;
-    if (E != 0 && m.N1 >= 0) {
-        if (kerrat == 1)
-            m.N2 = E;
-        else if (kerrat == 2)
-            m.N3 = E;
-        else if (kerrat == 3)
-            m.N1 = m.N2 = m.N3 = -1;
-    }
-    m.yhteensa = common::CInt(double(m.yhteensa) + E);
 }
 
 qint16 kolmeNeljasosaa(qint16 n)
@@ -196,6 +172,34 @@ QString NurmenNRajat::kertajono() const
     return Kertajono::Muodosta(maarat.N1, maarat.N2, maarat.N3);
 }
 
+qint16 KesaperustamisenNRaja(qint16 alue, Maalajiryhma ryhma)
+{
+    return ryhma != Maalajiryhma::Eloperaiset ? 60 : pohjoinen(alue) ? 40 : 50;
+}
+
+void LisaaPerustaminenSadonJalkeen(qint16 alue, Maalajiryhma ryhma, qint16 korjuukerrat, bool perustaminenKesalla,
+                                   bool perustaminenSyksylla, NurmenNRajat& r)
+{
+    qint16 E = 0;
+    if (perustaminenKesalla) {
+        E = KesaperustamisenNRaja(alue, ryhma);
+        r.selite += " +perustaminen kesällä";
+    } else if (perustaminenSyksylla) {
+        E = 30;
+        r.selite += " +perustaminen syksyllä";
+    }
+    NMaarat& m = r.maarat;
+    if (E != 0 && m.N1 >= 0) {
+        if (korjuukerrat == 1)
+            m.N2 = E;
+        else if (korjuukerrat == 2)
+            m.N3 = E;
+        else if (korjuukerrat == 3)
+            m.N1 = m.N2 = m.N3 = -1;
+    }
+    m.yhteensa = common::CInt(double(m.yhteensa) + E);
+}
+
 NurmenNRajat HaeNurmenNRajat(qint16 alue, Maalajiryhma ryhma, const QString& kasvi, qint16 tuotantomuoto,
                              qint16 korjuukerrat, bool perustaminenKesalla, bool perustaminenSyksylla,
                              qint16 tarkennuksenTyyppi, double analyysi, bool laajaperainen)
@@ -205,7 +209,7 @@ NurmenNRajat HaeNurmenNRajat(qint16 alue, Maalajiryhma ryhma, const QString& kas
     std::optional<NurmenNRajat> r = kasvinRajat(alue, ryhma, kasvi, tuotantomuoto, korjuukerrat);
     if (!r)
         return {};
-    lisaaPerustaminen(alue, ryhma, korjuukerrat, perustaminenKesalla, perustaminenSyksylla, *r);
+    LisaaPerustaminenSadonJalkeen(alue, ryhma, korjuukerrat, perustaminenKesalla, perustaminenSyksylla, *r);
     if (laajaperainen)
         KorjaaLaajaperaisenNurmenNRajat(kasvi, tuotantomuoto, korjuukerrat, r->maarat);
     const NVahennykset v = LaskeNTarkennuksenVahennys(tarkennuksenTyyppi, analyysi);

@@ -30,6 +30,18 @@ NurmenNRajat HaeNurmenNRajat(qint16 alue, LANNOITA::Maalajiryhma ryhma, const QS
                              qint16 korjuukerrat, bool perustaminenKesalla, bool perustaminenSyksylla,
                              qint16 tarkennuksenTyyppi, double analyysi, bool laajaperainen);
 
+// The nitrogen of a ley established in summer: the limit of its one
+// application, and the extra amount that a ley re-established after harvest in
+// summer gets.
+qint16 KesaperustamisenNRaja(qint16 alue, LANNOITA::Maalajiryhma ryhma);
+
+// A ley re-established after harvest, in summer or else in autumn, gets the
+// establishment amount in the application after its last cut and in the total,
+// and the text says so. With three cuts no application is left for it, so none
+// of them has a value; without a first application nothing moves but the total.
+void LisaaPerustaminenSadonJalkeen(qint16 alue, LANNOITA::Maalajiryhma ryhma, qint16 korjuukerrat,
+                                   bool perustaminenKesalla, bool perustaminenSyksylla, NurmenNRajat& rajat);
+
 // Lowers the total to three quarters (whole kilograms) and fits the limits of
 // the applications in use under it, when the contract covers the crop or the
 // production form; otherwise changes nothing.
