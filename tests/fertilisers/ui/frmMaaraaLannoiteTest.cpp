@@ -97,6 +97,8 @@ TEST_F(frmMaaraaLannoiteTest, TypedRateGivesSuppliesAndALargeOneIsAskedAboutBefo
 {
     frmMaaraaLannoite lomake;
     whenShown<frmMaaraaLannoite>([this](frmMaaraaLannoite& d) {
+        // Leaving a box counts only while the window is the active one.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
         d.lstKevatlannoite->setCurrentIndex(3);
         EXPECT_EQ(d.txtKevatmaara->text(), "0");
         kirjoita(d.txtKevatmaara, "45");
@@ -128,6 +130,8 @@ TEST_F(frmMaaraaLannoiteTest, TabbingFromALargeRateToHyvaksyAcceptsOnYes)
 {
     frmMaaraaLannoite lomake;
     whenShown<frmMaaraaLannoite>([](frmMaaraaLannoite& d) {
+        // Leaving a box counts only while the window is the active one.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
         ASSERT_EQ(d.focusWidget(), d.txtKevatmaara);
         kirjoita(d.txtKevatmaara, "900");
         QTest::keyClick(d.txtKevatmaara, Qt::Key_Tab);
