@@ -28,9 +28,9 @@ QStringList Varastolista(const LannoiteTaulukkoTyyppi& lannoitteet, const Lantal
                          ") : " + common::Format(l.varasto, "0") + " kg";
         }
     }
-    // Every element of the manure types is a real type (the reserved row is not read
-    // into the array), so the list starts from element 0, the newest type.
-    for (qsizetype j = 0; j < lantalajit.size(); ++j) {
+    // Element 0 of the manure types is the "-" row (no manure, the next free key),
+    // so the types start from element 1.
+    for (qsizetype j = 1; j < lantalajit.size(); ++j) {
         const LantalajiTietue& l = lantalajit[j];
         if (l.varastoM3 > 0)
             rivit << l.nimi + " : " + common::Format(l.varastoM3, "0") + " m3";

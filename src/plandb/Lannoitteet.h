@@ -18,7 +18,8 @@ bool LueLannoitteet(const QString& polku, LannoiteTaulukkoTyyppi& taulukko);
 // older files have narrower columns.
 bool TallennaLannoitteet(const QString& polku, const LannoiteTaulukkoTyyppi& taulukko);
 
-// Reads the manure types, newest (largest key) first, without the reserved row 0.
+// Reads the manure types, newest (largest key) first, without the reserved row 0;
+// the "-" row, whose key is above every type's, comes first.
 bool LueLantalajit(const QString& polku, LantalajiTaulukkoTyyppi& taulukko);
 // Replaces the manure types; the reserved row 0 stays.
 bool TallennaLantalajit(const QString& polku, const LantalajiTaulukkoTyyppi& taulukko);

@@ -24,4 +24,5 @@ struct LantalajiTietue {
 };
 
 // The newest type first (descending key); a spreading refers to its type by key.
+// Element 0 is the "-" row: no manure, and the key the next added type gets.
 using LantalajiTaulukkoTyyppi = QList<LantalajiTietue>;

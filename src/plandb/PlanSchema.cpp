@@ -1,7 +1,9 @@
 #include "plandb/PlanSchema.h"
 
 #include "plandb/Frame.h"
+#include "plandb/Lantalajit.h"
 #include "plandb/ReferenceDatabases.h"
+#include "plandb/Tables.h"
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
 
@@ -27,6 +29,10 @@ QStringList addMissingPlanColumns(const platform::db::Database& plan)
         for (const QString& column : addMissingColumns(plan, *t.table))
             added << t.table->name + '.' + column;
     }
+    // The manure-type editor takes the next free key from the "-" row, which
+    // plans made from an older template lack.
+    if (plan.hasTable(tables::lantalajit().name))
+        addNextManureTypeRow(plan);
     // Nothing to add leaves the file as it was.
     transaction.commit();
     return added;

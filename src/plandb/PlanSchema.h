@@ -12,7 +12,9 @@ namespace plandb {
 // Gives a plan every column of this version that its tables lack, in one
 // transaction: a plan made by an older version or by another program then takes
 // every store of this one. Tables the plan does not have are left alone. Gives
-// the added columns as "TABLE.column". Throws platform::db::Error.
+// the added columns as "TABLE.column". In the same transaction a plan whose manure
+// types lack the "-" row, which holds the next free type key, gets it (this is
+// not among the columns given). Throws platform::db::Error.
 QStringList addMissingPlanColumns(const platform::db::Database& plan);
 
 } // namespace plandb

@@ -5,6 +5,7 @@
 #include "fertilisers/LANNOITA.h"
 #include "plandb/Frame.h"
 #include "plandb/Kirjanpito.h"
+#include "plandb/Lannoitteet.h"
 #include "plandb/Lohkot.h"
 #include "plandb/Naytteet.h"
 #include "plandb/Tila.h"
@@ -457,6 +458,15 @@ void LannoitusMalli::sulje(const QString& tamanVuodenMemoNyt, const QString& edV
     pubDBPolku.clear();
     avattu_ = false;
     lukko_.reset();
+}
+
+bool LannoitusMalli::lueLantalajit()
+{
+    if (basTIEDOSTOT::LueLantalajit(pubDBPolku, GLOBAL::state().LantalajiTaulukko))
+        return true;
+    common::show(
+        "Levyvirhe. Lantanimien muodostaminen on epäonnistunut ja suunnitelmaa ei mahdollisesti voida laatia.");
+    return false;
 }
 
 } // namespace plans

@@ -113,6 +113,11 @@ public:
     bool tallennaTilatiedot(const Tilanasetukset& annettu, const QString& vuosi);
     bool tallennaSuunnitteluvuosi(const QString& vuosi);
 
+    // Reads the plan's manure types again into the program state, after the
+    // manure-type editor has changed them. False after a failure, told with what
+    // it means for planning.
+    bool lueLantalajit();
+
     // Closes the plan: writes back the allowed-fertiliser string and the memos when
     // they changed (only after a full open), releases the ledger pages and the lock.
     void sulje(const QString& tamanVuodenMemo, const QString& edVuodenMemo);

@@ -2,6 +2,8 @@
 
 #include "common/NumberRules.h"
 
+#include <limits>
+
 namespace {
 
 // The spreading methods of the name list Lannanlevitystavat by the time of year
@@ -71,4 +73,25 @@ std::optional<clsKaytettyLanta> clsColKaytetytLannat::HaeLanta(int paikka) const
     if (paikka < 1 || paikka > lannat_.size())
         return std::nullopt;
     return lannat_[paikka - 1];
+}
+
+QString clsColKaytetytLannat::PalautaLantojenAvaimet() const
+{
+    QString avaimet;
+    for (const clsKaytettyLanta& l : lannat_)
+        avaimet += QString::number(l.keyLantalaji) + ' ';
+    return avaimet;
+}
+
+qint32 clsColKaytetytLannat::KaytettyLantaaM3(qint32 keyLantalaji, qint32 keyLohko) const
+{
+    double summa = 0;
+    for (const clsKaytettyLanta& l : lannat_) {
+        if (l.keyLantalaji == keyLantalaji && l.keyLohko == keyLohko)
+            summa += l.maaraM3;
+    }
+    const double pyoristetty = common::Int(summa + 0.5);
+    if (pyoristetty > std::numeric_limits<qint32>::max() || pyoristetty < std::numeric_limits<qint32>::min())
+        return 0;
+    return qint32(pyoristetty);
 }

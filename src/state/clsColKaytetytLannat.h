@@ -3,6 +3,7 @@
 #include "plandb/clsColLanta.h"
 
 #include <QList>
+#include <QString>
 #include <optional>
 
 // Manure of one type used by one parcel.
@@ -28,6 +29,12 @@ public:
     int Lukumaara() const { return int(lannat_.size()); }
     // The entry at a 1-based position, or none.
     std::optional<clsKaytettyLanta> HaeLanta(int paikka) const;
+    // The manure-type key of every entry, each followed by one blank, in entry
+    // order ("12 12 " for two entries of type 12).
+    QString PalautaLantojenAvaimet() const;
+    // The cubic metres of one type on one parcel, rounded half up; 0 when the
+    // sum does not fit.
+    qint32 KaytettyLantaaM3(qint32 keyLantalaji, qint32 keyLohko) const;
 
 private:
     QList<clsKaytettyLanta> lannat_;

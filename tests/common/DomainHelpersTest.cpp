@@ -75,10 +75,12 @@ TEST(DomainHelpers, StockListAndTheLastAllowedFertiliser)
     fertilisers[3].nimi = "Urea";
     fertilisers[3].NPK = "46-0-0";
     fertilisers[3].varasto = 10;
-    LantalajiTaulukkoTyyppi manures(2);
-    manures[0].nimi = "Naudan lietelanta";
-    manures[0].varastoM3 = 300;
-    manures[1].nimi = "Kuivalanta";
+    LantalajiTaulukkoTyyppi manures(3);
+    manures[0].nimi = "-"; // the next-key row is never listed
+    manures[0].varastoM3 = 5;
+    manures[1].nimi = "Naudan lietelanta";
+    manures[1].varastoM3 = 300;
+    manures[2].nimi = "Kuivalanta";
     EXPECT_EQ(Varastolista(fertilisers, manures),
               QStringList({"Y-lannos 1 (20-2-12) : 1251 kg", "Urea (46-0-0) : 10 kg", "Naudan lietelanta : 300 m3"}));
     EXPECT_TRUE(Varastolista({LannoiteTietue{}}, {}).isEmpty());

@@ -19,7 +19,7 @@ std::shared_ptr<clsLanta> spreading(qint16 occasion, qint16 type)
     l->keyLantalaji = type;
     l->levitystapa = 2;
     l->maara = 30;
-    l->lantanimi = QString("Naudan lietelanta").leftJustified(20);
+    l->setLantanimi("Naudan lietelanta");
     l->pitoisuusN = 3.5f;
     l->hyvKayttoN = 70;
     l->saantiN = 73.5f;

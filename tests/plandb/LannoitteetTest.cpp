@@ -200,9 +200,12 @@ TEST_F(LannoitteetTest, ManureTypesNewestFirstAndTheReservedRow)
     const QString plan = folder.copyTemplate();
     LantalajiTaulukkoTyyppi types;
     ASSERT_TRUE(basTIEDOSTOT::LueLantalajit(plan, types));
-    ASSERT_EQ(types.size(), 14);
-    EXPECT_EQ(types.first().keyLantalaji, 14);
-    EXPECT_EQ(types.first().nimi, "Naudan lietelanta");
+    // Element 0 is the "-" row, which holds the next free key; the newest type follows.
+    ASSERT_EQ(types.size(), 15);
+    EXPECT_EQ(types.first().keyLantalaji, 101);
+    EXPECT_EQ(types.first().nimi, "-");
+    EXPECT_EQ(types[1].keyLantalaji, 14);
+    EXPECT_EQ(types[1].nimi, "Naudan lietelanta");
     EXPECT_EQ(types.last().keyLantalaji, 1);
 
     auto db = platform::db::Database::open(plan);

@@ -79,6 +79,39 @@ TEST_F(VierasSuunnitelmaTest, APlanWithAllItsColumnsIsNotTouched)
     EXPECT_EQ(folder.read("suunnitelma.s10"), before);
 }
 
+TEST_F(VierasSuunnitelmaTest, APlanWithoutTheNextManureKeyRowGetsItAboveEveryKey)
+{
+    const struct {
+        const char* mika;
+        const char* muutos; // applied after the "-" row is deleted
+        qint64 avain;
+    } tapaukset[] = {
+        {"delivered types", "", 101},
+        {"a user type", "UPDATE lantalajit SET keyLantalaji = 150 WHERE keyLantalaji = 3", 151},
+        {"a reserved row named as in older templates", "UPDATE lantalajit SET nimi = '-' WHERE keyLantalaji = 0", 101},
+        {"no types", "DELETE FROM lantalajit", 101},
+    };
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(t.mika);
+        const QString kopio = folder.copyTemplate(QString(t.mika) + ".s10");
+        const auto tiedosto = Database::open(kopio);
+        tiedosto.execute("DELETE FROM lantalajit WHERE keyLantalaji <> 0 AND nimi = '-'");
+        if (*t.muutos)
+            tiedosto.execute(t.muutos);
+        EXPECT_TRUE(TaydennaSuunnitelmanSarakkeet(kopio));
+        auto viiva = tiedosto.prepare("SELECT keyLantalaji FROM lantalajit WHERE keyLantalaji <> 0 AND nimi = '-'");
+        ASSERT_TRUE(viiva.next());
+        EXPECT_EQ(viiva.integer("keyLantalaji"), t.avain);
+        EXPECT_FALSE(viiva.next());
+        // Once there, it stays the one.
+        EXPECT_TRUE(TaydennaSuunnitelmanSarakkeet(kopio));
+        auto maara = tiedosto.prepare("SELECT count(*) AS n FROM lantalajit WHERE nimi = '-' AND keyLantalaji <> 0");
+        maara.next();
+        EXPECT_EQ(maara.integer("n"), 1);
+    }
+    EXPECT_TRUE(boxes.messages.isEmpty());
+}
+
 // One stored value, the reader that meets it, and what the reader must make of it.
 struct Stored {
     const char* what;

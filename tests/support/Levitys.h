@@ -19,7 +19,7 @@ struct LevityksenTiedot {
 inline clsColLanta::Lanta levitys(const LevityksenTiedot& t)
 {
     auto lanta = std::make_shared<clsLanta>();
-    lanta->lantanimi = t.nimi.leftJustified(20, u' ', true);
+    lanta->setLantanimi(t.nimi);
     lanta->maara = t.maara;
     lanta->maaranIlmoitustapa = t.tonneina ? -1 : 0;
     lanta->levitystapa = t.levitystapa;

@@ -48,7 +48,7 @@ const QList<Field<clsLanta>>& lantaKentat()
         {{"milleLevityskerralle", T::Integer, 0, false}, &L::milleLevityskerralle},
         {{"levitystapa", T::Integer, 0, false}, &L::levitystapa},
         {{"maara", T::Integer, 0, false}, &L::maara},
-        {{"lantanimi", T::Text, 20, false}, &L::lantanimi, R::Fixed},
+        {{"lantanimi", T::Text, clsLanta::LantanimenPituus, false}, &L::lantanimi_, R::Fixed},
         {{"pitoisuusN", T::Single, 0, false}, &L::pitoisuusN},
         {{"pitoisuusP", T::Single, 0, false}, &L::pitoisuusP},
         {{"pitoisuusK", T::Single, 0, false}, &L::pitoisuusK},

@@ -15,6 +15,7 @@
 #include "common/ui/Syotteensulku.h"
 #include "fertilisers/LANNOITA.h"
 #include "fertilisers/basVirheellinenLannoite.h"
+#include "manure/ui/frmMuutaLanta.h"
 #include "maps/ui/frmMuutaLohko.h"
 #include "plandb/KartanAvaimet.h"
 #include "plandb/Kirjanpito.h"
@@ -179,7 +180,7 @@ void frmLannoitus::luoValikot()
     // Commands of parts of the program not yet there are shown disabled.
     const auto valikko = [this](const QString& otsikko) {
         auto* m = new QMenu(otsikko, this);
-        valikot_ << m;
+        valikot_ << m->menuAction();
         return m;
     };
     const auto tulossa = [](QAction* toiminto) { toiminto->setEnabled(false); };
@@ -194,8 +195,10 @@ void frmLannoitus::luoValikot()
     QMenu* lannoitteet = valikko("&Lannoitteet");
     for (const char* kohta : {"&Muuta hintoja...", "&Lisää lannoite...", "&Rajoita..."})
         tulossa(lannoitteet->addAction(QString::fromUtf8(kohta)));
-    QMenu* lanta = valikko("&Karjanlanta");
-    tulossa(lanta->menuAction());
+    auto* karjanlanta = new QAction("&Karjanlanta", this);
+    connect(karjanlanta, &QAction::triggered, this, &frmLannoitus::mnuKarjanlanta_Click);
+    karjanlanta->setProperty("ohjeTunnus", 9350); // F1 on the item: the editor's page
+    valikot_ << karjanlanta;
     QMenu* varastot = valikko("&Varastot");
     for (const char* kohta : {"&Lannoitevarasto...", "&Karjanlantavarasto...", "&Näytä ruudulla"})
         tulossa(varastot->addAction(QString::fromUtf8(kohta)));
@@ -223,6 +226,13 @@ void frmLannoitus::luoValikot()
             NaytaTietoja();
     });
     tulossa(valikko("Näyttökartta")->menuAction());
+}
+
+void frmLannoitus::mnuKarjanlanta_Click()
+{
+    frmMuutaLanta::AvaaLantanimet(pubDBPolku, true, paaikkuna());
+    platform::ui::BusyCursor odota;
+    malli_.lueLantalajit();
 }
 
 QWidget* frmLannoitus::luoLohkonOtsikko()

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+class QAction;
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
@@ -62,8 +63,11 @@ public:
     void mnuTilatiedot_Click();
     // The planning-year menu.
     void mnuSuunnitteluvuosi_Click();
-    // The window's own menus, which the main window shows while the plan is open.
-    const QList<QMenu*>& valikot() const { return valikot_; }
+    // The window's own menu bar entries (menus, and commands of their own), which
+    // the main window shows while the plan is open.
+    const QList<QAction*>& valikot() const { return valikot_; }
+    // "&Karjanlanta": the manure-type editor on the plan, then its types read again.
+    void mnuKarjanlanta_Click();
     // Shows the program's about window; set by the main window.
     std::function<void()> NaytaTietoja;
 
@@ -251,7 +255,7 @@ private:
     // laboratory-file flag of the card, which turns the reminder off next time.
     qint16 viljavuusvinkit_ = 0;
     bool edellinenLevykevirheista1_ = false;
-    QList<QMenu*> valikot_;
+    QList<QAction*> valikot_;
     QPointer<frmPeruslohkolista> peruslohkolista_;
     QPointer<frmEdVuodenMuistiinpano> edVuodenMuistiinpano_;
 };

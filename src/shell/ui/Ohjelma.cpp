@@ -132,8 +132,8 @@ void Ohjelma::naytaSuunnitelmanValikot(frmLannoitus& suunnitelma)
     // program's own come back when it closes.
     for (QAction* valikko : omatValikot_)
         valikko->setVisible(false);
-    for (QMenu* valikko : suunnitelma.valikot())
-        menuBar()->addMenu(valikko);
+    for (QAction* valikko : suunnitelma.valikot())
+        menuBar()->addAction(valikko);
     connect(&suunnitelma, &QObject::destroyed, this, [this] {
         for (QAction* valikko : omatValikot_)
             valikko->setVisible(true);

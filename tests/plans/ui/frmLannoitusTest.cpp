@@ -4,9 +4,11 @@
 #include "common/Presenter.h"
 #include "common/ui/Edistyminen.h"
 #include "common/ui/WhenShown.h"
+#include "manure/ui/frmMuutaLanta.h"
 #include "maps/ui/frmMuutaLohko.h"
 #include "plandb/Kasvisuunnitelmat.h"
 #include "plandb/Kirjoitussuoja.h"
+#include "plandb/Lantalajit.h"
 #include "plandb/Lohkot.h"
 #include "plandb/Naytteet.h"
 #include "plandb/PlanFixture.h"
@@ -20,6 +22,7 @@
 #include "state/GLOBAL.h"
 #include "support/ClippedWidgets.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -41,6 +44,7 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -198,6 +202,50 @@ TEST_F(frmLannoitusTest, OpensAPlanWithParcelsOfEveryGroupAndClosesIt)
     EXPECT_EQ(state().LantalajiTaulukko.size(), 1);
     poistetut();
     EXPECT_TRUE(ikkuna.isNull()) << "the window goes with its plan";
+}
+
+TEST_F(frmLannoitusTest, KarjanlantaEditsThePlansManureTypesAndReadsThemAgain)
+{
+    ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan));
+    QAction* karjanlanta = nullptr;
+    for (QAction* valikko : ikkuna->valikot()) {
+        if (valikko->text() == "&Karjanlanta")
+            karjanlanta = valikko;
+    }
+    ASSERT_NE(karjanlanta, nullptr);
+    EXPECT_TRUE(karjanlanta->isEnabled());
+    EXPECT_EQ(karjanlanta->menu(), nullptr) << "a command of its own, not a menu";
+    const qsizetype ennen = state().LantalajiTaulukko.size();
+
+    // The editor opens on the plan; what it stores is in the plan's types afterwards.
+    QString polku;
+    QTimer::singleShot(0, [&] {
+        auto* editori = qobject_cast<frmMuutaLanta*>(QApplication::activeModalWidget());
+        ASSERT_NE(editori, nullptr);
+        polku = editori->windowTitle();
+        LantalajiTietue uusi;
+        uusi.nimi = "Oma lanta";
+        EXPECT_TRUE(basTIEDOSTOT::LisaaLantalaji(plan, uusi, editori->malli().seuraavaVapaaAvain()));
+        QTest::mouseClick(editori->cmdOK, Qt::LeftButton);
+    });
+    karjanlanta->trigger();
+    EXPECT_EQ(polku, "Lantalajien muutos");
+    ASSERT_EQ(state().LantalajiTaulukko.size(), ennen + 1);
+    EXPECT_EQ(state().LantalajiTaulukko[1].nimi, "Oma lanta");
+    EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("\n").toStdString();
+
+    // Types that cannot be read again are told with what it means for planning.
+    QTimer::singleShot(0, [&] {
+        auto* editori = qobject_cast<frmMuutaLanta*>(QApplication::activeModalWidget());
+        ASSERT_NE(editori, nullptr);
+        db().execute("DELETE FROM lantalajit");
+        QTest::mouseClick(editori->cmdOK, Qt::LeftButton);
+    });
+    karjanlanta->trigger();
+    ASSERT_EQ(boxes.messages.size(), 2);
+    EXPECT_TRUE(boxes.texts()[0].startsWith("Levyvirhe. Tiedostoa ei pystytä"));
+    EXPECT_EQ(boxes.texts()[1], "Levyvirhe. Lantanimien muodostaminen on epäonnistunut ja suunnitelmaa ei "
+                                "mahdollisesti voida laatia.");
 }
 
 TEST_F(frmLannoitusTest, APlanWithoutParcelsOpensEmpty)
@@ -936,7 +984,7 @@ TEST_F(frmLannoitusTest, FarmDataAndPlanningYearMenusChangeTheStoredData)
         return std::optional<QString>(); // closed without accepting
     };
 
-    QMenu* perustiedot = ikkuna->valikot()[6];
+    QMenu* perustiedot = ikkuna->valikot()[6]->menu();
     ASSERT_EQ(perustiedot->title(), "&Perustiedot");
     perustiedot->actions()[0]->trigger();
     ASSERT_TRUE(annetut);
