@@ -4,6 +4,7 @@
 #include "calculators/ui/frmLaskimenAsetukset.h"
 #include "calculators/ui/frmLaskin.h"
 #include "common/ErrorBoxes.h"
+#include "common/NumberRules.h"
 #include "common/Ohjelmatiedot.h"
 #include "common/Presenter.h"
 #include "common/Tiedostot.h"
@@ -43,6 +44,8 @@
 #include "platform/ui/DataControl.h"
 #include "soil/ui/Viljavuuskortti.h"
 #include "soil/ui/Viljavuuskuvat.h"
+#include "soil/ui/frmLaboratorio.h"
+#include "soil/ui/frmNayte.h"
 #include "state/GLOBAL.h"
 
 #include <QApplication>
@@ -114,7 +117,7 @@ frmLannoitus::frmLannoitus(QMdiArea& tyoalue)
         frmViallisetLohkot::NaytaKorjattavatLohkot(rivit, polku, this);
     };
     // Buttons whose commands are not built yet: shown, but never enabled.
-    komentoPuuttuu_ = {cmdTase, cmdNaytaLohko, cmdValitse, cmdJaa, cmdKierto, cmdJarjestaLista, cmdYhdista};
+    komentoPuuttuu_ = {cmdTase, cmdValitse, cmdJaa, cmdKierto, cmdJarjestaLista, cmdYhdista};
     for (QPushButton* painike : std::as_const(komentoPuuttuu_))
         painike->setEnabled(false);
     connect(cmdSulje, &QPushButton::clicked, this, &frmLannoitus::cmdSulje_Click);
@@ -126,6 +129,7 @@ frmLannoitus::frmLannoitus(QMdiArea& tyoalue)
     connect(cmdLaskin, &QPushButton::clicked, this, [this] { Calculator::Nayta(paaikkuna()); });
     connect(cmdMuutaVapaa, &QPushButton::clicked, this, &frmLannoitus::cmdMuutaVapaa_Click);
     connect(cmdUusi, &QPushButton::clicked, this, &frmLannoitus::cmdUusi_Click);
+    connect(cmdNaytaLohko, &QPushButton::clicked, this, &frmLannoitus::cmdNaytaLohko_Click);
     // A new current line, by the user or by the program, is a click on the list;
     // the routines that move it themselves hold the click back.
     connect(lstVapaat, &QListWidget::currentItemChanged, this, &frmLannoitus::lstVapaat_Click);
@@ -877,7 +881,10 @@ void frmLannoitus::cmdUusi_Click()
     // An empty list has no ledger page to keep; the pages are read afresh.
     if (!tallennaKirjanpito(lstVapaat->count() == 0))
         return;
+    // A new parcel starts without the list of an earlier laboratory file.
+    delete laboratorio_;
     Viljavuuskortti kortti(this);
+    kortti.AsetaLaboratorio(laboratorio());
     {
         Odotusosoitin odota;
         kortti.FRMNollaaViljKortinArvot();
@@ -891,6 +898,7 @@ void frmLannoitus::cmdUusi_Click()
         tila.LomakeHyvaksytty = 0;
     }
     kortti.exec();
+    delete laboratorio_;
     Odotusosoitin odota;
     if (tila.LomakeHyvaksytty != -1) {
         KohdistaLohkoon(0);
@@ -923,6 +931,7 @@ void frmLannoitus::muutaVapaaKortilla()
     }
     kortti.Lisaystila(0);
     kortti.AsetaLevyliput({&mbIlmoitaLevykevirheista_1, &mbIlmoitaLevykevirheista_2, &mbEstaVirheilmoitus});
+    kortti.AsetaLaboratorio(laboratorio());
     tila.LomakeHyvaksytty = 0;
     kortti.exec();
     edellinenLevykevirheista1_ = mbIlmoitaLevykevirheista_1;
@@ -937,4 +946,29 @@ void frmLannoitus::muutaVapaaKortilla()
     LisaaVapaatListaan(lohko.sNumeroListassa, lohko.Lohko, lohko.kasvuLohTunnus, lohko.Pala, avain, true,
                        lohko.fKeyKalSu != 0);
     KohdistaLohkoon(avain);
+}
+
+// ---------------------------------------------------------------------------
+// Soil samples
+
+frmLaboratorio* frmLannoitus::laboratorio()
+{
+    if (!laboratorio_)
+        laboratorio_ = new frmLaboratorio(this);
+    return laboratorio_;
+}
+
+void frmLannoitus::cmdNaytaLohko_Click()
+{
+    GLOBAL::State& tila = GLOBAL::state();
+    const LohkoTietue& lohko = tila.LohkoTietue;
+    if (!TarkistaYksiValittu(*lstVapaat) || lohko.keyLohko == 0)
+        return;
+    const auto arvo = [](const QString& teksti) { return common::CSng(common::Val(teksti)); };
+    const frmNayte::Arvot arvot{arvo(lohko.pHarvo), arvo(lohko.CaPit), arvo(lohko.PPit), arvo(lohko.KPit),
+                                arvo(lohko.MgPit),  arvo(lohko.CuPit), arvo(lohko.BPit), arvo(lohko.MnPit),
+                                arvo(lohko.ZnPit),  arvo(lohko.SPit)};
+    frmNayte kaavio(this);
+    kaavio.NaytaNaytteenTiedot(&tila.colLohkonNaytteet, lohko.Lohko.trimmed(), "-", lohko.Maalaji, lohko.Multavuus,
+                               arvot, lohko.txtNaytteenPvm, true);
 }

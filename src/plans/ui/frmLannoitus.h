@@ -26,6 +26,7 @@ class QTabWidget;
 class Lohkolistaruutu;
 class frmEdVuodenMuistiinpano;
 class frmPeruslohkolista;
+class frmLaboratorio;
 
 namespace platform::ui {
 class DataControl;
@@ -243,6 +244,10 @@ private:
     void valitseKirjanpidonLohko();
     void purkaSuunnitelma();
     QWidget* paaikkuna() const;
+    // "Näytteet": the sample chart of the current parcel's main sample.
+    void cmdNaytaLohko_Click();
+    // The laboratory import window the cards share; made when first wanted.
+    frmLaboratorio* laboratorio();
 
     QMdiSubWindow* aliIkkuna_ = nullptr;
     std::unique_ptr<platform::ui::DataControl> dtaKirjanpito;
@@ -258,4 +263,5 @@ private:
     QList<QAction*> valikot_;
     QPointer<frmPeruslohkolista> peruslohkolista_;
     QPointer<frmEdVuodenMuistiinpano> edVuodenMuistiinpano_;
+    QPointer<frmLaboratorio> laboratorio_;
 };

@@ -1,6 +1,8 @@
 #include "soil/ui/Viljavuuskortti.h"
 
 #include "calculators/ui/Calculator.h"
+#include "common/NumberRules.h"
+#include "common/Presenter.h"
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
 #include "common/ui/LineEditFilters.h"
@@ -8,6 +10,8 @@
 #include "plandb/Nayteluettelot.h"
 #include "platform/ui/BusyCursor.h"
 #include "soil/ui/Viljavuuskuvat.h"
+#include "soil/ui/frmLaboratorio.h"
+#include "soil/ui/frmNayte.h"
 #include "state/GLOBAL.h"
 
 #include <QApplication>
@@ -92,13 +96,13 @@ Viljavuuskortti::Viljavuuskortti(clsColLohkonNaytteet& naytteet, LohkoTietue& lo
     luoOhjaimet();
     kytke();
     malli_.NaytaKortti = [this] { naytaMalli(); };
-    // The laboratory import and the sample chart come with their own windows.
-    cmdHae->setEnabled(false);
-    cmdNayta->setEnabled(false);
+    NaytaKaavio = [](frmNayte& kaavio) { kaavio.exec(); };
     Lisaystila(0);
     naytaMalli();
     common::ui::KeskitaLomake(*this);
 }
+
+Viljavuuskortti::~Viljavuuskortti() = default;
 
 void Viljavuuskortti::luoOhjaimet()
 {
@@ -214,6 +218,14 @@ void Viljavuuskortti::kytke()
     connect(cmdUusiNayte, &QPushButton::clicked, this, naytekomento(&ViljavuuskorttiMalli::cmdUusiNayte_Click));
     connect(cmdPoistaNayte, &QPushButton::clicked, this, naytekomento(&ViljavuuskorttiMalli::cmdPoistaNayte_Click));
     connect(cmdTeeNayte, &QPushButton::clicked, this, naytekomento(&ViljavuuskorttiMalli::cmdTeeNayte_Click));
+    connect(cmdHae, &QPushButton::clicked, this, [this] {
+        if (malli_.palautettava() == Kentta::Ei)
+            komento([this] { laboratorio().NaytaKortille(malli_); });
+    });
+    connect(cmdNayta, &QPushButton::clicked, this, [this] {
+        if (malli_.palautettava() == Kentta::Ei)
+            cmdNayta_Click();
+    });
     connect(cmdEdellinenPvm, &QPushButton::clicked, this,
             [this] { komento([this] { malli_.cmdEdellinenPvm_Click(); }); });
 }
@@ -488,4 +500,36 @@ void Viljavuuskortti::cmdUusiLohko_Click()
 void Viljavuuskortti::imgLaskin_Click()
 {
     Calculator::Nayta(this);
+}
+
+// ---------------------------------------------------------------------------
+// Laboratory import and sample chart
+
+frmLaboratorio& Viljavuuskortti::laboratorio()
+{
+    if (laboratorio_)
+        return *laboratorio_;
+    if (!omaLaboratorio_)
+        omaLaboratorio_ = std::make_unique<frmLaboratorio>(this);
+    return *omaLaboratorio_;
+}
+
+void Viljavuuskortti::cmdNayta_Click()
+{
+    lueOhjaimet();
+    if (!malli_.TallennaNayte())
+        return naytaMalli();
+    naytaMalli();
+    frmNayte::Arvot arvot{};
+    for (int i = 0; i < Kortinkentat::ArvojenLkm; ++i)
+        arvot[i] = common::CSng(common::Val(arvokentat[i]->text()));
+    frmNayte kaavio(this);
+    kaavio.NaytaModaalisti = [this, &kaavio] { NaytaKaavio(kaavio); };
+    // The card draws the sample it shows, with that sample's own main-sample flag.
+    if (!kaavio.NaytaNaytteenTiedot(&malli_.naytteet(), Lohko->text(), txtNaytteenNro->text(), Maalaji->currentText(),
+                                    Multavuus->currentText(), arvot, txtNaytteenPvm->text(),
+                                    chkOnPaanayte->isChecked())) {
+        common::show("Viljavuusnäytettä ei voida piirtää. Tarkista ovatko kaikki tarvittavat kentät täytetty.",
+                     common::Icon::Warning);
+    }
 }

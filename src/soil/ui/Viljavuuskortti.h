@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <array>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -11,6 +12,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
+class frmLaboratorio;
+class frmNayte;
 
 // "Viljavuuskortti": one parcel's own data and its soil samples, one sample at a
 // time, over the current parcel's record and sample set. The plan window opens it
@@ -25,6 +28,7 @@ public:
     // The card over a record and set of the caller's.
     Viljavuuskortti(clsColLohkonNaytteet& naytteet, LohkoTietue& lohko, qint16& lomakeHyvaksytty,
                     QWidget* parent = nullptr);
+    ~Viljavuuskortti() override;
 
     static constexpr qint32 Ohjeaihe = 4970;
 
@@ -46,6 +50,13 @@ public:
     void AsetaLisaaUusiLohko(std::function<bool()> lisaa) { malli_.LisaaUusiLohko = std::move(lisaa); }
 
     ViljavuuskorttiMalli& malli() { return malli_; }
+
+    // The laboratory import window "Tiedot levyltä" shows; its list outlives the
+    // card when the caller keeps it. Without one the card makes its own.
+    void AsetaLaboratorio(frmLaboratorio* ikkuna) { laboratorio_ = ikkuna; }
+    frmLaboratorio& laboratorio();
+    // Shows the sample chart modally; tests put their own in its place.
+    std::function<void(frmNayte&)> NaytaKaavio;
 
     // Parcel part.
     QLineEdit* Lohko;
@@ -120,7 +131,10 @@ private:
     void cmdPeruuta_Click();
     void cmdUusiLohko_Click();
     void imgLaskin_Click();
+    void cmdNayta_Click();
 
     ViljavuuskorttiMalli malli_;
+    frmLaboratorio* laboratorio_ = nullptr;
+    std::unique_ptr<frmLaboratorio> omaLaboratorio_;
     bool naytetaan_ = false;
 };

@@ -141,8 +141,8 @@ protected:
     }
 
     // With parcels in the list, the buttons of listanPainikkeet() whose commands are
-    // built: "Poista", "Muuta" and "+". The others stay disabled until theirs are.
-    const QList<bool> rakennetut{false, false, false, true, true, false, true, false, false, false};
+    // built: "Näytteet", "Poista", "Muuta" and "+". The others stay disabled until theirs are.
+    const QList<bool> rakennetut{false, true, false, true, true, false, true, false, false, false};
 
     bool lukittu() const { return PlanLock::take(plan, false) == nullptr; }
     using PlanLock = plandb::PlanLock;

@@ -82,8 +82,8 @@ TEST_F(ViljavuuskorttiTest, AddsAParcelWithTwoSamplesAndAsksWhichIsMain)
     kortti.FRMNollaaViljKortinArvot();
     kortti.Lisaystila(1);
     EXPECT_TRUE(kortti.cmdUusiLohko->isVisible());
-    EXPECT_FALSE(kortti.cmdHae->isEnabled());
-    EXPECT_FALSE(kortti.cmdNayta->isEnabled());
+    EXPECT_TRUE(kortti.cmdHae->isEnabled());
+    EXPECT_TRUE(kortti.cmdNayta->isEnabled());
     taytaLohko();
     EXPECT_EQ(kortti.Pala[0]->text(), "2.5");
     taytaNayte("11", false, "12");

@@ -1,0 +1,167 @@
+#include "soil/ui/Viljavuuskortti.h"
+#include "soil/ui/frmAvaaAnaltulDat.h"
+#include "soil/ui/frmLaboratorio.h"
+#include "soil/ui/frmNayte.h"
+#include "support/GlobalStateFixture.h"
+#include "support/TestFolder.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::GlobalStateFixture;
+
+const QByteArray tulokset = "&\r\n&-Maija\r\n&-Tie 1\r\n"
+                            "%;NRO;TUNNISTE;PIMAAL;MULTAV;PIpH;VL/PIpH;Ca;VL/Ca;P;VL/P;K;VL/K;Mg;VL/Mg\r\n"
+                            "#;12;Kotipelto;hkHtMr;m;6,2;3;1600;4;12,5;3;160;4;200;3\r\n"
+                            "#;13;Niitty;  HtS;vm;5,9;4;1400;4;8,5;4;120;4;150;4\r\n";
+
+class AvaaAnaltulDatTest : public GlobalStateFixture {
+protected:
+    testing_support::TestFolder kansio;
+    frmAvaaAnaltulDat lomake;
+};
+
+TEST_F(AvaaAnaltulDatTest, TakesTheOnlyListedFileOrTheChosenOneByItsName)
+{
+    kansio.write("ANALTUL.DAT", "x");
+    kansio.write("analtul.txt", "x");
+    lomake.AsetaKansio(kansio.path());
+    ASSERT_EQ(lomake.Tiedosto->count(), 1);
+    QTest::mouseClick(lomake.cmdAvaa, Qt::LeftButton);
+    EXPECT_EQ(lomake.result(), QDialog::Accepted);
+    EXPECT_EQ(lomake.polku, kansio.path("ANALTUL.DAT"));
+    EXPECT_TRUE(boxes.messages.isEmpty());
+
+    frmAvaaAnaltulDat toinen;
+    kansio.write("xtulokset.dat", "x");
+    kansio.write("muu.dat", "x");
+    toinen.AsetaKansio(kansio.path());
+    toinen.Tiedosto->setCurrentRow(
+        int(toinen.Tiedosto->row(toinen.Tiedosto->findItems("muu.dat", Qt::MatchExactly)[0])));
+    QTest::mouseClick(toinen.cmdAvaa, Qt::LeftButton);
+    EXPECT_TRUE(toinen.polku.isEmpty());
+    EXPECT_EQ(boxes.texts(), QStringList{"Avaa tiedosto, jonka nimi on 'analtul.dat' tai 'tulokset.dat'"});
+    toinen.Tiedosto->setCurrentRow(
+        int(toinen.Tiedosto->row(toinen.Tiedosto->findItems("xtulokset.dat", Qt::MatchExactly)[0])));
+    QTest::mouseClick(toinen.cmdAvaa, Qt::LeftButton);
+    EXPECT_EQ(toinen.polku, kansio.path("xtulokset.dat"));
+}
+
+class LaboratorioTest : public GlobalStateFixture {
+protected:
+    LaboratorioTest()
+    {
+        polku = kansio.write("analtul.dat", tulokset);
+        ikkuna.AvaaAnaltulDat = [this](const QString&, QString& valittu) {
+            valittu = polku;
+            return true;
+        };
+        kortti.AsetaLevyliput({&liput[0], &liput[1], &liput[2]});
+        ikkuna.AsetaKortti(&kortti.malli());
+    }
+
+    testing_support::TestFolder kansio;
+    QString polku;
+    bool liput[3] = {false, false, false};
+    clsColLohkonNaytteet naytteet;
+    LohkoTietue lohko;
+    qint16 hyvaksytty = 0;
+    Viljavuuskortti kortti{naytteet, lohko, hyvaksytty};
+    frmLaboratorio ikkuna;
+};
+
+TEST_F(LaboratorioTest, ReadsListsAndTransfersIntoTheCard)
+{
+    QTest::mouseClick(ikkuna.cmdLueLevylta, Qt::LeftButton);
+    ASSERT_EQ(ikkuna.lstNaytteet->count(), 2);
+    EXPECT_EQ(ikkuna.lstNaytteet->item(0)->text(), "12 | Kotipelto");
+    EXPECT_EQ(ikkuna.lblOsoite[0]->text(), "Maija");
+    EXPECT_EQ(ikkuna.lblLohkojenLkm->text(), " 2 lohkoa.");
+
+    ikkuna.chkPoistaNimi->setChecked(true);
+    ikkuna.chkTunniste->setChecked(true);
+    ikkuna.lstNaytteet->setCurrentRow(1);
+    QTest::mouseClick(ikkuna.cmdSiirra, Qt::LeftButton);
+    EXPECT_EQ(kortti.malli().k.Lohko, "Niitty");
+    EXPECT_EQ(kortti.malli().k.txtNaytteenNro, "13");
+    EXPECT_EQ(kortti.malli().k.Maalaji, 13);
+    ASSERT_EQ(ikkuna.lstNaytteet->count(), 1);
+    EXPECT_EQ(ikkuna.lstNaytteet->currentRow(), 0);
+    EXPECT_EQ(boxes.messages.size(), 1) << "the disk-data warning";
+
+    ikkuna.chkPoistaNimi->setChecked(false);
+    QTest::mouseClick(ikkuna.cmdSiirra, Qt::LeftButton);
+    EXPECT_EQ(kortti.malli().k.Lohko, "Kotipelto");
+    EXPECT_EQ(ikkuna.lstNaytteet->count(), 1);
+    EXPECT_EQ(boxes.messages.size(), 1) << "once per reading";
+    EXPECT_TRUE(liput[0]);
+
+    // Hidden, not ended: the list is there for the next card.
+    QTest::mouseClick(ikkuna.cmdSulje, Qt::LeftButton);
+    ikkuna.AsetaKortti(&kortti.malli());
+    EXPECT_EQ(ikkuna.lstNaytteet->count(), 1);
+}
+
+class NayteTest : public GlobalStateFixture {
+protected:
+    NayteTest()
+    {
+        kaavio.NaytaModaalisti = [this] { ++naytetty; };
+        for (int i = 1; i <= 3; ++i) {
+            clsViljavuusnayte n;
+            n.naytNroLohkolla = i;
+            n.naytNumero = QString::number(10 + i);
+            n.naytMnPit = "30";
+            n.naytOnPaanayte = i == 2;
+            joukko.LisaaNayteArvoina(n);
+        }
+    }
+
+    clsColLohkonNaytteet joukko;
+    frmNayte kaavio;
+    int naytetty = 0;
+};
+
+TEST_F(NayteTest, BrowsesTheSetRoundAndKeepsThePosition)
+{
+    QStringList nahty;
+    EXPECT_TRUE(kaavio.SelaaNaytteita(joukko, "Kotipelto"));
+    nahty << kaavio.lblMoneskoNayte->text();
+    for (int i = 0; i < 3; ++i) {
+        QTest::mouseClick(kaavio.cmdSelaa, Qt::LeftButton);
+        nahty << kaavio.lblMoneskoNayte->text();
+    }
+    EXPECT_EQ(nahty, (QStringList{"näyte 1/3", "näyte 2/3", "näyte 3/3", "näyte 1/3"}));
+    EXPECT_EQ(kaavio.lblLohkonNimi->text(), "Kotipelto");
+    EXPECT_EQ(kaavio.lblNaytteenNro->text(), "Nro.kartalla: 11");
+    EXPECT_TRUE(kaavio.palkit()[7].nakyva);
+    EXPECT_FALSE(kaavio.palkit()[2].nakyva);
+    EXPECT_TRUE(kaavio.SelaaNaytteita(joukko, "Kotipelto"));
+    EXPECT_EQ(kaavio.lblMoneskoNayte->text(), "näyte 2/3");
+    EXPECT_FALSE(kaavio.lblPaanayte->isHidden());
+    EXPECT_EQ(naytetty, 2);
+}
+
+TEST_F(NayteTest, DrawsHandedValuesAndHidesMainSampleWithoutTheFlag)
+{
+    frmNayte::Arvot arvot{};
+    arvot[7] = 162.5f;
+    arvot[8] = 0;
+    ASSERT_TRUE(kaavio.NaytaNaytteenTiedot(&joukko, "Pelto", "-", "HtS, hietasavi", "m, multava", arvot, "1.5.2005"));
+    EXPECT_TRUE(kaavio.lblPaanayte->isHidden());
+    EXPECT_EQ(kaavio.palkit()[7],
+              (Naytekaavio::Palkki{true, Palkkikaavio::X0, Palkkikaavio::W * 3 / 2, Naytekaavio::Vari::Vihrea}));
+    EXPECT_FALSE(kaavio.palkit()[8].nakyva);
+    EXPECT_EQ(kaavio.lblPaivamaara->text(), "Pvm: 1.5.2005");
+    EXPECT_TRUE(kaavio.lblNaytteenIka->text().startsWith("Ikä nyt "));
+    EXPECT_EQ(naytetty, 1);
+}
+
+} // namespace
