@@ -216,7 +216,19 @@ bool LannoitusMalli::valitseLohko(qint32 keyLohko)
         basTIEDOSTOT::NaytaLevyvirhe();
         return eiTasmaa();
     }
+    // A failed read has been told and leaves no notes; it is not tried again.
+    if (!syyslannat_.OnkoSyyslantarivitLuettu())
+        syyslannat_.MuodostaSyyslantarivit(pubDBPolku, pubSuunnitteluvuosi);
     return true;
+}
+
+QString LannoitusMalli::edVuodenSyyslanta() const
+{
+    const LohkoTietue& lohko = GLOBAL::state().LohkoTietue;
+    QString merkinta;
+    if (lohko.keyLohko != 0)
+        syyslannat_.OnkoPeruslohkollaLantamerkinta(lohko.perLohTunnus, pubSuunnitteluvuosi, &merkinta);
+    return merkinta;
 }
 
 bool LannoitusMalli::tallennaKirjanpito()
@@ -442,6 +454,7 @@ void LannoitusMalli::sulje(const QString& tamanVuodenMemoNyt, const QString& edV
     tila.colLohkonLannat.PoistaKaikkiLannat();
     tila.colKaytetytLannat.PoistaKaikkiLannat();
     tila.colLohkonNaytteet.PoistaKaikkiNaytteet();
+    syyslannat_ = {};
 
     pubSuunnitteluvuosi.clear();
     pubTilanNimi.clear();

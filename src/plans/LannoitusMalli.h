@@ -1,5 +1,6 @@
 #pragma once
 
+#include "manure/Syyslannat.h"
 #include "maps/Karttaliitokset.h"
 #include "plans/Muutokset.h"
 #include "plans/Suunnitelmanavaus.h"
@@ -55,8 +56,9 @@ public:
 
     // Makes the parcel current: its row and samples into the program state and the
     // ledger pages onto its rows (added when it has none), after writing back what
-    // the pages held. False when something could not be read; the current parcel
-    // then has the key 0 and the user has been told that the ledger does not match.
+    // the pages held; the plan's autumn-manure notes are built on the first choice.
+    // False when something could not be read; the current parcel then has the key 0
+    // and the user has been told that the ledger does not match.
     bool valitseLohko(qint32 keyLohko);
     // Writes the first ledger page's row back (the window has put its fields into
     // it first); false after a reported failure.
@@ -118,6 +120,13 @@ public:
     // it means for planning.
     bool lueLantalajit();
 
+    // The autumn-manure notes of the plan's base parcels, built once the first
+    // parcel is chosen and dropped when the plan closes.
+    const SyyslannatMalli& syyslannat() const { return syyslannat_; }
+    // The current parcel's base-parcel note of the autumn before the planning
+    // year, empty when it has none.
+    QString edVuodenSyyslanta() const;
+
     // Closes the plan: writes back the allowed-fertiliser string and the memos when
     // they changed (only after a full open), releases the ledger pages and the lock.
     void sulje(const QString& tamanVuodenMemo, const QString& edVuodenMemo);
@@ -156,6 +165,7 @@ private:
     bool siirraKirjanpitoLohkoon(qint32 keyLohko);
 
     Muutokset muutokset_;
+    SyyslannatMalli syyslannat_;
     QList<LohkolistanRivi> lohkorivit_;
     std::unique_ptr<plandb::WritablePlan> lukko_;
     std::unique_ptr<platform::db::RowCursor> kirjanpito_;

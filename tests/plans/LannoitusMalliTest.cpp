@@ -40,6 +40,15 @@ protected:
         return avain;
     }
 
+    // A parcel of a base parcel, with its main sample.
+    qint32 lisaaPeruslohkolle(const QString& nimi, const QString& peruslohko)
+    {
+        const qint32 avain = lisaaLohko(nimi, peruslohko, "A", 2.5f);
+        clsColLohkonNaytteet naytteet = samples(1);
+        EXPECT_TRUE(TallennaLohkonNaytteet(plan, avain, naytteet));
+        return avain;
+    }
+
     plans::LannoitusMalli malli;
     qint32 ahde = 0;
     qint32 pelto = 0;
@@ -219,6 +228,60 @@ TEST_F(LannoitusMalliTest, FarmDataAreAskedOnlyWhenMissing)
     kysytty.clear();
     malli.muutaTilatietoja(kysy);
     EXPECT_EQ(kysytty, QStringList({"tila Aho", "vuosi 2028"}));
+    EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("\n").toStdString();
+}
+
+TEST_F(LannoitusMalliTest, TheFirstChoiceBuildsTheAutumnManureNotesOnceAndClosingDropsThem)
+{
+    // The base parcel's id is typed with blanks on the parcel, without them in the rotation.
+    const qint32 ranta = lisaaPeruslohkolle("Rantapelto", "491 001 2345");
+    auto d = db();
+    d.execute("INSERT INTO KIERTOLOHKOT (lAvain, sPeruslohkonTunnus, sPeruslohkonNimi) VALUES "
+              "(1, '4910012345', 'Rantapelto')");
+    d.execute("INSERT INTO KIERROT (lFKeyPeruslohko, sAlkionTyyppi, sVuosi, sKasvulohkonTunnus, dKasvulohkonAla, "
+              "sSyksynLantamerkinta) VALUES (1, 'T', '2024', 'A', 2.5, 'Vanha merkintä'), "
+              "(1, 'T', '2025', 'A', 2.5, 'Naudan lietelanta, 30 m3/ha, 12.10.2025')");
+    const QString ensimmainen = plan;
+
+    // The plan window reads the farm data and the planning year before a parcel is chosen.
+    bool onRivi = false;
+    ASSERT_TRUE(malli.avaa(plan));
+    ASSERT_TRUE(malli.lueTilatiedot(onRivi));
+    EXPECT_FALSE(malli.syyslannat().OnkoSyyslantarivitLuettu()) << "opening alone reads no notes";
+    ASSERT_TRUE(malli.valitseLohko(ahde));
+    EXPECT_TRUE(malli.syyslannat().OnkoSyyslantarivitLuettu());
+    EXPECT_EQ(malli.syyslannat().msSuunnitelluVuosi, "2026");
+    EXPECT_EQ(malli.edVuodenSyyslanta(), "") << "a parcel without a base parcel";
+    ASSERT_TRUE(malli.valitseLohko(ranta));
+    EXPECT_EQ(malli.edVuodenSyyslanta(), "Naudan lietelanta, 30 m3/ha, 12.10.2025");
+
+    // Built once per open plan: a later change of the history is seen only after reopening.
+    d.execute("UPDATE KIERROT SET sSyksynLantamerkinta = 'Muutettu' WHERE sVuosi = '2025'");
+    ASSERT_TRUE(malli.valitseLohko(ahde));
+    ASSERT_TRUE(malli.valitseLohko(ranta));
+    EXPECT_EQ(malli.edVuodenSyyslanta(), "Naudan lietelanta, 30 m3/ha, 12.10.2025");
+
+    malli.sulje("", "");
+    EXPECT_FALSE(malli.syyslannat().OnkoSyyslantarivitLuettu());
+    EXPECT_TRUE(malli.syyslannat().rivit().isEmpty());
+    EXPECT_EQ(malli.edVuodenSyyslanta(), "");
+
+    // Another plan of the same year and base parcel, without a history, has no note.
+    plan = folder.copyTemplate("toinen.s10");
+    ASSERT_TRUE(TallennaTilatiedot(plan, "Mäkelä", "123", 1, 2, "2026"));
+    const qint32 toinen = lisaaPeruslohkolle("Rantapelto", "4910012345");
+    ASSERT_TRUE(malli.avaa(plan));
+    ASSERT_TRUE(malli.lueTilatiedot(onRivi));
+    ASSERT_TRUE(malli.valitseLohko(toinen));
+    EXPECT_TRUE(malli.syyslannat().OnkoSyyslantarivitLuettu());
+    EXPECT_EQ(malli.edVuodenSyyslanta(), "");
+    malli.sulje("", "");
+
+    ASSERT_TRUE(malli.avaa(ensimmainen));
+    ASSERT_TRUE(malli.lueTilatiedot(onRivi));
+    ASSERT_TRUE(malli.valitseLohko(ranta));
+    EXPECT_EQ(malli.edVuodenSyyslanta(), "Muutettu");
+    malli.sulje("", "");
     EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("\n").toStdString();
 }
 

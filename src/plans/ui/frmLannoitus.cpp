@@ -619,8 +619,8 @@ void frmLannoitus::AvaaMuistiinpanoikkuna(bool naytaIkkuna)
             return;
         edVuodenMuistiinpano_ = new frmEdVuodenMuistiinpano(paaikkuna() ? *paaikkuna() : *window());
     }
-    // The plan keeps no autumn-manure marks of the base parcels, so that note stays empty.
-    edVuodenMuistiinpano_->AsetaIkkuna(QString(), muistiinpano, naytaIkkuna);
+    // Above the memo, the base parcel's autumn manure of the year before.
+    edVuodenMuistiinpano_->AsetaIkkuna(malli_.edVuodenSyyslanta(), muistiinpano, naytaIkkuna);
 }
 
 bool frmLannoitus::TarkistaYksiValittu(QListWidget& lista)

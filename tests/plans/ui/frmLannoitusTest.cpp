@@ -111,6 +111,14 @@ protected:
         ASSERT_TRUE(TallennaLohkonSuunnitelma("UUSI ", plan, kasvitaulu, avain, suunnitelmat));
     }
 
+    // An unplanned parcel of a base parcel, with its main sample.
+    void lisaaPeruslohkolle(const QString& nimi, const QString& peruslohko)
+    {
+        const qint32 avain = lisaaLohko(nimi, peruslohko, "A", 1.0f);
+        clsColLohkonNaytteet naytteet = samples(1);
+        ASSERT_TRUE(TallennaLohkonNaytteet(plan, avain, naytteet));
+    }
+
     void lisaaJokaRyhma()
     {
         lisaa("Ohra", "VILJA", 2.5f);
@@ -796,6 +804,43 @@ TEST_F(frmLannoitusTest, LastYearsMemoFollowsTheCurrentParcelAndItsOwner)
     EXPECT_EQ(ikkuna->EdVuodenMuistiinpano(), nullptr) << "Sulje unloads the window";
     ASSERT_TRUE(ikkuna->ValitseLohkoListasta(3));
     EXPECT_EQ(ikkuna->EdVuodenMuistiinpano(), nullptr) << "a click does not bring it back";
+    EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("\n").toStdString();
+}
+
+TEST_F(frmLannoitusTest, LastYearsMemoShowsTheBaseParcelsAutumnManureOfItsOwnPlan)
+{
+    ASSERT_TRUE(TallennaTilatiedot(plan, "Mäkelä", "123", 1, 2, "2011"));
+    lisaaPeruslohkolle("Rantapelto", "4910012345");
+    lisaaPeruslohkolle("Ahopelto", "4910099999");
+    auto d = db();
+    d.execute("INSERT INTO KIERTOLOHKOT (lAvain, sPeruslohkonTunnus, sPeruslohkonNimi) VALUES "
+              "(1, '4910012345', 'Rantapelto'), (2, '4910099999', 'Ahopelto')");
+    d.execute("INSERT INTO KIERROT (lFKeyPeruslohko, sAlkionTyyppi, sVuosi, sKasvulohkonTunnus, dKasvulohkonAla, "
+              "sSyksynLantamerkinta) VALUES (1, 'T', '2010', 'A', 2.5, 'Naudan lietelanta, 30 m3/ha, 12.10.2010'), "
+              "(2, 'T', '2009', 'B', 1, 'Vanha merkintä')");
+    ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan));
+    alue.show();
+
+    ASSERT_TRUE(ikkuna->ValitseLohkoListasta(1)); // Rantapelto
+    ikkuna->AvaaMuistiinpanoikkuna(true);
+    frmEdVuodenMuistiinpano* muistio = ikkuna->EdVuodenMuistiinpano();
+    ASSERT_NE(muistio, nullptr);
+    EXPECT_EQ(muistio->txtSyyslanta->toPlainText(), "Naudan lietelanta, 30 m3/ha, 12.10.2010");
+    ASSERT_TRUE(ikkuna->ValitseLohkoListasta(0)); // Ahopelto: its note is of 2009
+    EXPECT_EQ(muistio->txtSyyslanta->toPlainText(), "");
+    ikkuna->Unload();
+    poistetut();
+
+    // The notes went with the plan: another plan of the same year has none.
+    plan = folder.copyTemplate("Toinen tila.s10");
+    ASSERT_TRUE(TallennaTilatiedot(plan, "Mäkelä", "123", 1, 2, "2011"));
+    lisaaPeruslohkolle("Rantapelto", "4910012345");
+    ikkuna = new frmLannoitus(alue);
+    ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan));
+    ASSERT_TRUE(ikkuna->ValitseLohkoListasta(0));
+    ikkuna->AvaaMuistiinpanoikkuna(true);
+    ASSERT_NE(ikkuna->EdVuodenMuistiinpano(), nullptr);
+    EXPECT_EQ(ikkuna->EdVuodenMuistiinpano()->txtSyyslanta->toPlainText(), "");
     EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("\n").toStdString();
 }
 
