@@ -1,0 +1,159 @@
+#include "fertilisers/Varastolaskenta.h"
+
+#include "common/NumberRules.h"
+#include "fertilisers/Varastot.h"
+#include "state/GLOBAL.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <utility>
+
+namespace LANNOITA {
+
+namespace {
+
+template <class Rivi, class Kg> using Paikka = std::pair<qint16 Rivi::*, Kg Rivi::*>;
+
+// The fertiliser slots of each crop group: index and rate in kg/ha.
+constexpr std::array<Paikka<ViljaYhteenvetoRivi, float>, 2> viljanPaikat{{
+    {&ViljaYhteenvetoRivi::lanInd, &ViljaYhteenvetoRivi::lanKg},
+    {&ViljaYhteenvetoRivi::syysvilInd, &ViljaYhteenvetoRivi::syysvilKg},
+}};
+constexpr std::array<Paikka<NurmiYhteenvetoRivi, float>, 4> nurmenPaikat{{
+    {&NurmiYhteenvetoRivi::lan1Ind, &NurmiYhteenvetoRivi::lan1Kg},
+    {&NurmiYhteenvetoRivi::lan2Ind, &NurmiYhteenvetoRivi::lan2Kg},
+    {&NurmiYhteenvetoRivi::lan3Ind, &NurmiYhteenvetoRivi::lan3Kg},
+    {&NurmiYhteenvetoRivi::lan4Ind, &NurmiYhteenvetoRivi::lan4Kg},
+}};
+constexpr std::array<Paikka<MarjaYhteenvetoRivi, float>, 4> marjanPaikat{{
+    {&MarjaYhteenvetoRivi::lan1Ind, &MarjaYhteenvetoRivi::lan1Kg},
+    {&MarjaYhteenvetoRivi::lan2Ind, &MarjaYhteenvetoRivi::lan2Kg},
+    {&MarjaYhteenvetoRivi::lan3Ind, &MarjaYhteenvetoRivi::lan3Kg},
+    {&MarjaYhteenvetoRivi::lan4Ind, &MarjaYhteenvetoRivi::lan4Kg},
+}};
+// The second rate of another crop is kept in whole kilograms.
+constexpr Paikka<MuutYhteenvetoRivi, float> muunPaikka{&MuutYhteenvetoRivi::lanInd, &MuutYhteenvetoRivi::lanKg};
+constexpr Paikka<MuutYhteenvetoRivi, qint16> muunPaikka2{&MuutYhteenvetoRivi::lan2Ind, &MuutYhteenvetoRivi::lan2Kg};
+
+template <class Rivi, class Kg> float paikanKaytto(const Rivi& rivi, const Paikka<Rivi, Kg>& paikka, qint16 lannoite)
+{
+    return rivi.*paikka.first == lannoite ? rivi.Pala * float(rivi.*paikka.second) : 0.0f;
+}
+
+template <class Rivi, std::size_t N>
+std::optional<float> rivinKaytto(const QList<Rivi>& rivit, qint16 indeksi, qint16 lannoite,
+                                 const std::array<Paikka<Rivi, float>, N>& paikat)
+{
+    if (indeksi < 0 || indeksi >= rivit.size())
+        return std::nullopt;
+    float summa = 0;
+    for (const auto& paikka : paikat)
+        summa += paikanKaytto(rivit[indeksi], paikka, lannoite);
+    return summa;
+}
+
+std::optional<float> parselinKaytto(const SuunnitelmaHakemistoAlkio& alkio, qint16 lannoite,
+                                    const Suunnitelmanyhteenvedot& y)
+{
+    const qint16 i = alkio.yhteenvedonIndeksi;
+    switch (alkio.kasviryhma) {
+    case plandb::Kasviryhma::Vilja:
+        return rivinKaytto(y.vilja, i, lannoite, viljanPaikat);
+    case plandb::Kasviryhma::Nurmi:
+        return rivinKaytto(y.nurmi, i, lannoite, nurmenPaikat);
+    case plandb::Kasviryhma::Muut:
+        if (i < 0 || i >= y.muut.size())
+            return std::nullopt;
+        return paikanKaytto(y.muut[i], muunPaikka, lannoite) + paikanKaytto(y.muut[i], muunPaikka2, lannoite);
+    case plandb::Kasviryhma::Marja:
+        return rivinKaytto(y.marja, i, lannoite, marjanPaikat);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+float LaskeLannoitteenKaytto(qint16 lannoite, const Suunnitelmahakemisto& hakemisto,
+                             const Suunnitelmanyhteenvedot& yhteenvedot)
+{
+    float summa = 0;
+    // Element 0 of the index is empty.
+    for (qsizetype j = 1; j < hakemisto.size(); ++j) {
+        const std::optional<float> kaytto = parselinKaytto(hakemisto[j], lannoite, yhteenvedot);
+        if (!kaytto)
+            return 0;
+        summa += *kaytto;
+    }
+    return summa;
+}
+
+void PaivitaLannoitevarasto(LannoiteTaulukkoTyyppi& lannoitteet, const Suunnitelmahakemisto& hakemisto,
+                            const Suunnitelmanyhteenvedot& yhteenvedot)
+{
+    for (qsizetype j = 1; j < lannoitteet.size(); ++j) {
+        LannoiteTietue& l = lannoitteet[j];
+        l.kaytetty = LaskeLannoitteenKaytto(qint16(j), hakemisto, yhteenvedot);
+        l.varasto = std::max(0.0f, l.aloitusvarasto - l.kaytetty);
+    }
+}
+
+float LaskeLannanKaytto(qint32 keyLantalaji, const clsColKaytetytLannat& kaytetyt,
+                        std::optional<qint16> levitysajankohta)
+{
+    float summa = 0;
+    for (int i = 1; i <= kaytetyt.Lukumaara(); ++i) {
+        const std::optional<clsKaytettyLanta> lanta = kaytetyt.HaeLanta(i);
+        if (lanta && lanta->keyLantalaji == keyLantalaji &&
+            (!levitysajankohta || lanta->levitysajankohta == *levitysajankohta))
+            summa += lanta->maaraM3;
+    }
+    return summa;
+}
+
+void PaivitaLantavarasto(LantalajiTaulukkoTyyppi& lantalajit, const clsColKaytetytLannat& kaytetyt)
+{
+    // Element 0 is the "-" row (no manure).
+    for (qsizetype j = 1; j < lantalajit.size(); ++j) {
+        LantalajiTietue& l = lantalajit[j];
+        const float kaytto = LaskeLannanKaytto(l.keyLantalaji, kaytetyt);
+        // The field holds at most 32767 m3; more than that is shown as the most it holds.
+        try {
+            l.kaytettyM3 = common::CInt(kaytto);
+        } catch (const common::NumberOverflow&) {
+            l.kaytettyM3 = std::numeric_limits<qint16>::max();
+        }
+        l.varastoM3 = qint16(std::max(0, int(l.aloitusvarastoM3) - int(l.kaytettyM3)));
+    }
+}
+
+QStringList PaivitaVarastot(GLOBAL::AvoinSuunnitelma& s)
+{
+    PaivitaLannoitevarasto(s.LannoiteTaulukko, s.SuunnitelmaHakemisto,
+                           {s.ViljaYhteenveto, s.NurmiYhteenveto, s.MuutYhteenveto, s.MarjaYhteenveto});
+    PaivitaLantavarasto(s.LantalajiTaulukko, s.colKaytetytLannat);
+    s.Varastolista = PERUS::Varastolista(s.LannoiteTaulukko, s.LantalajiTaulukko);
+    return s.Varastolista;
+}
+
+Lannoitevarasto AsetaAloitusvarasto(LannoiteTaulukkoTyyppi& lannoitteet, qint16 lannoite, float aloitusvarasto,
+                                    const Suunnitelmahakemisto& hakemisto, const Suunnitelmanyhteenvedot& yhteenvedot)
+{
+    LannoiteTietue& l = lannoitteet[lannoite];
+    l.aloitusvarasto = aloitusvarasto;
+    l.kaytetty = float(common::Int(LaskeLannoitteenKaytto(lannoite, hakemisto, yhteenvedot)));
+    l.varasto = std::max(0.0f, l.aloitusvarasto - l.kaytetty);
+    return {l.aloitusvarasto, l.kaytetty, l.varasto};
+}
+
+QList<qint16> VarastolistanJarjestys(const LannoiteTaulukkoTyyppi& lannoitteet)
+{
+    QList<qint16> jarjestys;
+    for (qsizetype j = 1; j < lannoitteet.size(); ++j)
+        jarjestys << qint16(j);
+    std::stable_partition(jarjestys.begin(), jarjestys.end(),
+                          [&](qint16 j) { return lannoitteet[j].aloitusvarasto > 0; });
+    return jarjestys;
+}
+
+} // namespace LANNOITA

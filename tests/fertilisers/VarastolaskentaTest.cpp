@@ -1,0 +1,189 @@
+#include "fertilisers/Varastolaskenta.h"
+#include "state/GLOBAL.h"
+#include "support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace LANNOITA;
+using plandb::Kasviryhma;
+
+LannoiteTietue lannoite(const char* nimi, float aloitusvarasto)
+{
+    LannoiteTietue l;
+    l.nimi = nimi;
+    l.NPK = "20-2-6";
+    l.aloitusvarasto = aloitusvarasto;
+    return l;
+}
+
+// A plan of a cereal, a grass, another crop and a berry parcel; fertiliser 1 is
+// on the cereal's first slot and the grass's second round.
+struct Suunnitelma {
+    QList<ViljaYhteenvetoRivi> vilja{{}, {}};
+    QList<NurmiYhteenvetoRivi> nurmi{{}, {}};
+    QList<MuutYhteenvetoRivi> muut{{}, {}};
+    QList<MarjaYhteenvetoRivi> marja{{}, {}};
+    Suunnitelmahakemisto hakemisto{{},
+                                   {11, Kasviryhma::Vilja, 1, {}},
+                                   {12, Kasviryhma::Nurmi, 1, {}},
+                                   {13, Kasviryhma::Muut, 1, {}},
+                                   {14, Kasviryhma::Marja, 1, {}}};
+
+    Suunnitelma()
+    {
+        vilja[1].Pala = 2.5f;
+        vilja[1].lanInd = 1;
+        vilja[1].lanKg = 400;
+        nurmi[1].Pala = 4;
+        nurmi[1].lan2Ind = 1;
+        nurmi[1].lan2Kg = 250;
+        muut[1].Pala = 1;
+        marja[1].Pala = 0.5f;
+    }
+    Suunnitelmanyhteenvedot yhteenvedot() const { return {vilja, nurmi, muut, marja}; }
+    float kaytto(qint16 l) const { return LaskeLannoitteenKaytto(l, hakemisto, yhteenvedot()); }
+};
+
+TEST(LannoitteenKaytto, SumsAreaTimesRateOverEverySlotOfEveryGroup)
+{
+    Suunnitelma s;
+    EXPECT_FLOAT_EQ(s.kaytto(1), 2000);
+    EXPECT_FLOAT_EQ(s.kaytto(2), 0);
+
+    // The last slot of each group, and the other crop's whole-kilogram second rate.
+    s.vilja[1].syysvilInd = 2;
+    s.vilja[1].syysvilKg = 100;
+    s.nurmi[1].lan4Ind = 2;
+    s.nurmi[1].lan4Kg = 50;
+    s.muut[1].lan2Ind = 2;
+    s.muut[1].lan2Kg = 30;
+    s.marja[1].lan4Ind = 2;
+    s.marja[1].lan4Kg = 40;
+    EXPECT_FLOAT_EQ(s.kaytto(2), 250 + 200 + 30 + 20);
+}
+
+TEST(LannoitteenKaytto, TwiceOnOneParcelCountsTwice)
+{
+    Suunnitelma s;
+    s.nurmi[1].lan1Ind = 1;
+    s.nurmi[1].lan1Kg = 100;
+    s.nurmi[1].lan3Ind = 1;
+    s.nurmi[1].lan3Kg = 100;
+    EXPECT_FLOAT_EQ(s.kaytto(1), 1000 + 1000 + 400 + 400);
+}
+
+TEST(LannoitteenKaytto, AnIndexEntryOutsideItsSummaryMakesItZero)
+{
+    Suunnitelma s;
+    s.hakemisto = {{}, {11, Kasviryhma::Vilja, 1, {}}, {12, Kasviryhma::Nurmi, 5, {}}};
+    EXPECT_FLOAT_EQ(s.kaytto(1), 0);
+}
+
+TEST(Lannoitevarasto, UsedAboveStartLeavesZero)
+{
+    const Suunnitelma s;
+    LannoiteTaulukkoTyyppi lannoitteet{{}, lannoite("Y1", 1500), lannoite("Y2", 800)};
+    PaivitaLannoitevarasto(lannoitteet, s.hakemisto, s.yhteenvedot());
+    EXPECT_FLOAT_EQ(lannoitteet[1].kaytetty, 2000);
+    EXPECT_FLOAT_EQ(lannoitteet[1].varasto, 0);
+    EXPECT_FLOAT_EQ(lannoitteet[2].kaytetty, 0);
+    EXPECT_FLOAT_EQ(lannoitteet[2].varasto, 800);
+}
+
+TEST(Lannoitevarasto, SettingAStartStockRecomputesTheRowAndItsPlaceInTheList)
+{
+    Suunnitelma s;
+    s.vilja[1].Pala = 2.3f;
+    s.vilja[1].lanKg = 125; // 287.5 kg used, 250 from the grass is not there
+    s.nurmi[1].lan2Ind = 0;
+    LannoiteTaulukkoTyyppi lannoitteet{{}, lannoite("Y1", 1000), lannoite("Y2", 0), lannoite("Y3", 50)};
+    EXPECT_EQ(VarastolistanJarjestys(lannoitteet), (QList<qint16>{1, 3, 2}));
+
+    EXPECT_EQ(AsetaAloitusvarasto(lannoitteet, 1, 300, s.hakemisto, s.yhteenvedot()), (Lannoitevarasto{300, 287, 13}));
+    EXPECT_EQ(AsetaAloitusvarasto(lannoitteet, 1, 0, s.hakemisto, s.yhteenvedot()), (Lannoitevarasto{0, 287, 0}));
+    EXPECT_FLOAT_EQ(lannoitteet[1].aloitusvarasto, 0);
+    EXPECT_EQ(VarastolistanJarjestys(lannoitteet), (QList<qint16>{3, 1, 2}));
+}
+
+struct Levitys {
+    qint16 keyLantalaji;
+    qint16 levitystapa; // 0 spring, 3 autumn
+    qint16 m3Ha;
+    float ala;
+};
+
+clsColKaytetytLannat kaytetytLannat(std::initializer_list<Levitys> levitykset)
+{
+    clsColKaytetytLannat kaytetyt;
+    qint32 keyLohko = 0;
+    for (const Levitys& l : levitykset) {
+        clsColLanta lohkonLannat;
+        auto lanta = std::make_shared<clsLanta>();
+        lanta->keyLantalaji = l.keyLantalaji;
+        lanta->levitystapa = l.levitystapa;
+        lanta->maara = l.m3Ha;
+        lohkonLannat.LisaaLanta(lanta);
+        EXPECT_TRUE(kaytetyt.LisaaLohkonLannat(lohkonLannat, ++keyLohko, l.ala));
+    }
+    return kaytetyt;
+}
+
+LantalajiTietue lantalaji(qint32 key, const char* nimi, qint16 aloitusvarastoM3)
+{
+    LantalajiTietue l;
+    l.keyLantalaji = key;
+    l.nimi = nimi;
+    l.aloitusvarastoM3 = aloitusvarastoM3;
+    return l;
+}
+
+TEST(LannanKaytto, SumsTheTypeOverAllOrOneSpreadingTime)
+{
+    const clsColKaytetytLannat kaytetyt = kaytetytLannat({{7, 0, 10, 1}, {7, 3, 2, 1.2f}, {5, 0, 3, 1}});
+    EXPECT_FLOAT_EQ(LaskeLannanKaytto(7, kaytetyt), 12.4f);
+    EXPECT_FLOAT_EQ(LaskeLannanKaytto(7, kaytetyt, qint16(2)), 2.4f);
+    EXPECT_FLOAT_EQ(LaskeLannanKaytto(7, kaytetyt, qint16(1)), 0);
+    EXPECT_FLOAT_EQ(LaskeLannanKaytto(9, kaytetyt), 0);
+}
+
+TEST(Lantavarasto, UsedIsRoundedAndLeftNeverBelowZero)
+{
+    const clsColKaytetytLannat kaytetyt = kaytetytLannat({{7, 0, 10, 1}, {7, 3, 2, 1.2f}, {5, 0, 30, 1}});
+    // Element 0 is the "-" row and keeps its figures.
+    LantalajiTaulukkoTyyppi lajit{lantalaji(8, "-", 0), lantalaji(7, "Naudan lietelanta", 100),
+                                  lantalaji(6, "Sian lietelanta", 40), lantalaji(5, "Kuivalanta", 20)};
+    lajit[0].kaytettyM3 = 3;
+    PaivitaLantavarasto(lajit, kaytetyt);
+    EXPECT_EQ(lajit[0].kaytettyM3, 3);
+    EXPECT_EQ(lajit[1].kaytettyM3, 12);
+    EXPECT_EQ(lajit[1].varastoM3, 88);
+    // Not used by any parcel: keeps its whole start stock.
+    EXPECT_EQ(lajit[2].kaytettyM3, 0);
+    EXPECT_EQ(lajit[2].varastoM3, 40);
+    EXPECT_EQ(lajit[3].kaytettyM3, 30);
+    EXPECT_EQ(lajit[3].varastoM3, 0);
+}
+
+TEST(Varastot, BothStocksThenTheStockList)
+{
+    const Suunnitelma s;
+    GLOBAL::AvoinSuunnitelma tila;
+    tila.LannoiteTaulukko = {{}, lannoite("Y1", 2500), lannoite("Y2", 0)};
+    tila.LantalajiTaulukko = {lantalaji(8, "-", 0), lantalaji(7, "Naudan lietelanta", 100)};
+    tila.ViljaYhteenveto = s.vilja;
+    tila.NurmiYhteenveto = s.nurmi;
+    tila.MuutYhteenveto = s.muut;
+    tila.MarjaYhteenveto = s.marja;
+    tila.SuunnitelmaHakemisto = s.hakemisto;
+    tila.colKaytetytLannat = kaytetytLannat({{7, 0, 25, 2}});
+
+    const QStringList odotettu{"Y1 (20-2-6) : 500 kg", "Naudan lietelanta : 50 m3"};
+    EXPECT_EQ(PaivitaVarastot(tila), odotettu);
+    EXPECT_EQ(tila.Varastolista, odotettu);
+    EXPECT_FLOAT_EQ(tila.LannoiteTaulukko[1].kaytetty, 2000);
+    EXPECT_EQ(tila.LantalajiTaulukko[1].kaytettyM3, 50);
+}
+
+} // namespace
