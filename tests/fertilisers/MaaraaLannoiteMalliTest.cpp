@@ -1,4 +1,5 @@
 #include "fertilisers/MaaraaLannoiteMalli.h"
+#include "fertilisers/Viisitoistalannoitetta.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingPresenter.h"
 
@@ -15,20 +16,10 @@ using common::Answer;
 // Fertiliser 3 is 27/3/5, fertiliser 14 is 22.5/2/9.5; the rest 20/2/10.
 LannoiteTaulukkoTyyppi luettelo()
 {
-    LannoiteTaulukkoTyyppi taulukko(1);
-    for (int i = 1; i <= 15; ++i) {
-        LannoiteTietue l;
-        l.nimi = QString("  Lannos %1  ").arg(i);
-        l.NPK = "20-2-10";
-        l.n = 20;
-        l.p = 2;
-        l.k = 10;
-        taulukko << l;
-    }
-    taulukko[3].NPK = "27-3-5";
-    taulukko[3].n = 27;
-    taulukko[3].p = 3;
-    taulukko[3].k = 5;
+    LannoiteTaulukkoTyyppi taulukko = fertilisers_tests::viisitoistaLannoitetta();
+    // Names as stored, blank-padded.
+    for (qsizetype i = 1; i < taulukko.size(); ++i)
+        taulukko[i].nimi = "  " + taulukko[i].nimi + "  ";
     taulukko[14].n = 22.5f;
     taulukko[14].k = 9.5f;
     return taulukko;

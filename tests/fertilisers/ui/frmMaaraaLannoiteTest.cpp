@@ -1,6 +1,7 @@
 #include "fertilisers/ui/frmMaaraaLannoite.h"
 #include "calculators/ui/Calculator.h"
 #include "common/ui/WhenShown.h"
+#include "fertilisers/Viisitoistalannoitetta.h"
 #include "support/GlobalStateFixture.h"
 
 #include <QApplication>
@@ -22,24 +23,7 @@ class frmMaaraaLannoiteTest : public testing_support::GlobalStateFixture {
 protected:
     // Fifteen fertilisers after the placeholder; fertiliser 3 is 27/3/5,
     // fertiliser 14 is 20/2/10.
-    frmMaaraaLannoiteTest()
-    {
-        LannoiteTaulukkoTyyppi& taulukko = state().LannoiteTaulukko;
-        taulukko = LannoiteTaulukkoTyyppi(1);
-        for (int i = 1; i <= 15; ++i) {
-            LannoiteTietue l;
-            l.nimi = QString("Lannos %1").arg(i);
-            l.NPK = "20-2-10";
-            l.n = 20;
-            l.p = 2;
-            l.k = 10;
-            taulukko << l;
-        }
-        taulukko[3].NPK = "27-3-5";
-        taulukko[3].n = 27;
-        taulukko[3].p = 3;
-        taulukko[3].k = 5;
-    }
+    frmMaaraaLannoiteTest() { state().LannoiteTaulukko = fertilisers_tests::viisitoistaLannoitetta(); }
 
     static QStringList saanti(const std::array<QLabel*, 3>& labels)
     {
