@@ -1,15 +1,9 @@
 #include "fertilisers/NTarkennus.h"
 #include "common/NumberRules.h"
+#include "fertilisers/NRajojenTulostimet.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
-
-namespace lannoita2007 {
-inline void PrintTo(const NMaarat& m, std::ostream* out)
-{
-    *out << "{" << m.yhteensa << ", " << m.N1 << ", " << m.N2 << ", " << m.N3 << "}";
-}
-} // namespace lannoita2007
 
 namespace {
 

@@ -1,14 +1,8 @@
 #include "fertilisers/NurmenNRajat.h"
+#include "fertilisers/NRajojenTulostimet.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
-
-namespace lannoita2007 {
-inline void PrintTo(const NMaarat& m, std::ostream* out)
-{
-    *out << "{" << m.yhteensa << ", " << m.N1 << ", " << m.N2 << ", " << m.N3 << "}";
-}
-} // namespace lannoita2007
 
 namespace {
 

@@ -1,19 +1,9 @@
 #include "fertilisers/VahennetytRajat.h"
+#include "fertilisers/NRajojenTulostimet.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingPresenter.h"
 
 #include <gtest/gtest.h>
-
-namespace lannoita2007 {
-inline void PrintTo(const ViljanNRaja& r, std::ostream* out)
-{
-    *out << "{" << r.loytyi << ", " << r.raja << ", " << r.tarve << ", " << r.syysN << "}";
-}
-inline void PrintTo(const MuunKasvinNRaja& r, std::ostream* out)
-{
-    *out << "{" << r.loytyi << ", " << r.raja << ", " << r.tarve << "}";
-}
-} // namespace lannoita2007
 
 namespace {
 
