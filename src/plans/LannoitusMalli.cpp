@@ -3,6 +3,7 @@
 #include "common/ErrorBoxes.h"
 #include "common/Presenter.h"
 #include "fertilisers/LANNOITA.h"
+#include "fertilisers/Varastot.h"
 #include "plandb/Frame.h"
 #include "plandb/Kirjanpito.h"
 #include "plandb/Lannoitteet.h"
@@ -475,8 +476,13 @@ void LannoitusMalli::sulje(const QString& tamanVuodenMemoNyt, const QString& edV
 
 bool LannoitusMalli::lueLantalajit()
 {
-    if (basTIEDOSTOT::LueLantalajit(pubDBPolku, GLOBAL::state().LantalajiTaulukko))
+    GLOBAL::State& tila = GLOBAL::state();
+    if (basTIEDOSTOT::LueLantalajit(pubDBPolku, tila.LantalajiTaulukko)) {
+        // A type may have gone or come with its stock: the stock lines follow.
+        tila.Varastolista = PERUS::Varastolista(tila.LannoiteTaulukko, tila.LantalajiTaulukko);
+        emit muutokset_.varastotMuuttuivat();
         return true;
+    }
     common::show(
         "Levyvirhe. Lantanimien muodostaminen on epäonnistunut ja suunnitelmaa ei mahdollisesti voida laatia.");
     return false;

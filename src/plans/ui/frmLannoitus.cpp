@@ -34,6 +34,7 @@
 #include "plans/ui/Kirjanpitoruutu.h"
 #include "plans/ui/Lohkolistaruutu.h"
 #include "plans/ui/Lohkonotsikkoruutu.h"
+#include "plans/ui/Varastovalikot.h"
 #include "plans/ui/frmEdVuodenMuistiinpano.h"
 #include "plans/ui/frmPeruslohkolista.h"
 #include "plans/ui/frmSuunnitteluvuosi.h"
@@ -203,12 +204,9 @@ void frmLannoitus::luoValikot()
     connect(karjanlanta, &QAction::triggered, this, &frmLannoitus::mnuKarjanlanta_Click);
     karjanlanta->setProperty("ohjeTunnus", 9350); // F1 on the item: the editor's page
     valikot_ << karjanlanta;
-    QMenu* varastot = valikko("&Varastot");
-    for (const char* kohta : {"&Lannoitevarasto...", "&Karjanlantavarasto...", "&Näytä ruudulla"})
-        tulossa(varastot->addAction(QString::fromUtf8(kohta)));
-    QMenu* kaytetyt = valikko("K&äytetyt");
-    for (const char* kohta : {"&Lannoitteet...", "&Karjanlanta...", "&Näytä ruudulla"})
-        tulossa(kaytetyt->addAction(QString::fromUtf8(kohta)));
+    varastovalikot_ = new Varastovalikot(
+        malli_, [this] { return paaikkuna(); }, this);
+    valikot_ << varastovalikot_->varastot()->menuAction() << varastovalikot_->kaytetyt()->menuAction();
     tulossa(valikko("L&ajikkeet")->menuAction());
 
     QMenu* perustiedot = valikko("&Perustiedot");
@@ -332,6 +330,7 @@ bool frmLannoitus::VanhaLannoituslomake(const QString& tiedostonimi)
             dtaKirjanpito = std::make_unique<platform::ui::DataControl>(*malli_.kirjanpito());
             dtaKirjanpito_2 = std::make_unique<platform::ui::DataControl>(*malli_.kirjanpito_2());
             asetaSummat();
+            varastovalikot_->TaytaVarastolista();
         }
     }
     if (!luettu)

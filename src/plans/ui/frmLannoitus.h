@@ -27,6 +27,7 @@ class Lohkolistaruutu;
 class frmEdVuodenMuistiinpano;
 class frmPeruslohkolista;
 class frmLaboratorio;
+class Varastovalikot;
 
 namespace platform::ui {
 class DataControl;
@@ -69,6 +70,8 @@ public:
     const QList<QAction*>& valikot() const { return valikot_; }
     // "&Karjanlanta": the manure-type editor on the plan, then its types read again.
     void mnuKarjanlanta_Click();
+    // "&Varastot" and "K&äytetyt".
+    Varastovalikot& varastovalikot() const { return *varastovalikot_; }
     // Shows the program's about window; set by the main window.
     std::function<void()> NaytaTietoja;
 
@@ -264,4 +267,5 @@ private:
     QPointer<frmPeruslohkolista> peruslohkolista_;
     QPointer<frmEdVuodenMuistiinpano> edVuodenMuistiinpano_;
     QPointer<frmLaboratorio> laboratorio_;
+    Varastovalikot* varastovalikot_ = nullptr;
 };

@@ -4,10 +4,14 @@
 #include "common/Presenter.h"
 #include "common/ui/Edistyminen.h"
 #include "common/ui/WhenShown.h"
+#include "fertilisers/ui/frmLannoitevarastot.h"
+#include "fertilisers/ui/frmVarastoikkuna.h"
 #include "manure/ui/frmMuutaLanta.h"
+#include "manure/ui/frmVarasto.h"
 #include "maps/ui/frmMuutaLohko.h"
 #include "plandb/Kasvisuunnitelmat.h"
 #include "plandb/Kirjoitussuoja.h"
+#include "plandb/Lannoitteet.h"
 #include "plandb/Lantalajit.h"
 #include "plandb/Lohkot.h"
 #include "plandb/Naytteet.h"
@@ -15,6 +19,7 @@
 #include "plandb/Tila.h"
 #include "plandb/Yhteenveto.h"
 #include "plandb/clsColLohkonNaytteet.h"
+#include "plans/ui/Varastovalikot.h"
 #include "plans/ui/frmEdVuodenMuistiinpano.h"
 #include "plans/ui/frmPeruslohkolista.h"
 #include "platform/ui/DataControl.h"
@@ -45,6 +50,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -1197,6 +1203,83 @@ TEST_F(frmLannoitusTest, AChangedParcelKeepsItsListNumber)
     LohkoTietue luettu;
     ASSERT_TRUE(LueLohko(plan, uusinAvain, luettu));
     EXPECT_EQ(luettu.sNumeroListassa.trimmed(), "07");
+}
+
+// The stock menus: the start stocks set in the two stock windows are stored and
+// listed under "&Varastot" and in the stock window as soon as they are accepted.
+TEST_F(frmLannoitusTest, StockMenusSetTheStartStocksAndListWhatIsLeft)
+{
+    ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan));
+    QMenu* varastot = ikkuna->valikot()[3]->menu();
+    QMenu* kaytetyt = ikkuna->valikot()[4]->menu();
+    ASSERT_EQ(varastot->title(), "&Varastot");
+    ASSERT_EQ(kaytetyt->title(), "K&äytetyt");
+    for (int i : {0, 1, 2})
+        EXPECT_TRUE(varastot->actions()[i]->isEnabled()) << i;
+    EXPECT_TRUE(kaytetyt->actions()[0]->isEnabled());
+    EXPECT_TRUE(kaytetyt->actions()[1]->isEnabled());
+    const auto varastorivit = [varastot] {
+        QStringList rivit;
+        bool listassa = false;
+        for (const QAction* kohta : varastot->actions()) {
+            if (kohta->isSeparator())
+                listassa = kohta->isVisible();
+            else if (listassa)
+                rivit << kohta->text();
+        }
+        return rivit;
+    };
+    EXPECT_EQ(varastorivit(), QStringList());
+
+    // Nothing is used in a plan without parcels.
+    kaytetyt->actions()[0]->trigger();
+    kaytetyt->actions()[1]->trigger();
+    EXPECT_EQ(boxes.texts(), (QStringList{"Lannoitteita ei ole käytetty.", "Suunnitelmassa ei ole käytetty lantaa."}));
+
+    varastot->actions()[2]->trigger();
+    QPointer<frmVarastoikkuna> varastoikkuna = ikkuna->varastovalikot().varastoikkuna();
+    ASSERT_NE(varastoikkuna, nullptr);
+    EXPECT_TRUE(varastoikkuna->isVisible());
+    EXPECT_EQ(varastoikkuna->lstVarastot->count(), 0);
+
+    qint16 lannoite = 0;
+    common_ui_tests::whenShown<frmLannoitevarastot>([&](frmLannoitevarastot& d) {
+        QTreeWidgetItem* rivi = d.lstLannoitteet->topLevelItem(0);
+        ASSERT_NE(rivi, nullptr);
+        lannoite = qint16(rivi->data(0, Qt::UserRole).toInt());
+        d.lstLannoitteet->setCurrentItem(rivi);
+        d.txtAloitusvarasto->setFocus();
+        d.txtAloitusvarasto->selectAll();
+        QTest::keyClicks(d.txtAloitusvarasto, "1500");
+        QTest::mouseClick(d.OK, Qt::LeftButton);
+    });
+    varastot->actions()[0]->trigger();
+    ASSERT_GT(lannoite, 0);
+    const LannoiteTietue& l = state().LannoiteTaulukko[lannoite];
+    const QString lannoiterivi = l.nimi.trimmed() + " (" + l.NPK.trimmed() + ") : 1500 kg";
+    EXPECT_EQ(varastorivit(), QStringList{lannoiterivi});
+    ASSERT_EQ(varastoikkuna->lstVarastot->count(), 1);
+    EXPECT_EQ(varastoikkuna->lstVarastot->item(0)->text(), lannoiterivi);
+    LannoiteTaulukkoTyyppi luetut;
+    ASSERT_TRUE(LueLannoitteet(plan, luetut));
+    EXPECT_EQ(luetut[lannoite].aloitusvarasto, 1500.0f);
+    EXPECT_EQ(luetut[lannoite].varasto, 1500.0f);
+
+    common_ui_tests::whenShown<frmVarasto>([](frmVarasto& d) {
+        d.chkLannoite[1]->click();
+        QTest::keyClicks(d.txtVarasto[1], "120");
+        QTest::mouseClick(d.cmdHyvaksy, Qt::LeftButton);
+    });
+    varastot->actions()[1]->trigger();
+    const QString lantarivi = state().LantalajiTaulukko[1].nimi + " : 120 m3";
+    EXPECT_EQ(varastorivit(), (QStringList{lannoiterivi, lantarivi}));
+    EXPECT_EQ(varastoikkuna->lstVarastot->count(), 2);
+    EXPECT_EQ(boxes.messages.size(), 2) << boxes.texts().join("\n").toStdString();
+
+    // The stock window shows this plan's stocks: it goes when the plan closes.
+    ikkuna->Unload();
+    poistetut();
+    EXPECT_EQ(varastoikkuna, nullptr);
 }
 
 } // namespace

@@ -1,0 +1,122 @@
+#include "fertilisers/LannoitevarastotMalli.h"
+
+#include "common/ErrorBoxes.h"
+#include "common/NumberRules.h"
+#include "fertilisers/Varastolaskenta.h"
+#include "plandb/Lannoitteet.h"
+#include "state/GLOBAL.h"
+
+#include <algorithm>
+
+namespace {
+
+// A stock as the user reads it: the decimal comma only when there is a fraction.
+QString kiloina(double x)
+{
+    QString teksti = common::Format(x, "0.####");
+    if (teksti.endsWith(u','))
+        teksti.chop(1);
+    return teksti;
+}
+
+QString kokonaisina(double x)
+{
+    return common::Format(common::Int(x), "0");
+}
+
+QString ilmanLoppuvalilyonteja(QString teksti)
+{
+    while (teksti.endsWith(u' '))
+        teksti.chop(1);
+    return teksti;
+}
+
+LANNOITA::Suunnitelmanyhteenvedot yhteenvedot(const GLOBAL::AvoinSuunnitelma& s)
+{
+    return {s.ViljaYhteenveto, s.NurmiYhteenveto, s.MuutYhteenveto, s.MarjaYhteenveto};
+}
+
+} // namespace
+
+int LannoitevarastotMalli::AloitusvarastonNappain(const Tekstikentta& kentta, int nappain)
+{
+    return PERUS::TarkistaKokonaislukuNappain(kentta, AloitusvarastonPituus, nappain, SuurinAloitusvarasto);
+}
+
+LannoitevarastotMalli::LannoitevarastotMalli(const GLOBAL::AvoinSuunnitelma& suunnitelma)
+    : suunnitelma_(suunnitelma), lannoitteet_(suunnitelma.LannoiteTaulukko)
+{
+    rakennaRivit();
+}
+
+void LannoitevarastotMalli::rakennaRivit()
+{
+    rivit_.clear();
+    for (qint16 j : LANNOITA::VarastolistanJarjestys(lannoitteet_)) {
+        const LannoiteTietue& l = lannoitteet_[j];
+        rivit_ << Rivi{j,
+                       {ilmanLoppuvalilyonteja(l.nimi), kiloina(l.aloitusvarasto) + " kg",
+                        kokonaisina(l.kaytetty) + " kg", kokonaisina(l.varasto) + " kg"}};
+    }
+}
+
+qsizetype LannoitevarastotMalli::rivinPaikka(qint16 lannoite) const
+{
+    const auto loytyi =
+        std::find_if(rivit_.cbegin(), rivit_.cend(), [lannoite](const Rivi& r) { return r.lannoite == lannoite; });
+    return loytyi == rivit_.cend() ? -1 : loytyi - rivit_.cbegin();
+}
+
+const LannoitevarastotMalli::Luvut& LannoitevarastotMalli::valitse(qint16 lannoite)
+{
+    if (lannoite < 1 || lannoite >= lannoitteet_.size()) {
+        luvut_ = {};
+        return luvut_;
+    }
+    const LannoiteTietue& l = lannoitteet_[lannoite];
+    luvut_ = {kokonaisina(l.aloitusvarasto), kiloina(l.kaytetty), kiloina(l.varasto)};
+    return luvut_;
+}
+
+void LannoitevarastotMalli::kirjoitettu()
+{
+    muokattu_ = true;
+    luvut_.jaljella = Tuntematon;
+}
+
+bool LannoitevarastotMalli::aseta(qint16 lannoite, const QString& teksti)
+{
+    muokattu_ = false;
+    if (lannoite < 1 || lannoite >= lannoitteet_.size())
+        return PERUS::NaytaVirheilmoitus(Konteksti, "Indeksi alueen ulkopuolella", 9);
+    float aloitusvarasto = 0;
+    try {
+        aloitusvarasto = common::CSng(common::Val(teksti));
+    } catch (const common::NumberOverflow&) {
+        return PERUS::NaytaVirheilmoitus(Konteksti, "Ylivuoto", common::NumberOverflow::number);
+    }
+    LANNOITA::AsetaAloitusvarasto(lannoitteet_, lannoite, aloitusvarasto, suunnitelma_.SuunnitelmaHakemisto,
+                                  yhteenvedot(suunnitelma_));
+    rakennaRivit();
+    valitse(lannoite);
+    return true;
+}
+
+void LannoitevarastotMalli::hyvaksy(qint16 lannoite, const QString& teksti)
+{
+    if (muokattu_)
+        aseta(lannoite, teksti);
+    hyvaksytty_ = true;
+}
+
+bool LannoitevarastotMalli::tallenna(GLOBAL::AvoinSuunnitelma& suunnitelma, const QString& polku) const
+{
+    LannoiteTaulukkoTyyppi& taulukko = suunnitelma.LannoiteTaulukko;
+    const qsizetype n = std::min(lannoitteet_.size(), taulukko.size());
+    for (qsizetype j = 1; j < n; ++j) {
+        taulukko[j].aloitusvarasto = lannoitteet_[j].aloitusvarasto;
+        taulukko[j].varasto = lannoitteet_[j].varasto;
+    }
+    LANNOITA::PaivitaVarastot(suunnitelma);
+    return basTIEDOSTOT::TallennaLannoitteet(polku, taulukko);
+}
