@@ -11,6 +11,7 @@
 #include "plandb/clsColLanta.h"
 #include "plandb/clsColLohkonNaytteet.h"
 #include "state/Asetukset.h"
+#include "state/LannoitustarveTietue.h"
 #include "state/Suunnitelmahakemisto.h"
 #include "state/ViimeisetTiedostot.h"
 #include "state/Yhteenvedot.h"
@@ -86,6 +87,8 @@ struct NykyinenLohko {
     ::SiemenTietue SiemenTietue;
     Kasvinsuojelurivit colKasvinsuojelurivit;
     ::KalkitusTietue KalkitusTietue;
+    // The fertiliser choice's request and answer for the parcel.
+    ::LannoitustarveTietue LannoitustarveTietue;
 
     // The crop-plan records and child rows as the crop-plan store and readers take them.
     Kasvisuunnitelmat kasvisuunnitelmat()
