@@ -7,6 +7,7 @@
 #include "common/ui/Kuvat.h"
 #include "common/ui/Ohje.h"
 #include "crops/ui/Viljat.h"
+#include "crops/ui/frmAsetaN.h"
 #include "crops/ui/frmMarjat.h"
 #include "crops/ui/frmMuut.h"
 #include "crops/ui/frmNurmet.h"
@@ -223,7 +224,9 @@ void Ohjelma::luoValikot()
         frmKalkinMuutos::AvaaKalkkinimet(GLOBAL::state().Asetukset.YhteinenTietokanta, true, this);
     });
     mnuLajikkeet = tulossa(menuBar()->addAction("L&ajikkeet"));
-    mnuLajikeN = tulossa(menuBar()->addAction("Lajike-&N"));
+    mnuLajikeN = menuBar()->addAction("Lajike-&N");
+    // The varieties' recommendations are common to all plans: they live in the shared database.
+    connect(mnuLajikeN, &QAction::triggered, this, [this] { frmAsetaN::NaytaKaikkiLajit(this); });
     asetaOhje(mnuKalkki, 2000);
     asetaOhje(mnuLajikkeet, 2000);
     asetaOhje(mnuLajikeN, 2000);
