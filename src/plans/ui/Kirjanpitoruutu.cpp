@@ -44,10 +44,10 @@ Kirjanpitoruutu::Kirjanpitoruutu(QWidget* muistiot, QWidget* parent) : QTabWidge
     // The liming plan of the current parcel and its commands.
     auto* kalkki = new QWidget;
     lblKalSuTehty = new QLabel(kalkki);
-    cmdKalkitus = painike("Suunnittele", kalkki);
-    cmdKalkkiPoista = painike("Poista", kalkki);
-    cmdKalkkiArvio = painike("Arvioi", kalkki);
-    cmdNaytaKalkki = painike("Näytä", kalkki);
+    cmdKalkitus = new QPushButton("Suunnittele", kalkki);
+    cmdKalkkiPoista = new QPushButton("Poista", kalkki);
+    cmdKalkkiArvio = new QPushButton("Arvioi", kalkki);
+    cmdNaytaKalkki = new QPushButton("Näytä", kalkki);
     auto* kalkituspainikkeet = new QHBoxLayout;
     for (QPushButton* p : {cmdKalkitus, cmdKalkkiPoista, cmdKalkkiArvio, cmdNaytaKalkki})
         kalkituspainikkeet->addWidget(p);

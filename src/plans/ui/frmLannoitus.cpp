@@ -25,6 +25,7 @@
 #include "plandb/Tila.h"
 #include "plandb/WritablePlan.h"
 #include "plandb/Yhteenveto.h"
+#include "plans/Kalkitussuunnitelma.h"
 #include "plans/Lohkonotsikko.h"
 #include "plans/Suunnitelmalaskelmat.h"
 #include "plans/Suunnitelmanavaus.h"
@@ -45,6 +46,8 @@
 #include "platform/ui/DataControl.h"
 #include "soil/ui/Viljavuuskortti.h"
 #include "soil/ui/Viljavuuskuvat.h"
+#include "soil/ui/frmKalkinValinta.h"
+#include "soil/ui/frmKalkkiArvio.h"
 #include "soil/ui/frmLaboratorio.h"
 #include "soil/ui/frmNayte.h"
 #include "state/GLOBAL.h"
@@ -75,6 +78,9 @@ std::function<std::optional<frmLannoitus::TilaJaVyohyke>(const std::optional<frm
     };
 std::function<std::optional<QString>(const std::optional<QString>&, QWidget*)> frmLannoitus::KysyVuosi =
     [](const std::optional<QString>& vuosi, QWidget* parent) { return frmSuunnitteluvuosi::KysyVuosi(vuosi, parent); };
+std::function<bool(QWidget*)> frmLannoitus::NaytaKalkinvalinta = [](QWidget* parent) {
+    return frmKalkinValinta::NaytaKalkinvalinta(parent);
+};
 
 namespace {
 
@@ -131,6 +137,10 @@ frmLannoitus::frmLannoitus(QMdiArea& tyoalue)
     connect(cmdMuutaVapaa, &QPushButton::clicked, this, &frmLannoitus::cmdMuutaVapaa_Click);
     connect(cmdUusi, &QPushButton::clicked, this, &frmLannoitus::cmdUusi_Click);
     connect(cmdNaytaLohko, &QPushButton::clicked, this, &frmLannoitus::cmdNaytaLohko_Click);
+    connect(cmdKalkitus, &QPushButton::clicked, this, &frmLannoitus::cmdKalkitus_Click);
+    connect(cmdKalkkiPoista, &QPushButton::clicked, this, &frmLannoitus::cmdKalkkiPoista_Click);
+    connect(cmdKalkkiArvio, &QPushButton::clicked, this, &frmLannoitus::cmdKalkkiArvio_Click);
+    connect(cmdNaytaKalkki, &QPushButton::clicked, this, &frmLannoitus::cmdNaytaKalkki_Click);
     // A new current line, by the user or by the program, is a click on the list;
     // the routines that move it themselves hold the click back.
     connect(lstVapaat, &QListWidget::currentItemChanged, this, &frmLannoitus::lstVapaat_Click);
@@ -755,6 +765,42 @@ void frmLannoitus::NaytaLohkonOtsikko()
     lblKalSuTehty->setText(lohko.fKeyKalSu != 0 ? "Suunniteltu" : "Ei suunniteltu");
 }
 
+void frmLannoitus::cmdKalkitus_Click()
+{
+    if (GLOBAL::state().LohkoTietue.keyLohko == 0 || !TarkistaYksiValittu(*lstVapaat))
+        return;
+    plans::Kalkitussuunnitelma kalkitus(malli_);
+    if (!kalkitus.Suunnittele([this](KalkitusTietue&) { return NaytaKalkinvalinta(paaikkuna()); }))
+        return;
+    lblKalSuYht->setText(kalkitus.Kalkitusala());
+    lblKalSuTehty->setText("Suunniteltu");
+}
+
+void frmLannoitus::cmdKalkkiPoista_Click()
+{
+    if (GLOBAL::state().LohkoTietue.keyLohko == 0 || !TarkistaYksiValittu(*lstVapaat))
+        return;
+    plans::Kalkitussuunnitelma kalkitus(malli_);
+    if (!kalkitus.Poista())
+        return;
+    lblKalSuTehty->clear();
+    lblKalSuYht->setText(kalkitus.Kalkitusala());
+}
+
+void frmLannoitus::cmdKalkkiArvio_Click()
+{
+    if (GLOBAL::state().LohkoTietue.keyLohko == 0 || !TarkistaYksiValittu(*lstVapaat))
+        return;
+    // The estimate's "Suunnittele" plans the parcel, or shows the plan it has.
+    if (frmKalkkiArvio::NaytaKalkkiArvio(paaikkuna()))
+        cmdKalkitus_Click();
+}
+
+void frmLannoitus::cmdNaytaKalkki_Click()
+{
+    plans::Kalkitussuunnitelma(malli_).Nayta();
+}
+
 void frmLannoitus::NaytaSuunnitelmanSelite(qint32 avain)
 {
     const plans::Suunnitelmanselite selite = plans::SuunnitelmanSelite(avain, GLOBAL::state().SuunnitelmaHakemisto);
@@ -849,6 +895,8 @@ void frmLannoitus::purkaSuunnitelma()
     purettu_ = true;
     delete edVuodenMuistiinpano_;
     delete peruslohkolista_;
+    // Its lime types are read again for the next plan.
+    frmKalkinValinta::Unload();
 
     Odotusosoitin odota;
     // A failed write has been reported; the close goes on.

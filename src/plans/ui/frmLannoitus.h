@@ -141,6 +141,16 @@ public:
     // The window of last year's memo while it is loaded, else none.
     frmEdVuodenMuistiinpano* EdVuodenMuistiinpano() const;
 
+    // The liming window over the current parcel: true when the user accepted, with
+    // the plan in KalkitusTietue. Tests put their own answer here.
+    static std::function<bool(QWidget* parent)> NaytaKalkinvalinta;
+    // The liming commands of the fifth ledger page on the current parcel:
+    // "Suunnittele", "Poista", "Arvioi" and "Näytä".
+    void cmdKalkitus_Click();
+    void cmdKalkkiPoista_Click();
+    void cmdKalkkiArvio_Click();
+    void cmdNaytaKalkki_Click();
+
     // The open plan and its commands; the names below are its members, under the
     // names the window's code and the rest of the program know them by.
     plans::LannoitusMalli& malli() { return malli_; }

@@ -69,6 +69,7 @@ protected:
             return std::optional<frmLannoitus::TilaJaVyohyke>();
         };
         frmLannoitus::KysyVuosi = [](const auto&, QWidget*) { return std::optional<QString>(); };
+        frmLannoitus::NaytaKalkinvalinta = [](QWidget*) { return false; };
         ikkuna = new frmLannoitus(alue);
     }
     ~frmLannoitusTest() override
@@ -78,6 +79,7 @@ protected:
         poistetut();
         frmLannoitus::KysyTilaJaVyohyke = kysyTila;
         frmLannoitus::KysyVuosi = kysyVuosi;
+        frmLannoitus::NaytaKalkinvalinta = naytaKalkinvalinta;
     }
 
     // Lets windows closed by the test go away.
@@ -164,6 +166,7 @@ protected:
     // The dialogs the program asks with, put back after each test.
     const decltype(frmLannoitus::KysyTilaJaVyohyke) kysyTila = frmLannoitus::KysyTilaJaVyohyke;
     const decltype(frmLannoitus::KysyVuosi) kysyVuosi = frmLannoitus::KysyVuosi;
+    const decltype(frmLannoitus::NaytaKalkinvalinta) naytaKalkinvalinta = frmLannoitus::NaytaKalkinvalinta;
     QMdiArea alue;
     QPointer<frmLannoitus> ikkuna;
     qint32 uusinAvain = 0; // the key of the parcel added last
