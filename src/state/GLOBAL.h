@@ -89,6 +89,9 @@ struct NykyinenLohko {
     ::KalkitusTietue KalkitusTietue;
     // The fertiliser choice's request and answer for the parcel.
     ::LannoitustarveTietue LannoitustarveTietue;
+    // 1 while the parcel's stored crop plan is being corrected, 0 while a new one
+    // is made: the stock figures then give back the stored plan's own use.
+    qint16 SuunnitelmaaKorjataan = 0;
 
     // The crop-plan records and child rows as the crop-plan store and readers take them.
     Kasvisuunnitelmat kasvisuunnitelmat()

@@ -16,6 +16,7 @@
 #include "common/ui/Syotteensulku.h"
 #include "fertilisers/LANNOITA.h"
 #include "fertilisers/basVirheellinenLannoite.h"
+#include "manure/ui/frmLanta.h"
 #include "manure/ui/frmMuutaLanta.h"
 #include "maps/ui/frmMuutaLohko.h"
 #include "plandb/KartanAvaimet.h"
@@ -114,6 +115,7 @@ frmLannoitus::frmLannoitus(QMdiArea& tyoalue)
     setWindowIcon(common::ui::kuvake("ico16Aravo"));
     luoOhjaimet();
     luoValikot();
+    frmLanta::Syyslannat = [this] { return &malli_.syyslannat(); };
     // Never smaller than its controls need, whatever they show: the work area scrolls instead.
     layout()->setSizeConstraint(QLayout::SetMinimumSize);
     LopetaOhjelma = [this] {
@@ -243,6 +245,8 @@ void frmLannoitus::luoValikot()
 void frmLannoitus::mnuKarjanlanta_Click()
 {
     frmMuutaLanta::AvaaLantanimet(pubDBPolku, true, paaikkuna());
+    // The manure window lists the types as they were; it is made again at its next use.
+    frmLanta::Pura();
     platform::ui::BusyCursor odota;
     malli_.lueLantalajit();
 }
@@ -895,6 +899,8 @@ void frmLannoitus::purkaSuunnitelma()
     purettu_ = true;
     delete edVuodenMuistiinpano_;
     delete peruslohkolista_;
+    frmLanta::Pura();
+    frmLanta::Syyslannat = nullptr;
     // Its lime types are read again for the next plan.
     frmKalkinValinta::Unload();
 
