@@ -1,6 +1,7 @@
 #include "plandb/bas10Versio.h"
 
 #include "plandb/Frame.h"
+#include "plandb/TableDescriptor.h"
 #include "platform/db/Database.h"
 
 namespace bas10Versio {
@@ -14,6 +15,56 @@ bool OnkoLantalajiKaytossa(const QString& polku, qint32 keyLantalaji)
         return levitys.next();
     } catch (const std::exception& virhe) {
         plandb::reportProgramError(QString(), virhe);
+        return true;
+    }
+}
+
+namespace {
+
+void lisaaMyyja(const QString& myyja, QStringList& myyjat)
+{
+    const QString avain = myyja.trimmed().toLower();
+    if (avain.isEmpty())
+        return;
+    for (const QString& m : std::as_const(myyjat)) {
+        if (m.trimmed().toLower() == avain)
+            return;
+    }
+    myyjat << myyja.trimmed();
+}
+
+} // namespace
+
+bool LuetteleMyyjatLevylta(const QString& polku, QStringList& myyjat)
+{
+    myyjat.clear();
+    return plandb::ohjelmavirheella("Luettele eri lannoitemyyjät levyltä", [&] {
+        const auto tietokanta = platform::db::Database::open(polku, platform::db::Database::Mode::ReadOnly);
+        auto rivit = tietokanta.prepare("SELECT txtMyyja FROM LANNOITTEET ORDER BY rowid");
+        while (rivit.next())
+            lisaaMyyja(rivit.value("txtMyyja").toString(), myyjat);
+        return true;
+    });
+}
+
+bool LuetteleMyyjatMatriisista(const LannoiteTaulukkoTyyppi& taulukko, QStringList& myyjat)
+{
+    myyjat.clear();
+    for (const LannoiteTietue& l : taulukko)
+        lisaaMyyja(l.txtMyyja, myyjat);
+    return true;
+}
+
+bool OnkoLyhytLannoitenimi(const QString& polku)
+{
+    try {
+        const auto tietokanta = platform::db::Database::open(polku, platform::db::Database::Mode::ReadOnly);
+        auto sarake = tietokanta.prepare("SELECT 1 FROM pragma_table_info('LANNOITTEET') WHERE name = 'nimi'");
+        // Without the table there is nothing to tell the width by.
+        if (!sarake.next())
+            return true;
+        return plandb::declaredWidth(tietokanta, "LANNOITTEET", "nimi") == 20;
+    } catch (const std::exception&) {
         return true;
     }
 }

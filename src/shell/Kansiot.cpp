@@ -73,7 +73,7 @@ void AsetaPolut(const Kansiot& kansiot, AsetuksetTietue& asetukset)
     asetukset.Asetuskansio = kansiot.asetuskansio;
     asetukset.Tietokansio = kansiot.tietokansio;
     asetukset.Asetustiedosto = kansiot.asetuskansio + basTIEDOSTOT::AsetustiedostonNimi;
-    asetukset.PohjaTietokanta = kansiot.ohjelmakansio + plans::PohjanNimi;
+    asetukset.PohjaTietokanta = kansiot.tietokansio + plans::PohjanNimi;
     asetukset.YhteinenTietokanta = kansiot.tietokansio + KayttajanTietokannat[0];
     asetukset.LajikeTietokanta = kansiot.tietokansio + KayttajanTietokannat[1];
     asetukset.TaseTietokanta = kansiot.tietokansio + KayttajanTietokannat[2];

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plans/UusiSuunnitelmatiedosto.h"
 #include "shell/Asetustiedosto.h"
 #include "state/Asetukset.h"
 
@@ -18,8 +19,10 @@ struct Kansiot {
 
 // The files the program writes, each made for the user from the delivered file
 // of the same name: the settings file (basTIEDOSTOT::AsetustiedostonNimi) in the
-// configuration folder, these databases in the data folder.
-inline const QStringList KayttajanTietokannat = {"yhta10.db", "lajike.mdb", "tase_win.mdb"};
+// configuration folder, these databases in the data folder. The template holds
+// the master fertiliser list, which the user edits, and new plans are made from
+// the user's copy.
+inline const QStringList KayttajanTietokannat = {"yhta10.db", "lajike.mdb", "tase_win.mdb", plans::PohjanNimi};
 
 // The delivered files' folder of the program whose executable is in
 // `suoritettavanKansio`: that folder itself when it holds the template (the

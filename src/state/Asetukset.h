@@ -18,7 +18,7 @@ struct AsetuksetTietue {
     int Leveys = 0;
     QString Versioteksti;
     QString Asetustiedosto;     // "ARAVO2.INI" of the user
-    QString PohjaTietokanta;    // the delivered template "suunA100.mdb"
+    QString PohjaTietokanta;    // the user's copy of the template "suunA100.mdb"
     QString YhteinenTietokanta; // "yhta10.db" of the user
     QString LajikeTietokanta;   // "lajike.mdb" of the user
     QString TaseTietokanta;     // "tase_win.mdb" of the user

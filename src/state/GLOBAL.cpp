@@ -34,6 +34,7 @@ void reset()
     s.LomakeHyvaksytty = 0;
     s.LaskimenSiirto = {};
     s.LaskimenLannoitenakyma = false;
+    s.MuutoksiaTehty = 0;
     static_cast<AvoinSuunnitelma&>(s) = AvoinSuunnitelma{};
     static_cast<NykyinenLohko&>(s) = NykyinenLohko{};
 }

@@ -57,6 +57,8 @@ struct Ajo {
     LaskimenSiirtoasetukset LaskimenSiirto;
     // The four-function calculator opens in the view it was left in.
     bool LaskimenLannoitenakyma = false;
+    // Unsaved changes of the fertiliser catalogue being edited: -1 or 0.
+    qint16 MuutoksiaTehty = 0;
 };
 
 // What lives while a plan is open: its catalogue, manure types, farm record,

@@ -30,7 +30,7 @@ start() {
 
 start || { echo "the first start failed"; exit 1; }
 for f in .config/Aravo/ARAVO2.INI .local/share/Aravo/yhta10.db .local/share/Aravo/lajike.mdb \
-    .local/share/Aravo/tase_win.mdb; do
+    .local/share/Aravo/tase_win.mdb .local/share/Aravo/suunA100.mdb; do
     [ -f "$HOME_FOLDER/$f" ] || { echo "no user file: $f"; exit 1; }
 done
 cmp -s "$HOME_FOLDER/.local/share/Aravo/yhta10.db" "$PREFIX/share/aravo/yhta10.db" ||

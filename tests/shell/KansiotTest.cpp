@@ -99,7 +99,7 @@ TEST_F(KansiotTest, AFirstStartCopiesTheDeliveredFilesAndNeverWritesThem)
     const shell::Kansiot folders = foldersOf(user);
     ASSERT_EQ(start(folders), Kaynnistyminen::Valmis);
     EXPECT_TRUE(boxes.messages.isEmpty());
-    for (const QString name : {"yhta10.db", "lajike.mdb", "tase_win.mdb"}) {
+    for (const QString name : {"yhta10.db", "lajike.mdb", "tase_win.mdb", "suunA100.mdb"}) {
         SCOPED_TRACE(name.toStdString());
         const QString copy = folders.tietokansio + name;
         ASSERT_TRUE(QFileInfo::exists(copy));
@@ -108,7 +108,8 @@ TEST_F(KansiotTest, AFirstStartCopiesTheDeliveredFilesAndNeverWritesThem)
     }
     EXPECT_EQ(state().Asetukset.Asetustiedosto, folders.asetuskansio + "ARAVO2.INI");
     EXPECT_EQ(state().Asetukset.Korkeus, 7152);
-    EXPECT_FALSE(QFileInfo::exists(folders.tietokansio + "suunA100.mdb")) << "the template is read where delivered";
+    // The master fertiliser list is read from the user's template.
+    EXPECT_EQ(state().Asetukset.PohjaTietokanta, folders.tietokansio + "suunA100.mdb");
 
     // The registry, the lime types and the settings are the user's own.
     const QString plan = user.copyTemplate("Kotitila.s10");

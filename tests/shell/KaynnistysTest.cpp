@@ -66,7 +66,7 @@ TEST_F(KaynnistysTest, StepsRunInTheirOrder)
     EXPECT_EQ(windows.place, (IkkunanPaikka{12, 300, 5000, 9600}));
     EXPECT_EQ(state().Asetukset.Yla, 12);
     EXPECT_EQ(state().Asetukset.Leveys, 9600);
-    EXPECT_EQ(state().Asetukset.PohjaTietokanta, folder.path() + "suunA100.mdb");
+    EXPECT_EQ(state().Asetukset.PohjaTietokanta, userData("suunA100.mdb"));
     EXPECT_EQ(state().Asetukset.YhteinenTietokanta, userData("yhta10.db"));
     EXPECT_EQ(state().Asetukset.LajikeTietokanta, userData("lajike.mdb"));
     EXPECT_EQ(state().Asetukset.TaseTietokanta, userData("tase_win.mdb"));
@@ -116,8 +116,8 @@ TEST_F(KaynnistysTest, MissingMasterFertiliserListEndsTheProgram)
     EXPECT_EQ(windows.steps, QStringList({"tausta", "sijoita", "odota", "avausikkuna"}));
     ASSERT_EQ(boxes.messages.size(), 2);
     EXPECT_TRUE(boxes.messages[0].text.startsWith("Levyvirhe. Tiedostoa ei pystytä lukemaan tai tallentamaan."));
-    EXPECT_EQ(boxes.messages[1].text, "Lannoitetiedostoa ei pystytä lukemaan (" + folder.path() +
-                                          "suunA100.mdb). Ota yhteys ohjelman toimittajaan. ");
+    EXPECT_EQ(boxes.messages[1].text, "Lannoitetiedostoa ei pystytä lukemaan (" + userData("suunA100.mdb") +
+                                          "). Ota yhteys ohjelman toimittajaan. ");
     EXPECT_EQ(boxes.messages[1].icon, common::Icon::Stop);
     EXPECT_EQ(folder.read("ARAVO2.INI"), "100\n100\n5000\n8000\n");
 }

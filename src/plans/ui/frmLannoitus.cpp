@@ -16,6 +16,9 @@
 #include "common/ui/Syotteensulku.h"
 #include "fertilisers/LANNOITA.h"
 #include "fertilisers/basVirheellinenLannoite.h"
+#include "fertilisers/ui/Lannoitekortti.h"
+#include "fertilisers/ui/RajoitaLan.h"
+#include "fertilisers/ui/frmLannoitehinnat.h"
 #include "manure/ui/frmLanta.h"
 #include "manure/ui/frmMuutaLanta.h"
 #include "maps/ui/frmMuutaLohko.h"
@@ -210,8 +213,24 @@ void frmLannoitus::luoValikot()
             &frmLannoitus::cmdLopeta_Click);
 
     QMenu* lannoitteet = valikko("&Lannoitteet");
-    for (const char* kohta : {"&Muuta hintoja...", "&Lisää lannoite...", "&Rajoita..."})
-        tulossa(lannoitteet->addAction(QString::fromUtf8(kohta)));
+    connect(lannoitteet->addAction("&Muuta hintoja..."), &QAction::triggered, this, [this] {
+        frmLannoitehinnat hinnat(paaikkuna());
+        hinnat.MuutaHintoja(pubDBPolku, "Suunnitelman lannoitteiden hinnat");
+    });
+    connect(lannoitteet->addAction("&Lisää lannoite..."), &QAction::triggered, this, [this] {
+        if (GLOBAL::state().LannoiteTaulukko.size() - 1 >= 99) {
+            common::show("Ohjelmaan ei voi lisätä enempää lannoitteita.", common::Icon::Warning);
+            return;
+        }
+        Lannoitekortti kortti(paaikkuna());
+        kortti.NaytaKortti(LannoitekorttiMalli::Paivitys, "KÄSIN", QString(), pubDBPolku);
+    });
+    connect(lannoitteet->addAction("&Rajoita..."), &QAction::triggered, this, [this] {
+        std::optional<platform::ui::BusyCursor> odota(std::in_place);
+        RajoitaLan rajoita(paaikkuna());
+        odota.reset();
+        rajoita.exec();
+    });
     auto* karjanlanta = new QAction("&Karjanlanta", this);
     connect(karjanlanta, &QAction::triggered, this, &frmLannoitus::mnuKarjanlanta_Click);
     karjanlanta->setProperty("ohjeTunnus", 9350); // F1 on the item: the editor's page

@@ -106,7 +106,8 @@ void frmUusiSuunnitelma::optValinta_Click(int indeksi)
 
 bool frmUusiSuunnitelma::KopioiPohjatietokanta(plans::UusiSuunnitelmatiedosto& uusi)
 {
-    return uusi.KopioiPohjatietokanta(GLOBAL::state().Asetukset.Ohjelmakansio);
+    // From the user's copy of the template, which holds the user's master fertiliser list.
+    return uusi.KopioiPohjatietokanta(GLOBAL::state().Asetukset.Tietokansio);
 }
 
 void frmUusiSuunnitelma::cmdJatka_Click()

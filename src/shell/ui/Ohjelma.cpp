@@ -11,6 +11,8 @@
 #include "crops/ui/frmMarjat.h"
 #include "crops/ui/frmMuut.h"
 #include "crops/ui/frmNurmet.h"
+#include "fertilisers/ui/Lannoitekortti.h"
+#include "fertilisers/ui/frmLannoitehinnat.h"
 #include "plandb/Suunnitelmalista.h"
 #include "plans/ui/frmLannoitus.h"
 #include "plans/ui/frmSuunnitelmanVersio.h"
@@ -206,8 +208,19 @@ void Ohjelma::luoValikot()
     asetaOhje(mnuLopeta, 2000);
 
     mnuLannoitteet = menuBar()->addMenu("&Lannoitteet");
-    mnuPaivitaHintoja = tulossa(mnuLannoitteet->addAction("&Päivitä hintoja..."));
-    mnuMuutaValikoimaa = tulossa(mnuLannoitteet->addAction("&Muuta valikoimaa..."));
+    mnuPaivitaHintoja = mnuLannoitteet->addAction("&Päivitä hintoja...");
+    connect(mnuPaivitaHintoja, &QAction::triggered, this, [this] {
+        frmLannoitehinnat hinnat(this);
+        hinnat.MuutaHintoja(GLOBAL::state().Asetukset.PohjaTietokanta, "Peruslannoitteiden hinnat");
+    });
+    mnuMuutaValikoimaa = mnuLannoitteet->addAction("&Muuta valikoimaa...");
+    connect(mnuMuutaValikoimaa, &QAction::triggered, this, [this] {
+        // The main window's menus are hidden while a plan is open, so the
+        // catalogue in memory is the master list here.
+        const QString pohja = GLOBAL::state().Asetukset.PohjaTietokanta;
+        Lannoitekortti kortti(this);
+        kortti.NaytaKortti(LannoitekorttiMalli::Perus, QString(), pohja, pohja);
+    });
     connect(mnuLannoitteet, &QMenu::aboutToShow, this, [this] {
         // Without a master list there are no prices to update, for the rest of the run.
         if (GLOBAL::state().LannoiteTaulukko.size() <= 1) {

@@ -1,0 +1,428 @@
+#include "fertilisers/LannoitekorttiMalli.h"
+
+#include "common/Clock.h"
+#include "common/NumberRules.h"
+#include "common/NumberText.h"
+#include "common/Presenter.h"
+#include "plandb/Lannoitteet.h"
+#include "plandb/bas10Versio.h"
+
+#include <algorithm>
+
+namespace {
+
+using common::Icon;
+
+// The nutrient fields in the order of the card's boxes, with their formats.
+struct Ravinne {
+    float LannoiteTietue::*kentta;
+    const char* muoto;
+};
+const std::array<Ravinne, 12> ravinteet{{{&LannoiteTietue::n, "0.0"},
+                                         {&LannoiteTietue::p, "0.0"},
+                                         {&LannoiteTietue::k, "0.0"},
+                                         {&LannoiteTietue::b, "0.000"},
+                                         {&LannoiteTietue::Cu, "0.000"},
+                                         {&LannoiteTietue::Zn, "0.000"},
+                                         {&LannoiteTietue::Mn, "0.000"},
+                                         {&LannoiteTietue::Mg, "0.00"},
+                                         {&LannoiteTietue::Se, "0.000"},
+                                         {&LannoiteTietue::Ca, "0.00"},
+                                         {&LannoiteTietue::Cd, "0.00"},
+                                         {&LannoiteTietue::S, "0.00"}}};
+
+QString lyhytRivi(const LannoiteTietue& l)
+{
+    return l.nimi + "  (" + l.lyhenne + " " + l.NPK + ")";
+}
+
+QString pitkaRivi(const LannoiteTietue& l)
+{
+    return lyhytRivi(l) + "   pvm. " + l.txtLannoitetietojenPvm;
+}
+
+QString numeroteksti(double arvo, const char* muoto)
+{
+    return PERUS::MuotoileDesimaaliteksti(common::Format(arvo, muoto, u'.'));
+}
+
+bool onArvo(const QString& teksti)
+{
+    return !teksti.trimmed().isEmpty();
+}
+
+} // namespace
+
+LannoitekorttiMalli::LannoitekorttiMalli(LannoiteTaulukkoTyyppi& lannoiteTaulukko, qint16& muutoksiaTehty)
+    : lannoiteTaulukko_(lannoiteTaulukko), muutoksiaTehty_(muutoksiaTehty)
+{
+}
+
+bool LannoitekorttiMalli::NaytaKortti(const QString& toiminnonTyyppi, const QString& paivityksenTyyppi,
+                                      const QString& luettavaTiedosto, const QString& tallennustiedosto,
+                                      const QString& ohjelmakansio)
+{
+    lyhyt_ = bas10Versio::OnkoLyhytLannoitenimi(tallennustiedosto);
+    tallennustiedosto_ = tallennustiedosto;
+    toiminto_ = toiminnonTyyppi == Paivitys ? Toiminto::Paivitys : Toiminto::Perus;
+    paivityksenTyyppi_ = paivityksenTyyppi;
+    muutoksiaTehty_ = 0;
+    muokataan_ = false;
+
+    int valittava = 0;
+    if (toiminto_ == Toiminto::Paivitys && paivityksenTyyppi != Levylta) {
+        lannoitteet_ = {LannoiteTietue{}};
+    } else {
+        LannoiteTaulukkoTyyppi luetut;
+        if (!basTIEDOSTOT::LueLannoitteet(luettavaTiedosto, luetut)) {
+            if (toiminto_ == Toiminto::Perus) {
+                common::show(ListaaEiLueta +
+                                 "\nKopioi alkuperäinen tiedosto suunA100.mdb viimeiseltä "
+                                 "toimituslevykkeeltä ohjelman hakemistoon " +
+                                 ohjelmakansio,
+                             Icon::Warning);
+            } else {
+                common::show("Lannoitetiedostoa ei pystytä lukemaan levyasemasta A:", Icon::Warning);
+            }
+            return false;
+        }
+        lannoitteet_ = std::move(luetut);
+        valittava = 1;
+    }
+    taytaMyyjat();
+    taytaRivit();
+    NaytaLannoite(valittava);
+    return true;
+}
+
+QStringList LannoitekorttiMalli::entisetRivit() const
+{
+    QStringList rivit;
+    for (qsizetype i = 1; i < lannoiteTaulukko_.size(); ++i)
+        rivit << pitkaRivi(lannoiteTaulukko_[i]);
+    return rivit;
+}
+
+void LannoitekorttiMalli::taytaMyyjat()
+{
+    // The target file's sellers come first: they are the ones its catalogue already knows.
+    bas10Versio::LuetteleMyyjatLevylta(tallennustiedosto_, myyjat_);
+    QStringList listan;
+    bas10Versio::LuetteleMyyjatMatriisista(lannoitteet_, listan);
+    for (const QString& myyja : std::as_const(listan)) {
+        const bool on = std::any_of(myyjat_.cbegin(), myyjat_.cend(), [&](const QString& m) {
+            return m.trimmed().toLower() == myyja.trimmed().toLower();
+        });
+        if (!on)
+            myyjat_ << myyja.trimmed();
+    }
+}
+
+void LannoitekorttiMalli::taytaRivit()
+{
+    rivit_ = QStringList{Uusi};
+    for (qsizetype i = 1; i < lannoitteet_.size(); ++i)
+        rivit_ << lyhytRivi(lannoitteet_[i]);
+}
+
+bool LannoitekorttiMalli::poistoSallittu() const
+{
+    return valittu_ != 0 && !(toiminto_ == Toiminto::Perus && lannoitteita() == 1);
+}
+
+QString LannoitekorttiMalli::lblPvm() const
+{
+    if (hintaMuuttunut_ || kortti_.pvm.trimmed().isEmpty())
+        return QString();
+    return "(päivitetty " + kortti_.pvm + ")";
+}
+
+QString LannoitekorttiMalli::HintaTekstina(float hinta)
+{
+    return numeroteksti(hinta, "0.0000");
+}
+
+QString LannoitekorttiMalli::RavinneTekstina(int i, float arvo)
+{
+    return numeroteksti(arvo, ravinteet[i].muoto);
+}
+
+bool LannoitekorttiMalli::OnkoPaivamaara(const QString& teksti)
+{
+    const QString t = teksti.trimmed();
+    for (const char* muoto : {"d.M.yyyy", "d.M.yy"}) {
+        if (QDate::fromString(t, muoto).isValid())
+            return true;
+    }
+    return false;
+}
+
+int LannoitekorttiMalli::HinnanNappain(const Tekstikentta& kentta, int nappain)
+{
+    return PERUS::TarkistaDesimaalinappain(kentta, 7, nappain, 50);
+}
+
+int LannoitekorttiMalli::RavinteenNappain(const Tekstikentta& kentta, int nappain)
+{
+    return PERUS::TarkistaDesimaalinappain(kentta, 4, nappain, 50);
+}
+
+void LannoitekorttiMalli::NaytaLannoite(int rivi)
+{
+    if (rivi < 0 || rivi >= lannoitteet_.size())
+        return;
+    valittu_ = rivi;
+    const LannoiteTietue& l = lannoitteet_[rivi];
+    kortti_.nimi = l.nimi;
+    kortti_.lyhenne = l.lyhenne;
+    kortti_.NPK = l.NPK;
+    kortti_.myyja = l.txtMyyja;
+    kortti_.hinta = HintaTekstina(l.hinta);
+    kortti_.pvm = l.pvm;
+    kortti_.lannoitteenPvm = l.txtLannoitetietojenPvm;
+    for (int i = 0; i < int(ravinteet.size()); ++i)
+        kortti_.ravinteet[i] = RavinneTekstina(i, l.*ravinteet[i].kentta);
+    kortti_.kaytto = std::clamp<qint16>(l.kaytto, 0, 3);
+    kortti_.sallittu = l.sallittuLohkolla != 0;
+    kortti_.luomu = l.bLuomuLannoite;
+    hintaMuuttunut_ = false;
+    muokataan_ = false;
+}
+
+void LannoitekorttiMalli::AvaaMuokkaus()
+{
+    muokataan_ = true;
+}
+
+void LannoitekorttiMalli::HintaaMuutettu()
+{
+    hintaMuuttunut_ = true;
+    AvaaMuokkaus();
+}
+
+void LannoitekorttiMalli::Tanaan()
+{
+    kortti_.lannoitteenPvm = common::today().toString("dd.MM.yy");
+    AvaaMuokkaus();
+}
+
+bool LannoitekorttiMalli::ylittyy(int lisattavia) const
+{
+    const int nyt = toiminto_ == Toiminto::Perus ? lannoitteita() : lannoitteita() + entisia();
+    return nyt + lisattavia > Enimmaismaara;
+}
+
+LannoitekorttiMalli::Jatko LannoitekorttiMalli::Lisaa()
+{
+    if (ylittyy(1)) {
+        common::show(YlitysTeksti, Icon::Warning);
+        return {};
+    }
+    NaytaLannoite(0);
+    AvaaMuokkaus();
+    return {Ohjain::txtNimi};
+}
+
+LannoitekorttiMalli::Jatko LannoitekorttiMalli::Kaksoisnapsautus(int rivi)
+{
+    if (rivi == 0)
+        return Lisaa();
+    NaytaLannoite(rivi);
+    return {Ohjain::txtHinta};
+}
+
+LannoitekorttiMalli::Jatko LannoitekorttiMalli::HylkaaKortti()
+{
+    suljeMuokkaus();
+    NaytaLannoite(valittu_);
+    return {Ohjain::lstLannoitteet};
+}
+
+std::optional<LannoitekorttiMalli::Ohjain> LannoitekorttiMalli::tarkistaKortti() const
+{
+    // Blanks count as a name: the record then stores an empty one.
+    if (kortti_.nimi.isEmpty() || kortti_.lyhenne.isEmpty() || kortti_.NPK.isEmpty()) {
+        common::show(NimiPuuttuu, Icon::Warning);
+        if (kortti_.nimi.isEmpty())
+            return Ohjain::txtNimi;
+        return kortti_.lyhenne.isEmpty() ? Ohjain::txtLyhenne : Ohjain::txtNPK;
+    }
+    if (!kortti_.lannoitteenPvm.isEmpty()) {
+        if (!OnkoPaivamaara(kortti_.lannoitteenPvm)) {
+            common::show(PvmVirheellinen, Icon::Information);
+            return Ohjain::txtLannoitteenPvm;
+        }
+        // Dated data comes from a maker's list and may well be a magnesium or
+        // zinc fertiliser alone: the nutrient checks are for figures typed in.
+        return std::nullopt;
+    }
+    const bool paaravinne = std::any_of(kortti_.ravinteet.cbegin(), kortti_.ravinteet.cbegin() + 5,
+                                        [](const QString& t) { return onArvo(t) && PERUS::Desimaaliluvuksi(t) != 0; });
+    if (!paaravinne) {
+        common::show(EiRavinteita, Icon::Warning);
+        return Ohjain::txtRavinne0;
+    }
+    double summa = 0;
+    for (int i = 0; i <= 10; ++i) {
+        if (onArvo(kortti_.ravinteet[i]))
+            summa += PERUS::Desimaaliluvuksi(kortti_.ravinteet[i]);
+    }
+    // The boxes hold at most three decimals: a difference below that is the
+    // binary sum's own, not the user's.
+    if (summa > 100 + 1e-6) {
+        common::show(LiikaaRavinteita, Icon::Warning);
+        return Ohjain::txtRavinne0;
+    }
+    return std::nullopt;
+}
+
+void LannoitekorttiMalli::tallennaKortti()
+{
+    const bool uusi = valittu_ == 0;
+    if (uusi)
+        lannoitteet_.append(LannoiteTietue{});
+    const int i = uusi ? lannoitteita() : valittu_;
+    LannoiteTietue& l = lannoitteet_[i];
+    l.nimi = kortti_.nimi.trimmed();
+    l.lyhenne = kortti_.lyhenne.trimmed();
+    l.NPK = kortti_.NPK.trimmed();
+    l.txtMyyja = kortti_.myyja.trimmed();
+    l.hinta = float(PERUS::Desimaaliluvuksi(kortti_.hinta));
+    if (hintaMuuttunut_)
+        l.pvm = common::today().toString("dd.MM.yyyy");
+    l.txtLannoitetietojenPvm = kortti_.lannoitteenPvm.left(10);
+    for (int r = 0; r < int(ravinteet.size()); ++r)
+        l.*ravinteet[r].kentta = float(PERUS::Desimaaliluvuksi(kortti_.ravinteet[r]));
+    l.kaytto = kortti_.kaytto;
+    l.sallittuLohkolla = kortti_.sallittu ? -1 : 0;
+    l.bLuomuLannoite = kortti_.luomu;
+    l.bTigoLannoite = false;
+    l.bViipurinLannoite = false;
+    l.sallittuTilalla = -1;
+    l.aloitusvarasto = 0;
+    l.varasto = 0;
+    l.kaytetty = 0;
+
+    if (uusi)
+        rivit_ << "+ " + pitkaRivi(l);
+    else
+        rivit_[i] = "* " + pitkaRivi(l);
+    valittu_ = i;
+    taytaMyyjat();
+}
+
+LannoitekorttiMalli::Jatko LannoitekorttiMalli::HyvaksyKortti()
+{
+    if (const auto kohde = tarkistaKortti())
+        return {kohde};
+    tallennaKortti();
+    suljeMuokkaus();
+    NaytaLannoite(valittu_);
+    muutoksiaTehty_ = -1;
+    return {Ohjain::lstLannoitteet};
+}
+
+LannoitekorttiMalli::Jatko LannoitekorttiMalli::Poista()
+{
+    if (valittu_ == 0) {
+        common::show(UuttaEiVoiPoistaa, Icon::Warning);
+        return {};
+    }
+    if (toiminto_ == Toiminto::Perus && lannoitteita() == 1) {
+        common::show(ViimeinenLannoite, Icon::Warning);
+        return {};
+    }
+    if (common::show("Haluatko poistaa lannoitteen " + rivit_[valittu_], Icon::Warning, common::Buttons::YesNo) !=
+        common::Answer::Yes)
+        return {};
+    // The later fertilisers move down a place: a fertiliser's index is its position.
+    lannoitteet_.removeAt(valittu_);
+    rivit_.removeAt(valittu_);
+    muutoksiaTehty_ = -1;
+    NaytaLannoite(valittu_ - 1);
+    return {Ohjain::lstLannoitteet};
+}
+
+int LannoitekorttiMalli::ylimaara() const
+{
+    const int kaikki = toiminto_ == Toiminto::Perus ? lannoitteita() : lannoitteita() + entisia();
+    return kaikki - Enimmaismaara;
+}
+
+LannoitekorttiMalli::Jatko LannoitekorttiMalli::HyvaksyValikoima()
+{
+    if (ylimaara() > 0) {
+        const QString loppu = toiminto_ == Toiminto::Perus ? "kappaletta." : " kappaletta.";
+        common::show(YlitysTeksti + " Karsi pois turhia lannoitteita " + common::Str(ylimaara()) + loppu,
+                     Icon::Warning);
+        return {};
+    }
+    const bool sallittuja = std::any_of(lannoitteet_.cbegin(), lannoitteet_.cend(),
+                                        [](const LannoiteTietue& l) { return l.sallittuLohkolla == -1; });
+    if (!sallittuja) {
+        common::show(EiSallittuja, Icon::Information);
+        return {};
+    }
+    if (toiminto_ == Toiminto::Perus && muutoksiaTehty_ == 0)
+        return {std::nullopt, true};
+    switch (common::show(Tallennetaanko, Icon::Question, common::Buttons::YesNoCancel)) {
+    case common::Answer::Yes:
+        tallenna();
+        return {std::nullopt, muutoksiaTehty_ == 0};
+    case common::Answer::No:
+        muutoksiaTehty_ = 0;
+        return {std::nullopt, true};
+    default:
+        return {};
+    }
+}
+
+bool LannoitekorttiMalli::tallenna()
+{
+    if (muutoksiaTehty_ == 0)
+        return true;
+    LannoiteTaulukkoTyyppi uusi;
+    if (toiminto_ == Toiminto::Perus) {
+        uusi = lannoitteet_;
+    } else {
+        uusi = lannoiteTaulukko_;
+        uusi.append(lannoitteet_.mid(1));
+    }
+    // Memory follows the file: after a failed write the catalogue is as the
+    // file has it, so accepting again cannot add the new fertilisers twice.
+    if (!basTIEDOSTOT::TallennaLannoitteet(tallennustiedosto_, uusi))
+        return false;
+    lannoiteTaulukko_ = std::move(uusi);
+    muutoksiaTehty_ = 0;
+    return true;
+}
+
+LannoitekorttiMalli::Jatko LannoitekorttiMalli::HylkaaValikoima()
+{
+    if (muutoksiaTehty_ == -1) {
+        if (common::show(Peruutetaanko, Icon::Question, common::Buttons::YesNo) != common::Answer::Yes)
+            return {Ohjain::cmdPeruuta};
+        muutoksiaTehty_ = 0;
+    }
+    return {std::nullopt, true};
+}
+
+bool LannoitekorttiMalli::SaakoSulkea()
+{
+    if (muutoksiaTehty_ == 0)
+        return true;
+    switch (common::show(TallennaSuljettaessa, Icon::Question, common::Buttons::YesNoCancel)) {
+    case common::Answer::Yes:
+        if (ylimaara() > 0) {
+            common::show(YlitysTeksti + " Karsi pois turhia lannoitteita.", Icon::Warning);
+            return false;
+        }
+        tallenna();
+        return true;
+    case common::Answer::No:
+        muutoksiaTehty_ = 0;
+        return true;
+    default:
+        return false;
+    }
+}

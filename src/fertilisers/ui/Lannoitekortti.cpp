@@ -1,0 +1,382 @@
+#include "fertilisers/ui/Lannoitekortti.h"
+
+#include "calculators/ui/Calculator.h"
+#include "common/NumberText.h"
+#include "common/ui/Ikkunat.h"
+#include "common/ui/Kuvat.h"
+#include "common/ui/LineEditFilters.h"
+#include "common/ui/Ohje.h"
+#include "platform/ui/BusyCursor.h"
+#include "state/GLOBAL.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace {
+
+using Malli = LannoitekorttiMalli;
+using Ohjain = Malli::Ohjain;
+
+const char* const TummanPunainen = "color: #800000;";
+
+const std::array<const char*, 12> ravinneOtsikot{"N %",  "P %",  "K %",  "B %",  "Cu %",        "Zn %",
+                                                 "Mn %", "Mg %", "Se %", "Ca %", "Cd mg/ kg P", "S %"};
+
+} // namespace
+
+Lannoitekortti::Lannoitekortti(QWidget* parent)
+    : QDialog(parent), lblListanOtsikko(new QLabel), lstEntisetLannoitteet(new QListWidget),
+      lblOtsikko2(new QLabel("Lisättävät lannoitteet")), lstLannoitteet(new QListWidget),
+      lblPaivitysteksti(new QLabel("Päivitettäessä ei ENTISTEN lannoitteiden voida muuttaa. Uudet lannoitteet "
+                                   "LISÄTÄÄN entiseen lannoitevalikoimaan. Poista turhat lannoitteet uusien "
+                                   "lannoitteiden listasta.")),
+      txtNimi(new QLineEdit), txtLyhenne(new QLineEdit), txtNPK(new QLineEdit), cmbMyyja(new QComboBox),
+      txtHinta(new QLineEdit), lblPvm(new QLabel), txtLannoitteenPvm(new QLineEdit),
+      cmpPaivamaara(new QPushButton("Tänään")), txtRavinne{}, btnKaytto{},
+      chkSallittu(new QCheckBox("Käyttö sallittu")), chkLuomu(new QCheckBox(" Luomu- lannoite")), lblTausta(new QLabel),
+      cmdHyvaksy(new QPushButton(common::ui::kuvake("ico16OK"), "Hyväksy")),
+      cmdHylkaa(new QPushButton(common::ui::kuvake("ico16Hylkaa"), "Hylkää")), cmdUusi(new QPushButton("Lisää")),
+      cmdPoista(new QPushButton("Poista")), cmdHaeLannoite{new QPushButton("Hae tietokannasta"),
+                                                           new QPushButton("Hae Internetistä")},
+      fraKokoLannoitevalikoima(new QGroupBox("Koko lannoitevalikoima")),
+      cmdOK(new QPushButton(common::ui::kuvake("ico16OK"), "Hyväksy")),
+      cmdPeruuta(new QPushButton(common::ui::kuvake("ico16Hylkaa"), "Hylkää")),
+      cmdLaskin(new QPushButton(common::ui::kuvake("ico24Laskin"), QString())),
+      cmdOhje(new QPushButton(common::ui::kuvake("ico16Ohje"), "Ohje")),
+      malli_(GLOBAL::state().LannoiteTaulukko, GLOBAL::state().MuutoksiaTehty)
+{
+    setWindowTitle("Lannoitteet");
+    setWindowIcon(common::ui::kuvake("ico16Aravo"));
+    setProperty("ohjeTunnus", Ohjeaihe);
+    luoOhjaimet();
+}
+
+QWidget* Lannoitekortti::luoKortti()
+{
+    auto* kortti = new QWidget;
+    auto* ruudukko = new QGridLayout(kortti);
+    int rivi = 0;
+    const auto lisaa = [&](const QString& otsikko, QWidget* ohjain, int leveys = 3) {
+        ruudukko->addWidget(new QLabel(otsikko), rivi, 0);
+        ruudukko->addWidget(ohjain, rivi++, 1, 1, leveys);
+    };
+    lisaa("Nimi", txtNimi);
+    lisaa("Nimen lyhenne", txtLyhenne, 1);
+    lisaa("N-P-K", txtNPK, 1);
+    cmbMyyja->setEditable(true);
+    lisaa("Valmistaja t. myyjä", cmbMyyja);
+    lisaa("Hinta E /kg ", txtHinta, 1);
+    ruudukko->addWidget(lblPvm, rivi - 1, 2, 1, 2);
+    lisaa("Tiedot annettu t. päivitetty", txtLannoitteenPvm, 1);
+    ruudukko->addWidget(cmpPaivamaara, rivi - 1, 2);
+
+    auto* ravinteet = new QGridLayout;
+    for (int i = 0; i < int(txtRavinne.size()); ++i) {
+        txtRavinne[i] = new QLineEdit;
+        txtRavinne[i]->setMaximumWidth(txtRavinne[i]->fontMetrics().horizontalAdvance("0000000") + 12);
+        ravinteet->addWidget(new QLabel(ravinneOtsikot[i]), (i / 4) * 2, i % 4);
+        ravinteet->addWidget(txtRavinne[i], (i / 4) * 2 + 1, i % 4);
+    }
+    ruudukko->addLayout(ravinteet, rivi++, 0, 1, 4);
+
+    auto* kaytto = new QGroupBox("Lannoitteen käyttö");
+    auto* kayttoasettelu = new QVBoxLayout(kaytto);
+    const std::array<const char*, 4> kaytot{"Viljat, nurmet", "Peruna", "Sokerijuurikas", "Puutarhalannoite"};
+    for (int i = 0; i < 4; ++i) {
+        btnKaytto[i] = new QRadioButton(kaytot[i]);
+        kayttoasettelu->addWidget(btnKaytto[i]);
+    }
+    ruudukko->addWidget(kaytto, rivi, 0, 2, 2);
+    ruudukko->addWidget(chkSallittu, rivi++, 2, 1, 2);
+    ruudukko->addWidget(chkLuomu, rivi++, 2, 1, 2);
+
+    auto* painikkeet = new QHBoxLayout;
+    painikkeet->addWidget(lblTausta, 1);
+    painikkeet->addWidget(cmdHyvaksy);
+    painikkeet->addWidget(cmdHylkaa);
+    ruudukko->addLayout(painikkeet, rivi++, 0, 1, 4);
+    return kortti;
+}
+
+void Lannoitekortti::luoOhjaimet()
+{
+    for (QLabel* otsikko : {lblListanOtsikko, lblOtsikko2, lblPaivitysteksti})
+        otsikko->setStyleSheet(TummanPunainen);
+    lblPaivitysteksti->setWordWrap(true);
+    lblTausta->setText("Muokkaus kesken: hyväksy tai hylkää kortin muutokset.");
+    lblTausta->setStyleSheet(TummanPunainen);
+
+    auto* listat = new QVBoxLayout;
+    listat->addWidget(lblListanOtsikko);
+    listat->addWidget(lstEntisetLannoitteet, 1);
+    listat->addWidget(lblOtsikko2);
+    listat->addWidget(lstLannoitteet, 1);
+    auto* listanPainikkeet = new QHBoxLayout;
+    for (QPushButton* p : {cmdUusi, cmdPoista, cmdHaeLannoite[0], cmdHaeLannoite[1]})
+        listanPainikkeet->addWidget(p);
+    listat->addLayout(listanPainikkeet);
+    // Fetching from a catalogue database is not there yet.
+    for (QPushButton* p : cmdHaeLannoite)
+        p->setEnabled(false);
+
+    auto* kokoAsettelu = new QHBoxLayout(fraKokoLannoitevalikoima);
+    kokoAsettelu->addWidget(cmdOK);
+    kokoAsettelu->addWidget(cmdPeruuta);
+    auto* alarivi = new QHBoxLayout;
+    alarivi->addWidget(fraKokoLannoitevalikoima);
+    alarivi->addStretch();
+    alarivi->addWidget(cmdLaskin);
+    alarivi->addWidget(cmdOhje);
+
+    auto* oikea = new QVBoxLayout;
+    oikea->addWidget(lblPaivitysteksti);
+    oikea->addWidget(luoKortti());
+    oikea->addStretch();
+    auto* sisalto = new QHBoxLayout;
+    sisalto->addLayout(listat, 1);
+    sisalto->addLayout(oikea);
+    auto* asettelu = new QVBoxLayout(this);
+    asettelu->addLayout(sisalto, 1);
+    asettelu->addLayout(alarivi);
+    for (QPushButton* p : {cmdHyvaksy, cmdHylkaa, cmdUusi, cmdPoista, cmdOK, cmdPeruuta, cmdLaskin, cmdOhje})
+        p->setAutoDefault(false);
+
+    connect(lstLannoitteet, &QListWidget::currentRowChanged, this, [this](int rivi) {
+        if (taytetaan_ || malli_.muokataan() || rivi < 0)
+            return;
+        malli_.NaytaLannoite(rivi);
+        naytaKortti();
+    });
+    connect(lstLannoitteet, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* kohta) { toteuta(malli_.Kaksoisnapsautus(lstLannoitteet->row(kohta))); });
+
+    for (QLineEdit* kentta : {txtNimi, txtLyhenne, txtNPK, txtLannoitteenPvm})
+        connect(kentta, &QLineEdit::textEdited, this, &Lannoitekortti::muokattu);
+    common::ui::asennaSuodatin(txtHinta, &Malli::HinnanNappain);
+    connect(txtHinta, &QLineEdit::textEdited, this, [this] {
+        malli_.HintaaMuutettu();
+        muokattu();
+    });
+    for (QLineEdit* kentta : txtRavinne) {
+        common::ui::asennaSuodatin(kentta, &Malli::RavinteenNappain);
+        connect(kentta, &QLineEdit::textEdited, this, &Lannoitekortti::muokattu);
+    }
+    // Leaving a number box tidies its text; that is no edit of the user's.
+    for (QLineEdit* kentta : std::array<QLineEdit*, 13>{
+             txtHinta, txtRavinne[0], txtRavinne[1], txtRavinne[2], txtRavinne[3], txtRavinne[4], txtRavinne[5],
+             txtRavinne[6], txtRavinne[7], txtRavinne[8], txtRavinne[9], txtRavinne[10], txtRavinne[11]}) {
+        common::ui::ValitseKentanTeksti(kentta);
+        connect(kentta, &QLineEdit::editingFinished, this, [this, kentta] {
+            kentta->setText(PERUS::MuotoileHinta(kentta->text()));
+            lueKortti();
+        });
+    }
+    for (QLineEdit* kentta : {txtNimi, txtLyhenne, txtNPK})
+        common::ui::ValitseKentanTeksti(kentta);
+    connect(cmbMyyja, &QComboBox::editTextChanged, this, [this] {
+        if (!taytetaan_)
+            muokattu();
+    });
+    connect(cmbMyyja, &QComboBox::activated, this, &Lannoitekortti::muokattu);
+    for (QRadioButton* nappi : btnKaytto)
+        connect(nappi, &QRadioButton::clicked, this, &Lannoitekortti::muokattu);
+    for (QCheckBox* ruutu : {chkSallittu, chkLuomu})
+        connect(ruutu, &QCheckBox::clicked, this, &Lannoitekortti::muokattu);
+    connect(cmpPaivamaara, &QPushButton::clicked, this, [this] {
+        lueKortti();
+        malli_.Tanaan();
+        naytaKortti();
+    });
+
+    connect(cmdUusi, &QPushButton::clicked, this, [this] { toteuta(malli_.Lisaa()); });
+    connect(cmdHylkaa, &QPushButton::clicked, this, [this] { toteuta(malli_.HylkaaKortti()); });
+    connect(cmdHyvaksy, &QPushButton::clicked, this, [this] {
+        lueKortti();
+        toteuta(malli_.HyvaksyKortti());
+    });
+    connect(cmdPoista, &QPushButton::clicked, this, [this] { toteuta(malli_.Poista()); });
+    connect(cmdOK, &QPushButton::clicked, this, [this] { toteuta(malli_.HyvaksyValikoima()); });
+    connect(cmdPeruuta, &QPushButton::clicked, this, [this] { toteuta(malli_.HylkaaValikoima()); });
+    connect(cmdLaskin, &QPushButton::clicked, this, [this] { Calculator::Nayta(this); });
+    connect(cmdOhje, &QPushButton::clicked, this, [this] { PERUS::NaytaOhje(this, Ohjeaihe); });
+}
+
+void Lannoitekortti::NaytaKortti(const QString& toiminnonTyyppi, const QString& paivityksenTyyppi,
+                                 const QString& luettavaTiedosto, const QString& tallennustiedosto)
+{
+    if (Valmistele(toiminnonTyyppi, paivityksenTyyppi, luettavaTiedosto, tallennustiedosto))
+        exec();
+}
+
+bool Lannoitekortti::Valmistele(const QString& toiminnonTyyppi, const QString& paivityksenTyyppi,
+                                const QString& luettavaTiedosto, const QString& tallennustiedosto)
+{
+    {
+        platform::ui::BusyCursor odota;
+        if (!malli_.NaytaKortti(toiminnonTyyppi, paivityksenTyyppi, luettavaTiedosto, tallennustiedosto,
+                                GLOBAL::state().Asetukset.Ohjelmakansio))
+            return false;
+    }
+    txtNimi->setMaxLength(malli_.nimenPituus());
+    txtLyhenne->setMaxLength(malli_.lyhenteenPituus());
+    txtNPK->setMaxLength(malli_.npkPituus());
+
+    const bool paivitys = malli_.toiminto() == Malli::Toiminto::Paivitys;
+    lblListanOtsikko->setText("Entiset lannoitteet (ei voida muuttaa)");
+    fraKokoLannoitevalikoima->setTitle(paivitys ? "Lisää lannoitteet lannoitevalikoimaan." : "Koko lannoitevalikoima");
+    fraKokoLannoitevalikoima->setStyleSheet(paivitys ? QString("QGroupBox { %1 }").arg(TummanPunainen) : QString());
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{lblListanOtsikko, lstEntisetLannoitteet, lblOtsikko2, lblPaivitysteksti})
+        w->setVisible(paivitys);
+    cmdHaeLannoite[0]->setVisible(paivitys);
+    lstEntisetLannoitteet->clear();
+    lstEntisetLannoitteet->addItems(malli_.entisetRivit());
+    lstEntisetLannoitteet->setSelectionMode(QAbstractItemView::NoSelection);
+
+    taytaMyyjat();
+    taytaLista();
+    naytaKortti();
+    adjustSize();
+    common::ui::KeskitaLomake(*this);
+    return true;
+}
+
+void Lannoitekortti::taytaLista()
+{
+    taytetaan_ = true;
+    lstLannoitteet->clear();
+    lstLannoitteet->addItems(malli_.rivit());
+    taytetaan_ = false;
+}
+
+void Lannoitekortti::taytaMyyjat()
+{
+    taytetaan_ = true;
+    const QString teksti = cmbMyyja->currentText();
+    cmbMyyja->clear();
+    cmbMyyja->addItems(malli_.myyjat());
+    cmbMyyja->setEditText(teksti);
+    taytetaan_ = false;
+}
+
+void Lannoitekortti::naytaKortti()
+{
+    taytetaan_ = true;
+    const Malli::Kortti& k = malli_.kortti();
+    txtNimi->setText(k.nimi);
+    txtLyhenne->setText(k.lyhenne);
+    txtNPK->setText(k.NPK);
+    cmbMyyja->setEditText(k.myyja);
+    txtHinta->setText(k.hinta);
+    lblPvm->setText(malli_.lblPvm());
+    txtLannoitteenPvm->setText(k.lannoitteenPvm);
+    for (int i = 0; i < int(txtRavinne.size()); ++i)
+        txtRavinne[i]->setText(k.ravinteet[i]);
+    btnKaytto[k.kaytto]->setChecked(true);
+    chkSallittu->setChecked(k.sallittu);
+    chkLuomu->setChecked(k.luomu);
+    chkLuomu->setStyleSheet(k.luomu ? "color: #ff0000;" : "color: #000000;");
+    if (lstLannoitteet->count() != malli_.rivit().size())
+        taytaLista();
+    for (int i = 0; i < lstLannoitteet->count(); ++i)
+        lstLannoitteet->item(i)->setText(malli_.rivit()[i]);
+    lstLannoitteet->setCurrentRow(malli_.valittu());
+    taytetaan_ = false;
+    asetaTila();
+}
+
+void Lannoitekortti::lueKortti()
+{
+    Malli::Kortti& k = malli_.kortti();
+    k.nimi = txtNimi->text();
+    k.lyhenne = txtLyhenne->text();
+    k.NPK = txtNPK->text();
+    k.myyja = cmbMyyja->currentText();
+    k.hinta = txtHinta->text();
+    k.lannoitteenPvm = txtLannoitteenPvm->text();
+    for (int i = 0; i < int(txtRavinne.size()); ++i)
+        k.ravinteet[i] = txtRavinne[i]->text();
+    for (int i = 0; i < int(btnKaytto.size()); ++i) {
+        if (btnKaytto[i]->isChecked())
+            k.kaytto = qint16(i);
+    }
+    k.sallittu = chkSallittu->isChecked();
+    k.luomu = chkLuomu->isChecked();
+}
+
+void Lannoitekortti::muokattu()
+{
+    if (taytetaan_)
+        return;
+    lueKortti();
+    malli_.AvaaMuokkaus();
+    lblPvm->setText(malli_.lblPvm());
+    asetaTila();
+}
+
+void Lannoitekortti::asetaTila()
+{
+    const bool muokataan = malli_.muokataan();
+    cmdHyvaksy->setEnabled(muokataan);
+    cmdHylkaa->setEnabled(muokataan);
+    lstLannoitteet->setEnabled(!muokataan);
+    cmdUusi->setEnabled(!muokataan);
+    cmdPoista->setEnabled(!muokataan && malli_.poistoSallittu());
+    cmdOK->setEnabled(!muokataan);
+    lblTausta->setVisible(muokataan);
+}
+
+QWidget* Lannoitekortti::ohjain(Ohjain tunniste) const
+{
+    switch (tunniste) {
+    case Ohjain::lstLannoitteet:
+        return lstLannoitteet;
+    case Ohjain::txtNimi:
+        return txtNimi;
+    case Ohjain::txtLyhenne:
+        return txtLyhenne;
+    case Ohjain::txtNPK:
+        return txtNPK;
+    case Ohjain::txtHinta:
+        return txtHinta;
+    case Ohjain::txtLannoitteenPvm:
+        return txtLannoitteenPvm;
+    case Ohjain::txtRavinne0:
+        return txtRavinne[0];
+    case Ohjain::cmdPeruuta:
+        return cmdPeruuta;
+    }
+    return nullptr;
+}
+
+void Lannoitekortti::toteuta(const Malli::Jatko& jatko)
+{
+    if (jatko.sulje) {
+        QDialog::done(QDialog::Accepted);
+        return;
+    }
+    taytaMyyjat();
+    naytaKortti();
+    QWidget* kohde = jatko.kohdistus ? ohjain(*jatko.kohdistus) : nullptr;
+    if (!kohde)
+        return;
+    kohde->setFocus();
+    if (auto* kentta = qobject_cast<QLineEdit*>(kohde))
+        kentta->selectAll();
+}
+
+void Lannoitekortti::reject()
+{
+    if (malli_.SaakoSulkea())
+        QDialog::reject();
+}

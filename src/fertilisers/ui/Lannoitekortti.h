@@ -1,0 +1,84 @@
+#pragma once
+
+#include "fertilisers/LannoitekorttiMalli.h"
+
+#include <QDialog>
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+
+// "Lannoitteet": the fertiliser catalogue card. The list of the working
+// fertilisers on the left, the card of the selected one on the right. The
+// rules are the model's; the window moves values between its controls and the
+// model and keeps them from counting as the user's edits while it fills them.
+class Lannoitekortti : public QDialog {
+    Q_OBJECT
+public:
+    explicit Lannoitekortti(QWidget* parent = nullptr);
+
+    static constexpr qint32 Ohjeaihe = 3770;
+
+    // Prepares the card and shows it modally; returns when it closes. An
+    // unreadable source file is told and the card is not shown.
+    void NaytaKortti(const QString& toiminnonTyyppi, const QString& paivityksenTyyppi, const QString& luettavaTiedosto,
+                     const QString& tallennustiedosto);
+    // The same steps without the modal loop; false when the card cannot open.
+    bool Valmistele(const QString& toiminnonTyyppi, const QString& paivityksenTyyppi, const QString& luettavaTiedosto,
+                    const QString& tallennustiedosto);
+
+    const LannoitekorttiMalli& malli() const { return malli_; }
+
+    QLabel* lblListanOtsikko;
+    QListWidget* lstEntisetLannoitteet;
+    QLabel* lblOtsikko2;
+    QListWidget* lstLannoitteet;
+    QLabel* lblPaivitysteksti;
+    QLineEdit* txtNimi;
+    QLineEdit* txtLyhenne;
+    QLineEdit* txtNPK;
+    QComboBox* cmbMyyja;
+    QLineEdit* txtHinta;
+    QLabel* lblPvm;
+    QLineEdit* txtLannoitteenPvm;
+    QPushButton* cmpPaivamaara;
+    std::array<QLineEdit*, 12> txtRavinne;
+    std::array<QRadioButton*, 4> btnKaytto;
+    QCheckBox* chkSallittu;
+    QCheckBox* chkLuomu;
+    QLabel* lblTausta;
+    QPushButton* cmdHyvaksy;
+    QPushButton* cmdHylkaa;
+    QPushButton* cmdUusi;
+    QPushButton* cmdPoista;
+    std::array<QPushButton*, 2> cmdHaeLannoite;
+    QGroupBox* fraKokoLannoitevalikoima;
+    QPushButton* cmdOK;
+    QPushButton* cmdPeruuta;
+    QPushButton* cmdLaskin;
+    QPushButton* cmdOhje;
+
+public slots:
+    void reject() override;
+
+private:
+    void luoOhjaimet();
+    QWidget* luoKortti();
+    void asetaTila();
+    void taytaLista();
+    void taytaMyyjat();
+    void naytaKortti();
+    void lueKortti();
+    void muokattu();
+    void toteuta(const LannoitekorttiMalli::Jatko& jatko);
+    QWidget* ohjain(LannoitekorttiMalli::Ohjain ohjain) const;
+
+    LannoitekorttiMalli malli_;
+    bool taytetaan_ = false;
+};

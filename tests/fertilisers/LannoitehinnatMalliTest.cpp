@@ -1,0 +1,149 @@
+#include "fertilisers/LannoitehinnatMalli.h"
+
+#include "common/Clock.h"
+#include "plandb/Lannoitteet.h"
+#include "platform/db/Database.h"
+#include "support/GlobalStateFixture.h"
+#include "support/TestFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Malli = LannoitehinnatMalli;
+using common::Answer;
+
+class LannoitehinnatMalliTest : public testing_support::GlobalStateFixture {
+protected:
+    LannoitehinnatMalliTest()
+    {
+        common::setClock([] { return QDate(2026, 3, 14); });
+        luettelo = LannoiteTaulukkoTyyppi(4);
+        for (int i = 1; i < 4; ++i) {
+            luettelo[i].nimi = QString("Lannos %1   ").arg(i);
+            luettelo[i].NPK = "20-2-10 ";
+            luettelo[i].hinta = 0.5f * float(i);
+            luettelo[i].pvm = "01.02.2025";
+        }
+        EXPECT_TRUE(malli.Avaa(luettelo));
+    }
+    ~LannoitehinnatMalliTest() override { common::setClock({}); }
+
+    // Selects the row and puts the typed text in as its new price.
+    bool aseta(int rivi, QString teksti)
+    {
+        malli.Valitse(rivi);
+        return malli.AsetaUusiHinta(teksti);
+    }
+
+    LannoiteTaulukkoTyyppi luettelo;
+    Malli malli;
+    testing_support::TestFolder folder;
+};
+
+TEST_F(LannoitehinnatMalliTest, RowsShowNameDateAndOldPrice)
+{
+    ASSERT_EQ(malli.rivit().size(), 3);
+    EXPECT_EQ(malli.rivit()[1], (Malli::Rivi{"Lannos 2  20-2-10", "01.02.2025", "1.000", "", false}));
+
+    Malli tyhja;
+    EXPECT_FALSE(tyhja.Avaa(LannoiteTaulukkoTyyppi(1)));
+    EXPECT_EQ(boxes.texts(), QStringList{Malli::EiLannoitteita});
+}
+
+TEST_F(LannoitehinnatMalliTest, ATypedPriceIsRoundedToThreeDecimalsOrRefused)
+{
+    struct Tapaus {
+        QString syote;
+        bool hyvaksytty;
+        QString teksti;
+        QString viesti;
+    };
+    const QList<Tapaus> tapaukset{
+        {"12.3456", true, "12.346", ""},
+        {"0.0004", false, "0.000", Malli::AnnaHinta},
+        {"999", true, "999.000", ""},
+        {"999.0005", false, "999.001", Malli::LiianSuuri},
+        {"", true, "", ""},
+    };
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.syote.toStdString());
+        boxes.messages.clear();
+        malli.Valitse(0);
+        QString teksti = t.syote;
+        EXPECT_EQ(malli.AsetaUusiHinta(teksti), t.hyvaksytty);
+        EXPECT_EQ(teksti, t.teksti);
+        EXPECT_EQ(boxes.texts(), t.viesti.isEmpty() ? QStringList{} : QStringList{t.viesti});
+        if (t.hyvaksytty) {
+            EXPECT_EQ(malli.rivit()[0].uusi, t.teksti);
+        }
+    }
+
+    Malli valitsematon;
+    valitsematon.Avaa(luettelo);
+    QString teksti = "2";
+    EXPECT_FALSE(valitsematon.AsetaUusiHinta(teksti));
+    EXPECT_EQ(boxes.texts().last(), Malli::ValitseLannoite);
+}
+
+TEST_F(LannoitehinnatMalliTest, TheKeyFilterTurnsACommaIntoAPointAndDropsTheRest)
+{
+    std::string jaljella;
+    for (char c : std::string("1a2,3 .-\b"))
+        if (int k = Malli::HinnanNappain({}, c))
+            jaljella += char(k);
+    EXPECT_EQ(jaljella, "12.3\b");
+}
+
+TEST_F(LannoitehinnatMalliTest, SavingPutsThePricesAboveZeroInWithTodaysDate)
+{
+    const QString polku = folder.copyTemplate();
+    ASSERT_TRUE(aseta(0, "0.8"));
+    ASSERT_TRUE(aseta(1, "1.2"));
+    // A cleared box drops the row's new price: it keeps its old one.
+    ASSERT_TRUE(aseta(1, ""));
+    EXPECT_EQ(malli.Valitse(1), "");
+    ASSERT_TRUE(aseta(2, "0.75"));
+    EXPECT_EQ(malli.Valitse(2), "0.750");
+
+    boxes.answer(Answer::Cancel);
+    EXPECT_EQ(malli.Tallenna(luettelo, polku), Malli::Tallennus::Palaa);
+    EXPECT_FLOAT_EQ(luettelo[1].hinta, 0.5f);
+
+    boxes.answer(Answer::Ok);
+    EXPECT_EQ(malli.Tallenna(luettelo, polku), Malli::Tallennus::Suljettu);
+    EXPECT_EQ(boxes.texts(), (QStringList{"Tallennetaanko 2 lannoitteen uudet hinnat?",
+                                          "Tallennetaanko 2 lannoitteen uudet hinnat?"}));
+    EXPECT_TRUE(malli.tulos());
+    EXPECT_FLOAT_EQ(luettelo[1].hinta, 0.8f);
+    EXPECT_EQ(luettelo[1].pvm, "14.03.2026");
+    EXPECT_FLOAT_EQ(luettelo[2].hinta, 1.0f);
+    EXPECT_EQ(luettelo[2].pvm, "01.02.2025");
+    LannoiteTaulukkoTyyppi luettu;
+    ASSERT_TRUE(basTIEDOSTOT::LueLannoitteet(polku, luettu));
+    EXPECT_FLOAT_EQ(luettu[3].hinta, 0.75f);
+}
+
+TEST_F(LannoitehinnatMalliTest, WithoutNewPricesClosingIsAskedAbout)
+{
+    ASSERT_TRUE(aseta(0, ""));
+    boxes.answer(Answer::No);
+    EXPECT_EQ(malli.Tallenna(luettelo, folder.path("ei.s10")), Malli::Tallennus::Palaa);
+    boxes.answer(Answer::Yes);
+    EXPECT_EQ(malli.Tallenna(luettelo, folder.path("ei.s10")), Malli::Tallennus::Suljettu);
+    EXPECT_EQ(boxes.texts(), (QStringList{Malli::Suljetaanko, Malli::Suljetaanko}));
+    EXPECT_FALSE(malli.tulos());
+}
+
+TEST_F(LannoitehinnatMalliTest, AFailedWriteKeepsThePricesInMemoryAndCloses)
+{
+    ASSERT_TRUE(aseta(0, "0.9"));
+    boxes.answer(Answer::Ok);
+    EXPECT_EQ(malli.Tallenna(luettelo, folder.path("ei/ole.s10")), Malli::Tallennus::Suljettu);
+    EXPECT_FALSE(malli.tulos());
+    EXPECT_EQ(boxes.texts().last(), Malli::EiTallennettu);
+    EXPECT_EQ(boxes.messages.size(), 3) << "question, disk error, message";
+    EXPECT_FLOAT_EQ(luettelo[1].hinta, 0.9f);
+}
+
+} // namespace
