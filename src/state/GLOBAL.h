@@ -94,6 +94,9 @@ struct NykyinenLohko {
     // 1 while the parcel's stored crop plan is being corrected, 0 while a new one
     // is made: the stock figures then give back the stored plan's own use.
     qint16 SuunnitelmaaKorjataan = 0;
+    // The allowed-fertiliser string the plan window kept just before it opened a
+    // crop form; the form puts the flags back from it when it is accepted or cancelled.
+    QString LannoitevalinnatTalteen;
 
     // The crop-plan records and child rows as the crop-plan store and readers take them.
     Kasvisuunnitelmat kasvisuunnitelmat()

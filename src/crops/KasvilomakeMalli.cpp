@@ -1,0 +1,164 @@
+#include "crops/KasvilomakeMalli.h"
+
+#include "common/NumberRules.h"
+#include "common/Presenter.h"
+#include "fertilisers/LANNOITA.h"
+#include "fertilisers/Maalajiryhma.h"
+#include "fertilisers/Varastolaskenta.h"
+#include "state/GLOBAL.h"
+
+void KasvilomakeMalli::Nollaa(qint16 viljelyvyohyke)
+{
+    GLOBAL::State& tila = GLOBAL::state();
+    mcolKasvinsuojelurivit.clear();
+    NollaaPeltotase();
+    {
+        EiLasketaVahti vahti(*this);
+        const LohkoTietue& lohko = tila.LohkoTietue;
+        otsikonAlku_ = otsikonNimi() + " (" + lohko.Lohko.trimmed() + ", " + lohko.kasvuLohTunnus.trimmed() + ": " +
+                       common::Format(lohko.Pala, "0.00") + " ha. )";
+        otsikonLisays_.clear();
+        shaKorostaLanta_ = false;
+        msLohkonLannoitevalinnat = LANNOITA::MuodostaLannoitevalintajono(tila.LannoiteTaulukko);
+        ValitseAlue(viljelyvyohyke);
+        ValitseMaalajiryhma(qint16(LANNOITA::HaeMaalajiryhma(lohko.Maalaji)));
+        tyhjennaHivenet();
+        msMuistilappu_.clear();
+        lblKasvinsuojelu_.clear();
+        tarkennus_.fill(Tarkennuskentat{});
+        tila.SiemenTietue = {};
+        nollaaLomake();
+    }
+    Tag_.clear();
+}
+
+void KasvilomakeMalli::Tayta()
+{
+    GLOBAL::State& tila = GLOBAL::state();
+    mcolKasvinsuojelurivit = tila.colKasvinsuojelurivit;
+    {
+        EiLasketaVahti vahti(*this);
+        msLohkonLannoitevalinnat = LANNOITA::MuodostaLannoitevalintajono(tila.LannoiteTaulukko);
+        taytaLomake();
+        TarkistaKaikkiVaroituslamput();
+    }
+    Tag_.clear();
+}
+
+void KasvilomakeMalli::palautaLannoitevalinnat()
+{
+    GLOBAL::State& tila = GLOBAL::state();
+    LANNOITA::AsetaLannoitevalinnat(tila.LannoitevalinnatTalteen, tila.LannoiteTaulukko);
+}
+
+bool KasvilomakeMalli::OK()
+{
+    if (!hyvaksyLomake())
+        return false;
+    keraaLomake();
+    GLOBAL::state().LomakeHyvaksytty = -1;
+    palautaLannoitevalinnat();
+    return true;
+}
+
+void KasvilomakeMalli::Peruuta()
+{
+    GLOBAL::state().LomakeHyvaksytty = 0;
+    palautaLannoitevalinnat();
+    LANNOITA::PaivitaVarastot(GLOBAL::state());
+}
+
+KasvilomakeMalli::Sulkeminen KasvilomakeMalli::Suljetaan(Sulkija sulkija, bool naytetaan)
+{
+    switch (sulkija) {
+    case Sulkija::Sulkuruutu:
+        Peruuta();
+        return Sulkeminen::Piilota;
+    case Sulkija::Ulkoa:
+        if (!naytetaan)
+            return Sulkeminen::Sulje;
+        common::beep();
+        common::show(EiSuljeta, common::Icon::Warning);
+        return Sulkeminen::Kiella;
+    case Sulkija::Koodi:
+        break;
+    }
+    return Sulkeminen::Sulje;
+}
+
+void KasvilomakeMalli::ValitseAlue(qint16 i)
+{
+    if (i < 0 || i > 2)
+        return;
+    miAlue_ = i;
+    if (lasketaan() && haeKasvinTarpeet())
+        laskeSummat();
+}
+
+void KasvilomakeMalli::ValitseMaalajiryhma(qint16 i)
+{
+    if (i < 0 || i > 2)
+        return;
+    miMaalajiryhma_ = i;
+    if (lasketaan()) {
+        haeKasvinTarpeet();
+        laskeSummat();
+    }
+}
+
+void KasvilomakeMalli::NollaaPeltotase()
+{
+    peltotase_.fill("0");
+    laskeSummat();
+}
+
+void KasvilomakeMalli::Muistilappu(const Muistilappueditori& editori)
+{
+    if (lasketaan())
+        msMuistilappu_ = editori(msMuistilappu_);
+}
+
+void KasvilomakeMalli::Kasvinsuojelu(const Kasvinsuojeludialogi& dialogi)
+{
+    QString teksti = lblKasvinsuojelu_;
+    if (dialogi(taulu(), mcolKasvinsuojelurivit, teksti))
+        lblKasvinsuojelu_ = teksti;
+}
+
+void KasvilomakeMalli::AsetaTarkennus(int kerta, const NTarkennusMalli::Tarkennus& t)
+{
+    tarkennus_.at(kerta) = NTarkennusMalli::AsetaTarkennuskentat(t.tyyppi, t.vahennys, t.analyysi);
+}
+
+void KasvilomakeMalli::Tarkenna(int kerta, const Tarkennusdialogi& dialogi)
+{
+    if (const auto este = tarkennusEstetty()) {
+        common::show(*este, common::Icon::Information);
+        return;
+    }
+    NTarkennusMalli::Tarkennus t = NTarkennusMalli::LueTarkennuskentat(tarkennus_.at(kerta));
+    if (!dialogi(t, puutarhakasveille()))
+        return;
+    AsetaTarkennus(kerta, t);
+    const bool sailyta = mbSailytaLannoite_;
+    mbSailytaLannoite_ = t.tyyppi == 3;
+    laskeSummat();
+    mbSailytaLannoite_ = sailyta;
+}
+
+bool KasvilomakeMalli::onkoLohko()
+{
+    return GLOBAL::state().LohkoTietue.keyLohko != 0;
+}
+
+void KasvilomakeMalli::asetaHivenet(const LANNOITA::Hivenlannoitteet& valitut)
+{
+    LANNOITA::SiirraHivenlannoitteetLomakkeelle(valitut, hivenet);
+    lblHivenet_ = LANNOITA::NaytaHivenlannoitteet(hivenet);
+}
+
+void KasvilomakeMalli::tyhjennaHivenet()
+{
+    LANNOITA::TyhjennaHivenlannoitteet(hivenet);
+    lblHivenet_ = "-";
+}
