@@ -10,8 +10,13 @@
 // placeholder row 0, which the writers skip.
 namespace basTULOSTE {
 
-// A new five-column row list: the placeholder row only.
+// A new four- or five-column row list: the placeholder row only.
+QList<Tulosterivi4> UudetTulosterivit4();
 QList<Tulosterivi5> UudetTulosterivit5();
+
+// Appends one row of four texts.
+void LisaaTulosterivi(QList<Tulosterivi4>& rivit, const QString& sarake1, const QString& sarake2,
+                      const QString& sarake3, const QString& sarake4);
 
 // Appends one row of five texts.
 void LisaaTulosterivi5(QList<Tulosterivi5>& rivit, const QString& sarake1, const QString& sarake2,

@@ -19,6 +19,7 @@
 #include "fertilisers/ui/Lannoitekortti.h"
 #include "fertilisers/ui/RajoitaLan.h"
 #include "fertilisers/ui/frmLannoitehinnat.h"
+#include "fertilisers/ui/frmYhteinenLannoite.h"
 #include "manure/ui/frmLanta.h"
 #include "manure/ui/frmMuutaLanta.h"
 #include "maps/ui/frmMuutaLohko.h"
@@ -261,6 +262,28 @@ void frmLannoitus::luoValikot()
     tulossa(valikko("Näyttökartta")->menuAction());
 }
 
+void frmLannoitus::cmdYhteinenLannoite_Click()
+{
+    if (lstVapaat->count() == 0) {
+        common::show("Ei voida suorittaa, sillä listassa ei ole yhtään lohkoa.", common::Icon::Information);
+        return;
+    }
+    YhteinenLannoiteMalli::Ymparisto ymparisto;
+    ymparisto.polku = pubDBPolku;
+    ymparisto.lohkorivit = [this] {
+        QList<LohkolistanRivi> rivit;
+        for (int i = 0; i < lstVapaat->count(); ++i)
+            rivit << LohkolistanRivi{lstVapaat->item(i)->text(), lstVapaat->item(i)->data(Qt::UserRole).toInt()};
+        return rivit;
+    };
+    ymparisto.onkoSuunnitelmia = [polku = pubDBPolku](qint32 avain) {
+        return basSUUNNITELMA::OnkoLohkollaSuunnitelmia(polku, avain, basSUUNNITELMA::Molemmat, false);
+    };
+    ymparisto.kohdistaLohkoon = [this](qint32 avain) { KohdistaLohkoon(avain); };
+    frmYhteinenLannoite pikasuunnitelma(std::move(ymparisto), paaikkuna());
+    pikasuunnitelma.NaytaSuunnittelu();
+}
+
 void frmLannoitus::mnuKarjanlanta_Click()
 {
     frmMuutaLanta::AvaaLantanimet(pubDBPolku, true, paaikkuna());
@@ -292,6 +315,13 @@ QWidget* frmLannoitus::luoKirjanpito(QWidget* muistiot)
     cmdLannoitusMuuta = kirjanpito->cmdLannoitusMuuta;
     cmdLannoitusNayta = kirjanpito->cmdLannoitusNayta;
     cmdLannoitusPoista = kirjanpito->cmdLannoitusPoista;
+    // The quick plan's button stands in the row of the plan commands.
+    cmdYhteinenLannoite = new QPushButton("Pikasuun..", cmdLannoitusPoista->parentWidget());
+    for (QLayout* rivi : cmdLannoitusPoista->parentWidget()->findChildren<QLayout*>()) {
+        if (rivi->indexOf(cmdLannoitusPoista) >= 0)
+            rivi->addWidget(cmdYhteinenLannoite);
+    }
+    connect(cmdYhteinenLannoite, &QPushButton::clicked, this, &frmLannoitus::cmdYhteinenLannoite_Click);
     lblKalSuTehty = kirjanpito->lblKalSuTehty;
     cmdKalkitus = kirjanpito->cmdKalkitus;
     cmdKalkkiPoista = kirjanpito->cmdKalkkiPoista;

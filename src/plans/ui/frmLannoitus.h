@@ -70,6 +70,7 @@ public:
     const QList<QAction*>& valikot() const { return valikot_; }
     // "&Karjanlanta": the manure-type editor on the plan, then its types read again.
     void mnuKarjanlanta_Click();
+    void cmdYhteinenLannoite_Click();
     // "&Varastot" and "K&äytetyt".
     Varastovalikot& varastovalikot() const { return *varastovalikot_; }
     // Shows the program's about window; set by the main window.
@@ -222,6 +223,7 @@ public:
     QPushButton* cmdLannoitusMuuta = nullptr;
     QPushButton* cmdLannoitusNayta = nullptr;
     QPushButton* cmdLannoitusPoista = nullptr;
+    QPushButton* cmdYhteinenLannoite = nullptr; // "Pikasuun.."
     QPushButton* cmdKalkitus = nullptr;
     QPushButton* cmdKalkkiPoista = nullptr;
     QPushButton* cmdKalkkiArvio = nullptr;

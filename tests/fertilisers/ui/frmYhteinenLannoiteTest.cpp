@@ -1,0 +1,98 @@
+#include "fertilisers/ui/frmYhteinenLannoite.h"
+#include "common/ui/WhenShown.h"
+#include "fertilisers/LANNOITA.h"
+#include "fertilisers/Viisitoistalannoitetta.h"
+#include "plandb/clsColLohkonNaytteet.h"
+#include "support/GlobalStateFixture.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using common_ui_tests::whenShown;
+
+class frmYhteinenLannoiteTest : public testing_support::GlobalStateFixture {
+protected:
+    frmYhteinenLannoiteTest() { state().LannoiteTaulukko = fertilisers_tests::viisitoistaLannoitetta(); }
+
+    YhteinenLannoiteMalli::Ymparisto ymparisto()
+    {
+        YhteinenLannoiteMalli::Ymparisto y;
+        y.lohkorivit = [] { return QList<LohkolistanRivi>{{"Mäki; 2ha  ", 1}, {"Alho; 1,5ha  [Ohra]", 2}}; };
+        y.onkoSuunnitelmia = [](qint32 avain) { return avain == 2; };
+        y.kohdistaLohkoon = [this](qint32 avain) { kohdistetut << avain; };
+        // The choice dialog accepts fertiliser 3 at 300 kg/ha.
+        y.valitseLannoite = [this] {
+            ++valintoja;
+            state().LannoitustarveTietue.tarveN = 3;
+            state().LannoitustarveTietue.tarveP = 300;
+            state().LomakeHyvaksytty = -1;
+        };
+        y.lueNaytteet = [](qint32, clsColLohkonNaytteet& naytteet) {
+            clsViljavuusnayte n;
+            n.naytP = "Hyvä";
+            n.naytK = "Hyvä";
+            return naytteet.LisaaNayteArvoina(n);
+        };
+        return y;
+    }
+
+    QList<qint32> kohdistetut;
+    int valintoja = 0;
+};
+
+TEST_F(frmYhteinenLannoiteTest, AGroupIsGivenItsFertiliserAndClosingAsksFirst)
+{
+    state().LannoiteTaulukko[2].sallittuLohkolla = -1;
+    const QString ennen = LANNOITA::MuodostaLannoitevalintajono(state().LannoiteTaulukko);
+    frmYhteinenLannoite lomake(ymparisto());
+    whenShown<frmYhteinenLannoite>([this](frmYhteinenLannoite& d) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        EXPECT_EQ(d.windowTitle(), "Yhteinen lannoite useammalle lohkolle");
+        EXPECT_FALSE(d.cmdKierto->isEnabled());
+        ASSERT_EQ(d.lstKaikkiLohkot->count(), 2);
+        common_ui_tests::clickLine(*d.lstKaikkiLohkot, d.lstKaikkiLohkot->item(1));
+        ASSERT_FALSE(kohdistetut.isEmpty());
+        EXPECT_EQ(kohdistetut.last(), 2);
+        QTest::mouseClick(d.cmdLisaa, Qt::LeftButton);
+        EXPECT_EQ(d.lstKaikkiLohkot->count(), 1);
+        ASSERT_EQ(d.lstSuunniteltavatLohkot->count(), 1);
+        d.cmbKasvilaji->setCurrentIndex(1);
+        EXPECT_EQ(d.txtKasvi->text(), "Kaura");
+        QTest::keyClicks(d.txtNTarve, "9x0");
+        EXPECT_EQ(d.txtNTarve->text(), "90") << "digits only";
+        QTest::mouseClick(d.cmdHae, Qt::LeftButton);
+        EXPECT_EQ(valintoja, 1);
+        EXPECT_EQ(d.lblLannoite->text(), "Lannos 3  27-3-5, 300 kg/ha");
+        QTest::mouseClick(d.cmdSiirraValmiisiin[1], Qt::LeftButton);
+        EXPECT_EQ(d.lstSuunniteltavatLohkot->count(), 0);
+        ASSERT_EQ(d.lstSuunnitellutLohkot->count(), 1);
+        EXPECT_EQ(d.lstSuunnitellutLohkot->item(0)->text(), "Alho; 1,5ha [Kaura]");
+        ASSERT_EQ(d.lstLannoitteet->count(), 1);
+        EXPECT_EQ(d.lstLannoitteet->item(0)->text(), "Lannos 3 27-3-5, 450 kg");
+        common_ui_tests::clickLine(*d.lstSuunnitellutLohkot, d.lstSuunnitellutLohkot->item(0));
+        EXPECT_EQ(d.lblLannoitus->text(), "Lannos 3 27-3-5 300 kg/ha");
+
+        // Cancel keeps the window; No closes it.
+        boxes.answer(common::Answer::Cancel);
+        QTest::mouseClick(d.cmdSulje, Qt::LeftButton);
+        EXPECT_TRUE(d.isVisible());
+        for (auto& l : state().LannoiteTaulukko)
+            l.sallittuLohkolla = 0;
+        boxes.answer(common::Answer::No);
+        QTest::mouseClick(d.cmdSulje, Qt::LeftButton);
+    });
+    lomake.NaytaSuunnittelu();
+    EXPECT_EQ(
+        boxes.texts(),
+        QStringList(2, "Pikasuunnitelmaa ei voida tallentaa, ja se on tulostamatta. Haluatko tulostaa suunnitelman?"));
+    EXPECT_EQ(LANNOITA::MuodostaLannoitevalintajono(state().LannoiteTaulukko), ennen);
+}
+
+} // namespace
