@@ -68,6 +68,8 @@ bool LannoitekorttiMalli::NaytaKortti(const QString& toiminnonTyyppi, const QStr
     paivityksenTyyppi_ = paivityksenTyyppi;
     muutoksiaTehty_ = 0;
     muokataan_ = false;
+    latausvalinta_ = EiKysytty;
+    seliteteksti_.clear();
 
     int valittava = 0;
     if (toiminto_ == Toiminto::Paivitys && paivityksenTyyppi != Levylta) {
@@ -172,7 +174,11 @@ void LannoitekorttiMalli::NaytaLannoite(int rivi)
     if (rivi < 0 || rivi >= lannoitteet_.size())
         return;
     valittu_ = rivi;
-    const LannoiteTietue& l = lannoitteet_[rivi];
+    naytaTietue(lannoitteet_[rivi]);
+}
+
+void LannoitekorttiMalli::naytaTietue(const LannoiteTietue& l)
+{
     kortti_.nimi = l.nimi;
     kortti_.lyhenne = l.lyhenne;
     kortti_.NPK = l.NPK;
@@ -425,4 +431,72 @@ bool LannoitekorttiMalli::SaakoSulkea()
     default:
         return false;
     }
+}
+
+LannoitekorttiMalli::Jatko LannoitekorttiMalli::HaeLannoite(int indeksi, Lannoitelahteet& lahteet,
+                                                            const LannoiteTaulukkoTyyppi& tietokannanLannoitteet)
+{
+    if (toiminto_ == Toiminto::Perus) {
+        int valinta = latausvalinta_;
+        if (valinta == EiKysytty) {
+            switch (common::show(Korvataanko, Icon::Question, common::Buttons::YesNoCancel)) {
+            case common::Answer::Yes:
+                valinta = KokoValikoima;
+                break;
+            case common::Answer::No:
+                valinta = YksittaisetLannoitteet;
+                break;
+            default:
+                return {};
+            }
+        }
+        if (valinta == KokoValikoima)
+            return korvaaValikoima(lahteet);
+        // Only the Internet button is offered for the master list.
+        indeksi = 1;
+    }
+    return tuoLannoite(indeksi, lahteet, tietokannanLannoitteet);
+}
+
+LannoitekorttiMalli::Jatko LannoitekorttiMalli::korvaaValikoima(Lannoitelahteet& lahteet)
+{
+    QString selite;
+    const QString polku = lahteet.HaeLannoitetiedostoNetista(selite);
+    if (polku.isEmpty())
+        return {};
+    LannoiteTaulukkoTyyppi luetut;
+    if (!basTIEDOSTOT::LueLannoitteet(polku, luetut))
+        return {};
+    lannoitteet_ = std::move(luetut);
+    taytaMyyjat();
+    taytaRivit();
+    NaytaLannoite(1);
+    latausvalinta_ = KokoValikoima;
+    muutoksiaTehty_ = -1;
+    seliteteksti_ = selite;
+    return {Ohjain::lstLannoitteet};
+}
+
+LannoitekorttiMalli::Jatko LannoitekorttiMalli::tuoLannoite(int lahde, Lannoitelahteet& lahteet,
+                                                            const LannoiteTaulukkoTyyppi& tietokannanLannoitteet)
+{
+    if (ylittyy(1)) {
+        common::show(YlitysTeksti, Icon::Warning);
+        return {};
+    }
+    int indeksi = 0;
+    QString selite;
+    const bool valittiin = lahteet.TuoLannoiteTietokannasta(lahde, indeksi, selite);
+    seliteteksti_ = selite;
+    if (!valittiin || indeksi < 0 || indeksi >= tietokannanLannoitteet.size())
+        return {};
+    if (toiminto_ == Toiminto::Perus)
+        latausvalinta_ = YksittaisetLannoitteet;
+    const Jatko jatko = Lisaa();
+    naytaTietue(tietokannanLannoitteet[indeksi]);
+    AvaaMuokkaus();
+    kortti_.sallittu = true;
+    // The catalogue's price is today's news to this list: accepting stamps the date.
+    hintaMuuttunut_ = true;
+    return jatko;
 }

@@ -59,6 +59,21 @@ public:
         bool operator==(const Kortti&) const = default;
     };
 
+    // Where the card takes a fertiliser's data from: the download of the whole
+    // catalogue and the pick of one fertiliser from a catalogue database.
+    class Lannoitelahteet {
+    public:
+        virtual ~Lannoitelahteet() = default;
+        // The downloaded database's path, empty when nothing came.
+        virtual QString HaeLannoitetiedostoNetista(QString& seliteteksti) = 0;
+        // True when the user accepted a fertiliser; it is then element
+        // `riMatriisinIndeksi` of the global `TietokannanLannoitteet`.
+        virtual bool TuoLannoiteTietokannasta(int viMistaHaetaan, int& riMatriisinIndeksi, QString& seliteteksti) = 0;
+    };
+
+    // How "Hae Internetistä" works in "PERUS" once the user has chosen.
+    enum Latausvalinta : int { EiKysytty = 0, KokoValikoima = 1, YksittaisetLannoitteet = 2 };
+
     static inline const QString Perus = "PERUS";
     static inline const QString Paivitys = "PÄIVITYS";
     static inline const QString Levylta = "LEVYLTÄ";
@@ -139,6 +154,12 @@ public:
     Jatko HylkaaValikoima();
     // The window is about to close by other means: true lets it close.
     bool SaakoSulkea();
+    // "Hae tietokannasta" (0) or "Hae Internetistä" (1). The pick's catalogue
+    // is read from `tietokannanLannoitteet` once the pick has filled it.
+    Jatko HaeLannoite(int indeksi, Lannoitelahteet& lahteet, const LannoiteTaulukkoTyyppi& tietokannanLannoitteet);
+    int latausvalinta() const { return latausvalinta_; }
+    // The description of the catalogue the last fetch used; empty hides it.
+    const QString& seliteteksti() const { return seliteteksti_; }
 
     // The number texts as the card shows them.
     static QString HintaTekstina(float hinta);
@@ -155,6 +176,9 @@ private:
     void taytaMyyjat();
     void taytaRivit();
     void suljeMuokkaus() { muokataan_ = false; }
+    void naytaTietue(const LannoiteTietue& l);
+    Jatko korvaaValikoima(Lannoitelahteet& lahteet);
+    Jatko tuoLannoite(int lahde, Lannoitelahteet& lahteet, const LannoiteTaulukkoTyyppi& tietokannanLannoitteet);
     std::optional<Ohjain> tarkistaKortti() const;
     void tallennaKortti();
     int ylimaara() const;
@@ -173,4 +197,6 @@ private:
     Kortti kortti_;
     bool muokataan_ = false;
     bool hintaMuuttunut_ = false;
+    int latausvalinta_ = EiKysytty;
+    QString seliteteksti_;
 };

@@ -35,6 +35,7 @@ void reset()
     s.LaskimenSiirto = {};
     s.LaskimenLannoitenakyma = false;
     s.MuutoksiaTehty = 0;
+    s.TietokannanLannoitteet.clear();
     static_cast<AvoinSuunnitelma&>(s) = AvoinSuunnitelma{};
     static_cast<NykyinenLohko&>(s) = NykyinenLohko{};
 }

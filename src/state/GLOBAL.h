@@ -59,6 +59,8 @@ struct Ajo {
     bool LaskimenLannoitenakyma = false;
     // Unsaved changes of the fertiliser catalogue being edited: -1 or 0.
     qint16 MuutoksiaTehty = 0;
+    // The catalogue of the last accepted pick from a catalogue database.
+    LannoiteTaulukkoTyyppi TietokannanLannoitteet;
 };
 
 // What lives while a plan is open: its catalogue, manure types, farm record,

@@ -6,6 +6,8 @@
 #include "common/ui/Kuvat.h"
 #include "common/ui/LineEditFilters.h"
 #include "common/ui/Ohje.h"
+#include "fertilisers/ui/frmLannoiteTietokannasta.h"
+#include "fertilisers/ui/frmLannoitteetNetista.h"
 #include "platform/ui/BusyCursor.h"
 #include "state/GLOBAL.h"
 
@@ -17,8 +19,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -52,7 +56,7 @@ Lannoitekortti::Lannoitekortti(QWidget* parent)
       cmdOK(new QPushButton(common::ui::kuvake("ico16OK"), "Hyväksy")),
       cmdPeruuta(new QPushButton(common::ui::kuvake("ico16Hylkaa"), "Hylkää")),
       cmdLaskin(new QPushButton(common::ui::kuvake("ico24Laskin"), QString())),
-      cmdOhje(new QPushButton(common::ui::kuvake("ico16Ohje"), "Ohje")),
+      cmdOhje(new QPushButton(common::ui::kuvake("ico16Ohje"), "Ohje")), txtSelite(new QPlainTextEdit),
       malli_(GLOBAL::state().LannoiteTaulukko, GLOBAL::state().MuutoksiaTehty)
 {
     setWindowTitle("Lannoitteet");
@@ -125,9 +129,13 @@ void Lannoitekortti::luoOhjaimet()
     for (QPushButton* p : {cmdUusi, cmdPoista, cmdHaeLannoite[0], cmdHaeLannoite[1]})
         listanPainikkeet->addWidget(p);
     listat->addLayout(listanPainikkeet);
-    // Fetching from a catalogue database is not there yet.
     for (QPushButton* p : cmdHaeLannoite)
-        p->setEnabled(false);
+        p->setAutoDefault(false);
+    // The downloaded catalogue's description shows beside the card.
+    txtSelite->setReadOnly(true);
+    txtSelite->hide();
+    const bool leveaNaytto = screen() && screen()->geometry().width() > 800;
+    txtSelite->setFixedWidth(common::ui::twipseistaPikseleiksi(leveaNaytto ? 5000 : 2900));
 
     auto* kokoAsettelu = new QHBoxLayout(fraKokoLannoitevalikoima);
     kokoAsettelu->addWidget(cmdOK);
@@ -145,6 +153,7 @@ void Lannoitekortti::luoOhjaimet()
     auto* sisalto = new QHBoxLayout;
     sisalto->addLayout(listat, 1);
     sisalto->addLayout(oikea);
+    sisalto->addWidget(txtSelite);
     auto* asettelu = new QVBoxLayout(this);
     asettelu->addLayout(sisalto, 1);
     asettelu->addLayout(alarivi);
@@ -205,6 +214,8 @@ void Lannoitekortti::luoOhjaimet()
         toteuta(malli_.HyvaksyKortti());
     });
     connect(cmdPoista, &QPushButton::clicked, this, [this] { toteuta(malli_.Poista()); });
+    for (int i = 0; i < int(cmdHaeLannoite.size()); ++i)
+        connect(cmdHaeLannoite[i], &QPushButton::clicked, this, [this, i] { haeLannoite(i); });
     connect(cmdOK, &QPushButton::clicked, this, [this] { toteuta(malli_.HyvaksyValikoima()); });
     connect(cmdPeruuta, &QPushButton::clicked, this, [this] { toteuta(malli_.HylkaaValikoima()); });
     connect(cmdLaskin, &QPushButton::clicked, this, [this] { Calculator::Nayta(this); });
@@ -333,6 +344,8 @@ void Lannoitekortti::asetaTila()
     cmdUusi->setEnabled(!muokataan);
     cmdPoista->setEnabled(!muokataan && malli_.poistoSallittu());
     cmdOK->setEnabled(!muokataan);
+    for (QPushButton* p : cmdHaeLannoite)
+        p->setEnabled(!muokataan);
     lblTausta->setVisible(muokataan);
 }
 
@@ -373,6 +386,29 @@ void Lannoitekortti::toteuta(const Malli::Jatko& jatko)
     kohde->setFocus();
     if (auto* kentta = qobject_cast<QLineEdit*>(kohde))
         kentta->selectAll();
+}
+
+void Lannoitekortti::haeLannoite(int indeksi)
+{
+    toteuta(malli_.HaeLannoite(indeksi, *this, GLOBAL::state().TietokannanLannoitteet));
+    const QString& selite = malli_.seliteteksti();
+    txtSelite->setPlainText(selite);
+    if (txtSelite->isVisible() != !selite.isEmpty()) {
+        txtSelite->setVisible(!selite.isEmpty());
+        adjustSize();
+    }
+}
+
+QString Lannoitekortti::HaeLannoitetiedostoNetista(QString& seliteteksti)
+{
+    return frmLannoitteetNetista::HaeLannoitetiedostoNetista(seliteteksti, this);
+}
+
+bool Lannoitekortti::TuoLannoiteTietokannasta(int viMistaHaetaan, int& riMatriisinIndeksi, QString& seliteteksti)
+{
+    if (!poiminta_)
+        poiminta_ = new frmLannoiteTietokannasta(this);
+    return poiminta_->TuoLannoiteTietokannasta(viMistaHaetaan, riMatriisinIndeksi, seliteteksti);
 }
 
 void Lannoitekortti::reject()

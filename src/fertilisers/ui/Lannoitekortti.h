@@ -3,6 +3,7 @@
 #include "fertilisers/LannoitekorttiMalli.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <array>
 
 class QCheckBox;
@@ -11,14 +12,16 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class frmLannoiteTietokannasta;
 
 // "Lannoitteet": the fertiliser catalogue card. The list of the working
 // fertilisers on the left, the card of the selected one on the right. The
 // rules are the model's; the window moves values between its controls and the
 // model and keeps them from counting as the user's edits while it fills them.
-class Lannoitekortti : public QDialog {
+class Lannoitekortti : public QDialog, private LannoitekorttiMalli::Lannoitelahteet {
     Q_OBJECT
 public:
     explicit Lannoitekortti(QWidget* parent = nullptr);
@@ -63,6 +66,7 @@ public:
     QPushButton* cmdPeruuta;
     QPushButton* cmdLaskin;
     QPushButton* cmdOhje;
+    QPlainTextEdit* txtSelite;
 
 public slots:
     void reject() override;
@@ -78,7 +82,12 @@ private:
     void muokattu();
     void toteuta(const LannoitekorttiMalli::Jatko& jatko);
     QWidget* ohjain(LannoitekorttiMalli::Ohjain ohjain) const;
+    void haeLannoite(int indeksi);
+    QString HaeLannoitetiedostoNetista(QString& seliteteksti) override;
+    bool TuoLannoiteTietokannasta(int viMistaHaetaan, int& riMatriisinIndeksi, QString& seliteteksti) override;
 
     LannoitekorttiMalli malli_;
     bool taytetaan_ = false;
+    // The pick window stays while the card is open: its catalogue is read once.
+    QPointer<frmLannoiteTietokannasta> poiminta_;
 };

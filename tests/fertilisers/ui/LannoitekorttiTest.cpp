@@ -84,9 +84,10 @@ TEST_F(LannoitekorttiTest, LisaaLannoiteOfThePlanWindowAddsOneFertiliserToThePla
         EXPECT_EQ(d.lstEntisetLannoitteet->count(), ennen - 1);
         EXPECT_EQ(d.lstLannoitteet->count(), 1);
         EXPECT_FALSE(d.cmdHyvaksy->isEnabled());
-        EXPECT_FALSE(d.cmdHaeLannoite[0]->isEnabled());
+        EXPECT_TRUE(d.cmdHaeLannoite[0]->isEnabled());
         QTest::mouseClick(d.cmdUusi, Qt::LeftButton);
         EXPECT_TRUE(d.cmdHyvaksy->isEnabled());
+        EXPECT_FALSE(d.cmdHaeLannoite[0]->isEnabled());
         EXPECT_FALSE(d.cmdOK->isEnabled());
         tayta(d, "Oma lannos");
         QTest::mouseClick(d.cmdHyvaksy, Qt::LeftButton);

@@ -1,0 +1,32 @@
+#include "fertilisers/Lannoitepalvelin.h"
+
+#include <QFile>
+
+namespace Lannoitepalvelin {
+
+QString LataushakemistonOsoite(const QString& asetuskansio)
+{
+    if (asetuskansio.isEmpty())
+        return QString();
+    QFile tiedosto(asetuskansio + AsetuksenNimi);
+    if (!tiedosto.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QString();
+    while (!tiedosto.atEnd()) {
+        QString rivi = QString::fromUtf8(tiedosto.readLine()).trimmed();
+        if (rivi.isEmpty() || rivi.startsWith('#'))
+            continue;
+        if (!rivi.contains("://"))
+            rivi.prepend("http://");
+        if (!rivi.endsWith('/'))
+            rivi += '/';
+        return rivi + Kansio;
+    }
+    return QString();
+}
+
+QString Tietokantatiedosto()
+{
+    return Pohjatietokanta.toLower();
+}
+
+} // namespace Lannoitepalvelin

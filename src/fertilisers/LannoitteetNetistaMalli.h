@@ -1,0 +1,84 @@
+#pragma once
+
+#include "platform/transfer/HttpGet.h"
+
+#include <QObject>
+#include <QString>
+#include <QTemporaryFile>
+#include <memory>
+
+// The state and steps of the download window "Hae lannoitteet Internetistä":
+// the catalogue database and its description are fetched from the download
+// folder while the window stays responsive. The body goes to a temporary file
+// of its own; only a complete file that opens as a catalogue replaces the
+// temporary folder's "suunA100.mdb", so a failed or aborted download leaves
+// the previous one as it was and no partial file behind.
+class LannoitteetNetistaMalli : public QObject {
+    Q_OBJECT
+public:
+    static inline const QString EiYhteytta =
+        "Palvelimeen ei saada yhteyttä tai tiedostoa ei ole palvelimella. Tarkista Internet-yhteys.";
+    static inline const QString Vajaa = "Tiedoston siirto epäonnistui (tiedosto ei siirtynyt kokonaisena).";
+    static inline const QString Epaonnistui = "Tiedoston siirto epäonnistui.";
+    static inline const QString VirheenKonteksti = "Lannoitetiedosto web'stä";
+
+    // The progress bar runs 1 … Enimmaisarvo and round again while a request runs.
+    static constexpr int Enimmaisarvo = 30;
+    static constexpr int Kappale = 1024;
+
+    // `lataushakemisto` is the download folder's address (empty when none is
+    // set); the result is stored in `tempKansio` (ending in "/").
+    LannoitteetNetistaMalli(QString lataushakemisto, QString tempKansio, QObject* parent = nullptr);
+    ~LannoitteetNetistaMalli() override;
+
+    // "Hae": starts the download of the catalogue.
+    void Hae();
+    // "Keskeytä": ends the transfer; nothing is kept.
+    void Keskeyta();
+    // "Hylkää": the same, and the window goes.
+    void Hylkaa();
+    // A tick of the 100 ms timer.
+    void Ajastin();
+
+    bool kaynnissa() const { return kaynnissa_; }
+    int arvo() const { return arvo_; }
+    // The downloaded database's path, empty until a download has succeeded.
+    const QString& tulos() const { return tulos_; }
+    const QString& seliteteksti() const { return seliteteksti_; }
+    // Bytes of the catalogue received by the running download.
+    qint64 saatu() const { return saatu_; }
+    // Where an accepted download is kept.
+    QString kohde() const;
+
+signals:
+    // The controls' state changed.
+    void muuttui();
+    // The window is done: hide it.
+    void valmis();
+
+private:
+    enum class Vaihe { Ei, Tietokanta, Selite };
+
+    void otsakkeet();
+    void kirjoita();
+    void paattyi();
+    void tietokantaSaatu();
+    void seliteSaatu();
+    void lopeta();
+    void hylkaaTiedosto();
+    bool onkoLuettelo(const QString& polku) const;
+    void tiedostovirhe();
+
+    QString lataushakemisto_;
+    QString tempKansio_;
+    platform::transfer::HttpGet haku_;
+    Vaihe vaihe_ = Vaihe::Ei;
+    std::unique_ptr<QTemporaryFile> tiedosto_;
+    qint64 pituus_ = -1;
+    qint64 saatu_ = 0;
+    QByteArray selite_;
+    QString tulos_;
+    QString seliteteksti_;
+    bool kaynnissa_ = false;
+    int arvo_ = 0;
+};

@@ -1,0 +1,83 @@
+#include "fertilisers/ui/frmLannoitteetNetista.h"
+
+#include "common/Polut.h"
+#include "common/ui/Ikkunat.h"
+#include "common/ui/Kuvat.h"
+#include "common/ui/Ohje.h"
+#include "fertilisers/Lannoitepalvelin.h"
+#include "platform/ui/BusyCursor.h"
+#include "state/GLOBAL.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+frmLannoitteetNetista::frmLannoitteetNetista(const QString& lataushakemisto, const QString& tempKansio, QWidget* parent)
+    : QDialog(parent), cmdHae(new QPushButton("Hae")), cmdKeskeyta(new QPushButton("Keskeytä")),
+      cmdSulje(new QPushButton(common::ui::kuvake("ico16Hylkaa"), "Hylkää")),
+      cmdOhje(new QPushButton(common::ui::kuvake("ico16Ohje"), "Ohje")),
+      lblHaetaan(new QLabel("Haetaan lannoitetiedostoa....")), cntProgressBar(new QProgressBar),
+      cntTimer(new QTimer(this)), malli_(lataushakemisto, tempKansio)
+{
+    setWindowTitle("Hae lannoitteet Internetistä");
+    setWindowIcon(common::ui::kuvake("ico16Aravo"));
+    setProperty("ohjeTunnus", Ohjeaihe);
+    cntProgressBar->setRange(0, LannoitteetNetistaMalli::Enimmaisarvo);
+    cntProgressBar->setValue(0);
+    cntProgressBar->setTextVisible(false);
+
+    auto* painikkeet = new QHBoxLayout;
+    for (QPushButton* p : {cmdHae, cmdKeskeyta, cmdSulje, cmdOhje}) {
+        p->setAutoDefault(false);
+        painikkeet->addWidget(p);
+    }
+    auto* asettelu = new QVBoxLayout(this);
+    asettelu->addWidget(lblHaetaan);
+    asettelu->addWidget(cntProgressBar);
+    asettelu->addLayout(painikkeet);
+
+    connect(cmdHae, &QPushButton::clicked, this, [this] { malli_.Hae(); });
+    connect(cmdKeskeyta, &QPushButton::clicked, this, [this] { malli_.Keskeyta(); });
+    connect(cmdSulje, &QPushButton::clicked, this, [this] { malli_.Hylkaa(); });
+    connect(cmdOhje, &QPushButton::clicked, this, [this] { PERUS::NaytaOhje(this, Ohjeaihe); });
+    connect(&malli_, &LannoitteetNetistaMalli::muuttui, this, &frmLannoitteetNetista::paivita);
+    connect(&malli_, &LannoitteetNetistaMalli::valmis, this, [this] { QDialog::done(QDialog::Accepted); });
+    cntTimer->setInterval(100);
+    connect(cntTimer, &QTimer::timeout, this, [this] { malli_.Ajastin(); });
+    cntTimer->start();
+    paivita();
+}
+
+QString frmLannoitteetNetista::HaeLannoitetiedostoNetista(QString& rsSeliteteksti, QWidget* parent)
+{
+    frmLannoitteetNetista ikkuna(Lannoitepalvelin::LataushakemistonOsoite(GLOBAL::state().Asetukset.Asetuskansio),
+                                 PERUS::HaeTempKansio(), parent);
+    ikkuna.adjustSize();
+    common::ui::KeskitaLomake(ikkuna);
+    ikkuna.exec();
+    rsSeliteteksti = ikkuna.malli_.seliteteksti();
+    return ikkuna.malli_.tulos();
+}
+
+void frmLannoitteetNetista::paivita()
+{
+    const bool kaynnissa = malli_.kaynnissa();
+    cmdHae->setEnabled(!kaynnissa);
+    cmdKeskeyta->setEnabled(kaynnissa);
+    lblHaetaan->setVisible(kaynnissa);
+    cntProgressBar->setValue(malli_.arvo());
+    if (kaynnissa && !odota_)
+        odota_.emplace();
+    else if (!kaynnissa)
+        odota_.reset();
+}
+
+void frmLannoitteetNetista::reject()
+{
+    // The close box leaves as "Hylkää" does: the transfer ends and nothing is kept.
+    malli_.Hylkaa();
+    QDialog::reject();
+}

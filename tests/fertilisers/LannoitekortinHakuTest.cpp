@@ -1,0 +1,156 @@
+#include "fertilisers/LannoitekorttiMalli.h"
+
+#include "common/Clock.h"
+#include "plandb/Lannoitteet.h"
+#include "support/GlobalStateFixture.h"
+#include "support/TestFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Malli = LannoitekorttiMalli;
+using common::Answer;
+
+// The download and the pick as the user would answer them.
+struct Lahteet : Malli::Lannoitelahteet {
+    QString polku;
+    QString selite;
+    int indeksi = -1;
+    LannoiteTaulukkoTyyppi* tietokannan = nullptr;
+    LannoiteTaulukkoTyyppi luettelo;
+    int latauksia = 0;
+    QList<int> poiminnat;
+
+    QString HaeLannoitetiedostoNetista(QString& s) override
+    {
+        ++latauksia;
+        s = selite;
+        return polku;
+    }
+    bool TuoLannoiteTietokannasta(int lahde, int& i, QString& s) override
+    {
+        poiminnat << lahde;
+        s = lahde == 1 ? selite : QString();
+        if (indeksi < 0)
+            return false;
+        *tietokannan = luettelo;
+        i = indeksi;
+        return true;
+    }
+};
+
+class LannoitekortinHakuTest : public testing_support::GlobalStateFixture {
+protected:
+    LannoitekortinHakuTest()
+        : pohja(kansio.copyTemplate("suunA100.mdb")), ladattu(kansio.copyTemplate("ladattu.mdb")),
+          malli(state().LannoiteTaulukko, state().MuutoksiaTehty)
+    {
+        common::setClock([] { return QDate(2025, 3, 4); });
+        lahteet.tietokannan = &state().TietokannanLannoitteet;
+        EXPECT_TRUE(basTIEDOSTOT::LueLannoitteet(ladattu, lahteet.luettelo));
+        lahteet.luettelo[2].nimi = "Poimittu";
+        lahteet.luettelo[2].sallittuLohkolla = 0;
+        lahteet.luettelo.resize(4);
+        // The download is told apart from the template by its size.
+        basTIEDOSTOT::TallennaLannoitteet(ladattu, lahteet.luettelo);
+        lahteet.polku = ladattu;
+        lahteet.selite = "Kevät";
+    }
+    ~LannoitekortinHakuTest() override { common::setClock({}); }
+
+    Malli::Jatko hae(int indeksi) { return malli.HaeLannoite(indeksi, lahteet, state().TietokannanLannoitteet); }
+
+    testing_support::TestFolder kansio;
+    QString pohja;
+    QString ladattu;
+    Lahteet lahteet;
+    Malli malli;
+};
+
+TEST_F(LannoitekortinHakuTest, YesReplacesTheMasterListAndIsNotAskedAgain)
+{
+    ASSERT_TRUE(malli.NaytaKortti(Malli::Perus, "", pohja, pohja));
+    boxes.answer(Answer::Cancel);
+    hae(1);
+    EXPECT_EQ(lahteet.latauksia, 0);
+    EXPECT_EQ(malli.latausvalinta(), Malli::EiKysytty);
+
+    boxes.answer(Answer::Yes);
+    const auto jatko = hae(1);
+    EXPECT_EQ(boxes.texts(), (QStringList{Malli::Korvataanko, Malli::Korvataanko}));
+    EXPECT_EQ(malli.lannoitteet(), lahteet.luettelo);
+    EXPECT_EQ(malli.rivit().size(), 4);
+    EXPECT_EQ(malli.valittu(), 1);
+    EXPECT_EQ(state().MuutoksiaTehty, -1);
+    EXPECT_EQ(malli.latausvalinta(), Malli::KokoValikoima);
+    EXPECT_EQ(malli.seliteteksti(), "Kevät");
+    EXPECT_EQ(jatko.kohdistus, Malli::Ohjain::lstLannoitteet);
+
+    hae(1);
+    EXPECT_EQ(boxes.messages.size(), 2);
+    EXPECT_EQ(lahteet.latauksia, 2);
+}
+
+TEST_F(LannoitekortinHakuTest, AFailedDownloadLeavesTheWorkingListAsItWas)
+{
+    ASSERT_TRUE(malli.NaytaKortti(Malli::Perus, "", pohja, pohja));
+    const LannoiteTaulukkoTyyppi ennen = malli.lannoitteet();
+    lahteet.polku.clear();
+    boxes.answer(Answer::Yes);
+    hae(1);
+    EXPECT_EQ(malli.lannoitteet(), ennen);
+    EXPECT_EQ(state().MuutoksiaTehty, 0);
+}
+
+TEST_F(LannoitekortinHakuTest, NoPicksOneFertiliserOntoANewCard)
+{
+    ASSERT_TRUE(malli.NaytaKortti(Malli::Perus, "", pohja, pohja));
+    const qsizetype ennen = malli.lannoitteet().size();
+    lahteet.indeksi = 2;
+    boxes.answer(Answer::No);
+    const auto jatko = hae(1);
+    EXPECT_EQ(lahteet.poiminnat, QList<int>{1});
+    EXPECT_EQ(malli.latausvalinta(), Malli::YksittaisetLannoitteet);
+    EXPECT_EQ(jatko.kohdistus, Malli::Ohjain::txtNimi);
+    EXPECT_EQ(malli.valittu(), 0);
+    EXPECT_TRUE(malli.muokataan());
+    EXPECT_TRUE(malli.hintaMuuttunut());
+    EXPECT_EQ(malli.kortti().nimi, "Poimittu");
+    EXPECT_TRUE(malli.kortti().sallittu);
+    EXPECT_EQ(malli.seliteteksti(), "Kevät");
+
+    malli.HyvaksyKortti();
+    ASSERT_EQ(malli.lannoitteet().size(), ennen + 1);
+    EXPECT_EQ(malli.lannoitteet().last().nimi, "Poimittu");
+    EXPECT_EQ(malli.lannoitteet().last().pvm, "04.03.2025");
+    EXPECT_EQ(malli.lannoitteet().last().sallittuLohkolla, -1);
+
+    // The choice holds: the next press picks without asking.
+    lahteet.indeksi = -1;
+    hae(1);
+    EXPECT_EQ(boxes.messages.size(), 1);
+    EXPECT_EQ(lahteet.poiminnat, (QList<int>{1, 1}));
+    EXPECT_FALSE(malli.muokataan());
+    EXPECT_EQ(malli.seliteteksti(), "Kevät");
+}
+
+TEST_F(LannoitekortinHakuTest, AddingToAPlanPicksFromEitherSourceWithinTheLimit)
+{
+    ASSERT_TRUE(basTIEDOSTOT::LueLannoitteet(pohja, state().LannoiteTaulukko));
+    ASSERT_TRUE(malli.NaytaKortti(Malli::Paivitys, "KÄSIN", "", pohja));
+    lahteet.indeksi = 3;
+    hae(0);
+    EXPECT_EQ(lahteet.poiminnat, QList<int>{0});
+    EXPECT_EQ(malli.seliteteksti(), QString());
+    EXPECT_EQ(malli.kortti().nimi, lahteet.luettelo[3].nimi);
+    EXPECT_TRUE(boxes.messages.isEmpty());
+
+    malli.HylkaaKortti();
+    state().LannoiteTaulukko.resize(Malli::Enimmaismaara + 1);
+    hae(1);
+    EXPECT_EQ(boxes.texts(), QStringList{Malli::YlitysTeksti});
+    EXPECT_EQ(lahteet.poiminnat, QList<int>{0});
+}
+
+} // namespace

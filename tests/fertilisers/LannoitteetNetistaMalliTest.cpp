@@ -1,0 +1,212 @@
+#include "fertilisers/LannoitteetNetistaMalli.h"
+
+#include "fertilisers/Lannoitepalvelin.h"
+#include "platform/db/Database.h"
+#include "support/GlobalStateFixture.h"
+#include "support/HttpTestServer.h"
+#include "support/TestFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Malli = LannoitteetNetistaMalli;
+using Response = testing_support::HttpTestServer::Response;
+using platform::db::Database;
+
+const QString Tietokanta = "/lannoiteDB/suuna100.mdb";
+const QString Selite = "/lannoiteDB/selite_lannoitteet.txt";
+
+class LannoitteetNetistaMalliTest : public testing_support::GlobalStateFixture {
+protected:
+    LannoitteetNetistaMalliTest()
+        : luettelo(lue(kansio.copyTemplate("luettelo.mdb"))), malli(palvelin.address() + "lannoiteDB/", temp())
+    {
+        QDir().mkpath(temp());
+    }
+
+    static QByteArray lue(const QString& polku)
+    {
+        Database::closeIdle(polku);
+        QFile f(polku);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    }
+
+    QString temp() const { return kansio.path("temp") + "/"; }
+    QStringList tempinTiedostot() const { return QDir(temp()).entryList(QDir::Files); }
+
+    // Runs "Hae" to its end.
+    void hae()
+    {
+        malli.Hae();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !malli.kaynnissa(); }, 20000));
+    }
+
+    // A database of the given schema as the server would send it.
+    QByteArray tietokanta(const QString& sql) const
+    {
+        const QString polku = kansio.path("muu.db");
+        QFile::remove(polku);
+        {
+            const auto db = Database::create(polku);
+            db.execute(sql);
+        }
+        return lue(polku);
+    }
+
+    testing_support::TestFolder kansio;
+    testing_support::HttpTestServer palvelin;
+    QByteArray luettelo;
+    Malli malli;
+};
+
+TEST_F(LannoitteetNetistaMalliTest, AGoodCatalogueReplacesThePreviousDownloadAndBringsItsDescription)
+{
+    QFile::remove(temp() + "suunA100.mdb");
+    kansio.write("temp/suunA100.mdb", "edellinen");
+    palvelin.respond(Tietokanta, {.body = luettelo});
+    palvelin.respond(Selite, {.body = "Kevään 2025 hinnat"});
+    QSignalSpy valmis(&malli, &Malli::valmis);
+
+    hae();
+
+    EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("\n").toStdString();
+    EXPECT_EQ(malli.tulos(), temp() + "suunA100.mdb");
+    EXPECT_EQ(malli.seliteteksti(), "Kevään 2025 hinnat");
+    EXPECT_EQ(valmis.count(), 1);
+    EXPECT_EQ(lue(malli.tulos()), luettelo);
+    EXPECT_EQ(tempinTiedostot(), QStringList{"suunA100.mdb"});
+}
+
+TEST_F(LannoitteetNetistaMalliTest, TheDescriptionIsUtf8OrLatin1AndMayBeMissing)
+{
+    struct Tapaus {
+        const char* nimi;
+        Response vastaus;
+        QString odotettu;
+    };
+    const QList<Tapaus> tapaukset{
+        {"utf-8", {.body = QString("Kevät").toUtf8()}, "Kevät"},
+        {"latin-1", {.body = QString("Kevät").toLatin1()}, "Kevät"},
+        {"empty", {.body = ""}, ""},
+        {"missing", {.status = 404, .body = "ei ole"}, ""},
+        {"cut short", {.body = "Kevät", .length = 50}, ""},
+    };
+    palvelin.respond(Tietokanta, {.body = luettelo});
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        palvelin.respond(Selite, t.vastaus);
+        hae();
+        EXPECT_EQ(malli.tulos(), temp() + "suunA100.mdb");
+        EXPECT_EQ(malli.seliteteksti(), t.odotettu);
+    }
+    EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("\n").toStdString();
+}
+
+TEST_F(LannoitteetNetistaMalliTest, AFailedDownloadIsToldAndChangesNothing)
+{
+    struct Tapaus {
+        const char* nimi;
+        Response vastaus;
+        QString viesti;
+    };
+    const QList<Tapaus> tapaukset{
+        {"not on the server", {.status = 404, .body = "ei ole"}, Malli::EiYhteytta},
+        {"no length header", {.body = luettelo, .lengthHeader = false}, Malli::EiYhteytta},
+        {"cut short", {.body = luettelo, .sent = luettelo.size() - 100}, Malli::Vajaa},
+        {"not a database", {.body = QByteArray(4096, 'x')}, Malli::Epaonnistui},
+        {"no LANNOITTEET", {.body = tietokanta("CREATE TABLE LOHKOT (a INTEGER)")}, Malli::Epaonnistui},
+        {"other columns", {.body = tietokanta("CREATE TABLE LANNOITTEET (nimi TEXT, hinta REAL)")}, Malli::Epaonnistui},
+    };
+    QFile::remove(temp() + "suunA100.mdb");
+    kansio.write("temp/suunA100.mdb", "edellinen");
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        boxes.messages.clear();
+        palvelin.respond(Tietokanta, t.vastaus);
+        hae();
+        EXPECT_EQ(boxes.texts(), QStringList{t.viesti});
+        EXPECT_TRUE(malli.tulos().isEmpty());
+        EXPECT_EQ(kansio.read("temp/suunA100.mdb"), "edellinen");
+        EXPECT_EQ(tempinTiedostot(), QStringList{"suunA100.mdb"});
+    }
+    EXPECT_EQ(palvelin.requests(Selite), 0);
+}
+
+TEST_F(LannoitteetNetistaMalliTest, WithoutAServerTheServerIsUnreachable)
+{
+    quint16 suljettu = 0;
+    {
+        QTcpServer hetki;
+        ASSERT_TRUE(hetki.listen(QHostAddress::LocalHost, 0));
+        suljettu = hetki.serverPort();
+    }
+    for (const QString& osoite : {QString(), QString("http://127.0.0.1:%1/lannoiteDB/").arg(suljettu)}) {
+        SCOPED_TRACE(osoite.toStdString());
+        boxes.messages.clear();
+        Malli ilman(osoite, temp());
+        ilman.Hae();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !ilman.kaynnissa(); }, 20000));
+        EXPECT_EQ(boxes.texts(), QStringList{Malli::EiYhteytta});
+        EXPECT_TRUE(ilman.tulos().isEmpty());
+    }
+}
+
+TEST_F(LannoitteetNetistaMalliTest, AbortMidBodyLeavesNoFileAndTheBarStops)
+{
+    palvelin.respond(Tietokanta, {.body = luettelo, .sent = 3000, .hold = true});
+    malli.Hae();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return palvelin.holding() && malli.saatu() > 0; }, 20000));
+    for (int i = 0; i < Malli::Enimmaisarvo + 1; ++i)
+        malli.Ajastin();
+    EXPECT_EQ(malli.arvo(), 1);
+
+    malli.Keskeyta();
+    malli.Ajastin();
+    EXPECT_EQ(malli.arvo(), 0);
+    EXPECT_FALSE(malli.kaynnissa());
+    palvelin.release();
+    QTest::qWait(50);
+    EXPECT_TRUE(malli.tulos().isEmpty());
+    EXPECT_TRUE(tempinTiedostot().isEmpty());
+    EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("\n").toStdString();
+}
+
+TEST_F(LannoitteetNetistaMalliTest, AbortAtOnceAndRejectLeaveNothing)
+{
+    palvelin.respond(Tietokanta, {.body = luettelo});
+    QSignalSpy valmis(&malli, &Malli::valmis);
+    malli.Hae();
+    malli.Keskeyta();
+    EXPECT_EQ(valmis.count(), 0);
+    malli.Hae();
+    malli.Hylkaa();
+    EXPECT_EQ(valmis.count(), 1);
+    QTest::qWait(50);
+    EXPECT_TRUE(malli.tulos().isEmpty());
+    EXPECT_TRUE(tempinTiedostot().isEmpty());
+    EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("\n").toStdString();
+}
+
+TEST(LannoitepalvelinTest, TheAddressIsTheUsersSettingWithTheDownloadFolder)
+{
+    const testing_support::TestFolder kansio;
+    EXPECT_EQ(Lannoitepalvelin::LataushakemistonOsoite(kansio.path()), QString());
+    const QList<std::pair<QByteArray, QString>> tapaukset{
+        {"# palvelin\n\nhttp://127.0.0.1:8080/aravo/\n", "http://127.0.0.1:8080/aravo/lannoiteDB/"},
+        {"127.0.0.1:8080", "http://127.0.0.1:8080/lannoiteDB/"},
+        {"  \n", ""},
+    };
+    for (const auto& [sisalto, osoite] : tapaukset) {
+        kansio.write(Lannoitepalvelin::AsetuksenNimi, sisalto);
+        EXPECT_EQ(Lannoitepalvelin::LataushakemistonOsoite(kansio.path()), osoite) << sisalto.constData();
+    }
+    EXPECT_EQ(Lannoitepalvelin::Tietokantatiedosto(), "suuna100.mdb");
+}
+
+} // namespace
