@@ -35,10 +35,17 @@ Kirjanpitoruutu::Kirjanpitoruutu(QWidget* muistiot, QWidget* parent) : QTabWidge
     auto* suunnitelmapainikkeet = new QHBoxLayout;
     for (QPushButton* p : {cmdLannoitusSuunnittele, cmdLannoitusMuuta, cmdLannoitusNayta, cmdLannoitusPoista})
         suunnitelmapainikkeet->addWidget(p);
+    // The nitrogen refinements of the whole plan, not only of the current parcel.
+    cmdNaytaNTarkennukset = new QPushButton("Näytä", lannoitus);
+    auto* tarkennusrivi = new QHBoxLayout;
+    tarkennusrivi->addWidget(new QLabel("N- tarkennukset:", lannoitus));
+    tarkennusrivi->addWidget(cmdNaytaNTarkennukset);
+    tarkennusrivi->addStretch(1);
     auto* lannoitusasettelu = new QVBoxLayout(lannoitus);
     lannoitusasettelu->addWidget(lblKylvoSelite);
     lannoitusasettelu->addWidget(lblLanSuSelite);
     lannoitusasettelu->addLayout(suunnitelmapainikkeet);
+    lannoitusasettelu->addLayout(tarkennusrivi);
     lannoitusasettelu->addStretch(1);
 
     // The liming plan of the current parcel and its commands.

@@ -20,6 +20,7 @@ public:
     QPushButton* cmdLannoitusMuuta;
     QPushButton* cmdLannoitusNayta;
     QPushButton* cmdLannoitusPoista;
+    QPushButton* cmdNaytaNTarkennukset;
     QLabel* lblKalSuTehty;
     QPushButton* cmdKalkitus;
     QPushButton* cmdKalkkiPoista;

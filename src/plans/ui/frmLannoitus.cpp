@@ -14,6 +14,7 @@
 #include "common/ui/Listat.h"
 #include "common/ui/Ohje.h"
 #include "common/ui/Syotteensulku.h"
+#include "crops/ui/frmNTarkennukset.h"
 #include "fertilisers/LANNOITA.h"
 #include "fertilisers/basVirheellinenLannoite.h"
 #include "fertilisers/ui/Lannoitekortti.h"
@@ -327,6 +328,8 @@ QWidget* frmLannoitus::luoKirjanpito(QWidget* muistiot)
     cmdKalkkiPoista = kirjanpito->cmdKalkkiPoista;
     cmdKalkkiArvio = kirjanpito->cmdKalkkiArvio;
     cmdNaytaKalkki = kirjanpito->cmdNaytaKalkki;
+    connect(kirjanpito->cmdNaytaNTarkennukset, &QPushButton::clicked, this,
+            [this] { frmNTarkennukset::NaytaNTarkennukset(pubDBPolku, *lstVapaat, paaikkuna()); });
     return kirjanpito;
 }
 
