@@ -2,6 +2,7 @@
 
 #include "common/ErrorBoxes.h"
 #include "common/Presenter.h"
+#include "crops/KasvinsuojeluMalli.h"
 #include "fertilisers/LANNOITA.h"
 #include "fertilisers/Varastot.h"
 #include "plandb/Frame.h"
@@ -149,6 +150,10 @@ bool LannoitusMalli::lue(const std::function<void(const AvattuLohko&)>& lohkoLue
         return false;
     }
     lisaaLohkorivit(luetut);
+    QStringList tekstit;
+    for (const AvattuLohko& l : luetut)
+        tekstit << l.kasvinsuojelu;
+    kasvinsuojelutekstit_ = Kasvinsuojelu::ErilaisetTekstit(tekstit);
     if (!mcolKarttojenLiitokset.Lue(polku))
         common::show("Virhe luettaessa kartan avaimia. Osoittaminen kartalta ei toimi oikein.", common::Icon::Warning);
     kirjanpito_ = std::make_unique<platform::db::RowCursor>(polku, "KIRJANPITO");
@@ -450,6 +455,7 @@ void LannoitusMalli::sulje(const QString& tamanVuodenMemoNyt, const QString& edV
     tila.TilanPerustiedot = {LohkoTietue{}};
     TyhjennaYhteenvedot(tila);
     lohkorivit_.clear();
+    kasvinsuojelutekstit_.clear();
     colVapaatListanPAlat.clear();
     colKalSuPAlat.clear();
     tila.colLohkonLannat.PoistaKaikkiLannat();
@@ -472,6 +478,11 @@ void LannoitusMalli::sulje(const QString& tamanVuodenMemoNyt, const QString& edV
     pubDBPolku.clear();
     avattu_ = false;
     lukko_.reset();
+}
+
+void LannoitusMalli::LisaaKasvinsuojeluaineListaan(const QString& teksti)
+{
+    kasvinsuojelutekstit_ = Kasvinsuojelu::ErilaisetTekstit(kasvinsuojelutekstit_ + QStringList{teksti});
 }
 
 bool LannoitusMalli::lueLantalajit()

@@ -8,6 +8,7 @@
 
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -120,6 +121,12 @@ public:
     // it means for planning.
     bool lueLantalajit();
 
+    // The distinct crop-protection texts of the plan's crop plans (compared trimmed
+    // and in capitals, each as first written), which the crop-protection dialog
+    // offers; a crop plan stored later adds its text.
+    const QStringList& kasvinsuojelutekstit() const { return kasvinsuojelutekstit_; }
+    void LisaaKasvinsuojeluaineListaan(const QString& teksti);
+
     // The autumn-manure notes of the plan's base parcels, built once the first
     // parcel is chosen and dropped when the plan closes.
     const SyyslannatMalli& syyslannat() const { return syyslannat_; }
@@ -167,6 +174,7 @@ private:
     Muutokset muutokset_;
     SyyslannatMalli syyslannat_;
     QList<LohkolistanRivi> lohkorivit_;
+    QStringList kasvinsuojelutekstit_;
     std::unique_ptr<plandb::WritablePlan> lukko_;
     std::unique_ptr<platform::db::RowCursor> kirjanpito_;
     std::unique_ptr<platform::db::RowCursor> kirjanpito_2_;

@@ -85,9 +85,17 @@ bool LueSuunnitelma(const QString& polku, GLOBAL::State& tila,
         }
         tila.LohkoTietue = *luettuLohko.tietue;
         const LohkoTietue& lohko = tila.LohkoTietue;
-        AvattuLohko rivi{lohko.keyLohko, lohko.sNumeroListassa, lohko.Lohko,          lohko.kasvuLohTunnus,
-                         lohko.Pala,     lohko.fKeyKalSu != 0,  lohko.tauluTamaVuosi, {},
-                         int(i + 1),     int(lohkot.size())};
+        AvattuLohko rivi{lohko.keyLohko,
+                         lohko.sNumeroListassa,
+                         lohko.Lohko,
+                         lohko.kasvuLohTunnus,
+                         lohko.Pala,
+                         lohko.fKeyKalSu != 0,
+                         lohko.tauluTamaVuosi,
+                         {},
+                         int(i + 1),
+                         int(lohkot.size()),
+                         {}};
         if (plandb::kasviryhmaSanasta(rivi.kasvitaulu)) {
             // The crop readers answer false without a word for a row that is gone.
             if (!suunnitelma->lueKasvinSuunnitelma(rivi.kasvitaulu, lohko.fKeyTamaVuosi, suunnitelmat))
@@ -95,6 +103,10 @@ bool LueSuunnitelma(const QString& polku, GLOBAL::State& tila,
                     {platform::db::NoCurrentRecord,
                      QString("Lohkon '%1' suunnitelmaa ei voi lukea").arg(rivi.Lohko.trimmed())});
             rivi.suunnitelmateksti = KirjaaLohkonSuunnitelma(rivi.kasvitaulu, rivi.keyLohko, tila);
+            rivi.kasvinsuojelu = plandb::ryhmanMukaan(*plandb::kasviryhmaSanasta(rivi.kasvitaulu), [&](auto r) {
+                using R = decltype(r);
+                return R::tietue(suunnitelmat).*R::taulu().kasvinsuojelu;
+            });
         }
         if (lohkoLuettu)
             lohkoLuettu(rivi);

@@ -26,6 +26,8 @@ struct AvattuLohko {
     // The parcel's place in the reading order from 1, and the plan's number of parcels.
     int jarjestysnumero = 0;
     int lohkojaKaikkiaan = 0;
+    // The plan's crop-protection summary; empty for a parcel without a plan.
+    QString kasvinsuojelu;
 };
 
 // Reads an opened plan into the program state, as the plan window does before it

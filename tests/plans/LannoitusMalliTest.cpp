@@ -2,6 +2,7 @@
 #include "plans/LannoitusMalli.h"
 
 #include "plandb/KartanAvaimet.h"
+#include "plandb/Kasvisuunnitelmat.h"
 #include "plandb/Kirjoitussuoja.h"
 #include "plandb/Lohkot.h"
 #include "plandb/Naytteet.h"
@@ -283,6 +284,36 @@ TEST_F(LannoitusMalliTest, TheFirstChoiceBuildsTheAutumnManureNotesOnceAndClosin
     EXPECT_EQ(malli.edVuodenSyyslanta(), "Muutettu");
     malli.sulje("", "");
     EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("\n").toStdString();
+}
+
+// The crop-protection dialog offers the texts the plan's crop plans use, each
+// once whatever its letter case and blanks, and a plan stored later adds its own.
+TEST_F(LannoitusMalliTest, TheCropProtectionTextsOfThePlansAreGatheredOnce)
+{
+    const auto suunnittele = [this](qint32 avain, const QString& taulu, const QString& teksti) {
+        auto& s = state();
+        ASSERT_TRUE(LueLohko(plan, avain, s.LohkoTietue));
+        s.ViljaTietue = {};
+        s.ViljaTietue.txtKasvilaji = "Ohra";
+        s.ViljaTietue.sKasvinsuojelu = teksti;
+        s.NurmiTietue = {};
+        s.NurmiTietue.txtKasvilaji = "Timotei";
+        s.NurmiTietue.sKasvinsuojelu = teksti;
+        auto suunnitelmat = s.kasvisuunnitelmat();
+        ASSERT_TRUE(TallennaLohkonSuunnitelma("UUSI ", plan, taulu, avain, suunnitelmat));
+    };
+    suunnittele(ahde, "VILJA", "Tilt 0,5 l/ha");
+    suunnittele(pelto, "NURMI", " TILT 0,5 L/HA ");
+    suunnittele(lisaa("Saari"), "VILJA", "Roundup 2 l/ha");
+    GLOBAL::reset();
+
+    ASSERT_TRUE(malli.avaa(plan));
+    EXPECT_EQ(malli.kasvinsuojelutekstit(), (QStringList{"Tilt 0,5 l/ha", "Roundup 2 l/ha"}));
+    malli.LisaaKasvinsuojeluaineListaan("roundup 2 l/ha");
+    malli.LisaaKasvinsuojeluaineListaan("Karate 0,2 l/ha");
+    EXPECT_EQ(malli.kasvinsuojelutekstit(), (QStringList{"Tilt 0,5 l/ha", "Roundup 2 l/ha", "Karate 0,2 l/ha"}));
+    malli.sulje("", "");
+    EXPECT_TRUE(malli.kasvinsuojelutekstit().isEmpty());
 }
 
 } // namespace

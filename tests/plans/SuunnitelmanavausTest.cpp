@@ -242,9 +242,17 @@ protected:
                 if (!LueLohko(plan, avaimet[i], tila.LohkoTietue))
                     return false;
                 const LohkoTietue& l = tila.LohkoTietue;
-                plans::AvattuLohko rivi{l.keyLohko, l.sNumeroListassa,  l.Lohko,          l.kasvuLohTunnus,
-                                        l.Pala,     l.fKeyKalSu != 0,   l.tauluTamaVuosi, {},
-                                        i + 1,      int(avaimet.size())};
+                plans::AvattuLohko rivi{l.keyLohko,
+                                        l.sNumeroListassa,
+                                        l.Lohko,
+                                        l.kasvuLohTunnus,
+                                        l.Pala,
+                                        l.fKeyKalSu != 0,
+                                        l.tauluTamaVuosi,
+                                        {},
+                                        i + 1,
+                                        int(avaimet.size()),
+                                        {}};
                 if (plandb::kasviryhmaSanasta(rivi.kasvitaulu)) {
                     auto suunnitelmat = tila.kasvisuunnitelmat();
                     if (!LueKasvinSuunnitelma(plan, rivi.kasvitaulu, l.fKeyTamaVuosi, suunnitelmat))

@@ -14,6 +14,8 @@
 #include "common/ui/Listat.h"
 #include "common/ui/Ohje.h"
 #include "common/ui/Syotteensulku.h"
+#include "crops/ui/frmKasvinsuojelu.h"
+#include "crops/ui/frmKasvinsuojelutapahtuma.h"
 #include "crops/ui/frmNTarkennukset.h"
 #include "fertilisers/LANNOITA.h"
 #include "fertilisers/basVirheellinenLannoite.h"
@@ -25,6 +27,7 @@
 #include "manure/ui/frmMuutaLanta.h"
 #include "maps/ui/frmMuutaLohko.h"
 #include "plandb/KartanAvaimet.h"
+#include "plandb/Kasvinsuojelu.h"
 #include "plandb/Kirjanpito.h"
 #include "plandb/Lohkot.h"
 #include "plandb/Naytteet.h"
@@ -121,6 +124,13 @@ frmLannoitus::frmLannoitus(QMdiArea& tyoalue)
     luoOhjaimet();
     luoValikot();
     frmLanta::Syyslannat = [this] { return &malli_.syyslannat(); };
+    // The crop-protection dialogs offer what the plan has used before.
+    frmKasvinsuojelu::Edelliset = [this] { return malli_.kasvinsuojelutekstit(); };
+    frmKasvinsuojelutapahtuma::Entiset = [this](const QString& taulu) {
+        Kasvinsuojelurivit aineet;
+        basTIEDOSTOT::LueKasvinsuojeluaineet(pubDBPolku, taulu, aineet);
+        return aineet;
+    };
     // Never smaller than its controls need, whatever they show: the work area scrolls instead.
     layout()->setSizeConstraint(QLayout::SetMinimumSize);
     LopetaOhjelma = [this] {
@@ -953,6 +963,8 @@ void frmLannoitus::purkaSuunnitelma()
     delete peruslohkolista_;
     frmLanta::Pura();
     frmLanta::Syyslannat = nullptr;
+    frmKasvinsuojelu::Edelliset = nullptr;
+    frmKasvinsuojelutapahtuma::Entiset = nullptr;
     // Its lime types are read again for the next plan.
     frmKalkinValinta::Unload();
 
