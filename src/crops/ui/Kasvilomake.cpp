@@ -1,0 +1,290 @@
+#include "crops/ui/Kasvilomake.h"
+
+#include "calculators/ui/Calculator.h"
+#include "common/NumberRules.h"
+#include "common/Presenter.h"
+#include "common/ui/Ikkunat.h"
+#include "common/ui/Ohje.h"
+#include "common/ui/frmMuistio.h"
+#include "crops/ui/frmKasvinsuojelu.h"
+#include "crops/ui/frmNTarkennus.h"
+#include "fertilisers/ui/RajoitaLan.h"
+#include "soil/ui/frmNayte.h"
+#include "state/GLOBAL.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <functional>
+
+namespace {
+
+class Runkomalli : public KasvilomakeMalli {
+public:
+    Runkomalli(plandb::Kasviryhma ryhma, const QString& nimi) : ryhma_(ryhma), nimi_(nimi) {}
+
+protected:
+    QString otsikonNimi() const override { return nimi_; }
+    QString taulu() const override { return plandb::piirteet(ryhma_).taulu; }
+    bool puutarhakasveille() const override { return ryhma_ == plandb::Kasviryhma::Marja; }
+
+private:
+    plandb::Kasviryhma ryhma_;
+    QString nimi_;
+};
+
+} // namespace
+
+std::unique_ptr<KasvilomakeMalli> Kasvilomake::runkomalli(plandb::Kasviryhma ryhma, const QString& nimi)
+{
+    return std::make_unique<Runkomalli>(ryhma, nimi);
+}
+
+Kasvilomake::Kasvilomake(KasvilomakeMalli& malli, qint32 ohjeaihe, QWidget* parent)
+    : QDialog(parent), malli_(malli), ohjeaihe_(ohjeaihe)
+{
+    rakenna();
+}
+
+Kasvilomake::Kasvilomake(std::unique_ptr<KasvilomakeMalli> malli, qint32 ohjeaihe, QWidget* parent)
+    : QDialog(parent), oma_(std::move(malli)), malli_(*oma_), ohjeaihe_(ohjeaihe)
+{
+    rakenna();
+}
+
+Kasvilomake::~Kasvilomake() = default;
+
+void Kasvilomake::rakenna()
+{
+    setProperty("ohjeTunnus", ohjeaihe_);
+    const auto painike = [this](const QString& teksti) { return new QPushButton(teksti, this); };
+    OK = painike("Hyväksy");
+    Peruuta = painike("Hylkää");
+    cmdOhje = painike("Ohje");
+    cmdNaytteet = painike("Näytteet");
+    cmdHistoria = painike("Historia");
+    cmdPTasehistoria = painike("P- taseet");
+    cmdMuistilappu = painike("Muistilappu");
+    txtMuistilappuOn = new QLabel("Muistilappu", this);
+    cmdKasvinsuojelu = painike("Kasvinsuojelu");
+    lblKasvinsuojelu = new QLabel(this);
+    lblHivenet = new QLabel(this);
+    cmdTarkennaN = painike("Tarkenna");
+    cmdMallit = painike("Mallit");
+    cmdPeltotase = painike("Hae");
+    cmdNollaaPeltotase = painike("Nollaa");
+    for (QLabel*& l : lblPeltotase)
+        l = new QLabel(this);
+    OK->setDefault(true);
+    lblKasvinsuojelu->setWordWrap(true);
+
+    // Their windows are not in this version yet: the buttons stay in their
+    // places but say so instead of doing nothing.
+    for (QPushButton* myohemmin : {cmdHistoria, cmdPTasehistoria, cmdPeltotase, cmdMallit}) {
+        myohemmin->setEnabled(false);
+        myohemmin->setToolTip(Tulossa);
+    }
+
+    picOhjaintenKehys = new QWidget;
+    auto* kehys = new QVBoxLayout(picOhjaintenKehys);
+    sisalto_ = new QVBoxLayout;
+    kehys->addLayout(sisalto_);
+
+    auto* yhteiset = new QGridLayout;
+    yhteiset->addWidget(cmdNaytteet, 0, 0);
+    yhteiset->addWidget(cmdHistoria, 0, 1);
+    yhteiset->addWidget(cmdPTasehistoria, 0, 2);
+    yhteiset->addWidget(cmdMallit, 0, 3);
+    yhteiset->addWidget(cmdMuistilappu, 1, 0);
+    yhteiset->addWidget(txtMuistilappuOn, 1, 1);
+    yhteiset->addWidget(cmdTarkennaN, 1, 2);
+    yhteiset->addWidget(cmdKasvinsuojelu, 2, 0);
+    yhteiset->addWidget(lblKasvinsuojelu, 2, 1, 1, 3);
+    yhteiset->addWidget(new QLabel("Hivenet", this), 3, 0);
+    yhteiset->addWidget(lblHivenet, 3, 1, 1, 3);
+    yhteiset->addWidget(new QLabel("Peltotase N, ymp. N, P, ymp. P", this), 4, 0);
+    auto* tase = new QHBoxLayout;
+    for (QLabel* l : lblPeltotase)
+        tase->addWidget(l);
+    tase->addWidget(cmdPeltotase);
+    tase->addWidget(cmdNollaaPeltotase);
+    yhteiset->addLayout(tase, 4, 1, 1, 3);
+    kehys->addLayout(yhteiset);
+    kehys->addStretch();
+
+    scrlPystyvieritys = new QScrollArea(this);
+    scrlPystyvieritys->setWidgetResizable(true);
+    scrlPystyvieritys->setWidget(picOhjaintenKehys);
+
+    auto* alarivi = new QHBoxLayout;
+    alarivi->addStretch();
+    alarivi->addWidget(OK);
+    alarivi->addWidget(Peruuta);
+    alarivi->addWidget(cmdOhje);
+
+    auto* asettelu = new QVBoxLayout(this);
+    rakennaValikot();
+    asettelu->setMenuBar(valikko);
+    asettelu->addWidget(scrlPystyvieritys);
+    asettelu->addLayout(alarivi);
+
+    connect(OK, &QPushButton::clicked, this, &Kasvilomake::accept);
+    connect(Peruuta, &QPushButton::clicked, this, &Kasvilomake::reject);
+    connect(cmdOhje, &QPushButton::clicked, this, [this] { PERUS::NaytaOhje(this, ohjeaihe_); });
+    connect(cmdNaytteet, &QPushButton::clicked, this, &Kasvilomake::naytaNayte);
+    connect(cmdMuistilappu, &QPushButton::clicked, this, [this] {
+        malli_.Muistilappu([this](const QString& teksti) { return frmMuistio::MuokkaaMuistilappua(teksti, this); });
+        paivita();
+    });
+    connect(cmdKasvinsuojelu, &QPushButton::clicked, this, [this] {
+        malli_.Kasvinsuojelu([this](const QString& taulu, Kasvinsuojelurivit& rivit, QString& teksti) {
+            return frmKasvinsuojelu::TeeKasvinsuojelumerkinta(taulu, rivit, teksti, this);
+        });
+        paivita();
+    });
+    connect(cmdTarkennaN, &QPushButton::clicked, this, [this] { tarkenna(0); });
+    connect(cmdNollaaPeltotase, &QPushButton::clicked, this, [this] {
+        malli_.NollaaPeltotase();
+        paivita();
+    });
+
+    paivita();
+    sijoita();
+}
+
+void Kasvilomake::rakennaValikot()
+{
+    valikko = new QMenuBar(this);
+    QMenu* toiminnot = valikko->addMenu("&Toiminnot");
+    mnuLaskin = toiminnot->addAction("La&skin");
+    mnuNaytteet = toiminnot->addAction("&Viljavuusnäytteet");
+    mnuNPK = toiminnot->addAction("&Lannoitteet");
+    connect(mnuLaskin, &QAction::triggered, this, [this] { Calculator::Nayta(this); });
+    connect(mnuNaytteet, &QAction::triggered, this, [this] {
+        GLOBAL::State& tila = GLOBAL::state();
+        frmNayte selain(this);
+        selain.SelaaNaytteita(tila.colLohkonNaytteet, tila.LohkoTietue.Lohko.trimmed());
+    });
+    connect(mnuNPK, &QAction::triggered, this, [this] {
+        RajoitaLan rajoita(this);
+        rajoita.exec();
+    });
+
+    const auto valinnat = [this](QMenu* valikko, const std::array<QString, 3>& tekstit, std::array<QAction*, 3>& kohdat,
+                                 const std::function<void(qint16)>& valitse) {
+        auto* ryhma = new QActionGroup(this);
+        for (int i = 0; i < 3; ++i) {
+            kohdat[i] = valikko->addAction(tekstit[i]);
+            kohdat[i]->setCheckable(true);
+            ryhma->addAction(kohdat[i]);
+            connect(kohdat[i], &QAction::triggered, this, [this, i, valitse] {
+                valitse(qint16(i));
+                paivita();
+            });
+        }
+    };
+    valinnat(valikko->addMenu("&Alue"), {"&E-Suomi", "&K-Suomi", "&P-Suomi"}, mnuAlue,
+             [this](qint16 i) { malli_.ValitseAlue(i); });
+    valinnat(valikko->addMenu("&Maalaji"), {"&Savimaat", "&Karkeat kiv.maat", "&Eloperäiset"}, mnuMaalajiryhma,
+             [this](qint16 i) { malli_.ValitseMaalajiryhma(i); });
+
+    mnuOhje = valikko->addAction("&Ohje");
+    mnuOhje->setShortcut(Qt::Key_F1);
+    mnuOhje->setShortcutContext(Qt::WindowShortcut);
+    connect(mnuOhje, &QAction::triggered, this, [this] { PERUS::NaytaOhje(this, ohjeaihe_); });
+}
+
+void Kasvilomake::sijoita()
+{
+    adjustSize();
+    // A small screen shows as much of the form as it can from its corner.
+    const QScreen* naytto = screen();
+    if (naytto && naytto->geometry().width() < 800)
+        move(0, 0);
+    else
+        common::ui::KeskitaLomake(*this);
+}
+
+void Kasvilomake::paivita()
+{
+    txtMuistilappuOn->setVisible(malli_.muistilappuOn());
+    lblKasvinsuojelu->setText(malli_.lblKasvinsuojelu());
+    lblHivenet->setText(malli_.lblHivenet());
+    for (int i = 0; i < 4; ++i)
+        lblPeltotase[i]->setText(malli_.peltotase()[i]);
+    for (int i = 0; i < 3; ++i) {
+        mnuAlue[i]->setChecked(i == malli_.miAlue());
+        mnuMaalajiryhma[i]->setChecked(i == malli_.miMaalajiryhma());
+    }
+    const QString otsikko = malli_.otsikko();
+    if (!otsikko.isEmpty())
+        setWindowTitle(otsikko);
+}
+
+void Kasvilomake::naytaNayte()
+{
+    if (!KasvilomakeMalli::onkoLohko())
+        return;
+    GLOBAL::State& tila = GLOBAL::state();
+    const LohkoTietue& lohko = tila.LohkoTietue;
+    const auto arvo = [](const QString& teksti) { return common::CSng(common::Val(teksti)); };
+    const frmNayte::Arvot arvot{arvo(lohko.pHarvo), arvo(lohko.CaPit), arvo(lohko.PPit), arvo(lohko.KPit),
+                                arvo(lohko.MgPit),  arvo(lohko.CuPit), arvo(lohko.BPit), arvo(lohko.MnPit),
+                                arvo(lohko.ZnPit),  arvo(lohko.SPit)};
+    frmNayte kaavio(this);
+    kaavio.NaytaNaytteenTiedot(&tila.colLohkonNaytteet, lohko.Lohko.trimmed(), "-", lohko.Maalaji, lohko.Multavuus,
+                               arvot, lohko.txtNaytteenPvm, true);
+}
+
+void Kasvilomake::tarkenna(int kerta)
+{
+    malli_.Tarkenna(kerta, [this](NTarkennusMalli::Tarkennus& t, bool puutarhakasveille) {
+        return puutarhakasveille ? frmNTarkennus::HaeTarkennusPuutarhakasveille(t, this)
+                                 : frmNTarkennus::HaeTarkennus(t, this);
+    });
+    paivita();
+}
+
+void Kasvilomake::accept()
+{
+    if (malli_.OK())
+        QDialog::accept();
+    else
+        paivita();
+}
+
+void Kasvilomake::reject()
+{
+    malli_.Peruuta();
+    QDialog::reject();
+}
+
+void Kasvilomake::closeEvent(QCloseEvent* tapahtuma)
+{
+    // The close box is the user's; a close that no user asked for comes from
+    // the program or the desktop ending under the open form.
+    const auto sulkija =
+        tapahtuma->spontaneous() ? KasvilomakeMalli::Sulkija::Sulkuruutu : KasvilomakeMalli::Sulkija::Ulkoa;
+    switch (malli_.Suljetaan(sulkija, isVisible())) {
+    case KasvilomakeMalli::Sulkeminen::Sulje:
+        tapahtuma->accept();
+        return;
+    case KasvilomakeMalli::Sulkeminen::Piilota:
+        // The model has cancelled already; the form only hides and stays loaded.
+        tapahtuma->ignore();
+        QDialog::reject();
+        return;
+    case KasvilomakeMalli::Sulkeminen::Kiella:
+        tapahtuma->ignore();
+        return;
+    }
+}

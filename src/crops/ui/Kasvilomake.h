@@ -1,0 +1,90 @@
+#pragma once
+
+#include "crops/KasvilomakeMalli.h"
+#include "plandb/Kasviryhmat.h"
+
+#include <QDialog>
+#include <array>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QMenuBar;
+class QPushButton;
+class QScrollArea;
+class QVBoxLayout;
+
+// The window every crop form stands on: the common buttons and menus, accept,
+// cancel and the close box. The form's own controls go into `sisalto()`, inside
+// the scrolled frame; what the buttons do is the model's.
+class Kasvilomake : public QDialog {
+    Q_OBJECT
+public:
+    // Over a model that someone else keeps.
+    Kasvilomake(KasvilomakeMalli& malli, qint32 ohjeaihe, QWidget* parent = nullptr);
+    // Over a model of its own.
+    Kasvilomake(std::unique_ptr<KasvilomakeMalli> malli, qint32 ohjeaihe, QWidget* parent = nullptr);
+    ~Kasvilomake() override;
+
+    static inline const QString Tulossa = "Tulossa myöhemmin";
+
+    // The frame's model for a form whose own model has not come yet: the
+    // caption's name and the group's crop table, nothing more.
+    static std::unique_ptr<KasvilomakeMalli> runkomalli(plandb::Kasviryhma ryhma, const QString& nimi);
+
+    KasvilomakeMalli& malli() { return malli_; }
+    qint32 ohjeaihe() const { return ohjeaihe_; }
+    // Shows the model's state again after code changed it.
+    virtual void paivita();
+
+    QPushButton* OK;
+    QPushButton* Peruuta;
+    QPushButton* cmdOhje;
+    QPushButton* cmdNaytteet;
+    QPushButton* cmdHistoria;
+    QPushButton* cmdPTasehistoria;
+    QPushButton* cmdMuistilappu;
+    QLabel* txtMuistilappuOn;
+    QPushButton* cmdKasvinsuojelu;
+    QLabel* lblKasvinsuojelu;
+    QLabel* lblHivenet;
+    QPushButton* cmdTarkennaN;
+    QPushButton* cmdMallit;
+    QPushButton* cmdPeltotase;
+    QPushButton* cmdNollaaPeltotase;
+    // N, aid N, P, aid P.
+    std::array<QLabel*, 4> lblPeltotase;
+
+    QMenuBar* valikko;
+    QAction* mnuOhje;
+    QAction* mnuLaskin;
+    QAction* mnuNaytteet;
+    QAction* mnuNPK;
+    std::array<QAction*, 3> mnuAlue;
+    std::array<QAction*, 3> mnuMaalajiryhma;
+
+    QScrollArea* scrlPystyvieritys;
+    QWidget* picOhjaintenKehys;
+
+public slots:
+    void accept() override;
+    void reject() override;
+
+protected:
+    // Where the form puts its own controls.
+    QVBoxLayout* sisalto() const { return sisalto_; }
+    // "Tarkenna" of the given application (the berry form has two).
+    void tarkenna(int kerta);
+    void closeEvent(QCloseEvent* tapahtuma) override;
+
+private:
+    void rakenna();
+    void rakennaValikot();
+    void sijoita();
+    void naytaNayte();
+
+    std::unique_ptr<KasvilomakeMalli> oma_;
+    KasvilomakeMalli& malli_;
+    qint32 ohjeaihe_;
+    QVBoxLayout* sisalto_ = nullptr;
+};
