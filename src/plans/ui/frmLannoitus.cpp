@@ -19,9 +19,6 @@
 #include "crops/ui/frmNTarkennukset.h"
 #include "fertilisers/LANNOITA.h"
 #include "fertilisers/basVirheellinenLannoite.h"
-#include "fertilisers/ui/Lannoitekortti.h"
-#include "fertilisers/ui/RajoitaLan.h"
-#include "fertilisers/ui/frmLannoitehinnat.h"
 #include "fertilisers/ui/frmYhteinenLannoite.h"
 #include "manure/ui/frmLanta.h"
 #include "manure/ui/frmMuutaLanta.h"
@@ -42,6 +39,7 @@
 #include "plans/Vapaatlista.h"
 #include "plans/basLANLOMAKE.h"
 #include "plans/ui/Kirjanpitoruutu.h"
+#include "plans/ui/Lannoitevalikko.h"
 #include "plans/ui/Lohkolistaruutu.h"
 #include "plans/ui/Lohkonotsikkoruutu.h"
 #include "plans/ui/Varastovalikot.h"
@@ -224,25 +222,9 @@ void frmLannoitus::luoValikot()
     connect(tiedosto->addAction(common::ui::kuvake("ico16Lopeta"), "&Lopeta"), &QAction::triggered, this,
             &frmLannoitus::cmdLopeta_Click);
 
-    QMenu* lannoitteet = valikko("&Lannoitteet");
-    connect(lannoitteet->addAction("&Muuta hintoja..."), &QAction::triggered, this, [this] {
-        frmLannoitehinnat hinnat(paaikkuna());
-        hinnat.MuutaHintoja(pubDBPolku, "Suunnitelman lannoitteiden hinnat");
-    });
-    connect(lannoitteet->addAction("&Lisää lannoite..."), &QAction::triggered, this, [this] {
-        if (GLOBAL::state().LannoiteTaulukko.size() - 1 >= 99) {
-            common::show("Ohjelmaan ei voi lisätä enempää lannoitteita.", common::Icon::Warning);
-            return;
-        }
-        Lannoitekortti kortti(paaikkuna());
-        kortti.NaytaKortti(LannoitekorttiMalli::Paivitys, "KÄSIN", QString(), pubDBPolku);
-    });
-    connect(lannoitteet->addAction("&Rajoita..."), &QAction::triggered, this, [this] {
-        std::optional<platform::ui::BusyCursor> odota(std::in_place);
-        RajoitaLan rajoita(paaikkuna());
-        odota.reset();
-        rajoita.exec();
-    });
+    auto* lannoitteet = new Lannoitevalikko(
+        malli_, [this] { return paaikkuna(); }, this);
+    valikot_ << lannoitteet->valikko()->menuAction();
     auto* karjanlanta = new QAction("&Karjanlanta", this);
     connect(karjanlanta, &QAction::triggered, this, &frmLannoitus::mnuKarjanlanta_Click);
     karjanlanta->setProperty("ohjeTunnus", 9350); // F1 on the item: the editor's page
