@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMainWindow>
 #include <QPainter>
 #include <QPointer>
 #include <QPrintDialog>
@@ -35,15 +34,6 @@ QPointer<frmLaskin>& laskin()
     return lomake;
 }
 
-QWidget* ohjelmanPaaikkuna()
-{
-    for (QWidget* ikkuna : QApplication::topLevelWidgets()) {
-        if (qobject_cast<QMainWindow*>(ikkuna))
-            return ikkuna;
-    }
-    return nullptr;
-}
-
 // The printout's font: the system's sans-serif at 10 points.
 QFont tulosteenFontti()
 {
@@ -57,7 +47,7 @@ QFont tulosteenFontti()
 frmLaskin& frmLaskin::lomake(QWidget* paaikkuna)
 {
     if (!laskin()) {
-        QWidget* omistaja = paaikkuna ? paaikkuna->window() : ohjelmanPaaikkuna();
+        QWidget* omistaja = paaikkuna ? paaikkuna->window() : common::ui::ohjelmanPaaikkuna();
         laskin() = new frmLaskin(omistaja);
     }
     return *laskin();

@@ -7,7 +7,9 @@
 #include "common/ui/TabStopDelegate.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QScreen>
@@ -51,6 +53,24 @@ QSize naytonKokoTwipseina()
     const QScreen* naytto = QGuiApplication::primaryScreen();
     const QSize koko = naytto ? naytto->geometry().size() : QSize(1024, 768);
     return twipseina(koko);
+}
+
+QWidget* ohjelmanPaaikkuna()
+{
+    for (QWidget* ikkuna : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QMainWindow*>(ikkuna))
+            return ikkuna;
+    }
+    return nullptr;
+}
+
+void kohdista(QWidget* ohjain)
+{
+    if (!ohjain || !ohjain->isVisible())
+        return;
+    ohjain->setFocus();
+    if (auto* kentta = qobject_cast<QLineEdit*>(ohjain))
+        kentta->selectAll();
 }
 
 void KeskitaLomake(QWidget& lomake)

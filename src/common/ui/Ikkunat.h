@@ -17,6 +17,12 @@ int pikseleistaTwipseiksi(int pikselit);
 QSize naytonKokoTwipseina();
 // Centres a window in the desktop work area, never left of or above 0.
 void KeskitaLomake(QWidget& lomake);
+// The program's main window, none before it exists: the owner of the windows
+// that are made once and live for the run.
+QWidget* ohjelmanPaaikkuna();
+// Puts the focus in the control when it is shown, with a text box's whole text
+// selected; none or a hidden one changes nothing.
+void kohdista(QWidget* ohjain);
 
 } // namespace common::ui
 

@@ -22,7 +22,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -38,15 +37,6 @@ QPointer<LannoitteenValinta>& ladattu()
 {
     static QPointer<LannoitteenValinta> lomake;
     return lomake;
-}
-
-QWidget* ohjelmanPaaikkuna()
-{
-    for (QWidget* ikkuna : QApplication::topLevelWidgets()) {
-        if (qobject_cast<QMainWindow*>(ikkuna))
-            return ikkuna;
-    }
-    return nullptr;
 }
 
 void varita(QLabel* label, const QColor& vari)
@@ -84,7 +74,7 @@ int ruudukonRivi(int rivi)
 LannoitteenValinta& LannoitteenValinta::lomake()
 {
     if (!ladattu())
-        ladattu() = new LannoitteenValinta(ohjelmanPaaikkuna());
+        ladattu() = new LannoitteenValinta(common::ui::ohjelmanPaaikkuna());
     return *ladattu();
 }
 

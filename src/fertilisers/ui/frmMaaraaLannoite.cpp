@@ -228,12 +228,7 @@ void frmMaaraaLannoite::toteuta(const MaaraaLannoiteMalli::Jatko& jatko)
         QDialog::accept();
         return;
     }
-    QWidget* kohde = jatko.kohdistus ? ohjain(*jatko.kohdistus) : nullptr;
-    if (!kohde || !kohde->isVisible())
-        return;
-    kohde->setFocus();
-    if (auto* kentta = qobject_cast<QLineEdit*>(kohde))
-        kentta->selectAll();
+    common::ui::kohdista(jatko.kohdistus ? ohjain(*jatko.kohdistus) : nullptr);
 }
 
 void frmMaaraaLannoite::kohdistaKevatmaaraan()

@@ -20,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -35,15 +34,6 @@ QPointer<frmLanta>& ladattu()
 {
     static QPointer<frmLanta> lomake;
     return lomake;
-}
-
-QWidget* ohjelmanPaaikkuna()
-{
-    for (QWidget* ikkuna : QApplication::topLevelWidgets()) {
-        if (qobject_cast<QMainWindow*>(ikkuna))
-            return ikkuna;
-    }
-    return nullptr;
 }
 
 QLabel* lukuLabel()
@@ -65,7 +55,7 @@ void asetaTeksti(QLineEdit* kentta, const QString& teksti)
 frmLanta& frmLanta::lomake()
 {
     if (!ladattu())
-        ladattu() = new frmLanta(ohjelmanPaaikkuna());
+        ladattu() = new frmLanta(common::ui::ohjelmanPaaikkuna());
     return *ladattu();
 }
 
@@ -348,12 +338,7 @@ void frmLanta::toteuta(const LantaMalli::Jatko& jatko)
         QDialog::accept();
         return;
     }
-    QWidget* kohde = jatko.kohdistus ? ohjain(*jatko.kohdistus) : nullptr;
-    if (!kohde || !kohde->isVisible())
-        return;
-    kohde->setFocus();
-    if (auto* kentta = qobject_cast<QLineEdit*>(kohde))
-        kentta->selectAll();
+    common::ui::kohdista(jatko.kohdistus ? ohjain(*jatko.kohdistus) : nullptr);
 }
 
 void frmLanta::cmdOK_Click()
