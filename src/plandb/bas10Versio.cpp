@@ -69,4 +69,29 @@ bool OnkoLyhytLannoitenimi(const QString& polku)
     }
 }
 
+bool LueHivenlannoitteet(const QString& polku, QList<clsHivenlannoite>& lannoitteet)
+{
+    lannoitteet.clear();
+    return plandb::ohjelmavirheella("Lue hivenlannoitteiden tiedot", [&] {
+        const auto tietokanta = platform::db::Database::open(polku, platform::db::Database::Mode::ReadOnly);
+        auto rivit = tietokanta.prepare("SELECT * FROM HIVLANNOITTEET ORDER BY rowid");
+        while (rivit.next()) {
+            clsHivenlannoite l;
+            l.sNimi = rivit.text("nimi").trimmed();
+            l.sRavinne = rivit.text("ravinne").trimmed();
+            l.dRavinnePitoisuus = rivit.real("Pitoisuus");
+            // A fertiliser of one element has no second one.
+            l.sRavinne2 = rivit.textOr("Ravinne2", QString()).trimmed();
+            l.dRavinne2Pitoisuus = rivit.realOr("Pitoisuus2", 0);
+            l.dKpitoisuus = rivit.realOr("dKpitoisuus", 0);
+            l.dNpitoisuus = rivit.realOr("dNpitoisuus", 0);
+            l.dPpitoisuus = rivit.realOr("dPpitoisuus", 0);
+            l.iVaroitusrajaKgHa = rivit.int16Or("varoitusrajaKg", 0);
+            l.lAvainLevylla = rivit.int32("keyHivLannoite");
+            lannoitteet << l;
+        }
+        return true;
+    });
+}
+
 } // namespace bas10Versio

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "plandb/LannoiteTietue.h"
+#include "plandb/clsHivenlannoite.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -22,5 +24,10 @@ bool LuetteleMyyjatMatriisista(const LannoiteTaulukkoTyyppi& taulukko, QStringLi
 // Whether the catalogue of the file has the older layout, names 20 characters
 // wide; a file that cannot be read counts as old, so nothing too long is written.
 bool OnkoLyhytLannoitenimi(const QString& polku);
+
+// The trace-element fertilisers of the shared database (HIVLANNOITTEET) in
+// table order, texts trimmed. A failure shows the program-error box and answers
+// false; the rows read before it stay in the list.
+bool LueHivenlannoitteet(const QString& polku, QList<clsHivenlannoite>& lannoitteet);
 
 } // namespace bas10Versio

@@ -14,6 +14,7 @@
 #include "common/ui/Listat.h"
 #include "common/ui/Ohje.h"
 #include "common/ui/Syotteensulku.h"
+#include "crops/ui/frmHivenet.h"
 #include "crops/ui/frmKasvinsuojelu.h"
 #include "crops/ui/frmKasvinsuojelutapahtuma.h"
 #include "crops/ui/frmNTarkennukset.h"
@@ -949,6 +950,7 @@ void frmLannoitus::purkaSuunnitelma()
     frmKasvinsuojelutapahtuma::Entiset = nullptr;
     // Its lime types are read again for the next plan.
     frmKalkinValinta::Unload();
+    frmHivenet::Pura();
 
     Odotusosoitin odota;
     // A failed write has been reported; the close goes on.
