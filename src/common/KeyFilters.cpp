@@ -69,6 +69,18 @@ int SalliEtumerkkiNappain(const QString& teksti, int nappain)
     return SalliNumerot(nappain);
 }
 
+int SuodataEtumerkkiNappain(const QString& teksti, int nappain, qint16 n)
+{
+    if (nappain == Askelpalautin)
+        return nappain;
+    if (teksti.size() >= n)
+        return 0;
+    const int tulos = SalliEtumerkkiNappain(teksti, nappain);
+    if (tulos == 0)
+        common::beep();
+    return tulos;
+}
+
 int SalliPlusNappain(const QString& teksti, int nappain)
 {
     if (teksti.isEmpty() && nappain == u'+')

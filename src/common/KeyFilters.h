@@ -26,6 +26,10 @@ int SalliDesimaalinappainJaTab(int nappain);
 // A sign is allowed only as the first character.
 int SalliEtumerkkiNappain(const QString& teksti, int nappain);
 int SalliPlusNappain(const QString& teksti, int nappain);
+// The signed correction boxes: digits, and "+" or "-" only in an empty box; at
+// n characters nothing but backspace. A refused key beeps. The caller empties
+// a wholly selected text before it asks.
+int SuodataEtumerkkiNappain(const QString& teksti, int nappain, qint16 n = 4);
 // Refuses "*", "+", "!", ";", "[" and "]" with a beep.
 int EstaErikoismerkit(int nappain);
 int RajoitaTekstinPituus(const Tekstikentta& kentta, int nappain, qint16 n);

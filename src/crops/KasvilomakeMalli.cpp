@@ -22,7 +22,7 @@ void KasvilomakeMalli::Nollaa(qint16 viljelyvyohyke)
         msLohkonLannoitevalinnat = LANNOITA::MuodostaLannoitevalintajono(tila.LannoiteTaulukko);
         ValitseAlue(viljelyvyohyke);
         ValitseMaalajiryhma(qint16(LANNOITA::HaeMaalajiryhma(lohko.Maalaji)));
-        tyhjennaHivenet();
+        nollaaLannoitus();
         msMuistilappu_.clear();
         lblKasvinsuojelu_.clear();
         tarkennus_.fill(Tarkennuskentat{});
@@ -51,9 +51,37 @@ void KasvilomakeMalli::palautaLannoitevalinnat()
     LANNOITA::AsetaLannoitevalinnat(tila.LannoitevalinnatTalteen, tila.LannoiteTaulukko);
 }
 
+void KasvilomakeMalli::AsetaEdVuodenRavinteet(const LohkoTietue& lohko)
+{
+    const auto etumerkein = [](double x) { return common::Format(x, "+0;-0;+0"); };
+    luvut_.txtEdVuodenKorjaus = {etumerkein(lohko.edVuodenN), etumerkein(lohko.edVuodenP),
+                                 etumerkein(chkSiirtyvaKonNolla() ? 0 : lohko.edVuodenK)};
+    miSiirtynytK = lohko.edVuodenK;
+    luvut_.txtEdVuodenEuKorjaus = {etumerkein(lohko.edVuodenYmpN), etumerkein(lohko.edVuodenYmpP)};
+}
+
 bool KasvilomakeMalli::OK()
 {
+    if (!kasviValittu()) {
+        common::show("Kasvia ei ole valittu.", common::Icon::Warning);
+        kohdista(Kohde::Kasvi);
+        naytaValilehti(0);
+        return false;
+    }
     if (!hyvaksyLomake())
+        return false;
+    if (!chkLannoite()) {
+        if (common::show("Valitsetko väkilannoitteen?", common::Icon::Question, common::Buttons::YesNo) ==
+            common::Answer::Yes) {
+            AsetaLannoite(true);
+            naytaValilehti(1);
+            if (!chkLannoite())
+                return false;
+        } else {
+            AsetaEiVakilannoitetta();
+        }
+    }
+    if (tarkistaHyvaksyttavyys())
         return false;
     keraaLomake();
     GLOBAL::state().LomakeHyvaksytty = -1;
@@ -149,16 +177,4 @@ void KasvilomakeMalli::Tarkenna(int kerta, const Tarkennusdialogi& dialogi)
 bool KasvilomakeMalli::onkoLohko()
 {
     return GLOBAL::state().LohkoTietue.keyLohko != 0;
-}
-
-void KasvilomakeMalli::asetaHivenet(const LANNOITA::Hivenlannoitteet& valitut)
-{
-    LANNOITA::SiirraHivenlannoitteetLomakkeelle(valitut, hivenet);
-    lblHivenet_ = LANNOITA::NaytaHivenlannoitteet(hivenet);
-}
-
-void KasvilomakeMalli::tyhjennaHivenet()
-{
-    LANNOITA::TyhjennaHivenlannoitteet(hivenet);
-    lblHivenet_ = "-";
 }

@@ -20,6 +20,7 @@
 #include <QList>
 #include <QMap>
 #include <QStringList>
+#include <array>
 
 namespace GLOBAL {
 
@@ -93,6 +94,11 @@ struct NykyinenLohko {
     ::KalkitusTietue KalkitusTietue;
     // The fertiliser choice's request and answer for the parcel.
     ::LannoitustarveTietue LannoitustarveTietue;
+    // The fertilisers chosen on the open crop form, by slot: catalogue index
+    // (0 none) and kg/ha. Slot 0 is the main fertiliser, slot 1 the
+    // supplementary one; the forms with more applications use the rest.
+    std::array<qint16, 4> ValitutLannoitteet{};
+    std::array<float, 4> ValitutLannoitemaarat{};
     // 1 while the parcel's stored crop plan is being corrected, 0 while a new one
     // is made: the stock figures then give back the stored plan's own use.
     qint16 SuunnitelmaaKorjataan = 0;

@@ -26,6 +26,8 @@ public:
         tagitNollatessa << Tag();
     }
 
+    QString kasvi() const override { return "Ohra"; }
+
 protected:
     QString otsikonNimi() const override { return "Testikasvit"; }
     QString taulu() const override { return "MUUT"; }
@@ -108,6 +110,8 @@ TEST_F(KasvilomakeMalliTest, AcceptAndCancelPutTheAllowedFlagsBack)
     EXPECT_EQ(sallitut(), "   ");
 
     lomake.hyvaksytaan = true;
+    // No fertiliser for this plan.
+    boxes.answer(common::Answer::No);
     EXPECT_TRUE(lomake.OK());
     EXPECT_EQ(lomake.keratty, 1);
     EXPECT_EQ(state().LomakeHyvaksytty, -1);

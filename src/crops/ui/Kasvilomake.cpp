@@ -6,6 +6,8 @@
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Ohje.h"
 #include "common/ui/frmMuistio.h"
+#include "crops/ui/Lannoitusruutu.h"
+#include "crops/ui/frmHivenet.h"
 #include "crops/ui/frmKasvinsuojelu.h"
 #include "crops/ui/frmNTarkennus.h"
 #include "fertilisers/ui/RajoitaLan.h"
@@ -14,10 +16,12 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -77,6 +81,7 @@ void Kasvilomake::rakenna()
     txtMuistilappuOn = new QLabel("Muistilappu", this);
     cmdKasvinsuojelu = painike("Kasvinsuojelu");
     lblKasvinsuojelu = new QLabel(this);
+    chkHivenet = new QCheckBox("Hivenet", this);
     lblHivenet = new QLabel(this);
     cmdTarkennaN = painike("Tarkenna");
     cmdMallit = painike("Mallit");
@@ -98,6 +103,9 @@ void Kasvilomake::rakenna()
     auto* kehys = new QVBoxLayout(picOhjaintenKehys);
     sisalto_ = new QVBoxLayout;
     kehys->addLayout(sisalto_);
+    lannoitus = new Lannoitusruutu(malli_, picOhjaintenKehys);
+    lannoitus->muuttui = [this] { jalkeen(); };
+    kehys->addWidget(lannoitus);
 
     auto* yhteiset = new QGridLayout;
     yhteiset->addWidget(cmdNaytteet, 0, 0);
@@ -109,7 +117,7 @@ void Kasvilomake::rakenna()
     yhteiset->addWidget(cmdTarkennaN, 1, 2);
     yhteiset->addWidget(cmdKasvinsuojelu, 2, 0);
     yhteiset->addWidget(lblKasvinsuojelu, 2, 1, 1, 3);
-    yhteiset->addWidget(new QLabel("Hivenet", this), 3, 0);
+    yhteiset->addWidget(chkHivenet, 3, 0);
     yhteiset->addWidget(lblHivenet, 3, 1, 1, 3);
     yhteiset->addWidget(new QLabel("Peltotase N, ymp. N, P, ymp. P", this), 4, 0);
     auto* tase = new QHBoxLayout;
@@ -152,6 +160,18 @@ void Kasvilomake::rakenna()
         paivita();
     });
     connect(cmdTarkennaN, &QPushButton::clicked, this, [this] { tarkenna(0); });
+    malli_.dialogit.hivenet = [](qint16 kasviryhma, const LANNOITA::Hivensummat& saanti,
+                                 const std::array<QString, 5>& luokat,
+                                 bool automaattinen) -> std::optional<LANNOITA::Hivenlannoitteet> {
+        frmHivenet& hivenet = frmHivenet::lomake();
+        if (hivenet.NaytaHivValinta(kasviryhma, saanti, luokat, automaattinen) != -1)
+            return std::nullopt;
+        return hivenet.tulos();
+    };
+    connect(chkHivenet, &QCheckBox::clicked, this, [this](bool valittu) {
+        malli_.AsetaHivenet(valittu);
+        jalkeen();
+    });
     connect(cmdNollaaPeltotase, &QPushButton::clicked, this, [this] {
         malli_.NollaaPeltotase();
         paivita();
@@ -214,10 +234,36 @@ void Kasvilomake::sijoita()
         common::ui::KeskitaLomake(*this);
 }
 
+void Kasvilomake::jalkeen()
+{
+    paivita();
+    if (const auto sivu = malli_.otaValilehti())
+        naytaSivu(*sivu);
+    QWidget* kohde = nullptr;
+    switch (malli_.otaKohde()) {
+    case KasvilomakeMalli::Kohde::Ei:
+        break;
+    case KasvilomakeMalli::Kohde::Kasvi:
+        kohde = kasviOhjain();
+        break;
+    case KasvilomakeMalli::Kohde::Summa:
+        kohde = lannoitus->txtSumma[0];
+        break;
+    case KasvilomakeMalli::Kohde::Hyvaksy:
+        kohde = OK;
+        break;
+    }
+    if (kohde && isVisible() && isActiveWindow())
+        common::ui::kohdista(kohde);
+}
+
 void Kasvilomake::paivita()
 {
+    lannoitus->paivita();
+    lannoitus->shaKorostaLanta->setVisible(malli_.shaKorostaLanta());
     txtMuistilappuOn->setVisible(malli_.muistilappuOn());
     lblKasvinsuojelu->setText(malli_.lblKasvinsuojelu());
+    chkHivenet->setChecked(malli_.chkHivenet());
     lblHivenet->setText(malli_.lblHivenet());
     for (int i = 0; i < 4; ++i)
         lblPeltotase[i]->setText(malli_.peltotase()[i]);
@@ -259,7 +305,7 @@ void Kasvilomake::accept()
     if (malli_.OK())
         QDialog::accept();
     else
-        paivita();
+        jalkeen();
 }
 
 void Kasvilomake::reject()

@@ -7,7 +7,9 @@
 #include <array>
 #include <memory>
 
+class Lannoitusruutu;
 class QAction;
+class QCheckBox;
 class QLabel;
 class QMenuBar;
 class QPushButton;
@@ -47,6 +49,7 @@ public:
     QLabel* txtMuistilappuOn;
     QPushButton* cmdKasvinsuojelu;
     QLabel* lblKasvinsuojelu;
+    QCheckBox* chkHivenet;
     QLabel* lblHivenet;
     QPushButton* cmdTarkennaN;
     QPushButton* cmdMallit;
@@ -63,6 +66,9 @@ public:
     std::array<QAction*, 3> mnuAlue;
     std::array<QAction*, 3> mnuMaalajiryhma;
 
+    // Manure, fertilisers and the sums.
+    Lannoitusruutu* lannoitus;
+
     QScrollArea* scrlPystyvieritys;
     QWidget* picOhjaintenKehys;
 
@@ -76,12 +82,18 @@ protected:
     // "Tarkenna" of the given application (the berry form has two).
     void tarkenna(int kerta);
     void closeEvent(QCloseEvent* tapahtuma) override;
+    // The form's crop list, where the model sends the focus when no crop is chosen.
+    virtual QWidget* kasviOhjain() const { return nullptr; }
+    // Brings the tab page forward that the model asked for.
+    virtual void naytaSivu(int /*sivu*/) {}
 
 private:
     void rakenna();
     void rakennaValikot();
     void sijoita();
     void naytaNayte();
+    // Redraws and takes the focus and tab page the model asked for.
+    void jalkeen();
 
     std::unique_ptr<KasvilomakeMalli> oma_;
     KasvilomakeMalli& malli_;

@@ -29,6 +29,8 @@ public:
     int summia = 0;
     QList<bool> sailytykset;
 
+    QString kasvi() const override { return "Ohra"; }
+
 protected:
     QString otsikonNimi() const override { return "Testikasvit"; }
     QString taulu() const override { return "MUUT"; }
@@ -136,6 +138,7 @@ TEST_F(KasvilomakeTest, AcceptRestoresTheFlagsAndKeepsTheStocks)
 {
     Kasvilomake lomake(malli, 3600);
     lomake.show();
+    boxes.answer(common::Answer::No);
     QTest::mouseClick(lomake.OK, Qt::LeftButton);
     EXPECT_FALSE(lomake.isVisible());
     EXPECT_EQ(lomake.result(), QDialog::Accepted);

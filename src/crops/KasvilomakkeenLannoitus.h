@@ -1,0 +1,259 @@
+#pragma once
+
+#include "crops/Lannoituslaskenta.h"
+#include "crops/NTarkennusMalli.h"
+#include "fertilisers/Hivenpalvelut.h"
+#include "fertilisers/ValinnanVaikutus.h"
+#include "manure/LantaMalli.h"
+
+#include <QList>
+#include <QString>
+#include <array>
+#include <functional>
+#include <optional>
+
+// How a crop form plans manure and fertilisers and keeps its sums: the manure
+// spreadings, the main and the supplementary fertiliser, the "Ei" buttons, the
+// special-fertiliser boxes, the manure-P exception, the amount boxes, and the
+// sums, supply, carry-over and limit lamps that follow every change. The
+// figures are the texts the form shows (see crops::Lannoitusluvut). A form that
+// works out a row otherwise overrides the step that computes it.
+class KasvilomakkeenLannoitus {
+public:
+    // The form's tag while code resets, fills or changes it: handlers that
+    // would recompute or open a dialog then do nothing.
+    static inline const QString EiLasketa = "EI LASKETA";
+    static inline const QString EiVakilannoitetta = "Ei väkilannoitetta";
+
+    // Sets the tag for its lifetime and then puts back the tag it found, so a
+    // handler run inside a reset leaves the reset's tag in place.
+    class EiLasketaVahti {
+    public:
+        explicit EiLasketaVahti(KasvilomakkeenLannoitus& malli) : malli_(malli), entinen_(malli.Tag_)
+        {
+            malli_.Tag_ = EiLasketa;
+        }
+        ~EiLasketaVahti() { malli_.Tag_ = entinen_; }
+        EiLasketaVahti(const EiLasketaVahti&) = delete;
+        EiLasketaVahti& operator=(const EiLasketaVahti&) = delete;
+
+    private:
+        KasvilomakkeenLannoitus& malli_;
+        QString entinen_;
+    };
+
+    // The dialogs the form opens; the window gives them, tests script them.
+    struct Dialogit {
+        // The manure window with the remaining need; true when accepted (the
+        // spreadings are then in the parcel's set).
+        std::function<bool(LantaMalli::Kutsuja, const LantaMalli::Tarpeet&)> lanta;
+        // Removes a spreading the user picks; its position, 0 when none.
+        std::function<qint16()> poistaLanta;
+        // The fertiliser choice with the aid limits (-1 unknown); true when
+        // accepted, the answer then in the parcel's request record.
+        std::function<bool(qint32 euN, qint32 euP, qint32 euSyysN)> lannoitteenValinta;
+        // A spring fertiliser and its rate named by hand; none when cancelled.
+        std::function<std::optional<LANNOITA::Lannoitevalinta>()> maaraaLannoite;
+        // The trace-element dialog for the crop code, what the fertilisers bring
+        // and the parcel's classes (B, Cu, Zn, Mn, Mg); none when cancelled.
+        std::function<std::optional<LANNOITA::Hivenlannoitteet>(qint16 kasviryhma, const LANNOITA::Hivensummat& saanti,
+                                                                const std::array<QString, 5>& luokat,
+                                                                bool automaattinen)>
+            hivenet;
+    };
+
+    // Where a handler sends the focus (when the form is shown and active).
+    enum class Kohde { Ei, Kasvi, Summa, Hyvaksy };
+
+    // The typed boxes whose leaving is checked.
+    enum class Kentta { Vapaa, EuVapaa, Korjaus, EuKorjaus, SeurVuodenK };
+
+    virtual ~KasvilomakkeenLannoitus() = default;
+
+    Dialogit dialogit;
+
+    // The members the plan window sets before it shows the form.
+    QString msSuunnittelutapa;
+    bool mbTilallaLannan15KgP = false;
+    bool mbKaytaVahennettyaLannoitusta = false;
+    qint16 mbUudenLohkonPvaroitus = 0;
+    qint16 miSiirtynytK = 0;
+    // What the trace-element dialog chose.
+    LANNOITA::Hivenlannoitteet hivenet;
+
+    const QString& Tag() const { return Tag_; }
+    bool lasketaan() const { return Tag_ != EiLasketa; }
+
+    // The crop text, "-" while none is chosen.
+    virtual QString kasvi() const { return "-"; }
+    virtual bool kasviValittu() const { return kasvi() != "-"; }
+
+    const crops::Lannoitusluvut& luvut() const { return luvut_; }
+    const crops::Tarvesummat& tarpeet() const { return tarpeet_; }
+
+    // --- Manure ---
+    // The manure labels from the parcel's spreadings.
+    void NaytaLannanRavinteet();
+    const QString& lblLantaselite() const { return lblLantaselite_; }
+    // "Poista" and "Näytä" have something to work on.
+    static bool lantaaOn();
+    void LisaaLanta();
+    void PoistaLanta();
+    // Refreshes after the parcel's manure spreadings changed.
+    virtual void TeeLannanLisaystoimet();
+
+    // --- Fertilisers ---
+    bool chkLannoite() const { return chkLannoite_; }
+    bool chk2Lannoite() const { return chk2Lannoite_; }
+    const QString& lblLannoite() const { return lblLannoite_; }
+    const QString& lblLannoite2() const { return lblLannoite2_; }
+    // The main and the supplementary box, checked or unchecked by the user or by
+    // code; a box set to what it shows does nothing.
+    void AsetaLannoite(bool valittu);
+    void Aseta2Lannoite(bool valittu);
+    // "Ei" beside the main (0) or the supplementary (1) fertiliser.
+    void EiLannoitetta(int i);
+    // The plan is accepted without a fertiliser.
+    void AsetaEiVakilannoitetta();
+    // The plan's fertiliser use in the stocks, with this form's main choice booked.
+    void PaivitaLannoitteenKaytto();
+
+    // "käytä perunan", "käytä juurikkaan ", "käytä puutarhakasvien": 1..3.
+    bool chkErikoislannoite(int i) const { return erikois_.at(i - 1); }
+    bool erikoislannoiteKaytossa(int i) const { return erikoisKaytossa_.at(i - 1); }
+    void AsetaErikoislannoite(int i, bool valittu);
+    // Narrows the allowed fertilisers to the checked special kinds: 0 nothing
+    // done, 1 narrowed, 2 none of the kind in the catalogue.
+    int RajaaErikoislannoitteet();
+
+    // --- Manure-P exception ---
+    bool mbLannan15kgPKaytossa() const { return mbLannan15kgPKaytossa_; }
+    bool chkSalli15kgLannanP() const { return chkPoikkeus_; }
+    bool poikkeusKaytettavissa() const { return poikkeusKaytossa_; }
+    const QString& poikkeuksenOtsikko() const { return poikkeuksenOtsikko_; }
+    // Sets the exception up for the P need from the parcel's samples and crop.
+    void AsetaLannanPPoikkeus(double pTarve);
+    // The user's click on the box.
+    void ValitsePoikkeus(bool valittu);
+    // Ends the exception when a chosen fertiliser holds P; true when it did.
+    virtual bool TarkistaPoikkeusLannan15kgP(bool ilmoita);
+
+    // --- Amounts, typed needs and corrections ---
+    void MuutaVapaa(int i, const QString& teksti);
+    void MuutaEuVapaa(int i, const QString& teksti);
+    // `kirjoitettu` when the user typed it: the N and P boxes then end the aid search.
+    void MuutaSumma(int i, const QString& teksti, bool kirjoitettu = false);
+    int scrollMuutaN() const { return scrollMuutaN_; }
+    void Vierita(int arvo);
+    void MuutaKorjaus(int i, const QString& teksti) { luvut_.txtEdVuodenKorjaus.at(i) = teksti; }
+    void MuutaEuKorjaus(int i, const QString& teksti) { luvut_.txtEdVuodenEuKorjaus.at(i) = teksti; }
+    void MuutaSeurVuodenK(const QString& teksti) { luvut_.txtSeurVuodenK = teksti; }
+    // Entering and leaving a checked box; false when the value is refused and the
+    // box should have the focus back. While a refused box is getting it back,
+    // leaving another checks nothing, so two refused boxes do not pass the focus
+    // to and fro.
+    void Saapui(Kentta kentta, int i = 0);
+    bool Poistu(Kentta kentta, int i = 0);
+
+    // " K=0": no carried-over K this year.
+    bool chkSiirtyvaKonNolla() const { return chkKNolla_; }
+    bool kNollaPunainen() const { return chkKNolla_ && miSiirtynytK != 0; }
+    void AsetaKNolla(bool valittu);
+    // "Aseta lannoitehaku ymp. rajan mukaiseksi".
+    bool chkVaihdaYmp() const { return chkVaihdaYmp_; }
+    void AsetaVaihdaYmp(bool valittu);
+
+    // --- Sums, supply, carry-over, lamps ---
+    virtual void FRMLaskeSeurVuodelleSiirtyva();
+    void LaskeSaantiJaSiirtyvat();
+    virtual void TarkistaKaikkiVaroituslamput();
+    bool imgLamppuN() const { return imgLamppuN_; }
+    bool imgLamppuNSaanti() const { return imgLamppuNSaanti_; }
+    bool imgLamppuSeurVuodenP() const { return imgLamppuSeurVuodenP_; }
+    enum class Lamppu { N, NSaanti, SeurVuodenP };
+    void SelitaLamppu(Lamppu lamppu) const;
+    // "Perustele" and the "?" images beside the P (0) and K (1) needs.
+    void Perustele();
+    void Kysymysmerkki(int i) const;
+
+    // The trace-element box: checked while the chosen trace fertilisers count.
+    bool chkHivenet() const { return chkHivenet_; }
+    const QString& lblHivenet() const { return lblHivenet_; }
+    void AsetaHivenet(bool valittu);
+
+    // The refinement labels; the berry form keeps a second set for summer.
+    const Tarkennuskentat& tarkennus(int kerta = 0) const { return tarkennus_.at(kerta); }
+    // Field balance: N, aid N, P, aid P.
+    const std::array<QString, 4>& peltotase() const { return peltotase_; }
+    bool mbSailytaLannoite() const { return mbSailytaLannoite_; }
+
+    // The focus a handler asked for, taken once.
+    Kohde otaKohde() { return std::exchange(kohde_, Kohde::Ei); }
+    // The tab page a handler asked for, taken once.
+    std::optional<int> otaValilehti() { return std::exchange(valilehti_, std::nullopt); }
+
+protected:
+    // The sums, what is to give, then carry-over and supply.
+    virtual void laskeSummat();
+    virtual void laskeSaanti();
+    // Who opens the manure window.
+    virtual LantaMalli::Kutsuja lantakutsuja() const { return LantaMalli::Kutsuja::Muut; }
+    // The stored plan's fertilisers, given back to the stocks while it is corrected.
+    virtual QList<LANNOITA::Lannoitevalinta> tallennetutLannoitteet() const;
+    // The trace-element dialog searches the fertilisers itself.
+    virtual bool hivenetAutomaattisesti() const { return true; }
+    // The two justification texts (N and P) of "Perustele".
+    virtual std::pair<QString, QString> perustelut() { return {}; }
+    // The explanation of the P (0) or K (1) need.
+    virtual QString tarpeenSelitys(int /*i*/) const { return {}; }
+    // What the sums read besides the figures.
+    crops::Laskentaperusteet perusteet() const;
+
+    // Resets the fertilising part for a new plan.
+    void nollaaLannoitus();
+    void asetaHivenet(const LANNOITA::Hivenlannoitteet& valitut);
+    void tyhjennaHivenet();
+    void asetaLampuista();
+    void kohdista(Kohde kohde) { kohde_ = kohde; }
+    void naytaValilehti(int sivu) { valilehti_ = sivu; }
+
+    crops::Lannoitusluvut luvut_;
+    crops::Tarvesummat tarpeet_;
+    QString Tag_;
+    bool mbTyhjennetaan_ = false;
+    bool mbAsetetaanKoodista_ = false;
+    bool mbSailytaLannoite_ = false;
+    bool chkHivenet_ = false;
+    QString lblHivenet_ = "-";
+    std::array<Tarkennuskentat, 2> tarkennus_;
+    std::array<QString, 4> peltotase_{"0", "0", "0", "0"};
+    QString msLohkonLannoitevalinnat;
+
+private:
+    void lantateksti();
+    void tyhjennaLannoite();
+    QString lannoiteteksti(qint16 lannoite, float kgHa) const;
+    QString& kentanTeksti(Kentta kentta, int i);
+
+    QString lblLantaselite_ = " - ";
+    bool chkLannoite_ = false;
+    bool chk2Lannoite_ = false;
+    QString lblLannoite_;
+    QString lblLannoite2_;
+    std::array<bool, 3> erikois_{};
+    std::array<bool, 3> erikoisKaytossa_{true, true, true};
+    bool mbLannan15kgPKaytossa_ = false;
+    bool chkPoikkeus_ = false;
+    bool poikkeusKaytossa_ = false;
+    QString poikkeuksenOtsikko_ = " Salli 15kg lannan P";
+    bool mbVieritysAsetetaan_ = false;
+    int scrollMuutaN_ = 0;
+    bool chkKNolla_ = false;
+    bool chkVaihdaYmp_ = false;
+    bool imgLamppuN_ = false;
+    bool imgLamppuNSaanti_ = false;
+    bool imgLamppuSeurVuodenP_ = false;
+    std::optional<std::pair<Kentta, int>> palautettava_;
+    Kohde kohde_ = Kohde::Ei;
+    std::optional<int> valilehti_;
+};
