@@ -27,6 +27,7 @@ void KasvilomakeMalli::Nollaa(qint16 viljelyvyohyke)
         lblKasvinsuojelu_.clear();
         tarkennus_.fill(Tarkennuskentat{});
         tila.SiemenTietue = {};
+        siemen_.Nollaa();
         nollaaLomake();
     }
     Tag_.clear();
@@ -151,6 +152,17 @@ void KasvilomakeMalli::Kasvinsuojelu(const Kasvinsuojeludialogi& dialogi)
     QString teksti = lblKasvinsuojelu_;
     if (dialogi(taulu(), mcolKasvinsuojelurivit, teksti))
         lblKasvinsuojelu_ = teksti;
+}
+
+void KasvilomakeMalli::ValitseSiemen(bool valittu, const Siemenkohta::Siemendialogi& dialogi)
+{
+    if (!lasketaan())
+        return;
+    GLOBAL::State& tila = GLOBAL::state();
+    const auto seuraus = siemen_.Valitse(valittu, kasviValittu(), kasvilaji(), tila.LohkoTietue.Lohko.trimmed(),
+                                         tila.LohkoTietue.Pala, tila.SiemenTietue, dialogi);
+    if (seuraus == Siemenkohta::Seuraus::KohdistaKasviin)
+        kohdista(Kohde::Kasvi);
 }
 
 void KasvilomakeMalli::AsetaTarkennus(int kerta, const NTarkennusMalli::Tarkennus& t)

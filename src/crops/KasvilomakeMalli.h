@@ -1,6 +1,7 @@
 #pragma once
 
 #include "crops/KasvilomakkeenLannoitus.h"
+#include "crops/Siemenkohta.h"
 #include "plandb/LohkoTietue.h"
 #include "plandb/clsKasvinsuojelutietue.h"
 
@@ -70,6 +71,12 @@ public:
     const QString& lblKasvinsuojelu() const { return lblKasvinsuojelu_; }
     void Kasvinsuojelu(const Kasvinsuojeludialogi& dialogi);
 
+    // "Siemen": the parcel's seed plan in the seed dialog.
+    bool chkSiemen() const { return siemen_.chkSiemen(); }
+    const QString& lblSiemen() const { return siemen_.lblSiemen(); }
+    const Siemenkohta& siemen() const { return siemen_; }
+    void ValitseSiemen(bool valittu, const Siemenkohta::Siemendialogi& dialogi);
+
     void AsetaTarkennus(int kerta, const NTarkennusMalli::Tarkennus& t);
     // "Tarkenna"; for type 3 the recalculation keeps the main fertiliser.
     void Tarkenna(int kerta, const Tarkennusdialogi& dialogi);
@@ -92,6 +99,8 @@ protected:
     // A text that refuses the refinement for the chosen crop.
     virtual std::optional<QString> tarkennusEstetty() const { return std::nullopt; }
     virtual bool puutarhakasveille() const { return false; }
+    // The crop's name as the user may have typed it; the seed plan is remembered for it.
+    virtual QString kasvilaji() const { return kasvi(); }
     // The crop table the form's crop-protection rows belong to.
     virtual QString taulu() const = 0;
 
@@ -108,4 +117,5 @@ private:
     qint16 miMaalajiryhma_ = 0;
     QString msMuistilappu_;
     QString lblKasvinsuojelu_;
+    Siemenkohta siemen_;
 };

@@ -7,6 +7,7 @@
 #include "common/ui/Ohje.h"
 #include "common/ui/frmMuistio.h"
 #include "crops/ui/Lannoitusruutu.h"
+#include "crops/ui/Siemen.h"
 #include "crops/ui/frmHivenet.h"
 #include "crops/ui/frmKasvinsuojelu.h"
 #include "crops/ui/frmNTarkennus.h"
@@ -81,6 +82,8 @@ void Kasvilomake::rakenna()
     txtMuistilappuOn = new QLabel("Muistilappu", this);
     cmdKasvinsuojelu = painike("Kasvinsuojelu");
     lblKasvinsuojelu = new QLabel(this);
+    chkSiemen = new QCheckBox("Siemen", this);
+    lblSiemen = new QLabel(this);
     chkHivenet = new QCheckBox("Hivenet", this);
     lblHivenet = new QLabel(this);
     cmdTarkennaN = painike("Tarkenna");
@@ -117,15 +120,17 @@ void Kasvilomake::rakenna()
     yhteiset->addWidget(cmdTarkennaN, 1, 2);
     yhteiset->addWidget(cmdKasvinsuojelu, 2, 0);
     yhteiset->addWidget(lblKasvinsuojelu, 2, 1, 1, 3);
-    yhteiset->addWidget(chkHivenet, 3, 0);
-    yhteiset->addWidget(lblHivenet, 3, 1, 1, 3);
-    yhteiset->addWidget(new QLabel("Peltotase N, ymp. N, P, ymp. P", this), 4, 0);
+    yhteiset->addWidget(chkSiemen, 3, 0);
+    yhteiset->addWidget(lblSiemen, 3, 1, 1, 3);
+    yhteiset->addWidget(chkHivenet, 4, 0);
+    yhteiset->addWidget(lblHivenet, 4, 1, 1, 3);
+    yhteiset->addWidget(new QLabel("Peltotase N, ymp. N, P, ymp. P", this), 5, 0);
     auto* tase = new QHBoxLayout;
     for (QLabel* l : lblPeltotase)
         tase->addWidget(l);
     tase->addWidget(cmdPeltotase);
     tase->addWidget(cmdNollaaPeltotase);
-    yhteiset->addLayout(tase, 4, 1, 1, 3);
+    yhteiset->addLayout(tase, 5, 1, 1, 3);
     kehys->addLayout(yhteiset);
     kehys->addStretch();
 
@@ -168,6 +173,13 @@ void Kasvilomake::rakenna()
             return std::nullopt;
         return hivenet.tulos();
     };
+    connect(chkSiemen, &QCheckBox::clicked, this, [this](bool valittu) {
+        malli_.ValitseSiemen(valittu, [this](const QString& lohko, float ala, const QString& kasvi,
+                                             SiemenTietue& siemen, const SiemenTietue* esiasetus) {
+            return Siemen::NaytaSiemen(lohko, ala, kasvi, siemen, esiasetus, this);
+        });
+        jalkeen();
+    });
     connect(chkHivenet, &QCheckBox::clicked, this, [this](bool valittu) {
         malli_.AsetaHivenet(valittu);
         jalkeen();
@@ -263,6 +275,8 @@ void Kasvilomake::paivita()
     lannoitus->shaKorostaLanta->setVisible(malli_.shaKorostaLanta());
     txtMuistilappuOn->setVisible(malli_.muistilappuOn());
     lblKasvinsuojelu->setText(malli_.lblKasvinsuojelu());
+    chkSiemen->setChecked(malli_.chkSiemen());
+    lblSiemen->setText(malli_.lblSiemen());
     chkHivenet->setChecked(malli_.chkHivenet());
     lblHivenet->setText(malli_.lblHivenet());
     for (int i = 0; i < 4; ++i)

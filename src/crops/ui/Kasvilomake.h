@@ -49,6 +49,8 @@ public:
     QLabel* txtMuistilappuOn;
     QPushButton* cmdKasvinsuojelu;
     QLabel* lblKasvinsuojelu;
+    QCheckBox* chkSiemen;
+    QLabel* lblSiemen;
     QCheckBox* chkHivenet;
     QLabel* lblHivenet;
     QPushButton* cmdTarkennaN;

@@ -14,6 +14,7 @@
 #include "common/ui/Listat.h"
 #include "common/ui/Ohje.h"
 #include "common/ui/Syotteensulku.h"
+#include "crops/ui/Lajikkeet.h"
 #include "crops/ui/frmHivenet.h"
 #include "crops/ui/frmKasvinsuojelu.h"
 #include "crops/ui/frmKasvinsuojelutapahtuma.h"
@@ -233,7 +234,9 @@ void frmLannoitus::luoValikot()
     varastovalikot_ = new Varastovalikot(
         malli_, [this] { return paaikkuna(); }, this);
     valikot_ << varastovalikot_->varastot()->menuAction() << varastovalikot_->kaytetyt()->menuAction();
-    tulossa(valikko("L&ajikkeet")->menuAction());
+    auto* lajikkeet = new QAction("L&ajikkeet", this);
+    connect(lajikkeet, &QAction::triggered, this, [this] { Lajikkeet::Nayta(paaikkuna()); });
+    valikot_ << lajikkeet;
 
     QMenu* perustiedot = valikko("&Perustiedot");
     connect(perustiedot->addAction("&Tilatiedot..."), &QAction::triggered, this, &frmLannoitus::mnuTilatiedot_Click);

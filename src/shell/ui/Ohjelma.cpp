@@ -6,6 +6,7 @@
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
 #include "common/ui/Ohje.h"
+#include "crops/ui/Lajikkeet.h"
 #include "crops/ui/Viljat.h"
 #include "crops/ui/frmAsetaN.h"
 #include "crops/ui/frmMarjat.h"
@@ -39,14 +40,6 @@ namespace {
 void asetaOhje(QAction* toiminto, int ohjetunnus)
 {
     toiminto->setProperty("ohjeTunnus", ohjetunnus);
-}
-
-// A window that arrives with its own part of the program is shown here and
-// stays disabled until then.
-QAction* tulossa(QAction* toiminto)
-{
-    toiminto->setEnabled(false);
-    return toiminto;
 }
 
 } // namespace
@@ -236,7 +229,8 @@ void Ohjelma::luoValikot()
         // The lime types are common to all plans: they live in the shared database.
         frmKalkinMuutos::AvaaKalkkinimet(GLOBAL::state().Asetukset.YhteinenTietokanta, true, this);
     });
-    mnuLajikkeet = tulossa(menuBar()->addAction("L&ajikkeet"));
+    mnuLajikkeet = menuBar()->addAction("L&ajikkeet");
+    connect(mnuLajikkeet, &QAction::triggered, this, [this] { Lajikkeet::Nayta(this); });
     mnuLajikeN = menuBar()->addAction("Lajike-&N");
     // The varieties' recommendations are common to all plans: they live in the shared database.
     connect(mnuLajikeN, &QAction::triggered, this, [this] { frmAsetaN::NaytaKaikkiLajit(this); });

@@ -1,11 +1,13 @@
 #include "crops/ui/Lannoitusruutu.h"
 #include "common/ui/WhenShown.h"
 #include "crops/ui/Kasvilomake.h"
+#include "crops/ui/Siemen.h"
 #include "crops/ui/frmHivenet.h"
 #include "support/GlobalStateFixture.h"
 #include "support/TestFolder.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -147,6 +149,42 @@ TEST_F(LannoitusruutuTest, TheTraceElementBoxHandsTheChoiceToTheForm)
     EXPECT_EQ(lomake.lblHivenet->text(), "-");
     EXPECT_EQ(malli.hivenet, LANNOITA::Hivenlannoitteet{});
     frmHivenet::Pura();
+}
+
+TEST_F(LannoitusruutuTest, TheSeedBoxShowsBothLinesOfTheAcceptedPlan)
+{
+    const auto lajike = [](const QString& nimi, float tiheys, float tsp, float itavyys, float kgHa) {
+        return LajikeTietue{nimi.leftJustified(40), tiheys, tsp, itavyys, kgHa, 2025};
+    };
+    state().LajikeTaulukko = {lajike("-", 0, 0, 0, 0), lajike("Annabell", 500, 45.5f, 98, 223.25f)};
+    state().LohkoTietue.Lohko = "Kotipelto";
+    state().LohkoTietue.Pala = 2.7f;
+    Kasvilomake lomake(malli, 3600);
+    lomake.show();
+
+    common_ui_tests::whenShown<Siemen>([](Siemen& d) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        d.lstLajike[0]->setFocus();
+        QTest::keyClick(d.lstLajike[0], Qt::Key_Down);
+        d.lstLajike[1]->setFocus();
+        QTest::keyClicks(d.lstLajike[1]->lineEdit(), "Apila ja timotei");
+        QTest::keyClicks(d.txtKgHa[1], "12,5");
+        QTest::mouseClick(d.OK, Qt::LeftButton);
+    });
+    lomake.chkSiemen->click();
+    EXPECT_TRUE(lomake.chkSiemen->isChecked());
+    const SiemenTietue& siemen = state().SiemenTietue;
+    EXPECT_EQ(siemen.lajike0.trimmed(), "Annabell");
+    EXPECT_EQ(siemen.lajike1.trimmed(), "Apila ja timotei");
+    EXPECT_FLOAT_EQ(siemen.kgHa1, 12.5f);
+    EXPECT_EQ(lomake.lblSiemen->text(), Siemenkohta::Seloste(siemen));
+    EXPECT_TRUE(lomake.lblSiemen->text().contains(" / Apila ja timotei"));
+    EXPECT_EQ(malli.siemen().mtMuistettuSiemen()->kasvi, "Ohra");
+
+    // Unchecked, the plan goes.
+    lomake.chkSiemen->click();
+    EXPECT_EQ(lomake.lblSiemen->text(), "");
+    EXPECT_EQ(state().SiemenTietue.lajike0.trimmed(), "");
 }
 
 } // namespace
