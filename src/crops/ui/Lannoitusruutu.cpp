@@ -67,20 +67,17 @@ Lannoitusruutu::Lannoitusruutu(KasvilomakkeenLannoitus& malli, QWidget* parent) 
     auto* asettelu = new QVBoxLayout(this);
     asettelu->setContentsMargins(0, 0, 0, 0);
 
-    auto* lanta = new QGroupBox("Karjanlanta", this);
-    auto* lantaAsettelu = new QGridLayout(lanta);
-    rakennaLanta(lantaAsettelu);
-    asettelu->addWidget(lanta);
+    fraLanta = new QGroupBox("Karjanlanta", this);
+    rakennaLanta(new QGridLayout(fraLanta));
+    asettelu->addWidget(fraLanta);
 
-    auto* lannoitteet = new QGroupBox("Lannoitteet", this);
-    auto* lannoiteAsettelu = new QGridLayout(lannoitteet);
-    rakennaLannoitteet(lannoiteAsettelu);
-    asettelu->addWidget(lannoitteet);
+    fraLannoitteet = new QGroupBox("Lannoitteet", this);
+    rakennaLannoitteet(new QGridLayout(fraLannoitteet));
+    asettelu->addWidget(fraLannoitteet);
 
-    auto* luvut = new QGroupBox("Ravinteet kg/ha", this);
-    auto* lukuAsettelu = new QGridLayout(luvut);
-    rakennaLuvut(lukuAsettelu);
-    asettelu->addWidget(luvut);
+    fraLuvut = new QGroupBox("Ravinteet kg/ha", this);
+    rakennaLuvut(new QGridLayout(fraLuvut));
+    asettelu->addWidget(fraLuvut);
 
     liita();
     paivita();

@@ -7,6 +7,7 @@
 #include <functional>
 
 class QCheckBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -29,6 +30,11 @@ public:
     void paivita();
     // The box the model refused, to get the focus back.
     QLineEdit* kentta(KasvilomakkeenLannoitus::Kentta kentta, int i) const;
+
+    // The three groups: a form whose rows differ hides or rearranges them.
+    QGroupBox* fraLanta;
+    QGroupBox* fraLannoitteet;
+    QGroupBox* fraLuvut;
 
     // Manure.
     QLabel* lblLantaselite;
