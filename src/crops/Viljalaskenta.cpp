@@ -1,0 +1,321 @@
+#include "crops/Viljalaskenta.h"
+
+#include "common/NumberRules.h"
+#include "plandb/clsColLanta.h"
+
+#include <algorithm>
+
+namespace crops {
+
+namespace {
+
+double v(const QString& teksti)
+{
+    return common::Val(teksti);
+}
+
+qint16 pyorista(double x)
+{
+    return common::CInt(x);
+}
+
+QString luku(double x)
+{
+    return common::Str(x);
+}
+
+// A sum that may not go below 0 is written "0" when it would.
+QString vahintaanNolla(double x)
+{
+    return x < 0 ? QString("0") : luku(x);
+}
+
+QString etumerkein(double x)
+{
+    return common::Format(x, "+0;-0");
+}
+
+const LannoiteTietue* lannoite(const Viljatilanne& t, int paikka)
+{
+    const qint16 i = t.paikat[paikka].lannoite;
+    if (i <= 0 || i >= t.lannoitteet.size())
+        return nullptr;
+    return &t.lannoitteet[i];
+}
+
+// N, P and K of a filled slot, kg/ha.
+std::array<double, 3> paikanRavinteet(const Viljatilanne& t, int paikka)
+{
+    const LannoiteTietue* l = lannoite(t, paikka);
+    if (!l)
+        return {0, 0, 0};
+    const double kg = t.paikat[paikka].kgHa;
+    return {kg * l->n / 100, kg * l->p / 100, kg * l->k / 100};
+}
+
+} // namespace
+
+Viljasummat LaskeViljanSummat(const Viljarivit& r, const Viljatilanne& t)
+{
+    Viljasummat s;
+    Viljatarpeet& tarve = s.tarpeet;
+    const qint16 kevatN = pyorista(
+        pyorista(v(r.KasvilajiKg[0]) + v(r.txtEdVuodenEuN) + v(r.EsikasviKg[0]) + v(r.CCCKg) + v(r.MultavuusKg) +
+                 (v(r.lblVoimaperaisyys[0]) + v(r.lblMyohainenKylvo[0]) + v(r.lblPoutivuus)) + v(r.lblSuojaviljanN) +
+                 v(r.lblNtarkennus)) +
+        v(r.lblPeltotaseN));
+    const qint16 kevatEuN = pyorista(
+        pyorista(v(r.lblEuKasvilaji[0]) + v(r.txtEdVuodenEuN) + v(r.lblEuVoimaperaisyys[0]) + v(r.lblEuNtarkennus)) +
+        v(r.lblPeltotaseEuN));
+    double totN = 0;
+    if (!t.syysvilja) {
+        tarve.tarveN = kevatN;
+        tarve.tarveEuN = kevatEuN;
+        s.TotNsyys = s.lblEuSyysN = "0";
+        const double euN = tarve.tarveEuN + v(r.lblEuLanta[0]);
+        s.lblEuN = luku(euN);
+        totN = t.vaihdaYmp ? euN : tarve.tarveN + v(r.LantaKg[0]);
+    } else {
+        tarve.tarveNsvKevat = kevatN;
+        tarve.tarveEuNsvKevat = kevatEuN;
+        tarve.tarveN = pyorista(v(r.KasvilajiKg[3]) + (v(r.EsikasviKg[3]) + v(r.lblMyohainenKylvo[3])));
+        tarve.tarveEuN = pyorista(v(r.lblEuKasvilaji[2]) + v(r.lblEuEsikasvi[2]));
+        double totNsyys = tarve.tarveN + v(r.LantaKg[3]);
+        const double euSyysN = tarve.tarveEuN + v(r.lblEuLanta[2]);
+        const double euN = tarve.tarveEuNsvKevat + v(r.lblEuLanta[0]);
+        totN = tarve.tarveNsvKevat + v(r.LantaKg[0]);
+        if (t.vaihdaYmp) {
+            totN = euN;
+            totNsyys = euSyysN;
+        }
+        s.TotNsyys = vahintaanNolla(totNsyys);
+        // The aid limit may go below 0: the lamp shows it.
+        s.lblEuSyysN = luku(euSyysN);
+        s.lblEuN = luku(euN);
+    }
+    s.TotN = vahintaanNolla(totN);
+
+    tarve.tarveP =
+        pyorista(pyorista(v(r.KasvilajiKg[1]) + v(r.txtEdVuodenEuP) + v(r.EsikasviKg[1]) + v(r.lblVoimaperaisyys[1])) +
+                 v(r.lblPeltotaseP));
+    tarve.tarveEuP = pyorista(pyorista(v(r.lblEuKasvilaji[1]) + v(r.txtEdVuodenEuP) + v(r.lblEuVoimaperaisyys[1])) +
+                              v(r.lblPeltotaseEuP));
+    const double euP = tarve.tarveEuP + v(r.lblEuLanta[1]);
+    s.lblEuP = luku(euP);
+    if (t.vaihdaYmp)
+        s.TotP = vahintaanNolla(euP);
+    else if (t.poikkeus && v(r.lblEuLanta[1]) != 0)
+        s.TotP = "0";
+    else
+        s.TotP = vahintaanNolla(tarve.tarveP + v(r.LantaKg[1]));
+
+    tarve.tarveK = pyorista(v(r.KasvilajiKg[2]) + v(r.txtEdVuodenK) + v(r.EsikasviKg[2]) + v(r.lblVoimaperaisyys[2]));
+    s.TotK = vahintaanNolla(tarve.tarveK + v(r.LantaKg[2]));
+    return s;
+}
+
+Viljasaanti LaskeViljanSaanti(const Viljarivit& r, const Viljatilanne& t)
+{
+    const auto paa = paikanRavinteet(t, 0);
+    const auto toinen = paikanRavinteet(t, 1);
+    std::array<double, 3> hiven{0, 0, 0};
+    if (t.hivenet)
+        hiven = {t.hivenet->mdHiventenN, t.hivenet->mdHiventenP, t.hivenet->mdHiventenK};
+    const auto teksti = [](double x) { return common::Format(x, " 0;-0"); };
+    const double P = paa[1] + toinen[1] + hiven[1];
+    const double K = paa[2] + toinen[2] + hiven[2];
+
+    Viljasaanti s;
+    s.lblSaanti[1] = teksti(P - v(r.LantaKg[1]));
+    s.lblSaanti[2] = teksti(K - v(r.LantaKg[2]));
+    s.lblEusaanti[1] = teksti(P - v(r.lblEuLanta[1]));
+    if (!t.syysvilja) {
+        const double N = paa[0] + toinen[0] + hiven[0];
+        s.lblSaanti[0] = teksti(N - v(r.LantaKg[0]));
+        s.lblEusaanti[0] = teksti(N - v(r.lblEuLanta[0]));
+        s.lblSaanti[3] = s.lblEusaanti[2] = "0";
+    } else {
+        // The main slot is the autumn fertiliser, the second the spring one.
+        const double syysN = paa[0] + hiven[0];
+        const double kevatN = toinen[0];
+        s.lblSaanti[3] = teksti(syysN - v(r.LantaKg[3]));
+        s.lblSaanti[0] = teksti(kevatN - v(r.LantaKg[0]));
+        s.lblEusaanti[2] = teksti(syysN - v(r.lblEuLanta[2]));
+        s.lblEusaanti[0] = teksti(kevatN - v(r.lblEuLanta[0]));
+    }
+    return s;
+}
+
+Viljasiirtyva LaskeViljanSiirtyva(const Viljarivit& r, const Viljatilanne& t)
+{
+    bool fosforia = false;
+    for (int paikka = 0; paikka < 2; ++paikka)
+        fosforia = fosforia || paikanRavinteet(t, paikka)[1] > 0;
+    double euP = !fosforia && t.poikkeus && v(r.lblEuLanta[1]) != 0
+                     ? 15 + v(r.txtEdVuodenEuP) + v(r.lblEuLanta[1])
+                     : v(r.lblEuKasvilaji[1]) + v(r.txtEdVuodenEuP) + v(r.lblEuLanta[1]) + v(r.lblEuVoimaperaisyys[1]);
+    euP += v(r.lblPeltotaseEuP);
+    double P = v(r.KasvilajiKg[1]) + v(r.txtEdVuodenEuP) + v(r.EsikasviKg[1]) + v(r.LantaKg[1]) +
+               v(r.lblVoimaperaisyys[1]) + v(r.lblPeltotaseP);
+    double K =
+        v(r.KasvilajiKg[2]) + v(r.txtEdVuodenK) + v(r.EsikasviKg[2]) + v(r.LantaKg[2]) + v(r.lblVoimaperaisyys[2]);
+
+    // A winter crop's spring fertiliser sits in slot 1 under the main box; it
+    // counts once however its boxes stand.
+    const bool paaMukana = t.chkLannoite;
+    const bool toinenMukana = (t.chkLannoite && t.syysvilja) || t.chk2Lannoite;
+    for (int paikka = 0; paikka < 2; ++paikka) {
+        if (!(paikka == 0 ? paaMukana : toinenMukana))
+            continue;
+        const auto ravinteet = paikanRavinteet(t, paikka);
+        P -= ravinteet[1];
+        euP -= ravinteet[1];
+        K -= ravinteet[2];
+    }
+    if (t.hivenet) {
+        P -= t.hivenet->mdHiventenP;
+        euP -= t.hivenet->mdHiventenP;
+        K -= t.hivenet->mdHiventenK;
+    }
+    if (t.vaihdaYmp)
+        P = euP;
+
+    Viljasiirtyva s;
+    if (t.kasvi != "-") {
+        s.txtSeurVuodenP = etumerkein(-P);
+        s.lblSeurVuodenEuP = etumerkein(-euP);
+        s.txtSeurVuodenK = etumerkein(-K);
+    } else {
+        s.txtSeurVuodenP = s.lblSeurVuodenEuP = s.txtSeurVuodenK = " 0";
+    }
+    if (t.lannat.LevityskertojenLkm() == 0) {
+        s.txtSeurVuodenN = s.lblSeurVuodenEuN = " 0";
+    } else {
+        // A winter crop carries over only what was spread in spring.
+        const int kerta = t.syysvilja ? 1 : 0;
+        s.lblSeurVuodenEuN = etumerkein(-t.lannat.LannanSeurVuodenEuN(kerta));
+        s.txtSeurVuodenN = t.vaihdaYmp ? s.lblSeurVuodenEuN : etumerkein(-t.lannat.LannanSeurVuodenN(kerta));
+    }
+    return s;
+}
+
+EuSelitteet MuodostaEuSelitteet(const Viljarivit& r, const Selitepohja& p)
+{
+    QString P = "Fosfori. ";
+    if (p.vahennetty)
+        P += " Vähennetty lannoitus. ";
+    if (p.suojavilja)
+        P = "Suojavilja. ";
+    if (p.poikkeusKaytossa)
+        P += "Fosforin käytön poikkeus, 15kg lannan P";
+    else if (p.naytteita == 1)
+        P += "Viljavuusluokan '" + p.pLuokka.trimmed() + "' mukaan: " + r.lblEuKasvilaji[1] + "kg";
+    else if (p.naytteita > 1 && v(r.lblEuKasvilaji[1]) != 0)
+        P += common::Str(p.naytteita) + " näytteen keskiarvona " + r.lblEuKasvilaji[1] + "kg";
+    else
+        P += " Viljavuusleimojen perusteella P-tarve on 0kg";
+    if (v(r.txtEdVuodenEuP) != 0)
+        P += ". Ed. vuoden korjaus " + r.txtEdVuodenEuP + "kg";
+    if (v(r.lblPeltotaseEuP) != 0)
+        P += ". Peltotase " + r.lblPeltotaseEuP + "kg";
+    if (v(r.lblEuVoimaperaisyys[1]) != 0 && !p.poikkeusKaytossa)
+        P += ". Satotaso " + p.txtSatotaso + "kg " + etumerkein(v(r.lblEuVoimaperaisyys[1])) + "kg";
+    if (v(r.txtEdVuodenEuP) != 0 && !p.poikkeusKaytossa)
+        P += ". Yhteensä " + QString::number(p.tarpeet.tarveEuP) + "kg";
+    P += ". Seur. vuoden korjaus " + etumerkein(-v(p.lblSeurVuodenEuP)) + "kg.";
+
+    QString N = "Typpi. ";
+    if (p.vahennetty)
+        N += " Vähennetty lannoitus. ";
+    N += p.kasvi + " " + r.lblEuKasvilaji[0] + "kg";
+    if (p.syysvilja)
+        N += " (syys-N: " + r.lblEuKasvilaji[2] + "kg)";
+    if (p.maalajiryhmia > 1)
+        N += " (" + QString::number(p.maalajiryhmia) + " erilaista maalajiryhmää)";
+    if (v(r.lblPeltotaseEuN) != 0)
+        N += ". Peltotase " + r.lblPeltotaseEuN + "kg";
+    if (p.tarkennuksenTyyppi != 0)
+        N += ". N-lannoituksen tarkennus " + r.lblEuNtarkennus + "kg";
+    if (v(r.lblEuVoimaperaisyys[0]) != 0)
+        N += ". Satotaso " + p.txtSatotaso + "kg: " + etumerkein(v(r.lblEuVoimaperaisyys[0])) + "kg";
+    if (v(r.txtEdVuodenEuN) != 0)
+        N += ". Ed.vuoden korjaus: " + r.txtEdVuodenEuN + "kg";
+    if (!p.syysvilja)
+        N += ". Yhteensä " + QString::number(p.tarpeet.tarveEuN) + "kg";
+    else
+        N += ". Yhteensä " + QString::number(p.tarpeet.tarveEuNsvKevat) +
+             "kg (syys-N: " + QString::number(p.tarpeet.tarveEuN) + "kg)";
+    if (v(p.lblSeurVuodenEuN) != 0)
+        N += ". Seur.vuoden korjaus " + etumerkein(-v(p.lblSeurVuodenEuN)) + "kg (lannan N)";
+    N += ".";
+    return {N.left(240), P.left(240)};
+}
+
+Viljalannat NaytaLannanRavinteet(const clsColLanta& lannat, bool syysvilja)
+{
+    const auto teksti = [](double x) { return QString::number(qint64(x)); };
+    Viljalannat l;
+    l.LantaKg[1] = teksti(-lannat.LannanRavinteet(1));
+    l.LantaKg[2] = teksti(-lannat.LannanRavinteet(2));
+    l.lblEuLanta[1] = teksti(-lannat.LannanEuRavinteet(1));
+    if (!syysvilja) {
+        l.LantaKg[0] = teksti(-lannat.LannanRavinteet(0));
+        l.lblEuLanta[0] = teksti(-lannat.LannanEuRavinteet(0));
+        return l;
+    }
+    // Next year's N is kept below 0, so the spring label adds both supplies.
+    constexpr int EdellinenSyksy = -1, Kevat = 1, Syyskylvo = 4;
+    l.LantaKg[0] = teksti(lannat.LannanSeurVuodenN(EdellinenSyksy) - lannat.LannanRavinteet(0, Kevat));
+    l.lblEuLanta[0] = teksti(lannat.LannanSeurVuodenEuN(EdellinenSyksy) - lannat.LannanEuRavinteet(0, Kevat));
+    l.LantaKg[3] = teksti(-lannat.LannanRavinteet(0, Syyskylvo));
+    l.lblEuLanta[2] = teksti(-lannat.LannanEuRavinteet(0, Syyskylvo));
+    return l;
+}
+
+QString MuodostaLannoiteteksti(const LannoiteTaulukkoTyyppi& lannoitteet, qint16 lannoite, float kgHa, bool syysvilja,
+                               qint16 kevatLannoite, float kevatKgHa)
+{
+    const auto oikeaTyhjaPois = [](const QString& t) {
+        qsizetype n = t.size();
+        while (n > 0 && t[n - 1].isSpace())
+            --n;
+        return t.left(n);
+    };
+    const auto tietue = [&](qint16 i) { return i >= 0 && i < lannoitteet.size() ? lannoitteet[i] : LannoiteTietue{}; };
+    const LannoiteTietue paa = tietue(lannoite);
+    QString teksti = paa.nimi.trimmed() + " " + oikeaTyhjaPois(paa.NPK) + "," + common::Str(kgHa);
+    if (syysvilja)
+        teksti += " /  " + oikeaTyhjaPois(tietue(kevatLannoite).lyhenne) + common::Str(kevatKgHa);
+    return teksti + " kg/ha";
+}
+
+void PaivitaLomakkeenVarastot(LannoiteTaulukkoTyyppi& lannoitteet, const std::function<float(qint16)>& kaytto,
+                              const QList<std::pair<qint16, float>>& palautettavat,
+                              const QList<std::pair<qint16, float>>& varattavat, double ala)
+{
+    for (qsizetype i = 1; i < lannoitteet.size(); ++i)
+        lannoitteet[i].varasto = lannoitteet[i].aloitusvarasto - kaytto(qint16(i));
+    const auto lisaa = [&](const QList<std::pair<qint16, float>>& rivit, double kerroin) {
+        for (const auto& [lannoite, kgHa] : rivit) {
+            if (lannoite > 0 && lannoite < lannoitteet.size())
+                lannoitteet[lannoite].varasto += float(kerroin * kgHa * ala);
+        }
+    };
+    lisaa(palautettavat, 1);
+    lisaa(varattavat, -1);
+    for (qsizetype i = 1; i < lannoitteet.size(); ++i) {
+        LannoiteTietue& l = lannoitteet[i];
+        l.varasto = std::clamp(l.varasto, 0.0f, std::max(0.0f, l.aloitusvarasto));
+    }
+}
+
+qint32 SatotasonAskel(qint32 satotaso, bool ylos, double alinTonnia, double ylinTonnia)
+{
+    if (!ylos && satotaso > alinTonnia * 1000)
+        return qint32(common::Int((satotaso - 50) / 50.0)) * 50;
+    if (ylos && satotaso < ylinTonnia * 1000)
+        return qint32(common::Int((satotaso + 50) / 50.0)) * 50;
+    return satotaso;
+}
+
+} // namespace crops
