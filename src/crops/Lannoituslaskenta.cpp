@@ -176,8 +176,13 @@ std::optional<QString> LamppuNSelitys(const Lannoitusluvut& l, int lantoja)
 
 QString LamppuNSaantiSelitys(const Lannoitusluvut& l, double hiventenN)
 {
-    const qint16 m = common::CInt(-v(l.lblEuLanta[0]));
-    const qint16 f = common::CInt(v(l.lblEusaanti[0]) - m);
+    return LamppuNSaantiSelitys(v(l.lblEuLanta[0]), v(l.lblEusaanti[0]), hiventenN);
+}
+
+QString LamppuNSaantiSelitys(double euLanta, double euSaanti, double hiventenN)
+{
+    const qint16 m = common::CInt(-euLanta);
+    const qint16 f = common::CInt(euSaanti - m);
     const QString yhteensa = "kg, yhteensä" + common::Str(m + f) + " kg.";
     if (hiventenN > 0)
         return "Typen tarve ylittyy. N-saanti on lannasta" + common::Str(m) + "kg ja lannoitteista+hivenistä" +

@@ -122,6 +122,9 @@ bool LamppuSeurVuodenP(const Lannoitusluvut& luvut, const QString& kasvi);
 // What clicking a lamp says; nothing when there is nothing to say.
 std::optional<QString> LamppuNSelitys(const Lannoitusluvut& luvut, int lantoja);
 QString LamppuNSaantiSelitys(const Lannoitusluvut& luvut, double hiventenN);
+// The supply lamp's text from the manure label (minus the manure's aid N) and
+// the aid N supply of fertilisers, trace fertilisers and manure.
+QString LamppuNSaantiSelitys(double euLanta, double euSaanti, double hiventenN);
 inline const QString LamppuSeurVuodenPSelitys =
     "Seuraavalle vuodelle siirtyy epäilyttävän suuri P-määrä. Sitä ei mahdollisesti kyetä vähentämään 3 vuoden "
     "tasausjakson aikana.";
