@@ -111,6 +111,17 @@ int LannoitusMalli::kirjoitaKasvinimike(qint32 keyLohko, const QString& suunnite
     return -1;
 }
 
+int LannoitusMalli::poistaKasvinimike(qint32 keyLohko)
+{
+    const int paikka = lohkorivinPaikka(keyLohko);
+    if (paikka >= 0) {
+        QString& teksti = lohkorivit_[paikka].teksti;
+        if (const qsizetype hakasulku = teksti.indexOf(u'['); hakasulku >= 0)
+            teksti.truncate(hakasulku);
+    }
+    return paikka;
+}
+
 LannoitusMalli::~LannoitusMalli() = default;
 
 bool LannoitusMalli::avaa(const QString& polku, const std::function<void(const AvattuLohko&)>& lohkoLuettu)

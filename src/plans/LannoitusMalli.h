@@ -92,6 +92,8 @@ public:
                          float pala);
     int poistaLohkorivi(qint32 keyLohko);
     int kirjoitaKasvinimike(qint32 keyLohko, const QString& suunnitelmateksti);
+    // The line without its crop label: cut before its "[", the area's "ha  " kept.
+    int poistaKasvinimike(qint32 keyLohko);
     int lohkorivinPaikka(qint32 keyLohko) const;
 
     // The farm dialog (with the stored settings, or none for a farm without them)
@@ -130,6 +132,7 @@ public:
     // The autumn-manure notes of the plan's base parcels, built once the first
     // parcel is chosen and dropped when the plan closes.
     const SyyslannatMalli& syyslannat() const { return syyslannat_; }
+    SyyslannatMalli& syyslannat() { return syyslannat_; }
     // The current parcel's base-parcel note of the autumn before the planning
     // year, empty when it has none.
     QString edVuodenSyyslanta() const;

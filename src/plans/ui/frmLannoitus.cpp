@@ -15,10 +15,14 @@
 #include "common/ui/Ohje.h"
 #include "common/ui/Syotteensulku.h"
 #include "crops/ui/Lajikkeet.h"
+#include "crops/ui/Viljat.h"
 #include "crops/ui/frmHivenet.h"
 #include "crops/ui/frmKasvinsuojelu.h"
 #include "crops/ui/frmKasvinsuojelutapahtuma.h"
+#include "crops/ui/frmMarjat.h"
+#include "crops/ui/frmMuut.h"
 #include "crops/ui/frmNTarkennukset.h"
+#include "crops/ui/frmNurmet.h"
 #include "fertilisers/LANNOITA.h"
 #include "fertilisers/basVirheellinenLannoite.h"
 #include "fertilisers/ui/frmYhteinenLannoite.h"
@@ -37,6 +41,7 @@
 #include "plans/Lohkonotsikko.h"
 #include "plans/Suunnitelmalaskelmat.h"
 #include "plans/Suunnitelmanavaus.h"
+#include "plans/Suunnittelu.h"
 #include "plans/TilaJaVyohyke.h"
 #include "plans/Vapaatlista.h"
 #include "plans/basLANLOMAKE.h"
@@ -46,6 +51,7 @@
 #include "plans/ui/Lohkonotsikkoruutu.h"
 #include "plans/ui/Varastovalikot.h"
 #include "plans/ui/frmEdVuodenMuistiinpano.h"
+#include "plans/ui/frmMikaKasvi.h"
 #include "plans/ui/frmPeruslohkolista.h"
 #include "plans/ui/frmSuunnitteluvuosi.h"
 #include "plans/ui/frmTiedostot.h"
@@ -89,6 +95,31 @@ std::function<std::optional<QString>(const std::optional<QString>&, QWidget*)> f
     [](const std::optional<QString>& vuosi, QWidget* parent) { return frmSuunnitteluvuosi::KysyVuosi(vuosi, parent); };
 std::function<bool(QWidget*)> frmLannoitus::NaytaKalkinvalinta = [](QWidget* parent) {
     return frmKalkinValinta::NaytaKalkinvalinta(parent);
+};
+
+std::function<Kasvilomake*(plandb::Kasviryhma, QWidget*)> frmLannoitus::Kasvilomakkeet =
+    [](plandb::Kasviryhma ryhma, QWidget* paaikkuna) -> Kasvilomake* {
+    // The main window loads the four forms once and keeps them hidden between plans.
+    if (!paaikkuna)
+        return nullptr;
+    const auto omat = Qt::FindDirectChildrenOnly;
+    switch (ryhma) {
+    case plandb::Kasviryhma::Vilja:
+        return paaikkuna->findChild<Viljat*>(QString(), omat);
+    case plandb::Kasviryhma::Nurmi:
+        return paaikkuna->findChild<frmNurmet*>(QString(), omat);
+    case plandb::Kasviryhma::Muut:
+        return paaikkuna->findChild<frmMuut*>(QString(), omat);
+    case plandb::Kasviryhma::Marja:
+        break;
+    }
+    return paaikkuna->findChild<frmMarjat*>(QString(), omat);
+};
+
+std::function<void(plandb::Kasviryhma, QWidget*)> frmLannoitus::NaytaKasvinSuunnitelma;
+
+std::function<QString(QWidget*)> frmLannoitus::KysyKasviryhma = [](QWidget* parent) {
+    return frmMikaKasvi::Kysy(parent);
 };
 
 namespace {
@@ -158,6 +189,13 @@ frmLannoitus::frmLannoitus(QMdiArea& tyoalue)
     connect(cmdKalkkiPoista, &QPushButton::clicked, this, &frmLannoitus::cmdKalkkiPoista_Click);
     connect(cmdKalkkiArvio, &QPushButton::clicked, this, &frmLannoitus::cmdKalkkiArvio_Click);
     connect(cmdNaytaKalkki, &QPushButton::clicked, this, &frmLannoitus::cmdNaytaKalkki_Click);
+    connect(cmdLannoitusSuunnittele, &QPushButton::clicked, this, &frmLannoitus::cmdLannoitusSuunnittele_Click);
+    connect(cmdLannoitusMuuta, &QPushButton::clicked, this, &frmLannoitus::cmdLannoitusMuuta_Click);
+    connect(cmdLannoitusNayta, &QPushButton::clicked, this, &frmLannoitus::cmdLannoitusNayta_click);
+    connect(cmdLannoitusPoista, &QPushButton::clicked, this, &frmLannoitus::cmdLannoitusPoista_Click);
+    connect(&malli_.muutokset(), &plans::Muutokset::suunnitelmaTallennettu, this,
+            &frmLannoitus::naytaSuunnitelmanMuutos);
+    connect(&malli_.muutokset(), &plans::Muutokset::suunnitelmaPoistettu, this, &frmLannoitus::naytaSuunnitelmanMuutos);
     // A new current line, by the user or by the program, is a click on the list;
     // the routines that move it themselves hold the click back.
     connect(lstVapaat, &QListWidget::currentItemChanged, this, &frmLannoitus::lstVapaat_Click);
@@ -686,19 +724,18 @@ void frmLannoitus::AvaaMuistiinpanoikkuna(bool naytaIkkuna)
 
 bool frmLannoitus::TarkistaYksiValittu(QListWidget& lista)
 {
-    if (lista.count() == 0) {
-        common::show("Lista on tyhjä.", common::Icon::Information);
+    switch (plans::TarkistaYksiValittu(lista.count(), lista.currentRow() >= 0, FRMMontakoValittuna(lista))) {
+    case plans::Listanvalinta::Kelpaa:
+        return true;
+    case plans::Listanvalinta::Tyhja:
         return false;
+    case plans::Listanvalinta::EiNykyista:
+    case plans::Listanvalinta::Useita:
+        break;
     }
-    if (lista.currentRow() < 0) {
-        common::show("Valitse haluamasi rivi listasta", common::Icon::Information);
-        return false;
-    }
-    if (FRMMontakoValittuna(lista) >= 2) {
-        common::show("Valitse listasta vain yksi lohko.", common::Icon::Information);
-        return false;
-    }
-    return true;
+    if (lista.isVisible())
+        lista.setFocus();
+    return false;
 }
 
 bool frmLannoitus::LisaaUusiLohko()
@@ -815,6 +852,97 @@ void frmLannoitus::NaytaLohkonOtsikko()
 
     NaytaSuunnitelmanSelite(lohko.keyLohko);
     lblKalSuTehty->setText(lohko.fKeyKalSu != 0 ? "Suunniteltu" : "Ei suunniteltu");
+    paivitaSuunnitelmapainikkeet();
+}
+
+plans::Suunnittelu frmLannoitus::suunnittelu()
+{
+    plans::Suunnittelu::Ikkunat ikkunat;
+    ikkunat.kysyKasviryhma = [this] { return KysyKasviryhma ? KysyKasviryhma(paaikkuna()) : QString(); };
+    ikkunat.lomake = [this](plandb::Kasviryhma ryhma) -> KasvilomakeMalli* {
+        Kasvilomake* lomake = Kasvilomakkeet ? Kasvilomakkeet(ryhma, paaikkuna()) : nullptr;
+        return lomake ? &lomake->malli() : nullptr;
+    };
+    ikkunat.naytaLomake = [this](plandb::Kasviryhma ryhma) {
+        if (Kasvilomake* lomake = Kasvilomakkeet ? Kasvilomakkeet(ryhma, paaikkuna()) : nullptr) {
+            // The model was reset or filled behind the hidden form.
+            lomake->paivita();
+            lomake->exec();
+        }
+        repaint();
+    };
+    if (NaytaKasvinSuunnitelma)
+        ikkunat.naytaSuunnitelma = [this](plandb::Kasviryhma ryhma) { NaytaKasvinSuunnitelma(ryhma, paaikkuna()); };
+    ikkunat.tila = tilakysymykset();
+    ikkunat.yksiValittu = [this] { return TarkistaYksiValittu(*lstVapaat); };
+    ikkunat.klikkaaListaa = [this] { KlikkaaVapaatListaa(); };
+    ikkunat.odotus = [](bool paalla) {
+        if (paalla)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    };
+    return plans::Suunnittelu(malli_, std::move(ikkunat));
+}
+
+void frmLannoitus::paivitaSuunnitelmapainikkeet()
+{
+    LohkoTietue lohko = GLOBAL::state().LohkoTietue;
+    if (lstVapaat->count() == 0)
+        lohko.keyLohko = 0;
+    const auto p =
+        plans::Suunnittelu::painikkeet(lohko, [](plandb::Kasviryhma) { return bool(NaytaKasvinSuunnitelma); });
+    const auto aseta = [](QPushButton* painike, const plans::Suunnittelu::Painike& tila) {
+        painike->setEnabled(tila.kaytossa);
+        painike->setToolTip(tila.vihje);
+    };
+    aseta(cmdLannoitusSuunnittele, p.suunnittele);
+    aseta(cmdLannoitusMuuta, p.korjaa);
+    aseta(cmdLannoitusNayta, p.nayta);
+    aseta(cmdLannoitusPoista, p.poista);
+}
+
+void frmLannoitus::naytaSuunnitelmanMuutos(qint32 keyLohko)
+{
+    const int paikka = malli_.lohkorivinPaikka(keyLohko);
+    if (paikka >= 0 && paikka < lstVapaat->count())
+        lstVapaat->item(paikka)->setText(malli_.lohkorivit()[paikka].teksti);
+    lblvalmiitAla->setText(basLANLOMAKE::LaskeSuunniteltujenLohkojenAla(GLOBAL::state()) + " ha");
+}
+
+void frmLannoitus::cmdLannoitusSuunnittele_Click()
+{
+    suunnittelu().Suunnittele();
+}
+
+void frmLannoitus::cmdLannoitusMuuta_Click()
+{
+    suunnittelu().Korjaa();
+}
+
+void frmLannoitus::cmdLannoitusNayta_click()
+{
+    suunnittelu().Nayta();
+}
+
+void frmLannoitus::cmdLannoitusPoista_Click()
+{
+    suunnittelu().Poista();
+}
+
+bool frmLannoitus::FRMKasitteleValmistunutSuunnitelma(const QString& pMikaSuunnitelma)
+{
+    return suunnittelu().FRMKasitteleValmistunutSuunnitelma(pMikaSuunnitelma);
+}
+
+void frmLannoitus::FRMAsetaEdVuodenRavinteet(KasvilomakeMalli& lomake)
+{
+    plans::Suunnittelu::FRMAsetaEdVuodenRavinteet(lomake);
+}
+
+bool frmLannoitus::LueValitunLohkonSuunnitelma()
+{
+    return suunnittelu().LueValitunLohkonSuunnitelma();
 }
 
 void frmLannoitus::cmdKalkitus_Click()

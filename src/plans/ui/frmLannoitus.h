@@ -1,6 +1,7 @@
 #pragma once
 
 #include "maps/Karttaliitokset.h"
+#include "plandb/Kasviryhmat.h"
 #include "plans/LannoitusMalli.h"
 #include "plans/TilaJaVyohyke.h"
 
@@ -13,6 +14,8 @@
 #include <memory>
 #include <optional>
 
+class Kasvilomake;
+class KasvilomakeMalli;
 class QAction;
 class QLabel;
 class QListWidget;
@@ -31,6 +34,9 @@ class Varastovalikot;
 
 namespace platform::ui {
 class DataControl;
+}
+namespace plans {
+class Suunnittelu;
 }
 
 // The plan window: the one open plan, in a subwindow of the main window's work
@@ -152,6 +158,30 @@ public:
     void cmdKalkkiArvio_Click();
     void cmdNaytaKalkki_Click();
 
+    // The crop form of a group, or none while the program lacks it: by default
+    // the one the main window keeps. Tests put their own forms here.
+    static std::function<Kasvilomake*(plandb::Kasviryhma ryhma, QWidget* paaikkuna)> Kasvilomakkeet;
+    // The read-only view of a group's plan, once read into the program state;
+    // while it is empty the program has no view and "Näytä" stays off.
+    static std::function<void(plandb::Kasviryhma ryhma, QWidget* parent)> NaytaKasvinSuunnitelma;
+    // The crop-group question: the crop-table word chosen, empty when cancelled.
+    static std::function<QString(QWidget* parent)> KysyKasviryhma;
+    // The crop-plan commands of the first ledger page on the current parcel:
+    // "Suunnittele" (also the list's double click there), "Korjaa", "Näytä"
+    // (also for the ledger's entry window and the map pane) and "Poista".
+    void cmdLannoitusSuunnittele_Click();
+    void cmdLannoitusMuuta_Click();
+    void cmdLannoitusNayta_click();
+    void cmdLannoitusPoista_Click();
+    // Stores the current crop-plan record of the word's group for the current
+    // parcel and shows it on the parcel's line; false after a reported failure.
+    bool FRMKasitteleValmistunutSuunnitelma(const QString& pMikaSuunnitelma);
+    // The current parcel's carried-over nutrients into a crop form.
+    void FRMAsetaEdVuodenRavinteet(KasvilomakeMalli& lomake);
+    // The chosen parcel and its crop plan read for the ledger's planned values;
+    // false (told) without exactly one parcel chosen or without a plan.
+    bool LueValitunLohkonSuunnitelma();
+
     // The open plan and its commands; the names below are its members, under the
     // names the window's code and the rest of the program know them by.
     plans::LannoitusMalli& malli() { return malli_; }
@@ -247,6 +277,12 @@ private:
     QWidget* luoKirjanpito(QWidget* muistiot);
     QWidget* oikeaRuutu_ = nullptr; // the header and the ledger pages
     void lstVapaat_DblClick();
+    // The crop-plan commands over this window's list, forms and dialogs.
+    plans::Suunnittelu suunnittelu();
+    // The plan commands the current parcel offers.
+    void paivitaSuunnitelmapainikkeet();
+    // A parcel's plan stored or deleted: its line and the planned total as they now are.
+    void naytaSuunnitelmanMuutos(qint32 keyLohko);
     void muutaVapaaKortilla();
     bool tallennaKirjanpito(bool lueUudelleen);
     void taytaLista();

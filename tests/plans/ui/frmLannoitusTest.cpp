@@ -4,6 +4,7 @@
 #include "common/Presenter.h"
 #include "common/ui/Edistyminen.h"
 #include "common/ui/WhenShown.h"
+#include "crops/ui/Kasvilomake.h"
 #include "fertilisers/ui/frmLannoitevarastot.h"
 #include "fertilisers/ui/frmVarastoikkuna.h"
 #include "manure/ui/frmMuutaLanta.h"
@@ -19,8 +20,10 @@
 #include "plandb/Tila.h"
 #include "plandb/Yhteenveto.h"
 #include "plandb/clsColLohkonNaytteet.h"
+#include "plans/Suunnittelu.h"
 #include "plans/ui/Varastovalikot.h"
 #include "plans/ui/frmEdVuodenMuistiinpano.h"
+#include "plans/ui/frmMikaKasvi.h"
 #include "plans/ui/frmPeruslohkolista.h"
 #include "platform/ui/DataControl.h"
 #include "soil/ui/Viljavuuskortti.h"
@@ -712,7 +715,9 @@ TEST_F(frmLannoitusTest, DeleteAndDoubleClickActByButtonAndLedgerPage)
     QTest::keyClick(lista, Qt::Key_Delete);
     EXPECT_EQ(poista.count(), 1) << "a disabled Poista is not run by the key";
 
-    const QPoint kohta = lista->visualItemRect(lista->item(1)).center();
+    // A parcel without a plan: on a planned parcel of a group whose form is not
+    // in the program yet "Suunnittele" is off.
+    const QPoint kohta = lista->visualItemRect(lista->item(4)).center();
     const struct {
         int sivu, suunnitelmia, kalkituksia;
     } cases[] = {{0, 1, 0}, {4, 1, 1}, {2, 1, 1}, {5, 1, 1}};
@@ -1283,6 +1288,78 @@ TEST_F(frmLannoitusTest, StockMenusSetTheStartStocksAndListWhatIsLeft)
     ikkuna->Unload();
     poistetut();
     EXPECT_EQ(varastoikkuna, nullptr);
+}
+
+// A cereal form of the frame: it plans "Ohra" and writes it into the cereal record.
+class Viljatesti : public KasvilomakeMalli {
+public:
+    QString kasvi() const override { return "Ohra"; }
+
+protected:
+    QString otsikonNimi() const override { return "Testiviljat"; }
+    QString taulu() const override { return "VILJA"; }
+    bool tarkistaHyvaksyttavyys() override { return false; }
+    void keraaLomake() override
+    {
+        GLOBAL::state().ViljaTietue.txtKasvilaji = "Ohra";
+        GLOBAL::state().ViljaTietue.KasviList = 0;
+    }
+};
+
+// The crop-group question, the cereal form and the deletion as the user meets
+// them on the plan page; the grass group, not in the program yet, says so.
+TEST_F(frmLannoitusTest, APlanIsMadeThroughTheGroupQuestionAndDeletedOnThePlanPage)
+{
+    lisaaJokaRyhma();
+    ASSERT_TRUE(TallennaTilatiedot(plan, "Mäkelä", "123", 1, 2, "2026"));
+    ASSERT_TRUE(TallennaSuunnittelutapa(plan, "Tarkennettu", false, 2, 2));
+    plans::Suunnittelu::asetaValmis(plandb::Kasviryhma::Vilja, true);
+    Kasvilomake viljat(std::make_unique<Viljatesti>(), 3700);
+    const auto entisetLomakkeet = frmLannoitus::Kasvilomakkeet;
+    frmLannoitus::Kasvilomakkeet = [&](plandb::Kasviryhma r, QWidget*) {
+        return r == plandb::Kasviryhma::Vilja ? &viljat : nullptr;
+    };
+    const auto palauta = qScopeGuard([&] {
+        frmLannoitus::Kasvilomakkeet = entisetLomakkeet;
+        plans::Suunnittelu::asetaValmis(plandb::Kasviryhma::Vilja, false);
+    });
+    ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan));
+    alue.show();
+    ASSERT_TRUE(ikkuna->ValitseLohkoListasta(4));
+    ASSERT_EQ(rivit()[4], "Uusi pelto; 3ha  ");
+    EXPECT_TRUE(ikkuna->cmdLannoitusSuunnittele->isEnabled());
+    EXPECT_TRUE(ikkuna->cmdLannoitusPoista->isEnabled());
+
+    common_ui_tests::whenShown<frmMikaKasvi>(
+        [](frmMikaKasvi& d) { QTest::mouseClick(d.optRyhma[0], Qt::LeftButton, {}, QPoint(6, 6)); });
+    QString otsikko;
+    common_ui_tests::whenShown<Kasvilomake>([&](Kasvilomake& d) {
+        otsikko = d.windowTitle();
+        // No fertiliser for this plan.
+        boxes.answer(common::Answer::No);
+        QTest::mouseClick(d.OK, Qt::LeftButton);
+    });
+    QTest::mouseClick(ikkuna->cmdLannoitusSuunnittele, Qt::LeftButton);
+    EXPECT_EQ(otsikko, "Testiviljat (Uusi pelto, : 3,00 ha. ) suunnittelu:normaali");
+    EXPECT_EQ(rivit()[4], "Uusi pelto; 3ha  [Ohra ]");
+    EXPECT_EQ(ikkuna->lblvalmiitAla->text(), "7.25 ha");
+    EXPECT_EQ(state().LohkoTietue.tauluTamaVuosi, "VILJA") << "the list's click read the new plan";
+    EXPECT_TRUE(ikkuna->cmdLannoitusMuuta->isEnabled());
+    EXPECT_FALSE(ikkuna->cmdLannoitusNayta->isEnabled()) << "no read-only view yet";
+
+    boxes.messages.clear();
+    boxes.answer(common::Answer::Yes);
+    QTest::mouseClick(ikkuna->cmdLannoitusPoista, Qt::LeftButton);
+    EXPECT_EQ(boxes.texts(), QStringList{"Haluatko poistaa  lannoitussuunnitelman lohkolta?"});
+    EXPECT_EQ(rivit()[4], "Uusi pelto; 3ha  ");
+    EXPECT_EQ(ikkuna->lblvalmiitAla->text(), "4.25 ha");
+
+    // A grass plan: only "Poista", the others tell why not.
+    ASSERT_TRUE(ikkuna->ValitseLohkoListasta(0));
+    EXPECT_FALSE(ikkuna->cmdLannoitusSuunnittele->isEnabled());
+    EXPECT_FALSE(ikkuna->cmdLannoitusMuuta->isEnabled());
+    EXPECT_EQ(ikkuna->cmdLannoitusMuuta->toolTip(), plans::Suunnittelu::tulossa(plandb::Kasviryhma::Nurmi));
+    EXPECT_TRUE(ikkuna->cmdLannoitusPoista->isEnabled());
 }
 
 } // namespace

@@ -1,0 +1,81 @@
+#include "plans/ui/frmMikaKasvi.h"
+
+#include "common/ui/Ikkunat.h"
+#include "common/ui/Kuvat.h"
+#include "common/ui/Ohje.h"
+#include "plans/Suunnittelu.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+frmMikaKasvi::frmMikaKasvi(QWidget* parent)
+    : QDialog(parent), fraRyhma(new QGroupBox("Valitse kasvin suunnitteluryhmä", this)),
+      OK(new QPushButton(common::ui::kuvake("ico16OK"), "Hyväksy", this)),
+      Peruuta(new QPushButton(common::ui::kuvake("ico16Hylkaa"), "Hylkää", this)),
+      cmdKierto(new QPushButton("Kierto tai edellinen vuosi", this)),
+      cmdOhje(new QPushButton(common::ui::kuvake("ico16Ohje"), "Ohje", this))
+{
+    setWindowTitle("Viljelykasvi");
+    setWindowIcon(common::ui::kuvake("ico16Aravo"));
+    auto* ryhmat = new QVBoxLayout(fraRyhma);
+    for (int i = 0; i < int(optRyhma.size()); ++i) {
+        QRadioButton* optio = optRyhma[i] = new QRadioButton(plans::MikaKasviMalli::Vaihtoehdot[i], fraRyhma);
+        ryhmat->addWidget(optio);
+        const plandb::Kasviryhma ryhma = plans::MikaKasviMalli::ryhma(i);
+        if (!plans::Suunnittelu::valmis(ryhma)) {
+            optio->setEnabled(false);
+            optio->setToolTip(plans::Suunnittelu::tulossa(ryhma));
+        }
+        connect(optio, &QRadioButton::clicked, this, &frmMikaKasvi::accept);
+    }
+    // The rotation window is not in this version yet.
+    cmdKierto->setEnabled(false);
+    cmdKierto->setToolTip("Tulossa myöhemmin");
+
+    auto* painikkeet = new QHBoxLayout;
+    painikkeet->addWidget(cmdKierto);
+    painikkeet->addStretch();
+    painikkeet->addWidget(OK);
+    painikkeet->addWidget(Peruuta);
+    painikkeet->addWidget(cmdOhje);
+    auto* asettelu = new QVBoxLayout(this);
+    asettelu->addWidget(fraRyhma);
+    asettelu->addLayout(painikkeet);
+
+    connect(OK, &QPushButton::clicked, this, &frmMikaKasvi::accept);
+    connect(Peruuta, &QPushButton::clicked, this, &frmMikaKasvi::reject);
+    connect(cmdOhje, &QPushButton::clicked, this, [this] { PERUS::NaytaOhje(this); });
+    adjustSize();
+    common::ui::KeskitaLomake(*this);
+}
+
+QString frmMikaKasvi::Kysy(QWidget* parent)
+{
+    frmMikaKasvi kysymys(parent);
+    kysymys.exec();
+    return kysymys.pubKasviryhma();
+}
+
+int frmMikaKasvi::valinta() const
+{
+    for (int i = 0; i < int(optRyhma.size()); ++i) {
+        if (optRyhma[i]->isChecked())
+            return i;
+    }
+    return -1;
+}
+
+void frmMikaKasvi::accept()
+{
+    if (malli_.Hyvaksy(valinta()))
+        QDialog::accept();
+}
+
+void frmMikaKasvi::reject()
+{
+    malli_.Peruuta();
+    QDialog::reject();
+}
