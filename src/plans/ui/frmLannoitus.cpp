@@ -22,6 +22,7 @@
 #include "crops/ui/frmMarjat.h"
 #include "crops/ui/frmMuut.h"
 #include "crops/ui/frmNTarkennukset.h"
+#include "crops/ui/frmNaytaVilja.h"
 #include "crops/ui/frmNurmet.h"
 #include "fertilisers/LANNOITA.h"
 #include "fertilisers/basVirheellinenLannoite.h"
@@ -116,7 +117,16 @@ std::function<Kasvilomake*(plandb::Kasviryhma, QWidget*)> frmLannoitus::Kasvilom
     return paaikkuna->findChild<frmMarjat*>(QString(), omat);
 };
 
-std::function<void(plandb::Kasviryhma, QWidget*)> frmLannoitus::NaytaKasvinSuunnitelma;
+std::function<bool(plandb::Kasviryhma, QWidget*)> frmLannoitus::NaytaKasvinSuunnitelma = [](plandb::Kasviryhma ryhma,
+                                                                                            QWidget* parent) {
+    if (ryhma != plandb::Kasviryhma::Vilja)
+        return false;
+    if (parent) {
+        const GLOBAL::State& tila = GLOBAL::state();
+        frmNaytaVilja::Nayta(tila.LohkoTietue, tila.ViljaTietue, tila.SiemenTietue, parent);
+    }
+    return true;
+};
 
 std::function<QString(QWidget*)> frmLannoitus::KysyKasviryhma = [](QWidget* parent) {
     return frmMikaKasvi::Kysy(parent);
@@ -890,8 +900,9 @@ void frmLannoitus::paivitaSuunnitelmapainikkeet()
     LohkoTietue lohko = GLOBAL::state().LohkoTietue;
     if (lstVapaat->count() == 0)
         lohko.keyLohko = 0;
-    const auto p =
-        plans::Suunnittelu::painikkeet(lohko, [](plandb::Kasviryhma) { return bool(NaytaKasvinSuunnitelma); });
+    const auto p = plans::Suunnittelu::painikkeet(lohko, [](plandb::Kasviryhma ryhma) {
+        return NaytaKasvinSuunnitelma && NaytaKasvinSuunnitelma(ryhma, nullptr);
+    });
     const auto aseta = [](QPushButton* painike, const plans::Suunnittelu::Painike& tila) {
         painike->setEnabled(tila.kaytossa);
         painike->setToolTip(tila.vihje);

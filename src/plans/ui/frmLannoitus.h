@@ -162,8 +162,9 @@ public:
     // the one the main window keeps. Tests put their own forms here.
     static std::function<Kasvilomake*(plandb::Kasviryhma ryhma, QWidget* paaikkuna)> Kasvilomakkeet;
     // The read-only view of a group's plan, once read into the program state;
-    // while it is empty the program has no view and "Näytä" stays off.
-    static std::function<void(plandb::Kasviryhma ryhma, QWidget* parent)> NaytaKasvinSuunnitelma;
+    // false for a group the program has no view for, whose "Näytä" stays off.
+    // Called with no parent it only answers whether there is a view.
+    static std::function<bool(plandb::Kasviryhma ryhma, QWidget* parent)> NaytaKasvinSuunnitelma;
     // The crop-group question: the crop-table word chosen, empty when cancelled.
     static std::function<QString(QWidget* parent)> KysyKasviryhma;
     // The crop-plan commands of the first ledger page on the current parcel:

@@ -5,6 +5,7 @@
 #include "common/ui/Edistyminen.h"
 #include "common/ui/WhenShown.h"
 #include "crops/ui/Kasvilomake.h"
+#include "crops/ui/frmNaytaVilja.h"
 #include "fertilisers/ui/frmLannoitevarastot.h"
 #include "fertilisers/ui/frmVarastoikkuna.h"
 #include "manure/ui/frmMuutaLanta.h"
@@ -1345,7 +1346,14 @@ TEST_F(frmLannoitusTest, APlanIsMadeThroughTheGroupQuestionAndDeletedOnThePlanPa
     EXPECT_EQ(ikkuna->lblvalmiitAla->text(), "7.25 ha");
     EXPECT_EQ(state().LohkoTietue.tauluTamaVuosi, "VILJA") << "the list's click read the new plan";
     EXPECT_TRUE(ikkuna->cmdLannoitusMuuta->isEnabled());
-    EXPECT_FALSE(ikkuna->cmdLannoitusNayta->isEnabled()) << "no read-only view yet";
+    ASSERT_TRUE(ikkuna->cmdLannoitusNayta->isEnabled());
+    QString nakyma;
+    common_ui_tests::whenShown<frmNaytaVilja>([&](frmNaytaVilja& v) {
+        nakyma = v.lblKasvi->text();
+        QTest::mouseClick(v.cmdOk, Qt::LeftButton);
+    });
+    QTest::mouseClick(ikkuna->cmdLannoitusNayta, Qt::LeftButton);
+    EXPECT_EQ(nakyma.trimmed(), "Ohra");
 
     boxes.messages.clear();
     boxes.answer(common::Answer::Yes);
