@@ -105,6 +105,13 @@ protected:
     virtual QString taulu() const = 0;
 
     void asetaKasvinsuojelu(const QString& teksti) { lblKasvinsuojelu_ = teksti; }
+    // A caption of the form's own, without the plan window's addition.
+    void asetaOtsikko(const QString& alku)
+    {
+        otsikonAlku_ = alku;
+        otsikonLisays_.clear();
+    }
+    Siemenkohta& siemenkohta() { return siemen_; }
     void asetaMuistilappu(const QString& teksti) { msMuistilappu_ = teksti; }
 
 private:

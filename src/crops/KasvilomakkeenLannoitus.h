@@ -213,6 +213,14 @@ protected:
     void nollaaLannoitus();
     void asetaHivenet(const LANNOITA::Hivenlannoitteet& valitut);
     void tyhjennaHivenet();
+    // The manure caption from the parcel's spreadings, " - " without any.
+    void lantateksti();
+    // The captions of the main and the supplementary fertiliser, as a stored plan shows them.
+    void asetaLannoitetekstit(const QString& paa, const QString& taydennys)
+    {
+        lblLannoite_ = paa;
+        lblLannoite2_ = taydennys;
+    }
     void asetaLampuista();
     void kohdista(Kohde kohde) { kohde_ = kohde; }
     void naytaValilehti(int sivu) { valilehti_ = sivu; }
@@ -230,7 +238,6 @@ protected:
     QString msLohkonLannoitevalinnat;
 
 private:
-    void lantateksti();
     void tyhjennaLannoite();
     QString lannoiteteksti(qint16 lannoite, float kgHa) const;
     QString& kentanTeksti(Kentta kentta, int i);

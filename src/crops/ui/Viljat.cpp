@@ -1,20 +1,461 @@
 #include "crops/ui/Viljat.h"
 
+#include "common/KeyFilters.h"
+#include "common/NumberRules.h"
+#include "common/ui/Ikkunat.h"
+#include "common/ui/LineEditFilters.h"
+#include "common/ui/frmOptionBtns.h"
+#include "crops/Viljantarpeet.h"
+#include "crops/ui/Lannoitusruutu.h"
+#include "crops/ui/frmLajikeN.h"
 #include "state/GLOBAL.h"
 
+#include <QCheckBox>
 #include <QComboBox>
-#include <QFormLayout>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The scale's width from its first mark to its last, in twips.
+constexpr qint32 AsteikonVali = 2700;
+
+enum Sarake : int { N = 1, P, K, SyysN, EuN, EuP, EuSyysN, Lisa };
+
+} // namespace
 
 Viljat::Viljat(QWidget* parent)
-    : Kasvilomake(runkomalli(plandb::Kasviryhma::Vilja, "Viljat"), Ohjeaihe, parent), KasviList(new QComboBox(this)),
-      Esikasvi(new QComboBox(this))
+    : Kasvilomake(std::make_unique<ViljaMalli>(), Ohjeaihe, parent), tabPohja(new QTabWidget(this)),
+      KasviList(new QComboBox(this)), Esikasvi(new QComboBox(this))
 {
     setWindowTitle("Viljat ja öljykasvit");
     // A list position is the index stored in the crop plan.
     KasviList->addItems(GLOBAL::state().Viljakasvit);
     Esikasvi->addItems(GLOBAL::state().Esikasvit);
-    auto* asettelu = new QFormLayout;
-    asettelu->addRow("Kasvi", KasviList);
-    asettelu->addRow("Esikasvi", Esikasvi);
-    sisalto()->addLayout(asettelu);
+
+    auto* tarve = new QWidget;
+    auto* tarveAsettelu = new QVBoxLayout(tarve);
+    auto* valinnat = new QGridLayout;
+    rakennaValinnat(valinnat);
+    tarveAsettelu->addLayout(valinnat);
+    auto* fraLuvut = new QGroupBox("Ravinteet kg/ha");
+    auto* luvut = new QGridLayout(fraLuvut);
+    rakennaLuvut(luvut);
+    tarveAsettelu->addWidget(fraLuvut);
+    tarveAsettelu->addStretch();
+
+    auto* lannoitus = new QWidget;
+    auto* lannoitusAsettelu = new QVBoxLayout(lannoitus);
+    lannoitusAsettelu->addWidget(this->lannoitus->fraLanta);
+    lannoitusAsettelu->addWidget(this->lannoitus->fraLannoitteet);
+    lannoitusAsettelu->addStretch();
+    // What is left of the panel, its own table of figures, the cereal does not use.
+    this->lannoitus->hide();
+    this->lannoitus->chkLannoite->setText("Lannoite 1.");
+
+    tabPohja->addTab(tarve, "Ravinnetarve");
+    tabPohja->addTab(lannoitus, "Lannoitus");
+    sisalto()->addWidget(tabPohja);
+
+    ViljaMalli& m = viljamalli();
+    m.viljadialogit.lajikeN = [this](const LajikeNValinta& pyynto) -> std::optional<ViljaMalli::LajikeNVastaus> {
+        // The chooser remembers the last variety taken for each crop type while the form lives.
+        if (!lajikeN_)
+            lajikeN_ = new frmLajikeN(this);
+        LajikeNValinta valinta = pyynto;
+        if (lajikeN_->NaytaLajikkeenN(valinta) != -1 || lajikeN_->pubVirheLadattaessa() != 0)
+            return std::nullopt;
+        return ViljaMalli::LajikeNVastaus{valinta, lajikeN_->msValitunMaalajiryhma(), lajikeN_->msValitunAlue()};
+    };
+    m.viljadialogit.vaihtoehdot = [this](const QString& kysymys,
+                                         const QStringList& vaihtoehdot) -> std::optional<qint16> {
+        qint16 valittu = 0;
+        if (!frmOptionBtns::ValittuPainike(kysymys, vaihtoehdot, valittu, this))
+            return std::nullopt;
+        return valittu;
+    };
+    liita();
+    rakennettu_ = true;
+    paivita();
+    adjustSize();
+}
+
+void Viljat::rakennaValinnat(QGridLayout* a)
+{
+    chkSuojavilja = new QCheckBox("Suojavilja", this);
+    chkMultavuus = new QCheckBox("Multavuuden huomioiminen:", this);
+    chkPoutivuus = new QCheckBox("Maaperä poutiva:", this);
+    chkMyohainenKylvo = new QCheckBox("Myöhäinen kylvöajankohta:", this);
+    chkKorrensaade = new QCheckBox("Korrensääde:", this);
+    chkYmpN = new QCheckBox("N-perustaso aina pois", this);
+    chkYmpP = new QCheckBox("P- perustaso aina pois", this);
+    chkLajikeN = new QCheckBox("Lajikkeen N- suositus", this);
+    lblLajikeN = new QLabel(this);
+    txtSatotaso = new QLineEdit(this);
+    txtSatotaso->setAlignment(Qt::AlignRight);
+    txtSatotaso->setMaximumWidth(60);
+    common::ui::asennaSuodatin(txtSatotaso, [](const Tekstikentta& k, int nappain) {
+        return PERUS::TarkistaKokonaislukuNappain(k, 4, nappain, 9000);
+    });
+
+    a->addWidget(new QLabel("Kasvi", this), 0, 0);
+    a->addWidget(KasviList, 0, 1);
+    a->addWidget(new QLabel("Esikasvi", this), 1, 0);
+    a->addWidget(Esikasvi, 1, 1);
+    a->addWidget(chkSuojavilja, 0, 2);
+    a->addWidget(chkLajikeN, 1, 2);
+    a->addWidget(lblLajikeN, 1, 3);
+    a->addWidget(chkMultavuus, 2, 0);
+    a->addWidget(chkPoutivuus, 2, 1);
+    a->addWidget(chkMyohainenKylvo, 2, 2);
+    a->addWidget(chkKorrensaade, 2, 3);
+    a->addWidget(chkYmpN, 3, 0);
+    a->addWidget(chkYmpP, 3, 1);
+
+    // The yield and its scale in tonnes, with the bar from the first mark.
+    a->addWidget(new QLabel("Satotaso kg/ha", this), 4, 0);
+    a->addWidget(txtSatotaso, 4, 1, Qt::AlignLeft);
+    auto* asteikko = new QWidget(this);
+    asteikko->setFixedWidth(common::ui::twipseistaPikseleiksi(AsteikonVali) + 20);
+    auto* merkit = new QGridLayout(asteikko);
+    merkit->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i < 4; ++i) {
+        lblSatotaso[i] = new QLabel(this);
+        merkit->addWidget(lblSatotaso[i], 0, i, i == 0 ? Qt::AlignLeft : i == 3 ? Qt::AlignRight : Qt::AlignHCenter);
+    }
+    shaSatotaso = new QFrame(this);
+    shaSatotaso->setFrameShape(QFrame::Box);
+    shaSatotaso->setStyleSheet("QFrame { background: #4080c0; }");
+    shaSatotaso->setFixedHeight(8);
+    merkit->addWidget(shaSatotaso, 1, 0, 1, 4, Qt::AlignLeft);
+    a->addWidget(asteikko, 4, 2, 1, 2);
+}
+
+void Viljat::rakennaLuvut(QGridLayout* a)
+{
+    const auto luku = [this] {
+        auto* l = new QLabel(this);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        l->setMinimumWidth(36);
+        return l;
+    };
+    const std::array<QString, Lisa - 1> sarakkeet{"N", "P", "K", "Syys-N", "Ymp. N", "Ymp. P", "Ymp. syys-N"};
+    for (int s = N; s < Lisa; ++s) {
+        auto* otsikko = new QLabel(sarakkeet[s - 1], this);
+        a->addWidget(otsikko, 0, s, Qt::AlignRight);
+        if (s == SyysN)
+            LabelSyysN[0] = otsikko;
+        else if (s == EuSyysN)
+            LabelSyysN[1] = otsikko;
+    }
+    const QStringList rivit{"Kasvilaji",
+                            "Esikasvi",
+                            "Multavuus",
+                            "Korrensääde",
+                            "Satotaso",
+                            "Myöhäinen kylvö",
+                            "Poutivuus",
+                            "Suojavilja",
+                            "N-tarkennus",
+                            "Peltotase",
+                            "Ed.vuoden korjauserä (alimäärä + , ylimäärä -)",
+                            "Lanta",
+                            "Annettava lannoitteessa, ",
+                            "",
+                            "Saanti",
+                            "Seuraavan vuoden korjauserät."};
+    for (int r = 0; r < rivit.size(); ++r)
+        a->addWidget(new QLabel(rivit[r], this), r + 1, 0);
+
+    // The figures the frame's panel also shows are its own controls, moved here.
+    Lannoitusruutu* r = lannoitus;
+    for (int i = 0; i < 3; ++i) {
+        KasvilajiKg[i] = r->lblKasvi[i];
+        EsikasviKg[i] = r->lblEsikasvi[i];
+        LantaKg[i] = r->lblLanta[i];
+        lblSaanti[i] = r->lblSaanti[i];
+    }
+    for (int i = 0; i < 2; ++i) {
+        lblEuKasvilaji[i] = r->lblEuKasvilaji[i];
+        lblEuLanta[i] = r->lblEuLanta[i];
+        lblEusaanti[i] = r->lblEusaanti[i];
+    }
+    KasvilajiKg[3] = luku();
+    EsikasviKg[3] = luku();
+    LantaKg[3] = luku();
+    lblSaanti[3] = luku();
+    lblEuKasvilaji[2] = luku();
+    lblEuLanta[2] = luku();
+    lblEusaanti[2] = luku();
+    for (QLabel*& l : lblEuEsikasvi)
+        l = luku();
+    for (QLabel*& l : lblVoimaperaisyys)
+        l = luku();
+    for (QLabel*& l : lblEuVoimaperaisyys)
+        l = luku();
+    for (QLabel*& l : lblMyohainenKylvo)
+        l = luku();
+    for (QLabel*& l : lblPeltotaseRivi)
+        l = luku();
+    MultavuusKg = luku();
+    lblEuMultavuus = luku();
+    CCCKg = luku();
+    lblEuMyohainenKylvo = luku();
+    lblPoutivuus = luku();
+    lblEuPoutivuus = luku();
+    lblSuojaviljanN = luku();
+    lblNtarkennus = luku();
+    lblEuNtarkennus = luku();
+    lblEuSyysN = luku();
+    TotNsyys = new QLineEdit(this);
+    TotNsyys->setAlignment(Qt::AlignRight);
+    TotNsyys->setMaximumWidth(60);
+    common::ui::asennaSuodatin(TotNsyys, [](const Tekstikentta& k, int nappain) {
+        return PERUS::TarkistaKokonaislukuNappain(k, 3, nappain, 150);
+    });
+    for (int i = 0; i < 2; ++i) {
+        cmdPerustele[i] = new QToolButton(this);
+        cmdPerustele[i]->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
+        cmdPerustele[i]->setToolTip(i == 0 ? "P-tarve" : "K-tarve");
+        cmdPerustele[i]->setAutoRaise(true);
+    }
+
+    const auto sijoita = [r, a](QWidget* w, int rivi, int sarake, int leveys = 1) {
+        // A control of the panel leaves the panel's table first.
+        r->fraLuvut->layout()->removeWidget(w);
+        a->addWidget(w, rivi, sarake, 1, leveys);
+    };
+    for (int i = 0; i < 4; ++i) {
+        sijoita(KasvilajiKg[i], 1, N + i);
+        sijoita(EsikasviKg[i], 2, N + i);
+        sijoita(LantaKg[i], 12, N + i);
+        sijoita(lblSaanti[i], 15, N + i);
+    }
+    for (int i = 0; i < 3; ++i) {
+        sijoita(lblEuKasvilaji[i], 1, EuN + i);
+        sijoita(lblEuEsikasvi[i], 2, EuN + i);
+        sijoita(lblEuLanta[i], 12, EuN + i);
+        sijoita(lblEusaanti[i], 15, EuN + i);
+        sijoita(lblVoimaperaisyys[i], 5, N + i);
+        sijoita(r->txtEdVuodenKorjaus[i], 11, N + i);
+        sijoita(r->txtSumma[i], 13, N + i);
+    }
+    for (int i = 0; i < 2; ++i) {
+        sijoita(cmdPerustele[i], 1, Lisa + i);
+        sijoita(lblEuVoimaperaisyys[i], 5, EuN + i);
+        sijoita(r->txtEdVuodenEuKorjaus[i], 11, EuN + i);
+        sijoita(r->lblEuSumma[i], 13, EuN + i);
+    }
+    sijoita(MultavuusKg, 3, N);
+    sijoita(lblEuMultavuus, 3, EuN);
+    sijoita(CCCKg, 4, N);
+    sijoita(lblMyohainenKylvo[0], 6, N);
+    sijoita(lblMyohainenKylvo[1], 6, SyysN);
+    sijoita(lblEuMyohainenKylvo, 6, EuN);
+    sijoita(lblPoutivuus, 7, N);
+    sijoita(lblEuPoutivuus, 7, EuN);
+    sijoita(lblSuojaviljanN, 8, N);
+    sijoita(lblNtarkennus, 9, N);
+    sijoita(lblEuNtarkennus, 9, EuN);
+    sijoita(lblPeltotaseRivi[0], 10, N);
+    sijoita(lblPeltotaseRivi[1], 10, EuN);
+    sijoita(lblPeltotaseRivi[2], 10, P);
+    sijoita(lblPeltotaseRivi[3], 10, EuP);
+    sijoita(r->chkSiirtyvaKonNolla, 11, Lisa, 2);
+    sijoita(TotNsyys, 13, SyysN);
+    sijoita(lblEuSyysN, 13, EuSyysN);
+    sijoita(r->imgLamppuN, 13, Lisa);
+    sijoita(r->scrollMuutaN, 14, N, 3);
+    sijoita(r->imgLamppuNSaanti, 15, Lisa);
+    sijoita(r->txtSeurVuodenN, 16, N);
+    sijoita(r->txtSeurVuodenP, 16, P);
+    sijoita(r->txtSeurVuodenK, 16, K);
+    sijoita(r->lblSeurVuodenEuN, 16, EuN);
+    sijoita(r->lblSeurVuodenEuP, 16, EuP);
+    sijoita(r->imgLamppuSeurVuodenP, 16, Lisa);
+    sijoita(r->cmdPerusteleLannoitus, 17, 0);
+}
+
+void Viljat::liita()
+{
+    ViljaMalli& m = viljamalli();
+    const auto tee = [this](const std::function<void()>& toiminto) {
+        if (paivitetaan_)
+            return;
+        toiminto();
+        tehty();
+    };
+    connect(KasviList, &QComboBox::currentIndexChanged, this,
+            [&m, tee](int i) { tee([&m, i] { m.ValitseKasvi(qint16(i)); }); });
+    connect(Esikasvi, &QComboBox::currentIndexChanged, this,
+            [&m, tee](int i) { tee([&m, i] { m.ValitseEsikasvi(qint16(i)); }); });
+    const auto ruutu = [this, tee](QCheckBox* laatikko, const std::function<void(bool)>& aseta) {
+        connect(laatikko, &QCheckBox::clicked, this, [tee, aseta](bool valittu) { tee([&] { aseta(valittu); }); });
+    };
+    ruutu(chkSuojavilja, [&m](bool b) { m.AsetaSuojavilja(b); });
+    ruutu(chkMultavuus, [&m](bool b) { m.AsetaMultavuus(b); });
+    ruutu(chkPoutivuus, [&m](bool b) { m.AsetaPoutivuus(b); });
+    ruutu(chkMyohainenKylvo, [&m](bool b) { m.AsetaMyohainenKylvo(b); });
+    ruutu(chkKorrensaade, [&m](bool b) { m.AsetaKorrensaade(b); });
+    ruutu(chkYmpN, [&m](bool b) { m.AsetaYmpN(b); });
+    ruutu(chkYmpP, [&m](bool b) { m.AsetaYmpP(b); });
+    ruutu(chkLajikeN, [&m](bool b) { m.ValitseLajikeN(b); });
+    connect(txtSatotaso, &QLineEdit::editingFinished, this, [this, &m, tee] {
+        if (txtSatotaso->text() != m.viljaluvut().txtSatotaso)
+            tee([this, &m] { m.MuutaSatotaso(txtSatotaso->text()); });
+    });
+    connect(TotNsyys, &QLineEdit::textEdited, this, [&m](const QString& t) { m.MuutaTotNsyys(t); });
+    for (int i = 0; i < 2; ++i)
+        connect(cmdPerustele[i], &QToolButton::clicked, this, [&m, i] { m.PerusteleTarve(i); });
+}
+
+void Viljat::tehty()
+{
+    paivita();
+    ViljaMalli& m = viljamalli();
+    if (const auto sivu = m.otaValilehti())
+        naytaSivu(*sivu);
+    if (m.otaKohde() == KasvilomakeMalli::Kohde::Kasvi && isVisible() && isActiveWindow())
+        common::ui::kohdista(KasviList);
+}
+
+void Viljat::naytaSyyssarake(bool syysvilja)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             LabelSyysN[0], LabelSyysN[1], KasvilajiKg[3], LantaKg[3], TotNsyys, EsikasviKg[3], lblEuKasvilaji[2],
+             lblEuEsikasvi[2], lblEuLanta[2], lblEuSyysN, lblMyohainenKylvo[1], lblSaanti[3], lblEusaanti[2]})
+        w->setVisible(syysvilja);
+    // A winter crop's two fertilisers are both chosen through the first box.
+    lannoitus->chk2Lannoite->setVisible(!syysvilja);
+    lannoitus->cmdEiLannoitetta[1]->setVisible(!syysvilja);
+}
+
+void Viljat::paivita()
+{
+    Kasvilomake::paivita();
+    if (!rakennettu_)
+        return;
+    paivitetaan_ = true;
+    const ViljaMalli& m = viljamalli();
+    const ViljaMalli::Viljaluvut& l = m.viljaluvut();
+    {
+        const QSignalBlocker a(KasviList), b(Esikasvi);
+        KasviList->setCurrentIndex(m.kasviIndeksi());
+        Esikasvi->setCurrentIndex(m.esikasviIndeksi());
+    }
+    chkSuojavilja->setChecked(m.chkSuojavilja());
+    chkMultavuus->setChecked(m.chkMultavuus());
+    chkPoutivuus->setChecked(m.chkPoutivuus());
+    chkMyohainenKylvo->setChecked(m.chkMyohainenKylvo());
+    chkKorrensaade->setChecked(m.chkKorrensaade());
+    chkYmpN->setChecked(m.chkYmpN());
+    chkYmpP->setChecked(m.chkYmpP());
+    chkLajikeN->setChecked(m.chkLajikeN());
+    lblLajikeN->setText(m.lblLajikeN());
+    if (txtSatotaso->text() != l.txtSatotaso)
+        txtSatotaso->setText(l.txtSatotaso);
+    txtSatotaso->setEnabled(m.txtSatotasoKaytossa());
+    for (int i = 0; i < 4; ++i)
+        lblSatotaso[i]->setText(l.lblSatotaso[i]);
+    const qint32 palkki =
+        crops::viljat::SatotasopalkinLeveys(m.kasvi(), common::Val(l.txtSatotaso.trimmed()), AsteikonVali);
+    shaSatotaso->setFixedWidth(std::max(0, common::ui::twipseistaPikseleiksi(palkki)));
+    shaSatotaso->setVisible(palkki > 0);
+
+    KasvilajiKg[3]->setText(m.KasvilajiKg(3));
+    lblEuKasvilaji[2]->setText(m.lblEuKasvilaji(2));
+    EsikasviKg[3]->setText(m.EsikasviKg(3));
+    for (int i = 0; i < 3; ++i)
+        lblEuEsikasvi[i]->setText(m.lblEuEsikasvi(i));
+    MultavuusKg->setText(l.MultavuusKg0);
+    lblEuMultavuus->setText(l.lblEuMultavuus);
+    CCCKg->setText(l.CCCKg0);
+    for (int i = 0; i < 3; ++i)
+        lblVoimaperaisyys[i]->setText(l.lblVoimaperaisyys[i]);
+    for (int i = 0; i < 2; ++i)
+        lblEuVoimaperaisyys[i]->setText(l.lblEuVoimaperaisyys[i]);
+    lblMyohainenKylvo[0]->setText(l.lblMyohainenKylvo0);
+    lblMyohainenKylvo[1]->setText(l.lblMyohainenKylvo3);
+    lblEuMyohainenKylvo->setText(l.lblEuMyohainenKylvo);
+    lblPoutivuus->setText(l.lblPoutivuus);
+    lblEuPoutivuus->setText(l.lblEuPoutivuus);
+    lblSuojaviljanN->setText(l.lblSuojaviljanN);
+    lblNtarkennus->setText(m.tarkennus().lblNtarkennus);
+    lblEuNtarkennus->setText(m.tarkennus().lblEuNtarkennus);
+    for (int i = 0; i < 4; ++i)
+        lblPeltotaseRivi[i]->setText(m.peltotase()[i]);
+    LantaKg[3]->setText(m.LantaKg(3));
+    lblEuLanta[2]->setText(m.lblEuLanta(2));
+    if (TotNsyys->text() != l.TotNsyys)
+        TotNsyys->setText(l.TotNsyys);
+    lblEuSyysN->setText(l.lblEuSyysN);
+    lblSaanti[3]->setText(m.lblSaanti(3));
+    lblEusaanti[2]->setText(m.lblEusaanti(2));
+    naytaSyyssarake(m.syysvilja());
+    paivitetaan_ = false;
+}
+
+QLineEdit* Viljat::kentta(ViljaMalli::Lukukentta kentta) const
+{
+    using K = ViljaMalli::Lukukentta;
+    switch (kentta) {
+    case K::Satotaso:
+        return txtSatotaso;
+    case K::TotN:
+        return lannoitus->txtSumma[0];
+    case K::TotNsyys:
+        return TotNsyys;
+    case K::TotP:
+        return lannoitus->txtSumma[1];
+    case K::TotK:
+        return lannoitus->txtSumma[2];
+    case K::EdVuodenN:
+        return lannoitus->txtEdVuodenKorjaus[0];
+    case K::EdVuodenP:
+        return lannoitus->txtEdVuodenKorjaus[1];
+    case K::EdVuodenK:
+        return lannoitus->txtEdVuodenKorjaus[2];
+    case K::EdVuodenEuN:
+        return lannoitus->txtEdVuodenEuKorjaus[0];
+    case K::EdVuodenEuP:
+        return lannoitus->txtEdVuodenEuKorjaus[1];
+    case K::SeurVuodenN:
+        return lannoitus->txtSeurVuodenN;
+    case K::SeurVuodenP:
+        return lannoitus->txtSeurVuodenP;
+    case K::SeurVuodenK:
+        break;
+    }
+    return lannoitus->txtSeurVuodenK;
+}
+
+void Viljat::accept()
+{
+    Kasvilomake::accept();
+    if (const auto virheellinen = viljamalli().otaVirheellinen()) {
+        naytaSivu(0);
+        if (isVisible() && isActiveWindow())
+            common::ui::kohdista(kentta(*virheellinen));
+    }
+}
+
+QWidget* Viljat::kasviOhjain() const
+{
+    return KasviList;
+}
+
+void Viljat::naytaSivu(int sivu)
+{
+    tabPohja->setCurrentIndex(sivu);
 }

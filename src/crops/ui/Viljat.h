@@ -1,10 +1,25 @@
 #pragma once
 
+#include "crops/ViljaMalli.h"
 #include "crops/ui/Kasvilomake.h"
 
-class QComboBox;
+#include <array>
 
-// The cereal and oil-crop form. Loaded hidden at start-up and shown modally when a parcel is planned.
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QTabWidget;
+class QToolButton;
+class frmLajikeN;
+
+// The cereal and oil-crop form. Loaded hidden at start-up and shown modally when
+// a parcel is planned. The first page holds the crop, its options and the rows
+// of the need with the autumn column of a winter crop; the second the manure and
+// the fertilisers. The figures the frame's panel knows are its own controls,
+// placed here in the cereal's rows.
 class Viljat : public Kasvilomake {
     Q_OBJECT
 public:
@@ -12,6 +27,73 @@ public:
 
     static constexpr qint32 Ohjeaihe = 3700;
 
-    QComboBox* KasviList;
-    QComboBox* Esikasvi;
+    ViljaMalli& viljamalli() { return static_cast<ViljaMalli&>(malli()); }
+    void paivita() override;
+    // The control of a number box the model names.
+    QLineEdit* kentta(ViljaMalli::Lukukentta kentta) const;
+
+    QTabWidget* tabPohja = nullptr;
+    QComboBox* KasviList = nullptr;
+    QComboBox* Esikasvi = nullptr;
+    QCheckBox* chkSuojavilja = nullptr;
+    QCheckBox* chkMultavuus = nullptr;
+    QCheckBox* chkPoutivuus = nullptr;
+    QCheckBox* chkMyohainenKylvo = nullptr;
+    QCheckBox* chkKorrensaade = nullptr;
+    QCheckBox* chkYmpN = nullptr;
+    QCheckBox* chkYmpP = nullptr;
+    QCheckBox* chkLajikeN = nullptr;
+    QLabel* lblLajikeN = nullptr;
+    QLineEdit* txtSatotaso = nullptr;
+    std::array<QLabel*, 4> lblSatotaso{};
+    QFrame* shaSatotaso = nullptr;
+    // "?" beside the P (0) and the K (1) need.
+    std::array<QToolButton*, 2> cmdPerustele{};
+
+    // The columns N, P, K and autumn N; the aid columns N, P and autumn N.
+    std::array<QLabel*, 2> LabelSyysN{};
+    std::array<QLabel*, 4> KasvilajiKg{};
+    std::array<QLabel*, 3> lblEuKasvilaji{};
+    std::array<QLabel*, 4> EsikasviKg{};
+    std::array<QLabel*, 3> lblEuEsikasvi{};
+    QLabel* MultavuusKg = nullptr;
+    QLabel* lblEuMultavuus = nullptr;
+    QLabel* CCCKg = nullptr;
+    std::array<QLabel*, 3> lblVoimaperaisyys{};
+    std::array<QLabel*, 2> lblEuVoimaperaisyys{};
+    // Spring (0) and autumn (1) N.
+    std::array<QLabel*, 2> lblMyohainenKylvo{};
+    QLabel* lblEuMyohainenKylvo = nullptr;
+    QLabel* lblPoutivuus = nullptr;
+    QLabel* lblEuPoutivuus = nullptr;
+    QLabel* lblSuojaviljanN = nullptr;
+    QLabel* lblNtarkennus = nullptr;
+    QLabel* lblEuNtarkennus = nullptr;
+    // N, aid N, P, aid P.
+    std::array<QLabel*, 4> lblPeltotaseRivi{};
+    std::array<QLabel*, 4> LantaKg{};
+    std::array<QLabel*, 3> lblEuLanta{};
+    QLineEdit* TotNsyys = nullptr;
+    QLabel* lblEuSyysN = nullptr;
+    std::array<QLabel*, 4> lblSaanti{};
+    std::array<QLabel*, 3> lblEusaanti{};
+
+public slots:
+    void accept() override;
+
+protected:
+    QWidget* kasviOhjain() const override;
+    void naytaSivu(int sivu) override;
+
+private:
+    void rakennaValinnat(QGridLayout* asettelu);
+    void rakennaLuvut(QGridLayout* asettelu);
+    void liita();
+    // Redraws after the model ran a handler, with the page and focus it asked for.
+    void tehty();
+    void naytaSyyssarake(bool syysvilja);
+
+    frmLajikeN* lajikeN_ = nullptr;
+    bool paivitetaan_ = false;
+    bool rakennettu_ = false;
 };

@@ -1,0 +1,1079 @@
+#include "crops/ViljaMalli.h"
+
+#include "crops/Viljalaskenta.h"
+
+#include "common/ErrorBoxes.h"
+#include "common/NumberRules.h"
+#include "common/NumberText.h"
+#include "common/Presenter.h"
+#include "fertilisers/LANNOITA.h"
+#include "fertilisers/Maalajiryhma.h"
+#include "fertilisers/NKorjaukset.h"
+#include "fertilisers/PeltokasvienNRajat.h"
+#include "fertilisers/VahennetytRajat.h"
+#include "manure/LantaMalli.h"
+#include "plandb/Kasvinsuojelu.h"
+#include "state/GLOBAL.h"
+
+#include <QHash>
+#include <cmath>
+
+using namespace crops::viljat;
+
+namespace {
+
+double arvo(const QString& teksti)
+{
+    return common::Val(teksti);
+}
+
+// A figure as a caption shows it: the number without a sign of its own.
+QString luku(double x)
+{
+    return common::Str(x).trimmed();
+}
+
+QString merkein(double x)
+{
+    return common::Format(x, "+0;-0;0");
+}
+
+// Last year's and next year's boxes of a stored plan: zero shows "+0".
+QString korjaus(double x)
+{
+    return common::Format(x, "+0;-0");
+}
+
+qint16 kuvateksti(const QString& teksti)
+{
+    return common::CInt(arvo(teksti));
+}
+
+// A typed box holds a whole number when it reads as a number that fits.
+bool onLuku(const QString& teksti)
+{
+    const QString t = teksti.trimmed();
+    return PERUS::OnkoNumeerinen(t) && std::abs(PERUS::Desimaaliluvuksi(t)) < 32767.5;
+}
+
+qint16 kokonaisluku(const QString& teksti)
+{
+    return onLuku(teksti) ? common::CInt(PERUS::Desimaaliluvuksi(teksti.trimmed())) : qint16(0);
+}
+
+bool onLannoite(qint16 lannoite)
+{
+    return lannoite > 0 && lannoite < GLOBAL::state().LannoiteTaulukko.size();
+}
+
+void ilmoita(const QString& teksti)
+{
+    common::show(teksti, common::Icon::Information);
+}
+
+LANNOITA::Maalajiryhma ryhma(qint16 i)
+{
+    return LANNOITA::Maalajiryhma(i);
+}
+
+// The soils whose humus lowers the nitrogen need.
+bool runsasmultainen(const QString& multavuus)
+{
+    const QString m = multavuus.trimmed();
+    return m == "rm, runsasmultainen" || m == "erm, erit.runsasm.";
+}
+
+} // namespace
+
+// --- Crop and previous crop ----------------------------------------------------
+
+QString ViljaMalli::kasvi() const
+{
+    const QStringList& lista = GLOBAL::state().Viljakasvit;
+    return kasviList_ > 0 && kasviList_ < lista.size() ? lista[kasviList_] : QString("-");
+}
+
+void ViljaMalli::ValitseKasvi(qint16 indeksi)
+{
+    // A position the list does not have, as a damaged plan may hold, is no crop.
+    if (indeksi < 0 || indeksi >= GLOBAL::state().Viljakasvit.size())
+        indeksi = 0;
+    if (indeksi == kasviList_)
+        return;
+    kasviList_ = indeksi;
+    kasviList_Click();
+}
+
+void ViljaMalli::kasviList_Click()
+{
+    ValitsePoikkeus(false);
+    lukittu_ = true;
+    AsetaSuojavilja(false);
+    ValitseLajikeN(false);
+    AsetaSyysviljanSarakkeet();
+    if (msSuunnittelutapa == "Tarkennettu")
+        chkYmpN_ = chkYmpP_ = false;
+    ValitseSiemen(false, {});
+    const QString nimi = kasvi();
+    AsetaSatotasonOletus(nimi);
+    AsetaMultavuus(false);
+    AsetaPoutivuus(false);
+    AsetaMyohainenKylvo(false);
+    AsetaKorrensaade(false);
+    if (chkVaihdaYmp())
+        AsetaVaihdaYmp(false);
+    if (nimi == "-") {
+        for (int i = 0; i < 4; ++i)
+            kasvilajiKg(i) = "0";
+        for (int i = 0; i < 3; ++i)
+            lblEuKasvilajiRef(i) = "0";
+        // A stored plan being filled keeps its spreadings.
+        if (lasketaan())
+            TyhjennaLannat();
+    } else if (!HaeRavinnetarpeet()) {
+        ValitseKasvi(0);
+    }
+    AsetaLannoite(false);
+    Aseta2Lannoite(false);
+    lukittu_ = false;
+    laskeSummat();
+}
+
+void ViljaMalli::ValitseEsikasvi(qint16 indeksi)
+{
+    if (indeksi < 0 || indeksi >= GLOBAL::state().Esikasvit.size())
+        indeksi = 0;
+    esikasvi_ = indeksi;
+    esikasvi_Click();
+}
+
+void ViljaMalli::esikasvi_Click()
+{
+    esikasviLukko_ = true;
+    const Esikasvivaikutus e = LaskeEsikasvinVaikutus(esikasvi_, syysvilja_, chkSuojavilja_, kuvateksti(KasvilajiKg(2)),
+                                                      GLOBAL::state().EsikasvinNVaikutus);
+    // The previous crop changes neither the aid figures, nor the autumn N, nor P.
+    luvut_.lblEsikasvi = {merkein(e.N), "0", merkein(e.K)};
+    luvut_.lblEuEsikasvi = {"0", "0"};
+    viljaluvut_.EsikasviKg3 = "0";
+    viljaluvut_.lblEuEsikasvi2 = "0";
+    laskeSummat();
+    esikasviLukko_ = false;
+}
+
+void ViljaMalli::AsetaSyysviljanSarakkeet()
+{
+    const bool syys = OnkoSyysvilja(kasvi());
+    if (syys == syysvilja_)
+        return;
+    // Autumn and spring crops follow different crops and take manure at different times.
+    lukittu_ = true;
+    ValitseEsikasvi(0);
+    if (lasketaan())
+        TyhjennaLannat();
+    AsetaKorrensaade(false);
+    viljaluvut_.MultavuusKg0 = "0";
+    lukittu_ = false;
+    laskeSummat();
+    syysvilja_ = syys;
+    if (syys)
+        asetaLannoitetekstit(lblLannoite(), QString());
+}
+
+void ViljaMalli::TyhjennaLannat()
+{
+    GLOBAL::state().colLohkonLannat.PoistaKaikkiLannat();
+    lantateksti();
+    NaytaLannanRavinteet();
+    viljaluvut_.LantaKg3 = "0";
+    viljaluvut_.lblEuLanta2 = "0";
+}
+
+QList<Naytetiedot> ViljaMalli::naytteet() const
+{
+    const clsColLohkonNaytteet& kaikki = GLOBAL::state().colLohkonNaytteet;
+    QList<Naytetiedot> tulos;
+    for (int i = 1; i <= kaikki.naytteidenLkm(); ++i) {
+        if (const auto n = kaikki.LueNayteIndeksilla(i))
+            tulos << Naytetiedot{n->naytMaalaji, n->naytP, n->naytK};
+    }
+    return tulos;
+}
+
+// --- Needs ---------------------------------------------------------------------
+
+bool ViljaMalli::HaeRavinnetarpeet()
+{
+    const QString nimi = kasvi();
+    QList<lannoita2007::ViljanNRaja> rajat;
+    for (const Naytetiedot& n : naytteet())
+        rajat << NaytteenNRaja(n, miAlue(), nimi, mbKaytaVahennettyaLannoitusta);
+    const auto n = LaskeNtarve(rajat);
+    const bool syys = OnkoSyysvilja(nimi);
+    if (!n || n->euN == -1 || (syys && n->syysN == -1)) {
+        common::show(EiTyppea, common::Icon::Warning);
+        return false;
+    }
+    luvut_.lblKasvi[0] = QString::number(n->N);
+    luvut_.lblEuKasvilaji[0] = QString::number(n->euN);
+    if (syys)
+        viljaluvut_.KasvilajiKg3 = viljaluvut_.lblEuKasvilaji2 = QString::number(n->syysN);
+    AsetaMultavuuskorjaus();
+    if (LaskePtarveNaytteista() && LaskeKtarveNaytteista() && LaskePtarveNaytteista())
+        return true;
+    return PERUS::NaytaVirheilmoitus("Viljalohkon suunnittelu", QString(), 0, QString("Ravinnetarvetta ei löydy."));
+}
+
+bool ViljaMalli::LaskePtarveNaytteista()
+{
+    if (!chkYmpP_) {
+        const QList<qint16> rajat =
+            NaytteidenPRajat(naytteet(), kasvi(), chkSuojavilja_, mbKaytaVahennettyaLannoitusta);
+        const auto p = LaskePtarve(rajat);
+        if (!p) {
+            PERUS::NaytaVirheilmoitus("Viljat", "Jako nollalla", 11, QString("Ymp. tue P-rajaa ei voida hakea."));
+            luvut_.lblEuKasvilaji[1] = "0";
+            ValitsePoikkeus(false);
+            return false;
+        }
+        luvut_.lblKasvi[1] = luvut_.lblEuKasvilaji[1] = QString::number(*p);
+        const bool kaikkiNollia = std::ranges::all_of(rajat, [](qint16 raja) { return raja <= 0; });
+        if (*p == 0 && mbUudenLohkonPvaroitus != 0 && !kaikkiNollia) {
+            ilmoita(PVaroitus);
+            mbUudenLohkonPvaroitus = 0;
+        }
+    }
+    AsetaLannanPPoikkeus(kuvateksti(luvut_.lblEuKasvilaji[1]));
+    return true;
+}
+
+bool ViljaMalli::LaskeKtarveNaytteista()
+{
+    const auto k = LaskeKtarve(NaytteidenKTarpeet(naytteet()));
+    if (!k) {
+        PERUS::NaytaVirheilmoitus("Viljat", "Jako nollalla", 11, QString("Ymp. tue rajaa ei voida hakea."));
+        luvut_.lblKasvi[2] = "0";
+        return false;
+    }
+    luvut_.lblKasvi[2] = QString::number(*k);
+    return true;
+}
+
+QString ViljaMalli::tarpeenSelitys(int i) const
+{
+    const QList<Naytetiedot> kaikki = naytteet();
+    if (i == 0) {
+        // While the P need is kept as it is, there is nothing to explain of it.
+        if (chkYmpP_)
+            return chkSuojavilja_ ? ", suojavilja." : QString();
+        const QList<qint16> rajat = NaytteidenPRajat(kaikki, kasvi(), chkSuojavilja_, mbKaytaVahennettyaLannoitusta);
+        if (rajat.isEmpty())
+            PERUS::NaytaVirheilmoitus("Viljat", "Jako nollalla", 11, QString("Ymp. tue P-rajaa ei voida hakea."));
+        return PtarpeenSelitys(kaikki, rajat, chkSuojavilja_, mbKaytaVahennettyaLannoitusta);
+    }
+    const QList<qint16> tarpeet = NaytteidenKTarpeet(kaikki);
+    if (tarpeet.isEmpty())
+        PERUS::NaytaVirheilmoitus("Viljat", "Jako nollalla", 11, QString("Ymp. tue rajaa ei voida hakea."));
+    return KtarpeenSelitys(kaikki, tarpeet);
+}
+
+void ViljaMalli::PerusteleTarve(int i)
+{
+    if (kasviList_ <= 0) {
+        ilmoita(EiKasvia);
+        return;
+    }
+    ilmoita(tarpeenSelitys(i));
+}
+
+void ViljaMalli::AsetaSatotasonOletus(const QString& nimi)
+{
+    txtSatotasoKaytossa_ = !mbKaytaVahennettyaLannoitusta;
+    if (mbKaytaVahennettyaLannoitusta) {
+        // Reduced fertilisation allows no yield-level additions.
+        viljaluvut_.lblVoimaperaisyys.fill("0");
+        viljaluvut_.lblEuVoimaperaisyys.fill("0");
+        return;
+    }
+    const Satotasoasteikko asteikko = SatotasonOletus(nimi);
+    viljaluvut_.lblSatotaso = asteikko.merkit;
+    viljaluvut_.txtSatotaso = QString::number(asteikko.oletus);
+    LaskeSatotasonKorjaukset(nimi, viljaluvut_.txtSatotaso);
+}
+
+void ViljaMalli::AsetaMultavuuskorjaus()
+{
+    viljaluvut_.lblEuMultavuus = "0";
+    const QList<qint16>& korjaus = GLOBAL::state().MultavuudenNKorjaus;
+    viljaluvut_.MultavuusKg0 = chkMultavuus_ && runsasmultainen(GLOBAL::state().LohkoTietue.Multavuus)
+                                   ? merkein(korjaus.value(0))
+                                   : QString("0");
+    laskeSummat();
+}
+
+void ViljaMalli::LaskeSatotasonKorjaukset(const QString& nimi, const QString& satotaso)
+{
+    Viljaluvut& l = viljaluvut_;
+    if (!PERUS::OnkoNumeerinen(satotaso)) {
+        if (const auto perus = Perussato(nimi))
+            l.txtSatotaso = QString::number(*perus);
+        l.lblVoimaperaisyys.fill("0");
+        l.lblEuVoimaperaisyys.fill("0");
+        return;
+    }
+    const Satotasokorjaukset k = crops::viljat::LaskeSatotasonKorjaukset(nimi, PERUS::Desimaaliluvuksi(satotaso));
+    // A crop that needs no P or K gets no yield addition of it either.
+    l.lblVoimaperaisyys[0] = l.lblEuVoimaperaisyys[0] = merkein(k.N);
+    l.lblVoimaperaisyys[1] = arvo(KasvilajiKg(1)) == 0 ? QString("0") : merkein(k.P);
+    l.lblEuVoimaperaisyys[1] = arvo(lblEuKasvilaji(1)) == 0 ? QString("0") : merkein(k.P);
+    l.lblVoimaperaisyys[2] = arvo(KasvilajiKg(2)) == 0 ? QString("0") : merkein(k.K);
+}
+
+void ViljaMalli::LaskeSatotasokorjaus()
+{
+    if (!kasviValittu())
+        return;
+    LaskeSatotasonKorjaukset(kasvi(), viljaluvut_.txtSatotaso);
+    laskeSummat();
+}
+
+void ViljaMalli::MuutaSatotaso(const QString& teksti)
+{
+    viljaluvut_.txtSatotaso = teksti;
+    if (!lasketaan())
+        return;
+    LaskeSatotasonKorjaukset(kasvi(), teksti);
+    if (arvo(lblEuKasvilaji(1)) == 0)
+        ilmoita(EiPSatotasoa);
+    laskeSummat();
+}
+
+// --- Correction boxes ------------------------------------------------------------
+
+void ViljaMalli::AsetaSuojavilja(bool valittu)
+{
+    if (chkSuojavilja_ == valittu)
+        return;
+    chkSuojavilja_ = valittu;
+    suojavilja_Click();
+}
+
+void ViljaMalli::suojavilja_Click()
+{
+    // The cover crop changes the previous crop's K, its own N and the P limit.
+    lukittu_ = true;
+    esikasvi_Click();
+    viljaluvut_.lblSuojaviljanN = chkSuojavilja_ ? QString::number(-LANNOITA::HaeSuojaviljanNVahennys()) : "0";
+    LaskePtarveNaytteista();
+    lukittu_ = false;
+    laskeSummat();
+}
+
+void ViljaMalli::AsetaMultavuus(bool valittu)
+{
+    if (chkMultavuus_ == valittu)
+        return;
+    chkMultavuus_ = valittu;
+    AsetaMultavuuskorjaus();
+}
+
+void ViljaMalli::AsetaPoutivuus(bool valittu)
+{
+    if (chkPoutivuus_ == valittu)
+        return;
+    chkPoutivuus_ = valittu;
+    viljaluvut_.lblPoutivuus = valittu ? "-10" : "0";
+    viljaluvut_.lblEuPoutivuus = "0";
+    laskeSummat();
+}
+
+void ViljaMalli::AsetaMyohainenKylvo(bool valittu)
+{
+    if (chkMyohainenKylvo_ == valittu)
+        return;
+    chkMyohainenKylvo_ = valittu;
+    Viljaluvut& l = viljaluvut_;
+    if (!valittu) {
+        l.lblMyohainenKylvo0 = l.lblMyohainenKylvo3 = "0";
+    } else if (syysvilja_) {
+        l.lblMyohainenKylvo3 = "-10";
+        l.lblMyohainenKylvo0 = "0";
+    } else {
+        l.lblMyohainenKylvo0 = "-10";
+    }
+    l.lblEuMyohainenKylvo = "0";
+    laskeSummat();
+}
+
+void ViljaMalli::AsetaKorrensaade(bool valittu)
+{
+    if (chkKorrensaade_ == valittu)
+        return;
+    chkKorrensaade_ = valittu;
+    viljaluvut_.CCCKg0 = valittu ? "+10" : "0";
+    laskeSummat();
+}
+
+// --- Variety N ---------------------------------------------------------------------
+
+void ViljaMalli::ValitseLajikeN(bool valittu)
+{
+    if (chkLajikeN_ == valittu)
+        return;
+    chkLajikeN_ = valittu;
+    lajikeN_Click();
+}
+
+void ViljaMalli::lajikeN_Click()
+{
+    if (!lasketaan())
+        return;
+    if (!kasviValittu()) {
+        common::beep();
+        chkLajikeN_ = false;
+        lblLajikeN_.clear();
+        return;
+    }
+    if (!chkLajikeN_) {
+        LajikeNValinta_.lajikeN = 0;
+        LajikeNValinta_.lajikeYmpN = 0;
+        LajikeNValinta_.nimi.clear();
+        if (!HaeRavinnetarpeet())
+            ValitseKasvi(0);
+        lblLajikeN_.clear();
+        msValitunLajikkeenMaalajiryhma_.clear();
+        msValitunLajikkeenAlue_.clear();
+        return;
+    }
+    LajikeNValinta_.tyyppi = HaeLajikeNTyyppi().trimmed();
+    if (LajikeNValinta_.tyyppi.isEmpty()) {
+        ValitseLajikeN(false);
+        return;
+    }
+    const GLOBAL::State& tila = GLOBAL::state();
+    LajikeNValinta_.tilanVyohyke = tila.TilanPerustiedot.isEmpty() ? qint16(0) : tila.TilanPerustiedot[0].MKerPaks;
+    LajikeNValinta_.lohkonMaalajiryhma = qint16(LANNOITA::HaeMaalajiryhma(tila.LohkoTietue.Maalaji));
+    LajikeNValinta_.lomakkeenMaalajiryhma = miMaalajiryhma();
+    LajikeNValinta_.lomakkeenVyohyke = miAlue();
+    const auto vastaus = viljadialogit.lajikeN ? viljadialogit.lajikeN(LajikeNValinta_) : std::nullopt;
+    if (vastaus) {
+        LajikeNValinta_ = vastaus->valinta;
+        AsetaLajikkeenNSuositus();
+        msValitunLajikkeenMaalajiryhma_ = vastaus->maalajiryhma;
+        msValitunLajikkeenAlue_ = vastaus->alue;
+    } else {
+        ValitseLajikeN(false);
+        lblLajikeN_.clear();
+        msValitunLajikkeenMaalajiryhma_.clear();
+        msValitunLajikkeenAlue_.clear();
+    }
+}
+
+QString ViljaMalli::HaeLajikeNTyyppi()
+{
+    static const QHash<QString, QString> tyypit{
+        {"Ohra", "OHRA"},          {"Kaura", "KAURA"},       {"Syysruis", "RUIS"},         {"Kevätruis", "RUIS"},
+        {"Kevätvehnä", "K.VEHNÄ"}, {"Syysvehnä", "S.VEHNÄ"}, {"Kevätrypsi", "RYPSI"},      {"Syysrypsi", "RYPSI"},
+        {"Kevätrapsi", "RAPSI"},   {"Syysrapsi", "RAPSI"},   {"Mallasohra", "MALLASOHRA"},
+    };
+    const QString nimi = kasvi();
+    if (const auto tyyppi = tyypit.constFind(nimi); tyyppi != tyypit.constEnd())
+        return *tyyppi;
+    if (nimi == "Ohra/kaura seosvilja") {
+        const auto valinta = viljadialogit.vaihtoehdot
+                                 ? viljadialogit.vaihtoehdot("Kumman viljalajin suositusta käytetään?",
+                                                             {"Kauran N-suositusta", "Ohran N-suositusta"})
+                                 : std::nullopt;
+        if (!valinta)
+            return {};
+        return *valinta == 0 ? "KAURA" : "OHRA";
+    }
+    if (nimi == "Muu vilja" && common::show("Onko valitsemasi kasvilaji ruisvehnä?", common::Icon::Question,
+                                            common::Buttons::YesNo) == common::Answer::Yes)
+        return "RUISVEHNÄ";
+    ilmoita(EiLajiketta);
+    return {};
+}
+
+void ViljaMalli::AsetaLajikkeenNSuositus()
+{
+    const qint16 lajikkeenN = LajikeNValinta_.lajikeN;
+    if (lajikkeenN != 0) {
+        const QString raja = luvut_.lblEuKasvilaji[0];
+        if (lajikkeenN > arvo(raja)) {
+            ilmoita("Lajikkeen N-suositus " + QString::number(lajikkeenN) +
+                    "kg/ha on suurempi kuin ymp. raja. Arvoa ei ylitetä.");
+            luvut_.lblKasvi[0] = raja;
+        } else {
+            luvut_.lblKasvi[0] = QString::number(lajikkeenN);
+        }
+    } else {
+        // The crop's own figures for the form's region and soil group, by the
+        // rule the farm plans with.
+        const lannoita2007::ViljanNRaja r =
+            mbKaytaVahennettyaLannoitusta
+                ? lannoita2007_vahennetty::HaeViljanNRajaVahennetty(miAlue(), ryhma(miMaalajiryhma()), kasvi()).rajat
+                : lannoita2007::HaeViljanNRaja(miAlue(), ryhma(miMaalajiryhma()), kasvi());
+        if (r.raja != -1) {
+            luvut_.lblKasvi[0] = QString::number(r.tarve);
+            luvut_.lblEuKasvilaji[0] = QString::number(r.raja);
+        }
+    }
+    lukittu_ = true;
+    if (chkMultavuus_)
+        AsetaMultavuuskorjaus();
+    if (chkSuojavilja_)
+        suojavilja_Click();
+    lukittu_ = false;
+    laskeSummat();
+    if (LajikeNValinta_.lajikeN != 0 || LajikeNValinta_.lajikeYmpN != 0)
+        lblLajikeN_ = LajikeNValinta_.nimi.trimmed();
+    else
+        ValitseLajikeN(false);
+}
+
+void ViljaMalli::AsetaLajikeN(qint16 viLajikkeenN, qint16 viLajikkeenYmpN, const QString& vsLajikkeenNimi)
+{
+    LajikeNValinta_.lajikeN = viLajikkeenN;
+    LajikeNValinta_.lajikeYmpN = viLajikkeenYmpN;
+    LajikeNValinta_.nimi = vsLajikkeenNimi;
+    AsetaLajikkeenNSuositus();
+}
+
+// --- Figures ---------------------------------------------------------------------------
+
+QString& ViljaMalli::kasvilajiKg(int i)
+{
+    return i < 3 ? luvut_.lblKasvi.at(i) : viljaluvut_.KasvilajiKg3;
+}
+
+QString& ViljaMalli::lblEuKasvilajiRef(int i)
+{
+    return i < 2 ? luvut_.lblEuKasvilaji.at(i) : viljaluvut_.lblEuKasvilaji2;
+}
+
+QString ViljaMalli::KasvilajiKg(int i) const
+{
+    return i < 3 ? luvut_.lblKasvi.at(i) : viljaluvut_.KasvilajiKg3;
+}
+
+QString ViljaMalli::lblEuKasvilaji(int i) const
+{
+    return i < 2 ? luvut_.lblEuKasvilaji.at(i) : viljaluvut_.lblEuKasvilaji2;
+}
+
+QString ViljaMalli::EsikasviKg(int i) const
+{
+    return i < 3 ? luvut_.lblEsikasvi.at(i) : viljaluvut_.EsikasviKg3;
+}
+
+QString ViljaMalli::lblEuEsikasvi(int i) const
+{
+    return i < 2 ? luvut_.lblEuEsikasvi.at(i) : viljaluvut_.lblEuEsikasvi2;
+}
+
+QString ViljaMalli::LantaKg(int i) const
+{
+    return i < 3 ? luvut_.lblLanta.at(i) : viljaluvut_.LantaKg3;
+}
+
+QString ViljaMalli::lblEuLanta(int i) const
+{
+    return i < 2 ? luvut_.lblEuLanta.at(i) : viljaluvut_.lblEuLanta2;
+}
+
+QString ViljaMalli::lblSaanti(int i) const
+{
+    return i < 3 ? luvut_.lblSaanti.at(i) : viljaluvut_.lblSaanti3;
+}
+
+QString ViljaMalli::lblEusaanti(int i) const
+{
+    return i < 2 ? luvut_.lblEusaanti.at(i) : viljaluvut_.lblEusaanti2;
+}
+
+QString ViljaMalli::Tot(int i) const
+{
+    return i < 3 ? luvut_.txtSumma.at(i) : viljaluvut_.TotNsyys;
+}
+
+QString ViljaMalli::lblEu(int i) const
+{
+    return i < 2 ? luvut_.lblEuSumma.at(i) : viljaluvut_.lblEuSyysN;
+}
+
+// --- Reset, fill, accept, collect ----------------------------------------------------------
+
+void ViljaMalli::nollaaLomake()
+{
+    GLOBAL::State& tila = GLOBAL::state();
+    tarveNsvKevat_ = tarveEuNsvKevat_ = 0;
+    LajikeNValinta_.lajikeN = LajikeNValinta_.lajikeYmpN = 0;
+    LajikeNValinta_.nimi.clear();
+    viljaluvut_ = {};
+    // A reset starts from the rows of no crop, whatever the form showed last.
+    kasviList_ = -1;
+    ValitseKasvi(0);
+    if (msSuunnittelutapa == "Tarkennettu")
+        chkYmpN_ = chkYmpP_ = false;
+    ValitseEsikasvi(0);
+    AsetaSuojavilja(false);
+    msValitunLajikkeenMaalajiryhma_.clear();
+    msValitunLajikkeenAlue_.clear();
+    viljaluvut_.MultavuusKg0 = "0";
+    AsetaMultavuus(false);
+    lblLajikeN_.clear();
+    AsetaKorrensaade(false);
+    LannoitustarveTietue& vastaus = tila.LannoitustarveTietue;
+    vastaus.tarveN = vastaus.tarveP = vastaus.kevatN = vastaus.kevatKg = 0;
+    luvut_.txtSumma = {" 0", " 0", " 0"};
+    viljaluvut_.TotNsyys = " 0";
+    luvut_.lblEuSumma = {"0", "0"};
+    viljaluvut_.lblEuSyysN = "0";
+    asetaLannoitetekstit(QString(), QString());
+    luvut_.txtSeurVuodenN = luvut_.txtSeurVuodenP = luvut_.txtSeurVuodenK = " 0";
+    luvut_.lblSeurVuodenEuN = luvut_.lblSeurVuodenEuP = " 0";
+    if (chkSiirtyvaKonNolla())
+        AsetaKNolla(false);
+    luvut_.txtEdVuodenKorjaus = {"0", "0", "0"};
+    luvut_.txtEdVuodenEuKorjaus = {"0", "0"};
+    ViljaTietue& vilja = tila.ViljaTietue;
+    vilja.txtEuSeliteN.clear();
+    vilja.txtEuSeliteP.clear();
+    vilja.txtVoimaperaisyys.clear();
+    vilja.txtMuistilappu.clear();
+    naytaValilehti(0);
+    laskeSaanti();
+}
+
+void ViljaMalli::taytaLomake()
+{
+    GLOBAL::State& tila = GLOBAL::state();
+    const ViljaTietue v = tila.ViljaTietue;
+    const LohkoTietue& lohko = tila.LohkoTietue;
+
+    peltotase_ = {luku(v.dPeltotaseN), luku(v.dPeltotaseN), luku(v.dPeltotaseP), luku(v.dPeltotaseP)};
+    if (chkSiirtyvaKonNolla())
+        AsetaKNolla(false);
+    LANNOITA::AsetaLannoitevalinnat(v.sallitutLan, tila.LannoiteTaulukko);
+    msLohkonLannoitevalinnat = LANNOITA::MuodostaLannoitevalintajono(tila.LannoiteTaulukko);
+    // Unlike the reset's, the caption of a stored plan has no growing-parcel id.
+    asetaOtsikko("Viljat (" + lohko.Lohko.trimmed() + ",  " + common::Format(lohko.Pala, "0.00") + " ha. )");
+
+    // Through "-" first, so that the stored crop is always a change and runs in full.
+    ValitseKasvi(0);
+    ValitseAlue(v.alue);
+    ValitseMaalajiryhma(v.maalajiryhma);
+    Tarkennuskentat tarkennus =
+        NTarkennusMalli::AsetaTarkennuskentat(v.iNTarkennuksenTyyppi, v.iEuNtarkennusKg, v.dNAnalyysi);
+    tarkennus.lblNtarkennus = QString::number(v.iNtarkennusKg);
+    tarkennus.lblEuNtarkennus = QString::number(v.iEuNtarkennusKg);
+    tarkennus.lblNAnalyysinSelite = v.sNAnalyysinSelite;
+    tarkennus_[0] = tarkennus;
+    ValitseKasvi(v.KasviList);
+
+    LajikeNValinta_.nimi = v.lajikenimi;
+    LajikeNValinta_.lajikeN = v.lajikeN;
+    LajikeNValinta_.lajikeYmpN = v.lajikeYmpN;
+    ValitseLajikeN(v.ruutuLajikeN != 0);
+    lblLajikeN_ = v.lajikenimi;
+    if (v.ruutuLajikeN != 0) {
+        AsetaLajikkeenNSuositus();
+        msValitunLajikkeenMaalajiryhma_ = v.sLajikkeenMaalaji;
+        msValitunLajikkeenAlue_ = v.sLajikkeenAlue;
+    } else {
+        msValitunLajikkeenMaalajiryhma_.clear();
+        msValitunLajikkeenAlue_.clear();
+    }
+    AsetaSuojavilja(v.suojavilja != 0);
+    ValitseEsikasvi(v.Esikasvi);
+
+    lantateksti();
+    if (syysvilja_) {
+        viljaluvut_.LantaKg3 = QString::number(-v.lantaN);
+        luvut_.lblLanta[0] = QString::number(-v.lantaNsvKevat);
+        viljaluvut_.lblEuLanta2 = QString::number(-v.lantaEuN);
+        luvut_.lblEuLanta[0] = QString::number(-v.lantaEuNsvKevat);
+    } else {
+        luvut_.lblLanta[0] = QString::number(-v.lantaN);
+        viljaluvut_.LantaKg3 = "0";
+        luvut_.lblEuLanta[0] = QString::number(-v.lantaEuN);
+        viljaluvut_.lblEuLanta2 = "0";
+    }
+    luvut_.lblLanta[1] = QString::number(-v.lantaP);
+    luvut_.lblLanta[2] = QString::number(-v.lantaK);
+    luvut_.lblEuLanta[1] = QString::number(-v.lantaEuP);
+
+    AsetaPoutivuus(v.poutivuus != 0);
+    AsetaMyohainenKylvo(v.myohainenKylvo != 0);
+    AsetaMultavuus(v.Multavuus != 0);
+    AsetaKorrensaade(v.korrenvahvistaja != 0);
+    siemenkohta().Tayta(v.siemenenKaytto != 0, tila.SiemenTietue);
+
+    tila.ValitutLannoitteet[0] = v.lanInd;
+    tila.ValitutLannoitemaarat[0] = v.lanKg;
+    tila.ValitutLannoitteet[1] = v.syysvilInd;
+    tila.ValitutLannoitemaarat[1] = v.syysvilKg;
+    LannoitustarveTietue& vastaus = tila.LannoitustarveTietue;
+    vastaus.tarveN = v.lanInd;
+    vastaus.tarveP = v.lanKg;
+    vastaus.kevatN = v.syysvilInd;
+    vastaus.kevatKg = v.syysvilKg;
+
+    chkYmpN_ = v.ruutuYmpN != 0;
+    chkYmpP_ = v.ruutuYmpP != 0;
+    viljaluvut_.txtSatotaso = QString::number(v.voimaperaisyys);
+    LaskeSatotasonKorjaukset(kasvi(), viljaluvut_.txtSatotaso);
+
+    luvut_.txtEdVuodenKorjaus = {korjaus(v.edVuodenN), korjaus(v.edVuodenP), korjaus(v.edVuodenK)};
+    luvut_.txtEdVuodenEuKorjaus = {korjaus(v.edVuodenEuN), korjaus(v.edVuodenEuP)};
+    miSiirtynytK = lohko.edVuodenK;
+    if (chkVaihdaYmp() != (v.ruutuYmpEhdonMukaan != 0))
+        AsetaVaihdaYmp(v.ruutuYmpEhdonMukaan != 0);
+    taytaEuSummat();
+
+    luvut_.txtSeurVuodenP = korjaus(-v.seurVuodenP);
+    luvut_.txtSeurVuodenK = korjaus(-v.seurVuodenK);
+    luvut_.lblSeurVuodenEuP = korjaus(-v.seurVuodenEuP);
+    luvut_.txtSeurVuodenN = korjaus(-v.seurVuodenN);
+    luvut_.lblSeurVuodenEuN = korjaus(-v.seurVuodenEuN);
+
+    MuutaSumma(0, QString::number(v.TotN));
+    MuutaSumma(1, QString::number(v.TotP));
+    MuutaSumma(2, QString::number(v.TotK));
+    viljaluvut_.TotNsyys = QString::number(v.TotNsyys);
+    AsetaLannoite(v.lanRuutu != 0);
+    Aseta2Lannoite(v.lan2Ruutu != 0);
+    tarpeet_ = {v.tarveN, v.tarveP, v.tarveK, v.tarveEuN, v.tarveEuP};
+    tarveNsvKevat_ = v.tarveNsvKevat;
+    tarveEuNsvKevat_ = v.tarveEuNsvKevat;
+    taytaLannoitteet(v);
+
+    // The manure lines the collect wrote end in "»"; the user's notes follow.
+    const qsizetype loppu = v.txtMuistilappu.indexOf(QChar(0xBB));
+    asetaMuistilappu(loppu < 0 ? v.txtMuistilappu : v.txtMuistilappu.mid(loppu + 1));
+
+    chkHivenet_ = v.chkHivenet != 0;
+    hivenet.pubBLanNimi = v.BLanNimi;
+    hivenet.pubBLanKg = v.BLanKg;
+    hivenet.pubCuLanNimi = v.CuLanNimi;
+    hivenet.pubCuLanKg = v.CuLanKg;
+    hivenet.pubZnLanNimi = v.ZnLanNimi;
+    hivenet.pubZnLanKg = v.ZnLanKg;
+    hivenet.pubMnLanNimi = v.MnLanNimi;
+    hivenet.pubMnLanKg = v.MnLanKg;
+    hivenet.pubMgLanNimi = v.MgLanNimi;
+    hivenet.pubMgLanKg = v.MgLanKg;
+    hivenet.mdHiventenN = v.dHiventenN;
+    hivenet.mdHiventenP = v.dHiventenP;
+    hivenet.mdHiventenK = v.dHiventenK;
+    laskeSaanti();
+    lblHivenet_ = chkHivenet_ ? LANNOITA::NaytaHivenlannoitteet(hivenet) : QString("-");
+
+    asetaKasvinsuojelu(v.sKasvinsuojelu);
+    ValitsePoikkeus(v.bLannan15kgP);
+}
+
+void ViljaMalli::taytaEuSummat()
+{
+    // As the sums count them, the field balance included, so that the lamps and
+    // the checks of "Hyväksy" read the same figures as after any change.
+    const Tarkennuskentat& t = tarkennus_[0];
+    const double rajaN = arvo(lblEuKasvilaji(0)) + arvo(luvut_.txtEdVuodenEuKorjaus[0]) +
+                         arvo(viljaluvut_.lblEuVoimaperaisyys[0]) + arvo(t.lblEuNtarkennus) + arvo(peltotase_[1]);
+    luvut_.lblEuSumma[0] = luku(rajaN + arvo(lblEuLanta(0)));
+    const double rajaP = arvo(lblEuKasvilaji(1)) + arvo(luvut_.txtEdVuodenEuKorjaus[1]) +
+                         arvo(viljaluvut_.lblEuVoimaperaisyys[1]) + arvo(peltotase_[3]);
+    luvut_.lblEuSumma[1] = luku(rajaP + arvo(lblEuLanta(1)));
+    viljaluvut_.lblEuSyysN =
+        syysvilja_ ? luku(arvo(lblEuKasvilaji(2)) + arvo(lblEuEsikasvi(2)) + arvo(lblEuLanta(2))) : QString("0");
+}
+
+QString ViljaMalli::MuodostaLannoiteteksti() const
+{
+    const GLOBAL::State& tila = GLOBAL::state();
+    const LannoitustarveTietue& vastaus = tila.LannoitustarveTietue;
+    return crops::MuodostaLannoiteteksti(tila.LannoiteTaulukko, common::CInt(vastaus.tarveN), vastaus.tarveP,
+                                         syysvilja_, common::CInt(vastaus.kevatN), vastaus.kevatKg);
+}
+
+void ViljaMalli::taytaLannoitteet(const ViljaTietue& v)
+{
+    const bool paa = onLannoite(v.lanInd);
+    const bool toinen = onLannoite(v.syysvilInd);
+    if (syysvilja_) {
+        QString teksti;
+        if (paa && toinen) {
+            teksti = MuodostaLannoiteteksti();
+        } else {
+            teksti = paa ? v.lanNimi0.trimmed() + common::Str(v.lanKg) : QString("Ei väkil.");
+            teksti += toinen ? " / " + v.lanNimi1.trimmed() + common::Str(v.syysvilKg) : QString(" / Ei väkil.");
+        }
+        asetaLannoitetekstit(teksti, QString());
+        return;
+    }
+    QString taydennys;
+    if (toinen) {
+        const LannoiteTietue& l = GLOBAL::state().LannoiteTaulukko[v.syysvilInd];
+        taydennys = l.nimi.trimmed() + " " + l.NPK.trimmed() + common::Str(v.syysvilKg) + " kg/ha";
+    } else if (chk2Lannoite()) {
+        taydennys = EiVakilannoitetta;
+    }
+    asetaLannoitetekstit(paa ? MuodostaLannoiteteksti() : EiVakilannoitetta, taydennys);
+}
+
+QString ViljaMalli::kentanNimi(Lukukentta kentta)
+{
+    switch (kentta) {
+    case Lukukentta::Satotaso:
+        return "Satotaso kg/ha";
+    case Lukukentta::TotN:
+        return "Annettava lannoitteessa N";
+    case Lukukentta::TotNsyys:
+        return "Annettava lannoitteessa syys-N";
+    case Lukukentta::TotP:
+        return "Annettava lannoitteessa P";
+    case Lukukentta::TotK:
+        return "Annettava lannoitteessa K";
+    case Lukukentta::EdVuodenN:
+        return "Ed.vuoden korjauserä N";
+    case Lukukentta::EdVuodenP:
+        return "Ed.vuoden korjauserä P";
+    case Lukukentta::EdVuodenK:
+        return "Ed.vuoden korjauserä K";
+    case Lukukentta::EdVuodenEuN:
+        return "Ed.vuoden korjauserä ymp. N";
+    case Lukukentta::EdVuodenEuP:
+        return "Ed.vuoden korjauserä ymp. P";
+    case Lukukentta::SeurVuodenN:
+        return "Seuraavan vuoden korjauserä N";
+    case Lukukentta::SeurVuodenP:
+        return "Seuraavan vuoden korjauserä P";
+    case Lukukentta::SeurVuodenK:
+        break;
+    }
+    return "Seuraavan vuoden korjauserä K";
+}
+
+QString ViljaMalli::lukukentanTeksti(Lukukentta kentta) const
+{
+    switch (kentta) {
+    case Lukukentta::Satotaso:
+        return viljaluvut_.txtSatotaso;
+    case Lukukentta::TotN:
+        return luvut_.txtSumma[0];
+    case Lukukentta::TotNsyys:
+        return viljaluvut_.TotNsyys;
+    case Lukukentta::TotP:
+        return luvut_.txtSumma[1];
+    case Lukukentta::TotK:
+        return luvut_.txtSumma[2];
+    case Lukukentta::EdVuodenN:
+        return luvut_.txtEdVuodenKorjaus[0];
+    case Lukukentta::EdVuodenP:
+        return luvut_.txtEdVuodenKorjaus[1];
+    case Lukukentta::EdVuodenK:
+        return luvut_.txtEdVuodenKorjaus[2];
+    case Lukukentta::EdVuodenEuN:
+        return luvut_.txtEdVuodenEuKorjaus[0];
+    case Lukukentta::EdVuodenEuP:
+        return luvut_.txtEdVuodenEuKorjaus[1];
+    case Lukukentta::SeurVuodenN:
+        return luvut_.txtSeurVuodenN;
+    case Lukukentta::SeurVuodenP:
+        return luvut_.txtSeurVuodenP;
+    case Lukukentta::SeurVuodenK:
+        break;
+    }
+    return luvut_.txtSeurVuodenK;
+}
+
+bool ViljaMalli::hyvaksyLomake()
+{
+    // The plan stores these boxes as whole numbers: one that is empty or holds
+    // no number is corrected before the plan is taken, so that nothing is lost.
+    for (int i = 0; i <= int(Lukukentta::SeurVuodenK); ++i) {
+        const auto kentta = Lukukentta(i);
+        // The autumn amount is neither shown nor typed for a spring crop.
+        if (kentta == Lukukentta::TotNsyys && !syysvilja_)
+            continue;
+        if (onLuku(lukukentanTeksti(kentta)))
+            continue;
+        common::show("Kentässä \"" + kentanNimi(kentta) + "\" ei ole lukua. Korjaa arvo ennen hyväksymistä.",
+                     common::Icon::Warning);
+        virheellinen_ = kentta;
+        naytaValilehti(0);
+        return false;
+    }
+    return true;
+}
+
+QList<LANNOITA::Lannoitevalinta> ViljaMalli::tallennetutLannoitteet() const
+{
+    const ViljaTietue& tallennettu = GLOBAL::state().ViljaTietue;
+    if (tallennettu.lanInd == 0)
+        return {};
+    return {{tallennettu.lanInd, tallennettu.lanKg}};
+}
+
+void ViljaMalli::keraaLannoitteet(ViljaTietue& v) const
+{
+    const LannoiteTaulukkoTyyppi& taulukko = GLOBAL::state().LannoiteTaulukko;
+    const auto maara = [](float pitoisuus, float kgHa) {
+        return qint16(common::Int(double(pitoisuus) * double(kgHa) / 100 + 0.5));
+    };
+    v.saantiLanN = v.saantiLanP = v.saantiLanK = v.saantiLanNsvKevat = 0;
+    if (onLannoite(v.lanInd)) {
+        const LannoiteTietue& l = taulukko[v.lanInd];
+        v.saantiLanN = maara(l.n, v.lanKg);
+        v.saantiLanP = maara(l.p, v.lanKg);
+        v.saantiLanK = maara(l.k, v.lanKg);
+        v.lanNimi0 = (l.nimi.trimmed() + "  " + l.NPK.trimmed()).left(30);
+    } else {
+        v.lanNimi0 = "Ei lannoitetta";
+    }
+    if (onLannoite(v.syysvilInd)) {
+        const LannoiteTietue& l = taulukko[v.syysvilInd];
+        v.lanNimi1 = (l.nimi.trimmed() + " " + l.NPK.trimmed()).left(30);
+        // A winter crop's second fertiliser is its spring one.
+        if (syysvilja_)
+            v.saantiLanNsvKevat = maara(l.n, v.syysvilKg);
+        else
+            v.saantiLanN += maara(l.n, v.syysvilKg);
+        v.saantiLanP += maara(l.p, v.syysvilKg);
+        v.saantiLanK += maara(l.k, v.syysvilKg);
+    } else {
+        v.lanNimi1 = "Ei lannoitetta";
+    }
+}
+
+void ViljaMalli::keraaLomake()
+{
+    GLOBAL::State& tila = GLOBAL::state();
+    ViljaTietue& v = tila.ViljaTietue;
+    const Viljaluvut& l = viljaluvut_;
+
+    v.sallitutLan = LANNOITA::MuodostaLannoitevalintajono(tila.LannoiteTaulukko);
+    v.syysvilja = syysvilja_ ? -1 : 0;
+    v.tarveNsvKevat = tarveNsvKevat_;
+    v.tarveN = tarpeet_.N;
+    v.tarveP = tarpeet_.P;
+    v.tarveK = tarpeet_.K;
+    v.tarveEuNsvKevat = tarveEuNsvKevat_;
+    v.tarveEuN = tarpeet_.EuN;
+    v.tarveEuP = tarpeet_.EuP;
+    v.siemenenKaytto = chkSiemen() ? 1 : 0;
+    v.voimaperaisyys = kokonaisluku(l.txtSatotaso);
+    v.alue = miAlue();
+    v.maalajiryhma = miMaalajiryhma();
+    v.txtVoimaperaisyys = l.lblSatotaso[2].left(3);
+
+    v.suojavilja = chkSuojavilja_ ? 1 : 0;
+    v.Multavuus = chkMultavuus_ ? 1 : 0;
+    v.poutivuus = chkPoutivuus_ ? 1 : 0;
+    v.myohainenKylvo = chkMyohainenKylvo_ ? 1 : 0;
+    v.korrenvahvistaja = chkKorrensaade_ ? 1 : 0;
+    v.ruutuYmpN = chkYmpN_ ? 1 : 0;
+    v.ruutuYmpP = chkYmpP_ ? 1 : 0;
+    const Tarkennuskentat& t = tarkennus_[0];
+    v.iNTarkennuksenTyyppi = kuvateksti(t.lblTarkennuksenTyyppi);
+    v.dNAnalyysi = arvo(t.lblAnalyysi);
+    v.sNAnalyysinSelite = t.lblNAnalyysinSelite;
+    v.iNtarkennusKg = kuvateksti(t.lblNtarkennus);
+    v.iEuNtarkennusKg = kuvateksti(t.lblEuNtarkennus);
+    v.KasviList = kasviList_;
+    v.txtKasvilaji = kasvi().left(25);
+    v.Esikasvi = esikasvi_;
+    v.txtEsikasvi = GLOBAL::state().Esikasvit.value(esikasvi_, "-").left(25);
+
+    const clsColLanta& lannat = tila.colLohkonLannat;
+    v.lannanKaytto = qint16(lannat.LevityskertojenLkm());
+    v.txtMuistilappu.clear();
+    v.lblLanta.clear();
+    if (v.lannanKaytto >= 3)
+        LantaMalli::MuodostaLantanimet(lannat, v.lblLanta, v.txtMuistilappu);
+    else if (v.lannanKaytto >= 1)
+        v.lblLanta = lblLantaselite();
+    if (syysvilja_) {
+        v.lantaN = qint16(-kuvateksti(l.LantaKg3));
+        v.lantaNsvKevat = qint16(-kuvateksti(luvut_.lblLanta[0]));
+        v.lantaEuN = qint16(-kuvateksti(l.lblEuLanta2));
+        v.lantaEuNsvKevat = qint16(-kuvateksti(luvut_.lblEuLanta[0]));
+    } else {
+        v.lantaN = qint16(-kuvateksti(luvut_.lblLanta[0]));
+        v.lantaNsvKevat = 0;
+        v.lantaEuN = qint16(-kuvateksti(luvut_.lblEuLanta[0]));
+        v.lantaEuNsvKevat = 0;
+    }
+    v.lantaP = qint16(-kuvateksti(luvut_.lblLanta[1]));
+    v.lantaK = qint16(-kuvateksti(luvut_.lblLanta[2]));
+    v.lantaEuP = qint16(-kuvateksti(luvut_.lblEuLanta[1]));
+
+    v.TotNsyys = kokonaisluku(l.TotNsyys);
+    v.TotN = kokonaisluku(luvut_.txtSumma[0]);
+    v.TotP = kokonaisluku(luvut_.txtSumma[1]);
+    v.TotK = kokonaisluku(luvut_.txtSumma[2]);
+    v.kasviEuNke = kuvateksti(lblEuKasvilaji(0));
+    v.kasviEuP = kuvateksti(lblEuKasvilaji(1));
+    v.kasviEuNsy = kuvateksti(lblEuKasvilaji(2));
+    v.esikasviEuNke = kuvateksti(lblEuEsikasvi(0));
+    v.esikasviEuNsy = kuvateksti(lblEuEsikasvi(2));
+    v.multavuusEuN = kuvateksti(l.lblEuMultavuus);
+    v.myohKylvoEuN = kuvateksti(l.lblEuMyohainenKylvo);
+    v.poutivuusEuN = kuvateksti(l.lblEuPoutivuus);
+    v.voimaperaisyysN = kuvateksti(l.lblEuVoimaperaisyys[0]);
+    v.voimaperaisyysP = kuvateksti(l.lblEuVoimaperaisyys[1]);
+    v.ruutuLajikeN = chkLajikeN_ ? 1 : 0;
+    v.lajikenimi = lblLajikeN_.left(20);
+    v.lajikeN = LajikeNValinta_.lajikeN;
+    v.lajikeYmpN = LajikeNValinta_.lajikeYmpN;
+    v.sLajikkeenMaalaji = msValitunLajikkeenMaalajiryhma_.left(20);
+    v.sLajikkeenAlue = msValitunLajikkeenAlue_.left(20);
+    v.edVuodenN = kokonaisluku(luvut_.txtEdVuodenKorjaus[0]);
+    v.edVuodenP = kokonaisluku(luvut_.txtEdVuodenKorjaus[1]);
+    v.edVuodenK = kokonaisluku(luvut_.txtEdVuodenKorjaus[2]);
+    v.edVuodenEuN = kokonaisluku(luvut_.txtEdVuodenEuKorjaus[0]);
+    v.edVuodenEuP = kokonaisluku(luvut_.txtEdVuodenEuKorjaus[1]);
+    v.ruutuYmpEhdonMukaan = chkVaihdaYmp() ? 1 : 0;
+    v.seurVuodenN = qint16(-kokonaisluku(luvut_.txtSeurVuodenN));
+    v.seurVuodenP = qint16(-kokonaisluku(luvut_.txtSeurVuodenP));
+    v.seurVuodenK = qint16(-kokonaisluku(luvut_.txtSeurVuodenK));
+    v.seurVuodenEuN = qint16(-kuvateksti(luvut_.lblSeurVuodenEuN));
+    v.seurVuodenEuP = qint16(-kuvateksti(luvut_.lblSeurVuodenEuP));
+    v.chkHivenet = chkHivenet_ ? 1 : 0;
+    v.BLanNimi = hivenet.pubBLanNimi.left(25);
+    v.BLanKg = hivenet.pubBLanKg;
+    v.CuLanNimi = hivenet.pubCuLanNimi.left(25);
+    v.CuLanKg = hivenet.pubCuLanKg;
+    v.ZnLanNimi = hivenet.pubZnLanNimi.left(25);
+    v.ZnLanKg = hivenet.pubZnLanKg;
+    v.MnLanNimi = hivenet.pubMnLanNimi.left(25);
+    v.MnLanKg = hivenet.pubMnLanKg;
+    v.MgLanNimi = hivenet.pubMgLanNimi.left(25);
+    v.MgLanKg = hivenet.pubMgLanKg;
+    v.dHiventenN = hivenet.mdHiventenN;
+    v.dHiventenP = hivenet.mdHiventenP;
+    v.dHiventenK = hivenet.mdHiventenK;
+    v.lanRuutu = chkLannoite() ? 1 : 0;
+    v.lan2Ruutu = chk2Lannoite() ? 1 : 0;
+    v.lanInd = tila.ValitutLannoitteet[0];
+    v.lanKg = tila.ValitutLannoitemaarat[0];
+    v.syysvilInd = tila.ValitutLannoitteet[1];
+    v.syysvilKg = tila.ValitutLannoitemaarat[1];
+    keraaLannoitteet(v);
+
+    v.txtMuistilappu += msMuistilappu();
+    v.sKasvinsuojelu = lblKasvinsuojelu().left(160);
+    v.bLannan15kgP = mbLannan15kgPKaytossa();
+    v.dPeltotaseN = arvo(peltotase_[1]);
+    v.dPeltotaseP = arvo(peltotase_[3]);
+    Global2::VarmistaKasvinsuojelurivit(mcolKasvinsuojelurivit, tila.colKasvinsuojelurivit);
+}
+
+bool ViljaMalli::haeKasvinTarpeet()
+{
+    // The whole need is worked out again for the new region or soil group.
+    if (kasviValittu())
+        kasviList_Click();
+    return true;
+}

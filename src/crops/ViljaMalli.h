@@ -1,0 +1,249 @@
+#pragma once
+
+#include "crops/KasvilomakeMalli.h"
+#include "crops/LajikeNValinta.h"
+#include "crops/Viljantarpeet.h"
+#include "plandb/ViljaTietue.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <optional>
+
+// The cereal and oil-crop form "Viljat": the crop and the previous crop, the
+// needs from the parcel's soil samples, the correction rows, the yield level,
+// a variety's own N and a winter crop's autumn column, and how the form is
+// reset, filled from the stored plan and collected back into it.
+//
+// The N, P and K columns of the rows the frame knows (crop, previous crop, last
+// year's corrections, manure, amounts, supply, carry-over) are the frame's
+// figures; the autumn column and the rows only a cereal has are kept here. Every
+// figure is the text the form shows. Changing a list or a box from code runs its
+// handler, as the user's change does; a box set to what it shows runs nothing.
+class ViljaMalli : public KasvilomakeMalli {
+public:
+    static inline const QString EiTyppea = "Kasville ei löydy sopivaa typen määrää. Vaihda viljelyaluetta.";
+    static inline const QString EiKasvia = "Ravinnetarve voidaan laskea vasta kun kasvi on valittu.";
+    static inline const QString PVaroitus =
+        "P-tarve on 0. Voit halutessasi jakaa lohkon kasvulohkoiksi ja lannoittaa ne erillisinä, jolloin "
+        "P-lannoitusta voidaan käyttää niillä lohkoilla, joilla se P-leiman mukaan on sallittua.";
+    static inline const QString EiPSatotasoa = "P:n satotasokorjausta ei tehdä jos suositus =0";
+    static inline const QString EiLajiketta =
+        "Lajiketta ei voi valita, koska kasvilajille ei ole tallennettu suositusta.";
+
+    // The variety chooser's answer: the variety and the soil-group and region
+    // texts of the value chosen.
+    struct LajikeNVastaus {
+        LajikeNValinta valinta;
+        QString maalajiryhma;
+        QString alue;
+    };
+    struct Viljadialogit {
+        // The variety-N chooser for the request; none when cancelled or when
+        // its list could not be read.
+        std::function<std::optional<LajikeNVastaus>(const LajikeNValinta& pyynto)> lajikeN;
+        // One of a few options for the question; its index, none when cancelled.
+        std::function<std::optional<qint16>(const QString& kysymys, const QStringList& vaihtoehdot)> vaihtoehdot;
+    };
+
+    // The rows only a cereal has and the autumn column, as the form shows them.
+    struct Viljaluvut {
+        // The autumn N of a winter crop: crop, previous crop, manure, amount,
+        // supply; its aid figures.
+        QString KasvilajiKg3 = "0";
+        QString EsikasviKg3 = "0";
+        QString LantaKg3 = "0";
+        QString TotNsyys = " 0";
+        QString lblSaanti3 = "0";
+        QString lblEuKasvilaji2 = "0";
+        QString lblEuEsikasvi2 = "0";
+        QString lblEuLanta2 = "0";
+        QString lblEuSyysN = "0";
+        QString lblEusaanti2 = "0";
+        // Humus, straw shortener, droughty soil, late sowing (spring and
+        // autumn N) and cover crop; the aid figures of these are always "0".
+        QString MultavuusKg0 = "0";
+        QString lblEuMultavuus = "0";
+        QString CCCKg0 = "0";
+        QString lblPoutivuus = "0";
+        QString lblEuPoutivuus = "0";
+        QString lblMyohainenKylvo0 = "0";
+        QString lblMyohainenKylvo3 = "0";
+        QString lblEuMyohainenKylvo = "0";
+        QString lblSuojaviljanN = "0";
+        // The yield level: N, P, K and the aid N and P.
+        std::array<QString, 3> lblVoimaperaisyys{"0", "0", "0"};
+        std::array<QString, 2> lblEuVoimaperaisyys{"0", "0"};
+        QString txtSatotaso;
+        // The scale marks in tonnes.
+        std::array<QString, 4> lblSatotaso{"3", "4", "5", "6"};
+
+        bool operator==(const Viljaluvut&) const = default;
+    };
+
+    // The typed number boxes the collect converts.
+    enum class Lukukentta {
+        Satotaso,
+        TotN,
+        TotNsyys,
+        TotP,
+        TotK,
+        EdVuodenN,
+        EdVuodenP,
+        EdVuodenK,
+        EdVuodenEuN,
+        EdVuodenEuP,
+        SeurVuodenN,
+        SeurVuodenP,
+        SeurVuodenK,
+    };
+
+    Viljadialogit viljadialogit;
+
+    // --- Crop and previous crop ---
+    // The list position, -1 before the first reset.
+    qint16 kasviIndeksi() const { return kasviList_; }
+    QString kasvi() const override;
+    // A change of the list runs the crop change; choosing the same crop does nothing.
+    void ValitseKasvi(qint16 indeksi);
+    qint16 esikasviIndeksi() const { return esikasvi_; }
+    // Runs the previous-crop handler, also for the same entry.
+    void ValitseEsikasvi(qint16 indeksi);
+    // True while the chosen crop is sown in autumn: the autumn column shows.
+    bool syysvilja() const { return syysvilja_; }
+
+    // --- Needs ---
+    bool HaeRavinnetarpeet();
+    bool LaskePtarveNaytteista();
+    bool LaskeKtarveNaytteista();
+    void AsetaSatotasonOletus(const QString& kasvi);
+    void AsetaMultavuuskorjaus();
+    // The yield-level rows for a yield text; a text that is not a number puts
+    // the crop's base yield in the box and every row to "0".
+    void LaskeSatotasonKorjaukset(const QString& kasvi, const QString& satotaso);
+    // The yield-level rows for the yield in the box, then the sums.
+    void LaskeSatotasokorjaus();
+    // The user typed the yield and left the box.
+    void MuutaSatotaso(const QString& teksti);
+    bool txtSatotasoKaytossa() const { return txtSatotasoKaytossa_; }
+    // "?" beside the P (0) and the K (1) need.
+    void PerusteleTarve(int i);
+
+    // --- Correction boxes ---
+    bool chkSuojavilja() const { return chkSuojavilja_; }
+    bool chkMultavuus() const { return chkMultavuus_; }
+    bool chkPoutivuus() const { return chkPoutivuus_; }
+    bool chkMyohainenKylvo() const { return chkMyohainenKylvo_; }
+    bool chkKorrensaade() const { return chkKorrensaade_; }
+    bool chkYmpN() const { return chkYmpN_; }
+    bool chkYmpP() const { return chkYmpP_; }
+    void AsetaSuojavilja(bool valittu);
+    void AsetaMultavuus(bool valittu);
+    void AsetaPoutivuus(bool valittu);
+    void AsetaMyohainenKylvo(bool valittu);
+    void AsetaKorrensaade(bool valittu);
+    void AsetaYmpN(bool valittu) { chkYmpN_ = valittu; }
+    void AsetaYmpP(bool valittu) { chkYmpP_ = valittu; }
+    void MuutaTotNsyys(const QString& teksti) { viljaluvut_.TotNsyys = teksti; }
+
+    // --- Variety N ---
+    bool chkLajikeN() const { return chkLajikeN_; }
+    const QString& lblLajikeN() const { return lblLajikeN_; }
+    const LajikeNValinta& lajikeNValinta() const { return LajikeNValinta_; }
+    const QString& msValitunLajikkeenMaalajiryhma() const { return msValitunLajikkeenMaalajiryhma_; }
+    const QString& msValitunLajikkeenAlue() const { return msValitunLajikkeenAlue_; }
+    // The user's click on "Lajikkeen N- suositus" (or code setting the box).
+    void ValitseLajikeN(bool valittu);
+    // The variety type of the chosen crop, asked for the mixed crop and "Muu vilja"; "" when none.
+    QString HaeLajikeNTyyppi();
+    void AsetaLajikkeenNSuositus();
+    // A planning model's variety, or 0, 0, "" to take it away.
+    void AsetaLajikeN(qint16 viLajikkeenN, qint16 viLajikkeenYmpN, const QString& vsLajikkeenNimi);
+
+    // --- Figures, as the form's controls show them ---
+    const Viljaluvut& viljaluvut() const { return viljaluvut_; }
+    // Columns N, P, K and autumn N (3); aid columns N, P and autumn N (2).
+    QString KasvilajiKg(int i) const;
+    QString lblEuKasvilaji(int i) const;
+    QString EsikasviKg(int i) const;
+    QString lblEuEsikasvi(int i) const;
+    QString LantaKg(int i) const;
+    QString lblEuLanta(int i) const;
+    QString lblSaanti(int i) const;
+    QString lblEusaanti(int i) const;
+    // The amounts: N, P, K and autumn N (3).
+    QString Tot(int i) const;
+    // The aid sums: N, P and autumn N (2).
+    QString lblEu(int i) const;
+    // The needs the plan stores besides the frame's five.
+    qint16 tarveNsvKevat() const { return tarveNsvKevat_; }
+    qint16 tarveEuNsvKevat() const { return tarveEuNsvKevat_; }
+
+    // The box "Hyväksy" found without a number; taken once.
+    std::optional<Lukukentta> otaVirheellinen() { return std::exchange(virheellinen_, std::nullopt); }
+    static QString kentanNimi(Lukukentta kentta);
+
+protected:
+    QString otsikonNimi() const override { return "Viljat"; }
+    QString taulu() const override { return "VILJA"; }
+    void nollaaLomake() override;
+    void taytaLomake() override;
+    bool hyvaksyLomake() override;
+    void keraaLomake() override;
+    bool haeKasvinTarpeet() override;
+    QString tarpeenSelitys(int i) const override;
+    LantaMalli::Kutsuja lantakutsuja() const override { return LantaMalli::Kutsuja::Vilja; }
+    QList<LANNOITA::Lannoitevalinta> tallennetutLannoitteet() const override;
+    // The cereal adds up, carries over and supplies by rows of its own; these
+    // steps are where it does so, and they leave the frame's rows alone.
+    void laskeSummat() override {}
+    void FRMLaskeSeurVuodelleSiirtyva() override {}
+    void laskeSaanti() override {}
+    // The questions of "Hyväksy" read those sums, so they are the cereal's as well.
+    bool tarkistaHyvaksyttavyys() override { return false; }
+
+    // Set while a handler changes several figures: the sums then wait.
+    bool lukittu() const { return lukittu_; }
+    // Set while the previous crop is being worked out.
+    bool esikasviLukossa() const { return esikasviLukko_; }
+
+private:
+    void kasviList_Click();
+    void esikasvi_Click();
+    void suojavilja_Click();
+    void lajikeN_Click();
+    void AsetaSyysviljanSarakkeet();
+    void TyhjennaLannat();
+    QList<crops::viljat::Naytetiedot> naytteet() const;
+    QString& kasvilajiKg(int i);
+    QString& lblEuKasvilajiRef(int i);
+    void taytaLannoitteet(const ViljaTietue& v);
+    void taytaEuSummat();
+    void keraaLannoitteet(ViljaTietue& v) const;
+    QString MuodostaLannoiteteksti() const;
+    QString lukukentanTeksti(Lukukentta kentta) const;
+
+    qint16 kasviList_ = -1;
+    qint16 esikasvi_ = -1;
+    bool syysvilja_ = false;
+    bool lukittu_ = false;
+    bool esikasviLukko_ = false;
+    bool chkSuojavilja_ = false;
+    bool chkMultavuus_ = false;
+    bool chkPoutivuus_ = false;
+    bool chkMyohainenKylvo_ = false;
+    bool chkKorrensaade_ = false;
+    bool chkYmpN_ = false;
+    bool chkYmpP_ = false;
+    bool chkLajikeN_ = false;
+    bool txtSatotasoKaytossa_ = true;
+    QString lblLajikeN_;
+    LajikeNValinta LajikeNValinta_;
+    QString msValitunLajikkeenMaalajiryhma_;
+    QString msValitunLajikkeenAlue_;
+    qint16 tarveNsvKevat_ = 0;
+    qint16 tarveEuNsvKevat_ = 0;
+    Viljaluvut viljaluvut_;
+    std::optional<Lukukentta> virheellinen_;
+};

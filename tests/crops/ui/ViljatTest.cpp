@@ -1,0 +1,131 @@
+#include "crops/ui/Viljat.h"
+#include "common/ui/WhenShown.h"
+#include "crops/LajikeNKanta.h"
+#include "crops/ui/Lannoitusruutu.h"
+#include "crops/ui/frmLajikeN.h"
+#include "shell/Nimiluettelot.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using common::Answer;
+using common_ui_tests::whenShown;
+
+// A parcel on silt clay in the south with two samples, and a winter wheat
+// variety in the user's copy of the shared database.
+class ViljatTest : public crops_tests::LajikeNKanta {
+protected:
+    ViljatTest()
+    {
+        shell::TaytaNimiluettelot(state());
+        shell::AsetaTaulukot(state());
+        LohkoTietue& lohko = state().LohkoTietue;
+        lohko.keyLohko = 7;
+        lohko.Lohko = "Pelto";
+        lohko.kasvuLohTunnus = "12";
+        lohko.Pala = 2.5f;
+        lohko.Maalaji = "HsS, hiesusavi";
+        state().TilanPerustiedot = {LohkoTietue{}};
+        for (const char* p : {"Tyydyttävä", "Välttävä"}) {
+            clsViljavuusnayte n;
+            n.naytMaalaji = "HsS, hiesusavi";
+            n.naytP = p;
+            n.naytK = "Hyvä";
+            state().colLohkonNaytteet.LisaaNayteArvoina(n);
+        }
+        lisaa("S.VEHNÄ", "Ritari", {"110", "100"});
+    }
+
+    void nayta(Viljat& lomake)
+    {
+        lomake.malli().Nollaa(0);
+        lomake.paivita();
+        lomake.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&lomake));
+    }
+};
+
+TEST_F(ViljatTest, AWinterWheatWithAVarietysNitrogenIsAcceptedIntoThePlan)
+{
+    Viljat lomake;
+    nayta(lomake);
+    EXPECT_EQ(lomake.windowTitle(), "Viljat (Pelto, 12: 2,50 ha. )");
+    EXPECT_EQ(lomake.KasviList->currentText(), "-");
+    EXPECT_FALSE(lomake.KasvilajiKg[3]->isVisibleTo(&lomake));
+
+    lomake.KasviList->setCurrentIndex(lomake.KasviList->findText("Syysvehnä"));
+    // Clay in the south: N 120 with 30 in autumn, P (12 + 20) / 2, K 30.
+    EXPECT_EQ(lomake.KasvilajiKg[0]->text(), "120");
+    EXPECT_EQ(lomake.KasvilajiKg[1]->text(), "16");
+    EXPECT_EQ(lomake.KasvilajiKg[2]->text(), "30");
+    EXPECT_EQ(lomake.KasvilajiKg[3]->text(), "30");
+    EXPECT_EQ(lomake.lblEuKasvilaji[2]->text(), "30");
+    EXPECT_TRUE(lomake.KasvilajiKg[3]->isVisibleTo(&lomake));
+    EXPECT_TRUE(lomake.TotNsyys->isVisibleTo(&lomake));
+    EXPECT_FALSE(lomake.lannoitus->chk2Lannoite->isVisibleTo(&lomake));
+    EXPECT_EQ(lomake.txtSatotaso->text(), "4000");
+    EXPECT_EQ(lomake.lblSatotaso[3]->text(), "6");
+
+    whenShown<frmLajikeN>([](frmLajikeN& d) {
+        // The farm's own cell, clay in the south, is chosen already.
+        EXPECT_TRUE(d.optSuositus[0]->isChecked());
+        EXPECT_EQ(d.optSuositus[0]->text(), "110");
+        QTest::mouseClick(d.OK, Qt::LeftButton);
+    });
+    QTest::mouseClick(lomake.chkLajikeN, Qt::LeftButton);
+    EXPECT_TRUE(lomake.chkLajikeN->isChecked());
+    EXPECT_EQ(lomake.lblLajikeN->text(), "Ritari");
+    EXPECT_EQ(lomake.KasvilajiKg[0]->text(), "110");
+    EXPECT_TRUE(boxes.messages.isEmpty());
+
+    boxes.answer(Answer::No);
+    QTest::mouseClick(lomake.OK, Qt::LeftButton);
+    EXPECT_EQ(boxes.texts(), QStringList{"Valitsetko väkilannoitteen?"});
+    EXPECT_FALSE(lomake.isVisible());
+    EXPECT_EQ(lomake.result(), QDialog::Accepted);
+    const ViljaTietue& v = state().ViljaTietue;
+    EXPECT_EQ(v.KasviList, 6);
+    EXPECT_EQ(v.txtKasvilaji, "Syysvehnä");
+    EXPECT_EQ(v.syysvilja, -1);
+    EXPECT_EQ(v.ruutuLajikeN, 1);
+    EXPECT_EQ(v.lajikenimi, "Ritari");
+    EXPECT_EQ(v.lajikeN, 110);
+    EXPECT_EQ(v.sLajikkeenMaalaji, "Savimaat");
+    EXPECT_EQ(v.kasviEuNke, 120);
+    EXPECT_EQ(v.kasviEuNsy, 30);
+    EXPECT_EQ(v.lanNimi0, "Ei lannoitetta");
+}
+
+TEST_F(ViljatTest, AnEmptyAmountKeepsTheFormOpenWithTheFocusInIt)
+{
+    Viljat lomake;
+    nayta(lomake);
+    lomake.KasviList->setCurrentIndex(lomake.KasviList->findText("Ohra"));
+    lomake.tabPohja->setCurrentIndex(1);
+    QLineEdit* totN = lomake.lannoitus->txtSumma[0];
+    totN->setFocus();
+    totN->selectAll();
+    QTest::keyClick(totN, Qt::Key_Delete);
+    ASSERT_EQ(totN->text(), "");
+
+    QTest::mouseClick(lomake.OK, Qt::LeftButton);
+    EXPECT_EQ(boxes.texts(),
+              QStringList{"Kentässä \"Annettava lannoitteessa N\" ei ole lukua. Korjaa arvo ennen hyväksymistä."});
+    EXPECT_TRUE(lomake.isVisible());
+    EXPECT_EQ(lomake.tabPohja->currentIndex(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), totN);
+    EXPECT_EQ(state().LomakeHyvaksytty, 0);
+    lomake.reject();
+}
+
+} // namespace
