@@ -71,23 +71,26 @@ bool KasvilomakeMalli::OK()
     }
     if (!hyvaksyLomake())
         return false;
-    if (!chkLannoite()) {
-        if (common::show("Valitsetko väkilannoitteen?", common::Icon::Question, common::Buttons::YesNo) ==
-            common::Answer::Yes) {
-            AsetaLannoite(true);
-            naytaValilehti(1);
-            if (!chkLannoite())
-                return false;
-        } else {
-            AsetaEiVakilannoitetta();
-        }
-    }
+    if (!chkLannoite() && !kysyLannoite())
+        return false;
     if (tarkistaHyvaksyttavyys())
         return false;
     keraaLomake();
     GLOBAL::state().LomakeHyvaksytty = -1;
     palautaLannoitevalinnat();
     return true;
+}
+
+bool KasvilomakeMalli::kysyLannoite()
+{
+    if (common::show("Valitsetko väkilannoitteen?", common::Icon::Question, common::Buttons::YesNo) !=
+        common::Answer::Yes) {
+        AsetaEiVakilannoitetta();
+        return true;
+    }
+    AsetaLannoite(true);
+    naytaValilehti(1);
+    return chkLannoite();
 }
 
 void KasvilomakeMalli::Peruuta()

@@ -91,6 +91,9 @@ protected:
     virtual void taytaLomake() {}
     // The form's own checks of "Hyväksy" once a crop is chosen; false keeps the form open.
     virtual bool hyvaksyLomake() { return true; }
+    // "Hyväksy" without a main fertiliser: "Valitsetko väkilannoitteen?"; false
+    // keeps the form open.
+    virtual bool kysyLannoite();
     // The questions over the aid limits; true when the user corrects the plan.
     virtual bool tarkistaHyvaksyttavyys() { return crops::TarkistaHyvaksyttavyys(luvut_, tarpeet_, perusteet()); }
     virtual void keraaLomake() {}
