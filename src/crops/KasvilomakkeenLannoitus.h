@@ -93,11 +93,11 @@ public:
 
     // --- Manure ---
     // The manure labels from the parcel's spreadings.
-    void NaytaLannanRavinteet();
+    virtual void NaytaLannanRavinteet();
     const QString& lblLantaselite() const { return lblLantaselite_; }
     // "Poista" and "Näytä" have something to work on.
     static bool lantaaOn();
-    void LisaaLanta();
+    virtual void LisaaLanta();
     void PoistaLanta();
     // Refreshes after the parcel's manure spreadings changed.
     virtual void TeeLannanLisaystoimet();
@@ -110,7 +110,7 @@ public:
     // The main and the supplementary box, checked or unchecked by the user or by
     // code; a box set to what it shows does nothing.
     void AsetaLannoite(bool valittu);
-    void Aseta2Lannoite(bool valittu);
+    virtual void Aseta2Lannoite(bool valittu);
     // "Ei" beside the main (0) or the supplementary (1) fertiliser.
     void EiLannoitetta(int i);
     // The plan is accepted without a fertiliser.

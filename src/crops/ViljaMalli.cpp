@@ -1065,6 +1065,9 @@ void ViljaMalli::keraaLomake()
     v.txtMuistilappu += msMuistilappu();
     v.sKasvinsuojelu = lblKasvinsuojelu().left(160);
     v.bLannan15kgP = mbLannan15kgPKaytossa();
+    const crops::EuSelitteet selitteet = MuodostaEuSelitteet();
+    v.txtEuSeliteN = selitteet.txtEuSeliteN;
+    v.txtEuSeliteP = selitteet.txtEuSeliteP;
     v.dPeltotaseN = arvo(peltotase_[1]);
     v.dPeltotaseP = arvo(peltotase_[3]);
     Global2::VarmistaKasvinsuojelurivit(mcolKasvinsuojelurivit, tila.colKasvinsuojelurivit);
@@ -1076,4 +1079,199 @@ bool ViljaMalli::haeKasvinTarpeet()
     if (kasviValittu())
         kasviList_Click();
     return true;
+}
+
+// --- Sums, carry-over, supply ------------------------------------------------------------
+
+crops::Viljarivit ViljaMalli::rivit() const
+{
+    crops::Viljarivit r;
+    const Viljaluvut& l = viljaluvut_;
+    for (int i = 0; i < 4; ++i) {
+        r.KasvilajiKg[i] = KasvilajiKg(i);
+        r.EsikasviKg[i] = EsikasviKg(i);
+        r.LantaKg[i] = LantaKg(i);
+    }
+    for (int i = 0; i < 3; ++i) {
+        r.lblEuKasvilaji[i] = lblEuKasvilaji(i);
+        r.lblEuEsikasvi[i] = lblEuEsikasvi(i);
+        r.lblEuLanta[i] = lblEuLanta(i);
+    }
+    r.txtEdVuodenEuN = luvut_.txtEdVuodenEuKorjaus[0];
+    r.txtEdVuodenEuP = luvut_.txtEdVuodenEuKorjaus[1];
+    r.txtEdVuodenK = luvut_.txtEdVuodenKorjaus[2];
+    r.CCCKg = l.CCCKg0;
+    r.MultavuusKg = l.MultavuusKg0;
+    r.lblVoimaperaisyys = l.lblVoimaperaisyys;
+    r.lblEuVoimaperaisyys = l.lblEuVoimaperaisyys;
+    r.lblMyohainenKylvo = {l.lblMyohainenKylvo0, "0", "0", l.lblMyohainenKylvo3};
+    r.lblPoutivuus = l.lblPoutivuus;
+    r.lblSuojaviljanN = l.lblSuojaviljanN;
+    r.lblNtarkennus = tarkennus_[0].lblNtarkennus;
+    r.lblEuNtarkennus = tarkennus_[0].lblEuNtarkennus;
+    r.lblPeltotaseN = peltotase_[0];
+    r.lblPeltotaseEuN = peltotase_[1];
+    r.lblPeltotaseP = peltotase_[2];
+    r.lblPeltotaseEuP = peltotase_[3];
+    return r;
+}
+
+crops::Viljatilanne ViljaMalli::tilanne() const
+{
+    const GLOBAL::State& tila = GLOBAL::state();
+    crops::Viljatilanne t{tila.LannoiteTaulukko, tila.colLohkonLannat};
+    t.syysvilja = syysvilja_;
+    for (int i = 0; i < 2; ++i)
+        t.paikat[i] = {tila.ValitutLannoitteet[i], tila.ValitutLannoitemaarat[i]};
+    t.chkLannoite = chkLannoite();
+    t.chk2Lannoite = chk2Lannoite();
+    t.hivenet = chkHivenet_ ? &hivenet : nullptr;
+    t.vaihdaYmp = chkVaihdaYmp();
+    t.poikkeus = mbLannan15kgPKaytossa();
+    t.kasvi = kasvi();
+    return t;
+}
+
+void ViljaMalli::laskeSummat()
+{
+    if (lukittu_ || !lasketaan())
+        return;
+    // Any change of the needs drops the fertiliser choice made for the old ones.
+    if (!mbSailytaLannoite_)
+        AsetaLannoite(false);
+    Aseta2Lannoite(false);
+    const crops::Viljasummat s = crops::LaskeViljanSummat(rivit(), tilanne());
+    tarpeet_ = {s.tarpeet.tarveN, s.tarpeet.tarveP, s.tarpeet.tarveK, s.tarpeet.tarveEuN, s.tarpeet.tarveEuP};
+    tarveNsvKevat_ = s.tarpeet.tarveNsvKevat;
+    tarveEuNsvKevat_ = s.tarpeet.tarveEuNsvKevat;
+    luvut_.txtSumma = {s.TotN, s.TotP, s.TotK};
+    viljaluvut_.TotNsyys = s.TotNsyys;
+    luvut_.lblEuSumma = {s.lblEuN, s.lblEuP};
+    viljaluvut_.lblEuSyysN = s.lblEuSyysN;
+    FRMLaskeSeurVuodelleSiirtyva();
+}
+
+void ViljaMalli::FRMLaskeSeurVuodelleSiirtyva()
+{
+    if (lukittu_ || !lasketaan())
+        return;
+    const crops::Viljasiirtyva s = crops::LaskeViljanSiirtyva(rivit(), tilanne());
+    luvut_.txtSeurVuodenN = s.txtSeurVuodenN;
+    luvut_.txtSeurVuodenP = s.txtSeurVuodenP;
+    luvut_.txtSeurVuodenK = s.txtSeurVuodenK;
+    luvut_.lblSeurVuodenEuN = s.lblSeurVuodenEuN;
+    luvut_.lblSeurVuodenEuP = s.lblSeurVuodenEuP;
+    laskeSaanti();
+}
+
+void ViljaMalli::laskeSaanti()
+{
+    // Runs under the tag as well: the fill shows the stored plan's supply.
+    const crops::Viljasaanti s = crops::LaskeViljanSaanti(rivit(), tilanne());
+    for (int i = 0; i < 3; ++i)
+        luvut_.lblSaanti[i] = s.lblSaanti[i];
+    viljaluvut_.lblSaanti3 = s.lblSaanti[3];
+    luvut_.lblEusaanti = {s.lblEusaanti[0], s.lblEusaanti[1]};
+    viljaluvut_.lblEusaanti2 = s.lblEusaanti[2];
+}
+
+crops::EuSelitteet ViljaMalli::MuodostaEuSelitteet() const
+{
+    const GLOBAL::State& tila = GLOBAL::state();
+    crops::Selitepohja p;
+    p.kasvi = kasvi();
+    p.syysvilja = syysvilja_;
+    p.vahennetty = mbKaytaVahennettyaLannoitusta;
+    p.suojavilja = chkSuojavilja_;
+    p.poikkeusKaytossa = mbLannan15kgPKaytossa() && arvo(lblEuLanta(1)) != 0;
+    const QList<Naytetiedot> kaikki = naytteet();
+    p.naytteita = int(kaikki.size());
+    p.pLuokka = tila.LohkoTietue.p;
+    QList<int> ryhmat;
+    for (const Naytetiedot& n : kaikki) {
+        const int r = int(LANNOITA::HaeMaalajiryhma(n.maalaji));
+        if (!ryhmat.contains(r))
+            ryhmat << r;
+    }
+    p.maalajiryhmia = int(ryhmat.size());
+    p.tarkennuksenTyyppi = kuvateksti(tarkennus_[0].lblTarkennuksenTyyppi);
+    p.txtSatotaso = viljaluvut_.txtSatotaso;
+    p.tarpeet = {tarpeet_.N, tarveNsvKevat_, tarpeet_.EuN, tarveEuNsvKevat_, tarpeet_.P, tarpeet_.EuP, tarpeet_.K};
+    p.lblSeurVuodenEuN = luvut_.lblSeurVuodenEuN;
+    p.lblSeurVuodenEuP = luvut_.lblSeurVuodenEuP;
+    return crops::MuodostaEuSelitteet(rivit(), p);
+}
+
+std::pair<QString, QString> ViljaMalli::perustelut()
+{
+    // The button leaves an empty line between the two texts.
+    const crops::EuSelitteet s = MuodostaEuSelitteet();
+    return {s.txtEuSeliteN + "\r", s.txtEuSeliteP};
+}
+
+void ViljaMalli::SelitaEuRajat() const
+{
+    const crops::EuSelitteet s = MuodostaEuSelitteet();
+    ilmoita(s.txtEuSeliteN + "\r" + s.txtEuSeliteP);
+}
+
+// --- Manure ------------------------------------------------------------------------------
+
+void ViljaMalli::NaytaLannanRavinteet()
+{
+    const crops::Viljalannat l = crops::NaytaLannanRavinteet(GLOBAL::state().colLohkonLannat, syysvilja_);
+    for (int i = 0; i < 3; ++i)
+        luvut_.lblLanta[i] = l.LantaKg[i];
+    viljaluvut_.LantaKg3 = l.LantaKg[3];
+    luvut_.lblEuLanta = {l.lblEuLanta[0], l.lblEuLanta[1]};
+    viljaluvut_.lblEuLanta2 = l.lblEuLanta[2];
+}
+
+void ViljaMalli::LisaaLanta()
+{
+    if (!lasketaan())
+        return;
+    if (GLOBAL::state().colLohkonLannat.LevityskertojenLkm() >= 6) {
+        ilmoita("Lannan levityskertoja on jo 6. Ohjelmaan ei voi asettaa useampia levityskertoja.");
+        return;
+    }
+    AsetaLannoite(false);
+    laskeSummat();
+
+    LantaMalli::Tarpeet jaljella{tarpeet_.N + arvo(LantaKg(0)), tarpeet_.P + arvo(LantaKg(1)),
+                                 tarpeet_.K + arvo(LantaKg(2)), tarpeet_.EuN + arvo(lblEuLanta(0)),
+                                 tarpeet_.EuP + arvo(lblEuLanta(1))};
+    qint16 kerta = 0;
+    if (syysvilja_) {
+        const common::Answer vastaus =
+            common::show(SyyslantaKysymys, common::Icon::Question, common::Buttons::YesNoCancel);
+        if (vastaus == common::Answer::Cancel)
+            return;
+        if (vastaus == common::Answer::Yes) {
+            // Spread with the autumn sowing: the autumn dose's need.
+            jaljella.N = tarpeet_.N + arvo(LantaKg(3));
+            jaljella.euN = tarpeet_.EuN + arvo(lblEuLanta(2));
+            kerta = 4;
+        } else {
+            jaljella.N = tarveNsvKevat_ + arvo(LantaKg(0));
+            jaljella.euN = tarveEuNsvKevat_ + arvo(lblEuLanta(0));
+            kerta = 1;
+        }
+    }
+    if (mbLannan15kgPKaytossa()) {
+        // This form's exception is always 15 kg.
+        jaljella.euP = syysvilja_ ? common::CInt(tarpeet_.EuP - arvo(lblEuKasvilaji(1)) + 15) + arvo(lblEuLanta(1))
+                                  : common::CInt(15 + arvo(luvut_.txtEdVuodenEuKorjaus[1])) + arvo(lblEuLanta(1));
+    }
+    if (viljadialogit.lanta && viljadialogit.lanta(jaljella, kerta))
+        TeeLannanLisaystoimet();
+}
+
+void ViljaMalli::Aseta2Lannoite(bool valittu)
+{
+    if (valittu && syysvilja_ && !chk2Lannoite() && lasketaan() && !mbAsetetaanKoodista_) {
+        ilmoita("Täydennyslannoite voidaan valita vain kevätviljoille.");
+        return;
+    }
+    KasvilomakeMalli::Aseta2Lannoite(valittu);
 }

@@ -2,6 +2,7 @@
 
 #include "crops/KasvilomakeMalli.h"
 #include "crops/LajikeNValinta.h"
+#include "crops/Viljalaskenta.h"
 #include "crops/Viljantarpeet.h"
 #include "plandb/ViljaTietue.h"
 
@@ -45,7 +46,11 @@ public:
         std::function<std::optional<LajikeNVastaus>(const LajikeNValinta& pyynto)> lajikeN;
         // One of a few options for the question; its index, none when cancelled.
         std::function<std::optional<qint16>(const QString& kysymys, const QStringList& vaihtoehdot)> vaihtoehdot;
+        // The manure window with the remaining need and the spreading time it
+        // must use (0 any); true when accepted.
+        std::function<bool(const LantaMalli::Tarpeet& tarpeet, qint16 pakotettuKerta)> lanta;
     };
+    static inline const QString SyyslantaKysymys = "Suoritetaanko lannan levitys syksyllä kylvön yhteydessä?";
 
     // The rows only a cereal has and the autumn column, as the form shows them.
     struct Viljaluvut {
@@ -180,6 +185,17 @@ public:
     qint16 tarveNsvKevat() const { return tarveNsvKevat_; }
     qint16 tarveEuNsvKevat() const { return tarveEuNsvKevat_; }
 
+    // The aid texts of N and P stored with the plan.
+    crops::EuSelitteet MuodostaEuSelitteet() const;
+    // A click on the label beside "Perustele": the same texts, one line apart.
+    void SelitaEuRajat() const;
+
+    // --- Manure ---
+    void NaytaLannanRavinteet() override;
+    void LisaaLanta() override;
+    // A winter crop's two doses are both chosen under the main box.
+    void Aseta2Lannoite(bool valittu) override;
+
     // The box "Hyväksy" found without a number; taken once.
     std::optional<Lukukentta> otaVirheellinen() { return std::exchange(virheellinen_, std::nullopt); }
     static QString kentanNimi(Lukukentta kentta);
@@ -197,9 +213,14 @@ protected:
     QList<LANNOITA::Lannoitevalinta> tallennetutLannoitteet() const override;
     // The cereal adds up, carries over and supplies by rows of its own; these
     // steps are where it does so, and they leave the frame's rows alone.
-    void laskeSummat() override {}
-    void FRMLaskeSeurVuodelleSiirtyva() override {}
-    void laskeSaanti() override {}
+    void laskeSummat() override;
+    void laskeSaanti() override;
+    std::pair<QString, QString> perustelut() override;
+
+public:
+    void FRMLaskeSeurVuodelleSiirtyva() override;
+
+protected:
     // The questions of "Hyväksy" read those sums, so they are the cereal's as well.
     bool tarkistaHyvaksyttavyys() override { return false; }
 
@@ -213,6 +234,8 @@ private:
     void esikasvi_Click();
     void suojavilja_Click();
     void lajikeN_Click();
+    crops::Viljarivit rivit() const;
+    crops::Viljatilanne tilanne() const;
     void AsetaSyysviljanSarakkeet();
     void TyhjennaLannat();
     QList<crops::viljat::Naytetiedot> naytteet() const;

@@ -502,7 +502,13 @@ TEST_F(ViljaMalliTest, FillingAStoredPlanShowsItAndTheCollectGivesTheSameRecordB
         EXPECT_EQ(malli.mcolKasvinsuojelurivit.size(), 1);
 
         ASSERT_TRUE(malli.OK());
-        EXPECT_EQ(state().ViljaTietue, alku);
+        // The aid texts are written afresh from the figures shown.
+        ViljaTietue odotettu = alku;
+        odotettu.txtEuSeliteN = state().ViljaTietue.txtEuSeliteN;
+        odotettu.txtEuSeliteP = state().ViljaTietue.txtEuSeliteP;
+        EXPECT_TRUE(odotettu.txtEuSeliteN.startsWith("Typpi. ")) << odotettu.txtEuSeliteN.toStdString();
+        EXPECT_TRUE(odotettu.txtEuSeliteP.startsWith("Fosfori. ")) << odotettu.txtEuSeliteP.toStdString();
+        EXPECT_EQ(state().ViljaTietue, odotettu);
         EXPECT_EQ(state().colKasvinsuojelurivit.size(), 1);
         EXPECT_TRUE(malli.mcolKasvinsuojelurivit.isEmpty());
         EXPECT_TRUE(boxes.messages.isEmpty());
@@ -608,7 +614,8 @@ TEST_F(ViljaMalliTest, ABoxWithoutANumberKeepsTheFormOpenAndNamesTheBox)
     EXPECT_EQ(v.TotN, 70);
     EXPECT_EQ(v.edVuodenK, 5);
     EXPECT_EQ(v.edVuodenEuN, -10);
-    EXPECT_EQ(v.seurVuodenK, -12);
+    // Accepted without a fertiliser, the carry-over is worked out again: K 55 short.
+    EXPECT_EQ(v.seurVuodenK, 55);
     EXPECT_EQ(v.TotNsyys, 0);
 }
 
@@ -767,3 +774,154 @@ TEST_F(ViljaMalliTest, ThePlanWindowsCorrectionsGoIntoTheBoxes)
 }
 
 } // namespace
+
+// --- Sums, carry-over, supply and manure ----------------------------------------------
+
+TEST_F(ViljaMalliTest, TheSumsFollowEveryRowAndEndInCarryOverAndSupply)
+{
+    nayte("Kivikko", "Tyydyttävä", "Tyydyttävä");
+    struct Tapaus {
+        const char* kasvi;
+        qint16 tarveN, tarveNsvKevat, tarveEuN;
+        // N, K, autumn N to give; aid N and autumn N.
+        const char *TotN, *TotK, *TotNsyys, *lblEuN, *lblEuSyysN;
+    };
+    // The straw shortener adds spring N to the need but not to the aid limit.
+    const Tapaus tapaukset[] = {
+        {"Ohra", 100, 0, 90, " 100", " 50", "0", " 90", "0"},
+        {"Syysvehnä", 30, 120, 30, " 120", " 50", " 30", " 110", " 30"},
+    };
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.kasvi);
+        valitse(t.kasvi);
+        malli.AsetaKorrensaade(true);
+        EXPECT_EQ(malli.tarpeet().N, t.tarveN);
+        EXPECT_EQ(malli.tarveNsvKevat(), t.tarveNsvKevat);
+        EXPECT_EQ(malli.tarpeet().EuN, t.tarveEuN);
+        EXPECT_EQ((QStringList{malli.Tot(0), malli.Tot(2), malli.Tot(3), malli.lblEu(0), malli.lblEu(2)}),
+                  (QStringList{t.TotN, t.TotK, t.TotNsyys, t.lblEuN, t.lblEuSyysN}));
+        // Without fertiliser the whole K need is short next year; no manure, no N.
+        EXPECT_EQ(malli.luvut().txtSeurVuodenK, "-50");
+        EXPECT_EQ(malli.luvut().txtSeurVuodenN, " 0");
+        // Following the aid limit, the amount is the limit.
+        malli.AsetaVaihdaYmp(true);
+        EXPECT_EQ(malli.Tot(0), t.lblEuN);
+        malli.AsetaVaihdaYmp(false);
+        malli.AsetaKorrensaade(false);
+    }
+
+    // The supply reads the slots, even while the form is being filled.
+    valitse("Ohra");
+    state().ValitutLannoitteet[0] = 1;
+    state().ValitutLannoitemaarat[0] = 300;
+    {
+        KasvilomakkeenLannoitus::EiLasketaVahti vahti(malli);
+        malli.LaskeSaantiJaSiirtyvat();
+    }
+    EXPECT_EQ(malli.lblSaanti(2), " 27");
+    EXPECT_EQ(malli.lblSaanti(0), " 60");
+    EXPECT_EQ(malli.lblSaanti(3), "0");
+
+    // No crop: nothing carries over.
+    valitse("-");
+    EXPECT_EQ(malli.luvut().txtSeurVuodenK, " 0");
+    EXPECT_EQ(malli.luvut().txtSeurVuodenP, " 0");
+    EXPECT_EQ(malli.Tot(0), " 0");
+}
+
+TEST_F(ViljaMalliTest, AnyChangeOfTheNeedsDropsBothFertilisers)
+{
+    nayte("Kivikko", "Tyydyttävä", "Tyydyttävä");
+    valitse("Ohra");
+    malli.EiLannoitetta(0);
+    malli.EiLannoitetta(1);
+    ASSERT_TRUE(malli.chkLannoite());
+    ASSERT_TRUE(malli.chk2Lannoite());
+    malli.AsetaPoutivuus(true);
+    EXPECT_FALSE(malli.chkLannoite());
+    EXPECT_FALSE(malli.chk2Lannoite());
+    EXPECT_EQ(malli.Tot(0), " 80");
+}
+
+TEST_F(ViljaMalliTest, TheAidTextsExplainTheLimitsOnceACropIsChosen)
+{
+    state().LohkoTietue.p = "Hyvä";
+    nayte("Kivikko", "Hyvä", "Tyydyttävä");
+    malli.Perustele();
+    EXPECT_EQ(boxes.texts(), QStringList{"Ravinnetarve voidaan laskea vasta kun kasvi on valittu."});
+    boxes.messages.clear();
+
+    valitse("Ohra");
+    const crops::EuSelitteet s = malli.MuodostaEuSelitteet();
+    EXPECT_TRUE(s.txtEuSeliteP.startsWith("Fosfori. Viljavuusluokan 'Hyvä' mukaan: " + malli.lblEuKasvilaji(1) + "kg"))
+        << s.txtEuSeliteP.toStdString();
+    EXPECT_TRUE(s.txtEuSeliteN.startsWith("Typpi. Ohra 90kg")) << s.txtEuSeliteN.toStdString();
+    // The button leaves an empty line between the texts, the label none.
+    malli.Perustele();
+    malli.SelitaEuRajat();
+    EXPECT_EQ(boxes.texts(),
+              (QStringList{s.txtEuSeliteN + "\r\r" + s.txtEuSeliteP, s.txtEuSeliteN + "\r" + s.txtEuSeliteP}));
+}
+
+TEST_F(ViljaMalliTest, AWinterCropAsksWhenTheManureIsSpread)
+{
+    nayte("Kivikko", "Tyydyttävä", "Tyydyttävä");
+    QList<std::pair<LantaMalli::Tarpeet, qint16>> avatut;
+    malli.viljadialogit.lanta = [&avatut](const LantaMalli::Tarpeet& t, qint16 kerta) {
+        avatut << std::pair{t, kerta};
+        return false;
+    };
+    valitse("Syysvehnä");
+    struct Tapaus {
+        Answer vastaus;
+        std::optional<qint16> kerta;
+        double N;
+    };
+    // The autumn dose's need at sowing, the spring dose's in spring; Cancel opens nothing.
+    const Tapaus tapaukset[] = {{Answer::Yes, 4, 30}, {Answer::No, 1, 110}, {Answer::Cancel, std::nullopt, 0}};
+    for (const Tapaus& t : tapaukset) {
+        avatut.clear();
+        boxes.messages.clear();
+        malli.EiLannoitetta(0);
+        boxes.answer(t.vastaus);
+        malli.LisaaLanta();
+        EXPECT_EQ(boxes.texts(), QStringList{ViljaMalli::SyyslantaKysymys});
+        // The main fertiliser is unchecked before the question.
+        EXPECT_FALSE(malli.chkLannoite());
+        ASSERT_EQ(avatut.size(), t.kerta ? 1 : 0);
+        if (t.kerta) {
+            EXPECT_EQ(avatut[0].second, *t.kerta);
+            EXPECT_EQ(avatut[0].first.N, t.N);
+        }
+    }
+
+    // A spring crop is not asked; a seventh spreading is refused.
+    valitse("Ohra");
+    boxes.messages.clear();
+    avatut.clear();
+    malli.LisaaLanta();
+    ASSERT_EQ(avatut.size(), 1);
+    EXPECT_EQ(avatut[0].second, 0);
+    EXPECT_EQ(avatut[0].first.N, 90);
+    for (int i = 0; i < 6; ++i)
+        levita("Naudan lietelanta", 10, 1);
+    malli.LisaaLanta();
+    EXPECT_EQ(avatut.size(), 1);
+    EXPECT_EQ(boxes.texts(),
+              QStringList{"Lannan levityskertoja on jo 6. Ohjelmaan ei voi asettaa useampia levityskertoja."});
+}
+
+TEST_F(ViljaMalliTest, AWinterCropHasNoSupplementaryFertiliser)
+{
+    nayte("Kivikko", "Tyydyttävä", "Tyydyttävä");
+    int avattu = 0;
+    malli.dialogit.maaraaLannoite = [&avattu]() -> std::optional<LANNOITA::Lannoitevalinta> {
+        ++avattu;
+        return std::nullopt;
+    };
+    valitse("Syysruis");
+    malli.Aseta2Lannoite(true);
+    EXPECT_FALSE(malli.chk2Lannoite());
+    EXPECT_EQ(avattu, 0);
+    EXPECT_EQ(boxes.texts(), QStringList{"Täydennyslannoite voidaan valita vain kevätviljoille."});
+}

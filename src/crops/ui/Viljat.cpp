@@ -8,6 +8,7 @@
 #include "crops/Viljantarpeet.h"
 #include "crops/ui/Lannoitusruutu.h"
 #include "crops/ui/frmLajikeN.h"
+#include "manure/ui/frmLanta.h"
 #include "state/GLOBAL.h"
 
 #include <QCheckBox>
@@ -84,6 +85,10 @@ Viljat::Viljat(QWidget* parent)
         if (!frmOptionBtns::ValittuPainike(kysymys, vaihtoehdot, valittu, this))
             return std::nullopt;
         return valittu;
+    };
+    m.viljadialogit.lanta = [](const LantaMalli::Tarpeet& tarpeet, qint16 pakotettuKerta) {
+        frmLanta::lomake().AvaaLantalomake(LantaMalli::Kutsuja::Vilja, tarpeet, pakotettuKerta);
+        return frmLanta::lomake().pubKumpiPainike() == -1;
     };
     liita();
     rakennettu_ = true;
