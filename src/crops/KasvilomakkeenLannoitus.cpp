@@ -408,7 +408,7 @@ bool KasvilomakkeenLannoitus::TarkistaPoikkeusLannan15kgP(bool ilmoitetaan)
     if (!fosforia)
         return false;
     if (v(luvut_.lblEuLanta[1]) != 0 && ilmoitetaan)
-        ilmoita("Koska lannoite sisältää fosforia, ei lohkolla ei voida käyttää lannan P- poikkeusta.");
+        ilmoita(poikkeusPaattyy());
     chkPoikkeus_ = false;
     mbLannan15kgPKaytossa_ = false;
     return true;
@@ -475,6 +475,8 @@ QString& KasvilomakkeenLannoitus::kentanTeksti(Kentta kentta, int i)
         return luvut_.txtEdVuodenKorjaus.at(i);
     case Kentta::EuKorjaus:
         return luvut_.txtEdVuodenEuKorjaus.at(i);
+    case Kentta::Summa:
+        return luvut_.txtSumma.at(i);
     case Kentta::SeurVuodenK:
         break;
     }
@@ -491,6 +493,16 @@ bool KasvilomakkeenLannoitus::Poistu(Kentta kentta, int i)
 {
     if (palautettava_ && palautettava_ != std::pair{kentta, i})
         return true;
+    const bool kelpaa = tarkistaKentta(kentta, i);
+    if (kelpaa)
+        palautettava_.reset();
+    else
+        palautettava_ = std::pair{kentta, i};
+    return kelpaa;
+}
+
+bool KasvilomakkeenLannoitus::tarkistaKentta(Kentta kentta, int i)
+{
     QString& teksti = kentanTeksti(kentta, i);
     bool kelpaa = true;
     switch (kentta) {
@@ -513,11 +525,9 @@ bool KasvilomakkeenLannoitus::Poistu(Kentta kentta, int i)
     case Kentta::SeurVuodenK:
         kelpaa = PERUS::TarkistaLukuvali(teksti, 300);
         break;
+    case Kentta::Summa:
+        break;
     }
-    if (kelpaa)
-        palautettava_.reset();
-    else
-        palautettava_ = std::pair{kentta, i};
     return kelpaa;
 }
 

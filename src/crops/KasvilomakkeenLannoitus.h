@@ -65,8 +65,9 @@ public:
     // Where a handler sends the focus (when the form is shown and active).
     enum class Kohde { Ei, Kasvi, Summa, Hyvaksy };
 
-    // The typed boxes whose leaving is checked.
-    enum class Kentta { Vapaa, EuVapaa, Korjaus, EuKorjaus, SeurVuodenK };
+    // The typed boxes whose leaving is checked. The amounts (Summa) pass here;
+    // a form that limits them checks them in `tarkistaKentta`.
+    enum class Kentta { Vapaa, EuVapaa, Korjaus, EuKorjaus, SeurVuodenK, Summa };
 
     virtual ~KasvilomakkeenLannoitus() = default;
 
@@ -109,14 +110,14 @@ public:
     const QString& lblLannoite2() const { return lblLannoite2_; }
     // The main and the supplementary box, checked or unchecked by the user or by
     // code; a box set to what it shows does nothing.
-    void AsetaLannoite(bool valittu);
+    virtual void AsetaLannoite(bool valittu);
     virtual void Aseta2Lannoite(bool valittu);
     // "Ei" beside the main (0) or the supplementary (1) fertiliser.
-    void EiLannoitetta(int i);
+    virtual void EiLannoitetta(int i);
     // The plan is accepted without a fertiliser.
     void AsetaEiVakilannoitetta();
     // The plan's fertiliser use in the stocks, with this form's main choice booked.
-    void PaivitaLannoitteenKaytto();
+    virtual void PaivitaLannoitteenKaytto();
 
     // "käytä perunan", "käytä juurikkaan ", "käytä puutarhakasvien": 1..3.
     bool chkErikoislannoite(int i) const { return erikois_.at(i - 1); }
@@ -143,6 +144,9 @@ public:
     void MuutaEuVapaa(int i, const QString& teksti);
     // `kirjoitettu` when the user typed it: the N and P boxes then end the aid search.
     void MuutaSumma(int i, const QString& teksti, bool kirjoitettu = false);
+    // Entering an amount box takes its leading blanks away (which counts as a
+    // change); the cereal form only selects the text.
+    virtual bool summanTyhjatPois() const { return true; }
     int scrollMuutaN() const { return scrollMuutaN_; }
     void Vierita(int arvo);
     void MuutaKorjaus(int i, const QString& teksti) { luvut_.txtEdVuodenKorjaus.at(i) = teksti; }
@@ -171,7 +175,7 @@ public:
     bool imgLamppuNSaanti() const { return imgLamppuNSaanti_; }
     bool imgLamppuSeurVuodenP() const { return imgLamppuSeurVuodenP_; }
     enum class Lamppu { N, NSaanti, SeurVuodenP };
-    void SelitaLamppu(Lamppu lamppu) const;
+    virtual void SelitaLamppu(Lamppu lamppu) const;
     // "Perustele" and the "?" images beside the P (0) and K (1) needs.
     void Perustele();
     void Kysymysmerkki(int i) const;
@@ -222,6 +226,20 @@ protected:
         lblLannoite2_ = taydennys;
     }
     void asetaLampuista();
+    // The boxes set from code without their handlers.
+    void asetaLannoiteruudut(bool paa, bool taydennys)
+    {
+        chkLannoite_ = paa;
+        chk2Lannoite_ = taydennys;
+    }
+    // What ends the manure-P exception says when manure brings P.
+    virtual QString poikkeusPaattyy() const
+    {
+        return "Koska lannoite sisältää fosforia, ei lohkolla ei voida käyttää lannan P- poikkeusta.";
+    }
+    // Leaving a checked box, past the guard against two refused boxes; false
+    // when the value is refused.
+    virtual bool tarkistaKentta(Kentta kentta, int i);
     void kohdista(Kohde kohde) { kohde_ = kohde; }
     void naytaValilehti(int sivu) { valilehti_ = sivu; }
 

@@ -2,6 +2,7 @@
 
 #include "crops/KasvilomakeMalli.h"
 #include "crops/LajikeNValinta.h"
+#include "crops/Viljalamput.h"
 #include "crops/Viljalaskenta.h"
 #include "crops/Viljantarpeet.h"
 #include "plandb/ViljaTietue.h"
@@ -152,6 +153,29 @@ public:
     void AsetaYmpP(bool valittu) { chkYmpP_ = valittu; }
     void MuutaTotNsyys(const QString& teksti) { viljaluvut_.TotNsyys = teksti; }
 
+    // --- Yield level, amount boxes, autumn and spring switches ---
+    static inline const QString EiSyysviljaa = "Et ole valinnut viljelykasviksi syysviljaa.";
+    // The yield box got the focus: leaving it recomputes only a changed value.
+    void SaapuiSatotasoon();
+    // A key typed into the yield box: the rows follow as if it were appended.
+    void SatotasonNappain(const QString& teksti, int nappain);
+    // What the yield box shows while it is being typed into.
+    void KirjoitaSatotaso(const QString& teksti) { viljaluvut_.txtSatotaso = teksti; }
+    void PoistuSatotasosta();
+    // The minus (false) and plus (true) image pressed; true while it should
+    // look pressed.
+    bool AskellaSatotasoa(bool ylos);
+    // The amounts N (0), P (1), K (2) and autumn N (3) changed by the user.
+    void MuutaMaara(int i, const QString& teksti);
+    // A key typed into an amount box: the key to let through, 0 refused.
+    int MaaranNappain(int i, const QString& teksti, int nappain);
+    // The bars beside N (0) and autumn N (1): 1000 at the top, -1000 at the bottom.
+    int vieritys(int i) const;
+    void VieritaMaaraa(int i, int arvo);
+    // " Älä hae syyslannoitetta" (0) and " Älä hae kevätlannoitetta" (1).
+    bool chkSyysviljaEiLannoitetta(int i) const { return eiLannoitetta_.at(i); }
+    void AsetaSyysviljaEiLannoitetta(int i, bool valittu);
+
     // --- Variety N ---
     bool chkLajikeN() const { return chkLajikeN_; }
     const QString& lblLajikeN() const { return lblLajikeN_; }
@@ -196,6 +220,18 @@ public:
     // A winter crop's two doses are both chosen under the main box.
     void Aseta2Lannoite(bool valittu) override;
 
+    // --- Fertilisers, stocks, lamps ---
+    void AsetaLannoite(bool valittu) override;
+    void EiLannoitetta(int i) override;
+    // The remaining stocks while the form is open, held within 0 and the start stock.
+    void PaivitaLannoitteenKaytto() override;
+    void LaskeViljanSaantiJaSiirtyvat() { LaskeSaantiJaSiirtyvat(); }
+    bool summanTyhjatPois() const override { return false; }
+    const crops::Viljalamput& lamput() const { return lamput_; }
+    void TarkistaKaikkiVaroituslamput() override;
+    void SelitaViljalamppu(crops::Viljalamppu lamppu) const;
+    void SelitaLamppu(Lamppu lamppu) const override;
+
     // The box "Hyväksy" found without a number; taken once.
     std::optional<Lukukentta> otaVirheellinen() { return std::exchange(virheellinen_, std::nullopt); }
     static QString kentanNimi(Lukukentta kentta);
@@ -221,8 +257,15 @@ public:
     void FRMLaskeSeurVuodelleSiirtyva() override;
 
 protected:
-    // The questions of "Hyväksy" read those sums, so they are the cereal's as well.
-    bool tarkistaHyvaksyttavyys() override { return false; }
+    // The questions of "Hyväksy" over the cereal's own limits.
+    bool tarkistaHyvaksyttavyys() override;
+    bool kysyLannoite() override;
+    QString poikkeusPaattyy() const override
+    {
+        return "Koska lannoite sisältää fosforia, ei lohkolla ei voida käyttää lannan 15kg P poikkeusta.";
+    }
+
+    bool tarkistaKentta(Kentta kentta, int i) override;
 
     // Set while a handler changes several figures: the sums then wait.
     bool lukittu() const { return lukittu_; }
@@ -246,6 +289,8 @@ private:
     void keraaLannoitteet(ViljaTietue& v) const;
     QString MuodostaLannoiteteksti() const;
     QString lukukentanTeksti(Lukukentta kentta) const;
+    void ValitseVainToinenLannoite();
+    crops::ViljanLamppuluvut lamppuluvut() const;
 
     qint16 kasviList_ = -1;
     qint16 esikasvi_ = -1;
@@ -269,4 +314,8 @@ private:
     qint16 tarveEuNsvKevat_ = 0;
     Viljaluvut viljaluvut_;
     std::optional<Lukukentta> virheellinen_;
+    qint16 satotasoSaapuessa_ = 0;
+    std::array<bool, 2> eiLannoitetta_{};
+    bool eiLannoitettaAsetetaan_ = false;
+    crops::Viljalamput lamput_;
 };

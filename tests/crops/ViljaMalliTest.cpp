@@ -501,7 +501,9 @@ TEST_F(ViljaMalliTest, FillingAStoredPlanShowsItAndTheCollectGivesTheSameRecordB
         EXPECT_EQ(malli.peltotase(), (std::array<QString, 4>{"-5", "-5", "-2", "-2"}));
         EXPECT_EQ(malli.mcolKasvinsuojelurivit.size(), 1);
 
-        ASSERT_TRUE(malli.OK());
+        // The stored fertiliser brings more N than the aid limit: accepted as it is.
+        boxes.answer(common::Answer::No);
+        ASSERT_TRUE(malli.OK()) << boxes.texts().join("|").toStdString();
         // The aid texts are written afresh from the figures shown.
         ViljaTietue odotettu = alku;
         odotettu.txtEuSeliteN = state().ViljaTietue.txtEuSeliteN;
@@ -511,7 +513,8 @@ TEST_F(ViljaMalliTest, FillingAStoredPlanShowsItAndTheCollectGivesTheSameRecordB
         EXPECT_EQ(state().ViljaTietue, odotettu);
         EXPECT_EQ(state().colKasvinsuojelurivit.size(), 1);
         EXPECT_TRUE(malli.mcolKasvinsuojelurivit.isEmpty());
-        EXPECT_TRUE(boxes.messages.isEmpty());
+        EXPECT_EQ(boxes.texts(), QStringList{"Typen saanti lohkolla ylittää ymp. tuen rajan. Lannoitetta on liikaa. "
+                                             "Korjaatko lannoitusta."});
     }
 }
 

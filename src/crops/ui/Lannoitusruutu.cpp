@@ -356,6 +356,8 @@ QLineEdit* Lannoitusruutu::kentta(Kentta kentta, int i) const
         return txtEdVuodenKorjaus.at(i);
     case Kentta::EuKorjaus:
         return txtEdVuodenEuKorjaus.at(i);
+    case Kentta::Summa:
+        return txtSumma.at(i);
     case Kentta::SeurVuodenK:
         break;
     }
@@ -377,7 +379,7 @@ bool Lannoitusruutu::eventFilter(QObject* kohde, QEvent* tapahtuma)
         if (kohde == txtSumma[i]) {
             if (tyyppi == QEvent::FocusIn) {
                 const QString ilman = teksti->text().trimmed();
-                if (ilman != teksti->text())
+                if (malli_.summanTyhjatPois() && ilman != teksti->text())
                     tee([this, i, ilman] { malli_.MuutaSumma(i, ilman); });
                 QTimer::singleShot(0, teksti, [teksti] { teksti->selectAll(); });
             }

@@ -13,10 +13,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,6 +26,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -60,6 +63,13 @@ Viljat::Viljat(QWidget* parent)
     auto* lannoitusAsettelu = new QVBoxLayout(lannoitus);
     lannoitusAsettelu->addWidget(this->lannoitus->fraLanta);
     lannoitusAsettelu->addWidget(this->lannoitus->fraLannoitteet);
+    auto* syysvilja = new QHBoxLayout;
+    chkSyysviljaEiLannoitetta[0] = new QCheckBox(" Älä hae syyslannoitetta", this);
+    chkSyysviljaEiLannoitetta[1] = new QCheckBox(" Älä hae kevätlannoitetta", this);
+    for (QCheckBox* ruutu : chkSyysviljaEiLannoitetta)
+        syysvilja->addWidget(ruutu);
+    syysvilja->addStretch();
+    lannoitusAsettelu->addLayout(syysvilja);
     lannoitusAsettelu->addStretch();
     // What is left of the panel, its own table of figures, the cereal does not use.
     this->lannoitus->hide();
@@ -110,9 +120,14 @@ void Viljat::rakennaValinnat(QGridLayout* a)
     txtSatotaso = new QLineEdit(this);
     txtSatotaso->setAlignment(Qt::AlignRight);
     txtSatotaso->setMaximumWidth(60);
-    common::ui::asennaSuodatin(txtSatotaso, [](const Tekstikentta& k, int nappain) {
-        return PERUS::TarkistaKokonaislukuNappain(k, 4, nappain, 9000);
-    });
+    imgSatoMiinus = new QToolButton(this);
+    imgSatoMiinus->setText("-");
+    imgSatoPlus = new QToolButton(this);
+    imgSatoPlus->setText("+");
+    for (QToolButton* kuva : {imgSatoMiinus, imgSatoPlus}) {
+        kuva->setAutoRaise(true);
+        kuva->setFocusPolicy(Qt::NoFocus);
+    }
 
     a->addWidget(new QLabel("Kasvi", this), 0, 0);
     a->addWidget(KasviList, 0, 1);
@@ -130,7 +145,12 @@ void Viljat::rakennaValinnat(QGridLayout* a)
 
     // The yield and its scale in tonnes, with the bar from the first mark.
     a->addWidget(new QLabel("Satotaso kg/ha", this), 4, 0);
-    a->addWidget(txtSatotaso, 4, 1, Qt::AlignLeft);
+    auto* satotaso = new QHBoxLayout;
+    satotaso->addWidget(txtSatotaso);
+    satotaso->addWidget(imgSatoMiinus);
+    satotaso->addWidget(imgSatoPlus);
+    satotaso->addStretch();
+    a->addLayout(satotaso, 4, 1);
     auto* asteikko = new QWidget(this);
     asteikko->setFixedWidth(common::ui::twipseistaPikseleiksi(AsteikonVali) + 20);
     auto* merkit = new QGridLayout(asteikko);
@@ -226,9 +246,18 @@ void Viljat::rakennaLuvut(QGridLayout* a)
     TotNsyys = new QLineEdit(this);
     TotNsyys->setAlignment(Qt::AlignRight);
     TotNsyys->setMaximumWidth(60);
-    common::ui::asennaSuodatin(TotNsyys, [](const Tekstikentta& k, int nappain) {
-        return PERUS::TarkistaKokonaislukuNappain(k, 3, nappain, 150);
-    });
+    scrollMuutaN = new QScrollBar(Qt::Vertical, this);
+    scrollMuutaSyysN = new QScrollBar(Qt::Vertical, this);
+    for (QScrollBar* palkki : {scrollMuutaN, scrollMuutaSyysN}) {
+        // The bar runs from -1000 at the top; the amount is its negation, so
+        // the upper arrow raises it.
+        palkki->setRange(-1000, 1000);
+        palkki->setSingleStep(5);
+        palkki->setPageStep(5);
+        palkki->setFixedHeight(36);
+    }
+    scrollMuutaN->setToolTip("Typen annettava määrä");
+    scrollMuutaSyysN->setToolTip("Syystypen annettava määrä");
     for (int i = 0; i < 2; ++i) {
         cmdPerustele[i] = new QToolButton(this);
         cmdPerustele[i]->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
@@ -281,7 +310,21 @@ void Viljat::rakennaLuvut(QGridLayout* a)
     sijoita(TotNsyys, 13, SyysN);
     sijoita(lblEuSyysN, 13, EuSyysN);
     sijoita(r->imgLamppuN, 13, Lisa);
-    sijoita(r->scrollMuutaN, 14, N, 3);
+    const auto lamppu = [this, r](const QString& vihje, crops::Viljalamppu mika) {
+        auto* nappi = new QToolButton(this);
+        nappi->setIcon(r->imgLamppuN->icon());
+        nappi->setToolTip(vihje);
+        nappi->setAutoRaise(true);
+        nappi->hide();
+        connect(nappi, &QToolButton::clicked, this, [this, mika] { viljamalli().SelitaViljalamppu(mika); });
+        return nappi;
+    };
+    imgLamppuSyysN = lamppu("Ympäristötuen syystyppiraja", crops::Viljalamppu::SyysN);
+    imgLamppuNsyysSaanti = lamppu("Typen saanti syksyllä", crops::Viljalamppu::NsyysSaanti);
+    sijoita(imgLamppuSyysN, 13, Lisa + 1);
+    sijoita(imgLamppuNsyysSaanti, 15, Lisa + 1);
+    a->addWidget(scrollMuutaN, 14, N, Qt::AlignRight);
+    a->addWidget(scrollMuutaSyysN, 14, SyysN, Qt::AlignRight);
     sijoita(r->imgLamppuNSaanti, 15, Lisa);
     sijoita(r->txtSeurVuodenN, 16, N);
     sijoita(r->txtSeurVuodenP, 16, P);
@@ -316,13 +359,124 @@ void Viljat::liita()
     ruutu(chkYmpN, [&m](bool b) { m.AsetaYmpN(b); });
     ruutu(chkYmpP, [&m](bool b) { m.AsetaYmpP(b); });
     ruutu(chkLajikeN, [&m](bool b) { m.ValitseLajikeN(b); });
-    connect(txtSatotaso, &QLineEdit::editingFinished, this, [this, &m, tee] {
-        if (txtSatotaso->text() != m.viljaluvut().txtSatotaso)
-            tee([this, &m] { m.MuutaSatotaso(txtSatotaso->text()); });
-    });
-    connect(TotNsyys, &QLineEdit::textEdited, this, [&m](const QString& t) { m.MuutaTotNsyys(t); });
     for (int i = 0; i < 2; ++i)
         connect(cmdPerustele[i], &QToolButton::clicked, this, [&m, i] { m.PerusteleTarve(i); });
+    liitaKentat();
+}
+
+void Viljat::liitaKentat()
+{
+    ViljaMalli& m = viljamalli();
+    const auto tee = [this](const std::function<void()>& toiminto) {
+        if (paivitetaan_)
+            return;
+        toiminto();
+        tehty();
+    };
+    txtSatotaso->installEventFilter(this);
+    connect(txtSatotaso, &QLineEdit::textEdited, this, [&m](const QString& t) { m.KirjoitaSatotaso(t); });
+    connect(txtSatotaso, &QLineEdit::editingFinished, this, [&m, tee] { tee([&m] { m.PoistuSatotasosta(); }); });
+    for (QToolButton* kuva : {imgSatoMiinus, imgSatoPlus}) {
+        connect(kuva, &QToolButton::pressed, this, [this, &m, kuva] {
+            const bool painettu = m.AskellaSatotasoa(kuva == imgSatoPlus);
+            // The message box took the mouse-up.
+            if (!painettu)
+                kuva->setDown(false);
+            tehty();
+        });
+    }
+
+    // The amounts are the cereal's own: the panel's handlers of its boxes give way.
+    const std::array<QLineEdit*, 4> maarat{lannoitus->txtSumma[0], lannoitus->txtSumma[1], lannoitus->txtSumma[2],
+                                           TotNsyys};
+    for (int i = 0; i < 4; ++i) {
+        if (i < 3)
+            disconnect(maarat[i], &QLineEdit::textEdited, lannoitus, nullptr);
+        maarat[i]->installEventFilter(this);
+        connect(maarat[i], &QLineEdit::textEdited, this,
+                [&m, tee, i](const QString& t) { tee([&m, i, t] { m.MuutaMaara(i, t); }); });
+    }
+    const std::array<QScrollBar*, 2> palkit{scrollMuutaN, scrollMuutaSyysN};
+    for (int i = 0; i < 2; ++i)
+        connect(palkit[i], &QScrollBar::valueChanged, this,
+                [&m, tee, i](int arvo) { tee([&m, i, arvo] { m.VieritaMaaraa(i, -arvo); }); });
+    for (int i = 0; i < 2; ++i)
+        connect(chkSyysviljaEiLannoitetta[i], &QCheckBox::clicked, this,
+                [&m, tee, i](bool valittu) { tee([&m, i, valittu] { m.AsetaSyysviljaEiLannoitetta(i, valittu); }); });
+}
+
+int Viljat::maara(const QObject* kohde) const
+{
+    for (int i = 0; i < 3; ++i) {
+        if (kohde == lannoitus->txtSumma[i])
+            return i;
+    }
+    return kohde == TotNsyys ? 3 : -1;
+}
+
+bool Viljat::eventFilter(QObject* kohde, QEvent* tapahtuma)
+{
+    ViljaMalli& m = viljamalli();
+    const int i = maara(kohde);
+    if (kohde != txtSatotaso && i < 0)
+        return Kasvilomake::eventFilter(kohde, tapahtuma);
+    auto* kentta = static_cast<QLineEdit*>(kohde);
+    const QEvent::Type tyyppi = tapahtuma->type();
+    if (tyyppi == QEvent::KeyPress) {
+        const auto* painallus = static_cast<QKeyEvent*>(tapahtuma);
+        int nappain = 0;
+        if (painallus->key() == Qt::Key_Backspace)
+            nappain = PERUS::Askelpalautin;
+        else if (painallus->text().size() == 1 && painallus->text()[0].isPrint())
+            nappain = painallus->text()[0].unicode();
+        if (nappain == 0 || (painallus->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            return false;
+        int tulos = 0;
+        if (i < 0) {
+            tulos = PERUS::TarkistaKokonaislukuNappain({kentta->text(), kentta->hasSelectedText()}, 4, nappain, 9000);
+            if (tulos != 0) {
+                m.SatotasonNappain(kentta->text(), tulos);
+                tehty();
+            }
+        } else {
+            tulos = m.MaaranNappain(i, kentta->text(), nappain);
+            tehty();
+        }
+        if (tulos == PERUS::Askelpalautin)
+            return false;
+        // Typed here, so that the panel's own filter of the box does not judge it again.
+        if (tulos != 0)
+            kentta->insert(QString(QChar(char16_t(tulos))));
+        return true;
+    }
+    if (tyyppi != QEvent::FocusIn && tyyppi != QEvent::FocusOut)
+        return false;
+    // A message box or a popup coming up is no leaving of the box.
+    const Qt::FocusReason syy = static_cast<QFocusEvent*>(tapahtuma)->reason();
+    if (syy == Qt::PopupFocusReason || (tyyppi == QEvent::FocusOut && syy == Qt::ActiveWindowFocusReason))
+        return false;
+    if (i < 0) {
+        if (tyyppi == QEvent::FocusIn) {
+            m.SaapuiSatotasoon();
+            QTimer::singleShot(0, kentta, [kentta] { kentta->selectAll(); });
+        }
+        return false;
+    }
+    if (tyyppi == QEvent::FocusIn) {
+        m.Saapui(KasvilomakkeenLannoitus::Kentta::Summa, i);
+        if (i == 3)
+            QTimer::singleShot(0, kentta, [kentta] { kentta->selectAll(); });
+    } else if (isVisible()) {
+        const bool kelpaa = m.Poistu(KasvilomakkeenLannoitus::Kentta::Summa, i);
+        tehty();
+        if (!kelpaa && isActiveWindow()) {
+            QTimer::singleShot(0, kentta, [kentta] {
+                kentta->setFocus(Qt::OtherFocusReason);
+                kentta->selectAll();
+            });
+        }
+    }
+    return false;
 }
 
 void Viljat::tehty()
@@ -337,9 +491,10 @@ void Viljat::tehty()
 
 void Viljat::naytaSyyssarake(bool syysvilja)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             LabelSyysN[0], LabelSyysN[1], KasvilajiKg[3], LantaKg[3], TotNsyys, EsikasviKg[3], lblEuKasvilaji[2],
-             lblEuEsikasvi[2], lblEuLanta[2], lblEuSyysN, lblMyohainenKylvo[1], lblSaanti[3], lblEusaanti[2]})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{LabelSyysN[0], LabelSyysN[1], KasvilajiKg[3], LantaKg[3], TotNsyys,
+                                         EsikasviKg[3], lblEuKasvilaji[2], lblEuEsikasvi[2], lblEuLanta[2], lblEuSyysN,
+                                         lblMyohainenKylvo[1], lblSaanti[3], lblEusaanti[2], scrollMuutaSyysN})
         w->setVisible(syysvilja);
     // A winter crop's two fertilisers are both chosen through the first box.
     lannoitus->chk2Lannoite->setVisible(!syysvilja);
@@ -407,7 +562,19 @@ void Viljat::paivita()
     lblEuSyysN->setText(l.lblEuSyysN);
     lblSaanti[3]->setText(m.lblSaanti(3));
     lblEusaanti[2]->setText(m.lblEusaanti(2));
+    TotNsyys->setStyleSheet(m.chkVaihdaYmp() ? "QLineEdit { color: #800000; }" : QString());
+    scrollMuutaN->setValue(-m.vieritys(0));
+    scrollMuutaSyysN->setValue(-m.vieritys(1));
+    for (int i = 0; i < 2; ++i)
+        chkSyysviljaEiLannoitetta[i]->setChecked(m.chkSyysviljaEiLannoitetta(i));
     naytaSyyssarake(m.syysvilja());
+    // The cereal's own lamps in place of the frame's.
+    const crops::Viljalamput& lamput = m.lamput();
+    lannoitus->imgLamppuN->setVisible(lamput.N);
+    lannoitus->imgLamppuNSaanti->setVisible(lamput.NSaanti);
+    lannoitus->imgLamppuSeurVuodenP->setVisible(lamput.SeurVuodenP);
+    imgLamppuSyysN->setVisible(lamput.SyysN);
+    imgLamppuNsyysSaanti->setVisible(lamput.NsyysSaanti);
     paivitetaan_ = false;
 }
 

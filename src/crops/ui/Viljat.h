@@ -11,6 +11,7 @@ class QFrame;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QScrollBar;
 class QTabWidget;
 class QToolButton;
 class frmLajikeN;
@@ -47,8 +48,14 @@ public:
     QLineEdit* txtSatotaso = nullptr;
     std::array<QLabel*, 4> lblSatotaso{};
     QFrame* shaSatotaso = nullptr;
+    // 50 kg down and up inside the scale.
+    QToolButton* imgSatoMiinus = nullptr;
+    QToolButton* imgSatoPlus = nullptr;
     // "?" beside the P (0) and the K (1) need.
     std::array<QToolButton*, 2> cmdPerustele{};
+    // The autumn dose's lamps; the spring dose's are the frame's.
+    QToolButton* imgLamppuSyysN = nullptr;
+    QToolButton* imgLamppuNsyysSaanti = nullptr;
 
     // The columns N, P, K and autumn N; the aid columns N, P and autumn N.
     std::array<QLabel*, 2> LabelSyysN{};
@@ -77,12 +84,18 @@ public:
     QLabel* lblEuSyysN = nullptr;
     std::array<QLabel*, 4> lblSaanti{};
     std::array<QLabel*, 3> lblEusaanti{};
+    // Beside N and autumn N: the upper arrow gives 5 kg more.
+    QScrollBar* scrollMuutaN = nullptr;
+    QScrollBar* scrollMuutaSyysN = nullptr;
+    // " Älä hae syyslannoitetta", " Älä hae kevätlannoitetta".
+    std::array<QCheckBox*, 2> chkSyysviljaEiLannoitetta{};
 
 public slots:
     void accept() override;
 
 protected:
     QWidget* kasviOhjain() const override;
+    bool eventFilter(QObject* kohde, QEvent* tapahtuma) override;
     void naytaSivu(int sivu) override;
 
 private:
@@ -92,6 +105,9 @@ private:
     // Redraws after the model ran a handler, with the page and focus it asked for.
     void tehty();
     void naytaSyyssarake(bool syysvilja);
+    void liitaKentat();
+    // The amount box N, P, K (0..2) or autumn N (3); -1 for another control.
+    int maara(const QObject* kohde) const;
 
     frmLajikeN* lajikeN_ = nullptr;
     bool paivitetaan_ = false;

@@ -12,8 +12,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -118,13 +120,54 @@ TEST_F(ViljatTest, AnEmptyAmountKeepsTheFormOpenWithTheFocusInIt)
     QTest::keyClick(totN, Qt::Key_Delete);
     ASSERT_EQ(totN->text(), "");
 
-    QTest::mouseClick(lomake.OK, Qt::LeftButton);
+    // Enter accepts with the focus still in the box; leaving it would have put "0" there.
+    QTest::keyClick(totN, Qt::Key_Return);
     EXPECT_EQ(boxes.texts(),
               QStringList{"Kentässä \"Annettava lannoitteessa N\" ei ole lukua. Korjaa arvo ennen hyväksymistä."});
     EXPECT_TRUE(lomake.isVisible());
     EXPECT_EQ(lomake.tabPohja->currentIndex(), 0);
     EXPECT_EQ(QApplication::focusWidget(), totN);
     EXPECT_EQ(state().LomakeHyvaksytty, 0);
+    lomake.reject();
+}
+
+TEST_F(ViljatTest, TheYieldImagesAndTheAmountBarStepTheirBoxes)
+{
+    Viljat lomake;
+    nayta(lomake);
+    lomake.KasviList->setCurrentIndex(lomake.KasviList->findText("Ohra"));
+    lomake.txtSatotaso->setFocus();
+    lomake.txtSatotaso->selectAll();
+    QTest::keyClicks(lomake.txtSatotaso, "4020");
+    ASSERT_EQ(lomake.txtSatotaso->text(), "4020");
+    QTest::mousePress(lomake.imgSatoPlus, Qt::LeftButton);
+    EXPECT_TRUE(lomake.imgSatoPlus->isDown());
+    EXPECT_EQ(lomake.txtSatotaso->text(), "4050");
+    QTest::mouseRelease(lomake.imgSatoPlus, Qt::LeftButton);
+    EXPECT_FALSE(lomake.imgSatoPlus->isDown());
+    QTest::mouseClick(lomake.imgSatoMiinus, Qt::LeftButton);
+    QTest::mouseClick(lomake.imgSatoMiinus, Qt::LeftButton);
+    EXPECT_EQ(lomake.txtSatotaso->text(), "3950");
+
+    QLineEdit* totN = lomake.lannoitus->txtSumma[0];
+    totN->setFocus();
+    totN->selectAll();
+    QTest::keyClicks(totN, "300");
+    EXPECT_EQ(totN->text(), "300");
+    // The bar's value is the amount negated: 1000 kg at the top.
+    EXPECT_EQ(lomake.scrollMuutaN->value(), -300);
+    // A "-" is no amount of N.
+    QTest::keyClick(totN, Qt::Key_Minus);
+    EXPECT_EQ(totN->text(), "300");
+    lomake.scrollMuutaN->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(totN->text(), " 150");
+    EXPECT_EQ(lomake.scrollMuutaN->value(), -150);
+    lomake.scrollMuutaN->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_EQ(totN->text(), " 150");
+    lomake.scrollMuutaN->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(totN->text(), " 145");
+    EXPECT_EQ(boxes.beeps, 1);
+    EXPECT_TRUE(boxes.messages.isEmpty());
     lomake.reject();
 }
 
