@@ -28,12 +28,13 @@ namespace {
 
 // The forms that plan in this version. The cereal form is switched on here once
 // its limit lamps and its own checks at "Hyväksy" are in.
-std::array<bool, 4> valmiit{
-    false, // VILJA
+constexpr std::array<bool, 4> ValmiitOhjelmassa{
+    true,  // VILJA
     false, // NURMI
     false, // MUUT
     false, // MARJA
 };
+std::array<bool, 4> valmiit = ValmiitOhjelmassa;
 
 // What a new plan passes to its form: the reduced-fertilisation value, the
 // extensive-grass value (grass only) and the caption's planning kind. Berries
@@ -113,6 +114,11 @@ bool Suunnittelu::valmis(Kasviryhma ryhma)
 void Suunnittelu::asetaValmis(Kasviryhma ryhma, bool onValmis)
 {
     valmiit.at(std::size_t(ryhma)) = onValmis;
+}
+
+void Suunnittelu::palautaValmiit()
+{
+    valmiit = ValmiitOhjelmassa;
 }
 
 QString Suunnittelu::tulossa(Kasviryhma ryhma)

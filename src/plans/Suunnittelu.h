@@ -53,6 +53,8 @@ public:
     // the crop-group question leave the others disabled with their hint.
     static bool valmis(plandb::Kasviryhma ryhma);
     static void asetaValmis(plandb::Kasviryhma ryhma, bool onValmis);
+    // The groups back as this version has them (tests change them).
+    static void palautaValmiit();
     // The hover hint of a command or option of a group not yet in the program.
     static QString tulossa(plandb::Kasviryhma ryhma);
 

@@ -96,11 +96,7 @@ protected:
         state().Viljakasvit = {"Ohra", "Kaura"};
         Suunnittelu::asetaValmis(Kasviryhma::Vilja, true);
     }
-    ~SuunnitteluTest() override
-    {
-        for (const Kasviryhma r : kaikkiRyhmat)
-            Suunnittelu::asetaValmis(r, false);
-    }
+    ~SuunnitteluTest() override { Suunnittelu::palautaValmiit(); }
 
     void tallennaSuunnitelma(qint32 avain, const QString& sana)
     {

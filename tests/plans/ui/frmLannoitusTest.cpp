@@ -5,6 +5,7 @@
 #include "common/ui/Edistyminen.h"
 #include "common/ui/WhenShown.h"
 #include "crops/ui/Kasvilomake.h"
+#include "crops/ui/Viljat.h"
 #include "crops/ui/frmNaytaVilja.h"
 #include "fertilisers/ui/frmLannoitevarastot.h"
 #include "fertilisers/ui/frmVarastoikkuna.h"
@@ -27,6 +28,7 @@
 #include "plans/ui/frmMikaKasvi.h"
 #include "plans/ui/frmPeruslohkolista.h"
 #include "platform/ui/DataControl.h"
+#include "shell/Nimiluettelot.h"
 #include "soil/ui/Viljavuuskortti.h"
 #include "state/GLOBAL.h"
 #include "support/ClippedWidgets.h"
@@ -1307,6 +1309,47 @@ protected:
     }
 };
 
+// The whole road of a cereal parcel: the group question, the cereal form with
+// its crop and needs, "Hyväksy" without a fertiliser, and the stored plan.
+TEST_F(frmLannoitusTest, ACerealParcelIsPlannedInTheCerealForm)
+{
+    lisaaJokaRyhma();
+    shell::TaytaNimiluettelot(state());
+    shell::AsetaTaulukot(state());
+    ASSERT_TRUE(TallennaTilatiedot(plan, "Mäkelä", "123", 1, 2, "2026"));
+    ASSERT_TRUE(TallennaSuunnittelutapa(plan, "Tarkennettu", false, 2, 2));
+    Viljat viljat;
+    const auto entisetLomakkeet = frmLannoitus::Kasvilomakkeet;
+    frmLannoitus::Kasvilomakkeet = [&](plandb::Kasviryhma r, QWidget*) {
+        return r == plandb::Kasviryhma::Vilja ? &viljat : nullptr;
+    };
+    const auto palauta = qScopeGuard([&] { frmLannoitus::Kasvilomakkeet = entisetLomakkeet; });
+    ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan));
+    alue.show();
+    ASSERT_TRUE(ikkuna->ValitseLohkoListasta(4));
+
+    common_ui_tests::whenShown<frmMikaKasvi>(
+        [](frmMikaKasvi& d) { QTest::mouseClick(d.optRyhma[0], Qt::LeftButton, {}, QPoint(6, 6)); });
+    QString otsikko, tarve;
+    common_ui_tests::whenShown<Viljat>([&](Viljat& d) {
+        otsikko = d.windowTitle();
+        d.KasviList->setCurrentIndex(d.KasviList->findText("Ohra"));
+        tarve = d.KasvilajiKg[0]->text();
+        boxes.messages.clear();
+        // No fertiliser for this plan.
+        boxes.answer(common::Answer::No);
+        QTest::mouseClick(d.OK, Qt::LeftButton);
+    });
+    QTest::mouseClick(ikkuna->cmdLannoitusSuunnittele, Qt::LeftButton);
+    EXPECT_TRUE(otsikko.startsWith("Viljat (Uusi pelto")) << otsikko.toStdString();
+    EXPECT_TRUE(otsikko.endsWith(" suunnittelu:normaali")) << otsikko.toStdString();
+    EXPECT_NE(tarve, "0");
+    EXPECT_EQ(boxes.texts().first(), "Valitsetko väkilannoitteen?") << boxes.texts().join("|").toStdString();
+    EXPECT_EQ(rivit()[4], "Uusi pelto; 3ha  [Ohra ]");
+    EXPECT_EQ(state().LohkoTietue.tauluTamaVuosi, "VILJA");
+    EXPECT_EQ(state().ViljaTietue.txtKasvilaji.trimmed(), "Ohra");
+}
+
 // The crop-group question, the cereal form and the deletion as the user meets
 // them on the plan page; the grass group, not in the program yet, says so.
 TEST_F(frmLannoitusTest, APlanIsMadeThroughTheGroupQuestionAndDeletedOnThePlanPage)
@@ -1322,7 +1365,7 @@ TEST_F(frmLannoitusTest, APlanIsMadeThroughTheGroupQuestionAndDeletedOnThePlanPa
     };
     const auto palauta = qScopeGuard([&] {
         frmLannoitus::Kasvilomakkeet = entisetLomakkeet;
-        plans::Suunnittelu::asetaValmis(plandb::Kasviryhma::Vilja, false);
+        plans::Suunnittelu::palautaValmiit();
     });
     ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan));
     alue.show();

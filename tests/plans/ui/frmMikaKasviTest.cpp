@@ -25,11 +25,7 @@ protected:
         Suunnittelu::asetaValmis(Kasviryhma::Vilja, true);
         Suunnittelu::asetaValmis(Kasviryhma::Muut, true);
     }
-    ~frmMikaKasviTest() override
-    {
-        Suunnittelu::asetaValmis(Kasviryhma::Vilja, false);
-        Suunnittelu::asetaValmis(Kasviryhma::Muut, false);
-    }
+    ~frmMikaKasviTest() override { Suunnittelu::palautaValmiit(); }
 };
 
 // On the option's indicator, where a click always takes.
