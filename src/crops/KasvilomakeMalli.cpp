@@ -162,7 +162,7 @@ void KasvilomakeMalli::ValitseSiemen(bool valittu, const Siemenkohta::Siemendial
     if (!lasketaan())
         return;
     GLOBAL::State& tila = GLOBAL::state();
-    const auto seuraus = siemen_.Valitse(valittu, kasviValittu(), kasvilaji(), tila.LohkoTietue.Lohko.trimmed(),
+    const auto seuraus = siemen_.Valitse(valittu, kasviValittu(), siemenenAvain(), tila.LohkoTietue.Lohko.trimmed(),
                                          tila.LohkoTietue.Pala, tila.SiemenTietue, dialogi);
     if (seuraus == Siemenkohta::Seuraus::KohdistaKasviin)
         kohdista(Kohde::Kasvi);

@@ -76,6 +76,11 @@ public:
     const QString& lblSiemen() const { return siemen_.lblSiemen(); }
     const Siemenkohta& siemen() const { return siemen_; }
     void ValitseSiemen(bool valittu, const Siemenkohta::Siemendialogi& dialogi);
+    // What a remembered seed plan is kept for: the crop's name, on the cereal
+    // form with the variety whose N is used.
+    virtual QString siemenenAvain() const { return kasvilaji(); }
+    // The seed dialog presets the second seed from a remembered plan too.
+    virtual bool siemenenToinenRivi() const { return true; }
 
     void AsetaTarkennus(int kerta, const NTarkennusMalli::Tarkennus& t);
     // "Tarkenna"; for type 3 the recalculation keeps the main fertiliser.

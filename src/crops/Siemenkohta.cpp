@@ -34,13 +34,13 @@ void Siemenkohta::Tayta(bool siemenenKaytto, const SiemenTietue& siemen)
     lblSiemen_ = siemenenKaytto ? Seloste(siemen) : QString();
 }
 
-QString Siemenkohta::Seloste(const SiemenTietue& siemen)
+QString Siemenkohta::Seloste(const SiemenTietue& siemen, const QString& erotin)
 {
     QString teksti;
     if (!siemen.lajike0.trimmed().isEmpty())
         teksti = rivi(siemen.lajike0, siemen.kgHa0);
     if (!siemen.lajike1.trimmed().isEmpty())
-        teksti += " / " + rivi(siemen.lajike1, siemen.kgHa1);
+        teksti += erotin + rivi(siemen.lajike1, siemen.kgHa1);
     return teksti;
 }
 
@@ -66,7 +66,7 @@ Siemenkohta::Seuraus Siemenkohta::Valitse(bool valittu, bool kasviValittu, const
         return Seuraus::Valmis;
     }
     chkSiemen_ = true;
-    lblSiemen_ = Seloste(siemen);
+    lblSiemen_ = Seloste(siemen, hyvaksyttyErotin);
     mtMuistettuSiemen_ = MuistettuSiemen{siemen, kasvilaji};
     return Seuraus::Valmis;
 }

@@ -49,7 +49,11 @@ public:
 
     // One line of the seed plan: each named variety with its rate, the second
     // after " / " (so a plan of only a second seed begins with it).
-    static QString Seloste(const SiemenTietue& siemen);
+    static QString Seloste(const SiemenTietue& siemen, const QString& erotin = " / ");
+
+    // What stands between the two seeds in the label of an accepted plan (a
+    // stored plan shows " / ").
+    QString hyvaksyttyErotin = " / ";
 
     bool chkSiemen() const { return chkSiemen_; }
     const QString& lblSiemen() const { return lblSiemen_; }

@@ -227,6 +227,12 @@ public:
     void PaivitaLannoitteenKaytto() override;
     void LaskeViljanSaantiJaSiirtyvat() { LaskeSaantiJaSiirtyvat(); }
     bool summanTyhjatPois() const override { return false; }
+
+    ViljaMalli() { siemenkohta().hyvaksyttyErotin = "  "; }
+    // A seed plan is offered again for the same crop entry and the same variety.
+    QString siemenenAvain() const override { return QString::number(kasviList_) + "\t" + lblLajikeN_; }
+    // A cover crop's second seed is the ley's.
+    bool siemenenToinenRivi() const override { return chkSuojavilja_; }
     const crops::Viljalamput& lamput() const { return lamput_; }
     void TarkistaKaikkiVaroituslamput() override;
     void SelitaViljalamppu(crops::Viljalamppu lamppu) const;

@@ -265,4 +265,28 @@ TEST_F(ViljanLannoitteetTest, AFertiliserWithPEndsTheExceptionWithTheCerealsWord
     EXPECT_FALSE(malli.mbLannan15kgPKaytossa());
 }
 
+TEST_F(ViljanLannoitteetTest, ASeedPlanIsOfferedAgainForTheSameCropAndVariety)
+{
+    valitse("Ohra");
+    QList<bool> esiasetettu;
+    const auto dialogi = [&](const QString&, float, const QString&, SiemenTietue& siemen,
+                             const SiemenTietue* esiasetus) {
+        esiasetettu << (esiasetus != nullptr);
+        siemen.lajike0 = "Vilde";
+        siemen.kgHa0 = 200;
+        siemen.lajike1 = "Timotei";
+        siemen.kgHa1 = 12;
+        return true;
+    };
+    malli.ValitseSiemen(true, dialogi);
+    // Two blanks between the seeds of an accepted plan.
+    EXPECT_EQ(malli.lblSiemen(), "Vilde, 200 kg/ha  Timotei, 12 kg/ha");
+    malli.ValitseSiemen(false, dialogi);
+    malli.ValitseSiemen(true, dialogi);
+    valitse("Kaura");
+    malli.ValitseSiemen(false, dialogi);
+    malli.ValitseSiemen(true, dialogi);
+    EXPECT_EQ(esiasetettu, (QList<bool>{false, true, false}));
+}
+
 } // namespace

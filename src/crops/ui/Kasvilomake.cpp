@@ -176,7 +176,7 @@ void Kasvilomake::rakenna()
     connect(chkSiemen, &QCheckBox::clicked, this, [this](bool valittu) {
         malli_.ValitseSiemen(valittu, [this](const QString& lohko, float ala, const QString& kasvi,
                                              SiemenTietue& siemen, const SiemenTietue* esiasetus) {
-            return Siemen::NaytaSiemen(lohko, ala, kasvi, siemen, esiasetus, this);
+            return Siemen::NaytaSiemen(lohko, ala, kasvi, siemen, esiasetus, this, malli_.siemenenToinenRivi());
         });
         jalkeen();
     });
