@@ -74,6 +74,9 @@ Viljat::Viljat(QWidget* parent)
     // What is left of the panel, its own table of figures, the cereal does not use.
     this->lannoitus->hide();
     this->lannoitus->chkLannoite->setText("Lannoite 1.");
+    // The special fertilisers of potatoes, beet and horticulture are not the cereal's.
+    for (int i = 1; i <= 3; ++i)
+        this->lannoitus->chkErikoislannoite[i]->hide();
 
     tabPohja->addTab(tarve, "Ravinnetarve");
     tabPohja->addTab(lannoitus, "Lannoitus");
