@@ -5,6 +5,7 @@
 #include "crops/Viljalamput.h"
 #include "crops/Viljalaskenta.h"
 #include "crops/Viljantarpeet.h"
+#include "plandb/Kasviryhmat.h"
 #include "plandb/ViljaTietue.h"
 
 #include <QString>
@@ -244,7 +245,7 @@ public:
 
 protected:
     QString otsikonNimi() const override { return "Viljat"; }
-    QString taulu() const override { return "VILJA"; }
+    QString taulu() const override { return plandb::piirteet(plandb::Kasviryhma::Vilja).taulu; }
     void nollaaLomake() override;
     void taytaLomake() override;
     bool hyvaksyLomake() override;

@@ -26,7 +26,7 @@ public:
     // "Hylkää", also the close box: no group.
     void Peruuta();
 
-    // The crop-table word of the chosen group ("MUUT " with its blank), empty when cancelled.
+    // The crop-table word of the chosen group (the other crops' word with its trailing blank), empty when cancelled.
     QString pubKasviryhma;
 };
 
