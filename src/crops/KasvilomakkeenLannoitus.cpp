@@ -18,18 +18,6 @@ double v(const QString& teksti)
     return common::Val(teksti);
 }
 
-bool onkoLannoite(qint16 lannoite)
-{
-    return lannoite > 0 && lannoite < GLOBAL::state().LannoiteTaulukko.size();
-}
-
-void asetaPaikka(int paikka, qint16 lannoite, float kgHa)
-{
-    GLOBAL::State& tila = GLOBAL::state();
-    tila.ValitutLannoitteet.at(paikka) = lannoite;
-    tila.ValitutLannoitemaarat.at(paikka) = kgHa;
-}
-
 bool kysy(const QString& teksti, common::Buttons painikkeet = common::Buttons::YesNo)
 {
     return common::show(teksti, common::Icon::Question, painikkeet) == common::Answer::Yes;
@@ -53,6 +41,18 @@ const QStringList PoikkeuksenSiemenkasvit{"Siemennurmi timotei",         "Siemen
                                           "Ruokohelpi perustamisvuonna", "Ruokohelpi satovuosina"};
 
 } // namespace
+
+bool KasvilomakkeenLannoitus::onkoLannoite(qint16 lannoite)
+{
+    return lannoite > 0 && lannoite < GLOBAL::state().LannoiteTaulukko.size();
+}
+
+void KasvilomakkeenLannoitus::asetaPaikka(int paikka, qint16 lannoite, float kgHa)
+{
+    GLOBAL::State& tila = GLOBAL::state();
+    tila.ValitutLannoitteet.at(paikka) = lannoite;
+    tila.ValitutLannoitemaarat.at(paikka) = kgHa;
+}
 
 // --- Manure ---------------------------------------------------------------
 

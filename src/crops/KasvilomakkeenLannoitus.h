@@ -226,6 +226,10 @@ protected:
         lblLannoite2_ = taydennys;
     }
     void asetaLampuista();
+    // A catalogue index that names a fertiliser (0 is none).
+    static bool onkoLannoite(qint16 lannoite);
+    // A fertiliser slot of the open form: catalogue index and kg/ha.
+    static void asetaPaikka(int paikka, qint16 lannoite, float kgHa);
     // The boxes set from code without their handlers.
     void asetaLannoiteruudut(bool paa, bool taydennys)
     {

@@ -61,11 +61,6 @@ qint16 kokonaisluku(const QString& teksti)
     return onLuku(teksti) ? common::CInt(PERUS::Desimaaliluvuksi(teksti.trimmed())) : qint16(0);
 }
 
-bool onLannoite(qint16 lannoite)
-{
-    return lannoite > 0 && lannoite < GLOBAL::state().LannoiteTaulukko.size();
-}
-
 void ilmoita(const QString& teksti)
 {
     common::show(teksti, common::Icon::Information);
@@ -800,8 +795,8 @@ QString ViljaMalli::MuodostaLannoiteteksti() const
 
 void ViljaMalli::taytaLannoitteet(const ViljaTietue& v)
 {
-    const bool paa = onLannoite(v.lanInd);
-    const bool toinen = onLannoite(v.syysvilInd);
+    const bool paa = onkoLannoite(v.lanInd);
+    const bool toinen = onkoLannoite(v.syysvilInd);
     if (syysvilja_) {
         QString teksti;
         if (paa && toinen) {
@@ -924,7 +919,7 @@ void ViljaMalli::keraaLannoitteet(ViljaTietue& v) const
         return qint16(common::Int(double(pitoisuus) * double(kgHa) / 100 + 0.5));
     };
     v.saantiLanN = v.saantiLanP = v.saantiLanK = v.saantiLanNsvKevat = 0;
-    if (onLannoite(v.lanInd)) {
+    if (onkoLannoite(v.lanInd)) {
         const LannoiteTietue& l = taulukko[v.lanInd];
         v.saantiLanN = maara(l.n, v.lanKg);
         v.saantiLanP = maara(l.p, v.lanKg);
@@ -933,7 +928,7 @@ void ViljaMalli::keraaLannoitteet(ViljaTietue& v) const
     } else {
         v.lanNimi0 = "Ei lannoitetta";
     }
-    if (onLannoite(v.syysvilInd)) {
+    if (onkoLannoite(v.syysvilInd)) {
         const LannoiteTietue& l = taulukko[v.syysvilInd];
         v.lanNimi1 = (l.nimi.trimmed() + " " + l.NPK.trimmed()).left(30);
         // A winter crop's second fertiliser is its spring one.

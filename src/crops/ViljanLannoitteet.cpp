@@ -27,18 +27,6 @@ bool kysy(const QString& teksti)
     return common::show(teksti, common::Icon::Question, common::Buttons::YesNo) == common::Answer::Yes;
 }
 
-void asetaPaikka(int paikka, qint16 lannoite, float kgHa)
-{
-    GLOBAL::State& tila = GLOBAL::state();
-    tila.ValitutLannoitteet.at(paikka) = lannoite;
-    tila.ValitutLannoitemaarat.at(paikka) = kgHa;
-}
-
-bool onkoLannoite(qint16 lannoite)
-{
-    return lannoite > 0 && lannoite < GLOBAL::state().LannoiteTaulukko.size();
-}
-
 QString oikeaTyhjaPois(const QString& teksti)
 {
     qsizetype n = teksti.size();
