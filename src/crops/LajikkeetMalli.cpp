@@ -2,34 +2,14 @@
 
 #include "common/NumberRules.h"
 #include "common/Presenter.h"
+#include "crops/Siemenluvut.h"
 #include "plandb/Lajikkeet.h"
 
 #include <cfloat>
 
+using namespace crops::siemenluvut;
+
 namespace {
-
-// The boxes take a decimal comma in as a point, but a paste may bring either.
-double luku(const QString& teksti)
-{
-    return common::Val(QString(teksti).replace(u',', u'.'));
-}
-
-float yksinkertainen(const QString& teksti)
-{
-    const double x = luku(teksti);
-    return x > FLT_MAX ? FLT_MAX : x < -FLT_MAX ? -FLT_MAX : float(x);
-}
-
-// A number as the boxes show it: a point for the decimal sign and a zero before it.
-QString pisteteksti(QString teksti)
-{
-    teksti = teksti.trimmed();
-    if (teksti.startsWith(u'.'))
-        teksti.prepend(u'0');
-    else if (teksti.startsWith(QStringLiteral("-.")))
-        teksti.insert(1, u'0');
-    return teksti;
-}
 
 QString ilmanLoppuvalilyonteja(const QString& teksti)
 {

@@ -2,36 +2,16 @@
 
 #include "common/NumberRules.h"
 #include "common/Presenter.h"
+#include "crops/Siemenluvut.h"
 
 #include <cfloat>
 #include <cmath>
 #include <optional>
 #include <utility>
 
+using namespace crops::siemenluvut;
+
 namespace {
-
-// The boxes take a decimal comma in as a point, but code may set either.
-double luku(const QString& teksti)
-{
-    return common::Val(QString(teksti).replace(u',', u'.'));
-}
-
-float yksinkertainen(const QString& teksti)
-{
-    const double x = luku(teksti);
-    return x > FLT_MAX ? FLT_MAX : x < -FLT_MAX ? -FLT_MAX : float(x);
-}
-
-// A number as the boxes show it: a point for the decimal sign and a zero before it.
-QString pisteteksti(QString teksti)
-{
-    teksti = teksti.trimmed();
-    if (teksti.startsWith(u'.'))
-        teksti.prepend(u'0');
-    else if (teksti.startsWith(QStringLiteral("-.")))
-        teksti.insert(1, u'0');
-    return teksti;
-}
 
 // Fixed point with four decimals, counted in ten-thousandths; a figure is
 // rounded to it halves to even. None beyond its range.
