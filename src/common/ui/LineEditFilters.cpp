@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QObject>
 #include <QTimer>
+#include <QValidator>
 
 namespace common::ui {
 
@@ -69,7 +70,24 @@ private:
     bool viiva_;
 };
 
+// Refuses an edit that would leave the text longer than the limit. Texts given
+// with setText are not validated, so they pass as they are.
+class LengthValidator : public QValidator {
+public:
+    LengthValidator(int pituus, QObject* omistaja) : QValidator(omistaja), pituus_(pituus) {}
+
+    State validate(QString& teksti, int&) const override { return teksti.size() <= pituus_ ? Acceptable : Invalid; }
+
+private:
+    int pituus_;
+};
+
 } // namespace
+
+void rajoitaKirjoitus(QLineEdit* kentta, int pituus)
+{
+    kentta->setValidator(new LengthValidator(pituus, kentta));
+}
 
 void asennaSuodatin(QLineEdit* kentta, KeyFilter suodatin)
 {

@@ -17,6 +17,11 @@ using KeyFilter = std::function<int(const Tekstikentta& kentta, int nappain)>;
 // Tab and the editing keys that type nothing are left to the box.
 void asennaSuodatin(QLineEdit* kentta, KeyFilter suodatin);
 
+// Typing and pasting into the box stop at the given length, while a text the
+// program puts there (a laboratory's value, say) is shown whole; QLineEdit's own
+// maximum length would cut that too.
+void rajoitaKirjoitus(QLineEdit* kentta, int pituus);
+
 // On focus entry the whole text is selected.
 void ValitseKentanTeksti(QLineEdit* kentta);
 // On focus entry the placeholder "-" is emptied; any other text is selected whole.

@@ -113,10 +113,13 @@ void Viljavuuskortti::luoOhjaimet()
     imgPaanaytteenOhje->setIcon(common::ui::kuvake("imgHelp"));
     imgPaanaytteenOhje->setAutoRaise(true);
     for (Kentta k : {Kentta::Lohko, Kentta::Pala, Kentta::Peruslohko, Kentta::Kasvulohko, Kentta::NaytteenNro,
-                     Kentta::NaytteenTunniste, Kentta::NaytteenPvm, Kentta::MKerPaks, Kentta::JankonpH})
+                     Kentta::NaytteenTunniste, Kentta::NaytteenPvm, Kentta::MKerPaks})
         static_cast<QLineEdit*>(ohjain(k))->setMaxLength(Kortinkentat::MaksimiPituus(k));
+    // A laboratory's value can be longer than a typed one ("6.25" in a pH box
+    // typed to three characters): it is shown and stored whole.
+    common::ui::rajoitaKirjoitus(JankonpH, Kortinkentat::MaksimiPituus(Kentta::JankonpH));
     for (int i = 0; i < Kortinkentat::ArvojenLkm; ++i)
-        arvokentat[i]->setMaxLength(Kortinkentat::MaksimiPituus(Kortinkentat::arvo(i)));
+        common::ui::rajoitaKirjoitus(arvokentat[i], Kortinkentat::MaksimiPituus(Kortinkentat::arvo(i)));
 
     auto* lohko = new QGridLayout;
     lohko->addWidget(new QLabel("Lohkon nimi"), 0, 0);

@@ -1,3 +1,5 @@
+#include "plandb/Naytteet.h"
+#include "plandb/clsColLohkonNaytteet.h"
 #include "soil/ui/Viljavuuskortti.h"
 #include "soil/ui/frmAvaaAnaltulDat.h"
 #include "soil/ui/frmLaboratorio.h"
@@ -7,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -107,6 +110,75 @@ TEST_F(LaboratorioTest, ReadsListsAndTransfersIntoTheCard)
     QTest::mouseClick(ikkuna.cmdSulje, Qt::LeftButton);
     ikkuna.AsetaKortti(&kortti.malli());
     EXPECT_EQ(ikkuna.lstNaytteet->count(), 1);
+}
+
+// A laboratory's values reach the stored sample as the file gives them: the
+// first comma becomes a point and four characters are kept, and the card's
+// typing limits (three characters of pH) do not cut them on the way.
+TEST_F(LaboratorioTest, ValuesReachTheStoredSampleAsTheFileGivesThem)
+{
+    struct Tapaus {
+        const char* pH;
+        const char* jankonpH;
+        const char* p;
+        const char* ca;
+        const char* b;
+        QString odotettuPH;
+        double odotettuJankonpH;
+        QString odotettuP, odotettuCa, odotettuB;
+    };
+    const Tapaus tapaukset[] = {
+        {"6,25", "6,25", "12,5", "1234,5", "0,85", "6.25", 6.25, "12.5", "1234", "0.85"},
+        {" 6,3", "5,9", "1234,5", "1600", "1,2", " 6.3", 5.9, "1234", "1600", "1.2"},
+        {"6,", "6,1", "8", "980", ",5", "6.", 6.1, "8", "980", ".5"},
+    };
+    QByteArray tiedosto = "%;NRO;TUNNISTE;PIMAAL;MULTAV;POpH;PIpH;VL/PIpH;Ca;VL/Ca;P;VL/P;K;VL/K;Mg;VL/Mg;B;VL/B\r\n";
+    int nro = 1;
+    for (const Tapaus& t : tapaukset)
+        tiedosto += QString("#;%1;Pelto %1;  HtS;m;%2;%3;3;%4;4;%5;3;160;4;200;3;%6;4\r\n")
+                        .arg(nro++)
+                        .arg(t.jankonpH, t.pH, t.ca, t.p, t.b)
+                        .toUtf8();
+    kansio.write("analtul.dat", tiedosto);
+    QTest::mouseClick(ikkuna.cmdLueLevylta, Qt::LeftButton);
+    ASSERT_EQ(ikkuna.lstNaytteet->count(), int(std::size(tapaukset)));
+
+    // Through the card's own button, which opens the window over it.
+    kortti.AsetaLaboratorio(&ikkuna);
+    kortti.FRMNollaaViljKortinArvot();
+    kortti.Lisaystila(1);
+    for (int i = 0; i < int(std::size(tapaukset)); ++i) {
+        SCOPED_TRACE(tapaukset[i].pH);
+        QTimer::singleShot(0, &ikkuna, [this, i] {
+            ikkuna.lstNaytteet->setCurrentRow(i);
+            QTest::mouseClick(ikkuna.cmdSiirra, Qt::LeftButton);
+        });
+        QTest::mouseClick(kortti.cmdHae, Qt::LeftButton);
+        EXPECT_EQ(kortti.txtPH->text(), tapaukset[i].odotettuPH) << "shown whole on the card";
+        if (i + 1 < int(std::size(tapaukset)))
+            QTest::mouseClick(kortti.cmdUusiNayte, Qt::LeftButton);
+    }
+    kortti.Lohko->setText("Pelto");
+    kortti.Pala[0]->setText("2");
+    kortti.txtLohTunnus[0]->setText("123-456");
+    QTest::mouseClick(kortti.cmdOK, Qt::LeftButton);
+    ASSERT_EQ(naytteet.naytteidenLkm(), int(std::size(tapaukset))) << boxes.texts().join("|").toStdString();
+
+    const QString suunnitelma = kansio.copyTemplate();
+    ASSERT_TRUE(basTIEDOSTOT::TallennaLohkonNaytteet(suunnitelma, 7, naytteet));
+    clsColLohkonNaytteet luetut;
+    ASSERT_TRUE(basTIEDOSTOT::LueLohkonNaytteet(suunnitelma, 7, luetut));
+    for (int i = 0; i < int(std::size(tapaukset)); ++i) {
+        const Tapaus& t = tapaukset[i];
+        SCOPED_TRACE(t.pH);
+        const auto n = luetut.LueNayteJarjestysNrolla(i + 1);
+        ASSERT_NE(n, nullptr);
+        EXPECT_EQ(n->naytpHarvo, t.odotettuPH);
+        EXPECT_DOUBLE_EQ(n->naytJankonpH, t.odotettuJankonpH);
+        EXPECT_EQ(n->naytPPit, t.odotettuP);
+        EXPECT_EQ(n->naytCaPit, t.odotettuCa);
+        EXPECT_EQ(n->naytBPit, t.odotettuB);
+    }
 }
 
 class NayteTest : public GlobalStateFixture {
