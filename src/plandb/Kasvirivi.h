@@ -78,8 +78,10 @@ bool tallennaKasvirivi(const CropTable<Record>& t, const QString& mikaVuosi, con
         if (rivi.*t.siemenenKaytto == 1 &&
             !basTIEDOSTOT::TallennaSiemen(mikaVuosi, polku, keyLohko, lapset.siemen, rivi.*t.fKeySiemen))
             return false;
-        // The plan is stored even when its crop-protection rows are not; that writer has told the user.
-        basTIEDOSTOT::TallennaKasvinsuojelurivit(polku, keyLohko, t.table, rivi.*t.key, lapset.kasvinsuojelu);
+        // A plan whose crop-protection rows were not stored is not stored either;
+        // that writer has told the user.
+        if (!basTIEDOSTOT::TallennaKasvinsuojelurivit(polku, keyLohko, t.table, rivi.*t.key, lapset.kasvinsuojelu))
+            return false;
 
         const QString& suojaus = rivi.*t.kasvinsuojelu;
         auto arvot = valuesOf(t.fields, rivi);

@@ -73,8 +73,11 @@ bool KopioiVersioksi(const QString& entinenPolku, const QString& versionPolku)
     } catch (const platform::db::Error& e) {
         if (e.number() == platform::db::TableLocked)
             return basTIEDOSTOT::NaytaSuunnitelmaKaytossa(entinenPolku);
-        return PERUS::NaytaVirheilmoitus("Avaa", QString("Tiedostoa '%1' ei voi kopioida").arg(entinenPolku),
-                                         e.number());
+        // A plan left unfinished by a crash in a read-only file: the copy's words tell what to do.
+        const QString kuvaus = e.number() == platform::db::ReadOnlyDatabase
+                                   ? e.description()
+                                   : QString("Tiedostoa '%1' ei voi kopioida").arg(entinenPolku);
+        return PERUS::NaytaVirheilmoitus("Avaa", kuvaus, e.number());
     }
 }
 

@@ -5,7 +5,9 @@
 #include "plandb/Lohkot.h"
 #include "plandb/Siemen.h"
 #include "plandb/Vilja.h"
+#include "support/FaultyDisk.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -242,21 +244,81 @@ TEST_F(KasvisuunnitelmatTest, AFailedStoreLeavesTheOldPlanIntactAndReferenced)
     fillPlan();
     auto s = records();
     ASSERT_TRUE(TallennaLohkonSuunnitelma("UUSI ", plan, "VILJA", parcel, s));
-    db().execute("CREATE TRIGGER vika BEFORE INSERT ON SIEMEN BEGIN SELECT RAISE(ABORT, 'kokeiltu vika'); END");
     vilja.txtKasvilaji = "Ei tallennu";
-    EXPECT_FALSE(TallennaLohkonSuunnitelma("UUSI ", plan, "VILJA", parcel, s));
-    ASSERT_EQ(boxes.messages.size(), 1);
-    EXPECT_TRUE(boxes.messages[0].text.startsWith("Levyvirhe, tiedoston tallennus ei onnistunut."));
-    EXPECT_EQ(boxes.messages[0].icon, common::Icon::Stop);
-    EXPECT_EQ(count("SELECT count(*) AS n FROM VILJA"), 1);
-    EXPECT_EQ(count("SELECT count(*) AS n FROM LANTA"), 2);
-    EXPECT_EQ(count("SELECT count(*) AS n FROM tbKASVINSUOJELU"), 2);
-    EXPECT_EQ(count(QString("SELECT fKeyTamaVuosi AS n FROM LOHKOT WHERE keyLohko = %1").arg(parcel)), 1);
+    // Whichever child's writer fails, the store fails whole: also the crop-protection rows'.
+    for (const char* child : {"LANTA", "SIEMEN", "tbKASVINSUOJELU"}) {
+        SCOPED_TRACE(child);
+        boxes.messages.clear();
+        db().execute(QString("CREATE TRIGGER vika BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'kokeiltu vika'); END")
+                         .arg(child));
+        EXPECT_FALSE(TallennaLohkonSuunnitelma("UUSI ", plan, "VILJA", parcel, s));
+        db().execute("DROP TRIGGER vika");
+        ASSERT_FALSE(boxes.messages.isEmpty());
+        EXPECT_TRUE(boxes.messages.last().text.startsWith("Levyvirhe, tiedoston tallennus ei onnistunut."));
+        EXPECT_EQ(boxes.messages.last().icon, common::Icon::Stop);
+        EXPECT_EQ(count("SELECT count(*) AS n FROM VILJA"), 1);
+        EXPECT_EQ(count("SELECT count(*) AS n FROM LANTA"), 2);
+        EXPECT_EQ(count("SELECT count(*) AS n FROM SIEMEN"), 1);
+        EXPECT_EQ(count("SELECT count(*) AS n FROM tbKASVINSUOJELU"), 2);
+        EXPECT_EQ(count(QString("SELECT fKeyTamaVuosi AS n FROM LOHKOT WHERE keyLohko = %1").arg(parcel)), 1);
+    }
+    boxes.messages.clear();
 
     // A word that names no crop table is a failed store.
     EXPECT_FALSE(TallennaLohkonSuunnitelma("UUSI ", plan, "KAALI", parcel, s));
     EXPECT_FALSE(TallennaLohkonSuunnitelma("UUSI ", plan, "VILJA", 999, s)); // no such parcel
-    EXPECT_EQ(boxes.messages.size(), 3);
+    EXPECT_EQ(boxes.messages.size(), 2);
+}
+
+// A store over the parcel's old plan, of a cereal plan with spreadings, seed and
+// crop-protection rows, on a disk that fails once: at whichever write, sync or
+// truncate of the journal or of the plan file, failing or full, the store is
+// refused and told about, and the plan reads back as it was, table by table,
+// both through the connection the store used and opened afresh.
+TEST_F(KasvisuunnitelmatTest, AStoreOnAFailingDiskLeavesThePlanAsItWas)
+{
+    fillPlan();
+    auto s = records();
+    ASSERT_TRUE(TallennaLohkonSuunnitelma("UUSI ", plan, "VILJA", parcel, s));
+    vilja.txtKasvilaji = "Kevätvehnä";
+    suojaus << protection("Aine C", 3);
+    const QString before = testing_support::databaseContent(plan);
+    const QByteArray bytes = folder.read("suunnitelma.s10");
+    const auto restore = [&] {
+        platform::db::Database::closeIdle();
+        QFile::remove(plan + "-journal");
+        QFile out(plan);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(bytes);
+    };
+
+    testing_support::FaultyDisk disk;
+    using File = testing_support::FaultyDisk::File;
+    using Fault = testing_support::FaultyDisk::Fault;
+    for (const File file : {File::Journal, File::Database}) {
+        disk.failAt(file, 0);
+        ASSERT_TRUE(TallennaLohkonSuunnitelma("UUSI ", plan, "VILJA", parcel, s));
+        const int operations = disk.operations();
+        ASSERT_GT(operations, 2);
+        for (const Fault fault : {Fault::Io, Fault::Full}) {
+            for (int nth = 1; nth <= operations; ++nth) {
+                SCOPED_TRACE(testing::Message() << (file == File::Journal ? "journal" : "plan file") << ", "
+                                                << (fault == Fault::Io ? "EIO" : "ENOSPC") << ", operation " << nth);
+                restore();
+                boxes.messages.clear();
+                disk.failAt(file, nth, fault);
+                EXPECT_FALSE(TallennaLohkonSuunnitelma("UUSI ", plan, "VILJA", parcel, s));
+                EXPECT_TRUE(disk.failed());
+                disk.heal();
+                ASSERT_FALSE(boxes.messages.isEmpty());
+                EXPECT_TRUE(boxes.messages.last().text.startsWith("Levyvirhe, tiedoston tallennus ei onnistunut."))
+                    << boxes.messages.last().text.toStdString();
+                EXPECT_EQ(testing_support::databaseContent(plan), before); // the store's connection
+                EXPECT_EQ(testing_support::databaseContent(plan), before); // a fresh one
+            }
+        }
+    }
+    restore();
 }
 
 TEST_F(KasvisuunnitelmatTest, DeletingAPlanRemovesItsChildren)

@@ -1,5 +1,6 @@
 // Copies of a plan (save-as, new versions) while another program stores into it.
 #include "PlanFixture.h"
+#include "plandb/Kasvisuunnitelmat.h"
 #include "plandb/Lohkot.h"
 #include "platform/db/Backup.h"
 #include "platform/db/Error.h"
@@ -63,6 +64,34 @@ protected:
         EXPECT_EQ(rows.integer("n"), planned);
         Database::closeIdle(copy);
     }
+
+    // One parcel with a plan, and the plan's content then.
+    QString planOneParcel()
+    {
+        QList<qint32> parcels;
+        EXPECT_TRUE(basTIEDOSTOT::LueLohkotNimijarjestyksessa(plan, parcels));
+        auto plans = state().kasvisuunnitelmat();
+        EXPECT_TRUE(basTIEDOSTOT::TallennaLohkonSuunnitelma("UUSI ", plan, "VILJA", parcels.value(0), plans));
+        return testing_support::databaseContent(plan);
+    }
+
+    // The plan as a crash in the middle of a store leaves it: the second program
+    // stores a plan for every parcel in one transaction, has written part of the
+    // work into the file, and is killed there. Its journal stays beside the plan.
+    void crashMidStore()
+    {
+        const QByteArray before = folder.read("suunnitelma.s10");
+        QProcess writer;
+        writer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        writer.start(ARAVO_PLAN_WRITER, {plan, "--halt"});
+        while (!writer.canReadLine() && writer.waitForReadyRead(Patience)) {
+        }
+        ASSERT_EQ(QString::fromUtf8(writer.readLine()).trimmed(), "halted");
+        writer.kill();
+        ASSERT_TRUE(writer.waitForFinished(Patience));
+        ASSERT_GT(QFileInfo(plan + "-journal").size(), 0);
+        ASSERT_NE(folder.read("suunnitelma.s10"), before); // half of the store is in the file
+    }
 };
 
 TEST_F(KopiointiTest, CopiesWhileAnotherProgramStoresAreWholeStatesOfThePlan)
@@ -114,6 +143,52 @@ TEST_F(KopiointiTest, AWriterThatNeverLetsGoEndsTheCopyAsInUse)
     sqlite3_close(other);
     platform::db::copyDatabase(plan, copy);
     expectWholePlan(copy);
+}
+
+TEST_F(KopiointiTest, APlanACrashLeftMidStoreIsCopiedAsItWasBeforeTheStore)
+{
+    const QString before = planOneParcel();
+    crashMidStore();
+    const QString copy = folder.path("kopio.s10");
+    try {
+        platform::db::copyDatabase(plan, copy);
+    } catch (const platform::db::Error& e) {
+        FAIL() << e.number() << " " << e.description().toStdString();
+    }
+    EXPECT_EQ(testing_support::databaseContent(copy), before);
+    EXPECT_FALSE(QFileInfo::exists(copy + "-journal"));
+    // The plan itself is back where it was before the cut store.
+    EXPECT_FALSE(QFileInfo::exists(plan + "-journal"));
+    EXPECT_EQ(testing_support::databaseContent(plan), before);
+}
+
+TEST_F(KopiointiTest, AReadOnlyPlanACrashLeftMidStoreIsRefusedWithWhatToDo)
+{
+    const QString before = planOneParcel();
+    crashMidStore();
+    const QByteArray file = folder.read("suunnitelma.s10");
+    const QByteArray journal = folder.read("suunnitelma.s10-journal");
+    const auto permissions = QFile::permissions(plan);
+    ASSERT_TRUE(QFile::setPermissions(plan, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+
+    const QString copy = folder.write("kopio.s10", "entinen");
+    try {
+        platform::db::copyDatabase(plan, copy);
+        ADD_FAILURE() << "copied a plan with an unfinished store";
+    } catch (const platform::db::Error& e) {
+        EXPECT_EQ(e.number(), platform::db::ReadOnlyDatabase);
+        EXPECT_TRUE(e.description().contains("Salli tiedostoon kirjoittaminen")) << e.description().toStdString();
+    }
+    // Nothing changed: the target, the plan, its journal.
+    EXPECT_EQ(folder.read("kopio.s10"), "entinen");
+    EXPECT_EQ(folder.read("suunnitelma.s10"), file);
+    EXPECT_EQ(folder.read("suunnitelma.s10-journal"), journal);
+    EXPECT_EQ(QDir(folder.path()).entryList({".kopio*"}, QDir::Files | QDir::Hidden), QStringList());
+
+    // Writable again, it copies as it was before the cut store.
+    ASSERT_TRUE(QFile::setPermissions(plan, permissions));
+    platform::db::copyDatabase(plan, copy);
+    EXPECT_EQ(testing_support::databaseContent(copy), before);
 }
 
 } // namespace

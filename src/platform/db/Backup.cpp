@@ -89,13 +89,43 @@ bool isBusy(int rc)
                 QString("Tiedostoa '%1' ei voi kopioida, koska toinen ohjelma tallentaa siihen").arg(sourcePath));
 }
 
-// Opens the source, waiting while another program holds it for writing.
+// A file the user has made read-only is only read, also by a user the system
+// would let write it.
+bool mayWrite(const QString& path)
+{
+    const QFileInfo file(path);
+    return file.isWritable() && file.permissions().testFlag(QFileDevice::WriteOwner);
+}
+
+bool hasJournal(const QString& path)
+{
+    const QFileInfo journal(path + "-journal");
+    return journal.exists() && journal.size() > 0;
+}
+
+[[noreturn]] void refuseUnfinished(const QString& sourcePath)
+{
+    throw Error(ReadOnlyDatabase,
+                QString("Tiedostoa '%1' ei voi kopioida: siihen on jäänyt kesken tallennus, jota ei voi perua, koska "
+                        "tiedosto on kirjoitussuojattu. Salli tiedostoon kirjoittaminen (tiedoston oikeuksista) ja "
+                        "kopioi sitten uudelleen")
+                    .arg(sourcePath));
+}
+
+// Opens the source, waiting while another program holds it for writing. A store
+// cut short by a crash leaves its journal beside the file, and only a
+// connection that may write rolls it back: the engine does that at the first
+// read, under its own exclusive lock. So the source is opened for writing, and
+// the copy holds the state before the cut store, never half of it.
 Database openSource(const QString& sourcePath, const QDeadlineTimer& deadline)
 {
+    const auto mode = mayWrite(sourcePath) ? Database::Mode::ReadWrite : Database::Mode::ReadOnly;
     for (;;) {
         try {
-            return Database::open(sourcePath, Database::Mode::ReadOnly);
+            return Database::open(sourcePath, mode);
         } catch (const Error& error) {
+            if (error.number() == ReadOnlyDatabase && hasJournal(sourcePath))
+                refuseUnfinished(sourcePath);
             if (error.number() != TableLocked)
                 throw;
             if (deadline.hasExpired())

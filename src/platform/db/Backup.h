@@ -13,6 +13,10 @@ namespace platform::db {
 // 3343 for a source that is no database, 3026 for a full disk).
 // While another program writes to the source, the copy waits for it, at most
 // `busyWait`; then it gives up with 3262 (locked by another user).
+// A store a crash cut short is rolled back in the source before the copy is
+// taken (the engine's own recovery, as at any open for writing); a source the
+// user has made read-only cannot be recovered so, and is refused with 3027 and
+// a description that tells what to do.
 void copyDatabase(const QString& sourcePath, const QString& targetPath,
                   std::chrono::milliseconds busyWait = std::chrono::seconds(10));
 

@@ -43,18 +43,56 @@ void Connection::giveBack(std::unique_ptr<PreparedStatement> statement)
 
 void Connection::execute(const QString& sql)
 {
+    checkTransaction();
+    executeUnchecked(sql);
+}
+
+void Connection::executeUnchecked(const QString& sql)
+{
     char* message = nullptr;
     const int rc = sqlite3_exec(handle_, sql.toUtf8().constData(), nullptr, nullptr, &message);
     if (rc != SQLITE_OK) {
         const QString text = QString::fromUtf8(message ? message : sqlite3_errmsg(handle_));
         sqlite3_free(message);
-        throw Error::fromSqlite(rc, text);
+        const Error error = Error::fromSqlite(rc, text);
+        noteLoss(error);
+        throw error;
     }
 }
 
-void Connection::fail(int rc) const
+void Connection::fail(int rc)
 {
-    throw Error::fromSqlite(rc, QString::fromUtf8(sqlite3_errmsg(handle_)));
+    const Error error = Error::fromSqlite(rc, QString::fromUtf8(sqlite3_errmsg(handle_)));
+    noteLoss(error);
+    throw error;
+}
+
+void Connection::leaveTransaction()
+{
+    if (--transactionDepth_ == 0)
+        lost_.reset();
+}
+
+bool Connection::transactionLost()
+{
+    if (transactionDepth_ == 0)
+        return false;
+    // Also a loss no failing statement of ours reported: the engine is the one to ask.
+    if (!lost_ && sqlite3_get_autocommit(handle_))
+        lost_ = Error(DiskIo, "Tietokanta perui keskeneräisen tallennuksen");
+    return lost_.has_value();
+}
+
+void Connection::checkTransaction()
+{
+    if (transactionLost())
+        throw Error(lost_->number(), "Tallennus peruttiin kokonaan virheen vuoksi: " + lost_->description());
+}
+
+void Connection::noteLoss(const Error& cause)
+{
+    if (transactionDepth_ > 0 && !lost_ && sqlite3_get_autocommit(handle_))
+        lost_ = cause;
 }
 
 } // namespace platform::db

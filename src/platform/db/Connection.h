@@ -1,9 +1,12 @@
 #pragma once
 
+#include "platform/db/Error.h"
+
 #include <QHash>
 #include <QString>
 #include <QtGlobal>
 #include <memory>
+#include <optional>
 
 struct sqlite3;
 
@@ -23,13 +26,20 @@ public:
     sqlite3* handle() const { return handle_; }
     const QString& path() const { return path_; }
 
+    // Runs SQL text. Inside a transaction the engine has rolled back on its own
+    // it fails instead (see checkTransaction).
     void execute(const QString& sql);
+    // The same without that check: the transaction guard's own BEGIN, COMMIT,
+    // SAVEPOINT and ROLLBACK, and the schema read of a fresh open.
+    void executeUnchecked(const QString& sql);
 
     // A compiled statement of the SQL: one kept from before when there is one, else
     // a new one (throws Error). Given back when done, reset, to be taken again.
     std::unique_ptr<PreparedStatement> takeStatement(const QString& sql);
     void giveBack(std::unique_ptr<PreparedStatement> statement);
-    [[noreturn]] void fail(int rc) const;
+    // Throws the engine's error; one that cost the open transaction is remembered
+    // as the reason the rest of it fails.
+    [[noreturn]] void fail(int rc);
 
     bool readOnly = false;
 
@@ -42,12 +52,27 @@ public:
 
     // How many transactions are open: the outermost begins and commits, the
     // inner ones are savepoints.
-    int transactionDepth = 0;
+    int transactionDepth() const { return transactionDepth_; }
+    void enterTransaction() { ++transactionDepth_; }
+    // The end of one guard; the end of the outermost clears a lost transaction.
+    void leaveTransaction();
+
+    // An I/O error or a full disk may make the engine roll the whole transaction
+    // back on its own. Every statement run after that within the guards' scope
+    // would run, and land, in autocommit: the engine is asked before each one,
+    // and once the transaction is lost every later statement, savepoint and
+    // commit in the scope throws, until the outermost guard ends.
+    void checkTransaction();
+    bool transactionLost();
 
 private:
+    void noteLoss(const Error& cause);
+
     sqlite3* handle_;
     QString path_;
     QHash<QString, PreparedStatement*> idle_;
+    int transactionDepth_ = 0;
+    std::optional<Error> lost_;
 };
 
 } // namespace platform::db

@@ -96,6 +96,7 @@ Statement& Statement::bind(const QString& name, const QVariant& value)
 
 bool Statement::next()
 {
+    connection_->checkTransaction();
     const int rc = sqlite3_step(handle());
     if (rc == SQLITE_ROW) {
         if (!hasRow_)

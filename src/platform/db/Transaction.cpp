@@ -6,16 +6,35 @@
 
 namespace platform::db {
 
+namespace {
+
+// A guard's end counts however its last statement went.
+class Leaving {
+public:
+    explicit Leaving(Connection& connection) : connection_(connection) {}
+    ~Leaving() { connection_.leaveTransaction(); }
+    Leaving(const Leaving&) = delete;
+    Leaving& operator=(const Leaving&) = delete;
+
+private:
+    Connection& connection_;
+};
+
+} // namespace
+
 Transaction::Transaction(const Database& database, Kind kind)
-    : connection_(database.connection()), level_(connection_->transactionDepth)
+    : connection_(database.connection()), level_(connection_->transactionDepth())
 {
     if (level_ == 0) {
-        connection_->execute(kind == Kind::Write ? "BEGIN IMMEDIATE" : "BEGIN DEFERRED");
+        connection_->executeUnchecked(kind == Kind::Write ? "BEGIN IMMEDIATE" : "BEGIN DEFERRED");
     } else {
+        // A savepoint outside a transaction would begin a new one, in which the
+        // rest of the outer work would land alone.
+        connection_->checkTransaction();
         savepoint_ = QString("taso%1").arg(level_);
-        connection_->execute("SAVEPOINT " + savepoint_);
+        connection_->executeUnchecked("SAVEPOINT " + savepoint_);
     }
-    ++connection_->transactionDepth;
+    connection_->enterTransaction();
 }
 
 Transaction::~Transaction()
@@ -34,14 +53,15 @@ void Transaction::commit()
     if (finished_)
         return;
     finished_ = true;
-    --connection_->transactionDepth;
+    const Leaving leaving(*connection_);
+    connection_->checkTransaction();
     try {
-        connection_->execute(level_ == 0 ? QString("COMMIT") : "RELEASE " + savepoint_);
+        connection_->executeUnchecked(level_ == 0 ? QString("COMMIT") : "RELEASE " + savepoint_);
     } catch (...) {
         try {
-            connection_->execute(level_ == 0 ? QString("ROLLBACK") : "ROLLBACK TO " + savepoint_);
+            undo();
         } catch (...) {
-            // SQLite may already have rolled back on its own.
+            // The commit's own error is the one to report.
         }
         throw;
     }
@@ -50,12 +70,20 @@ void Transaction::commit()
 void Transaction::rollback()
 {
     finished_ = true;
-    --connection_->transactionDepth;
+    const Leaving leaving(*connection_);
+    undo();
+}
+
+void Transaction::undo()
+{
+    // What the engine has rolled back on its own is not there to undo.
+    if (connection_->transactionLost())
+        return;
     if (level_ == 0) {
-        connection_->execute("ROLLBACK");
+        connection_->executeUnchecked("ROLLBACK");
     } else {
-        connection_->execute("ROLLBACK TO " + savepoint_);
-        connection_->execute("RELEASE " + savepoint_);
+        connection_->executeUnchecked("ROLLBACK TO " + savepoint_);
+        connection_->executeUnchecked("RELEASE " + savepoint_);
     }
 }
 
