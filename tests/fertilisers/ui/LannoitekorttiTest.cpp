@@ -179,6 +179,13 @@ TEST_F(LannoitekorttiTest, PricesAreTypedIntoTheTableAndSaved)
         EXPECT_EQ(d.lstLannoitteet->currentRow(), 0);
         EXPECT_EQ(d.lstLannoitteet->horizontalHeaderItem(3)->text(), "uusi E/kg");
         d.txtUusiHinta->setFocus();
+        // A refused price stays in the box as typed, to be corrected.
+        QTest::keyClicks(d.txtUusiHinta, "999999999");
+        QTest::keyClick(d.txtUusiHinta, Qt::Key_Return);
+        EXPECT_EQ(boxes.texts(), QStringList{LannoitehinnatMalli::LiianSuuri});
+        EXPECT_EQ(d.txtUusiHinta->text(), "999999999");
+        EXPECT_EQ(d.lstLannoitteet->item(0, 3)->text(), "");
+        d.txtUusiHinta->selectAll();
         QTest::keyClicks(d.txtUusiHinta, "1,2346x");
         QTest::keyClick(d.txtUusiHinta, Qt::Key_Return);
         EXPECT_EQ(d.lstLannoitteet->item(0, 3)->text(), "1.235");
