@@ -56,10 +56,13 @@ QString LannoitehinnatMalli::Valitse(int rivi)
 
 bool LannoitehinnatMalli::AsetaUusiHinta(QString& teksti)
 {
+    // The box shows the rounded price only once it is taken: a refused price
+    // stays as the user typed it, to be corrected.
     double arvo = common::Val(teksti);
+    QString pyoristetty = teksti;
     if (!teksti.isEmpty()) {
         arvo = common::Int(1000 * (arvo + 0.0005)) / 1000;
-        teksti = hintateksti(arvo);
+        pyoristetty = hintateksti(arvo);
     }
     if (arvo > 999) {
         common::show(LiianSuuri, Icon::Warning);
@@ -73,10 +76,11 @@ bool LannoitehinnatMalli::AsetaUusiHinta(QString& teksti)
         common::show(ValitseLannoite, Icon::Information);
         return false;
     }
-    if (!teksti.isEmpty() && !PERUS::OnkoDesimaaliluku(teksti)) {
+    if (!pyoristetty.isEmpty() && !PERUS::OnkoDesimaaliluku(pyoristetty)) {
         common::show("Antamasi hinta " + teksti + " ei ole oikein.", Icon::Warning);
         return false;
     }
+    teksti = pyoristetty;
     rivit_[valittu_].uusi = teksti;
     rivit_[valittu_].annettu = true;
     return true;

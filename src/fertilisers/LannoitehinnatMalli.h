@@ -44,9 +44,10 @@ public:
     int valittu() const { return valittu_; }
     // The row clicked: the new-price box shows its new price when it has one.
     QString Valitse(int rivi);
-    // The new-price box's text is checked, rounded to three decimals (the box
-    // shows the rounded text) and put into the selected row; an empty text
-    // clears the row's new price. A refusal is told and gives false.
+    // The new-price box's text is checked, rounded to three decimals and put
+    // into the selected row, and the box shows the rounded text; an empty text
+    // clears the row's new price. A refusal is told, leaves the text as it was
+    // typed and gives false.
     bool AsetaUusiHinta(QString& teksti);
     // "Tallenna": the new prices above 0 go into the catalogue with today's
     // date, and the catalogue is written to the file.

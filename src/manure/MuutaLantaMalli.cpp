@@ -350,7 +350,7 @@ bool MuutaLantaMalli::PoistuTilavuuspainosta()
     }
     const double a = arvo(kentat.tilPaino);
     if (a < 300 || a > 1200) {
-        common::show("Lannan tilavuuspainon on oltava välillä 300 - 1200 t/m3.");
+        common::show("Lannan tilavuuspainon on oltava välillä 300 - 1200 kg/m3.");
         return false;
     }
     return true;

@@ -44,11 +44,13 @@ common::Failure lockFailure(const QLockFile& file, const QString& lockPath)
     return {PathFileAccessError, QString("Lukitustiedostoa '%1' ei voi luoda").arg(lockPath)};
 }
 
-void reportFailure(const common::Failure& failure)
+// A held plan is named as the user gave its path, so that it can be found.
+void reportFailure(const QString& planPath, const common::Failure& failure)
 {
     if (failure.number == platform::db::TableLocked)
-        common::show("Suunnitelma on jo avattu toiseen ohjelmaan, sitä ei voi avata uudelleen.",
-                     common::Icon::Information);
+        common::show(
+            QString("Suunnitelma '%1' on jo avattu toiseen ohjelmaan, sitä ei voi avata uudelleen.").arg(planPath),
+            common::Icon::Information);
     else
         PERUS::NaytaVirheilmoitus("Avaa suunnitelma", failure);
 }
@@ -85,7 +87,7 @@ std::unique_ptr<PlanLock> PlanLock::take(const QString& planPath, bool report)
     // A file that is held elsewhere or is no plan is not kept open between calls.
     Database::closeIdle(planPath);
     if (report)
-        reportFailure(failure);
+        reportFailure(planPath, failure);
     return nullptr;
 }
 

@@ -21,9 +21,9 @@ public:
     // Takes the plan's lock. Null when the file does not open as a plan with the
     // lock's table, when the plan is held already, by another program or by this
     // one (each plan is open once), or when the lock file cannot be made. With
-    // `report` the user has then been told: "Suunnitelma on jo avattu toiseen
-    // ohjelmaan, sitä ei voi avata uudelleen." for a held plan, otherwise the
-    // program-error box with the context "Avaa suunnitelma".
+    // `report` the user has then been told: "Suunnitelma '<planPath>' on jo avattu
+    // toiseen ohjelmaan, sitä ei voi avata uudelleen." for a held plan, otherwise
+    // the program-error box with the context "Avaa suunnitelma".
     static std::unique_ptr<PlanLock> take(const QString& planPath, bool report = true);
     ~PlanLock();
 

@@ -51,7 +51,8 @@ TEST_F(LannoitehinnatMalliTest, RowsShowNameDateAndOldPrice)
     EXPECT_EQ(boxes.texts(), QStringList{Malli::EiLannoitteita});
 }
 
-TEST_F(LannoitehinnatMalliTest, ATypedPriceIsRoundedToThreeDecimalsOrRefused)
+// A refused price stays in the box as it was typed, never in its rounded form.
+TEST_F(LannoitehinnatMalliTest, ATypedPriceIsRoundedToThreeDecimalsOrRefusedAsTyped)
 {
     struct Tapaus {
         QString syote;
@@ -61,22 +62,22 @@ TEST_F(LannoitehinnatMalliTest, ATypedPriceIsRoundedToThreeDecimalsOrRefused)
     };
     const QList<Tapaus> tapaukset{
         {"12.3456", true, "12.346", ""},
-        {"0.0004", false, "0.000", Malli::AnnaHinta},
+        {"0.0004", false, "0.0004", Malli::AnnaHinta},
         {"999", true, "999.000", ""},
-        {"999.0005", false, "999.001", Malli::LiianSuuri},
+        {"999.0005", false, "999.0005", Malli::LiianSuuri},
+        {"999999999", false, "999999999", Malli::LiianSuuri},
         {"", true, "", ""},
     };
     for (const Tapaus& t : tapaukset) {
         SCOPED_TRACE(t.syote.toStdString());
         boxes.messages.clear();
         malli.Valitse(0);
+        const QString edellinen = malli.rivit()[0].uusi;
         QString teksti = t.syote;
         EXPECT_EQ(malli.AsetaUusiHinta(teksti), t.hyvaksytty);
         EXPECT_EQ(teksti, t.teksti);
         EXPECT_EQ(boxes.texts(), t.viesti.isEmpty() ? QStringList{} : QStringList{t.viesti});
-        if (t.hyvaksytty) {
-            EXPECT_EQ(malli.rivit()[0].uusi, t.teksti);
-        }
+        EXPECT_EQ(malli.rivit()[0].uusi, t.hyvaksytty ? t.teksti : edellinen);
     }
 
     Malli valitsematon;

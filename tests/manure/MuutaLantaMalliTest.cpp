@@ -246,7 +246,7 @@ TEST_F(MuutaLantaMalliTest, ContentAndVolumeWeightAsTheBoxIsLeft)
         malli.kentat.tilPaino = t.teksti;
         EXPECT_EQ(malli.PoistuTilavuuspainosta(), t.kelpaa) << t.teksti;
     }
-    EXPECT_EQ(boxes.texts(), QStringList(2, "Lannan tilavuuspainon on oltava välillä 300 - 1200 t/m3."));
+    EXPECT_EQ(boxes.texts(), QStringList(2, "Lannan tilavuuspainon on oltava välillä 300 - 1200 kg/m3."));
 }
 
 TEST_F(MuutaLantaMalliTest, TotalNBelowSolubleNIsKeptOnlyAfterYes)

@@ -15,7 +15,11 @@ using basTIEDOSTOT::OnkoSuunnitelmaVarattu;
 using plandb::PlanLock;
 using platform::db::Database;
 
-const QString Held = "Suunnitelma on jo avattu toiseen ohjelmaan, sitä ei voi avata uudelleen.";
+// The refusal names the plan by the path it was asked for.
+QString held(const QString& path)
+{
+    return QString("Suunnitelma '%1' on jo avattu toiseen ohjelmaan, sitä ei voi avata uudelleen.").arg(path);
+}
 
 // A bound on waiting for the helper, only so that a broken helper fails the test
 // instead of hanging it; nothing is decided by time.
@@ -116,14 +120,14 @@ TEST_F(KirjoitussuojaTest, APlanHeldByAnotherProgramIsRefusedUntilReleased)
     EXPECT_EQ(OnkoSuunnitelmaVarattu(plan, false), -1);
     EXPECT_TRUE(boxes.messages.isEmpty());
     EXPECT_EQ(OnkoSuunnitelmaVarattu(plan, true), -1);
-    ASSERT_EQ(boxes.texts(), QStringList{Held});
+    ASSERT_EQ(boxes.texts(), QStringList{held(plan)});
     EXPECT_EQ(boxes.messages[0].icon, common::Icon::Information);
     EXPECT_EQ(PlanLock::take(plan), nullptr);
     // The same file under another spelling of its path is the same plan.
     const QString link = folder.path("linkki.s10");
     ASSERT_TRUE(QFile::link(plan, link));
     EXPECT_EQ(PlanLock::take(link), nullptr);
-    EXPECT_EQ(boxes.texts(), QStringList({Held, Held, Held}));
+    EXPECT_EQ(boxes.texts(), QStringList({held(plan), held(plan), held(link)}));
     EXPECT_FALSE(openHere(plan));
 
     EXPECT_EQ(other.release(), 0);
@@ -190,7 +194,7 @@ TEST_F(KirjoitussuojaTest, APlanThisProgramHoldsIsRefusedToEveryone)
     // The plan window opens a plan once; a second open here is refused like another program's.
     EXPECT_EQ(PlanLock::take(plan), nullptr);
     EXPECT_EQ(OnkoSuunnitelmaVarattu(plan, true), -1);
-    EXPECT_EQ(boxes.texts(), QStringList({Held, Held}));
+    EXPECT_EQ(boxes.texts(), QStringList({held(plan), held(plan)}));
     OtherProgram other(plan);
     EXPECT_EQ(other.answer(), "refused");
     EXPECT_EQ(other.end(), 1);

@@ -40,7 +40,9 @@ TEST_F(WritablePlanTest, AReadOnlyPlanIsMadeWritableOnlyOnceHeldAndOnlyForGood)
         ASSERT_NE(other, nullptr);
         EXPECT_EQ(WritablePlan::open(plan), nullptr);
         EXPECT_EQ(boxes.texts(),
-                  QStringList{"Suunnitelma on jo avattu toiseen ohjelmaan, sitä ei voi avata uudelleen."});
+                  QStringList{QString("Suunnitelma '%1' on jo avattu toiseen ohjelmaan, sitä ei voi avata "
+                                      "uudelleen.")
+                                  .arg(plan)});
         EXPECT_EQ(permissions(), ReadOnly);
     }
 

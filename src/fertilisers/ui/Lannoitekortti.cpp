@@ -119,6 +119,12 @@ void Lannoitekortti::luoOhjaimet()
     lblPaivitysteksti->setWordWrap(true);
     lblTausta->setText("Muokkaus kesken: hyväksy tai hylkää kortin muutokset.");
     lblTausta->setStyleSheet(TummanPunainen);
+    // Shown only while a card is edited: its room is kept all the time, so the
+    // window does not change size (and move the fields) at the first keystroke.
+    lblTausta->setWordWrap(true);
+    QSizePolicy tila = lblTausta->sizePolicy();
+    tila.setRetainSizeWhenHidden(true);
+    lblTausta->setSizePolicy(tila);
 
     auto* listat = new QVBoxLayout;
     listat->addWidget(lblListanOtsikko);
@@ -146,9 +152,12 @@ void Lannoitekortti::luoOhjaimet()
     alarivi->addWidget(cmdLaskin);
     alarivi->addWidget(cmdOhje);
 
+    // The card keeps the width its fields ask for; a narrow window narrows the list.
+    QWidget* kortti = luoKortti();
+    kortti->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     auto* oikea = new QVBoxLayout;
     oikea->addWidget(lblPaivitysteksti);
-    oikea->addWidget(luoKortti());
+    oikea->addWidget(kortti);
     oikea->addStretch();
     auto* sisalto = new QHBoxLayout;
     sisalto->addLayout(listat, 1);

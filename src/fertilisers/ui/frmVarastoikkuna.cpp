@@ -8,6 +8,9 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -55,6 +58,7 @@ frmVarastoikkuna::~frmVarastoikkuna() = default;
 
 void frmVarastoikkuna::AsetaIkkuna()
 {
+    sovitaKoko_ = !isVisible();
     common::ui::KeskitaLomake(*this);
     show();
     asetaOmistaja();
@@ -65,6 +69,30 @@ void frmVarastoikkuna::TaytaLista(const QStringList& rivit)
 {
     lstVarastot->clear();
     lstVarastot->addItems(rivit);
+    if (sovitaKoko_) {
+        sovitaKoko_ = false;
+        sovitaRiveihin();
+    }
+}
+
+void frmVarastoikkuna::sovitaRiveihin()
+{
+    const int kehys = 2 * lstVarastot->frameWidth();
+    int listanKorkeus = kehys;
+    for (int i = 0; i < lstVarastot->count(); ++i)
+        listanKorkeus += lstVarastot->sizeHintForRow(i);
+    QSize koko(lstVarastot->sizeHintForColumn(0) + kehys, listanKorkeus + picAlakehys->sizeHint().height());
+    const QScreen* naytto = screen();
+    if (naytto) {
+        // The title bar and the frame are the desktop's; they need their room too.
+        const QSize reunat = frameGeometry().size() - size();
+        const QSize tila = naytto->availableGeometry().size() - reunat;
+        if (koko.height() > tila.height())
+            koko.rwidth() += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, lstVarastot);
+        koko = koko.boundedTo(tila);
+    }
+    resize(koko.expandedTo(minimumSize()));
+    common::ui::KeskitaLomake(*this);
 }
 
 void frmVarastoikkuna::asetaOmistaja()

@@ -19,8 +19,12 @@ public:
 
     static constexpr qint32 Ohjeaihe = 3850;
 
-    // Shows the window, centred, with the ownership setting applied.
+    // Shows the window, centred, with the ownership setting applied. The first
+    // filling after this sizes the window to its lines.
     void AsetaIkkuna();
+    // Puts the lines in the list. A window just opened grows to show every line,
+    // up to the desktop's work area, beyond which the list scrolls; later
+    // fillings keep the size the user sees.
     void TaytaLista(const QStringList& rivit);
 
     QListWidget* lstVarastot;
@@ -34,6 +38,9 @@ protected:
 
 private:
     void asetaOmistaja();
+    // Sizes the window to show the whole list, within the work area, and centres it.
+    void sovitaRiveihin();
 
     QPointer<QWidget> paaikkuna_;
+    bool sovitaKoko_ = false;
 };

@@ -1,6 +1,7 @@
 #include "fertilisers/ui/frmYhteinenLannoite.h"
 
 #include "common/ErrorBoxes.h"
+#include "common/ui/ElidedLabel.h"
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
 #include "common/ui/LineEditFilters.h"
@@ -90,10 +91,11 @@ void frmYhteinenLannoite::luoOhjaimet()
     scrollMuutaN->setRange(0, 150);
     scrollMuutaN->setInvertedAppearance(true);
     cmdHae = new QPushButton("Hae lannoite", this);
-    lblLannoite = new QLabel(this);
+    // The fetched fertiliser's name can be long: it is cut rather than widen the window.
+    lblLannoite = new common::ui::ElidedLabel(this);
     cmdSiirraValmiisiin = {new QPushButton("> ei  X", this), new QPushButton("> ja X", this)};
     lstSuunnitellutLohkot = new QListWidget(this);
-    lblLannoitus = new QLabel(this);
+    lblLannoitus = new common::ui::ElidedLabel(this);
     cmdPoistaSuunnitelluista = new QPushButton("<", this);
     lstLannoitteet = new QListWidget(this);
     cmdLannoitevalikoima = new QPushButton("Aseta lannoi- tevalikoima", this);

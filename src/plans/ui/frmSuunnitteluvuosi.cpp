@@ -5,6 +5,7 @@
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
 #include "common/ui/LineEditFilters.h"
+#include "common/ui/Otsikkorivi.h"
 #include "plans/Suunnitteluvuosi.h"
 
 #include <QLabel>
@@ -17,6 +18,8 @@ frmSuunnitteluvuosi::frmSuunnitteluvuosi(QWidget* parent)
 {
     setWindowTitle("Suunnitteluvuosi");
     setWindowIcon(common::ui::kuvake("ico16Aravo"));
+    // The dialog is small; its caption must not be cut in the title bar.
+    setMinimumWidth(common::ui::otsikkorivinLeveys(*this));
     // A soft hyphen: the word is split only where the label has to wrap.
     auto* kysymys = new QLabel("Mille vuodelle suun\u00ADnitelma laaditaan?");
     kysymys->setWordWrap(true);

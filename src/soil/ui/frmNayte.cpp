@@ -3,6 +3,7 @@
 #include "common/Clock.h"
 #include "common/NumberRules.h"
 #include "common/Twips.h"
+#include "common/Viljavuusluokat.h"
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
 #include "common/ui/Ohje.h"
@@ -13,19 +14,25 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
 const char* const suureet[] = {"pH", "Ca", "P", "K", "Mg", "Cu", "B", "Mn", "Zn", "S"};
-const char* const luokat[] = {"Huono", "Huonol.", "Välttävä", "Tyyd.", "Hyvä", "Korkea", "Arv. k."};
+const char* const luokat[] = {"Huono", "Huononlainen", "Välttävä", "Tyydyttävä", "Hyvä", "Korkea", "Arv. korkea"};
 
 // Twips of the painted chart: the name and value columns before the class
-// columns, the heading row above the bars, and each bar's row.
+// columns, each bar's row and the bar in it, and the margin round the chart.
 constexpr int NimenLeveys = 600;
 constexpr int ArvonLeveys = 900;
-constexpr int Otsikkorivi = 360;
 constexpr int Rivi = 360;
 constexpr int Palkinkorkeus = 240;
+constexpr int Reunus = 60;
+// A heading takes at most two lines: "Arv. korkea" breaks at its blank.
+constexpr int OtsikonRiveja = 2;
+// Pixels between a heading and its column's lines, and under the class picture.
+constexpr int OtsikonVali = 4;
 
 } // namespace
 
@@ -42,41 +49,85 @@ void Palkkikaavio::Aseta(const std::array<QString, Naytekaavio::SuureidenLkm>& a
     update();
 }
 
+QString Palkkikaavio::otsikko(int sarake)
+{
+    return QString::fromUtf8(luokat[sarake]);
+}
+
+int Palkkikaavio::px(int twips) const
+{
+    return common::twipsToPixels(twips, logicalDpiX());
+}
+
+int Palkkikaavio::sarake() const
+{
+    int leveys = px(W);
+    for (int i = 0; i < Sarakkeita; ++i) {
+        for (const QString& sana : otsikko(i).split(u' '))
+            leveys = std::max(leveys, fontMetrics().horizontalAdvance(sana) + 2 * OtsikonVali);
+    }
+    return leveys;
+}
+
+int Palkkikaavio::vasen() const
+{
+    return px(NimenLeveys + ArvonLeveys);
+}
+
+int Palkkikaavio::otsikonKorkeus() const
+{
+    return common::ui::kuva("pikkukuva0").height() + OtsikonVali + OtsikonRiveja * fontMetrics().lineSpacing() +
+           OtsikonVali;
+}
+
+int Palkkikaavio::x(int twips) const
+{
+    return vasen() + int(std::lround(double(twips) * sarake() / W));
+}
+
+QRect Palkkikaavio::otsikonAlue(int i) const
+{
+    const int kuvanKorkeus = common::ui::kuva("pikkukuva0").height();
+    return {vasen() + i * sarake(), kuvanKorkeus + OtsikonVali, sarake(), OtsikonRiveja * fontMetrics().lineSpacing()};
+}
+
 QSize Palkkikaavio::sizeHint() const
 {
-    const double dpi = logicalDpiX();
-    return {common::twipsToPixels(NimenLeveys + ArvonLeveys + 7 * W + 60, dpi),
-            common::twipsToPixels(Otsikkorivi + Naytekaavio::SuureidenLkm * Rivi + 60, dpi)};
+    return {vasen() + Sarakkeita * sarake() + px(Reunus),
+            otsikonKorkeus() + px(Naytekaavio::SuureidenLkm * Rivi + Reunus)};
 }
 
 void Palkkikaavio::paintEvent(QPaintEvent*)
 {
-    const double dpi = logicalDpiX();
-    const auto px = [dpi](int twips) { return common::twipsToPixels(twips, dpi); };
-    const int vasen = NimenLeveys + ArvonLeveys;
-    const int alaraja = Otsikkorivi + Naytekaavio::SuureidenLkm * Rivi;
+    const int ylaraja = otsikonKorkeus();
+    const int alaraja = ylaraja + px(Naytekaavio::SuureidenLkm * Rivi);
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
     p.setPen(Qt::black);
-    for (int i = 0; i < 7; ++i) {
-        p.drawText(QRect(px(vasen + i * W), 0, px(W), px(Otsikkorivi)), Qt::AlignCenter, QString::fromUtf8(luokat[i]));
+    for (int i = 0; i < Sarakkeita; ++i) {
+        // Above each column its class picture, then its name.
+        const QPixmap kuva =
+            common::ui::kuva(QString("pikkukuva%1").arg(PERUS::ViljavuusluokanKuvanIndeksi(otsikko(i))));
+        p.drawPixmap(vasen() + i * sarake() + (sarake() - kuva.width()) / 2, 0, kuva);
+        p.drawText(otsikonAlue(i), Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, otsikko(i));
     }
-    for (int i = 0; i <= 7; ++i) {
+    for (int i = 0; i <= Sarakkeita; ++i) {
         p.setPen(QPen(Qt::black, i == 3 ? 2 : 1));
-        p.drawLine(px(vasen + i * W), px(Otsikkorivi), px(vasen + i * W), px(alaraja));
+        p.drawLine(vasen() + i * sarake(), ylaraja, vasen() + i * sarake(), alaraja);
     }
     p.setPen(Qt::black);
     for (int i = 0; i < Naytekaavio::SuureidenLkm; ++i) {
-        const int y = Otsikkorivi + i * Rivi;
-        p.drawText(QRect(0, px(y), px(NimenLeveys), px(Rivi)), Qt::AlignVCenter | Qt::AlignLeft,
+        const int y = ylaraja + px(i * Rivi);
+        p.drawText(QRect(0, y, px(NimenLeveys), px(Rivi)), Qt::AlignVCenter | Qt::AlignLeft,
                    QString::fromLatin1(suureet[i]));
-        p.drawText(QRect(px(NimenLeveys), px(y), px(ArvonLeveys - 60), px(Rivi)), Qt::AlignVCenter | Qt::AlignRight,
+        p.drawText(QRect(px(NimenLeveys), y, px(ArvonLeveys - 60), px(Rivi)), Qt::AlignVCenter | Qt::AlignRight,
                    arvot_[i]);
         const Naytekaavio::Palkki& palkki = palkit_[i];
         if (!palkki.nakyva)
             continue;
         const QColor vari = palkki.vari == Naytekaavio::Vari::Vihrea ? QColor(0, 192, 0) : QColor(Qt::red);
-        const QRect alue(px(vasen + palkki.alku), px(y + (Rivi - Palkinkorkeus) / 2), std::max(1, px(palkki.leveys)),
+        const int alku = x(palkki.alku);
+        const QRect alue(alku, y + px(Rivi - Palkinkorkeus) / 2, std::max(1, x(palkki.alku + palkki.leveys) - alku),
                          px(Palkinkorkeus));
         p.fillRect(alue, vari);
         p.drawRect(alue);
@@ -120,6 +171,8 @@ bool frmNayte::NaytaNaytteenTiedot(const clsColLohkonNaytteet* pSelattavaJoukko,
                                    const Arvot& arvot, const QString& pPaivamaara, std::optional<bool> pOnkoPaanayte)
 {
     joukko_ = pSelattavaJoukko;
+    // "Selaa" goes on through the set under the same parcel's name.
+    lohkonNimi_ = nimi;
     if (!AsetaNaytteenTiedot(nimi, numero, maalaji, multavuus, arvot, pPaivamaara, pOnkoPaanayte))
         return false;
     if (!piirraPalkit())

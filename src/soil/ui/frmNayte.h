@@ -13,7 +13,9 @@ class QLabel;
 class QPushButton;
 
 // The bars of the sample chart: the ten quantities' names and values, the seven
-// class columns and each quantity's bar, painted in one widget from twips.
+// class columns, each under its class picture and heading, and each quantity's
+// bar. The bars are placed in twips of a column W wide; on screen a column is at
+// least as wide as its heading's longest word, and the bars scale with it.
 class Palkkikaavio : public QWidget {
     Q_OBJECT
 public:
@@ -22,9 +24,15 @@ public:
     // Width of a class column and the zero line, in twips from the columns' left edge.
     static constexpr int W = 600;
     static constexpr int X0 = 3 * W;
+    static constexpr int Sarakkeita = 7;
 
     void Aseta(const std::array<QString, Naytekaavio::SuureidenLkm>& arvot,
                const std::array<Naytekaavio::Palkki, Naytekaavio::SuureidenLkm>& palkit);
+
+    // The heading of class column i (0 "Huono" ... 6 "Arv. korkea") and the
+    // room it is written in, under the class picture.
+    static QString otsikko(int sarake);
+    QRect otsikonAlue(int sarake) const;
 
     QSize sizeHint() const override;
 
@@ -32,6 +40,14 @@ protected:
     void paintEvent(QPaintEvent* tapahtuma) override;
 
 private:
+    int px(int twips) const;
+    // A class column's width on screen, and the left edge of the first column.
+    int sarake() const;
+    int vasen() const;
+    int otsikonKorkeus() const;
+    // The screen x of a point `twips` right of the columns' left edge.
+    int x(int twips) const;
+
     std::array<QString, Naytekaavio::SuureidenLkm> arvot_;
     std::array<Naytekaavio::Palkki, Naytekaavio::SuureidenLkm> palkit_{};
 };

@@ -149,6 +149,27 @@ TEST_F(LannoitekorttiTest, PerusEditsTheMasterListAndTheCloseBoxAsksAboutChanges
     EXPECT_EQ(lue(plan), alussa);
 }
 
+// The first keystroke in a new card shows "Muokkaus kesken" in room kept for
+// it: the window does not grow, so the next click lands where the user aims.
+TEST_F(LannoitekorttiTest, TheCardKeepsItsSizeWhenAnEditStarts)
+{
+    Lannoitekortti kortti;
+    whenShown<Lannoitekortti>([&](Lannoitekortti& d) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        const QSize ennen = d.size();
+        QTest::mouseClick(d.cmdUusi, Qt::LeftButton);
+        QTest::keyClicks(d.txtNimi, "O");
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(d.lblTausta->isVisible());
+        EXPECT_EQ(d.size(), ennen);
+        QTest::mouseClick(d.cmdHylkaa, Qt::LeftButton);
+        EXPECT_FALSE(d.lblTausta->isVisible());
+        EXPECT_EQ(d.size(), ennen);
+        d.close();
+    });
+    kortti.NaytaKortti(Malli::Perus, "", plan, plan);
+}
+
 TEST_F(LannoitekorttiTest, PricesAreTypedIntoTheTableAndSaved)
 {
     state().LannoiteTaulukko = lue(plan);
@@ -158,6 +179,13 @@ TEST_F(LannoitekorttiTest, PricesAreTypedIntoTheTableAndSaved)
         EXPECT_EQ(d.lstLannoitteet->currentRow(), 0);
         EXPECT_EQ(d.lstLannoitteet->horizontalHeaderItem(3)->text(), "uusi E/kg");
         d.txtUusiHinta->setFocus();
+        // A refused price stays in the box as typed, to be corrected.
+        QTest::keyClicks(d.txtUusiHinta, "999999999");
+        QTest::keyClick(d.txtUusiHinta, Qt::Key_Return);
+        EXPECT_EQ(boxes.texts(), QStringList{LannoitehinnatMalli::LiianSuuri});
+        EXPECT_EQ(d.txtUusiHinta->text(), "999999999");
+        EXPECT_EQ(d.lstLannoitteet->item(0, 3)->text(), "");
+        d.txtUusiHinta->selectAll();
         QTest::keyClicks(d.txtUusiHinta, "1,2346x");
         QTest::keyClick(d.txtUusiHinta, Qt::Key_Return);
         EXPECT_EQ(d.lstLannoitteet->item(0, 3)->text(), "1.235");

@@ -6,6 +6,7 @@
 #include "support/GlobalStateFixture.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -93,6 +94,36 @@ TEST_F(frmYhteinenLannoiteTest, AGroupIsGivenItsFertiliserAndClosingAsksFirst)
         boxes.texts(),
         QStringList(2, "Pikasuunnitelmaa ei voida tallentaa, ja se on tulostamatta. Haluatko tulostaa suunnitelman?"));
     EXPECT_EQ(LANNOITA::MuodostaLannoitevalintajono(state().LannoiteTaulukko), ennen);
+}
+
+// A fetched fertiliser with a long name is cut in its label, with the whole name
+// as the label's tooltip; the window keeps its size, so nothing runs off the screen.
+TEST_F(frmYhteinenLannoiteTest, ALongFertiliserNameLeavesTheWindowItsSize)
+{
+    state().LannoiteTaulukko[3].nimi = "Ammoniumnitraatti 27 (S, B, Se) ja hivenravinteet kevätviljoille ja nurmille";
+    frmYhteinenLannoite lomake(ymparisto());
+    whenShown<frmYhteinenLannoite>([this](frmYhteinenLannoite& d) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        const QSize ennen = d.size();
+        common_ui_tests::clickLine(*d.lstKaikkiLohkot, d.lstKaikkiLohkot->item(0));
+        QTest::mouseClick(d.cmdLisaa, Qt::LeftButton);
+        d.cmbKasvilaji->setCurrentIndex(0);
+        QTest::keyClicks(d.txtNTarve, "90");
+        QTest::mouseClick(d.cmdHae, Qt::LeftButton);
+        QTest::mouseClick(d.cmdSiirraValmiisiin[0], Qt::LeftButton);
+        common_ui_tests::clickLine(*d.lstSuunnitellutLohkot, d.lstSuunnitellutLohkot->item(0));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(d.size(), ennen);
+        for (QLabel* l : {d.lblLannoite, d.lblLannoitus}) {
+            SCOPED_TRACE(l->text().toStdString());
+            ASSERT_TRUE(l->text().startsWith("Ammoniumnitraatti 27 (S, B, Se) ja hivenravinteet"));
+            l->repaint();
+            EXPECT_EQ(l->toolTip(), l->text());
+        }
+        boxes.answer(common::Answer::No);
+        QTest::mouseClick(d.cmdSulje, Qt::LeftButton);
+    });
+    lomake.NaytaSuunnittelu();
 }
 
 } // namespace

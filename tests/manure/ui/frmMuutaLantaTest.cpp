@@ -107,7 +107,7 @@ TEST_F(frmMuutaLantaTest, ARefusedValueKeepsTheFocusUntilPutRightOrCancelled)
     kirjoita(lomake.txtTilPaino, "299");
     lomake.txtKaPros->setFocus();
     QApplication::processEvents();
-    EXPECT_EQ(boxes.texts(), QStringList{"Lannan tilavuuspainon on oltava välillä 300 - 1200 t/m3."});
+    EXPECT_EQ(boxes.texts(), QStringList{"Lannan tilavuuspainon on oltava välillä 300 - 1200 kg/m3."});
     EXPECT_TRUE(lomake.txtTilPaino->hasFocus());
 
     // "Hyväksy" checks the box as it is left, and stores nothing while it is wrong.

@@ -328,7 +328,9 @@ TEST_F(frmLannoitusTest, PlansThatCannotBeOpenedLeaveNoLockAndNoPath)
         ASSERT_TRUE(toinen);
         EXPECT_FALSE(ikkuna->VanhaLannoituslomake(plan));
         EXPECT_EQ(boxes.texts(),
-                  QStringList{"Suunnitelma on jo avattu toiseen ohjelmaan, sitä ei voi avata uudelleen."});
+                  QStringList{QString("Suunnitelma '%1' on jo avattu toiseen ohjelmaan, sitä ei voi avata "
+                                      "uudelleen.")
+                                  .arg(plan)});
         EXPECT_TRUE(ikkuna->pubDBPolku.isEmpty());
         EXPECT_FALSE(ikkuna->onLukittu());
     }

@@ -5,10 +5,13 @@
 #include "support/GlobalStateFixture.h"
 
 #include <QCheckBox>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -132,6 +135,19 @@ TEST_F(FarmDialogsTest, TheYearDialogProposesByTheDateAndConfirmsAnUnusualYear)
     });
     EXPECT_EQ(frmSuunnitteluvuosi::KysyVuosi("2019"), std::nullopt) << "closing answers nothing";
     EXPECT_EQ(boxes.messages.size(), 2);
+}
+
+// The desktop's title bar shows the caption whole only when the dialog is at
+// least as wide as the caption in the title-bar font and the bar's buttons.
+TEST_F(FarmDialogsTest, TheYearDialogIsWideEnoughForItsCaption)
+{
+    whenShown<frmSuunnitteluvuosi>([](frmSuunnitteluvuosi& d) {
+        const QFontMetrics otsikko(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+        const int painikkeet = 3 * d.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &d);
+        EXPECT_GE(d.width(), otsikko.horizontalAdvance(d.windowTitle()) + painikkeet);
+        d.close();
+    });
+    frmSuunnitteluvuosi::KysyVuosi("2025");
 }
 
 } // namespace

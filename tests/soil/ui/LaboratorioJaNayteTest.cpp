@@ -236,4 +236,39 @@ TEST_F(NayteTest, DrawsHandedValuesAndHidesMainSampleWithoutTheFlag)
     EXPECT_EQ(naytetty, 1);
 }
 
+// Opened with a parcel's handed values ("Näytteet" of the plan window), "Selaa"
+// goes on through the parcel's set under the same parcel's name.
+TEST_F(NayteTest, BrowsingOnFromHandedValuesKeepsTheParcelName)
+{
+    frmNayte::Arvot arvot{};
+    arvot[7] = 30;
+    ASSERT_TRUE(kaavio.NaytaNaytteenTiedot(&joukko, "Pelto", "-", "HtS, hietasavi", "m, multava", arvot, "", true));
+    QTest::mouseClick(kaavio.cmdSelaa, Qt::LeftButton);
+    EXPECT_EQ(kaavio.lblMoneskoNayte->text(), "näyte 1/3");
+    EXPECT_EQ(kaavio.lblNaytteenNro->text(), "Nro.kartalla: 11");
+    EXPECT_EQ(kaavio.lblLohkonNimi->text(), "Pelto");
+}
+
+// Each class column has its own heading, whole within the column: none runs into its neighbour.
+TEST_F(NayteTest, EveryClassColumnHeadingFitsItsColumn)
+{
+    const Palkkikaavio& k = *kaavio.kaavio;
+    QStringList otsikot;
+    for (int i = 0; i < Palkkikaavio::Sarakkeita; ++i) {
+        const QString otsikko = Palkkikaavio::otsikko(i);
+        SCOPED_TRACE(otsikko.toStdString());
+        otsikot << otsikko;
+        const QRect alue = k.otsikonAlue(i);
+        const QRect tarve = k.fontMetrics().boundingRect(alue, Qt::AlignHCenter | Qt::TextWordWrap, otsikko);
+        EXPECT_TRUE(alue.contains(tarve))
+            << tarve.width() << "x" << tarve.height() << " in " << alue.width() << "x" << alue.height();
+        if (i > 0) {
+            EXPECT_LE(k.otsikonAlue(i - 1).right(), alue.left());
+        }
+        EXPECT_LE(alue.right(), k.sizeHint().width());
+    }
+    EXPECT_EQ(otsikot,
+              (QStringList{"Huono", "Huononlainen", "Välttävä", "Tyydyttävä", "Hyvä", "Korkea", "Arv. korkea"}));
+}
+
 } // namespace
