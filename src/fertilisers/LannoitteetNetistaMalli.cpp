@@ -3,13 +3,12 @@
 #include "common/ErrorBoxes.h"
 #include "common/Presenter.h"
 #include "common/Tiedostot.h"
+#include "fertilisers/LannoitekorttiMalli.h"
 #include "fertilisers/Lannoitepalvelin.h"
-#include "plandb/Tables.h"
+#include "plandb/Lannoitteet.h"
 #include "platform/db/Database.h"
-#include "platform/db/Error.h"
 
 #include <QFile>
-#include <QSet>
 #include <QStringDecoder>
 
 namespace {
@@ -129,16 +128,9 @@ void LannoitteetNetistaMalli::paattyi()
 
 bool LannoitteetNetistaMalli::onkoLuettelo(const QString& polku) const
 {
-    bool on = false;
-    try {
-        const auto tietokanta = Database::open(polku, Database::Mode::ReadOnly);
-        const QStringList sarakkeet = tietokanta.columns("LANNOITTEET");
-        const QStringList odotetut = plandb::tables::LANNOITTEET().columnNames();
-        on = sarakkeet.size() == odotetut.size() &&
-             QSet<QString>(sarakkeet.cbegin(), sarakkeet.cend()) == QSet<QString>(odotetut.cbegin(), odotetut.cend());
-    } catch (const platform::db::Error&) {
-        on = false;
-    }
+    // Read whole before it replaces anything: a file of the right layout whose
+    // rows the card cannot read would otherwise take the previous download's place.
+    const bool on = basTIEDOSTOT::OnkoLannoiteluettelo(polku, LannoitekorttiMalli::Enimmaismaara);
     Database::closeIdle(polku);
     return on;
 }

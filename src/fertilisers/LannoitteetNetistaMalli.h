@@ -10,9 +10,10 @@
 // The state and steps of the download window "Hae lannoitteet Internetistä":
 // the catalogue database and its description are fetched from the download
 // folder while the window stays responsive. The body goes to a temporary file
-// of its own; only a complete file that opens as a catalogue replaces the
-// temporary folder's "suunA100.mdb", so a failed or aborted download leaves
-// the previous one as it was and no partial file behind.
+// of its own; only a complete file that reads whole as a catalogue (every row,
+// at least one fertiliser and no more than the card keeps) replaces the
+// temporary folder's "suunA100.mdb", so a failed, aborted or unreadable
+// download leaves the previous one as it was and no partial file behind.
 class LannoitteetNetistaMalli : public QObject {
     Q_OBJECT
 public:

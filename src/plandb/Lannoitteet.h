@@ -13,6 +13,13 @@ namespace basTIEDOSTOT {
 // keyLannoitteet. An empty table, a key outside 0..n-1 or an unreadable file is
 // reported in the disk-error box; the array is then left as it was.
 bool LueLannoitteet(const QString& polku, LannoiteTaulukkoTyyppi& taulukko);
+// Whether a file that is not yet the program's (a downloaded catalogue) can take
+// the place of one, told without a box: its LANNOITTEET has this program's
+// columns, element 0 and from one to `enintaan` fertilisers, keys 0..n-1 each
+// once, every value of its column's kind (no text in a number column, no
+// fraction in a whole-number one, no text wider than its column, Null only
+// where a column allows it), and LueLannoitteet reads it whole.
+bool OnkoLannoiteluettelo(const QString& polku, qsizetype enintaan);
 // Replaces the catalogue with the array, each element under its index. Names,
 // abbreviations, N-P-K texts and sellers are cut to the widths of this file:
 // older files have narrower columns.

@@ -1,6 +1,9 @@
 #include "fertilisers/LannoitteetNetistaMalli.h"
 
+#include "fertilisers/LannoitekorttiMalli.h"
 #include "fertilisers/Lannoitepalvelin.h"
+#include "plandb/Lannoitteet.h"
+#include "plandb/Tables.h"
 #include "platform/db/Database.h"
 #include "support/GlobalStateFixture.h"
 #include "support/HttpTestServer.h"
@@ -10,6 +13,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -57,6 +61,42 @@ protected:
             db.execute(sql);
         }
         return lue(polku);
+    }
+
+    // The delivered catalogue with a change made to it, as the server would send it.
+    QByteArray muutettu(const std::function<void(const Database&)>& muutos) const
+    {
+        const QString polku = kansio.path("muutettu.mdb");
+        QFile::remove(polku);
+        kansio.write("muutettu.mdb", luettelo);
+        {
+            const auto db = Database::open(polku);
+            muutos(db);
+        }
+        return lue(polku);
+    }
+    QByteArray muutettu(const QString& sql) const
+    {
+        return muutettu([&](const Database& db) { db.execute(sql); });
+    }
+
+    // The delivered catalogue grown to this many fertilisers with copies of its first one.
+    QByteArray lannoitteita(int lukumaara) const
+    {
+        return muutettu([&](const Database& db) {
+            db.execute("BEGIN; CREATE TEMP TABLE malli AS SELECT * FROM LANNOITTEET WHERE keyLannoitteet = 1");
+            auto avain = db.prepare("UPDATE malli SET keyLannoitteet = ?1");
+            auto lisays = db.prepare("INSERT INTO LANNOITTEET SELECT * FROM malli");
+            auto maara = db.prepare("SELECT count(*) AS n FROM LANNOITTEET");
+            maara.next();
+            for (qint64 i = maara.integer("n"); i <= lukumaara; ++i) {
+                avain.reset();
+                avain.bind(1, i).execute();
+                lisays.reset();
+                lisays.execute();
+            }
+            db.execute("COMMIT");
+        });
     }
 
     testing_support::TestFolder kansio;
@@ -136,6 +176,108 @@ TEST_F(LannoitteetNetistaMalliTest, AFailedDownloadIsToldAndChangesNothing)
         EXPECT_EQ(tempinTiedostot(), QStringList{"suunA100.mdb"});
     }
     EXPECT_EQ(palvelin.requests(Selite), 0);
+}
+
+// A file of the catalogue's layout is read whole before it replaces anything:
+// what the card could not read, or could not keep, is refused as a failed
+// transfer and deleted, and the previous download stays as it was.
+TEST_F(LannoitteetNetistaMalliTest, ACatalogueThatDoesNotReadWholeIsRefusedAndThePreviousOneKept)
+{
+    struct Tapaus {
+        QString nimi;
+        QByteArray tiedosto;
+    };
+    const auto& sarakkeet = plandb::tables::LANNOITTEET().columns;
+    QStringList kaikkiNulliksi;
+    for (const auto& sarake : sarakkeet)
+        kaikkiNulliksi << '"' + sarake.name + "\" = NULL";
+    QList<Tapaus> tapaukset{
+        {"Null in every field", muutettu("UPDATE LANNOITTEET SET " + kaikkiNulliksi.join(", "))},
+        {"1e308 in a single-precision column",
+         muutettu("UPDATE LANNOITTEET SET hinta = 1e308 WHERE keyLannoitteet = 3")},
+        {"an infinite content", muutettu("UPDATE LANNOITTEET SET n = -9e999 WHERE keyLannoitteet = 3")},
+        {"2^62 in a whole-number column", muutettu("UPDATE LANNOITTEET SET kaytto = 4611686018427387904")},
+        {"2^62 as a key", muutettu("UPDATE LANNOITTEET SET keyLannoitteet = 4611686018427387904 "
+                                   "WHERE keyLannoitteet = 2")},
+        {"no rows", muutettu("DELETE FROM LANNOITTEET")},
+        {"element 0 alone", muutettu("DELETE FROM LANNOITTEET WHERE keyLannoitteet <> 0")},
+        {"10,000 rows", lannoitteita(9999)},
+        {"one fertiliser too many", lannoitteita(LannoitekorttiMalli::Enimmaismaara + 1)},
+        {"text in a number column", muutettu("UPDATE LANNOITTEET SET n = 'paljon' WHERE keyLannoitteet = 3")},
+        {"text in a whole-number column", muutettu("UPDATE LANNOITTEET SET kaytto = 'kaksi' WHERE keyLannoitteet = 3")},
+        {"text in a yes/no column",
+         muutettu("UPDATE LANNOITTEET SET bLuomuLannoite = 'kyllä' WHERE keyLannoitteet = 3")},
+        {"text as a key", muutettu("UPDATE LANNOITTEET SET keyLannoitteet = 'kaksi' WHERE keyLannoitteet = 2")},
+        {"a fraction in a whole-number column",
+         muutettu("UPDATE LANNOITTEET SET kaytto = 1.5 WHERE keyLannoitteet = 3")},
+        {"bytes in a text column", muutettu("UPDATE LANNOITTEET SET nimi = x'00ff' WHERE keyLannoitteet = 3")},
+        {"a name wider than its column",
+         muutettu("UPDATE LANNOITTEET SET nimi = replace(hex(zeroblob(51)), '00', 'x') WHERE keyLannoitteet = 3")},
+        {"a key twice", muutettu("UPDATE LANNOITTEET SET keyLannoitteet = 1 WHERE keyLannoitteet = 2")},
+    };
+    // Each column that allows no Null, on its own.
+    for (const auto& sarake : sarakkeet) {
+        if (!sarake.nullable) {
+            tapaukset << Tapaus{"Null in " + sarake.name, muutettu("UPDATE LANNOITTEET SET \"" + sarake.name +
+                                                                   "\" = NULL WHERE keyLannoitteet = 3")};
+        }
+    }
+
+    palvelin.respond(Tietokanta, {.body = luettelo});
+    hae();
+    ASSERT_EQ(malli.tulos(), malli.kohde());
+    ASSERT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("\n").toStdString();
+    const int seliteHaettu = palvelin.requests(Selite);
+
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.nimi.toStdString());
+        boxes.messages.clear();
+        palvelin.respond(Tietokanta, {.body = t.tiedosto});
+        hae();
+        EXPECT_EQ(boxes.texts(), QStringList{Malli::Epaonnistui});
+        EXPECT_TRUE(malli.tulos().isEmpty());
+        EXPECT_EQ(lue(malli.kohde()), luettelo);
+        EXPECT_EQ(tempinTiedostot(), QStringList{"suunA100.mdb"});
+    }
+    EXPECT_EQ(palvelin.requests(Selite), seliteHaettu);
+}
+
+// The edges of what is taken: the card reads each accepted file as it came.
+TEST_F(LannoitteetNetistaMalliTest, ACatalogueAtTheEdgesOfItsRangeIsTaken)
+{
+    struct Tapaus {
+        const char* nimi;
+        QByteArray tiedosto;
+        qsizetype lannoitteita;
+    };
+    LannoiteTaulukkoTyyppi toimitettu;
+    ASSERT_TRUE(basTIEDOSTOT::LueLannoitteet(kansio.path("luettelo.mdb"), toimitettu));
+    const qsizetype toimitetut = toimitettu.size() - 1;
+    const QList<Tapaus> tapaukset{
+        {"as many fertilisers as the card keeps", lannoitteita(LannoitekorttiMalli::Enimmaismaara),
+         LannoitekorttiMalli::Enimmaismaara},
+        {"one fertiliser", muutettu("DELETE FROM LANNOITTEET WHERE keyLannoitteet > 1"), 1},
+        {"a name as wide as its column",
+         muutettu("UPDATE LANNOITTEET SET nimi = replace(hex(zeroblob(50)), '00', 'x') WHERE keyLannoitteet = 3"),
+         toimitetut},
+        {"Null where a column allows it",
+         muutettu("UPDATE LANNOITTEET SET NPK = NULL, txtMyyja = NULL, txtLannoitetietojenPvm = NULL, S = NULL, "
+                  "Se = NULL, Ca = NULL, Cd = NULL"),
+         toimitetut},
+        {"the largest single-precision number", muutettu("UPDATE LANNOITTEET SET hinta = 3.4e38"), toimitetut},
+    };
+    palvelin.respond(Selite, {.body = "selite"});
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        palvelin.respond(Tietokanta, {.body = t.tiedosto});
+        hae();
+        EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("\n").toStdString();
+        ASSERT_EQ(malli.tulos(), malli.kohde());
+        EXPECT_EQ(lue(malli.tulos()), t.tiedosto);
+        LannoiteTaulukkoTyyppi luettu;
+        ASSERT_TRUE(basTIEDOSTOT::LueLannoitteet(malli.tulos(), luettu));
+        EXPECT_EQ(luettu.size(), t.lannoitteita + 1);
+    }
 }
 
 TEST_F(LannoitteetNetistaMalliTest, WithoutAServerTheServerIsUnreachable)
