@@ -31,6 +31,8 @@ void KasvilomakeMalli::Nollaa(qint16 viljelyvyohyke)
         nollaaLomake();
     }
     Tag_.clear();
+    // A new plan starts on the form's first page, wherever the last one ended.
+    naytaValilehti(0);
 }
 
 void KasvilomakeMalli::Tayta()

@@ -638,7 +638,6 @@ void ViljaMalli::nollaaLomake()
     vilja.txtEuSeliteP.clear();
     vilja.txtVoimaperaisyys.clear();
     vilja.txtMuistilappu.clear();
-    naytaValilehti(0);
     laskeSaanti();
 }
 

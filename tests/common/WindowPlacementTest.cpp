@@ -19,7 +19,8 @@ TEST(WindowPlacement, CentreInWorkArea)
         {"panel at the left", 900, 0, 19200, 14400, {9000, 7200}, {5550, 3600}},
         {"odd room rounds down", 0, 0, 15361, 11521, {0, 0}, {7680, 5760}},
         {"larger than the area", 0, 0, 15360, 11520, {20000, 12000}, {0, 0}},
-        {"taller than the area below a panel", 0, 600, 15360, 11520, {9600, 12000}, {2880, 60}},
+        {"taller than the area below a panel", 0, 600, 15360, 11520, {9600, 12000}, {2880, 600}},
+        {"wider than the area right of a panel", 900, 0, 15360, 11520, {16000, 7200}, {900, 2160}},
         {"much larger", 0, 0, 100, 100, {30000, 30000}, {0, 0}},
     };
     for (const Case& c : cases) {
@@ -46,6 +47,51 @@ TEST(WindowPlacement, CentreOverOwner)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(common::centreOver(c.owner, c.form), c.expected);
+    }
+}
+
+TEST(WindowPlacement, FitInWorkArea)
+{
+    struct Case {
+        const char* what;
+        QSize form;
+        QSize smallest;
+        QSize expected;
+    };
+    const QSize area(15360, 11070);
+    const Case cases[] = {
+        {"fits", {9000, 7000}, {3000, 2000}, {9000, 7000}},
+        {"exactly the area", {15360, 11070}, {3000, 2000}, {15360, 11070}},
+        {"too tall", {9000, 14000}, {3000, 2000}, {9000, 11070}},
+        {"too wide and too tall", {20000, 14000}, {3000, 2000}, {15360, 11070}},
+        {"its smallest does not fit either", {20000, 14000}, {16000, 2000}, {16000, 11070}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(common::fitInWorkArea(area, c.form, c.smallest), c.expected);
+    }
+}
+
+TEST(WindowPlacement, KeepInWorkArea)
+{
+    struct Case {
+        const char* what;
+        QRect form;
+        QPoint expected;
+    };
+    // A work area below a panel of 40 pixels, in pixels.
+    const QRect area(0, 40, 1024, 728);
+    const Case cases[] = {
+        {"inside", {100, 100, 300, 200}, {100, 100}},
+        {"over the right edge", {900, 100, 300, 200}, {724, 100}},
+        {"below the bottom", {100, 700, 300, 200}, {100, 568}},
+        {"under the panel", {100, 10, 300, 200}, {100, 40}},
+        {"left of the screen", {-50, 100, 300, 200}, {0, 100}},
+        {"larger than the area", {-20, 500, 1100, 800}, {0, 40}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(common::keepInWorkArea(area, c.form), c.expected);
     }
 }
 

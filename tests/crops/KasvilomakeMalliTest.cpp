@@ -102,6 +102,15 @@ TEST_F(KasvilomakeMalliTest, TheGuardPutsBackTheTagItFound)
     EXPECT_EQ(lomake.miAlue(), 2);
 }
 
+// Every crop form, not only the cereal's, starts a new plan on its first page.
+TEST_F(KasvilomakeMalliTest, AResetAsksForTheFirstPageOnce)
+{
+    EXPECT_EQ(lomake.otaValilehti(), 0);
+    EXPECT_EQ(lomake.otaValilehti(), std::nullopt);
+    lomake.Tayta();
+    EXPECT_EQ(lomake.otaValilehti(), std::nullopt) << "a filled plan opens where the form is";
+}
+
 TEST_F(KasvilomakeMalliTest, AcceptAndCancelPutTheAllowedFlagsBack)
 {
     lomake.hyvaksytaan = false;

@@ -4,20 +4,35 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScrollArea>
 #include <QStringList>
 #include <QTabBar>
 #include <QWidget>
 
 namespace testing_support {
 
+// What a control must lie in: the content of the scroll area it scrolls in, which
+// may be larger than what shows, or else the window.
+inline const QWidget& holderOf(const QWidget& w, const QWidget& window)
+{
+    for (const QWidget* p = w.parentWidget(); p && p != &window; p = p->parentWidget()) {
+        const QWidget* viewport = p->parentWidget();
+        const auto* area = viewport ? qobject_cast<const QScrollArea*>(viewport->parentWidget()) : nullptr;
+        if (area && area->widget() == p)
+            return *p;
+    }
+    return window;
+}
+
 // The visible buttons, one-line labels and tabs of the window that are narrower
-// or lower than their text needs, or reach outside the window; one line each.
+// or lower than their text needs, or reach outside the window (or the content of
+// the scroll area they are in); one line each.
 inline QStringList clippedWidgets(const QWidget& window)
 {
     QStringList clipped;
-    const QRect inside = window.rect();
     const auto outside = [&](const QWidget& w) {
-        return !inside.contains(QRect(w.mapTo(&window, QPoint(0, 0)), w.size()));
+        const QWidget& holder = holderOf(w, window);
+        return !holder.rect().contains(QRect(w.mapTo(&holder, QPoint(0, 0)), w.size()));
     };
     for (const QAbstractButton* b : window.findChildren<QAbstractButton*>()) {
         if (!b->isVisibleTo(&window) || qobject_cast<const QTabBar*>(b->parentWidget()))

@@ -7,6 +7,7 @@
 #include "common/ui/TabStopDelegate.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
@@ -73,20 +74,135 @@ void kohdista(QWidget* ohjain)
         kentta->selectAll();
 }
 
-void KeskitaLomake(QWidget& lomake)
+namespace {
+
+QRect tyoalue(const QWidget& lomake)
 {
     const QScreen* naytto = lomake.screen() ? lomake.screen() : QGuiApplication::primaryScreen();
     if (!naytto)
-        return;
+        return {};
     // The work area leaves out the panels; a screen that tells none has the whole screen.
-    QRect alue = naytto->availableGeometry();
+    const QRect alue = naytto->availableGeometry();
+    return alue.isEmpty() ? QRect(QPoint(0, 0), naytto->geometry().size()) : alue;
+}
+
+// The frame the desktop puts round the window. A window that has not been on
+// the screen has none yet: it gets the one the main window has.
+QMargins ikkunanKehys(const QWidget& lomake)
+{
+    const QWindow* ikkuna = lomake.windowHandle();
+    const QMargins oma = ikkuna ? ikkuna->frameMargins() : QMargins();
+    if (!oma.isNull() || lomake.windowFlags().testFlag(Qt::FramelessWindowHint))
+        return oma;
+    const QWidget* paa = ohjelmanPaaikkuna();
+    if (!paa || paa == &lomake || !paa->isVisible() || !paa->windowHandle())
+        return oma;
+    return paa->windowHandle()->frameMargins();
+}
+
+QSize reunat(const QMargins& m)
+{
+    return {m.left() + m.right(), m.top() + m.bottom()};
+}
+
+// A shown window larger than the work area is made as small as the area, as far
+// as its controls let it. Resizing a window before its first showing would keep
+// it from taking the size of its controls then: its size is fitted when it shows.
+void sovitaKoko(QWidget& lomake, const QRect& alue, QSize kehys)
+{
+    const QSize ulko = lomake.size() + kehys;
+    if (!lomake.isVisible() || (ulko.width() <= alue.width() && ulko.height() <= alue.height()))
+        return;
+    const QSize pienin = lomake.minimumSize().expandedTo(lomake.minimumSizeHint());
+    const QSize koko = common::fitInWorkArea(alue.size(), ulko, pienin + kehys) - kehys;
+    if (koko != lomake.size())
+        lomake.resize(koko);
+}
+
+void keskitaNyt(QWidget& lomake)
+{
+    const QRect alue = tyoalue(lomake);
     if (alue.isEmpty())
-        alue = QRect(QPoint(0, 0), naytto->geometry().size());
-    const QPoint paikka = common::centreInWorkArea(pikseleistaTwipseiksi(alue.x()), pikseleistaTwipseiksi(alue.y()),
-                                                   pikseleistaTwipseiksi(alue.x() + alue.width()),
-                                                   pikseleistaTwipseiksi(alue.y() + alue.height()),
-                                                   twipseina(lomake.frameGeometry().size()));
-    lomake.move(pikseleina(paikka));
+        return;
+    const QSize kehys = reunat(ikkunanKehys(lomake));
+    sovitaKoko(lomake, alue, kehys);
+    const QSize ulko = lomake.size() + kehys;
+    const QPoint keskella =
+        pikseleina(common::centreInWorkArea(pikseleistaTwipseiksi(alue.x()), pikseleistaTwipseiksi(alue.y()),
+                                            pikseleistaTwipseiksi(alue.x() + alue.width()),
+                                            pikseleistaTwipseiksi(alue.y() + alue.height()), twipseina(ulko)));
+    // Twips round to whole pixels: the last pixel is kept inside the area.
+    lomake.move(common::keepInWorkArea(alue, QRect(keskella, ulko)));
+}
+
+void pidaAlueellaNyt(QWidget& lomake)
+{
+    const QRect alue = tyoalue(lomake);
+    if (alue.isEmpty())
+        return;
+    const QSize kehys = reunat(ikkunanKehys(lomake));
+    sovitaKoko(lomake, alue, kehys);
+    const QPoint paikka = common::keepInWorkArea(alue, QRect(lomake.pos(), lomake.size() + kehys));
+    if (paikka != lomake.pos())
+        lomake.move(paikka);
+}
+
+// Until a window is first shown it has neither the size of its controls nor its
+// frame: it is placed again when it shows, unless it was moved elsewhere since.
+class SijoitaNaytettaessa : public QObject {
+public:
+    static constexpr const char* Nimi = "SijoitaNaytettaessa";
+
+    static void muista(QWidget& lomake, void (*sijoita)(QWidget&))
+    {
+        auto* sijoittaja =
+            dynamic_cast<SijoitaNaytettaessa*>(lomake.findChild<QObject*>(Nimi, Qt::FindDirectChildrenOnly));
+        if (!sijoittaja)
+            sijoittaja = new SijoitaNaytettaessa(lomake);
+        sijoittaja->sijoita_ = sijoita;
+        sijoittaja->paikka_ = lomake.pos();
+    }
+
+protected:
+    bool eventFilter(QObject* kohde, QEvent* tapahtuma) override
+    {
+        if (kohde != parent() || tapahtuma->type() != QEvent::Show)
+            return false;
+        auto& lomake = static_cast<QWidget&>(*kohde);
+        lomake.removeEventFilter(this);
+        if (lomake.pos() == paikka_)
+            sijoita_(lomake);
+        deleteLater();
+        return false;
+    }
+
+private:
+    explicit SijoitaNaytettaessa(QWidget& lomake) : QObject(&lomake)
+    {
+        setObjectName(Nimi);
+        lomake.installEventFilter(this);
+    }
+
+    void (*sijoita_)(QWidget&) = nullptr;
+    QPoint paikka_;
+};
+
+} // namespace
+
+void KeskitaLomake(QWidget& lomake)
+{
+    keskitaNyt(lomake);
+    if (!lomake.isVisible() && lomake.isWindow())
+        SijoitaNaytettaessa::muista(lomake, &keskitaNyt);
+}
+
+void PidaTyoalueella(QWidget& lomake)
+{
+    if (!lomake.isWindow())
+        return;
+    pidaAlueellaNyt(lomake);
+    if (!lomake.isVisible())
+        SijoitaNaytettaessa::muista(lomake, &pidaAlueellaNyt);
 }
 
 } // namespace common::ui
@@ -108,6 +224,8 @@ void KeskitaLomakkeenPaalle(const QWidget& omistaja, QWidget& lomake)
     if (siirrettava->isWindow())
         paikka += omistaja.mapToGlobal(QPoint(0, 0));
     siirrettava->move(paikka);
+    // A window of its own never hangs over the edge of the work area.
+    common::ui::PidaTyoalueella(*siirrettava);
 }
 
 void AsetaOmistajaIkkuna(QWidget& lomake, QWidget& paaikkuna, bool aseta)

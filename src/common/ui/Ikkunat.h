@@ -15,8 +15,15 @@ int twipseistaPikseleiksi(int twips);
 int pikseleistaTwipseiksi(int pikselit);
 // The whole screen in twips.
 QSize naytonKokoTwipseina();
-// Centres a window in the desktop work area, never left of or above 0.
+// Centres a window in the desktop work area, never left of or above the area.
+// A window that is not shown yet is centred again when it first shows, with the
+// size of its controls and its frame; a shown window larger than the area is
+// made as small as the area, as far as its controls let it.
 void KeskitaLomake(QWidget& lomake);
+// Moves a window that reaches over an edge of the work area back inside it, made
+// as small as the area when it is larger; a window not shown yet is looked at
+// again when it first shows, unless it was moved since.
+void PidaTyoalueella(QWidget& lomake);
 // The program's main window, none before it exists: the owner of the windows
 // that are made once and live for the run.
 QWidget* ohjelmanPaaikkuna();
@@ -35,7 +42,8 @@ using common::ui::KeskitaLomake;
 enum Mittayksikko : int { Pikseli = 0, Twips = 1 };
 
 // Centres the form over its owner, counting from the owner's client area; never
-// left of or above it. A form inside a work-area subwindow moves with its subwindow.
+// left of or above it, and a window of its own never over the edge of the work
+// area. A form inside a work-area subwindow moves with its subwindow.
 void KeskitaLomakkeenPaalle(const QWidget& omistaja, QWidget& lomake);
 
 // Keeps a top-level form above the main window (true) or lets it go behind (false).

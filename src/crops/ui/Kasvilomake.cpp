@@ -28,6 +28,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QShowEvent>
 #include <QVBoxLayout>
 #include <functional>
 
@@ -45,6 +47,23 @@ protected:
 private:
     plandb::Kasviryhma ryhma_;
     QString nimi_;
+};
+
+// The scrolled frame asks for room for all of the form's controls and for the
+// scroll bar beside them; only a smaller screen makes it scroll.
+class Ohjainalue : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+
+    QSize sizeHint() const override
+    {
+        const QWidget* kehys = widget();
+        if (!kehys)
+            return QScrollArea::sizeHint();
+        const QSize ohjaimet = kehys->sizeHint();
+        const int reunat = 2 * frameWidth();
+        return {ohjaimet.width() + reunat + verticalScrollBar()->sizeHint().width(), ohjaimet.height() + reunat};
+    }
 };
 
 } // namespace
@@ -134,7 +153,7 @@ void Kasvilomake::rakenna()
     kehys->addLayout(yhteiset);
     kehys->addStretch();
 
-    scrlPystyvieritys = new QScrollArea(this);
+    scrlPystyvieritys = new Ohjainalue(this);
     scrlPystyvieritys->setWidgetResizable(true);
     scrlPystyvieritys->setWidget(picOhjaintenKehys);
 
@@ -190,7 +209,6 @@ void Kasvilomake::rakenna()
     });
 
     paivita();
-    sijoita();
 }
 
 void Kasvilomake::rakennaValikot()
@@ -237,13 +255,28 @@ void Kasvilomake::rakennaValikot()
 
 void Kasvilomake::sijoita()
 {
-    adjustSize();
-    // A small screen shows as much of the form as it can from its corner.
+    // The whole frame of controls; a work area too small for it gets as much of
+    // the form as fits, with scroll bars.
+    resize(sizeHint());
+    common::ui::KeskitaLomake(*this);
+    // A small screen shows the form from its corner.
     const QScreen* naytto = screen();
     if (naytto && naytto->geometry().width() < 800)
-        move(0, 0);
-    else
-        common::ui::KeskitaLomake(*this);
+        move(naytto->availableGeometry().topLeft());
+}
+
+void Kasvilomake::showEvent(QShowEvent* tapahtuma)
+{
+    // The form is sized and placed once, when it first shows with the form's own
+    // controls in the frame; later it opens where and as large as it was left.
+    if (!sijoitettu_) {
+        sijoitettu_ = true;
+        sijoita();
+    }
+    // A reset asks for the first page: the form opens on it.
+    if (const auto sivu = malli_.otaValilehti())
+        naytaSivu(*sivu);
+    QDialog::showEvent(tapahtuma);
 }
 
 void Kasvilomake::jalkeen()

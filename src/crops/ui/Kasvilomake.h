@@ -84,6 +84,7 @@ protected:
     // "Tarkenna" of the given application (the berry form has two).
     void tarkenna(int kerta);
     void closeEvent(QCloseEvent* tapahtuma) override;
+    void showEvent(QShowEvent* tapahtuma) override;
     // The form's crop list, where the model sends the focus when no crop is chosen.
     virtual QWidget* kasviOhjain() const { return nullptr; }
     // Brings the tab page forward that the model asked for.
@@ -101,4 +102,5 @@ private:
     KasvilomakeMalli& malli_;
     qint32 ohjeaihe_;
     QVBoxLayout* sisalto_ = nullptr;
+    bool sijoitettu_ = false;
 };

@@ -106,7 +106,6 @@ Viljat::Viljat(QWidget* parent)
     liita();
     rakennettu_ = true;
     paivita();
-    adjustSize();
 }
 
 void Viljat::rakennaValinnat(QGridLayout* a)

@@ -1,5 +1,6 @@
 #include "plans/ui/frmPeruslohkolista.h"
 
+#include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
 #include "common/ui/Listat.h"
 #include "plandb/Lohkot.h"
@@ -42,9 +43,11 @@ frmPeruslohkolista::frmPeruslohkolista(QWidget& paaikkuna, QListWidget& lohkolis
     asettelu->addLayout(kehys);
     asettelu->addWidget(lstLohkot, 1);
 
-    // Beside the main window's left edge, as high as the main window.
+    // Beside the main window's left edge, as high as the main window, but never
+    // with its frame over the edge of the work area.
     const QRect paa = paaikkuna.geometry();
     setGeometry(paa.left(), paa.top(), 220, paa.height());
+    common::ui::PidaTyoalueella(*this);
 
     connect(optPeruslohkotunnukset, &QRadioButton::toggled, this, [this](bool valittu) {
         if (valittu)

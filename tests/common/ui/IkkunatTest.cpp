@@ -4,6 +4,7 @@
 #include "support/RecordingPresenter.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QListWidget>
@@ -13,11 +14,18 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextLayout>
+#include <QVBoxLayout>
 #include <QWindow>
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace {
+
+// Where the window's outer frame is, against the work area's centre.
+QPoint offCentre(const QWidget& form)
+{
+    return form.frameGeometry().center() - QGuiApplication::primaryScreen()->availableGeometry().center();
+}
 
 TEST(Ikkunat, KeskitaLomakeCentresInTheWorkArea)
 {
@@ -25,14 +33,52 @@ TEST(Ikkunat, KeskitaLomakeCentresInTheWorkArea)
     QWidget form;
     form.resize(300, 200);
     form.move(3, 4);
+    form.show();
     PERUS::KeskitaLomake(form);
-    EXPECT_NEAR(form.frameGeometry().center().x(), area.center().x(), 1);
-    EXPECT_NEAR(form.frameGeometry().center().y(), area.center().y(), 1);
+    EXPECT_LE(offCentre(form).manhattanLength(), 2);
 
-    // A form larger than the work area keeps its top left corner on the screen.
+    // A window larger than the work area becomes as large as the area, in it.
     form.resize(area.width() + 200, area.height() + 100);
     PERUS::KeskitaLomake(form);
-    EXPECT_EQ(form.pos(), QPoint(0, 0));
+    EXPECT_EQ(form.frameGeometry(), area);
+
+    // One whose controls need more keeps its top left corner in the area.
+    form.setMinimumWidth(area.width() + 50);
+    PERUS::KeskitaLomake(form);
+    EXPECT_EQ(form.frameGeometry().topLeft(), area.topLeft());
+    EXPECT_EQ(form.frameGeometry().height(), area.height());
+}
+
+// A dialog made with an owner is 100 x 30 pixels until it first shows and takes
+// the size of its controls: it is centred with that size.
+TEST(Ikkunat, KeskitaLomakeCentresAWindowNotShownYetWhenItShows)
+{
+    QWidget owner;
+    QDialog form(&owner);
+    auto* controls = new QVBoxLayout(&form);
+    auto* content = new QFrame;
+    content->setMinimumSize(500, 400);
+    controls->addWidget(content);
+    PERUS::KeskitaLomake(form);
+    form.show();
+    EXPECT_GE(form.width(), 500);
+    EXPECT_LE(offCentre(form).manhattanLength(), 2);
+    form.hide();
+
+    // Shown again it stays where the user left it.
+    form.move(form.pos() + QPoint(10, 10));
+    form.show();
+    EXPECT_LE((offCentre(form) - QPoint(10, 10)).manhattanLength(), 2);
+    form.hide();
+
+    // A window moved to a remembered place before it shows stays there.
+    QDialog remembered(&owner);
+    new QVBoxLayout(&remembered);
+    remembered.layout()->addWidget(new QFrame);
+    PERUS::KeskitaLomake(remembered);
+    remembered.move(20, 30);
+    remembered.show();
+    EXPECT_EQ(remembered.pos(), QPoint(20, 30));
 }
 
 class OwnerTest : public ::testing::Test {

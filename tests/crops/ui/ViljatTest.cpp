@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
@@ -106,6 +108,29 @@ TEST_F(ViljatTest, AWinterWheatWithAVarietysNitrogenIsAcceptedIntoThePlan)
     EXPECT_EQ(v.kasviEuNke, 120);
     EXPECT_EQ(v.kasviEuNsy, 30);
     EXPECT_EQ(v.lanNimi0, "Ei lannoitetta");
+}
+
+// The form opens with every control of its frame, or as much as the work area
+// holds with a scroll bar downwards only; a new plan starts on the first page
+// wherever the last one ended.
+TEST_F(ViljatTest, TheFormOpensWholeAndANewPlanOnTheFirstPage)
+{
+    Viljat lomake;
+    nayta(lomake);
+    const QRect alue = lomake.screen()->availableGeometry();
+    const QSize reunat = lomake.frameGeometry().size() - lomake.size();
+    const QSize taysi = lomake.sizeHint() + reunat;
+    EXPECT_EQ(lomake.frameGeometry().size(), taysi.boundedTo(alue.size()));
+    EXPECT_TRUE(alue.contains(lomake.frameGeometry()));
+    EXPECT_FALSE(lomake.scrlPystyvieritys->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(lomake.scrlPystyvieritys->verticalScrollBar()->isVisible(), taysi.height() > alue.height());
+    EXPECT_GT(lomake.height(), 500) << "more than the crop rows";
+
+    lomake.tabPohja->setCurrentIndex(1);
+    lomake.reject();
+    nayta(lomake);
+    EXPECT_EQ(lomake.tabPohja->currentIndex(), 0);
+    lomake.reject();
 }
 
 TEST_F(ViljatTest, AnEmptyAmountKeepsTheFormOpenWithTheFocusInIt)

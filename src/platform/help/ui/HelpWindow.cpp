@@ -1,9 +1,13 @@
 #include "platform/help/ui/HelpWindow.h"
 
 #include <QAction>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QToolBar>
+#include <QWindow>
+#include <algorithm>
 
 namespace platform::help {
 
@@ -60,10 +64,14 @@ bool HelpWindow::showTopic(const QString& collection, qint32 context, const QLis
     if (!instance_)
         instance_ = new HelpWindow;
     HelpWindow& window = *instance_;
+    const bool shown = window.isVisible();
     window.belongTo(owner);
     window.collection_ = pages;
     window.browser->setSource(pages.topicUrl(*topic));
     window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    // An open window stays where the user has it.
+    if (!shown)
+        window.placeOver(owner);
     window.show();
     window.raise();
     window.activateWindow();
@@ -96,6 +104,44 @@ void HelpWindow::belongTo(QWidget* owner)
     setParent(window, windowFlags() | Qt::Window);
     if (shown)
         setGeometry(place);
+}
+
+namespace {
+
+// The frame the desktop puts round a window: the owner's, for a window that has
+// not been on the screen and has none yet.
+QMargins frameOf(const QWidget& window, const QWidget* owner)
+{
+    const QMargins own = window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins();
+    if (!own.isNull() || !owner || !owner->windowHandle())
+        return own;
+    return owner->windowHandle()->frameMargins();
+}
+
+// The start of a length on the line from `from` to `to` (exclusive), moved back
+// onto the line as far as it fits.
+int keepOnLine(int start, int length, int from, int to)
+{
+    return std::max(std::min(start, to - length), from);
+}
+
+} // namespace
+
+void HelpWindow::placeOver(const QWidget* owner)
+{
+    const QWidget* over = owner ? owner->window() : nullptr;
+    const QScreen* screen = over && over->screen() ? over->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QMargins frame = frameOf(*this, over);
+    const QSize edges(frame.left() + frame.right(), frame.top() + frame.bottom());
+    // As large as it was, or as the work area where that is smaller.
+    resize((size() + edges).boundedTo(area.size()) - edges);
+    QRect place(QPoint(), size() + edges);
+    place.moveCenter(over && over->isVisible() ? over->frameGeometry().center() : area.center());
+    move(keepOnLine(place.x(), place.width(), area.x(), area.x() + area.width()),
+         keepOnLine(place.y(), place.height(), area.y(), area.y() + area.height()));
 }
 
 void HelpWindow::showContents()

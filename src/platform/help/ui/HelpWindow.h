@@ -42,6 +42,9 @@ public:
 private:
     HelpWindow();
     void belongTo(QWidget* owner);
+    // Centres the window over the owner's window, inside the work area and no
+    // larger than it.
+    void placeOver(const QWidget* owner);
     void showContents();
 
     HelpCollection collection_;

@@ -4,7 +4,9 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -154,6 +156,26 @@ TEST_F(HelpWindowTest, WindowBelongsToTheOwnersWindowAndGoesWithIt)
 
     first.reset();
     EXPECT_NE(HelpWindow::current(), nullptr);
+}
+
+TEST_F(HelpWindowTest, OpensCentredOverItsOwnerInsideTheWorkArea)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QDialog owner;
+    owner.resize(300, 200);
+    owner.move(area.center() - QPoint(150, 100));
+    owner.show();
+    ASSERT_TRUE(HelpWindow::showTopic(program, 2000, {}, &owner));
+    EXPECT_NEAR(window().frameGeometry().center().x(), owner.frameGeometry().center().x(), 1);
+    EXPECT_NEAR(window().frameGeometry().center().y(), owner.frameGeometry().center().y(), 1);
+
+    // Centred over an owner in the lower right corner it would hang over both edges.
+    window().close();
+    deleteClosedWindows();
+    owner.move(area.right() - 250, area.bottom() - 150);
+    ASSERT_TRUE(HelpWindow::showTopic(program, 2000, {}, &owner));
+    EXPECT_TRUE(area.contains(window().frameGeometry()));
+    EXPECT_EQ(window().frameGeometry().bottomRight(), area.bottomRight());
 }
 
 TEST_F(HelpWindowTest, OwnerWindowGoingTakesTheHelpWindow)

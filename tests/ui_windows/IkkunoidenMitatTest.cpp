@@ -1,0 +1,503 @@
+// Every window and dialog of the program, opened as the program opens it on a
+// screen of 1024 x 768: none cuts a control off, and none reaches over an edge
+// of the work area.
+#include "calculators/ui/Calculator.h"
+#include "calculators/ui/frmLaskeLannoiteKgHa.h"
+#include "calculators/ui/frmLaskimenAsetukset.h"
+#include "calculators/ui/frmLaskin.h"
+#include "common/ui/frmIlmoita.h"
+#include "common/ui/frmInputBox.h"
+#include "common/ui/frmKalenteri.h"
+#include "common/ui/frmMuistio.h"
+#include "common/ui/frmOptionBtns.h"
+#include "common/ui/frmTulostusKesken.h"
+#include "crops/ui/Lajikkeet.h"
+#include "crops/ui/Siemen.h"
+#include "crops/ui/Viljat.h"
+#include "crops/ui/frmAsetaN.h"
+#include "crops/ui/frmHivenet.h"
+#include "crops/ui/frmKasvinsuojelu.h"
+#include "crops/ui/frmKasvinsuojelutapahtuma.h"
+#include "crops/ui/frmLajikeN.h"
+#include "crops/ui/frmMarjat.h"
+#include "crops/ui/frmMuut.h"
+#include "crops/ui/frmNTarkennukset.h"
+#include "crops/ui/frmNTarkennus.h"
+#include "crops/ui/frmNaytaVilja.h"
+#include "crops/ui/frmNurmet.h"
+#include "fertilisers/LANNOITA.h"
+#include "fertilisers/Viisitoistalannoitetta.h"
+#include "fertilisers/ui/Lannoitekortti.h"
+#include "fertilisers/ui/LannoitteenValinta.h"
+#include "fertilisers/ui/RajoitaLan.h"
+#include "fertilisers/ui/frmLannoiteTietokannasta.h"
+#include "fertilisers/ui/frmLannoitehinnat.h"
+#include "fertilisers/ui/frmLannoitevarastot.h"
+#include "fertilisers/ui/frmMaaraaLannoite.h"
+#include "fertilisers/ui/frmVarastoikkuna.h"
+#include "fertilisers/ui/frmVarastomaarat.h"
+#include "fertilisers/ui/frmYhteinenLannoite.h"
+#include "manure/ui/frmLanta.h"
+#include "manure/ui/frmLantaVaroitus.h"
+#include "manure/ui/frmLantamaara.h"
+#include "manure/ui/frmMikaLevityskerta.h"
+#include "manure/ui/frmMuutaLanta.h"
+#include "manure/ui/frmNaytaLanta.h"
+#include "manure/ui/frmPoistaLanta.h"
+#include "manure/ui/frmSyksynLanta.h"
+#include "manure/ui/frmVarasto.h"
+#include "maps/ui/frmMuutaLohko.h"
+#include "plandb/LajikeN.h"
+#include "plans/ui/frmEdVuodenMuistiinpano.h"
+#include "plans/ui/frmHaeEntinen.h"
+#include "plans/ui/frmMikaKasvi.h"
+#include "plans/ui/frmPeruslohkolista.h"
+#include "plans/ui/frmSuunnitelmanVersio.h"
+#include "plans/ui/frmSuunnitteluvuosi.h"
+#include "plans/ui/frmTiedostot.h"
+#include "plans/ui/frmTilaJaVyohyke.h"
+#include "plans/ui/frmUusiSuunnitelma.h"
+#include "plans/ui/frmViallisetLohkot.h"
+#include "platform/help/ui/HelpWindow.h"
+#include "shell/Nimiluettelot.h"
+#include "shell/ui/frmAvausikkuna.h"
+#include "shell/ui/frmTietoja.h"
+#include "soil/ui/Viljavuuskortti.h"
+#include "soil/ui/frmAvaaAnaltulDat.h"
+#include "soil/ui/frmKalkinMuutos.h"
+#include "soil/ui/frmKalkinValinta.h"
+#include "soil/ui/frmKalkkiArvio.h"
+#include "soil/ui/frmLaboratorio.h"
+#include "soil/ui/frmNayte.h"
+#include "support/ClippedWidgets.h"
+#include "support/GlobalStateFixture.h"
+#include "support/TestFolder.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+
+namespace {
+
+// What the table's windows are opened over: a program state with the name lists,
+// the fifteen fertilisers of the tests and one parcel with two samples, the
+// reference databases and a plan in a folder of the test's own, and a main window
+// filling the work area, which owns them as the program's does.
+class Ymparisto : public testing_support::GlobalStateFixture {
+public:
+    Ymparisto()
+    {
+        folder.copyReferenceDatabases();
+        GLOBAL::State& tila = state();
+        shell::TaytaNimiluettelot(tila);
+        shell::AsetaTaulukot(tila);
+        tila.Asetukset.YhteinenTietokanta = folder.path("yhta10.db");
+        tila.Asetukset.LajikeTietokanta = folder.path("lajike.mdb");
+        tila.Asetukset.Ohjelmakansio = folder.path();
+        tila.LannoiteTaulukko = fertilisers_tests::viisitoistaLannoitetta();
+        for (int i = 1; i <= 3; ++i)
+            tila.LannoiteTaulukko[i].aloitusvarasto = tila.LannoiteTaulukko[i].varasto = 1000;
+        LohkoTietue& lohko = tila.LohkoTietue;
+        lohko.keyLohko = 7;
+        lohko.Lohko = "Kotipelto";
+        lohko.kasvuLohTunnus = "12";
+        lohko.perLohTunnus = "123";
+        lohko.Pala = 2.5f;
+        lohko.Maalaji = "HtS, hietasavi";
+        lohko.Multavuus = "m, multava";
+        lohko.pH = "Välttävä";
+        lohko.pHarvo = "5.8";
+        tila.TilanPerustiedot = {LohkoTietue{}};
+        for (const char* p : {"Tyydyttävä", "Välttävä"}) {
+            clsViljavuusnayte n;
+            n.naytMaalaji = "HtS, hietasavi";
+            n.naytP = p;
+            n.naytK = "Hyvä";
+            n.naytpH = "Välttävä";
+            n.naytpHarvo = "5.8";
+            tila.colLohkonNaytteet.LisaaNayteArvoina(n);
+        }
+        paaikkuna.setWindowTitle("Aravo");
+        paaikkuna.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+        paaikkuna.show();
+    }
+
+    QWidget* omistaja() { return &paaikkuna; }
+
+    testing_support::TestFolder folder;
+    QString plan = folder.copyTemplate("Kotitila.s10");
+    // The plan window's parcel list, for the windows that read it.
+    QListWidget lohkolista;
+    QMainWindow paaikkuna;
+};
+
+struct Ikkuna {
+    const char* nimi;
+    // Opens the window as the program does; a modal window is looked at while it
+    // is shown, a modeless one once this returns.
+    std::function<void(Ymparisto&)> avaa;
+};
+
+// The test's name says which window; GoogleTest prints no bytes for it.
+void PrintTo(const Ikkuna& ikkuna, std::ostream* out)
+{
+    *out << ikkuna.nimi;
+}
+
+// What the check saw of a window.
+struct Havainto {
+    QString luokka;
+    QRect paikka;
+    QStringList leikatut;
+};
+
+// A window that appeared since `ennen`, the modal one first.
+QWidget* uusiIkkuna(const QList<QWidget*>& ennen)
+{
+    if (QWidget* modaali = QApplication::activeModalWidget(); modaali && !ennen.contains(modaali))
+        return modaali;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && !ennen.contains(w) && !qobject_cast<QMenu*>(w) && w->windowType() != Qt::ToolTip &&
+            w->windowType() != Qt::Popup)
+            return w;
+    }
+    return nullptr;
+}
+
+Havainto katso(QWidget& w)
+{
+    QCoreApplication::processEvents();
+    return {QString::fromLatin1(w.metaObject()->className()) + " \"" + w.windowTitle() + "\"", w.frameGeometry(),
+            testing_support::clippedWidgets(w)};
+}
+
+// Closes the window without its own questions.
+void sulje(QWidget& w)
+{
+    if (auto* d = qobject_cast<QDialog*>(&w); d && d->isModal())
+        d->done(QDialog::Rejected);
+    else
+        w.close();
+}
+
+class IkkunoidenMitat : public Ymparisto, public ::testing::WithParamInterface<Ikkuna> {};
+
+TEST_P(IkkunoidenMitat, OpensWholeInsideTheWorkArea)
+{
+    const QRect alue = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_EQ(alue.size(), QSize(1024, 768)) << "the test screen";
+    const QList<QWidget*> ennen = QApplication::topLevelWidgets();
+    std::optional<Havainto> nahty;
+    QTimer vahti;
+    vahti.setInterval(10);
+    QObject::connect(&vahti, &QTimer::timeout, [&] {
+        QWidget* w = uusiIkkuna(ennen);
+        if (!w || nahty)
+            return;
+        nahty = katso(*w);
+        sulje(*w);
+    });
+    vahti.start();
+    GetParam().avaa(*this);
+    vahti.stop();
+    if (!nahty) {
+        if (QWidget* w = uusiIkkuna(ennen)) {
+            nahty = katso(*w);
+            sulje(*w);
+        }
+    }
+    ASSERT_TRUE(nahty) << "no window showed; said: " << boxes.texts().join(" / ").toStdString();
+    SCOPED_TRACE(nahty->luokka.toStdString());
+    EXPECT_EQ(nahty->leikatut, QStringList());
+    EXPECT_TRUE(alue.contains(nahty->paikka)) << "at " << nahty->paikka.x() << "," << nahty->paikka.y() << " "
+                                              << nahty->paikka.width() << "x" << nahty->paikka.height();
+}
+
+clsColLohkonNaytteet& naytteet()
+{
+    return GLOBAL::state().colLohkonNaytteet;
+}
+
+const LohkoTietue& lohko()
+{
+    return GLOBAL::state().LohkoTietue;
+}
+
+YhteinenLannoiteMalli::Ymparisto pikasuunnitelma(const QString& polku)
+{
+    YhteinenLannoiteMalli::Ymparisto y;
+    y.polku = polku;
+    y.lohkorivit = [] { return QList<LohkolistanRivi>{{"Mäki; 2ha  ", 1}, {"Alho; 1,5ha  [Ohra]", 2}}; };
+    y.onkoSuunnitelmia = [](qint32 avain) { return avain == 2; };
+    y.kohdistaLohkoon = [](qint32) {};
+    y.valitseLannoite = [] {};
+    y.lueNaytteet = [](qint32, clsColLohkonNaytteet& n) { return n.LisaaNayteArvoina(clsViljavuusnayte{}); };
+    return y;
+}
+
+const Ikkuna ikkunat[] = {
+    // The program's own small dialogs.
+    {"Tietoja", [](Ymparisto& y) { frmTietoja(y.omistaja()).exec(); }},
+    {"Kalenteri",
+     [](Ymparisto& y) {
+         QDate paiva(2026, 5, 1);
+         frmKalenteri::NaytaKalenteri(paiva, y.omistaja());
+     }},
+    {"InputBox", [](Ymparisto& y) { frmInputBox::Vastaus("Anna tilan nimi", "Tila", y.omistaja()); }},
+    {"Muistio", [](Ymparisto& y) { frmMuistio::MuokkaaMuistilappua("Kalkitus syksyllä.", y.omistaja()); }},
+    {"OptionBtns",
+     [](Ymparisto& y) {
+         qint16 valittu = 0;
+         frmOptionBtns::ValittuPainike("Mille kerralle?", {"Ensimmäinen", "Toinen", "Kolmas"}, valittu, y.omistaja());
+     }},
+    {"Ilmoita",
+     [](Ymparisto& y) {
+         bool uudestaan = true;
+         frmIlmoita::Ilmoita(true, uudestaan, {"Lohkolla ei ole näytteitä.", "Tarkista viljavuustiedot."},
+                             y.omistaja());
+     }},
+    {"TulostusKesken",
+     [](Ymparisto& y) {
+         auto* ikkuna = new frmTulostusKesken(y.omistaja());
+         ikkuna->setAttribute(Qt::WA_DeleteOnClose);
+         ikkuna->show();
+     }},
+    {"Avausikkuna",
+     [](Ymparisto&) {
+         auto* ikkuna = new frmAvausikkuna;
+         ikkuna->setAttribute(Qt::WA_DeleteOnClose);
+         ikkuna->show();
+     }},
+    {"Ohje", [](Ymparisto& y) { platform::help::HelpWindow::showTopic("aravo10.chm", 2000, {}, y.omistaja()); }},
+
+    // Calculators.
+    {"Nelilaskin", [](Ymparisto& y) { Calculator::Nayta(y.omistaja()); }},
+    {"Rivilaskin", [](Ymparisto& y) { frmLaskin::lomake(y.omistaja()).NaytaLaskin(); }},
+    {"LaskimenAsetukset", [](Ymparisto& y) { frmLaskimenAsetukset::KysySiirtotapa(y.omistaja()); }},
+    {"LaskeLannoiteKgHa",
+     [](Ymparisto& y) {
+         double kgHa = 0;
+         frmLaskeLannoiteKgHa::LaskeKgHa(2.5, kgHa, y.omistaja());
+     }},
+
+    // Plans.
+    {"Suunnitteluvuosi", [](Ymparisto& y) { frmSuunnitteluvuosi::KysyVuosi(std::nullopt, y.omistaja()); }},
+    {"TilaJaVyohyke", [](Ymparisto& y) { frmTilaJaVyohyke::KysyTilaJaVyohyke(1, y.omistaja()); }},
+    {"MikaKasvi", [](Ymparisto& y) { frmMikaKasvi::Kysy(y.omistaja()); }},
+    {"Tiedostot", [](Ymparisto& y) { frmTiedostot::HaeVanhaSuunnitelma(".s10", y.folder.path(), y.omistaja()); }},
+    {"HaeEntinen", [](Ymparisto& y) { frmHaeEntinen::HaeSuunnitelma("*.s10", false, y.omistaja()); }},
+    {"UusiSuunnitelma", [](Ymparisto& y) { frmUusiSuunnitelma::TeeUusiSuunnitelma({}, y.omistaja()); }},
+    {"SuunnitelmanVersio",
+     [](Ymparisto& y) {
+         frmSuunnitelmanVersio::TeeVersio(
+             y.plan, "Kotitila", [] {}, y.omistaja());
+     }},
+    {"EdVuodenMuistiinpano",
+     [](Ymparisto& y) {
+         auto* ikkuna = new frmEdVuodenMuistiinpano(y.paaikkuna);
+         ikkuna->AsetaIkkuna("Lietelanta 30 m3/ha", "Kalkitus syksyllä.", true);
+     }},
+    {"Peruslohkolista",
+     [](Ymparisto& y) {
+         auto* ikkuna = new frmPeruslohkolista(y.paaikkuna, y.lohkolista, [&y] { return y.plan; });
+         ikkuna->NaytaLista();
+     }},
+    {"ViallisetLohkot",
+     [](Ymparisto& y) {
+         frmViallisetLohkot::NaytaKorjattavatLohkot({"Kotipelto", "Alho"}, y.plan, y.omistaja());
+     }},
+
+    // Soil tests and liming.
+    {"Viljavuuskortti",
+     [](Ymparisto& y) {
+         Viljavuuskortti kortti(y.omistaja());
+         kortti.exec();
+     }},
+    {"Laboratorio",
+     [](Ymparisto& y) {
+         Viljavuuskortti kortti(y.omistaja());
+         frmLaboratorio laboratorio(&kortti);
+         laboratorio.AvaaAnaltulDat = [](const QString&, QString&) { return false; };
+         laboratorio.NaytaKortille(kortti.malli());
+     }},
+    {"Naytekaavio",
+     [](Ymparisto& y) {
+         frmNayte kaavio(y.omistaja());
+         kaavio.SelaaNaytteita(naytteet(), "Kotipelto");
+     }},
+    {"KalkkiArvio", [](Ymparisto& y) { frmKalkkiArvio::NaytaKalkkiArvio(y.omistaja()); }},
+    {"KalkinValinta", [](Ymparisto& y) { frmKalkinValinta::NaytaKalkinvalinta(y.omistaja()); }},
+    {"KalkinMuutos",
+     [](Ymparisto& y) { frmKalkinMuutos::AvaaKalkkinimet(y.folder.path("yhta10.db"), true, y.omistaja()); }},
+    {"AvaaAnaltulDat",
+     [](Ymparisto& y) {
+         QString polku;
+         frmAvaaAnaltulDat::AvaaAnaltulDat(y.folder.path(), polku, y.omistaja());
+     }},
+
+    // Fertilisers and stocks.
+    {"Lannoitevarastot",
+     [](Ymparisto& y) {
+         frmLannoitevarastot varastot(y.omistaja());
+         varastot.AsetaVarastot(y.plan);
+     }},
+    {"Varastomaarat",
+     [](Ymparisto& y) {
+         frmVarastomaarat maarat(y.omistaja());
+         maarat.NaytaLannoitevarastot(2.5f);
+     }},
+    {"Varastoikkuna",
+     [](Ymparisto& y) {
+         auto* ikkuna = new frmVarastoikkuna(y.omistaja());
+         ikkuna->setAttribute(Qt::WA_DeleteOnClose);
+         ikkuna->AsetaIkkuna();
+     }},
+    {"YhteinenLannoite",
+     [](Ymparisto& y) {
+         frmYhteinenLannoite pika(pikasuunnitelma(y.plan), y.omistaja());
+         pika.NaytaSuunnittelu();
+     }},
+    {"LannoitteenValinta", [](Ymparisto&) { LANNOITA::NaytaLannoitteenValinta(120, 20, -1); }},
+    {"MaaraaLannoite",
+     [](Ymparisto& y) {
+         frmMaaraaLannoite maaraa(y.omistaja());
+         maaraa.NaytaMaaraaLannoite(false);
+     }},
+    {"RajoitaLan",
+     [](Ymparisto& y) {
+         RajoitaLan rajoita(y.omistaja());
+         rajoita.exec();
+     }},
+    {"Lannoitekortti",
+     [](Ymparisto& y) {
+         Lannoitekortti kortti(y.omistaja());
+         kortti.NaytaKortti("SELAA", "", y.plan, y.plan);
+     }},
+    {"Lannoitehinnat",
+     [](Ymparisto& y) {
+         frmLannoitehinnat hinnat(y.omistaja());
+         hinnat.MuutaHintoja(y.plan, "Lannoitteiden hinnat");
+     }},
+    {"LannoiteTietokannasta",
+     [](Ymparisto& y) {
+         frmLannoiteTietokannasta tuonti(y.omistaja());
+         int indeksi = 1;
+         QString selite;
+         tuonti.TuoLannoiteTietokannasta(0, indeksi, selite);
+     }},
+
+    // Manure.
+    {"Lanta",
+     [](Ymparisto&) {
+         frmLanta::lomake().AvaaLantalomake(LantaMalli::Kutsuja::Vilja, {40, 20, 100, 40, 20});
+     }},
+    {"LantaVaroitus", [](Ymparisto& y) { frmLantaVaroitus::NaytaVaroitus(y.omistaja()); }},
+    {"MikaLevityskerta",
+     [](Ymparisto& y) {
+         frmMikaLevityskerta::MilleLannanlevityskerralle(3, Lantadialogit::Kutsuja::Nurmet, false, y.omistaja());
+     }},
+    {"MuutaLanta", [](Ymparisto& y) { frmMuutaLanta::AvaaLantanimet(y.plan, true, y.omistaja()); }},
+    {"Lantavarasto",
+     [](Ymparisto& y) {
+         frmVarasto varasto(y.omistaja());
+         varasto.MuutaLantavarasto(y.plan);
+     }},
+    {"Lantamaara",
+     [](Ymparisto& y) {
+         frmLantamaara maara(y.omistaja());
+         maara.exec();
+     }},
+    {"SyksynLanta",
+     [](Ymparisto& y) {
+         QString teksti;
+         frmSyksynLanta::SyksynLanta(teksti, y.omistaja());
+     }},
+    {"NaytaLanta", [](Ymparisto& y) { frmNaytaLanta::NaytaLannat(y.omistaja()); }},
+    {"PoistaLanta", [](Ymparisto& y) { frmPoistaLanta::NaytaPoistaLanta(y.omistaja()); }},
+
+    // Crops.
+    {"Viljat",
+     [](Ymparisto& y) {
+         Viljat lomake(y.omistaja());
+         lomake.malli().Nollaa(0);
+         lomake.paivita();
+         lomake.exec();
+     }},
+    {"Nurmet",
+     [](Ymparisto& y) {
+         frmNurmet lomake(y.omistaja());
+         lomake.exec();
+     }},
+    {"Muut",
+     [](Ymparisto& y) {
+         frmMuut lomake(y.omistaja());
+         lomake.exec();
+     }},
+    {"Marjat",
+     [](Ymparisto& y) {
+         frmMarjat lomake(y.omistaja());
+         lomake.exec();
+     }},
+    {"NaytaVilja", [](Ymparisto& y) { frmNaytaVilja::Nayta(lohko(), ViljaTietue{}, SiemenTietue{}, y.omistaja()); }},
+    {"Lajikkeet", [](Ymparisto& y) { Lajikkeet::Nayta(y.omistaja()); }},
+    {"LajikeN",
+     [](Ymparisto& y) {
+         LajikeNTietue lajike;
+         lajike.Nimi = "Ritari";
+         lajike.Tyyppi = "KAURA";
+         lajike.suositus.fill("100");
+         LajikeN::LisaaLajike(y.folder.path("yhta10.db"), lajike);
+         frmLajikeN valitsin(y.omistaja());
+         LajikeNValinta valinta;
+         valinta.tyyppi = "KAURA";
+         valinta.tilanVyohyke = valinta.lomakkeenVyohyke = 1;
+         valinta.lohkonMaalajiryhma = valinta.lomakkeenMaalajiryhma = 1;
+         valitsin.NaytaLajikkeenN(valinta);
+     }},
+    {"AsetaN", [](Ymparisto& y) { frmAsetaN::NaytaKaikkiLajit(y.omistaja()); }},
+    {"Siemen",
+     [](Ymparisto& y) {
+         SiemenTietue siemen;
+         Siemen::NaytaSiemen("Kotipelto", 2.5f, "Ohra", siemen, nullptr, y.omistaja());
+     }},
+    {"Hivenet",
+     [](Ymparisto&) {
+         frmHivenet::lomake().NaytaHivValinta(0, {}, {"Huono", "Huono", "Huono", "Huono", "Huono"}, false);
+     }},
+    {"Kasvinsuojelu",
+     [](Ymparisto& y) {
+         Kasvinsuojelurivit rivit;
+         QString teksti;
+         frmKasvinsuojelu::TeeKasvinsuojelumerkinta("VILJA", rivit, teksti, y.omistaja());
+     }},
+    {"Kasvinsuojelutapahtuma",
+     [](Ymparisto& y) { frmKasvinsuojelutapahtuma::Tapahtuma("VILJA", KasvinsuojeluMalli::Aine{}, y.omistaja()); }},
+    {"NTarkennukset", [](Ymparisto& y) { frmNTarkennukset::NaytaNTarkennukset(y.plan, y.lohkolista, y.omistaja()); }},
+    {"NTarkennus",
+     [](Ymparisto& y) {
+         NTarkennusMalli::Tarkennus tarkennus;
+         frmNTarkennus::HaeTarkennus(tarkennus, y.omistaja());
+     }},
+
+    // Maps.
+    {"MuutaLohko",
+     [](Ymparisto& y) {
+         LohkonPerustiedot tiedot;
+         frmMuutaLohko::PerustietojenMuutos(tiedot, y.omistaja());
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Ikkunat, IkkunoidenMitat, ::testing::ValuesIn(ikkunat),
+                         [](const ::testing::TestParamInfo<Ikkuna>& rivi) { return std::string(rivi.param.nimi); });
+
+} // namespace
