@@ -8,7 +8,7 @@
 #include "fertilisers/Viisitoistalannoitetta.h"
 #include "plandb/PlanFixture.h"
 #include "platform/report/Report.h"
-#include "platform/report/ReportModel.h"
+#include "platform/report/TextRendering.h"
 #include "support/RecordingPresenter.h"
 
 #include <QFile>
@@ -435,8 +435,34 @@ TEST_F(YhteinenLannoiteMalliTest, NothingToPrintOrNowhereToWrite)
     EXPECT_FALSE(m.tulostettu());
 }
 
-// The printout through its report definition, against the reviewed rendering in
-// the fixtures; a missing or differing rendering fails and is printed for review.
+// The printout through its report definition, rendered as text.
+QString tulosteTekstina(const QString& plan)
+{
+    platform::report::Report report;
+    report.reportFile = testing_support::programFolder() + "raportitA10/" + Malli::RaportinNimi;
+    report.dataFile = plan;
+    return platform::report::renderText(report.prepare());
+}
+
+// Compares a rendering with the reviewed one in the fixtures; a missing or
+// differing rendering fails and is printed for review.
+void vertaaTarkastettuun(const QString& tiedosto, const QString& tuloste)
+{
+    QFile tarkastettu(QStringLiteral(ARAVO_TEST_FIXTURES) + "/report/" + tiedosto);
+    ASSERT_TRUE(tarkastettu.open(QIODevice::ReadOnly)) << "review and keep:\n" << tuloste.toStdString();
+    EXPECT_EQ(QString::fromUtf8(tarkastettu.readAll()).toStdString(), tuloste.toStdString());
+}
+
+QList<QStringList> yhteenvedonRivit(const platform::db::Database& tietokanta)
+{
+    auto rivi = tietokanta.prepare("SELECT * FROM YHTEENVETO ORDER BY rowid");
+    QList<QStringList> rivit;
+    while (rivi.next())
+        rivit << QStringList{rivi.textOr("sarake1", ""), rivi.textOr("sarake2", ""), rivi.textOr("sarake3", ""),
+                             rivi.textOr("sarake4", "")};
+    return rivit;
+}
+
 TEST_F(YhteinenLannoiteMalliTest, PrintoutMatchesTheReviewedRendering)
 {
     malli.Avaa();
@@ -449,11 +475,6 @@ TEST_F(YhteinenLannoiteMalliTest, PrintoutMatchesTheReviewedRendering)
     malli.SiirraValmiisiin(true);
     ASSERT_TRUE(malli.Tulosta());
 
-    auto rivi = db().prepare("SELECT * FROM YHTEENVETO ORDER BY rowid");
-    QList<QStringList> rivit;
-    while (rivi.next())
-        rivit << QStringList{rivi.textOr("sarake1", ""), rivi.textOr("sarake2", ""), rivi.textOr("sarake3", ""),
-                             rivi.textOr("sarake4", "")};
     const QList<QStringList> odotetut{
         {"", "", "", ""},
         {"1 Mäki; 2ha", "Ohra", "Lannos 3 27-3-5", "300 kg/ha"},
@@ -464,15 +485,8 @@ TEST_F(YhteinenLannoiteMalliTest, PrintoutMatchesTheReviewedRendering)
         {"Lannos 3 27-3-5, 1280 kg", "", "", ""},
         {"Lannos 7 20-2-10, 1000 kg", "", "", ""},
     };
-    EXPECT_EQ(rivit, odotetut);
-
-    platform::report::Report report;
-    report.reportFile = testing_support::programFolder() + "raportitA10/" + Malli::RaportinNimi;
-    report.dataFile = plan;
-    const QString rendering = platform::report::renderText(report.prepare());
-    QFile golden(QStringLiteral(ARAVO_TEST_FIXTURES) + "/report/pikasuunnitelma_a10.txt");
-    ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << "review and keep:\n" << rendering.toStdString();
-    EXPECT_EQ(QString::fromUtf8(golden.readAll()).toStdString(), rendering.toStdString());
+    EXPECT_EQ(yhteenvedonRivit(db()), odotetut);
+    vertaaTarkastettuun("pikasuunnitelma_a10.txt", tulosteTekstina(plan));
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 #include "manure/LantamaaraMalli.h"
 #include "plandb/PlanFixture.h"
 #include "platform/report/Report.h"
-#include "platform/report/ReportModel.h"
+#include "platform/report/TextRendering.h"
 #include "support/RecordingPresenter.h"
 
 #include <QFile>
