@@ -221,6 +221,23 @@ QList<Tulosterivi5> numberedParcels(int count)
     return rows;
 }
 
+// The notice at the widest parcel lines it can list (a 20-character name, a
+// 10-character growing-parcel id and a 20-character base-parcel id): such a line
+// goes on over a second line of its row, and the row that no longer fits at the
+// foot of the first page starts the second one whole.
+QList<Tulosterivi5> widestParcelLines()
+{
+    QList<Tulosterivi5> rows{{}, {"KORJATTAVAT SUUNNITELMAT", "", "", "", ""}};
+    for (int i = 1; i <= 42; ++i)
+        rows << Tulosterivi5{
+            QString("Pelto %1 %2 (49100%3)").arg(i, 2, 10, QChar('0')).arg(i).arg(i, 5, 10, QChar('0')), "", "", "",
+            ""};
+    for (const char* line : {"Ylä-Takamaan piennar 1234567890 (49100123451234567890)",
+                             "Kalliorinteen alaoja 4910012345 (49100123459876543210)"})
+        rows << Tulosterivi5{QString::fromUtf8(line), "", "", "", ""};
+    return rows;
+}
+
 const GoldenCase goldenCases[] = {
     // The notice of parcels still planned or booked with the faulty fertiliser,
     // one with a name of the full 20 characters a parcel's name may have.
@@ -248,6 +265,7 @@ const GoldenCase goldenCases[] = {
       {"Yhteensä", "", "6605", "131,5", "0"}}},
     // One row more than a page holds.
     {"yhteenveto_a10_sivunvaihto", numberedParcels(45)},
+    {"yhteenveto_a10_leveimmat", widestParcelLines()},
     {"yhteenveto_a10_tyhja", {{}}},
 };
 
