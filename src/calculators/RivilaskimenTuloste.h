@@ -39,9 +39,12 @@ using Tulostusleveys = std::function<double(const QString&)>;
 
 inline constexpr double TulosteenReunus = 2.5;
 
-// Lays the rows and their sum out from 2.5 cm left and top. A row that would
-// reach below `sivunKorkeus` less the margin starts a new page.
+// Lays the rows and their sum out from 2.5 cm left and top. A row's text that
+// would reach past `sivunLeveys` less the margin goes on over further lines
+// below, broken at blanks (a word wider than the room inside it); a row that
+// would reach below `sivunKorkeus` less the margin starts a new page with all its
+// lines, unless it alone is taller than a page.
 RivilaskimenTuloste asetteleTuloste(const QStringList& rivit, const QString& summa, const Tulostusleveys& leveys,
-                                    double rivinKorkeus, double sivunKorkeus);
+                                    double rivinKorkeus, double sivunLeveys, double sivunKorkeus);
 
 } // namespace calculators

@@ -10,7 +10,10 @@ namespace {
 
 using platform::db::Database;
 
-// The first text is the row's caption column (45 characters), the rest 25 each.
+// The texts are written whole, though the table's columns are described as 45
+// and 25 characters: the table only carries a printout's rows to the report,
+// which breaks a text too long for its column onto further lines. Cut here, a
+// long fertiliser or parcel name would lose the amount or area after it.
 template <std::size_t N> bool kirjoitaYhteenveto(const QString& polku, const QList<std::array<QString, N>>& rivit)
 {
     return plandb::levyvirheella([&] {
@@ -28,7 +31,7 @@ template <std::size_t N> bool kirjoitaYhteenveto(const QString& polku, const QLi
         for (qsizetype r = 1; r < rivit.size(); ++r) {
             lisays.reset();
             for (std::size_t i = 0; i < N; ++i)
-                lisays.bind(int(i + 1), rivit[r][i].left(i == 0 ? 45 : 25));
+                lisays.bind(int(i + 1), rivit[r][i]);
             lisays.execute();
         }
         tapahtuma.commit();

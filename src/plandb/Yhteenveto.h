@@ -15,6 +15,7 @@ using Tulosterivi5 = std::array<QString, 5>;
 // aid-form rows.
 namespace basTIEDOSTOT {
 
+// Empties YHTEENVETO and writes the rows after the placeholder, every text whole.
 bool TallennaYhteenveto4(const QString& polku, const QList<Tulosterivi4>& rivit);
 bool TallennaYhteenveto5(const QString& polku, const QList<Tulosterivi5>& rivit);
 

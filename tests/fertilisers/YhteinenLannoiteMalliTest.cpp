@@ -8,11 +8,12 @@
 #include "fertilisers/Viisitoistalannoitetta.h"
 #include "plandb/PlanFixture.h"
 #include "platform/report/Report.h"
-#include "platform/report/ReportModel.h"
+#include "platform/report/TextRendering.h"
 #include "support/RecordingPresenter.h"
 
 #include <QFile>
 #include <QMap>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -435,8 +436,34 @@ TEST_F(YhteinenLannoiteMalliTest, NothingToPrintOrNowhereToWrite)
     EXPECT_FALSE(m.tulostettu());
 }
 
-// The printout through its report definition, against the reviewed rendering in
-// the fixtures; a missing or differing rendering fails and is printed for review.
+// The printout through its report definition, rendered as text.
+QString tulosteTekstina(const QString& plan)
+{
+    platform::report::Report report;
+    report.reportFile = testing_support::programFolder() + "raportitA10/" + Malli::RaportinNimi;
+    report.dataFile = plan;
+    return platform::report::renderText(report.prepare());
+}
+
+// Compares a rendering with the reviewed one in the fixtures; a missing or
+// differing rendering fails and is printed for review.
+void vertaaTarkastettuun(const QString& tiedosto, const QString& tuloste)
+{
+    QFile tarkastettu(QStringLiteral(ARAVO_TEST_FIXTURES) + "/report/" + tiedosto);
+    ASSERT_TRUE(tarkastettu.open(QIODevice::ReadOnly)) << "review and keep:\n" << tuloste.toStdString();
+    EXPECT_EQ(QString::fromUtf8(tarkastettu.readAll()).toStdString(), tuloste.toStdString());
+}
+
+QList<QStringList> yhteenvedonRivit(const platform::db::Database& tietokanta)
+{
+    auto rivi = tietokanta.prepare("SELECT * FROM YHTEENVETO ORDER BY rowid");
+    QList<QStringList> rivit;
+    while (rivi.next())
+        rivit << QStringList{rivi.textOr("sarake1", ""), rivi.textOr("sarake2", ""), rivi.textOr("sarake3", ""),
+                             rivi.textOr("sarake4", "")};
+    return rivit;
+}
+
 TEST_F(YhteinenLannoiteMalliTest, PrintoutMatchesTheReviewedRendering)
 {
     malli.Avaa();
@@ -449,11 +476,6 @@ TEST_F(YhteinenLannoiteMalliTest, PrintoutMatchesTheReviewedRendering)
     malli.SiirraValmiisiin(true);
     ASSERT_TRUE(malli.Tulosta());
 
-    auto rivi = db().prepare("SELECT * FROM YHTEENVETO ORDER BY rowid");
-    QList<QStringList> rivit;
-    while (rivi.next())
-        rivit << QStringList{rivi.textOr("sarake1", ""), rivi.textOr("sarake2", ""), rivi.textOr("sarake3", ""),
-                             rivi.textOr("sarake4", "")};
     const QList<QStringList> odotetut{
         {"", "", "", ""},
         {"1 Mäki; 2ha", "Ohra", "Lannos 3 27-3-5", "300 kg/ha"},
@@ -464,15 +486,57 @@ TEST_F(YhteinenLannoiteMalliTest, PrintoutMatchesTheReviewedRendering)
         {"Lannos 3 27-3-5, 1280 kg", "", "", ""},
         {"Lannos 7 20-2-10, 1000 kg", "", "", ""},
     };
-    EXPECT_EQ(rivit, odotetut);
+    EXPECT_EQ(yhteenvedonRivit(db()), odotetut);
+    vertaaTarkastettuun("pikasuunnitelma_a10.txt", tulosteTekstina(plan));
+}
 
-    platform::report::Report report;
-    report.reportFile = testing_support::programFolder() + "raportitA10/" + Malli::RaportinNimi;
-    report.dataFile = plan;
-    const QString rendering = platform::report::renderText(report.prepare());
-    QFile golden(QStringLiteral(ARAVO_TEST_FIXTURES) + "/report/pikasuunnitelma_a10.txt");
-    ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << "review and keep:\n" << rendering.toStdString();
-    EXPECT_EQ(QString::fromUtf8(golden.readAll()).toStdString(), rendering.toStdString());
+// The printout at the longest texts the fields allow: parcel lines of a
+// two-character number, a name of 20 characters, a growing-parcel id of 10 and a
+// large area; the longest item of the crop list; a fertiliser with a name of 50
+// characters and an N-P-K text of 30, and "NPK 20-3-9 (S, B, Se)", whose total
+// line once lost its amount. Every text is printed whole, the long ones over
+// further lines of their rows, and each total line ends in its amount.
+TEST_F(YhteinenLannoiteMalliTest, PrintoutOfTheLongestNamesKeepsEveryTextWhole)
+{
+    auto& lannoitteet = state().LannoiteTaulukko;
+    lannoitteet[5].nimi = "NPK 20-3-9 (S, B, Se)";
+    lannoitteet[5].NPK = "20-3-9";
+    lannoitteet[6].nimi = "Kalkkiammoniumnitraatti rakeistettu, magnesiumilla";
+    lannoitteet[6].NPK = "27-0-0 (Mg 2,5, S 4, B 0,1 Se)";
+    ASSERT_EQ(lannoitteet[6].nimi.size(), 50);
+    ASSERT_EQ(lannoitteet[6].NPK.size(), 30);
+    lohkorivit = {{QString::fromUtf8("99 Ylä-Takamaan piennar (1234567890); 123,4567ha  "), 1},
+                  {QString::fromUtf8("12 Kalliorinteen alaoja (4910012345); 99,99ha  "), 2}};
+    const int pisinKasvi = int(Pikasuunnitelma::Kasvilajit().indexOf("2x niittonurmi 1.lannoite"));
+    ASSERT_GE(pisinKasvi, 0);
+
+    malli.Avaa();
+    vastaus = std::make_pair(5, 1000);
+    hae({0}, pisinKasvi, "60");
+    malli.SiirraValmiisiin(true);
+    vastaus = std::make_pair(6, 950);
+    hae({0}, pisinKasvi, "60");
+    malli.SiirraValmiisiin(true);
+    ASSERT_TRUE(malli.Tulosta());
+
+    const QString npk = QString::fromUtf8("NPK 20-3-9 (S, B, Se) 20-3-9");
+    const QString kalkki = lannoitteet[6].nimi + " " + lannoitteet[6].NPK;
+    const QList<QStringList> rivit = yhteenvedonRivit(db());
+    ASSERT_EQ(rivit.size(), 7);
+    EXPECT_EQ(rivit[1], (QStringList{QString::fromUtf8("99 Ylä-Takamaan piennar (1234567890); 123,4567ha"),
+                                     "2x niittonurmi 1.lannoite", npk, "1000 kg/ha"}));
+    EXPECT_EQ(rivit[2], (QStringList{"12 Kalliorinteen alaoja (4910012345); 99,99ha", "2x niittonurmi 1.lannoite",
+                                     kalkki, "950 kg/ha"}));
+    EXPECT_TRUE(rivit[5][0].startsWith(npk + ", ") && rivit[5][0].endsWith(" kg")) << rivit[5][0].toStdString();
+    EXPECT_TRUE(rivit[6][0].startsWith(kalkki + ", ") && rivit[6][0].endsWith(" kg")) << rivit[6][0].toStdString();
+
+    const QString tuloste = tulosteTekstina(plan);
+    vertaaTarkastettuun("pikasuunnitelma_a10_pisimmat.txt", tuloste);
+    // Whatever the reviewed copy holds, each total's amount is printed whole.
+    for (const QString& summa : {rivit[5][0], rivit[6][0]}) {
+        const QString maara = summa.section(' ', -2, -2);
+        EXPECT_TRUE(tuloste.contains(QRegularExpression("\\b" + maara + "\\b"))) << summa.toStdString();
+    }
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 #include "manure/LantamaaraMalli.h"
 #include "plandb/PlanFixture.h"
 #include "platform/report/Report.h"
-#include "platform/report/ReportModel.h"
+#include "platform/report/TextRendering.h"
 #include "support/RecordingPresenter.h"
 
 #include <QFile>
@@ -101,7 +101,7 @@ TEST_F(LantamaaraMalliTest, AnOverflowingCountIsToldAndTheTotalIsZero)
     EXPECT_TRUE(boxes.messages[0].text.contains("Lannan määrä")) << boxes.messages[0].text.toStdString();
 }
 
-TEST_F(LantamaaraMalliTest, PrintRowsGoIntoTheSummaryTableCut)
+TEST_F(LantamaaraMalliTest, PrintRowsGoIntoTheSummaryTableWhole)
 {
     malli.ValitseLantalaji(LantamaaraMalli::KuivikelantaJaVirtsa);
     malli.txtElainmaara[0] = "30";
@@ -116,8 +116,8 @@ TEST_F(LantamaaraMalliTest, PrintRowsGoIntoTheSummaryTableCut)
     const QList<QStringList> odotetut{
         {"", "Kuivikelanta + virtsa", "", "", ""},
         {"Lypsylehmä", "24.0 m3/v", "12 kk", "30", "720 m3"},
-        {"Lammas, uuhi karitsoineen   vuohi,kuttu kilei", "1.5 m3/v", "12 kk", "10", "15 m3"},
-        {"", "", "", "", "Kuivikelanta + virtsa 735"},
+        {"Lammas, uuhi karitsoineen   vuohi,kuttu kileineen", "1.5 m3/v", "12 kk", "10", "15 m3"},
+        {"", "", "", "", "Kuivikelanta + virtsa 735m3"},
     };
     EXPECT_EQ(rivit, odotetut);
 }

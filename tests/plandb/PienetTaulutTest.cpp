@@ -28,7 +28,9 @@ TEST_F(PienetTaulutTest, MapLinksAreRewrittenWhole)
     EXPECT_EQ(count("SELECT count(*) AS n FROM KARTANAVAIMET"), 0);
 }
 
-TEST_F(PienetTaulutTest, SummaryRowsSkipThePlaceholderAndAreCut)
+// Texts longer than the columns' described widths stay whole: the report breaks
+// them into lines, and a cut would lose what stands at their end.
+TEST_F(PienetTaulutTest, SummaryRowsSkipThePlaceholderAndAreKeptWhole)
 {
     const QList<Tulosterivi5> rows{{"ei kirjoiteta", "", "", "", ""},
                                    {QString(50, u'a'), QString(30, u'b'), "c", "d", "e"},
@@ -39,8 +41,8 @@ TEST_F(PienetTaulutTest, SummaryRowsSkipThePlaceholderAndAreCut)
     ASSERT_TRUE(TallennaYhteenveto5(plan, rows));
     auto read = db().prepare("SELECT * FROM YHTEENVETO ORDER BY rowid");
     ASSERT_TRUE(read.next());
-    EXPECT_EQ(read.text("sarake1"), QString(45, u'a'));
-    EXPECT_EQ(read.text("sarake2"), QString(25, u'b'));
+    EXPECT_EQ(read.text("sarake1"), QString(50, u'a'));
+    EXPECT_EQ(read.text("sarake2"), QString(30, u'b'));
     ASSERT_TRUE(read.next());
     EXPECT_EQ(read.text("sarake5"), "viides");
     EXPECT_FALSE(read.next());

@@ -281,12 +281,12 @@ bool frmLaskin::Tulosta(QPrinter& tulostin)
     piirturi.setFont(fontti);
     const QFontMetricsF mitat(fontti, &tulostin);
     const double pisteitaSenttiin = tulostin.resolution() / 2.54;
-    const double sivunKorkeus = tulostin.paperRect(QPrinter::DevicePixel).height() / pisteitaSenttiin;
+    const QRectF paperi = tulostin.paperRect(QPrinter::DevicePixel);
 
     const calculators::RivilaskimenTuloste tuloste = calculators::asetteleTuloste(
         malli.lstAlat, malli.lblSumma,
         [&](const QString& teksti) { return mitat.horizontalAdvance(teksti) / pisteitaSenttiin; },
-        mitat.lineSpacing() / pisteitaSenttiin, sivunKorkeus);
+        mitat.lineSpacing() / pisteitaSenttiin, paperi.width() / pisteitaSenttiin, paperi.height() / pisteitaSenttiin);
 
     bool onnistui = true;
     for (int sivu = 0; sivu < tuloste.sivuja && onnistui; ++sivu) {

@@ -1,6 +1,7 @@
 #include "platform/report/ReportDefinition.h"
 
 #include "platform/report/Error.h"
+#include "platform/report/PageLayout.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -8,6 +9,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <QLocale>
+#include <cmath>
 
 namespace platform::report {
 
@@ -79,8 +82,16 @@ ReportDefinition ReportDefinition::parse(const QByteArray& content, const QStrin
     const QJsonArray columns = root.value("columns").toArray();
     if (columns.isEmpty())
         invalid(name, "sarakkeet puuttuvat");
-    for (const QJsonValue& column : columns)
+    int width = 0;
+    for (const QJsonValue& column : columns) {
         definition.columns << columnOf(column, name);
+        width += int(std::lround(definition.columns.last().widthCm * 100));
+    }
+    // A column past the page's edge could not be printed: the file is wrong.
+    if (width > PageLayout::Width)
+        invalid(name,
+                QString("sarakkeet eivät mahdu sivulle: leveys yhteensä %1 cm, tilaa %2 cm")
+                    .arg(QLocale(QLocale::Finnish).toString(width / 100.0), QString::number(PageLayout::Width / 100)));
     for (const QJsonValue& field : root.value("order").toArray()) {
         const QString text = field.toString().trimmed();
         if (text.isEmpty())

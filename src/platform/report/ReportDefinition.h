@@ -30,6 +30,7 @@ struct ReportColumn {
 //     "order": [ "rowid" ]
 //   }
 //
+// "width" is in centimetres, and the columns together fit the page's 18 cm;
 // "align" is "left", "center" or "right" (left when missing); "order" lists the
 // fields the rows are sorted by, "rowid" being the stored order. Table and field
 // names are only names: they are checked against the data file before use, and

@@ -4,9 +4,6 @@
 #include "platform/db/Error.h"
 #include "platform/report/Error.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace platform::report {
 
 namespace {
@@ -59,99 +56,7 @@ QString selectOf(const ReportDefinition& definition, const Database& database)
     return sql;
 }
 
-// The text grid: one character for 2 mm across the page.
-constexpr int CharacterWidth = 20;
-constexpr int LineLength = PageLayout::Width / CharacterWidth;
-
-int characterAt(int position)
-{
-    return (position + CharacterWidth / 2) / CharacterWidth;
-}
-
-// Puts a text in its cell, or after what the line already holds when an earlier
-// text ran past its own cell.
-void place(QString& line, const QString& text, qsizetype left, qsizetype right, Alignment alignment)
-{
-    if (text.trimmed().isEmpty())
-        return;
-    const qsizetype room = right - 1 - left;
-    qsizetype start = left;
-    if (alignment == Alignment::Right)
-        start = left + std::max<qsizetype>(0, room - text.size());
-    else if (alignment == Alignment::Center)
-        start = left + std::max<qsizetype>(0, room - text.size()) / 2;
-    if (!line.isEmpty())
-        start = std::max(start, line.size() + 1);
-    line = line.leftJustified(start) + text;
-}
-
-QString textLine(const QStringList& texts, const PageLayout& layout, const QList<ReportColumn>& columns)
-{
-    QString line;
-    for (qsizetype c = 0; c < layout.spans().size(); ++c) {
-        const auto& span = layout.spans()[c];
-        place(line, texts.value(c), characterAt(span.left), characterAt(span.right), columns[c].alignment);
-    }
-    while (line.endsWith(' '))
-        line.chop(1);
-    return line;
-}
-
 } // namespace
-
-PageLayout::PageLayout(const ReportModel& model)
-    : rows_(model.rows.size()), hasTitle_(!model.title.isEmpty()),
-      hasHeadings_(std::any_of(model.columns.begin(), model.columns.end(),
-                               [](const ReportColumn& column) { return !column.heading.isEmpty(); }))
-{
-    const int body = Height - (hasTitle_ ? TitleHeight : 0) - (hasHeadings_ ? HeadingHeight : 0) - FootHeight;
-    rowsPerPage_ = std::max(1, body / RowHeight);
-    pages_ = std::max<qsizetype>(1, (rows_ + rowsPerPage_ - 1) / rowsPerPage_);
-    int left = 0;
-    for (const ReportColumn& column : model.columns) {
-        if (left >= Width)
-            break;
-        const int right = left + int(std::lround(column.widthCm * 100));
-        spans_ << Span{left, std::min(right, Width)};
-        left = right;
-    }
-}
-
-qsizetype PageLayout::firstRow(qsizetype page) const
-{
-    return std::min(rows_, page * rowsPerPage_);
-}
-
-qsizetype PageLayout::endRow(qsizetype page) const
-{
-    return std::min(rows_, (page + 1) * rowsPerPage_);
-}
-
-QString PageLayout::pageNumber(qsizetype page) const
-{
-    return QString("Sivu %1/%2").arg(page + 1).arg(pages_);
-}
-
-QString renderText(const ReportModel& model)
-{
-    const PageLayout layout(model);
-    QStringList headings;
-    for (const ReportColumn& column : model.columns)
-        headings << column.heading;
-    QStringList lines;
-    for (qsizetype page = 0; page < layout.pages(); ++page) {
-        if (page > 0)
-            lines << QString(LineLength, '=');
-        if (layout.hasTitle())
-            lines << model.title;
-        if (layout.hasHeadings())
-            lines << textLine(headings, layout, model.columns) << QString(LineLength, '-');
-        for (qsizetype r = layout.firstRow(page); r < layout.endRow(page); ++r)
-            lines << textLine(model.rows[r], layout, model.columns);
-        lines << layout.pageNumber(page).rightJustified(LineLength);
-    }
-    return lines.join('\n') + '\n';
-}
 
 ReportModel ReportModel::read(const ReportDefinition& definition, const QString& dataFile)
 {

@@ -18,6 +18,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -178,6 +179,46 @@ TEST_F(frmLaskinTest, PrintoutHoldsTheRowsTheirTextsAndTheSum)
     // Lined up on the comma, the texts in one column.
     EXPECT_EQ(rivit[0].indexOf(','), rivit[2].indexOf(','));
     EXPECT_EQ(rivit[0].indexOf("Pelto"), rivit[1].indexOf("Oja"));
+}
+
+// At the widest numbers and text the boxes take and a sum with many decimals,
+// the text would run past the sheet's edge on one line: it goes on below, inside
+// the right margin, and every character of it is printed.
+TEST_F(frmLaskinTest, PrintoutKeepsALongTextInsideTheSheet)
+{
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    ASSERT_FALSE(pdftotext.isEmpty()) << "poppler-utils is installed by scripts/setup";
+    const QString alku(20, u'W');
+    const QString loppu(19, u'W');
+    ASSERT_TRUE(laskin.LisaaLukuLaskimeen("999999999999", true, alku + " " + loppu));
+    ASSERT_TRUE(laskin.LisaaLukuLaskimeen("0,0000000001", true, "Oja"));
+    const QString pdf = folder.path("leveat.pdf");
+    tulostaTiedostoon(pdf);
+    ASSERT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join('|').toStdString();
+
+    QProcess teksti;
+    teksti.start(pdftotext, {"-bbox", "-enc", "UTF-8", pdf, "-"});
+    ASSERT_TRUE(teksti.waitForFinished());
+    ASSERT_EQ(teksti.exitCode(), 0) << teksti.readAllStandardError().toStdString();
+    const QString html = QString::fromUtf8(teksti.readAllStandardOutput());
+    const auto sivu = QRegularExpression("<page width=\"([\\d.]+)\"").match(html);
+    ASSERT_TRUE(sivu.hasMatch());
+    // Points; the right margin is 2.5 cm.
+    const double oikeaReuna = sivu.captured(1).toDouble() - 2.5 / 2.54 * 72;
+    static const QRegularExpression sana(
+        "<word xMin=\"[\\d.]+\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\"[^>]*>([^<]*)</word>");
+    QStringList sanat;
+    QList<double> korkeudet;
+    for (auto osuma = sana.globalMatch(html); osuma.hasNext();) {
+        const auto s = osuma.next();
+        EXPECT_LE(s.captured(2).toDouble(), oikeaReuna + 0.5) << s.captured(3).toStdString();
+        sanat << s.captured(3);
+        if (s.captured(3).startsWith(u'W'))
+            korkeudet << s.captured(1).toDouble();
+    }
+    EXPECT_TRUE(sanat.contains(alku) && sanat.contains(loppu)) << sanat.join(' ').toStdString();
+    ASSERT_EQ(korkeudet.size(), 2);
+    EXPECT_GT(korkeudet[1], korkeudet[0]) << "the rest of the text goes on the next line";
 }
 
 TEST_F(frmLaskinTest, PrinterThatFailsIsReportedAndTheNoticeRemoved)

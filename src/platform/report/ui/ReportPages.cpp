@@ -1,7 +1,9 @@
 #include "platform/report/ui/ReportPages.h"
 
+#include "platform/report/PageLayout.h"
+
 #include <QFont>
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
@@ -25,8 +27,33 @@ Qt::Alignment alignmentOf(Alignment alignment)
     return Qt::AlignLeft;
 }
 
+// Paints a text in a box, in the given alignment. The lines come broken to the
+// layout's character grid, which is a fixed measure and not the font's: a line
+// of wide letters can still be wider in the real font than its box. Such a line
+// is condensed across, exactly as much as it needs, rather than cut or shortened
+// to an ellipsis; its height and its neighbours stay as they are, and every
+// character is printed.
+void paintText(QPainter& painter, const QRectF& box, Qt::Alignment alignment, const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    const double width = QFontMetricsF(painter.font(), painter.device()).horizontalAdvance(text);
+    const int flags = int(alignment) | Qt::TextSingleLine | Qt::TextDontClip;
+    if (width <= box.width()) {
+        painter.drawText(box, flags, text);
+        return;
+    }
+    painter.save();
+    painter.translate(box.left(), 0);
+    painter.scale(box.width() / width, 1);
+    painter.drawText(QRectF(0, box.top(), width, box.height()),
+                     (flags & ~int(Qt::AlignHorizontal_Mask)) | Qt::AlignLeft, text);
+    painter.restore();
+}
+
 // Paints one report's pages on one device, in the places the report's PageLayout
-// gives them, converted from tenths of a millimetre to device pixels.
+// gives them, converted from tenths of a millimetre to device pixels: the very
+// lines the layout broke the texts into, line for line.
 class PagePainter {
 public:
     PagePainter(const ReportModel& model, const QPagedPaintDevice& device)
@@ -46,44 +73,41 @@ public:
         painter.save();
         painter.scale(scale_, scale_);
         const double width = units(PageLayout::Width);
+        const double lineHeight = units(PageLayout::RowHeight);
         double y = 0;
         if (layout_.hasTitle()) {
             painter.setFont(titleFont_);
-            painter.drawText(QRectF(0, y, width, units(PageLayout::TitleHeight)), Qt::AlignLeft | Qt::AlignTop,
-                             model_.title);
+            paintText(painter, QRectF(0, y, width, units(PageLayout::TitleHeight)), Qt::AlignLeft | Qt::AlignTop,
+                      model_.title);
             y += units(PageLayout::TitleHeight);
         }
         if (layout_.hasHeadings()) {
             painter.setFont(headingFont_);
-            QStringList headings;
-            for (const ReportColumn& column : model_.columns)
-                headings << column.heading;
-            paintRow(painter, headings, y);
-            y += units(PageLayout::HeadingHeight);
-            const double rule = y - units(PageLayout::RowHeight) * 0.15;
+            for (int h = 0; h < layout_.headingLines(); ++h)
+                paintLine(painter, y + h * lineHeight, [&](qsizetype c) { return layout_.heading(h, c); });
+            y += units(layout_.headingHeight());
+            const double rule = y - lineHeight * 0.15;
             painter.drawLine(QPointF(0, rule), QPointF(width, rule));
         }
         painter.setFont(bodyFont_);
-        for (qsizetype r = layout_.firstRow(page); r < layout_.endRow(page); ++r, y += units(PageLayout::RowHeight))
-            paintRow(painter, model_.rows[r], y);
-        const double rowHeight = units(PageLayout::RowHeight);
-        painter.drawText(QRectF(0, units(PageLayout::Height) - rowHeight, width, rowHeight),
-                         Qt::AlignRight | Qt::AlignBottom, layout_.pageNumber(page));
+        for (qsizetype i = layout_.firstLine(page); i < layout_.endLine(page); ++i, y += lineHeight)
+            paintLine(painter, y, [&](qsizetype c) { return layout_.text(layout_.line(i), c); });
+        paintText(painter, QRectF(0, units(PageLayout::Height) - lineHeight, width, lineHeight),
+                  Qt::AlignRight | Qt::AlignBottom, layout_.pageNumber(page));
         painter.restore();
     }
 
 private:
     double units(int tenthsOfMm) const { return tenthsOfMm * pixelsPerUnit_; }
 
-    void paintRow(QPainter& painter, const QStringList& texts, double y) const
+    template <typename TextOf> void paintLine(QPainter& painter, double y, TextOf textOf) const
     {
         const double padding = units(PageLayout::CellPadding);
         for (qsizetype c = 0; c < layout_.spans().size(); ++c) {
             const auto& span = layout_.spans()[c];
             const QRectF cell(units(span.left) + padding, y, units(span.right - span.left) - 2 * padding,
                               units(PageLayout::RowHeight));
-            const QString text = painter.fontMetrics().elidedText(texts.value(c), Qt::ElideRight, int(cell.width()));
-            painter.drawText(cell, alignmentOf(model_.columns[c].alignment) | Qt::AlignVCenter, text);
+            paintText(painter, cell, alignmentOf(model_.columns[c].alignment) | Qt::AlignVCenter, textOf(c));
         }
     }
 

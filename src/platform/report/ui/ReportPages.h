@@ -11,7 +11,8 @@ void setReportPage(QPagedPaintDevice& device);
 
 // Paints the report on the device's pages as its PageLayout places it: the title
 // and the column headings at the top of every page, as many rows as fit below them
-// and "Sivu n/m" at the foot. A report without rows still gives one page.
+// with every line the layout broke their texts into, and "Sivu n/m" at the foot.
+// A report without rows still gives one page.
 // Returns false when the device cannot be painted on.
 bool paintReport(const ReportModel& model, QPagedPaintDevice& device);
 

@@ -2,13 +2,16 @@
 #include "plandb/PlanFixture.h"
 #include "plandb/Yhteenveto.h"
 #include "platform/report/Error.h"
-#include "platform/report/ReportModel.h"
+#include "platform/report/PageLayout.h"
+#include "platform/report/TextRendering.h"
 
 #include <QApplication>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QWidget>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -30,6 +33,35 @@ QString pdfText(const QString& pdf)
         return {};
     }
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The words of a PDF file with their boxes, in points from the page's top left.
+struct PdfWord {
+    double left, top, right;
+    QString text;
+};
+
+QList<PdfWord> pdfWords(const QString& pdf)
+{
+    const QString tool = QStandardPaths::findExecutable("pdftotext");
+    if (tool.isEmpty()) {
+        ADD_FAILURE() << "pdftotext (poppler-utils) is missing: run scripts/setup";
+        return {};
+    }
+    QProcess process;
+    process.start(tool, {"-bbox", "-enc", "UTF-8", pdf, "-"});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+        ADD_FAILURE() << "pdftotext failed: " << process.readAllStandardError().toStdString();
+        return {};
+    }
+    static const QRegularExpression word(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"[\\d.]+\">([^<]*)</word>");
+    QList<PdfWord> words;
+    for (auto match = word.globalMatch(QString::fromUtf8(process.readAllStandardOutput())); match.hasNext();) {
+        const auto m = match.next();
+        words << PdfWord{m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(), m.captured(4)};
+    }
+    return words;
 }
 
 class ReportRunnerTest : public testing_support::PlanFixture {
@@ -109,6 +141,57 @@ TEST_F(ReportRunnerTest, PdfPagesBreakWhereTheTextRenderingBreaks)
         const auto expected = labelsByPage(text);
         ASSERT_GE(expected.size(), 3);
         EXPECT_EQ(labelsByPage(painted), expected);
+    }
+}
+
+// The page paints the lines the text rendering shows, and no text reaches past
+// its cell however wide its letters are: a line that the font makes wider than
+// the character grid allowed is condensed across, never cut or shortened.
+TEST_F(ReportRunnerTest, PdfPaintsEveryBrokenLineWholeInsideItsCell)
+{
+    using platform::report::Alignment;
+    using platform::report::ReportColumn;
+    const QStringList texts{"WWWWWWWWWWWWWWWWWWW MMMMMMMMMMMMMMMMMMM", "888888888888888888",
+                            "Kalkkiammoniumnitraatti rakeistettu ja Oulunsalpietari hienojakoinen kalkittu"};
+    const platform::report::ReportModel model{"Leveät",
+                                              {ReportColumn{"a", "Lohko", 4.0, Alignment::Left},
+                                               ReportColumn{"b", "Määrä", 3.0, Alignment::Right},
+                                               ReportColumn{"c", "Huom", 11.0, Alignment::Left}},
+                                              {texts}};
+    const QString pdf = folder.path("leveat.pdf");
+    platform::report::ui::renderToPdf(model, pdf);
+    const QList<PdfWord> words = pdfWords(pdf);
+
+    // Cells in millimetres across the page: 15 mm margin, 1 mm padding.
+    const double mm = 72 / 25.4;
+    const struct {
+        double left, right;
+    } cells[] = {{16, 54}, {56, 84}, {86, 194}};
+    const platform::report::PageLayout layout(model);
+    for (int c = 0; c < 3; ++c) {
+        SCOPED_TRACE(texts[c].toStdString());
+        // The column's words, line by line from the top.
+        QMap<int, QStringList> lines;
+        for (const PdfWord& w : words) {
+            // The first two columns' words are broken inside; the third's at blanks.
+            const bool inColumn = c == 0   ? QRegularExpression("^[WM]+$").match(w.text).hasMatch()
+                                  : c == 1 ? QRegularExpression("^8+$").match(w.text).hasMatch()
+                                           : texts[c].split(' ').contains(w.text);
+            if (!inColumn || w.top < 20 * mm)
+                continue;
+            EXPECT_GE(w.left, cells[c].left * mm - 0.5) << w.text.toStdString();
+            EXPECT_LE(w.right, cells[c].right * mm + 0.5) << w.text.toStdString();
+            lines[int(std::lround(w.top))] << w.text;
+        }
+        QStringList painted;
+        for (const QStringList& line : lines)
+            painted << line.join(' ');
+        QStringList expected;
+        for (int l = 0; l < layout.rowLines(0); ++l)
+            expected << layout.text({0, l}, c);
+        while (!expected.isEmpty() && expected.last().isEmpty())
+            expected.removeLast();
+        EXPECT_EQ(painted, expected);
     }
 }
 

@@ -1,0 +1,123 @@
+#include "platform/report/PageLayout.h"
+
+#include "platform/report/LineBreaking.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform::report {
+
+namespace {
+
+int characterAt(int position)
+{
+    return (position + PageLayout::CharacterWidth / 2) / PageLayout::CharacterWidth;
+}
+
+int tallest(const QList<QStringList>& cells)
+{
+    int lines = 1;
+    for (const QStringList& cell : cells)
+        lines = std::max(lines, int(cell.size()));
+    return lines;
+}
+
+} // namespace
+
+PageLayout::PageLayout(const ReportModel& model) : hasTitle_(!model.title.isEmpty())
+{
+    int left = 0;
+    for (const ReportColumn& column : model.columns) {
+        if (left >= Width)
+            break;
+        const int right = left + int(std::lround(column.widthCm * 100));
+        spans_ << Span{left, std::min(right, Width)};
+        left = right;
+    }
+
+    QStringList headings;
+    for (const ReportColumn& column : model.columns)
+        headings << column.heading;
+    if (std::any_of(headings.begin(), headings.end(), [](const QString& h) { return !h.isEmpty(); }))
+        headings_ = cellsOf(headings);
+
+    const int body = Height - (hasTitle_ ? TitleHeight : 0) - headingHeight() - FootHeight;
+    linesPerPage_ = std::max(1, body / RowHeight);
+
+    // A row that does not fit below the rows already on the page starts the next
+    // one; a row taller than a page goes on over as many as it needs.
+    pageStarts_ << 0;
+    int used = 0;
+    for (qsizetype r = 0; r < model.rows.size(); ++r) {
+        rows_ << cellsOf(model.rows[r]);
+        const int height = tallest(rows_.last());
+        for (int l = 0; l < height; ++l) {
+            if (used > 0 && (used == linesPerPage_ || (l == 0 && used + height > linesPerPage_))) {
+                pageStarts_ << lines_.size();
+                used = 0;
+            }
+            lines_ << Line{r, l};
+            ++used;
+        }
+    }
+}
+
+PageLayout::Cells PageLayout::cellsOf(const QStringList& texts) const
+{
+    Cells cells;
+    for (qsizetype c = 0; c < spans_.size(); ++c)
+        cells << breakLines(texts.value(c), characters(c));
+    return cells;
+}
+
+int PageLayout::headingLines() const
+{
+    return headings_.isEmpty() ? 0 : tallest(headings_);
+}
+
+int PageLayout::headingHeight() const
+{
+    return headings_.isEmpty() ? 0 : HeadingHeight + (headingLines() - 1) * RowHeight;
+}
+
+qsizetype PageLayout::firstLine(qsizetype page) const
+{
+    return pageStarts_.value(page, lines_.size());
+}
+
+qsizetype PageLayout::endLine(qsizetype page) const
+{
+    return pageStarts_.value(page + 1, lines_.size());
+}
+
+int PageLayout::rowLines(qsizetype row) const
+{
+    return tallest(rows_[row]);
+}
+
+QString PageLayout::text(const Line& line, qsizetype column) const
+{
+    return rows_[line.row].value(column).value(line.line);
+}
+
+QString PageLayout::heading(int line, qsizetype column) const
+{
+    return headings_.value(column).value(line);
+}
+
+int PageLayout::firstCharacter(qsizetype column) const
+{
+    return characterAt(spans_[column].left);
+}
+
+int PageLayout::characters(qsizetype column) const
+{
+    return std::max(1, characterAt(spans_[column].right) - 1 - firstCharacter(column));
+}
+
+QString PageLayout::pageNumber(qsizetype page) const
+{
+    return QString("Sivu %1/%2").arg(page + 1).arg(pages());
+}
+
+} // namespace platform::report

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "platform/report/ReportModel.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+namespace platform::report {
+
+// Where a report's parts fall on its pages. Every report is printed on the
+// printable area of an A4 portrait page with 15 mm margins: the title, the column
+// headings with a rule under them, as many lines of rows as fit below them and
+// "Sivu n/m" at the foot. The measures are fixed, in tenths of a millimetre,
+// instead of being taken from the fonts, so a report breaks at the same rows on
+// every machine and printer, and its text rendering shows the very pages that are
+// printed.
+//
+// A text wider than its column is never cut: it is broken (breakLines) into lines
+// of as many characters as the column holds on a grid of 2 mm a character, and its
+// row grows to the lines of its tallest cell. A row is kept whole on one page; only
+// a row taller than a whole page goes on over the next.
+class PageLayout {
+public:
+    static constexpr int Width = 1800;
+    static constexpr int Height = 2670;
+    static constexpr int TitleHeight = 100;
+    static constexpr int HeadingHeight = 70;         // one line of headings and the rule under it
+    static constexpr int RowHeight = 55;             // one line of a row
+    static constexpr int FootHeight = 2 * RowHeight; // a blank line, then the page number
+    static constexpr int CellPadding = 10;
+    static constexpr int CharacterWidth = 20;
+    static constexpr int Characters = Width / CharacterWidth;
+
+    // A column's place across the page, clipped to the page's width.
+    struct Span {
+        int left = 0;
+        int right = 0;
+    };
+
+    // One printed line of the rows: line `line` (from 0) of row `row`.
+    struct Line {
+        qsizetype row = 0;
+        int line = 0;
+    };
+
+    explicit PageLayout(const ReportModel& model);
+
+    bool hasTitle() const { return hasTitle_; }
+    bool hasHeadings() const { return !headings_.isEmpty(); }
+    // The lines the headings take, and the height of the headings with their rule.
+    int headingLines() const;
+    int headingHeight() const;
+    int linesPerPage() const { return linesPerPage_; }
+    // At least one: a report without rows still prints its title and page number.
+    qsizetype pages() const { return pageStarts_.size(); }
+    // The printed lines of a page (counted from 0): from firstLine up to, not including, endLine.
+    qsizetype firstLine(qsizetype page) const;
+    qsizetype endLine(qsizetype page) const;
+    const Line& line(qsizetype index) const { return lines_[index]; }
+    // The lines a row takes: those of its tallest cell, at least one.
+    int rowLines(qsizetype row) const;
+    // A column's text on a printed line of the rows or of the headings; empty
+    // where the cell has fewer lines.
+    QString text(const Line& line, qsizetype column) const;
+    QString heading(int line, qsizetype column) const;
+
+    // One span per column that starts on the page; the columns past its edge are not printed.
+    const QList<Span>& spans() const { return spans_; }
+    // A column's cell on the character grid: its first character and how many
+    // characters its lines hold (one blank is kept at its right edge).
+    int firstCharacter(qsizetype column) const;
+    int characters(qsizetype column) const;
+    QString pageNumber(qsizetype page) const;
+
+private:
+    using Cells = QList<QStringList>; // the lines of each column's cell
+
+    Cells cellsOf(const QStringList& texts) const;
+
+    bool hasTitle_ = false;
+    QList<Span> spans_;
+    Cells headings_; // empty when no column has a heading
+    QList<Cells> rows_;
+    int linesPerPage_ = 1;
+    QList<Line> lines_;
+    QList<qsizetype> pageStarts_;
+};
+
+} // namespace platform::report
