@@ -44,9 +44,13 @@ frmVarastoikkuna::frmVarastoikkuna(QWidget* paaikkuna)
     asettelu->addWidget(picAlakehys);
 
     const int paneeli = picAlakehys->sizeHint().height();
+    // Never lower than the list's own smallest height over the whole panel, or
+    // the list would take its room from the panel's buttons.
     setMinimumSize(
         std::max(common::ui::twipseistaPikseleiksi(PieninLeveysTwipseina), picAlakehys->minimumSizeHint().width()),
-        common::ui::twipseistaPikseleiksi(ListanPieninKorkeusTwipseina) + paneeli);
+        std::max(common::ui::twipseistaPikseleiksi(ListanPieninKorkeusTwipseina),
+                 lstVarastot->minimumSizeHint().height()) +
+            paneeli);
     resize(minimumSize());
 
     chkPaalimmaisena->setChecked(true);
