@@ -67,7 +67,10 @@ XvfbServer::XvfbServer()
     posix_spawn_file_actions_adddup2(&actions, ready[1], 3);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    std::vector<std::string> arguments{xvfb, "-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"};
+    // Without -noreset the server would start over whenever its last client leaves,
+    // and the next program would wait for that as it connects: a desktop never does.
+    std::vector<std::string> arguments{xvfb,           "-displayfd", "3",   "-screen", "0",
+                                       "1280x1024x24", "-nolisten",  "tcp", "-noreset"};
     std::vector<char*> argv;
     for (std::string& argument : arguments)
         argv.push_back(argument.data());
