@@ -1,24 +1,31 @@
 // Start-up to the shown main window, against an empty Qt Widgets program that
 // shows a QMainWindow. The empty program runs twice over: with its window at
 // the size the program's main window takes, and at its own (small) size. The
-// three are started in turn as processes on the offscreen platform; each run is
-// timed from the spawn to the exit. The program ends under its measuring hook
-// (ARAVO_LOPETA_KUN_NAKYVISSA) right after its first paint.
+// three are started in turn as processes, each run timed from the spawn to the
+// exit: the program ends under its measuring hook (ARAVO_LOPETA_KUN_NAKYVISSA)
+// right after its main window's first paint, the empty program likewise.
+//
+// Two platforms: offscreen, which shows the program's own work, and an X
+// server (Xvfb, with no window manager) through xcb, which adds what a desktop
+// start costs: the connection, fonts, the windows' mapping. Under Xvfb the
+// top-level windows' maps are timed too, so that the counters also tell when
+// the user first sees something (the splash or the main window) and when the
+// main window appears.
 //
 // The program keeps its settings and databases in the user's folders, made from
 // the delivered files at its first start: it runs with a temporary HOME (and no
 // XDG folders of the caller), so that the user's own files stay as they are.
+#include "MapWatcher.h"
+#include "TimedRun.h"
+#include "XvfbServer.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
-#include <spawn.h>
 #include <string>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -52,17 +59,21 @@ public:
 
     bool ok() const { return !folder_.empty(); }
 
-    // The environment of the programs: offscreen, with HOME and the runtime folder here.
-    std::vector<std::string> environment() const
+    // The environment of the programs: on the given Qt platform (and X display),
+    // with HOME and the runtime folder here.
+    std::vector<std::string> environment(const std::string& platform, const std::string& display = {}) const
     {
         std::vector<std::string> result;
         for (char** variable = environ; *variable; ++variable) {
             const std::string text = *variable;
             const std::string name = text.substr(0, text.find('='));
-            if (name != "QT_QPA_PLATFORM" && name != "HOME" && !name.starts_with("XDG_"))
+            if (name != "QT_QPA_PLATFORM" && name != "HOME" && name != "DISPLAY" && name != "WAYLAND_DISPLAY" &&
+                name != "XAUTHORITY" && !name.starts_with("XDG_"))
                 result.push_back(text);
         }
-        result.push_back("QT_QPA_PLATFORM=offscreen");
+        result.push_back("QT_QPA_PLATFORM=" + platform);
+        if (!display.empty())
+            result.push_back("DISPLAY=" + display);
         result.push_back("HOME=" + folder_.string());
         result.push_back("XDG_RUNTIME_DIR=" + (folder_ / "runtime").string());
         result.push_back("ARAVO_LOPETA_KUN_NAKYVISSA=1");
@@ -73,41 +84,6 @@ private:
     fs::path folder_;
 };
 
-// Runs the program to its end; the wall time from the spawn to the exit in
-// seconds, or a negative value when it could not be started or failed.
-double timedRun(const std::string& program, const std::vector<std::string>& environment,
-                std::vector<std::string> arguments = {})
-{
-    arguments.insert(arguments.begin(), program);
-    std::vector<char*> argv;
-    for (std::string& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    std::vector<char*> envp;
-    for (const std::string& variable : environment)
-        envp.push_back(const_cast<char*>(variable.c_str()));
-    envp.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-
-    const auto start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0)
-        return -1;
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid)
-        return -1;
-    const auto end = std::chrono::steady_clock::now();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return -1;
-    return std::chrono::duration<double>(end - start).count();
-}
-
 double median(std::vector<double> values)
 {
     std::ranges::sort(values);
@@ -115,15 +91,90 @@ double median(std::vector<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-// The main window's size on the offscreen screen (96 dpi) from the delivered
-// settings, in pixels: the empty program's window is shown at it, so that both
-// fill and paint as many pixels.
+// The main window's size at 96 dpi (the offscreen screen's, and Qt's on X
+// without a dpi setting) from the delivered settings, in pixels: the empty
+// program's window is shown at it, so that both fill and paint as many pixels.
 const std::vector<std::string> kMainWindowSize{"640", "680"};
 
-// Iteration time is the program's run; the counters give the medians and the
-// fastest runs of the programs, and the program's as multiples of the empty
-// program's: "ratio" against the window of the same size, "ratio_small"
-// against the empty program's own size.
+// The times of the runs of one program, each as its runs gave them.
+struct Series {
+    std::vector<double> exit;
+    std::vector<double> firstMap;
+    std::vector<double> lastMap;
+
+    void add(const RunTimes& run)
+    {
+        exit.push_back(run.exit);
+        firstMap.push_back(run.firstMap);
+        lastMap.push_back(run.lastMap);
+    }
+};
+
+bool ended(const RunTimes& run, bool watched)
+{
+    return run.exit >= 0 && (!watched || run.lastMap >= 0);
+}
+
+// Runs the three in turn, after one untimed round, so that all come from a warm
+// file cache and the program's first start has made the user's files. Iteration
+// time is the program's run; the counters give the medians of the programs'
+// times and the program's as multiples of the empty program's: "ratio" against
+// the window of the same size, "ratio_small" against the empty program's own
+// size. With a watcher (under X) also the maps: "aravo_first_seen_ms" when the
+// program's first window (the splash) appears, "aravo_window_ms" when its main
+// window does, against "empty_window_ms".
+void compare(benchmark::State& state, const std::vector<std::string>& environment, MapWatcher* watcher)
+{
+    const std::string program = ARAVO_STARTUP_BENCH_PROGRAM;
+    const std::string empty = ARAVO_STARTUP_BENCH_EMPTY_PROGRAM;
+    const bool watched = watcher != nullptr;
+    if (!ended(timedRun(empty, environment, {}, watcher), watched) ||
+        !ended(timedRun(empty, environment, kMainWindowSize, watcher), watched) ||
+        !ended(timedRun(program, environment, {}, watcher), watched)) {
+        state.SkipWithError("the program or the empty program did not start and end cleanly");
+        return;
+    }
+
+    Series programRuns;
+    Series emptyRuns;
+    Series smallRuns;
+    for (auto _ : state) {
+        const RunTimes small = timedRun(empty, environment, {}, watcher);
+        const RunTimes sameSize = timedRun(empty, environment, kMainWindowSize, watcher);
+        const RunTimes run = timedRun(program, environment, {}, watcher);
+        if (!ended(small, watched) || !ended(sameSize, watched) || !ended(run, watched)) {
+            state.SkipWithError("a run did not end cleanly");
+            return;
+        }
+        smallRuns.add(small);
+        emptyRuns.add(sameSize);
+        programRuns.add(run);
+        state.SetIterationTime(run.exit);
+    }
+    const double programMedian = median(programRuns.exit);
+    const double emptyMedian = median(emptyRuns.exit);
+    const double smallMedian = median(smallRuns.exit);
+    state.counters["aravo_ms"] = benchmark::Counter(programMedian * 1000);
+    state.counters["empty_ms"] = benchmark::Counter(emptyMedian * 1000);
+    state.counters["empty_small_ms"] = benchmark::Counter(smallMedian * 1000);
+    state.counters["ratio"] = benchmark::Counter(programMedian / emptyMedian);
+    state.counters["ratio_small"] = benchmark::Counter(programMedian / smallMedian);
+    // The fastest runs, less swayed by other work on the machine.
+    state.counters["best_ratio"] =
+        benchmark::Counter(std::ranges::min(programRuns.exit) / std::ranges::min(emptyRuns.exit));
+    if (!watched)
+        return;
+    const double firstSeen = median(programRuns.firstMap);
+    const double programWindow = median(programRuns.lastMap);
+    const double emptyWindow = median(emptyRuns.lastMap);
+    state.counters["aravo_first_seen_ms"] = benchmark::Counter(firstSeen * 1000);
+    state.counters["aravo_window_ms"] = benchmark::Counter(programWindow * 1000);
+    state.counters["empty_window_ms"] = benchmark::Counter(emptyWindow * 1000);
+    state.counters["empty_small_window_ms"] = benchmark::Counter(median(smallRuns.lastMap) * 1000);
+    state.counters["window_ratio"] = benchmark::Counter(programWindow / emptyWindow);
+    state.counters["first_seen_ratio"] = benchmark::Counter(firstSeen / emptyWindow);
+}
+
 void KaynnistysTyhjaanVerrattuna(benchmark::State& state)
 {
     const TemporaryHome home;
@@ -131,47 +182,32 @@ void KaynnistysTyhjaanVerrattuna(benchmark::State& state)
         state.SkipWithError("no temporary home folder for the program");
         return;
     }
-    const std::string program = ARAVO_STARTUP_BENCH_PROGRAM;
-    const std::string empty = ARAVO_STARTUP_BENCH_EMPTY_PROGRAM;
-    const std::vector<std::string> environment = home.environment();
-    // One untimed round first, so that all come from a warm file cache and the
-    // program's first start has made the user's files.
-    if (timedRun(empty, environment) < 0 || timedRun(empty, environment, kMainWindowSize) < 0 ||
-        timedRun(program, environment) < 0) {
-        state.SkipWithError("the program or the empty program did not start and end cleanly");
+    compare(state, home.environment("offscreen"), nullptr);
+}
+
+void KaynnistysXvfb(benchmark::State& state)
+{
+    const XvfbServer server;
+    if (!server.ok()) {
+        state.SkipWithError(server.error().c_str());
         return;
     }
-
-    std::vector<double> programTimes;
-    std::vector<double> emptyTimes;
-    std::vector<double> smallTimes;
-    for (auto _ : state) {
-        const double smallTime = timedRun(empty, environment);
-        const double emptyTime = timedRun(empty, environment, kMainWindowSize);
-        const double programTime = timedRun(program, environment);
-        if (smallTime < 0 || emptyTime < 0 || programTime < 0) {
-            state.SkipWithError("a run did not end cleanly");
-            return;
-        }
-        smallTimes.push_back(smallTime);
-        emptyTimes.push_back(emptyTime);
-        programTimes.push_back(programTime);
-        state.SetIterationTime(programTime);
+    MapWatcher watcher(server.display());
+    if (!watcher.ok()) {
+        state.SkipWithError("the windows on Xvfb's display cannot be watched");
+        return;
     }
-    const double programMedian = median(programTimes);
-    const double emptyMedian = median(emptyTimes);
-    const double smallMedian = median(smallTimes);
-    state.counters["aravo_ms"] = benchmark::Counter(programMedian * 1000);
-    state.counters["empty_ms"] = benchmark::Counter(emptyMedian * 1000);
-    state.counters["empty_small_ms"] = benchmark::Counter(smallMedian * 1000);
-    state.counters["ratio"] = benchmark::Counter(programMedian / emptyMedian);
-    state.counters["ratio_small"] = benchmark::Counter(programMedian / smallMedian);
-    // The fastest runs, less swayed by other work on the machine.
-    state.counters["best_ratio"] = benchmark::Counter(std::ranges::min(programTimes) / std::ranges::min(emptyTimes));
+    const TemporaryHome home;
+    if (!home.ok()) {
+        state.SkipWithError("no temporary home folder for the program");
+        return;
+    }
+    compare(state, home.environment("xcb", server.display()), &watcher);
 }
 
 } // namespace
 
 BENCHMARK(KaynnistysTyhjaanVerrattuna)->UseManualTime()->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(KaynnistysXvfb)->UseManualTime()->Iterations(31)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

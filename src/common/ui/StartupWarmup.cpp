@@ -25,7 +25,12 @@ StartupWarmup::StartupWarmup()
       imageFormats_(QThread::create(&loadImageFormatPlugins))
 {
     fonts_->start();
-    imageFormats_->start();
+}
+
+void StartupWarmup::loadImageFormatsAside()
+{
+    if (!imageFormats_->isRunning() && !imageFormats_->isFinished())
+        imageFormats_->start();
 }
 
 StartupWarmup::~StartupWarmup()

@@ -7,11 +7,14 @@ class QThread;
 namespace common::ui {
 
 // Does the slow first steps of Qt's font and picture machinery on threads of
-// their own while the program builds its main window:
-// - the font database: the system's font configuration, the longest step
-//   before the first text can be laid out;
-// - the image format plugins: the first picture Qt reads by name (the title
-//   bar buttons of a sub-window, for one) loads every one of them.
+// their own:
+// - the font database, from the start: the system's font configuration, the
+//   longest step before the first text can be laid out;
+// - the image format plugins, when asked: the first picture Qt reads by name
+//   (the title bar buttons of a sub-window, for one) loads every one of them.
+//   Nothing the main window shows first needs them, and loading them beside
+//   its making only slows the making down, so start-up asks for them once the
+//   window is on screen.
 // A window that needs either sooner waits on Qt's own lock until it is ready.
 class StartupWarmup {
 public:
@@ -21,6 +24,9 @@ public:
     StartupWarmup(const StartupWarmup&) = delete;
     StartupWarmup& operator=(const StartupWarmup&) = delete;
 
+    // Starts loading the image format plugins, once.
+    void loadImageFormatsAside();
+    // Waits for the work started to end.
     void wait();
 
 private:

@@ -30,8 +30,10 @@
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QTimer>
 #include <algorithm>
 
 namespace {
@@ -52,6 +54,11 @@ Ohjelma::Ohjelma(QWidget* parent) : QMainWindow(parent), mdiAlue(new QMdiArea(th
     // A window larger than a small main window is reached by scrolling the work area.
     mdiAlue->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdiAlue->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The menus go into the menu bar only at the end of start-up: making the menu
+    // bar asks the session bus whether the desktop shows a global menu, and where
+    // no bus runs that first tries to start one. Left to the end, the wait comes
+    // after the splash is on screen, where the splash's own first showing has
+    // asked the bus already.
     luoValikot();
     common::ui::asennaOhjenappain(*this);
     connect(&GLOBAL::state().ViimeisetTiedostot, &ViimeisetTiedostot::muuttui, this, &Ohjelma::PaivitaViimeisetValikko);
@@ -71,9 +78,11 @@ shell::Kaynnistyminen Ohjelma::kaynnista(const shell::Kansiot& kansiot)
     pubAvaaLista = tulos.pubAvaaLista;
     msAravonHelp = tulos.msAravonHelp;
     msKartanHelp = tulos.msKartanHelp;
-    // The start window is loaded with its list, which the start-up has just read.
-    if (tulos.tulos == shell::Kaynnistyminen::Valmis)
-        aloitusikkuna();
+    // The start window is loaded with its list, which the start-up has just read,
+    // once the main window is on screen: it is first shown at the first activation.
+    aloitusikkunaTehtava_ = tulos.tulos == shell::Kaynnistyminen::Valmis;
+    if (tulos.tulos != shell::Kaynnistyminen::Lopetettava)
+        kiinnitaValikot();
     lammitys_.wait();
     return tulos.tulos;
 }
@@ -101,6 +110,8 @@ frmLannoitus* Ohjelma::lannoitusikkuna() const
 
 bool Ohjelma::avaaSuunnitelma(const QString& polku)
 {
+    // The plan window finds the crop forms among the main window's children.
+    teeViljelylomakkeet();
     // One plan at a time: the plan open before is closed as "Sulje " would close it.
     if (lannoitus_) {
         GLOBAL::state().ViimeisetTiedostot.LisaaViimeisiin(lannoitus_->pubDBPolku);
@@ -182,7 +193,7 @@ void Ohjelma::mnuLista_Click()
 
 void Ohjelma::luoValikot()
 {
-    mnuTiedosto = menuBar()->addMenu("&Tiedosto");
+    mnuTiedosto = new QMenu("&Tiedosto", this);
     mnuLista = mnuTiedosto->addAction("&Lista");
     connect(mnuLista, &QAction::triggered, this, &Ohjelma::mnuLista_Click);
     mnuUusi = mnuTiedosto->addAction("&Uusi...");
@@ -200,7 +211,7 @@ void Ohjelma::luoValikot()
     asetaOhje(mnuAvaa, 7200);
     asetaOhje(mnuLopeta, 2000);
 
-    mnuLannoitteet = menuBar()->addMenu("&Lannoitteet");
+    mnuLannoitteet = new QMenu("&Lannoitteet", this);
     mnuPaivitaHintoja = mnuLannoitteet->addAction("&Päivitä hintoja...");
     connect(mnuPaivitaHintoja, &QAction::triggered, this, [this] {
         frmLannoitehinnat hinnat(this);
@@ -224,28 +235,28 @@ void Ohjelma::luoValikot()
     asetaOhje(mnuLannoitteet->menuAction(), 9400);
     asetaOhje(mnuPaivitaHintoja, 4730);
 
-    mnuKalkki = menuBar()->addAction("Kalkk&i");
+    mnuKalkki = new QAction("Kalkk&i", this);
     connect(mnuKalkki, &QAction::triggered, this, [this] {
         // The lime types are common to all plans: they live in the shared database.
         frmKalkinMuutos::AvaaKalkkinimet(GLOBAL::state().Asetukset.YhteinenTietokanta, true, this);
     });
-    mnuLajikkeet = menuBar()->addAction("L&ajikkeet");
+    mnuLajikkeet = new QAction("L&ajikkeet", this);
     connect(mnuLajikkeet, &QAction::triggered, this, [this] { Lajikkeet::Nayta(this); });
-    mnuLajikeN = menuBar()->addAction("Lajike-&N");
+    mnuLajikeN = new QAction("Lajike-&N", this);
     // The varieties' recommendations are common to all plans: they live in the shared database.
     connect(mnuLajikeN, &QAction::triggered, this, [this] { frmAsetaN::NaytaKaikkiLajit(this); });
     asetaOhje(mnuKalkki, 2000);
     asetaOhje(mnuLajikkeet, 2000);
     asetaOhje(mnuLajikeN, 2000);
 
-    mnuLaskin = menuBar()->addMenu("La&skin");
+    mnuLaskin = new QMenu("La&skin", this);
     mnuNelilaskin = mnuLaskin->addAction(common::ui::kuvake("ico16Laskin"), "Nelilaskin");
     connect(mnuNelilaskin, &QAction::triggered, this, [this] { Calculator::Nayta(this); });
     mnuRivilaskin = mnuLaskin->addAction("Rivilaskin");
     connect(mnuRivilaskin, &QAction::triggered, this, [this] { frmLaskin::lomake(this).NaytaLaskin(); });
     asetaOhje(mnuLaskin->menuAction(), 2000);
 
-    mnuOhje = menuBar()->addMenu("&Ohje");
+    mnuOhje = new QMenu("&Ohje", this);
     mnuOhjeOhje = mnuOhje->addAction(common::ui::kuvake("ico16Ohje"), "&Ohje");
     connect(mnuOhjeOhje, &QAction::triggered, this, [this] { PERUS::NaytaOhje(this); });
     mnuKotisivut = mnuOhje->addAction(common::ui::kuvake("ico16Internet"), "O&hjelman kotisivut");
@@ -260,7 +271,23 @@ void Ohjelma::luoValikot()
     });
     asetaOhje(mnuOhje->menuAction(), 1000);
     asetaOhje(mnuOhjeOhje, 1000);
-    omatValikot_ = menuBar()->actions();
+    omatValikot_ = {mnuTiedosto->menuAction(), mnuLannoitteet->menuAction(), mnuKalkki, mnuLajikkeet, mnuLajikeN,
+                    mnuLaskin->menuAction(),   mnuOhje->menuAction()};
+}
+
+void Ohjelma::kiinnitaValikot()
+{
+    if (valikotKiinni_)
+        return;
+    valikotKiinni_ = true;
+    menuBar()->addActions(omatValikot_);
+}
+
+void Ohjelma::setVisible(bool visible)
+{
+    if (visible)
+        kiinnitaValikot();
+    QMainWindow::setVisible(visible);
 }
 
 void Ohjelma::PaivitaViimeisetValikko()
@@ -326,10 +353,55 @@ void Ohjelma::naytaAvausikkuna()
 
 void Ohjelma::lataaViljelylomakkeet()
 {
+    // Laying the four forms out takes longer than the rest of start-up together,
+    // and nothing of them is seen before a plan is open: they are made right after
+    // the main window's first paint, or sooner when asked for.
+    viljelylomakkeetTehtava_ = true;
+}
+
+void Ohjelma::teeViljelylomakkeet()
+{
+    if (!viljelylomakkeetTehtava_)
+        return;
+    viljelylomakkeetTehtava_ = false;
     viljat_ = new Viljat(this);
     nurmet_ = new frmNurmet(this);
     muut_ = new frmMuut(this);
     marjat_ = new frmMarjat(this);
+}
+
+Viljat* Ohjelma::lomakeViljat()
+{
+    teeViljelylomakkeet();
+    return viljat_;
+}
+
+frmNurmet* Ohjelma::lomakeNurmet()
+{
+    teeViljelylomakkeet();
+    return nurmet_;
+}
+
+frmMuut* Ohjelma::lomakeMuut()
+{
+    teeViljelylomakkeet();
+    return muut_;
+}
+
+frmMarjat* Ohjelma::lomakeMarjat()
+{
+    teeViljelylomakkeet();
+    return marjat_;
+}
+
+void Ohjelma::jatkaNaytonJalkeen()
+{
+    lammitys_.loadImageFormatsAside();
+    if (aloitusikkunaTehtava_) {
+        aloitusikkunaTehtava_ = false;
+        aloitusikkuna();
+    }
+    teeViljelylomakkeet();
 }
 
 void Ohjelma::suljeAvausikkuna()
@@ -389,6 +461,16 @@ void Ohjelma::closeEvent(QCloseEvent* tapahtuma)
     PERUS::SuljeOhje();
     suljettu_ = true;
     tapahtuma->accept();
+}
+
+bool Ohjelma::event(QEvent* tapahtuma)
+{
+    const bool kasitelty = QMainWindow::event(tapahtuma);
+    if (tapahtuma->type() == QEvent::Paint && !piirretty_) {
+        piirretty_ = true;
+        QTimer::singleShot(0, this, &Ohjelma::jatkaNaytonJalkeen);
+    }
+    return kasitelty;
 }
 
 void Ohjelma::changeEvent(QEvent* tapahtuma)

@@ -33,8 +33,8 @@ public:
 
     QMdiArea* tyoalue() const { return mdiAlue; }
 
-    // The start window, loaded at start-up once the plan list has been read, or
-    // when it is first asked for.
+    // The start window, loaded right after the main window is first shown once the
+    // plan list has been read, or when it is first asked for.
     frmAloitus& aloitusikkuna();
 
     // Opens a plan in the plan window, closing the plan open before; without a
@@ -49,11 +49,13 @@ public:
     QString msAravonHelp;
     QString msKartanHelp;
 
-    // The crop forms, loaded hidden at start-up.
-    Viljat* lomakeViljat() const { return viljat_; }
-    frmNurmet* lomakeNurmet() const { return nurmet_; }
-    frmMuut* lomakeMuut() const { return muut_; }
-    frmMarjat* lomakeMarjat() const { return marjat_; }
+    // The crop forms, hidden. Start-up has them made once the main window is
+    // first shown (they are not seen before a plan is open), or when first
+    // asked for; null when start-up ended before it came to them.
+    Viljat* lomakeViljat();
+    frmNurmet* lomakeNurmet();
+    frmMuut* lomakeMuut();
+    frmMarjat* lomakeMarjat();
 
     QMenu* mnuTiedosto;
     QMenu* mnuLannoitteet;
@@ -75,7 +77,11 @@ public:
     QAction* mnuTietoja;
     QList<QAction*> mnuTiedostonimet; // element 0 is the separator before the recent plans
 
+    // Shown with its menu bar: the menus are put there at the end of start-up, or here.
+    void setVisible(bool visible) override;
+
 protected:
+    bool event(QEvent* tapahtuma) override;
     void closeEvent(QCloseEvent* tapahtuma) override;
     void changeEvent(QEvent* tapahtuma) override;
 
@@ -89,7 +95,13 @@ private:
     void lataaViljelylomakkeet() override;
     void suljeAvausikkuna() override;
 
+    // Makes the crop forms when start-up has come to them and they are not made yet.
+    void teeViljelylomakkeet();
+    // What start-up leaves until the main window has been painted: nothing in it is seen before.
+    void jatkaNaytonJalkeen();
     void luoValikot();
+    // Puts the program's menus into the menu bar, once.
+    void kiinnitaValikot();
     // Reads the plan registry again; the start window's list follows.
     static void LueSuunnitelmalistaUudelleen();
     void mnuLista_Click();
@@ -111,6 +123,10 @@ private:
     frmNurmet* nurmet_ = nullptr;
     frmMuut* muut_ = nullptr;
     frmMarjat* marjat_ = nullptr;
+    bool viljelylomakkeetTehtava_ = false;
+    bool aloitusikkunaTehtava_ = false;
+    bool piirretty_ = false;
+    bool valikotKiinni_ = false;
     bool hintojenPaivitysEstetty_ = false;
     bool suljettu_ = false;
     bool odotusosoitin_ = false;

@@ -4,6 +4,9 @@
 #include "common/ui/Ikkunat.h"
 #include "common/ui/WhenShown.h"
 #include "crops/ui/Viljat.h"
+#include "crops/ui/frmMarjat.h"
+#include "crops/ui/frmMuut.h"
+#include "crops/ui/frmNurmet.h"
 #include "plandb/Kirjoitussuoja.h"
 #include "plandb/Suunnitelmalista.h"
 #include "plandb/Tila.h"
@@ -307,6 +310,56 @@ TEST_F(OhjelmaTest, FatalStartLeavesTheSettingsFileUntouched)
     EXPECT_EQ(userSettings(), "12\n12\n7152\n9600\ntiedosto=/tilat/a.s10\n");
     ASSERT_EQ(boxes.messages.size(), 2);
     EXPECT_TRUE(boxes.messages[1].text.startsWith("Lannoitetiedostoa ei pystytä lukemaan ("));
+}
+
+// The crop forms and the start window are made once the main window has been
+// painted, or as soon as a plan opens before that; a start-up that ended
+// before the forms makes none.
+TEST_F(OhjelmaTest, CropFormsAreThereOnceTheWindowIsPaintedOrAPlanOpens)
+{
+    const QString plan = folder.copyTemplate("Kotitila.s10");
+    ASSERT_TRUE(basTIEDOSTOT::TallennaTilatiedot(plan, "Kotitila", "", 0, 0, "2026"));
+    folder.write("ARAVO2.INI", "12\n12\n7152\n9600\n");
+    // How many of each form the main window holds, without asking for them.
+    const auto lomakkeita = [](const Ohjelma& o) {
+        const auto omat = Qt::FindDirectChildrenOnly;
+        return QList<qsizetype>{
+            o.findChildren<Viljat*>(QString(), omat).size(), o.findChildren<frmNurmet*>(QString(), omat).size(),
+            o.findChildren<frmMuut*>(QString(), omat).size(), o.findChildren<frmMarjat*>(QString(), omat).size()};
+    };
+    const QList<qsizetype> yksiKutakin{1, 1, 1, 1};
+    {
+        SCOPED_TRACE("painted");
+        Ohjelma ohjelma;
+        ASSERT_EQ(ohjelma.kaynnista(folder.runFolders()), shell::Kaynnistyminen::Valmis);
+        ohjelma.show();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return lomakkeita(ohjelma) == yksiKutakin; }));
+        EXPECT_NE(ohjelma.findChild<frmAloitus*>(), nullptr);
+        EXPECT_FALSE(ohjelma.lomakeViljat()->isVisible());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(lomakkeita(ohjelma), yksiKutakin) << "made once";
+        EXPECT_TRUE(ohjelma.close());
+    }
+    {
+        SCOPED_TRACE("a plan opened before the first paint");
+        Ohjelma ohjelma;
+        ASSERT_EQ(ohjelma.kaynnista(folder.runFolders()), shell::Kaynnistyminen::Valmis);
+        ASSERT_TRUE(ohjelma.avaaSuunnitelma(plan));
+        EXPECT_NE(frmLannoitus::Kasvilomakkeet(plandb::Kasviryhma::Vilja, &ohjelma), nullptr);
+        EXPECT_NE(frmLannoitus::Kasvilomakkeet(plandb::Kasviryhma::Marja, &ohjelma), nullptr);
+        EXPECT_EQ(lomakkeita(ohjelma), yksiKutakin);
+        EXPECT_TRUE(ohjelma.close());
+    }
+    EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("\n").toStdString();
+    {
+        SCOPED_TRACE("start-up ended before the forms");
+        QFile::remove(folder.path("suunA100.mdb"));
+        QFile::remove(userFile("suunA100.mdb"));
+        Ohjelma ohjelma;
+        ASSERT_EQ(ohjelma.kaynnista(folder.runFolders()), shell::Kaynnistyminen::Lopetettava);
+        EXPECT_EQ(ohjelma.lomakeViljat(), nullptr);
+        EXPECT_EQ(lomakkeita(ohjelma), (QList<qsizetype>{0, 0, 0, 0}));
+    }
 }
 
 TEST_F(OhjelmaTest, FertiliserMenuDisablesPriceUpdateWithoutAMasterList)

@@ -1,0 +1,49 @@
+#include "MapWatcher.h"
+
+#include <cstdlib>
+#include <xcb/xcb.h>
+
+MapWatcher::MapWatcher(const std::string& display)
+{
+    int screenNumber = 0;
+    xcb_connection_t* connection = xcb_connect(display.c_str(), &screenNumber);
+    if (xcb_connection_has_error(connection)) {
+        xcb_disconnect(connection);
+        return;
+    }
+    xcb_screen_iterator_t screen = xcb_setup_roots_iterator(xcb_get_setup(connection));
+    for (int i = 0; i < screenNumber && screen.rem; ++i)
+        xcb_screen_next(&screen);
+    // The top-level windows are the root window's children.
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    const xcb_void_cookie_t cookie =
+        xcb_change_window_attributes_checked(connection, screen.data->root, XCB_CW_EVENT_MASK, &mask);
+    if (xcb_generic_error_t* error = xcb_request_check(connection, cookie)) {
+        std::free(error);
+        xcb_disconnect(connection);
+        return;
+    }
+    connection_ = connection;
+}
+
+MapWatcher::~MapWatcher()
+{
+    if (connection_)
+        xcb_disconnect(connection_);
+}
+
+int MapWatcher::fd() const
+{
+    return connection_ ? xcb_get_file_descriptor(connection_) : -1;
+}
+
+int MapWatcher::takeMaps()
+{
+    int maps = 0;
+    while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
+        if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY)
+            ++maps;
+        std::free(event);
+    }
+    return maps;
+}
