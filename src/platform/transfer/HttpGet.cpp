@@ -1,71 +1,61 @@
 #include "platform/transfer/HttpGet.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QPointer>
+#include "platform/transfer/HttpModule.h"
+
+#include <QMetaObject>
 
 namespace platform::transfer {
 
 struct HttpGet::Private {
-    QNetworkAccessManager manager;
-    QPointer<QNetworkReply> reply;
-    bool headers = false;
+    QString modulePath;
+    std::unique_ptr<HttpBackend> backend;
     bool running = false;
-    QString error;
-
-    void drop(QObject* owner)
-    {
-        if (!reply)
-            return;
-        QObject::disconnect(reply, nullptr, owner, nullptr);
-        reply->abort();
-        reply->deleteLater();
-        reply = nullptr;
-    }
+    // Counts the starts and aborts: a failure told later belongs to one request only.
+    quint64 request = 0;
+    QString loadError;
 };
 
-HttpGet::HttpGet(QObject* parent) : QObject(parent), d_(std::make_unique<Private>())
+HttpGet::HttpGet(QObject* parent) : HttpGet(httpModulePath(), parent)
 {
 }
 
-HttpGet::~HttpGet()
+HttpGet::HttpGet(const QString& modulePath, QObject* parent) : QObject(parent), d_(std::make_unique<Private>())
 {
-    d_->drop(this);
+    d_->modulePath = modulePath;
 }
+
+HttpGet::~HttpGet() = default;
 
 void HttpGet::start(const QUrl& url)
 {
-    d_->drop(this);
-    d_->headers = false;
-    d_->error.clear();
+    abort();
     d_->running = true;
-    QNetworkRequest request(url);
-    // The length header must be the file's own length: no compressed transfer.
-    request.setRawHeader("Accept-Encoding", "identity");
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    QNetworkReply* reply = d_->manager.get(request);
-    d_->reply = reply;
-    connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {
-        if (d_->headers || reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isNull())
-            return;
-        d_->headers = true;
-        emit headersReceived();
-    });
-    connect(reply, &QNetworkReply::readyRead, this, [this] {
-        if (d_->headers)
-            emit bodyArrived();
-    });
-    connect(reply, &QNetworkReply::finished, this, [this, reply] {
-        if (!d_->headers && !reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isNull()) {
-            d_->headers = true;
-            emit headersReceived();
-        }
-        if (reply->error() != QNetworkReply::NoError && reply->error() < QNetworkReply::ContentAccessDenied)
-            d_->error = reply->errorString();
-        d_->running = false;
-        emit finished();
-    });
+    if (!d_->backend) {
+        HttpBackend::Events events;
+        events.headersReceived = [this] { emit headersReceived(); };
+        events.bodyArrived = [this] { emit bodyArrived(); };
+        events.finished = [this] {
+            d_->running = false;
+            emit finished();
+        };
+        d_->backend = makeHttpBackend(std::move(events), d_->loadError, d_->modulePath);
+    }
+    if (d_->backend) {
+        d_->backend->start(url);
+        return;
+    }
+    // Without the network module the request fails as a transfer does: later, not
+    // inside the call that started it.
+    const quint64 request = d_->request;
+    QMetaObject::invokeMethod(
+        this,
+        [this, request] {
+            if (request != d_->request || !d_->running)
+                return;
+            d_->running = false;
+            emit finished();
+        },
+        Qt::QueuedConnection);
 }
 
 bool HttpGet::running() const
@@ -75,24 +65,27 @@ bool HttpGet::running() const
 
 void HttpGet::abort()
 {
-    d_->drop(this);
+    ++d_->request;
+    if (d_->backend)
+        d_->backend->abort();
     d_->running = false;
 }
 
 int HttpGet::status() const
 {
-    if (!d_->reply || !d_->headers)
-        return 0;
-    return d_->reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    return d_->backend ? d_->backend->status() : 0;
 }
 
 std::optional<qint64> HttpGet::contentLength() const
 {
     const int code = status();
-    if (code < 200 || code >= 300 || !d_->reply->hasRawHeader("Content-Length"))
+    if (code < 200 || code >= 300)
+        return std::nullopt;
+    const std::optional<QByteArray> header = d_->backend->header("Content-Length");
+    if (!header)
         return std::nullopt;
     bool ok = false;
-    const qint64 length = d_->reply->rawHeader("Content-Length").trimmed().toLongLong(&ok);
+    const qint64 length = header->trimmed().toLongLong(&ok);
     if (!ok || length < 0)
         return std::nullopt;
     return length;
@@ -100,17 +93,17 @@ std::optional<qint64> HttpGet::contentLength() const
 
 QByteArray HttpGet::read(qint64 max)
 {
-    return d_->reply ? d_->reply->read(max) : QByteArray();
+    return d_->backend ? d_->backend->read(max) : QByteArray();
 }
 
 qint64 HttpGet::available() const
 {
-    return d_->reply ? d_->reply->bytesAvailable() : 0;
+    return d_->backend ? d_->backend->available() : 0;
 }
 
 QString HttpGet::errorString() const
 {
-    return d_->error;
+    return d_->backend ? d_->backend->errorString() : d_->loadError;
 }
 
 } // namespace platform::transfer

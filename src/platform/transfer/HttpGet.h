@@ -16,6 +16,8 @@ class HttpGet : public QObject {
     Q_OBJECT
 public:
     explicit HttpGet(QObject* parent = nullptr);
+    // The requests are made by the network module at the path (see HttpModule.h).
+    HttpGet(const QString& modulePath, QObject* parent);
     ~HttpGet() override;
 
     // Starts a GET of the URL; a request still running is aborted first.

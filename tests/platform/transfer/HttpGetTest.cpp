@@ -2,6 +2,7 @@
 
 #include "support/HttpTestServer.h"
 
+#include <QDir>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -81,6 +82,28 @@ TEST_F(HttpGetTest, AnAbortedRequestSaysNothingMore)
     QTest::qWait(50);
     EXPECT_EQ(loppui.count(), 0);
     EXPECT_EQ(haku.available(), 0);
+}
+
+// Without the network module a download fails as a transfer does: after the
+// start, with a reason, never as an empty success.
+TEST_F(HttpGetTest, WithoutTheNetworkModuleAStartFailsLaterWithAReason)
+{
+    HttpGet ilman(QDir::temp().filePath("ei_verkko_osaa.so"), nullptr);
+    QSignalSpy loppui(&ilman, &HttpGet::finished);
+    ilman.start(QUrl("http://127.0.0.1:9/x"));
+    EXPECT_TRUE(ilman.running());
+    EXPECT_EQ(loppui.count(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loppui.count() == 1; }, 5000));
+    EXPECT_FALSE(ilman.running());
+    EXPECT_EQ(ilman.status(), 0);
+    EXPECT_EQ(ilman.contentLength(), std::nullopt);
+    EXPECT_TRUE(ilman.errorString().startsWith("Verkkoyhteyden osaa ei voitu ladata")) << ilman.errorString().toStdString();
+
+    // An abort before the failure is told silences it, as it does a transfer.
+    ilman.start(QUrl("http://127.0.0.1:9/x"));
+    ilman.abort();
+    QTest::qWait(20);
+    EXPECT_EQ(loppui.count(), 1);
 }
 
 } // namespace
