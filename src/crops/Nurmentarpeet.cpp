@@ -370,6 +370,24 @@ void AsetaNurmenValinnat(const QString& kasvi, bool perustaminenValittu, bool ku
         valinnat.korjuukerrat[2] = false;
 }
 
+std::optional<qint16> OletusKorjuukerrat(const NurmenValinnat& valinnat)
+{
+    if (valinnat.korjuukerrat[1])
+        return qint16(1);
+    if (valinnat.korjuukerrat[0])
+        return qint16(0);
+    return std::nullopt;
+}
+
+QList<qint16> PoistettavatLevityskerrat(qint16 kierroksia)
+{
+    if (kierroksia == 1)
+        return {3, 2};
+    if (kierroksia == 2)
+        return {3};
+    return {};
+}
+
 Kierrosrivit AsetaNakyvatTekstirivit(qint16 r)
 {
     Kierrosrivit k;

@@ -125,6 +125,14 @@ struct NurmenValinnat {
 // as they were. Hay never allows three cuts.
 void AsetaNurmenValinnat(const QString& kasvi, bool perustaminenValittu, bool kuivaheina, NurmenValinnat& valinnat);
 
+// The cuts option a crop starts with: "2" when the crop allows it, else "1";
+// none when neither is enabled. An option index (0 to 2).
+std::optional<qint16> OletusKorjuukerrat(const NurmenValinnat& valinnat);
+
+// The applications whose manure spreadings go when the cuts fall to
+// `kierroksia`, the last first.
+QList<qint16> PoistettavatLevityskerrat(qint16 kierroksia);
+
 // What the grid shows of its three rows for r = rows in use - 1 (-1 to 2).
 struct Kierrosrivit {
     // Amount boxes; the first row's is always shown.

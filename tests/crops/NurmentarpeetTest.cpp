@@ -308,6 +308,35 @@ TEST(NurmentarpeetTest, TheCropSetsTheOptionsAndHayNeverHasThreeCuts)
     }
 }
 
+TEST(NurmentarpeetTest, ACropStartsWithTwoCutsWhereItMayAndOneOtherwise)
+{
+    struct Tapaus {
+        QString kasvi;
+        bool kuivaheina;
+        std::optional<qint16> odotettu;
+    };
+    const Tapaus tapaukset[] = {
+        {"Monivuotinen nurmi", false, 1},
+        {"Monivuotinen nurmi", true, 1},
+        {"Perust. ilman suojaviljaa (kevät)", false, 1},
+        {"Kokovilja", false, 0},
+        {"Perustaminen syksyllä", false, 0},
+        {"-", false, std::nullopt},
+    };
+    for (const Tapaus& t : tapaukset) {
+        NurmenValinnat v;
+        AsetaNurmenValinnat(t.kasvi, false, t.kuivaheina, v);
+        EXPECT_EQ(OletusKorjuukerrat(v), t.odotettu) << qPrintable(t.kasvi);
+    }
+}
+
+TEST(NurmentarpeetTest, FewerCutsDropTheSpreadingsOfTheApplicationsBeyondThem)
+{
+    EXPECT_EQ(PoistettavatLevityskerrat(1), (QList<qint16>{3, 2}));
+    EXPECT_EQ(PoistettavatLevityskerrat(2), QList<qint16>{3});
+    EXPECT_EQ(PoistettavatLevityskerrat(3), QList<qint16>{});
+}
+
 TEST(NurmentarpeetTest, TheRowsInUseAreShownAndTheRestHidden)
 {
     const std::array<bool, 3> yksi{true, false, false}, kaksi{true, true, false}, kolme{true, true, true};
