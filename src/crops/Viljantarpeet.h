@@ -1,5 +1,6 @@
 #pragma once
 
+#include "crops/Naytetiedot.h"
 #include "fertilisers/PeltokasvienNRajat.h"
 
 #include <QList>
@@ -16,12 +17,7 @@ namespace crops::viljat {
 // The crops sown in autumn; every other crop of the list is a spring crop.
 bool OnkoSyysvilja(const QString& kasvi);
 
-// What the needs read of one soil sample.
-struct Naytetiedot {
-    QString maalaji;
-    QString pLuokka;
-    QString kLuokka;
-};
+using crops::Naytetiedot;
 
 // The nitrogen of the crop over the samples: the aid limit, the need and the
 // autumn N (-1 where the rule has none), each the floor of the mean.
