@@ -89,8 +89,8 @@ private:
 
 } // namespace platform::transfer
 
-extern "C" Q_DECL_EXPORT platform::transfer::HttpBackend* aravo_http_backend(
-    platform::transfer::HttpBackend::Events events)
+extern "C" Q_DECL_EXPORT platform::transfer::HttpBackend*
+aravo_http_backend(platform::transfer::HttpBackend::Events events)
 {
     return new platform::transfer::QtNetworkHttp(std::move(events));
 }

@@ -97,7 +97,8 @@ TEST_F(HttpGetTest, WithoutTheNetworkModuleAStartFailsLaterWithAReason)
     EXPECT_FALSE(ilman.running());
     EXPECT_EQ(ilman.status(), 0);
     EXPECT_EQ(ilman.contentLength(), std::nullopt);
-    EXPECT_TRUE(ilman.errorString().startsWith("Verkkoyhteyden osaa ei voitu ladata")) << ilman.errorString().toStdString();
+    EXPECT_TRUE(ilman.errorString().startsWith("Verkkoyhteyden osaa ei voitu ladata"))
+        << ilman.errorString().toStdString();
 
     // An abort before the failure is told silences it, as it does a transfer.
     ilman.start(QUrl("http://127.0.0.1:9/x"));
