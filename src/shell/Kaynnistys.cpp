@@ -7,6 +7,7 @@
 #include "plandb/Lajikkeet.h"
 #include "plandb/Suunnitelmalista.h"
 #include "platform/db/Error.h"
+#include "platform/db/OpenAhead.h"
 #include "shell/Asetustiedosto.h"
 #include "shell/Nimiluettelot.h"
 #include "state/GLOBAL.h"
@@ -67,6 +68,10 @@ KaynnistyksenTulos Kaynnista(const Kansiot& kansiot, KaynnistyksenIkkunat& ikkun
         tila.Asetukset.Leveys = paikka.Leveys;
         tila.Asetukset.Versioteksti = common::versioteksti();
 
+        // The reference files are opened while the splash comes up.
+        platform::db::OpenAhead avattavat({{tila.Asetukset.PohjaTietokanta, platform::db::Database::Mode::ReadWrite},
+                                           {tila.Asetukset.LajikeTietokanta, platform::db::Database::Mode::ReadOnly},
+                                           {tila.Asetukset.YhteinenTietokanta, platform::db::Database::Mode::ReadOnly}});
         ikkunat.naytaOdotusosoitin(true);
         ikkunat.naytaAvausikkuna();
         avausikkunaNakyy = true;
@@ -75,6 +80,7 @@ KaynnistyksenTulos Kaynnista(const Kansiot& kansiot, KaynnistyksenIkkunat& ikkun
         TaytaNimiluettelot(tila);
         AsetaTaulukot(tila);
 
+        avattavat.finish();
         if (!LANNOITA::LueLannoitteet(tila.Asetukset.PohjaTietokanta, tila.LannoiteTaulukko)) {
             tulos.tulos = Kaynnistyminen::Lopetettava;
             return tulos;

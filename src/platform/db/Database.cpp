@@ -53,7 +53,8 @@ Connection::Identity identityOf(const QString& path)
 std::shared_ptr<Connection> openConnection(const QString& path, int flags)
 {
     sqlite3* handle = nullptr;
-    // A connection serves the thread that opened it only, so the engine need not lock it.
+    // A connection serves one thread at a time (one that opened it ahead hands it
+    // over when done, see OpenAhead), so the engine need not lock it.
     const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &handle, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const QString message = handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QString();
@@ -104,6 +105,13 @@ Database Database::create(const QString& path)
     liveConnections().insert(key, connection);
     keepOpen(connection);
     return Database(connection);
+}
+
+void Database::adopt(const Database& opened)
+{
+    const QString key = QFileInfo(opened.path()).canonicalFilePath();
+    liveConnections().insert(key, opened.connection_);
+    keepOpen(opened.connection_);
 }
 
 void Database::closeIdle(const QString& path)

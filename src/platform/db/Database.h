@@ -28,6 +28,9 @@ public:
     // Closes the file's connection kept open between calls (every one with an
     // empty path), before the file is renamed, compacted or handed to another program.
     static void closeIdle(const QString& path = QString());
+    // Takes a file opened on another thread, which is done with it, among this
+    // thread's open files: opening it here again gives that connection.
+    static void adopt(const Database& opened);
 
     Statement prepare(const QString& sql) const;
     // Runs SQL text that takes no values (schema statements, fixed DELETEs).
