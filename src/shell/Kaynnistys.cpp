@@ -69,9 +69,10 @@ KaynnistyksenTulos Kaynnista(const Kansiot& kansiot, KaynnistyksenIkkunat& ikkun
         tila.Asetukset.Versioteksti = common::versioteksti();
 
         // The reference files are opened while the splash comes up.
-        platform::db::OpenAhead avattavat({{tila.Asetukset.PohjaTietokanta, platform::db::Database::Mode::ReadWrite},
-                                           {tila.Asetukset.LajikeTietokanta, platform::db::Database::Mode::ReadOnly},
-                                           {tila.Asetukset.YhteinenTietokanta, platform::db::Database::Mode::ReadOnly}});
+        platform::db::OpenAhead avattavat(
+            {{tila.Asetukset.PohjaTietokanta, platform::db::Database::Mode::ReadWrite},
+             {tila.Asetukset.LajikeTietokanta, platform::db::Database::Mode::ReadOnly},
+             {tila.Asetukset.YhteinenTietokanta, platform::db::Database::Mode::ReadOnly}});
         ikkunat.naytaOdotusosoitin(true);
         ikkunat.naytaAvausikkuna();
         avausikkunaNakyy = true;

@@ -1,6 +1,6 @@
+#include "platform/db/OpenAhead.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
-#include "platform/db/OpenAhead.h"
 #include "support/TestFolder.h"
 
 #include <gtest/gtest.h>
