@@ -1,17 +1,20 @@
 #include "crops/KasvilomakeMalli.h"
 
 #include "common/NumberRules.h"
+#include "common/NumberText.h"
 #include "common/Presenter.h"
 #include "fertilisers/LANNOITA.h"
 #include "fertilisers/Maalajiryhma.h"
 #include "fertilisers/Varastolaskenta.h"
 #include "state/GLOBAL.h"
 
+#include <cmath>
+
 void KasvilomakeMalli::Nollaa(qint16 viljelyvyohyke)
 {
     GLOBAL::State& tila = GLOBAL::state();
     mcolKasvinsuojelurivit.clear();
-    NollaaPeltotase();
+    nollaaPeltotaseAluksi();
     {
         EiLasketaVahti vahti(*this);
         const LohkoTietue& lohko = tila.LohkoTietue;
@@ -33,6 +36,7 @@ void KasvilomakeMalli::Nollaa(qint16 viljelyvyohyke)
     Tag_.clear();
     // A new plan starts on the form's first page, wherever the last one ended.
     naytaValilehti(0);
+    nollauksenJalkeen();
 }
 
 void KasvilomakeMalli::Tayta()
@@ -71,7 +75,7 @@ bool KasvilomakeMalli::OK()
         naytaValilehti(0);
         return false;
     }
-    if (!hyvaksyLomake())
+    if (!tarkistaNumerokentat() || !hyvaksyLomake())
         return false;
     if (!chkLannoite() && !kysyLannoite())
         return false;
@@ -80,6 +84,33 @@ bool KasvilomakeMalli::OK()
     keraaLomake();
     GLOBAL::state().LomakeHyvaksytty = -1;
     palautaLannoitevalinnat();
+    return true;
+}
+
+bool KasvilomakeMalli::onKokonaisluku(const QString& teksti)
+{
+    const QString t = teksti.trimmed();
+    return PERUS::OnkoNumeerinen(t) && std::abs(PERUS::Desimaaliluvuksi(t)) < 32767.5;
+}
+
+qint16 KasvilomakeMalli::kokonaisluku(const QString& teksti)
+{
+    return onKokonaisluku(teksti) ? common::CInt(PERUS::Desimaaliluvuksi(teksti.trimmed())) : qint16(0);
+}
+
+bool KasvilomakeMalli::tarkistaNumerokentat()
+{
+    // The plan stores these boxes as whole numbers: one that is empty or holds
+    // no number is corrected before the plan is taken, so that nothing is lost.
+    for (const Numerokentta& kentta : numerokentat()) {
+        if (onKokonaisluku(kentta.teksti))
+            continue;
+        common::show("Kentässä \"" + kentta.nimi + "\" ei ole lukua. Korjaa arvo ennen hyväksymistä.",
+                     common::Icon::Warning);
+        virheellinenKentta_ = kentta.tunnus;
+        naytaValilehti(0);
+        return false;
+    }
     return true;
 }
 

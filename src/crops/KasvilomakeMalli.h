@@ -89,13 +89,37 @@ public:
     // The soil samples and the history need a stored parcel.
     static bool onkoLohko();
 
+    // A typed box the plan stores as a whole number: the form's own id for
+    // it, its name in the warning and what it holds.
+    struct Numerokentta {
+        int tunnus = 0;
+        QString nimi;
+        QString teksti;
+    };
+    // True when a typed box holds a whole number that fits the plan's fields.
+    static bool onKokonaisluku(const QString& teksti);
+    // The box as a whole number; 0 when it holds none.
+    static qint16 kokonaisluku(const QString& teksti);
+    // The id of the box "Hyväksy" found without a number; taken once.
+    std::optional<int> otaVirheellinenKentta() { return std::exchange(virheellinenKentta_, std::nullopt); }
+
 protected:
     // The form's own part of each step, run under the tag.
     virtual QString otsikonNimi() const = 0;
     virtual void nollaaLomake() {}
     virtual void taytaLomake() {}
-    // The form's own checks of "Hyväksy" once a crop is chosen; false keeps the form open.
+    // The form's own checks of "Hyväksy" once a crop is chosen and every typed
+    // box holds a number; false keeps the form open.
     virtual bool hyvaksyLomake() { return true; }
+    // The typed boxes of the form that "Hyväksy" checks, in the order it checks
+    // them: one without a number is named in a warning and the form stays open,
+    // so that nothing typed is lost at the collect.
+    virtual QList<Numerokentta> numerokentat() const { return {}; }
+    // The field balance of a new plan, before the reset sets the tag; a form
+    // whose sums recompute the needs zeroes it under the tag instead.
+    virtual void nollaaPeltotaseAluksi() { NollaaPeltotase(); }
+    // The last steps of a reset, once the tag is cleared.
+    virtual void nollauksenJalkeen() {}
     // "Hyväksy" without a main fertiliser: "Valitsetko väkilannoitteen?"; false
     // keeps the form open.
     virtual bool kysyLannoite();
@@ -124,6 +148,7 @@ protected:
 
 private:
     void palautaLannoitevalinnat();
+    bool tarkistaNumerokentat();
 
     QString otsikonAlku_;
     QString otsikonLisays_;
@@ -133,4 +158,5 @@ private:
     QString msMuistilappu_;
     QString lblKasvinsuojelu_;
     Siemenkohta siemen_;
+    std::optional<int> virheellinenKentta_;
 };

@@ -73,7 +73,7 @@ void KasvilomakkeenLannoitus::NaytaLannanRavinteet()
 void KasvilomakkeenLannoitus::lantateksti()
 {
     const QString teksti = GLOBAL::state().colLohkonLannat.LannanCaption();
-    lblLantaselite_ = teksti.isEmpty() ? " - " : teksti;
+    lblLantaselite_ = teksti.isEmpty() ? tyhjaLantaselite() : teksti;
 }
 
 void KasvilomakkeenLannoitus::LisaaLanta()

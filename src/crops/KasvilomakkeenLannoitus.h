@@ -217,8 +217,9 @@ protected:
     void nollaaLannoitus();
     void asetaHivenet(const LANNOITA::Hivenlannoitteet& valitut);
     void tyhjennaHivenet();
-    // The manure caption from the parcel's spreadings, " - " without any.
+    // The manure caption from the parcel's spreadings, `tyhjaLantaselite` without any.
     void lantateksti();
+    virtual QString tyhjaLantaselite() const { return " - "; }
     // The captions of the main and the supplementary fertiliser, as a stored plan shows them.
     void asetaLannoitetekstit(const QString& paa, const QString& taydennys)
     {
@@ -235,6 +236,15 @@ protected:
     {
         chkLannoite_ = paa;
         chk2Lannoite_ = taydennys;
+    }
+    // A form with a rule of its own sets the exception and its box: whether an
+    // exception is in force, the box's value, whether it can be ticked, its caption.
+    void asetaPoikkeus(bool kaytossa, bool valittu, bool kaytettavissa, const QString& otsikko)
+    {
+        mbLannan15kgPKaytossa_ = kaytossa;
+        chkPoikkeus_ = valittu;
+        poikkeusKaytossa_ = kaytettavissa;
+        poikkeuksenOtsikko_ = otsikko;
     }
     // What ends the manure-P exception says when manure brings P.
     virtual QString poikkeusPaattyy() const

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "plandb/clsColLohkonNaytteet.h"
+
+#include <QList>
 #include <QString>
 
 namespace crops {
@@ -11,5 +14,16 @@ struct Naytetiedot {
     QString pLuokka;
     QString kLuokka;
 };
+
+// The parcel's samples in their order.
+inline QList<Naytetiedot> LohkonNaytetiedot(const clsColLohkonNaytteet& naytteet)
+{
+    QList<Naytetiedot> tulos;
+    for (int i = 1; i <= naytteet.naytteidenLkm(); ++i) {
+        if (const auto n = naytteet.LueNayteIndeksilla(i))
+            tulos << Naytetiedot{n->naytMaalaji, n->naytP, n->naytK};
+    }
+    return tulos;
+}
 
 } // namespace crops

@@ -31,7 +31,7 @@ void Siemenkohta::Nollaa()
 void Siemenkohta::Tayta(bool siemenenKaytto, const SiemenTietue& siemen)
 {
     chkSiemen_ = siemenenKaytto;
-    lblSiemen_ = siemenenKaytto ? Seloste(siemen) : QString();
+    lblSiemen_ = siemenenKaytto ? Seloste(siemen, taytettyErotin) : QString();
 }
 
 QString Siemenkohta::Seloste(const SiemenTietue& siemen, const QString& erotin)

@@ -54,6 +54,8 @@ public:
     // What stands between the two seeds in the label of an accepted plan (a
     // stored plan shows " / ").
     QString hyvaksyttyErotin = " / ";
+    // And in the label of a stored plan.
+    QString taytettyErotin = " / ";
 
     bool chkSiemen() const { return chkSiemen_; }
     const QString& lblSiemen() const { return lblSiemen_; }

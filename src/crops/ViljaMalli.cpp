@@ -49,18 +49,6 @@ qint16 kuvateksti(const QString& teksti)
     return common::CInt(arvo(teksti));
 }
 
-// A typed box holds a whole number when it reads as a number that fits.
-bool onLuku(const QString& teksti)
-{
-    const QString t = teksti.trimmed();
-    return PERUS::OnkoNumeerinen(t) && std::abs(PERUS::Desimaaliluvuksi(t)) < 32767.5;
-}
-
-qint16 kokonaisluku(const QString& teksti)
-{
-    return onLuku(teksti) ? common::CInt(PERUS::Desimaaliluvuksi(teksti.trimmed())) : qint16(0);
-}
-
 void ilmoita(const QString& teksti)
 {
     common::show(teksti, common::Icon::Information);
@@ -186,13 +174,7 @@ void ViljaMalli::TyhjennaLannat()
 
 QList<Naytetiedot> ViljaMalli::naytteet() const
 {
-    const clsColLohkonNaytteet& kaikki = GLOBAL::state().colLohkonNaytteet;
-    QList<Naytetiedot> tulos;
-    for (int i = 1; i <= kaikki.naytteidenLkm(); ++i) {
-        if (const auto n = kaikki.LueNayteIndeksilla(i))
-            tulos << Naytetiedot{n->naytMaalaji, n->naytP, n->naytK};
-    }
-    return tulos;
+    return crops::LohkonNaytetiedot(GLOBAL::state().colLohkonNaytteet);
 }
 
 // --- Needs ---------------------------------------------------------------------
@@ -883,24 +865,17 @@ QString ViljaMalli::lukukentanTeksti(Lukukentta kentta) const
     return luvut_.txtSeurVuodenK;
 }
 
-bool ViljaMalli::hyvaksyLomake()
+QList<KasvilomakeMalli::Numerokentta> ViljaMalli::numerokentat() const
 {
-    // The plan stores these boxes as whole numbers: one that is empty or holds
-    // no number is corrected before the plan is taken, so that nothing is lost.
+    QList<Numerokentta> kentat;
     for (int i = 0; i <= int(Lukukentta::SeurVuodenK); ++i) {
         const auto kentta = Lukukentta(i);
         // The autumn amount is neither shown nor typed for a spring crop.
         if (kentta == Lukukentta::TotNsyys && !syysvilja_)
             continue;
-        if (onLuku(lukukentanTeksti(kentta)))
-            continue;
-        common::show("Kentässä \"" + kentanNimi(kentta) + "\" ei ole lukua. Korjaa arvo ennen hyväksymistä.",
-                     common::Icon::Warning);
-        virheellinen_ = kentta;
-        naytaValilehti(0);
-        return false;
+        kentat << Numerokentta{i, kentanNimi(kentta), lukukentanTeksti(kentta)};
     }
-    return true;
+    return kentat;
 }
 
 QList<LANNOITA::Lannoitevalinta> ViljaMalli::tallennetutLannoitteet() const

@@ -240,7 +240,11 @@ public:
     void SelitaLamppu(Lamppu lamppu) const override;
 
     // The box "Hyväksy" found without a number; taken once.
-    std::optional<Lukukentta> otaVirheellinen() { return std::exchange(virheellinen_, std::nullopt); }
+    std::optional<Lukukentta> otaVirheellinen()
+    {
+        const auto kentta = otaVirheellinenKentta();
+        return kentta ? std::optional(Lukukentta(*kentta)) : std::nullopt;
+    }
     static QString kentanNimi(Lukukentta kentta);
 
 protected:
@@ -248,7 +252,7 @@ protected:
     QString taulu() const override { return plandb::piirteet(plandb::Kasviryhma::Vilja).taulu; }
     void nollaaLomake() override;
     void taytaLomake() override;
-    bool hyvaksyLomake() override;
+    QList<Numerokentta> numerokentat() const override;
     void keraaLomake() override;
     bool haeKasvinTarpeet() override;
     QString tarpeenSelitys(int i) const override;
@@ -320,7 +324,6 @@ private:
     qint16 tarveNsvKevat_ = 0;
     qint16 tarveEuNsvKevat_ = 0;
     Viljaluvut viljaluvut_;
-    std::optional<Lukukentta> virheellinen_;
     qint16 satotasoSaapuessa_ = 0;
     std::array<bool, 2> eiLannoitetta_{};
     bool eiLannoitettaAsetetaan_ = false;

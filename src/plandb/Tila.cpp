@@ -64,6 +64,24 @@ QString LueSuunnitteluvuosi(const QString& polku)
     return vuosi;
 }
 
+std::optional<QString> LueAinoaSuunnitteluvuosi(const QString& polku)
+{
+    std::optional<QString> vuosi;
+    plandb::levyvirheella([&] {
+        auto rivit = Database::open(polku).prepare("SELECT suunnitteluvuosi FROM TILA");
+        int lkm = 0;
+        QString ensimmainen;
+        while (rivit.next()) {
+            if (++lkm == 1)
+                ensimmainen = rivit.textOr("suunnitteluvuosi", QString());
+        }
+        if (lkm == 1)
+            vuosi = ensimmainen;
+        return true;
+    });
+    return vuosi;
+}
+
 void LueTilanNimi(const QString& polku, QString& nimi, QString& vuosi, QString* tiltu)
 {
     plandb::levyvirheella([&] {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 namespace platform::db {
 class Database;
@@ -13,6 +14,9 @@ namespace basTIEDOSTOT {
 
 // The planning year; "" without a row, without a year or after a reported failure.
 QString LueSuunnitteluvuosi(const QString& polku);
+// The planning year when the plan has exactly one farm row ("" when Null); none
+// otherwise or after a reported failure.
+std::optional<QString> LueAinoaSuunnitteluvuosi(const QString& polku);
 // The farm name and the planning year, and the farm id when asked (empty for
 // plans older than the id); without a row the texts stay as they were.
 void LueTilanNimi(const QString& polku, QString& nimi, QString& vuosi, QString* tiltu = nullptr);

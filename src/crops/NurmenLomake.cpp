@@ -1,0 +1,469 @@
+// The grass form reset for a new plan, filled from a stored plan and collected
+// back into the plan record, with the carried-over nutrients and the typed boxes
+// "Hyväksy" checks.
+#include "crops/NurmiMalli.h"
+
+#include "common/NumberRules.h"
+#include "common/Presenter.h"
+#include "fertilisers/Kertajono.h"
+#include "fertilisers/LANNOITA.h"
+#include "manure/LantaMalli.h"
+#include "plandb/Kasvinsuojelu.h"
+#include "state/GLOBAL.h"
+
+namespace {
+
+double arvo(const QString& teksti)
+{
+    return common::Val(teksti);
+}
+
+qint16 kuvateksti(const QString& teksti)
+{
+    return common::CInt(arvo(teksti));
+}
+
+QString luku(double x)
+{
+    return common::Str(x).trimmed();
+}
+
+// Next year's P and K of a stored plan: zero shows "+0".
+QString korjaus(double x)
+{
+    return common::Format(x, "+0;-0");
+}
+
+QString etumerkein(double x)
+{
+    return common::Format(x, "+0;-0;+0");
+}
+
+// A fertiliser's caption as a stored plan shows it.
+QString tallennettuTeksti(const QString& nimi, float kgHa)
+{
+    return nimi.trimmed() + " " + luku(kgHa) + " kg/ha";
+}
+
+// The name a round's fertiliser is stored with: "name  N-P-K".
+QString tallennettavaNimi(qint16 lannoite)
+{
+    const LannoiteTietue& l = GLOBAL::state().LannoiteTaulukko.at(lannoite);
+    return l.nimi.trimmed() + "  " + l.NPK.trimmed();
+}
+
+} // namespace
+
+// --- Carried-over nutrients ----------------------------------------------------------
+
+void NurmiMalli::AsetaEdVuodenRavinteet(const LohkoTietue& lohko)
+{
+    // The boxes show the aid figures; the agronomic N and P ride along for the plan.
+    luvut_.txtEdVuodenKorjaus = {etumerkein(lohko.edVuodenYmpN), etumerkein(lohko.edVuodenYmpP),
+                                 etumerkein(chkSiirtyvaKonNolla() ? 0 : lohko.edVuodenK)};
+    edVuodenTag_ = {korjaus(lohko.edVuodenN), korjaus(lohko.edVuodenP)};
+    miSiirtynytK = lohko.edVuodenK;
+    luvut_.txtEdVuodenEuKorjaus = {etumerkein(lohko.edVuodenYmpN), etumerkein(lohko.edVuodenYmpP)};
+}
+
+// --- Reset -----------------------------------------------------------------------------
+
+void NurmiMalli::nollaaLomake()
+{
+    GLOBAL::State& tila = GLOBAL::state();
+    // The field balance is zeroed here, under the tag: the sums would work the
+    // grid out for the last plan's crop against this parcel's samples.
+    peltotase_.fill("0");
+    NollaaTaydennyslannoite();
+    luvut_.txtEdVuodenKorjaus = {"0", "0", "0"};
+    edVuodenTag_ = {"0", "0"};
+    luvut_.txtEdVuodenEuKorjaus = {"0", "0"};
+    NaytaNurmenLantatiedot();
+    ValitseKasvi(0);
+    chkKasviOnMonivuotinen_ = false;
+    chkYmpN_ = chkYmpP_ = false;
+    ValitseIka(0);
+    chkKorjausYmpMukaan_ = true;
+    txtPerustamisvuosi_.clear();
+    NurmiTietue& nurmi = tila.NurmiTietue;
+    nurmi.txtEuSeliteN.clear();
+    nurmi.txtEuSeliteP.clear();
+    nurmi.txtMuistilappu.clear();
+    poikkeus_ = {};
+    asetaPoikkeus(false, false, false, crops::nurmet::PoikkeusruudunAlkuotsikko());
+    if (chkSiirtyvaKonNolla())
+        AsetaKNolla(false);
+    miSiirtynytK = 0;
+}
+
+void NurmiMalli::nollauksenJalkeen()
+{
+    mbValintojaAsetetaan_ = false;
+    laskeSaanti();
+    FRMLaskeSeurVuodelleSiirtyva();
+}
+
+// --- Fill --------------------------------------------------------------------------------
+
+void NurmiMalli::taytaLomake()
+{
+    GLOBAL::State& tila = GLOBAL::state();
+    const NurmiTietue n = tila.NurmiTietue;
+    const LohkoTietue& lohko = tila.LohkoTietue;
+
+    if (chkSiirtyvaKonNolla())
+        AsetaKNolla(false);
+    LANNOITA::AsetaLannoitevalinnat(n.sallitutLan, tila.LannoiteTaulukko);
+    msLohkonLannoitevalinnat = LANNOITA::MuodostaLannoitevalintajono(tila.LannoiteTaulukko);
+    // Unlike the reset's, the caption of a stored plan has no growing-parcel id.
+    asetaOtsikko("Nurmet (" + lohko.Lohko.trimmed() + ", " + common::Format(lohko.Pala, "0.00") + " ha. )");
+    // Through "-" first, so that the stored crop is always a change.
+    ValitseKasvi(0);
+    Tarkennuskentat tarkennus =
+        NTarkennusMalli::AsetaTarkennuskentat(n.iNTarkennuksenTyyppi, n.iEuNtarkennusKg, n.dNAnalyysi);
+    tarkennus.lblNtarkennus = QString::number(n.iNtarkennusKg);
+    tarkennus.lblEuNtarkennus = QString::number(n.iEuNtarkennusKg);
+    tarkennus.lblNAnalyysinSelite = n.sNAnalyysinSelite;
+    tarkennus_[0] = tarkennus;
+    peltotase_ = {luku(n.dPeltotaseN), luku(n.dPeltotaseN), luku(n.dPeltotaseP), luku(n.dPeltotaseP)};
+    ValitseAlue(n.alue);
+    ValitseMaalajiryhma(n.maalajiryhma);
+    ValitseKasvi(n.KasviList);
+
+    // In this order: the production form picks the default cuts and unticks the
+    // re-establishment, the cuts set the rows and empty the round fertilisers.
+    chkKasviOnMonivuotinen_ = n.iNurmiOnMonivuotinen != 0;
+    ValitseTuotantomuoto(n.optTuotantomuoto);
+    ValitseKorjuukerrat(n.korjuukerrat);
+    ValitseIka(n.optIka);
+    AsetaPerustaminen(1, n.iPerustaminenSyksylla != 0);
+    AsetaPerustaminen(0, n.iPerustaminenKesalla != 0);
+    txtPerustamisvuosi_ = n.sPerustVuosi;
+    chkYmpN_ = n.chkYmpN != 0;
+    chkYmpP_ = n.chkYmpP != 0;
+    siemenkohta().Tayta(n.siemenenKaytto != 0, tila.SiemenTietue);
+
+    edVuodenTag_ = {QString::number(n.txtEdVuodenKorjausN), QString::number(n.txtEdVuodenKorjausP)};
+    luvut_.txtEdVuodenKorjaus = {QString::number(n.txtEdVuodenKorjausN), QString::number(n.txtEdVuodenKorjausP),
+                                 QString::number(n.txtEdVuodenKorjausK)};
+    luvut_.txtEdVuodenEuKorjaus = {QString::number(n.txtEdVuodenEuKorjausN), QString::number(n.txtEdVuodenEuKorjausP)};
+    miSiirtynytK = lohko.edVuodenK;
+
+    NaytaNurmenLantatiedot();
+    luvut_.lblLanta = {QString::number(-n.lantaN), QString::number(-n.lantaP), QString::number(-n.lantaK)};
+    luvut_.lblEuLanta = {QString::number(-n.lantaEuN), QString::number(-n.lantaEuP)};
+    chkKorjausYmpMukaan_ = n.chkKorjausYmpMukaan != 0;
+    if (chkKorjausYmpMukaan_) {
+        // The corrections and the manure follow the aid figures.
+        for (int i = 0; i < 2; ++i) {
+            luvut_.txtEdVuodenKorjaus[i] = luvut_.txtEdVuodenEuKorjaus[i];
+            luvut_.lblLanta[i] = luvut_.lblEuLanta[i];
+        }
+    }
+
+    taytaKierrokset(n);
+    taytaLannoitteet(n);
+
+    lblTarveYht_ = {QString::number(n.lblTarveYhtN), QString::number(n.lblTarveYhtP), QString::number(n.lblTarveYhtK)};
+    lblEuTarveYht_ = {QString::number(n.lblEuTarveYhtN), QString::number(n.lblEuTarveYhtP)};
+    luvut_.lblSaanti = {QString::number(n.lblSaantiYhtN), QString::number(n.lblSaantiYhtP),
+                        QString::number(n.lblSaantiYhtK)};
+    luvut_.lblEusaanti = {QString::number(n.lblEuSaantiYhtN), QString::number(n.lblEuSaantiYhtP)};
+    luvut_.txtSeurVuodenN = QString::number(-n.txtSeurVuodenN);
+    luvut_.txtSeurVuodenP = korjaus(-n.txtSeurVuodenP);
+    luvut_.txtSeurVuodenK = korjaus(-n.txtSeurVuodenK);
+    luvut_.lblSeurVuodenEuN = QString::number(-n.lblSeurVuodenEuN);
+    luvut_.lblSeurVuodenEuP = korjaus(-n.lblSeurVuodenEuP);
+
+    // The manure lines the collect wrote end in "»"; the user's notes follow.
+    const qsizetype loppu = n.txtMuistilappu.indexOf(QChar(0xBB));
+    asetaMuistilappu(loppu < 0 ? n.txtMuistilappu : n.txtMuistilappu.mid(loppu + 1));
+
+    chkHivenet_ = n.chkHivenet != 0;
+    hivenet.pubBLanNimi = n.BLanNimi;
+    hivenet.pubBLanKg = n.BLanKg;
+    hivenet.pubCuLanNimi = n.CuLanNimi;
+    hivenet.pubCuLanKg = n.CuLanKg;
+    hivenet.pubZnLanNimi = n.ZnLanNimi;
+    hivenet.pubZnLanKg = n.ZnLanKg;
+    hivenet.pubMnLanNimi = n.MnLanNimi;
+    hivenet.pubMnLanKg = n.MnLanKg;
+    hivenet.pubMgLanNimi = n.MgLanNimi;
+    hivenet.pubMgLanKg = n.MgLanKg;
+    hivenet.mdHiventenN = n.dHiventenN;
+    hivenet.mdHiventenP = n.dHiventenP;
+    hivenet.mdHiventenK = n.dHiventenK;
+    lblHivenet_ = chkHivenet_ ? LANNOITA::NaytaHivenlannoitteet(hivenet) : QString("-");
+    asetaKasvinsuojelu(n.sKasvinsuojelu);
+
+    // The exception for the rows in use, the box as the plan left it (ticked
+    // even where the samples would not allow it now), then the stored flags.
+    AsetaLannanPPoikkeus(nakyvienPTarve(), false);
+    poikkeus_ = {n.bLannan15kgP, n.bLannan20kgP, n.bLannan30kgP};
+    asetaPoikkeus(poikkeus_.kaytossa(), n.bRuutuLannanP, poikkeusKaytettavissa(), poikkeuksenOtsikko());
+}
+
+void NurmiMalli::taytaKierrokset(const NurmiTietue& n)
+{
+    const auto jono = [](qint16 a, qint16 b, qint16 c) { return Kertajono::Muodosta(a, b, c); };
+    NaytaKierrostenTarpeet(jono(n.tarveN1, n.tarveN2, n.tarveN3), jono(n.tarveP1, n.tarveP2, n.tarveP3),
+                           jono(n.tarveK1, n.tarveK2, n.tarveK3));
+    // A reduction puts need + reduction into its amount box: the amounts come last.
+    AsetaVahennykset(jono(n.vahenN1, n.vahenN2, n.vahenN3), jono(n.vahenP1, n.vahenP2, n.vahenP3),
+                     jono(n.vahenK1, n.vahenK2, n.vahenK3));
+    NaytaKierrostenMaarat(jono(n.typpi1, n.typpi2, n.typpi3), jono(n.fosfori1, n.fosfori2, n.fosfori3),
+                          jono(n.kali1, n.kali2, n.kali3));
+}
+
+void NurmiMalli::taytaLannoitteet(const NurmiTietue& n)
+{
+    GLOBAL::State& tila = GLOBAL::state();
+    const std::array<qint16, 4> ind{n.lan1Ind, n.lan2Ind, n.lan3Ind, n.lan4Ind};
+    const std::array<float, 4> kg{n.lan1Kg, n.lan2Kg, n.lan3Kg, n.lan4Kg};
+    const std::array<qint16, 3> ruutu{n.lan1ruutu, n.lan2Ruutu, n.lan3ruutu};
+    const std::array<QString, 3> nimi{n.lan1Nimi, n.lan2Nimi, n.lan3Nimi};
+    for (int paikka = 0; paikka < 4; ++paikka) {
+        tila.ValitutLannoitteet[paikka] = ind[paikka];
+        tila.ValitutLannoitemaarat[paikka] = kg[paikka];
+    }
+    miTaydennysKerralle = n.lan4Kerralle;
+    for (int k = 0; k < 3; ++k) {
+        const bool valittu = ruutu[k] != 0;
+        QString teksti;
+        if (ind[k] != 0)
+            teksti = tallennettuTeksti(nimi[k], kg[k]);
+        else if (valittu)
+            teksti = EiLannoitetta;
+        asetaKierroksenLannoite(k, valittu, teksti);
+    }
+    chkTaydennys_ = n.lan4ruutu != 0;
+    taydennysteksti_ = n.lan4Ind != 0 ? tallennettuTeksti(n.lan4Nimi, n.lan4Kg) : QString();
+    lblTaydennysKerta_ = QString::number(miTaydennysKerralle);
+}
+
+// --- Accept and collect -------------------------------------------------------------------
+
+bool NurmiMalli::kysyLannoite()
+{
+    bool kaikki = true;
+    for (int k = 0; k < 3; ++k)
+        kaikki = kaikki && (!kierrosNakyy_[k] || chkKierros_[k]);
+    if (kaikki)
+        return true;
+    if (common::show("Kaikille levityskerroille ei ole valittu lannoitetta. Jätetetäänkö lannoitte valitsematta?",
+                     common::Icon::Question, common::Buttons::YesNo) != common::Answer::Yes)
+        return false;
+    GLOBAL::State& tila = GLOBAL::state();
+    for (int k = 0; k < 3; ++k) {
+        if (!kierrosNakyy_[k] || chkKierros_[k])
+            continue;
+        asetaKierroksenLannoite(k, true, EiLannoitetta + ".");
+        tila.ValitutLannoitteet[k] = 0;
+        tila.ValitutLannoitemaarat[k] = 0;
+    }
+    return true;
+}
+
+QString NurmiMalli::kentanNimi(Lukukentta kentta)
+{
+    const int i = int(kentta);
+    static const char* const ravinteet[] = {"N", "P", "K"};
+    if (i <= int(Lukukentta::Kerta3K))
+        return QString("Annettava lannoitteissa %1. kerta %2").arg(i / 3 + 1).arg(ravinteet[i % 3]);
+    switch (kentta) {
+    case Lukukentta::EdVuodenK:
+        return "Ed.vuoden korjauserä K";
+    case Lukukentta::EdVuodenEuN:
+        return "Ed.vuoden korjauserä ymp. N";
+    case Lukukentta::EdVuodenEuP:
+        return "Ed.vuoden korjauserä ymp. P";
+    case Lukukentta::SeurVuodenN:
+        return "Seuraavan vuoden korjauserä N";
+    case Lukukentta::SeurVuodenP:
+        return "Seuraavan vuoden korjauserä P";
+    default:
+        break;
+    }
+    return "Seuraavan vuoden korjauserä K";
+}
+
+QString NurmiMalli::lukukentanTeksti(Lukukentta kentta) const
+{
+    const int i = int(kentta);
+    if (i <= int(Lukukentta::Kerta3K))
+        return maara_[i / 3][i % 3];
+    switch (kentta) {
+    case Lukukentta::EdVuodenK:
+        return luvut_.txtEdVuodenKorjaus[2];
+    case Lukukentta::EdVuodenEuN:
+        return luvut_.txtEdVuodenEuKorjaus[0];
+    case Lukukentta::EdVuodenEuP:
+        return luvut_.txtEdVuodenEuKorjaus[1];
+    case Lukukentta::SeurVuodenN:
+        return luvut_.txtSeurVuodenN;
+    case Lukukentta::SeurVuodenP:
+        return luvut_.txtSeurVuodenP;
+    default:
+        break;
+    }
+    return luvut_.txtSeurVuodenK;
+}
+
+QList<KasvilomakeMalli::Numerokentta> NurmiMalli::numerokentat() const
+{
+    QList<Numerokentta> kentat;
+    for (int i = 0; i <= int(Lukukentta::SeurVuodenK); ++i) {
+        // The amounts of a hidden row are neither shown nor typed.
+        if (i <= int(Lukukentta::Kerta3K) && !rivit_.maarat[i / 3])
+            continue;
+        const auto kentta = Lukukentta(i);
+        kentat << Numerokentta{i, kentanNimi(kentta), lukukentanTeksti(kentta)};
+    }
+    return kentat;
+}
+
+void NurmiMalli::keraaLomake()
+{
+    GLOBAL::State& tila = GLOBAL::state();
+    NurmiTietue& n = tila.NurmiTietue;
+    Global2::VarmistaKasvinsuojelurivit(mcolKasvinsuojelurivit, tila.colKasvinsuojelurivit);
+
+    const Tarkennuskentat& t = tarkennus_[0];
+    n.iNTarkennuksenTyyppi = kuvateksti(t.lblTarkennuksenTyyppi);
+    n.dNAnalyysi = arvo(t.lblAnalyysi);
+    n.sNAnalyysinSelite = t.lblNAnalyysinSelite;
+    n.iNtarkennusKg = kuvateksti(t.lblNtarkennus);
+    n.iEuNtarkennusKg = kuvateksti(t.lblEuNtarkennus);
+    n.dPeltotaseN = arvo(peltotase_[1]);
+    n.dPeltotaseP = arvo(peltotase_[3]);
+    n.sallitutLan = LANNOITA::MuodostaLannoitevalintajono(tila.LannoiteTaulukko);
+
+    n.KasviList = kasviList_;
+    n.iNurmiOnMonivuotinen = chkKasviOnMonivuotinen_ ? 1 : 0;
+    n.txtKasvilaji = kasvi().left(25);
+    n.sPerustVuosi = txtPerustamisvuosi_.trimmed().left(4);
+    // An option none of whose buttons is selected leaves its field as it was.
+    if (optIka_ >= 0)
+        n.optIka = optIka_;
+    if (optTuotantomuoto_ >= 0)
+        n.optTuotantomuoto = optTuotantomuoto_;
+    if (optKorjuukerrat_ >= 0)
+        n.korjuukerrat = optKorjuukerrat_;
+    n.alue = miAlue();
+    n.maalajiryhma = miMaalajiryhma();
+    n.iPerustaminenSyksylla = chkPerustaminen_[1] ? 1 : 0;
+    n.iPerustaminenKesalla = chkPerustaminen_[0] ? 1 : 0;
+    n.chkYmpN = chkYmpN_ ? 1 : 0;
+    n.chkYmpP = chkYmpP_ ? 1 : 0;
+    n.chkKorjausYmpMukaan = chkKorjausYmpMukaan_ ? 1 : 0;
+    n.siemenenKaytto = chkSiemen() ? 1 : 0;
+
+    n.txtEdVuodenKorjausN = kuvateksti(edVuodenTag_[0]);
+    n.txtEdVuodenKorjausP = kuvateksti(edVuodenTag_[1]);
+    n.txtEdVuodenKorjausK = kokonaisluku(luvut_.txtEdVuodenKorjaus[2]);
+    n.txtEdVuodenEuKorjausN = kokonaisluku(luvut_.txtEdVuodenEuKorjaus[0]);
+    n.txtEdVuodenEuKorjausP = kokonaisluku(luvut_.txtEdVuodenEuKorjaus[1]);
+
+    const clsColLanta& lannat = tila.colLohkonLannat;
+    n.lannanKaytto = qint16(lannat.LevityskertojenLkm());
+    n.txtMuistilappu.clear();
+    n.lblLanta.clear();
+    if (n.lannanKaytto > 2)
+        LantaMalli::MuodostaLantanimet(lannat, n.lblLanta, n.txtMuistilappu);
+    else if (n.lannanKaytto >= 1)
+        n.lblLanta = lblLantaselite();
+    n.lantaN = qint16(-kuvateksti(luvut_.lblLanta[0]));
+    n.lantaP = qint16(-kuvateksti(luvut_.lblLanta[1]));
+    n.lantaK = qint16(-kuvateksti(luvut_.lblLanta[2]));
+    n.lantaEuN = qint16(-kuvateksti(luvut_.lblEuLanta[0]));
+    n.lantaEuP = qint16(-kuvateksti(luvut_.lblEuLanta[1]));
+
+    keraaKierrokset(n);
+    n.lblTarveYhtN = kuvateksti(lblTarveYht_[0]);
+    n.lblTarveYhtP = kuvateksti(lblTarveYht_[1]);
+    n.lblTarveYhtK = kuvateksti(lblTarveYht_[2]);
+    n.lblEuTarveYhtN = kuvateksti(lblEuTarveYht_[0]);
+    n.lblEuTarveYhtP = kuvateksti(lblEuTarveYht_[1]);
+    n.lblSaantiYhtN = kuvateksti(luvut_.lblSaanti[0]);
+    n.lblSaantiYhtP = kuvateksti(luvut_.lblSaanti[1]);
+    n.lblSaantiYhtK = kuvateksti(luvut_.lblSaanti[2]);
+    n.lblEuSaantiYhtN = kuvateksti(luvut_.lblEusaanti[0]);
+    n.lblEuSaantiYhtP = kuvateksti(luvut_.lblEusaanti[1]);
+    n.saantiLanN = qint16(n.lblSaantiYhtN - n.lantaN);
+    n.saantiLanP = qint16(n.lblSaantiYhtP - n.lantaP);
+    n.saantiLanK = qint16(n.lblSaantiYhtK - n.lantaK);
+
+    n.txtSeurVuodenN = qint16(-kokonaisluku(luvut_.txtSeurVuodenN));
+    n.txtSeurVuodenP = qint16(-kokonaisluku(luvut_.txtSeurVuodenP));
+    n.txtSeurVuodenK = qint16(-kokonaisluku(luvut_.txtSeurVuodenK));
+    n.lblSeurVuodenEuN = qint16(-kuvateksti(luvut_.lblSeurVuodenEuN));
+    n.lblSeurVuodenEuP = qint16(-kuvateksti(luvut_.lblSeurVuodenEuP));
+
+    keraaLannoitteet(n);
+    n.txtMuistilappu += msMuistilappu();
+
+    n.chkHivenet = chkHivenet_ ? 1 : 0;
+    n.BLanNimi = hivenet.pubBLanNimi;
+    n.BLanKg = hivenet.pubBLanKg;
+    n.CuLanNimi = hivenet.pubCuLanNimi;
+    n.CuLanKg = hivenet.pubCuLanKg;
+    n.ZnLanNimi = hivenet.pubZnLanNimi;
+    n.ZnLanKg = hivenet.pubZnLanKg;
+    n.MnLanNimi = hivenet.pubMnLanNimi;
+    n.MnLanKg = hivenet.pubMnLanKg;
+    n.MgLanNimi = hivenet.pubMgLanNimi;
+    n.MgLanKg = hivenet.pubMgLanKg;
+    n.dHiventenN = hivenet.mdHiventenN;
+    n.dHiventenP = hivenet.mdHiventenP;
+    n.dHiventenK = hivenet.mdHiventenK;
+    n.sKasvinsuojelu = lblKasvinsuojelu();
+    n.bLannan15kgP = poikkeus_.lannan15kgP;
+    n.bLannan20kgP = poikkeus_.lannan20kgP;
+    n.bLannan30kgP = poikkeus_.lannan30kgP;
+    n.bRuutuLannanP = chkSalli15kgLannanP();
+    MuodostaYmpSelitteet();
+}
+
+void NurmiMalli::keraaKierrokset(NurmiTietue& n) const
+{
+    const auto tarve = [this](int k, int i) { return kuvateksti(tarve_[k][i]); };
+    const auto vahennys = [this](int k, int i) { return kuvateksti(vahennys_[k][i]); };
+    const auto maara = [this](int k, int i) { return kokonaisluku(maara_[k][i]); };
+    n.tarveN1 = tarve(0, 0), n.tarveN2 = tarve(1, 0), n.tarveN3 = tarve(2, 0);
+    n.tarveP1 = tarve(0, 1), n.tarveP2 = tarve(1, 1), n.tarveP3 = tarve(2, 1);
+    n.tarveK1 = tarve(0, 2), n.tarveK2 = tarve(1, 2), n.tarveK3 = tarve(2, 2);
+    n.vahenN1 = vahennys(0, 0), n.vahenN2 = vahennys(1, 0), n.vahenN3 = vahennys(2, 0);
+    n.vahenP1 = vahennys(0, 1), n.vahenP2 = vahennys(1, 1), n.vahenP3 = vahennys(2, 1);
+    n.vahenK1 = vahennys(0, 2), n.vahenK2 = vahennys(1, 2), n.vahenK3 = vahennys(2, 2);
+    n.typpi1 = maara(0, 0), n.typpi2 = maara(1, 0), n.typpi3 = maara(2, 0);
+    n.fosfori1 = maara(0, 1), n.fosfori2 = maara(1, 1), n.fosfori3 = maara(2, 1);
+    n.kali1 = maara(0, 2), n.kali2 = maara(1, 2), n.kali3 = maara(2, 2);
+}
+
+void NurmiMalli::keraaLannoitteet(NurmiTietue& n) const
+{
+    const GLOBAL::State& tila = GLOBAL::state();
+    const auto nimi = [&](int paikka, bool valittu) {
+        const qint16 lannoite = tila.ValitutLannoitteet[paikka];
+        if (!valittu)
+            return QString();
+        return onkoLannoite(lannoite) ? tallennettavaNimi(lannoite) : EiLannoitetta;
+    };
+    n.lan1ruutu = chkKierros_[0] ? 1 : 0;
+    n.lan1Ind = tila.ValitutLannoitteet[0];
+    n.lan1Kg = tila.ValitutLannoitemaarat[0];
+    n.lan1Nimi = nimi(0, chkKierros_[0]);
+    n.lan2Ruutu = chkKierros_[1] ? 1 : 0;
+    n.lan2Ind = tila.ValitutLannoitteet[1];
+    n.lan2Kg = tila.ValitutLannoitemaarat[1];
+    n.lan2Nimi = nimi(1, chkKierros_[1]);
+    n.lan3ruutu = chkKierros_[2] ? 1 : 0;
+    n.lan3Ind = tila.ValitutLannoitteet[2];
+    n.lan3Kg = tila.ValitutLannoitemaarat[2];
+    n.lan3Nimi = nimi(2, chkKierros_[2]);
+    n.lan4ruutu = chkTaydennys_ ? 1 : 0;
+    n.lan4Ind = tila.ValitutLannoitteet[3];
+    n.lan4Kg = tila.ValitutLannoitemaarat[3];
+    n.lan4Kerralle = miTaydennysKerralle;
+    n.lan4Nimi = chkTaydennys_ && onkoLannoite(n.lan4Ind) ? tallennettavaNimi(n.lan4Ind) : QString();
+}

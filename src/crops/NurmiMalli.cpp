@@ -1,0 +1,423 @@
+// The grass form's crop, options, re-establishment boxes and the recalculation
+// of the application grid from the parcel's soil samples.
+#include "crops/NurmiMalli.h"
+
+#include "common/NumberRules.h"
+#include "common/NumberText.h"
+#include "common/Presenter.h"
+#include "fertilisers/Kertajono.h"
+#include "state/GLOBAL.h"
+
+using namespace crops::nurmet;
+
+namespace {
+
+void ilmoita(const QString& teksti)
+{
+    common::show(teksti, common::Icon::Information);
+}
+
+// Sets a flag for its lifetime and then puts back the value it found.
+class Lippuvahti {
+public:
+    explicit Lippuvahti(bool& lippu) : lippu_(lippu), entinen_(lippu) { lippu_ = true; }
+    ~Lippuvahti() { lippu_ = entinen_; }
+    Lippuvahti(const Lippuvahti&) = delete;
+    Lippuvahti& operator=(const Lippuvahti&) = delete;
+
+private:
+    bool& lippu_;
+    bool entinen_;
+};
+
+qint16 indeksiTaiEi(qint16 indeksi, qint16 lkm)
+{
+    return indeksi >= 0 && indeksi < lkm ? indeksi : qint16(-1);
+}
+
+} // namespace
+
+NurmiMalli::NurmiMalli()
+{
+    mbLaajaperainenNurmituotanto = false;
+    siemenkohta().hyvaksyttyErotin = "  ";
+    siemenkohta().taytettyErotin = "  ";
+    for (int k = 0; k < 3; ++k)
+        tarve_[k] = vahennys_[k] = maara_[k] = {" ", " ", " "};
+    asetaPoikkeus(false, false, false, PoikkeusruudunAlkuotsikko());
+}
+
+// --- Crop ---------------------------------------------------------------------------
+
+QString NurmiMalli::kasvi() const
+{
+    const QStringList& lista = GLOBAL::state().Nurmikasvit;
+    return kasviList_ > 0 && kasviList_ < lista.size() ? lista[kasviList_] : QString("-");
+}
+
+void NurmiMalli::ValitseKasvi(qint16 indeksi)
+{
+    // A position the list does not have, as a damaged plan may hold, is no crop.
+    if (indeksi < 0 || indeksi >= GLOBAL::state().Nurmikasvit.size())
+        indeksi = 0;
+    if (indeksi == kasviList_)
+        return;
+    kasviList_ = indeksi;
+    lstKasvi_Click();
+}
+
+void NurmiMalli::lstKasvi_Click()
+{
+    mbValintojaAsetetaan_ = true;
+    ValitseSiemen(false, {});
+    chkKorjausYmpMukaan_ = true;
+    TyhjennaKierrokset();
+    chkYmpN_ = chkYmpP_ = false;
+    if (kasviValittu()) {
+        ValitseTuotantomuoto(0);
+        AsetaPerustaminen(0, false);
+        AsetaPerustaminen(1, false);
+        AsetaNurmenValinnat();
+        AsetaOletusKorjuukerrat();
+        mbValintojaAsetetaan_ = false;
+        LaskeNurmenTarpeet();
+        return;
+    }
+    // No crop: every row shown empty, nothing to choose; the flag stays set so
+    // that nothing recalculates until a crop is chosen.
+    ValitseTuotantomuoto(0);
+    ValitseKorjuukerrat(0);
+    AsetaNurmenValinnat();
+    AsetaNakyvatTekstirivit(2);
+    kierrosNakyy_ = {false, false, false};
+    optTuotantomuoto_ = -1;
+    tyhjennaKierrostenLannoitteet();
+    NollaaTaydennyslannoite();
+    FRMLaskeTarveYhteensa(true);
+    laskeSaanti();
+}
+
+// --- Options -----------------------------------------------------------------------
+
+qint16 NurmiMalli::KorjuukertojenLkm() const
+{
+    return optKorjuukerrat_ >= 0 ? qint16(optKorjuukerrat_ + 1) : qint16(0);
+}
+
+void NurmiMalli::AsetaNurmenValinnat()
+{
+    crops::nurmet::AsetaNurmenValinnat(kasvi(), chkPerustaminen_[0] || chkPerustaminen_[1], optTuotantomuoto_ == 2,
+                                       valinnat_);
+}
+
+void NurmiMalli::AsetaOletusKorjuukerrat()
+{
+    Lippuvahti vahti(mbValintojaAsetetaan_);
+    const std::optional<qint16> oletus = OletusKorjuukerrat(valinnat_);
+    if (!oletus)
+        return;
+    // A button already selected fires nothing when selected again.
+    if (optKorjuukerrat_ == *oletus)
+        optKorjuukerrat_Click(*oletus);
+    else
+        ValitseKorjuukerrat(*oletus);
+    ValitseIka(0);
+}
+
+void NurmiMalli::ValitseTuotantomuoto(qint16 indeksi)
+{
+    indeksi = indeksiTaiEi(indeksi, 3);
+    if (indeksi == optTuotantomuoto_)
+        return;
+    optTuotantomuoto_ = indeksi;
+    if (indeksi >= 0)
+        optTuotantomuoto_Click();
+}
+
+void NurmiMalli::optTuotantomuoto_Click()
+{
+    poistaPerustamiset();
+    if (!kasviValittu() || mbValintojaAsetetaan_)
+        return;
+    AsetaNurmenValinnat();
+    AsetaOletusKorjuukerrat();
+    LaskeNurmenTarpeet();
+}
+
+void NurmiMalli::ValitseKorjuukerrat(qint16 indeksi)
+{
+    indeksi = indeksiTaiEi(indeksi, 3);
+    if (indeksi == optKorjuukerrat_)
+        return;
+    optKorjuukerrat_ = indeksi;
+    if (indeksi >= 0)
+        optKorjuukerrat_Click(indeksi);
+}
+
+void NurmiMalli::optKorjuukerrat_Click(qint16 indeksi)
+{
+    poistaPerustamiset();
+    if (!kasviValittu())
+        return;
+    AsetaNakyvatTekstirivit(indeksi);
+    if (lasketaan() && !mbValintojaAsetetaan_)
+        SovitaLannatKierroksiin(qint16(indeksi + 1));
+}
+
+void NurmiMalli::SovitaLannatKierroksiin(qint16 kierroksia)
+{
+    clsColLanta& lannat = GLOBAL::state().colLohkonLannat;
+    if (lannat.LevityskertojenLkm() > 0) {
+        for (const qint16 kerta : PoistettavatLevityskerrat(kierroksia))
+            lannat.PoistaLantaLevityskerralta(kerta);
+        NaytaNurmenLantatiedot();
+    }
+    if (lannat.LevityskertojenLkm() > 0) {
+        if (common::show(LantaKysymys, common::Icon::Question, common::Buttons::YesNo) == common::Answer::Yes)
+            lannat.PoistaKaikkiLannat();
+        NaytaNurmenLantatiedot();
+    }
+    LaskeNurmenTarpeet();
+}
+
+void NurmiMalli::ValitseIka(qint16 indeksi)
+{
+    indeksi = indeksiTaiEi(indeksi, 2);
+    if (indeksi == optIka_)
+        return;
+    optIka_ = indeksi;
+    if (indeksi >= 0)
+        optIka_Click();
+}
+
+void NurmiMalli::optIka_Click()
+{
+    if (kasviValittu() && !mbValintojaAsetetaan_)
+        LaskeNurmenTarpeet();
+}
+
+void NurmiMalli::laskeSummat()
+{
+    if (lasketaan() && kasviValittu())
+        LaskeNurmenTarpeet();
+}
+
+// --- Re-establishment --------------------------------------------------------------
+
+void NurmiMalli::poistaPerustamiset()
+{
+    Lippuvahti vahti(mbValintojaAsetetaan_);
+    AsetaPerustaminen(0, false);
+    AsetaPerustaminen(1, false);
+}
+
+void NurmiMalli::AsetaPerustaminen(int i, bool valittu)
+{
+    if (chkPerustaminen_.at(i) == valittu)
+        return;
+    chkPerustaminen_[i] = valittu;
+    chkPerustaminen_Click(i);
+}
+
+void NurmiMalli::chkPerustaminen_Click(int i)
+{
+    // The boxes this handler unticks would run it again.
+    if (perustaminenKaynnissa_)
+        return;
+    Lippuvahti kaynnissa(perustaminenKaynnissa_);
+    const Perustamisruudut t =
+        PerustamisruutuValittu(qint16(i), chkPerustaminen_[0], chkPerustaminen_[1], KorjuukertojenLkm(),
+                               mbKaytaVahennettyaLannoitusta, mbValintojaAsetetaan_, kasviValittu());
+    chkPerustaminen_ = {t.kesalla, t.syksylla};
+    if (t.ilmoitus)
+        ilmoita(*t.ilmoitus);
+    if (t.rivit) {
+        LaskeNurmenTarpeet();
+        AsetaNakyvatTekstirivit(*t.rivit);
+    }
+}
+
+// --- Needs -------------------------------------------------------------------------
+
+Nurmivalinnat NurmiMalli::nurmivalinnat(qint16 korjuukerrat) const
+{
+    Nurmivalinnat v;
+    v.kasvi = kasvi();
+    v.tuotantomuoto = optTuotantomuoto_;
+    v.korjuukerrat = korjuukerrat;
+    v.ika = optIka_ == 0 ? 1 : 2;
+    v.perustaminenKesalla = chkPerustaminen_[0];
+    v.perustaminenSyksylla = chkPerustaminen_[1];
+    v.tarkennuksenTyyppi = common::CInt(common::Val(tarkennus_[0].lblTarkennuksenTyyppi));
+    v.analyysi = common::Val(tarkennus_[0].lblAnalyysi);
+    v.alue = miAlue();
+    v.maalajiryhma = LANNOITA::Maalajiryhma(miMaalajiryhma());
+    v.vahennetty = mbKaytaVahennettyaLannoitusta;
+    v.laajaperainen = mbLaajaperainenNurmituotanto;
+    return v;
+}
+
+void NurmiMalli::LaskeNurmenTarpeet()
+{
+    if (mbValintojaAsetetaan_ || !lasketaan())
+        return;
+    const QList<crops::Naytetiedot> naytteet = crops::LohkonNaytetiedot(GLOBAL::state().colLohkonNaytteet);
+    const Nurmivalinnat v = nurmivalinnat(KorjuukertojenLkm());
+
+    const NTarpeet n = LaskeNtarve(NaytteidenNRajat(naytteet, v));
+    if (n.yhteensa)
+        nRajaYhteensa_ = *n.yhteensa;
+    bool varoitus = mbUudenLohkonPvaroitus != 0;
+    const PTarpeet p = LaskePtarve(NaytteidenPRajat(naytteet, v), varoitus);
+    mbUudenLohkonPvaroitus = varoitus ? qint16(-1) : qint16(0);
+    if (p.ilmoitus)
+        ilmoita(*p.ilmoitus);
+    AsetaLannanPPoikkeus(PoikkeuksenPTarve(p.kertajono), true);
+    const QString k = LaskeKtarve(NaytteidenKTarpeet(naytteet, v));
+
+    if (!TarkistaKierrostenTarpeet(n.kertajono, p.kertajono, k, KorjuukertojenLkm())) {
+        if (kasviValittu())
+            common::show(EiSuositusta, common::Icon::Warning);
+        ValitseKasvi(0);
+        tyhjennaKierrostenLannoitteet();
+        NollaaTaydennyslannoite();
+        FRMLaskeTarveYhteensa(true);
+        return;
+    }
+    // The last first: no later application holds a fertiliser when an earlier
+    // box is unticked. A type-3 refinement keeps the first application's.
+    for (int kerta = 2; kerta >= 0; --kerta) {
+        if (kerta > 0 || !mbSailytaLannoite_)
+            asetaKierroksenLannoite(kerta, false, kierrosteksti_[kerta]);
+    }
+    NaytaKierrostenTarpeet(n.kertajono, p.kertajono, k);
+    laskeVahennykset();
+    FRMLaskeTarveYhteensa(true);
+    AsetaKierrostenLannoitteet(mbSailytaLannoite_ ? 2 : 1);
+    laskeSaanti();
+}
+
+void NurmiMalli::NaytaKierrostenTarpeet(const QString& n, const QString& p, const QString& k)
+{
+    const std::array<Kertajono::Osat, 3> osat{Kertajono::FRMPilkoJono(n), Kertajono::FRMPilkoJono(p),
+                                              Kertajono::FRMPilkoJono(k)};
+    for (int i = 0; i < 3; ++i)
+        tarve_[0][i] = osat[i].tulos1, tarve_[1][i] = osat[i].tulos2, tarve_[2][i] = osat[i].tulos3;
+    FRMLaskeTarveYhteensa(true);
+}
+
+void NurmiMalli::NaytaKierrostenMaarat(const QString& n, const QString& p, const QString& k)
+{
+    const std::array<Kertajono::Osat, 3> osat{Kertajono::FRMPilkoJono(n), Kertajono::FRMPilkoJono(p),
+                                              Kertajono::FRMPilkoJono(k)};
+    for (int i = 0; i < 3; ++i)
+        maara_[0][i] = osat[i].tulos1, maara_[1][i] = osat[i].tulos2, maara_[2][i] = osat[i].tulos3;
+}
+
+void NurmiMalli::AsetaVahennykset(const QString& n, const QString& p, const QString& k, int alkaen)
+{
+    const std::array<Kertajono::Osat, 3> osat{Kertajono::FRMPilkoJono(n), Kertajono::FRMPilkoJono(p),
+                                              Kertajono::FRMPilkoJono(k)};
+    for (int kerta = std::max(alkaen, 1) - 1; kerta < 3; ++kerta) {
+        for (int i = 0; i < 3; ++i) {
+            const QString& teksti = kerta == 0 ? osat[i].tulos1 : kerta == 1 ? osat[i].tulos2 : osat[i].tulos3;
+            // A blank label stays blank; a number shows its sign and sets the amount.
+            if (!PERUS::OnkoNumeerinen(teksti.trimmed())) {
+                vahennys_[kerta][i] = teksti;
+                continue;
+            }
+            const double vahennys = common::Val(teksti);
+            vahennys_[kerta][i] = common::Format(vahennys, "+0;-0;-0");
+            maara_[kerta][i] = QString::number(common::Val(tarve_[kerta][i]) + vahennys);
+        }
+    }
+}
+
+void NurmiMalli::TyhjennaKierrokset()
+{
+    tyhjennaKierrostenLannoitteet();
+    NaytaKierrostenTarpeet(TyhjaKertajono, TyhjaKertajono, TyhjaKertajono);
+    AsetaVahennykset(TyhjaKertajono, TyhjaKertajono, TyhjaKertajono);
+    NaytaKierrostenMaarat(TyhjaKertajono, TyhjaKertajono, TyhjaKertajono);
+}
+
+void NurmiMalli::AsetaNakyvatTekstirivit(qint16 r)
+{
+    tyhjennaKierrostenLannoitteet();
+    {
+        Lippuvahti vahti(mbLannoiteruutujaAsetetaan_);
+        NollaaTaydennyslannoite();
+    }
+    rivit_ = crops::nurmet::AsetaNakyvatTekstirivit(r);
+    kierrosNakyy_ = rivit_.lannoitteet;
+}
+
+qint16 NurmiMalli::nakyvienPTarve() const
+{
+    double summa = 0;
+    for (int k = 0; k < 3; ++k) {
+        if (rivit_.tarpeet[k])
+            summa += common::Val(tarve_[k][1]);
+    }
+    return common::CInt(summa);
+}
+
+void NurmiMalli::PerusteleTarve(int i)
+{
+    if (!kasviValittu()) {
+        ilmoita(EiKasvia);
+        return;
+    }
+    const qint16 kierroksia = SelityksenKierrokset(KorjuukertojenLkm());
+    const QList<crops::Naytetiedot> naytteet = crops::LohkonNaytetiedot(GLOBAL::state().colLohkonNaytteet);
+    const Nurmivalinnat v = nurmivalinnat(kierroksia);
+    if (i == 1)
+        ilmoita(KtarpeenSelitys(naytteet, NaytteidenKTarpeet(naytteet, v), kierroksia));
+    else
+        ilmoita(PtarpeenSelitys(naytteet, NaytteidenPRajat(naytteet, v), kierroksia, v.vahennetty));
+}
+
+// --- Round fertilisers and the exception ----------------------------------------------
+
+void NurmiMalli::asetaKierroksenLannoite(int k, bool valittu, const QString& teksti)
+{
+    chkKierros_.at(k) = valittu;
+    kierrosteksti_.at(k) = teksti;
+}
+
+void NurmiMalli::tyhjennaKierrostenLannoitteet()
+{
+    Lippuvahti vahti(mbLannoiteruutujaAsetetaan_);
+    GLOBAL::State& tila = GLOBAL::state();
+    for (int k = 0; k < 3; ++k) {
+        asetaKierroksenLannoite(k, false, " -");
+        tila.ValitutLannoitteet[k] = 0;
+        tila.ValitutLannoitemaarat[k] = 0;
+    }
+}
+
+void NurmiMalli::NollaaTaydennyslannoite()
+{
+    GLOBAL::State& tila = GLOBAL::state();
+    chkTaydennys_ = false;
+    tila.ValitutLannoitteet[3] = 0;
+    tila.ValitutLannoitemaarat[3] = 0;
+    miTaydennysKerralle = 0;
+    taydennysteksti_ = "-";
+    lblTaydennysKerta_ = "-";
+}
+
+void NurmiMalli::AsetaLannanPPoikkeus(qint16 pTarve, bool asetaRuutu)
+{
+    const GLOBAL::State& tila = GLOBAL::state();
+    poikkeus_ = LannanPPoikkeusNaytteista(crops::LohkonNaytetiedot(tila.colLohkonNaytteet), pTarve,
+                                          chkKasviOnMonivuotinen_, mbTilallaLannan15KgP);
+    const bool valittu = asetaRuutu ? poikkeus_.kaytossa() : chkSalli15kgLannanP();
+    asetaPoikkeus(poikkeus_.kaytossa(), valittu, poikkeus_.kaytossa(), poikkeus_.otsikko());
+}
+
+void NurmiMalli::NaytaNurmenLantatiedot()
+{
+    lantateksti();
+    NaytaLannanRavinteet();
+}

@@ -1,0 +1,240 @@
+#pragma once
+
+#include "crops/KasvilomakeMalli.h"
+#include "crops/Nurmentarpeet.h"
+#include "plandb/Kasviryhmat.h"
+
+#include <QString>
+#include <array>
+#include <optional>
+
+// The grass form "Nurmet": the crop, the production form, the cuts, the stand's
+// age and the re-establishment after the harvest, the grid of up to three
+// applications with the N, P and K need of each worked out from every soil
+// sample, the manure-P exception of three sizes, and how the form is reset,
+// filled from the stored plan and collected back into it.
+//
+// The rows the frame knows (last year's corrections, manure, supply, next
+// year's carry-over, refinement, field balance, notes, crop protection, seed)
+// are the frame's figures; the grid, the options and the round fertilisers are
+// kept here. Every figure is the text the form shows. Setting an option or a
+// box from code runs its handler when the value changes, as the user's click
+// does; a value set to what it is runs nothing.
+class NurmiMalli : public KasvilomakeMalli {
+public:
+    static inline const QString EiSuositusta = "Valitulle kasville ei löydy ravinnesuositusta. Vaihda maalajia, "
+                                               "aluetta tai vähennä lannoituskertoja.";
+    static inline const QString EiKasvia = "Ravinetarve voidaan laskea vasta kun kasvi on valittu.";
+    static inline const QString LantaKysymys =
+        "Korjuukertojen muuttaminen muuttaa ravinnetarvetta. Poistetaanko suunnitelmasta lanta?";
+    static inline const QString EiPerustamisvuotta = "Perustamisvuotta ei löydy levyltä.";
+    static inline const QString EiLannoitetta = "Ei väkilannoitetta";
+    static inline const QString TyhjaKertajono = " / / ";
+
+    // The typed boxes of the grid and the corrections, as "Hyväksy" names them.
+    enum class Lukukentta {
+        Kerta1N,
+        Kerta1P,
+        Kerta1K,
+        Kerta2N,
+        Kerta2P,
+        Kerta2K,
+        Kerta3N,
+        Kerta3P,
+        Kerta3K,
+        EdVuodenK,
+        EdVuodenEuN,
+        EdVuodenEuP,
+        SeurVuodenN,
+        SeurVuodenP,
+        SeurVuodenK,
+    };
+    static QString kentanNimi(Lukukentta kentta);
+    std::optional<Lukukentta> otaVirheellinen()
+    {
+        const auto kentta = otaVirheellinenKentta();
+        return kentta ? std::optional(Lukukentta(*kentta)) : std::nullopt;
+    }
+
+    NurmiMalli();
+
+    // --- Crop and options ---
+    // The list position, -1 before the first reset.
+    qint16 kasviIndeksi() const { return kasviList_; }
+    QString kasvi() const override;
+    // A position outside the list is no crop; choosing the same crop does nothing.
+    void ValitseKasvi(qint16 indeksi);
+    // 0 "Säilörehu", 1 "Laidun", 2 "Kuivaheinä"; -1 none.
+    qint16 optTuotantomuoto() const { return optTuotantomuoto_; }
+    // 0..2 for one to three cuts; -1 none.
+    qint16 optKorjuukerrat() const { return optKorjuukerrat_; }
+    // 0 "1 v.", 1 "2 v. tai yli"; -1 none.
+    qint16 optIka() const { return optIka_; }
+    // The option buttons: an index outside the buttons selects none.
+    void ValitseTuotantomuoto(qint16 indeksi);
+    void ValitseKorjuukerrat(qint16 indeksi);
+    void ValitseIka(qint16 indeksi);
+    // The number of cuts 1..3; 0 when none is selected.
+    qint16 KorjuukertojenLkm() const;
+    // What the crop allows.
+    const crops::nurmet::NurmenValinnat& valinnat() const { return valinnat_; }
+    void AsetaNurmenValinnat();
+    void AsetaOletusKorjuukerrat();
+
+    // "Kesällä " (0) and "Syksyllä" (1).
+    bool chkPerustaminen(int i) const { return chkPerustaminen_.at(i); }
+    void AsetaPerustaminen(int i, bool valittu);
+    const QString& txtPerustamisvuosi() const { return txtPerustamisvuosi_; }
+    void MuutaPerustamisvuosi(const QString& teksti) { txtPerustamisvuosi_ = teksti; }
+    // "=vanha": last year's entry of the parcel in the plan's rotation history.
+    void VanhaPerustamisvuosi(const QString& polku);
+
+    bool chkKasviOnMonivuotinen() const { return chkKasviOnMonivuotinen_; }
+    // Only a crop on a farm that uses the manure-P exception can be perennial here.
+    bool monivuotinenKaytossa() const { return kasviValittu() && mbTilallaLannan15KgP; }
+    bool chkYmpN() const { return chkYmpN_; }
+    bool chkYmpP() const { return chkYmpP_; }
+    bool chkKorjausYmpMukaan() const { return chkKorjausYmpMukaan_; }
+
+    // Set while options are set from code: no recalculation, no messages of the
+    // re-establishment boxes.
+    bool mbValintojaAsetetaan() const { return mbValintojaAsetetaan_; }
+    bool mbLannoiteruutujaAsetetaan() const { return mbLannoiteruutujaAsetetaan_; }
+
+    // --- Needs ---
+    // The whole grid worked out again from the samples (nothing under the tag or
+    // while options are being set).
+    void LaskeNurmenTarpeet();
+    int LaskeNurmenRavinnetarve()
+    {
+        LaskeNurmenTarpeet();
+        return 0;
+    }
+    // The per-application N, P and K texts into the need labels.
+    void NaytaKierrostenTarpeet(const QString& n, const QString& p, const QString& k);
+    void NaytaKierrostenMaarat(const QString& n, const QString& p, const QString& k);
+    // The reduction labels from application `alkaen` (1..3) on; a number is shown
+    // with its sign and puts need + reduction into the amount box.
+    void AsetaVahennykset(const QString& n, const QString& p, const QString& k, int alkaen = 1);
+    void TyhjennaKierrokset();
+    // The rows in use: r = applications - 1 (-1..2). Empties the round fertilisers.
+    void AsetaNakyvatTekstirivit(qint16 r);
+    const crops::nurmet::Kierrosrivit& rivit() const { return rivit_; }
+    // The season's averaged aid N limit of the last recalculation with samples.
+    qint16 nRajaYhteensa() const { return nRajaYhteensa_; }
+    // "?" beside the P (0) and the K (1) need.
+    void PerusteleTarve(int i);
+
+    // --- The grid: application k 0..2, nutrient i 0 N, 1 P, 2 K ---
+    const QString& tarve(int k, int i) const { return tarve_.at(k).at(i); }
+    const QString& vahennys(int k, int i) const { return vahennys_.at(k).at(i); }
+    const QString& maara(int k, int i) const { return maara_.at(k).at(i); }
+    // What an amount box holds while it is typed into.
+    void KirjoitaMaara(int k, int i, const QString& teksti) { maara_.at(k).at(i) = teksti; }
+    const std::array<QString, 3>& lblTarveYht() const { return lblTarveYht_; }
+    const std::array<QString, 2>& lblEuTarveYht() const { return lblEuTarveYht_; }
+
+    // --- Round fertilisers ---
+    bool chkKierroksenLannoite(int k) const { return chkKierros_.at(k); }
+    const QString& kierroksenLannoiteteksti(int k) const { return kierrosteksti_.at(k); }
+    bool kierroksenLannoiteNakyy(int k) const { return kierrosNakyy_.at(k); }
+    bool chkTaydennyslannoite() const { return chkTaydennys_; }
+    const QString& taydennyslannoiteteksti() const { return taydennysteksti_; }
+    const QString& lblTaydennysKerta() const { return lblTaydennysKerta_; }
+    // The application 1..3 the supplementary fertiliser is given to; 0 none.
+    qint16 miTaydennysKerralle = 0;
+    void NollaaTaydennyslannoite();
+
+    // --- Manure-P exception ---
+    const crops::nurmet::LannanPPoikkeus& poikkeus() const { return poikkeus_; }
+    // For the P need of the season; `asetaRuutu` sets the box's value too.
+    void AsetaLannanPPoikkeus(qint16 pTarve, bool asetaRuutu);
+
+    // --- Last year's corrections ---
+    // The agronomic N and P the plan window handed in; the boxes show the aid figures.
+    const std::array<QString, 2>& edVuodenTag() const { return edVuodenTag_; }
+    void AsetaEdVuodenRavinteet(const LohkoTietue& lohko) override;
+
+    // The manure labels from the parcel's spreadings.
+    void NaytaNurmenLantatiedot();
+
+protected:
+    QString otsikonNimi() const override { return "Nurmet"; }
+    QString taulu() const override { return plandb::piirteet(plandb::Kasviryhma::Nurmi).taulu; }
+    void nollaaLomake() override;
+    void taytaLomake() override;
+    void keraaLomake() override;
+    QList<Numerokentta> numerokentat() const override;
+    // Every application shown needs its fertiliser box decided.
+    bool kysyLannoite() override;
+    // The grass's own checks of the season's totals come with its sums.
+    bool tarkistaHyvaksyttavyys() override { return false; }
+    void nollaaPeltotaseAluksi() override {}
+    void nollauksenJalkeen() override;
+    QString tyhjaLantaselite() const override { return "-"; }
+    // The region and soil-group menus and the refinement: the grid again, with a crop.
+    bool haeKasvinTarpeet() override { return true; }
+    void laskeSummat() override;
+
+    // Steps of the recalculation that the grid's sums fill in.
+    virtual void laskeVahennykset() {}
+    virtual void FRMLaskeTarveYhteensa(bool /*laskeEu*/) {}
+    virtual void AsetaKierrostenLannoitteet(int /*alkaen*/) {}
+    void laskeSaanti() override {}
+    virtual void MuodostaYmpSelitteet() {}
+
+public:
+    void FRMLaskeSeurVuodelleSiirtyva() override {}
+
+private:
+    void lstKasvi_Click();
+    void optTuotantomuoto_Click();
+    void optKorjuukerrat_Click(qint16 indeksi);
+    void optIka_Click();
+    void chkPerustaminen_Click(int i);
+    void SovitaLannatKierroksiin(qint16 kierroksia);
+    void poistaPerustamiset();
+    void asetaKierroksenLannoite(int k, bool valittu, const QString& teksti);
+    void tyhjennaKierrostenLannoitteet();
+    crops::nurmet::Nurmivalinnat nurmivalinnat(qint16 korjuukerrat) const;
+    qint16 nakyvienPTarve() const;
+    void taytaKierrokset(const NurmiTietue& n);
+    void taytaLannoitteet(const NurmiTietue& n);
+    void keraaKierrokset(NurmiTietue& n) const;
+    void keraaLannoitteet(NurmiTietue& n) const;
+    QString lukukentanTeksti(Lukukentta kentta) const;
+
+    qint16 kasviList_ = -1;
+    qint16 optTuotantomuoto_ = -1;
+    qint16 optKorjuukerrat_ = -1;
+    qint16 optIka_ = -1;
+    std::array<bool, 2> chkPerustaminen_{};
+    bool perustaminenKaynnissa_ = false;
+    QString txtPerustamisvuosi_;
+    bool chkKasviOnMonivuotinen_ = false;
+    bool chkYmpN_ = false;
+    bool chkYmpP_ = false;
+    bool chkKorjausYmpMukaan_ = true;
+    bool mbValintojaAsetetaan_ = false;
+    bool mbLannoiteruutujaAsetetaan_ = false;
+    crops::nurmet::NurmenValinnat valinnat_;
+    crops::nurmet::Kierrosrivit rivit_ = crops::nurmet::AsetaNakyvatTekstirivit(2);
+    qint16 nRajaYhteensa_ = 0;
+
+    using Rivi = std::array<QString, 3>;
+    std::array<Rivi, 3> tarve_;
+    std::array<Rivi, 3> vahennys_;
+    std::array<Rivi, 3> maara_;
+    std::array<QString, 3> lblTarveYht_{"0", "0", "0"};
+    std::array<QString, 2> lblEuTarveYht_{"0", "0"};
+
+    std::array<bool, 3> chkKierros_{};
+    std::array<QString, 3> kierrosteksti_{" -", " -", " -"};
+    std::array<bool, 3> kierrosNakyy_{true, true, true};
+    bool chkTaydennys_ = false;
+    QString taydennysteksti_ = "-";
+    QString lblTaydennysKerta_ = "-";
+
+    crops::nurmet::LannanPPoikkeus poikkeus_;
+    std::array<QString, 2> edVuodenTag_{"0", "0"};
+};
