@@ -10,12 +10,16 @@
 // start costs: the connection, fonts, the windows' mapping. Under Xvfb the
 // top-level windows' maps are timed too, so that the counters also tell when
 // the user first sees something (the splash or the main window) and when the
-// main window appears.
+// main window appears. Under Xvfb both with no session bus and with one of the
+// benchmark's own, as a desktop session has: without a bus, Qt's accessibility
+// bridge (and the menu bar) first try to start one, which costs a Qt program
+// several milliseconds at its first shown widget.
 //
 // The program keeps its settings and databases in the user's folders, made from
 // the delivered files at its first start: it runs with a temporary HOME (and no
 // XDG folders of the caller), so that the user's own files stay as they are.
 #include "MapWatcher.h"
+#include "SessionBus.h"
 #include "TimedRun.h"
 #include "XvfbServer.h"
 
@@ -58,22 +62,26 @@ public:
     TemporaryHome& operator=(const TemporaryHome&) = delete;
 
     bool ok() const { return !folder_.empty(); }
+    std::string runtimeFolder() const { return (folder_ / "runtime").string(); }
 
-    // The environment of the programs: on the given Qt platform (and X display),
-    // with HOME and the runtime folder here.
-    std::vector<std::string> environment(const std::string& platform, const std::string& display = {}) const
+    // The environment of the programs: on the given Qt platform (and X display and
+    // session bus), with HOME and the runtime folder here.
+    std::vector<std::string> environment(const std::string& platform, const std::string& display = {},
+                                         const std::string& sessionBus = {}) const
     {
         std::vector<std::string> result;
         for (char** variable = environ; *variable; ++variable) {
             const std::string text = *variable;
             const std::string name = text.substr(0, text.find('='));
             if (name != "QT_QPA_PLATFORM" && name != "HOME" && name != "DISPLAY" && name != "WAYLAND_DISPLAY" &&
-                name != "XAUTHORITY" && !name.starts_with("XDG_"))
+                name != "XAUTHORITY" && name != "DBUS_SESSION_BUS_ADDRESS" && !name.starts_with("XDG_"))
                 result.push_back(text);
         }
         result.push_back("QT_QPA_PLATFORM=" + platform);
         if (!display.empty())
             result.push_back("DISPLAY=" + display);
+        if (!sessionBus.empty())
+            result.push_back("DBUS_SESSION_BUS_ADDRESS=" + sessionBus);
         result.push_back("HOME=" + folder_.string());
         result.push_back("XDG_RUNTIME_DIR=" + (folder_ / "runtime").string());
         result.push_back("ARAVO_LOPETA_KUN_NAKYVISSA=1");
@@ -185,7 +193,7 @@ void KaynnistysTyhjaanVerrattuna(benchmark::State& state)
     compare(state, home.environment("offscreen"), nullptr);
 }
 
-void KaynnistysXvfb(benchmark::State& state)
+void underXvfb(benchmark::State& state, bool withSessionBus)
 {
     const XvfbServer server;
     if (!server.ok()) {
@@ -202,12 +210,32 @@ void KaynnistysXvfb(benchmark::State& state)
         state.SkipWithError("no temporary home folder for the program");
         return;
     }
-    compare(state, home.environment("xcb", server.display()), &watcher);
+    if (!withSessionBus) {
+        compare(state, home.environment("xcb", server.display()), &watcher);
+        return;
+    }
+    const SessionBus bus(home.runtimeFolder() + "/bus");
+    if (!bus.ok()) {
+        state.SkipWithError(bus.error().c_str());
+        return;
+    }
+    compare(state, home.environment("xcb", server.display(), bus.address()), &watcher);
+}
+
+void KaynnistysXvfb(benchmark::State& state)
+{
+    underXvfb(state, false);
+}
+
+void KaynnistysXvfbIstuntovaylalla(benchmark::State& state)
+{
+    underXvfb(state, true);
 }
 
 } // namespace
 
 BENCHMARK(KaynnistysTyhjaanVerrattuna)->UseManualTime()->Iterations(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(KaynnistysXvfb)->UseManualTime()->Iterations(31)->Unit(benchmark::kMillisecond);
+BENCHMARK(KaynnistysXvfbIstuntovaylalla)->UseManualTime()->Iterations(31)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

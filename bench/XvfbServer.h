@@ -1,7 +1,8 @@
 #pragma once
 
+#include "ChildServer.h"
+
 #include <string>
-#include <sys/types.h>
 
 // An Xvfb server of its own for a benchmark: started on a free display number
 // (Xvfb picks it and writes it when it accepts connections), ended with the
@@ -9,18 +10,13 @@
 class XvfbServer {
 public:
     XvfbServer();
-    ~XvfbServer();
-    XvfbServer(const XvfbServer&) = delete;
-    XvfbServer& operator=(const XvfbServer&) = delete;
 
     // Whether the server runs; otherwise error() says why not.
-    bool ok() const { return !display_.empty(); }
-    const std::string& error() const { return error_; }
+    bool ok() const { return server_.ok(); }
+    const std::string& error() const { return server_.error(); }
     // The value of DISPLAY for the server's clients, ":N".
-    const std::string& display() const { return display_; }
+    std::string display() const { return ":" + server_.readyLine(); }
 
 private:
-    pid_t pid_ = 0;
-    std::string display_;
-    std::string error_;
+    ChildServer server_;
 };
