@@ -1,5 +1,7 @@
 #include "common/ui/MessageBoxPresenter.h"
 
+#include "common/ui/EarlySplash.h"
+
 #include "common/Ohjelmatiedot.h"
 #include "common/ui/Ohje.h"
 
@@ -66,6 +68,8 @@ Answer vastaus(int painike)
 
 Answer MessageBoxPresenter::show(const Message& message)
 {
+    // Nothing of the start-up's splash stays over a message.
+    EarlySplash::close();
     QMessageBox box(kuvake(message.icon), message.title.isEmpty() ? ohjelmanNimi() : message.title, message.text,
                     painikkeet(message.buttons), QApplication::activeWindow());
     if (message.systemModal) {

@@ -1,6 +1,8 @@
 #include "platform/transfer/HttpModule.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QLibrary>
 #include <QMutex>
@@ -9,7 +11,12 @@ namespace platform::transfer {
 
 QString httpModulePath()
 {
-    return QCoreApplication::applicationDirPath() + '/' + ARAVO_HTTP_MODULE_FILE;
+    // Beside the program in the build tree, in the install's own library folder otherwise.
+    const QString programDir = QCoreApplication::applicationDirPath();
+    const QString beside = programDir + '/' + ARAVO_HTTP_MODULE_FILE;
+    if (QFileInfo::exists(beside))
+        return beside;
+    return QDir::cleanPath(programDir + "/../" + ARAVO_HTTP_MODULE_INSTALL_DIR + '/' + ARAVO_HTTP_MODULE_FILE);
 }
 
 std::unique_ptr<HttpBackend> makeHttpBackend(HttpBackend::Events events, QString& error, const QString& modulePath)

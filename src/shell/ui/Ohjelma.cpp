@@ -3,6 +3,7 @@
 #include "calculators/ui/Calculator.h"
 #include "calculators/ui/frmLaskin.h"
 #include "common/Ohjelmatiedot.h"
+#include "common/ui/EarlySplash.h"
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
 #include "common/ui/Ohje.h"
@@ -345,6 +346,9 @@ void Ohjelma::naytaOdotusosoitin(bool odota)
 
 void Ohjelma::naytaAvausikkuna()
 {
+    // The splash put up before the toolkit started is this window, when it is up.
+    if (common::ui::EarlySplash::active())
+        return;
     avausikkuna_ = std::make_unique<frmAvausikkuna>();
     avausikkuna_->show();
     // Start-up runs before the event loop: let the splash paint itself now.
@@ -407,6 +411,7 @@ void Ohjelma::jatkaNaytonJalkeen()
 void Ohjelma::suljeAvausikkuna()
 {
     avausikkuna_.reset();
+    common::ui::EarlySplash::close();
 }
 
 IkkunanPaikka Ohjelma::nykyinenPaikka() const

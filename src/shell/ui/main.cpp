@@ -1,6 +1,8 @@
 #include "common/Presenter.h"
+#include "common/ui/EarlySplash.h"
 #include "common/ui/LazyStandardIconStyle.h"
 #include "common/ui/MessageBoxPresenter.h"
+#include "shell/ui/Avauskuva.h"
 #include "shell/ui/Ohjelma.h"
 
 #include <QApplication>
@@ -25,10 +27,19 @@ protected:
     }
 };
 
+// Takes the early splash down at the end, whichever way the run ends.
+struct AvauskuvaPois {
+    ~AvauskuvaPois() { common::ui::EarlySplash::close(); }
+};
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    // Up before the toolkit starts, where the display allows: the splash's picture
+    // is the same that the splash window shows at 96 dpi.
+    common::ui::EarlySplash::start(shell::Avauskuva::valmisKuva(96));
+    const AvauskuvaPois avauskuvaPois;
     QApplication sovellus(argc, argv);
     QApplication::setStyle(new common::ui::LazyStandardIconStyle(QApplication::style()->name()));
     QApplication::setApplicationName("Aravo");
