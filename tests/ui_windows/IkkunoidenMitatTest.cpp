@@ -436,6 +436,8 @@ const Ikkuna ikkunat[] = {
     {"Nurmet",
      [](Ymparisto& y) {
          frmNurmet lomake(y.omistaja());
+         lomake.malli().Nollaa(0);
+         lomake.paivita();
          lomake.exec();
      }},
     {"Muut",

@@ -370,6 +370,7 @@ void Ohjelma::teeViljelylomakkeet()
     viljelylomakkeetTehtava_ = false;
     viljat_ = new Viljat(this);
     nurmet_ = new frmNurmet(this);
+    nurmet_->suunnitelmanPolku = [this] { return lannoitus_ ? lannoitus_->pubDBPolku : QString(); };
     muut_ = new frmMuut(this);
     marjat_ = new frmMarjat(this);
 }

@@ -1,0 +1,211 @@
+#include "crops/ui/Kierrosruudukko.h"
+
+#include "common/KeyFilters.h"
+#include "common/ui/LineEditFilters.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QToolButton>
+#include <algorithm>
+
+namespace {
+
+// The largest amount to give by nutrient: N, P, K.
+constexpr std::array<double, 3> Ylarajat{300, 100, 250};
+// The N bar runs over these amounts.
+constexpr int TyppiEnintaan = 200;
+
+// Columns: the row's name, then need, reduction and amount of N, P and K, the
+// N bar, the lamp, the fertiliser box and its "Ei".
+constexpr int Tarve = 1;
+constexpr int Palkki = 10;
+constexpr int Lamppu = 11;
+constexpr int Lannoite = 12;
+constexpr int Ei = 13;
+
+int sarake(int ravinne)
+{
+    return Tarve + 3 * ravinne;
+}
+
+QLabel* luku(QWidget* parent)
+{
+    auto* l = new QLabel(parent);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->setMinimumWidth(30);
+    return l;
+}
+
+QToolButton* kuvanappi(QStyle::StandardPixmap kuva, const QString& vihje, QWidget* parent)
+{
+    auto* nappi = new QToolButton(parent);
+    nappi->setIcon(parent->style()->standardIcon(kuva));
+    nappi->setToolTip(vihje);
+    nappi->setAutoRaise(true);
+    return nappi;
+}
+
+void asetaTeksti(QLineEdit* kentta, const QString& teksti)
+{
+    // Rewriting the same text would move the cursor of the box being typed into.
+    if (kentta->text() != teksti)
+        kentta->setText(teksti);
+}
+
+} // namespace
+
+Kierrosruudukko::Kierrosruudukko(Asetukset asetukset, QWidget* parent)
+    : QGroupBox(Otsikko, parent), asetukset_(asetukset)
+{
+    auto* a = new QGridLayout(this);
+    a->setHorizontalSpacing(4);
+    const std::array<QString, 3> ravinteet{"N", "P", "K"};
+    for (int i = 0; i < 3; ++i) {
+        auto* otsikko = new QWidget(this);
+        auto* rivi = new QHBoxLayout(otsikko);
+        rivi->setContentsMargins(0, 0, 0, 0);
+        rivi->addStretch();
+        rivi->addWidget(new QLabel(ravinteet[i], otsikko));
+        if (i > 0) {
+            imgKysymysmerkki[i - 1] = kuvanappi(QStyle::SP_MessageBoxQuestion, i == 1 ? "P-tarve" : "K-tarve", otsikko);
+            rivi->addWidget(imgKysymysmerkki[i - 1]);
+            connect(imgKysymysmerkki[i - 1], &QToolButton::clicked, this, [this, i] { emit kysymysmerkki(i - 1); });
+        }
+        rivi->addStretch();
+        a->addWidget(otsikko, 0, sarake(i), 1, 3);
+    }
+    for (int k = 0; k < 3; ++k)
+        rakennaKierros(a, k, k + 1);
+    rakennaYhteensa(a, 4);
+    a->setColumnStretch(Lannoite, 1);
+}
+
+void Kierrosruudukko::rakennaKierros(QGridLayout* a, int k, int rivi)
+{
+    lblKerta[k] = new QLabel(QString("%1. kerta").arg(k + 1), this);
+    a->addWidget(lblKerta[k], rivi, 0);
+    for (int i = 0; i < 3; ++i) {
+        lblTarve[k][i] = luku(this);
+        lblVahennys[k][i] = luku(this);
+        auto* kentta = new QLineEdit(this);
+        kentta->setAlignment(Qt::AlignRight);
+        kentta->setFixedWidth(44);
+        const double ylaraja = Ylarajat[i];
+        common::ui::asennaSuodatin(kentta, [ylaraja](const Tekstikentta& t, int nappain) {
+            return PERUS::TarkistaKokonaislukuNappain(t, 3, nappain, ylaraja);
+        });
+        txtKerta[k][i] = kentta;
+        a->addWidget(lblTarve[k][i], rivi, sarake(i));
+        a->addWidget(lblVahennys[k][i], rivi, sarake(i) + 1);
+        a->addWidget(kentta, rivi, sarake(i) + 2);
+        connect(kentta, &QLineEdit::textEdited, this,
+                [this, k, i](const QString& teksti) { emit maaraMuuttui(k, i, teksti); });
+    }
+
+    auto* palkki = new QScrollBar(Qt::Vertical, this);
+    // The bar runs from the most at the top: its value is the amount negated.
+    palkki->setRange(-TyppiEnintaan, 0);
+    palkki->setSingleStep(1);
+    palkki->setPageStep(5);
+    palkki->setFixedHeight(28);
+    palkki->setToolTip(QString("%1. kerran typen annettava määrä").arg(k + 1));
+    scrollMuutaN[k] = palkki;
+    a->addWidget(palkki, rivi, Palkki);
+    connect(palkki, &QScrollBar::valueChanged, this, [this, k](int arvo) {
+        if (!naytetaan_)
+            emit typpiVieritetty(k, -arvo);
+    });
+    if (asetukset_.typpilamput) {
+        imgLamppuNRaja[k] = kuvanappi(QStyle::SP_MessageBoxWarning, "Ympäristötuen typpiraja", this);
+        imgLamppuNRaja[k]->hide();
+        a->addWidget(imgLamppuNRaja[k], rivi, Lamppu);
+        connect(imgLamppuNRaja[k], &QToolButton::clicked, this, [this, k] { emit lamppu(k); });
+    }
+
+    chkLannoite[k] = new QCheckBox(" -", this);
+    // A long fertiliser text is cut, not the form widened; the tip shows it whole.
+    chkLannoite[k]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    chkLannoite[k]->setMinimumWidth(220);
+    a->addWidget(chkLannoite[k], rivi, Lannoite);
+    connect(chkLannoite[k], &QCheckBox::clicked, this, [this, k](bool valittu) { emit lannoiteValittu(k, valittu); });
+    cmdEiLannoitetta[k] = new QPushButton("Ei", this);
+    cmdEiLannoitetta[k]->setToolTip("Ei väkilannoitetta tällä kerralla");
+    a->addWidget(cmdEiLannoitetta[k], rivi, Ei);
+    connect(cmdEiLannoitetta[k], &QPushButton::clicked, this, [this, k] { emit eiLannoitetta(k); });
+}
+
+void Kierrosruudukko::rakennaYhteensa(QGridLayout* a, int rivi)
+{
+    a->addWidget(new QLabel("Yhteensä", this), rivi, 0);
+    a->addWidget(new QLabel("Ymp. tuki", this), rivi + 1, 0);
+    for (int i = 0; i < 3; ++i) {
+        lblTarveYht[i] = luku(this);
+        a->addWidget(lblTarveYht[i], rivi, sarake(i));
+    }
+    for (int i = 0; i < 2; ++i) {
+        lblEuTarveYht[i] = luku(this);
+        a->addWidget(lblEuTarveYht[i], rivi + 1, sarake(i));
+    }
+
+    auto* taydennys = new QWidget(this);
+    auto* t = new QHBoxLayout(taydennys);
+    t->setContentsMargins(0, 0, 0, 0);
+    chkTaydennyslannoite = new QCheckBox("-", taydennys);
+    chkTaydennyslannoite->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    chkTaydennyslannoite->setMinimumWidth(160);
+    lblTaydennysKerta = new QLabel("-", taydennys);
+    t->addWidget(new QLabel("Täydennyslannoite lannoituskerralle", taydennys));
+    t->addWidget(lblTaydennysKerta);
+    t->addWidget(chkTaydennyslannoite, 1);
+    a->addWidget(taydennys, rivi, Palkki, 2, Ei - Palkki + 1);
+    connect(chkTaydennyslannoite, &QCheckBox::clicked, this, [this](bool valittu) { emit taydennysValittu(valittu); });
+}
+
+void Kierrosruudukko::nayta(const Nakyma& n)
+{
+    naytetaan_ = true;
+    const bool piiloon = asetukset_.rivitPiiloon;
+    for (int k = 0; k < 3; ++k) {
+        const Kierros& r = n.kierrokset[k];
+        const bool rivi = !piiloon || r.nakyy;
+        lblKerta[k]->setVisible(rivi);
+        for (int i = 0; i < 3; ++i) {
+            lblTarve[k][i]->setText(r.tarve[i]);
+            lblVahennys[k][i]->setText(r.vahennys[i]);
+            asetaTeksti(txtKerta[k][i], r.maara[i]);
+            lblTarve[k][i]->setVisible(!piiloon || r.tarpeetNakyvat);
+            lblVahennys[k][i]->setVisible(!piiloon || r.tarpeetNakyvat);
+            txtKerta[k][i]->setVisible(rivi);
+        }
+        scrollMuutaN[k]->setVisible(!piiloon || r.palkkiNakyy);
+        scrollMuutaN[k]->setValue(-std::clamp(r.typpi, 0, TyppiEnintaan));
+        scrollMuutaN[k]->setEnabled(n.palkitKaytossa);
+        if (imgLamppuNRaja[k])
+            imgLamppuNRaja[k]->setVisible(r.lamppuNakyy);
+        const QSignalBlocker esto(chkLannoite[k]);
+        chkLannoite[k]->setText(r.lannoiteteksti);
+        chkLannoite[k]->setToolTip(r.lannoiteteksti.trimmed());
+        chkLannoite[k]->setChecked(r.lannoiteValittu);
+        chkLannoite[k]->setVisible((!piiloon || r.eiNakyy) && r.lannoiteNakyy);
+        chkLannoite[k]->setEnabled(n.lannoitteetKaytossa);
+        cmdEiLannoitetta[k]->setVisible(!piiloon || r.eiNakyy);
+        cmdEiLannoitetta[k]->setEnabled(n.eiKaytossa);
+    }
+    for (int i = 0; i < 3; ++i)
+        lblTarveYht[i]->setText(n.tarveYhteensa[i]);
+    for (int i = 0; i < 2; ++i)
+        lblEuTarveYht[i]->setText(n.euTarveYhteensa[i]);
+    const QSignalBlocker esto(chkTaydennyslannoite);
+    chkTaydennyslannoite->setText(n.taydennysteksti);
+    chkTaydennyslannoite->setChecked(n.taydennysValittu);
+    chkTaydennyslannoite->setEnabled(n.taydennysKaytossa);
+    lblTaydennysKerta->setText(n.taydennysKerta);
+    naytetaan_ = false;
+}
