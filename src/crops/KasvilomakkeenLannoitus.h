@@ -49,6 +49,13 @@ public:
         std::function<bool(LantaMalli::Kutsuja, const LantaMalli::Tarpeet&)> lanta;
         // Removes a spreading the user picks; its position, 0 when none.
         std::function<qint16()> poistaLanta;
+        // The manure window for one application of a form planned per
+        // application: the remaining need and the spreading time it must use;
+        // true when accepted.
+        std::function<bool(const LantaMalli::Tarpeet&, qint16 pakotettuKerta)> lantaKerralle;
+        // Which application the manure is for, given the cuts and whether the
+        // establishment may be offered: -1 last autumn, 1..3, 0 cancelled.
+        std::function<qint16(qint16 korjuukerrat, bool perustaminen)> levityskerta;
         // The fertiliser choice with the aid limits (-1 unknown); true when
         // accepted, the answer then in the parcel's request record.
         std::function<bool(qint32 euN, qint32 euP, qint32 euSyysN)> lannoitteenValinta;
@@ -99,7 +106,7 @@ public:
     // "Poista" and "Näytä" have something to work on.
     static bool lantaaOn();
     virtual void LisaaLanta();
-    void PoistaLanta();
+    virtual void PoistaLanta();
     // Refreshes after the parcel's manure spreadings changed.
     virtual void TeeLannanLisaystoimet();
 
@@ -162,7 +169,7 @@ public:
     // " K=0": no carried-over K this year.
     bool chkSiirtyvaKonNolla() const { return chkKNolla_; }
     bool kNollaPunainen() const { return chkKNolla_ && miSiirtynytK != 0; }
-    void AsetaKNolla(bool valittu);
+    virtual void AsetaKNolla(bool valittu);
     // "Aseta lannoitehaku ymp. rajan mukaiseksi".
     bool chkVaihdaYmp() const { return chkVaihdaYmp_; }
     void AsetaVaihdaYmp(bool valittu);

@@ -1,0 +1,394 @@
+#include "common/NumberRules.h"
+#include "crops/NurmiMalli.h"
+#include "shell/Nimiluettelot.h"
+#include "support/GlobalStateFixture.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+using common::Answer;
+
+const qint16 Monivuotinen = 1;
+
+// A "Monivuotinen nurmi" parcel with two cuts, worked out from two samples, and
+// a catalogue of a compound and a straight N fertiliser.
+class NurmenLannoitteetTest : public testing_support::GlobalStateFixture {
+protected:
+    NurmenLannoitteetTest()
+    {
+        shell::TaytaNimiluettelot(state());
+        shell::AsetaTaulukot(state());
+        LohkoTietue& lohko = state().LohkoTietue;
+        lohko.keyLohko = 7;
+        lohko.Lohko = "Niitty";
+        lohko.Pala = 2;
+        lohko.Maalaji = "HsS, hiesusavi";
+        LannoiteTaulukkoTyyppi& t = state().LannoiteTaulukko;
+        t.resize(3);
+        lannoite(t[1], "Y-lannos", "20-3-9", 20, 3, 9);
+        lannoite(t[2], "Oulunsalpietari", "27-0-0", 27, 0, 0);
+        nayte("HsS, hiesusavi", "Tyydyttävä", "Tyydyttävä");
+        nayte("HsS, hiesusavi", "Tyydyttävä", "Välttävä");
+        malli.Nollaa(0);
+        malli.dialogit.lannoitteenValinta = [this](qint32 euN, qint32 euP, qint32 euSyysN) {
+            rajat << std::array<qint32, 3>{euN, euP, euSyysN};
+            if (!valinta)
+                return false;
+            state().LannoitustarveTietue.tarveN = valinta->first;
+            state().LannoitustarveTietue.tarveP = valinta->second;
+            return true;
+        };
+        malli.ValitseKasvi(Monivuotinen);
+        boxes.messages.clear();
+    }
+
+    static void lannoite(LannoiteTietue& l, const QString& nimi, const QString& npk, float n, float p, float k)
+    {
+        l.nimi = nimi;
+        l.NPK = npk;
+        l.n = n;
+        l.p = p;
+        l.k = k;
+        l.sallittuLohkolla = -1;
+    }
+
+    void nayte(const QString& maalaji, const QString& p, const QString& k)
+    {
+        clsViljavuusnayte n;
+        n.naytMaalaji = maalaji;
+        n.naytP = p;
+        n.naytK = k;
+        state().colLohkonNaytteet.LisaaNayteArvoina(n);
+    }
+
+    void levita(qint16 kerralle, float n, float p, float k, qint16 euP = 0)
+    {
+        auto l = std::make_shared<clsLanta>();
+        l->setLantanimi("Naudan lietelanta");
+        l->maara = 30;
+        l->milleLevityskerralle = kerralle;
+        l->saantiN = n;
+        l->saantiP = p;
+        l->saantiK = k;
+        l->saantiEuN = qint16(n);
+        l->saantiEuP = euP;
+        state().colLohkonLannat.LisaaLanta(l);
+    }
+
+    double luku(const QString& t) const { return common::Val(t); }
+    double tarve(int k, int i) const { return luku(malli.tarve(k, i)); }
+
+    NurmiMalli malli;
+    std::optional<std::pair<float, float>> valinta;
+    QList<std::array<qint32, 3>> rajat;
+};
+
+TEST_F(NurmenLannoitteetTest, ARecalculationWritesTheAmountsAndTheTotalsSoOkAcceptsTheForm)
+{
+    ASSERT_EQ(malli.KorjuukertojenLkm(), 2);
+    for (int k = 0; k < 2; ++k) {
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(malli.vahennys(k, i), "-0") << k << i;
+            EXPECT_EQ(luku(malli.maara(k, i)), tarve(k, i)) << k << i;
+        }
+    }
+    EXPECT_EQ(luku(malli.lblTarveYht()[0]), tarve(0, 0) + tarve(1, 0));
+    EXPECT_EQ(luku(malli.lblTarveYht()[2]), tarve(0, 2) + tarve(1, 2));
+    // Nothing supplied: next year's P is the whole need short.
+    EXPECT_EQ(malli.luvut().lblSaanti[1], "0");
+    EXPECT_EQ(luku(malli.luvut().txtSeurVuodenP), -(tarve(0, 1) + tarve(1, 1)));
+    boxes.answer(Answer::Yes);
+    EXPECT_TRUE(malli.OK());
+}
+
+TEST_F(NurmenLannoitteetTest, TheFirstApplicationsFertiliserCoversItsNeedAndPassesPAndKOn)
+{
+    // 400 kg of 20-3-9: 80 N, 12 P, 36 K.
+    valinta = {1, 400};
+    malli.AsetaKierroksenLannoite(0, true);
+    ASSERT_EQ(rajat.size(), 1);
+    EXPECT_EQ(rajat[0][0], qint32(tarve(0, 0)));
+    EXPECT_EQ(rajat[0][2], -1);
+    EXPECT_EQ(malli.kierroksenLannoiteteksti(0), "Y-lannos, 20-3-9, 400 kg");
+    EXPECT_EQ(state().ValitutLannoitteet[0], 1);
+    const double n1 = std::min(80.0, tarve(0, 0));
+    EXPECT_EQ(luku(malli.vahennys(0, 0)), -n1);
+    // N does not pass on.
+    EXPECT_EQ(malli.vahennys(1, 0), "-0");
+    const double k1 = std::min(36.0, tarve(0, 2));
+    EXPECT_EQ(luku(malli.vahennys(0, 2)), -k1);
+    EXPECT_EQ(luku(malli.vahennys(1, 2)), -std::min(36.0 - k1, tarve(1, 2)));
+    EXPECT_EQ(luku(malli.maara(0, 0)), tarve(0, 0) - n1);
+    EXPECT_EQ(malli.luvut().lblSaanti, (std::array<QString, 3>{"80", "12", "36"}));
+    EXPECT_EQ(luku(malli.luvut().txtSeurVuodenK), 36 - luku(malli.lblTarveYht()[2]));
+    EXPECT_EQ(boxes.texts(), QStringList{});
+
+    // Unticking empties the slot and puts the reductions back.
+    malli.AsetaKierroksenLannoite(0, false);
+    EXPECT_EQ(malli.kierroksenLannoiteteksti(0), " -");
+    EXPECT_EQ(state().ValitutLannoitteet[0], 0);
+    EXPECT_EQ(malli.vahennys(0, 0), "-0");
+    EXPECT_EQ(malli.luvut().lblSaanti[0], "0");
+}
+
+TEST_F(NurmenLannoitteetTest, SmallOrNoNeedAsksBeforeTheChoice)
+{
+    struct Tapaus {
+        const char* nimi;
+        QString n, p, k;
+        Answer vastaus;
+        QString kysymys;
+        bool valittu;
+        QString teksti;
+        int dialogeja;
+    };
+    const Tapaus tapaukset[] = {
+        {"small, left without", "4", "2", "5", Answer::Yes,
+         "Ravinnetarve on merkityksettömän pieni. Jätetäänkö lannoite valitsematta?", true, "Ei väkilannoitetta", 0},
+        {"small, chosen after all", "4", "2", "5", Answer::No,
+         "Ravinnetarve on merkityksettömän pieni. Jätetäänkö lannoite valitsematta?", true,
+         "Oulunsalpietari, 27-0-0, 100 kg", 1},
+        {"nothing, accepted", "0", "0", "0", Answer::Yes, "Kaikkien ravinteiden tarve on 0.", true,
+         "Ei väkilannoitetta", 0},
+        {"nothing, refused", "0", "-3", "0", Answer::No, "Kaikkien ravinteiden tarve on 0.", false, " -", 0},
+    };
+    valinta = {2, 100};
+    for (const Tapaus& c : tapaukset) {
+        malli.AsetaKierroksenLannoite(1, false);
+        rajat.clear();
+        boxes.messages.clear();
+        malli.KirjoitaMaara(1, 0, c.n);
+        malli.KirjoitaMaara(1, 1, c.p);
+        malli.KirjoitaMaara(1, 2, c.k);
+        boxes.answer(c.vastaus);
+        malli.AsetaKierroksenLannoite(1, true);
+        EXPECT_EQ(boxes.texts().value(0), c.kysymys) << c.nimi;
+        EXPECT_EQ(malli.chkKierroksenLannoite(1), c.valittu) << c.nimi;
+        EXPECT_EQ(malli.kierroksenLannoiteteksti(1), c.teksti) << c.nimi;
+        EXPECT_EQ(rajat.size(), c.dialogeja) << c.nimi;
+    }
+    // A negative N is refused outright.
+    malli.AsetaKierroksenLannoite(1, false);
+    boxes.messages.clear();
+    malli.KirjoitaMaara(1, 0, "-2");
+    malli.AsetaKierroksenLannoite(1, true);
+    EXPECT_EQ(boxes.texts(), QStringList{"Typen tarve oltava suurempi tai yhtäsuuri kuin 0"});
+    EXPECT_FALSE(malli.chkKierroksenLannoite(1));
+}
+
+TEST_F(NurmenLannoitteetTest, ACancelledChoiceAndAnIndexPastTheCatalogueLeaveTheBoxUnticked)
+{
+    for (const std::optional<std::pair<float, float>>& v :
+         {std::optional<std::pair<float, float>>{}, std::optional(std::pair<float, float>{3, 100}),
+          std::optional(std::pair<float, float>{0, 100})}) {
+        valinta = v;
+        malli.AsetaKierroksenLannoite(0, true);
+        EXPECT_FALSE(malli.chkKierroksenLannoite(0));
+        EXPECT_EQ(state().ValitutLannoitteet[0], 0);
+    }
+}
+
+TEST_F(NurmenLannoitteetTest, EiLeavesTheBoxTickedWithoutAFertiliserAndAnEarlierChoiceAsksAboutTheLater)
+{
+    valinta = {2, 100};
+    malli.AsetaKierroksenLannoite(1, true);
+    ASSERT_EQ(state().ValitutLannoitteet[1], 2);
+    malli.EiKierroksenLannoitetta(1);
+    EXPECT_TRUE(malli.chkKierroksenLannoite(1));
+    EXPECT_EQ(malli.kierroksenLannoiteteksti(1), "Ei väkilannoitetta");
+    EXPECT_EQ(state().ValitutLannoitteet[1], 0);
+    EXPECT_EQ(malli.luvut().lblSaanti[0], "0");
+
+    // The first application's choice with the second decided: Yes plans it again.
+    valinta = {1, 300};
+    boxes.answer(Answer::Yes);
+    malli.AsetaKierroksenLannoite(0, true);
+    EXPECT_EQ(boxes.texts(), QStringList{NurmiMalli::MyohemmatKysymys});
+    EXPECT_FALSE(malli.chkKierroksenLannoite(1));
+    EXPECT_EQ(malli.kierroksenLannoiteteksti(1), " -");
+    EXPECT_TRUE(malli.chkKierroksenLannoite(0));
+}
+
+TEST_F(NurmenLannoitteetTest, TheAmountBoxMovesItsBarAndTheBarHoldsTheBoxTo200)
+{
+    malli.SaapuiMaaraan(1, 0);
+    malli.MuutaMaara(1, 0, "250");
+    EXPECT_EQ(malli.kierroksenVieritys(1), 250);
+    malli.PoistuMaarasta(1, 0);
+    EXPECT_EQ(malli.maara(1, 0), "250");
+    // The lower arrow: 5 less, held to 200.
+    malli.VieritaKierros(1, 245);
+    EXPECT_EQ(malli.maara(1, 0), "200");
+    EXPECT_EQ(malli.kierroksenVieritys(1), 200);
+    malli.VieritaKierros(1, -5);
+    EXPECT_EQ(malli.maara(1, 0), "0");
+    EXPECT_EQ(malli.kierroksenVieritys(1), 0);
+    // An emptied box becomes 0 when left; a blank N box takes nothing from its bar.
+    malli.SaapuiMaaraan(1, 2);
+    malli.MuutaMaara(1, 2, "");
+    malli.PoistuMaarasta(1, 2);
+    EXPECT_EQ(malli.maara(1, 2), "0");
+    malli.MuutaMaara(0, 0, " ");
+    malli.VieritaKierros(0, 100);
+    EXPECT_EQ(malli.maara(0, 0), " ");
+}
+
+TEST_F(NurmenLannoitteetTest, ATypedAmountIsKeptWhenItsFertiliserIsRemoved)
+{
+    valinta = {2, 100};
+    malli.AsetaKierroksenLannoite(0, true);
+    ASSERT_TRUE(malli.chkKierroksenLannoite(0));
+    boxes.messages.clear();
+    malli.SaapuiMaaraan(0, 1);
+    malli.MuutaMaara(0, 1, "77");
+    boxes.answer(Answer::Yes);
+    malli.PoistuMaarasta(0, 1);
+    EXPECT_EQ(boxes.texts(), QStringList{"Poistetaanko lannoite?"});
+    EXPECT_FALSE(malli.chkKierroksenLannoite(0));
+    EXPECT_EQ(malli.maara(0, 1), "77");
+    // Leaving it again unchanged asks nothing.
+    boxes.messages.clear();
+    malli.SaapuiMaaraan(0, 1);
+    malli.PoistuMaarasta(0, 1);
+    EXPECT_EQ(boxes.texts(), QStringList{});
+}
+
+TEST_F(NurmenLannoitteetTest, ReductionLabelsShowTheirSignAndSetTheAmounts)
+{
+    malli.AsetaKertojenVahennykset(0, "0/-12/5", "-0/-0/-0", "-0/-0/-0");
+    EXPECT_EQ(malli.vahennys(0, 0), "-0");
+    EXPECT_EQ(malli.vahennys(1, 0), "-12");
+    EXPECT_EQ(malli.vahennys(2, 0), "+5");
+    EXPECT_EQ(luku(malli.maara(1, 0)), tarve(1, 0) - 12);
+    // From the third application only: the others keep their labels.
+    malli.AsetaKertojenVahennykset(2, "-1/-1/-1", "-0/-0/-0", "-0/-0/-0");
+    EXPECT_EQ(malli.vahennys(1, 0), "-12");
+    EXPECT_EQ(malli.vahennys(2, 0), "-1");
+}
+
+TEST_F(NurmenLannoitteetTest, CorrectionsKZeroAndTheRefinementUnderTheExtensiveMeasure)
+{
+    malli.miSiirtynytK = 12;
+    LohkoTietue lohko;
+    lohko.edVuodenK = 12;
+    malli.AsetaEdVuodenRavinteet(lohko);
+    const double kYht = luku(malli.lblTarveYht()[2]);
+    malli.AsetaKNolla(true);
+    EXPECT_EQ(malli.luvut().txtEdVuodenKorjaus[2], "+0");
+    EXPECT_TRUE(malli.kNollaPunainen());
+    // The K total follows the correction.
+    EXPECT_EQ(luku(malli.lblTarveYht()[2]), kYht);
+    malli.AsetaKNolla(false);
+    EXPECT_EQ(malli.luvut().txtEdVuodenKorjaus[2], "+12");
+    EXPECT_EQ(luku(malli.lblTarveYht()[2]), kYht + 12);
+
+    // A positive aid N correction is refused and nothing is worked out again.
+    const auto yht = malli.lblTarveYht();
+    malli.MuutaEuKorjaus(0, "+5");
+    EXPECT_FALSE(malli.Poistu(KasvilomakkeenLannoitus::Kentta::EuKorjaus, 0));
+    EXPECT_EQ(boxes.texts(), QStringList{"Typen korjauserä voi olla vain minus- merkkinen (siis vähennys)."});
+    EXPECT_EQ(malli.lblTarveYht(), yht);
+    malli.MuutaEuKorjaus(0, "-5");
+    EXPECT_TRUE(malli.Poistu(KasvilomakkeenLannoitus::Kentta::EuKorjaus, 0));
+    EXPECT_EQ(luku(malli.lblTarveYht()[0]), luku(yht[0]) - 5);
+
+    boxes.messages.clear();
+    malli.mbLaajaperainenNurmituotanto = true;
+    bool avattu = false;
+    malli.Tarkenna(0, [&](NTarkennusMalli::Tarkennus&, bool) { return avattu = true; });
+    EXPECT_FALSE(avattu);
+    EXPECT_EQ(boxes.texts(), QStringList{"Typpilannoituksen tarkentamista ei voida valita, kun käytössä on "
+                                         "lisätoimenpide \"laajaperäinen nurmituotanto\"."});
+}
+
+TEST_F(NurmenLannoitteetTest, ManureOfAnApplicationAsksAboutEarlierChoicesAndItsRemovalAboutAll)
+{
+    // Six spreadings, or no crop: only the message.
+    NurmiMalli ilman;
+    ilman.Nollaa(0);
+    boxes.messages.clear();
+    ilman.LisaaLanta();
+    EXPECT_EQ(boxes.texts(), QStringList{"Valitse ensin kasvi."});
+
+    qint16 pakotettu = 0;
+    LantaMalli::Tarpeet annettu;
+    malli.dialogit.levityskerta = [](qint16 kerrat, bool perustaminen) {
+        EXPECT_EQ(kerrat, 2);
+        EXPECT_FALSE(perustaminen);
+        return qint16(1);
+    };
+    malli.dialogit.lantaKerralle = [&](const LantaMalli::Tarpeet& t, qint16 kerta) {
+        annettu = t;
+        pakotettu = kerta;
+        levita(1, 40, 6, 30, 6);
+        return true;
+    };
+    valinta = {2, 100};
+    malli.AsetaKierroksenLannoite(1, true);
+    const double nAnnettava = luku(malli.maara(0, 0));
+    boxes.messages.clear();
+    boxes.answer(Answer::Yes);
+    malli.LisaaLanta();
+    EXPECT_EQ(pakotettu, 1);
+    EXPECT_EQ(annettu.N, nAnnettava);
+    EXPECT_EQ(boxes.texts(),
+              QStringList{"Lannoitevalinnan perusteet muuttuvat. Peruutatko jo aikaisemmin valitun lannoitteen?"});
+    EXPECT_FALSE(malli.chkKierroksenLannoite(1));
+    EXPECT_EQ(malli.lblLantaselite(), state().colLohkonLannat.LannanCaption());
+    EXPECT_EQ(malli.luvut().lblLanta[0], "-40");
+    EXPECT_EQ(luku(malli.vahennys(0, 0)), -std::min(40.0, tarve(0, 0)));
+    EXPECT_EQ(malli.luvut().lblSaanti[0], "40");
+
+    for (int i = 0; i < 5; ++i)
+        levita(2, 0, 0, 0);
+    boxes.messages.clear();
+    malli.LisaaLanta();
+    EXPECT_EQ(boxes.texts(),
+              QStringList{"Lannan levityskertoja on jo 6. Ohjelmaan ei voi asettaa useampia levityskertoja."});
+
+    // Removing manure while the first application holds a fertiliser.
+    malli.AsetaKierroksenLannoite(0, true);
+    ASSERT_TRUE(malli.chkKierroksenLannoite(0));
+    malli.dialogit.poistaLanta = [this] {
+        state().colLohkonLannat.PoistaKaikkiLannat();
+        return qint16(1);
+    };
+    boxes.messages.clear();
+    boxes.answer(Answer::Yes);
+    malli.PoistaLanta();
+    EXPECT_EQ(boxes.texts(), QStringList{"Lannan poistaminen muuttaa lannoitevalinnan perusteita. Peruutetaanko "
+                                         "lannoitevalinnat?"});
+    EXPECT_FALSE(malli.chkKierroksenLannoite(0));
+    EXPECT_EQ(malli.lblLantaselite(), "-");
+    EXPECT_EQ(malli.luvut().lblSaanti[0], "0");
+}
+
+TEST_F(NurmenLannoitteetTest, APFertiliserEndsTheExceptionWithAMessageOnlyWhenManureBringsP)
+{
+    for (const qint16 lantaP : {qint16(6), qint16(0)}) {
+        state().colLohkonLannat.PoistaKaikkiLannat();
+        if (lantaP != 0)
+            levita(1, 0, float(lantaP), 0, lantaP);
+        malli.TeeLannanLisaystoimet();
+        malli.AsetaKierroksenLannoite(0, false);
+        // A 20 kg exception in force.
+        malli.mbTilallaLannan15KgP = true;
+        malli.ValitseKasviOnMonivuotinen(true);
+        boxes.messages.clear();
+        ASSERT_TRUE(malli.poikkeus().kaytossa()) << lantaP;
+        valinta = {1, 300};
+        malli.AsetaKierroksenLannoite(0, true);
+        EXPECT_FALSE(malli.poikkeus().kaytossa()) << lantaP;
+        EXPECT_FALSE(malli.chkSalli15kgLannanP()) << lantaP;
+        if (lantaP != 0)
+            EXPECT_EQ(boxes.texts(), QStringList{"Koska lannoite sisältää fosforia, ei lohkolla ei voida käyttää "
+                                                 "lannan 15-20-30kg P poikkeusta."});
+        else
+            EXPECT_EQ(boxes.texts(), QStringList{});
+        malli.ValitseKasviOnMonivuotinen(false);
+    }
+}
+
+} // namespace
