@@ -56,6 +56,8 @@ public:
         // Which application the manure is for, given the cuts and whether the
         // establishment may be offered: -1 last autumn, 1..3, 0 cancelled.
         std::function<qint16(qint16 korjuukerrat, bool perustaminen)> levityskerta;
+        // One of a few options under a title; its index, none when cancelled.
+        std::function<std::optional<qint16>(const QString& otsikko, const QStringList& vaihtoehdot)> vaihtoehto;
         // The fertiliser choice with the aid limits (-1 unknown); true when
         // accepted, the answer then in the parcel's request record.
         std::function<bool(qint32 euN, qint32 euP, qint32 euSyysN)> lannoitteenValinta;
@@ -142,7 +144,7 @@ public:
     // Sets the exception up for the P need from the parcel's samples and crop.
     void AsetaLannanPPoikkeus(double pTarve);
     // The user's click on the box.
-    void ValitsePoikkeus(bool valittu);
+    virtual void ValitsePoikkeus(bool valittu);
     // Ends the exception when a chosen fertiliser holds P; true when it did.
     virtual bool TarkistaPoikkeusLannan15kgP(bool ilmoita);
 

@@ -171,6 +171,70 @@ void NurmiMalli::TyhjennaTaydennyslannoite()
     NollaaTaydennyslannoite();
 }
 
+void NurmiMalli::AsetaTaydennyslannoite(bool valittu)
+{
+    if (chkTaydennys_ == valittu)
+        return;
+    chkTaydennys_ = valittu;
+    if (mbLannoiteruutujaAsetetaan_ || !lasketaan())
+        return;
+    const GLOBAL::State& tila = GLOBAL::state();
+    const auto jatetty = [this] {
+        TyhjennaTaydennyslannoite();
+        LaskeNurmenSiirtyvat();
+    };
+    const QString EiVarsinaista = "Varsinainen lannoite on valittava ennen täydennyslannoitetta.";
+    if (!valittu) {
+        const int kerta = miTaydennysKerralle;
+        TyhjennaTaydennyslannoite();
+        KirjoitaVahennyksetAlkaen(std::max(kerta, 1));
+        FRMLaskeRavinnesaanti();
+        LaskeNurmenSiirtyvat();
+        return;
+    }
+    // Offered up to the last shown application that has its fertiliser.
+    int viimeinen = 0;
+    for (int k = 0; k < 3; ++k) {
+        if (kierrosNakyy_[k] && tila.ValitutLannoitteet[k] != 0)
+            viimeinen = k + 1;
+    }
+    if (viimeinen == 0) {
+        common::show(EiVarsinaista, common::Icon::Warning);
+        jatetty();
+        return;
+    }
+    QStringList vaihtoehdot;
+    for (int kerta = 1; kerta <= viimeinen; ++kerta)
+        vaihtoehdot << common::Str(qint64(kerta)) + ". lannoituskerralle";
+    const std::optional<qint16> valinta =
+        dialogit.vaihtoehto ? dialogit.vaihtoehto("Täydennyslannoite annetaan:", vaihtoehdot) : std::nullopt;
+    if (!valinta || *valinta < 0 || *valinta >= viimeinen) {
+        jatetty();
+        return;
+    }
+    const int kerta = *valinta + 1;
+    if (tila.ValitutLannoitteet[kerta - 1] == 0) {
+        common::show(EiVarsinaista, common::Icon::Warning);
+        jatetty();
+        return;
+    }
+    lblTaydennysKerta_ = "-";
+    const auto maara = dialogit.maaraaLannoite ? dialogit.maaraaLannoite() : std::nullopt;
+    if (!maara || !onkoLannoite(maara->lannoite)) {
+        jatetty();
+        return;
+    }
+    const float kgHa = float(common::CInt(maara->kgHa));
+    asetaPaikka(3, maara->lannoite, kgHa);
+    miTaydennysKerralle = qint16(kerta);
+    const LannoiteTietue& l = tila.LannoiteTaulukko[maara->lannoite];
+    taydennysteksti_ = l.nimi.trimmed() + " " + l.NPK + common::Str(kgHa) + " kg";
+    lblTaydennysKerta_ = QString::number(kerta);
+    KirjoitaVahennyksetAlkaen(kerta);
+    FRMLaskeRavinnesaanti();
+    LaskeNurmenSiirtyvat();
+}
+
 void NurmiMalli::PaivitaLomakkeenVarastot()
 {
     GLOBAL::State& tila = GLOBAL::state();
@@ -303,7 +367,7 @@ void NurmiMalli::poikkeusPaattyi()
     LaskeNurmenSiirtyvat();
 }
 
-void NurmiMalli::ValitseNurmenPoikkeus(bool valittu)
+void NurmiMalli::ValitsePoikkeus(bool valittu)
 {
     if (valittu) {
         AsetaLannanPPoikkeus(nakyvienPTarve(), false);

@@ -176,6 +176,8 @@ public:
     // Cancels the fertilisers of applications `kerta` + 2..3 (`kerta` 0-based).
     void PeruKierrostenLannoitteet(int kerta);
     void TyhjennaTaydennyslannoite();
+    // The supplementary fertiliser's box, by the user or by code.
+    void AsetaTaydennyslannoite(bool valittu);
     // The fertiliser stocks while the form is open.
     void PaivitaLomakkeenVarastot();
     void PaivitaLannoitteenKaytto() override { PaivitaLomakkeenVarastot(); }
@@ -193,7 +195,7 @@ public:
     void ValitseYmpN(bool /*valittu*/) { chkYmpN_ = false; }
     void ValitseYmpP(bool /*valittu*/) { chkYmpP_ = false; }
     void ValitseKasviOnMonivuotinen(bool valittu);
-    void ValitseNurmenPoikkeus(bool valittu);
+    void ValitsePoikkeus(bool valittu) override;
     bool TarkistaPoikkeusLannan15kgP(bool ilmoitetaan) override;
     void LisaaLanta() override;
     void TeeLannanLisaystoimet() override;

@@ -391,4 +391,84 @@ TEST_F(NurmenLannoitteetTest, APFertiliserEndsTheExceptionWithAMessageOnlyWhenMa
     }
 }
 
+TEST_F(NurmenLannoitteetTest, TheSupplementaryGoesToAnApplicationWithItsFertiliser)
+{
+    QStringList tarjotut;
+    std::optional<qint16> valittu;
+    malli.dialogit.vaihtoehto = [&](const QString& otsikko, const QStringList& vaihtoehdot) {
+        EXPECT_EQ(otsikko, "Täydennyslannoite annetaan:");
+        tarjotut = vaihtoehdot;
+        return valittu;
+    };
+    malli.dialogit.maaraaLannoite = [] { return std::optional(LANNOITA::Lannoitevalinta{2, 50.4}); };
+    const QString EiVarsinaista = "Varsinainen lannoite on valittava ennen täydennyslannoitetta.";
+
+    // Nothing to add to yet.
+    malli.AsetaTaydennyslannoite(true);
+    EXPECT_EQ(boxes.texts(), QStringList{EiVarsinaista});
+    EXPECT_FALSE(malli.chkTaydennyslannoite());
+
+    valinta = {1, 100};
+    malli.AsetaKierroksenLannoite(1, true);
+    ASSERT_EQ(state().ValitutLannoitteet[1], 1);
+    boxes.messages.clear();
+    valittu = 0;
+    malli.AsetaTaydennyslannoite(true);
+    EXPECT_EQ(tarjotut, (QStringList{" 1. lannoituskerralle", " 2. lannoituskerralle"}));
+    EXPECT_EQ(boxes.texts(), QStringList{EiVarsinaista});
+    EXPECT_FALSE(malli.chkTaydennyslannoite());
+
+    // 50 kg of 27 % N at the second application: 13.5 + 0.5 rounds to 14 besides the 20 of its own.
+    valittu = 1;
+    malli.AsetaTaydennyslannoite(true);
+    EXPECT_TRUE(malli.chkTaydennyslannoite());
+    EXPECT_EQ(malli.miTaydennysKerralle, 2);
+    EXPECT_EQ(malli.lblTaydennysKerta(), "2");
+    EXPECT_EQ(malli.taydennyslannoiteteksti(), "Oulunsalpietari 27-0-0 50 kg");
+    EXPECT_EQ(luku(malli.vahennys(1, 0)), -std::min(34.0, tarve(1, 0)));
+    EXPECT_EQ(malli.luvut().lblSaanti[0], "34");
+
+    // Unticking the second application's box clears its supplementary too.
+    malli.AsetaKierroksenLannoite(1, false);
+    EXPECT_FALSE(malli.chkTaydennyslannoite());
+    EXPECT_EQ(malli.miTaydennysKerralle, 0);
+    EXPECT_EQ(malli.lblTaydennysKerta(), "-");
+    EXPECT_EQ(malli.vahennys(1, 0), "-0");
+}
+
+TEST_F(NurmenLannoitteetTest, CorrectingAPlanGivesBackItsCheckedStoredRoundsAndBooksTheFormsChoice)
+{
+    LannoiteTaulukkoTyyppi& t = state().LannoiteTaulukko;
+    t[1].aloitusvarasto = 1000;
+    t[2].aloitusvarasto = 1000;
+    // The stored plan on this parcel: 100 kg of fertiliser 1 at the second
+    // application, 200 kg of 2 at the third, whose box was unticked.
+    state().NurmiYhteenveto = {{}, {}};
+    NurmiYhteenvetoRivi& rivi = state().NurmiYhteenveto[1];
+    rivi.Pala = 2;
+    rivi.lan2Ind = 1;
+    rivi.lan2Kg = 100;
+    rivi.lan3Ind = 2;
+    rivi.lan3Kg = 200;
+    state().SuunnitelmaHakemisto = {{}, {7, plandb::Kasviryhma::Nurmi, 1, {}}};
+    state().SuunnitelmaaKorjataan = 1;
+    NurmiTietue& n = state().NurmiTietue;
+    n.lan2Ind = 1;
+    n.lan2Kg = 100;
+    n.lan2Ruutu = 1;
+    n.lan3Ind = 2;
+    n.lan3Kg = 200;
+    n.lan3ruutu = 0;
+
+    valinta = {1, 150};
+    malli.AsetaKierroksenLannoite(0, false);
+    malli.PaivitaLomakkeenVarastot();
+    // 1000 - 200 used + 200 given back; the unchecked round gives nothing back.
+    EXPECT_EQ(t[1].varasto, 1000);
+    EXPECT_EQ(t[2].varasto, 600);
+    malli.AsetaKierroksenLannoite(0, true);
+    malli.PaivitaLomakkeenVarastot();
+    EXPECT_EQ(t[1].varasto, 700);
+}
+
 } // namespace
