@@ -192,7 +192,7 @@ public:
     // The trace-element box: checked while the chosen trace fertilisers count.
     bool chkHivenet() const { return chkHivenet_; }
     const QString& lblHivenet() const { return lblHivenet_; }
-    void AsetaHivenet(bool valittu);
+    virtual void AsetaHivenet(bool valittu);
 
     // The refinement labels; the berry form keeps a second set for summer.
     const Tarkennuskentat& tarkennus(int kerta = 0) const { return tarkennus_.at(kerta); }

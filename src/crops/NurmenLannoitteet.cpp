@@ -5,9 +5,12 @@
 
 #include "common/NumberRules.h"
 #include "common/Presenter.h"
+#include "crops/HivenetMalli.h"
 #include "crops/Lippuvahti.h"
 #include "crops/Viljalaskenta.h"
+#include "fertilisers/Kasviryhma.h"
 #include "fertilisers/Kertajono.h"
+#include "fertilisers/LANNOITA.h"
 #include "fertilisers/Varastolaskenta.h"
 #include "state/GLOBAL.h"
 
@@ -233,6 +236,46 @@ void NurmiMalli::AsetaTaydennyslannoite(bool valittu)
     KirjoitaVahennyksetAlkaen(kerta);
     FRMLaskeRavinnesaanti();
     LaskeNurmenSiirtyvat();
+}
+
+void NurmiMalli::AsetaHivenet(bool valittu)
+{
+    if (chkHivenet_ == valittu)
+        return;
+    chkHivenet_ = valittu;
+    if (!lasketaan())
+        return;
+    if (!valittu) {
+        tyhjennaHivenet();
+        FRMLaskeRavinnesaanti();
+        return;
+    }
+    bool kaikki = kierrosNakyy_[0];
+    for (int k = 0; k < 3; ++k)
+        kaikki = kaikki && (!kierrosNakyy_[k] || chkKierros_[k]);
+    if (!kaikki && !kysy("Koska kaikkia lannoitetta ei ole valittu, niiden mahdollisesti sisältämiä "
+                         "hivenravinteita ei voida huomioida. Jatketaanko?")) {
+        AsetaHivenet(false);
+        return;
+    }
+    // The applications' fertilisers; the supplementary is not counted.
+    const GLOBAL::State& tila = GLOBAL::state();
+    LANNOITA::Hivensummat saanti;
+    for (int paikka = 0; paikka < 3; ++paikka) {
+        if (tila.ValitutLannoitteet[paikka] != 0)
+            LANNOITA::LisaaHivenravinteetLannoitteesta(tila.LannoiteTaulukko, tila.ValitutLannoitteet[paikka],
+                                                       tila.ValitutLannoitemaarat[paikka], saanti);
+    }
+    const auto valitut = dialogit.hivenet
+                             ? dialogit.hivenet(LANNOITA::HaeKasviryhma(kasvi()), saanti,
+                                                lohkonHivenluokat(tila.LohkoTietue), hivenetAutomaattisesti())
+                             : std::nullopt;
+    if (!valitut) {
+        AsetaHivenet(false);
+        return;
+    }
+    asetaHivenet(*valitut);
+    FRMLaskeRavinnesaanti();
 }
 
 void NurmiMalli::PaivitaLomakkeenVarastot()

@@ -178,6 +178,8 @@ public:
     void TyhjennaTaydennyslannoite();
     // The supplementary fertiliser's box, by the user or by code.
     void AsetaTaydennyslannoite(bool valittu);
+    // The trace elements of the applications' fertilisers.
+    void AsetaHivenet(bool valittu) override;
     // The fertiliser stocks while the form is open.
     void PaivitaLomakkeenVarastot();
     void PaivitaLannoitteenKaytto() override { PaivitaLomakkeenVarastot(); }

@@ -471,4 +471,98 @@ TEST_F(NurmenLannoitteetTest, CorrectingAPlanGivesBackItsCheckedStoredRoundsAndB
     EXPECT_EQ(t[1].varasto, 700);
 }
 
+TEST_F(NurmenLannoitteetTest, TheManureWindowIsOfferedTheChosenApplicationsFigures)
+{
+    struct Tapaus {
+        const char* nimi;
+        qint16 kasvi;
+        qint16 korjuukerrat;
+        bool syksylla;
+        qint16 vastaus;
+        // The dialog of applications is not opened: -1.
+        int kerrat;
+        bool perustaminen;
+        qint16 pakotettu;
+        QStringList viestit;
+    };
+    const QString SyksyllaViesti =
+        "Koska lannan typpi käytetään jo syksyllä, niin valitse levitystavaksi \"Nurmen 1. sato\".";
+    const Tapaus tapaukset[] = {
+        {"two cuts, the second", Monivuotinen, 1, false, 2, 2, false, 2, {}},
+        {"one cut and autumn re-establishment", Monivuotinen, 0, true, 2, 1, true, 2, {}},
+        {"last autumn", Monivuotinen, 1, false, -1, 2, false, -1, {}},
+        {"cancelled", Monivuotinen, 1, false, 0, 2, false, 0, {}},
+        {"autumn establishment", 13, -1, false, 0, -1, false, 1, {SyksyllaViesti}},
+    };
+    for (const Tapaus& c : tapaukset) {
+        malli.ValitseKasvi(c.kasvi);
+        if (c.korjuukerrat >= 0)
+            malli.ValitseKorjuukerrat(c.korjuukerrat);
+        malli.AsetaPerustaminen(1, c.syksylla);
+        boxes.messages.clear();
+        int kerrat = -1;
+        bool perustaminen = false;
+        qint16 pakotettu = 0;
+        LantaMalli::Tarpeet annettu;
+        malli.dialogit.levityskerta = [&](qint16 n, bool p) {
+            kerrat = n;
+            perustaminen = p;
+            return c.vastaus;
+        };
+        malli.dialogit.lantaKerralle = [&](const LantaMalli::Tarpeet& t, qint16 kerta) {
+            annettu = t;
+            pakotettu = kerta;
+            return false;
+        };
+        malli.LisaaLanta();
+        EXPECT_EQ(kerrat, c.kerrat) << c.nimi;
+        EXPECT_EQ(perustaminen, c.perustaminen) << c.nimi;
+        EXPECT_EQ(pakotettu, c.pakotettu) << c.nimi;
+        EXPECT_EQ(boxes.texts(), c.viestit) << c.nimi;
+        const int rivi = std::max(c.pakotettu, qint16(1)) - 1;
+        if (c.pakotettu != 0) {
+            EXPECT_EQ(annettu.N, luku(malli.maara(rivi, 0))) << c.nimi;
+            EXPECT_EQ(annettu.K, luku(malli.maara(rivi, 2))) << c.nimi;
+            EXPECT_EQ(annettu.euN, tarve(rivi, 0) + luku(malli.vahennys(rivi, 0))) << c.nimi;
+        }
+        // Not accepted: nothing changes.
+        EXPECT_EQ(state().colLohkonLannat.LevityskertojenLkm(), 0) << c.nimi;
+    }
+}
+
+TEST_F(NurmenLannoitteetTest, TraceElementsAskWhenAnApplicationIsUndecidedAndCountTheApplicationsFertilisers)
+{
+    std::optional<LANNOITA::Hivensummat> annettu;
+    malli.dialogit.hivenet = [&](qint16, const LANNOITA::Hivensummat& s, const std::array<QString, 5>&, bool) {
+        annettu = s;
+        LANNOITA::Hivenlannoitteet h;
+        h.mdHiventenN = 3;
+        return std::optional(h);
+    };
+    state().LannoiteTaulukko[1].b = 1;
+    valinta = {1, 100};
+    malli.AsetaKierroksenLannoite(0, true);
+    boxes.messages.clear();
+    const QString Kysymys = "Koska kaikkia lannoitetta ei ole valittu, niiden mahdollisesti sisältämiä "
+                            "hivenravinteita ei voida huomioida. Jatketaanko?";
+    boxes.answer(Answer::No);
+    malli.AsetaHivenet(true);
+    EXPECT_EQ(boxes.texts(), QStringList{Kysymys});
+    EXPECT_FALSE(malli.chkHivenet());
+    EXPECT_FALSE(annettu);
+
+    malli.EiKierroksenLannoitetta(1);
+    boxes.messages.clear();
+    malli.AsetaHivenet(true);
+    EXPECT_EQ(boxes.texts(), QStringList{});
+    ASSERT_TRUE(annettu);
+    // 100 kg of a fertiliser with 1 % B.
+    EXPECT_GT(annettu->b, 0);
+    EXPECT_TRUE(malli.chkHivenet());
+    // 20 N of the first application's fertiliser and 3 of the trace fertilisers.
+    EXPECT_EQ(malli.luvut().lblSaanti[0], "23");
+    malli.AsetaHivenet(false);
+    EXPECT_EQ(malli.luvut().lblSaanti[0], "20");
+}
+
 } // namespace
