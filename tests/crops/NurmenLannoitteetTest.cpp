@@ -351,6 +351,12 @@ TEST_F(NurmenLannoitteetTest, ManureOfAnApplicationAsksAboutEarlierChoicesAndIts
     // Removing manure while the first application holds a fertiliser.
     malli.AsetaKierroksenLannoite(0, true);
     ASSERT_TRUE(malli.chkKierroksenLannoite(0));
+    // The dialog removed nothing: nothing is asked.
+    malli.dialogit.poistaLanta = [] { return qint16(0); };
+    boxes.messages.clear();
+    malli.PoistaLanta();
+    EXPECT_EQ(boxes.texts(), QStringList{});
+    EXPECT_TRUE(malli.chkKierroksenLannoite(0));
     malli.dialogit.poistaLanta = [this] {
         state().colLohkonLannat.PoistaKaikkiLannat();
         return qint16(1);
