@@ -49,6 +49,15 @@ public:
         std::function<bool(LantaMalli::Kutsuja, const LantaMalli::Tarpeet&)> lanta;
         // Removes a spreading the user picks; its position, 0 when none.
         std::function<qint16()> poistaLanta;
+        // The manure window for one application of a form planned per
+        // application: the remaining need and the spreading time it must use;
+        // true when accepted.
+        std::function<bool(const LantaMalli::Tarpeet&, qint16 pakotettuKerta)> lantaKerralle;
+        // Which application the manure is for, given the cuts and whether the
+        // establishment may be offered: -1 last autumn, 1..3, 0 cancelled.
+        std::function<qint16(qint16 korjuukerrat, bool perustaminen)> levityskerta;
+        // One of a few options under a title; its index, none when cancelled.
+        std::function<std::optional<qint16>(const QString& otsikko, const QStringList& vaihtoehdot)> vaihtoehto;
         // The fertiliser choice with the aid limits (-1 unknown); true when
         // accepted, the answer then in the parcel's request record.
         std::function<bool(qint32 euN, qint32 euP, qint32 euSyysN)> lannoitteenValinta;
@@ -99,7 +108,7 @@ public:
     // "Poista" and "Näytä" have something to work on.
     static bool lantaaOn();
     virtual void LisaaLanta();
-    void PoistaLanta();
+    virtual void PoistaLanta();
     // Refreshes after the parcel's manure spreadings changed.
     virtual void TeeLannanLisaystoimet();
 
@@ -135,7 +144,7 @@ public:
     // Sets the exception up for the P need from the parcel's samples and crop.
     void AsetaLannanPPoikkeus(double pTarve);
     // The user's click on the box.
-    void ValitsePoikkeus(bool valittu);
+    virtual void ValitsePoikkeus(bool valittu);
     // Ends the exception when a chosen fertiliser holds P; true when it did.
     virtual bool TarkistaPoikkeusLannan15kgP(bool ilmoita);
 
@@ -162,7 +171,7 @@ public:
     // " K=0": no carried-over K this year.
     bool chkSiirtyvaKonNolla() const { return chkKNolla_; }
     bool kNollaPunainen() const { return chkKNolla_ && miSiirtynytK != 0; }
-    void AsetaKNolla(bool valittu);
+    virtual void AsetaKNolla(bool valittu);
     // "Aseta lannoitehaku ymp. rajan mukaiseksi".
     bool chkVaihdaYmp() const { return chkVaihdaYmp_; }
     void AsetaVaihdaYmp(bool valittu);
@@ -183,7 +192,7 @@ public:
     // The trace-element box: checked while the chosen trace fertilisers count.
     bool chkHivenet() const { return chkHivenet_; }
     const QString& lblHivenet() const { return lblHivenet_; }
-    void AsetaHivenet(bool valittu);
+    virtual void AsetaHivenet(bool valittu);
 
     // The refinement labels; the berry form keeps a second set for summer.
     const Tarkennuskentat& tarkennus(int kerta = 0) const { return tarkennus_.at(kerta); }

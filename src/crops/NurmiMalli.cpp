@@ -5,6 +5,7 @@
 #include "common/NumberRules.h"
 #include "common/NumberText.h"
 #include "common/Presenter.h"
+#include "crops/Lippuvahti.h"
 #include "fertilisers/Kertajono.h"
 #include "state/GLOBAL.h"
 
@@ -16,19 +17,6 @@ void ilmoita(const QString& teksti)
 {
     common::show(teksti, common::Icon::Information);
 }
-
-// Sets a flag for its lifetime and then puts back the value it found.
-class Lippuvahti {
-public:
-    explicit Lippuvahti(bool& lippu) : lippu_(lippu), entinen_(lippu) { lippu_ = true; }
-    ~Lippuvahti() { lippu_ = entinen_; }
-    Lippuvahti(const Lippuvahti&) = delete;
-    Lippuvahti& operator=(const Lippuvahti&) = delete;
-
-private:
-    bool& lippu_;
-    bool entinen_;
-};
 
 qint16 indeksiTaiEi(qint16 indeksi, qint16 lkm)
 {

@@ -2,6 +2,7 @@
 
 #include "crops/KasvilomakeMalli.h"
 #include "crops/Nurmentarpeet.h"
+#include "crops/Nurmilaskenta.h"
 #include "plandb/Kasviryhmat.h"
 
 #include <QString>
@@ -145,6 +146,63 @@ public:
     qint16 miTaydennysKerralle = 0;
     void NollaaTaydennyslannoite();
 
+    // --- Reductions, totals, supply and the applications' fertilisers ---
+    static inline const QString EiLannoitteita = "Ei väkilannoitteita";
+    static inline const QString MyohemmatKysymys = "Muutoksen seurauksena voi seuraavien lannoituskertojen "
+                                                   "ravinnetarve muuttua. Suunnitteletko ne uudelleen?";
+    // The reductions of nutrient 0 N, 1 P, 2 K as "-c1/-c2/-c3"; with
+    // `kaytaPoikkeusta` the P caps are those of the manure-P exception in force.
+    QString FRMLaskeRavinteenVahennykset(int ravinne, bool kaytaPoikkeusta) const;
+    // The reduction labels from `alku` (0 all, 1 from application 2, 2 only 3),
+    // then every amount as need + reduction.
+    void AsetaKertojenVahennykset(int alku, const QString& n, const QString& p, const QString& k);
+    // The reductions worked out again and written from application `kerta` (1..3) on.
+    void KirjoitaVahennyksetAlkaen(int kerta);
+    // The boxes of applications `ensimmainen`..`viimeinen` (1..3) reset by what is left to give.
+    void NollaaKertojenLannoitteet(int ensimmainen, int viimeinen);
+    void LaskeTarveYhteensa(bool laskeEu) { FRMLaskeTarveYhteensa(laskeEu); }
+    void FRMLaskeRavinnesaanti();
+    void LaskeNurmenSiirtyvat();
+    void LaskeNurmenSaantiJaSiirtyvat();
+    // The manure-P exception's kg while one is in force, else 0.
+    qint16 poikkeusKg() const;
+
+    // The fertiliser box of application k (0..2), by the user or by code.
+    void AsetaKierroksenLannoite(int k, bool valittu);
+    // "Ei" beside application k.
+    void EiKierroksenLannoitetta(int k);
+    // A later application than round index `kerta` (0-based) has its box shown and ticked.
+    bool OnkoMyohempiaLannoitteita(int kerta) const;
+    // Cancels the fertilisers of applications `kerta` + 2..3 (`kerta` 0-based).
+    void PeruKierrostenLannoitteet(int kerta);
+    void TyhjennaTaydennyslannoite();
+    // The supplementary fertiliser's box, by the user or by code.
+    void AsetaTaydennyslannoite(bool valittu);
+    // The trace elements of the applications' fertilisers.
+    void AsetaHivenet(bool valittu) override;
+    // The fertiliser stocks while the form is open.
+    void PaivitaLomakkeenVarastot();
+    void PaivitaLannoitteenKaytto() override { PaivitaLomakkeenVarastot(); }
+
+    // --- Amount boxes and their bars: application k 0..2, nutrient i ---
+    void SaapuiMaaraan(int k, int i);
+    void MuutaMaara(int k, int i, const QString& teksti);
+    void PoistuMaarasta(int k, int i);
+    int kierroksenVieritys(int k) const { return vieritys_.at(k); }
+    void VieritaKierros(int k, int arvo);
+
+    // --- Boxes of corrections and the exception ---
+    void ValitseKorjausYmpMukaan(bool valittu);
+    void AsetaKNolla(bool valittu) override;
+    void ValitseYmpN(bool /*valittu*/) { chkYmpN_ = false; }
+    void ValitseYmpP(bool /*valittu*/) { chkYmpP_ = false; }
+    void ValitseKasviOnMonivuotinen(bool valittu);
+    void ValitsePoikkeus(bool valittu) override;
+    bool TarkistaPoikkeusLannan15kgP(bool ilmoitetaan) override;
+    void LisaaLanta() override;
+    void TeeLannanLisaystoimet() override;
+    void PoistaLanta() override;
+
     // --- Manure-P exception ---
     const crops::nurmet::LannanPPoikkeus& poikkeus() const { return poikkeus_; }
     // For the P need of the season; `asetaRuutu` sets the box's value too.
@@ -177,14 +235,19 @@ protected:
     void laskeSummat() override;
 
     // Steps of the recalculation that the grid's sums fill in.
-    virtual void laskeVahennykset() {}
-    virtual void FRMLaskeTarveYhteensa(bool /*laskeEu*/) {}
-    virtual void AsetaKierrostenLannoitteet(int /*alkaen*/) {}
-    void laskeSaanti() override {}
+    virtual void laskeVahennykset();
+    virtual void FRMLaskeTarveYhteensa(bool laskeEu);
+    virtual void AsetaKierrostenLannoitteet(int alkaen);
+    void laskeSaanti() override;
     virtual void MuodostaYmpSelitteet() {}
+    LantaMalli::Kutsuja lantakutsuja() const override { return LantaMalli::Kutsuja::Nurmi; }
+    bool tarkistaKentta(Kentta kentta, int i) override;
+    std::optional<QString> tarkennusEstetty() const override;
+    // The round lamps of N come with the lamps.
+    virtual void TarkistaKierrostenLamput() {}
 
 public:
-    void FRMLaskeSeurVuodelleSiirtyva() override {}
+    void FRMLaskeSeurVuodelleSiirtyva() override { LaskeNurmenSiirtyvat(); }
 
 private:
     void lstKasvi_Click();
@@ -237,4 +300,16 @@ private:
 
     crops::nurmet::LannanPPoikkeus poikkeus_;
     std::array<QString, 2> edVuodenTag_{"0", "0"};
+
+    crops::nurmet::Nurmiluvut nurmiluvut() const;
+    crops::nurmet::Nurmitilanne nurmitilanne() const;
+    void kierrosValittu(int k);
+    void kierrosPoistettu(int k);
+    void asetaKierroksenPaikka(int k, qint16 lannoite, float kgHa);
+    void NaytaKierroksenLannoite(int k, qint16 lannoite, float kgHa);
+    void KysyLannoitteenPoisto(int k);
+    void poikkeusPaattyi();
+    std::array<int, 3> vieritys_{};
+    bool mbVieritysAsetetaan_ = false;
+    qint16 saapuessa_ = 0;
 };

@@ -361,8 +361,10 @@ TEST_F(NurmiMalliTest, TheCollectStoresWhatTheFormShowsAndTheAgronomicCarryOver)
     EXPECT_EQ(n.txtEdVuodenEuKorjausN, 5);
     EXPECT_EQ(n.lan1ruutu, 1);
     EXPECT_EQ(n.lan1Nimi, "Ei väkilannoitetta");
-    EXPECT_EQ(n.lan2Ruutu, 0);
-    EXPECT_EQ(n.lan2Nimi, "");
+    // The hidden second application had nothing to give when the crop was
+    // chosen, so the recalculation left its box ticked without a fertiliser.
+    EXPECT_EQ(n.lan2Ruutu, 1);
+    EXPECT_EQ(n.lan2Nimi, "Ei väkilannoitetta");
     EXPECT_EQ(n.lannanKaytto, 3);
     EXPECT_TRUE(n.lblLanta.endsWith("+muistilappu")) << n.lblLanta.toStdString();
     EXPECT_TRUE(n.txtMuistilappu.startsWith("Naudan lietelanta 30 m3/ha")) << n.txtMuistilappu.toStdString();

@@ -1,0 +1,447 @@
+// The grass form's fertiliser of each application, the supplementary
+// fertiliser's clearing, the "Ei" buttons, the stocks while the form is open,
+// the manure of an application and the manure-P exception of three sizes.
+#include "crops/NurmiMalli.h"
+
+#include "common/NumberRules.h"
+#include "common/Presenter.h"
+#include "crops/HivenetMalli.h"
+#include "crops/Lippuvahti.h"
+#include "crops/Viljalaskenta.h"
+#include "fertilisers/Kasviryhma.h"
+#include "fertilisers/Kertajono.h"
+#include "fertilisers/LANNOITA.h"
+#include "fertilisers/Varastolaskenta.h"
+#include "state/GLOBAL.h"
+
+using namespace crops::nurmet;
+
+namespace {
+
+double arvo(const QString& teksti)
+{
+    return common::Val(teksti);
+}
+
+bool kysy(const QString& teksti)
+{
+    return common::show(teksti, common::Icon::Question, common::Buttons::YesNo) == common::Answer::Yes;
+}
+
+void ilmoita(const QString& teksti)
+{
+    common::show(teksti, common::Icon::Information);
+}
+
+const QString& osa(const Kertajono::Osat& osat, int k)
+{
+    return k == 0 ? osat.tulos1 : k == 1 ? osat.tulos2 : osat.tulos3;
+}
+
+} // namespace
+
+// --- The fertiliser of an application -------------------------------------------------
+
+void NurmiMalli::asetaKierroksenPaikka(int k, qint16 lannoite, float kgHa)
+{
+    asetaPaikka(k, lannoite, kgHa);
+}
+
+void NurmiMalli::AsetaKierroksenLannoite(int k, bool valittu)
+{
+    if (chkKierros_.at(k) == valittu)
+        return;
+    chkKierros_[k] = valittu;
+    if (mbLannoiteruutujaAsetetaan_ || !lasketaan())
+        return;
+    if (valittu)
+        kierrosValittu(k);
+    else
+        kierrosPoistettu(k);
+}
+
+void NurmiMalli::kierrosValittu(int k)
+{
+    const double N = arvo(maara_[k][0]), P = arvo(maara_[k][1]), K = arvo(maara_[k][2]);
+    if (N < 0) {
+        common::show("Typen tarve oltava suurempi tai yhtäsuuri kuin 0", common::Icon::Warning);
+        AsetaKierroksenLannoite(k, false);
+        return;
+    }
+    bool eiLannoitetta = false;
+    if (N <= 0 && P <= 0 && K <= 0) {
+        if (!kysy("Kaikkien ravinteiden tarve on 0.")) {
+            AsetaKierroksenLannoite(k, false);
+            kohdista(Kohde::Summa);
+            return;
+        }
+        eiLannoitetta = true;
+    } else if (N <= 5 && K <= 5 && P <= 3) {
+        // No goes on to the choice, so a checked box always has its fertiliser or says it has none.
+        eiLannoitetta = kysy("Ravinnetarve on merkityksettömän pieni. Jätetäänkö lannoite valitsematta?");
+    }
+    if (eiLannoitetta) {
+        kierrosteksti_[k] = EiLannoitetta;
+        asetaKierroksenPaikka(k, 0, 0);
+        return;
+    }
+
+    GLOBAL::State& tila = GLOBAL::state();
+    LannoitustarveTietue& pyynto = tila.LannoitustarveTietue;
+    pyynto = {};
+    pyynto.kasvityyppi = QString("vilja").leftJustified(12);
+    pyynto.tarveN = float(N);
+    pyynto.tarveP = float(P);
+    pyynto.tarveK = float(K);
+    PaivitaLomakkeenVarastot();
+    const Kierrosrajat rajat = KierroksenRajat(k, tarve_[k][0], vahennys_[k][0], tarve_[k][1], vahennys_[k][1]);
+    const bool hyvaksytty = dialogit.lannoitteenValinta && dialogit.lannoitteenValinta(rajat.n, rajat.p, -1);
+    const qint16 lannoite = hyvaksytty ? common::CInt(pyynto.tarveN) : 0;
+    if (!onkoLannoite(lannoite)) {
+        AsetaKierroksenLannoite(k, false);
+        return;
+    }
+    asetaKierroksenPaikka(k, lannoite, pyynto.tarveP);
+    NaytaKierroksenLannoite(k, lannoite, pyynto.tarveP);
+    if (k < 2 && OnkoMyohempiaLannoitteita(k) && kysy(MyohemmatKysymys))
+        PeruKierrostenLannoitteet(k + 1);
+    if (TarkistaPoikkeusLannan15kgP(true))
+        FRMLaskeTarveYhteensa(true);
+    KirjoitaVahennyksetAlkaen(k + 1);
+    FRMLaskeRavinnesaanti();
+}
+
+void NurmiMalli::kierrosPoistettu(int k)
+{
+    kierrosteksti_[k] = " -";
+    asetaKierroksenPaikka(k, 0, 0);
+    if (miTaydennysKerralle == k + 1)
+        TyhjennaTaydennyslannoite();
+    KirjoitaVahennyksetAlkaen(k + 1);
+    if (k < 2 && OnkoMyohempiaLannoitteita(k) && kysy(MyohemmatKysymys))
+        PeruKierrostenLannoitteet(k);
+    FRMLaskeRavinnesaanti();
+}
+
+void NurmiMalli::NaytaKierroksenLannoite(int k, qint16 lannoite, float kgHa)
+{
+    const LannoiteTietue& l = GLOBAL::state().LannoiteTaulukko.at(lannoite);
+    kierrosteksti_.at(k) = l.nimi.trimmed() + ", " + l.NPK.trimmed() + "," + common::Str(kgHa) + " kg";
+}
+
+void NurmiMalli::EiKierroksenLannoitetta(int k)
+{
+    AsetaKierroksenLannoite(k, false);
+    if (miTaydennysKerralle == k + 1)
+        TyhjennaTaydennyslannoite();
+    asetaKierroksenPaikka(k, 0, 0);
+    kierrosteksti_.at(k) = EiLannoitetta;
+    {
+        Lippuvahti vahti(mbLannoiteruutujaAsetetaan_);
+        AsetaKierroksenLannoite(k, true);
+    }
+    FRMLaskeRavinnesaanti();
+}
+
+bool NurmiMalli::OnkoMyohempiaLannoitteita(int kerta) const
+{
+    if (kerta < 0 || kerta > 1)
+        return false;
+    for (int k = kerta + 1; k < 3; ++k) {
+        if (kierrosNakyy_[k] && chkKierros_[k])
+            return true;
+    }
+    return false;
+}
+
+void NurmiMalli::PeruKierrostenLannoitteet(int kerta)
+{
+    {
+        Lippuvahti vahti(mbLannoiteruutujaAsetetaan_);
+        for (int k = std::max(kerta, 0); k < 3; ++k) {
+            asetaKierroksenLannoite(k, false, " -");
+            asetaKierroksenPaikka(k, 0, 0);
+            if (miTaydennysKerralle == k + 1)
+                TyhjennaTaydennyslannoite();
+        }
+    }
+    KirjoitaVahennyksetAlkaen(kerta + 1);
+}
+
+void NurmiMalli::TyhjennaTaydennyslannoite()
+{
+    Lippuvahti vahti(mbLannoiteruutujaAsetetaan_);
+    NollaaTaydennyslannoite();
+}
+
+void NurmiMalli::AsetaTaydennyslannoite(bool valittu)
+{
+    if (chkTaydennys_ == valittu)
+        return;
+    chkTaydennys_ = valittu;
+    if (mbLannoiteruutujaAsetetaan_ || !lasketaan())
+        return;
+    const GLOBAL::State& tila = GLOBAL::state();
+    const auto jatetty = [this] {
+        TyhjennaTaydennyslannoite();
+        LaskeNurmenSiirtyvat();
+    };
+    const QString EiVarsinaista = "Varsinainen lannoite on valittava ennen täydennyslannoitetta.";
+    if (!valittu) {
+        const int kerta = miTaydennysKerralle;
+        TyhjennaTaydennyslannoite();
+        KirjoitaVahennyksetAlkaen(std::max(kerta, 1));
+        FRMLaskeRavinnesaanti();
+        LaskeNurmenSiirtyvat();
+        return;
+    }
+    // Offered up to the last shown application that has its fertiliser.
+    int viimeinen = 0;
+    for (int k = 0; k < 3; ++k) {
+        if (kierrosNakyy_[k] && tila.ValitutLannoitteet[k] != 0)
+            viimeinen = k + 1;
+    }
+    if (viimeinen == 0) {
+        common::show(EiVarsinaista, common::Icon::Warning);
+        jatetty();
+        return;
+    }
+    QStringList vaihtoehdot;
+    for (int kerta = 1; kerta <= viimeinen; ++kerta)
+        vaihtoehdot << common::Str(qint64(kerta)) + ". lannoituskerralle";
+    const std::optional<qint16> valinta =
+        dialogit.vaihtoehto ? dialogit.vaihtoehto("Täydennyslannoite annetaan:", vaihtoehdot) : std::nullopt;
+    if (!valinta || *valinta < 0 || *valinta >= viimeinen) {
+        jatetty();
+        return;
+    }
+    const int kerta = *valinta + 1;
+    if (tila.ValitutLannoitteet[kerta - 1] == 0) {
+        common::show(EiVarsinaista, common::Icon::Warning);
+        jatetty();
+        return;
+    }
+    lblTaydennysKerta_ = "-";
+    const auto maara = dialogit.maaraaLannoite ? dialogit.maaraaLannoite() : std::nullopt;
+    if (!maara || !onkoLannoite(maara->lannoite)) {
+        jatetty();
+        return;
+    }
+    const float kgHa = float(common::CInt(maara->kgHa));
+    asetaPaikka(3, maara->lannoite, kgHa);
+    miTaydennysKerralle = qint16(kerta);
+    const LannoiteTietue& l = tila.LannoiteTaulukko[maara->lannoite];
+    taydennysteksti_ = l.nimi.trimmed() + " " + l.NPK + common::Str(kgHa) + " kg";
+    lblTaydennysKerta_ = QString::number(kerta);
+    KirjoitaVahennyksetAlkaen(kerta);
+    FRMLaskeRavinnesaanti();
+    LaskeNurmenSiirtyvat();
+}
+
+void NurmiMalli::AsetaHivenet(bool valittu)
+{
+    if (chkHivenet_ == valittu)
+        return;
+    chkHivenet_ = valittu;
+    if (!lasketaan())
+        return;
+    if (!valittu) {
+        tyhjennaHivenet();
+        FRMLaskeRavinnesaanti();
+        return;
+    }
+    bool kaikki = kierrosNakyy_[0];
+    for (int k = 0; k < 3; ++k)
+        kaikki = kaikki && (!kierrosNakyy_[k] || chkKierros_[k]);
+    if (!kaikki && !kysy("Koska kaikkia lannoitetta ei ole valittu, niiden mahdollisesti sisältämiä "
+                         "hivenravinteita ei voida huomioida. Jatketaanko?")) {
+        AsetaHivenet(false);
+        return;
+    }
+    // The applications' fertilisers; the supplementary is not counted.
+    const GLOBAL::State& tila = GLOBAL::state();
+    LANNOITA::Hivensummat saanti;
+    for (int paikka = 0; paikka < 3; ++paikka) {
+        if (tila.ValitutLannoitteet[paikka] != 0)
+            LANNOITA::LisaaHivenravinteetLannoitteesta(tila.LannoiteTaulukko, tila.ValitutLannoitteet[paikka],
+                                                       tila.ValitutLannoitemaarat[paikka], saanti);
+    }
+    const auto valitut = dialogit.hivenet
+                             ? dialogit.hivenet(LANNOITA::HaeKasviryhma(kasvi()), saanti,
+                                                lohkonHivenluokat(tila.LohkoTietue), hivenetAutomaattisesti())
+                             : std::nullopt;
+    if (!valitut) {
+        AsetaHivenet(false);
+        return;
+    }
+    asetaHivenet(*valitut);
+    FRMLaskeRavinnesaanti();
+}
+
+void NurmiMalli::PaivitaLomakkeenVarastot()
+{
+    GLOBAL::State& tila = GLOBAL::state();
+    const LANNOITA::Suunnitelmanyhteenvedot yhteenvedot{tila.ViljaYhteenveto, tila.NurmiYhteenveto, tila.MuutYhteenveto,
+                                                        tila.MarjaYhteenveto};
+    const auto kaytto = [&](qint16 lannoite) {
+        return LANNOITA::LaskeLannoitteenKaytto(lannoite, tila.SuunnitelmaHakemisto, yhteenvedot);
+    };
+    // The stored plan's checked rounds come back; the supplementary neither
+    // comes back nor is booked, as on the other forms.
+    QList<std::pair<qint16, float>> palautettavat;
+    if (tila.SuunnitelmaaKorjataan == 1) {
+        const NurmiTietue& n = tila.NurmiTietue;
+        const std::array<qint16, 3> ind{n.lan1Ind, n.lan2Ind, n.lan3Ind};
+        const std::array<float, 3> kg{n.lan1Kg, n.lan2Kg, n.lan3Kg};
+        const std::array<qint16, 3> ruutu{n.lan1ruutu, n.lan2Ruutu, n.lan3ruutu};
+        for (int k = 0; k < 3; ++k) {
+            if (ruutu[k] == 1 && ind[k] != 0 && onkoLannoite(ind[k]))
+                palautettavat << std::pair{ind[k], kg[k]};
+        }
+    }
+    QList<std::pair<qint16, float>> varattavat;
+    for (int k = 0; k < 3; ++k) {
+        if (kierrosNakyy_[k] && chkKierros_[k] && tila.ValitutLannoitteet[k] != 0)
+            varattavat << std::pair{tila.ValitutLannoitteet[k], tila.ValitutLannoitemaarat[k]};
+    }
+    crops::PaivitaLomakkeenVarastot(tila.LannoiteTaulukko, kaytto, palautettavat, varattavat, tila.LohkoTietue.Pala);
+}
+
+// --- Manure ----------------------------------------------------------------------------
+
+void NurmiMalli::LisaaLanta()
+{
+    if (!lasketaan())
+        return;
+    clsColLanta& lannat = GLOBAL::state().colLohkonLannat;
+    if (lannat.LevityskertojenLkm() >= 6) {
+        ilmoita("Lannan levityskertoja on jo 6. Ohjelmaan ei voi asettaa useampia levityskertoja.");
+        return;
+    }
+    if (!kasviValittu()) {
+        ilmoita("Valitse ensin kasvi.");
+        return;
+    }
+    const qint16 n = KorjuukertojenLkm();
+    const bool perustaminen = n <= 2 && valinnat_.perustaminen && (chkPerustaminen_[0] || chkPerustaminen_[1]);
+    qint16 kerta = 0;
+    if (kasvi() == "Perustaminen syksyllä") {
+        kerta = 1;
+        ilmoita("Koska lannan typpi käytetään jo syksyllä, niin valitse levitystavaksi \"Nurmen 1. sato\".");
+    } else {
+        kerta = dialogit.levityskerta ? dialogit.levityskerta(n, perustaminen) : qint16(0);
+    }
+    if (kerta == 0)
+        return;
+    const int rivi = std::clamp(kerta == -1 ? 0 : kerta - 1, 0, 2);
+
+    double euP = common::CInt(arvo(tarve_[rivi][1]) + arvo(vahennys_[rivi][1]));
+    if (const qint16 kg = poikkeusKg(); kg > 0)
+        euP = PoikkeuksenLantaP(rivi, osa(Kertajono::FRMPilkoJono(FRMLaskeRavinteenVahennykset(1, true)), rivi), kg);
+    const LantaMalli::Tarpeet tarpeet{double(common::CInt(arvo(maara_[rivi][0]))),
+                                      double(common::CInt(arvo(maara_[rivi][1]))),
+                                      double(common::CInt(arvo(maara_[rivi][2]))),
+                                      double(common::CInt(arvo(tarve_[rivi][0]) + arvo(vahennys_[rivi][0]))), euP};
+    if (!dialogit.lantaKerralle || !dialogit.lantaKerralle(tarpeet, kerta))
+        return;
+
+    // The newest spreading's application decides what its fertilisers rest on.
+    int uusin = rivi;
+    if (const auto lanta = lannat.HaeLanta(lannat.LevityskertojenLkm()))
+        uusin = std::clamp(lanta->milleLevityskerralle == -1 ? 0 : lanta->milleLevityskerralle - 1, 0, 2);
+    if ((OnkoMyohempiaLannoitteita(uusin) || (kierrosNakyy_[uusin] && chkKierros_[uusin])) &&
+        kysy("Lannoitevalinnan perusteet muuttuvat. Peruutatko jo aikaisemmin valitun lannoitteen?"))
+        PeruKierrostenLannoitteet(uusin);
+    TeeLannanLisaystoimet();
+}
+
+void NurmiMalli::TeeLannanLisaystoimet()
+{
+    NaytaNurmenLantatiedot();
+    KirjoitaVahennyksetAlkaen(1);
+    FRMLaskeTarveYhteensa(true);
+    FRMLaskeRavinnesaanti();
+}
+
+void NurmiMalli::PoistaLanta()
+{
+    if (!lasketaan())
+        return;
+    const qint16 poistettu = dialogit.poistaLanta ? dialogit.poistaLanta() : qint16(0);
+    NaytaNurmenLantatiedot();
+    if (poistettu == 0)
+        return;
+    if ((OnkoMyohempiaLannoitteita(0) || (kierrosNakyy_[0] && chkKierros_[0])) &&
+        kysy("Lannan poistaminen muuttaa lannoitevalinnan perusteita. Peruutetaanko lannoitevalinnat?"))
+        PeruKierrostenLannoitteet(0);
+    // The totals too: the K and the aid P limit under the exception rest on the manure.
+    KirjoitaVahennyksetAlkaen(1);
+    FRMLaskeTarveYhteensa(true);
+    FRMLaskeRavinnesaanti();
+}
+
+// --- Manure-P exception -------------------------------------------------------------------
+
+bool NurmiMalli::TarkistaPoikkeusLannan15kgP(bool ilmoitetaan)
+{
+    if (!poikkeus_.kaytossa())
+        return false;
+    const GLOBAL::State& tila = GLOBAL::state();
+    bool fosforia = false;
+    for (int paikka = 0; paikka < 3; ++paikka) {
+        const qint16 lannoite = tila.ValitutLannoitteet[paikka];
+        if (onkoLannoite(lannoite))
+            fosforia = fosforia || double(tila.ValitutLannoitemaarat[paikka]) * tila.LannoiteTaulukko[lannoite].p > 0;
+    }
+    if (!fosforia)
+        return false;
+    if (ilmoitetaan && arvo(luvut_.lblEuLanta[1]) != 0)
+        ilmoita("Koska lannoite sisältää fosforia, ei lohkolla ei voida käyttää lannan 15-20-30kg P poikkeusta.");
+    poikkeus_ = {};
+    asetaPoikkeus(false, false, poikkeusKaytettavissa(), poikkeuksenOtsikko());
+    return true;
+}
+
+void NurmiMalli::poikkeusPaattyi()
+{
+    if (TarkistaPoikkeusLannan15kgP(false))
+        ilmoita("Valittu lannoite sisältää fosforia. Poikkeusta 15-20-30kg karjanlannan P:a ei voida käyttää.");
+    FRMLaskeTarveYhteensa(true);
+    LaskeNurmenSiirtyvat();
+}
+
+void NurmiMalli::ValitsePoikkeus(bool valittu)
+{
+    if (valittu) {
+        AsetaLannanPPoikkeus(nakyvienPTarve(), false);
+        if (poikkeus_.kaytossa()) {
+            asetaPoikkeus(true, true, true, poikkeuksenOtsikko());
+        } else {
+            ilmoita("Lannan P-poikkeusta ei voida käyttää liian hyvien viljavuusleimojen takia.");
+            asetaPoikkeus(false, false, false, poikkeuksenOtsikko());
+        }
+    } else {
+        poikkeus_ = {};
+        asetaPoikkeus(false, false, poikkeusKaytettavissa(), poikkeuksenOtsikko());
+    }
+    poikkeusPaattyi();
+}
+
+void NurmiMalli::ValitseKasviOnMonivuotinen(bool valittu)
+{
+    if (chkKasviOnMonivuotinen_ == valittu)
+        return;
+    chkKasviOnMonivuotinen_ = valittu;
+    AsetaLannanPPoikkeus(nakyvienPTarve(), true);
+    if (valittu && !poikkeusKaytettavissa()) {
+        ilmoita("Lannan P-poikkeusta ei voida käyttää joko siksi, että viljavuusleimat ovat korkeat tai siksi, että "
+                "jo sallittu P-määrä on suurempi kuin mitä poikkeussääntö sallii (poikkeussääntö olisi hyödytön).");
+        ValitseKasviOnMonivuotinen(false);
+        return;
+    }
+    if (!valittu) {
+        poikkeus_ = {};
+        asetaPoikkeus(false, false, poikkeusKaytettavissa(), poikkeuksenOtsikko());
+    }
+    poikkeusPaattyi();
+}

@@ -1,0 +1,256 @@
+// The grass form's reductions, totals, supply and carry-over after every
+// change, the amount boxes with their bars and the correction boxes.
+#include "crops/NurmiMalli.h"
+
+#include "common/NumberRules.h"
+#include "common/NumberText.h"
+#include "common/Presenter.h"
+#include "crops/Lippuvahti.h"
+#include "fertilisers/Kertajono.h"
+#include "state/GLOBAL.h"
+
+using namespace crops::nurmet;
+
+namespace {
+
+double arvo(const QString& teksti)
+{
+    return common::Val(teksti);
+}
+
+QString yleinen(double x)
+{
+    return common::Str(x + 0.0).trimmed();
+}
+
+} // namespace
+
+// --- Figures ------------------------------------------------------------------------
+
+qint16 NurmiMalli::poikkeusKg() const
+{
+    // At most one is in force; 15 is looked at first.
+    if (poikkeus_.lannan15kgP)
+        return 15;
+    if (poikkeus_.lannan20kgP)
+        return 20;
+    return poikkeus_.lannan30kgP ? qint16(30) : qint16(0);
+}
+
+Nurmiluvut NurmiMalli::nurmiluvut() const
+{
+    Nurmiluvut l;
+    l.tarve = tarve_;
+    l.txtEdVuodenKorjaus = luvut_.txtEdVuodenKorjaus;
+    l.txtEdVuodenEuKorjaus = luvut_.txtEdVuodenEuKorjaus;
+    l.lblPeltotaseEuN = peltotase_[1];
+    l.lblPeltotaseEuP = peltotase_[3];
+    l.lblLanta = luvut_.lblLanta;
+    l.lblYmpLanta = luvut_.lblEuLanta;
+    return l;
+}
+
+Nurmitilanne NurmiMalli::nurmitilanne() const
+{
+    const GLOBAL::State& tila = GLOBAL::state();
+    Nurmitilanne t{tila.LannoiteTaulukko, tila.colLohkonLannat};
+    for (int paikka = 0; paikka < 4; ++paikka) {
+        const bool valittu = paikka < 3 ? chkKierros_[paikka] : chkTaydennys_;
+        t.paikat[paikka] = {tila.ValitutLannoitteet[paikka], tila.ValitutLannoitemaarat[paikka], valittu};
+    }
+    t.taydennysKerralle = miTaydennysKerralle;
+    t.korjuukerrat = KorjuukertojenLkm();
+    t.perustaminen = chkPerustaminen_[0] || chkPerustaminen_[1];
+    t.poikkeusKg = poikkeusKg();
+    t.kasviValittu = kasviValittu();
+    t.nRajaYhteensa = nRajaYhteensa_;
+    t.hivenet = chkHivenet_ ? &hivenet : nullptr;
+    return t;
+}
+
+// --- Reductions ---------------------------------------------------------------------
+
+QString NurmiMalli::FRMLaskeRavinteenVahennykset(int ravinne, bool kaytaPoikkeusta) const
+{
+    return crops::nurmet::FRMLaskeRavinteenVahennykset(ravinne, kaytaPoikkeusta, nurmiluvut(), nurmitilanne());
+}
+
+void NurmiMalli::AsetaKertojenVahennykset(int alku, const QString& n, const QString& p, const QString& k)
+{
+    AsetaVahennykset(n, p, k, alku + 1);
+    for (int kerta = 0; kerta < 3; ++kerta) {
+        for (int i = 0; i < 3; ++i)
+            maara_[kerta][i] = yleinen(arvo(tarve_[kerta][i]) + arvo(vahennys_[kerta][i]));
+    }
+}
+
+void NurmiMalli::KirjoitaVahennyksetAlkaen(int kerta)
+{
+    AsetaKertojenVahennykset(kerta - 1, FRMLaskeRavinteenVahennykset(0, false), FRMLaskeRavinteenVahennykset(1, false),
+                             FRMLaskeRavinteenVahennykset(2, false));
+}
+
+void NurmiMalli::laskeVahennykset()
+{
+    KirjoitaVahennyksetAlkaen(1);
+}
+
+void NurmiMalli::NollaaKertojenLannoitteet(int ensimmainen, int viimeinen)
+{
+    {
+        Lippuvahti vahti(mbLannoiteruutujaAsetetaan_);
+        for (int kerta = std::max(ensimmainen, 1); kerta <= std::min(viimeinen, 3); ++kerta) {
+            const int k = kerta - 1;
+            const double annettava = arvo(maara_[k][0]) + arvo(maara_[k][1]) + arvo(maara_[k][2]);
+            if (annettava != 0)
+                asetaKierroksenLannoite(k, false, " -");
+            else
+                asetaKierroksenLannoite(k, true, k == 2 ? EiLannoitteita : EiLannoitetta);
+            asetaKierroksenPaikka(k, 0, 0);
+        }
+    }
+    // From the application after the first one reset.
+    AsetaKertojenVahennykset(ensimmainen, FRMLaskeRavinteenVahennykset(0, false),
+                             FRMLaskeRavinteenVahennykset(1, false), FRMLaskeRavinteenVahennykset(2, false));
+}
+
+void NurmiMalli::AsetaKierrostenLannoitteet(int alkaen)
+{
+    NollaaKertojenLannoitteet(alkaen, 3);
+}
+
+// --- Totals, supply, carry-over -------------------------------------------------------
+
+void NurmiMalli::FRMLaskeTarveYhteensa(bool laskeEu)
+{
+    const Tarveyhteensa uudet =
+        crops::nurmet::FRMLaskeTarveYhteensa(laskeEu, nurmiluvut(), nurmitilanne(), {lblTarveYht_, lblEuTarveYht_});
+    lblTarveYht_ = uudet.lblTarveYht;
+    lblEuTarveYht_ = uudet.lblEuTarveYht;
+}
+
+void NurmiMalli::FRMLaskeRavinnesaanti()
+{
+    const Nurmisaanti s = crops::nurmet::FRMLaskeRavinnesaanti(nurmiluvut(), nurmitilanne());
+    luvut_.lblSaanti = s.lblSaantiYht;
+    luvut_.lblEusaanti = s.lblEuSaantiYht;
+    LaskeNurmenSiirtyvat();
+    TarkistaKierrostenLamput();
+}
+
+void NurmiMalli::laskeSaanti()
+{
+    FRMLaskeRavinnesaanti();
+}
+
+void NurmiMalli::LaskeNurmenSiirtyvat()
+{
+    const Nurmisiirtyva c = crops::nurmet::LaskeNurmenSiirtyvat(
+        {luvut_.lblSaanti, luvut_.lblEusaanti}, {lblTarveYht_, lblEuTarveYht_}, GLOBAL::state().colLohkonLannat);
+    luvut_.txtSeurVuodenN = c.txtSeurVuodenN;
+    luvut_.txtSeurVuodenP = c.txtSeurVuodenP;
+    luvut_.txtSeurVuodenK = c.txtSeurVuodenK;
+    luvut_.lblSeurVuodenEuN = c.lblSeurVuodenEuN;
+    luvut_.lblSeurVuodenEuP = c.lblSeurVuodenEuP;
+}
+
+void NurmiMalli::LaskeNurmenSaantiJaSiirtyvat()
+{
+    FRMLaskeRavinnesaanti();
+    LaskeNurmenSiirtyvat();
+}
+
+// --- Amount boxes and bars -------------------------------------------------------------
+
+void NurmiMalli::SaapuiMaaraan(int k, int i)
+{
+    QString& teksti = maara_.at(k).at(i);
+    saapuessa_ = common::CInt(arvo(teksti));
+    teksti = teksti.trimmed();
+}
+
+void NurmiMalli::MuutaMaara(int k, int i, const QString& teksti)
+{
+    maara_.at(k).at(i) = teksti;
+    if (i != 0)
+        return;
+    Lippuvahti vahti(mbVieritysAsetetaan_);
+    vieritys_.at(k) = common::CInt(arvo(teksti));
+}
+
+void NurmiMalli::PoistuMaarasta(int k, int i)
+{
+    if (maara_.at(k).at(i).trimmed().isEmpty())
+        MuutaMaara(k, i, "0");
+    const QString kirjoitettu = maara_[k][i];
+    if (common::CInt(arvo(kirjoitettu)) == saapuessa_)
+        return;
+    FRMLaskeTarveYhteensa(false);
+    KysyLannoitteenPoisto(k);
+    // Unticking the box rewrote every amount; the typed one is why it was asked.
+    if (maara_[k][i] != kirjoitettu)
+        MuutaMaara(k, i, kirjoitettu);
+}
+
+void NurmiMalli::VieritaKierros(int k, int arvo)
+{
+    if (mbVieritysAsetetaan_ || maara_.at(k)[0].trimmed().isEmpty())
+        return;
+    const int rajattu = std::clamp(arvo, 0, 200);
+    vieritys_[k] = rajattu;
+    MuutaMaara(k, 0, QString::number(rajattu));
+}
+
+void NurmiMalli::KysyLannoitteenPoisto(int k)
+{
+    if (!kierrosNakyy_.at(k) || !chkKierros_[k])
+        return;
+    if (common::show("Poistetaanko lannoite?", common::Icon::Question, common::Buttons::YesNo) == common::Answer::Yes)
+        AsetaKierroksenLannoite(k, false);
+}
+
+// --- Corrections -----------------------------------------------------------------------
+
+bool NurmiMalli::tarkistaKentta(Kentta kentta, int i)
+{
+    const bool kelpaa = KasvilomakeMalli::tarkistaKentta(kentta, i);
+    // The frame's recalculation has run; without a crop the reductions still follow.
+    if (kelpaa && (kentta == Kentta::Korjaus || kentta == Kentta::EuKorjaus))
+        KirjoitaVahennyksetAlkaen(1);
+    return kelpaa;
+}
+
+void NurmiMalli::ValitseKorjausYmpMukaan(bool valittu)
+{
+    chkKorjausYmpMukaan_ = valittu;
+    if (valittu) {
+        for (int i = 0; i < 2; ++i) {
+            luvut_.txtEdVuodenKorjaus[i] = luvut_.txtEdVuodenEuKorjaus[i];
+            luvut_.lblLanta[i] = luvut_.lblEuLanta[i];
+        }
+    }
+    KirjoitaVahennyksetAlkaen(1);
+    LaskeNurmenTarpeet();
+}
+
+void NurmiMalli::AsetaKNolla(bool valittu)
+{
+    {
+        // Only the K correction changes: no new grid.
+        EiLasketaVahti vahti(*this);
+        KasvilomakeMalli::AsetaKNolla(valittu);
+    }
+    if (!lasketaan())
+        return;
+    KirjoitaVahennyksetAlkaen(1);
+    FRMLaskeTarveYhteensa(true);
+    FRMLaskeRavinnesaanti();
+}
+
+std::optional<QString> NurmiMalli::tarkennusEstetty() const
+{
+    if (mbLaajaperainenNurmituotanto)
+        return QString("Typpilannoituksen tarkentamista ei voida valita, kun käytössä on lisätoimenpide "
+                       "\"laajaperäinen nurmituotanto\".");
+    return std::nullopt;
+}
