@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -189,10 +190,17 @@ TEST_F(frmNurmetTest, AnAmountWithoutANumberKeepsTheFormOpenWithTheFocusInIt)
     frmNurmet lomake;
     nayta(lomake);
     lomake.lstKasvi->setCurrentIndex(lomake.lstKasvi->findText("Monivuotinen nurmi"));
-    QLineEdit* typpi = lomake.ruudukko->txtKerta[1][0];
-    typpi->setFocus();
-    typpi->selectAll();
-    QTest::keyClicks(typpi, "80");
+    QLineEdit* toinen = lomake.ruudukko->txtKerta[1][0];
+    toinen->setFocus();
+    toinen->selectAll();
+    QTest::keyClicks(toinen, "80");
+    // Letters pasted in are no number.
+    QLineEdit* ensimmainen = lomake.ruudukko->txtKerta[0][0];
+    ensimmainen->setFocus();
+    ensimmainen->selectAll();
+    QApplication::clipboard()->setText("abc");
+    QTest::keyClick(ensimmainen, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(ensimmainen->text(), "abc");
     lomake.tabPohja->setCurrentIndex(1);
 
     QTest::mouseClick(lomake.OK, Qt::LeftButton);
@@ -200,8 +208,7 @@ TEST_F(frmNurmetTest, AnAmountWithoutANumberKeepsTheFormOpenWithTheFocusInIt)
     EXPECT_TRUE(boxes.texts().front().startsWith("Kentässä \"")) << boxes.texts().front().toStdString();
     EXPECT_TRUE(lomake.isVisible());
     EXPECT_EQ(lomake.tabPohja->currentIndex(), 0);
-    // The first application's N is still blank; the second's was typed.
-    EXPECT_EQ(QApplication::focusWidget(), lomake.ruudukko->txtKerta[0][0]);
+    EXPECT_EQ(QApplication::focusWidget(), ensimmainen);
     EXPECT_EQ(lomake.nurmimalli().maara(1, 0), "80");
     lomake.reject();
 }
