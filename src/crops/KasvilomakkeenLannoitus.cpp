@@ -4,6 +4,7 @@
 #include "common/NumberText.h"
 #include "common/Presenter.h"
 #include "crops/HivenetMalli.h"
+#include "crops/Lomakeluvut.h"
 #include "fertilisers/Kasviryhma.h"
 #include "fertilisers/LANNOITA.h"
 #include "fertilisers/Varastolaskenta.h"
@@ -12,6 +13,8 @@
 #include <algorithm>
 
 namespace {
+
+using crops::lomake::ilmoita;
 
 double v(const QString& teksti)
 {
@@ -26,11 +29,6 @@ bool kysy(const QString& teksti, common::Buttons painikkeet = common::Buttons::Y
 void varoita(const QString& teksti)
 {
     common::show(teksti, common::Icon::Warning);
-}
-
-void ilmoita(const QString& teksti)
-{
-    common::show(teksti, common::Icon::Information);
 }
 
 const QString Kesanto = "Kesanto";

@@ -7,6 +7,7 @@
 #include "common/Presenter.h"
 #include "crops/HivenetMalli.h"
 #include "crops/Lippuvahti.h"
+#include "crops/Lomakeluvut.h"
 #include "crops/Viljalaskenta.h"
 #include "fertilisers/Kasviryhma.h"
 #include "fertilisers/Kertajono.h"
@@ -18,19 +19,12 @@ using namespace crops::nurmet;
 
 namespace {
 
-double arvo(const QString& teksti)
-{
-    return common::Val(teksti);
-}
+using crops::lomake::arvo;
+using crops::lomake::ilmoita;
 
 bool kysy(const QString& teksti)
 {
     return common::show(teksti, common::Icon::Question, common::Buttons::YesNo) == common::Answer::Yes;
-}
-
-void ilmoita(const QString& teksti)
-{
-    common::show(teksti, common::Icon::Information);
 }
 
 const QString& osa(const Kertajono::Osat& osat, int k)

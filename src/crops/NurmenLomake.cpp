@@ -5,6 +5,7 @@
 
 #include "common/NumberRules.h"
 #include "common/Presenter.h"
+#include "crops/Lomakeluvut.h"
 #include "fertilisers/Kertajono.h"
 #include "fertilisers/LANNOITA.h"
 #include "manure/LantaMalli.h"
@@ -13,26 +14,10 @@
 
 namespace {
 
-double arvo(const QString& teksti)
-{
-    return common::Val(teksti);
-}
-
-qint16 kuvateksti(const QString& teksti)
-{
-    return common::CInt(arvo(teksti));
-}
-
-QString luku(double x)
-{
-    return common::Str(x).trimmed();
-}
-
-// Next year's P and K of a stored plan: zero shows "+0".
-QString korjaus(double x)
-{
-    return common::Format(x, "+0;-0");
-}
+using crops::lomake::arvo;
+using crops::lomake::korjaus;
+using crops::lomake::kuvateksti;
+using crops::lomake::luku;
 
 QString etumerkein(double x)
 {

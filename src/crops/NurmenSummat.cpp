@@ -6,6 +6,7 @@
 #include "common/NumberText.h"
 #include "common/Presenter.h"
 #include "crops/Lippuvahti.h"
+#include "crops/Lomakeluvut.h"
 #include "fertilisers/Kertajono.h"
 #include "state/GLOBAL.h"
 
@@ -13,10 +14,7 @@ using namespace crops::nurmet;
 
 namespace {
 
-double arvo(const QString& teksti)
-{
-    return common::Val(teksti);
-}
+using crops::lomake::arvo;
 
 QString yleinen(double x)
 {

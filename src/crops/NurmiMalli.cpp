@@ -6,6 +6,7 @@
 #include "common/NumberText.h"
 #include "common/Presenter.h"
 #include "crops/Lippuvahti.h"
+#include "crops/Lomakeluvut.h"
 #include "fertilisers/Kertajono.h"
 #include "state/GLOBAL.h"
 
@@ -13,10 +14,7 @@ using namespace crops::nurmet;
 
 namespace {
 
-void ilmoita(const QString& teksti)
-{
-    common::show(teksti, common::Icon::Information);
-}
+using crops::lomake::ilmoita;
 
 qint16 indeksiTaiEi(qint16 indeksi, qint16 lkm)
 {

@@ -1,5 +1,6 @@
 #include "crops/ViljaMalli.h"
 
+#include "crops/Lomakeluvut.h"
 #include "crops/Viljalaskenta.h"
 
 #include "common/ErrorBoxes.h"
@@ -22,36 +23,15 @@ using namespace crops::viljat;
 
 namespace {
 
-double arvo(const QString& teksti)
-{
-    return common::Val(teksti);
-}
-
-// A figure as a caption shows it: the number without a sign of its own.
-QString luku(double x)
-{
-    return common::Str(x).trimmed();
-}
+using crops::lomake::arvo;
+using crops::lomake::ilmoita;
+using crops::lomake::korjaus;
+using crops::lomake::kuvateksti;
+using crops::lomake::luku;
 
 QString merkein(double x)
 {
     return common::Format(x, "+0;-0;0");
-}
-
-// Last year's and next year's boxes of a stored plan: zero shows "+0".
-QString korjaus(double x)
-{
-    return common::Format(x, "+0;-0");
-}
-
-qint16 kuvateksti(const QString& teksti)
-{
-    return common::CInt(arvo(teksti));
-}
-
-void ilmoita(const QString& teksti)
-{
-    common::show(teksti, common::Icon::Information);
 }
 
 LANNOITA::Maalajiryhma ryhma(qint16 i)

@@ -7,26 +7,16 @@
 #include "common/NumberRules.h"
 #include "common/NumberText.h"
 #include "common/Presenter.h"
+#include "crops/Lomakeluvut.h"
 #include "state/GLOBAL.h"
 
 #include <algorithm>
 
 namespace {
 
-double arvo(const QString& teksti)
-{
-    return common::Val(teksti);
-}
-
-qint16 kuvateksti(const QString& teksti)
-{
-    return common::CInt(arvo(teksti));
-}
-
-void ilmoita(const QString& teksti)
-{
-    common::show(teksti, common::Icon::Information);
-}
+using crops::lomake::arvo;
+using crops::lomake::ilmoita;
+using crops::lomake::kuvateksti;
 
 } // namespace
 

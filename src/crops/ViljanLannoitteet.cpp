@@ -5,6 +5,7 @@
 
 #include "common/NumberRules.h"
 #include "common/Presenter.h"
+#include "crops/Lomakeluvut.h"
 #include "fertilisers/Varastolaskenta.h"
 #include "state/GLOBAL.h"
 
@@ -12,15 +13,8 @@
 
 namespace {
 
-double arvo(const QString& teksti)
-{
-    return common::Val(teksti);
-}
-
-void ilmoita(const QString& teksti)
-{
-    common::show(teksti, common::Icon::Information);
-}
+using crops::lomake::arvo;
+using crops::lomake::ilmoita;
 
 bool kysy(const QString& teksti)
 {

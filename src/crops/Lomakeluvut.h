@@ -1,0 +1,42 @@
+#pragma once
+
+#include "common/NumberRules.h"
+#include "common/NumberText.h"
+#include "common/Presenter.h"
+
+#include <QString>
+
+// The small conversions the crop forms make between the texts their boxes and
+// captions hold and the figures they work with, the same in every form.
+namespace crops::lomake {
+
+// A box's or caption's text as a number (nothing or letters count 0).
+inline double arvo(const QString& teksti)
+{
+    return common::Val(teksti);
+}
+
+// A caption's number rounded to a whole one.
+inline qint16 kuvateksti(const QString& teksti)
+{
+    return common::CInt(arvo(teksti));
+}
+
+// A figure as a caption shows it: the number without a sign of its own.
+inline QString luku(double x)
+{
+    return common::Str(x).trimmed();
+}
+
+// Last year's and next year's boxes of a stored plan: zero shows "+0".
+inline QString korjaus(double x)
+{
+    return common::Format(x, "+0;-0");
+}
+
+inline void ilmoita(const QString& teksti)
+{
+    common::show(teksti, common::Icon::Information);
+}
+
+} // namespace crops::lomake
