@@ -349,10 +349,17 @@ void Kasvilomake::tarkenna(int kerta)
 
 void Kasvilomake::accept()
 {
-    if (malli_.OK())
+    if (malli_.OK()) {
         QDialog::accept();
-    else
-        jalkeen();
+        return;
+    }
+    jalkeen();
+    // A typed box that holds no number: its page forward and the focus in it.
+    if (const auto virheellinen = malli_.otaVirheellinenKentta()) {
+        naytaSivu(numerokentanSivu(*virheellinen));
+        if (isVisible() && isActiveWindow())
+            common::ui::kohdista(numerokentta(*virheellinen));
+    }
 }
 
 void Kasvilomake::reject()

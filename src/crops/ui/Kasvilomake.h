@@ -89,6 +89,9 @@ protected:
     virtual QWidget* kasviOhjain() const { return nullptr; }
     // Brings the tab page forward that the model asked for.
     virtual void naytaSivu(int /*sivu*/) {}
+    // The box of a typed figure in the model's numbering, and its tab page.
+    virtual QWidget* numerokentta(int /*kentta*/) const { return nullptr; }
+    virtual int numerokentanSivu(int /*kentta*/) const { return 0; }
 
 private:
     void rakenna();

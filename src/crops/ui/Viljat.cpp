@@ -614,14 +614,9 @@ QLineEdit* Viljat::kentta(ViljaMalli::Lukukentta kentta) const
     return lannoitus->txtSeurVuodenK;
 }
 
-void Viljat::accept()
+QWidget* Viljat::numerokentta(int kentta) const
 {
-    Kasvilomake::accept();
-    if (const auto virheellinen = viljamalli().otaVirheellinen()) {
-        naytaSivu(0);
-        if (isVisible() && isActiveWindow())
-            common::ui::kohdista(kentta(*virheellinen));
-    }
+    return this->kentta(ViljaMalli::Lukukentta(kentta));
 }
 
 QWidget* Viljat::kasviOhjain() const

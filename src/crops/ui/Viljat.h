@@ -90,10 +90,8 @@ public:
     // " Älä hae syyslannoitetta", " Älä hae kevätlannoitetta".
     std::array<QCheckBox*, 2> chkSyysviljaEiLannoitetta{};
 
-public slots:
-    void accept() override;
-
 protected:
+    QWidget* numerokentta(int kentta) const override;
     QWidget* kasviOhjain() const override;
     bool eventFilter(QObject* kohde, QEvent* tapahtuma) override;
     void naytaSivu(int sivu) override;

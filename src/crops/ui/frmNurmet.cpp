@@ -339,15 +339,15 @@ QLineEdit* frmNurmet::kentta(NurmiMalli::Lukukentta kentta) const
     return lannoitus->txtSeurVuodenK;
 }
 
-void frmNurmet::accept()
+QWidget* frmNurmet::numerokentta(int kentta) const
 {
-    Kasvilomake::accept();
-    if (const auto virheellinen = nurmimalli().otaVirheellinen()) {
-        const int i = int(*virheellinen);
-        naytaSivu(i <= int(NurmiMalli::Lukukentta::Kerta3K) ? 0 : 1);
-        if (isVisible() && isActiveWindow())
-            common::ui::kohdista(kentta(*virheellinen));
-    }
+    return this->kentta(NurmiMalli::Lukukentta(kentta));
+}
+
+// The amounts are on the first page, the figures on the second.
+int frmNurmet::numerokentanSivu(int kentta) const
+{
+    return kentta <= int(NurmiMalli::Lukukentta::Kerta3K) ? 0 : 1;
 }
 
 QWidget* frmNurmet::kasviOhjain() const

@@ -61,10 +61,9 @@ public:
     QLabel* lblNtarkennus = nullptr;
     QLabel* lblEuNtarkennus = nullptr;
 
-public slots:
-    void accept() override;
-
 protected:
+    QWidget* numerokentta(int kentta) const override;
+    int numerokentanSivu(int kentta) const override;
     QWidget* kasviOhjain() const override;
     void naytaSivu(int sivu) override;
 
