@@ -5,10 +5,14 @@
 #include "common/Presenter.h"
 
 #include <QString>
+#include <array>
 
 // The small conversions the crop forms make between the texts their boxes and
 // captions hold and the figures they work with, the same in every form.
 namespace crops::lomake {
+
+// The largest need or amount a box takes by nutrient: N, P, K.
+inline constexpr std::array<int, 3> SuurinMaara{300, 100, 250};
 
 // A box's or caption's text as a number (nothing or letters count 0).
 inline double arvo(const QString& teksti)

@@ -17,9 +17,6 @@ class clsColLanta;
 // form shows, read back as their leading number (an empty text is 0).
 namespace crops::nurmet {
 
-// Upper limits of the amount boxes of an application: N, P, K.
-inline constexpr std::array<int, 3> KierroksenMaksimi{300, 100, 250};
-
 // The figures the sums read. Grid rows are applications 1..3, columns N, P, K.
 struct Nurmiluvut {
     std::array<std::array<QString, 3>, 3> tarve{};

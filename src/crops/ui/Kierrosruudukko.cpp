@@ -2,6 +2,7 @@
 
 #include "common/KeyFilters.h"
 #include "common/ui/LineEditFilters.h"
+#include "crops/Lomakeluvut.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -17,8 +18,7 @@
 
 namespace {
 
-// The largest amount to give by nutrient: N, P, K.
-constexpr std::array<double, 3> Ylarajat{300, 100, 250};
+using crops::lomake::SuurinMaara;
 // The N bar runs over these amounts.
 constexpr int TyppiEnintaan = 200;
 
@@ -97,7 +97,7 @@ void Kierrosruudukko::rakennaKierros(QGridLayout* a, int k, int rivi)
         auto* kentta = new QLineEdit(this);
         kentta->setAlignment(Qt::AlignRight);
         kentta->setFixedWidth(44);
-        const double ylaraja = Ylarajat[i];
+        const double ylaraja = double(SuurinMaara[i]);
         common::ui::asennaSuodatin(kentta, [ylaraja](const Tekstikentta& t, int nappain) {
             return PERUS::TarkistaKokonaislukuNappain(t, 3, nappain, ylaraja);
         });

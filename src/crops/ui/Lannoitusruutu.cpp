@@ -2,6 +2,7 @@
 
 #include "common/KeyFilters.h"
 #include "common/ui/LineEditFilters.h"
+#include "crops/Lomakeluvut.h"
 #include "fertilisers/ui/LannoitteenValinta.h"
 #include "fertilisers/ui/frmMaaraaLannoite.h"
 #include "manure/ui/frmLanta.h"
@@ -28,8 +29,7 @@ using Kentta = KasvilomakkeenLannoitus::Kentta;
 
 namespace {
 
-// The largest typed need or amount by nutrient: N, P, K.
-constexpr std::array<double, 3> Ylarajat{300, 100, 250};
+using crops::lomake::SuurinMaara;
 
 QToolButton* kuvanappi(QStyle::StandardPixmap kuva, const QString& vihje, QWidget* parent)
 {
@@ -157,8 +157,8 @@ void Lannoitusruutu::rakennaLuvut(QGridLayout* a)
         lblLanta[i] = luku();
         txtSumma[i] = kentta();
         lblSaanti[i] = luku();
-        kokonaisluvut(txtVapaa[i], Ylarajat[i]);
-        kokonaisluvut(txtSumma[i], Ylarajat[i]);
+        kokonaisluvut(txtVapaa[i], double(SuurinMaara[i]));
+        kokonaisluvut(txtSumma[i], double(SuurinMaara[i]));
         etumerkit(txtEdVuodenKorjaus[i]);
         a->addWidget(lblKasvi[i], 1, i + 1);
         a->addWidget(txtVapaa[i], 2, i + 1);
@@ -175,7 +175,7 @@ void Lannoitusruutu::rakennaLuvut(QGridLayout* a)
         lblEuLanta[i] = luku();
         lblEuSumma[i] = luku();
         lblEusaanti[i] = luku();
-        kokonaisluvut(txtEuVapaa[i], Ylarajat[i]);
+        kokonaisluvut(txtEuVapaa[i], double(SuurinMaara[i]));
         etumerkit(txtEdVuodenEuKorjaus[i]);
         a->addWidget(lblEuKasvilaji[i], 1, i + 4);
         a->addWidget(txtEuVapaa[i], 2, i + 4);
