@@ -663,24 +663,31 @@ void KasvilomakkeenLannoitus::AsetaHivenet(bool valittu)
             AsetaHivenet(false);
             return;
         }
-        const GLOBAL::State& tila = GLOBAL::state();
-        LANNOITA::Hivensummat saanti;
-        for (int paikka = 0; paikka < 2; ++paikka) {
-            if (tila.ValitutLannoitteet[paikka] != 0)
-                LANNOITA::LisaaHivenravinteetLannoitteesta(tila.LannoiteTaulukko, tila.ValitutLannoitteet[paikka],
-                                                           tila.ValitutLannoitemaarat[paikka], saanti);
-        }
-        const auto valitut = dialogit.hivenet
-                                 ? dialogit.hivenet(LANNOITA::HaeKasviryhma(kasvi()), saanti,
-                                                    lohkonHivenluokat(tila.LohkoTietue), hivenetAutomaattisesti())
-                                 : std::nullopt;
-        if (!valitut) {
-            AsetaHivenet(false);
+        if (!valitseHivenet(2))
             return;
-        }
-        asetaHivenet(*valitut);
     }
     LaskeSaantiJaSiirtyvat();
+}
+
+bool KasvilomakkeenLannoitus::valitseHivenet(int paikkoja)
+{
+    const GLOBAL::State& tila = GLOBAL::state();
+    LANNOITA::Hivensummat saanti;
+    for (int paikka = 0; paikka < paikkoja; ++paikka) {
+        if (tila.ValitutLannoitteet[paikka] != 0)
+            LANNOITA::LisaaHivenravinteetLannoitteesta(tila.LannoiteTaulukko, tila.ValitutLannoitteet[paikka],
+                                                       tila.ValitutLannoitemaarat[paikka], saanti);
+    }
+    const auto valitut = dialogit.hivenet
+                             ? dialogit.hivenet(LANNOITA::HaeKasviryhma(kasvi()), saanti,
+                                                lohkonHivenluokat(tila.LohkoTietue), hivenetAutomaattisesti())
+                             : std::nullopt;
+    if (!valitut) {
+        AsetaHivenet(false);
+        return false;
+    }
+    asetaHivenet(*valitut);
+    return true;
 }
 
 // --- Reset -------------------------------------------------------------------

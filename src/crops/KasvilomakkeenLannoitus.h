@@ -225,6 +225,9 @@ protected:
     // Resets the fertilising part for a new plan.
     void nollaaLannoitus();
     void asetaHivenet(const LANNOITA::Hivenlannoitteet& valitut);
+    // Sums the trace elements of the fertiliser slots below `paikkoja`, asks for
+    // the trace fertilisers and takes them; false, with the box off, when none were.
+    bool valitseHivenet(int paikkoja);
     void tyhjennaHivenet();
     // The manure caption from the parcel's spreadings, `tyhjaLantaselite` without any.
     void lantateksti();

@@ -253,22 +253,8 @@ void NurmiMalli::AsetaHivenet(bool valittu)
         return;
     }
     // The applications' fertilisers; the supplementary is not counted.
-    const GLOBAL::State& tila = GLOBAL::state();
-    LANNOITA::Hivensummat saanti;
-    for (int paikka = 0; paikka < 3; ++paikka) {
-        if (tila.ValitutLannoitteet[paikka] != 0)
-            LANNOITA::LisaaHivenravinteetLannoitteesta(tila.LannoiteTaulukko, tila.ValitutLannoitteet[paikka],
-                                                       tila.ValitutLannoitemaarat[paikka], saanti);
-    }
-    const auto valitut = dialogit.hivenet
-                             ? dialogit.hivenet(LANNOITA::HaeKasviryhma(kasvi()), saanti,
-                                                lohkonHivenluokat(tila.LohkoTietue), hivenetAutomaattisesti())
-                             : std::nullopt;
-    if (!valitut) {
-        AsetaHivenet(false);
+    if (!valitseHivenet(3))
         return;
-    }
-    asetaHivenet(*valitut);
     FRMLaskeRavinnesaanti();
 }
 
