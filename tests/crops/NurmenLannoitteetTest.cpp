@@ -1,3 +1,4 @@
+#include "Kasvilomakeaineisto.h"
 #include "common/NumberRules.h"
 #include "crops/NurmiMalli.h"
 #include "shell/Nimiluettelot.h"
@@ -7,6 +8,9 @@
 #include <memory>
 
 namespace {
+
+using crops_tests::lannoite;
+using crops_tests::nayte;
 
 using common::Answer;
 
@@ -42,25 +46,6 @@ protected:
         };
         malli.ValitseKasvi(Monivuotinen);
         boxes.messages.clear();
-    }
-
-    static void lannoite(LannoiteTietue& l, const QString& nimi, const QString& npk, float n, float p, float k)
-    {
-        l.nimi = nimi;
-        l.NPK = npk;
-        l.n = n;
-        l.p = p;
-        l.k = k;
-        l.sallittuLohkolla = -1;
-    }
-
-    void nayte(const QString& maalaji, const QString& p, const QString& k)
-    {
-        clsViljavuusnayte n;
-        n.naytMaalaji = maalaji;
-        n.naytP = p;
-        n.naytK = k;
-        state().colLohkonNaytteet.LisaaNayteArvoina(n);
     }
 
     void levita(qint16 kerralle, float n, float p, float k, qint16 euP = 0)

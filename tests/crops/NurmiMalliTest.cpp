@@ -1,4 +1,5 @@
 #include "crops/NurmiMalli.h"
+#include "Kasvilomakeaineisto.h"
 #include "fertilisers/LANNOITA.h"
 #include "plandb/PlanFixture.h"
 #include "shell/Nimiluettelot.h"
@@ -8,6 +9,9 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using crops_tests::lannoite;
+using crops_tests::nayte;
 
 using common::Answer;
 using testing_support::levitys;
@@ -43,25 +47,6 @@ protected:
         nayte("HsS, hiesusavi", "Tyydyttävä", "Tyydyttävä");
         nayte("Kivikko", "Hyvä", "Välttävä");
         malli.Nollaa(0);
-    }
-
-    static void lannoite(LannoiteTietue& l, const QString& nimi, const QString& npk, float n, float p, float k)
-    {
-        l.nimi = nimi;
-        l.NPK = npk;
-        l.n = n;
-        l.p = p;
-        l.k = k;
-        l.sallittuLohkolla = -1;
-    }
-
-    void nayte(const QString& maalaji, const QString& p, const QString& k)
-    {
-        clsViljavuusnayte n;
-        n.naytMaalaji = maalaji;
-        n.naytP = p;
-        n.naytK = k;
-        state().colLohkonNaytteet.LisaaNayteArvoina(n);
     }
 
     void levita(qint16 kerralle)
