@@ -216,8 +216,13 @@ void KasvilomakeMalli::Tarkenna(int kerta, const Tarkennusdialogi& dialogi)
     if (!dialogi(t, puutarhakasveille()))
         return;
     AsetaTarkennus(kerta, t);
+    tarkennettu(t.tyyppi);
+}
+
+void KasvilomakeMalli::tarkennettu(qint16 tyyppi)
+{
     const bool sailyta = mbSailytaLannoite_;
-    mbSailytaLannoite_ = t.tyyppi == 3;
+    mbSailytaLannoite_ = tyyppi == 3;
     laskeSummat();
     mbSailytaLannoite_ = sailyta;
 }

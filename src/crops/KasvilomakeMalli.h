@@ -130,6 +130,9 @@ protected:
     virtual bool haeKasvinTarpeet() { return true; }
     // A text that refuses the refinement for the chosen crop.
     virtual std::optional<QString> tarkennusEstetty() const { return std::nullopt; }
+    // Works the sums out again after a refinement of the given type was taken;
+    // a type-3 refinement keeps the chosen fertiliser.
+    virtual void tarkennettu(qint16 tyyppi);
     virtual bool puutarhakasveille() const { return false; }
     // The crop's name as the user may have typed it; the seed plan is remembered for it.
     virtual QString kasvilaji() const { return kasvi(); }

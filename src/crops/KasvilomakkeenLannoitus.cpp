@@ -98,7 +98,7 @@ void KasvilomakkeenLannoitus::LisaaLanta()
             common::CInt(tarpeet_.EuP - v(luvut_.lblEuKasvilaji[1]) + crops::PoikkeuksenMaara(poikkeuksenOtsikko_)) +
             v(luvut_.lblEuLanta[1]);
     }
-    if (dialogit.lanta && dialogit.lanta(lantakutsuja(), jaljella)) {
+    if (dialogit.lanta && dialogit.lanta(lantakutsuja(), jaljella, 0)) {
         lantateksti();
         NaytaLannanRavinteet();
         laskeSummat();

@@ -44,18 +44,15 @@ public:
 
     // The dialogs the form opens; the window gives them, tests script them.
     struct Dialogit {
-        // The manure window with the remaining need; true when accepted (the
-        // spreadings are then in the parcel's set).
-        std::function<bool(LantaMalli::Kutsuja, const LantaMalli::Tarpeet&)> lanta;
+        // The manure window with the remaining need and the spreading time it
+        // must use (0 any); true when accepted (the spreadings are then in the
+        // parcel's set).
+        std::function<bool(LantaMalli::Kutsuja, const LantaMalli::Tarpeet&, qint16 pakotettuKerta)> lanta;
         // Removes a spreading the user picks; its position, 0 when none.
         std::function<qint16()> poistaLanta;
-        // The manure window for one application of a form planned per
-        // application: the remaining need and the spreading time it must use;
-        // true when accepted.
-        std::function<bool(const LantaMalli::Tarpeet&, qint16 pakotettuKerta)> lantaKerralle;
         // Which application the manure is for, given the cuts and whether the
         // establishment may be offered: -1 last autumn, 1..3, 0 cancelled.
-        std::function<qint16(qint16 korjuukerrat, bool perustaminen)> levityskerta;
+        std::function<qint16(LantaMalli::Kutsuja, qint16 korjuukerrat, bool perustaminen)> levityskerta;
         // One of a few options under a title; its index, none when cancelled.
         std::function<std::optional<qint16>(const QString& otsikko, const QStringList& vaihtoehdot)> vaihtoehto;
         // The fertiliser choice with the aid limits (-1 unknown); true when

@@ -309,7 +309,7 @@ void NurmiMalli::LisaaLanta()
         kerta = 1;
         ilmoita("Koska lannan typpi käytetään jo syksyllä, niin valitse levitystavaksi \"Nurmen 1. sato\".");
     } else {
-        kerta = dialogit.levityskerta ? dialogit.levityskerta(n, perustaminen) : qint16(0);
+        kerta = dialogit.levityskerta ? dialogit.levityskerta(lantakutsuja(), n, perustaminen) : qint16(0);
     }
     if (kerta == 0)
         return;
@@ -322,7 +322,7 @@ void NurmiMalli::LisaaLanta()
                                       double(common::CInt(arvo(maara_[rivi][1]))),
                                       double(common::CInt(arvo(maara_[rivi][2]))),
                                       double(common::CInt(arvo(tarve_[rivi][0]) + arvo(vahennys_[rivi][0]))), euP};
-    if (!dialogit.lantaKerralle || !dialogit.lantaKerralle(tarpeet, kerta))
+    if (!dialogit.lanta || !dialogit.lanta(lantakutsuja(), tarpeet, kerta))
         return;
 
     // The newest spreading's application decides what its fertilisers rest on.

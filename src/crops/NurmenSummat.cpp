@@ -245,6 +245,13 @@ void NurmiMalli::AsetaKNolla(bool valittu)
     FRMLaskeRavinnesaanti();
 }
 
+void NurmiMalli::tarkennettu(qint16 tyyppi)
+{
+    if (tyyppi != 3)
+        mbValintojaAsetetaan_ = false;
+    KasvilomakeMalli::tarkennettu(tyyppi);
+}
+
 std::optional<QString> NurmiMalli::tarkennusEstetty() const
 {
     if (mbLaajaperainenNurmituotanto)

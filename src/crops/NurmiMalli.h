@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/NumberRules.h"
 #include "crops/KasvilomakeMalli.h"
 #include "crops/Nurmentarpeet.h"
 #include "crops/Nurmilaskenta.h"
@@ -129,6 +130,8 @@ public:
     // --- The grid: application k 0..2, nutrient i 0 N, 1 P, 2 K ---
     const QString& tarve(int k, int i) const { return tarve_.at(k).at(i); }
     const QString& vahennys(int k, int i) const { return vahennys_.at(k).at(i); }
+    // A reduction below zero is shown blue, zero and above black.
+    bool vahennysSininen(int k, int i) const { return common::Val(vahennys_.at(k).at(i)) < 0; }
     const QString& maara(int k, int i) const { return maara_.at(k).at(i); }
     // What an amount box holds while it is typed into.
     void KirjoitaMaara(int k, int i, const QString& teksti) { maara_.at(k).at(i) = teksti; }
@@ -243,6 +246,9 @@ protected:
     LantaMalli::Kutsuja lantakutsuja() const override { return LantaMalli::Kutsuja::Nurmi; }
     bool tarkistaKentta(Kentta kentta, int i) override;
     std::optional<QString> tarkennusEstetty() const override;
+    // Any other refinement than one that keeps the fertiliser is worked out
+    // even while the options were left being set.
+    void tarkennettu(qint16 tyyppi) override;
     // The round lamps of N come with the lamps.
     virtual void TarkistaKierrostenLamput() {}
 

@@ -437,10 +437,9 @@ QString ViljaMalli::HaeLajikeNTyyppi()
     if (const auto tyyppi = tyypit.constFind(nimi); tyyppi != tyypit.constEnd())
         return *tyyppi;
     if (nimi == "Ohra/kaura seosvilja") {
-        const auto valinta = viljadialogit.vaihtoehdot
-                                 ? viljadialogit.vaihtoehdot("Kumman viljalajin suositusta käytetään?",
-                                                             {"Kauran N-suositusta", "Ohran N-suositusta"})
-                                 : std::nullopt;
+        const auto valinta = dialogit.vaihtoehto ? dialogit.vaihtoehto("Kumman viljalajin suositusta käytetään?",
+                                                                       {"Kauran N-suositusta", "Ohran N-suositusta"})
+                                                 : std::nullopt;
         if (!valinta)
             return {};
         return *valinta == 0 ? "KAURA" : "OHRA";
@@ -1216,6 +1215,6 @@ void ViljaMalli::LisaaLanta()
         jaljella.euP = syysvilja_ ? common::CInt(tarpeet_.EuP - arvo(lblEuKasvilaji(1)) + 15) + arvo(lblEuLanta(1))
                                   : common::CInt(15 + arvo(luvut_.txtEdVuodenEuKorjaus[1])) + arvo(lblEuLanta(1));
     }
-    if (viljadialogit.lanta && viljadialogit.lanta(jaljella, kerta))
+    if (dialogit.lanta && dialogit.lanta(lantakutsuja(), jaljella, kerta))
         TeeLannanLisaystoimet();
 }

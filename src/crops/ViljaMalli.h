@@ -46,11 +46,6 @@ public:
         // The variety-N chooser for the request; none when cancelled or when
         // its list could not be read.
         std::function<std::optional<LajikeNVastaus>(const LajikeNValinta& pyynto)> lajikeN;
-        // One of a few options for the question; its index, none when cancelled.
-        std::function<std::optional<qint16>(const QString& kysymys, const QStringList& vaihtoehdot)> vaihtoehdot;
-        // The manure window with the remaining need and the spreading time it
-        // must use (0 any); true when accepted.
-        std::function<bool(const LantaMalli::Tarpeet& tarpeet, qint16 pakotettuKerta)> lanta;
     };
     static inline const QString SyyslantaKysymys = "Suoritetaanko lannan levitys syksyllä kylvön yhteydessä?";
 

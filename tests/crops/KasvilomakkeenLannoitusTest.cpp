@@ -62,7 +62,7 @@ protected:
             ++maaria;
             return maaraValinta;
         };
-        lomake.dialogit.lanta = [this](LantaMalli::Kutsuja, const LantaMalli::Tarpeet& t) {
+        lomake.dialogit.lanta = [this](LantaMalli::Kutsuja, const LantaMalli::Tarpeet& t, qint16) {
             lannanTarpeet << t;
             lannoiteLannanAikana = lomake.chkLannoite();
             if (!uusiLanta)

@@ -299,12 +299,12 @@ TEST_F(NurmenLannoitteetTest, ManureOfAnApplicationAsksAboutEarlierChoicesAndIts
 
     qint16 pakotettu = 0;
     LantaMalli::Tarpeet annettu;
-    malli.dialogit.levityskerta = [](qint16 kerrat, bool perustaminen) {
+    malli.dialogit.levityskerta = [](LantaMalli::Kutsuja, qint16 kerrat, bool perustaminen) {
         EXPECT_EQ(kerrat, 2);
         EXPECT_FALSE(perustaminen);
         return qint16(1);
     };
-    malli.dialogit.lantaKerralle = [&](const LantaMalli::Tarpeet& t, qint16 kerta) {
+    malli.dialogit.lanta = [&](LantaMalli::Kutsuja, const LantaMalli::Tarpeet& t, qint16 kerta) {
         annettu = t;
         pakotettu = kerta;
         levita(1, 40, 6, 30, 6);
@@ -495,12 +495,12 @@ TEST_F(NurmenLannoitteetTest, TheManureWindowIsOfferedTheChosenApplicationsFigur
         bool perustaminen = false;
         qint16 pakotettu = 0;
         LantaMalli::Tarpeet annettu;
-        malli.dialogit.levityskerta = [&](qint16 n, bool p) {
+        malli.dialogit.levityskerta = [&](LantaMalli::Kutsuja, qint16 n, bool p) {
             kerrat = n;
             perustaminen = p;
             return c.vastaus;
         };
-        malli.dialogit.lantaKerralle = [&](const LantaMalli::Tarpeet& t, qint16 kerta) {
+        malli.dialogit.lanta = [&](LantaMalli::Kutsuja, const LantaMalli::Tarpeet& t, qint16 kerta) {
             annettu = t;
             pakotettu = kerta;
             return false;

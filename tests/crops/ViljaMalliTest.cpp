@@ -52,7 +52,7 @@ protected:
             vastaus.nimi = lajike->nimi;
             return ViljaMalli::LajikeNVastaus{vastaus, "Savimaat", "E-Suomi"};
         };
-        malli.viljadialogit.vaihtoehdot = [this](const QString& kysymys, const QStringList& vaihtoehdot) {
+        malli.dialogit.vaihtoehto = [this](const QString& kysymys, const QStringList& vaihtoehdot) {
             kysymykset << kysymys + ": " + vaihtoehdot.join(", ");
             return vaihtoehto;
         };
@@ -870,7 +870,7 @@ TEST_F(ViljaMalliTest, AWinterCropAsksWhenTheManureIsSpread)
 {
     nayte("Kivikko", "Tyydyttävä", "Tyydyttävä");
     QList<std::pair<LantaMalli::Tarpeet, qint16>> avatut;
-    malli.viljadialogit.lanta = [&avatut](const LantaMalli::Tarpeet& t, qint16 kerta) {
+    malli.dialogit.lanta = [&avatut](LantaMalli::Kutsuja, const LantaMalli::Tarpeet& t, qint16 kerta) {
         avatut << std::pair{t, kerta};
         return false;
     };

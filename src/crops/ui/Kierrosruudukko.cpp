@@ -19,8 +19,8 @@
 namespace {
 
 using crops::lomake::SuurinMaara;
-// The N bar runs over these amounts.
-constexpr int TyppiEnintaan = 200;
+// The N bar's ends: the most at the top, the least at the bottom.
+constexpr int PalkinAlue = 1000;
 
 // Columns: the row's name, then need, reduction and amount of N, P and K, the
 // N bar, the lamp, the fertiliser box and its "Ei".
@@ -111,8 +111,9 @@ void Kierrosruudukko::rakennaKierros(QGridLayout* a, int k, int rivi)
 
     auto* palkki = new QScrollBar(Qt::Vertical, this);
     // The bar runs from the most at the top: its value is the amount negated.
-    palkki->setRange(-TyppiEnintaan, 0);
-    palkki->setSingleStep(1);
+    // The form decides which amounts the bar may give.
+    palkki->setRange(-PalkinAlue, PalkinAlue);
+    palkki->setSingleStep(5);
     palkki->setPageStep(5);
     palkki->setFixedHeight(28);
     palkki->setToolTip(QString("%1. kerran typen annettava määrä").arg(k + 1));
@@ -179,13 +180,15 @@ void Kierrosruudukko::nayta(const Nakyma& n)
         for (int i = 0; i < 3; ++i) {
             lblTarve[k][i]->setText(r.tarve[i]);
             lblVahennys[k][i]->setText(r.vahennys[i]);
+            lblVahennys[k][i]->setStyleSheet(r.vahennysSininen[i] ? "QLabel { color: #0000ff; }"
+                                                                  : "QLabel { color: #000000; }");
             asetaTeksti(txtKerta[k][i], r.maara[i]);
             lblTarve[k][i]->setVisible(!piiloon || r.tarpeetNakyvat);
             lblVahennys[k][i]->setVisible(!piiloon || r.tarpeetNakyvat);
             txtKerta[k][i]->setVisible(rivi);
         }
         scrollMuutaN[k]->setVisible(!piiloon || r.palkkiNakyy);
-        scrollMuutaN[k]->setValue(-std::clamp(r.typpi, 0, TyppiEnintaan));
+        scrollMuutaN[k]->setValue(-std::clamp(r.typpi, -PalkinAlue, PalkinAlue));
         scrollMuutaN[k]->setEnabled(n.palkitKaytossa);
         if (imgLamppuNRaja[k])
             imgLamppuNRaja[k]->setVisible(r.lamppuNakyy);

@@ -32,6 +32,8 @@ public:
     struct Kierros {
         std::array<QString, 3> tarve;
         std::array<QString, 3> vahennys;
+        // A reduction shown blue (below zero), else black.
+        std::array<bool, 3> vahennysSininen{};
         std::array<QString, 3> maara;
         // The amount boxes and the row itself.
         bool nakyy = true;

@@ -2,10 +2,12 @@
 
 #include "common/KeyFilters.h"
 #include "common/ui/LineEditFilters.h"
+#include "common/ui/frmOptionBtns.h"
 #include "crops/Lomakeluvut.h"
 #include "fertilisers/ui/LannoitteenValinta.h"
 #include "fertilisers/ui/frmMaaraaLannoite.h"
 #include "manure/ui/frmLanta.h"
+#include "manure/ui/frmMikaLevityskerta.h"
 #include "manure/ui/frmNaytaLanta.h"
 #include "manure/ui/frmPoistaLanta.h"
 #include "manure/ui/frmSyyslannat.h"
@@ -240,9 +242,22 @@ void Lannoitusruutu::tee(const std::function<void()>& toiminto)
 void Lannoitusruutu::liita()
 {
     // The windows the model opens.
-    malli_.dialogit.lanta = [this](LantaMalli::Kutsuja kutsuja, const LantaMalli::Tarpeet& tarpeet) {
-        frmLanta::lomake().AvaaLantalomake(kutsuja, tarpeet);
+    malli_.dialogit.lanta = [](LantaMalli::Kutsuja kutsuja, const LantaMalli::Tarpeet& tarpeet,
+                               qint16 pakotettuKerta) {
+        frmLanta::lomake().AvaaLantalomake(kutsuja, tarpeet, pakotettuKerta);
         return frmLanta::lomake().pubKumpiPainike() == -1;
+    };
+    malli_.dialogit.levityskerta = [this](LantaMalli::Kutsuja kutsuja, qint16 korjuukerrat, bool perustaminen) {
+        const auto kysyja =
+            kutsuja == LantaMalli::Kutsuja::Marja ? Lantadialogit::Kutsuja::Marjat : Lantadialogit::Kutsuja::Nurmet;
+        return frmMikaLevityskerta::MilleLannanlevityskerralle(korjuukerrat, kysyja, perustaminen, window());
+    };
+    malli_.dialogit.vaihtoehto = [this](const QString& otsikko,
+                                        const QStringList& vaihtoehdot) -> std::optional<qint16> {
+        qint16 valittu = 0;
+        if (!frmOptionBtns::ValittuPainike(otsikko, vaihtoehdot, valittu, window()))
+            return std::nullopt;
+        return valittu;
     };
     malli_.dialogit.poistaLanta = [this] { return frmPoistaLanta::NaytaPoistaLanta(window()); };
     malli_.dialogit.lannoitteenValinta = [](qint32 euN, qint32 euP, qint32 euSyysN) {

@@ -4,11 +4,9 @@
 #include "common/NumberRules.h"
 #include "common/ui/Ikkunat.h"
 #include "common/ui/LineEditFilters.h"
-#include "common/ui/frmOptionBtns.h"
 #include "crops/Viljantarpeet.h"
 #include "crops/ui/Lannoitusruutu.h"
 #include "crops/ui/frmLajikeN.h"
-#include "manure/ui/frmLanta.h"
 #include "state/GLOBAL.h"
 
 #include <QCheckBox>
@@ -91,17 +89,6 @@ Viljat::Viljat(QWidget* parent)
         if (lajikeN_->NaytaLajikkeenN(valinta) != -1 || lajikeN_->pubVirheLadattaessa() != 0)
             return std::nullopt;
         return ViljaMalli::LajikeNVastaus{valinta, lajikeN_->msValitunMaalajiryhma(), lajikeN_->msValitunAlue()};
-    };
-    m.viljadialogit.vaihtoehdot = [this](const QString& kysymys,
-                                         const QStringList& vaihtoehdot) -> std::optional<qint16> {
-        qint16 valittu = 0;
-        if (!frmOptionBtns::ValittuPainike(kysymys, vaihtoehdot, valittu, this))
-            return std::nullopt;
-        return valittu;
-    };
-    m.viljadialogit.lanta = [](const LantaMalli::Tarpeet& tarpeet, qint16 pakotettuKerta) {
-        frmLanta::lomake().AvaaLantalomake(LantaMalli::Kutsuja::Vilja, tarpeet, pakotettuKerta);
-        return frmLanta::lomake().pubKumpiPainike() == -1;
     };
     liita();
     rakennettu_ = true;

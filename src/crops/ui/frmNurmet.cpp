@@ -9,6 +9,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -18,6 +19,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -124,10 +126,6 @@ QWidget* frmNurmet::rakennaValinnat()
     ruudukko = new Kierrosruudukko({}, this);
     asettelu->addWidget(ruudukko);
     asettelu->addStretch();
-
-    // Their clicks come with the grass's own handlers of them.
-    for (QWidget* w : std::initializer_list<QWidget*>{chkKasviOnMonivuotinen, chkYmpN, chkYmpP})
-        tulossa(w);
     return sivu;
 }
 
@@ -142,9 +140,7 @@ QWidget* frmNurmet::rakennaLannoitus()
     asettelu->addStretch();
     // The rest of the panel, its fertilisers and table, the grass has in its grid.
     lannoitus->hide();
-    // Adding a spreading asks which cut it goes to, and the exception's box
-    // keeps three sizes here: both come with the grass's own handlers.
-    tulossa(lannoitus->cmdLisaaLanta);
+    // The explanation of the aid limits comes with the grass's texts of them.
     tulossa(lannoitus->cmdPerusteleLannoitus);
     return sivu;
 }
@@ -223,9 +219,60 @@ void frmNurmet::liita()
         tee([this, &m] { m.VanhaPerustamisvuosi(suunnitelmanPolku ? suunnitelmanPolku() : QString()); });
     });
 
+    const auto ruutu = [this, tee](QCheckBox* laatikko, const std::function<void(bool)>& aseta) {
+        connect(laatikko, &QCheckBox::clicked, this, [tee, aseta](bool valittu) { tee([&] { aseta(valittu); }); });
+    };
+    ruutu(chkKasviOnMonivuotinen, [&m](bool b) { m.ValitseKasviOnMonivuotinen(b); });
+    ruutu(chkYmpN, [&m](bool b) { m.ValitseYmpN(b); });
+    ruutu(chkYmpP, [&m](bool b) { m.ValitseYmpP(b); });
+
     connect(ruudukko, &Kierrosruudukko::maaraMuuttui, this,
-            [&m](int k, int i, const QString& t) { m.KirjoitaMaara(k, i, t); });
+            [&m, tee](int k, int i, const QString& t) { tee([&m, k, i, t] { m.MuutaMaara(k, i, t); }); });
     connect(ruudukko, &Kierrosruudukko::kysymysmerkki, this, [&m](int i) { m.PerusteleTarve(i); });
+    connect(ruudukko, &Kierrosruudukko::lannoiteValittu, this,
+            [&m, tee](int k, bool valittu) { tee([&m, k, valittu] { m.AsetaKierroksenLannoite(k, valittu); }); });
+    connect(ruudukko, &Kierrosruudukko::eiLannoitetta, this,
+            [&m, tee](int k) { tee([&m, k] { m.EiKierroksenLannoitetta(k); }); });
+    connect(ruudukko, &Kierrosruudukko::taydennysValittu, this,
+            [&m, tee](bool valittu) { tee([&m, valittu] { m.AsetaTaydennyslannoite(valittu); }); });
+    connect(ruudukko, &Kierrosruudukko::typpiVieritetty, this,
+            [&m, tee](int k, int typpi) { tee([&m, k, typpi] { m.VieritaKierros(k, typpi); }); });
+    for (const auto& kerta : ruudukko->txtKerta) {
+        for (QLineEdit* kentta : kerta)
+            kentta->installEventFilter(this);
+    }
+}
+
+bool frmNurmet::eventFilter(QObject* kohde, QEvent* tapahtuma)
+{
+    const QEvent::Type tyyppi = tapahtuma->type();
+    if (tyyppi != QEvent::FocusIn && tyyppi != QEvent::FocusOut)
+        return Kasvilomake::eventFilter(kohde, tapahtuma);
+    int k = 0;
+    int i = 0;
+    for (k = 0; k < 3; ++k) {
+        const auto& kentat = ruudukko->txtKerta[k];
+        i = int(std::find(kentat.begin(), kentat.end(), kohde) - kentat.begin());
+        if (i < 3)
+            break;
+    }
+    if (k == 3)
+        return Kasvilomake::eventFilter(kohde, tapahtuma);
+    // A message box or a popup coming up is no leaving of the box.
+    const Qt::FocusReason syy = static_cast<QFocusEvent*>(tapahtuma)->reason();
+    if (syy == Qt::PopupFocusReason || (tyyppi == QEvent::FocusOut && syy == Qt::ActiveWindowFocusReason))
+        return false;
+    NurmiMalli& m = nurmimalli();
+    auto* kentta = static_cast<QLineEdit*>(kohde);
+    if (tyyppi == QEvent::FocusIn) {
+        m.SaapuiMaaraan(k, i);
+        paivita();
+        QTimer::singleShot(0, kentta, [kentta] { kentta->selectAll(); });
+    } else if (isVisible()) {
+        m.PoistuMaarasta(k, i);
+        tehty();
+    }
+    return false;
 }
 
 void frmNurmet::tehty()
@@ -249,9 +296,6 @@ void frmNurmet::paivita()
     const NurmiMalli& m = nurmimalli();
     lblNtarkennus->setText(m.tarkennus().lblNtarkennus);
     lblEuNtarkennus->setText(m.tarkennus().lblEuNtarkennus);
-    // The grass decides the exception's size itself; its click comes with it.
-    lannoitus->chkSalli15kgLannanP->setEnabled(false);
-    lannoitus->chkSalli15kgLannanP->setToolTip(Tulossa);
     paivitetaan_ = false;
 }
 
@@ -277,6 +321,7 @@ void frmNurmet::paivitaValinnat()
     if (txtPerustamisvuosi->text() != m.txtPerustamisvuosi())
         txtPerustamisvuosi->setText(m.txtPerustamisvuosi());
     chkKasviOnMonivuotinen->setChecked(m.chkKasviOnMonivuotinen());
+    chkKasviOnMonivuotinen->setEnabled(m.monivuotinenKaytossa());
     chkYmpN->setChecked(m.chkYmpN());
     chkYmpP->setChecked(m.chkYmpP());
 }
@@ -292,6 +337,7 @@ void frmNurmet::paivitaRuudukko()
             r.tarve[i] = m.tarve(k, i);
             r.vahennys[i] = m.vahennys(k, i);
             r.maara[i] = m.maara(k, i);
+            r.vahennysSininen[i] = m.vahennysSininen(k, i);
         }
         r.nakyy = rivit.maarat[k];
         r.tarpeetNakyvat = rivit.tarpeet[k];
@@ -300,19 +346,13 @@ void frmNurmet::paivitaRuudukko()
         r.lannoiteNakyy = m.kierroksenLannoiteNakyy(k);
         r.lannoiteValittu = m.chkKierroksenLannoite(k);
         r.lannoiteteksti = m.kierroksenLannoiteteksti(k);
-        r.typpi = common::CInt(common::Val(m.maara(k, 0)));
+        r.typpi = m.kierroksenVieritys(k);
     }
     n.tarveYhteensa = m.lblTarveYht();
     n.euTarveYhteensa = m.lblEuTarveYht();
     n.taydennysValittu = m.chkTaydennyslannoite();
     n.taydennysteksti = m.taydennyslannoiteteksti();
     n.taydennysKerta = m.lblTaydennysKerta();
-    // The boxes' choices, "Ei", the supplementary box and the bars come with
-    // the grass's own handlers of them.
-    n.lannoitteetKaytossa = false;
-    n.eiKaytossa = false;
-    n.taydennysKaytossa = false;
-    n.palkitKaytossa = false;
     ruudukko->nayta(n);
 }
 

@@ -145,23 +145,23 @@ TEST_F(frmNurmetTest, ACropItsCutsAndAnAutumnReEstablishmentShowTheApplicationsI
     lomake.reject();
 }
 
-TEST_F(frmNurmetTest, TheControlsWhoseCommandsAreNotBuiltYetAreDisabled)
+TEST_F(frmNurmetTest, OnlyTheExplanationOfTheAidLimitsWaitsForItsCommand)
 {
     frmNurmet lomake;
     nayta(lomake);
     lomake.lstKasvi->setCurrentIndex(lomake.lstKasvi->findText("Monivuotinen nurmi"));
     for (int k = 0; k < 2; ++k) {
         SCOPED_TRACE(k);
-        EXPECT_FALSE(lomake.ruudukko->chkLannoite[k]->isEnabled());
-        EXPECT_FALSE(lomake.ruudukko->cmdEiLannoitetta[k]->isEnabled());
-        EXPECT_FALSE(lomake.ruudukko->scrollMuutaN[k]->isEnabled());
+        EXPECT_TRUE(lomake.ruudukko->chkLannoite[k]->isEnabled());
+        EXPECT_TRUE(lomake.ruudukko->cmdEiLannoitetta[k]->isEnabled());
+        EXPECT_TRUE(lomake.ruudukko->scrollMuutaN[k]->isEnabled());
         EXPECT_TRUE(lomake.ruudukko->txtKerta[k][0]->isEnabled());
     }
-    EXPECT_FALSE(lomake.ruudukko->chkTaydennyslannoite->isEnabled());
+    EXPECT_TRUE(lomake.ruudukko->chkTaydennyslannoite->isEnabled());
     EXPECT_EQ(lomake.ruudukko->lblTaydennysKerta->text(), "-");
     EXPECT_FALSE(lomake.lannoitus->cmdPerusteleLannoitus->isEnabled());
-    EXPECT_FALSE(lomake.lannoitus->cmdLisaaLanta->isEnabled());
-    EXPECT_FALSE(lomake.lannoitus->chkSalli15kgLannanP->isEnabled());
+    EXPECT_TRUE(lomake.lannoitus->cmdLisaaLanta->isEnabled());
+    // The farm uses no manure-P exception in this fixture.
     EXPECT_FALSE(lomake.chkKasviOnMonivuotinen->isEnabled());
     EXPECT_TRUE(lomake.lstKasvi->isEnabled());
     EXPECT_TRUE(lomake.cmdVanhaPerustamisvuosi->isEnabled());
@@ -258,7 +258,8 @@ TEST(Kierrosruudukko, RowsFollowTheViewOnlyWhereTheyMayBeHidden)
         QSignalSpy maara(&ruudukko, &Kierrosruudukko::maaraMuuttui);
         ruudukko.scrollMuutaN[0]->triggerAction(QAbstractSlider::SliderSingleStepSub);
         ASSERT_EQ(vieritys.count(), 1);
-        EXPECT_EQ(vieritys.front(), (QVariantList{0, 121}));
+        // The upper arrow gives 5 kg more.
+        EXPECT_EQ(vieritys.front(), (QVariantList{0, 125}));
         QTest::keyClicks(ruudukko.txtKerta[1][1], "1a5");
         ASSERT_FALSE(maara.isEmpty());
         EXPECT_EQ(maara.back(), (QVariantList{1, 1, "15"}));
