@@ -170,10 +170,6 @@ void NurmiMalli::SaapuiMaaraan(int k, int i)
 void NurmiMalli::MuutaMaara(int k, int i, const QString& teksti)
 {
     maara_.at(k).at(i) = teksti;
-    if (i != 0)
-        return;
-    Lippuvahti vahti(mbVieritysAsetetaan_);
-    vieritys_.at(k) = common::CInt(arvo(teksti));
 }
 
 void NurmiMalli::PoistuMaarasta(int k, int i)
@@ -192,11 +188,9 @@ void NurmiMalli::PoistuMaarasta(int k, int i)
 
 void NurmiMalli::VieritaKierros(int k, int arvo)
 {
-    if (mbVieritysAsetetaan_ || maara_.at(k)[0].trimmed().isEmpty())
+    if (maara_.at(k)[0].trimmed().isEmpty())
         return;
-    const int rajattu = std::clamp(arvo, 0, 200);
-    vieritys_[k] = rajattu;
-    MuutaMaara(k, 0, QString::number(rajattu));
+    MuutaMaara(k, 0, QString::number(std::clamp(arvo, 0, 200)));
 }
 
 void NurmiMalli::KysyLannoitteenPoisto(int k)

@@ -133,8 +133,6 @@ public:
     // A reduction below zero is shown blue, zero and above black.
     bool vahennysSininen(int k, int i) const { return common::Val(vahennys_.at(k).at(i)) < 0; }
     const QString& maara(int k, int i) const { return maara_.at(k).at(i); }
-    // What an amount box holds while it is typed into.
-    void KirjoitaMaara(int k, int i, const QString& teksti) { maara_.at(k).at(i) = teksti; }
     const std::array<QString, 3>& lblTarveYht() const { return lblTarveYht_; }
     const std::array<QString, 2>& lblEuTarveYht() const { return lblEuTarveYht_; }
 
@@ -191,7 +189,8 @@ public:
     void SaapuiMaaraan(int k, int i);
     void MuutaMaara(int k, int i, const QString& teksti);
     void PoistuMaarasta(int k, int i);
-    int kierroksenVieritys(int k) const { return vieritys_.at(k); }
+    // The N bar stands at the N box's amount.
+    int kierroksenVieritys(int k) const { return common::CInt(common::Val(maara_.at(k)[0])); }
     void VieritaKierros(int k, int arvo);
 
     // --- Boxes of corrections and the exception ---
@@ -315,7 +314,5 @@ private:
     void NaytaKierroksenLannoite(int k, qint16 lannoite, float kgHa);
     void KysyLannoitteenPoisto(int k);
     void poikkeusPaattyi();
-    std::array<int, 3> vieritys_{};
-    bool mbVieritysAsetetaan_ = false;
     qint16 saapuessa_ = 0;
 };

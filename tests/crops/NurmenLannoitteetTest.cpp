@@ -144,9 +144,9 @@ TEST_F(NurmenLannoitteetTest, SmallOrNoNeedAsksBeforeTheChoice)
         malli.AsetaKierroksenLannoite(1, false);
         rajat.clear();
         boxes.messages.clear();
-        malli.KirjoitaMaara(1, 0, c.n);
-        malli.KirjoitaMaara(1, 1, c.p);
-        malli.KirjoitaMaara(1, 2, c.k);
+        malli.MuutaMaara(1, 0, c.n);
+        malli.MuutaMaara(1, 1, c.p);
+        malli.MuutaMaara(1, 2, c.k);
         boxes.answer(c.vastaus);
         malli.AsetaKierroksenLannoite(1, true);
         EXPECT_EQ(boxes.texts().value(0), c.kysymys) << c.nimi;
@@ -157,7 +157,7 @@ TEST_F(NurmenLannoitteetTest, SmallOrNoNeedAsksBeforeTheChoice)
     // A negative N is refused outright.
     malli.AsetaKierroksenLannoite(1, false);
     boxes.messages.clear();
-    malli.KirjoitaMaara(1, 0, "-2");
+    malli.MuutaMaara(1, 0, "-2");
     malli.AsetaKierroksenLannoite(1, true);
     EXPECT_EQ(boxes.texts(), QStringList{"Typen tarve oltava suurempi tai yhtäsuuri kuin 0"});
     EXPECT_FALSE(malli.chkKierroksenLannoite(1));

@@ -332,7 +332,7 @@ TEST_F(NurmiMalliTest, TheCollectStoresWhatTheFormShowsAndTheAgronomicCarryOver)
     levita(1);
     malli.TeeLannanLisaystoimet();
     for (int i = 0; i < 3; ++i)
-        malli.KirjoitaMaara(0, i, "10");
+        malli.MuutaMaara(0, i, "10");
     // One application left without a fertiliser: accepted as none.
     boxes.answer(Answer::Yes);
     ASSERT_TRUE(malli.OK());
@@ -363,9 +363,9 @@ TEST_F(NurmiMalliTest, ABoxWithoutANumberKeepsTheFormOpenAndNamesTheBox)
     malli.ValitseKasvi(Monivuotinen);
     for (int k = 0; k < 2; ++k) {
         for (int i = 0; i < 3; ++i)
-            malli.KirjoitaMaara(k, i, "20");
+            malli.MuutaMaara(k, i, "20");
     }
-    malli.KirjoitaMaara(1, 2, "abc");
+    malli.MuutaMaara(1, 2, "abc");
     EXPECT_FALSE(malli.OK());
     EXPECT_EQ(
         boxes.texts(),
@@ -373,7 +373,7 @@ TEST_F(NurmiMalliTest, ABoxWithoutANumberKeepsTheFormOpenAndNamesTheBox)
     EXPECT_EQ(malli.otaVirheellinen(), NurmiMalli::Lukukentta::Kerta2K);
     EXPECT_EQ(state().LomakeHyvaksytty, 0);
     // The hidden third row's blank boxes are not asked about.
-    malli.KirjoitaMaara(1, 2, "50");
+    malli.MuutaMaara(1, 2, "50");
     boxes.messages.clear();
     boxes.answer(Answer::Yes);
     EXPECT_TRUE(malli.OK());

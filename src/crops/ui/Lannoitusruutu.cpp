@@ -242,8 +242,7 @@ void Lannoitusruutu::tee(const std::function<void()>& toiminto)
 void Lannoitusruutu::liita()
 {
     // The windows the model opens.
-    malli_.dialogit.lanta = [](LantaMalli::Kutsuja kutsuja, const LantaMalli::Tarpeet& tarpeet,
-                               qint16 pakotettuKerta) {
+    malli_.dialogit.lanta = [](LantaMalli::Kutsuja kutsuja, const LantaMalli::Tarpeet& tarpeet, qint16 pakotettuKerta) {
         frmLanta::lomake().AvaaLantalomake(kutsuja, tarpeet, pakotettuKerta);
         return frmLanta::lomake().pubKumpiPainike() == -1;
     };

@@ -1,4 +1,5 @@
 #include "crops/ui/frmNurmet.h"
+#include "../Kasvilomakeaineisto.h"
 #include "crops/ui/Kierrosruudukko.h"
 #include "crops/ui/Lannoitusruutu.h"
 #include "plandb/PlanFixture.h"
@@ -210,6 +211,125 @@ TEST_F(frmNurmetTest, AnAmountWithoutANumberKeepsTheFormOpenWithTheFocusInIt)
     EXPECT_EQ(lomake.tabPohja->currentIndex(), 0);
     EXPECT_EQ(QApplication::focusWidget(), ensimmainen);
     EXPECT_EQ(lomake.nurmimalli().maara(1, 0), "80");
+    lomake.reject();
+}
+
+// A two-cut parcel planned through the form's own controls: manure for the
+// first cut, the first application's fertiliser, "Ei" on the second and the
+// bars. The first application needs N 100, P 12, K 35, the second N 100, P 0, K 50.
+TEST_F(frmNurmetTest, TwoCutsArePlannedApplicationByApplication)
+{
+    LannoiteTaulukkoTyyppi& taulukko = state().LannoiteTaulukko;
+    taulukko.resize(2);
+    crops_tests::lannoite(taulukko[1], "Y-lannos", "20-3-9", 20, 3, 9);
+    frmNurmet lomake;
+    nayta(lomake);
+    NurmiMalli& m = lomake.nurmimalli();
+    QList<qint16> pakotetut;
+    m.dialogit.levityskerta = [](LantaMalli::Kutsuja kutsuja, qint16 kerrat, bool perustaminen) {
+        EXPECT_EQ(kutsuja, LantaMalli::Kutsuja::Nurmi);
+        EXPECT_EQ(kerrat, 2);
+        EXPECT_FALSE(perustaminen);
+        return qint16(1);
+    };
+    m.dialogit.lanta = [this, &pakotetut](LantaMalli::Kutsuja, const LantaMalli::Tarpeet&, qint16 kerta) {
+        pakotetut << kerta;
+        auto lanta = std::make_shared<clsLanta>();
+        lanta->setLantanimi("Naudan lietelanta");
+        lanta->maara = 30;
+        lanta->milleLevityskerralle = kerta;
+        lanta->saantiN = 40;
+        lanta->saantiP = 6;
+        lanta->saantiK = 30;
+        lanta->saantiEuN = 40;
+        lanta->saantiEuP = 6;
+        lanta->seurVuodenN = 8;
+        state().colLohkonLannat.LisaaLanta(lanta);
+        return true;
+    };
+    QList<std::array<qint32, 2>> rajat;
+    m.dialogit.lannoitteenValinta = [this, &rajat](qint32 euN, qint32 euP, qint32) {
+        rajat << std::array<qint32, 2>{euN, euP};
+        state().LannoitustarveTietue.tarveN = 1;
+        state().LannoitustarveTietue.tarveP = 300;
+        return true;
+    };
+    lomake.lstKasvi->setCurrentIndex(lomake.lstKasvi->findText("Monivuotinen nurmi"));
+    const Kierrosruudukko& r = *lomake.ruudukko;
+    // Need / reduction / amount of one application, a reduction below zero marked blue.
+    const auto kerta = [&r](int k) {
+        QStringList rivi;
+        for (int i = 0; i < 3; ++i) {
+            const bool sininen = r.lblVahennys[k][i]->styleSheet().contains("#0000ff");
+            rivi << r.lblTarve[k][i]->text() + " " + r.lblVahennys[k][i]->text() + (sininen ? "(sininen) " : " ") +
+                        r.txtKerta[k][i]->text();
+        }
+        return rivi;
+    };
+    const auto tekstit = [](const auto& labels) {
+        QStringList t;
+        for (const auto* l : labels)
+            t << l->text();
+        return t;
+    };
+    const auto seuraava = [&lomake] {
+        const Lannoitusruutu& l = *lomake.lannoitus;
+        return QStringList{l.txtSeurVuodenN->text(), l.txtSeurVuodenP->text(), l.txtSeurVuodenK->text(),
+                           l.lblSeurVuodenEuN->text(), l.lblSeurVuodenEuP->text()};
+    };
+    EXPECT_EQ(kerta(0), (QStringList{"100 -0 100", "12 -0 12", "35 -0 35"}));
+    EXPECT_EQ(r.scrollMuutaN[0]->value(), -100);
+
+    // The manure covers part of the first application; what P and K it leaves short
+    // the second application gives.
+    lomake.tabPohja->setCurrentIndex(1);
+    klikkaa(lomake.lannoitus->cmdLisaaLanta);
+    EXPECT_EQ(pakotetut, QList<qint16>{1});
+    EXPECT_EQ(kerta(0), (QStringList{"100 -40(sininen) 60", "12 -6(sininen) 6", "35 -30(sininen) 5"}));
+    EXPECT_EQ(kerta(1), (QStringList{"100 -0 100", "0 +6 6", "50 +5 55"}));
+    EXPECT_EQ(r.scrollMuutaN[0]->value(), -60);
+    EXPECT_EQ(tekstit(lomake.lblLanta), (QStringList{"-40", "-6", "-30"}));
+    EXPECT_EQ(seuraava(), (QStringList{"-8", "-6", "-55", "+0", "-6"}));
+
+    // 300 kg of 20-3-9 covers the rest of the first application; its surplus K
+    // lowers the second's.
+    lomake.tabPohja->setCurrentIndex(0);
+    klikkaa(r.chkLannoite[0]);
+    EXPECT_EQ(rajat, (QList<std::array<qint32, 2>>{{60, 6}}));
+    EXPECT_TRUE(r.chkLannoite[0]->isChecked());
+    EXPECT_EQ(r.chkLannoite[0]->text(), "Y-lannos, 20-3-9, 300 kg");
+    EXPECT_EQ(kerta(0), (QStringList{"100 -100(sininen) 0", "12 -12(sininen) 0", "35 -35(sininen) 0"}));
+    EXPECT_EQ(kerta(1), (QStringList{"100 -0 100", "0 -0 0", "50 -22(sininen) 28"}));
+    EXPECT_EQ(tekstit(r.lblTarveYht), (QStringList{"200", "12", "85"}));
+    EXPECT_EQ(tekstit(r.lblEuTarveYht), (QStringList{"200", "12"}));
+    EXPECT_EQ(tekstit(lomake.lblSaantiYht), (QStringList{"100", "15", "57"}));
+    EXPECT_EQ(tekstit(lomake.lblEuSaantiYht), (QStringList{"100", "15"}));
+    EXPECT_EQ(seuraava(), (QStringList{"-8", "+3", "-28", "+0", "+3"}));
+
+    // "Ei" decides the second application without a fertiliser.
+    klikkaa(r.cmdEiLannoitetta[1]);
+    EXPECT_TRUE(r.chkLannoite[1]->isChecked());
+    EXPECT_EQ(r.chkLannoite[1]->text(), NurmiMalli::EiLannoitetta);
+    EXPECT_EQ(tekstit(lomake.lblSaantiYht), (QStringList{"100", "15", "57"}));
+
+    // The upper arrow gives 5 kg more; a typed 250 moves the bar, which holds the box to 200.
+    r.scrollMuutaN[0]->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_EQ(r.txtKerta[0][0]->text(), "5");
+    EXPECT_EQ(r.scrollMuutaN[0]->value(), -5);
+    QLineEdit* toinen = r.txtKerta[1][0];
+    toinen->setFocus();
+    // Entering a box selects what it holds.
+    QCoreApplication::processEvents();
+    ASSERT_EQ(toinen->selectedText(), "100");
+    QTest::keyClicks(toinen, "250");
+    EXPECT_EQ(r.scrollMuutaN[1]->value(), -250);
+    boxes.answer(common::Answer::No);
+    r.txtKerta[1][1]->setFocus();
+    EXPECT_EQ(boxes.texts(), QStringList{"Poistetaanko lannoite?"});
+    EXPECT_TRUE(r.chkLannoite[1]->isChecked());
+    r.scrollMuutaN[1]->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(toinen->text(), "200");
+    EXPECT_EQ(r.scrollMuutaN[1]->value(), -200);
     lomake.reject();
 }
 
