@@ -5,6 +5,7 @@
 #include "common/Presenter.h"
 #include "crops/HivenetMalli.h"
 #include "crops/Lomakeluvut.h"
+#include "crops/Viljalaskenta.h"
 #include "fertilisers/Kasviryhma.h"
 #include "fertilisers/LANNOITA.h"
 #include "fertilisers/Varastolaskenta.h"
@@ -286,6 +287,30 @@ QList<LANNOITA::Lannoitevalinta> KasvilomakkeenLannoitus::tallennetutLannoitteet
     return {{tallennettu.lanInd, tallennettu.lanKg}};
 }
 
+void KasvilomakkeenLannoitus::varaaLomakkeenLannoitteet(const QList<Lannoitemaara>& palautettavat,
+                                                        const QList<Lannoitemaara>& varattavat)
+{
+    GLOBAL::State& tila = GLOBAL::state();
+    const LANNOITA::Suunnitelmanyhteenvedot yhteenvedot{tila.ViljaYhteenveto, tila.NurmiYhteenveto, tila.MuutYhteenveto,
+                                                        tila.MarjaYhteenveto};
+    const auto kaytto = [&](qint16 lannoite) {
+        return LANNOITA::LaskeLannoitteenKaytto(lannoite, tila.SuunnitelmaHakemisto, yhteenvedot);
+    };
+    crops::PaivitaLomakkeenVarastot(tila.LannoiteTaulukko, kaytto, palautettavat, varattavat, tila.LohkoTietue.Pala);
+}
+
+bool KasvilomakkeenLannoitus::lannoitteissaFosforia(int paikkoja)
+{
+    const GLOBAL::State& tila = GLOBAL::state();
+    for (int paikka = 0; paikka < paikkoja; ++paikka) {
+        const qint16 lannoite = tila.ValitutLannoitteet[paikka];
+        if (onkoLannoite(lannoite) &&
+            double(tila.ValitutLannoitemaarat[paikka]) * tila.LannoiteTaulukko[lannoite].p > 0)
+            return true;
+    }
+    return false;
+}
+
 void KasvilomakkeenLannoitus::PaivitaLannoitteenKaytto()
 {
     GLOBAL::State& tila = GLOBAL::state();
@@ -396,14 +421,7 @@ bool KasvilomakkeenLannoitus::TarkistaPoikkeusLannan15kgP(bool ilmoitetaan)
 {
     if (!mbLannan15kgPKaytossa_)
         return false;
-    const GLOBAL::State& tila = GLOBAL::state();
-    bool fosforia = false;
-    for (int paikka = 0; paikka < 2; ++paikka) {
-        const qint16 lannoite = tila.ValitutLannoitteet[paikka];
-        if (onkoLannoite(lannoite))
-            fosforia = fosforia || double(tila.ValitutLannoitemaarat[paikka]) * tila.LannoiteTaulukko[lannoite].p > 0;
-    }
-    if (!fosforia)
+    if (!lannoitteissaFosforia(2))
         return false;
     if (v(luvut_.lblEuLanta[1]) != 0 && ilmoitetaan)
         ilmoita(poikkeusPaattyy());

@@ -203,6 +203,15 @@ public:
     std::optional<int> otaValilehti() { return std::exchange(valilehti_, std::nullopt); }
 
 protected:
+    // A fertiliser and its kg/ha.
+    using Lannoitemaara = std::pair<qint16, float>;
+    // The stocks while the form is open: the stored plan's own use given back,
+    // the form's choices booked, over the parcel's area.
+    static void varaaLomakkeenLannoitteet(const QList<Lannoitemaara>& palautettavat,
+                                          const QList<Lannoitemaara>& varattavat);
+    // Whether a fertiliser in the first `paikkoja` slots brings phosphorus.
+    static bool lannoitteissaFosforia(int paikkoja);
+
     // The sums, what is to give, then carry-over and supply.
     virtual void laskeSummat();
     virtual void laskeSaanti();

@@ -66,6 +66,7 @@ void NurmiMalli::kierrosValittu(int k)
     if (N <= 0 && P <= 0 && K <= 0) {
         if (!kysy("Kaikkien ravinteiden tarve on 0.")) {
             AsetaKierroksenLannoite(k, false);
+            kohdeKierros_ = k;
             kohdista(Kohde::Summa);
             return;
         }
@@ -260,15 +261,10 @@ void NurmiMalli::AsetaHivenet(bool valittu)
 
 void NurmiMalli::PaivitaLomakkeenVarastot()
 {
-    GLOBAL::State& tila = GLOBAL::state();
-    const LANNOITA::Suunnitelmanyhteenvedot yhteenvedot{tila.ViljaYhteenveto, tila.NurmiYhteenveto, tila.MuutYhteenveto,
-                                                        tila.MarjaYhteenveto};
-    const auto kaytto = [&](qint16 lannoite) {
-        return LANNOITA::LaskeLannoitteenKaytto(lannoite, tila.SuunnitelmaHakemisto, yhteenvedot);
-    };
+    const GLOBAL::State& tila = GLOBAL::state();
     // The stored plan's checked rounds come back; the supplementary neither
     // comes back nor is booked, as on the other forms.
-    QList<std::pair<qint16, float>> palautettavat;
+    QList<Lannoitemaara> palautettavat;
     if (tila.SuunnitelmaaKorjataan == 1) {
         const NurmiTietue& n = tila.NurmiTietue;
         const std::array<qint16, 3> ind{n.lan1Ind, n.lan2Ind, n.lan3Ind};
@@ -279,12 +275,12 @@ void NurmiMalli::PaivitaLomakkeenVarastot()
                 palautettavat << std::pair{ind[k], kg[k]};
         }
     }
-    QList<std::pair<qint16, float>> varattavat;
+    QList<Lannoitemaara> varattavat;
     for (int k = 0; k < 3; ++k) {
         if (kierrosNakyy_[k] && chkKierros_[k] && tila.ValitutLannoitteet[k] != 0)
             varattavat << std::pair{tila.ValitutLannoitteet[k], tila.ValitutLannoitemaarat[k]};
     }
-    crops::PaivitaLomakkeenVarastot(tila.LannoiteTaulukko, kaytto, palautettavat, varattavat, tila.LohkoTietue.Pala);
+    varaaLomakkeenLannoitteet(palautettavat, varattavat);
 }
 
 // --- Manure ----------------------------------------------------------------------------
@@ -366,14 +362,8 @@ bool NurmiMalli::TarkistaPoikkeusLannan15kgP(bool ilmoitetaan)
 {
     if (!poikkeus_.kaytossa())
         return false;
-    const GLOBAL::State& tila = GLOBAL::state();
-    bool fosforia = false;
-    for (int paikka = 0; paikka < 3; ++paikka) {
-        const qint16 lannoite = tila.ValitutLannoitteet[paikka];
-        if (onkoLannoite(lannoite))
-            fosforia = fosforia || double(tila.ValitutLannoitemaarat[paikka]) * tila.LannoiteTaulukko[lannoite].p > 0;
-    }
-    if (!fosforia)
+    // The applications' fertilisers; the supplementary does not end the exception.
+    if (!lannoitteissaFosforia(3))
         return false;
     if (ilmoitetaan && arvo(luvut_.lblEuLanta[1]) != 0)
         ilmoita("Koska lannoite sisältää fosforia, ei lohkolla ei voida käyttää lannan 15-20-30kg P poikkeusta.");

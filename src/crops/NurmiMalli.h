@@ -172,6 +172,8 @@ public:
     void AsetaKierroksenLannoite(int k, bool valittu);
     // "Ei" beside application k.
     void EiKierroksenLannoitetta(int k);
+    // The application whose N box the focus goes to (`Kohde::Summa`).
+    int kohdeKierros() const { return kohdeKierros_; }
     // A later application than round index `kerta` (0-based) has its box shown and ticked.
     bool OnkoMyohempiaLannoitteita(int kerta) const;
     // Cancels the fertilisers of applications `kerta` + 2..3 (`kerta` 0-based).
@@ -315,4 +317,5 @@ private:
     void KysyLannoitteenPoisto(int k);
     void poikkeusPaattyi();
     qint16 saapuessa_ = 0;
+    int kohdeKierros_ = 0;
 };

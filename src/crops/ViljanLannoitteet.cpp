@@ -210,13 +210,8 @@ void ViljaMalli::EiLannoitetta(int i)
 
 void ViljaMalli::PaivitaLannoitteenKaytto()
 {
-    GLOBAL::State& tila = GLOBAL::state();
-    const LANNOITA::Suunnitelmanyhteenvedot yhteenvedot{tila.ViljaYhteenveto, tila.NurmiYhteenveto, tila.MuutYhteenveto,
-                                                        tila.MarjaYhteenveto};
-    const auto kaytto = [&](qint16 lannoite) {
-        return LANNOITA::LaskeLannoitteenKaytto(lannoite, tila.SuunnitelmaHakemisto, yhteenvedot);
-    };
-    QList<std::pair<qint16, float>> palautettavat;
+    const GLOBAL::State& tila = GLOBAL::state();
+    QList<Lannoitemaara> palautettavat;
     if (tila.SuunnitelmaaKorjataan == 1) {
         const ViljaTietue& v = tila.ViljaTietue;
         if (v.lanInd != 0)
@@ -224,14 +219,14 @@ void ViljaMalli::PaivitaLannoitteenKaytto()
         if (v.syysvilja == -1 && v.syysvilInd != 0)
             palautettavat << std::pair{v.syysvilInd, float(v.syysvilKg)};
     }
-    QList<std::pair<qint16, float>> varattavat;
+    QList<Lannoitemaara> varattavat;
     if (chkLannoite()) {
         for (int paikka = 0; paikka < (syysvilja_ ? 2 : 1); ++paikka) {
             if (tila.ValitutLannoitteet[paikka] != 0)
                 varattavat << std::pair{tila.ValitutLannoitteet[paikka], tila.ValitutLannoitemaarat[paikka]};
         }
     }
-    crops::PaivitaLomakkeenVarastot(tila.LannoiteTaulukko, kaytto, palautettavat, varattavat, tila.LohkoTietue.Pala);
+    varaaLomakkeenLannoitteet(palautettavat, varattavat);
 }
 
 // --- Lamps and "Hyväksy" -------------------------------------------------------------------

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
@@ -72,6 +73,15 @@ void kohdista(QWidget* ohjain)
     ohjain->setFocus();
     if (auto* kentta = qobject_cast<QLineEdit*>(ohjain))
         kentta->selectAll();
+}
+
+bool kentanVaihto(const QEvent& tapahtuma)
+{
+    const QEvent::Type tyyppi = tapahtuma.type();
+    if (tyyppi != QEvent::FocusIn && tyyppi != QEvent::FocusOut)
+        return false;
+    const Qt::FocusReason syy = static_cast<const QFocusEvent&>(tapahtuma).reason();
+    return syy != Qt::PopupFocusReason && (tyyppi == QEvent::FocusIn || syy != Qt::ActiveWindowFocusReason);
 }
 
 namespace {

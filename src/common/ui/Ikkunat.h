@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QSize>
 
+class QEvent;
 class QListWidget;
 class QWidget;
 
@@ -30,6 +31,9 @@ QWidget* ohjelmanPaaikkuna();
 // Puts the focus in the control when it is shown, with a text box's whole text
 // selected; none or a hidden one changes nothing.
 void kohdista(QWidget* ohjain);
+// True for a focus event of a box the user enters or leaves: a message box or a
+// popup coming up over it is no leaving of the box.
+bool kentanVaihto(const QEvent& tapahtuma);
 
 } // namespace common::ui
 

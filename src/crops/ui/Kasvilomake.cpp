@@ -279,6 +279,19 @@ void Kasvilomake::showEvent(QShowEvent* tapahtuma)
     QDialog::showEvent(tapahtuma);
 }
 
+void Kasvilomake::tee(const std::function<void()>& toiminto)
+{
+    if (paivitetaan_)
+        return;
+    toiminto();
+    jalkeen();
+}
+
+void Kasvilomake::liitaRuutu(QCheckBox* ruutu, const std::function<void(bool)>& aseta)
+{
+    connect(ruutu, &QCheckBox::clicked, this, [this, aseta](bool valittu) { tee([&] { aseta(valittu); }); });
+}
+
 void Kasvilomake::jalkeen()
 {
     paivita();
@@ -292,7 +305,7 @@ void Kasvilomake::jalkeen()
         kohde = kasviOhjain();
         break;
     case KasvilomakeMalli::Kohde::Summa:
-        kohde = lannoitus->txtSumma[0];
+        kohde = summaOhjain();
         break;
     case KasvilomakeMalli::Kohde::Hyvaksy:
         kohde = OK;
@@ -300,6 +313,11 @@ void Kasvilomake::jalkeen()
     }
     if (kohde && isVisible() && isActiveWindow())
         common::ui::kohdista(kohde);
+}
+
+QWidget* Kasvilomake::summaOhjain() const
+{
+    return lannoitus->txtSumma[0];
 }
 
 void Kasvilomake::paivita()

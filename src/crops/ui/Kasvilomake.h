@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <array>
+#include <functional>
 #include <memory>
 
 class Lannoitusruutu;
@@ -35,6 +36,7 @@ public:
     static std::unique_ptr<KasvilomakeMalli> runkomalli(plandb::Kasviryhma ryhma, const QString& nimi);
 
     KasvilomakeMalli& malli() { return malli_; }
+    const KasvilomakeMalli& malli() const { return malli_; }
     qint32 ohjeaihe() const { return ohjeaihe_; }
     // Shows the model's state again after code changed it.
     virtual void paivita();
@@ -87,19 +89,29 @@ protected:
     void showEvent(QShowEvent* tapahtuma) override;
     // The form's crop list, where the model sends the focus when no crop is chosen.
     virtual QWidget* kasviOhjain() const { return nullptr; }
+    // The amount box the model sends the focus to.
+    virtual QWidget* summaOhjain() const;
     // Brings the tab page forward that the model asked for.
     virtual void naytaSivu(int /*sivu*/) {}
     // The box of a typed figure in the model's numbering, and its tab page.
     virtual QWidget* numerokentta(int /*kentta*/) const { return nullptr; }
     virtual int numerokentanSivu(int /*kentta*/) const { return 0; }
+    // Runs the model's handler of a control of the form, unless the form is
+    // only showing the model's state in its controls, and redraws after it.
+    void tee(const std::function<void()>& toiminto);
+    // A check box whose click runs the model's handler through `tee`.
+    void liitaRuutu(QCheckBox* ruutu, const std::function<void(bool)>& aseta);
+    // Redraws and takes the focus and tab page the model asked for.
+    void jalkeen();
+
+    // Set while the form writes the model's state into its own controls.
+    bool paivitetaan_ = false;
 
 private:
     void rakenna();
     void rakennaValikot();
     void sijoita();
     void naytaNayte();
-    // Redraws and takes the focus and tab page the model asked for.
-    void jalkeen();
 
     std::unique_ptr<KasvilomakeMalli> oma_;
     KasvilomakeMalli& malli_;

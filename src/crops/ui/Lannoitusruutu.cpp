@@ -1,6 +1,7 @@
 #include "crops/ui/Lannoitusruutu.h"
 
 #include "common/KeyFilters.h"
+#include "common/ui/Ikkunat.h"
 #include "common/ui/LineEditFilters.h"
 #include "common/ui/frmOptionBtns.h"
 #include "crops/Lomakeluvut.h"
@@ -15,7 +16,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -380,13 +380,9 @@ QLineEdit* Lannoitusruutu::kentta(Kentta kentta, int i) const
 
 bool Lannoitusruutu::eventFilter(QObject* kohde, QEvent* tapahtuma)
 {
+    if (!common::ui::kentanVaihto(*tapahtuma))
+        return QWidget::eventFilter(kohde, tapahtuma);
     const QEvent::Type tyyppi = tapahtuma->type();
-    if (tyyppi != QEvent::FocusIn && tyyppi != QEvent::FocusOut)
-        return QWidget::eventFilter(kohde, tapahtuma);
-    // A message box or a popup coming up is no leaving of the box.
-    const Qt::FocusReason syy = static_cast<QFocusEvent*>(tapahtuma)->reason();
-    if (syy == Qt::PopupFocusReason || (tyyppi == QEvent::FocusOut && syy == Qt::ActiveWindowFocusReason))
-        return QWidget::eventFilter(kohde, tapahtuma);
     auto* teksti = static_cast<QLineEdit*>(kohde);
 
     for (int i = 0; i < 3; ++i) {

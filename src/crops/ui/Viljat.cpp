@@ -11,7 +11,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -327,27 +326,18 @@ void Viljat::rakennaLuvut(QGridLayout* a)
 void Viljat::liita()
 {
     ViljaMalli& m = viljamalli();
-    const auto tee = [this](const std::function<void()>& toiminto) {
-        if (paivitetaan_)
-            return;
-        toiminto();
-        tehty();
-    };
     connect(KasviList, &QComboBox::currentIndexChanged, this,
-            [&m, tee](int i) { tee([&m, i] { m.ValitseKasvi(qint16(i)); }); });
+            [this, &m](int i) { tee([&m, i] { m.ValitseKasvi(qint16(i)); }); });
     connect(Esikasvi, &QComboBox::currentIndexChanged, this,
-            [&m, tee](int i) { tee([&m, i] { m.ValitseEsikasvi(qint16(i)); }); });
-    const auto ruutu = [this, tee](QCheckBox* laatikko, const std::function<void(bool)>& aseta) {
-        connect(laatikko, &QCheckBox::clicked, this, [tee, aseta](bool valittu) { tee([&] { aseta(valittu); }); });
-    };
-    ruutu(chkSuojavilja, [&m](bool b) { m.AsetaSuojavilja(b); });
-    ruutu(chkMultavuus, [&m](bool b) { m.AsetaMultavuus(b); });
-    ruutu(chkPoutivuus, [&m](bool b) { m.AsetaPoutivuus(b); });
-    ruutu(chkMyohainenKylvo, [&m](bool b) { m.AsetaMyohainenKylvo(b); });
-    ruutu(chkKorrensaade, [&m](bool b) { m.AsetaKorrensaade(b); });
-    ruutu(chkYmpN, [&m](bool b) { m.AsetaYmpN(b); });
-    ruutu(chkYmpP, [&m](bool b) { m.AsetaYmpP(b); });
-    ruutu(chkLajikeN, [&m](bool b) { m.ValitseLajikeN(b); });
+            [this, &m](int i) { tee([&m, i] { m.ValitseEsikasvi(qint16(i)); }); });
+    liitaRuutu(chkSuojavilja, [&m](bool b) { m.AsetaSuojavilja(b); });
+    liitaRuutu(chkMultavuus, [&m](bool b) { m.AsetaMultavuus(b); });
+    liitaRuutu(chkPoutivuus, [&m](bool b) { m.AsetaPoutivuus(b); });
+    liitaRuutu(chkMyohainenKylvo, [&m](bool b) { m.AsetaMyohainenKylvo(b); });
+    liitaRuutu(chkKorrensaade, [&m](bool b) { m.AsetaKorrensaade(b); });
+    liitaRuutu(chkYmpN, [&m](bool b) { m.AsetaYmpN(b); });
+    liitaRuutu(chkYmpP, [&m](bool b) { m.AsetaYmpP(b); });
+    liitaRuutu(chkLajikeN, [&m](bool b) { m.ValitseLajikeN(b); });
     for (int i = 0; i < 2; ++i)
         connect(cmdPerustele[i], &QToolButton::clicked, this, [&m, i] { m.PerusteleTarve(i); });
     liitaKentat();
@@ -356,22 +346,16 @@ void Viljat::liita()
 void Viljat::liitaKentat()
 {
     ViljaMalli& m = viljamalli();
-    const auto tee = [this](const std::function<void()>& toiminto) {
-        if (paivitetaan_)
-            return;
-        toiminto();
-        tehty();
-    };
     txtSatotaso->installEventFilter(this);
     connect(txtSatotaso, &QLineEdit::textEdited, this, [&m](const QString& t) { m.KirjoitaSatotaso(t); });
-    connect(txtSatotaso, &QLineEdit::editingFinished, this, [&m, tee] { tee([&m] { m.PoistuSatotasosta(); }); });
+    connect(txtSatotaso, &QLineEdit::editingFinished, this, [this, &m] { tee([&m] { m.PoistuSatotasosta(); }); });
     for (QToolButton* kuva : {imgSatoMiinus, imgSatoPlus}) {
         connect(kuva, &QToolButton::pressed, this, [this, &m, kuva] {
             const bool painettu = m.AskellaSatotasoa(kuva == imgSatoPlus);
             // The message box took the mouse-up.
             if (!painettu)
                 kuva->setDown(false);
-            tehty();
+            jalkeen();
         });
     }
 
@@ -383,15 +367,15 @@ void Viljat::liitaKentat()
             disconnect(maarat[i], &QLineEdit::textEdited, lannoitus, nullptr);
         maarat[i]->installEventFilter(this);
         connect(maarat[i], &QLineEdit::textEdited, this,
-                [&m, tee, i](const QString& t) { tee([&m, i, t] { m.MuutaMaara(i, t); }); });
+                [this, &m, i](const QString& t) { tee([&m, i, t] { m.MuutaMaara(i, t); }); });
     }
     const std::array<QScrollBar*, 2> palkit{scrollMuutaN, scrollMuutaSyysN};
     for (int i = 0; i < 2; ++i)
         connect(palkit[i], &QScrollBar::valueChanged, this,
-                [&m, tee, i](int arvo) { tee([&m, i, arvo] { m.VieritaMaaraa(i, -arvo); }); });
+                [this, &m, i](int arvo) { tee([&m, i, arvo] { m.VieritaMaaraa(i, -arvo); }); });
     for (int i = 0; i < 2; ++i)
         connect(chkSyysviljaEiLannoitetta[i], &QCheckBox::clicked, this,
-                [&m, tee, i](bool valittu) { tee([&m, i, valittu] { m.AsetaSyysviljaEiLannoitetta(i, valittu); }); });
+                [this, &m, i](bool valittu) { tee([&m, i, valittu] { m.AsetaSyysviljaEiLannoitetta(i, valittu); }); });
 }
 
 int Viljat::maara(const QObject* kohde) const
@@ -425,11 +409,11 @@ bool Viljat::eventFilter(QObject* kohde, QEvent* tapahtuma)
             tulos = PERUS::TarkistaKokonaislukuNappain({kentta->text(), kentta->hasSelectedText()}, 4, nappain, 9000);
             if (tulos != 0) {
                 m.SatotasonNappain(kentta->text(), tulos);
-                tehty();
+                jalkeen();
             }
         } else {
             tulos = m.MaaranNappain(i, kentta->text(), nappain);
-            tehty();
+            jalkeen();
         }
         if (tulos == PERUS::Askelpalautin)
             return false;
@@ -438,11 +422,7 @@ bool Viljat::eventFilter(QObject* kohde, QEvent* tapahtuma)
             kentta->insert(QString(QChar(char16_t(tulos))));
         return true;
     }
-    if (tyyppi != QEvent::FocusIn && tyyppi != QEvent::FocusOut)
-        return false;
-    // A message box or a popup coming up is no leaving of the box.
-    const Qt::FocusReason syy = static_cast<QFocusEvent*>(tapahtuma)->reason();
-    if (syy == Qt::PopupFocusReason || (tyyppi == QEvent::FocusOut && syy == Qt::ActiveWindowFocusReason))
+    if (!common::ui::kentanVaihto(*tapahtuma))
         return false;
     if (i < 0) {
         if (tyyppi == QEvent::FocusIn) {
@@ -457,7 +437,7 @@ bool Viljat::eventFilter(QObject* kohde, QEvent* tapahtuma)
             QTimer::singleShot(0, kentta, [kentta] { kentta->selectAll(); });
     } else if (isVisible()) {
         const bool kelpaa = m.Poistu(KasvilomakkeenLannoitus::Kentta::Summa, i);
-        tehty();
+        jalkeen();
         if (!kelpaa && isActiveWindow()) {
             QTimer::singleShot(0, kentta, [kentta] {
                 kentta->setFocus(Qt::OtherFocusReason);
@@ -466,16 +446,6 @@ bool Viljat::eventFilter(QObject* kohde, QEvent* tapahtuma)
         }
     }
     return false;
-}
-
-void Viljat::tehty()
-{
-    paivita();
-    ViljaMalli& m = viljamalli();
-    if (const auto sivu = m.otaValilehti())
-        naytaSivu(*sivu);
-    if (m.otaKohde() == KasvilomakeMalli::Kohde::Kasvi && isVisible() && isActiveWindow())
-        common::ui::kohdista(KasviList);
 }
 
 void Viljat::naytaSyyssarake(bool syysvilja)

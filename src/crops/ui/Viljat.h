@@ -100,14 +100,11 @@ private:
     void rakennaValinnat(QGridLayout* asettelu);
     void rakennaLuvut(QGridLayout* asettelu);
     void liita();
-    // Redraws after the model ran a handler, with the page and focus it asked for.
-    void tehty();
     void naytaSyyssarake(bool syysvilja);
     void liitaKentat();
     // The amount box N, P, K (0..2) or autumn N (3); -1 for another control.
     int maara(const QObject* kohde) const;
 
     frmLajikeN* lajikeN_ = nullptr;
-    bool paivitetaan_ = false;
     bool rakennettu_ = false;
 };

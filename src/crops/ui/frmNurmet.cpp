@@ -9,7 +9,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFocusEvent>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -196,47 +196,38 @@ void frmNurmet::rakennaLuvut(QGridLayout* a)
 void frmNurmet::liita()
 {
     NurmiMalli& m = nurmimalli();
-    const auto tee = [this](const std::function<void()>& toiminto) {
-        if (paivitetaan_)
-            return;
-        toiminto();
-        tehty();
-    };
     connect(lstKasvi, &QComboBox::currentIndexChanged, this,
-            [&m, tee](int i) { tee([&m, i] { m.ValitseKasvi(qint16(i)); }); });
+            [this, &m](int i) { tee([&m, i] { m.ValitseKasvi(qint16(i)); }); });
     const std::array<std::function<void(qint16)>, 3> valinnat{[&m](qint16 i) { m.ValitseTuotantomuoto(i); },
                                                               [&m](qint16 i) { m.ValitseKorjuukerrat(i); },
                                                               [&m](qint16 i) { m.ValitseIka(i); }};
     for (int r = 0; r < 3; ++r) {
         connect(ryhmat_[r], &QButtonGroup::idClicked, this,
-                [tee, valitse = valinnat[r]](int i) { tee([&valitse, i] { valitse(qint16(i)); }); });
+                [this, valitse = valinnat[r]](int i) { tee([&valitse, i] { valitse(qint16(i)); }); });
     }
     for (int i = 0; i < 2; ++i)
         connect(chkPerustaminen[i], &QCheckBox::clicked, this,
-                [&m, tee, i](bool valittu) { tee([&m, i, valittu] { m.AsetaPerustaminen(i, valittu); }); });
+                [this, &m, i](bool valittu) { tee([&m, i, valittu] { m.AsetaPerustaminen(i, valittu); }); });
     connect(txtPerustamisvuosi, &QLineEdit::textEdited, this, [&m](const QString& t) { m.MuutaPerustamisvuosi(t); });
-    connect(cmdVanhaPerustamisvuosi, &QPushButton::clicked, this, [this, &m, tee] {
+    connect(cmdVanhaPerustamisvuosi, &QPushButton::clicked, this, [this, &m] {
         tee([this, &m] { m.VanhaPerustamisvuosi(suunnitelmanPolku ? suunnitelmanPolku() : QString()); });
     });
 
-    const auto ruutu = [this, tee](QCheckBox* laatikko, const std::function<void(bool)>& aseta) {
-        connect(laatikko, &QCheckBox::clicked, this, [tee, aseta](bool valittu) { tee([&] { aseta(valittu); }); });
-    };
-    ruutu(chkKasviOnMonivuotinen, [&m](bool b) { m.ValitseKasviOnMonivuotinen(b); });
-    ruutu(chkYmpN, [&m](bool b) { m.ValitseYmpN(b); });
-    ruutu(chkYmpP, [&m](bool b) { m.ValitseYmpP(b); });
+    liitaRuutu(chkKasviOnMonivuotinen, [&m](bool b) { m.ValitseKasviOnMonivuotinen(b); });
+    liitaRuutu(chkYmpN, [&m](bool b) { m.ValitseYmpN(b); });
+    liitaRuutu(chkYmpP, [&m](bool b) { m.ValitseYmpP(b); });
 
     connect(ruudukko, &Kierrosruudukko::maaraMuuttui, this,
-            [&m, tee](int k, int i, const QString& t) { tee([&m, k, i, t] { m.MuutaMaara(k, i, t); }); });
+            [this, &m](int k, int i, const QString& t) { tee([&m, k, i, t] { m.MuutaMaara(k, i, t); }); });
     connect(ruudukko, &Kierrosruudukko::kysymysmerkki, this, [&m](int i) { m.PerusteleTarve(i); });
     connect(ruudukko, &Kierrosruudukko::lannoiteValittu, this,
-            [&m, tee](int k, bool valittu) { tee([&m, k, valittu] { m.AsetaKierroksenLannoite(k, valittu); }); });
+            [this, &m](int k, bool valittu) { tee([&m, k, valittu] { m.AsetaKierroksenLannoite(k, valittu); }); });
     connect(ruudukko, &Kierrosruudukko::eiLannoitetta, this,
-            [&m, tee](int k) { tee([&m, k] { m.EiKierroksenLannoitetta(k); }); });
+            [this, &m](int k) { tee([&m, k] { m.EiKierroksenLannoitetta(k); }); });
     connect(ruudukko, &Kierrosruudukko::taydennysValittu, this,
-            [&m, tee](bool valittu) { tee([&m, valittu] { m.AsetaTaydennyslannoite(valittu); }); });
+            [this, &m](bool valittu) { tee([&m, valittu] { m.AsetaTaydennyslannoite(valittu); }); });
     connect(ruudukko, &Kierrosruudukko::typpiVieritetty, this,
-            [&m, tee](int k, int typpi) { tee([&m, k, typpi] { m.VieritaKierros(k, typpi); }); });
+            [this, &m](int k, int typpi) { tee([&m, k, typpi] { m.VieritaKierros(k, typpi); }); });
     for (const auto& kerta : ruudukko->txtKerta) {
         for (QLineEdit* kentta : kerta)
             kentta->installEventFilter(this);
@@ -245,8 +236,7 @@ void frmNurmet::liita()
 
 bool frmNurmet::eventFilter(QObject* kohde, QEvent* tapahtuma)
 {
-    const QEvent::Type tyyppi = tapahtuma->type();
-    if (tyyppi != QEvent::FocusIn && tyyppi != QEvent::FocusOut)
+    if (!common::ui::kentanVaihto(*tapahtuma))
         return Kasvilomake::eventFilter(kohde, tapahtuma);
     int k = 0;
     int i = 0;
@@ -258,31 +248,17 @@ bool frmNurmet::eventFilter(QObject* kohde, QEvent* tapahtuma)
     }
     if (k == 3)
         return Kasvilomake::eventFilter(kohde, tapahtuma);
-    // A message box or a popup coming up is no leaving of the box.
-    const Qt::FocusReason syy = static_cast<QFocusEvent*>(tapahtuma)->reason();
-    if (syy == Qt::PopupFocusReason || (tyyppi == QEvent::FocusOut && syy == Qt::ActiveWindowFocusReason))
-        return false;
     NurmiMalli& m = nurmimalli();
     auto* kentta = static_cast<QLineEdit*>(kohde);
-    if (tyyppi == QEvent::FocusIn) {
+    if (tapahtuma->type() == QEvent::FocusIn) {
         m.SaapuiMaaraan(k, i);
         paivita();
         QTimer::singleShot(0, kentta, [kentta] { kentta->selectAll(); });
     } else if (isVisible()) {
         m.PoistuMaarasta(k, i);
-        tehty();
+        jalkeen();
     }
     return false;
-}
-
-void frmNurmet::tehty()
-{
-    paivita();
-    NurmiMalli& m = nurmimalli();
-    if (const auto sivu = m.otaValilehti())
-        naytaSivu(*sivu);
-    if (m.otaKohde() == KasvilomakeMalli::Kohde::Kasvi && isVisible() && isActiveWindow())
-        common::ui::kohdista(lstKasvi);
 }
 
 void frmNurmet::paivita()
@@ -393,6 +369,11 @@ int frmNurmet::numerokentanSivu(int kentta) const
 QWidget* frmNurmet::kasviOhjain() const
 {
     return lstKasvi;
+}
+
+QWidget* frmNurmet::summaOhjain() const
+{
+    return ruudukko->txtKerta[std::clamp(nurmimalli().kohdeKierros(), 0, 2)][0];
 }
 
 void frmNurmet::naytaSivu(int sivu)

@@ -29,6 +29,7 @@ public:
     static inline const QString Monivuotinen = "Kasvi on monivuot. nurmikasvi jolla on sallittu 20/30kg lannan P";
 
     NurmiMalli& nurmimalli() { return static_cast<NurmiMalli&>(malli()); }
+    const NurmiMalli& nurmimalli() const { return static_cast<const NurmiMalli&>(malli()); }
     void paivita() override;
     // The control of a number box the model names.
     QLineEdit* kentta(NurmiMalli::Lukukentta kentta) const;
@@ -67,6 +68,8 @@ protected:
     QWidget* numerokentta(int kentta) const override;
     int numerokentanSivu(int kentta) const override;
     QWidget* kasviOhjain() const override;
+    // The N box of the application the model last spoke of.
+    QWidget* summaOhjain() const override;
     void naytaSivu(int sivu) override;
 
 private:
@@ -74,12 +77,9 @@ private:
     QWidget* rakennaLannoitus();
     void rakennaLuvut(QGridLayout* asettelu);
     void liita();
-    // Redraws after the model ran a handler, with the page and focus it asked for.
-    void tehty();
     void paivitaValinnat();
     void paivitaRuudukko();
 
     std::array<QButtonGroup*, 3> ryhmat_{};
-    bool paivitetaan_ = false;
     bool rakennettu_ = false;
 };
