@@ -624,6 +624,13 @@ void KasvilomakkeenLannoitus::asetaLampuista()
     imgLamppuSeurVuodenP_ = crops::LamppuSeurVuodenP(luvut_, kasvi());
 }
 
+void KasvilomakkeenLannoitus::asetaLamput(bool n, bool nSaanti, bool seurVuodenP)
+{
+    imgLamppuN_ = n;
+    imgLamppuNSaanti_ = nSaanti;
+    imgLamppuSeurVuodenP_ = seurVuodenP;
+}
+
 void KasvilomakkeenLannoitus::TarkistaKaikkiVaroituslamput()
 {
     asetaLampuista();
@@ -671,19 +678,29 @@ void KasvilomakkeenLannoitus::AsetaHivenet(bool valittu)
     if (chkHivenet_ == valittu)
         return;
     chkHivenet_ = valittu;
-    if (!lasketaan() || mbAsetetaanKoodista_)
+    if (!lasketaan() || (mbAsetetaanKoodista_ && !hivenetKoodista()))
         return;
     if (!valittu) {
         tyhjennaHivenet();
     } else {
-        if (!chkLannoite_ && !kysy("Koska lannoitetta ei ole valittu, sen mahdollisesti sisältämiä hivenravinteita ei "
-                                   "voida huomioida. Jatketaanko?")) {
+        if (!jatketaankoHivenet()) {
             AsetaHivenet(false);
             return;
         }
-        if (!valitseHivenet(2))
+        if (!valitseHivenet(hivenpaikkoja()))
             return;
     }
+    hiventenJalkeen();
+}
+
+bool KasvilomakkeenLannoitus::jatketaankoHivenet()
+{
+    return chkLannoite_ || kysy("Koska lannoitetta ei ole valittu, sen mahdollisesti sisältämiä hivenravinteita ei "
+                                "voida huomioida. Jatketaanko?");
+}
+
+void KasvilomakkeenLannoitus::hiventenJalkeen()
+{
     LaskeSaantiJaSiirtyvat();
 }
 

@@ -221,6 +221,14 @@ protected:
     virtual QList<LANNOITA::Lannoitevalinta> tallennetutLannoitteet() const;
     // The trace-element dialog searches the fertilisers itself.
     virtual bool hivenetAutomaattisesti() const { return true; }
+    // The steps of the trace-element box a form words or counts otherwise:
+    // whether the box runs while code sets the fertilisers, the question before
+    // the dialog (false unticks the box), the fertiliser slots whose trace
+    // elements count, and what is worked out again afterwards.
+    virtual bool hivenetKoodista() const { return false; }
+    virtual bool jatketaankoHivenet();
+    virtual int hivenpaikkoja() const { return 2; }
+    virtual void hiventenJalkeen();
     // The two justification texts (N and P) of "Perustele".
     virtual std::pair<QString, QString> perustelut() { return {}; }
     // The explanation of the P (0) or K (1) need.
@@ -245,6 +253,8 @@ protected:
         lblLannoite2_ = taydennys;
     }
     void asetaLampuista();
+    // A form with lamps of its own rules sets them here.
+    void asetaLamput(bool n, bool nSaanti, bool seurVuodenP);
     // A catalogue index that names a fertiliser (0 is none).
     static bool onkoLannoite(qint16 lannoite);
     // A fertiliser slot of the open form: catalogue index and kg/ha.

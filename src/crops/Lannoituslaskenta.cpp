@@ -183,13 +183,19 @@ QString LamppuNSaantiSelitys(double euLanta, double euSaanti, double hiventenN)
 {
     const qint16 m = common::CInt(-euLanta);
     const qint16 f = common::CInt(euSaanti - m);
-    const QString yhteensa = "kg, yhteensä" + common::Str(m + f) + " kg.";
+    return LamppuNSaantiTeksti(m, f, hiventenN);
+}
+
+QString LamppuNSaantiTeksti(qint32 lannasta, qint32 lannoitteista, double hiventenN)
+{
+    const QString yhteensa = "kg, yhteensä" + common::Str(qint64(lannasta) + lannoitteista) + " kg.";
     if (hiventenN > 0)
-        return "Typen tarve ylittyy. N-saanti on lannasta" + common::Str(m) + "kg ja lannoitteista+hivenistä" +
-               common::Str(f) + yhteensa + "\rVähennä hiventen vuoksi typentarvetta " + common::Str(hiventenN) +
+        return "Typen tarve ylittyy. N-saanti on lannasta" + common::Str(qint64(lannasta)) +
+               "kg ja lannoitteista+hivenistä" + common::Str(qint64(lannoitteista)) + yhteensa +
+               "\rVähennä hiventen vuoksi typentarvetta " + common::Str(hiventenN).trimmed() +
                "kg ja suunnittele lannoitus uudelleen.";
-    return "Typen tarve ylittyy. N-saanti on lannasta" + common::Str(m) + "kg ja lannoitteista" + common::Str(f) +
-           yhteensa;
+    return "Typen tarve ylittyy. N-saanti on lannasta" + common::Str(qint64(lannasta)) + "kg ja lannoitteista" +
+           common::Str(qint64(lannoitteista)) + yhteensa;
 }
 
 bool TarkistaHyvaksyttavyys(const Lannoitusluvut& l, const Tarvesummat& t, const Laskentaperusteet& p)

@@ -125,6 +125,9 @@ QString LamppuNSaantiSelitys(const Lannoitusluvut& luvut, double hiventenN);
 // The supply lamp's text from the manure label (minus the manure's aid N) and
 // the aid N supply of fertilisers, trace fertilisers and manure.
 QString LamppuNSaantiSelitys(double euLanta, double euSaanti, double hiventenN);
+// The same text from what the manure and what the fertilisers (with the trace
+// fertilisers) bring, in whole kg; the trace fertilisers' N is written as it is.
+QString LamppuNSaantiTeksti(qint32 lannasta, qint32 lannoitteista, double hiventenN);
 inline const QString LamppuSeurVuodenPSelitys =
     "Seuraavalle vuodelle siirtyy epäilyttävän suuri P-määrä. Sitä ei mahdollisesti kyetä vähentämään 3 vuoden "
     "tasausjakson aikana.";

@@ -177,15 +177,19 @@ void NurmiMalli::AsetaTaydennyslannoite(bool valittu)
     if (mbLannoiteruutujaAsetetaan_ || !lasketaan())
         return;
     const GLOBAL::State& tila = GLOBAL::state();
+    // Refused before it was given to any application: no reduction changes.
     const auto jatetty = [this] {
         TyhjennaTaydennyslannoite();
+        FRMLaskeRavinnesaanti();
         LaskeNurmenSiirtyvat();
     };
     const QString EiVarsinaista = "Varsinainen lannoite on valittava ennen täydennyslannoitetta.";
     if (!valittu) {
+        // The application it was given to is where its reductions are taken back from.
         const int kerta = miTaydennysKerralle;
         TyhjennaTaydennyslannoite();
-        KirjoitaVahennyksetAlkaen(std::max(kerta, 1));
+        if (kerta > 0)
+            KirjoitaVahennyksetAlkaen(kerta);
         FRMLaskeRavinnesaanti();
         LaskeNurmenSiirtyvat();
         return;
@@ -233,30 +237,14 @@ void NurmiMalli::AsetaTaydennyslannoite(bool valittu)
     LaskeNurmenSiirtyvat();
 }
 
-void NurmiMalli::AsetaHivenet(bool valittu)
+bool NurmiMalli::jatketaankoHivenet()
 {
-    if (chkHivenet_ == valittu)
-        return;
-    chkHivenet_ = valittu;
-    if (!lasketaan())
-        return;
-    if (!valittu) {
-        tyhjennaHivenet();
-        FRMLaskeRavinnesaanti();
-        return;
-    }
+    // Every shown application needs its box decided; a hidden first one counts as undecided.
     bool kaikki = kierrosNakyy_[0];
     for (int k = 0; k < 3; ++k)
         kaikki = kaikki && (!kierrosNakyy_[k] || chkKierros_[k]);
-    if (!kaikki && !kysy("Koska kaikkia lannoitetta ei ole valittu, niiden mahdollisesti sisältämiä "
-                         "hivenravinteita ei voida huomioida. Jatketaanko?")) {
-        AsetaHivenet(false);
-        return;
-    }
-    // The applications' fertilisers; the supplementary is not counted.
-    if (!valitseHivenet(3))
-        return;
-    FRMLaskeRavinnesaanti();
+    return kaikki || kysy("Koska kaikkia lannoitetta ei ole valittu, niiden mahdollisesti sisältämiä "
+                          "hivenravinteita ei voida huomioida. Jatketaanko?");
 }
 
 void NurmiMalli::PaivitaLomakkeenVarastot()

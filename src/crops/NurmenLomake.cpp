@@ -159,6 +159,7 @@ void NurmiMalli::taytaLomake()
     luvut_.txtSeurVuodenK = korjaus(-n.txtSeurVuodenK);
     luvut_.lblSeurVuodenEuN = QString::number(-n.lblSeurVuodenEuN);
     luvut_.lblSeurVuodenEuP = korjaus(-n.lblSeurVuodenEuP);
+    TarkistaKierrostenNLamput();
 
     // The manure lines the collect wrote end in "»"; the user's notes follow.
     const qsizetype loppu = n.txtMuistilappu.indexOf(QChar(0xBB));
@@ -236,8 +237,17 @@ bool NurmiMalli::kysyLannoite()
     if (kaikki)
         return true;
     if (common::show("Kaikille levityskerroille ei ole valittu lannoitetta. Jätetetäänkö lannoitte valitsematta?",
-                     common::Icon::Question, common::Buttons::YesNo) != common::Answer::Yes)
+                     common::Icon::Question, common::Buttons::YesNo) != common::Answer::Yes) {
+        // To the last undecided box, on the first page.
+        for (int k = 2; k >= 0; --k) {
+            if (kierrosNakyy_[k] && !chkKierros_[k]) {
+                kierroksenKohde_ = k;
+                break;
+            }
+        }
+        naytaValilehti(0);
         return false;
+    }
     GLOBAL::State& tila = GLOBAL::state();
     for (int k = 0; k < 3; ++k) {
         if (!kierrosNakyy_[k] || chkKierros_[k])

@@ -133,7 +133,8 @@ void NurmiMalli::FRMLaskeRavinnesaanti()
     luvut_.lblSaanti = s.lblSaantiYht;
     luvut_.lblEusaanti = s.lblEuSaantiYht;
     LaskeNurmenSiirtyvat();
-    TarkistaKierrostenLamput();
+    TarkistaKaikkiVaroituslamput();
+    TarkistaKierrostenNLamput();
 }
 
 void NurmiMalli::laskeSaanti()
@@ -150,6 +151,9 @@ void NurmiMalli::LaskeNurmenSiirtyvat()
     luvut_.txtSeurVuodenK = c.txtSeurVuodenK;
     luvut_.lblSeurVuodenEuN = c.lblSeurVuodenEuN;
     luvut_.lblSeurVuodenEuP = c.lblSeurVuodenEuP;
+    // Next year's P lamp follows its figure; the supply lamp follows the supply.
+    asetaLamput(false, imgLamppuNSaanti(),
+                crops::nurmet::NurmenKausilamput({.lblSeurVuodenEuP = c.lblSeurVuodenEuP}).SeurVuodenP);
 }
 
 void NurmiMalli::LaskeNurmenSaantiJaSiirtyvat()

@@ -2,7 +2,9 @@
 
 #include "common/NumberRules.h"
 #include "crops/KasvilomakeMalli.h"
+#include "crops/NurmenYmpSelitteet.h"
 #include "crops/Nurmentarpeet.h"
+#include "crops/Nurmilamput.h"
 #include "crops/Nurmilaskenta.h"
 #include "plandb/Kasviryhmat.h"
 
@@ -181,8 +183,6 @@ public:
     void TyhjennaTaydennyslannoite();
     // The supplementary fertiliser's box, by the user or by code.
     void AsetaTaydennyslannoite(bool valittu);
-    // The trace elements of the applications' fertilisers.
-    void AsetaHivenet(bool valittu) override;
     // The fertiliser stocks while the form is open.
     void PaivitaLomakkeenVarastot();
     void PaivitaLannoitteenKaytto() override { PaivitaLomakkeenVarastot(); }
@@ -220,6 +220,30 @@ public:
     // The manure labels from the parcel's spreadings.
     void NaytaNurmenLantatiedot();
 
+    // --- Lamps, the questions of "Hyväksy" and the explanations ---
+    // The season's lamps: the aid N supply more than a kilogram over the aid N
+    // need (`imgLamppuNSaanti`) and next year's aid P over 10 kg
+    // (`imgLamppuSeurVuodenP`); `imgLamppuN` is always out on this form.
+    void TarkistaKaikkiVaroituslamput() override;
+    // The lamps of the applications 1 up to the cuts, worked out after every supply.
+    void TarkistaKierrostenNLamput();
+    // The N lamp beside application k (0..2), out while its row is hidden.
+    bool kierroksenLamppu(int k) const { return imgLamppuNRaja_.at(k) && !rivit_.lamppuPiiloon.at(k); }
+    // A click on the lamp of application k: what its manure and fertilisers bring.
+    void SelitaKierroksenLamppu(int k) const;
+    void SelitaLamppu(Lamppu lamppu) const override;
+    // The questions of "Hyväksy" over the season's aid limits; true when the
+    // user corrects the plan and the form stays open.
+    bool TarkistaNurmiEnnenTallennusta();
+    // The application box (0..2) "Hyväksy" left undecided and the user chose to
+    // decide: the window puts the focus on it (on page 0, which it is also
+    // asked to show). Taken once.
+    std::optional<int> otaKierroksenKohde() { return std::exchange(kierroksenKohde_, std::nullopt); }
+    // The N and P explanation texts as the form stands now.
+    crops::nurmet::YmpSelitteet ymparistoSelitteet() const;
+    // The explanation texts into the plan record; the collect's last step.
+    void MuodostaYmpSelitteet();
+
 protected:
     QString otsikonNimi() const override { return "Nurmet"; }
     QString taulu() const override { return plandb::piirteet(plandb::Kasviryhma::Nurmi).taulu; }
@@ -229,8 +253,7 @@ protected:
     QList<Numerokentta> numerokentat() const override;
     // Every application shown needs its fertiliser box decided.
     bool kysyLannoite() override;
-    // The grass's own checks of the season's totals come with its sums.
-    bool tarkistaHyvaksyttavyys() override { return false; }
+    bool tarkistaHyvaksyttavyys() override { return TarkistaNurmiEnnenTallennusta(); }
     void nollaaPeltotaseAluksi() override {}
     void nollauksenJalkeen() override;
     QString tyhjaLantaselite() const override { return "-"; }
@@ -243,15 +266,18 @@ protected:
     virtual void FRMLaskeTarveYhteensa(bool laskeEu);
     virtual void AsetaKierrostenLannoitteet(int alkaen);
     void laskeSaanti() override;
-    virtual void MuodostaYmpSelitteet() {}
     LantaMalli::Kutsuja lantakutsuja() const override { return LantaMalli::Kutsuja::Nurmi; }
     bool tarkistaKentta(Kentta kentta, int i) override;
     std::optional<QString> tarkennusEstetty() const override;
     // Any other refinement than one that keeps the fertiliser is worked out
     // even while the options were left being set.
     void tarkennettu(qint16 tyyppi) override;
-    // The round lamps of N come with the lamps.
-    virtual void TarkistaKierrostenLamput() {}
+    // The trace elements of the applications' fertilisers, the supplementary's not.
+    bool hivenetKoodista() const override { return true; }
+    bool jatketaankoHivenet() override;
+    int hivenpaikkoja() const override { return 3; }
+    void hiventenJalkeen() override { FRMLaskeRavinnesaanti(); }
+    std::pair<QString, QString> perustelut() override;
 
 public:
     void FRMLaskeSeurVuodelleSiirtyva() override { LaskeNurmenSiirtyvat(); }
@@ -316,6 +342,9 @@ private:
     void NaytaKierroksenLannoite(int k, qint16 lannoite, float kgHa);
     void KysyLannoitteenPoisto(int k);
     void poikkeusPaattyi();
+    crops::nurmet::Typpipohja typpipohja() const;
+    std::array<bool, 3> imgLamppuNRaja_{};
+    std::optional<int> kierroksenKohde_;
     qint16 saapuessa_ = 0;
     int kohdeKierros_ = 0;
 };

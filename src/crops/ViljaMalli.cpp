@@ -2,6 +2,7 @@
 
 #include "crops/Lomakeluvut.h"
 #include "crops/Viljalaskenta.h"
+#include "crops/bas8_2versio.h"
 
 #include "common/ErrorBoxes.h"
 #include "common/NumberRules.h"
@@ -1139,13 +1140,7 @@ crops::EuSelitteet ViljaMalli::MuodostaEuSelitteet() const
     const QList<Naytetiedot> kaikki = naytteet();
     p.naytteita = int(kaikki.size());
     p.pLuokka = tila.LohkoTietue.p;
-    QList<int> ryhmat;
-    for (const Naytetiedot& n : kaikki) {
-        const int r = int(LANNOITA::HaeMaalajiryhma(n.maalaji));
-        if (!ryhmat.contains(r))
-            ryhmat << r;
-    }
-    p.maalajiryhmia = int(ryhmat.size());
+    p.maalajiryhmia = bas8_2versio::LaskeMaalajiryhmienLkm(kaikki);
     p.tarkennuksenTyyppi = kuvateksti(tarkennus_[0].lblTarkennuksenTyyppi);
     p.txtSatotaso = viljaluvut_.txtSatotaso;
     p.tarpeet = {tarpeet_.N, tarveNsvKevat_, tarpeet_.EuN, tarveEuNsvKevat_, tarpeet_.P, tarpeet_.EuP, tarpeet_.K};

@@ -191,7 +191,7 @@ TEST_F(LannoituslaskentaTest, TheLampsExplainThemselves)
               "Typen tarve ylittyy. N-saanti on lannasta 40kg ja lannoitteista 60kg, yhteensä 100 kg.");
     EXPECT_EQ(crops::LamppuNSaantiSelitys(l, 1.5),
               "Typen tarve ylittyy. N-saanti on lannasta 40kg ja lannoitteista+hivenistä 60kg, yhteensä 100 kg.\r"
-              "Vähennä hiventen vuoksi typentarvetta  1.5kg ja suunnittele lannoitus uudelleen.");
+              "Vähennä hiventen vuoksi typentarvetta 1.5kg ja suunnittele lannoitus uudelleen.");
 }
 
 TEST_F(LannoituslaskentaTest, AcceptingAsksOverTheLimitsAndANoAcceptsAtOnce)

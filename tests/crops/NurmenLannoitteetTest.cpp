@@ -4,6 +4,7 @@
 #include "shell/Nimiluettelot.h"
 #include "support/GlobalStateFixture.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -554,6 +555,247 @@ TEST_F(NurmenLannoitteetTest, TraceElementsAskWhenAnApplicationIsUndecidedAndCou
     EXPECT_EQ(malli.luvut().lblSaanti[0], "23");
     malli.AsetaHivenet(false);
     EXPECT_EQ(malli.luvut().lblSaanti[0], "20");
+}
+
+// --- The supplementary's refusals and the trace elements' question ---------------------
+
+TEST_F(NurmenLannoitteetTest, EveryRefusalOfTheSupplementaryLeavesItUntickedAndTheReductionsAsTheyWere)
+{
+    const QString EiVarsinaista = "Varsinainen lannoite on valittava ennen täydennyslannoitetta.";
+    struct Tapaus {
+        const char* nimi;
+        std::optional<qint16> kerta;
+        std::optional<LANNOITA::Lannoitevalinta> maara;
+        QStringList viestit;
+        bool maaraKysytty;
+    };
+    const Tapaus tapaukset[] = {
+        {"the choice cancelled", std::nullopt, LANNOITA::Lannoitevalinta{2, 40}, {}, false},
+        {"an application without a fertiliser", 0, LANNOITA::Lannoitevalinta{2, 40}, {EiVarsinaista}, false},
+        {"the amount cancelled", 1, std::nullopt, {}, true},
+        {"the amount without a fertiliser", 1, LANNOITA::Lannoitevalinta{0, 40}, {}, true},
+    };
+    valinta = {1, 100};
+    malli.AsetaKierroksenLannoite(1, true);
+    ASSERT_EQ(state().ValitutLannoitteet[1], 1);
+    const std::array<QString, 3> vahennykset{malli.vahennys(1, 0), malli.vahennys(1, 1), malli.vahennys(1, 2)};
+    for (const Tapaus& t : tapaukset) {
+        bool maaraKysytty = false;
+        malli.dialogit.vaihtoehto = [&](const QString&, const QStringList&) { return t.kerta; };
+        malli.dialogit.maaraaLannoite = [&] {
+            maaraKysytty = true;
+            return t.maara;
+        };
+        boxes.messages.clear();
+        malli.AsetaTaydennyslannoite(true);
+        EXPECT_EQ(boxes.texts(), t.viestit) << t.nimi;
+        EXPECT_EQ(maaraKysytty, t.maaraKysytty) << t.nimi;
+        EXPECT_FALSE(malli.chkTaydennyslannoite()) << t.nimi;
+        EXPECT_EQ(state().ValitutLannoitteet[3], 0) << t.nimi;
+        EXPECT_EQ(state().ValitutLannoitemaarat[3], 0) << t.nimi;
+        EXPECT_EQ(malli.miTaydennysKerralle, 0) << t.nimi;
+        EXPECT_EQ(malli.lblTaydennysKerta(), "-") << t.nimi;
+        EXPECT_EQ(malli.vahennys(1, 0), vahennykset[0]) << t.nimi;
+        EXPECT_EQ(malli.luvut().lblSaanti[0], "20") << t.nimi;
+    }
+}
+
+TEST_F(NurmenLannoitteetTest, UntickingTheSupplementaryOfTheFirstApplicationRewritesTheReductionsOfAllThree)
+{
+    malli.ValitseKorjuukerrat(2);
+    ASSERT_EQ(malli.KorjuukertojenLkm(), 3);
+    // Straight N at the first two applications, so that P and K may pass on to the third.
+    valinta = {2, 100};
+    malli.AsetaKierroksenLannoite(0, true);
+    malli.AsetaKierroksenLannoite(1, true);
+    ASSERT_EQ(state().ValitutLannoitteet[1], 2);
+    const auto kaliumit = [this] {
+        return std::array<QString, 3>{malli.vahennys(0, 2), malli.vahennys(1, 2), malli.vahennys(2, 2)};
+    };
+    const auto ilman = kaliumit();
+
+    // 2000 kg of 20-3-9 at the first application: its K reaches every application.
+    malli.dialogit.vaihtoehto = [](const QString&, const QStringList& v) {
+        EXPECT_EQ(v, (QStringList{" 1. lannoituskerralle", " 2. lannoituskerralle"}));
+        return std::optional<qint16>(0);
+    };
+    malli.dialogit.maaraaLannoite = [] { return std::optional(LANNOITA::Lannoitevalinta{1, 2000}); };
+    malli.AsetaTaydennyslannoite(true);
+    ASSERT_EQ(malli.lblTaydennysKerta(), "1");
+    EXPECT_EQ(malli.taydennyslannoiteteksti(), "Y-lannos 20-3-9 2000 kg");
+    const auto kanssa = kaliumit();
+    for (int k = 0; k < 3; ++k)
+        ASSERT_NE(kanssa[k], ilman[k]) << k;
+
+    malli.AsetaTaydennyslannoite(false);
+    EXPECT_EQ(malli.taydennyslannoiteteksti(), "-");
+    EXPECT_EQ(state().ValitutLannoitteet[3], 0);
+    EXPECT_EQ(kaliumit(), ilman);
+}
+
+TEST_F(NurmenLannoitteetTest, TheTraceElementsAskUnlessEveryShownApplicationIsDecidedAndCountTheApplicationsSlots)
+{
+    const QString Kysymys = "Koska kaikkia lannoitetta ei ole valittu, niiden mahdollisesti sisältämiä "
+                            "hivenravinteita ei voida huomioida. Jatketaanko?";
+    std::optional<LANNOITA::Hivensummat> annettu;
+    malli.dialogit.hivenet = [&](qint16, const LANNOITA::Hivensummat& s, const std::array<QString, 5>&, bool) {
+        annettu = s;
+        return std::optional(LANNOITA::Hivenlannoitteet{});
+    };
+    // Boron in the supplementary only.
+    LannoiteTaulukkoTyyppi& t = state().LannoiteTaulukko;
+    t.resize(4);
+    lannoite(t[3], "Boorilannos", "0-0-0", 0, 0, 0);
+    t[3].b = 2;
+    state().ValitutLannoitteet[3] = 3;
+    state().ValitutLannoitemaarat[3] = 100;
+
+    struct Tapaus {
+        const char* nimi;
+        std::function<void()> valmistele;
+        QStringList kysytty;
+        bool valittu;
+    };
+    const Tapaus tapaukset[] = {
+        {"every shown box ticked",
+         [this] {
+             malli.EiKierroksenLannoitetta(0);
+             malli.EiKierroksenLannoitetta(1);
+         },
+         {},
+         true},
+        {"one shown box unticked, No", [this] { malli.AsetaKierroksenLannoite(1, false); }, {Kysymys}, false},
+        {"no crop: the first application's box is hidden", [this] { malli.ValitseKasvi(0); }, {Kysymys}, false},
+    };
+    for (const Tapaus& c : tapaukset) {
+        c.valmistele();
+        state().ValitutLannoitteet[3] = 3;
+        malli.AsetaHivenet(false);
+        annettu.reset();
+        boxes.messages.clear();
+        boxes.answer(Answer::No);
+        malli.AsetaHivenet(true);
+        EXPECT_EQ(boxes.texts(), c.kysytty) << c.nimi;
+        EXPECT_EQ(malli.chkHivenet(), c.valittu) << c.nimi;
+        if (c.valittu) {
+            ASSERT_TRUE(annettu) << c.nimi;
+            EXPECT_EQ(annettu->b, 0) << c.nimi;
+        }
+    }
+}
+
+// --- Lamps, "Perustele" and "Hyväksy" --------------------------------------------------
+
+TEST_F(NurmenLannoitteetTest, ManureOverTheFirstApplicationsNeedLightsItsLampAndTheSeasonsAndIsAskedAboutAtOk)
+{
+    EXPECT_FALSE(malli.kierroksenLamppu(0));
+    EXPECT_FALSE(malli.imgLamppuNSaanti());
+    levita(1, 400, 0, 0);
+    malli.TeeLannanLisaystoimet();
+    EXPECT_TRUE(malli.kierroksenLamppu(0));
+    EXPECT_FALSE(malli.kierroksenLamppu(1));
+    EXPECT_FALSE(malli.kierroksenLamppu(2));
+    EXPECT_TRUE(malli.imgLamppuNSaanti());
+    EXPECT_FALSE(malli.imgLamppuSeurVuodenP());
+
+    boxes.messages.clear();
+    malli.SelitaKierroksenLamppu(0);
+    malli.SelitaLamppu(KasvilomakkeenLannoitus::Lamppu::NSaanti);
+    EXPECT_EQ(boxes.texts(),
+              (QStringList{"Typen tarve ylittyy. N-saanti on lannasta 400kg ja lannoitteesta 0kg, yhteensä 400 kg.\n"
+                           "Jos typen kokonaismäärä ei ylity, niin tämä ei ole virhe.",
+                           "Typen tarve ylittyy. N-saanti on lannasta 400kg ja lannoitteista 0kg, yhteensä 400 kg."}));
+
+    // Both applications decided; the N question answered Yes keeps the form open.
+    malli.EiKierroksenLannoitetta(0);
+    malli.EiKierroksenLannoitetta(1);
+    boxes.messages.clear();
+    boxes.answer(Answer::Yes);
+    EXPECT_FALSE(malli.OK());
+    EXPECT_EQ(boxes.texts(), QStringList{"Typen saanti lohkolla ylittää ymp. tuen rajan. Korjaatko lannoitusta."});
+    EXPECT_EQ(state().LomakeHyvaksytty, 0);
+    boxes.messages.clear();
+    boxes.answer(Answer::No);
+    EXPECT_TRUE(malli.OK());
+    EXPECT_EQ(state().LomakeHyvaksytty, -1);
+}
+
+TEST_F(NurmenLannoitteetTest, OkAsksAboutTheUndecidedApplicationsAndGoesBackToTheLastOne)
+{
+    const QString Kysymys =
+        "Kaikille levityskerroille ei ole valittu lannoitetta. Jätetetäänkö lannoitte valitsematta?";
+    state().NurmiTietue.lan2Nimi = "tallennettu";
+    // Both undecided: No goes to the second; with the second decided, to the first.
+    for (const int viimeinen : {1, 0}) {
+        boxes.messages.clear();
+        boxes.answer(Answer::No);
+        EXPECT_FALSE(malli.OK()) << viimeinen;
+        EXPECT_EQ(boxes.texts(), QStringList{Kysymys}) << viimeinen;
+        EXPECT_EQ(malli.otaKierroksenKohde(), viimeinen);
+        EXPECT_EQ(malli.otaKierroksenKohde(), std::nullopt);
+        EXPECT_EQ(malli.otaValilehti(), 0);
+        EXPECT_EQ(state().LomakeHyvaksytty, 0);
+        EXPECT_EQ(state().NurmiTietue.lan2Nimi, "tallennettu");
+        malli.EiKierroksenLannoitetta(1);
+    }
+    malli.AsetaKierroksenLannoite(1, false);
+
+    // Yes: the shown undecided ones go without; the hidden third stays as it is.
+    malli.EiKierroksenLannoitetta(0);
+    boxes.messages.clear();
+    boxes.answer(Answer::Yes);
+    ASSERT_TRUE(malli.OK());
+    EXPECT_EQ(boxes.texts(), QStringList{Kysymys});
+    EXPECT_EQ(malli.kierroksenLannoiteteksti(1), "Ei väkilannoitetta.");
+    EXPECT_EQ(malli.otaKierroksenKohde(), std::nullopt);
+    const NurmiTietue& n = state().NurmiTietue;
+    EXPECT_EQ(n.lan2Ruutu, 1);
+    EXPECT_EQ(n.lan2Nimi, "Ei väkilannoitetta");
+    EXPECT_EQ(n.lan2Ind, 0);
+    EXPECT_EQ(n.lan3ruutu, 0);
+    EXPECT_EQ(state().LomakeHyvaksytty, -1);
+}
+
+TEST_F(NurmenLannoitteetTest, OkWithoutACropAndTheCloseBoxPutTheAllowedFertilisersBackEitherWay)
+{
+    // The plan window saved fertiliser 2 as not allowed; the form allowed it.
+    state().LannoitevalinnatTalteen = "* ";
+    LannoiteTaulukkoTyyppi& t = state().LannoiteTaulukko;
+    t[2].sallittuLohkolla = -1;
+    malli.EiKierroksenLannoitetta(0);
+    malli.EiKierroksenLannoitetta(1);
+    ASSERT_TRUE(malli.OK());
+    EXPECT_EQ(t[2].sallittuLohkolla, 0);
+
+    t[2].sallittuLohkolla = -1;
+    EXPECT_EQ(malli.Suljetaan(KasvilomakeMalli::Sulkija::Sulkuruutu, true), KasvilomakeMalli::Sulkeminen::Piilota);
+    EXPECT_EQ(state().LomakeHyvaksytty, 0);
+    EXPECT_EQ(t[2].sallittuLohkolla, 0);
+
+    malli.ValitseKasvi(0);
+    boxes.messages.clear();
+    EXPECT_FALSE(malli.OK());
+    EXPECT_EQ(boxes.texts(), QStringList{"Kasvia ei ole valittu."});
+    EXPECT_EQ(malli.otaKohde(), KasvilomakeMalli::Kohde::Kasvi);
+    EXPECT_EQ(malli.otaValilehti(), 0);
+}
+
+TEST_F(NurmenLannoitteetTest, PerusteleShowsTheNTextAndThePTextOfTheFormAsItStands)
+{
+    boxes.messages.clear();
+    malli.Perustele();
+    ASSERT_EQ(boxes.texts().size(), 1);
+    const crops::nurmet::YmpSelitteet s = malli.ymparistoSelitteet();
+    EXPECT_EQ(boxes.texts()[0], s.txtEuSeliteN + "\r" + s.txtEuSeliteP);
+    EXPECT_TRUE(s.txtEuSeliteN.startsWith("Typpi. Monivuotinen nurmi, 2 korjuukertaa. E-Suomi, savimaat. Yht."))
+        << s.txtEuSeliteN.toStdString();
+    EXPECT_TRUE(s.txtEuSeliteP.startsWith("Fosfori. Monivuotinen nurmi. 2 näytteen keskiarvona"))
+        << s.txtEuSeliteP.toStdString();
+
+    malli.ValitseKasvi(0);
+    boxes.messages.clear();
+    malli.Perustele();
+    EXPECT_EQ(boxes.texts(), QStringList{"Ravinnetarve voidaan laskea vasta kun kasvi on valittu."});
 }
 
 } // namespace

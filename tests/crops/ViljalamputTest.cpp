@@ -52,7 +52,7 @@ TEST(Viljalamput, ClickedTheLampsExplain)
     EXPECT_EQ(ViljalampunSelitys(Viljalamppu::SyysN, l, 0, 0), std::nullopt);
     EXPECT_EQ(ViljalampunSelitys(Viljalamppu::NSaanti, l, 1, 2),
               "Typen tarve ylittyy. N-saanti on lannasta 40kg ja lannoitteista+hivenistä 60kg, yhteensä 100 kg.\r"
-              "Vähennä hiventen vuoksi typentarvetta  2kg ja suunnittele lannoitus uudelleen.");
+              "Vähennä hiventen vuoksi typentarvetta 2kg ja suunnittele lannoitus uudelleen.");
     // The autumn dose's text never names the trace elements.
     EXPECT_EQ(ViljalampunSelitys(Viljalamppu::NsyysSaanti, l, 1, 2),
               "Typen tarve ylittyy. N-saanti on lannasta 30kg ja lannoitteista 40kg, yhteensä 70 kg.");
