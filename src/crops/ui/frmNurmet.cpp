@@ -27,13 +27,6 @@ namespace {
 
 enum Sarake : int { N = 1, P, K, EuN, EuP, Lisa };
 
-// A control whose command this form does not have yet stays in its place, disabled.
-void tulossa(QWidget* ohjain)
-{
-    ohjain->setEnabled(false);
-    ohjain->setToolTip(Kasvilomake::Tulossa);
-}
-
 template <std::size_t Lkm>
 QGroupBox* painikeryhma(const QString& otsikko, std::array<QRadioButton*, Lkm>& painikkeet, const QStringList& tekstit,
                         QButtonGroup*& ryhma, QWidget* parent)
@@ -140,8 +133,6 @@ QWidget* frmNurmet::rakennaLannoitus()
     asettelu->addStretch();
     // The rest of the panel, its fertilisers and table, the grass has in its grid.
     lannoitus->hide();
-    // The explanation of the aid limits comes with the grass's texts of them.
-    tulossa(lannoitus->cmdPerusteleLannoitus);
     return sivu;
 }
 
@@ -226,6 +217,7 @@ void frmNurmet::liita()
             [this, &m](int k) { tee([&m, k] { m.EiKierroksenLannoitetta(k); }); });
     connect(ruudukko, &Kierrosruudukko::taydennysValittu, this,
             [this, &m](bool valittu) { tee([&m, valittu] { m.AsetaTaydennyslannoite(valittu); }); });
+    connect(ruudukko, &Kierrosruudukko::lamppu, this, [&m](int k) { m.SelitaKierroksenLamppu(k); });
     connect(ruudukko, &Kierrosruudukko::typpiVieritetty, this,
             [this, &m](int k, int typpi) { tee([&m, k, typpi] { m.VieritaKierros(k, typpi); }); });
     for (const auto& kerta : ruudukko->txtKerta) {
@@ -323,6 +315,7 @@ void frmNurmet::paivitaRuudukko()
         r.lannoiteValittu = m.chkKierroksenLannoite(k);
         r.lannoiteteksti = m.kierroksenLannoiteteksti(k);
         r.typpi = m.kierroksenVieritys(k);
+        r.lamppuNakyy = m.kierroksenLamppu(k);
     }
     n.tarveYhteensa = m.lblTarveYht();
     n.euTarveYhteensa = m.lblEuTarveYht();
@@ -330,6 +323,17 @@ void frmNurmet::paivitaRuudukko()
     n.taydennysteksti = m.taydennyslannoiteteksti();
     n.taydennysKerta = m.lblTaydennysKerta();
     ruudukko->nayta(n);
+}
+
+void frmNurmet::accept()
+{
+    Kasvilomake::accept();
+    // An application left undecided: its box forward with the focus in it.
+    if (const auto kerta = nurmimalli().otaKierroksenKohde()) {
+        naytaSivu(0);
+        if (isVisible() && isActiveWindow())
+            common::ui::kohdista(ruudukko->chkLannoite.at(*kerta));
+    }
 }
 
 QLineEdit* frmNurmet::kentta(NurmiMalli::Lukukentta kentta) const

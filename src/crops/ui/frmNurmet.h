@@ -31,6 +31,7 @@ public:
     NurmiMalli& nurmimalli() { return static_cast<NurmiMalli&>(malli()); }
     const NurmiMalli& nurmimalli() const { return static_cast<const NurmiMalli&>(malli()); }
     void paivita() override;
+    void accept() override;
     // The control of a number box the model names.
     QLineEdit* kentta(NurmiMalli::Lukukentta kentta) const;
 

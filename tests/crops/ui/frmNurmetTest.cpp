@@ -82,6 +82,37 @@ protected:
         QTest::mouseClick(painike, Qt::LeftButton, {}, QPoint(6, painike->height() / 2));
     }
 
+    // A spreading of cattle slurry for the application, its aid figures as the agronomic ones.
+    void levita(qint16 kerralle, float n, float p, float k, float seurVuodenN = 0)
+    {
+        auto lanta = std::make_shared<clsLanta>();
+        lanta->setLantanimi("Naudan lietelanta");
+        lanta->maara = 30;
+        lanta->milleLevityskerralle = kerralle;
+        lanta->saantiN = n;
+        lanta->saantiP = p;
+        lanta->saantiK = k;
+        lanta->saantiEuN = qint16(n);
+        lanta->saantiEuP = qint16(p);
+        lanta->seurVuodenN = seurVuodenN;
+        state().colLohkonLannat.LisaaLanta(lanta);
+    }
+
+    // The catalogue's compound fertiliser, and the choice answering it at the given rate.
+    void valitaan(frmNurmet& lomake, float kgHa, QList<std::array<qint32, 2>>* rajat = nullptr)
+    {
+        LannoiteTaulukkoTyyppi& taulukko = state().LannoiteTaulukko;
+        taulukko.resize(2);
+        crops_tests::lannoite(taulukko[1], "Y-lannos", "20-3-9", 20, 3, 9);
+        lomake.malli().dialogit.lannoitteenValinta = [this, kgHa, rajat](qint32 euN, qint32 euP, qint32) {
+            if (rajat)
+                *rajat << std::array<qint32, 2>{euN, euP};
+            state().LannoitustarveTietue.tarveN = 1;
+            state().LannoitustarveTietue.tarveP = kgHa;
+            return true;
+        };
+    }
+
     static QStringList nTarve(const frmNurmet& lomake)
     {
         return {lomake.ruudukko->lblTarve[0][0]->text(), lomake.ruudukko->lblTarve[1][0]->text(),
@@ -146,7 +177,7 @@ TEST_F(frmNurmetTest, ACropItsCutsAndAnAutumnReEstablishmentShowTheApplicationsI
     lomake.reject();
 }
 
-TEST_F(frmNurmetTest, OnlyTheExplanationOfTheAidLimitsWaitsForItsCommand)
+TEST_F(frmNurmetTest, OnlyTheButtonsOfWindowsToComeAreDisabled)
 {
     frmNurmet lomake;
     nayta(lomake);
@@ -160,8 +191,11 @@ TEST_F(frmNurmetTest, OnlyTheExplanationOfTheAidLimitsWaitsForItsCommand)
     }
     EXPECT_TRUE(lomake.ruudukko->chkTaydennyslannoite->isEnabled());
     EXPECT_EQ(lomake.ruudukko->lblTaydennysKerta->text(), "-");
-    EXPECT_FALSE(lomake.lannoitus->cmdPerusteleLannoitus->isEnabled());
+    EXPECT_TRUE(lomake.lannoitus->cmdPerusteleLannoitus->isEnabled());
     EXPECT_TRUE(lomake.lannoitus->cmdLisaaLanta->isEnabled());
+    for (const QPushButton* tuleva :
+         {lomake.cmdHistoria, lomake.cmdPTasehistoria, lomake.cmdMallit, lomake.cmdPeltotase})
+        EXPECT_FALSE(tuleva->isEnabled()) << tuleva->text().toStdString();
     // The farm uses no manure-P exception in this fixture.
     EXPECT_FALSE(lomake.chkKasviOnMonivuotinen->isEnabled());
     EXPECT_TRUE(lomake.lstKasvi->isEnabled());
@@ -219,12 +253,11 @@ TEST_F(frmNurmetTest, AnAmountWithoutANumberKeepsTheFormOpenWithTheFocusInIt)
 // bars. The first application needs N 100, P 12, K 35, the second N 100, P 0, K 50.
 TEST_F(frmNurmetTest, TwoCutsArePlannedApplicationByApplication)
 {
-    LannoiteTaulukkoTyyppi& taulukko = state().LannoiteTaulukko;
-    taulukko.resize(2);
-    crops_tests::lannoite(taulukko[1], "Y-lannos", "20-3-9", 20, 3, 9);
     frmNurmet lomake;
     nayta(lomake);
     NurmiMalli& m = lomake.nurmimalli();
+    QList<std::array<qint32, 2>> rajat;
+    valitaan(lomake, 300, &rajat);
     QList<qint16> pakotetut;
     m.dialogit.levityskerta = [](LantaMalli::Kutsuja kutsuja, qint16 kerrat, bool perustaminen) {
         EXPECT_EQ(kutsuja, LantaMalli::Kutsuja::Nurmi);
@@ -234,24 +267,7 @@ TEST_F(frmNurmetTest, TwoCutsArePlannedApplicationByApplication)
     };
     m.dialogit.lanta = [this, &pakotetut](LantaMalli::Kutsuja, const LantaMalli::Tarpeet&, qint16 kerta) {
         pakotetut << kerta;
-        auto lanta = std::make_shared<clsLanta>();
-        lanta->setLantanimi("Naudan lietelanta");
-        lanta->maara = 30;
-        lanta->milleLevityskerralle = kerta;
-        lanta->saantiN = 40;
-        lanta->saantiP = 6;
-        lanta->saantiK = 30;
-        lanta->saantiEuN = 40;
-        lanta->saantiEuP = 6;
-        lanta->seurVuodenN = 8;
-        state().colLohkonLannat.LisaaLanta(lanta);
-        return true;
-    };
-    QList<std::array<qint32, 2>> rajat;
-    m.dialogit.lannoitteenValinta = [this, &rajat](qint32 euN, qint32 euP, qint32) {
-        rajat << std::array<qint32, 2>{euN, euP};
-        state().LannoitustarveTietue.tarveN = 1;
-        state().LannoitustarveTietue.tarveP = 300;
+        levita(kerta, 40, 6, 30, 8);
         return true;
     };
     lomake.lstKasvi->setCurrentIndex(lomake.lstKasvi->findText("Monivuotinen nurmi"));
@@ -331,6 +347,98 @@ TEST_F(frmNurmetTest, TwoCutsArePlannedApplicationByApplication)
     EXPECT_EQ(toinen->text(), "200");
     EXPECT_EQ(r.scrollMuutaN[1]->value(), -200);
     lomake.reject();
+}
+
+// The same parcel finished and accepted: a fertiliser and a supplementary for
+// the first application, trace elements, enough manure to light the first
+// application's lamp, the explanation of the aid limits, and the second
+// application left undecided at "Hyväksy".
+TEST_F(frmNurmetTest, APlanIsFinishedAndAcceptedWithAnUndecidedApplication)
+{
+    frmNurmet lomake;
+    nayta(lomake);
+    NurmiMalli& m = lomake.nurmimalli();
+    valitaan(lomake, 100);
+    m.dialogit.levityskerta = [](LantaMalli::Kutsuja, qint16, bool) { return qint16(1); };
+    m.dialogit.lanta = [this](LantaMalli::Kutsuja, const LantaMalli::Tarpeet&, qint16 kerta) {
+        levita(kerta, 120, 2, 5);
+        return true;
+    };
+    QStringList kysymykset;
+    m.dialogit.vaihtoehto = [&kysymykset](const QString& otsikko, const QStringList& vaihtoehdot) {
+        kysymykset << otsikko + vaihtoehdot.join(",");
+        return std::optional<qint16>(0);
+    };
+    m.dialogit.maaraaLannoite = [] { return std::optional(LANNOITA::Lannoitevalinta{1, 40}); };
+    m.dialogit.hivenet = [](qint16, const LANNOITA::Hivensummat&, const std::array<QString, 5>&, bool) {
+        LANNOITA::Hivenlannoitteet h;
+        h.pubBLanNimi = "Booriliuos";
+        h.pubBLanKg = 2;
+        return std::optional(h);
+    };
+    lomake.lstKasvi->setCurrentIndex(lomake.lstKasvi->findText("Monivuotinen nurmi"));
+    const Kierrosruudukko& r = *lomake.ruudukko;
+
+    lomake.tabPohja->setCurrentIndex(1);
+    klikkaa(lomake.lannoitus->cmdLisaaLanta);
+    lomake.tabPohja->setCurrentIndex(0);
+    klikkaa(r.chkLannoite[0]);
+    EXPECT_EQ(r.chkLannoite[0]->text(), "Y-lannos, 20-3-9, 100 kg");
+    // 120 kg N of manure and 20 kg of the fertiliser over the first cut's 100.
+    ASSERT_TRUE(r.imgLamppuNRaja[0]->isVisibleTo(&lomake));
+    EXPECT_FALSE(r.imgLamppuNRaja[1]->isVisibleTo(&lomake));
+    boxes.messages.clear();
+    klikkaa(r.imgLamppuNRaja[0]);
+    ASSERT_EQ(boxes.messages.size(), 1);
+    EXPECT_TRUE(boxes.texts().front().startsWith("Typen tarve ylittyy. N-saanti on lannasta"))
+        << boxes.texts().front().toStdString();
+
+    klikkaa(r.chkTaydennyslannoite);
+    EXPECT_EQ(kysymykset, QStringList{"Täydennyslannoite annetaan: 1. lannoituskerralle"});
+    EXPECT_TRUE(r.chkTaydennyslannoite->isChecked());
+    EXPECT_EQ(r.chkTaydennyslannoite->text(), "Y-lannos 20-3-9 40 kg");
+    EXPECT_EQ(r.lblTaydennysKerta->text(), "1");
+
+    // The second application is undecided: the trace elements ask first.
+    boxes.messages.clear();
+    boxes.answer(common::Answer::Yes);
+    klikkaa(lomake.chkHivenet);
+    EXPECT_EQ(boxes.messages.size(), 1);
+    EXPECT_TRUE(lomake.chkHivenet->isChecked());
+
+    boxes.messages.clear();
+    lomake.tabPohja->setCurrentIndex(1);
+    ASSERT_TRUE(lomake.lannoitus->cmdPerusteleLannoitus->isEnabled());
+    klikkaa(lomake.lannoitus->cmdPerusteleLannoitus);
+    ASSERT_EQ(boxes.messages.size(), 1);
+    EXPECT_TRUE(boxes.texts().front().contains("\r")) << boxes.texts().front().toStdString();
+
+    // No to leaving the second application without a fertiliser: its box forward.
+    boxes.messages.clear();
+    boxes.answer(common::Answer::No);
+    QTest::mouseClick(lomake.OK, Qt::LeftButton);
+    EXPECT_EQ(boxes.texts(), QStringList{"Kaikille levityskerroille ei ole valittu lannoitetta. Jätetetäänkö "
+                                         "lannoitte valitsematta?"});
+    EXPECT_TRUE(lomake.isVisible());
+    EXPECT_EQ(lomake.tabPohja->currentIndex(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), r.chkLannoite[1]);
+
+    boxes.answer(common::Answer::Yes);
+    QTest::mouseClick(lomake.OK, Qt::LeftButton);
+    EXPECT_FALSE(lomake.isVisible());
+    const NurmiTietue& n = state().NurmiTietue;
+    EXPECT_EQ(n.lan1Ind, 1);
+    EXPECT_EQ(n.lan1Kg, 100);
+    EXPECT_EQ(n.lan1ruutu, 1);
+    EXPECT_EQ(n.lan2Ruutu, 1);
+    EXPECT_EQ(n.lan2Ind, 0);
+    EXPECT_EQ(n.lan2Nimi, "Ei väkilannoitetta");
+    EXPECT_EQ(n.lan4Ind, 1);
+    EXPECT_EQ(n.lan4Kg, 40);
+    EXPECT_EQ(n.BLanNimi, "Booriliuos");
+    EXPECT_EQ(n.BLanKg, 2);
+    EXPECT_FALSE(n.txtEuSeliteN.isEmpty());
+    EXPECT_FALSE(n.txtEuSeliteP.isEmpty());
 }
 
 // The grid as the grass and the berry form take it: the berry's has no N lamps
