@@ -28,6 +28,8 @@ NurmiMalli::NurmiMalli()
     mbLaajaperainenNurmituotanto = false;
     siemenkohta().hyvaksyttyErotin = "  ";
     siemenkohta().taytettyErotin = "  ";
+    // The seed dialog starts empty every time.
+    siemenkohta().esiasetaMuistetulla = false;
     for (int k = 0; k < 3; ++k)
         tarve_[k] = vahennys_[k] = maara_[k] = {" ", " ", " "};
     asetaPoikkeus(false, false, false, PoikkeusruudunAlkuotsikko());

@@ -59,8 +59,9 @@ Siemenkohta::Seuraus Siemenkohta::Valitse(bool valittu, bool kasviValittu, const
         return Seuraus::KohdistaKasviin;
     }
     LANNOITA::TyhjennaSiemenTietue(siemen);
-    const SiemenTietue* esiasetus =
-        mtMuistettuSiemen_ && mtMuistettuSiemen_->kasvi == kasvilaji ? &mtMuistettuSiemen_->siemen : nullptr;
+    const SiemenTietue* esiasetus = esiasetaMuistetulla && mtMuistettuSiemen_ && mtMuistettuSiemen_->kasvi == kasvilaji
+                                        ? &mtMuistettuSiemen_->siemen
+                                        : nullptr;
     if (!dialogi(lohko, ala, kasvilaji, siemen, esiasetus)) {
         Nollaa();
         return Seuraus::Valmis;

@@ -56,6 +56,9 @@ public:
     QString hyvaksyttyErotin = " / ";
     // And in the label of a stored plan.
     QString taytettyErotin = " / ";
+    // Whether the remembered plan presets the dialog; a form that fills the
+    // dialog afresh each time turns it off.
+    bool esiasetaMuistetulla = true;
 
     bool chkSiemen() const { return chkSiemen_; }
     const QString& lblSiemen() const { return lblSiemen_; }

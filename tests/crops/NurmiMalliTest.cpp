@@ -269,6 +269,35 @@ TEST_F(NurmiMalliTest, TheNoticeOfAHighSampleShowsOnceForANewPlan)
     EXPECT_EQ(boxes.messages.size(), 1);
 }
 
+// The seed dialog starts empty each time, and the label puts two blanks before
+// the second seed; without a crop only the message and the crop list.
+TEST_F(NurmiMalliTest, TheSeedDialogStartsEmptyAndTheLabelSpacesTheSecondSeed)
+{
+    QList<const SiemenTietue*> esiasetukset;
+    const auto dialogi = [&esiasetukset](const QString&, float, const QString&, SiemenTietue& siemen,
+                                         const SiemenTietue* esiasetus) {
+        esiasetukset << esiasetus;
+        siemen.lajike0 = "Timotei";
+        siemen.kgHa0 = 20;
+        siemen.lajike1 = "Nata ";
+        siemen.kgHa1 = 5;
+        return true;
+    };
+    malli.ValitseSiemen(true, dialogi);
+    EXPECT_EQ(boxes.texts(), QStringList{Siemenkohta::ValitseKasvi});
+    EXPECT_FALSE(malli.chkSiemen());
+    EXPECT_EQ(malli.otaKohde(), KasvilomakeMalli::Kohde::Kasvi);
+    EXPECT_TRUE(esiasetukset.isEmpty());
+
+    malli.ValitseKasvi(Monivuotinen);
+    malli.ValitseSiemen(true, dialogi);
+    malli.ValitseSiemen(false, dialogi);
+    malli.ValitseSiemen(true, dialogi);
+    EXPECT_EQ(esiasetukset, (QList<const SiemenTietue*>{nullptr, nullptr}));
+    EXPECT_TRUE(malli.chkSiemen());
+    EXPECT_TRUE(malli.lblSiemen().contains("  Nata")) << malli.lblSiemen().toStdString();
+}
+
 TEST_F(NurmiMalliTest, TheQuestionMarksExplainTheSamplesOfTheCutsInUse)
 {
     malli.PerusteleTarve(0);
