@@ -26,11 +26,11 @@ using plandb::Kasviryhma;
 
 namespace {
 
-// The forms that plan in this version. The cereal form is switched on here once
-// its limit lamps and its own checks at "Hyväksy" are in.
+// The forms that plan in this version. A form is switched on here once its
+// limit lamps and its own checks at "Hyväksy" are in.
 constexpr std::array<bool, 4> ValmiitOhjelmassa{
     true,  // VILJA
-    false, // NURMI
+    true,  // NURMI
     false, // MUUT
     false, // MARJA
 };

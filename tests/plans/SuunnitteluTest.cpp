@@ -3,6 +3,7 @@
 #include "plans/Suunnittelu.h"
 
 #include "crops/KasvilomakeMalli.h"
+#include "crops/NurmiMalli.h"
 #include "plandb/Kasvisuunnitelmat.h"
 #include "plandb/Lohkot.h"
 #include "plandb/Naytteet.h"
@@ -287,7 +288,7 @@ TEST_F(SuunnitteluTest, ACommandThatStopsStoresNothing)
         {"not one line chosen", [this] { yksiValittu = false; }, false, false, {}},
         {"farm choices unset", [this] { malli.miTilallaLaajaperainenNurmituotanto = 0; }, false, false, {tilanValinta}},
         {"group question cancelled", [this] { vastattuRyhma.clear(); }, true, false, {}},
-        {"group without its form", [this] { vastattuRyhma = "NURMI"; }, true, false, {}},
+        {"group without its form", [this] { vastattuRyhma = "MUUT "; }, true, false, {}},
         {"form cancelled", [this] { valittavaKasvi.clear(); }, true, true, {}},
         // Last: the farm stays without its data.
         {"farm dialog cancelled", [this] { db().execute("DELETE FROM TILA"); }, false, false, {}},
@@ -508,11 +509,14 @@ TEST_F(SuunnitteluTest, NaytaAndReadingForTheLedgerNeedAPlan)
     EXPECT_EQ(state().ViljaTietue.txtKasvilaji, "Ohra");
     yksiValittu = false;
     EXPECT_FALSE(suunnittelu().LueValitunLohkonSuunnitelma());
-    // A group whose form is not there has no view either.
     yksiValittu = true;
     ASSERT_TRUE(malli.valitseLohko(niitty));
     suunnittelu().Nayta();
-    EXPECT_EQ(nakymat.size(), 1);
+    EXPECT_EQ(nakymat, (QList<Kasviryhma>{Kasviryhma::Vilja, Kasviryhma::Nurmi}));
+    // A group whose form is not there has no view either.
+    Suunnittelu::asetaValmis(Kasviryhma::Nurmi, false);
+    suunnittelu().Nayta();
+    EXPECT_EQ(nakymat.size(), 2);
     EXPECT_TRUE(boxes.texts().isEmpty());
 }
 
@@ -520,7 +524,7 @@ TEST(SuunnitteluPainikkeet, TheParcelsPlanDecidesWhichCommandsAreOn)
 {
     using P = Suunnittelu::Painike;
     Suunnittelu::asetaValmis(Kasviryhma::Vilja, true);
-    const auto nurmi = Suunnittelu::tulossa(Kasviryhma::Nurmi);
+    const auto muut = Suunnittelu::tulossa(Kasviryhma::Muut);
     const P paalla{true, ""};
     const P pois{false, ""};
     const struct {
@@ -534,7 +538,8 @@ TEST(SuunnitteluPainikkeet, TheParcelsPlanDecidesWhichCommandsAreOn)
         {"no plan", 5, 0, "UUSI ", false, {paalla, paalla, paalla, paalla}},
         {"cereal with its view", 5, 3, "VILJA", true, {paalla, paalla, paalla, paalla}},
         {"cereal without a view", 5, 3, "VILJA", false, {paalla, paalla, {false, "Tulossa myöhemmin"}, paalla}},
-        {"grass", 5, 3, "NURMI", true, {{false, nurmi}, {false, nurmi}, {false, nurmi}, paalla}},
+        {"grass", 5, 3, "NURMI", true, {paalla, paalla, paalla, paalla}},
+        {"other crops", 5, 3, "MUUT ", true, {{false, muut}, {false, muut}, {false, muut}, paalla}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.nimi);
@@ -546,7 +551,7 @@ TEST(SuunnitteluPainikkeet, TheParcelsPlanDecidesWhichCommandsAreOn)
         EXPECT_EQ(Suunnittelu::painikkeet(lohko, [nakyma](Kasviryhma) { return nakyma; }), c.odotettu);
     }
     Suunnittelu::asetaValmis(Kasviryhma::Vilja, false);
-    EXPECT_EQ(nurmi, "Nurmien suunnittelu ei ole vielä ohjelmassa. Tulossa myöhemmin.");
+    EXPECT_EQ(muut, "Muiden peltokasvien suunnittelu ei ole vielä ohjelmassa. Tulossa myöhemmin.");
 }
 
 TEST(SuunnitteluListanvalinta, OneLineMustBeChosen)
@@ -576,21 +581,6 @@ TEST(SuunnitteluListanvalinta, OneLineMustBeChosen)
     }
 }
 
-// A grass-like form keeps the aid figures in its correction boxes and the
-// parcel's own N and P aside, as the grass form does.
-class Nurmilomake : public Testilomake {
-public:
-    Nurmilomake() : Testilomake(Kasviryhma::Nurmi) {}
-    QString tagi;
-    void AsetaEdVuodenRavinteet(const LohkoTietue& lohko) override
-    {
-        Testilomake::AsetaEdVuodenRavinteet(lohko);
-        MuutaKorjaus(0, luvut().txtEdVuodenEuKorjaus[0]);
-        MuutaKorjaus(1, luvut().txtEdVuodenEuKorjaus[1]);
-        tagi = QString::number(lohko.edVuodenN) + ";" + QString::number(lohko.edVuodenP);
-    }
-};
-
 TEST(SuunnitteluEdVuodenRavinteet, TheCarriedOverNutrientsGoIntoTheFormsBoxes)
 {
     testing_support::RecordingPresenter boxes;
@@ -602,7 +592,9 @@ TEST(SuunnitteluEdVuodenRavinteet, TheCarriedOverNutrientsGoIntoTheFormsBoxes)
     } cases[] = {
         {"cereal", false, false, {"+12", "-3", "+20"}, {"+0", "+5"}},
         {"cereal, K=0", false, true, {"+12", "-3", "+0"}, {"+0", "+5"}},
+        // The grass form shows the aid figures and keeps the parcel's own N and P aside.
         {"grass", true, false, {"+0", "+5", "+20"}, {"+0", "+5"}},
+        {"grass, K=0", true, true, {"+0", "+5", "+0"}, {"+0", "+5"}},
     };
     GLOBAL::reset();
     LohkoTietue& lohko = GLOBAL::state().LohkoTietue;
@@ -614,8 +606,8 @@ TEST(SuunnitteluEdVuodenRavinteet, TheCarriedOverNutrientsGoIntoTheFormsBoxes)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.nimi);
         Testilomake vilja(Kasviryhma::Vilja);
-        Nurmilomake nurmi;
-        Testilomake& l = c.nurmi ? nurmi : vilja;
+        NurmiMalli nurmi;
+        KasvilomakeMalli& l = c.nurmi ? static_cast<KasvilomakeMalli&>(nurmi) : vilja;
         l.AsetaKNolla(c.kNolla);
         Suunnittelu::FRMAsetaEdVuodenRavinteet(l);
         const auto& luvut = l.luvut();
@@ -623,7 +615,7 @@ TEST(SuunnitteluEdVuodenRavinteet, TheCarriedOverNutrientsGoIntoTheFormsBoxes)
         EXPECT_EQ((QStringList{luvut.txtEdVuodenEuKorjaus.begin(), luvut.txtEdVuodenEuKorjaus.end()}), c.euKorjaus);
         EXPECT_EQ(l.miSiirtynytK, 20);
         if (c.nurmi) {
-            EXPECT_EQ(nurmi.tagi, "12;-3");
+            EXPECT_EQ(nurmi.edVuodenTag(), (std::array<QString, 2>{"+12", "-3"}));
         }
     }
     GLOBAL::reset();

@@ -1353,7 +1353,7 @@ TEST_F(frmLannoitusTest, ACerealParcelIsPlannedInTheCerealForm)
 }
 
 // The crop-group question, the cereal form and the deletion as the user meets
-// them on the plan page; the grass group, not in the program yet, says so.
+// them on the plan page; the other-crop group, not in the program yet, says so.
 TEST_F(frmLannoitusTest, APlanIsMadeThroughTheGroupQuestionAndDeletedOnThePlanPage)
 {
     lisaaJokaRyhma();
@@ -1407,11 +1407,12 @@ TEST_F(frmLannoitusTest, APlanIsMadeThroughTheGroupQuestionAndDeletedOnThePlanPa
     EXPECT_EQ(rivit()[4], "Uusi pelto; 3ha  ");
     EXPECT_EQ(ikkuna->lblvalmiitAla->text(), "4.25 ha");
 
-    // A grass plan: only "Poista", the others tell why not.
-    ASSERT_TRUE(ikkuna->ValitseLohkoListasta(0));
+    // An other-crop plan: only "Poista", the others tell why not.
+    ASSERT_TRUE(ikkuna->ValitseLohkoListasta(3));
+    ASSERT_EQ(state().LohkoTietue.tauluTamaVuosi, "MUUT ");
     EXPECT_FALSE(ikkuna->cmdLannoitusSuunnittele->isEnabled());
     EXPECT_FALSE(ikkuna->cmdLannoitusMuuta->isEnabled());
-    EXPECT_EQ(ikkuna->cmdLannoitusMuuta->toolTip(), plans::Suunnittelu::tulossa(plandb::Kasviryhma::Nurmi));
+    EXPECT_EQ(ikkuna->cmdLannoitusMuuta->toolTip(), plans::Suunnittelu::tulossa(plandb::Kasviryhma::Muut));
     EXPECT_TRUE(ikkuna->cmdLannoitusPoista->isEnabled());
 }
 

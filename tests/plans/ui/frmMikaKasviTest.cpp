@@ -23,6 +23,7 @@ protected:
     frmMikaKasviTest()
     {
         Suunnittelu::asetaValmis(Kasviryhma::Vilja, true);
+        Suunnittelu::asetaValmis(Kasviryhma::Nurmi, false);
         Suunnittelu::asetaValmis(Kasviryhma::Muut, true);
     }
     ~frmMikaKasviTest() override { Suunnittelu::palautaValmiit(); }
