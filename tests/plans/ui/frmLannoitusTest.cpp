@@ -7,6 +7,8 @@
 #include "crops/ui/Kasvilomake.h"
 #include "crops/ui/Viljat.h"
 #include "crops/ui/frmNaytaVilja.h"
+#include "crops/ui/frmNurmet.h"
+#include "crops/ui/Kierrosruudukko.h"
 #include "fertilisers/ui/frmLannoitevarastot.h"
 #include "fertilisers/ui/frmVarastoikkuna.h"
 #include "manure/ui/frmMuutaLanta.h"
@@ -1350,6 +1352,97 @@ TEST_F(frmLannoitusTest, ACerealParcelIsPlannedInTheCerealForm)
     EXPECT_EQ(rivit()[4], "Uusi pelto; 3ha  [Ohra ]");
     EXPECT_EQ(state().LohkoTietue.tauluTamaVuosi, "VILJA");
     EXPECT_EQ(state().ViljaTietue.txtKasvilaji.trimmed(), "Ohra");
+}
+
+// The whole road of a grass parcel: the group question, the grass form with
+// both applications' fertilisers from a scripted choice, the stored plan and its
+// line, "Korjaa" with the stored plan in the form, and "Poista".
+TEST_F(frmLannoitusTest, AGrassParcelIsPlannedCorrectedAndDeleted)
+{
+    shell::TaytaNimiluettelot(state());
+    shell::AsetaTaulukot(state());
+    ASSERT_TRUE(TallennaTilatiedot(plan, "Mäkelä", "123", 1, 2, "2026"));
+    ASSERT_TRUE(TallennaSuunnittelutapa(plan, "Tarkennettu", false, 2, 2));
+    LohkoTietue lohko;
+    lohko.tauluTamaVuosi = "UUSI ";
+    lohko.Lohko = QString("Niitty").leftJustified(20);
+    lohko.Pala = 2;
+    lohko.Maalaji = "HsS, hiesusavi";
+    lohko.edVuodenN = 12;
+    qint32 avain = 0;
+    ASSERT_TRUE(LisaaLohko(plan, lohko, avain));
+    clsColLohkonNaytteet naytteet;
+    auto nayte = std::make_shared<clsViljavuusnayte>();
+    nayte->naytOnPaanayte = true;
+    nayte->naytMaalaji = "HsS, hiesusavi";
+    nayte->naytP = "Tyydyttävä";
+    nayte->naytK = "Tyydyttävä";
+    ASSERT_TRUE(naytteet.LisaaNayte(nayte));
+    ASSERT_TRUE(TallennaLohkonNaytteet(plan, avain, naytteet));
+
+    frmNurmet nurmet;
+    nurmet.malli().dialogit.lannoitteenValinta = [this](qint32, qint32, qint32) {
+        state().LannoitustarveTietue.tarveN = 1;
+        state().LannoitustarveTietue.tarveP = 250;
+        return true;
+    };
+    const auto entisetLomakkeet = frmLannoitus::Kasvilomakkeet;
+    frmLannoitus::Kasvilomakkeet = [&](plandb::Kasviryhma r, QWidget*) {
+        return r == plandb::Kasviryhma::Nurmi ? &nurmet : nullptr;
+    };
+    const auto palauta = qScopeGuard([&] { frmLannoitus::Kasvilomakkeet = entisetLomakkeet; });
+    ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan));
+    alue.show();
+    ASSERT_TRUE(ikkuna->ValitseLohkoListasta(0));
+    ASSERT_EQ(rivit()[0], "Niitty; 2ha  ");
+
+    common_ui_tests::whenShown<frmMikaKasvi>(
+        [](frmMikaKasvi& d) { QTest::mouseClick(d.optRyhma[1], Qt::LeftButton, {}, QPoint(6, 6)); });
+    QString otsikko;
+    QStringList lannoitteet;
+    common_ui_tests::whenShown<frmNurmet>([&](frmNurmet& d) {
+        otsikko = d.windowTitle();
+        d.lstKasvi->setCurrentIndex(d.lstKasvi->findText("Monivuotinen nurmi"));
+        for (int k = 0; k < 2; ++k) {
+            QTest::mouseClick(d.ruudukko->chkLannoite[k], Qt::LeftButton, {}, QPoint(6, 6));
+            lannoitteet << d.ruudukko->chkLannoite[k]->text();
+        }
+        QTest::mouseClick(d.OK, Qt::LeftButton);
+    });
+    QTest::mouseClick(ikkuna->cmdLannoitusSuunnittele, Qt::LeftButton);
+    EXPECT_TRUE(otsikko.startsWith("Nurmet (Niitty")) << otsikko.toStdString();
+    EXPECT_TRUE(otsikko.endsWith(" suunnittelu:normaali")) << otsikko.toStdString();
+    const QString nimi = state().LannoiteTaulukko.at(1).nimi.trimmed();
+    ASSERT_EQ(lannoitteet.size(), 2);
+    EXPECT_TRUE(lannoitteet[0].startsWith(nimi + ", ")) << lannoitteet.join("|").toStdString();
+    EXPECT_TRUE(lannoitteet[1].startsWith(nimi + ", ")) << lannoitteet.join("|").toStdString();
+    // A grass plan's line shows its production form.
+    EXPECT_EQ(rivit()[0], "Niitty; 2ha  [S.rehu]");
+    EXPECT_EQ(ikkuna->lblvalmiitAla->text(), "2.00 ha");
+    EXPECT_EQ(state().LohkoTietue.tauluTamaVuosi, "NURMI");
+    const NurmiTietue tallennettu = state().NurmiTietue;
+    EXPECT_EQ(tallennettu.txtKasvilaji.trimmed(), "Monivuotinen nurmi");
+    EXPECT_EQ(tallennettu.lan1Ind, 1);
+    EXPECT_EQ(tallennettu.lan2Ind, 1);
+    EXPECT_EQ(tallennettu.lan2Kg, 250);
+    EXPECT_EQ(tallennettu.txtEdVuodenKorjausN, 12);
+
+    // "Korjaa": the stored plan in the form, cancelled.
+    QString korjattava;
+    common_ui_tests::whenShown<frmNurmet>([&](frmNurmet& d) {
+        korjattava = d.lstKasvi->currentText() + "|" + d.ruudukko->chkLannoite[1]->text();
+        QTest::mouseClick(d.Peruuta, Qt::LeftButton);
+    });
+    QTest::mouseClick(ikkuna->cmdLannoitusMuuta, Qt::LeftButton);
+    // The name as the plan file keeps it, in its 30 characters.
+    EXPECT_EQ(korjattava, "Monivuotinen nurmi|" + tallennettu.lan2Nimi.left(30).trimmed() + " 250 kg/ha");
+    EXPECT_EQ(rivit()[0], "Niitty; 2ha  [S.rehu]");
+
+    boxes.messages.clear();
+    boxes.answer(common::Answer::Yes);
+    QTest::mouseClick(ikkuna->cmdLannoitusPoista, Qt::LeftButton);
+    EXPECT_EQ(rivit()[0], "Niitty; 2ha  ");
+    EXPECT_EQ(ikkuna->lblvalmiitAla->text(), "0.00 ha");
 }
 
 // The crop-group question, the cereal form and the deletion as the user meets
