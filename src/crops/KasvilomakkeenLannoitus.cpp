@@ -22,10 +22,7 @@ double v(const QString& teksti)
     return common::Val(teksti);
 }
 
-bool kysy(const QString& teksti, common::Buttons painikkeet = common::Buttons::YesNo)
-{
-    return common::show(teksti, common::Icon::Question, painikkeet) == common::Answer::Yes;
-}
+using crops::lomake::kysy;
 
 void varoita(const QString& teksti)
 {

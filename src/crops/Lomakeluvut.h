@@ -43,4 +43,16 @@ inline void ilmoita(const QString& teksti)
     common::show(teksti, common::Icon::Information);
 }
 
+// A question answered yes or no; true for yes.
+inline bool kysy(const QString& teksti, common::Buttons painikkeet = common::Buttons::YesNo)
+{
+    return common::show(teksti, common::Icon::Question, painikkeet) == common::Answer::Yes;
+}
+
+// A warning that asks whether the user corrects the plan; true for yes.
+inline bool korjataanko(const QString& teksti)
+{
+    return common::show(teksti, common::Icon::Warning, common::Buttons::YesNo) == common::Answer::Yes;
+}
+
 } // namespace crops::lomake

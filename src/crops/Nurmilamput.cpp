@@ -3,6 +3,7 @@
 #include "common/NumberRules.h"
 #include "common/Presenter.h"
 #include "crops/Lannoituslaskenta.h"
+#include "crops/Lomakeluvut.h"
 #include "plandb/clsColLanta.h"
 
 #include <algorithm>
@@ -11,15 +12,8 @@ namespace crops::nurmet {
 
 namespace {
 
-double v(const QString& teksti)
-{
-    return common::Val(teksti);
-}
-
-bool korjataanko(const QString& teksti)
-{
-    return common::show(teksti, common::Icon::Warning, common::Buttons::YesNo) == common::Answer::Yes;
-}
+using lomake::arvo;
+using lomake::korjataanko;
 
 // The N the slot's fertiliser brings, kg/ha; 0 for an empty slot.
 double paikanTyppi(const Typpipohja& p, int paikka)
@@ -34,7 +28,7 @@ double paikanTyppi(const Typpipohja& p, int paikka)
 
 Kausilamput NurmenKausilamput(const Kausiluvut& l)
 {
-    return {v(l.lblEuSaantiYhtN) > v(l.lblEuTarveYhtN) + 1, v(l.lblSeurVuodenEuP) > 10};
+    return {arvo(l.lblEuSaantiYhtN) > arvo(l.lblEuTarveYhtN) + 1, arvo(l.lblSeurVuodenEuP) > 10};
 }
 
 bool TarkistaNurmiEnnenTallennusta(const Kausiluvut& l)
@@ -55,7 +49,8 @@ KierroksenTyppi KierroksenNSaanti(int k, const Typpipohja& p)
     // Only the spreadings made for this application; last autumn's do not count here.
     t.lannasta = p.lannat.LannanEuRavinteet(0, k + 1);
     t.lannoitteista = common::CInt(common::Int(lannoitteista + 0.5));
-    t.tarve = k == 0 ? common::CInt(v(p.tarveN[0]) + v(p.txtEdVuodenEuKorjausN)) : common::CInt(v(p.tarveN.at(k)));
+    t.tarve =
+        k == 0 ? common::CInt(arvo(p.tarveN[0]) + arvo(p.txtEdVuodenEuKorjausN)) : common::CInt(arvo(p.tarveN.at(k)));
     return t;
 }
 

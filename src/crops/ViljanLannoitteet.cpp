@@ -16,10 +16,7 @@ namespace {
 using crops::lomake::arvo;
 using crops::lomake::ilmoita;
 
-bool kysy(const QString& teksti)
-{
-    return common::show(teksti, common::Icon::Question, common::Buttons::YesNo) == common::Answer::Yes;
-}
+using crops::lomake::kysy;
 
 QString oikeaTyhjaPois(const QString& teksti)
 {

@@ -51,16 +51,7 @@ protected:
 
     void levita(qint16 kerralle, float n, float p, float k, qint16 euP = 0)
     {
-        auto l = std::make_shared<clsLanta>();
-        l->setLantanimi("Naudan lietelanta");
-        l->maara = 30;
-        l->milleLevityskerralle = kerralle;
-        l->saantiN = n;
-        l->saantiP = p;
-        l->saantiK = k;
-        l->saantiEuN = qint16(n);
-        l->saantiEuP = euP;
-        state().colLohkonLannat.LisaaLanta(l);
+        state().colLohkonLannat.LisaaLanta(crops_tests::lanta({kerralle, n, p, k, qint16(n), euP}));
     }
 
     double luku(const QString& t) const { return common::Val(t); }

@@ -70,11 +70,7 @@ protected:
 
     void levita(qint16 kerralle, qint16 euN)
     {
-        auto l = std::make_shared<clsLanta>();
-        l->setLantanimi("Naudan lietelanta");
-        l->milleLevityskerralle = kerralle;
-        l->saantiEuN = euN;
-        lannat.LisaaLanta(l);
+        lannat.LisaaLanta(crops_tests::lanta({.kerralle = kerralle, .euN = euN}));
     }
 
     Typpipohja pohja() const

@@ -85,17 +85,7 @@ protected:
     // A spreading of cattle slurry for the application, its aid figures as the agronomic ones.
     void levita(qint16 kerralle, float n, float p, float k, float seurVuodenN = 0)
     {
-        auto lanta = std::make_shared<clsLanta>();
-        lanta->setLantanimi("Naudan lietelanta");
-        lanta->maara = 30;
-        lanta->milleLevityskerralle = kerralle;
-        lanta->saantiN = n;
-        lanta->saantiP = p;
-        lanta->saantiK = k;
-        lanta->saantiEuN = qint16(n);
-        lanta->saantiEuP = qint16(p);
-        lanta->seurVuodenN = seurVuodenN;
-        state().colLohkonLannat.LisaaLanta(lanta);
+        state().colLohkonLannat.LisaaLanta(crops_tests::lanta({kerralle, n, p, k, qint16(n), qint16(p), seurVuodenN}));
     }
 
     // The catalogue's compound fertiliser, and the choice answering it at the given rate.
