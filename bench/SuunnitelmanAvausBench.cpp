@@ -76,8 +76,9 @@ BENCHMARK(LueTaulutSuoraan)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMi
 
 // Storing one parcel's crop plan in a 2,000-parcel plan, as a crop form's OK
 // does: the new row with its manure, seed and crop-protection rows, the old
-// plan removed and the parcel repointed, in one commit.
-void TallennaYksiSuunnitelma(benchmark::State& state)
+// plan removed and the parcel repointed, in one commit. A grass row is the
+// widest of the crop tables.
+void TallennaYksiSuunnitelma(benchmark::State& state, const char* taulu)
 {
     const QString& polku = bench::suunniteltuSuunnitelma(2000);
     ViljaTietue vilja;
@@ -88,16 +89,22 @@ void TallennaYksiSuunnitelma(benchmark::State& state)
     lannat.LisaaLanta(std::make_shared<clsLanta>());
     SiemenTietue siemen;
     Kasvinsuojelurivit suojaus{std::make_shared<clsKasvinsuojelutietue>()};
-    vilja.lannanKaytto = 1;
-    vilja.siemenenKaytto = 1;
+    vilja.lannanKaytto = nurmi.lannanKaytto = 1;
+    vilja.siemenenKaytto = nurmi.siemenenKaytto = 1;
+    nurmi.txtKasvilaji = "Monivuotinen nurmi";
+    nurmi.korjuukerrat = 1;
+    nurmi.lan1Ind = nurmi.lan2Ind = 1;
+    nurmi.lan1ruutu = nurmi.lan2Ruutu = 1;
+    nurmi.lan1Kg = nurmi.lan2Kg = 300;
     Kasvisuunnitelmat suunnitelmat{vilja, nurmi, muut, marja, {lannat, siemen, suojaus}};
     qint32 avain = 0;
     for (auto _ : state) {
         avain = avain % 2000 + 1;
-        if (!basTIEDOSTOT::TallennaLohkonSuunnitelma("UUSI ", polku, "VILJA", avain, suunnitelmat))
+        if (!basTIEDOSTOT::TallennaLohkonSuunnitelma("UUSI ", polku, taulu, avain, suunnitelmat))
             state.SkipWithError("tallennus epäonnistui");
     }
 }
-BENCHMARK(TallennaYksiSuunnitelma)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TallennaYksiSuunnitelma, VILJA, "VILJA")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TallennaYksiSuunnitelma, NURMI, "NURMI")->Unit(benchmark::kMillisecond);
 
 } // namespace

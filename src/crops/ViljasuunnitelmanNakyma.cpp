@@ -1,107 +1,29 @@
 #include "crops/ViljasuunnitelmanNakyma.h"
 
-#include "common/NumberRules.h"
+#include "crops/Suunnitelmanakymat.h"
 
 namespace ViljasuunnitelmanNakyma {
 
+using namespace Suunnitelmanakymat;
+
 namespace {
-
-const QString EiKayteta = "Ei käytetä";
-const QString EiValittu = "Ei valittu";
-const QString EiLannoitetta = "Ei väkilannoitetta";
-// The stored manure text goes on in the notes after this character.
-constexpr QChar LantaJatkuu = QChar(187);
-
-QString ilmanLoppuvalia(const QString& teksti)
-{
-    qsizetype loppu = teksti.size();
-    while (loppu > 0 && teksti[loppu - 1] == u' ')
-        --loppu;
-    return teksti.left(loppu);
-}
-
-// The user reads a decimal comma, and a zero before it.
-QString pilkuin(QString teksti)
-{
-    teksti.replace(u'.', u',');
-    const qsizetype pilkku = teksti.indexOf(u',');
-    if (pilkku >= 0 && (pilkku == 0 || !teksti[pilkku - 1].isDigit()))
-        teksti.insert(pilkku, u'0');
-    return teksti;
-}
-
-// A number with the leading blank of a non-negative one.
-QString etuvalein(float x)
-{
-    return pilkuin(common::Str(x));
-}
-
-QString etuvalein(qint16 x)
-{
-    return common::Str(int(x));
-}
-
-// A number as it is, no blank before it.
-QString pelkka(double x)
-{
-    return pilkuin(QString::number(x, 'g', 15));
-}
-
-QString pelkka(float x)
-{
-    return pilkuin(QString::number(double(x), 'g', 7));
-}
 
 QString nimiListasta(const QStringList& lista, qint16 indeksi)
 {
     return indeksi >= 0 && indeksi < lista.size() ? lista.at(indeksi) : QString("-");
 }
 
-// A fertiliser removed from the catalogue since the plan was made leaves its
-// stored name to tell what was planned.
 QString lannoiterivi(qint16 indeksi, float kgHa, const QString& tallennettuNimi,
                      const LannoiteTaulukkoTyyppi& lannoitteet)
 {
     if (indeksi == 0)
         return EiLannoitetta;
-    QString nimi = ilmanLoppuvalia(tallennettuNimi);
-    if (indeksi > 0 && indeksi < lannoitteet.size()) {
-        const LannoiteTietue& l = lannoitteet.at(indeksi);
-        nimi = ilmanLoppuvalia(l.nimi) + " " + ilmanLoppuvalia(l.NPK);
-    }
-    return nimi + ", " + etuvalein(kgHa) + " kg/ha";
+    return lannoitteenNimi(indeksi, tallennettuNimi, lannoitteet) + ", " + etuvalein(kgHa) + " kg/ha";
 }
 
 QString hivenet(const ViljaTietue& v)
 {
-    if (v.chkHivenet == 0)
-        return EiValittu;
-    const struct {
-        const QString& nimi;
-        qint16 kg;
-        const char* loppu;
-    } osat[] = {{v.BLanNimi, v.BLanKg, "kg. "},
-                {v.CuLanNimi, v.CuLanKg, "kg. "},
-                {v.ZnLanNimi, v.ZnLanKg, "kg. "},
-                {v.MnLanNimi, v.MnLanKg, "kg."},
-                {v.MgLanNimi, v.MgLanKg, "kg."}};
-    QString teksti;
-    for (const auto& osa : osat) {
-        if (osa.kg != 0)
-            teksti += osa.nimi + etuvalein(osa.kg) + osa.loppu;
-    }
-    return teksti;
-}
-
-QString siemenrivi(const QString& lajike, float kgHa)
-{
-    const QString nimi = lajike.trimmed();
-    return nimi.isEmpty() ? QString() : nimi + ", " + pelkka(kgHa) + "kg/ha";
-}
-
-QString siirtyva(qint16 tallennettu)
-{
-    return common::Format(-double(tallennettu), "+0;-0;0");
+    return v.chkHivenet == 0 ? EiValittu : hivenlannoitteet(v);
 }
 
 void naytaLuvut(Tekstit& t, const ViljaTietue& v)
@@ -140,14 +62,11 @@ Tekstit NaytaViljasuunnitelma(const ViljaTietue& v, const SiemenTietue& siemen, 
                               const LannoiteTaulukkoTyyppi& lannoitteet)
 {
     Tekstit t;
-    t.lblLohko = ilmanLoppuvalia(lohko.Lohko) + ";  " + common::Format(lohko.Pala, "0.0###") + " ha";
+    t.lblLohko = Suunnitelmanakymat::lohko(lohko);
     t.lblKasvi = nimiListasta(viljakasvit, v.KasviList) + (v.suojavilja != 0 ? ", suojavilja" : "");
     t.lblEsikasvi = nimiListasta(esikasvit, v.Esikasvi);
 
-    if (v.lannanKaytto != 0)
-        t.lblLanta = v.lblLanta + (v.txtMuistilappu.contains(LantaJatkuu) ? " +muistilappu." : "");
-    else
-        t.lblLanta = EiKayteta;
+    t.lblLanta = lanta(v.lannanKaytto, v.lblLanta, v.txtMuistilappu);
     t.lblKorrenvahvistaja = v.korrenvahvistaja != 0 ? "Käytetään" : EiKayteta;
 
     t.lblLannoite1 = lannoiterivi(v.lanInd, v.lanKg, v.lanNimi0, lannoitteet);

@@ -23,6 +23,7 @@
 #include "crops/ui/frmMuut.h"
 #include "crops/ui/frmNTarkennukset.h"
 #include "crops/ui/frmNTarkennus.h"
+#include "crops/ui/frmNaytaNurmi.h"
 #include "crops/ui/frmNaytaVilja.h"
 #include "crops/ui/frmNurmet.h"
 #include "fertilisers/LANNOITA.h"
@@ -231,6 +232,46 @@ clsColLohkonNaytteet& naytteet()
 const LohkoTietue& lohko()
 {
     return GLOBAL::state().LohkoTietue;
+}
+
+// A grass plan with every line filled and long: three rounds, the
+// supplementary, all five trace fertilisers and both seeds.
+NurmiTietue taysiNurmi()
+{
+    NurmiTietue n;
+    n.txtKasvilaji = "Vihantarehu, kevätviljat";
+    n.optTuotantomuoto = 2;
+    n.korjuukerrat = 2;
+    n.lannanKaytto = 3;
+    n.lblLanta = "30 t/ha Naudan lietelanta. 20 t/ha Naudan lietelanta+muistilappu";
+    n.txtMuistilappu = "10 t/ha Kuivalanta\r\n»";
+    const QString nimi = "Poistettu pitkä lannoitenimi  22-2-10";
+    n.lan1Ind = n.lan2Ind = n.lan3Ind = n.lan4Ind = 99;
+    n.lan1Kg = n.lan2Kg = n.lan3Kg = n.lan4Kg = 1234.5f;
+    n.lan1ruutu = n.lan2Ruutu = n.lan3ruutu = n.lan4ruutu = 1;
+    n.lan1Nimi = n.lan2Nimi = n.lan3Nimi = n.lan4Nimi = nimi;
+    n.lan4Kerralle = 3;
+    n.chkHivenet = 1;
+    n.BLanNimi = "Boorilannos";
+    n.CuLanNimi = "Kuparilannos";
+    n.ZnLanNimi = "Sinkkilannos";
+    n.MnLanNimi = "Mangaanilannos";
+    n.MgLanNimi = "Magnesiumlannos";
+    n.BLanKg = n.CuLanKg = n.ZnLanKg = n.MnLanKg = n.MgLanKg = 100;
+    n.siemenenKaytto = 1;
+    n.lblTarveYhtN = n.lblSaantiYhtN = n.lblEuTarveYhtN = n.lblEuSaantiYhtN = -1000;
+    n.txtSeurVuodenN = n.lblSeurVuodenEuN = -1000;
+    return n;
+}
+
+SiemenTietue kaksiSiementa()
+{
+    SiemenTietue s;
+    s.lajike0 = QString(40, u'M');
+    s.kgHa0 = 1234.25f;
+    s.lajike1 = QString(40, u'M');
+    s.kgHa1 = 1234.25f;
+    return s;
 }
 
 YhteinenLannoiteMalli::Ymparisto pikasuunnitelma(const QString& polku)
@@ -451,6 +492,7 @@ const Ikkuna ikkunat[] = {
          lomake.exec();
      }},
     {"NaytaVilja", [](Ymparisto& y) { frmNaytaVilja::Nayta(lohko(), ViljaTietue{}, SiemenTietue{}, y.omistaja()); }},
+    {"NaytaNurmi", [](Ymparisto& y) { frmNaytaNurmi::Nayta(lohko(), taysiNurmi(), kaksiSiementa(), y.omistaja()); }},
     {"Lajikkeet", [](Ymparisto& y) { Lajikkeet::Nayta(y.omistaja()); }},
     {"LajikeN",
      [](Ymparisto& y) {

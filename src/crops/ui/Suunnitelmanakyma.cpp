@@ -5,6 +5,7 @@
 #include "common/ui/frmMuistio.h"
 #include "soil/ui/Viljavuuskuvat.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -42,6 +43,43 @@ Suunnitelmanakyma::Suunnitelmanakyma(QWidget* parent)
 
     connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdMuistilappu, &QPushButton::clicked, this, [this] { frmMuistio::NaytaMuistilappu(muistilappu_, this); });
+}
+
+QGridLayout* Suunnitelmanakyma::tekstirivit(const QList<std::pair<QLabel*, QLabel*>>& rivit)
+{
+    auto* ruudukko = new QGridLayout;
+    for (int r = 0; r < rivit.size(); ++r) {
+        ruudukko->addWidget(rivit[r].first, r, 0, Qt::AlignTop);
+        ruudukko->addWidget(rivit[r].second, r, 1);
+        rivit[r].second->setTextFormat(Qt::PlainText);
+    }
+    ruudukko->setColumnStretch(1, 1);
+    ruudukko->setColumnMinimumWidth(1, 360);
+    return ruudukko;
+}
+
+QGridLayout* Suunnitelmanakyma::lukuruudukko(const QList<QLabel*>& sarakeotsikot, const QList<Lukurivi>& rivit)
+{
+    auto* ruudukko = new QGridLayout;
+    for (int s = 0; s < sarakeotsikot.size(); ++s)
+        ruudukko->addWidget(sarakeotsikot[s], 0, s + 1, Qt::AlignRight);
+    for (int r = 0; r < rivit.size(); ++r) {
+        const Lukurivi& rivi = rivit[r];
+        ruudukko->addWidget(new QLabel(rivi.otsikko), r + 1, 0);
+        for (int i = 0; i < rivi.luvut.size(); ++i)
+            ruudukko->addWidget(rivi.luvut[i], r + 1, (rivi.sarakkeet.isEmpty() ? i : rivi.sarakkeet[i]) + 1);
+    }
+    ruudukko->setColumnStretch(int(sarakeotsikot.size()) + 1, 1);
+    return ruudukko;
+}
+
+QLabel* Suunnitelmanakyma::uusiLuku()
+{
+    auto* luku = new QLabel;
+    luku->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    luku->setMinimumWidth(40);
+    luku->setTextFormat(Qt::PlainText);
+    return luku;
 }
 
 void Suunnitelmanakyma::naytaViljavuuskuvat(const LohkoTietue& lohko)

@@ -3,9 +3,12 @@
 #include "plandb/LohkoTietue.h"
 
 #include <QDialog>
+#include <QLabel>
+#include <QList>
 #include <array>
+#include <utility>
 
-class QLabel;
+class QGridLayout;
 class QPushButton;
 class QVBoxLayout;
 
@@ -34,10 +37,36 @@ public:
 
 protected:
     QVBoxLayout* sisalto() const { return sisalto_; }
+    // The captions in the first column and the view's texts beside them; the
+    // texts come from the user and the catalogue, so never read as markup.
+    static QGridLayout* tekstirivit(const QList<std::pair<QLabel*, QLabel*>>& rivit);
+    // One row of the figure grid: its caption and its figures, in the columns
+    // given or else from the first column on.
+    struct Lukurivi {
+        QString otsikko;
+        QList<QLabel*> luvut;
+        QList<int> sarakkeet = {};
+    };
+    // The figures under their column heads, a caption before each row.
+    static QGridLayout* lukuruudukko(const QList<QLabel*>& sarakeotsikot, const QList<Lukurivi>& rivit);
+    // The labels of one row of figures, right-aligned.
+    template <std::size_t N> static void luoLuvut(std::array<QLabel*, N>& luvut)
+    {
+        for (QLabel*& luku : luvut)
+            luku = uusiLuku();
+    }
+    template <std::size_t N>
+    static void naytaLuvut(const std::array<QLabel*, N>& luvut, const std::array<QString, N>& tekstit)
+    {
+        for (std::size_t i = 0; i < N; ++i)
+            luvut[i]->setText(tekstit[i]);
+    }
     // Sized to what the view put in and centred in the work area whenever shown.
     void showEvent(QShowEvent* tapahtuma) override;
 
 private:
+    static QLabel* uusiLuku();
+
     QVBoxLayout* sisalto_;
     QString muistilappu_;
 };

@@ -1,0 +1,95 @@
+#include "crops/Suunnitelmanakymat.h"
+
+#include "common/NumberRules.h"
+
+namespace Suunnitelmanakymat {
+
+namespace {
+
+// The stored manure text goes on in the notes after this character.
+constexpr QChar LantaJatkuu = QChar(187);
+
+QString ilmanLoppuvalia(const QString& teksti)
+{
+    qsizetype loppu = teksti.size();
+    while (loppu > 0 && teksti[loppu - 1] == u' ')
+        --loppu;
+    return teksti.left(loppu);
+}
+
+// The user reads a decimal comma, and a zero before it.
+QString pilkuin(QString teksti)
+{
+    teksti.replace(u'.', u',');
+    const qsizetype pilkku = teksti.indexOf(u',');
+    if (pilkku >= 0 && (pilkku == 0 || !teksti[pilkku - 1].isDigit()))
+        teksti.insert(pilkku, u'0');
+    return teksti;
+}
+
+} // namespace
+
+QString lohko(const LohkoTietue& lohko)
+{
+    return ilmanLoppuvalia(lohko.Lohko) + ";  " + common::Format(lohko.Pala, "0.0###") + " ha";
+}
+
+QString lanta(qint16 lannanKaytto, const QString& lantateksti, const QString& muistilappu)
+{
+    if (lannanKaytto == 0)
+        return EiKayteta;
+    return lantateksti + (muistilappu.contains(LantaJatkuu) ? " +muistilappu." : "");
+}
+
+QString lannoitteenNimi(qint16 indeksi, const QString& tallennettuNimi, const LannoiteTaulukkoTyyppi& lannoitteet)
+{
+    if (indeksi > 0 && indeksi < lannoitteet.size()) {
+        const LannoiteTietue& l = lannoitteet.at(indeksi);
+        return ilmanLoppuvalia(l.nimi) + " " + ilmanLoppuvalia(l.NPK);
+    }
+    return ilmanLoppuvalia(tallennettuNimi);
+}
+
+QString hivenlannoitteet(const std::array<std::pair<QString, qint16>, 5>& bCuZnMnMg)
+{
+    QString teksti;
+    for (std::size_t i = 0; i < bCuZnMnMg.size(); ++i) {
+        const auto& [nimi, kg] = bCuZnMnMg[i];
+        if (kg != 0)
+            teksti += nimi + etuvalein(kg) + (i < 3 ? "kg. " : "kg.");
+    }
+    return teksti;
+}
+
+QString siemenrivi(const QString& lajike, float kgHa)
+{
+    const QString nimi = lajike.trimmed();
+    return nimi.isEmpty() ? QString() : nimi + ", " + pelkka(kgHa) + "kg/ha";
+}
+
+QString etuvalein(float x)
+{
+    return pilkuin(common::Str(x));
+}
+
+QString etuvalein(qint16 x)
+{
+    return common::Str(int(x));
+}
+
+QString pelkka(double x)
+{
+    return pilkuin(QString::number(x, 'g', 15));
+}
+
+QString pelkka(float x)
+{
+    return pilkuin(QString::number(double(x), 'g', 7));
+}
+
+QString siirtyva(qint16 tallennettu)
+{
+    return common::Format(-double(tallennettu), "+0;-0;0");
+}
+
+} // namespace Suunnitelmanakymat
