@@ -22,6 +22,7 @@
 #include "crops/ui/frmMarjat.h"
 #include "crops/ui/frmMuut.h"
 #include "crops/ui/frmNTarkennukset.h"
+#include "crops/ui/frmNaytaNurmi.h"
 #include "crops/ui/frmNaytaVilja.h"
 #include "crops/ui/frmNurmet.h"
 #include "fertilisers/LANNOITA.h"
@@ -119,13 +120,21 @@ std::function<Kasvilomake*(plandb::Kasviryhma, QWidget*)> frmLannoitus::Kasvilom
 
 std::function<bool(plandb::Kasviryhma, QWidget*)> frmLannoitus::NaytaKasvinSuunnitelma = [](plandb::Kasviryhma ryhma,
                                                                                             QWidget* parent) {
-    if (ryhma != plandb::Kasviryhma::Vilja)
-        return false;
-    if (parent) {
-        const GLOBAL::State& tila = GLOBAL::state();
-        frmNaytaVilja::Nayta(tila.LohkoTietue, tila.ViljaTietue, tila.SiemenTietue, parent);
+    const GLOBAL::State& tila = GLOBAL::state();
+    switch (ryhma) {
+    case plandb::Kasviryhma::Vilja:
+        if (parent)
+            frmNaytaVilja::Nayta(tila.LohkoTietue, tila.ViljaTietue, tila.SiemenTietue, parent);
+        return true;
+    case plandb::Kasviryhma::Nurmi:
+        if (parent)
+            frmNaytaNurmi::Nayta(tila.LohkoTietue, tila.NurmiTietue, tila.SiemenTietue, parent);
+        return true;
+    case plandb::Kasviryhma::Muut:
+    case plandb::Kasviryhma::Marja:
+        break;
     }
-    return true;
+    return false;
 };
 
 std::function<QString(QWidget*)> frmLannoitus::KysyKasviryhma = [](QWidget* parent) {

@@ -7,6 +7,7 @@
 #include "crops/ui/Kasvilomake.h"
 #include "crops/ui/Kierrosruudukko.h"
 #include "crops/ui/Viljat.h"
+#include "crops/ui/frmNaytaNurmi.h"
 #include "crops/ui/frmNaytaVilja.h"
 #include "crops/ui/frmNurmet.h"
 #include "fertilisers/ui/frmLannoitevarastot.h"
@@ -1356,7 +1357,7 @@ TEST_F(frmLannoitusTest, ACerealParcelIsPlannedInTheCerealForm)
 
 // The whole road of a grass parcel: the group question, the grass form with
 // both applications' fertilisers from a scripted choice, the stored plan and its
-// line, "Korjaa" with the stored plan in the form, and "Poista".
+// line, "Näytä", "Korjaa" with the stored plan in the form, and "Poista".
 TEST_F(frmLannoitusTest, AGrassParcelIsPlannedCorrectedAndDeleted)
 {
     shell::TaytaNimiluettelot(state());
@@ -1426,6 +1427,20 @@ TEST_F(frmLannoitusTest, AGrassParcelIsPlannedCorrectedAndDeleted)
     EXPECT_EQ(tallennettu.lan2Ind, 1);
     EXPECT_EQ(tallennettu.lan2Kg, 250);
     EXPECT_EQ(tallennettu.txtEdVuodenKorjausN, 12);
+
+    ASSERT_TRUE(ikkuna->cmdLannoitusNayta->isEnabled());
+    QStringList nakyma;
+    common_ui_tests::whenShown<frmNaytaNurmi>([&](frmNaytaNurmi& v) {
+        nakyma << v.lblKasvi->text() << v.lblTuotantomuoto->text() << v.lblLannoite2->text() << v.lblLannoite3->text();
+        QTest::mouseClick(v.cmdOk, Qt::LeftButton);
+    });
+    QTest::mouseClick(ikkuna->cmdLannoitusNayta, Qt::LeftButton);
+    ASSERT_EQ(nakyma.size(), 4);
+    EXPECT_EQ(nakyma[0].trimmed(), "Monivuotinen nurmi");
+    EXPECT_EQ(nakyma[1], "Säilörehu, 2 korjuukertaa");
+    EXPECT_TRUE(nakyma[2].startsWith(nimi + " ")) << nakyma[2].toStdString();
+    EXPECT_TRUE(nakyma[2].endsWith(" 250 kg/ha")) << nakyma[2].toStdString();
+    EXPECT_EQ(nakyma[3], "-");
 
     // "Korjaa": the stored plan in the form, cancelled.
     QString korjattava;
