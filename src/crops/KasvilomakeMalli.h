@@ -148,8 +148,22 @@ protected:
     }
     Siemenkohta& siemenkohta() { return siemen_; }
     void asetaMuistilappu(const QString& teksti) { msMuistilappu_ = teksti; }
+    // The reset's caption: the form, the parcel, its growing-parcel id and area.
+    QString lohkonOtsikko() const;
+    // The notes of a stored plan: what follows the manure lines the collect
+    // wrote before "»", the whole text when there are none.
+    void taytaMuistilappu(const QString& tallennettu);
+    // The manure of the plan record: the number of spreadings, the manure text
+    // (the caption with one or two, the first two ending "+muistilappu" with
+    // more) and the note of the rest, each line ending CR LF and the note "»".
+    void keraaLannat(qint16& lannanKaytto, QString& lblLanta, QString& muistilappu) const;
+
+    // The trace-element box and fertilisers of a plan record and back.
+    template <class Tietue> void taytaHivenet(const Tietue& t);
+    template <class Tietue> void keraaHivenet(Tietue& t) const;
 
 private:
+    void naytaHivenet();
     void palautaLannoitevalinnat();
     bool tarkistaNumerokentat();
 
@@ -163,3 +177,40 @@ private:
     Siemenkohta siemen_;
     std::optional<int> virheellinenKentta_;
 };
+
+template <class Tietue> void KasvilomakeMalli::taytaHivenet(const Tietue& t)
+{
+    chkHivenet_ = t.chkHivenet != 0;
+    hivenet.pubBLanNimi = t.BLanNimi;
+    hivenet.pubBLanKg = t.BLanKg;
+    hivenet.pubCuLanNimi = t.CuLanNimi;
+    hivenet.pubCuLanKg = t.CuLanKg;
+    hivenet.pubZnLanNimi = t.ZnLanNimi;
+    hivenet.pubZnLanKg = t.ZnLanKg;
+    hivenet.pubMnLanNimi = t.MnLanNimi;
+    hivenet.pubMnLanKg = t.MnLanKg;
+    hivenet.pubMgLanNimi = t.MgLanNimi;
+    hivenet.pubMgLanKg = t.MgLanKg;
+    hivenet.mdHiventenN = t.dHiventenN;
+    hivenet.mdHiventenP = t.dHiventenP;
+    hivenet.mdHiventenK = t.dHiventenK;
+    naytaHivenet();
+}
+
+template <class Tietue> void KasvilomakeMalli::keraaHivenet(Tietue& t) const
+{
+    t.chkHivenet = chkHivenet_ ? 1 : 0;
+    t.BLanNimi = hivenet.pubBLanNimi.left(25);
+    t.BLanKg = hivenet.pubBLanKg;
+    t.CuLanNimi = hivenet.pubCuLanNimi.left(25);
+    t.CuLanKg = hivenet.pubCuLanKg;
+    t.ZnLanNimi = hivenet.pubZnLanNimi.left(25);
+    t.ZnLanKg = hivenet.pubZnLanKg;
+    t.MnLanNimi = hivenet.pubMnLanNimi.left(25);
+    t.MnLanKg = hivenet.pubMnLanKg;
+    t.MgLanNimi = hivenet.pubMgLanNimi.left(25);
+    t.MgLanKg = hivenet.pubMgLanKg;
+    t.dHiventenN = hivenet.mdHiventenN;
+    t.dHiventenP = hivenet.mdHiventenP;
+    t.dHiventenK = hivenet.mdHiventenK;
+}

@@ -706,26 +706,9 @@ void ViljaMalli::taytaLomake()
     tarveEuNsvKevat_ = v.tarveEuNsvKevat;
     taytaLannoitteet(v);
 
-    // The manure lines the collect wrote end in "»"; the user's notes follow.
-    const qsizetype loppu = v.txtMuistilappu.indexOf(QChar(0xBB));
-    asetaMuistilappu(loppu < 0 ? v.txtMuistilappu : v.txtMuistilappu.mid(loppu + 1));
-
-    chkHivenet_ = v.chkHivenet != 0;
-    hivenet.pubBLanNimi = v.BLanNimi;
-    hivenet.pubBLanKg = v.BLanKg;
-    hivenet.pubCuLanNimi = v.CuLanNimi;
-    hivenet.pubCuLanKg = v.CuLanKg;
-    hivenet.pubZnLanNimi = v.ZnLanNimi;
-    hivenet.pubZnLanKg = v.ZnLanKg;
-    hivenet.pubMnLanNimi = v.MnLanNimi;
-    hivenet.pubMnLanKg = v.MnLanKg;
-    hivenet.pubMgLanNimi = v.MgLanNimi;
-    hivenet.pubMgLanKg = v.MgLanKg;
-    hivenet.mdHiventenN = v.dHiventenN;
-    hivenet.mdHiventenP = v.dHiventenP;
-    hivenet.mdHiventenK = v.dHiventenK;
+    taytaMuistilappu(v.txtMuistilappu);
+    taytaHivenet(v);
     laskeSaanti();
-    lblHivenet_ = chkHivenet_ ? LANNOITA::NaytaHivenlannoitteet(hivenet) : QString("-");
 
     asetaKasvinsuojelu(v.sKasvinsuojelu);
     ValitsePoikkeus(v.bLannan15kgP);
@@ -936,14 +919,7 @@ void ViljaMalli::keraaLomake()
     v.Esikasvi = esikasvi_;
     v.txtEsikasvi = GLOBAL::state().Esikasvit.value(esikasvi_, "-").left(25);
 
-    const clsColLanta& lannat = tila.colLohkonLannat;
-    v.lannanKaytto = qint16(lannat.LevityskertojenLkm());
-    v.txtMuistilappu.clear();
-    v.lblLanta.clear();
-    if (v.lannanKaytto >= 3)
-        LantaMalli::MuodostaLantanimet(lannat, v.lblLanta, v.txtMuistilappu);
-    else if (v.lannanKaytto >= 1)
-        v.lblLanta = lblLantaselite();
+    keraaLannat(v.lannanKaytto, v.lblLanta, v.txtMuistilappu);
     if (syysvilja_) {
         v.lantaN = qint16(-kuvateksti(l.LantaKg3));
         v.lantaNsvKevat = qint16(-kuvateksti(luvut_.lblLanta[0]));
@@ -990,20 +966,7 @@ void ViljaMalli::keraaLomake()
     v.seurVuodenK = qint16(-kokonaisluku(luvut_.txtSeurVuodenK));
     v.seurVuodenEuN = qint16(-kuvateksti(luvut_.lblSeurVuodenEuN));
     v.seurVuodenEuP = qint16(-kuvateksti(luvut_.lblSeurVuodenEuP));
-    v.chkHivenet = chkHivenet_ ? 1 : 0;
-    v.BLanNimi = hivenet.pubBLanNimi.left(25);
-    v.BLanKg = hivenet.pubBLanKg;
-    v.CuLanNimi = hivenet.pubCuLanNimi.left(25);
-    v.CuLanKg = hivenet.pubCuLanKg;
-    v.ZnLanNimi = hivenet.pubZnLanNimi.left(25);
-    v.ZnLanKg = hivenet.pubZnLanKg;
-    v.MnLanNimi = hivenet.pubMnLanNimi.left(25);
-    v.MnLanKg = hivenet.pubMnLanKg;
-    v.MgLanNimi = hivenet.pubMgLanNimi.left(25);
-    v.MgLanKg = hivenet.pubMgLanKg;
-    v.dHiventenN = hivenet.mdHiventenN;
-    v.dHiventenP = hivenet.mdHiventenP;
-    v.dHiventenK = hivenet.mdHiventenK;
+    keraaHivenet(v);
     v.lanRuutu = chkLannoite() ? 1 : 0;
     v.lan2Ruutu = chk2Lannoite() ? 1 : 0;
     v.lanInd = tila.ValitutLannoitteet[0];
