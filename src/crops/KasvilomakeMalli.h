@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/NumberRules.h"
 #include "crops/KasvilomakkeenLannoitus.h"
 #include "crops/Siemenkohta.h"
 #include "plandb/LohkoTietue.h"
@@ -158,6 +159,13 @@ protected:
     // more) and the note of the rest, each line ending CR LF and the note "»".
     void keraaLannat(qint16& lannanKaytto, QString& lblLanta, QString& muistilappu) const;
 
+    // The refinement and the field balance of a plan record and back; the
+    // record keeps the aid figures of the balance, the fill shows them in both.
+    template <class Tietue> void taytaTarkennus(const Tietue& t);
+    template <class Tietue> void keraaTarkennus(Tietue& t) const;
+    template <class Tietue> void taytaPeltotase(const Tietue& t);
+    template <class Tietue> void keraaPeltotase(Tietue& t) const;
+
     // The trace-element box and fertilisers of a plan record and back.
     template <class Tietue> void taytaHivenet(const Tietue& t);
     template <class Tietue> void keraaHivenet(Tietue& t) const;
@@ -177,6 +185,38 @@ private:
     Siemenkohta siemen_;
     std::optional<int> virheellinenKentta_;
 };
+
+template <class Tietue> void KasvilomakeMalli::taytaTarkennus(const Tietue& t)
+{
+    Tarkennuskentat tarkennus =
+        NTarkennusMalli::AsetaTarkennuskentat(t.iNTarkennuksenTyyppi, t.iEuNtarkennusKg, t.dNAnalyysi);
+    tarkennus.lblNtarkennus = QString::number(t.iNtarkennusKg);
+    tarkennus.lblEuNtarkennus = QString::number(t.iEuNtarkennusKg);
+    tarkennus.lblNAnalyysinSelite = t.sNAnalyysinSelite;
+    tarkennus_[0] = tarkennus;
+}
+
+template <class Tietue> void KasvilomakeMalli::keraaTarkennus(Tietue& t) const
+{
+    const Tarkennuskentat& k = tarkennus_[0];
+    t.iNTarkennuksenTyyppi = common::CInt(common::Val(k.lblTarkennuksenTyyppi));
+    t.dNAnalyysi = common::Val(k.lblAnalyysi);
+    t.sNAnalyysinSelite = k.lblNAnalyysinSelite;
+    t.iNtarkennusKg = common::CInt(common::Val(k.lblNtarkennus));
+    t.iEuNtarkennusKg = common::CInt(common::Val(k.lblEuNtarkennus));
+}
+
+template <class Tietue> void KasvilomakeMalli::taytaPeltotase(const Tietue& t)
+{
+    const auto luku = [](double x) { return common::Str(x).trimmed(); };
+    peltotase_ = {luku(t.dPeltotaseN), luku(t.dPeltotaseN), luku(t.dPeltotaseP), luku(t.dPeltotaseP)};
+}
+
+template <class Tietue> void KasvilomakeMalli::keraaPeltotase(Tietue& t) const
+{
+    t.dPeltotaseN = common::Val(peltotase_[1]);
+    t.dPeltotaseP = common::Val(peltotase_[3]);
+}
 
 template <class Tietue> void KasvilomakeMalli::taytaHivenet(const Tietue& t)
 {

@@ -85,13 +85,8 @@ void MuutMalli::taytaLomake()
     txtKasvilaji_ = m.txtKasvilaji.left(NimenPituus);
     ValitseEsikasvi(m.lstEsikasvi);
 
-    Tarkennuskentat tarkennus =
-        NTarkennusMalli::AsetaTarkennuskentat(m.iNTarkennuksenTyyppi, m.iEuNtarkennusKg, m.dNAnalyysi);
-    tarkennus.lblNtarkennus = QString::number(m.iNtarkennusKg);
-    tarkennus.lblEuNtarkennus = QString::number(m.iEuNtarkennusKg);
-    tarkennus.lblNAnalyysinSelite = m.sNAnalyysinSelite;
-    tarkennus_[0] = tarkennus;
-    peltotase_ = {luku(m.dPeltotaseN), luku(m.dPeltotaseN), luku(m.dPeltotaseP), luku(m.dPeltotaseP)};
+    taytaTarkennus(m);
+    taytaPeltotase(m);
     chkYmpP_ = m.chkYmpP != 0;
     if (chkVaihdaYmp() != (m.chkVaihdaYmp != 0))
         AsetaVaihdaYmp(m.chkVaihdaYmp != 0);
@@ -265,14 +260,8 @@ void MuutMalli::keraaLomake()
     m.txtMuistilappu += msMuistilappu();
     m.sKasvinsuojelu = lblKasvinsuojelu().left(160);
     m.bLannan15kgP = mbLannan15kgPKaytossa();
-    const Tarkennuskentat& t = tarkennus_[0];
-    m.iNTarkennuksenTyyppi = kuvateksti(t.lblTarkennuksenTyyppi);
-    m.dNAnalyysi = arvo(t.lblAnalyysi);
-    m.sNAnalyysinSelite = t.lblNAnalyysinSelite;
-    m.iNtarkennusKg = kuvateksti(t.lblNtarkennus);
-    m.iEuNtarkennusKg = kuvateksti(t.lblEuNtarkennus);
-    m.dPeltotaseN = arvo(peltotase_[1]);
-    m.dPeltotaseP = arvo(peltotase_[3]);
+    keraaTarkennus(m);
+    keraaPeltotase(m);
     keraaPerustelut(m);
 }
 

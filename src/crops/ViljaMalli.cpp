@@ -609,7 +609,7 @@ void ViljaMalli::taytaLomake()
     const ViljaTietue v = tila.ViljaTietue;
     const LohkoTietue& lohko = tila.LohkoTietue;
 
-    peltotase_ = {luku(v.dPeltotaseN), luku(v.dPeltotaseN), luku(v.dPeltotaseP), luku(v.dPeltotaseP)};
+    taytaPeltotase(v);
     if (chkSiirtyvaKonNolla())
         AsetaKNolla(false);
     LANNOITA::AsetaLannoitevalinnat(v.sallitutLan, tila.LannoiteTaulukko);
@@ -621,12 +621,7 @@ void ViljaMalli::taytaLomake()
     ValitseKasvi(0);
     ValitseAlue(v.alue);
     ValitseMaalajiryhma(v.maalajiryhma);
-    Tarkennuskentat tarkennus =
-        NTarkennusMalli::AsetaTarkennuskentat(v.iNTarkennuksenTyyppi, v.iEuNtarkennusKg, v.dNAnalyysi);
-    tarkennus.lblNtarkennus = QString::number(v.iNtarkennusKg);
-    tarkennus.lblEuNtarkennus = QString::number(v.iEuNtarkennusKg);
-    tarkennus.lblNAnalyysinSelite = v.sNAnalyysinSelite;
-    tarkennus_[0] = tarkennus;
+    taytaTarkennus(v);
     ValitseKasvi(v.KasviList);
 
     LajikeNValinta_.nimi = v.lajikenimi;
@@ -908,12 +903,7 @@ void ViljaMalli::keraaLomake()
     v.korrenvahvistaja = chkKorrensaade_ ? 1 : 0;
     v.ruutuYmpN = chkYmpN_ ? 1 : 0;
     v.ruutuYmpP = chkYmpP_ ? 1 : 0;
-    const Tarkennuskentat& t = tarkennus_[0];
-    v.iNTarkennuksenTyyppi = kuvateksti(t.lblTarkennuksenTyyppi);
-    v.dNAnalyysi = arvo(t.lblAnalyysi);
-    v.sNAnalyysinSelite = t.lblNAnalyysinSelite;
-    v.iNtarkennusKg = kuvateksti(t.lblNtarkennus);
-    v.iEuNtarkennusKg = kuvateksti(t.lblEuNtarkennus);
+    keraaTarkennus(v);
     v.KasviList = kasviList_;
     v.txtKasvilaji = kasvi().left(25);
     v.Esikasvi = esikasvi_;
@@ -981,8 +971,7 @@ void ViljaMalli::keraaLomake()
     const crops::EuSelitteet selitteet = MuodostaEuSelitteet();
     v.txtEuSeliteN = selitteet.txtEuSeliteN;
     v.txtEuSeliteP = selitteet.txtEuSeliteP;
-    v.dPeltotaseN = arvo(peltotase_[1]);
-    v.dPeltotaseP = arvo(peltotase_[3]);
+    keraaPeltotase(v);
     Global2::VarmistaKasvinsuojelurivit(mcolKasvinsuojelurivit, tila.colKasvinsuojelurivit);
 }
 
