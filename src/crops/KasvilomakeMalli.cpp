@@ -6,6 +6,7 @@
 #include "fertilisers/LANNOITA.h"
 #include "fertilisers/Maalajiryhma.h"
 #include "fertilisers/Varastolaskenta.h"
+#include "manure/LantaMalli.h"
 #include "state/GLOBAL.h"
 
 #include <cmath>
@@ -18,8 +19,7 @@ void KasvilomakeMalli::Nollaa(qint16 viljelyvyohyke)
     {
         EiLasketaVahti vahti(*this);
         const LohkoTietue& lohko = tila.LohkoTietue;
-        otsikonAlku_ = otsikonNimi() + " (" + lohko.Lohko.trimmed() + ", " + lohko.kasvuLohTunnus.trimmed() + ": " +
-                       common::Format(lohko.Pala, "0.00") + " ha. )";
+        otsikonAlku_ = lohkonOtsikko();
         otsikonLisays_.clear();
         shaKorostaLanta_ = false;
         msLohkonLannoitevalinnat = LANNOITA::MuodostaLannoitevalintajono(tila.LannoiteTaulukko);
@@ -50,6 +50,36 @@ void KasvilomakeMalli::Tayta()
         TarkistaKaikkiVaroituslamput();
     }
     Tag_.clear();
+}
+
+QString KasvilomakeMalli::lohkonOtsikko() const
+{
+    const LohkoTietue& lohko = GLOBAL::state().LohkoTietue;
+    return otsikonNimi() + " (" + lohko.Lohko.trimmed() + ", " + lohko.kasvuLohTunnus.trimmed() + ": " +
+           common::Format(lohko.Pala, "0.00") + " ha. )";
+}
+
+void KasvilomakeMalli::taytaMuistilappu(const QString& tallennettu)
+{
+    const qsizetype loppu = tallennettu.indexOf(QChar(0xBB));
+    msMuistilappu_ = loppu < 0 ? tallennettu : tallennettu.mid(loppu + 1);
+}
+
+void KasvilomakeMalli::keraaLannat(qint16& lannanKaytto, QString& lblLanta, QString& muistilappu) const
+{
+    const clsColLanta& lannat = GLOBAL::state().colLohkonLannat;
+    lannanKaytto = qint16(lannat.LevityskertojenLkm());
+    muistilappu.clear();
+    lblLanta.clear();
+    if (lannanKaytto >= 3)
+        LantaMalli::MuodostaLantanimet(lannat, lblLanta, muistilappu);
+    else if (lannanKaytto >= 1)
+        lblLanta = lblLantaselite();
+}
+
+void KasvilomakeMalli::naytaHivenet()
+{
+    lblHivenet_ = chkHivenet_ ? LANNOITA::NaytaHivenlannoitteet(hivenet) : QString("-");
 }
 
 void KasvilomakeMalli::palautaLannoitevalinnat()

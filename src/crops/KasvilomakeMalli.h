@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/NumberRules.h"
 #include "crops/KasvilomakkeenLannoitus.h"
 #include "crops/Siemenkohta.h"
 #include "plandb/LohkoTietue.h"
@@ -148,8 +149,29 @@ protected:
     }
     Siemenkohta& siemenkohta() { return siemen_; }
     void asetaMuistilappu(const QString& teksti) { msMuistilappu_ = teksti; }
+    // The reset's caption: the form, the parcel, its growing-parcel id and area.
+    QString lohkonOtsikko() const;
+    // The notes of a stored plan: what follows the manure lines the collect
+    // wrote before "»", the whole text when there are none.
+    void taytaMuistilappu(const QString& tallennettu);
+    // The manure of the plan record: the number of spreadings, the manure text
+    // (the caption with one or two, the first two ending "+muistilappu" with
+    // more) and the note of the rest, each line ending CR LF and the note "»".
+    void keraaLannat(qint16& lannanKaytto, QString& lblLanta, QString& muistilappu) const;
+
+    // The refinement and the field balance of a plan record and back; the
+    // record keeps the aid figures of the balance, the fill shows them in both.
+    template <class Tietue> void taytaTarkennus(const Tietue& t);
+    template <class Tietue> void keraaTarkennus(Tietue& t) const;
+    template <class Tietue> void taytaPeltotase(const Tietue& t);
+    template <class Tietue> void keraaPeltotase(Tietue& t) const;
+
+    // The trace-element box and fertilisers of a plan record and back.
+    template <class Tietue> void taytaHivenet(const Tietue& t);
+    template <class Tietue> void keraaHivenet(Tietue& t) const;
 
 private:
+    void naytaHivenet();
     void palautaLannoitevalinnat();
     bool tarkistaNumerokentat();
 
@@ -163,3 +185,72 @@ private:
     Siemenkohta siemen_;
     std::optional<int> virheellinenKentta_;
 };
+
+template <class Tietue> void KasvilomakeMalli::taytaTarkennus(const Tietue& t)
+{
+    Tarkennuskentat tarkennus =
+        NTarkennusMalli::AsetaTarkennuskentat(t.iNTarkennuksenTyyppi, t.iEuNtarkennusKg, t.dNAnalyysi);
+    tarkennus.lblNtarkennus = QString::number(t.iNtarkennusKg);
+    tarkennus.lblEuNtarkennus = QString::number(t.iEuNtarkennusKg);
+    tarkennus.lblNAnalyysinSelite = t.sNAnalyysinSelite;
+    tarkennus_[0] = tarkennus;
+}
+
+template <class Tietue> void KasvilomakeMalli::keraaTarkennus(Tietue& t) const
+{
+    const Tarkennuskentat& k = tarkennus_[0];
+    t.iNTarkennuksenTyyppi = common::CInt(common::Val(k.lblTarkennuksenTyyppi));
+    t.dNAnalyysi = common::Val(k.lblAnalyysi);
+    t.sNAnalyysinSelite = k.lblNAnalyysinSelite;
+    t.iNtarkennusKg = common::CInt(common::Val(k.lblNtarkennus));
+    t.iEuNtarkennusKg = common::CInt(common::Val(k.lblEuNtarkennus));
+}
+
+template <class Tietue> void KasvilomakeMalli::taytaPeltotase(const Tietue& t)
+{
+    const auto luku = [](double x) { return common::Str(x).trimmed(); };
+    peltotase_ = {luku(t.dPeltotaseN), luku(t.dPeltotaseN), luku(t.dPeltotaseP), luku(t.dPeltotaseP)};
+}
+
+template <class Tietue> void KasvilomakeMalli::keraaPeltotase(Tietue& t) const
+{
+    t.dPeltotaseN = common::Val(peltotase_[1]);
+    t.dPeltotaseP = common::Val(peltotase_[3]);
+}
+
+template <class Tietue> void KasvilomakeMalli::taytaHivenet(const Tietue& t)
+{
+    chkHivenet_ = t.chkHivenet != 0;
+    hivenet.pubBLanNimi = t.BLanNimi;
+    hivenet.pubBLanKg = t.BLanKg;
+    hivenet.pubCuLanNimi = t.CuLanNimi;
+    hivenet.pubCuLanKg = t.CuLanKg;
+    hivenet.pubZnLanNimi = t.ZnLanNimi;
+    hivenet.pubZnLanKg = t.ZnLanKg;
+    hivenet.pubMnLanNimi = t.MnLanNimi;
+    hivenet.pubMnLanKg = t.MnLanKg;
+    hivenet.pubMgLanNimi = t.MgLanNimi;
+    hivenet.pubMgLanKg = t.MgLanKg;
+    hivenet.mdHiventenN = t.dHiventenN;
+    hivenet.mdHiventenP = t.dHiventenP;
+    hivenet.mdHiventenK = t.dHiventenK;
+    naytaHivenet();
+}
+
+template <class Tietue> void KasvilomakeMalli::keraaHivenet(Tietue& t) const
+{
+    t.chkHivenet = chkHivenet_ ? 1 : 0;
+    t.BLanNimi = hivenet.pubBLanNimi.left(25);
+    t.BLanKg = hivenet.pubBLanKg;
+    t.CuLanNimi = hivenet.pubCuLanNimi.left(25);
+    t.CuLanKg = hivenet.pubCuLanKg;
+    t.ZnLanNimi = hivenet.pubZnLanNimi.left(25);
+    t.ZnLanKg = hivenet.pubZnLanKg;
+    t.MnLanNimi = hivenet.pubMnLanNimi.left(25);
+    t.MnLanKg = hivenet.pubMnLanKg;
+    t.MgLanNimi = hivenet.pubMgLanNimi.left(25);
+    t.MgLanKg = hivenet.pubMgLanKg;
+    t.dHiventenN = hivenet.mdHiventenN;
+    t.dHiventenP = hivenet.mdHiventenP;
+    t.dHiventenK = hivenet.mdHiventenK;
+}

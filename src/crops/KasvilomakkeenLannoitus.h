@@ -85,6 +85,8 @@ public:
     bool mbKaytaVahennettyaLannoitusta = false;
     qint16 mbUudenLohkonPvaroitus = 0;
     qint16 miSiirtynytK = 0;
+    // The open plan's version number as a text ("5").
+    QString msSuunnitelmanVersio;
     // What the trace-element dialog chose.
     LANNOITA::Hivenlannoitteet hivenet;
 

@@ -26,4 +26,13 @@ inline QList<Naytetiedot> LohkonNaytetiedot(const clsColLohkonNaytteet& naytteet
     return tulos;
 }
 
+// The whole part of the mean of the samples' figures: 90, 90 and 100 give 93.
+qint16 NaytteidenKeskiarvo(const QList<qint16>& maarat);
+
+// The explanations behind the "?" beside a need: one line per sample, its
+// number, class and figure, each line ending in a carriage return.
+QString NaytteidenRivit(const QList<Naytetiedot>& naytteet, const QList<qint16>& maarat, QString Naytetiedot::*luokka);
+// "Keskiarvo: sum / n = mean kg/ha".
+QString NaytteidenKeskiarvorivi(const QList<qint16>& maarat);
+
 } // namespace crops

@@ -609,7 +609,7 @@ void ViljaMalli::taytaLomake()
     const ViljaTietue v = tila.ViljaTietue;
     const LohkoTietue& lohko = tila.LohkoTietue;
 
-    peltotase_ = {luku(v.dPeltotaseN), luku(v.dPeltotaseN), luku(v.dPeltotaseP), luku(v.dPeltotaseP)};
+    taytaPeltotase(v);
     if (chkSiirtyvaKonNolla())
         AsetaKNolla(false);
     LANNOITA::AsetaLannoitevalinnat(v.sallitutLan, tila.LannoiteTaulukko);
@@ -621,12 +621,7 @@ void ViljaMalli::taytaLomake()
     ValitseKasvi(0);
     ValitseAlue(v.alue);
     ValitseMaalajiryhma(v.maalajiryhma);
-    Tarkennuskentat tarkennus =
-        NTarkennusMalli::AsetaTarkennuskentat(v.iNTarkennuksenTyyppi, v.iEuNtarkennusKg, v.dNAnalyysi);
-    tarkennus.lblNtarkennus = QString::number(v.iNtarkennusKg);
-    tarkennus.lblEuNtarkennus = QString::number(v.iEuNtarkennusKg);
-    tarkennus.lblNAnalyysinSelite = v.sNAnalyysinSelite;
-    tarkennus_[0] = tarkennus;
+    taytaTarkennus(v);
     ValitseKasvi(v.KasviList);
 
     LajikeNValinta_.nimi = v.lajikenimi;
@@ -706,26 +701,9 @@ void ViljaMalli::taytaLomake()
     tarveEuNsvKevat_ = v.tarveEuNsvKevat;
     taytaLannoitteet(v);
 
-    // The manure lines the collect wrote end in "»"; the user's notes follow.
-    const qsizetype loppu = v.txtMuistilappu.indexOf(QChar(0xBB));
-    asetaMuistilappu(loppu < 0 ? v.txtMuistilappu : v.txtMuistilappu.mid(loppu + 1));
-
-    chkHivenet_ = v.chkHivenet != 0;
-    hivenet.pubBLanNimi = v.BLanNimi;
-    hivenet.pubBLanKg = v.BLanKg;
-    hivenet.pubCuLanNimi = v.CuLanNimi;
-    hivenet.pubCuLanKg = v.CuLanKg;
-    hivenet.pubZnLanNimi = v.ZnLanNimi;
-    hivenet.pubZnLanKg = v.ZnLanKg;
-    hivenet.pubMnLanNimi = v.MnLanNimi;
-    hivenet.pubMnLanKg = v.MnLanKg;
-    hivenet.pubMgLanNimi = v.MgLanNimi;
-    hivenet.pubMgLanKg = v.MgLanKg;
-    hivenet.mdHiventenN = v.dHiventenN;
-    hivenet.mdHiventenP = v.dHiventenP;
-    hivenet.mdHiventenK = v.dHiventenK;
+    taytaMuistilappu(v.txtMuistilappu);
+    taytaHivenet(v);
     laskeSaanti();
-    lblHivenet_ = chkHivenet_ ? LANNOITA::NaytaHivenlannoitteet(hivenet) : QString("-");
 
     asetaKasvinsuojelu(v.sKasvinsuojelu);
     ValitsePoikkeus(v.bLannan15kgP);
@@ -925,25 +903,13 @@ void ViljaMalli::keraaLomake()
     v.korrenvahvistaja = chkKorrensaade_ ? 1 : 0;
     v.ruutuYmpN = chkYmpN_ ? 1 : 0;
     v.ruutuYmpP = chkYmpP_ ? 1 : 0;
-    const Tarkennuskentat& t = tarkennus_[0];
-    v.iNTarkennuksenTyyppi = kuvateksti(t.lblTarkennuksenTyyppi);
-    v.dNAnalyysi = arvo(t.lblAnalyysi);
-    v.sNAnalyysinSelite = t.lblNAnalyysinSelite;
-    v.iNtarkennusKg = kuvateksti(t.lblNtarkennus);
-    v.iEuNtarkennusKg = kuvateksti(t.lblEuNtarkennus);
+    keraaTarkennus(v);
     v.KasviList = kasviList_;
     v.txtKasvilaji = kasvi().left(25);
     v.Esikasvi = esikasvi_;
     v.txtEsikasvi = GLOBAL::state().Esikasvit.value(esikasvi_, "-").left(25);
 
-    const clsColLanta& lannat = tila.colLohkonLannat;
-    v.lannanKaytto = qint16(lannat.LevityskertojenLkm());
-    v.txtMuistilappu.clear();
-    v.lblLanta.clear();
-    if (v.lannanKaytto >= 3)
-        LantaMalli::MuodostaLantanimet(lannat, v.lblLanta, v.txtMuistilappu);
-    else if (v.lannanKaytto >= 1)
-        v.lblLanta = lblLantaselite();
+    keraaLannat(v.lannanKaytto, v.lblLanta, v.txtMuistilappu);
     if (syysvilja_) {
         v.lantaN = qint16(-kuvateksti(l.LantaKg3));
         v.lantaNsvKevat = qint16(-kuvateksti(luvut_.lblLanta[0]));
@@ -990,20 +956,7 @@ void ViljaMalli::keraaLomake()
     v.seurVuodenK = qint16(-kokonaisluku(luvut_.txtSeurVuodenK));
     v.seurVuodenEuN = qint16(-kuvateksti(luvut_.lblSeurVuodenEuN));
     v.seurVuodenEuP = qint16(-kuvateksti(luvut_.lblSeurVuodenEuP));
-    v.chkHivenet = chkHivenet_ ? 1 : 0;
-    v.BLanNimi = hivenet.pubBLanNimi.left(25);
-    v.BLanKg = hivenet.pubBLanKg;
-    v.CuLanNimi = hivenet.pubCuLanNimi.left(25);
-    v.CuLanKg = hivenet.pubCuLanKg;
-    v.ZnLanNimi = hivenet.pubZnLanNimi.left(25);
-    v.ZnLanKg = hivenet.pubZnLanKg;
-    v.MnLanNimi = hivenet.pubMnLanNimi.left(25);
-    v.MnLanKg = hivenet.pubMnLanKg;
-    v.MgLanNimi = hivenet.pubMgLanNimi.left(25);
-    v.MgLanKg = hivenet.pubMgLanKg;
-    v.dHiventenN = hivenet.mdHiventenN;
-    v.dHiventenP = hivenet.mdHiventenP;
-    v.dHiventenK = hivenet.mdHiventenK;
+    keraaHivenet(v);
     v.lanRuutu = chkLannoite() ? 1 : 0;
     v.lan2Ruutu = chk2Lannoite() ? 1 : 0;
     v.lanInd = tila.ValitutLannoitteet[0];
@@ -1018,8 +971,7 @@ void ViljaMalli::keraaLomake()
     const crops::EuSelitteet selitteet = MuodostaEuSelitteet();
     v.txtEuSeliteN = selitteet.txtEuSeliteN;
     v.txtEuSeliteP = selitteet.txtEuSeliteP;
-    v.dPeltotaseN = arvo(peltotase_[1]);
-    v.dPeltotaseP = arvo(peltotase_[3]);
+    keraaPeltotase(v);
     Global2::VarmistaKasvinsuojelurivit(mcolKasvinsuojelurivit, tila.colKasvinsuojelurivit);
 }
 

@@ -58,34 +58,21 @@ qint16 rajattu(double x, qint16 ylaraja)
     return qint16(std::clamp(common::Int(x + 0.5), 0.0, double(ylaraja)));
 }
 
-qint32 summa(const QList<qint16>& luvut)
-{
-    qint32 s = 0;
-    for (qint16 x : luvut)
-        s += x;
-    return s;
-}
-
 qint16 keskiarvo(qint32 summa, qsizetype lkm)
 {
     return qint16(common::Int(double(summa) / double(lkm)));
 }
 
-// One line per sample: its number, class and amount.
+// One line per sample, then their count.
 QString naytteidenRivit(const QList<Naytetiedot>& naytteet, const QList<qint16>& maarat, QString Naytetiedot::*luokka)
 {
-    QString teksti;
-    for (qsizetype i = 0; i < naytteet.size() && i < maarat.size(); ++i)
-        teksti += QString::number(i + 1) + ". " + (naytteet[i].*luokka).trimmed() + ": " + common::Str(maarat[i]) +
-                  " kg/ha.\r";
-    return teksti + "Näytteitä yhteensä " + common::Str(int(maarat.size())) + " kpl.\n";
+    return NaytteidenRivit(naytteet, maarat, luokka) + "Näytteitä yhteensä " + common::Str(int(maarat.size())) +
+           " kpl.\n";
 }
 
 QString keskiarvorivi(const QList<qint16>& maarat)
 {
-    const qint32 s = summa(maarat);
-    return "\n\nKeskiarvo:" + common::Str(s) + " /" + common::Str(int(maarat.size())) + " =" +
-           common::Str(keskiarvo(s, maarat.size())) + " kg/ha";
+    return "\n\n" + NaytteidenKeskiarvorivi(maarat);
 }
 
 } // namespace
@@ -141,7 +128,7 @@ std::optional<qint16> LaskePtarve(const QList<qint16>& rajat)
         return std::nullopt;
     if (std::ranges::any_of(rajat, [](qint16 p) { return p <= 0; }))
         return qint16(0);
-    return keskiarvo(summa(rajat), rajat.size());
+    return NaytteidenKeskiarvo(rajat);
 }
 
 QString PtarpeenSelitys(const QList<Naytetiedot>& naytteet, const QList<qint16>& rajat, bool suojavilja,
@@ -176,7 +163,7 @@ std::optional<qint16> LaskeKtarve(const QList<qint16>& tarpeet)
 {
     if (tarpeet.isEmpty())
         return std::nullopt;
-    return keskiarvo(summa(tarpeet), tarpeet.size());
+    return NaytteidenKeskiarvo(tarpeet);
 }
 
 QString KtarpeenSelitys(const QList<Naytetiedot>& naytteet, const QList<qint16>& tarpeet)

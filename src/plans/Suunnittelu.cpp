@@ -395,6 +395,7 @@ bool Suunnittelu::AsetaSuunnittelutapaLomakkeelle(KasvilomakeMalli& lomake, cons
     lomake.msSuunnittelutapa = tapa;
     lomake.mbTilallaLannan15KgP = malli_.mbKotElTilan15KgP;
     lomake.mbKaytaVahennettyaLannoitusta = vahennettyLannoitus == 1;
+    lomake.msSuunnitelmanVersio = malli_.msSuunnitelmanVersio;
     if (laajaperainen)
         lomake.mbLaajaperainenNurmituotanto = *laajaperainen == 1;
     return true;

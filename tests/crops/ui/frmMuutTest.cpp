@@ -1,0 +1,117 @@
+#include "crops/ui/frmMuut.h"
+#include "../Kasvilomakeaineisto.h"
+#include "crops/ui/Lannoitusruutu.h"
+#include "shell/Nimiluettelot.h"
+#include "support/GlobalStateFixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A clay parcel in the south with two samples and a potato fertiliser.
+class frmMuutTest : public testing_support::GlobalStateFixture {
+protected:
+    frmMuutTest()
+    {
+        shell::TaytaNimiluettelot(state());
+        shell::AsetaTaulukot(state());
+        LohkoTietue& lohko = state().LohkoTietue;
+        lohko.keyLohko = 7;
+        lohko.Lohko = "Pelto";
+        lohko.kasvuLohTunnus = "12";
+        lohko.Pala = 2.5f;
+        lohko.Maalaji = "HsS, hiesusavi";
+        LannoiteTaulukkoTyyppi& t = state().LannoiteTaulukko;
+        t.resize(2);
+        crops_tests::lannoite(t[1], "Perunan Y-lannos", "12-4-20", 12, 4, 20);
+        t[1].kaytto = 1;
+        crops_tests::nayte("HsS, hiesusavi", "Tyydyttävä", "Tyydyttävä");
+        crops_tests::nayte("Kivikko", "Hyvä", "Välttävä");
+    }
+
+    void nayta(frmMuut& lomake)
+    {
+        lomake.malli().msSuunnitelmanVersio = "5";
+        lomake.malli().Nollaa(0);
+        lomake.malli().dialogit.lannoitteenValinta = [this](qint32, qint32, qint32) {
+            state().LannoitustarveTietue.tarveN = 1;
+            state().LannoitustarveTietue.tarveP = 500;
+            return true;
+        };
+        lomake.paivita();
+        lomake.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&lomake));
+    }
+};
+
+TEST_F(frmMuutTest, APotatoAfterBeetTopsIsPlannedAndAccepted)
+{
+    frmMuut lomake;
+    nayta(lomake);
+    EXPECT_EQ(lomake.windowTitle(), "Muut kasvit (Pelto, 12: 2,50 ha. )");
+    EXPECT_EQ(lomake.chkYmpP->text(), "Käytä N, P perustasoa");
+    EXPECT_FALSE(lomake.txtSatotaso->isEnabled());
+    EXPECT_FALSE(lomake.lannoitus->cmdPerusteleLannoitus->isEnabled());
+
+    lomake.lstKasvi->setCurrentIndex(3);
+    EXPECT_EQ(lomake.txtKasvilaji->text(), "Ruokaperuna");
+    EXPECT_FALSE(lomake.txtKasvilaji->isEnabled());
+    EXPECT_FALSE(lomake.lannoitus->txtVapaa[0]->isEnabled());
+    EXPECT_TRUE(lomake.lannoitus->chkErikoislannoite[1]->isChecked());
+    QTest::mouseClick(lomake.optPerunanSatotaso[1], Qt::LeftButton, {}, QPoint(6, 6));
+    EXPECT_EQ(lomake.txtSatotaso->text(), "40");
+    EXPECT_EQ(lomake.lannoitus->lblKasvi[0]->text(), "80");
+    lomake.lstEsikasvi->setCurrentIndex(10);
+    emit lomake.lstEsikasvi->activated(10);
+    // K 115 and 160 on the samples: the tops give back 137.
+    EXPECT_EQ(lomake.lannoitus->lblEsikasvi[2]->text(), "-137");
+    QTest::mouseClick(lomake.lannoitus->chkLannoite, Qt::LeftButton, {}, QPoint(6, 6));
+    EXPECT_TRUE(lomake.lannoitus->chkLannoite->isChecked());
+
+    QTest::mouseClick(lomake.OK, Qt::LeftButton);
+    EXPECT_FALSE(lomake.isVisible());
+    const MuutTietue& m = state().MuutTietue;
+    EXPECT_EQ(m.optPerunanSatotaso, 40);
+    EXPECT_EQ(m.captPerunanSatotaso, "40 t/ha");
+    EXPECT_EQ(m.chkErikoislannoite, -1);
+    EXPECT_EQ(m.txtEsikasvi, "Juurikkaan naatit kynnett");
+    EXPECT_EQ(m.lanInd, 1);
+    EXPECT_EQ(state().LomakeHyvaksytty, -1);
+}
+
+TEST_F(frmMuutTest, AFreeCropOpensItsNameAndNeedsAndTheNameTakesFiftyCharacters)
+{
+    frmMuut lomake;
+    nayta(lomake);
+    lomake.lstKasvi->setCurrentIndex(26);
+    EXPECT_TRUE(lomake.txtKasvilaji->isEnabled());
+    EXPECT_TRUE(lomake.lannoitus->txtVapaa[2]->isEnabled());
+    EXPECT_TRUE(lomake.lannoitus->txtEuVapaa[1]->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), lomake.txtKasvilaji);
+
+    QTest::keyClicks(lomake.txtKasvilaji, QString(51, u'a'));
+    EXPECT_EQ(lomake.txtKasvilaji->text(), QString(50, u'a'));
+    EXPECT_EQ(boxes.texts(), QStringList{MuutMalli::NimiLiianPitka});
+    EXPECT_EQ(boxes.beeps, 1);
+    QTest::keyClick(lomake.txtKasvilaji, Qt::Key_Backspace);
+    EXPECT_EQ(lomake.muutmalli().txtKasvilaji(), QString(49, u'a'));
+
+    // An empty name keeps the form open with the focus in the name.
+    lomake.txtKasvilaji->selectAll();
+    QTest::keyClick(lomake.txtKasvilaji, Qt::Key_Delete);
+    lomake.lstEsikasvi->setFocus();
+    boxes.messages.clear();
+    QTest::mouseClick(lomake.OK, Qt::LeftButton);
+    EXPECT_TRUE(lomake.isVisible());
+    EXPECT_EQ(boxes.texts(), QStringList{MuutMalli::EiNimea});
+    EXPECT_EQ(QApplication::focusWidget(), lomake.txtKasvilaji);
+}
+
+} // namespace
