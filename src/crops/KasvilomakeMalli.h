@@ -55,6 +55,8 @@ public:
     // The close box counts as "Hylkää" and the form stays loaded; while the form
     // is shown the program cannot be ended under it.
     Sulkeminen Suljetaan(Sulkija sulkija, bool naytetaan);
+    // The plan the form worked in is closed; the form stays loaded for the next.
+    virtual void SuunnitelmaSuljettu() {}
 
     // Region and soil-group menus: 0..2.
     qint16 miAlue() const { return miAlue_; }

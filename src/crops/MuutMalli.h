@@ -104,7 +104,7 @@ public:
     bool HaeKasvinTarpeet();
 
     // The plan is closed: the caraway notice is given again in the next one.
-    void SuunnitelmaSuljettu();
+    void SuunnitelmaSuljettu() override;
 
 protected:
     QString otsikonNimi() const override { return "Muut kasvit"; }

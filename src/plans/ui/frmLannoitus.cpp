@@ -1040,6 +1040,10 @@ void frmLannoitus::purkaSuunnitelma()
     // Its lime types are read again for the next plan.
     frmKalkinValinta::Unload();
     frmHivenet::Pura();
+    for (const plandb::Kasviryhmanpiirteet& ryhma : plandb::Kasviryhmat) {
+        if (Kasvilomake* lomake = Kasvilomakkeet ? Kasvilomakkeet(ryhma.ryhma, paaikkuna()) : nullptr)
+            lomake->malli().SuunnitelmaSuljettu();
+    }
 
     Odotusosoitin odota;
     // A failed write has been reported; the close goes on.

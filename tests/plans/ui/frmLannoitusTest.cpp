@@ -1314,6 +1314,28 @@ protected:
     }
 };
 
+// A form remembers things for the plan it works in (the caraway notice): the
+// plan's close tells every form the plan window finds.
+TEST_F(frmLannoitusTest, ClosingThePlanTellsTheCropForms)
+{
+    struct Laskeva : Viljatesti {
+        int suljettu = 0;
+        void SuunnitelmaSuljettu() override { ++suljettu; }
+    };
+    auto* malli = new Laskeva;
+    Kasvilomake lomake(std::unique_ptr<KasvilomakeMalli>(malli), 3700);
+    const auto entisetLomakkeet = frmLannoitus::Kasvilomakkeet;
+    frmLannoitus::Kasvilomakkeet = [&](plandb::Kasviryhma r, QWidget*) {
+        return r == plandb::Kasviryhma::Muut ? &lomake : nullptr;
+    };
+    const auto palauta = qScopeGuard([&] { frmLannoitus::Kasvilomakkeet = entisetLomakkeet; });
+    ASSERT_TRUE(TallennaTilatiedot(plan, "Mäkelä", "123", 1, 2, "2026"));
+    ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan));
+    EXPECT_EQ(malli->suljettu, 0);
+    ikkuna->Unload();
+    EXPECT_EQ(malli->suljettu, 1);
+}
+
 // The whole road of a cereal parcel: the group question, the cereal form with
 // its crop and needs, "Hyväksy" without a fertiliser, and the stored plan.
 TEST_F(frmLannoitusTest, ACerealParcelIsPlannedInTheCerealForm)
