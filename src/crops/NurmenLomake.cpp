@@ -104,13 +104,8 @@ void NurmiMalli::taytaLomake()
     asetaOtsikko("Nurmet (" + lohko.Lohko.trimmed() + ", " + common::Format(lohko.Pala, "0.00") + " ha. )");
     // Through "-" first, so that the stored crop is always a change.
     ValitseKasvi(0);
-    Tarkennuskentat tarkennus =
-        NTarkennusMalli::AsetaTarkennuskentat(n.iNTarkennuksenTyyppi, n.iEuNtarkennusKg, n.dNAnalyysi);
-    tarkennus.lblNtarkennus = QString::number(n.iNtarkennusKg);
-    tarkennus.lblEuNtarkennus = QString::number(n.iEuNtarkennusKg);
-    tarkennus.lblNAnalyysinSelite = n.sNAnalyysinSelite;
-    tarkennus_[0] = tarkennus;
-    peltotase_ = {luku(n.dPeltotaseN), luku(n.dPeltotaseN), luku(n.dPeltotaseP), luku(n.dPeltotaseP)};
+    taytaTarkennus(n);
+    taytaPeltotase(n);
     ValitseAlue(n.alue);
     ValitseMaalajiryhma(n.maalajiryhma);
     ValitseKasvi(n.KasviList);
@@ -161,25 +156,8 @@ void NurmiMalli::taytaLomake()
     luvut_.lblSeurVuodenEuP = korjaus(-n.lblSeurVuodenEuP);
     TarkistaKierrostenNLamput();
 
-    // The manure lines the collect wrote end in "»"; the user's notes follow.
-    const qsizetype loppu = n.txtMuistilappu.indexOf(QChar(0xBB));
-    asetaMuistilappu(loppu < 0 ? n.txtMuistilappu : n.txtMuistilappu.mid(loppu + 1));
-
-    chkHivenet_ = n.chkHivenet != 0;
-    hivenet.pubBLanNimi = n.BLanNimi;
-    hivenet.pubBLanKg = n.BLanKg;
-    hivenet.pubCuLanNimi = n.CuLanNimi;
-    hivenet.pubCuLanKg = n.CuLanKg;
-    hivenet.pubZnLanNimi = n.ZnLanNimi;
-    hivenet.pubZnLanKg = n.ZnLanKg;
-    hivenet.pubMnLanNimi = n.MnLanNimi;
-    hivenet.pubMnLanKg = n.MnLanKg;
-    hivenet.pubMgLanNimi = n.MgLanNimi;
-    hivenet.pubMgLanKg = n.MgLanKg;
-    hivenet.mdHiventenN = n.dHiventenN;
-    hivenet.mdHiventenP = n.dHiventenP;
-    hivenet.mdHiventenK = n.dHiventenK;
-    lblHivenet_ = chkHivenet_ ? LANNOITA::NaytaHivenlannoitteet(hivenet) : QString("-");
+    taytaMuistilappu(n.txtMuistilappu);
+    taytaHivenet(n);
     asetaKasvinsuojelu(n.sKasvinsuojelu);
 
     // The exception for the rows in use, the box as the plan left it (ticked
@@ -323,14 +301,8 @@ void NurmiMalli::keraaLomake()
     NurmiTietue& n = tila.NurmiTietue;
     Global2::VarmistaKasvinsuojelurivit(mcolKasvinsuojelurivit, tila.colKasvinsuojelurivit);
 
-    const Tarkennuskentat& t = tarkennus_[0];
-    n.iNTarkennuksenTyyppi = kuvateksti(t.lblTarkennuksenTyyppi);
-    n.dNAnalyysi = arvo(t.lblAnalyysi);
-    n.sNAnalyysinSelite = t.lblNAnalyysinSelite;
-    n.iNtarkennusKg = kuvateksti(t.lblNtarkennus);
-    n.iEuNtarkennusKg = kuvateksti(t.lblEuNtarkennus);
-    n.dPeltotaseN = arvo(peltotase_[1]);
-    n.dPeltotaseP = arvo(peltotase_[3]);
+    keraaTarkennus(n);
+    keraaPeltotase(n);
     n.sallitutLan = LANNOITA::MuodostaLannoitevalintajono(tila.LannoiteTaulukko);
 
     n.KasviList = kasviList_;
@@ -359,14 +331,7 @@ void NurmiMalli::keraaLomake()
     n.txtEdVuodenEuKorjausN = kokonaisluku(luvut_.txtEdVuodenEuKorjaus[0]);
     n.txtEdVuodenEuKorjausP = kokonaisluku(luvut_.txtEdVuodenEuKorjaus[1]);
 
-    const clsColLanta& lannat = tila.colLohkonLannat;
-    n.lannanKaytto = qint16(lannat.LevityskertojenLkm());
-    n.txtMuistilappu.clear();
-    n.lblLanta.clear();
-    if (n.lannanKaytto > 2)
-        LantaMalli::MuodostaLantanimet(lannat, n.lblLanta, n.txtMuistilappu);
-    else if (n.lannanKaytto >= 1)
-        n.lblLanta = lblLantaselite();
+    keraaLannat(n.lannanKaytto, n.lblLanta, n.txtMuistilappu);
     n.lantaN = qint16(-kuvateksti(luvut_.lblLanta[0]));
     n.lantaP = qint16(-kuvateksti(luvut_.lblLanta[1]));
     n.lantaK = qint16(-kuvateksti(luvut_.lblLanta[2]));
@@ -397,20 +362,7 @@ void NurmiMalli::keraaLomake()
     keraaLannoitteet(n);
     n.txtMuistilappu += msMuistilappu();
 
-    n.chkHivenet = chkHivenet_ ? 1 : 0;
-    n.BLanNimi = hivenet.pubBLanNimi;
-    n.BLanKg = hivenet.pubBLanKg;
-    n.CuLanNimi = hivenet.pubCuLanNimi;
-    n.CuLanKg = hivenet.pubCuLanKg;
-    n.ZnLanNimi = hivenet.pubZnLanNimi;
-    n.ZnLanKg = hivenet.pubZnLanKg;
-    n.MnLanNimi = hivenet.pubMnLanNimi;
-    n.MnLanKg = hivenet.pubMnLanKg;
-    n.MgLanNimi = hivenet.pubMgLanNimi;
-    n.MgLanKg = hivenet.pubMgLanKg;
-    n.dHiventenN = hivenet.mdHiventenN;
-    n.dHiventenP = hivenet.mdHiventenP;
-    n.dHiventenK = hivenet.mdHiventenK;
+    keraaHivenet(n);
     n.sKasvinsuojelu = lblKasvinsuojelu();
     n.bLannan15kgP = poikkeus_.lannan15kgP;
     n.bLannan20kgP = poikkeus_.lannan20kgP;
