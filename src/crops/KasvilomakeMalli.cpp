@@ -208,7 +208,7 @@ void KasvilomakeMalli::AsetaTarkennus(int kerta, const NTarkennusMalli::Tarkennu
 
 void KasvilomakeMalli::Tarkenna(int kerta, const Tarkennusdialogi& dialogi)
 {
-    if (const auto este = tarkennusEstetty()) {
+    if (const auto este = tarkennusEstettyKerralle(kerta)) {
         common::show(*este, common::Icon::Information);
         return;
     }
@@ -216,7 +216,7 @@ void KasvilomakeMalli::Tarkenna(int kerta, const Tarkennusdialogi& dialogi)
     if (!dialogi(t, puutarhakasveille()))
         return;
     AsetaTarkennus(kerta, t);
-    tarkennettu(t.tyyppi);
+    tarkennettuKerralla(kerta, t.tyyppi);
 }
 
 void KasvilomakeMalli::tarkennettu(qint16 tyyppi)

@@ -130,9 +130,13 @@ protected:
     virtual bool haeKasvinTarpeet() { return true; }
     // A text that refuses the refinement for the chosen crop.
     virtual std::optional<QString> tarkennusEstetty() const { return std::nullopt; }
+    // The same for the refinement of application `kerta`, on a form that refines two.
+    virtual std::optional<QString> tarkennusEstettyKerralle(int /*kerta*/) const { return tarkennusEstetty(); }
     // Works the sums out again after a refinement of the given type was taken;
     // a type-3 refinement keeps the chosen fertiliser.
     virtual void tarkennettu(qint16 tyyppi);
+    // The same after a refinement of application `kerta`.
+    virtual void tarkennettuKerralla(int /*kerta*/, qint16 tyyppi) { tarkennettu(tyyppi); }
     virtual bool puutarhakasveille() const { return false; }
     // The crop's name as the user may have typed it; the seed plan is remembered for it.
     virtual QString kasvilaji() const { return kasvi(); }
