@@ -64,16 +64,12 @@ struct Kierrokset {
 
     // The cells from a stored plan and back; the record has the fields
     // tarveN1..kali3 of the grass and berry plans.
-    template <class Tietue>
-    void TaytaSolut(const Tietue& t);
+    template <class Tietue> void TaytaSolut(const Tietue& t);
     // The amounts through `maaraksi`, which tells what a typed box holds.
-    template <class Tietue>
-    void KeraaSolut(Tietue& t, qint16 (*maaraksi)(const QString&)) const;
+    template <class Tietue> void KeraaSolut(Tietue& t, qint16 (*maaraksi)(const QString&)) const;
     // The four slots, the boxes and their captions from a stored plan and back.
-    template <class Tietue>
-    void TaytaLannoitteet(const Tietue& t);
-    template <class Tietue>
-    void KeraaLannoitteet(Tietue& t, qint16 taydennysKerralle) const;
+    template <class Tietue> void TaytaLannoitteet(const Tietue& t);
+    template <class Tietue> void KeraaLannoitteet(Tietue& t, qint16 taydennysKerralle) const;
 
 private:
     static void jaa(const QString& n, const QString& p, const QString& k, std::array<Rivi, 3>& solut);
@@ -81,8 +77,7 @@ private:
     void taytaLannoite(int k, qint16 ind, float kg, qint16 ruutu, const QString& nimi);
 };
 
-template <class Tietue>
-void Kierrokset::TaytaSolut(const Tietue& t)
+template <class Tietue> void Kierrokset::TaytaSolut(const Tietue& t)
 {
     const auto jono = [](qint16 a, qint16 b, qint16 c) { return Kertajono::Muodosta(a, b, c); };
     NaytaTarpeet(jono(t.tarveN1, t.tarveN2, t.tarveN3), jono(t.tarveP1, t.tarveP2, t.tarveP3),
@@ -94,8 +89,7 @@ void Kierrokset::TaytaSolut(const Tietue& t)
                 jono(t.kali1, t.kali2, t.kali3));
 }
 
-template <class Tietue>
-void Kierrokset::KeraaSolut(Tietue& t, qint16 (*maaraksi)(const QString&)) const
+template <class Tietue> void Kierrokset::KeraaSolut(Tietue& t, qint16 (*maaraksi)(const QString&)) const
 {
     const auto luku = [](const QString& s) { return common::CInt(common::Val(s)); };
     const auto taso = [&](const std::array<Rivi, 3>& s, int i, qint16& a, qint16& b, qint16& c) {
@@ -115,8 +109,7 @@ void Kierrokset::KeraaSolut(Tietue& t, qint16 (*maaraksi)(const QString&)) const
     maarat(2, t.kali1, t.kali2, t.kali3);
 }
 
-template <class Tietue>
-void Kierrokset::TaytaLannoitteet(const Tietue& t)
+template <class Tietue> void Kierrokset::TaytaLannoitteet(const Tietue& t)
 {
     GLOBAL::State& tila = GLOBAL::state();
     const std::array<qint16, 4> ind{t.lan1Ind, t.lan2Ind, t.lan3Ind, t.lan4Ind};
@@ -133,8 +126,7 @@ void Kierrokset::TaytaLannoitteet(const Tietue& t)
     taydennysKerta = QString::number(t.lan4Kerralle);
 }
 
-template <class Tietue>
-void Kierrokset::KeraaLannoitteet(Tietue& t, qint16 taydennysKerralle) const
+template <class Tietue> void Kierrokset::KeraaLannoitteet(Tietue& t, qint16 taydennysKerralle) const
 {
     const GLOBAL::State& tila = GLOBAL::state();
     t.lan1ruutu = lannoite[0] ? 1 : 0;
@@ -154,7 +146,7 @@ void Kierrokset::KeraaLannoitteet(Tietue& t, qint16 taydennysKerralle) const
     t.lan4Kg = tila.ValitutLannoitemaarat[3];
     t.lan4Kerralle = taydennysKerralle;
     t.lan4Nimi = taydennys && t.lan4Ind > 0 && t.lan4Ind < tila.LannoiteTaulukko.size() ? tallennettavaNimi(t.lan4Ind)
-                                                                                         : QString();
+                                                                                        : QString();
 }
 
 } // namespace crops

@@ -116,8 +116,7 @@ void MarjaMalli::taytaLomake()
     siemenkohta().Tayta(m.siemenenKaytto != 0, tila.SiemenTietue);
 
     edVuodenTag_ = {QString::number(m.txtEdVuodenKorjausN), QString::number(m.txtEdVuodenKorjausP)};
-    luvut_.txtEdVuodenEuKorjaus = {QString::number(m.txtEdVuodenEuKorjausN),
-                                   QString::number(m.txtEdVuodenEuKorjausP)};
+    luvut_.txtEdVuodenEuKorjaus = {QString::number(m.txtEdVuodenEuKorjausN), QString::number(m.txtEdVuodenEuKorjausP)};
     luvut_.txtEdVuodenKorjaus = {luvut_.txtEdVuodenEuKorjaus[0], luvut_.txtEdVuodenEuKorjaus[1],
                                  QString::number(m.txtEdVuodenKorjausK)};
     miSiirtynytK = lohko.edVuodenK;
@@ -221,8 +220,8 @@ void MarjaMalli::keraaLomake()
     };
     tarkennus(tarkennus_[0], m.iNTarkennuksenTyyppi, m.dNAnalyysi, m.sNAnalyysinSelite, m.iNtarkennusKg,
               m.iEuNtarkennusKg);
-    tarkennus(tarkennus_[1], m.iNTarkennuksenTyyppiKesa, m.dNAnalyysiKesa, m.sNAnalyysinSeliteKesa,
-              m.iNtarkennusKgKesa, m.iEuNtarkennusKgKesa);
+    tarkennus(tarkennus_[1], m.iNTarkennuksenTyyppiKesa, m.dNAnalyysiKesa, m.sNAnalyysinSeliteKesa, m.iNtarkennusKgKesa,
+              m.iEuNtarkennusKgKesa);
     m.sallitutLan = LANNOITA::MuodostaLannoitevalintajono(tila.LannoiteTaulukko);
     m.cmbKasvitIndeksi = cmbKasvit_;
     m.txtKasvinNimi = tallennettavaKasvi(kasvi());

@@ -57,8 +57,7 @@ struct Summa {
 
 QString keskiarvo(int naytteita, qint16 arvo)
 {
-    return "Näytteitä yhteensä " + common::Str(naytteita) + " kpl.\n\nKeskiarvo: " + QString::number(arvo) +
-           " kg/ha";
+    return "Näytteitä yhteensä " + common::Str(naytteita) + " kpl.\n\nKeskiarvo: " + QString::number(arvo) + " kg/ha";
 }
 
 } // namespace
@@ -107,8 +106,8 @@ std::optional<NTarve> LaskeMarjanTyppitarve(const QList<Naytetiedot>& naytteet, 
         return std::nullopt;
     double raja = 0, kevat = 0, kesa = 0;
     for (const Naytetiedot& n : naytteet) {
-        const lannoita2007::MarjojenNRaja r = lannoita2007::HaeMarjojenNRaja(
-            LANNOITA::HaeMaalajiryhma(n.maalaji), n.multavuus, v.kasvi, v.perustaminen);
+        const lannoita2007::MarjojenNRaja r =
+            lannoita2007::HaeMarjojenNRaja(LANNOITA::HaeMaalajiryhma(n.maalaji), n.multavuus, v.kasvi, v.perustaminen);
         if (!r.loytyi)
             return std::nullopt;
         raja += r.raja;

@@ -66,8 +66,7 @@ struct PTarve {
 };
 // A sample without a value spoils the sum (-1) and ends the counting.
 // `uudenLohkonPvaroitus` is cleared when the notice is given.
-PTarve LaskeMarjanFosforitarve(const QList<Naytetiedot>& naytteet, const Marjavalinnat& v,
-                               bool& uudenLohkonPvaroitus);
+PTarve LaskeMarjanFosforitarve(const QList<Naytetiedot>& naytteet, const Marjavalinnat& v, bool& uudenLohkonPvaroitus);
 QString MuodostaFosforitarvejono(const PTarve& p);
 QString FosforitarpeenSelitys(const PTarve& p, bool vahennetty);
 

@@ -86,7 +86,8 @@ void NurmiMalli::kierrosValittu(int k)
     pyynto.tarveP = float(P);
     pyynto.tarveK = float(K);
     PaivitaLomakkeenVarastot();
-    const Kierrosrajat rajat = KierroksenRajat(k, ruudut_.tarve[k][0], ruudut_.vahennys[k][0], ruudut_.tarve[k][1], ruudut_.vahennys[k][1]);
+    const Kierrosrajat rajat =
+        KierroksenRajat(k, ruudut_.tarve[k][0], ruudut_.vahennys[k][0], ruudut_.tarve[k][1], ruudut_.vahennys[k][1]);
     const bool hyvaksytty = dialogit.lannoitteenValinta && dialogit.lannoitteenValinta(rajat.n, rajat.p, -1);
     const qint16 lannoite = hyvaksytty ? common::CInt(pyynto.tarveN) : 0;
     if (!onkoLannoite(lannoite)) {
@@ -299,10 +300,10 @@ void NurmiMalli::LisaaLanta()
     double euP = common::CInt(arvo(ruudut_.tarve[rivi][1]) + arvo(ruudut_.vahennys[rivi][1]));
     if (const qint16 kg = poikkeusKg(); kg > 0)
         euP = PoikkeuksenLantaP(rivi, osa(Kertajono::FRMPilkoJono(FRMLaskeRavinteenVahennykset(1, true)), rivi), kg);
-    const LantaMalli::Tarpeet tarpeet{double(common::CInt(arvo(ruudut_.maara[rivi][0]))),
-                                      double(common::CInt(arvo(ruudut_.maara[rivi][1]))),
-                                      double(common::CInt(arvo(ruudut_.maara[rivi][2]))),
-                                      double(common::CInt(arvo(ruudut_.tarve[rivi][0]) + arvo(ruudut_.vahennys[rivi][0]))), euP};
+    const LantaMalli::Tarpeet tarpeet{
+        double(common::CInt(arvo(ruudut_.maara[rivi][0]))), double(common::CInt(arvo(ruudut_.maara[rivi][1]))),
+        double(common::CInt(arvo(ruudut_.maara[rivi][2]))),
+        double(common::CInt(arvo(ruudut_.tarve[rivi][0]) + arvo(ruudut_.vahennys[rivi][0]))), euP};
     if (!dialogit.lanta || !dialogit.lanta(lantakutsuja(), tarpeet, kerta))
         return;
 

@@ -20,8 +20,7 @@ inline QString OmaMuistilappu(const QString& tallennettu)
 // The number of spreadings, the manure text and the manure lines that open the
 // notes: the caption for one or two spreadings, the manure window's names and
 // lines for more.
-template <class Tietue>
-void KeraaLannat(const QString& lantaselite, Tietue& t)
+template <class Tietue> void KeraaLannat(const QString& lantaselite, Tietue& t)
 {
     const clsColLanta& lannat = GLOBAL::state().colLohkonLannat;
     t.lannanKaytto = qint16(lannat.LevityskertojenLkm());
@@ -33,8 +32,7 @@ void KeraaLannat(const QString& lantaselite, Tietue& t)
         t.lblLanta = lantaselite;
 }
 
-template <class Tietue>
-void TaytaHivenet(const Tietue& t, LANNOITA::Hivenlannoitteet& h)
+template <class Tietue> void TaytaHivenet(const Tietue& t, LANNOITA::Hivenlannoitteet& h)
 {
     h.pubBLanNimi = t.BLanNimi;
     h.pubBLanKg = t.BLanKg;
@@ -51,8 +49,7 @@ void TaytaHivenet(const Tietue& t, LANNOITA::Hivenlannoitteet& h)
     h.mdHiventenK = t.dHiventenK;
 }
 
-template <class Tietue>
-void KeraaHivenet(const LANNOITA::Hivenlannoitteet& h, Tietue& t)
+template <class Tietue> void KeraaHivenet(const LANNOITA::Hivenlannoitteet& h, Tietue& t)
 {
     t.BLanNimi = h.pubBLanNimi;
     t.BLanKg = h.pubBLanKg;
