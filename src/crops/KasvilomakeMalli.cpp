@@ -67,6 +67,16 @@ void KasvilomakeMalli::AsetaEdVuodenRavinteet(const LohkoTietue& lohko)
     luvut_.txtEdVuodenEuKorjaus = {etumerkein(lohko.edVuodenYmpN), etumerkein(lohko.edVuodenYmpP)};
 }
 
+void KasvilomakeMalli::asetaEdVuodenYmpRavinteet(const LohkoTietue& lohko, std::array<QString, 2>& tag)
+{
+    const auto etumerkein = [](double x) { return common::Format(x, "+0;-0;+0"); };
+    luvut_.txtEdVuodenKorjaus = {etumerkein(lohko.edVuodenYmpN), etumerkein(lohko.edVuodenYmpP),
+                                 etumerkein(chkSiirtyvaKonNolla() ? 0 : lohko.edVuodenK)};
+    tag = {common::Format(lohko.edVuodenN, "+0;-0"), common::Format(lohko.edVuodenP, "+0;-0")};
+    miSiirtynytK = lohko.edVuodenK;
+    luvut_.txtEdVuodenEuKorjaus = {etumerkein(lohko.edVuodenYmpN), etumerkein(lohko.edVuodenYmpP)};
+}
+
 bool KasvilomakeMalli::OK()
 {
     if (!kasviValittu()) {

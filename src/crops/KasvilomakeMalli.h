@@ -151,6 +151,9 @@ protected:
         otsikonLisays_.clear();
     }
     Siemenkohta& siemenkohta() { return siemen_; }
+    // The carried-over nutrients of a form whose N and P boxes show the aid
+    // figures: the agronomic N and P go into `tag`.
+    void asetaEdVuodenYmpRavinteet(const LohkoTietue& lohko, std::array<QString, 2>& tag);
     void asetaMuistilappu(const QString& teksti) { msMuistilappu_ = teksti; }
 
 private:

@@ -18,11 +18,6 @@ using crops::lomake::arvo;
 using crops::lomake::korjaus;
 using crops::lomake::kuvateksti;
 
-QString etumerkein(double x)
-{
-    return common::Format(x, "+0;-0;+0");
-}
-
 // The crop's name as the plan stores it.
 QString tallennettavaKasvi(const QString& kasvi)
 {
@@ -40,11 +35,7 @@ QString tallennettavaKasvi(const QString& kasvi)
 void MarjaMalli::AsetaEdVuodenRavinteet(const LohkoTietue& lohko)
 {
     // The boxes show the aid figures; the agronomic N and P ride along for the plan.
-    luvut_.txtEdVuodenKorjaus = {etumerkein(lohko.edVuodenYmpN), etumerkein(lohko.edVuodenYmpP),
-                                 etumerkein(chkSiirtyvaKonNolla() ? 0 : lohko.edVuodenK)};
-    luvut_.txtEdVuodenEuKorjaus = {etumerkein(lohko.edVuodenYmpN), etumerkein(lohko.edVuodenYmpP)};
-    miSiirtynytK = lohko.edVuodenK;
-    edVuodenTag_ = {korjaus(lohko.edVuodenN), korjaus(lohko.edVuodenP)};
+    asetaEdVuodenYmpRavinteet(lohko, edVuodenTag_);
 }
 
 // --- Reset -----------------------------------------------------------------------------

@@ -20,11 +20,6 @@ using crops::lomake::korjaus;
 using crops::lomake::kuvateksti;
 using crops::lomake::luku;
 
-QString etumerkein(double x)
-{
-    return common::Format(x, "+0;-0;+0");
-}
-
 } // namespace
 
 // --- Carried-over nutrients ----------------------------------------------------------
@@ -32,11 +27,7 @@ QString etumerkein(double x)
 void NurmiMalli::AsetaEdVuodenRavinteet(const LohkoTietue& lohko)
 {
     // The boxes show the aid figures; the agronomic N and P ride along for the plan.
-    luvut_.txtEdVuodenKorjaus = {etumerkein(lohko.edVuodenYmpN), etumerkein(lohko.edVuodenYmpP),
-                                 etumerkein(chkSiirtyvaKonNolla() ? 0 : lohko.edVuodenK)};
-    edVuodenTag_ = {korjaus(lohko.edVuodenN), korjaus(lohko.edVuodenP)};
-    miSiirtynytK = lohko.edVuodenK;
-    luvut_.txtEdVuodenEuKorjaus = {etumerkein(lohko.edVuodenYmpN), etumerkein(lohko.edVuodenYmpP)};
+    asetaEdVuodenYmpRavinteet(lohko, edVuodenTag_);
 }
 
 // --- Reset -----------------------------------------------------------------------------
