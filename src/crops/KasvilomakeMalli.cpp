@@ -97,6 +97,16 @@ void KasvilomakeMalli::AsetaEdVuodenRavinteet(const LohkoTietue& lohko)
     luvut_.txtEdVuodenEuKorjaus = {etumerkein(lohko.edVuodenYmpN), etumerkein(lohko.edVuodenYmpP)};
 }
 
+void KasvilomakeMalli::asetaEdVuodenYmpRavinteet(const LohkoTietue& lohko, std::array<QString, 2>& tag)
+{
+    const auto etumerkein = [](double x) { return common::Format(x, "+0;-0;+0"); };
+    luvut_.txtEdVuodenKorjaus = {etumerkein(lohko.edVuodenYmpN), etumerkein(lohko.edVuodenYmpP),
+                                 etumerkein(chkSiirtyvaKonNolla() ? 0 : lohko.edVuodenK)};
+    tag = {common::Format(lohko.edVuodenN, "+0;-0"), common::Format(lohko.edVuodenP, "+0;-0")};
+    miSiirtynytK = lohko.edVuodenK;
+    luvut_.txtEdVuodenEuKorjaus = {etumerkein(lohko.edVuodenYmpN), etumerkein(lohko.edVuodenYmpP)};
+}
+
 bool KasvilomakeMalli::OK()
 {
     if (!kasviValittu()) {
@@ -238,7 +248,7 @@ void KasvilomakeMalli::AsetaTarkennus(int kerta, const NTarkennusMalli::Tarkennu
 
 void KasvilomakeMalli::Tarkenna(int kerta, const Tarkennusdialogi& dialogi)
 {
-    if (const auto este = tarkennusEstetty()) {
+    if (const auto este = tarkennusEstettyKerralle(kerta)) {
         common::show(*este, common::Icon::Information);
         return;
     }
@@ -246,7 +256,7 @@ void KasvilomakeMalli::Tarkenna(int kerta, const Tarkennusdialogi& dialogi)
     if (!dialogi(t, puutarhakasveille()))
         return;
     AsetaTarkennus(kerta, t);
-    tarkennettu(t.tyyppi);
+    tarkennettuKerralla(kerta, t.tyyppi);
 }
 
 void KasvilomakeMalli::tarkennettu(qint16 tyyppi)

@@ -133,9 +133,13 @@ protected:
     virtual bool haeKasvinTarpeet() { return true; }
     // A text that refuses the refinement for the chosen crop.
     virtual std::optional<QString> tarkennusEstetty() const { return std::nullopt; }
+    // The same for the refinement of application `kerta`, on a form that refines two.
+    virtual std::optional<QString> tarkennusEstettyKerralle(int /*kerta*/) const { return tarkennusEstetty(); }
     // Works the sums out again after a refinement of the given type was taken;
     // a type-3 refinement keeps the chosen fertiliser.
     virtual void tarkennettu(qint16 tyyppi);
+    // The same after a refinement of application `kerta`.
+    virtual void tarkennettuKerralla(int /*kerta*/, qint16 tyyppi) { tarkennettu(tyyppi); }
     virtual bool puutarhakasveille() const { return false; }
     // The crop's name as the user may have typed it; the seed plan is remembered for it.
     virtual QString kasvilaji() const { return kasvi(); }
@@ -150,6 +154,9 @@ protected:
         otsikonLisays_.clear();
     }
     Siemenkohta& siemenkohta() { return siemen_; }
+    // The carried-over nutrients of a form whose N and P boxes show the aid
+    // figures: the agronomic N and P go into `tag`.
+    void asetaEdVuodenYmpRavinteet(const LohkoTietue& lohko, std::array<QString, 2>& tag);
     void asetaMuistilappu(const QString& teksti) { msMuistilappu_ = teksti; }
     // The reset's caption: the form, the parcel, its growing-parcel id and area.
     QString lohkonOtsikko() const;

@@ -255,6 +255,8 @@ protected:
         lblLannoite2_ = taydennys;
     }
     void asetaLampuista();
+    // The special-fertiliser boxes as a stored plan left them, without narrowing.
+    void asetaErikoisruudut(const std::array<bool, 3>& valitut) { erikois_ = valitut; }
     // A form with lamps of its own rules sets them here.
     void asetaLamput(bool n, bool nSaanti, bool seurVuodenP);
     // A catalogue index that names a fertiliser (0 is none).

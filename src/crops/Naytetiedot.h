@@ -8,11 +8,12 @@
 namespace crops {
 
 // What the crop forms' needs read of one soil sample of the parcel: its soil
-// type and its P and K class texts, as the sample stores them.
+// type, its P and K class texts and its humus text, as the sample stores them.
 struct Naytetiedot {
     QString maalaji;
     QString pLuokka;
     QString kLuokka;
+    QString multavuus = {};
 };
 
 // The parcel's samples in their order.
@@ -21,7 +22,7 @@ inline QList<Naytetiedot> LohkonNaytetiedot(const clsColLohkonNaytteet& naytteet
     QList<Naytetiedot> tulos;
     for (int i = 1; i <= naytteet.naytteidenLkm(); ++i) {
         if (const auto n = naytteet.LueNayteIndeksilla(i))
-            tulos << Naytetiedot{n->naytMaalaji, n->naytP, n->naytK};
+            tulos << Naytetiedot{n->naytMaalaji, n->naytP, n->naytK, n->naytMultavuus};
     }
     return tulos;
 }

@@ -40,9 +40,9 @@ void NurmiMalli::asetaKierroksenPaikka(int k, qint16 lannoite, float kgHa)
 
 void NurmiMalli::AsetaKierroksenLannoite(int k, bool valittu)
 {
-    if (chkKierros_.at(k) == valittu)
+    if (ruudut_.lannoite.at(k) == valittu)
         return;
-    chkKierros_[k] = valittu;
+    ruudut_.lannoite[k] = valittu;
     if (mbLannoiteruutujaAsetetaan_ || !lasketaan())
         return;
     if (valittu)
@@ -53,7 +53,7 @@ void NurmiMalli::AsetaKierroksenLannoite(int k, bool valittu)
 
 void NurmiMalli::kierrosValittu(int k)
 {
-    const double N = arvo(maara_[k][0]), P = arvo(maara_[k][1]), K = arvo(maara_[k][2]);
+    const double N = arvo(ruudut_.maara[k][0]), P = arvo(ruudut_.maara[k][1]), K = arvo(ruudut_.maara[k][2]);
     if (N < 0) {
         common::show("Typen tarve oltava suurempi tai yhtäsuuri kuin 0", common::Icon::Warning);
         AsetaKierroksenLannoite(k, false);
@@ -73,7 +73,7 @@ void NurmiMalli::kierrosValittu(int k)
         eiLannoitetta = kysy("Ravinnetarve on merkityksettömän pieni. Jätetäänkö lannoite valitsematta?");
     }
     if (eiLannoitetta) {
-        kierrosteksti_[k] = EiLannoitetta;
+        ruudut_.lannoiteteksti[k] = EiLannoitetta;
         asetaKierroksenPaikka(k, 0, 0);
         return;
     }
@@ -86,7 +86,8 @@ void NurmiMalli::kierrosValittu(int k)
     pyynto.tarveP = float(P);
     pyynto.tarveK = float(K);
     PaivitaLomakkeenVarastot();
-    const Kierrosrajat rajat = KierroksenRajat(k, tarve_[k][0], vahennys_[k][0], tarve_[k][1], vahennys_[k][1]);
+    const Kierrosrajat rajat =
+        KierroksenRajat(k, ruudut_.tarve[k][0], ruudut_.vahennys[k][0], ruudut_.tarve[k][1], ruudut_.vahennys[k][1]);
     const bool hyvaksytty = dialogit.lannoitteenValinta && dialogit.lannoitteenValinta(rajat.n, rajat.p, -1);
     const qint16 lannoite = hyvaksytty ? common::CInt(pyynto.tarveN) : 0;
     if (!onkoLannoite(lannoite)) {
@@ -105,7 +106,7 @@ void NurmiMalli::kierrosValittu(int k)
 
 void NurmiMalli::kierrosPoistettu(int k)
 {
-    kierrosteksti_[k] = " -";
+    ruudut_.lannoiteteksti[k] = " -";
     asetaKierroksenPaikka(k, 0, 0);
     if (miTaydennysKerralle == k + 1)
         TyhjennaTaydennyslannoite();
@@ -118,7 +119,7 @@ void NurmiMalli::kierrosPoistettu(int k)
 void NurmiMalli::NaytaKierroksenLannoite(int k, qint16 lannoite, float kgHa)
 {
     const LannoiteTietue& l = GLOBAL::state().LannoiteTaulukko.at(lannoite);
-    kierrosteksti_.at(k) = l.nimi.trimmed() + ", " + l.NPK.trimmed() + "," + common::Str(kgHa) + " kg";
+    ruudut_.lannoiteteksti.at(k) = l.nimi.trimmed() + ", " + l.NPK.trimmed() + "," + common::Str(kgHa) + " kg";
 }
 
 void NurmiMalli::EiKierroksenLannoitetta(int k)
@@ -127,7 +128,7 @@ void NurmiMalli::EiKierroksenLannoitetta(int k)
     if (miTaydennysKerralle == k + 1)
         TyhjennaTaydennyslannoite();
     asetaKierroksenPaikka(k, 0, 0);
-    kierrosteksti_.at(k) = EiLannoitetta;
+    ruudut_.lannoiteteksti.at(k) = EiLannoitetta;
     {
         Lippuvahti vahti(mbLannoiteruutujaAsetetaan_);
         AsetaKierroksenLannoite(k, true);
@@ -140,7 +141,7 @@ bool NurmiMalli::OnkoMyohempiaLannoitteita(int kerta) const
     if (kerta < 0 || kerta > 1)
         return false;
     for (int k = kerta + 1; k < 3; ++k) {
-        if (kierrosNakyy_[k] && chkKierros_[k])
+        if (kierrosNakyy_[k] && ruudut_.lannoite[k])
             return true;
     }
     return false;
@@ -168,9 +169,9 @@ void NurmiMalli::TyhjennaTaydennyslannoite()
 
 void NurmiMalli::AsetaTaydennyslannoite(bool valittu)
 {
-    if (chkTaydennys_ == valittu)
+    if (ruudut_.taydennys == valittu)
         return;
-    chkTaydennys_ = valittu;
+    ruudut_.taydennys = valittu;
     if (mbLannoiteruutujaAsetetaan_ || !lasketaan())
         return;
     const GLOBAL::State& tila = GLOBAL::state();
@@ -217,7 +218,7 @@ void NurmiMalli::AsetaTaydennyslannoite(bool valittu)
         jatetty();
         return;
     }
-    lblTaydennysKerta_ = "-";
+    ruudut_.taydennysKerta = "-";
     const auto maara = dialogit.maaraaLannoite ? dialogit.maaraaLannoite() : std::nullopt;
     if (!maara || !onkoLannoite(maara->lannoite)) {
         jatetty();
@@ -227,8 +228,8 @@ void NurmiMalli::AsetaTaydennyslannoite(bool valittu)
     asetaPaikka(3, maara->lannoite, kgHa);
     miTaydennysKerralle = qint16(kerta);
     const LannoiteTietue& l = tila.LannoiteTaulukko[maara->lannoite];
-    taydennysteksti_ = l.nimi.trimmed() + " " + l.NPK + common::Str(kgHa) + " kg";
-    lblTaydennysKerta_ = QString::number(kerta);
+    ruudut_.taydennysteksti = l.nimi.trimmed() + " " + l.NPK + common::Str(kgHa) + " kg";
+    ruudut_.taydennysKerta = QString::number(kerta);
     KirjoitaVahennyksetAlkaen(kerta);
     FRMLaskeRavinnesaanti();
     LaskeNurmenSiirtyvat();
@@ -239,7 +240,7 @@ bool NurmiMalli::jatketaankoHivenet()
     // Every shown application needs its box decided; a hidden first one counts as undecided.
     bool kaikki = kierrosNakyy_[0];
     for (int k = 0; k < 3; ++k)
-        kaikki = kaikki && (!kierrosNakyy_[k] || chkKierros_[k]);
+        kaikki = kaikki && (!kierrosNakyy_[k] || ruudut_.lannoite[k]);
     return kaikki || kysy("Koska kaikkia lannoitetta ei ole valittu, niiden mahdollisesti sisältämiä "
                           "hivenravinteita ei voida huomioida. Jatketaanko?");
 }
@@ -262,7 +263,7 @@ void NurmiMalli::PaivitaLomakkeenVarastot()
     }
     QList<Lannoitemaara> varattavat;
     for (int k = 0; k < 3; ++k) {
-        if (kierrosNakyy_[k] && chkKierros_[k] && tila.ValitutLannoitteet[k] != 0)
+        if (kierrosNakyy_[k] && ruudut_.lannoite[k] && tila.ValitutLannoitteet[k] != 0)
             varattavat << std::pair{tila.ValitutLannoitteet[k], tila.ValitutLannoitemaarat[k]};
     }
     varaaLomakkeenLannoitteet(palautettavat, varattavat);
@@ -296,13 +297,13 @@ void NurmiMalli::LisaaLanta()
         return;
     const int rivi = std::clamp(kerta == -1 ? 0 : kerta - 1, 0, 2);
 
-    double euP = common::CInt(arvo(tarve_[rivi][1]) + arvo(vahennys_[rivi][1]));
+    double euP = common::CInt(arvo(ruudut_.tarve[rivi][1]) + arvo(ruudut_.vahennys[rivi][1]));
     if (const qint16 kg = poikkeusKg(); kg > 0)
         euP = PoikkeuksenLantaP(rivi, osa(Kertajono::FRMPilkoJono(FRMLaskeRavinteenVahennykset(1, true)), rivi), kg);
-    const LantaMalli::Tarpeet tarpeet{double(common::CInt(arvo(maara_[rivi][0]))),
-                                      double(common::CInt(arvo(maara_[rivi][1]))),
-                                      double(common::CInt(arvo(maara_[rivi][2]))),
-                                      double(common::CInt(arvo(tarve_[rivi][0]) + arvo(vahennys_[rivi][0]))), euP};
+    const LantaMalli::Tarpeet tarpeet{
+        double(common::CInt(arvo(ruudut_.maara[rivi][0]))), double(common::CInt(arvo(ruudut_.maara[rivi][1]))),
+        double(common::CInt(arvo(ruudut_.maara[rivi][2]))),
+        double(common::CInt(arvo(ruudut_.tarve[rivi][0]) + arvo(ruudut_.vahennys[rivi][0]))), euP};
     if (!dialogit.lanta || !dialogit.lanta(lantakutsuja(), tarpeet, kerta))
         return;
 
@@ -310,7 +311,7 @@ void NurmiMalli::LisaaLanta()
     int uusin = rivi;
     if (const auto lanta = lannat.HaeLanta(lannat.LevityskertojenLkm()))
         uusin = std::clamp(lanta->milleLevityskerralle == -1 ? 0 : lanta->milleLevityskerralle - 1, 0, 2);
-    if ((OnkoMyohempiaLannoitteita(uusin) || (kierrosNakyy_[uusin] && chkKierros_[uusin])) &&
+    if ((OnkoMyohempiaLannoitteita(uusin) || (kierrosNakyy_[uusin] && ruudut_.lannoite[uusin])) &&
         kysy("Lannoitevalinnan perusteet muuttuvat. Peruutatko jo aikaisemmin valitun lannoitteen?"))
         PeruKierrostenLannoitteet(uusin);
     TeeLannanLisaystoimet();
@@ -332,7 +333,7 @@ void NurmiMalli::PoistaLanta()
     NaytaNurmenLantatiedot();
     if (poistettu == 0)
         return;
-    if ((OnkoMyohempiaLannoitteita(0) || (kierrosNakyy_[0] && chkKierros_[0])) &&
+    if ((OnkoMyohempiaLannoitteita(0) || (kierrosNakyy_[0] && ruudut_.lannoite[0])) &&
         kysy("Lannan poistaminen muuttaa lannoitevalinnan perusteita. Peruutetaanko lannoitevalinnat?"))
         PeruKierrostenLannoitteet(0);
     // The totals too: the K and the aid P limit under the exception rest on the manure.

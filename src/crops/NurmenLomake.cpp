@@ -19,24 +19,6 @@ using crops::lomake::korjaus;
 using crops::lomake::kuvateksti;
 using crops::lomake::luku;
 
-QString etumerkein(double x)
-{
-    return common::Format(x, "+0;-0;+0");
-}
-
-// A fertiliser's caption as a stored plan shows it.
-QString tallennettuTeksti(const QString& nimi, float kgHa)
-{
-    return nimi.trimmed() + " " + luku(kgHa) + " kg/ha";
-}
-
-// The name a round's fertiliser is stored with: "name  N-P-K".
-QString tallennettavaNimi(qint16 lannoite)
-{
-    const LannoiteTietue& l = GLOBAL::state().LannoiteTaulukko.at(lannoite);
-    return l.nimi.trimmed() + "  " + l.NPK.trimmed();
-}
-
 } // namespace
 
 // --- Carried-over nutrients ----------------------------------------------------------
@@ -44,11 +26,7 @@ QString tallennettavaNimi(qint16 lannoite)
 void NurmiMalli::AsetaEdVuodenRavinteet(const LohkoTietue& lohko)
 {
     // The boxes show the aid figures; the agronomic N and P ride along for the plan.
-    luvut_.txtEdVuodenKorjaus = {etumerkein(lohko.edVuodenYmpN), etumerkein(lohko.edVuodenYmpP),
-                                 etumerkein(chkSiirtyvaKonNolla() ? 0 : lohko.edVuodenK)};
-    edVuodenTag_ = {korjaus(lohko.edVuodenN), korjaus(lohko.edVuodenP)};
-    miSiirtynytK = lohko.edVuodenK;
-    luvut_.txtEdVuodenEuKorjaus = {etumerkein(lohko.edVuodenYmpN), etumerkein(lohko.edVuodenYmpP)};
+    asetaEdVuodenYmpRavinteet(lohko, edVuodenTag_);
 }
 
 // --- Reset -----------------------------------------------------------------------------
@@ -141,8 +119,10 @@ void NurmiMalli::taytaLomake()
         }
     }
 
-    taytaKierrokset(n);
-    taytaLannoitteet(n);
+    ruudut_.TaytaSolut(n);
+    FRMLaskeTarveYhteensa(true);
+    ruudut_.TaytaLannoitteet(n);
+    miTaydennysKerralle = n.lan4Kerralle;
 
     lblTarveYht_ = {QString::number(n.lblTarveYhtN), QString::number(n.lblTarveYhtP), QString::number(n.lblTarveYhtK)};
     lblEuTarveYht_ = {QString::number(n.lblEuTarveYhtN), QString::number(n.lblEuTarveYhtP)};
@@ -167,58 +147,20 @@ void NurmiMalli::taytaLomake()
     asetaPoikkeus(poikkeus_.kaytossa(), n.bRuutuLannanP, poikkeusKaytettavissa(), poikkeuksenOtsikko());
 }
 
-void NurmiMalli::taytaKierrokset(const NurmiTietue& n)
-{
-    const auto jono = [](qint16 a, qint16 b, qint16 c) { return Kertajono::Muodosta(a, b, c); };
-    NaytaKierrostenTarpeet(jono(n.tarveN1, n.tarveN2, n.tarveN3), jono(n.tarveP1, n.tarveP2, n.tarveP3),
-                           jono(n.tarveK1, n.tarveK2, n.tarveK3));
-    // A reduction puts need + reduction into its amount box: the amounts come last.
-    AsetaVahennykset(jono(n.vahenN1, n.vahenN2, n.vahenN3), jono(n.vahenP1, n.vahenP2, n.vahenP3),
-                     jono(n.vahenK1, n.vahenK2, n.vahenK3));
-    NaytaKierrostenMaarat(jono(n.typpi1, n.typpi2, n.typpi3), jono(n.fosfori1, n.fosfori2, n.fosfori3),
-                          jono(n.kali1, n.kali2, n.kali3));
-}
-
-void NurmiMalli::taytaLannoitteet(const NurmiTietue& n)
-{
-    GLOBAL::State& tila = GLOBAL::state();
-    const std::array<qint16, 4> ind{n.lan1Ind, n.lan2Ind, n.lan3Ind, n.lan4Ind};
-    const std::array<float, 4> kg{n.lan1Kg, n.lan2Kg, n.lan3Kg, n.lan4Kg};
-    const std::array<qint16, 3> ruutu{n.lan1ruutu, n.lan2Ruutu, n.lan3ruutu};
-    const std::array<QString, 3> nimi{n.lan1Nimi, n.lan2Nimi, n.lan3Nimi};
-    for (int paikka = 0; paikka < 4; ++paikka) {
-        tila.ValitutLannoitteet[paikka] = ind[paikka];
-        tila.ValitutLannoitemaarat[paikka] = kg[paikka];
-    }
-    miTaydennysKerralle = n.lan4Kerralle;
-    for (int k = 0; k < 3; ++k) {
-        const bool valittu = ruutu[k] != 0;
-        QString teksti;
-        if (ind[k] != 0)
-            teksti = tallennettuTeksti(nimi[k], kg[k]);
-        else if (valittu)
-            teksti = EiLannoitetta;
-        asetaKierroksenLannoite(k, valittu, teksti);
-    }
-    chkTaydennys_ = n.lan4ruutu != 0;
-    taydennysteksti_ = n.lan4Ind != 0 ? tallennettuTeksti(n.lan4Nimi, n.lan4Kg) : QString();
-    lblTaydennysKerta_ = QString::number(miTaydennysKerralle);
-}
-
 // --- Accept and collect -------------------------------------------------------------------
 
 bool NurmiMalli::kysyLannoite()
 {
     bool kaikki = true;
     for (int k = 0; k < 3; ++k)
-        kaikki = kaikki && (!kierrosNakyy_[k] || chkKierros_[k]);
+        kaikki = kaikki && (!kierrosNakyy_[k] || ruudut_.lannoite[k]);
     if (kaikki)
         return true;
     if (common::show("Kaikille levityskerroille ei ole valittu lannoitetta. Jätetetäänkö lannoitte valitsematta?",
                      common::Icon::Question, common::Buttons::YesNo) != common::Answer::Yes) {
         // To the last undecided box, on the first page.
         for (int k = 2; k >= 0; --k) {
-            if (kierrosNakyy_[k] && !chkKierros_[k]) {
+            if (kierrosNakyy_[k] && !ruudut_.lannoite[k]) {
                 kierroksenKohde_ = k;
                 break;
             }
@@ -228,7 +170,7 @@ bool NurmiMalli::kysyLannoite()
     }
     GLOBAL::State& tila = GLOBAL::state();
     for (int k = 0; k < 3; ++k) {
-        if (!kierrosNakyy_[k] || chkKierros_[k])
+        if (!kierrosNakyy_[k] || ruudut_.lannoite[k])
             continue;
         asetaKierroksenLannoite(k, true, EiLannoitetta + ".");
         tila.ValitutLannoitteet[k] = 0;
@@ -239,32 +181,14 @@ bool NurmiMalli::kysyLannoite()
 
 QString NurmiMalli::kentanNimi(Lukukentta kentta)
 {
-    const int i = int(kentta);
-    static const char* const ravinteet[] = {"N", "P", "K"};
-    if (i <= int(Lukukentta::Kerta3K))
-        return QString("Annettava lannoitteissa %1. kerta %2").arg(i / 3 + 1).arg(ravinteet[i % 3]);
-    switch (kentta) {
-    case Lukukentta::EdVuodenK:
-        return "Ed.vuoden korjauserä K";
-    case Lukukentta::EdVuodenEuN:
-        return "Ed.vuoden korjauserä ymp. N";
-    case Lukukentta::EdVuodenEuP:
-        return "Ed.vuoden korjauserä ymp. P";
-    case Lukukentta::SeurVuodenN:
-        return "Seuraavan vuoden korjauserä N";
-    case Lukukentta::SeurVuodenP:
-        return "Seuraavan vuoden korjauserä P";
-    default:
-        break;
-    }
-    return "Seuraavan vuoden korjauserä K";
+    return crops::Kierrokset::kentanNimi(int(kentta));
 }
 
 QString NurmiMalli::lukukentanTeksti(Lukukentta kentta) const
 {
     const int i = int(kentta);
     if (i <= int(Lukukentta::Kerta3K))
-        return maara_[i / 3][i % 3];
+        return ruudut_.maara[i / 3][i % 3];
     switch (kentta) {
     case Lukukentta::EdVuodenK:
         return luvut_.txtEdVuodenKorjaus[2];
@@ -338,7 +262,7 @@ void NurmiMalli::keraaLomake()
     n.lantaEuN = qint16(-kuvateksti(luvut_.lblEuLanta[0]));
     n.lantaEuP = qint16(-kuvateksti(luvut_.lblEuLanta[1]));
 
-    keraaKierrokset(n);
+    ruudut_.KeraaSolut(n, &kokonaisluku);
     n.lblTarveYhtN = kuvateksti(lblTarveYht_[0]);
     n.lblTarveYhtP = kuvateksti(lblTarveYht_[1]);
     n.lblTarveYhtK = kuvateksti(lblTarveYht_[2]);
@@ -359,7 +283,7 @@ void NurmiMalli::keraaLomake()
     n.lblSeurVuodenEuN = qint16(-kuvateksti(luvut_.lblSeurVuodenEuN));
     n.lblSeurVuodenEuP = qint16(-kuvateksti(luvut_.lblSeurVuodenEuP));
 
-    keraaLannoitteet(n);
+    ruudut_.KeraaLannoitteet(n, miTaydennysKerralle);
     n.txtMuistilappu += msMuistilappu();
 
     keraaHivenet(n);
@@ -369,48 +293,4 @@ void NurmiMalli::keraaLomake()
     n.bLannan30kgP = poikkeus_.lannan30kgP;
     n.bRuutuLannanP = chkSalli15kgLannanP();
     MuodostaYmpSelitteet();
-}
-
-void NurmiMalli::keraaKierrokset(NurmiTietue& n) const
-{
-    const auto tarve = [this](int k, int i) { return kuvateksti(tarve_[k][i]); };
-    const auto vahennys = [this](int k, int i) { return kuvateksti(vahennys_[k][i]); };
-    const auto maara = [this](int k, int i) { return kokonaisluku(maara_[k][i]); };
-    n.tarveN1 = tarve(0, 0), n.tarveN2 = tarve(1, 0), n.tarveN3 = tarve(2, 0);
-    n.tarveP1 = tarve(0, 1), n.tarveP2 = tarve(1, 1), n.tarveP3 = tarve(2, 1);
-    n.tarveK1 = tarve(0, 2), n.tarveK2 = tarve(1, 2), n.tarveK3 = tarve(2, 2);
-    n.vahenN1 = vahennys(0, 0), n.vahenN2 = vahennys(1, 0), n.vahenN3 = vahennys(2, 0);
-    n.vahenP1 = vahennys(0, 1), n.vahenP2 = vahennys(1, 1), n.vahenP3 = vahennys(2, 1);
-    n.vahenK1 = vahennys(0, 2), n.vahenK2 = vahennys(1, 2), n.vahenK3 = vahennys(2, 2);
-    n.typpi1 = maara(0, 0), n.typpi2 = maara(1, 0), n.typpi3 = maara(2, 0);
-    n.fosfori1 = maara(0, 1), n.fosfori2 = maara(1, 1), n.fosfori3 = maara(2, 1);
-    n.kali1 = maara(0, 2), n.kali2 = maara(1, 2), n.kali3 = maara(2, 2);
-}
-
-void NurmiMalli::keraaLannoitteet(NurmiTietue& n) const
-{
-    const GLOBAL::State& tila = GLOBAL::state();
-    const auto nimi = [&](int paikka, bool valittu) {
-        const qint16 lannoite = tila.ValitutLannoitteet[paikka];
-        if (!valittu)
-            return QString();
-        return onkoLannoite(lannoite) ? tallennettavaNimi(lannoite) : EiLannoitetta;
-    };
-    n.lan1ruutu = chkKierros_[0] ? 1 : 0;
-    n.lan1Ind = tila.ValitutLannoitteet[0];
-    n.lan1Kg = tila.ValitutLannoitemaarat[0];
-    n.lan1Nimi = nimi(0, chkKierros_[0]);
-    n.lan2Ruutu = chkKierros_[1] ? 1 : 0;
-    n.lan2Ind = tila.ValitutLannoitteet[1];
-    n.lan2Kg = tila.ValitutLannoitemaarat[1];
-    n.lan2Nimi = nimi(1, chkKierros_[1]);
-    n.lan3ruutu = chkKierros_[2] ? 1 : 0;
-    n.lan3Ind = tila.ValitutLannoitteet[2];
-    n.lan3Kg = tila.ValitutLannoitemaarat[2];
-    n.lan3Nimi = nimi(2, chkKierros_[2]);
-    n.lan4ruutu = chkTaydennys_ ? 1 : 0;
-    n.lan4Ind = tila.ValitutLannoitteet[3];
-    n.lan4Kg = tila.ValitutLannoitemaarat[3];
-    n.lan4Kerralle = miTaydennysKerralle;
-    n.lan4Nimi = chkTaydennys_ && onkoLannoite(n.lan4Ind) ? tallennettavaNimi(n.lan4Ind) : QString();
 }

@@ -38,7 +38,7 @@ qint16 NurmiMalli::poikkeusKg() const
 Nurmiluvut NurmiMalli::nurmiluvut() const
 {
     Nurmiluvut l;
-    l.tarve = tarve_;
+    l.tarve = ruudut_.tarve;
     l.txtEdVuodenKorjaus = luvut_.txtEdVuodenKorjaus;
     l.txtEdVuodenEuKorjaus = luvut_.txtEdVuodenEuKorjaus;
     l.lblPeltotaseEuN = peltotase_[1];
@@ -53,7 +53,7 @@ Nurmitilanne NurmiMalli::nurmitilanne() const
     const GLOBAL::State& tila = GLOBAL::state();
     Nurmitilanne t{tila.LannoiteTaulukko, tila.colLohkonLannat};
     for (int paikka = 0; paikka < 4; ++paikka) {
-        const bool valittu = paikka < 3 ? chkKierros_[paikka] : chkTaydennys_;
+        const bool valittu = paikka < 3 ? ruudut_.lannoite[paikka] : ruudut_.taydennys;
         t.paikat[paikka] = {tila.ValitutLannoitteet[paikka], tila.ValitutLannoitemaarat[paikka], valittu};
     }
     t.taydennysKerralle = miTaydennysKerralle;
@@ -78,7 +78,7 @@ void NurmiMalli::AsetaKertojenVahennykset(int alku, const QString& n, const QStr
     AsetaVahennykset(n, p, k, alku + 1);
     for (int kerta = 0; kerta < 3; ++kerta) {
         for (int i = 0; i < 3; ++i)
-            maara_[kerta][i] = yleinen(arvo(tarve_[kerta][i]) + arvo(vahennys_[kerta][i]));
+            ruudut_.maara[kerta][i] = yleinen(arvo(ruudut_.tarve[kerta][i]) + arvo(ruudut_.vahennys[kerta][i]));
     }
 }
 
@@ -99,7 +99,7 @@ void NurmiMalli::NollaaKertojenLannoitteet(int ensimmainen, int viimeinen)
         Lippuvahti vahti(mbLannoiteruutujaAsetetaan_);
         for (int kerta = std::max(ensimmainen, 1); kerta <= std::min(viimeinen, 3); ++kerta) {
             const int k = kerta - 1;
-            const double annettava = arvo(maara_[k][0]) + arvo(maara_[k][1]) + arvo(maara_[k][2]);
+            const double annettava = arvo(ruudut_.maara[k][0]) + arvo(ruudut_.maara[k][1]) + arvo(ruudut_.maara[k][2]);
             if (annettava != 0)
                 asetaKierroksenLannoite(k, false, " -");
             else
@@ -166,40 +166,40 @@ void NurmiMalli::LaskeNurmenSaantiJaSiirtyvat()
 
 void NurmiMalli::SaapuiMaaraan(int k, int i)
 {
-    QString& teksti = maara_.at(k).at(i);
+    QString& teksti = ruudut_.maara.at(k).at(i);
     saapuessa_ = common::CInt(arvo(teksti));
     teksti = teksti.trimmed();
 }
 
 void NurmiMalli::MuutaMaara(int k, int i, const QString& teksti)
 {
-    maara_.at(k).at(i) = teksti;
+    ruudut_.maara.at(k).at(i) = teksti;
 }
 
 void NurmiMalli::PoistuMaarasta(int k, int i)
 {
-    if (maara_.at(k).at(i).trimmed().isEmpty())
+    if (ruudut_.maara.at(k).at(i).trimmed().isEmpty())
         MuutaMaara(k, i, "0");
-    const QString kirjoitettu = maara_[k][i];
+    const QString kirjoitettu = ruudut_.maara[k][i];
     if (common::CInt(arvo(kirjoitettu)) == saapuessa_)
         return;
     FRMLaskeTarveYhteensa(false);
     KysyLannoitteenPoisto(k);
     // Unticking the box rewrote every amount; the typed one is why it was asked.
-    if (maara_[k][i] != kirjoitettu)
+    if (ruudut_.maara[k][i] != kirjoitettu)
         MuutaMaara(k, i, kirjoitettu);
 }
 
 void NurmiMalli::VieritaKierros(int k, int arvo)
 {
-    if (maara_.at(k)[0].trimmed().isEmpty())
+    if (ruudut_.maara.at(k)[0].trimmed().isEmpty())
         return;
     MuutaMaara(k, 0, QString::number(std::clamp(arvo, 0, 200)));
 }
 
 void NurmiMalli::KysyLannoitteenPoisto(int k)
 {
-    if (!kierrosNakyy_.at(k) || !chkKierros_[k])
+    if (!kierrosNakyy_.at(k) || !ruudut_.lannoite[k])
         return;
     if (common::show("Poistetaanko lannoite?", common::Icon::Question, common::Buttons::YesNo) == common::Answer::Yes)
         AsetaKierroksenLannoite(k, false);

@@ -27,7 +27,7 @@ Typpipohja NurmiMalli::typpipohja() const
     for (int paikka = 0; paikka < 4; ++paikka)
         p.paikat[paikka] = {tila.ValitutLannoitteet[paikka], tila.ValitutLannoitemaarat[paikka]};
     p.taydennysKerralle = miTaydennysKerralle;
-    p.tarveN = {tarve_[0][0], tarve_[1][0], tarve_[2][0]};
+    p.tarveN = {ruudut_.tarve[0][0], ruudut_.tarve[1][0], ruudut_.tarve[2][0]};
     p.txtEdVuodenEuKorjausN = luvut_.txtEdVuodenEuKorjaus[0];
     p.korjuukerrat = KorjuukertojenLkm();
     return p;

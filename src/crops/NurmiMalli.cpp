@@ -30,8 +30,6 @@ NurmiMalli::NurmiMalli()
     siemenkohta().taytettyErotin = "  ";
     // The seed dialog starts empty every time.
     siemenkohta().esiasetaMuistetulla = false;
-    for (int k = 0; k < 3; ++k)
-        tarve_[k] = vahennys_[k] = maara_[k] = {" ", " ", " "};
     asetaPoikkeus(false, false, false, PoikkeusruudunAlkuotsikko());
 }
 
@@ -276,7 +274,7 @@ void NurmiMalli::LaskeNurmenTarpeet()
     // box is unticked. A type-3 refinement keeps the first application's.
     for (int kerta = 2; kerta >= 0; --kerta) {
         if (kerta > 0 || !mbSailytaLannoite_)
-            asetaKierroksenLannoite(kerta, false, kierrosteksti_[kerta]);
+            asetaKierroksenLannoite(kerta, false, ruudut_.lannoiteteksti[kerta]);
     }
     NaytaKierrostenTarpeet(n.kertajono, p.kertajono, k);
     laskeVahennykset();
@@ -287,46 +285,26 @@ void NurmiMalli::LaskeNurmenTarpeet()
 
 void NurmiMalli::NaytaKierrostenTarpeet(const QString& n, const QString& p, const QString& k)
 {
-    const std::array<Kertajono::Osat, 3> osat{Kertajono::FRMPilkoJono(n), Kertajono::FRMPilkoJono(p),
-                                              Kertajono::FRMPilkoJono(k)};
-    for (int i = 0; i < 3; ++i)
-        tarve_[0][i] = osat[i].tulos1, tarve_[1][i] = osat[i].tulos2, tarve_[2][i] = osat[i].tulos3;
+    ruudut_.NaytaTarpeet(n, p, k);
     FRMLaskeTarveYhteensa(true);
 }
 
 void NurmiMalli::NaytaKierrostenMaarat(const QString& n, const QString& p, const QString& k)
 {
-    const std::array<Kertajono::Osat, 3> osat{Kertajono::FRMPilkoJono(n), Kertajono::FRMPilkoJono(p),
-                                              Kertajono::FRMPilkoJono(k)};
-    for (int i = 0; i < 3; ++i)
-        maara_[0][i] = osat[i].tulos1, maara_[1][i] = osat[i].tulos2, maara_[2][i] = osat[i].tulos3;
+    ruudut_.NaytaMaarat(n, p, k);
 }
 
 void NurmiMalli::AsetaVahennykset(const QString& n, const QString& p, const QString& k, int alkaen)
 {
-    const std::array<Kertajono::Osat, 3> osat{Kertajono::FRMPilkoJono(n), Kertajono::FRMPilkoJono(p),
-                                              Kertajono::FRMPilkoJono(k)};
-    for (int kerta = std::max(alkaen, 1) - 1; kerta < 3; ++kerta) {
-        for (int i = 0; i < 3; ++i) {
-            const QString& teksti = kerta == 0 ? osat[i].tulos1 : kerta == 1 ? osat[i].tulos2 : osat[i].tulos3;
-            // A blank label stays blank; a number shows its sign and sets the amount.
-            if (!PERUS::OnkoNumeerinen(teksti.trimmed())) {
-                vahennys_[kerta][i] = teksti;
-                continue;
-            }
-            const double vahennys = common::Val(teksti);
-            vahennys_[kerta][i] = common::Format(vahennys, "+0;-0;-0");
-            maara_[kerta][i] = QString::number(common::Val(tarve_[kerta][i]) + vahennys);
-        }
-    }
+    ruudut_.AsetaVahennykset(n, p, k, alkaen);
 }
 
 void NurmiMalli::TyhjennaKierrokset()
 {
     tyhjennaKierrostenLannoitteet();
     NaytaKierrostenTarpeet(TyhjaKertajono, TyhjaKertajono, TyhjaKertajono);
-    AsetaVahennykset(TyhjaKertajono, TyhjaKertajono, TyhjaKertajono);
-    NaytaKierrostenMaarat(TyhjaKertajono, TyhjaKertajono, TyhjaKertajono);
+    ruudut_.AsetaVahennykset(TyhjaKertajono, TyhjaKertajono, TyhjaKertajono);
+    ruudut_.NaytaMaarat(TyhjaKertajono, TyhjaKertajono, TyhjaKertajono);
 }
 
 void NurmiMalli::AsetaNakyvatTekstirivit(qint16 r)
@@ -345,7 +323,7 @@ qint16 NurmiMalli::nakyvienPTarve() const
     double summa = 0;
     for (int k = 0; k < 3; ++k) {
         if (rivit_.tarpeet[k])
-            summa += common::Val(tarve_[k][1]);
+            summa += common::Val(ruudut_.tarve[k][1]);
     }
     return common::CInt(summa);
 }
@@ -369,30 +347,20 @@ void NurmiMalli::PerusteleTarve(int i)
 
 void NurmiMalli::asetaKierroksenLannoite(int k, bool valittu, const QString& teksti)
 {
-    chkKierros_.at(k) = valittu;
-    kierrosteksti_.at(k) = teksti;
+    ruudut_.lannoite.at(k) = valittu;
+    ruudut_.lannoiteteksti.at(k) = teksti;
 }
 
 void NurmiMalli::tyhjennaKierrostenLannoitteet()
 {
     Lippuvahti vahti(mbLannoiteruutujaAsetetaan_);
-    GLOBAL::State& tila = GLOBAL::state();
-    for (int k = 0; k < 3; ++k) {
-        asetaKierroksenLannoite(k, false, " -");
-        tila.ValitutLannoitteet[k] = 0;
-        tila.ValitutLannoitemaarat[k] = 0;
-    }
+    ruudut_.TyhjennaLannoitteet();
 }
 
 void NurmiMalli::NollaaTaydennyslannoite()
 {
-    GLOBAL::State& tila = GLOBAL::state();
-    chkTaydennys_ = false;
-    tila.ValitutLannoitteet[3] = 0;
-    tila.ValitutLannoitemaarat[3] = 0;
+    ruudut_.TyhjennaTaydennys();
     miTaydennysKerralle = 0;
-    taydennysteksti_ = "-";
-    lblTaydennysKerta_ = "-";
 }
 
 void NurmiMalli::AsetaLannanPPoikkeus(qint16 pTarve, bool asetaRuutu)

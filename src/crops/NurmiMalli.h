@@ -2,6 +2,7 @@
 
 #include "common/NumberRules.h"
 #include "crops/KasvilomakeMalli.h"
+#include "crops/Kierrokset.h"
 #include "crops/NurmenYmpSelitteet.h"
 #include "crops/Nurmentarpeet.h"
 #include "crops/Nurmilamput.h"
@@ -32,8 +33,8 @@ public:
     static inline const QString LantaKysymys =
         "Korjuukertojen muuttaminen muuttaa ravinnetarvetta. Poistetaanko suunnitelmasta lanta?";
     static inline const QString EiPerustamisvuotta = "Perustamisvuotta ei löydy levyltä.";
-    static inline const QString EiLannoitetta = "Ei väkilannoitetta";
-    static inline const QString TyhjaKertajono = " / / ";
+    static inline const QString EiLannoitetta = crops::Kierrokset::EiLannoitetta;
+    static inline const QString TyhjaKertajono = crops::Kierrokset::TyhjaKertajono;
 
     // The typed boxes of the grid and the corrections, as "Hyväksy" names them.
     enum class Lukukentta {
@@ -130,21 +131,22 @@ public:
     void PerusteleTarve(int i);
 
     // --- The grid: application k 0..2, nutrient i 0 N, 1 P, 2 K ---
-    const QString& tarve(int k, int i) const { return tarve_.at(k).at(i); }
-    const QString& vahennys(int k, int i) const { return vahennys_.at(k).at(i); }
+    const crops::Kierrokset& kierrokset() const { return ruudut_; }
+    const QString& tarve(int k, int i) const { return ruudut_.tarve.at(k).at(i); }
+    const QString& vahennys(int k, int i) const { return ruudut_.vahennys.at(k).at(i); }
     // A reduction below zero is shown blue, zero and above black.
-    bool vahennysSininen(int k, int i) const { return common::Val(vahennys_.at(k).at(i)) < 0; }
-    const QString& maara(int k, int i) const { return maara_.at(k).at(i); }
+    bool vahennysSininen(int k, int i) const { return ruudut_.vahennysSininen(k, i); }
+    const QString& maara(int k, int i) const { return ruudut_.maara.at(k).at(i); }
     const std::array<QString, 3>& lblTarveYht() const { return lblTarveYht_; }
     const std::array<QString, 2>& lblEuTarveYht() const { return lblEuTarveYht_; }
 
     // --- Round fertilisers ---
-    bool chkKierroksenLannoite(int k) const { return chkKierros_.at(k); }
-    const QString& kierroksenLannoiteteksti(int k) const { return kierrosteksti_.at(k); }
+    bool chkKierroksenLannoite(int k) const { return ruudut_.lannoite.at(k); }
+    const QString& kierroksenLannoiteteksti(int k) const { return ruudut_.lannoiteteksti.at(k); }
     bool kierroksenLannoiteNakyy(int k) const { return kierrosNakyy_.at(k); }
-    bool chkTaydennyslannoite() const { return chkTaydennys_; }
-    const QString& taydennyslannoiteteksti() const { return taydennysteksti_; }
-    const QString& lblTaydennysKerta() const { return lblTaydennysKerta_; }
+    bool chkTaydennyslannoite() const { return ruudut_.taydennys; }
+    const QString& taydennyslannoiteteksti() const { return ruudut_.taydennysteksti; }
+    const QString& lblTaydennysKerta() const { return ruudut_.taydennysKerta; }
     // The application 1..3 the supplementary fertiliser is given to; 0 none.
     qint16 miTaydennysKerralle = 0;
     void NollaaTaydennyslannoite();
@@ -192,7 +194,7 @@ public:
     void MuutaMaara(int k, int i, const QString& teksti);
     void PoistuMaarasta(int k, int i);
     // The N bar stands at the N box's amount.
-    int kierroksenVieritys(int k) const { return common::CInt(common::Val(maara_.at(k)[0])); }
+    int kierroksenVieritys(int k) const { return ruudut_.vieritys(k); }
     void VieritaKierros(int k, int arvo);
 
     // --- Boxes of corrections and the exception ---
@@ -294,10 +296,6 @@ private:
     void tyhjennaKierrostenLannoitteet();
     crops::nurmet::Nurmivalinnat nurmivalinnat(qint16 korjuukerrat) const;
     qint16 nakyvienPTarve() const;
-    void taytaKierrokset(const NurmiTietue& n);
-    void taytaLannoitteet(const NurmiTietue& n);
-    void keraaKierrokset(NurmiTietue& n) const;
-    void keraaLannoitteet(NurmiTietue& n) const;
     QString lukukentanTeksti(Lukukentta kentta) const;
 
     qint16 kasviList_ = -1;
@@ -317,19 +315,11 @@ private:
     crops::nurmet::Kierrosrivit rivit_ = crops::nurmet::AsetaNakyvatTekstirivit(2);
     qint16 nRajaYhteensa_ = 0;
 
-    using Rivi = std::array<QString, 3>;
-    std::array<Rivi, 3> tarve_;
-    std::array<Rivi, 3> vahennys_;
-    std::array<Rivi, 3> maara_;
+    crops::Kierrokset ruudut_;
     std::array<QString, 3> lblTarveYht_{"0", "0", "0"};
     std::array<QString, 2> lblEuTarveYht_{"0", "0"};
 
-    std::array<bool, 3> chkKierros_{};
-    std::array<QString, 3> kierrosteksti_{" -", " -", " -"};
     std::array<bool, 3> kierrosNakyy_{true, true, true};
-    bool chkTaydennys_ = false;
-    QString taydennysteksti_ = "-";
-    QString lblTaydennysKerta_ = "-";
 
     crops::nurmet::LannanPPoikkeus poikkeus_;
     std::array<QString, 2> edVuodenTag_{"0", "0"};

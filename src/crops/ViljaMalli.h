@@ -28,9 +28,7 @@ class ViljaMalli : public KasvilomakeMalli {
 public:
     static inline const QString EiTyppea = "Kasville ei löydy sopivaa typen määrää. Vaihda viljelyaluetta.";
     static inline const QString EiKasvia = "Ravinnetarve voidaan laskea vasta kun kasvi on valittu.";
-    static inline const QString PVaroitus =
-        "P-tarve on 0. Voit halutessasi jakaa lohkon kasvulohkoiksi ja lannoittaa ne erillisinä, jolloin "
-        "P-lannoitusta voidaan käyttää niillä lohkoilla, joilla se P-leiman mukaan on sallittua.";
+    static inline const QString PVaroitus = crops::viljat::PVaroitus;
     static inline const QString EiPSatotasoa = "P:n satotasokorjausta ei tehdä jos suositus =0";
     static inline const QString EiLajiketta =
         "Lajiketta ei voi valita, koska kasvilajille ei ole tallennettu suositusta.";

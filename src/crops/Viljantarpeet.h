@@ -14,6 +14,12 @@
 // samples is the floor of the mean, so 90, 90 and 100 give 93.
 namespace crops::viljat {
 
+// The notice of a sample so high that the parcel gets no P, shown once for a
+// new plan when some other sample would allow P.
+inline const QString PVaroitus =
+    "P-tarve on 0. Voit halutessasi jakaa lohkon kasvulohkoiksi ja lannoittaa ne erillisinä, jolloin "
+    "P-lannoitusta voidaan käyttää niillä lohkoilla, joilla se P-leiman mukaan on sallittua.";
+
 // The crops sown in autumn; every other crop of the list is a spring crop.
 bool OnkoSyysvilja(const QString& kasvi);
 

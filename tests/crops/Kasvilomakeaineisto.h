@@ -18,11 +18,12 @@ inline void lannoite(LannoiteTietue& l, const QString& nimi, const QString& npk,
     l.sallittuLohkolla = -1;
 }
 
-// A sample of the current parcel with its soil type and P and K classes.
-inline void nayte(const QString& maalaji, const QString& p, const QString& k)
+// A sample of the current parcel with its soil type, P and K classes and humus.
+inline void nayte(const QString& maalaji, const QString& p, const QString& k, const QString& multavuus = {})
 {
     clsViljavuusnayte n;
     n.naytMaalaji = maalaji;
+    n.naytMultavuus = multavuus;
     n.naytP = p;
     n.naytK = k;
     GLOBAL::state().colLohkonNaytteet.LisaaNayteArvoina(n);

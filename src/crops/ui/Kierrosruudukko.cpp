@@ -169,6 +169,26 @@ void Kierrosruudukko::rakennaYhteensa(QGridLayout* a, int rivi)
     connect(chkTaydennyslannoite, &QCheckBox::clicked, this, [this](bool valittu) { emit taydennysValittu(valittu); });
 }
 
+Kierrosruudukko::Nakyma Kierrosruudukko::nakyma(const crops::Kierrokset& ruudut)
+{
+    Nakyma n;
+    for (int k = 0; k < 3; ++k) {
+        Kierros& r = n.kierrokset[k];
+        r.tarve = ruudut.tarve[k];
+        r.vahennys = ruudut.vahennys[k];
+        r.maara = ruudut.maara[k];
+        for (int i = 0; i < 3; ++i)
+            r.vahennysSininen[i] = ruudut.vahennysSininen(k, i);
+        r.lannoiteValittu = ruudut.lannoite[k];
+        r.lannoiteteksti = ruudut.lannoiteteksti[k];
+        r.typpi = ruudut.vieritys(k);
+    }
+    n.taydennysValittu = ruudut.taydennys;
+    n.taydennysteksti = ruudut.taydennysteksti;
+    n.taydennysKerta = ruudut.taydennysKerta;
+    return n;
+}
+
 void Kierrosruudukko::nayta(const Nakyma& n)
 {
     naytetaan_ = true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "crops/Kierrokset.h"
+
 #include <QGroupBox>
 #include <QString>
 #include <array>
@@ -67,6 +69,10 @@ public:
     static inline const QString Otsikko = "Annettava lannoitteissa ( tarve / vähennykset / lannoitteessa )";
 
     explicit Kierrosruudukko(Asetukset asetukset, QWidget* parent = nullptr);
+
+    // The figures, boxes and supplementary fertiliser of a form's grid, every
+    // row shown; the form then hides what it does not use.
+    static Nakyma nakyma(const crops::Kierrokset& ruudut);
 
     // Shows the figures without sending any signal.
     void nayta(const Nakyma& nakyma);

@@ -298,30 +298,18 @@ void frmNurmet::paivitaRuudukko()
 {
     const NurmiMalli& m = nurmimalli();
     const crops::nurmet::Kierrosrivit& rivit = m.rivit();
-    Kierrosruudukko::Nakyma n;
+    Kierrosruudukko::Nakyma n = Kierrosruudukko::nakyma(m.kierrokset());
     for (int k = 0; k < 3; ++k) {
         Kierrosruudukko::Kierros& r = n.kierrokset[k];
-        for (int i = 0; i < 3; ++i) {
-            r.tarve[i] = m.tarve(k, i);
-            r.vahennys[i] = m.vahennys(k, i);
-            r.maara[i] = m.maara(k, i);
-            r.vahennysSininen[i] = m.vahennysSininen(k, i);
-        }
         r.nakyy = rivit.maarat[k];
         r.tarpeetNakyvat = rivit.tarpeet[k];
         r.palkkiNakyy = rivit.vierityspalkit[k];
         r.eiNakyy = rivit.lannoitteet[k];
         r.lannoiteNakyy = m.kierroksenLannoiteNakyy(k);
-        r.lannoiteValittu = m.chkKierroksenLannoite(k);
-        r.lannoiteteksti = m.kierroksenLannoiteteksti(k);
-        r.typpi = m.kierroksenVieritys(k);
         r.lamppuNakyy = m.kierroksenLamppu(k);
     }
     n.tarveYhteensa = m.lblTarveYht();
     n.euTarveYhteensa = m.lblEuTarveYht();
-    n.taydennysValittu = m.chkTaydennyslannoite();
-    n.taydennysteksti = m.taydennyslannoiteteksti();
-    n.taydennysKerta = m.lblTaydennysKerta();
     ruudukko->nayta(n);
 }
 

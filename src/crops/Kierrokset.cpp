@@ -1,0 +1,102 @@
+#include "crops/Kierrokset.h"
+
+#include "common/NumberText.h"
+
+namespace crops {
+
+void Kierrokset::jaa(const QString& n, const QString& p, const QString& k, std::array<Rivi, 3>& solut)
+{
+    const std::array<Kertajono::Osat, 3> osat{Kertajono::FRMPilkoJono(n), Kertajono::FRMPilkoJono(p),
+                                              Kertajono::FRMPilkoJono(k)};
+    for (int i = 0; i < 3; ++i)
+        solut[0][i] = osat[i].tulos1, solut[1][i] = osat[i].tulos2, solut[2][i] = osat[i].tulos3;
+}
+
+void Kierrokset::AsetaVahennykset(const QString& n, const QString& p, const QString& k, int alkaen)
+{
+    std::array<Rivi, 3> uudet;
+    jaa(n, p, k, uudet);
+    for (int kerta = std::max(alkaen, 1) - 1; kerta < 3; ++kerta) {
+        for (int i = 0; i < 3; ++i) {
+            const QString& teksti = uudet[kerta][i];
+            // A blank label stays blank; a number shows its sign and sets the amount.
+            if (!PERUS::OnkoNumeerinen(teksti.trimmed())) {
+                vahennys[kerta][i] = teksti;
+                continue;
+            }
+            const double v = common::Val(teksti);
+            vahennys[kerta][i] = common::Format(v, "+0;-0;-0");
+            maara[kerta][i] = QString::number(common::Val(tarve[kerta][i]) + v);
+        }
+    }
+}
+
+void Kierrokset::TyhjennaSolut()
+{
+    NaytaTarpeet(TyhjaKertajono, TyhjaKertajono, TyhjaKertajono);
+    AsetaVahennykset(TyhjaKertajono, TyhjaKertajono, TyhjaKertajono);
+    NaytaMaarat(TyhjaKertajono, TyhjaKertajono, TyhjaKertajono);
+}
+
+void Kierrokset::TyhjennaLannoitteet()
+{
+    GLOBAL::State& tila = GLOBAL::state();
+    for (int k = 0; k < 3; ++k) {
+        lannoite[k] = false;
+        lannoiteteksti[k] = " -";
+        tila.ValitutLannoitteet[k] = 0;
+        tila.ValitutLannoitemaarat[k] = 0;
+    }
+}
+
+void Kierrokset::TyhjennaTaydennys()
+{
+    GLOBAL::State& tila = GLOBAL::state();
+    taydennys = false;
+    tila.ValitutLannoitteet[3] = 0;
+    tila.ValitutLannoitemaarat[3] = 0;
+    taydennysteksti = "-";
+    taydennysKerta = "-";
+}
+
+QString Kierrokset::kentanNimi(int i)
+{
+    static const char* const ravinteet[] = {"N", "P", "K"};
+    if (i <= 8)
+        return QString("Annettava lannoitteissa %1. kerta %2").arg(i / 3 + 1).arg(ravinteet[i % 3]);
+    static const QStringList muut{"Ed.vuoden korjauserä K",        "Ed.vuoden korjauserä ymp. N",
+                                  "Ed.vuoden korjauserä ymp. P",   "Seuraavan vuoden korjauserä N",
+                                  "Seuraavan vuoden korjauserä P", "Seuraavan vuoden korjauserä K"};
+    return muut.value(i - 9, muut.last());
+}
+
+QString Kierrokset::tallennettuTeksti(const QString& nimi, float kgHa)
+{
+    return nimi.trimmed() + " " + common::Str(kgHa).trimmed() + " kg/ha";
+}
+
+QString Kierrokset::tallennettavaNimi(qint16 lannoite)
+{
+    const LannoiteTietue& l = GLOBAL::state().LannoiteTaulukko.at(lannoite);
+    return l.nimi.trimmed() + "  " + l.NPK.trimmed();
+}
+
+QString Kierrokset::tallennettavaNimi(int paikka, bool valittu)
+{
+    if (!valittu)
+        return {};
+    const GLOBAL::State& tila = GLOBAL::state();
+    const qint16 lannoite = tila.ValitutLannoitteet[paikka];
+    return lannoite > 0 && lannoite < tila.LannoiteTaulukko.size() ? tallennettavaNimi(lannoite) : EiLannoitetta;
+}
+
+void Kierrokset::taytaLannoite(int k, qint16 ind, float kg, qint16 ruutu, const QString& nimi)
+{
+    lannoite[k] = ruutu != 0;
+    if (ind != 0)
+        lannoiteteksti[k] = tallennettuTeksti(nimi, kg);
+    else
+        lannoiteteksti[k] = lannoite[k] ? EiLannoitetta : QString();
+}
+
+} // namespace crops

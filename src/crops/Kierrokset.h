@@ -1,0 +1,152 @@
+#pragma once
+
+#include "common/NumberRules.h"
+#include "fertilisers/Kertajono.h"
+#include "state/GLOBAL.h"
+
+#include <QString>
+#include <array>
+
+// The grid of three applications that the grass and the berry forms plan: per
+// application the need, reduction and amount of N, P and K as the form shows
+// them, the application's fertiliser box and its caption, and the supplementary
+// fertiliser with the application it is given to. The fertiliser slots 0..2 are
+// the applications', slot 3 the supplementary one. Figures travel as
+// per-application texts ("60/40/0").
+namespace crops {
+
+struct Kierrokset {
+    static inline const QString TyhjaKertajono = " / / ";
+    static inline const QString EiLannoitetta = "Ei väkilannoitetta";
+
+    using Rivi = std::array<QString, 3>;
+    // Application k 0..2, nutrient i 0 N, 1 P, 2 K.
+    std::array<Rivi, 3> tarve{Rivi{" ", " ", " "}, Rivi{" ", " ", " "}, Rivi{" ", " ", " "}};
+    std::array<Rivi, 3> vahennys = tarve;
+    std::array<Rivi, 3> maara = tarve;
+    std::array<bool, 3> lannoite{};
+    std::array<QString, 3> lannoiteteksti{" -", " -", " -"};
+    bool taydennys = false;
+    QString taydennysteksti = "-";
+    QString taydennysKerta = "-";
+
+    // The per-application texts of N, P and K into the need or amount cells.
+    void NaytaTarpeet(const QString& n, const QString& p, const QString& k) { jaa(n, p, k, tarve); }
+    void NaytaMaarat(const QString& n, const QString& p, const QString& k) { jaa(n, p, k, maara); }
+    // The reduction cells from application `alkaen` (1..3) on; a number is
+    // shown with its sign and puts need + reduction into the amount cell, any
+    // other text stays as it is.
+    void AsetaVahennykset(const QString& n, const QString& p, const QString& k, int alkaen = 1);
+    // Every need, reduction and amount cell a single blank.
+    void TyhjennaSolut();
+    // The three boxes unticked with " -" and their slots emptied.
+    void TyhjennaLannoitteet();
+    // The supplementary box, its caption, its application and slot 3.
+    void TyhjennaTaydennys();
+
+    // A reduction below zero is shown blue.
+    bool vahennysSininen(int k, int i) const { return common::Val(vahennys.at(k).at(i)) < 0; }
+    // The N bar stands at the N amount.
+    int vieritys(int k) const { return common::CInt(common::Val(maara.at(k)[0])); }
+
+    // The name "Hyväksy" gives a typed box of a three-application form: 0..8
+    // the amounts (application * 3 + nutrient), 9 last year's K, 10 and 11 its
+    // aid N and P, 12..14 next year's N, P and K.
+    static QString kentanNimi(int kentta);
+
+    // A stored fertiliser's caption: "name 150 kg/ha".
+    static QString tallennettuTeksti(const QString& nimi, float kgHa);
+    // The name a fertiliser of the catalogue is stored with: "name  N-P-K".
+    static QString tallennettavaNimi(qint16 lannoite);
+    // The stored name of slot `paikka` whose box is `valittu`: empty when not
+    // ticked, "Ei väkilannoitetta" when ticked without a fertiliser.
+    static QString tallennettavaNimi(int paikka, bool valittu);
+
+    // The cells from a stored plan and back; the record has the fields
+    // tarveN1..kali3 of the grass and berry plans.
+    template <class Tietue> void TaytaSolut(const Tietue& t);
+    // The amounts through `maaraksi`, which tells what a typed box holds.
+    template <class Tietue> void KeraaSolut(Tietue& t, qint16 (*maaraksi)(const QString&)) const;
+    // The four slots, the boxes and their captions from a stored plan and back.
+    template <class Tietue> void TaytaLannoitteet(const Tietue& t);
+    template <class Tietue> void KeraaLannoitteet(Tietue& t, qint16 taydennysKerralle) const;
+
+private:
+    static void jaa(const QString& n, const QString& p, const QString& k, std::array<Rivi, 3>& solut);
+    // A slot's box and caption as a stored plan shows them.
+    void taytaLannoite(int k, qint16 ind, float kg, qint16 ruutu, const QString& nimi);
+};
+
+template <class Tietue> void Kierrokset::TaytaSolut(const Tietue& t)
+{
+    const auto jono = [](qint16 a, qint16 b, qint16 c) { return Kertajono::Muodosta(a, b, c); };
+    NaytaTarpeet(jono(t.tarveN1, t.tarveN2, t.tarveN3), jono(t.tarveP1, t.tarveP2, t.tarveP3),
+                 jono(t.tarveK1, t.tarveK2, t.tarveK3));
+    // A reduction puts need + reduction into its amount cell: the amounts come last.
+    AsetaVahennykset(jono(t.vahenN1, t.vahenN2, t.vahenN3), jono(t.vahenP1, t.vahenP2, t.vahenP3),
+                     jono(t.vahenK1, t.vahenK2, t.vahenK3));
+    NaytaMaarat(jono(t.typpi1, t.typpi2, t.typpi3), jono(t.fosfori1, t.fosfori2, t.fosfori3),
+                jono(t.kali1, t.kali2, t.kali3));
+}
+
+template <class Tietue> void Kierrokset::KeraaSolut(Tietue& t, qint16 (*maaraksi)(const QString&)) const
+{
+    const auto luku = [](const QString& s) { return common::CInt(common::Val(s)); };
+    const auto taso = [&](const std::array<Rivi, 3>& s, int i, qint16& a, qint16& b, qint16& c) {
+        a = luku(s[0][i]), b = luku(s[1][i]), c = luku(s[2][i]);
+    };
+    const auto maarat = [&](int i, qint16& a, qint16& b, qint16& c) {
+        a = maaraksi(maara[0][i]), b = maaraksi(maara[1][i]), c = maaraksi(maara[2][i]);
+    };
+    taso(tarve, 0, t.tarveN1, t.tarveN2, t.tarveN3);
+    taso(tarve, 1, t.tarveP1, t.tarveP2, t.tarveP3);
+    taso(tarve, 2, t.tarveK1, t.tarveK2, t.tarveK3);
+    taso(vahennys, 0, t.vahenN1, t.vahenN2, t.vahenN3);
+    taso(vahennys, 1, t.vahenP1, t.vahenP2, t.vahenP3);
+    taso(vahennys, 2, t.vahenK1, t.vahenK2, t.vahenK3);
+    maarat(0, t.typpi1, t.typpi2, t.typpi3);
+    maarat(1, t.fosfori1, t.fosfori2, t.fosfori3);
+    maarat(2, t.kali1, t.kali2, t.kali3);
+}
+
+template <class Tietue> void Kierrokset::TaytaLannoitteet(const Tietue& t)
+{
+    GLOBAL::State& tila = GLOBAL::state();
+    const std::array<qint16, 4> ind{t.lan1Ind, t.lan2Ind, t.lan3Ind, t.lan4Ind};
+    const std::array<float, 4> kg{t.lan1Kg, t.lan2Kg, t.lan3Kg, t.lan4Kg};
+    for (int paikka = 0; paikka < 4; ++paikka) {
+        tila.ValitutLannoitteet[paikka] = ind[paikka];
+        tila.ValitutLannoitemaarat[paikka] = kg[paikka];
+    }
+    taytaLannoite(0, t.lan1Ind, t.lan1Kg, t.lan1ruutu, t.lan1Nimi);
+    taytaLannoite(1, t.lan2Ind, t.lan2Kg, t.lan2Ruutu, t.lan2Nimi);
+    taytaLannoite(2, t.lan3Ind, t.lan3Kg, t.lan3ruutu, t.lan3Nimi);
+    taydennys = t.lan4ruutu != 0;
+    taydennysteksti = t.lan4Ind != 0 ? tallennettuTeksti(t.lan4Nimi, t.lan4Kg) : QString();
+    taydennysKerta = QString::number(t.lan4Kerralle);
+}
+
+template <class Tietue> void Kierrokset::KeraaLannoitteet(Tietue& t, qint16 taydennysKerralle) const
+{
+    const GLOBAL::State& tila = GLOBAL::state();
+    t.lan1ruutu = lannoite[0] ? 1 : 0;
+    t.lan1Ind = tila.ValitutLannoitteet[0];
+    t.lan1Kg = tila.ValitutLannoitemaarat[0];
+    t.lan1Nimi = tallennettavaNimi(0, lannoite[0]);
+    t.lan2Ruutu = lannoite[1] ? 1 : 0;
+    t.lan2Ind = tila.ValitutLannoitteet[1];
+    t.lan2Kg = tila.ValitutLannoitemaarat[1];
+    t.lan2Nimi = tallennettavaNimi(1, lannoite[1]);
+    t.lan3ruutu = lannoite[2] ? 1 : 0;
+    t.lan3Ind = tila.ValitutLannoitteet[2];
+    t.lan3Kg = tila.ValitutLannoitemaarat[2];
+    t.lan3Nimi = tallennettavaNimi(2, lannoite[2]);
+    t.lan4ruutu = taydennys ? 1 : 0;
+    t.lan4Ind = tila.ValitutLannoitteet[3];
+    t.lan4Kg = tila.ValitutLannoitemaarat[3];
+    t.lan4Kerralle = taydennysKerralle;
+    t.lan4Nimi = taydennys && t.lan4Ind > 0 && t.lan4Ind < tila.LannoiteTaulukko.size() ? tallennettavaNimi(t.lan4Ind)
+                                                                                        : QString();
+}
+
+} // namespace crops

@@ -1,0 +1,336 @@
+#include "crops/MarjaMalli.h"
+#include "Kasvilomakeaineisto.h"
+#include "crops/Viljantarpeet.h"
+#include "fertilisers/LANNOITA.h"
+#include "shell/Nimiluettelot.h"
+#include "support/GlobalStateFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using common::Answer;
+using crops_tests::lannoite;
+using crops_tests::nayte;
+
+const qint16 MansikkaVoimakas = 1;
+const qint16 MansikkaNiukka = 2;
+const qint16 Mustaherukka = 6;
+const qint16 Erotin = 7;
+const qint16 Kerakaali = 8;
+const qint16 Kesaporkkana = 14;
+const qint16 MuutSipulikasvit = 19;
+
+QStringList tarpeet(const MarjaMalli& m, int i)
+{
+    return {m.tarve(0, i), m.tarve(1, i), m.tarve(2, i)};
+}
+
+// A refinement dialog that answers with type 1 and the analysis.
+KasvilomakeMalli::Tarkennusdialogi analyysi(double a, bool* puutarhalle = nullptr)
+{
+    return [a, puutarhalle](NTarkennusMalli::Tarkennus& t, bool puutarhakasveille) {
+        if (puutarhalle)
+            *puutarhalle = puutarhakasveille;
+        t = {1, qint16(-(a - 20)), a};
+        return true;
+    };
+}
+
+// A clay parcel with a clay and a coarse sample, both "m, multava", a horticultural, a
+// straight N, a general and a potato fertiliser.
+class MarjaMalliTest : public testing_support::GlobalStateFixture {
+protected:
+    MarjaMalliTest()
+    {
+        shell::AsetaTaulukot(state());
+        LohkoTietue& lohko = state().LohkoTietue;
+        lohko.keyLohko = 7;
+        lohko.Lohko = "Puutarha  ";
+        lohko.kasvuLohTunnus = "2 ";
+        lohko.Pala = 1.5f;
+        lohko.Maalaji = "HsS, hiesusavi";
+        LannoiteTaulukkoTyyppi& t = state().LannoiteTaulukko;
+        t.resize(5);
+        lannoite(t[1], "Puutarhan Y", "11-5-18", 11, 5, 18);
+        lannoite(t[2], "Oulunsalpietari", "27-0-0", 27, 0, 0);
+        lannoite(t[3], "Y-lannos", "20-3-9", 20, 3, 9);
+        lannoite(t[4], "Perunan Y", "8-5-19", 8, 5, 19);
+        t[1].kaytto = 3;
+        t[4].kaytto = 1;
+        nayte("HsS, hiesusavi", "Hyvä", "Korkea", "m, multava");
+        nayte("Kivikko", "Tyydyttävä", "Hyvä", "m, multava");
+        malli.mbUudenLohkonPvaroitus = -1;
+        malli.Nollaa(1);
+    }
+
+    MarjaMalli malli;
+};
+
+TEST_F(MarjaMalliTest, TheResetLeavesABlankGridWithoutACropAndShowsNothing)
+{
+    EXPECT_EQ(malli.otsikko(), "Marjat,vihanneskasvit (Puutarha, 2: 1,50 ha. )");
+    EXPECT_EQ(malli.kasviIndeksi(), 0);
+    EXPECT_EQ(tarpeet(malli, 0), (QStringList{" ", " ", " "}));
+    EXPECT_EQ(malli.maara(2, 2), " ");
+    EXPECT_EQ(malli.lblTarveYht(), (std::array<QString, 3>{"0", "0", "0"}));
+    EXPECT_EQ(malli.lblLantaselite(), "-");
+    EXPECT_EQ(malli.miAlue(), 1);
+    EXPECT_EQ(malli.tarkennus(1).lblAnalyysi, "0");
+    EXPECT_FALSE(malli.mbKasviaVaihdetaan());
+    EXPECT_FALSE(malli.perustaminenKaytossa());
+    EXPECT_FALSE(malli.chkErikoislannoiteMarjat(1));
+    EXPECT_TRUE(malli.Tag().isEmpty());
+    EXPECT_TRUE(boxes.texts().isEmpty());
+    EXPECT_EQ(malli.mbUudenLohkonPvaroitus, -1);
+}
+
+TEST_F(MarjaMalliTest, ACropWorksOutTheNeedsOfEveryApplicationFromTheSamples)
+{
+    malli.ValitseKasvi(Kesaporkkana);
+    // Spring N 100 on clay and 90 on coarse soil, no summer dose; K 50 and 100.
+    EXPECT_EQ(tarpeet(malli, 0), (QStringList{"95", "0", "0"}));
+    EXPECT_EQ(tarpeet(malli, 1), (QStringList{"45", "0", "0"}));
+    EXPECT_EQ(tarpeet(malli, 2), (QStringList{"75", "0", "0"}));
+    EXPECT_TRUE(malli.chkErikoislannoiteMarjat(1));
+    EXPECT_TRUE(malli.chkErikoislannoiteMarjat(2));
+    EXPECT_FALSE(malli.perustaminenKaytossa());
+    EXPECT_TRUE(boxes.texts().isEmpty());
+    // The special fertilisers and the straight N one stay allowed.
+    EXPECT_EQ(state().LannoiteTaulukko[1].sallittuLohkolla, -1);
+    EXPECT_EQ(state().LannoiteTaulukko[3].sallittuLohkolla, 0);
+
+    malli.AsetaErikoislannoiteMarjat(1, false);
+    malli.ValitseKasvi(Mustaherukka);
+    EXPECT_FALSE(malli.chkErikoislannoiteMarjat(1));
+    EXPECT_TRUE(malli.perustaminenKaytossa());
+    EXPECT_EQ(malli.tarve(2, 0), "0");
+
+    for (const qint16 eiKasvia : {qint16(0), Erotin}) {
+        malli.ValitseKasvi(eiKasvia);
+        EXPECT_EQ(malli.kasvi(), "-");
+        EXPECT_EQ(tarpeet(malli, 0), (QStringList{" ", " ", " "}));
+        EXPECT_FALSE(malli.perustaminenKaytossa());
+        EXPECT_FALSE(malli.OK());
+        EXPECT_EQ(boxes.texts().last(), "Kasvia ei ole valittu.");
+    }
+}
+
+TEST_F(MarjaMalliTest, AParcelWithoutSamplesTellsOnceAndShowsEveryNeedZero)
+{
+    state().colLohkonNaytteet = {};
+    malli.ValitseKasvi(Kerakaali);
+    EXPECT_EQ(boxes.texts(), QStringList{crops::marjat::EiNTarvetta});
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(tarpeet(malli, i), (QStringList{"0", "0", "0"}));
+    EXPECT_EQ(malli.kasviIndeksi(), Kerakaali);
+}
+
+TEST_F(MarjaMalliTest, ThePNoticeComesOnceForANewPlan)
+{
+    state().colLohkonNaytteet = {};
+    nayte("HsS, hiesusavi", "Välttävä", "Hyvä", "m, multava");
+    nayte("HsS, hiesusavi", "Arv. korkea", "Hyvä", "m, multava");
+    malli.ValitseKasvi(Mustaherukka);
+    EXPECT_EQ(boxes.texts(), QStringList{crops::viljat::PVaroitus});
+    EXPECT_EQ(malli.tarve(0, 1), "0");
+    malli.ValitseMaalajiryhma(2);
+    malli.ValitseKasvi(Kerakaali);
+    EXPECT_EQ(boxes.texts().size(), 1);
+}
+
+TEST_F(MarjaMalliTest, SpringAndSummerRefinementsChangeTheirOwnDose)
+{
+    // A strawberry has no summer dose, and neither a berry nor a strawberry is refined.
+    malli.ValitseKasvi(MansikkaVoimakas);
+    EXPECT_EQ(malli.tarve(1, 0), "0");
+    malli.Tarkenna(1, analyysi(35));
+    malli.ValitseKasvi(Mustaherukka);
+    malli.Tarkenna(0, analyysi(35));
+    malli.ValitseKasvi(Kesaporkkana);
+    malli.Tarkenna(1, analyysi(35));
+    EXPECT_EQ(boxes.texts(), (QStringList{crops::marjat::EiTarkennettava, crops::marjat::EiTarkennettava,
+                                          crops::marjat::EiKesanTarvetta}));
+    EXPECT_EQ(malli.tarkennus(1).lblTarkennuksenTyyppi, "0");
+
+    malli.ValitseKasvi(Kerakaali);
+    const QStringList ennen = tarpeet(malli, 0);
+    bool puutarhalle = false;
+    malli.Tarkenna(1, analyysi(35, &puutarhalle));
+    EXPECT_TRUE(puutarhalle);
+    EXPECT_EQ(malli.tarkennus(1).lblTarkennuksenTyyppi, "1");
+    EXPECT_EQ(malli.tarve(0, 0), ennen[0]);
+    EXPECT_EQ(common::Val(malli.tarve(1, 0)), common::Val(ennen[1]) - 15);
+    EXPECT_EQ(malli.tarve(2, 0), "0");
+}
+
+TEST_F(MarjaMalliTest, ARecalculationFromTheSamplesEndsTheUsersOwnNeeds)
+{
+    malli.ValitseKasvi(Kerakaali);
+    malli.AsetaKayttajanNPKtarve(true);
+    malli.ValitseAlue(2);
+    EXPECT_FALSE(malli.mbKayttajanNPKTarve());
+}
+
+TEST_F(MarjaMalliTest, HyvaksyAsksForTheFertiliserOfAnApplicationWithSomethingToGive)
+{
+    malli.ValitseKasvi(Kesaporkkana);
+    for (int k = 0; k < 3; ++k) {
+        for (int i = 0; i < 3; ++i)
+            malli.MuutaMaara(k, i, k == 1 && i == 0 ? "40" : "0");
+    }
+    boxes.answer(Answer::Yes);
+    EXPECT_FALSE(malli.OK());
+    EXPECT_EQ(boxes.texts().last(), MarjaMalli::PuuttuvaLannoite);
+    EXPECT_EQ(malli.otaValilehti(), 0);
+
+    boxes.answer(Answer::No);
+    ASSERT_TRUE(malli.OK());
+    EXPECT_EQ(boxes.texts().size(), 2);
+    EXPECT_EQ(malli.kierrokset().lannoiteteksti[1], "Ei väkilannoitetta.");
+    const MarjaTietue& m = state().MarjaTietue;
+    EXPECT_EQ(m.lan2Nimi, "Ei väkilannoitetta");
+    EXPECT_EQ(m.lan2Ruutu, 1);
+    EXPECT_EQ(m.typpi2, 40);
+    EXPECT_EQ(m.txtKasvinNimi, "Kesäporkkana");
+}
+
+TEST_F(MarjaMalliTest, TheCropIsStoredByItsIndexWithTheStrawberriesNamedAfresh)
+{
+    const std::pair<qint16, QString> tapaukset[] = {
+        {MansikkaNiukka, "Mansikka (niukka N)"},
+        {MansikkaVoimakas, "Mansikka (voimakas N)"},
+        {MuutSipulikasvit, "Muut sipulikasvit"},
+    };
+    for (const auto& [indeksi, nimi] : tapaukset) {
+        malli.ValitseKasvi(indeksi);
+        for (int k = 0; k < 3; ++k)
+            for (int i = 0; i < 3; ++i)
+                malli.MuutaMaara(k, i, "0");
+        ASSERT_TRUE(malli.OK()) << nimi.toStdString();
+        EXPECT_EQ(state().MarjaTietue.txtKasvinNimi, nimi);
+        EXPECT_EQ(state().MarjaTietue.cmbKasvitIndeksi, indeksi);
+    }
+}
+
+// A stored cabbage plan whose figures the tables would not give today.
+MarjaTietue tallennettu()
+{
+    MarjaTietue m;
+    m.keyMarjat = 3;
+    m.fKeyLohko = 7;
+    m.cmbKasvitIndeksi = Kerakaali;
+    m.txtKasvinNimi = "Keräkaali";
+    m.txtLajike = "Lennox";
+    m.bPuutarhanLannoitteet = true;
+    m.alue = 2;
+    m.maalajiryhma = 1;
+    m.iNTarkennuksenTyyppiKesa = 1;
+    m.dNAnalyysiKesa = 35;
+    m.sNAnalyysinSeliteKesa = "Kesän analyysi";
+    m.iNtarkennusKgKesa = -15;
+    m.iEuNtarkennusKgKesa = -15;
+    m.tarveN1 = 77;
+    m.tarveN2 = 25;
+    m.tarveP1 = 30;
+    m.tarveK1 = 120;
+    m.vahenN1 = -10;
+    m.typpi1 = 67;
+    m.typpi2 = 25;
+    m.fosfori1 = 30;
+    m.kali1 = 120;
+    m.lan1Ind = 1;
+    m.lan1Kg = 600;
+    m.lan1ruutu = 1;
+    m.lan1Nimi = "Puutarhan Y  11-5-18";
+    m.lan2Ruutu = 1;
+    m.lan2Nimi = "Ei väkilannoitetta";
+    m.lan3ruutu = 1;
+    m.lan3Nimi = "Ei väkilannoitetta";
+    m.lan4Ind = 2;
+    m.lan4Kg = 100;
+    m.lan4ruutu = 1;
+    m.lan4Kerralle = 1;
+    m.lan4Nimi = "Oulunsalpietari  27-0-0";
+    m.txtSeurVuodenN = 5;
+    m.lblSeurVuodenEuN = 5;
+    m.txtSeurVuodenP = -3;
+    m.lblSeurVuodenEuP = -3;
+    m.txtSeurVuodenK = 7;
+    m.txtEdVuodenKorjausK = 4;
+    m.txtEdVuodenEuKorjausN = 12;
+    m.txtEdVuodenEuKorjausP = -2;
+    m.txtEdVuodenKorjausN = 15;
+    m.txtEdVuodenKorjausP = -1;
+    m.lblSaantiYhtN = 93;
+    m.lblSaantiYhtP = 30;
+    m.lblSaantiYhtK = 108;
+    m.saantiLanN = 93;
+    m.saantiLanP = 30;
+    m.saantiLanK = 108;
+    m.lblTarveYhtN = 225;
+    m.lblTarveYhtP = 30;
+    m.lblTarveYhtK = 120;
+    m.txtMuistilappu = "Kastelu kesäkuussa";
+    m.sKasvinsuojelu = "Kaalikärpänen";
+    m.bKayttajanNPKTarve = true;
+    return m;
+}
+
+TEST_F(MarjaMalliTest, AStoredPlanIsShownAsStoredAndCollectedBackUnchanged)
+{
+    MarjaTietue m = tallennettu();
+    m.sallitutLan = LANNOITA::MuodostaLannoitevalintajono(state().LannoiteTaulukko);
+    state().MarjaTietue = m;
+    malli.Tayta();
+    EXPECT_EQ(malli.otsikko(), "Marjat ja vihannekset (Puutarha, 1,50 ha. )");
+    EXPECT_EQ(tarpeet(malli, 0), (QStringList{"77", "25", "0"}));
+    EXPECT_EQ(malli.vahennys(0, 0), "-10");
+    EXPECT_EQ(malli.maara(0, 0), "67");
+    EXPECT_EQ(malli.kierrokset().lannoiteteksti[0], "Puutarhan Y  11-5-18 600 kg/ha");
+    EXPECT_EQ(malli.kierrokset().lannoiteteksti[1], "Ei väkilannoitetta");
+    EXPECT_EQ(malli.kierrokset().taydennysKerta, "1");
+    EXPECT_EQ(malli.tarkennus(1).lblAnalyysi, "35");
+    EXPECT_EQ(malli.luvut().txtSeurVuodenK, "-7");
+    EXPECT_EQ(malli.luvut().txtSeurVuodenP, "+3");
+    EXPECT_EQ(malli.luvut().txtEdVuodenKorjaus[0], "12");
+    EXPECT_EQ(malli.edVuodenTag()[0], "15");
+    EXPECT_TRUE(malli.chkErikoislannoiteMarjat(2));
+    EXPECT_FALSE(malli.chkErikoislannoiteMarjat(1));
+    EXPECT_TRUE(malli.mbKayttajanNPKTarve());
+    EXPECT_TRUE(malli.Tag().isEmpty());
+    EXPECT_TRUE(boxes.texts().isEmpty());
+
+    ASSERT_TRUE(malli.OK());
+    EXPECT_EQ(state().MarjaTietue, m);
+}
+
+TEST_F(MarjaMalliTest, AStoredPlanOutsideTheListFillsWithoutACropAndNotesLoseTheirManureLines)
+{
+    for (const qint16 indeksi : {Erotin, qint16(27), qint16(-1)}) {
+        MarjaTietue m;
+        m.cmbKasvitIndeksi = indeksi;
+        m.txtMuistilappu = QString("Lanta 3: naudan lietelanta") + QChar(0xBB) + "Oma teksti";
+        state().MarjaTietue = m;
+        malli.Tayta();
+        EXPECT_EQ(malli.kasvi(), "-") << indeksi;
+        EXPECT_EQ(malli.msMuistilappu(), "Oma teksti");
+    }
+}
+
+TEST_F(MarjaMalliTest, TheCarriedOverNutrientsShowTheAidFiguresAndKeepTheAgronomicOnes)
+{
+    LohkoTietue lohko = state().LohkoTietue;
+    lohko.edVuodenN = 20;
+    lohko.edVuodenP = -4;
+    lohko.edVuodenK = 9;
+    lohko.edVuodenYmpN = 10;
+    lohko.edVuodenYmpP = 0;
+    malli.AsetaEdVuodenRavinteet(lohko);
+    EXPECT_EQ(malli.luvut().txtEdVuodenKorjaus, (std::array<QString, 3>{"+10", "+0", "+9"}));
+    EXPECT_EQ(malli.luvut().txtEdVuodenEuKorjaus, (std::array<QString, 2>{"+10", "+0"}));
+    EXPECT_EQ(malli.edVuodenTag(), (std::array<QString, 2>{"+20", "-4"}));
+    EXPECT_EQ(malli.miSiirtynytK, 9);
+}
+
+} // namespace

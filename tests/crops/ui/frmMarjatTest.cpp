@@ -1,0 +1,118 @@
+#include "crops/ui/frmMarjat.h"
+#include "../Kasvilomakeaineisto.h"
+#include "common/ui/WhenShown.h"
+#include "crops/ui/Kierrosruudukko.h"
+#include "crops/ui/frmNTarkennus.h"
+#include "shell/Nimiluettelot.h"
+#include "support/GlobalStateFixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+using common_ui_tests::whenShown;
+using crops_tests::nayte;
+
+// A clay parcel with a clay and a coarse sample, both "m, multava", and a potato and a
+// horticultural fertiliser.
+class frmMarjatTest : public testing_support::GlobalStateFixture {
+protected:
+    frmMarjatTest()
+    {
+        shell::AsetaTaulukot(state());
+        LohkoTietue& lohko = state().LohkoTietue;
+        lohko.keyLohko = 7;
+        lohko.Lohko = "Puutarha";
+        lohko.kasvuLohTunnus = "2";
+        lohko.Pala = 1.5f;
+        lohko.Maalaji = "HsS, hiesusavi";
+        LannoiteTaulukkoTyyppi& t = state().LannoiteTaulukko;
+        t.resize(3);
+        crops_tests::lannoite(t[1], "Perunan Y", "8-5-19", 8, 5, 19);
+        crops_tests::lannoite(t[2], "Puutarhan Y", "11-5-18", 11, 5, 18);
+        t[1].kaytto = 1;
+        t[2].kaytto = 3;
+        nayte("HsS, hiesusavi", "Hyvä", "Korkea", "m, multava");
+        nayte("Kivikko", "Tyydyttävä", "Hyvä", "m, multava");
+    }
+
+    void nayta(frmMarjat& lomake)
+    {
+        lomake.malli().Nollaa(0);
+        lomake.paivita();
+        lomake.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&lomake));
+    }
+
+    static QStringList nTarpeet(const frmMarjat& lomake)
+    {
+        QStringList t;
+        for (int k = 0; k < 3; ++k)
+            t << lomake.ruudukko->lblTarve[k][0]->text();
+        return t;
+    }
+};
+
+TEST_F(frmMarjatTest, ASpringRefinementOfACarrotLowersItsSpringNeedInTheGrid)
+{
+    frmMarjat lomake;
+    nayta(lomake);
+    EXPECT_EQ(lomake.windowTitle(), "Marjat,vihanneskasvit (Puutarha, 2: 1,50 ha. )");
+    EXPECT_EQ(nTarpeet(lomake), (QStringList{" ", " ", " "}));
+    EXPECT_FALSE(lomake.chkMarjanPerustaminen->isEnabled());
+
+    lomake.cmbKasvit->setCurrentIndex(lomake.cmbKasvit->findText("Kesäporkkana"));
+    EXPECT_EQ(nTarpeet(lomake), (QStringList{"95", "0", "0"}));
+    EXPECT_EQ(lomake.ruudukko->lblTarve[0][2]->text(), "75");
+    EXPECT_TRUE(lomake.chkErikoislannoite[1]->isChecked());
+    EXPECT_FALSE(lomake.chkMarjanPerustaminen->isEnabled());
+    // The applications' fertilisers are chosen once their sums are worked out.
+    EXPECT_FALSE(lomake.ruudukko->chkLannoite[0]->isEnabled());
+
+    bool vainKaksi = false;
+    whenShown<frmNTarkennus>([&vainKaksi](frmNTarkennus& d) {
+        vainKaksi = !d.optTarkennus[2]->isEnabled() && !d.optTarkennus[3]->isEnabled();
+        QTest::mouseClick(d.optTarkennus[1], Qt::LeftButton, {}, QPoint(6, d.optTarkennus[1]->height() / 2));
+        d.txtAnalyysi->setText("35");
+        QTest::mouseClick(d.cmdLaske, Qt::LeftButton);
+        QTest::mouseClick(d.OK, Qt::LeftButton);
+    });
+    QTest::mouseClick(lomake.cmdTarkennaN_[0], Qt::LeftButton);
+    EXPECT_TRUE(vainKaksi);
+    EXPECT_EQ(nTarpeet(lomake), (QStringList{"80", "0", "0"}));
+    const Tarkennuskentat& kevat = lomake.marjamalli().tarkennus(0);
+    EXPECT_EQ(kevat.lblTarkennuksenTyyppi, "1");
+    EXPECT_EQ(kevat.lblAnalyysi, "35");
+    EXPECT_EQ(lomake.marjamalli().tarkennus(1).lblTarkennuksenTyyppi, "0");
+
+    // Summer has no need to refine.
+    QTest::mouseClick(lomake.cmdTarkennaN_[1], Qt::LeftButton);
+    EXPECT_EQ(boxes.texts(), QStringList{crops::marjat::EiKesanTarvetta});
+    lomake.reject();
+}
+
+TEST_F(frmMarjatTest, TheQuestionMarksExplainThePAndKNeeds)
+{
+    frmMarjat lomake;
+    nayta(lomake);
+    QTest::mouseClick(lomake.ruudukko->imgKysymysmerkki[0], Qt::LeftButton);
+    EXPECT_EQ(boxes.texts(), QStringList{MarjaMalli::EiKasvia});
+    boxes.messages.clear();
+
+    lomake.cmbKasvit->setCurrentIndex(lomake.cmbKasvit->findText("Kesäporkkana"));
+    QTest::mouseClick(lomake.ruudukko->imgKysymysmerkki[0], Qt::LeftButton);
+    QTest::mouseClick(lomake.ruudukko->imgKysymysmerkki[1], Qt::LeftButton);
+    EXPECT_EQ(boxes.texts(), (QStringList{"Näytteitä yhteensä  2 kpl.\n\nKeskiarvo: 45 kg/ha",
+                                          "Näytteitä yhteensä  2 kpl.\n\nKeskiarvo: 75 kg/ha"}));
+    lomake.reject();
+}
+
+} // namespace
