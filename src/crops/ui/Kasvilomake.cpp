@@ -143,7 +143,8 @@ void Kasvilomake::rakenna()
     yhteiset->addWidget(lblSiemen, 3, 1, 1, 3);
     yhteiset->addWidget(chkHivenet, 4, 0);
     yhteiset->addWidget(lblHivenet, 4, 1, 1, 3);
-    yhteiset->addWidget(new QLabel("Peltotase N, ymp. N, P, ymp. P", this), 5, 0);
+    lblPeltotaseOtsikko = new QLabel("Peltotase N, ymp. N, P, ymp. P", this);
+    yhteiset->addWidget(lblPeltotaseOtsikko, 5, 0);
     auto* tase = new QHBoxLayout;
     for (QLabel* l : lblPeltotase)
         tase->addWidget(l);

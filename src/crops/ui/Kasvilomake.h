@@ -59,6 +59,7 @@ public:
     QPushButton* cmdMallit;
     QPushButton* cmdPeltotase;
     QPushButton* cmdNollaaPeltotase;
+    QLabel* lblPeltotaseOtsikko;
     // N, aid N, P, aid P.
     std::array<QLabel*, 4> lblPeltotase;
 

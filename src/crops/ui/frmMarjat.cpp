@@ -18,7 +18,8 @@ frmMarjat::frmMarjat(QWidget* parent) : Kasvilomake(std::make_unique<MarjaMalli>
 {
     setWindowTitle("Marjat ja vihanneskasvit");
     // Berries plan no field balance.
-    for (QWidget* w : {static_cast<QWidget*>(cmdPeltotase), static_cast<QWidget*>(cmdNollaaPeltotase)})
+    for (QWidget* w : {static_cast<QWidget*>(cmdPeltotase), static_cast<QWidget*>(cmdNollaaPeltotase),
+                       static_cast<QWidget*>(lblPeltotaseOtsikko)})
         w->hide();
     for (QLabel* l : lblPeltotase)
         l->hide();

@@ -68,6 +68,9 @@ TEST_F(frmMarjatTest, ASpringRefinementOfACarrotLowersItsSpringNeedInTheGrid)
     EXPECT_EQ(lomake.windowTitle(), "Marjat,vihanneskasvit (Puutarha, 2: 1,50 ha. )");
     EXPECT_EQ(nTarpeet(lomake), (QStringList{" ", " ", " "}));
     EXPECT_FALSE(lomake.chkMarjanPerustaminen->isEnabled());
+    // A berry plan has no field balance: its row is gone, caption and all.
+    EXPECT_FALSE(lomake.lblPeltotaseOtsikko->isVisibleTo(&lomake));
+    EXPECT_FALSE(lomake.cmdNollaaPeltotase->isVisibleTo(&lomake));
 
     lomake.cmbKasvit->setCurrentIndex(lomake.cmbKasvit->findText("Kesäporkkana"));
     EXPECT_EQ(nTarpeet(lomake), (QStringList{"95", "0", "0"}));
