@@ -1,4 +1,5 @@
 #include "crops/ui/frmNaytaNurmi.h"
+#include "Tallennettu.h"
 #include "common/ui/WhenShown.h"
 #include "common/ui/frmMuistio.h"
 #include "plandb/Nurmi.h"
@@ -32,14 +33,8 @@ protected:
     // Stores the plan and reads it back as the plan window does before showing it.
     NurmiTietue tallennettu(const NurmiTietue& nurmi, clsColLanta lannat)
     {
-        SiemenTietue siemen;
-        Kasvinsuojelurivit suojaus;
-        SuunnitelmanLapset lapset{lannat, siemen, suojaus};
-        qint32 avain = 0;
-        EXPECT_TRUE(basTIEDOSTOT::TallennaNurmi("UUSI ", plan, lohko.keyLohko, nurmi, lapset, avain));
-        NurmiTietue luettu;
-        EXPECT_TRUE(basTIEDOSTOT::LueNurmi(plan, avain, luettu, lapset));
-        return luettu;
+        return crops_ui_tests::tallennettu(plan, lohko.keyLohko, nurmi, std::move(lannat), &basTIEDOSTOT::TallennaNurmi,
+                                           &basTIEDOSTOT::LueNurmi);
     }
 
     LohkoTietue lohko;

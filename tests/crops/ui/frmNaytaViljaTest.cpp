@@ -1,4 +1,5 @@
 #include "crops/ui/frmNaytaVilja.h"
+#include "Tallennettu.h"
 #include "common/ui/WhenShown.h"
 #include "common/ui/frmMuistio.h"
 #include "plandb/PlanFixture.h"
@@ -34,14 +35,8 @@ protected:
     // Stores the plan and reads it back as the plan window does before showing it.
     ViljaTietue tallennettu(const ViljaTietue& vilja, clsColLanta lannat)
     {
-        SiemenTietue siemen;
-        Kasvinsuojelurivit suojaus;
-        SuunnitelmanLapset lapset{lannat, siemen, suojaus};
-        qint32 avain = 0;
-        EXPECT_TRUE(basTIEDOSTOT::TallennaVilja("UUSI ", plan, lohko.keyLohko, vilja, lapset, avain));
-        ViljaTietue luettu;
-        EXPECT_TRUE(basTIEDOSTOT::LueVilja(plan, avain, luettu, lapset));
-        return luettu;
+        return crops_ui_tests::tallennettu(plan, lohko.keyLohko, vilja, std::move(lannat), &basTIEDOSTOT::TallennaVilja,
+                                           &basTIEDOSTOT::LueVilja);
     }
 
     LohkoTietue lohko;
