@@ -59,6 +59,16 @@ QString KasvilomakeMalli::lohkonOtsikko() const
            common::Format(lohko.Pala, "0.00") + " ha. )";
 }
 
+QString KasvilomakeMalli::korjauskentanNimi(Korjauskentta kentta)
+{
+    static const std::array<QString, 8> nimet{
+        "Ed.vuoden korjauserä N",        "Ed.vuoden korjauserä P",        "Ed.vuoden korjauserä K",
+        "Ed.vuoden korjauserä ymp. N",   "Ed.vuoden korjauserä ymp. P",   "Seuraavan vuoden korjauserä N",
+        "Seuraavan vuoden korjauserä P", "Seuraavan vuoden korjauserä K",
+    };
+    return nimet.at(std::size_t(kentta));
+}
+
 void KasvilomakeMalli::taytaMuistilappu(const QString& tallennettu)
 {
     const qsizetype loppu = tallennettu.indexOf(QChar(0xBB));

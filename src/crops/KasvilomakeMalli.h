@@ -99,6 +99,20 @@ public:
         QString nimi;
         QString teksti;
     };
+    // The correction and carry-over boxes every form has, in this order in
+    // each form's own numbering of its typed boxes.
+    enum class Korjauskentta {
+        EdVuodenN,
+        EdVuodenP,
+        EdVuodenK,
+        EdVuodenEuN,
+        EdVuodenEuP,
+        SeurVuodenN,
+        SeurVuodenP,
+        SeurVuodenK,
+    };
+    // The name the check at "Hyväksy" gives such a box.
+    static QString korjauskentanNimi(Korjauskentta kentta);
     // True when a typed box holds a whole number that fits the plan's fields.
     static bool onKokonaisluku(const QString& teksti);
     // The box as a whole number; 0 when it holds none.

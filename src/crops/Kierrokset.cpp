@@ -1,6 +1,9 @@
 #include "crops/Kierrokset.h"
 
 #include "common/NumberText.h"
+#include "crops/KasvilomakeMalli.h"
+
+#include <algorithm>
 
 namespace crops {
 
@@ -64,10 +67,9 @@ QString Kierrokset::kentanNimi(int i)
     static const char* const ravinteet[] = {"N", "P", "K"};
     if (i <= 8)
         return QString("Annettava lannoitteissa %1. kerta %2").arg(i / 3 + 1).arg(ravinteet[i % 3]);
-    static const QStringList muut{"Ed.vuoden korjauserä K",        "Ed.vuoden korjauserä ymp. N",
-                                  "Ed.vuoden korjauserä ymp. P",   "Seuraavan vuoden korjauserä N",
-                                  "Seuraavan vuoden korjauserä P", "Seuraavan vuoden korjauserä K"};
-    return muut.value(i - 9, muut.last());
+    // Then last year's K and aid N and P, and next year's N, P and K.
+    using K = KasvilomakeMalli::Korjauskentta;
+    return KasvilomakeMalli::korjauskentanNimi(K(std::clamp(i - 9 + int(K::EdVuodenK), 0, int(K::SeurVuodenK))));
 }
 
 QString Kierrokset::tallennettuTeksti(const QString& nimi, float kgHa)

@@ -148,16 +148,10 @@ QString MuutMalli::kentanNimi(Lukukentta kentta)
         "Annettava lannoitteessa N",
         "Annettava lannoitteessa P",
         "Annettava lannoitteessa K",
-        "Ed.vuoden korjauserä N",
-        "Ed.vuoden korjauserä P",
-        "Ed.vuoden korjauserä K",
-        "Ed.vuoden korjauserä ymp. N",
-        "Ed.vuoden korjauserä ymp. P",
-        "Seuraavan vuoden korjauserä N",
-        "Seuraavan vuoden korjauserä P",
-        "Seuraavan vuoden korjauserä K",
     };
-    return nimet.value(int(kentta));
+    if (kentta < Lukukentta::EdVuodenN)
+        return nimet.value(int(kentta));
+    return korjauskentanNimi(Korjauskentta(int(kentta) - int(Lukukentta::EdVuodenN)));
 }
 
 QString MuutMalli::lukukentanTeksti(Lukukentta kentta) const

@@ -770,24 +770,10 @@ QString ViljaMalli::kentanNimi(Lukukentta kentta)
         return "Annettava lannoitteessa P";
     case Lukukentta::TotK:
         return "Annettava lannoitteessa K";
-    case Lukukentta::EdVuodenN:
-        return "Ed.vuoden korjauserä N";
-    case Lukukentta::EdVuodenP:
-        return "Ed.vuoden korjauserä P";
-    case Lukukentta::EdVuodenK:
-        return "Ed.vuoden korjauserä K";
-    case Lukukentta::EdVuodenEuN:
-        return "Ed.vuoden korjauserä ymp. N";
-    case Lukukentta::EdVuodenEuP:
-        return "Ed.vuoden korjauserä ymp. P";
-    case Lukukentta::SeurVuodenN:
-        return "Seuraavan vuoden korjauserä N";
-    case Lukukentta::SeurVuodenP:
-        return "Seuraavan vuoden korjauserä P";
-    case Lukukentta::SeurVuodenK:
+    default:
         break;
     }
-    return "Seuraavan vuoden korjauserä K";
+    return korjauskentanNimi(Korjauskentta(int(kentta) - int(Lukukentta::EdVuodenN)));
 }
 
 QString ViljaMalli::lukukentanTeksti(Lukukentta kentta) const
