@@ -59,6 +59,12 @@ QString KasvilomakeMalli::lohkonOtsikko() const
            common::Format(lohko.Pala, "0.00") + " ha. )";
 }
 
+QString KasvilomakeMalli::tallennetunOtsikko(const QString& nimi, const QString& erotin) const
+{
+    const LohkoTietue& lohko = GLOBAL::state().LohkoTietue;
+    return nimi + " (" + lohko.Lohko.trimmed() + erotin + common::Format(lohko.Pala, "0.00") + " ha. )";
+}
+
 QString KasvilomakeMalli::korjauskentanNimi(Korjauskentta kentta)
 {
     static const std::array<QString, 8> nimet{

@@ -174,6 +174,9 @@ protected:
     void asetaMuistilappu(const QString& teksti) { msMuistilappu_ = teksti; }
     // The reset's caption: the form, the parcel, its growing-parcel id and area.
     QString lohkonOtsikko() const;
+    // The caption of a stored plan: the name given, the parcel and its area,
+    // without the growing-parcel id; `erotin` stands between parcel and area.
+    QString tallennetunOtsikko(const QString& nimi, const QString& erotin = ", ") const;
     // The notes of a stored plan: what follows the manure lines the collect
     // wrote before "»", the whole text when there are none.
     void taytaMuistilappu(const QString& tallennettu);

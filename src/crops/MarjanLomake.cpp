@@ -81,8 +81,7 @@ void MarjaMalli::taytaLomake()
         AsetaKNolla(false);
     LANNOITA::AsetaLannoitevalinnat(m.sallitutLan, tila.LannoiteTaulukko);
     // Unlike the reset's, the caption of a stored plan has no growing-parcel id.
-    asetaOtsikko("Marjat ja vihannekset (" + lohko.Lohko.trimmed() + ", " + common::Format(lohko.Pala, "0.00") +
-                 " ha. )");
+    asetaOtsikko(tallennetunOtsikko("Marjat ja vihannekset"));
     ValitseKasvi(0);
     ValitseAlue(m.alue);
     ValitseMaalajiryhma(m.maalajiryhma);

@@ -79,7 +79,7 @@ void NurmiMalli::taytaLomake()
     LANNOITA::AsetaLannoitevalinnat(n.sallitutLan, tila.LannoiteTaulukko);
     msLohkonLannoitevalinnat = LANNOITA::MuodostaLannoitevalintajono(tila.LannoiteTaulukko);
     // Unlike the reset's, the caption of a stored plan has no growing-parcel id.
-    asetaOtsikko("Nurmet (" + lohko.Lohko.trimmed() + ", " + common::Format(lohko.Pala, "0.00") + " ha. )");
+    asetaOtsikko(tallennetunOtsikko("Nurmet"));
     // Through "-" first, so that the stored crop is always a change.
     ValitseKasvi(0);
     taytaTarkennus(n);

@@ -615,7 +615,7 @@ void ViljaMalli::taytaLomake()
     LANNOITA::AsetaLannoitevalinnat(v.sallitutLan, tila.LannoiteTaulukko);
     msLohkonLannoitevalinnat = LANNOITA::MuodostaLannoitevalintajono(tila.LannoiteTaulukko);
     // Unlike the reset's, the caption of a stored plan has no growing-parcel id.
-    asetaOtsikko("Viljat (" + lohko.Lohko.trimmed() + ",  " + common::Format(lohko.Pala, "0.00") + " ha. )");
+    asetaOtsikko(tallennetunOtsikko("Viljat", ",  "));
 
     // Through "-" first, so that the stored crop is always a change and runs in full.
     ValitseKasvi(0);
