@@ -1,7 +1,12 @@
 #pragma once
 
+#include "common/ui/WhenShown.h"
+#include "common/ui/frmMuistio.h"
+#include "crops/ui/Suunnitelmanakyma.h"
 #include "plandb/SuunnitelmanLapset.h"
 
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace crops_ui_tests {
@@ -20,6 +25,23 @@ Tietue tallennettu(const QString& plan, qint32 keyLohko, const Tietue& tietue, c
     Tietue luettu;
     EXPECT_TRUE(lue(plan, avain, luettu, lapset));
     return luettu;
+}
+
+// The view's memo opens read-only with the whole stored text, spreadings and
+// all, and the view stays open under it.
+inline void muistioNaytetaanLukuun(Suunnitelmanakyma& nakyma, const QString& tallennettu)
+{
+    bool naytetty = false;
+    common_ui_tests::whenShown<frmMuistio>([&](frmMuistio& m) {
+        naytetty = true;
+        EXPECT_EQ(m.txtText->toPlainText(), QString(tallennettu).replace("\r\n", "\n"));
+        EXPECT_TRUE(m.txtText->isReadOnly());
+        EXPECT_FALSE(m.cmdPeruuta->isVisible());
+        m.cmdOK->click();
+    });
+    nakyma.cmdMuistilappu->click();
+    EXPECT_TRUE(naytetty);
+    EXPECT_TRUE(nakyma.isVisible());
 }
 
 } // namespace crops_ui_tests

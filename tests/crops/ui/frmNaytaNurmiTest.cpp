@@ -1,13 +1,11 @@
 #include "crops/ui/frmNaytaNurmi.h"
 #include "Tallennettu.h"
 #include "common/ui/WhenShown.h"
-#include "common/ui/frmMuistio.h"
 #include "plandb/Nurmi.h"
 #include "plandb/PlanFixture.h"
 #include "support/Levitys.h"
 
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -77,16 +75,8 @@ TEST_F(frmNaytaNurmiTest, AStoredPlanWithAMemoShowsAndClosesWithOk)
         EXPECT_TRUE(d.txtMuistilappuOn->isVisible());
         EXPECT_FALSE(d.imgKuvake[0]->pixmap().isNull());
 
-        // The memo opens read-only with the whole stored text, spreadings and all.
-        whenShown<frmMuistio>([&](frmMuistio& m) {
-            muistioNaytetty = true;
-            EXPECT_EQ(m.txtText->toPlainText(), QString(nurmi.txtMuistilappu).replace("\r\n", "\n"));
-            EXPECT_TRUE(m.txtText->isReadOnly());
-            EXPECT_FALSE(m.cmdPeruuta->isVisible());
-            m.cmdOK->click();
-        });
-        d.cmdMuistilappu->click();
-        EXPECT_TRUE(d.isVisible());
+        crops_ui_tests::muistioNaytetaanLukuun(d, nurmi.txtMuistilappu);
+        muistioNaytetty = true;
         d.cmdOk->click();
     });
     frmNaytaNurmi::Nayta(lohko, luettu, SiemenTietue{});

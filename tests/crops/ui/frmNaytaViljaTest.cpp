@@ -1,13 +1,11 @@
 #include "crops/ui/frmNaytaVilja.h"
 #include "Tallennettu.h"
 #include "common/ui/WhenShown.h"
-#include "common/ui/frmMuistio.h"
 #include "plandb/PlanFixture.h"
 #include "plandb/Vilja.h"
 #include "support/Levitys.h"
 
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -73,16 +71,8 @@ TEST_F(frmNaytaViljaTest, AStoredWinterPlanWithAMemoShowsAndClosesWithOk)
         EXPECT_TRUE(d.txtMuistilappuOn->isVisible());
         EXPECT_FALSE(d.imgKuvake[0]->pixmap().isNull());
 
-        // The memo opens read-only with the whole stored text, spreadings and all.
-        whenShown<frmMuistio>([&](frmMuistio& m) {
-            muistioNaytetty = true;
-            EXPECT_EQ(m.txtText->toPlainText(), QString(vilja.txtMuistilappu).replace("\r\n", "\n"));
-            EXPECT_TRUE(m.txtText->isReadOnly());
-            EXPECT_FALSE(m.cmdPeruuta->isVisible());
-            m.cmdOK->click();
-        });
-        d.cmdMuistilappu->click();
-        EXPECT_TRUE(d.isVisible());
+        crops_ui_tests::muistioNaytetaanLukuun(d, vilja.txtMuistilappu);
+        muistioNaytetty = true;
         d.cmdOk->click();
     });
     frmNaytaVilja::Nayta(lohko, luettu, SiemenTietue{});
