@@ -40,7 +40,18 @@ void luoYhteisetKokoelmat(GLOBAL::State& tila)
 
 } // namespace
 
-KaynnistyksenTulos Kaynnista(const Kansiot& kansiot, KaynnistyksenIkkunat& ikkunat, GLOBAL::State& tila)
+std::unique_ptr<platform::db::OpenAhead> AvaaLuettavatEtukateen(const Kansiot& kansiot)
+{
+    AsetuksetTietue polut;
+    AsetaPolut(kansiot, polut);
+    return std::make_unique<platform::db::OpenAhead>(
+        QList<platform::db::OpenAhead::File>{{polut.PohjaTietokanta, platform::db::Database::Mode::ReadWrite},
+                                             {polut.LajikeTietokanta, platform::db::Database::Mode::ReadOnly},
+                                             {polut.YhteinenTietokanta, platform::db::Database::Mode::ReadOnly}});
+}
+
+KaynnistyksenTulos Kaynnista(const Kansiot& kansiot, KaynnistyksenIkkunat& ikkunat, GLOBAL::State& tila,
+                             std::unique_ptr<platform::db::OpenAhead> avattavat)
 {
     KaynnistyksenTulos tulos;
     ikkunat.laatoitaTausta();
@@ -68,11 +79,8 @@ KaynnistyksenTulos Kaynnista(const Kansiot& kansiot, KaynnistyksenIkkunat& ikkun
         tila.Asetukset.Leveys = paikka.Leveys;
         tila.Asetukset.Versioteksti = common::versioteksti();
 
-        // The reference files are opened while the splash comes up.
-        platform::db::OpenAhead avattavat(
-            {{tila.Asetukset.PohjaTietokanta, platform::db::Database::Mode::ReadWrite},
-             {tila.Asetukset.LajikeTietokanta, platform::db::Database::Mode::ReadOnly},
-             {tila.Asetukset.YhteinenTietokanta, platform::db::Database::Mode::ReadOnly}});
+        if (!avattavat)
+            avattavat = AvaaLuettavatEtukateen(kansiot);
         ikkunat.naytaOdotusosoitin(true);
         ikkunat.naytaAvausikkuna();
         avausikkunaNakyy = true;
@@ -81,7 +89,7 @@ KaynnistyksenTulos Kaynnista(const Kansiot& kansiot, KaynnistyksenIkkunat& ikkun
         TaytaNimiluettelot(tila);
         AsetaTaulukot(tila);
 
-        avattavat.finish();
+        avattavat->finish();
         if (!LANNOITA::LueLannoitteet(tila.Asetukset.PohjaTietokanta, tila.LannoiteTaulukko)) {
             tulos.tulos = Kaynnistyminen::Lopetettava;
             return tulos;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/db/OpenAhead.h"
 #include "shell/IkkunanPaikka.h"
 #include "shell/Kansiot.h"
 
 #include <QSize>
 #include <QString>
+#include <memory>
 
 namespace GLOBAL {
 struct State;
@@ -39,10 +41,19 @@ struct KaynnistyksenTulos {
     QString msKartanHelp;
 };
 
+// Starts opening the databases that start-up reads (the template with the master
+// fertiliser list, the varieties and the plan list) on a thread of their own.
+// The program starts it first thing, before the toolkit, so that they are open
+// by the time they are read. A file not there yet (before the first start has
+// made the user's copies) is opened as it is read.
+std::unique_ptr<platform::db::OpenAhead> AvaaLuettavatEtukateen(const Kansiot& kansiot);
+
 // The program's start-up, the main window's load: the user's copies of the
 // files the program writes, settings, window place, name lists and tables,
 // master fertiliser list, varieties, crop forms, global collections and the
-// plan list, in this order.
-KaynnistyksenTulos Kaynnista(const Kansiot& kansiot, KaynnistyksenIkkunat& ikkunat, GLOBAL::State& tila);
+// plan list, in this order. The databases opened ahead, if any, are taken over;
+// without them start-up opens them ahead itself while it puts up the splash.
+KaynnistyksenTulos Kaynnista(const Kansiot& kansiot, KaynnistyksenIkkunat& ikkunat, GLOBAL::State& tila,
+                             std::unique_ptr<platform::db::OpenAhead> avattavat = {});
 
 } // namespace shell

@@ -82,6 +82,31 @@ TEST_F(KaynnistysTest, StepsRunInTheirOrder)
     EXPECT_TRUE(boxes.messages.isEmpty());
 }
 
+// The program opens the files ahead before the toolkit starts: on the first start
+// before the user's copies are made, on later ones the copies themselves.
+TEST_F(KaynnistysTest, FilesOpenedAheadAreReadAsOpenedHere)
+{
+    prepare("100\n100\n5000\n8000\n");
+    for (const bool copiesMadeBefore : {false, true}) {
+        SCOPED_TRACE(copiesMadeBefore ? "later start" : "first start");
+        QFile::remove(userData("suunA100.mdb"));
+        QFile::remove(userData("yhta10.db"));
+        QFile::remove(userData("lajike.mdb"));
+        if (copiesMadeBefore) {
+            ASSERT_EQ(shell::Kaynnista(folder.runFolders(), windows, state()).tulos, Kaynnistyminen::Valmis);
+        }
+        state().LannoiteTaulukko.clear();
+
+        const auto result =
+            shell::Kaynnista(folder.runFolders(), windows, state(), shell::AvaaLuettavatEtukateen(folder.runFolders()));
+        EXPECT_EQ(result.tulos, Kaynnistyminen::Valmis);
+        EXPECT_TRUE(result.pubAvaaLista);
+        EXPECT_EQ(state().LannoiteTaulukko.size(), 28);
+        EXPECT_TRUE(QFile::exists(userData("suunA100.mdb")));
+        EXPECT_TRUE(boxes.messages.isEmpty());
+    }
+}
+
 TEST_F(KaynnistysTest, AMissingVarietyListIsToldAndStartUpGoesOn)
 {
     prepare("100\n100\n5000\n8000\n");

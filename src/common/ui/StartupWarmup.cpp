@@ -1,7 +1,10 @@
 #include "common/ui/StartupWarmup.h"
 
+#include "common/ui/LazyIconEngine.h"
+
 #include <QBuffer>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QImageReader>
 #include <QThread>
 
@@ -18,11 +21,20 @@ void loadImageFormatPlugins()
     QImageReader(&empty, "png").canRead();
 }
 
+// The first text laid out and the first picture read each page in the code that
+// does it (the font engine and shaper, the PNG decoder): done here once, the main
+// window's menu bar and icon find it in memory. The caches are this thread's own.
+void loadFontsAndPictures()
+{
+    QFontDatabase::families();
+    QFontMetricsF(QFont()).horizontalAdvance(QStringLiteral("Tiedosto Näytä Ikkuna Ohje"));
+    readPicture(QStringLiteral(":/kuvat/ico16Aravo.png"));
+}
+
 } // namespace
 
 StartupWarmup::StartupWarmup()
-    : fonts_(QThread::create([] { QFontDatabase::families(); })),
-      imageFormats_(QThread::create(&loadImageFormatPlugins))
+    : fonts_(QThread::create(&loadFontsAndPictures)), imageFormats_(QThread::create(&loadImageFormatPlugins))
 {
     fonts_->start();
 }

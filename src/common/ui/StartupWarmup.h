@@ -8,8 +8,8 @@ namespace common::ui {
 
 // Does the slow first steps of Qt's font and picture machinery on threads of
 // their own:
-// - the font database, from the start: the system's font configuration, the
-//   longest step before the first text can be laid out;
+// - the font database, from the start, with a first line laid out and the
+//   first picture read (see FontConfigAhead.h for the configuration under it);
 // - the image format plugins, when asked: the first picture Qt reads by name
 //   (the title bar buttons of a sub-window, for one) loads every one of them.
 //   Nothing the main window shows first needs them, and loading them beside

@@ -36,6 +36,7 @@
 #include <QPixmap>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -72,10 +73,11 @@ Ohjelma::~Ohjelma()
         disconnect(lannoitus_, &QObject::destroyed, this, nullptr);
 }
 
-shell::Kaynnistyminen Ohjelma::kaynnista(const shell::Kansiot& kansiot)
+shell::Kaynnistyminen Ohjelma::kaynnista(const shell::Kansiot& kansiot,
+                                         std::unique_ptr<platform::db::OpenAhead> avattavat)
 {
     ohjelmakansio_ = kansiot.ohjelmakansio;
-    const shell::KaynnistyksenTulos tulos = shell::Kaynnista(kansiot, *this, GLOBAL::state());
+    const shell::KaynnistyksenTulos tulos = shell::Kaynnista(kansiot, *this, GLOBAL::state(), std::move(avattavat));
     pubAvaaLista = tulos.pubAvaaLista;
     msAravonHelp = tulos.msAravonHelp;
     msKartanHelp = tulos.msKartanHelp;

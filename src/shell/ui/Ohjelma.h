@@ -29,7 +29,8 @@ public:
 
     // Runs the start-up with the given folders. On Lopetettava the program
     // must end at once without writing the settings.
-    shell::Kaynnistyminen kaynnista(const shell::Kansiot& kansiot);
+    shell::Kaynnistyminen kaynnista(const shell::Kansiot& kansiot,
+                                    std::unique_ptr<platform::db::OpenAhead> avattavat = {});
 
     QMdiArea* tyoalue() const { return mdiAlue; }
 

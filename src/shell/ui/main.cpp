@@ -1,16 +1,19 @@
 #include "common/Presenter.h"
 #include "common/ui/EarlySplash.h"
+#include "common/ui/FontConfigAhead.h"
 #include "common/ui/LazyStandardIconStyle.h"
 #include "common/ui/MessageBoxPresenter.h"
 #include "shell/ui/Avauskuva.h"
 #include "shell/ui/Ohjelma.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStyle>
 #include <QTimer>
 #include <QTranslator>
+#include <utility>
 
 namespace {
 
@@ -40,9 +43,15 @@ int main(int argc, char* argv[])
     // is the same that the splash window shows at 96 dpi.
     common::ui::EarlySplash::start(shell::Avauskuva::valmisKuva(96));
     const AvauskuvaPois avauskuvaPois;
+    // The font configuration and the databases that start-up reads are read while
+    // the toolkit starts. Without an application object yet, the executable's
+    // folder is asked from the system.
+    const common::ui::FontConfigAhead fontit;
+    QApplication::setApplicationName("Aravo");
+    auto avattavat = shell::AvaaLuettavatEtukateen(
+        shell::KayttajanKansiot(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath()));
     QApplication sovellus(argc, argv);
     QApplication::setStyle(new common::ui::LazyStandardIconStyle(QApplication::style()->name()));
-    QApplication::setApplicationName("Aravo");
     QLocale::setDefault(QLocale(QLocale::Finnish, QLocale::Finland));
 
     // Qt's own texts (standard buttons "Kyllä", "Ei", "Peruuta", file dialogs) in Finnish.
@@ -54,7 +63,7 @@ int main(int argc, char* argv[])
     common::setPresenter(&viestit);
 
     Ohjelma ohjelma;
-    if (ohjelma.kaynnista(shell::KayttajanKansiot(QCoreApplication::applicationDirPath())) ==
+    if (ohjelma.kaynnista(shell::KayttajanKansiot(QCoreApplication::applicationDirPath()), std::move(avattavat)) ==
         shell::Kaynnistyminen::Lopetettava)
         return 1;
     // Measuring hook of the start-up benchmark (bench/), not a user feature: with
