@@ -89,13 +89,16 @@ void TallennaYksiSuunnitelma(benchmark::State& state, const char* taulu)
     lannat.LisaaLanta(std::make_shared<clsLanta>());
     SiemenTietue siemen;
     Kasvinsuojelurivit suojaus{std::make_shared<clsKasvinsuojelutietue>()};
-    vilja.lannanKaytto = nurmi.lannanKaytto = 1;
-    vilja.siemenenKaytto = nurmi.siemenenKaytto = 1;
+    vilja.lannanKaytto = nurmi.lannanKaytto = muut.lannanKaytto = 1;
+    vilja.siemenenKaytto = nurmi.siemenenKaytto = muut.siemenenKaytto = 1;
     nurmi.txtKasvilaji = "Monivuotinen nurmi";
     nurmi.korjuukerrat = 1;
     nurmi.lan1Ind = nurmi.lan2Ind = 1;
     nurmi.lan1ruutu = nurmi.lan2Ruutu = 1;
     nurmi.lan1Kg = nurmi.lan2Kg = 300;
+    muut.txtKasvilaji = "Ruokaperuna";
+    muut.lanInd = muut.lan2Ind = 1;
+    muut.lanKg = muut.lan2Kg = 300;
     Kasvisuunnitelmat suunnitelmat{vilja, nurmi, muut, marja, {lannat, siemen, suojaus}};
     qint32 avain = 0;
     for (auto _ : state) {
@@ -106,5 +109,6 @@ void TallennaYksiSuunnitelma(benchmark::State& state, const char* taulu)
 }
 BENCHMARK_CAPTURE(TallennaYksiSuunnitelma, VILJA, "VILJA")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(TallennaYksiSuunnitelma, NURMI, "NURMI")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TallennaYksiSuunnitelma, MUUT, "MUUT ")->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -31,7 +31,7 @@ namespace {
 constexpr std::array<bool, 4> ValmiitOhjelmassa{
     true,  // VILJA
     true,  // NURMI
-    false, // MUUT
+    true,  // MUUT
     false, // MARJA
 };
 std::array<bool, 4> valmiit = ValmiitOhjelmassa;

@@ -288,7 +288,7 @@ TEST_F(SuunnitteluTest, ACommandThatStopsStoresNothing)
         {"not one line chosen", [this] { yksiValittu = false; }, false, false, {}},
         {"farm choices unset", [this] { malli.miTilallaLaajaperainenNurmituotanto = 0; }, false, false, {tilanValinta}},
         {"group question cancelled", [this] { vastattuRyhma.clear(); }, true, false, {}},
-        {"group without its form", [this] { vastattuRyhma = "MUUT "; }, true, false, {}},
+        {"group without its form", [this] { vastattuRyhma = "MARJA"; }, true, false, {}},
         {"form cancelled", [this] { valittavaKasvi.clear(); }, true, true, {}},
         // Last: the farm stays without its data.
         {"farm dialog cancelled", [this] { db().execute("DELETE FROM TILA"); }, false, false, {}},
@@ -338,6 +338,7 @@ TEST_F(SuunnitteluTest, ANewPlanPassesTheFarmsChoicesByGroup)
         {"VILJA", 1, 1, " suunnittelu:vähennetty lannoitus", true, false},
         {"VILJA", 2, 1, " suunnittelu:normaali", false, false},
         {"MUUT ", 1, 2, " suunnittelu:vähennetty lannoitus", true, false},
+        {"MUUT ", 2, 1, " suunnittelu:normaali", false, false},
         {"NURMI", 1, 1, " suunnittelu:vähennetty lannoitus", true, true},
         {"NURMI", 2, 1, " suunnittelu:laajaper.nurmituotanto", false, true},
         {"NURMI", 2, 2, " suunnittelu:normaali", false, false},
@@ -524,7 +525,7 @@ TEST(SuunnitteluPainikkeet, TheParcelsPlanDecidesWhichCommandsAreOn)
 {
     using P = Suunnittelu::Painike;
     Suunnittelu::asetaValmis(Kasviryhma::Vilja, true);
-    const auto muut = Suunnittelu::tulossa(Kasviryhma::Muut);
+    const auto marjat = Suunnittelu::tulossa(Kasviryhma::Marja);
     const P paalla{true, ""};
     const P pois{false, ""};
     const struct {
@@ -539,7 +540,8 @@ TEST(SuunnitteluPainikkeet, TheParcelsPlanDecidesWhichCommandsAreOn)
         {"cereal with its view", 5, 3, "VILJA", true, {paalla, paalla, paalla, paalla}},
         {"cereal without a view", 5, 3, "VILJA", false, {paalla, paalla, {false, "Tulossa myöhemmin"}, paalla}},
         {"grass", 5, 3, "NURMI", true, {paalla, paalla, paalla, paalla}},
-        {"other crops", 5, 3, "MUUT ", true, {{false, muut}, {false, muut}, {false, muut}, paalla}},
+        {"other crops", 5, 3, "MUUT ", true, {paalla, paalla, paalla, paalla}},
+        {"berries", 5, 3, "MARJA", true, {{false, marjat}, {false, marjat}, {false, marjat}, paalla}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.nimi);
@@ -551,7 +553,7 @@ TEST(SuunnitteluPainikkeet, TheParcelsPlanDecidesWhichCommandsAreOn)
         EXPECT_EQ(Suunnittelu::painikkeet(lohko, [nakyma](Kasviryhma) { return nakyma; }), c.odotettu);
     }
     Suunnittelu::asetaValmis(Kasviryhma::Vilja, false);
-    EXPECT_EQ(muut, "Muiden peltokasvien suunnittelu ei ole vielä ohjelmassa. Tulossa myöhemmin.");
+    EXPECT_EQ(marjat, "Marjojen ja vihannesten suunnittelu ei ole vielä ohjelmassa. Tulossa myöhemmin.");
 }
 
 TEST(SuunnitteluListanvalinta, OneLineMustBeChosen)

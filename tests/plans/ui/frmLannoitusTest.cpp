@@ -1483,7 +1483,7 @@ TEST_F(frmLannoitusTest, AGrassParcelIsPlannedCorrectedAndDeleted)
 }
 
 // The crop-group question, the cereal form and the deletion as the user meets
-// them on the plan page; the other-crop group, not in the program yet, says so.
+// them on the plan page; the berry group, not in the program yet, says so.
 TEST_F(frmLannoitusTest, APlanIsMadeThroughTheGroupQuestionAndDeletedOnThePlanPage)
 {
     lisaaJokaRyhma();
@@ -1537,12 +1537,12 @@ TEST_F(frmLannoitusTest, APlanIsMadeThroughTheGroupQuestionAndDeletedOnThePlanPa
     EXPECT_EQ(rivit()[4], "Uusi pelto; 3ha  ");
     EXPECT_EQ(ikkuna->lblvalmiitAla->text(), "4.25 ha");
 
-    // An other-crop plan: only "Poista", the others tell why not.
-    ASSERT_TRUE(ikkuna->ValitseLohkoListasta(3));
-    ASSERT_EQ(state().LohkoTietue.tauluTamaVuosi, "MUUT ");
+    // A berry plan: only "Poista", the others tell why not.
+    ASSERT_TRUE(ikkuna->ValitseLohkoListasta(1));
+    ASSERT_EQ(state().LohkoTietue.tauluTamaVuosi, "MARJA");
     EXPECT_FALSE(ikkuna->cmdLannoitusSuunnittele->isEnabled());
     EXPECT_FALSE(ikkuna->cmdLannoitusMuuta->isEnabled());
-    EXPECT_EQ(ikkuna->cmdLannoitusMuuta->toolTip(), plans::Suunnittelu::tulossa(plandb::Kasviryhma::Muut));
+    EXPECT_EQ(ikkuna->cmdLannoitusMuuta->toolTip(), plans::Suunnittelu::tulossa(plandb::Kasviryhma::Marja));
     EXPECT_TRUE(ikkuna->cmdLannoitusPoista->isEnabled());
 }
 
