@@ -6,7 +6,9 @@
 #include "common/ui/WhenShown.h"
 #include "crops/ui/Kasvilomake.h"
 #include "crops/ui/Kierrosruudukko.h"
+#include "crops/ui/Lannoitusruutu.h"
 #include "crops/ui/Viljat.h"
+#include "crops/ui/frmMuut.h"
 #include "crops/ui/frmNaytaNurmi.h"
 #include "crops/ui/frmNaytaVilja.h"
 #include "crops/ui/frmNurmet.h"
@@ -1479,6 +1481,89 @@ TEST_F(frmLannoitusTest, AGrassParcelIsPlannedCorrectedAndDeleted)
     boxes.answer(common::Answer::Yes);
     QTest::mouseClick(ikkuna->cmdLannoitusPoista, Qt::LeftButton);
     EXPECT_EQ(rivit()[0], "Niitty; 2ha  ");
+    EXPECT_EQ(ikkuna->lblvalmiitAla->text(), "0.00 ha");
+}
+
+// The whole road of an other-crop parcel: the group question, the other-crops
+// form with a potato and a scripted fertiliser, the stored plan and its line,
+// "Näytä", "Korjaa" cancelled and "Poista".
+TEST_F(frmLannoitusTest, AnOtherCropParcelIsPlannedCorrectedAndDeleted)
+{
+    shell::TaytaNimiluettelot(state());
+    shell::AsetaTaulukot(state());
+    ASSERT_TRUE(TallennaTilatiedot(plan, "Mäkelä", "123", 1, 2, "2026"));
+    ASSERT_TRUE(TallennaSuunnittelutapa(plan, "Tarkennettu", false, 2, 2));
+    LohkoTietue lohko;
+    lohko.tauluTamaVuosi = "UUSI ";
+    lohko.Lohko = QString("Perunamaa").leftJustified(20);
+    lohko.Pala = 2;
+    lohko.Maalaji = "HsS, hiesusavi";
+    qint32 avain = 0;
+    ASSERT_TRUE(LisaaLohko(plan, lohko, avain));
+    clsColLohkonNaytteet naytteet;
+    auto nayte = std::make_shared<clsViljavuusnayte>();
+    nayte->naytOnPaanayte = true;
+    nayte->naytMaalaji = "HsS, hiesusavi";
+    nayte->naytP = "Tyydyttävä";
+    nayte->naytK = "Tyydyttävä";
+    ASSERT_TRUE(naytteet.LisaaNayte(nayte));
+    ASSERT_TRUE(TallennaLohkonNaytteet(plan, avain, naytteet));
+
+    frmMuut muut;
+    muut.malli().dialogit.lannoitteenValinta = [this](qint32, qint32, qint32) {
+        state().LannoitustarveTietue.tarveN = 1;
+        state().LannoitustarveTietue.tarveP = 100;
+        return true;
+    };
+    const auto entisetLomakkeet = frmLannoitus::Kasvilomakkeet;
+    frmLannoitus::Kasvilomakkeet = [&](plandb::Kasviryhma r, QWidget*) {
+        return r == plandb::Kasviryhma::Muut ? &muut : nullptr;
+    };
+    const auto palauta = qScopeGuard([&] { frmLannoitus::Kasvilomakkeet = entisetLomakkeet; });
+    ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan));
+    alue.show();
+    ASSERT_TRUE(ikkuna->ValitseLohkoListasta(0));
+    ASSERT_EQ(rivit()[0], "Perunamaa; 2ha  ");
+
+    common_ui_tests::whenShown<frmMikaKasvi>(
+        [](frmMikaKasvi& d) { QTest::mouseClick(d.optRyhma[2], Qt::LeftButton, {}, QPoint(6, 6)); });
+    QString otsikko;
+    common_ui_tests::whenShown<frmMuut>([&](frmMuut& d) {
+        otsikko = d.windowTitle();
+        d.lstKasvi->setCurrentIndex(d.lstKasvi->findText("Ruokaperuna"));
+        QTest::mouseClick(d.lannoitus->chkLannoite, Qt::LeftButton, {}, QPoint(6, 6));
+        QTest::mouseClick(d.OK, Qt::LeftButton);
+    });
+    QTest::mouseClick(ikkuna->cmdLannoitusSuunnittele, Qt::LeftButton);
+    EXPECT_TRUE(otsikko.startsWith("Muut kasvit (Perunamaa")) << otsikko.toStdString();
+    EXPECT_TRUE(otsikko.endsWith(" suunnittelu:normaali")) << otsikko.toStdString();
+    EXPECT_EQ(rivit()[0], "Perunamaa; 2ha  [Ruokaperuna ]");
+    EXPECT_EQ(ikkuna->lblvalmiitAla->text(), "2.00 ha");
+    EXPECT_EQ(state().LohkoTietue.tauluTamaVuosi, "MUUT ");
+    const MuutTietue tallennettu = state().MuutTietue;
+    EXPECT_EQ(tallennettu.txtKasvilaji.trimmed(), "Ruokaperuna");
+    EXPECT_EQ(tallennettu.captPerunanSatotaso, "35 t/ha");
+    EXPECT_EQ(tallennettu.lanInd, 1);
+    EXPECT_EQ(tallennettu.lanKg, 100);
+    EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("|").toStdString();
+
+    // "Korjaa" cancelled: the stored plan in the form, nothing stored.
+    QString korjattava;
+    common_ui_tests::whenShown<frmMuut>([&](frmMuut& d) {
+        korjattava = d.lstKasvi->currentText();
+        d.lstKasvi->setCurrentIndex(d.lstKasvi->findText("Varhaisperuna"));
+        QTest::mouseClick(d.Peruuta, Qt::LeftButton);
+    });
+    QTest::mouseClick(ikkuna->cmdLannoitusMuuta, Qt::LeftButton);
+    EXPECT_EQ(korjattava, "Ruokaperuna");
+    EXPECT_EQ(rivit()[0], "Perunamaa; 2ha  [Ruokaperuna ]");
+    ASSERT_TRUE(ikkuna->ValitseLohkoListasta(0));
+    EXPECT_EQ(state().MuutTietue.txtKasvilaji.trimmed(), "Ruokaperuna");
+
+    boxes.messages.clear();
+    boxes.answer(common::Answer::Yes);
+    QTest::mouseClick(ikkuna->cmdLannoitusPoista, Qt::LeftButton);
+    EXPECT_EQ(rivit()[0], "Perunamaa; 2ha  ");
     EXPECT_EQ(ikkuna->lblvalmiitAla->text(), "0.00 ha");
 }
 
