@@ -388,13 +388,17 @@ TEST_F(LantaMalliTest, MethodsThatDoNotFitTheCallerAreRefused)
 {
     const QString nurmelle = "Olet valinnut levityksen nurmelle. Suunnitelmaa ei kuitenkaan laadita nurmilohkolle. "
                              "Valitse jokin muu levitystapa.";
-    avaa(100, 30, 100, Kutsuja::Vilja);
-    malli.ValitseLantalaji(Liete);
-    malli.ValitseLevitystapa(6);
-    EXPECT_EQ(malli.PoistuLevitystavasta(Ohjain::Hylkaa), LantaMalli::Jatko{});
-    EXPECT_EQ(malli.PoistuLevitystavasta(Ohjain::Maara), (LantaMalli::Jatko{false, Ohjain::Levitystapa}));
-    EXPECT_EQ(boxes.texts(), QStringList{nurmelle});
-    EXPECT_EQ(malli.levitystapa(), 0);
+    for (const Kutsuja kutsuja : {Kutsuja::Vilja, Kutsuja::Muut}) {
+        SCOPED_TRACE(kutsuja == Kutsuja::Vilja ? "cereal" : "other crops");
+        boxes.messages.clear();
+        avaa(100, 30, 100, kutsuja);
+        malli.ValitseLantalaji(Liete);
+        malli.ValitseLevitystapa(6);
+        EXPECT_EQ(malli.PoistuLevitystavasta(Ohjain::Hylkaa), LantaMalli::Jatko{});
+        EXPECT_EQ(malli.PoistuLevitystavasta(Ohjain::Maara), (LantaMalli::Jatko{false, Ohjain::Levitystapa}));
+        EXPECT_EQ(boxes.texts(), QStringList{nurmelle});
+        EXPECT_EQ(malli.levitystapa(), 0);
+    }
 
     avaa(100, 30, 100, Kutsuja::Nurmi, 2);
     malli.ValitseLantalaji(Liete);
