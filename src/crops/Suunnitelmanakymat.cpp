@@ -50,6 +50,14 @@ QString lannoitteenNimi(qint16 indeksi, const QString& tallennettuNimi, const La
     return ilmanLoppuvalia(tallennettuNimi);
 }
 
+QString lannoiterivi(qint16 indeksi, float kgHa, const QString& tallennettuNimi,
+                     const LannoiteTaulukkoTyyppi& lannoitteet, const QString& ilman)
+{
+    if (indeksi == 0)
+        return ilman;
+    return lannoitteenNimi(indeksi, tallennettuNimi, lannoitteet) + ", " + etuvalein(kgHa) + " kg/ha";
+}
+
 QString hivenlannoitteet(const std::array<std::pair<QString, qint16>, 5>& bCuZnMnMg)
 {
     QString teksti;
@@ -65,6 +73,13 @@ QString siemenrivi(const QString& lajike, float kgHa)
 {
     const QString nimi = lajike.trimmed();
     return nimi.isEmpty() ? QString() : nimi + ", " + pelkka(kgHa) + "kg/ha";
+}
+
+std::pair<QString, QString> siemenrivit(qint16 siemenenKaytto, const SiemenTietue& siemen)
+{
+    if (siemenenKaytto == 0)
+        return {EiValittu, EiValittu};
+    return {siemenrivi(siemen.lajike0, siemen.kgHa0), siemenrivi(siemen.lajike1, siemen.kgHa1)};
 }
 
 QString etuvalein(float x)

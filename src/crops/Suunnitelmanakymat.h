@@ -2,6 +2,7 @@
 
 #include "plandb/LannoiteTietue.h"
 #include "plandb/LohkoTietue.h"
+#include "plandb/SiemenTietue.h"
 
 #include <QString>
 #include <array>
@@ -28,6 +29,11 @@ QString lanta(qint16 lannanKaytto, const QString& lantateksti, const QString& mu
 // leaves the name stored with the plan to tell what was planned.
 QString lannoitteenNimi(qint16 indeksi, const QString& tallennettuNimi, const LannoiteTaulukkoTyyppi& lannoitteet);
 
+// A fertiliser line: the name as above + ", " + kg/ha in Str form + " kg/ha";
+// `ilman` when the slot holds no fertiliser (index 0).
+QString lannoiterivi(qint16 indeksi, float kgHa, const QString& tallennettuNimi,
+                     const LannoiteTaulukkoTyyppi& lannoitteet, const QString& ilman = EiLannoitetta);
+
 // The trace fertilisers B, Cu, Zn, Mn and Mg whose kg/ha is not 0, each as its
 // name + kg/ha in Str form + "kg. " (B, Cu, Zn) or "kg." (Mn, Mg). Nothing when
 // every amount is 0.
@@ -45,6 +51,10 @@ template <class Suunnitelma> QString hivenlannoitteet(const Suunnitelma& s)
 // A seed variety trimmed + ", " + its kg/ha plain + "kg/ha"; nothing for a
 // blank variety.
 QString siemenrivi(const QString& lajike, float kgHa);
+
+// The two seed lines while seed is planned, each empty for a blank variety;
+// both "Ei valittu" without seed.
+std::pair<QString, QString> siemenrivit(qint16 siemenenKaytto, const SiemenTietue& siemen);
 
 // Str form: a leading blank on a number that is not negative.
 QString etuvalein(float x);

@@ -2,6 +2,8 @@
 
 #include "crops/Suunnitelmanakymat.h"
 
+#include <tuple>
+
 namespace ViljasuunnitelmanNakyma {
 
 using namespace Suunnitelmanakymat;
@@ -11,14 +13,6 @@ namespace {
 QString nimiListasta(const QStringList& lista, qint16 indeksi)
 {
     return indeksi >= 0 && indeksi < lista.size() ? lista.at(indeksi) : QString("-");
-}
-
-QString lannoiterivi(qint16 indeksi, float kgHa, const QString& tallennettuNimi,
-                     const LannoiteTaulukkoTyyppi& lannoitteet)
-{
-    if (indeksi == 0)
-        return EiLannoitetta;
-    return lannoitteenNimi(indeksi, tallennettuNimi, lannoitteet) + ", " + etuvalein(kgHa) + " kg/ha";
 }
 
 QString hivenet(const ViljaTietue& v)
@@ -74,12 +68,7 @@ Tekstit NaytaViljasuunnitelma(const ViljaTietue& v, const SiemenTietue& siemen, 
     t.lblLannoite2 = lannoiterivi(v.syysvilInd, v.syysvilKg, v.lanNimi1, lannoitteet);
     t.lblHivenet = hivenet(v);
 
-    if (v.siemenenKaytto != 0) {
-        t.lblSiemen0 = siemenrivi(siemen.lajike0, siemen.kgHa0);
-        t.lblSiemen1 = siemenrivi(siemen.lajike1, siemen.kgHa1);
-    } else {
-        t.lblSiemen0 = t.lblSiemen1 = EiValittu;
-    }
+    std::tie(t.lblSiemen0, t.lblSiemen1) = siemenrivit(v.siemenenKaytto, siemen);
 
     naytaLuvut(t, v);
     t.lblSatotaso = etuvalein(v.voimaperaisyys) + " kg/ha";

@@ -23,6 +23,7 @@
 #include "crops/ui/frmMuut.h"
 #include "crops/ui/frmNTarkennukset.h"
 #include "crops/ui/frmNTarkennus.h"
+#include "crops/ui/frmNaytaMuut.h"
 #include "crops/ui/frmNaytaNurmi.h"
 #include "crops/ui/frmNaytaVilja.h"
 #include "crops/ui/frmNurmet.h"
@@ -264,6 +265,33 @@ NurmiTietue taysiNurmi()
     return n;
 }
 
+// An other-crop plan with every line filled and long: a typed crop name of
+// 50 characters, both fertilisers removed since, all five trace fertilisers.
+MuutTietue taysiMuut()
+{
+    MuutTietue m;
+    m.txtKasvilaji = QString(50, u'M');
+    m.txtEsikasvi = "Viherkesanto, palkokasvit";
+    m.lannanKaytto = 3;
+    m.lblLanta = "30 t/ha Naudan lietelanta. 20 t/ha Naudan lietelanta+muistilappu";
+    m.txtMuistilappu = "10 t/ha Kuivalanta\r\n»";
+    m.lanInd = m.lan2Ind = 99;
+    m.lanKg = m.lan2Kg = 1234.5f;
+    m.lanNimi = m.lan2Nimi = "Poistettu pitkä lannoitenimi  22-2-10";
+    m.chkHivenet = 1;
+    m.BLanNimi = "Boorilannos";
+    m.CuLanNimi = "Kuparilannos";
+    m.ZnLanNimi = "Sinkkilannos";
+    m.MnLanNimi = "Mangaanilannos";
+    m.MgLanNimi = "Magnesiumlannos";
+    m.BLanKg = m.CuLanKg = m.ZnLanKg = m.MnLanKg = m.MgLanKg = 100;
+    m.siemenenKaytto = 1;
+    m.tarveN = m.tarveEuN = m.saantiLanN = -1000;
+    m.dHiventenN = 0.125;
+    m.txtSeurVuodenN = m.lblSeurVuodenEuN = -1000;
+    return m;
+}
+
 SiemenTietue kaksiSiementa()
 {
     SiemenTietue s;
@@ -493,6 +521,7 @@ const Ikkuna ikkunat[] = {
      }},
     {"NaytaVilja", [](Ymparisto& y) { frmNaytaVilja::Nayta(lohko(), ViljaTietue{}, SiemenTietue{}, y.omistaja()); }},
     {"NaytaNurmi", [](Ymparisto& y) { frmNaytaNurmi::Nayta(lohko(), taysiNurmi(), kaksiSiementa(), y.omistaja()); }},
+    {"NaytaMuut", [](Ymparisto& y) { frmNaytaMuut::Nayta(lohko(), taysiMuut(), kaksiSiementa(), y.omistaja()); }},
     {"Lajikkeet", [](Ymparisto& y) { Lajikkeet::Nayta(y.omistaja()); }},
     {"LajikeN",
      [](Ymparisto& y) {
