@@ -5,6 +5,7 @@
 #include "crops/ui/Viljat.h"
 #include "crops/ui/frmMarjat.h"
 #include "crops/ui/frmMuut.h"
+#include "crops/ui/frmNaytaMuut.h"
 #include "crops/ui/frmNaytaNurmi.h"
 #include "crops/ui/frmNaytaVilja.h"
 #include "crops/ui/frmNurmet.h"
@@ -59,6 +60,9 @@ std::function<bool(plandb::Kasviryhma, QWidget*)> frmLannoitus::NaytaKasvinSuunn
             frmNaytaNurmi::Nayta(tila.LohkoTietue, tila.NurmiTietue, tila.SiemenTietue, parent);
         return true;
     case plandb::Kasviryhma::Muut:
+        if (parent)
+            frmNaytaMuut::Nayta(tila.LohkoTietue, tila.MuutTietue, tila.SiemenTietue, parent);
+        return true;
     case plandb::Kasviryhma::Marja:
         break;
     }

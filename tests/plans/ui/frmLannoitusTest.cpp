@@ -9,6 +9,7 @@
 #include "crops/ui/Lannoitusruutu.h"
 #include "crops/ui/Viljat.h"
 #include "crops/ui/frmMuut.h"
+#include "crops/ui/frmNaytaMuut.h"
 #include "crops/ui/frmNaytaNurmi.h"
 #include "crops/ui/frmNaytaVilja.h"
 #include "crops/ui/frmNurmet.h"
@@ -1546,6 +1547,17 @@ TEST_F(frmLannoitusTest, AnOtherCropParcelIsPlannedCorrectedAndDeleted)
     EXPECT_EQ(tallennettu.lanInd, 1);
     EXPECT_EQ(tallennettu.lanKg, 100);
     EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("|").toStdString();
+
+    ASSERT_TRUE(ikkuna->cmdLannoitusNayta->isEnabled());
+    QStringList nakyma;
+    common_ui_tests::whenShown<frmNaytaMuut>([&](frmNaytaMuut& v) {
+        nakyma << v.lblKasvi->text() << v.lblLannoite1->text();
+        QTest::mouseClick(v.cmdOk, Qt::LeftButton);
+    });
+    QTest::mouseClick(ikkuna->cmdLannoitusNayta, Qt::LeftButton);
+    ASSERT_EQ(nakyma.size(), 2);
+    EXPECT_EQ(nakyma[0], "Ruokaperuna (35 t/ha)");
+    EXPECT_TRUE(nakyma[1].endsWith(" 100 kg/ha")) << nakyma[1].toStdString();
 
     // "Korjaa" cancelled: the stored plan in the form, nothing stored.
     QString korjattava;
