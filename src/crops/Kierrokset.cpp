@@ -34,6 +34,40 @@ void Kierrokset::AsetaVahennykset(const QString& n, const QString& p, const QStr
     }
 }
 
+void Kierrokset::AsetaKertojenVahennykset(int alku, const QString& n, const QString& p, const QString& k)
+{
+    AsetaVahennykset(n, p, k, alku + 1);
+    for (int kerta = 0; kerta < 3; ++kerta) {
+        for (int i = 0; i < 3; ++i)
+            maara[kerta][i] =
+                common::Str(common::Val(tarve[kerta][i]) + common::Val(vahennys[kerta][i]) + 0.0).trimmed();
+    }
+}
+
+void Kierrokset::SaapuiMaaraan(int k, int i)
+{
+    QString& teksti = maara.at(k).at(i);
+    saapuessa_ = common::CInt(common::Val(teksti));
+    teksti = teksti.trimmed();
+}
+
+bool Kierrokset::PoistuiMaarasta(int k, int i)
+{
+    QString& teksti = maara.at(k).at(i);
+    if (teksti.trimmed().isEmpty())
+        teksti = "0";
+    return common::CInt(common::Val(teksti)) != saapuessa_;
+}
+
+bool Kierrokset::Vieritetty(int k, int arvo)
+{
+    QString& typpi = maara.at(k)[0];
+    if (typpi.trimmed().isEmpty())
+        return false;
+    typpi = QString::number(std::clamp(arvo, 0, 200));
+    return true;
+}
+
 void Kierrokset::TyhjennaSolut()
 {
     NaytaTarpeet(TyhjaKertajono, TyhjaKertajono, TyhjaKertajono);

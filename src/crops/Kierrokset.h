@@ -37,6 +37,9 @@ struct Kierrokset {
     // shown with its sign and puts need + reduction into the amount cell, any
     // other text stays as it is.
     void AsetaVahennykset(const QString& n, const QString& p, const QString& k, int alkaen = 1);
+    // The reduction labels from `alku` (0 all, 1 from application 2, 2 only the
+    // third), then every amount again as need + reduction, a general number.
+    void AsetaKertojenVahennykset(int alku, const QString& n, const QString& p, const QString& k);
     // Every need, reduction and amount cell a single blank.
     void TyhjennaSolut();
     // The three boxes unticked with " -" and their slots emptied.
@@ -48,6 +51,16 @@ struct Kierrokset {
     bool vahennysSininen(int k, int i) const { return common::Val(vahennys.at(k).at(i)) < 0; }
     // The N bar stands at the N amount.
     int vieritys(int k) const { return common::CInt(common::Val(maara.at(k)[0])); }
+
+    // An amount box of application k, nutrient i, entered: its blanks go and
+    // the value it had is kept for leaving it.
+    void SaapuiMaaraan(int k, int i);
+    // Leaving it: an empty box becomes "0"; true when its value is no longer
+    // the one it had on entering.
+    bool PoistuiMaarasta(int k, int i);
+    // The N bar of application k moved: the N box takes the amount held to
+    // 0..200, as a plain number; nothing while the box is blank. True when written.
+    bool Vieritetty(int k, int arvo);
 
     // The name "Hyväksy" gives a typed box of a three-application form: 0..8
     // the amounts (application * 3 + nutrient), 9 last year's K, 10 and 11 its
@@ -72,6 +85,8 @@ struct Kierrokset {
     template <class Tietue> void KeraaLannoitteet(Tietue& t, qint16 taydennysKerralle) const;
 
 private:
+    int saapuessa_ = 0;
+
     static void jaa(const QString& n, const QString& p, const QString& k, std::array<Rivi, 3>& solut);
     // A slot's box and caption as a stored plan shows them.
     void taytaLannoite(int k, qint16 ind, float kg, qint16 ruutu, const QString& nimi);

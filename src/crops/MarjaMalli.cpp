@@ -64,8 +64,7 @@ void MarjaMalli::cmbKasvit_Click()
         ruudut_.TyhjennaLannoitteet();
         NollaaTaydennyslannoite();
         lblTarveYht_ = {"0", "0", "0"};
-        laskeSaanti();
-        FRMLaskeSeurVuodelleSiirtyva();
+        FRMLaskeRavinnesaanti();
     }
     AsetaKayttajanNPKtarve(false);
     mbKasviaVaihdetaan_ = false;
@@ -138,9 +137,10 @@ void MarjaMalli::LaskeMarjanTarpeet()
     }
     NaytaTarpeet(n, p, k);
     FRMLaskeTarveYhteensa();
-    laskeVahennykset();
-    laskeSaanti();
-    FRMLaskeSeurVuodelleSiirtyva();
+    LaskeVahennyksetKerrasta(0);
+    FRMLaskeTarveYhteensa();
+    LaskeVahennyksetKerrasta(1);
+    FRMLaskeRavinnesaanti();
 }
 
 void MarjaMalli::NaytaTarpeet(const QString& n, const QString& p, const QString& k)

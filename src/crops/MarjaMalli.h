@@ -2,6 +2,8 @@
 
 #include "crops/KasvilomakeMalli.h"
 #include "crops/Kierrokset.h"
+#include "crops/Marjalaskenta.h"
+#include "crops/MarjanPerustelut.h"
 #include "crops/Marjantarpeet.h"
 #include "plandb/Kasviryhmat.h"
 
@@ -19,9 +21,9 @@
 // year's carry-over, notes, crop protection, seed, trace elements) are the
 // frame's figures; the agronomic N and P corrections ride hidden beside the
 // aid figures the boxes show, and the manure N and P labels follow the aid
-// ones. Reductions, limits, supply, carry-over and the applications'
-// fertiliser choices are the steps `laskeVahennykset`, `FRMLaskeTarveYhteensa`,
-// `laskeSaanti` and `FRMLaskeSeurVuodelleSiirtyva`, left to come.
+// ones. The reductions, aid limits, supply and carry-over are worked out by
+// crops::marjat's sums (Marjalaskenta) from what the form shows; the form has
+// no limit lamps and no field balance.
 class MarjaMalli : public KasvilomakeMalli {
 public:
     static inline const QString EiKasvia = "Ravinetarve voidaan laskea vasta kun kasvi on valittu.";
@@ -49,7 +51,8 @@ public:
     void MuutaLajike(const QString& teksti) { txtLajike_ = teksti; }
     // " Siirrä kevään P,K vajaus kesän lannoitukseen".
     bool chkSiirraKesaan() const { return chkSiirraKesaan_; }
-    void AsetaSiirraKesaan(bool valittu) { chkSiirraKesaan_ = valittu; }
+    // Ticking or unticking it writes the reductions again.
+    void AsetaSiirraKesaan(bool valittu);
     // " käytä perunan" (1) and " käytä puutarhakasvien " (2).
     bool chkErikoislannoiteMarjat(int i) const { return chkErikoislannoite(i == 1 ? 1 : 3); }
     void AsetaErikoislannoiteMarjat(int i, bool valittu) { AsetaErikoislannoite(i == 1 ? 1 : 3, valittu); }
@@ -73,9 +76,46 @@ public:
     const QString& tarve(int k, int i) const { return ruudut_.tarve.at(k).at(i); }
     const QString& vahennys(int k, int i) const { return ruudut_.vahennys.at(k).at(i); }
     const QString& maara(int k, int i) const { return ruudut_.maara.at(k).at(i); }
+    // A reduction below zero is shown blue, zero and above black.
+    bool vahennysSininen(int k, int i) const { return ruudut_.vahennysSininen(k, i); }
     void MuutaMaara(int k, int i, const QString& teksti) { ruudut_.maara.at(k).at(i) = teksti; }
     // The aid limits N, P, K.
     const std::array<QString, 3>& lblTarveYht() const { return lblTarveYht_; }
+
+    // --- Reductions, limits, supply and carry-over ---
+    // The reductions of nutrient 0 N, 1 P, 2 K as "-S1/-S2/-S3"; the second
+    // argument is not used on this form.
+    QString FRMLaskeRavinteenVahennykset(int ravinne, bool kaytaLannan15kgP = false) const;
+    // The reduction labels from `alku` (0 all, 1 from application 2, 2 only
+    // the third), then every amount as need + reduction.
+    void AsetaKertojenVahennykset(int alku, const QString& n, const QString& p, const QString& k);
+    // The three reductions worked out and written from `alku` on.
+    void LaskeVahennyksetKerrasta(int alku);
+    // The aid limits; the argument is not used on this form.
+    void FRMLaskeTarveYhteensa(bool laskeEu = true);
+    // The supply, then next year's carry-over.
+    void FRMLaskeRavinnesaanti();
+    void LaskeMarjanSiirtyvat();
+    void LaskeMarjanSaantiJaSiirtyvat();
+
+    // --- Amount boxes and their bars: application k 0..2, nutrient i ---
+    void SaapuiMaaraan(int k, int i) { ruudut_.SaapuiMaaraan(k, i); }
+    void PoistuMaarasta(int k, int i);
+    // The N bar stands at the N box's amount.
+    int kierroksenVieritys(int k) const { return ruudut_.vieritys(k); }
+    void VieritaKierros(int k, int arvo) { ruudut_.Vieritetty(k, arvo); }
+
+    // " K=0": only the K correction changes, and what follows from it.
+    void AsetaKNolla(bool valittu) override;
+
+    // --- "Hyväksy" and the justification texts ---
+    // The questions over the aid limits, the manure's N and next year's P;
+    // true when the user corrects the plan and the form stays open.
+    bool TarkistaHyvaksyttavyysMarjat();
+    // The N and P justification texts as the form stands now.
+    crops::marjat::Perustelut marjanPerustelut() const;
+    // The two texts into the plan record, the collect's last step.
+    void MuodostaPerustelut();
     // The application 1..3 the supplementary fertiliser is given to; 0 none.
     qint16 miTaydennysKerralle = 0;
     void NollaaTaydennyslannoite();
@@ -85,7 +125,7 @@ public:
     const std::array<QString, 2>& edVuodenTag() const { return edVuodenTag_; }
     void AsetaEdVuodenRavinteet(const LohkoTietue& lohko) override;
 
-    // The form has no limit lamps.
+    // The form has no limit lamps: nothing to check.
     void TarkistaKaikkiVaroituslamput() override {}
 
 protected:
@@ -110,19 +150,13 @@ protected:
     bool puutarhakasveille() const override { return true; }
     int hivenpaikkoja() const override { return 3; }
 
-    // Steps the reductions, limits, supply and carry-over fill in.
-    virtual void laskeVahennykset() {}
-    virtual void FRMLaskeTarveYhteensa() {}
-    void laskeSaanti() override {}
-    // Unticking application k's box by code: what follows in the sums.
-    virtual void kierrosPoistettu(int /*k*/) {}
-    // The checks over the aid limits; true keeps the form open.
-    virtual bool TarkistaHyvaksyttavyysMarjat() { return false; }
-    // The two justification texts into the plan record, the collect's last step.
-    virtual void MuodostaPerustelut() {}
+    void laskeSaanti() override { FRMLaskeRavinnesaanti(); }
+    // Last year's corrections: the reductions from the first application too.
+    bool tarkistaKentta(Kentta kentta, int i) override;
+    std::pair<QString, QString> perustelut() override;
 
 public:
-    void FRMLaskeSeurVuodelleSiirtyva() override {}
+    void FRMLaskeSeurVuodelleSiirtyva() override { LaskeMarjanSiirtyvat(); }
 
 private:
     void cmbKasvit_Click();
@@ -131,6 +165,12 @@ private:
     void seuraaYmpLukuja();
     void NaytaTarpeet(const QString& n, const QString& p, const QString& k);
     void poistaKierroksenLannoite(int k);
+    // After application k's box was unticked: the reductions from it on, the supply.
+    void kierrosPoistettu(int k);
+    // A changed amount of application k with its box ticked: "Poistetaanko lannoite?".
+    void KysyLannoitteenPoisto(int k);
+    crops::kierrokset::Kierrospohja kierrospohja() const;
+    crops::marjat::Rajaluvut rajaluvut() const;
     void asetaEiLannoitetta(int k);
     QString lukukentanTeksti(int kentta) const;
 

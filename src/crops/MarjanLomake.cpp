@@ -65,8 +65,7 @@ void MarjaMalli::nollaaLomake()
 void MarjaMalli::nollauksenJalkeen()
 {
     mbKasviaVaihdetaan_ = false;
-    laskeSaanti();
-    FRMLaskeSeurVuodelleSiirtyva();
+    FRMLaskeRavinnesaanti();
 }
 
 // --- Fill --------------------------------------------------------------------------------

@@ -16,11 +16,6 @@ namespace {
 
 using crops::lomake::arvo;
 
-QString yleinen(double x)
-{
-    return common::Str(x + 0.0).trimmed();
-}
-
 } // namespace
 
 // --- Figures ------------------------------------------------------------------------
@@ -75,11 +70,7 @@ QString NurmiMalli::FRMLaskeRavinteenVahennykset(int ravinne, bool kaytaPoikkeus
 
 void NurmiMalli::AsetaKertojenVahennykset(int alku, const QString& n, const QString& p, const QString& k)
 {
-    AsetaVahennykset(n, p, k, alku + 1);
-    for (int kerta = 0; kerta < 3; ++kerta) {
-        for (int i = 0; i < 3; ++i)
-            ruudut_.maara[kerta][i] = yleinen(arvo(ruudut_.tarve[kerta][i]) + arvo(ruudut_.vahennys[kerta][i]));
-    }
+    ruudut_.AsetaKertojenVahennykset(alku, n, p, k);
 }
 
 void NurmiMalli::KirjoitaVahennyksetAlkaen(int kerta)
@@ -166,9 +157,7 @@ void NurmiMalli::LaskeNurmenSaantiJaSiirtyvat()
 
 void NurmiMalli::SaapuiMaaraan(int k, int i)
 {
-    QString& teksti = ruudut_.maara.at(k).at(i);
-    saapuessa_ = common::CInt(arvo(teksti));
-    teksti = teksti.trimmed();
+    ruudut_.SaapuiMaaraan(k, i);
 }
 
 void NurmiMalli::MuutaMaara(int k, int i, const QString& teksti)
@@ -178,11 +167,9 @@ void NurmiMalli::MuutaMaara(int k, int i, const QString& teksti)
 
 void NurmiMalli::PoistuMaarasta(int k, int i)
 {
-    if (ruudut_.maara.at(k).at(i).trimmed().isEmpty())
-        MuutaMaara(k, i, "0");
-    const QString kirjoitettu = ruudut_.maara[k][i];
-    if (common::CInt(arvo(kirjoitettu)) == saapuessa_)
+    if (!ruudut_.PoistuiMaarasta(k, i))
         return;
+    const QString kirjoitettu = ruudut_.maara[k][i];
     FRMLaskeTarveYhteensa(false);
     KysyLannoitteenPoisto(k);
     // Unticking the box rewrote every amount; the typed one is why it was asked.
@@ -192,9 +179,7 @@ void NurmiMalli::PoistuMaarasta(int k, int i)
 
 void NurmiMalli::VieritaKierros(int k, int arvo)
 {
-    if (ruudut_.maara.at(k)[0].trimmed().isEmpty())
-        return;
-    MuutaMaara(k, 0, QString::number(std::clamp(arvo, 0, 200)));
+    ruudut_.Vieritetty(k, arvo);
 }
 
 void NurmiMalli::KysyLannoitteenPoisto(int k)

@@ -335,6 +335,5 @@ private:
     crops::nurmet::Typpipohja typpipohja() const;
     std::array<bool, 3> imgLamppuNRaja_{};
     std::optional<int> kierroksenKohde_;
-    qint16 saapuessa_ = 0;
     int kohdeKierros_ = 0;
 };

@@ -302,6 +302,11 @@ TEST_F(MarjaMalliTest, AStoredPlanIsShownAsStoredAndCollectedBackUnchanged)
     EXPECT_TRUE(boxes.texts().isEmpty());
 
     ASSERT_TRUE(malli.OK());
+    // The collect's last step writes the justification texts from what the form shows.
+    m.txtEuSeliteN = "Typpi. Keräkaali, 2 erilaista maalajiryhmää (keskiarvo) 220kg. Tarkennus kesällä -15kg. "
+                     "Ed. vuoden korjauserä: 12kg. Yht. 225kg. Seur. vuoden korjaus +5kg (lannan N).";
+    m.txtEuSeliteP = "Fosfori. Kaalit, sipulit.  2 näytteen keskiarvona 32kg. Ed.vuoden korjauserä -2kg. "
+                     "Yhteensä 30kg. Seur. vuoden korjaus -3kg.";
     EXPECT_EQ(state().MarjaTietue, m);
 }
 
@@ -331,6 +336,182 @@ TEST_F(MarjaMalliTest, TheCarriedOverNutrientsShowTheAidFiguresAndKeepTheAgronom
     EXPECT_EQ(malli.luvut().txtEdVuodenEuKorjaus, (std::array<QString, 2>{"+10", "+0"}));
     EXPECT_EQ(malli.edVuodenTag(), (std::array<QString, 2>{"+20", "-4"}));
     EXPECT_EQ(malli.miSiirtynytK, 9);
+}
+
+// --- Reductions, limits, supply, carry-over --------------------------------------------
+
+double luku(const QString& teksti)
+{
+    return common::Val(teksti);
+}
+
+TEST_F(MarjaMalliTest, ApplicationOnesFertiliserReducesItsNeedsAndItsPShortfallMovesOnlyWhenAsked)
+{
+    malli.ValitseKasvi(Kerakaali);
+    const double p = luku(malli.tarve(0, 1));
+    ASSERT_GT(p, 20);
+    // 300 kg of 11-5-18: N 33, P 15, K 54.
+    state().ValitutLannoitteet[0] = 1;
+    state().ValitutLannoitemaarat[0] = 300;
+    malli.LaskeVahennyksetKerrasta(0);
+    EXPECT_EQ(malli.vahennys(0, 0), "-33");
+    EXPECT_EQ(malli.maara(0, 0), QString::number(luku(malli.tarve(0, 0)) - 33));
+    EXPECT_EQ(malli.vahennys(0, 1), "-15");
+    EXPECT_TRUE(malli.vahennysSininen(0, 1));
+    EXPECT_EQ(malli.maara(0, 1), QString::number(p - 15));
+    // The summer N is not covered by the spring fertiliser.
+    EXPECT_EQ(malli.maara(1, 0), malli.tarve(1, 0));
+    for (int i = 1; i < 3; ++i) {
+        EXPECT_EQ(malli.vahennys(1, i), "-0");
+        EXPECT_FALSE(malli.vahennysSininen(1, i));
+        EXPECT_EQ(malli.maara(1, i), "0");
+    }
+
+    malli.AsetaSiirraKesaan(true);
+    EXPECT_EQ(malli.vahennys(1, 1), common::Format(std::min(p - 15, 20.0), "+0;-0;-0"));
+    EXPECT_EQ(malli.maara(1, 1), QString::number(std::min(p - 15, 20.0)));
+    EXPECT_EQ(malli.maara(2, 1), "0");
+}
+
+TEST_F(MarjaMalliTest, LastYearsNCorrectionLowersApplicationOneAndTheLimitAndAPositiveOneIsRefused)
+{
+    malli.ValitseKasvi(Kerakaali);
+    const double maara = luku(malli.maara(0, 0));
+    const double raja = luku(malli.lblTarveYht()[0]);
+    EXPECT_EQ(raja, 235);
+
+    malli.MuutaEuKorjaus(0, "+5");
+    EXPECT_FALSE(malli.Poistu(KasvilomakeMalli::Kentta::EuKorjaus, 0));
+    EXPECT_EQ(boxes.texts(), QStringList{"Typen korjauserä voi olla vain minus- merkkinen (siis vähennys)."});
+    EXPECT_EQ(luku(malli.maara(0, 0)), maara);
+    EXPECT_EQ(luku(malli.lblTarveYht()[0]), raja);
+
+    malli.MuutaEuKorjaus(0, "-10");
+    EXPECT_TRUE(malli.Poistu(KasvilomakeMalli::Kentta::EuKorjaus, 0));
+    EXPECT_EQ(luku(malli.maara(0, 0)), maara - 10);
+    EXPECT_EQ(luku(malli.lblTarveYht()[0]), raja - 10);
+    EXPECT_EQ(malli.vahennys(0, 0), "-10");
+
+    // Out of range is refused; a lone sign or nothing counts as 0.
+    malli.MuutaEuKorjaus(1, "+301");
+    EXPECT_FALSE(malli.Poistu(KasvilomakeMalli::Kentta::EuKorjaus, 1));
+    EXPECT_EQ(boxes.texts().last(), " Lukuarvon on oltava välillä -300 -  300");
+    for (const QString& teksti : {QString("-"), QString("+"), QString()}) {
+        malli.MuutaEuKorjaus(1, teksti);
+        EXPECT_TRUE(malli.Poistu(KasvilomakeMalli::Kentta::EuKorjaus, 1)) << teksti.toStdString();
+        EXPECT_EQ(malli.luvut().txtEdVuodenEuKorjaus[1], "0");
+    }
+    malli.MuutaSeurVuodenK("-301");
+    EXPECT_FALSE(malli.Poistu(KasvilomakeMalli::Kentta::SeurVuodenK));
+}
+
+TEST_F(MarjaMalliTest, KZeroRedoesTheReductionsTheKLimitAndNextYearsK)
+{
+    LohkoTietue lohko = state().LohkoTietue;
+    lohko.edVuodenK = 12;
+    malli.AsetaEdVuodenRavinteet(lohko);
+    malli.ValitseKasvi(Kerakaali);
+    const double k = luku(malli.tarve(0, 2));
+    EXPECT_EQ(malli.vahennys(0, 2), "+12");
+    EXPECT_EQ(luku(malli.maara(0, 2)), k + 12);
+    EXPECT_EQ(luku(malli.lblTarveYht()[2]), k + 12);
+    EXPECT_EQ(malli.luvut().txtSeurVuodenK, common::Format(-(k + 12), "+0;-0;0"));
+    EXPECT_FALSE(malli.kNollaPunainen());
+
+    malli.AsetaKNolla(true);
+    EXPECT_EQ(malli.luvut().txtEdVuodenKorjaus[2], "+0");
+    EXPECT_TRUE(malli.kNollaPunainen());
+    EXPECT_EQ(malli.vahennys(0, 2), "-0");
+    EXPECT_EQ(luku(malli.maara(0, 2)), k);
+    EXPECT_EQ(luku(malli.lblTarveYht()[2]), k);
+    EXPECT_EQ(malli.luvut().txtSeurVuodenK, common::Format(-k, "+0;-0;0"));
+
+    malli.AsetaKNolla(false);
+    EXPECT_EQ(malli.luvut().txtEdVuodenKorjaus[2], "+12");
+    EXPECT_EQ(luku(malli.lblTarveYht()[2]), k + 12);
+}
+
+TEST_F(MarjaMalliTest, AChangedAmountAsksToRemoveATickedFertiliserAndTheBarWritesItsN)
+{
+    MarjaTietue m = tallennettu();
+    m.sallitutLan = LANNOITA::MuodostaLannoitevalintajono(state().LannoiteTaulukko);
+    state().MarjaTietue = m;
+    malli.Tayta();
+
+    // Leaving an amount unchanged asks nothing; an emptied one becomes 0.
+    malli.SaapuiMaaraan(0, 0);
+    malli.PoistuMaarasta(0, 0);
+    EXPECT_TRUE(boxes.texts().isEmpty());
+    malli.SaapuiMaaraan(2, 2);
+    malli.MuutaMaara(2, 2, "");
+    malli.PoistuMaarasta(2, 2);
+    EXPECT_EQ(malli.maara(2, 2), "0");
+    EXPECT_TRUE(boxes.texts().isEmpty());
+
+    malli.SaapuiMaaraan(0, 0);
+    malli.MuutaMaara(0, 0, "50");
+    boxes.answer(Answer::No);
+    malli.PoistuMaarasta(0, 0);
+    EXPECT_EQ(boxes.texts(), QStringList{"Poistetaanko lannoite?"});
+    EXPECT_TRUE(malli.kierrokset().lannoite[0]);
+
+    malli.SaapuiMaaraan(0, 0);
+    malli.MuutaMaara(0, 0, "40");
+    boxes.answer(Answer::Yes);
+    malli.PoistuMaarasta(0, 0);
+    EXPECT_FALSE(malli.kierrokset().lannoite[0]);
+    EXPECT_EQ(state().ValitutLannoitteet[0], 0);
+    // The supplementary fertiliser of application 1 went with it.
+    EXPECT_EQ(malli.miTaydennysKerralle, 0);
+    EXPECT_EQ(malli.maara(0, 0), "40");
+
+    const std::pair<int, QString> vieritykset[] = {{-5, "0"}, {250, "200"}, {120, "120"}};
+    for (const auto& [arvo, teksti] : vieritykset) {
+        malli.VieritaKierros(1, arvo);
+        EXPECT_EQ(malli.maara(1, 0), teksti) << arvo;
+        EXPECT_EQ(malli.kierroksenVieritys(1), teksti.toInt());
+    }
+    malli.MuutaMaara(1, 0, "  ");
+    malli.VieritaKierros(1, 80);
+    EXPECT_EQ(malli.maara(1, 0), "  ");
+}
+
+TEST_F(MarjaMalliTest, HyvaksyAsksAboutTheManuresTotalNAndANoAccepts)
+{
+    malli.ValitseKasvi(Kerakaali);
+    for (int k = 0; k < 3; ++k)
+        for (int i = 0; i < 3; ++i)
+            malli.MuutaMaara(k, i, "0");
+    auto lanta = crops_tests::lanta({.kerralle = 1});
+    lanta->saantiKokonaisN = 170;
+    state().colLohkonLannat.LisaaLanta(lanta);
+    ASSERT_TRUE(malli.OK());
+    EXPECT_TRUE(boxes.texts().isEmpty());
+
+    lanta->saantiKokonaisN = 171;
+    boxes.answer(Answer::Yes);
+    EXPECT_FALSE(malli.OK());
+    EXPECT_EQ(boxes.texts(), QStringList{crops::marjat::LannanNYlittyy});
+    boxes.answer(Answer::No);
+    EXPECT_TRUE(malli.OK());
+    EXPECT_EQ(boxes.texts().size(), 2);
+}
+
+TEST_F(MarjaMalliTest, PerusteleShowsTheNAndPTextsOnceACropIsChosen)
+{
+    malli.Perustele();
+    EXPECT_EQ(boxes.texts(), QStringList{"Ravinnetarve voidaan laskea vasta kun kasvi on valittu."});
+
+    state().colLohkonNaytteet = {};
+    nayte("HsS, hiesusavi", "Hyvä", "Hyvä", "m, multava");
+    state().LohkoTietue.p = "Hyvä";
+    malli.ValitseKasvi(Kerakaali);
+    malli.Perustele();
+    const MarjaTietue& m = state().MarjaTietue;
+    EXPECT_EQ(boxes.texts().last(), m.txtEuSeliteN + "\r" + m.txtEuSeliteP);
+    EXPECT_TRUE(m.txtEuSeliteP.contains("Viljavuusluokan 'Hyvä' mukaan")) << m.txtEuSeliteP.toStdString();
+    EXPECT_TRUE(m.txtEuSeliteN.startsWith("Typpi. Keräkaali, savimaat 240kg. Yht. 240kg."))
+        << m.txtEuSeliteN.toStdString();
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "crops/ui/Kierrosruudukko.h"
 
 #include "common/KeyFilters.h"
+#include "common/ui/Ikkunat.h"
 #include "common/ui/LineEditFilters.h"
 #include "crops/Lomakeluvut.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,6 +15,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 
@@ -107,6 +110,7 @@ void Kierrosruudukko::rakennaKierros(QGridLayout* a, int k, int rivi)
         a->addWidget(kentta, rivi, sarake(i) + 2);
         connect(kentta, &QLineEdit::textEdited, this,
                 [this, k, i](const QString& teksti) { emit maaraMuuttui(k, i, teksti); });
+        kentta->installEventFilter(this);
     }
 
     auto* palkki = new QScrollBar(Qt::Vertical, this);
@@ -140,6 +144,27 @@ void Kierrosruudukko::rakennaKierros(QGridLayout* a, int k, int rivi)
     cmdEiLannoitetta[k]->setToolTip("Ei väkilannoitetta tällä kerralla");
     a->addWidget(cmdEiLannoitetta[k], rivi, Ei);
     connect(cmdEiLannoitetta[k], &QPushButton::clicked, this, [this, k] { emit eiLannoitetta(k); });
+}
+
+bool Kierrosruudukko::eventFilter(QObject* kohde, QEvent* tapahtuma)
+{
+    if (!common::ui::kentanVaihto(*tapahtuma))
+        return QGroupBox::eventFilter(kohde, tapahtuma);
+    for (int k = 0; k < 3; ++k) {
+        for (int i = 0; i < 3; ++i) {
+            QLineEdit* kentta = txtKerta[k][i];
+            if (kentta != kohde)
+                continue;
+            if (tapahtuma->type() == QEvent::FocusIn) {
+                emit maaraSaapui(k, i);
+                QTimer::singleShot(0, kentta, [kentta] { kentta->selectAll(); });
+            } else {
+                emit maaraPoistui(k, i);
+            }
+            return false;
+        }
+    }
+    return QGroupBox::eventFilter(kohde, tapahtuma);
 }
 
 void Kierrosruudukko::rakennaYhteensa(QGridLayout* a, int rivi)

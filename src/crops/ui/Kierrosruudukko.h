@@ -98,6 +98,9 @@ public:
 signals:
     // The user typed into an amount box.
     void maaraMuuttui(int kerta, int ravinne, const QString& teksti);
+    // The focus came to an amount box (its text is then selected whole) or left it.
+    void maaraSaapui(int kerta, int ravinne);
+    void maaraPoistui(int kerta, int ravinne);
     void lannoiteValittu(int kerta, bool valittu);
     void eiLannoitetta(int kerta);
     void taydennysValittu(bool valittu);
@@ -105,6 +108,9 @@ signals:
     void typpiVieritetty(int kerta, int typpi);
     void lamppu(int kerta);
     void kysymysmerkki(int i);
+
+protected:
+    bool eventFilter(QObject* kohde, QEvent* tapahtuma) override;
 
 private:
     void rakennaKierros(QGridLayout* a, int k, int rivi);

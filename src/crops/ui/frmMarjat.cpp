@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -76,9 +77,6 @@ QWidget* frmMarjat::rakennaTarve()
     ruudukko = new Kierrosruudukko({.typpilamput = false, .rivitPiiloon = false}, this);
     asettelu->addWidget(ruudukko);
     chkSiirraKesaan = new QCheckBox(" Siirrä kevään P,K vajaus kesän lannoitukseen", this);
-    // Moving the shortfall works with the reductions, which are still to come.
-    chkSiirraKesaan->setEnabled(false);
-    chkSiirraKesaan->setToolTip(Tulossa);
     asettelu->addWidget(chkSiirraKesaan);
     asettelu->addStretch();
     return sivu;
@@ -89,11 +87,47 @@ QWidget* frmMarjat::rakennaLannoitus()
     auto* sivu = new QWidget;
     auto* asettelu = new QVBoxLayout(sivu);
     asettelu->addWidget(lannoitus->fraLanta);
+    auto* fraLuvut = new QGroupBox("Ravinteet kg/ha", this);
+    rakennaLuvut(new QGridLayout(fraLuvut));
+    asettelu->addWidget(fraLuvut);
     asettelu->addStretch();
-    // The applications' fertilisers and figures are in the grid.
-    lannoitus->fraLannoitteet->hide();
-    lannoitus->fraLuvut->hide();
+    // The applications' fertilisers and needs are in the grid.
+    lannoitus->hide();
     return sivu;
+}
+
+void frmMarjat::rakennaLuvut(QGridLayout* a)
+{
+    const QStringList sarakkeet{"N", "P", "K"};
+    for (int i = 0; i < 3; ++i)
+        a->addWidget(new QLabel(sarakkeet[i], this), 0, i + 1, Qt::AlignRight);
+    const QStringList rivit{"Ed.vuoden korjauserä (alimäärä + , ylimäärä -)", "Lanta",
+                            "Saanti (lanta, lannoite, hivenet)", "Seuraavan vuoden korjauserät."};
+    for (int r = 0; r < rivit.size(); ++r)
+        a->addWidget(new QLabel(rivit[r], this), r + 1, 0);
+
+    Lannoitusruutu* r = lannoitus;
+    const auto sijoita = [r, a](QWidget* w, int rivi, int sarake) {
+        // A control of the panel leaves the panel's table first.
+        r->fraLuvut->layout()->removeWidget(w);
+        a->addWidget(w, rivi, sarake);
+    };
+    // N and P count by the aid figures; K by its own.
+    sijoita(r->txtEdVuodenEuKorjaus[0], 1, 1);
+    sijoita(r->txtEdVuodenEuKorjaus[1], 1, 2);
+    sijoita(r->txtEdVuodenKorjaus[2], 1, 3);
+    sijoita(r->chkSiirtyvaKonNolla, 1, 4);
+    sijoita(r->lblEuLanta[0], 2, 1);
+    sijoita(r->lblEuLanta[1], 2, 2);
+    sijoita(r->lblLanta[2], 2, 3);
+    for (int i = 0; i < 3; ++i)
+        sijoita(r->lblSaanti[i], 3, i + 1);
+    sijoita(r->txtSeurVuodenN, 4, 1);
+    sijoita(r->txtSeurVuodenP, 4, 2);
+    sijoita(r->txtSeurVuodenK, 4, 3);
+    a->addWidget(new QLabel("Tarpeen ylitys on + ja alitus - merkkinen", this), 5, 0, 1, 4);
+    sijoita(r->cmdPerusteleLannoitus, 6, 0);
+    a->setColumnStretch(5, 1);
 }
 
 void frmMarjat::liita()
@@ -109,6 +143,19 @@ void frmMarjat::liita()
     connect(ruudukko, &Kierrosruudukko::kysymysmerkki, this, [&m](int i) { m.PerusteleTarve(i); });
     connect(ruudukko, &Kierrosruudukko::maaraMuuttui, this,
             [this, &m](int k, int i, const QString& t) { tee([&m, k, i, t] { m.MuutaMaara(k, i, t); }); });
+    connect(ruudukko, &Kierrosruudukko::maaraSaapui, this, [this, &m](int k, int i) {
+        m.SaapuiMaaraan(k, i);
+        paivita();
+    });
+    connect(ruudukko, &Kierrosruudukko::maaraPoistui, this, [this, &m](int k, int i) {
+        if (!isVisible())
+            return;
+        m.PoistuMaarasta(k, i);
+        jalkeen();
+    });
+    connect(ruudukko, &Kierrosruudukko::typpiVieritetty, this,
+            [this, &m](int k, int typpi) { tee([&m, k, typpi] { m.VieritaKierros(k, typpi); }); });
+    liitaRuutu(chkSiirraKesaan, [&m](bool b) { m.AsetaSiirraKesaan(b); });
 }
 
 void frmMarjat::paivita()
@@ -131,8 +178,8 @@ void frmMarjat::paivita()
     chkSiirraKesaan->setChecked(m.chkSiirraKesaan());
     Kierrosruudukko::Nakyma n = Kierrosruudukko::nakyma(m.kierrokset());
     n.tarveYhteensa = m.lblTarveYht();
-    // The applications' fertiliser commands come with the reductions and supply.
-    n.lannoitteetKaytossa = n.eiKaytossa = n.taydennysKaytossa = n.palkitKaytossa = false;
+    // Choosing the applications' fertilisers is not in this version yet.
+    n.lannoitteetKaytossa = n.eiKaytossa = n.taydennysKaytossa = false;
     ruudukko->nayta(n);
     paivitetaan_ = false;
 }

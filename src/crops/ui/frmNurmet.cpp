@@ -9,7 +9,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -19,7 +18,6 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -220,37 +218,16 @@ void frmNurmet::liita()
     connect(ruudukko, &Kierrosruudukko::lamppu, this, [&m](int k) { m.SelitaKierroksenLamppu(k); });
     connect(ruudukko, &Kierrosruudukko::typpiVieritetty, this,
             [this, &m](int k, int typpi) { tee([&m, k, typpi] { m.VieritaKierros(k, typpi); }); });
-    for (const auto& kerta : ruudukko->txtKerta) {
-        for (QLineEdit* kentta : kerta)
-            kentta->installEventFilter(this);
-    }
-}
-
-bool frmNurmet::eventFilter(QObject* kohde, QEvent* tapahtuma)
-{
-    if (!common::ui::kentanVaihto(*tapahtuma))
-        return Kasvilomake::eventFilter(kohde, tapahtuma);
-    int k = 0;
-    int i = 0;
-    for (k = 0; k < 3; ++k) {
-        const auto& kentat = ruudukko->txtKerta[k];
-        i = int(std::find(kentat.begin(), kentat.end(), kohde) - kentat.begin());
-        if (i < 3)
-            break;
-    }
-    if (k == 3)
-        return Kasvilomake::eventFilter(kohde, tapahtuma);
-    NurmiMalli& m = nurmimalli();
-    auto* kentta = static_cast<QLineEdit*>(kohde);
-    if (tapahtuma->type() == QEvent::FocusIn) {
+    connect(ruudukko, &Kierrosruudukko::maaraSaapui, this, [this, &m](int k, int i) {
         m.SaapuiMaaraan(k, i);
         paivita();
-        QTimer::singleShot(0, kentta, [kentta] { kentta->selectAll(); });
-    } else if (isVisible()) {
+    });
+    connect(ruudukko, &Kierrosruudukko::maaraPoistui, this, [this, &m](int k, int i) {
+        if (!isVisible())
+            return;
         m.PoistuMaarasta(k, i);
         jalkeen();
-    }
-    return false;
+    });
 }
 
 void frmNurmet::paivita()

@@ -64,8 +64,6 @@ public:
     QLabel* lblEuNtarkennus = nullptr;
 
 protected:
-    // Entering and leaving the amount boxes of the grid.
-    bool eventFilter(QObject* kohde, QEvent* tapahtuma) override;
     QWidget* numerokentta(int kentta) const override;
     int numerokentanSivu(int kentta) const override;
     QWidget* kasviOhjain() const override;

@@ -2,6 +2,7 @@
 #include "../Kasvilomakeaineisto.h"
 #include "common/ui/WhenShown.h"
 #include "crops/ui/Kierrosruudukko.h"
+#include "crops/ui/Lannoitusruutu.h"
 #include "crops/ui/frmNTarkennus.h"
 #include "shell/Nimiluettelot.h"
 #include "support/GlobalStateFixture.h"
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -115,6 +117,68 @@ TEST_F(frmMarjatTest, TheQuestionMarksExplainThePAndKNeeds)
     QTest::mouseClick(lomake.ruudukko->imgKysymysmerkki[1], Qt::LeftButton);
     EXPECT_EQ(boxes.texts(), (QStringList{"Näytteitä yhteensä  2 kpl.\n\nKeskiarvo: 45 kg/ha",
                                           "Näytteitä yhteensä  2 kpl.\n\nKeskiarvo: 75 kg/ha"}));
+    lomake.reject();
+}
+
+TEST_F(frmMarjatTest, TheGridsAmountsBarMoveBoxKZeroAndJustificationWork)
+{
+    frmMarjat lomake;
+    nayta(lomake);
+    LohkoTietue lohko = state().LohkoTietue;
+    lohko.edVuodenK = 12;
+    lomake.marjamalli().AsetaEdVuodenRavinteet(lohko);
+    lomake.cmbKasvit->setCurrentIndex(lomake.cmbKasvit->findText("Keräkaali"));
+    Kierrosruudukko& r = *lomake.ruudukko;
+    EXPECT_EQ(nTarpeet(lomake), (QStringList{"85", "40", "0"}));
+    EXPECT_EQ(r.lblTarveYht[0]->text(), "235");
+    EXPECT_TRUE(r.scrollMuutaN[0]->isEnabled());
+    EXPECT_TRUE(lomake.chkSiirraKesaan->isEnabled());
+
+    // The amount box takes whole numbers up to 300 of N.
+    QLineEdit* typpi = r.txtKerta[0][0];
+    QTest::mouseClick(typpi, Qt::LeftButton);
+    typpi->selectAll();
+    QTest::keyClicks(typpi, "3a01");
+    EXPECT_EQ(typpi->text(), "30");
+    EXPECT_EQ(boxes.texts(), QStringList{"Suurin sallittu lukuarvo on  300"});
+    boxes.messages.clear();
+    typpi->selectAll();
+    QTest::keyClicks(typpi, "70");
+    EXPECT_EQ(r.scrollMuutaN[0]->value(), -70);
+    QTest::mouseClick(r.txtKerta[0][1], Qt::LeftButton);
+    EXPECT_EQ(lomake.marjamalli().maara(0, 0), "70");
+    EXPECT_TRUE(boxes.texts().isEmpty());
+
+    // The bar writes the N amount, at most 200.
+    r.scrollMuutaN[0]->setValue(-150);
+    EXPECT_EQ(typpi->text(), "150");
+    r.scrollMuutaN[0]->setValue(-250);
+    EXPECT_EQ(typpi->text(), "200");
+    EXPECT_EQ(r.scrollMuutaN[0]->value(), -200);
+
+    // With a spring fertiliser of 5 kg P the shortfall moves to the summer.
+    state().ValitutLannoitteet[0] = 2;
+    state().ValitutLannoitemaarat[0] = 100;
+    const double p = r.lblTarve[0][1]->text().toDouble();
+    QTest::mouseClick(lomake.chkSiirraKesaan, Qt::LeftButton, {}, QPoint(6, lomake.chkSiirraKesaan->height() / 2));
+    EXPECT_TRUE(lomake.marjamalli().chkSiirraKesaan());
+    EXPECT_EQ(r.lblVahennys[0][1]->text(), "-5");
+    EXPECT_EQ(r.txtKerta[1][1]->text(), QString::number(std::min(p - 5, 20.0)));
+    EXPECT_EQ(r.txtKerta[0][0]->text(), "74");
+
+    // " K=0" drops the carried K: the K limit and next year's K follow.
+    const double kRaja = r.lblTarveYht[2]->text().toDouble();
+    QCheckBox* kNolla = lomake.lannoitus->chkSiirtyvaKonNolla;
+    QTest::mouseClick(kNolla, Qt::LeftButton, {}, QPoint(6, kNolla->height() / 2));
+    EXPECT_EQ(lomake.lannoitus->txtEdVuodenKorjaus[2]->text(), "+0");
+    EXPECT_TRUE(kNolla->styleSheet().contains("#ff0000"));
+    EXPECT_EQ(r.lblTarveYht[2]->text().toDouble(), kRaja - 12);
+
+    QTest::mouseClick(lomake.lannoitus->cmdPerusteleLannoitus, Qt::LeftButton);
+    ASSERT_EQ(boxes.texts().size(), 1);
+    EXPECT_TRUE(
+        boxes.texts()[0].startsWith("Typpi. Keräkaali, 2 erilaista maalajiryhmää (keskiarvo) 235kg. Yht. 235kg."));
+    EXPECT_TRUE(boxes.texts()[0].contains(".\rFosfori. Kaalit, sipulit.  2 näytteen keskiarvona"));
     lomake.reject();
 }
 
