@@ -256,7 +256,9 @@ void MuutMalli::keraaLomake()
     m.bLannan15kgP = mbLannan15kgPKaytossa();
     keraaTarkennus(m);
     keraaPeltotase(m);
-    keraaPerustelut(m);
+    const crops::muut::YmpSelitteet s = LaskeMuutPerustelut();
+    m.txtEuSeliteN = s.txtEuSeliteN;
+    m.txtEuSeliteP = s.txtEuSeliteP;
 }
 
 void MuutMalli::keraaLannoitteet(MuutTietue& m) const
@@ -285,4 +287,41 @@ void MuutMalli::keraaLannoitteet(MuutTietue& m) const
     if (m.lanNimi.isEmpty())
         m.lanNimi = "Ei lannoitetta";
     m.lan2Nimi = paikka(m.lan2Ind, m.lan2Kg);
+}
+
+// --- Justification -------------------------------------------------------------------------
+
+crops::muut::YmpSelitteet MuutMalli::LaskeMuutPerustelut() const
+{
+    const GLOBAL::State& tila = GLOBAL::state();
+    crops::muut::YmpSelitepohja p;
+    p.kasvi = kasvi();
+    p.kasvilaji = txtKasvilaji_;
+    p.vahennetty = mbKaytaVahennettyaLannoitusta;
+    p.poikkeus = mbLannan15kgPKaytossa();
+    p.poikkeuksenOtsikko = poikkeuksenOtsikko();
+    p.lblEuLantaP = luvut_.lblEuLanta[1];
+    p.alue = miAlue();
+    p.maalajiryhma = miMaalajiryhma();
+    p.optPerunanSatotaso = optPerunanSatotaso_;
+    p.lblEuKasvilaji = luvut_.lblEuKasvilaji;
+    p.txtEuVapaa = luvut_.txtEuVapaa;
+    p.txtEdVuodenEuKorjaus = luvut_.txtEdVuodenEuKorjaus;
+    p.tarkennuksenTyyppi = kuvateksti(tarkennus_[0].lblTarkennuksenTyyppi);
+    p.lblEuNtarkennus = tarkennus_[0].lblEuNtarkennus;
+    p.lblPeltotaseEuN = peltotase_[1];
+    p.lblPeltotaseEuP = peltotase_[3];
+    p.tarveEuN = tarpeet_.EuN;
+    p.tarveEuP = tarpeet_.EuP;
+    p.lblSeurVuodenEuN = luvut_.lblSeurVuodenEuN;
+    p.lblSeurVuodenEuP = luvut_.lblSeurVuodenEuP;
+    p.naytteet = naytteet();
+    p.pLuokka = tila.LohkoTietue.p;
+    return crops::muut::LaskeMuutPerustelut(p);
+}
+
+std::pair<QString, QString> MuutMalli::perustelut()
+{
+    const crops::muut::YmpSelitteet s = LaskeMuutPerustelut();
+    return {s.txtEuSeliteN, s.txtEuSeliteP};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "crops/KasvilomakeMalli.h"
+#include "crops/MuidenYmpSelitteet.h"
 #include "crops/Muidentarpeet.h"
 #include "plandb/Kasviryhmat.h"
 #include "plandb/MuutTietue.h"
@@ -106,6 +107,11 @@ public:
     // The plan is closed: the caraway notice is given again in the next one.
     void SuunnitelmaSuljettu() override;
 
+    // --- Justification ---
+    // The texts of the aid N and P limits from what the form shows now; the
+    // collect stores them as its last step.
+    crops::muut::YmpSelitteet LaskeMuutPerustelut() const;
+
 protected:
     QString otsikonNimi() const override { return "Muut kasvit"; }
     QString taulu() const override { return plandb::piirteet(plandb::Kasviryhma::Muut).taulu; }
@@ -115,11 +121,11 @@ protected:
     QList<Numerokentta> numerokentat() const override;
     bool hyvaksyLomake() override;
     void keraaLomake() override;
-    // The justification texts of the plan; the collect's last step.
-    virtual void keraaPerustelut(MuutTietue& /*m*/) {}
     bool haeKasvinTarpeet() override;
     QString tarpeenSelitys(int i) const override;
     std::optional<QString> tarkennusEstetty() const override;
+    // "Perustele" shows the texts; the record keeps what it had until "Hyväksy".
+    std::pair<QString, QString> perustelut() override;
 
 private:
     void lstKasvi_Click();

@@ -36,4 +36,18 @@ QString NaytteidenKeskiarvorivi(const QList<qint16>& maarat)
            common::Str(NaytteidenKeskiarvo(maarat)) + " kg/ha";
 }
 
+QString NaytteidenPPeruste(int naytteita, const QString& pLuokka, const QString& euP, const QString& erotin)
+{
+    if (naytteita == 1)
+        return "Viljavuusluokan '" + pLuokka.trimmed() + "' mukaan" + erotin + euP + "kg";
+    if (naytteita > 1 && common::Val(euP) != 0)
+        return common::Str(naytteita) + " näytteen keskiarvona " + euP + "kg";
+    return " Viljavuusleimojen perusteella P-tarve on 0kg";
+}
+
+QString MaalajiryhmienMaininta(int ryhmia)
+{
+    return ryhmia > 1 ? " (" + QString::number(ryhmia) + " erilaista maalajiryhmää)" : QString();
+}
+
 } // namespace crops

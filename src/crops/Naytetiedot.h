@@ -36,4 +36,13 @@ QString NaytteidenRivit(const QList<Naytetiedot>& naytteet, const QList<qint16>&
 // "Keskiarvo: sum / n = mean kg/ha".
 QString NaytteidenKeskiarvorivi(const QList<qint16>& maarat);
 
+// How the aid explanations of the cereal and other-crops forms tell where the
+// aid P limit `euP` (the label's text) comes from: the main sample's class with
+// one sample, then "' mukaan" and `erotin`; the sample count with several and
+// a limit; else that the classes allow none.
+QString NaytteidenPPeruste(int naytteita, const QString& pLuokka, const QString& euP, const QString& erotin);
+// " (2 erilaista maalajiryhmää)" when the samples fall into several soil
+// groups, else nothing.
+QString MaalajiryhmienMaininta(int ryhmia);
+
 } // namespace crops

@@ -1,6 +1,7 @@
 #include "crops/Viljalaskenta.h"
 
 #include "common/NumberRules.h"
+#include "crops/Naytetiedot.h"
 #include "plandb/clsColLanta.h"
 
 #include <algorithm>
@@ -208,12 +209,8 @@ EuSelitteet MuodostaEuSelitteet(const Viljarivit& r, const Selitepohja& p)
         P = "Suojavilja. ";
     if (p.poikkeusKaytossa)
         P += "Fosforin käytön poikkeus, 15kg lannan P";
-    else if (p.naytteita == 1)
-        P += "Viljavuusluokan '" + p.pLuokka.trimmed() + "' mukaan: " + r.lblEuKasvilaji[1] + "kg";
-    else if (p.naytteita > 1 && v(r.lblEuKasvilaji[1]) != 0)
-        P += common::Str(p.naytteita) + " näytteen keskiarvona " + r.lblEuKasvilaji[1] + "kg";
     else
-        P += " Viljavuusleimojen perusteella P-tarve on 0kg";
+        P += NaytteidenPPeruste(p.naytteita, p.pLuokka, r.lblEuKasvilaji[1], ": ");
     if (v(r.txtEdVuodenEuP) != 0)
         P += ". Ed. vuoden korjaus " + r.txtEdVuodenEuP + "kg";
     if (v(r.lblPeltotaseEuP) != 0)
@@ -230,8 +227,7 @@ EuSelitteet MuodostaEuSelitteet(const Viljarivit& r, const Selitepohja& p)
     N += p.kasvi + " " + r.lblEuKasvilaji[0] + "kg";
     if (p.syysvilja)
         N += " (syys-N: " + r.lblEuKasvilaji[2] + "kg)";
-    if (p.maalajiryhmia > 1)
-        N += " (" + QString::number(p.maalajiryhmia) + " erilaista maalajiryhmää)";
+    N += MaalajiryhmienMaininta(p.maalajiryhmia);
     if (v(r.lblPeltotaseEuN) != 0)
         N += ". Peltotase " + r.lblPeltotaseEuN + "kg";
     if (p.tarkennuksenTyyppi != 0)

@@ -360,6 +360,31 @@ TEST_F(MuutMalliTest, AStoredPlanOfTypedNeedsSpecialBoxesOrAnUnknownCropFillsAsI
     }
 }
 
+TEST_F(MuutMalliTest, HyvaksyStoresTheJustificationOfTheTypedCropAndPerusteleShowsIt)
+{
+    state().LohkoTietue.p = "Tyydyttävä ";
+    malli.ValitseKasvi(MuutPeltokasvit);
+    malli.MuutaKasvilaji("Tattari");
+    malli.MuutaEuKorjaus(1, "-3");
+    ASSERT_TRUE(malli.Poistu(KasvilomakkeenLannoitus::Kentta::EuKorjaus, 1));
+    // 9 kg of P from the fertiliser leaves 5 kg over the 4 kg limit.
+    malli.AsetaLannoite(true);
+    ASSERT_TRUE(malli.chkLannoite());
+    // Aid N 110 on clay and 100 on coarse soil; aid P 10 on "Tyydyttävä" and 5 on "Hyvä".
+    const QString n = "Typpi. Tattari 105kg (2 erilaista maalajiryhmää). Yhteensä 105kg.";
+    const QString p = "Fosfori. Tattari.  2 näytteen keskiarvona 7kg. Ed.vuoden korjaus -3kg. Yhteensä 4kg. Seur. "
+                      "vuoden korjaus -5kg.";
+    boxes.messages.clear();
+    malli.Perustele();
+    EXPECT_EQ(boxes.texts(), QStringList{n + "\r" + p});
+    // Only "Hyväksy" writes the record: a cancelled form leaves it as it was.
+    EXPECT_EQ(state().MuutTietue.txtEuSeliteN, "");
+
+    EXPECT_TRUE(malli.OK());
+    EXPECT_EQ(state().MuutTietue.txtEuSeliteN, n);
+    EXPECT_EQ(state().MuutTietue.txtEuSeliteP, p);
+}
+
 TEST_F(MuutMalliTest, NoCropRemovesTheManureExceptWhileAPlanIsFilled)
 {
     malli.ValitseKasvi(Herne);

@@ -48,9 +48,6 @@ frmMuut::frmMuut(QWidget* parent) : Kasvilomake(std::make_unique<MuutMalli>(), O
     a->setColumnStretch(5, 1);
     sisalto()->addLayout(a);
 
-    // The justification texts come with the next version of this form.
-    lannoitus->cmdPerusteleLannoitus->setEnabled(false);
-    lannoitus->cmdPerusteleLannoitus->setToolTip(Tulossa);
     liita();
     rakennettu_ = true;
     paivita();

@@ -58,7 +58,7 @@ TEST_F(frmMuutTest, APotatoAfterBeetTopsIsPlannedAndAccepted)
     EXPECT_EQ(lomake.windowTitle(), "Muut kasvit (Pelto, 12: 2,50 ha. )");
     EXPECT_EQ(lomake.chkYmpP->text(), "Käytä N, P perustasoa");
     EXPECT_FALSE(lomake.txtSatotaso->isEnabled());
-    EXPECT_FALSE(lomake.lannoitus->cmdPerusteleLannoitus->isEnabled());
+    ASSERT_TRUE(lomake.lannoitus->cmdPerusteleLannoitus->isEnabled());
 
     lomake.lstKasvi->setCurrentIndex(3);
     EXPECT_EQ(lomake.txtKasvilaji->text(), "Ruokaperuna");
@@ -74,10 +74,15 @@ TEST_F(frmMuutTest, APotatoAfterBeetTopsIsPlannedAndAccepted)
     EXPECT_EQ(lomake.lannoitus->lblEsikasvi[2]->text(), "-137");
     QTest::mouseClick(lomake.lannoitus->chkLannoite, Qt::LeftButton, {}, QPoint(6, 6));
     EXPECT_TRUE(lomake.lannoitus->chkLannoite->isChecked());
+    boxes.messages.clear();
+    QTest::mouseClick(lomake.lannoitus->cmdPerusteleLannoitus, Qt::LeftButton);
+    const QStringList perustelu = boxes.texts();
 
     QTest::mouseClick(lomake.OK, Qt::LeftButton);
     EXPECT_FALSE(lomake.isVisible());
     const MuutTietue& m = state().MuutTietue;
+    EXPECT_TRUE(m.txtEuSeliteN.startsWith("Typpi. Ruokaperuna ")) << m.txtEuSeliteN.toStdString();
+    EXPECT_EQ(perustelu, QStringList{m.txtEuSeliteN + "\r" + m.txtEuSeliteP});
     EXPECT_EQ(m.optPerunanSatotaso, 40);
     EXPECT_EQ(m.captPerunanSatotaso, "40 t/ha");
     EXPECT_EQ(m.chkErikoislannoite, -1);
