@@ -1547,6 +1547,8 @@ TEST_F(frmLannoitusTest, AnOtherCropParcelIsPlannedCorrectedAndDeleted)
     EXPECT_EQ(tallennettu.lanInd, 1);
     EXPECT_EQ(tallennettu.lanKg, 100);
     EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("|").toStdString();
+    EXPECT_TRUE(tallennettu.txtEuSeliteN.startsWith("Typpi. ")) << tallennettu.txtEuSeliteN.toStdString();
+    EXPECT_TRUE(tallennettu.txtEuSeliteP.startsWith("Fosfori. ")) << tallennettu.txtEuSeliteP.toStdString();
 
     ASSERT_TRUE(ikkuna->cmdLannoitusNayta->isEnabled());
     QStringList nakyma;
