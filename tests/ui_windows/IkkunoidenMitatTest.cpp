@@ -27,6 +27,7 @@
 #include "crops/ui/frmNaytaNurmi.h"
 #include "crops/ui/frmNaytaVilja.h"
 #include "crops/ui/frmNurmet.h"
+#include "crops/ui/frmOmatRavinteet.h"
 #include "fertilisers/LANNOITA.h"
 #include "fertilisers/Viisitoistalannoitetta.h"
 #include "fertilisers/ui/Lannoitekortti.h"
@@ -536,6 +537,11 @@ const Ikkuna ikkunat[] = {
          valinta.tilanVyohyke = valinta.lomakkeenVyohyke = 1;
          valinta.lohkonMaalajiryhma = valinta.lomakkeenMaalajiryhma = 1;
          valitsin.NaytaLajikkeenN(valinta);
+     }},
+    {"OmatRavinteet",
+     [](Ymparisto& y) {
+         OmaNPKLomake lomake{[] { return false; }, [](int) {}, [] {}, [](int, int, const QString&) {}, [](bool) {}};
+         frmOmatRavinteet::NaytaOmaNPK(lomake, y.omistaja());
      }},
     {"AsetaN", [](Ymparisto& y) { frmAsetaN::NaytaKaikkiLajit(y.omistaja()); }},
     {"Siemen",
