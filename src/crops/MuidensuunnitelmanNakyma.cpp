@@ -27,11 +27,6 @@ QString kasvi(const MuutTietue& m)
     return m.txtKasvilaji + " (" + satotaso + ")";
 }
 
-QString luku(qint16 x)
-{
-    return pelkka(double(x));
-}
-
 void naytaLuvut(Tekstit& t, const MuutTietue& m)
 {
     t.lblTarve = {luku(m.tarveN), luku(m.tarveP), luku(m.tarveK)};

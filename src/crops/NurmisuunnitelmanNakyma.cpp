@@ -15,42 +15,6 @@ QString tuotantomuoto(const NurmiTietue& n)
     return muoto + "," + common::Str(int(n.korjuukerrat) + 1) + " korjuukertaa";
 }
 
-QString lannoite(qint16 indeksi, float kgHa, const QString& tallennettuNimi, const LannoiteTaulukkoTyyppi& lannoitteet)
-{
-    return lannoitteenNimi(indeksi, tallennettuNimi, lannoitteet) + etuvalein(kgHa) + " kg/ha";
-}
-
-// A round's line shows only while its box is ticked.
-QString kierros(qint16 indeksi, qint16 ruutu, float kgHa, const QString& tallennettuNimi,
-                const LannoiteTaulukkoTyyppi& lannoitteet)
-{
-    if (ruutu != 1)
-        return "-";
-    return indeksi == 0 ? EiLannoitetta : lannoite(indeksi, kgHa, tallennettuNimi, lannoitteet);
-}
-
-QString taydennys(const NurmiTietue& n, const LannoiteTaulukkoTyyppi& lannoitteet)
-{
-    if (n.lan4Ind == 0 || n.lan4ruutu != 1)
-        return "-";
-    return QString::number(n.lan4Kerralle) + ":lle " + lannoite(n.lan4Ind, n.lan4Kg, n.lan4Nimi, lannoitteet);
-}
-
-QString siemen(const NurmiTietue& n, const SiemenTietue& s)
-{
-    if (n.siemenenKaytto != 1)
-        return EiKayteta;
-    QString teksti = siemenrivi(s.lajike0, s.kgHa0);
-    if (!teksti.isEmpty())
-        teksti += " ";
-    return teksti + siemenrivi(s.lajike1, s.kgHa1);
-}
-
-QString luku(qint16 x)
-{
-    return pelkka(double(x));
-}
-
 } // namespace
 
 Tekstit NaytaNurmisuunnitelma(const NurmiTietue& n, const SiemenTietue& s, const LohkoTietue& lohko,
@@ -62,12 +26,13 @@ Tekstit NaytaNurmisuunnitelma(const NurmiTietue& n, const SiemenTietue& s, const
     t.lblTuotantomuoto = tuotantomuoto(n);
     t.lblLanta = lanta(n.lannanKaytto, n.lblLanta, n.txtMuistilappu);
 
-    t.lblLannoite1 = kierros(n.lan1Ind, n.lan1ruutu, n.lan1Kg, n.lan1Nimi, lannoitteet);
-    t.lblLannoite2 = kierros(n.lan2Ind, n.lan2Ruutu, n.lan2Kg, n.lan2Nimi, lannoitteet);
-    t.lblLannoite3 = kierros(n.lan3Ind, n.lan3ruutu, n.lan3Kg, n.lan3Nimi, lannoitteet);
-    t.lblTaydennyslannoite = taydennys(n, lannoitteet);
+    const std::array<QString, 3> kerrat = lannoituskerrat(n, lannoitteet);
+    t.lblLannoite1 = kerrat[0];
+    t.lblLannoite2 = kerrat[1];
+    t.lblLannoite3 = kerrat[2];
+    t.lblTaydennyslannoite = taydennyslannoite(n, lannoitteet);
     t.lblHivenet = n.chkHivenet == 1 ? hivenlannoitteet(n) : EiValittu;
-    t.lblSiemen = siemen(n, s);
+    t.lblSiemen = siemenlause(n.siemenenKaytto, s);
 
     t.lblTarve = {luku(n.lblTarveYhtN), luku(n.lblTarveYhtP), luku(n.lblTarveYhtK)};
     t.lblEuTarve = {luku(n.lblEuTarveYhtN), luku(n.lblEuTarveYhtP)};

@@ -58,6 +58,25 @@ QString lannoiterivi(qint16 indeksi, float kgHa, const QString& tallennettuNimi,
     return lannoitteenNimi(indeksi, tallennettuNimi, lannoitteet) + ", " + etuvalein(kgHa) + " kg/ha";
 }
 
+QString lannoituskerta(qint16 indeksi, qint16 ruutu, float kgHa, const QString& tallennettuNimi,
+                       const LannoiteTaulukkoTyyppi& lannoitteet)
+{
+    if (ruutu != 1)
+        return "-";
+    if (indeksi == 0)
+        return EiLannoitetta;
+    return lannoitteenNimi(indeksi, tallennettuNimi, lannoitteet) + etuvalein(kgHa) + " kg/ha";
+}
+
+QString taydennyslannoite(qint16 indeksi, qint16 ruutu, qint16 kerralle, float kgHa, const QString& tallennettuNimi,
+                          const LannoiteTaulukkoTyyppi& lannoitteet)
+{
+    if (indeksi == 0 || ruutu != 1)
+        return "-";
+    return QString::number(kerralle) + ":lle " + lannoitteenNimi(indeksi, tallennettuNimi, lannoitteet) +
+           etuvalein(kgHa) + " kg/ha";
+}
+
 QString hivenlannoitteet(const std::array<std::pair<QString, qint16>, 5>& bCuZnMnMg)
 {
     QString teksti;
@@ -82,6 +101,16 @@ std::pair<QString, QString> siemenrivit(qint16 siemenenKaytto, const SiemenTietu
     return {siemenrivi(siemen.lajike0, siemen.kgHa0), siemenrivi(siemen.lajike1, siemen.kgHa1)};
 }
 
+QString siemenlause(qint16 siemenenKaytto, const SiemenTietue& siemen)
+{
+    if (siemenenKaytto != 1)
+        return EiKayteta;
+    QString teksti = siemenrivi(siemen.lajike0, siemen.kgHa0);
+    if (!teksti.isEmpty())
+        teksti += " ";
+    return teksti + siemenrivi(siemen.lajike1, siemen.kgHa1);
+}
+
 QString etuvalein(float x)
 {
     return pilkuin(common::Str(x));
@@ -100,6 +129,11 @@ QString pelkka(double x)
 QString pelkka(float x)
 {
     return pilkuin(QString::number(double(x), 'g', 7));
+}
+
+QString luku(qint16 x)
+{
+    return pelkka(double(x));
 }
 
 QString siirtyva(qint16 tallennettu)

@@ -23,6 +23,7 @@
 #include "crops/ui/frmMuut.h"
 #include "crops/ui/frmNTarkennukset.h"
 #include "crops/ui/frmNTarkennus.h"
+#include "crops/ui/frmNaytaMarja.h"
 #include "crops/ui/frmNaytaMuut.h"
 #include "crops/ui/frmNaytaNurmi.h"
 #include "crops/ui/frmNaytaVilja.h"
@@ -293,6 +294,36 @@ MuutTietue taysiMuut()
     return m;
 }
 
+// A berry plan with every line filled and long: a typed crop name and variety
+// of 50 characters, all four fertilisers removed since, all five trace
+// fertilisers.
+MarjaTietue taysiMarja()
+{
+    MarjaTietue m;
+    m.txtKasvinNimi = QString(50, u'M');
+    m.txtLajike = QString(50, u'M');
+    m.lannanKaytto = 4;
+    m.lblLanta = "30 t/ha Naudan lietelanta. 20 t/ha Naudan lietelanta+muistilappu";
+    m.txtMuistilappu = "10 t/ha Kuivalanta\r\n»10 t/ha Kuivalanta\r\n»";
+    const QString nimi = "Poistettu pitkä lannoitenimi  22-2-10";
+    m.lan1Ind = m.lan2Ind = m.lan3Ind = m.lan4Ind = 99;
+    m.lan1Kg = m.lan2Kg = m.lan3Kg = m.lan4Kg = 1234.5f;
+    m.lan1ruutu = m.lan2Ruutu = m.lan3ruutu = m.lan4ruutu = 1;
+    m.lan1Nimi = m.lan2Nimi = m.lan3Nimi = m.lan4Nimi = nimi;
+    m.lan4Kerralle = 3;
+    m.chkHivenet = 1;
+    m.BLanNimi = "Boorilannos";
+    m.CuLanNimi = "Kuparilannos";
+    m.ZnLanNimi = "Sinkkilannos";
+    m.MnLanNimi = "Mangaanilannos";
+    m.MgLanNimi = "Magnesiumlannos";
+    m.BLanKg = m.CuLanKg = m.ZnLanKg = m.MnLanKg = m.MgLanKg = 100;
+    m.siemenenKaytto = 1;
+    m.lblTarveYhtN = m.lblSaantiYhtN = -1000;
+    m.txtSeurVuodenN = m.lblSeurVuodenEuN = -1000;
+    return m;
+}
+
 SiemenTietue kaksiSiementa()
 {
     SiemenTietue s;
@@ -523,6 +554,7 @@ const Ikkuna ikkunat[] = {
     {"NaytaVilja", [](Ymparisto& y) { frmNaytaVilja::Nayta(lohko(), ViljaTietue{}, SiemenTietue{}, y.omistaja()); }},
     {"NaytaNurmi", [](Ymparisto& y) { frmNaytaNurmi::Nayta(lohko(), taysiNurmi(), kaksiSiementa(), y.omistaja()); }},
     {"NaytaMuut", [](Ymparisto& y) { frmNaytaMuut::Nayta(lohko(), taysiMuut(), kaksiSiementa(), y.omistaja()); }},
+    {"NaytaMarja", [](Ymparisto& y) { frmNaytaMarja::Nayta(lohko(), taysiMarja(), kaksiSiementa(), y.omistaja()); }},
     {"Lajikkeet", [](Ymparisto& y) { Lajikkeet::Nayta(y.omistaja()); }},
     {"LajikeN",
      [](Ymparisto& y) {
