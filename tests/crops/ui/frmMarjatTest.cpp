@@ -184,4 +184,26 @@ TEST_F(frmMarjatTest, TheGridsAmountsBarMoveBoxKZeroAndJustificationWork)
     lomake.reject();
 }
 
+TEST_F(frmMarjatTest, TheManureButtonsAndAnApplicationsEiWorkFromTheWindow)
+{
+    frmMarjat lomake;
+    nayta(lomake);
+    Lannoitusruutu& r = *lomake.lannoitus;
+    EXPECT_EQ(r.lblLantaselite->text(), "-");
+    EXPECT_FALSE(r.cmdPoistaLanta->isEnabled());
+    EXPECT_FALSE(r.cmdNaytaLanta->isEnabled());
+    r.cmdLisaaLanta->click();
+    EXPECT_EQ(boxes.texts(), QStringList{"Valitse kasvi."});
+
+    lomake.cmbKasvit->setCurrentIndex(lomake.cmbKasvit->findText("Keräkaali"));
+    QCheckBox* kolmas = lomake.ruudukko->chkLannoite[2];
+    lomake.ruudukko->cmdEiLannoitetta[2]->click();
+    EXPECT_TRUE(kolmas->isChecked());
+    EXPECT_EQ(kolmas->text(), "Ei väkilannoitetta");
+    kolmas->click();
+    EXPECT_FALSE(kolmas->isChecked());
+    EXPECT_EQ(kolmas->text(), " -");
+    lomake.reject();
+}
+
 } // namespace
