@@ -96,6 +96,35 @@ void Kierrokset::TyhjennaTaydennys()
     taydennysKerta = "-";
 }
 
+bool Kierrokset::OnkoMyohempiaLannoitteita(int kerta, const std::array<bool, 3>& nakyy) const
+{
+    if (kerta < 0 || kerta > 1)
+        return false;
+    for (int k = kerta + 1; k < 3; ++k) {
+        if (nakyy[k] && lannoite[k])
+            return true;
+    }
+    return false;
+}
+
+bool Kierrokset::PeruLannoitteetAlkaen(int kerta, qint16 taydennysKerralle)
+{
+    GLOBAL::State& tila = GLOBAL::state();
+    for (int k = std::max(kerta, 0); k < 3; ++k) {
+        lannoite[k] = false;
+        lannoiteteksti[k] = " -";
+        tila.ValitutLannoitteet[k] = 0;
+        tila.ValitutLannoitemaarat[k] = 0;
+    }
+    return taydennysKerralle > std::max(kerta, 0);
+}
+
+QString Kierrokset::kierroksenTeksti(qint16 lannoite, float kgHa)
+{
+    const LannoiteTietue& l = GLOBAL::state().LannoiteTaulukko.at(lannoite);
+    return l.nimi.trimmed() + ", " + l.NPK.trimmed() + "," + common::Str(kgHa) + " kg";
+}
+
 QString Kierrokset::kentanNimi(int i)
 {
     static const char* const ravinteet[] = {"N", "P", "K"};

@@ -46,6 +46,14 @@ struct Kierrokset {
     void TyhjennaLannoitteet();
     // The supplementary box, its caption, its application and slot 3.
     void TyhjennaTaydennys();
+    // A later application than `kerta` (0-based) has its box shown and ticked.
+    bool OnkoMyohempiaLannoitteita(int kerta, const std::array<bool, 3>& nakyy = {true, true, true}) const;
+    // The boxes of applications `kerta` + 1..3 (`kerta` 0-based) unticked with
+    // " -" and their slots emptied; true when the supplementary fertiliser,
+    // given to application `taydennysKerralle`, went with them.
+    bool PeruLannoitteetAlkaen(int kerta, qint16 taydennysKerralle);
+    // The caption of an application's chosen fertiliser: "name, N-P-K, 150 kg".
+    static QString kierroksenTeksti(qint16 lannoite, float kgHa);
 
     // A reduction below zero is shown blue.
     bool vahennysSininen(int k, int i) const { return common::Val(vahennys.at(k).at(i)) < 0; }

@@ -160,12 +160,6 @@ void MarjaMalli::poistaKierroksenLannoite(int k)
     if (!ruudut_.lannoite.at(k))
         return;
     ruudut_.lannoite[k] = false;
-    ruudut_.lannoiteteksti[k] = " -";
-    GLOBAL::State& tila = GLOBAL::state();
-    tila.ValitutLannoitteet[k] = 0;
-    tila.ValitutLannoitemaarat[k] = 0;
-    if (miTaydennysKerralle == k + 1)
-        NollaaTaydennyslannoite();
     kierrosPoistettu(k);
 }
 

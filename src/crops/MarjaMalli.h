@@ -120,6 +120,33 @@ public:
     qint16 miTaydennysKerralle = 0;
     void NollaaTaydennyslannoite();
 
+    // --- Manure and the applications' fertilisers ---
+    static inline const QString LantaKysymys =
+        "Lannoitevalinnan perusteet muuttuvat. Peruutatko jo aikaisemmin valitun lannoitteen?";
+    static inline const QString LannanPoistoKysymys =
+        "Lannan poistaminen muuttaa lannoitevalinnan perusteita. Peruutetaanko lannoitevalinnat?";
+    static inline const QString MyohemmatKysymys = "Muutoksen seurauksena voi seuraavien lannoituskertojen "
+                                                   "ravinnetarve muuttua. Suunnitteletko ne uudelleen?";
+    // "Lisää " asks the spreading time and opens the manure window for that application.
+    void LisaaLanta() override;
+    void PoistaLanta() override;
+    bool chkKierroksenLannoite(int k) const { return ruudut_.lannoite.at(k); }
+    const QString& kierroksenLannoiteteksti(int k) const { return ruudut_.lannoiteteksti.at(k); }
+    // The fertiliser box of application k (0..2), by the user or by code.
+    void AsetaKierroksenLannoite(int k, bool valittu);
+    // "Ei" beside application k.
+    void EiKierroksenLannoitetta(int k);
+    // A later application than `kerta` (0-based) has its box ticked.
+    bool OnkoMyohempiaLannoitteita(int kerta) const { return ruudut_.OnkoMyohempiaLannoitteita(kerta); }
+    // Cancels the fertilisers of applications m + 1..3 (m 0-based) and writes
+    // their reductions again.
+    void FRMPeruutaLannoitus(int m);
+    // The application whose N box the focus goes to (`Kohde::Summa`).
+    int kohdeKierros() const { return kohdeKierros_; }
+    // The stocks while the form is open: the stored plan's applications come
+    // back, the ticked ones are booked; the supplementary one is neither.
+    void PaivitaLannoitteenKaytto() override;
+
     // --- Last year's corrections ---
     // The agronomic N and P the plan window handed in; the boxes show the aid figures.
     const std::array<QString, 2>& edVuodenTag() const { return edVuodenTag_; }
@@ -148,6 +175,7 @@ protected:
     std::optional<QString> tarkennusEstettyKerralle(int kerta) const override;
     void tarkennettuKerralla(int kerta, qint16 tyyppi) override;
     bool puutarhakasveille() const override { return true; }
+    LantaMalli::Kutsuja lantakutsuja() const override { return LantaMalli::Kutsuja::Marja; }
     int hivenpaikkoja() const override { return 3; }
 
     void laskeSaanti() override { FRMLaskeRavinnesaanti(); }
@@ -165,8 +193,11 @@ private:
     void seuraaYmpLukuja();
     void NaytaTarpeet(const QString& n, const QString& p, const QString& k);
     void poistaKierroksenLannoite(int k);
-    // After application k's box was unticked: the reductions from it on, the supply.
+    void kierrosValittu(int k);
+    // After application k's box was unticked: its slot, the reductions from it
+    // on, the later applications if the user wants, the supply.
     void kierrosPoistettu(int k);
+    void naytaLanta();
     // A changed amount of application k with its box ticked: "Poistetaanko lannoite?".
     void KysyLannoitteenPoisto(int k);
     crops::kierrokset::Kierrospohja kierrospohja() const;
@@ -182,6 +213,7 @@ private:
     bool mbKasviaVaihdetaan_ = false;
     bool mbLannoiteruutujaAsetetaan_ = false;
     bool mbKayttajanNPKTarve_ = false;
+    int kohdeKierros_ = 0;
     crops::Kierrokset ruudut_;
     std::array<QString, 3> lblTarveYht_{"0", "0", "0"};
     std::array<QString, 2> edVuodenTag_{"0", "0"};

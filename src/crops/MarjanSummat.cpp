@@ -107,12 +107,6 @@ void MarjaMalli::LaskeMarjanSaantiJaSiirtyvat()
 
 // --- Application boxes and amounts ------------------------------------------------------
 
-void MarjaMalli::kierrosPoistettu(int k)
-{
-    LaskeVahennyksetKerrasta(k);
-    FRMLaskeRavinnesaanti();
-}
-
 void MarjaMalli::PoistuMaarasta(int k, int i)
 {
     if (!ruudut_.PoistuiMaarasta(k, i))
@@ -129,7 +123,7 @@ void MarjaMalli::KysyLannoitteenPoisto(int k)
     if (!ruudut_.lannoite.at(k))
         return;
     if (crops::lomake::kysy("Poistetaanko lannoite?"))
-        poistaKierroksenLannoite(k);
+        AsetaKierroksenLannoite(k, false);
 }
 
 // --- Corrections ------------------------------------------------------------------------

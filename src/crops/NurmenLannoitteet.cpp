@@ -118,8 +118,7 @@ void NurmiMalli::kierrosPoistettu(int k)
 
 void NurmiMalli::NaytaKierroksenLannoite(int k, qint16 lannoite, float kgHa)
 {
-    const LannoiteTietue& l = GLOBAL::state().LannoiteTaulukko.at(lannoite);
-    ruudut_.lannoiteteksti.at(k) = l.nimi.trimmed() + ", " + l.NPK.trimmed() + "," + common::Str(kgHa) + " kg";
+    ruudut_.lannoiteteksti.at(k) = crops::Kierrokset::kierroksenTeksti(lannoite, kgHa);
 }
 
 void NurmiMalli::EiKierroksenLannoitetta(int k)
@@ -138,25 +137,15 @@ void NurmiMalli::EiKierroksenLannoitetta(int k)
 
 bool NurmiMalli::OnkoMyohempiaLannoitteita(int kerta) const
 {
-    if (kerta < 0 || kerta > 1)
-        return false;
-    for (int k = kerta + 1; k < 3; ++k) {
-        if (kierrosNakyy_[k] && ruudut_.lannoite[k])
-            return true;
-    }
-    return false;
+    return ruudut_.OnkoMyohempiaLannoitteita(kerta, kierrosNakyy_);
 }
 
 void NurmiMalli::PeruKierrostenLannoitteet(int kerta)
 {
     {
         Lippuvahti vahti(mbLannoiteruutujaAsetetaan_);
-        for (int k = std::max(kerta, 0); k < 3; ++k) {
-            asetaKierroksenLannoite(k, false, " -");
-            asetaKierroksenPaikka(k, 0, 0);
-            if (miTaydennysKerralle == k + 1)
-                TyhjennaTaydennyslannoite();
-        }
+        if (ruudut_.PeruLannoitteetAlkaen(kerta, miTaydennysKerralle))
+            TyhjennaTaydennyslannoite();
     }
     KirjoitaVahennyksetAlkaen(kerta + 1);
 }

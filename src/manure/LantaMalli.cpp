@@ -151,7 +151,9 @@ bool LantaMalli::sopiikoLevitystapa(int tapa) const
     if (tapa == 0)
         return true;
     const bool nurmi = kutsuja_ == Kutsuja::Nurmi;
-    if (onNurmitapa(tapa) && !nurmi)
+    // Berries and vegetables spread their summer and third manure by the grass rounds' methods.
+    const bool marja = kutsuja_ == Kutsuja::Marja;
+    if (onNurmitapa(tapa) && !nurmi && !marja)
         return false;
     switch (pakotettuKerta_) {
     case 0:
@@ -159,11 +161,13 @@ bool LantaMalli::sopiikoLevitystapa(int tapa) const
     case -1:
         return tapa == SyksyPinta || tapa == SyksyMultaus;
     case 1:
+        if (marja)
+            return Levityskerta(tapa) == 1;
         return nurmi ? tapa == 5 || tapa == 8 : kutsuja_ == Kutsuja::Vilja && (tapa == 1 || tapa == 2);
     case 2:
-        return nurmi && (tapa == 6 || tapa == 9);
+        return (nurmi || marja) && (tapa == 6 || tapa == 9);
     case 3:
-        return nurmi && (tapa == 7 || tapa == 10);
+        return (nurmi || marja) && (tapa == 7 || tapa == 10);
     default:
         return false;
     }

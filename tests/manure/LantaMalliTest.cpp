@@ -384,6 +384,34 @@ TEST_F(LantaMalliTest, LeavingTheAmount)
     EXPECT_EQ(state().colLohkonLannat.LevityskertojenLkm(), 1);
 }
 
+TEST_F(LantaMalliTest, ABerrySummerSpreadingKeepsTheGrassRoundsMethodAndIsAccepted)
+{
+    // The kept method fits the berries' forced time as it fits the grass rounds'.
+    malli.VaihdaKaytaOletuksena(true);
+    struct Tapaus {
+        int tapa;
+        qint16 pakotettu;
+        int pidetty;
+    };
+    const Tapaus tapaukset[] = {{9, 2, 9}, {6, 3, 0}, {10, 3, 10}, {2, 1, 2}, {5, 1, 5}, {9, 1, 0}};
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.tapa);
+        avaa(100, 30, 100, Kutsuja::Marja);
+        valitse(Liete, t.tapa, "0");
+        avaa(100, 30, 100, Kutsuja::Marja, t.pakotettu);
+        EXPECT_EQ(malli.levitystapa(), t.pidetty);
+    }
+
+    avaa(100, 30, 100, Kutsuja::Marja, 2);
+    valitse(Liete, 6, "30");
+    boxes.messages.clear();
+    EXPECT_EQ(malli.PoistuLevitystavasta(Ohjain::Maara), LantaMalli::Jatko{});
+    EXPECT_EQ(malli.Hyvaksy(), (LantaMalli::Jatko{true, std::nullopt}));
+    EXPECT_TRUE(boxes.messages.isEmpty());
+    ASSERT_EQ(state().colLohkonLannat.LevityskertojenLkm(), 1);
+    EXPECT_EQ(state().colLohkonLannat.HaeLanta(1)->milleLevityskerralle, 2);
+}
+
 TEST_F(LantaMalliTest, MethodsThatDoNotFitTheCallerAreRefused)
 {
     const QString nurmelle = "Olet valinnut levityksen nurmelle. Suunnitelmaa ei kuitenkaan laadita nurmilohkolle. "

@@ -3,6 +3,8 @@
 #include "crops/ui/Kierrosruudukko.h"
 #include "crops/ui/Lannoitusruutu.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -143,6 +145,10 @@ void frmMarjat::liita()
     connect(ruudukko, &Kierrosruudukko::kysymysmerkki, this, [&m](int i) { m.PerusteleTarve(i); });
     connect(ruudukko, &Kierrosruudukko::maaraMuuttui, this,
             [this, &m](int k, int i, const QString& t) { tee([&m, k, i, t] { m.MuutaMaara(k, i, t); }); });
+    connect(ruudukko, &Kierrosruudukko::lannoiteValittu, this,
+            [this, &m](int k, bool valittu) { tee([&m, k, valittu] { m.AsetaKierroksenLannoite(k, valittu); }); });
+    connect(ruudukko, &Kierrosruudukko::eiLannoitetta, this,
+            [this, &m](int k) { tee([&m, k] { m.EiKierroksenLannoitetta(k); }); });
     connect(ruudukko, &Kierrosruudukko::maaraSaapui, this, [this, &m](int k, int i) {
         m.SaapuiMaaraan(k, i);
         paivita();
@@ -178,8 +184,8 @@ void frmMarjat::paivita()
     chkSiirraKesaan->setChecked(m.chkSiirraKesaan());
     Kierrosruudukko::Nakyma n = Kierrosruudukko::nakyma(m.kierrokset());
     n.tarveYhteensa = m.lblTarveYht();
-    // Choosing the applications' fertilisers is not in this version yet.
-    n.lannoitteetKaytossa = n.eiKaytossa = n.taydennysKaytossa = false;
+    // The supplementary fertiliser is not in this version yet.
+    n.taydennysKaytossa = false;
     ruudukko->nayta(n);
     paivitetaan_ = false;
 }
@@ -200,6 +206,11 @@ QWidget* frmMarjat::numerokentta(int kentta) const
         break;
     }
     return lannoitus->txtSeurVuodenK;
+}
+
+QWidget* frmMarjat::summaOhjain() const
+{
+    return ruudukko->txtKerta[std::clamp(marjamalli().kohdeKierros(), 0, 2)][0];
 }
 
 QWidget* frmMarjat::kasviOhjain() const

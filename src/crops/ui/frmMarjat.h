@@ -41,6 +41,7 @@ public:
 protected:
     QWidget* numerokentta(int kentta) const override;
     QWidget* kasviOhjain() const override;
+    QWidget* summaOhjain() const override;
     void naytaSivu(int sivu) override;
 
 private:

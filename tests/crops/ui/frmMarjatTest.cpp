@@ -79,8 +79,10 @@ TEST_F(frmMarjatTest, ASpringRefinementOfACarrotLowersItsSpringNeedInTheGrid)
     EXPECT_EQ(lomake.ruudukko->lblTarve[0][2]->text(), "75");
     EXPECT_TRUE(lomake.chkErikoislannoite[1]->isChecked());
     EXPECT_FALSE(lomake.chkMarjanPerustaminen->isEnabled());
-    // The applications' fertilisers are chosen once their sums are worked out.
-    EXPECT_FALSE(lomake.ruudukko->chkLannoite[0]->isEnabled());
+    // The applications' fertilisers are chosen; the supplementary one not yet.
+    EXPECT_TRUE(lomake.ruudukko->chkLannoite[0]->isEnabled());
+    EXPECT_TRUE(lomake.ruudukko->cmdEiLannoitetta[2]->isEnabled());
+    EXPECT_FALSE(lomake.ruudukko->chkTaydennyslannoite->isEnabled());
 
     bool vainKaksi = false;
     whenShown<frmNTarkennus>([&vainKaksi](frmNTarkennus& d) {
@@ -179,6 +181,28 @@ TEST_F(frmMarjatTest, TheGridsAmountsBarMoveBoxKZeroAndJustificationWork)
     EXPECT_TRUE(
         boxes.texts()[0].startsWith("Typpi. Keräkaali, 2 erilaista maalajiryhmää (keskiarvo) 235kg. Yht. 235kg."));
     EXPECT_TRUE(boxes.texts()[0].contains(".\rFosfori. Kaalit, sipulit.  2 näytteen keskiarvona"));
+    lomake.reject();
+}
+
+TEST_F(frmMarjatTest, TheManureButtonsAndAnApplicationsEiWorkFromTheWindow)
+{
+    frmMarjat lomake;
+    nayta(lomake);
+    Lannoitusruutu& r = *lomake.lannoitus;
+    EXPECT_EQ(r.lblLantaselite->text(), "-");
+    EXPECT_FALSE(r.cmdPoistaLanta->isEnabled());
+    EXPECT_FALSE(r.cmdNaytaLanta->isEnabled());
+    r.cmdLisaaLanta->click();
+    EXPECT_EQ(boxes.texts(), QStringList{"Valitse kasvi."});
+
+    lomake.cmbKasvit->setCurrentIndex(lomake.cmbKasvit->findText("Keräkaali"));
+    QCheckBox* kolmas = lomake.ruudukko->chkLannoite[2];
+    lomake.ruudukko->cmdEiLannoitetta[2]->click();
+    EXPECT_TRUE(kolmas->isChecked());
+    EXPECT_EQ(kolmas->text(), "Ei väkilannoitetta");
+    kolmas->click();
+    EXPECT_FALSE(kolmas->isChecked());
+    EXPECT_EQ(kolmas->text(), " -");
     lomake.reject();
 }
 
