@@ -89,8 +89,8 @@ void TallennaYksiSuunnitelma(benchmark::State& state, const char* taulu)
     lannat.LisaaLanta(std::make_shared<clsLanta>());
     SiemenTietue siemen;
     Kasvinsuojelurivit suojaus{std::make_shared<clsKasvinsuojelutietue>()};
-    vilja.lannanKaytto = nurmi.lannanKaytto = muut.lannanKaytto = 1;
-    vilja.siemenenKaytto = nurmi.siemenenKaytto = muut.siemenenKaytto = 1;
+    vilja.lannanKaytto = nurmi.lannanKaytto = muut.lannanKaytto = marja.lannanKaytto = 1;
+    vilja.siemenenKaytto = nurmi.siemenenKaytto = muut.siemenenKaytto = marja.siemenenKaytto = 1;
     nurmi.txtKasvilaji = "Monivuotinen nurmi";
     nurmi.korjuukerrat = 1;
     nurmi.lan1Ind = nurmi.lan2Ind = 1;
@@ -99,6 +99,12 @@ void TallennaYksiSuunnitelma(benchmark::State& state, const char* taulu)
     muut.txtKasvilaji = "Ruokaperuna";
     muut.lanInd = muut.lan2Ind = 1;
     muut.lanKg = muut.lan2Kg = 300;
+    marja.txtKasvinNimi = "Mansikka (voimakas N)";
+    marja.lan1Ind = marja.lan2Ind = marja.lan4Ind = 1;
+    marja.lan1ruutu = marja.lan2Ruutu = marja.lan4ruutu = 1;
+    marja.lan1Kg = marja.lan2Kg = 300;
+    marja.lan4Kg = 100;
+    marja.lan4Kerralle = 2;
     Kasvisuunnitelmat suunnitelmat{vilja, nurmi, muut, marja, {lannat, siemen, suojaus}};
     qint32 avain = 0;
     for (auto _ : state) {
@@ -110,5 +116,6 @@ void TallennaYksiSuunnitelma(benchmark::State& state, const char* taulu)
 BENCHMARK_CAPTURE(TallennaYksiSuunnitelma, VILJA, "VILJA")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(TallennaYksiSuunnitelma, NURMI, "NURMI")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(TallennaYksiSuunnitelma, MUUT, "MUUT ")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TallennaYksiSuunnitelma, MARJA, "MARJA")->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -18,23 +18,11 @@
 #include "platform/db/Transaction.h"
 #include "state/GLOBAL.h"
 
-#include <array>
-
 namespace plans {
 
 using plandb::Kasviryhma;
 
 namespace {
-
-// The forms that plan in this version. A form is switched on here once its
-// limit lamps and its own checks at "Hyväksy" are in.
-constexpr std::array<bool, 4> ValmiitOhjelmassa{
-    true,  // VILJA
-    true,  // NURMI
-    true,  // MUUT
-    false, // MARJA
-};
-std::array<bool, 4> valmiit = ValmiitOhjelmassa;
 
 // What a new plan passes to its form: the reduced-fertilisation value, the
 // extensive-grass value (grass only) and the caption's planning kind. Berries
@@ -106,27 +94,6 @@ Suunnittelu::Suunnittelu(LannoitusMalli& malli, Ikkunat ikkunat) : malli_(malli)
 {
 }
 
-bool Suunnittelu::valmis(Kasviryhma ryhma)
-{
-    return valmiit.at(std::size_t(ryhma));
-}
-
-void Suunnittelu::asetaValmis(Kasviryhma ryhma, bool onValmis)
-{
-    valmiit.at(std::size_t(ryhma)) = onValmis;
-}
-
-void Suunnittelu::palautaValmiit()
-{
-    valmiit = ValmiitOhjelmassa;
-}
-
-QString Suunnittelu::tulossa(Kasviryhma ryhma)
-{
-    static const std::array<QString, 4> ryhmat{"Viljojen", "Nurmien", "Muiden peltokasvien", "Marjojen ja vihannesten"};
-    return ryhmat.at(std::size_t(ryhma)) + " suunnittelu ei ole vielä ohjelmassa. Tulossa myöhemmin.";
-}
-
 Suunnittelu::Painikkeet Suunnittelu::painikkeet(const LohkoTietue& lohko, const std::function<bool(Kasviryhma)>& nakyma)
 {
     Painikkeet p;
@@ -140,12 +107,6 @@ Suunnittelu::Painikkeet Suunnittelu::painikkeet(const LohkoTietue& lohko, const 
         p.suunnittele.kaytossa = p.korjaa.kaytossa = p.nayta.kaytossa = true;
         return p;
     }
-    if (!valmis(*ryhma)) {
-        // "Suunnittele" on a planned parcel is "Korjaa".
-        const Painike pois{false, tulossa(*ryhma)};
-        p.suunnittele = p.korjaa = p.nayta = pois;
-        return p;
-    }
     p.suunnittele.kaytossa = p.korjaa.kaytossa = true;
     if (nakyma && nakyma(*ryhma))
         p.nayta.kaytossa = true;
@@ -156,7 +117,7 @@ Suunnittelu::Painikkeet Suunnittelu::painikkeet(const LohkoTietue& lohko, const 
 
 KasvilomakeMalli* Suunnittelu::lomake(Kasviryhma ryhma) const
 {
-    if (!valmis(ryhma) || !ikkunat_.lomake)
+    if (!ikkunat_.lomake)
         return nullptr;
     return ikkunat_.lomake(ryhma);
 }
@@ -295,7 +256,7 @@ void Suunnittelu::Nayta()
     if (!basTIEDOSTOT::LueLohkoJaSuunnitelma("UUSI ", malli_.pubDBPolku, lohko.keyLohko, lohko, suunnitelmat))
         return;
     const auto ryhma = plandb::kasviryhmaSanasta(lohko.tauluTamaVuosi);
-    if (ryhma && valmis(*ryhma) && ikkunat_.naytaSuunnitelma)
+    if (ryhma && ikkunat_.naytaSuunnitelma)
         ikkunat_.naytaSuunnitelma(*ryhma);
 }
 

@@ -48,16 +48,6 @@ public:
 
     Suunnittelu(LannoitusMalli& malli, Ikkunat ikkunat);
 
-    // The groups whose crop forms plan in this version. A group is switched on
-    // here, in one place, when its form is finished; the planning commands and
-    // the crop-group question leave the others disabled with their hint.
-    static bool valmis(plandb::Kasviryhma ryhma);
-    static void asetaValmis(plandb::Kasviryhma ryhma, bool onValmis);
-    // The groups back as this version has them (tests change them).
-    static void palautaValmiit();
-    // The hover hint of a command or option of a group not yet in the program.
-    static QString tulossa(plandb::Kasviryhma ryhma);
-
     // Which of the four plan commands the current parcel offers, with the hint
     // of one that is off.
     struct Painike {

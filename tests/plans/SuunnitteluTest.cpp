@@ -21,9 +21,6 @@ using namespace basTIEDOSTOT;
 using plandb::Kasviryhma;
 using plans::Suunnittelu;
 
-constexpr std::array<Kasviryhma, 4> kaikkiRyhmat{Kasviryhma::Vilja, Kasviryhma::Nurmi, Kasviryhma::Muut,
-                                                 Kasviryhma::Marja};
-
 // A crop form of the frame: it counts resets and fills, takes its crop from the
 // stored record when filled and writes the crop the user picked into its group's record.
 class Testilomake : public KasvilomakeMalli {
@@ -95,9 +92,7 @@ protected:
         EXPECT_TRUE(TallennaSuunnittelutapa(plan, "Tarkennettu", true, 1, 2));
         GLOBAL::reset();
         state().Viljakasvit = {"Ohra", "Kaura"};
-        Suunnittelu::asetaValmis(Kasviryhma::Vilja, true);
     }
-    ~SuunnitteluTest() override { Suunnittelu::palautaValmiit(); }
 
     void tallennaSuunnitelma(qint32 avain, const QString& sana)
     {
@@ -129,7 +124,7 @@ protected:
                 state().LomakeHyvaksytty = -1;
             return vastattuRyhma;
         };
-        i.lomake = [this](Kasviryhma r) -> KasvilomakeMalli* { return &lomake(r); };
+        i.lomake = [this](Kasviryhma r) -> KasvilomakeMalli* { return r == ilmanLomaketta ? nullptr : &lomake(r); };
         i.naytaLomake = [this](Kasviryhma r) {
             naytetyt << r;
             Testilomake& l = lomake(r);
@@ -183,6 +178,8 @@ protected:
     std::array<std::unique_ptr<Testilomake>, 4> lomakkeet{
         std::make_unique<Testilomake>(Kasviryhma::Vilja), std::make_unique<Testilomake>(Kasviryhma::Nurmi),
         std::make_unique<Testilomake>(Kasviryhma::Muut), std::make_unique<Testilomake>(Kasviryhma::Marja)};
+    // A group the plan window could not give a form for.
+    std::optional<Kasviryhma> ilmanLomaketta;
     QString vastattuRyhma = "VILJA";
     QString valittavaKasvi = "Ohra";
     bool yksiValittu = true;
@@ -288,7 +285,14 @@ TEST_F(SuunnitteluTest, ACommandThatStopsStoresNothing)
         {"not one line chosen", [this] { yksiValittu = false; }, false, false, {}},
         {"farm choices unset", [this] { malli.miTilallaLaajaperainenNurmituotanto = 0; }, false, false, {tilanValinta}},
         {"group question cancelled", [this] { vastattuRyhma.clear(); }, true, false, {}},
-        {"group without its form", [this] { vastattuRyhma = "MARJA"; }, true, false, {}},
+        {"group without its form",
+         [this] {
+             vastattuRyhma = "MARJA";
+             ilmanLomaketta = Kasviryhma::Marja;
+         },
+         true,
+         false,
+         {}},
         {"form cancelled", [this] { valittavaKasvi.clear(); }, true, true, {}},
         // Last: the farm stays without its data.
         {"farm dialog cancelled", [this] { db().execute("DELETE FROM TILA"); }, false, false, {}},
@@ -304,6 +308,7 @@ TEST_F(SuunnitteluTest, ACommandThatStopsStoresNothing)
         vastattuRyhma = "VILJA";
         valittavaKasvi = "Ohra";
         yksiValittu = true;
+        ilmanLomaketta.reset();
         kysytty = 0;
         naytetyt.clear();
         boxes.messages.clear();
@@ -344,8 +349,6 @@ TEST_F(SuunnitteluTest, ANewPlanPassesTheFarmsChoicesByGroup)
         {"NURMI", 2, 2, " suunnittelu:normaali", false, false},
         {"MARJA", 1, 1, " suunnittelu:normaali", false, false},
     };
-    for (const Kasviryhma r : kaikkiRyhmat)
-        Suunnittelu::asetaValmis(r, true);
     avaa(ahde);
     valittavaKasvi.clear();
     for (const auto& c : cases) {
@@ -366,7 +369,6 @@ TEST_F(SuunnitteluTest, ANewPlanPassesTheFarmsChoicesByGroup)
 
 TEST_F(SuunnitteluTest, CorrectingABerryPlanPassesTheFarmsReducedFertilisation)
 {
-    Suunnittelu::asetaValmis(Kasviryhma::Marja, true);
     avaa(ahde);
     vastattuRyhma = "MARJA";
     valittavaKasvi = "Mansikka";
@@ -514,18 +516,12 @@ TEST_F(SuunnitteluTest, NaytaAndReadingForTheLedgerNeedAPlan)
     ASSERT_TRUE(malli.valitseLohko(niitty));
     suunnittelu().Nayta();
     EXPECT_EQ(nakymat, (QList<Kasviryhma>{Kasviryhma::Vilja, Kasviryhma::Nurmi}));
-    // A group whose form is not there has no view either.
-    Suunnittelu::asetaValmis(Kasviryhma::Nurmi, false);
-    suunnittelu().Nayta();
-    EXPECT_EQ(nakymat.size(), 2);
     EXPECT_TRUE(boxes.texts().isEmpty());
 }
 
 TEST(SuunnitteluPainikkeet, TheParcelsPlanDecidesWhichCommandsAreOn)
 {
     using P = Suunnittelu::Painike;
-    Suunnittelu::asetaValmis(Kasviryhma::Vilja, true);
-    const auto marjat = Suunnittelu::tulossa(Kasviryhma::Marja);
     const P paalla{true, ""};
     const P pois{false, ""};
     const struct {
@@ -541,7 +537,7 @@ TEST(SuunnitteluPainikkeet, TheParcelsPlanDecidesWhichCommandsAreOn)
         {"cereal without a view", 5, 3, "VILJA", false, {paalla, paalla, {false, "Tulossa myöhemmin"}, paalla}},
         {"grass", 5, 3, "NURMI", true, {paalla, paalla, paalla, paalla}},
         {"other crops", 5, 3, "MUUT ", true, {paalla, paalla, paalla, paalla}},
-        {"berries", 5, 3, "MARJA", true, {{false, marjat}, {false, marjat}, {false, marjat}, paalla}},
+        {"berries", 5, 3, "MARJA", true, {paalla, paalla, paalla, paalla}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.nimi);
@@ -552,8 +548,6 @@ TEST(SuunnitteluPainikkeet, TheParcelsPlanDecidesWhichCommandsAreOn)
         const bool nakyma = c.nakyma;
         EXPECT_EQ(Suunnittelu::painikkeet(lohko, [nakyma](Kasviryhma) { return nakyma; }), c.odotettu);
     }
-    Suunnittelu::asetaValmis(Kasviryhma::Vilja, false);
-    EXPECT_EQ(marjat, "Marjojen ja vihannesten suunnittelu ei ole vielä ohjelmassa. Tulossa myöhemmin.");
 }
 
 TEST(SuunnitteluListanvalinta, OneLineMustBeChosen)

@@ -5,6 +5,7 @@
 #include "crops/ui/Viljat.h"
 #include "crops/ui/frmMarjat.h"
 #include "crops/ui/frmMuut.h"
+#include "crops/ui/frmNaytaMarja.h"
 #include "crops/ui/frmNaytaMuut.h"
 #include "crops/ui/frmNaytaNurmi.h"
 #include "crops/ui/frmNaytaVilja.h"
@@ -64,7 +65,9 @@ std::function<bool(plandb::Kasviryhma, QWidget*)> frmLannoitus::NaytaKasvinSuunn
             frmNaytaMuut::Nayta(tila.LohkoTietue, tila.MuutTietue, tila.SiemenTietue, parent);
         return true;
     case plandb::Kasviryhma::Marja:
-        break;
+        if (parent)
+            frmNaytaMarja::Nayta(tila.LohkoTietue, tila.MarjaTietue, tila.SiemenTietue, parent);
+        return true;
     }
     return false;
 };

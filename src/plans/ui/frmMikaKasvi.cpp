@@ -3,7 +3,6 @@
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
 #include "common/ui/Ohje.h"
-#include "plans/Suunnittelu.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -24,11 +23,6 @@ frmMikaKasvi::frmMikaKasvi(QWidget* parent)
     for (int i = 0; i < int(optRyhma.size()); ++i) {
         QRadioButton* optio = optRyhma[i] = new QRadioButton(plans::MikaKasviMalli::Vaihtoehdot[i], fraRyhma);
         ryhmat->addWidget(optio);
-        const plandb::Kasviryhma ryhma = plans::MikaKasviMalli::ryhma(i);
-        if (!plans::Suunnittelu::valmis(ryhma)) {
-            optio->setEnabled(false);
-            optio->setToolTip(plans::Suunnittelu::tulossa(ryhma));
-        }
         connect(optio, &QRadioButton::clicked, this, &frmMikaKasvi::accept);
     }
     // The rotation window is not in this version yet.

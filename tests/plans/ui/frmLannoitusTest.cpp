@@ -9,6 +9,7 @@
 #include "crops/ui/Lannoitusruutu.h"
 #include "crops/ui/Viljat.h"
 #include "crops/ui/frmMuut.h"
+#include "crops/ui/frmNaytaMarja.h"
 #include "crops/ui/frmNaytaMuut.h"
 #include "crops/ui/frmNaytaNurmi.h"
 #include "crops/ui/frmNaytaVilja.h"
@@ -1582,22 +1583,18 @@ TEST_F(frmLannoitusTest, AnOtherCropParcelIsPlannedCorrectedAndDeleted)
 }
 
 // The crop-group question, the cereal form and the deletion as the user meets
-// them on the plan page; the berry group, not in the program yet, says so.
+// them on the plan page; a berry plan offers the same commands and its own view.
 TEST_F(frmLannoitusTest, APlanIsMadeThroughTheGroupQuestionAndDeletedOnThePlanPage)
 {
     lisaaJokaRyhma();
     ASSERT_TRUE(TallennaTilatiedot(plan, "Mäkelä", "123", 1, 2, "2026"));
     ASSERT_TRUE(TallennaSuunnittelutapa(plan, "Tarkennettu", false, 2, 2));
-    plans::Suunnittelu::asetaValmis(plandb::Kasviryhma::Vilja, true);
     Kasvilomake viljat(std::make_unique<Viljatesti>(), 3700);
     const auto entisetLomakkeet = frmLannoitus::Kasvilomakkeet;
     frmLannoitus::Kasvilomakkeet = [&](plandb::Kasviryhma r, QWidget*) {
         return r == plandb::Kasviryhma::Vilja ? &viljat : nullptr;
     };
-    const auto palauta = qScopeGuard([&] {
-        frmLannoitus::Kasvilomakkeet = entisetLomakkeet;
-        plans::Suunnittelu::palautaValmiit();
-    });
+    const auto palauta = qScopeGuard([&] { frmLannoitus::Kasvilomakkeet = entisetLomakkeet; });
     ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan));
     alue.show();
     ASSERT_TRUE(ikkuna->ValitseLohkoListasta(4));
@@ -1636,13 +1633,17 @@ TEST_F(frmLannoitusTest, APlanIsMadeThroughTheGroupQuestionAndDeletedOnThePlanPa
     EXPECT_EQ(rivit()[4], "Uusi pelto; 3ha  ");
     EXPECT_EQ(ikkuna->lblvalmiitAla->text(), "4.25 ha");
 
-    // A berry plan: only "Poista", the others tell why not.
     ASSERT_TRUE(ikkuna->ValitseLohkoListasta(1));
     ASSERT_EQ(state().LohkoTietue.tauluTamaVuosi, "MARJA");
-    EXPECT_FALSE(ikkuna->cmdLannoitusSuunnittele->isEnabled());
-    EXPECT_FALSE(ikkuna->cmdLannoitusMuuta->isEnabled());
-    EXPECT_EQ(ikkuna->cmdLannoitusMuuta->toolTip(), plans::Suunnittelu::tulossa(plandb::Kasviryhma::Marja));
-    EXPECT_TRUE(ikkuna->cmdLannoitusPoista->isEnabled());
+    for (const QPushButton* p : {ikkuna->cmdLannoitusSuunnittele, ikkuna->cmdLannoitusMuuta, ikkuna->cmdLannoitusNayta,
+                                 ikkuna->cmdLannoitusPoista})
+        EXPECT_TRUE(p->isEnabled()) << p->text().toStdString();
+    common_ui_tests::whenShown<frmNaytaMarja>([&](frmNaytaMarja& v) {
+        nakyma = v.lblKasvi->text();
+        QTest::mouseClick(v.cmdOk, Qt::LeftButton);
+    });
+    QTest::mouseClick(ikkuna->cmdLannoitusNayta, Qt::LeftButton);
+    EXPECT_EQ(nakyma.trimmed(), "Mansikka");
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "plans/ui/frmMikaKasvi.h"
 #include "common/ui/WhenShown.h"
-#include "plans/Suunnittelu.h"
 #include "support/GlobalStateFixture.h"
 
 #include <QGroupBox>
@@ -14,20 +13,7 @@ using common_ui_tests::whenShown;
 
 namespace {
 
-using plandb::Kasviryhma;
-using plans::Suunnittelu;
-
-// The cereal and other-crop groups planned; grass and berries not yet.
-class frmMikaKasviTest : public testing_support::GlobalStateFixture {
-protected:
-    frmMikaKasviTest()
-    {
-        Suunnittelu::asetaValmis(Kasviryhma::Vilja, true);
-        Suunnittelu::asetaValmis(Kasviryhma::Nurmi, false);
-        Suunnittelu::asetaValmis(Kasviryhma::Muut, true);
-    }
-    ~frmMikaKasviTest() override { Suunnittelu::palautaValmiit(); }
-};
+using frmMikaKasviTest = testing_support::GlobalStateFixture;
 
 // On the option's indicator, where a click always takes.
 void napsauta(QRadioButton* optio)
@@ -35,7 +21,7 @@ void napsauta(QRadioButton* optio)
     QTest::mouseClick(optio, Qt::LeftButton, {}, QPoint(6, optio->height() / 2));
 }
 
-TEST_F(frmMikaKasviTest, TheGroupIsChosenByAClickAndAnUnbuiltGroupSaysWhy)
+TEST_F(frmMikaKasviTest, TheGroupIsChosenByAClick)
 {
     const struct {
         const char* nimi;
@@ -44,7 +30,9 @@ TEST_F(frmMikaKasviTest, TheGroupIsChosenByAClickAndAnUnbuiltGroupSaysWhy)
         qint16 hyvaksytty;
     } cases[] = {
         {"cereal option", [](frmMikaKasvi& d) { napsauta(d.optRyhma[0]); }, "VILJA", -1},
+        {"grass option", [](frmMikaKasvi& d) { napsauta(d.optRyhma[1]); }, "NURMI", -1},
         {"other crops keep the blank", [](frmMikaKasvi& d) { napsauta(d.optRyhma[2]); }, "MUUT ", -1},
+        {"berry option", [](frmMikaKasvi& d) { napsauta(d.optRyhma[3]); }, "MARJA", -1},
         {"Hylkää", [](frmMikaKasvi& d) { QTest::mouseClick(d.Peruuta, Qt::LeftButton); }, "", 0},
         {"close box", [](frmMikaKasvi& d) { d.close(); }, "", 0},
     };
@@ -59,14 +47,11 @@ TEST_F(frmMikaKasviTest, TheGroupIsChosenByAClickAndAnUnbuiltGroupSaysWhy)
             for (QRadioButton* o : d.optRyhma) {
                 tekstit << o->text();
                 EXPECT_FALSE(o->isChecked()) << "nothing chosen when it opens";
+                EXPECT_TRUE(o->isEnabled());
             }
             EXPECT_EQ(tekstit,
                       (QStringList{" Viljat, suojavilja, öljykasvit", " Nurmet, vihantarehukasvit",
                                    " Peruna, juurikas, herne, siemennurmet, kesanto, ym.", "Marjat, vihanneskasvit"}));
-            EXPECT_TRUE(d.optRyhma[0]->isEnabled());
-            EXPECT_FALSE(d.optRyhma[1]->isEnabled());
-            EXPECT_EQ(d.optRyhma[1]->toolTip(), Suunnittelu::tulossa(Kasviryhma::Nurmi));
-            EXPECT_FALSE(d.optRyhma[3]->isEnabled());
             EXPECT_FALSE(d.cmdKierto->isEnabled());
             EXPECT_EQ(d.cmdKierto->toolTip(), "Tulossa myöhemmin");
 
