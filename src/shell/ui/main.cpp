@@ -3,6 +3,7 @@
 #include "common/ui/FontConfigAhead.h"
 #include "common/ui/LazyStandardIconStyle.h"
 #include "common/ui/MessageBoxPresenter.h"
+#include "platform/ui/SessionBusAutolaunch.h"
 #include "shell/ui/Avauskuva.h"
 #include "shell/ui/Ohjelma.h"
 
@@ -47,6 +48,7 @@ int main(int argc, char* argv[])
     // the toolkit starts. Without an application object yet, the executable's
     // folder is asked from the system.
     const common::ui::FontConfigAhead fontit;
+    platform::ui::skipFutileAutolaunch();
     QApplication::setApplicationName("Aravo");
     auto avattavat = shell::AvaaLuettavatEtukateen(
         shell::KayttajanKansiot(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath()));
