@@ -280,17 +280,19 @@ TEST_F(ListanJarjestysTest, AcceptingStoresTheChangedNumbersAndTheCurrentParcelT
     const qint32 ahde = lohko("Ahde", "A1", std::nullopt);
     const qint32 maki = lohko("Mäki", "M1", QString("05"));
     const qint32 suo = lohko("Suo", "S1", QString("x1"));
-    const qint32 kari = lohko("Kari", "K1", QString(""));
+    const qint32 kari = lohko("Kari", "K1", QString(" 3"));
     const qint32 poistuva = lohko("Poistuva", "P1", QString(""));
     LohkoTietue nykyinen;
-    nykyinen.keyLohko = maki;
-    nykyinen.sNumeroListassa = "05";
+    nykyinen.keyLohko = suo;
+    nykyinen.sNumeroListassa = "x1";
 
     const auto tulos = ListanJarjestysMalli::AsetaJarjestys(plan, nykyinen, [&](ListanJarjestysMalli& malli) {
         valitse(malli, Lista::Vapaat, "Ahde (A1)");
-        malli.txtNumero = "5"; // a number Mäki has too
+        malli.txtNumero = "5"; // the number Mäki has: both keep it, in name order
         EXPECT_EQ(malli.cmdValmiisiin_Click(), Siirto::Siirretty);
-        valitse(malli, Lista::Valmiit, "05. Mäki (M1)");
+        EXPECT_EQ(tekstit(malli.lstValmiit()),
+                  (QStringList{" 3. Kari (K1)", "05. Ahde (A1)", "05. Mäki (M1)", "x1. Suo (S1)"}));
+        valitse(malli, Lista::Valmiit, "x1. Suo (S1)");
         EXPECT_TRUE(malli.cmdVapaisiin_Click());
         valitse(malli, Lista::Vapaat, "Poistuva (P1)");
         malli.txtNumero = "9";
@@ -304,9 +306,9 @@ TEST_F(ListanJarjestysTest, AcceptingStoresTheChangedNumbersAndTheCurrentParcelT
     EXPECT_EQ(tulos, std::optional<bool>(true));
     EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("|").toStdString();
     EXPECT_EQ(tallennettu(ahde), QVariant("05"));
-    EXPECT_EQ(tallennettu(maki), QVariant(""));
-    EXPECT_EQ(tallennettu(suo), QVariant("x1")) << "not changed, not written";
-    EXPECT_EQ(tallennettu(kari), QVariant(""));
+    EXPECT_EQ(tallennettu(maki), QVariant("05"));
+    EXPECT_EQ(tallennettu(suo), QVariant("")) << "moved back: stored empty";
+    EXPECT_EQ(tallennettu(kari), QVariant(" 3")) << "not changed, not written";
     EXPECT_EQ(count("SELECT count(*) AS n FROM LOHKOT"), 4);
     EXPECT_EQ(nykyinen.sNumeroListassa, "");
 }
