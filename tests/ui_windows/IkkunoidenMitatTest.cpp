@@ -52,8 +52,10 @@
 #include "manure/ui/frmVarasto.h"
 #include "maps/ui/frmMuutaLohko.h"
 #include "plandb/LajikeN.h"
+#include "plandb/Lohkot.h"
 #include "plans/ui/frmEdVuodenMuistiinpano.h"
 #include "plans/ui/frmHaeEntinen.h"
+#include "plans/ui/frmListanJarjestys.h"
 #include "plans/ui/frmMikaKasvi.h"
 #include "plans/ui/frmPeruslohkolista.h"
 #include "plans/ui/frmSuunnitelmanVersio.h"
@@ -61,6 +63,7 @@
 #include "plans/ui/frmTiedostot.h"
 #include "plans/ui/frmTilaJaVyohyke.h"
 #include "plans/ui/frmUusiSuunnitelma.h"
+#include "plans/ui/frmValitseLohkot.h"
 #include "plans/ui/frmViallisetLohkot.h"
 #include "platform/help/ui/HelpWindow.h"
 #include "shell/Nimiluettelot.h"
@@ -395,6 +398,23 @@ const Ikkuna ikkunat[] = {
     {"Suunnitteluvuosi", [](Ymparisto& y) { frmSuunnitteluvuosi::KysyVuosi(std::nullopt, y.omistaja()); }},
     {"TilaJaVyohyke", [](Ymparisto& y) { frmTilaJaVyohyke::KysyTilaJaVyohyke(1, y.omistaja()); }},
     {"MikaKasvi", [](Ymparisto& y) { frmMikaKasvi::Kysy(y.omistaja()); }},
+    {"ListanJarjestys",
+     [](Ymparisto& y) {
+         for (const char* nimi : {"Kotipelto", "Rantapelto", "Ylä-Mäkelän pitkä sarka"}) {
+             LohkoTietue l;
+             l.tauluTamaVuosi = "UUSI ";
+             l.Lohko = nimi;
+             l.kasvuLohTunnus = "1234567890";
+             qint32 avain = 0;
+             basTIEDOSTOT::LisaaLohko(y.plan, l, avain);
+         }
+         frmListanJarjestys::AsetaJarjestys(y.plan, GLOBAL::state().LohkoTietue, y.omistaja());
+     }},
+    {"ValitseLohkot",
+     [](Ymparisto& y) {
+         y.lohkolista.addItems({"Kotipelto; 2ha  [Kevätvehnä]", "Rantapelto; 1ha  [Timotei-nurminata]", "Suo; 1ha  "});
+         frmValitseLohkot::ValitseParametrilistanLohkot(y.lohkolista, true, std::nullopt, y.omistaja());
+     }},
     {"Tiedostot", [](Ymparisto& y) { frmTiedostot::HaeVanhaSuunnitelma(".s10", y.folder.path(), y.omistaja()); }},
     {"HaeEntinen", [](Ymparisto& y) { frmHaeEntinen::HaeSuunnitelma("*.s10", false, y.omistaja()); }},
     {"UusiSuunnitelma", [](Ymparisto& y) { frmUusiSuunnitelma::TeeUusiSuunnitelma({}, y.omistaja()); }},

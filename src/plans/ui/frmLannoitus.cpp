@@ -48,8 +48,10 @@
 #include "plans/ui/Lohkonotsikkoruutu.h"
 #include "plans/ui/Varastovalikot.h"
 #include "plans/ui/frmEdVuodenMuistiinpano.h"
+#include "plans/ui/frmListanJarjestys.h"
 #include "plans/ui/frmPeruslohkolista.h"
 #include "plans/ui/frmTiedostot.h"
+#include "plans/ui/frmValitseLohkot.h"
 #include "plans/ui/frmViallisetLohkot.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/DataControl.h"
@@ -129,7 +131,7 @@ frmLannoitus::frmLannoitus(QMdiArea& tyoalue)
         frmViallisetLohkot::NaytaKorjattavatLohkot(rivit, polku, this);
     };
     // Buttons whose commands are not built yet: shown, but never enabled.
-    komentoPuuttuu_ = {cmdTase, cmdValitse, cmdJaa, cmdKierto, cmdJarjestaLista, cmdYhdista};
+    komentoPuuttuu_ = {cmdTase, cmdJaa, cmdKierto, cmdYhdista};
     for (QPushButton* painike : std::as_const(komentoPuuttuu_))
         painike->setEnabled(false);
     connect(cmdSulje, &QPushButton::clicked, this, &frmLannoitus::cmdSulje_Click);
@@ -142,6 +144,11 @@ frmLannoitus::frmLannoitus(QMdiArea& tyoalue)
     connect(cmdMuutaVapaa, &QPushButton::clicked, this, &frmLannoitus::cmdMuutaVapaa_Click);
     connect(cmdUusi, &QPushButton::clicked, this, &frmLannoitus::cmdUusi_Click);
     connect(cmdNaytaLohko, &QPushButton::clicked, this, &frmLannoitus::cmdNaytaLohko_Click);
+    connect(cmdValitse, &QPushButton::clicked, this, [this] { frmValitseLohkot::ValitseListanLohkot(*this, true); });
+    connect(cmdJarjestaLista, &QPushButton::clicked, this, [this] {
+        if (frmListanJarjestys::AsetaJarjestys(pubDBPolku, GLOBAL::state().LohkoTietue, paaikkuna()) == true)
+            common::show(plans::ListanJarjestysMalli::JarjestysAsetettu, common::Icon::Information);
+    });
     connect(cmdKalkitus, &QPushButton::clicked, this, &frmLannoitus::cmdKalkitus_Click);
     connect(cmdKalkkiPoista, &QPushButton::clicked, this, &frmLannoitus::cmdKalkkiPoista_Click);
     connect(cmdKalkkiArvio, &QPushButton::clicked, this, &frmLannoitus::cmdKalkkiArvio_Click);

@@ -32,8 +32,10 @@
 #include "plans/Suunnittelu.h"
 #include "plans/ui/Varastovalikot.h"
 #include "plans/ui/frmEdVuodenMuistiinpano.h"
+#include "plans/ui/frmListanJarjestys.h"
 #include "plans/ui/frmMikaKasvi.h"
 #include "plans/ui/frmPeruslohkolista.h"
+#include "plans/ui/frmValitseLohkot.h"
 #include "platform/ui/DataControl.h"
 #include "shell/Nimiluettelot.h"
 #include "soil/ui/Viljavuuskortti.h"
@@ -170,8 +172,9 @@ protected:
     }
 
     // With parcels in the list, the buttons of listanPainikkeet() whose commands are
-    // built: "Näytteet", "Poista", "Muuta" and "+". The others stay disabled until theirs are.
-    const QList<bool> rakennetut{false, true, false, true, true, false, true, false, false, false};
+    // built: "Näytteet", "Valitse", "Poista", "Muuta", "+" and "Järjestä". The others
+    // stay disabled until theirs are.
+    const QList<bool> rakennetut{false, true, true, true, true, false, true, false, true, false};
 
     bool lukittu() const { return PlanLock::take(plan, false) == nullptr; }
     using PlanLock = plandb::PlanLock;
@@ -1003,6 +1006,111 @@ TEST_F(frmLannoitusTest, LisaaUusiLohkoStoresTheParcelWithItsSamplesAndListsIt)
     EXPECT_EQ(count("SELECT COUNT(*) AS n FROM LOHKOT"), 6);
     EXPECT_EQ(count("SELECT COUNT(*) AS n FROM KIRJANPITO"), 6);
     EXPECT_EQ(ikkuna->lstVapaat->count(), 6);
+}
+
+TEST_F(frmLannoitusTest, JarjestaNumbersAParcelThatTheNextOpeningListsFirst)
+{
+    lisaaJokaRyhma();
+    ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan));
+    ASSERT_TRUE(ikkuna->ValitseLohkoListasta(4)); // Uusi pelto, the current parcel
+    const qint32 uusiPelto = state().LohkoTietue.keyLohko;
+    boxes.messages.clear();
+    ASSERT_TRUE(ikkuna->cmdJarjestaLista->isEnabled());
+
+    common_ui_tests::whenShown<frmListanJarjestys>([](frmListanJarjestys& d) {
+        EXPECT_EQ(d.windowTitle(), "Listausjärjestys");
+        const QList<QListWidgetItem*> rivi = d.lstVapaat->findItems("Uusi pelto ()", Qt::MatchExactly);
+        ASSERT_EQ(rivi.size(), 1);
+        common_ui_tests::clickLine(*d.lstVapaat, rivi[0]);
+        QTest::keyClicks(d.txtNumero, "1");
+        d.cmdValmiisiin->click();
+        EXPECT_EQ(d.lstValmiit->item(0)->text(), "01. Uusi pelto ()");
+        d.cmdOK->click();
+    });
+    ikkuna->cmdJarjestaLista->click();
+    ASSERT_EQ(boxes.texts(), QStringList{"Asettamasi järjestys näkyy listassa vasta sitten, kun avaat suunnitelman "
+                                         "uudelleen."});
+    EXPECT_EQ(boxes.messages[0].icon, common::Icon::Information);
+    EXPECT_EQ(rivit().first(), "aitta; 1ha  [S.rehu]") << "the open list keeps its order";
+    // The current parcel holds its new number, so a change of it keeps the number.
+    EXPECT_EQ(state().LohkoTietue.keyLohko, uusiPelto);
+    EXPECT_EQ(state().LohkoTietue.sNumeroListassa, "01");
+
+    // A cancelled dialog stores nothing and says nothing.
+    common_ui_tests::whenShown<frmListanJarjestys>([](frmListanJarjestys& d) {
+        d.lstValmiit->item(0)->setSelected(true);
+        d.cmdVapaisiin->click();
+        d.cmdPeruuta->click();
+    });
+    ikkuna->cmdJarjestaLista->click();
+    EXPECT_EQ(boxes.messages.size(), 1);
+
+    ikkuna->Unload();
+    poistetut();
+    ikkuna = new frmLannoitus(alue);
+    ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan));
+    EXPECT_EQ(rivit().first(), "01 Uusi pelto; 3ha  ");
+}
+
+TEST_F(frmLannoitusTest, ValitseSelectsTheParcelsOfTheChosenCropsAndKeepsTheCurrentParcel)
+{
+    lisaaJokaRyhma();
+    ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan));
+    ASSERT_TRUE(ikkuna->ValitseLohkoListasta(3)); // Peruna
+    const qint32 peruna = state().LohkoTietue.keyLohko;
+    boxes.messages.clear();
+    const auto valitut = [this] {
+        QStringList t;
+        for (int i = 0; i < ikkuna->lstVapaat->count(); ++i) {
+            if (ikkuna->lstVapaat->item(i)->isSelected())
+                t << ikkuna->lstVapaat->item(i)->text();
+        }
+        return t;
+    };
+    const auto valitse = [](frmValitseLohkot& d, const QString& kasvi) {
+        const QList<QListWidgetItem*> rivi = d.lstKasvilajit->findItems(kasvi, Qt::MatchExactly);
+        ASSERT_EQ(rivi.size(), 1) << kasvi.toStdString();
+        common_ui_tests::clickLine(*d.lstKasvilajit, rivi[0]);
+    };
+
+    common_ui_tests::whenShown<frmValitseLohkot>([&](frmValitseLohkot& d) {
+        QStringList kasvit;
+        for (int i = 0; i < d.lstKasvilajit->count(); ++i)
+            kasvit << d.lstKasvilajit->item(i)->text();
+        EXPECT_EQ(kasvit, (QStringList{"ei suunniteltu", "s.rehu", "mansikka", "ohra ", "peruna "}));
+        valitse(d, "ohra ");
+        d.cmdValitse->click();
+    });
+    ikkuna->cmdValitse->click();
+    EXPECT_EQ(valitut(), QStringList{"Ohra; 2.5ha  [Ohra ]"});
+    EXPECT_EQ(ikkuna->lstVapaat->currentRow(), 3);
+    EXPECT_EQ(state().LohkoTietue.keyLohko, peruna);
+
+    // "Peruuta" leaves the list's selection as it was.
+    common_ui_tests::whenShown<frmValitseLohkot>([&](frmValitseLohkot& d) {
+        valitse(d, "ei suunniteltu");
+        d.cmdPeruuta->click();
+    });
+    ikkuna->cmdValitse->click();
+    EXPECT_EQ(valitut(), QStringList{"Ohra; 2.5ha  [Ohra ]"});
+
+    // Only "ei suunniteltu": exactly the lines without a crop.
+    common_ui_tests::whenShown<frmValitseLohkot>([&](frmValitseLohkot& d) {
+        valitse(d, "ei suunniteltu");
+        d.cmdValitse->click();
+    });
+    ikkuna->cmdValitse->click();
+    EXPECT_EQ(valitut(), QStringList{"Uusi pelto; 3ha  "});
+    EXPECT_EQ(state().LohkoTietue.keyLohko, peruna);
+    EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("\n").toStdString();
+
+    // On a map whose drawn parcels are all unplanned the map's choice is not offered.
+    QList<qint32> kartalla{ikkuna->lstVapaat->item(4)->data(Qt::UserRole).toInt()};
+    QStringList suodattimet{"vanha"};
+    EXPECT_FALSE(frmValitseLohkot::ValitseKartanLohkot(*ikkuna, "/kartat/Tila.map", kartalla, suodattimet));
+    EXPECT_EQ(boxes.texts(),
+              QStringList{"Kartalla ei ole yhtään suunniteltua lohkoa. Valintalomaketta ei voida näyttää."});
+    EXPECT_EQ(suodattimet, QStringList{"vanha"});
 }
 
 TEST_F(frmLannoitusTest, PlusSendsTheSelectedAreasToTheRowCalculator)

@@ -1,0 +1,97 @@
+#include "plans/ValitseLohkot.h"
+
+#include "maps/Karttaliitokset.h"
+#include "plans/Vapaatlista.h"
+#include "state/Suunnitelmahakemisto.h"
+
+#include <QHash>
+
+namespace plans::ValitseLohkot {
+
+Kasvi RivinKasvi(const QString& rivi)
+{
+    if (!rivi.contains('['))
+        return {};
+    QString nimi, ala, kasvi;
+    if (!ErotteleVapaatlistanRivi(rivi, nimi, ala, kasvi))
+        return {Kasvi::Rikki, {}};
+    if (kasvi.isEmpty())
+        return {Kasvi::Rikki, {}};
+    return {Kasvi::On, kasvi};
+}
+
+QStringList Kasvilista(const QList<LohkolistanRivi>& rivit, bool naytaVapaat,
+                       std::optional<plandb::Kasviryhma> vainRyhmasta, const Suunnitelmahakemisto& hakemisto)
+{
+    QStringList lista;
+    if (naytaVapaat)
+        lista << EiSuunniteltu;
+    // The groups each parcel has entries in, looked up once.
+    const auto bitti = [](plandb::Kasviryhma r) { return 1 << int(r); };
+    QHash<qint32, int> ryhmat;
+    if (vainRyhmasta) {
+        for (qsizetype i = 1; i < hakemisto.size(); ++i)
+            ryhmat[hakemisto[i].keyLohko] |= bitti(hakemisto[i].kasviryhma);
+    }
+    QSet<QString> nahdyt;
+    for (const LohkolistanRivi& rivi : rivit) {
+        const Kasvi kasvi = RivinKasvi(rivi.teksti);
+        if (kasvi.laji != Kasvi::On || nahdyt.contains(kasvi.nimi))
+            continue;
+        if (vainRyhmasta && !(ryhmat.value(rivi.keyLohko) & bitti(*vainRyhmasta)))
+            continue;
+        nahdyt.insert(kasvi.nimi);
+        lista << kasvi.nimi;
+    }
+    return lista;
+}
+
+QList<bool> ValittavatRivit(const QList<LohkolistanRivi>& rivit, const QStringList& valitutKasvit)
+{
+    const QSet<QString> valitut(valitutKasvit.begin(), valitutKasvit.end());
+    const bool vapaat = valitut.contains(EiSuunniteltu);
+    QList<bool> tulos;
+    tulos.reserve(rivit.size());
+    for (const LohkolistanRivi& rivi : rivit) {
+        const Kasvi kasvi = RivinKasvi(rivi.teksti);
+        tulos << (kasvi.laji == Kasvi::On ? valitut.contains(kasvi.nimi) : kasvi.laji == Kasvi::Ei && vapaat);
+    }
+    return tulos;
+}
+
+QStringList KartanKasvit(const QList<LohkolistanRivi>& rivit, const QSet<qint32>& lohkojoukko)
+{
+    QStringList lista;
+    QSet<QString> nahdyt;
+    for (const LohkolistanRivi& rivi : rivit) {
+        if (!lohkojoukko.contains(rivi.keyLohko))
+            continue;
+        const Kasvi kasvi = RivinKasvi(rivi.teksti);
+        if (kasvi.laji == Kasvi::On && !nahdyt.contains(kasvi.nimi)) {
+            nahdyt.insert(kasvi.nimi);
+            lista << kasvi.nimi;
+        }
+    }
+    return lista;
+}
+
+Kartanvalinta KartanValinta(const QList<LohkolistanRivi>& rivit, const QStringList& valitutKasvit,
+                            const Karttaliitokset& liitokset, const QString& nykyinenKartta)
+{
+    Kartanvalinta valinta;
+    for (const LohkolistanRivi& rivi : rivit) {
+        const Kasvi kasvi = RivinKasvi(rivi.teksti);
+        for (const QString& valittu : valitutKasvit) {
+            valinta.suodattimet << valittu.toLower();
+            if (kasvi.laji != Kasvi::On || kasvi.nimi != valittu)
+                continue;
+            qint32 avain = rivi.keyLohko;
+            QString kartta, polygoni;
+            if (liitokset.PalautaLiitetynKentat(avain, kartta, polygoni) && kartta == nykyinenKartta)
+                valinta.lohkot << rivi.keyLohko;
+        }
+    }
+    return valinta;
+}
+
+} // namespace plans::ValitseLohkot
