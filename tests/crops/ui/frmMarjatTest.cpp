@@ -79,10 +79,10 @@ TEST_F(frmMarjatTest, ASpringRefinementOfACarrotLowersItsSpringNeedInTheGrid)
     EXPECT_EQ(lomake.ruudukko->lblTarve[0][2]->text(), "75");
     EXPECT_TRUE(lomake.chkErikoislannoite[1]->isChecked());
     EXPECT_FALSE(lomake.chkMarjanPerustaminen->isEnabled());
-    // The applications' fertilisers are chosen; the supplementary one not yet.
+    // The applications' fertilisers and the supplementary one are chosen here.
     EXPECT_TRUE(lomake.ruudukko->chkLannoite[0]->isEnabled());
     EXPECT_TRUE(lomake.ruudukko->cmdEiLannoitetta[2]->isEnabled());
-    EXPECT_FALSE(lomake.ruudukko->chkTaydennyslannoite->isEnabled());
+    EXPECT_TRUE(lomake.ruudukko->chkTaydennyslannoite->isEnabled());
 
     bool vainKaksi = false;
     whenShown<frmNTarkennus>([&vainKaksi](frmNTarkennus& d) {
