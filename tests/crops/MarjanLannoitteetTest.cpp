@@ -10,6 +10,7 @@ namespace {
 
 using common::Answer;
 using crops_tests::lannoite;
+using crops_tests::levita;
 using crops_tests::nayte;
 
 const qint16 Kerakaali = 8;
@@ -54,17 +55,28 @@ protected:
         ASSERT_EQ(state().ValitutLannoitteet[k], lannoite) << k;
     }
 
-    void levita(qint16 kerralle, float n, float p, float k)
-    {
-        state().colLohkonLannat.LisaaLanta(crops_tests::lanta({kerralle, n, p, k, qint16(n), qint16(p)}));
-    }
-
     std::array<bool, 3> ruudut() const
     {
         return {malli.chkKierroksenLannoite(0), malli.chkKierroksenLannoite(1), malli.chkKierroksenLannoite(2)};
     }
 
     static double luku(const QString& t) { return common::Val(t); }
+
+    // A stored cabbage plan allowing the whole catalogue.
+    MarjaTietue tallennettu()
+    {
+        MarjaTietue m;
+        m.cmbKasvitIndeksi = Kerakaali;
+        m.sallitutLan = LANNOITA::MuodostaLannoitevalintajono(state().LannoiteTaulukko);
+        return m;
+    }
+
+    void tayta(const MarjaTietue& m)
+    {
+        state().MarjaTietue = m;
+        malli.Tayta();
+        boxes.messages.clear();
+    }
 
     MarjaMalli malli;
     std::optional<std::pair<float, float>> valinta;
@@ -231,9 +243,7 @@ TEST_F(MarjanLannoitteetTest, TheBoxAsksAboutANegativeNothingOrALittleToGiveBefo
 
 TEST_F(MarjanLannoitteetTest, TheChoiceGetsTheAidLimitsWithPCappedAtTheLaterApplications)
 {
-    MarjaTietue m;
-    m.cmbKasvitIndeksi = Kerakaali;
-    m.sallitutLan = LANNOITA::MuodostaLannoitevalintajono(state().LannoiteTaulukko);
+    MarjaTietue m = tallennettu();
     m.tarveN1 = 80;
     m.tarveP1 = 35;
     m.vahenN1 = -10;
@@ -244,9 +254,7 @@ TEST_F(MarjanLannoitteetTest, TheChoiceGetsTheAidLimitsWithPCappedAtTheLaterAppl
     m.typpi1 = 70;
     m.typpi2 = 30;
     m.typpi3 = 20;
-    state().MarjaTietue = m;
-    malli.Tayta();
-    boxes.messages.clear();
+    tayta(m);
 
     valinta = {1, 300};
     for (int k = 0; k < 3; ++k)
@@ -439,16 +447,13 @@ TEST_F(MarjanLannoitteetTest, RemovingTheSupplementaryOfApplicationOneRewritesEv
     EXPECT_EQ(malli.lblTaydennysKerta(), "-");
 
     // A stored plan naming a fourth application: unticking clears it and rewrites the last one.
-    MarjaTietue m;
-    m.cmbKasvitIndeksi = Kerakaali;
-    m.sallitutLan = LANNOITA::MuodostaLannoitevalintajono(state().LannoiteTaulukko);
+    MarjaTietue m = tallennettu();
     m.tarveN3 = 20;
     m.lan4Ind = 2;
     m.lan4Kg = 100;
     m.lan4ruutu = 1;
     m.lan4Kerralle = 4;
-    state().MarjaTietue = m;
-    malli.Tayta();
+    tayta(m);
     EXPECT_EQ(malli.lblTaydennysKerta(), "4");
     malli.MuutaMaara(2, 0, "99");
     malli.AsetaTaydennyslannoite(false);
