@@ -25,6 +25,8 @@ frmMarjat::frmMarjat(QWidget* parent) : Kasvilomake(std::make_unique<MarjaMalli>
         w->hide();
     for (QLabel* l : lblPeltotase)
         l->hide();
+    // Nor any manure-P exception.
+    lannoitus->chkSalli15kgLannanP->hide();
     tabPohja = new QTabWidget(this);
     tabPohja->addTab(rakennaTarve(), "Ravinnetarve");
     tabPohja->addTab(rakennaLannoitus(), "Lannoitus");

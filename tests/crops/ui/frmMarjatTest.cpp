@@ -68,6 +68,8 @@ TEST_F(frmMarjatTest, ASpringRefinementOfACarrotLowersItsSpringNeedInTheGrid)
     // A berry plan has no field balance: its row is gone, caption and all.
     EXPECT_FALSE(lomake.lblPeltotaseOtsikko->isVisibleTo(&lomake));
     EXPECT_FALSE(lomake.cmdNollaaPeltotase->isVisibleTo(&lomake));
+    // Nor a manure-P exception.
+    EXPECT_FALSE(lomake.lannoitus->chkSalli15kgLannanP->isVisibleTo(&lomake));
 
     lomake.cmbKasvit->setCurrentIndex(lomake.cmbKasvit->findText("Kesäporkkana"));
     EXPECT_EQ(nTarpeet(lomake), (QStringList{"95", "0", "0"}));
