@@ -362,8 +362,7 @@ int KasvilomakkeenLannoitus::RajaaErikoislannoitteet()
     const bool loytyi = std::any_of(lannoitteet.begin() + std::min<qsizetype>(1, lannoitteet.size()), lannoitteet.end(),
                                     [laji](const LannoiteTietue& l) { return l.kaytto == laji; });
     if (!loytyi) {
-        varoita("Lannoitevalikoimaan ei kuulu yhtään erikoislannoitetta.\n\nOhjelma käyttää normaalia "
-                "lannoitevalikoimaa.");
+        varoita(eiErikoislannoitteita() + "\n\nOhjelma käyttää normaalia lannoitevalikoimaa.");
         return 2;
     }
     for (qsizetype j = 1; j < lannoitteet.size(); ++j) {

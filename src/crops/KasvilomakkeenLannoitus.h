@@ -219,6 +219,8 @@ protected:
     virtual void laskeSaanti();
     // Who opens the manure window.
     virtual LantaMalli::Kutsuja lantakutsuja() const { return LantaMalli::Kutsuja::Muut; }
+    // The first line of the warning when the catalogue has none of the special kind.
+    virtual QString eiErikoislannoitteita() const { return "Lannoitevalikoimaan ei kuulu yhtään erikoislannoitetta."; }
     // The stored plan's fertilisers, given back to the stocks while it is corrected.
     virtual QList<LANNOITA::Lannoitevalinta> tallennetutLannoitteet() const;
     // The trace-element dialog searches the fertilisers itself.

@@ -8,6 +8,7 @@
 #include "crops/Lomakeluvut.h"
 #include "crops/basMarjat.h"
 #include "fertilisers/Kertajono.h"
+#include "fertilisers/LANNOITA.h"
 #include "state/GLOBAL.h"
 
 using namespace crops::marjat;
@@ -70,6 +71,19 @@ void MarjaMalli::cmbKasvit_Click()
     mbKasviaVaihdetaan_ = false;
 }
 
+void MarjaMalli::AsetaErikoislannoiteMarjat(int i, bool valittu)
+{
+    std::array<bool, 3> ruudut{chkErikoislannoite(1), false, chkErikoislannoite(3)};
+    ruudut[i == 1 ? 0 : 2] = valittu;
+    asetaErikoisruudut(ruudut);
+    if (!lasketaan())
+        return;
+    if (!ruudut[0] && !ruudut[2])
+        LANNOITA::AsetaLannoitevalinnat(msLohkonLannoitevalinnat, GLOBAL::state().LannoiteTaulukko);
+    else
+        RajaaErikoislannoitteet();
+}
+
 void MarjaMalli::seuraaYmpLukuja()
 {
     for (int i = 0; i < 2; ++i) {
@@ -83,12 +97,6 @@ void MarjaMalli::NollaaNTarkennukset()
     Tarkennuskentat tyhja;
     tyhja.lblAnalyysi = "0";
     tarkennus_.fill(tyhja);
-}
-
-void MarjaMalli::NollaaTaydennyslannoite()
-{
-    ruudut_.TyhjennaTaydennys();
-    miTaydennysKerralle = 0;
 }
 
 // --- Needs -------------------------------------------------------------------------

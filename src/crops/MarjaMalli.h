@@ -1,7 +1,6 @@
 #pragma once
 
-#include "crops/KasvilomakeMalli.h"
-#include "crops/Kierrokset.h"
+#include "crops/KierroslomakeMalli.h"
 #include "crops/Marjalaskenta.h"
 #include "crops/MarjanPerustelut.h"
 #include "crops/Marjantarpeet.h"
@@ -24,7 +23,7 @@
 // ones. The reductions, aid limits, supply and carry-over are worked out by
 // crops::marjat's sums (Marjalaskenta) from what the form shows; the form has
 // no limit lamps and no field balance.
-class MarjaMalli : public KasvilomakeMalli {
+class MarjaMalli : public KierroslomakeMalli {
 public:
     static inline const QString EiKasvia = "Ravinetarve voidaan laskea vasta kun kasvi on valittu.";
     static inline const QString PuuttuvaLannoite = "Kaikille niille levityskerroille, joilla on ravinnetarve, ei ole "
@@ -53,12 +52,15 @@ public:
     bool chkSiirraKesaan() const { return chkSiirraKesaan_; }
     // Ticking or unticking it writes the reductions again.
     void AsetaSiirraKesaan(bool valittu);
-    // " käytä perunan" (1) and " käytä puutarhakasvien " (2).
+    // " käytä perunan" (1) and " käytä puutarhakasvien " (2), the potato and the
+    // horticultural kind of the catalogue. Ticking one narrows the allowed
+    // fertilisers to that kind (the potato one first) and straight N; unticking
+    // both gives back the set the form found. A catalogue without the kind
+    // leaves the set and the box as they are.
     bool chkErikoislannoiteMarjat(int i) const { return chkErikoislannoite(i == 1 ? 1 : 3); }
-    void AsetaErikoislannoiteMarjat(int i, bool valittu) { AsetaErikoislannoite(i == 1 ? 1 : 3, valittu); }
+    void AsetaErikoislannoiteMarjat(int i, bool valittu);
 
     bool mbKasviaVaihdetaan() const { return mbKasviaVaihdetaan_; }
-    bool mbLannoiteruutujaAsetetaan() const { return mbLannoiteruutujaAsetetaan_; }
     bool mbKayttajanNPKTarve() const { return mbKayttajanNPKTarve_; }
     void AsetaKayttajanNPKtarve(bool asetaMiten) { mbKayttajanNPKTarve_ = asetaMiten; }
 
@@ -71,14 +73,6 @@ public:
     // The choices the needs are worked out with.
     crops::marjat::Marjavalinnat valinnat() const;
 
-    // --- The grid: application k 0..2, nutrient i 0 N, 1 P, 2 K ---
-    const crops::Kierrokset& kierrokset() const { return ruudut_; }
-    const QString& tarve(int k, int i) const { return ruudut_.tarve.at(k).at(i); }
-    const QString& vahennys(int k, int i) const { return ruudut_.vahennys.at(k).at(i); }
-    const QString& maara(int k, int i) const { return ruudut_.maara.at(k).at(i); }
-    // A reduction below zero is shown blue, zero and above black.
-    bool vahennysSininen(int k, int i) const { return ruudut_.vahennysSininen(k, i); }
-    void MuutaMaara(int k, int i, const QString& teksti) { ruudut_.maara.at(k).at(i) = teksti; }
     // The aid limits N, P, K.
     const std::array<QString, 3>& lblTarveYht() const { return lblTarveYht_; }
 
@@ -98,13 +92,6 @@ public:
     void LaskeMarjanSiirtyvat();
     void LaskeMarjanSaantiJaSiirtyvat();
 
-    // --- Amount boxes and their bars: application k 0..2, nutrient i ---
-    void SaapuiMaaraan(int k, int i) { ruudut_.SaapuiMaaraan(k, i); }
-    void PoistuMaarasta(int k, int i);
-    // The N bar stands at the N box's amount.
-    int kierroksenVieritys(int k) const { return ruudut_.vieritys(k); }
-    void VieritaKierros(int k, int arvo) { ruudut_.Vieritetty(k, arvo); }
-
     // " K=0": only the K correction changes, and what follows from it.
     void AsetaKNolla(bool valittu) override;
 
@@ -116,36 +103,18 @@ public:
     crops::marjat::Perustelut marjanPerustelut() const;
     // The two texts into the plan record, the collect's last step.
     void MuodostaPerustelut();
-    // The application 1..3 the supplementary fertiliser is given to; 0 none.
-    qint16 miTaydennysKerralle = 0;
-    void NollaaTaydennyslannoite();
 
     // --- Manure and the applications' fertilisers ---
     static inline const QString LantaKysymys =
         "Lannoitevalinnan perusteet muuttuvat. Peruutatko jo aikaisemmin valitun lannoitteen?";
     static inline const QString LannanPoistoKysymys =
         "Lannan poistaminen muuttaa lannoitevalinnan perusteita. Peruutetaanko lannoitevalinnat?";
-    static inline const QString MyohemmatKysymys = "Muutoksen seurauksena voi seuraavien lannoituskertojen "
-                                                   "ravinnetarve muuttua. Suunnitteletko ne uudelleen?";
     // "Lisää " asks the spreading time and opens the manure window for that application.
     void LisaaLanta() override;
     void PoistaLanta() override;
-    bool chkKierroksenLannoite(int k) const { return ruudut_.lannoite.at(k); }
-    const QString& kierroksenLannoiteteksti(int k) const { return ruudut_.lannoiteteksti.at(k); }
-    // The fertiliser box of application k (0..2), by the user or by code.
-    void AsetaKierroksenLannoite(int k, bool valittu);
-    // "Ei" beside application k.
-    void EiKierroksenLannoitetta(int k);
-    // A later application than `kerta` (0-based) has its box ticked.
-    bool OnkoMyohempiaLannoitteita(int kerta) const { return ruudut_.OnkoMyohempiaLannoitteita(kerta); }
     // Cancels the fertilisers of applications m + 1..3 (m 0-based) and writes
     // their reductions again.
-    void FRMPeruutaLannoitus(int m);
-    // The application whose N box the focus goes to (`Kohde::Summa`).
-    int kohdeKierros() const { return kohdeKierros_; }
-    // The stocks while the form is open: the stored plan's applications come
-    // back, the ticked ones are booked; the supplementary one is neither.
-    void PaivitaLannoitteenKaytto() override;
+    void FRMPeruutaLannoitus(int m) { PeruKierrostenLannoitteet(m); }
 
     // --- Last year's corrections ---
     // The agronomic N and P the plan window handed in; the boxes show the aid figures.
@@ -175,8 +144,25 @@ protected:
     std::optional<QString> tarkennusEstettyKerralle(int kerta) const override;
     void tarkennettuKerralla(int kerta, qint16 tyyppi) override;
     bool puutarhakasveille() const override { return true; }
+    QString eiErikoislannoitteita() const override
+    {
+        return "Lannoitevalikoimaan ei kuulu yhtään vaadittua lannoitetta.";
+    }
     LantaMalli::Kutsuja lantakutsuja() const override { return LantaMalli::Kutsuja::Marja; }
-    int hivenpaikkoja() const override { return 3; }
+    // The trace elements: asked before the dialog unless every application is
+    // decided, the dialog searching nothing itself, the supply afterwards.
+    bool hivenetKoodista() const override { return true; }
+    bool hivenetAutomaattisesti() const override { return false; }
+    void hiventenJalkeen() override { FRMLaskeRavinnesaanti(); }
+
+    void kirjoitaVahennykset(int alku) override { LaskeVahennyksetKerrasta(alku); }
+    void laskeRajat() override { FRMLaskeTarveYhteensa(); }
+    QString nollatarveKysymys() const override { return "Kaikkien ravinteiden tarve on 0?"; }
+    // "1. lannoituskerralle": the number without a leading blank.
+    QString taydennysvaihtoehto(int kerta) const override { return QString::number(kerta) + ". lannoituskerralle"; }
+    // A refused supplementary box still rewrites the reductions of every application.
+    int hylatynTaydennyksenKerta() const override { return 1; }
+    QList<Lannoitemaara> tallennetutKierrokset() const override;
 
     void laskeSaanti() override { FRMLaskeRavinnesaanti(); }
     // Last year's corrections: the reductions from the first application too.
@@ -193,13 +179,7 @@ private:
     void seuraaYmpLukuja();
     void NaytaTarpeet(const QString& n, const QString& p, const QString& k);
     void poistaKierroksenLannoite(int k);
-    void kierrosValittu(int k);
-    // After application k's box was unticked: its slot, the reductions from it
-    // on, the later applications if the user wants, the supply.
-    void kierrosPoistettu(int k);
     void naytaLanta();
-    // A changed amount of application k with its box ticked: "Poistetaanko lannoite?".
-    void KysyLannoitteenPoisto(int k);
     crops::kierrokset::Kierrospohja kierrospohja() const;
     crops::marjat::Rajaluvut rajaluvut() const;
     void asetaEiLannoitetta(int k);
@@ -211,10 +191,7 @@ private:
     QString txtLajike_;
     bool chkSiirraKesaan_ = false;
     bool mbKasviaVaihdetaan_ = false;
-    bool mbLannoiteruutujaAsetetaan_ = false;
     bool mbKayttajanNPKTarve_ = false;
-    int kohdeKierros_ = 0;
-    crops::Kierrokset ruudut_;
     std::array<QString, 3> lblTarveYht_{"0", "0", "0"};
     std::array<QString, 2> edVuodenTag_{"0", "0"};
 };

@@ -1,6 +1,5 @@
-// The berry and vegetable form's manure by spreading time, the fertiliser of
-// each application with its "Ei" button, the clearing of later applications
-// and the stocks while the form is open.
+// The berry and vegetable form's manure by spreading time and the stored plan's
+// fertilisers that come back to the stocks while it is corrected.
 #include "crops/MarjaMalli.h"
 
 #include "common/NumberRules.h"
@@ -76,128 +75,9 @@ void MarjaMalli::PoistaLanta()
     FRMLaskeRavinnesaanti();
 }
 
-// --- The fertiliser of an application ----------------------------------------------------
-
-void MarjaMalli::AsetaKierroksenLannoite(int k, bool valittu)
-{
-    if (ruudut_.lannoite.at(k) == valittu)
-        return;
-    ruudut_.lannoite[k] = valittu;
-    if (mbLannoiteruutujaAsetetaan_ || !lasketaan())
-        return;
-    if (valittu)
-        kierrosValittu(k);
-    else
-        kierrosPoistettu(k);
-}
-
-void MarjaMalli::kierrosValittu(int k)
-{
-    const double N = arvo(ruudut_.maara[k][0]), P = arvo(ruudut_.maara[k][1]), K = arvo(ruudut_.maara[k][2]);
-    if (N < 0) {
-        common::show("Typen tarve oltava suurempi tai yhtäsuuri kuin 0", common::Icon::Warning);
-        AsetaKierroksenLannoite(k, false);
-        return;
-    }
-    bool eiLannoitetta = false;
-    if (N <= 0 && P <= 0 && K <= 0) {
-        if (!kysy("Kaikkien ravinteiden tarve on 0?")) {
-            AsetaKierroksenLannoite(k, false);
-            kohdeKierros_ = k;
-            kohdista(Kohde::Summa);
-            return;
-        }
-        eiLannoitetta = true;
-    } else if (N <= 5 && K <= 5 && P <= 3) {
-        eiLannoitetta = kysy("Ravinnetarve on merkityksettömän pieni. Jätetäänkö lannoite valitsematta?");
-    }
-    if (eiLannoitetta) {
-        ruudut_.lannoiteteksti[k] = crops::Kierrokset::EiLannoitetta;
-        asetaPaikka(k, 0, 0);
-        return;
-    }
-
-    GLOBAL::State& tila = GLOBAL::state();
-    LannoitustarveTietue& pyynto = tila.LannoitustarveTietue;
-    pyynto = {};
-    pyynto.kasvityyppi = QString("vilja").leftJustified(12);
-    pyynto.tarveN = float(N);
-    pyynto.tarveP = float(P);
-    pyynto.tarveK = float(K);
-    PaivitaLannoitteenKaytto();
-    // The same aid limits per application as on the grass form.
-    const crops::nurmet::Kierrosrajat rajat = crops::nurmet::KierroksenRajat(
-        k, ruudut_.tarve[k][0], ruudut_.vahennys[k][0], ruudut_.tarve[k][1], ruudut_.vahennys[k][1]);
-    const bool hyvaksytty = dialogit.lannoitteenValinta && dialogit.lannoitteenValinta(rajat.n, rajat.p, -1);
-    const qint16 lannoite = hyvaksytty ? common::CInt(pyynto.tarveN) : 0;
-    if (!onkoLannoite(lannoite)) {
-        AsetaKierroksenLannoite(k, false);
-        return;
-    }
-    asetaPaikka(k, lannoite, pyynto.tarveP);
-    ruudut_.lannoiteteksti[k] = crops::Kierrokset::kierroksenTeksti(lannoite, pyynto.tarveP);
-    if (k < 2 && OnkoMyohempiaLannoitteita(k) && kysy(MyohemmatKysymys))
-        FRMPeruutaLannoitus(k + 1);
-    LaskeVahennyksetKerrasta(k);
-    FRMLaskeRavinnesaanti();
-}
-
-void MarjaMalli::kierrosPoistettu(int k)
-{
-    ruudut_.lannoiteteksti[k] = " -";
-    asetaPaikka(k, 0, 0);
-    if (miTaydennysKerralle == k + 1)
-        NollaaTaydennyslannoite();
-    LaskeVahennyksetKerrasta(k);
-    if (k < 2 && OnkoMyohempiaLannoitteita(k) && kysy(MyohemmatKysymys))
-        FRMPeruutaLannoitus(k);
-    FRMLaskeRavinnesaanti();
-}
-
-void MarjaMalli::EiKierroksenLannoitetta(int k)
-{
-    AsetaKierroksenLannoite(k, false);
-    if (miTaydennysKerralle == k + 1)
-        NollaaTaydennyslannoite();
-    asetaPaikka(k, 0, 0);
-    ruudut_.lannoiteteksti.at(k) = crops::Kierrokset::EiLannoitetta;
-    {
-        Lippuvahti vahti(mbLannoiteruutujaAsetetaan_);
-        AsetaKierroksenLannoite(k, true);
-    }
-    FRMLaskeRavinnesaanti();
-}
-
-void MarjaMalli::FRMPeruutaLannoitus(int m)
-{
-    {
-        Lippuvahti vahti(mbLannoiteruutujaAsetetaan_);
-        if (ruudut_.PeruLannoitteetAlkaen(m, miTaydennysKerralle))
-            NollaaTaydennyslannoite();
-    }
-    LaskeVahennyksetKerrasta(std::clamp(m, 0, 2));
-}
-
 // --- Stocks -----------------------------------------------------------------------------
 
-void MarjaMalli::PaivitaLannoitteenKaytto()
+QList<KasvilomakkeenLannoitus::Lannoitemaara> MarjaMalli::tallennetutKierrokset() const
 {
-    const GLOBAL::State& tila = GLOBAL::state();
-    QList<Lannoitemaara> palautettavat;
-    if (tila.SuunnitelmaaKorjataan == 1) {
-        const MarjaTietue& m = tila.MarjaTietue;
-        const std::array<qint16, 3> ind{m.lan1Ind, m.lan2Ind, m.lan3Ind};
-        const std::array<float, 3> kg{m.lan1Kg, m.lan2Kg, m.lan3Kg};
-        const std::array<qint16, 3> ruutu{m.lan1ruutu, m.lan2Ruutu, m.lan3ruutu};
-        for (int k = 0; k < 3; ++k) {
-            if (ruutu[k] == 1 && ind[k] != 0 && onkoLannoite(ind[k]))
-                palautettavat << std::pair{ind[k], kg[k]};
-        }
-    }
-    QList<Lannoitemaara> varattavat;
-    for (int k = 0; k < 3; ++k) {
-        if (ruudut_.lannoite[k] && tila.ValitutLannoitteet[k] != 0)
-            varattavat << std::pair{tila.ValitutLannoitteet[k], tila.ValitutLannoitemaarat[k]};
-    }
-    varaaLomakkeenLannoitteet(palautettavat, varattavat);
+    return tallennetutKierroksista(GLOBAL::state().MarjaTietue);
 }

@@ -105,27 +105,6 @@ void MarjaMalli::LaskeMarjanSaantiJaSiirtyvat()
     LaskeMarjanSiirtyvat();
 }
 
-// --- Application boxes and amounts ------------------------------------------------------
-
-void MarjaMalli::PoistuMaarasta(int k, int i)
-{
-    if (!ruudut_.PoistuiMaarasta(k, i))
-        return;
-    const QString kirjoitettu = ruudut_.maara[k][i];
-    FRMLaskeTarveYhteensa();
-    KysyLannoitteenPoisto(k);
-    // Unticking the box rewrote every amount; the typed one is why it was asked.
-    ruudut_.maara[k][i] = kirjoitettu;
-}
-
-void MarjaMalli::KysyLannoitteenPoisto(int k)
-{
-    if (!ruudut_.lannoite.at(k))
-        return;
-    if (crops::lomake::kysy("Poistetaanko lannoite?"))
-        AsetaKierroksenLannoite(k, false);
-}
-
 // --- Corrections ------------------------------------------------------------------------
 
 bool MarjaMalli::tarkistaKentta(Kentta kentta, int i)

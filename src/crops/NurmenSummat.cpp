@@ -95,7 +95,7 @@ void NurmiMalli::NollaaKertojenLannoitteet(int ensimmainen, int viimeinen)
                 asetaKierroksenLannoite(k, false, " -");
             else
                 asetaKierroksenLannoite(k, true, k == 2 ? EiLannoitteita : EiLannoitetta);
-            asetaKierroksenPaikka(k, 0, 0);
+            asetaPaikka(k, 0, 0);
         }
     }
     // From the application after the first one reset.
@@ -151,43 +151,6 @@ void NurmiMalli::LaskeNurmenSaantiJaSiirtyvat()
 {
     FRMLaskeRavinnesaanti();
     LaskeNurmenSiirtyvat();
-}
-
-// --- Amount boxes and bars -------------------------------------------------------------
-
-void NurmiMalli::SaapuiMaaraan(int k, int i)
-{
-    ruudut_.SaapuiMaaraan(k, i);
-}
-
-void NurmiMalli::MuutaMaara(int k, int i, const QString& teksti)
-{
-    ruudut_.maara.at(k).at(i) = teksti;
-}
-
-void NurmiMalli::PoistuMaarasta(int k, int i)
-{
-    if (!ruudut_.PoistuiMaarasta(k, i))
-        return;
-    const QString kirjoitettu = ruudut_.maara[k][i];
-    FRMLaskeTarveYhteensa(false);
-    KysyLannoitteenPoisto(k);
-    // Unticking the box rewrote every amount; the typed one is why it was asked.
-    if (ruudut_.maara[k][i] != kirjoitettu)
-        MuutaMaara(k, i, kirjoitettu);
-}
-
-void NurmiMalli::VieritaKierros(int k, int arvo)
-{
-    ruudut_.Vieritetty(k, arvo);
-}
-
-void NurmiMalli::KysyLannoitteenPoisto(int k)
-{
-    if (!kierrosNakyy_.at(k) || !ruudut_.lannoite[k])
-        return;
-    if (common::show("Poistetaanko lannoite?", common::Icon::Question, common::Buttons::YesNo) == common::Answer::Yes)
-        AsetaKierroksenLannoite(k, false);
 }
 
 // --- Corrections -----------------------------------------------------------------------

@@ -357,12 +357,6 @@ void NurmiMalli::tyhjennaKierrostenLannoitteet()
     ruudut_.TyhjennaLannoitteet();
 }
 
-void NurmiMalli::NollaaTaydennyslannoite()
-{
-    ruudut_.TyhjennaTaydennys();
-    miTaydennysKerralle = 0;
-}
-
 void NurmiMalli::AsetaLannanPPoikkeus(qint16 pTarve, bool asetaRuutu)
 {
     const GLOBAL::State& tila = GLOBAL::state();

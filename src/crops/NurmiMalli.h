@@ -1,8 +1,7 @@
 #pragma once
 
 #include "common/NumberRules.h"
-#include "crops/KasvilomakeMalli.h"
-#include "crops/Kierrokset.h"
+#include "crops/KierroslomakeMalli.h"
 #include "crops/NurmenYmpSelitteet.h"
 #include "crops/Nurmentarpeet.h"
 #include "crops/Nurmilamput.h"
@@ -25,7 +24,7 @@
 // kept here. Every figure is the text the form shows. Setting an option or a
 // box from code runs its handler when the value changes, as the user's click
 // does; a value set to what it is runs nothing.
-class NurmiMalli : public KasvilomakeMalli {
+class NurmiMalli : public KierroslomakeMalli {
 public:
     static inline const QString EiSuositusta = "Valitulle kasville ei löydy ravinnesuositusta. Vaihda maalajia, "
                                                "aluetta tai vähennä lannoituskertoja.";
@@ -33,7 +32,6 @@ public:
     static inline const QString LantaKysymys =
         "Korjuukertojen muuttaminen muuttaa ravinnetarvetta. Poistetaanko suunnitelmasta lanta?";
     static inline const QString EiPerustamisvuotta = "Perustamisvuotta ei löydy levyltä.";
-    static inline const QString EiLannoitetta = crops::Kierrokset::EiLannoitetta;
     static inline const QString TyhjaKertajono = crops::Kierrokset::TyhjaKertajono;
 
     // The typed boxes of the grid and the corrections, as "Hyväksy" names them.
@@ -104,7 +102,6 @@ public:
     // Set while options are set from code: no recalculation, no messages of the
     // re-establishment boxes.
     bool mbValintojaAsetetaan() const { return mbValintojaAsetetaan_; }
-    bool mbLannoiteruutujaAsetetaan() const { return mbLannoiteruutujaAsetetaan_; }
 
     // --- Needs ---
     // The whole grid worked out again from the samples (nothing under the tag or
@@ -130,31 +127,15 @@ public:
     // "?" beside the P (0) and the K (1) need.
     void PerusteleTarve(int i);
 
-    // --- The grid: application k 0..2, nutrient i 0 N, 1 P, 2 K ---
-    const crops::Kierrokset& kierrokset() const { return ruudut_; }
-    const QString& tarve(int k, int i) const { return ruudut_.tarve.at(k).at(i); }
-    const QString& vahennys(int k, int i) const { return ruudut_.vahennys.at(k).at(i); }
-    // A reduction below zero is shown blue, zero and above black.
-    bool vahennysSininen(int k, int i) const { return ruudut_.vahennysSininen(k, i); }
-    const QString& maara(int k, int i) const { return ruudut_.maara.at(k).at(i); }
+    // --- The season's totals ---
     const std::array<QString, 3>& lblTarveYht() const { return lblTarveYht_; }
     const std::array<QString, 2>& lblEuTarveYht() const { return lblEuTarveYht_; }
 
     // --- Round fertilisers ---
-    bool chkKierroksenLannoite(int k) const { return ruudut_.lannoite.at(k); }
-    const QString& kierroksenLannoiteteksti(int k) const { return ruudut_.lannoiteteksti.at(k); }
     bool kierroksenLannoiteNakyy(int k) const { return kierrosNakyy_.at(k); }
-    bool chkTaydennyslannoite() const { return ruudut_.taydennys; }
-    const QString& taydennyslannoiteteksti() const { return ruudut_.taydennysteksti; }
-    const QString& lblTaydennysKerta() const { return ruudut_.taydennysKerta; }
-    // The application 1..3 the supplementary fertiliser is given to; 0 none.
-    qint16 miTaydennysKerralle = 0;
-    void NollaaTaydennyslannoite();
 
     // --- Reductions, totals, supply and the applications' fertilisers ---
     static inline const QString EiLannoitteita = "Ei väkilannoitteita";
-    static inline const QString MyohemmatKysymys = "Muutoksen seurauksena voi seuraavien lannoituskertojen "
-                                                   "ravinnetarve muuttua. Suunnitteletko ne uudelleen?";
     // The reductions of nutrient 0 N, 1 P, 2 K as "-c1/-c2/-c3"; with
     // `kaytaPoikkeusta` the P caps are those of the manure-P exception in force.
     QString FRMLaskeRavinteenVahennykset(int ravinne, bool kaytaPoikkeusta) const;
@@ -171,31 +152,6 @@ public:
     void LaskeNurmenSaantiJaSiirtyvat();
     // The manure-P exception's kg while one is in force, else 0.
     qint16 poikkeusKg() const;
-
-    // The fertiliser box of application k (0..2), by the user or by code.
-    void AsetaKierroksenLannoite(int k, bool valittu);
-    // "Ei" beside application k.
-    void EiKierroksenLannoitetta(int k);
-    // The application whose N box the focus goes to (`Kohde::Summa`).
-    int kohdeKierros() const { return kohdeKierros_; }
-    // A later application than round index `kerta` (0-based) has its box shown and ticked.
-    bool OnkoMyohempiaLannoitteita(int kerta) const;
-    // Cancels the fertilisers of applications `kerta` + 2..3 (`kerta` 0-based).
-    void PeruKierrostenLannoitteet(int kerta);
-    void TyhjennaTaydennyslannoite();
-    // The supplementary fertiliser's box, by the user or by code.
-    void AsetaTaydennyslannoite(bool valittu);
-    // The fertiliser stocks while the form is open.
-    void PaivitaLomakkeenVarastot();
-    void PaivitaLannoitteenKaytto() override { PaivitaLomakkeenVarastot(); }
-
-    // --- Amount boxes and their bars: application k 0..2, nutrient i ---
-    void SaapuiMaaraan(int k, int i);
-    void MuutaMaara(int k, int i, const QString& teksti);
-    void PoistuMaarasta(int k, int i);
-    // The N bar stands at the N box's amount.
-    int kierroksenVieritys(int k) const { return ruudut_.vieritys(k); }
-    void VieritaKierros(int k, int arvo);
 
     // --- Boxes of corrections and the exception ---
     void ValitseKorjausYmpMukaan(bool valittu);
@@ -276,9 +232,17 @@ protected:
     void tarkennettu(qint16 tyyppi) override;
     // The trace elements of the applications' fertilisers, the supplementary's not.
     bool hivenetKoodista() const override { return true; }
-    bool jatketaankoHivenet() override;
-    int hivenpaikkoja() const override { return 3; }
     void hiventenJalkeen() override { FRMLaskeRavinnesaanti(); }
+
+    bool kierrosNakyy(int k) const override { return kierrosNakyy_.at(k); }
+    void kirjoitaVahennykset(int alku) override { KirjoitaVahennyksetAlkaen(alku + 1); }
+    void laskeRajat() override { FRMLaskeTarveYhteensa(false); }
+    QString nollatarveKysymys() const override { return "Kaikkien ravinteiden tarve on 0."; }
+    // A fertiliser holding P ends the manure-P exception, and the limits follow.
+    void kierroksenLannoiteOtettu(int k) override;
+    // " 1. lannoituskerralle": the number with its leading blank.
+    QString taydennysvaihtoehto(int kerta) const override { return common::Str(qint64(kerta)) + ". lannoituskerralle"; }
+    QList<Lannoitemaara> tallennetutKierrokset() const override;
     std::pair<QString, QString> perustelut() override;
 
 public:
@@ -310,12 +274,10 @@ private:
     bool chkYmpP_ = false;
     bool chkKorjausYmpMukaan_ = true;
     bool mbValintojaAsetetaan_ = false;
-    bool mbLannoiteruutujaAsetetaan_ = false;
     crops::nurmet::NurmenValinnat valinnat_;
     crops::nurmet::Kierrosrivit rivit_ = crops::nurmet::AsetaNakyvatTekstirivit(2);
     qint16 nRajaYhteensa_ = 0;
 
-    crops::Kierrokset ruudut_;
     std::array<QString, 3> lblTarveYht_{"0", "0", "0"};
     std::array<QString, 2> lblEuTarveYht_{"0", "0"};
 
@@ -326,14 +288,8 @@ private:
 
     crops::nurmet::Nurmiluvut nurmiluvut() const;
     crops::nurmet::Nurmitilanne nurmitilanne() const;
-    void kierrosValittu(int k);
-    void kierrosPoistettu(int k);
-    void asetaKierroksenPaikka(int k, qint16 lannoite, float kgHa);
-    void NaytaKierroksenLannoite(int k, qint16 lannoite, float kgHa);
-    void KysyLannoitteenPoisto(int k);
     void poikkeusPaattyi();
     crops::nurmet::Typpipohja typpipohja() const;
     std::array<bool, 3> imgLamppuNRaja_{};
     std::optional<int> kierroksenKohde_;
-    int kohdeKierros_ = 0;
 };

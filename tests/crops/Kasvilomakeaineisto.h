@@ -1,11 +1,19 @@
 #pragma once
 
+#include "crops/KasvilomakkeenLannoitus.h"
 #include "state/GLOBAL.h"
 
 #include <QString>
 
+#ifdef QT_WIDGETS_LIB
+#include <QAbstractButton>
+#include <QTest>
+#include <gtest/gtest.h>
+#endif
+
 // What the crop-form tests put in the program state: catalogue rows, the
-// current parcel's soil samples and its manure spreadings.
+// current parcel's soil samples and its manure spreadings; and, for the window
+// tests, how a form is shown and its boxes clicked.
 namespace crops_tests {
 
 inline void lannoite(LannoiteTietue& l, const QString& nimi, const QString& npk, float n, float p, float k)
@@ -54,5 +62,42 @@ inline clsColLanta::Lanta lanta(const Levitys& l)
     lanta->seurVuodenN = l.seurVuodenN;
     return lanta;
 }
+
+// Adds a spreading for the application, its aid N and P as the agronomic ones.
+inline void levita(qint16 kerralle, float n, float p, float k, float seurVuodenN = 0)
+{
+    GLOBAL::state().colLohkonLannat.LisaaLanta(lanta({kerralle, n, p, k, qint16(n), qint16(p), seurVuodenN}));
+}
+
+// The fertiliser choice answering with the fertiliser at the rate, the aid
+// limits it was given kept in `rajat` when asked for.
+inline void valintaVastaa(KasvilomakkeenLannoitus& malli, qint16 lannoite, float kgHa,
+                          QList<std::array<qint32, 2>>* rajat = nullptr)
+{
+    malli.dialogit.lannoitteenValinta = [lannoite, kgHa, rajat](qint32 euN, qint32 euP, qint32) {
+        if (rajat)
+            *rajat << std::array<qint32, 2>{euN, euP};
+        GLOBAL::state().LannoitustarveTietue.tarveN = lannoite;
+        GLOBAL::state().LannoitustarveTietue.tarveP = kgHa;
+        return true;
+    };
+}
+
+#ifdef QT_WIDGETS_LIB
+// The form reset for a new plan of the parcel, shown and active.
+template <class Lomake> void nayta(Lomake& lomake)
+{
+    lomake.malli().Nollaa(0);
+    lomake.paivita();
+    lomake.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&lomake));
+}
+
+// On the button's mark: a short caption leaves the middle of a wide button outside what a click hits.
+inline void klikkaa(QAbstractButton* painike)
+{
+    QTest::mouseClick(painike, Qt::LeftButton, {}, QPoint(6, painike->height() / 2));
+}
+#endif
 
 } // namespace crops_tests

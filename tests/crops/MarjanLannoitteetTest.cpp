@@ -10,6 +10,7 @@ namespace {
 
 using common::Answer;
 using crops_tests::lannoite;
+using crops_tests::levita;
 using crops_tests::nayte;
 
 const qint16 Kerakaali = 8;
@@ -54,17 +55,28 @@ protected:
         ASSERT_EQ(state().ValitutLannoitteet[k], lannoite) << k;
     }
 
-    void levita(qint16 kerralle, float n, float p, float k)
-    {
-        state().colLohkonLannat.LisaaLanta(crops_tests::lanta({kerralle, n, p, k, qint16(n), qint16(p)}));
-    }
-
     std::array<bool, 3> ruudut() const
     {
         return {malli.chkKierroksenLannoite(0), malli.chkKierroksenLannoite(1), malli.chkKierroksenLannoite(2)};
     }
 
     static double luku(const QString& t) { return common::Val(t); }
+
+    // A stored cabbage plan allowing the whole catalogue.
+    MarjaTietue tallennettu()
+    {
+        MarjaTietue m;
+        m.cmbKasvitIndeksi = Kerakaali;
+        m.sallitutLan = LANNOITA::MuodostaLannoitevalintajono(state().LannoiteTaulukko);
+        return m;
+    }
+
+    void tayta(const MarjaTietue& m)
+    {
+        state().MarjaTietue = m;
+        malli.Tayta();
+        boxes.messages.clear();
+    }
 
     MarjaMalli malli;
     std::optional<std::pair<float, float>> valinta;
@@ -231,9 +243,7 @@ TEST_F(MarjanLannoitteetTest, TheBoxAsksAboutANegativeNothingOrALittleToGiveBefo
 
 TEST_F(MarjanLannoitteetTest, TheChoiceGetsTheAidLimitsWithPCappedAtTheLaterApplications)
 {
-    MarjaTietue m;
-    m.cmbKasvitIndeksi = Kerakaali;
-    m.sallitutLan = LANNOITA::MuodostaLannoitevalintajono(state().LannoiteTaulukko);
+    MarjaTietue m = tallennettu();
     m.tarveN1 = 80;
     m.tarveP1 = 35;
     m.vahenN1 = -10;
@@ -244,9 +254,7 @@ TEST_F(MarjanLannoitteetTest, TheChoiceGetsTheAidLimitsWithPCappedAtTheLaterAppl
     m.typpi1 = 70;
     m.typpi2 = 30;
     m.typpi3 = 20;
-    state().MarjaTietue = m;
-    malli.Tayta();
-    boxes.messages.clear();
+    tayta(m);
 
     valinta = {1, 300};
     for (int k = 0; k < 3; ++k)
@@ -339,6 +347,275 @@ TEST_F(MarjanLannoitteetTest, CorrectingAPlanGivesBackItsApplicationsButNotTheSu
     malli.PaivitaLannoitteenKaytto();
     EXPECT_EQ(t[1].varasto, 600);
     EXPECT_EQ(t[2].varasto, 0);
+}
+
+TEST_F(MarjanLannoitteetTest, TheSupplementaryIsOfferedUpToTheLastApplicationWithAFertiliser)
+{
+    QList<QStringList> tarjotut;
+    std::optional<qint16> vastaus;
+    malli.dialogit.vaihtoehto = [&](const QString& otsikko, const QStringList& vaihtoehdot) {
+        EXPECT_EQ(otsikko, "Täydennyslannoite annetaan:");
+        tarjotut << vaihtoehdot;
+        return vastaus;
+    };
+    std::optional<LANNOITA::Lannoitevalinta> maara;
+    int maaria = 0;
+    malli.dialogit.maaraaLannoite = [&] {
+        ++maaria;
+        return maara;
+    };
+    const auto taydennysPois = [this] {
+        EXPECT_FALSE(malli.chkTaydennyslannoite());
+        EXPECT_EQ(malli.miTaydennysKerralle, 0);
+        EXPECT_EQ(state().ValitutLannoitteet[3], 0);
+        EXPECT_EQ(malli.taydennyslannoiteteksti(), "-");
+        EXPECT_EQ(malli.lblTaydennysKerta(), "-");
+    };
+
+    malli.AsetaTaydennyslannoite(true);
+    EXPECT_EQ(boxes.texts(), QStringList{KierroslomakeMalli::EiVarsinaista});
+    EXPECT_EQ(boxes.messages.at(0).icon, common::Icon::Warning);
+    EXPECT_TRUE(tarjotut.isEmpty());
+    taydennysPois();
+
+    // Only application 2 has its fertiliser: 1 and 2 are offered, without a leading blank.
+    valitse(1, 1, 100);
+    struct Hylkays {
+        std::optional<qint16> vastaus;
+        QStringList sanottu;
+        int maaria;
+    };
+    const Hylkays hylkaykset[] = {
+        {std::nullopt, {}, 0},
+        {qint16(0), {KierroslomakeMalli::EiVarsinaista}, 0},
+        {qint16(1), {}, 1},
+    };
+    for (const Hylkays& h : hylkaykset) {
+        SCOPED_TRACE(h.vastaus.value_or(-1));
+        tarjotut.clear();
+        boxes.messages.clear();
+        maaria = 0;
+        vastaus = h.vastaus;
+        malli.MuutaMaara(0, 0, "99");
+        malli.AsetaTaydennyslannoite(true);
+        EXPECT_EQ(tarjotut, (QList<QStringList>{{"1. lannoituskerralle", "2. lannoituskerralle"}}));
+        EXPECT_EQ(boxes.texts(), h.sanottu);
+        EXPECT_EQ(maaria, h.maaria);
+        taydennysPois();
+        // A refusal writes the reductions of every application again, and with them the amounts.
+        EXPECT_EQ(malli.maara(0, 0), malli.tarve(0, 0));
+    }
+
+    // Given to application 2: its reduction takes the 11 kg N of another 100 kg,
+    // a later application's supplementary rounded up by half a kilogram.
+    const double ennen = luku(malli.vahennys(1, 0));
+    vastaus = 1;
+    maara = LANNOITA::Lannoitevalinta{1, 100.4};
+    malli.AsetaTaydennyslannoite(true);
+    EXPECT_TRUE(malli.chkTaydennyslannoite());
+    EXPECT_EQ(malli.miTaydennysKerralle, 2);
+    EXPECT_EQ(state().ValitutLannoitteet[3], 1);
+    EXPECT_EQ(state().ValitutLannoitemaarat[3], 100);
+    EXPECT_EQ(malli.taydennyslannoiteteksti(), "Puutarhan Y 11-5-18 100 kg");
+    EXPECT_EQ(malli.lblTaydennysKerta(), "2");
+    EXPECT_EQ(luku(malli.vahennys(1, 0)), ennen - 12);
+
+    // Unticking application 2 takes its supplementary fertiliser with it.
+    malli.AsetaKierroksenLannoite(1, false);
+    taydennysPois();
+    EXPECT_EQ(luku(malli.vahennys(1, 0)), 0);
+}
+
+TEST_F(MarjanLannoitteetTest, RemovingTheSupplementaryOfApplicationOneRewritesEveryReduction)
+{
+    valitse(0);
+    valitse(1);
+    std::array<QString, 3> ennen;
+    for (int k = 0; k < 3; ++k)
+        ennen[k] = malli.vahennys(k, 0);
+    malli.dialogit.vaihtoehto = [](const QString&, const QStringList&) { return std::optional<qint16>(0); };
+    malli.dialogit.maaraaLannoite = [] { return std::optional(LANNOITA::Lannoitevalinta{2, 200}); };
+    malli.AsetaTaydennyslannoite(true);
+    ASSERT_EQ(malli.miTaydennysKerralle, 1);
+    EXPECT_EQ(luku(malli.vahennys(0, 0)), luku(ennen[0]) - 54);
+
+    malli.MuutaMaara(2, 0, "99");
+    malli.AsetaTaydennyslannoite(false);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(malli.vahennys(k, 0), ennen[k]) << k;
+    EXPECT_EQ(malli.maara(2, 0), common::Str(luku(malli.tarve(2, 0)) + luku(ennen[2])).trimmed());
+    EXPECT_EQ(malli.lblTaydennysKerta(), "-");
+
+    // A stored plan naming a fourth application: unticking clears it and rewrites the last one.
+    MarjaTietue m = tallennettu();
+    m.tarveN3 = 20;
+    m.lan4Ind = 2;
+    m.lan4Kg = 100;
+    m.lan4ruutu = 1;
+    m.lan4Kerralle = 4;
+    tayta(m);
+    EXPECT_EQ(malli.lblTaydennysKerta(), "4");
+    malli.MuutaMaara(2, 0, "99");
+    malli.AsetaTaydennyslannoite(false);
+    EXPECT_EQ(state().ValitutLannoitteet[3], 0);
+    EXPECT_EQ(malli.miTaydennysKerralle, 0);
+    EXPECT_EQ(malli.maara(2, 0), "20");
+}
+
+TEST_F(MarjanLannoitteetTest, SpecialBoxesNarrowToTheirKindOrWarnAndStayTicked)
+{
+    LannoiteTaulukkoTyyppi& t = state().LannoiteTaulukko;
+    t.resize(5);
+    lannoite(t[3], "Y-lannos", "20-3-8", 20, 3, 8);
+    lannoite(t[4], "Kalisalpietari", "13-0-38", 13, 0, 38);
+    const auto sallitut = [&t] {
+        QList<qint16> s;
+        for (qsizetype i = 1; i < t.size(); ++i)
+            s << t[i].sallittuLohkolla;
+        return s;
+    };
+    const QList<qint16> kaikki{-1, -1, -1, -1};
+    const QString Varoitus = "Lannoitevalikoimaan ei kuulu yhtään vaadittua lannoitetta.\n\n"
+                             "Ohjelma käyttää normaalia lannoitevalikoimaa.";
+    MarjaMalli m;
+    m.Nollaa(1);
+    boxes.messages.clear();
+
+    // A crop ticks both; no potato fertiliser in the catalogue: the warning, both stay ticked.
+    m.ValitseKasvi(Kerakaali);
+    EXPECT_EQ(boxes.texts(), QStringList{Varoitus});
+    EXPECT_TRUE(m.chkErikoislannoiteMarjat(1));
+    EXPECT_TRUE(m.chkErikoislannoiteMarjat(2));
+    EXPECT_EQ(sallitut(), kaikki);
+
+    // The horticultural kind alone: its own, straight N and any saltpetre.
+    boxes.messages.clear();
+    m.AsetaErikoislannoiteMarjat(1, false);
+    EXPECT_TRUE(boxes.texts().isEmpty());
+    EXPECT_EQ(sallitut(), (QList<qint16>{-1, -1, 0, -1}));
+
+    // Neither: the set the form found at the reset.
+    m.AsetaErikoislannoiteMarjat(2, false);
+    EXPECT_EQ(sallitut(), kaikki);
+
+    // The potato box alone warns and stays ticked and usable.
+    m.AsetaErikoislannoiteMarjat(1, true);
+    EXPECT_EQ(boxes.texts(), QStringList{Varoitus});
+    EXPECT_TRUE(m.chkErikoislannoiteMarjat(1));
+    EXPECT_TRUE(m.erikoislannoiteKaytossa(1));
+    EXPECT_EQ(sallitut(), kaikki);
+
+    // Under the tag the boxes only take their values.
+    boxes.messages.clear();
+    {
+        KasvilomakkeenLannoitus::EiLasketaVahti vahti(m);
+        m.AsetaErikoislannoiteMarjat(2, true);
+        m.AsetaErikoislannoiteMarjat(1, false);
+    }
+    EXPECT_TRUE(m.chkErikoislannoiteMarjat(2));
+    EXPECT_TRUE(boxes.texts().isEmpty());
+    EXPECT_EQ(sallitut(), kaikki);
+}
+
+TEST_F(MarjanLannoitteetTest, TraceElementsAskUnlessEveryApplicationIsDecided)
+{
+    LannoiteTaulukkoTyyppi& t = state().LannoiteTaulukko;
+    t[1].b = 1;
+    t[2].b = 10;
+    int avattu = 0;
+    bool automaattinen = true;
+    LANNOITA::Hivensummat saanti;
+    malli.dialogit.hivenet = [&](qint16, const LANNOITA::Hivensummat& s, const std::array<QString, 5>&, bool a) {
+        ++avattu;
+        saanti = s;
+        automaattinen = a;
+        LANNOITA::Hivenlannoitteet h;
+        h.pubBLanNimi = "Booriliuos";
+        h.pubBLanKg = 2;
+        return std::optional(h);
+    };
+    valitse(0, 1, 300);
+    valitse(1, 1, 100);
+    // The supplementary fertiliser's trace elements do not count.
+    state().ValitutLannoitteet[3] = 2;
+    state().ValitutLannoitemaarat[3] = 100;
+
+    boxes.messages.clear();
+    boxes.answer(Answer::No);
+    malli.AsetaHivenet(true);
+    EXPECT_EQ(boxes.texts(), QStringList{KierroslomakeMalli::HivenKysymys});
+    EXPECT_FALSE(malli.chkHivenet());
+    EXPECT_EQ(avattu, 0);
+
+    boxes.answer(Answer::Yes);
+    malli.AsetaHivenet(true);
+    EXPECT_EQ(avattu, 1);
+    EXPECT_FALSE(automaattinen);
+    EXPECT_EQ(saanti.b, 4);
+    EXPECT_TRUE(malli.chkHivenet());
+    EXPECT_NE(malli.lblHivenet(), "-");
+
+    malli.AsetaHivenet(false);
+    EXPECT_EQ(malli.lblHivenet(), "-");
+    EXPECT_EQ(malli.hivenet.pubBLanKg, 0);
+    // "Ei" decides the third application: no question now.
+    malli.EiKierroksenLannoitetta(2);
+    boxes.messages.clear();
+    malli.AsetaHivenet(true);
+    EXPECT_TRUE(boxes.texts().isEmpty());
+    EXPECT_EQ(avattu, 2);
+}
+
+TEST_F(MarjanLannoitteetTest, ATypedAmountStaysWhetherTheFertiliserGoesOrNot)
+{
+    valitse(0);
+    for (const auto& [vastaus, kirjoitettu] : {std::pair{Answer::No, "17"}, std::pair{Answer::Yes, "18"}}) {
+        SCOPED_TRACE(kirjoitettu);
+        boxes.messages.clear();
+        malli.SaapuiMaaraan(0, 1);
+        malli.MuutaMaara(0, 1, kirjoitettu);
+        boxes.answer(vastaus);
+        malli.PoistuMaarasta(0, 1);
+        EXPECT_EQ(boxes.texts(), QStringList{"Poistetaanko lannoite?"});
+        EXPECT_EQ(malli.chkKierroksenLannoite(0), vastaus == Answer::No);
+        EXPECT_EQ(state().ValitutLannoitteet[0], vastaus == Answer::No ? 1 : 0);
+        EXPECT_EQ(malli.maara(0, 1), kirjoitettu);
+    }
+    // With the box unticked nothing is asked.
+    boxes.messages.clear();
+    malli.SaapuiMaaraan(0, 1);
+    malli.MuutaMaara(0, 1, "19");
+    malli.PoistuMaarasta(0, 1);
+    EXPECT_TRUE(boxes.texts().isEmpty());
+}
+
+TEST_F(MarjanLannoitteetTest, SeedNeedsACropAndShowsTwoBlanksBetweenTheSeeds)
+{
+    int avattu = 0;
+    const auto dialogi = [&](const QString&, float, const QString&, SiemenTietue& s, const SiemenTietue* esiasetus) {
+        ++avattu;
+        EXPECT_EQ(esiasetus, nullptr);
+        s.lajike0 = "Ben Tron  ";
+        s.kgHa0 = 2;
+        s.lajike1 = " Titania";
+        s.kgHa1 = 1.5f;
+        return true;
+    };
+    // The separator between berries and vegetables is no crop.
+    malli.ValitseKasvi(7);
+    boxes.messages.clear();
+    malli.ValitseSiemen(true, dialogi);
+    EXPECT_EQ(boxes.texts(), QStringList{Siemenkohta::ValitseKasvi});
+    EXPECT_FALSE(malli.chkSiemen());
+    EXPECT_EQ(avattu, 0);
+
+    malli.ValitseKasvi(6);
+    malli.ValitseSiemen(true, dialogi);
+    EXPECT_EQ(malli.lblSiemen(), "Ben Tron, 2 kg/ha  Titania, 1,5 kg/ha");
+    // Ticked again: the dialog starts afresh, not from the plan just made.
+    malli.ValitseSiemen(false, dialogi);
+    malli.ValitseSiemen(true, dialogi);
+    EXPECT_EQ(avattu, 2);
 }
 
 } // namespace

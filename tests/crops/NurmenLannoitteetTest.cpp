@@ -445,12 +445,12 @@ TEST_F(NurmenLannoitteetTest, CorrectingAPlanGivesBackItsCheckedStoredRoundsAndB
 
     valinta = {1, 150};
     malli.AsetaKierroksenLannoite(0, false);
-    malli.PaivitaLomakkeenVarastot();
+    malli.PaivitaLannoitteenKaytto();
     // 1000 - 200 used + 200 given back; the unchecked round gives nothing back.
     EXPECT_EQ(t[1].varasto, 1000);
     EXPECT_EQ(t[2].varasto, 600);
     malli.AsetaKierroksenLannoite(0, true);
-    malli.PaivitaLomakkeenVarastot();
+    malli.PaivitaLannoitteenKaytto();
     EXPECT_EQ(t[1].varasto, 700);
 }
 

@@ -27,6 +27,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <memory>
+#include <utility>
+
 using Kentta = KasvilomakkeenLannoitus::Kentta;
 
 namespace {
@@ -260,7 +263,16 @@ void Lannoitusruutu::liita()
     };
     malli_.dialogit.poistaLanta = [this] { return frmPoistaLanta::NaytaPoistaLanta(window()); };
     malli_.dialogit.lannoitteenValinta = [](qint32 euN, qint32 euP, qint32 euSyysN) {
+        // The hourglass while the choice ranks the catalogue; the shown dialog takes the normal pointer.
+        auto kiire = std::make_shared<bool>(true);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto lopeta = [kiire] {
+            if (std::exchange(*kiire, false))
+                QApplication::restoreOverrideCursor();
+        };
+        QTimer::singleShot(0, qApp, lopeta);
         LannoitteenValinta::lomake().NaytaLannoitteenValinta(euN, euP, euSyysN);
+        lopeta();
         return GLOBAL::state().LomakeHyvaksytty == -1;
     };
     malli_.dialogit.maaraaLannoite = [this]() -> std::optional<LANNOITA::Lannoitevalinta> {

@@ -2,13 +2,12 @@
 
 #include "crops/ui/Kierrosruudukko.h"
 #include "crops/ui/Lannoitusruutu.h"
+#include "crops/ui/Marjanluvut.h"
 
 #include <algorithm>
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +25,8 @@ frmMarjat::frmMarjat(QWidget* parent) : Kasvilomake(std::make_unique<MarjaMalli>
         w->hide();
     for (QLabel* l : lblPeltotase)
         l->hide();
+    // Nor any manure-P exception.
+    lannoitus->chkSalli15kgLannanP->hide();
     tabPohja = new QTabWidget(this);
     tabPohja->addTab(rakennaTarve(), "Ravinnetarve");
     tabPohja->addTab(rakennaLannoitus(), "Lannoitus");
@@ -89,47 +90,11 @@ QWidget* frmMarjat::rakennaLannoitus()
     auto* sivu = new QWidget;
     auto* asettelu = new QVBoxLayout(sivu);
     asettelu->addWidget(lannoitus->fraLanta);
-    auto* fraLuvut = new QGroupBox("Ravinteet kg/ha", this);
-    rakennaLuvut(new QGridLayout(fraLuvut));
-    asettelu->addWidget(fraLuvut);
+    asettelu->addWidget(new Marjanluvut(*lannoitus, this));
     asettelu->addStretch();
     // The applications' fertilisers and needs are in the grid.
     lannoitus->hide();
     return sivu;
-}
-
-void frmMarjat::rakennaLuvut(QGridLayout* a)
-{
-    const QStringList sarakkeet{"N", "P", "K"};
-    for (int i = 0; i < 3; ++i)
-        a->addWidget(new QLabel(sarakkeet[i], this), 0, i + 1, Qt::AlignRight);
-    const QStringList rivit{"Ed.vuoden korjauserä (alimäärä + , ylimäärä -)", "Lanta",
-                            "Saanti (lanta, lannoite, hivenet)", "Seuraavan vuoden korjauserät."};
-    for (int r = 0; r < rivit.size(); ++r)
-        a->addWidget(new QLabel(rivit[r], this), r + 1, 0);
-
-    Lannoitusruutu* r = lannoitus;
-    const auto sijoita = [r, a](QWidget* w, int rivi, int sarake) {
-        // A control of the panel leaves the panel's table first.
-        r->fraLuvut->layout()->removeWidget(w);
-        a->addWidget(w, rivi, sarake);
-    };
-    // N and P count by the aid figures; K by its own.
-    sijoita(r->txtEdVuodenEuKorjaus[0], 1, 1);
-    sijoita(r->txtEdVuodenEuKorjaus[1], 1, 2);
-    sijoita(r->txtEdVuodenKorjaus[2], 1, 3);
-    sijoita(r->chkSiirtyvaKonNolla, 1, 4);
-    sijoita(r->lblEuLanta[0], 2, 1);
-    sijoita(r->lblEuLanta[1], 2, 2);
-    sijoita(r->lblLanta[2], 2, 3);
-    for (int i = 0; i < 3; ++i)
-        sijoita(r->lblSaanti[i], 3, i + 1);
-    sijoita(r->txtSeurVuodenN, 4, 1);
-    sijoita(r->txtSeurVuodenP, 4, 2);
-    sijoita(r->txtSeurVuodenK, 4, 3);
-    a->addWidget(new QLabel("Tarpeen ylitys on + ja alitus - merkkinen", this), 5, 0, 1, 4);
-    sijoita(r->cmdPerusteleLannoitus, 6, 0);
-    a->setColumnStretch(5, 1);
 }
 
 void frmMarjat::liita()
@@ -149,6 +114,8 @@ void frmMarjat::liita()
             [this, &m](int k, bool valittu) { tee([&m, k, valittu] { m.AsetaKierroksenLannoite(k, valittu); }); });
     connect(ruudukko, &Kierrosruudukko::eiLannoitetta, this,
             [this, &m](int k) { tee([&m, k] { m.EiKierroksenLannoitetta(k); }); });
+    connect(ruudukko, &Kierrosruudukko::taydennysValittu, this,
+            [this, &m](bool valittu) { tee([&m, valittu] { m.AsetaTaydennyslannoite(valittu); }); });
     connect(ruudukko, &Kierrosruudukko::maaraSaapui, this, [this, &m](int k, int i) {
         m.SaapuiMaaraan(k, i);
         paivita();
@@ -179,13 +146,15 @@ void frmMarjat::paivita()
     chkMarjanPerustaminen->setEnabled(m.perustaminenKaytossa());
     if (txtLajike->text() != m.txtLajike())
         txtLajike->setText(m.txtLajike());
-    for (int i = 0; i < 2; ++i)
-        chkErikoislannoite[i]->setChecked(m.chkErikoislannoiteMarjat(i + 1));
+    for (int i = 0; i < 2; ++i) {
+        const bool valittu = m.chkErikoislannoiteMarjat(i + 1);
+        chkErikoislannoite[i]->setChecked(valittu);
+        // A ticked kind stands out in blue.
+        chkErikoislannoite[i]->setStyleSheet(valittu ? "color: blue" : QString());
+    }
     chkSiirraKesaan->setChecked(m.chkSiirraKesaan());
     Kierrosruudukko::Nakyma n = Kierrosruudukko::nakyma(m.kierrokset());
     n.tarveYhteensa = m.lblTarveYht();
-    // The supplementary fertiliser is not in this version yet.
-    n.taydennysKaytossa = false;
     ruudukko->nayta(n);
     paivitetaan_ = false;
 }

@@ -8,7 +8,6 @@
 class Kierrosruudukko;
 class QCheckBox;
 class QComboBox;
-class QGridLayout;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
@@ -47,8 +46,6 @@ protected:
 private:
     QWidget* rakennaTarve();
     QWidget* rakennaLannoitus();
-    // Last year's corrections, manure, supply and next year's carry-over.
-    void rakennaLuvut(QGridLayout* a);
     void liita();
 
     bool rakennettu_ = false;

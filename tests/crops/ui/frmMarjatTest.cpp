@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -21,6 +22,8 @@
 namespace {
 
 using common_ui_tests::whenShown;
+using crops_tests::klikkaa;
+using crops_tests::nayta;
 using crops_tests::nayte;
 
 // A clay parcel with a clay and a coarse sample, both "m, multava", and a potato and a
@@ -46,14 +49,6 @@ protected:
         nayte("Kivikko", "Tyydyttävä", "Hyvä", "m, multava");
     }
 
-    void nayta(frmMarjat& lomake)
-    {
-        lomake.malli().Nollaa(0);
-        lomake.paivita();
-        lomake.show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&lomake));
-    }
-
     static QStringList nTarpeet(const frmMarjat& lomake)
     {
         QStringList t;
@@ -73,21 +68,23 @@ TEST_F(frmMarjatTest, ASpringRefinementOfACarrotLowersItsSpringNeedInTheGrid)
     // A berry plan has no field balance: its row is gone, caption and all.
     EXPECT_FALSE(lomake.lblPeltotaseOtsikko->isVisibleTo(&lomake));
     EXPECT_FALSE(lomake.cmdNollaaPeltotase->isVisibleTo(&lomake));
+    // Nor a manure-P exception.
+    EXPECT_FALSE(lomake.lannoitus->chkSalli15kgLannanP->isVisibleTo(&lomake));
 
     lomake.cmbKasvit->setCurrentIndex(lomake.cmbKasvit->findText("Kesäporkkana"));
     EXPECT_EQ(nTarpeet(lomake), (QStringList{"95", "0", "0"}));
     EXPECT_EQ(lomake.ruudukko->lblTarve[0][2]->text(), "75");
     EXPECT_TRUE(lomake.chkErikoislannoite[1]->isChecked());
     EXPECT_FALSE(lomake.chkMarjanPerustaminen->isEnabled());
-    // The applications' fertilisers are chosen; the supplementary one not yet.
+    // The applications' fertilisers and the supplementary one are chosen here.
     EXPECT_TRUE(lomake.ruudukko->chkLannoite[0]->isEnabled());
     EXPECT_TRUE(lomake.ruudukko->cmdEiLannoitetta[2]->isEnabled());
-    EXPECT_FALSE(lomake.ruudukko->chkTaydennyslannoite->isEnabled());
+    EXPECT_TRUE(lomake.ruudukko->chkTaydennyslannoite->isEnabled());
 
     bool vainKaksi = false;
     whenShown<frmNTarkennus>([&vainKaksi](frmNTarkennus& d) {
         vainKaksi = !d.optTarkennus[2]->isEnabled() && !d.optTarkennus[3]->isEnabled();
-        QTest::mouseClick(d.optTarkennus[1], Qt::LeftButton, {}, QPoint(6, d.optTarkennus[1]->height() / 2));
+        klikkaa(d.optTarkennus[1]);
         d.txtAnalyysi->setText("35");
         QTest::mouseClick(d.cmdLaske, Qt::LeftButton);
         QTest::mouseClick(d.OK, Qt::LeftButton);
@@ -162,7 +159,7 @@ TEST_F(frmMarjatTest, TheGridsAmountsBarMoveBoxKZeroAndJustificationWork)
     state().ValitutLannoitteet[0] = 2;
     state().ValitutLannoitemaarat[0] = 100;
     const double p = r.lblTarve[0][1]->text().toDouble();
-    QTest::mouseClick(lomake.chkSiirraKesaan, Qt::LeftButton, {}, QPoint(6, lomake.chkSiirraKesaan->height() / 2));
+    klikkaa(lomake.chkSiirraKesaan);
     EXPECT_TRUE(lomake.marjamalli().chkSiirraKesaan());
     EXPECT_EQ(r.lblVahennys[0][1]->text(), "-5");
     EXPECT_EQ(r.txtKerta[1][1]->text(), QString::number(std::min(p - 5, 20.0)));
@@ -171,7 +168,7 @@ TEST_F(frmMarjatTest, TheGridsAmountsBarMoveBoxKZeroAndJustificationWork)
     // " K=0" drops the carried K: the K limit and next year's K follow.
     const double kRaja = r.lblTarveYht[2]->text().toDouble();
     QCheckBox* kNolla = lomake.lannoitus->chkSiirtyvaKonNolla;
-    QTest::mouseClick(kNolla, Qt::LeftButton, {}, QPoint(6, kNolla->height() / 2));
+    klikkaa(kNolla);
     EXPECT_EQ(lomake.lannoitus->txtEdVuodenKorjaus[2]->text(), "+0");
     EXPECT_TRUE(kNolla->styleSheet().contains("#ff0000"));
     EXPECT_EQ(r.lblTarveYht[2]->text().toDouble(), kRaja - 12);
@@ -204,6 +201,98 @@ TEST_F(frmMarjatTest, TheManureButtonsAndAnApplicationsEiWorkFromTheWindow)
     EXPECT_FALSE(kolmas->isChecked());
     EXPECT_EQ(kolmas->text(), " -");
     lomake.reject();
+}
+
+// Black currant established this year: spring manure, fertilisers for the
+// first two applications from the choice (the second on N typed by hand), a
+// supplementary fertiliser for the second, and "Hyväksy" with nothing to give
+// at the third.
+TEST_F(frmMarjatTest, AnEstablishedBlackCurrantIsPlannedAndAccepted)
+{
+    frmMarjat lomake;
+    nayta(lomake);
+    MarjaMalli& m = lomake.marjamalli();
+    m.dialogit.levityskerta = [](LantaMalli::Kutsuja kutsuja, qint16 suurin, bool) {
+        EXPECT_EQ(kutsuja, LantaMalli::Kutsuja::Marja);
+        EXPECT_EQ(suurin, 3);
+        return qint16(1);
+    };
+    m.dialogit.lanta = [](LantaMalli::Kutsuja, const LantaMalli::Tarpeet&, qint16 kerta) {
+        EXPECT_EQ(kerta, 1);
+        crops_tests::levita(kerta, 30, 5, 40);
+        return true;
+    };
+    QList<std::array<qint32, 2>> rajat;
+    crops_tests::valintaVastaa(m, 2, 250, &rajat);
+    QStringList vaihtoehdot;
+    m.dialogit.vaihtoehto = [&vaihtoehdot](const QString&, const QStringList& v) {
+        vaihtoehdot = v;
+        return std::optional<qint16>(1);
+    };
+    m.dialogit.maaraaLannoite = [] { return std::optional(LANNOITA::Lannoitevalinta{1, 40}); };
+
+    lomake.cmbKasvit->setCurrentIndex(lomake.cmbKasvit->findText("Mustaherukka"));
+    ASSERT_TRUE(lomake.chkMarjanPerustaminen->isEnabled());
+    klikkaa(lomake.chkMarjanPerustaminen);
+    ASSERT_TRUE(m.chkMarjanPerustaminen());
+    // The crop ticks both special kinds; the potato one narrows and stands out.
+    EXPECT_TRUE(lomake.chkErikoislannoite[0]->isChecked());
+    EXPECT_TRUE(lomake.chkErikoislannoite[0]->styleSheet().contains("blue"));
+
+    lomake.tabPohja->setCurrentIndex(1);
+    klikkaa(lomake.lannoitus->cmdLisaaLanta);
+    const QString lantateksti = state().colLohkonLannat.LannanCaption();
+    EXPECT_EQ(lomake.lannoitus->lblLantaselite->text(), lantateksti);
+    EXPECT_TRUE(lomake.lannoitus->cmdPoistaLanta->isEnabled());
+
+    lomake.tabPohja->setCurrentIndex(0);
+    const Kierrosruudukko& r = *lomake.ruudukko;
+    boxes.messages.clear();
+    klikkaa(r.chkLannoite[0]);
+    // An established stand needs nothing in summer: the user gives it some N.
+    EXPECT_EQ(m.maara(1, 0), "0");
+    QTest::mouseClick(r.txtKerta[1][0], Qt::LeftButton);
+    r.txtKerta[1][0]->selectAll();
+    QTest::keyClicks(r.txtKerta[1][0], "20");
+    klikkaa(r.chkLannoite[1]);
+    EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join('|').toStdString();
+    ASSERT_EQ(rajat.size(), 2);
+    EXPECT_LE(rajat[1][1], 20);
+    EXPECT_EQ(r.chkLannoite[0]->text(), "Puutarhan Y, 11-5-18, 250 kg");
+    EXPECT_EQ(r.chkLannoite[1]->text(), "Puutarhan Y, 11-5-18, 250 kg");
+
+    klikkaa(r.chkTaydennyslannoite);
+    EXPECT_EQ(vaihtoehdot, (QStringList{"1. lannoituskerralle", "2. lannoituskerralle"}));
+    EXPECT_TRUE(r.chkTaydennyslannoite->isChecked());
+    EXPECT_EQ(r.chkTaydennyslannoite->text(), "Perunan Y 8-5-19 40 kg");
+    EXPECT_EQ(r.lblTaydennysKerta->text(), "2");
+
+    // The N given is over the aid limit: No, the plan stands as it is.
+    boxes.messages.clear();
+    boxes.answer(common::Answer::No);
+    QTest::mouseClick(lomake.OK, Qt::LeftButton);
+    EXPECT_EQ(boxes.texts(), QStringList{"Typen saanti lohkolla ylittää ymp. tuen rajan. Korjaatko lannoitusta."});
+    EXPECT_FALSE(lomake.isVisible());
+    const MarjaTietue& t = state().MarjaTietue;
+    EXPECT_EQ(t.txtKasvinNimi, "Mustaherukka");
+    EXPECT_TRUE(t.bPerustettuMarja);
+    EXPECT_EQ(t.lan1ruutu, 1);
+    EXPECT_EQ(t.lan1Ind, 2);
+    EXPECT_EQ(t.lan1Kg, 250);
+    EXPECT_EQ(t.lan1Nimi, "Puutarhan Y  11-5-18");
+    EXPECT_EQ(t.lan2Ruutu, 1);
+    EXPECT_EQ(t.lan2Ind, 2);
+    EXPECT_EQ(t.lan2Nimi, "Puutarhan Y  11-5-18");
+    EXPECT_EQ(t.lan3ruutu, 1);
+    EXPECT_EQ(t.lan3Ind, 0);
+    EXPECT_EQ(t.lan4ruutu, 1);
+    EXPECT_EQ(t.lan4Ind, 1);
+    EXPECT_EQ(t.lan4Kg, 40);
+    EXPECT_EQ(t.lan4Kerralle, 2);
+    EXPECT_EQ(t.lan4Nimi, "Perunan Y  8-5-19");
+    EXPECT_EQ(t.lannanKaytto, 1);
+    EXPECT_EQ(t.lblLanta, lantateksti);
+    EXPECT_EQ(t.lantaK, 40);
 }
 
 } // namespace

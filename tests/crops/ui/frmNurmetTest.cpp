@@ -23,6 +23,9 @@
 
 namespace {
 
+using crops_tests::klikkaa;
+using crops_tests::levita;
+
 // A clay parcel in the south with two samples, in a plan whose rotation
 // history holds last year's entry of the parcel.
 class frmNurmetTest : public testing_support::PlanFixture {
@@ -39,8 +42,8 @@ protected:
         lohko.Pala = 4.25f;
         lohko.Maalaji = "HsS, hiesusavi";
         state().TilanPerustiedot = {LohkoTietue{}};
-        nayte("HsS, hiesusavi", "Tyydyttävä", "Tyydyttävä");
-        nayte("Kivikko", "Hyvä", "Välttävä");
+        crops_tests::nayte("HsS, hiesusavi", "Tyydyttävä", "Tyydyttävä");
+        crops_tests::nayte("Kivikko", "Hyvä", "Välttävä");
         auto d = db();
         d.execute("DELETE FROM TILA");
         d.execute("INSERT INTO TILA (nimi, suunnitteluvuosi) VALUES ('Tila', '2011')");
@@ -50,22 +53,10 @@ protected:
                   "dKasvulohkonAla, sNurmenPerustVuosi) VALUES (2, 'T', '2010', 'X''1', 3, '2008')");
     }
 
-    void nayte(const QString& maalaji, const QString& p, const QString& k)
-    {
-        clsViljavuusnayte n;
-        n.naytMaalaji = maalaji;
-        n.naytP = p;
-        n.naytK = k;
-        state().colLohkonNaytteet.LisaaNayteArvoina(n);
-    }
-
     void nayta(frmNurmet& lomake)
     {
         lomake.suunnitelmanPolku = [this] { return plan; };
-        lomake.malli().Nollaa(0);
-        lomake.paivita();
-        lomake.show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&lomake));
+        crops_tests::nayta(lomake);
     }
 
     static std::array<bool, 3> rivit(const frmNurmet& lomake)
@@ -76,31 +67,13 @@ protected:
         return nakyvat;
     }
 
-    // On the button's mark: a short caption leaves the middle of a wide button outside what a click hits.
-    static void klikkaa(QAbstractButton* painike)
-    {
-        QTest::mouseClick(painike, Qt::LeftButton, {}, QPoint(6, painike->height() / 2));
-    }
-
-    // A spreading of cattle slurry for the application, its aid figures as the agronomic ones.
-    void levita(qint16 kerralle, float n, float p, float k, float seurVuodenN = 0)
-    {
-        state().colLohkonLannat.LisaaLanta(crops_tests::lanta({kerralle, n, p, k, qint16(n), qint16(p), seurVuodenN}));
-    }
-
     // The catalogue's compound fertiliser, and the choice answering it at the given rate.
     void valitaan(frmNurmet& lomake, float kgHa, QList<std::array<qint32, 2>>* rajat = nullptr)
     {
         LannoiteTaulukkoTyyppi& taulukko = state().LannoiteTaulukko;
         taulukko.resize(2);
         crops_tests::lannoite(taulukko[1], "Y-lannos", "20-3-9", 20, 3, 9);
-        lomake.malli().dialogit.lannoitteenValinta = [this, kgHa, rajat](qint32 euN, qint32 euP, qint32) {
-            if (rajat)
-                *rajat << std::array<qint32, 2>{euN, euP};
-            state().LannoitustarveTietue.tarveN = 1;
-            state().LannoitustarveTietue.tarveP = kgHa;
-            return true;
-        };
+        crops_tests::valintaVastaa(lomake.malli(), 1, kgHa, rajat);
     }
 
     static QStringList nTarve(const frmNurmet& lomake)
