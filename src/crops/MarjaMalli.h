@@ -4,6 +4,7 @@
 #include "crops/Marjalaskenta.h"
 #include "crops/MarjanPerustelut.h"
 #include "crops/Marjantarpeet.h"
+#include "crops/OmatRavinteetMalli.h"
 #include "plandb/Kasviryhmat.h"
 
 #include <QString>
@@ -63,6 +64,11 @@ public:
     bool mbKasviaVaihdetaan() const { return mbKasviaVaihdetaan_; }
     bool mbKayttajanNPKTarve() const { return mbKayttajanNPKTarve_; }
     void AsetaKayttajanNPKtarve(bool asetaMiten) { mbKayttajanNPKTarve_ = asetaMiten; }
+    // What "Oma N, P , K" writes onto this form through.
+    OmaNPKLomake omaNPKLomake();
+    // After the own-set dialog, whatever it answered: every application's
+    // reductions and the limits again.
+    void OmaNPKSuljettu();
 
     // --- Needs ---
     // Everything from the needs on, from the samples (nothing while the crop

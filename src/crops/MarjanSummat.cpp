@@ -68,6 +68,27 @@ void MarjaMalli::LaskeVahennyksetKerrasta(int alku)
                              FRMLaskeRavinteenVahennykset(2));
 }
 
+OmaNPKLomake MarjaMalli::omaNPKLomake()
+{
+    OmaNPKLomake l;
+    l.lannoiteValittu = [this] {
+        return chkKierroksenLannoite(0) || chkKierroksenLannoite(1) || chkKierroksenLannoite(2);
+    };
+    l.FRMPeruutaLannoitus = [this](int kerta) { FRMPeruutaLannoitus(kerta - 1); };
+    l.LaskeMarjanSaantiJaSiirtyvat = [this] { LaskeMarjanSaantiJaSiirtyvat(); };
+    l.asetaTarve = [this](int kerta, int ravinne, const QString& arvo) {
+        ruudut_.tarve.at(kerta - 1).at(ravinne) = arvo;
+    };
+    l.AsetaKayttajanNPKtarve = [this](bool asetaMiten) { AsetaKayttajanNPKtarve(asetaMiten); };
+    return l;
+}
+
+void MarjaMalli::OmaNPKSuljettu()
+{
+    LaskeVahennyksetKerrasta(0);
+    FRMLaskeTarveYhteensa();
+}
+
 void MarjaMalli::AsetaSiirraKesaan(bool valittu)
 {
     chkSiirraKesaan_ = valittu;

@@ -1,5 +1,6 @@
 #include "Kasvilomakeaineisto.h"
 #include "crops/MarjaMalli.h"
+#include "crops/OmatRavinteetMalli.h"
 #include "fertilisers/LANNOITA.h"
 #include "shell/Nimiluettelot.h"
 #include "support/GlobalStateFixture.h"
@@ -616,6 +617,35 @@ TEST_F(MarjanLannoitteetTest, SeedNeedsACropAndShowsTwoBlanksBetweenTheSeeds)
     malli.ValitseSiemen(false, dialogi);
     malli.ValitseSiemen(true, dialogi);
     EXPECT_EQ(avattu, 2);
+}
+
+// An own set written onto the form: No keeps everything; Yes cancels every
+// application's fertiliser, then only the given needs change and the form
+// marks its need as the user's own. The reductions are written afterwards.
+TEST_F(MarjanLannoitteetTest, AnOwnSetReplacesTheGivenNeedsAfterCancellingTheFertilisers)
+{
+    valitse(1);
+    const QString typpi2 = malli.tarve(1, 0);
+    OmatRavinteetMalli oma;
+    oma.MuutaKuvaus("Kaali oma");
+    oma.MuutaArvo(0, "080");
+
+    boxes.messages.clear();
+    boxes.answer(Answer::No);
+    EXPECT_FALSE(oma.Siirra(malli.omaNPKLomake()));
+    EXPECT_EQ(boxes.texts(), QStringList{OmatRavinteetMalli::PeruuttaaLannoitteet});
+    EXPECT_EQ(ruudut(), (std::array<bool, 3>{false, true, false}));
+    EXPECT_FALSE(malli.mbKayttajanNPKTarve());
+
+    boxes.answer(Answer::Yes);
+    EXPECT_TRUE(oma.Siirra(malli.omaNPKLomake()));
+    malli.OmaNPKSuljettu();
+    EXPECT_EQ(ruudut(), (std::array<bool, 3>{false, false, false}));
+    EXPECT_EQ(state().ValitutLannoitteet[1], 0);
+    EXPECT_EQ(malli.tarve(0, 0), "80");
+    EXPECT_EQ(malli.tarve(1, 0), typpi2);
+    EXPECT_TRUE(malli.mbKayttajanNPKTarve());
+    EXPECT_EQ(malli.maara(0, 0), "80") << "the amount to give is the new need less its reduction";
 }
 
 } // namespace

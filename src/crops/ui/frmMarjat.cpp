@@ -3,6 +3,7 @@
 #include "crops/ui/Kierrosruudukko.h"
 #include "crops/ui/Lannoitusruutu.h"
 #include "crops/ui/Marjanluvut.h"
+#include "crops/ui/frmOmatRavinteet.h"
 
 #include <algorithm>
 
@@ -75,6 +76,8 @@ QWidget* frmMarjat::rakennaTarve()
     tarkennus->addWidget(new QLabel("Typpilannoituksen tarkentaminen", this));
     tarkennus->addWidget(cmdTarkennaN_[1]);
     tarkennus->addStretch();
+    cmdOmaNPK = new QPushButton("Oma N-P-K", this);
+    tarkennus->addWidget(cmdOmaNPK);
     asettelu->addLayout(tarkennus);
 
     ruudukko = new Kierrosruudukko({.typpilamput = false, .rivitPiiloon = false}, this);
@@ -107,6 +110,12 @@ void frmMarjat::liita()
         liitaRuutu(chkErikoislannoite[i], [&m, i](bool b) { m.AsetaErikoislannoiteMarjat(i + 1, b); });
     connect(txtLajike, &QLineEdit::textEdited, this, [&m](const QString& t) { m.MuutaLajike(t); });
     connect(cmdTarkennaN_[1], &QPushButton::clicked, this, [this] { tarkenna(1); });
+    connect(cmdOmaNPK, &QPushButton::clicked, this, [this, &m] {
+        tee([this, &m] {
+            frmOmatRavinteet::NaytaOmaNPK(m.omaNPKLomake(), this);
+            m.OmaNPKSuljettu();
+        });
+    });
     connect(ruudukko, &Kierrosruudukko::kysymysmerkki, this, [&m](int i) { m.PerusteleTarve(i); });
     connect(ruudukko, &Kierrosruudukko::maaraMuuttui, this,
             [this, &m](int k, int i, const QString& t) { tee([&m, k, i, t] { m.MuutaMaara(k, i, t); }); });

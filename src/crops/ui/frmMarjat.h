@@ -35,6 +35,7 @@ public:
     QCheckBox* chkSiirraKesaan = nullptr;
     // "Kevät" and "Kesä".
     std::array<QPushButton*, 2> cmdTarkennaN_{};
+    QPushButton* cmdOmaNPK = nullptr;
     Kierrosruudukko* ruudukko = nullptr;
 
 protected:

@@ -8,12 +8,14 @@
 #include "crops/ui/Kierrosruudukko.h"
 #include "crops/ui/Lannoitusruutu.h"
 #include "crops/ui/Viljat.h"
+#include "crops/ui/frmMarjat.h"
 #include "crops/ui/frmMuut.h"
 #include "crops/ui/frmNaytaMarja.h"
 #include "crops/ui/frmNaytaMuut.h"
 #include "crops/ui/frmNaytaNurmi.h"
 #include "crops/ui/frmNaytaVilja.h"
 #include "crops/ui/frmNurmet.h"
+#include "crops/ui/frmOmatRavinteet.h"
 #include "fertilisers/ui/frmLannoitevarastot.h"
 #include "fertilisers/ui/frmVarastoikkuna.h"
 #include "manure/ui/frmMuutaLanta.h"
@@ -1688,6 +1690,107 @@ TEST_F(frmLannoitusTest, AnOtherCropParcelIsPlannedCorrectedAndDeleted)
     QTest::mouseClick(ikkuna->cmdLannoitusPoista, Qt::LeftButton);
     EXPECT_EQ(rivit()[0], "Perunamaa; 2ha  ");
     EXPECT_EQ(ikkuna->lblvalmiitAla->text(), "0.00 ha");
+}
+
+// The whole road of a berry parcel: the group question, the berry form with an
+// own N-P-K set saved and put onto it and a scripted fertiliser for the first
+// application, the stored plan and its line, "Näytä", "Korjaa" cancelled and "Poista".
+TEST_F(frmLannoitusTest, ABerryParcelIsPlannedWithAnOwnSetCorrectedAndDeleted)
+{
+    shell::TaytaNimiluettelot(state());
+    shell::AsetaTaulukot(state());
+    const QString lajikkeet = folder.path("lajike.mdb");
+    ASSERT_TRUE(QFile::copy(testing_support::programFolder() + "lajike.mdb", lajikkeet));
+    QFile::setPermissions(lajikkeet, QFile::ReadOwner | QFile::WriteOwner);
+    state().Asetukset.LajikeTietokanta = lajikkeet;
+    ASSERT_TRUE(TallennaTilatiedot(plan, "Mäkelä", "123", 1, 2, "2026"));
+    ASSERT_TRUE(TallennaSuunnittelutapa(plan, "Tarkennettu", false, 1, 2));
+    LohkoTietue lohko;
+    lohko.tauluTamaVuosi = "UUSI ";
+    lohko.Lohko = QString("Marjamaa").leftJustified(20);
+    lohko.Pala = 1;
+    lohko.Maalaji = "HsS, hiesusavi";
+    qint32 avain = 0;
+    ASSERT_TRUE(LisaaLohko(plan, lohko, avain));
+    clsColLohkonNaytteet naytteet;
+    auto nayte = std::make_shared<clsViljavuusnayte>();
+    nayte->naytOnPaanayte = true;
+    nayte->naytMaalaji = "HsS, hiesusavi";
+    nayte->naytP = "Tyydyttävä";
+    nayte->naytK = "Tyydyttävä";
+    ASSERT_TRUE(naytteet.LisaaNayte(nayte));
+    ASSERT_TRUE(TallennaLohkonNaytteet(plan, avain, naytteet));
+
+    frmMarjat marjat;
+    marjat.malli().dialogit.lannoitteenValinta = [this](qint32, qint32, qint32) {
+        state().LannoitustarveTietue.tarveN = 1;
+        state().LannoitustarveTietue.tarveP = 100;
+        return true;
+    };
+    const auto entisetLomakkeet = frmLannoitus::Kasvilomakkeet;
+    frmLannoitus::Kasvilomakkeet = [&](plandb::Kasviryhma r, QWidget*) {
+        return r == plandb::Kasviryhma::Marja ? &marjat : nullptr;
+    };
+    const auto palauta = qScopeGuard([&] { frmLannoitus::Kasvilomakkeet = entisetLomakkeet; });
+    ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan));
+    alue.show();
+    ASSERT_TRUE(ikkuna->ValitseLohkoListasta(0));
+
+    common_ui_tests::whenShown<frmMikaKasvi>(
+        [](frmMikaKasvi& d) { QTest::mouseClick(d.optRyhma[3], Qt::LeftButton, {}, QPoint(6, 6)); });
+    QString otsikko;
+    QStringList kysytyt;
+    common_ui_tests::whenShown<frmMarjat>([&](frmMarjat& d) {
+        otsikko = d.windowTitle();
+        d.cmbKasvit->setCurrentIndex(d.cmbKasvit->findText("Mansikka, voimakas N"));
+        common_ui_tests::whenShown<frmOmatRavinteet>([](frmOmatRavinteet& o) {
+            QTest::mouseClick(o.cmdUusi, Qt::LeftButton);
+            QTest::keyClicks(o.txtKuvaus, "Mansikka oma");
+            QTest::keyClicks(o.txtOmaArvo[0], "60");
+            QTest::mouseClick(o.cmdTallenna, Qt::LeftButton);
+            QTest::mouseClick(o.cmdSiirra, Qt::LeftButton);
+        });
+        QTest::mouseClick(d.cmdOmaNPK, Qt::LeftButton);
+        EXPECT_EQ(d.ruudukko->lblTarve[0][0]->text(), "60");
+        QTest::mouseClick(d.ruudukko->chkLannoite[0], Qt::LeftButton, {}, QPoint(6, 6));
+        boxes.messages.clear();
+        boxes.answer(common::Answer::No);
+        QTest::mouseClick(d.OK, Qt::LeftButton);
+        kysytyt = boxes.texts();
+    });
+    QTest::mouseClick(ikkuna->cmdLannoitusSuunnittele, Qt::LeftButton);
+    EXPECT_TRUE(otsikko.endsWith(" suunnittelu:normaali")) << otsikko.toStdString();
+    // The N given is over the aid limit: No, the plan stands as it is.
+    EXPECT_EQ(kysytyt, QStringList{"Typen saanti lohkolla ylittää ymp. tuen rajan. Korjaatko lannoitusta."});
+    EXPECT_EQ(rivit()[0], "Marjamaa; 1ha  [Mansikka (voimakas N)]");
+    EXPECT_EQ(state().LohkoTietue.tauluTamaVuosi, "MARJA");
+    const MarjaTietue tallennettu = state().MarjaTietue;
+    EXPECT_TRUE(tallennettu.bKayttajanNPKTarve);
+    EXPECT_EQ(tallennettu.lan1Ind, 1);
+    EXPECT_EQ(tallennettu.lan1Kg, 100);
+
+    QString nakyma;
+    common_ui_tests::whenShown<frmNaytaMarja>([&](frmNaytaMarja& v) {
+        nakyma = v.lblKasvi->text();
+        QTest::mouseClick(v.cmdOk, Qt::LeftButton);
+    });
+    QTest::mouseClick(ikkuna->cmdLannoitusNayta, Qt::LeftButton);
+    EXPECT_EQ(nakyma.trimmed(), "Mansikka (voimakas N)");
+
+    // "Korjaa" cancelled: the stored plan in the form, nothing stored.
+    QString korjattava;
+    common_ui_tests::whenShown<frmMarjat>([&](frmMarjat& d) {
+        korjattava = d.cmbKasvit->currentText();
+        QTest::mouseClick(d.Peruuta, Qt::LeftButton);
+    });
+    QTest::mouseClick(ikkuna->cmdLannoitusMuuta, Qt::LeftButton);
+    EXPECT_EQ(korjattava, "Mansikka, voimakas N");
+    EXPECT_EQ(rivit()[0], "Marjamaa; 1ha  [Mansikka (voimakas N)]");
+
+    boxes.messages.clear();
+    boxes.answer(common::Answer::Yes);
+    QTest::mouseClick(ikkuna->cmdLannoitusPoista, Qt::LeftButton);
+    EXPECT_EQ(rivit()[0], "Marjamaa; 1ha  ");
 }
 
 // The crop-group question, the cereal form and the deletion as the user meets
