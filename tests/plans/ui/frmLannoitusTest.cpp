@@ -46,6 +46,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -169,8 +170,18 @@ protected:
     }
 
     // With parcels in the list, the buttons of listanPainikkeet() whose commands are
-    // built: "Näytteet", "Poista", "Muuta" and "+". The others stay disabled until theirs are.
-    const QList<bool> rakennetut{false, true, false, true, true, false, true, false, false, false};
+    // built: "Tase", "Näytteet", "Poista", "Muuta" and "+". The others stay disabled until theirs are.
+    const QList<bool> rakennetut{true, true, false, true, true, false, true, false, false, false};
+
+    // The buttons of parts still to come: disabled, each with its hint.
+    QStringList tulossa() const
+    {
+        QStringList vihjeet;
+        for (const QPushButton* p :
+             {ikkuna->cmdOsoita, ikkuna->cmdKartta, ikkuna->cmdMuistilappu, ikkuna->cmdTulosta, ikkuna->cmdKierto})
+            vihjeet << p->text() + (p->isEnabled() ? " käytössä" : "") + ": " + p->toolTip();
+        return vihjeet;
+    }
 
     bool lukittu() const { return PlanLock::take(plan, false) == nullptr; }
     using PlanLock = plandb::PlanLock;
@@ -210,6 +221,21 @@ TEST_F(frmLannoitusTest, OpensAPlanWithParcelsOfEveryGroupAndClosesIt)
     EXPECT_EQ(ikkuna->lblKalSuYht->text(), "3.00 ha");
     EXPECT_EQ(ikkuna->lblVapaatAla->text(), "7.25");
     EXPECT_EQ(listanPainikkeet(), rakennetut);
+    EXPECT_EQ(tulossa(),
+              QStringList({"Osoita: Tulossa myöhemmin", "Kartta: Tulossa myöhemmin", "Muistil..: Tulossa myöhemmin",
+                           "Tulosta: Tulossa myöhemmin", "Kierto: Tulossa myöhemmin"}));
+    const auto* kehys = qobject_cast<const QFrame*>(ikkuna->cmdOsoita->parentWidget());
+    ASSERT_NE(kehys, nullptr);
+    EXPECT_EQ(kehys->frameShape(), QFrame::Box) << "\"Osoita\" stands in a frame of its own";
+    QStringList valikonKohdat;
+    for (QAction* valikko : ikkuna->valikot()) {
+        if (valikko->text() == "Näyttökartta")
+            valikonKohdat << valikko->text() + (valikko->isEnabled() ? " käytössä" : "");
+        for (QAction* kohta : valikko->menu() ? valikko->menu()->actions() : QList<QAction*>())
+            if (kohta->text() == "T&ulosta...")
+                valikonKohdat << kohta->text() + (kohta->isEnabled() ? " käytössä" : "");
+    }
+    EXPECT_EQ(valikonKohdat, QStringList({"T&ulosta...", "Näyttökartta"}));
 
     EXPECT_EQ(ikkuna->pubTilanNimi, "Mäkelä");
     EXPECT_EQ(ikkuna->pubTiltu, "123");
