@@ -15,7 +15,7 @@ int MistaLannoiteLuetaan::ohjetunnus() const
 QString MistaLannoiteLuetaan::kehys() const
 {
     return kysymys_ == Kysymys::KartanLiitokset ? "Kartan liitosten käsittelytapa:"
-                                                 : "Kummanko vuoden ravinnetase tulostetaan?";
+                                                : "Kummanko vuoden ravinnetase tulostetaan?";
 }
 
 QStringList MistaLannoiteLuetaan::vaihtoehdot() const

@@ -57,8 +57,9 @@ Lohkolistaruutu::Lohkolistaruutu(QWidget* parent)
     kehys->addWidget(cmdOsoita);
 
     painikeruudukko_ = new QGridLayout;
-    painikkeet_ = {shaTausta1, cmdTase,       cmdNaytaLohko, cmdValitse, cmdUusi,          cmdPoista,       cmdMuutaVapaa,
-                   cmdYhdista, cmdJaa,        cmdAlatLaskimeen, cmdKierto, cmdJarjestaLista, cmdPeruslohkolista};
+    painikkeet_ = {shaTausta1, cmdTase,          cmdNaytaLohko,     cmdValitse, cmdUusi,
+                   cmdPoista,  cmdMuutaVapaa,    cmdYhdista,        cmdJaa,     cmdAlatLaskimeen,
+                   cmdKierto,  cmdJarjestaLista, cmdPeruslohkolista};
     asettelu->addLayout(painikeruudukko_);
     jarjestaPainikkeet(sarakkeitaLeveyteen(0));
     // However narrow the window: two buttons a row, and never below 3000 twips.
@@ -97,6 +98,9 @@ void Lohkolistaruutu::jarjestaPainikkeet(int sarakkeita)
     // The columns of the last layout must not hold the buttons apart.
     for (int i = 0; i < painikkeet_.size(); ++i)
         painikeruudukko_->setColumnStretch(i, i < sarakkeita ? 1 : 0);
+    // Placed at once, not at the next turn of the event loop: the pane is drawn now.
+    if (layout())
+        layout()->activate();
 }
 
 void Lohkolistaruutu::resizeEvent(QResizeEvent* tapahtuma)

@@ -268,8 +268,21 @@ void frmLannoitus::KorjaaKoko()
     // The lowest size as the present rows of list buttons make it.
     layout()->activate();
     const QSize pienin = aliIkkuna_->minimumSizeHint().expandedTo(aliIkkuna_->minimumSize());
-    const QPoint vieritetty(alue->horizontalScrollBar()->value(), alue->verticalScrollBar()->value());
-    aliIkkuna_->setGeometry(QRect(-vieritetty, alue->viewport()->size().expandedTo(pienin)));
+    // The size of the work area without its scroll bars where the window fits in
+    // that, so that bars left from a smaller size go; scrolled back to the start there.
+    const QSize kokonaan = alue->maximumViewportSize();
+    const QSize tila = alue->viewport()->size();
+    QScrollBar* vaaka = alue->horizontalScrollBar();
+    QScrollBar* pysty = alue->verticalScrollBar();
+    const bool leveysMahtuu = kokonaan.width() >= pienin.width();
+    const bool korkeusMahtuu = kokonaan.height() >= pienin.height();
+    if (leveysMahtuu)
+        vaaka->setValue(0);
+    if (korkeusMahtuu)
+        pysty->setValue(0);
+    const QSize koko(leveysMahtuu && korkeusMahtuu ? kokonaan.width() : qMax(tila.width(), pienin.width()),
+                     leveysMahtuu && korkeusMahtuu ? kokonaan.height() : qMax(tila.height(), pienin.height()));
+    aliIkkuna_->setGeometry(QRect(QPoint(-vaaka->value(), -pysty->value()), koko));
 }
 
 void frmLannoitus::cmdTase_Click()
@@ -695,7 +708,8 @@ bool frmLannoitus::eventFilter(QObject* kohde, QEvent* tapahtuma)
 {
     if (tapahtuma->type() == QEvent::Resize && aliIkkuna_ && aliIkkuna_->mdiArea() &&
         kohde == aliIkkuna_->mdiArea()->viewport())
-        KorjaaKoko();
+        // Once the work area has finished its own resize, which places its scroll bars.
+        QMetaObject::invokeMethod(this, &frmLannoitus::KorjaaKoko, Qt::QueuedConnection);
     if (kohde == lstVapaat && tapahtuma->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(tapahtuma)->key() == Qt::Key_Delete) {
         // Delete in the list removes the parcel, as its button does.

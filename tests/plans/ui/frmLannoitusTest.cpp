@@ -3,6 +3,7 @@
 #include "common/Ohjelmatiedot.h"
 #include "common/Presenter.h"
 #include "common/ui/Edistyminen.h"
+#include "common/ui/Ikkunat.h"
 #include "common/ui/WhenShown.h"
 #include "crops/ui/Kasvilomake.h"
 #include "crops/ui/Kierrosruudukko.h"
@@ -29,6 +30,7 @@
 #include "plandb/Yhteenveto.h"
 #include "plandb/clsColLohkonNaytteet.h"
 #include "plans/Suunnittelu.h"
+#include "plans/ui/Lohkolistaruutu.h"
 #include "plans/ui/Varastovalikot.h"
 #include "plans/ui/frmEdVuodenMuistiinpano.h"
 #include "plans/ui/frmMikaKasvi.h"
@@ -59,6 +61,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
@@ -552,6 +556,110 @@ TEST_F(frmLannoitusTest, AtItsMinimumSizeNothingIsClipped)
     // It fits a screen of 1024 x 768 with the main window's frame, menu bar and task bar.
     EXPECT_LE(pienin.width(), 1000);
     EXPECT_LE(pienin.height(), 620);
+}
+
+// The panes as the work area's size leaves them.
+struct Ruudut {
+    QRect ali, lista, oikea;
+};
+
+TEST_F(frmLannoitusTest, TheWindowFillsTheWorkAreaAndFollowsItsSize)
+{
+    lisaaJokaRyhma();
+    ASSERT_TRUE(TallennaTilatiedot(plan, "Mäkelä", "123", 1, 2, "2026"));
+    // Scrolling as the main window's work area does.
+    alue.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    alue.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    alue.resize(900, 700);
+    alue.show();
+    ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan));
+    QMdiSubWindow* ali = alue.subWindowList().first();
+    QWidget* lista = ikkuna->lstVapaat->parentWidget();
+    QScrollArea* oikea = ikkuna->picTabLehtienKehys;
+    const auto ruudut = [&] {
+        // The work area's scroll bars come and go in turns of the event loop.
+        QTest::qWait(100);
+        return Ruudut{ali->geometry(), lista->geometry(), oikea->geometry()};
+    };
+    const Ruudut alussa = ruudut();
+    const int oikeanLeveys = alussa.oikea.width();
+    const int reunaOikealla = ikkuna->width() - alussa.oikea.right();
+    const int pieninLista = common::ui::twipseistaPikseleiksi(3000);
+
+    for (const QSize koko : {QSize(900, 700), QSize(1200, 800), QSize(4000, 700), QSize(800, 650)}) {
+        SCOPED_TRACE(QString("%1 x %2").arg(koko.width()).arg(koko.height()).toStdString());
+        alue.resize(koko);
+        const Ruudut r = ruudut();
+        EXPECT_EQ(r.ali, alue.viewport()->rect()) << "fills the work area";
+        EXPECT_EQ(r.oikea.width(), oikeanLeveys) << "the right pane keeps its width";
+        EXPECT_EQ(ikkuna->width() - r.oikea.right(), reunaOikealla) << "the list takes the rest";
+        EXPECT_EQ(r.lista.left(), alussa.lista.left());
+        EXPECT_EQ(r.oikea.left() - r.lista.right(), alussa.oikea.left() - alussa.lista.right());
+        EXPECT_FALSE(alue.horizontalScrollBar()->isVisible());
+        EXPECT_EQ(testing_support::clippedWidgets(*ikkuna), QStringList());
+    }
+
+    // Narrower than the right pane and the list's least: the work area scrolls sideways.
+    alue.resize(300, 650);
+    Ruudut r = ruudut();
+    EXPECT_EQ(r.lista.width(), pieninLista);
+    EXPECT_EQ(r.oikea.width(), oikeanLeveys);
+    EXPECT_TRUE(alue.horizontalScrollBar()->isVisible());
+    EXPECT_EQ(r.ali.height(), alue.viewport()->height()) << "the work area does not scroll up and down";
+    EXPECT_FALSE(alue.verticalScrollBar()->isVisible());
+    EXPECT_EQ(testing_support::clippedWidgets(*ikkuna), QStringList());
+
+    // And back: the whole work area again, from its start.
+    alue.resize(1000, 700);
+    EXPECT_EQ(ruudut().ali, QRect(QPoint(0, 0), alue.maximumViewportSize()));
+    EXPECT_EQ(alue.horizontalScrollBar()->maximum(), 0) << "nothing to scroll";
+
+    // Lower than the window can be: neither pane below 200 pixels, nothing cut.
+    alue.resize(300, 150);
+    r = ruudut();
+    EXPECT_GE(r.lista.height(), 200);
+    EXPECT_GE(r.oikea.height(), 200);
+    EXPECT_EQ(r.lista.width(), pieninLista);
+    EXPECT_EQ(testing_support::clippedWidgets(*ikkuna), QStringList());
+}
+
+TEST_F(frmLannoitusTest, ALowWindowScrollsOnlyTheRightPane)
+{
+    lisaaJokaRyhma();
+    ASSERT_TRUE(TallennaTilatiedot(plan, "Mäkelä", "123", 1, 2, "2026"));
+    alue.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    alue.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    alue.resize(1000, 1000);
+    alue.show();
+    ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan));
+    QScrollArea* oikea = ikkuna->picTabLehtienKehys;
+    QScrollBar* palkki = oikea->verticalScrollBar();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(palkki->isVisible()) << "the bar stays in its place";
+    EXPECT_FALSE(palkki->isEnabled()) << "nothing to scroll";
+
+    // Lower than the right pane, but not lower than the window can be.
+    const int sisalto = oikea->widget()->minimumHeight();
+    const int pienin = alue.subWindowList().first()->minimumSizeHint().height();
+    ASSERT_LT(pienin, sisalto + 100) << "the test needs room between the two";
+    alue.resize(1000, qMax(pienin, sisalto - 100) + 20);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(palkki->isEnabled());
+    EXPECT_EQ(palkki->maximum(), oikea->widget()->height() - oikea->viewport()->height()) << "the hidden part";
+    EXPECT_EQ(palkki->singleStep(), oikea->fontMetrics().lineSpacing());
+    EXPECT_FALSE(alue.verticalScrollBar()->isVisible()) << "the work area does not scroll up and down";
+
+    QWidget* lista = ikkuna->lstVapaat->parentWidget();
+    const QRect listaEnnen = lista->geometry();
+    const QRect oikeaEnnen = oikea->geometry();
+    const QPoint otsikkoEnnen = ikkuna->lblLohkonOtsikko->mapTo(ikkuna, QPoint(0, 0));
+    palkki->setValue(palkki->maximum());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(oikea->widget()->y(), -palkki->maximum());
+    EXPECT_EQ(ikkuna->lblLohkonOtsikko->mapTo(ikkuna, QPoint(0, 0)), otsikkoEnnen - QPoint(0, palkki->maximum()));
+    EXPECT_EQ(lista->geometry(), listaEnnen) << "the list pane stays";
+    EXPECT_EQ(oikea->geometry(), oikeaEnnen) << "the pane itself stays, its content moves";
+    EXPECT_EQ(ikkuna->cmdSulje->mapTo(ikkuna, QPoint(0, 0)).y() + ikkuna->cmdSulje->height() <= ikkuna->height(), true);
 }
 
 TEST_F(frmLannoitusTest, ParcelLinesAreRewrittenRemovedAndSelectedByKey)
