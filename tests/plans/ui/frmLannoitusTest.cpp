@@ -662,6 +662,128 @@ TEST_F(frmLannoitusTest, ALowWindowScrollsOnlyTheRightPane)
     EXPECT_EQ(ikkuna->cmdSulje->mapTo(ikkuna, QPoint(0, 0)).y() + ikkuna->cmdSulje->height() <= ikkuna->height(), true);
 }
 
+TEST_F(frmLannoitusTest, TaseShowsTheBalanceOfTheSelectedParcelsAndReadsTheCurrentParcelAgain)
+{
+    lisaaPeruslohkolle("Ahopelto", "4910012345");
+    lisaaPeruslohkolle("Rantapelto", "4910012345");
+    lisaaPeruslohkolle("Suopelto", "4910099999");
+    int kysytty = 0;
+    const auto kysy = frmLannoitus::MinkaVuodenTase;
+    const auto palauta = qScopeGuard([&] { frmLannoitus::MinkaVuodenTase = kysy; });
+    frmLannoitus::MinkaVuodenTase = [&](QWidget*) {
+        ++kysytty;
+        return 2;
+    };
+    ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan));
+    ASSERT_TRUE(ikkuna->cmdTase->isEnabled());
+    ASSERT_EQ(ikkuna->lstVapaat->count(), 3);
+
+    struct Tapaus {
+        const char* nimi;
+        QList<int> rivit; // the selected lines
+        QString alku;     // the start of the box shown
+    };
+    const Tapaus tapaukset[] = {
+        {"none selected", {}, "Valitse lohko tai lohkot listasta."},
+        {"two of one base parcel, unplanned", {0, 1}, "Tunnus / nimi / siirtyvät\n4910012345 A / Ahopelto; "},
+        {"two base parcels", {0, 2}, "Valitut lohkot ovat eri peruslohkolta. Lohkojen ravinnetasetta ei lasketa."},
+    };
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        ikkuna->ValitseLohkoListasta(2);
+        ikkuna->lstVapaat->clearSelection();
+        for (const int rivi : t.rivit)
+            ikkuna->lstVapaat->item(rivi)->setSelected(true);
+        // What the list's click reads again.
+        state().LohkoTietue.Lohko = "ei luettu";
+        boxes.messages.clear();
+        ikkuna->cmdTase->click();
+        ASSERT_EQ(boxes.messages.size(), 1) << boxes.texts().join("\n").toStdString();
+        EXPECT_TRUE(boxes.messages[0].text.startsWith(t.alku)) << boxes.messages[0].text.toStdString();
+        EXPECT_EQ(boxes.messages[0].icon, common::Icon::Information);
+        EXPECT_EQ(state().LohkoTietue.Lohko.trimmed(), "Suopelto") << "the current parcel is read again";
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+    EXPECT_TRUE(boxes.messages[0].text.contains("Pinta-ala yhteensä") || boxes.messages[0].text.startsWith("Valitut"));
+    EXPECT_EQ(kysytty, 0) << "no parcel is planned: no year to ask";
+}
+
+TEST_F(frmLannoitusTest, TaseOnAParcelDeletedMeanwhileShowsTheDiskErrorAndNoBalance)
+{
+    lisaaPeruslohkolle("Ahopelto", "4910012345");
+    lisaaPeruslohkolle("Rantapelto", "4910012345");
+    const auto kysy = frmLannoitus::MinkaVuodenTase;
+    const auto palauta = qScopeGuard([&] { frmLannoitus::MinkaVuodenTase = kysy; });
+    frmLannoitus::MinkaVuodenTase = [&](QWidget*) { return 1; };
+    ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan));
+    ikkuna->ValitseLohkoListasta(0);
+    const qint32 poistettu = ikkuna->lstVapaat->item(0)->data(Qt::UserRole).toInt();
+    auto poisto = db().prepare("DELETE FROM LOHKOT WHERE keyLohko = :avain");
+    poisto.bind(":avain", poistettu);
+    poisto.execute();
+    boxes.messages.clear();
+
+    ikkuna->cmdTase->click();
+    ASSERT_FALSE(boxes.messages.isEmpty());
+    EXPECT_TRUE(boxes.messages[0].text.startsWith("Levyvirhe.")) << boxes.texts().join("\n").toStdString();
+    for (const common::Message& viesti : std::as_const(boxes.messages))
+        EXPECT_FALSE(viesti.text.startsWith("Tunnus")) << "no balance of a parcel that is not there";
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(frmLannoitusTest, ThePlanningLevelOptionsMirrorTheLedgerRow)
+{
+    const QList<QVariant> tallennetut{"tarkennettu", "perustaso", "Tarkennettu", "", QVariant(), "x"};
+    QList<qint32> avaimet;
+    for (int i = 0; i < tallennetut.size(); ++i) {
+        avaimet << lisaaLohko(QString("Lohko %1").arg(i), "1", QString::number(i), 1.0f);
+        clsColLohkonNaytteet naytteet = samples(1);
+        ASSERT_TRUE(TallennaLohkonNaytteet(plan, avaimet.last(), naytteet));
+    }
+    ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan));
+    // Each parcel gets its ledger rows when first chosen; the stored words go in
+    // while the window stands on a parcel whose word is empty.
+    for (const qint32 avain : avaimet)
+        ikkuna->KohdistaLohkoon(avain);
+    ikkuna->KohdistaLohkoon(avaimet[3]);
+    for (int i = 0; i < tallennetut.size(); ++i) {
+        auto muutos = db().prepare("UPDATE KIRJANPITO SET sSuunnittelutapa = :tapa WHERE fKeyLohko = :avain");
+        muutos.bind(":tapa", tallennetut[i]);
+        muutos.bind(":avain", avaimet[i]);
+        muutos.execute();
+    }
+    ASSERT_EQ(ikkuna->lstVapaat->count(), tallennetut.size());
+    const auto optiot = [&] {
+        return QList<bool>{ikkuna->optLannoitustaso[0]->isChecked(), ikkuna->optLannoitustaso[1]->isChecked()};
+    };
+    EXPECT_EQ(ikkuna->optLannoitustaso[0]->text(), "Perustaso");
+    EXPECT_EQ(ikkuna->optLannoitustaso[1]->text(), "Tarkennettu");
+    EXPECT_EQ(ikkuna->optLannoitustaso[0]->parentWidget(), ikkuna->tabKirjanpito->widget(0)) << "on \"Lannoitus\"";
+    const QList<QList<bool>> odotetut{{false, true},  {true, false},  {false, false},
+                                      {false, false}, {false, false}, {false, false}};
+    for (int i = 0; i < tallennetut.size(); ++i) {
+        ikkuna->KohdistaLohkoon(avaimet[i]);
+        EXPECT_EQ(optiot(), odotetut[i]) << tallennetut[i].toString().toStdString();
+    }
+
+    // A click writes the word, kept in the row when the parcel changes.
+    ikkuna->KohdistaLohkoon(avaimet[5]);
+    ikkuna->optLannoitustaso[1]->click();
+    ikkuna->KohdistaLohkoon(avaimet[0]);
+    ikkuna->optLannoitustaso[0]->click();
+    ikkuna->KohdistaLohkoon(avaimet[1]);
+    const auto tallennettu = [&](qint32 avain) {
+        auto kysely = db().prepare("SELECT sSuunnittelutapa FROM KIRJANPITO WHERE fKeyLohko = :avain");
+        kysely.bind(":avain", avain);
+        return kysely.next() ? kysely.text("sSuunnittelutapa") : QString("-");
+    };
+    EXPECT_EQ(tallennettu(avaimet[5]), "tarkennettu");
+    EXPECT_EQ(tallennettu(avaimet[0]), "perustaso");
+    ikkuna->KohdistaLohkoon(avaimet[5]);
+    EXPECT_EQ(optiot(), QList<bool>({false, true}));
+    EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("\n").toStdString();
+}
+
 TEST_F(frmLannoitusTest, ParcelLinesAreRewrittenRemovedAndSelectedByKey)
 {
     lisaaJokaRyhma();
