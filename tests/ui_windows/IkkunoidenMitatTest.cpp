@@ -55,6 +55,7 @@
 #include "plans/ui/frmEdVuodenMuistiinpano.h"
 #include "plans/ui/frmHaeEntinen.h"
 #include "plans/ui/frmMikaKasvi.h"
+#include "plans/ui/frmMistaLannoiteLuetaan.h"
 #include "plans/ui/frmPeruslohkolista.h"
 #include "plans/ui/frmSuunnitelmanVersio.h"
 #include "plans/ui/frmSuunnitteluvuosi.h"
@@ -395,6 +396,9 @@ const Ikkuna ikkunat[] = {
     {"Suunnitteluvuosi", [](Ymparisto& y) { frmSuunnitteluvuosi::KysyVuosi(std::nullopt, y.omistaja()); }},
     {"TilaJaVyohyke", [](Ymparisto& y) { frmTilaJaVyohyke::KysyTilaJaVyohyke(1, y.omistaja()); }},
     {"MikaKasvi", [](Ymparisto& y) { frmMikaKasvi::Kysy(y.omistaja()); }},
+    {"MistaLannoiteLuetaanKartta",
+     [](Ymparisto& y) { frmMistaLannoiteLuetaan::SiirretaankoKartanLiitokset(y.omistaja()); }},
+    {"MistaLannoiteLuetaanTase", [](Ymparisto& y) { frmMistaLannoiteLuetaan::MinkaVuodenTase(y.omistaja()); }},
     {"Tiedostot", [](Ymparisto& y) { frmTiedostot::HaeVanhaSuunnitelma(".s10", y.folder.path(), y.omistaja()); }},
     {"HaeEntinen", [](Ymparisto& y) { frmHaeEntinen::HaeSuunnitelma("*.s10", false, y.omistaja()); }},
     {"UusiSuunnitelma", [](Ymparisto& y) { frmUusiSuunnitelma::TeeUusiSuunnitelma({}, y.omistaja()); }},
