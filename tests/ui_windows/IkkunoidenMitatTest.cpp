@@ -57,6 +57,7 @@
 #include "plans/ui/frmHaeEntinen.h"
 #include "plans/ui/frmListanJarjestys.h"
 #include "plans/ui/frmMikaKasvi.h"
+#include "plans/ui/frmMistaLannoiteLuetaan.h"
 #include "plans/ui/frmPeruslohkolista.h"
 #include "plans/ui/frmSuunnitelmanVersio.h"
 #include "plans/ui/frmSuunnitteluvuosi.h"
@@ -415,6 +416,9 @@ const Ikkuna ikkunat[] = {
          y.lohkolista.addItems({"Kotipelto; 2ha  [Kevätvehnä]", "Rantapelto; 1ha  [Timotei-nurminata]", "Suo; 1ha  "});
          frmValitseLohkot::ValitseParametrilistanLohkot(y.lohkolista, true, std::nullopt, y.omistaja());
      }},
+    {"MistaLannoiteLuetaanKartta",
+     [](Ymparisto& y) { frmMistaLannoiteLuetaan::SiirretaankoKartanLiitokset(y.omistaja()); }},
+    {"MistaLannoiteLuetaanTase", [](Ymparisto& y) { frmMistaLannoiteLuetaan::MinkaVuodenTase(y.omistaja()); }},
     {"Tiedostot", [](Ymparisto& y) { frmTiedostot::HaeVanhaSuunnitelma(".s10", y.folder.path(), y.omistaja()); }},
     {"HaeEntinen", [](Ymparisto& y) { frmHaeEntinen::HaeSuunnitelma("*.s10", false, y.omistaja()); }},
     {"UusiSuunnitelma", [](Ymparisto& y) { frmUusiSuunnitelma::TeeUusiSuunnitelma({}, y.omistaja()); }},

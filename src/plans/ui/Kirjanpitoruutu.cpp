@@ -1,8 +1,14 @@
 #include "plans/ui/Kirjanpitoruutu.h"
 
+#include "common/ui/Kuvat.h"
+#include "plans/Lannoitustaso.h"
+
+#include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -41,10 +47,23 @@ Kirjanpitoruutu::Kirjanpitoruutu(QWidget* muistiot, QWidget* parent) : QTabWidge
     tarkennusrivi->addWidget(new QLabel("N- tarkennukset:", lannoitus));
     tarkennusrivi->addWidget(cmdNaytaNTarkennukset);
     tarkennusrivi->addStretch(1);
+    optLannoitustaso = {new QRadioButton("Perustaso", lannoitus), new QRadioButton("Tarkennettu", lannoitus)};
+    lannoitustasot_ = new QButtonGroup(this);
+    auto* tasorivi = new QHBoxLayout;
+    for (int i = 0; i < int(optLannoitustaso.size()); ++i) {
+        lannoitustasot_->addButton(optLannoitustaso[i], i);
+        tasorivi->addWidget(optLannoitustaso[i]);
+    }
+    tasorivi->addStretch(1);
+    lblLannoitustaso = new QLineEdit(lannoitus);
+    lblLannoitustaso->hide();
+    connect(lannoitustasot_, &QButtonGroup::idClicked, this, &Kirjanpitoruutu::optLannoitustaso_Click);
+    connect(lblLannoitustaso, &QLineEdit::textChanged, this, &Kirjanpitoruutu::lblLannoitustaso_Change);
     auto* lannoitusasettelu = new QVBoxLayout(lannoitus);
     lannoitusasettelu->addWidget(lblKylvoSelite);
     lannoitusasettelu->addWidget(lblLanSuSelite);
     lannoitusasettelu->addLayout(suunnitelmapainikkeet);
+    lannoitusasettelu->addLayout(tasorivi);
     lannoitusasettelu->addLayout(tarkennusrivi);
     lannoitusasettelu->addStretch(1);
 
@@ -66,10 +85,41 @@ Kirjanpitoruutu::Kirjanpitoruutu(QWidget* muistiot, QWidget* parent) : QTabWidge
     kalkkiasettelu->addLayout(kalkituspainikkeet);
     kalkkiasettelu->addStretch(1);
 
+    // The harvests; the plant-cover button reads the marks of every parcel.
+    auto* sato = new QWidget;
+    cmdKasvipeite = new QPushButton(common::ui::kuvake("ico16Ohje"), QString(), sato);
+    cmdKasvipeite->setToolTip("Kasvipeitteinen ala");
+    auto* satoasettelu = new QVBoxLayout(sato);
+    auto* kasvipeiterivi = new QHBoxLayout;
+    kasvipeiterivi->addStretch(1);
+    kasvipeiterivi->addWidget(cmdKasvipeite);
+    satoasettelu->addLayout(kasvipeiterivi);
+    satoasettelu->addStretch(1);
+
     addTab(lannoitus, "Lannoitus");
     addTab(new QWidget, "Kylvö");
     addTab(new QWidget, "Hoito");
-    addTab(new QWidget, "Sato");
+    addTab(sato, "Sato");
     addTab(kalkki, "Kalkki,hivenet");
     addTab(muistiot, "Muistiinpanot");
+}
+
+void Kirjanpitoruutu::optLannoitustaso_Click()
+{
+    const int valittu = lannoitustasot_->checkedId();
+    lblLannoitustaso->setText(plans::LannoitustasonSana(valittu >= 0 ? std::optional<int>(valittu) : std::nullopt));
+}
+
+void Kirjanpitoruutu::lblLannoitustaso_Change()
+{
+    const std::optional<int> valinta = plans::LannoitustasonValinta(lblLannoitustaso->text());
+    if (valinta) {
+        optLannoitustaso[std::size_t(*valinta)]->setChecked(true);
+        return;
+    }
+    // An exclusive group keeps one option set; clearing both needs it off for a moment.
+    lannoitustasot_->setExclusive(false);
+    for (QRadioButton* optio : optLannoitustaso)
+        optio->setChecked(false);
+    lannoitustasot_->setExclusive(true);
 }

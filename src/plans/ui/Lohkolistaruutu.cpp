@@ -1,9 +1,14 @@
 #include "plans/ui/Lohkolistaruutu.h"
 
+#include "common/ui/Ikkunat.h"
+
+#include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -25,7 +30,8 @@ Lohkolistaruutu::Lohkolistaruutu(QWidget* parent)
       cmdUusi(new QPushButton("Uusi", this)), cmdMuutaVapaa(painike("Muuta", this)), cmdPoista(painike("Poista", this)),
       cmdJaa(painike("Jaa ", this)), cmdYhdista(painike("Yhdistä", this)), cmdNaytaLohko(painike("Näytteet", this)),
       cmdTase(painike("Tase", this)), cmdKierto(painike("Kierto", this)), cmdJarjestaLista(painike("Järjestä", this)),
-      cmdAlatLaskimeen(painike("+", this)), cmdPeruslohkolista(new QPushButton("Perusl..", this))
+      cmdAlatLaskimeen(painike("+", this)), cmdPeruslohkolista(new QPushButton("Perusl..", this)),
+      shaTausta1(new QFrame(this)), cmdOsoita(painike("Osoita", shaTausta1))
 {
     lstVapaat->setSelectionMode(QAbstractItemView::ExtendedSelection);
     // One line of text each: the list need not measure every line of a large plan.
@@ -41,11 +47,67 @@ Lohkolistaruutu::Lohkolistaruutu(QWidget* parent)
     summat->addWidget(new QLabel("Kalkitus suunniteltu:", this), 2, 0);
     summat->addWidget(lblKalSuYht, 2, 1);
     asettelu->addLayout(summat);
-    auto* painikkeet = new QGridLayout;
-    const QList<QPushButton*> listanPainikkeet{cmdValitse, cmdUusi,          cmdMuutaVapaa,    cmdPoista,
-                                               cmdJaa,     cmdYhdista,       cmdNaytaLohko,    cmdTase,
-                                               cmdKierto,  cmdJarjestaLista, cmdAlatLaskimeen, cmdPeruslohkolista};
-    for (int i = 0; i < listanPainikkeet.size(); ++i)
-        painikkeet->addWidget(listanPainikkeet[i], i / 4, i % 4);
-    asettelu->addLayout(painikkeet);
+    // The map pane and the rotation window come later.
+    cmdOsoita->setToolTip("Tulossa myöhemmin");
+    cmdKierto->setToolTip("Tulossa myöhemmin");
+    shaTausta1->setFrameShape(QFrame::Box);
+    auto* kehys = new QVBoxLayout(shaTausta1);
+    const int reunus = common::ui::twipseistaPikseleiksi(30);
+    kehys->setContentsMargins(reunus, reunus, reunus, reunus);
+    kehys->addWidget(cmdOsoita);
+
+    painikeruudukko_ = new QGridLayout;
+    painikkeet_ = {shaTausta1, cmdTase,          cmdNaytaLohko,     cmdValitse, cmdUusi,
+                   cmdPoista,  cmdMuutaVapaa,    cmdYhdista,        cmdJaa,     cmdAlatLaskimeen,
+                   cmdKierto,  cmdJarjestaLista, cmdPeruslohkolista};
+    asettelu->addLayout(painikeruudukko_);
+    jarjestaPainikkeet(sarakkeitaLeveyteen(0));
+    // However narrow the window: two buttons a row, and never below 3000 twips.
+    pieninLeveys_ = qMax(common::ui::twipseistaPikseleiksi(3000), QGroupBox::minimumSizeHint().width());
+}
+
+QSize Lohkolistaruutu::minimumSizeHint() const
+{
+    // The height its rows of buttons need at the present width, and 200 pixels at least.
+    return {pieninLeveys_, qMax(QGroupBox::minimumSizeHint().height(), 200)};
+}
+
+int Lohkolistaruutu::sarakkeitaLeveyteen(int leveys) const
+{
+    int painike = 0;
+    for (const QWidget* p : painikkeet_)
+        painike = qMax(painike, p->sizeHint().width());
+    int vali = painikeruudukko_->horizontalSpacing();
+    if (vali < 0)
+        vali = style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing, nullptr, this);
+    const QMargins reunat = contentsMargins() + layout()->contentsMargins();
+    const int tilaa = leveys - reunat.left() - reunat.right();
+    const int sarakkeita = (tilaa + vali) / (painike + qMax(vali, 0));
+    return qBound(2, sarakkeita, int(painikkeet_.size()));
+}
+
+void Lohkolistaruutu::jarjestaPainikkeet(int sarakkeita)
+{
+    if (sarakkeita == sarakkeita_)
+        return;
+    sarakkeita_ = sarakkeita;
+    for (QWidget* p : std::as_const(painikkeet_))
+        painikeruudukko_->removeWidget(p);
+    for (int i = 0; i < painikkeet_.size(); ++i)
+        painikeruudukko_->addWidget(painikkeet_[i], i / sarakkeita, i % sarakkeita);
+    // The columns of the last layout must not hold the buttons apart.
+    for (int i = 0; i < painikkeet_.size(); ++i)
+        painikeruudukko_->setColumnStretch(i, i < sarakkeita ? 1 : 0);
+    // Placed at once, not at the next turn of the event loop: the pane is drawn now.
+    if (layout())
+        layout()->activate();
+}
+
+void Lohkolistaruutu::resizeEvent(QResizeEvent* tapahtuma)
+{
+    QGroupBox::resizeEvent(tapahtuma);
+    const int ennen = sarakkeita_;
+    jarjestaPainikkeet(sarakkeitaLeveyteen(tapahtuma->size().width()));
+    if (sarakkeita_ != ennen)
+        emit painikkeetSiirtyivat();
 }

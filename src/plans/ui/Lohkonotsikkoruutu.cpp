@@ -8,6 +8,8 @@ Lohkonotsikkoruutu::Lohkonotsikkoruutu(QWidget* parent)
     : QGroupBox(parent), lblLohkonOtsikko(new QLabel(this)), imgPH(new QLabel(this)), imgCa(new QLabel(this)),
       imgMg(new QLabel(this)), lblpH(new QLabel(this)), txtMuistilappuOn(new QLabel("Muistilappu", this))
 {
+    // A long name wraps: the right pane keeps its width.
+    lblLohkonOtsikko->setWordWrap(true);
     txtMuistilappuOn->setFrameShape(QFrame::Box);
     txtMuistilappuOn->hide();
 

@@ -35,11 +35,13 @@
 #include "plandb/WritablePlan.h"
 #include "plandb/Yhteenveto.h"
 #include "plans/Kalkitussuunnitelma.h"
+#include "plans/Kasvipeitteisyys.h"
 #include "plans/Lohkonotsikko.h"
 #include "plans/Suunnitelmalaskelmat.h"
 #include "plans/Suunnitelmanavaus.h"
 #include "plans/Suunnittelu.h"
 #include "plans/TilaJaVyohyke.h"
+#include "plans/ValittujenTase.h"
 #include "plans/Vapaatlista.h"
 #include "plans/basLANLOMAKE.h"
 #include "plans/ui/Kirjanpitoruutu.h"
@@ -49,6 +51,7 @@
 #include "plans/ui/Varastovalikot.h"
 #include "plans/ui/frmEdVuodenMuistiinpano.h"
 #include "plans/ui/frmListanJarjestys.h"
+#include "plans/ui/frmMistaLannoiteLuetaan.h"
 #include "plans/ui/frmPeruslohkolista.h"
 #include "plans/ui/frmTiedostot.h"
 #include "plans/ui/frmValitseLohkot.h"
@@ -71,13 +74,17 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -85,7 +92,18 @@ namespace {
 
 using Odotusosoitin = platform::ui::BusyCursor;
 
+// A command of a part of the program still to come: shown, never enabled.
+QPushButton* tulossa(const QString& teksti, QWidget* vanhempi)
+{
+    auto* p = new QPushButton(teksti, vanhempi);
+    p->setEnabled(false);
+    p->setToolTip("Tulossa myöhemmin");
+    return p;
+}
+
 } // namespace
+
+std::function<int(QWidget*)> frmLannoitus::MinkaVuodenTase = frmMistaLannoiteLuetaan::MinkaVuodenTase;
 
 frmLannoitus::frmLannoitus(QMdiArea& tyoalue)
     : pubDBPolku(malli_.pubDBPolku), pubTilanNimi(malli_.pubTilanNimi), pubTiltu(malli_.pubTiltu),
@@ -107,7 +125,9 @@ frmLannoitus::frmLannoitus(QMdiArea& tyoalue)
       cmdSulje(new QPushButton("Sulje ", this)),
       cmdLopeta(new QPushButton(common::ui::kuvake("ico16Lopeta"), "Lopeta", this)),
       cmdOhje(new QPushButton(common::ui::kuvake("ico16Ohje"), "Ohje", this)),
-      cmdLaskin(new QPushButton(common::ui::kuvake("ico16Laskin"), "Laskin", this))
+      cmdLaskin(new QPushButton(common::ui::kuvake("ico16Laskin"), "Laskin", this)),
+      cmdMuistilappu(tulossa("Muistil..", this)), cmdTulosta(tulossa("Tulosta", this)),
+      cmdKartta(tulossa("Kartta", this)), cmdOsoita(lohkolista_->cmdOsoita)
 {
     setWindowTitle("Lannoitussuunnitelma");
     setWindowIcon(common::ui::kuvake("ico16Aravo"));
@@ -131,7 +151,7 @@ frmLannoitus::frmLannoitus(QMdiArea& tyoalue)
         frmViallisetLohkot::NaytaKorjattavatLohkot(rivit, polku, this);
     };
     // Buttons whose commands are not built yet: shown, but never enabled.
-    komentoPuuttuu_ = {cmdTase, cmdJaa, cmdKierto, cmdYhdista};
+    komentoPuuttuu_ = {cmdJaa, cmdKierto, cmdYhdista};
     for (QPushButton* painike : std::as_const(komentoPuuttuu_))
         painike->setEnabled(false);
     connect(cmdSulje, &QPushButton::clicked, this, &frmLannoitus::cmdSulje_Click);
@@ -148,6 +168,15 @@ frmLannoitus::frmLannoitus(QMdiArea& tyoalue)
     connect(cmdJarjestaLista, &QPushButton::clicked, this, [this] {
         if (frmListanJarjestys::AsetaJarjestys(pubDBPolku, GLOBAL::state().LohkoTietue, paaikkuna()) == true)
             common::show(plans::ListanJarjestysMalli::JarjestysAsetettu, common::Icon::Information);
+    });
+    connect(cmdTase, &QPushButton::clicked, this, &frmLannoitus::cmdTase_Click);
+    connect(cmdKasvipeite, &QPushButton::clicked, this, [this] {
+        plans::Kasvipeitteisyys::Nayta(pubDBPolku, colVapaatListanPAlat, [this] {
+            if (dtaKirjanpito) {
+                dtaKirjanpito->UpdateRecord();
+                dtaKirjanpito_2->UpdateRecord();
+            }
+        });
     });
     connect(cmdKalkitus, &QPushButton::clicked, this, &frmLannoitus::cmdKalkitus_Click);
     connect(cmdKalkkiPoista, &QPushButton::clicked, this, &frmLannoitus::cmdKalkkiPoista_Click);
@@ -167,6 +196,9 @@ frmLannoitus::frmLannoitus(QMdiArea& tyoalue)
     aliIkkuna_ = tyoalue.addSubWindow(this);
     aliIkkuna_->setAttribute(Qt::WA_DeleteOnClose);
     aliIkkuna_->hide();
+    // The window fills the work area and follows its size.
+    tyoalue.viewport()->installEventFilter(this);
+    connect(lohkolista_, &Lohkolistaruutu::painikkeetSiirtyivat, this, &frmLannoitus::KorjaaKoko, Qt::QueuedConnection);
     Load();
 }
 
@@ -192,21 +224,91 @@ void frmLannoitus::luoOhjaimet()
     auto* alarivi = new QHBoxLayout;
     alarivi->addWidget(cmdOhje);
     alarivi->addWidget(cmdLaskin);
+    alarivi->addWidget(cmdMuistilappu);
+    alarivi->addWidget(cmdTulosta);
+    alarivi->addWidget(cmdKartta);
     alarivi->addStretch(1);
     alarivi->addWidget(cmdSulje);
     alarivi->addWidget(cmdLopeta);
 
-    oikeaRuutu_ = new QWidget(this);
+    oikeaRuutu_ = new QWidget;
     auto* oikea = new QVBoxLayout(oikeaRuutu_);
     oikea->setContentsMargins(0, 0, 0, 0);
     oikea->addWidget(luoLohkonOtsikko());
     oikea->addWidget(luoKirjanpito(muistiot), 1);
+    luoOikeaRuutu();
     auto* sisalto = new QHBoxLayout;
-    sisalto->addWidget(lohkolista_, 3);
-    sisalto->addWidget(oikeaRuutu_, 2);
+    sisalto->addWidget(lohkolista_, 1);
+    sisalto->addWidget(picTabLehtienKehys);
     auto* asettelu = new QVBoxLayout(this);
     asettelu->addLayout(sisalto, 1);
     asettelu->addLayout(alarivi);
+}
+
+void frmLannoitus::luoOikeaRuutu()
+{
+    // The header and the ledger pages keep their width (the tabs' and a little)
+    // and their height; a lower window scrolls them with the bar at their right.
+    oikeaRuutu_->setFixedWidth(tabKirjanpito->sizeHint().width() + common::ui::twipseistaPikseleiksi(30));
+    oikeaRuutu_->setMinimumHeight(oikeaRuutu_->sizeHint().height());
+    picTabLehtienKehys = new QScrollArea(this);
+    picTabLehtienKehys->setWidget(oikeaRuutu_);
+    picTabLehtienKehys->setWidgetResizable(true);
+    picTabLehtienKehys->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    picTabLehtienKehys->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    picTabLehtienKehys->setMinimumHeight(200);
+    QScrollBar* palkki = picTabLehtienKehys->verticalScrollBar();
+    // The bar stays in its place, off while there is nothing to scroll; a step is a line of text.
+    palkki->setSingleStep(fontMetrics().lineSpacing());
+    palkki->setEnabled(false);
+    connect(palkki, &QScrollBar::rangeChanged, palkki,
+            [palkki](int, int enintaan) { palkki->setEnabled(enintaan > 0); });
+    const int reunat = 2 * picTabLehtienKehys->frameWidth();
+    picTabLehtienKehys->setFixedWidth(oikeaRuutu_->width() + palkki->sizeHint().width() + reunat);
+}
+
+void frmLannoitus::KorjaaKoko()
+{
+    QMdiArea* alue = aliIkkuna_ ? aliIkkuna_->mdiArea() : nullptr;
+    if (!alue)
+        return;
+    // The lowest size as the present rows of list buttons make it.
+    layout()->activate();
+    const QSize pienin = aliIkkuna_->minimumSizeHint().expandedTo(aliIkkuna_->minimumSize());
+    // The size of the work area without its scroll bars where the window fits in
+    // that, so that bars left from a smaller size go; scrolled back to the start there.
+    const QSize kokonaan = alue->maximumViewportSize();
+    const QSize tila = alue->viewport()->size();
+    QScrollBar* vaaka = alue->horizontalScrollBar();
+    QScrollBar* pysty = alue->verticalScrollBar();
+    const bool leveysMahtuu = kokonaan.width() >= pienin.width();
+    const bool korkeusMahtuu = kokonaan.height() >= pienin.height();
+    if (leveysMahtuu)
+        vaaka->setValue(0);
+    if (korkeusMahtuu)
+        pysty->setValue(0);
+    const QSize koko(leveysMahtuu && korkeusMahtuu ? kokonaan.width() : qMax(tila.width(), pienin.width()),
+                     leveysMahtuu && korkeusMahtuu ? kokonaan.height() : qMax(tila.height(), pienin.height()));
+    aliIkkuna_->setGeometry(QRect(QPoint(-vaaka->value(), -pysty->value()), koko));
+}
+
+void frmLannoitus::cmdTase_Click()
+{
+    QList<qint32> valitut;
+    for (int i = 0; i < lstVapaat->count(); ++i) {
+        if (lstVapaat->item(i)->isSelected())
+            valitut << lstVapaat->item(i)->data(Qt::UserRole).toInt();
+    }
+    plans::ValittujenTase::Ikkunat ikkunat;
+    ikkunat.minkaVuodenTase = [this] { return MinkaVuodenTase(paaikkuna()); };
+    ikkunat.odotus = [](bool paalla) {
+        if (paalla)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    };
+    ikkunat.klikkaaListaa = [this] { KlikkaaVapaatListaa(); };
+    plans::ValittujenTase(std::move(ikkunat)).Nayta(pubDBPolku, valitut);
 }
 
 void frmLannoitus::luoValikot()
@@ -321,6 +423,9 @@ QWidget* frmLannoitus::luoKirjanpito(QWidget* muistiot)
             rivi->addWidget(cmdYhteinenLannoite);
     }
     connect(cmdYhteinenLannoite, &QPushButton::clicked, this, &frmLannoitus::cmdYhteinenLannoite_Click);
+    optLannoitustaso = kirjanpito->optLannoitustaso;
+    lblLannoitustaso = kirjanpito->lblLannoitustaso;
+    cmdKasvipeite = kirjanpito->cmdKasvipeite;
     lblKalSuTehty = kirjanpito->lblKalSuTehty;
     cmdKalkitus = kirjanpito->cmdKalkitus;
     cmdKalkkiPoista = kirjanpito->cmdKalkkiPoista;
@@ -371,8 +476,7 @@ bool frmLannoitus::VanhaLannoituslomake(const QString& tiedostonimi)
         paa->setWindowTitle(common::ohjelmanNimi() + "   (" + pubDBPolku + ")");
     // Filling the work area rather than maximised: a maximised subwindow would add
     // its own title to the main caption, and pass the maximising on to the start window.
-    if (QMdiArea* alue = aliIkkuna_->mdiArea())
-        aliIkkuna_->setGeometry(alue->viewport()->rect());
+    KorjaaKoko();
     aliIkkuna_->show();
     repaint();
 
@@ -393,6 +497,7 @@ bool frmLannoitus::VanhaLannoituslomake(const QString& tiedostonimi)
             // The ledger pages stand on the model's rows; their fields come with the ledger tabs.
             dtaKirjanpito = std::make_unique<platform::ui::DataControl>(*malli_.kirjanpito());
             dtaKirjanpito_2 = std::make_unique<platform::ui::DataControl>(*malli_.kirjanpito_2());
+            dtaKirjanpito->bind(lblLannoitustaso, "sSuunnittelutapa");
             asetaSummat();
             varastovalikot_->TaytaVarastolista();
         }
@@ -608,6 +713,10 @@ void frmLannoitus::lstVapaat_Click()
 
 bool frmLannoitus::eventFilter(QObject* kohde, QEvent* tapahtuma)
 {
+    if (tapahtuma->type() == QEvent::Resize && aliIkkuna_ && aliIkkuna_->mdiArea() &&
+        kohde == aliIkkuna_->mdiArea()->viewport())
+        // Once the work area has finished its own resize, which places its scroll bars.
+        QMetaObject::invokeMethod(this, &frmLannoitus::KorjaaKoko, Qt::QueuedConnection);
     if (kohde == lstVapaat && tapahtuma->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(tapahtuma)->key() == Qt::Key_Delete) {
         // Delete in the list removes the parcel, as its button does.

@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -25,6 +26,9 @@ class QMenu;
 class QMdiSubWindow;
 class QPlainTextEdit;
 class QPushButton;
+class QLineEdit;
+class QRadioButton;
+class QScrollArea;
 class QTabWidget;
 class Lohkolistaruutu;
 class frmEdVuodenMuistiinpano;
@@ -53,6 +57,8 @@ public:
     static std::function<std::optional<TilaJaVyohyke>(const std::optional<TilaJaVyohyke>& tallennetut, QWidget* parent)>
         KysyTilaJaVyohyke;
     static std::function<std::optional<QString>(const std::optional<QString>& vuosi, QWidget* parent)> KysyVuosi;
+    // The balance-year question of "Tase": 1 this plan, 0 the previous year, 2 rejected.
+    static std::function<int(QWidget* parent)> MinkaVuodenTase;
 
     // Places itself, hidden, in a new subwindow of the work area; the work area's
     // top-level window is the main window whose caption names the plan.
@@ -84,6 +90,13 @@ public:
 
     void cmdSulje_Click();
     void cmdLopeta_Click();
+    // Fills the main window's work area again (the map window asks too after it
+    // changed panes); the work area scrolls sideways only when it is narrower than
+    // the window can be.
+    void KorjaaKoko();
+    // "Tase": the nutrient balance of the selected parcels.
+    void cmdTase_Click();
+
     // Closes the plan: writes back what the window keeps, releases the lock and
     // removes the window. Runs once, however it is reached.
     void Unload();
@@ -237,6 +250,15 @@ public:
     QPushButton* cmdLopeta;
     QPushButton* cmdOhje;
     QPushButton* cmdLaskin; // cmdPainike(1): the fertiliser calculator
+    // Commands of parts still to come, shown disabled with their hint: the
+    // ledger's memo page (cmdPainike(0)), the print dialog (cmdPainike(2)), the
+    // map window and, in the list pane, the map pane.
+    QPushButton* cmdMuistilappu = nullptr;
+    QPushButton* cmdTulosta = nullptr;
+    QPushButton* cmdKartta = nullptr;
+    QPushButton* cmdOsoita = nullptr;
+    // The right pane: the header and the ledger pages, scrolling on their own.
+    QScrollArea* picTabLehtienKehys = nullptr;
     // The right pane's header of the current parcel.
     QLabel* lblLohkonOtsikko = nullptr;
     QLabel* imgPH = nullptr;
@@ -259,6 +281,10 @@ public:
     QPushButton* cmdKalkkiPoista = nullptr;
     QPushButton* cmdKalkkiArvio = nullptr;
     QPushButton* cmdNaytaKalkki = nullptr;
+    // The ledger row's planning level, and the plant-cover button (cmdPainike(3)).
+    std::array<QRadioButton*, 2> optLannoitustaso{};
+    QLineEdit* lblLannoitustaso = nullptr;
+    QPushButton* cmdKasvipeite = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* tapahtuma) override;
@@ -276,6 +302,7 @@ private:
     void NaytaSuunnitelmanSelite(qint32 avain);
     QWidget* luoLohkonOtsikko();
     QWidget* luoKirjanpito(QWidget* muistiot);
+    void luoOikeaRuutu();
     QWidget* oikeaRuutu_ = nullptr; // the header and the ledger pages
     void lstVapaat_DblClick();
     // The crop-plan commands over this window's list, forms and dialogs.

@@ -3,6 +3,7 @@
 #include "common/Ohjelmatiedot.h"
 #include "common/Presenter.h"
 #include "common/ui/Edistyminen.h"
+#include "common/ui/Ikkunat.h"
 #include "common/ui/WhenShown.h"
 #include "crops/ui/Kasvilomake.h"
 #include "crops/ui/Kierrosruudukko.h"
@@ -32,6 +33,7 @@
 #include "plandb/Yhteenveto.h"
 #include "plandb/clsColLohkonNaytteet.h"
 #include "plans/Suunnittelu.h"
+#include "plans/ui/Lohkolistaruutu.h"
 #include "plans/ui/Varastovalikot.h"
 #include "plans/ui/frmEdVuodenMuistiinpano.h"
 #include "plans/ui/frmListanJarjestys.h"
@@ -51,6 +53,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -63,6 +66,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
@@ -174,9 +179,19 @@ protected:
     }
 
     // With parcels in the list, the buttons of listanPainikkeet() whose commands are
-    // built: "Näytteet", "Valitse", "Poista", "Muuta", "+" and "Järjestä". The others
+    // built: "Tase", "Näytteet", "Valitse", "Poista", "Muuta", "+" and "Järjestä". The others
     // stay disabled until theirs are.
-    const QList<bool> rakennetut{false, true, true, true, true, false, true, false, true, false};
+    const QList<bool> rakennetut{true, true, true, true, true, false, true, false, true, false};
+
+    // The buttons of parts still to come: disabled, each with its hint.
+    QStringList tulossa() const
+    {
+        QStringList vihjeet;
+        for (const QPushButton* p :
+             {ikkuna->cmdOsoita, ikkuna->cmdKartta, ikkuna->cmdMuistilappu, ikkuna->cmdTulosta, ikkuna->cmdKierto})
+            vihjeet << p->text() + (p->isEnabled() ? " käytössä" : "") + ": " + p->toolTip();
+        return vihjeet;
+    }
 
     bool lukittu() const { return PlanLock::take(plan, false) == nullptr; }
     using PlanLock = plandb::PlanLock;
@@ -216,6 +231,21 @@ TEST_F(frmLannoitusTest, OpensAPlanWithParcelsOfEveryGroupAndClosesIt)
     EXPECT_EQ(ikkuna->lblKalSuYht->text(), "3.00 ha");
     EXPECT_EQ(ikkuna->lblVapaatAla->text(), "7.25");
     EXPECT_EQ(listanPainikkeet(), rakennetut);
+    EXPECT_EQ(tulossa(),
+              QStringList({"Osoita: Tulossa myöhemmin", "Kartta: Tulossa myöhemmin", "Muistil..: Tulossa myöhemmin",
+                           "Tulosta: Tulossa myöhemmin", "Kierto: Tulossa myöhemmin"}));
+    const auto* kehys = qobject_cast<const QFrame*>(ikkuna->cmdOsoita->parentWidget());
+    ASSERT_NE(kehys, nullptr);
+    EXPECT_EQ(kehys->frameShape(), QFrame::Box) << "\"Osoita\" stands in a frame of its own";
+    QStringList valikonKohdat;
+    for (QAction* valikko : ikkuna->valikot()) {
+        if (valikko->text() == "Näyttökartta")
+            valikonKohdat << valikko->text() + (valikko->isEnabled() ? " käytössä" : "");
+        for (QAction* kohta : valikko->menu() ? valikko->menu()->actions() : QList<QAction*>())
+            if (kohta->text() == "T&ulosta...")
+                valikonKohdat << kohta->text() + (kohta->isEnabled() ? " käytössä" : "");
+    }
+    EXPECT_EQ(valikonKohdat, QStringList({"T&ulosta...", "Näyttökartta"}));
 
     EXPECT_EQ(ikkuna->pubTilanNimi, "Mäkelä");
     EXPECT_EQ(ikkuna->pubTiltu, "123");
@@ -532,6 +562,232 @@ TEST_F(frmLannoitusTest, AtItsMinimumSizeNothingIsClipped)
     // It fits a screen of 1024 x 768 with the main window's frame, menu bar and task bar.
     EXPECT_LE(pienin.width(), 1000);
     EXPECT_LE(pienin.height(), 620);
+}
+
+// The panes as the work area's size leaves them.
+struct Ruudut {
+    QRect ali, lista, oikea;
+};
+
+TEST_F(frmLannoitusTest, TheWindowFillsTheWorkAreaAndFollowsItsSize)
+{
+    lisaaJokaRyhma();
+    ASSERT_TRUE(TallennaTilatiedot(plan, "Mäkelä", "123", 1, 2, "2026"));
+    // Scrolling as the main window's work area does.
+    alue.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    alue.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    alue.resize(900, 700);
+    alue.show();
+    ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan));
+    QMdiSubWindow* ali = alue.subWindowList().first();
+    QWidget* lista = ikkuna->lstVapaat->parentWidget();
+    QScrollArea* oikea = ikkuna->picTabLehtienKehys;
+    const auto ruudut = [&] {
+        // The work area's scroll bars come and go in turns of the event loop.
+        QTest::qWait(100);
+        return Ruudut{ali->geometry(), lista->geometry(), oikea->geometry()};
+    };
+    const Ruudut alussa = ruudut();
+    const int oikeanLeveys = alussa.oikea.width();
+    const int reunaOikealla = ikkuna->width() - alussa.oikea.right();
+    const int pieninLista = common::ui::twipseistaPikseleiksi(3000);
+
+    for (const QSize koko : {QSize(900, 700), QSize(1200, 800), QSize(4000, 700), QSize(800, 650)}) {
+        SCOPED_TRACE(QString("%1 x %2").arg(koko.width()).arg(koko.height()).toStdString());
+        alue.resize(koko);
+        const Ruudut r = ruudut();
+        EXPECT_EQ(r.ali, alue.viewport()->rect()) << "fills the work area";
+        EXPECT_EQ(r.oikea.width(), oikeanLeveys) << "the right pane keeps its width";
+        EXPECT_EQ(ikkuna->width() - r.oikea.right(), reunaOikealla) << "the list takes the rest";
+        EXPECT_EQ(r.lista.left(), alussa.lista.left());
+        EXPECT_EQ(r.oikea.left() - r.lista.right(), alussa.oikea.left() - alussa.lista.right());
+        EXPECT_FALSE(alue.horizontalScrollBar()->isVisible());
+        EXPECT_EQ(testing_support::clippedWidgets(*ikkuna), QStringList());
+    }
+
+    // Narrower than the right pane and the list's least: the work area scrolls sideways.
+    alue.resize(300, 650);
+    Ruudut r = ruudut();
+    EXPECT_EQ(r.lista.width(), pieninLista);
+    EXPECT_EQ(r.oikea.width(), oikeanLeveys);
+    EXPECT_TRUE(alue.horizontalScrollBar()->isVisible());
+    EXPECT_EQ(r.ali.height(), alue.viewport()->height()) << "the work area does not scroll up and down";
+    EXPECT_FALSE(alue.verticalScrollBar()->isVisible());
+    EXPECT_EQ(testing_support::clippedWidgets(*ikkuna), QStringList());
+
+    // And back: the whole work area again, from its start.
+    alue.resize(1000, 700);
+    EXPECT_EQ(ruudut().ali, QRect(QPoint(0, 0), alue.maximumViewportSize()));
+    EXPECT_EQ(alue.horizontalScrollBar()->maximum(), 0) << "nothing to scroll";
+
+    // Lower than the window can be: neither pane below 200 pixels, nothing cut.
+    alue.resize(300, 150);
+    r = ruudut();
+    EXPECT_GE(r.lista.height(), 200);
+    EXPECT_GE(r.oikea.height(), 200);
+    EXPECT_EQ(r.lista.width(), pieninLista);
+    EXPECT_EQ(testing_support::clippedWidgets(*ikkuna), QStringList());
+}
+
+TEST_F(frmLannoitusTest, ALowWindowScrollsOnlyTheRightPane)
+{
+    lisaaJokaRyhma();
+    ASSERT_TRUE(TallennaTilatiedot(plan, "Mäkelä", "123", 1, 2, "2026"));
+    alue.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    alue.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    alue.resize(1000, 1000);
+    alue.show();
+    ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan));
+    QScrollArea* oikea = ikkuna->picTabLehtienKehys;
+    QScrollBar* palkki = oikea->verticalScrollBar();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(palkki->isVisible()) << "the bar stays in its place";
+    EXPECT_FALSE(palkki->isEnabled()) << "nothing to scroll";
+
+    // Lower than the right pane, but not lower than the window can be.
+    const int sisalto = oikea->widget()->minimumHeight();
+    const int pienin = alue.subWindowList().first()->minimumSizeHint().height();
+    ASSERT_LT(pienin, sisalto + 100) << "the test needs room between the two";
+    alue.resize(1000, qMax(pienin, sisalto - 100) + 20);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(palkki->isEnabled());
+    EXPECT_EQ(palkki->maximum(), oikea->widget()->height() - oikea->viewport()->height()) << "the hidden part";
+    EXPECT_EQ(palkki->singleStep(), oikea->fontMetrics().lineSpacing());
+    EXPECT_FALSE(alue.verticalScrollBar()->isVisible()) << "the work area does not scroll up and down";
+
+    QWidget* lista = ikkuna->lstVapaat->parentWidget();
+    const QRect listaEnnen = lista->geometry();
+    const QRect oikeaEnnen = oikea->geometry();
+    const QPoint otsikkoEnnen = ikkuna->lblLohkonOtsikko->mapTo(ikkuna, QPoint(0, 0));
+    palkki->setValue(palkki->maximum());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(oikea->widget()->y(), -palkki->maximum());
+    EXPECT_EQ(ikkuna->lblLohkonOtsikko->mapTo(ikkuna, QPoint(0, 0)), otsikkoEnnen - QPoint(0, palkki->maximum()));
+    EXPECT_EQ(lista->geometry(), listaEnnen) << "the list pane stays";
+    EXPECT_EQ(oikea->geometry(), oikeaEnnen) << "the pane itself stays, its content moves";
+    EXPECT_EQ(ikkuna->cmdSulje->mapTo(ikkuna, QPoint(0, 0)).y() + ikkuna->cmdSulje->height() <= ikkuna->height(), true);
+}
+
+TEST_F(frmLannoitusTest, TaseShowsTheBalanceOfTheSelectedParcelsAndReadsTheCurrentParcelAgain)
+{
+    lisaaPeruslohkolle("Ahopelto", "4910012345");
+    lisaaPeruslohkolle("Rantapelto", "4910012345");
+    lisaaPeruslohkolle("Suopelto", "4910099999");
+    int kysytty = 0;
+    const auto kysy = frmLannoitus::MinkaVuodenTase;
+    const auto palauta = qScopeGuard([&] { frmLannoitus::MinkaVuodenTase = kysy; });
+    frmLannoitus::MinkaVuodenTase = [&](QWidget*) {
+        ++kysytty;
+        return 2;
+    };
+    ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan));
+    ASSERT_TRUE(ikkuna->cmdTase->isEnabled());
+    ASSERT_EQ(ikkuna->lstVapaat->count(), 3);
+
+    struct Tapaus {
+        const char* nimi;
+        QList<int> rivit; // the selected lines
+        QString alku;     // the start of the box shown
+    };
+    const Tapaus tapaukset[] = {
+        {"none selected", {}, "Valitse lohko tai lohkot listasta."},
+        {"two of one base parcel, unplanned", {0, 1}, "Tunnus / nimi / siirtyvät\n4910012345 A / Ahopelto; "},
+        {"two base parcels", {0, 2}, "Valitut lohkot ovat eri peruslohkolta. Lohkojen ravinnetasetta ei lasketa."},
+    };
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        ikkuna->ValitseLohkoListasta(2);
+        ikkuna->lstVapaat->clearSelection();
+        for (const int rivi : t.rivit)
+            ikkuna->lstVapaat->item(rivi)->setSelected(true);
+        // What the list's click reads again.
+        state().LohkoTietue.Lohko = "ei luettu";
+        boxes.messages.clear();
+        ikkuna->cmdTase->click();
+        ASSERT_EQ(boxes.messages.size(), 1) << boxes.texts().join("\n").toStdString();
+        EXPECT_TRUE(boxes.messages[0].text.startsWith(t.alku)) << boxes.messages[0].text.toStdString();
+        EXPECT_EQ(boxes.messages[0].icon, common::Icon::Information);
+        EXPECT_EQ(state().LohkoTietue.Lohko.trimmed(), "Suopelto") << "the current parcel is read again";
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+    EXPECT_TRUE(boxes.messages[0].text.contains("Pinta-ala yhteensä") || boxes.messages[0].text.startsWith("Valitut"));
+    EXPECT_EQ(kysytty, 0) << "no parcel is planned: no year to ask";
+}
+
+TEST_F(frmLannoitusTest, TaseOnAParcelDeletedMeanwhileShowsTheDiskErrorAndNoBalance)
+{
+    lisaaPeruslohkolle("Ahopelto", "4910012345");
+    lisaaPeruslohkolle("Rantapelto", "4910012345");
+    const auto kysy = frmLannoitus::MinkaVuodenTase;
+    const auto palauta = qScopeGuard([&] { frmLannoitus::MinkaVuodenTase = kysy; });
+    frmLannoitus::MinkaVuodenTase = [&](QWidget*) { return 1; };
+    ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan));
+    ikkuna->ValitseLohkoListasta(0);
+    const qint32 poistettu = ikkuna->lstVapaat->item(0)->data(Qt::UserRole).toInt();
+    auto poisto = db().prepare("DELETE FROM LOHKOT WHERE keyLohko = :avain");
+    poisto.bind(":avain", poistettu);
+    poisto.execute();
+    boxes.messages.clear();
+
+    ikkuna->cmdTase->click();
+    ASSERT_FALSE(boxes.messages.isEmpty());
+    EXPECT_TRUE(boxes.messages[0].text.startsWith("Levyvirhe.")) << boxes.texts().join("\n").toStdString();
+    for (const common::Message& viesti : std::as_const(boxes.messages))
+        EXPECT_FALSE(viesti.text.startsWith("Tunnus")) << "no balance of a parcel that is not there";
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(frmLannoitusTest, ThePlanningLevelOptionsMirrorTheLedgerRow)
+{
+    const QList<QVariant> tallennetut{"tarkennettu", "perustaso", "Tarkennettu", "", QVariant(), "x"};
+    QList<qint32> avaimet;
+    for (int i = 0; i < tallennetut.size(); ++i) {
+        avaimet << lisaaLohko(QString("Lohko %1").arg(i), "1", QString::number(i), 1.0f);
+        clsColLohkonNaytteet naytteet = samples(1);
+        ASSERT_TRUE(TallennaLohkonNaytteet(plan, avaimet.last(), naytteet));
+    }
+    ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan));
+    // Each parcel gets its ledger rows when first chosen; the stored words go in
+    // while the window stands on a parcel whose word is empty.
+    for (const qint32 avain : avaimet)
+        ikkuna->KohdistaLohkoon(avain);
+    ikkuna->KohdistaLohkoon(avaimet[3]);
+    for (int i = 0; i < tallennetut.size(); ++i) {
+        auto muutos = db().prepare("UPDATE KIRJANPITO SET sSuunnittelutapa = :tapa WHERE fKeyLohko = :avain");
+        muutos.bind(":tapa", tallennetut[i]);
+        muutos.bind(":avain", avaimet[i]);
+        muutos.execute();
+    }
+    ASSERT_EQ(ikkuna->lstVapaat->count(), tallennetut.size());
+    const auto optiot = [&] {
+        return QList<bool>{ikkuna->optLannoitustaso[0]->isChecked(), ikkuna->optLannoitustaso[1]->isChecked()};
+    };
+    EXPECT_EQ(ikkuna->optLannoitustaso[0]->text(), "Perustaso");
+    EXPECT_EQ(ikkuna->optLannoitustaso[1]->text(), "Tarkennettu");
+    EXPECT_EQ(ikkuna->optLannoitustaso[0]->parentWidget(), ikkuna->tabKirjanpito->widget(0)) << "on \"Lannoitus\"";
+    const QList<QList<bool>> odotetut{{false, true},  {true, false},  {false, false},
+                                      {false, false}, {false, false}, {false, false}};
+    for (int i = 0; i < tallennetut.size(); ++i) {
+        ikkuna->KohdistaLohkoon(avaimet[i]);
+        EXPECT_EQ(optiot(), odotetut[i]) << tallennetut[i].toString().toStdString();
+    }
+
+    // A click writes the word, kept in the row when the parcel changes.
+    ikkuna->KohdistaLohkoon(avaimet[5]);
+    ikkuna->optLannoitustaso[1]->click();
+    ikkuna->KohdistaLohkoon(avaimet[0]);
+    ikkuna->optLannoitustaso[0]->click();
+    ikkuna->KohdistaLohkoon(avaimet[1]);
+    const auto tallennettu = [&](qint32 avain) {
+        auto kysely = db().prepare("SELECT sSuunnittelutapa FROM KIRJANPITO WHERE fKeyLohko = :avain");
+        kysely.bind(":avain", avain);
+        return kysely.next() ? kysely.text("sSuunnittelutapa") : QString("-");
+    };
+    EXPECT_EQ(tallennettu(avaimet[5]), "tarkennettu");
+    EXPECT_EQ(tallennettu(avaimet[0]), "perustaso");
+    ikkuna->KohdistaLohkoon(avaimet[5]);
+    EXPECT_EQ(optiot(), QList<bool>({false, true}));
+    EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("\n").toStdString();
 }
 
 TEST_F(frmLannoitusTest, ParcelLinesAreRewrittenRemovedAndSelectedByKey)
