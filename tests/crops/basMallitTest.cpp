@@ -341,6 +341,39 @@ TEST_F(MallitTest, AModelWithoutSpreadingsTakesTheParcelsOwnAway)
     EXPECT_EQ(muut.kasvi(), "Herne");
 }
 
+TEST_F(MallitTest, AModelWithoutACropOrSeedAmountIsMadeAndPutOnTheFormOfEachKind)
+{
+    struct Tapaus {
+        const char* nimi;
+        KasvilomakeMalli& lomake;
+        // The grass text names no seed.
+        QString teksti;
+    };
+    for (const Tapaus& t : {Tapaus{"cereal", vilja, "Pelto, -. Vilde"}, Tapaus{"other crops", muut, "Pelto, -. Vilde"},
+                            Tapaus{"grass", nurmi, "Pelto, -. "}}) {
+        SCOPED_TRACE(t.nimi);
+        lohko(7, "Pelto", 2.5f, "HsS, hiesusavi");
+        t.lomake.Nollaa(0);
+        t.lomake.AsetaMallinSiemen(true, "Vilde 0 kg/ha");
+        state().SiemenTietue.lajike0 = "Vilde";
+        state().SiemenTietue.yhteensa0 = 7;
+        luo(t.lomake);
+        ASSERT_EQ(ikkuna.lstMallit().size(), 1);
+        EXPECT_TRUE(ikkuna.lstMallit()[0].startsWith(t.teksti)) << ikkuna.lstMallit()[0].toStdString();
+
+        toinenLohko();
+        boxes.messages.clear();
+        ikkuna.NaytaMallit(t.lomake, true, 4.0);
+        ASSERT_TRUE(ikkuna.Kayta(-1));
+        EXPECT_EQ(t.lomake.kasvi(), "-");
+        EXPECT_EQ(state().SiemenTietue.yhteensa0, 0.0f);
+        EXPECT_EQ(t.lomake.lblSiemen(), "Vilde 0 kg/ha");
+        for (const QString& teksti : boxes.texts())
+            EXPECT_FALSE(teksti.contains(basMallit::Muodostaminen)) << teksti.toStdString();
+        ikkuna.Poista(-1);
+    }
+}
+
 TEST_F(MallitTest, MakingLeavesOutTheRefinementFieldBalanceAndTraceElementsAndSaysSo)
 {
     ViljaTietue& v = state().ViljaTietue;
