@@ -55,17 +55,17 @@ frmMallit::frmMallit(QWidget* parent)
     setFixedHeight(ladattu.height());
 }
 
-void frmMallit::avaa(KasvilomakeMalli& rfrmLomake, bool nakyvissa, double vcLohkonAla)
+void frmMallit::valmistele(KasvilomakeMalli& rfrmLomake, bool nakyvissa, double vcLohkonAla)
 {
     malli_.NaytaMallit(rfrmLomake, nakyvissa, vcLohkonAla);
     taytaLista();
     common::ui::KeskitaLomake(*this);
-    show();
 }
 
 void frmMallit::NaytaMallit(KasvilomakeMalli& rfrmLomake, bool nakyvissa, double vcLohkonAla)
 {
-    avaa(rfrmLomake, nakyvissa, vcLohkonAla);
+    // Not shown first: a window already shown would not become modal.
+    valmistele(rfrmLomake, nakyvissa, vcLohkonAla);
     exec();
 }
 

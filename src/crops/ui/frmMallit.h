@@ -19,8 +19,6 @@ public:
     // Remembers the calling form, whether it is shown and the parcel's area,
     // fills the list and shows the window modally.
     void NaytaMallit(KasvilomakeMalli& rfrmLomake, bool nakyvissa, double vcLohkonAla);
-    // The same without waiting: the list is filled and the window shown.
-    void avaa(KasvilomakeMalli& rfrmLomake, bool nakyvissa, double vcLohkonAla);
 
     const MallitMalli& malli() const { return malli_; }
 
@@ -32,6 +30,7 @@ public:
     QPushButton* cmdSulje;
 
 private:
+    void valmistele(KasvilomakeMalli& rfrmLomake, bool nakyvissa, double vcLohkonAla);
     void taytaLista();
     int valittu() const;
 
