@@ -89,6 +89,17 @@ public:
     // "Tarkenna"; for type 3 the recalculation keeps the main fertiliser.
     void Tarkenna(int kerta, const Tarkennusdialogi& dialogi);
 
+    // What a planning model puts on the form under the tag, without the boxes'
+    // handlers: the main and the supplementary fertiliser with their captions,
+    // the seed box and its label, the crop-protection text.
+    void AsetaMallinLannoitteet(bool paa, const QString& lblPaa, bool toinen, const QString& lblToinen)
+    {
+        asetaLannoiteruudut(paa, toinen);
+        asetaLannoitetekstit(lblPaa, lblToinen);
+    }
+    void AsetaMallinSiemen(bool valittu, const QString& teksti) { siemen_.AsetaMallista(valittu, teksti); }
+    void AsetaMallinKasvinsuojelu(const QString& teksti) { lblKasvinsuojelu_ = teksti; }
+
     // The soil samples and the history need a stored parcel.
     static bool onkoLohko();
 

@@ -133,6 +133,19 @@ public:
 
     // --- Round fertilisers ---
     bool kierroksenLannoiteNakyy(int k) const { return kierrosNakyy_.at(k); }
+    // A planning model's application boxes with their captions and the
+    // supplementary fertiliser, set without the boxes' handlers: the reductions
+    // stay as they are. The slots are the caller's.
+    void AsetaMallinKierrokset(const std::array<bool, 3>& ruudut, const std::array<QString, 3>& tekstit, bool taydennys,
+                               const QString& taydennysteksti, qint16 kerralle, const QString& kertateksti)
+    {
+        ruudut_.lannoite = ruudut;
+        ruudut_.lannoiteteksti = tekstit;
+        ruudut_.taydennys = taydennys;
+        ruudut_.taydennysteksti = taydennysteksti;
+        ruudut_.taydennysKerta = kertateksti;
+        miTaydennysKerralle = kerralle;
+    }
 
     // --- Reductions, totals, supply and the applications' fertilisers ---
     static inline const QString EiLannoitteita = "Ei väkilannoitteita";

@@ -60,6 +60,13 @@ public:
     // dialog afresh each time turns it off.
     bool esiasetaMuistetulla = true;
 
+    // A planning model's box and label, as the model parcel had them.
+    void AsetaMallista(bool valittu, const QString& teksti)
+    {
+        chkSiemen_ = valittu;
+        lblSiemen_ = teksti;
+    }
+
     bool chkSiemen() const { return chkSiemen_; }
     const QString& lblSiemen() const { return lblSiemen_; }
     const std::optional<MuistettuSiemen>& mtMuistettuSiemen() const { return mtMuistettuSiemen_; }

@@ -3,6 +3,7 @@
 #include "common/ErrorBoxes.h"
 #include "common/Presenter.h"
 #include "crops/KasvinsuojeluMalli.h"
+#include "crops/basMallit.h"
 #include "fertilisers/LANNOITA.h"
 #include "fertilisers/Varastot.h"
 #include "plandb/Frame.h"
@@ -461,6 +462,8 @@ void LannoitusMalli::sulje(const QString& tamanVuodenMemoNyt, const QString& edV
     if (kirjoitetaan)
         basTIEDOSTOT::TallennaTilanMuistiinpanot(polku, tamanVuodenMemoNyt, edVuodenMemoNyt);
     mcolKarttojenLiitokset.PoistaKaikkiLiitokset();
+    // The planning models belong to this plan.
+    basMallit::PoistaKaikkiMallit();
 
     tila.LannoiteTaulukko = {LannoiteTietue{}};
     tila.TilanPerustiedot = {LohkoTietue{}};

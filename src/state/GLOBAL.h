@@ -12,6 +12,7 @@
 #include "plandb/clsColLohkonNaytteet.h"
 #include "state/Asetukset.h"
 #include "state/LannoitustarveTietue.h"
+#include "state/Mallitietue.h"
 #include "state/Suunnitelmahakemisto.h"
 #include "state/ViimeisetTiedostot.h"
 #include "state/Yhteenvedot.h"
@@ -78,6 +79,11 @@ struct AvoinSuunnitelma {
     QList<MarjaYhteenvetoRivi> MarjaYhteenveto;
     Suunnitelmahakemisto SuunnitelmaHakemisto;
     clsColKaytetytLannat colKaytetytLannat;
+    // The planning models of the cereal, other-crops and grass forms, from
+    // position 0 in the order made; they end with the plan.
+    QList<ViljanMallitietue> ViljaMallit;
+    QList<MuidenMallitietue> MuutMallit;
+    QList<NurmenMallitietue> NurmiMallit;
 };
 
 // The current parcel: its row, samples, manure spreadings and crop plan.

@@ -317,3 +317,30 @@ TEST_F(LannoitusMalliTest, TheCropProtectionTextsOfThePlansAreGatheredOnce)
 }
 
 } // namespace
+
+namespace {
+
+// The planning models live with the plan: its close deletes those of every kind,
+// and the next plan starts without any.
+TEST_F(LannoitusMalliTest, ClosingThePlanDeletesThePlanningModelsOfEveryKind)
+{
+    ASSERT_TRUE(malli.avaa(plan));
+    NurmenMallitietue nurmi;
+    nurmi.lannat.LisaaLanta(std::make_shared<clsLanta>());
+    const std::weak_ptr<clsLanta> nurmenLanta = nurmi.lannat.HaeLanta(1);
+    state().ViljaMallit = {ViljanMallitietue{}, ViljanMallitietue{}};
+    state().MuutMallit = {MuidenMallitietue{}};
+    state().NurmiMallit = {nurmi};
+    nurmi = {};
+    malli.sulje("", "");
+    EXPECT_TRUE(state().ViljaMallit.isEmpty());
+    EXPECT_TRUE(state().MuutMallit.isEmpty());
+    EXPECT_TRUE(state().NurmiMallit.isEmpty());
+    EXPECT_TRUE(nurmenLanta.expired());
+    ASSERT_TRUE(malli.avaa(plan));
+    EXPECT_TRUE(state().ViljaMallit.isEmpty() && state().MuutMallit.isEmpty() && state().NurmiMallit.isEmpty());
+    malli.sulje("", "");
+    EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("|").toStdString();
+}
+
+} // namespace

@@ -11,6 +11,7 @@
 #include "common/ui/frmMuistio.h"
 #include "common/ui/frmOptionBtns.h"
 #include "common/ui/frmTulostusKesken.h"
+#include "crops/basMallit.h"
 #include "crops/ui/Lajikkeet.h"
 #include "crops/ui/Siemen.h"
 #include "crops/ui/Viljat.h"
@@ -19,6 +20,7 @@
 #include "crops/ui/frmKasvinsuojelu.h"
 #include "crops/ui/frmKasvinsuojelutapahtuma.h"
 #include "crops/ui/frmLajikeN.h"
+#include "crops/ui/frmMallit.h"
 #include "crops/ui/frmMarjat.h"
 #include "crops/ui/frmMuut.h"
 #include "crops/ui/frmNTarkennukset.h"
@@ -557,6 +559,15 @@ const Ikkuna ikkunat[] = {
          lomake.malli().Nollaa(0);
          lomake.paivita();
          lomake.exec();
+     }},
+    {"Mallit",
+     [](Ymparisto& y) {
+         Viljat lomake(y.omistaja());
+         lomake.malli().Nollaa(0);
+         lomake.viljamalli().ValitseKasvi(1);
+         basMallit::LuoViljaMalli(lomake.viljamalli(), true, false);
+         frmMallit mallit(y.omistaja());
+         mallit.NaytaMallit(lomake.malli(), true, 2.5);
      }},
     {"Nurmet",
      [](Ymparisto& y) {

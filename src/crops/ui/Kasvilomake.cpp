@@ -10,6 +10,7 @@
 #include "crops/ui/Siemen.h"
 #include "crops/ui/frmHivenet.h"
 #include "crops/ui/frmKasvinsuojelu.h"
+#include "crops/ui/frmMallit.h"
 #include "crops/ui/frmNTarkennus.h"
 #include "fertilisers/ui/RajoitaLan.h"
 #include "soil/ui/frmNayte.h"
@@ -87,6 +88,13 @@ Kasvilomake::Kasvilomake(std::unique_ptr<KasvilomakeMalli> malli, qint32 ohjeaih
 
 Kasvilomake::~Kasvilomake() = default;
 
+frmMallit& Kasvilomake::mallit()
+{
+    if (!mallit_)
+        mallit_ = new frmMallit(this);
+    return *mallit_;
+}
+
 void Kasvilomake::rakenna()
 {
     setProperty("ohjeTunnus", ohjeaihe_);
@@ -116,7 +124,7 @@ void Kasvilomake::rakenna()
 
     // Their windows are not in this version yet: the buttons stay in their
     // places but say so instead of doing nothing.
-    for (QPushButton* myohemmin : {cmdHistoria, cmdPTasehistoria, cmdPeltotase, cmdMallit}) {
+    for (QPushButton* myohemmin : {cmdHistoria, cmdPTasehistoria, cmdPeltotase}) {
         myohemmin->setEnabled(false);
         myohemmin->setToolTip(Tulossa);
     }
@@ -185,6 +193,10 @@ void Kasvilomake::rakenna()
         paivita();
     });
     connect(cmdTarkennaN, &QPushButton::clicked, this, [this] { tarkenna(0); });
+    connect(cmdMallit, &QPushButton::clicked, this, [this] {
+        mallit().NaytaMallit(malli_, isVisible(), GLOBAL::state().LohkoTietue.Pala);
+        paivita();
+    });
     malli_.dialogit.hivenet = [](qint16 kasviryhma, const LANNOITA::Hivensummat& saanti,
                                  const std::array<QString, 5>& luokat,
                                  bool automaattinen) -> std::optional<LANNOITA::Hivenlannoitteet> {

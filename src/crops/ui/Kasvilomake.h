@@ -9,6 +9,7 @@
 #include <memory>
 
 class Lannoitusruutu;
+class frmMallit;
 class QAction;
 class QCheckBox;
 class QLabel;
@@ -40,6 +41,9 @@ public:
     qint32 ohjeaihe() const { return ohjeaihe_; }
     // Shows the model's state again after code changed it.
     virtual void paivita();
+    // The planning models' window of this form, loaded on first use and hidden,
+    // not closed, by its buttons.
+    frmMallit& mallit();
 
     QPushButton* OK;
     QPushButton* Peruuta;
@@ -119,4 +123,5 @@ private:
     qint32 ohjeaihe_;
     QVBoxLayout* sisalto_ = nullptr;
     bool sijoitettu_ = false;
+    frmMallit* mallit_ = nullptr;
 };

@@ -71,6 +71,8 @@ QWidget* frmMarjat::rakennaTarve()
 
     // The frame's "Tarkenna" refines the spring dose; summer has one of its own.
     cmdTarkennaN->setText("Kevät");
+    // The window opens with an empty list: this form has no models.
+    cmdMallit->setText("EI OLE Mallit");
     cmdTarkennaN_ = {cmdTarkennaN, new QPushButton("Kesä", this)};
     auto* tarkennus = new QHBoxLayout;
     tarkennus->addWidget(new QLabel("Typpilannoituksen tarkentaminen", this));

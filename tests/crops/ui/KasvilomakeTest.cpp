@@ -86,13 +86,13 @@ TEST_F(KasvilomakeTest, EachFormOpensItsOwnHelpAndOffersTheLaterCommandsDisabled
         const auto lomake = m.luo();
         EXPECT_EQ(lomake->ohjeaihe(), m.ohje);
         EXPECT_EQ(PERUS::OletusOhjeaihe(lomake->cmdNaytteet), m.ohje);
-        for (QPushButton* b :
-             {lomake->cmdHistoria, lomake->cmdPTasehistoria, lomake->cmdPeltotase, lomake->cmdMallit}) {
+        for (QPushButton* b : {lomake->cmdHistoria, lomake->cmdPTasehistoria, lomake->cmdPeltotase}) {
             SCOPED_TRACE(b->text().toStdString());
             EXPECT_FALSE(b->isEnabled());
             EXPECT_EQ(b->toolTip(), "Tulossa myöhemmin");
         }
-        for (QPushButton* b : {lomake->cmdNaytteet, lomake->cmdKasvinsuojelu, lomake->cmdTarkennaN, lomake->OK})
+        for (QPushButton* b :
+             {lomake->cmdNaytteet, lomake->cmdKasvinsuojelu, lomake->cmdTarkennaN, lomake->cmdMallit, lomake->OK})
             EXPECT_TRUE(b->isEnabled());
     }
 }

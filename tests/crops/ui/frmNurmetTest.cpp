@@ -156,8 +156,8 @@ TEST_F(frmNurmetTest, OnlyTheButtonsOfWindowsToComeAreDisabled)
     EXPECT_EQ(lomake.ruudukko->lblTaydennysKerta->text(), "-");
     EXPECT_TRUE(lomake.lannoitus->cmdPerusteleLannoitus->isEnabled());
     EXPECT_TRUE(lomake.lannoitus->cmdLisaaLanta->isEnabled());
-    for (const QPushButton* tuleva :
-         {lomake.cmdHistoria, lomake.cmdPTasehistoria, lomake.cmdMallit, lomake.cmdPeltotase})
+    EXPECT_TRUE(lomake.cmdMallit->isEnabled());
+    for (const QPushButton* tuleva : {lomake.cmdHistoria, lomake.cmdPTasehistoria, lomake.cmdPeltotase})
         EXPECT_FALSE(tuleva->isEnabled()) << tuleva->text().toStdString();
     // The farm uses no manure-P exception in this fixture.
     EXPECT_FALSE(lomake.chkKasviOnMonivuotinen->isEnabled());

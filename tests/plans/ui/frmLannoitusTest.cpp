@@ -9,6 +9,7 @@
 #include "crops/ui/Kierrosruudukko.h"
 #include "crops/ui/Lannoitusruutu.h"
 #include "crops/ui/Viljat.h"
+#include "crops/ui/frmMallit.h"
 #include "crops/ui/frmMarjat.h"
 #include "crops/ui/frmMuut.h"
 #include "crops/ui/frmNaytaMarja.h"
@@ -2111,6 +2112,171 @@ TEST_F(frmLannoitusTest, APlanIsMadeThroughTheGroupQuestionAndDeletedOnThePlanPa
     });
     QTest::mouseClick(ikkuna->cmdLannoitusNayta, Qt::LeftButton);
     EXPECT_EQ(nakyma.trimmed(), "Mansikka");
+}
+
+} // namespace
+
+namespace {
+
+// A planning model made on the first parcel of a group and put on the second,
+// through the plan window, the group question, the crop form and the models
+// window, for each of the three groups that have models. The manure window and
+// the fertiliser choice are scripted; the second parcel's form is cancelled.
+TEST_F(frmLannoitusTest, APlanningModelMadeOnOneParcelIsPutOnTheNext)
+{
+    shell::TaytaNimiluettelot(state());
+    shell::AsetaTaulukot(state());
+    ASSERT_TRUE(TallennaTilatiedot(plan, "Mäkelä", "123", 1, 2, "2026"));
+    ASSERT_TRUE(TallennaSuunnittelutapa(plan, "Tarkennettu", false, 2, 2));
+    for (const char* nimi : {"A1", "A2", "B1", "B2", "C1", "C2"}) {
+        LohkoTietue lohko;
+        lohko.tauluTamaVuosi = "UUSI ";
+        lohko.Lohko = QString(nimi).leftJustified(20);
+        lohko.Pala = nimi[1] == '1' ? 2 : 3;
+        lohko.Maalaji = "HsS, hiesusavi";
+        qint32 avain = 0;
+        ASSERT_TRUE(LisaaLohko(plan, lohko, avain));
+        clsColLohkonNaytteet naytteet;
+        auto nayte = std::make_shared<clsViljavuusnayte>();
+        nayte->naytOnPaanayte = true;
+        nayte->naytMaalaji = "HsS, hiesusavi";
+        nayte->naytP = "Tyydyttävä";
+        nayte->naytK = "Tyydyttävä";
+        ASSERT_TRUE(naytteet.LisaaNayte(nayte));
+        ASSERT_TRUE(TallennaLohkonNaytteet(plan, avain, naytteet));
+    }
+
+    Viljat viljat;
+    frmMuut muut;
+    frmNurmet nurmet;
+    for (Kasvilomake* l : std::initializer_list<Kasvilomake*>{&viljat, &muut, &nurmet}) {
+        l->malli().dialogit.lannoitteenValinta = [this](qint32, qint32, qint32) {
+            state().LannoitustarveTietue.tarveN = 1;
+            state().LannoitustarveTietue.tarveP = 250;
+            return true;
+        };
+        l->malli().dialogit.lanta = [](LantaMalli::Kutsuja, const LantaMalli::Tarpeet&, qint16) {
+            auto lanta = std::make_shared<clsLanta>();
+            lanta->setLantanimi("Naudan lietelanta");
+            lanta->maara = 30;
+            lanta->milleLevityskerralle = 1;
+            lanta->saantiN = 20;
+            GLOBAL::state().colLohkonLannat.LisaaLanta(lanta);
+            return true;
+        };
+        l->malli().dialogit.levityskerta = [](LantaMalli::Kutsuja, qint16, bool) { return qint16(1); };
+    }
+    const auto entisetLomakkeet = frmLannoitus::Kasvilomakkeet;
+    frmLannoitus::Kasvilomakkeet = [&](plandb::Kasviryhma r, QWidget*) -> Kasvilomake* {
+        switch (r) {
+        case plandb::Kasviryhma::Vilja:
+            return &viljat;
+        case plandb::Kasviryhma::Muut:
+            return &muut;
+        case plandb::Kasviryhma::Nurmi:
+            return &nurmet;
+        default:
+            return nullptr;
+        }
+    };
+    const auto palauta = qScopeGuard([&] { frmLannoitus::Kasvilomakkeet = entisetLomakkeet; });
+    ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan));
+    alue.show();
+
+    struct Ryhma {
+        const char* nimi;
+        int lohko;
+        int optio;
+        std::function<void(Kasvilomake&)> suunnittele;
+        std::function<QString(Kasvilomake&)> kasvi;
+        std::function<QString(Kasvilomake&)> lannoite;
+    };
+    const Ryhma ryhmat[] = {
+        {"cereal", 0, 0,
+         [](Kasvilomake& d) {
+             auto& v = static_cast<Viljat&>(d);
+             v.KasviList->setCurrentIndex(v.KasviList->findText("Ohra"));
+             QTest::mouseClick(d.lannoitus->cmdLisaaLanta, Qt::LeftButton);
+             QTest::mouseClick(d.lannoitus->chkLannoite, Qt::LeftButton, {}, QPoint(6, 6));
+         },
+         [](Kasvilomake& d) { return static_cast<Viljat&>(d).KasviList->currentText(); },
+         [](Kasvilomake& d) { return d.lannoitus->lblLannoite->text(); }},
+        {"other crops", 2, 2,
+         [](Kasvilomake& d) {
+             auto& m = static_cast<frmMuut&>(d);
+             m.lstKasvi->setCurrentIndex(m.lstKasvi->findText("Ruokaperuna"));
+             QTest::mouseClick(d.lannoitus->cmdLisaaLanta, Qt::LeftButton);
+             QTest::mouseClick(d.lannoitus->chkLannoite, Qt::LeftButton, {}, QPoint(6, 6));
+         },
+         [](Kasvilomake& d) { return static_cast<frmMuut&>(d).lstKasvi->currentText(); },
+         [](Kasvilomake& d) { return d.lannoitus->lblLannoite->text(); }},
+        {"grass", 4, 1,
+         [](Kasvilomake& d) {
+             auto& n = static_cast<frmNurmet&>(d);
+             n.lstKasvi->setCurrentIndex(n.lstKasvi->findText("Monivuotinen nurmi"));
+             QTest::mouseClick(d.lannoitus->cmdLisaaLanta, Qt::LeftButton);
+             QTest::mouseClick(n.ruudukko->chkLannoite[0], Qt::LeftButton, {}, QPoint(6, 6));
+         },
+         [](Kasvilomake& d) { return static_cast<frmNurmet&>(d).lstKasvi->currentText(); },
+         [](Kasvilomake& d) { return static_cast<frmNurmet&>(d).ruudukko->chkLannoite[0]->text(); }},
+    };
+    for (const Ryhma& r : ryhmat) {
+        SCOPED_TRACE(r.nimi);
+        boxes.messages.clear();
+
+        // The first parcel planned, and a model made of it before "Hyväksy".
+        ASSERT_TRUE(ikkuna->ValitseLohkoListasta(r.lohko));
+        common_ui_tests::whenShown<frmMikaKasvi>(
+            [&](frmMikaKasvi& d) { QTest::mouseClick(d.optRyhma[r.optio], Qt::LeftButton, {}, QPoint(6, 6)); });
+        QString kasvi, lannoite;
+        QStringList mallit;
+        common_ui_tests::whenShown<Kasvilomake>([&](Kasvilomake& d) {
+            r.suunnittele(d);
+            kasvi = r.kasvi(d);
+            lannoite = r.lannoite(d);
+            common_ui_tests::whenShown<frmMallit>([&](frmMallit& m) {
+                EXPECT_EQ(m.windowTitle(), "Suunnittelumallit");
+                QTest::mouseClick(m.cmdLuoUusi, Qt::LeftButton);
+                for (int i = 0; i < m.lstMallit->count(); ++i)
+                    mallit << m.lstMallit->item(i)->text();
+                QTest::mouseClick(m.cmdSulje, Qt::LeftButton);
+            });
+            QTest::mouseClick(d.cmdMallit, Qt::LeftButton);
+            QTest::mouseClick(d.OK, Qt::LeftButton);
+        });
+        QTest::mouseClick(ikkuna->cmdLannoitusSuunnittele, Qt::LeftButton);
+        ASSERT_EQ(mallit.size(), 1) << boxes.texts().join("|").toStdString();
+        EXPECT_TRUE(mallit[0].startsWith(rivit()[r.lohko].section(';', 0, 0) + ", ")) << mallit[0].toStdString();
+        EXPECT_FALSE(lannoite.trimmed().isEmpty());
+        EXPECT_NE(lannoite.trimmed(), "-");
+
+        // The next parcel: its form takes the model without a choice.
+        ASSERT_TRUE(ikkuna->ValitseLohkoListasta(r.lohko + 1));
+        common_ui_tests::whenShown<frmMikaKasvi>(
+            [&](frmMikaKasvi& d) { QTest::mouseClick(d.optRyhma[r.optio], Qt::LeftButton, {}, QPoint(6, 6)); });
+        QString kaytetty, kaytettyLannoite;
+        QList<clsLanta> lannat;
+        common_ui_tests::whenShown<Kasvilomake>([&](Kasvilomake& d) {
+            common_ui_tests::whenShown<frmMallit>([&](frmMallit& m) { QTest::mouseClick(m.cmdKayta, Qt::LeftButton); });
+            QTest::mouseClick(d.cmdMallit, Qt::LeftButton);
+            kaytetty = r.kasvi(d);
+            kaytettyLannoite = r.lannoite(d);
+            const clsColLanta& l = GLOBAL::state().colLohkonLannat;
+            for (int i = 1; i <= l.LevityskertojenLkm(); ++i)
+                lannat << *l.HaeLanta(i);
+            QTest::mouseClick(d.Peruuta, Qt::LeftButton);
+        });
+        QTest::mouseClick(ikkuna->cmdLannoitusSuunnittele, Qt::LeftButton);
+        EXPECT_EQ(kaytetty, kasvi);
+        EXPECT_EQ(kaytettyLannoite, lannoite);
+        ASSERT_EQ(lannat.size(), 1);
+        EXPECT_EQ(lannat[0].lantanimi().trimmed(), "Naudan lietelanta");
+        EXPECT_EQ(lannat[0].maara, 30);
+        EXPECT_EQ(std::tuple(lannat[0].keyLanta, lannat[0].fKeyLohko, lannat[0].fKeySuunnitelma), std::tuple(0, 0, 0));
+    }
+    EXPECT_EQ(state().ViljaMallit.size(), 1);
+    EXPECT_EQ(state().MuutMallit.size(), 1);
+    EXPECT_EQ(state().NurmiMallit.size(), 1);
 }
 
 } // namespace
