@@ -228,8 +228,9 @@ TEST_F(SuunnitelmalistaTest, CorrectingReplacesTheRowOfTheOldPathOrNothing)
 
     // A path beyond its column, and an addition the database refuses, change nothing.
     EXPECT_FALSE(KorjaaSuunnitelmalistassa(yhteinen(), "/tilat/aho.s10", "Aho", "/" + QString(250, u'p')));
-    Database::open(yhteinen()).execute("CREATE TRIGGER estaLisays BEFORE INSERT ON SUUNNITELMAT "
-                                       "BEGIN SELECT RAISE(ABORT, 'lisäys estetty'); END");
+    Database::open(yhteinen())
+        .execute("CREATE TRIGGER estaLisays BEFORE INSERT ON SUUNNITELMAT "
+                 "BEGIN SELECT RAISE(ABORT, 'lisäys estetty'); END");
     EXPECT_FALSE(KorjaaSuunnitelmalistassa(yhteinen(), "/tilat/aho.s10", "Aho", "/tilat/aho2.s10"));
     EXPECT_EQ(tallennetut(), oikeat);
     ASSERT_EQ(boxes.messages.size(), 2);

@@ -1,6 +1,6 @@
+#include "platform/db/Repair.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
-#include "platform/db/Repair.h"
 #include "support/TestFolder.h"
 
 #include <QFile>

@@ -21,8 +21,7 @@ public:
         const QFileInfo info(path);
         if (!info.exists() || info.isDir())
             throw Error(FileNotFound, QString("Tiedostoa '%1' ei löydy").arg(path));
-        const int rc =
-            sqlite3_open_v2(QFile::encodeName(path).constData(), &handle_, SQLITE_OPEN_READONLY, nullptr);
+        const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &handle_, SQLITE_OPEN_READONLY, nullptr);
         if (rc != SQLITE_OK)
             fail(rc);
         sqlite3_busy_timeout(handle_, 2000);
