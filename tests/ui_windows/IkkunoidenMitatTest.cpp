@@ -56,6 +56,7 @@
 #include "plans/ui/frmHaeEntinen.h"
 #include "plans/ui/frmMikaKasvi.h"
 #include "plans/ui/frmPeruslohkolista.h"
+#include "plans/ui/frmSuunMuutos.h"
 #include "plans/ui/frmSuunnitelmanVersio.h"
 #include "plans/ui/frmSuunnitteluvuosi.h"
 #include "plans/ui/frmTiedostot.h"
@@ -402,6 +403,11 @@ const Ikkuna ikkunat[] = {
      [](Ymparisto& y) {
          frmSuunnitelmanVersio::TeeVersio(
              y.plan, "Kotitila", [] {}, y.omistaja());
+     }},
+    {"SuunMuutos",
+     [](Ymparisto& y) {
+         frmSuunMuutos::NaytaSuunMuutos(
+             "Kotitila", y.plan, [] {}, y.omistaja());
      }},
     {"EdVuodenMuistiinpano",
      [](Ymparisto& y) {
