@@ -16,6 +16,7 @@ Answer firstButton(Buttons buttons)
     case Buttons::YesNo:
     case Buttons::YesNoCancel:
     case Buttons::YesNoDefaultNo:
+    case Buttons::YesNoCancelDefaultNo:
         return Answer::Yes;
     case Buttons::RetryCancel:
         return Answer::Retry;

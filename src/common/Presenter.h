@@ -6,8 +6,8 @@
 namespace common {
 
 enum class Icon { None, Information, Warning, Question, Stop };
-// YesNoDefaultNo: Yes and No, with No as the button Enter presses.
-enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, YesNoDefaultNo };
+// YesNoDefaultNo, YesNoCancelDefaultNo: with No as the button Enter presses.
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, YesNoDefaultNo, YesNoCancelDefaultNo };
 enum class Answer { Ok, Cancel, Yes, No, Retry };
 
 // One message box as the core asks for it: the exact text, the icon, the buttons

@@ -48,9 +48,7 @@ common::Failure lockFailure(const QLockFile& file, const QString& lockPath)
 void reportFailure(const QString& planPath, const common::Failure& failure)
 {
     if (failure.number == platform::db::TableLocked)
-        common::show(
-            QString("Suunnitelma '%1' on jo avattu toiseen ohjelmaan, sitä ei voi avata uudelleen.").arg(planPath),
-            common::Icon::Information);
+        PlanLock::reportHeld(planPath);
     else
         PERUS::NaytaVirheilmoitus("Avaa suunnitelma", failure);
 }
@@ -78,17 +76,37 @@ std::unique_ptr<PlanLock> PlanLock::take(const QString& planPath, bool report)
         failure = failureOf(error);
     }
     if (failure.number == 0) {
-        std::unique_ptr<PlanLock> lock(new PlanLock(planPath));
-        // One attempt: a live owner keeps its lock, so waiting would only delay the refusal.
-        if (lock->file_.tryLock(0) || (lock->takeOverUnreadable() && lock->file_.tryLock(0)))
+        if (auto lock = lockFile(planPath, failure))
             return lock;
-        failure = lockFailure(lock->file_, lock->file_.fileName());
     }
     // A file that is held elsewhere or is no plan is not kept open between calls.
     Database::closeIdle(planPath);
     if (report)
         reportFailure(planPath, failure);
     return nullptr;
+}
+
+std::unique_ptr<PlanLock> PlanLock::takeUnopened(const QString& planPath, common::Failure& failure)
+{
+    failure = {};
+    return lockFile(planPath, failure);
+}
+
+std::unique_ptr<PlanLock> PlanLock::lockFile(const QString& planPath, common::Failure& failure)
+{
+    std::unique_ptr<PlanLock> lock(new PlanLock(planPath));
+    // One attempt: a live owner keeps its lock, so waiting would only delay the refusal.
+    if (lock->file_.tryLock(0) || (lock->takeOverUnreadable() && lock->file_.tryLock(0)))
+        return lock;
+    failure = lockFailure(lock->file_, lock->file_.fileName());
+    return nullptr;
+}
+
+bool PlanLock::reportHeld(const QString& planPath)
+{
+    common::show(QString("Suunnitelma '%1' on jo avattu toiseen ohjelmaan, sitä ei voi avata uudelleen.").arg(planPath),
+                 common::Icon::Information);
+    return false;
 }
 
 bool PlanLock::takeOverUnreadable()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Failure.h"
+
 #include <QLockFile>
 #include <QString>
 #include <memory>
@@ -25,6 +27,13 @@ public:
     // toiseen ohjelmaan, sitä ei voi avata uudelleen." for a held plan, otherwise
     // the program-error box with the context "Avaa suunnitelma".
     static std::unique_ptr<PlanLock> take(const QString& planPath, bool report = true);
+    // Takes the lock without opening the file, for a plan that may not open at
+    // all (a damaged one about to be repaired). Null when the plan is held or the
+    // lock file cannot be made; `failure` then says why (3262 for a held plan)
+    // and nothing has been told.
+    static std::unique_ptr<PlanLock> takeUnopened(const QString& planPath, common::Failure& failure);
+    // Tells that the plan is held, in the words `take` uses; false.
+    static bool reportHeld(const QString& planPath);
     ~PlanLock();
 
     PlanLock(const PlanLock&) = delete;
@@ -42,6 +51,7 @@ public:
 private:
     explicit PlanLock(const QString& planPath);
     bool takeOverUnreadable();
+    static std::unique_ptr<PlanLock> lockFile(const QString& planPath, common::Failure& failure);
 
     QString planPath_;
     QLockFile file_;

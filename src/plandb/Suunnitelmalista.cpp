@@ -5,6 +5,7 @@
 #include "plandb/Frame.h"
 #include "plandb/Tables.h"
 #include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
 
 void Suunnitelmalista::asetaRivit(const QList<SuunnitelmalistanRivi>& rivit)
 {
@@ -36,6 +37,34 @@ QString taulunNimi()
 // A shown name is at most this long before the year is added, so that the year
 // stays in sight in the list.
 constexpr int NimiVuodenKanssa = 21;
+
+void lisaa(const Database& tietokanta, const QString& nayttonimi, const QString& polku)
+{
+    auto lisays = tietokanta.prepare("INSERT INTO " + taulunNimi() + " (SuunTunnus, SuunPolku) VALUES (?1, ?2)");
+    lisays.bind(1, nayttonimi.left(leveys("SuunTunnus")));
+    lisays.bind(2, polku);
+    lisays.execute();
+}
+
+// Deletes the first row of the path; false when none has it.
+bool poista(const Database& tietokanta, const QString& polku)
+{
+    const QString haettu = polku.trimmed();
+    std::optional<qint64> avain;
+    {
+        auto kysely = tietokanta.prepare("SELECT keySuunnitelmat, SuunPolku FROM " + taulunNimi() + " ORDER BY rowid");
+        while (!avain && kysely.next()) {
+            if (!kysely.isNull("SuunPolku") && kysely.text("SuunPolku").trimmed() == haettu)
+                avain = kysely.integer("keySuunnitelmat");
+        }
+    }
+    if (!avain)
+        return false;
+    auto poisto = tietokanta.prepare("DELETE FROM " + taulunNimi() + " WHERE keySuunnitelmat = ?1");
+    poisto.bind(1, *avain);
+    poisto.execute();
+    return tietokanta.changes() > 0;
+}
 
 } // namespace
 
@@ -76,11 +105,7 @@ bool LisaaSuunnitelmalistaan(const QString& yhteinenTietokanta, const QString& n
     if (polku.size() > leveys("SuunPolku"))
         return NaytaLevyvirhe();
     return plandb::levyvirheella([&] {
-        const auto tietokanta = Database::open(yhteinenTietokanta);
-        auto lisays = tietokanta.prepare("INSERT INTO " + taulunNimi() + " (SuunTunnus, SuunPolku) VALUES (?1, ?2)");
-        lisays.bind(1, nayttonimi.left(leveys("SuunTunnus")));
-        lisays.bind(2, polku);
-        lisays.execute();
+        lisaa(Database::open(yhteinenTietokanta), nayttonimi, polku);
         return true;
     });
 }
@@ -89,26 +114,25 @@ bool PoistaSuunnitelmalistasta(const QString& yhteinenTietokanta, const QString&
 {
     bool poistettu = false;
     const bool onnistui = plandb::levyvirheella([&] {
-        const auto tietokanta = Database::open(yhteinenTietokanta);
-        const QString haettu = polku.trimmed();
-        std::optional<qint64> avain;
-        {
-            auto kysely =
-                tietokanta.prepare("SELECT keySuunnitelmat, SuunPolku FROM " + taulunNimi() + " ORDER BY rowid");
-            while (!avain && kysely.next()) {
-                if (!kysely.isNull("SuunPolku") && kysely.text("SuunPolku").trimmed() == haettu)
-                    avain = kysely.integer("keySuunnitelmat");
-            }
-        }
-        if (!avain)
-            return true;
-        auto poisto = tietokanta.prepare("DELETE FROM " + taulunNimi() + " WHERE keySuunnitelmat = ?1");
-        poisto.bind(1, *avain);
-        poisto.execute();
-        poistettu = tietokanta.changes() > 0;
+        poistettu = poista(Database::open(yhteinenTietokanta), polku);
         return true;
     });
     return onnistui && poistettu;
+}
+
+bool KorjaaSuunnitelmalistassa(const QString& yhteinenTietokanta, const QString& vanhaPolku, const QString& nimi,
+                               const QString& polku)
+{
+    if (polku.size() > leveys("SuunPolku"))
+        return NaytaLevyvirhe();
+    return plandb::levyvirheella([&] {
+        const auto tietokanta = Database::open(yhteinenTietokanta);
+        platform::db::Transaction tyo(tietokanta);
+        poista(tietokanta, vanhaPolku);
+        lisaa(tietokanta, SuunnitelmanNayttonimi(nimi, std::nullopt), polku);
+        tyo.commit();
+        return true;
+    });
 }
 
 QString SuunnitelmanNayttonimi(const QString& nimi, const std::optional<QString>& vuosi)

@@ -58,6 +58,13 @@ bool LisaaSuunnitelmalistaan(const QString& yhteinenTietokanta, const QString& n
 // deleted; false when none matched, or after a reported failure.
 bool PoistaSuunnitelmalistasta(const QString& yhteinenTietokanta, const QString& polku);
 
+// Corrects a registered plan: the row of the old path (as PoistaSuunnitelmalistasta
+// finds it) gives way to the name with the new path, both in one transaction, so
+// that a failed addition leaves the old row. An old path without a row only adds.
+// True when the new row is in; false after the disk-error box, with nothing changed.
+bool KorjaaSuunnitelmalistassa(const QString& yhteinenTietokanta, const QString& vanhaPolku, const QString& nimi,
+                               const QString& polku);
+
 // The name a plan is registered under: the whole name when no year is given;
 // otherwise the name's first 21 characters, followed by " -" and the last two
 // characters of the year unless the year is blank.

@@ -251,3 +251,39 @@ TEST_F(KirjoitussuojaTest, AFileThatIsNoPlanCannotBeTested)
 }
 
 } // namespace
+
+namespace {
+
+// A damaged plan does not open, yet it must be held while it is repaired.
+TEST_F(KirjoitussuojaTest, ALockTakenWithoutOpeningHoldsEvenAFileThatIsNoPlan)
+{
+    const QString damaged = folder.write("vioittunut.s10", QByteArray(4096, 'x'));
+    common::Failure failure{1, "edellinen"};
+    auto lock = PlanLock::takeUnopened(damaged, failure);
+    ASSERT_NE(lock, nullptr);
+    EXPECT_EQ(failure.number, 0);
+    EXPECT_FALSE(openHere(damaged));
+
+    EXPECT_EQ(PlanLock::takeUnopened(damaged, failure), nullptr);
+    EXPECT_EQ(failure.number, platform::db::TableLocked);
+    lock.reset();
+    EXPECT_FALSE(QFile::exists(PlanLock::lockFilePath(damaged)));
+
+    // A plan open in the plan window, or in another program, is refused the same way, and nothing is told.
+    {
+        auto open = PlanLock::take(plan);
+        ASSERT_NE(open, nullptr);
+        EXPECT_EQ(PlanLock::takeUnopened(plan, failure), nullptr);
+        EXPECT_EQ(failure.number, platform::db::TableLocked);
+    }
+    OtherProgram other(plan);
+    ASSERT_EQ(other.answer(), "locked");
+    failure = {};
+    EXPECT_EQ(PlanLock::takeUnopened(plan, failure), nullptr);
+    EXPECT_EQ(failure.number, platform::db::TableLocked);
+    EXPECT_TRUE(boxes.messages.isEmpty());
+    EXPECT_FALSE(PlanLock::reportHeld(plan));
+    EXPECT_EQ(boxes.texts(), QStringList{held(plan)});
+}
+
+} // namespace

@@ -210,4 +210,32 @@ TEST_F(SuunnitelmalistaTest, RemovingComparesTrimmedPathsKeepingTheirCase)
     EXPECT_TRUE(boxes.messages.isEmpty());
 }
 
+// Correcting an entry is one change: the old row gives way only when the new one
+// can be added.
+TEST_F(SuunnitelmalistaTest, CorrectingReplacesTheRowOfTheOldPathOrNothing)
+{
+    lisaaRivi("Aho", "/tilat/aho.s10");
+    lisaaRivi("Koivula", "/tilat/koivula.s10");
+
+    EXPECT_TRUE(KorjaaSuunnitelmalistassa(yhteinen(), "/tilat/aho.s10", "Aho 2026", "/tilat/aho.s10"));
+    EXPECT_TRUE(KorjaaSuunnitelmalistassa(yhteinen(), " /tilat/koivula.s10", "Koivula", "/uudet/koivula.s10"));
+    // An old path without a row only adds.
+    EXPECT_TRUE(KorjaaSuunnitelmalistassa(yhteinen(), "/muualla/x.s10", "Uusi", "/tilat/uusi.s10"));
+    const QList<std::pair<QString, QString>> oikeat{
+        {"Aho 2026", "/tilat/aho.s10"}, {"Koivula", "/uudet/koivula.s10"}, {"Uusi", "/tilat/uusi.s10"}};
+    EXPECT_EQ(tallennetut(), oikeat);
+    EXPECT_TRUE(boxes.messages.isEmpty());
+
+    // A path beyond its column, and an addition the database refuses, change nothing.
+    EXPECT_FALSE(KorjaaSuunnitelmalistassa(yhteinen(), "/tilat/aho.s10", "Aho", "/" + QString(250, u'p')));
+    Database::open(yhteinen())
+        .execute("CREATE TRIGGER estaLisays BEFORE INSERT ON SUUNNITELMAT "
+                 "BEGIN SELECT RAISE(ABORT, 'lisäys estetty'); END");
+    EXPECT_FALSE(KorjaaSuunnitelmalistassa(yhteinen(), "/tilat/aho.s10", "Aho", "/tilat/aho2.s10"));
+    EXPECT_EQ(tallennetut(), oikeat);
+    ASSERT_EQ(boxes.messages.size(), 2);
+    EXPECT_EQ(boxes.texts()[0], Levyvirhe);
+    EXPECT_TRUE(boxes.texts()[1].startsWith(Levyvirhe)) << boxes.texts()[1].toStdString();
+}
+
 } // namespace

@@ -61,6 +61,7 @@
 #include "plans/ui/frmMikaKasvi.h"
 #include "plans/ui/frmMistaLannoiteLuetaan.h"
 #include "plans/ui/frmPeruslohkolista.h"
+#include "plans/ui/frmSuunMuutos.h"
 #include "plans/ui/frmSuunnitelmanVersio.h"
 #include "plans/ui/frmSuunnitteluvuosi.h"
 #include "plans/ui/frmTiedostot.h"
@@ -428,6 +429,11 @@ const Ikkuna ikkunat[] = {
      [](Ymparisto& y) {
          frmSuunnitelmanVersio::TeeVersio(
              y.plan, "Kotitila", [] {}, y.omistaja());
+     }},
+    {"SuunMuutos",
+     [](Ymparisto& y) {
+         frmSuunMuutos::NaytaSuunMuutos(
+             "Kotitila", y.plan, [] {}, y.omistaja());
      }},
     {"EdVuodenMuistiinpano",
      [](Ymparisto& y) {

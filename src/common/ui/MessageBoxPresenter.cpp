@@ -41,6 +41,7 @@ QMessageBox::StandardButtons painikkeet(Buttons buttons)
     case Buttons::YesNoDefaultNo:
         return QMessageBox::Yes | QMessageBox::No;
     case Buttons::YesNoCancel:
+    case Buttons::YesNoCancelDefaultNo:
         return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     case Buttons::RetryCancel:
         return QMessageBox::Retry | QMessageBox::Cancel;
@@ -79,11 +80,11 @@ Answer MessageBoxPresenter::show(const Message& message)
     }
     // Closing the box's window counts as its cancelling button.
     if (message.buttons == Buttons::RetryCancel || message.buttons == Buttons::OkCancel ||
-        message.buttons == Buttons::YesNoCancel)
+        message.buttons == Buttons::YesNoCancel || message.buttons == Buttons::YesNoCancelDefaultNo)
         box.setEscapeButton(QMessageBox::Cancel);
     else if (message.buttons == Buttons::YesNo || message.buttons == Buttons::YesNoDefaultNo)
         box.setEscapeButton(QMessageBox::No);
-    if (message.buttons == Buttons::YesNoDefaultNo)
+    if (message.buttons == Buttons::YesNoDefaultNo || message.buttons == Buttons::YesNoCancelDefaultNo)
         box.setDefaultButton(QMessageBox::No);
     QPushButton* ohje = message.helpContext ? box.addButton("Ohje", QMessageBox::HelpRole) : nullptr;
     for (;;) {

@@ -17,6 +17,7 @@
 #include "fertilisers/ui/frmLannoitehinnat.h"
 #include "plandb/Suunnitelmalista.h"
 #include "plans/ui/frmLannoitus.h"
+#include "plans/ui/frmSuunMuutos.h"
 #include "plans/ui/frmSuunnitelmanVersio.h"
 #include "plans/ui/frmTiedostot.h"
 #include "plans/ui/frmUusiSuunnitelma.h"
@@ -100,6 +101,9 @@ frmAloitus& Ohjelma::aloitusikkuna()
         kohteet.TallennaNimella = [this](const QString& polku) { return frmTiedostot::TallennaNimella(polku, this); };
         kohteet.TeeVersio = [this](const QString& polku, const QString& teksti) {
             frmSuunnitelmanVersio::TeeVersio(polku, teksti, &Ohjelma::LueSuunnitelmalistaUudelleen, this);
+        };
+        kohteet.NaytaSuunMuutos = [this](const QString& teksti, const QString& polku) {
+            frmSuunMuutos::NaytaSuunMuutos(teksti, polku, &Ohjelma::LueSuunnitelmalistaUudelleen, this);
         };
         aloitus_->asetaKohteet(kohteet);
     }

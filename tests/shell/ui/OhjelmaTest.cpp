@@ -11,6 +11,7 @@
 #include "plandb/Suunnitelmalista.h"
 #include "plandb/Tila.h"
 #include "plans/ui/frmLannoitus.h"
+#include "plans/ui/frmSuunMuutos.h"
 #include "plans/ui/frmSuunnitelmanVersio.h"
 #include "plans/ui/frmSuunnitteluvuosi.h"
 #include "plans/ui/frmTiedostot.h"
@@ -226,6 +227,46 @@ TEST_F(OhjelmaTest, TheStartWindowCopiesAndVersionsARegisteredPlan)
     EXPECT_TRUE(QFile::exists(folder.path("A_Kotitila.s10")));
     EXPECT_EQ(aloitus.lstSuunnitelmat->count(), 2);
     EXPECT_EQ(boxes.messages.size(), 1);
+    EXPECT_TRUE(ohjelma.close());
+}
+
+// "Korjaa" opens the plan-list upkeep on the selected plan; a corrected name
+// shows in the list at once.
+TEST_F(OhjelmaTest, TheStartWindowsKorjaaRenamesTheSelectedPlanInTheList)
+{
+    using common_ui_tests::whenShown;
+    using shell::Aloitusikkuna::Korjaa;
+    const QString aho = folder.copyTemplate("Aho.s10");
+    const QString plan = folder.copyTemplate("Kotitila.s10");
+    ASSERT_TRUE(basTIEDOSTOT::LisaaSuunnitelmalistaan(folder.path("yhta10.db"), "Aho", aho));
+    ASSERT_TRUE(basTIEDOSTOT::LisaaSuunnitelmalistaan(folder.path("yhta10.db"), "Kotitila", plan));
+    folder.write("ARAVO2.INI", "12\n12\n7152\n9600\n");
+    Ohjelma ohjelma;
+    ASSERT_EQ(ohjelma.kaynnista(folder.runFolders()), shell::Kaynnistyminen::Valmis);
+    ohjelma.show();
+    frmAloitus& aloitus = ohjelma.aloitusikkuna();
+    aloitus.NaytaFrmAloitus();
+    ASSERT_TRUE(aloitus.imgPainike[Korjaa]->isEnabled());
+    aloitus.lstSuunnitelmat->setCurrentRow(1);
+
+    whenShown<frmSuunMuutos>([&](frmSuunMuutos& d) {
+        EXPECT_EQ(d.windowTitle(), "Suunnitelman tiedot");
+        EXPECT_EQ(d.txtNimi[0]->text(), "Kotitila");
+        EXPECT_EQ(d.txtNimi[1]->text(), plan);
+        EXPECT_TRUE(d.txtNimi[0]->isReadOnly());
+        QTest::mouseClick(d.optToiminto[0], Qt::LeftButton);
+        EXPECT_FALSE(d.txtNimi[0]->isReadOnly());
+        d.txtNimi[0]->selectAll();
+        QTest::keyClicks(d.txtNimi[0], "Koti 2026");
+        d.cmdOK->click();
+    });
+    aloitus.imgPainike_Click(Korjaa);
+    QStringList rivit;
+    for (int i = 0; i < aloitus.lstSuunnitelmat->count(); ++i)
+        rivit << aloitus.lstSuunnitelmat->item(i)->text();
+    EXPECT_EQ(rivit, QStringList({"Aho", "Koti 2026"}));
+    EXPECT_EQ(GLOBAL::state().colSuunnitelmienPolut.values(), QStringList({aho, plan})) << "the file stays";
+    EXPECT_TRUE(boxes.messages.isEmpty());
     EXPECT_TRUE(ohjelma.close());
 }
 

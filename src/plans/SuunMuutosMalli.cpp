@@ -1,0 +1,368 @@
+#include "plans/SuunMuutosMalli.h"
+
+#include "common/Clock.h"
+#include "common/ErrorBoxes.h"
+#include "common/Polut.h"
+#include "common/Presenter.h"
+#include "common/Tiedostot.h"
+#include "plandb/Frame.h"
+#include "plandb/Kirjoitussuoja.h"
+#include "plandb/Suunnitelmalista.h"
+#include "plans/Tiedostovalinta.h"
+#include "plans/Tietokannankorjaus.h"
+#include "plans/Versiot.h"
+#include "platform/db/Backup.h"
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <memory>
+
+namespace {
+
+using common::Icon;
+
+// The file-error number of a path whose folder is missing.
+constexpr qint32 PolkuaEiLoydy = 76;
+
+const QString TunnusPuuttuu = "Suunnitelman tunnus listassa puuttuu.";
+const QString EiLevylla = "Tiedostoa ei ole levyllä. Korjaa tiedostonimeä.";
+const QString EiSuunnitelma = "Lohkotietojen lukeminen levyltä ei onnistu. Tarkista tiedostonimi.";
+const QString PoistetaankoListasta = "Poistetaanko suunnitelma listasta. Tämä ei poista suunnitelmaa levyltä.";
+const QString PoistetaankoLevylta = "Poistetaanko suunnitelma kokonaan levyltä.";
+const QString JoKansiossa = "Yrität palauttaa suunnitelmaa, joka jo on ohjelmakansiossa. Valitse toinen "
+                            "tallennusväline (es. levyke tai CD), josta palautettava suunnitelma luetaan.";
+const QString PalautettuNimi = "Palautettu varmuuskopio ";
+const QString EiLoydy = "Tiedostoa ei löydy levyltä";
+const QString Korjattu = "Tietokannan korjaus on suoritettu.";
+const QString TeeVarmuuskopio = "Ennen tietokannan korjaamista, tee siitä siitä varmuuskopio seuraavassa ikkunassa.";
+const QString ItsensaPaalle =
+    "Olet kopioimassa tiedostoa itsensä päälle. Muuta varmuuskopioitavan tiedoston nimeä tai kansiota.";
+const QString OlemassaOlevanPaalle = "Olet kopioimassa tiedostoa jo ennestään olemassa olevan tiedoston päälle. "
+                                     "Tallenna varmuuskopio toiseen kansioon tai muuta kopioitavan tiedoston nimeä.";
+const QString VirheellinenNimi = "Antamasi tiedoston nimi on virheellinen. Anna nimi uudestaan.";
+const QString AntamaasiEiLevylla = "Antamaasi tiedostoa ei ole levyllä. Korjaa tiedoston nimeä.";
+const QString VarmuuskopionKonteksti = "Korjattavan tiedoston varmuuskopioiminen.";
+
+QString korvataanko()
+{
+    return QStringList({"Aravo:n kansiossa on jo samanniminen tiedosto. Saako varmuuskopion tallentaa sen päälle?", "",
+                        "Kyllä= kopioi entisen päälle, jolloin entinen tiedosto tuhoutuu.",
+                        "Ei= ei kopioida päälle, vaan yritetään muodostaa toinen nimi, jolloin entinen tiedosto "
+                        "säilyy.",
+                        "Peruuta= en osaa päättää, keskeytän."})
+        .join('\r');
+}
+
+// The hourglass for a scope, however the scope is left.
+class Odotus {
+public:
+    explicit Odotus(const std::function<void(bool)>& odotus) : odotus_(odotus)
+    {
+        if (odotus_)
+            odotus_(true);
+    }
+    ~Odotus()
+    {
+        if (odotus_)
+            odotus_(false);
+    }
+    Odotus(const Odotus&) = delete;
+    Odotus& operator=(const Odotus&) = delete;
+
+private:
+    const std::function<void(bool)>& odotus_;
+};
+
+// The file itself, whatever the spelling of its path: a link, "..", or a
+// relative path name the same file. Letter case is part of a name here.
+QString tiedostonTunniste(const QString& polku)
+{
+    const QFileInfo tiedosto(polku);
+    const QString todellinen = tiedosto.canonicalFilePath();
+    if (!todellinen.isEmpty())
+        return todellinen;
+    const QString kansio = QFileInfo(tiedosto.absolutePath()).canonicalFilePath();
+    return (kansio.isEmpty() ? tiedosto.absolutePath() : kansio) + "/" + tiedosto.fileName();
+}
+
+bool samaTiedosto(const QString& a, const QString& b)
+{
+    return tiedostonTunniste(a) == tiedostonTunniste(b);
+}
+
+// The backup's name: a plan's extension, in any case, and no other point in the
+// file's own name. A point in a folder's name is no concern of the file's.
+bool kelpaavaVarmuuskopionNimi(const QString& polku)
+{
+    return polku.toLower().endsWith(Tiedostovalinta::SuunnitelmanTarkennin()) &&
+           PERUS::PolunTiedostonimi(polku).count('.') <= 1;
+}
+
+// A failure of "Hyväksy": a missing folder or file in its own words, anything
+// else in the disk-error box. The window stays open.
+SuunMuutosMalli::Tulos ilmoitaVirhe(const common::Failure& virhe)
+{
+    if (virhe.number == PolkuaEiLoydy || virhe.number == platform::db::FileNotFound)
+        common::show(AntamaasiEiLevylla, Icon::Warning);
+    else
+        basTIEDOSTOT::NaytaLevyvirhe(virhe);
+    return SuunMuutosMalli::Tulos::Pysy;
+}
+
+// The in-use lock of a file about to be replaced or deleted; null after telling
+// why it could not be taken.
+std::unique_ptr<plandb::PlanLock> lukitse(const QString& polku)
+{
+    common::Failure virhe;
+    auto lukko = plandb::PlanLock::takeUnopened(polku, virhe);
+    if (!lukko) {
+        if (virhe.number == platform::db::TableLocked)
+            plandb::PlanLock::reportHeld(polku);
+        else
+            ilmoitaVirhe(virhe);
+    }
+    return lukko;
+}
+
+} // namespace
+
+SuunMuutosMalli::SuunMuutosMalli(QString yhteinenTietokanta, QString tietokansio, Palvelut palvelut)
+    : yhteinen_(std::move(yhteinenTietokanta)), tietokansio_(std::move(tietokansio)), palvelut_(std::move(palvelut))
+{
+}
+
+void SuunMuutosMalli::NaytaSuunMuutos(const QString& nimi, const QString& polku)
+{
+    nimi_ = avausNimi_ = nimi;
+    polku_ = avausPolku_ = polku;
+    valittu_.reset();
+    kohdistus_.reset();
+}
+
+bool SuunMuutosMalli::kaytettavissa(int toiminto) const
+{
+    if (toiminto < 0 || toiminto >= Toimintoja)
+        return false;
+    if (toiminto <= PoistaLevylta)
+        return !avausNimi_.isEmpty() || !avausPolku_.isEmpty();
+    return true;
+}
+
+void SuunMuutosMalli::valitseToiminto(int toiminto)
+{
+    if (!kaytettavissa(toiminto))
+        return;
+    valittu_ = toiminto;
+    if (toiminto == LisaaListaan) {
+        nimi_.clear();
+        polku_.clear();
+    } else {
+        nimi_ = avausNimi_;
+        polku_ = avausPolku_;
+    }
+}
+
+bool SuunMuutosMalli::kentatMuokattavissa() const
+{
+    return valittu_ == KorjaaTiedot || valittu_ == LisaaListaan;
+}
+
+void SuunMuutosMalli::Selaa()
+{
+    if (!kentatMuokattavissa() || !palvelut_.SelaaSuunnitelma)
+        return;
+    const QString valinta = palvelut_.SelaaSuunnitelma();
+    if (basTIEDOSTOT::TiedostoOnOlemassa(valinta, false))
+        polku_ = valinta;
+}
+
+SuunMuutosMalli::Tulos SuunMuutosMalli::Hyvaksy()
+{
+    kohdistus_.reset();
+    if (!valittu_)
+        return Tulos::Sulje;
+    try {
+        switch (*valittu_) {
+        case KorjaaTiedot:
+        case LisaaListaan:
+            return korjaaTaiLisaa();
+        case PoistaListasta:
+        case PoistaLevylta:
+            return poista();
+        case PalautaKopio:
+            return palauta();
+        case KorjaaTietokanta:
+            return korjaaTietokanta();
+        default:
+            break;
+        }
+    } catch (const std::exception& virhe) {
+        return ilmoitaVirhe(plandb::failureOf(virhe));
+    }
+    return Tulos::Sulje;
+}
+
+bool SuunMuutosMalli::luettavaksi(bool onnistui) const
+{
+    // A registry routine that failed has told why; the list then stays as it is.
+    if (onnistui && palvelut_.LueSuunnitelmalista)
+        palvelut_.LueSuunnitelmalista();
+    return onnistui;
+}
+
+SuunMuutosMalli::Tulos SuunMuutosMalli::korjaaTaiLisaa()
+{
+    if (nimi_.trimmed().isEmpty()) {
+        common::show(TunnusPuuttuu, Icon::Warning);
+        kohdistus_ = Kentta::Nimi;
+        return Tulos::Pysy;
+    }
+    if (!basTIEDOSTOT::TiedostoOnOlemassa(polku_, false)) {
+        common::show(EiLevylla, Icon::Warning);
+        kohdistus_ = Kentta::Polku;
+        return Tulos::Pysy;
+    }
+    // A file new to the list must be a plan; a listed plan keeps its place even
+    // when it is too damaged to open, so that it can still be repaired.
+    const bool uusiTiedosto = *valittu_ == LisaaListaan || polku_ != avausPolku_;
+    if (uusiTiedosto) {
+        const bool suunnitelma = Tiedostovalinta::OnkoSuunnitelma(polku_);
+        platform::db::Database::closeIdle(polku_);
+        if (!suunnitelma) {
+            common::show(EiSuunnitelma, Icon::Warning);
+            kohdistus_ = Kentta::Polku;
+            return Tulos::Pysy;
+        }
+    }
+    // Only the list changes: the file stays where it is, under its own name.
+    if (*valittu_ == KorjaaTiedot)
+        luettavaksi(basTIEDOSTOT::KorjaaSuunnitelmalistassa(yhteinen_, avausPolku_, nimi_, polku_));
+    else
+        luettavaksi(basTIEDOSTOT::LisaaSuunnitelmalistaan(yhteinen_, nimi_, polku_));
+    return Tulos::Sulje;
+}
+
+SuunMuutosMalli::Tulos SuunMuutosMalli::poista()
+{
+    const bool levylta = *valittu_ == PoistaLevylta;
+    if (common::show(levylta ? PoistetaankoLevylta : PoistetaankoListasta, Icon::Question,
+                     common::Buttons::YesNoDefaultNo) != common::Answer::Yes)
+        return Tulos::Pysy;
+    if (levylta && basTIEDOSTOT::TiedostoOnOlemassa(avausPolku_, false)) {
+        // A plan open in the plan window, here or in another program, is not taken from under it.
+        const auto lukko = lukitse(avausPolku_);
+        if (!lukko)
+            return Tulos::Sulje;
+        platform::db::Database::closeIdle(avausPolku_);
+        if (PERUS::PoistaTiedostoRoskakoriin(avausPolku_, true, true) != PERUS::Poistettu)
+            return Tulos::Sulje;
+    }
+    luettavaksi(basTIEDOSTOT::PoistaSuunnitelmalistasta(yhteinen_, avausPolku_));
+    return Tulos::Sulje;
+}
+
+SuunMuutosMalli::Tulos SuunMuutosMalli::palauta()
+{
+    const QString valinta = palvelut_.SelaaSuunnitelma ? palvelut_.SelaaSuunnitelma() : QString();
+    if (!basTIEDOSTOT::TiedostoOnOlemassa(valinta, false))
+        return Tulos::Sulje;
+    // The copy goes into the user's own plan folder; the program's folder is never written.
+    if (!QFileInfo(tietokansio_).isDir())
+        return ilmoitaVirhe({PolkuaEiLoydy, QString("Kansiota '%1' ei löydy").arg(tietokansio_)});
+    QString kohde = tietokansio_ + PERUS::PolunTiedostonimi(valinta);
+    if (samaTiedosto(valinta, kohde)) {
+        common::show(JoKansiossa);
+        return Tulos::Pysy;
+    }
+    if (QFileInfo::exists(kohde)) {
+        switch (common::show(korvataanko(), Icon::Warning, common::Buttons::YesNoCancelDefaultNo)) {
+        case common::Answer::Yes:
+            break;
+        case common::Answer::No: {
+            QString vapaa;
+            if (!PERUS::LuoVersionTiedostonimi(kohde, vapaa))
+                return Tulos::Sulje;
+            kohde = vapaa;
+            break;
+        }
+        default:
+            return Tulos::Sulje;
+        }
+    }
+    std::unique_ptr<plandb::PlanLock> lukko;
+    if (QFileInfo::exists(kohde)) {
+        // A plan open in the plan window is not replaced under it.
+        lukko = lukitse(kohde);
+        if (!lukko)
+            return Tulos::Pysy;
+        platform::db::Database::closeIdle(kohde);
+    }
+    {
+        const Odotus odota(palvelut_.Odotus);
+        platform::db::copyDatabase(valinta, kohde);
+    }
+    luettavaksi(
+        basTIEDOSTOT::LisaaSuunnitelmalistaan(yhteinen_, PalautettuNimi + common::today().toString("dd.MM.yy"), kohde));
+    return Tulos::Sulje;
+}
+
+SuunMuutosMalli::Tulos SuunMuutosMalli::korjaaTietokanta()
+{
+    if (polku_.isEmpty() || !basTIEDOSTOT::TiedostoOnOlemassa(polku_, false)) {
+        common::show(EiLoydy, Icon::Warning);
+        return Tulos::Pysy;
+    }
+    // Held from the backup to the end: nobody writes the plan while it is rebuilt and replaced.
+    const auto lukko = lukitse(polku_);
+    if (!lukko)
+        return Tulos::Pysy;
+    if (!VarmuuskopioiKorjattava(polku_))
+        return Tulos::Pysy;
+    bool korjattu = false;
+    {
+        const Odotus odota(palvelut_.Odotus);
+        korjattu = plans::Tietokannankorjaus::Korjaa(polku_);
+    }
+    if (korjattu)
+        common::show(Korjattu);
+    return Tulos::Pysy;
+}
+
+bool SuunMuutosMalli::VarmuuskopioiKorjattava(const QString& polku)
+{
+    try {
+        common::show(TeeVarmuuskopio);
+        const QString valinta = palvelut_.KysyVarmuuskopio ? palvelut_.KysyVarmuuskopio(PERUS::PolunKansio(polku),
+                                                                                        PERUS::PolunTiedostonimi(polku))
+                                                           : QString();
+        if (valinta.trimmed().isEmpty())
+            return false;
+        const QString kopio = Tiedostovalinta::TaydennaNimi(valinta, Tiedostovalinta::SuunnitelmanTarkennin());
+        if (samaTiedosto(kopio, polku)) {
+            common::show(ItsensaPaalle);
+            return false;
+        }
+        if (QFileInfo::exists(kopio)) {
+            common::show(OlemassaOlevanPaalle);
+            return false;
+        }
+        if (!kelpaavaVarmuuskopionNimi(kopio)) {
+            common::show(VirheellinenNimi);
+            return false;
+        }
+        const Odotus odota(palvelut_.Odotus);
+        try {
+            platform::db::copyDatabase(polku, kopio);
+        } catch (const platform::db::Error& virhe) {
+            // The engine will not copy a file whose pages are damaged: the backup of
+            // such a plan is its bytes as they are, which is what it should be anyway.
+            if (virhe.number() != platform::db::NotADatabase || !QFile::copy(polku, kopio))
+                throw;
+        }
+        return true;
+    } catch (const std::exception& virhe) {
+        return plandb::reportProgramError(VarmuuskopionKonteksti, virhe);
+    }
+}
