@@ -34,7 +34,6 @@
 #include "plandb/Tila.h"
 #include "plandb/WritablePlan.h"
 #include "plandb/Yhteenveto.h"
-#include "plans/Kalkitussuunnitelma.h"
 #include "plans/Kasvipeitteisyys.h"
 #include "plans/Lohkonotsikko.h"
 #include "plans/Suunnitelmalaskelmat.h"
@@ -61,7 +60,6 @@
 #include "soil/ui/Viljavuuskortti.h"
 #include "soil/ui/Viljavuuskuvat.h"
 #include "soil/ui/frmKalkinValinta.h"
-#include "soil/ui/frmKalkkiArvio.h"
 #include "soil/ui/frmLaboratorio.h"
 #include "soil/ui/frmNayte.h"
 #include "state/GLOBAL.h"
@@ -926,164 +924,6 @@ void frmLannoitus::NaytaLohkonOtsikko()
     NaytaSuunnitelmanSelite(lohko.keyLohko);
     lblKalSuTehty->setText(lohko.fKeyKalSu != 0 ? "Suunniteltu" : "Ei suunniteltu");
     paivitaSuunnitelmapainikkeet();
-}
-
-plans::Suunnittelu frmLannoitus::suunnittelu()
-{
-    plans::Suunnittelu::Ikkunat ikkunat;
-    ikkunat.kysyKasviryhma = [this] { return KysyKasviryhma ? KysyKasviryhma(paaikkuna()) : QString(); };
-    ikkunat.lomake = [this](plandb::Kasviryhma ryhma) -> KasvilomakeMalli* {
-        Kasvilomake* lomake = Kasvilomakkeet ? Kasvilomakkeet(ryhma, paaikkuna()) : nullptr;
-        return lomake ? &lomake->malli() : nullptr;
-    };
-    ikkunat.naytaLomake = [this](plandb::Kasviryhma ryhma) {
-        if (Kasvilomake* lomake = Kasvilomakkeet ? Kasvilomakkeet(ryhma, paaikkuna()) : nullptr) {
-            // The model was reset or filled behind the hidden form.
-            lomake->paivita();
-            lomake->exec();
-        }
-        repaint();
-    };
-    if (NaytaKasvinSuunnitelma)
-        ikkunat.naytaSuunnitelma = [this](plandb::Kasviryhma ryhma) { NaytaKasvinSuunnitelma(ryhma, paaikkuna()); };
-    ikkunat.tila = tilakysymykset();
-    ikkunat.yksiValittu = [this] { return TarkistaYksiValittu(*lstVapaat); };
-    ikkunat.klikkaaListaa = [this] { KlikkaaVapaatListaa(); };
-    ikkunat.odotus = [](bool paalla) {
-        if (paalla)
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-        else
-            QApplication::restoreOverrideCursor();
-    };
-    return plans::Suunnittelu(malli_, std::move(ikkunat));
-}
-
-void frmLannoitus::paivitaSuunnitelmapainikkeet()
-{
-    LohkoTietue lohko = GLOBAL::state().LohkoTietue;
-    if (lstVapaat->count() == 0)
-        lohko.keyLohko = 0;
-    const auto p = plans::Suunnittelu::painikkeet(lohko, [](plandb::Kasviryhma ryhma) {
-        return NaytaKasvinSuunnitelma && NaytaKasvinSuunnitelma(ryhma, nullptr);
-    });
-    const auto aseta = [](QPushButton* painike, const plans::Suunnittelu::Painike& tila) {
-        painike->setEnabled(tila.kaytossa);
-        painike->setToolTip(tila.vihje);
-    };
-    aseta(cmdLannoitusSuunnittele, p.suunnittele);
-    aseta(cmdLannoitusMuuta, p.korjaa);
-    aseta(cmdLannoitusNayta, p.nayta);
-    aseta(cmdLannoitusPoista, p.poista);
-}
-
-void frmLannoitus::naytaSuunnitelmanMuutos(qint32 keyLohko)
-{
-    const int paikka = malli_.lohkorivinPaikka(keyLohko);
-    if (paikka >= 0 && paikka < lstVapaat->count())
-        lstVapaat->item(paikka)->setText(malli_.lohkorivit()[paikka].teksti);
-    lblvalmiitAla->setText(basLANLOMAKE::LaskeSuunniteltujenLohkojenAla(GLOBAL::state()) + " ha");
-}
-
-void frmLannoitus::cmdLannoitusSuunnittele_Click()
-{
-    suunnittelu().Suunnittele();
-}
-
-void frmLannoitus::cmdLannoitusMuuta_Click()
-{
-    suunnittelu().Korjaa();
-}
-
-void frmLannoitus::cmdLannoitusNayta_click()
-{
-    suunnittelu().Nayta();
-}
-
-void frmLannoitus::cmdLannoitusPoista_Click()
-{
-    suunnittelu().Poista();
-}
-
-bool frmLannoitus::FRMKasitteleValmistunutSuunnitelma(const QString& pMikaSuunnitelma)
-{
-    return suunnittelu().FRMKasitteleValmistunutSuunnitelma(pMikaSuunnitelma);
-}
-
-void frmLannoitus::FRMAsetaEdVuodenRavinteet(KasvilomakeMalli& lomake)
-{
-    plans::Suunnittelu::FRMAsetaEdVuodenRavinteet(lomake);
-}
-
-bool frmLannoitus::LueValitunLohkonSuunnitelma()
-{
-    return suunnittelu().LueValitunLohkonSuunnitelma();
-}
-
-void frmLannoitus::cmdKalkitus_Click()
-{
-    if (GLOBAL::state().LohkoTietue.keyLohko == 0 || !TarkistaYksiValittu(*lstVapaat))
-        return;
-    plans::Kalkitussuunnitelma kalkitus(malli_);
-    if (!kalkitus.Suunnittele([this](KalkitusTietue&) { return NaytaKalkinvalinta(paaikkuna()); }))
-        return;
-    lblKalSuYht->setText(kalkitus.Kalkitusala());
-    lblKalSuTehty->setText("Suunniteltu");
-}
-
-void frmLannoitus::cmdKalkkiPoista_Click()
-{
-    if (GLOBAL::state().LohkoTietue.keyLohko == 0 || !TarkistaYksiValittu(*lstVapaat))
-        return;
-    plans::Kalkitussuunnitelma kalkitus(malli_);
-    if (!kalkitus.Poista())
-        return;
-    lblKalSuTehty->clear();
-    lblKalSuYht->setText(kalkitus.Kalkitusala());
-}
-
-void frmLannoitus::cmdKalkkiArvio_Click()
-{
-    if (GLOBAL::state().LohkoTietue.keyLohko == 0 || !TarkistaYksiValittu(*lstVapaat))
-        return;
-    // The estimate's "Suunnittele" plans the parcel, or shows the plan it has.
-    if (frmKalkkiArvio::NaytaKalkkiArvio(paaikkuna()))
-        cmdKalkitus_Click();
-}
-
-void frmLannoitus::cmdNaytaKalkki_Click()
-{
-    plans::Kalkitussuunnitelma(malli_).Nayta();
-}
-
-void frmLannoitus::NaytaSuunnitelmanSelite(qint32 avain)
-{
-    const plans::Suunnitelmanselite selite = plans::SuunnitelmanSelite(avain, GLOBAL::state().SuunnitelmaHakemisto);
-    lblKylvoSelite->setText(selite.kylvo);
-    lblLanSuSelite->setText(selite.lannoitus);
-}
-
-int frmLannoitus::rivinPaikka(qint32 avain) const
-{
-    for (int i = 0; i < lstVapaat->count(); ++i)
-        if (lstVapaat->item(i)->data(Qt::UserRole).toInt() == avain)
-            return i;
-    return -1;
-}
-
-void frmLannoitus::PaivitaSuunnitellunRivi(const QString& kasvitaulu, qint32 keyLohko, bool paivita)
-{
-    const QString teksti = plans::KirjaaLohkonSuunnitelma(kasvitaulu, keyLohko, GLOBAL::state());
-    if (!teksti.isEmpty())
-        kirjoitaKasvinimike(keyLohko, teksti);
-    if (paivita)
-        lblvalmiitAla->setText(basLANLOMAKE::LaskeSuunniteltujenLohkojenAla(GLOBAL::state()) + " ha");
-}
-
-void frmLannoitus::kirjoitaKasvinimike(qint32 keyLohko, const QString& suunnitelmateksti)
-{
-    const int paikka = malli_.kirjoitaKasvinimike(keyLohko, suunnitelmateksti);
-    if (paikka >= 0)
-        lstVapaat->item(paikka)->setText(malli_.lohkorivit()[paikka].teksti);
 }
 
 plans::LannoitusMalli::Tilakysymykset frmLannoitus::tilakysymykset()
