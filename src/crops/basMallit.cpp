@@ -228,14 +228,27 @@ std::optional<Kasviryhma> mallienRyhma(const KasvilomakeMalli& lomake)
 
 // --- Making ---------------------------------------------------------------------------------
 
-qint16 LuoViljaMalli(const ViljaMalli& lomake, bool nakyvissa, bool ilmoita)
+// The steps every kind's making shares: nothing from a hidden form, the common
+// fields, the kind's own (`tayta`), then the list; a run-time error gives its box.
+template <class Tietue, class Tayta>
+qint16 luoMalli(const KasvilomakeMalli& lomake, bool nakyvissa, bool ilmoita, QList<Tietue>& mallit, Tayta tayta)
 {
     if (!nakyvissa)
         return 0;
     try {
-        ViljanMallitietue m;
+        Tietue m;
         QString huomautus;
         otaYhteiset(lomake, m, huomautus);
+        tayta(m);
+        return lisaa(mallit, std::move(m), huomautus, ilmoita);
+    } catch (const std::exception& virhe) {
+        return muodostamisvirhe(virhe);
+    }
+}
+
+qint16 LuoViljaMalli(const ViljaMalli& lomake, bool nakyvissa, bool ilmoita)
+{
+    return luoMalli(lomake, nakyvissa, ilmoita, GLOBAL::state().ViljaMallit, [&](ViljanMallitietue& m) {
         m.kasvi = lomake.kasvi();
         m.kasviIndeksi = lomake.kasviIndeksi();
         m.chkSuojavilja = lomake.chkSuojavilja();
@@ -254,20 +267,12 @@ qint16 LuoViljaMalli(const ViljaMalli& lomake, bool nakyvissa, bool ilmoita)
         m.satotaso = common::CInt(common::Val(lomake.viljaluvut().txtSatotaso));
         m.chkVaihdaYmp = lomake.chkVaihdaYmp();
         m.lannoitteet = otaLannoitteet(lomake);
-        return lisaa(GLOBAL::state().ViljaMallit, std::move(m), huomautus, ilmoita);
-    } catch (const std::exception& virhe) {
-        return muodostamisvirhe(virhe);
-    }
+    });
 }
 
 qint16 LuoMuutMalli(const MuutMalli& lomake, bool nakyvissa, bool ilmoita)
 {
-    if (!nakyvissa)
-        return 0;
-    try {
-        MuidenMallitietue m;
-        QString huomautus;
-        otaYhteiset(lomake, m, huomautus);
+    return luoMalli(lomake, nakyvissa, ilmoita, GLOBAL::state().MuutMallit, [&](MuidenMallitietue& m) {
         m.kasvi = lomake.txtKasvilaji();
         m.kasviIndeksi = lomake.kasviIndeksi();
         m.txtVapaa = lomake.luvut().txtVapaa;
@@ -276,20 +281,12 @@ qint16 LuoMuutMalli(const MuutMalli& lomake, bool nakyvissa, bool ilmoita)
         m.satotaso = common::CInt(common::Val(lomake.txtSatotaso()));
         m.chkVaihdaYmp = lomake.chkVaihdaYmp();
         m.lannoitteet = otaLannoitteet(lomake);
-        return lisaa(GLOBAL::state().MuutMallit, std::move(m), huomautus, ilmoita);
-    } catch (const std::exception& virhe) {
-        return muodostamisvirhe(virhe);
-    }
+    });
 }
 
 qint16 LuoNurmiMalli(const NurmiMalli& lomake, bool nakyvissa, bool ilmoita)
 {
-    if (!nakyvissa)
-        return 0;
-    try {
-        NurmenMallitietue m;
-        QString huomautus;
-        otaYhteiset(lomake, m, huomautus);
+    return luoMalli(lomake, nakyvissa, ilmoita, GLOBAL::state().NurmiMallit, [&](NurmenMallitietue& m) {
         m.kasvi = lomake.kasvi();
         m.kasviIndeksi = lomake.kasviIndeksi();
         m.tuotantomuoto = lomake.optTuotantomuoto();
@@ -305,10 +302,7 @@ qint16 LuoNurmiMalli(const NurmiMalli& lomake, bool nakyvissa, bool ilmoita)
         for (int i = 0; i < 4; ++i)
             m.paikat[i] = paikka(i);
         m.taydennysKerralle = lomake.miTaydennysKerralle;
-        return lisaa(GLOBAL::state().NurmiMallit, std::move(m), huomautus, ilmoita);
-    } catch (const std::exception& virhe) {
-        return muodostamisvirhe(virhe);
-    }
+    });
 }
 
 // --- Applying -------------------------------------------------------------------------------

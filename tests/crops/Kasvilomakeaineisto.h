@@ -26,6 +26,15 @@ inline void lannoite(LannoiteTietue& l, const QString& nimi, const QString& npk,
     l.sallittuLohkolla = -1;
 }
 
+// A catalogue row as a plan view shows it: a name and an N-P-K text only.
+inline LannoiteTietue nimettyLannoite(const QString& nimi, const QString& npk)
+{
+    LannoiteTietue l;
+    l.nimi = nimi;
+    l.NPK = npk;
+    return l;
+}
+
 // A sample of the current parcel with its soil type, P and K classes and humus.
 inline void nayte(const QString& maalaji, const QString& p, const QString& k, const QString& multavuus = {})
 {

@@ -1,4 +1,5 @@
 #include "crops/MarjasuunnitelmanNakyma.h"
+#include "Kasvilomakeaineisto.h"
 #include "support/QtPrinters.h"
 
 #include <functional>
@@ -6,17 +7,11 @@
 
 namespace {
 
+using crops_tests::nimettyLannoite;
+
 using MarjasuunnitelmanNakyma::NaytaMarjasuunnitelma;
 using MarjasuunnitelmanNakyma::Tekstit;
 using Muutos = std::function<void(MarjaTietue&)>;
-
-LannoiteTietue lannoite(const QString& nimi, const QString& npk)
-{
-    LannoiteTietue l;
-    l.nimi = nimi;
-    l.NPK = npk;
-    return l;
-}
 
 // A parcel and a catalogue of three whose names carry the blanks of their
 // fixed widths.
@@ -32,8 +27,8 @@ protected:
 
     LohkoTietue lohko;
     SiemenTietue siemen;
-    LannoiteTaulukkoTyyppi lannoitteet{lannoite("-", ""), lannoite("Puutarhan Y 1   ", "11-5-18  "),
-                                       lannoite("Kalksalpietari", "15-0-0")};
+    LannoiteTaulukkoTyyppi lannoitteet{nimettyLannoite("-", ""), nimettyLannoite("Puutarhan Y 1   ", "11-5-18  "),
+                                       nimettyLannoite("Kalksalpietari", "15-0-0")};
 };
 
 TEST_F(MarjasuunnitelmanNakymaTest, ARecordWithNullsShowsNothingChosenAndZeros)

@@ -1,4 +1,5 @@
 #include "crops/MuidensuunnitelmanNakyma.h"
+#include "Kasvilomakeaineisto.h"
 #include "support/QtPrinters.h"
 
 #include <functional>
@@ -6,17 +7,11 @@
 
 namespace {
 
+using crops_tests::nimettyLannoite;
+
 using MuidensuunnitelmanNakyma::NaytaMuidensuunnitelma;
 using MuidensuunnitelmanNakyma::Tekstit;
 using Muutos = std::function<void(MuutTietue&)>;
-
-LannoiteTietue lannoite(const QString& nimi, const QString& npk)
-{
-    LannoiteTietue l;
-    l.nimi = nimi;
-    l.NPK = npk;
-    return l;
-}
 
 // A parcel and a catalogue of three whose names carry the blanks of their
 // fixed widths.
@@ -32,8 +27,8 @@ protected:
 
     LohkoTietue lohko;
     SiemenTietue siemen;
-    LannoiteTaulukkoTyyppi lannoitteet{lannoite("-", ""), lannoite("Perunan Y 1   ", "8-5-19  "),
-                                       lannoite("Typpi", "27-0-0")};
+    LannoiteTaulukkoTyyppi lannoitteet{nimettyLannoite("-", ""), nimettyLannoite("Perunan Y 1   ", "8-5-19  "),
+                                       nimettyLannoite("Typpi", "27-0-0")};
 };
 
 TEST_F(MuidensuunnitelmanNakymaTest, ARecordWithNullsShowsNothingChosenAndZeros)

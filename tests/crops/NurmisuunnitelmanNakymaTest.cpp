@@ -1,4 +1,5 @@
 #include "crops/NurmisuunnitelmanNakyma.h"
+#include "Kasvilomakeaineisto.h"
 #include "support/QtPrinters.h"
 
 #include <functional>
@@ -6,17 +7,11 @@
 
 namespace {
 
+using crops_tests::nimettyLannoite;
+
 using NurmisuunnitelmanNakyma::NaytaNurmisuunnitelma;
 using NurmisuunnitelmanNakyma::Tekstit;
 using Muutos = std::function<void(NurmiTietue&)>;
-
-LannoiteTietue lannoite(const QString& nimi, const QString& npk)
-{
-    LannoiteTietue l;
-    l.nimi = nimi;
-    l.NPK = npk;
-    return l;
-}
 
 // A parcel and a catalogue of three whose names carry the blanks of their
 // fixed widths.
@@ -32,8 +27,8 @@ protected:
 
     LohkoTietue lohko;
     SiemenTietue siemen;
-    LannoiteTaulukkoTyyppi lannoitteet{lannoite("-", ""), lannoite("Pellon Y 1   ", "23-3-8  "),
-                                       lannoite("Nurmen Y 2", "20-2-12")};
+    LannoiteTaulukkoTyyppi lannoitteet{nimettyLannoite("-", ""), nimettyLannoite("Pellon Y 1   ", "23-3-8  "),
+                                       nimettyLannoite("Nurmen Y 2", "20-2-12")};
 };
 
 TEST_F(NurmisuunnitelmanNakymaTest, ARecordWithNullsShowsNothingChosenAndZeros)

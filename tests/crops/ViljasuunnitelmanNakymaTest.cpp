@@ -1,10 +1,13 @@
 #include "crops/ViljasuunnitelmanNakyma.h"
+#include "Kasvilomakeaineisto.h"
 #include "support/QtPrinters.h"
 
 #include <functional>
 #include <gtest/gtest.h>
 
 namespace {
+
+using crops_tests::nimettyLannoite;
 
 using ViljasuunnitelmanNakyma::NaytaViljasuunnitelma;
 using ViljasuunnitelmanNakyma::Tekstit;
@@ -15,14 +18,6 @@ const QStringList Viljakasvit{
     "Syysruis",  "Kevätruis",  "Ruisvehnä", "Spelttivehnä", "Kevätrypsi",           "Kevätrapsi", "Syysrypsi",
     "Syysrapsi", "Ruistankio", "Muu vilja"};
 const QStringList Esikasvit{"-", "Vilja, oljet korjattu", "Vilja, oljet kynnetty"};
-
-LannoiteTietue lannoite(const QString& nimi, const QString& npk)
-{
-    LannoiteTietue l;
-    l.nimi = nimi;
-    l.NPK = npk;
-    return l;
-}
 
 // A parcel and a catalogue whose names carry the blanks of their fixed widths.
 class ViljasuunnitelmanNakymaTest : public ::testing::Test {
@@ -40,8 +35,8 @@ protected:
 
     LohkoTietue lohko;
     SiemenTietue siemen;
-    LannoiteTaulukkoTyyppi lannoitteet{lannoite("-", ""), lannoite("Pellon Y 1   ", "23-3-8  "),
-                                       lannoite("Typpi", "27-0-0")};
+    LannoiteTaulukkoTyyppi lannoitteet{nimettyLannoite("-", ""), nimettyLannoite("Pellon Y 1   ", "23-3-8  "),
+                                       nimettyLannoite("Typpi", "27-0-0")};
 };
 
 TEST_F(ViljasuunnitelmanNakymaTest, ARecordWithNullsShowsEmptyChoicesAndZeros)
