@@ -3,6 +3,7 @@
 #include "plandb/KartanAvaimet.h"
 #include "plandb/KirjanpidonPerustiedot.h"
 #include "plandb/Kirjanpito.h"
+#include "plandb/Kirjoitussuoja.h"
 #include "plandb/Lohkot.h"
 #include "plandb/Naytteet.h"
 #include "plandb/PlanFixture.h"
@@ -244,6 +245,34 @@ TEST_F(LohkojensiirtoTest, LinksLeftInTheOldPlanOrUnreadable)
     EXPECT_EQ(boxes.messages.size(), 2) << boxes.texts().join('\n').toStdString();
     EXPECT_EQ(tavut(plan), ennen);
     EXPECT_EQ(count("SELECT count(*) AS n FROM KARTANAVAIMET"), 1);
+}
+
+TEST_F(LohkojensiirtoTest, MovedLinksStayInAHeldOldPlanAndAReadOnlyOneIsOnlyRead)
+{
+    const qint32 a = vanhaLohko("A", {"1", "2", "3", "4", "5"});
+    ASSERT_TRUE(TallennaKartanAvaimet(plan, {{0, "/kartat/Tila.map", a, "F0000001"}}));
+    {
+        const auto toinen = plandb::PlanLock::take(plan);
+        ASSERT_NE(toinen, nullptr);
+        const QByteArray ennen = tavut(plan);
+        ASSERT_TRUE(siirra());
+        EXPECT_EQ(tavut(plan), ennen);
+        EXPECT_TRUE(boxes.texts().first().startsWith("Suunnitelma '")) << boxes.texts().join('\n').toStdString();
+        EXPECT_EQ(count("SELECT count(*) AS n FROM KARTANAVAIMET"), 1);
+        QList<clsKartanAvaimet> uudet;
+        ASSERT_TRUE(LueKartanAvaimet(uusi, uudet));
+        EXPECT_EQ(uudet.size(), 1);
+    }
+
+    uusi = folder.copyTemplate("uusi2.s10");
+    QFile(plan).setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadUser);
+    const QByteArray ennen = tavut(plan);
+    boxes.messages.clear();
+    ikkunat.liitokset = MistaLannoiteLuetaan::LiitoksetJatetaan;
+    ASSERT_TRUE(siirra());
+    EXPECT_EQ(tavut(plan), ennen);
+    EXPECT_EQ(uudetLohkot().size(), 1);
+    QFile(plan).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 TEST_F(LohkojensiirtoTest, StopsLeaveTheNewPlanAsItWasAndTheOldUntouched)
