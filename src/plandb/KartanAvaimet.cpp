@@ -7,6 +7,15 @@
 
 namespace basTIEDOSTOT {
 
+bool OnkoKartanAvaimia(const QString& polku)
+{
+    try {
+        return platform::db::Database::open(polku).prepare("SELECT 1 AS n FROM KARTANAVAIMET LIMIT 1").next();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 bool LueKartanAvaimet(const QString& polku, QList<clsKartanAvaimet>& liitokset)
 {
     return plandb::levyvirheella([&] {

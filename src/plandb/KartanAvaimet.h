@@ -16,6 +16,8 @@ struct clsKartanAvaimet {
 // The map links of a plan file (table KARTANAVAIMET), rewritten whole on every change.
 namespace basTIEDOSTOT {
 
+// Whether the plan has any link; false, without a word, when the table cannot be read.
+bool OnkoKartanAvaimia(const QString& polku);
 // Appends the plan's links to the caller's list, in the table's order.
 bool LueKartanAvaimet(const QString& polku, QList<clsKartanAvaimet>& liitokset);
 // Replaces the plan's links; each link gets a new row key.

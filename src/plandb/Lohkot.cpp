@@ -38,6 +38,17 @@ void poistaRivit(const Database& tietokanta, const QString& taulu, const QString
 
 } // namespace
 
+bool LueLohkoavaimet(const QString& polku, QList<qint32>& avaimet)
+{
+    avaimet.clear();
+    return plandb::levyvirheella([&] {
+        auto rivi = Database::open(polku).prepare("SELECT keyLohko FROM LOHKOT ORDER BY rowid");
+        while (rivi.next())
+            avaimet << rivi.int32("keyLohko");
+        return true;
+    });
+}
+
 bool LueLohko(const QString& polku, qint32 keyLohko, LohkoTietue& lohko)
 {
     return plandb::ohjelmavirheella("Lohkon tietojen lukeminen", [&] {

@@ -17,6 +17,8 @@ struct LohkolistanRivi {
 // path, reports its own failure and answers false.
 namespace basTIEDOSTOT {
 
+// The parcel keys in the order the rows were stored.
+bool LueLohkoavaimet(const QString& polku, QList<qint32>& avaimet);
 // Reads the parcel into the record.
 bool LueLohko(const QString& polku, qint32 keyLohko, LohkoTietue& lohko);
 // Appends the parcel under a new key (the largest + 1) with its empty ledger

@@ -1,0 +1,98 @@
+#include "plandb/KirjanpidonPerustiedot.h"
+
+#include "common/NumberRules.h"
+#include "plandb/Frame.h"
+#include "platform/db/Database.h"
+
+namespace {
+
+using platform::db::Database;
+
+const std::array<const char*, KirjanpidonPerustiedot::SiirtyviaRavinteita> siirtyvienSarakkeet{
+    "siirtyvaN", "siirtyvaP", "siirtyvaK", "siirtyvaYmpN", "siirtyvaYmpP"};
+
+// The parcel's first ledger row, as every page shows it.
+const char* ensimmainenRivi = "rowid = (SELECT min(rowid) FROM KIRJANPITO WHERE fKeyLohko = ?1)";
+
+} // namespace
+
+namespace basTIEDOSTOT {
+
+bool LueKirjanpidonPerustiedot(const QString& polku, qint32 keyLohko, Tasausvuosi tasausvuosi,
+                               KirjanpidonPerustiedot& tiedot, bool& onRivi)
+{
+    tiedot = {};
+    onRivi = false;
+    return plandb::levyvirheella([&] {
+        QStringList sarakkeet{"txtKalkittuVuonna", "txtHivViimeksi", "txtSuojakaista", "chkPiennar", "sMPanoTamaVuosi"};
+        for (const char* sarake : siirtyvienSarakkeet)
+            sarakkeet << sarake;
+        if (tasausvuosi == Tasausvuosi::Mukana)
+            sarakkeet << "sTasauksenAlVuosi";
+        auto rivi = Database::open(polku).prepare("SELECT " + sarakkeet.join(", ") + " FROM KIRJANPITO WHERE " +
+                                                  ensimmainenRivi);
+        rivi.bind(1, keyLohko);
+        if (!rivi.next())
+            return true;
+        onRivi = true;
+        for (int i = 0; i < KirjanpidonPerustiedot::SiirtyviaRavinteita; ++i)
+            tiedot.siirtyvat[i] = rivi.textOr(siirtyvienSarakkeet[i], QString());
+        tiedot.txtKalkittuVuonna = rivi.textOr("txtKalkittuVuonna", QString());
+        tiedot.txtHivViimeksi = rivi.textOr("txtHivViimeksi", QString());
+        tiedot.txtSuojakaista = rivi.textOr("txtSuojakaista", QString());
+        tiedot.chkPiennar = rivi.booleanOr("chkPiennar", false);
+        tiedot.sMPanoTamaVuosi = rivi.textOr("sMPanoTamaVuosi", QString());
+        if (tasausvuosi == Tasausvuosi::Mukana)
+            tiedot.sTasauksenAlVuosi = rivi.textOr("sTasauksenAlVuosi", QString());
+        return true;
+    });
+}
+
+bool KirjoitaKirjanpidonPerustiedot(const QString& polku, qint32 keyLohko, const KirjanpidonPerustiedot& tiedot,
+                                    Tasausvuosi tasausvuosi)
+{
+    return plandb::levyvirheella([&] {
+        const bool tasaus = tasausvuosi == Tasausvuosi::Mukana;
+        auto paivitys = Database::open(polku).prepare(
+            QString("UPDATE KIRJANPITO SET txtKalkittuVuonna = ?2, txtHivViimeksi = ?3, txtSuojakaista = ?4, "
+                    "chkPiennar = ?5%1 WHERE ")
+                .arg(tasaus ? ", sTasauksenAlVuosi = ?6" : "") +
+            ensimmainenRivi);
+        paivitys.bind(1, keyLohko)
+            .bind(2, tiedot.txtKalkittuVuonna)
+            .bind(3, tiedot.txtHivViimeksi)
+            .bind(4, tiedot.txtSuojakaista)
+            .bind(5, tiedot.chkPiennar);
+        if (tasaus)
+            paivitys.bind(6, tiedot.sTasauksenAlVuosi);
+        paivitys.execute();
+        return true;
+    });
+}
+
+bool KirjoitaMuistiinpanovuodet(const QString& polku, qint32 keyLohko, const QString& tamaVuosi, const QString& edVuosi)
+{
+    return plandb::levyvirheella([&] {
+        Database::open(polku)
+            .prepare(QString("UPDATE KIRJANPITO SET sMPanoTamaVuosi = ?2, sMPanoEdVuosi = ?3 WHERE ") + ensimmainenRivi)
+            .bind(1, keyLohko)
+            .bind(2, tamaVuosi)
+            .bind(3, edVuosi)
+            .execute();
+        return true;
+    });
+}
+
+} // namespace basTIEDOSTOT
+
+namespace plandb {
+
+qint16 siirtyvaRavinne(const QString& teksti)
+{
+    // The ledger pages show and take the decimal comma, so "7,5" is seven and a half.
+    QString luku = teksti;
+    luku.replace(u',', u'.');
+    return common::CInt(-common::Val(luku));
+}
+
+} // namespace plandb

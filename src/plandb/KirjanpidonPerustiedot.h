@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+// The values of a parcel's ledger row that go over into a new plan made from the
+// plan: the five nutrients carried to the next year as they were typed, the
+// liming and trace-element years, the buffer strip, the field-margin mark, the
+// start year of phosphorus levelling and the memo written for the next year.
+struct KirjanpidonPerustiedot {
+    // siirtyvaN, siirtyvaP, siirtyvaK, siirtyvaYmpN, siirtyvaYmpP in this order.
+    static constexpr int SiirtyviaRavinteita = 5;
+    std::array<QString, SiirtyviaRavinteita> siirtyvat;
+    QString txtKalkittuVuonna;
+    QString txtHivViimeksi;
+    QString txtSuojakaista;
+    bool chkPiennar = false;
+    QString sTasauksenAlVuosi;
+    QString sMPanoTamaVuosi;
+};
+
+// Ledger rows of plans older than the levelling start year lack its column: the
+// readers and the writer then leave it out.
+enum class Tasausvuosi { Mukana, Puuttuu };
+
+namespace basTIEDOSTOT {
+// The parcel's first ledger row; without one `onRivi` is false and the values
+// are empty. A Null in any text reads as the empty text. The disk-error box and
+// false after a failure.
+bool LueKirjanpidonPerustiedot(const QString& polku, qint32 keyLohko, Tasausvuosi tasausvuosi,
+                               KirjanpidonPerustiedot& tiedot, bool& onRivi);
+// Writes the liming and trace-element years, the buffer strip, the margin mark
+// and (when asked) the levelling start year into the parcel's first ledger row.
+// A parcel without a row is left as it is. Joins the caller's transaction.
+bool KirjoitaKirjanpidonPerustiedot(const QString& polku, qint32 keyLohko, const KirjanpidonPerustiedot& tiedot,
+                                    Tasausvuosi tasausvuosi);
+// Writes this year's and last year's memo into the parcel's first ledger row.
+bool KirjoitaMuistiinpanovuodet(const QString& polku, qint32 keyLohko, const QString& tamaVuosi,
+                                const QString& edVuosi);
+} // namespace basTIEDOSTOT
+
+namespace plandb {
+// A nutrient carried to the next year as the new plan keeps it: the number at the
+// start of the ledger text (a comma or a point as decimal sign, 0 when none) with
+// its sign turned, rounded half to even. Throws common::NumberOverflow when the
+// result does not fit 16 bits.
+qint16 siirtyvaRavinne(const QString& teksti);
+} // namespace plandb

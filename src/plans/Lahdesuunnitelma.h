@@ -1,0 +1,73 @@
+#pragma once
+
+#include "plandb/KirjanpidonPerustiedot.h"
+#include "plandb/LantalajiTietue.h"
+#include "plandb/LohkoTietue.h"
+
+#include <QList>
+#include <QString>
+#include <memory>
+
+class clsColLohkonNaytteet;
+
+namespace plans {
+
+// The planning method of a farm with the livestock-manure flag and the farm's
+// choices of the two extra measures (0 when not given).
+struct Suunnittelutapa {
+    QString tapa;
+    bool kotielainlanta = false;
+    qint16 vahennettyLannoitus = 0;
+    qint16 laajaperainenNurmituotanto = 0;
+};
+
+// An earlier plan that a new plan is made from. The plan versions keep their
+// parcels, samples, ledgers and manure types in layouts of their own; what
+// differs is a virtual member here, so that the carry-over runs one sequence
+// whatever the version, and an older version is one more small class.
+//
+// Every reader reports its own failure and answers false.
+class Lahdesuunnitelma {
+public:
+    explicit Lahdesuunnitelma(QString polku) : polku_(std::move(polku)) {}
+    virtual ~Lahdesuunnitelma() = default;
+    Lahdesuunnitelma(const Lahdesuunnitelma&) = delete;
+    Lahdesuunnitelma& operator=(const Lahdesuunnitelma&) = delete;
+
+    const QString& polku() const { return polku_; }
+
+    // The parcel keys in the order the rows were stored, which the new keys follow.
+    bool lueLohkoavaimet(QList<qint32>& avaimet) const;
+    // The parcel as the new plan stores it.
+    virtual bool lueLohko(qint32 keyLohko, LohkoTietue& lohko) const = 0;
+    // Appends the parcel's samples to the set.
+    virtual bool lueNaytteet(qint32 keyLohko, clsColLohkonNaytteet& naytteet) const = 0;
+    // Whether the ledger keeps the start year of phosphorus levelling; the new
+    // plan's ledger writer takes over only what the old ledger had.
+    virtual Tasausvuosi tasausvuosi() const = 0;
+    // The values of the parcel's ledger row that go over; `onRivi` false without one.
+    bool lueKirjanpito(qint32 keyLohko, KirjanpidonPerustiedot& tiedot, bool& onRivi) const;
+    virtual bool lueLantalajit(LantalajiTaulukkoTyyppi& taulukko) const = 0;
+    // The farm's planning method; false, without a word, when the plan has no
+    // farm row or the method is not there.
+    virtual bool lueSuunnittelutapa(Suunnittelutapa& tapa) const = 0;
+    // Whether the plan's balance records go over into the new plan.
+    virtual bool siirretaankoTaseet() const = 0;
+
+private:
+    QString polku_;
+};
+
+// A plan of this program's own version.
+class Lahdesuunnitelma10 final : public Lahdesuunnitelma {
+public:
+    using Lahdesuunnitelma::Lahdesuunnitelma;
+    bool lueLohko(qint32 keyLohko, LohkoTietue& lohko) const override;
+    bool lueNaytteet(qint32 keyLohko, clsColLohkonNaytteet& naytteet) const override;
+    Tasausvuosi tasausvuosi() const override { return Tasausvuosi::Mukana; }
+    bool lueLantalajit(LantalajiTaulukkoTyyppi& taulukko) const override;
+    bool lueSuunnittelutapa(Suunnittelutapa& tapa) const override;
+    bool siirretaankoTaseet() const override { return true; }
+};
+
+} // namespace plans

@@ -1,0 +1,245 @@
+#include "plans/Lohkojensiirto.h"
+
+#include "common/Presenter.h"
+#include "maps/KartanAvain.h"
+#include "plandb/Frame.h"
+#include "plandb/KartanAvaimet.h"
+#include "plandb/Kirjoitussuoja.h"
+#include "plandb/Lohkot.h"
+#include "plandb/Naytteet.h"
+#include "plandb/Tila.h"
+#include "plandb/clsColLohkonNaytteet.h"
+#include "plans/Lahdesuunnitelma.h"
+#include "plans/Lannansiirto.h"
+#include "plans/MistaLannoiteLuetaan.h"
+#include "plans/Siirtoikkunat.h"
+#include "plans/Tilansiirto.h"
+#include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
+
+#include <QHash>
+#include <algorithm>
+
+namespace plans {
+
+namespace {
+
+using platform::db::Database;
+
+constexpr qint32 KartanOhje = 5510;
+
+QString tunnus(const LohkoTietue& lohko)
+{
+    return "\"" + lohko.Lohko.trimmed() + " " + lohko.kasvuLohTunnus.trimmed() + "\"";
+}
+
+std::array<qint16*, KirjanpidonPerustiedot::SiirtyviaRavinteita> siirtyvat(LohkoTietue& lohko)
+{
+    return {&lohko.edVuodenN, &lohko.edVuodenP, &lohko.edVuodenK, &lohko.edVuodenYmpN, &lohko.edVuodenYmpP};
+}
+
+void nollaaSiirtyvat(LohkoTietue& lohko)
+{
+    for (qint16* arvo : siirtyvat(lohko))
+        *arvo = 0;
+}
+
+// The nutrients the parcel carries into the new year, from its old ledger row.
+// False when the user stops the work.
+bool siirtyvatKirjanpidosta(LohkoTietue& lohko, const KirjanpidonPerustiedot& kirjanpito)
+{
+    const bool suunniteltu = lohko.fKeyTamaVuosi != 0;
+    if (kirjanpito.siirtyvat[4].trimmed().isEmpty()) {
+        const QString syy =
+            suunniteltu ? " on suunnitelma mutta sen ymp.tuen tasekirjanpito on täyttämättä (N tai P). Siirtyvät "
+                          "ravinteet luetaan AINA kirjanpidosta. Todennäköisesti on kysymys virheestä. "
+                        : " kirjanpidosta puuttuu ymp.tuen ravinnetase (N tai P). Siirtyvät ravinteet luetaan AINA "
+                          "kirjanpidosta. Kysymyksessä voi olla virhe.";
+        if (common::show("Lohkolla   " + tunnus(lohko) + syy + "\nKeskeytetäänkö uuden suunnitelman luominen.",
+                         common::Icon::Warning, common::Buttons::YesNo) == common::Answer::Yes)
+            return false;
+    }
+    const bool kirjattu = std::any_of(kirjanpito.siirtyvat.begin(), kirjanpito.siirtyvat.end(),
+                                      [](const QString& teksti) { return !teksti.trimmed().isEmpty(); });
+    if (kirjattu) {
+        const auto arvot = siirtyvat(lohko);
+        for (int i = 0; i < KirjanpidonPerustiedot::SiirtyviaRavinteita; ++i)
+            *arvot[i] = plandb::siirtyvaRavinne(kirjanpito.siirtyvat[i]);
+        return true;
+    }
+    if (!suunniteltu) {
+        // Yes keeps what the old parcel row carried.
+        if (common::show("Lohkolla  " + tunnus(lohko) +
+                             " ei ole kirjapidossa siirtyviä ravinteita.\nLuetaanko kaikki siirtyvät ravinteet "
+                             "aikaisemman vuoden tiedoista (vastaa KYLLÄ), vai merkitäänkö nollaksi (vastaa EI).",
+                         common::Icon::Question, common::Buttons::YesNo) == common::Answer::Yes)
+            return true;
+    } else {
+        common::show("Lohkolla  " + tunnus(lohko) +
+                         " kirjanpitoon ei ole merkitty siirtyviä ravinteita.\nOhjelma merkitsee siirtyvät nollaksi.",
+                     common::Icon::Warning);
+    }
+    nollaaSiirtyvat(lohko);
+    return true;
+}
+
+void pudotaSuunnitelma(LohkoTietue& lohko)
+{
+    lohko.fKeyTamaVuosi = 0;
+    lohko.tauluTamaVuosi = "UUSI ";
+    lohko.fKeyVilja = 0;
+    lohko.fKeyNurmi = 0;
+    lohko.fKeyMuut = 0;
+    lohko.fKeyMarja = 0;
+    lohko.fKeyKalSu = 0;
+}
+
+class Siirto {
+public:
+    Siirto(const Lahdesuunnitelma& lahde, const QString& uusiPolku, Siirtoikkunat& ikkunat)
+        : lahde_(lahde), uusi_(uusiPolku), ikkunat_(ikkunat)
+    {
+    }
+
+    // The opening: the map-link question, the parcel list, the old links.
+    bool avaa()
+    {
+        if (basTIEDOSTOT::OnkoKartanAvaimia(lahde_.polku())) {
+            tapa_ = ikkunat_.siirretaankoKartanLiitokset();
+            if (tapa_ == MistaLannoiteLuetaan::LiitoksetHylatty)
+                return false;
+        }
+        if (!lahde_.lueLohkoavaimet(avaimet_))
+            return false;
+        if (avaimet_.isEmpty())
+            common::show("Suunnitelmassa ei ole yhtään lohkoa.");
+        if (!basTIEDOSTOT::LueKartanAvaimet(lahde_.polku(), vanhatLiitokset_)) {
+            common::show("Karttojen liitoksia ei pystytä lukemaan. Ne on muodostettava uudelleen.",
+                         common::Icon::Warning);
+            vanhatLiitokset_.clear();
+            tapa_ = MistaLannoiteLuetaan::LiitoksetJatetaan;
+        }
+        // Each parcel's first link, found without walking the list for every parcel.
+        for (int i = vanhatLiitokset_.size() - 1; i >= 0; --i)
+            ensimmainenLiitos_.insert(vanhatLiitokset_[i].lFKeyLohko, i);
+        return true;
+    }
+
+    bool siirraLohkot()
+    {
+        for (const qint32 avain : std::as_const(avaimet_))
+            if (!siirraLohko(avain))
+                return false;
+        return true;
+    }
+
+    bool siirraMuut(bool siirraLannat)
+    {
+        if (!SiirraTilanTiedot(lahde_, uusi_, ikkunat_))
+            return false;
+        QString tamaVuosi, edVuosi;
+        if (!basTIEDOSTOT::LueTilanMuistiinpanot(lahde_.polku(), tamaVuosi, edVuosi))
+            tamaVuosi.clear();
+        if (!basTIEDOSTOT::TallennaTilanMuistiinpanot(uusi_, QString(), tamaVuosi))
+            return false;
+        if (siirraLannat && !SiirraLannat(lahde_, uusi_, ikkunat_))
+            return false;
+        if (tapa_ == MistaLannoiteLuetaan::LiitoksetSiirretaan &&
+            !basTIEDOSTOT::TallennaKartanAvaimet(uusi_, uudetLiitokset_))
+            return false;
+        return true;
+    }
+
+    // After the commit: the links leave the old plan, or stay there, with the
+    // user told which.
+    void viimeisteleLiitokset()
+    {
+        if (tapa_ == MistaLannoiteLuetaan::LiitoksetSiirretaan) {
+            // Another program may have the old plan open: its links then stay.
+            if (const auto lukko = plandb::PlanLock::take(lahde_.polku()))
+                basTIEDOSTOT::TallennaKartanAvaimet(lahde_.polku(), {});
+            if (!uudetLiitokset_.isEmpty())
+                kerro("1)  Kartta on siirretty uuden suunnitelman käyttöön. Älä liitä samaa karttaa vanhaan "
+                      "suunnitelmaan.\r2)  Poista tarvittaessa kartalle tehdyt edellisen vuoden "
+                      "viljelymuisiinpanot.\r\rOhje: paina F1");
+        } else if (tapa_ == MistaLannoiteLuetaan::LiitoksetJatetaan && !vanhatLiitokset_.isEmpty()) {
+            kerro("Kartta on jätetty entisen suunnitelman käyttöön. Älä liitä samaa karttaa uuteen "
+                  "suunnitelmaan.\rOhje: paina F1");
+        }
+    }
+
+private:
+    bool siirraLohko(qint32 vanhaAvain)
+    {
+        LohkoTietue lohko;
+        if (!lahde_.lueLohko(vanhaAvain, lohko))
+            return true;
+        clsColLohkonNaytteet naytteet;
+        if (!lahde_.lueNaytteet(vanhaAvain, naytteet))
+            return false;
+        KirjanpidonPerustiedot kirjanpito;
+        bool onRivi = false;
+        if (!lahde_.lueKirjanpito(vanhaAvain, kirjanpito, onRivi))
+            return false;
+        if (!onRivi)
+            nollaaSiirtyvat(lohko);
+        else if (!siirtyvatKirjanpidosta(lohko, kirjanpito))
+            return false;
+        pudotaSuunnitelma(lohko);
+
+        qint32 uusiAvain = 0;
+        if (!basTIEDOSTOT::LisaaLohko(uusi_, lohko, uusiAvain) ||
+            !basTIEDOSTOT::KirjoitaKirjanpidonPerustiedot(uusi_, uusiAvain, kirjanpito, lahde_.tasausvuosi()) ||
+            !basTIEDOSTOT::KirjoitaMuistiinpanovuodet(uusi_, uusiAvain, QString(), kirjanpito.sMPanoTamaVuosi) ||
+            !basTIEDOSTOT::TallennaLohkonNaytteet(uusi_, uusiAvain, naytteet))
+            return false;
+
+        const auto liitos = ensimmainenLiitos_.constFind(vanhaAvain);
+        if (liitos != ensimmainenLiitos_.cend()) {
+            const clsKartanAvaimet& vanha = vanhatLiitokset_[*liitos];
+            basSUUNNITELMA::LisaaKartanAvain(uudetLiitokset_, uusiAvain, vanha.sKartanPolkunimi, vanha.sFKeyPolygon);
+        }
+        return true;
+    }
+
+    static void kerro(const QString& teksti)
+    {
+        common::Message viesti;
+        viesti.text = teksti;
+        viesti.icon = common::Icon::Information;
+        viesti.helpContext = KartanOhje;
+        common::show(viesti);
+    }
+
+    const Lahdesuunnitelma& lahde_;
+    const QString& uusi_;
+    Siirtoikkunat& ikkunat_;
+    int tapa_ = 0;
+    QList<qint32> avaimet_;
+    QList<clsKartanAvaimet> vanhatLiitokset_;
+    QHash<qint32, int> ensimmainenLiitos_;
+    QList<clsKartanAvaimet> uudetLiitokset_;
+};
+
+} // namespace
+
+bool SiirraLohkot(const Lahdesuunnitelma& lahde, const QString& uusiPolku, bool siirraLannat, Siirtoikkunat& ikkunat,
+                  QString& tilanNimi, QString& vuosi)
+{
+    Siirto siirto(lahde, uusiPolku, ikkunat);
+    try {
+        const Database uusi = Database::open(uusiPolku);
+        platform::db::Transaction tapahtuma(uusi);
+        if (!siirto.avaa() || !siirto.siirraLohkot() || !siirto.siirraMuut(siirraLannat))
+            return false;
+        basTIEDOSTOT::LueTilanNimi(uusiPolku, tilanNimi, vuosi);
+        // The rotation history and the balance records join here; neither stops the work.
+        tapahtuma.commit();
+    } catch (const std::exception& virhe) {
+        return plandb::reportProgramError("Uusi suunnitelma", virhe);
+    }
+    siirto.viimeisteleLiitokset();
+    return true;
+}
+
+} // namespace plans

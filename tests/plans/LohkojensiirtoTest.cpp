@@ -1,0 +1,348 @@
+#include "plans/Lohkojensiirto.h"
+#include "SkriptatutSiirtoikkunat.h"
+#include "plandb/KartanAvaimet.h"
+#include "plandb/KirjanpidonPerustiedot.h"
+#include "plandb/Kirjanpito.h"
+#include "plandb/Kirjoitussuoja.h"
+#include "plandb/Lohkot.h"
+#include "plandb/Naytteet.h"
+#include "plandb/PlanFixture.h"
+#include "plandb/Tila.h"
+#include "plans/Lahdesuunnitelma.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace basTIEDOSTOT;
+using common::Answer;
+using plans::MistaLannoiteLuetaan;
+
+QByteArray tavut(const QString& polku)
+{
+    QFile tiedosto(polku);
+    EXPECT_TRUE(tiedosto.open(QIODevice::ReadOnly));
+    return tiedosto.readAll();
+}
+
+class LohkojensiirtoTest : public testing_support::PlanFixture {
+protected:
+    LohkojensiirtoTest() : uusi(folder.copyTemplate("uusi.s10"))
+    {
+        EXPECT_TRUE(TallennaTilatiedot(plan, "Mäkelä", "123456789", 2, 3, "2026"));
+        EXPECT_TRUE(TallennaSuunnittelutapa(plan, "Tarkennettu", false, 1, 2));
+    }
+
+    // A parcel of the old plan with one sample, its ledger's carried texts and
+    // the carried values of its own row.
+    qint32 vanhaLohko(const QString& nimi, const std::array<QVariant, 5>& siirtyvat, bool suunniteltu = false)
+    {
+        const qint32 avain = lisaaLohko(nimi, "1234567890", nimi, 2);
+        auto set = samples(1);
+        EXPECT_TRUE(TallennaLohkonNaytteet(plan, avain, set));
+        db().prepare("UPDATE LOHKOT SET edVuodenN = 5, edVuodenP = 6, edVuodenK = 7, edVuodenYmpN = 8, "
+                     "edVuodenYmpP = 9, fKeyTamaVuosi = ?2, tauluTamaVuosi = ?3, fKeyKalSu = ?2 WHERE keyLohko = ?1")
+            .bind(1, avain)
+            .bind(2, suunniteltu ? 77 : 0)
+            .bind(3, suunniteltu ? "VILJA" : "UUSI ")
+            .execute();
+        const char* sarakkeet[] = {"siirtyvaN", "siirtyvaP", "siirtyvaK", "siirtyvaYmpN", "siirtyvaYmpP"};
+        for (int i = 0; i < 5; ++i)
+            db().prepare(QString("UPDATE KIRJANPITO SET %1 = ?1 WHERE fKeyLohko = ?2").arg(sarakkeet[i]))
+                .bind(1, siirtyvat[i])
+                .bind(2, avain)
+                .execute();
+        return avain;
+    }
+
+    bool siirra(bool lannat = false)
+    {
+        return plans::SiirraLohkot(plans::Lahdesuunnitelma10(plan), uusi, lannat, ikkunat, tilanNimi, vuosi);
+    }
+
+    QList<LohkoTietue> uudetLohkot()
+    {
+        QList<qint32> avaimet;
+        EXPECT_TRUE(LueLohkoavaimet(uusi, avaimet));
+        QList<LohkoTietue> lohkot;
+        for (const qint32 avain : avaimet) {
+            LohkoTietue lohko;
+            EXPECT_TRUE(LueLohko(uusi, avain, lohko));
+            lohkot << lohko;
+        }
+        return lohkot;
+    }
+
+    static std::array<qint16, 5> arvot(const LohkoTietue& l)
+    {
+        return {l.edVuodenN, l.edVuodenP, l.edVuodenK, l.edVuodenYmpN, l.edVuodenYmpP};
+    }
+
+    QString uusi;
+    QString tilanNimi;
+    QString vuosi;
+    testing_support::SkriptatutSiirtoikkunat ikkunat;
+};
+
+TEST_F(LohkojensiirtoTest, CarriedNutrientsFromTheLedger)
+{
+    const QVariant tyhja = QString();
+    struct Case {
+        const char* nimi;
+        std::array<QVariant, 5> tekstit;
+        bool suunniteltu;
+        QList<Answer> vastaukset;
+        std::array<qint16, 5> odotetut;
+        int viesteja;
+    };
+    const Case cases[] = {
+        {"N vain", {"12", tyhja, "  ", tyhja, tyhja}, false, {Answer::No}, {-12, 0, 0, 0, 0}, 1},
+        {"desimaalit", {"", "-7.5", "7,5", "x", "6,5"}, false, {}, {0, 8, -8, 0, -6}, 0},
+        {"Null luetaan tyhjana", {QVariant(), "3", tyhja, tyhja, "1"}, false, {}, {0, -3, 0, 0, -1}, 0},
+        {"tyhjat, Kyllä pitää vanhat",
+         {tyhja, tyhja, tyhja, tyhja, tyhja},
+         false,
+         {Answer::No, Answer::Yes},
+         {5, 6, 7, 8, 9},
+         2},
+        {"tyhjat, Ei nollaa", {tyhja, tyhja, tyhja, tyhja, tyhja}, false, {Answer::No, Answer::No}, {0, 0, 0, 0, 0}, 2},
+        {"tyhjat suunnitellulla", {tyhja, tyhja, tyhja, tyhja, tyhja}, true, {Answer::No}, {0, 0, 0, 0, 0}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nimi);
+        db().execute("DELETE FROM LOHKOT");
+        db().execute("DELETE FROM KIRJANPITO");
+        db().execute("DELETE FROM NAYTTEET");
+        uusi = folder.copyTemplate(QString("uusi%1.s10").arg(&c - cases));
+        boxes.messages.clear();
+        vanhaLohko("Koti", c.tekstit, c.suunniteltu);
+        for (const Answer vastaus : c.vastaukset)
+            boxes.answer(vastaus);
+        ASSERT_TRUE(siirra()) << boxes.texts().join('\n').toStdString();
+        EXPECT_EQ(boxes.messages.size(), c.viesteja) << boxes.texts().join('\n').toStdString();
+        const auto lohkot = uudetLohkot();
+        ASSERT_EQ(lohkot.size(), 1);
+        EXPECT_EQ(arvot(lohkot[0]), c.odotetut);
+        EXPECT_EQ(lohkot[0].fKeyTamaVuosi, 0);
+        EXPECT_EQ(lohkot[0].fKeyKalSu, 0);
+        EXPECT_EQ(lohkot[0].tauluTamaVuosi, "UUSI ");
+    }
+}
+
+TEST_F(LohkojensiirtoTest, QuestionTextsTellTheParcel)
+{
+    const QVariant tyhja = QString();
+    vanhaLohko(" Koti ", {tyhja, tyhja, tyhja, tyhja, tyhja});
+    boxes.answer(Answer::No);
+    boxes.answer(Answer::No);
+    ASSERT_TRUE(siirra());
+    ASSERT_EQ(boxes.messages.size(), 2);
+    EXPECT_EQ(boxes.messages[0].text,
+              "Lohkolla   \"Koti Koti\" kirjanpidosta puuttuu ymp.tuen ravinnetase (N tai P). Siirtyvät ravinteet "
+              "luetaan AINA kirjanpidosta. Kysymyksessä voi olla virhe.\nKeskeytetäänkö uuden suunnitelman luominen.");
+    EXPECT_EQ(boxes.messages[0].buttons, common::Buttons::YesNo);
+    EXPECT_TRUE(boxes.messages[1].text.startsWith("Lohkolla  \"Koti Koti\" ei ole kirjapidossa siirtyviä "
+                                                  "ravinteita.\nLuetaanko"));
+}
+
+TEST_F(LohkojensiirtoTest, ParcelsGoOverWithSamplesLedgerValuesAndTheirFirstLink)
+{
+    const qint32 a = vanhaLohko("A", {"1", "2", "3", "4", "5"}, true);
+    const qint32 b = vanhaLohko("B", {"1", "2", "3", "4", "5"});
+    const qint32 c = vanhaLohko("C", {"1", "2", "3", "4", "5"});
+    db().prepare("DELETE FROM KIRJANPITO WHERE fKeyLohko = ?1").bind(1, b).execute();
+    db().prepare("UPDATE KIRJANPITO SET txtKalkittuVuonna = '2019', txtHivViimeksi = '2021', txtSuojakaista = '3', "
+                 "chkPiennar = -1, sTasauksenAlVuosi = '2024', sMPanoTamaVuosi = 'Ojat', sMPanoEdVuosi = 'vanha' "
+                 "WHERE fKeyLohko = ?1")
+        .bind(1, a)
+        .execute();
+    ASSERT_TRUE(TallennaKartanAvaimet(plan, {{0, "/kartat/Tila.map", a, "F0000001"},
+                                             {0, "/kartat/Tila.map", 999, "F0000002"},
+                                             {0, "/kartat/Toinen.map", a, "F0000003"},
+                                             {0, "/kartat/Tila.map", c, "F0000004"}}));
+    // The new plan holds a parcel already: the carried ones are keyed above it.
+    LohkoTietue olemassa;
+    olemassa.tauluTamaVuosi = "UUSI ";
+    qint32 olemassaAvain = 0;
+    ASSERT_TRUE(LisaaLohko(uusi, olemassa, olemassaAvain));
+
+    ASSERT_TRUE(siirra()) << boxes.texts().join('\n').toStdString();
+    EXPECT_EQ(ikkunat.liitoskysymyksia, 1);
+    ASSERT_EQ(boxes.messages.size(), 1) << boxes.texts().join('\n').toStdString();
+    EXPECT_TRUE(boxes.messages[0].text.startsWith("1)  Kartta on siirretty uuden suunnitelman käyttöön."));
+    EXPECT_EQ(boxes.messages[0].helpContext, 5510);
+    EXPECT_EQ(tilanNimi, "Mäkelä");
+    EXPECT_EQ(vuosi, "2027");
+
+    QList<qint32> avaimet;
+    ASSERT_TRUE(LueLohkoavaimet(uusi, avaimet));
+    ASSERT_EQ(avaimet.size(), 4);
+    EXPECT_EQ(avaimet[0], olemassaAvain);
+    const auto lohkot = uudetLohkot();
+    EXPECT_EQ(lohkot[1].Lohko.trimmed(), "A");
+    EXPECT_EQ(lohkot[2].Lohko.trimmed(), "B");
+    EXPECT_EQ(lohkot[3].Lohko.trimmed(), "C");
+    EXPECT_EQ(avaimet[2], avaimet[1] + 1);
+    EXPECT_EQ(avaimet[3], avaimet[2] + 1);
+    EXPECT_GT(avaimet[1], avaimet[0]);
+    EXPECT_EQ(arvot(lohkot[1]), (std::array<qint16, 5>{-1, -2, -3, -4, -5}));
+    EXPECT_EQ(arvot(lohkot[2]), (std::array<qint16, 5>{0, 0, 0, 0, 0}));
+
+    KirjanpidonPerustiedot kirjanpito;
+    bool onRivi = false;
+    ASSERT_TRUE(LueKirjanpidonPerustiedot(uusi, avaimet[1], Tasausvuosi::Mukana, kirjanpito, onRivi));
+    EXPECT_EQ(kirjanpito.txtKalkittuVuonna, "2019");
+    EXPECT_EQ(kirjanpito.txtHivViimeksi, "2021");
+    EXPECT_EQ(kirjanpito.txtSuojakaista, "3");
+    EXPECT_TRUE(kirjanpito.chkPiennar);
+    EXPECT_EQ(kirjanpito.sTasauksenAlVuosi, "2024");
+    EXPECT_EQ(kirjanpito.sMPanoTamaVuosi, "");
+    QString kalkittu, hivenet, tama, edellinen;
+    ASSERT_TRUE(LueKalkitusvuodet(uusi, avaimet[1], kalkittu, hivenet, tama, edellinen));
+    EXPECT_EQ(edellinen, "Ojat");
+    ASSERT_TRUE(LueKalkitusvuodet(uusi, avaimet[2], kalkittu, hivenet, tama, edellinen));
+    EXPECT_EQ(kalkittu, "");
+    EXPECT_EQ(edellinen, "");
+
+    for (int i = 1; i < 4; ++i) {
+        clsColLohkonNaytteet naytteet;
+        ASSERT_TRUE(LueLohkonNaytteet(uusi, avaimet[i], naytteet));
+        EXPECT_EQ(naytteet.naytteidenLkm(), 1);
+    }
+
+    QList<clsKartanAvaimet> uudet, vanhat;
+    ASSERT_TRUE(LueKartanAvaimet(uusi, uudet));
+    ASSERT_EQ(uudet.size(), 2);
+    EXPECT_EQ(uudet[0].lFKeyLohko, avaimet[1]);
+    EXPECT_EQ(uudet[0].sFKeyPolygon, "F0000001");
+    EXPECT_EQ(uudet[1].lFKeyLohko, avaimet[3]);
+    ASSERT_TRUE(LueKartanAvaimet(plan, vanhat));
+    EXPECT_TRUE(vanhat.isEmpty());
+}
+
+TEST_F(LohkojensiirtoTest, LinksLeftInTheOldPlanOrUnreadable)
+{
+    const qint32 a = vanhaLohko("A", {"1", "2", "3", "4", "5"});
+    ASSERT_TRUE(TallennaKartanAvaimet(plan, {{0, "/kartat/Tila.map", a, "F0000001"}}));
+    ikkunat.liitokset = MistaLannoiteLuetaan::LiitoksetJatetaan;
+    ASSERT_TRUE(siirra());
+    EXPECT_EQ(boxes.texts(), QStringList{"Kartta on jätetty entisen suunnitelman käyttöön. Älä liitä samaa karttaa "
+                                         "uuteen suunnitelmaan.\rOhje: paina F1"});
+    EXPECT_EQ(boxes.messages[0].helpContext, 5510);
+    QList<clsKartanAvaimet> liitokset;
+    ASSERT_TRUE(LueKartanAvaimet(uusi, liitokset));
+    EXPECT_TRUE(liitokset.isEmpty());
+
+    // Links that cannot be read: the warning, and with them left where they are, no other message.
+    uusi = folder.copyTemplate("uusi2.s10");
+    db().execute("ALTER TABLE KARTANAVAIMET RENAME COLUMN fKeyPolygon TO muu");
+    const QByteArray ennen = tavut(plan);
+    boxes.messages.clear();
+    ikkunat.liitokset = MistaLannoiteLuetaan::LiitoksetSiirretaan;
+    ASSERT_TRUE(siirra());
+    EXPECT_TRUE(boxes.texts().contains("Karttojen liitoksia ei pystytä lukemaan. Ne on muodostettava uudelleen."));
+    EXPECT_EQ(boxes.messages.size(), 2) << boxes.texts().join('\n').toStdString();
+    EXPECT_EQ(tavut(plan), ennen);
+    EXPECT_EQ(count("SELECT count(*) AS n FROM KARTANAVAIMET"), 1);
+}
+
+TEST_F(LohkojensiirtoTest, MovedLinksStayInAHeldOldPlanAndAReadOnlyOneIsOnlyRead)
+{
+    const qint32 a = vanhaLohko("A", {"1", "2", "3", "4", "5"});
+    ASSERT_TRUE(TallennaKartanAvaimet(plan, {{0, "/kartat/Tila.map", a, "F0000001"}}));
+    {
+        const auto toinen = plandb::PlanLock::take(plan);
+        ASSERT_NE(toinen, nullptr);
+        const QByteArray ennen = tavut(plan);
+        ASSERT_TRUE(siirra());
+        EXPECT_EQ(tavut(plan), ennen);
+        EXPECT_TRUE(boxes.texts().first().startsWith("Suunnitelma '")) << boxes.texts().join('\n').toStdString();
+        EXPECT_EQ(count("SELECT count(*) AS n FROM KARTANAVAIMET"), 1);
+        QList<clsKartanAvaimet> uudet;
+        ASSERT_TRUE(LueKartanAvaimet(uusi, uudet));
+        EXPECT_EQ(uudet.size(), 1);
+    }
+
+    uusi = folder.copyTemplate("uusi2.s10");
+    QFile(plan).setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadUser);
+    const QByteArray ennen = tavut(plan);
+    boxes.messages.clear();
+    ikkunat.liitokset = MistaLannoiteLuetaan::LiitoksetJatetaan;
+    ASSERT_TRUE(siirra());
+    EXPECT_EQ(tavut(plan), ennen);
+    EXPECT_EQ(uudetLohkot().size(), 1);
+    QFile(plan).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+TEST_F(LohkojensiirtoTest, StopsLeaveTheNewPlanAsItWasAndTheOldUntouched)
+{
+    const QVariant tyhja = QString();
+    const qint32 a = vanhaLohko("A", {"1", "2", "3", "4", "5"});
+    vanhaLohko("B", {"99999", tyhja, tyhja, tyhja, "1"});
+    ASSERT_TRUE(TallennaKartanAvaimet(plan, {{0, "/kartat/Tila.map", a, "F0000001"}}));
+    const QByteArray vanhaEnnen = tavut(plan);
+    const QString uusiEnnen = testing_support::databaseContent(uusi);
+
+    // A number beyond 16 bits.
+    EXPECT_FALSE(siirra());
+    ASSERT_EQ(boxes.messages.size(), 1);
+    EXPECT_TRUE(boxes.messages[0].text.contains("Uusi suunnitelma")) << boxes.texts()[0].toStdString();
+    EXPECT_EQ(testing_support::databaseContent(uusi), uusiEnnen);
+    EXPECT_EQ(tavut(plan), vanhaEnnen);
+
+    // The map question refused: nothing more is asked.
+    boxes.messages.clear();
+    ikkunat.liitokset = MistaLannoiteLuetaan::LiitoksetHylatty;
+    EXPECT_FALSE(siirra());
+    EXPECT_TRUE(boxes.messages.isEmpty());
+    EXPECT_EQ(ikkunat.vuosikysymyksia, 0);
+
+    // The manure types cannot be written after every parcel was: mode 1, the links stay.
+    db().prepare("UPDATE KIRJANPITO SET siirtyvaN = '1' WHERE siirtyvaN = '99999'").execute();
+    const QByteArray vanhaKorjattu = tavut(plan);
+    platform::db::Database::open(uusi).execute(
+        "CREATE TRIGGER esto BEFORE INSERT ON lantalajit BEGIN SELECT RAISE(ABORT, 'esto'); END");
+    const QString uusiTriggerilla = testing_support::databaseContent(uusi);
+    ikkunat.liitokset = MistaLannoiteLuetaan::LiitoksetSiirretaan;
+    boxes.messages.clear();
+    EXPECT_FALSE(siirra(true));
+    EXPECT_EQ(ikkunat.lantavaroituksia, 1);
+    EXPECT_EQ(testing_support::databaseContent(uusi), uusiTriggerilla);
+    EXPECT_EQ(tavut(plan), vanhaKorjattu);
+}
+
+TEST_F(LohkojensiirtoTest, WarningAnsweredYesStopsAndAnUnreadableParcelIsPassedOver)
+{
+    const QVariant tyhja = QString();
+    vanhaLohko("A", {"1", tyhja, tyhja, tyhja, tyhja});
+    const QString uusiEnnen = testing_support::databaseContent(uusi);
+    boxes.answer(Answer::Yes);
+    EXPECT_FALSE(siirra());
+    EXPECT_EQ(testing_support::databaseContent(uusi), uusiEnnen);
+
+    db().execute("UPDATE KIRJANPITO SET siirtyvaYmpP = '2'");
+    const qint32 b = vanhaLohko("B", {"1", "2", "3", "4", "5"});
+    db().prepare("UPDATE LOHKOT SET Pala = NULL WHERE keyLohko = ?1").bind(1, b).execute();
+    boxes.messages.clear();
+    ASSERT_TRUE(siirra());
+    const auto lohkot = uudetLohkot();
+    ASSERT_EQ(lohkot.size(), 1);
+    EXPECT_EQ(lohkot[0].Lohko.trimmed(), "A");
+    EXPECT_EQ(boxes.messages.size(), 1) << boxes.texts().join('\n').toStdString();
+}
+
+TEST_F(LohkojensiirtoTest, PlanWithoutParcelsIsToldAndTheRestGoesOver)
+{
+    ASSERT_TRUE(TallennaTilanMuistiinpanot(plan, "Ensi vuonna", "Viime vuonna"));
+    ASSERT_TRUE(siirra());
+    EXPECT_EQ(boxes.texts(), QStringList{"Suunnitelmassa ei ole yhtään lohkoa."});
+    EXPECT_EQ(ikkunat.liitoskysymyksia, 0);
+    QString tama, edellinen;
+    ASSERT_TRUE(LueTilanMuistiinpanot(uusi, tama, edellinen));
+    EXPECT_EQ(tama, "");
+    EXPECT_EQ(edellinen, "Ensi vuonna");
+    EXPECT_EQ(tilanNimi, "Mäkelä");
+}
+
+} // namespace
