@@ -7,7 +7,10 @@
 #include "common/ui/Ohje.h"
 #include "plandb/Frame.h"
 #include "plandb/Suunnitelmalista.h"
+#include "plans/Lahdesuunnitelma.h"
+#include "plans/Lohkojensiirto.h"
 #include "plans/UusiSuunnitelmatiedosto.h"
+#include "plans/ui/Siirtodialogit.h"
 #include "plans/ui/frmTiedostot.h"
 #include "state/GLOBAL.h"
 
@@ -57,9 +60,9 @@ frmUusiSuunnitelma::frmUusiSuunnitelma(QWidget* parent)
         auto* optio = new QRadioButton(Vaihtoehdot[i].otsikko);
         auto* selite = new QLabel(Vaihtoehdot[i].selite);
         selite->setIndent(20);
-        // Carrying parcels over from an earlier plan, and converting one, come later.
-        optio->setEnabled(i == Tyhja);
-        selite->setEnabled(i == Tyhja);
+        // Carrying parcels over from the older versions, and converting one, come later.
+        optio->setEnabled(onTarjolla(i));
+        selite->setEnabled(onTarjolla(i));
         ryhma->addButton(optio, i);
         vaihtoehdot->addWidget(optio);
         vaihtoehdot->addWidget(selite);
@@ -123,11 +126,25 @@ void frmUusiSuunnitelma::cmdJatka_Click()
     }
 }
 
+bool frmUusiSuunnitelma::onTarjolla(int valinta)
+{
+    return valinta == Tyhja || valinta == Versiosta10;
+}
+
 void frmUusiSuunnitelma::tee()
 {
-    // Only the empty plan is offered; the other ways are not enabled.
-    if (valinta() != Tyhja)
+    const int tapa = valinta();
+    if (!onTarjolla(tapa))
         return;
+    QString vanhaPolku;
+    if (tapa == Versiosta10) {
+        common::show("Osoita ensin sen vanhan suunnitelman nimi, josta lohkojen tiedot haetaan.",
+                     common::Icon::Information);
+        vanhaPolku = frmTiedostot::HaeVanhaSuunnitelma(".s10", GLOBAL::state().Asetukset.Tietokansio, this);
+        if (vanhaPolku.isEmpty())
+            return;
+    }
+
     common::show("Anna seuraavaksi uuden suunnitelman nimi", common::Icon::Information);
     const QString polku = frmTiedostot::KysyUudenSuunnitelmanNimi(this);
     if (polku.isEmpty())
@@ -140,10 +157,21 @@ void frmUusiSuunnitelma::tee()
         reject();
         return;
     }
-    // The empty plan has no farm data yet: they are asked when it is opened.
+    // The empty plan has no farm data yet: they are asked when it is opened. A
+    // plan made from an earlier one has the farm with the year asked on the way.
+    QString tilanNimi, vuosi;
+    if (tapa == Versiosta10) {
+        const plans::Lahdesuunnitelma10 lahde(vanhaPolku);
+        Siirtodialogit ikkunat(this);
+        if (!plans::SiirraLohkot(lahde, polku, chKLannanTiedot->isChecked(), ikkunat, tilanNimi, vuosi)) {
+            epaonnistui();
+            reject();
+            return;
+        }
+    }
     pubUudenSuunitelmanNimi = polku;
-    pubTilanNimi.clear();
-    pubSuunnitteluvuosi.clear();
+    pubTilanNimi = tilanNimi;
+    pubSuunnitteluvuosi = vuosi;
     pubKumpiPainike = -1;
     uusi.pida();
     accept();

@@ -16,8 +16,9 @@ class UusiSuunnitelmatiedosto;
 }
 
 // The new-plan wizard: makes a new plan file, registers it and opens it. An
-// empty plan is made from the template; the ways that carry parcels over from an
-// earlier plan are shown but not offered yet.
+// empty plan is made from the template, or a plan for a new year from an earlier
+// plan of this version; the ways from the older versions are shown but not
+// offered yet.
 class frmUusiSuunnitelma : public QDialog {
     Q_OBJECT
 public:
@@ -61,6 +62,8 @@ public:
     qint16 pubKumpiPainike = 0;
 
 private:
+    // Whether the way of making the plan is offered.
+    static bool onTarjolla(int valinta);
     void optValinta_Click(int indeksi);
     void cmdJatka_Click();
     void tee();

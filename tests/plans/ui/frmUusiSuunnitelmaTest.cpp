@@ -1,6 +1,8 @@
 #include "plans/ui/frmUusiSuunnitelma.h"
 #include "common/ui/WhenShown.h"
 #include "plandb/Suunnitelmalista.h"
+#include "plans/Vanhasuunnitelma.h"
+#include "plans/ui/frmSuunnitteluvuosi.h"
 #include "plans/ui/frmTiedostot.h"
 #include "state/GLOBAL.h"
 #include "support/GlobalStateFixture.h"
@@ -22,6 +24,7 @@ using common_ui_tests::whenShown;
 namespace {
 
 const QString AnnaNimi = "Anna seuraavaksi uuden suunnitelman nimi";
+const QString OsoitaVanha = "Osoita ensin sen vanhan suunnitelman nimi, josta lohkojen tiedot haetaan.";
 
 // A folder that is both the program folder with the template and the user's
 // folder with the registry and the plans; the plan window and the start window
@@ -65,6 +68,32 @@ protected:
         });
     }
 
+    QString vanhaSuunnitelma()
+    {
+        const QString polku = folder.copyTemplate("Vanha.s10");
+        testing_support::taytaVanhaSuunnitelma(polku);
+        return polku;
+    }
+
+    // Answers the old plan's dialog, then the new name's, then the year's.
+    static void annaVanhaUusiJaVuosi(const QString& vanha, const QString& uusi, const std::optional<QString>& vuosi)
+    {
+        whenShown<frmTiedostot>([=](frmTiedostot& t) {
+            EXPECT_EQ(t.windowTitle(), "Hae suunnitelman nimi");
+            t.txtTiedosto->setText(vanha);
+            annaNimi(uusi);
+            whenShown<frmSuunnitteluvuosi>([vuosi](frmSuunnitteluvuosi& d) {
+                if (!vuosi) {
+                    d.reject();
+                    return;
+                }
+                d.txtVuosi->setText(*vuosi);
+                d.cmdOK->click();
+            });
+            t.OK->click();
+        });
+    }
+
     testing_support::TestFolder folder;
     frmUusiSuunnitelma::Kohteet kohteet;
     QStringList avatut;
@@ -89,7 +118,7 @@ TEST_F(frmUusiSuunnitelmaTest, OpensWithTheEmptyPlanChosenAndTheCarryOversShownD
                                     "Lohkot  haetaan  Aravo 10  suunnitelmasta ", "Aravo 9 MUUTETAAN muotoon 10"}));
     EXPECT_EQ(selitteet[0], "* uusi suunnitelma, suunnitteluvuotta ei vaihdeta");
     EXPECT_EQ(selitteet[4], "* entinen suunnitelma muutetaan uudeksi versioksi");
-    EXPECT_EQ(kaytossa, QList<bool>({true, false, false, false, false}));
+    EXPECT_EQ(kaytossa, QList<bool>({true, false, false, true, false}));
     EXPECT_TRUE(d.optValinta[0]->isChecked());
     EXPECT_EQ(d.valinta(), frmUusiSuunnitelma::Tyhja);
     EXPECT_EQ(d.chKLannanTiedot->text(), "Lannan tiedot haetaan entisestä suunnitelmasta");
@@ -164,6 +193,69 @@ TEST_F(frmUusiSuunnitelmaTest, AMissingTemplateEndsTheWizardWithoutAPlan)
     EXPECT_TRUE(suunnitelmat().isEmpty());
     EXPECT_TRUE(rekisteri().isEmpty());
     EXPECT_EQ(listanLukuja, 0);
+    EXPECT_TRUE(avatut.isEmpty());
+    EXPECT_EQ(aloituksia, 1);
+}
+
+TEST_F(frmUusiSuunnitelmaTest, AnEarlierPlanGivesAPlanForTheNewYearRegisteredUnderItsFarm)
+{
+    vanhaSuunnitelma();
+    const QByteArray vanhaEnnen = folder.read("Vanha.s10");
+    whenShown<frmUusiSuunnitelma>([](frmUusiSuunnitelma& d) {
+        d.optValinta[frmUusiSuunnitelma::Versiosta10]->click();
+        EXPECT_TRUE(d.chKLannanTiedot->isEnabled());
+        annaVanhaUusiJaVuosi("Vanha", "Uusi", QString("2027"));
+        d.cmdJatka->click();
+        EXPECT_EQ(d.pubKumpiPainike, -1);
+        EXPECT_EQ(d.pubTilanNimi, "Mäkelä");
+        EXPECT_EQ(d.pubSuunnitteluvuosi, "2027");
+    });
+    frmUusiSuunnitelma::TeeUusiSuunnitelma(kohteet);
+
+    const QString uusi = folder.path("Uusi.s10");
+    EXPECT_EQ(boxes.texts(), QStringList({OsoitaVanha, AnnaNimi}));
+    EXPECT_EQ(rekisteri(), QStringList{"Mäkelä -27 = " + uusi}) << "the farm with its new year";
+    EXPECT_EQ(avatut, QStringList{uusi});
+    EXPECT_EQ(folder.read("Vanha.s10"), vanhaEnnen);
+
+    QList<qint32> avaimet;
+    ASSERT_TRUE(basTIEDOSTOT::LueLohkoavaimet(uusi, avaimet));
+    ASSERT_EQ(avaimet.size(), 1);
+    LohkoTietue lohko;
+    ASSERT_TRUE(basTIEDOSTOT::LueLohko(uusi, avaimet[0], lohko));
+    EXPECT_EQ(lohko.Lohko.trimmed(), "Kotipelto");
+    EXPECT_EQ(lohko.edVuodenN, -12);
+    EXPECT_EQ(lohko.edVuodenYmpP, -2);
+    clsColLohkonNaytteet naytteet;
+    ASSERT_TRUE(basTIEDOSTOT::LueLohkonNaytteet(uusi, avaimet[0], naytteet));
+    EXPECT_EQ(naytteet.naytteidenLkm(), 1);
+    basTIEDOSTOT::TilanTiedot tila;
+    bool onRivi = false;
+    ASSERT_TRUE(basTIEDOSTOT::LueTilatiedot(uusi, tila, onRivi));
+    EXPECT_EQ(tila.suunnitteluvuosi, "2027");
+}
+
+TEST_F(frmUusiSuunnitelmaTest, StoppingTheCarryOverLeavesNoPlanAndNoOldPlanGivenKeepsTheWizardOpen)
+{
+    vanhaSuunnitelma();
+    const QByteArray vanhaEnnen = folder.read("Vanha.s10");
+    whenShown<frmUusiSuunnitelma>([](frmUusiSuunnitelma& d) {
+        d.optValinta[frmUusiSuunnitelma::Versiosta10]->click();
+        whenShown<frmTiedostot>([](frmTiedostot& t) { t.Peruuta->click(); });
+        d.cmdJatka->click();
+        EXPECT_TRUE(d.isVisible()) << "without an old plan the wizard stays for another choice";
+
+        // Closing the year dialog stops the carry-over.
+        annaVanhaUusiJaVuosi("Vanha", "Uusi", std::nullopt);
+        d.cmdJatka->click();
+        EXPECT_EQ(d.pubKumpiPainike, 0);
+    });
+    frmUusiSuunnitelma::TeeUusiSuunnitelma(kohteet);
+
+    EXPECT_EQ(boxes.texts(), QStringList({OsoitaVanha, OsoitaVanha, AnnaNimi}));
+    EXPECT_EQ(suunnitelmat(), QStringList{"Vanha.s10"});
+    EXPECT_EQ(folder.read("Vanha.s10"), vanhaEnnen);
+    EXPECT_TRUE(rekisteri().isEmpty());
     EXPECT_TRUE(avatut.isEmpty());
     EXPECT_EQ(aloituksia, 1);
 }

@@ -16,6 +16,7 @@
 #include "plans/ui/frmSuunnitteluvuosi.h"
 #include "plans/ui/frmTiedostot.h"
 #include "plans/ui/frmTilaJaVyohyke.h"
+#include "plans/Vanhasuunnitelma.h"
 #include "plans/ui/frmUusiSuunnitelma.h"
 #include "shell/ui/frmAloitus.h"
 #include "support/ClippedWidgets.h"
@@ -24,6 +25,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -183,6 +185,49 @@ TEST_F(OhjelmaTest, ANewEmptyPlanIsRegisteredOpenedAndGivenItsFarmData)
     EXPECT_FALSE(lanta);
     EXPECT_EQ(vahennetty, 2);
     EXPECT_EQ(laaja, 2);
+
+    EXPECT_TRUE(ohjelma.close());
+}
+
+TEST_F(OhjelmaTest, APlanFromAnEarlierOneIsRegisteredAndOpensWithItsParcelsAndSamples)
+{
+    using common_ui_tests::whenShown;
+    folder.write("ARAVO2.INI", "12\n12\n7152\n9600\n");
+    Ohjelma ohjelma;
+    ASSERT_EQ(ohjelma.kaynnista(folder.runFolders()), shell::Kaynnistyminen::Valmis);
+    ohjelma.show();
+    testing_support::taytaVanhaSuunnitelma(
+        folder.copyTemplate(QDir(folder.path()).relativeFilePath(userFile("Vanha.s10"))));
+
+    whenShown<frmUusiSuunnitelma>([](frmUusiSuunnitelma& d) {
+        d.optValinta[frmUusiSuunnitelma::Versiosta10]->click();
+        whenShown<frmTiedostot>([](frmTiedostot& vanha) {
+            vanha.txtTiedosto->setText("Vanha");
+            whenShown<frmTiedostot>([](frmTiedostot& uusi) {
+                uusi.txtTiedosto->setText("Uusi vuosi");
+                whenShown<frmSuunnitteluvuosi>([](frmSuunnitteluvuosi& vuosi) {
+                    vuosi.txtVuosi->setText("2027");
+                    vuosi.cmdOK->click();
+                });
+                uusi.OK->click();
+            });
+            vanha.OK->click();
+        });
+        d.cmdJatka->click();
+    });
+    ohjelma.aloitusikkuna().imgPainike_Click(shell::Aloitusikkuna::Uusi);
+
+    const QString polku = userFile("Uusi vuosi.s10");
+    EXPECT_EQ(boxes.texts(), QStringList({"Osoita ensin sen vanhan suunnitelman nimi, josta lohkojen tiedot haetaan.",
+                                          "Anna seuraavaksi uuden suunnitelman nimi"}));
+    frmLannoitus* ikkuna = ohjelma.lannoitusikkuna();
+    ASSERT_NE(ikkuna, nullptr);
+    EXPECT_EQ(ikkuna->pubDBPolku, polku);
+    EXPECT_EQ(ikkuna->pubTilanNimi, "Mäkelä");
+    EXPECT_EQ(GLOBAL::state().colSuunnitelmienPolut.values(), QStringList{polku});
+    ASSERT_EQ(ikkuna->lstVapaat->count(), 1) << "the parcel is listed without its crop";
+    EXPECT_TRUE(ikkuna->lstVapaat->item(0)->text().contains("Kotipelto"));
+    EXPECT_EQ(ikkuna->lblpH->text(), "6.1") << "the header shows the parcel's sample";
 
     EXPECT_TRUE(ohjelma.close());
 }
