@@ -169,4 +169,19 @@ TEST_F(TasetiedotTest, ContentRowsRoundTripWithTheUserRowsRaised)
     EXPECT_TRUE(boxes.messages[0].text.contains("'Lue kasvien ravinnepitoisuudet '"));
 }
 
+// The program's own contents as they ship, their spare texts left empty.
+TEST_F(TasetiedotTest, ProgramContentsReadAsTheyShip)
+{
+    QList<clsTaseSadonPitoisuusAlkio> rivit;
+    ASSERT_TRUE(LueKasvienRavinnepitoisuudet(testing_support::programFolder() + "tase_win.mdb", true, rivit, false));
+    ASSERT_EQ(rivit.size(), 20);
+    EXPECT_EQ(rivit[0].lAvain, 1);
+    EXPECT_EQ(rivit[0].sKasviryhma, "Viljat");
+    EXPECT_EQ(rivit[0].sKasvinNimi, "Ohra, jyvä");
+    EXPECT_EQ(rivit[0].dNPros, 1.86);
+    EXPECT_EQ(rivit[0].sVara, "");
+    EXPECT_FALSE(rivit[0].bKayttajanRivi);
+    EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join('\n').toStdString();
+}
+
 } // namespace
