@@ -17,6 +17,8 @@
 #include "plandb/clsKasvinsuojelutietue.h"
 #include "plandb/clsKirjausAlkio.h"
 #include "plandb/clsLanta.h"
+#include "plandb/clsTaseSadonPitoisuusAlkio.h"
+#include "plandb/clsTaseTulosalkio.h"
 #include "plandb/clsViljavuusnayte.h"
 
 // The descriptors of the plan and reference tables, one function a table, and
@@ -82,7 +84,9 @@ const QList<Field<LajikeTietue>>& lajikeKentat();
 const TableDescriptor& tbOmatSuositukset();
 
 const TableDescriptor& tbTaseet();
+const QList<Field<clsTaseTulosalkio>>& taseKentat();
 const TableDescriptor& tbTaseNimikkeet();
+const QList<Field<clsTaseSadonPitoisuusAlkio>>& pitoisuusKentat();
 const TableDescriptor& tbTaseTuloste();
 
 } // namespace plandb::tables

@@ -7,6 +7,7 @@
 #include "plandb/Kirjoitussuoja.h"
 #include "plandb/Lohkot.h"
 #include "plandb/Naytteet.h"
+#include "plandb/Tasetaulut.h"
 #include "plandb/Tila.h"
 #include "plandb/clsColLohkonNaytteet.h"
 #include "plans/Lahdesuunnitelma.h"
@@ -16,6 +17,7 @@
 #include "plans/Tilansiirto.h"
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
+#include "records/Taseidenkopiointi.h"
 
 #include <QHash>
 #include <algorithm>
@@ -81,6 +83,19 @@ bool siirtyvatKirjanpidosta(LohkoTietue& lohko, const KirjanpidonPerustiedot& ki
     }
     nollaaSiirtyvat(lohko);
     return true;
+}
+
+// The balance entries and the user's own crop analyses. Neither stops the work:
+// a failed copy leaves nothing of itself behind, and the user is told.
+void siirraTaseet(const Lahdesuunnitelma& lahde, const QString& uusi)
+{
+    if (!lahde.siirretaankoTaseet())
+        return;
+    if (basTaselaskenta::OnkoTasetauluOlemassa(lahde.polku()) &&
+        !basTaselaskenta::KopioiTaseetKohdesuunnitelmaan(lahde.polku(), uusi))
+        common::show("Tasetietoja ei saatu kopioitua.", common::Icon::Warning);
+    if (basTaselaskenta::OnkoNimiketauluOlemassa(lahde.polku()))
+        basTaselaskenta::KopioiOmatAnalyysit(lahde.polku(), uusi);
 }
 
 void pudotaSuunnitelma(LohkoTietue& lohko)
@@ -233,7 +248,8 @@ bool SiirraLohkot(const Lahdesuunnitelma& lahde, const QString& uusiPolku, bool 
         if (!siirto.avaa() || !siirto.siirraLohkot() || !siirto.siirraMuut(siirraLannat))
             return false;
         basTIEDOSTOT::LueTilanNimi(uusiPolku, tilanNimi, vuosi);
-        // The rotation history and the balance records join here; neither stops the work.
+        // The rotation history joins here; it never stops the work.
+        siirraTaseet(lahde, uusiPolku);
         tapahtuma.commit();
     } catch (const std::exception& virhe) {
         return plandb::reportProgramError("Uusi suunnitelma", virhe);

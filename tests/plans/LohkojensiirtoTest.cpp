@@ -7,6 +7,8 @@
 #include "plandb/Lohkot.h"
 #include "plandb/Naytteet.h"
 #include "plandb/PlanFixture.h"
+#include "plandb/Tasetiedot.h"
+#include "plandb/Tasevienti.h"
 #include "plandb/Tila.h"
 #include "plans/Lahdesuunnitelma.h"
 
@@ -77,6 +79,43 @@ protected:
     static std::array<qint16, 5> arvot(const LohkoTietue& l)
     {
         return {l.edVuodenN, l.edVuodenP, l.edVuodenK, l.edVuodenYmpN, l.edVuodenYmpP};
+    }
+
+    // Balance entries of two years and two own analyses in the old plan, under
+    // keys that a copy keeping them would show.
+    void vanhatTaseet()
+    {
+        for (const qint16 vuosi : {2024, 2025, 2025}) {
+            qint32 avain = 0;
+            EXPECT_TRUE(basTaselaskenta::TallennaTasetapahtuma(plan, avain, testing_support::tasevienti(vuosi, "1")));
+        }
+        for (const char* kasvi : {"Ohra", "Kaura", "Ruis"}) {
+            qint32 avain = 0;
+            EXPECT_TRUE(
+                basTaselaskenta::TallennaKasvinRavinnepitoisuus(plan, avain, testing_support::omaPitoisuus(kasvi)));
+        }
+        db().execute("DELETE FROM tbTaseet WHERE fd_lAvain = 1");
+        db().execute("DELETE FROM tbTaseNimikkeet WHERE fd_lAvain = 1");
+    }
+
+    QList<qint32> uudetTaseavaimet()
+    {
+        QList<clsTaseTulosalkio> tapahtumat;
+        EXPECT_TRUE(basTaselaskenta::LueTasetiedot(uusi, 0, tapahtumat));
+        QList<qint32> avaimet;
+        for (const auto& t : tapahtumat)
+            avaimet << t.lAvain;
+        return avaimet;
+    }
+
+    QStringList uudetAnalyysit()
+    {
+        QList<clsTaseSadonPitoisuusAlkio> rivit;
+        EXPECT_TRUE(basTaselaskenta::LueKasvienRavinnepitoisuudet(uusi, true, rivit, false));
+        QStringList kasvit;
+        for (const auto& r : rivit)
+            kasvit << QString("%1 %2").arg(r.lAvain).arg(r.sKasvinNimi);
+        return kasvit;
     }
 
     QString uusi;
@@ -342,6 +381,35 @@ TEST_F(LohkojensiirtoTest, PlanWithoutParcelsIsToldAndTheRestGoesOver)
     ASSERT_TRUE(LueTilanMuistiinpanot(uusi, tama, edellinen));
     EXPECT_EQ(tama, "");
     EXPECT_EQ(edellinen, "Ensi vuonna");
+    EXPECT_EQ(tilanNimi, "Mäkelä");
+}
+
+TEST_F(LohkojensiirtoTest, BalanceEntriesAndOwnAnalysesGoOverUnderNewKeys)
+{
+    vanhatTaseet();
+    platform::db::Database::open(uusi).execute("DROP TABLE tbTaseet");
+    platform::db::Database::open(uusi).execute("DROP TABLE tbTaseTuloste");
+    ASSERT_TRUE(siirra());
+    EXPECT_EQ(boxes.texts(), QStringList{"Suunnitelmassa ei ole yhtään lohkoa."});
+    EXPECT_EQ(uudetTaseavaimet(), (QList<qint32>{1, 2}));
+    EXPECT_TRUE(platform::db::Database::open(uusi).hasTable("tbTaseTuloste"));
+    EXPECT_EQ(uudetAnalyysit(), (QStringList{"1 Kaura", "2 Ruis"}));
+}
+
+TEST_F(LohkojensiirtoTest, AFailedBalanceCopyIsToldAndThePlanIsMade)
+{
+    vanhaLohko("A", {"1", "2", "3", "4", "5"});
+    vanhatTaseet();
+    platform::db::Database::open(uusi).execute(
+        "CREATE TRIGGER esto BEFORE INSERT ON tbTaseet WHEN NEW.fd_iVuosi = 2025 AND "
+        "(SELECT count(*) FROM tbTaseet) > 0 BEGIN SELECT RAISE(ABORT, 'esto'); END");
+    ASSERT_TRUE(siirra()) << boxes.texts().join('\n').toStdString();
+    ASSERT_FALSE(boxes.messages.isEmpty());
+    EXPECT_EQ(boxes.messages.last().text, "Tasetietoja ei saatu kopioitua.");
+    EXPECT_EQ(boxes.messages.last().icon, common::Icon::Warning);
+    EXPECT_TRUE(uudetTaseavaimet().isEmpty());
+    EXPECT_EQ(uudetLohkot().size(), 1);
+    EXPECT_EQ(uudetAnalyysit(), (QStringList{"1 Kaura", "2 Ruis"}));
     EXPECT_EQ(tilanNimi, "Mäkelä");
 }
 

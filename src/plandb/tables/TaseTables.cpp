@@ -7,32 +7,40 @@ using T = ColumnType;
 } // namespace
 
 // The nitrogen and phosphorus balance entries, a growing parcel in a year each.
+// The printout flag is the printouts' own and no entry carries it.
+const QList<Field<clsTaseTulosalkio>>& taseKentat()
+{
+    using R = clsTaseTulosalkio;
+    constexpr auto Cut = TextRule::Cut;
+    static const QList<Field<R>> fields{
+        {{"fd_lAvain", T::Counter, 0, false}, &R::lAvain},
+        {{"fd_iVuosi", T::Integer}, &R::iVuosi},
+        {{"fd_dTulosKAsato", T::Double}, &R::dTulosKAsato},
+        {{"fd_dTulosSadonPkgHa", T::Double}, &R::dTulosSadonPkgHa},
+        {{"fd_dTulosSadonNkgHa", T::Double}, &R::dTulosSadonNkgHa},
+        {{"fd_dTaulukkoPpros", T::Double}, &R::dTaulukkoPpros},
+        {{"fd_dTaulukkoNpros", T::Double}, &R::dTaulukkoNpros},
+        {{"fd_dTaulukkoKApros", T::Double}, &R::dTaulukkoKApros},
+        {{"fd_txtTaulukkoSadonSelite", T::Text, 100}, &R::sTaulukkoSadonSelite, Cut},
+        {{"fd_txtTaulukkoPitoisuudenLahde", T::Text, 20}, &R::sTaulukkoPitoisuudenLahde, Cut},
+        {{"fd_dLohkoPkgHaLannoituksesta", T::Double}, &R::dLohkoPkgHaLannoituksesta},
+        {{"fd_dLohkoNkgHaLannoituksesta", T::Double}, &R::dLohkoNkgHaLannoituksesta},
+        {{"fd_dLohkoAlaHa", T::Double}, &R::dLohkoAlaHa},
+        {{"fd_txtLohkoKasvilaji", T::Text, 100}, &R::sLohkoKasvilaji, Cut},
+        {{"fd_txtLohkoNimi", T::Text, 100}, &R::sLohkoNimi, Cut},
+        {{"fd_txtLohkoKasvulohko", T::Text, 10}, &R::sLohkoKasvulohko, Cut},
+        {{"fd_txtLohkoPeruslohko", T::Text, 50}, &R::sLohkoPeruslohko, Cut},
+        {{"fd_txtLohkoKorjuutapa", T::Text, 50}, &R::sLohkoKorjuutapa, Cut},
+        {{"fd_dLohkoSatoKg", T::Double}, &R::dLohkoSatoKg},
+    };
+    return fields;
+}
+
 const TableDescriptor& tbTaseet()
 {
     static const TableDescriptor table{
         "tbTaseet",
-        {
-            {"fd_lAvain", T::Counter, 0, false},
-            {"fd_iVuosi", T::Integer},
-            {"fd_dTulosKAsato", T::Double},
-            {"fd_dTulosSadonPkgHa", T::Double},
-            {"fd_dTulosSadonNkgHa", T::Double},
-            {"fd_dTaulukkoPpros", T::Double},
-            {"fd_dTaulukkoNpros", T::Double},
-            {"fd_dTaulukkoKApros", T::Double},
-            {"fd_txtTaulukkoSadonSelite", T::Text, 100},
-            {"fd_txtTaulukkoPitoisuudenLahde", T::Text, 20},
-            {"fd_dLohkoPkgHaLannoituksesta", T::Double},
-            {"fd_dLohkoNkgHaLannoituksesta", T::Double},
-            {"fd_dLohkoAlaHa", T::Double},
-            {"fd_txtLohkoKasvilaji", T::Text, 100},
-            {"fd_txtLohkoNimi", T::Text, 100},
-            {"fd_txtLohkoKasvulohko", T::Text, 10},
-            {"fd_txtLohkoPeruslohko", T::Text, 50},
-            {"fd_txtLohkoKorjuutapa", T::Text, 50},
-            {"fd_dLohkoSatoKg", T::Double},
-            {"fd_bTulosta", T::Boolean},
-        },
+        columnsOf(taseKentat()) << ColumnDescriptor{"fd_bTulosta", T::Boolean},
         {},
         {},
     };
@@ -40,24 +48,28 @@ const TableDescriptor& tbTaseet()
 }
 
 // Nutrient contents of harvested crops; the plan's copy holds the user's own rows.
+// The note and the spare text may be Null.
+const QList<Field<clsTaseSadonPitoisuusAlkio>>& pitoisuusKentat()
+{
+    using R = clsTaseSadonPitoisuusAlkio;
+    constexpr auto Cut = TextRule::Cut;
+    static const QList<Field<R>> fields{
+        {{"fd_lAvain", T::Counter, 0, false}, &R::lAvain},
+        {{"fd_txtRyhma", T::Text, 50}, &R::sKasviryhma, Cut},
+        {{"fd_txtKasvi", T::Text, 50}, &R::sKasvinNimi, Cut},
+        {{"fd_dKAinePros", T::Double}, &R::dKuivaAinePros},
+        {{"fd_dValkPros", T::Double}, &R::dValkPros},
+        {{"fd_dNPros", T::Double}, &R::dNPros},
+        {{"fd_dPPros", T::Double}, &R::dPPros},
+        {{"fd_txtMuistiinpano", T::Text, 100}, &R::sMuistiinpano, Cut, true},
+        {{"fd_txtVara", T::Text, 50}, &R::sVara, Cut, true},
+    };
+    return fields;
+}
+
 const TableDescriptor& tbTaseNimikkeet()
 {
-    static const TableDescriptor table{
-        "tbTaseNimikkeet",
-        {
-            {"fd_lAvain", T::Counter, 0, false},
-            {"fd_txtRyhma", T::Text, 50},
-            {"fd_txtKasvi", T::Text, 50},
-            {"fd_dKAinePros", T::Double},
-            {"fd_dValkPros", T::Double},
-            {"fd_dNPros", T::Double},
-            {"fd_dPPros", T::Double},
-            {"fd_txtMuistiinpano", T::Text, 100},
-            {"fd_txtVara", T::Text, 50},
-        },
-        {},
-        {},
-    };
+    static const TableDescriptor table{"tbTaseNimikkeet", columnsOf(pitoisuusKentat()), {}, {}};
     return table;
 }
 

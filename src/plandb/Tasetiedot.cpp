@@ -1,0 +1,141 @@
+#include "plandb/Tasetiedot.h"
+
+#include "common/Presenter.h"
+#include "plandb/Frame.h"
+#include "plandb/Tables.h"
+#include "platform/db/Database.h"
+
+namespace basTaselaskenta {
+
+namespace {
+
+using platform::db::Database;
+
+const QString Avain = "fd_lAvain";
+
+// The bound columns but the key, which a store never writes.
+template <class Record> QList<plandb::Field<Record>> ilmanAvainta(const QList<plandb::Field<Record>>& kentat)
+{
+    return kentat.mid(1);
+}
+
+const QList<plandb::Field<clsTaseTulosalkio>>& tapahtumanArvot()
+{
+    static const auto kentat = ilmanAvainta(plandb::tables::taseKentat());
+    return kentat;
+}
+
+const QList<plandb::Field<clsTaseSadonPitoisuusAlkio>>& pitoisuudenArvot()
+{
+    static const auto kentat = ilmanAvainta(plandb::tables::pitoisuusKentat());
+    return kentat;
+}
+
+// A new row goes in with all its values in one statement, so that a failure
+// leaves no empty row behind; an old one is rewritten in place.
+template <class Record>
+bool tallenna(const Database& tietokanta, const QString& taulu, const QList<plandb::Field<Record>>& kentat,
+              qint32& avain, const Record& tietue)
+{
+    const QVariantList arvot = plandb::valuesOf(kentat, tietue);
+    if (avain == 0) {
+        auto lisays = tietokanta.prepare(plandb::insertSql(taulu, kentat));
+        plandb::bindAll(lisays, arvot);
+        lisays.execute();
+        avain = qint32(tietokanta.lastInsertId());
+        return true;
+    }
+    auto muutos = tietokanta.prepare(plandb::updateSql(taulu, kentat, Avain));
+    plandb::bindAll(muutos, arvot);
+    muutos.bind(int(arvot.size() + 1), avain);
+    muutos.execute();
+    return tietokanta.changes() > 0;
+}
+
+} // namespace
+
+qint32 KayttajanRivinAvain(qint32 avain, bool kayttajanRivi)
+{
+    return kayttajanRivi ? avain + KayttajanRivienSiirto : avain;
+}
+
+bool LueTasetiedot(const QString& polku, qint16 vuosi, QList<clsTaseTulosalkio>& tapahtumat)
+{
+    tapahtumat.clear();
+    return plandb::ohjelmavirheella("Tasetietojen lukeminen", [&] {
+        const auto tietokanta = Database::open(polku);
+        auto rivi = tietokanta.prepare(vuosi == 0 ? "SELECT * FROM tbTaseet ORDER BY rowid"
+                                                  : "SELECT * FROM tbTaseet WHERE fd_iVuosi = ?1 ORDER BY rowid");
+        if (vuosi != 0)
+            rivi.bind(1, vuosi);
+        while (rivi.next()) {
+            clsTaseTulosalkio tapahtuma;
+            try {
+                plandb::readFields(rivi, plandb::tables::taseKentat(), tapahtuma);
+            } catch (const std::exception& virhe) {
+                // The single-entry reader's box; the rest are still read.
+                plandb::reportProgramError("Lohkon tasetietojen lukeminen.", virhe);
+                continue;
+            }
+            tapahtumat << tapahtuma;
+        }
+        return true;
+    });
+}
+
+bool LueTasetapahtuma(const Database& tietokanta, qint32 avain, clsTaseTulosalkio& tapahtuma)
+{
+    return plandb::ohjelmavirheella("Lohkon tasetietojen lukeminen.", [&] {
+        auto rivi = tietokanta.prepare("SELECT * FROM tbTaseet WHERE fd_lAvain = ?1");
+        rivi.bind(1, avain);
+        if (!rivi.next()) {
+            common::show("Tasetietoa ei löydy.", common::Icon::Stop);
+            return false;
+        }
+        clsTaseTulosalkio luettu;
+        plandb::readFields(rivi, plandb::tables::taseKentat(), luettu);
+        tapahtuma = luettu;
+        return true;
+    });
+}
+
+bool TallennaTasetapahtuma(const Database& tietokanta, qint32& avain, const clsTaseTulosalkio& tapahtuma)
+{
+    return plandb::ohjelmavirheella("Tallenna tasetapahtuma", [&] {
+        return tallenna(tietokanta, "tbTaseet", tapahtumanArvot(), avain, tapahtuma);
+    });
+}
+
+bool TallennaTasetapahtuma(const QString& polku, qint32& avain, const clsTaseTulosalkio& tapahtuma)
+{
+    return plandb::ohjelmavirheella("Tallenna tasetapahtuma", [&] {
+        return tallenna(Database::open(polku), "tbTaseet", tapahtumanArvot(), avain, tapahtuma);
+    });
+}
+
+bool LueKasvienRavinnepitoisuudet(const QString& polku, bool tyhjennaEnsin, QList<clsTaseSadonPitoisuusAlkio>& rivit,
+                                  bool kayttajanRivit)
+{
+    if (tyhjennaEnsin)
+        rivit.clear();
+    return plandb::ohjelmavirheella("Lue kasvien ravinnepitoisuudet ", [&] {
+        auto rivi = Database::open(polku).prepare("SELECT * FROM tbTaseNimikkeet ORDER BY rowid");
+        while (rivi.next()) {
+            clsTaseSadonPitoisuusAlkio pitoisuus;
+            plandb::readFields(rivi, plandb::tables::pitoisuusKentat(), pitoisuus);
+            pitoisuus.bKayttajanRivi = kayttajanRivit;
+            pitoisuus.lAvain = KayttajanRivinAvain(pitoisuus.lAvain, kayttajanRivit);
+            rivit << pitoisuus;
+        }
+        return true;
+    });
+}
+
+bool TallennaKasvinRavinnepitoisuus(const QString& polku, qint32& avain, const clsTaseSadonPitoisuusAlkio& rivi)
+{
+    return plandb::ohjelmavirheella("Tallenna kasvin ravinnepitoisuus ", [&] {
+        return tallenna(Database::open(polku), "tbTaseNimikkeet", pitoisuudenArvot(), avain, rivi);
+    });
+}
+
+} // namespace basTaselaskenta

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "plandb/clsTaseSadonPitoisuusAlkio.h"
+#include "plandb/clsTaseTulosalkio.h"
+
+#include <QList>
+#include <QString>
+
+namespace platform::db {
+class Database;
+}
+
+// Readers and writers of the field-balance entries (tbTaseet) and of the crop
+// nutrient contents (tbTaseNimikkeet) of a plan or of the program's content
+// database. A failure shows the program-error box with the routine's own
+// context and gives false.
+namespace basTaselaskenta {
+
+// The program's rows and the user's own rows come from two tables with keys of
+// their own; in memory a user row's key is raised by a million so that both can
+// stand in one list.
+constexpr qint32 KayttajanRivienSiirto = 1000000;
+qint32 KayttajanRivinAvain(qint32 avain, bool kayttajanRivi);
+
+// Every entry (year 0) or the entries of one year, in the order they were
+// stored, replacing what the list held. An entry that cannot be read is told
+// and left out.
+bool LueTasetiedot(const QString& polku, qint16 vuosi, QList<clsTaseTulosalkio>& tapahtumat);
+
+// The entry with the key; one that is not there is told ("Tasetietoa ei löydy.").
+bool LueTasetapahtuma(const platform::db::Database& tietokanta, qint32 avain, clsTaseTulosalkio& tapahtuma);
+
+// Stores the entry under the key, its texts cut to their columns. With key 0 the
+// entry is added as a new row in one statement, and the key given back is the
+// new row's; a key that is not there gives false without a word. The second form
+// writes into a database the caller holds open, so that many entries go in one go.
+bool TallennaTasetapahtuma(const QString& polku, qint32& avain, const clsTaseTulosalkio& tapahtuma);
+bool TallennaTasetapahtuma(const platform::db::Database& tietokanta, qint32& avain, const clsTaseTulosalkio& tapahtuma);
+
+// Appends every content row of the database, in the order the file keeps them,
+// marked as the user's own or the program's; with `tyhjennaEnsin` the list is
+// emptied first. A Null note or spare text reads as empty.
+bool LueKasvienRavinnepitoisuudet(const QString& polku, bool tyhjennaEnsin, QList<clsTaseSadonPitoisuusAlkio>& rivit,
+                                  bool kayttajanRivit);
+
+// Stores the content row under its stored key (without the user rows' raise),
+// as TallennaTasetapahtuma stores an entry.
+bool TallennaKasvinRavinnepitoisuus(const QString& polku, qint32& avain, const clsTaseSadonPitoisuusAlkio& rivi);
+
+} // namespace basTaselaskenta
