@@ -42,10 +42,12 @@ TEST_F(PTasausmerkinnatTest, EachRowLackingItsMarkOrKilosGivesOneLineInLedgerOrd
     QStringList odotetut;
     for (qsizetype i = 0; i < tapaukset.size(); ++i) {
         const QString n = QString::number(i + 1);
-        const qint32 lohko = lisaaLohko(" Pelto " + n + " ", " 123-" + n + " ", " " + n + " ", 1.0f);
+        // Names against the ledger's order, so that the lines cannot follow them.
+        const QString nimi = "Pelto " + QString::number(tapaukset.size() - i);
+        const qint32 lohko = lisaaLohko(" " + nimi + " ", " 123-" + n + " ", " " + n + " ", 1.0f);
         merkitse(lohko, tapaukset[i].merkinta, tapaukset[i].kilot);
         if (!tapaukset[i].syyt.isEmpty())
-            odotetut << "Pelto " + n + " " + n + ", 123-" + n + "  (" + tapaukset[i].syyt + ")";
+            odotetut << nimi + " " + n + ", 123-" + n + "  (" + tapaukset[i].syyt + ")";
     }
 
     QStringList rivit{"vanha rivi"};

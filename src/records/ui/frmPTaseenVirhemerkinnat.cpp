@@ -35,7 +35,8 @@ QFont tulosteenFontti()
     return fontti;
 }
 
-constexpr int Leveys = 520;
+// Wide enough for a long parcel name with both reasons on one line.
+constexpr int Leveys = 600;
 
 } // namespace
 
