@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Tulostesivut.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -10,29 +12,9 @@ namespace calculators {
 // The row calculator's printout laid out on pages, in centimetres from the
 // sheet's top left corner: the numbers lined up on their decimal comma, their
 // texts in a column to the right, a line under the numbers and the sum below it.
-struct Tulosteteksti {
-    int sivu = 0;
-    double x = 0;
-    double y = 0; // the top of the line of text
-    QString teksti;
-
-    bool operator==(const Tulosteteksti&) const = default;
-};
-
-struct Tulosteviiva {
-    int sivu = 0;
-    double x1 = 0;
-    double x2 = 0;
-    double y = 0;
-
-    bool operator==(const Tulosteviiva&) const = default;
-};
-
-struct RivilaskimenTuloste {
-    QList<Tulosteteksti> tekstit;
-    QList<Tulosteviiva> viivat;
-    int sivuja = 1;
-};
+using Tulosteteksti = common::Tulosteteksti;
+using Tulosteviiva = common::Tulosteviiva;
+using RivilaskimenTuloste = common::Tulostesivut;
 
 // The printed width of a text in centimetres.
 using Tulostusleveys = std::function<double(const QString&)>;

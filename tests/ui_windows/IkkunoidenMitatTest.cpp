@@ -70,6 +70,7 @@
 #include "plans/ui/frmValitseLohkot.h"
 #include "plans/ui/frmViallisetLohkot.h"
 #include "platform/help/ui/HelpWindow.h"
+#include "records/ui/frmPTaseenVirhemerkinnat.h"
 #include "shell/Nimiluettelot.h"
 #include "shell/ui/frmAvausikkuna.h"
 #include "shell/ui/frmTietoja.h"
@@ -639,6 +640,15 @@ const Ikkuna ikkunat[] = {
      [](Ymparisto& y) {
          NTarkennusMalli::Tarkennus tarkennus;
          frmNTarkennus::HaeTarkennus(tarkennus, y.omistaja());
+     }},
+
+    // Records.
+    {"PTaseenVirhemerkinnat",
+     [](Ymparisto& y) {
+         frmPTaseenVirhemerkinnat::NaytaVirhelista(
+             QStringList(30, "Pitkä lohkon nimi 12, 12345678901  ( Tasausjakson merkintä puuttuu. P-taseen "
+                             "kilomäärä puuttuu.)"),
+             y.omistaja());
      }},
 
     // Maps.

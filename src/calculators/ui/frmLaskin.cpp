@@ -8,6 +8,7 @@
 #include "common/ui/Kuvat.h"
 #include "common/ui/LineEditFilters.h"
 #include "common/ui/Ohje.h"
+#include "common/ui/Sivutulostus.h"
 #include "common/ui/frmTulostusKesken.h"
 
 #include <QApplication>
@@ -19,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPainter>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -265,44 +265,14 @@ bool frmLaskin::Tulosta(QPrinter& tulostin)
     frmTulostusKesken ilmoitus(this);
     ilmoitus.naytaPaalimmaisena();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto valmis = [&ilmoitus] {
-        ilmoitus.close();
-        QApplication::restoreOverrideCursor();
-    };
-
-    // Positions are measured on the sheet in centimetres from its top left corner.
-    tulostin.setFullPage(true);
-    QPainter piirturi;
-    if (!piirturi.begin(&tulostin)) {
-        valmis();
-        return PERUS::NaytaVirheilmoitus("Rivilaskin", "Tulostinvirhe", 482);
-    }
-    const QFont fontti(tulosteenFontti(), &tulostin);
-    piirturi.setFont(fontti);
-    const QFontMetricsF mitat(fontti, &tulostin);
-    const double pisteitaSenttiin = tulostin.resolution() / 2.54;
-    const QRectF paperi = tulostin.paperRect(QPrinter::DevicePixel);
-
-    const calculators::RivilaskimenTuloste tuloste = calculators::asetteleTuloste(
-        malli.lstAlat, malli.lblSumma,
-        [&](const QString& teksti) { return mitat.horizontalAdvance(teksti) / pisteitaSenttiin; },
-        mitat.lineSpacing() / pisteitaSenttiin, paperi.width() / pisteitaSenttiin, paperi.height() / pisteitaSenttiin);
-
-    bool onnistui = true;
-    for (int sivu = 0; sivu < tuloste.sivuja && onnistui; ++sivu) {
-        if (sivu > 0)
-            onnistui = tulostin.newPage();
-        for (const calculators::Tulosteteksti& t : tuloste.tekstit) {
-            if (t.sivu == sivu)
-                piirturi.drawText(QPointF(t.x, t.y) * pisteitaSenttiin + QPointF(0, mitat.ascent()), t.teksti);
-        }
-        for (const calculators::Tulosteviiva& v : tuloste.viivat) {
-            if (v.sivu == sivu)
-                piirturi.drawLine(QPointF(v.x1, v.y) * pisteitaSenttiin, QPointF(v.x2, v.y) * pisteitaSenttiin);
-        }
-    }
-    onnistui = piirturi.end() && onnistui;
-    valmis();
+    // The calculator's layout measures in centimetres.
+    const bool onnistui =
+        common::ui::tulostaSivut(tulostin, tulosteenFontti(), 10.0, [this](const common::ui::Tulostusmitat& mitat) {
+            return calculators::asetteleTuloste(malli.lstAlat, malli.lblSumma, mitat.leveys, mitat.rivinKorkeus,
+                                                mitat.sivunLeveys, mitat.sivunKorkeus);
+        });
+    ilmoitus.close();
+    QApplication::restoreOverrideCursor();
     if (!onnistui)
         return PERUS::NaytaVirheilmoitus("Rivilaskin", "Tulostinvirhe", 482);
     return true;
