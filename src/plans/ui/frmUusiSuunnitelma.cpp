@@ -12,6 +12,7 @@
 #include "plans/UusiSuunnitelmatiedosto.h"
 #include "plans/ui/Siirtodialogit.h"
 #include "plans/ui/frmTiedostot.h"
+#include "records/ui/frmPTaseenVirhemerkinnat.h"
 #include "state/GLOBAL.h"
 
 #include <QButtonGroup>
@@ -142,6 +143,9 @@ void frmUusiSuunnitelma::tee()
                      common::Icon::Information);
         vanhaPolku = frmTiedostot::HaeVanhaSuunnitelma(".s10", GLOBAL::state().Asetukset.Tietokansio, this);
         if (vanhaPolku.isEmpty())
+            return;
+        // A ledger without its P-levelling marks would carry wrong balances into the new year.
+        if (!frmPTaseenVirhemerkinnat::TarkistaFosforinTasausruudut(vanhaPolku, this))
             return;
     }
 

@@ -4,6 +4,8 @@
 #include "plans/Vanhasuunnitelma.h"
 #include "plans/ui/frmSuunnitteluvuosi.h"
 #include "plans/ui/frmTiedostot.h"
+#include "platform/db/Database.h"
+#include "records/ui/frmPTaseenVirhemerkinnat.h"
 #include "state/GLOBAL.h"
 #include "support/GlobalStateFixture.h"
 #include "support/TestFolder.h"
@@ -14,6 +16,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -258,6 +261,36 @@ TEST_F(frmUusiSuunnitelmaTest, StoppingTheCarryOverLeavesNoPlanAndNoOldPlanGiven
     EXPECT_TRUE(rekisteri().isEmpty());
     EXPECT_TRUE(avatut.isEmpty());
     EXPECT_EQ(aloituksia, 1);
+}
+
+TEST_F(frmUusiSuunnitelmaTest, MissingPLevellingMarksAreListedAndTheWizardStaysOpen)
+{
+    const QString vanha = vanhaSuunnitelma();
+    platform::db::Database::open(vanha)
+        .prepare("UPDATE KIRJANPITO SET sPTasaus = '', siirtyvaYmpP = 'x'")
+        .execute();
+    const QByteArray vanhaEnnen = folder.read("Vanha.s10");
+    whenShown<frmUusiSuunnitelma>([](frmUusiSuunnitelma& d) {
+        d.optValinta[frmUusiSuunnitelma::Versiosta10]->click();
+        whenShown<frmTiedostot>([](frmTiedostot& t) {
+            t.txtTiedosto->setText("Vanha");
+            whenShown<frmPTaseenVirhemerkinnat>([](frmPTaseenVirhemerkinnat& lista) {
+                ASSERT_EQ(lista.lstLohkot->count(), 1);
+                EXPECT_EQ(lista.lstLohkot->item(0)->text(),
+                          "Kotipelto A, 1234567890  ( Tasausjakson merkintä puuttuu. P-taseen kilomäärä puuttuu.)");
+                lista.cmdSulje->click();
+            });
+            t.OK->click();
+        });
+        d.cmdJatka->click();
+        EXPECT_TRUE(d.isVisible()) << "the old plan is corrected first";
+        d.cmdPeruuta->click();
+    });
+    frmUusiSuunnitelma::TeeUusiSuunnitelma(kohteet);
+
+    EXPECT_EQ(boxes.texts(), QStringList{OsoitaVanha});
+    EXPECT_EQ(suunnitelmat(), QStringList{"Vanha.s10"});
+    EXPECT_EQ(folder.read("Vanha.s10"), vanhaEnnen);
 }
 
 TEST_F(frmUusiSuunnitelmaTest, APlanThatWillNotOpenStaysRegisteredAndTheStartWindowReturns)
