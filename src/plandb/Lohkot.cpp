@@ -92,8 +92,7 @@ bool LisaaLohko(const QString& polku, LohkoTietue& lohko, qint32& uusiAvain)
         auto lisays = tietokanta.prepare(plandb::insertSql("LOHKOT", plandb::tables::lohkoKentat()));
         plandb::bindAll(lisays, plandb::valuesOf(plandb::tables::lohkoKentat(), lohko));
         lisays.execute();
-        if (!LisaaKirjanpitorivit(polku, avain))
-            return false;
+        LisaaKirjanpitorivit(tietokanta, avain);
         tapahtuma.commit();
         uusiAvain = avain;
         return true;

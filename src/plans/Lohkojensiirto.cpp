@@ -19,6 +19,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <memory>
 
 namespace plans {
 
@@ -221,6 +222,19 @@ private:
     QList<clsKartanAvaimet> uudetLiitokset_;
 };
 
+// The old plan is read parcel by parcel: one read transaction over the whole
+// work spares the engine taking the file's lock for every statement. Without it
+// (a file that will not open) the readers meet the fault themselves and tell it.
+std::unique_ptr<platform::db::Transaction> lukuTapahtuma(const QString& polku)
+{
+    try {
+        return std::make_unique<platform::db::Transaction>(Database::open(polku),
+                                                           platform::db::Transaction::Kind::Read);
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
 } // namespace
 
 bool SiirraLohkot(const Lahdesuunnitelma& lahde, const QString& uusiPolku, bool siirraLannat, Siirtoikkunat& ikkunat,
@@ -230,6 +244,7 @@ bool SiirraLohkot(const Lahdesuunnitelma& lahde, const QString& uusiPolku, bool 
     try {
         const Database uusi = Database::open(uusiPolku);
         platform::db::Transaction tapahtuma(uusi);
+        const auto luku = lukuTapahtuma(lahde.polku());
         if (!siirto.avaa() || !siirto.siirraLohkot() || !siirto.siirraMuut(siirraLannat))
             return false;
         basTIEDOSTOT::LueTilanNimi(uusiPolku, tilanNimi, vuosi);
