@@ -235,6 +235,30 @@ std::unique_ptr<platform::db::Transaction> lukuTapahtuma(const QString& polku)
     }
 }
 
+// Each parcel is stored in a savepoint of its own within the one transaction,
+// and the engine keeps what a savepoint would undo in a file of its own: kept in
+// memory for the work, it costs no writes. Set back after.
+class SavepointitMuistissa {
+public:
+    explicit SavepointitMuistissa(const Database& tietokanta) : tietokanta_(tietokanta)
+    {
+        tietokanta_.execute("PRAGMA temp_store = MEMORY");
+    }
+    ~SavepointitMuistissa()
+    {
+        try {
+            tietokanta_.execute("PRAGMA temp_store = DEFAULT");
+        } catch (const std::exception&) {
+            // The connection keeps its journal in memory; nothing is lost.
+        }
+    }
+    SavepointitMuistissa(const SavepointitMuistissa&) = delete;
+    SavepointitMuistissa& operator=(const SavepointitMuistissa&) = delete;
+
+private:
+    const Database& tietokanta_;
+};
+
 } // namespace
 
 bool SiirraLohkot(const Lahdesuunnitelma& lahde, const QString& uusiPolku, bool siirraLannat, Siirtoikkunat& ikkunat,
@@ -243,6 +267,7 @@ bool SiirraLohkot(const Lahdesuunnitelma& lahde, const QString& uusiPolku, bool 
     Siirto siirto(lahde, uusiPolku, ikkunat);
     try {
         const Database uusi = Database::open(uusiPolku);
+        const SavepointitMuistissa savepointit(uusi);
         platform::db::Transaction tapahtuma(uusi);
         const auto luku = lukuTapahtuma(lahde.polku());
         if (!siirto.avaa() || !siirto.siirraLohkot() || !siirto.siirraMuut(siirraLannat))
