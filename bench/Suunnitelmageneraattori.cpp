@@ -1,15 +1,19 @@
 #include "Suunnitelmageneraattori.h"
 
+#include "plandb/KartanAvaimet.h"
 #include "plandb/Kasvisuunnitelmat.h"
 #include "plandb/Lohkot.h"
 #include "plandb/Naytteet.h"
+#include "plandb/Tila.h"
 #include "plandb/clsColLohkonNaytteet.h"
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
 
 #include <QFile>
-#include <QMap>
+#include <QFileInfo>
+#include <QList>
 #include <QTemporaryDir>
+#include <list>
 #include <memory>
 
 namespace bench {
@@ -28,9 +32,84 @@ clsColLohkonNaytteet kolmeNaytetta()
     return naytteet;
 }
 
+QString polygoninTunnus(qint32 keyLohko)
+{
+    return "F" + QString::number(keyLohko).rightJustified(7, u'0');
+}
+
+QString kartanPolku(const QString& suunnitelma)
+{
+    const QFileInfo tiedosto(suunnitelma);
+    return tiedosto.absolutePath() + "/kartat/" + tiedosto.completeBaseName() + ".map";
+}
+
 namespace {
 
-QString tee(const QString& polku, int lohkoja)
+using platform::db::Database;
+
+// The ledger row of the parcel of the given key as a farmer leaves it at the
+// year's end: the carried nutrients in the forms people type them, with every
+// fiftieth row blank so that the carry-over asks about those.
+void taytaKirjanpito(const Database& tietokanta, qint32 avain)
+{
+    const bool tyhja = avain % 50 == 0;
+    const auto siirtyva = [&](int luku, const char* muoto) -> QVariant {
+        return tyhja ? QString() : QString(muoto).arg(luku % 40);
+    };
+    tietokanta
+        .prepare("UPDATE KIRJANPITO SET siirtyvaN = ?2, siirtyvaP = ?3, siirtyvaK = ?4, siirtyvaYmpN = ?5, "
+                 "siirtyvaYmpP = ?6, sPTasaus = ?7, sTasauksenAlVuosi = ?8, txtKalkittuVuonna = ?9, "
+                 "txtHivViimeksi = ?10, txtSuojakaista = ?11, chkPiennar = ?12, sMPanoTamaVuosi = ?13, "
+                 "sMPanoEdVuosi = ?14, txtMuistilappu = ?15 WHERE fKeyLohko = ?1")
+        .bind(1, avain)
+        .bind(2, siirtyva(avain, "%1"))
+        .bind(3, siirtyva(avain / 3, "-%1,5"))
+        .bind(4, siirtyva(avain * 7, "%1.5"))
+        .bind(5, siirtyva(avain + 11, " %1"))
+        .bind(6, siirtyva(avain / 7, "%1 kg"))
+        .bind(7, avain % 4 == 0 ? QString("Tasaus %1 kg/ha").arg(avain % 30) : QString())
+        .bind(8, avain % 4 == 0 ? "2024" : "")
+        .bind(9, QString::number(2015 + avain % 10))
+        .bind(10, avain % 3 == 0 ? "2022" : "")
+        .bind(11, avain % 2 == 0 ? "3" : "")
+        .bind(12, avain % 5 == 0)
+        .bind(13, QString("Lohkon %1 ojat perattava ensi keväänä, kivet kerättävä.").arg(avain))
+        .bind(14, "Viime vuoden muistiinpano")
+        .bind(15, "Muistilappu")
+        .execute();
+}
+
+void lisaaTaseet(const Database& tietokanta, int taseita)
+{
+    for (qint32 avain = 1; avain <= taseita; ++avain)
+        tietokanta
+            .prepare("INSERT INTO tbTaseet (fd_iVuosi, fd_dTulosKAsato, fd_dTulosSadonPkgHa, fd_dTulosSadonNkgHa, "
+                     "fd_dLohkoAlaHa, fd_txtLohkoKasvilaji, fd_txtLohkoNimi, fd_txtLohkoKasvulohko, "
+                     "fd_txtLohkoPeruslohko, fd_txtLohkoKorjuutapa, fd_dLohkoSatoKg, fd_bTulosta) "
+                     "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)")
+            .bind(1, 2025 + avain % 2)
+            .bind(2, 3.5 + avain)
+            .bind(3, 12.0)
+            .bind(4, 80.0)
+            .bind(5, 1.5)
+            .bind(6, "Kevätvehnä")
+            .bind(7, QString("Lohko %1").arg(avain))
+            .bind(8, QString::number(avain))
+            .bind(9, QString("123456%1").arg(avain, 4, 10, QChar(u'0')))
+            .bind(10, "Puinti")
+            .bind(11, 5250.0)
+            .bind(12, true)
+            .execute();
+}
+
+void tilarivi(const QString& polku)
+{
+    basTIEDOSTOT::TallennaTilatiedot(polku, "Koetila", "123456789", 2, 3, "2026");
+    basTIEDOSTOT::TallennaSuunnittelutapa(polku, "Tarkennettu", true, 1, 2);
+    basTIEDOSTOT::TallennaTilanMuistiinpanot(polku, "Ensi vuonna kalkitaan.", "Viime vuonna salaojitettiin.");
+}
+
+QString tee(const QString& polku, int lohkoja, const Sisalto& sisalto)
 {
     QFile::copy(QStringLiteral(ARAVO_BENCH_PROGRAM_DIR) + "/suunA100.mdb", polku);
     QFile::setPermissions(polku, QFile::ReadOwner | QFile::WriteOwner);
@@ -50,9 +129,10 @@ QString tee(const QString& polku, int lohkoja)
     vilja.siemenenKaytto = muut.siemenenKaytto = 1;
     Kasvisuunnitelmat suunnitelmat{vilja, nurmi, muut, marja, {lannat, siemen, suojaus}};
     const auto naytteet = kolmeNaytetta();
-    const auto tietokanta = platform::db::Database::open(polku);
+    const auto tietokanta = Database::open(polku);
     platform::db::Transaction tapahtuma(tietokanta);
     const char* sanat[] = {"VILJA", "NURMI", "MUUT ", "MARJA"};
+    QList<clsKartanAvaimet> liitokset;
     for (int i = 0; i < lohkoja; ++i) {
         LohkoTietue lohko;
         lohko.Lohko = QString("Lohko %1").arg((i * 7919) % lohkoja);
@@ -64,22 +144,42 @@ QString tee(const QString& polku, int lohkoja)
         basTIEDOSTOT::LisaaLohko(polku, lohko, avain);
         auto omat = naytteet;
         basTIEDOSTOT::TallennaLohkonNaytteet(polku, avain, omat);
-        basTIEDOSTOT::TallennaLohkonSuunnitelma("UUSI ", polku, sanat[i % 4], avain, suunnitelmat);
+        if (!sisalto.suunnittelemattomia || i % 5 != 4)
+            basTIEDOSTOT::TallennaLohkonSuunnitelma("UUSI ", polku, sanat[i % 4], avain, suunnitelmat);
+        if (sisalto.kirjanpito)
+            taytaKirjanpito(tietokanta, avain);
+        if (sisalto.kartanLiitokset)
+            liitokset.append({0, kartanPolku(polku), avain, polygoninTunnus(avain)});
     }
+    if (sisalto.kartanLiitokset)
+        basTIEDOSTOT::TallennaKartanAvaimet(polku, liitokset);
+    if (sisalto.kirjanpito)
+        tilarivi(polku);
+    lisaaTaseet(tietokanta, sisalto.taseita);
     tapahtuma.commit();
-    platform::db::Database::closeIdle();
+    Database::closeIdle();
     return polku;
 }
 
 } // namespace
 
-const QString& suunniteltuSuunnitelma(int lohkoja)
+const QString& suunnitelma(int lohkoja, const Sisalto& sisalto)
 {
     static QTemporaryDir kansio;
-    static QMap<int, QString> tehdyt;
-    if (!tehdyt.contains(lohkoja))
-        tehdyt.insert(lohkoja, tee(kansio.filePath(QString("suunniteltu%1.s10").arg(lohkoja)), lohkoja));
-    return tehdyt[lohkoja];
+    struct Tehty {
+        int lohkoja;
+        Sisalto sisalto;
+        QString polku;
+    };
+    // A list keeps the paths handed out where they are.
+    static std::list<Tehty> tehdyt;
+    for (const Tehty& tehty : tehdyt)
+        if (tehty.lohkoja == lohkoja && tehty.sisalto == sisalto)
+            return tehty.polku;
+    const QString nimi = sisalto == Sisalto{} ? QString("suunniteltu%1.s10").arg(lohkoja)
+                                              : QString("suunnitelma%1_%2.s10").arg(lohkoja).arg(tehdyt.size());
+    tehdyt.push_back({lohkoja, sisalto, tee(kansio.filePath(nimi), lohkoja, sisalto)});
+    return tehdyt.back().polku;
 }
 
 } // namespace bench

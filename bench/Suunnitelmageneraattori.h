@@ -9,11 +9,43 @@ namespace bench {
 // Three soil samples, the first the main sample.
 clsColLohkonNaytteet kolmeNaytetta();
 
-// A plan of the given number of parcels, made once per size in a temporary
-// folder: three soil samples on each parcel, a crop plan on each with a quarter
-// of the parcels in each crop group, two manure spreadings, a seed row and two
-// crop-protection rows per plan; every third parcel has a listing number.
-const QString& suunniteltuSuunnitelma(int lohkoja);
+// What a generated plan holds besides its planned parcels. The defaults give
+// the plain planned plan; every part switched on gives a plan ready to make a
+// new plan from.
+struct Sisalto {
+    // Every fifth parcel (the fifth, tenth, ...) without a crop plan.
+    bool suunnittelemattomia = false;
+    // Each parcel's ledger row filled: the carried nutrients as typed (every
+    // fiftieth parcel's left blank), the phosphorus levelling, the liming and
+    // trace-element years and the memos; the farm row with its planning method
+    // and the farm memos.
+    bool kirjanpito = false;
+    // A map link on each parcel, to the polygon `polygoninTunnus` names on the
+    // map `kartanPolku` gives.
+    bool kartanLiitokset = false;
+    // Rows in the balance table, one a parcel for the first parcels.
+    int taseita = 0;
+
+    static Sisalto kaikki() { return {true, true, true, 12}; }
+    bool operator==(const Sisalto&) const = default;
+};
+
+// A plan of the given number of parcels, made once per size and content in a
+// temporary folder: three soil samples on each parcel, a crop plan on each
+// planned one with a quarter of the parcels in each crop group, two manure
+// spreadings, a seed row and two crop-protection rows per plan; every third
+// parcel has a listing number. The parcel keys run from 1 in the stored order.
+const QString& suunnitelma(int lohkoja, const Sisalto& sisalto);
+inline const QString& suunniteltuSuunnitelma(int lohkoja)
+{
+    return suunnitelma(lohkoja, {});
+}
+
+// The polygon that the parcel of the given key is linked to: "F" and seven
+// digits, as the map tools give them.
+QString polygoninTunnus(qint32 keyLohko);
+// The map file the links of a generated plan name; the file itself is not made.
+QString kartanPolku(const QString& suunnitelma);
 
 // The tables the opening of a plan reads.
 inline const char* const AvauksenTaulut[] = {"LOHKOT", "NAYTTEET", "VILJA",  "NURMI",          "MUUT",

@@ -14,6 +14,16 @@ const std::array<const char*, KirjanpidonPerustiedot::SiirtyviaRavinteita> siirt
 // The parcel's first ledger row, as every page shows it.
 const char* ensimmainenRivi = "rowid = (SELECT min(rowid) FROM KIRJANPITO WHERE fKeyLohko = ?1)";
 
+QString lukuSql(Tasausvuosi tasausvuosi)
+{
+    QStringList sarakkeet{"txtKalkittuVuonna", "txtHivViimeksi", "txtSuojakaista", "chkPiennar", "sMPanoTamaVuosi"};
+    for (const char* sarake : siirtyvienSarakkeet)
+        sarakkeet << sarake;
+    if (tasausvuosi == Tasausvuosi::Mukana)
+        sarakkeet << "sTasauksenAlVuosi";
+    return "SELECT " + sarakkeet.join(", ") + " FROM KIRJANPITO WHERE " + ensimmainenRivi;
+}
+
 } // namespace
 
 namespace basTIEDOSTOT {
@@ -24,13 +34,9 @@ bool LueKirjanpidonPerustiedot(const QString& polku, qint32 keyLohko, Tasausvuos
     tiedot = {};
     onRivi = false;
     return plandb::levyvirheella([&] {
-        QStringList sarakkeet{"txtKalkittuVuonna", "txtHivViimeksi", "txtSuojakaista", "chkPiennar", "sMPanoTamaVuosi"};
-        for (const char* sarake : siirtyvienSarakkeet)
-            sarakkeet << sarake;
-        if (tasausvuosi == Tasausvuosi::Mukana)
-            sarakkeet << "sTasauksenAlVuosi";
-        auto rivi = Database::open(polku).prepare("SELECT " + sarakkeet.join(", ") + " FROM KIRJANPITO WHERE " +
-                                                  ensimmainenRivi);
+        // Made once for each layout: a new plan made from an earlier one reads thousands of rows.
+        static const QString sql[] = {lukuSql(Tasausvuosi::Mukana), lukuSql(Tasausvuosi::Puuttuu)};
+        auto rivi = Database::open(polku).prepare(sql[tasausvuosi == Tasausvuosi::Mukana ? 0 : 1]);
         rivi.bind(1, keyLohko);
         if (!rivi.next())
             return true;

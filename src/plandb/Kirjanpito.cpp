@@ -5,9 +5,14 @@
 #include "common/NumberText.h"
 #include "plandb/Frame.h"
 #include "plandb/Tables.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
+
+#include <QHash>
+#include <QSet>
+#include <memory>
 
 namespace plandb {
 
@@ -63,24 +68,62 @@ bool lueLuvut(const QString& polku, qint32 keyLohko, const char* nSarake, const 
     });
 }
 
-// A new ledger row with its fields' starting values written out: a plan made by
-// another program has no defaults in its columns, and its pages would start Null.
-void lisaaKirjanpitorivi(const Database& tietokanta, const plandb::TableDescriptor& taulu, qint32 keyLohko)
+// The insert of a new ledger row with its fields' starting values written out: a
+// plan made by another program has no defaults in its columns, and its pages
+// would start Null. Only the columns the file has are written.
+struct Kirjanpitolisays {
+    QString sql;
+    QVariantList arvot; // from ?2 on; ?1 is the parcel key
+};
+
+Kirjanpitolisays kirjanpitolisays(const Database& tietokanta, const plandb::TableDescriptor& taulu)
 {
-    const QStringList tiedostossa = tietokanta.columns(taulu.name);
+    QSet<QString> tiedostossa;
+    for (const QString& nimi : tietokanta.columns(taulu.name))
+        tiedostossa.insert(nimi.toLower());
     QStringList sarakkeet{"\"fKeyLohko\""};
     QStringList paikat{"?1"};
-    QVariantList arvot{keyLohko};
+    Kirjanpitolisays lisays;
     for (const plandb::ColumnDescriptor& sarake : taulu.columns) {
-        if (!sarake.defaultValue.isValid() || !tiedostossa.contains(sarake.name, Qt::CaseInsensitive))
+        if (!sarake.defaultValue.isValid() || !tiedostossa.contains(sarake.name.toLower()))
             continue;
         sarakkeet << '"' + sarake.name + '"';
-        arvot << sarake.defaultValue;
-        paikat << QString("?%1").arg(arvot.size());
+        lisays.arvot << sarake.defaultValue;
+        paikat << QString("?%1").arg(lisays.arvot.size() + 1);
     }
-    auto lisays = tietokanta.prepare("INSERT INTO \"" + taulu.name + "\" (" + sarakkeet.join(", ") + ") VALUES (" +
-                                     paikat.join(", ") + ")");
-    plandb::bindAll(lisays, arvot);
+    lisays.sql = "INSERT INTO \"" + taulu.name + "\" (" + sarakkeet.join(", ") + ") VALUES (" + paikat.join(", ") + ")";
+    return lisays;
+}
+
+// Making a plan from an earlier one adds thousands of parcels in a row: the
+// inserts of the last file are kept while its connection lives and its layout
+// (the engine's schema counter) stays.
+const Kirjanpitolisays& muistettuLisays(const Database& tietokanta, const plandb::TableDescriptor& taulu)
+{
+    struct Muisti {
+        std::weak_ptr<platform::db::Connection> yhteys;
+        qint64 rakenne = -1;
+        QHash<QString, Kirjanpitolisays> lisaykset;
+    };
+    thread_local Muisti muisti;
+    auto versio = tietokanta.prepare("PRAGMA schema_version");
+    versio.next();
+    const qint64 rakenne = versio.integer("schema_version");
+    if (muisti.yhteys.expired() || muisti.yhteys.lock() != tietokanta.connection() || muisti.rakenne != rakenne)
+        muisti = {tietokanta.connection(), rakenne, {}};
+    auto loydetty = muisti.lisaykset.find(taulu.name);
+    if (loydetty == muisti.lisaykset.end())
+        loydetty = muisti.lisaykset.insert(taulu.name, kirjanpitolisays(tietokanta, taulu));
+    return *loydetty;
+}
+
+void lisaaKirjanpitorivi(const Database& tietokanta, const plandb::TableDescriptor& taulu, qint32 keyLohko)
+{
+    const Kirjanpitolisays& muistettu = muistettuLisays(tietokanta, taulu);
+    auto lisays = tietokanta.prepare(muistettu.sql);
+    lisays.bind(1, keyLohko);
+    for (int i = 0; i < muistettu.arvot.size(); ++i)
+        lisays.bind(i + 2, muistettu.arvot[i]);
     lisays.execute();
 }
 
@@ -89,13 +132,17 @@ void lisaaKirjanpitorivi(const Database& tietokanta, const plandb::TableDescript
 bool LisaaKirjanpitorivit(const QString& polku, qint32 keyLohko)
 {
     return plandb::levyvirheella([&] {
-        const auto tietokanta = Database::open(polku);
-        platform::db::Transaction tapahtuma(tietokanta);
-        for (const plandb::TableDescriptor* taulu : {&plandb::tables::KIRJANPITO(), &plandb::tables::KIRJANPITO_2()})
-            lisaaKirjanpitorivi(tietokanta, *taulu, keyLohko);
-        tapahtuma.commit();
+        LisaaKirjanpitorivit(Database::open(polku), keyLohko);
         return true;
     });
+}
+
+void LisaaKirjanpitorivit(const Database& tietokanta, qint32 keyLohko)
+{
+    platform::db::Transaction tapahtuma(tietokanta);
+    for (const plandb::TableDescriptor* taulu : {&plandb::tables::KIRJANPITO(), &plandb::tables::KIRJANPITO_2()})
+        lisaaKirjanpitorivi(tietokanta, *taulu, keyLohko);
+    tapahtuma.commit();
 }
 
 std::optional<qint32> EnsimmaisenKirjanpitorivinLohko(const QString& polku)

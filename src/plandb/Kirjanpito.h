@@ -9,6 +9,10 @@
 #include <array>
 #include <optional>
 
+namespace platform::db {
+class Database;
+}
+
 // A parcel handed to the harvest reader: the caller fills key, name and area,
 // the reader the totals of harvests I to IV in kg (-1 for no figure).
 struct SatotietoRivi {
@@ -44,6 +48,8 @@ namespace basTIEDOSTOT {
 
 // Appends the parcel's empty ledger rows, one to each page, with only the parcel key set.
 bool LisaaKirjanpitorivit(const QString& polku, qint32 keyLohko);
+// The same in a file the caller has open, within its transaction; throws on a failure.
+void LisaaKirjanpitorivit(const platform::db::Database& tietokanta, qint32 keyLohko);
 // The parcel of the first ledger row (KIRJANPITO in its stored order), where the
 // ledger pages stand when a plan opens; none without rows. Reports nothing.
 std::optional<qint32> EnsimmaisenKirjanpitorivinLohko(const QString& polku);

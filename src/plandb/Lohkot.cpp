@@ -89,11 +89,12 @@ bool LisaaLohko(const QString& polku, LohkoTietue& lohko, qint32& uusiAvain)
         suurin.next();
         const qint32 avain = common::CLng(double(suurin.integerOr("suurin", 0)) + 1);
         lohko.keyLohko = avain;
-        auto lisays = tietokanta.prepare(plandb::insertSql("LOHKOT", plandb::tables::lohkoKentat()));
+        // Made once: a new plan made from an earlier one adds thousands of parcels in a row.
+        static const QString sql = plandb::insertSql("LOHKOT", plandb::tables::lohkoKentat());
+        auto lisays = tietokanta.prepare(sql);
         plandb::bindAll(lisays, plandb::valuesOf(plandb::tables::lohkoKentat(), lohko));
         lisays.execute();
-        if (!LisaaKirjanpitorivit(polku, avain))
-            return false;
+        LisaaKirjanpitorivit(tietokanta, avain);
         tapahtuma.commit();
         uusiAvain = avain;
         return true;

@@ -36,7 +36,8 @@ bool TallennaLohkonNaytteet(const QString& polku, qint32 keyLohko, clsColLohkonN
         const auto tietokanta = Database::open(polku);
         platform::db::Transaction tapahtuma(tietokanta);
         const auto& kentat = plandb::tables::nayteKentat();
-        auto lisays = tietokanta.prepare(plandb::insertSql("NAYTTEET", kentat));
+        static const QString sql = plandb::insertSql("NAYTTEET", kentat);
+        auto lisays = tietokanta.prepare(sql);
         for (int i = 1; i <= naytteet.naytteidenLkm(); ++i) {
             const auto nayte = naytteet.LueNayteIndeksilla(i);
             if (!nayte)

@@ -21,6 +21,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <memory>
 
 namespace plans {
 
@@ -236,6 +237,43 @@ private:
     QList<clsKartanAvaimet> uudetLiitokset_;
 };
 
+// The old plan is read parcel by parcel: one read transaction over the whole
+// work spares the engine taking the file's lock for every statement. Without it
+// (a file that will not open) the readers meet the fault themselves and tell it.
+std::unique_ptr<platform::db::Transaction> lukuTapahtuma(const QString& polku)
+{
+    try {
+        return std::make_unique<platform::db::Transaction>(Database::open(polku),
+                                                           platform::db::Transaction::Kind::Read);
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+// Each parcel is stored in a savepoint of its own within the one transaction,
+// and the engine keeps what a savepoint would undo in a file of its own: kept in
+// memory for the work, it costs no writes. Set back after.
+class SavepointitMuistissa {
+public:
+    explicit SavepointitMuistissa(const Database& tietokanta) : tietokanta_(tietokanta)
+    {
+        tietokanta_.execute("PRAGMA temp_store = MEMORY");
+    }
+    ~SavepointitMuistissa()
+    {
+        try {
+            tietokanta_.execute("PRAGMA temp_store = DEFAULT");
+        } catch (const std::exception&) {
+            // The connection keeps its journal in memory; nothing is lost.
+        }
+    }
+    SavepointitMuistissa(const SavepointitMuistissa&) = delete;
+    SavepointitMuistissa& operator=(const SavepointitMuistissa&) = delete;
+
+private:
+    const Database& tietokanta_;
+};
+
 } // namespace
 
 bool SiirraLohkot(const Lahdesuunnitelma& lahde, const QString& uusiPolku, bool siirraLannat, Siirtoikkunat& ikkunat,
@@ -244,7 +282,9 @@ bool SiirraLohkot(const Lahdesuunnitelma& lahde, const QString& uusiPolku, bool 
     Siirto siirto(lahde, uusiPolku, ikkunat);
     try {
         const Database uusi = Database::open(uusiPolku);
+        const SavepointitMuistissa savepointit(uusi);
         platform::db::Transaction tapahtuma(uusi);
+        const auto luku = lukuTapahtuma(lahde.polku());
         if (!siirto.avaa() || !siirto.siirraLohkot() || !siirto.siirraMuut(siirraLannat))
             return false;
         basTIEDOSTOT::LueTilanNimi(uusiPolku, tilanNimi, vuosi);

@@ -4,6 +4,7 @@
 #include "plandb/KirjanpidonPerustiedot.h"
 #include "plandb/Kirjanpito.h"
 #include "plandb/Kirjoitussuoja.h"
+#include "plandb/Lannoitteet.h"
 #include "plandb/Lohkot.h"
 #include "plandb/Naytteet.h"
 #include "plandb/PlanFixture.h"
@@ -411,6 +412,96 @@ TEST_F(LohkojensiirtoTest, AFailedBalanceCopyIsToldAndThePlanIsMade)
     EXPECT_EQ(uudetLohkot().size(), 1);
     EXPECT_EQ(uudetAnalyysit(), (QStringList{"1 Kaura", "2 Ruis"}));
     EXPECT_EQ(tilanNimi, "Mäkelä");
+}
+
+TEST_F(LohkojensiirtoTest, APlanOfAnotherProgramsLayoutGoesOverWithoutColumnsOfOurOwn)
+{
+    const QString vieras = folder.createForeignPlan();
+    ASSERT_TRUE(plans::SiirraLohkot(plans::Lahdesuunnitelma10(vieras), uusi, true, ikkunat, tilanNimi, vuosi))
+        << boxes.texts().join('\n').toStdString();
+    ASSERT_EQ(boxes.messages.size(), 1) << boxes.texts().join('\n').toStdString();
+    EXPECT_TRUE(boxes.messages[0].text.startsWith("1)  Kartta on siirretty"));
+    EXPECT_EQ(tilanNimi, "Vieraan tila");
+    // Only read: the old plan did not get our columns on the way.
+    EXPECT_FALSE(platform::db::Database::open(vieras).hasColumn("MARJA", "lantaN"));
+
+    const auto lohkot = uudetLohkot();
+    ASSERT_EQ(lohkot.size(), 2);
+    EXPECT_EQ(lohkot[0].Lohko.trimmed(), "Kotipelto");
+    EXPECT_EQ(lohkot[0].perLohTunnus.trimmed(), "1234567890");
+    EXPECT_FLOAT_EQ(lohkot[0].Pala, 2.5f);
+    EXPECT_EQ(lohkot[0].PPit.trimmed(), "12");
+    EXPECT_EQ(lohkot[1].Lohko.trimmed(), "Rantapelto");
+    EXPECT_EQ(lohkot[1].kasvuLohTunnus.trimmed(), "2");
+    EXPECT_EQ(arvot(lohkot[0]), (std::array<qint16, 5>{-12, 4, -20, -8, -2}));
+    EXPECT_EQ(arvot(lohkot[1]), (std::array<qint16, 5>{0, -2, 5, 0, -1}));
+
+    const struct {
+        int lohko;
+        QStringList tunnisteet;
+    } naytteet[] = {{0, {"Itäpää", "Länsipää"}}, {1, {""}}};
+    for (const auto& n : naytteet) {
+        clsColLohkonNaytteet luetut;
+        ASSERT_TRUE(LueLohkonNaytteet(uusi, lohkot[n.lohko].keyLohko, luetut));
+        QStringList tunnisteet;
+        for (int i = 1; i <= luetut.naytteidenLkm(); ++i)
+            tunnisteet << luetut.LueNayteIndeksilla(i)->naytTunniste;
+        EXPECT_EQ(tunnisteet, n.tunnisteet);
+        EXPECT_TRUE(luetut.LueNayteIndeksilla(1)->naytOnPaanayte);
+    }
+    clsColLohkonNaytteet kotipellon;
+    ASSERT_TRUE(LueLohkonNaytteet(uusi, lohkot[0].keyLohko, kotipellon));
+    EXPECT_EQ(kotipellon.LueNayteIndeksilla(2)->naytPPit, "7");
+
+    KirjanpidonPerustiedot kirjanpito;
+    bool onRivi = false;
+    ASSERT_TRUE(LueKirjanpidonPerustiedot(uusi, lohkot[0].keyLohko, Tasausvuosi::Mukana, kirjanpito, onRivi));
+    ASSERT_TRUE(onRivi);
+    EXPECT_EQ(kirjanpito.txtKalkittuVuonna, "2021");
+    EXPECT_EQ(kirjanpito.txtHivViimeksi, "2023");
+    EXPECT_EQ(kirjanpito.txtSuojakaista, "3");
+    EXPECT_TRUE(kirjanpito.chkPiennar);
+    EXPECT_EQ(kirjanpito.sTasauksenAlVuosi, "2024");
+    QString kalkittu, hivenet, tama, edellinen;
+    ASSERT_TRUE(LueKalkitusvuodet(uusi, lohkot[0].keyLohko, kalkittu, hivenet, tama, edellinen));
+    EXPECT_EQ(tama, "");
+    EXPECT_EQ(edellinen, "Salaojat korjattava");
+
+    TilanTiedot tila;
+    bool tilarivi = false;
+    ASSERT_TRUE(LueTilatiedot(uusi, tila, tilarivi));
+    ASSERT_TRUE(tilarivi);
+    EXPECT_EQ(tila.nimi, "Vieraan tila");
+    EXPECT_EQ(tila.tiltu, "987654321");
+    EXPECT_EQ(tila.viljelyvyohyke, 3);
+    EXPECT_EQ(tila.laidunvyohyke, 2);
+    EXPECT_EQ(tila.suunnitteluvuosi, "2027");
+    plans::Suunnittelutapa tapa;
+    ASSERT_TRUE(LueSuunnittelutapa(uusi, tapa.tapa, tapa.kotielainlanta, tapa.vahennettyLannoitus,
+                                   tapa.laajaperainenNurmituotanto));
+    EXPECT_EQ(tapa.tapa, "Tarkennettu");
+    EXPECT_TRUE(tapa.kotielainlanta);
+    EXPECT_EQ(tapa.vahennettyLannoitus, 1);
+    EXPECT_EQ(tapa.laajaperainenNurmituotanto, 2);
+    ASSERT_TRUE(LueTilanMuistiinpanot(uusi, tama, edellinen));
+    EXPECT_EQ(edellinen, "Kalkitse Rantapelto");
+
+    LantalajiTaulukkoTyyppi lannat;
+    ASSERT_TRUE(LueLantalajit(uusi, lannat));
+    QStringList nimet;
+    for (const LantalajiTietue& laji : lannat) {
+        nimet << laji.nimi.trimmed();
+        EXPECT_EQ(laji.varastoM3, 0) << laji.nimi.toStdString();
+    }
+    EXPECT_TRUE(nimet.contains("Naudan lietelanta")) << nimet.join(", ").toStdString();
+    EXPECT_TRUE(nimet.contains("Oma kuivalanta")) << nimet.join(", ").toStdString();
+
+    QList<clsKartanAvaimet> liitokset;
+    ASSERT_TRUE(LueKartanAvaimet(uusi, liitokset));
+    ASSERT_EQ(liitokset.size(), 1);
+    EXPECT_EQ(liitokset[0].lFKeyLohko, lohkot[0].keyLohko);
+    EXPECT_EQ(liitokset[0].sFKeyPolygon, "F0001234");
+    EXPECT_EQ(liitokset[0].sKartanPolkunimi, "/kartat/Vieras.map");
 }
 
 } // namespace

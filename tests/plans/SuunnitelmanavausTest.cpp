@@ -152,7 +152,8 @@ TEST_F(AvausTest, AddsTheMissingColumnsOnlyWhenTheWholePlanReads)
     attach.bind(1, testing_support::programFolder() + "suunA100.mdb");
     attach.execute();
     plan.execute("INSERT INTO LANNOITTEET SELECT * FROM pohja.LANNOITTEET");
-    plan.execute("INSERT INTO lantalajit SELECT * FROM pohja.lantalajit");
+    plan.execute("INSERT INTO lantalajit SELECT * FROM pohja.lantalajit WHERE keyLantalaji NOT IN "
+                 "(SELECT keyLantalaji FROM lantalajit)");
     plan.execute("DETACH pohja");
     plan.execute("INSERT INTO LOHKOT (keyLohko, fKeyTamaVuosi, tauluTamaVuosi, Lohko) VALUES (1, 5, 'VILJA', 'Rikki')");
 

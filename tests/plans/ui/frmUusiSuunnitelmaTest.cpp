@@ -266,9 +266,7 @@ TEST_F(frmUusiSuunnitelmaTest, StoppingTheCarryOverLeavesNoPlanAndNoOldPlanGiven
 TEST_F(frmUusiSuunnitelmaTest, MissingPLevellingMarksAreListedAndTheWizardStaysOpen)
 {
     const QString vanha = vanhaSuunnitelma();
-    platform::db::Database::open(vanha)
-        .prepare("UPDATE KIRJANPITO SET sPTasaus = '', siirtyvaYmpP = 'x'")
-        .execute();
+    platform::db::Database::open(vanha).prepare("UPDATE KIRJANPITO SET sPTasaus = '', siirtyvaYmpP = 'x'").execute();
     const QByteArray vanhaEnnen = folder.read("Vanha.s10");
     whenShown<frmUusiSuunnitelma>([](frmUusiSuunnitelma& d) {
         d.optValinta[frmUusiSuunnitelma::Versiosta10]->click();

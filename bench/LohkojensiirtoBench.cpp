@@ -1,0 +1,102 @@
+// Making a new plan from an earlier one: every parcel with its samples and
+// ledger values, the map links moved, the farm row and the manure types carried,
+// with the questions answered from a script.
+#include "Suunnitelmageneraattori.h"
+
+#include "common/Presenter.h"
+#include "plans/Lahdesuunnitelma.h"
+#include "plans/Lohkojensiirto.h"
+#include "plans/MistaLannoiteLuetaan.h"
+#include "plans/Siirtoikkunat.h"
+#include "platform/db/Database.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using platform::db::Database;
+
+// Answers every question No: go on with the work, carried nutrients the ledger
+// lacks are zeros, the manure types are left as they are.
+class EiVastaaja : public common::Presenter {
+public:
+    EiVastaaja() : edellinen_(common::presenter()) { common::setPresenter(this); }
+    ~EiVastaaja() override { common::setPresenter(edellinen_); }
+    EiVastaaja(const EiVastaaja&) = delete;
+    EiVastaaja& operator=(const EiVastaaja&) = delete;
+
+    common::Answer show(const common::Message& viesti) override
+    {
+        ++viesteja;
+        switch (viesti.buttons) {
+        case common::Buttons::Ok:
+            return common::Answer::Ok;
+        case common::Buttons::OkCancel:
+        case common::Buttons::RetryCancel:
+            return common::Answer::Cancel;
+        default:
+            return common::Answer::No;
+        }
+    }
+
+    int viesteja = 0;
+
+private:
+    common::Presenter* edellinen_;
+};
+
+// The year proposed, the links moved with the parcels.
+class Ikkunat : public plans::Siirtoikkunat {
+public:
+    std::optional<QString> kysySuunnitteluvuosi() override { return QString("2027"); }
+    int siirretaankoKartanLiitokset() override { return plans::MistaLannoiteLuetaan::LiitoksetSiirretaan; }
+    void naytaLantavaroitus() override {}
+};
+
+qint64 lohkojenMaara(const QString& polku)
+{
+    auto rivi = Database::open(polku).prepare("SELECT count(*) AS n FROM LOHKOT");
+    rivi.next();
+    return rivi.integer("n");
+}
+
+// The old plan loses its links each time, so each round starts from a fresh copy
+// of it and of the template; the copies are made and removed outside the timing.
+void TeeSuunnitelmaEdellisesta(benchmark::State& state)
+{
+    const int lohkoja = int(state.range(0));
+    const QString& malli = bench::suunnitelma(lohkoja, bench::Sisalto::kaikki());
+    const QString kansio = QFileInfo(malli).absolutePath();
+    const QString vanha = kansio + "/vanha.s10";
+    const QString uusi = kansio + "/uusi.s10";
+    EiVastaaja vastaaja;
+    Ikkunat ikkunat;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(vanha);
+        QFile::remove(uusi);
+        QFile::copy(malli, vanha);
+        QFile::copy(QStringLiteral(ARAVO_BENCH_PROGRAM_DIR) + "/suunA100.mdb", uusi);
+        QFile::setPermissions(uusi, QFile::ReadOwner | QFile::WriteOwner);
+        vastaaja.viesteja = 0;
+        state.ResumeTiming();
+
+        QString tilanNimi, vuosi;
+        const bool tehty = plans::SiirraLohkot(plans::Lahdesuunnitelma10(vanha), uusi, true, ikkunat, tilanNimi, vuosi);
+
+        state.PauseTiming();
+        if (!tehty || lohkojenMaara(uusi) != lohkoja)
+            state.SkipWithError("uutta suunnitelmaa ei tehty");
+        Database::closeIdle();
+        state.ResumeTiming();
+    }
+    state.counters["lohkoja"] = lohkoja;
+    state.counters["viesteja"] = vastaaja.viesteja;
+    QFile::remove(vanha);
+    QFile::remove(uusi);
+}
+BENCHMARK(TeeSuunnitelmaEdellisesta)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
