@@ -1,6 +1,7 @@
 #include "plans/Lohkojensiirto.h"
 #include "SkriptatutSiirtoikkunat.h"
 #include "plandb/KartanAvaimet.h"
+#include "plandb/Kierrot.h"
 #include "plandb/KirjanpidonPerustiedot.h"
 #include "plandb/Kirjanpito.h"
 #include "plandb/Kirjoitussuoja.h"
@@ -343,6 +344,27 @@ TEST_F(LohkojensiirtoTest, PlanWithoutParcelsIsToldAndTheRestGoesOver)
     EXPECT_EQ(tama, "");
     EXPECT_EQ(edellinen, "Ensi vuonna");
     EXPECT_EQ(tilanNimi, "Mäkelä");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LohkojensiirtoTest, AHistoryThatStopsIsToldAndThePlanIsMade)
+{
+    vanhaLohko("Eka", {QString("1"), QString(), QString(), QString(), QString("2")});
+    const qint32 toka = vanhaLohko("Toka", {QString("1"), QString(), QString(), QString(), QString("2")});
+    db().prepare("DELETE FROM KIRJANPITO_2 WHERE fKeyLohko = ?1").bind(1, toka).execute();
+    ikkunat.historiasiirrot = {true, false, false, false, false};
+
+    ASSERT_TRUE(siirra());
+    EXPECT_EQ(ikkunat.historiakysymyksia, 1);
+    EXPECT_EQ(boxes.texts(), QStringList({"Kirjanpitotaulun lannoiteosaa ei löydy. Muistiinpanoja ei voida siirtää.",
+                                          "Tarkasta kiertohistoria virheiden varalta."}));
+    EXPECT_EQ(uudetLohkot().size(), 2);
+    QList<KiertolohkoRivi> peruslohkot;
+    ASSERT_TRUE(LueKiertolohkot(uusi, "testi", peruslohkot));
+    ASSERT_EQ(peruslohkot.size(), 1) << "the first parcel's entry stays";
 }
 
 } // namespace
