@@ -47,12 +47,13 @@ private:
     common::Presenter* edellinen_;
 };
 
-// The year proposed, the links moved with the parcels.
+// The year proposed, the links moved with the parcels, every ledger datum in the history.
 class Ikkunat : public plans::Siirtoikkunat {
 public:
     std::optional<QString> kysySuunnitteluvuosi() override { return QString("2027"); }
     int siirretaankoKartanLiitokset() override { return plans::MistaLannoiteLuetaan::LiitoksetSiirretaan; }
     void naytaLantavaroitus() override {}
+    records::Historiasiirrot kysyHistoriasiirrot() override { return {true, true, true, true, true}; }
 };
 
 qint64 lohkojenMaara(const QString& polku)

@@ -48,3 +48,58 @@ bool LueKierrot(const QString& polku, const QString& konteksti, qint32 lFKeyPeru
 }
 
 } // namespace basTIEDOSTOT
+
+namespace plandb {
+
+using platform::db::Database;
+
+Kiertokirjoitin::Kiertokirjoitin(const Database& db)
+    : db_(db),
+      peruslohko_(db.prepare("INSERT INTO KIERTOLOHKOT (sPeruslohkonTunnus, sPeruslohkonNimi) VALUES (?1, ?2)")),
+      kierto_(
+          db.prepare("INSERT INTO KIERROT (lFKeyPeruslohko, sAlkionTyyppi, sVuosi, sKasvulohkonTunnus, "
+                     "dKasvulohkonAla, sKasvi, dNTase, dPTase, dKTase, sMuistiinpano, sNurmenPerustVuosi, "
+                     "sSyksynLantamerkinta, sPTasaus) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13)"))
+{
+}
+
+qint32 Kiertokirjoitin::lisaaPeruslohko(const QString& tunnus, const QString& nimi)
+{
+    peruslohko_.reset();
+    peruslohko_.bind(1, tunnus.trimmed().left(20)).bind(2, nimi.trimmed().left(20)).execute();
+    return qint32(db_.lastInsertId());
+}
+
+qint32 Kiertokirjoitin::tallenna(const KiertoRivi& r)
+{
+    kierto_.reset();
+    kierto_.bind(1, r.lFKeyPeruslohko)
+        .bind(2, r.sAlkionTyyppi.left(1))
+        .bind(3, r.sVuosi.left(4))
+        .bind(4, r.sKasvulohkonTunnus.left(1))
+        .bind(5, r.dKasvulohkonAla)
+        .bind(6, r.sKasvi.left(20))
+        .bind(7, r.dNTase)
+        .bind(8, r.dPTase)
+        .bind(9, r.dKTase)
+        .bind(10, r.sMuistiinpano.left(250))
+        .bind(11, r.sNurmenPerustVuosi.left(4))
+        .bind(12, r.sSyksynLantamerkinta.left(50))
+        .bind(13, r.sPTasaus.left(20))
+        .execute();
+    return qint32(db_.lastInsertId());
+}
+
+} // namespace plandb
+
+namespace basTIEDOSTOT {
+
+bool TallennaKiertotapahtuma(const QString& polku, const KiertoRivi& rivi, QString& avain)
+{
+    return plandb::levyvirheella([&] {
+        avain = QString::number(plandb::Kiertokirjoitin(Database::open(polku)).tallenna(rivi));
+        return true;
+    });
+}
+
+} // namespace basTIEDOSTOT

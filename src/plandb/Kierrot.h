@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/Database.h"
+
 #include <QList>
 #include <QString>
 
@@ -43,4 +45,34 @@ bool LueKiertolohkot(const QString& polku, const QString& konteksti, QList<Kiert
 // file keeps them.
 bool LueKierrot(const QString& polku, const QString& konteksti, qint32 lFKeyPeruslohko, QList<KiertoRivi>& kierrot);
 
+} // namespace basTIEDOSTOT
+
+namespace plandb {
+
+// Writes base parcels and entries into a plan's rotation history, with its
+// statements kept prepared for a run of rows. Joins the caller's transaction;
+// a failure throws.
+class Kiertokirjoitin {
+public:
+    explicit Kiertokirjoitin(const platform::db::Database& db);
+
+    // A new base parcel, its id and name trimmed and cut to 20 characters; its key.
+    qint32 lisaaPeruslohko(const QString& tunnus, const QString& nimi);
+    // A new entry under the row's base parcel; its key. The texts are cut, not
+    // trimmed, to what the table keeps: type 1, year 4, growing parcel 1, crop
+    // 20, memo 250, grass year 4, autumn manure 50 and levelling mark 20.
+    qint32 tallenna(const KiertoRivi& rivi);
+
+private:
+    platform::db::Database db_;
+    platform::db::Statement peruslohko_;
+    platform::db::Statement kierto_;
+};
+
+} // namespace plandb
+
+namespace basTIEDOSTOT {
+// Stores one entry of the rotation history and gives its new key as text; the
+// disk-error box and false, with no row added, after a failure.
+bool TallennaKiertotapahtuma(const QString& polku, const KiertoRivi& rivi, QString& avain);
 } // namespace basTIEDOSTOT

@@ -93,12 +93,17 @@ bool KirjoitaMuistiinpanovuodet(const QString& polku, qint32 keyLohko, const QSt
 
 namespace plandb {
 
-qint16 siirtyvaRavinne(const QString& teksti)
+double kirjanpidonLuku(const QString& teksti)
 {
     // The ledger pages show and take the decimal comma, so "7,5" is seven and a half.
     QString luku = teksti;
     luku.replace(u',', u'.');
-    return common::CInt(-common::Val(luku));
+    return common::Val(luku);
+}
+
+qint16 siirtyvaRavinne(const QString& teksti)
+{
+    return common::CInt(-kirjanpidonLuku(teksti));
 }
 
 } // namespace plandb

@@ -40,6 +40,9 @@ bool KirjoitaMuistiinpanovuodet(const QString& polku, qint32 keyLohko, const QSt
 } // namespace basTIEDOSTOT
 
 namespace plandb {
+// A figure of the ledger as typed: the number at the start of the text, with a
+// comma or a point as decimal sign; 0 when there is none.
+double kirjanpidonLuku(const QString& teksti);
 // A nutrient carried to the next year as the new plan keeps it: the number at the
 // start of the ledger text (a comma or a point as decimal sign, 0 when none) with
 // its sign turned, rounded half to even. Throws common::NumberOverflow when the

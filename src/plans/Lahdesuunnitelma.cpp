@@ -4,6 +4,7 @@
 #include "plandb/Lohkot.h"
 #include "plandb/Naytteet.h"
 #include "plandb/Tila.h"
+#include "records/Historiansiirto.h"
 
 namespace plans {
 
@@ -36,6 +37,13 @@ bool Lahdesuunnitelma10::lueSuunnittelutapa(Suunnittelutapa& tapa) const
 {
     return basTIEDOSTOT::LueSuunnittelutapa(polku(), tapa.tapa, tapa.kotielainlanta, tapa.vahennettyLannoitus,
                                             tapa.laajaperainenNurmituotanto);
+}
+
+bool Lahdesuunnitelma10::muodostaHistoriatapahtumat(const QString& uusiPolku,
+                                                    const records::Historiasiirrot& siirrot) const
+{
+    records::Lannoitusmuistio10 muistio;
+    return records::MuodostaHistoriatapahtumat(polku(), uusiPolku, siirrot, muistio);
 }
 
 } // namespace plans

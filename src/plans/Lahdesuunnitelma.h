@@ -10,6 +10,10 @@
 
 class clsColLohkonNaytteet;
 
+namespace records {
+struct Historiasiirrot;
+} // namespace records
+
 namespace plans {
 
 // The planning method of a farm with the livestock-manure flag and the farm's
@@ -53,6 +57,10 @@ public:
     virtual bool lueSuunnittelutapa(Suunnittelutapa& tapa) const = 0;
     // Whether the plan's balance records go over into the new plan.
     virtual bool siirretaankoTaseet() const = 0;
+    // Makes the new plan's rotation history from this plan's history and ledger;
+    // false after the user has been told why it stopped.
+    virtual bool muodostaHistoriatapahtumat(const QString& uusiPolku,
+                                            const records::Historiasiirrot& siirrot) const = 0;
 
 private:
     QString polku_;
@@ -68,6 +76,7 @@ public:
     bool lueLantalajit(LantalajiTaulukkoTyyppi& taulukko) const override;
     bool lueSuunnittelutapa(Suunnittelutapa& tapa) const override;
     bool siirretaankoTaseet() const override { return true; }
+    bool muodostaHistoriatapahtumat(const QString& uusiPolku, const records::Historiasiirrot& siirrot) const override;
 };
 
 } // namespace plans

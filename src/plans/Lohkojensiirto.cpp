@@ -288,7 +288,9 @@ bool SiirraLohkot(const Lahdesuunnitelma& lahde, const QString& uusiPolku, bool 
         if (!siirto.avaa() || !siirto.siirraLohkot() || !siirto.siirraMuut(siirraLannat))
             return false;
         basTIEDOSTOT::LueTilanNimi(uusiPolku, tilanNimi, vuosi);
-        // The rotation history joins here; it never stops the work.
+        // The rotation history and the balance records; neither stops the work.
+        if (!lahde.muodostaHistoriatapahtumat(uusiPolku, ikkunat.kysyHistoriasiirrot()))
+            common::show("Tarkasta kiertohistoria virheiden varalta.", common::Icon::Information);
         siirraTaseet(lahde, uusiPolku);
         tapahtuma.commit();
     } catch (const std::exception& virhe) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/Historiasiirrot.h"
+
 #include <QString>
 #include <optional>
 
@@ -17,6 +19,8 @@ public:
     virtual int siirretaankoKartanLiitokset() = 0;
     // The warning to check the manure types of the new plan.
     virtual void naytaLantavaroitus() = 0;
+    // Which ledger data the rotation history's entries take.
+    virtual records::Historiasiirrot kysyHistoriasiirrot() = 0;
 };
 
 } // namespace plans

@@ -1,6 +1,7 @@
 #include "plans/Lohkojensiirto.h"
 #include "SkriptatutSiirtoikkunat.h"
 #include "plandb/KartanAvaimet.h"
+#include "plandb/Kierrot.h"
 #include "plandb/KirjanpidonPerustiedot.h"
 #include "plandb/Kirjanpito.h"
 #include "plandb/Kirjoitussuoja.h"
@@ -417,6 +418,7 @@ TEST_F(LohkojensiirtoTest, AFailedBalanceCopyIsToldAndThePlanIsMade)
 TEST_F(LohkojensiirtoTest, APlanOfAnotherProgramsLayoutGoesOverWithoutColumnsOfOurOwn)
 {
     const QString vieras = folder.createForeignPlan();
+    ikkunat.historiasiirrot = {false, true, true, false, false};
     ASSERT_TRUE(plans::SiirraLohkot(plans::Lahdesuunnitelma10(vieras), uusi, true, ikkunat, tilanNimi, vuosi))
         << boxes.texts().join('\n').toStdString();
     ASSERT_EQ(boxes.messages.size(), 1) << boxes.texts().join('\n').toStdString();
@@ -502,6 +504,43 @@ TEST_F(LohkojensiirtoTest, APlanOfAnotherProgramsLayoutGoesOverWithoutColumnsOfO
     EXPECT_EQ(liitokset[0].lFKeyLohko, lohkot[0].keyLohko);
     EXPECT_EQ(liitokset[0].sFKeyPolygon, "F0001234");
     EXPECT_EQ(liitokset[0].sKartanPolkunimi, "/kartat/Vieras.map");
+
+    // The history: an entry per ledger row, its memo from the second ledger row.
+    QList<KiertolohkoRivi> peruslohkot;
+    ASSERT_TRUE(LueKiertolohkot(uusi, "testi", peruslohkot));
+    QList<KiertoRivi> kierrot;
+    for (const KiertolohkoRivi& peruslohko : peruslohkot) {
+        QList<KiertoRivi> rivit;
+        ASSERT_TRUE(LueKierrot(uusi, "testi", peruslohko.lAvain, rivit));
+        kierrot << rivit;
+    }
+    ASSERT_EQ(kierrot.size(), 2);
+    QStringList muistiot;
+    for (const KiertoRivi& kierto : kierrot)
+        muistiot << kierto.sKasvi + ": " + kierto.sMuistiinpano;
+    EXPECT_TRUE(muistiot.contains("Kevätvehnä: 1. Y-lannos, 400 kg/ha\r\nNaudan liete, 25 m3/ha\r\n"))
+        << muistiot.join(" | ").toStdString();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LohkojensiirtoTest, AHistoryThatStopsIsToldAndThePlanIsMade)
+{
+    vanhaLohko("Eka", {QString("1"), QString(), QString(), QString(), QString("2")});
+    const qint32 toka = vanhaLohko("Toka", {QString("1"), QString(), QString(), QString(), QString("2")});
+    db().prepare("DELETE FROM KIRJANPITO_2 WHERE fKeyLohko = ?1").bind(1, toka).execute();
+    ikkunat.historiasiirrot = {true, false, false, false, false};
+
+    ASSERT_TRUE(siirra());
+    EXPECT_EQ(ikkunat.historiakysymyksia, 1);
+    EXPECT_EQ(boxes.texts(), QStringList({"Kirjanpitotaulun lannoiteosaa ei löydy. Muistiinpanoja ei voida siirtää.",
+                                          "Tarkasta kiertohistoria virheiden varalta."}));
+    EXPECT_EQ(uudetLohkot().size(), 2);
+    QList<KiertolohkoRivi> peruslohkot;
+    ASSERT_TRUE(LueKiertolohkot(uusi, "testi", peruslohkot));
+    ASSERT_EQ(peruslohkot.size(), 1) << "the first parcel's entry stays";
 }
 
 } // namespace

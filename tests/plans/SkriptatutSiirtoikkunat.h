@@ -19,12 +19,19 @@ public:
         return liitokset;
     }
     void naytaLantavaroitus() override { ++lantavaroituksia; }
+    records::Historiasiirrot kysyHistoriasiirrot() override
+    {
+        ++historiakysymyksia;
+        return historiasiirrot;
+    }
 
     std::optional<QString> vuosi = QString("2027");
     int liitokset = plans::MistaLannoiteLuetaan::LiitoksetSiirretaan;
     int vuosikysymyksia = 0;
     int liitoskysymyksia = 0;
     int lantavaroituksia = 0;
+    records::Historiasiirrot historiasiirrot;
+    int historiakysymyksia = 0;
 };
 
 } // namespace testing_support

@@ -13,7 +13,7 @@ namespace testing_support {
 
 // Fills a fresh copy of the template as an earlier plan of this version: the
 // farm of 2026 and one unplanned parcel "Kotipelto" with a main sample of pH
-// 6.1 and its ledger's carried-over nutrients.
+// 6.1, its ledger's carried-over nutrients and its autumn manure.
 inline void taytaVanhaSuunnitelma(const QString& polku)
 {
     EXPECT_TRUE(basTIEDOSTOT::TallennaTilatiedot(polku, "Mäkelä", "123456789", 2, 3, "2026"));
@@ -34,7 +34,7 @@ inline void taytaVanhaSuunnitelma(const QString& polku)
     EXPECT_TRUE(basTIEDOSTOT::TallennaLohkonNaytteet(polku, avain, naytteet));
     platform::db::Database::open(polku)
         .prepare("UPDATE KIRJANPITO SET siirtyvaN = '12', siirtyvaP = '3', siirtyvaK = '-4', siirtyvaYmpN = '10', "
-                 "siirtyvaYmpP = '2', sPTasaus = 'Ei tasausta'")
+                 "siirtyvaYmpP = '2', sPTasaus = 'Ei tasausta', sSyksynLanta = 'Naudan liete, 30 m3/ha'")
         .execute();
 }
 

@@ -1,6 +1,7 @@
 #include "plans/ui/Siirtodialogit.h"
 
 #include "manure/ui/frmLantaVaroitus.h"
+#include "plans/ui/frmKysySiirto.h"
 #include "plans/ui/frmMistaLannoiteLuetaan.h"
 #include "plans/ui/frmSuunnitteluvuosi.h"
 
@@ -18,4 +19,9 @@ int Siirtodialogit::siirretaankoKartanLiitokset()
 void Siirtodialogit::naytaLantavaroitus()
 {
     frmLantaVaroitus::NaytaVaroitus(parent_);
+}
+
+records::Historiasiirrot Siirtodialogit::kysyHistoriasiirrot()
+{
+    return frmKysySiirto::KysyHistoriasiirrot(parent_);
 }

@@ -2,6 +2,7 @@
 #include "common/ui/WhenShown.h"
 #include "plandb/Suunnitelmalista.h"
 #include "plans/Vanhasuunnitelma.h"
+#include "plans/ui/frmKysySiirto.h"
 #include "plans/ui/frmSuunnitteluvuosi.h"
 #include "plans/ui/frmTiedostot.h"
 #include "platform/db/Database.h"
@@ -78,7 +79,8 @@ protected:
         return polku;
     }
 
-    // Answers the old plan's dialog, then the new name's, then the year's.
+    // Answers the old plan's dialog, then the new name's, then the year's, then
+    // the history question.
     static void annaVanhaUusiJaVuosi(const QString& vanha, const QString& uusi, const std::optional<QString>& vuosi)
     {
         whenShown<frmTiedostot>([=](frmTiedostot& t) {
@@ -91,6 +93,7 @@ protected:
                     return;
                 }
                 d.txtVuosi->setText(*vuosi);
+                whenShown<frmKysySiirto>([](frmKysySiirto& k) { k.cmdSiirra->click(); });
                 d.cmdOK->click();
             });
             t.OK->click();

@@ -11,6 +11,8 @@
 #include "plandb/Suunnitelmalista.h"
 #include "plandb/Tila.h"
 #include "plans/Vanhasuunnitelma.h"
+#include "plans/ui/frmEdVuodenMuistiinpano.h"
+#include "plans/ui/frmKysySiirto.h"
 #include "plans/ui/frmLannoitus.h"
 #include "plans/ui/frmSuunMuutos.h"
 #include "plans/ui/frmSuunnitelmanVersio.h"
@@ -31,6 +33,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -189,7 +192,7 @@ TEST_F(OhjelmaTest, ANewEmptyPlanIsRegisteredOpenedAndGivenItsFarmData)
     EXPECT_TRUE(ohjelma.close());
 }
 
-TEST_F(OhjelmaTest, APlanFromAnEarlierOneIsRegisteredAndOpensWithItsParcelsAndSamples)
+TEST_F(OhjelmaTest, APlanFromAnEarlierOneIsRegisteredAndOpensWithItsParcelsSamplesAndHistory)
 {
     using common_ui_tests::whenShown;
     folder.write("ARAVO2.INI", "12\n12\n7152\n9600\n");
@@ -207,6 +210,11 @@ TEST_F(OhjelmaTest, APlanFromAnEarlierOneIsRegisteredAndOpensWithItsParcelsAndSa
                 uusi.txtTiedosto->setText("Uusi vuosi");
                 whenShown<frmSuunnitteluvuosi>([](frmSuunnitteluvuosi& vuosi) {
                     vuosi.txtVuosi->setText("2027");
+                    whenShown<frmKysySiirto>([](frmKysySiirto& historia) {
+                        historia.cmdPeruuta->click();
+                        EXPECT_TRUE(historia.isVisible()) << "\"Ei mitään\" only clears the boxes";
+                        historia.cmdSiirra->click();
+                    });
                     vuosi.cmdOK->click();
                 });
                 uusi.OK->click();
@@ -228,6 +236,10 @@ TEST_F(OhjelmaTest, APlanFromAnEarlierOneIsRegisteredAndOpensWithItsParcelsAndSa
     ASSERT_EQ(ikkuna->lstVapaat->count(), 1) << "the parcel is listed without its crop";
     EXPECT_TRUE(ikkuna->lstVapaat->item(0)->text().contains("Kotipelto"));
     EXPECT_EQ(ikkuna->lblpH->text(), "6.1") << "the header shows the parcel's sample";
+    ikkuna->AvaaMuistiinpanoikkuna(true);
+    ASSERT_NE(ikkuna->EdVuodenMuistiinpano(), nullptr);
+    EXPECT_EQ(ikkuna->EdVuodenMuistiinpano()->txtSyyslanta->toPlainText(), "Naudan liete, 30 m3/ha")
+        << "the old year's autumn manure from the history";
 
     EXPECT_TRUE(ohjelma.close());
 }
