@@ -4,6 +4,7 @@
 #include "plandb/Kasvisuunnitelmat.h"
 #include "plandb/Lohkot.h"
 #include "plandb/Naytteet.h"
+#include "plandb/Tasetiedot.h"
 #include "plandb/Tila.h"
 #include "plandb/clsColLohkonNaytteet.h"
 #include "platform/db/Database.h"
@@ -81,25 +82,47 @@ void taytaKirjanpito(const Database& tietokanta, qint32 avain)
 
 void lisaaTaseet(const Database& tietokanta, int taseita)
 {
-    for (qint32 avain = 1; avain <= taseita; ++avain)
-        tietokanta
-            .prepare("INSERT INTO tbTaseet (fd_iVuosi, fd_dTulosKAsato, fd_dTulosSadonPkgHa, fd_dTulosSadonNkgHa, "
-                     "fd_dLohkoAlaHa, fd_txtLohkoKasvilaji, fd_txtLohkoNimi, fd_txtLohkoKasvulohko, "
-                     "fd_txtLohkoPeruslohko, fd_txtLohkoKorjuutapa, fd_dLohkoSatoKg, fd_bTulosta) "
-                     "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)")
-            .bind(1, 2025 + avain % 2)
-            .bind(2, 3.5 + avain)
-            .bind(3, 12.0)
-            .bind(4, 80.0)
-            .bind(5, 1.5)
-            .bind(6, "Kevätvehnä")
-            .bind(7, QString("Lohko %1").arg(avain))
-            .bind(8, QString::number(avain))
-            .bind(9, QString("123456%1").arg(avain, 4, 10, QChar(u'0')))
-            .bind(10, "Puinti")
-            .bind(11, 5250.0)
-            .bind(12, true)
-            .execute();
+    for (qint32 i = 1; i <= taseita; ++i) {
+        clsTaseTulosalkio tase;
+        tase.iVuosi = qint16(2025 + i % 2);
+        tase.dTulosKAsato = 3.5 + i;
+        tase.dTulosSadonPkgHa = 12.0;
+        tase.dTulosSadonNkgHa = 80.0;
+        tase.dLohkoAlaHa = 1.5;
+        tase.sLohkoKasvilaji = "Kevätvehnä";
+        tase.sLohkoNimi = QString("Lohko %1").arg(i);
+        tase.sLohkoKasvulohko = QString::number(i);
+        tase.sLohkoPeruslohko = QString("123456%1").arg(i, 4, 10, QChar(u'0'));
+        tase.sLohkoKorjuutapa = "Puinti";
+        tase.dLohkoSatoKg = 5250.0;
+        tase.sTaulukkoPitoisuudenLahde = "taulukkoarvo";
+        tase.sTaulukkoSadonSelite = "Kevätvehnä";
+        qint32 avain = 0;
+        basTaselaskenta::TallennaTasetapahtuma(tietokanta, avain, tase);
+    }
+}
+
+QString peruslohko(int i)
+{
+    return QString("49100%1").arg(i / 2, 5, 10, QChar(u'0'));
+}
+
+void lisaaKiertohistoria(const Database& tietokanta, int lohkoja)
+{
+    auto lohko = tietokanta.prepare("INSERT INTO KIERTOLOHKOT (sPeruslohkonTunnus, sPeruslohkonNimi) VALUES (?1, ?2)");
+    auto kierto = tietokanta.prepare(
+        "INSERT INTO KIERROT (lFKeyPeruslohko, sAlkionTyyppi, sVuosi, sKasvulohkonTunnus, dKasvulohkonAla, sKasvi, "
+        "dNTase, dPTase, dKTase, sMuistiinpano, sSyksynLantamerkinta, sPTasaus) "
+        "VALUES (?1, 'T', ?2, 'A', 3.0, 'Ohra', 10, -2, 5, 'Y-lannos 400 kg/ha', ?3, 'Kesken')");
+    for (int i = 0; i < lohkoja; i += 2) {
+        lohko.reset();
+        lohko.bind(1, peruslohko(i)).bind(2, QString("Peruslohko %1").arg(i / 2)).execute();
+        const qint64 avain = tietokanta.lastInsertId();
+        for (int vuosi = 2023; vuosi <= 2025; ++vuosi) {
+            kierto.reset();
+            kierto.bind(1, avain).bind(2, QString::number(vuosi)).bind(3, vuosi == 2025 ? "Naudan liete" : "").execute();
+        }
+    }
 }
 
 void tilarivi(const QString& polku)
@@ -140,6 +163,8 @@ QString tee(const QString& polku, int lohkoja, const Sisalto& sisalto)
             lohko.sNumeroListassa = QString::number(i % 97).rightJustified(3);
         lohko.tauluTamaVuosi = "UUSI ";
         lohko.Pala = 1.5f;
+        if (sisalto.kiertohistoria)
+            lohko.perLohTunnus = peruslohko(i);
         qint32 avain = 0;
         basTIEDOSTOT::LisaaLohko(polku, lohko, avain);
         auto omat = naytteet;
@@ -156,6 +181,8 @@ QString tee(const QString& polku, int lohkoja, const Sisalto& sisalto)
     if (sisalto.kirjanpito)
         tilarivi(polku);
     lisaaTaseet(tietokanta, sisalto.taseita);
+    if (sisalto.kiertohistoria)
+        lisaaKiertohistoria(tietokanta, lohkoja);
     tapahtuma.commit();
     Database::closeIdle();
     return polku;

@@ -25,8 +25,11 @@ struct Sisalto {
     bool kartanLiitokset = false;
     // Rows in the balance table, one a parcel for the first parcels.
     int taseita = 0;
+    // A rotation history: every two parcels share a base parcel, which has three
+    // entries of earlier years.
+    bool kiertohistoria = false;
 
-    static Sisalto kaikki() { return {true, true, true, 12}; }
+    static Sisalto kaikki() { return {true, true, true, 12, true}; }
     bool operator==(const Sisalto&) const = default;
 };
 
