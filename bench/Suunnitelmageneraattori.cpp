@@ -120,7 +120,10 @@ void lisaaKiertohistoria(const Database& tietokanta, int lohkoja)
         const qint64 avain = tietokanta.lastInsertId();
         for (int vuosi = 2023; vuosi <= 2025; ++vuosi) {
             kierto.reset();
-            kierto.bind(1, avain).bind(2, QString::number(vuosi)).bind(3, vuosi == 2025 ? "Naudan liete" : "").execute();
+            kierto.bind(1, avain)
+                .bind(2, QString::number(vuosi))
+                .bind(3, vuosi == 2025 ? "Naudan liete" : "")
+                .execute();
         }
     }
 }
