@@ -146,6 +146,8 @@ Kirjanpitoruutu::Kirjanpitoruutu(QPlainTextEdit* tilanTamanVuodenMemo, QPlainTex
     }
     connect(kalkkisivu->cmdKalSuToteutettu, &QPushButton::clicked, this, &Kirjanpitoruutu::cmdKalSuToteutettu_Click);
     connect(muistiinpanosivu->cmdEdVuodenMuistiinpano, &QPushButton::clicked, this, [this] {
+        // The note window shows the note as the page holds it now.
+        komento([](records::KirjanpitosivutMalli&) {});
         if (AvaaMuistiinpanoikkuna)
             AvaaMuistiinpanoikkuna(true);
     });

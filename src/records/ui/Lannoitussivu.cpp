@@ -19,7 +19,8 @@ namespace records::ui {
 
 namespace {
 
-QTreeWidget* lista(const QString& nimi, QWidget* vanhempi)
+// A list as high as its rows.
+QTreeWidget* lista(const QString& nimi, int rivit, QWidget* vanhempi)
 {
     auto* l = new QTreeWidget(vanhempi);
     l->setHeaderLabels({"Nro", nimi, "Määrä", "Pvm"});
@@ -27,7 +28,8 @@ QTreeWidget* lista(const QString& nimi, QWidget* vanhempi)
     l->setColumnWidth(0, 35);
     l->setColumnWidth(1, 180);
     l->setColumnWidth(2, 90);
-    l->setMinimumHeight(120);
+    l->setFixedHeight(l->header()->sizeHint().height() + rivit * (l->fontMetrics().height() + 2) + 2 * l->frameWidth() +
+                      6);
     return l;
 }
 
@@ -50,8 +52,8 @@ void tayta(QTreeWidget* lista, const QList<LannoitelistanRivi>& rivit)
 
 Lannoitussivu::Lannoitussivu(QWidget* parent) : QWidget(parent), suunnitelma(new QVBoxLayout)
 {
-    lswLannoite = lista("Lannoite", this);
-    lswLanta = lista("Lanta", this);
+    lswLannoite = lista("Lannoite", 9, this);
+    lswLanta = lista("Lanta", 6, this);
     cmdHaeLannoitteet = tulossa("Tee", this);
     cmdHaeLannat = tulossa("Tee", this);
     cmdKirjanpLanSusta0 = tulossa("Hae suunnitelmasta", this);

@@ -442,6 +442,7 @@ TEST_F(KirjanpitosivutTest, LimingNotesAndTheMemoButton)
     frmEdVuodenMuistiinpano* ikkunaMuistiinpanolle = ikkuna->EdVuodenMuistiinpano();
     ASSERT_NE(ikkunaMuistiinpanolle, nullptr);
     EXPECT_TRUE(ikkunaMuistiinpanolle->isVisible());
+    EXPECT_EQ(ikkunaMuistiinpanolle->txtMuistiinpano->toPlainText(), "Ojat perattu");
     m.txtEdVuodenMuistiinpano->setPlainText("Kivet kerätty");
     EXPECT_EQ(ikkunaMuistiinpanolle->txtMuistiinpano->toPlainText(), "Kivet kerätty");
 
