@@ -267,10 +267,15 @@ template <class Tyo> void Kirjanpitoruutu::komento(Tyo&& tyo)
 {
     if (!malli_)
         return;
-    kirjanpito_->collect();
-    kirjanpito_2_->collect();
-    tyo(*malli_);
-    naytaRivit();
+    // The commands work on the rows in memory; a row without a current record
+    // or a column leaves the fields as they were.
+    try {
+        kirjanpito_->collect();
+        kirjanpito_2_->collect();
+        tyo(*malli_);
+        naytaRivit();
+    } catch (const std::exception&) {
+    }
 }
 
 bool Kirjanpitoruutu::TyhjennaLannoitteenKirjanpitomerkinnanSarake(int rivi)

@@ -68,7 +68,6 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
