@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QValidator>
@@ -32,6 +33,31 @@ public:
 private:
     Kirjanpitokentta laji_;
     QString edellinen_;
+};
+
+// The key filter of an editable combo box: the combo has the focus and hands
+// the keys straight to its box, past the box's own filters.
+class ComboKeyFilter : public QObject {
+public:
+    ComboKeyFilter(QComboBox* kentta, Kirjanpitokentta laji) : QObject(kentta), kentta_(kentta), laji_(laji) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* tapahtuma) override
+    {
+        if (tapahtuma->type() != QEvent::KeyPress)
+            return false;
+        const auto* painallus = static_cast<QKeyEvent*>(tapahtuma);
+        if (painallus->text().size() != 1 || !painallus->text()[0].isPrint() ||
+            (painallus->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            return false;
+        const int nappain = painallus->text()[0].unicode();
+        const QLineEdit* teksti = kentta_->lineEdit();
+        return KirjanpitokentanNappain(laji_, {teksti->text(), teksti->hasSelectedText()}, nappain) != nappain;
+    }
+
+private:
+    QComboBox* kentta_;
+    Kirjanpitokentta laji_;
 };
 
 class PoistumisObject : public QObject {
@@ -76,6 +102,7 @@ void asetaSaannot(QComboBox* kentta, Kirjanpitokentta laji)
 {
     QLineEdit* teksti = kentta->lineEdit();
     teksti->setValidator(new SaantoValidator(teksti, laji));
+    kentta->installEventFilter(new ComboKeyFilter(kentta, laji));
     kunPoistutaan(kentta, [kentta, laji] {
         const QString uusi = KirjanpitokentastaPoistuttaessa(laji, kentta->currentText());
         if (uusi != kentta->currentText())

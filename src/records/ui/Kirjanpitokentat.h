@@ -16,8 +16,7 @@ namespace records::ui {
 // that the rule would refuse dropped, the whole text selected on focus entry
 // (unless told otherwise) and the text's cutting on leaving.
 void asetaSaannot(QLineEdit* kentta, Kirjanpitokentta laji, bool valitseKaikki = true);
-// The same for a combo box that takes free text: the combo has the focus and
-// hands the keys to its box, so the rule holds through the box's validation.
+// The same for a combo box that takes free text: its key filter and the box's validation.
 void asetaSaannot(QComboBox* kentta, Kirjanpitokentta laji);
 
 // Runs the routine when the user leaves the box for another field of the window

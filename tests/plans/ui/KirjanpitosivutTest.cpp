@@ -324,8 +324,10 @@ TEST_F(KirjanpitosivutTest, InputRulesOfTheFields)
     EXPECT_EQ(s.txtPvm[0]->text(), "12.08.2026");
     kirjoita(k.txtKasvilaji35[1], QString(36, u'o'));
     EXPECT_EQ(k.txtKasvilaji35[1]->text(), QString(35, u'o'));
+    boxes.messages.clear();
     kirjoita(k.cmbMuokkaus50[0], " " + QString(50, u'u'));
     EXPECT_EQ(k.cmbMuokkaus50[0]->currentText(), QString(49, u'u')) << "50 characters typed, trimmed on leaving";
+    EXPECT_EQ(boxes.texts(), QStringList{"Kentässä sallitaan enintään  50 merkkiä."});
 
     for (const auto& [teksti, viesti] :
          QList<std::pair<QString, QStringList>>{{"1949", {"Ei ole kelvollinen vuosi."}}, {"2026", {}}, {"", {}}}) {
