@@ -194,10 +194,7 @@ bool LannoitusMalli::siirraKirjanpitoLohkoon(qint32 keyLohko)
         return basTIEDOSTOT::NaytaLevyvirhe();
     try {
         // What the ledger pages held of the parcel they leave goes back first.
-        for (platform::db::RowCursor* sivu : {kirjanpito_.get(), kirjanpito_2_.get()}) {
-            if (sivu->hasRow())
-                sivu->update();
-        }
+        kirjoitaKirjanpitorivit();
         const bool loytyi = kirjanpito_->seek("fKeyLohko", keyLohko);
         kirjanpito_2_->seek("fKeyLohko", keyLohko);
         if (loytyi)
@@ -249,12 +246,35 @@ QString LannoitusMalli::edVuodenSyyslanta() const
     return merkinta;
 }
 
+void LannoitusMalli::kirjoitaKirjanpitorivit()
+{
+    if (!kirjanpito_ || !kirjanpito_2_)
+        return;
+    const auto muutokset1 = kirjanpito_->changes();
+    const auto muutokset2 = kirjanpito_2_->changes();
+    if (muutokset1.isEmpty() && muutokset2.isEmpty())
+        return;
+    try {
+        platform::db::Transaction kirjoitus(platform::db::Database::open(pubDBPolku));
+        if (kirjanpito_->hasRow())
+            kirjanpito_->update();
+        if (kirjanpito_2_->hasRow())
+            kirjanpito_2_->update();
+        kirjoitus.commit();
+    } catch (...) {
+        // Rolled back: what was written of either row is still to be written.
+        kirjanpito_->restoreChanges(muutokset1);
+        kirjanpito_2_->restoreChanges(muutokset2);
+        throw;
+    }
+}
+
 bool LannoitusMalli::tallennaKirjanpito()
 {
     if (!kirjanpito_ || !kirjanpito_->hasRow())
         return true;
     return plandb::levyvirheella([&] {
-        kirjanpito_->update();
+        kirjoitaKirjanpitorivit();
         return true;
     });
 }
@@ -303,8 +323,7 @@ bool LannoitusMalli::poistaLohko(qint32 keyLohko)
     const Karttaliitokset liitoksetEnnen = mcolKarttojenLiitokset;
     try {
         platform::db::Transaction poisto(platform::db::Database::open(pubDBPolku));
-        if (kirjanpito_ && kirjanpito_->hasRow())
-            kirjanpito_->update();
+        kirjoitaKirjanpitorivit();
         if (!basTIEDOSTOT::PoistaLohko(pubDBPolku, keyLohko))
             return false;
         if (mcolKarttojenLiitokset.OnkoALohkoLiitetty(keyLohko) &&

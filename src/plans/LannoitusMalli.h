@@ -61,8 +61,9 @@ public:
     // False when something could not be read; the current parcel then has the key 0
     // and the user has been told that the ledger does not match.
     bool valitseLohko(qint32 keyLohko);
-    // Writes the first ledger page's row back (the window has put its fields into
-    // it first); false after a reported failure.
+    // Writes both ledger rows back in one transaction (the window has put its
+    // fields into them first): both land or neither does, and after a failure
+    // the rows keep their changes for the next write. False after a reported failure.
     bool tallennaKirjanpito();
     // Reads the first ledger page's row again from the file, dropping what it held;
     // false after a failure, told only when asked.
@@ -172,6 +173,8 @@ public:
 
 private:
     void pidaTilatiedot(const QString& nimi, const QString& tiltu, qint16 viljelyvyohyke, qint16 laidunvyohyke);
+    // The write of both ledger rows; throws on failure.
+    void kirjoitaKirjanpitorivit();
     bool siirraKirjanpitoLohkoon(qint32 keyLohko);
 
     Muutokset muutokset_;

@@ -110,6 +110,35 @@ TEST_F(LannoitusMalliTest, TheLedgerPageIsWrittenOrReadAgain)
     malli.sulje("", "");
 }
 
+// Both ledger rows land together or not at all, and a failed write keeps the
+// changes for the next one: on choosing another parcel and on request.
+TEST_F(LannoitusMalliTest, BothLedgerRowsAreWrittenInOneTransaction)
+{
+    ASSERT_TRUE(malli.avaa(plan));
+    ASSERT_TRUE(malli.valitseLohko(ahde));
+    db().execute("CREATE TRIGGER esta BEFORE UPDATE ON KIRJANPITO_2 BEGIN SELECT RAISE(ABORT, 'levy täynnä'); END");
+    const QString ennen = testing_support::databaseContent(plan);
+    malli.kirjanpito()->setValue("kasvilaji", "Ohra");
+    malli.kirjanpito_2()->setValue("txtLanta3Pvm", "1.5.2026");
+    EXPECT_FALSE(malli.tallennaKirjanpito());
+    EXPECT_FALSE(malli.valitseLohko(pelto));
+    EXPECT_EQ(testing_support::databaseContent(plan), ennen) << "neither row changed";
+    EXPECT_FALSE(boxes.texts().isEmpty());
+
+    db().execute("DROP TRIGGER esta");
+    // The changes kept from the failed write land with the next one.
+    ASSERT_TRUE(malli.valitseLohko(pelto));
+    const auto arvo = [&](const QString& sql) {
+        auto kysely = db().prepare(sql);
+        kysely.bind(1, ahde);
+        return kysely.next() ? kysely.value("a").toString() : QString();
+    };
+    EXPECT_EQ(arvo("SELECT kasvilaji AS a FROM KIRJANPITO WHERE fKeyLohko = ?1"), "Ohra");
+    EXPECT_EQ(arvo("SELECT txtLanta3Pvm AS a FROM KIRJANPITO_2 WHERE fKeyLohko = ?1"), "1.5.2026");
+    EXPECT_EQ(arvo("SELECT txtLanta2Pvm AS a FROM KIRJANPITO_2 WHERE fKeyLohko = ?1"), "");
+    malli.sulje("", "");
+}
+
 TEST_F(LannoitusMalliTest, APlanThatCannotBeReadIsClosedAgainUnchanged)
 {
     db().execute("UPDATE LOHKOT SET tauluTamaVuosi = 'VILJA', fKeyTamaVuosi = 77");

@@ -31,8 +31,9 @@ const TableDescriptor& KIRJANPITO()
             text("lajike1Yht", 10),           text("kylvoPvm1", 10),        text("lajike2", 40),
             text("lajike2KgHa", 10),          text("lajike2Yht", 10),       text("kylvoPvm2", 10),
         };
+        // Room for the care page's and the care dialog's 60 characters.
         for (int i = 1; i <= 6; ++i)
-            c << text(QString("kasvins%1").arg(i), 50);
+            c << text(QString("kasvins%1").arg(i), 60);
         for (int i = 1; i <= 6; ++i)
             c << text(QString("kasvins%1Pvm").arg(i), 10);
         for (int i = 1; i <= 4; ++i)

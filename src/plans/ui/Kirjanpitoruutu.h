@@ -2,21 +2,49 @@
 
 #include <QTabWidget>
 #include <array>
+#include <functional>
+#include <memory>
 
 class QButtonGroup;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 
-// The plan window's ledger pages of the current parcel: its crop plan and the
-// plan commands on the first page, sowing, care and harvest, liming and trace
-// elements with the liming commands, and the farm's memos on the last page.
+namespace platform::ui {
+class DataControl;
+}
+namespace records {
+class KirjanpitosivutMalli;
+}
+namespace records::ui {
+class Lannoitussivu;
+class Kylvosivu;
+class Hoitosivu;
+class Satosivu;
+class Kalkkisivu;
+class Muistiinpanosivu;
+} // namespace records::ui
+
+// The plan window's ledger pages of the current parcel: fertilisation with the
+// parcel's crop plan and its commands, sowing, care, harvest, liming and trace
+// elements with the liming commands, and the notes with the farm's memos.
+// Every field is bound to a column of the parcel's ledger rows; a page command
+// puts the fields into the rows, works on the rows and shows them again.
 class Kirjanpitoruutu : public QTabWidget {
     Q_OBJECT
 public:
-    // The memos pane becomes the last page.
-    explicit Kirjanpitoruutu(QWidget* muistiot, QWidget* parent = nullptr);
+    // The farm's two memo boxes go on the notes page.
+    Kirjanpitoruutu(QPlainTextEdit* tilanTamanVuodenMemo, QPlainTextEdit* tilanEdVuodenMemo, QWidget* parent = nullptr);
+    ~Kirjanpitoruutu() override;
+
+    records::ui::Lannoitussivu* lannoitussivu;
+    records::ui::Kylvosivu* kylvosivu;
+    records::ui::Hoitosivu* hoitosivu;
+    records::ui::Satosivu* satosivu;
+    records::ui::Kalkkisivu* kalkkisivu;
+    records::ui::Muistiinpanosivu* muistiinpanosivu;
 
     QLabel* lblKylvoSelite;
     QLabel* lblLanSuSelite;
@@ -26,7 +54,7 @@ public:
     QPushButton* cmdLannoitusPoista;
     QPushButton* cmdNaytaNTarkennukset;
     // The parcel's planning level: the two options mirror the hidden field, which
-    // the window binds to the ledger row. A hidden line edit, for its change signal.
+    // is bound to the ledger row. A hidden line edit, for its change signal.
     std::array<QRadioButton*, 2> optLannoitustaso;
     QLineEdit* lblLannoitustaso;
     // On the harvest page: how much of the listed area is marked plant-covered.
@@ -37,9 +65,38 @@ public:
     QPushButton* cmdKalkkiArvio;
     QPushButton* cmdNaytaKalkki;
 
+    // Binds the fields to the two ledger rows once the plan is open, and lets them go before it closes.
+    void sido(platform::ui::DataControl& kirjanpito, platform::ui::DataControl& kirjanpito_2);
+    void irrota();
+    // Shows the rows in the fields and the lists again.
+    void naytaRivit();
+    // Rebuilds the fertiliser and manure lists from the rows.
+    void MuodostaLannoitelista();
+
+    bool TyhjennaLannoitteenKirjanpitomerkinnanSarake(int rivi);
+    bool TyhjennaLannanKirjanpitomerkinnanSarake(int rivi);
+    // Harvest 1..4's ">"; false for another number, which does nothing.
+    bool LaskeSato(int sato);
+    // "Muistil..": the parcel's note of this year on the notes page.
+    void naytaMuistiinpano();
+
+    // What the pages need of the plan window: the plan's path, the note window
+    // opened (with the focus or not) and told of a changed note while it is shown.
+    std::function<QString()> polku;
+    std::function<void(bool)> AvaaMuistiinpanoikkuna;
+    std::function<void(const QString&)> PaivitaMuistiinpano;
+    // The autumn-manure dialog: true when the user saved, with its text. Tests put their own answer here.
+    static std::function<bool(QString& teksti, QWidget* parent)> KysySyksynLanta;
+
 private:
     void optLannoitustaso_Click();
     void lblLannoitustaso_Change();
+    template <class Tyo> void komento(Tyo&& tyo);
+    void cmdKalSuToteutettu_Click();
+    void cmdLantaSyksylla_Click();
 
     QButtonGroup* lannoitustasot_;
+    platform::ui::DataControl* kirjanpito_ = nullptr;
+    platform::ui::DataControl* kirjanpito_2_ = nullptr;
+    std::unique_ptr<records::KirjanpitosivutMalli> malli_;
 };

@@ -68,7 +68,6 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -124,8 +123,8 @@ frmLannoitus::frmLannoitus(QMdiArea& tyoalue)
       cmdLopeta(new QPushButton(common::ui::kuvake("ico16Lopeta"), "Lopeta", this)),
       cmdOhje(new QPushButton(common::ui::kuvake("ico16Ohje"), "Ohje", this)),
       cmdLaskin(new QPushButton(common::ui::kuvake("ico16Laskin"), "Laskin", this)),
-      cmdMuistilappu(tulossa("Muistil..", this)), cmdTulosta(tulossa("Tulosta", this)),
-      cmdKartta(tulossa("Kartta", this)), cmdOsoita(lohkolista_->cmdOsoita)
+      cmdMuistilappu(new QPushButton(common::ui::kuvake("ico16Muistilappu"), "Muistil..", this)),
+      cmdTulosta(tulossa("Tulosta", this)), cmdKartta(tulossa("Kartta", this)), cmdOsoita(lohkolista_->cmdOsoita)
 {
     setWindowTitle("Lannoitussuunnitelma");
     setWindowIcon(common::ui::kuvake("ico16Aravo"));
@@ -154,6 +153,7 @@ frmLannoitus::frmLannoitus(QMdiArea& tyoalue)
         painike->setEnabled(false);
     connect(cmdSulje, &QPushButton::clicked, this, &frmLannoitus::cmdSulje_Click);
     connect(cmdLopeta, &QPushButton::clicked, this, &frmLannoitus::cmdLopeta_Click);
+    connect(cmdMuistilappu, &QPushButton::clicked, this, [this] { kirjanpitoruutu_->naytaMuistiinpano(); });
     connect(cmdOhje, &QPushButton::clicked, this, [this] { PERUS::NaytaOhje(this); });
     connect(cmdPeruslohkolista, &QPushButton::clicked, this, [this] { Peruslohkolista().NaytaLista(); });
     connect(cmdPoista, &QPushButton::clicked, this, &frmLannoitus::cmdPoista_Click);
@@ -169,12 +169,7 @@ frmLannoitus::frmLannoitus(QMdiArea& tyoalue)
     });
     connect(cmdTase, &QPushButton::clicked, this, &frmLannoitus::cmdTase_Click);
     connect(cmdKasvipeite, &QPushButton::clicked, this, [this] {
-        plans::Kasvipeitteisyys::Nayta(pubDBPolku, colVapaatListanPAlat, [this] {
-            if (dtaKirjanpito) {
-                dtaKirjanpito->UpdateRecord();
-                dtaKirjanpito_2->UpdateRecord();
-            }
-        });
+        plans::Kasvipeitteisyys::Nayta(pubDBPolku, colVapaatListanPAlat, [this] { tallennaKirjanpito(false); });
     });
     connect(cmdKalkitus, &QPushButton::clicked, this, &frmLannoitus::cmdKalkitus_Click);
     connect(cmdKalkkiPoista, &QPushButton::clicked, this, &frmLannoitus::cmdKalkkiPoista_Click);
@@ -212,13 +207,6 @@ void frmLannoitus::luoOhjaimet()
     lstVapaat->installEventFilter(this);
     connect(lstVapaat, &QListWidget::itemDoubleClicked, this, &frmLannoitus::lstVapaat_DblClick);
 
-    auto* muistiot = new QGroupBox("Tilan muistiinpanot");
-    auto* muistioasettelu = new QVBoxLayout(muistiot);
-    muistioasettelu->addWidget(new QLabel("Tämä vuosi", muistiot));
-    muistioasettelu->addWidget(txtTilanTamanVuodenMemo);
-    muistioasettelu->addWidget(new QLabel("Edellinen vuosi", muistiot));
-    muistioasettelu->addWidget(txtTilanEdVuodenMemo);
-
     auto* alarivi = new QHBoxLayout;
     alarivi->addWidget(cmdOhje);
     alarivi->addWidget(cmdLaskin);
@@ -233,7 +221,7 @@ void frmLannoitus::luoOhjaimet()
     auto* oikea = new QVBoxLayout(oikeaRuutu_);
     oikea->setContentsMargins(0, 0, 0, 0);
     oikea->addWidget(luoLohkonOtsikko());
-    oikea->addWidget(luoKirjanpito(muistiot), 1);
+    oikea->addWidget(luoKirjanpito(), 1);
     luoOikeaRuutu();
     auto* sisalto = new QHBoxLayout;
     sisalto->addWidget(lohkolista_, 1);
@@ -404,10 +392,17 @@ QWidget* frmLannoitus::luoLohkonOtsikko()
     return otsikko;
 }
 
-QWidget* frmLannoitus::luoKirjanpito(QWidget* muistiot)
+QWidget* frmLannoitus::luoKirjanpito()
 {
-    auto* kirjanpito = new Kirjanpitoruutu(muistiot, this);
+    auto* kirjanpito = new Kirjanpitoruutu(txtTilanTamanVuodenMemo, txtTilanEdVuodenMemo, this);
+    kirjanpitoruutu_ = kirjanpito;
     tabKirjanpito = kirjanpito;
+    kirjanpito->polku = [this] { return pubDBPolku; };
+    kirjanpito->AvaaMuistiinpanoikkuna = [this](bool naytaIkkuna) { AvaaMuistiinpanoikkuna(naytaIkkuna); };
+    kirjanpito->PaivitaMuistiinpano = [this](const QString& teksti) {
+        if (edVuodenMuistiinpano_ && edVuodenMuistiinpano_->isVisible())
+            edVuodenMuistiinpano_->PaivitaMuistiinpano(teksti);
+    };
     lblKylvoSelite = kirjanpito->lblKylvoSelite;
     lblLanSuSelite = kirjanpito->lblLanSuSelite;
     cmdLannoitusSuunnittele = kirjanpito->cmdLannoitusSuunnittele;
@@ -495,7 +490,7 @@ bool frmLannoitus::VanhaLannoituslomake(const QString& tiedostonimi)
             // The ledger pages stand on the model's rows; their fields come with the ledger tabs.
             dtaKirjanpito = std::make_unique<platform::ui::DataControl>(*malli_.kirjanpito());
             dtaKirjanpito_2 = std::make_unique<platform::ui::DataControl>(*malli_.kirjanpito_2());
-            dtaKirjanpito->bind(lblLannoitustaso, "sSuunnittelutapa");
+            kirjanpitoruutu_->sido(*dtaKirjanpito, *dtaKirjanpito_2);
             asetaSummat();
             varastovalikot_->TaytaVarastolista();
         }
@@ -629,7 +624,7 @@ void frmLannoitus::PoistaLohkonRivi(qint32 avain)
         // The ledger pages stood on the removed parcel's rows; a failed refresh
         // leaves them there until the next parcel is chosen.
         if (malli_.lueKirjanpitoUudelleen(false))
-            dtaKirjanpito->UpdateControls();
+            kirjanpitoruutu_->naytaRivit();
     }
     pubTabOhjaintaEiPaiviteta = estetty;
 }
@@ -695,8 +690,7 @@ void frmLannoitus::lstVapaat_Click()
         dtaKirjanpito->collect();
         dtaKirjanpito_2->collect();
         const bool valittu = malli_.valitseLohko(avain);
-        dtaKirjanpito->UpdateControls();
-        dtaKirjanpito_2->UpdateControls();
+        kirjanpitoruutu_->naytaRivit();
         NaytaLohkonOtsikko();
         if (!valittu)
             return;
@@ -836,8 +830,10 @@ void frmLannoitus::cmdPoista_Click()
     // The parcel of the current line is the one the user sees chosen. Its ledger
     // page, the parcel with its rows and the map links go in one commit.
     const qint32 poistettava = lstVapaat->currentItem()->data(Qt::UserRole).toInt();
-    if (dtaKirjanpito)
+    if (dtaKirjanpito) {
         dtaKirjanpito->collect();
+        dtaKirjanpito_2->collect();
+    }
     if (!malli_.poistaLohko(poistettava))
         return;
     PoistaLohkonRivi(poistettava);
@@ -1004,6 +1000,7 @@ void frmLannoitus::purkaSuunnitelma()
     Odotusosoitin odota;
     // A failed write has been reported; the close goes on.
     tallennaKirjanpito(false);
+    kirjanpitoruutu_->irrota();
     dtaKirjanpito.reset();
     dtaKirjanpito_2.reset();
     malli_.sulje(txtTilanTamanVuodenMemo->toPlainText(), txtTilanEdVuodenMemo->toPlainText());
@@ -1018,11 +1015,41 @@ bool frmLannoitus::tallennaKirjanpito(bool lueUudelleen)
     if (lueUudelleen) {
         if (!malli_.lueKirjanpitoUudelleen(true))
             return false;
-        dtaKirjanpito->UpdateControls();
+        kirjanpitoruutu_->naytaRivit();
         return true;
     }
     dtaKirjanpito->collect();
+    dtaKirjanpito_2->collect();
     return malli_.tallennaKirjanpito();
+}
+
+void frmLannoitus::RefreshDataohjain()
+{
+    // Rows written by another routine straight into the file; a failed read leaves the pages as they were.
+    if (dtaKirjanpito && malli_.lueKirjanpitoUudelleen(false))
+        kirjanpitoruutu_->naytaRivit();
+    update();
+}
+
+void frmLannoitus::MuodostaLannoitelista()
+{
+    kirjanpitoruutu_->MuodostaLannoitelista();
+}
+
+bool frmLannoitus::TyhjennaLannoitteenKirjanpitomerkinnanSarake(int rivi)
+{
+    return kirjanpitoruutu_->TyhjennaLannoitteenKirjanpitomerkinnanSarake(rivi);
+}
+
+bool frmLannoitus::TyhjennaLannanKirjanpitomerkinnanSarake(int rivi)
+{
+    return kirjanpitoruutu_->TyhjennaLannanKirjanpitomerkinnanSarake(rivi);
+}
+
+void frmLannoitus::KlikkaaLaskeSato(int sato)
+{
+    if (kirjanpitoruutu_->LaskeSato(sato))
+        tallennaKirjanpito(false);
 }
 
 void frmLannoitus::cmdUusi_Click()

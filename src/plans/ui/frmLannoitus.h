@@ -16,6 +16,7 @@
 #include <optional>
 
 class Kasvilomake;
+class Kirjanpitoruutu;
 class KasvilomakeMalli;
 class QAction;
 class QLabel;
@@ -111,6 +112,7 @@ public:
     // The ledger pages; they stand on the current parcel's ledger rows.
     platform::ui::DataControl* kirjanpito() const { return dtaKirjanpito.get(); }
     platform::ui::DataControl* kirjanpito_2() const { return dtaKirjanpito_2.get(); }
+    Kirjanpitoruutu* kirjanpitosivut() const { return kirjanpitoruutu_; }
 
     // Appends a parcel's line in its place in the list, with its area in the totals.
     void LisaaVapaatListaan(const QString& vsNumerotunnus, const QString& nimi, const QString& sKasLohTunnus,
@@ -153,6 +155,16 @@ public:
     static qint16 FRMMontakoValittuna(const QListWidget& lista);
     // The number of planned parcels.
     int SuunnitelmienLkm() const;
+    // Reads the first ledger row again from the file, after a routine wrote the
+    // rows there directly, and shows it; a failure is passed over.
+    void RefreshDataohjain();
+    // The ledger pages' routines that other windows call: the two lists rebuilt,
+    // a fertiliser row (1..9) or manure row (1..6) emptied (false for another
+    // number), and harvest 1..4's total worked out from kg/ha and written back.
+    void MuodostaLannoitelista();
+    bool TyhjennaLannoitteenKirjanpitomerkinnanSarake(int rivi);
+    bool TyhjennaLannanKirjanpitomerkinnanSarake(int rivi);
+    void KlikkaaLaskeSato(int sato);
     // Fills the window of last year's memo for the current parcel, and shows it
     // when naytaIkkuna.
     void AvaaMuistiinpanoikkuna(bool naytaIkkuna);
@@ -250,9 +262,9 @@ public:
     QPushButton* cmdLopeta;
     QPushButton* cmdOhje;
     QPushButton* cmdLaskin; // cmdPainike(1): the fertiliser calculator
-    // Commands of parts still to come, shown disabled with their hint: the
-    // ledger's memo page (cmdPainike(0)), the print dialog (cmdPainike(2)), the
-    // map window and, in the list pane, the map pane.
+    // The ledger's memo page (cmdPainike(0)). Commands of parts still to come,
+    // shown disabled with their hint: the print dialog (cmdPainike(2)), the map
+    // window and, in the list pane, the map pane.
     QPushButton* cmdMuistilappu = nullptr;
     QPushButton* cmdTulosta = nullptr;
     QPushButton* cmdKartta = nullptr;
@@ -301,7 +313,8 @@ private:
     void NaytaLohkonOtsikko();
     void NaytaSuunnitelmanSelite(qint32 avain);
     QWidget* luoLohkonOtsikko();
-    QWidget* luoKirjanpito(QWidget* muistiot);
+    QWidget* luoKirjanpito();
+    Kirjanpitoruutu* kirjanpitoruutu_ = nullptr;
     void luoOikeaRuutu();
     QWidget* oikeaRuutu_ = nullptr; // the header and the ledger pages
     void lstVapaat_DblClick();

@@ -108,4 +108,12 @@ void RowCursor::update()
     changed_.clear();
 }
 
+void RowCursor::restoreChanges(const QHash<QString, QVariant>& changes)
+{
+    for (auto it = changes.cbegin(); it != changes.cend(); ++it) {
+        if (!changed_.contains(it.key()))
+            changed_.insert(it.key(), values_.value(it.key(), it.value()));
+    }
+}
+
 } // namespace platform::db

@@ -28,6 +28,10 @@ public:
     void setValue(const QString& column, const QVariant& value);
     // Writes the changed values into the current row; nothing when none changed.
     void update();
+    // The values changed since the last write. A caller whose transaction rolls
+    // back after update() hands them back, so that the next write tries them again.
+    QHash<QString, QVariant> changes() const { return changed_; }
+    void restoreChanges(const QHash<QString, QVariant>& changes);
 
 private:
     void load(qint64 rowId);

@@ -1,0 +1,274 @@
+#include "records/KirjanpitosivutMalli.h"
+
+#include "common/Clock.h"
+#include "common/NumberRules.h"
+#include "common/NumberText.h"
+#include "common/Presenter.h"
+#include "platform/db/RowCursor.h"
+
+#include <QDate>
+#include <array>
+#include <cmath>
+
+namespace records {
+
+namespace {
+
+constexpr std::array<const char*, 8> Lannoitekentat{"Nimi",  "Pvm",   "KgHa",  "LanMtrIndeksiTaiHivKey",
+                                                    "KgHaN", "KgHaP", "KgHaK", "LohkolleKg"};
+constexpr std::array<const char*, 12> Lantakentat{
+    "Nimi",         "Pvm",   "MaaraHa", "MaaranYksikko", "Levitysajankohta", "Nhyvaksikaytto", "Phyvaksikaytto",
+    "AvainLevylla", "KgHaN", "KgHaP",   "KgHaK",         "M3Lohkolle"};
+
+QString kokonaisluku(double x)
+{
+    return QString::number(qint64(x));
+}
+
+} // namespace
+
+std::optional<double> Kirjanpitoluku(const QString& teksti)
+{
+    const QString t = teksti.trimmed();
+    if (t.isEmpty() || !PERUS::OnkoNumeerinen(t))
+        return std::nullopt;
+    return PERUS::Desimaaliluvuksi(t);
+}
+
+std::optional<int> Tasausruutu(const QString& merkinta)
+{
+    static const std::array<QString, 4> merkinnat{"P-tasaus alkaa", "P-tasaus kesken", "P-tasaus loppuu",
+                                                  "ei P-tasausta"};
+    for (int i = 0; i < int(merkinnat.size()); ++i) {
+        if (merkinta == merkinnat[std::size_t(i)])
+            return i;
+    }
+    return std::nullopt;
+}
+
+bool TyppitaseYli(const QString& tase)
+{
+    return Kirjanpitoluku(tase).value_or(common::Val(tase.trimmed())) > 0;
+}
+
+KirjanpitosivutMalli::KirjanpitosivutMalli(platform::db::RowCursor& kirjanpito, platform::db::RowCursor& kirjanpito_2)
+    : kirjanpito_(kirjanpito), kirjanpito_2_(kirjanpito_2)
+{
+}
+
+QString KirjanpitosivutMalli::lannoitesarake(int rivi, const char* kentta)
+{
+    return QString("txtLannoite%1%2").arg(rivi).arg(QLatin1String(kentta));
+}
+
+QString KirjanpitosivutMalli::lantasarake(int rivi, const char* kentta)
+{
+    return QString("txtLanta%1%2").arg(rivi).arg(QLatin1String(kentta));
+}
+
+platform::db::RowCursor& KirjanpitosivutMalli::rivi(const QString& sarake) const
+{
+    return sarake.startsWith("txtLannoite") || sarake.startsWith("txtLanta") ? kirjanpito_2_ : kirjanpito_;
+}
+
+QString KirjanpitosivutMalli::teksti(const QString& sarake) const
+{
+    platform::db::RowCursor& r = rivi(sarake);
+    if (!r.hasRow())
+        return {};
+    const QVariant arvo = r.value(sarake);
+    return arvo.isNull() ? QString() : arvo.toString();
+}
+
+void KirjanpitosivutMalli::aseta(const QString& sarake, const QString& arvo)
+{
+    platform::db::RowCursor& r = rivi(sarake);
+    if (r.hasRow())
+        r.setValue(sarake, arvo);
+}
+
+QList<LannoitelistanRivi> KirjanpitosivutMalli::lannoitelista() const
+{
+    QList<LannoitelistanRivi> lista;
+    for (int i = 1; i <= Lannoiterivit; ++i) {
+        const QString maara = teksti(lannoitesarake(i, "KgHa")).trimmed();
+        lista << LannoitelistanRivi{QString::number(i), teksti(lannoitesarake(i, "Nimi")).trimmed(),
+                                    common::Val(maara) == 0 ? QString() : maara + " kg/ha",
+                                    teksti(lannoitesarake(i, "Pvm")).trimmed()};
+    }
+    return lista;
+}
+
+QList<LannoitelistanRivi> KirjanpitosivutMalli::lantalista() const
+{
+    QList<LannoitelistanRivi> lista;
+    for (int i = 1; i <= Lantarivit; ++i) {
+        const QString maara = teksti(lantasarake(i, "MaaraHa")).trimmed();
+        const QString yksikko = teksti(lantasarake(i, "MaaranYksikko"));
+        lista << LannoitelistanRivi{QString::number(i), teksti(lantasarake(i, "Nimi")).trimmed(),
+                                    common::Val(maara) == 0 ? QString() : maara + " " + yksikko,
+                                    teksti(lantasarake(i, "Pvm")).trimmed()};
+    }
+    return lista;
+}
+
+bool KirjanpitosivutMalli::TyhjennaLannoitteenKirjanpitomerkinnanSarake(int rivi)
+{
+    if (rivi < 1 || rivi > Lannoiterivit)
+        return false;
+    for (const char* kentta : Lannoitekentat)
+        aseta(lannoitesarake(rivi, kentta), QString());
+    return true;
+}
+
+bool KirjanpitosivutMalli::TyhjennaLannanKirjanpitomerkinnanSarake(int rivi)
+{
+    if (rivi < 1 || rivi > Lantarivit)
+        return false;
+    for (const char* kentta : Lantakentat)
+        aseta(lantasarake(rivi, kentta), QString());
+    return true;
+}
+
+void KirjanpitosivutMalli::kgHaltaPoistuttu(int siemen, double pala)
+{
+    const QString kgHaSarake = QString("lajike%1KgHa").arg(siemen + 1);
+    const QString yhtSarake = QString("lajike%1Yht").arg(siemen + 1);
+    const QString kgHa = teksti(kgHaSarake).left(4);
+    aseta(kgHaSarake, kgHa);
+    if (kgHa.trimmed().isEmpty())
+        return;
+    const auto maara = Kirjanpitoluku(kgHa);
+    if (!maara)
+        return;
+    const double yhteensa = common::Int(pala * *maara + 0.5);
+    const auto nyt = Kirjanpitoluku(teksti(yhtSarake));
+    if (nyt && *nyt == yhteensa)
+        return;
+    if (common::show("Lasketaanko kokonaismäärä?", common::Icon::Question, common::Buttons::YesNo) !=
+        common::Answer::Yes)
+        return;
+    if (yhteensa >= 1000000) {
+        common::show("Luku on liian suuri.", common::Icon::Warning);
+        return;
+    }
+    aseta(yhtSarake, kokonaisluku(yhteensa));
+}
+
+void KirjanpitosivutMalli::yhtKgPoistuttu(int siemen, double pala)
+{
+    if (!(pala > 0))
+        return;
+    const QString kgHaSarake = QString("lajike%1KgHa").arg(siemen + 1);
+    const auto yhteensa = Kirjanpitoluku(teksti(QString("lajike%1Yht").arg(siemen + 1)));
+    if (!yhteensa)
+        return;
+    const double haMaara = common::Int(*yhteensa / pala + 0.5);
+    const QString uusi = kokonaisluku(haMaara);
+    if (haMaara == 0 || uusi.size() > 4)
+        return;
+    const QString kgHa = teksti(kgHaSarake);
+    if (!kgHa.trimmed().isEmpty()) {
+        if (Kirjanpitoluku(kgHa) == std::optional<double>(haMaara))
+            return;
+        if (common::show("Saako ha:lle annetun määrän muuttaa?", common::Icon::Question,
+                         common::Buttons::YesNoDefaultNo) != common::Answer::Yes)
+            return;
+    }
+    aseta(kgHaSarake, uusi);
+}
+
+void KirjanpitosivutMalli::laskeYhtSato(int sato, double pala)
+{
+    if (sato < 1 || sato > 4)
+        return;
+    const QString yhtSarake = QString("sato%1KgYht").arg(sato);
+    const auto kgHa = Kirjanpitoluku(teksti(QString("sato%1KgHa").arg(sato)));
+    if (!kgHa)
+        return;
+    const double tulos = common::Int(pala * *kgHa + 0.5);
+    const QString s = kokonaisluku(tulos);
+    if (s.size() >= 8) {
+        common::show("Tulos ei sovi varattuun tilaan", common::Icon::Information);
+        return;
+    }
+    if (s == "0" || tulos > 9999999)
+        return;
+    const double nyt = Kirjanpitoluku(teksti(yhtSarake)).value_or(0);
+    if (nyt == tulos)
+        return;
+    if (nyt != 0 && common::show("Poistetaanko entinen yhteismäärän merkintä?", common::Icon::Question,
+                                 common::Buttons::YesNo) != common::Answer::Yes)
+        return;
+    aseta(yhtSarake, s);
+}
+
+void KirjanpitosivutMalli::laskeKeskisato(int sato, double pala)
+{
+    if (sato < 1 || sato > 4)
+        return;
+    const QString kgHaSarake = QString("sato%1KgHa").arg(sato);
+    // Without an area there is nothing per hectare: the figure goes.
+    QString s;
+    if (pala != 0) {
+        const QString yhteensa = teksti(QString("sato%1KgYht").arg(sato));
+        const auto luku = Kirjanpitoluku(yhteensa);
+        if (!luku && !yhteensa.trimmed().isEmpty())
+            return;
+        s = kokonaisluku(common::Int(luku.value_or(0) / pala + 0.5));
+    }
+    if (s.size() >= 6) {
+        common::show("Tulos ei sovi kenttään", common::Icon::Information);
+        return;
+    }
+    const double tulos = Kirjanpitoluku(s).value_or(0);
+    if (s == "0" || tulos > 99999)
+        return;
+    const double nyt = Kirjanpitoluku(teksti(kgHaSarake)).value_or(0);
+    if (nyt != 0) {
+        if (nyt == tulos && !s.isEmpty())
+            return;
+        if (common::show("Poistetaanko entinen ha:lta merkintä?", common::Icon::Question, common::Buttons::YesNo) !=
+            common::Answer::Yes)
+            return;
+    }
+    aseta(kgHaSarake, s);
+}
+
+void KirjanpitosivutMalli::kopioiPvmLannoituksesta()
+{
+    const QString pvm = teksti(lannoitesarake(1, "Pvm")).trimmed();
+    if (pvm.isEmpty()) {
+        common::show("Ei voida kopioida. 1. lannoitteen pvm. kenttä on tyhjä.", common::Icon::Information);
+        return;
+    }
+    bool kopioitu = false;
+    const std::array<std::pair<const char*, const char*>, 3> kohteet{
+        {{"kylvomuokkaus", "kylvomuokPvm"}, {"lajike1", "kylvoPvm1"}, {"lajike2", "kylvoPvm2"}}};
+    for (const auto& [tekstikentta, pvmKentta] : kohteet) {
+        if (teksti(tekstikentta).trimmed().isEmpty())
+            continue;
+        aseta(pvmKentta, pvm);
+        kopioitu = true;
+    }
+    if (!kopioitu)
+        common::show("Päivämäärää ei kopioitu, koska tekstikentät ovat tyhjiä.", common::Icon::Information);
+}
+
+void KirjanpitosivutMalli::kalkitusSuunnitelmasta(const QString& kalkkilaji, double tHa)
+{
+    // The amount as a plain number with the decimal comma, without Str's leading blank.
+    QString maara = common::Str(common::CSng(tHa)).trimmed();
+    if (maara.startsWith('.'))
+        maara.prepend('0');
+    maara.replace('.', ',');
+    aseta("txtKalkitus", (kalkkilaji.left(30) + " " + maara + " t/ha").left(40));
+    aseta("txtKalkittuVuonna", QString::number(common::today().year()));
+}
+
+void KirjanpitosivutMalli::syksynLanta(const QString& merkinta)
+{
+    aseta("sSyksynLanta", PERUS::VaihdaPilkutPisteiksi(merkinta.left(50)));
+}
+
+} // namespace records

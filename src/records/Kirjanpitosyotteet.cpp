@@ -1,0 +1,122 @@
+#include "records/Kirjanpitosyotteet.h"
+
+#include "common/NumberRules.h"
+#include "common/Presenter.h"
+
+#include <QRegularExpression>
+
+namespace records {
+
+namespace {
+
+bool tasmaa(const QString& teksti, const char* kaava)
+{
+    return QRegularExpression(QRegularExpression::anchoredPattern(QLatin1String(kaava))).match(teksti).hasMatch();
+}
+
+bool kokonaisluku(const QString& teksti, int pituus, double suurin)
+{
+    return teksti.size() <= pituus && tasmaa(teksti, "[0-9]*") && common::Val(teksti) <= suurin;
+}
+
+int satoKgHa(const Tekstikentta& kentta, int nappain)
+{
+    const int tulos = PERUS::SalliDesimaalinappain(nappain);
+    if (tulos == 0 || tulos == PERUS::Askelpalautin)
+        return tulos;
+    // The key counts as appended, wherever the caret is.
+    const double arvo = common::Val(kentta.teksti + QChar(char16_t(tulos)));
+    if (arvo < 0 || arvo > 99999) {
+        common::show("Lukuarvon on oltava välillä 0.. 99999.", common::Icon::Warning);
+        return 0;
+    }
+    return tulos;
+}
+
+} // namespace
+
+int KirjanpitokentanNappain(Kirjanpitokentta kentta, const Tekstikentta& teksti, int nappain)
+{
+    using K = Kirjanpitokentta;
+    switch (kentta) {
+    case K::Vapaa:
+    case K::Kasvilaji:
+        return nappain;
+    case K::Ravinne:
+    case K::SiemenKgHa:
+        return PERUS::TarkistaKokonaislukuNappain(teksti, 4, nappain, 9999);
+    case K::SiirtyvaN:
+        return PERUS::TarkistaKokonaislukuNappain(teksti, 4, nappain, 999);
+    case K::SiemenYht:
+        return PERUS::TarkistaKokonaislukuNappain(teksti, 6, nappain, 999999);
+    case K::Siirtyva:
+    case K::Tase:
+        return PERUS::SalliEtumerkkiNappain(teksti.teksti, nappain);
+    case K::Pvm:
+        return nappain == u',' ? int(u'.') : nappain;
+    case K::Muokkaus:
+        return PERUS::TarkistaKentanPituus(teksti.teksti, nappain, 50);
+    case K::SatoKgHa:
+        return satoKgHa(teksti, nappain);
+    case K::SatoYht:
+        return PERUS::SalliNumerot(nappain);
+    case K::Desimaali:
+        return PERUS::SalliDesimaalinappain(nappain);
+    case K::Vuosi:
+        return PERUS::SalliPlusNappain(teksti.teksti, nappain);
+    }
+    return nappain;
+}
+
+bool KelpaakoKirjanpitokenttaan(Kirjanpitokentta kentta, const QString& teksti)
+{
+    using K = Kirjanpitokentta;
+    switch (kentta) {
+    case K::Vapaa:
+    case K::Kasvilaji:
+    case K::Pvm:
+        return true;
+    case K::Ravinne:
+    case K::SiemenKgHa:
+        return kokonaisluku(teksti, 4, 9999);
+    case K::SiirtyvaN:
+        return kokonaisluku(teksti, 4, 999);
+    case K::SiemenYht:
+        return kokonaisluku(teksti, 6, 999999);
+    case K::Siirtyva:
+    case K::Tase:
+        return tasmaa(teksti, "[+-]?[0-9]*");
+    case K::Muokkaus:
+        return teksti.size() <= 50;
+    case K::SatoKgHa:
+        return tasmaa(teksti, "[0-9]*[.,]?[0-9]*") && common::Val(QString(teksti).replace(',', '.')) <= 99999;
+    case K::SatoYht:
+        return tasmaa(teksti, "[0-9]*");
+    case K::Desimaali:
+        return tasmaa(teksti, "[0-9]*[.,]?[0-9]*");
+    case K::Vuosi:
+        return tasmaa(teksti, "[+]?[0-9]*");
+    }
+    return true;
+}
+
+QString KirjanpitokentastaPoistuttaessa(Kirjanpitokentta kentta, const QString& teksti)
+{
+    using K = Kirjanpitokentta;
+    switch (kentta) {
+    case K::Ravinne:
+    case K::SiirtyvaN:
+    case K::Siirtyva:
+        return teksti.left(4);
+    case K::Pvm:
+        return teksti.trimmed().left(10);
+    case K::Kasvilaji:
+        return teksti.trimmed().left(35);
+    case K::Muokkaus:
+        return teksti.trimmed().left(50);
+    default:
+        return teksti;
+    }
+}
+
+} // namespace records

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "common/KeyFilters.h"
+
+#include <QString>
+
+// The input rules of the ledger pages' fields: which keys a field takes, which
+// pasted texts it keeps, and what leaving it does to its text.
+namespace records {
+
+enum class Kirjanpitokentta {
+    Vapaa,      // any text
+    Ravinne,    // realised N, P, K: whole number, 4 characters, at most 9999
+    SiirtyvaN,  // aid N carried over: whole number, 4 characters, at most 999
+    Siirtyva,   // P and K carried over: digits after a leading sign, cut to 4 on leaving
+    Tase,       // the year's balances: digits after a leading sign
+    SiemenKgHa, // seed kg/ha: whole number, 4 characters, at most 9999
+    SiemenYht,  // seed kg per parcel: whole number, 6 characters, at most 999999
+    Pvm,        // dates: a comma becomes a point; trimmed and cut to 10 on leaving
+    Kasvilaji,  // crop and previous crop: trimmed and cut to 35 on leaving
+    Muokkaus,   // tillage: at most 50 characters; trimmed and cut to 50 on leaving
+    SatoKgHa,   // harvest kg/ha: a decimal figure from 0 to 99999
+    SatoYht,    // harvest kg per parcel: digits
+    Desimaali,  // buffer strip: a decimal figure
+    Vuosi,      // year of liming: digits, "+" while empty
+};
+
+// The key filter of the field: the code to let through, 0 to refuse (told
+// where the filter tells).
+int KirjanpitokentanNappain(Kirjanpitokentta kentta, const Tekstikentta& teksti, int nappain);
+// Whether a text pasted into the field (the whole text it would then hold) keeps the field's rule.
+bool KelpaakoKirjanpitokenttaan(Kirjanpitokentta kentta, const QString& teksti);
+// The text left in the field on leaving it.
+QString KirjanpitokentastaPoistuttaessa(Kirjanpitokentta kentta, const QString& teksti);
+
+} // namespace records

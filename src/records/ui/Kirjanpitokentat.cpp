@@ -1,0 +1,126 @@
+#include "records/ui/Kirjanpitokentat.h"
+
+#include "common/ui/LineEditFilters.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QValidator>
+
+namespace records::ui {
+
+namespace {
+
+// Refuses an edit that leaves the text outside the field's rule. Texts the
+// program puts there are not validated; a text already outside the rule (read
+// from an older plan) may be edited freely until it keeps the rule again.
+class SaantoValidator : public QValidator {
+public:
+    SaantoValidator(QLineEdit* kentta, Kirjanpitokentta laji) : QValidator(kentta), laji_(laji)
+    {
+        QObject::connect(kentta, &QLineEdit::textChanged, this, [this](const QString& t) { edellinen_ = t; });
+    }
+
+    State validate(QString& teksti, int&) const override
+    {
+        return KelpaakoKirjanpitokenttaan(laji_, teksti) || !KelpaakoKirjanpitokenttaan(laji_, edellinen_) ? Acceptable
+                                                                                                           : Invalid;
+    }
+
+private:
+    Kirjanpitokentta laji_;
+    QString edellinen_;
+};
+
+// The key filter of an editable combo box: the combo has the focus and hands
+// the keys straight to its box, past the box's own filters.
+class ComboKeyFilter : public QObject {
+public:
+    ComboKeyFilter(QComboBox* kentta, Kirjanpitokentta laji) : QObject(kentta), kentta_(kentta), laji_(laji) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* tapahtuma) override
+    {
+        if (tapahtuma->type() != QEvent::KeyPress)
+            return false;
+        const auto* painallus = static_cast<QKeyEvent*>(tapahtuma);
+        if (painallus->text().size() != 1 || !painallus->text()[0].isPrint() ||
+            (painallus->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            return false;
+        const int nappain = painallus->text()[0].unicode();
+        const QLineEdit* teksti = kentta_->lineEdit();
+        return KirjanpitokentanNappain(laji_, {teksti->text(), teksti->hasSelectedText()}, nappain) != nappain;
+    }
+
+private:
+    QComboBox* kentta_;
+    Kirjanpitokentta laji_;
+};
+
+class PoistumisObject : public QObject {
+public:
+    PoistumisObject(QWidget* kentta, std::function<void()> rutiini) : QObject(kentta), rutiini_(std::move(rutiini)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* tapahtuma) override
+    {
+        if (tapahtuma->type() == QEvent::FocusOut) {
+            const Qt::FocusReason syy = static_cast<QFocusEvent*>(tapahtuma)->reason();
+            if (syy != Qt::ActiveWindowFocusReason && syy != Qt::PopupFocusReason)
+                rutiini_();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> rutiini_;
+};
+
+} // namespace
+
+void asetaSaannot(QLineEdit* kentta, Kirjanpitokentta laji, bool valitseKaikki)
+{
+    if (laji != Kirjanpitokentta::Vapaa && laji != Kirjanpitokentta::Kasvilaji) {
+        common::ui::asennaSuodatin(kentta, [laji](const Tekstikentta& teksti, int nappain) {
+            return KirjanpitokentanNappain(laji, teksti, nappain);
+        });
+        kentta->setValidator(new SaantoValidator(kentta, laji));
+    }
+    if (valitseKaikki)
+        common::ui::ValitseKentanTeksti(kentta);
+    kunPoistutaan(kentta, [kentta, laji] {
+        const QString uusi = KirjanpitokentastaPoistuttaessa(laji, kentta->text());
+        if (uusi != kentta->text())
+            kentta->setText(uusi);
+    });
+}
+
+void asetaSaannot(QComboBox* kentta, Kirjanpitokentta laji)
+{
+    QLineEdit* teksti = kentta->lineEdit();
+    teksti->setValidator(new SaantoValidator(teksti, laji));
+    kentta->installEventFilter(new ComboKeyFilter(kentta, laji));
+    kunPoistutaan(kentta, [kentta, laji] {
+        const QString uusi = KirjanpitokentastaPoistuttaessa(laji, kentta->currentText());
+        if (uusi != kentta->currentText())
+            kentta->setEditText(uusi);
+    });
+}
+
+void kunPoistutaan(QWidget* kentta, std::function<void()> rutiini)
+{
+    kentta->installEventFilter(new PoistumisObject(kentta, std::move(rutiini)));
+}
+
+QPushButton* tulossa(const QString& teksti, QWidget* vanhempi, const QString& vihje)
+{
+    auto* p = new QPushButton(teksti, vanhempi);
+    p->setEnabled(false);
+    p->setToolTip(vihje);
+    return p;
+}
+
+} // namespace records::ui

@@ -1,0 +1,90 @@
+#include "records/ui/Satosivu.h"
+
+#include "common/ui/LineEditFilters.h"
+#include "records/ui/Kirjanpitokentat.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace records::ui {
+
+namespace {
+
+QLineEdit* kentta(QWidget* vanhempi, Kirjanpitokentta laji, int leveys)
+{
+    auto* k = new QLineEdit(vanhempi);
+    k->setFixedWidth(leveys);
+    asetaSaannot(k, laji);
+    return k;
+}
+
+QPushButton* pieni(const QString& teksti, QWidget* vanhempi)
+{
+    auto* p = new QPushButton(teksti, vanhempi);
+    p->setFixedWidth(24);
+    return p;
+}
+
+} // namespace
+
+Satosivu::Satosivu(QWidget* parent) : QWidget(parent), kasvipeite(new QHBoxLayout)
+{
+    const std::array<const char*, 4> numerot{"I", "II", "III", "IV"};
+    auto* g = new QGridLayout;
+    g->setHorizontalSpacing(4);
+    g->addWidget(new QLabel("ha:lta", this), 0, 2);
+    g->addWidget(new QLabel("yhteensä", this), 0, 5);
+    g->addWidget(new QLabel("pvm.", this), 0, 7);
+    for (std::size_t i = 0; i < numerot.size(); ++i) {
+        txtChar25[i] = kentta(this, Kirjanpitokentta::Vapaa, 95);
+        txtSingle[i] = kentta(this, Kirjanpitokentta::SatoKgHa, 60);
+        txtSum[i] = kentta(this, Kirjanpitokentta::SatoYht, 70);
+        txtPvm[i] = kentta(this, Kirjanpitokentta::Pvm, 72);
+        cmdLaskeYhtSato[i] = pieni(">", this);
+        cmdLaskeKeskisato[i] = pieni("<", this);
+        cmdSatosumma[i] = tulossa("S", this);
+        cmdSatosumma[i]->setFixedWidth(24);
+        const int r = int(i) + 1;
+        g->addWidget(new QLabel(QString("Korjuu %1").arg(QLatin1String(numerot[i])), this), r, 0);
+        g->addWidget(txtChar25[i], r, 1);
+        g->addWidget(txtSingle[i], r, 2);
+        g->addWidget(cmdLaskeYhtSato[i], r, 3);
+        g->addWidget(cmdLaskeKeskisato[i], r, 4);
+        g->addWidget(txtSum[i], r, 5);
+        g->addWidget(cmdSatosumma[i], r, 6);
+        g->addWidget(txtPvm[i], r, 7);
+    }
+    cmdUseita = tulossa("Useita kerralla", this);
+    cmdTilanKeskisato = tulossa("Aseta tilan keskisato", this);
+    cmdKeskisato = tulossa("Keskisato", this);
+    cmdValitseKeskisato = tulossa("Valitse", this);
+    txtSuojakaista = kentta(this, Kirjanpitokentta::Desimaali, 60);
+    chkPiennar = new QCheckBox("Piennarta", this);
+    chkKasvipeitteisyys2 = new QCheckBox("Lohko täyttää kasvipeitteisyysvaatimuksen", this);
+
+    auto* painikkeet = new QHBoxLayout;
+    for (QPushButton* p : {cmdUseita, cmdTilanKeskisato, cmdKeskisato, cmdValitseKeskisato})
+        painikkeet->addWidget(p);
+    painikkeet->addStretch(1);
+    painikkeet->setSpacing(4);
+    auto* suojakaista = new QHBoxLayout;
+    suojakaista->addWidget(new QLabel("Lohkolla on suojakaistaa ha:", this));
+    suojakaista->addWidget(txtSuojakaista);
+    suojakaista->addWidget(chkPiennar);
+    suojakaista->addStretch(1);
+    kasvipeite->addWidget(chkKasvipeitteisyys2);
+    kasvipeite->addStretch(1);
+
+    auto* asettelu = new QVBoxLayout(this);
+    asettelu->addLayout(g);
+    asettelu->addLayout(painikkeet);
+    asettelu->addLayout(suojakaista);
+    asettelu->addLayout(kasvipeite);
+    asettelu->addStretch(1);
+}
+
+} // namespace records::ui

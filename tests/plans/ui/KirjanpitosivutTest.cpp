@@ -1,0 +1,462 @@
+// The ledger pages of the plan window on the current parcel's ledger rows.
+#include "common/Clock.h"
+#include "plandb/Kalkitus.h"
+#include "plandb/Lohkot.h"
+#include "plandb/Naytteet.h"
+#include "plandb/PlanFixture.h"
+#include "plans/ui/Kirjanpitoruutu.h"
+#include "plans/ui/frmEdVuodenMuistiinpano.h"
+#include "plans/ui/frmLannoitus.h"
+#include "platform/ui/DataControl.h"
+#include "records/ui/Hoitosivu.h"
+#include "records/ui/Kalkkisivu.h"
+#include "records/ui/Kylvosivu.h"
+#include "records/ui/Lannoitussivu.h"
+#include "records/ui/Muistiinpanosivu.h"
+#include "records/ui/Satosivu.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace basTIEDOSTOT;
+
+class KirjanpitosivutTest : public testing_support::PlanFixture {
+protected:
+    KirjanpitosivutTest()
+    {
+        frmLannoitus::KysyTilaJaVyohyke = [](const auto&, QWidget*) {
+            return std::optional<frmLannoitus::TilaJaVyohyke>();
+        };
+        frmLannoitus::KysyVuosi = [](const auto&, QWidget*) { return std::optional<QString>(); };
+        ahde = lisaa("Ahde", 2.5f);
+        pelto = lisaa("Pelto", 2.0f);
+        avaa();
+    }
+    ~KirjanpitosivutTest() override
+    {
+        sulje();
+        frmLannoitus::KysyTilaJaVyohyke = kysyTila;
+        frmLannoitus::KysyVuosi = kysyVuosi;
+        Kirjanpitoruutu::KysySyksynLanta = kysySyksynLanta;
+        common::setClock({});
+    }
+
+    qint32 lisaa(const QString& nimi, float ala)
+    {
+        LohkoTietue l;
+        l.tauluTamaVuosi = "UUSI ";
+        l.Lohko = nimi.leftJustified(20);
+        l.Pala = ala;
+        qint32 avain = 0;
+        EXPECT_TRUE(LisaaLohko(plan, l, avain));
+        clsColLohkonNaytteet naytteet = samples(1);
+        EXPECT_TRUE(TallennaLohkonNaytteet(plan, avain, naytteet));
+        return avain;
+    }
+
+    void avaa()
+    {
+        ikkuna = new frmLannoitus(alue);
+        ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan)) << boxes.texts().join("\n").toStdString();
+        sivut = ikkuna->kirjanpitosivut();
+    }
+    void sulje()
+    {
+        if (ikkuna)
+            ikkuna->Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // The parcel's line in the list (Ahde first, Pelto second) made current.
+    void valitse(qint32 avain) { ASSERT_TRUE(ikkuna->ValitseLohkoListasta(avain == ahde ? 0 : 1)); }
+
+    // The user types into the box and moves on to another field.
+    static void kirjoita(QWidget* kentta, const QString& teksti)
+    {
+        QTest::keyClicks(kentta, teksti);
+        poistu(kentta);
+    }
+    static void poistu(QWidget* kentta)
+    {
+        QFocusEvent poistuminen(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(kentta, &poistuminen);
+    }
+
+    QString kentta(const QString& taulu, const QString& sarake, qint32 avain)
+    {
+        auto kysely = db().prepare(QString("SELECT %1 AS a FROM %2 WHERE fKeyLohko = ?1").arg(sarake, taulu));
+        kysely.bind(1, avain);
+        return kysely.next() ? kysely.value("a").toString() : QString("(ei riviä)");
+    }
+
+    const decltype(frmLannoitus::KysyTilaJaVyohyke) kysyTila = frmLannoitus::KysyTilaJaVyohyke;
+    const decltype(frmLannoitus::KysyVuosi) kysyVuosi = frmLannoitus::KysyVuosi;
+    const decltype(Kirjanpitoruutu::KysySyksynLanta) kysySyksynLanta = Kirjanpitoruutu::KysySyksynLanta;
+    QMdiArea alue;
+    QPointer<frmLannoitus> ikkuna;
+    Kirjanpitoruutu* sivut = nullptr;
+    qint32 ahde = 0;
+    qint32 pelto = 0;
+};
+
+TEST_F(KirjanpitosivutTest, PagesAndTheirNestedTabsInOrder)
+{
+    QStringList sivujenNimet;
+    for (int i = 0; i < sivut->count(); ++i)
+        sivujenNimet << sivut->tabText(i);
+    EXPECT_EQ(sivujenNimet, QStringList({"Lannoitus", "Kylvö", "Hoito", "Sato", "Kalkki,hivenet", "Muistiinpanot"}));
+    const records::ui::Muistiinpanosivu& m = *sivut->muistiinpanosivu;
+    ASSERT_EQ(m.tabMuistiinpanot->count(), 3);
+    EXPECT_EQ(m.tabMuistiinpanot->tabText(0), "Kasvulohkon muistiinp..");
+    EXPECT_EQ(m.tabMuistiinpanot->tabText(1), "Koko tilan muistiinp..");
+    EXPECT_EQ(m.tabMuistiinpanot->tabText(2), "Lisätoimenpiteet");
+    EXPECT_EQ(m.tabLisatoimet->tabText(0), "Peltokasvien");
+    EXPECT_EQ(m.tabLisatoimet->tabText(1), "Puutarhakasvien");
+    // The moved controls: the farm memos, "Näytä" of the refinements and the planned crop.
+    EXPECT_TRUE(m.tabMuistiinpanot->widget(1)->isAncestorOf(ikkuna->txtTilanTamanVuodenMemo));
+    EXPECT_TRUE(m.tabMuistiinpanot->widget(1)->isAncestorOf(ikkuna->txtTilanEdVuodenMemo));
+    EXPECT_TRUE(m.tabLisatoimet->widget(0)->isAncestorOf(sivut->cmdNaytaNTarkennukset));
+    EXPECT_TRUE(sivut->kylvosivu->isAncestorOf(ikkuna->lblKylvoSelite));
+
+    // Commands of later parts: disabled, each with a hint.
+    const records::ui::Lannoitussivu& l = *sivut->lannoitussivu;
+    const records::ui::Satosivu& s = *sivut->satosivu;
+    QList<QPushButton*> tulossa{l.cmdHaeLannoitteet,
+                                l.cmdHaeLannat,
+                                l.cmdKirjanpLanSusta0,
+                                l.cmdLannoitteetUseita,
+                                l.cmdLannoitteidenKaytto,
+                                l.cmdTeeTase,
+                                l.cmdTasausNyt,
+                                l.cmdHaeTasausmerkinnanAlku,
+                                l.cmdTasausjakso,
+                                sivut->kylvosivu->cmdKirjanpLanSusta1,
+                                sivut->kylvosivu->cmdKylvoUseita,
+                                sivut->hoitosivu->cmdHoitoUseita,
+                                s.cmdUseita,
+                                s.cmdTilanKeskisato,
+                                s.cmdKeskisato,
+                                s.cmdValitseKeskisato,
+                                sivut->kalkkisivu->cmdKirjanpLanSusta2};
+    for (int i = 0; i < 6; ++i)
+        tulossa << sivut->hoitosivu->cmdTaytaKasvinsuojelu[std::size_t(i)];
+    for (int i = 0; i < 4; ++i)
+        tulossa << s.cmdSatosumma[std::size_t(i)];
+    for (QPushButton* p : tulossa) {
+        EXPECT_FALSE(p->isEnabled()) << p->text().toStdString();
+        EXPECT_TRUE(p->toolTip().startsWith("Tulossa myöhemmin")) << p->text().toStdString();
+    }
+    EXPECT_EQ(l.cmdLannoitteidenKaytto->toolTip(), "Tulossa myöhemmin: lannoitteiden käyttö lohkoittain");
+    EXPECT_EQ(l.cmdTasausjakso->toolTip(), "Tulossa myöhemmin: fosforitaseen historia");
+    for (QPushButton* p : {sivut->kylvosivu->cmdPvmLannoitteesta, sivut->kalkkisivu->cmdKalSuToteutettu,
+                           s.cmdLaskeYhtSato[0], s.cmdLaskeKeskisato[3], m.cmdEdVuodenMuistiinpano, m.cmdLantaSyksylla,
+                           m.cmdSyksyllaMiten, ikkuna->cmdMuistilappu})
+        EXPECT_TRUE(p->isEnabled()) << p->text().toStdString();
+}
+
+// What the user types on every page stays with the parcel: through a parcel
+// change and through closing and reopening the plan.
+TEST_F(KirjanpitosivutTest, EditsOnEveryPageSurviveParcelChangeAndReopening)
+{
+    Kirjanpitoruutu::KysySyksynLanta = [](QString& teksti, QWidget*) {
+        teksti = "Lietelanta, 30 m3/ha, syyskuu";
+        return true;
+    };
+    valitse(ahde);
+    const auto kirjoitukset = [this] {
+        records::ui::Lannoitussivu& l = *sivut->lannoitussivu;
+        records::ui::Kylvosivu& k = *sivut->kylvosivu;
+        records::ui::Satosivu& s = *sivut->satosivu;
+        records::ui::Kalkkisivu& c = *sivut->kalkkisivu;
+        records::ui::Muistiinpanosivu& m = *sivut->muistiinpanosivu;
+        return QList<std::pair<QWidget*, QString>>{
+            {l.txtRavinteet[0], "120"},
+            {l.txtRavinteet[6], "-12"},
+            {l.txtVuodenTase[2], "+5"},
+            {l.txtTasausAlkanut, "2024"},
+            {k.txtKasvilaji35[0], "Ohra"},
+            {k.cmbMuokkaus50[1], "Oma kiekko"},
+            {k.txtPvm[0], "1,10,2025"},
+            {k.txtSiemen[1], "Aino"},
+            {sivut->hoitosivu->txtChar60[5], "Rikkaruiskutus 1 l/ha"},
+            {sivut->hoitosivu->txtKasvinsPvm[5], "5.6.2026"},
+            {s.txtChar25[3], "Puinti"},
+            {s.txtSingle[3], "4500.5"},
+            {s.txtPvm[3], "20.8.2026"},
+            {s.txtSuojakaista, "0.3"},
+            {c.txtToteutettuHivLan, "Boori 2 kg/ha"},
+            {c.txtKalkittuVuonna, "2025"},
+            {m.txtKirjanpidonMuistiinpano, "Ojat auki"},
+            {m.txtSeuraavanVuodenMpano, "Salaojitus"},
+            {m.txtLisatoimenpide, "Rypsi kylvetty"},
+        };
+    };
+    for (const auto& [ohjain, teksti] : kirjoitukset())
+        kirjoita(ohjain, teksti);
+    sivut->kylvosivu->cmbMuokkaus50[0]->setCurrentIndex(2);
+    sivut->satosivu->chkPiennar->setChecked(true);
+    sivut->muistiinpanosivu->toimenpiteet[7].ruutu->setChecked(true);  // "Kerääjäkasvien viljely"
+    sivut->muistiinpanosivu->toimenpiteet[10].ruutu->setChecked(true); // "Tuhoeläinten tarkkailu..."
+    sivut->muistiinpanosivu->cmdLantaSyksylla->click();
+    EXPECT_EQ(sivut->muistiinpanosivu->lblLantaSyksylla->text(), "Lietelanta. 30 m3/ha. syyskuu");
+    EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("\n").toStdString();
+
+    const auto tarkista = [&](const char* vaihe) {
+        SCOPED_TRACE(vaihe);
+        for (const auto& [ohjain, teksti] : kirjoitukset()) {
+            const QString odotettu = teksti == "1,10,2025" ? "1.10.2025" : teksti;
+            if (auto* rivi = qobject_cast<QLineEdit*>(ohjain))
+                EXPECT_EQ(rivi->text(), odotettu);
+            else if (auto* valinta = qobject_cast<QComboBox*>(ohjain))
+                EXPECT_EQ(valinta->currentText(), odotettu);
+            else
+                EXPECT_EQ(qobject_cast<QPlainTextEdit*>(ohjain)->toPlainText(), odotettu);
+        }
+        EXPECT_EQ(sivut->kylvosivu->cmbMuokkaus50[0]->currentText(), "Lautasäestys");
+        EXPECT_TRUE(sivut->satosivu->chkPiennar->isChecked());
+        EXPECT_TRUE(sivut->muistiinpanosivu->toimenpiteet[7].ruutu->isChecked());
+        EXPECT_TRUE(sivut->muistiinpanosivu->toimenpiteet[10].ruutu->isChecked());
+        EXPECT_FALSE(sivut->muistiinpanosivu->toimenpiteet[0].ruutu->isChecked());
+        EXPECT_EQ(sivut->muistiinpanosivu->lblLantaSyksylla->text(), "Lietelanta. 30 m3/ha. syyskuu");
+    };
+    valitse(pelto);
+    EXPECT_TRUE(sivut->kylvosivu->txtKasvilaji35[0]->text().isEmpty()) << "the other parcel's rows";
+    EXPECT_FALSE(sivut->satosivu->chkPiennar->isChecked());
+    EXPECT_EQ(kentta("KIRJANPITO", "kylvomuokkaus", ahde), "Oma kiekko") << "the combo stores its text";
+    EXPECT_EQ(kentta("KIRJANPITO", "perusmuokkaus", ahde), "Lautasäestys");
+    EXPECT_EQ(kentta("KIRJANPITO", "bKeraajakasvienViljely", ahde), "-1");
+    valitse(ahde);
+    tarkista("after another parcel");
+
+    sulje();
+    avaa();
+    valitse(ahde);
+    tarkista("after reopening");
+}
+
+// The fertiliser rows' key conventions and an emptied row, through the close.
+TEST_F(KirjanpitosivutTest, FertiliserRowsKeepTheirKeysAndAnEmptiedRowStoresEmptyTexts)
+{
+    db().execute("UPDATE KIRJANPITO_2 SET txtLannoite4Nimi = 'Y 3', txtLannoite4Pvm = '1.5.2026', "
+                 "txtLannoite4KgHa = '300', txtLannoite4LanMtrIndeksiTaiHivKey = '2', txtLannoite4KgHaN = '81,0', "
+                 "txtLannoite4KgHaP = '9,0', txtLannoite4KgHaK = '18,0', txtLannoite4LohkolleKg = '750', "
+                 "txtLanta1Nimi = 'Naudan lietelanta', txtLanta1MaaraHa = '20', txtLanta1MaaranYksikko = 'm3/ha', "
+                 "txtLanta2Pvm = '2.5.2026'");
+    valitse(ahde);
+    const QTreeWidget& lannoitteet = *sivut->lannoitussivu->lswLannoite;
+    ASSERT_EQ(lannoitteet.topLevelItemCount(), 9);
+    EXPECT_EQ(lannoitteet.topLevelItem(3)->text(1), "Y 3");
+    EXPECT_EQ(lannoitteet.topLevelItem(3)->text(2), "300 kg/ha");
+    EXPECT_EQ(lannoitteet.topLevelItem(3)->text(3), "1.5.2026");
+    ASSERT_EQ(sivut->lannoitussivu->lswLanta->topLevelItemCount(), 6);
+    EXPECT_EQ(sivut->lannoitussivu->lswLanta->topLevelItem(0)->text(2), "20 m3/ha");
+
+    platform::db::RowCursor& rivi = ikkuna->kirjanpito_2()->cursor();
+    rivi.setValue("txtLannoite1LanMtrIndeksiTaiHivKey", "12");
+    rivi.setValue("txtLannoite2LanMtrIndeksiTaiHivKey", "-3");
+    rivi.setValue("txtLannoite3LanMtrIndeksiTaiHivKey", "");
+    rivi.setValue("txtLanta3Pvm", "3.5.2026");
+    ikkuna->MuodostaLannoitelista();
+    ASSERT_TRUE(ikkuna->TyhjennaLannoitteenKirjanpitomerkinnanSarake(4));
+    EXPECT_FALSE(ikkuna->TyhjennaLannoitteenKirjanpitomerkinnanSarake(10));
+    EXPECT_EQ(lannoitteet.topLevelItem(3)->text(1), "") << "the lists follow the rows";
+    sulje();
+
+    for (const auto& [sarake, odotettu] :
+         QList<std::pair<QString, QString>>{{"txtLannoite1LanMtrIndeksiTaiHivKey", "12"},
+                                            {"txtLannoite2LanMtrIndeksiTaiHivKey", "-3"},
+                                            {"txtLannoite3LanMtrIndeksiTaiHivKey", ""},
+                                            {"txtLanta2Pvm", "2.5.2026"},
+                                            {"txtLanta3Pvm", "3.5.2026"}})
+        EXPECT_EQ(kentta("KIRJANPITO_2", sarake, ahde), odotettu) << sarake.toStdString();
+    for (const char* k : {"Nimi", "Pvm", "KgHa", "LanMtrIndeksiTaiHivKey", "KgHaN", "KgHaP", "KgHaK", "LohkolleKg"}) {
+        const QString sarake = QString("txtLannoite4") + k;
+        EXPECT_EQ(kentta("KIRJANPITO_2", "typeof(" + sarake + ") || ':' || " + sarake, ahde), "text:") << k;
+    }
+}
+
+// The rules the fields keep while the user types, pastes and leaves.
+TEST_F(KirjanpitosivutTest, InputRulesOfTheFields)
+{
+    valitse(ahde);
+    records::ui::Lannoitussivu& l = *sivut->lannoitussivu;
+    records::ui::Satosivu& s = *sivut->satosivu;
+    records::ui::Kylvosivu& k = *sivut->kylvosivu;
+    QLineEdit* vuosi = sivut->kalkkisivu->txtKalkittuVuonna;
+
+    QTest::keyClicks(l.txtRavinteet[0], "1a2");
+    EXPECT_EQ(l.txtRavinteet[0]->text(), "12") << "letters are refused";
+    QApplication::clipboard()->setText("3x");
+    l.txtRavinteet[0]->paste();
+    EXPECT_EQ(l.txtRavinteet[0]->text(), "12") << "a paste the rule refuses is dropped";
+    QApplication::clipboard()->setText("34");
+    l.txtRavinteet[0]->paste();
+    EXPECT_EQ(l.txtRavinteet[0]->text(), "1234");
+    QTest::keyClicks(l.txtRavinteet[4], "1000");
+    EXPECT_EQ(l.txtRavinteet[4]->text(), "100") << "aid N takes at most 999";
+    boxes.messages.clear();
+
+    QTest::keyClicks(s.txtSingle[0], "100000");
+    EXPECT_EQ(s.txtSingle[0]->text(), "10000");
+    EXPECT_EQ(boxes.texts(), QStringList{"Lukuarvon on oltava välillä 0.. 99999."});
+    poistu(s.txtSingle[0]);
+    EXPECT_EQ(s.txtSum[0]->text(), "") << "leaving a harvest field converts nothing";
+    boxes.messages.clear();
+
+    QTest::keyClicks(s.txtPvm[0], "12,08,2026xx");
+    EXPECT_EQ(s.txtPvm[0]->text(), "12.08.2026xx") << "cut only on leaving";
+    poistu(s.txtPvm[0]);
+    EXPECT_EQ(s.txtPvm[0]->text(), "12.08.2026");
+    kirjoita(k.txtKasvilaji35[1], QString(36, u'o'));
+    EXPECT_EQ(k.txtKasvilaji35[1]->text(), QString(35, u'o'));
+    boxes.messages.clear();
+    kirjoita(k.cmbMuokkaus50[0], " " + QString(50, u'u'));
+    EXPECT_EQ(k.cmbMuokkaus50[0]->currentText(), QString(49, u'u')) << "50 characters typed, trimmed on leaving";
+    EXPECT_EQ(boxes.texts(), QStringList{"Kentässä sallitaan enintään  50 merkkiä."});
+
+    for (const auto& [teksti, viesti] :
+         QList<std::pair<QString, QStringList>>{{"1949", {"Ei ole kelvollinen vuosi."}}, {"2026", {}}, {"", {}}}) {
+        boxes.messages.clear();
+        vuosi->setText(teksti);
+        poistu(vuosi);
+        EXPECT_EQ(boxes.texts(), viesti) << teksti.toStdString();
+    }
+    vuosi->clear();
+    QTest::keyClicks(vuosi, "abcd");
+    EXPECT_EQ(vuosi->text(), "");
+    QApplication::clipboard()->setText("abcd");
+    vuosi->paste();
+    EXPECT_EQ(vuosi->text(), "");
+}
+
+TEST_F(KirjanpitosivutTest, SeedAndHarvestConversionsOnTheParcelsArea)
+{
+    valitse(ahde); // 2.5 ha
+    records::ui::Kylvosivu& k = *sivut->kylvosivu;
+    records::ui::Satosivu& s = *sivut->satosivu;
+    boxes.answer(common::Answer::Yes);
+    kirjoita(k.txtKgHa[0], "120");
+    EXPECT_EQ(k.txtYhtKg[0]->text(), "300");
+    EXPECT_EQ(boxes.texts(), QStringList{"Lasketaanko kokonaismäärä?"});
+    kirjoita(k.txtYhtKg[1], "500");
+    EXPECT_EQ(k.txtKgHa[1]->text(), "200");
+
+    QTest::keyClicks(s.txtSingle[1], "4500");
+    s.cmdLaskeYhtSato[1]->click();
+    EXPECT_EQ(s.txtSum[1]->text(), "11250");
+    s.txtSum[2]->setText("5000");
+    s.cmdLaskeKeskisato[2]->click();
+    EXPECT_EQ(s.txtSingle[2]->text(), "2000");
+
+    // From another window: the total worked out and written back at once.
+    s.txtSingle[3]->setText("1000");
+    ikkuna->KlikkaaLaskeSato(5);
+    EXPECT_EQ(s.txtSum[3]->text(), "");
+    ikkuna->KlikkaaLaskeSato(4);
+    EXPECT_EQ(s.txtSum[3]->text(), "2500");
+    EXPECT_EQ(kentta("KIRJANPITO", "sato4KgYht", ahde), "2500");
+    EXPECT_EQ(kentta("KIRJANPITO", "sato2KgYht", ahde), "11250");
+}
+
+TEST_F(KirjanpitosivutTest, BalanceColourAndThePBoxesFollowTheirTexts)
+{
+    valitse(ahde);
+    records::ui::Lannoitussivu& l = *sivut->lannoitussivu;
+    const QPalette tavallinen = l.txtVuodenTase[1]->palette();
+    for (const auto& [teksti, punainen] : QList<std::pair<QString, bool>>{{"+12", true}, {"0", false}, {"-7", false}}) {
+        l.txtVuodenTase[0]->setText(teksti);
+        const QPalette p = l.txtVuodenTase[0]->palette();
+        EXPECT_EQ(p.color(QPalette::Base) == Qt::red, punainen) << teksti.toStdString();
+        EXPECT_EQ(p.color(QPalette::Text) == Qt::yellow, punainen) << teksti.toStdString();
+        EXPECT_EQ(l.txtVuodenTase[0]->font().bold(), punainen) << teksti.toStdString();
+        if (!punainen) {
+            EXPECT_EQ(p.color(QPalette::Base), tavallinen.color(QPalette::Base));
+        }
+    }
+    l.txtVuodenTase[1]->setText("+12");
+    EXPECT_NE(l.txtVuodenTase[1]->palette().color(QPalette::Base), Qt::red) << "P is never coloured";
+
+    const auto ruudut = [&] {
+        QList<bool> r;
+        for (QCheckBox* c : l.chkPtasaus) {
+            EXPECT_FALSE(c->isEnabled());
+            r << c->isChecked();
+        }
+        return r;
+    };
+    db().execute("UPDATE KIRJANPITO SET sPTasaus = 'P-tasaus loppuu' WHERE fKeyLohko = " + QString::number(pelto));
+    valitse(pelto);
+    EXPECT_EQ(ruudut(), (QList<bool>{false, false, true, false})) << "the mark of the chosen parcel";
+    for (const auto& [merkki, odotettu] :
+         QList<std::pair<QString, QList<bool>>>{{"P-tasaus alkaa", {true, false, false, false}},
+                                                {"ei P-tasausta", {false, false, false, true}},
+                                                {"", {false, false, false, false}},
+                                                {"P-tasaus", {false, false, false, false}}}) {
+        l.lblTasaus->setText(merkki);
+        EXPECT_EQ(ruudut(), odotettu) << merkki.toStdString();
+    }
+}
+
+TEST_F(KirjanpitosivutTest, LimingNotesAndTheMemoButton)
+{
+    common::setClock([] { return QDate(2026, 4, 1); });
+    KalkitusTietue kalkitus;
+    kalkitus.txtKalkkilaji = "Kalkkikivijauho";
+    kalkitus.tHa = 4.5f;
+    qint32 avain = 0;
+    ASSERT_TRUE(basKALKKI::TallennaKalkitussuunnitelma(plan, pelto, kalkitus, avain));
+    sulje();
+    avaa();
+
+    records::ui::Kalkkisivu& c = *sivut->kalkkisivu;
+    valitse(ahde);
+    c.cmdKalSuToteutettu->click();
+    EXPECT_EQ(boxes.texts(), QStringList{"Lohkolla ei ole kalkitussuunnitelmaa. Kirjanpitotietoja ei voida hakea"});
+    EXPECT_EQ(c.txtToteutettuKalkitus->text(), "");
+    valitse(pelto);
+    c.cmdKalSuToteutettu->click();
+    EXPECT_EQ(c.txtToteutettuKalkitus->text(), "Kalkkikivijauho 4,5 t/ha");
+    EXPECT_EQ(c.txtKalkittuVuonna->text(), "2026");
+
+    boxes.messages.clear();
+    records::ui::Muistiinpanosivu& m = *sivut->muistiinpanosivu;
+    m.cmdSyksyllaMiten->click();
+    ASSERT_EQ(boxes.messages.size(), 1);
+    EXPECT_TRUE(boxes.messages[0].text.contains("satovuotena).\n\nSyksyllä levitetty"));
+
+    m.txtEdVuodenMuistiinpano->setPlainText("Ojat perattu");
+    m.cmdEdVuodenMuistiinpano->click();
+    frmEdVuodenMuistiinpano* ikkunaMuistiinpanolle = ikkuna->EdVuodenMuistiinpano();
+    ASSERT_NE(ikkunaMuistiinpanolle, nullptr);
+    EXPECT_TRUE(ikkunaMuistiinpanolle->isVisible());
+    EXPECT_EQ(ikkunaMuistiinpanolle->txtMuistiinpano->toPlainText(), "Ojat perattu");
+    m.txtEdVuodenMuistiinpano->setPlainText("Kivet kerätty");
+    EXPECT_EQ(ikkunaMuistiinpanolle->txtMuistiinpano->toPlainText(), "Kivet kerätty");
+
+    alue.show();
+    alue.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&alue));
+    sivut->setCurrentIndex(1);
+    m.tabMuistiinpanot->setCurrentIndex(2);
+    ikkuna->cmdMuistilappu->click();
+    EXPECT_EQ(sivut->currentIndex(), 5);
+    EXPECT_EQ(m.tabMuistiinpanot->currentIndex(), 0);
+    EXPECT_TRUE(m.txtKirjanpidonMuistiinpano->hasFocus());
+}
+
+} // namespace
