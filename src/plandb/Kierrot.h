@@ -49,6 +49,10 @@ bool LueKierrot(const QString& polku, const QString& konteksti, qint32 lFKeyPeru
 
 namespace plandb {
 
+// The entry of a KIERROT row read with SELECT *; a Null reads as an empty text or
+// 0, and so does the levelling mark of a plan that has no column for it.
+KiertoRivi lueKiertoRivi(const platform::db::Statement& rivi);
+
 // Writes base parcels and entries into a plan's rotation history, with its
 // statements kept prepared for a run of rows. Joins the caller's transaction;
 // a failure throws.

@@ -226,20 +226,8 @@ bool SiirraKiertohistoria(const Database& vanha, plandb::Kiertokirjoitin& uusi,
             // An entry under no base parcel would be shown nowhere.
             if (i < 0 || uudelleenNumerointi[i].uusiAvain.isEmpty())
                 continue;
-            KiertoRivi k;
+            KiertoRivi k = plandb::lueKiertoRivi(kierrot);
             k.lFKeyPeruslohko = uudelleenNumerointi[i].uusiAvain.toInt();
-            k.sAlkionTyyppi = kierrot.textOr("sAlkionTyyppi", QString());
-            k.sVuosi = kierrot.textOr("sVuosi", QString());
-            k.sKasvulohkonTunnus = kierrot.textOr("sKasvulohkonTunnus", QString());
-            k.dKasvulohkonAla = kierrot.realOr("dKasvulohkonAla", 0);
-            k.sKasvi = kierrot.textOr("sKasvi", QString());
-            k.dPTase = kierrot.realOr("dPTase", 0);
-            k.dNTase = kierrot.realOr("dNTase", 0);
-            k.dKTase = kierrot.realOr("dKTase", 0);
-            k.sMuistiinpano = kierrot.textOr("sMuistiinpano", QString());
-            k.sNurmenPerustVuosi = kierrot.textOr("sNurmenPerustVuosi", QString());
-            k.sSyksynLantamerkinta = kierrot.textOr("sSyksynLantamerkinta", QString());
-            k.sPTasaus = teksti(kierrot, "sPTasaus");
             uusi.tallenna(k);
         }
         return true;
