@@ -194,6 +194,29 @@ protected:
         return vihjeet;
     }
 
+    // An unplanned parcel on silt clay whose one sample is the main one, of
+    // satisfactory P and K: what a crop form needs to plan it.
+    qint32 suunniteltavaLohko(const QString& nimi, float pala, qint16 edVuodenN = 0)
+    {
+        LohkoTietue lohko;
+        lohko.tauluTamaVuosi = "UUSI ";
+        lohko.Lohko = nimi.leftJustified(20);
+        lohko.Pala = pala;
+        lohko.Maalaji = "HsS, hiesusavi";
+        lohko.edVuodenN = edVuodenN;
+        qint32 avain = 0;
+        EXPECT_TRUE(basTIEDOSTOT::LisaaLohko(plan, lohko, avain));
+        clsColLohkonNaytteet naytteet;
+        auto nayte = std::make_shared<clsViljavuusnayte>();
+        nayte->naytOnPaanayte = true;
+        nayte->naytMaalaji = "HsS, hiesusavi";
+        nayte->naytP = "Tyydyttävä";
+        nayte->naytK = "Tyydyttävä";
+        EXPECT_TRUE(naytteet.LisaaNayte(nayte));
+        EXPECT_TRUE(basTIEDOSTOT::TallennaLohkonNaytteet(plan, avain, naytteet));
+        return avain;
+    }
+
     bool lukittu() const { return PlanLock::take(plan, false) == nullptr; }
     using PlanLock = plandb::PlanLock;
 
@@ -1756,22 +1779,7 @@ TEST_F(frmLannoitusTest, AGrassParcelIsPlannedCorrectedAndDeleted)
     shell::AsetaTaulukot(state());
     ASSERT_TRUE(TallennaTilatiedot(plan, "Mäkelä", "123", 1, 2, "2026"));
     ASSERT_TRUE(TallennaSuunnittelutapa(plan, "Tarkennettu", false, 2, 2));
-    LohkoTietue lohko;
-    lohko.tauluTamaVuosi = "UUSI ";
-    lohko.Lohko = QString("Niitty").leftJustified(20);
-    lohko.Pala = 2;
-    lohko.Maalaji = "HsS, hiesusavi";
-    lohko.edVuodenN = 12;
-    qint32 avain = 0;
-    ASSERT_TRUE(LisaaLohko(plan, lohko, avain));
-    clsColLohkonNaytteet naytteet;
-    auto nayte = std::make_shared<clsViljavuusnayte>();
-    nayte->naytOnPaanayte = true;
-    nayte->naytMaalaji = "HsS, hiesusavi";
-    nayte->naytP = "Tyydyttävä";
-    nayte->naytK = "Tyydyttävä";
-    ASSERT_TRUE(naytteet.LisaaNayte(nayte));
-    ASSERT_TRUE(TallennaLohkonNaytteet(plan, avain, naytteet));
+    suunniteltavaLohko("Niitty", 2, 12);
 
     frmNurmet nurmet;
     nurmet.malli().dialogit.lannoitteenValinta = [this](qint32, qint32, qint32) {
@@ -1861,21 +1869,7 @@ TEST_F(frmLannoitusTest, AnOtherCropParcelIsPlannedCorrectedAndDeleted)
     shell::AsetaTaulukot(state());
     ASSERT_TRUE(TallennaTilatiedot(plan, "Mäkelä", "123", 1, 2, "2026"));
     ASSERT_TRUE(TallennaSuunnittelutapa(plan, "Tarkennettu", false, 2, 2));
-    LohkoTietue lohko;
-    lohko.tauluTamaVuosi = "UUSI ";
-    lohko.Lohko = QString("Perunamaa").leftJustified(20);
-    lohko.Pala = 2;
-    lohko.Maalaji = "HsS, hiesusavi";
-    qint32 avain = 0;
-    ASSERT_TRUE(LisaaLohko(plan, lohko, avain));
-    clsColLohkonNaytteet naytteet;
-    auto nayte = std::make_shared<clsViljavuusnayte>();
-    nayte->naytOnPaanayte = true;
-    nayte->naytMaalaji = "HsS, hiesusavi";
-    nayte->naytP = "Tyydyttävä";
-    nayte->naytK = "Tyydyttävä";
-    ASSERT_TRUE(naytteet.LisaaNayte(nayte));
-    ASSERT_TRUE(TallennaLohkonNaytteet(plan, avain, naytteet));
+    suunniteltavaLohko("Perunamaa", 2);
 
     frmMuut muut;
     muut.malli().dialogit.lannoitteenValinta = [this](qint32, qint32, qint32) {
@@ -1961,21 +1955,7 @@ TEST_F(frmLannoitusTest, ABerryParcelIsPlannedWithAnOwnSetCorrectedAndDeleted)
     state().Asetukset.LajikeTietokanta = lajikkeet;
     ASSERT_TRUE(TallennaTilatiedot(plan, "Mäkelä", "123", 1, 2, "2026"));
     ASSERT_TRUE(TallennaSuunnittelutapa(plan, "Tarkennettu", false, 1, 2));
-    LohkoTietue lohko;
-    lohko.tauluTamaVuosi = "UUSI ";
-    lohko.Lohko = QString("Marjamaa").leftJustified(20);
-    lohko.Pala = 1;
-    lohko.Maalaji = "HsS, hiesusavi";
-    qint32 avain = 0;
-    ASSERT_TRUE(LisaaLohko(plan, lohko, avain));
-    clsColLohkonNaytteet naytteet;
-    auto nayte = std::make_shared<clsViljavuusnayte>();
-    nayte->naytOnPaanayte = true;
-    nayte->naytMaalaji = "HsS, hiesusavi";
-    nayte->naytP = "Tyydyttävä";
-    nayte->naytK = "Tyydyttävä";
-    ASSERT_TRUE(naytteet.LisaaNayte(nayte));
-    ASSERT_TRUE(TallennaLohkonNaytteet(plan, avain, naytteet));
+    suunniteltavaLohko("Marjamaa", 1);
 
     frmMarjat marjat;
     marjat.malli().dialogit.lannoitteenValinta = [this](qint32, qint32, qint32) {
@@ -2127,23 +2107,8 @@ TEST_F(frmLannoitusTest, APlanningModelMadeOnOneParcelIsPutOnTheNext)
     shell::AsetaTaulukot(state());
     ASSERT_TRUE(TallennaTilatiedot(plan, "Mäkelä", "123", 1, 2, "2026"));
     ASSERT_TRUE(TallennaSuunnittelutapa(plan, "Tarkennettu", false, 2, 2));
-    for (const char* nimi : {"A1", "A2", "B1", "B2", "C1", "C2"}) {
-        LohkoTietue lohko;
-        lohko.tauluTamaVuosi = "UUSI ";
-        lohko.Lohko = QString(nimi).leftJustified(20);
-        lohko.Pala = nimi[1] == '1' ? 2 : 3;
-        lohko.Maalaji = "HsS, hiesusavi";
-        qint32 avain = 0;
-        ASSERT_TRUE(LisaaLohko(plan, lohko, avain));
-        clsColLohkonNaytteet naytteet;
-        auto nayte = std::make_shared<clsViljavuusnayte>();
-        nayte->naytOnPaanayte = true;
-        nayte->naytMaalaji = "HsS, hiesusavi";
-        nayte->naytP = "Tyydyttävä";
-        nayte->naytK = "Tyydyttävä";
-        ASSERT_TRUE(naytteet.LisaaNayte(nayte));
-        ASSERT_TRUE(TallennaLohkonNaytteet(plan, avain, naytteet));
-    }
+    for (const char* nimi : {"A1", "A2", "B1", "B2", "C1", "C2"})
+        suunniteltavaLohko(nimi, nimi[1] == '1' ? 2 : 3);
 
     Viljat viljat;
     frmMuut muut;
