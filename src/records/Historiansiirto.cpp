@@ -3,6 +3,7 @@
 #include "common/NumberText.h"
 #include "common/Presenter.h"
 #include "plandb/Frame.h"
+#include "plandb/Kasviryhmat.h"
 #include "plandb/Kierrot.h"
 #include "plandb/KirjanpidonPerustiedot.h"
 #include "platform/db/Database.h"
@@ -150,7 +151,8 @@ private:
 
     QString nurmenPerustamisvuosi()
     {
-        if (lohko_.textOr("tauluTamaVuosi", QString()).trimmed() != "NURMI")
+        if (plandb::kasviryhmaTaulusta(lohko_.textOr("tauluTamaVuosi", QString()).trimmed()) !=
+            plandb::Kasviryhma::Nurmi)
             return {};
         nurmi_.reset();
         nurmi_.bind(1, lohko_.int32Or("fKeyTamaVuosi", 0));
