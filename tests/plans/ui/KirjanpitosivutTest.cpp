@@ -8,6 +8,7 @@
 #include "plans/ui/Kirjanpitoruutu.h"
 #include "plans/ui/frmEdVuodenMuistiinpano.h"
 #include "plans/ui/frmLannoitus.h"
+#include "platform/help/ui/HelpWindow.h"
 #include "platform/ui/DataControl.h"
 #include "records/ui/Hoitosivu.h"
 #include "records/ui/Kalkkisivu.h"
@@ -473,6 +474,11 @@ TEST_F(KirjanpitosivutTest, CarryOverAndThePeriodOfThePhosphorusBalance)
     EXPECT_EQ(kentta("KIRJANPITO", "sPTasaus", ahde), "P-tasaus alkaa");
     EXPECT_EQ(kentta("KIRJANPITO", "siirtyvaYmpP", ahde), "+5");
     EXPECT_EQ(kentta("KIRJANPITO", "sTasauksenAlVuosi", ahde), "2026");
+
+    l.cmdOhjePtasaus->click();
+    ASSERT_NE(platform::help::HelpWindow::current(), nullptr);
+    EXPECT_EQ(platform::help::HelpWindow::current()->currentTopic(), 4400);
+    platform::help::HelpWindow::quit();
 }
 
 TEST_F(KirjanpitosivutTest, LimingNotesAndTheMemoButton)
