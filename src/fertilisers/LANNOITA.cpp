@@ -16,6 +16,41 @@ bool LueLannoitteet(const QString& pohjaTietokanta, LannoiteTaulukkoTyyppi& taul
     return false;
 }
 
+PTasauksenMuutos TarkistaPTasauksenMuutos(bool kerro, qint32 tase, const QString& merkinta)
+{
+    const bool loppuu = merkinta == "P-tasaus loppuu";
+    const bool eiTasausta = merkinta == "ei P-tasausta";
+    if (tase > 0) {
+        if (!loppuu && !eiTasausta)
+            return PTasauksenMuutos::Pysyy;
+        if (kerro)
+            common::show("Koska siirtyvä P-tase on suurempi kuin 0, ei tasausjakso voi loppua eikä saada arvoa \"Ei "
+                         "tasausta\"",
+                         common::Icon::Information);
+        return PTasauksenMuutos::Peru;
+    }
+    if (tase < 0) {
+        const QString b = QString::number(tase);
+        QString kysymys;
+        if (loppuu)
+            kysymys = "Lohkon P-tase on " + b + ". Lopetetaanko tasausjakso merkitsemällä siirtyvä P-tase nollaksi?";
+        else if (eiTasausta)
+            kysymys = "Lohkon P-tase on nyt " + b +
+                      ". Jos lohkolla ei haluta käyttää P:n tasausta, niin tase merkitään nollaksi?";
+        else
+            return PTasauksenMuutos::Pysyy;
+        return common::show(kysymys, common::Icon::Question, common::Buttons::YesNo) == common::Answer::Yes
+                   ? PTasauksenMuutos::Nollaa
+                   : PTasauksenMuutos::Peru;
+    }
+    if (!kerro || merkinta != "P-tasaus kesken")
+        return PTasauksenMuutos::Pysyy;
+    return common::show("Tase on 0. Onko tasausjakso todella kesken (normaalisti tasausjakso loppuu kun tase=0)?",
+                        common::Icon::Question, common::Buttons::YesNoDefaultNo) == common::Answer::Yes
+               ? PTasauksenMuutos::Pysyy
+               : PTasauksenMuutos::Peru;
+}
+
 } // namespace LANNOITA
 
 namespace LANNOITA {

@@ -4,6 +4,8 @@
 #include "common/NumberRules.h"
 #include "common/NumberText.h"
 #include "common/Presenter.h"
+#include "fertilisers/LANNOITA.h"
+#include "plandb/Kirjanpito.h"
 #include "platform/db/RowCursor.h"
 
 #include <QDate>
@@ -35,15 +37,24 @@ std::optional<double> Kirjanpitoluku(const QString& teksti)
     return PERUS::Desimaaliluvuksi(t);
 }
 
+namespace {
+
+const std::array<QString, 4> Tasausmerkinnat{"P-tasaus alkaa", "P-tasaus kesken", "P-tasaus loppuu", "ei P-tasausta"};
+
+} // namespace
+
 std::optional<int> Tasausruutu(const QString& merkinta)
 {
-    static const std::array<QString, 4> merkinnat{"P-tasaus alkaa", "P-tasaus kesken", "P-tasaus loppuu",
-                                                  "ei P-tasausta"};
-    for (int i = 0; i < int(merkinnat.size()); ++i) {
-        if (merkinta == merkinnat[std::size_t(i)])
+    for (int i = 0; i < int(Tasausmerkinnat.size()); ++i) {
+        if (merkinta == Tasausmerkinnat[std::size_t(i)])
             return i;
     }
     return std::nullopt;
+}
+
+QString Tasausmerkinta(int ruutu)
+{
+    return ruutu >= 0 && ruutu < int(Tasausmerkinnat.size()) ? Tasausmerkinnat[std::size_t(ruutu)] : QString();
 }
 
 bool TyppitaseYli(const QString& tase)
@@ -269,6 +280,133 @@ void KirjanpitosivutMalli::kalkitusSuunnitelmasta(const QString& kalkkilaji, dou
 void KirjanpitosivutMalli::syksynLanta(const QString& merkinta)
 {
     aseta("sSyksynLanta", PERUS::VaihdaPilkutPisteiksi(merkinta.left(50)));
+}
+
+Kohdistus KirjanpitosivutMalli::cmdTeeTase_Click()
+{
+    const QString p = teksti("txtVuodenTaseP");
+    if (!Kirjanpitoluku(p)) {
+        common::show("Fosforin tase puuttuu.", common::Icon::Information);
+        return Kohdistus::VuodenTaseP;
+    }
+    const QString k = teksti("txtVuodenTaseK");
+    if (!Kirjanpitoluku(k)) {
+        common::show("Kalin tase puuttuu.", common::Icon::Information);
+        return Kohdistus::VuodenTaseK;
+    }
+    aseta("siirtyvaYmpN", "0");
+    aseta("siirtyvaYmpP", p);
+    aseta("siirtyvaK", k);
+    NollaaTasausruudut();
+    return Kohdistus::Ei;
+}
+
+void KirjanpitosivutMalli::ruudutMerkinnasta()
+{
+    const std::optional<int> ruutu = Tasausruutu(teksti("sPTasaus"));
+    for (int i = 0; i < int(ruudut_.size()); ++i)
+        ruudut_[std::size_t(i)] = ruutu == i;
+}
+
+Kohdistus KirjanpitosivutMalli::chkPtasaus_Click(int indeksi, bool valittu, Muuttaja kuka)
+{
+    if (indeksi < 0 || indeksi >= int(ruudut_.size()))
+        return Kohdistus::Ei;
+    ruudutMerkinnasta();
+    ruudut_[std::size_t(indeksi)] = valittu;
+    kohdistus_ = Kohdistus::Ei;
+    ruutuMuuttui(indeksi, kuka);
+    return kohdistus_;
+}
+
+void KirjanpitosivutMalli::NollaaTasausruudut()
+{
+    ruudutMerkinnasta();
+    for (int i = 0; i < int(ruudut_.size()); ++i) {
+        if (!ruudut_[std::size_t(i)])
+            continue;
+        ruudut_[std::size_t(i)] = false;
+        ruutuMuuttui(i, Muuttaja::Ohjelma);
+    }
+}
+
+void KirjanpitosivutMalli::ruutuMuuttui(int indeksi, Muuttaja kuka)
+{
+    if (estetty_)
+        return;
+    bool& ruutu = ruudut_[std::size_t(indeksi)];
+    if (kuka == Muuttaja::Kayttaja) {
+        if (const std::optional<double> siirtyva = Kirjanpitoluku(teksti("siirtyvaYmpP"))) {
+            const auto tase = qint32(common::Int(*siirtyva + 0.5));
+            const QString uusi = ruutu ? Tasausmerkinta(indeksi) : QString();
+            switch (LANNOITA::TarkistaPTasauksenMuutos(true, tase, uusi)) {
+            case LANNOITA::PTasauksenMuutos::Peru:
+                // A refused tick leaves the boxes and the mark as they were before it.
+                if (ruutu) {
+                    ruutu = false;
+                    return;
+                }
+                break;
+            case LANNOITA::PTasauksenMuutos::Nollaa:
+                aseta("siirtyvaYmpP", common::Format(0, "+0;-0;0"));
+                break;
+            case LANNOITA::PTasauksenMuutos::Pysyy:
+                break;
+            }
+        } else if (ruutu) {
+            common::show("Tasausruutua ei voida valita, jos P-taseella ei ole lukuarvoa.", common::Icon::Information);
+            ruutu = false;
+            kohdistus_ = Kohdistus::SiirtyvaP;
+            return;
+        }
+    }
+    estetty_ = true;
+    for (int i = 0; i < int(ruudut_.size()); ++i) {
+        if (i != indeksi)
+            ruudut_[std::size_t(i)] = false;
+    }
+    aseta("sPTasaus", ruutu ? Tasausmerkinta(indeksi) : QString());
+    if (indeksi == 0 && ruutu && kuka == Muuttaja::Kayttaja)
+        KehotaAloittamaanTasausjakso();
+    estetty_ = false;
+}
+
+Kohdistus KirjanpitosivutMalli::cmdTasausNyt_Click()
+{
+    ruudutMerkinnasta();
+    if (!ruudut_[0]) {
+        common::show("Kun tallennat aloitusvuoden, niin merkitse ensin tasausjakso alkavaksi.",
+                     common::Icon::Information);
+        return Kohdistus::Alkaa;
+    }
+    const QString vuosi = QString::number(common::today().year());
+    const QString entinen = teksti("sTasauksenAlVuosi").trimmed();
+    if (entinen == vuosi)
+        return Kohdistus::Ei;
+    if (!entinen.isEmpty() && common::show("Poistetaanko entinen merkintä: " + entinen, common::Icon::Question,
+                                           common::Buttons::YesNo) != common::Answer::Yes)
+        return Kohdistus::Ei;
+    aseta("sTasauksenAlVuosi", vuosi);
+    return Kohdistus::Ei;
+}
+
+void KirjanpitosivutMalli::KehotaAloittamaanTasausjakso()
+{
+    PTasausmerkinnat m;
+    if (!basTIEDOSTOT::LuePTasausmerkinnat(kirjanpito_.path(), peruslohko ? peruslohko() : QString(), m))
+        return;
+    const qint64 oma = kirjanpito_.hasRow() ? kirjanpito_.value("fKeyLohko").toLongLong() : 0;
+    for (qsizetype i = m.avaimet.size() - 1; i >= 0; --i) {
+        if (m.avaimet[i].toLongLong() != oma && m.merkinnat[i] != "P-tasaus alkaa" &&
+            m.merkinnat[i] != "P-tasaus kesken")
+            continue;
+        m.peruslohkot.removeAt(i);
+        m.kasvulohkot.removeAt(i);
+        m.avaimet.removeAt(i);
+        m.merkinnat.removeAt(i);
+    }
+    if (!m.kasvulohkot.isEmpty() && NaytaKehoitus)
+        NaytaKehoitus(m.kasvulohkot, m.peruslohkot, m.merkinnat);
 }
 
 } // namespace records

@@ -2,6 +2,9 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
 #include <optional>
 
 namespace platform::db {
@@ -17,6 +20,19 @@ struct LannoitelistanRivi {
     QString maara;
     QString pvm;
     bool operator==(const LannoitelistanRivi&) const = default;
+};
+
+// Who changed a P-equalisation box: the user's click is checked against the
+// carried-over P, the program's change only rewrites the mark.
+enum class Muuttaja { Kayttaja, Ohjelma };
+
+// The field a command leaves the focus on.
+enum class Kohdistus {
+    Ei,
+    SiirtyvaP,   // P carried over
+    VuodenTaseP, // the year's P balance
+    VuodenTaseK, // the year's K balance
+    Alkaa,       // the box " Alkaa"
 };
 
 // The ledger pages of the current parcel over its two ledger rows (KIRJANPITO
@@ -58,6 +74,32 @@ public:
     // The autumn manure's note as the autumn-manure dialog gave it.
     void syksynLanta(const QString& teksti);
 
+    // "Muodosta": the year's P and K balances go on to next year, and the
+    // P-equalisation mark is cleared; a balance that is not a number is told.
+    Kohdistus cmdTeeTase_Click();
+
+    // The P-equalisation boxes 0..3 (" Alkaa", " Kesken", " Loppuu", " Ei
+    // tasausta") as the last box command left them. At most one is ticked, and
+    // the mark `sPTasaus` is the ticked box's.
+    const std::array<bool, 4>& tasausruudut() const { return ruudut_; }
+    // Box `indeksi` was just ticked (`valittu`) or cleared by the user or the
+    // program. The boxes start from the mark.
+    Kohdistus chkPtasaus_Click(int indeksi, bool valittu, Muuttaja kuka);
+    // Clears the four boxes as the program, which empties the mark.
+    void NollaaTasausruudut();
+    // "Nyt": this calendar year becomes the first year of the period.
+    Kohdistus cmdTasausNyt_Click();
+    // Lists the other growing parcels of the base parcel whose period has not
+    // started, advising to start it there too.
+    void KehotaAloittamaanTasausjakso();
+
+    // What the advice needs of the plan window: the current parcel's base-parcel
+    // id, and the advice window with the growing-parcel ids, base-parcel ids and
+    // marks of the parcels to list.
+    std::function<QString()> peruslohko;
+    std::function<void(const QStringList& kasvulohkot, const QStringList& peruslohkot, const QStringList& merkinnat)>
+        NaytaKehoitus;
+
     // The text of a field of either row, empty for Null.
     QString teksti(const QString& sarake) const;
     void aseta(const QString& sarake, const QString& teksti);
@@ -68,6 +110,13 @@ public:
 
 private:
     platform::db::RowCursor& rivi(const QString& sarake) const;
+    void ruudutMerkinnasta();
+    void ruutuMuuttui(int indeksi, Muuttaja kuka);
+
+    std::array<bool, 4> ruudut_{};
+    // Set while the handler itself changes boxes.
+    bool estetty_ = false;
+    Kohdistus kohdistus_ = Kohdistus::Ei;
 
     platform::db::RowCursor& kirjanpito_;
     platform::db::RowCursor& kirjanpito_2_;
@@ -75,6 +124,8 @@ private:
 
 // The P-equalisation box (0..3) that the mark ticks; none for any other text.
 std::optional<int> Tasausruutu(const QString& merkinta);
+// The mark of box 0..3.
+QString Tasausmerkinta(int ruutu);
 // The year's N balance above 0: its box is painted as a warning.
 bool TyppitaseYli(const QString& tase);
 // A figure typed on a page, with a comma or a point; none for a blank or any other text.

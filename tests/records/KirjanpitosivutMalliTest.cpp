@@ -2,6 +2,7 @@
 #include "records/KirjanpitosivutMalli.h"
 
 #include "common/Clock.h"
+#include "fertilisers/LANNOITA.h"
 #include "plandb/Kirjanpito.h"
 #include "plandb/PlanFixture.h"
 #include "platform/db/RowCursor.h"
@@ -313,6 +314,232 @@ TEST_F(KirjanpitosivutMalliTest, MarksAndBalanceColour)
                                                  {"-7", false}, {"", false}, {"abc", false}};
     for (const auto& [tase, yli] : taseet)
         EXPECT_EQ(records::TyppitaseYli(tase), yli) << tase.toStdString();
+}
+
+// The four P-equalisation boxes: the P carried over and the mark before, the box
+// the user (or the program) ticks or clears and the answers given; the boxes,
+// the mark, the P carried over and the focus after, and what was said.
+TEST_F(KirjanpitosivutMalliTest, ThePBoxesCheckTheMarkAgainstTheCarriedOverP)
+{
+    using records::Kohdistus;
+    using records::Muuttaja;
+    using Ruudut = std::array<bool, 4>;
+    const QString eiLukua = "Tasausruutua ei voida valita, jos P-taseella ei ole lukuarvoa.";
+    const QString eiVoiLoppua =
+        "Koska siirtyvä P-tase on suurempi kuin 0, ei tasausjakso voi loppua eikä saada arvoa \"Ei tasausta\"";
+    const QString lopetetaanko =
+        "Lohkon P-tase on %1. Lopetetaanko tasausjakso merkitsemällä siirtyvä P-tase nollaksi?";
+    const QString kesken = "Tase on 0. Onko tasausjakso todella kesken (normaalisti tasausjakso loppuu kun tase=0)?";
+    struct Tapaus {
+        const char* nimi;
+        QString siirtyva;
+        QString merkinta;
+        int ruutu;
+        bool valittu;
+        QList<A> vastaukset;
+        Ruudut ruudut;
+        QString merkintaJalkeen;
+        QString siirtyvaJalkeen;
+        QStringList viestit;
+        Kohdistus kohdistus = Kohdistus::Ei;
+        Muuttaja kuka = Muuttaja::Kayttaja;
+    };
+    const QList<Tapaus> tapaukset{
+        {"an empty P: told, the box cleared, the rest as it was",
+         "",
+         "P-tasaus kesken",
+         0,
+         true,
+         {},
+         {false, true, false, false},
+         "P-tasaus kesken",
+         "",
+         {eiLukua},
+         Kohdistus::SiirtyvaP},
+        {"\"abc\" is no number either", "abc", "", 2, true, {}, {}, "", "abc", {eiLukua}, Kohdistus::SiirtyvaP},
+        {"without a number a box can still be cleared", "", "P-tasaus kesken", 1, false, {}, {}, "", "", {}},
+        {"+5 starts", "+5", "", 0, true, {}, {true, false, false, false}, "P-tasaus alkaa", "+5", {}},
+        {"another tick clears the box ticked before",
+         "+5",
+         "P-tasaus alkaa",
+         1,
+         true,
+         {},
+         {false, true, false, false},
+         "P-tasaus kesken",
+         "+5",
+         {}},
+        {"+5 cannot end: the period going on stays",
+         "+5",
+         "P-tasaus kesken",
+         2,
+         true,
+         {},
+         {false, true, false, false},
+         "P-tasaus kesken",
+         "+5",
+         {eiVoiLoppua}},
+        {"a stored 3,6 reads as 4", "3,6", "", 3, true, {}, {}, "", "3,6", {eiVoiLoppua}},
+        {"-12 ends on Yes, the P set to 0",
+         "-12",
+         "P-tasaus alkaa",
+         2,
+         true,
+         {A::Yes},
+         {false, false, true, false},
+         "P-tasaus loppuu",
+         "0",
+         {lopetetaanko.arg(-12)}},
+        {"-12 ends not on No",
+         "-12",
+         "P-tasaus alkaa",
+         2,
+         true,
+         {A::No},
+         {true, false, false, false},
+         "P-tasaus alkaa",
+         "-12",
+         {lopetetaanko.arg(-12)}},
+        {"-0,6 rounds to -1", "-0,6", "", 2, true, {A::No}, {}, "", "-0,6", {lopetetaanko.arg(-1)}},
+        {"0 going on, No", "0", "", 1, true, {A::No}, {}, "", "0", {kesken}},
+        {"0 going on, Yes", "0", "", 1, true, {A::Yes}, {false, true, false, false}, "P-tasaus kesken", "0", {kesken}},
+        {"clearing the ticked box empties the mark", "+5", "P-tasaus loppuu", 2, false, {}, {}, "", "+5", {}},
+        {"the program's tick is not checked",
+         "+5",
+         "",
+         2,
+         true,
+         {},
+         {false, false, true, false},
+         "P-tasaus loppuu",
+         "+5",
+         {},
+         Kohdistus::Ei,
+         Muuttaja::Ohjelma},
+    };
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        boxes.messages.clear();
+        malli.aseta("siirtyvaYmpP", t.siirtyva);
+        malli.aseta("sPTasaus", t.merkinta);
+        for (A vastaus : t.vastaukset)
+            boxes.answer(vastaus);
+        EXPECT_EQ(malli.chkPtasaus_Click(t.ruutu, t.valittu, t.kuka), t.kohdistus);
+        EXPECT_EQ(malli.tasausruudut(), t.ruudut);
+        EXPECT_EQ(malli.teksti("sPTasaus"), t.merkintaJalkeen);
+        EXPECT_EQ(malli.teksti("siirtyvaYmpP"), t.siirtyvaJalkeen);
+        EXPECT_EQ(boxes.texts(), t.viestit);
+    }
+}
+
+// "Muodosta" takes the year's balances on to next year and clears the mark;
+// a balance that is not a number sets nothing.
+TEST_F(KirjanpitosivutMalliTest, MuodostaCarriesTheBalancesOver)
+{
+    using records::Kohdistus;
+    struct Tapaus {
+        QString p, k;
+        Kohdistus kohdistus;
+        QStringList viestit;
+        QStringList jalkeen; // N, P and K carried over and the mark
+    };
+    const QList<Tapaus> tapaukset{
+        {"", "-7", Kohdistus::VuodenTaseP, {"Fosforin tase puuttuu."}, {"5", "x", "y", "P-tasaus alkaa"}},
+        {"+12", "", Kohdistus::VuodenTaseK, {"Kalin tase puuttuu."}, {"5", "x", "y", "P-tasaus alkaa"}},
+        {"abc", "", Kohdistus::VuodenTaseP, {"Fosforin tase puuttuu."}, {"5", "x", "y", "P-tasaus alkaa"}},
+        {"+12", "-7", Kohdistus::Ei, {}, {"0", "+12", "-7", ""}},
+    };
+    int kehotuksia = 0;
+    malli.NaytaKehoitus = [&](const QStringList&, const QStringList&, const QStringList&) { ++kehotuksia; };
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.p.toStdString() + " / " + t.k.toStdString());
+        boxes.messages.clear();
+        malli.aseta("txtVuodenTaseP", t.p);
+        malli.aseta("txtVuodenTaseK", t.k);
+        malli.aseta("siirtyvaYmpN", "5");
+        malli.aseta("siirtyvaYmpP", "x");
+        malli.aseta("siirtyvaK", "y");
+        malli.aseta("sPTasaus", "P-tasaus alkaa");
+        EXPECT_EQ(malli.cmdTeeTase_Click(), t.kohdistus);
+        EXPECT_EQ(boxes.texts(), t.viestit);
+        EXPECT_EQ((QStringList{malli.teksti("siirtyvaYmpN"), malli.teksti("siirtyvaYmpP"), malli.teksti("siirtyvaK"),
+                               malli.teksti("sPTasaus")}),
+                  t.jalkeen);
+    }
+    EXPECT_EQ(kehotuksia, 0) << "the program's clearing advises nothing";
+}
+
+TEST_F(KirjanpitosivutMalliTest, NytRecordsThisYearAsTheFirstYearOfThePeriod)
+{
+    using records::Kohdistus;
+    common::setClock([] { return QDate(2026, 3, 1); });
+    malli.aseta("sPTasaus", "P-tasaus kesken");
+    EXPECT_EQ(malli.cmdTasausNyt_Click(), Kohdistus::Alkaa);
+    EXPECT_EQ(boxes.texts(), QStringList{"Kun tallennat aloitusvuoden, niin merkitse ensin tasausjakso alkavaksi."});
+    EXPECT_EQ(malli.teksti("sTasauksenAlVuosi"), "");
+
+    malli.aseta("sPTasaus", "P-tasaus alkaa");
+    boxes.messages.clear();
+    EXPECT_EQ(malli.cmdTasausNyt_Click(), Kohdistus::Ei);
+    EXPECT_EQ(malli.teksti("sTasauksenAlVuosi"), "2026") << "an empty field takes the year unasked";
+    EXPECT_EQ(malli.cmdTasausNyt_Click(), Kohdistus::Ei);
+    EXPECT_TRUE(boxes.messages.isEmpty()) << "the same year asks nothing";
+
+    for (const auto& [vastaus, jalkeen] : {std::pair{A::No, "19x9"}, std::pair{A::Yes, "2026"}}) {
+        malli.aseta("sTasauksenAlVuosi", "19x9");
+        boxes.messages.clear();
+        boxes.answer(vastaus);
+        malli.cmdTasausNyt_Click();
+        EXPECT_EQ(boxes.texts(), QStringList{"Poistetaanko entinen merkintä: 19x9"});
+        EXPECT_EQ(malli.teksti("sTasauksenAlVuosi"), jalkeen);
+    }
+    common::setClock({});
+}
+
+// The user starting the period on one growing parcel is advised to start it on
+// the others of its base parcel that have not started it.
+TEST_F(KirjanpitosivutMalliTest, StartingThePeriodAdvisesTheOtherParcelsOfTheBaseParcel)
+{
+    const qint32 oma = lisaaLohko("Oma", " Ab 12 ", "A", 1);
+    const qint32 tyhja = lisaaLohko("Tyhjä", "AB 12", "B-1", 1);
+    const qint32 loppuu = lisaaLohko("Loppuu", "ab 12  ", "C", 1);
+    const qint32 kesken = lisaaLohko("Kesken", "AB 12", "D", 1);
+    const qint32 muu = lisaaLohko("Muu", "XY 9", "E", 1);
+    for (qint32 avain : {oma, tyhja, loppuu, kesken, muu})
+        ASSERT_TRUE(basTIEDOSTOT::LisaaKirjanpitorivit(plan, avain));
+    const auto merkitse = [this](qint32 avain, const QVariant& merkinta) {
+        db().prepare("UPDATE KIRJANPITO SET sPTasaus = ?1 WHERE fKeyLohko = ?2")
+            .bind(1, merkinta)
+            .bind(2, avain)
+            .execute();
+    };
+    merkitse(tyhja, QVariant());
+    merkitse(loppuu, "P-tasaus loppuu");
+    merkitse(kesken, "P-tasaus kesken");
+    platform::db::RowCursor rivi{plan, "KIRJANPITO"};
+    platform::db::RowCursor rivi_2{plan, "KIRJANPITO_2"};
+    ASSERT_TRUE(rivi.seek("fKeyLohko", oma));
+    ASSERT_TRUE(rivi_2.seek("fKeyLohko", oma));
+    KirjanpitosivutMalli lohko{rivi, rivi_2};
+    lohko.peruslohko = [] { return QString(" Ab 12 "); };
+    QList<QStringList> kehotukset;
+    lohko.NaytaKehoitus = [&](const QStringList& kasvu, const QStringList& perus, const QStringList& merkinnat) {
+        kehotukset << kasvu << perus << merkinnat;
+    };
+    lohko.aseta("siirtyvaYmpP", "-3");
+
+    lohko.chkPtasaus_Click(0, true, records::Muuttaja::Ohjelma);
+    EXPECT_TRUE(kehotukset.isEmpty()) << "ticked by the program, nothing is advised";
+    lohko.chkPtasaus_Click(0, true, records::Muuttaja::Kayttaja);
+    EXPECT_EQ(lohko.teksti("sPTasaus"), "P-tasaus alkaa");
+    EXPECT_EQ(kehotukset, (QList<QStringList>{{"b-1", "c"}, {"ab 12", "ab 12"}, {"merkitsemätta", "P-tasaus loppuu"}}));
+
+    merkitse(tyhja, "P-tasaus alkaa");
+    merkitse(loppuu, "P-tasaus kesken");
+    kehotukset.clear();
+    lohko.chkPtasaus_Click(0, true, records::Muuttaja::Kayttaja);
+    EXPECT_TRUE(kehotukset.isEmpty()) << "every other parcel has started";
+    EXPECT_TRUE(boxes.messages.isEmpty());
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "records/ui/Lannoitussivu.h"
 #include "records/ui/Muistiinpanosivu.h"
 #include "records/ui/Satosivu.h"
+#include "records/ui/frmIlmoitaTasausmerkinnasta.h"
 #include "state/GLOBAL.h"
 
 #include <QButtonGroup>
@@ -144,6 +145,17 @@ Kirjanpitoruutu::Kirjanpitoruutu(QPlainTextEdit* tilanTamanVuodenMemo, QPlainTex
         connect(satosivu->cmdLaskeKeskisato[std::size_t(n - 1)], &QPushButton::clicked, this,
                 [this, n, pala] { komento([&](records::KirjanpitosivutMalli& m) { m.laskeKeskisato(n, pala()); }); });
     }
+    for (int i = 0; i < 4; ++i) {
+        connect(lannoitussivu->chkPtasaus[std::size_t(i)], &QCheckBox::clicked, this, [this, i](bool valittu) {
+            tasauskomento([&](records::KirjanpitosivutMalli& m) {
+                return m.chkPtasaus_Click(i, valittu, records::Muuttaja::Kayttaja);
+            });
+        });
+    }
+    connect(lannoitussivu->cmdTeeTase, &QPushButton::clicked, this,
+            [this] { tasauskomento([](records::KirjanpitosivutMalli& m) { return m.cmdTeeTase_Click(); }); });
+    connect(lannoitussivu->cmdTasausNyt, &QPushButton::clicked, this,
+            [this] { tasauskomento([](records::KirjanpitosivutMalli& m) { return m.cmdTasausNyt_Click(); }); });
     connect(kalkkisivu->cmdKalSuToteutettu, &QPushButton::clicked, this, &Kirjanpitoruutu::cmdKalSuToteutettu_Click);
     connect(muistiinpanosivu->cmdEdVuodenMuistiinpano, &QPushButton::clicked, this, [this] {
         // The note window shows the note as the page holds it now.
@@ -173,6 +185,11 @@ void Kirjanpitoruutu::sido(platform::ui::DataControl& kirjanpito, platform::ui::
     kirjanpito_ = &kirjanpito;
     kirjanpito_2_ = &kirjanpito_2;
     malli_ = std::make_unique<records::KirjanpitosivutMalli>(kirjanpito.cursor(), kirjanpito_2.cursor());
+    malli_->peruslohko = [] { return GLOBAL::state().LohkoTietue.perLohTunnus; };
+    malli_->NaytaKehoitus = [this](const QStringList& kasvulohkot, const QStringList& peruslohkot,
+                                   const QStringList& merkinnat) {
+        frmIlmoitaTasausmerkinnasta::NaytaKehoitus(kasvulohkot, peruslohkot, merkinnat, window());
+    };
     platform::ui::DataControl& k = kirjanpito;
     const auto sidoKentta = [&k](QWidget* kentta, const QString& sarake) { k.bind(kentta, sarake); };
 
@@ -276,6 +293,14 @@ template <class Tyo> void Kirjanpitoruutu::komento(Tyo&& tyo)
         naytaRivit();
     } catch (const std::exception&) {
     }
+}
+
+template <class Tyo> void Kirjanpitoruutu::tasauskomento(Tyo&& tyo)
+{
+    records::Kohdistus kohde = records::Kohdistus::Ei;
+    komento([&](records::KirjanpitosivutMalli& m) { kohde = tyo(m); });
+    lannoitussivu->lblTasaus_Change();
+    lannoitussivu->kohdista(kohde);
 }
 
 bool Kirjanpitoruutu::TyhjennaLannoitteenKirjanpitomerkinnanSarake(int rivi)

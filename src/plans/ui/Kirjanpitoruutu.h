@@ -92,6 +92,9 @@ private:
     void optLannoitustaso_Click();
     void lblLannoitustaso_Change();
     template <class Tyo> void komento(Tyo&& tyo);
+    // A command of the carry-over and the P-equalisation period: the boxes show
+    // the mark again and the focus goes where the command said.
+    template <class Tyo> void tasauskomento(Tyo&& tyo);
     void cmdKalSuToteutettu_Click();
     void cmdLantaSyksylla_Click();
 

@@ -68,21 +68,17 @@ Lannoitussivu::Lannoitussivu(QWidget* parent) : QWidget(parent), suunnitelma(new
     for (QLineEdit*& tase : txtVuodenTase)
         tase = luku(this, Kirjanpitokentta::Tase);
     txtVuodenTase[0]->setAutoFillBackground(true);
-    cmdTeeTase = tulossa("Muodosta", this);
+    cmdTeeTase = new QPushButton("Muodosta", this);
 
     lblTasaus = new QLineEdit(this);
     lblTasaus->hide();
     const std::array<const char*, 4> ruudut{" Alkaa", " Kesken", " Loppuu", " Ei tasausta"};
-    for (std::size_t i = 0; i < ruudut.size(); ++i) {
+    for (std::size_t i = 0; i < ruudut.size(); ++i)
         chkPtasaus[i] = new QCheckBox(ruudut[i], this);
-        // Their handler comes with the carry-over to next year.
-        chkPtasaus[i]->setEnabled(false);
-        chkPtasaus[i]->setToolTip("Tulossa myöhemmin");
-    }
     txtTasausAlkanut = new QLineEdit(this);
     txtTasausAlkanut->setFixedWidth(60);
     common::ui::ValitseKentanTeksti(txtTasausAlkanut);
-    cmdTasausNyt = tulossa("Nyt", this);
+    cmdTasausNyt = new QPushButton("Nyt", this);
     const QString historia = "Tulossa myöhemmin: fosforitaseen historia";
     cmdHaeTasausmerkinnanAlku = tulossa("Hae", this, historia);
     cmdTasausjakso = tulossa("Historia", this, historia);
@@ -163,6 +159,28 @@ void Lannoitussivu::lblTasaus_Change()
     const std::optional<int> ruutu = Tasausruutu(lblTasaus->text());
     for (int i = 0; i < int(chkPtasaus.size()); ++i)
         chkPtasaus[std::size_t(i)]->setChecked(ruutu == i);
+}
+
+void Lannoitussivu::kohdista(Kohdistus kohde)
+{
+    QWidget* kentta = nullptr;
+    switch (kohde) {
+    case Kohdistus::Ei:
+        return;
+    case Kohdistus::SiirtyvaP:
+        kentta = txtRavinteet[6];
+        break;
+    case Kohdistus::VuodenTaseP:
+        kentta = txtVuodenTase[1];
+        break;
+    case Kohdistus::VuodenTaseK:
+        kentta = txtVuodenTase[2];
+        break;
+    case Kohdistus::Alkaa:
+        kentta = chkPtasaus[0];
+        break;
+    }
+    kentta->setFocus();
 }
 
 void Lannoitussivu::txtVuodenTase0_Change()

@@ -44,9 +44,12 @@ public:
     QPushButton* cmdOhjePtasaus;
 
     void naytaListat(const QList<LannoitelistanRivi>& lannoitteet, const QList<LannoitelistanRivi>& lannat);
+    // Ticks the box of the mark and clears the others.
+    void lblTasaus_Change();
+    // Puts the focus on the field a command named.
+    void kohdista(Kohdistus kohde);
 
 private:
-    void lblTasaus_Change();
     void txtVuodenTase0_Change();
 };
 

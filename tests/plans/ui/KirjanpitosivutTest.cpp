@@ -1,5 +1,6 @@
 // The ledger pages of the plan window on the current parcel's ledger rows.
 #include "common/Clock.h"
+#include "common/ui/WhenShown.h"
 #include "plandb/Kalkitus.h"
 #include "plandb/Lohkot.h"
 #include "plandb/Naytteet.h"
@@ -7,6 +8,7 @@
 #include "plans/ui/Kirjanpitoruutu.h"
 #include "plans/ui/frmEdVuodenMuistiinpano.h"
 #include "plans/ui/frmLannoitus.h"
+#include "platform/help/ui/HelpWindow.h"
 #include "platform/ui/DataControl.h"
 #include "records/ui/Hoitosivu.h"
 #include "records/ui/Kalkkisivu.h"
@@ -14,6 +16,7 @@
 #include "records/ui/Lannoitussivu.h"
 #include "records/ui/Muistiinpanosivu.h"
 #include "records/ui/Satosivu.h"
+#include "records/ui/frmIlmoitaTasausmerkinnasta.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -141,8 +144,6 @@ TEST_F(KirjanpitosivutTest, PagesAndTheirNestedTabsInOrder)
                                 l.cmdKirjanpLanSusta0,
                                 l.cmdLannoitteetUseita,
                                 l.cmdLannoitteidenKaytto,
-                                l.cmdTeeTase,
-                                l.cmdTasausNyt,
                                 l.cmdHaeTasausmerkinnanAlku,
                                 l.cmdTasausjakso,
                                 sivut->kylvosivu->cmdKirjanpLanSusta1,
@@ -165,7 +166,7 @@ TEST_F(KirjanpitosivutTest, PagesAndTheirNestedTabsInOrder)
     EXPECT_EQ(l.cmdTasausjakso->toolTip(), "Tulossa myöhemmin: fosforitaseen historia");
     for (QPushButton* p : {sivut->kylvosivu->cmdPvmLannoitteesta, sivut->kalkkisivu->cmdKalSuToteutettu,
                            s.cmdLaskeYhtSato[0], s.cmdLaskeKeskisato[3], m.cmdEdVuodenMuistiinpano, m.cmdLantaSyksylla,
-                           m.cmdSyksyllaMiten, ikkuna->cmdMuistilappu})
+                           m.cmdSyksyllaMiten, ikkuna->cmdMuistilappu, l.cmdTeeTase, l.cmdTasausNyt})
         EXPECT_TRUE(p->isEnabled()) << p->text().toStdString();
 }
 
@@ -394,7 +395,7 @@ TEST_F(KirjanpitosivutTest, BalanceColourAndThePBoxesFollowTheirTexts)
     const auto ruudut = [&] {
         QList<bool> r;
         for (QCheckBox* c : l.chkPtasaus) {
-            EXPECT_FALSE(c->isEnabled());
+            EXPECT_TRUE(c->isEnabled());
             r << c->isChecked();
         }
         return r;
@@ -410,6 +411,74 @@ TEST_F(KirjanpitosivutTest, BalanceColourAndThePBoxesFollowTheirTexts)
         l.lblTasaus->setText(merkki);
         EXPECT_EQ(ruudut(), odotettu) << merkki.toStdString();
     }
+}
+
+// The user makes next year's carry-over and marks the period: a refused tick
+// is cleared, and starting the period advises the other growing parcels of the
+// base parcel; the marks stay with the parcel.
+TEST_F(KirjanpitosivutTest, CarryOverAndThePeriodOfThePhosphorusBalance)
+{
+    db().execute("UPDATE LOHKOT SET perLohTunnus = '12-A', kasvuLohTunnus = 'Kl' || keyLohko");
+    valitse(pelto);
+    valitse(ahde);
+    records::ui::Lannoitussivu& l = *sivut->lannoitussivu;
+    const auto ruudut = [&] {
+        QList<bool> r;
+        for (QCheckBox* c : l.chkPtasaus)
+            r << c->isChecked();
+        return r;
+    };
+    const QList<bool> tyhjat{false, false, false, false};
+
+    l.txtVuodenTase[1]->setText("+5");
+    l.cmdTeeTase->click();
+    EXPECT_EQ(boxes.texts(), QStringList{"Kalin tase puuttuu."});
+    EXPECT_EQ(l.txtRavinteet[6]->text(), "") << "nothing is carried over";
+    l.txtVuodenTase[2]->setText("-7");
+    boxes.messages.clear();
+    l.cmdTeeTase->click();
+    EXPECT_TRUE(boxes.messages.isEmpty());
+    EXPECT_EQ(l.txtRavinteet[4]->text(), "0");
+    EXPECT_EQ(l.txtRavinteet[6]->text(), "+5");
+    EXPECT_EQ(l.txtRavinteet[7]->text(), "-7");
+
+    l.chkPtasaus[2]->click();
+    EXPECT_EQ(boxes.texts(), QStringList{"Koska siirtyvä P-tase on suurempi kuin 0, ei tasausjakso voi loppua eikä "
+                                         "saada arvoa \"Ei tasausta\""});
+    EXPECT_EQ(ruudut(), tyhjat);
+    EXPECT_EQ(l.lblTasaus->text(), "");
+
+    boxes.messages.clear();
+    QList<QStringList> rivit;
+    common_ui_tests::whenShown<frmIlmoitaTasausmerkinnasta>([&](frmIlmoitaTasausmerkinnasta& d) {
+        for (int i = 0; i < d.lswLohkot->topLevelItemCount(); ++i) {
+            QStringList r;
+            for (int c = 0; c < 4; ++c)
+                r << d.lswLohkot->topLevelItem(i)->text(c);
+            rivit << r;
+        }
+        d.cmdSulje->click();
+    });
+    l.chkPtasaus[0]->click();
+    EXPECT_TRUE(boxes.messages.isEmpty());
+    EXPECT_EQ(rivit, (QList<QStringList>{{"1", "kl" + QString::number(pelto), "12-a", "merkitsemätta"}}));
+    EXPECT_EQ(ruudut(), (QList<bool>{true, false, false, false}));
+    EXPECT_EQ(l.lblTasaus->text(), "P-tasaus alkaa");
+
+    common::setClock([] { return QDate(2026, 4, 2); });
+    l.cmdTasausNyt->click();
+    EXPECT_EQ(l.txtTasausAlkanut->text(), "2026");
+
+    valitse(pelto);
+    EXPECT_EQ(ruudut(), tyhjat);
+    EXPECT_EQ(kentta("KIRJANPITO", "sPTasaus", ahde), "P-tasaus alkaa");
+    EXPECT_EQ(kentta("KIRJANPITO", "siirtyvaYmpP", ahde), "+5");
+    EXPECT_EQ(kentta("KIRJANPITO", "sTasauksenAlVuosi", ahde), "2026");
+
+    l.cmdOhjePtasaus->click();
+    ASSERT_NE(platform::help::HelpWindow::current(), nullptr);
+    EXPECT_EQ(platform::help::HelpWindow::current()->currentTopic(), 4400);
+    platform::help::HelpWindow::quit();
 }
 
 TEST_F(KirjanpitosivutTest, LimingNotesAndTheMemoButton)
