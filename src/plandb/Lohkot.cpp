@@ -140,6 +140,17 @@ bool TallennaLohko(const QString& polku, qint32 keyLohko, const LohkoTietue& loh
     });
 }
 
+bool OnkoLohkoTallessa(const QString& polku, qint32 keyLohko, bool& tallessa)
+{
+    tallessa = false;
+    return plandb::levyvirheella([&] {
+        auto rivi = Database::open(polku).prepare("SELECT 1 FROM LOHKOT WHERE keyLohko = ?1");
+        rivi.bind(1, keyLohko);
+        tallessa = rivi.next();
+        return true;
+    });
+}
+
 bool PoistaLohko(const QString& polku, qint32 keyLohko)
 {
     return plandb::levyvirheella([&] {

@@ -29,6 +29,9 @@ bool LisaaLohkoNaytteineen(const QString& polku, LohkoTietue& lohko, clsColLohko
 // Rewrites the parcel's row and replaces its samples with those of the set;
 // false without a message when the parcel has no row.
 bool TallennaLohko(const QString& polku, qint32 keyLohko, const LohkoTietue& lohko, clsColLohkonNaytteet& naytteet);
+// Whether the plan has a row for the parcel; false after the disk-error box
+// when the table cannot be read.
+bool OnkoLohkoTallessa(const QString& polku, qint32 keyLohko, bool& tallessa);
 // Deletes the parcel with its crop plan, liming plan, ledger rows and samples.
 bool PoistaLohko(const QString& polku, qint32 keyLohko);
 // The stored name and ids; with `onSuunnitelma` also whether the parcel has a crop plan.

@@ -18,6 +18,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/RowCursor.h"
 #include "platform/db/Transaction.h"
+#include "soil/Paanayte.h"
 #include "state/GLOBAL.h"
 
 namespace plans {
@@ -343,6 +344,85 @@ bool LannoitusMalli::poistaLohko(qint32 keyLohko)
     colKalSuPAlat.remove(QString::number(keyLohko));
     emit muutokset_.lohkoPoistettu(keyLohko);
     return true;
+}
+
+namespace {
+
+// A part of a split parcel: the parcel's record with the part's name, area, ids
+// and the soil data of its main sample.
+LohkoTietue osanTietue(const LohkoTietue& jaettava, const Lohkonosa& osa)
+{
+    LohkoTietue lohko = jaettava;
+    lohko.Lohko = soil::Kiintea(osa.nimi, 20);
+    lohko.Pala = osa.ha;
+    lohko.perLohTunnus = osa.perLohko;
+    lohko.kasvuLohTunnus = osa.kasLohko;
+    clsViljavuusnayte paanayte;
+    if (osa.naytteet.LueNayteArvoina(osa.naytteet.MikaOnPaanayte(), paanayte))
+        soil::KopioiPaanayteLohkolle(paanayte, lohko);
+    return lohko;
+}
+
+} // namespace
+
+std::optional<LannoitusMalli::JaetutLohkot> LannoitusMalli::jaaLohko(const Lohkonjako& jako)
+{
+    GLOBAL::State& tila = GLOBAL::state();
+    const qint32 avain = tila.LohkoTietue.keyLohko;
+    JaetutLohkot osat{osanTietue(tila.LohkoTietue, jako.osa1), osanTietue(tila.LohkoTietue, jako.osa2)};
+    // The stores number the samples under their parcel: the dialog's sets stay as they are.
+    clsColLohkonNaytteet naytteet1, naytteet2;
+    jako.osa1.naytteet.KopioJoukostaJoukkoon(naytteet1);
+    jako.osa2.naytteet.KopioJoukostaJoukkoon(naytteet2);
+
+    // The links change in memory before they are stored; a failure puts them back.
+    const Karttaliitokset liitoksetEnnen = mcolKarttojenLiitokset;
+    const auto peru = [&] {
+        mcolKarttojenLiitokset = liitoksetEnnen;
+        return std::optional<JaetutLohkot>();
+    };
+    bool liitosPurettu = false;
+    const QString& polku = pubDBPolku;
+    try {
+        platform::db::Transaction jakaminen(platform::db::Database::open(polku));
+        if (mcolKarttojenLiitokset.OnkoALohkoLiitetty(avain) &&
+            mcolKarttojenLiitokset.PuraLiitos(avain, QString(), QString())) {
+            liitosPurettu = true;
+            if (!mcolKarttojenLiitokset.Tallenna(polku))
+                return peru();
+        }
+        // The parcel may have gone meanwhile, by another program's hand; the store
+        // would find no row and say nothing.
+        bool tallessa = false;
+        if (!basTIEDOSTOT::OnkoLohkoTallessa(polku, avain, tallessa))
+            return peru();
+        if (!tallessa) {
+            common::show("Tiedoston käsittelyssä on tapahtunut virhe.", common::Icon::Warning);
+            return peru();
+        }
+        qint32 avain2 = 0;
+        QString kalkittu, hivenet, tamaVuosi, edVuosi;
+        // Each step has told its own failure.
+        if (!basTIEDOSTOT::TallennaLohko(polku, avain, osat.osa1, naytteet1) ||
+            !basTIEDOSTOT::LisaaLohko(polku, osat.osa2, avain2) ||
+            !basTIEDOSTOT::TallennaLohkonNaytteet(polku, avain2, naytteet2) ||
+            !basTIEDOSTOT::LueKalkitusvuodet(polku, avain, kalkittu, hivenet, tamaVuosi, edVuosi) ||
+            !basTIEDOSTOT::TallennaKalkitusvuodet(polku, avain2, kalkittu, hivenet, tamaVuosi, edVuosi))
+            return peru();
+        jakaminen.commit();
+    } catch (const std::exception& virhe) {
+        peru();
+        plandb::reportDiskError(virhe);
+        return std::nullopt;
+    }
+    tila.LohkoTietue = osat.osa2;
+    tila.colLohkonNaytteet.PoistaKaikkiNaytteet();
+    naytteet2.KopioJoukostaJoukkoon(tila.colLohkonNaytteet);
+    if (liitosPurettu)
+        common::show("Piirrä uudet osalohkot kartalle ja suorita niiden liittäminen.", common::Icon::Information);
+    emit muutokset_.lohkoMuutettu(avain);
+    emit muutokset_.lohkoLisatty(osat.osa2.keyLohko);
+    return osat;
 }
 
 void LannoitusMalli::pidaTilatiedot(const QString& nimi, const QString& tiltu, qint16 viljelyvyohyke,

@@ -2,6 +2,8 @@
 
 #include "manure/Syyslannat.h"
 #include "maps/Karttaliitokset.h"
+#include "plandb/LohkoTietue.h"
+#include "plans/Lohkonjako.h"
 #include "plans/Muutokset.h"
 #include "plans/Suunnitelmanavaus.h"
 #include "plans/TilaJaVyohyke.h"
@@ -78,6 +80,17 @@ public:
     // writing back the ledger page, all in one commit. False after a reported
     // failure: then nothing changed, in the file, the links or the list.
     bool poistaLohko(qint32 keyLohko);
+    // Splits the current parcel (LohkoTietue) in two: part 1 keeps its key, plans
+    // and ledger rows, part 2 becomes a new parcel with ledger rows of its own that
+    // take the liming and trace-element years and both memos; the parcel's map link
+    // goes. All in one commit: after a reported failure nothing changed, in the
+    // file or the links. Afterwards part 2 is the current parcel; the list lines
+    // are the caller's to change.
+    struct JaetutLohkot {
+        LohkoTietue osa1;
+        LohkoTietue osa2;
+    };
+    std::optional<JaetutLohkot> jaaLohko(const Lohkonjako& jako);
 
     // The parcel list: one line per parcel, the parcel key with each, in text order
     // as lines are added (parcels with a listing number first); a line rewritten

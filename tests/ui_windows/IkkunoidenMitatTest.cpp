@@ -55,8 +55,10 @@
 #include "maps/ui/frmMuutaLohko.h"
 #include "plandb/LajikeN.h"
 #include "plandb/Lohkot.h"
+#include "plandb/Naytteet.h"
 #include "plans/ui/frmEdVuodenMuistiinpano.h"
 #include "plans/ui/frmHaeEntinen.h"
+#include "plans/ui/frmJaaLohko.h"
 #include "plans/ui/frmListanJarjestys.h"
 #include "plans/ui/frmMikaKasvi.h"
 #include "plans/ui/frmMistaLannoiteLuetaan.h"
@@ -414,6 +416,26 @@ const Ikkuna ikkunat[] = {
              basTIEDOSTOT::LisaaLohko(y.plan, l, avain);
          }
          frmListanJarjestys::AsetaJarjestys(y.plan, GLOBAL::state().LohkoTietue, y.omistaja());
+     }},
+    {"JaaLohko",
+     [](Ymparisto& y) {
+         LohkoTietue l;
+         l.tauluTamaVuosi = "UUSI ";
+         l.Lohko = "Ylä-Mäkelän pitkä sarka";
+         l.perLohTunnus = "12345678901234567890";
+         l.kasvuLohTunnus = "A";
+         l.Pala = 12.5f;
+         qint32 avain = 0;
+         basTIEDOSTOT::LisaaLohko(y.plan, l, avain);
+         clsColLohkonNaytteet naytteet;
+         for (int i = 1; i <= 2; ++i) {
+             auto nayte = std::make_shared<clsViljavuusnayte>();
+             nayte->naytNroLohkolla = i;
+             nayte->naytOnPaanayte = i == 1;
+             naytteet.LisaaNayte(nayte);
+         }
+         basTIEDOSTOT::TallennaLohkonNaytteet(y.plan, avain, naytteet);
+         frmJaaLohko::JaaLohko(y.plan, avain, l.Pala, y.omistaja());
      }},
     {"ValitseLohkot",
      [](Ymparisto& y) {

@@ -145,6 +145,9 @@ public:
     void cmdMuutaVapaa_Click();
     // Adds parcels on the soil-test card; the last one added is selected.
     void cmdUusi_Click();
+    // "Jaa ": splits the current unplanned parcel in two; both parts end up
+    // selected, part 2 the current parcel.
+    void cmdJaa_Click();
     // True when the list has lines, a current line and at most one selected line;
     // otherwise tells why.
     bool TarkistaYksiValittu(QListWidget& lista);

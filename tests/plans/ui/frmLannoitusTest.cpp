@@ -180,9 +180,9 @@ protected:
     }
 
     // With parcels in the list, the buttons of listanPainikkeet() whose commands are
-    // built: "Tase", "Näytteet", "Valitse", "Poista", "Muuta", "+" and "Järjestä". The others
-    // stay disabled until theirs are.
-    const QList<bool> rakennetut{true, true, true, true, true, false, true, false, true, false};
+    // built: "Tase", "Näytteet", "Valitse", "Poista", "Muuta", "Jaa ", "+" and "Järjestä". The
+    // others stay disabled until theirs are.
+    const QList<bool> rakennetut{true, true, true, true, true, true, true, false, true, false};
 
     // The buttons of parts still to come: disabled, each with its hint; "Muistil.." is built.
     QStringList tulossa() const
