@@ -145,6 +145,9 @@ public:
     void cmdMuutaVapaa_Click();
     // Adds parcels on the soil-test card; the last one added is selected.
     void cmdUusi_Click();
+    // Merges the two selected parcels in the merge dialog; more or fewer lines are told.
+    void cmdYhdista_Click();
+    void YhdistaValitutLohkot();
     // True when the list has lines, a current line and at most one selected line;
     // otherwise tells why.
     bool TarkistaYksiValittu(QListWidget& lista);
