@@ -2311,4 +2311,35 @@ TEST_F(frmLannoitusTest, YhdistaMergesTheTwoSelectedParcels)
     EXPECT_EQ(state().LohkoTietue.perLohTunnus, "1234567890");
 }
 
+// The plan test runs in list order and the first planned parcel ends the
+// command with its warning: no dialog, nothing written.
+TEST_F(frmLannoitusTest, YhdistaRefusesTheFirstPlannedParcelInListOrder)
+{
+    lisaa("Ohra", "VILJA", 2.5f);
+    lisaa("Aho", "UUSI ", 1.0f, 7);
+    GLOBAL::reset();
+    ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan));
+    alue.show();
+    ikkuna->lstVapaat->selectAll();
+    const QString ennen = testing_support::databaseContent(plan);
+    boxes.messages.clear();
+    bool avattu = false;
+    QTimer vahti;
+    vahti.setInterval(10);
+    QObject::connect(&vahti, &QTimer::timeout, [&] {
+        if (auto* d = qobject_cast<frmYhdistaLohkot*>(QApplication::activeModalWidget())) {
+            avattu = true;
+            d->reject();
+        }
+    });
+    vahti.start();
+    ikkuna->cmdYhdista->click();
+    vahti.stop();
+    EXPECT_FALSE(avattu);
+    EXPECT_EQ(boxes.texts(),
+              QStringList{"Lohkolla on seuraavat suunnitelmat:  kalkitus.\r Suunnitelma on ensin poistettava."});
+    EXPECT_EQ(testing_support::databaseContent(plan), ennen);
+    EXPECT_EQ(ikkuna->lstVapaat->count(), 2);
+}
+
 } // namespace
