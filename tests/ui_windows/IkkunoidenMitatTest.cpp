@@ -55,6 +55,7 @@
 #include "maps/ui/frmMuutaLohko.h"
 #include "plandb/LajikeN.h"
 #include "plandb/Lohkot.h"
+#include "plandb/Naytteet.h"
 #include "plans/ui/frmEdVuodenMuistiinpano.h"
 #include "plans/ui/frmHaeEntinen.h"
 #include "plans/ui/frmListanJarjestys.h"
@@ -68,6 +69,7 @@
 #include "plans/ui/frmTilaJaVyohyke.h"
 #include "plans/ui/frmUusiSuunnitelma.h"
 #include "plans/ui/frmValitseLohkot.h"
+#include "plans/ui/frmYhdistaLohkot.h"
 #include "plans/ui/frmViallisetLohkot.h"
 #include "platform/help/ui/HelpWindow.h"
 #include "records/ui/frmPTaseenVirhemerkinnat.h"
@@ -414,6 +416,28 @@ const Ikkuna ikkunat[] = {
              basTIEDOSTOT::LisaaLohko(y.plan, l, avain);
          }
          frmListanJarjestys::AsetaJarjestys(y.plan, GLOBAL::state().LohkoTietue, y.omistaja());
+     }},
+    {"YhdistaLohkot",
+     [](Ymparisto& y) {
+         qint32 avaimet[2] = {};
+         for (int i = 0; i < 2; ++i) {
+             LohkoTietue l;
+             l.tauluTamaVuosi = "UUSI ";
+             l.Lohko = i == 0 ? "Ylä-Mäkelän pitkä sarka" : "Rantapelto";
+             l.Pala = 2.5f;
+             basTIEDOSTOT::LisaaLohko(y.plan, l, avaimet[i]);
+             clsColLohkonNaytteet n;
+             for (int nro = 1; nro <= 3; ++nro) {
+                 auto nayte = std::make_shared<clsViljavuusnayte>();
+                 nayte->naytNroLohkolla = nro;
+                 nayte->naytOnPaanayte = nro == 1;
+                 nayte->naytNumero = "1234";
+                 n.LisaaNayte(nayte);
+             }
+             basTIEDOSTOT::TallennaLohkonNaytteet(y.plan, avaimet[i], n);
+         }
+         plans::YhdistaLohkotMalli malli;
+         frmYhdistaLohkot::Yhdista(malli, y.plan, avaimet[0], avaimet[1], y.omistaja());
      }},
     {"ValitseLohkot",
      [](Ymparisto& y) {
