@@ -425,6 +425,47 @@ std::optional<LannoitusMalli::JaetutLohkot> LannoitusMalli::jaaLohko(const Lohko
     return osat;
 }
 
+bool LannoitusMalli::yhdistaLohkot(qint32 jaava, qint32 poistettava)
+{
+    GLOBAL::State& tila = GLOBAL::state();
+    const Karttaliitokset liitoksetEnnen = mcolKarttojenLiitokset;
+    bool purettu = false;
+    bool valmis = false;
+    try {
+        platform::db::Transaction yhdistaminen(platform::db::Database::open(pubDBPolku));
+        for (const qint32 avain : {poistettava, jaava}) {
+            if (mcolKarttojenLiitokset.OnkoALohkoLiitetty(avain) &&
+                mcolKarttojenLiitokset.PuraLiitos(avain, QString(), QString()))
+                purettu = true;
+        }
+        // Each routine tells its own failure; the kept parcel is looked up first,
+        // so that one deleted meanwhile is told as a disk error too.
+        bool lannoitus = false, kalkitus = false;
+        valmis = (!purettu || mcolKarttojenLiitokset.Tallenna(pubDBPolku)) &&
+                 basTIEDOSTOT::PoistaLohko(pubDBPolku, poistettava) &&
+                 basTIEDOSTOT::LueLohkonSuunnitelmat(pubDBPolku, jaava, lannoitus, kalkitus) &&
+                 basTIEDOSTOT::TallennaLohko(pubDBPolku, jaava, tila.LohkoTietue, tila.colLohkonNaytteet);
+        if (valmis)
+            yhdistaminen.commit();
+    } catch (const std::exception& virhe) {
+        valmis = plandb::reportDiskError(virhe);
+    }
+    if (!valmis) {
+        mcolKarttojenLiitokset = liitoksetEnnen;
+        return false;
+    }
+    for (const qint32 avain : {poistettava, jaava}) {
+        poistaLohkorivi(avain);
+        colKalSuPAlat.remove(QString::number(avain));
+    }
+    if (purettu)
+        common::show("Poista entiset lohkot kartalta. Piirrä yhdistetty lohko niiden sijalle.",
+                     common::Icon::Information);
+    emit muutokset_.lohkoPoistettu(poistettava);
+    emit muutokset_.lohkoMuutettu(jaava);
+    return true;
+}
+
 void LannoitusMalli::pidaTilatiedot(const QString& nimi, const QString& tiltu, qint16 viljelyvyohyke,
                                     qint16 laidunvyohyke)
 {

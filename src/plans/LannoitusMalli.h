@@ -92,6 +92,12 @@ public:
     };
     std::optional<JaetutLohkot> jaaLohko(const Lohkonjako& jako);
 
+    // Merges two parcels into the kept one, which the current parcel (its record
+    // and samples) rewrites; the other goes with its rows, and the map links of
+    // both go. One commit; both lines leave the list after it. False after a
+    // reported failure: then nothing changed, in the file, the links or the list.
+    bool yhdistaLohkot(qint32 jaava, qint32 poistettava);
+
     // The parcel list: one line per parcel, the parcel key with each, in text order
     // as lines are added (parcels with a listing number first); a line rewritten
     // later keeps its place. Each routine gives the line's place, -1 for a key

@@ -71,6 +71,7 @@
 #include "plans/ui/frmUusiSuunnitelma.h"
 #include "plans/ui/frmValitseLohkot.h"
 #include "plans/ui/frmViallisetLohkot.h"
+#include "plans/ui/frmYhdistaLohkot.h"
 #include "platform/help/ui/HelpWindow.h"
 #include "records/ui/frmPTaseenVirhemerkinnat.h"
 #include "shell/Nimiluettelot.h"
@@ -436,6 +437,28 @@ const Ikkuna ikkunat[] = {
          }
          basTIEDOSTOT::TallennaLohkonNaytteet(y.plan, avain, naytteet);
          frmJaaLohko::JaaLohko(y.plan, avain, l.Pala, y.omistaja());
+     }},
+    {"YhdistaLohkot",
+     [](Ymparisto& y) {
+         qint32 avaimet[2] = {};
+         for (int i = 0; i < 2; ++i) {
+             LohkoTietue l;
+             l.tauluTamaVuosi = "UUSI ";
+             l.Lohko = i == 0 ? "Ylä-Mäkelän pitkä sarka" : "Rantapelto";
+             l.Pala = 2.5f;
+             basTIEDOSTOT::LisaaLohko(y.plan, l, avaimet[i]);
+             clsColLohkonNaytteet n;
+             for (int nro = 1; nro <= 3; ++nro) {
+                 auto nayte = std::make_shared<clsViljavuusnayte>();
+                 nayte->naytNroLohkolla = nro;
+                 nayte->naytOnPaanayte = nro == 1;
+                 nayte->naytNumero = "1234";
+                 n.LisaaNayte(nayte);
+             }
+             basTIEDOSTOT::TallennaLohkonNaytteet(y.plan, avaimet[i], n);
+         }
+         plans::YhdistaLohkotMalli malli;
+         frmYhdistaLohkot::Yhdista(malli, y.plan, avaimet[0], avaimet[1], y.omistaja());
      }},
     {"ValitseLohkot",
      [](Ymparisto& y) {

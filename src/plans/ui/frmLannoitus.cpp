@@ -148,7 +148,7 @@ frmLannoitus::frmLannoitus(QMdiArea& tyoalue)
         frmViallisetLohkot::NaytaKorjattavatLohkot(rivit, polku, this);
     };
     // Buttons whose commands are not built yet: shown, but never enabled.
-    komentoPuuttuu_ = {cmdKierto, cmdYhdista};
+    komentoPuuttuu_ = {cmdKierto};
     for (QPushButton* painike : std::as_const(komentoPuuttuu_))
         painike->setEnabled(false);
     connect(cmdSulje, &QPushButton::clicked, this, &frmLannoitus::cmdSulje_Click);
@@ -162,6 +162,7 @@ frmLannoitus::frmLannoitus(QMdiArea& tyoalue)
     connect(cmdMuutaVapaa, &QPushButton::clicked, this, &frmLannoitus::cmdMuutaVapaa_Click);
     connect(cmdUusi, &QPushButton::clicked, this, &frmLannoitus::cmdUusi_Click);
     connect(cmdJaa, &QPushButton::clicked, this, &frmLannoitus::cmdJaa_Click);
+    connect(cmdYhdista, &QPushButton::clicked, this, &frmLannoitus::cmdYhdista_Click);
     connect(cmdNaytaLohko, &QPushButton::clicked, this, &frmLannoitus::cmdNaytaLohko_Click);
     connect(cmdValitse, &QPushButton::clicked, this, [this] { frmValitseLohkot::ValitseListanLohkot(*this, true); });
     connect(cmdJarjestaLista, &QPushButton::clicked, this, [this] {

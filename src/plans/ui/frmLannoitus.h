@@ -148,6 +148,9 @@ public:
     // "Jaa ": splits the current unplanned parcel in two; both parts end up
     // selected, part 2 the current parcel.
     void cmdJaa_Click();
+    // Merges the two selected parcels in the merge dialog; more or fewer lines are told.
+    void cmdYhdista_Click();
+    void YhdistaValitutLohkot();
     // True when the list has lines, a current line and at most one selected line;
     // otherwise tells why.
     bool TarkistaYksiValittu(QListWidget& lista);

@@ -41,6 +41,7 @@
 #include "plans/ui/frmMikaKasvi.h"
 #include "plans/ui/frmPeruslohkolista.h"
 #include "plans/ui/frmValitseLohkot.h"
+#include "plans/ui/frmYhdistaLohkot.h"
 #include "platform/ui/DataControl.h"
 #include "shell/Nimiluettelot.h"
 #include "soil/ui/Viljavuuskortti.h"
@@ -180,9 +181,9 @@ protected:
     }
 
     // With parcels in the list, the buttons of listanPainikkeet() whose commands are
-    // built: "Tase", "Näytteet", "Valitse", "Poista", "Muuta", "Jaa ", "+" and "Järjestä". The
-    // others stay disabled until theirs are.
-    const QList<bool> rakennetut{true, true, true, true, true, true, true, false, true, false};
+    // built: "Tase", "Näytteet", "Valitse", "Poista", "Muuta", "Jaa ", "+", "Järjestä" and, with
+    // two lines or more, "Yhdistä". The others stay disabled until theirs are.
+    const QList<bool> rakennetut{true, true, true, true, true, true, true, false, true, true};
 
     // The buttons of parts still to come: disabled, each with its hint; "Muistil.." is built.
     QStringList tulossa() const
@@ -2241,6 +2242,104 @@ TEST_F(frmLannoitusTest, APlanningModelMadeOnOneParcelIsPutOnTheNext)
     EXPECT_EQ(state().ViljaMallit.size(), 1);
     EXPECT_EQ(state().MuutMallit.size(), 1);
     EXPECT_EQ(state().NurmiMallit.size(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// "Yhdistä" takes exactly two selected lines; the dialog merges them into the
+// first, whose line is then the only one selected and the current parcel.
+TEST_F(frmLannoitusTest, YhdistaMergesTheTwoSelectedParcels)
+{
+    const qint32 suo = suunniteltavaLohko("Suo", 1.5f);
+    const qint32 aho = suunniteltavaLohko("Aho", 2);
+    suunniteltavaLohko("Pelto", 1);
+    ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan));
+    alue.show();
+    ASSERT_TRUE(ikkuna->ValitseLohkoListasta(0));
+
+    boxes.messages.clear();
+    ikkuna->cmdYhdista->click();
+    ikkuna->lstVapaat->selectAll();
+    ikkuna->cmdYhdista->click();
+    EXPECT_EQ(boxes.texts(), (QStringList{"Valitse listasta Ctrl-näppäin alhaalla kaksi yhdistettävää lohkoa.",
+                                          "Voit yhdistää kerrallaan vain 2 lohkoa. Useampia lohkoja yhdistettäessä "
+                                          "yhdistä ensin kaksi lohkoa ja sitten kolmas tähän yhdistettyyn lohkoon "
+                                          "jne."}));
+
+    ikkuna->lstVapaat->item(1)->setSelected(false); // Pelto
+    boxes.messages.clear();
+    QString otsikko, typpi;
+    QStringList naytteet;
+    common_ui_tests::whenShown<frmYhdistaLohkot>([&](frmYhdistaLohkot& d) {
+        otsikko = d.windowTitle();
+        for (int i = 0; i < d.lstNaytteet->count(); ++i)
+            naytteet << d.lstNaytteet->item(i)->text();
+        // A wholly selected box is emptied by the key; no minus for nitrogen.
+        d.txtSiirtyvat[0]->setFocus();
+        d.txtSiirtyvat[0]->selectAll();
+        QTest::keyClicks(d.txtSiirtyvat[0], "-5");
+        typpi = d.txtSiirtyvat[0]->text();
+        d.txtSiirtyvat[0]->setText("0");
+        QTest::keyClicks(d.txtTunnus[0], "1234567890");
+        d.lstNaytteet->setCurrentRow(1);
+        QTest::mouseClick(d.cmdTeePaanayte, Qt::LeftButton);
+        QTest::mouseClick(d.cmdValitseKaikki, Qt::LeftButton);
+        QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+    });
+    ikkuna->cmdYhdista->click();
+
+    EXPECT_EQ(otsikko, "Yhdistettävät lohkot");
+    // The parcels' samples carry order number 0; the second parcel's shows less its lift.
+    EXPECT_EQ(naytteet, (QStringList{"Lohkolta 1: # 0.  Kartalla nro:?", "Lohkolta 2: # 0.  Kartalla nro:?"}));
+    EXPECT_EQ(typpi, "-");
+    ASSERT_EQ(boxes.messages.size(), 2) << boxes.texts().join("\n").toStdString();
+    EXPECT_EQ(boxes.messages[0].text,
+              "Typellä siirtyvä voi olla vain 0 tai plus- merkkinen (=karjanlannan jäännöstyppi)");
+    EXPECT_TRUE(boxes.messages[1].text.startsWith("Olet valinnut yhdistettävälle lohkolle seuraavat näytteet: "))
+        << boxes.messages[1].text.toStdString();
+    EXPECT_EQ(rivit(), (QStringList{"Aho; 3.5ha  ", "Pelto; 1ha  "}));
+    ASSERT_EQ(ikkuna->lstVapaat->selectedItems().size(), 1);
+    EXPECT_EQ(ikkuna->lstVapaat->currentRow(), 0);
+    EXPECT_EQ(ikkuna->lstVapaat->currentItem()->data(Qt::UserRole).toInt(), aho);
+    EXPECT_EQ(state().LohkoTietue.keyLohko, aho);
+    EXPECT_EQ(state().colLohkonNaytteet.naytteidenLkm(), 2);
+    EXPECT_EQ(ikkuna->lblVapaatAla->text(), "4.50");
+    EXPECT_EQ(count(QString("SELECT count(*) AS n FROM LOHKOT WHERE keyLohko = %1").arg(suo)), 0);
+    EXPECT_EQ(ikkuna->kirjanpito()->cursor().value("fKeyLohko").toInt(), aho);
+    EXPECT_EQ(state().LohkoTietue.perLohTunnus, "1234567890");
+}
+
+// The plan test runs in list order and the first planned parcel ends the
+// command with its warning: no dialog, nothing written.
+TEST_F(frmLannoitusTest, YhdistaRefusesTheFirstPlannedParcelInListOrder)
+{
+    lisaa("Ohra", "VILJA", 2.5f);
+    lisaa("Aho", "UUSI ", 1.0f, 7);
+    GLOBAL::reset();
+    ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan));
+    alue.show();
+    ikkuna->lstVapaat->selectAll();
+    const QString ennen = testing_support::databaseContent(plan);
+    boxes.messages.clear();
+    bool avattu = false;
+    QTimer vahti;
+    vahti.setInterval(10);
+    QObject::connect(&vahti, &QTimer::timeout, [&] {
+        if (auto* d = qobject_cast<frmYhdistaLohkot*>(QApplication::activeModalWidget())) {
+            avattu = true;
+            d->reject();
+        }
+    });
+    vahti.start();
+    ikkuna->cmdYhdista->click();
+    vahti.stop();
+    EXPECT_FALSE(avattu);
+    EXPECT_EQ(boxes.texts(),
+              QStringList{"Lohkolla on seuraavat suunnitelmat:  kalkitus.\r Suunnitelma on ensin poistettava."});
+    EXPECT_EQ(testing_support::databaseContent(plan), ennen);
+    EXPECT_EQ(ikkuna->lstVapaat->count(), 2);
 }
 
 } // namespace
