@@ -6,6 +6,7 @@
 #include "plandb/Kasviryhmat.h"
 #include "plandb/Kasvisuunnitelmat.h"
 #include "plandb/Kirjanpito.h"
+#include "plandb/Kirjauksettaulu.h"
 #include "plandb/Naytteet.h"
 #include "plandb/Tables.h"
 #include "plandb/clsColLohkonNaytteet.h"
@@ -178,7 +179,8 @@ bool PoistaLohko(const QString& polku, qint32 keyLohko)
         poistaRivit(tietokanta, "KIRJANPITO", "fKeyLohko", keyLohko);
         poistaRivit(tietokanta, "KIRJANPITO_2", "fKeyLohko", keyLohko);
         poistaRivit(tietokanta, "NAYTTEET", "fKeyLohko", keyLohko);
-        poistaRivit(tietokanta, "KIRJAUKSET", "lFKeyLohko", keyLohko);
+        if (basSIIRTO::OnkoKirjauksetTaulu(polku))
+            tietokanta.prepare("DELETE FROM KIRJAUKSET WHERE lFKeyLohko = ?1").bind(1, keyLohko).execute();
         tietokanta.prepare("DELETE FROM LOHKOT WHERE keyLohko = ?1").bind(1, keyLohko).execute();
         tapahtuma.commit();
         return true;

@@ -3,6 +3,7 @@
 #include "platform/db/Database.h"
 
 #include <QRegularExpression>
+#include <stdexcept>
 
 namespace plandb {
 
@@ -153,6 +154,15 @@ QVariant emptyValueOf(const ColumnDescriptor& column)
     return {};
 }
 
+void addColumn(const platform::db::Database& database, const TableDescriptor& table, const ColumnDescriptor& c)
+{
+    QString definition = quoted(c.name) + ' ' + declaredType(c);
+    const QVariant initial = c.defaultValue.isValid() ? c.defaultValue : c.nullable ? QVariant() : emptyValueOf(c);
+    if (initial.isValid())
+        definition += " DEFAULT " + sqlLiteral(initial);
+    database.execute("ALTER TABLE " + quoted(table.name) + " ADD COLUMN " + definition);
+}
+
 } // namespace
 
 QStringList addMissingColumns(const platform::db::Database& database, const TableDescriptor& table)
@@ -162,14 +172,20 @@ QStringList addMissingColumns(const platform::db::Database& database, const Tabl
     for (const ColumnDescriptor& c : table.columns) {
         if (c.type == ColumnType::Counter || present.contains(c.name, Qt::CaseInsensitive))
             continue;
-        QString definition = quoted(c.name) + ' ' + declaredType(c);
-        const QVariant initial = c.defaultValue.isValid() ? c.defaultValue : c.nullable ? QVariant() : emptyValueOf(c);
-        if (initial.isValid())
-            definition += " DEFAULT " + sqlLiteral(initial);
-        database.execute("ALTER TABLE " + quoted(table.name) + " ADD COLUMN " + definition);
+        addColumn(database, table, c);
         added << c.name;
     }
     return added;
+}
+
+void addColumns(const platform::db::Database& database, const TableDescriptor& table, const QStringList& columns)
+{
+    for (const QString& name : columns) {
+        const ColumnDescriptor* c = table.column(name);
+        if (!c || c->type == ColumnType::Counter)
+            throw std::logic_error(QString("no column %1 to add to %2").arg(name, table.name).toStdString());
+        addColumn(database, table, *c);
+    }
 }
 
 int declaredWidth(const platform::db::Database& database, const QString& table, const QString& column)

@@ -60,6 +60,12 @@ void createTable(const platform::db::Database& database, const TableDescriptor& 
 // the transaction.
 QStringList addMissingColumns(const platform::db::Database& database, const TableDescriptor& table);
 
+// Adds the named columns of the descriptor to the file's table, in the order
+// named, as addMissingColumns makes them. Throws when the table lacks a column
+// the descriptor does not have, or the file's table has one of them already.
+// The caller holds the transaction.
+void addColumns(const platform::db::Database& database, const TableDescriptor& table, const QStringList& columns);
+
 // The declared width of a text column in this file, 0 when the column has none
 // or is missing. Older files carry narrower columns than the descriptors.
 int declaredWidth(const platform::db::Database& database, const QString& table, const QString& column);

@@ -38,6 +38,21 @@ void UusiSuunnitelmatiedosto::poista()
     tehty_ = false;
 }
 
+bool UusiSuunnitelmatiedosto::varaaNimi()
+{
+    QFile varaus(polku_);
+    if (!varaus.open(QIODevice::NewOnly)) {
+        if (QFileInfo::exists(polku_) || QFileInfo(polku_).isSymLink()) {
+            basTIEDOSTOT::OnkoNimiKaytossa(polku_); // taken meanwhile: tells the user so
+            return false;
+        }
+        throw platform::db::Error(platform::db::CannotOpen,
+                                  QString("Tiedostoa '%1' ei voi luoda: %2").arg(polku_, varaus.errorString()));
+    }
+    tehty_ = true;
+    return true;
+}
+
 bool UusiSuunnitelmatiedosto::KopioiPohjatietokanta(const QString& ohjelmakansio)
 {
     const QString pohja = ohjelmakansio.trimmed() + PohjanNimi;
@@ -48,18 +63,8 @@ bool UusiSuunnitelmatiedosto::KopioiPohjatietokanta(const QString& ohjelmakansio
     if (basTIEDOSTOT::OnkoNimiKaytossa(polku_))
         return false;
     try {
-        // The name is taken first, so that nothing made meanwhile under it is overwritten.
-        QFile varaus(polku_);
-        if (!varaus.open(QIODevice::NewOnly)) {
-            if (QFileInfo::exists(polku_) || QFileInfo(polku_).isSymLink()) {
-                basTIEDOSTOT::OnkoNimiKaytossa(polku_); // taken meanwhile: tells the user so
-                return false;
-            }
-            throw platform::db::Error(platform::db::CannotOpen,
-                                      QString("Tiedostoa '%1' ei voi luoda: %2").arg(polku_, varaus.errorString()));
-        }
-        tehty_ = true;
-        varaus.close();
+        if (!varaaNimi())
+            return false;
         platform::db::copyDatabase(pohja, polku_);
         if (!Tiedostovalinta::OnkoSuunnitelma(polku_))
             throw platform::db::Error(platform::db::NotADatabase,
@@ -70,6 +75,22 @@ bool UusiSuunnitelmatiedosto::KopioiPohjatietokanta(const QString& ohjelmakansio
         common::show("Tiedostoa ei pystytä muodostostamaan. Levyasema voi olla täysi, kansio voi olla "
                      "kirjoitussuojattu tai tiedoston nimi on väärä.");
         return false;
+    }
+    return true;
+}
+
+bool UusiSuunnitelmatiedosto::KopioiVanhaSuunnitelma(const QString& vanhaPolku)
+{
+    if (basTIEDOSTOT::OnkoNimiKaytossa(polku_))
+        return false;
+    try {
+        if (!varaaNimi())
+            return false;
+        // A copy through the engine is consistent even while the old plan is being written.
+        platform::db::copyDatabase(vanhaPolku, polku_);
+    } catch (const platform::db::Error& virhe) {
+        poista();
+        return PERUS::NaytaVirheilmoitus("Uusi suunnitelma", virhe.description(), virhe.number());
     }
     return true;
 }

@@ -30,12 +30,21 @@ public:
     // in "/"). False after the user has been told why; no file is then left.
     bool KopioiPohjatietokanta(const QString& ohjelmakansio);
 
+    // Makes the file as a consistent copy of an earlier plan, which is only
+    // read. False after the user has been told why; no file is then left.
+    bool KopioiVanhaSuunnitelma(const QString& vanhaPolku);
+
     // The plan is finished: the file stays.
     void pida() { pidetty_ = true; }
     // Removes the file now, when it was made here and not kept.
     void poista();
 
 private:
+    // Takes the name with an empty file, so that nothing made meanwhile under it
+    // is overwritten. False after telling the user the name is in use; throws
+    // when the file cannot be made.
+    bool varaaNimi();
+
     QString polku_;
     bool tehty_ = false;
     bool pidetty_ = false;

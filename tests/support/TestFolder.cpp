@@ -46,9 +46,19 @@ QString TestFolder::copyTemplate(const QString& name) const
 
 QString TestFolder::createForeignPlan(const QString& name) const
 {
-    QFile sql(QStringLiteral(ARAVO_TEST_FIXTURES) + "/plandb/vieras_suunnitelma.sql");
+    return createFromFixture("vieras_suunnitelma.sql", name);
+}
+
+QString TestFolder::createVersion9Plan(const QString& name) const
+{
+    return createFromFixture("versio9_suunnitelma.sql", name);
+}
+
+QString TestFolder::createFromFixture(const QString& fixture, const QString& name) const
+{
+    QFile sql(QStringLiteral(ARAVO_TEST_FIXTURES) + "/plandb/" + fixture);
     if (!sql.open(QIODevice::ReadOnly))
-        throw std::runtime_error("cannot read the foreign plan's layout");
+        throw std::runtime_error("cannot read a plan fixture");
     const QString target = path(name);
     platform::db::Database::create(target).execute(QString::fromUtf8(sql.readAll()));
     platform::db::Database::closeIdle(target);

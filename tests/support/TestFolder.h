@@ -21,6 +21,8 @@ public:
     // A plan as another program makes it, from the SQL fixture of the plan
     // file's layout (no column this program keeps besides); returns its path.
     QString createForeignPlan(const QString& name = "vieras.s10") const;
+    // A plan of the previous version, from its SQL fixture; returns its path.
+    QString createVersion9Plan(const QString& name = "vanha.s90") const;
     // Makes this folder a program folder: copies the generated reference databases here.
     void copyReferenceDatabases() const;
     // The folders of a run with this folder as the delivered files' folder and
@@ -29,6 +31,7 @@ public:
     shell::Kansiot runFolders() const;
 
 private:
+    QString createFromFixture(const QString& fixture, const QString& name) const;
     QTemporaryDir dir_;
 };
 

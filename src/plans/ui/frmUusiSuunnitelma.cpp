@@ -10,8 +10,11 @@
 #include "plans/Lahdesuunnitelma.h"
 #include "plans/Lohkojensiirto.h"
 #include "plans/UusiSuunnitelmatiedosto.h"
+#include "plans/Versio9muunnos.h"
+#include "plans/basSIIRTO.h"
 #include "plans/ui/Siirtodialogit.h"
 #include "plans/ui/frmTiedostot.h"
+#include "records/ui/frmIlmoitaKirjanpitosiirto.h"
 #include "records/ui/frmPTaseenVirhemerkinnat.h"
 #include "state/GLOBAL.h"
 
@@ -61,7 +64,7 @@ frmUusiSuunnitelma::frmUusiSuunnitelma(QWidget* parent)
         auto* optio = new QRadioButton(Vaihtoehdot[i].otsikko);
         auto* selite = new QLabel(Vaihtoehdot[i].selite);
         selite->setIndent(20);
-        // Carrying parcels over from the older versions, and converting one, come later.
+        // Carrying parcels over from the older versions comes later.
         optio->setEnabled(onTarjolla(i));
         selite->setEnabled(onTarjolla(i));
         ryhma->addButton(optio, i);
@@ -129,7 +132,7 @@ void frmUusiSuunnitelma::cmdJatka_Click()
 
 bool frmUusiSuunnitelma::onTarjolla(int valinta)
 {
-    return valinta == Tyhja || valinta == Versiosta10;
+    return valinta == Tyhja || valinta == Versiosta10 || valinta == Muunna9;
 }
 
 void frmUusiSuunnitelma::tee()
@@ -138,14 +141,18 @@ void frmUusiSuunnitelma::tee()
     if (!onTarjolla(tapa))
         return;
     QString vanhaPolku;
-    if (tapa == Versiosta10) {
+    if (tapa != Tyhja) {
         common::show("Osoita ensin sen vanhan suunnitelman nimi, josta lohkojen tiedot haetaan.",
                      common::Icon::Information);
-        vanhaPolku = frmTiedostot::HaeVanhaSuunnitelma(".s10", GLOBAL::state().Asetukset.Tietokansio, this);
+        const QString& omaKansio = GLOBAL::state().Asetukset.Tietokansio;
+        vanhaPolku = tapa == Muunna9
+                         ? frmTiedostot::HaeVanhaSuunnitelma(".s90", basSIIRTO::Version9Alkukansio(omaKansio), this)
+                         : frmTiedostot::HaeVanhaSuunnitelma(".s10", omaKansio, this);
         if (vanhaPolku.isEmpty())
             return;
-        // A ledger without its P-levelling marks would carry wrong balances into the new year.
-        if (!frmPTaseenVirhemerkinnat::TarkistaFosforinTasausruudut(vanhaPolku, this))
+        // A ledger without its P-levelling marks would carry wrong balances into
+        // the new year; a converted plan keeps its year and its ledger.
+        if (tapa != Muunna9 && !frmPTaseenVirhemerkinnat::TarkistaFosforinTasausruudut(vanhaPolku, this))
             return;
     }
 
@@ -156,14 +163,25 @@ void frmUusiSuunnitelma::tee()
 
     // Whatever ends this handler before the plan is kept takes the new file with it.
     plans::UusiSuunnitelmatiedosto uusi(polku);
-    if (!KopioiPohjatietokanta(uusi)) {
+    QString tilanNimi, vuosi;
+    if (tapa == Muunna9) {
+        plans::Muunnoksentulos tulos;
+        if (!plans::MuunnaVersio9(vanhaPolku, uusi, tulos)) {
+            epaonnistui();
+            reject();
+            return;
+        }
+        tilanNimi = tulos.tilanNimi;
+        vuosi = tulos.vuosi;
+        if (!tulos.lohkot.isEmpty())
+            frmIlmoitaKirjanpitosiirto::Nayta(tulos.lohkot, this);
+    } else if (!KopioiPohjatietokanta(uusi)) {
         epaonnistui();
         reject();
         return;
     }
     // The empty plan has no farm data yet: they are asked when it is opened. A
     // plan made from an earlier one has the farm with the year asked on the way.
-    QString tilanNimi, vuosi;
     if (tapa == Versiosta10) {
         const plans::Lahdesuunnitelma10 lahde(vanhaPolku);
         Siirtodialogit ikkunat(this);

@@ -16,9 +16,9 @@ class UusiSuunnitelmatiedosto;
 }
 
 // The new-plan wizard: makes a new plan file, registers it and opens it. An
-// empty plan is made from the template, or a plan for a new year from an earlier
-// plan of this version; the ways from the older versions are shown but not
-// offered yet.
+// empty plan is made from the template, a plan for a new year from an earlier
+// plan of this version, or a converted copy of a plan of the previous version;
+// the carry-overs from the older versions are shown but not offered yet.
 class frmUusiSuunnitelma : public QDialog {
     Q_OBJECT
 public:

@@ -6,6 +6,7 @@
 #include "plans/ui/frmSuunnitteluvuosi.h"
 #include "plans/ui/frmTiedostot.h"
 #include "platform/db/Database.h"
+#include "records/ui/frmIlmoitaKirjanpitosiirto.h"
 #include "records/ui/frmPTaseenVirhemerkinnat.h"
 #include "state/GLOBAL.h"
 #include "support/GlobalStateFixture.h"
@@ -20,6 +21,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -124,7 +126,7 @@ TEST_F(frmUusiSuunnitelmaTest, OpensWithTheEmptyPlanChosenAndTheCarryOversShownD
                                     "Lohkot  haetaan  Aravo 10  suunnitelmasta ", "Aravo 9 MUUTETAAN muotoon 10"}));
     EXPECT_EQ(selitteet[0], "* uusi suunnitelma, suunnitteluvuotta ei vaihdeta");
     EXPECT_EQ(selitteet[4], "* entinen suunnitelma muutetaan uudeksi versioksi");
-    EXPECT_EQ(kaytossa, QList<bool>({true, false, false, true, false}));
+    EXPECT_EQ(kaytossa, QList<bool>({true, false, false, true, true}));
     EXPECT_TRUE(d.optValinta[0]->isChecked());
     EXPECT_EQ(d.valinta(), frmUusiSuunnitelma::Tyhja);
     EXPECT_EQ(d.chKLannanTiedot->text(), "Lannan tiedot haetaan entisestä suunnitelmasta");
@@ -309,6 +311,48 @@ TEST_F(frmUusiSuunnitelmaTest, APlanThatWillNotOpenStaysRegisteredAndTheStartWin
     EXPECT_EQ(avatut, QStringList{folder.path("Uusi.s10")});
     EXPECT_EQ(rekisteri(), QStringList{"Korjaa nimi = " + folder.path("Uusi.s10")});
     EXPECT_EQ(aloituksia, 1);
+}
+
+TEST_F(frmUusiSuunnitelmaTest, APreviousVersionPlanIsConvertedRegisteredWithItsYearAndOpened)
+{
+    // The older program's folder in the home folder is where the dialog starts.
+    const QByteArray koti = qgetenv("HOME");
+    const auto palauta = qScopeGuard([&koti] { qputenv("HOME", koti); });
+    qputenv("HOME", folder.path().toUtf8());
+    QDir().mkpath(folder.path("aravo90"));
+    folder.write("aravo90/aravo90.exe", "x");
+    folder.createVersion9Plan("aravo90/Vanha.s90");
+    const QByteArray vanhaEnnen = folder.read("aravo90/Vanha.s90");
+    QStringList ilmoitetut;
+    whenShown<frmUusiSuunnitelma>([&](frmUusiSuunnitelma& d) {
+        d.optValinta[frmUusiSuunnitelma::Muunna9]->click();
+        EXPECT_FALSE(d.chKLannanTiedot->isEnabled());
+        whenShown<frmTiedostot>([&](frmTiedostot& t) {
+            t.txtTiedosto->setText("Vanha");
+            annaNimi("Muunnettu");
+            whenShown<frmIlmoitaKirjanpitosiirto>([&](frmIlmoitaKirjanpitosiirto& ilmoitus) {
+                for (int i = 0; i < ilmoitus.lstLohkot->count(); ++i)
+                    ilmoitetut << ilmoitus.lstLohkot->item(i)->text();
+                boxes.answer(common::Answer::Ok);
+                ilmoitus.cmdSulje->click();
+            });
+            t.OK->click();
+        });
+        d.cmdJatka->click();
+        EXPECT_EQ(d.pubKumpiPainike, -1);
+        EXPECT_EQ(d.pubTilanNimi, "Vanha tila");
+        EXPECT_EQ(d.pubSuunnitteluvuosi, "2024");
+    });
+    frmUusiSuunnitelma::TeeUusiSuunnitelma(kohteet);
+
+    const QString uusi = folder.path("Muunnettu.s10");
+    EXPECT_EQ(ilmoitetut, (QStringList{"Lannoitus: Kotipelto 1", "Lannan levitys: Kotipelto 1", "Lannoitus: Alho 2",
+                                       "Lannoitus: Rantapelto 1", "Lannan levitys: Rantapelto 1"}));
+    EXPECT_EQ(boxes.texts(), QStringList({OsoitaVanha, AnnaNimi, frmIlmoitaKirjanpitosiirto::Muistutus}))
+        << "no year asked, no P-levelling check, no seed-list question";
+    EXPECT_EQ(rekisteri(), QStringList{"Vanha tila -24 = " + uusi});
+    EXPECT_EQ(avatut, QStringList{uusi});
+    EXPECT_EQ(folder.read("aravo90/Vanha.s90"), vanhaEnnen);
 }
 
 } // namespace

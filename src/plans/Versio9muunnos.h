@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace plans {
+
+class UusiSuunnitelmatiedosto;
+
+// What the conversion of a plan of the previous version gives.
+struct Muunnoksentulos {
+    QString tilanNimi;
+    QString vuosi;      // the plan keeps its planning year
+    QStringList lohkot; // the parcels whose ledger entries must be entered again
+};
+
+// The refusals before anything is converted.
+inline const QString EiSuunnitelmaa =
+    QStringLiteral("Valittu tiedosto ei ole Aravo 9 -suunnitelma. Sitä ei voi muuttaa uuteen muotoon.");
+inline const QString JoMuunnettu =
+    QStringLiteral("Valittu suunnitelma on jo uuden version muodossa. Sitä ei tarvitse muuttaa.");
+
+// Makes the new plan as a converted copy of the old plan: the old file is copied
+// through the engine, and the eight steps run on the copy in one transaction,
+// followed by the balance tables a plan of the previous version may lack. A file
+// that is no plan, or is already in this version's layout, is refused before
+// anything is made. The old file is only read. False after the user has been
+// told why; the new file is then gone.
+bool MuunnaVersio9(const QString& vanhaPolku, UusiSuunnitelmatiedosto& uusi, Muunnoksentulos& tulos);
+
+} // namespace plans
