@@ -57,6 +57,7 @@
 #include "plans/ui/frmViallisetLohkot.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/DataControl.h"
+#include "records/ui/frmKierto.h"
 #include "soil/ui/Viljavuuskortti.h"
 #include "soil/ui/Viljavuuskuvat.h"
 #include "soil/ui/frmKalkinValinta.h"
@@ -148,7 +149,7 @@ frmLannoitus::frmLannoitus(QMdiArea& tyoalue)
         frmViallisetLohkot::NaytaKorjattavatLohkot(rivit, polku, this);
     };
     // Buttons whose commands are not built yet: shown, but never enabled.
-    komentoPuuttuu_ = {cmdJaa, cmdKierto, cmdYhdista};
+    komentoPuuttuu_ = {cmdJaa, cmdYhdista};
     for (QPushButton* painike : std::as_const(komentoPuuttuu_))
         painike->setEnabled(false);
     connect(cmdSulje, &QPushButton::clicked, this, &frmLannoitus::cmdSulje_Click);
@@ -168,6 +169,11 @@ frmLannoitus::frmLannoitus(QMdiArea& tyoalue)
             common::show(plans::ListanJarjestysMalli::JarjestysAsetettu, common::Icon::Information);
     });
     connect(cmdTase, &QPushButton::clicked, this, &frmLannoitus::cmdTase_Click);
+    connect(cmdKierto, &QPushButton::clicked, this, [this] {
+        const LohkoTietue& lohko = GLOBAL::state().LohkoTietue;
+        if (TarkistaYksiValittu(*lstVapaat) && lohko.keyLohko != 0)
+            frmKierto::AvaaKiertoikkuna(paaikkuna(), pubDBPolku, lohko.perLohTunnus);
+    });
     connect(cmdKasvipeite, &QPushButton::clicked, this, [this] {
         plans::Kasvipeitteisyys::Nayta(pubDBPolku, colVapaatListanPAlat, [this] { tallennaKirjanpito(false); });
     });
@@ -367,6 +373,15 @@ void frmLannoitus::cmdYhteinenLannoite_Click()
         return basSUUNNITELMA::OnkoLohkollaSuunnitelmia(polku, avain, basSUUNNITELMA::Molemmat, false);
     };
     ymparisto.kohdistaLohkoon = [this](qint32 avain) { KohdistaLohkoon(avain); };
+    ymparisto.valittuLohko = [this] {
+        const QListWidgetItem* rivi = lstVapaat->currentItem();
+        return rivi && rivi->isSelected() ? rivi->data(Qt::UserRole).toInt() : 0;
+    };
+    ymparisto.avaaKierto = [this] {
+        const LohkoTietue& lohko = GLOBAL::state().LohkoTietue;
+        if (lohko.keyLohko != 0)
+            frmKierto::AvaaKiertoikkuna(paaikkuna(), pubDBPolku, lohko.perLohTunnus);
+    };
     frmYhteinenLannoite pikasuunnitelma(std::move(ymparisto), paaikkuna());
     pikasuunnitelma.NaytaSuunnittelu();
 }

@@ -191,7 +191,7 @@ public:
     // Called with no parent it only answers whether there is a view.
     static std::function<bool(plandb::Kasviryhma ryhma, QWidget* parent)> NaytaKasvinSuunnitelma;
     // The crop-group question: the crop-table word chosen, empty when cancelled.
-    static std::function<QString(QWidget* parent)> KysyKasviryhma;
+    static std::function<QString(QWidget* parent, const QString& polku)> KysyKasviryhma;
     // The crop-plan commands of the first ledger page on the current parcel:
     // "Suunnittele" (also the list's double click there), "Korjaa", "Näytä"
     // (also for the ledger's entry window and the map pane) and "Poista".
