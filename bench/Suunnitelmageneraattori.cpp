@@ -102,28 +102,30 @@ void lisaaTaseet(const Database& tietokanta, int taseita)
     }
 }
 
-QString peruslohko(int i)
-{
-    return QString("49100%1").arg(i / 2, 5, 10, QChar(u'0'));
-}
-
 void lisaaKiertohistoria(const Database& tietokanta, int lohkoja)
 {
     auto lohko = tietokanta.prepare("INSERT INTO KIERTOLOHKOT (sPeruslohkonTunnus, sPeruslohkonNimi) VALUES (?1, ?2)");
     auto kierto = tietokanta.prepare(
         "INSERT INTO KIERROT (lFKeyPeruslohko, sAlkionTyyppi, sVuosi, sKasvulohkonTunnus, dKasvulohkonAla, sKasvi, "
         "dNTase, dPTase, dKTase, sMuistiinpano, sSyksynLantamerkinta, sPTasaus) "
-        "VALUES (?1, 'T', ?2, 'A', 3.0, 'Ohra', 10, -2, 5, 'Y-lannos 400 kg/ha', ?3, 'Kesken')");
+        "VALUES (?1, ?2, ?3, ?4, 1.5, 'Ohra', 10, -2, 5, 'Y-lannos 400 kg/ha', ?5, 'Kesken')");
     for (int i = 0; i < lohkoja; i += 2) {
         lohko.reset();
-        lohko.bind(1, peruslohko(i)).bind(2, QString("Peruslohko %1").arg(i / 2)).execute();
+        lohko.bind(1, peruslohkonTunnus(i)).bind(2, QString("Peruslohko %1").arg(i / 2)).execute();
         const qint64 avain = tietokanta.lastInsertId();
-        for (int vuosi = 2023; vuosi <= 2025; ++vuosi) {
-            kierto.reset();
-            kierto.bind(1, avain)
-                .bind(2, QString::number(vuosi))
-                .bind(3, vuosi == 2025 ? "Naudan liete" : "")
-                .execute();
+        // Both parcels of the base parcel, each year a realised and a planned entry.
+        for (int vuosi = 2025 - Kiertovuosia + 1; vuosi <= 2025; ++vuosi) {
+            for (const char* kasvulohko : {"A", "B"}) {
+                for (const char* tyyppi : {"T", "S"}) {
+                    kierto.reset();
+                    kierto.bind(1, avain)
+                        .bind(2, tyyppi)
+                        .bind(3, QString::number(vuosi))
+                        .bind(4, kasvulohko)
+                        .bind(5, vuosi == 2025 && tyyppi[0] == 'T' ? "Naudan liete" : "")
+                        .execute();
+                }
+            }
         }
     }
 }
@@ -167,7 +169,7 @@ QString tee(const QString& polku, int lohkoja, const Sisalto& sisalto)
         lohko.tauluTamaVuosi = "UUSI ";
         lohko.Pala = 1.5f;
         if (sisalto.kiertohistoria)
-            lohko.perLohTunnus = peruslohko(i);
+            lohko.perLohTunnus = peruslohkonTunnus(i);
         qint32 avain = 0;
         basTIEDOSTOT::LisaaLohko(polku, lohko, avain);
         auto omat = naytteet;
@@ -192,6 +194,11 @@ QString tee(const QString& polku, int lohkoja, const Sisalto& sisalto)
 }
 
 } // namespace
+
+QString peruslohkonTunnus(int lohko)
+{
+    return QString("49100%1").arg(lohko / 2, 5, 10, QChar(u'0'));
+}
 
 const QString& suunnitelma(int lohkoja, const Sisalto& sisalto)
 {

@@ -25,13 +25,20 @@ struct Sisalto {
     bool kartanLiitokset = false;
     // Rows in the balance table, one a parcel for the first parcels.
     int taseita = 0;
-    // A rotation history: every two parcels share a base parcel, which has three
-    // entries of earlier years.
+    // A rotation history: every two parcels share a base parcel, which has for
+    // each parcel a realised and a planned entry in each of the Kiertovuosia years
+    // up to 2025 (realised entries of that year with an autumn-manure note).
     bool kiertohistoria = false;
 
     static Sisalto kaikki() { return {true, true, true, 12, true}; }
     bool operator==(const Sisalto&) const = default;
 };
+
+inline constexpr int Kiertovuosia = 20;
+
+// The base-parcel id of the parcel at that place (from 0) in a plan with a
+// rotation history: the parcels 0 and 1 share one, 2 and 3 the next, ...
+QString peruslohkonTunnus(int lohko);
 
 // A plan of the given number of parcels, made once per size and content in a
 // temporary folder: three soil samples on each parcel, a crop plan on each

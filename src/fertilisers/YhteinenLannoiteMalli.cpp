@@ -199,6 +199,21 @@ void YhteinenLannoiteMalli::ValitseLohko(int rivi)
         ymparisto_.kohdistaLohkoon(avain);
 }
 
+void YhteinenLannoiteMalli::Kierto()
+{
+    const qint32 avain = ymparisto_.valittuLohko ? ymparisto_.valittuLohko() : 0;
+    for (int i = 0; avain != 0 && i < kaikki_.size(); ++i) {
+        if (kaikki_.at(i).keyLohko == avain) {
+            kaikkiValittu_ = i;
+            ValitseLohko(i);
+            if (ymparisto_.avaaKierto)
+                ymparisto_.avaaKierto();
+            return;
+        }
+    }
+    common::show("Valitse lohko listasta", common::Icon::Information);
+}
+
 void YhteinenLannoiteMalli::ValitseKasvilaji(int indeksi)
 {
     const QStringList& lajit = Pikasuunnitelma::Kasvilajit();

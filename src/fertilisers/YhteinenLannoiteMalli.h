@@ -40,6 +40,11 @@ public:
         std::function<void()> valitseLannoite;
         // Appends the parcel's samples to the set; false after telling the user.
         std::function<bool(qint32 avain, clsColLohkonNaytteet& naytteet)> lueNaytteet;
+        // The key of the parcel chosen in the plan window's list, 0 for none.
+        std::function<qint32()> valittuLohko;
+        // Opens the rotation window on the current parcel's base parcel; "Kierto"
+        // is offered only with it.
+        std::function<void()> avaaKierto;
     };
 
     // What closing the window does after its question.
@@ -66,6 +71,9 @@ public:
     void TyhjennaSuunniteltavat();
     // A row of the parcels to pick from was chosen.
     void ValitseLohko(int rivi);
+    // "Kierto": the plan window's chosen parcel chosen here too, and its rotation shown.
+    void Kierto();
+    bool onkoKierto() const { return bool(ymparisto_.avaaKierto); }
 
     // The crop list and the label written into the planned list.
     int cmbKasvilaji = -1;

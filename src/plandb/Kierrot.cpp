@@ -45,6 +45,31 @@ bool LueKiertolohkot(const QString& polku, const QString& konteksti, QList<Kiert
     });
 }
 
+bool LueKiertolohkotTaulusta(const QString& polku, const QString& konteksti, QList<KiertolohkoRivi>& lohkot)
+{
+    lohkot.clear();
+    return plandb::ohjelmavirheella(konteksti, [&] {
+        auto rivi = Database::open(polku).prepare("SELECT * FROM KIERTOLOHKOT ORDER BY rowid");
+        while (rivi.next())
+            lohkot << KiertolohkoRivi{rivi.int32Or("lAvain", 0), rivi.textOr("sPeruslohkonTunnus", QString()),
+                                      rivi.textOr("sPeruslohkonNimi", QString())};
+        return true;
+    });
+}
+
+bool LueKiertolohko(const QString& polku, const QString& konteksti, qint32 avain, std::optional<KiertolohkoRivi>& lohko)
+{
+    lohko.reset();
+    return plandb::ohjelmavirheella(konteksti, [&] {
+        auto rivi = Database::open(polku).prepare("SELECT * FROM KIERTOLOHKOT WHERE lAvain = ?1");
+        rivi.bind(1, avain);
+        if (rivi.next())
+            lohko = KiertolohkoRivi{rivi.int32Or("lAvain", 0), rivi.textOr("sPeruslohkonTunnus", QString()),
+                                    rivi.textOr("sPeruslohkonNimi", QString())};
+        return true;
+    });
+}
+
 bool LueKierrot(const QString& polku, const QString& konteksti, qint32 lFKeyPeruslohko, QList<KiertoRivi>& kierrot)
 {
     kierrot.clear();
@@ -98,6 +123,34 @@ qint32 Kiertokirjoitin::tallenna(const KiertoRivi& r)
         .bind(13, r.sPTasaus.left(20))
         .execute();
     return qint32(db_.lastInsertId());
+}
+
+bool Kiertokirjoitin::muutaPeruslohko(qint32 avain, const QString& tunnus, const QString& nimi)
+{
+    db_.prepare("UPDATE KIERTOLOHKOT SET sPeruslohkonTunnus = ?1, sPeruslohkonNimi = ?2 WHERE lAvain = ?3")
+        .bind(1, tunnus.left(20))
+        .bind(2, nimi.left(20))
+        .bind(3, avain)
+        .execute();
+    return db_.changes() > 0;
+}
+
+bool Kiertokirjoitin::poistaPeruslohko(qint32 avain)
+{
+    db_.prepare("DELETE FROM KIERTOLOHKOT WHERE lAvain = ?1").bind(1, avain).execute();
+    return db_.changes() > 0;
+}
+
+bool Kiertokirjoitin::poistaKierto(qint32 avain)
+{
+    db_.prepare("DELETE FROM KIERROT WHERE lAvain = ?1").bind(1, avain).execute();
+    return db_.changes() > 0;
+}
+
+int Kiertokirjoitin::poistaPeruslohkonKierrot(qint32 lFKeyPeruslohko)
+{
+    db_.prepare("DELETE FROM KIERROT WHERE lFKeyPeruslohko = ?1").bind(1, lFKeyPeruslohko).execute();
+    return db_.changes();
 }
 
 } // namespace plandb

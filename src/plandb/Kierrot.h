@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 // One base parcel of the crop-rotation history, a row of KIERTOLOHKOT.
 struct KiertolohkoRivi {
@@ -41,6 +42,12 @@ namespace basTIEDOSTOT {
 
 // The rotation base parcels by name.
 bool LueKiertolohkot(const QString& polku, const QString& konteksti, QList<KiertolohkoRivi>& lohkot);
+// The rotation base parcels in the order the table keeps them (the order they
+// were added in), which is the order that decides between two of one id.
+bool LueKiertolohkotTaulusta(const QString& polku, const QString& konteksti, QList<KiertolohkoRivi>& lohkot);
+// The base parcel with the key, or none when the table has no such row.
+bool LueKiertolohko(const QString& polku, const QString& konteksti, qint32 avain,
+                    std::optional<KiertolohkoRivi>& lohko);
 // The entries of one rotation base parcel (by its lAvain), in the order the
 // file keeps them.
 bool LueKierrot(const QString& polku, const QString& konteksti, qint32 lFKeyPeruslohko, QList<KiertoRivi>& kierrot);
@@ -66,6 +73,15 @@ public:
     // trimmed, to what the table keeps: type 1, year 4, growing parcel 1, crop
     // 20, memo 250, grass year 4, autumn manure 50 and levelling mark 20.
     qint32 tallenna(const KiertoRivi& rivi);
+
+    // The base parcel's id and name, each cut to 20 characters; false when no row has the key.
+    bool muutaPeruslohko(qint32 avain, const QString& tunnus, const QString& nimi);
+    // The base parcel's row alone; false when no row has the key.
+    bool poistaPeruslohko(qint32 avain);
+    // One entry by its key; false when no row has it.
+    bool poistaKierto(qint32 avain);
+    // Every entry of one base parcel; the number of rows deleted.
+    int poistaPeruslohkonKierrot(qint32 lFKeyPeruslohko);
 
 private:
     platform::db::Database db_;

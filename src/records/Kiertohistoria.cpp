@@ -1,31 +1,49 @@
 #include "records/Kiertohistoria.h"
 
+#include "plandb/Frame.h"
 #include "plandb/Kierrot.h"
+#include "platform/db/Database.h"
 
 namespace Kiertohistoria {
+
+AvainOnJo::AvainOnJo() : std::runtime_error("Tämä avain on jo liitetty tämän kokoelman elementtiin.")
+{
+}
 
 bool LuePeruslohkonKierrotDBsta(const QString& polku, QList<clsKiertoAlkio>& tapahtumat, qint32 peruslohkonAvain)
 {
     tapahtumat.clear();
-    QList<KiertoRivi> rivit;
-    if (!basTIEDOSTOT::LueKierrot(polku, "Lue peruslohkon kierrot", peruslohkonAvain, rivit))
-        return false;
-    for (const KiertoRivi& r : rivit)
-        tapahtumat << clsKiertoAlkio{r.lFKeyPeruslohko,
-                                     r.sAlkionTyyppi,
-                                     r.sVuosi,
-                                     r.sKasvulohkonTunnus,
-                                     r.dKasvulohkonAla,
-                                     r.sKasvi,
-                                     r.dPTase,
-                                     r.dNTase,
-                                     r.dKTase,
-                                     r.sMuistiinpano,
-                                     r.sNurmenPerustVuosi,
-                                     r.sSyksynLantamerkinta,
-                                     QString::number(r.lAvain),
-                                     r.sPTasaus};
-    return true;
+    return plandb::levyvirheella([&] {
+        auto rivi = platform::db::Database::open(polku).prepare(
+            "SELECT * FROM KIERROT WHERE lFKeyPeruslohko = ?1 ORDER BY rowid");
+        rivi.bind(1, peruslohkonAvain);
+        QList<clsKiertoAlkio> luetut;
+        while (rivi.next()) {
+            const KiertoRivi r = plandb::lueKiertoRivi(rivi);
+            LisaaTapahtumaJoukkoon(luetut,
+                                   clsKiertoAlkio{r.lFKeyPeruslohko, r.sAlkionTyyppi, r.sVuosi, r.sKasvulohkonTunnus,
+                                                  r.dKasvulohkonAla, r.sKasvi, r.dPTase, r.dNTase, r.dKTase,
+                                                  r.sMuistiinpano, r.sNurmenPerustVuosi, r.sSyksynLantamerkinta,
+                                                  QString::number(r.lAvain), r.sPTasaus});
+        }
+        tapahtumat = std::move(luetut);
+        return true;
+    });
+}
+
+void LisaaTapahtumaJoukkoon(QList<clsKiertoAlkio>& tapahtumat, const clsKiertoAlkio& alkio)
+{
+    if (EtsiTapahtuma(tapahtumat, alkio.sAvainLevylla) >= 0)
+        throw AvainOnJo();
+    tapahtumat << alkio;
+}
+
+qsizetype EtsiTapahtuma(const QList<clsKiertoAlkio>& tapahtumat, const QString& avain)
+{
+    for (qsizetype i = 0; i < tapahtumat.size(); ++i)
+        if (tapahtumat[i].sAvainLevylla == avain)
+            return i;
+    return -1;
 }
 
 } // namespace Kiertohistoria

@@ -50,6 +50,8 @@ protected:
         y.lohkorivit = [this] { return lohkorivit; };
         y.onkoSuunnitelmia = [this](qint32 avain) { return suunnitellut.contains(avain); };
         y.kohdistaLohkoon = [this](qint32 avain) { kohdistetut << avain; };
+        y.valittuLohko = [this] { return suunnitelmaikkunanLohko; };
+        y.avaaKierto = [this] { ++kiertoikkunoita; };
         y.valitseLannoite = [this] {
             pyynnot << state().LannoitustarveTietue;
             if (vastaus) {
@@ -82,6 +84,8 @@ protected:
     QList<qint32> suunnitellut;
     QMap<qint32, QList<clsViljavuusnayte>> naytteet;
     QList<qint32> kohdistetut;
+    qint32 suunnitelmaikkunanLohko = 0; // the parcel chosen in the plan window's list
+    int kiertoikkunoita = 0;
     QList<LannoitustarveTietue> pyynnot;
     std::optional<std::pair<int, int>> vastaus = std::make_pair(3, 300);
     Malli malli{state().LannoiteTaulukko, state().LannoitustarveTietue, state().LomakeHyvaksytty, ymparisto()};
@@ -271,6 +275,29 @@ TEST_F(YhteinenLannoiteMalliTest, ReadingSkipsPlannedParcelsOnRequest)
     malli.LueLista();
     malli.ValitseLohko(2);
     EXPECT_EQ(kohdistetut, QList<qint32>{3});
+}
+
+TEST_F(YhteinenLannoiteMalliTest, KiertoChoosesThePlanWindowsParcelHereAndOpensItsRotation)
+{
+    suunnitellut = {2};
+    malli.Avaa();
+    malli.chkVainSuunnittelemattomat = true;
+    malli.LueLista();
+    // No parcel chosen there, or one not listed here.
+    for (qint32 lohko : {0, 2}) {
+        boxes.messages.clear();
+        suunnitelmaikkunanLohko = lohko;
+        malli.Kierto();
+        EXPECT_EQ(boxes.texts(), QStringList{"Valitse lohko listasta"});
+    }
+    EXPECT_EQ(kiertoikkunoita, 0);
+    EXPECT_TRUE(kohdistetut.isEmpty());
+
+    suunnitelmaikkunanLohko = 3;
+    malli.Kierto();
+    EXPECT_EQ(malli.kaikkiValittu(), 1);
+    EXPECT_EQ(kohdistetut, QList<qint32>{3});
+    EXPECT_EQ(kiertoikkunoita, 1);
 }
 
 TEST_F(YhteinenLannoiteMalliTest, MovingParcelsToTheGroupAndBack)

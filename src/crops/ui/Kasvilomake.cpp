@@ -182,6 +182,10 @@ void Kasvilomake::rakenna()
     connect(Peruuta, &QPushButton::clicked, this, &Kasvilomake::reject);
     connect(cmdOhje, &QPushButton::clicked, this, [this] { PERUS::NaytaOhje(this, ohjeaihe_); });
     connect(cmdNaytteet, &QPushButton::clicked, this, &Kasvilomake::naytaNayte);
+    connect(cmdHistoria, &QPushButton::clicked, this, [this] {
+        if (historia_ && KasvilomakeMalli::onkoLohko())
+            historia_();
+    });
     connect(cmdMuistilappu, &QPushButton::clicked, this, [this] {
         malli_.Muistilappu([this](const QString& teksti) { return frmMuistio::MuokkaaMuistilappua(teksti, this); });
         paivita();
@@ -352,6 +356,13 @@ void Kasvilomake::paivita()
     const QString otsikko = malli_.otsikko();
     if (!otsikko.isEmpty())
         setWindowTitle(otsikko);
+}
+
+void Kasvilomake::asetaHistoria(std::function<void()> avaa)
+{
+    historia_ = std::move(avaa);
+    cmdHistoria->setEnabled(bool(historia_));
+    cmdHistoria->setToolTip(historia_ ? QString() : Tulossa);
 }
 
 void Kasvilomake::naytaNayte()

@@ -37,6 +37,10 @@ public:
     static std::unique_ptr<KasvilomakeMalli> runkomalli(plandb::Kasviryhma ryhma, const QString& nimi);
 
     KasvilomakeMalli& malli() { return malli_; }
+
+    // What "Historia" opens (the rotation window of the current parcel's base
+    // parcel); without it the button waits disabled with its hint.
+    void asetaHistoria(std::function<void()> avaa);
     const KasvilomakeMalli& malli() const { return malli_; }
     qint32 ohjeaihe() const { return ohjeaihe_; }
     // Shows the model's state again after code changed it.
@@ -121,6 +125,7 @@ private:
     std::unique_ptr<KasvilomakeMalli> oma_;
     KasvilomakeMalli& malli_;
     qint32 ohjeaihe_;
+    std::function<void()> historia_;
     QVBoxLayout* sisalto_ = nullptr;
     bool sijoitettu_ = false;
     frmMallit* mallit_ = nullptr;

@@ -100,8 +100,7 @@ void frmYhteinenLannoite::luoOhjaimet()
     lstLannoitteet = new QListWidget(this);
     cmdLannoitevalikoima = new QPushButton("Aseta lannoi- tevalikoima", this);
     cmdKierto = new QPushButton("Kierto", this);
-    // The rotation window comes with the records; until then the command waits.
-    cmdKierto->setEnabled(false);
+    cmdKierto->setEnabled(malli_.onkoKierto());
     cmdTulosta = new QPushButton("Tulosta", this);
     cmdSulje = new QPushButton("Sulje", this);
     cmdOhje = new QPushButton("Ohje", this);
@@ -167,6 +166,11 @@ void frmYhteinenLannoite::luoOhjaimet()
     connect(cmdLisaa, &QPushButton::clicked, this, lisaa);
     connect(lstKaikkiLohkot, &QListWidget::itemDoubleClicked, this, lisaa);
     connect(lstKaikkiLohkot, &QListWidget::currentRowChanged, this, [this](int rivi) { malli_.ValitseLohko(rivi); });
+    connect(cmdKierto, &QPushButton::clicked, this, [this] {
+        keraa();
+        malli_.Kierto();
+        nayta();
+    });
     const auto poista = [this] {
         keraa();
         malli_.Poista(ensimmainenValittu(*lstSuunniteltavatLohkot));

@@ -47,9 +47,8 @@ Lohkolistaruutu::Lohkolistaruutu(QWidget* parent)
     summat->addWidget(new QLabel("Kalkitus suunniteltu:", this), 2, 0);
     summat->addWidget(lblKalSuYht, 2, 1);
     asettelu->addLayout(summat);
-    // The map pane and the rotation window come later.
+    // The map pane comes later.
     cmdOsoita->setToolTip("Tulossa myöhemmin");
-    cmdKierto->setToolTip("Tulossa myöhemmin");
     shaTausta1->setFrameShape(QFrame::Box);
     auto* kehys = new QVBoxLayout(shaTausta1);
     const int reunus = common::ui::twipseistaPikseleiksi(30);

@@ -72,6 +72,5 @@ std::function<bool(plandb::Kasviryhma, QWidget*)> frmLannoitus::NaytaKasvinSuunn
     return false;
 };
 
-std::function<QString(QWidget*)> frmLannoitus::KysyKasviryhma = [](QWidget* parent) {
-    return frmMikaKasvi::Kysy(parent);
-};
+std::function<QString(QWidget*, const QString&)> frmLannoitus::KysyKasviryhma =
+    [](QWidget* parent, const QString& polku) { return frmMikaKasvi::Kysy(parent, polku); };

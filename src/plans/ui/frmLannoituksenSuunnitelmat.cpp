@@ -8,6 +8,7 @@
 #include "plans/Suunnitelmanavaus.h"
 #include "plans/Suunnittelu.h"
 #include "plans/basLANLOMAKE.h"
+#include "records/ui/frmKierto.h"
 #include "soil/ui/frmKalkkiArvio.h"
 #include "state/GLOBAL.h"
 
@@ -19,13 +20,16 @@
 plans::Suunnittelu frmLannoitus::suunnittelu()
 {
     plans::Suunnittelu::Ikkunat ikkunat;
-    ikkunat.kysyKasviryhma = [this] { return KysyKasviryhma ? KysyKasviryhma(paaikkuna()) : QString(); };
+    ikkunat.kysyKasviryhma = [this] { return KysyKasviryhma ? KysyKasviryhma(paaikkuna(), pubDBPolku) : QString(); };
     ikkunat.lomake = [this](plandb::Kasviryhma ryhma) -> KasvilomakeMalli* {
         Kasvilomake* lomake = Kasvilomakkeet ? Kasvilomakkeet(ryhma, paaikkuna()) : nullptr;
         return lomake ? &lomake->malli() : nullptr;
     };
     ikkunat.naytaLomake = [this](plandb::Kasviryhma ryhma) {
         if (Kasvilomake* lomake = Kasvilomakkeet ? Kasvilomakkeet(ryhma, paaikkuna()) : nullptr) {
+            lomake->asetaHistoria([polku = pubDBPolku, lomake] {
+                frmKierto::AvaaKiertoikkuna(lomake, polku, GLOBAL::state().LohkoTietue.perLohTunnus);
+            });
             // The model was reset or filled behind the hidden form.
             lomake->paivita();
             lomake->exec();

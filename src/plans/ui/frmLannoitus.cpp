@@ -57,6 +57,7 @@
 #include "plans/ui/frmViallisetLohkot.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/DataControl.h"
+#include "records/ui/frmKierto.h"
 #include "soil/ui/Viljavuuskortti.h"
 #include "soil/ui/Viljavuuskuvat.h"
 #include "soil/ui/frmKalkinValinta.h"
@@ -147,10 +148,6 @@ frmLannoitus::frmLannoitus(QMdiArea& tyoalue)
     basVirheellinenLannoite::NaytaKorjattavatLohkot = [this](const QStringList& rivit, const QString& polku) {
         frmViallisetLohkot::NaytaKorjattavatLohkot(rivit, polku, this);
     };
-    // Buttons whose commands are not built yet: shown, but never enabled.
-    komentoPuuttuu_ = {cmdKierto};
-    for (QPushButton* painike : std::as_const(komentoPuuttuu_))
-        painike->setEnabled(false);
     connect(cmdSulje, &QPushButton::clicked, this, &frmLannoitus::cmdSulje_Click);
     connect(cmdLopeta, &QPushButton::clicked, this, &frmLannoitus::cmdLopeta_Click);
     connect(cmdMuistilappu, &QPushButton::clicked, this, [this] { kirjanpitoruutu_->naytaMuistiinpano(); });
@@ -170,6 +167,11 @@ frmLannoitus::frmLannoitus(QMdiArea& tyoalue)
             common::show(plans::ListanJarjestysMalli::JarjestysAsetettu, common::Icon::Information);
     });
     connect(cmdTase, &QPushButton::clicked, this, &frmLannoitus::cmdTase_Click);
+    connect(cmdKierto, &QPushButton::clicked, this, [this] {
+        const LohkoTietue& lohko = GLOBAL::state().LohkoTietue;
+        if (TarkistaYksiValittu(*lstVapaat) && lohko.keyLohko != 0)
+            frmKierto::AvaaKiertoikkuna(paaikkuna(), pubDBPolku, lohko.perLohTunnus);
+    });
     connect(cmdKasvipeite, &QPushButton::clicked, this, [this] {
         plans::Kasvipeitteisyys::Nayta(pubDBPolku, colVapaatListanPAlat, [this] { tallennaKirjanpito(false); });
     });
@@ -369,6 +371,15 @@ void frmLannoitus::cmdYhteinenLannoite_Click()
         return basSUUNNITELMA::OnkoLohkollaSuunnitelmia(polku, avain, basSUUNNITELMA::Molemmat, false);
     };
     ymparisto.kohdistaLohkoon = [this](qint32 avain) { KohdistaLohkoon(avain); };
+    ymparisto.valittuLohko = [this] {
+        const QListWidgetItem* rivi = lstVapaat->currentItem();
+        return rivi && rivi->isSelected() ? rivi->data(Qt::UserRole).toInt() : 0;
+    };
+    ymparisto.avaaKierto = [this] {
+        const LohkoTietue& lohko = GLOBAL::state().LohkoTietue;
+        if (lohko.keyLohko != 0)
+            frmKierto::AvaaKiertoikkuna(paaikkuna(), pubDBPolku, lohko.perLohTunnus);
+    };
     frmYhteinenLannoite pikasuunnitelma(std::move(ymparisto), paaikkuna());
     pikasuunnitelma.NaytaSuunnittelu();
 }
@@ -554,9 +565,7 @@ void frmLannoitus::asetaSummat()
 void frmLannoitus::paivitaListanPainikkeet()
 {
     const auto p = basLANLOMAKE::PaivitaSuunnitelmapainikkeet(lstVapaat->count());
-    const auto aseta = [this](QPushButton* painike, bool paalla) {
-        painike->setEnabled(paalla && !komentoPuuttuu_.contains(painike));
-    };
+    const auto aseta = [](QPushButton* painike, bool paalla) { painike->setEnabled(paalla); };
     aseta(cmdTase, p.cmdTase);
     aseta(cmdNaytaLohko, p.cmdNaytaLohko);
     aseta(cmdValitse, p.cmdValitse);

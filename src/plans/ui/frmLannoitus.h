@@ -7,7 +7,6 @@
 
 #include <QMap>
 #include <QPointer>
-#include <QSet>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -197,7 +196,7 @@ public:
     // Called with no parent it only answers whether there is a view.
     static std::function<bool(plandb::Kasviryhma ryhma, QWidget* parent)> NaytaKasvinSuunnitelma;
     // The crop-group question: the crop-table word chosen, empty when cancelled.
-    static std::function<QString(QWidget* parent)> KysyKasviryhma;
+    static std::function<QString(QWidget* parent, const QString& polku)> KysyKasviryhma;
     // The crop-plan commands of the first ledger page on the current parcel:
     // "Suunnittele" (also the list's double click there), "Korjaa", "Näytä"
     // (also for the ledger's entry window and the map pane) and "Poista".
@@ -351,7 +350,6 @@ private:
     std::unique_ptr<platform::ui::DataControl> dtaKirjanpito;
     std::unique_ptr<platform::ui::DataControl> dtaKirjanpito_2;
     bool purettu_ = false;
-    QSet<QPushButton*> komentoPuuttuu_; // list buttons whose commands are not built yet
     // Told once while the window is loaded.
     bool suunnitellunMuutosKerrottu_ = false;
     // "Muuta" on an unplanned parcel: the soil-class tips shown, and the last

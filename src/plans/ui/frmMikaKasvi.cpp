@@ -3,6 +3,8 @@
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
 #include "common/ui/Ohje.h"
+#include "records/ui/frmKierto.h"
+#include "state/GLOBAL.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -25,9 +27,7 @@ frmMikaKasvi::frmMikaKasvi(QWidget* parent)
         ryhmat->addWidget(optio);
         connect(optio, &QRadioButton::clicked, this, &frmMikaKasvi::accept);
     }
-    // The rotation window is not in this version yet.
     cmdKierto->setEnabled(false);
-    cmdKierto->setToolTip("Tulossa myöhemmin");
 
     auto* painikkeet = new QHBoxLayout;
     painikkeet->addWidget(cmdKierto);
@@ -46,9 +46,17 @@ frmMikaKasvi::frmMikaKasvi(QWidget* parent)
     common::ui::KeskitaLomake(*this);
 }
 
-QString frmMikaKasvi::Kysy(QWidget* parent)
+QString frmMikaKasvi::Kysy(QWidget* parent, const QString& polku)
 {
     frmMikaKasvi kysymys(parent);
+    if (!polku.isEmpty()) {
+        kysymys.cmdKierto->setEnabled(true);
+        connect(kysymys.cmdKierto, &QPushButton::clicked, &kysymys, [&kysymys, polku] {
+            const LohkoTietue& lohko = GLOBAL::state().LohkoTietue;
+            if (lohko.keyLohko != 0)
+                frmKierto::AvaaKiertoikkuna(&kysymys, polku, lohko.perLohTunnus);
+        });
+    }
     kysymys.exec();
     return kysymys.pubKasviryhma();
 }

@@ -19,7 +19,9 @@ public:
 
     // Asks the group modally: its crop-table word, empty when cancelled.
     // LomakeHyvaksytty is -1 when the user accepted, otherwise as the caller set it.
-    static QString Kysy(QWidget* parent);
+    // With the plan's path "Kierto tai edellinen vuosi" opens the rotation window
+    // on the current parcel's base parcel; without one it is disabled.
+    static QString Kysy(QWidget* parent, const QString& polku = QString());
 
     const QString& pubKasviryhma() const { return malli_.pubKasviryhma; }
 

@@ -43,6 +43,7 @@
 #include "plans/ui/frmValitseLohkot.h"
 #include "plans/ui/frmYhdistaLohkot.h"
 #include "platform/ui/DataControl.h"
+#include "records/ui/frmKierto.h"
 #include "shell/Nimiluettelot.h"
 #include "soil/ui/Viljavuuskortti.h"
 #include "state/GLOBAL.h"
@@ -181,16 +182,15 @@ protected:
     }
 
     // With parcels in the list, the buttons of listanPainikkeet() whose commands are
-    // built: "Tase", "Näytteet", "Valitse", "Poista", "Muuta", "Jaa ", "+", "Järjestä" and, with
-    // two lines or more, "Yhdistä". The others stay disabled until theirs are.
-    const QList<bool> rakennetut{true, true, true, true, true, true, true, false, true, true};
+    // built: "Tase", "Näytteet", "Valitse", "Poista", "Muuta", "Jaa ", "+", "Kierto", "Järjestä"
+    // and, with two lines or more, "Yhdistä". The others stay disabled until theirs are.
+    const QList<bool> rakennetut{true, true, true, true, true, true, true, true, true, true};
 
     // The buttons of parts still to come: disabled, each with its hint; "Muistil.." is built.
     QStringList tulossa() const
     {
         QStringList vihjeet;
-        for (const QPushButton* p :
-             {ikkuna->cmdOsoita, ikkuna->cmdKartta, ikkuna->cmdMuistilappu, ikkuna->cmdTulosta, ikkuna->cmdKierto})
+        for (const QPushButton* p : {ikkuna->cmdOsoita, ikkuna->cmdKartta, ikkuna->cmdMuistilappu, ikkuna->cmdTulosta})
             vihjeet << p->text() + (p->isEnabled() ? " käytössä" : "") + ": " + p->toolTip();
         return vihjeet;
     }
@@ -256,8 +256,8 @@ TEST_F(frmLannoitusTest, OpensAPlanWithParcelsOfEveryGroupAndClosesIt)
     EXPECT_EQ(ikkuna->lblKalSuYht->text(), "3.00 ha");
     EXPECT_EQ(ikkuna->lblVapaatAla->text(), "7.25");
     EXPECT_EQ(listanPainikkeet(), rakennetut);
-    EXPECT_EQ(tulossa(), QStringList({"Osoita: Tulossa myöhemmin", "Kartta: Tulossa myöhemmin", "Muistil.. käytössä: ",
-                                      "Tulosta: Tulossa myöhemmin", "Kierto: Tulossa myöhemmin"}));
+    EXPECT_EQ(tulossa(), QStringList({"Osoita: Tulossa myöhemmin", "Kartta: Tulossa myöhemmin",
+                                      "Muistil.. käytössä: ", "Tulosta: Tulossa myöhemmin"}));
     const auto* kehys = qobject_cast<const QFrame*>(ikkuna->cmdOsoita->parentWidget());
     ASSERT_NE(kehys, nullptr);
     EXPECT_EQ(kehys->frameShape(), QFrame::Box) << "\"Osoita\" stands in a frame of its own";
@@ -1152,6 +1152,34 @@ TEST_F(frmLannoitusTest, LastYearsMemoShowsTheBaseParcelsAutumnManureOfItsOwnPla
     ikkuna->AvaaMuistiinpanoikkuna(true);
     ASSERT_NE(ikkuna->EdVuodenMuistiinpano(), nullptr);
     EXPECT_EQ(ikkuna->EdVuodenMuistiinpano()->txtSyyslanta->toPlainText(), "");
+    EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("\n").toStdString();
+}
+
+TEST_F(frmLannoitusTest, KiertoOpensTheRotationOnTheCurrentParcelsBaseParcel)
+{
+    lisaaPeruslohkolle("Rantapelto", "4910012345");
+    lisaaPeruslohkolle("Ahopelto", "4910099999");
+    auto d = db();
+    d.execute("INSERT INTO KIERTOLOHKOT (lAvain, sPeruslohkonTunnus, sPeruslohkonNimi) VALUES "
+              "(1, '4910012345', 'Rantapelto'), (2, '4910099999', 'Ahopelto')");
+    d.execute("INSERT INTO KIERROT (lFKeyPeruslohko, sAlkionTyyppi, sVuosi, sKasvulohkonTunnus, dKasvulohkonAla, "
+              "sKasvi) VALUES (1, 'T', '2010', 'A', 2.5, 'Ohra'), (2, 'T', '2009', 'B', 1, 'Kaura')");
+    ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan));
+    alue.show();
+    ASSERT_TRUE(ikkuna->ValitseLohkoListasta(1)); // Rantapelto
+    ASSERT_TRUE(ikkuna->cmdKierto->isEnabled());
+    bool naytetty = false;
+    common_ui_tests::whenShown<frmKierto>([&](frmKierto& kierto) {
+        naytetty = true;
+        EXPECT_EQ(kierto.windowTitle(), "Viljelykierto");
+        EXPECT_EQ(kierto.cmbPeruslohkot->currentText(), "Rantapelto, 4910012345");
+        ASSERT_EQ(kierto.lstToteutunut->count(), 1);
+        EXPECT_EQ(kierto.lstToteutunut->item(0)->text(), "2010,  A:  2,50 ha \tOhra");
+        EXPECT_EQ(kierto.lstToteutunut->currentRow(), -1) << "preselected: no line chosen";
+        kierto.cmdSulje->click();
+    });
+    ikkuna->cmdKierto->click();
+    EXPECT_TRUE(naytetty);
     EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("\n").toStdString();
 }
 

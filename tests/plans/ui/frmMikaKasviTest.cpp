@@ -52,8 +52,7 @@ TEST_F(frmMikaKasviTest, TheGroupIsChosenByAClick)
             EXPECT_EQ(tekstit,
                       (QStringList{" Viljat, suojavilja, öljykasvit", " Nurmet, vihantarehukasvit",
                                    " Peruna, juurikas, herne, siemennurmet, kesanto, ym.", "Marjat, vihanneskasvit"}));
-            EXPECT_FALSE(d.cmdKierto->isEnabled());
-            EXPECT_EQ(d.cmdKierto->toolTip(), "Tulossa myöhemmin");
+            EXPECT_FALSE(d.cmdKierto->isEnabled()) << "asked without a plan";
 
             // Without a group "Hyväksy" asks for one and the question stays.
             QTest::mouseClick(d.OK, Qt::LeftButton);

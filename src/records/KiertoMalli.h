@@ -1,0 +1,104 @@
+#pragma once
+
+#include "records/clsKiertoAlkio.h"
+
+#include <QList>
+#include <QString>
+#include <functional>
+#include <optional>
+
+// The rotation window's state and commands: the rotation base parcels of the
+// plan, the chosen one's entries (mcolPeruslohkonTapahtumat) and the two entry
+// lists, planned ("S") and realised ("T"), with the details of their chosen
+// lines. The window only shows this state and forwards the user's clicks.
+class KiertoMalli {
+public:
+    // A line of the base-parcel list or an entry list, with the key it stands for.
+    struct Rivi {
+        QString teksti;
+        qint32 avain = 0;
+        QString tunnus; // the base parcel's stored id, trimmed (base-parcel lines only)
+        bool operator==(const Rivi&) const = default;
+    };
+    enum Lista { Suunniteltu = 0, Toteutunut = 1 };
+
+    // Asks the base parcel's name and id, starting from the given texts; false
+    // when the user cancels.
+    using Peruslohkokysely = std::function<bool(QString& nimi, QString& tunnus)>;
+    // Shows the entry for changing; false when the user cancels.
+    using Merkintakysely = std::function<bool(clsKiertoAlkio& alkio)>;
+
+    // Opens on the plan's rotation and chooses the base parcel with the given id
+    // (its blanks removed) without choosing any entry line.
+    void AvaaKiertoikkuna(const QString& vsSuunnitelmanDB, const QString& vsPeruslohkonTunnus);
+    // The window is on the screen: choosing a base parcel from now on also
+    // chooses its first planned and its newest realised line.
+    void naytetty() { nakyvissa_ = true; }
+    // The window closes: its listing order is kept for the rest of the run.
+    void suljetaan() const;
+    // The listing order the window opens with: 0 by name (the run's start), 1 by id.
+    static int miLajitteluperuste;
+
+    // Refills the base-parcel list in the listing order and empties the loaded
+    // entries. The key of the last row in table order whose trimmed id is the
+    // trimmed tunnus; 0 without such a row or a tunnus, -1 after a failure.
+    qint32 LueKiertolohkotListaan(const std::optional<QString>& tunnus = std::nullopt);
+    // The click of a base-parcel line: reads its entries and rebuilds both lists.
+    void valitsePeruslohko(int rivi);
+    // Rebuilds the lists asked for from the loaded entries.
+    void MuodostaKiertoListat(bool vbListaToteutunut, bool vbListaSuunniteltu);
+    // The click of an entry line: shows its details.
+    void valitseRivi(Lista lista, int rivi);
+    // 0 by name, 1 by id; the chosen base parcel stays chosen.
+    void vaihdaLajittelu(int peruste);
+
+    void lisaaPeruslohko(const Peruslohkokysely& kysy);
+    void muutaPeruslohko(const Peruslohkokysely& kysy);
+    void poistaPeruslohko();
+
+    // The base parcel that "Lisää" of a frame adds entries to; none, told to the
+    // user, when no base parcel is chosen.
+    std::optional<qint32> lisattavanPeruslohko() const;
+    // A stored entry made in the entry dialog: in the collection, its list
+    // rebuilt and its line chosen.
+    void lisaaTapahtuma(const clsKiertoAlkio& alkio);
+    void muutaTapahtuma(Lista lista, const Merkintakysely& kysy);
+    void poistaTapahtuma(Lista lista);
+
+    // What the window shows.
+    const QString& polku() const { return msSunnitelmaDB_; }
+    int lajitteluperuste() const { return lajitteluperuste_; }
+    const QList<Rivi>& peruslohkot() const { return peruslohkot_; }
+    int valittuPeruslohko() const { return valittuPeruslohko_; }
+    const QList<Rivi>& rivit(Lista lista) const { return lista == Suunniteltu ? suunniteltu_ : toteutunut_; }
+    int valittuRivi(Lista lista) const { return lista == Suunniteltu ? valittuSuunniteltu_ : valittuToteutunut_; }
+    const QList<clsKiertoAlkio>& tapahtumat() const { return mcolPeruslohkonTapahtumat; }
+
+    QString lblSuunniteltuKasvi;
+    QString txtMpSuunniteltu;
+    QString lblNTase;
+    QString lblPTase;
+    QString lblKTase;
+    QString lblPTasausmerkinta = "-";
+    QString txtMpToteutunut;
+
+    // The line of an entry in its list.
+    static QString Tapahtumarivi(const clsKiertoAlkio& alkio);
+
+private:
+    int rivinPaikka(const QList<Rivi>& rivit, qint32 avain) const;
+    void tyhjennaPuoli(Lista lista);
+    static QString tyyppi(Lista lista) { return lista == Suunniteltu ? "S" : "T"; }
+    qint32 valitunPeruslohkonAvain() const;
+
+    QString msSunnitelmaDB_;
+    int lajitteluperuste_ = 0;
+    bool nakyvissa_ = false;
+    QList<Rivi> peruslohkot_;
+    int valittuPeruslohko_ = -1;
+    QList<clsKiertoAlkio> mcolPeruslohkonTapahtumat;
+    QList<Rivi> suunniteltu_;
+    QList<Rivi> toteutunut_;
+    int valittuSuunniteltu_ = -1;
+    int valittuToteutunut_ = -1;
+};
