@@ -1,18 +1,15 @@
 #pragma once
 
-#include <QDialog>
+#include "records/ui/Lohkolistailmoitus.h"
+
 #include <QStringList>
-#include <functional>
 
 class QLabel;
-class QListWidget;
-class QPrinter;
-class QPushButton;
 
 // The list of parcels whose ledger in the earlier plan lacks its P-levelling
 // mark or P-balance kilos, shown when a new plan would take them over; the
 // user corrects the earlier plan first. The list can be printed.
-class frmPTaseenVirhemerkinnat : public QDialog {
+class frmPTaseenVirhemerkinnat : public Lohkolistailmoitus {
     Q_OBJECT
 public:
     explicit frmPTaseenVirhemerkinnat(QWidget* parent = nullptr);
@@ -25,21 +22,8 @@ public:
     // false after the list was shown or a failure was told.
     static bool TarkistaFosforinTasausruudut(const QString& vanhaPolku, QWidget* parent = nullptr);
 
-    // Prints the list on the printer; false after a failure was reported.
-    bool Tulosta(QPrinter& tulostin);
-    // Lets the user choose the printer for "Tulosta": the printer dialog unless
-    // another chooser is set. False when the user cancelled.
-    std::function<bool(QPrinter&)> valitseTulostin;
-
     static constexpr int Ohjeaihe = 4400;
     static const QStringList Selitteet;
 
     QLabel* lblSelite[3];
-    QListWidget* lstLohkot;
-    QPushButton* cmdTulosta;
-    QPushButton* cmdSulje;
-    QPushButton* cmdOhje;
-
-private:
-    void cmdTulosta_Click();
 };
