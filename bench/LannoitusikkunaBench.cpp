@@ -4,7 +4,7 @@
 // (aravo_bench), the difference is what the window adds.
 #include "Suunnitelmageneraattori.h"
 
-#include "common/Presenter.h"
+#include "Viestit.h"
 #include "plans/ui/frmLannoitus.h"
 #include "state/GLOBAL.h"
 
@@ -17,28 +17,11 @@
 
 namespace {
 
-// A box the opening shows is kept, not shown: any box means the run went wrong.
-class Viestit : public common::Presenter {
-public:
-    Viestit() : edellinen_(common::presenter()) { common::setPresenter(this); }
-    ~Viestit() override { common::setPresenter(edellinen_); }
-    common::Answer show(const common::Message& viesti) override
-    {
-        if (ensimmainen.isEmpty())
-            ensimmainen = viesti.text;
-        return common::Answer::Ok;
-    }
-    QString ensimmainen;
-
-private:
-    common::Presenter* edellinen_;
-};
-
 void AvaaSuunnitelmaIkkunaan(benchmark::State& state)
 {
     const int lohkoja = int(state.range(0));
     const QString& polku = bench::suunniteltuSuunnitelma(lohkoja);
-    Viestit viestit;
+    bench::Viestit viestit; // any box the opening shows means the run went wrong
     // The farm dialog is cancelled, as by a user who leaves the farm data for later.
     const auto kysyTila = frmLannoitus::KysyTilaJaVyohyke;
     const auto kysyVuosi = frmLannoitus::KysyVuosi;

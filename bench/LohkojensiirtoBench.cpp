@@ -3,7 +3,7 @@
 // with the questions answered from a script.
 #include "Suunnitelmageneraattori.h"
 
-#include "common/Presenter.h"
+#include "Viestit.h"
 #include "plans/Lahdesuunnitelma.h"
 #include "plans/Lohkojensiirto.h"
 #include "plans/MistaLannoiteLuetaan.h"
@@ -17,35 +17,6 @@
 namespace {
 
 using platform::db::Database;
-
-// Answers every question No: go on with the work, carried nutrients the ledger
-// lacks are zeros, the manure types are left as they are.
-class EiVastaaja : public common::Presenter {
-public:
-    EiVastaaja() : edellinen_(common::presenter()) { common::setPresenter(this); }
-    ~EiVastaaja() override { common::setPresenter(edellinen_); }
-    EiVastaaja(const EiVastaaja&) = delete;
-    EiVastaaja& operator=(const EiVastaaja&) = delete;
-
-    common::Answer show(const common::Message& viesti) override
-    {
-        ++viesteja;
-        switch (viesti.buttons) {
-        case common::Buttons::Ok:
-            return common::Answer::Ok;
-        case common::Buttons::OkCancel:
-        case common::Buttons::RetryCancel:
-            return common::Answer::Cancel;
-        default:
-            return common::Answer::No;
-        }
-    }
-
-    int viesteja = 0;
-
-private:
-    common::Presenter* edellinen_;
-};
 
 // The year proposed, the links moved with the parcels, every ledger datum in the history.
 class Ikkunat : public plans::Siirtoikkunat {
@@ -72,7 +43,7 @@ void TeeSuunnitelmaEdellisesta(benchmark::State& state)
     const QString kansio = QFileInfo(malli).absolutePath();
     const QString vanha = kansio + "/vanha.s10";
     const QString uusi = kansio + "/uusi.s10";
-    EiVastaaja vastaaja;
+    bench::Viestit vastaaja;
     Ikkunat ikkunat;
     for (auto _ : state) {
         state.PauseTiming();

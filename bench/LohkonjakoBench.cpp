@@ -3,7 +3,7 @@
 // the link table.
 #include "Suunnitelmageneraattori.h"
 
-#include "common/Presenter.h"
+#include "Viestit.h"
 #include "plans/LannoitusMalli.h"
 #include "platform/db/Database.h"
 #include "state/GLOBAL.h"
@@ -13,26 +13,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// The map message of each split is counted, not shown.
-class Hiljainen : public common::Presenter {
-public:
-    Hiljainen() : edellinen_(common::presenter()) { common::setPresenter(this); }
-    ~Hiljainen() override { common::setPresenter(edellinen_); }
-    Hiljainen(const Hiljainen&) = delete;
-    Hiljainen& operator=(const Hiljainen&) = delete;
-
-    common::Answer show(const common::Message&) override
-    {
-        ++viesteja;
-        return common::Answer::Ok;
-    }
-
-    int viesteja = 0;
-
-private:
-    common::Presenter* edellinen_;
-};
 
 // The current parcel's first two samples to part 1, the third to part 2.
 plans::Lohkonjako jako(const clsColLohkonNaytteet& naytteet)
@@ -57,7 +37,7 @@ void JaaLohko(benchmark::State& state)
     QFile::remove(polku);
     QFile::copy(malli, polku);
     QFile::setPermissions(polku, QFile::ReadOwner | QFile::WriteOwner);
-    Hiljainen hiljainen;
+    bench::Viestit hiljainen;
     GLOBAL::reset();
     plans::LannoitusMalli suunnitelma;
     if (!suunnitelma.avaa(polku)) {

@@ -4,7 +4,7 @@
 // parcel deleted with its rows and the kept one rewritten, in one commit.
 #include "Suunnitelmageneraattori.h"
 
-#include "common/Presenter.h"
+#include "Viestit.h"
 #include "plans/LannoitusMalli.h"
 #include "plans/YhdistaLohkotMalli.h"
 #include "state/GLOBAL.h"
@@ -14,20 +14,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// "Poista entiset lohkot kartalta..." is told after each merge; nobody reads it here.
-class Hiljainen : public common::Presenter {
-public:
-    Hiljainen() : edellinen_(common::presenter()) { common::setPresenter(this); }
-    ~Hiljainen() override { common::setPresenter(edellinen_); }
-    Hiljainen(const Hiljainen&) = delete;
-    Hiljainen& operator=(const Hiljainen&) = delete;
-
-    common::Answer show(const common::Message&) override { return common::Answer::Ok; }
-
-private:
-    common::Presenter* edellinen_;
-};
 
 // Each round merges the next pair of unplanned parcels (every fifth is one), so
 // a plan of n parcels has room for n / 10 rounds; the plan is opened once, on a
@@ -42,7 +28,7 @@ void YhdistaKaksiLohkoa(benchmark::State& state)
     const QString kopio = QFileInfo(malli).absolutePath() + "/yhdistettava.s10";
     QFile::remove(kopio);
     QFile::copy(malli, kopio);
-    Hiljainen hiljainen;
+    bench::Viestit hiljainen;
     GLOBAL::reset();
     plans::LannoitusMalli lannoitus;
     if (!lannoitus.avaa(kopio)) {

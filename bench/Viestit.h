@@ -1,0 +1,41 @@
+#pragma once
+
+#include "common/Presenter.h"
+
+#include <QString>
+
+namespace bench {
+
+// Stands in for the user while a benchmark runs: counts the boxes the core
+// shows and keeps the first text, shows none, and answers a question No (a
+// box of OK and Cancel, Cancel). Installed for its lifetime.
+class Viestit : public common::Presenter {
+public:
+    Viestit() : edellinen_(common::presenter()) { common::setPresenter(this); }
+    ~Viestit() override { common::setPresenter(edellinen_); }
+    Viestit(const Viestit&) = delete;
+    Viestit& operator=(const Viestit&) = delete;
+
+    common::Answer show(const common::Message& viesti) override
+    {
+        if (viesteja++ == 0)
+            ensimmainen = viesti.text;
+        switch (viesti.buttons) {
+        case common::Buttons::Ok:
+            return common::Answer::Ok;
+        case common::Buttons::OkCancel:
+        case common::Buttons::RetryCancel:
+            return common::Answer::Cancel;
+        default:
+            return common::Answer::No;
+        }
+    }
+
+    int viesteja = 0;
+    QString ensimmainen;
+
+private:
+    common::Presenter* edellinen_;
+};
+
+} // namespace bench
