@@ -9,6 +9,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
 #include "records/Kiertohistoria.h"
+#include "state/GLOBAL.h"
 
 namespace {
 
@@ -48,8 +49,6 @@ KiertoRivi kiertorivi(const clsKiertoAlkio& a, qint32 peruslohko, const QString&
 
 } // namespace
 
-int KiertoMalli::miLajitteluperuste = 0;
-
 QString KiertoMalli::Tapahtumarivi(const clsKiertoAlkio& a)
 {
     return a.sVuosi + ",  " + a.sKasvulohkonTunnus + ":  " + common::Format(a.dKasvulohkonAla, "0.00") + " ha " + "\t" +
@@ -59,7 +58,7 @@ QString KiertoMalli::Tapahtumarivi(const clsKiertoAlkio& a)
 void KiertoMalli::AvaaKiertoikkuna(const QString& vsSuunnitelmanDB, const QString& vsPeruslohkonTunnus)
 {
     msSunnitelmaDB_ = vsSuunnitelmanDB;
-    lajitteluperuste_ = miLajitteluperuste;
+    lajitteluperuste_ = GLOBAL::state().miLajitteluperuste;
     nakyvissa_ = false;
     if (LueKiertolohkotListaan() < 0)
         return;
@@ -72,7 +71,7 @@ void KiertoMalli::AvaaKiertoikkuna(const QString& vsSuunnitelmanDB, const QStrin
 
 void KiertoMalli::suljetaan() const
 {
-    miLajitteluperuste = lajitteluperuste_ == 1 ? 1 : 0;
+    GLOBAL::state().miLajitteluperuste = lajitteluperuste_ == 1 ? 1 : 0;
 }
 
 qint32 KiertoMalli::LueKiertolohkotListaan(const std::optional<QString>& tunnus)

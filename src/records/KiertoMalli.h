@@ -36,8 +36,6 @@ public:
     void naytetty() { nakyvissa_ = true; }
     // The window closes: its listing order is kept for the rest of the run.
     void suljetaan() const;
-    // The listing order the window opens with: 0 by name (the run's start), 1 by id.
-    static int miLajitteluperuste;
 
     // Refills the base-parcel list in the listing order and empties the loaded
     // entries. The key of the last row in table order whose trimmed id is the

@@ -59,6 +59,9 @@ struct Ajo {
     LaskimenSiirtoasetukset LaskimenSiirto;
     // The four-function calculator opens in the view it was left in.
     bool LaskimenLannoitenakyma = false;
+    // The rotation window lists its base parcels in the order it was left in:
+    // 0 by name (the run's start), 1 by id.
+    qint16 miLajitteluperuste = 0;
     // Unsaved changes of the fertiliser catalogue being edited: -1 or 0.
     qint16 MuutoksiaTehty = 0;
     // The catalogue of the last accepted pick from a catalogue database.

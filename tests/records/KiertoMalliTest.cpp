@@ -2,6 +2,7 @@
 #include "plandb/Kierrot.h"
 #include "plandb/PlanFixture.h"
 #include "records/KiertomerkintaMalli.h"
+#include "state/GLOBAL.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@ using Lista = KiertoMalli::Lista;
 // A plan with rotation base parcels and entries written straight into its tables.
 class KiertoMalliTest : public testing_support::PlanFixture {
 protected:
-    ~KiertoMalliTest() override { KiertoMalli::miLajitteluperuste = 0; }
+    ~KiertoMalliTest() override { GLOBAL::state().miLajitteluperuste = 0; }
 
     qint32 peruslohko(const QString& tunnus, const QString& nimi)
     {
@@ -108,7 +109,7 @@ TEST_F(KiertoMalliTest, PreselectsByTheStoredIdWithoutBlanks)
         peruslohko("999", "Aaa");
         const qint32 avain = peruslohko(t.tunnus, t.nimi);
         kierto(avain, "T", "2005", "Ohra");
-        KiertoMalli::miLajitteluperuste = t.lajittelu;
+        GLOBAL::state().miLajitteluperuste = t.lajittelu;
         KiertoMalli m;
         m.AvaaKiertoikkuna(plan, t.annettu);
         const int valittu = m.valittuPeruslohko();

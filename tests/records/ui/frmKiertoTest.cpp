@@ -4,6 +4,7 @@
 #include "plandb/PlanFixture.h"
 #include "records/ui/frmKierronLohkot.h"
 #include "records/ui/frmKiertomerkinta.h"
+#include "state/GLOBAL.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -22,7 +23,7 @@ using common_ui_tests::whenShown;
 
 class frmKiertoTest : public testing_support::PlanFixture {
 protected:
-    ~frmKiertoTest() override { KiertoMalli::miLajitteluperuste = 0; }
+    ~frmKiertoTest() override { GLOBAL::state().miLajitteluperuste = 0; }
 
     static QStringList rivit(const QListWidget& lista)
     {
@@ -130,7 +131,7 @@ TEST_F(frmKiertoTest, PlannedSeriesKeepsTheMarkListDisabledAndAnEmptyListAsksFor
     });
     ikkuna.cmdSuunLisaa[0]->click();
     ikkuna.close();
-    EXPECT_EQ(KiertoMalli::miLajitteluperuste, 1) << "the order lasts the run";
+    EXPECT_EQ(GLOBAL::state().miLajitteluperuste, 1) << "the order lasts the run";
 }
 
 } // namespace
