@@ -222,16 +222,24 @@ void KiertoMalli::lisaaPeruslohko(const Peruslohkokysely& kysy)
         valitsePeruslohko(rivinPaikka(peruslohkot_, avain));
 }
 
-void KiertoMalli::muutaPeruslohko(const Peruslohkokysely& kysy)
+std::optional<KiertolohkoRivi> KiertoMalli::valittuKiertolohko(const QString& yhteys) const
 {
     if (peruslohkot_.isEmpty())
-        return;
+        return std::nullopt;
     if (valittuPeruslohko_ < 0) {
         common::show(valitseEnsin, common::Icon::Information);
-        return;
+        return std::nullopt;
     }
     std::optional<KiertolohkoRivi> lohko;
-    if (!basTIEDOSTOT::LueKiertolohko(msSunnitelmaDB_, "Muuta lohko", valitunPeruslohkonAvain(), lohko) || !lohko)
+    if (!basTIEDOSTOT::LueKiertolohko(msSunnitelmaDB_, yhteys, valitunPeruslohkonAvain(), lohko))
+        return std::nullopt;
+    return lohko;
+}
+
+void KiertoMalli::muutaPeruslohko(const Peruslohkokysely& kysy)
+{
+    const std::optional<KiertolohkoRivi> lohko = valittuKiertolohko("Muuta lohko");
+    if (!lohko)
         return;
     QString nimi = lohko->sPeruslohkonNimi;
     QString tunnus = lohko->sPeruslohkonTunnus;
@@ -250,14 +258,8 @@ void KiertoMalli::muutaPeruslohko(const Peruslohkokysely& kysy)
 
 void KiertoMalli::poistaPeruslohko()
 {
-    if (peruslohkot_.isEmpty())
-        return;
-    if (valittuPeruslohko_ < 0) {
-        common::show(valitseEnsin, common::Icon::Information);
-        return;
-    }
-    std::optional<KiertolohkoRivi> lohko;
-    if (!basTIEDOSTOT::LueKiertolohko(msSunnitelmaDB_, "Poista lohko", valitunPeruslohkonAvain(), lohko) || !lohko)
+    const std::optional<KiertolohkoRivi> lohko = valittuKiertolohko("Poista lohko");
+    if (!lohko)
         return;
     if (common::show("Haluatko varmasti poistaa peruslohkon ja KAIKKI siihen liittyvät kierto- ja historiamerkinnät?",
                      common::Icon::Warning, common::Buttons::YesNoDefaultNo) != common::Answer::Yes)

@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 
+struct KiertolohkoRivi;
+
 // The rotation window's state and commands: the rotation base parcels of the
 // plan, the chosen one's entries (mcolPeruslohkonTapahtumat) and the two entry
 // lists, planned ("S") and realised ("T"), with the details of their chosen
@@ -88,6 +90,9 @@ private:
     void tyhjennaPuoli(Lista lista);
     static QString tyyppi(Lista lista) { return lista == Suunniteltu ? "S" : "T"; }
     qint32 valitunPeruslohkonAvain() const;
+    // The chosen base parcel's row as stored; none on an empty list, with no
+    // choice (told) or after a failed read (told).
+    std::optional<KiertolohkoRivi> valittuKiertolohko(const QString& yhteys) const;
 
     QString msSunnitelmaDB_;
     int lajitteluperuste_ = 0;
