@@ -8,6 +8,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
+#include "platform/db/RowCursor.h"
 #include "platform/db/Transaction.h"
 
 #include <QHash>
@@ -143,6 +144,27 @@ void LisaaKirjanpitorivit(const Database& tietokanta, qint32 keyLohko)
     for (const plandb::TableDescriptor* taulu : {&plandb::tables::KIRJANPITO(), &plandb::tables::KIRJANPITO_2()})
         lisaaKirjanpitorivi(tietokanta, *taulu, keyLohko);
     tapahtuma.commit();
+}
+
+void KirjoitaKirjanpitorivit(platform::db::RowCursor& kirjanpito, platform::db::RowCursor& kirjanpito_2)
+{
+    const auto muutokset1 = kirjanpito.changes();
+    const auto muutokset2 = kirjanpito_2.changes();
+    if (muutokset1.isEmpty() && muutokset2.isEmpty())
+        return;
+    try {
+        platform::db::Transaction kirjoitus(Database::open(kirjanpito.path()));
+        if (kirjanpito.hasRow())
+            kirjanpito.update();
+        if (kirjanpito_2.hasRow())
+            kirjanpito_2.update();
+        kirjoitus.commit();
+    } catch (...) {
+        // Rolled back: what was written of either row is still to be written.
+        kirjanpito.restoreChanges(muutokset1);
+        kirjanpito_2.restoreChanges(muutokset2);
+        throw;
+    }
 }
 
 std::optional<qint32> EnsimmaisenKirjanpitorivinLohko(const QString& polku)

@@ -10,8 +10,9 @@
 #include <optional>
 
 namespace platform::db {
+class RowCursor;
 class Database;
-}
+} // namespace platform::db
 
 // A parcel handed to the harvest reader: the caller fills key, name and area,
 // the reader the totals of harvests I to IV in kg (-1 for no figure).
@@ -50,6 +51,9 @@ namespace basTIEDOSTOT {
 bool LisaaKirjanpitorivit(const QString& polku, qint32 keyLohko);
 // The same in a file the caller has open, within its transaction; throws on a failure.
 void LisaaKirjanpitorivit(const platform::db::Database& tietokanta, qint32 keyLohko);
+// Writes what changed in the parcel's two ledger rows, both in one transaction;
+// throws on a failure, after which the changes are still pending in the rows.
+void KirjoitaKirjanpitorivit(platform::db::RowCursor& kirjanpito, platform::db::RowCursor& kirjanpito_2);
 // The parcel of the first ledger row (KIRJANPITO in its stored order), where the
 // ledger pages stand when a plan opens; none without rows. Reports nothing.
 std::optional<qint32> EnsimmaisenKirjanpitorivinLohko(const QString& polku);

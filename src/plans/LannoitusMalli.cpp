@@ -249,25 +249,8 @@ QString LannoitusMalli::edVuodenSyyslanta() const
 
 void LannoitusMalli::kirjoitaKirjanpitorivit()
 {
-    if (!kirjanpito_ || !kirjanpito_2_)
-        return;
-    const auto muutokset1 = kirjanpito_->changes();
-    const auto muutokset2 = kirjanpito_2_->changes();
-    if (muutokset1.isEmpty() && muutokset2.isEmpty())
-        return;
-    try {
-        platform::db::Transaction kirjoitus(platform::db::Database::open(pubDBPolku));
-        if (kirjanpito_->hasRow())
-            kirjanpito_->update();
-        if (kirjanpito_2_->hasRow())
-            kirjanpito_2_->update();
-        kirjoitus.commit();
-    } catch (...) {
-        // Rolled back: what was written of either row is still to be written.
-        kirjanpito_->restoreChanges(muutokset1);
-        kirjanpito_2_->restoreChanges(muutokset2);
-        throw;
-    }
+    if (kirjanpito_ && kirjanpito_2_)
+        basTIEDOSTOT::KirjoitaKirjanpitorivit(*kirjanpito_, *kirjanpito_2_);
 }
 
 bool LannoitusMalli::tallennaKirjanpito()

@@ -5,8 +5,11 @@
 #include "common/NumberText.h"
 #include "common/Presenter.h"
 #include "fertilisers/LANNOITA.h"
+#include "plandb/Frame.h"
 #include "plandb/Kirjanpito.h"
+#include "platform/db/Error.h"
 #include "platform/db/RowCursor.h"
+#include "records/Vuodentase.h"
 
 #include <QDate>
 #include <array>
@@ -96,6 +99,75 @@ void KirjanpitosivutMalli::aseta(const QString& sarake, const QString& arvo)
     platform::db::RowCursor& r = rivi(sarake);
     if (r.hasRow())
         r.setValue(sarake, arvo);
+}
+
+QString KirjanpitosivutMalli::polku() const
+{
+    return kirjanpito_.path();
+}
+
+qint32 KirjanpitosivutMalli::keyLohko() const
+{
+    return kirjanpito_.hasRow() ? kirjanpito_.value("fKeyLohko").toInt() : 0;
+}
+
+Lannoitekirjaukset KirjanpitosivutMalli::lannoiterivit() const
+{
+    Lannoitekirjaukset rivit;
+    for (int i = 1; i <= Lannoiterivit; ++i) {
+        const auto kentta = [&](const char* k) { return teksti(lannoitesarake(i, k)); };
+        rivit[std::size_t(i - 1)] = {
+            kentta("Nimi"),  kentta("Pvm"),   kentta("KgHa"), kentta("LohkolleKg"), kentta("LanMtrIndeksiTaiHivKey"),
+            kentta("KgHaN"), kentta("KgHaP"), kentta("KgHaK")};
+    }
+    return rivit;
+}
+
+void KirjanpitosivutMalli::asetaLannoiterivit(const Lannoitekirjaukset& rivit)
+{
+    for (int i = 1; i <= Lannoiterivit; ++i) {
+        const Lannoitekirjaus& r = rivit[std::size_t(i - 1)];
+        const std::array<std::pair<const char*, const QString*>, 8> kentat{{{"Nimi", &r.nimi},
+                                                                            {"Pvm", &r.pvm},
+                                                                            {"KgHa", &r.kgHa},
+                                                                            {"LohkolleKg", &r.lohkolleKg},
+                                                                            {"LanMtrIndeksiTaiHivKey", &r.avain},
+                                                                            {"KgHaN", &r.n},
+                                                                            {"KgHaP", &r.p},
+                                                                            {"KgHaK", &r.k}}};
+        for (const auto& [kentta, arvo] : kentat)
+            aseta(lannoitesarake(i, kentta), *arvo);
+    }
+}
+
+bool KirjanpitosivutMalli::cmdHaeLannoitteet_Click(const std::function<bool(Lannoitekirjaukset&)>& valitse)
+{
+    try {
+        const QString siirtyvaP = teksti("siirtyvaYmpP");
+        Lannoitekirjaukset rivit = lannoiterivit();
+        if (!valitse(rivit))
+            return false;
+        asetaLannoiterivit(rivit);
+        QString viesti;
+        if (LaskeVuodenTase(*this, viesti)) {
+            if (teksti("siirtyvaYmpP") != siirtyvaP)
+                NollaaTasausruudut();
+        } else {
+            common::show(viesti, common::Icon::Warning);
+        }
+        basTIEDOSTOT::KirjoitaKirjanpitorivit(kirjanpito_, kirjanpito_2_);
+        return true;
+    } catch (const std::exception& virhe) {
+        plandb::reportProgramError("Päivitä lannoitekirjanpito", virhe);
+        // Our tables carry no rules on the key; a file that does refuses the eighth row's.
+        const auto* tietokannasta = dynamic_cast<const platform::db::Error*>(&virhe);
+        if (tietokannasta && tietokannasta->number() == platform::db::DuplicateKey &&
+            tietokannasta->description().contains(lannoitesarake(8, "LanMtrIndeksiTaiHivKey")))
+            common::show(
+                "Tietokannassa olevan virheen takia tietoja ei voida päivittää. Poista lannoituskerta numero 8.",
+                common::Icon::Information);
+        return false;
+    }
 }
 
 QList<LannoitelistanRivi> KirjanpitosivutMalli::lannoitelista() const

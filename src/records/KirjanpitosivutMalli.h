@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/Lannoitekirjaus.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -99,6 +101,21 @@ public:
     std::function<QString()> peruslohko;
     std::function<void(const QStringList& kasvulohkot, const QStringList& peruslohkot, const QStringList& merkinnat)>
         NaytaKehoitus;
+
+    // The nine fertiliser rows as they stand, and the rows the fertiliser dialog accepted.
+    Lannoitekirjaukset lannoiterivit() const;
+    void asetaLannoiterivit(const Lannoitekirjaukset& rivit);
+
+    // "Tee" beside the fertiliser list: the dialog `valitse` edits the rows and
+    // answers whether the user accepted. The accepted rows, the year's figures
+    // (a failure told as a warning, the P-equalisation boxes cleared when the P
+    // carried over changed) and both ledger rows are written together.
+    // False when the user cancelled or a failure was told.
+    bool cmdHaeLannoitteet_Click(const std::function<bool(Lannoitekirjaukset&)>& valitse);
+
+    // The plan file and the parcel of the rows.
+    QString polku() const;
+    qint32 keyLohko() const;
 
     // The text of a field of either row, empty for Null.
     QString teksti(const QString& sarake) const;
