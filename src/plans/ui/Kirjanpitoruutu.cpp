@@ -15,6 +15,7 @@
 #include "records/ui/Muistiinpanosivu.h"
 #include "records/ui/Satosivu.h"
 #include "records/ui/frmIlmoitaTasausmerkinnasta.h"
+#include "records/ui/frmKirjanpidonLannoitevalinta.h"
 #include "state/GLOBAL.h"
 
 #include <QButtonGroup>
@@ -152,6 +153,7 @@ Kirjanpitoruutu::Kirjanpitoruutu(QPlainTextEdit* tilanTamanVuodenMemo, QPlainTex
             });
         });
     }
+    connect(lannoitussivu->cmdHaeLannoitteet, &QPushButton::clicked, this, &Kirjanpitoruutu::cmdHaeLannoitteet_Click);
     connect(lannoitussivu->cmdTeeTase, &QPushButton::clicked, this,
             [this] { tasauskomento([](records::KirjanpitosivutMalli& m) { return m.cmdTeeTase_Click(); }); });
     connect(lannoitussivu->cmdTasausNyt, &QPushButton::clicked, this,
@@ -356,6 +358,16 @@ void Kirjanpitoruutu::cmdLantaSyksylla_Click()
     if (!KysySyksynLanta(teksti, window()))
         return;
     komento([&](records::KirjanpitosivutMalli& m) { m.syksynLanta(teksti); });
+}
+
+void Kirjanpitoruutu::cmdHaeLannoitteet_Click()
+{
+    tasauskomento([this](records::KirjanpitosivutMalli& m) {
+        m.cmdHaeLannoitteet_Click([this](records::Lannoitekirjaukset& rivit) {
+            return frmKirjanpidonLannoitevalinta::ValitseLannoitteet(rivit, window());
+        });
+        return records::Kohdistus::Ei;
+    });
 }
 
 void Kirjanpitoruutu::optLannoitustaso_Click()

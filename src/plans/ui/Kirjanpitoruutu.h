@@ -97,6 +97,7 @@ private:
     template <class Tyo> void tasauskomento(Tyo&& tyo);
     void cmdKalSuToteutettu_Click();
     void cmdLantaSyksylla_Click();
+    void cmdHaeLannoitteet_Click();
 
     QButtonGroup* lannoitustasot_;
     platform::ui::DataControl* kirjanpito_ = nullptr;

@@ -54,7 +54,7 @@ Lannoitussivu::Lannoitussivu(QWidget* parent) : QWidget(parent), suunnitelma(new
 {
     lswLannoite = lista("Lannoite", 9, this);
     lswLanta = lista("Lanta", 6, this);
-    cmdHaeLannoitteet = tulossa("Tee", this);
+    cmdHaeLannoitteet = new QPushButton("Tee", this);
     cmdHaeLannat = tulossa("Tee", this);
     cmdKirjanpLanSusta0 = tulossa("Hae suunnitelmasta", this);
     cmdLannoitteetUseita = tulossa("Useita kerralla", this);

@@ -2,6 +2,7 @@
 #include "common/Clock.h"
 #include "common/ui/WhenShown.h"
 #include "plandb/Kalkitus.h"
+#include "plandb/Kasvisuunnitelmat.h"
 #include "plandb/Lohkot.h"
 #include "plandb/Naytteet.h"
 #include "plandb/PlanFixture.h"
@@ -17,6 +18,7 @@
 #include "records/ui/Muistiinpanosivu.h"
 #include "records/ui/Satosivu.h"
 #include "records/ui/frmIlmoitaTasausmerkinnasta.h"
+#include "records/ui/frmKirjanpidonLannoitevalinta.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -31,6 +33,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -139,8 +142,7 @@ TEST_F(KirjanpitosivutTest, PagesAndTheirNestedTabsInOrder)
     // Commands of later parts: disabled, each with a hint.
     const records::ui::Lannoitussivu& l = *sivut->lannoitussivu;
     const records::ui::Satosivu& s = *sivut->satosivu;
-    QList<QPushButton*> tulossa{l.cmdHaeLannoitteet,
-                                l.cmdHaeLannat,
+    QList<QPushButton*> tulossa{l.cmdHaeLannat,
                                 l.cmdKirjanpLanSusta0,
                                 l.cmdLannoitteetUseita,
                                 l.cmdLannoitteidenKaytto,
@@ -164,9 +166,10 @@ TEST_F(KirjanpitosivutTest, PagesAndTheirNestedTabsInOrder)
     }
     EXPECT_EQ(l.cmdLannoitteidenKaytto->toolTip(), "Tulossa myöhemmin: lannoitteiden käyttö lohkoittain");
     EXPECT_EQ(l.cmdTasausjakso->toolTip(), "Tulossa myöhemmin: fosforitaseen historia");
-    for (QPushButton* p : {sivut->kylvosivu->cmdPvmLannoitteesta, sivut->kalkkisivu->cmdKalSuToteutettu,
-                           s.cmdLaskeYhtSato[0], s.cmdLaskeKeskisato[3], m.cmdEdVuodenMuistiinpano, m.cmdLantaSyksylla,
-                           m.cmdSyksyllaMiten, ikkuna->cmdMuistilappu, l.cmdTeeTase, l.cmdTasausNyt})
+    for (QPushButton* p :
+         {sivut->kylvosivu->cmdPvmLannoitteesta, sivut->kalkkisivu->cmdKalSuToteutettu, s.cmdLaskeYhtSato[0],
+          s.cmdLaskeKeskisato[3], m.cmdEdVuodenMuistiinpano, m.cmdLantaSyksylla, m.cmdSyksyllaMiten,
+          ikkuna->cmdMuistilappu, l.cmdTeeTase, l.cmdTasausNyt, l.cmdHaeLannoitteet})
         EXPECT_TRUE(p->isEnabled()) << p->text().toStdString();
 }
 
@@ -529,3 +532,118 @@ TEST_F(KirjanpitosivutTest, LimingNotesAndTheMemoButton)
 }
 
 } // namespace
+
+// "Tee" beside the fertiliser list: rows from the allowed fertilisers, the trace
+// fertilisers and a typed name; the page then lists them and works out the year
+// against the parcel's plan. A cancelled dialog changes nothing.
+TEST_F(KirjanpitosivutTest, FertiliserRowsFromTheDialogAndTheYearsBalance)
+{
+    folder.copyReferenceDatabases();
+    state().Asetukset.YhteinenTietokanta = folder.path("yhta10.db");
+    {
+        ViljaTietue vilja;
+        vilja.txtKasvilaji = "Ohra";
+        vilja.tarveEuN = 120;
+        vilja.tarveEuP = 15;
+        vilja.tarveK = 40;
+        NurmiTietue nurmi;
+        MuutTietue muut;
+        MarjaTietue marja;
+        clsColLanta lannat;
+        SiemenTietue siemen;
+        Kasvinsuojelurivit kasvinsuojelu;
+        Kasvisuunnitelmat suunnitelmat{vilja, nurmi, muut, marja, {lannat, siemen, kasvinsuojelu}};
+        ASSERT_TRUE(TallennaLohkonSuunnitelma("UUSI ", plan, "VILJA", ahde, suunnitelmat));
+    }
+    valitse(ahde);
+    LannoiteTietue y;
+    y.nimi = "Y-lannos";
+    y.NPK = "27-3-5";
+    y.n = 27;
+    y.p = 3;
+    y.k = 5;
+    y.sallittuLohkolla = -1;
+    LannoiteTietue salpietari = y;
+    salpietari.nimi = "Salpietari";
+    salpietari.NPK = "27-0-0";
+    salpietari.sallittuLohkolla = 0;
+    state().LannoiteTaulukko = {LannoiteTietue{}, salpietari, y};
+    boxes.messages.clear();
+
+    records::ui::Lannoitussivu& l = *sivut->lannoitussivu;
+    using Dialogi = frmKirjanpidonLannoitevalinta;
+    common_ui_tests::whenShown<Dialogi>([&](Dialogi& d) {
+        EXPECT_EQ(d.windowTitle(), "Täytä lannoitekirjanpito");
+        EXPECT_TRUE(d.optNayta[1]->isChecked());
+        QTest::mouseClick(d.optNayta[0], Qt::LeftButton);
+        ASSERT_GE(d.lstLannoitteet->count(), 3);
+        EXPECT_EQ(d.lstLannoitteet->item(0)->text(), "Ei väkilannoitetta");
+        EXPECT_EQ(d.lstLannoitteet->item(1)->text(), "Y-lannos  (27-3-5)");
+        EXPECT_EQ(d.lstLannoitteet->item(2)->text(), "Booraksi B 11");
+        const auto rivi = [&](int i) -> Dialogi::Rivi& { return d.rivit[std::size_t(i - 1)]; };
+
+        d.lstLannoitteet->item(1)->setSelected(true);
+        QTest::mouseClick(rivi(1).cmValitseLannoite, Qt::LeftButton);
+        QTest::keyClicks(rivi(1).txtLannoiteKgHa, "250");
+        EXPECT_EQ(rivi(1).txtLannoitteenNimi->text(), "Y-lannos (27-3-5)");
+        EXPECT_EQ(rivi(1).txtN->text(), "67,5");
+        EXPECT_TRUE(rivi(1).txtN->isReadOnly());
+
+        d.lstLannoitteet->clearSelection();
+        d.lstLannoitteet->item(2)->setSelected(true);
+        QTest::keyClicks(rivi(2).txtLannoiteKgHa, "10");
+        QTest::mouseClick(rivi(2).cmValitseLannoite, Qt::LeftButton);
+        EXPECT_EQ(rivi(2).txtK->text(), "0,0");
+
+        QTest::keyClicks(rivi(3).txtLannoitteenNimi, "Oma seos");
+        QTest::keyClicks(rivi(3).txtLannoiteKgHa, "100");
+        QTest::keyClicks(rivi(3).txtN, "5");
+        QTest::keyClicks(rivi(3).txtP, "1");
+        QTest::keyClicks(rivi(3).txtK, "2,5");
+        EXPECT_EQ(QStringList({d.txtYhtN->text(), d.txtYhtP->text(), d.txtYhtK->text(), d.txtYhteensaKg->text()}),
+                  QStringList({"72,5", "8,5", "15,0", "360"}));
+        QTest::mouseClick(d.cmdHyvaksy, Qt::LeftButton);
+    });
+    QTest::mouseClick(l.cmdHaeLannoitteet, Qt::LeftButton);
+    EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join('\n').toStdString();
+
+    const auto sivu = [&] {
+        QStringList tekstit;
+        for (int i = 0; i < 3; ++i)
+            tekstit << l.lswLannoite->topLevelItem(i)->text(1) + " " + l.lswLannoite->topLevelItem(i)->text(2);
+        for (QLineEdit* k :
+             {l.txtRavinteet[0], l.txtRavinteet[1], l.txtRavinteet[2], l.txtVuodenTase[0], l.txtVuodenTase[1],
+              l.txtVuodenTase[2], l.txtRavinteet[4], l.txtRavinteet[6], l.txtRavinteet[7]})
+            tekstit << k->text();
+        return tekstit;
+    };
+    const QStringList odotettu{"Y-lannos (27-3-5) 250 kg/ha",
+                               "Booraksi B 11 10 kg/ha",
+                               "Oma seos 100 kg/ha",
+                               "73",
+                               "9",
+                               "15",
+                               "-48",
+                               "-7",
+                               "-25",
+                               "0",
+                               "-7",
+                               "-25"};
+    EXPECT_EQ(sivu(), odotettu);
+    // Written at once, both rows.
+    EXPECT_EQ(kentta("KIRJANPITO_2", "txtLannoite1LanMtrIndeksiTaiHivKey", ahde), "2");
+    EXPECT_EQ(kentta("KIRJANPITO_2", "txtLannoite2LanMtrIndeksiTaiHivKey", ahde), "-1");
+    EXPECT_EQ(kentta("KIRJANPITO_2", "txtLannoite3LanMtrIndeksiTaiHivKey", ahde), "");
+    EXPECT_EQ(kentta("KIRJANPITO_2", "txtLannoite3KgHaK", ahde), "2,5");
+    EXPECT_EQ(kentta("KIRJANPITO", "txtVuodenTaseN", ahde), "-48");
+
+    common_ui_tests::whenShown<Dialogi>([&](Dialogi& d) {
+        EXPECT_EQ(d.rivit[0].txtLannoiteKgHa->text(), "250");
+        QTest::keyClicks(d.rivit[0].txtLannoiteKgHa, "0");
+        QTest::mouseClick(d.cmdPeruuta, Qt::LeftButton);
+    });
+    QTest::mouseClick(l.cmdHaeLannoitteet, Qt::LeftButton);
+    EXPECT_EQ(sivu(), odotettu);
+    EXPECT_EQ(kentta("KIRJANPITO_2", "txtLannoite1KgHa", ahde), "250");
+    EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join('\n').toStdString();
+}

@@ -1,0 +1,280 @@
+#include "records/ui/frmKirjanpidonLannoitevalinta.h"
+
+#include "calculators/ui/Calculator.h"
+#include "common/KeyFilters.h"
+#include "common/ui/Kuvat.h"
+#include "common/ui/LineEditFilters.h"
+#include "common/ui/Listat.h"
+#include "common/ui/Ohje.h"
+#include "common/ui/frmKalenteri.h"
+#include "plandb/Frame.h"
+#include "state/GLOBAL.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QLineEdit* kentta(QWidget* vanhempi, int leveys)
+{
+    auto* k = new QLineEdit(vanhempi);
+    k->setFixedWidth(leveys);
+    return k;
+}
+
+QPushButton* rivipainike(const QString& kuva, const QString& vihje, QWidget* vanhempi)
+{
+    auto* p = new QPushButton(common::ui::kuvake(kuva), QString(), vanhempi);
+    p->setToolTip(vihje);
+    p->setAutoDefault(false);
+    return p;
+}
+
+// Sets a box's text only when it differs, so that typing keeps its place.
+void aseta(QLineEdit* k, const QString& teksti)
+{
+    if (k->text() != teksti)
+        k->setText(teksti);
+}
+
+} // namespace
+
+frmKirjanpidonLannoitevalinta::frmKirjanpidonLannoitevalinta(const LannoiteTaulukkoTyyppi& lannoitteet, double pala,
+                                                             const QString& yhteinenTietokanta, QWidget* parent)
+    : QDialog(parent), lstLannoitteet(new QListWidget(this)), txtYhtN(kentta(this, 60)), txtYhtP(kentta(this, 60)),
+      txtYhtK(kentta(this, 60)), txtYhteensaKg(kentta(this, 70)),
+      cmdTyhjenna(new QPushButton(common::ui::kuvake("ico16Trash"), "Tyhjennä kaikki", this)),
+      cmdLaskin(new QPushButton(common::ui::kuvake("ico16Laskin"), "Laskin", this)),
+      cmdOhje(new QPushButton(common::ui::kuvake("ico16Ohje"), "Ohje", this)),
+      cmdHyvaksy(new QPushButton(common::ui::kuvake("ico16OK"), "Hyväksy", this)),
+      cmdPeruuta(new QPushButton(common::ui::kuvake("ico16Hylkaa"), "Hylkää", this)), malli_(lannoitteet, pala)
+{
+    setWindowTitle("Täytä lannoitekirjanpito");
+    setWindowIcon(common::ui::kuvake("ico16Aravo"));
+    malli_.LueHivenlannoitteet(yhteinenTietokanta);
+
+    auto* ruudukko = new QGridLayout;
+    const QStringList otsikot{"Lannoite", "Päivämäärä", " kg/ha", " kg/lohko", "N", "P", "K"};
+    const std::array<int, 7> sarakkeet{2, 3, 5, 7, 9, 10, 11};
+    for (int s = 0; s < otsikot.size(); ++s)
+        ruudukko->addWidget(new QLabel(otsikot[s], this), 0, sarakkeet[std::size_t(s)]);
+    for (int i = 1; i <= int(rivit.size()); ++i) {
+        Rivi& r = rivit[std::size_t(i - 1)];
+        r.cmValitseLannoite = rivipainike("ico16NuoliVasemmalle", "Ota listassa valittu lannoite riville", this);
+        r.txtLannoitteenNimi = kentta(this, 220);
+        r.txtLannoitePvm = kentta(this, 70);
+        r.cmdKalenteri = rivipainike("ico16Kalenteri", "Päivämäärä kalenterista", this);
+        r.txtLannoiteKgHa = kentta(this, 55);
+        r.cmdLohkolle = rivipainike("ico16Oikealle", "Lohkolle", this);
+        r.txtLannoiteLohkolleKg = kentta(this, 60);
+        r.cmdHehtaarille = rivipainike("ico16Vasemmalle", "Hehtaarille", this);
+        r.txtN = kentta(this, 50);
+        r.txtP = kentta(this, 50);
+        r.txtK = kentta(this, 50);
+        r.cmdTyhjennaRivi = rivipainike("ico16Delete", "Tyhjennä rivi", this);
+        ruudukko->addWidget(new QLabel(QString::number(i), this), i, 0);
+        const std::array<QWidget*, 12> osat{r.cmValitseLannoite,
+                                            r.txtLannoitteenNimi,
+                                            r.txtLannoitePvm,
+                                            r.cmdKalenteri,
+                                            r.txtLannoiteKgHa,
+                                            r.cmdLohkolle,
+                                            r.txtLannoiteLohkolleKg,
+                                            r.cmdHehtaarille,
+                                            r.txtN,
+                                            r.txtP,
+                                            r.txtK,
+                                            r.cmdTyhjennaRivi};
+        for (std::size_t s = 0; s < osat.size(); ++s)
+            ruudukko->addWidget(osat[s], i, int(s) + 1);
+
+        common::ui::asennaSuodatin(r.txtLannoiteLohkolleKg, [](const Tekstikentta& k, int nappain) {
+            return PERUS::SalliPlusNappain(k.teksti, nappain);
+        });
+        connect(r.cmValitseLannoite, &QPushButton::clicked, this, [this, i] { cmValitseLannoite_Click(i); });
+        connect(r.cmdKalenteri, &QPushButton::clicked, this, [this, i] { cmdKalenteri_Click(i); });
+        connect(r.cmdLohkolle, &QPushButton::clicked, this, [this, i] { muuta([i](auto& m) { m.cmdLohkolle(i); }); });
+        connect(r.cmdHehtaarille, &QPushButton::clicked, this,
+                [this, i] { muuta([i](auto& m) { m.cmdHehtaarille(i); }); });
+        connect(r.cmdTyhjennaRivi, &QPushButton::clicked, this,
+                [this, i] { muuta([i](auto& m) { m.cmdTyhjennaRivi(i); }); });
+        // Only the user's typing reaches the model; the window's own redraw does not.
+        connect(r.txtLannoitteenNimi, &QLineEdit::textEdited, this,
+                [this, i](const QString& t) { malli_.rivi(i).nimi = t; });
+        connect(r.txtLannoitePvm, &QLineEdit::textEdited, this,
+                [this, i](const QString& t) { malli_.rivi(i).pvm = t; });
+        connect(r.txtLannoiteLohkolleKg, &QLineEdit::textEdited, this,
+                [this, i](const QString& t) { malli_.rivi(i).lohkolleKg = t; });
+        connect(r.txtLannoiteKgHa, &QLineEdit::textEdited, this, [this, i](const QString& t) {
+            muuta([&](auto& m) {
+                m.rivi(i).kgHa = t;
+                m.txtLannoiteKgHa_Change(i);
+            });
+        });
+        const std::array<std::pair<QLineEdit*, QString records::Lannoitekirjaus::*>, 3> ravinteet{
+            {{r.txtN, &records::Lannoitekirjaus::n},
+             {r.txtP, &records::Lannoitekirjaus::p},
+             {r.txtK, &records::Lannoitekirjaus::k}}};
+        for (const auto& [laatikko, jasen] : ravinteet) {
+            connect(laatikko, &QLineEdit::textEdited, this, [this, i, jasen = jasen](const QString& t) {
+                muuta([&](auto& m) {
+                    m.rivi(i).*jasen = t;
+                    m.ravinne_Change(i);
+                });
+            });
+        }
+    }
+    const int yhteensa = int(rivit.size()) + 1;
+    ruudukko->addWidget(new QLabel("Yhteensä", this), yhteensa, 2);
+    ruudukko->addWidget(txtYhteensaKg, yhteensa, 5);
+    ruudukko->addWidget(txtYhtN, yhteensa, 9);
+    ruudukko->addWidget(txtYhtP, yhteensa, 10);
+    ruudukko->addWidget(txtYhtK, yhteensa, 11);
+    for (QLineEdit* summa : {txtYhtN, txtYhtP, txtYhtK, txtYhteensaKg}) {
+        summa->setReadOnly(true);
+        summa->setFocusPolicy(Qt::NoFocus);
+    }
+
+    optNayta = {new QRadioButton("Vain sallitut", this), new QRadioButton("Kaikki lan...", this)};
+    optNayta[0]->setToolTip("Näytä vain sallitut lannoitteet");
+    optNayta[1]->setToolTip("Näytä kaikki lannoitteet");
+    optNayta[1]->setChecked(true);
+    auto* valinnat = new QButtonGroup(this);
+    valinnat->addButton(optNayta[0], 0);
+    valinnat->addButton(optNayta[1], 1);
+    connect(valinnat, &QButtonGroup::idClicked, this, [this] { TaytaLannoitelista(); });
+    lstLannoitteet->setMinimumWidth(260);
+
+    connect(cmdTyhjenna, &QPushButton::clicked, this, [this] { muuta([](auto& m) { m.cmdTyhjenna(); }); });
+    connect(cmdLaskin, &QPushButton::clicked, this, [this] { Calculator::Nayta(this); });
+    connect(cmdOhje, &QPushButton::clicked, this, [this] { PERUS::NaytaOhje(this, 40000); });
+    connect(cmdHyvaksy, &QPushButton::clicked, this, &frmKirjanpidonLannoitevalinta::cmdHyvaksy_Click);
+    connect(cmdPeruuta, &QPushButton::clicked, this, [this] {
+        malli_.cmdPeruuta();
+        reject();
+    });
+    for (QPushButton* p : {cmdTyhjenna, cmdLaskin, cmdOhje, cmdHyvaksy, cmdPeruuta})
+        p->setAutoDefault(false);
+
+    auto* lista = new QVBoxLayout;
+    auto* optiot = new QHBoxLayout;
+    optiot->addWidget(optNayta[0]);
+    optiot->addWidget(optNayta[1]);
+    lista->addLayout(optiot);
+    lista->addWidget(lstLannoitteet, 1);
+    auto* ylaosa = new QHBoxLayout;
+    ylaosa->addLayout(ruudukko);
+    ylaosa->addLayout(lista, 1);
+    auto* painikkeet = new QHBoxLayout;
+    for (QPushButton* p : {cmdTyhjenna, cmdLaskin, cmdOhje})
+        painikkeet->addWidget(p);
+    painikkeet->addStretch(1);
+    painikkeet->addWidget(cmdHyvaksy);
+    painikkeet->addWidget(cmdPeruuta);
+    auto* asettelu = new QVBoxLayout(this);
+    asettelu->addLayout(ylaosa);
+    asettelu->addLayout(painikkeet);
+
+    TaytaLannoitelista();
+    nayta();
+}
+
+bool frmKirjanpidonLannoitevalinta::ValitseLannoitteet(records::Lannoitekirjaukset& rivit, QWidget* parent)
+{
+    return plandb::ohjelmavirheella("Määrää kirjanpidon lannoitteet.", [&] {
+        const GLOBAL::State& tila = GLOBAL::state();
+        frmKirjanpidonLannoitevalinta lomake(tila.LannoiteTaulukko, tila.LohkoTietue.Pala,
+                                             tila.Asetukset.YhteinenTietokanta, parent);
+        lomake.malli_.avaa(rivit);
+        lomake.nayta();
+        lomake.exec();
+        lomake.malli_.suljettu();
+        if (!lomake.malli_.hyvaksytty())
+            return false;
+        rivit = lomake.malli_.palautettavat();
+        return true;
+    });
+}
+
+void frmKirjanpidonLannoitevalinta::TaytaLannoitelista()
+{
+    lstLannoitteet->clear();
+    for (const records::Lannoitevaihtoehto& v : malli_.TaytaLannoitelista(optNayta[0]->isChecked())) {
+        auto* rivi = new QListWidgetItem(v.teksti, lstLannoitteet);
+        rivi->setData(Qt::UserRole, v.nro);
+    }
+}
+
+void frmKirjanpidonLannoitevalinta::cmValitseLannoite_Click(int i)
+{
+    const int valittu = PERUS::ValittuRivi(*lstLannoitteet, true);
+    if (valittu < 0)
+        return;
+    // The entry's item number, never its place: the allowed-only list skips indices.
+    const qint32 nro = lstLannoitteet->item(valittu)->data(Qt::UserRole).toInt();
+    muuta([&](auto& m) { m.cmValitseLannoite(i, nro); });
+}
+
+void frmKirjanpidonLannoitevalinta::cmdKalenteri_Click(int i)
+{
+    QDate pvm = QDate::currentDate();
+    if (!frmKalenteri::NaytaKalenteri(pvm, this))
+        return;
+    malli_.rivi(i).pvm = pvm.toString("dd.MM.yy");
+    nayta();
+}
+
+void frmKirjanpidonLannoitevalinta::cmdHyvaksy_Click()
+{
+    std::optional<int> kohdistus;
+    const bool hyvaksytty = malli_.cmdHyvaksy(kohdistus);
+    nayta();
+    if (hyvaksytty) {
+        accept();
+        return;
+    }
+    if (kohdistus)
+        rivit[std::size_t(*kohdistus - 1)].txtLannoiteKgHa->setFocus();
+}
+
+template <class Tyo> void frmKirjanpidonLannoitevalinta::muuta(Tyo&& tyo)
+{
+    tyo(malli_);
+    nayta();
+}
+
+void frmKirjanpidonLannoitevalinta::nayta()
+{
+    const QPalette lukittu = palette();
+    for (int i = 1; i <= int(rivit.size()); ++i) {
+        const Rivi& r = rivit[std::size_t(i - 1)];
+        const records::Lannoitekirjaus& m = malli_.rivi(i);
+        aseta(r.txtLannoitteenNimi, m.nimi);
+        aseta(r.txtLannoitePvm, m.pvm);
+        aseta(r.txtLannoiteKgHa, m.kgHa);
+        aseta(r.txtLannoiteLohkolleKg, m.lohkolleKg);
+        aseta(r.txtN, m.n);
+        aseta(r.txtP, m.p);
+        aseta(r.txtK, m.k);
+        // A computed row's name and figures take the dialog's colour and cannot be typed.
+        const bool lukossa = malli_.lukittu(i);
+        QPalette vari = r.txtLannoiteKgHa->palette();
+        if (lukossa)
+            vari.setColor(QPalette::Base, lukittu.color(QPalette::Window));
+        for (QLineEdit* k : {r.txtLannoitteenNimi, r.txtN, r.txtP, r.txtK}) {
+            k->setReadOnly(lukossa);
+            k->setPalette(vari);
+        }
+    }
+    aseta(txtYhtN, malli_.yhtN());
+    aseta(txtYhtP, malli_.yhtP());
+    aseta(txtYhtK, malli_.yhtK());
+    aseta(txtYhteensaKg, malli_.yhteensaKg());
+}
