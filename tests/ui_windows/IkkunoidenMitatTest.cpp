@@ -73,6 +73,7 @@
 #include "plans/ui/frmViallisetLohkot.h"
 #include "plans/ui/frmYhdistaLohkot.h"
 #include "platform/help/ui/HelpWindow.h"
+#include "records/ui/frmKirjanpidonLannoitevalinta.h"
 #include "records/ui/frmPTaseenVirhemerkinnat.h"
 #include "shell/Nimiluettelot.h"
 #include "shell/ui/frmAvausikkuna.h"
@@ -688,6 +689,12 @@ const Ikkuna ikkunat[] = {
      }},
 
     // Records.
+    {"KirjanpidonLannoitevalinta",
+     [](Ymparisto& y) {
+         records::Lannoitekirjaukset rivit;
+         rivit[0] = {"Y-lannos (27-3-5)", "01.05.26", "250", "625", "1", "67,5", "7,5", "12,5"};
+         frmKirjanpidonLannoitevalinta::ValitseLannoitteet(rivit, y.omistaja());
+     }},
     {"PTaseenVirhemerkinnat",
      [](Ymparisto& y) {
          frmPTaseenVirhemerkinnat::NaytaVirhelista(

@@ -34,6 +34,7 @@ QPushButton* rivipainike(const QString& kuva, const QString& vihje, QWidget* van
     auto* p = new QPushButton(common::ui::kuvake(kuva), QString(), vanhempi);
     p->setToolTip(vihje);
     p->setAutoDefault(false);
+    p->setFixedWidth(p->sizeHint().width());
     return p;
 }
 
@@ -48,8 +49,8 @@ void aseta(QLineEdit* k, const QString& teksti)
 
 frmKirjanpidonLannoitevalinta::frmKirjanpidonLannoitevalinta(const LannoiteTaulukkoTyyppi& lannoitteet, double pala,
                                                              const QString& yhteinenTietokanta, QWidget* parent)
-    : QDialog(parent), lstLannoitteet(new QListWidget(this)), txtYhtN(kentta(this, 60)), txtYhtP(kentta(this, 60)),
-      txtYhtK(kentta(this, 60)), txtYhteensaKg(kentta(this, 70)),
+    : QDialog(parent), lstLannoitteet(new QListWidget(this)), txtYhtN(kentta(this, 44)), txtYhtP(kentta(this, 44)),
+      txtYhtK(kentta(this, 44)), txtYhteensaKg(kentta(this, 50)),
       cmdTyhjenna(new QPushButton(common::ui::kuvake("ico16Trash"), "Tyhjennä kaikki", this)),
       cmdLaskin(new QPushButton(common::ui::kuvake("ico16Laskin"), "Laskin", this)),
       cmdOhje(new QPushButton(common::ui::kuvake("ico16Ohje"), "Ohje", this)),
@@ -68,16 +69,16 @@ frmKirjanpidonLannoitevalinta::frmKirjanpidonLannoitevalinta(const LannoiteTaulu
     for (int i = 1; i <= int(rivit.size()); ++i) {
         Rivi& r = rivit[std::size_t(i - 1)];
         r.cmValitseLannoite = rivipainike("ico16NuoliVasemmalle", "Ota listassa valittu lannoite riville", this);
-        r.txtLannoitteenNimi = kentta(this, 220);
-        r.txtLannoitePvm = kentta(this, 70);
+        r.txtLannoitteenNimi = kentta(this, 170);
+        r.txtLannoitePvm = kentta(this, 64);
         r.cmdKalenteri = rivipainike("ico16Kalenteri", "Päivämäärä kalenterista", this);
-        r.txtLannoiteKgHa = kentta(this, 55);
+        r.txtLannoiteKgHa = kentta(this, 50);
         r.cmdLohkolle = rivipainike("ico16Oikealle", "Lohkolle", this);
-        r.txtLannoiteLohkolleKg = kentta(this, 60);
+        r.txtLannoiteLohkolleKg = kentta(this, 56);
         r.cmdHehtaarille = rivipainike("ico16Vasemmalle", "Hehtaarille", this);
-        r.txtN = kentta(this, 50);
-        r.txtP = kentta(this, 50);
-        r.txtK = kentta(this, 50);
+        r.txtN = kentta(this, 44);
+        r.txtP = kentta(this, 44);
+        r.txtK = kentta(this, 44);
         r.cmdTyhjennaRivi = rivipainike("ico16Delete", "Tyhjennä rivi", this);
         ruudukko->addWidget(new QLabel(QString::number(i), this), i, 0);
         const std::array<QWidget*, 12> osat{r.cmValitseLannoite,
@@ -150,7 +151,7 @@ frmKirjanpidonLannoitevalinta::frmKirjanpidonLannoitevalinta(const LannoiteTaulu
     valinnat->addButton(optNayta[0], 0);
     valinnat->addButton(optNayta[1], 1);
     connect(valinnat, &QButtonGroup::idClicked, this, [this] { TaytaLannoitelista(); });
-    lstLannoitteet->setMinimumWidth(260);
+    lstLannoitteet->setMinimumWidth(180);
 
     connect(cmdTyhjenna, &QPushButton::clicked, this, [this] { muuta([](auto& m) { m.cmdTyhjenna(); }); });
     connect(cmdLaskin, &QPushButton::clicked, this, [this] { Calculator::Nayta(this); });
