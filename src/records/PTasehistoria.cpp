@@ -129,17 +129,13 @@ std::optional<common::Message> syy(const Haku& h)
 
 qint32 EtsiPeruslohkonAvain(const QString& polku, const QString& vsPeruslohkonTunnus, Ylapalkki& palkki)
 {
-    QList<KiertolohkoRivi> lohkot;
-    if (!basTIEDOSTOT::LueKiertolohkotTaulusta(polku, "Etsi peruskohkon avain kierto-taulusta", lohkot))
+    std::optional<KiertolohkoRivi> lohko;
+    if (!basTIEDOSTOT::EtsiKiertolohkoIlmanValeja(polku, "Etsi peruskohkon avain kierto-taulusta",
+                                                  PERUS::PoistaMerkit(vsPeruslohkonTunnus, {u' '}), lohko) ||
+        !lohko)
         return 0;
-    const QString haettava = PERUS::PoistaMerkit(vsPeruslohkonTunnus, {u' '});
-    for (const KiertolohkoRivi& l : std::as_const(lohkot)) {
-        if (PERUS::PoistaMerkit(l.sPeruslohkonTunnus, {u' '}) == haettava) {
-            palkki = {l.sPeruslohkonTunnus, l.sPeruslohkonNimi};
-            return l.lAvain;
-        }
-    }
-    return 0;
+    palkki = {lohko->sPeruslohkonTunnus, lohko->sPeruslohkonNimi};
+    return lohko->lAvain;
 }
 
 void LajitteleTapahtumatVuosittain(QList<clsKiertoAlkio>& lahde, QList<clsKiertoAlkio>& kohde)
