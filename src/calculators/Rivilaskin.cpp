@@ -91,7 +91,7 @@ bool Rivilaskin::vahenna()
     QString luku = ensimmainenPistePilkuksi(txtLisattavaAla);
     if (PERUS::OnkoNumeerinen(luku)) {
         const double vastaluku = -arvo(luku);
-        luku = QString::number(vastaluku == 0 ? 0.0 : vastaluku, 'g', 15).replace(u'.', u',');
+        luku = common::CStr(vastaluku);
     }
     return LisaaLukuLaskimeen(luku, true, txtLisattavaTeksti);
 }

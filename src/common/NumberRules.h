@@ -46,6 +46,11 @@ inline QString Str(int x)
     return Str(qint64(x));
 }
 
+// The number as a text joined to other text shows it: Str's digits without its
+// leading blank, with a zero before a leading decimal sign ("0,5") and the given
+// decimal sign.
+QString CStr(double x, QChar decimalSign = u',');
+
 // Formats with a pattern of up to three sections (positive; negative; zero) made
 // of "0" (a digit always shown), "#" (a digit shown when needed), "." (the decimal
 // sign), "," (thousands grouping) and literal text before and after ("0.00ha",

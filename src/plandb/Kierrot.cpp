@@ -70,6 +70,21 @@ bool LueKiertolohko(const QString& polku, const QString& konteksti, qint32 avain
     });
 }
 
+bool EtsiKiertolohkoIlmanValeja(const QString& polku, const QString& konteksti, const QString& tunnus,
+                                std::optional<KiertolohkoRivi>& lohko)
+{
+    lohko.reset();
+    return plandb::ohjelmavirheella(konteksti, [&] {
+        auto rivi = Database::open(polku).prepare(
+            "SELECT * FROM KIERTOLOHKOT WHERE REPLACE(sPeruslohkonTunnus, ' ', '') = ?1 ORDER BY rowid LIMIT 1");
+        rivi.bind(1, tunnus);
+        if (rivi.next())
+            lohko = KiertolohkoRivi{rivi.int32Or("lAvain", 0), rivi.textOr("sPeruslohkonTunnus", QString()),
+                                    rivi.textOr("sPeruslohkonNimi", QString())};
+        return true;
+    });
+}
+
 bool LueKierrot(const QString& polku, const QString& konteksti, qint32 lFKeyPeruslohko, QList<KiertoRivi>& kierrot)
 {
     kierrot.clear();

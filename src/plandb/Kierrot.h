@@ -48,6 +48,10 @@ bool LueKiertolohkotTaulusta(const QString& polku, const QString& konteksti, QLi
 // The base parcel with the key, or none when the table has no such row.
 bool LueKiertolohko(const QString& polku, const QString& konteksti, qint32 avain,
                     std::optional<KiertolohkoRivi>& lohko);
+// The first base parcel in the table's order whose id, with every blank removed,
+// is `tunnus` (case counts); none when there is no such row.
+bool EtsiKiertolohkoIlmanValeja(const QString& polku, const QString& konteksti, const QString& tunnus,
+                                std::optional<KiertolohkoRivi>& lohko);
 // The entries of one rotation base parcel (by its lAvain), in the order the
 // file keeps them.
 bool LueKierrot(const QString& polku, const QString& konteksti, qint32 lFKeyPeruslohko, QList<KiertoRivi>& kierrot);

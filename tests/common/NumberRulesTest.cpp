@@ -98,6 +98,21 @@ TEST(NumberRules, StrHasTheLeadingBlankOfANonNegativeNumber)
     EXPECT_EQ(Str(7), " 7");
 }
 
+TEST(NumberRules, CStrIsStrAsTextJoinsIt)
+{
+    struct Case {
+        double x;
+        QString text;
+    };
+    const Case cases[] = {
+        {20, "20"},   {-5, "-5"},       {0, "0"},         {-0.0, "0"},
+        {0.5, "0,5"}, {-0.25, "-0,25"}, {12.75, "12,75"}, {1e16, "1E+16"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CStr(c.x), c.text) << c.x;
+    EXPECT_EQ(CStr(-1.5, u'.'), "-1.5");
+}
+
 TEST(NumberRules, FormatWithSections)
 {
     struct Case {

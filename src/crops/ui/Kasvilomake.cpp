@@ -186,6 +186,10 @@ void Kasvilomake::rakenna()
         if (historia_ && KasvilomakeMalli::onkoLohko())
             historia_();
     });
+    connect(cmdPTasehistoria, &QPushButton::clicked, this, [this] {
+        if (pTasehistoria_)
+            pTasehistoria_();
+    });
     connect(cmdMuistilappu, &QPushButton::clicked, this, [this] {
         malli_.Muistilappu([this](const QString& teksti) { return frmMuistio::MuokkaaMuistilappua(teksti, this); });
         paivita();
@@ -358,11 +362,27 @@ void Kasvilomake::paivita()
         setWindowTitle(otsikko);
 }
 
+namespace {
+
+// A command another part of the program gives the form: the button is usable
+// only while the form has it.
+void kytke(QPushButton* painike, std::function<void()>& komento, std::function<void()> avaa)
+{
+    komento = std::move(avaa);
+    painike->setEnabled(bool(komento));
+    painike->setToolTip(komento ? QString() : Kasvilomake::Tulossa);
+}
+
+} // namespace
+
 void Kasvilomake::asetaHistoria(std::function<void()> avaa)
 {
-    historia_ = std::move(avaa);
-    cmdHistoria->setEnabled(bool(historia_));
-    cmdHistoria->setToolTip(historia_ ? QString() : Tulossa);
+    kytke(cmdHistoria, historia_, std::move(avaa));
+}
+
+void Kasvilomake::asetaPTasehistoria(std::function<void()> avaa)
+{
+    kytke(cmdPTasehistoria, pTasehistoria_, std::move(avaa));
 }
 
 void Kasvilomake::naytaNayte()

@@ -41,6 +41,9 @@ public:
     // What "Historia" opens (the rotation window of the current parcel's base
     // parcel); without it the button waits disabled with its hint.
     void asetaHistoria(std::function<void()> avaa);
+    // What "P- taseet" opens (the P-balance history of the current parcel's base
+    // parcel); without it the button waits disabled with its hint.
+    void asetaPTasehistoria(std::function<void()> avaa);
     const KasvilomakeMalli& malli() const { return malli_; }
     qint32 ohjeaihe() const { return ohjeaihe_; }
     // Shows the model's state again after code changed it.
@@ -126,6 +129,7 @@ private:
     KasvilomakeMalli& malli_;
     qint32 ohjeaihe_;
     std::function<void()> historia_;
+    std::function<void()> pTasehistoria_;
     QVBoxLayout* sisalto_ = nullptr;
     bool sijoitettu_ = false;
     frmMallit* mallit_ = nullptr;

@@ -256,7 +256,6 @@ void LannoitteenValinta::luoOhjaimet()
     ylaosa->addLayout(haut);
     ylaosa->addStretch();
 
-    // "P- tase" waits for the nutrient balance window.
     cmdEntinenTase->setEnabled(false);
     imgLaskin->setToolTip("Laskin");
     auto* painikkeet = new QHBoxLayout;
@@ -282,6 +281,10 @@ void LannoitteenValinta::luoOhjaimet()
     connect(cmdVarastot, &QPushButton::clicked, this, [this] { cmdVarastot_Click(); });
     connect(cmdKaytetytLannoitteet, &QPushButton::clicked, this, [this] { cmdKaytetytLannoitteet_Click(); });
     connect(cmdNaytteet, &QPushButton::clicked, this, [this] { cmdNaytteet_Click(); });
+    connect(cmdEntinenTase, &QPushButton::clicked, this, [this] {
+        if (NaytaPTase)
+            NaytaPTase(this);
+    });
     connect(cmdOhje, &QPushButton::clicked, this, [this] { PERUS::NaytaOhje(this, Ohjeaihe); });
     connect(imgLaskin, &QPushButton::clicked, this, [this] { Calculator::Nayta(this); });
 }
@@ -295,6 +298,7 @@ void LannoitteenValinta::NaytaLannoitteenValinta(qint32 euN, qint32 euP, qint32 
 void LannoitteenValinta::Valmistele(qint32 euN, qint32 euP, qint32 euSyysN)
 {
     malli_.Avaa(euN, euP, euSyysN);
+    cmdEntinenTase->setEnabled(bool(NaytaPTase));
     nayta();
     adjustSize();
     common::ui::KeskitaLomake(*this);

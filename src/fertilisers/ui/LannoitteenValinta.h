@@ -26,6 +26,10 @@ public:
     static inline const QString EiSuljeta = "Lopeta Aravo ennen työpöydän sulkemista.";
     static inline const QString KaytetytMuillaLohkoilla = "Muilla lohkoilla käytetyt lannoitteet";
 
+    // "P- tase" shows the P-balance history of the current parcel's base parcel
+    // through this; the plan window sets it, and without it the button waits disabled.
+    static inline std::function<void(QWidget* parent)> NaytaPTase;
+
     // The one window, made at its first use.
     static LannoitteenValinta& lomake();
     // Unloads the window, as the program does at its end.

@@ -7,6 +7,7 @@
 #include "plans/Lannoitustaso.h"
 #include "platform/ui/DataControl.h"
 #include "records/KirjanpitosivutMalli.h"
+#include "records/PTasehistoria.h"
 #include "records/ui/Hoitosivu.h"
 #include "records/ui/Kalkkisivu.h"
 #include "records/ui/Kirjanpitokentat.h"
@@ -16,6 +17,7 @@
 #include "records/ui/Satosivu.h"
 #include "records/ui/frmIlmoitaTasausmerkinnasta.h"
 #include "records/ui/frmKirjanpidonLannoitevalinta.h"
+#include "records/ui/frmPTase.h"
 #include "state/GLOBAL.h"
 
 #include <QButtonGroup>
@@ -158,6 +160,11 @@ Kirjanpitoruutu::Kirjanpitoruutu(QPlainTextEdit* tilanTamanVuodenMemo, QPlainTex
             [this] { tasauskomento([](records::KirjanpitosivutMalli& m) { return m.cmdTeeTase_Click(); }); });
     connect(lannoitussivu->cmdTasausNyt, &QPushButton::clicked, this,
             [this] { tasauskomento([](records::KirjanpitosivutMalli& m) { return m.cmdTasausNyt_Click(); }); });
+    connect(lannoitussivu->cmdHaeTasausmerkinnanAlku, &QPushButton::clicked, this,
+            &Kirjanpitoruutu::cmdHaeTasausmerkinnanAlku_Click);
+    connect(lannoitussivu->cmdTasausjakso, &QPushButton::clicked, this, [this] {
+        frmPTase::NaytaTasetiedot(polku ? polku() : QString(), GLOBAL::state().LohkoTietue.perLohTunnus, window());
+    });
     connect(kalkkisivu->cmdKalSuToteutettu, &QPushButton::clicked, this, &Kirjanpitoruutu::cmdKalSuToteutettu_Click);
     connect(muistiinpanosivu->cmdEdVuodenMuistiinpano, &QPushButton::clicked, this, [this] {
         // The note window shows the note as the page holds it now.
@@ -350,6 +357,17 @@ void Kirjanpitoruutu::cmdKalSuToteutettu_Click()
     komento([&](records::KirjanpitosivutMalli& m) {
         m.kalkitusSuunnitelmasta(suunnitelma.txtKalkkilaji, suunnitelma.tHa);
     });
+}
+
+void Kirjanpitoruutu::cmdHaeTasausmerkinnanAlku_Click()
+{
+    const QString suunnitelma = polku ? polku() : QString();
+    const LohkoTietue& lohko = GLOBAL::state().LohkoTietue;
+    const qint32 vuosi = PTasehistoria::HaeTasausmerkinnanAlku(
+        suunnitelma, lohko.perLohTunnus, lohko.kasvuLohTunnus, lohko.Pala,
+        [this, suunnitelma](const QString& tunnus) { frmPTase::NaytaTasetiedot(suunnitelma, tunnus, window()); });
+    if (vuosi > 0)
+        komento([vuosi](records::KirjanpitosivutMalli& m) { m.aseta("sTasauksenAlVuosi", QString::number(vuosi)); });
 }
 
 void Kirjanpitoruutu::cmdLantaSyksylla_Click()

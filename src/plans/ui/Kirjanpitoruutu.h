@@ -96,6 +96,8 @@ private:
     // the mark again and the focus goes where the command said.
     template <class Tyo> void tasauskomento(Tyo&& tyo);
     void cmdKalSuToteutettu_Click();
+    // "Hae": the year the running P-equalisation period began, from the history.
+    void cmdHaeTasausmerkinnanAlku_Click();
     void cmdLantaSyksylla_Click();
     void cmdHaeLannoitteet_Click();
 

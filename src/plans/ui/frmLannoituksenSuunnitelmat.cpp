@@ -9,6 +9,7 @@
 #include "plans/Suunnittelu.h"
 #include "plans/basLANLOMAKE.h"
 #include "records/ui/frmKierto.h"
+#include "records/ui/frmPTase.h"
 #include "soil/ui/frmKalkkiArvio.h"
 #include "state/GLOBAL.h"
 
@@ -29,6 +30,9 @@ plans::Suunnittelu frmLannoitus::suunnittelu()
         if (Kasvilomake* lomake = Kasvilomakkeet ? Kasvilomakkeet(ryhma, paaikkuna()) : nullptr) {
             lomake->asetaHistoria([polku = pubDBPolku, lomake] {
                 frmKierto::AvaaKiertoikkuna(lomake, polku, GLOBAL::state().LohkoTietue.perLohTunnus);
+            });
+            lomake->asetaPTasehistoria([polku = pubDBPolku, lomake] {
+                frmPTase::NaytaTasetiedot(polku, GLOBAL::state().LohkoTietue.perLohTunnus, lomake);
             });
             // The model was reset or filled behind the hidden form.
             lomake->paivita();

@@ -22,6 +22,7 @@
 #include "crops/ui/frmNTarkennukset.h"
 #include "fertilisers/LANNOITA.h"
 #include "fertilisers/basVirheellinenLannoite.h"
+#include "fertilisers/ui/LannoitteenValinta.h"
 #include "fertilisers/ui/frmYhteinenLannoite.h"
 #include "manure/ui/frmLanta.h"
 #include "manure/ui/frmMuutaLanta.h"
@@ -58,6 +59,7 @@
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/DataControl.h"
 #include "records/ui/frmKierto.h"
+#include "records/ui/frmPTase.h"
 #include "soil/ui/Viljavuuskortti.h"
 #include "soil/ui/Viljavuuskuvat.h"
 #include "soil/ui/frmKalkinValinta.h"
@@ -148,6 +150,9 @@ frmLannoitus::frmLannoitus(QMdiArea& tyoalue)
     basVirheellinenLannoite::NaytaKorjattavatLohkot = [this](const QStringList& rivit, const QString& polku) {
         frmViallisetLohkot::NaytaKorjattavatLohkot(rivit, polku, this);
     };
+    LannoitteenValinta::NaytaPTase = [this](QWidget* parent) {
+        frmPTase::NaytaTasetiedot(pubDBPolku, GLOBAL::state().LohkoTietue.perLohTunnus, parent);
+    };
     connect(cmdSulje, &QPushButton::clicked, this, &frmLannoitus::cmdSulje_Click);
     connect(cmdLopeta, &QPushButton::clicked, this, &frmLannoitus::cmdLopeta_Click);
     connect(cmdMuistilappu, &QPushButton::clicked, this, [this] { kirjanpitoruutu_->naytaMuistiinpano(); });
@@ -204,6 +209,7 @@ frmLannoitus::~frmLannoitus()
     // The memo window is a window of its own, not a child of this one.
     delete edVuodenMuistiinpano_;
     basVirheellinenLannoite::NaytaKorjattavatLohkot = nullptr;
+    LannoitteenValinta::NaytaPTase = nullptr;
 }
 
 void frmLannoitus::luoOhjaimet()

@@ -79,9 +79,8 @@ Lannoitussivu::Lannoitussivu(QWidget* parent) : QWidget(parent), suunnitelma(new
     txtTasausAlkanut->setFixedWidth(60);
     common::ui::ValitseKentanTeksti(txtTasausAlkanut);
     cmdTasausNyt = new QPushButton("Nyt", this);
-    const QString historia = "Tulossa myöhemmin: fosforitaseen historia";
-    cmdHaeTasausmerkinnanAlku = tulossa("Hae", this, historia);
-    cmdTasausjakso = tulossa("Historia", this, historia);
+    cmdHaeTasausmerkinnanAlku = new QPushButton("Hae", this);
+    cmdTasausjakso = new QPushButton("Historia", this);
     cmdOhjePtasaus = new QPushButton(common::ui::kuvake("ico16Ohje"), QString(), this);
     cmdOhjePtasaus->setToolTip("Ohje");
     connect(cmdOhjePtasaus, &QPushButton::clicked, this, [this] { PERUS::NaytaOhje(this, 4400); });

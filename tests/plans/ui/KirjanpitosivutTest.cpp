@@ -3,9 +3,11 @@
 #include "common/ui/WhenShown.h"
 #include "plandb/Kalkitus.h"
 #include "plandb/Kasvisuunnitelmat.h"
+#include "plandb/Kierrot.h"
 #include "plandb/Lohkot.h"
 #include "plandb/Naytteet.h"
 #include "plandb/PlanFixture.h"
+#include "plandb/Tila.h"
 #include "plans/ui/Kirjanpitoruutu.h"
 #include "plans/ui/frmEdVuodenMuistiinpano.h"
 #include "plans/ui/frmLannoitus.h"
@@ -19,6 +21,7 @@
 #include "records/ui/Satosivu.h"
 #include "records/ui/frmIlmoitaTasausmerkinnasta.h"
 #include "records/ui/frmKirjanpidonLannoitevalinta.h"
+#include "records/ui/frmPTase.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -146,8 +149,6 @@ TEST_F(KirjanpitosivutTest, PagesAndTheirNestedTabsInOrder)
                                 l.cmdKirjanpLanSusta0,
                                 l.cmdLannoitteetUseita,
                                 l.cmdLannoitteidenKaytto,
-                                l.cmdHaeTasausmerkinnanAlku,
-                                l.cmdTasausjakso,
                                 sivut->kylvosivu->cmdKirjanpLanSusta1,
                                 sivut->kylvosivu->cmdKylvoUseita,
                                 sivut->hoitosivu->cmdHoitoUseita,
@@ -165,11 +166,11 @@ TEST_F(KirjanpitosivutTest, PagesAndTheirNestedTabsInOrder)
         EXPECT_TRUE(p->toolTip().startsWith("Tulossa myöhemmin")) << p->text().toStdString();
     }
     EXPECT_EQ(l.cmdLannoitteidenKaytto->toolTip(), "Tulossa myöhemmin: lannoitteiden käyttö lohkoittain");
-    EXPECT_EQ(l.cmdTasausjakso->toolTip(), "Tulossa myöhemmin: fosforitaseen historia");
     for (QPushButton* p :
          {sivut->kylvosivu->cmdPvmLannoitteesta, sivut->kalkkisivu->cmdKalSuToteutettu, s.cmdLaskeYhtSato[0],
           s.cmdLaskeKeskisato[3], m.cmdEdVuodenMuistiinpano, m.cmdLantaSyksylla, m.cmdSyksyllaMiten,
-          ikkuna->cmdMuistilappu, l.cmdTeeTase, l.cmdTasausNyt, l.cmdHaeLannoitteet})
+          ikkuna->cmdMuistilappu, l.cmdTeeTase, l.cmdTasausNyt, l.cmdHaeTasausmerkinnanAlku, l.cmdTasausjakso,
+          l.cmdHaeLannoitteet})
         EXPECT_TRUE(p->isEnabled()) << p->text().toStdString();
 }
 
@@ -482,6 +483,56 @@ TEST_F(KirjanpitosivutTest, CarryOverAndThePeriodOfThePhosphorusBalance)
     ASSERT_NE(platform::help::HelpWindow::current(), nullptr);
     EXPECT_EQ(platform::help::HelpWindow::current()->currentTopic(), 4400);
     platform::help::HelpWindow::quit();
+}
+
+// "Historia" shows the P history of the parcel's base parcel, and "Hae" puts the
+// year its running period began, as the rotation history tells it, into the field.
+TEST_F(KirjanpitosivutTest, TheHistoryOfThePhosphorusPeriodAndItsStartYear)
+{
+    db().execute("UPDATE LOHKOT SET perLohTunnus = '12-A', kasvuLohTunnus = 'A'");
+    plandb::Kiertokirjoitin kirjoitin(db());
+    const qint32 peruslohko = kirjoitin.lisaaPeruslohko("12-A", "Ahde ja pelto");
+    for (const auto& [vuosi, merkinta] : {std::pair{"2025", "P-tasaus kesken"}, std::pair{"2024", "P-tasaus alkaa"}}) {
+        KiertoRivi r;
+        r.lFKeyPeruslohko = peruslohko;
+        r.sAlkionTyyppi = "T";
+        r.sVuosi = vuosi;
+        r.sKasvulohkonTunnus = "A";
+        r.dKasvulohkonAla = 2.5;
+        r.dPTase = 4;
+        r.sPTasaus = merkinta;
+        kirjoitin.tallenna(r);
+    }
+    valitse(pelto);
+    valitse(ahde);
+    records::ui::Lannoitussivu& l = *sivut->lannoitussivu;
+
+    QStringList historia;
+    common_ui_tests::whenShown<frmPTase>([&](frmPTase& d) {
+        for (int i = 0; i < d.lstToteutunut->count(); ++i)
+            historia << d.lstToteutunut->item(i)->text();
+        d.cmdOK->click();
+    });
+    l.cmdTasausjakso->click();
+    EXPECT_EQ(historia,
+              (QStringList{"2025, A\t2,50 ha\tP= 4\tP-tasaus kesken", "2024, A\t2,50 ha\tP= 4\tP-tasaus alkaa"}));
+
+    for (const char* vuosi : {"", "20x1"}) {
+        ASSERT_TRUE(TallennaTilatiedot(plan, "Mäkelä", "123", 1, 2, vuosi));
+        boxes.messages.clear();
+        l.cmdHaeTasausmerkinnanAlku->click();
+        EXPECT_EQ(boxes.texts(), QStringList{"Suunnitteluvuotta ei löydy."}) << vuosi;
+        EXPECT_EQ(l.txtTasausAlkanut->text(), "");
+    }
+    ASSERT_TRUE(TallennaTilatiedot(plan, "Mäkelä", "123", 1, 2, "2026"));
+    boxes.messages.clear();
+    boxes.answer(common::Answer::Yes);
+    l.cmdHaeTasausmerkinnanAlku->click();
+    EXPECT_EQ(boxes.texts(), QStringList{"Historiatietojen tasausmerkinnät ovat: \n2025 merkintä on \"kesken\"\n2024 "
+                                         "merkintä on \"alkaa\"\nHyväksytkö aloitusvuodeksi vuoden 2024?"});
+    EXPECT_EQ(l.txtTasausAlkanut->text(), "2024");
+    valitse(pelto);
+    EXPECT_EQ(kentta("KIRJANPITO", "sTasauksenAlVuosi", ahde), "2024");
 }
 
 TEST_F(KirjanpitosivutTest, LimingNotesAndTheMemoButton)

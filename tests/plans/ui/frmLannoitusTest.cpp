@@ -44,6 +44,7 @@
 #include "plans/ui/frmYhdistaLohkot.h"
 #include "platform/ui/DataControl.h"
 #include "records/ui/frmKierto.h"
+#include "records/ui/frmPTase.h"
 #include "shell/Nimiluettelot.h"
 #include "soil/ui/Viljavuuskortti.h"
 #include "state/GLOBAL.h"
@@ -1181,6 +1182,53 @@ TEST_F(frmLannoitusTest, KiertoOpensTheRotationOnTheCurrentParcelsBaseParcel)
     ikkuna->cmdKierto->click();
     EXPECT_TRUE(naytetty);
     EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("\n").toStdString();
+}
+
+// "P- taseet" of a crop form shows the P history of the current parcel's base parcel.
+TEST_F(frmLannoitusTest, TheCerealFormShowsThePHistoryOfItsBaseParcel)
+{
+    lisaaJokaRyhma();
+    shell::TaytaNimiluettelot(state());
+    shell::AsetaTaulukot(state());
+    ASSERT_TRUE(TallennaTilatiedot(plan, "Mäkelä", "123", 1, 2, "2026"));
+    ASSERT_TRUE(TallennaSuunnittelutapa(plan, "Tarkennettu", false, 2, 2));
+    auto d = db();
+    d.execute("UPDATE LOHKOT SET perLohTunnus = '4910012345', kasvuLohTunnus = 'B' WHERE Lohko LIKE 'Uusi pelto%'");
+    d.execute("INSERT INTO KIERTOLOHKOT (lAvain, sPeruslohkonTunnus, sPeruslohkonNimi) VALUES "
+              "(1, '4910012345', 'Rantapelto')");
+    d.execute("INSERT INTO KIERROT (lFKeyPeruslohko, sAlkionTyyppi, sVuosi, sKasvulohkonTunnus, dKasvulohkonAla, "
+              "dPTase, sPTasaus) VALUES (1, 'T', '2025', 'B', 3, -1.5, 'P-tasaus kesken')");
+    Viljat viljat;
+    const auto entisetLomakkeet = frmLannoitus::Kasvilomakkeet;
+    frmLannoitus::Kasvilomakkeet = [&](plandb::Kasviryhma r, QWidget*) {
+        return r == plandb::Kasviryhma::Vilja ? &viljat : nullptr;
+    };
+    const auto palauta = qScopeGuard([&] { frmLannoitus::Kasvilomakkeet = entisetLomakkeet; });
+    ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan));
+    alue.show();
+    ASSERT_TRUE(ikkuna->ValitseLohkoListasta(4));
+
+    common_ui_tests::whenShown<frmMikaKasvi>(
+        [](frmMikaKasvi& d) { QTest::mouseClick(d.optRyhma[0], Qt::LeftButton, {}, QPoint(6, 6)); });
+    QStringList ylapalkki;
+    QStringList historia;
+    common_ui_tests::whenShown<Viljat>([&](Viljat& d) {
+        EXPECT_TRUE(d.cmdPTasehistoria->isEnabled());
+        common_ui_tests::whenShown<frmPTase>([&](frmPTase& p) {
+            ylapalkki = QStringList{p.lblPeruslohkonTunnus->text(), p.lblPeruslohkonNimi->text()};
+            for (int i = 0; i < p.lstToteutunut->count(); ++i)
+                historia << p.lstToteutunut->item(i)->text();
+            QTest::mouseClick(p.cmdOK, Qt::LeftButton);
+        });
+        QTest::mouseClick(d.cmdPTasehistoria, Qt::LeftButton);
+        d.KasviList->setCurrentIndex(d.KasviList->findText("Ohra"));
+        boxes.messages.clear();
+        boxes.answer(common::Answer::No);
+        QTest::mouseClick(d.OK, Qt::LeftButton);
+    });
+    QTest::mouseClick(ikkuna->cmdLannoitusSuunnittele, Qt::LeftButton);
+    EXPECT_EQ(ylapalkki, (QStringList{"4910012345", "Rantapelto"}));
+    EXPECT_EQ(historia, QStringList{"2025, B\t3,00 ha\tP= -1,5\tP-tasaus kesken"});
 }
 
 TEST_F(frmLannoitusTest, PoistaDeletesAnUnplannedParcelWithItsRowsAndLink)
