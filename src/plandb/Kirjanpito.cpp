@@ -219,9 +219,14 @@ bool LueSatotiedot(const QString& polku, QList<SatotietoRivi>& rivit)
 {
     return plandb::ohjelmavirheella("Lue satotiedot", [&] {
         // One pass over the ledger: a parcel's first row is its page.
+        std::array<QString, 4> yhtSarakkeet;
+        std::array<QString, 4> haSarakkeet;
         QStringList sarakkeet{"fKeyLohko"};
-        for (int h = 1; h <= 4; ++h)
-            sarakkeet << QString("sato%1KgYht").arg(h) << QString("sato%1KgHa").arg(h);
+        for (std::size_t h = 0; h < 4; ++h) {
+            yhtSarakkeet[h] = QString("sato%1KgYht").arg(h + 1);
+            haSarakkeet[h] = QString("sato%1KgHa").arg(h + 1);
+            sarakkeet << yhtSarakkeet[h] << haSarakkeet[h];
+        }
         struct Kentat {
             std::array<QString, 4> yhteensa;
             std::array<QString, 4> hehtaarilta;
@@ -236,9 +241,9 @@ bool LueSatotiedot(const QString& polku, QList<SatotietoRivi>& rivit)
             if (!haettavat.contains(avain) || kentat.contains(avain))
                 continue;
             Kentat& k = kentat[avain];
-            for (int h = 1; h <= 4; ++h) {
-                k.yhteensa[std::size_t(h - 1)] = rivi.textOr(QString("sato%1KgYht").arg(h), QString()).trimmed();
-                k.hehtaarilta[std::size_t(h - 1)] = rivi.textOr(QString("sato%1KgHa").arg(h), QString()).trimmed();
+            for (std::size_t h = 0; h < 4; ++h) {
+                k.yhteensa[h] = rivi.textOr(yhtSarakkeet[h], QString()).trimmed();
+                k.hehtaarilta[h] = rivi.textOr(haSarakkeet[h], QString()).trimmed();
             }
         }
         for (SatotietoRivi& lohko : rivit) {
