@@ -240,22 +240,46 @@ bool LueSiirtyvatKirjanpidosta(const QString& polku, qint32 keyLohko, LedgerFigu
 bool LueSatotiedot(const QString& polku, QList<SatotietoRivi>& rivit)
 {
     return plandb::ohjelmavirheella("Lue satotiedot", [&] {
-        const auto tietokanta = Database::open(polku);
-        auto rivi = tietokanta.prepare("SELECT * FROM KIRJANPITO WHERE fKeyLohko = ?1 ORDER BY rowid");
-        for (SatotietoRivi& lohko : rivit) {
-            rivi.reset();
-            rivi.bind(1, lohko.keyLohko);
-            if (!rivi.next())
+        // One pass over the ledger: a parcel's first row is its page.
+        std::array<QString, 4> yhtSarakkeet;
+        std::array<QString, 4> haSarakkeet;
+        QStringList sarakkeet{"fKeyLohko"};
+        for (std::size_t h = 0; h < 4; ++h) {
+            yhtSarakkeet[h] = QString("sato%1KgYht").arg(h + 1);
+            haSarakkeet[h] = QString("sato%1KgHa").arg(h + 1);
+            sarakkeet << yhtSarakkeet[h] << haSarakkeet[h];
+        }
+        struct Kentat {
+            std::array<QString, 4> yhteensa;
+            std::array<QString, 4> hehtaarilta;
+        };
+        QSet<qint32> haettavat;
+        for (const SatotietoRivi& lohko : std::as_const(rivit))
+            haettavat.insert(lohko.keyLohko);
+        QHash<qint32, Kentat> kentat;
+        auto rivi = Database::open(polku).prepare("SELECT " + sarakkeet.join(", ") + " FROM KIRJANPITO ORDER BY rowid");
+        while (rivi.next()) {
+            const qint32 avain = rivi.int32Or("fKeyLohko", 0);
+            if (!haettavat.contains(avain) || kentat.contains(avain))
                 continue;
-            for (int h = 1; h <= 4; ++h) {
-                const QString yhteensa = rivi.textOr(QString("sato%1KgYht").arg(h), QString()).trimmed();
-                const QString hehtaarilta = rivi.textOr(QString("sato%1KgHa").arg(h), QString()).trimmed();
-                if (!yhteensa.isEmpty())
-                    lohko.sato[h - 1] = common::Val(yhteensa);
-                else if (!hehtaarilta.isEmpty())
-                    lohko.sato[h - 1] = common::Val(hehtaarilta) * lohko.ala;
+            Kentat& k = kentat[avain];
+            for (std::size_t h = 0; h < 4; ++h) {
+                k.yhteensa[h] = rivi.textOr(yhtSarakkeet[h], QString()).trimmed();
+                k.hehtaarilta[h] = rivi.textOr(haSarakkeet[h], QString()).trimmed();
+            }
+        }
+        for (SatotietoRivi& lohko : rivit) {
+            const auto k = kentat.constFind(lohko.keyLohko);
+            if (k == kentat.cend())
+                continue;
+            for (std::size_t h = 0; h < 4; ++h) {
+                // Typed figures are read with a comma or a point.
+                if (!k->yhteensa[h].isEmpty())
+                    lohko.sato[h] = PERUS::Desimaaliluvuksi(k->yhteensa[h]);
+                else if (!k->hehtaarilta[h].isEmpty())
+                    lohko.sato[h] = PERUS::Desimaaliluvuksi(k->hehtaarilta[h]) * lohko.ala;
                 else
-                    lohko.sato[h - 1] = -1;
+                    lohko.sato[h] = -1;
             }
         }
         return true;

@@ -132,6 +132,7 @@ Kirjanpitoruutu::Kirjanpitoruutu(QPlainTextEdit* tilanTamanVuodenMemo, QPlainTex
     addTab(muistiinpanosivu, "Muistiinpanot");
 
     const auto pala = [] { return double(GLOBAL::state().LohkoTietue.Pala); };
+    satosivu->ala = pala;
     connect(kylvosivu->cmdPvmLannoitteesta, &QPushButton::clicked, this,
             [this] { komento([](records::KirjanpitosivutMalli& m) { m.kopioiPvmLannoituksesta(); }); });
     for (int i = 0; i < 2; ++i) {

@@ -48,6 +48,7 @@
 #include "plans/ui/Lannoitevalikko.h"
 #include "plans/ui/Lohkolistaruutu.h"
 #include "plans/ui/Lohkonotsikkoruutu.h"
+#include "plans/ui/Satotyokalut.h"
 #include "plans/ui/Varastovalikot.h"
 #include "plans/ui/frmEdVuodenMuistiinpano.h"
 #include "plans/ui/frmListanJarjestys.h"
@@ -443,6 +444,7 @@ QWidget* frmLannoitus::luoKirjanpito()
     cmdKalkkiPoista = kirjanpito->cmdKalkkiPoista;
     cmdKalkkiArvio = kirjanpito->cmdKalkkiArvio;
     cmdNaytaKalkki = kirjanpito->cmdNaytaKalkki;
+    new Satotyokalut(*this, *kirjanpito->satosivu);
     connect(kirjanpito->cmdNaytaNTarkennukset, &QPushButton::clicked, this,
             [this] { frmNTarkennukset::NaytaNTarkennukset(pubDBPolku, *lstVapaat, paaikkuna()); });
     return kirjanpito;

@@ -163,6 +163,8 @@ public:
     // Reads the first ledger row again from the file, after a routine wrote the
     // rows there directly, and shows it; a failure is passed over.
     void RefreshDataohjain();
+    // Writes what the ledger pages hold into their rows in the plan; false after a reported failure.
+    bool TallennaKirjanpito() { return tallennaKirjanpito(false); }
     // The ledger pages' routines that other windows call: the two lists rebuilt,
     // a fertiliser row (1..9) or manure row (1..6) emptied (false for another
     // number), and harvest 1..4's total worked out from kg/ha and written back.

@@ -6,6 +6,7 @@
 #include "common/ui/Listat.h"
 #include "common/ui/Ohje.h"
 #include "plans/ValitseLohkot.h"
+#include "plans/ui/Lohkolistanrivit.h"
 #include "plans/ui/frmLannoitus.h"
 #include "state/GLOBAL.h"
 
@@ -18,19 +19,10 @@
 
 namespace {
 
-QList<LohkolistanRivi> listanRivit(const QListWidget& lista)
-{
-    QList<LohkolistanRivi> rivit;
-    rivit.reserve(lista.count());
-    for (int i = 0; i < lista.count(); ++i)
-        rivit << LohkolistanRivi{lista.item(i)->text(), lista.item(i)->data(Qt::UserRole).toInt()};
-    return rivit;
-}
-
 // Every line unselected, then the lines of the choice selected.
 void valitseRivit(QListWidget& lista, const QStringList& kasvit)
 {
-    const QList<bool> valittavat = plans::ValitseLohkot::ValittavatRivit(listanRivit(lista), kasvit);
+    const QList<bool> valittavat = plans::ValitseLohkot::ValittavatRivit(lohkolistanRivit(lista), kasvit);
     PERUS::ValitseKaikkiRivit(lista, false);
     for (int i = 0; i < lista.count(); ++i) {
         if (valittavat[i])
@@ -99,7 +91,7 @@ QStringList frmValitseLohkot::valitutKasvit() const
 bool frmValitseLohkot::ValitseParametrilistanLohkot(QListWidget& rlstLohkolista, bool pNaytaVapaat,
                                                     std::optional<plandb::Kasviryhma> pVainRyhmasta, QWidget* parent)
 {
-    const QStringList kasvit = plans::ValitseLohkot::Kasvilista(listanRivit(rlstLohkolista), pNaytaVapaat,
+    const QStringList kasvit = plans::ValitseLohkot::Kasvilista(lohkolistanRivit(rlstLohkolista), pNaytaVapaat,
                                                                 pVainRyhmasta, GLOBAL::state().SuunnitelmaHakemisto);
     frmValitseLohkot ikkuna(kasvit, parent);
     if (ikkuna.exec() != QDialog::Accepted)
@@ -122,7 +114,7 @@ bool frmValitseLohkot::ValitseListanLohkot(frmLannoitus& ikkuna, bool pNaytaVapa
 bool frmValitseLohkot::ValitseKartanLohkot(frmLannoitus& ikkuna, const QString& vsNykyisenKartan,
                                            QList<qint32>& rcolLohkoJoukko, QStringList& rcolSuodattimet)
 {
-    const QList<LohkolistanRivi> rivit = listanRivit(*ikkuna.lstVapaat);
+    const QList<LohkolistanRivi> rivit = lohkolistanRivit(*ikkuna.lstVapaat);
     const QStringList kasvit =
         plans::ValitseLohkot::KartanKasvit(rivit, QSet<qint32>(rcolLohkoJoukko.begin(), rcolLohkoJoukko.end()));
     if (kasvit.isEmpty()) {

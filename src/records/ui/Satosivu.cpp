@@ -2,6 +2,7 @@
 
 #include "common/ui/LineEditFilters.h"
 #include "records/ui/Kirjanpitokentat.h"
+#include "records/ui/frmSato.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -46,8 +47,7 @@ Satosivu::Satosivu(QWidget* parent) : QWidget(parent), kasvipeite(new QHBoxLayou
         txtPvm[i] = kentta(this, Kirjanpitokentta::Pvm, 72);
         cmdLaskeYhtSato[i] = pieni(">", this);
         cmdLaskeKeskisato[i] = pieni("<", this);
-        cmdSatosumma[i] = tulossa("S", this);
-        cmdSatosumma[i]->setFixedWidth(24);
+        cmdSatosumma[i] = pieni("S", this);
         const int r = int(i) + 1;
         g->addWidget(new QLabel(QString("Korjuu %1").arg(QLatin1String(numerot[i])), this), r, 0);
         g->addWidget(txtChar25[i], r, 1);
@@ -59,9 +59,9 @@ Satosivu::Satosivu(QWidget* parent) : QWidget(parent), kasvipeite(new QHBoxLayou
         g->addWidget(txtPvm[i], r, 7);
     }
     cmdUseita = tulossa("Useita kerralla", this);
-    cmdTilanKeskisato = tulossa("Aseta tilan keskisato", this);
-    cmdKeskisato = tulossa("Keskisato", this);
-    cmdValitseKeskisato = tulossa("Valitse", this);
+    cmdTilanKeskisato = new QPushButton("Aseta tilan keskisato", this);
+    cmdKeskisato = new QPushButton("Keskisato", this);
+    cmdValitseKeskisato = new QPushButton("Valitse", this);
     txtSuojakaista = kentta(this, Kirjanpitokentta::Desimaali, 60);
     chkPiennar = new QCheckBox("Piennarta", this);
     chkKasvipeitteisyys2 = new QCheckBox("Lohko täyttää kasvipeitteisyysvaatimuksen", this);
@@ -85,6 +85,11 @@ Satosivu::Satosivu(QWidget* parent) : QWidget(parent), kasvipeite(new QHBoxLayou
     asettelu->addLayout(suojakaista);
     asettelu->addLayout(kasvipeite);
     asettelu->addStretch(1);
+
+    for (std::size_t i = 0; i < cmdSatosumma.size(); ++i) {
+        connect(cmdSatosumma[i], &QPushButton::clicked, this,
+                [this, i] { frmSato::LaskeSato(ala ? ala() : 0, txtSingle[i], txtSum[i], window()); });
+    }
 }
 
 } // namespace records::ui

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
 
 class QCheckBox;
 class QHBoxLayout;
@@ -12,7 +13,8 @@ namespace records::ui {
 
 // The ledger page "Sato": four harvests (element n - 1 of each array is harvest
 // n), the buffer strip, the field margin and the plant-cover mark. The plan
-// window puts its plant-cover button into kasvipeite.
+// window puts its plant-cover button into kasvipeite and wires the yield tools
+// over its parcel list; "S" opens the load-count calculator on the parcel's area.
 class Satosivu : public QWidget {
     Q_OBJECT
 public:
@@ -33,6 +35,8 @@ public:
     QCheckBox* chkPiennar;
     QCheckBox* chkKasvipeitteisyys2;
     QHBoxLayout* kasvipeite;
+    // The current parcel's area in hectares.
+    std::function<double()> ala;
 };
 
 } // namespace records::ui

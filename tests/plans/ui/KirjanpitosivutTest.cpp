@@ -153,14 +153,9 @@ TEST_F(KirjanpitosivutTest, PagesAndTheirNestedTabsInOrder)
                                 sivut->kylvosivu->cmdKylvoUseita,
                                 sivut->hoitosivu->cmdHoitoUseita,
                                 s.cmdUseita,
-                                s.cmdTilanKeskisato,
-                                s.cmdKeskisato,
-                                s.cmdValitseKeskisato,
                                 sivut->kalkkisivu->cmdKirjanpLanSusta2};
     for (int i = 0; i < 6; ++i)
         tulossa << sivut->hoitosivu->cmdTaytaKasvinsuojelu[std::size_t(i)];
-    for (int i = 0; i < 4; ++i)
-        tulossa << s.cmdSatosumma[std::size_t(i)];
     for (QPushButton* p : tulossa) {
         EXPECT_FALSE(p->isEnabled()) << p->text().toStdString();
         EXPECT_TRUE(p->toolTip().startsWith("Tulossa myöhemmin")) << p->text().toStdString();
@@ -170,7 +165,8 @@ TEST_F(KirjanpitosivutTest, PagesAndTheirNestedTabsInOrder)
          {sivut->kylvosivu->cmdPvmLannoitteesta, sivut->kalkkisivu->cmdKalSuToteutettu, s.cmdLaskeYhtSato[0],
           s.cmdLaskeKeskisato[3], m.cmdEdVuodenMuistiinpano, m.cmdLantaSyksylla, m.cmdSyksyllaMiten,
           ikkuna->cmdMuistilappu, l.cmdTeeTase, l.cmdTasausNyt, l.cmdHaeTasausmerkinnanAlku, l.cmdTasausjakso,
-          l.cmdHaeLannoitteet})
+          l.cmdHaeLannoitteet, s.cmdSatosumma[0], s.cmdSatosumma[3], s.cmdTilanKeskisato, s.cmdKeskisato,
+          s.cmdValitseKeskisato})
         EXPECT_TRUE(p->isEnabled()) << p->text().toStdString();
 }
 

@@ -1,0 +1,142 @@
+#include "records/TilanKeskisato.h"
+
+#include "common/NumberRules.h"
+#include "plandb/Frame.h"
+#include "plans/ValitseLohkot.h"
+#include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
+
+#include <QHash>
+#include <stdexcept>
+
+namespace records::TilanKeskisato {
+
+namespace {
+
+using platform::db::Database;
+
+std::optional<QString> rivinKasvi(const QString& rivi)
+{
+    const plans::ValitseLohkot::Kasvi kasvi = plans::ValitseLohkot::RivinKasvi(rivi);
+    if (kasvi.laji != plans::ValitseLohkot::Kasvi::On)
+        return std::nullopt;
+    return kasvi.nimi;
+}
+
+// A parcel's ledger row (its first) with the harvest's two fields that tell whether it is filled.
+struct Kirjanpitorivi {
+    qint64 rowid = 0;
+    bool tyhja = true;
+};
+
+QHash<qint32, Kirjanpitorivi> kirjanpitorivit(const Database& tietokanta, int korjuu)
+{
+    if (korjuu < 1 || korjuu > 4)
+        throw std::out_of_range("korjuukerta");
+    const QString selite = QString("sato%1").arg(korjuu);
+    const QString kgHa = selite + "KgHa";
+    auto rivi =
+        tietokanta.prepare("SELECT rowid AS r, fKeyLohko, " + selite + ", " + kgHa + " FROM KIRJANPITO ORDER BY rowid");
+    QHash<qint32, Kirjanpitorivi> rivit;
+    while (rivi.next()) {
+        const qint32 avain = rivi.int32Or("fKeyLohko", 0);
+        if (rivit.contains(avain))
+            continue;
+        rivit.insert(avain, {rivi.integer("r"), rivi.textOr(selite, QString()).trimmed().isEmpty() &&
+                                                    rivi.textOr(kgHa, QString()).trimmed().isEmpty()});
+    }
+    return rivit;
+}
+
+// The crop's lines whose parcel has a ledger row, with that row.
+template <class Tyo>
+void kasvinLohkot(const QList<LohkolistanRivi>& rivit, const QString& kasvi,
+                  const QHash<qint32, Kirjanpitorivi>& kirjanpito, Tyo&& tyo)
+{
+    const QString haettava = kasvi.trimmed().toLower();
+    for (const LohkolistanRivi& r : rivit) {
+        const std::optional<QString> k = rivinKasvi(r.teksti);
+        if (!k || k->trimmed() != haettava)
+            continue;
+        const auto rivi = kirjanpito.constFind(r.keyLohko);
+        if (rivi != kirjanpito.cend())
+            tyo(r.keyLohko, *rivi);
+    }
+}
+
+} // namespace
+
+QStringList Kasvilajit(const QList<LohkolistanRivi>& rivit)
+{
+    QStringList kasvit;
+    for (const LohkolistanRivi& r : rivit) {
+        const std::optional<QString> k = rivinKasvi(r.teksti);
+        if (k && !kasvit.contains(*k))
+            kasvit << *k;
+    }
+    return kasvit;
+}
+
+bool Laske(const QString& polku, const QList<LohkolistanRivi>& rivit, const QString& kasvi, int korjuu, bool vainTyhjat,
+           double kokonaissato, Laskelma& tulos)
+{
+    return plandb::ohjelmavirheella("Tallenna keskisato", [&] {
+        const auto tietokanta = Database::open(polku);
+        platform::db::Transaction luku(tietokanta, platform::db::Transaction::Kind::Read);
+        const QHash<qint32, Kirjanpitorivi> kirjanpito = kirjanpitorivit(tietokanta, korjuu);
+        QHash<qint32, double> alat;
+        auto lohko = tietokanta.prepare("SELECT keyLohko, Pala FROM LOHKOT ORDER BY rowid");
+        while (lohko.next()) {
+            const qint32 avain = lohko.int32Or("keyLohko", 0);
+            if (!alat.contains(avain))
+                alat.insert(avain, lohko.realOr("Pala", 0));
+        }
+        Laskelma laskelma;
+        kasvinLohkot(rivit, kasvi, kirjanpito, [&](qint32 avain, const Kirjanpitorivi& rivi) {
+            const double ala = alat.value(avain, 0);
+            laskelma.kasvinAla += ala;
+            if (!vainTyhjat || rivi.tyhja)
+                laskelma.taytettavaAla += ala;
+        });
+        double jakaja = laskelma.kasvinAla;
+        if (laskelma.taytettavaAla != laskelma.kasvinAla) {
+            laskelma.ala = "p-ala: " + common::Format(laskelma.taytettavaAla, "0.00") + " / " +
+                           common::Format(laskelma.kasvinAla, "0.00") + " ha";
+            jakaja = laskelma.taytettavaAla;
+        } else {
+            laskelma.ala = "p-ala: " + common::Format(laskelma.kasvinAla, "0.00") + " ha";
+        }
+        if (jakaja > 0)
+            laskelma.keskisato = common::Format(kokonaissato / jakaja, "0");
+        tulos = laskelma;
+        return true;
+    });
+}
+
+std::optional<int> Tayta(const QString& polku, const QList<LohkolistanRivi>& rivit, const QString& kasvi, int korjuu,
+                         const QString& keskisato, const QString& selite, bool vainTyhjat)
+{
+    int lkm = 0;
+    const bool kirjoitettu = plandb::ohjelmavirheella("Tallenna keskisato", [&] {
+        const auto tietokanta = Database::open(polku);
+        platform::db::Transaction kirjoitus(tietokanta);
+        const QHash<qint32, Kirjanpitorivi> kirjanpito = kirjanpitorivit(tietokanta, korjuu);
+        auto paivitys = tietokanta.prepare(
+            QString("UPDATE KIRJANPITO SET sato%1 = ?1, sato%1KgHa = ?2 WHERE rowid = ?3").arg(korjuu));
+        int kirjoitetut = 0;
+        kasvinLohkot(rivit, kasvi, kirjanpito, [&](qint32, const Kirjanpitorivi& rivi) {
+            if (vainTyhjat && !rivi.tyhja)
+                return;
+            paivitys.reset();
+            paivitys.bind(1, selite.left(25)).bind(2, keskisato.left(6)).bind(3, rivi.rowid);
+            paivitys.execute();
+            ++kirjoitetut;
+        });
+        kirjoitus.commit();
+        lkm = kirjoitetut;
+        return true;
+    });
+    return kirjoitettu ? std::optional<int>(lkm) : std::nullopt;
+}
+
+} // namespace records::TilanKeskisato
