@@ -35,8 +35,13 @@ bool LuePeruslohkojoukonKierrotDBsta(const QString& vsPolkunimi, QList<clsKierto
             ++kerrat[qint32(arvo)];
     }
     return plandb::ohjelmavirheella("Lue peruslohkojen tapahtumat", [&] {
-        auto rivi = platform::db::Database::open(vsPolkunimi).prepare("SELECT * FROM KIERROT ORDER BY rowid");
+        const auto db = platform::db::Database::open(vsPolkunimi);
+        // Room for every row at once: an entry is large to move as the list grows.
+        auto maara = db.prepare("SELECT COUNT(*) AS n FROM KIERROT");
         QList<clsKiertoAlkio> luetut;
+        if (maara.next())
+            luetut.reserve(maara.int32Or("n", 0));
+        auto rivi = db.prepare("SELECT * FROM KIERROT ORDER BY rowid");
         while (rivi.next()) {
             const int kertaa = kerrat.value(rivi.int32Or("lFKeyPeruslohko", 0));
             if (kertaa == 0)
