@@ -97,6 +97,20 @@ bool LueKierrot(const QString& polku, const QString& konteksti, qint32 lFKeyPeru
     });
 }
 
+bool LueKiertovuodet(const QString& polku, const QString& konteksti, QStringList& vuodet)
+{
+    vuodet.clear();
+    return plandb::ohjelmavirheella(konteksti, [&] {
+        // TRIM takes blanks only, as the year lists and the deletion do.
+        auto rivi =
+            Database::open(polku).prepare("SELECT TRIM(COALESCE(sVuosi, '')) AS vuosi, MIN(rowid) AS ensimmainen "
+                                          "FROM KIERROT GROUP BY vuosi ORDER BY ensimmainen");
+        while (rivi.next())
+            vuodet << rivi.textOr("vuosi", QString());
+        return true;
+    });
+}
+
 } // namespace basTIEDOSTOT
 
 namespace plandb {
@@ -165,6 +179,12 @@ bool Kiertokirjoitin::poistaKierto(qint32 avain)
 int Kiertokirjoitin::poistaPeruslohkonKierrot(qint32 lFKeyPeruslohko)
 {
     db_.prepare("DELETE FROM KIERROT WHERE lFKeyPeruslohko = ?1").bind(1, lFKeyPeruslohko).execute();
+    return db_.changes();
+}
+
+int Kiertokirjoitin::poistaVuosi(const QString& vuosi)
+{
+    db_.prepare("DELETE FROM KIERROT WHERE TRIM(COALESCE(sVuosi, '')) = ?1").bind(1, vuosi).execute();
     return db_.changes();
 }
 

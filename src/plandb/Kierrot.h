@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // One base parcel of the crop-rotation history, a row of KIERTOLOHKOT.
@@ -55,6 +56,10 @@ bool EtsiKiertolohkoIlmanValeja(const QString& polku, const QString& konteksti, 
 // The entries of one rotation base parcel (by its lAvain), in the order the
 // file keeps them.
 bool LueKierrot(const QString& polku, const QString& konteksti, qint32 lFKeyPeruslohko, QList<KiertoRivi>& kierrot);
+// The years of every entry, of all base parcels and both types, trimmed of
+// blanks (a Null as an empty text), each once, in the order of the first row
+// that holds it.
+bool LueKiertovuodet(const QString& polku, const QString& konteksti, QStringList& vuodet);
 
 } // namespace basTIEDOSTOT
 
@@ -86,6 +91,9 @@ public:
     bool poistaKierto(qint32 avain);
     // Every entry of one base parcel; the number of rows deleted.
     int poistaPeruslohkonKierrot(qint32 lFKeyPeruslohko);
+    // Every entry, of any base parcel and type, whose year trimmed of blanks is
+    // the given one; the number of rows deleted.
+    int poistaVuosi(const QString& vuosi);
 
 private:
     platform::db::Database db_;

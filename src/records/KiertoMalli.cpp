@@ -372,3 +372,53 @@ void KiertoMalli::poistaTapahtuma(Lista lista)
     MuodostaKiertoListat(lista == Toteutunut, lista == Suunniteltu);
     valitseRivi(lista, valittava);
 }
+
+void KiertoMalli::poistaVuosi(const Vuosikysely& kysy)
+{
+    const QString yhteys = "Poista vuoden merkinnät";
+    QStringList vuodet;
+    if (!basTIEDOSTOT::LueKiertovuodet(msSunnitelmaDB_, yhteys, vuodet))
+        return;
+    if (vuodet.isEmpty()) {
+        common::show("Merkittyjä suunnitelmia tai tapahtumia ei ole yhtään.", common::Icon::Information);
+        return;
+    }
+    const QString vuosi = kysy(vuodet);
+    if (vuosi.isEmpty())
+        return;
+    int poistettuja = 0;
+    if (!plandb::ohjelmavirheella(yhteys, [&] {
+            const auto db = platform::db::Database::open(msSunnitelmaDB_);
+            poistettuja = plandb::Kiertokirjoitin(db).poistaVuosi(vuosi);
+            return true;
+        }))
+        return;
+    if (poistettuja == 0)
+        return;
+    common::show("Poistettiin " + QString::number(poistettuja) + " merkintää.", common::Icon::Information);
+    if (valittuPeruslohko_ >= 0)
+        valitsePeruslohko(valittuPeruslohko_);
+}
+
+bool KiertoMalli::VahvistaVuodenPoisto(const QString& vuosi)
+{
+    return common::show(
+               "Poistetaanko KAIKKIEN lohkojen KAIKKI suunnitellun ja toteutuneen viljelyn merkinnät vuodelta " +
+                   vuosi + "?",
+               common::Icon::Question, common::Buttons::YesNoDefaultNo) == common::Answer::Yes;
+}
+
+std::optional<KiertoMalli::Vuodentase> KiertoMalli::peruslohkonTase() const
+{
+    if (valittuToteutunut_ < 0)
+        return std::nullopt;
+    const qsizetype valittu = Kiertohistoria::EtsiTapahtuma(mcolPeruslohkonTapahtumat,
+                                                            QString::number(toteutunut_[valittuToteutunut_].avain));
+    if (valittu < 0)
+        return std::nullopt;
+    Vuodentase tase{{}, mcolPeruslohkonTapahtumat[valittu].sVuosi};
+    for (const clsKiertoAlkio& a : mcolPeruslohkonTapahtumat)
+        if (a.sAlkionTyyppi == "T" && a.sVuosi == tase.vuosi)
+            tase.tapahtumat << a;
+    return tase;
+}

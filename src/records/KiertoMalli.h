@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -29,6 +30,14 @@ public:
     using Peruslohkokysely = std::function<bool(QString& nimi, QString& tunnus)>;
     // Shows the entry for changing; false when the user cancels.
     using Merkintakysely = std::function<bool(clsKiertoAlkio& alkio)>;
+    // Lets the user pick one of the years and confirm its deletion; the year, or
+    // an empty text when the user did not.
+    using Vuosikysely = std::function<QString(const QStringList& vuodet)>;
+    // The realised entries of one year of the chosen base parcel, for its balance.
+    struct Vuodentase {
+        QList<clsKiertoAlkio> tapahtumat;
+        QString vuosi;
+    };
 
     // Opens on the plan's rotation and chooses the base parcel with the given id
     // (its blanks removed) without choosing any entry line.
@@ -64,6 +73,15 @@ public:
     void lisaaTapahtuma(const clsKiertoAlkio& alkio);
     void muutaTapahtuma(Lista lista, const Merkintakysely& kysy);
     void poistaTapahtuma(Lista lista);
+
+    // "Poista vuotuiset merkinnät": every entry of the year the user picks goes,
+    // of every base parcel and both types; the chosen base parcel is read again.
+    void poistaVuosi(const Vuosikysely& kysy);
+    // The question of the year dialog; true when the user answers Yes.
+    static bool VahvistaVuodenPoisto(const QString& vuosi);
+    // "? PL": the realised entries whose year text is that of the chosen
+    // realised line, in the collection's order; none when no line is chosen.
+    std::optional<Vuodentase> peruslohkonTase() const;
 
     // What the window shows.
     const QString& polku() const { return msSunnitelmaDB_; }

@@ -18,17 +18,29 @@ bool LuePeruslohkonKierrotDBsta(const QString& polku, QList<clsKiertoAlkio>& tap
             "SELECT * FROM KIERROT WHERE lFKeyPeruslohko = ?1 ORDER BY rowid");
         rivi.bind(1, peruslohkonAvain);
         QList<clsKiertoAlkio> luetut;
-        while (rivi.next()) {
-            const KiertoRivi r = plandb::lueKiertoRivi(rivi);
-            LisaaTapahtumaJoukkoon(luetut,
-                                   clsKiertoAlkio{r.lFKeyPeruslohko, r.sAlkionTyyppi, r.sVuosi, r.sKasvulohkonTunnus,
-                                                  r.dKasvulohkonAla, r.sKasvi, r.dPTase, r.dNTase, r.dKTase,
-                                                  r.sMuistiinpano, r.sNurmenPerustVuosi, r.sSyksynLantamerkinta,
-                                                  QString::number(r.lAvain), r.sPTasaus});
-        }
+        while (rivi.next())
+            LisaaTapahtumaJoukkoon(luetut, KiertoAlkio(plandb::lueKiertoRivi(rivi)));
         tapahtumat = std::move(luetut);
         return true;
     });
+}
+
+clsKiertoAlkio KiertoAlkio(const KiertoRivi& r)
+{
+    return clsKiertoAlkio{r.lFKeyPeruslohko,
+                          r.sAlkionTyyppi,
+                          r.sVuosi,
+                          r.sKasvulohkonTunnus,
+                          r.dKasvulohkonAla,
+                          r.sKasvi,
+                          r.dPTase,
+                          r.dNTase,
+                          r.dKTase,
+                          r.sMuistiinpano,
+                          r.sNurmenPerustVuosi,
+                          r.sSyksynLantamerkinta,
+                          QString::number(r.lAvain),
+                          r.sPTasaus};
 }
 
 void LisaaTapahtumaJoukkoon(QList<clsKiertoAlkio>& tapahtumat, const clsKiertoAlkio& alkio)

@@ -373,4 +373,89 @@ TEST_F(KiertoMalliTest, SeriesOfEntriesStoresEachAndKeepsAllButTheMemo)
     EXPECT_EQ(malli.tapahtumat().size(), 2);
 }
 
+TEST_F(KiertoMalliTest, DeletingAYearTakesItFromEveryBaseParcelAndBothTypesAndRereadsTheChosenOne)
+{
+    const qint32 a = peruslohko("1-1", "Aaa");
+    const qint32 b = peruslohko("2-2", "Bbb");
+    kierto(a, "T", "2005", "Ohra");
+    // A year stored with blanks around it, as a row written elsewhere may hold it.
+    db().prepare("UPDATE KIERROT SET sVuosi = ' 2005 ' WHERE lAvain = ?1")
+        .bind(1, kierto(b, "S", "2005", "Kaura"))
+        .execute();
+    kierto(a, "T", "2004", "Ruis");
+    kierto(b, "T", "2005", "Vehnä");
+    kierto(a, "S", "2005", "Herne");
+    kierto(a, "S", "205", "Rypsi");
+    valitse("Aaa, 1-1");
+    ASSERT_EQ(malli.tapahtumat().size(), 4);
+
+    QStringList kysytyt;
+    malli.poistaVuosi([&](const QStringList& vuodet) {
+        kysytyt = vuodet;
+        return QString("2005");
+    });
+    // Trimmed, each once, in the order of the rows.
+    EXPECT_EQ(kysytyt, (QStringList{"2005", "2004", "205"}));
+    EXPECT_EQ(boxes.texts(), QStringList{"Poistettiin 4 merkintää."});
+    EXPECT_EQ(boxes.messages[0].icon, common::Icon::Information);
+    EXPECT_EQ(count("SELECT COUNT(*) AS n FROM KIERROT"), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) AS n FROM KIERROT WHERE TRIM(sVuosi) = '2005'"), 0);
+    // The chosen base parcel's lists are read again.
+    EXPECT_EQ(tekstit(malli.rivit(Lista::Toteutunut)), QStringList{"2004,  A:  2,50 ha \tRuis"});
+    EXPECT_EQ(tekstit(malli.rivit(Lista::Suunniteltu)), QStringList{"205,  A:  2,50 ha \tRypsi"});
+    EXPECT_EQ(malli.tapahtumat().size(), 2);
+
+    // A year not confirmed deletes nothing and says nothing.
+    boxes.messages.clear();
+    malli.poistaVuosi([](const QStringList&) { return QString(); });
+    EXPECT_TRUE(boxes.messages.isEmpty());
+    EXPECT_EQ(count("SELECT COUNT(*) AS n FROM KIERROT"), 2);
+
+    // With no entries left the user is only told so.
+    db().execute("DELETE FROM KIERROT");
+    malli.poistaVuosi([](const QStringList&) {
+        ADD_FAILURE() << "no year to ask";
+        return QString("2004");
+    });
+    EXPECT_EQ(boxes.texts(), QStringList{"Merkittyjä suunnitelmia tai tapahtumia ei ole yhtään."});
+}
+
+TEST_F(KiertoMalliTest, YearQuestionHasNoAsItsDefault)
+{
+    boxes.answer(Answer::No);
+    EXPECT_FALSE(KiertoMalli::VahvistaVuodenPoisto("2005"));
+    boxes.answer(Answer::Yes);
+    EXPECT_TRUE(KiertoMalli::VahvistaVuodenPoisto("2005"));
+    ASSERT_EQ(boxes.messages.size(), 2);
+    EXPECT_EQ(boxes.messages[0].text,
+              "Poistetaanko KAIKKIEN lohkojen KAIKKI suunnitellun ja toteutuneen viljelyn merkinnät vuodelta 2005?");
+    EXPECT_EQ(boxes.messages[0].icon, common::Icon::Question);
+    EXPECT_EQ(boxes.messages[0].buttons, common::Buttons::YesNoDefaultNo);
+}
+
+TEST_F(KiertoMalliTest, BaseParcelBalanceTakesTheRealisedEntriesOfTheChosenYearText)
+{
+    const qint32 lohko = peruslohko("1-1", "Koti");
+    kierto(lohko, "T", "2005", "Ohra", 10);
+    kierto(lohko, "S", "2005", "Kaura");
+    kierto(lohko, "T", "2006", "Ruis");
+    kierto(lohko, "T", "2005", "Vehnä", -5);
+    db().prepare("UPDATE KIERROT SET sVuosi = '2005 ' WHERE lAvain = ?1")
+        .bind(1, kierto(lohko, "T", "2005", "Herne"))
+        .execute();
+    malli.AvaaKiertoikkuna(plan, "1-1");
+    // Nothing chosen, nothing to show.
+    EXPECT_FALSE(malli.peruslohkonTase());
+
+    malli.valitseRivi(Lista::Toteutunut,
+                      int(tekstit(malli.rivit(Lista::Toteutunut)).indexOf("2005,  A:  2,50 ha \tVehnä")));
+    const std::optional<KiertoMalli::Vuodentase> tase = malli.peruslohkonTase();
+    ASSERT_TRUE(tase);
+    EXPECT_EQ(tase->vuosi, "2005");
+    QStringList kasvit;
+    for (const clsKiertoAlkio& a : tase->tapahtumat)
+        kasvit << a.sKasvi;
+    EXPECT_EQ(kasvit, (QStringList{"Ohra", "Vehnä"}));
+}
+
 } // namespace

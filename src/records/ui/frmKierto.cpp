@@ -5,6 +5,8 @@
 #include "common/ui/Ohje.h"
 #include "records/ui/frmKierronLohkot.h"
 #include "records/ui/frmKiertomerkinta.h"
+#include "records/ui/frmPoistaKiertovuosi.h"
+#include "records/ui/frmTasetiedot.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -20,7 +22,6 @@
 namespace {
 
 constexpr qint32 ohjeaihe = 11040;
-const QString tulossa = "Tulossa myöhemmin";
 
 using Lista = KiertoMalli::Lista;
 
@@ -59,11 +60,6 @@ frmKierto::frmKierto(QWidget* parent)
     setWindowTitle("Viljelykierto");
     setWindowIcon(common::ui::kuvake("ico16Aravo"));
     setProperty("ohjeTunnus", ohjeaihe);
-    // Their commands are not in this version yet.
-    for (QPushButton* myohemmin : {cmdPoistaVuosi, cmdPeruslohkonTase}) {
-        myohemmin->setEnabled(false);
-        myohemmin->setToolTip(tulossa);
-    }
     txtMpSuunniteltu->setReadOnly(true);
     txtMpToteutunut->setReadOnly(true);
     // The year, growing parcel and area make the first column of an entry line.
@@ -168,6 +164,19 @@ frmKierto::frmKierto(QWidget* parent)
             paivita();
         });
     }
+    connect(cmdPoistaVuosi, &QPushButton::clicked, this, [this] {
+        malli_.poistaVuosi([this](const QStringList& vuodet) {
+            // The year dialog stays with the window and is filled again each time.
+            if (poistaVuosi_ == nullptr)
+                poistaVuosi_ = new frmPoistaKiertovuosi(this);
+            return poistaVuosi_->PoistaVuosi(vuodet);
+        });
+        paivita();
+    });
+    connect(cmdPeruslohkonTase, &QPushButton::clicked, this, [this] {
+        if (const std::optional<KiertoMalli::Vuodentase> tase = malli_.peruslohkonTase())
+            frmTasetiedot::NaytaTase(this, tase->tapahtumat, tase->vuosi);
+    });
     connect(cmdSulje, &QPushButton::clicked, this, &frmKierto::accept);
     connect(cmdOhje, &QPushButton::clicked, this, [this] { PERUS::NaytaOhje(this, ohjeaihe); });
 }

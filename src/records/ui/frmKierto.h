@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <array>
 
+class frmPoistaKiertovuosi;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -69,5 +70,6 @@ private:
     bool kysyPeruslohko(QString& nimi, QString& tunnus);
 
     KiertoMalli malli_;
+    frmPoistaKiertovuosi* poistaVuosi_ = nullptr;
     bool paivitetaan_ = false;
 };

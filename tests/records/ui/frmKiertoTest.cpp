@@ -4,6 +4,8 @@
 #include "plandb/PlanFixture.h"
 #include "records/ui/frmKierronLohkot.h"
 #include "records/ui/frmKiertomerkinta.h"
+#include "records/ui/frmPoistaKiertovuosi.h"
+#include "records/ui/frmTasetiedot.h"
 #include "state/GLOBAL.h"
 
 #include <QComboBox>
@@ -41,9 +43,8 @@ TEST_F(frmKiertoTest, ABaseParcelGetsTwoRealisedYearsOneChangedAndOneDeleted)
     ikkuna.avaa(plan, "12-3");
     ikkuna.show();
     EXPECT_EQ(ikkuna.cmbPeruslohkot->count(), 0);
-    EXPECT_FALSE(ikkuna.cmdPoistaVuosi->isEnabled());
-    EXPECT_FALSE(ikkuna.cmdPeruslohkonTase->isEnabled());
-    EXPECT_EQ(ikkuna.cmdPeruslohkonTase->toolTip(), "Tulossa myöhemmin");
+    EXPECT_TRUE(ikkuna.cmdPoistaVuosi->isEnabled());
+    EXPECT_TRUE(ikkuna.cmdPeruslohkonTase->isEnabled());
 
     // The base parcel is picked from the plan's parcels.
     whenShown<frmKierronLohkot>([](frmKierronLohkot& d) {
@@ -132,6 +133,100 @@ TEST_F(frmKiertoTest, PlannedSeriesKeepsTheMarkListDisabledAndAnEmptyListAsksFor
     ikkuna.cmdSuunLisaa[0]->click();
     ikkuna.close();
     EXPECT_EQ(GLOBAL::state().miLajitteluperuste, 1) << "the order lasts the run";
+}
+
+TEST_F(frmKiertoTest, AYearDeletedFromEveryBaseParcelThenTheBalanceOfAnotherYear)
+{
+    {
+        plandb::Kiertokirjoitin kirjoitin(db());
+        const qint32 koti = kirjoitin.lisaaPeruslohko("1-1", "Koti");
+        const qint32 muu = kirjoitin.lisaaPeruslohko("2-2", "Muu");
+        const auto kierto = [&](qint32 lohko, const char* tyyppi, const char* vuosi, const char* kasvulohko, double ala,
+                                double n, double p) {
+            KiertoRivi r;
+            r.lFKeyPeruslohko = lohko;
+            r.sAlkionTyyppi = tyyppi;
+            r.sVuosi = vuosi;
+            r.sKasvulohkonTunnus = kasvulohko;
+            r.dKasvulohkonAla = ala;
+            r.sKasvi = "Ohra";
+            r.dNTase = n;
+            r.dPTase = p;
+            kirjoitin.tallenna(r);
+        };
+        kierto(koti, "T", "2005", "A", 5, 0, 0);
+        kierto(muu, "S", "2005", "A", 1, 0, 0);
+        kierto(koti, "T", "2004", "A", 2, 10, 3);
+        kierto(koti, "T", "2004", "B", 3, -5, -2);
+    }
+    frmKierto ikkuna;
+    ikkuna.avaa(plan, "1-1");
+    ikkuna.show();
+    emit ikkuna.cmbPeruslohkot->activated(0);
+    ASSERT_EQ(ikkuna.lstToteutunut->count(), 3);
+
+    whenShown<frmPoistaKiertovuosi>([this](frmPoistaKiertovuosi& d) {
+        EXPECT_EQ(d.windowTitle(), "Poista vuosi");
+        EXPECT_EQ(rivit(*d.lstVuodet), (QStringList{"2005", "2004"}));
+        EXPECT_EQ(d.lstVuodet->currentRow(), 0);
+        boxes.answer(common::Answer::Yes);
+        d.cmdPoista->click();
+    });
+    ikkuna.cmdPoistaVuosi->click();
+    EXPECT_EQ(boxes.texts(), (QStringList{"Poistetaanko KAIKKIEN lohkojen KAIKKI suunnitellun ja toteutuneen viljelyn "
+                                          "merkinnät vuodelta 2005?",
+                                          "Poistettiin 2 merkintää."}));
+    EXPECT_EQ(count("SELECT COUNT(*) AS n FROM KIERROT"), 2);
+    EXPECT_EQ(rivit(*ikkuna.lstToteutunut), (QStringList{"2004,  A:  2,00 ha \tOhra", "2004,  B:  3,00 ha \tOhra"}));
+
+    // The year dialog is kept and filled again; cancelled, nothing goes.
+    boxes.messages.clear();
+    whenShown<frmPoistaKiertovuosi>([](frmPoistaKiertovuosi& d) {
+        EXPECT_EQ(rivit(*d.lstVuodet), QStringList{"2004"});
+        d.cmdPeruuta->click();
+    });
+    ikkuna.cmdPoistaVuosi->click();
+    EXPECT_TRUE(boxes.messages.isEmpty());
+    EXPECT_EQ(ikkuna.findChildren<frmPoistaKiertovuosi*>().size(), 1);
+
+    // The balance of the chosen line's year, P first, then N.
+    ikkuna.lstToteutunut->setCurrentRow(0);
+    whenShown<frmTasetiedot>([](frmTasetiedot& d) {
+        EXPECT_EQ(d.windowTitle(), "Peruslohkon tase 2004");
+        EXPECT_TRUE(d.optTaseperuste[1]->isChecked());
+        EXPECT_EQ(rivit(*d.lstTiedot), (QStringList{"A\t+3 kg\t2,00 ha", "B\t-2 kg\t3,00 ha"}));
+        EXPECT_EQ(d.lblPeruslohkonTase->text(), "Peruslohkon P -tase: 0 kg/ha");
+        d.optTaseperuste[0]->click();
+        EXPECT_EQ(rivit(*d.lstTiedot), (QStringList{"A\t+10 kg\t2,00 ha", "B\t-5 kg\t3,00 ha"}));
+        EXPECT_EQ(d.lblPeruslohkonAla->text(), "Peruslohkon ala: 5,00 ha");
+        EXPECT_EQ(d.lblPeruslohkonTase->text(), "Peruslohkon N -tase: +1,0 kg/ha");
+        d.cmsSulje->click();
+    });
+    ikkuna.cmdPeruslohkonTase->click();
+    ikkuna.close();
+}
+
+TEST_F(frmKiertoTest, YearDialogWithNoYearsDeletesNothingAndCancelGivesAnEmptyText)
+{
+    frmPoistaKiertovuosi dialogi;
+    whenShown<frmPoistaKiertovuosi>([](frmPoistaKiertovuosi& d) {
+        EXPECT_EQ(d.lstVuodet->count(), 0);
+        d.cmdPoista->click();
+        EXPECT_TRUE(d.isVisible());
+        d.cmdPeruuta->click();
+    });
+    EXPECT_EQ(dialogi.PoistaVuosi({}), "");
+    EXPECT_TRUE(boxes.messages.isEmpty());
+
+    whenShown<frmPoistaKiertovuosi>([this](frmPoistaKiertovuosi& d) {
+        d.lstVuodet->setCurrentRow(1);
+        boxes.answer(common::Answer::No);
+        d.cmdPoista->click();
+        EXPECT_TRUE(d.isVisible());
+        d.cmdPeruuta->click();
+    });
+    EXPECT_EQ(dialogi.PoistaVuosi({"2005", "2006"}), "");
+    EXPECT_EQ(boxes.messages.last().text.right(5), "2006?");
 }
 
 } // namespace
