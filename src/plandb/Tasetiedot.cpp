@@ -59,6 +59,18 @@ qint32 KayttajanRivinAvain(qint32 avain, bool kayttajanRivi)
     return kayttajanRivi ? avain + KayttajanRivienSiirto : avain;
 }
 
+bool LueTasetaulunVuodet(const QString& polku, QList<qint16>& vuodet)
+{
+    vuodet.clear();
+    return plandb::ohjelmavirheella("Tasetaulun eri vuosien lukeminen", [&] {
+        auto rivi =
+            Database::open(polku).prepare("SELECT fd_iVuosi FROM tbTaseet GROUP BY fd_iVuosi ORDER BY min(rowid)");
+        while (rivi.next())
+            vuodet << rivi.int16Or("fd_iVuosi", 0);
+        return !vuodet.isEmpty();
+    });
+}
+
 bool LueTasetiedot(const QString& polku, qint16 vuosi, QList<clsTaseTulosalkio>& tapahtumat)
 {
     tapahtumat.clear();
