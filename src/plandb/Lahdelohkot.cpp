@@ -42,9 +42,15 @@ double luku(const Statement& rivi, const QString& sarake)
 // The two seeks of one parcel, prepared once for a whole plan.
 class Lohkonlukija {
 public:
+    // Only the columns taken, so that each is found among a few; a plan of the
+    // previous version may lack the listing number.
     explicit Lohkonlukija(const Database& tietokanta)
-        : lohko_(tietokanta.prepare("SELECT * FROM LOHKOT WHERE keyLohko = ?1")),
-          kirjanpito_(tietokanta.prepare("SELECT * FROM KIRJANPITO WHERE fKeyLohko = ?1 ORDER BY rowid LIMIT 1"))
+        : lohko_(tietokanta.prepare(
+              QStringLiteral("SELECT Lohko, kasvuLohTunnus, perLohTunnus, Pala%1 FROM LOHKOT WHERE keyLohko = ?1")
+                  .arg(tietokanta.hasColumn("LOHKOT", "sNumeroListassa") ? ", sNumeroListassa" : ""))),
+          kirjanpito_(tietokanta.prepare(
+              "SELECT kasvilaji, yhtN, yhtP, sato1KgHa, sato2KgHa, sato3KgHa, sato4KgHa, sato1, sato2, sato3, sato4 "
+              "FROM KIRJANPITO WHERE fKeyLohko = ?1 ORDER BY rowid LIMIT 1"))
     {
     }
 

@@ -63,8 +63,9 @@ bool LueTasetaulunVuodet(const QString& polku, QList<qint16>& vuodet)
 {
     vuodet.clear();
     return plandb::ohjelmavirheella("Tasetaulun eri vuosien lukeminen", [&] {
-        auto rivi =
-            Database::open(polku).prepare("SELECT fd_iVuosi FROM tbTaseet GROUP BY fd_iVuosi ORDER BY min(rowid)");
+        // Without an index on the year the engine scans the rows in their stored
+        // order and gives each year as it first meets it.
+        auto rivi = Database::open(polku).prepare("SELECT DISTINCT fd_iVuosi FROM tbTaseet");
         while (rivi.next())
             vuodet << rivi.int16Or("fd_iVuosi", 0);
         return !vuodet.isEmpty();
