@@ -130,6 +130,58 @@ void lisaaKiertohistoria(const Database& tietokanta, int lohkoja)
     }
 }
 
+// The parcel's ledger as the balance window reads it: crop, N and P given with
+// a decimal comma, and one harvest, or grain and straw on every third parcel.
+void taytaKirjanpidonSadot(const Database& tietokanta, qint32 avain)
+{
+    const bool olki = avain % 3 == 0;
+    tietokanta
+        .prepare("UPDATE KIRJANPITO SET kasvilaji = ?2, yhtN = ?3, yhtP = ?4, sato1 = 'Puinti', sato1KgHa = ?5, "
+                 "sato2 = ?6, sato2KgHa = ?7 WHERE fKeyLohko = ?1")
+        .bind(1, avain)
+        .bind(2, avain % 2 == 0 ? "Ohra" : "Kevätvehnä")
+        .bind(3, QString("%1,5").arg(80 + avain % 40))
+        .bind(4, QString::number(10 + avain % 7))
+        .bind(5, QString::number(4000 + avain % 1500))
+        .bind(6, olki ? "Oljet" : "")
+        .bind(7, olki ? "2500" : "")
+        .execute();
+}
+
+// One entry a parcel and year, and the straw of every third parcel beside it.
+void lisaaVuosienTaseet(const Database& tietokanta, int lohkoja)
+{
+    for (int vuosi = ViimeinenTasevuosi - Tasevuosia + 1; vuosi <= ViimeinenTasevuosi; ++vuosi) {
+        for (int i = 0; i < lohkoja; ++i) {
+            clsTaseTulosalkio tase;
+            tase.iVuosi = qint16(vuosi);
+            tase.sLohkoPeruslohko = peruslohkonTunnus(i);
+            tase.sLohkoKasvulohko = i % 2 == 0 ? "A" : "B";
+            tase.sLohkoNimi = QString("Lohko %1").arg(i);
+            tase.sLohkoKasvilaji = "Ohra";
+            tase.dLohkoAlaHa = 1.5;
+            tase.dLohkoNkgHaLannoituksesta = 90 + i % 30;
+            tase.dLohkoPkgHaLannoituksesta = 12;
+            tase.sTaulukkoPitoisuudenLahde = "taulukkoarvo";
+            tase.dTaulukkoKApros = 86;
+            tase.dTaulukkoNpros = 1.8;
+            tase.dTaulukkoPpros = 0.4;
+            for (const char* tapa : {"Puinti", "Oljet"}) {
+                if (tapa[0] == 'O' && i % 3 != 0)
+                    break;
+                tase.sLohkoKorjuutapa = tapa;
+                tase.sTaulukkoSadonSelite = tapa[0] == 'P' ? "Ohra, jyvä" : "Ohran olki";
+                tase.dLohkoSatoKg = tapa[0] == 'P' ? 4000 + i % 1500 : 2500;
+                tase.dTulosKAsato = tase.dTaulukkoKApros / 100 * tase.dLohkoSatoKg;
+                tase.dTulosSadonNkgHa = tase.dTulosKAsato * tase.dTaulukkoNpros / 100;
+                tase.dTulosSadonPkgHa = tase.dTulosKAsato * tase.dTaulukkoPpros / 100;
+                qint32 avain = 0;
+                basTaselaskenta::TallennaTasetapahtuma(tietokanta, avain, tase);
+            }
+        }
+    }
+}
+
 void tilarivi(const QString& polku)
 {
     basTIEDOSTOT::TallennaTilatiedot(polku, "Koetila", "123456789", 2, 3, "2026");
@@ -168,7 +220,7 @@ QString tee(const QString& polku, int lohkoja, const Sisalto& sisalto)
             lohko.sNumeroListassa = QString::number(i % 97).rightJustified(3);
         lohko.tauluTamaVuosi = "UUSI ";
         lohko.Pala = 1.5f;
-        if (sisalto.kiertohistoria)
+        if (sisalto.kiertohistoria || sisalto.taseet)
             lohko.perLohTunnus = peruslohkonTunnus(i);
         qint32 avain = 0;
         basTIEDOSTOT::LisaaLohko(polku, lohko, avain);
@@ -178,6 +230,8 @@ QString tee(const QString& polku, int lohkoja, const Sisalto& sisalto)
             basTIEDOSTOT::TallennaLohkonSuunnitelma("UUSI ", polku, sanat[i % 4], avain, suunnitelmat);
         if (sisalto.kirjanpito)
             taytaKirjanpito(tietokanta, avain);
+        if (sisalto.taseet)
+            taytaKirjanpidonSadot(tietokanta, avain);
         if (sisalto.kartanLiitokset)
             liitokset.append({0, kartanPolku(polku), avain, polygoninTunnus(avain)});
     }
@@ -188,6 +242,8 @@ QString tee(const QString& polku, int lohkoja, const Sisalto& sisalto)
     lisaaTaseet(tietokanta, sisalto.taseita);
     if (sisalto.kiertohistoria)
         lisaaKiertohistoria(tietokanta, lohkoja);
+    if (sisalto.taseet)
+        lisaaVuosienTaseet(tietokanta, lohkoja);
     tapahtuma.commit();
     Database::closeIdle();
     return polku;

@@ -29,12 +29,20 @@ struct Sisalto {
     // each parcel a realised and a planned entry in each of the Kiertovuosia years
     // up to 2025 (realised entries of that year with an autumn-manure note).
     bool kiertohistoria = false;
+    // Field balances: each parcel's ledger row with its crop, the N and P given
+    // and its harvests (every third parcel grain and straw), and Tasevuosia years
+    // of balance entries, one a parcel and year and a second on every third
+    // parcel. Parcels share base ids two by two, as with a rotation history.
+    bool taseet = false;
 
     static Sisalto kaikki() { return {true, true, true, 12, true}; }
     bool operator==(const Sisalto&) const = default;
 };
 
 inline constexpr int Kiertovuosia = 20;
+inline constexpr int Tasevuosia = 20;
+// The last year of the balance entries.
+inline constexpr int ViimeinenTasevuosi = 2025;
 
 // The base-parcel id of the parcel at that place (from 0) in a plan with a
 // rotation history: the parcels 0 and 1 share one, 2 and 3 the next, ...

@@ -68,7 +68,7 @@ bool LuoSadonRavinnetaulu(const QString& polku)
 
 bool LuoTaseenTulostetaulu(const QString& polku)
 {
-    return luo(polku, plandb::tables::tbTaseTuloste(), "Luo taseen tulostetaulu");
+    return luo(polku, plandb::tables::tbTaseTuloste(), "Luo taseen tulostetaulu.");
 }
 
 } // namespace basTaselaskenta

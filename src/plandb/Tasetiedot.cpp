@@ -59,6 +59,19 @@ qint32 KayttajanRivinAvain(qint32 avain, bool kayttajanRivi)
     return kayttajanRivi ? avain + KayttajanRivienSiirto : avain;
 }
 
+bool LueTasetaulunVuodet(const QString& polku, QList<qint16>& vuodet)
+{
+    vuodet.clear();
+    return plandb::ohjelmavirheella("Tasetaulun eri vuosien lukeminen", [&] {
+        // Without an index on the year the engine scans the rows in their stored
+        // order and gives each year as it first meets it.
+        auto rivi = Database::open(polku).prepare("SELECT DISTINCT fd_iVuosi FROM tbTaseet");
+        while (rivi.next())
+            vuodet << rivi.int16Or("fd_iVuosi", 0);
+        return !vuodet.isEmpty();
+    });
+}
+
 bool LueTasetiedot(const QString& polku, qint16 vuosi, QList<clsTaseTulosalkio>& tapahtumat)
 {
     tapahtumat.clear();

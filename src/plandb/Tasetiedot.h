@@ -22,6 +22,10 @@ namespace basTaselaskenta {
 constexpr qint32 KayttajanRivienSiirto = 1000000;
 qint32 KayttajanRivinAvain(qint32 avain, bool kayttajanRivi);
 
+// Each year of the entries once, in the order the years first occur; false,
+// without a word, when the table has no rows.
+bool LueTasetaulunVuodet(const QString& polku, QList<qint16>& vuodet);
+
 // Every entry (year 0) or the entries of one year, in the order they were
 // stored, replacing what the list held. An entry that cannot be read is told
 // and left out.

@@ -21,6 +21,7 @@
 #include "plans/ui/frmSuunnitelmanVersio.h"
 #include "plans/ui/frmTiedostot.h"
 #include "plans/ui/frmUusiSuunnitelma.h"
+#include "records/ui/frmTase.h"
 #include "shell/Asetustiedosto.h"
 #include "shell/ui/frmAloitus.h"
 #include "shell/ui/frmAvausikkuna.h"
@@ -102,6 +103,7 @@ frmAloitus& Ohjelma::aloitusikkuna()
         kohteet.TeeVersio = [this](const QString& polku, const QString& teksti) {
             frmSuunnitelmanVersio::TeeVersio(polku, teksti, &Ohjelma::LueSuunnitelmalistaUudelleen, this);
         };
+        kohteet.NaytaTaselaskenta = [this](const QString& polku) { frmTase::NaytaTaselaskenta(polku, this); };
         kohteet.NaytaSuunMuutos = [this](const QString& teksti, const QString& polku) {
             frmSuunMuutos::NaytaSuunMuutos(teksti, polku, &Ohjelma::LueSuunnitelmalistaUudelleen, this);
         };

@@ -20,6 +20,7 @@
 #include "plans/ui/frmTiedostot.h"
 #include "plans/ui/frmTilaJaVyohyke.h"
 #include "plans/ui/frmUusiSuunnitelma.h"
+#include "records/ui/frmTase.h"
 #include "shell/ui/frmAloitus.h"
 #include "support/ClippedWidgets.h"
 #include "support/GlobalStateFixture.h"
@@ -29,6 +30,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -284,6 +286,37 @@ TEST_F(OhjelmaTest, TheStartWindowCopiesAndVersionsARegisteredPlan)
     EXPECT_TRUE(QFile::exists(folder.path("A_Kotitila.s10")));
     EXPECT_EQ(aloitus.lstSuunnitelmat->count(), 2);
     EXPECT_EQ(boxes.messages.size(), 1);
+    EXPECT_TRUE(ohjelma.close());
+}
+
+// "Tase" opens the balance window on the selected plan.
+TEST_F(OhjelmaTest, TheStartWindowsTaseOpensTheBalancesOfTheSelectedPlan)
+{
+    using common_ui_tests::whenShown;
+    using shell::Aloitusikkuna::Tase;
+    const QString plan = folder.copyTemplate("Kotitila.s10");
+    ASSERT_TRUE(basTIEDOSTOT::LisaaSuunnitelmalistaan(folder.path("yhta10.db"), "Kotitila", plan));
+    folder.write("ARAVO2.INI", "12\n12\n7152\n9600\n");
+    Ohjelma ohjelma;
+    ASSERT_EQ(ohjelma.kaynnista(folder.runFolders()), shell::Kaynnistyminen::Valmis);
+    ohjelma.show();
+    frmAloitus& aloitus = ohjelma.aloitusikkuna();
+    aloitus.NaytaFrmAloitus();
+    aloitus.lstSuunnitelmat->setCurrentRow(0);
+    ASSERT_TRUE(aloitus.imgPainike[Tase]->isEnabled());
+
+    bool nahty = false;
+    whenShown<frmTase>([&](frmTase& t) {
+        nahty = true;
+        EXPECT_EQ(t.lblKohdeTiedosto->text(), plan);
+        t.cmdAvaaSuunnitelma[2]->click();
+        EXPECT_EQ(t.lblLahdeTiedosto->text(), plan);
+        t.cmdSulje->click();
+    });
+    aloitus.imgPainike_Click(Tase);
+    EXPECT_TRUE(nahty);
+    // The template has no parcels to take entries from.
+    EXPECT_EQ(boxes.texts(), QStringList{"Suunnitelmassa ei ole yhtään lohkoa"});
     EXPECT_TRUE(ohjelma.close());
 }
 

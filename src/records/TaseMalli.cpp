@@ -1,0 +1,489 @@
+#include "records/TaseMalli.h"
+
+#include "common/NumberRules.h"
+#include "common/NumberText.h"
+#include "common/Presenter.h"
+#include "plandb/Frame.h"
+#include "plandb/Lahdelohkot.h"
+#include "plandb/Taseavaimet.h"
+#include "plandb/Tasetaulut.h"
+#include "plandb/Tasetiedot.h"
+#include "plandb/Tila.h"
+#include "platform/db/Database.h"
+
+#include <stdexcept>
+
+using records::Taselistarivi;
+
+const QString TaseMalli::UusiVuosi = QStringLiteral("Aloita uusi vuosi");
+
+namespace {
+
+const QString OnkoKohdetta = QStringLiteral("Suunnitelmaa, johon taseet tallennetaan, ei ole avattu.");
+
+bool onLuku(const QString& teksti)
+{
+    return PERUS::OnkoNumeerinen(teksti);
+}
+
+// A typed figure, with a comma or a point; 0 when it is not a number.
+double luku(const QString& teksti)
+{
+    return onLuku(teksti) ? PERUS::Desimaaliluvuksi(teksti.trimmed()) : 0.0;
+}
+
+// A figure that must be a number, as the frame is read into an entry.
+double pakollinenLuku(const QString& teksti)
+{
+    if (!onLuku(teksti))
+        throw std::runtime_error("Type mismatch");
+    return luku(teksti);
+}
+
+void ilmoita(const QString& teksti)
+{
+    common::show(teksti, common::Icon::Information);
+}
+
+} // namespace
+
+bool TaseMalli::NaytaTaselaskenta(const QString& vsSuunnitelma)
+{
+    using namespace basTaselaskenta;
+    if (!OnkoTasetauluOlemassa(vsSuunnitelma) && !LuoTasetaulu(vsSuunnitelma)) {
+        common::show("Tasetaulun luominen tietokantaan epäonnistui. Suunnitelmaa ei voida avata", common::Icon::Stop);
+        return false;
+    }
+    if (!OnkoTulostetauluOlemassa(vsSuunnitelma) && !LuoTaseenTulostetaulu(vsSuunnitelma))
+        common::show("Virheen takia kaikkia tulosteita ei voida muodostaa.", common::Icon::Information);
+    if (!OnkoNimiketauluOlemassa(vsSuunnitelma) && !LuoSadonRavinnetaulu(vsSuunnitelma))
+        common::show("Virheen takia omia analyysitietoja ei voida tulostaa.", common::Icon::Stop);
+
+    tapahtumat_.clear();
+    kohdepolku_ = vsSuunnitelma;
+    MuodostaTaselista();
+    TaytaVuosilista();
+    TaytaKorjuutavat();
+
+    QString nimi, vuosi, tiltu;
+    basTIEDOSTOT::LueTilanNimi(kohdepolku_, nimi, vuosi, &tiltu);
+    lblKohdeTila_ = nimi + ", " + tiltu;
+    kohteenTiltu_ = tiltu.trimmed();
+    tilavaroitus_ = false;
+    return true;
+}
+
+void TaseMalli::TaytaVuosilista()
+{
+    QList<qint16> vuodet;
+    basTaselaskenta::LueTasetaulunVuodet(kohdepolku_, vuodet);
+    vuodet_.clear();
+    for (const qint16 v : vuodet)
+        vuodet_ << QString::number(v);
+    vuodet_ << UusiVuosi;
+    valittuVuosi_ = -1;
+}
+
+void TaseMalli::TaytaKorjuutavat()
+{
+    korjuutavat_ = QStringList{"Puinti",         "Oljet",         "Niitto", "Laiduntaminen",
+                               "S.rehun korjuu", "Heinän korjuu", "Nosto",  "Naattien korjuu"};
+    for (const auto& t : tapahtumat_) {
+        const QString tapa = t.sLohkoKorjuutapa.trimmed();
+        if (!tapa.isEmpty() && !korjuutavat_.contains(tapa))
+            korjuutavat_ << tapa;
+    }
+}
+
+void TaseMalli::valitseVuosi(int indeksi)
+{
+    if (indeksi < 0 || indeksi >= vuodet_.size())
+        return;
+    valittuVuosi_ = indeksi;
+    if (vuodet_[indeksi] == UusiVuosi) {
+        tapahtumat_.clear();
+        MuodostaTaselista();
+        return;
+    }
+    QList<clsTaseTulosalkio> luetut;
+    if (!basTaselaskenta::LueTasetiedot(kohdepolku_, qint16(vuodet_[indeksi].toInt()), luetut)) {
+        ilmoita("Tasetietojen taulua ei voitu avata.");
+        return;
+    }
+    tapahtumat_ = std::move(luetut);
+    MuodostaTaselista();
+    TaytaKorjuutavat();
+}
+
+void TaseMalli::tyhjennaLahde()
+{
+    lahdelohkot_.clear();
+    lahdelohkonPaikka_.clear();
+    ++lohkolistanVersio_;
+    lohkorivit_.clear();
+    lahdepolku_.clear();
+    lblLahdeTila_.clear();
+    lahteenTiltu_.clear();
+    tilavaroitus_ = false;
+}
+
+void TaseMalli::avaaLahde(const QString& polku)
+{
+    if (polku.isEmpty())
+        return;
+    tyhjennaLahde();
+    QList<clsTaseSuunnitelmanLohko> lohkot;
+    QString nimi, tiltu, vuosi;
+    if (!basTaselaskenta::LueSuunnitelmanLohkot(polku, lohkot) ||
+        !basTaselaskenta::LueSuunnitelmanTila(polku, nimi, tiltu, vuosi)) {
+        common::show("Suunnitelmaa ei voitu avata", common::Icon::Stop);
+        tyhjennaLahde();
+        return;
+    }
+    lahdelohkot_ = std::move(lohkot);
+    for (qsizetype i = 0; i < lahdelohkot_.size(); ++i)
+        lahdelohkonPaikka_.insert(lahdelohkot_[i].lLohkonAvainSuunnitelmassa, i);
+    MuodostaLohkolista();
+    lahdepolku_ = polku;
+    lblLahdeTila_ = nimi + ", " + tiltu;
+    lahteenTiltu_ = tiltu;
+    tilavaroitus_ = false;
+    s.txtVuosi = vuosi;
+    if (onLuku(vuosi)) {
+        const int paikka = int(vuodet_.indexOf(vuosi));
+        if (paikka >= 0)
+            valitseVuosi(paikka);
+    }
+}
+
+const clsTaseSuunnitelmanLohko* TaseMalli::HaeLahdelohko(qint32 avain) const
+{
+    const auto paikka = lahdelohkonPaikka_.constFind(avain);
+    return paikka == lahdelohkonPaikka_.cend() ? nullptr : &lahdelohkot_[*paikka];
+}
+
+void TaseMalli::MuodostaLohkolista()
+{
+    ++lohkolistanVersio_;
+    lohkorivit_.clear();
+    if (lahdelohkot_.isEmpty()) {
+        ilmoita("Suunnitelmassa ei ole yhtään lohkoa");
+        return;
+    }
+    lohkorivit_ = records::MuodostaLohkolista(lahdelohkot_, lohkojarjestys_);
+}
+
+void TaseMalli::vaihdaLohkojarjestys(records::Lohkojarjestys jarjestys)
+{
+    lohkojarjestys_ = jarjestys;
+    if (!lahdepolku_.isEmpty())
+        MuodostaLohkolista();
+}
+
+void TaseMalli::vaihdaTasejarjestys(records::Tasejarjestys jarjestys)
+{
+    tasejarjestys_ = jarjestys;
+    MuodostaTaselista();
+}
+
+void TaseMalli::MuodostaTaselista()
+{
+    ++taselistanVersio_;
+    taserivit_ = records::MuodostaTaselista(tapahtumat_, tasejarjestys_);
+    valittuTaserivi_ = -1;
+    naytettavaTaserivi_ = -1;
+}
+
+void TaseMalli::TyhjennaLohkotiedot()
+{
+    for (QString* kentta :
+         {&s.lblAvain, &s.txtPeruslohko, &s.txtKasvulohko, &s.txtLohkonNimi, &s.txtLohkonAla, &s.txtKasvilaji,
+          &s.cmbKorjuutapa, &s.txtSatoKgHa, &s.txtN_lannoituksessa, &s.txtP_lannoituksessa})
+        kentta->clear();
+}
+
+void TaseMalli::TyhjennaTuloskentat()
+{
+    s.txtKuivaAinesato.clear();
+    s.txtSadonN_kgHa.clear();
+    s.txtSadonP_kgHa.clear();
+}
+
+void TaseMalli::TyhjennaSadonPitoisuus()
+{
+    for (QString* kentta :
+         {&s.txtPitoisuudenSelite, &s.txtSadonNPros, &s.txtSadonPPros, &s.txtKuivaAinePros, &s.txtPitoisuudenLahde})
+        kentta->clear();
+}
+
+void TaseMalli::TyhjennaSyottokentat()
+{
+    TyhjennaLohkotiedot();
+    TyhjennaTuloskentat();
+    TyhjennaSadonPitoisuus();
+}
+
+void TaseMalli::valitseLohkorivi(int rivi)
+{
+    try {
+        if (rivi < 0 || rivi >= lohkorivit_.size())
+            return;
+        const qint32 avain = lohkorivit_[rivi].avain;
+        const qint32 lohkonAvain = basTaselaskenta::LohkonAvainYhdistetysta(avain);
+        const qint32 riviNro = basTaselaskenta::SadonNroYhdistetysta(avain);
+        TyhjennaLohkotiedot();
+        TyhjennaTuloskentat();
+        if (!chkSailytaPitoisuus)
+            TyhjennaSadonPitoisuus();
+        const clsTaseSuunnitelmanLohko* lohko = lohkonAvain > 0 ? HaeLahdelohko(lohkonAvain) : nullptr;
+        if (!lohko)
+            return;
+        const bool yksiSato = lohko->dSato2_kgHa + lohko->dSato3_kgHa + lohko->dSato4_kgHa == 0 &&
+                              lohko->sSato2_Nimi.isEmpty() && lohko->sSato3_Nimi.isEmpty() &&
+                              lohko->sSato4_Nimi.isEmpty();
+        const int sato = yksiSato ? 1 : (riviNro >= 3 && riviNro <= 6 ? riviNro - 2 : 0);
+        s.txtPeruslohko = lohko->sPeruslohkonTunnus.trimmed();
+        s.txtKasvulohko = lohko->sKasvulohkonTunnus.trimmed();
+        s.txtLohkonNimi = lohko->sLohkonNimi.trimmed();
+        s.txtLohkonAla = common::Format(lohko->dPAla, "0.000");
+        s.cmbKorjuutapa = sato > 0 ? lohko->sadonNimi(sato).trimmed() : QString();
+        s.txtN_lannoituksessa = records::lukuTekstina(lohko->dN_KgHa);
+        s.txtP_lannoituksessa = records::lukuTekstina(lohko->dP_KgHa);
+        if (sato > 0) {
+            s.txtKasvilaji = lohko->sKasvinNimi.trimmed();
+            s.txtSatoKgHa = records::lukuTekstina(lohko->sato(sato));
+        }
+    } catch (const std::exception& virhe) {
+        plandb::reportProgramError("Valitse kasvi lohkolistasta", virhe);
+        TyhjennaLohkotiedot();
+    }
+}
+
+bool TaseMalli::LaskeSadonRavinteet(bool ilmoitetaan)
+{
+    const struct {
+        const QString& teksti;
+        const char* kentta;
+        const char* viesti;
+    } kentat[] = {
+        {s.txtSatoKgHa, "txtSatoKgHa", "Sadon määrä ei ole kelvollinen luku."},
+        {s.txtN_lannoituksessa, "txtN_lannoituksessa", "Lannoituksessa saatu N ei ole kelvollinen luku."},
+        {s.txtP_lannoituksessa, "txtP_lannoituksessa", "Lannoituksessa saatu P ei ole kelvollinen luku."},
+        {s.txtSadonNPros, "txtSadonNPros", "Sadon N-prosentti ei ole kelvollinen luku."},
+        {s.txtSadonPPros, "txtSadonPPros", "Sadon P-prosentti ei ole kelvollinen luku."},
+        {s.txtKuivaAinePros, "txtKuivaAinePros", "Kuiva-aine % ei ole kelvollinen luku."},
+    };
+    const char* virheellinen = nullptr;
+    const char* viesti = nullptr;
+    for (const auto& k : kentat) {
+        if (!onLuku(k.teksti)) {
+            virheellinen = k.kentta;
+            viesti = k.viesti;
+        }
+    }
+    if (virheellinen) {
+        TyhjennaTuloskentat();
+        if (ilmoitetaan)
+            ilmoita(QString::fromUtf8(viesti));
+        kohdistus = QString::fromLatin1(virheellinen);
+        return false;
+    }
+    const double kuivaAinesato = luku(s.txtKuivaAinePros) / 100 * luku(s.txtSatoKgHa);
+    s.txtKuivaAinesato = common::Format(kuivaAinesato, "0");
+    s.txtSadonN_kgHa = common::Format(kuivaAinesato * luku(s.txtSadonNPros) / 100, "0.0");
+    s.txtSadonP_kgHa = common::Format(kuivaAinesato * luku(s.txtSadonPPros) / 100, "0.0");
+    return true;
+}
+
+bool TaseMalli::TarkistaTasetiedot()
+{
+    enum Testi { Luku, Teksti, Ala };
+    const struct {
+        const QString& teksti;
+        Testi testi;
+        const char* kentta;
+        const char* viesti;
+    } tarkistukset[] = {
+        {s.txtVuosi, Luku, "txtVuosi", "Anna kelvollinen vuosi."},
+        {s.txtPeruslohko, Teksti, "txtPeruslohko", "Anna peruslohkon tunnus"},
+        {s.txtKasvulohko, Teksti, "txtKasvulohko", "Anna kasvulohkon tunnus"},
+        {s.txtLohkonNimi, Teksti, "txtLohkonNimi", "Anna lohkon nimi"},
+        {s.txtLohkonAla, Ala, "txtLohkonAla", "Anna kelvollinen pinta-ala."},
+        {s.txtKasvilaji, Teksti, "txtKasvilaji", "Kasvilaji puuttuu"},
+        {s.txtSatoKgHa, Luku, "txtSatoKgHa", "Anna kelvollinen sadon määrä."},
+        {s.txtN_lannoituksessa, Luku, "txtN_lannoituksessa", "Anna kelvollinen lannoituksessa annetun typen määrä."},
+        {s.txtP_lannoituksessa, Luku, "txtP_lannoituksessa", "Anna kelvollinen lannoituksessa annetun fosforin määrä."},
+        {s.txtPitoisuudenSelite, Teksti, "txtPitoisuudenSelite", "Anna selite sille, miten pitoisuus määräytyy."},
+        {s.txtSadonNPros, Luku, "txtSadonNPros", "Anna kelvollinen sadon N-%."},
+        {s.txtSadonPPros, Luku, "txtSadonPPros", "Anna kelvollinen sadon P-%."},
+        {s.txtKuivaAinePros, Luku, "txtKuivaAinePros", "Anna kelvollinen sadon kuiva-aineprosentti"},
+        {s.txtPitoisuudenLahde, Teksti, "txtPitoisuudenLahde",
+         "Anna selite sille, mistä tietolähteestä pitoisuus on saatu."},
+        {s.txtKuivaAinesato, Luku, "txtKuivaAinesato", "Anna kelvollinen kuiva-ainesadon määrä"},
+        {s.txtSadonN_kgHa, Luku, "txtSadonN_kgHa", "Anna kelvollinen N:n määrä hehtaarilta"},
+        {s.txtSadonP_kgHa, Luku, "txtSadonP_kgHa", "Anna kelvollinen P:n määrä hehtaarilta"},
+    };
+    for (const auto& t : tarkistukset) {
+        const bool kelpaa = t.testi == Teksti ? !t.teksti.trimmed().isEmpty()
+                                              : onLuku(t.teksti) && (t.testi == Luku || luku(t.teksti) > 0);
+        if (!kelpaa) {
+            ilmoita(QString::fromUtf8(t.viesti));
+            kohdistus = QString::fromLatin1(t.kentta);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TaseMalli::TarkistaTasevuosi(double vuosi, bool ilmoitetaan)
+{
+    const QString v = records::lukuTekstina(vuosi);
+    const QString valinta = QStringLiteral("\"Vuosi\"");
+    if (!tapahtumat_.isEmpty()) {
+        const qint16 listanVuosi = tapahtumat_.first().iVuosi;
+        if (vuosi == listanVuosi)
+            return true;
+        const QString lv = QString::number(listanVuosi);
+        if (ilmoitetaan)
+            ilmoita("Taselistaan voidaan lisätä vain yhden vuoden tasetietoja kerrallaan. Kirjaat vuoden " + v +
+                    " tietoa, oikea vuosi taselistassa on kuitenkin " + lv + ".\r\n" +
+                    "  * korjaa tekemäsi tasekirjauksen vuosi vuodeksi " + lv + "\r\n" + "  * tai jos vuodelle " + v +
+                    " on jo kirjauksia, vaihda oikea vuosi pudotuslistasta " + valinta + "\r\n" +
+                    "  * tai jos vuodelle " + v + " ei ole kirjauksia, aloita uusi kirjausvuosi pudotuslistasta " +
+                    valinta);
+        return false;
+    }
+    for (const QString& kohta : vuodet_) {
+        if (kohta != UusiVuosi && kohta.toDouble() == vuosi) {
+            if (ilmoitetaan)
+                ilmoita("Olet jo aikaisemmin kirjannut tasetietoja vuodelle " + v + ". Valitse taselistastaan vuosi " +
+                        v + " ja tee kirjaus vasta sitten.");
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TaseMalli::TarkistaKasvulohkonArvot(const QString& peruslohko, const QString& kasvulohko, double ala, double n,
+                                         double p, bool ilmoitetaan, qint32 omaAvain)
+{
+    const QString perus = peruslohko.trimmed();
+    const QString kasvu = kasvulohko.trimmed();
+    for (const auto& t : tapahtumat_) {
+        if (t.lAvain == omaAvain || t.sLohkoPeruslohko.trimmed() != perus ||
+            QString::compare(t.sLohkoKasvulohko.trimmed(), kasvu, Qt::CaseInsensitive) != 0)
+            continue;
+        if (t.dLohkoNkgHaLannoituksesta != n || t.dLohkoPkgHaLannoituksesta != p) {
+            if (ilmoitetaan)
+                ilmoita(
+                    "Aikaisemmin tälle kasvulohkolle tallentamasi lannoituksen N ja P määrät ovat erilaiset kuin "
+                    "nyt antamasi. Et voi tallentaa erilaisia arvoja samalle kasvulohkolle. Entiset arvot ovat N= " +
+                    records::lukuTekstina(t.dLohkoNkgHaLannoituksesta) +
+                    " ja P= " + records::lukuTekstina(t.dLohkoPkgHaLannoituksesta) + "kg/ha");
+            return false;
+        }
+        if (t.dLohkoAlaHa != ala) {
+            if (ilmoitetaan)
+                ilmoita("Aikaisemmin tälle kasvulohkolle tallentamasi lohkon pinta-ala on erilainen kuin nyt antamasi. "
+                        "Et voi tallentaa erilaista arvoa samalle kasvulohkolle. Entinen arvo on " +
+                        records::lukuTekstina(t.dLohkoAlaHa) + "ha");
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TaseMalli::LueTasetiedotLomakkeelta(clsTaseTulosalkio& tapahtuma, qint32 avain)
+{
+    return plandb::ohjelmavirheella("Tasetietojen lukeminen lomakkeelta", [&] {
+        clsTaseTulosalkio t;
+        t.lAvain = avain;
+        t.iVuosi = common::CInt(pakollinenLuku(s.txtVuosi));
+        t.sLohkoPeruslohko = s.txtPeruslohko.trimmed();
+        t.sLohkoKasvulohko = s.txtKasvulohko.trimmed();
+        t.sLohkoNimi = s.txtLohkonNimi.trimmed();
+        t.sLohkoKorjuutapa = s.cmbKorjuutapa.trimmed();
+        t.dLohkoAlaHa = pakollinenLuku(s.txtLohkonAla);
+        t.sLohkoKasvilaji = s.txtKasvilaji.trimmed();
+        t.dLohkoSatoKg = luku(s.txtSatoKgHa);
+        t.dLohkoNkgHaLannoituksesta = luku(s.txtN_lannoituksessa);
+        t.dLohkoPkgHaLannoituksesta = luku(s.txtP_lannoituksessa);
+        t.dTaulukkoNpros = luku(s.txtSadonNPros);
+        t.dTaulukkoPpros = luku(s.txtSadonPPros);
+        t.dTaulukkoKApros = luku(s.txtKuivaAinePros);
+        t.sTaulukkoSadonSelite = s.txtPitoisuudenSelite.trimmed();
+        t.sTaulukkoPitoisuudenLahde = s.txtPitoisuudenLahde;
+        t.dTulosSadonNkgHa = luku(s.txtSadonN_kgHa);
+        t.dTulosSadonPkgHa = luku(s.txtSadonP_kgHa);
+        t.dTulosKAsato = luku(s.txtKuivaAinesato);
+        tapahtuma = t;
+        return true;
+    });
+}
+
+int TaseMalli::taserivinPaikka(qint32 avain) const
+{
+    for (qsizetype i = 0; i < taserivit_.size(); ++i)
+        if (taserivit_[i].avain == avain)
+            return int(i);
+    return -1;
+}
+
+void TaseMalli::ValitseTasevienninLohko(qint32 avain, int alku)
+{
+    if (alku == 0)
+        alku = std::max(taserivinPaikka(avain), 0);
+    for (qsizetype i = alku; i < taserivit_.size(); ++i) {
+        if (taserivit_[i].teksti == records::TaseErotin) {
+            naytettavaTaserivi_ = int(i);
+            valittuTaserivi_ = int(i);
+            return;
+        }
+    }
+}
+
+void TaseMalli::lisaaTaseisiin()
+{
+    try {
+        if (kohdepolku_.isEmpty()) {
+            ilmoita(OnkoKohdetta);
+            return;
+        }
+        if (!tilavaroitus_ && !lohkorivit_.isEmpty() && (!lahteenTiltu_.isEmpty() || !kohteenTiltu_.isEmpty()) &&
+            lahteenTiltu_ != kohteenTiltu_) {
+            common::show("Lähdesuunnitelmalla ja taseiden tallennussuunnitelmalla on erilainen tilatunnus. On "
+                         "mahdollista, että kirjaat tilan A tietoja tilan B suunnitelmaan. Tarkista. ",
+                         common::Icon::Warning);
+            tilavaroitus_ = true;
+            return;
+        }
+        // Correcting an entry comes with the browse mode; until then every entry is new.
+        const qint32 omaAvain = -1;
+        if (!TarkistaTasetiedot() ||
+            !TarkistaKasvulohkonArvot(s.txtPeruslohko, s.txtKasvulohko, luku(s.txtLohkonAla),
+                                      luku(s.txtN_lannoituksessa), luku(s.txtP_lannoituksessa), true, omaAvain) ||
+            !TarkistaTasevuosi(luku(s.txtVuosi), true))
+            return;
+        const bool listaOliTyhja = tapahtumat_.isEmpty();
+        clsTaseTulosalkio uusi;
+        if (!LueTasetiedotLomakkeelta(uusi, 0))
+            return;
+        qint32 avain = 0;
+        if (!basTaselaskenta::TallennaTasetapahtuma(kohdepolku_, avain, uusi))
+            return;
+        // The list shows the entry as stored, its texts cut to their columns.
+        if (!basTaselaskenta::LueTasetapahtuma(platform::db::Database::open(kohdepolku_), avain, uusi))
+            return;
+        tapahtumat_ << uusi;
+        MuodostaTaselista();
+        TaytaKorjuutavat();
+        ValitseTasevienninLohko(avain, 0);
+        valittuTaserivi_ = taserivinPaikka(avain);
+        if (listaOliTyhja) {
+            vuodet_.insert(vuodet_.size() - 1, QString::number(uusi.iVuosi));
+            valittuVuosi_ = int(vuodet_.size() - 2);
+        }
+    } catch (const std::exception& virhe) {
+        plandb::reportProgramError("Siirrä tasetiedot listaan", virhe);
+    }
+}

@@ -1,0 +1,142 @@
+#pragma once
+
+#include "plandb/clsTaseSuunnitelmanLohko.h"
+#include "plandb/clsTaseTulosalkio.h"
+#include "records/Taselistat.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The balance window's state and commands: the target plan that receives the
+// entries, the source plan whose parcels they are taken from, the entry being
+// composed and the entries of the year shown. Every field is kept as the text
+// the window shows; each user action is one method, and the window redraws
+// from this state.
+class TaseMalli {
+public:
+    // The entry frame, by control.
+    struct Syotto {
+        QString lblAvain;
+        QString txtVuosi;
+        QString txtPeruslohko;
+        QString txtKasvulohko;
+        QString txtLohkonNimi;
+        QString txtLohkonAla;
+        QString txtKasvilaji;
+        QString cmbKorjuutapa;
+        QString txtSatoKgHa;
+        QString txtN_lannoituksessa;
+        QString txtP_lannoituksessa;
+        QString txtPitoisuudenSelite;
+        QString txtSadonNPros;
+        QString txtSadonPPros;
+        QString txtKuivaAinePros;
+        QString txtPitoisuudenLahde;
+        QString txtKuivaAinesato;
+        QString txtSadonN_kgHa;
+        QString txtSadonP_kgHa;
+        bool operator==(const Syotto&) const = default;
+    };
+
+    // The year combo's last item.
+    static const QString UusiVuosi;
+
+    // Opens on the target plan, making its balance tables when missing; false,
+    // after telling the user, when the entry table cannot be made: the window
+    // is then not shown.
+    bool NaytaTaselaskenta(const QString& vsSuunnitelma);
+
+    // The year combo's item chosen: "Aloita uusi vuosi" empties the entries,
+    // a year loads its entries.
+    void valitseVuosi(int indeksi);
+
+    // Opens a source plan (an empty path does nothing) and lists its parcels.
+    void avaaLahde(const QString& polku);
+    // The source list's line clicked: fills the parcel fields.
+    void valitseLohkorivi(int rivi);
+    void vaihdaLohkojarjestys(records::Lohkojarjestys jarjestys);
+    void vaihdaTasejarjestys(records::Tasejarjestys jarjestys);
+
+    // "Laske sadon ravinteet": the dry-matter yield and the N and P in the yield.
+    bool LaskeSadonRavinteet(bool ilmoita);
+    // "Lisää ->": the entry checked and stored as a new row of the shown year.
+    void lisaaTaseisiin();
+
+    bool TarkistaTasetiedot();
+    bool TarkistaTasevuosi(double vuosi, bool ilmoita);
+    bool TarkistaKasvulohkonArvot(const QString& peruslohko, const QString& kasvulohko, double ala, double n, double p,
+                                  bool ilmoita, qint32 omaAvain);
+    // The entry frame into an entry with the key; false after the program-error box.
+    bool LueTasetiedotLomakkeelta(clsTaseTulosalkio& tapahtuma, qint32 avain);
+
+    void TyhjennaLohkotiedot();
+    void TyhjennaTuloskentat();
+    void TyhjennaSadonPitoisuus();
+    void TyhjennaSyottokentat();
+
+    void TaytaVuosilista();
+    void TaytaKorjuutavat();
+    void MuodostaLohkolista();
+    void MuodostaTaselista();
+    // From the entry's line (line 0 when it is not listed) the first line of
+    // hyphens is chosen and brought into view.
+    void ValitseTasevienninLohko(qint32 avain, int alku);
+    const clsTaseSuunnitelmanLohko* HaeLahdelohko(qint32 avain) const;
+
+    // What the window shows.
+    Syotto s;
+    bool chkSailytaPitoisuus = false;
+    const QString& kohdepolku() const { return kohdepolku_; }
+    const QString& lblKohdeTiedosto() const { return kohdepolku_; }
+    const QString& lblKohdeTila() const { return lblKohdeTila_; }
+    const QString& lblLahdeTiedosto() const { return lahdepolku_; }
+    const QString& lblLahdeTila() const { return lblLahdeTila_; }
+    const QStringList& vuodet() const { return vuodet_; }
+    int valittuVuosi() const { return valittuVuosi_; }
+    const QStringList& korjuutavat() const { return korjuutavat_; }
+    const QList<records::Taselistarivi>& lohkorivit() const { return lohkorivit_; }
+    const QList<records::Taselistarivi>& taserivit() const { return taserivit_; }
+    // Grow by one each time their list is built again.
+    int lohkolistanVersio() const { return lohkolistanVersio_; }
+    int taselistanVersio() const { return taselistanVersio_; }
+    // The balance list's chosen line and the line brought into view before it (-1 for none).
+    int valittuTaserivi() const { return valittuTaserivi_; }
+    int naytettavaTaserivi() const { return naytettavaTaserivi_; }
+    const QList<clsTaseTulosalkio>& tapahtumat() const { return tapahtumat_; }
+    const QList<clsTaseSuunnitelmanLohko>& lahdelohkot() const { return lahdelohkot_; }
+    const QString& kohteenTiltu() const { return kohteenTiltu_; }
+    const QString& lahteenTiltu() const { return lahteenTiltu_; }
+    bool tilavaroitusAnnettu() const { return tilavaroitus_; }
+    records::Lohkojarjestys lohkojarjestys() const { return lohkojarjestys_; }
+    records::Tasejarjestys tasejarjestys() const { return tasejarjestys_; }
+    // The control that gets the focus after a refused check, by name; empty for none.
+    QString kohdistus;
+
+private:
+    void tyhjennaLahde();
+    int taserivinPaikka(qint32 avain) const;
+
+    QString kohdepolku_;
+    QString lahdepolku_;
+    QString lblKohdeTila_;
+    QString lblLahdeTila_;
+    QString kohteenTiltu_;
+    QString lahteenTiltu_;
+    bool tilavaroitus_ = false;
+    QStringList vuodet_;
+    int valittuVuosi_ = -1;
+    QStringList korjuutavat_;
+    QList<clsTaseTulosalkio> tapahtumat_;
+    QList<clsTaseSuunnitelmanLohko> lahdelohkot_;
+    QHash<qint32, qsizetype> lahdelohkonPaikka_;
+    QList<records::Taselistarivi> lohkorivit_;
+    QList<records::Taselistarivi> taserivit_;
+    int lohkolistanVersio_ = 0;
+    int taselistanVersio_ = 0;
+    int valittuTaserivi_ = -1;
+    int naytettavaTaserivi_ = -1;
+    records::Lohkojarjestys lohkojarjestys_ = records::Lohkojarjestys::Kasvi;
+    records::Tasejarjestys tasejarjestys_ = records::Tasejarjestys::Peruslohko;
+};
