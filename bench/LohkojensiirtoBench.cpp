@@ -2,6 +2,7 @@
 // ledger values, the map links moved, the farm row and the manure types carried,
 // with the questions answered from a script.
 #include "Suunnitelmageneraattori.h"
+#include "Versio9Suunnitelma.h"
 
 #include "Viestit.h"
 #include "plans/Lahdesuunnitelma.h"
@@ -36,12 +37,12 @@ qint64 lohkojenMaara(const QString& polku)
 
 // The old plan loses its links each time, so each round starts from a fresh copy
 // of it and of the template; the copies are made and removed outside the timing.
-void TeeSuunnitelmaEdellisesta(benchmark::State& state)
+// The old plan's layout is probed within the timing, as the wizard does.
+void teeSuunnitelma(benchmark::State& state, const QString& malli, const QString& vanhanNimi)
 {
     const int lohkoja = int(state.range(0));
-    const QString& malli = bench::suunnitelma(lohkoja, bench::Sisalto::kaikki());
     const QString kansio = QFileInfo(malli).absolutePath();
-    const QString vanha = kansio + "/vanha.s10";
+    const QString vanha = kansio + "/" + vanhanNimi;
     const QString uusi = kansio + "/uusi.s10";
     bench::Viestit vastaaja;
     Ikkunat ikkunat;
@@ -56,7 +57,8 @@ void TeeSuunnitelmaEdellisesta(benchmark::State& state)
         state.ResumeTiming();
 
         QString tilanNimi, vuosi;
-        const bool tehty = plans::SiirraLohkot(plans::Lahdesuunnitelma10(vanha), uusi, true, ikkunat, tilanNimi, vuosi);
+        const auto lahde = plans::AvaaLahdesuunnitelma(vanha);
+        const bool tehty = lahde && plans::SiirraLohkot(*lahde, uusi, true, ikkunat, tilanNimi, vuosi);
 
         state.PauseTiming();
         if (!tehty || lohkojenMaara(uusi) != lohkoja)
@@ -69,6 +71,18 @@ void TeeSuunnitelmaEdellisesta(benchmark::State& state)
     QFile::remove(vanha);
     QFile::remove(uusi);
 }
+
+void TeeSuunnitelmaEdellisesta(benchmark::State& state)
+{
+    teeSuunnitelma(state, bench::suunnitelma(int(state.range(0)), bench::Sisalto::kaikki()), "vanha.s10");
+}
 BENCHMARK(TeeSuunnitelmaEdellisesta)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same from a plan of the previous version, read by the older readers.
+void TeeSuunnitelmaVersiosta9(benchmark::State& state)
+{
+    teeSuunnitelma(state, bench::versio9Suunnitelma(int(state.range(0))), "vanha.s90");
+}
+BENCHMARK(TeeSuunnitelmaVersiosta9)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

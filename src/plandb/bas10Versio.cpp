@@ -1,10 +1,40 @@
 #include "plandb/bas10Versio.h"
 
+#include "common/ErrorBoxes.h"
 #include "plandb/Frame.h"
+#include "plandb/Lannoitteet.h"
+#include "plandb/Lohkot.h"
+#include "plandb/Naytteet.h"
 #include "plandb/TableDescriptor.h"
+#include "plandb/Tables.h"
+#include "plandb/clsViljavuusnayte.h"
 #include "platform/db/Database.h"
+#include "platform/db/Error.h"
 
 namespace bas10Versio {
+
+bool LueVanhaLohko(const QString& polku, qint32 keyLohko, LohkoTietue& lohko)
+{
+    return basTIEDOSTOT::LueLohko(polku, keyLohko, lohko);
+}
+
+bool LueVanhatNaytteet(const QString& polku, qint32 keyLohko, clsColLohkonNaytteet& naytteet)
+{
+    return basTIEDOSTOT::LueLohkonNaytteet(polku, keyLohko, naytteet);
+}
+
+bool LueVanhaNayteTietue(const platform::db::Statement& rivi, clsViljavuusnayte& nayte)
+{
+    return plandb::levyvirheella([&] {
+        plandb::readFields(rivi, plandb::tables::nayteKentat(), nayte);
+        return true;
+    });
+}
+
+bool LueVanhatLantalajit(const QString& polku, LantalajiTaulukkoTyyppi& taulukko)
+{
+    return basTIEDOSTOT::LueLantalajit(polku, taulukko);
+}
 
 bool OnkoLantalajiKaytossa(const QString& polku, qint32 keyLantalaji)
 {
@@ -90,6 +120,9 @@ bool LueHivenlannoitteet(const QString& polku, QList<clsHivenlannoite>& lannoitt
             l.lAvainLevylla = rivit.int32("keyHivLannoite");
             lannoitteet << l;
         }
+        // The shared database always lists them: an empty table has lost its rows.
+        if (lannoitteet.isEmpty())
+            throw platform::db::Error(platform::db::NoCurrentRecord, "Nykyistä tietuetta ei ole");
         return true;
     });
 }

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class clsColLohkonNaytteet;
 
@@ -78,5 +79,35 @@ public:
     bool siirretaankoTaseet() const override { return true; }
     bool muodostaHistoriatapahtumat(const QString& uusiPolku, const records::Historiasiirrot& siirrot) const override;
 };
+
+// A plan of one of the two earlier versions. Which of their later columns and
+// tables a file has is probed, never told by its name: the oldest plans lack the
+// levelling start year, the farm's two extra measures, the rotation and the
+// balance tables.
+class LahdesuunnitelmaVanha final : public Lahdesuunnitelma {
+public:
+    using Lahdesuunnitelma::Lahdesuunnitelma;
+    bool lueLohko(qint32 keyLohko, LohkoTietue& lohko) const override;
+    bool lueNaytteet(qint32 keyLohko, clsColLohkonNaytteet& naytteet) const override;
+    Tasausvuosi tasausvuosi() const override;
+    bool lueLantalajit(LantalajiTaulukkoTyyppi& taulukko) const override;
+    bool lueSuunnittelutapa(Suunnittelutapa& tapa) const override;
+    // The balance records go over when the plan has them.
+    bool siirretaankoTaseet() const override { return true; }
+    bool muodostaHistoriatapahtumat(const QString& uusiPolku, const records::Historiasiirrot& siirrot) const override;
+
+private:
+    bool onSarake(const QString& taulu, const QString& sarake) const;
+    // Asked for every parcel: probed once.
+    mutable std::optional<Tasausvuosi> tasausvuosi_;
+};
+
+// The earlier plan at the path, in the layout its tables tell: a plan with the
+// ledger's second page is of this version, one without it of an earlier one,
+// whatever its name says. A file that is no plan is refused with the warning
+// the file dialog gives, and nothing is returned.
+std::unique_ptr<Lahdesuunnitelma> AvaaLahdesuunnitelma(const QString& polku);
+inline const QString EiLuettavaSuunnitelma =
+    QStringLiteral("Lohkotietojen lukeminen levyltä ei onnistu. Tarkista tiedostonimi.");
 
 } // namespace plans

@@ -333,6 +333,21 @@ QString MolemmatKansiot(const QString& aravo90)
            aravo90 + ").";
 }
 
+QString Version8Alkukansio(const QString& varakansio)
+{
+    return Version8Alkukansio(varakansio, Hakupaikat());
+}
+
+QString Version8Alkukansio(const QString& varakansio, const QStringList& paikat)
+{
+    const QString kansio = EtsiOhjelmakansio("aravo80", "aravo80.exe", paikat);
+    if (kansio.isEmpty()) {
+        common::show(SijaintiEiLoydy, common::Icon::Warning);
+        return varakansio;
+    }
+    return kansio;
+}
+
 QString Version9Alkukansio(const QString& varakansio)
 {
     return Version9Alkukansio(varakansio, Hakupaikat());

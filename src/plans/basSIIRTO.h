@@ -69,6 +69,9 @@ QString EtsiOhjelmakansio(const QString& kansio, const QString& tiedosto, const 
 // the search finds nothing, the user is warned and the dialog starts in
 // `varakansio`.
 QString Version9Alkukansio(const QString& varakansio);
+// The same for a plan of the version before it: aravo80 as the search finds it.
+QString Version8Alkukansio(const QString& varakansio);
+QString Version8Alkukansio(const QString& varakansio, const QStringList& paikat);
 QString Version9Alkukansio(const QString& varakansio, const QStringList& paikat);
 inline const QString SijaintiEiLoydy =
     QStringLiteral("Haettavan Aravo-version sijainti ei löydy. Ohjelma on voitu asentaa eri kansioon kuin "

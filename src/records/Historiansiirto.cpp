@@ -279,6 +279,31 @@ bool Lannoitusmuistio10::lue(const Statement& kirjanpito, const Historiasiirrot&
     return true;
 }
 
+void LannoitusmuistioVanha::avaa(const Database& vanha)
+{
+    lannoitteita_ = vanha.hasColumn("KIRJANPITO", "lannoite4") ? 4 : 3;
+}
+
+bool LannoitusmuistioVanha::lue(const Statement& kirjanpito, const Historiasiirrot& siirrot, QString& lannoitteet,
+                                QString& lannat)
+{
+    if (siirrot.lannoitus)
+        for (int n = 1; n <= lannoitteita_; ++n) {
+            const QString sarake = QString("lannoite%1").arg(n);
+            const QString nimi = kirjanpito.textOr(sarake, QString()).trimmed();
+            if (nimi.isEmpty())
+                continue;
+            lannoitteet += QString::number(n) + ". " + nimi + ", " +
+                           kirjanpito.textOr(sarake + "kgHa", QString()).trimmed() + " kg/ha" + Rivinvaihto;
+        }
+    if (siirrot.lannanKaytto) {
+        const QString lanta = kirjanpito.textOr("lanta", QString()).trimmed();
+        if (!lanta.isEmpty())
+            lannat += lanta + ", " + kirjanpito.textOr("lantaM3Ha", QString()).trimmed() + " m3/ha" + Rivinvaihto;
+    }
+    return true;
+}
+
 bool MuodostaHistoriatapahtumat(const QString& vanhaPolku, const QString& uusiPolku, const Historiasiirrot& siirrot,
                                 Lannoitusmuistio& muistio)
 {

@@ -89,6 +89,19 @@ private:
     std::unique_ptr<platform::db::Statement> toinenRivi_;
 };
 
+// The ledger of the two earlier versions keeps up to four fertilisers and one
+// manure on the row itself; the oldest plans lack the fourth fertiliser.
+class LannoitusmuistioVanha final : public Lannoitusmuistio {
+public:
+    QString konteksti() const override { return "Käsittele kiertotapahtumat"; }
+    void avaa(const platform::db::Database& vanha) override;
+    bool lue(const platform::db::Statement& kirjanpito, const Historiasiirrot& siirrot, QString& lannoitteet,
+             QString& lannat) override;
+
+private:
+    int lannoitteita_ = 3;
+};
+
 // Builds the new plan's rotation history from the old plan. False when the
 // step stopped, after the user has been told why; what was written stays.
 bool MuodostaHistoriatapahtumat(const QString& vanhaPolku, const QString& uusiPolku, const Historiasiirrot& siirrot,

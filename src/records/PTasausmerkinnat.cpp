@@ -10,12 +10,15 @@ bool TarkistaFosforinTasausruudut(const QString& vanhaPolku, QStringList& rivit)
 {
     rivit.clear();
     return plandb::ohjelmavirheella("Tarkista fosforin tasausmerkinnät", [&] {
+        const auto tietokanta = platform::db::Database::open(vanhaPolku, platform::db::Database::Mode::ReadOnly);
+        const bool onMerkinnat = tietokanta.hasColumn("KIRJANPITO", "sPTasaus");
         // The join leaves out the rows whose parcel is gone: they give no line.
-        auto kirjanpito = platform::db::Database::open(vanhaPolku, platform::db::Database::Mode::ReadOnly)
-                              .prepare("SELECT k.sPTasaus, k.siirtyvaYmpP, l.Lohko, l.kasvuLohTunnus, l.perLohTunnus "
-                                       "FROM KIRJANPITO k JOIN LOHKOT l ON l.keyLohko = k.fKeyLohko ORDER BY k.rowid");
+        auto kirjanpito =
+            tietokanta.prepare(QString("SELECT %1k.siirtyvaYmpP, l.Lohko, l.kasvuLohTunnus, l.perLohTunnus "
+                                       "FROM KIRJANPITO k JOIN LOHKOT l ON l.keyLohko = k.fKeyLohko ORDER BY k.rowid")
+                                   .arg(onMerkinnat ? "k.sPTasaus, " : ""));
         while (kirjanpito.next()) {
-            const bool merkintaPuuttuu = kirjanpito.textOr("sPTasaus", QString()).isEmpty();
+            const bool merkintaPuuttuu = onMerkinnat && kirjanpito.textOr("sPTasaus", QString()).isEmpty();
             const bool kilotPuuttuvat =
                 kirjanpito.isNull("siirtyvaYmpP") || !PERUS::OnkoNumeerinen(kirjanpito.text("siirtyvaYmpP"));
             if (!merkintaPuuttuu && !kilotPuuttuvat)

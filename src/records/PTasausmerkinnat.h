@@ -21,7 +21,9 @@ inline constexpr int RivejaSivulla = 48;
 // `siirtyvaYmpP` is Null or not a number; for each such row whose parcel is in
 // the plan, `rivit` gets a line: the parcel's name, growing-parcel id and
 // base-parcel id, trimmed, then the reasons in brackets, the mark's first. A row
-// whose parcel is gone gives no line. False after a failure, told in the
+// whose parcel is gone gives no line. A ledger older than the mark has no
+// column for it: only its kilos are checked then, since nothing in such a plan
+// could be put right to pass. False after a failure, told in the
 // program-error box; `rivit` holds only what was found before it.
 bool TarkistaFosforinTasausruudut(const QString& vanhaPolku, QStringList& rivit);
 

@@ -70,6 +70,13 @@ TEST_F(HivenlannoitteetTest, AFailureIsToldAndKeepsTheRowsReadBeforeIt)
     EXPECT_FALSE(bas10Versio::LueHivenlannoitteet(kansio.path("puuttuu.db"), lannoitteet));
     EXPECT_TRUE(lannoitteet.isEmpty());
     EXPECT_EQ(boxes.messages.size(), 1);
+
+    // An empty table has lost its rows: the box of a missing record, with its hint of the repair.
+    platform::db::Database::open(polku).execute("DELETE FROM HIVLANNOITTEET");
+    boxes.messages.clear();
+    EXPECT_FALSE(bas10Versio::LueHivenlannoitteet(polku, lannoitteet));
+    ASSERT_EQ(boxes.messages.size(), 2);
+    EXPECT_TRUE(boxes.messages[0].text.endsWith("Virheen numero: 3021")) << boxes.messages[0].text.toStdString();
 }
 
 } // namespace

@@ -54,6 +54,11 @@ QString TestFolder::createVersion9Plan(const QString& name) const
     return createFromFixture("versio9_suunnitelma.sql", name);
 }
 
+QString TestFolder::createVersion8Plan(const QString& name) const
+{
+    return createFromFixture("versio8_suunnitelma.sql", name);
+}
+
 QString TestFolder::createFromFixture(const QString& fixture, const QString& name) const
 {
     QFile sql(QStringLiteral(ARAVO_TEST_FIXTURES) + "/plandb/" + fixture);

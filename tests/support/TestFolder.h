@@ -23,6 +23,8 @@ public:
     QString createForeignPlan(const QString& name = "vieras.s10") const;
     // A plan of the previous version, from its SQL fixture; returns its path.
     QString createVersion9Plan(const QString& name = "vanha.s90") const;
+    // A plan of the version before it, from its SQL fixture; returns its path.
+    QString createVersion8Plan(const QString& name = "vanha.s80") const;
     // Makes this folder a program folder: copies the generated reference databases here.
     void copyReferenceDatabases() const;
     // The folders of a run with this folder as the delivered files' folder and

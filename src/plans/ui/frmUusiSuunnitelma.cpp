@@ -7,6 +7,7 @@
 #include "common/ui/Ohje.h"
 #include "plandb/Frame.h"
 #include "plandb/Suunnitelmalista.h"
+#include "plans/Kylvosiemenlista.h"
 #include "plans/Lahdesuunnitelma.h"
 #include "plans/Lohkojensiirto.h"
 #include "plans/UusiSuunnitelmatiedosto.h"
@@ -26,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace {
 
@@ -64,9 +66,6 @@ frmUusiSuunnitelma::frmUusiSuunnitelma(QWidget* parent)
         auto* optio = new QRadioButton(Vaihtoehdot[i].otsikko);
         auto* selite = new QLabel(Vaihtoehdot[i].selite);
         selite->setIndent(20);
-        // Carrying parcels over from the older versions comes later.
-        optio->setEnabled(onTarjolla(i));
-        selite->setEnabled(onTarjolla(i));
         ryhma->addButton(optio, i);
         vaihtoehdot->addWidget(optio);
         vaihtoehdot->addWidget(selite);
@@ -130,29 +129,41 @@ void frmUusiSuunnitelma::cmdJatka_Click()
     }
 }
 
-bool frmUusiSuunnitelma::onTarjolla(int valinta)
+QString frmUusiSuunnitelma::alkukansio(int tapa)
 {
-    return valinta == Tyhja || valinta == Versiosta10 || valinta == Muunna9;
+    const QString& omaKansio = GLOBAL::state().Asetukset.Tietokansio;
+    switch (tapa) {
+    case Versiosta8:
+        return basSIIRTO::Version8Alkukansio(omaKansio);
+    case Versiosta9:
+    case Muunna9:
+        return basSIIRTO::Version9Alkukansio(omaKansio);
+    default:
+        return omaKansio;
+    }
 }
 
 void frmUusiSuunnitelma::tee()
 {
+    static const char* const Tarkentimet[] = {"", ".s80", ".s90", ".s10", ".s90"};
     const int tapa = valinta();
-    if (!onTarjolla(tapa))
-        return;
     QString vanhaPolku;
+    std::unique_ptr<plans::Lahdesuunnitelma> lahde;
     if (tapa != Tyhja) {
         common::show("Osoita ensin sen vanhan suunnitelman nimi, josta lohkojen tiedot haetaan.",
                      common::Icon::Information);
-        const QString& omaKansio = GLOBAL::state().Asetukset.Tietokansio;
-        vanhaPolku = tapa == Muunna9
-                         ? frmTiedostot::HaeVanhaSuunnitelma(".s90", basSIIRTO::Version9Alkukansio(omaKansio), this)
-                         : frmTiedostot::HaeVanhaSuunnitelma(".s10", omaKansio, this);
+        vanhaPolku = frmTiedostot::HaeVanhaSuunnitelma(Tarkentimet[tapa], alkukansio(tapa), this);
         if (vanhaPolku.isEmpty())
+            return;
+    }
+    if (tapa != Tyhja && tapa != Muunna9) {
+        // The file's tables tell its version, whatever its name says.
+        lahde = plans::AvaaLahdesuunnitelma(vanhaPolku);
+        if (!lahde)
             return;
         // A ledger without its P-levelling marks would carry wrong balances into
         // the new year; a converted plan keeps its year and its ledger.
-        if (tapa != Muunna9 && !frmPTaseenVirhemerkinnat::TarkistaFosforinTasausruudut(vanhaPolku, this))
+        if (!frmPTaseenVirhemerkinnat::TarkistaFosforinTasausruudut(vanhaPolku, this))
             return;
     }
 
@@ -182,10 +193,9 @@ void frmUusiSuunnitelma::tee()
     }
     // The empty plan has no farm data yet: they are asked when it is opened. A
     // plan made from an earlier one has the farm with the year asked on the way.
-    if (tapa == Versiosta10) {
-        const plans::Lahdesuunnitelma10 lahde(vanhaPolku);
+    if (lahde) {
         Siirtodialogit ikkunat(this);
-        if (!plans::SiirraLohkot(lahde, polku, chKLannanTiedot->isChecked(), ikkunat, tilanNimi, vuosi)) {
+        if (!plans::SiirraLohkot(*lahde, polku, chKLannanTiedot->isChecked(), ikkunat, tilanNimi, vuosi)) {
             epaonnistui();
             reject();
             return;
@@ -196,6 +206,12 @@ void frmUusiSuunnitelma::tee()
     pubSuunnitteluvuosi = vuosi;
     pubKumpiPainike = -1;
     uusi.pida();
+    // The earlier program kept its seed list beside its plans. A list that cannot
+    // be taken has been told; the plan stands all the same.
+    if (tapa == Versiosta8 || tapa == Versiosta9) {
+        auto& tila = GLOBAL::state();
+        plans::KysyJaKopioiKylvosiemenlista(vanhaPolku, tila.Asetukset.LajikeTietokanta, tila.LajikeTaulukko);
+    }
     accept();
 }
 

@@ -17,8 +17,8 @@ class UusiSuunnitelmatiedosto;
 
 // The new-plan wizard: makes a new plan file, registers it and opens it. An
 // empty plan is made from the template, a plan for a new year from an earlier
-// plan of this version, or a converted copy of a plan of the previous version;
-// the carry-overs from the older versions are shown but not offered yet.
+// plan of this version or of one of the two before it, or a converted copy of a
+// plan of the previous version.
 class frmUusiSuunnitelma : public QDialog {
     Q_OBJECT
 public:
@@ -62,8 +62,8 @@ public:
     qint16 pubKumpiPainike = 0;
 
 private:
-    // Whether the way of making the plan is offered.
-    static bool onTarjolla(int valinta);
+    // The folder the dialog for the old plan starts in.
+    static QString alkukansio(int tapa);
     void optValinta_Click(int indeksi);
     void cmdJatka_Click();
     void tee();

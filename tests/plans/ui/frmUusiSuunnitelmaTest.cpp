@@ -1,6 +1,8 @@
 #include "plans/ui/frmUusiSuunnitelma.h"
 #include "common/ui/WhenShown.h"
+#include "plandb/Lajikkeet.h"
 #include "plandb/Suunnitelmalista.h"
+#include "plans/Kylvosiemenlista.h"
 #include "plans/Vanhasuunnitelma.h"
 #include "plans/ui/frmKysySiirto.h"
 #include "plans/ui/frmSuunnitteluvuosi.h"
@@ -15,6 +17,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -109,7 +112,7 @@ protected:
     int aloituksia = 0;
 };
 
-TEST_F(frmUusiSuunnitelmaTest, OpensWithTheEmptyPlanChosenAndTheCarryOversShownDisabled)
+TEST_F(frmUusiSuunnitelmaTest, OpensWithTheEmptyPlanChosenAndEveryWayOffered)
 {
     frmUusiSuunnitelma d;
     EXPECT_EQ(d.windowTitle(), "Uusi suunnitelma");
@@ -126,7 +129,7 @@ TEST_F(frmUusiSuunnitelmaTest, OpensWithTheEmptyPlanChosenAndTheCarryOversShownD
                                     "Lohkot  haetaan  Aravo 10  suunnitelmasta ", "Aravo 9 MUUTETAAN muotoon 10"}));
     EXPECT_EQ(selitteet[0], "* uusi suunnitelma, suunnitteluvuotta ei vaihdeta");
     EXPECT_EQ(selitteet[4], "* entinen suunnitelma muutetaan uudeksi versioksi");
-    EXPECT_EQ(kaytossa, QList<bool>({true, false, false, true, true}));
+    EXPECT_EQ(kaytossa, QList<bool>({true, true, true, true, true}));
     EXPECT_TRUE(d.optValinta[0]->isChecked());
     EXPECT_EQ(d.valinta(), frmUusiSuunnitelma::Tyhja);
     EXPECT_EQ(d.chKLannanTiedot->text(), "Lannan tiedot haetaan entisestä suunnitelmasta");
@@ -353,6 +356,93 @@ TEST_F(frmUusiSuunnitelmaTest, APreviousVersionPlanIsConvertedRegisteredWithItsY
     EXPECT_EQ(rekisteri(), QStringList{"Vanha tila -24 = " + uusi});
     EXPECT_EQ(avatut, QStringList{uusi});
     EXPECT_EQ(folder.read("aravo90/Vanha.s90"), vanhaEnnen);
+}
+
+TEST_F(frmUusiSuunnitelmaTest, PlansOfTheEarlierVersionsGiveAPlanForTheNewYearAndOfferTheirSeedList)
+{
+    // The older programs' folders in the home folder are where the dialog starts.
+    const QByteArray koti = qgetenv("HOME");
+    const auto palauta = qScopeGuard([&koti] { qputenv("HOME", koti); });
+    qputenv("HOME", folder.path().toUtf8());
+    state().Asetukset.LajikeTietokanta = folder.path("lajike.mdb");
+    for (const char* kansio : {"aravo80", "aravo90"}) {
+        QDir().mkpath(folder.path(kansio));
+        folder.write(QString("%1/%1.exe").arg(kansio), "x");
+    }
+    folder.createVersion8Plan("aravo80/Vanha.s80");
+    folder.createVersion9Plan("aravo90/Vanha.s90");
+    platform::db::Database::open(folder.path("aravo90/Vanha.s90")).execute("DELETE FROM KARTANAVAIMET");
+    // The version-8 folder keeps a seed list of two varieties; the other has none.
+    QFile::copy(folder.path("lajike.mdb"), folder.path("aravo80/lajike.mdb"));
+    QFile::setPermissions(folder.path("aravo80/lajike.mdb"), QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_TRUE(basTIEDOSTOT::TallennaLajikkeet(
+        folder.path("aravo80/lajike.mdb"),
+        {LajikeTietue{"-"}, {"Ramiro", 500, 45, 95, 220, 2025}, {"Anniina", 450, 40, 92, 200, 2025}}));
+    platform::db::Database::closeIdle();
+    state().LajikeTaulukko = {LajikeTietue{"-"}};
+
+    const QString menetelma =
+        "Edellisen version suunnittelutapa on \"Perustuen mukainen\". Koska vain tarkennettu suunnittelu on "
+        "mahdollista, niin ohjelma korjaa sen muotoon \"Tarkennettu\".\r\rTarkista valikosta PERUSTIEDOT (- "
+        "TILATIEDOT), onko kysymyksessä KOTIELÄINTILA, jolla voidaan käyttää lannan P-poikkeusta, ja onko "
+        "lisätoimenpide \"vähennetty lannoitus\" valittu.";
+    const QString valinta = "Ohjelmasta puuttuu tieto siitä, onko tilalle valittu lisätoimenpide \"vähennetty "
+                            "lannoitus\". Ennen suunnittelun aloittamista Sinun on määritettävä se "
+                            "suunnitteluikkunan valikosta PERUSTIEDOT (-TILATIEDOT).";
+    const struct {
+        frmUusiSuunnitelma::Valinta tapa;
+        QString vanha;
+        bool lannat;
+        QStringList viestit;
+        QString rekisterissa;
+        qsizetype lajikkeita; // "-" and the varieties after the question
+    } tapaukset[] = {
+        {frmUusiSuunnitelma::Versiosta8,
+         "aravo80/Vanha.s80",
+         false,
+         {OsoitaVanha, AnnaNimi, menetelma, valinta, plans::KopioidaankoSiemenlista},
+         "Kahdeksikko -27",
+         3},
+        {frmUusiSuunnitelma::Versiosta9,
+         "aravo90/Vanha.s90",
+         true,
+         {OsoitaVanha, AnnaNimi, plans::KopioidaankoSiemenlista},
+         "Vanha tila -27",
+         3},
+    };
+    QStringList rekisteroidyt;
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(t.vanha.toStdString());
+        boxes.messages.clear();
+        avatut.clear();
+        const QString uusi = folder.path(QString("Uusi%1.s10").arg(int(t.tapa)));
+        const QByteArray vanhaEnnen = folder.read(t.vanha);
+        whenShown<frmUusiSuunnitelma>([&](frmUusiSuunnitelma& d) {
+            d.optValinta[t.tapa]->click();
+            EXPECT_EQ(d.chKLannanTiedot->isEnabled(), t.lannat);
+            annaVanhaUusiJaVuosi("Vanha", QFileInfo(uusi).baseName(), QString("2027"));
+            d.cmdJatka->click();
+            EXPECT_EQ(d.pubKumpiPainike, -1);
+        });
+        frmUusiSuunnitelma::TeeUusiSuunnitelma(kohteet);
+
+        EXPECT_EQ(boxes.texts(), t.viestit);
+        // The seed-list question: a question whose safe answer, No, is the default.
+        EXPECT_EQ(boxes.messages.last().icon, common::Icon::Question);
+        EXPECT_EQ(boxes.messages.last().buttons, common::Buttons::YesNoDefaultNo);
+        rekisteroidyt << t.rekisterissa + " = " + uusi;
+        EXPECT_EQ(rekisteri(), rekisteroidyt);
+        EXPECT_EQ(avatut, QStringList{uusi});
+        EXPECT_EQ(folder.read(t.vanha), vanhaEnnen);
+        QList<qint32> avaimet;
+        EXPECT_TRUE(basTIEDOSTOT::LueLohkoavaimet(uusi, avaimet));
+        EXPECT_FALSE(avaimet.isEmpty());
+        // The first took the list of its folder; the second folder has none, and nothing changed.
+        EXPECT_EQ(state().LajikeTaulukko.size(), t.lajikkeita);
+    }
+    LajikeTaulukkoTyyppi omat;
+    EXPECT_TRUE(basTIEDOSTOT::LueLajikkeet(folder.path("lajike.mdb"), omat));
+    EXPECT_EQ(omat.size(), 3);
 }
 
 } // namespace
