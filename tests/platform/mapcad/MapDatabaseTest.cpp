@@ -126,6 +126,12 @@ TEST(MapDatabase, ScansRunInRecordOrderAndSeekFindsTheFirstOfAKey)
     EXPECT_FALSE(map.found());
     ASSERT_TRUE(map.gotoHandle(first));
     EXPECT_EQ(map.getField("ID").trimmed(), "F0000009");
+    // A scan left halfway starts again from the first record.
+    ASSERT_TRUE(map.moveFirst());
+    ASSERT_TRUE(map.skip());
+    ASSERT_TRUE(map.moveFirst());
+    EXPECT_EQ(map.getField("SECTION"), "L");
+    EXPECT_TRUE(map.skip(-1) == false && map.isBof());
 
     // Marked records are passed over until packed away.
     ASSERT_TRUE(map.seek("EV1"));
