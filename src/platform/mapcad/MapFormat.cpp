@@ -56,7 +56,14 @@ const QStringList& fieldNames()
 
 int fieldIndex(const QString& field)
 {
-    return int(fieldNames().indexOf(field.trimmed().toUpper()));
+    // Called for every field of every record read: no copies of the name.
+    const QStringView name = QStringView(field).trimmed();
+    const QStringList& names = fieldNames();
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (name.compare(names[i], Qt::CaseInsensitive) == 0)
+            return int(i);
+    }
+    return -1;
 }
 
 int fieldWidth(const QString& field, int textWidth)
