@@ -107,6 +107,11 @@ Database Database::create(const QString& path)
     return Database(connection);
 }
 
+Database Database::over(std::shared_ptr<Connection> connection)
+{
+    return Database(std::move(connection));
+}
+
 void Database::adopt(const Database& opened)
 {
     const QString key = QFileInfo(opened.path()).canonicalFilePath();

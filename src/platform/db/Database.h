@@ -31,6 +31,9 @@ public:
     // Takes a file opened on another thread, which is done with it, among this
     // thread's open files: opening it here again gives that connection.
     static void adopt(const Database& opened);
+    // A database over a connection opened by a layer of its own (a map file,
+    // opened with its own settings after a probe); not shared with other opens.
+    static Database over(std::shared_ptr<Connection> connection);
 
     Statement prepare(const QString& sql) const;
     // Runs SQL text that takes no values (schema statements, fixed DELETEs).

@@ -1,0 +1,138 @@
+#include "maps/Karttatietokanta.h"
+
+#include "common/Tiedostot.h"
+#include "maps/Karttavirheet.h"
+#include "maps/Kerrosmuotoilut.h"
+#include "platform/db/Transaction.h"
+#include "platform/mapcad/MapFormat.h"
+
+#include <QFile>
+
+namespace basKartta {
+
+namespace {
+
+using platform::mapcad::MapTextWidth;
+using platform::mapcad::TemporaryTextWidth;
+
+struct Kerros {
+    const char* nimi;
+    int vari;
+    int laji;
+};
+
+constexpr Kerros UudenKartanKerrokset[] = {
+    {"0", 7, 1},          {"LOHKOT", 6, 5},        {"ESTEET", 5, 5},    {"VIIVAT", 9, 5},
+    {"LOHKOT_TXT", 7, 2}, {"LANNOITUS_TXT", 7, 2}, {"LANTA_TXT", 7, 2}, {"HOITO_TXT", 7, 2},
+    {"KORJUU_TXT", 7, 2}, {"VAPAA_TXT", 7, 2},
+};
+
+struct Otsikko {
+    const char* tunnus;
+    const char* nimi;
+    const char* vx1;
+    const char* vy1;
+};
+
+constexpr Otsikko UudenKartanOtsikot[] = {
+    {"1", "kartan_tiedot_1", "0", "0"}, {"2", "kartan_tiedot_2", "0", "0"}, {"3", "kartan_tiedot_3", "0", "0"},
+    {"4", "kartan_tiedot_4", "0", "0"}, {"5", "polyg_taytto", "7", "7"},    {"6", "font_size", "21", "12"},
+};
+
+struct Muotoilu {
+    const char* kerros;
+    int vari;
+    int viiva;
+    int taytto;
+};
+
+// The fill given with VIIVAT goes nowhere: only LOHKOT and ESTEET keep one.
+constexpr Muotoilu UudenKartanMuotoilut[] = {{"LOHKOT", 5, 1, 7}, {"ESTEET", 1, 1, 3}, {"VIIVAT", 5, 2, 7}};
+
+void poistaKartta(const QString& polku)
+{
+    QFile::remove(platform::mapcad::dataFile(polku));
+    QFile::remove(platform::mapcad::dataFile(polku) + "-journal");
+    QFile::remove(platform::mapcad::companionFile(polku));
+}
+
+} // namespace
+
+std::optional<MapDatabase> AvaaKarttaTietokanta(const QString& polku, const QString& kerros)
+{
+    try {
+        MapDatabase kartta = MapDatabase::open(polku);
+        if (!kerros.isEmpty() && !kartta.setCurrentLayer(kerros)) {
+            NaytaKarttavirhe(platform::db::Error(platform::db::GeneralFailure, "Karttatasoa ei löydy: " + kerros));
+            return std::nullopt;
+        }
+        return kartta;
+    } catch (const platform::db::Error& virhe) {
+        NaytaKarttavirhe(virhe);
+        return std::nullopt;
+    }
+}
+
+QString LuoUusiKartta(const QString& tiedostonimi, const QString& kansio)
+{
+    const QString polku = (kansio.endsWith('/') ? kansio : kansio + "/") + tiedostonimi.section('.', 0, 0);
+    bool tehty = false;
+    try {
+        {
+            MapDatabase kartta = MapDatabase::create(polku, MapTextWidth);
+            tehty = true;
+            platform::db::Transaction muutos(kartta.database());
+            for (const Kerros& kerros : UudenKartanKerrokset)
+                kartta.addLayer(kerros.nimi, kerros.vari, kerros.laji);
+            for (const Otsikko& otsikko : UudenKartanOtsikot) {
+                kartta.appendRecord();
+                kartta.setField("SECTION", "V");
+                kartta.setField("ID", otsikko.tunnus);
+                kartta.setField("DESCR", otsikko.nimi);
+                kartta.setField("VX1", otsikko.vx1);
+                kartta.setField("VY1", otsikko.vy1);
+            }
+            kartta.createTextStyle("STANDARD", "Arial", 400, 0, 1.0);
+            muutos.commit();
+        }
+        for (const Muotoilu& m : UudenKartanMuotoilut) {
+            if (!TallennaKerroksenMuotoilu(polku, m.kerros, m.vari, m.viiva, m.taytto)) {
+                poistaKartta(polku);
+                return {};
+            }
+        }
+        return polku;
+    } catch (const platform::db::Error& virhe) {
+        // A half-made map would open later without its layers: its name stays free.
+        if (tehty)
+            poistaKartta(polku);
+        NaytaKarttavirhe(virhe);
+        return {};
+    }
+}
+
+std::optional<MapDatabase> LuoTilapainenKartta(const QString& polku)
+{
+    MapDatabase kartta = MapDatabase::create(polku, TemporaryTextWidth);
+    platform::db::Transaction muutos(kartta.database());
+    kartta.addLayer("0", 1, 1);
+    kartta.addLayer("TEMP_POLYG", 6, 1);
+    kartta.addLayer("TEMP_LINES", 6, 1);
+    muutos.commit();
+    const bool tiedot = basTIEDOSTOT::TiedostoOnOlemassa(platform::mapcad::dataFile(kartta.path()), true);
+    const bool hakemisto = basTIEDOSTOT::TiedostoOnOlemassa(platform::mapcad::companionFile(kartta.path()), true);
+    if (!tiedot || !hakemisto)
+        return std::nullopt;
+    return kartta;
+}
+
+int LueTekstinPituus(const QString& polku)
+{
+    try {
+        return MapDatabase::open(polku).fieldWidth("TEXT");
+    } catch (const platform::db::Error&) {
+        return 0;
+    }
+}
+
+} // namespace basKartta

@@ -1,0 +1,83 @@
+#include "maps/Kuvatiedostot.h"
+
+#include "common/ErrorBoxes.h"
+#include "common/Presenter.h"
+#include "platform/mapcad/BitmapHeader.h"
+
+#include <cmath>
+
+namespace basKartta {
+
+namespace {
+
+using platform::mapcad::BitmapHeader;
+
+void varoita(const QString& teksti)
+{
+    common::Message viesti;
+    viesti.text = teksti;
+    viesti.icon = common::Icon::Warning;
+    viesti.systemModal = true;
+    common::show(viesti);
+}
+
+std::optional<BitmapHeader> lueOtsikko(const QString& kuva, const QString& konteksti)
+{
+    QString syy;
+    const auto otsikko = platform::mapcad::readBitmapHeader(kuva, &syy);
+    if (!otsikko)
+        PERUS::NaytaVirheilmoitus(konteksti, syy, 53, kuva);
+    return otsikko;
+}
+
+} // namespace
+
+bool LueKuvanMitat(const QString& kuva, bool ilmoita, double& leveys, double& korkeus)
+{
+    const auto otsikko = lueOtsikko(kuva, "Kartan mittakaava");
+    if (!otsikko)
+        return false;
+    // A negative width is no picture; a negative height is one stored top-down.
+    const bool kelvollinen =
+        otsikko->headerSize == 40 && otsikko->planes == 1 && otsikko->width > 0 && otsikko->height != 0;
+    if (!kelvollinen) {
+        if (ilmoita)
+            varoita("Kuvatiedoston otsikko on väärä. Sen mittoja ei voida palauttaa.");
+        return false;
+    }
+    if (otsikko->xPixelsPerMetre == 0 || otsikko->yPixelsPerMetre == 0) {
+        if (ilmoita)
+            varoita("Kuvatiedoston mitat puuttuva.");
+        return false;
+    }
+    leveys = double(otsikko->width) / std::fabs(double(otsikko->xPixelsPerMetre));
+    korkeus = std::fabs(double(otsikko->height)) / std::fabs(double(otsikko->yPixelsPerMetre));
+    return true;
+}
+
+int LueKuvanVarimaara(const QString& kuva, bool ilmoita)
+{
+    const auto otsikko = lueOtsikko(kuva, "Taustakartan värimäärä");
+    if (!otsikko)
+        return 0;
+    switch (otsikko->bitsPerPixel) {
+    case 1:
+    case 4:
+    case 8:
+    case 16:
+    case 24:
+    case 32:
+        return otsikko->bitsPerPixel;
+    default:
+        if (ilmoita)
+            common::show("Kuvatiedosto on tuntematonta muotoa", common::Icon::Warning);
+        return 0;
+    }
+}
+
+bool OnkoTaustaLadattu(const QString& kuva)
+{
+    return platform::mapcad::bitmapSize(kuva).has_value();
+}
+
+} // namespace basKartta

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// The background bitmap's header: its size on the scanned sheet and its colours.
+namespace basKartta {
+
+// The physical size in metres of a scanned bitmap: pixels over pixels per metre,
+// both ways. Only for a header of 40 bytes with one plane, a width and height
+// and both resolutions; false otherwise (told to the user when asked).
+bool LueKuvanMitat(const QString& kuva, bool ilmoita, double& leveys, double& korkeus);
+
+// The bits per pixel when they are 1, 4, 8, 16, 24 or 32; else 0 (told when asked).
+int LueKuvanVarimaara(const QString& kuva, bool ilmoita);
+
+// True when the bitmap opens as one: a readable BMP file with a width and height.
+bool OnkoTaustaLadattu(const QString& kuva);
+
+} // namespace basKartta

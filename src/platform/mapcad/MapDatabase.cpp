@@ -1,0 +1,465 @@
+#include "platform/mapcad/MapDatabase.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Error.h"
+#include "platform/db/Transaction.h"
+#include "platform/mapcad/MapFinder.h"
+#include "platform/mapcad/MapFormat.h"
+#include "platform/mapcad/MapProbe.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QUuid>
+#include <algorithm>
+#include <limits>
+
+namespace platform::mapcad {
+
+namespace {
+
+using platform::db::Error;
+
+enum Field { Section, Id, Layer, Descr, Text, Vx1, Vy1, Vx2, Vy2, Rad, Ecolor, Eline };
+
+const QString Columns = "HANDLE, SECTION, ID, LAYER, DESCR, TEXT, VX1, VY1, VX2, VY2, RAD, ECOLOR, ELINE";
+
+QString rightTrimmed(const QString& text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1] == ' ')
+        --end;
+    return text.left(end);
+}
+
+void readRecord(const platform::db::Statement& row, MapRecord& record)
+{
+    record.handle = row.integerAt(0, "HANDLE");
+    for (int i = 0; i < 12; ++i)
+        record.fields[std::size_t(i)] = row.textAt(i + 1, fieldNames()[i]);
+}
+
+std::array<QString, 12> entityFields(const QString& id, const QString& layer, const QString& descr)
+{
+    std::array<QString, 12> fields;
+    fields[Section] = "E";
+    fields[Id] = id;
+    fields[Layer] = layer;
+    fields[Descr] = descr;
+    for (int i = Vx1; i <= Rad; ++i)
+        fields[std::size_t(i)] = "0";
+    fields[Ecolor] = "256";
+    fields[Eline] = "256";
+    return fields;
+}
+
+void writeCompanion(const QString& path, const QString& identity)
+{
+    QFile companion(companionFile(path));
+    if (!companion.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
+        companion.write(QByteArray(CompanionSignature) + '\n' + identity.toUtf8() + '\n') < 0 || !companion.flush())
+        throw Error(platform::db::CannotOpen, QString("Tiedostoa '%1' ei voi luoda").arg(companionFile(path)));
+}
+
+} // namespace
+
+MapDatabase::MapDatabase(platform::db::Database database, QString path, int textWidth)
+    : database_(std::move(database)), path_(std::move(path)), textWidth_(textWidth)
+{
+}
+
+MapDatabase::MapDatabase(MapDatabase&&) noexcept = default;
+MapDatabase& MapDatabase::operator=(MapDatabase&&) noexcept = default;
+MapDatabase::~MapDatabase() = default;
+
+MapDatabase MapDatabase::create(const QString& path, int textWidth)
+{
+    const QString base = withoutDataExtension(path);
+    const QString data = dataFile(base);
+    if (QFileInfo::exists(data) || QFileInfo(data).isSymLink())
+        throw Error(platform::db::GeneralFailure, QString("Tiedosto '%1' on jo olemassa").arg(data));
+    const QString identity = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const bool companionExisted = QFileInfo::exists(companionFile(base));
+    try {
+        auto connection = createMapFile(data, textWidth, identity);
+        if (companionExisted)
+            QFile::remove(companionFile(base));
+        writeCompanion(base, identity);
+        return MapDatabase(platform::db::Database::over(std::move(connection)), base, textWidth);
+    } catch (...) {
+        QFile::remove(data);
+        QFile::remove(data + "-journal");
+        QFile::remove(companionFile(base));
+        throw;
+    }
+}
+
+MapDatabase MapDatabase::open(const QString& path)
+{
+    const QString base = withoutDataExtension(path);
+    ProbedFile probed = openProbed(dataFile(base));
+    return MapDatabase(platform::db::Database::over(std::move(probed.connection)), base, probed.textWidth);
+}
+
+int MapDatabase::fieldWidth(const QString& name) const
+{
+    return platform::mapcad::fieldWidth(name, textWidth_);
+}
+
+QString MapDatabase::field(const QString& value, int index) const
+{
+    return rightTrimmed(value.left(platform::mapcad::fieldWidth(fieldNames()[index], textWidth_)));
+}
+
+void MapDatabase::changed()
+{
+    scan_.reset();
+    finder_.reset();
+}
+
+qint64 MapDatabase::insert(const std::array<QString, 12>& fields)
+{
+    changed();
+    auto statement = database_.prepare("INSERT INTO RECORDS (" + Columns.mid(8) +
+                                       ") VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)");
+    for (int i = 0; i < 12; ++i)
+        statement.bind(i + 1, field(fields[std::size_t(i)], i));
+    statement.execute();
+    current_.handle = database_.lastInsertId();
+    for (int i = 0; i < 12; ++i)
+        current_.fields[std::size_t(i)] = field(fields[std::size_t(i)], i);
+    position_ = Position::At;
+    return current_.handle;
+}
+
+bool MapDatabase::load(const char* where, qint64 handle)
+{
+    scan_.reset();
+    auto row = database_.prepare("SELECT " + Columns + " FROM RECORDS WHERE " + where);
+    row.bind(1, handle);
+    if (!row.next())
+        return false;
+    readRecord(row, current_);
+    position_ = Position::At;
+    return true;
+}
+
+void MapDatabase::appendRecord()
+{
+    insert({});
+}
+
+bool MapDatabase::moveFirst()
+{
+    scan_.reset();
+    position_ = Position::Before;
+    current_ = {};
+    return skip(1);
+}
+
+bool MapDatabase::skip(int n)
+{
+    for (; n > 0; --n) {
+        if (position_ == Position::After)
+            return false;
+        if (!scan_) {
+            scan_.emplace(database_.prepare("SELECT " + Columns +
+                                            " FROM RECORDS WHERE HANDLE > ?1 AND DELETED = 0 ORDER BY HANDLE"));
+            scan_->bind(1, position_ == Position::Before ? qint64(0) : current_.handle);
+        }
+        if (!scan_->next()) {
+            scan_.reset();
+            position_ = Position::After;
+            return false;
+        }
+        readRecord(*scan_, current_);
+        position_ = Position::At;
+    }
+    for (; n < 0; ++n) {
+        if (position_ == Position::Before)
+            return false;
+        const qint64 from = position_ == Position::After ? std::numeric_limits<qint64>::max() : current_.handle;
+        if (!load("HANDLE < ?1 AND DELETED = 0 ORDER BY HANDLE DESC LIMIT 1", from)) {
+            position_ = Position::Before;
+            return false;
+        }
+    }
+    return position_ == Position::At;
+}
+
+QString MapDatabase::getField(const QString& name) const
+{
+    const int index = fieldIndex(name);
+    if (index < 0)
+        throw Error(platform::db::ColumnNotFound, "Kenttää ei löydy: " + name);
+    if (position_ != Position::At)
+        return {};
+    return current_.fields[std::size_t(index)].leftJustified(fieldWidth(name));
+}
+
+void MapDatabase::setField(const QString& name, const QString& value)
+{
+    const int index = fieldIndex(name);
+    if (index < 0)
+        throw Error(platform::db::ColumnNotFound, "Kenttää ei löydy: " + name);
+    if (position_ != Position::At)
+        throw Error(platform::db::NoCurrentRecord, "Ei nykyistä tietuetta");
+    changed();
+    const QString stored = field(value, index);
+    auto statement = database_.prepare("UPDATE RECORDS SET " + fieldNames()[index] + " = ?1 WHERE HANDLE = ?2");
+    statement.bind(1, stored).bind(2, current_.handle).execute();
+    current_.fields[std::size_t(index)] = stored;
+}
+
+bool MapDatabase::seek(const QString& key)
+{
+    scan_.reset();
+    auto row = database_.prepare(
+        "SELECT " + Columns + " FROM RECORDS WHERE SECTION = ?1 AND ID = ?2 AND DELETED = 0 ORDER BY HANDLE LIMIT 1");
+    row.bind(1, key.left(1)).bind(2, key.mid(1).trimmed());
+    found_ = row.next();
+    if (found_) {
+        readRecord(row, current_);
+        position_ = Position::At;
+    }
+    return found_;
+}
+
+qint64 MapDatabase::currentHandle() const
+{
+    return position_ == Position::At ? current_.handle : 0;
+}
+
+bool MapDatabase::gotoHandle(qint64 handle)
+{
+    return load("HANDLE = ?1 AND DELETED = 0", handle);
+}
+
+int MapDatabase::deleteEntity(const QString& section, const QString& id)
+{
+    changed();
+    auto statement =
+        database_.prepare("DELETE FROM RECORDS WHERE ID = ?2 AND (SECTION = ?1 OR (?1 = 'E' AND SECTION = 'P'))");
+    statement.bind(1, section.trimmed()).bind(2, id.trimmed()).execute();
+    return database_.changes();
+}
+
+void MapDatabase::markDeleted()
+{
+    if (position_ != Position::At)
+        throw Error(platform::db::NoCurrentRecord, "Ei nykyistä tietuetta");
+    changed();
+    database_.prepare("UPDATE RECORDS SET DELETED = 1 WHERE HANDLE = ?1").bind(1, current_.handle).execute();
+}
+
+void MapDatabase::pack()
+{
+    changed();
+    database_.execute("DELETE FROM RECORDS WHERE DELETED = 1");
+}
+
+EntityCopy MapDatabase::copyEntity(const QString& id) const
+{
+    EntityCopy copy;
+    auto rows = database_.prepare(
+        "SELECT " + Columns + " FROM RECORDS WHERE ID = ?1 AND SECTION IN ('E', 'P') AND DELETED = 0 ORDER BY HANDLE");
+    rows.bind(1, id.trimmed());
+    while (rows.next()) {
+        copy.records.emplace_back();
+        readRecord(rows, copy.records.back());
+    }
+    return copy;
+}
+
+void MapDatabase::pasteEntity(const EntityCopy& copy)
+{
+    platform::db::Transaction transaction(database_);
+    for (const MapRecord& record : copy.records)
+        insert(record.fields);
+    transaction.commit();
+    if (!copy.records.empty())
+        currentId_ = copy.records.front().fields[Id].trimmed();
+}
+
+void MapDatabase::addLayer(const QString& name, int colour, int kind)
+{
+    std::array<QString, 12> fields;
+    fields[Section] = "L";
+    fields[Id] = name;
+    fields[Descr] = name;
+    fields[Vx1] = QString::number(kind);
+    fields[Ecolor] = QString::number(colour);
+    fields[Eline] = "1";
+    insert(fields);
+}
+
+bool MapDatabase::setCurrentLayer(const QString& name)
+{
+    auto layers =
+        database_.prepare("SELECT ID, DESCR FROM RECORDS WHERE SECTION = 'L' AND DELETED = 0 ORDER BY HANDLE");
+    while (layers.next()) {
+        if (layers.text("DESCR").trimmed() == name.trimmed()) {
+            currentLayer_ = layers.text("ID").trimmed();
+            return true;
+        }
+    }
+    return false;
+}
+
+void MapDatabase::createTextStyle(const QString& name, const QString& font, int weight, int flags, double widthFactor)
+{
+    std::array<QString, 12> fields;
+    fields[Section] = "S";
+    fields[Id] = name;
+    fields[Descr] = name;
+    fields[Text] = font;
+    fields[Vx1] = numberText(widthFactor);
+    fields[Ecolor] = QString::number(flags);
+    fields[Eline] = QString::number(weight);
+    insert(fields);
+}
+
+QString MapDatabase::newId()
+{
+    if (generatedIds_ == 0) {
+        auto count = database_.prepare("SELECT count(*) AS n FROM RECORDS WHERE SECTION = 'E'");
+        count.next();
+        generatedIds_ = count.integer("n");
+    }
+    auto taken = database_.prepare("SELECT 1 FROM RECORDS WHERE SECTION = 'E' AND ID = ?1 LIMIT 1");
+    for (;;) {
+        const QString id = "K" + QString::number(++generatedIds_);
+        taken.bind(1, id);
+        if (!taken.next())
+            return id;
+        taken.reset();
+    }
+}
+
+void MapDatabase::beginPolygon(const QString& id, int fill, const QString& pattern)
+{
+    polygonId_ = id.trimmed().isEmpty() ? newId() : id.trimmed();
+    vertexCount_ = 0;
+    auto fields = entityFields(polygonId_, currentLayer_, QString("POLYGON").leftJustified(10) + QString::number(fill));
+    if (fill < 0)
+        fields[Text] = pattern;
+    insert(fields);
+    currentId_ = polygonId_;
+}
+
+void MapDatabase::addVertex(double x, double y)
+{
+    if (polygonId_.isEmpty())
+        throw Error(platform::db::GeneralFailure, "Kuviota ei ole aloitettu");
+    std::array<QString, 12> fields;
+    fields[Section] = "P";
+    fields[Id] = polygonId_;
+    fields[Descr] = "VERTEX" + QString::number(++vertexCount_).rightJustified(10);
+    fields[Vx1] = numberText(x);
+    fields[Vy1] = numberText(y);
+    insert(fields);
+}
+
+bool MapDatabase::closePolygon(const QString& id)
+{
+    const QString key = id.trimmed().isEmpty() ? polygonId_ : id.trimmed();
+    std::vector<geometry::RingCorners> rings;
+    auto vertices = database_.prepare(
+        "SELECT LAYER, DESCR, VX1, VY1 FROM RECORDS WHERE SECTION = 'P' AND ID = ?1 AND DELETED = 0 ORDER BY HANDLE");
+    vertices.bind(1, key);
+    while (vertices.next()) {
+        geometry::addCorner(rings, vertices.text("LAYER").trimmed(), leadingNumber(vertices.text("DESCR").mid(6)),
+                            geometry::Point(leadingNumber(vertices.text("VX1")), leadingNumber(vertices.text("VY1"))));
+    }
+    auto polygon = database_.prepare("SELECT HANDLE FROM RECORDS WHERE SECTION = 'E' AND ID = ?1 AND DELETED = 0 "
+                                     "AND substr(DESCR, 1, 7) = 'POLYGON' ORDER BY HANDLE LIMIT 1");
+    polygon.bind(1, key);
+    if (!polygon.next())
+        return false;
+    const qint64 handle = polygon.integer("HANDLE");
+    const geometry::Measures measures = geometry::measure(rings);
+    if (!gotoHandle(handle))
+        return false;
+    platform::db::Transaction transaction(database_);
+    setField("VX2", numberText(measures.perimeter));
+    setField("VY2", numberText(measures.area));
+    transaction.commit();
+    currentId_ = key;
+    return true;
+}
+
+void MapDatabase::addLine(const QString& id, double x1, double y1, double x2, double y2)
+{
+    currentId_ = id.trimmed().isEmpty() ? newId() : id.trimmed();
+    auto fields = entityFields(currentId_, currentLayer_, "LINE");
+    fields[Vx1] = numberText(x1);
+    fields[Vy1] = numberText(y1);
+    fields[Vx2] = numberText(x2);
+    fields[Vy2] = numberText(y2);
+    insert(fields);
+}
+
+void MapDatabase::addCircle(const QString& id, double x, double y, double radius)
+{
+    currentId_ = id.trimmed().isEmpty() ? newId() : id.trimmed();
+    auto fields = entityFields(currentId_, currentLayer_, "CIRCLE");
+    fields[Vx1] = numberText(x);
+    fields[Vy1] = numberText(y);
+    fields[Rad] = numberText(radius);
+    insert(fields);
+}
+
+void MapDatabase::addText(const QString& id, double x, double y, double height, double widthFactor, double angle,
+                          const QString& text)
+{
+    currentId_ = id.trimmed().isEmpty() ? newId() : id.trimmed();
+    auto fields = entityFields(currentId_, currentLayer_, "TEXT");
+    fields[Text] = text;
+    fields[Vx1] = numberText(x);
+    fields[Vy1] = numberText(y);
+    fields[Vx2] = numberText(angle);
+    fields[Vy2] = numberText(widthFactor);
+    fields[Rad] = numberText(height);
+    insert(fields);
+}
+
+MapFinder& MapDatabase::finder()
+{
+    if (!finder_)
+        finder_ = std::make_unique<MapFinder>(database_);
+    return *finder_;
+}
+
+bool MapDatabase::hitTest(double x, double y, double tolerance, qint64 startHandle)
+{
+    const auto hit = finder().hit(x, y, tolerance, startHandle);
+    found_ = hit && gotoHandle(hit->handle);
+    if (found_)
+        currentId_ = hit->id;
+    return found_;
+}
+
+bool MapDatabase::selectQueryPolygon(const QString& id)
+{
+    queryId_ = id.trimmed();
+    auto polygon = database_.prepare("SELECT 1 FROM RECORDS WHERE SECTION = 'E' AND ID = ?1 AND DELETED = 0 LIMIT 1");
+    polygon.bind(1, queryId_);
+    return polygon.next();
+}
+
+bool MapDatabase::queryPolygon(int mode, qint64 startHandle)
+{
+    const auto& hits = finder().query(queryId_, mode);
+    const auto next = std::upper_bound(hits.begin(), hits.end(), startHandle,
+                                       [](qint64 start, const MapFinder::Hit& hit) { return start < hit.handle; });
+    found_ = next != hits.end() && gotoHandle(next->handle);
+    if (found_)
+        currentId_ = next->id;
+    return found_;
+}
+
+void MapDatabase::endQuery()
+{
+    queryId_.clear();
+}
+
+} // namespace platform::mapcad

@@ -1,0 +1,131 @@
+#include "platform/mapcad/MapFormat.h"
+
+#include <QLocale>
+#include <cmath>
+
+namespace platform::mapcad {
+
+namespace {
+
+constexpr int Widths[] = {1, 20, 20, 20, 0, 24, 24, 24, 24, 24, 8, 8};
+
+// The length of the number at the start of the text (after `start`): a sign,
+// digits with at most one point, and an exponent when digits follow it. 0 when
+// no digit is there.
+qsizetype numberLength(const QString& text, qsizetype start)
+{
+    qsizetype i = start;
+    const qsizetype n = text.size();
+    if (i < n && (text[i] == '-' || text[i] == '+'))
+        ++i;
+    bool digits = false;
+    while (i < n && text[i].isDigit() && text[i].unicode() < 128) {
+        ++i;
+        digits = true;
+    }
+    if (i < n && text[i] == '.') {
+        ++i;
+        while (i < n && text[i].isDigit() && text[i].unicode() < 128) {
+            ++i;
+            digits = true;
+        }
+    }
+    if (!digits)
+        return 0;
+    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+        qsizetype j = i + 1;
+        if (j < n && (text[j] == '-' || text[j] == '+'))
+            ++j;
+        const qsizetype first = j;
+        while (j < n && text[j].isDigit() && text[j].unicode() < 128)
+            ++j;
+        if (j > first)
+            i = j;
+    }
+    return i - start;
+}
+
+} // namespace
+
+const QStringList& fieldNames()
+{
+    static const QStringList names{"SECTION", "ID",  "LAYER", "DESCR", "TEXT",   "VX1",
+                                   "VY1",     "VX2", "VY2",   "RAD",   "ECOLOR", "ELINE"};
+    return names;
+}
+
+int fieldIndex(const QString& field)
+{
+    // Called for every field of every record read: no copies of the name.
+    const QStringView name = QStringView(field).trimmed();
+    const QStringList& names = fieldNames();
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (name.compare(names[i], Qt::CaseInsensitive) == 0)
+            return int(i);
+    }
+    return -1;
+}
+
+int fieldWidth(const QString& field, int textWidth)
+{
+    const int index = fieldIndex(field);
+    if (index < 0)
+        return 0;
+    return index == 4 ? textWidth : Widths[index];
+}
+
+bool isNumberField(int index)
+{
+    return index >= 5;
+}
+
+QString numberText(double value)
+{
+    if (value == 0.0)
+        return QStringLiteral("0");
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
+std::optional<double> parseNumber(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return 0.0;
+    if (numberLength(trimmed, 0) != trimmed.size())
+        return std::nullopt;
+    bool ok = false;
+    const double value = trimmed.toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+double leadingNumber(const QString& text)
+{
+    qsizetype start = 0;
+    while (start < text.size() && text[start] == ' ')
+        ++start;
+    const qsizetype length = numberLength(text, start);
+    if (length == 0)
+        return 0.0;
+    bool ok = false;
+    const double value = text.mid(start, length).toDouble(&ok);
+    return ok && std::isfinite(value) ? value : 0.0;
+}
+
+QString withoutDataExtension(const QString& path)
+{
+    return path.endsWith(".dbf", Qt::CaseInsensitive) ? path.chopped(4) : path;
+}
+
+QString dataFile(const QString& mapPath)
+{
+    return withoutDataExtension(mapPath) + ".dbf";
+}
+
+QString companionFile(const QString& mapPath)
+{
+    return withoutDataExtension(mapPath) + ".ndx";
+}
+
+} // namespace platform::mapcad

@@ -1,0 +1,289 @@
+#include "platform/mapcad/MapProbe.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Error.h"
+#include "platform/mapcad/MapFileError.h"
+#include "platform/mapcad/MapFormat.h"
+
+#include <QFile>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <sqlite3.h>
+#include <string_view>
+#include <sys/stat.h>
+
+namespace platform::mapcad {
+
+namespace {
+
+using platform::db::Connection;
+using Reason = MapFileError::Reason;
+
+const char* const RecordsTable =
+    "CREATE TABLE RECORDS (HANDLE INTEGER PRIMARY KEY, SECTION TEXT NOT NULL DEFAULT '', "
+    "ID TEXT NOT NULL DEFAULT '', LAYER TEXT NOT NULL DEFAULT '', DESCR TEXT NOT NULL DEFAULT '', "
+    "TEXT TEXT NOT NULL DEFAULT '', VX1 TEXT NOT NULL DEFAULT '', VY1 TEXT NOT NULL DEFAULT '', "
+    "VX2 TEXT NOT NULL DEFAULT '', VY2 TEXT NOT NULL DEFAULT '', RAD TEXT NOT NULL DEFAULT '', "
+    "ECOLOR TEXT NOT NULL DEFAULT '', ELINE TEXT NOT NULL DEFAULT '', DELETED INTEGER NOT NULL DEFAULT 0)";
+const char* const RecordsIndex = "CREATE INDEX RECORDS_KEY ON RECORDS (SECTION, ID, HANDLE)";
+const char* const MapFileTable = "CREATE TABLE MAPFILE (FORMAT TEXT NOT NULL, VERSION INTEGER NOT NULL, "
+                                 "TEXTWIDTH INTEGER NOT NULL, IDENTITY TEXT NOT NULL)";
+
+// A statement of the probe; the engine's failures while reading tell a damaged
+// file apart from one that is no database at all.
+class Query {
+public:
+    Query(sqlite3* handle, const char* sql, const QString& path) : path_(path)
+    {
+        const int rc = sqlite3_prepare_v2(handle, sql, -1, &statement_, nullptr);
+        if (rc != SQLITE_OK)
+            refuse(rc);
+    }
+    ~Query() { sqlite3_finalize(statement_); }
+    Query(const Query&) = delete;
+    Query& operator=(const Query&) = delete;
+
+    sqlite3_stmt* statement() const { return statement_; }
+    bool next()
+    {
+        const int rc = sqlite3_step(statement_);
+        if (rc == SQLITE_ROW)
+            return true;
+        if (rc != SQLITE_DONE)
+            refuse(rc);
+        return false;
+    }
+    std::string_view text(int column) const
+    {
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+        return bytes ? std::string_view(bytes, std::size_t(sqlite3_column_bytes(statement_, column)))
+                     : std::string_view();
+    }
+    qint64 integer(int column) const { return sqlite3_column_int64(statement_, column); }
+
+    [[noreturn]] void refuse(int rc) const
+    {
+        if ((rc & 0xff) == SQLITE_NOTADB)
+            throw MapFileError(Reason::NotAMap, path_);
+        throw MapFileError(Reason::Damaged, path_);
+    }
+
+private:
+    sqlite3_stmt* statement_ = nullptr;
+    QString path_;
+};
+
+// A number field as our writer stores it: blanks, a sign, digits, one point and
+// an exponent; finite and within the limit. Empty text is 0.
+bool numberWithinLimits(std::string_view text)
+{
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    if (text.empty())
+        return true;
+    std::size_t i = 0;
+    if (text[i] == '-' || text[i] == '+')
+        ++i;
+    // from_chars takes no plus sign; anything but digits, a point and an
+    // exponent (nan, inf, hexadecimal) is refused before it reads the text.
+    for (std::size_t j = i; j < text.size(); ++j) {
+        const char c = text[j];
+        if (!((c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '-' || c == '+'))
+            return false;
+    }
+    double value = 0;
+    const char* first = text.data() + i;
+    const char* last = text.data() + text.size();
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (error != std::errc() || end != last)
+        return false;
+    return std::isfinite(value) && std::fabs(value) <= MaxCoordinate;
+}
+
+sqlite3* openHandle(const QString& dataPath, int flags)
+{
+    sqlite3* handle = nullptr;
+    const int rc =
+        sqlite3_open_v2(QFile::encodeName(dataPath).constData(), &handle, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString message = handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QString();
+        sqlite3_close(handle);
+        throw platform::db::Error::fromSqlite(rc, message);
+    }
+    // A map comes from anywhere: nothing in its schema may run code of its own.
+    sqlite3_db_config(handle, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(handle, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(handle, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+    sqlite3_db_config(handle, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+    sqlite3_db_config(handle, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
+    sqlite3_busy_timeout(handle, 2000);
+    return handle;
+}
+
+// The first bytes, read before the engine sees the file: an SQLite database in
+// rollback-journal mode. A WAL file is refused unopened, since reading it would
+// make files beside it.
+void checkHeader(const QString& dataPath)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(dataPath).constData(), &info) != 0)
+        throw platform::db::Error(platform::db::FileNotFound, QString("Tiedostoa '%1' ei löydy").arg(dataPath));
+    if (!S_ISREG(info.st_mode) || info.st_size < 512)
+        throw MapFileError(Reason::NotAMap, dataPath);
+    QFile file(dataPath);
+    if (!file.open(QIODevice::ReadOnly))
+        throw platform::db::Error(platform::db::CannotOpen, QString("Tiedostoa '%1' ei voi avata").arg(dataPath));
+    const QByteArray header = file.read(100);
+    if (header.size() < 100 || std::memcmp(header.constData(), "SQLite format 3\0", 16) != 0)
+        throw MapFileError(Reason::NotAMap, dataPath);
+    if (header[18] != 1 || header[19] != 1)
+        throw MapFileError(Reason::NotAMap, dataPath);
+}
+
+void checkSchema(sqlite3* handle, const QString& path)
+{
+    bool hasMapFile = false;
+    bool others = false;
+    bool ours = true;
+    int found = 0;
+    Query schema(handle, "SELECT type, name, sql FROM sqlite_master", path);
+    while (schema.next()) {
+        const std::string_view type = schema.text(0);
+        const std::string_view name = schema.text(1);
+        const std::string_view sql = schema.text(2);
+        if (type == "table" && name == "MAPFILE") {
+            hasMapFile = true;
+            ours = ours && sql == MapFileTable;
+            ++found;
+        } else if (type == "table" && name == "RECORDS") {
+            ours = ours && sql == RecordsTable;
+            ++found;
+        } else if (type == "index" && name == "RECORDS_KEY") {
+            ours = ours && sql == RecordsIndex;
+            ++found;
+        } else {
+            others = true;
+        }
+    }
+    // Triggers, views and tables of anyone else: not a file we wrote.
+    if (!hasMapFile || others)
+        throw MapFileError(Reason::NotAMap, path);
+    if (!ours || found != 3)
+        throw MapFileError(Reason::Damaged, path);
+}
+
+void checkContent(sqlite3* handle, const QString& path, int textWidth)
+{
+    {
+        Query integrity(handle, "PRAGMA integrity_check(1)", path);
+        if (!integrity.next() || integrity.text(0) != "ok")
+            throw MapFileError(Reason::Damaged, path);
+    }
+    {
+        Query count(handle, "SELECT count(*) FROM RECORDS", path);
+        if (!count.next() || count.integer(0) > MaxRecords)
+            throw MapFileError(Reason::Damaged, path);
+    }
+    {
+        // Every field text within its width (in characters), DELETED a mark.
+        QString sql = "SELECT count(*) FROM RECORDS WHERE typeof(DELETED) != 'integer' OR DELETED NOT IN (0, 1)";
+        for (const QString& field : fieldNames())
+            sql += QString(" OR typeof(%1) != 'text' OR length(%1) > %2").arg(field).arg(fieldWidth(field, textWidth));
+        Query widths(handle, sql.toUtf8().constData(), path);
+        if (!widths.next() || widths.integer(0) != 0)
+            throw MapFileError(Reason::Damaged, path);
+    }
+    {
+        Query vertices(handle, "SELECT max(n) FROM (SELECT count(*) AS n FROM RECORDS WHERE SECTION = 'P' GROUP BY ID)",
+                       path);
+        if (vertices.next() && vertices.integer(0) > MaxVertices)
+            throw MapFileError(Reason::Damaged, path);
+    }
+    Query numbers(handle, "SELECT SECTION, DESCR, VX1, VY1, VX2, VY2, RAD, ECOLOR, ELINE FROM RECORDS", path);
+    while (numbers.next()) {
+        for (int column = 2; column <= 8; ++column) {
+            if (!numberWithinLimits(numbers.text(column)))
+                throw MapFileError(Reason::Damaged, path);
+        }
+        if (numbers.text(0) == "P") {
+            const std::string_view descr = numbers.text(1);
+            if (descr.size() < 7 || !numberWithinLimits(descr.substr(6)))
+                throw MapFileError(Reason::Damaged, path);
+            double number = 0;
+            std::string_view digits = descr.substr(6);
+            while (!digits.empty() && digits.front() == ' ')
+                digits.remove_prefix(1);
+            std::from_chars(digits.data(), digits.data() + digits.size(), number);
+            if (number < 1 || number > MaxVertices)
+                throw MapFileError(Reason::Damaged, path);
+        }
+    }
+}
+
+} // namespace
+
+ProbedFile openProbed(const QString& dataPath)
+{
+    checkHeader(dataPath);
+    sqlite3* handle = openHandle(dataPath, SQLITE_OPEN_READWRITE);
+    auto connection = std::make_shared<Connection>(handle, dataPath);
+    checkSchema(handle, dataPath);
+
+    ProbedFile probed;
+    {
+        Query row(handle,
+                  "SELECT FORMAT, VERSION, TEXTWIDTH, IDENTITY, typeof(VERSION), typeof(TEXTWIDTH) FROM MAPFILE",
+                  dataPath);
+        if (!row.next())
+            throw MapFileError(Reason::Damaged, dataPath);
+        if (row.text(0) != FormatName)
+            throw MapFileError(Reason::NotAMap, dataPath);
+        if (row.text(4) != "integer" || row.text(5) != "integer")
+            throw MapFileError(Reason::Damaged, dataPath);
+        if (row.integer(1) > FormatVersion)
+            throw MapFileError(Reason::Newer, dataPath);
+        const qint64 width = row.integer(2);
+        const std::string_view identity = row.text(3);
+        if (row.integer(1) != FormatVersion || (width != MapTextWidth && width != TemporaryTextWidth) ||
+            identity.size() > std::size_t(MaxIdentity) || row.next())
+            throw MapFileError(Reason::Damaged, dataPath);
+        probed.textWidth = int(width);
+        probed.identity = QString::fromUtf8(identity.data(), qsizetype(identity.size()));
+    }
+    checkContent(handle, dataPath, probed.textWidth);
+    probed.connection = std::move(connection);
+    return probed;
+}
+
+std::shared_ptr<Connection> createMapFile(const QString& dataPath, int textWidth, const QString& identity)
+{
+    sqlite3* handle = openHandle(dataPath, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    auto connection = std::make_shared<Connection>(handle, dataPath);
+    connection->execute("PRAGMA journal_mode = DELETE");
+    connection->execute("BEGIN");
+    connection->execute(RecordsTable);
+    connection->execute(RecordsIndex);
+    connection->execute(MapFileTable);
+    sqlite3_stmt* insert = nullptr;
+    const int prepared =
+        sqlite3_prepare_v2(handle, "INSERT INTO MAPFILE (FORMAT, VERSION, TEXTWIDTH, IDENTITY) VALUES (?1, ?2, ?3, ?4)",
+                           -1, &insert, nullptr);
+    if (prepared != SQLITE_OK)
+        connection->fail(prepared);
+    const QByteArray identityBytes = identity.left(MaxIdentity).toUtf8();
+    sqlite3_bind_text(insert, 1, FormatName, -1, SQLITE_STATIC);
+    sqlite3_bind_int(insert, 2, FormatVersion);
+    sqlite3_bind_int(insert, 3, textWidth);
+    sqlite3_bind_text(insert, 4, identityBytes.constData(), int(identityBytes.size()), SQLITE_TRANSIENT);
+    const int rc = sqlite3_step(insert);
+    sqlite3_finalize(insert);
+    if (rc != SQLITE_DONE)
+        connection->fail(rc);
+    connection->execute("COMMIT");
+    return connection;
+}
+
+} // namespace platform::mapcad
