@@ -161,12 +161,11 @@ TEST_F(KirjanpitosivutTest, PagesAndTheirNestedTabsInOrder)
         EXPECT_TRUE(p->toolTip().startsWith("Tulossa myöhemmin")) << p->text().toStdString();
     }
     EXPECT_EQ(l.cmdLannoitteidenKaytto->toolTip(), "Tulossa myöhemmin: lannoitteiden käyttö lohkoittain");
-    for (QPushButton* p :
-         {sivut->kylvosivu->cmdPvmLannoitteesta, sivut->kalkkisivu->cmdKalSuToteutettu, s.cmdLaskeYhtSato[0],
-          s.cmdLaskeKeskisato[3], m.cmdEdVuodenMuistiinpano, m.cmdLantaSyksylla, m.cmdSyksyllaMiten,
-          ikkuna->cmdMuistilappu, l.cmdTeeTase, l.cmdTasausNyt, l.cmdHaeTasausmerkinnanAlku, l.cmdTasausjakso,
-          l.cmdHaeLannoitteet, s.cmdSatosumma[0], s.cmdSatosumma[3], s.cmdTilanKeskisato, s.cmdKeskisato,
-          s.cmdValitseKeskisato})
+    for (QPushButton* p : {sivut->kylvosivu->cmdPvmLannoitteesta, sivut->kalkkisivu->cmdKalSuToteutettu,
+                           s.cmdLaskeYhtSato[0], s.cmdLaskeKeskisato[3], m.cmdEdVuodenMuistiinpano, m.cmdLantaSyksylla,
+                           m.cmdSyksyllaMiten, ikkuna->cmdMuistilappu, l.cmdTeeTase, l.cmdTasausNyt,
+                           l.cmdHaeTasausmerkinnanAlku, l.cmdTasausjakso, l.cmdHaeLannoitteet, s.cmdSatosumma[0],
+                           s.cmdSatosumma[3], s.cmdTilanKeskisato, s.cmdKeskisato, s.cmdValitseKeskisato})
         EXPECT_TRUE(p->isEnabled()) << p->text().toStdString();
 }
 
