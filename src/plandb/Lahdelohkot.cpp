@@ -4,6 +4,7 @@
 #include "common/Presenter.h"
 #include "plandb/Frame.h"
 #include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
 
 #include <array>
 #include <optional>
@@ -109,6 +110,9 @@ bool LueSuunnitelmanLohkot(const QString& polku, QList<clsTaseSuunnitelmanLohko>
 {
     return plandb::ohjelmavirheella("Lohkojen tietojen lukeminen", [&] {
         const auto tietokanta = Database::open(polku, Database::Mode::ReadOnly);
+        // One state of the file for the whole reading, and its lock taken once
+        // rather than for each of the parcels' seeks.
+        platform::db::Transaction luku(tietokanta, platform::db::Transaction::Kind::Read);
         QList<qint32> avaimet;
         auto rivit = tietokanta.prepare("SELECT keyLohko FROM LOHKOT ORDER BY rowid");
         while (rivit.next())
