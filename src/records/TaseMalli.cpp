@@ -10,6 +10,7 @@
 #include "plandb/Tasetiedot.h"
 #include "plandb/Tila.h"
 #include "platform/db/Database.h"
+#include "records/Taseidenpoisto.h"
 
 #include <stdexcept>
 
@@ -223,9 +224,24 @@ void TaseMalli::TyhjennaSyottokentat()
     TyhjennaSadonPitoisuus();
 }
 
+int TaseMalli::valittuSato(const clsTaseSuunnitelmanLohko& lohko, qint32 riviNro)
+{
+    const bool yksiSato = lohko.dSato2_kgHa + lohko.dSato3_kgHa + lohko.dSato4_kgHa == 0 &&
+                          lohko.sSato2_Nimi.isEmpty() && lohko.sSato3_Nimi.isEmpty() && lohko.sSato4_Nimi.isEmpty();
+    return yksiSato ? 1 : (riviNro >= 3 && riviNro <= 6 ? riviNro - 2 : 0);
+}
+
 void TaseMalli::valitseLohkorivi(int rivi)
 {
     try {
+        if (chkEtsiTasevienneista) {
+            EtsiLohkoTaselistasta(rivi);
+            return;
+        }
+        if (chkSelaa) {
+            ilmoita("Et voi valita riviä lohkolistasta silloin, kun \"Selaa\" -toiminto on valittu taselistassa.");
+            return;
+        }
         if (rivi < 0 || rivi >= lohkorivit_.size())
             return;
         const qint32 avain = lohkorivit_[rivi].avain;
@@ -238,10 +254,7 @@ void TaseMalli::valitseLohkorivi(int rivi)
         const clsTaseSuunnitelmanLohko* lohko = lohkonAvain > 0 ? HaeLahdelohko(lohkonAvain) : nullptr;
         if (!lohko)
             return;
-        const bool yksiSato = lohko->dSato2_kgHa + lohko->dSato3_kgHa + lohko->dSato4_kgHa == 0 &&
-                              lohko->sSato2_Nimi.isEmpty() && lohko->sSato3_Nimi.isEmpty() &&
-                              lohko->sSato4_Nimi.isEmpty();
-        const int sato = yksiSato ? 1 : (riviNro >= 3 && riviNro <= 6 ? riviNro - 2 : 0);
+        const int sato = valittuSato(*lohko, riviNro);
         s.txtPeruslohko = lohko->sPeruslohkonTunnus.trimmed();
         s.txtKasvulohko = lohko->sKasvulohkonTunnus.trimmed();
         s.txtLohkonNimi = lohko->sLohkonNimi.trimmed();
@@ -457,8 +470,10 @@ void TaseMalli::lisaaTaseisiin()
             tilavaroitus_ = true;
             return;
         }
-        // Correcting an entry comes with the browse mode; until then every entry is new.
-        const qint32 omaAvain = -1;
+        // In browse mode the entry shown is corrected: it is not compared with itself.
+        const bool korjataan = chkSelaa;
+        const bool avainNakyy = korjataan && onLuku(s.lblAvain);
+        const qint32 omaAvain = avainNakyy ? qint32(luku(s.lblAvain)) : -1;
         if (!TarkistaTasetiedot() ||
             !TarkistaKasvulohkonArvot(s.txtPeruslohko, s.txtKasvulohko, luku(s.txtLohkonAla),
                                       luku(s.txtN_lannoituksessa), luku(s.txtP_lannoituksessa), true, omaAvain) ||
@@ -469,8 +484,19 @@ void TaseMalli::lisaaTaseisiin()
         if (!LueTasetiedotLomakkeelta(uusi, 0))
             return;
         qint32 avain = 0;
-        if (!basTaselaskenta::TallennaTasetapahtuma(kohdepolku_, avain, uusi))
+        if (korjataan) {
+            if (!avainNakyy) {
+                ilmoita("Taseviennin tietoja ei voida muuttaa. Valitse muutettava tasevienti listasta.");
+                return;
+            }
+            // The corrected entry takes a new row; the old one goes only when it stands.
+            if (!basTaselaskenta::KorvaaTasevienti(kohdepolku_, omaAvain, avain, uusi))
+                return;
+            if (const qsizetype vanha = tapahtumanPaikka(omaAvain); vanha >= 0)
+                tapahtumat_.removeAt(vanha);
+        } else if (!basTaselaskenta::TallennaTasetapahtuma(kohdepolku_, avain, uusi)) {
             return;
+        }
         // The list shows the entry as stored, its texts cut to their columns.
         if (!basTaselaskenta::LueTasetapahtuma(platform::db::Database::open(kohdepolku_), avain, uusi))
             return;
@@ -478,7 +504,8 @@ void TaseMalli::lisaaTaseisiin()
         MuodostaTaselista();
         TaytaKorjuutavat();
         ValitseTasevienninLohko(avain, 0);
-        valittuTaserivi_ = taserivinPaikka(avain);
+        // Choosing the line shows the corrected entry with its new key in browse mode.
+        asetaTaserivi(taserivinPaikka(avain));
         if (listaOliTyhja) {
             vuodet_.insert(vuodet_.size() - 1, QString::number(uusi.iVuosi));
             valittuVuosi_ = int(vuodet_.size() - 2);

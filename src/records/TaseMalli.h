@@ -85,6 +85,27 @@ public:
     void ValitseTasevienninLohko(qint32 avain, int alku);
     const clsTaseSuunnitelmanLohko* HaeLahdelohko(qint32 avain) const;
 
+    // Browsing, correcting and deleting entries, and finding a parcel among them.
+    // "Selaa listaa: tarkastele tietoja tai korjaa" ticked or not: the fields
+    // cleared, and when ticked the chosen entry shown; "Lisää ->" then corrects.
+    void selaa(bool paalla);
+    // The balance list's line chosen by the user; in browse mode the fields show its entry.
+    void valitseTaserivi(int rivi);
+    // The entry into the fields, its key into lblAvain.
+    bool SiirraTasetiedotLomakkeelle(const clsTaseTulosalkio& tapahtuma);
+    // "Poista": the chosen entry, after a question.
+    void poistaTaserivi();
+    // "Poista vuosi": every entry of the year shown, after two questions.
+    void poistaKokoVuosi();
+    // "Etsi lohko tasevienneistä" ticked or not; ticked, the source line chosen is searched at once.
+    void etsiTasevienneista(bool paalla, int lohkorivi);
+    // The entries of the source line's parcel and harvest chosen in the balance list.
+    void EtsiLohkoTaselistasta(int lohkorivi);
+    bool chkSelaa = false;
+    bool chkEtsiTasevienneista = false;
+    // The entry lines the last search found, in the order they were chosen.
+    const QList<int>& loydetytTaserivit() const { return loydetyt_; }
+
     // What the window shows.
     Syotto s;
     bool chkSailytaPitoisuus = false;
@@ -117,6 +138,11 @@ public:
 private:
     void tyhjennaLahde();
     int taserivinPaikka(qint32 avain) const;
+    qsizetype tapahtumanPaikka(qint32 avain) const;
+    // The line chosen, as by the user, keeping the line brought into view.
+    void asetaTaserivi(int rivi);
+    // The harvest a source line chooses, 1 to 4, or 0 for none.
+    static int valittuSato(const clsTaseSuunnitelmanLohko& lohko, qint32 riviNro);
 
     QString kohdepolku_;
     QString lahdepolku_;
@@ -137,6 +163,7 @@ private:
     int taselistanVersio_ = 0;
     int valittuTaserivi_ = -1;
     int naytettavaTaserivi_ = -1;
+    QList<int> loydetyt_;
     records::Lohkojarjestys lohkojarjestys_ = records::Lohkojarjestys::Kasvi;
     records::Tasejarjestys tasejarjestys_ = records::Tasejarjestys::Peruslohko;
 };

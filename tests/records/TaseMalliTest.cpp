@@ -321,4 +321,323 @@ TEST_F(TaseMalliTest, OtherFarmIdsWarnOnceThenTheEntryGoesIn)
     EXPECT_EQ(m.lahteenTiltu(), "");
 }
 
+// Entries of 2025 stored through the window's own commands: the grain and the
+// straw of Kotipelto and, under the same harvest, a second grain analysis.
+class TaseSelausTest : public TaseMalliTest {
+protected:
+    void SetUp() override
+    {
+        avaa();
+        m.valitseVuosi(0);
+        jyva = lisaa(vilja, 3);
+        olki = lisaa(vilja, 4);
+        toinenJyva = lisaa(vilja, 3, "Ohra, jyvä 2");
+        ASSERT_EQ(m.tapahtumat().size(), 3);
+        boxes.messages.clear();
+    }
+
+    // The source line's harvest added with the test contents; its key.
+    qint32 lisaa(qint32 lohko, int nro, const QString& selite = "Ohra, jyvä")
+    {
+        m.valitseLohkorivi(rivi(lohko, nro));
+        sisallot();
+        m.s.txtPitoisuudenSelite = selite;
+        m.lisaaTaseisiin();
+        EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join('\n').toStdString();
+        return m.tapahtumat().isEmpty() ? 0 : m.tapahtumat().last().lAvain;
+    }
+
+    int taserivi(qint32 avain) const
+    {
+        for (qsizetype i = 0; i < m.taserivit().size(); ++i)
+            if (m.taserivit()[i].avain == avain)
+                return int(i);
+        return -1;
+    }
+
+    // Every entry field empty; the year is not an entry field.
+    TaseMalli::Syotto tyhjat() const
+    {
+        TaseMalli::Syotto t;
+        t.txtVuosi = m.s.txtVuosi;
+        return t;
+    }
+
+    qint32 valittuAvain() const { return m.valittuTaserivi() < 0 ? -2 : m.taserivit()[m.valittuTaserivi()].avain; }
+
+    QList<qint32> avaimetTaulussa()
+    {
+        QList<qint32> avaimet;
+        auto r = db().prepare("SELECT fd_lAvain FROM tbTaseet ORDER BY fd_lAvain");
+        while (r.next())
+            avaimet << qint32(r.integer("fd_lAvain"));
+        return avaimet;
+    }
+
+    qint32 jyva = 0;
+    qint32 olki = 0;
+    qint32 toinenJyva = 0;
+};
+
+TEST_F(TaseSelausTest, BrowsingShowsAnEntryAndCorrectsItUnderANewKey)
+{
+    // Browse mode shows the chosen entry; the source list is refused meanwhile.
+    m.valitseTaserivi(taserivi(jyva));
+    EXPECT_EQ(m.s.txtPeruslohko, "111222");
+    m.selaa(true);
+    EXPECT_EQ(m.s.lblAvain, QString::number(jyva));
+    EXPECT_EQ(m.s.txtVuosi, "2025");
+    EXPECT_EQ(m.s.txtLohkonAla, "2,5");
+    EXPECT_EQ(m.s.cmbKorjuutapa, "Puinti");
+    EXPECT_EQ(m.s.txtSatoKgHa, "4500");
+    EXPECT_EQ(m.s.txtSadonNPros, "1,8");
+    EXPECT_EQ(m.s.txtSadonN_kgHa, "69,7");
+    EXPECT_EQ(m.s.txtPitoisuudenSelite, "Ohra, jyvä");
+    const TaseMalli::Syotto nakyva = m.s;
+    m.valitseLohkorivi(rivi(nurmi, 3));
+    EXPECT_EQ(boxes.texts(), QStringList{"Et voi valita riviä lohkolistasta silloin, kun \"Selaa\" -toiminto on "
+                                         "valittu taselistassa."});
+    EXPECT_EQ(boxes.messages.last().icon, common::Icon::Information);
+    EXPECT_EQ(m.s, nakyva);
+    // Lines without an entry show nothing.
+    m.valitseTaserivi(0);
+    EXPECT_EQ(m.s, tyhjat());
+
+    // With its own values the entry passes; it comes back under a new key, chosen and shown.
+    m.valitseTaserivi(taserivi(jyva));
+    boxes.messages.clear();
+    m.s.txtSatoKgHa = "5000";
+    ASSERT_TRUE(m.LaskeSadonRavinteet(true));
+    m.lisaaTaseisiin();
+    EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join('\n').toStdString();
+    ASSERT_EQ(m.tapahtumat().size(), 3);
+    const qint32 korjattu = m.tapahtumat().last().lAvain;
+    EXPECT_NE(korjattu, jyva);
+    EXPECT_DOUBLE_EQ(m.tapahtumat().last().dLohkoSatoKg, 5000);
+    EXPECT_EQ(avaimetTaulussa(), (QList<qint32>{olki, toinenJyva, korjattu}));
+    EXPECT_EQ(valittuAvain(), korjattu);
+    EXPECT_EQ(m.taserivit()[m.naytettavaTaserivi()].teksti, QString(67, u'-'));
+    // A second press corrects the corrected entry, not the one that is gone.
+    EXPECT_EQ(m.s.lblAvain, QString::number(korjattu));
+    EXPECT_EQ(m.s.txtSatoKgHa, "5000");
+
+    // Another area than the straw's of the same growing parcel is refused.
+    m.s.txtLohkonAla = "3";
+    m.lisaaTaseisiin();
+    EXPECT_EQ(boxes.texts(),
+              QStringList{"Aikaisemmin tälle kasvulohkolle tallentamasi lohkon pinta-ala on erilainen kuin nyt "
+                          "antamasi. Et voi tallentaa erilaista arvoa samalle kasvulohkolle. Entinen arvo on 2,5ha"});
+
+    // Without an entry shown there is nothing to correct.
+    m.valitseTaserivi(0);
+    m.s = nakyva;
+    m.s.lblAvain.clear();
+    boxes.messages.clear();
+    m.lisaaTaseisiin();
+    EXPECT_EQ(boxes.texts(),
+              QStringList{"Taseviennin tietoja ei voida muuttaa. Valitse muutettava tasevienti listasta."});
+    EXPECT_EQ(avaimetTaulussa(), (QList<qint32>{olki, toinenJyva, korjattu}));
+
+    // Leaving browse mode empties the fields and adds again.
+    m.selaa(false);
+    EXPECT_EQ(m.s, tyhjat());
+}
+
+TEST_F(TaseSelausTest, AFailedCorrectionKeepsTheOldEntry)
+{
+    // The store of the new row fails, or the removal of the old one after it.
+    const QList<std::pair<QString, QString>> esteet{
+        {"INSERT", "Tallenna tasetapahtuma"},
+        {"DELETE", "Poista tasevienti"},
+    };
+    m.selaa(true);
+    for (const auto& [lause, otsikko] : esteet) {
+        const QString este =
+            "CREATE TRIGGER este BEFORE " + lause + " ON tbTaseet BEGIN SELECT RAISE(ABORT, 'levy täynnä'); END";
+        db().execute(este);
+        platform::db::Database::closeIdle();
+        m.valitseTaserivi(taserivi(olki));
+        const QList<clsTaseTulosalkio> ennen = m.tapahtumat();
+        const auto rivit = m.taserivit();
+        const int valittu = m.valittuTaserivi();
+        boxes.messages.clear();
+        m.s.txtSatoKgHa = "3000";
+        m.lisaaTaseisiin();
+        EXPECT_EQ(boxes.messages.size(), 1) << este.toStdString();
+        EXPECT_TRUE(boxes.messages.value(0).text.contains(otsikko)) << boxes.texts().join('\n').toStdString();
+        EXPECT_EQ(avaimetTaulussa(), (QList<qint32>{jyva, olki, toinenJyva})) << este.toStdString();
+        EXPECT_EQ(m.tapahtumat(), ennen);
+        EXPECT_EQ(m.taserivit(), rivit);
+        EXPECT_EQ(m.valittuTaserivi(), valittu);
+        db().execute("DROP TRIGGER este");
+        platform::db::Database::closeIdle();
+    }
+}
+
+TEST_F(TaseSelausTest, DeletingAnEntryAsksAndChoosesTheLineAtItsPlace)
+{
+    // A second base parcel of one entry, whose block ends the list.
+    const qint32 rinne = lisaaLohko("Rinne", "999", "1", 1.0f);
+    kirjaa(rinne, "Kaura", "90", "12", {"4000"}, {"Puinti"});
+    platform::db::Database::closeIdle();
+    m.avaaLahde(plan);
+    const qint32 rinteenJyva = lisaa(rinne, 3);
+    ASSERT_EQ(m.taserivit().size(), 14);
+
+    struct Case {
+        int rivi;
+        QString viesti;
+    };
+    const QString vainVienti = "Listasta voidaan poistaa vain sellainen rivi, jolla on todellinen tasevienti (ne "
+                               "näkyvät listassa sisennettyinä riveinä). Valitse uudelleen.";
+    const QList<Case> cases{
+        {-1, "Valitse listasta poistettava tasevienti"},
+        {0, vainVienti},                             // the heading
+        {int(m.taserivit().size()) - 1, vainVienti}, // the separator
+        {taserivi(jyva) + 3, vainVienti},            // a sum line
+    };
+    for (const Case& c : cases) {
+        boxes.messages.clear();
+        m.valitseTaserivi(c.rivi);
+        m.poistaTaserivi();
+        EXPECT_EQ(boxes.texts(), QStringList{c.viesti}) << c.rivi;
+    }
+    EXPECT_EQ(rivejaTaulussa(), 4);
+
+    // No keeps the row; the question shows the line without its tab.
+    m.valitseTaserivi(taserivi(olki));
+    const QString olkirivi = m.taserivit()[m.valittuTaserivi()].teksti;
+    boxes.messages.clear();
+    boxes.answer(common::Answer::No);
+    m.poistaTaserivi();
+    ASSERT_EQ(boxes.messages.size(), 1);
+    EXPECT_EQ(boxes.messages[0].text, "Poistetaanko rivi: (kasvulohko) " + olkirivi.mid(1));
+    EXPECT_EQ(boxes.messages[0].buttons, common::Buttons::YesNoDefaultNo);
+    EXPECT_EQ(rivejaTaulussa(), 4);
+
+    // Yes: gone from the table and the list; the line at its place is chosen.
+    const int paikka = m.valittuTaserivi();
+    boxes.answer(common::Answer::Yes);
+    m.poistaTaserivi();
+    EXPECT_EQ(avaimetTaulussa(), (QList<qint32>{jyva, toinenJyva, rinteenJyva}));
+    EXPECT_EQ(taserivi(olki), -1);
+    EXPECT_EQ(m.valittuTaserivi(), paikka);
+    EXPECT_EQ(m.vuodet(), (QStringList{"2025", "Aloita uusi vuosi"}));
+    EXPECT_EQ(m.valittuVuosi(), 0);
+
+    // The last base parcel's only entry: the list shortens and its new last line is chosen.
+    m.selaa(true);
+    m.valitseTaserivi(taserivi(rinteenJyva));
+    ASSERT_EQ(m.s.lblAvain, QString::number(rinteenJyva));
+    boxes.answer(common::Answer::Yes);
+    m.poistaTaserivi();
+    EXPECT_EQ(m.valittuTaserivi(), int(m.taserivit().size()) - 1);
+    EXPECT_EQ(m.naytettavaTaserivi(), m.valittuTaserivi());
+    EXPECT_EQ(m.s, tyhjat());
+
+    // The year's last entries gone, the year leaves the combo.
+    for (const qint32 avain : {jyva, toinenJyva}) {
+        m.valitseTaserivi(taserivi(avain));
+        boxes.answer(common::Answer::Yes);
+        m.poistaTaserivi();
+    }
+    EXPECT_TRUE(m.taserivit().isEmpty());
+    EXPECT_EQ(m.vuodet(), QStringList{"Aloita uusi vuosi"});
+    boxes.messages.clear();
+    m.poistaTaserivi();
+    m.poistaKokoVuosi();
+    EXPECT_EQ(boxes.texts(), (QStringList{"Listassa ei ole tasevientejä.", "Listassa ei ole tasevientejä."}));
+}
+
+TEST_F(TaseSelausTest, DeletingAYearAsksTwiceAndKeepsOtherYears)
+{
+    // An entry of another year, which must outlive the deletion.
+    clsTaseTulosalkio vanha = m.tapahtumat().first();
+    vanha.iVuosi = 2024;
+    qint32 avain = 0;
+    ASSERT_TRUE(basTaselaskenta::TallennaTasetapahtuma(plan, avain, vanha));
+
+    const QString ensimmainen = "Poistetaanko kaikki taseviennit vuodelta 2025?";
+    const QString toinen = "Poistamista ei voi peruuttaa. Haluatko todella poistaa kaikki vuoden 2025 taseviennit?";
+    struct Case {
+        QList<common::Answer> vastaukset;
+        QStringList kysymykset;
+    };
+    const QList<Case> cases{
+        {{common::Answer::No}, {ensimmainen}},
+        {{common::Answer::Yes, common::Answer::No}, {ensimmainen, toinen}},
+    };
+    m.s.txtKuivaAinePros = "86";
+    for (const Case& c : cases) {
+        boxes.messages.clear();
+        for (const auto v : c.vastaukset)
+            boxes.answer(v);
+        m.poistaKokoVuosi();
+        EXPECT_EQ(boxes.texts(), c.kysymykset);
+        for (const auto& viesti : boxes.messages)
+            EXPECT_EQ(viesti.buttons, common::Buttons::YesNoDefaultNo);
+        EXPECT_EQ(rivejaTaulussa(), 4);
+        EXPECT_EQ(m.tapahtumat().size(), 3);
+    }
+
+    boxes.answer(common::Answer::Yes);
+    boxes.answer(common::Answer::Yes);
+    m.poistaKokoVuosi();
+    EXPECT_EQ(avaimetTaulussa(), QList<qint32>{avain});
+    EXPECT_TRUE(m.tapahtumat().isEmpty());
+    EXPECT_TRUE(m.taserivit().isEmpty());
+    EXPECT_EQ(m.vuodet(), (QStringList{"2024", "Aloita uusi vuosi"}));
+    EXPECT_EQ(m.s, tyhjat());
+}
+
+TEST_F(TaseSelausTest, FindingAParcelChoosesItsEntries)
+{
+    // A base parcel of two growing parcels, one of them without entries.
+    const qint32 rinne = lisaaLohko("Rinne", "999", "1", 1.0f);
+    kirjaa(rinne, "Kaura", "90", "12", {"4000"}, {"Puinti"});
+    const qint32 rinne2 = lisaaLohko("Rinne 2", "999", "2", 1.0f);
+    kirjaa(rinne2, "Kaura", "90", "12", {"4000"}, {"Puinti"});
+    platform::db::Database::closeIdle();
+    m.avaaLahde(plan);
+    const qint32 rinteenJyva = lisaa(rinne, 3);
+    const int rinteenOtsikko = taserivi(rinteenJyva) - 1;
+    ASSERT_TRUE(m.taserivit()[rinteenOtsikko].teksti.startsWith("999, Rinne"));
+
+    struct Case {
+        const char* nimi;
+        int lohkorivi;
+        QList<qint32> loydetyt; // entry keys, in the order chosen
+        int valittu;            // the line chosen at the end
+    };
+    const QList<Case> cases{
+        {"grain: both entries under its harvest", rivi(vilja, 3), {jyva, toinenJyva}, taserivi(toinenJyva)},
+        {"straw", rivi(vilja, 4), {olki}, taserivi(olki)},
+        {"crop line: no harvest, the first line of its base id", rivi(vilja, 2), {}, 0},
+        {"no entries: the first line of its base id", rivi(rinne2, 1), {}, rinteenOtsikko},
+        {"separator", rivi(vilja, 4) + 1, {}, -1},
+    };
+    m.etsiTasevienneista(true, -1);
+    for (const Case& c : cases) {
+        m.s.txtKuivaAinePros = "86";
+        m.valitseTaserivi(3);
+        m.valitseLohkorivi(c.lohkorivi);
+        QList<qint32> loydetyt;
+        for (const int r : m.loydetytTaserivit())
+            loydetyt << m.taserivit()[r].avain;
+        EXPECT_EQ(loydetyt, c.loydetyt) << c.nimi;
+        EXPECT_EQ(m.valittuTaserivi(), c.valittu) << c.nimi;
+        EXPECT_EQ(m.s, tyhjat()) << c.nimi;
+    }
+    EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join('\n').toStdString();
+
+    // Ticking the box searches the chosen source line at once; unticked, a click fills the entry again.
+    m.etsiTasevienneista(false, rivi(vilja, 4));
+    EXPECT_EQ(m.valittuTaserivi(), -1);
+    m.etsiTasevienneista(true, rivi(vilja, 4));
+    EXPECT_EQ(m.valittuTaserivi(), taserivi(olki));
+    m.etsiTasevienneista(false, rivi(vilja, 4));
+    m.valitseLohkorivi(rivi(vilja, 4));
+    EXPECT_EQ(m.s.cmbKorjuutapa, "Oljet");
+}
+
 } // namespace

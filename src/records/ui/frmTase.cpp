@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <optional>
 
 namespace {
 
@@ -90,7 +91,7 @@ frmTase::frmTase(QWidget* parent)
       fraTulos(new QGroupBox("Suunnitelma, jonne taseet tallennetaan", this)), cmbTasevuodet(new QComboBox(this)),
       picApukehys2(new QWidget(this)), optTaselistaNimenMukaan(new QRadioButton("Lajittele nimen mukaan", this)),
       optTaselistaTunnuksenMukaan(new QRadioButton("Lajittele peruslohkon tunnuksen mukaan", this)),
-      chkSelaa(new QCheckBox("Selaa listaa: tarkastele tietoja tai korjaa", this)),
+      chkSelaa(new QCheckBox("Selaa listaa: tarkastele tietoja tai korjaa", this)), lblTehoste(new QLabel(this)),
       cmdMuutaTaselista(new QToolButton(this)), lstTaseet(new QListWidget(this)),
       cmdPoistaTaserivi(new QPushButton("Poista", this)), cmdPoistaKokoVuosi(new QPushButton("Poista vuosi", this)),
       cmdTulosta(new QPushButton("Tulosta", this)), lblKohdeTiedosto(new QLabel(this)), lblKohdeTila(new QLabel(this)),
@@ -106,9 +107,8 @@ frmTase::frmTase(QWidget* parent)
     cmdAvaaSuunnitelma[1]->setToolTip("Avaa Aravo 9:llä tehty suunnitelma");
     cmdAvaaSuunnitelma[2]->setToolTip("Avaa sama suunnitelma kuin mihin taseet tallennetaan");
     // Their commands are not in this version yet.
-    for (QWidget* myohemmin : std::initializer_list<QWidget*>{
-             chkEtsiTasevienneista, chkSelaa, cmdPoistaTaserivi, cmdPoistaKokoVuosi, cmdHaePitoisuus,
-             chkLaskeAutomaattisesti, cmdTeeToimenpidesuunnitelma, cmdTulosta}) {
+    for (QWidget* myohemmin : std::initializer_list<QWidget*>{cmdHaePitoisuus, chkLaskeAutomaattisesti,
+                                                              cmdTeeToimenpidesuunnitelma, cmdTulosta}) {
         myohemmin->setEnabled(false);
         myohemmin->setToolTip(tulossa);
     }
@@ -181,6 +181,9 @@ frmTase::frmTase(QWidget* parent)
     syotto->addWidget(cmdLaskeRavinteet, r++, 0, 1, 3);
     pari("Sadossa kg/ha", txtSadonN_kgHa, txtSadonP_kgHa);
     rivi("K.a. sato kg/ha", txtKuivaAinesato);
+    lblTehoste->setAutoFillBackground(true);
+    lblTehoste->setFixedHeight(4);
+    syotto->addWidget(lblTehoste, r++, 2);
     syotto->addWidget(new QLabel("avain", this), r, 0);
     syotto->addWidget(lblAvain, r, 1);
     syotto->addWidget(cmdLisaaTaseisiin, r++, 2);
@@ -240,6 +243,18 @@ frmTase::frmTase(QWidget* parent)
     connect(cmdLaskeRavinteet, &QPushButton::clicked, this,
             [this] { suorita([this] { malli_.LaskeSadonRavinteet(true); }); });
     connect(cmdLisaaTaseisiin, &QPushButton::clicked, this, [this] { suorita([this] { malli_.lisaaTaseisiin(); }); });
+    // Browsing, deleting and finding.
+    connect(chkSelaa, &QCheckBox::clicked, this,
+            [this](bool paalla) { suorita([this, paalla] { malli_.selaa(paalla); }); });
+    connect(lstTaseet, &QListWidget::currentRowChanged, this, [this](int rivi) {
+        if (!paivitetaan_)
+            suorita([this, rivi] { malli_.valitseTaserivi(rivi); });
+    });
+    connect(chkEtsiTasevienneista, &QCheckBox::clicked, this, [this](bool paalla) {
+        suorita([this, paalla] { malli_.etsiTasevienneista(paalla, lstLohkot->currentRow()); });
+    });
+    connect(cmdPoistaTaserivi, &QPushButton::clicked, this, [this] { suorita([this] { malli_.poistaTaserivi(); }); });
+    connect(cmdPoistaKokoVuosi, &QPushButton::clicked, this, [this] { suorita([this] { malli_.poistaKokoVuosi(); }); });
     connect(cmdOhje, &QPushButton::clicked, this, [this] { PERUS::NaytaOhje(this, ohjeaihe); });
     connect(cmdSulje, &QPushButton::clicked, this, &frmTase::accept);
 }
@@ -350,10 +365,20 @@ void frmTase::paivita()
         taytaLista(*lstTaseet, malli_.taserivit());
         taselistanVersio_ = malli_.taselistanVersio();
     }
-    if (malli_.naytettavaTaserivi() >= 0)
-        lstTaseet->scrollToItem(lstTaseet->item(malli_.naytettavaTaserivi()), QAbstractItemView::PositionAtBottom);
-    if (malli_.valittuTaserivi() >= 0)
-        lstTaseet->setCurrentRow(malli_.valittuTaserivi());
+    // The choice is shown when the model changed it, so that a scrolled list stays where the user left it.
+    const std::array<int, 3> valinta{taselistanVersio_, malli_.valittuTaserivi(), malli_.naytettavaTaserivi()};
+    if (valinta != taseValinta_) {
+        taseValinta_ = valinta;
+        if (malli_.naytettavaTaserivi() >= 0)
+            lstTaseet->scrollToItem(lstTaseet->item(malli_.naytettavaTaserivi()), QAbstractItemView::PositionAtBottom);
+        if (malli_.valittuTaserivi() >= 0) {
+            lstTaseet->setCurrentRow(malli_.valittuTaserivi());
+        } else {
+            lstTaseet->setCurrentRow(-1);
+            lstTaseet->clearSelection();
+        }
+    }
+    naytaSelaus();
 
     lblLahdeTiedosto->setText(malli_.lblLahdeTiedosto());
     lblLahdeTila->setText(malli_.lblLahdeTila());
@@ -366,4 +391,21 @@ void frmTase::paivita()
             ohjain->setFocus();
         malli_.kohdistus.clear();
     }
+}
+
+void frmTase::naytaSelaus()
+{
+    const auto tausta = [this](QWidget& ohjain, std::optional<QColor> vari) {
+        ohjain.setAutoFillBackground(true);
+        QPalette paletti = palette();
+        if (vari)
+            paletti.setColor(QPalette::Window, *vari);
+        ohjain.setPalette(paletti);
+    };
+    chkSelaa->setChecked(malli_.chkSelaa);
+    tausta(*chkSelaa, malli_.chkSelaa ? std::optional<QColor>(Qt::yellow) : std::nullopt);
+    tausta(*lblTehoste, malli_.chkSelaa ? Qt::red : Qt::yellow);
+    cmdLisaaTaseisiin->setText(malli_.chkSelaa ? "Korjaa ->" : "Lisää ->");
+    chkEtsiTasevienneista->setChecked(malli_.chkEtsiTasevienneista);
+    tausta(*chkEtsiTasevienneista, malli_.chkEtsiTasevienneista ? std::optional<QColor>(Qt::yellow) : std::nullopt);
 }

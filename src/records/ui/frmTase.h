@@ -77,6 +77,8 @@ public:
     QRadioButton* optTaselistaNimenMukaan;
     QRadioButton* optTaselistaTunnuksenMukaan;
     QCheckBox* chkSelaa;
+    // Red while browsing, yellow while adding.
+    QLabel* lblTehoste;
     QToolButton* cmdMuutaTaselista;
     QListWidget* lstTaseet;
     QPushButton* cmdPoistaTaserivi;
@@ -96,6 +98,7 @@ private:
     template <class Komento> void suorita(Komento&& komento);
     void lueKentat();
     void paivita();
+    void naytaSelaus();
     void avaaLahde(int indeksi);
     std::array<std::pair<QLineEdit*, QString TaseMalli::Syotto::*>, 17> kentat() const;
 
@@ -103,4 +106,6 @@ private:
     bool paivitetaan_ = false;
     int lohkolistanVersio_ = -1;
     int taselistanVersio_ = -1;
+    // The balance list's choice as last shown: list version, chosen line, line in view.
+    std::array<int, 3> taseValinta_{-1, -1, -1};
 };

@@ -49,10 +49,11 @@ TEST_F(frmTaseTest, AHarvestLineComputedAndAddedFromThisPlan)
         EXPECT_EQ(w.cmbTasevuodet->count(), 1);
         EXPECT_EQ(w.cmbKorjuutapa->count(), 8);
         for (QWidget* myohemmin :
-             std::initializer_list<QWidget*>{w.cmdHaePitoisuus, w.chkSelaa, w.cmdPoistaTaserivi, w.cmdPoistaKokoVuosi,
-                                             w.cmdTulosta, w.cmdTeeToimenpidesuunnitelma, w.chkEtsiTasevienneista})
+             std::initializer_list<QWidget*>{w.cmdHaePitoisuus, w.cmdTulosta, w.cmdTeeToimenpidesuunnitelma})
             EXPECT_FALSE(myohemmin->isEnabled());
-        EXPECT_TRUE(w.cmdOhje->isEnabled());
+        for (QWidget* valmis : std::initializer_list<QWidget*>{w.cmdOhje, w.chkSelaa, w.cmdPoistaTaserivi,
+                                                               w.cmdPoistaKokoVuosi, w.chkEtsiTasevienneista})
+            EXPECT_TRUE(valmis->isEnabled());
 
         w.cmdAvaaSuunnitelma[2]->click();
         EXPECT_EQ(w.lblLahdeTiedosto->text(), plan);
@@ -94,6 +95,72 @@ TEST_F(frmTaseTest, AHarvestLineComputedAndAddedFromThisPlan)
     frmTase::NaytaTaselaskenta(plan);
     EXPECT_TRUE(nahty);
     EXPECT_EQ(count("SELECT count(*) AS n FROM tbTaseet"), 1);
+}
+
+TEST_F(frmTaseTest, BrowseCorrectDeleteAndFind)
+{
+    whenShown<frmTase>([&](frmTase& w) {
+        w.cmdAvaaSuunnitelma[2]->click();
+        // The grain and the straw go in.
+        for (const char* sato : {"\t\tSato 1: Puinti", "\t\tSato 2: Oljet"}) {
+            clickLine(*w.lstLohkot, w.lstLohkot->item(rivi(*w.lstLohkot, sato)));
+            w.txtKuivaAinePros->setText("86");
+            w.txtSadonNPros->setText("1,8");
+            w.txtSadonPPros->setText("0,4");
+            w.txtPitoisuudenSelite->setText("Ohra");
+            w.txtPitoisuudenLahde->setText("taulukkoarvo");
+            w.cmdLaskeRavinteet->click();
+            w.cmdLisaaTaseisiin->click();
+        }
+        ASSERT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join('\n').toStdString();
+        ASSERT_EQ(w.lstTaseet->count(), 7);
+        EXPECT_EQ(w.lblTehoste->palette().color(QPalette::Window), QColor(Qt::yellow));
+
+        // Browse mode: the button corrects, the marks change colour, a line shows its entry.
+        w.chkSelaa->click();
+        EXPECT_EQ(w.cmdLisaaTaseisiin->text(), "Korjaa ->");
+        EXPECT_EQ(w.chkSelaa->palette().color(QPalette::Window), QColor(Qt::yellow));
+        EXPECT_EQ(w.lblTehoste->palette().color(QPalette::Window), QColor(Qt::red));
+        const int jyva = rivi(*w.lstTaseet, "\t1, 2,50ha. Puinti");
+        clickLine(*w.lstTaseet, w.lstTaseet->item(jyva));
+        EXPECT_EQ(w.txtSatoKgHa->text(), "5000");
+        EXPECT_EQ(w.txtSadonNPros->text(), "1,8");
+        const QString vanhaAvain = w.lblAvain->text();
+        ASSERT_FALSE(vanhaAvain.isEmpty());
+
+        w.txtSatoKgHa->setText("6000");
+        w.cmdLaskeRavinteet->click();
+        w.cmdLisaaTaseisiin->click();
+        EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join('\n').toStdString();
+        ASSERT_NE(w.lstTaseet->currentItem(), nullptr);
+        EXPECT_EQ(w.lstTaseet->currentItem()->text(), "\t1, 2,50ha. Puinti : N=92,9   P=20,6 kg/ha");
+        EXPECT_NE(w.lblAvain->text(), vanhaAvain);
+        EXPECT_EQ(w.txtSatoKgHa->text(), "6000");
+        EXPECT_EQ(count("SELECT count(*) AS n FROM tbTaseet WHERE fd_dLohkoSatoKg = 6000"), 1);
+
+        // "Poista" asks, removes the entry and empties the fields.
+        boxes.answer(common::Answer::Yes);
+        w.cmdPoistaTaserivi->click();
+        EXPECT_EQ(boxes.texts(),
+                  QStringList{"Poistetaanko rivi: (kasvulohko) 1, 2,50ha. Puinti : N=92,9   P=20,6 kg/ha"});
+        EXPECT_EQ(count("SELECT count(*) AS n FROM tbTaseet"), 1);
+        EXPECT_EQ(w.txtSatoKgHa->text(), "");
+        EXPECT_EQ(w.lblAvain->text(), "");
+        w.chkSelaa->click();
+        EXPECT_EQ(w.cmdLisaaTaseisiin->text(), "Lisää ->");
+        EXPECT_EQ(w.lblTehoste->palette().color(QPalette::Window), QColor(Qt::yellow));
+
+        // The find mode searches the chosen source line at once, then each line clicked.
+        w.chkEtsiTasevienneista->click();
+        EXPECT_EQ(w.chkEtsiTasevienneista->palette().color(QPalette::Window), QColor(Qt::yellow));
+        ASSERT_NE(w.lstTaseet->currentItem(), nullptr);
+        EXPECT_TRUE(w.lstTaseet->currentItem()->text().startsWith("\t1, 2,50ha. Oljet"));
+        clickLine(*w.lstLohkot, w.lstLohkot->item(rivi(*w.lstLohkot, "\t\tSato 1: Puinti")));
+        EXPECT_EQ(w.lstTaseet->currentRow(), 0);
+        EXPECT_EQ(w.txtPeruslohko->text(), "");
+        w.cmdSulje->click();
+    });
+    frmTase::NaytaTaselaskenta(plan);
 }
 
 } // namespace
