@@ -5,6 +5,9 @@
 #include "common/ui/LineEditFilters.h"
 #include "common/ui/Ohje.h"
 #include "plans/ui/frmHaeEntinen.h"
+#include "records/Pitoisuushaku.h"
+#include "records/ui/frmTasePitoisuudet.h"
+#include "state/GLOBAL.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -237,6 +240,21 @@ frmTase::frmTase(QWidget* parent)
             [this](int indeksi) { suorita([this, indeksi] { malli_.valitseVuosi(indeksi); }); });
     connect(chkSailytaPitoisuus, &QCheckBox::toggled, this,
             [this](bool paalla) { malli_.chkSailytaPitoisuus = paalla; });
+    // The crop's contents picked from the program's table or the user's own analyses.
+    for (QWidget* haku : std::initializer_list<QWidget*>{cmdHaePitoisuus, chkLaskeAutomaattisesti}) {
+        haku->setEnabled(true);
+        haku->setToolTip({});
+    }
+    connect(cmdHaePitoisuus, &QPushButton::clicked, this, [this] {
+        suorita([this] {
+            const QString tiedosto = GLOBAL::state().Asetukset.TaseTietokanta;
+            if (!records::VoiHakeaPitoisuudet(malli_, tiedosto))
+                return;
+            if (const auto valinta =
+                    frmTasePitoisuudet::HaeSadonPitoisuudet(tiedosto, malli_.kohdepolku(), malli_.s.txtKasvilaji, this))
+                records::SiirraPitoisuus(malli_, *valinta, chkLaskeAutomaattisesti->isChecked());
+        });
+    });
     connect(cmdLaskeRavinteet, &QPushButton::clicked, this,
             [this] { suorita([this] { malli_.LaskeSadonRavinteet(true); }); });
     connect(cmdLisaaTaseisiin, &QPushButton::clicked, this, [this] { suorita([this] { malli_.lisaaTaseisiin(); }); });
