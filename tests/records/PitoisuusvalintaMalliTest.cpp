@@ -233,8 +233,12 @@ TEST_F(PitoisuusvalintaMalliTest, AFailedReadKeepsTheGroupsAsTheyWere)
     const QString kansio = folder.path("kansio.s10");
     ASSERT_TRUE(QDir().mkpath(kansio));
     EXPECT_FALSE(m.HaeSadonPitoisuudet(ohjelma, kansio, "Ohra"));
-    EXPECT_FALSE(boxes.messages.isEmpty());
+    const auto viesteja = boxes.messages.size();
+    EXPECT_GT(viesteja, 0);
     EXPECT_EQ(m.ryhmat(), ryhmat);
+    // The next picking on that plan tries again rather than offering the other plan's rows.
+    EXPECT_FALSE(m.HaeSadonPitoisuudet(ohjelma, kansio, "Ohra"));
+    EXPECT_GT(boxes.messages.size(), viesteja);
     // The program's database gone.
     EXPECT_FALSE(m.HaeSadonPitoisuudet(folder.path("puuttuu.mdb"), plan, "Ohra"));
     EXPECT_EQ(m.ryhmat(), ryhmat);
