@@ -3,6 +3,7 @@
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
 #include "common/ui/LineEditFilters.h"
+#include "common/ui/Otsikkorivi.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -32,6 +33,7 @@ Pitoisuuslaskinikkuna::Pitoisuuslaskinikkuna(Pitoisuuslaskin laskin, const QStri
     asettelu->addLayout(kentat);
     asettelu->addLayout(painikkeet);
     cmdHyvaksy->setDefault(true);
+    setMinimumWidth(common::ui::otsikkorivinLeveys(*this));
 
     txtSyote->setText(malli_.syote);
     txtTulos->setText(malli_.txtTulos);
