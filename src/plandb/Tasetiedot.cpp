@@ -144,6 +144,16 @@ bool LueKasvienRavinnepitoisuudet(const QString& polku, bool tyhjennaEnsin, QLis
     });
 }
 
+bool PoistaRavinnepitoisuusrivi(const QString& polku, qint32 avain)
+{
+    return plandb::ohjelmavirheella("Poista ravinnepitoisuusrivi", [&] {
+        auto poisto = Database::open(polku).prepare("DELETE FROM tbTaseNimikkeet WHERE fd_lAvain = ?1");
+        poisto.bind(1, avain);
+        poisto.execute();
+        return true;
+    });
+}
+
 bool TallennaKasvinRavinnepitoisuus(const QString& polku, qint32& avain, const clsTaseSadonPitoisuusAlkio& rivi)
 {
     return plandb::ohjelmavirheella("Tallenna kasvin ravinnepitoisuus ", [&] {

@@ -47,6 +47,10 @@ bool TallennaTasetapahtuma(const platform::db::Database& tietokanta, qint32& ava
 bool LueKasvienRavinnepitoisuudet(const QString& polku, bool tyhjennaEnsin, QList<clsTaseSadonPitoisuusAlkio>& rivit,
                                   bool kayttajanRivit);
 
+// Deletes the content row with the stored key (without the user rows' raise);
+// a key that is not there deletes nothing and is no failure.
+bool PoistaRavinnepitoisuusrivi(const QString& polku, qint32 avain);
+
 // Stores the content row under its stored key (without the user rows' raise),
 // as TallennaTasetapahtuma stores an entry.
 bool TallennaKasvinRavinnepitoisuus(const QString& polku, qint32& avain, const clsTaseSadonPitoisuusAlkio& rivi);

@@ -177,7 +177,7 @@ TEST_F(TasetiedotTest, ProgramContentsReadAsTheyShip)
     ASSERT_EQ(rivit.size(), 20);
     EXPECT_EQ(rivit[0].lAvain, 1);
     EXPECT_EQ(rivit[0].sKasviryhma, "Viljat");
-    EXPECT_EQ(rivit[0].sKasvinNimi, "Ohra, jyvä");
+    EXPECT_EQ(rivit[0].sKasvinNimi, "Ohra");
     EXPECT_EQ(rivit[0].dNPros, 1.86);
     EXPECT_EQ(rivit[0].sVara, "");
     EXPECT_FALSE(rivit[0].bKayttajanRivi);

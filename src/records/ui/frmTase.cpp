@@ -5,6 +5,9 @@
 #include "common/ui/LineEditFilters.h"
 #include "common/ui/Ohje.h"
 #include "plans/ui/frmHaeEntinen.h"
+#include "records/Pitoisuushaku.h"
+#include "records/ui/frmTasePitoisuudet.h"
+#include "state/GLOBAL.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -107,8 +110,7 @@ frmTase::frmTase(QWidget* parent)
     cmdAvaaSuunnitelma[1]->setToolTip("Avaa Aravo 9:llä tehty suunnitelma");
     cmdAvaaSuunnitelma[2]->setToolTip("Avaa sama suunnitelma kuin mihin taseet tallennetaan");
     // Their commands are not in this version yet.
-    for (QWidget* myohemmin : std::initializer_list<QWidget*>{cmdHaePitoisuus, chkLaskeAutomaattisesti,
-                                                              cmdTeeToimenpidesuunnitelma, cmdTulosta}) {
+    for (QWidget* myohemmin : std::initializer_list<QWidget*>{cmdTeeToimenpidesuunnitelma, cmdTulosta}) {
         myohemmin->setEnabled(false);
         myohemmin->setToolTip(tulossa);
     }
@@ -240,6 +242,17 @@ frmTase::frmTase(QWidget* parent)
             [this](int indeksi) { suorita([this, indeksi] { malli_.valitseVuosi(indeksi); }); });
     connect(chkSailytaPitoisuus, &QCheckBox::toggled, this,
             [this](bool paalla) { malli_.chkSailytaPitoisuus = paalla; });
+    // The crop's contents picked from the program's table or the user's own analyses.
+    connect(cmdHaePitoisuus, &QPushButton::clicked, this, [this] {
+        suorita([this] {
+            const QString tiedosto = GLOBAL::state().Asetukset.TaseTietokanta;
+            if (!records::VoiHakeaPitoisuudet(malli_, tiedosto))
+                return;
+            if (const auto valinta =
+                    frmTasePitoisuudet::HaeSadonPitoisuudet(tiedosto, malli_.kohdepolku(), malli_.s.txtKasvilaji, this))
+                records::SiirraPitoisuus(malli_, *valinta, chkLaskeAutomaattisesti->isChecked());
+        });
+    });
     connect(cmdLaskeRavinteet, &QPushButton::clicked, this,
             [this] { suorita([this] { malli_.LaskeSadonRavinteet(true); }); });
     connect(cmdLisaaTaseisiin, &QPushButton::clicked, this, [this] { suorita([this] { malli_.lisaaTaseisiin(); }); });

@@ -49,9 +49,9 @@ TEST_F(frmTaseTest, AHarvestLineComputedAndAddedFromThisPlan)
         EXPECT_EQ(w.cmbTasevuodet->count(), 1);
         EXPECT_EQ(w.cmbKorjuutapa->count(), 8);
         for (QWidget* myohemmin :
-             std::initializer_list<QWidget*>{w.cmdHaePitoisuus, w.cmdTulosta, w.cmdTeeToimenpidesuunnitelma})
+             std::initializer_list<QWidget*>{w.cmdTulosta, w.cmdTeeToimenpidesuunnitelma})
             EXPECT_FALSE(myohemmin->isEnabled());
-        for (QWidget* valmis : std::initializer_list<QWidget*>{w.cmdOhje, w.chkSelaa, w.cmdPoistaTaserivi,
+        for (QWidget* valmis : std::initializer_list<QWidget*>{w.cmdOhje, w.cmdHaePitoisuus, w.chkSelaa, w.cmdPoistaTaserivi,
                                                                w.cmdPoistaKokoVuosi, w.chkEtsiTasevienneista})
             EXPECT_TRUE(valmis->isEnabled());
 

@@ -1,0 +1,167 @@
+#include "records/KayttajanOmatMalli.h"
+
+#include "common/NumberRules.h"
+#include "common/NumberText.h"
+#include "common/Presenter.h"
+#include "plandb/Taseavaimet.h"
+#include "plandb/Tasetiedot.h"
+
+using namespace basTaselaskenta;
+
+namespace {
+
+constexpr int RyhmanPituus = 50;
+
+void ilmoita(const QString& teksti)
+{
+    common::show(teksti, common::Icon::Information);
+}
+
+} // namespace
+
+bool KayttajanOmatMalli::PaivitaKayttajanRivit(const QStringList& kutsujanRyhmat, const QString& vsAvattavaTietokanta)
+{
+    ryhmat_.clear();
+    for (const QString& ryhma : kutsujanRyhmat)
+        if (ryhma.trimmed() != KaikkiKasviryhmat)
+            ryhmat_ << ryhma;
+    polku_ = vsAvattavaTietokanta;
+    if (!lueRivit()) {
+        common::show("Käyttäjän ravinnepitoisuuksille varattua tiedostoa ei voitu avata.", common::Icon::Warning);
+        return false;
+    }
+    taytaLista();
+    AsetaMuokkaustila(false);
+    muutettu_ = false;
+    return true;
+}
+
+bool KayttajanOmatMalli::lueRivit()
+{
+    QList<clsTaseSadonPitoisuusAlkio> luetut;
+    if (!LueKasvienRavinnepitoisuudet(polku_, true, luetut, true))
+        return false;
+    rivit_ = std::move(luetut);
+    return true;
+}
+
+void KayttajanOmatMalli::taytaLista()
+{
+    lista_ = TaytaPitoisuuslista(rivit_, KaikkiKasviryhmat, false, true);
+    valittuRivi_ = -1;
+}
+
+void KayttajanOmatMalli::AsetaMuokkaustila(bool paalla)
+{
+    muokkaustila_ = paalla;
+}
+
+void KayttajanOmatMalli::lisaa()
+{
+    AsetaMuokkaustila(true);
+    TyhjennaPitoisuuskentat(k);
+    tila_ = 1;
+}
+
+void KayttajanOmatMalli::korjaa()
+{
+    if (valittuRivi_ < 0 || k.lblAvain.toInt() <= 0) {
+        ilmoita("Valitse korjattava rivi listasta.");
+        return;
+    }
+    AsetaMuokkaustila(true);
+    tila_ = 0;
+}
+
+void KayttajanOmatMalli::valitseRivi(int rivi)
+{
+    if (rivi < 0 || rivi >= lista_.size())
+        return;
+    valittuRivi_ = rivi;
+    if (const auto* pitoisuus = HaePitoisuusrivi(rivit_, lista_[rivi].avain))
+        NaytaPitoisuusriviLomakkeella(k, *pitoisuus);
+}
+
+void KayttajanOmatMalli::poista(int rivi)
+{
+    if (rivi < 0 || rivi >= lista_.size())
+        return;
+    const auto& poistettava = lista_[rivi];
+    const QString nimi = poistettava.teksti.section('\t', 0, 0);
+    if (common::show("Poistatko rivin " + nimi, common::Icon::Question, common::Buttons::YesNo) != common::Answer::Yes)
+        return;
+    if (!PoistaRavinnepitoisuusrivi(polku_, TaulukonAvain(poistettava.avain)))
+        return;
+    muutettu_ = true;
+    if (!lueRivit())
+        return;
+    taytaLista();
+    if (lista_.isEmpty())
+        TyhjennaPitoisuuskentat(k);
+    else
+        valitseRivi(0);
+}
+
+void KayttajanOmatMalli::hylkaa()
+{
+    AsetaMuokkaustila(false);
+    if (valittuRivi_ >= 0)
+        valitseRivi(valittuRivi_);
+    else
+        TyhjennaPitoisuuskentat(k);
+}
+
+void KayttajanOmatMalli::hyvaksy()
+{
+    if (k.cmbKasviryhma.trimmed().isEmpty())
+        return ilmoita("Anna kasviryhmän nimi.");
+    if (k.txtNimi.trimmed().isEmpty())
+        return ilmoita("Anna kasvin nimi.");
+    if (!PERUS::OnkoNumeerinen(k.txtKuivaAine))
+        return ilmoita("Anna kuiva-aineen %-määrä.");
+    if (!PERUS::OnkoNumeerinen(k.txtValkAine))
+        k.txtValkAine = "0";
+    if (!PERUS::OnkoNumeerinen(k.txtNPros))
+        return ilmoita("Anna typen %-määrä.");
+    if (!PERUS::OnkoNumeerinen(k.txtPPros))
+        return ilmoita("Anna fosforin %-määrä.");
+
+    qint32 avain = tila_ == 1 ? 0 : TaulukonAvain(k.lblAvain.toInt());
+    clsTaseSadonPitoisuusAlkio rivi;
+    if (!LuePitoisuusriviLomakkeelta(k, rivi)) {
+        ilmoita("Antamissasi arvoissa on virhe, tarkista tietojen oikeellisuus.");
+        return;
+    }
+    rivi.sKasviryhma = rivi.sKasviryhma.left(RyhmanPituus);
+    rivi.bKayttajanRivi = true;
+    if (!TallennaKasvinRavinnepitoisuus(polku_, avain, rivi)) {
+        ilmoita("Tietoja ei voitu tallentaa.");
+    } else {
+        muutettu_ = true;
+        if (lueRivit()) {
+            taytaLista();
+            const qint32 tallennettu = KayttajanRivinAvain(avain, true);
+            for (qsizetype i = 0; i < lista_.size(); ++i)
+                if (lista_[i].avain == tallennettu)
+                    valitseRivi(int(i));
+        }
+    }
+    AsetaMuokkaustila(false);
+}
+
+void KayttajanOmatMalli::asetaKuivaAine(double kuivaAine)
+{
+    if (kuivaAine > 0)
+        k.txtKuivaAine = common::CStr(kuivaAine);
+}
+
+void KayttajanOmatMalli::asetaNPros(double nPros)
+{
+    if (nPros > 0)
+        k.txtNPros = common::CStr(nPros);
+}
+
+double KayttajanOmatMalli::valkuainen() const
+{
+    return PERUS::OnkoNumeerinen(k.txtValkAine) ? PERUS::Desimaaliluvuksi(k.txtValkAine.trimmed()) : 0.0;
+}

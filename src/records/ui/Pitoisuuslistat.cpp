@@ -1,0 +1,86 @@
+#include "records/ui/Pitoisuuslistat.h"
+
+#include "common/NumberRules.h"
+#include "common/ui/Ikkunat.h"
+#include "common/ui/LineEditFilters.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace records::ui {
+
+void MuodostaPitoisuuslistanOtsikko(const QWidget& lomake, QListWidget& lista, QListWidget& otsikko)
+{
+    QList<int> leveydet;
+    for (const auto& sarake : basTaselaskenta::PitoisuuslistanSarakkeet()) {
+        const int leveys = common::ui::pikseleistaTwipseiksi(lomake.fontMetrics().horizontalAdvance(sarake.mitta));
+        leveydet << int(common::Int(leveys * sarake.kerroin));
+    }
+    for (QListWidget* l : {&lista, &otsikko}) {
+        l->setFont(lomake.font());
+        PERUS::AsetaListanSarkaimet(*l, leveydet);
+    }
+    otsikko.addItem(basTaselaskenta::PitoisuuslistanOtsikko());
+}
+
+void naytaPitoisuuslista(QListWidget& lista, const QList<basTaselaskenta::Pitoisuuslistarivi>& rivit, int valittu)
+{
+    lista.clear();
+    for (const auto& rivi : rivit) {
+        auto* kohta = new QListWidgetItem(rivi.teksti, &lista);
+        kohta->setData(Qt::UserRole, rivi.avain);
+    }
+    if (valittu >= 0 && valittu < lista.count())
+        lista.setCurrentRow(valittu);
+}
+
+namespace {
+
+void aseta(QLineEdit* kentta, const QString& teksti)
+{
+    if (kentta && kentta->text() != teksti)
+        kentta->setText(teksti);
+}
+
+void lueKentta(const QLineEdit* kentta, QString& teksti)
+{
+    if (kentta)
+        teksti = kentta->text();
+}
+
+} // namespace
+
+void Pitoisuuskenttaohjaimet::nayta(const basTaselaskenta::Pitoisuuskentat& k) const
+{
+    if (cmbKasviryhma)
+        cmbKasviryhma->setEditText(k.cmbKasviryhma);
+    aseta(txtNimi, k.txtNimi);
+    aseta(txtKuivaAine, k.txtKuivaAine);
+    aseta(txtValkAine, k.txtValkAine);
+    aseta(txtNPros, k.txtNPros);
+    aseta(txtPPros, k.txtPPros);
+    aseta(txtMuistiinpano, k.txtMuistiinpano);
+}
+
+void Pitoisuuskenttaohjaimet::lue(basTaselaskenta::Pitoisuuskentat& k) const
+{
+    if (cmbKasviryhma)
+        k.cmbKasviryhma = cmbKasviryhma->currentText();
+    lueKentta(txtNimi, k.txtNimi);
+    lueKentta(txtKuivaAine, k.txtKuivaAine);
+    lueKentta(txtValkAine, k.txtValkAine);
+    lueKentta(txtNPros, k.txtNPros);
+    lueKentta(txtPPros, k.txtPPros);
+    lueKentta(txtMuistiinpano, k.txtMuistiinpano);
+}
+
+void Pitoisuuskenttaohjaimet::suodataLuvut() const
+{
+    for (QLineEdit* luku : {txtKuivaAine, txtValkAine, txtNPros, txtPPros})
+        if (luku)
+            common::ui::asennaSuodatin(
+                luku, [](const Tekstikentta&, int nappain) { return PERUS::SalliDesimaalinappainJaTab(nappain); });
+}
+
+} // namespace records::ui

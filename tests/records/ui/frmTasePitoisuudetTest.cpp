@@ -1,0 +1,176 @@
+#include "records/ui/frmTasePitoisuudet.h"
+#include "common/ui/WhenShown.h"
+#include "plandb/PlanFixture.h"
+#include "plandb/Tasetiedot.h"
+#include "records/ui/frmTase.h"
+#include "records/ui/frmTaseKayttajanOmat.h"
+#include "records/ui/frmTaseLaskeNPros.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using common_ui_tests::clickLine;
+using common_ui_tests::whenShown;
+
+class frmTasePitoisuudetTest : public testing_support::PlanFixture {
+protected:
+    frmTasePitoisuudetTest()
+    {
+        state().Asetukset.TaseTietokanta = testing_support::programFolder() + "tase_win.mdb";
+        frmTasePitoisuudet::ladattu().hylkaa();
+    }
+    ~frmTasePitoisuudetTest() override { frmTasePitoisuudet::ladattu().hylkaa(); }
+
+    static QListWidgetItem* rivi(const QListWidget& lista, const QString& alku)
+    {
+        for (int i = 0; i < lista.count(); ++i)
+            if (lista.item(i)->text().startsWith(alku))
+                return lista.item(i);
+        return nullptr;
+    }
+};
+
+TEST_F(frmTasePitoisuudetTest, ARowPickedFromTheBalanceWindow)
+{
+    bool nahty = false;
+    whenShown<frmTase>([&](frmTase& w) {
+        EXPECT_TRUE(w.cmdHaePitoisuus->isEnabled());
+        w.txtKasvilaji->setText("Kevätvehnä");
+        w.txtSatoKgHa->setText("5000");
+        w.txtN_lannoituksessa->setText("120");
+        w.txtP_lannoituksessa->setText("15");
+        w.chkLaskeAutomaattisesti->setChecked(true);
+        whenShown<frmTasePitoisuudet>([&](frmTasePitoisuudet& p) {
+            nahty = true;
+            EXPECT_EQ(p.windowTitle(), "Sadon N, P pitoisuudet");
+            EXPECT_EQ(p.lstOtsikko->item(0)->text(), "Kasvi\tka.pit.\tva. %\tN %\tP %\tLähde\tMuistiinpano");
+            EXPECT_TRUE(p.chkOmatRivit->isChecked());
+            EXPECT_TRUE(p.chkAravoRivit->isChecked());
+            EXPECT_EQ(p.cmbRyhmat->currentText(), "Kaikki kasviryhmät");
+            EXPECT_EQ(p.txtNimi->text(), "Kevätvehnä"); // preselected
+            ASSERT_NE(p.lstPitoisuudet->currentItem(), nullptr);
+            EXPECT_TRUE(p.lstPitoisuudet->currentItem()->text().startsWith("Kevätvehnä\t"));
+
+            // The group chosen by the user lists its rows only and empties the fields.
+            p.cmbRyhmat->setCurrentIndex(p.cmbRyhmat->findText("Viljat"));
+            emit p.cmbRyhmat->activated(p.cmbRyhmat->currentIndex());
+            EXPECT_EQ(p.lstPitoisuudet->count(), 9);
+            EXPECT_TRUE(p.txtNimi->text().isEmpty());
+            p.cmdHyvaksy->click();
+            EXPECT_EQ(boxes.texts(), QStringList{"Valitse kasvi listasta."});
+            EXPECT_TRUE(p.isVisible());
+
+            clickLine(*p.lstPitoisuudet, rivi(*p.lstPitoisuudet, "Ohra\t"));
+            EXPECT_EQ(p.txtKuivaAine->text(), "86");
+            QTest::keyClicks(p.txtPPros, "x.5"); // a point becomes a comma, letters stay out
+            EXPECT_EQ(p.txtPPros->text(), "0,41,5");
+            p.txtPPros->setText("0,4");
+            p.cmdHyvaksy->click();
+        });
+        w.cmdHaePitoisuus->click();
+        EXPECT_EQ(w.txtPitoisuudenSelite->text(), "Ohra");
+        EXPECT_EQ(w.txtKuivaAinePros->text(), "86");
+        EXPECT_EQ(w.txtSadonNPros->text(), "1,86");
+        EXPECT_EQ(w.txtSadonPPros->text(), "0,4");
+        EXPECT_EQ(w.txtPitoisuudenLahde->text(), "taulukkoarvo");
+        EXPECT_EQ(w.txtKuivaAinesato->text(), "4300");
+        EXPECT_EQ(w.txtSadonP_kgHa->text(), "17,2");
+
+        // The picker kept its group for the next picking.
+        whenShown<frmTasePitoisuudet>([&](frmTasePitoisuudet& p) {
+            EXPECT_EQ(p.cmbRyhmat->currentText(), "Viljat");
+            p.cmdHylkaa->click();
+        });
+        w.cmdHaePitoisuus->click();
+        EXPECT_EQ(w.txtPitoisuudenSelite->text(), "Ohra");
+
+        // The user's copy of the content file gone.
+        state().Asetukset.TaseTietokanta = folder.path("tase_win.mdb");
+        boxes.messages.clear();
+        w.cmdHaePitoisuus->click();
+        EXPECT_EQ(boxes.texts(),
+                  QStringList{"Ravinnepitoisuuksien tallennustiedosto tase_win.mdb puuttuu ohjelmakansiosta."});
+        w.cmdSulje->click();
+    });
+    frmTase::NaytaTaselaskenta(plan);
+    EXPECT_TRUE(nahty);
+}
+
+TEST_F(frmTasePitoisuudetTest, TheEditorAddsCorrectsAndDeletesOwnRows)
+{
+    whenShown<frmTasePitoisuudet>([&](frmTasePitoisuudet& p) {
+        whenShown<frmTaseKayttajanOmat>([&](frmTaseKayttajanOmat& e) {
+            EXPECT_EQ(e.windowTitle(), "Käyttäjän analyysit");
+            EXPECT_EQ(e.cmbKasviryhma->findText("Kaikki kasviryhmät"), -1);
+            EXPECT_GE(e.cmbKasviryhma->findText("Nurmet"), 0);
+            EXPECT_FALSE(e.txtNimi->isEnabled());
+            EXPECT_TRUE(e.lstPitoisuudet->isEnabled());
+
+            e.cmdLisaa->click();
+            EXPECT_TRUE(e.txtNimi->isEnabled());
+            EXPECT_FALSE(e.lstPitoisuudet->isEnabled());
+            e.cmbKasviryhma->setEditText("Nurmet");
+            QTest::keyClicks(e.txtNimi, "Oma rehu");
+            QTest::keyClicks(e.txtKuivaAine, "28.5");
+            QTest::keyClicks(e.txtValkAine, "12");
+            QTest::keyClicks(e.txtPPros, "0,3");
+            whenShown<frmTaseLaskeNPros>([](frmTaseLaskeNPros& n) {
+                EXPECT_EQ(n.txtSyote->text(), "12");
+                EXPECT_EQ(n.txtTulos->text(), "1,9");
+                n.cmdHyvaksy->click();
+            });
+            e.cmdLaskeN->click();
+            EXPECT_EQ(e.txtNPros->text(), "1,9");
+            e.cmdHyvaksy->click();
+            EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join('\n').toStdString();
+            ASSERT_EQ(e.lstPitoisuudet->count(), 1);
+            EXPECT_EQ(e.lstPitoisuudet->currentRow(), 0);
+            EXPECT_EQ(e.lstPitoisuudet->item(0)->text(), "Oma rehu\t28,5\t12,0\t1,90\t0,30\tkäyttäjä\t");
+
+            clickLine(*e.lstPitoisuudet, e.lstPitoisuudet->item(0));
+            e.cmdKorjaa->click();
+            e.txtPPros->setText("0,35");
+            e.cmdHyvaksy->click();
+            EXPECT_TRUE(e.lstPitoisuudet->item(0)->text().contains("\t0,35\t"));
+
+            e.lstPitoisuudet->setCurrentRow(0);
+            boxes.answer(common::Answer::Yes);
+            e.cmdPoista->click();
+            EXPECT_EQ(boxes.messages.last().text, "Poistatko rivin Oma rehu");
+            EXPECT_EQ(e.lstPitoisuudet->count(), 0);
+            EXPECT_TRUE(e.txtNimi->text().isEmpty());
+
+            e.cmdLisaa->click();
+            e.cmbKasviryhma->setEditText("Omat");
+            QTest::keyClicks(e.txtNimi, QString(60, 'n'));
+            EXPECT_EQ(e.txtNimi->text().size(), 50);
+            e.txtKuivaAine->setText("30");
+            e.txtNPros->setText("2");
+            e.txtPPros->setText("0,3");
+            e.cmdHyvaksy->click();
+            e.cmdValmis->click();
+        });
+        p.cmbRyhmat->setCurrentIndex(p.cmbRyhmat->findText("Viljat"));
+        emit p.cmbRyhmat->activated(p.cmbRyhmat->currentIndex());
+        p.cmdLisaaPitoisuusnimike->click();
+        // Read again: the group kept, the new group offered.
+        EXPECT_EQ(p.cmbRyhmat->currentText(), "Viljat");
+        EXPECT_EQ(p.cmbRyhmat->itemText(p.cmbRyhmat->count() - 1), "Omat");
+        p.cmdHylkaa->click();
+    });
+    EXPECT_FALSE(
+        frmTasePitoisuudet::HaeSadonPitoisuudet(testing_support::programFolder() + "tase_win.mdb", plan, "Ohra"));
+    QList<clsTaseSadonPitoisuusAlkio> omat;
+    ASSERT_TRUE(basTaselaskenta::LueKasvienRavinnepitoisuudet(plan, true, omat, true));
+    ASSERT_EQ(omat.size(), 1);
+    EXPECT_EQ(omat[0].sKasvinNimi, QString(50, 'n'));
+}
+
+} // namespace
