@@ -3,6 +3,7 @@
 #include "common/NumberRules.h"
 #include "common/Presenter.h"
 #include "fertilisers/Varastolaskenta.h"
+#include "manure/Jaannostyppi.h"
 
 #include <algorithm>
 #include <cmath>
@@ -302,14 +303,7 @@ void LantaMalli::laskeSaannit()
     kokonaisNTeksti_ = luku(kokonaisN_);
 
     const QString nimi = lblLantalaji_.toLower();
-    int siirtyva = 0;
-    if (jalkivaikutus_ && tonnit >= 20) {
-        if (nimi.startsWith("naudan kuivikelanta") || nimi.startsWith("kanan kuivikelanta"))
-            siirtyva = 20;
-        else if (nimi.startsWith("sian kuivikelanta"))
-            siirtyva = 10;
-    }
-    seurVuodenN_ = QString::number(siirtyva);
+    seurVuodenN_ = QString::number(manure::SeuraavalleVuodelleSiirtyvaN(lblLantalaji_, tonnit, jalkivaikutus_));
 
     omaJalkivaikutus_ = 0;
     if (!nimi.contains("virtsa")) {

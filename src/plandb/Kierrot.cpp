@@ -3,6 +3,8 @@
 #include "plandb/Frame.h"
 #include "platform/db/Database.h"
 
+#include <QSet>
+
 namespace plandb {
 
 KiertoRivi lueKiertoRivi(const platform::db::Statement& rivi)
@@ -32,6 +34,23 @@ KiertoRivi lueKiertoRivi(const platform::db::Statement& rivi)
 namespace basTIEDOSTOT {
 
 using platform::db::Database;
+
+namespace {
+
+// The text without the blanks at its ends, as the engine's TRIM takes them when
+// the year is deleted: tabs and other white space stay.
+QString ilmanReunavalilyonteja(const QString& teksti)
+{
+    qsizetype alku = 0;
+    qsizetype loppu = teksti.size();
+    while (alku < loppu && teksti[alku] == u' ')
+        ++alku;
+    while (loppu > alku && teksti[loppu - 1] == u' ')
+        --loppu;
+    return alku == 0 && loppu == teksti.size() ? teksti : teksti.mid(alku, loppu - alku);
+}
+
+} // namespace
 
 bool LueKiertolohkot(const QString& polku, const QString& konteksti, QList<KiertolohkoRivi>& lohkot)
 {
@@ -101,12 +120,16 @@ bool LueKiertovuodet(const QString& polku, const QString& konteksti, QStringList
 {
     vuodet.clear();
     return plandb::ohjelmavirheella(konteksti, [&] {
-        // TRIM takes blanks only, as the year lists and the deletion do.
-        auto rivi =
-            Database::open(polku).prepare("SELECT TRIM(COALESCE(sVuosi, '')) AS vuosi, MIN(rowid) AS ensimmainen "
-                                          "FROM KIERROT GROUP BY vuosi ORDER BY ensimmainen");
-        while (rivi.next())
-            vuodet << rivi.textOr("vuosi", QString());
+        // One pass in stored order: grouping in the engine would sort every row.
+        auto rivi = Database::open(polku).prepare("SELECT sVuosi FROM KIERROT ORDER BY rowid");
+        QSet<QString> nahdyt;
+        while (rivi.next()) {
+            const QString vuosi = ilmanReunavalilyonteja(rivi.textOr("sVuosi", QString()));
+            if (!nahdyt.contains(vuosi)) {
+                nahdyt.insert(vuosi);
+                vuodet << vuosi;
+            }
+        }
         return true;
     });
 }

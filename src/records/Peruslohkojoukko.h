@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // Reading a set of rotation base parcels at once, for the printouts of the
 // rotation history: the base parcels themselves and the entries of those asked for.
@@ -22,5 +23,14 @@ int LueKiertolohkot(const QString& vsSunnitelmaDB, QStringList& rsaLohkot);
 // collection's duplicate key: false, told in the program-error box.
 bool LuePeruslohkojoukonKierrotDBsta(const QString& vsPolkunimi, QList<clsKiertoAlkio>& rcolTapahtumat,
                                      const QStringList& rlaAvaimet);
+
+// The same rows as LuePeruslohkojoukonKierrotDBsta, with the same rules and
+// report, handed one by one to `kasittele` as the base parcel's key, the type
+// and the year as stored, without keeping them: what the choice of printouts
+// needs of them.
+using Merkintakasittely =
+    std::function<void(qint32 lPeruslohkonFKey, const QString& sAlkionTyyppi, const QString& sVuosi)>;
+bool LuePeruslohkojoukonMerkinnat(const QString& vsPolkunimi, const QStringList& rlaAvaimet,
+                                  const Merkintakasittely& kasittele);
 
 } // namespace Peruslohkojoukko

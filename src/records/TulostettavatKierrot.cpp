@@ -53,37 +53,45 @@ int ValitseTulostettavatKierrot(const QString& vsSunnitelmaDB, const QString& vs
     QStringList avaimet;
     for (qsizetype i = 3; i < lohkot.size(); i += 3)
         avaimet << lohkot[i];
-    QList<clsKiertoAlkio> tapahtumat;
-    if (!Peruslohkojoukko::LuePeruslohkojoukonKierrotDBsta(vsSunnitelmaDB, tapahtumat, avaimet))
+    // What the rows of the type give, in one pass over them: the years (trimmed)
+    // and the base parcels in the order they first appear, and each row's base
+    // parcel with the place of its year, for the check after the choice.
+    const QString tyyppi = vsTapahtumanTyyppi.trimmed().toUpper();
+    QStringList vuodet;
+    QHash<QString, int> vuodenPaikka;
+    QList<qint32> peruslohkot;
+    QSet<qint32> listalla;
+    QList<std::pair<qint32, int>> osumat;
+    qsizetype lyhin = -1;
+    qsizetype pisin = -1;
+    bool vaarin = false;
+    const auto kasittele = [&](qint32 avain, const QString& sAlkionTyyppi, const QString& sVuosi) {
+        if (sAlkionTyyppi.trimmed().toUpper() != tyyppi)
+            return;
+        const QString vuosi = sVuosi.trimmed();
+        auto paikka = vuodenPaikka.constFind(vuosi);
+        if (paikka == vuodenPaikka.cend()) {
+            paikka = vuodenPaikka.insert(vuosi, int(vuodet.size()));
+            vuodet << vuosi;
+            lyhin = lyhin < 0 ? vuosi.size() : std::min(lyhin, vuosi.size());
+            pisin = std::max(pisin, vuosi.size());
+            vaarin = vaarin || !PERUS::OnkoNumeerinen(vuosi);
+        }
+        if (!listalla.contains(avain)) {
+            listalla.insert(avain);
+            peruslohkot << avain;
+        }
+        osumat.append({avain, *paikka});
+    };
+    if (!Peruslohkojoukko::LuePeruslohkojoukonMerkinnat(vsSunnitelmaDB, avaimet, kasittele))
         return 0;
 
     int valittuja = 0;
     const bool onnistui = plandb::ohjelmavirheella("Tulosteen rajaaminen", [&] {
-        const QString tyyppi = vsTapahtumanTyyppi.trimmed().toUpper();
         const QHash<qint32, QString> rivit = lohkorivit(lohkot);
         Nakyma nakyma;
-        QStringList vuodet;
-        QSet<QString> vuosina;
-        QSet<qint32> listalla;
-        qsizetype lyhin = -1;
-        qsizetype pisin = -1;
-        bool vaarin = false;
-        for (const clsKiertoAlkio& a : std::as_const(tapahtumat)) {
-            if (a.sAlkionTyyppi.trimmed().toUpper() != tyyppi)
-                continue;
-            const QString vuosi = a.sVuosi.trimmed();
-            if (!vuosina.contains(vuosi)) {
-                vuosina.insert(vuosi);
-                vuodet << vuosi;
-                lyhin = lyhin < 0 ? vuosi.size() : std::min(lyhin, vuosi.size());
-                pisin = std::max(pisin, vuosi.size());
-                vaarin = vaarin || !PERUS::OnkoNumeerinen(vuosi);
-            }
-            if (!listalla.contains(a.lPeruslohkonFKey)) {
-                listalla.insert(a.lPeruslohkonFKey);
-                nakyma.lstLohkot << Nakyma::Lohko{rivit.value(a.lPeruslohkonFKey), a.lPeruslohkonFKey};
-            }
-        }
+        for (qint32 avain : std::as_const(peruslohkot))
+            nakyma.lstLohkot << Nakyma::Lohko{rivit.value(avain), avain};
         QString varoitus;
         if (lyhin != pisin)
             varoitus = "Vuosia merkitttäessä on käytetty vaihtelevaa esitystapaa. ";
@@ -92,7 +100,7 @@ int ValitseTulostettavatKierrot(const QString& vsSunnitelmaDB, const QString& vs
         if (!varoitus.isEmpty())
             common::show(varoitus + "\r" + "Tulosteen rajaaminen tietylle aikavälille voi epäonnistua.",
                          common::Icon::Information);
-        nakyma.vuodet = jarjestetty(vuodet << EiRajaa);
+        nakyma.vuodet = jarjestetty(QStringList(vuodet) << EiRajaa);
         if (nakyma.lstLohkot.isEmpty())
             common::show(QStringLiteral("Millekään lohkolle ei ole kirjattu ") +
                              (tyyppi == "S" ? "viljelykiertoja." : "viljelytapahtumia."),
@@ -114,11 +122,12 @@ int ValitseTulostettavatKierrot(const QString& vsSunnitelmaDB, const QString& vs
             for (int i = valinta->aloitus; i <= valinta->lopetus; ++i)
                 rsaVuodet << nakyma.vuodet[i];
             const QSet<QString> valitutVuodet(rsaVuodet.cbegin() + 1, rsaVuodet.cend());
-            const bool tulostettavaa =
-                std::any_of(tapahtumat.cbegin(), tapahtumat.cend(), [&](const clsKiertoAlkio& a) {
-                    return a.sAlkionTyyppi.trimmed().toUpper() == tyyppi &&
-                           valitutAvaimet.contains(a.lPeruslohkonFKey) && valitutVuodet.contains(a.sVuosi.trimmed());
-                });
+            QList<bool> vuosiValittu;
+            for (const QString& vuosi : std::as_const(vuodet))
+                vuosiValittu << valitutVuodet.contains(vuosi);
+            const bool tulostettavaa = std::any_of(osumat.cbegin(), osumat.cend(), [&](const auto& osuma) {
+                return vuosiValittu[osuma.second] && valitutAvaimet.contains(osuma.first);
+            });
             if (!tulostettavaa)
                 common::show("Valituilta lohkoilta ja vuosilta ei ole tulostettavaa.", common::Icon::Information);
         }
