@@ -86,14 +86,15 @@ std::array<QString, 3> rivinRavinteet(const Lannoitepaikka& r, const Siirtolahde
         return {};
     if (hiventaPuuttuu)
         return {"0", "0", "0"};
+    // The last trace fertiliser of the key counts; none gives no nutrients.
     const clsHivenlannoite* loydetty = nullptr;
     for (const clsHivenlannoite& h : hivenet) {
         if (h.lAvainLevylla == -r.avain)
             loydetty = &h;
     }
-    const auto osuus = [&](double pitoisuus) { return ravinne(float(pitoisuus / 100 * r.kgHa)); };
     if (!loydetty)
         return {"0", "0", "0"};
+    const auto osuus = [&](double pitoisuus) { return ravinne(float(pitoisuus / 100 * r.kgHa)); };
     return {osuus(loydetty->dNpitoisuus), osuus(loydetty->dPpitoisuus), osuus(loydetty->dKpitoisuus)};
 }
 
