@@ -40,6 +40,15 @@ std::optional<double> Kirjanpitoluku(const QString& teksti)
     return PERUS::Desimaaliluvuksi(t);
 }
 
+QString Kirjanpitoteksti(float luku)
+{
+    QString teksti = common::Str(luku).trimmed();
+    const qsizetype etumerkki = teksti.startsWith('-') ? 1 : 0;
+    if (teksti.mid(etumerkki, 1) == ".")
+        teksti.insert(etumerkki, '0');
+    return teksti.replace('.', ',');
+}
+
 namespace {
 
 const std::array<QString, 4> Tasausmerkinnat{"P-tasaus alkaa", "P-tasaus kesken", "P-tasaus loppuu", "ei P-tasausta"};
@@ -101,6 +110,25 @@ void KirjanpitosivutMalli::aseta(const QString& sarake, const QString& arvo)
         r.setValue(sarake, arvo);
 }
 
+KirjanpitosivutMalli::Tilanne KirjanpitosivutMalli::tilanne() const
+{
+    return {kirjanpito_.hasRow() ? kirjanpito_.values() : QHash<QString, QVariant>(),
+            kirjanpito_2_.hasRow() ? kirjanpito_2_.values() : QHash<QString, QVariant>()};
+}
+
+void KirjanpitosivutMalli::palauta(const Tilanne& tilanne)
+{
+    for (auto i = tilanne.kirjanpito.cbegin(); i != tilanne.kirjanpito.cend(); ++i)
+        kirjanpito_.setValue(i.key(), i.value());
+    for (auto i = tilanne.kirjanpito_2.cbegin(); i != tilanne.kirjanpito_2.cend(); ++i)
+        kirjanpito_2_.setValue(i.key(), i.value());
+}
+
+void KirjanpitosivutMalli::kirjoita()
+{
+    basTIEDOSTOT::KirjoitaKirjanpitorivit(kirjanpito_, kirjanpito_2_);
+}
+
 QString KirjanpitosivutMalli::polku() const
 {
     return kirjanpito_.path();
@@ -155,7 +183,7 @@ bool KirjanpitosivutMalli::cmdHaeLannoitteet_Click(const std::function<bool(Lann
         } else {
             common::show(viesti, common::Icon::Warning);
         }
-        basTIEDOSTOT::KirjoitaKirjanpitorivit(kirjanpito_, kirjanpito_2_);
+        kirjoita();
         return true;
     } catch (const std::exception& virhe) {
         plandb::reportProgramError("Päivitä lannoitekirjanpito", virhe);
@@ -340,11 +368,7 @@ void KirjanpitosivutMalli::kopioiPvmLannoituksesta()
 
 void KirjanpitosivutMalli::kalkitusSuunnitelmasta(const QString& kalkkilaji, double tHa)
 {
-    // The amount as a plain number with the decimal comma, without Str's leading blank.
-    QString maara = common::Str(common::CSng(tHa)).trimmed();
-    if (maara.startsWith('.'))
-        maara.prepend('0');
-    maara.replace('.', ',');
+    const QString maara = Kirjanpitoteksti(common::CSng(tHa));
     aseta("txtKalkitus", (kalkkilaji.left(30) + " " + maara + " t/ha").left(40));
     aseta("txtKalkittuVuonna", QString::number(common::today().year()));
 }

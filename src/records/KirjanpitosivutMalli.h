@@ -2,9 +2,11 @@
 
 #include "records/Lannoitekirjaus.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <array>
 #include <functional>
 #include <optional>
@@ -113,6 +115,17 @@ public:
     // False when the user cancelled or a failure was told.
     bool cmdHaeLannoitteet_Click(const std::function<bool(Lannoitekirjaukset&)>& valitse);
 
+    // Both rows as they stand in memory, and the rows put back as they were: a
+    // command that fails half-way leaves the page as it found it.
+    struct Tilanne {
+        QHash<QString, QVariant> kirjanpito;
+        QHash<QString, QVariant> kirjanpito_2;
+    };
+    Tilanne tilanne() const;
+    void palauta(const Tilanne& tilanne);
+    // Writes what changed in both rows into the file in one transaction; throws on a failure.
+    void kirjoita();
+
     // The plan file and the parcel of the rows.
     QString polku() const;
     qint32 keyLohko() const;
@@ -145,6 +158,8 @@ std::optional<int> Tasausruutu(const QString& merkinta);
 QString Tasausmerkinta(int ruutu);
 // The year's N balance above 0: its box is painted as a warning.
 bool TyppitaseYli(const QString& tase);
+// A single as the pages write a figure: a plain number, its leading zero and the decimal comma.
+QString Kirjanpitoteksti(float luku);
 // A figure typed on a page, with a comma or a point; none for a blank or any other text.
 std::optional<double> Kirjanpitoluku(const QString& teksti);
 

@@ -49,7 +49,7 @@ const TableDescriptor& KIRJANPITO()
           << text("siirtyvaYmpN", 10) << text("siirtyvaYmpP", 10) << text("siirtyvaK", 10) << text("txtVuodenTaseN", 10)
           << text("txtVuodenTaseP", 10) << text("txtVuodenTaseK", 10) << text("sTasauksenAlVuosi", 4)
           << text("sPTasaus", 20) << text("sSuunnittelutapa", 20) << text("txtKalkittuVuonna", 10)
-          << text("txtKalkitus", 100) << text("txtHivViimeksi", 10) << text("txtHivenet", 100) << memo("txtMuistilappu")
+          << text("txtKalkitus", 100) << text("txtHivViimeksi", 30) << text("txtHivenet", 100) << memo("txtMuistilappu")
           << memo("sMPanoTamaVuosi") << memo("sMPanoEdVuosi") << memo("txtLisatoimenpiteenMuistiinpano")
           << text("sSyksynLanta", 50);
         for (const char* measure :

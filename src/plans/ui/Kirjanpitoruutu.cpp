@@ -3,10 +3,14 @@
 #include "common/Presenter.h"
 #include "common/ui/Kuvat.h"
 #include "manure/ui/frmSyksynLanta.h"
+#include "plandb/Frame.h"
 #include "plandb/Kalkitus.h"
 #include "plans/Lannoitustaso.h"
 #include "platform/ui/DataControl.h"
+#include "records/Hivensiirto.h"
 #include "records/KirjanpitosivutMalli.h"
+#include "records/Kylvosiirto.h"
+#include "records/Lannoitussiirto.h"
 #include "records/PTasehistoria.h"
 #include "records/ui/Hoitosivu.h"
 #include "records/ui/Kalkkisivu.h"
@@ -186,6 +190,7 @@ Kirjanpitoruutu::Kirjanpitoruutu(QPlainTextEdit* tilanTamanVuodenMemo, QPlainTex
             "lantakin, mutta levitysajankohta=syksy.",
             common::Icon::Information);
     });
+    kytkeSuunnitelmasta();
 }
 
 Kirjanpitoruutu::~Kirjanpitoruutu() = default;
@@ -407,4 +412,54 @@ void Kirjanpitoruutu::lblLannoitustaso_Change()
     for (QRadioButton* optio : optLannoitustaso)
         optio->setChecked(false);
     lannoitustasot_->setExclusive(true);
+}
+
+void Kirjanpitoruutu::kytkeSuunnitelmasta()
+{
+    connect(lannoitussivu->cmdKirjanpLanSusta0, &QPushButton::clicked, this, [this] {
+        suunnitelmasta(basSUUNNITELMA::HaeSuunnitelmasta);
+        lannoitussivu->lblTasaus_Change();
+    });
+    connect(kylvosivu->cmdKirjanpLanSusta1, &QPushButton::clicked, this, [this] {
+        bool siirretty = false;
+        const bool luettu = suunnitelmasta([&](records::KirjanpitosivutMalli& m, const basSUUNNITELMA::Siirtolahde& l) {
+            siirretty = basSUUNNITELMA::SiirraKylvotiedotKirjanpitoon(m, l, true, {}, false);
+        });
+        if (!luettu)
+            return;
+        // The usual tillage is the user's mark; the program only acts on it.
+        if (siirretty && kylvosivu->chkTavallinen->isChecked() &&
+            basSUUNNITELMA::TavanomainenMuokkausSopii(GLOBAL::state().LohkoTietue)) {
+            for (QComboBox* muokkaus : kylvosivu->cmbMuokkaus50)
+                muokkaus->setCurrentIndex(0);
+        }
+        kirjoitaRivit("Tee kylvön kirjanpitomerkinnät.");
+    });
+    connect(kalkkisivu->cmdKirjanpLanSusta2, &QPushButton::clicked, this, [this] {
+        if (suunnitelmasta(basSUUNNITELMA::SiirraHivenetKirjanpitoon))
+            kirjoitaRivit("Siirrä tiedot suunnitelmasta kirjanpitoon");
+    });
+}
+
+bool Kirjanpitoruutu::suunnitelmasta(
+    const std::function<void(records::KirjanpitosivutMalli&, const basSUUNNITELMA::Siirtolahde&)>& tyo)
+{
+    if (!malli_ || !LueValitunLohkonSuunnitelma || !LueValitunLohkonSuunnitelma())
+        return false;
+    GLOBAL::State& tila = GLOBAL::state();
+    const Kasvisuunnitelmat suunnitelmat = tila.kasvisuunnitelmat();
+    const basSUUNNITELMA::Siirtolahde lahde{
+        tila.LohkoTietue, suunnitelmat, tila.LannoiteTaulukko, tila.Asetukset.YhteinenTietokanta, {}};
+    komento([&](records::KirjanpitosivutMalli& m) { tyo(m, lahde); });
+    return true;
+}
+
+void Kirjanpitoruutu::kirjoitaRivit(const QString& konteksti)
+{
+    komento([&](records::KirjanpitosivutMalli& m) {
+        plandb::ohjelmavirheella(konteksti, [&] {
+            m.kirjoita();
+            return true;
+        });
+    });
 }

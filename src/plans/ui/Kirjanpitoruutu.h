@@ -18,6 +18,9 @@ class DataControl;
 namespace records {
 class KirjanpitosivutMalli;
 }
+namespace basSUUNNITELMA {
+struct Siirtolahde;
+}
 namespace records::ui {
 class Lannoitussivu;
 class Kylvosivu;
@@ -85,6 +88,9 @@ public:
     std::function<QString()> polku;
     std::function<void(bool)> AvaaMuistiinpanoikkuna;
     std::function<void(const QString&)> PaivitaMuistiinpano;
+    // The planned-parcel check: the current parcel and its plan read again,
+    // false (told) without one planned parcel chosen.
+    std::function<bool()> LueValitunLohkonSuunnitelma;
     // The autumn-manure dialog: true when the user saved, with its text. Tests put their own answer here.
     static std::function<bool(QString& teksti, QWidget* parent)> KysySyksynLanta;
 
@@ -100,6 +106,13 @@ private:
     void cmdHaeTasausmerkinnanAlku_Click();
     void cmdLantaSyksylla_Click();
     void cmdHaeLannoitteet_Click();
+    // The three copies of the current parcel's plan into the pages.
+    void kytkeSuunnitelmasta();
+    // The work on the pages after the planned-parcel check; false when the check failed.
+    bool
+    suunnitelmasta(const std::function<void(records::KirjanpitosivutMalli&, const basSUUNNITELMA::Siirtolahde&)>& tyo);
+    // Both rows into the file; a failure is told with the context.
+    void kirjoitaRivit(const QString& konteksti);
 
     QButtonGroup* lannoitustasot_;
     platform::ui::DataControl* kirjanpito_ = nullptr;

@@ -419,6 +419,7 @@ QWidget* frmLannoitus::luoKirjanpito()
     tabKirjanpito = kirjanpito;
     kirjanpito->polku = [this] { return pubDBPolku; };
     kirjanpito->AvaaMuistiinpanoikkuna = [this](bool naytaIkkuna) { AvaaMuistiinpanoikkuna(naytaIkkuna); };
+    kirjanpito->LueValitunLohkonSuunnitelma = [this] { return LueValitunLohkonSuunnitelma(); };
     kirjanpito->PaivitaMuistiinpano = [this](const QString& teksti) {
         if (edVuodenMuistiinpano_ && edVuodenMuistiinpano_->isVisible())
             edVuodenMuistiinpano_->PaivitaMuistiinpano(teksti);

@@ -32,6 +32,9 @@ public:
     // back after update() hands them back, so that the next write tries them again.
     QHash<QString, QVariant> changes() const { return changed_; }
     void restoreChanges(const QHash<QString, QVariant>& changes);
+    // Every value of the current row as it stands in memory, by lower-case column
+    // name; setting them again puts the row back as it was.
+    QHash<QString, QVariant> values() const { return values_; }
 
 private:
     void load(qint64 rowId);

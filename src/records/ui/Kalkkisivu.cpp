@@ -28,10 +28,10 @@ Kalkkisivu::Kalkkisivu(QWidget* parent) : QWidget(parent), suunnitelma(new QVBox
     txtToteutettuHivLan = new QLineEdit(this);
     common::ui::ValitseKentanTeksti(txtToteutettuHivLan);
     txtHivLanVuonna = new QLineEdit(this);
-    txtHivLanVuonna->setFixedWidth(60);
+    txtHivLanVuonna->setFixedWidth(170);
     common::ui::ValitseKentanTeksti(txtHivLanVuonna);
     cmdKalSuToteutettu = new QPushButton("Sunnitelmasta", this);
-    cmdKirjanpLanSusta2 = tulossa("Sunnitelmasta", this);
+    cmdKirjanpLanSusta2 = new QPushButton("Sunnitelmasta", this);
 
     auto* g = new QGridLayout;
     g->addWidget(new QLabel("Toteutettu kalkitus:", this), 0, 0);

@@ -54,8 +54,7 @@ Kylvosivu::Kylvosivu(QWidget* parent) : QWidget(parent)
         txtYhtKg[std::size_t(i)] = kentta(this, Kirjanpitokentta::SiemenYht, 70);
     }
     chkTavallinen = new QCheckBox("Muokkaus on tavanomainen", this);
-    chkTavallinen->setEnabled(false);
-    cmdKirjanpLanSusta1 = tulossa("Sunnitelmasta", this);
+    cmdKirjanpLanSusta1 = new QPushButton("Sunnitelmasta", this);
     cmdPvmLannoitteesta = new QPushButton("Kopioi pvm. lannoituksesta", this);
     cmdKylvoUseita = tulossa("Useita kerralla", this);
 

@@ -56,7 +56,7 @@ Lannoitussivu::Lannoitussivu(QWidget* parent) : QWidget(parent), suunnitelma(new
     lswLanta = lista("Lanta", 6, this);
     cmdHaeLannoitteet = new QPushButton("Tee", this);
     cmdHaeLannat = tulossa("Tee", this);
-    cmdKirjanpLanSusta0 = tulossa("Hae suunnitelmasta", this);
+    cmdKirjanpLanSusta0 = new QPushButton("Hae suunnitelmasta", this);
     cmdLannoitteetUseita = tulossa("Useita kerralla", this);
     cmdLannoitteidenKaytto = tulossa("Lan. käyttö", this, "Tulossa myöhemmin: lannoitteiden käyttö lohkoittain");
 

@@ -146,14 +146,11 @@ TEST_F(KirjanpitosivutTest, PagesAndTheirNestedTabsInOrder)
     const records::ui::Lannoitussivu& l = *sivut->lannoitussivu;
     const records::ui::Satosivu& s = *sivut->satosivu;
     QList<QPushButton*> tulossa{l.cmdHaeLannat,
-                                l.cmdKirjanpLanSusta0,
                                 l.cmdLannoitteetUseita,
                                 l.cmdLannoitteidenKaytto,
-                                sivut->kylvosivu->cmdKirjanpLanSusta1,
                                 sivut->kylvosivu->cmdKylvoUseita,
                                 sivut->hoitosivu->cmdHoitoUseita,
-                                s.cmdUseita,
-                                sivut->kalkkisivu->cmdKirjanpLanSusta2};
+                                s.cmdUseita};
     for (int i = 0; i < 6; ++i)
         tulossa << sivut->hoitosivu->cmdTaytaKasvinsuojelu[std::size_t(i)];
     for (QPushButton* p : tulossa) {
@@ -161,11 +158,27 @@ TEST_F(KirjanpitosivutTest, PagesAndTheirNestedTabsInOrder)
         EXPECT_TRUE(p->toolTip().startsWith("Tulossa myöhemmin")) << p->text().toStdString();
     }
     EXPECT_EQ(l.cmdLannoitteidenKaytto->toolTip(), "Tulossa myöhemmin: lannoitteiden käyttö lohkoittain");
-    for (QPushButton* p : {sivut->kylvosivu->cmdPvmLannoitteesta, sivut->kalkkisivu->cmdKalSuToteutettu,
-                           s.cmdLaskeYhtSato[0], s.cmdLaskeKeskisato[3], m.cmdEdVuodenMuistiinpano, m.cmdLantaSyksylla,
-                           m.cmdSyksyllaMiten, ikkuna->cmdMuistilappu, l.cmdTeeTase, l.cmdTasausNyt,
-                           l.cmdHaeTasausmerkinnanAlku, l.cmdTasausjakso, l.cmdHaeLannoitteet, s.cmdSatosumma[0],
-                           s.cmdSatosumma[3], s.cmdTilanKeskisato, s.cmdKeskisato, s.cmdValitseKeskisato})
+    for (QPushButton* p : {sivut->kylvosivu->cmdPvmLannoitteesta,
+                           sivut->kalkkisivu->cmdKalSuToteutettu,
+                           s.cmdLaskeYhtSato[0],
+                           s.cmdLaskeKeskisato[3],
+                           m.cmdEdVuodenMuistiinpano,
+                           m.cmdLantaSyksylla,
+                           m.cmdSyksyllaMiten,
+                           ikkuna->cmdMuistilappu,
+                           l.cmdTeeTase,
+                           l.cmdTasausNyt,
+                           l.cmdHaeTasausmerkinnanAlku,
+                           l.cmdTasausjakso,
+                           l.cmdHaeLannoitteet,
+                           s.cmdSatosumma[0],
+                           s.cmdSatosumma[3],
+                           s.cmdTilanKeskisato,
+                           s.cmdKeskisato,
+                           s.cmdValitseKeskisato,
+                           l.cmdKirjanpLanSusta0,
+                           sivut->kylvosivu->cmdKirjanpLanSusta1,
+                           sivut->kalkkisivu->cmdKirjanpLanSusta2})
         EXPECT_TRUE(p->isEnabled()) << p->text().toStdString();
 }
 
@@ -692,4 +705,110 @@ TEST_F(KirjanpitosivutTest, FertiliserRowsFromTheDialogAndTheYearsBalance)
     EXPECT_EQ(sivu(), odotettu);
     EXPECT_EQ(kentta("KIRJANPITO_2", "txtLannoite1KgHa", ahde), "250");
     EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join('\n').toStdString();
+}
+
+// The plan of a cereal parcel copied into its pages: the fertilisation with the
+// year's balance, the sowing with the usual tillage, and the trace elements.
+TEST_F(KirjanpitosivutTest, PlanCopiedIntoThePages)
+{
+    folder.copyReferenceDatabases();
+    state().Asetukset.YhteinenTietokanta = folder.path("yhta10.db");
+    common::setClock([] { return QDate(2026, 6, 1); });
+    {
+        ViljaTietue vilja;
+        vilja.txtKasvilaji = "Ohra";
+        vilja.txtEsikasvi = "Kaura";
+        vilja.tarveEuN = 100;
+        vilja.tarveEuP = 10;
+        vilja.tarveK = 20;
+        vilja.lanNimi0 = "Y-lannos";
+        vilja.lanKg = 300;
+        vilja.lanInd = 1;
+        vilja.BLanNimi = "Booraksi B 11";
+        vilja.BLanKg = 2;
+        vilja.siemenenKaytto = 1;
+        vilja.lannanKaytto = 1;
+        NurmiTietue nurmi;
+        MuutTietue muut;
+        MarjaTietue marja;
+        clsColLanta lannat;
+        for (qint16 maara : {30, 20}) {
+            auto lanta = std::make_shared<clsLanta>();
+            lanta->setLantanimi("Naudan lietelanta");
+            lanta->maara = maara;
+            lanta->milleLevityskerralle = 1;
+            lanta->saantiEuN = 10;
+            lanta->saantiEuP = 2;
+            lanta->saantiK = 30;
+            lannat.LisaaLanta(lanta);
+        }
+        SiemenTietue siemen;
+        siemen.lajike0 = "Tuukka";
+        siemen.kgHa0 = 200;
+        siemen.yhteensa0 = 500;
+        Kasvinsuojelurivit kasvinsuojelu;
+        Kasvisuunnitelmat suunnitelmat{vilja, nurmi, muut, marja, {lannat, siemen, kasvinsuojelu}};
+        ASSERT_TRUE(TallennaLohkonSuunnitelma("UUSI ", plan, "VILJA", ahde, suunnitelmat));
+    }
+    LannoiteTietue y;
+    y.nimi = "Y-lannos";
+    y.n = 27;
+    y.p = 3;
+    y.k = 5;
+    state().LannoiteTaulukko = {LannoiteTietue{}, y};
+
+    // A parcel without a plan is told so, and its pages stay as they were.
+    valitse(pelto);
+    boxes.messages.clear();
+    QTest::mouseClick(sivut->lannoitussivu->cmdKirjanpLanSusta0, Qt::LeftButton);
+    EXPECT_EQ(boxes.texts(), QStringList{"Pelto . Lohkoa ei ole suunniteltu."});
+    EXPECT_EQ(kentta("KIRJANPITO_2", "txtLanta1Nimi", pelto), "");
+
+    valitse(ahde);
+    records::ui::Lannoitussivu& l = *sivut->lannoitussivu;
+    l.lblTasaus->setText("P-tasaus kesken");
+    boxes.messages.clear();
+    QTest::mouseClick(l.cmdKirjanpLanSusta0, Qt::LeftButton);
+    EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join('\n').toStdString();
+    const auto lista = [](QTreeWidget* w) {
+        QStringList rivit;
+        for (int i = 0; i < w->topLevelItemCount(); ++i) {
+            const QString maara = w->topLevelItem(i)->text(2);
+            if (!maara.isEmpty())
+                rivit << w->topLevelItem(i)->text(1) + " " + maara;
+        }
+        return rivit;
+    };
+    EXPECT_EQ(lista(l.lswLannoite), QStringList({"Y-lannos 300 kg/ha", "Booraksi B 11 2 kg/ha"}));
+    EXPECT_EQ(lista(l.lswLanta), QStringList({"Naudan lietelanta 30 m3/ha", "Naudan lietelanta 20 m3/ha"}));
+    QStringList luvut;
+    for (QLineEdit* k : {l.txtRavinteet[0], l.txtRavinteet[1], l.txtRavinteet[2], l.txtVuodenTase[0],
+                         l.txtVuodenTase[1], l.txtVuodenTase[2]})
+        luvut << k->text();
+    EXPECT_EQ(luvut, QStringList({"101", "13", "75", "+1", "+3", "+55"}));
+    for (QCheckBox* ruutu : l.chkPtasaus)
+        EXPECT_FALSE(ruutu->isChecked());
+    EXPECT_EQ(kentta("KIRJANPITO_2", "txtLanta2M3Lohkolle", ahde), "50");
+    EXPECT_EQ(kentta("KIRJANPITO_2", "txtLannoite2LanMtrIndeksiTaiHivKey", ahde), "-1");
+    EXPECT_EQ(kentta("KIRJANPITO", "txtVuodenTaseN", ahde), "+1");
+    EXPECT_EQ(kentta("KIRJANPITO", "sPTasaus", ahde), "");
+
+    records::ui::Kylvosivu& k = *sivut->kylvosivu;
+    k.chkTavallinen->setChecked(true);
+    k.cmbMuokkaus50[0]->setCurrentText("Oma muokkaus");
+    QTest::mouseClick(k.cmdKirjanpLanSusta1, Qt::LeftButton);
+    EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join('\n').toStdString();
+    EXPECT_EQ(QStringList({k.txtKasvilaji35[0]->text(), k.txtKasvilaji35[1]->text(), k.txtSiemen[0]->text(),
+                           k.txtKgHa[0]->text(), k.txtYhtKg[0]->text(), k.cmbMuokkaus50[0]->currentText(),
+                           k.cmbMuokkaus50[1]->currentText()}),
+              QStringList({"Ohra", "Kaura", "Tuukka", "200", "500", "Kyntö", "Joustopiikkiäes"}));
+    EXPECT_EQ(kentta("KIRJANPITO", "kylvomuokkaus", ahde), "Joustopiikkiäes");
+    EXPECT_EQ(kentta("KIRJANPITO", "lajike1", ahde), "Tuukka");
+
+    records::ui::Kalkkisivu& c = *sivut->kalkkisivu;
+    QTest::mouseClick(c.cmdKirjanpLanSusta2, Qt::LeftButton);
+    EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join('\n').toStdString();
+    EXPECT_EQ(c.txtToteutettuHivLan->text(), "Booraksi B 11 2 kg/ha");
+    EXPECT_EQ(c.txtHivLanVuonna->text(), "B: 2026");
+    EXPECT_EQ(kentta("KIRJANPITO", "txtHivViimeksi", ahde), "B: 2026");
 }
