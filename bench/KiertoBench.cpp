@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 namespace {
 
@@ -93,6 +94,13 @@ void BM_VuodenMerkintojenPoisto(benchmark::State& state)
         QFile::remove(polku);
         QFile::copy(malli, polku);
         QFile::setPermissions(polku, QFile::ReadOwner | QFile::WriteOwner);
+        // The fresh copy's pages are put on disk here, so the delete's commit
+        // syncs only what the delete itself writes.
+        {
+            QFile kopio(polku);
+            if (kopio.open(QIODevice::ReadWrite))
+                ::fsync(kopio.handle());
+        }
         KiertoMalli ikkuna;
         ikkuna.AvaaKiertoikkuna(polku, bench::peruslohkonTunnus(0));
         ikkuna.naytetty();
