@@ -113,6 +113,14 @@ public:
     // False when the user cancelled or a failure was told.
     bool cmdHaeLannoitteet_Click(const std::function<bool(Lannoitekirjaukset&)>& valitse);
 
+    // The six manure rows as they stand, and the rows the manure dialog accepted.
+    Lantakirjaukset lantarivit() const;
+    void asetaLantarivit(const Lantakirjaukset& rivit);
+
+    // "Tee" beside the manure list: as beside the fertiliser list, but the rows
+    // are written with the page (when the parcel changes or the plan closes).
+    bool cmdHaeLannat_Click(const std::function<bool(Lantakirjaukset&)>& valitse);
+
     // The plan file and the parcel of the rows.
     QString polku() const;
     qint32 keyLohko() const;
@@ -129,6 +137,9 @@ private:
     platform::db::RowCursor& rivi(const QString& sarake) const;
     void ruudutMerkinnasta();
     void ruutuMuuttui(int indeksi, Muuttaja kuka);
+    // The year's figures after new rows: a failure told as a warning, the
+    // P-equalisation boxes cleared when the P carried over is no longer `siirtyvaP`.
+    void paivitaVuodenTase(const QString& siirtyvaP);
 
     std::array<bool, 4> ruudut_{};
     // Set while the handler itself changes boxes.

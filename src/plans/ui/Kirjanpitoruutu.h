@@ -100,6 +100,7 @@ private:
     void cmdHaeTasausmerkinnanAlku_Click();
     void cmdLantaSyksylla_Click();
     void cmdHaeLannoitteet_Click();
+    void cmdHaeLannat_Click();
 
     QButtonGroup* lannoitustasot_;
     platform::ui::DataControl* kirjanpito_ = nullptr;
