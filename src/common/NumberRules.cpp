@@ -211,15 +211,28 @@ QString Str(double x)
     return strFrom(saturated(x), 15);
 }
 
-QString CStr(double x, QChar decimalSign)
+namespace {
+
+QString asJoined(QString text, QChar decimalSign)
 {
-    QString text = Str(x);
     if (text.startsWith(u' '))
         text.remove(0, 1);
     const qsizetype digits = text.startsWith(u'-') ? 1 : 0;
     if (text.mid(digits, 1) == u".")
         text.insert(digits, u'0');
     return text.replace(u'.', decimalSign);
+}
+
+} // namespace
+
+QString CStr(double x, QChar decimalSign)
+{
+    return asJoined(Str(x), decimalSign);
+}
+
+QString CStrSingle(float x, QChar decimalSign)
+{
+    return asJoined(Str(x), decimalSign);
 }
 
 QString Str(float x)

@@ -50,6 +50,9 @@ inline QString Str(int x)
 // leading blank, with a zero before a leading decimal sign ("0,5") and the given
 // decimal sign.
 QString CStr(double x, QChar decimalSign = u',');
+// The same for a single-precision value, with its 7 significant digits, so a
+// stored 0.8 shows "0,8" and not the double's "0,800000011920929".
+QString CStrSingle(float x, QChar decimalSign = u',');
 
 // Formats with a pattern of up to three sections (positive; negative; zero) made
 // of "0" (a digit always shown), "#" (a digit shown when needed), "." (the decimal

@@ -6,30 +6,14 @@
 #include "plandb/bas10Versio.h"
 #include "records/KirjanpitosivutMalli.h"
 
-#include <functional>
-
 namespace records {
 
 namespace {
 
 const QString EiVakilannoitetta = "Ei väkilannoitetta";
 
-bool onLuku(const QString& teksti)
-{
-    return Kirjanpitoluku(teksti).has_value();
-}
-
-QString leikattu(const QString& teksti, int pituus)
-{
-    return teksti.left(pituus).trimmed();
-}
-
-void kysyJaTyhjenna(const QString& kysymys, const std::function<void()>& tyhjenna)
-{
-    // Only No keeps the rows.
-    if (common::show(kysymys, common::Icon::Question, common::Buttons::YesNoDefaultNo) != common::Answer::No)
-        tyhjenna();
-}
+using Kirjanpitorivit::Leikattu;
+using Kirjanpitorivit::OnLuku;
 
 } // namespace
 
@@ -67,12 +51,12 @@ void KirjanpidonLannoitevalintaMalli::avaa(const Lannoitekirjaukset& kirjanpidos
         Lannoitekirjaus& r = rivit_[i];
         r.nimi = k.nimi;
         r.pvm = k.pvm;
-        r.kgHa = onLuku(k.kgHa) && k.kgHa != "0" ? k.kgHa : QString();
+        r.kgHa = OnLuku(k.kgHa) && k.kgHa != "0" ? k.kgHa : QString();
         r.lohkolleKg = k.lohkolleKg;
-        r.avain = onLuku(k.avain) ? k.avain : QString("0");
+        r.avain = OnLuku(k.avain) ? k.avain : QString("0");
         // A stored "0" of a row without an amount is no figure at all.
         const auto ravinne = [&](const QString& teksti) {
-            return !onLuku(r.kgHa) && teksti == "0" ? QString() : teksti;
+            return !OnLuku(r.kgHa) && teksti == "0" ? QString() : teksti;
         };
         r.n = ravinne(k.n);
         r.p = ravinne(k.p);
@@ -89,15 +73,15 @@ Lannoitekirjaukset KirjanpidonLannoitevalintaMalli::palautettavat() const
     Lannoitekirjaukset tulos;
     for (std::size_t i = 0; i < rivit_.size(); ++i) {
         const Lannoitekirjaus& r = rivit_[i];
-        const QString avain = leikattu(r.avain, 10);
-        tulos[i] = {leikattu(r.nimi, 50),
-                    leikattu(r.pvm, 10),
-                    leikattu(r.kgHa, 10),
-                    leikattu(r.lohkolleKg, 10),
+        const QString avain = Leikattu(r.avain, 10);
+        tulos[i] = {Leikattu(r.nimi, 50),
+                    Leikattu(r.pvm, 10),
+                    Leikattu(r.kgHa, 10),
+                    Leikattu(r.lohkolleKg, 10),
                     avain == "0" ? QString() : avain,
-                    leikattu(r.n, 10),
-                    leikattu(r.p, 10),
-                    leikattu(r.k, 10)};
+                    Leikattu(r.n, 10),
+                    Leikattu(r.p, 10),
+                    Leikattu(r.k, 10)};
     }
     return tulos;
 }
@@ -169,49 +153,17 @@ void KirjanpidonLannoitevalintaMalli::LaskeRivinRavinteet(int i)
 
 bool KirjanpidonLannoitevalintaMalli::PaivitaYhteissummat(bool nayta, bool ilmoita)
 {
-    double n = 0, p = 0, k = 0, kg = 0;
-    std::optional<int> virheellinen;
-    for (int i = 1; i <= Riveja; ++i) {
-        const Lannoitekirjaus& r = rivi(i);
-        const auto rn = Kirjanpitoluku(r.n);
-        const auto rp = Kirjanpitoluku(r.p);
-        const auto rk = Kirjanpitoluku(r.k);
-        const auto kgHa = Kirjanpitoluku(r.kgHa);
-        const bool virhe = kgHa ? r.nimi.trimmed().isEmpty() || !rn || !rp || !rk : rn || rp || rk;
-        if (virhe) {
-            virheellinen = i;
-            break;
-        }
-        n += rn.value_or(0);
-        p += rp.value_or(0);
-        k += rk.value_or(0);
-        kg += kgHa.value_or(0);
-    }
-    if (virheellinen && ilmoita)
-        common::show("Rivin " + QString::number(*virheellinen) +
-                         " tietoja ei voida laskea. Tarkista, että luvut ovat oikein ja lannoitteella on nimi.",
-                     common::Icon::Information);
-    if (!nayta)
-        return !virheellinen;
-    if (virheellinen) {
-        yhtN_.clear();
-        yhtP_.clear();
-        yhtK_.clear();
-        yhteensaKg_.clear();
-        return false;
-    }
-    yhtN_ = common::Format(n, "0.0");
-    yhtP_ = common::Format(p, "0.0");
-    yhtK_ = common::Format(k, "0.0");
-    yhteensaKg_ = common::Format(kg, "0");
-    return true;
+    QList<Ravinnerivi> rivit;
+    for (const Lannoitekirjaus& r : rivit_)
+        rivit << Ravinnerivi{r.nimi, r.kgHa, r.n, r.p, r.k};
+    return Kirjanpitorivit::PaivitaYhteissummat(rivit, "lannoitteella", nayta, ilmoita, summat_);
 }
 
 void KirjanpidonLannoitevalintaMalli::LukitseLasketutRivit()
 {
     // A row from the table or the trace fertilisers keeps the figures its contents give.
     for (int i = 1; i <= Riveja; ++i)
-        lukitut_[std::size_t(i - 1)] = common::Val(rivi(i).avain) != 0;
+        lukitut_[std::size_t(i - 1)] = Kirjanpitorivit::Lukittu(rivi(i).avain);
 }
 
 void KirjanpidonLannoitevalintaMalli::TyhjennaLannoiterivi(int i)
@@ -239,15 +191,16 @@ void KirjanpidonLannoitevalintaMalli::ravinne_Change(int i)
 
 void KirjanpidonLannoitevalintaMalli::cmdTyhjennaRivi(int i)
 {
-    kysyJaTyhjenna("Tyhjennetäänkö rivi " + QString::number(i) + " ?", [&] { TyhjennaLannoiterivi(i); });
+    if (Kirjanpitorivit::TyhjennetaankoRivit("Tyhjennetäänkö rivi " + QString::number(i) + " ?"))
+        TyhjennaLannoiterivi(i);
 }
 
 void KirjanpidonLannoitevalintaMalli::cmdTyhjenna()
 {
-    kysyJaTyhjenna("Tyhjennetäänkö kaikkien lannoituskertojen tiedot?", [&] {
-        for (int i = 1; i <= Riveja; ++i)
-            TyhjennaLannoiterivi(i);
-    });
+    if (!Kirjanpitorivit::TyhjennetaankoRivit("Tyhjennetäänkö kaikkien lannoituskertojen tiedot?"))
+        return;
+    for (int i = 1; i <= Riveja; ++i)
+        TyhjennaLannoiterivi(i);
 }
 
 void KirjanpidonLannoitevalintaMalli::asetaKgHa(int i, const QString& teksti)
@@ -260,28 +213,14 @@ void KirjanpidonLannoitevalintaMalli::asetaKgHa(int i, const QString& teksti)
 
 void KirjanpidonLannoitevalintaMalli::cmdLohkolle(int i)
 {
-    const std::optional<double> kgHa = Kirjanpitoluku(rivi(i).kgHa);
-    if (!kgHa) {
-        common::show("Anna kelvollinen luku ruutuun \"kg/ha\"", common::Icon::Information);
-        return;
-    }
-    rivi(i).lohkolleKg = common::Format(pala_ * *kgHa, "0");
+    if (const auto lohkolle = Kirjanpitorivit::Lohkolle(rivi(i).kgHa, pala_, "kg/ha"))
+        rivi(i).lohkolleKg = *lohkolle;
 }
 
 void KirjanpidonLannoitevalintaMalli::cmdHehtaarille(int i)
 {
-    const std::optional<double> kg = Kirjanpitoluku(rivi(i).lohkolleKg);
-    if (!kg) {
-        common::show("Anna kelvollinen luku ruutuun \"kg/lohko\"", common::Icon::Information);
-        return;
-    }
-    if (pala_ == 0) {
-        // Nothing per hectare without an area: told as the division's failure, never written as infinity.
-        asetaKgHa(i, QString());
-        PERUS::NaytaVirheilmoitus("Laske lannoitemäärä hehtaarille", "Jako nollalla", 11);
-        return;
-    }
-    asetaKgHa(i, common::Format(*kg / pala_, "0"));
+    if (const auto kgHa = Kirjanpitorivit::Hehtaarille(rivi(i).lohkolleKg, pala_, "kg/lohko"))
+        asetaKgHa(i, *kgHa);
 }
 
 bool KirjanpidonLannoitevalintaMalli::cmdHyvaksy(std::optional<int>& kohdistus)
@@ -309,7 +248,7 @@ bool KirjanpidonLannoitevalintaMalli::cmdHyvaksy(std::optional<int>& kohdistus)
                     return false;
                 }
             }
-        } else if (!nimi.isEmpty() && (!onLuku(r.kgHa) || r.kgHa.trimmed() == "0")) {
+        } else if (!nimi.isEmpty() && (!OnLuku(r.kgHa) || r.kgHa.trimmed() == "0")) {
             common::show("Olet valinnut lannoitteen mutta et ole antanut sen määrää. Poista lannoitteen nimi tai anna "
                          "sen määrä.",
                          common::Icon::Information);
@@ -319,7 +258,7 @@ bool KirjanpidonLannoitevalintaMalli::cmdHyvaksy(std::optional<int>& kohdistus)
     }
     for (int i = 1; i <= Riveja; ++i) {
         const Lannoitekirjaus& r = rivi(i);
-        if (onLuku(r.kgHa) && !(onLuku(r.n) && onLuku(r.p) && onLuku(r.k))) {
+        if (OnLuku(r.kgHa) && !(OnLuku(r.n) && OnLuku(r.p) && OnLuku(r.k))) {
             common::show(
                 "Tiedoissa on virhe rivillä " + QString::number(i) +
                     ". Jos lannoitteen määrä on annettu, niin rivillä on myös oltava N, P ja K määrät. Korjaa.",

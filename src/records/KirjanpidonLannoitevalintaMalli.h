@@ -2,6 +2,7 @@
 
 #include "plandb/LannoiteTietue.h"
 #include "plandb/clsHivenlannoite.h"
+#include "records/Kirjanpitorivit.h"
 #include "records/Lannoitekirjaus.h"
 
 #include <QList>
@@ -10,14 +11,6 @@
 #include <optional>
 
 namespace records {
-
-// An entry of the dialog's fertiliser list: its text and its item number (0 for
-// no fertiliser, a fertiliser table index, or minus a trace fertiliser's key).
-struct Lannoitevaihtoehto {
-    QString teksti;
-    qint32 nro = 0;
-    bool operator==(const Lannoitevaihtoehto&) const = default;
-};
 
 // The dialog that fills the nine fertiliser rows of the parcel's ledger: what it
 // holds (the rows, their locks, the totals, the trace fertilisers it read and
@@ -52,10 +45,10 @@ public:
     const Lannoitekirjaus& rivi(int i) const { return rivit_[std::size_t(i - 1)]; }
     // Name, N, P and K of a locked row are the dialog's to compute, not the user's to type.
     bool lukittu(int i) const { return lukitut_[std::size_t(i - 1)]; }
-    QString yhtN() const { return yhtN_; }
-    QString yhtP() const { return yhtP_; }
-    QString yhtK() const { return yhtK_; }
-    QString yhteensaKg() const { return yhteensaKg_; }
+    QString yhtN() const { return summat_.n; }
+    QString yhtP() const { return summat_.p; }
+    QString yhtK() const { return summat_.k; }
+    QString yhteensaKg() const { return summat_.maara; }
     bool naytetty() const { return naytetty_; }
     bool hyvaksytty() const { return hyvaksytty_; }
 
@@ -88,7 +81,7 @@ private:
     bool hivenetLuettu_ = false;
     Lannoitekirjaukset rivit_{};
     std::array<bool, Riveja> lukitut_{};
-    QString yhtN_, yhtP_, yhtK_, yhteensaKg_;
+    Yhteissummat summat_;
     bool naytetty_ = false;
     bool hyvaksytty_ = false;
 };

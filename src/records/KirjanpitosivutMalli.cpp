@@ -24,6 +24,19 @@ constexpr std::array<const char*, 8> Lannoitekentat{"Nimi",  "Pvm",   "KgHa",  "
 constexpr std::array<const char*, 12> Lantakentat{
     "Nimi",         "Pvm",   "MaaraHa", "MaaranYksikko", "Levitysajankohta", "Nhyvaksikaytto", "Phyvaksikaytto",
     "AvainLevylla", "KgHaN", "KgHaP",   "KgHaK",         "M3Lohkolle"};
+// The member of a manure row that each of those fields holds.
+constexpr std::array<QString Lantakirjaus::*, Lantakentat.size()> Lantajasenet{&Lantakirjaus::nimi,
+                                                                               &Lantakirjaus::pvm,
+                                                                               &Lantakirjaus::maaraHa,
+                                                                               &Lantakirjaus::yksikko,
+                                                                               &Lantakirjaus::levitysajankohta,
+                                                                               &Lantakirjaus::nHyvaksikaytto,
+                                                                               &Lantakirjaus::pHyvaksikaytto,
+                                                                               &Lantakirjaus::avain,
+                                                                               &Lantakirjaus::n,
+                                                                               &Lantakirjaus::p,
+                                                                               &Lantakirjaus::k,
+                                                                               &Lantakirjaus::lohkolle};
 
 QString kokonaisluku(double x)
 {
@@ -176,13 +189,7 @@ bool KirjanpitosivutMalli::cmdHaeLannoitteet_Click(const std::function<bool(Lann
         if (!valitse(rivit))
             return false;
         asetaLannoiterivit(rivit);
-        QString viesti;
-        if (LaskeVuodenTase(*this, viesti)) {
-            if (teksti("siirtyvaYmpP") != siirtyvaP)
-                NollaaTasausruudut();
-        } else {
-            common::show(viesti, common::Icon::Warning);
-        }
+        paivitaVuodenTase(siirtyvaP);
         kirjoita();
         return true;
     } catch (const std::exception& virhe) {
@@ -196,6 +203,46 @@ bool KirjanpitosivutMalli::cmdHaeLannoitteet_Click(const std::function<bool(Lann
                 common::Icon::Information);
         return false;
     }
+}
+
+void KirjanpitosivutMalli::paivitaVuodenTase(const QString& siirtyvaP)
+{
+    QString viesti;
+    if (!LaskeVuodenTase(*this, viesti)) {
+        common::show(viesti, common::Icon::Warning);
+        return;
+    }
+    if (teksti("siirtyvaYmpP") != siirtyvaP)
+        NollaaTasausruudut();
+}
+
+Lantakirjaukset KirjanpitosivutMalli::lantarivit() const
+{
+    Lantakirjaukset rivit;
+    for (int i = 1; i <= Lantarivit; ++i) {
+        for (std::size_t k = 0; k < Lantakentat.size(); ++k)
+            rivit[std::size_t(i - 1)].*Lantajasenet[k] = teksti(lantasarake(i, Lantakentat[k]));
+    }
+    return rivit;
+}
+
+void KirjanpitosivutMalli::asetaLantarivit(const Lantakirjaukset& rivit)
+{
+    for (int i = 1; i <= Lantarivit; ++i) {
+        for (std::size_t k = 0; k < Lantakentat.size(); ++k)
+            aseta(lantasarake(i, Lantakentat[k]), rivit[std::size_t(i - 1)].*Lantajasenet[k]);
+    }
+}
+
+bool KirjanpitosivutMalli::cmdHaeLannat_Click(const std::function<bool(Lantakirjaukset&)>& valitse)
+{
+    const QString siirtyvaP = teksti("siirtyvaYmpP");
+    Lantakirjaukset rivit = lantarivit();
+    if (!valitse(rivit))
+        return false;
+    asetaLantarivit(rivit);
+    paivitaVuodenTase(siirtyvaP);
+    return true;
 }
 
 QList<LannoitelistanRivi> KirjanpitosivutMalli::lannoitelista() const

@@ -125,6 +125,13 @@ public:
     void palauta(const Tilanne& tilanne);
     // Writes what changed in both rows into the file in one transaction; throws on a failure.
     void kirjoita();
+    // The six manure rows as they stand, and the rows the manure dialog accepted.
+    Lantakirjaukset lantarivit() const;
+    void asetaLantarivit(const Lantakirjaukset& rivit);
+
+    // "Tee" beside the manure list: as beside the fertiliser list, but the rows
+    // are written with the page (when the parcel changes or the plan closes).
+    bool cmdHaeLannat_Click(const std::function<bool(Lantakirjaukset&)>& valitse);
 
     // The plan file and the parcel of the rows.
     QString polku() const;
@@ -142,6 +149,9 @@ private:
     platform::db::RowCursor& rivi(const QString& sarake) const;
     void ruudutMerkinnasta();
     void ruutuMuuttui(int indeksi, Muuttaja kuka);
+    // The year's figures after new rows: a failure told as a warning, the
+    // P-equalisation boxes cleared when the P carried over is no longer `siirtyvaP`.
+    void paivitaVuodenTase(const QString& siirtyvaP);
 
     std::array<bool, 4> ruudut_{};
     // Set while the handler itself changes boxes.

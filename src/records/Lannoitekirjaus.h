@@ -24,4 +24,26 @@ struct Lannoitekirjaus {
 
 using Lannoitekirjaukset = std::array<Lannoitekirjaus, 9>;
 
+// One manure row of a parcel's ledger as texts. The key is the manure type's
+// `keyLantalaji`, 0 or empty for a manure the user typed; the utilisations are
+// per cents, the amounts in the row's unit.
+struct Lantakirjaus {
+    QString nimi;
+    QString pvm;
+    QString maaraHa;
+    QString yksikko;
+    QString levitysajankohta;
+    QString nHyvaksikaytto;
+    QString pHyvaksikaytto;
+    QString avain;
+    QString n;
+    QString p;
+    QString k;
+    QString lohkolle;
+
+    bool operator==(const Lantakirjaus&) const = default;
+};
+
+using Lantakirjaukset = std::array<Lantakirjaus, 6>;
+
 } // namespace records

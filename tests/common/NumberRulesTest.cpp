@@ -111,6 +111,12 @@ TEST(NumberRules, CStrIsStrAsTextJoinsIt)
     for (const Case& c : cases)
         EXPECT_EQ(CStr(c.x), c.text) << c.x;
     EXPECT_EQ(CStr(-1.5, u'.'), "-1.5");
+    // A single keeps its own 7 digits.
+    EXPECT_EQ(CStr(double(0.8f)), "0,800000011920929");
+    EXPECT_EQ(CStrSingle(0.8f), "0,8");
+    EXPECT_EQ(CStrSingle(4.5f), "4,5");
+    EXPECT_EQ(CStrSingle(-0.1f), "-0,1");
+    EXPECT_EQ(CStrSingle(1234567.5f, u'.'), "1234568");
 }
 
 TEST(NumberRules, FormatWithSections)

@@ -21,6 +21,7 @@
 #include "records/ui/Satosivu.h"
 #include "records/ui/frmIlmoitaTasausmerkinnasta.h"
 #include "records/ui/frmKirjanpidonLannoitevalinta.h"
+#include "records/ui/frmKirjanpidonLantavalinta.h"
 #include "records/ui/frmPTase.h"
 #include "state/GLOBAL.h"
 
@@ -161,6 +162,7 @@ Kirjanpitoruutu::Kirjanpitoruutu(QPlainTextEdit* tilanTamanVuodenMemo, QPlainTex
         });
     }
     connect(lannoitussivu->cmdHaeLannoitteet, &QPushButton::clicked, this, &Kirjanpitoruutu::cmdHaeLannoitteet_Click);
+    connect(lannoitussivu->cmdHaeLannat, &QPushButton::clicked, this, &Kirjanpitoruutu::cmdHaeLannat_Click);
     connect(lannoitussivu->cmdTeeTase, &QPushButton::clicked, this,
             [this] { tasauskomento([](records::KirjanpitosivutMalli& m) { return m.cmdTeeTase_Click(); }); });
     connect(lannoitussivu->cmdTasausNyt, &QPushButton::clicked, this,
@@ -389,6 +391,16 @@ void Kirjanpitoruutu::cmdHaeLannoitteet_Click()
     tasauskomento([this](records::KirjanpitosivutMalli& m) {
         m.cmdHaeLannoitteet_Click([this](records::Lannoitekirjaukset& rivit) {
             return frmKirjanpidonLannoitevalinta::ValitseLannoitteet(rivit, window());
+        });
+        return records::Kohdistus::Ei;
+    });
+}
+
+void Kirjanpitoruutu::cmdHaeLannat_Click()
+{
+    tasauskomento([this](records::KirjanpitosivutMalli& m) {
+        m.cmdHaeLannat_Click([this](records::Lantakirjaukset& rivit) {
+            return frmKirjanpidonLantavalinta::ValitseLanta(rivit, window());
         });
         return records::Kohdistus::Ei;
     });

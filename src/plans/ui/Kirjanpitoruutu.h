@@ -113,6 +113,7 @@ private:
     suunnitelmasta(const std::function<void(records::KirjanpitosivutMalli&, const basSUUNNITELMA::Siirtolahde&)>& tyo);
     // Both rows into the file; a failure is told with the context.
     void kirjoitaRivit(const QString& konteksti);
+    void cmdHaeLannat_Click();
 
     QButtonGroup* lannoitustasot_;
     platform::ui::DataControl* kirjanpito_ = nullptr;

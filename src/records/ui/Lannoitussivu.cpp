@@ -55,7 +55,7 @@ Lannoitussivu::Lannoitussivu(QWidget* parent) : QWidget(parent), suunnitelma(new
     lswLannoite = lista("Lannoite", 9, this);
     lswLanta = lista("Lanta", 6, this);
     cmdHaeLannoitteet = new QPushButton("Tee", this);
-    cmdHaeLannat = tulossa("Tee", this);
+    cmdHaeLannat = new QPushButton("Tee", this);
     cmdKirjanpLanSusta0 = new QPushButton("Hae suunnitelmasta", this);
     cmdLannoitteetUseita = tulossa("Useita kerralla", this);
     cmdLannoitteidenKaytto = tulossa("Lan. käyttö", this, "Tulossa myöhemmin: lannoitteiden käyttö lohkoittain");

@@ -8,6 +8,7 @@
 #include "common/ui/Ohje.h"
 #include "common/ui/frmKalenteri.h"
 #include "plandb/Frame.h"
+#include "records/ui/Rivilomakkeenosat.h"
 #include "state/GLOBAL.h"
 
 #include <QButtonGroup>
@@ -22,35 +23,16 @@
 
 namespace {
 
-QLineEdit* kentta(QWidget* vanhempi, int leveys)
-{
-    auto* k = new QLineEdit(vanhempi);
-    k->setFixedWidth(leveys);
-    return k;
-}
-
-QPushButton* rivipainike(const QString& kuva, const QString& vihje, QWidget* vanhempi)
-{
-    auto* p = new QPushButton(common::ui::kuvake(kuva), QString(), vanhempi);
-    p->setToolTip(vihje);
-    p->setAutoDefault(false);
-    p->setFixedWidth(p->sizeHint().width());
-    return p;
-}
-
-// Sets a box's text only when it differs, so that typing keeps its place.
-void aseta(QLineEdit* k, const QString& teksti)
-{
-    if (k->text() != teksti)
-        k->setText(teksti);
-}
+using records::ui::asetaTeksti;
+using records::ui::rivikentta;
+using records::ui::rivipainike;
 
 } // namespace
 
 frmKirjanpidonLannoitevalinta::frmKirjanpidonLannoitevalinta(const LannoiteTaulukkoTyyppi& lannoitteet, double pala,
                                                              const QString& yhteinenTietokanta, QWidget* parent)
-    : QDialog(parent), lstLannoitteet(new QListWidget(this)), txtYhtN(kentta(this, 44)), txtYhtP(kentta(this, 44)),
-      txtYhtK(kentta(this, 44)), txtYhteensaKg(kentta(this, 50)),
+    : QDialog(parent), lstLannoitteet(new QListWidget(this)), txtYhtN(rivikentta(this, 44)),
+      txtYhtP(rivikentta(this, 44)), txtYhtK(rivikentta(this, 44)), txtYhteensaKg(rivikentta(this, 50)),
       cmdTyhjenna(new QPushButton(common::ui::kuvake("ico16Trash"), "Tyhjennä kaikki", this)),
       cmdLaskin(new QPushButton(common::ui::kuvake("ico16Laskin"), "Laskin", this)),
       cmdOhje(new QPushButton(common::ui::kuvake("ico16Ohje"), "Ohje", this)),
@@ -69,16 +51,16 @@ frmKirjanpidonLannoitevalinta::frmKirjanpidonLannoitevalinta(const LannoiteTaulu
     for (int i = 1; i <= int(rivit.size()); ++i) {
         Rivi& r = rivit[std::size_t(i - 1)];
         r.cmValitseLannoite = rivipainike("ico16NuoliVasemmalle", "Ota listassa valittu lannoite riville", this);
-        r.txtLannoitteenNimi = kentta(this, 170);
-        r.txtLannoitePvm = kentta(this, 64);
+        r.txtLannoitteenNimi = rivikentta(this, 170);
+        r.txtLannoitePvm = rivikentta(this, 64);
         r.cmdKalenteri = rivipainike("ico16Kalenteri", "Päivämäärä kalenterista", this);
-        r.txtLannoiteKgHa = kentta(this, 50);
+        r.txtLannoiteKgHa = rivikentta(this, 50);
         r.cmdLohkolle = rivipainike("ico16Oikealle", "Lohkolle", this);
-        r.txtLannoiteLohkolleKg = kentta(this, 56);
+        r.txtLannoiteLohkolleKg = rivikentta(this, 56);
         r.cmdHehtaarille = rivipainike("ico16Vasemmalle", "Hehtaarille", this);
-        r.txtN = kentta(this, 44);
-        r.txtP = kentta(this, 44);
-        r.txtK = kentta(this, 44);
+        r.txtN = rivikentta(this, 44);
+        r.txtP = rivikentta(this, 44);
+        r.txtK = rivikentta(this, 44);
         r.cmdTyhjennaRivi = rivipainike("ico16Delete", "Tyhjennä rivi", this);
         ruudukko->addWidget(new QLabel(QString::number(i), this), i, 0);
         const std::array<QWidget*, 12> osat{r.cmValitseLannoite,
@@ -253,29 +235,22 @@ template <class Tyo> void frmKirjanpidonLannoitevalinta::muuta(Tyo&& tyo)
 
 void frmKirjanpidonLannoitevalinta::nayta()
 {
-    const QPalette lukittu = palette();
     for (int i = 1; i <= int(rivit.size()); ++i) {
         const Rivi& r = rivit[std::size_t(i - 1)];
         const records::Lannoitekirjaus& m = malli_.rivi(i);
-        aseta(r.txtLannoitteenNimi, m.nimi);
-        aseta(r.txtLannoitePvm, m.pvm);
-        aseta(r.txtLannoiteKgHa, m.kgHa);
-        aseta(r.txtLannoiteLohkolleKg, m.lohkolleKg);
-        aseta(r.txtN, m.n);
-        aseta(r.txtP, m.p);
-        aseta(r.txtK, m.k);
-        // A computed row's name and figures take the dialog's colour and cannot be typed.
-        const bool lukossa = malli_.lukittu(i);
-        QPalette vari = r.txtLannoiteKgHa->palette();
-        if (lukossa)
-            vari.setColor(QPalette::Base, lukittu.color(QPalette::Window));
-        for (QLineEdit* k : {r.txtLannoitteenNimi, r.txtN, r.txtP, r.txtK}) {
-            k->setReadOnly(lukossa);
-            k->setPalette(vari);
-        }
+        asetaTeksti(r.txtLannoitteenNimi, m.nimi);
+        asetaTeksti(r.txtLannoitePvm, m.pvm);
+        asetaTeksti(r.txtLannoiteKgHa, m.kgHa);
+        asetaTeksti(r.txtLannoiteLohkolleKg, m.lohkolleKg);
+        asetaTeksti(r.txtN, m.n);
+        asetaTeksti(r.txtP, m.p);
+        asetaTeksti(r.txtK, m.k);
+        // A computed row's name and figures are the dialog's, not the user's.
+        records::ui::naytaLukitus({r.txtLannoitteenNimi, r.txtN, r.txtP, r.txtK}, malli_.lukittu(i),
+                                  *r.txtLannoiteKgHa);
     }
-    aseta(txtYhtN, malli_.yhtN());
-    aseta(txtYhtP, malli_.yhtP());
-    aseta(txtYhtK, malli_.yhtK());
-    aseta(txtYhteensaKg, malli_.yhteensaKg());
+    asetaTeksti(txtYhtN, malli_.yhtN());
+    asetaTeksti(txtYhtP, malli_.yhtP());
+    asetaTeksti(txtYhtK, malli_.yhtK());
+    asetaTeksti(txtYhteensaKg, malli_.yhteensaKg());
 }

@@ -21,8 +21,10 @@
 #include "records/ui/Satosivu.h"
 #include "records/ui/frmIlmoitaTasausmerkinnasta.h"
 #include "records/ui/frmKirjanpidonLannoitevalinta.h"
+#include "records/ui/frmKirjanpidonLantavalinta.h"
 #include "records/ui/frmPTase.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -38,6 +40,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -145,12 +148,8 @@ TEST_F(KirjanpitosivutTest, PagesAndTheirNestedTabsInOrder)
     // Commands of later parts: disabled, each with a hint.
     const records::ui::Lannoitussivu& l = *sivut->lannoitussivu;
     const records::ui::Satosivu& s = *sivut->satosivu;
-    QList<QPushButton*> tulossa{l.cmdHaeLannat,
-                                l.cmdLannoitteetUseita,
-                                l.cmdLannoitteidenKaytto,
-                                sivut->kylvosivu->cmdKylvoUseita,
-                                sivut->hoitosivu->cmdHoitoUseita,
-                                s.cmdUseita};
+    QList<QPushButton*> tulossa{l.cmdLannoitteetUseita, l.cmdLannoitteidenKaytto, sivut->kylvosivu->cmdKylvoUseita,
+                                sivut->hoitosivu->cmdHoitoUseita, s.cmdUseita};
     for (int i = 0; i < 6; ++i)
         tulossa << sivut->hoitosivu->cmdTaytaKasvinsuojelu[std::size_t(i)];
     for (QPushButton* p : tulossa) {
@@ -171,6 +170,7 @@ TEST_F(KirjanpitosivutTest, PagesAndTheirNestedTabsInOrder)
                            l.cmdHaeTasausmerkinnanAlku,
                            l.cmdTasausjakso,
                            l.cmdHaeLannoitteet,
+                           l.cmdHaeLannat,
                            s.cmdSatosumma[0],
                            s.cmdSatosumma[3],
                            s.cmdTilanKeskisato,
@@ -811,4 +811,98 @@ TEST_F(KirjanpitosivutTest, PlanCopiedIntoThePages)
     EXPECT_EQ(c.txtToteutettuHivLan->text(), "Booraksi B 11 2 kg/ha");
     EXPECT_EQ(c.txtHivLanVuonna->text(), "B: 2026");
     EXPECT_EQ(kentta("KIRJANPITO", "txtHivViimeksi", ahde), "B: 2026");
+}
+
+// "Tee" beside the manure list: a manure type, its spreading time and amount
+// give the row's figures; the page then lists the row and works out the year
+// with the manure in it. The rows go back with the page when the parcel changes.
+TEST_F(KirjanpitosivutTest, ManureRowsFromTheDialogAndTheYearsBalance)
+{
+    {
+        ViljaTietue vilja;
+        vilja.txtKasvilaji = "Ohra";
+        vilja.tarveEuN = 120;
+        vilja.tarveEuP = 15;
+        vilja.tarveK = 40;
+        NurmiTietue nurmi;
+        MuutTietue muut;
+        MarjaTietue marja;
+        clsColLanta lannat;
+        SiemenTietue siemen;
+        Kasvinsuojelurivit kasvinsuojelu;
+        Kasvisuunnitelmat suunnitelmat{vilja, nurmi, muut, marja, {lannat, siemen, kasvinsuojelu}};
+        ASSERT_TRUE(TallennaLohkonSuunnitelma("UUSI ", plan, "VILJA", ahde, suunnitelmat));
+    }
+    valitse(ahde);
+    LantalajiTietue liete;
+    liete.keyLantalaji = 8;
+    liete.nimi = "Naudan lietelanta";
+    liete.NPit = 3;
+    liete.PPit = 0.5f;
+    liete.KPit = 3.5f;
+    liete.PnHyvaksikayttoPros = 85;
+    LantalajiTietue seuraava;
+    seuraava.keyLantalaji = 9;
+    state().LantalajiTaulukko = {seuraava, liete};
+    boxes.messages.clear();
+
+    records::ui::Lannoitussivu& l = *sivut->lannoitussivu;
+    using Dialogi = frmKirjanpidonLantavalinta;
+    common_ui_tests::whenShown<Dialogi>([&](Dialogi& d) {
+        EXPECT_EQ(d.windowTitle(), "Lannan käyttö");
+        ASSERT_EQ(d.lstLanta->count(), 2);
+        EXPECT_EQ(d.lstLanta->item(0)->text(), "Ei mitään");
+        EXPECT_EQ(d.lstLanta->item(1)->text(), "Naudan lietelanta");
+        Dialogi::Rivi& r = d.rivit[0];
+        EXPECT_EQ(r.cmbYksikko->count(), 2);
+        EXPECT_GE(r.cmbLevitysajankohta->view()->minimumWidth(), 120);
+
+        d.lstLanta->item(1)->setSelected(true);
+        QTest::mouseClick(r.cmValitseLannoite, Qt::LeftButton);
+        EXPECT_EQ(r.txtLannanNimi->text(), "Naudan lietelanta (N=3 P=0,5kg/m3)");
+        EXPECT_EQ(r.cmbYksikko->currentText(), "m3/ha");
+        EXPECT_FALSE(r.cmbYksikko->isEnabled());
+        EXPECT_TRUE(r.txtN->isReadOnly());
+        EXPECT_EQ(r.lblPnHyvaksikaytto->text(), "85");
+        QTest::keyClick(r.cmbLevitysajankohta, Qt::Key_Down);
+        QTest::keyClick(r.cmbLevitysajankohta, Qt::Key_Down);
+        EXPECT_EQ(r.txtLevitystapa->text(), "Ed. syksynä, N=75%");
+        QTest::keyClicks(r.txtLantaM3Ha, "20");
+        EXPECT_EQ(QStringList({r.txtN->text(), r.txtP->text(), r.txtK->text()}), QStringList({"45,0", "8,5", "70,0"}));
+        EXPECT_EQ(QStringList({d.txtYhtN->text(), d.txtYhtP->text(), d.txtYhtK->text(), d.txtYhteensaM3->text()}),
+                  QStringList({"45,0", "8,5", "70,0", "20"}));
+        QTest::mouseClick(d.cmdHyvaksy, Qt::LeftButton);
+    });
+    QTest::mouseClick(l.cmdHaeLannat, Qt::LeftButton);
+    EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join('\n').toStdString();
+
+    const auto sivu = [&] {
+        QStringList tekstit{l.lswLanta->topLevelItem(0)->text(1) + " " + l.lswLanta->topLevelItem(0)->text(2)};
+        for (QLineEdit* k :
+             {l.txtRavinteet[0], l.txtRavinteet[1], l.txtRavinteet[2], l.txtVuodenTase[0], l.txtVuodenTase[1],
+              l.txtVuodenTase[2], l.txtRavinteet[4], l.txtRavinteet[6], l.txtRavinteet[7]})
+            tekstit << k->text();
+        return tekstit;
+    };
+    const QStringList odotettu{
+        "Naudan lietelanta (N=3 P=0,5kg/m3) 20 m3/ha", "45", "9", "70", "-75", "-7", "+30", "0", "-7", "+30"};
+    EXPECT_EQ(sivu(), odotettu);
+
+    // "Hylkää" leaves the page as it was.
+    common_ui_tests::whenShown<Dialogi>([&](Dialogi& d) {
+        EXPECT_EQ(d.rivit[0].txtLantaM3Ha->text(), "20");
+        EXPECT_EQ(d.rivit[0].txtN->text(), "45,0");
+        QTest::keyClicks(d.rivit[0].txtLantaM3Ha, "0");
+        QTest::mouseClick(d.cmdPeruuta, Qt::LeftButton);
+    });
+    QTest::mouseClick(l.cmdHaeLannat, Qt::LeftButton);
+    EXPECT_EQ(sivu(), odotettu);
+
+    valitse(pelto);
+    EXPECT_EQ(kentta("KIRJANPITO_2", "txtLanta1AvainLevylla", ahde), "8");
+    EXPECT_EQ(kentta("KIRJANPITO_2", "txtLanta1MaaraHa", ahde), "20");
+    EXPECT_EQ(kentta("KIRJANPITO_2", "txtLanta1Levitysajankohta", ahde), "Ed. syksynä, N=75%");
+    EXPECT_EQ(kentta("KIRJANPITO_2", "txtLanta1KgHaN", ahde), "45,0");
+    EXPECT_EQ(kentta("KIRJANPITO", "txtVuodenTaseK", ahde), "+30");
+    EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join('\n').toStdString();
 }

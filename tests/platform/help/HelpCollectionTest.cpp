@@ -55,7 +55,7 @@ TEST(HelpCollectionTest, TopicsAreThePagesInOrderWithoutTheContents)
     ASSERT_FALSE(topics.isEmpty());
     EXPECT_TRUE(std::is_sorted(topics.begin(), topics.end()));
     EXPECT_EQ(topics.front(), 1000);
-    EXPECT_EQ(topics.back(), 40000);
+    EXPECT_EQ(topics.back(), 40100);
     EXPECT_TRUE(QFile::exists(":/help/aravo10.chm/index.html"));
 }
 

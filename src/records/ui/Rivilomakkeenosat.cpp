@@ -1,0 +1,43 @@
+#include "records/ui/Rivilomakkeenosat.h"
+
+#include "common/ui/Kuvat.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace records::ui {
+
+QLineEdit* rivikentta(QWidget* vanhempi, int leveys)
+{
+    auto* k = new QLineEdit(vanhempi);
+    k->setFixedWidth(leveys);
+    return k;
+}
+
+QPushButton* rivipainike(const QString& kuva, const QString& vihje, QWidget* vanhempi)
+{
+    auto* p = new QPushButton(common::ui::kuvake(kuva), QString(), vanhempi);
+    p->setToolTip(vihje);
+    p->setAutoDefault(false);
+    p->setFixedWidth(p->sizeHint().width());
+    return p;
+}
+
+void asetaTeksti(QLineEdit* kentta, const QString& teksti)
+{
+    if (kentta->text() != teksti)
+        kentta->setText(teksti);
+}
+
+void naytaLukitus(std::initializer_list<QLineEdit*> kentat, bool lukossa, const QWidget& malli)
+{
+    QPalette vari = malli.palette();
+    if (lukossa)
+        vari.setColor(QPalette::Base, malli.window()->palette().color(QPalette::Window));
+    for (QLineEdit* k : kentat) {
+        k->setReadOnly(lukossa);
+        k->setPalette(vari);
+    }
+}
+
+} // namespace records::ui

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <initializer_list>
+
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+// The pieces the ledger's row dialogs (fertilisers and manure) build their rows from.
+namespace records::ui {
+
+// A text box of a row, of a fixed width in pixels.
+QLineEdit* rivikentta(QWidget* vanhempi, int leveys);
+// A small picture button of a row with its hint.
+QPushButton* rivipainike(const QString& kuva, const QString& vihje, QWidget* vanhempi);
+// Sets a box's text only when it differs, so that typing keeps its place.
+void asetaTeksti(QLineEdit* kentta, const QString& teksti);
+// A locked row's boxes take the dialog's colour and cannot be typed in; an
+// open row's take the colour of `malli`.
+void naytaLukitus(std::initializer_list<QLineEdit*> kentat, bool lukossa, const QWidget& malli);
+
+} // namespace records::ui
