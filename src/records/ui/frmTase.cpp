@@ -1,10 +1,12 @@
 #include "records/ui/frmTase.h"
 
+#include "common/Presenter.h"
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
 #include "common/ui/LineEditFilters.h"
 #include "common/ui/Ohje.h"
 #include "plans/ui/frmHaeEntinen.h"
+#include "records/ui/frmTaseToimenpide.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -106,9 +108,9 @@ frmTase::frmTase(QWidget* parent)
     cmdAvaaSuunnitelma[1]->setToolTip("Avaa Aravo 9:llä tehty suunnitelma");
     cmdAvaaSuunnitelma[2]->setToolTip("Avaa sama suunnitelma kuin mihin taseet tallennetaan");
     // Their commands are not in this version yet.
-    for (QWidget* myohemmin : std::initializer_list<QWidget*>{
-             chkEtsiTasevienneista, chkSelaa, cmdPoistaTaserivi, cmdPoistaKokoVuosi, cmdHaePitoisuus,
-             chkLaskeAutomaattisesti, cmdTeeToimenpidesuunnitelma, cmdTulosta}) {
+    for (QWidget* myohemmin :
+         std::initializer_list<QWidget*>{chkEtsiTasevienneista, chkSelaa, cmdPoistaTaserivi, cmdPoistaKokoVuosi,
+                                         cmdHaePitoisuus, chkLaskeAutomaattisesti, cmdTulosta}) {
         myohemmin->setEnabled(false);
         myohemmin->setToolTip(tulossa);
     }
@@ -240,6 +242,12 @@ frmTase::frmTase(QWidget* parent)
     connect(cmdLaskeRavinteet, &QPushButton::clicked, this,
             [this] { suorita([this] { malli_.LaskeSadonRavinteet(true); }); });
     connect(cmdLisaaTaseisiin, &QPushButton::clicked, this, [this] { suorita([this] { malli_.lisaaTaseisiin(); }); });
+    connect(cmdTeeToimenpidesuunnitelma, &QPushButton::clicked, this, [this] {
+        if (malli_.kohdepolku().isEmpty())
+            common::show("Sinun on ensin avattava suunnitelma, johon taseet tallennetaan.", common::Icon::Information);
+        else
+            frmTaseToimenpide::TeeToimenpidesuunnitelma(malli_.kohdepolku(), this);
+    });
     connect(cmdOhje, &QPushButton::clicked, this, [this] { PERUS::NaytaOhje(this, ohjeaihe); });
     connect(cmdSulje, &QPushButton::clicked, this, &frmTase::accept);
 }

@@ -50,7 +50,7 @@ TEST_F(frmTaseTest, AHarvestLineComputedAndAddedFromThisPlan)
         EXPECT_EQ(w.cmbKorjuutapa->count(), 8);
         for (QWidget* myohemmin :
              std::initializer_list<QWidget*>{w.cmdHaePitoisuus, w.chkSelaa, w.cmdPoistaTaserivi, w.cmdPoistaKokoVuosi,
-                                             w.cmdTulosta, w.cmdTeeToimenpidesuunnitelma, w.chkEtsiTasevienneista})
+                                             w.cmdTulosta, w.chkEtsiTasevienneista})
             EXPECT_FALSE(myohemmin->isEnabled());
         EXPECT_TRUE(w.cmdOhje->isEnabled());
 
