@@ -31,6 +31,7 @@ frmTaseToimenpide::frmTaseToimenpide(QWidget* parent)
 {
     setWindowTitle("Toimenpidesuunnitelma");
     setWindowIcon(common::ui::kuvake("ico16Aravo"));
+    setProperty("ohjeTunnus", Ohjeaihe);
     cmbToimenpideVuosi->setEditable(true);
     cmbToimenpideVuosi->setInsertPolicy(QComboBox::NoInsert);
     for (int vuosi = 2009; vuosi <= 2050; ++vuosi)

@@ -20,6 +20,9 @@ class frmTaseToimenpide : public QDialog {
 public:
     explicit frmTaseToimenpide(QWidget* parent = nullptr);
 
+    // The help page that F1 opens.
+    static constexpr qint32 Ohjeaihe = 9890;
+
     // From the balance window: shown modally on the plan, without the transfer panel.
     static void TeeToimenpidesuunnitelma(const QString& vsTaseidenTallennustiedosto, QWidget* parent = nullptr);
     // From a crop form: shown modally for the base parcel and the planning year;
