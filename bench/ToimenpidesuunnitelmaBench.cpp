@@ -35,4 +35,21 @@ void BM_Toimenpidesuunnitelma(benchmark::State& state)
 }
 BENCHMARK(BM_Toimenpidesuunnitelma)->Arg(2500)->Arg(5000)->Unit(benchmark::kMillisecond);
 
+// The sums of one year alone: the sort and the grouping the balance list shares.
+void BM_Tasematriisi(benchmark::State& state)
+{
+    bench::Sisalto sisalto;
+    sisalto.taseet = true;
+    const QString& polku = bench::suunnitelma(int(state.range(0)), sisalto);
+    QList<clsTaseTulosalkio> tapahtumat;
+    if (!basTaselaskenta::LueTasetiedot(polku, Vuosi, tapahtumat)) {
+        state.SkipWithError("vuotta ei luettu");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(records::toimenpide::LaskeTasematriisi(tapahtumat));
+    state.counters["taseita"] = double(tapahtumat.size());
+}
+BENCHMARK(BM_Tasematriisi)->Arg(2500)->Arg(5000)->Unit(benchmark::kMillisecond);
+
 } // namespace
