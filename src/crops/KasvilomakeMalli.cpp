@@ -7,6 +7,7 @@
 #include "fertilisers/Maalajiryhma.h"
 #include "fertilisers/Varastolaskenta.h"
 #include "manure/LantaMalli.h"
+#include "plandb/Tila.h"
 #include "state/GLOBAL.h"
 
 #include <cmath>
@@ -231,6 +232,29 @@ void KasvilomakeMalli::NollaaPeltotase()
 {
     peltotase_.fill("0");
     laskeSummat();
+}
+
+void KasvilomakeMalli::HaePeltotase(const QString& suunnitelma, const Toimenpidesuunnitelma& toimenpidesuunnitelma)
+{
+    const QString vuosi = basTIEDOSTOT::LueSuunnitteluvuosi(suunnitelma);
+    if (vuosi.isEmpty()) {
+        common::show("Suunnitteluvuotta ei löydy.", common::Icon::Information);
+        return;
+    }
+    double n = 0;
+    double p = 0;
+    if (!toimenpidesuunnitelma ||
+        !toimenpidesuunnitelma(suunnitelma, GLOBAL::state().LohkoTietue.perLohTunnus, vuosi, n, p))
+        return;
+    asetaPeltotase(n, p);
+    laskeSummat();
+}
+
+void KasvilomakeMalli::asetaPeltotase(double n, double p)
+{
+    const QString tekstiN = common::Str(n).trimmed();
+    const QString tekstiP = common::Str(p).trimmed();
+    peltotase_ = {tekstiN, tekstiN, tekstiP, tekstiP};
 }
 
 void KasvilomakeMalli::Muistilappu(const Muistilappueditori& editori)

@@ -65,6 +65,15 @@ public:
     void ValitseMaalajiryhma(qint16 i);
 
     void NollaaPeltotase();
+    // The action plan of the field balances, asked for the N and P correction of
+    // a base parcel in a year of the plan's balances: true with the corrections
+    // (kg/ha) when the user moved them to the form.
+    using Toimenpidesuunnitelma = std::function<bool(const QString& suunnitelma, const QString& peruslohko,
+                                                     const QString& vuosi, double& n, double& p)>;
+    // "Hae" by the field balance: the correction of the current parcel's base
+    // parcel in the plan's planning year into the field-balance labels, and the
+    // sums again.
+    void HaePeltotase(const QString& suunnitelma, const Toimenpidesuunnitelma& toimenpidesuunnitelma);
 
     const QString& msMuistilappu() const { return msMuistilappu_; }
     bool muistilappuOn() const { return !msMuistilappu_.isEmpty(); }
@@ -146,6 +155,9 @@ protected:
     // The field balance of a new plan, before the reset sets the tag; a form
     // whose sums recompute the needs zeroes it under the tag instead.
     virtual void nollaaPeltotaseAluksi() { NollaaPeltotase(); }
+    // The field-balance corrections into the labels: both pairs, or on a form
+    // that shows only the aid pair that one.
+    virtual void asetaPeltotase(double n, double p);
     // The last steps of a reset, once the tag is cleared.
     virtual void nollauksenJalkeen() {}
     // "Hyväksy" without a main fertiliser: "Valitsetko väkilannoitteen?"; false

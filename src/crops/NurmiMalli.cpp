@@ -371,3 +371,9 @@ void NurmiMalli::NaytaNurmenLantatiedot()
     lantateksti();
     NaytaLannanRavinteet();
 }
+
+void NurmiMalli::asetaPeltotase(double n, double p)
+{
+    peltotase_[1] = common::Str(n).trimmed();
+    peltotase_[3] = common::Str(p).trimmed();
+}

@@ -226,6 +226,8 @@ protected:
     bool kysyLannoite() override;
     bool tarkistaHyvaksyttavyys() override { return TarkistaNurmiEnnenTallennusta(); }
     void nollaaPeltotaseAluksi() override {}
+    // The grass form has only the aid pair of the field balance.
+    void asetaPeltotase(double n, double p) override;
     void nollauksenJalkeen() override;
     QString tyhjaLantaselite() const override { return "-"; }
     // The region and soil-group menus and the refinement: the grid again, with a crop.

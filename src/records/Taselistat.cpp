@@ -112,7 +112,7 @@ QList<Taselistarivi> MuodostaLohkolista(const QList<clsTaseSuunnitelmanLohko>& l
     return rivit;
 }
 
-QList<Taselistarivi> MuodostaTaselista(const QList<clsTaseTulosalkio>& tapahtumat, Tasejarjestys jarjestys)
+QList<Taseryhma> RyhmitaTaseet(const QList<clsTaseTulosalkio>& tapahtumat, Tasejarjestys jarjestys)
 {
     const bool nimella = jarjestys == Tasejarjestys::Nimi;
     const auto paikat = lajittele<3>(tapahtumat.size(), [&](qsizetype i) {
@@ -120,41 +120,62 @@ QList<Taselistarivi> MuodostaTaselista(const QList<clsTaseTulosalkio>& tapahtuma
         return std::array<const QString*, 3>{nimella ? &t.sLohkoNimi : &t.sLohkoPeruslohko, &t.sLohkoKasvulohko,
                                              &t.sLohkoKorjuutapa};
     });
-    QList<Taselistarivi> rivit;
-    rivit.reserve(tapahtumat.size() * 2);
+    QList<Taseryhma> ryhmat;
     for (qsizetype alku = 0; alku < paikat.size();) {
         const auto& ensimmainen = tapahtumat[paikat[alku]];
-        rivit << Taselistarivi{(nimella ? ensimmainen.sLohkoNimi + ", " + ensimmainen.sLohkoPeruslohko
-                                        : ensimmainen.sLohkoPeruslohko + ", " + ensimmainen.sLohkoNimi) +
-                                   " (" + QString::number(ensimmainen.iVuosi) + ")",
-                               -1};
-        double ala = 0, lannoitusN = 0, lannoitusP = 0, satoN = 0, satoP = 0;
+        Taseryhma ryhma;
+        ryhma.summat.sPeruslohkonTunnus = ensimmainen.sLohkoPeruslohko;
+        ryhma.summat.sPeruslohkonNimi = ensimmainen.sLohkoNimi;
+        clsTaseToimenpide& s = ryhma.summat;
         qsizetype loppu = alku;
         for (; loppu < paikat.size() && tapahtumat[paikat[loppu]].sLohkoPeruslohko == ensimmainen.sLohkoPeruslohko;
              ++loppu) {
             const auto& t = tapahtumat[paikat[loppu]];
+            ryhma.paikat << paikat[loppu];
+            s.dSadonN += yhteenDesimaaliin(t.dTulosSadonNkgHa * t.dLohkoAlaHa);
+            s.dSadonP += yhteenDesimaaliin(t.dTulosSadonPkgHa * t.dLohkoAlaHa);
+            if (loppu == alku || tapahtumat[paikat[loppu - 1]].sLohkoKasvulohko != t.sLohkoKasvulohko) {
+                s.dPeruslohkonAla += t.dLohkoAlaHa;
+                s.dLannoitusN += yhteenDesimaaliin(t.dLohkoNkgHaLannoituksesta * t.dLohkoAlaHa);
+                s.dLannoitusP += yhteenDesimaaliin(t.dLohkoPkgHaLannoituksesta * t.dLohkoAlaHa);
+            }
+        }
+        ryhmat << std::move(ryhma);
+        alku = loppu;
+    }
+    return ryhmat;
+}
+
+QList<Taselistarivi> MuodostaTaselista(const QList<clsTaseTulosalkio>& tapahtumat, Tasejarjestys jarjestys)
+{
+    const bool nimella = jarjestys == Tasejarjestys::Nimi;
+    QList<Taselistarivi> rivit;
+    rivit.reserve(tapahtumat.size() * 2);
+    for (const Taseryhma& ryhma : RyhmitaTaseet(tapahtumat, jarjestys)) {
+        const auto& ensimmainen = tapahtumat[ryhma.paikat.first()];
+        rivit << Taselistarivi{(nimella ? ensimmainen.sLohkoNimi + ", " + ensimmainen.sLohkoPeruslohko
+                                        : ensimmainen.sLohkoPeruslohko + ", " + ensimmainen.sLohkoNimi) +
+                                   " (" + QString::number(ensimmainen.iVuosi) + ")",
+                               -1};
+        for (qsizetype paikka : ryhma.paikat) {
+            const auto& t = tapahtumat[paikka];
             rivit << Taselistarivi{"\t" + t.sLohkoKasvulohko + ", " + common::Format(t.dLohkoAlaHa, "0.00ha") + ". " +
                                        (t.sLohkoKorjuutapa.isEmpty() ? t.sTaulukkoSadonSelite : t.sLohkoKorjuutapa) +
                                        " : N=" + common::Format(t.dTulosSadonNkgHa, "0.0") +
                                        "   P=" + common::Format(t.dTulosSadonPkgHa, "0.0") + " kg/ha",
                                    t.lAvain};
-            satoN += yhteenDesimaaliin(t.dTulosSadonNkgHa * t.dLohkoAlaHa);
-            satoP += yhteenDesimaaliin(t.dTulosSadonPkgHa * t.dLohkoAlaHa);
-            if (loppu == alku || tapahtumat[paikat[loppu - 1]].sLohkoKasvulohko != t.sLohkoKasvulohko) {
-                ala += t.dLohkoAlaHa;
-                lannoitusN += yhteenDesimaaliin(t.dLohkoNkgHaLannoituksesta * t.dLohkoAlaHa);
-                lannoitusP += yhteenDesimaaliin(t.dLohkoPkgHaLannoituksesta * t.dLohkoAlaHa);
-            }
         }
-        rivit << Taselistarivi{
-            "Lannoitus N= " + hehtaarilta(lannoitusN, ala) + "   P= " + hehtaarilta(lannoitusP, ala) + " kg/ha", -1};
-        rivit << Taselistarivi{"Sadon N= " + hehtaarilta(satoN, ala) + "   P= " + hehtaarilta(satoP, ala) + " kg/ha",
+        const clsTaseToimenpide& s = ryhma.summat;
+        const double ala = s.dPeruslohkonAla;
+        rivit << Taselistarivi{"Lannoitus N= " + hehtaarilta(s.dLannoitusN, ala) +
+                                   "   P= " + hehtaarilta(s.dLannoitusP, ala) + " kg/ha",
                                -1};
-        rivit << Taselistarivi{"Tase N= " + hehtaarilta(lannoitusN - satoN, ala) +
-                                   "   P= " + hehtaarilta(lannoitusP - satoP, ala) + " kg/ha",
+        rivit << Taselistarivi{
+            "Sadon N= " + hehtaarilta(s.dSadonN, ala) + "   P= " + hehtaarilta(s.dSadonP, ala) + " kg/ha", -1};
+        rivit << Taselistarivi{"Tase N= " + hehtaarilta(s.dLannoitusN - s.dSadonN, ala) +
+                                   "   P= " + hehtaarilta(s.dLannoitusP - s.dSadonP, ala) + " kg/ha",
                                -1};
         rivit << Taselistarivi{TaseErotin, -1};
-        alku = loppu;
     }
     return rivit;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plandb/clsTaseSuunnitelmanLohko.h"
+#include "plandb/clsTaseToimenpide.h"
 #include "plandb/clsTaseTulosalkio.h"
 
 #include <QList>
@@ -33,6 +34,18 @@ QString lukuTekstina(double luku);
 // harvests 2 to 4 that have a name or a yield; parcels of one base id are
 // parted by two blanks, other base ids by the line of hyphens.
 QList<Taselistarivi> MuodostaLohkolista(const QList<clsTaseSuunnitelmanLohko>& lohkot, Lohkojarjestys jarjestys);
+
+// The entries of one base parcel as the balance list groups them: their
+// positions in the list's order, and the base parcel's area, fertilisation and
+// removal in the yields in kg, every product rounded to one decimal, each
+// growing parcel's area and fertilisation counted once; the name is the first
+// entry's.
+struct Taseryhma {
+    QList<qsizetype> paikat;
+    clsTaseToimenpide summat;
+};
+// The entries in the list's order, runs of one exact base id forming a group.
+QList<Taseryhma> RyhmitaTaseet(const QList<clsTaseTulosalkio>& tapahtumat, Tasejarjestys jarjestys);
 
 // The entries grouped by base id: a heading, a line per entry, and the
 // fertilisation, the removal in the yields and the balance per hectare of the

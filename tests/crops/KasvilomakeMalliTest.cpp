@@ -1,5 +1,7 @@
 #include "crops/KasvilomakeMalli.h"
+#include "plandb/Tila.h"
 #include "support/GlobalStateFixture.h"
+#include "support/TestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -232,6 +234,46 @@ TEST_F(KasvilomakeMalliTest, CropProtectionNotesAndTheFieldBalance)
     EXPECT_FALSE(lomake.muistilappuOn());
     EXPECT_EQ(lomake.lblHivenet(), "-");
     EXPECT_EQ(lomake.peltotase(), (std::array<QString, 4>{"0", "0", "0", "0"}));
+}
+
+// "Hae" by the field balance: the planning year of the plan, the action plan
+// asked for the current parcel's base parcel, its corrections into the four
+// labels and the sums again; "Nollaa" puts them back.
+TEST_F(KasvilomakeMalliTest, TheFieldBalanceCorrectionComesFromTheActionPlan)
+{
+    testing_support::TestFolder kansio;
+    const QString plan = kansio.copyTemplate();
+    state().LohkoTietue.perLohTunnus = "1001";
+    int kysytty = 0;
+    const auto suunnitelma = [&](const QString& polku, const QString& peruslohko, const QString& vuosi, double& n,
+                                 double& p) {
+        ++kysytty;
+        EXPECT_EQ(polku, plan);
+        EXPECT_EQ(peruslohko, "1001");
+        EXPECT_EQ(vuosi, "2011");
+        n = -10;
+        p = -2.5;
+        return true;
+    };
+    lomake.HaePeltotase(plan, suunnitelma);
+    EXPECT_EQ(boxes.texts(), QStringList{"Suunnitteluvuotta ei löydy."});
+    EXPECT_EQ(kysytty, 0);
+
+    ASSERT_TRUE(basTIEDOSTOT::TallennaTilatiedot(plan, "Koivula", "123", 1, 1, "2011"));
+    const int summia = lomake.summia;
+    lomake.HaePeltotase(plan, suunnitelma);
+    EXPECT_EQ(kysytty, 1);
+    EXPECT_EQ(lomake.peltotase(), (std::array<QString, 4>{"-10", "-10", "-2.5", "-2.5"}));
+    EXPECT_EQ(lomake.summia, summia + 1);
+
+    // Closed without a transfer: nothing changes.
+    lomake.HaePeltotase(plan, [](const QString&, const QString&, const QString&, double&, double&) { return false; });
+    EXPECT_EQ(lomake.peltotase(), (std::array<QString, 4>{"-10", "-10", "-2.5", "-2.5"}));
+    EXPECT_EQ(lomake.summia, summia + 1);
+
+    lomake.NollaaPeltotase();
+    EXPECT_EQ(lomake.peltotase(), (std::array<QString, 4>{"0", "0", "0", "0"}));
+    EXPECT_EQ(lomake.summia, summia + 2);
 }
 
 } // namespace

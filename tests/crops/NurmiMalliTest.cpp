@@ -2,6 +2,7 @@
 #include "Kasvilomakeaineisto.h"
 #include "fertilisers/LANNOITA.h"
 #include "plandb/PlanFixture.h"
+#include "plandb/Tila.h"
 #include "shell/Nimiluettelot.h"
 #include "support/GlobalStateFixture.h"
 #include "support/Levitys.h"
@@ -103,6 +104,24 @@ TEST_F(NurmiMalliTest, AResetZeroesTheFieldBalanceWithoutWorkingOutTheLastPlansC
     EXPECT_EQ(nTarve(malli), (QStringList{" ", " ", " "}));
     EXPECT_EQ(malli.miAlue(), 1);
     EXPECT_EQ(malli.otsikko(), "Nurmet (Niitty, 4: 4,25 ha. )");
+}
+
+// The grass form has only the aid pair of the field balance: "Hae" fills that
+// pair and the grid's sums take it in.
+TEST_F(NurmiMalliTest, TheFieldBalanceFetchedFillsOnlyTheAidPair)
+{
+    testing_support::TestFolder kansio;
+    const QString plan = kansio.copyTemplate();
+    ASSERT_TRUE(basTIEDOSTOT::TallennaTilatiedot(plan, "Koivula", "123", 1, 1, "2011"));
+    malli.ValitseKasvi(Monivuotinen);
+    const QString ennen = malli.lblEuTarveYht()[0];
+    malli.HaePeltotase(plan, [](const QString&, const QString&, const QString&, double& n, double& p) {
+        n = -10;
+        p = -2;
+        return true;
+    });
+    EXPECT_EQ(malli.peltotase(), (std::array<QString, 4>{"0", "-10", "0", "-2"}));
+    EXPECT_EQ(common::Val(malli.lblEuTarveYht()[0]), common::Val(ennen) - 10);
 }
 
 // --- Crop and options ---------------------------------------------------------------------------

@@ -224,6 +224,11 @@ void Kasvilomake::rakenna()
         malli_.AsetaHivenet(valittu);
         jalkeen();
     });
+    connect(cmdPeltotase, &QPushButton::clicked, this, [this] {
+        if (peltotase_)
+            peltotase_();
+        paivita();
+    });
     connect(cmdNollaaPeltotase, &QPushButton::clicked, this, [this] {
         malli_.NollaaPeltotase();
         paivita();
@@ -383,6 +388,11 @@ void Kasvilomake::asetaHistoria(std::function<void()> avaa)
 void Kasvilomake::asetaPTasehistoria(std::function<void()> avaa)
 {
     kytke(cmdPTasehistoria, pTasehistoria_, std::move(avaa));
+}
+
+void Kasvilomake::asetaPeltotase(std::function<void()> hae)
+{
+    kytke(cmdPeltotase, peltotase_, std::move(hae));
 }
 
 void Kasvilomake::naytaNayte()

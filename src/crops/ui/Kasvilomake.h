@@ -44,6 +44,9 @@ public:
     // What "P- taseet" opens (the P-balance history of the current parcel's base
     // parcel); without it the button waits disabled with its hint.
     void asetaPTasehistoria(std::function<void()> avaa);
+    // What "Hae" by the field balance asks (the action plan of the balances for
+    // the current parcel's base parcel); without it the button waits disabled.
+    void asetaPeltotase(std::function<void()> hae);
     const KasvilomakeMalli& malli() const { return malli_; }
     qint32 ohjeaihe() const { return ohjeaihe_; }
     // Shows the model's state again after code changed it.
@@ -130,6 +133,7 @@ private:
     qint32 ohjeaihe_;
     std::function<void()> historia_;
     std::function<void()> pTasehistoria_;
+    std::function<void()> peltotase_;
     QVBoxLayout* sisalto_ = nullptr;
     bool sijoitettu_ = false;
     frmMallit* mallit_ = nullptr;

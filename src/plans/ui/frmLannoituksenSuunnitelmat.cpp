@@ -10,6 +10,7 @@
 #include "plans/basLANLOMAKE.h"
 #include "records/ui/frmKierto.h"
 #include "records/ui/frmPTase.h"
+#include "records/ui/frmTaseToimenpide.h"
 #include "soil/ui/frmKalkkiArvio.h"
 #include "state/GLOBAL.h"
 
@@ -34,6 +35,14 @@ plans::Suunnittelu frmLannoitus::suunnittelu()
             lomake->asetaPTasehistoria([polku = pubDBPolku, lomake] {
                 frmPTase::NaytaTasetiedot(polku, GLOBAL::state().LohkoTietue.perLohTunnus, lomake);
             });
+            if (ryhma != plandb::Kasviryhma::Marja)
+                lomake->asetaPeltotase([polku = pubDBPolku, lomake] {
+                    lomake->malli().HaePeltotase(polku, [lomake](const QString& suunnitelma, const QString& peruslohko,
+                                                                 const QString& vuosi, double& n, double& p) {
+                        return frmTaseToimenpide::HaeToimenpidesuunnitelmanNPkorjaus(suunnitelma, peruslohko, vuosi, n,
+                                                                                     p, lomake);
+                    });
+                });
             // The model was reset or filled behind the hidden form.
             lomake->paivita();
             lomake->exec();

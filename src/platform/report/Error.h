@@ -14,6 +14,9 @@ enum ErrorNumber : int {
     CannotWriteOutput = 75,
     InvalidReportFile = 321,
     PrinterNotAvailable = 482,
+    // A named formula the text cannot be read as, and one the definition does not name.
+    InvalidFormula = 601,
+    UnknownFormula = 602,
 };
 
 // A report that could not be produced: the number and the description that the

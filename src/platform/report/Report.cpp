@@ -1,6 +1,7 @@
 #include "platform/report/Report.h"
 
 #include "platform/report/Error.h"
+#include "platform/report/Formula.h"
 
 namespace platform::report {
 
@@ -8,7 +9,13 @@ ReportModel Report::prepare() const
 {
     if (destination != Window && destination != Printer)
         throw Error(InvalidDestination, QString("Tulostuskohde %1 on tuntematon").arg(destination));
-    return ReportModel::read(ReportDefinition::read(reportFile), dataFile);
+    QList<Formula> named;
+    for (const QString& text : formulas)
+        if (!text.trimmed().isEmpty()) // an empty text names no formula
+            named << Formula::parse(text);
+    ReportDefinition definition = ReportDefinition::read(reportFile);
+    definition.title = applyFormulas(definition.title, named);
+    return ReportModel::read(definition, dataFile);
 }
 
 } // namespace platform::report

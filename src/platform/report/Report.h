@@ -4,6 +4,7 @@
 
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 namespace platform::report {
 
@@ -19,10 +20,14 @@ public:
     int destination = Window;
     QRect windowRect; // of the preview, in pixels; empty leaves it to the system
     QString windowTitle;
+    // Named formulas, each "name=value" (a value in double quotes is a text); the
+    // definition shows a formula's value where its title has {@name}.
+    QStringList formulas;
 
     // Reads the definition and its rows. Throws Error: the definition's numbers
     // for a missing or broken file, the database's for an unreadable data file,
-    // an unknown table or field, 5 for a destination other than 0 or 1.
+    // an unknown table or field, 5 for a destination other than 0 or 1, 601 for a
+    // formula that cannot be read and 602 for one the definition does not name.
     ReportModel prepare() const;
 };
 

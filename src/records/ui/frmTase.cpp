@@ -1,5 +1,6 @@
 #include "records/ui/frmTase.h"
 
+#include "common/Presenter.h"
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
 #include "common/ui/LineEditFilters.h"
@@ -7,6 +8,7 @@
 #include "plans/ui/frmHaeEntinen.h"
 #include "records/Pitoisuushaku.h"
 #include "records/ui/frmTasePitoisuudet.h"
+#include "records/ui/frmTaseToimenpide.h"
 #include "state/GLOBAL.h"
 
 #include <QCheckBox>
@@ -110,7 +112,7 @@ frmTase::frmTase(QWidget* parent)
     cmdAvaaSuunnitelma[1]->setToolTip("Avaa Aravo 9:llä tehty suunnitelma");
     cmdAvaaSuunnitelma[2]->setToolTip("Avaa sama suunnitelma kuin mihin taseet tallennetaan");
     // Their commands are not in this version yet.
-    for (QWidget* myohemmin : std::initializer_list<QWidget*>{cmdTeeToimenpidesuunnitelma, cmdTulosta}) {
+    for (QWidget* myohemmin : std::initializer_list<QWidget*>{cmdTulosta}) {
         myohemmin->setEnabled(false);
         myohemmin->setToolTip(tulossa);
     }
@@ -268,6 +270,12 @@ frmTase::frmTase(QWidget* parent)
     });
     connect(cmdPoistaTaserivi, &QPushButton::clicked, this, [this] { suorita([this] { malli_.poistaTaserivi(); }); });
     connect(cmdPoistaKokoVuosi, &QPushButton::clicked, this, [this] { suorita([this] { malli_.poistaKokoVuosi(); }); });
+    connect(cmdTeeToimenpidesuunnitelma, &QPushButton::clicked, this, [this] {
+        if (malli_.kohdepolku().isEmpty())
+            common::show("Sinun on ensin avattava suunnitelma, johon taseet tallennetaan.", common::Icon::Information);
+        else
+            frmTaseToimenpide::TeeToimenpidesuunnitelma(malli_.kohdepolku(), this);
+    });
     connect(cmdOhje, &QPushButton::clicked, this, [this] { PERUS::NaytaOhje(this, ohjeaihe); });
     connect(cmdSulje, &QPushButton::clicked, this, &frmTase::accept);
 }

@@ -97,6 +97,23 @@ TEST_F(KasvilomakeTest, EachFormOpensItsOwnHelpAndOffersTheLaterCommandsDisabled
     }
 }
 
+// "Hae" by the field balance is usable once the plan window gives it its
+// command; a click runs it and shows the labels again.
+TEST_F(KasvilomakeTest, TheFieldBalanceFetchWorksOnceItIsGiven)
+{
+    const auto lomake = muodot[0].luo();
+    int haettu = 0;
+    lomake->asetaPeltotase([&] {
+        ++haettu;
+        lomake->malli().NollaaPeltotase();
+    });
+    EXPECT_TRUE(lomake->cmdPeltotase->isEnabled());
+    EXPECT_EQ(lomake->cmdPeltotase->toolTip(), "");
+    lomake->cmdPeltotase->click();
+    EXPECT_EQ(haettu, 1);
+    EXPECT_EQ(lomake->lblPeltotase[1]->text(), "0");
+}
+
 TEST_F(KasvilomakeTest, TheCloseBoxCancelsAndTheFormStaysLoaded)
 {
     Kasvilomake lomake(malli, 3600);

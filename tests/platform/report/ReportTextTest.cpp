@@ -4,6 +4,7 @@
 #include "platform/report/PageLayout.h"
 #include "platform/report/Report.h"
 #include "platform/report/TextRendering.h"
+#include "support/GoldenFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -173,37 +174,6 @@ TEST(PageLayoutTest, GrownRowsAreKeptWholeOnAPageUnlessTallerThanOne)
         EXPECT_TRUE(platform::report::renderText(model).contains(QString("sata%1").arg(i, 3, 10, QChar('0')))) << i;
 }
 
-// Compares a rendering with its reviewed copy in tests/fixtures/report. A missing
-// copy fails: the copy is made by a person who has read the rendering, never by
-// the test. When they differ or the copy is missing, the rendering is left in the
-// build folder to diff against the copy or to review.
-void expectGolden(const QString& name, const QString& actual)
-{
-    const QString goldenPath = QStringLiteral(ARAVO_TEST_FIXTURES) + "/report/" + name;
-    const QString actualPath = QStringLiteral(ARAVO_REPORT_ACTUAL_DIR) + "/" + name;
-    QFile::remove(actualPath);
-    QFile golden(goldenPath);
-    const bool found = golden.open(QIODevice::ReadOnly);
-    const QString expected = found ? QString::fromUtf8(golden.readAll()) : QString();
-    if (found && expected == actual)
-        return;
-
-    QDir().mkpath(QFileInfo(actualPath).path());
-    QFile out(actualPath);
-    const bool kept = out.open(QIODevice::WriteOnly) && out.write(actual.toUtf8()) == actual.toUtf8().size();
-    const std::string where = kept ? "the rendering is in " + actualPath.toStdString()
-                                   : "the rendering could not be kept in " + actualPath.toStdString();
-    if (!found) {
-        ADD_FAILURE() << "golden file " << goldenPath.toStdString() << " is missing; " << where
-                      << ". Review it against the report definition before copying it there.\n"
-                      << actual.toStdString();
-        return;
-    }
-    EXPECT_EQ(expected.toStdString(), actual.toStdString())
-        << "differs from " << goldenPath.toStdString() << "; " << where << "\n  diff " << goldenPath.toStdString()
-        << " " << actualPath.toStdString();
-}
-
 // The summary report as the printouts fill it: their rows are written into the
 // plan's YHTEENVETO (row 0 is the writers' placeholder) and the report is run over
 // the plan.
@@ -283,7 +253,7 @@ TEST_P(ReportGoldenTest, RenderingMatchesTheReviewedCopy)
     report.reportFile = testing_support::programFolder() + "raportitA10/yhteenveto_a10.rpt";
     report.dataFile = plan;
 
-    expectGolden(QString(GetParam().name) + ".txt", platform::report::renderText(report.prepare()));
+    testing_support::expectGolden(QString(GetParam().name) + ".txt", platform::report::renderText(report.prepare()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Yhteenveto, ReportGoldenTest, ::testing::ValuesIn(goldenCases),

@@ -1,0 +1,45 @@
+#include "plandb/Taseentuloste.h"
+
+#include "plandb/Frame.h"
+#include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
+
+#include <stdexcept>
+
+namespace basTaselaskenta {
+
+namespace {
+
+constexpr int Sarakkeen_pituus = 50;
+
+} // namespace
+
+bool KirjoitaTaseenTuloste(const QString& polku, const QList<QStringList>& rivit, int sarakkeita,
+                           const QString& konteksti)
+{
+    return plandb::ohjelmavirheella(konteksti, [&] {
+        QStringList sarakkeet;
+        QStringList paikat;
+        for (int i = 1; i <= sarakkeita; ++i) {
+            sarakkeet << QString("fd_txtSarake%1").arg(i);
+            paikat << QString("?%1").arg(i);
+        }
+        const auto tietokanta = platform::db::Database::open(polku);
+        platform::db::Transaction tapahtuma(tietokanta);
+        tietokanta.execute("DELETE FROM tbTaseTuloste");
+        auto lisays = tietokanta.prepare("INSERT INTO tbTaseTuloste (" + sarakkeet.join(", ") + ") VALUES (" +
+                                         paikat.join(", ") + ")");
+        for (const QStringList& rivi : rivit) {
+            if (rivi.size() > sarakkeita)
+                throw std::out_of_range("Alaindeksi on alueen ulkopuolella");
+            for (int i = 0; i < sarakkeita; ++i)
+                lisays.bind(i + 1, i < rivi.size() ? rivi[i].left(Sarakkeen_pituus) : QString());
+            lisays.execute();
+            lisays.reset();
+        }
+        tapahtuma.commit();
+        return true;
+    });
+}
+
+} // namespace basTaselaskenta

@@ -1,0 +1,195 @@
+#include "records/ui/frmTaseToimenpide.h"
+
+#include "common/ErrorBoxes.h"
+#include "common/ui/Ikkunat.h"
+#include "common/ui/Kuvat.h"
+#include "platform/report/Error.h"
+#include "platform/report/ui/ReportRunner.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <exception>
+
+frmTaseToimenpide::frmTaseToimenpide(QWidget* parent)
+    : QDialog(parent), cmbToimenpideVuosi(new QComboBox(this)), lstOtsikko(new QListWidget(this)),
+      lstTasetarkastelu(new QListWidget(this)),
+      cmdTulosta(new QPushButton(common::ui::kuvake("ico16Tulosta"), "Tulosta", this)),
+      cmdEsikatsele(new QPushButton(common::ui::kuvake("ico16Esikatselu"), "Esikatsele", this)),
+      cmdSulje(new QPushButton(common::ui::kuvake("ico16Peruuta"), "Sulje", this)), picSiirraKehys(new QWidget(this)),
+      lblPeruslohko(new QLabel(picSiirraKehys)), txtSiirraN(new QLineEdit(picSiirraKehys)),
+      txtSiirraP(new QLineEdit(picSiirraKehys)),
+      cmdSiirraSuunnitelmaan(new QPushButton(common::ui::kuvake("ico16Siirra"), "Suunnitelmaan", picSiirraKehys))
+{
+    setWindowTitle("Toimenpidesuunnitelma");
+    setWindowIcon(common::ui::kuvake("ico16Aravo"));
+    setProperty("ohjeTunnus", Ohjeaihe);
+    cmbToimenpideVuosi->setEditable(true);
+    cmbToimenpideVuosi->setInsertPolicy(QComboBox::NoInsert);
+    for (int vuosi = 2009; vuosi <= 2050; ++vuosi)
+        cmbToimenpideVuosi->addItem(QString::number(vuosi));
+    // Enter in the typed year is the choice; no button takes it first.
+    cmbToimenpideVuosi->setCompleter(nullptr);
+    for (QPushButton* painike : {cmdTulosta, cmdEsikatsele, cmdSulje, cmdSiirraSuunnitelmaan})
+        painike->setAutoDefault(false);
+    cmbToimenpideVuosi->setCurrentIndex(-1);
+    cmbToimenpideVuosi->setEditText(QString());
+    cmdSiirraSuunnitelmaan->setToolTip("Siiirrä N- ja P- korjaukset suunnitelmaan");
+
+    // The label column takes 37 characters, each figure column nine.
+    const QFontMetrics mitat = lstTasetarkastelu->fontMetrics();
+    const int nimi = common::ui::pikseleistaTwipseiksi(mitat.horizontalAdvance(QString(37, u'X')));
+    const int luku = common::ui::pikseleistaTwipseiksi(mitat.horizontalAdvance(QString(9, u'X')));
+    for (QListWidget* lista : {lstOtsikko, lstTasetarkastelu})
+        PERUS::AsetaListanSarkaimet(*lista, {nimi, luku, luku, luku, luku, luku, luku});
+    lstOtsikko->setFocusPolicy(Qt::NoFocus);
+    lstOtsikko->setSelectionMode(QAbstractItemView::NoSelection);
+    lstOtsikko->setFixedHeight(lstOtsikko->fontMetrics().height() * 2 + 2 * lstOtsikko->frameWidth() + 4);
+    lstOtsikko->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstTasetarkastelu->setUniformItemSizes(true);
+    lstTasetarkastelu->setMinimumSize(mitat.horizontalAdvance(QString(100, u'X')), mitat.height() * 24);
+
+    auto* siirto = new QHBoxLayout(picSiirraKehys);
+    siirto->setContentsMargins(0, 0, 0, 0);
+    siirto->addWidget(lblPeruslohko, 1);
+    siirto->addWidget(new QLabel("N=", picSiirraKehys));
+    siirto->addWidget(txtSiirraN);
+    siirto->addWidget(new QLabel("P=", picSiirraKehys));
+    siirto->addWidget(txtSiirraP);
+    siirto->addWidget(cmdSiirraSuunnitelmaan);
+    picSiirraKehys->hide();
+
+    auto* ylarivi = new QHBoxLayout;
+    ylarivi->addWidget(new QLabel("Toimenpidevuosi", this));
+    ylarivi->addWidget(cmbToimenpideVuosi);
+    ylarivi->addStretch();
+    auto* alarivi = new QHBoxLayout;
+    alarivi->addWidget(picSiirraKehys, 1);
+    alarivi->addStretch();
+    alarivi->addWidget(cmdTulosta);
+    alarivi->addWidget(cmdEsikatsele);
+    alarivi->addWidget(cmdSulje);
+    auto* asettelu = new QVBoxLayout(this);
+    asettelu->addLayout(ylarivi);
+    asettelu->addWidget(lstOtsikko);
+    asettelu->addWidget(lstTasetarkastelu, 1);
+    asettelu->addLayout(alarivi);
+    common::ui::KeskitaLomake(*this);
+
+    // A pick from the list or Enter in the typed text is the user's choice; the
+    // text set from code is not.
+    connect(cmbToimenpideVuosi, &QComboBox::activated, this, [this] { valitseVuosi(); });
+    connect(cmbToimenpideVuosi->lineEdit(), &QLineEdit::returnPressed, this, [this] { valitseVuosi(); });
+    connect(lstTasetarkastelu, &QListWidget::itemClicked, this, [this](QListWidgetItem* rivi) {
+        if (paivitetaan_)
+            return;
+        malli_.NaytaSiirtoarvot(lstTasetarkastelu->row(rivi));
+        paivita();
+    });
+    connect(txtSiirraN, &QLineEdit::textEdited, this, [this](const QString& t) { malli_.txtSiirraN = t; });
+    connect(txtSiirraP, &QLineEdit::textEdited, this, [this](const QString& t) { malli_.txtSiirraP = t; });
+    connect(cmdSiirraSuunnitelmaan, &QPushButton::clicked, this, [this] {
+        if (malli_.siirraSuunnitelmaan())
+            accept();
+    });
+    connect(cmdTulosta, &QPushButton::clicked, this, [this] { tulosta(false); });
+    connect(cmdEsikatsele, &QPushButton::clicked, this, [this] { tulosta(true); });
+    connect(cmdSulje, &QPushButton::clicked, this, &frmTaseToimenpide::reject);
+}
+
+void frmTaseToimenpide::valitseVuosi()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    malli_.valitseVuosi(cmbToimenpideVuosi->currentText());
+    QApplication::restoreOverrideCursor();
+    paivita();
+}
+
+void frmTaseToimenpide::paivita()
+{
+    paivitetaan_ = true;
+    if (cmbToimenpideVuosi->currentText() != malli_.cmbToimenpideVuosi)
+        cmbToimenpideVuosi->setEditText(malli_.cmbToimenpideVuosi);
+    if (listanVersio_ != malli_.listanVersio()) {
+        listanVersio_ = malli_.listanVersio();
+        lstOtsikko->clear();
+        lstOtsikko->addItems(malli_.otsikot());
+        lstTasetarkastelu->clear();
+        lstTasetarkastelu->addItems(malli_.rivit());
+    }
+    if (malli_.valittuRivi() >= 0 && malli_.valittuRivi() < lstTasetarkastelu->count()) {
+        lstTasetarkastelu->setCurrentRow(malli_.valittuRivi());
+        lstTasetarkastelu->scrollToItem(lstTasetarkastelu->currentItem());
+    }
+    picSiirraKehys->setVisible(malli_.siirtokehys());
+    lblPeruslohko->setText(malli_.lblPeruslohko);
+    txtSiirraN->setText(malli_.txtSiirraN);
+    txtSiirraP->setText(malli_.txtSiirraP);
+    paivitetaan_ = false;
+}
+
+void frmTaseToimenpide::tulosta(bool esikatselu)
+{
+    std::optional<platform::report::Report> raportti = malli_.TulostaToimenpidesuunnitelma(esikatselu);
+    if (!raportti)
+        return;
+    if (esikatselu) {
+        const QScreen* naytto = screen() ? screen() : QGuiApplication::primaryScreen();
+        raportti->windowRect = QRect(QPoint(1, 1), naytto ? naytto->size() : QSize());
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        platform::report::ui::run(*raportti, this);
+    } catch (const platform::report::Error& virhe) {
+        QApplication::restoreOverrideCursor();
+        PERUS::NaytaVirheilmoitus("Tulosta raportti", virhe.description(), virhe.number());
+        return;
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+void frmTaseToimenpide::TeeToimenpidesuunnitelma(const QString& vsTaseidenTallennustiedosto, QWidget* parent)
+{
+    try {
+        frmTaseToimenpide ikkuna(parent);
+        ikkuna.malli().TeeToimenpidesuunnitelma(vsTaseidenTallennustiedosto);
+        ikkuna.paivita();
+        ikkuna.exec();
+    } catch (const std::exception& virhe) {
+        PERUS::NaytaVirheilmoitus("Näytä toimenpidesuunnitelman ikkuna", QString::fromUtf8(virhe.what()), 0);
+    }
+}
+
+bool frmTaseToimenpide::HaeToimenpidesuunnitelmanNPkorjaus(const QString& vsTaseidenTallennustiedosto,
+                                                           const QString& vsPeruslohkonTunnus,
+                                                           const QString& vsToimenpidesuunnitelmanVuosi,
+                                                           double& rdNkorjaus, double& rdPkorjaus, QWidget* parent)
+{
+    try {
+        frmTaseToimenpide ikkuna(parent);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        ikkuna.malli().avaaSuunnitelmasta(vsTaseidenTallennustiedosto, vsPeruslohkonTunnus,
+                                          vsToimenpidesuunnitelmanVuosi);
+        QApplication::restoreOverrideCursor();
+        ikkuna.paivita();
+        ikkuna.exec();
+        const auto korjaus = ikkuna.malli().siirto();
+        if (!korjaus)
+            return false;
+        rdNkorjaus = korjaus->n;
+        rdPkorjaus = korjaus->p;
+        return true;
+    } catch (const std::exception& virhe) {
+        QApplication::restoreOverrideCursor();
+        PERUS::NaytaVirheilmoitus("Näytä toimenpidesuunnitelman ikkuna", QString::fromUtf8(virhe.what()), 0);
+        return false;
+    }
+}
