@@ -11,11 +11,13 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 #include <sqlite3.h>
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
 #include <unordered_map>
+#include <vector>
 
 namespace platform::mapcad {
 
@@ -151,7 +153,20 @@ sqlite3* openHandle(const QString& dataPath, int flags)
 // The first bytes, read before the engine sees the file: an SQLite database in
 // rollback-journal mode. A WAL file is refused unopened, since reading it would
 // make files beside it.
-void checkHeader(const QString& dataPath)
+// What tells one state of a file from another: where it lies, its size, its
+// times of change (the status change time no program can set back) and the
+// engine's own count of the commits written to it.
+struct FileVersion {
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 size = 0;
+    qint64 modified = 0;
+    qint64 changed = 0;
+    quint32 commits = 0;
+    bool operator==(const FileVersion&) const = default;
+};
+
+FileVersion checkHeader(const QString& dataPath)
 {
     struct stat info {};
     if (::stat(QFile::encodeName(dataPath).constData(), &info) != 0)
@@ -166,6 +181,43 @@ void checkHeader(const QString& dataPath)
         throw MapFileError(Reason::NotAMap, dataPath);
     if (header[18] != 1 || header[19] != 1)
         throw MapFileError(Reason::NotAMap, dataPath);
+    const auto byte = [&header](int i) { return quint32(uchar(header[i])); };
+    return {quint64(info.st_dev),
+            quint64(info.st_ino),
+            qint64(info.st_size),
+            qint64(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec,
+            qint64(info.st_ctim.tv_sec) * 1'000'000'000 + info.st_ctim.tv_nsec,
+            byte(24) << 24 | byte(25) << 16 | byte(26) << 8 | byte(27)};
+}
+
+// The files whose content passed the checks in this run, as they were then.
+// Opening the same unchanged map again (the map window and the plan window's
+// pane both open it, and reopen it after every change of map) needs only the
+// quick checks; any write to the file changes its version.
+class CheckedFiles {
+public:
+    bool contains(const FileVersion& version)
+    {
+        const std::lock_guard lock(mutex_);
+        return std::find(versions_.begin(), versions_.end(), version) != versions_.end();
+    }
+    void add(const FileVersion& version)
+    {
+        const std::lock_guard lock(mutex_);
+        if (versions_.size() >= 64)
+            versions_.erase(versions_.begin());
+        versions_.push_back(version);
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<FileVersion> versions_;
+};
+
+CheckedFiles& checkedFiles()
+{
+    static CheckedFiles files;
+    return files;
 }
 
 void checkSchema(sqlite3* handle, const QString& path)
@@ -304,7 +356,7 @@ void checkContent(sqlite3* handle, const QString& path, int textWidth)
 
 ProbedFile openProbed(const QString& dataPath)
 {
-    checkHeader(dataPath);
+    const FileVersion version = checkHeader(dataPath);
     sqlite3* handle = openHandle(dataPath, SQLITE_OPEN_READWRITE);
     auto connection = std::make_shared<Connection>(handle, dataPath);
     checkSchema(handle, dataPath);
@@ -330,7 +382,10 @@ ProbedFile openProbed(const QString& dataPath)
         probed.textWidth = int(width);
         probed.identity = QString::fromUtf8(identity.data(), qsizetype(identity.size()));
     }
-    checkContent(handle, dataPath, probed.textWidth);
+    if (!checkedFiles().contains(version)) {
+        checkContent(handle, dataPath, probed.textWidth);
+        checkedFiles().add(version);
+    }
     probed.connection = std::move(connection);
     return probed;
 }

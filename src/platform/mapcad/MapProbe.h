@@ -21,9 +21,12 @@ struct ProbedFile {
 // a format and version we know, the engine's check of every page with the
 // index compared to the table, and our limits on records, vertices, field
 // lengths and numbers. The probe only reads: a refused file keeps its bytes,
-// permissions and time stamp, and no file appears beside it. (A journal left by a crash is rolled back by the engine as
-// it opens the file, before the probe looks.) Throws MapFileError when refused, platform::db::Error when the file is
-// missing.
+// permissions and time stamp, and no file appears beside it. (A journal left
+// by a crash is rolled back by the engine as it opens the file, before the
+// probe looks.) A file whose content passed earlier in the run and has not
+// changed since, by its times, size and the engine's commit count, gets the
+// header, schema and format checks only.
+// Throws MapFileError when refused, platform::db::Error when the file is missing.
 ProbedFile openProbed(const QString& dataPath);
 
 // A new data file of our format with its MAPFILE row; throws platform::db::Error.

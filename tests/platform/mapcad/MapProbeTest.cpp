@@ -176,6 +176,39 @@ TEST(MapProbe, RefusedFilesAreNamedAndLeftAsTheyWere)
     }
 }
 
+// A map that opened once is checked again in full when anything changed it
+// since, whether the engine or any other program.
+TEST(MapProbe, AMapChangedAfterItOpenedIsCheckedAgain)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const QString&)> change;
+    };
+    const Case cases[] = {
+        {"a number written by the engine", [](const QString& path) { runSql(path, "UPDATE RECORDS SET VX1 = 'nan'"); }},
+        {"a byte flipped in a page",
+         [](const QString& path) {
+             QFile file(path);
+             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+             QByteArray content = file.readAll();
+             const int pageSize = (uchar(content[16]) << 8) | uchar(content[17]);
+             content[pageSize * 2] = char(content[pageSize * 2] ^ 0xff);
+             file.seek(0);
+             file.write(content);
+         }},
+    };
+    TestFolder folder;
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = goodMap(folder.path(QString("kartta%1").arg(++n)));
+        EXPECT_NO_THROW(MapDatabase::open(path));
+        EXPECT_NO_THROW(MapDatabase::open(path));
+        c.change(path);
+        expectRefusedAsItWas(path, Reason::Damaged);
+    }
+}
+
 // Two million corners of one polygon, numbered within the limit so that the
 // number of records refuses the file before any page is read. Written by the
 // engine directly: our writer would take far longer. A test of its own, as it
