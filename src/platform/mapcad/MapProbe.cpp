@@ -321,8 +321,11 @@ void checkContent(sqlite3* handle, const QString& path, int textWidth)
             throw MapFileError(Reason::Damaged, path);
         for (int i = 0; i < 12; ++i) {
             // The type before the text: reading the text would convert it.
-            if (sqlite3_column_type(row, FirstField + i) != SQLITE_TEXT ||
-                characters(rows.text(FirstField + i)) > widths[i])
+            if (sqlite3_column_type(row, FirstField + i) != SQLITE_TEXT)
+                throw MapFileError(Reason::Damaged, path);
+            // No more bytes than the width: no more characters either.
+            if (const std::string_view text = rows.text(FirstField + i);
+                qint64(text.size()) > widths[i] && characters(text) > widths[i])
                 throw MapFileError(Reason::Damaged, path);
         }
         for (int column = FirstNumber; column < FirstField + 12; ++column) {
