@@ -5,7 +5,9 @@
 #include "platform/mapcad/MapDatabase.h"
 #include "platform/mapcad/MapFormat.h"
 
+#include <QFile>
 #include <benchmark/benchmark.h>
+#include <utime.h>
 
 namespace {
 
@@ -16,23 +18,45 @@ const QString& generoituKartta()
     return bench::kartta(bench::suunnitelma(bench::KartanLohkoja, bench::Sisalto::kaikki()));
 }
 
-// The probe, then every field of every record from the first.
+qint64 avaaJaLue(const QString& polku)
+{
+    MapDatabase kartta = MapDatabase::open(polku);
+    qint64 tietueita = 0;
+    for (bool lisaa = kartta.moveFirst(); lisaa; lisaa = kartta.skip()) {
+        for (const QString& kentta : platform::mapcad::fieldNames())
+            benchmark::DoNotOptimize(kartta.getField(kentta));
+        ++tietueita;
+    }
+    return tietueita;
+}
+
+// The probe, then every field of every record from the first: the same map
+// opened again, as the map window and the pane reopen it.
 void AvaaJaLueKartta(benchmark::State& state)
 {
     const QString& polku = generoituKartta();
     qint64 tietueita = 0;
-    for (auto _ : state) {
-        MapDatabase kartta = MapDatabase::open(polku);
-        tietueita = 0;
-        for (bool lisaa = kartta.moveFirst(); lisaa; lisaa = kartta.skip()) {
-            for (const QString& kentta : platform::mapcad::fieldNames())
-                benchmark::DoNotOptimize(kartta.getField(kentta));
-            ++tietueita;
-        }
-    }
+    for (auto _ : state)
+        tietueita = avaaJaLue(polku);
     state.counters["tietueita"] = double(tietueita);
 }
 BENCHMARK(AvaaJaLueKartta)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same when the file has changed since it was last opened (here only its
+// time stamps), so that the probe checks all of its content.
+void AvaaJaLueMuuttunutKartta(benchmark::State& state)
+{
+    const QString tiedosto = platform::mapcad::dataFile(generoituKartta());
+    qint64 tietueita = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ::utime(QFile::encodeName(tiedosto).constData(), nullptr);
+        state.ResumeTiming();
+        tietueita = avaaJaLue(tiedosto);
+    }
+    state.counters["tietueita"] = double(tietueita);
+}
+BENCHMARK(AvaaJaLueMuuttunutKartta)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Every entity under a point inside a parcel next to its text, walked as the
 // tools walk it: from the start, then on from each hit.

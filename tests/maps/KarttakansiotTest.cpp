@@ -1,10 +1,13 @@
 #include "maps/Karttakansiot.h"
+#include "common/ScopedEnvironment.h"
 #include "maps/Karttatietokanta.h"
 #include "maps/Otsikkotietueet.h"
 #include "support/RecordingPresenter.h"
 #include "support/TestFolder.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -12,6 +15,84 @@ namespace {
 using namespace basKartta;
 using testing_support::RecordingPresenter;
 using testing_support::TestFolder;
+
+// The root lies in the home folder: each case gets a home of its own, and the
+// root is made anew for it.
+struct KotiKansio {
+    explicit KotiKansio(const QString& koti) : env("HOME", QFile::encodeName(koti)) { UnohdaKarttojenKansio(); }
+    ~KotiKansio() { UnohdaKarttojenKansio(); }
+    common_tests::ScopedEnvironment env;
+};
+
+TEST(Karttakansiot, TheRootIsMadeInTheHomeFolderOrTheErrorBoxGivesAnEmptyPath)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const TestFolder&)> tee;
+        bool tehty;
+    };
+    const Case cases[] = {
+        {"missing root", [](const TestFolder&) {}, true},
+        {"existing root keeps what it holds",
+         [](const TestFolder& folder) {
+             QDir().mkpath(folder.path("koti/a_kartat/TILA"));
+             folder.write("koti/a_kartat/pelto.dbf", "x");
+         },
+         true},
+        {"missing home folder too", [](const TestFolder& folder) { QDir(folder.path("koti")).removeRecursively(); },
+         true},
+        {"a file in the root's place", [](const TestFolder& folder) { folder.write("koti/a_kartat", "x"); }, false},
+        {"a file in the home's place",
+         [](const TestFolder& folder) {
+             QDir(folder.path("koti")).removeRecursively();
+             folder.write("koti", "x");
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestFolder folder;
+        QDir().mkpath(folder.path("koti"));
+        c.tee(folder);
+        const KotiKansio koti(folder.path("koti"));
+        RecordingPresenter presenter;
+        const QString juuri = folder.path("koti") + "/a_kartat";
+        const QStringList sisalto = QDir(juuri).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        if (c.tehty) {
+            EXPECT_EQ(KarttojenKansio(), juuri);
+            EXPECT_TRUE(QFileInfo(juuri).isDir());
+            EXPECT_EQ(QDir(juuri).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), sisalto);
+            EXPECT_TRUE(presenter.messages.isEmpty());
+        } else {
+            EXPECT_EQ(KarttojenKansio(), QString());
+            ASSERT_EQ(presenter.messages.size(), 1);
+            EXPECT_TRUE(presenter.messages[0].text.startsWith("Virhe ohjelman toiminnassa lomakkeella 'Kartta'."));
+            EXPECT_TRUE(presenter.messages[0].text.contains("Väärä polku tai tiedostonimi."));
+        }
+    }
+}
+
+TEST(Karttakansiot, TheRootIsMadeOncePerRunAndTriedAgainAfterAFailure)
+{
+    TestFolder folder;
+    QDir().mkpath(folder.path("koti"));
+    folder.write("koti/a_kartat", "x");
+    const KotiKansio koti(folder.path("koti"));
+    RecordingPresenter presenter;
+    const QString juuri = folder.path("koti") + "/a_kartat";
+    EXPECT_EQ(KarttojenKansio(), QString());
+    EXPECT_EQ(presenter.messages.size(), 1);
+    // The obstacle gone, the next call makes the root.
+    QFile::remove(juuri);
+    EXPECT_EQ(KarttojenKansio(), juuri);
+    EXPECT_TRUE(QFileInfo(juuri).isDir());
+    // Made once: a root removed later in the run is not made again here (the
+    // lists tell the user that it is gone).
+    QDir(juuri).removeRecursively();
+    EXPECT_EQ(KarttojenKansio(), juuri);
+    EXPECT_FALSE(QFileInfo::exists(juuri));
+    EXPECT_EQ(presenter.messages.size(), 1);
+}
 
 TEST(Karttakansiot, FarmsAreTheFoldersOtherThanBackupByName)
 {

@@ -5,6 +5,7 @@
 #include "calculators/ui/frmLaskeLannoiteKgHa.h"
 #include "calculators/ui/frmLaskimenAsetukset.h"
 #include "calculators/ui/frmLaskin.h"
+#include "common/ui/Ikkunat.h"
 #include "common/ui/frmIlmoita.h"
 #include "common/ui/frmInputBox.h"
 #include "common/ui/frmKalenteri.h"
@@ -73,8 +74,11 @@
 #include "plans/ui/frmViallisetLohkot.h"
 #include "plans/ui/frmYhdistaLohkot.h"
 #include "platform/help/ui/HelpWindow.h"
+#include "records/ui/frmKeskisato.h"
 #include "records/ui/frmKirjanpidonLannoitevalinta.h"
 #include "records/ui/frmPTaseenVirhemerkinnat.h"
+#include "records/ui/frmSato.h"
+#include "records/ui/frmTilanKeskisato.h"
 #include "shell/Nimiluettelot.h"
 #include "shell/ui/frmAvausikkuna.h"
 #include "shell/ui/frmTietoja.h"
@@ -92,6 +96,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
@@ -701,6 +706,35 @@ const Ikkuna ikkunat[] = {
              QStringList(30, "Pitkä lohkon nimi 12, 12345678901  ( Tasausjakson merkintä puuttuu. P-taseen "
                              "kilomäärä puuttuu.)"),
              y.omistaja());
+     }},
+    {"Sato",
+     [](Ymparisto& y) {
+         QLineEdit hehtaarilta;
+         QLineEdit lohkolta;
+         frmSato::LaskeSato(12345.5, &hehtaarilta, &lohkolta, y.omistaja());
+     }},
+    {"TilanKeskisato",
+     [](Ymparisto& y) {
+         const QList<LohkolistanRivi> rivit{{"Ylä-Mäkelän pitkä sarka; 12,5ha  [Kevätvehnä]", 1},
+                                            {"Rantapelto; 1ha  [Timotei-nurminata, säilörehu]", 2}};
+         frmTilanKeskisato::AsetaKeskisato(
+             y.plan, rivit, [] {}, y.omistaja());
+     }},
+    {"Keskisato",
+     [](Ymparisto& y) {
+         // Figures as wide as a big farm gives them.
+         records::Keskisadot::Yhteenveto yhteenveto;
+         for (records::Keskisadot::Korjuu& korjuu : yhteenveto.korjuut) {
+             korjuu = {999, 9999.5, 99999999, "99999999", "99999", "999/999", true, {}};
+             for (int i = 0; i < 30; ++i)
+                 korjuu.jarjestys << QString("99999 kg/ha, Ylä-Mäkelän pitkä sarka %1").arg(i);
+         }
+         yhteenveto.alaYhteensa = 39998;
+         yhteenveto.satoja = true;
+         frmKeskisato ikkuna(y.omistaja());
+         ikkuna.nayta(yhteenveto);
+         common::ui::KeskitaLomake(ikkuna);
+         ikkuna.exec();
      }},
 
     // Maps.

@@ -6,6 +6,7 @@
 #include "platform/mapcad/MapFinder.h"
 #include "platform/mapcad/MapFormat.h"
 #include "platform/mapcad/MapProbe.h"
+#include "platform/mapcad/RecordRows.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -36,6 +37,50 @@ void readRecord(const platform::db::Statement& row, MapRecord& record)
     record.handle = row.integerAt(0, "HANDLE");
     for (int i = 0; i < 12; ++i)
         record.fields[std::size_t(i)] = row.textAt(i + 1, fieldNames()[i]);
+}
+
+bool isAscii(QByteArrayView bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
+}
+
+// Whether `padded` is the ASCII text followed by blanks up to its size.
+bool holds(const QString& padded, QByteArrayView ascii)
+{
+    const QChar* chars = padded.constData();
+    for (qsizetype i = 0; i < ascii.size(); ++i) {
+        if (chars[i].unicode() != uchar(ascii[i]))
+            return false;
+    }
+    for (qsizetype i = ascii.size(); i < padded.size(); ++i) {
+        if (chars[i] != u' ')
+            return false;
+    }
+    return true;
+}
+
+// Puts the stored text, padded with blanks to the width, into `field`. The cursor
+// reads every field of every record, so this avoids allocating: a field that
+// already holds the text is kept (a polygon's corners repeat most fields), and
+// one nobody else shares is written over in place.
+void setPadded(QString& field, QByteArrayView bytes, qsizetype width)
+{
+    if (!isAscii(bytes)) {
+        QString text = QString::fromUtf8(bytes);
+        if (text.size() < width)
+            text.resize(width, u' ');
+        field = std::move(text);
+        return;
+    }
+    const qsizetype size = std::max(bytes.size(), width);
+    if (field.size() == size && holds(field, bytes))
+        return;
+    if (field.size() != size || !field.isDetached())
+        field = QString(size, Qt::Uninitialized);
+    QChar* chars = field.data();
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        chars[i] = QChar(uchar(bytes[i]));
+    std::fill(chars + bytes.size(), chars + size, QChar(u' '));
 }
 
 std::array<QString, 12> entityFields(const QString& id, const QString& layer, const QString& descr)
@@ -107,7 +152,14 @@ int MapDatabase::fieldWidth(const QString& name) const
 
 QString MapDatabase::field(const QString& value, int index) const
 {
-    return rightTrimmed(value.left(platform::mapcad::fieldWidth(fieldNames()[index], textWidth_)));
+    return rightTrimmed(value.left(fieldWidthAt(index, textWidth_)));
+}
+
+void MapDatabase::readCurrent(const RecordRows& row)
+{
+    current_.handle = row.handle();
+    for (int i = 0; i < 12; ++i)
+        setPadded(current_.fields[std::size_t(i)], row.field(i), fieldWidthAt(i, textWidth_));
 }
 
 void MapDatabase::changed()
@@ -126,7 +178,7 @@ qint64 MapDatabase::insert(const std::array<QString, 12>& fields)
     statement.execute();
     current_.handle = database_.lastInsertId();
     for (int i = 0; i < 12; ++i)
-        current_.fields[std::size_t(i)] = field(fields[std::size_t(i)], i);
+        current_.fields[std::size_t(i)] = field(fields[std::size_t(i)], i).leftJustified(fieldWidthAt(i, textWidth_));
     position_ = Position::At;
     return current_.handle;
 }
@@ -134,11 +186,10 @@ qint64 MapDatabase::insert(const std::array<QString, 12>& fields)
 bool MapDatabase::load(const char* where, qint64 handle)
 {
     scan_.reset();
-    auto row = database_.prepare("SELECT " + Columns + " FROM RECORDS WHERE " + where);
-    row.bind(1, handle);
-    if (!row.next())
+    RecordRows row(database_.connection(), where);
+    if (!row.bind(1, handle).next())
         return false;
-    readRecord(row, current_);
+    readCurrent(row);
     position_ = Position::At;
     return true;
 }
@@ -162,8 +213,7 @@ bool MapDatabase::skip(int n)
         if (position_ == Position::After)
             return false;
         if (!scan_) {
-            scan_.emplace(database_.prepare("SELECT " + Columns +
-                                            " FROM RECORDS WHERE HANDLE > ?1 AND DELETED = 0 ORDER BY HANDLE"));
+            scan_ = std::make_unique<RecordRows>(database_.connection(), "HANDLE > ?1 AND DELETED = 0 ORDER BY HANDLE");
             scan_->bind(1, position_ == Position::Before ? qint64(0) : current_.handle);
         }
         if (!scan_->next()) {
@@ -171,7 +221,7 @@ bool MapDatabase::skip(int n)
             position_ = Position::After;
             return false;
         }
-        readRecord(*scan_, current_);
+        readCurrent(*scan_);
         position_ = Position::At;
     }
     for (; n < 0; ++n) {
@@ -193,7 +243,7 @@ QString MapDatabase::getField(const QString& name) const
         throw Error(platform::db::ColumnNotFound, "Kenttää ei löydy: " + name);
     if (position_ != Position::At)
         return {};
-    return current_.fields[std::size_t(index)].leftJustified(fieldWidth(name));
+    return current_.fields[std::size_t(index)];
 }
 
 void MapDatabase::setField(const QString& name, const QString& value)
@@ -207,18 +257,16 @@ void MapDatabase::setField(const QString& name, const QString& value)
     const QString stored = field(value, index);
     auto statement = database_.prepare("UPDATE RECORDS SET " + fieldNames()[index] + " = ?1 WHERE HANDLE = ?2");
     statement.bind(1, stored).bind(2, current_.handle).execute();
-    current_.fields[std::size_t(index)] = stored;
+    current_.fields[std::size_t(index)] = stored.leftJustified(fieldWidthAt(index, textWidth_));
 }
 
 bool MapDatabase::seek(const QString& key)
 {
     scan_.reset();
-    auto row = database_.prepare(
-        "SELECT " + Columns + " FROM RECORDS WHERE SECTION = ?1 AND ID = ?2 AND DELETED = 0 ORDER BY HANDLE LIMIT 1");
-    row.bind(1, key.left(1)).bind(2, key.mid(1).trimmed());
-    found_ = row.next();
+    RecordRows row(database_.connection(), "SECTION = ?1 AND ID = ?2 AND DELETED = 0 ORDER BY HANDLE LIMIT 1");
+    found_ = row.bind(1, key.left(1)).bind(2, key.mid(1).trimmed()).next();
     if (found_) {
-        readRecord(row, current_);
+        readCurrent(row);
         position_ = Position::At;
     }
     return found_;

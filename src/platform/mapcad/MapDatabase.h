@@ -12,6 +12,7 @@
 namespace platform::mapcad {
 
 class MapFinder;
+class RecordRows;
 
 // One record: its handle and its twelve fields as stored (see MapFormat.h).
 struct MapRecord {
@@ -106,6 +107,7 @@ private:
     MapDatabase(platform::db::Database database, QString path, int textWidth);
     qint64 insert(const std::array<QString, 12>& fields);
     bool load(const char* sql, qint64 handle);
+    void readCurrent(const RecordRows& row);
     void changed();
     QString newId();
     QString field(const QString& value, int index) const;
@@ -115,6 +117,7 @@ private:
     QString path_;
     int textWidth_ = 0;
     Position position_ = Position::Before;
+    // The current record, its fields padded to their widths as getField gives them.
     MapRecord current_;
     bool found_ = false;
     QString currentId_;
@@ -122,7 +125,7 @@ private:
     QString polygonId_;
     int vertexCount_ = 0;
     qint64 generatedIds_ = 0;
-    std::optional<platform::db::Statement> scan_;
+    std::unique_ptr<RecordRows> scan_;
     std::unique_ptr<MapFinder> finder_;
     QString queryId_;
 };

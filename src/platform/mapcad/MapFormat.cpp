@@ -56,9 +56,14 @@ const QStringList& fieldNames()
 
 int fieldIndex(const QString& field)
 {
-    // Called for every field of every record read: no copies of the name.
-    const QStringView name = QStringView(field).trimmed();
+    // Called for every field of every record read: the name as written in the
+    // code first, then without copying it, trimmed and in any case.
     const QStringList& names = fieldNames();
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (field == names[i])
+            return int(i);
+    }
+    const QStringView name = QStringView(field).trimmed();
     for (qsizetype i = 0; i < names.size(); ++i) {
         if (name.compare(names[i], Qt::CaseInsensitive) == 0)
             return int(i);
@@ -69,8 +74,11 @@ int fieldIndex(const QString& field)
 int fieldWidth(const QString& field, int textWidth)
 {
     const int index = fieldIndex(field);
-    if (index < 0)
-        return 0;
+    return index < 0 ? 0 : fieldWidthAt(index, textWidth);
+}
+
+int fieldWidthAt(int index, int textWidth)
+{
     return index == 4 ? textWidth : Widths[index];
 }
 

@@ -66,6 +66,8 @@ inline constexpr int MaxIdentity = 64;
 const QStringList& fieldNames();
 // The width of a field (TEXT's is the database's own); 0 for an unknown name.
 int fieldWidth(const QString& field, int textWidth);
+// The width of the field at a position of fieldNames().
+int fieldWidthAt(int index, int textWidth);
 // The position of a field in fieldNames(), -1 when unknown (case does not count).
 int fieldIndex(const QString& field);
 // Whether the field holds a number.

@@ -6,12 +6,18 @@
 #include "platform/mapcad/MapFormat.h"
 
 #include <QFile>
+#include <QHash>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 #include <sqlite3.h>
+#include <string>
 #include <string_view>
 #include <sys/stat.h>
+#include <unordered_map>
+#include <vector>
 
 namespace platform::mapcad {
 
@@ -87,6 +93,27 @@ bool numberWithinLimits(std::string_view text)
     std::size_t i = 0;
     if (text[i] == '-' || text[i] == '+')
         ++i;
+    // Most fields are plain decimals: with at most eight digits before the
+    // point (leading zeros aside) they lie within the limit unread.
+    {
+        std::size_t j = i;
+        while (j < text.size() && text[j] == '0')
+            ++j;
+        const std::size_t significant = j;
+        while (j < text.size() && text[j] >= '0' && text[j] <= '9')
+            ++j;
+        const std::size_t whole = j - significant;
+        bool digits = j > i;
+        if (j < text.size() && text[j] == '.') {
+            ++j;
+            while (j < text.size() && text[j] >= '0' && text[j] <= '9') {
+                ++j;
+                digits = true;
+            }
+        }
+        if (j == text.size() && digits && whole <= 8)
+            return true;
+    }
     // from_chars takes no plus sign; anything but digits, a point and an
     // exponent (nan, inf, hexadecimal) is refused before it reads the text.
     for (std::size_t j = i; j < text.size(); ++j) {
@@ -126,7 +153,20 @@ sqlite3* openHandle(const QString& dataPath, int flags)
 // The first bytes, read before the engine sees the file: an SQLite database in
 // rollback-journal mode. A WAL file is refused unopened, since reading it would
 // make files beside it.
-void checkHeader(const QString& dataPath)
+// What tells one state of a file from another: where it lies, its size, its
+// times of change (the status change time no program can set back) and the
+// engine's own count of the commits written to it.
+struct FileVersion {
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 size = 0;
+    qint64 modified = 0;
+    qint64 changed = 0;
+    quint32 commits = 0;
+    bool operator==(const FileVersion&) const = default;
+};
+
+FileVersion checkHeader(const QString& dataPath)
 {
     struct stat info {};
     if (::stat(QFile::encodeName(dataPath).constData(), &info) != 0)
@@ -141,6 +181,43 @@ void checkHeader(const QString& dataPath)
         throw MapFileError(Reason::NotAMap, dataPath);
     if (header[18] != 1 || header[19] != 1)
         throw MapFileError(Reason::NotAMap, dataPath);
+    const auto byte = [&header](int i) { return quint32(uchar(header[i])); };
+    return {quint64(info.st_dev),
+            quint64(info.st_ino),
+            qint64(info.st_size),
+            qint64(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec,
+            qint64(info.st_ctim.tv_sec) * 1'000'000'000 + info.st_ctim.tv_nsec,
+            byte(24) << 24 | byte(25) << 16 | byte(26) << 8 | byte(27)};
+}
+
+// The files whose content passed the checks in this run, as they were then.
+// Opening the same unchanged map again (the map window and the plan window's
+// pane both open it, and reopen it after every change of map) needs only the
+// quick checks; any write to the file changes its version.
+class CheckedFiles {
+public:
+    bool contains(const FileVersion& version)
+    {
+        const std::lock_guard lock(mutex_);
+        return std::find(versions_.begin(), versions_.end(), version) != versions_.end();
+    }
+    void add(const FileVersion& version)
+    {
+        const std::lock_guard lock(mutex_);
+        if (versions_.size() >= 64)
+            versions_.erase(versions_.begin());
+        versions_.push_back(version);
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<FileVersion> versions_;
+};
+
+CheckedFiles& checkedFiles()
+{
+    static CheckedFiles files;
+    return files;
 }
 
 void checkSchema(sqlite3* handle, const QString& path)
@@ -175,59 +252,114 @@ void checkSchema(sqlite3* handle, const QString& path)
         throw MapFileError(Reason::Damaged, path);
 }
 
+// The characters of UTF-8 text: every byte that does not continue a character.
+qint64 characters(std::string_view text)
+{
+    return std::count_if(text.begin(), text.end(), [](char c) { return (uchar(c) & 0xc0) != 0x80; });
+}
+
+// A digest of one record's key, the same whether read from the table or from
+// the index. The seed differs from run to run, so no file can be made to
+// collide on purpose.
+std::size_t keyDigest(std::string_view section, std::string_view id, qint64 handle)
+{
+    const std::size_t seed = QHashSeed::globalSeed();
+    return qHashMulti(seed, QByteArrayView(section.data(), qsizetype(section.size())),
+                      QByteArrayView(id.data(), qsizetype(id.size())), handle);
+}
+
+// The first number of a vertex's DESCR ("VERTEX" and the corner's number) is
+// a whole number from 1 to the vertex limit.
+bool vertexNumberWithinLimits(std::string_view descr)
+{
+    if (descr.size() < 7 || !numberWithinLimits(descr.substr(6)))
+        return false;
+    std::string_view digits = descr.substr(6);
+    while (!digits.empty() && digits.front() == ' ')
+        digits.remove_prefix(1);
+    double number = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    return number >= 1 && number <= double(MaxVertices);
+}
+
 void checkContent(sqlite3* handle, const QString& path, int textWidth)
 {
-    {
-        Query integrity(handle, "PRAGMA integrity_check(1)", path);
-        if (!integrity.next() || integrity.text(0) != "ok")
-            throw MapFileError(Reason::Damaged, path);
-    }
+    // Too many records to be a map of ours: refused before anything reads them.
     {
         Query count(handle, "SELECT count(*) FROM RECORDS", path);
         if (!count.next() || count.integer(0) > MaxRecords)
             throw MapFileError(Reason::Damaged, path);
     }
+    // The engine's check of every page, without comparing the index with the
+    // table, which is the costly half and is done below in the same pass that
+    // reads the records.
     {
-        // Every field text within its width (in characters), DELETED a mark.
-        QString sql = "SELECT count(*) FROM RECORDS WHERE typeof(DELETED) != 'integer' OR DELETED NOT IN (0, 1)";
-        for (const QString& field : fieldNames())
-            sql += QString(" OR typeof(%1) != 'text' OR length(%1) > %2").arg(field).arg(fieldWidth(field, textWidth));
-        Query widths(handle, sql.toUtf8().constData(), path);
-        if (!widths.next() || widths.integer(0) != 0)
+        Query pages(handle, "PRAGMA quick_check(1)", path);
+        if (!pages.next() || pages.text(0) != "ok")
             throw MapFileError(Reason::Damaged, path);
     }
-    {
-        Query vertices(handle, "SELECT max(n) FROM (SELECT count(*) AS n FROM RECORDS WHERE SECTION = 'P' GROUP BY ID)",
-                       path);
-        if (vertices.next() && vertices.integer(0) > MaxVertices)
+    // One pass over every record: types, widths in characters, numbers, the
+    // vertices of each polygon, and a digest of the keys.
+    Query rows(handle,
+               "SELECT HANDLE, DELETED, SECTION, ID, LAYER, DESCR, TEXT, VX1, VY1, VX2, VY2, RAD, ECOLOR, ELINE "
+               "FROM RECORDS",
+               path);
+    constexpr int FirstField = 2;
+    constexpr int FirstNumber = FirstField + 5;
+    int widths[12];
+    for (int i = 0; i < 12; ++i)
+        widths[i] = fieldWidthAt(i, textWidth);
+    qint64 records = 0;
+    std::size_t tableKeys = 0;
+    std::unordered_map<std::string, qint64> vertices;
+    sqlite3_stmt* row = rows.statement();
+    while (rows.next()) {
+        if (++records > MaxRecords)
             throw MapFileError(Reason::Damaged, path);
-    }
-    Query numbers(handle, "SELECT SECTION, DESCR, VX1, VY1, VX2, VY2, RAD, ECOLOR, ELINE FROM RECORDS", path);
-    while (numbers.next()) {
-        for (int column = 2; column <= 8; ++column) {
-            if (!numberWithinLimits(numbers.text(column)))
+        const qint64 deleted = rows.integer(1);
+        if (sqlite3_column_type(row, 1) != SQLITE_INTEGER || (deleted != 0 && deleted != 1))
+            throw MapFileError(Reason::Damaged, path);
+        for (int i = 0; i < 12; ++i) {
+            // The type before the text: reading the text would convert it.
+            if (sqlite3_column_type(row, FirstField + i) != SQLITE_TEXT)
+                throw MapFileError(Reason::Damaged, path);
+            // No more bytes than the width: no more characters either.
+            if (const std::string_view text = rows.text(FirstField + i);
+                qint64(text.size()) > widths[i] && characters(text) > widths[i])
                 throw MapFileError(Reason::Damaged, path);
         }
-        if (numbers.text(0) == "P") {
-            const std::string_view descr = numbers.text(1);
-            if (descr.size() < 7 || !numberWithinLimits(descr.substr(6)))
-                throw MapFileError(Reason::Damaged, path);
-            double number = 0;
-            std::string_view digits = descr.substr(6);
-            while (!digits.empty() && digits.front() == ' ')
-                digits.remove_prefix(1);
-            std::from_chars(digits.data(), digits.data() + digits.size(), number);
-            if (number < 1 || number > MaxVertices)
+        for (int column = FirstNumber; column < FirstField + 12; ++column) {
+            if (!numberWithinLimits(rows.text(column)))
                 throw MapFileError(Reason::Damaged, path);
         }
+        const std::string_view section = rows.text(FirstField);
+        const std::string_view id = rows.text(FirstField + 1);
+        if (section == "P") {
+            if (!vertexNumberWithinLimits(rows.text(FirstField + 3)) || ++vertices[std::string(id)] > MaxVertices)
+                throw MapFileError(Reason::Damaged, path);
+        }
+        tableKeys += keyDigest(section, id, rows.integer(0));
     }
+    // The index holds exactly the table's keys.
+    qint64 indexed = 0;
+    std::size_t indexKeys = 0;
+    Query index(handle, "SELECT SECTION, ID, HANDLE FROM RECORDS INDEXED BY RECORDS_KEY", path);
+    while (index.next()) {
+        if (sqlite3_column_type(index.statement(), 0) != SQLITE_TEXT ||
+            sqlite3_column_type(index.statement(), 1) != SQLITE_TEXT)
+            throw MapFileError(Reason::Damaged, path);
+        ++indexed;
+        indexKeys += keyDigest(index.text(0), index.text(1), index.integer(2));
+    }
+    if (indexed != records || indexKeys != tableKeys)
+        throw MapFileError(Reason::Damaged, path);
 }
 
 } // namespace
 
 ProbedFile openProbed(const QString& dataPath)
 {
-    checkHeader(dataPath);
+    const FileVersion version = checkHeader(dataPath);
     sqlite3* handle = openHandle(dataPath, SQLITE_OPEN_READWRITE);
     auto connection = std::make_shared<Connection>(handle, dataPath);
     checkSchema(handle, dataPath);
@@ -253,7 +385,10 @@ ProbedFile openProbed(const QString& dataPath)
         probed.textWidth = int(width);
         probed.identity = QString::fromUtf8(identity.data(), qsizetype(identity.size()));
     }
-    checkContent(handle, dataPath, probed.textWidth);
+    if (!checkedFiles().contains(version)) {
+        checkContent(handle, dataPath, probed.textWidth);
+        checkedFiles().add(version);
+    }
     probed.connection = std::move(connection);
     return probed;
 }

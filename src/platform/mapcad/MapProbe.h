@@ -18,11 +18,14 @@ struct ProbedFile {
 
 // Opens a map's data file only when its content says it is a map: SQLite's
 // header in rollback-journal mode, our two tables and index and nothing else,
-// a format and version we know, the engine's integrity check, and our limits on
-// records, vertices, field lengths and numbers. The probe only reads: a refused
-// file keeps its bytes, permissions and time stamp, and no file appears beside
-// it. (A journal left by a crash is rolled back by the engine as it opens the
-// file, before the probe looks.)
+// a format and version we know, the engine's check of every page with the
+// index compared to the table, and our limits on records, vertices, field
+// lengths and numbers. The probe only reads: a refused file keeps its bytes,
+// permissions and time stamp, and no file appears beside it. (A journal left
+// by a crash is rolled back by the engine as it opens the file, before the
+// probe looks.) A file whose content passed earlier in the run and has not
+// changed since, by its times, size and the engine's commit count, gets the
+// header, schema and format checks only.
 // Throws MapFileError when refused, platform::db::Error when the file is missing.
 ProbedFile openProbed(const QString& dataPath);
 

@@ -61,6 +61,27 @@ FileState stateOf(const QString& path)
             info.dir().entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)};
 }
 
+// Opening the file is refused for the reason, naming the file, and leaves the
+// file and its folder as they were.
+void expectRefusedAsItWas(const QString& path, Reason reason)
+{
+    // An old time stamp, so that any write would show.
+    const QDateTime old = QDateTime::currentDateTime().addDays(-3);
+    const struct utimbuf times {
+        old.toSecsSinceEpoch(), old.toSecsSinceEpoch()
+    };
+    ::utime(QFile::encodeName(path).constData(), &times);
+    const FileState before = stateOf(path);
+    try {
+        MapDatabase::open(path);
+        ADD_FAILURE() << "opened";
+    } catch (const MapFileError& e) {
+        EXPECT_EQ(e.reason(), reason);
+        EXPECT_TRUE(e.description().contains(path));
+    }
+    EXPECT_TRUE(stateOf(path) == before);
+}
+
 TEST(MapProbe, RefusedFilesAreNamedAndLeftAsTheyWere)
 {
     struct Case {
@@ -117,6 +138,20 @@ TEST(MapProbe, RefusedFilesAreNamedAndLeftAsTheyWere)
                          "SELECT 'P', 'F0000001', 'VERTEX' || printf('%10d', i), CAST(i AS TEXT), '0' FROM n")
                      .arg(MaxVertices + 1)),
          Reason::Damaged},
+        {"an index that does not match its table",
+         [](const TestFolder&, const QString& path) {
+             goodMap(withoutDataExtension(path));
+             // The table changes while the index is left as it was; the schema
+             // then reads as ours again. Only comparing the two finds it.
+             runSql(path, "PRAGMA writable_schema = ON; "
+                          "UPDATE sqlite_master SET sql = 'CREATE INDEX RECORDS_KEY ON RECORDS (SECTION, ID, HANDLE) "
+                          "WHERE 0' WHERE name = 'RECORDS_KEY'");
+             runSql(path, "UPDATE RECORDS SET ID = 'X' WHERE SECTION = 'E'");
+             runSql(path, "PRAGMA writable_schema = ON; "
+                          "UPDATE sqlite_master SET sql = 'CREATE INDEX RECORDS_KEY ON RECORDS (SECTION, ID, HANDLE)' "
+                          "WHERE name = 'RECORDS_KEY'");
+         },
+         Reason::Damaged},
         {"flipped byte in a page",
          [](const TestFolder&, const QString& path) {
              goodMap(withoutDataExtension(path));
@@ -137,22 +172,56 @@ TEST(MapProbe, RefusedFilesAreNamedAndLeftAsTheyWere)
         const QString path = folder.path(QString("huono%1/kartta.dbf").arg(++n));
         QDir().mkpath(QFileInfo(path).path());
         c.make(folder, path);
-        // An old time stamp, so that any write would show.
-        const QDateTime old = QDateTime::currentDateTime().addDays(-3);
-        const struct utimbuf times {
-            old.toSecsSinceEpoch(), old.toSecsSinceEpoch()
-        };
-        ::utime(QFile::encodeName(path).constData(), &times);
-        const FileState before = stateOf(path);
-        try {
-            MapDatabase::open(path);
-            ADD_FAILURE() << "opened";
-        } catch (const MapFileError& e) {
-            EXPECT_EQ(e.reason(), c.reason);
-            EXPECT_TRUE(e.description().contains(path));
-        }
-        EXPECT_TRUE(stateOf(path) == before);
+        expectRefusedAsItWas(path, c.reason);
     }
+}
+
+// A map that opened once is checked again in full when anything changed it
+// since, whether the engine or any other program.
+TEST(MapProbe, AMapChangedAfterItOpenedIsCheckedAgain)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const QString&)> change;
+    };
+    const Case cases[] = {
+        {"a number written by the engine", [](const QString& path) { runSql(path, "UPDATE RECORDS SET VX1 = 'nan'"); }},
+        {"a byte flipped in a page",
+         [](const QString& path) {
+             QFile file(path);
+             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+             QByteArray content = file.readAll();
+             const int pageSize = (uchar(content[16]) << 8) | uchar(content[17]);
+             content[pageSize * 2] = char(content[pageSize * 2] ^ 0xff);
+             file.seek(0);
+             file.write(content);
+         }},
+    };
+    TestFolder folder;
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = goodMap(folder.path(QString("kartta%1").arg(++n)));
+        EXPECT_NO_THROW(MapDatabase::open(path));
+        EXPECT_NO_THROW(MapDatabase::open(path));
+        c.change(path);
+        expectRefusedAsItWas(path, Reason::Damaged);
+    }
+}
+
+// Two million corners of one polygon, numbered within the limit so that the
+// number of records refuses the file before any page is read. Written by the
+// engine directly: our writer would take far longer. A test of its own, as it
+// takes seconds.
+TEST(MapProbe, APolygonOfTwoMillionVerticesIsRefused)
+{
+    TestFolder folder;
+    const QString path = folder.path("kartta.dbf");
+    goodMap(withoutDataExtension(path));
+    runSql(path, "PRAGMA synchronous = OFF; "
+                 "WITH RECURSIVE n(i) AS (SELECT 4 UNION ALL SELECT i + 1 FROM n WHERE i < 2000000) "
+                 "INSERT INTO RECORDS (SECTION, ID, DESCR) SELECT 'P', 'F0000001', 'VERTEX' || (1 + i % 1000) FROM n");
+    expectRefusedAsItWas(path, Reason::Damaged);
 }
 
 TEST(MapProbe, MessagesNameTheFile)
