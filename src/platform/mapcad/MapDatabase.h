@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Database.h"
+#include "platform/mapcad/MapChanges.h"
 
 #include <QString>
 #include <QStringList>
@@ -100,6 +101,10 @@ public:
     bool queryPolygon(int mode, qint64 startHandle);
     void endQuery();
 
+    // The one listener told of every change while the map is open (the canvas
+    // showing it); it is told of the closing too. An empty one stops it.
+    void listen(MapChanges::Listener listener) { changes_.listen(std::move(listener)); }
+
 private:
     enum class Position { Before, At, After };
 
@@ -125,6 +130,7 @@ private:
     std::optional<platform::db::Statement> scan_;
     std::unique_ptr<MapFinder> finder_;
     QString queryId_;
+    MapChanges changes_;
 };
 
 } // namespace platform::mapcad

@@ -1,0 +1,146 @@
+// The map canvas: painting, regenerating after a write, picking and opening, on
+// the generated map over a 6000 x 4000 background, in a 1920 x 1080 view.
+#include "Karttageneraattori.h"
+#include "Suunnitelmageneraattori.h"
+
+#include "platform/mapcad/MapDatabase.h"
+#include "platform/mapcad/ui/MapCanvas.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+using platform::mapcad::MapDatabase;
+using platform::mapcad::ui::MapCanvas;
+
+const QString& generoituKartta()
+{
+    return bench::kartta(bench::suunnitelma(bench::KartanLohkoja, bench::Sisalto::kaikki()));
+}
+
+// The background: a 6000 x 4000 picture with a grid, made once beside the map.
+const QString& tausta()
+{
+    static const QString polku = [] {
+        const QString tiedosto = QDir::tempPath() + "/aravo_bench_tausta_6000x4000.bmp";
+        if (!QFile::exists(tiedosto)) {
+            QImage kuva(6000, 4000, QImage::Format_RGB888);
+            kuva.fill(QColor(240, 235, 220));
+            QPainter piirtaja(&kuva);
+            piirtaja.setPen(QColor(150, 150, 150));
+            for (int x = 0; x < 6000; x += 50)
+                piirtaja.drawLine(x, 0, x, 3999);
+            for (int y = 0; y < 4000; y += 50)
+                piirtaja.drawLine(0, y, 5999, y);
+            piirtaja.end();
+            kuva.save(tiedosto, "BMP");
+        }
+        return tiedosto;
+    }();
+    return polku;
+}
+
+// Parcels lie in rows of 40, 100 m apart: the background covers them all.
+constexpr double KartanLeveys = 4200;
+constexpr double KartanKorkeus = 2800;
+
+std::unique_ptr<MapCanvas> avattuKangas()
+{
+    auto kangas = std::make_unique<MapCanvas>();
+    kangas->resize(1920, 1080);
+    kangas->setBackground(tausta());
+    kangas->calibrate(6000, 4000, KartanLeveys, KartanKorkeus);
+    MapDatabase kartta = MapDatabase::open(generoituKartta());
+    kangas->openSlot(1, kartta);
+    kangas->regenerate(1);
+    kangas->closeSlot(1);
+    return kangas;
+}
+
+void piirra(const MapCanvas& kangas, QImage& kuva)
+{
+    QPainter piirtaja(&kuva);
+    kangas.paintMap(piirtaja, kuva.rect(), kangas.viewport());
+}
+
+// A full repaint: range 0 the whole map, 1 zoomed in eight times about a parcel.
+void KankaanPiirto(benchmark::State& state)
+{
+    auto kangas = avattuKangas();
+    if (state.range(0) == 1) {
+        kangas->centreOn(bench::lohkonKeskiX(500), bench::lohkonKeskiY(500));
+        kangas->setZoom(800);
+    }
+    QImage kuva(1920, 1080, QImage::Format_RGB32);
+    for (auto _ : state)
+        piirra(*kangas, kuva);
+}
+BENCHMARK(KankaanPiirto)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One entity written through the map open in slot 1, then the slot regenerated.
+void KankaanPaivitysKirjoituksenJalkeen(benchmark::State& state)
+{
+    auto kangas = avattuKangas();
+    MapDatabase kartta = MapDatabase::open(generoituKartta());
+    kangas->openSlot(1, kartta);
+    kangas->regenerate(1);
+    kartta.setCurrentLayer("VIIVAT");
+    double y = 0;
+    QStringList kirjoitetut;
+    for (auto _ : state) {
+        state.PauseTiming();
+        kartta.addLine({}, 0, y, 100, y);
+        kirjoitetut << kartta.currentId();
+        y += 1;
+        state.ResumeTiming();
+        kangas->regenerate(1);
+    }
+    state.PauseTiming();
+    kangas->closeSlot(1);
+    // The lines written go again, for the next runs.
+    for (const QString& tunnus : kirjoitetut)
+        kartta.deleteEntity("E", tunnus);
+    state.ResumeTiming();
+}
+BENCHMARK(KankaanPaivitysKirjoituksenJalkeen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(50);
+
+// A pick through the canvas, at a parcel's text.
+void KankaanPoiminta(benchmark::State& state)
+{
+    auto kangas = avattuKangas();
+    kangas->setZoom(400);
+    int avain = 0;
+    for (auto _ : state) {
+        avain = avain % bench::KartanLohkoja + 1;
+        benchmark::DoNotOptimize(kangas->hitTest(1, bench::lohkonKeskiX(avain) - 8, bench::lohkonKeskiY(avain), 0));
+    }
+}
+BENCHMARK(KankaanPoiminta)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// Opening the map, regenerating and the first paint of the whole map; range 1
+// reads the background too.
+void KankaanAvaus(benchmark::State& state)
+{
+    QImage kuva(1920, 1080, QImage::Format_RGB32);
+    for (auto _ : state) {
+        MapCanvas kangas;
+        kangas.resize(1920, 1080);
+        if (state.range(0) == 1)
+            kangas.setBackground(tausta());
+        kangas.calibrate(6000, 4000, KartanLeveys, KartanKorkeus);
+        {
+            MapDatabase kartta = MapDatabase::open(generoituKartta());
+            kangas.openSlot(1, kartta);
+            kangas.regenerate(1);
+            kangas.closeSlot(1);
+        }
+        piirra(kangas, kuva);
+    }
+}
+BENCHMARK(KankaanAvaus)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
