@@ -14,10 +14,12 @@
 #include <QDir>
 #include <QFile>
 #include <QPainter>
+#include <QPrinterInfo>
 #include <QTimer>
 #include <QWheelEvent>
 #include <QtEndian>
 #include <QtTest/QTest>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -552,6 +554,39 @@ TEST_F(Canvas, APrintoutAt1To1000ShowsA100MetreSquareAs100Millimetres)
     QFile written(pdf);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(written.read(5).startsWith("%PDF"));
+}
+
+TEST_F(Canvas, WithoutAPrinterTheUserIsToldAndNothingIsPrinted)
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        GTEST_SKIP() << "this machine has a default printer";
+    testing_support::RecordingPresenter presenter;
+    EXPECT_FALSE(canvas.print({1000, "Kartta", true}));
+    EXPECT_EQ(presenter.texts(), QStringList{"Tulostinta ei ole käytettävissä"});
+}
+
+TEST_F(Canvas, TextsTallerThanThePageAreNotDrawnAndOthersAre)
+{
+    {
+        MapDatabase map = MapDatabase::open(mapPath);
+        map.setCurrentLayer("0");
+        map.addText({}, 0, 0, 1000, 1, 0, "Korkea");
+        canvas.openSlot(1, map);
+        canvas.regenerate(1);
+        canvas.closeSlot(1);
+    }
+    const auto texts = [&](double metres) {
+        canvas.setViewWindow(0, 0, metres, metres);
+        RecordingPaintDevice device({400, 400}, 96);
+        QPainter painter(&device);
+        canvas.paintMap(painter, QRect(0, 0, 400, 400), canvas.viewport());
+        painter.end();
+        return std::count_if(device.strokes.begin(), device.strokes.end(), [](const auto& stroke) {
+            return stroke.kind == RecordingPaintDevice::Stroke::Kind::Text;
+        });
+    };
+    EXPECT_EQ(texts(40), 0) << "a kilometre high at ten pixels a metre";
+    EXPECT_EQ(texts(40000), 1) << "ten pixels high";
 }
 
 TEST(MapCursorsTest, KindsGiveOurPicturesTheArrowOrTheCanvasCross)
