@@ -120,6 +120,10 @@ void MapPainter::paint(const MapPicture& picture, const QSet<QString>& hiddenLay
 {
     const geometry::Box box(geometry::Point(visible_.left(), visible_.top()),
                             geometry::Point(visible_.right(), visible_.bottom()));
+    font_ = font(picture.textStyle());
+    const QFontMetricsF metrics(font_);
+    fontHeight_ = metrics.height() > 0 ? metrics.height() : LayoutPixels;
+    middle_ = (metrics.ascent() - metrics.descent()) / 2;
     const bool all = picture.items().size() < 64;
     const auto paintOne = [&](const Item& item) {
         if (picture.layerShown(item, hiddenLayers))
@@ -170,28 +174,26 @@ void MapPainter::paintItem(const MapPicture& picture, const Item& item)
         return;
     }
     case Item::Kind::Text:
-        paintText(picture, item, colourOf(*rgb));
+        paintText(item, colourOf(*rgb));
         return;
     }
 }
 
-void MapPainter::paintText(const MapPicture& picture, const Item& item, const QColor& colour)
+void MapPainter::paintText(const Item& item, const QColor& colour)
 {
     const double pixels = item.height * pixelsPerMetre_;
     // Too small to read, or so tall that no letter of it fits the page: nothing.
     if (item.text.isEmpty() || pixels < 1 || pixels > 8 * std::max(deviceHeight_, 100.0))
         return;
-    const QFont font = MapPainter::font(picture.textStyle());
-    const QFontMetricsF metrics(font);
     painter_.save();
     painter_.translate(toDevice_.map(point(item.centre)));
     painter_.rotate(-item.angle);
-    const double scale = pixels / metrics.height();
+    const double scale = pixels / fontHeight_;
     painter_.scale(scale * item.widthFactor, scale);
-    painter_.setFont(font);
+    painter_.setFont(font_);
     painter_.setPen(colour);
     // Left end of the text's middle line at the anchor.
-    painter_.drawText(QPointF(0, (metrics.ascent() - metrics.descent()) / 2), item.text);
+    painter_.drawText(QPointF(0, middle_), item.text);
     painter_.restore();
 }
 

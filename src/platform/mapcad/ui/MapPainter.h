@@ -34,13 +34,17 @@ public:
 
 private:
     void paintItem(const MapPicture& picture, const MapPicture::Item& item);
-    void paintText(const MapPicture& picture, const MapPicture::Item& item, const QColor& colour);
+    void paintText(const MapPicture::Item& item, const QColor& colour);
 
     QPainter& painter_;
     QTransform toDevice_;
     QRectF visible_;
     double deviceHeight_ = 0;
     double pixelsPerMetre_ = 1;
+    // The picture's text font and its measures, made once a picture.
+    QFont font_;
+    double fontHeight_ = 1;
+    double middle_ = 0;
 };
 
 } // namespace platform::mapcad::ui
