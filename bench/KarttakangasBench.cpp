@@ -4,6 +4,7 @@
 #include "Suunnitelmageneraattori.h"
 
 #include "platform/mapcad/MapDatabase.h"
+#include "platform/mapcad/MapPicture.h"
 #include "platform/mapcad/ui/MapCanvas.h"
 
 #include <QDir>
@@ -44,21 +45,40 @@ const QString& tausta()
     return polku;
 }
 
-// Parcels lie in rows of 40, 100 m apart: the background covers them all.
+// The background's extent: a bitmap is always calibrated from (0, 0), and the
+// generated map lies in national grid coordinates far from it, so the map and
+// the whole background are timed in views of their own; a frame costs at most
+// the two together.
 constexpr double KartanLeveys = 4200;
 constexpr double KartanKorkeus = 2800;
+
+void nayta(MapCanvas& kangas)
+{
+    kangas.setAttribute(Qt::WA_DontShowOnScreen);
+    kangas.resize(1920, 1080);
+    kangas.show();
+}
 
 std::unique_ptr<MapCanvas> avattuKangas()
 {
     auto kangas = std::make_unique<MapCanvas>();
-    kangas->resize(1920, 1080);
+    nayta(*kangas);
     kangas->setBackground(tausta());
     kangas->calibrate(6000, 4000, KartanLeveys, KartanKorkeus);
     MapDatabase kartta = MapDatabase::open(generoituKartta());
     kangas->openSlot(1, kartta);
     kangas->regenerate(1);
     kangas->closeSlot(1);
+    kangas->showWholeMap();
     return kangas;
+}
+
+// The view of the generated map: all of its parcels.
+void naytaKartta(MapCanvas& kangas)
+{
+    kangas.setViewWindow(bench::lohkonKeskiX(1) - 50, bench::lohkonKeskiY(1) - 50,
+                         bench::lohkonKeskiX(bench::KartanLohkoja) + 50,
+                         bench::lohkonKeskiY(bench::KartanLohkoja) + 50);
 }
 
 void piirra(const MapCanvas& kangas, QImage& kuva)
@@ -67,10 +87,12 @@ void piirra(const MapCanvas& kangas, QImage& kuva)
     kangas.paintMap(piirtaja, kuva.rect(), kangas.viewport());
 }
 
-// A full repaint: range 0 the whole map, 1 zoomed in eight times about a parcel.
+// A full repaint of the map: range 0 the whole map, 1 zoomed in eight times
+// about a parcel.
 void KankaanPiirto(benchmark::State& state)
 {
     auto kangas = avattuKangas();
+    naytaKartta(*kangas);
     if (state.range(0) == 1) {
         kangas->centreOn(bench::lohkonKeskiX(500), bench::lohkonKeskiY(500));
         kangas->setZoom(800);
@@ -78,8 +100,23 @@ void KankaanPiirto(benchmark::State& state)
     QImage kuva(1920, 1080, QImage::Format_RGB32);
     for (auto _ : state)
         piirra(*kangas, kuva);
+    const auto* kartta = kangas->mapSlots().picture(1);
+    state.counters["kohteita"] = kartta ? double(kartta->items().size()) : 0;
+    state.counters["tausta"] = kangas->background().isNull() ? 0 : 1;
 }
 BENCHMARK(KankaanPiirto)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A full repaint of the background: range 0 all of it, 1 zoomed in eight times.
+void KankaanTaustanPiirto(benchmark::State& state)
+{
+    auto kangas = avattuKangas();
+    if (state.range(0) == 1)
+        kangas->setZoom(800);
+    QImage kuva(1920, 1080, QImage::Format_RGB32);
+    for (auto _ : state)
+        piirra(*kangas, kuva);
+}
+BENCHMARK(KankaanTaustanPiirto)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // One entity written through the map open in slot 1, then the slot regenerated.
 void KankaanPaivitysKirjoituksenJalkeen(benchmark::State& state)
@@ -99,12 +136,10 @@ void KankaanPaivitysKirjoituksenJalkeen(benchmark::State& state)
         state.ResumeTiming();
         kangas->regenerate(1);
     }
-    state.PauseTiming();
     kangas->closeSlot(1);
     // The lines written go again, for the next runs.
     for (const QString& tunnus : kirjoitetut)
         kartta.deleteEntity("E", tunnus);
-    state.ResumeTiming();
 }
 BENCHMARK(KankaanPaivitysKirjoituksenJalkeen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(50);
 
@@ -112,7 +147,7 @@ BENCHMARK(KankaanPaivitysKirjoituksenJalkeen)->Unit(benchmark::kMillisecond)->Us
 void KankaanPoiminta(benchmark::State& state)
 {
     auto kangas = avattuKangas();
-    kangas->setZoom(400);
+    naytaKartta(*kangas);
     int avain = 0;
     for (auto _ : state) {
         avain = avain % bench::KartanLohkoja + 1;
@@ -125,10 +160,12 @@ BENCHMARK(KankaanPoiminta)->Unit(benchmark::kMicrosecond)->UseRealTime();
 // reads the background too.
 void KankaanAvaus(benchmark::State& state)
 {
+    generoituKartta();
+    tausta();
     QImage kuva(1920, 1080, QImage::Format_RGB32);
     for (auto _ : state) {
         MapCanvas kangas;
-        kangas.resize(1920, 1080);
+        nayta(kangas);
         if (state.range(0) == 1)
             kangas.setBackground(tausta());
         kangas.calibrate(6000, 4000, KartanLeveys, KartanKorkeus);
@@ -138,9 +175,26 @@ void KankaanAvaus(benchmark::State& state)
             kangas.regenerate(1);
             kangas.closeSlot(1);
         }
+        naytaKartta(kangas);
         piirra(kangas, kuva);
     }
 }
 BENCHMARK(KankaanAvaus)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+namespace {
+
+// The parts of an opening: the probe alone, then the picture read from the map.
+void KankaanAvauksenOsat(benchmark::State& state)
+{
+    const QString& polku = generoituKartta();
+    for (auto _ : state) {
+        MapDatabase kartta = MapDatabase::open(polku);
+        if (state.range(0) == 1)
+            benchmark::DoNotOptimize(platform::mapcad::MapPicture(kartta.database()).items().size());
+    }
+}
+BENCHMARK(KankaanAvauksenOsat)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

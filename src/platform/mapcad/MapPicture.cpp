@@ -34,25 +34,61 @@ QString key(const QString& id)
 
 MapPicture::MapPicture(const platform::db::Database& database)
 {
-    auto rows = database.prepare("SELECT HANDLE, SECTION, ID, LAYER, DESCR, TEXT, VX1, VY1, VX2, VY2, RAD, ECOLOR, "
-                                 "ELINE FROM RECORDS WHERE DELETED = 0 ORDER BY HANDLE");
     std::array<QString, 12> fields;
-    while (rows.next()) {
-        for (int i = 0; i < 12; ++i)
-            fields[std::size_t(i)] = rows.textAt(i + 1, fieldNames()[i]);
-        addFields(rows.integerAt(0, "HANDLE"), fields);
+    {
+        auto rows = database.prepare("SELECT HANDLE, SECTION, ID, LAYER, DESCR, TEXT, VX1, VY1, VX2, VY2, RAD, ECOLOR, "
+                                     "ELINE FROM RECORDS WHERE DELETED = 0 AND SECTION <> 'P' ORDER BY HANDLE");
+        while (rows.next()) {
+            for (int i = 0; i < 12; ++i)
+                fields[std::size_t(i)] = rows.textAt(i + 1, fieldNames()[i]);
+            addFields(rows.integerAt(0, "HANDLE"), fields);
+        }
     }
-    // Vertices were gathered without shaping their polygons one corner at a time.
+    // Corners by their polygon, in record order: only the fields a corner has.
+    auto corners = database.prepare(
+        "SELECT HANDLE, ID, LAYER, DESCR, VX1, VY1 FROM RECORDS WHERE DELETED = 0 AND SECTION = 'P' ORDER BY HANDLE");
+    while (corners.next()) {
+        lastHandle_ = std::max(lastHandle_, corners.integerAt(0, "HANDLE"));
+        const auto polygon = polygons_.constFind(corners.textAt(1, "ID").trimmed());
+        if (polygon == polygons_.cend())
+            continue;
+        geometry::addCorner(items_[*polygon].rings, corners.textAt(2, "LAYER").trimmed(),
+                            leadingNumber(corners.textAt(3, "DESCR").mid(6)),
+                            Point(leadingNumber(corners.textAt(4, "VX1")), leadingNumber(corners.textAt(5, "VY1"))));
+    }
     std::vector<Entry> entries;
     entries.reserve(items_.size());
     boxes_.resize(items_.size());
     for (std::size_t i = 0; i < items_.size(); ++i) {
-        if (items_[i].kind == Item::Kind::Polygon)
-            items_[i].shape = geometry::polygonShape(items_[i].rings);
-        boxes_[i] = items_[i].shape.box();
+        boxes_[i] = boxOf(items_[i]);
         entries.emplace_back(boxes_[i], i);
     }
     tree_ = decltype(tree_)(entries.begin(), entries.end());
+}
+
+geometry::Box MapPicture::boxOf(const Item& item)
+{
+    if (item.kind != Item::Kind::Polygon)
+        return item.shape.box();
+    std::optional<geometry::Box> box;
+    for (const auto& ring : item.rings) {
+        for (const Point& corner : ring.corners) {
+            if (!box)
+                box = geometry::Box(corner, corner);
+            else
+                boost::geometry::expand(*box, corner);
+        }
+    }
+    return box.value_or(geometry::Box(Point(0, 0), Point(0, 0)));
+}
+
+const geometry::Shape& MapPicture::shapeOf(const Item& item)
+{
+    if (item.kind == Item::Kind::Polygon && !item.shaped) {
+        item.shape = geometry::polygonShape(item.rings);
+        item.shaped = true;
+    }
+    return item.shape;
 }
 
 void MapPicture::add(const MapRecord& record)
@@ -138,9 +174,8 @@ void MapPicture::addFields(qint64 handle, const std::array<QString, 12>& fields)
 void MapPicture::place(std::size_t position)
 {
     boxes_.resize(items_.size());
-    if (items_[position].kind == Item::Kind::Polygon)
-        items_[position].shape = geometry::polygonShape(items_[position].rings);
-    boxes_[position] = items_[position].shape.box();
+    items_[position].shaped = false;
+    boxes_[position] = boxOf(items_[position]);
     tree_.insert(Entry(boxes_[position], position));
 }
 
@@ -219,7 +254,8 @@ std::optional<MapPicture::Hit> MapPicture::hit(double x, double y, double tolera
     const geometry::Box near(Point(x - tolerance, y - tolerance), Point(x + tolerance, y + tolerance));
     for (std::size_t position : itemsIn(near)) {
         const Item& item = items_[position];
-        if (item.handle > startHandle && layerShown(item, hiddenLayers) && geometry::hits(item.shape, point, tolerance))
+        if (item.handle > startHandle && layerShown(item, hiddenLayers) &&
+            geometry::hits(shapeOf(item), point, tolerance))
             return Hit{item.handle, item.id};
     }
     return std::nullopt;

@@ -55,7 +55,9 @@ public:
         double radius = 0;                        // Circle
         QString text;                             // Text
         double height = 0, angle = 0, widthFactor = 1;
-        geometry::Shape shape;
+        // What picking tests; a polygon's is made when it is first picked at.
+        mutable geometry::Shape shape;
+        mutable bool shaped = false;
         std::optional<int> shownColour; // the colour the picture shows instead, until rebuilt
     };
 
@@ -104,6 +106,8 @@ private:
     void addFields(qint64 handle, const std::array<QString, 12>& fields);
     void place(std::size_t position);
     void reshape(std::size_t position);
+    static geometry::Box boxOf(const Item& item);
+    static const geometry::Shape& shapeOf(const Item& item);
 
     std::vector<Item> items_;
     std::vector<Layer> layers_;
