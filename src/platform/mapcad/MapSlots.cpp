@@ -5,6 +5,7 @@
 #include "platform/mapcad/MapFormat.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace platform::mapcad {
 
@@ -139,6 +140,15 @@ void MapSlots::rebuild(Slot& slot)
 void MapSlots::refresh()
 {
     bool any = false;
+    // A working database deleted at the end of a tool takes its picture with it.
+    for (int working = 2; working <= Count; ++working) {
+        Slot& slot = *slotAt(working);
+        if (!slot.database && slot.picture && !QFileInfo::exists(dataFile(slot.source))) {
+            slot.picture.reset();
+            slot.inStep = false;
+            any = true;
+        }
+    }
     for (Slot& slot : slots_) {
         if (slot.database && slot.pending) {
             rebuild(slot);

@@ -39,7 +39,8 @@ public:
     void redraw();
     void clear(int slot);
     // Rebuilds the pictures of open databases written to in ways that are not
-    // simply appended records: what the canvas does before it paints.
+    // simply appended records, and drops those of working databases deleted
+    // since: what the canvas does before it paints.
     void refresh();
 
     void showLayer(const QString& name);

@@ -5,6 +5,7 @@
 #include "platform/mapcad/MapSlots.h"
 #include "support/TestFolder.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -211,6 +212,31 @@ TEST_F(Slots, RegeneratingTheMapDropsTheWorkingPicturesAndRedrawBuildsOpenOnes)
     EXPECT_EQ(shown(1), 4u);
     mapSlots.clear(2);
     EXPECT_EQ(mapSlots.picture(2), nullptr);
+}
+
+TEST_F(Slots, AWorkingDatabaseDeletedTakesItsPictureWithIt)
+{
+    {
+        MapDatabase temp = MapDatabase::open(tempPath);
+        temp.addLine({}, 0, 0, 10, 10);
+        mapSlots.open(2, temp);
+        mapSlots.regenerate(2);
+        mapSlots.close(2);
+        MapDatabase map = MapDatabase::open(mapPath);
+        mapSlots.open(1, map);
+        mapSlots.regenerate(1);
+        mapSlots.close(1);
+    }
+    MapDatabase temp = MapDatabase::open(tempPath);
+    mapSlots.open(2, temp);
+    mapSlots.redraw();
+    mapSlots.close(2);
+    EXPECT_EQ(shown(2), 1u);
+    ASSERT_TRUE(QFile::remove(dataFile(tempPath)));
+    QFile::remove(companionFile(tempPath));
+    EXPECT_EQ(shown(2), 0u);
+    ASSERT_TRUE(QFile::remove(dataFile(mapPath)));
+    EXPECT_EQ(shown(1), 4u) << "the map's picture stays";
 }
 
 TEST_F(Slots, RegenerateFollowsWritesOfOtherConnectionsAndResetsTheShownColours)
