@@ -180,6 +180,7 @@ qint64 MapDatabase::insert(const std::array<QString, 12>& fields)
     for (int i = 0; i < 12; ++i)
         current_.fields[std::size_t(i)] = field(fields[std::size_t(i)], i).leftJustified(fieldWidthAt(i, textWidth_));
     position_ = Position::At;
+    changes_.appended(current_);
     return current_.handle;
 }
 
@@ -258,6 +259,7 @@ void MapDatabase::setField(const QString& name, const QString& value)
     auto statement = database_.prepare("UPDATE RECORDS SET " + fieldNames()[index] + " = ?1 WHERE HANDLE = ?2");
     statement.bind(1, stored).bind(2, current_.handle).execute();
     current_.fields[std::size_t(index)] = stored.leftJustified(fieldWidthAt(index, textWidth_));
+    changes_.changed();
 }
 
 bool MapDatabase::seek(const QString& key)
@@ -288,6 +290,7 @@ int MapDatabase::deleteEntity(const QString& section, const QString& id)
     auto statement =
         database_.prepare("DELETE FROM RECORDS WHERE ID = ?2 AND (SECTION = ?1 OR (?1 = 'E' AND SECTION = 'P'))");
     statement.bind(1, section.trimmed()).bind(2, id.trimmed()).execute();
+    changes_.changed();
     return database_.changes();
 }
 
@@ -297,12 +300,14 @@ void MapDatabase::markDeleted()
         throw Error(platform::db::NoCurrentRecord, "Ei nykyistä tietuetta");
     changed();
     database_.prepare("UPDATE RECORDS SET DELETED = 1 WHERE HANDLE = ?1").bind(1, current_.handle).execute();
+    changes_.changed();
 }
 
 void MapDatabase::pack()
 {
     changed();
     database_.execute("DELETE FROM RECORDS WHERE DELETED = 1");
+    changes_.changed();
 }
 
 EntityCopy MapDatabase::copyEntity(const QString& id) const

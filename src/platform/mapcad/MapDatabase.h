@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Database.h"
+#include "platform/mapcad/MapChanges.h"
 
 #include <QString>
 #include <QStringList>
@@ -101,6 +102,10 @@ public:
     bool queryPolygon(int mode, qint64 startHandle);
     void endQuery();
 
+    // The one listener told of every change while the map is open (the canvas
+    // showing it); it is told of the closing too. An empty one stops it.
+    void listen(MapChanges::Listener listener) { changes_.listen(std::move(listener)); }
+
 private:
     enum class Position { Before, At, After };
 
@@ -128,6 +133,7 @@ private:
     std::unique_ptr<RecordRows> scan_;
     std::unique_ptr<MapFinder> finder_;
     QString queryId_;
+    MapChanges changes_;
 };
 
 } // namespace platform::mapcad

@@ -1,0 +1,50 @@
+#include "maps/Kartanpiirto.h"
+
+#include "maps/Karttatietokanta.h"
+
+namespace basKartta {
+
+namespace {
+
+class Odotus {
+public:
+    explicit Odotus(MapControl& kartta) : kartta_(kartta) { kartta_.setBusy(true); }
+    ~Odotus() { kartta_.setBusy(false); }
+    Odotus(const Odotus&) = delete;
+    Odotus& operator=(const Odotus&) = delete;
+
+private:
+    MapControl& kartta_;
+};
+
+} // namespace
+
+bool PiirraKartta(MapControl& kartta, const QString& polku, int paikka, const QString& toinenPolku, int toinenPaikka)
+{
+    Odotus odotus(kartta);
+    {
+        std::optional<MapDatabase> avattu = AvaaKarttaTietokanta(polku);
+        if (!avattu)
+            return false;
+        kartta.openSlot(paikka, *avattu);
+        kartta.regenerate(paikka);
+        kartta.redraw();
+        kartta.closeSlot(paikka);
+    }
+    if (toinenPolku.isEmpty())
+        return true;
+    std::optional<MapDatabase> toinen = AvaaKarttaTietokanta(toinenPolku);
+    if (!toinen)
+        return false;
+    kartta.openSlot(toinenPaikka, *toinen);
+    kartta.redraw();
+    kartta.closeSlot(toinenPaikka);
+    return true;
+}
+
+void AsetaKursorit(int laji, MapControl& kartta)
+{
+    kartta.setCursorKind(laji >= 0 && laji <= 8 ? laji : 1);
+}
+
+} // namespace basKartta

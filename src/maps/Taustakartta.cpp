@@ -1,0 +1,153 @@
+#include "maps/Taustakartta.h"
+
+#include "common/ErrorBoxes.h"
+#include "common/NumberRules.h"
+#include "common/Presenter.h"
+#include "maps/Karttatietokanta.h"
+#include "maps/Karttavirheet.h"
+#include "maps/Kerrosmuotoilut.h"
+#include "maps/Otsikkotietueet.h"
+
+namespace basKartta {
+
+namespace {
+
+const QString EiAsetettu = "Taustakarttaa ei pystytty asettamaan. Tiedosto voi olla poistettu tai kansio on väärä.";
+
+QString taustanPolku(const QString& polku, const QString& kuva)
+{
+    if (!kuva.isEmpty())
+        return kuva;
+    QString tallennettu;
+    if (!LueTaustakartanNimi(polku, tallennettu))
+        return {};
+    return tallennettu;
+}
+
+bool kalibrointivirhe(const QString& kuvaus, qint32 numero)
+{
+    return PERUS::NaytaVirheilmoitus("Kartta", kuvaus, numero, QString("Virhe karttaa kalibroitaessa."));
+}
+
+} // namespace
+
+QString AsetaTaustakartta(MapControl& kartta, const QString& polku, const QString& kuva)
+{
+    const QString tausta = taustanPolku(polku, kuva);
+    if (tausta.isEmpty()) {
+        common::show("Taustakarttaa ei ole asennettu.\nAsenna karttaan uusi tausta painikkeella \"Tausta\".",
+                     common::Icon::Warning);
+        return {};
+    }
+    if (!kartta.setBackground(tausta) || !kartta.openBitmap(tausta)) {
+        common::show(EiAsetettu + "\nPuuttuva tiedosto on: " + tausta.toUpper() +
+                         "\nAsenna karttaan uusi tausta painikkeella \"Tausta\".\nLue taustakartan asennusohje.",
+                     common::Icon::Warning);
+        return {};
+    }
+    return tausta;
+}
+
+QString AsetaTaustakarttaKuvakoolla(MapControl& kartta, const QString& polku, const QString& kuva)
+{
+    const QString tausta = taustanPolku(polku, kuva);
+    const auto koko = tausta.isEmpty() ? std::nullopt : kartta.openBitmap(tausta);
+    if (!koko) {
+        common::show(EiAsetettu + "\nPuuttuva tiedosto on: " + tausta.toUpper() +
+                         "\nLue painikkeen ohje ja hae ohjelmaan uusi taustakartta painikkeella \"Tausta\".",
+                     common::Icon::Warning);
+        return {};
+    }
+    kartta.setBackgroundSize(koko->width, koko->height);
+    return tausta;
+}
+
+int OnkoMittakaavaAnnettu(const QString& polku, double& leveys, double& korkeus)
+{
+    try {
+        MapDatabase kartta = MapDatabase::open(polku);
+        double l = 0;
+        double k = 0;
+        if (!LueKartanMitat(kartta, k, l))
+            return 0;
+        leveys = l;
+        korkeus = k;
+        return leveys * korkeus != 0 ? -1 : 0;
+    } catch (const platform::db::Error&) {
+        common::show("Ohjelma ei löydä karttatietokantaa " + polku);
+        return -1;
+    }
+}
+
+bool KalibroiKartta(MapControl& kartta, const QString& polku, const QString& kuva, bool& mittakaavaAnnettu)
+{
+    double leveys = 0;
+    double korkeus = 0;
+    mittakaavaAnnettu = OnkoMittakaavaAnnettu(polku, leveys, korkeus) == -1;
+    if (!mittakaavaAnnettu) {
+        leveys = 100;
+        korkeus = 200;
+        common::show("Kartan leveyttä ja korkeutta ei ole asetettu. \nOhjema käyttää oletusarvoja lev.=" +
+                         common::Str(leveys) + "m ja kork.=" + common::Str(korkeus) +
+                         "m .\nAseta kartan leveys ja korkeus oikeiksi välilehdeltä \"Kartta\"",
+                     common::Icon::Information);
+    }
+    const auto koko = kartta.openBitmap(kuva);
+    if (!koko)
+        return kalibrointivirhe("Taustakartan kuvaa ei voida avata: " + kuva, 53);
+    // A map whose size could not be read calibrates to nothing: that is refused.
+    if (!kartta.calibrate(koko->width, koko->height, leveys, korkeus))
+        return kalibrointivirhe("Kartan leveys ja korkeus eivät kelpaa kalibrointiin.", 5);
+    return true;
+}
+
+void NaytaKalibrointivirhe()
+{
+    common::show("Kalibrointivirheen takia ohjelma ei toimi oikein.", common::Icon::Warning);
+}
+
+bool LaskeTekstinKorkeus(MapDatabase& kartta, const QString& kuva, MapControl& ohjain, double& korkeus, double koko,
+                         const Mallikuva& malli)
+{
+    double kartanKorkeus = 0;
+    double kartanLeveys = 0;
+    if (!LueKartanMitat(kartta, kartanKorkeus, kartanLeveys))
+        return false;
+    const auto kuvanKoko = ohjain.openBitmap(kuva);
+    if (!kuvanKoko || kuvanKoko->height <= 0)
+        return false;
+    korkeus = malli.tekstinKorkeus(koko) * kartanKorkeus / kuvanKoko->height / 1.5;
+    return true;
+}
+
+bool LaskeTekstinKorkeus(const QString& polku, const QString& kuva, MapControl& ohjain, double& korkeus, double koko,
+                         const Mallikuva& malli)
+{
+    return avattuna(
+        polku, [&](MapDatabase& kartta) { return LaskeTekstinKorkeus(kartta, kuva, ohjain, korkeus, koko, malli); });
+}
+
+bool PaivitaTekstinKoko(MapControl& ohjain, MapDatabase& kartta, const QString& kuva, Mallikuva& malli)
+{
+    Tekstityyli tyyli;
+    LueTekstityyli(kartta, tyyli);
+    malli.asetaFontti(tyyli.fontti, tyyli.lihavoitu, tyyli.koko);
+    double korkeus = 0;
+    LaskeTekstinKorkeus(kartta, kuva, ohjain, korkeus, tyyli.koko, malli);
+    tyyli.korkeus = korkeus > 0 ? korkeus : 21;
+    if (!TallennaTekstityyli(kartta, tyyli))
+        return false;
+    return korkeus != 0;
+}
+
+bool PaivitaTekstinKoko(MapControl& ohjain, const QString& polku, const QString& kuva, Mallikuva& malli)
+{
+    try {
+        MapDatabase kartta = MapDatabase::open(polku);
+        return PaivitaTekstinKoko(ohjain, kartta, kuva, malli);
+    } catch (const platform::db::Error&) {
+        return false;
+    }
+}
+
+} // namespace basKartta

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/mapcad/MapControl.h"
+#include "platform/mapcad/MapDatabase.h"
+
+#include <QString>
+
+// The map's background bitmap on the canvas, its calibration to the map's size
+// in nature, and the height of new texts that follows from it.
+namespace basKartta {
+
+using platform::mapcad::MapControl;
+using platform::mapcad::MapDatabase;
+
+// Shows the given bitmap, or the one the map stores; the path shown, or empty
+// after telling the user what is missing.
+QString AsetaTaustakartta(MapControl& kartta, const QString& polku, const QString& kuva = {});
+// The same for a hidden background: only the bitmap's size is given to the canvas.
+QString AsetaTaustakarttaKuvakoolla(MapControl& kartta, const QString& polku, const QString& kuva = {});
+
+// -1 when the map's width and height in nature are both given (or the map cannot
+// be read: told, and the outputs left as they are), else 0.
+int OnkoMittakaavaAnnettu(const QString& polku, double& leveys, double& korkeus);
+
+// Calibrates the canvas so that the bitmap covers the map's size in nature, or
+// 100 x 200 m with a notice when the map has no size. False after the error box
+// when the bitmap cannot be opened or the size cannot be calibrated.
+bool KalibroiKartta(MapControl& kartta, const QString& polku, const QString& kuva, bool& mittakaavaAnnettu);
+// What the windows say after a failed calibration.
+void NaytaKalibrointivirhe();
+
+// The sample text that tells how high a line of the text style's font is.
+class Mallikuva {
+public:
+    virtual ~Mallikuva() = default;
+    virtual void asetaFontti(const QString& fontti, bool lihavoitu, double koko) = 0;
+    // The height in pixels of a line of the sample's font at the size.
+    virtual int tekstinKorkeus(double koko) const = 0;
+};
+
+// The height in map metres of a text of the font size: its line height in
+// pixels times the map's height in metres over the bitmap's in pixels, over 1.5.
+// False when the map's size or the bitmap cannot be read.
+bool LaskeTekstinKorkeus(MapDatabase& kartta, const QString& kuva, MapControl& ohjain, double& korkeus, double koko,
+                         const Mallikuva& malli);
+bool LaskeTekstinKorkeus(const QString& polku, const QString& kuva, MapControl& ohjain, double& korkeus, double koko,
+                         const Mallikuva& malli);
+
+// Stores the height of new texts again after the map's size changed: the
+// computed one, or 21 when it comes out 0. True when it did not come out 0.
+bool PaivitaTekstinKoko(MapControl& ohjain, MapDatabase& kartta, const QString& kuva, Mallikuva& malli);
+bool PaivitaTekstinKoko(MapControl& ohjain, const QString& polku, const QString& kuva, Mallikuva& malli);
+
+} // namespace basKartta

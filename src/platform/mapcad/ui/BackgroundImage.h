@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QImage>
+#include <QRectF>
+#include <QString>
+#include <optional>
+#include <vector>
+
+class QPainter;
+
+namespace platform::mapcad::ui {
+
+// A background bitmap read for drawing, with copies at half, quarter ... size,
+// so that a view of the whole map draws from a copy near the screen's size.
+class BackgroundImage {
+public:
+    // The largest bitmap we read, in pixels, and the memory Qt may take for it.
+    static constexpr qint64 MaxPixels = 120'000'000;
+    static constexpr int AllocationLimitMegabytes = 512;
+
+    // Reads a BMP file: only a regular file, only as BMP whatever its name, within
+    // the limits, and wholly (a file cut short is refused). Empty when it cannot.
+    static std::optional<QImage> read(const QString& path);
+
+    BackgroundImage() = default;
+    explicit BackgroundImage(QImage image);
+
+    bool isNull() const { return levels_.empty(); }
+    QSize size() const { return levels_.empty() ? QSize() : levels_.front().size(); }
+
+    // Draws the bitmap's part `source` (in bitmap pixels) into `target` (device
+    // pixels), from the smallest copy that still has a pixel per device pixel.
+    void draw(QPainter& painter, const QRectF& target, const QRectF& source) const;
+
+private:
+    std::vector<QImage> levels_;
+};
+
+} // namespace platform::mapcad::ui

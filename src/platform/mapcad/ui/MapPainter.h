@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/mapcad/MapPicture.h"
+
+#include <QBrush>
+#include <QFont>
+#include <QPen>
+#include <QRectF>
+#include <QSet>
+#include <QTransform>
+
+class QPainter;
+
+namespace platform::mapcad::ui {
+
+// Paints map pictures on any paint device: the screen, a printer page, a PDF.
+// Every shape is mapped to device pixels first and painted without a world
+// transform, so line widths, dash patterns and hatchings keep their size in
+// pixels at every zoom.
+class MapPainter {
+public:
+    // `toDevice` maps metres (east, north) to device pixels; `visible` is the
+    // map rectangle to paint.
+    MapPainter(QPainter& painter, const QTransform& toDevice, const QRectF& visible);
+
+    void paint(const MapPicture& picture, const QSet<QString>& hiddenLayers);
+
+    // The pen, the brush and the font of an item as painted.
+    static QPen pen(const MapPicture& picture, const MapPicture::Item& item);
+    static QBrush brush(const MapPicture& picture, const MapPicture::Item& item);
+    static QFont font(const MapPicture::TextStyle& style);
+    // The font families the map's fonts fall back to where they are missing.
+    static void addFontSubstitutes();
+
+private:
+    void paintItem(const MapPicture& picture, const MapPicture::Item& item);
+    void paintText(const MapPicture::Item& item, const QColor& colour);
+
+    QPainter& painter_;
+    QTransform toDevice_;
+    QRectF visible_;
+    double deviceHeight_ = 0;
+    double pixelsPerMetre_ = 1;
+    // The picture's text font and its measures, made once a picture.
+    QFont font_;
+    double fontHeight_ = 1;
+    double middle_ = 0;
+};
+
+} // namespace platform::mapcad::ui

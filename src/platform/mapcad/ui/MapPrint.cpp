@@ -1,0 +1,104 @@
+#include "platform/mapcad/ui/MapPrint.h"
+
+#include "common/Presenter.h"
+#include "platform/mapcad/MapSlots.h"
+#include "platform/mapcad/MapViewport.h"
+#include "platform/mapcad/ui/BackgroundImage.h"
+#include "platform/mapcad/ui/MapPainter.h"
+
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <cmath>
+
+namespace platform::mapcad::ui {
+
+namespace {
+
+constexpr double MillimetresPerInch = 25.4;
+
+QPageLayout a4Layout()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
+                       QPageLayout::Millimeter);
+}
+
+} // namespace
+
+void paintPrint(QPainter& painter, const QRectF& page, double dotsPerInch, const PrintSource& source,
+                const PrintJob& job, QPointF centre)
+{
+    QRectF area = page;
+    if (!job.title.isEmpty()) {
+        QFont title("Arial");
+        title.setPointSizeF(14);
+        painter.setFont(title);
+        painter.setPen(Qt::black);
+        const QRectF line(page.left(), page.top(), page.width(), painter.fontMetrics().height() * 1.5);
+        painter.drawText(line, Qt::AlignHCenter | Qt::AlignTop, job.title);
+        area.setTop(line.bottom());
+    }
+    if (!(job.scale > 0) || area.isEmpty())
+        return;
+    // 1 m on the ground is 1000 / scale mm on paper.
+    const double pixelsPerMetre = dotsPerInch / MillimetresPerInch * 1000.0 / job.scale;
+    QTransform toDevice;
+    toDevice.translate(area.center().x(), area.center().y());
+    toDevice.scale(pixelsPerMetre, -pixelsPerMetre);
+    toDevice.translate(-centre.x(), -centre.y());
+    const QRectF visible = toDevice.inverted().mapRect(area);
+
+    painter.save();
+    painter.setClipRect(area);
+    if (job.background && source.background && !source.background->isNull() && source.viewport.calibration()) {
+        const QRectF bitmap =
+            QRectF(source.viewport.mapToBitmap(visible.topLeft()), source.viewport.mapToBitmap(visible.bottomRight()))
+                .normalized()
+                .intersected(QRectF(QPointF(0, 0), source.background->size()));
+        const QRectF target = toDevice.mapRect(
+            QRectF(source.viewport.bitmapToMap(bitmap.topLeft()), source.viewport.bitmapToMap(bitmap.bottomRight()))
+                .normalized());
+        source.background->draw(painter, target, bitmap);
+    }
+    if (const MapPicture* map = source.pictures.picture(1)) {
+        MapPainter painterOnPage(painter, toDevice, visible);
+        painterOnPage.paint(*map, source.pictures.hiddenLayers());
+    }
+    painter.restore();
+}
+
+bool printMap(const PrintSource& source, const PrintJob& job, QPointF centre)
+{
+    if (QPrinterInfo::defaultPrinter().isNull()) {
+        common::show("Tulostinta ei ole käytettävissä", common::Icon::Warning);
+        return false;
+    }
+    QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+    printer.setPageLayout(a4Layout());
+    printer.setDocName(job.title.isEmpty() ? QString("Kartta") : job.title);
+    QPainter painter;
+    if (!printer.isValid() || !painter.begin(&printer)) {
+        common::show("Tulostinta ei ole käytettävissä", common::Icon::Warning);
+        return false;
+    }
+    paintPrint(painter, QRectF(QPointF(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size()),
+               printer.resolution(), source, job, centre);
+    return painter.end();
+}
+
+bool printMapToPdf(const PrintSource& source, const PrintJob& job, QPointF centre, const QString& pdfFile)
+{
+    QPdfWriter writer(pdfFile);
+    writer.setPageLayout(a4Layout());
+    writer.setResolution(600);
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return false;
+    paintPrint(painter, QRectF(QPointF(0, 0), writer.pageLayout().paintRectPixels(writer.resolution()).size()),
+               writer.resolution(), source, job, centre);
+    return painter.end();
+}
+
+} // namespace platform::mapcad::ui

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/mapcad/MapControl.h"
+
+#include <QPointF>
+#include <QRectF>
+
+class QPainter;
+
+namespace platform::mapcad {
+class MapSlots;
+class MapViewport;
+} // namespace platform::mapcad
+
+namespace platform::mapcad::ui {
+
+class BackgroundImage;
+
+// What a printout draws from: the pictures, the calibration, the background.
+struct PrintSource {
+    const MapSlots& pictures;
+    const MapViewport& viewport;
+    const BackgroundImage* background = nullptr;
+};
+
+// Draws slot 1's map, its shown layers only, at 1:scale on the page (device
+// pixels at the resolution in dots per inch), centred on the point, as much as
+// fits below the title line (Arial 14) when there is one.
+void paintPrint(QPainter& painter, const QRectF& page, double dotsPerInch, const PrintSource& source,
+                const PrintJob& job, QPointF centre);
+
+// Prints on the default printer, A4; false, after telling the user, without one.
+bool printMap(const PrintSource& source, const PrintJob& job, QPointF centre);
+
+// Renders the printout to a PDF file, A4, for a look without a printer.
+bool printMapToPdf(const PrintSource& source, const PrintJob& job, QPointF centre, const QString& pdfFile);
+
+} // namespace platform::mapcad::ui

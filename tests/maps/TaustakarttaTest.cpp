@@ -1,0 +1,198 @@
+#include "maps/Taustakartta.h"
+#include "maps/Kartanpiirto.h"
+#include "maps/Karttatietokanta.h"
+#include "maps/Kerrosmuotoilut.h"
+#include "maps/Otsikkotietueet.h"
+#include "support/RecordingMapControl.h"
+#include "support/RecordingPresenter.h"
+#include "support/TestFolder.h"
+
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace basKartta;
+using testing_support::RecordingMapControl;
+using testing_support::RecordingPresenter;
+using testing_support::TestFolder;
+
+// A BMP file's headers for a picture of the size (no pixels follow).
+QByteArray bitmapHeaders(qint32 width, qint32 height)
+{
+    QByteArray b(54, '\0');
+    b[0] = 'B';
+    b[1] = 'M';
+    qToLittleEndian<quint32>(54, b.data() + 10);
+    qToLittleEndian<quint32>(40, b.data() + 14);
+    qToLittleEndian<qint32>(width, b.data() + 18);
+    qToLittleEndian<qint32>(height, b.data() + 22);
+    qToLittleEndian<quint16>(1, b.data() + 26);
+    qToLittleEndian<quint16>(24, b.data() + 28);
+    return b;
+}
+
+void setSize(const QString& map, const QString& width, const QString& height)
+{
+    MapDatabase opened = MapDatabase::open(map);
+    ASSERT_TRUE(TallennaOtsikkotietue(opened, "1", {width, height, {}, {}, {}, {}}));
+}
+
+class Taustakartta : public ::testing::Test {
+protected:
+    TestFolder folder;
+    RecordingPresenter presenter;
+    RecordingMapControl control;
+    QString map = LuoUusiKartta("PELTO", folder.path());
+    QString bitmap = folder.write("Kuva.bmp", bitmapHeaders(2000, 1000));
+};
+
+TEST_F(Taustakartta, AMapWithoutASizeIsCalibratedAtTheDefaultWithTheNotice)
+{
+    setSize(map, "0", "500");
+    bool given = true;
+    ASSERT_TRUE(KalibroiKartta(control, map, bitmap, given));
+    EXPECT_FALSE(given);
+    EXPECT_EQ(presenter.texts(),
+              QStringList{"Kartan leveyttä ja korkeutta ei ole asetettu. \nOhjema käyttää oletusarvoja lev.= 100m ja "
+                          "kork.= 200m .\nAseta kartan leveys ja korkeus oikeiksi välilehdeltä \"Kartta\""});
+    EXPECT_EQ(presenter.messages.at(0).icon, common::Icon::Information);
+    EXPECT_TRUE(control.calls.contains("calibrate 2000 1000 100 200"));
+    EXPECT_EQ(control.viewport.bitmapToMap({2000, 0}), QPointF(100, 200));
+}
+
+TEST_F(Taustakartta, AGivenSizeIsCalibratedSilently)
+{
+    setSize(map, "500", "250");
+    bool given = false;
+    ASSERT_TRUE(KalibroiKartta(control, map, bitmap, given));
+    EXPECT_TRUE(given);
+    EXPECT_TRUE(presenter.messages.isEmpty());
+    EXPECT_EQ(control.viewport.bitmapToMap({0, 1000}), QPointF(0, 0));
+    EXPECT_EQ(control.viewport.bitmapToMap({2000, 0}), QPointF(500, 250));
+}
+
+TEST_F(Taustakartta, AnUnreadableMapOrBitmapFailsTheCalibration)
+{
+    struct Case {
+        const char* name;
+        QString map;
+        QString bitmap;
+        QStringList said;
+    };
+    const QString missing = folder.path("PUUTTUU");
+    const Case cases[] = {
+        {"map cannot be read", missing, bitmap, {"Ohjelma ei löydä karttatietokantaa " + missing}},
+        {"bitmap cannot be read", map, folder.path("ei.bmp"), {}},
+    };
+    for (const Case& c : cases) {
+        RecordingPresenter said;
+        RecordingMapControl fresh;
+        bool given = false;
+        EXPECT_FALSE(KalibroiKartta(fresh, c.map, c.bitmap, given)) << c.name;
+        EXPECT_FALSE(fresh.viewport.calibration()) << c.name;
+        const QStringList texts = said.texts();
+        ASSERT_FALSE(texts.isEmpty()) << c.name;
+        for (int i = 0; i < c.said.size(); ++i)
+            EXPECT_EQ(texts.at(i), c.said.at(i)) << c.name;
+        EXPECT_TRUE(texts.back().contains("Virhe ohjelman toiminnassa lomakkeella 'Kartta'")) << c.name;
+        EXPECT_TRUE(texts.back().endsWith("\nVirhe karttaa kalibroitaessa.")) << c.name;
+    }
+}
+
+TEST_F(Taustakartta, BackgroundMessagesNameThePathInUpperCase)
+{
+    const QString gone = folder.path("Poissa.bmp");
+    EXPECT_EQ(AsetaTaustakartta(control, map, gone), "");
+    EXPECT_EQ(AsetaTaustakartta(control, map), "");
+    EXPECT_EQ(AsetaTaustakarttaKuvakoolla(control, map, gone), "");
+    EXPECT_EQ(presenter.texts(),
+              (QStringList{"Taustakarttaa ei pystytty asettamaan. Tiedosto voi olla poistettu tai kansio on väärä.\n"
+                           "Puuttuva tiedosto on: " +
+                               gone.toUpper() +
+                               "\nAsenna karttaan uusi tausta painikkeella \"Tausta\".\nLue taustakartan asennusohje.",
+                           "Taustakarttaa ei ole asennettu.\nAsenna karttaan uusi tausta painikkeella \"Tausta\".",
+                           "Taustakarttaa ei pystytty asettamaan. Tiedosto voi olla poistettu tai kansio on väärä.\n"
+                           "Puuttuva tiedosto on: " +
+                               gone.toUpper() +
+                               "\nLue painikkeen ohje ja hae ohjelmaan uusi taustakartta painikkeella \"Tausta\"."}));
+
+    presenter.messages.clear();
+    ASSERT_TRUE(TallennaTaustakartanNimi(map, bitmap));
+    EXPECT_EQ(AsetaTaustakartta(control, map), bitmap);
+    EXPECT_EQ(control.background, bitmap);
+    EXPECT_EQ(AsetaTaustakarttaKuvakoolla(control, map), bitmap);
+    EXPECT_TRUE(control.calls.contains("setBackgroundSize 2000 1000"));
+    EXPECT_TRUE(presenter.messages.isEmpty());
+}
+
+class FixedSample : public Mallikuva {
+public:
+    explicit FixedSample(int pixels) : pixels_(pixels) {}
+    void asetaFontti(const QString& font, bool bold, double size) override
+    {
+        this->font = font;
+        this->bold = bold;
+        this->size = size;
+    }
+    int tekstinKorkeus(double) const override { return pixels_; }
+    QString font;
+    bool bold = false;
+    double size = 0;
+
+private:
+    int pixels_;
+};
+
+TEST_F(Taustakartta, TextHeightFollowsTheScaleAnd21WhenItComesOutZero)
+{
+    setSize(map, "500", "250");
+    FixedSample sample(18);
+    double height = 0;
+    ASSERT_TRUE(LaskeTekstinKorkeus(map, bitmap, control, height, 12, sample));
+    EXPECT_DOUBLE_EQ(height, 18 * 250.0 / 1000 / 1.5);
+
+    EXPECT_TRUE(PaivitaTekstinKoko(control, map, bitmap, sample));
+    EXPECT_EQ(sample.font, "Arial");
+    EXPECT_DOUBLE_EQ(sample.size, 12);
+    Tekstityyli style;
+    ASSERT_TRUE(LueTekstityyli(map, style));
+    EXPECT_DOUBLE_EQ(style.korkeus, 3);
+
+    struct Case {
+        const char* name;
+        int pixels;
+        QString bitmap;
+    };
+    const Case zero[] = {{"no line height", 0, bitmap}, {"bitmap missing", 18, folder.path("ei.bmp")}};
+    for (const Case& c : zero) {
+        FixedSample flat(c.pixels);
+        EXPECT_FALSE(PaivitaTekstinKoko(control, map, c.bitmap, flat)) << c.name;
+        ASSERT_TRUE(LueTekstityyli(map, style));
+        EXPECT_DOUBLE_EQ(style.korkeus, 21) << c.name;
+        setSize(map, "500", "250");
+    }
+}
+
+TEST_F(Taustakartta, DrawingAMapShowsTheHourglassAndDrawsTheWorkingDatabaseOverIt)
+{
+    const QString temp = folder.path("temp1");
+    {
+        auto made = LuoTilapainenKartta(temp);
+        ASSERT_TRUE(made);
+        made->setCurrentLayer("TEMP_LINES");
+        made->addLine({}, 0, 0, 10, 0);
+    }
+    ASSERT_TRUE(PiirraKartta(control, map, 1, temp, 2));
+    EXPECT_EQ(control.calls, (QStringList{"busy", "openSlot 1", "regenerate 1", "redraw", "closeSlot 1", "openSlot 2",
+                                          "redraw", "closeSlot 2", "idle"}));
+    ASSERT_NE(control.picture(2), nullptr);
+    EXPECT_EQ(control.picture(2)->items().size(), 1u);
+
+    control.calls.clear();
+    EXPECT_FALSE(PiirraKartta(control, folder.path("EI"), 1));
+    EXPECT_EQ(control.busy, 0);
+    EXPECT_EQ(control.calls.back(), "idle");
+}
+
+} // namespace

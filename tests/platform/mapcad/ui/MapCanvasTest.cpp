@@ -1,0 +1,622 @@
+#include "platform/mapcad/ui/MapCanvas.h"
+#include "RecordingPaintDevice.h"
+#include "platform/mapcad/MapDatabase.h"
+#include "platform/mapcad/MapFormat.h"
+#include "platform/mapcad/ui/BackgroundImage.h"
+#include "platform/mapcad/ui/MapCursors.h"
+#include "platform/mapcad/ui/MapPainter.h"
+#include "platform/mapcad/ui/MapPrint.h"
+#include "support/RecordingPresenter.h"
+#include "support/TestFolder.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QPrinterInfo>
+#include <QTimer>
+#include <QWheelEvent>
+#include <QtEndian>
+#include <QtTest/QTest>
+#include <algorithm>
+#include <functional>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+
+using namespace platform::mapcad;
+using platform::mapcad::ui::MapCanvas;
+using testing_support::RecordingPaintDevice;
+using testing_support::TestFolder;
+
+// A map with a layer LOHKOT (colour 5) and VIIVAT (colour 1), a 100 m square
+// parcel at (100, 100) and a line along north 200 from east 0 to 400.
+QString writeMap(const TestFolder& folder)
+{
+    const QString path = folder.path("kartta");
+    MapDatabase map = MapDatabase::create(path, MapTextWidth);
+    map.addLayer("0", 7, 1);
+    map.addLayer("LOHKOT", 5, 5);
+    map.addLayer("VIIVAT", 1, 5);
+    map.createTextStyle("STANDARD", "Arial", 400, 0, 1.0);
+    map.setCurrentLayer("LOHKOT");
+    map.beginPolygon("F0000001", 7, {});
+    for (auto [x, y] : {std::pair{100.0, 100.0}, {200.0, 100.0}, {200.0, 200.0}, {100.0, 200.0}})
+        map.addVertex(x, y);
+    map.closePolygon("F0000001");
+    map.setCurrentLayer("VIIVAT");
+    map.addLine("F0000002", 0, 300, 400, 300);
+    return path;
+}
+
+class Canvas : public ::testing::Test {
+protected:
+    TestFolder folder;
+    QString mapPath = writeMap(folder);
+    MapCanvas canvas;
+
+    void SetUp() override
+    {
+        canvas.resize(400, 400);
+        canvas.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&canvas));
+        MapDatabase map = MapDatabase::open(mapPath);
+        canvas.openSlot(1, map);
+        canvas.regenerate(1);
+        canvas.closeSlot(1);
+        // One metre a pixel: map (x, y) is screen (x, 400 - y).
+        canvas.setViewWindow(0, 0, 400, 400);
+    }
+
+    // Runs the action once the input below it waits.
+    static void whenWaiting(std::function<void()> action) { QTimer::singleShot(0, std::move(action)); }
+};
+
+TEST_F(Canvas, TheWheelZoomsAboutThePointer)
+{
+    const QPointF pointer(300, 120);
+    const QPointF under = canvas.viewport().screenToMap(pointer);
+    const double before = canvas.viewport().pixelsPerMetre();
+    QWheelEvent wheel(pointer, canvas.mapToGlobal(pointer), {}, {0, 240}, Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&canvas, &wheel);
+    EXPECT_GT(canvas.viewport().pixelsPerMetre(), before);
+    const QPointF now = canvas.viewport().screenToMap(pointer);
+    EXPECT_NEAR(now.x(), under.x(), 1e-6);
+    EXPECT_NEAR(now.y(), under.y(), 1e-6);
+
+    // Home shows the whole map again, the middle button drags it.
+    QTest::keyClick(&canvas, Qt::Key_Home);
+    EXPECT_TRUE(canvas.viewExtents().contains(QRectF(100, 100, 300, 200)));
+    const QPointF centre = canvas.viewExtents().center();
+    QTest::mousePress(&canvas, Qt::MiddleButton, {}, QPoint(200, 200));
+    QMouseEvent move(QEvent::MouseMove, QPointF(230, 200), canvas.mapToGlobal(QPointF(230, 200)), Qt::NoButton,
+                     Qt::MiddleButton, Qt::NoModifier);
+    QApplication::sendEvent(&canvas, &move);
+    QTest::mouseRelease(&canvas, Qt::MiddleButton, {}, QPoint(230, 200));
+    EXPECT_NEAR(canvas.viewExtents().center().x(), centre.x() - 30 * canvas.viewport().metresPerPixel(), 1e-6);
+}
+
+TEST_F(Canvas, PickingUsesTheToleranceInPixelsAtThePresentZoom)
+{
+    // The line lies at screen y 100; the click 5 pixels below it.
+    QPointF clicked;
+    QObject::connect(&canvas, &MapCanvas::mouseButton, [&](int, double x, double y) { clicked = QPointF(x, y); });
+    QTest::mouseClick(&canvas, Qt::LeftButton, {}, QPoint(50, 105));
+    ASSERT_EQ(clicked, QPointF(50, 295));
+
+    struct Case {
+        int pixels;
+        bool hit;
+    };
+    for (const Case c : {Case{6, true}, Case{4, false}, Case{0, true}}) {
+        canvas.setPickTolerance(c.pixels);
+        const auto hit = canvas.hitTest(1, clicked.x(), clicked.y(), 0);
+        EXPECT_EQ(hit.has_value(), c.hit) << c.pixels;
+        if (hit) {
+            EXPECT_EQ(hit->id, "F0000002");
+        }
+    }
+    canvas.setPickTolerance(6);
+    canvas.setViewWindow(0, 100, 200, 300);
+    EXPECT_DOUBLE_EQ(canvas.viewport().pixelsPerMetre(), 2);
+    EXPECT_FALSE(canvas.hitTest(1, clicked.x(), clicked.y(), 0)) << "5 m is 10 pixels now";
+
+    canvas.hideLayer("VIIVAT");
+    EXPECT_FALSE(canvas.hitTest(1, 50, 300, 0));
+    canvas.hideLayer("EI_TAMMOISTA");
+    canvas.showLayer("VIIVAT");
+    EXPECT_TRUE(canvas.hitTest(1, 50, 300, 0));
+}
+
+TEST_F(Canvas, PointInputAnswersTheButtonsEscAndSendKey)
+{
+    struct Case {
+        const char* name;
+        std::function<void(MapCanvas&)> act;
+        int key;
+        QPointF point;
+    };
+    const Case cases[] = {
+        {"left", [](MapCanvas& c) { QTest::mouseClick(&c, Qt::LeftButton, {}, QPoint(10, 390)); }, 13, {10, 10}},
+        {"right", [](MapCanvas& c) { QTest::mouseClick(&c, Qt::RightButton, {}, QPoint(40, 300)); }, 27, {40, 100}},
+        {"Esc", [](MapCanvas& c) { QTest::keyClick(&c, Qt::Key_Escape); }, 27, {}},
+        {"SendKey", [](MapCanvas& c) { c.sendKey(27); }, 27, {}},
+    };
+    for (const Case& c : cases) {
+        whenWaiting([&] { c.act(canvas); });
+        const auto input = canvas.getPoint("Osoita");
+        ASSERT_TRUE(input) << c.name;
+        EXPECT_EQ(input->keyCode, c.key) << c.name;
+        if (c.key == 13 || std::string(c.name) == "right") {
+            EXPECT_EQ(QPointF(input->x, input->y), c.point) << c.name;
+        }
+        EXPECT_FALSE(canvas.isWaitingForPoint()) << c.name;
+    }
+    // Nothing waits: SendKey does nothing.
+    canvas.sendKey(27);
+    EXPECT_FALSE(canvas.isWaitingForPoint());
+}
+
+TEST_F(Canvas, OnlyOneInputWaitsAndEventsGoOutMeanwhile)
+{
+    std::optional<PointInput> second{PointInput{}};
+    QStringList heard;
+    QObject::connect(&canvas, &MapCanvas::mouseButton, [&](int button, double x, double y) {
+        heard << QString("button %1 %2 %3").arg(button).arg(x).arg(y);
+    });
+    QObject::connect(&canvas, &MapCanvas::mouseMoved,
+                     [&](double x, double y) { heard << QString("moved %1 %2").arg(x).arg(y); });
+    whenWaiting([&] {
+        EXPECT_EQ(canvas.prompt(), "1. piste");
+        second = canvas.getPoint("again");
+        QTest::mouseMove(&canvas, QPoint(20, 380));
+        QTest::mouseClick(&canvas, Qt::LeftButton, {}, QPoint(20, 380));
+    });
+    const auto first = canvas.getPoint("1. piste");
+    EXPECT_FALSE(second) << "a second input while one waits is refused";
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->keyCode, 13);
+    EXPECT_TRUE(heard.contains("moved 20 20"));
+    EXPECT_TRUE(heard.contains("button 1 20 20"));
+    EXPECT_EQ(canvas.prompt(), "");
+}
+
+TEST_F(Canvas, ClosingTheWindowOrTheCanvasEndsAWaitingInput)
+{
+    whenWaiting([&] { canvas.hide(); });
+    const auto hidden = canvas.getPoint("Osoita");
+    ASSERT_TRUE(hidden);
+    EXPECT_EQ(hidden->keyCode, 27);
+
+    auto* gone = new MapCanvas;
+    gone->resize(100, 100);
+    gone->show();
+    whenWaiting([gone] { delete gone; });
+    const auto deleted = gone->getPoint("Osoita");
+    ASSERT_TRUE(deleted);
+    EXPECT_EQ(deleted->keyCode, 27);
+}
+
+bool anyDarkNear(const QImage& image, QPoint at, int radius)
+{
+    for (int dy = -radius; dy <= radius; ++dy)
+        for (int dx = -radius; dx <= radius; ++dx)
+            if (qGray(image.pixel(at + QPoint(dx, dy))) < 128)
+                return true;
+    return false;
+}
+
+TEST_F(Canvas, TheRubberLineFollowsThePointer)
+{
+    canvas.hideLayer("LOHKOT");
+    canvas.hideLayer("VIIVAT");
+    QImage first;
+    QImage second;
+    whenWaiting([&] {
+        QTest::mouseMove(&canvas, QPoint(390, 350));
+        first = canvas.grab().toImage();
+        QTest::mouseMove(&canvas, QPoint(50, 20));
+        second = canvas.grab().toImage();
+        canvas.sendKey(27);
+    });
+    canvas.getPointRubberBand("2. piste", 200, 200, RubberBand::Line);
+    // Base (200, 200) is the screen's centre.
+    EXPECT_TRUE(anyDarkNear(first, QPoint(295, 275), 3));
+    EXPECT_FALSE(anyDarkNear(first, QPoint(125, 110), 3));
+    EXPECT_TRUE(anyDarkNear(second, QPoint(125, 110), 3));
+    EXPECT_FALSE(anyDarkNear(second, QPoint(295, 275), 3));
+}
+
+TEST_F(Canvas, WhatIsAddedToAnOpenWorkingSlotIsPaintedAtOnce)
+{
+    MapDatabase temp = MapDatabase::create(folder.path("temp1"), TemporaryTextWidth);
+    temp.addLayer("TEMP_LINES", 6, 1);
+    temp.setCurrentLayer("TEMP_LINES");
+    canvas.openSlot(2, temp);
+    EXPECT_EQ(canvas.grab().toImage().pixel(200, 350), qRgb(255, 255, 255));
+    temp.addLine({}, 0, 50, 400, 50);
+    EXPECT_EQ(canvas.grab().toImage().pixel(200, 350), qRgb(255, 0, 255));
+    canvas.closeSlot(2);
+    EXPECT_EQ(canvas.grab().toImage().pixel(200, 350), qRgb(255, 0, 255)) << "the picture stays";
+    canvas.regenerate(1);
+    EXPECT_EQ(canvas.grab().toImage().pixel(200, 350), qRgb(255, 255, 255)) << "the map alone wipes it";
+}
+
+TEST_F(Canvas, ItemsArePaintedWithTheirPensBrushesAndTransforms)
+{
+    {
+        MapDatabase map = MapDatabase::open(mapPath);
+        map.setCurrentLayer("0");
+        map.addText("F0000003", 100, 50, 20, 1, 90, "Pelto");
+        map.seek("EF0000002");
+        map.setField("ELINE", "-3");
+        map.setCurrentLayer("LOHKOT");
+        map.beginPolygon("F0000004", -1, "AA55AA55AA55AA55");
+        for (auto [x, y] : {std::pair{300.0, 0.0}, {350.0, 0.0}, {350.0, 50.0}})
+            map.addVertex(x, y);
+        canvas.openSlot(1, map);
+        canvas.regenerate(1);
+        canvas.closeSlot(1);
+    }
+    canvas.setViewWindow(0, 0, 400, 400);
+    RecordingPaintDevice device({400, 400}, 96);
+    {
+        QPainter painter(&device);
+        canvas.paintMap(painter, QRect(0, 0, 400, 400), canvas.viewport());
+    }
+    std::vector<RecordingPaintDevice::Stroke> paths;
+    const RecordingPaintDevice::Stroke* text = nullptr;
+    const RecordingPaintDevice::Stroke* line = nullptr;
+    for (const auto& stroke : device.strokes) {
+        if (stroke.kind == RecordingPaintDevice::Stroke::Kind::Path)
+            paths.push_back(stroke);
+        if (stroke.kind == RecordingPaintDevice::Stroke::Kind::Text)
+            text = &stroke;
+        if (stroke.kind == RecordingPaintDevice::Stroke::Kind::Line)
+            line = &stroke;
+    }
+    ASSERT_EQ(paths.size(), 2u);
+    // The parcel: its corners in screen pixels, blue, no fill.
+    EXPECT_EQ(paths[0].path.boundingRect(), QRectF(100, 200, 100, 100));
+    EXPECT_EQ(paths[0].pen.color(), QColor(0, 0, 255));
+    EXPECT_TRUE(paths[0].pen.isCosmetic());
+    EXPECT_EQ(paths[0].brush.style(), Qt::NoBrush);
+    // The patterned polygon.
+    EXPECT_EQ(paths[1].brush.style(), Qt::TexturePattern);
+    EXPECT_EQ(paths[1].brush.color(), QColor(0, 0, 255));
+    // The line with the layer's colour and its own dash pattern.
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(QPointF(line->path.elementAt(0)), QPointF(0, 100));
+    EXPECT_EQ(line->pen.color(), QColor(255, 0, 0));
+    EXPECT_EQ(line->pen.dashPattern(), (QList<qreal>{8, 4, 1, 4}));
+    // The text turned a quarter anticlockwise about its anchor, 20 pixels high.
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text, "Pelto");
+    EXPECT_NEAR(text->transform.map(QPointF(0, 0)).x(), 100, 1e-6);
+    EXPECT_NEAR(text->transform.map(QPointF(0, 0)).y(), 350, 1e-6);
+    const QPointF along = text->transform.map(QPointF(10, 0)) - text->transform.map(QPointF(0, 0));
+    EXPECT_NEAR(along.x(), 0, 1e-6);
+    EXPECT_LT(along.y(), 0) << "reads upwards";
+    const double height = text->transform.map(QLineF(0, 0, 0, QFontMetricsF(text->font).height())).length();
+    EXPECT_NEAR(height, 20, 1e-6);
+}
+
+// Pixels of a picture painted in colour on white, as set or not.
+struct Pixels {
+    QImage image;
+    bool set(int x, int y) const { return qGray(image.pixel(x, y)) < 128; }
+};
+
+Pixels paintFill(int fill, const QString& pattern = {})
+{
+    MapPicture::Item item;
+    item.kind = MapPicture::Item::Kind::Polygon;
+    item.colour = 7;
+    item.fill = fill;
+    item.pattern = pattern;
+    MapPicture picture;
+    QImage image(40, 40, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ui::MapPainter::brush(picture, item));
+    painter.drawRect(QRect(0, 0, 40, 40));
+    return {image};
+}
+
+TEST(MapPainterPixels, FillsHatchTheWayTheirNumbersSay)
+{
+    const auto everywhere = [](const Pixels& p, auto rule) {
+        for (int y = 8; y < 31; ++y)
+            for (int x = 8; x < 31; ++x)
+                if (!rule(p, x, y))
+                    return false;
+        return true;
+    };
+    const auto count = [](const Pixels& p) {
+        int n = 0;
+        for (int y = 8; y < 32; ++y)
+            for (int x = 8; x < 32; ++x)
+                n += p.set(x, y);
+        return n;
+    };
+    const auto rowsWhole = [](const Pixels& p, int x, int y) { return p.set(x, y) == p.set(x + 1, y); };
+    const auto columnsWhole = [](const Pixels& p, int x, int y) { return p.set(x, y) == p.set(x, y + 1); };
+    const auto downward = [](const Pixels& p, int x, int y) { return p.set(x, y) == p.set(x + 1, y + 1); };
+    const auto upward = [](const Pixels& p, int x, int y) { return p.set(x, y) == p.set(x + 1, y - 1); };
+
+    struct Case {
+        int fill;
+        bool rows, columns, down, up;
+    };
+    const Case hatches[] = {
+        {1, false, false, true, false}, {2, false, false, false, false}, {3, false, false, false, false},
+        {4, false, false, false, true}, {5, true, false, false, false},  {6, false, true, false, false},
+    };
+    for (const Case& c : hatches) {
+        const Pixels p = paintFill(c.fill);
+        EXPECT_GT(count(p), 0) << c.fill;
+        EXPECT_LT(count(p), 24 * 24 / 2) << c.fill;
+        EXPECT_EQ(everywhere(p, rowsWhole), c.rows) << c.fill;
+        EXPECT_EQ(everywhere(p, columnsWhole), c.columns) << c.fill;
+        EXPECT_EQ(everywhere(p, downward), c.down) << c.fill;
+        EXPECT_EQ(everywhere(p, upward), c.up) << c.fill;
+    }
+    // Cross hatching is the horizontal and the vertical lines together; the
+    // diagonal cross the two diagonals.
+    const Pixels cross = paintFill(2);
+    const Pixels diagonalCross = paintFill(3);
+    const Pixels down = paintFill(1);
+    const Pixels up = paintFill(4);
+    bool crossWhole = true;
+    for (int y = 8; y < 32; ++y)
+        for (int x = 8; x < 32; ++x) {
+            crossWhole = crossWhole && cross.set(x, y) == (paintFill(5).set(x, y) || paintFill(6).set(x, y));
+            EXPECT_EQ(diagonalCross.set(x, y), down.set(x, y) || up.set(x, y)) << x << "," << y;
+        }
+    EXPECT_TRUE(crossWhole);
+
+    EXPECT_EQ(count(paintFill(7)), 0);
+    for (int solid : {0, 99})
+        EXPECT_EQ(count(paintFill(solid)), 24 * 24) << solid;
+    // The pattern: one byte a row, the highest bit leftmost, repeated every 8 pixels.
+    const Pixels checks = paintFill(-1, "F000000000000000");
+    for (int y = 8; y < 32; ++y)
+        for (int x = 8; x < 32; ++x)
+            EXPECT_EQ(checks.set(x, y), y % 8 == 0 && x % 8 < 4) << x << "," << y;
+    EXPECT_EQ(count(paintFill(-1, "XYZ")), 24 * 24);
+}
+
+TEST(MapPainterPixels, LineStylesAreWidthsAndDashesInPixels)
+{
+    struct Case {
+        int style;
+        int width;
+        QList<int> runs; // set, clear, set ... from the line's start
+    };
+    const Case cases[] = {
+        {1, 1, {}},
+        {2, 2, {}},
+        {3, 3, {}},
+        {4, 4, {}},
+        {5, 5, {}},
+        {6, 6, {}},
+        {7, 7, {}},
+        {-1, 1, {8, 4, 8, 4}},
+        {-2, 1, {1, 4, 1, 4}},
+        {-3, 1, {8, 4, 1, 4, 8}},
+        {-4, 1, {8, 4, 1, 4, 1, 4, 8}},
+    };
+    for (const Case& c : cases) {
+        MapPicture::Item item;
+        item.colour = 7;
+        item.line = c.style;
+        const MapPicture picture;
+        QImage image(80, 20, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            painter.setPen(ui::MapPainter::pen(picture, item));
+            painter.drawLine(QPointF(0, 10), QPointF(80, 10));
+        }
+        int rows = 0;
+        for (int y = 0; y < 20; ++y)
+            rows += qGray(image.pixel(40, y)) < 128 || qGray(image.pixel(0, y)) < 128;
+        EXPECT_EQ(rows, c.width) << c.style;
+        QList<int> runs;
+        int row = 0;
+        for (int y = 0; y < 20; ++y)
+            if (qGray(image.pixel(0, y)) < 128)
+                row = y;
+        bool on = true;
+        int length = 0;
+        for (int x = 0; x < 80 && runs.size() < c.runs.size(); ++x) {
+            const bool set = qGray(image.pixel(x, row)) < 128;
+            if (set == on) {
+                ++length;
+            } else {
+                runs << length;
+                on = set;
+                length = 1;
+            }
+        }
+        EXPECT_EQ(runs, c.runs) << c.style;
+    }
+}
+
+QByteArray bmp(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    return bytes;
+}
+
+TEST(BackgroundImageTest, OnlyWholeBitmapsWithinTheLimitsAreRead)
+{
+    TestFolder folder;
+    QByteArray huge = bmp(4, 4);
+    qToLittleEndian<qint32>(60000, huge.data() + 18);
+    qToLittleEndian<qint32>(60000, huge.data() + 22);
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QImage(8, 8, QImage::Format_RGB32).save(&buffer, "PNG");
+    }
+    QDir(folder.path()).mkdir("kansio.bmp");
+    const QString pipe = folder.path("putki.bmp");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    struct Case {
+        const char* name;
+        QString path;
+    };
+    const Case refused[] = {
+        {"folder", folder.path("kansio.bmp")},
+        {"device", "/dev/zero"},
+        {"pipe", pipe},
+        {"empty", folder.write("tyhja.bmp", {})},
+        {"60000 x 60000", folder.write("suuri.bmp", huge)},
+        {"cut short", folder.write("lyhyt.bmp", bmp(200, 100).left(2000))},
+        {"png named bmp", folder.write("kuva.bmp", png)},
+        {"missing", folder.path("puuttuu.bmp")},
+    };
+    MapCanvas canvas;
+    for (const Case& c : refused) {
+        EXPECT_FALSE(ui::BackgroundImage::read(c.path)) << c.name;
+        EXPECT_FALSE(canvas.openBitmap(c.path)) << c.name;
+        EXPECT_FALSE(canvas.setBackground(c.path)) << c.name;
+        EXPECT_TRUE(canvas.background().isNull()) << c.name;
+    }
+    const QString good = folder.write("hyva.bmp", bmp(200, 100));
+    const auto size = canvas.openBitmap(good);
+    ASSERT_TRUE(size);
+    EXPECT_EQ(size->width, 200);
+    EXPECT_EQ(size->height, 100);
+    EXPECT_TRUE(canvas.setBackground(good));
+    EXPECT_EQ(canvas.background().size(), QSize(200, 100));
+    canvas.setBackgroundSize(200, 100);
+    EXPECT_TRUE(canvas.background().isNull()) << "a hidden background keeps only its size";
+}
+
+TEST_F(Canvas, TheBackgroundLiesUnderItsCalibratedExtent)
+{
+    const QString picture = folder.write("tausta.bmp", bmp(2000, 1000));
+    ASSERT_TRUE(canvas.setBackground(picture));
+    EXPECT_FALSE(canvas.calibrate(2000, 1000, 0, 500));
+    EXPECT_FALSE(canvas.calibrate(2000, 1000, 500, -1));
+    ASSERT_TRUE(canvas.calibrate(2000, 1000, 500, 250));
+    EXPECT_EQ(canvas.viewport().bitmapToMap({0, 1000}), QPointF(0, 0));
+    EXPECT_EQ(canvas.viewport().bitmapToMap({2000, 0}), QPointF(500, 250));
+    canvas.setViewWindow(0, 0, 400, 400);
+    canvas.hideLayer("LOHKOT");
+    canvas.hideLayer("VIIVAT");
+    const QImage shown = canvas.grab().toImage();
+    EXPECT_EQ(shown.pixel(10, 390), qRgb(0, 255, 0)) << "inside the bitmap";
+    EXPECT_EQ(shown.pixel(10, 100), qRgb(255, 255, 255)) << "north of it";
+}
+
+TEST_F(Canvas, APrintoutAt1To1000ShowsA100MetreSquareAs100Millimetres)
+{
+    canvas.centreOn(150, 150);
+    RecordingPaintDevice page({4960, 7016}, 600);
+    {
+        QPainter painter(&page);
+        ui::paintPrint(painter, QRectF(0, 0, 4960, 7016), 600, {canvas.mapSlots(), canvas.viewport(), nullptr},
+                       {1000, "Peltokartta", false}, canvas.viewExtents().center());
+    }
+    const RecordingPaintDevice::Stroke* square = nullptr;
+    const RecordingPaintDevice::Stroke* title = nullptr;
+    for (const auto& stroke : page.strokes) {
+        if (stroke.kind == RecordingPaintDevice::Stroke::Kind::Path && !square)
+            square = &stroke;
+        if (stroke.kind == RecordingPaintDevice::Stroke::Kind::Text)
+            title = &stroke;
+    }
+    ASSERT_NE(square, nullptr);
+    const double millimetresPerPixel = 25.4 / 600;
+    EXPECT_NEAR(square->path.boundingRect().width() * millimetresPerPixel, 100, 0.01);
+    EXPECT_NEAR(square->path.boundingRect().height() * millimetresPerPixel, 100, 0.01);
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text, "Peltokartta");
+    EXPECT_EQ(title->font.family(), "Arial");
+    EXPECT_EQ(title->font.pointSizeF(), 14);
+    EXPECT_LT(title->path.elementAt(0).y, square->path.boundingRect().top());
+
+    const QString pdf = folder.path("kartta.pdf");
+    ASSERT_TRUE(canvas.printToPdf({1000, "Peltokartta", true}, pdf));
+    QFile written(pdf);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.read(5).startsWith("%PDF"));
+}
+
+TEST_F(Canvas, WithoutAPrinterTheUserIsToldAndNothingIsPrinted)
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        GTEST_SKIP() << "this machine has a default printer";
+    testing_support::RecordingPresenter presenter;
+    EXPECT_FALSE(canvas.print({1000, "Kartta", true}));
+    EXPECT_EQ(presenter.texts(), QStringList{"Tulostinta ei ole käytettävissä"});
+}
+
+TEST_F(Canvas, TextsTallerThanThePageAreNotDrawnAndOthersAre)
+{
+    {
+        MapDatabase map = MapDatabase::open(mapPath);
+        map.setCurrentLayer("0");
+        map.addText({}, 0, 0, 1000, 1, 0, "Korkea");
+        canvas.openSlot(1, map);
+        canvas.regenerate(1);
+        canvas.closeSlot(1);
+    }
+    const auto texts = [&](double metres) {
+        canvas.setViewWindow(0, 0, metres, metres);
+        RecordingPaintDevice device({400, 400}, 96);
+        QPainter painter(&device);
+        canvas.paintMap(painter, QRect(0, 0, 400, 400), canvas.viewport());
+        painter.end();
+        return std::count_if(device.strokes.begin(), device.strokes.end(), [](const auto& stroke) {
+            return stroke.kind == RecordingPaintDevice::Stroke::Kind::Text;
+        });
+    };
+    EXPECT_EQ(texts(40), 0) << "a kilometre high at ten pixels a metre";
+    EXPECT_EQ(texts(40000), 1) << "ten pixels high";
+}
+
+TEST(MapCursorsTest, KindsGiveOurPicturesTheArrowOrTheCanvasCross)
+{
+    struct Case {
+        int kind;
+        Qt::CursorShape shape;
+    };
+    const Case cases[] = {
+        {0, Qt::BitmapCursor}, {1, Qt::CrossCursor},  {2, Qt::ArrowCursor},  {3, Qt::BitmapCursor},
+        {4, Qt::BitmapCursor}, {5, Qt::BitmapCursor}, {6, Qt::BitmapCursor}, {7, Qt::BitmapCursor},
+        {8, Qt::BitmapCursor}, {9, Qt::CrossCursor},  {-1, Qt::CrossCursor},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ui::mapCursor(c.kind).shape(), c.shape) << c.kind;
+    EXPECT_FALSE(ui::cursorPicture("ei_ole", 0, 0));
+    MapCanvas canvas;
+    canvas.setCursorKind(3);
+    EXPECT_EQ(canvas.cursor().shape(), Qt::BitmapCursor);
+}
+
+TEST_F(Canvas, TheOverviewShowsTheWholeMapInItsOwnWindow)
+{
+    canvas.showOverview();
+    QWidget* overview = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->windowTitle() == "Yleisnäkymä" && window->isVisible())
+            overview = window;
+    ASSERT_NE(overview, nullptr);
+    EXPECT_FALSE(overview->grab().isNull());
+}
+
+} // namespace
