@@ -43,13 +43,19 @@ protected:
         GLOBAL::reset();
     }
 
-    void suunnittele(const QList<int>& indeksit)
+    // Cereal plans, with Y-lannos 300 kg/ha when `lannoite`.
+    void suunnittele(const QList<int>& indeksit, bool lannoite = false)
     {
         GLOBAL::State& s = state();
         for (const int i : indeksit) {
             ASSERT_TRUE(basTIEDOSTOT::LueLohko(plan, lohkot[i], s.LohkoTietue));
             s.ViljaTietue = {};
             s.ViljaTietue.txtKasvilaji = "Ohra";
+            if (lannoite) {
+                s.ViljaTietue.lanNimi0 = "Y-lannos";
+                s.ViljaTietue.lanKg = 300;
+                s.ViljaTietue.lanInd = 1;
+            }
             Kasvisuunnitelmat suunnitelmat = s.kasvisuunnitelmat();
             ASSERT_TRUE(basTIEDOSTOT::TallennaLohkonSuunnitelma("UUSI ", plan, "VILJA", lohkot[i], suunnitelmat));
         }
@@ -267,6 +273,31 @@ TEST_F(UseidensiirtoTest, ASowingRunWithTillageLeftEmptyChangesOnlyCropAndSeed)
         EXPECT_EQ(kentta(lohkot[i], "perusmuokkausPvm"), "20.04.26") << i;
         EXPECT_EQ(kentta(lohkot[i], "kylvomuokkaus"), "Lapiorullaäes") << i;
     }
+}
+
+TEST_F(UseidensiirtoTest, ANoToReplacingTheFertiliserRowsStillCountsTheParcelDone)
+{
+    suunnittele({0, 1}, true);
+    avaa();
+    LannoiteTietue y;
+    y.nimi = "Y-lannos";
+    y.n = 27;
+    y.p = 3;
+    y.k = 5;
+    state().LannoiteTaulukko = {LannoiteTietue{}, y};
+    // Each parcel: the manure rows go, then the fertiliser rows are asked about.
+    for (const common::Answer a : {common::Answer::Yes, common::Answer::No, common::Answer::Yes, common::Answer::Yes})
+        boxes.answer(a);
+    Useidensiirto::Lannoitus l;
+    l.haeSuunnitelmasta = true;
+    const auto tulos = siirto().SiirraLannoitus(lohkot.mid(0, 2), l);
+    EXPECT_EQ(tulos.tehty, 2) << boxes.texts().join("\n").toStdString();
+    EXPECT_FALSE(tulos.kesken);
+    ASSERT_FALSE(boxes.messages.isEmpty());
+    EXPECT_EQ(boxes.texts().last(), "Käsiteltiin 2 lohkoa.");
+    EXPECT_EQ(kentta(lohkot[0], KirjanpitosivutMalli::lannoitesarake(3, "Nimi")), "Salpietari")
+        << "the No keeps the old rows";
+    EXPECT_EQ(kentta(lohkot[1], KirjanpitosivutMalli::lannoitesarake(3, "Nimi")), "");
 }
 
 } // namespace
