@@ -130,6 +130,11 @@ TEST_F(UseatLohkotTest, TheDialogCopiesThePlanWindowsListAndOpensOnTheAskedTab)
         klikkaa(*d.lstLohkot, 1);
         EXPECT_EQ(state().LohkoTietue.keyLohko, d.lstLohkot->item(1)->data(Qt::UserRole).toInt());
         EXPECT_EQ(ikkuna->lstVapaat->selectedItems().size(), 1);
+
+        // An empty parcel list gives an empty list here.
+        QListWidget tyhja;
+        d.taytaLista(tyhja);
+        EXPECT_EQ(d.lstLohkot->count(), 0);
     });
 }
 
