@@ -379,17 +379,21 @@ void Suunnittelu::AsetaSyyslannanKorostus(KasvilomakeMalli& lomake, const QStrin
     lomake.AsetaLannanKorostus(malli_.syyslannat().OnkoPeruslohkollaLantamerkinta(peruslohko, vuosi));
 }
 
+bool Suunnittelu::OnSuunniteltu(const LohkoTietue& lohko)
+{
+    if (lohko.fKeyTamaVuosi != 0)
+        return true;
+    common::show(lohko.Lohko.trimmed() + " " + lohko.kasvuLohTunnus.trimmed() + ". Lohkoa ei ole suunniteltu.",
+                 common::Icon::Information);
+    return false;
+}
+
 bool Suunnittelu::LueValitunLohkonSuunnitelma()
 {
     GLOBAL::State& tila = GLOBAL::state();
     LohkoTietue& lohko = tila.LohkoTietue;
-    if (lohko.keyLohko == 0 || !ikkunat_.yksiValittu())
+    if (lohko.keyLohko == 0 || !ikkunat_.yksiValittu() || !OnSuunniteltu(lohko))
         return false;
-    if (lohko.fKeyTamaVuosi == 0) {
-        common::show(lohko.Lohko.trimmed() + " " + lohko.kasvuLohTunnus.trimmed() + ". Lohkoa ei ole suunniteltu.",
-                     common::Icon::Information);
-        return false;
-    }
     Kasvisuunnitelmat suunnitelmat = tila.kasvisuunnitelmat();
     return basTIEDOSTOT::LueLohkoJaSuunnitelma("UUSI ", malli_.pubDBPolku, lohko.keyLohko, lohko, suunnitelmat);
 }

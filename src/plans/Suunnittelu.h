@@ -92,6 +92,8 @@ public:
     // For the ledger's planned values: the current parcel and its plan read
     // again; false (told) without one parcel chosen or without a plan.
     bool LueValitunLohkonSuunnitelma();
+    // The planned-parcel check: false, told, for a parcel without a crop plan.
+    static bool OnSuunniteltu(const LohkoTietue& lohko);
 
     static inline const QString EiTilanValintaa =
         "Määritä valikosta \"Perustiedot\" (-Tilatiedot...), onko tilalla käytössä lisätoimenpide "

@@ -59,6 +59,8 @@
 #include "plans/ui/frmViallisetLohkot.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/DataControl.h"
+#include "records/ui/Kylvosivu.h"
+#include "records/ui/Lannoitussivu.h"
 #include "records/ui/frmKierto.h"
 #include "records/ui/frmPTase.h"
 #include "soil/ui/Viljavuuskortti.h"
@@ -437,6 +439,9 @@ QWidget* frmLannoitus::luoKirjanpito()
             rivi->addWidget(cmdYhteinenLannoite);
     }
     connect(cmdYhteinenLannoite, &QPushButton::clicked, this, &frmLannoitus::cmdYhteinenLannoite_Click);
+    connect(kirjanpito->lannoitussivu->cmdLannoitteetUseita, &QPushButton::clicked, this,
+            [this] { UseitaKerralla(true); });
+    connect(kirjanpito->kylvosivu->cmdKylvoUseita, &QPushButton::clicked, this, [this] { UseitaKerralla(false); });
     optLannoitustaso = kirjanpito->optLannoitustaso;
     lblLannoitustaso = kirjanpito->lblLannoitustaso;
     cmdKasvipeite = kirjanpito->cmdKasvipeite;

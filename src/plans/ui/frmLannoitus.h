@@ -214,6 +214,9 @@ public:
     // The chosen parcel and its crop plan read for the ledger's planned values;
     // false (told) without exactly one parcel chosen or without a plan.
     bool LueValitunLohkonSuunnitelma();
+    // "Useita kerralla" on the fertilisation (true) and sowing pages: the entries
+    // of several parcels in one run, in their dialog.
+    void UseitaKerralla(bool lannoitus);
 
     // The open plan and its commands; the names below are its members, under the
     // names the window's code and the rest of the program know them by.

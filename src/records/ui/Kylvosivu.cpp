@@ -37,15 +37,23 @@ QComboBox* muokkaus(QWidget* vanhempi, const QStringList& lista)
 
 } // namespace
 
+const std::array<QStringList, 2>& Kylvosivu::Muokkaukset()
+{
+    static const std::array<QStringList, 2> muokkaukset{
+        QStringList{"Kyntö", "Kultivointi", "Lautasäestys", "Kevytmuokkaus", "Muokkaamaton"},
+        QStringList{"Joustopiikkiäes", "Tasausäes+ joustopiikkiäes", "Lapiorullaäes", "Jäykkäpiikkiäes", "Jyrsinkylvö",
+                    "Suorakylvö"}};
+    return muokkaukset;
+}
+
 Kylvosivu::Kylvosivu(QWidget* parent) : QWidget(parent)
 {
     lblKylvoSelite = new QLabel(this);
     lblKylvoSelite->setWordWrap(true);
     for (QLineEdit*& k : txtKasvilaji35)
         k = kentta(this, Kirjanpitokentta::Kasvilaji);
-    cmbMuokkaus50[0] = muokkaus(this, {"Kyntö", "Kultivointi", "Lautasäestys", "Kevytmuokkaus", "Muokkaamaton"});
-    cmbMuokkaus50[1] = muokkaus(this, {"Joustopiikkiäes", "Tasausäes+ joustopiikkiäes", "Lapiorullaäes",
-                                       "Jäykkäpiikkiäes", "Jyrsinkylvö", "Suorakylvö"});
+    for (std::size_t i = 0; i < cmbMuokkaus50.size(); ++i)
+        cmbMuokkaus50[i] = muokkaus(this, Muokkaukset()[i]);
     for (QLineEdit*& k : txtPvm)
         k = kentta(this, Kirjanpitokentta::Pvm, 72);
     for (int i = 0; i < 2; ++i) {
@@ -56,7 +64,7 @@ Kylvosivu::Kylvosivu(QWidget* parent) : QWidget(parent)
     chkTavallinen = new QCheckBox("Muokkaus on tavanomainen", this);
     cmdKirjanpLanSusta1 = new QPushButton("Sunnitelmasta", this);
     cmdPvmLannoitteesta = new QPushButton("Kopioi pvm. lannoituksesta", this);
-    cmdKylvoUseita = tulossa("Useita kerralla", this);
+    cmdKylvoUseita = new QPushButton("Useita kerralla", this);
 
     auto* g = new QGridLayout(this);
     int r = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 #include <array>
 
@@ -16,6 +17,9 @@ class Kylvosivu : public QWidget {
     Q_OBJECT
 public:
     explicit Kylvosivu(QWidget* parent = nullptr);
+
+    // The entries of the primary (0) and seedbed (1) tillage lists.
+    static const std::array<QStringList, 2>& Muokkaukset();
 
     QLabel* lblKylvoSelite; // the planned crop
     std::array<QLineEdit*, 2> txtKasvilaji35{};

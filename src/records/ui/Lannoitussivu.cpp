@@ -57,7 +57,7 @@ Lannoitussivu::Lannoitussivu(QWidget* parent) : QWidget(parent), suunnitelma(new
     cmdHaeLannoitteet = new QPushButton("Tee", this);
     cmdHaeLannat = new QPushButton("Tee", this);
     cmdKirjanpLanSusta0 = new QPushButton("Hae suunnitelmasta", this);
-    cmdLannoitteetUseita = tulossa("Useita kerralla", this);
+    cmdLannoitteetUseita = new QPushButton("Useita kerralla", this);
     cmdLannoitteidenKaytto = tulossa("Lan. käyttö", this, "Tulossa myöhemmin: lannoitteiden käyttö lohkoittain");
 
     for (int i : {0, 1, 2})

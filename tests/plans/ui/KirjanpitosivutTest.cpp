@@ -148,8 +148,7 @@ TEST_F(KirjanpitosivutTest, PagesAndTheirNestedTabsInOrder)
     // Commands of later parts: disabled, each with a hint.
     const records::ui::Lannoitussivu& l = *sivut->lannoitussivu;
     const records::ui::Satosivu& s = *sivut->satosivu;
-    QList<QPushButton*> tulossa{l.cmdLannoitteetUseita, l.cmdLannoitteidenKaytto, sivut->kylvosivu->cmdKylvoUseita,
-                                sivut->hoitosivu->cmdHoitoUseita, s.cmdUseita};
+    QList<QPushButton*> tulossa{l.cmdLannoitteidenKaytto, sivut->hoitosivu->cmdHoitoUseita, s.cmdUseita};
     for (int i = 0; i < 6; ++i)
         tulossa << sivut->hoitosivu->cmdTaytaKasvinsuojelu[std::size_t(i)];
     for (QPushButton* p : tulossa) {
@@ -158,6 +157,8 @@ TEST_F(KirjanpitosivutTest, PagesAndTheirNestedTabsInOrder)
     }
     EXPECT_EQ(l.cmdLannoitteidenKaytto->toolTip(), "Tulossa myöhemmin: lannoitteiden käyttö lohkoittain");
     for (QPushButton* p : {sivut->kylvosivu->cmdPvmLannoitteesta,
+                           l.cmdLannoitteetUseita,
+                           sivut->kylvosivu->cmdKylvoUseita,
                            sivut->kalkkisivu->cmdKalSuToteutettu,
                            s.cmdLaskeYhtSato[0],
                            s.cmdLaskeKeskisato[3],

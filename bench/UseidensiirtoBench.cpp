@@ -1,0 +1,76 @@
+// The several-parcel fertilisation run through the core, with no window: every
+// planned parcel's plan copied into its ledger. The generated plans carry no
+// fertiliser rows, so no date is stamped.
+#include "Suunnitelmageneraattori.h"
+
+#include "common/Presenter.h"
+#include "plans/LannoitusMalli.h"
+#include "plans/Useidensiirto.h"
+#include "platform/db/Database.h"
+#include "state/GLOBAL.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Counts what the run tells; nothing is asked of empty ledger rows.
+class Laskuri : public common::Presenter {
+public:
+    common::Answer show(const common::Message& viesti) override
+    {
+        viimeinen = viesti.text;
+        ++viesteja;
+        return common::Answer::Yes;
+    }
+    int viesteja = 0;
+    QString viimeinen;
+};
+
+void UseanLohkonLannoitus(benchmark::State& state)
+{
+    const int lohkoja = int(state.range(0));
+    const QString& lahde = bench::suunniteltuSuunnitelma(lohkoja);
+    QTemporaryDir kansio;
+    const QString polku = QDir(kansio.path()).filePath("ajo.db");
+    Laskuri laskuri;
+    common::Presenter* ennen = common::presenter();
+    common::setPresenter(&laskuri);
+    QList<qint32> avaimet;
+    for (qint32 avain = 1; avain <= lohkoja; ++avain)
+        avaimet << avain;
+    plans::Useidensiirto::Lannoitus lannoitus;
+    lannoitus.haeSuunnitelmasta = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        platform::db::Database::closeIdle();
+        QFile::remove(polku);
+        QFile::copy(lahde, polku);
+        GLOBAL::reset();
+        auto malli = std::make_unique<plans::LannoitusMalli>();
+        if (!malli->avaa(polku)) {
+            state.SkipWithError(("avaus epäonnistui: " + laskuri.viimeinen).toStdString().c_str());
+            break;
+        }
+        state.ResumeTiming();
+        plans::Useidensiirto ajo(*malli, {});
+        const plans::Useidensiirto::Tulos tulos = ajo.SiirraLannoitus(avaimet, lannoitus);
+        if (tulos.tehty != lohkoja) {
+            state.SkipWithError(("ajo keskeytyi: " + laskuri.viimeinen).toStdString().c_str());
+            break;
+        }
+        state.PauseTiming();
+        malli->sulje(malli->tamanVuodenMemo, malli->edVuodenMemo);
+        malli.reset();
+        state.ResumeTiming();
+    }
+    common::setPresenter(ennen);
+    state.counters["lohkoja"] = double(lohkoja);
+    state.counters["lohkolta"] = benchmark::Counter(double(lohkoja), benchmark::Counter::kIsIterationInvariantRate |
+                                                                         benchmark::Counter::kInvert);
+}
+BENCHMARK(UseanLohkonLannoitus)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace

@@ -1,0 +1,60 @@
+// The ledger entries of several parcels at once, opened from "Useita kerralla"
+// on the fertilisation and sowing pages.
+#include "plans/ui/frmLannoitus.h"
+
+#include "common/ui/Listat.h"
+#include "plans/Useidensiirto.h"
+#include "plans/ui/Kirjanpitoruutu.h"
+#include "platform/ui/BusyCursor.h"
+#include "platform/ui/DataControl.h"
+#include "records/ui/frmTuoLannoitteetSuunnitelmastaUseita.h"
+
+#include <QListWidget>
+#include <QTabWidget>
+#include <optional>
+
+void frmLannoitus::UseitaKerralla(bool lannoitus)
+{
+    using Dialogi = records::ui::frmTuoLannoitteetSuunnitelmastaUseita;
+    std::optional<platform::ui::BusyCursor> odotus;
+    plans::Useidensiirto::Ikkunat ikkunat;
+    ikkunat.valitseVainLohko = [this](qint32 avain) {
+        // The run makes the parcel current itself; the list only follows.
+        const bool ennen = pubTabOhjaintaEiPaiviteta;
+        pubTabOhjaintaEiPaiviteta = true;
+        PERUS::ValitseVainAvaimella(*lstVapaat, avain);
+        pubTabOhjaintaEiPaiviteta = ennen;
+    };
+    ikkunat.piirra = [this] {
+        kirjanpitoruutu_->naytaRivit();
+        NaytaLohkonOtsikko();
+    };
+    ikkunat.odotus = [&odotus](bool paalla) {
+        if (paalla)
+            odotus.emplace();
+        else
+            odotus.reset();
+    };
+    const auto ajo = [this, ikkunat](auto&& siirto) {
+        // What the pages show goes into their rows before the run writes them.
+        dtaKirjanpito->collect();
+        dtaKirjanpito_2->collect();
+        plans::Useidensiirto useat(malli_, ikkunat);
+        return siirto(useat);
+    };
+    Dialogi::Suunnitteluikkuna ikkuna;
+    ikkuna.valitseLohko = [this](qint32 avain) {
+        PERUS::ValitseVainAvaimella(*lstVapaat, avain);
+        lstVapaat_Click();
+    };
+    ikkuna.pidaLista = [this](bool pida) { pubTabOhjaintaEiPaiviteta = pida; };
+    ikkuna.naytaSivu = [this](int sivu) { tabKirjanpito->setCurrentIndex(sivu); };
+    ikkuna.lannoita = [ajo](const QList<qint32>& avaimet, const plans::Useidensiirto::Lannoitus& l) {
+        return ajo([&](plans::Useidensiirto& u) { return u.SiirraLannoitus(avaimet, l); });
+    };
+    ikkuna.kylva = [ajo](const QList<qint32>& avaimet, bool haeKasvi, const basSUUNNITELMA::Kylvomerkinnat& m,
+                         bool alaKysy) {
+        return ajo([&](plans::Useidensiirto& u) { return u.SiirraKylvo(avaimet, haeKasvi, m, alaKysy); });
+    };
+    Dialogi::SiirraLannoitteet(*lstVapaat, lannoitus, std::move(ikkuna), this);
+}

@@ -1,0 +1,303 @@
+// The ledger entries of several parcels in one go, on the plan window's model
+// with the window's part recorded.
+#include "plans/Useidensiirto.h"
+
+#include "plandb/Kasvisuunnitelmat.h"
+#include "plandb/Kirjanpito.h"
+#include "plandb/Naytteet.h"
+#include "plandb/PlanFixture.h"
+#include "plandb/Tila.h"
+#include "plans/LannoitusMalli.h"
+#include "platform/db/RowCursor.h"
+#include "records/KirjanpitosivutMalli.h"
+
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+
+using plans::Useidensiirto;
+using records::KirjanpitosivutMalli;
+
+// Five parcels, all planned as cereal except where a test says; each has a
+// fertiliser on rows 1 and 3 of its ledger, a manure on row 1 and the
+// P-equalisation mark "P-tasaus kesken".
+class UseidensiirtoTest : public testing_support::PlanFixture {
+protected:
+    UseidensiirtoTest()
+    {
+        const QStringList nimet{"Ahde", "Haka", "Kaski", "Pelto", "Vainio"};
+        for (const QString& nimi : nimet) {
+            const qint32 avain = lisaaLohko(nimi, "P" + nimi, nimi.left(1), 2.0f);
+            EXPECT_TRUE(basTIEDOSTOT::LisaaKirjanpitorivit(plan, avain));
+            clsColLohkonNaytteet naytteet = samples(1);
+            EXPECT_TRUE(basTIEDOSTOT::TallennaLohkonNaytteet(plan, avain, naytteet));
+            aseta(avain, KirjanpitosivutMalli::lannoitesarake(1, "Nimi"), "Y-lannos");
+            aseta(avain, KirjanpitosivutMalli::lannoitesarake(3, "Nimi"), "Salpietari");
+            aseta(avain, KirjanpitosivutMalli::lantasarake(1, "Nimi"), "Naudan lietelanta");
+            aseta(avain, "sPTasaus", "P-tasaus kesken");
+            lohkot << avain;
+        }
+        EXPECT_TRUE(basTIEDOSTOT::TallennaTilatiedot(plan, "Mäkelä", "123", 1, 2, "2026"));
+        EXPECT_TRUE(basTIEDOSTOT::TallennaSuunnittelutapa(plan, "Tarkennettu", true, 1, 2));
+        GLOBAL::reset();
+    }
+
+    // Cereal plans, with Y-lannos 300 kg/ha when `lannoite`.
+    void suunnittele(const QList<int>& indeksit, bool lannoite = false)
+    {
+        GLOBAL::State& s = state();
+        for (const int i : indeksit) {
+            ASSERT_TRUE(basTIEDOSTOT::LueLohko(plan, lohkot[i], s.LohkoTietue));
+            s.ViljaTietue = {};
+            s.ViljaTietue.txtKasvilaji = "Ohra";
+            if (lannoite) {
+                s.ViljaTietue.lanNimi0 = "Y-lannos";
+                s.ViljaTietue.lanKg = 300;
+                s.ViljaTietue.lanInd = 1;
+            }
+            Kasvisuunnitelmat suunnitelmat = s.kasvisuunnitelmat();
+            ASSERT_TRUE(basTIEDOSTOT::TallennaLohkonSuunnitelma("UUSI ", plan, "VILJA", lohkot[i], suunnitelmat));
+        }
+    }
+
+    void aseta(qint32 avain, const QString& sarake, const QString& arvo)
+    {
+        const QString taulu = sarake.startsWith("txtLan") ? "KIRJANPITO_2" : "KIRJANPITO";
+        auto q = db().prepare("UPDATE " + taulu + " SET " + sarake + " = ?1 WHERE fKeyLohko = ?2");
+        q.bind(1, arvo);
+        q.bind(2, avain);
+        q.execute();
+    }
+
+    // A field of the parcel's ledger rows as the file holds it.
+    QString kentta(qint32 avain, const QString& sarake) const
+    {
+        const QString taulu = sarake.startsWith("txtLan") ? "KIRJANPITO_2" : "KIRJANPITO";
+        auto q = db().prepare("SELECT " + sarake + " AS v FROM " + taulu + " WHERE fKeyLohko = ?1");
+        q.bind(1, avain);
+        return q.next() ? q.text("v") : QString("-");
+    }
+    QString lannoitePvm(int lohko, int rivi) const
+    {
+        return kentta(lohkot[lohko], KirjanpitosivutMalli::lannoitesarake(rivi, "Pvm"));
+    }
+
+    Useidensiirto siirto()
+    {
+        Useidensiirto::Ikkunat i;
+        i.valitseVainLohko = [this](qint32 avain) { valitut << avain; };
+        i.piirra = [this] { ++piirretty; };
+        i.odotus = [this](bool paalla) { odotukset << paalla; };
+        return Useidensiirto(malli, std::move(i));
+    }
+
+    void avaa() { ASSERT_TRUE(malli.avaa(plan)); }
+
+    QList<qint32> lohkot;
+    plans::LannoitusMalli malli;
+    QList<qint32> valitut;
+    int piirretty = 0;
+    QList<bool> odotukset;
+};
+
+TEST_F(UseidensiirtoTest, ARunIsCheckedBeforeAnyParcelIsTouched)
+{
+    avaa();
+    const struct {
+        const char* tapaus;
+        Useidensiirto::Lannoitus lannoitus;
+        bool lohkoja;
+        QString viesti;
+    } tapaukset[] = {
+        {"nothing to do",
+         {false, "  ", 1, " ", 1},
+         true,
+         "Suoritettavaa tehtävää ei ole. Et ole antanut päivämäärää etkä käskyä lannoitteiden siirtämisestä "
+         "kirjanpitoon."},
+        {"fertiliser date without its round",
+         {false, "", 0, "01.05.26", 0},
+         true,
+         "Olet antanut lannoituksen päivämäärän mutta et sitä, mille levityskerralle päivämäärä asetetaan."},
+        {"manure date without its round",
+         {true, "01.05.26", 0, "", 0},
+         true,
+         "Olet antanut lannanlevityksen päivämäärän mutta et sitä, mille levityskerralle päivämäärä asetetaan."},
+        {"no parcel", {true, "", 0, "", 0}, false, "Valitse listasta ne lohkot, joiden lannoitustiedot siirretään."},
+    };
+    for (const auto& t : tapaukset) {
+        boxes.messages.clear();
+        const auto tulos = siirto().SiirraLannoitus(t.lohkoja ? lohkot : QList<qint32>{}, t.lannoitus);
+        EXPECT_EQ(boxes.texts(), QStringList{t.viesti}) << t.tapaus;
+        EXPECT_EQ(boxes.messages.value(0).icon, common::Icon::Information) << t.tapaus;
+        EXPECT_EQ(tulos.tehty, 0) << t.tapaus;
+        EXPECT_TRUE(valitut.isEmpty()) << t.tapaus;
+    }
+    boxes.messages.clear();
+    siirto().SiirraKylvo({}, true, {}, false);
+    EXPECT_EQ(boxes.texts(), QStringList{"Valitse listasta ne lohkot, joiden kylvötiedot asetetaan kirjanpitoon."});
+    EXPECT_EQ(piirretty, 0);
+}
+
+TEST_F(UseidensiirtoTest, EveryParcelStampedIsCountedAndLandsInTheFile)
+{
+    suunnittele({0, 1, 2});
+    avaa();
+    Useidensiirto::Lannoitus l;
+    l.lannoitteenPvm = "01.05.2026xx"; // twelve characters: the row keeps ten
+    l.lannoitteenKerta = 1;
+    l.lannanPvm = "28.04.26";
+    l.lannanKerta = 1;
+    const auto tulos = siirto().SiirraLannoitus(lohkot.mid(0, 3), l);
+    EXPECT_EQ(boxes.texts(), QStringList{"Käsiteltiin 3 lohkoa."});
+    EXPECT_FALSE(tulos.kesken);
+    EXPECT_EQ(tulos.tehty, 3);
+    EXPECT_EQ(valitut, lohkot.mid(0, 3));
+    EXPECT_EQ(piirretty, 1) << "drawn once, after the run";
+    EXPECT_EQ(state().LohkoTietue.keyLohko, lohkot[2]) << "the last parcel stays current";
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(lannoitePvm(i, 1), "01.05.2026") << i;
+        EXPECT_EQ(kentta(lohkot[i], KirjanpitosivutMalli::lantasarake(1, "Pvm")), "28.04.26") << i;
+        EXPECT_EQ(kentta(lohkot[i], "sPTasaus"), "") << i;
+    }
+    EXPECT_EQ(lannoitePvm(3, 1), "");
+    EXPECT_EQ(kentta(lohkot[3], "sPTasaus"), "P-tasaus kesken");
+}
+
+TEST_F(UseidensiirtoTest, OnlyAFertiliserDateStampsItsRowUntilAParcelLacksIt)
+{
+    suunnittele({0, 1, 2, 3});
+    aseta(lohkot[2], KirjanpitosivutMalli::lannoitesarake(3, "Nimi"), "");
+    avaa();
+    Useidensiirto::Lannoitus l;
+    l.lannoitteenPvm = "02.06.26";
+    l.lannoitteenKerta = 3;
+    const auto tulos = siirto().SiirraLannoitus(lohkot.mid(0, 4), l);
+    EXPECT_EQ(boxes.texts(), (QStringList{"Kaski K. Antamallasi levityskerralla ei ole merkintää lannoitteesta. "
+                                          "Päivämäärää ei voi merkitä.",
+                                          "Ennen toiminnon keskeytymistä käsiteltiin 2 lohkon tiedot. Listaan "
+                                          "jäävät valituiksi ne lohkot joita ei siirretty."}));
+    EXPECT_EQ(tulos.tehty, 2);
+    EXPECT_TRUE(tulos.kesken);
+    EXPECT_EQ(lannoitePvm(0, 3), "02.06.26");
+    EXPECT_EQ(lannoitePvm(1, 3), "02.06.26");
+    EXPECT_EQ(lannoitePvm(2, 3), "");
+    EXPECT_EQ(lannoitePvm(3, 3), "") << "the run stopped before it";
+    EXPECT_EQ(lannoitePvm(0, 1), "") << "row 1 is left alone";
+}
+
+TEST_F(UseidensiirtoTest, AnUnplannedParcelStopsTheRunAndKeepsThoseDone)
+{
+    suunnittele({0, 1, 3, 4});
+    avaa();
+    Useidensiirto::Lannoitus l;
+    l.lannoitteenPvm = "02.06.26";
+    l.lannoitteenKerta = 1;
+    const auto tulos = siirto().SiirraLannoitus(lohkot, l);
+    EXPECT_EQ(boxes.texts(), (QStringList{"Kaski K. Lohkoa ei ole suunniteltu.",
+                                          "Ennen toiminnon keskeytymistä käsiteltiin 2 lohkon tiedot. Listaan "
+                                          "jäävät valituiksi ne lohkot joita ei siirretty."}));
+    EXPECT_EQ(tulos.tehty, 2);
+    EXPECT_EQ(state().LohkoTietue.keyLohko, lohkot[2]) << "the stopping parcel is current";
+    EXPECT_EQ(lannoitePvm(0, 1), "02.06.26");
+    EXPECT_EQ(lannoitePvm(1, 1), "02.06.26");
+    EXPECT_EQ(lannoitePvm(3, 1), "");
+
+    // Stopped at the first parcel: only the check speaks.
+    boxes.messages.clear();
+    const auto ensin = siirto().SiirraLannoitus(lohkot.mid(2), l);
+    EXPECT_EQ(boxes.texts(), QStringList{"Kaski K. Lohkoa ei ole suunniteltu."});
+    EXPECT_EQ(ensin.tehty, 0);
+    EXPECT_TRUE(ensin.kesken);
+}
+
+TEST_F(UseidensiirtoTest, AFailureUndoesTheWholeRun)
+{
+    suunnittele({0, 1, 2, 3});
+    avaa();
+    Useidensiirto::Lannoitus l;
+    l.lannoitteenPvm = "02.06.26";
+    l.lannoitteenKerta = 1;
+    const struct {
+        const char* tapaus;
+        QList<qint32> avaimet;
+        bool heita;
+    } tapaukset[] = {
+        {"a failure thrown at the third parcel", lohkot.mid(0, 4), true},
+        {"a parcel that cannot be read", {lohkot[0], lohkot[1], 99999, lohkot[3]}, false},
+    };
+    for (const auto& t : tapaukset) {
+        boxes.messages.clear();
+        Useidensiirto s = siirto();
+        if (t.heita) {
+            s.valivaihe = [](int i) {
+                if (i == 2)
+                    throw std::runtime_error("levy täynnä");
+            };
+        }
+        const auto tulos = s.SiirraLannoitus(t.avaimet, l);
+        EXPECT_EQ(tulos.tehty, 0) << t.tapaus;
+        EXPECT_TRUE(tulos.kesken) << t.tapaus;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(lannoitePvm(i, 1), "") << t.tapaus << " " << i;
+        EXPECT_EQ(kentta(lohkot[0], "sPTasaus"), "P-tasaus kesken") << t.tapaus;
+        ASSERT_FALSE(boxes.messages.isEmpty()) << t.tapaus;
+        for (const QString& teksti : boxes.texts())
+            EXPECT_FALSE(teksti.startsWith("Ennen") || teksti.startsWith("Käsiteltiin")) << t.tapaus;
+        ASSERT_TRUE(malli.kirjanpito()->hasRow());
+        EXPECT_EQ(KirjanpitosivutMalli(*malli.kirjanpito(), *malli.kirjanpito_2())
+                      .teksti(KirjanpitosivutMalli::lannoitesarake(1, "Pvm")),
+                  "")
+            << t.tapaus << ": the pages are read again";
+    }
+}
+
+TEST_F(UseidensiirtoTest, ASowingRunWithTillageLeftEmptyChangesOnlyCropAndSeed)
+{
+    suunnittele({0, 1});
+    for (const int i : {0, 1}) {
+        aseta(lohkot[i], "perusmuokkaus", "Kyntö");
+        aseta(lohkot[i], "perusmuokkausPvm", "20.04.26");
+        aseta(lohkot[i], "kylvomuokkaus", "Lapiorullaäes");
+    }
+    avaa();
+    basSUUNNITELMA::Kylvomerkinnat m;
+    m.perusmuokkaus = m.kylvomuokkaus = Useidensiirto::JatetaanTyhjaksi;
+    const auto tulos = siirto().SiirraKylvo(lohkot.mid(0, 2), true, m, true);
+    EXPECT_EQ(boxes.texts(), QStringList{"Käsiteltiin onnistuneesti 2 lohkoa."});
+    EXPECT_EQ(tulos.tehty, 2);
+    EXPECT_EQ(odotukset, (QList<bool>{true, false}));
+    for (const int i : {0, 1}) {
+        EXPECT_EQ(kentta(lohkot[i], "kasvilaji").trimmed(), "Ohra") << i;
+        EXPECT_EQ(kentta(lohkot[i], "perusmuokkaus"), "Kyntö") << i;
+        EXPECT_EQ(kentta(lohkot[i], "perusmuokkausPvm"), "20.04.26") << i;
+        EXPECT_EQ(kentta(lohkot[i], "kylvomuokkaus"), "Lapiorullaäes") << i;
+    }
+}
+
+TEST_F(UseidensiirtoTest, ANoToReplacingTheFertiliserRowsStillCountsTheParcelDone)
+{
+    suunnittele({0, 1}, true);
+    avaa();
+    LannoiteTietue y;
+    y.nimi = "Y-lannos";
+    y.n = 27;
+    y.p = 3;
+    y.k = 5;
+    state().LannoiteTaulukko = {LannoiteTietue{}, y};
+    // Each parcel: the manure rows go, then the fertiliser rows are asked about.
+    for (const common::Answer a : {common::Answer::Yes, common::Answer::No, common::Answer::Yes, common::Answer::Yes})
+        boxes.answer(a);
+    Useidensiirto::Lannoitus l;
+    l.haeSuunnitelmasta = true;
+    const auto tulos = siirto().SiirraLannoitus(lohkot.mid(0, 2), l);
+    EXPECT_EQ(tulos.tehty, 2) << boxes.texts().join("\n").toStdString();
+    EXPECT_FALSE(tulos.kesken);
+    ASSERT_FALSE(boxes.messages.isEmpty());
+    EXPECT_EQ(boxes.texts().last(), "Käsiteltiin 2 lohkoa.");
+    EXPECT_EQ(kentta(lohkot[0], KirjanpitosivutMalli::lannoitesarake(3, "Nimi")), "Salpietari")
+        << "the No keeps the old rows";
+    EXPECT_EQ(kentta(lohkot[1], KirjanpitosivutMalli::lannoitesarake(3, "Nimi")), "");
+}
+
+} // namespace
