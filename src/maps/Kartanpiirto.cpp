@@ -1,5 +1,6 @@
 #include "maps/Kartanpiirto.h"
 
+#include "common/Presenter.h"
 #include "maps/Karttatietokanta.h"
 
 namespace basKartta {
@@ -45,6 +46,14 @@ bool PiirraKartta(MapControl& kartta, const QString& polku, int paikka, const QS
 void AsetaKursorit(int laji, MapControl& kartta)
 {
     kartta.setCursorKind(laji >= 0 && laji <= 8 ? laji : 1);
+}
+
+bool TulostaKartta(MapControl& kartta, const platform::mapcad::PrintJob& tuloste)
+{
+    if (kartta.print(tuloste))
+        return true;
+    common::show("Tulostinta ei ole käytettävissä", common::Icon::Warning);
+    return false;
 }
 
 } // namespace basKartta

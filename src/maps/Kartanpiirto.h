@@ -20,4 +20,7 @@ bool PiirraKartta(MapControl& kartta, const QString& polku, int paikka, const QS
 // other kind the canvas's own.
 void AsetaKursorit(int laji, MapControl& kartta);
 
+// Prints the map; without a usable printer the user is told so and false is returned.
+bool TulostaKartta(MapControl& kartta, const platform::mapcad::PrintJob& tuloste);
+
 } // namespace basKartta

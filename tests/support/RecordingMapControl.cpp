@@ -158,7 +158,7 @@ void RecordingMapControl::showOverview()
 bool RecordingMapControl::print(const PrintJob& job)
 {
     calls << QString("print 1:%1 %2").arg(job.scale).arg(job.title);
-    return true;
+    return printerAvailable;
 }
 
 const MapPicture* RecordingMapControl::picture(int slot)

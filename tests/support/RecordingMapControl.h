@@ -55,6 +55,8 @@ public:
 
     platform::mapcad::MapSlots mapSlots;
     platform::mapcad::MapViewport viewport;
+    // What print() answers: false plays a machine without a usable printer.
+    bool printerAvailable = true;
     QStringList calls;
     QStringList prompts;
     // Rubber lines asked for: their base points.

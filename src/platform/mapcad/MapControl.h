@@ -93,7 +93,7 @@ public:
     virtual void centreOn(double x, double y) = 0;
     virtual void showOverview() = 0;
 
-    // Print: false when it did not print (told to the user).
+    // Print: false when no printer could be used; the caller tells the user.
     virtual bool print(const PrintJob& job) = 0;
 };
 

@@ -1,6 +1,5 @@
 #include "platform/mapcad/ui/MapPrint.h"
 
-#include "common/Presenter.h"
 #include "platform/mapcad/MapSlots.h"
 #include "platform/mapcad/MapViewport.h"
 #include "platform/mapcad/ui/BackgroundImage.h"
@@ -71,18 +70,14 @@ void paintPrint(QPainter& painter, const QRectF& page, double dotsPerInch, const
 
 bool printMap(const PrintSource& source, const PrintJob& job, QPointF centre)
 {
-    if (QPrinterInfo::defaultPrinter().isNull()) {
-        common::show("Tulostinta ei ole käytettävissä", common::Icon::Warning);
+    if (QPrinterInfo::defaultPrinter().isNull())
         return false;
-    }
     QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
     printer.setPageLayout(a4Layout());
     printer.setDocName(job.title.isEmpty() ? QString("Kartta") : job.title);
     QPainter painter;
-    if (!printer.isValid() || !painter.begin(&printer)) {
-        common::show("Tulostinta ei ole käytettävissä", common::Icon::Warning);
+    if (!printer.isValid() || !painter.begin(&printer))
         return false;
-    }
     paintPrint(painter, QRectF(QPointF(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size()),
                printer.resolution(), source, job, centre);
     return painter.end();

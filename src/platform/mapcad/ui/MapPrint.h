@@ -29,7 +29,7 @@ struct PrintSource {
 void paintPrint(QPainter& painter, const QRectF& page, double dotsPerInch, const PrintSource& source,
                 const PrintJob& job, QPointF centre);
 
-// Prints on the default printer, A4; false, after telling the user, without one.
+// Prints on the default printer, A4; false when there is none or it cannot be used.
 bool printMap(const PrintSource& source, const PrintJob& job, QPointF centre);
 
 // Renders the printout to a PDF file, A4, for a look without a printer.

@@ -556,13 +556,13 @@ TEST_F(Canvas, APrintoutAt1To1000ShowsA100MetreSquareAs100Millimetres)
     EXPECT_TRUE(written.read(5).startsWith("%PDF"));
 }
 
-TEST_F(Canvas, WithoutAPrinterTheUserIsToldAndNothingIsPrinted)
+TEST_F(Canvas, WithoutAPrinterNothingIsPrinted)
 {
     if (!QPrinterInfo::defaultPrinter().isNull())
         GTEST_SKIP() << "this machine has a default printer";
     testing_support::RecordingPresenter presenter;
     EXPECT_FALSE(canvas.print({1000, "Kartta", true}));
-    EXPECT_EQ(presenter.texts(), QStringList{"Tulostinta ei ole käytettävissä"});
+    EXPECT_TRUE(presenter.texts().isEmpty());
 }
 
 TEST_F(Canvas, TextsTallerThanThePageAreNotDrawnAndOthersAre)
