@@ -1,6 +1,9 @@
 #include "records/ui/Rivilomakkeenosat.h"
 
 #include "common/ui/Kuvat.h"
+#include "common/ui/frmKalenteri.h"
+
+#include <QDate>
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,6 +41,15 @@ void naytaLukitus(std::initializer_list<QLineEdit*> kentat, bool lukossa, const 
         k->setReadOnly(lukossa);
         k->setPalette(vari);
     }
+}
+
+bool kysyRivinPaivays(QString& pvm, QWidget* vanhempi)
+{
+    QDate valittu = QDate::currentDate();
+    if (!frmKalenteri::NaytaKalenteri(valittu, vanhempi))
+        return false;
+    pvm = valittu.toString("dd.MM.yy");
+    return true;
 }
 
 } // namespace records::ui

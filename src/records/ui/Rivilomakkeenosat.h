@@ -19,5 +19,8 @@ void asetaTeksti(QLineEdit* kentta, const QString& teksti);
 // A locked row's boxes take the dialog's colour and cannot be typed in; an
 // open row's take the colour of `malli`.
 void naytaLukitus(std::initializer_list<QLineEdit*> kentat, bool lukossa, const QWidget& malli);
+// A row's date from the calendar, opened at today, as "dd.MM.yy"; false when
+// the user closed the calendar without a date.
+bool kysyRivinPaivays(QString& pvm, QWidget* vanhempi);
 
 } // namespace records::ui

@@ -6,7 +6,6 @@
 #include "common/ui/LineEditFilters.h"
 #include "common/ui/Listat.h"
 #include "common/ui/Ohje.h"
-#include "common/ui/frmKalenteri.h"
 #include "plandb/Frame.h"
 #include "records/ui/Rivilomakkeenosat.h"
 #include "state/GLOBAL.h"
@@ -31,6 +30,7 @@ namespace {
 using records::KirjanpidonLantavalintaMalli;
 using records::Lantakirjaus;
 using records::ui::asetaTeksti;
+using records::ui::kysyRivinPaivays;
 using records::ui::rivikentta;
 using records::ui::rivipainike;
 
@@ -258,11 +258,8 @@ void frmKirjanpidonLantavalinta::cmValitseLannoite_Click(int i)
 
 void frmKirjanpidonLantavalinta::cmdKalenteri_Click(int i)
 {
-    QDate pvm = QDate::currentDate();
-    if (!frmKalenteri::NaytaKalenteri(pvm, this))
-        return;
-    malli_.rivi(i).pvm = pvm.toString("dd.MM.yy");
-    nayta();
+    if (kysyRivinPaivays(malli_.rivi(i).pvm, this))
+        nayta();
 }
 
 void frmKirjanpidonLantavalinta::cmdHyvaksy_Click()
