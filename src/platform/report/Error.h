@@ -17,6 +17,8 @@ enum ErrorNumber : int {
     // A named formula the text cannot be read as, and one the definition does not name.
     InvalidFormula = 601,
     UnknownFormula = 602,
+    // A selection formula of any other form than {table.field}=number.
+    InvalidSelection = 603,
 };
 
 // A report that could not be produced: the number and the description that the

@@ -41,6 +41,19 @@ Formula Formula::parse(const QString& text)
     return formula;
 }
 
+std::optional<Selection> Selection::parse(const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return std::nullopt;
+    static const QRegularExpression form(QStringLiteral(
+        "^\\s*\\{([A-Za-z_][A-Za-z0-9_]*)\\.([A-Za-z_][A-Za-z0-9_]*)\\}\\s*=\\s*(-?[0-9]+(?:\\.[0-9]+)?)\\s*$"));
+    const auto match = form.match(text);
+    if (!match.hasMatch())
+        throw Error(InvalidSelection,
+                    QString("Valintakaava '%1' on virheellinen: muoto on {taulu.kenttä}=luku").arg(text));
+    return Selection{match.captured(1), match.captured(2), match.captured(3).toDouble()};
+}
+
 QStringList formulaNamesIn(const QString& text)
 {
     QStringList names;

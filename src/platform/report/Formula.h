@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace platform::report {
 
@@ -18,6 +19,22 @@ struct Formula {
     // Throws Error (InvalidFormula) for a text without a name or without "=",
     // or a quoted value that is not closed.
     static Formula parse(const QString& text);
+};
+
+// A selection formula limits the rows to those whose field equals a number:
+// "{table.field}=number", the number whole or with a decimal point. It is the
+// only form the printouts use; the field is checked against the data file and
+// the number bound when the rows are read, never written into the query.
+struct Selection {
+    QString table;
+    QString field;
+    double value = 0;
+
+    bool operator==(const Selection&) const = default;
+
+    // None for an empty text (every row); throws Error (InvalidSelection) for
+    // any text of another form.
+    static std::optional<Selection> parse(const QString& text);
 };
 
 // The names a text shows as {@name}, each once, in the order they first occur.

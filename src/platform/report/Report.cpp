@@ -13,9 +13,10 @@ ReportModel Report::prepare() const
     for (const QString& text : formulas)
         if (!text.trimmed().isEmpty()) // an empty text names no formula
             named << Formula::parse(text);
+    const std::optional<Selection> selection = Selection::parse(selectionFormula);
     ReportDefinition definition = ReportDefinition::read(reportFile);
     definition.title = applyFormulas(definition.title, named);
-    return ReportModel::read(definition, dataFile);
+    return ReportModel::read(definition, dataFile, selection);
 }
 
 } // namespace platform::report

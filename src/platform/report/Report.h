@@ -23,11 +23,14 @@ public:
     // Named formulas, each "name=value" (a value in double quotes is a text); the
     // definition shows a formula's value where its title has {@name}.
     QStringList formulas;
+    // The selection formula, "{table.field}=number"; empty prints every row.
+    QString selectionFormula;
 
     // Reads the definition and its rows. Throws Error: the definition's numbers
     // for a missing or broken file, the database's for an unreadable data file,
     // an unknown table or field, 5 for a destination other than 0 or 1, 601 for a
-    // formula that cannot be read and 602 for one the definition does not name.
+    // formula that cannot be read, 602 for one the definition does not name and
+    // 603 for a selection formula of another form than {table.field}=number.
     ReportModel prepare() const;
 };
 

@@ -53,6 +53,10 @@ ReportColumn columnOf(const QJsonValue& value, const QString& name)
     if (!(column.widthCm > 0))
         invalid(name, QString("sarakkeen '%1' leveys puuttuu").arg(column.field));
     column.alignment = alignmentOf(object.value("align"), name);
+    const QJsonValue format = object.value("format");
+    if (!format.isUndefined() && (!format.isString() || format.toString().trimmed().isEmpty()))
+        invalid(name, QString("sarakkeen '%1' lukumuoto on virheellinen").arg(column.field));
+    column.format = format.toString();
     return column;
 }
 

@@ -15,6 +15,9 @@ struct ReportColumn {
     QString heading;
     double widthCm = 3.0;
     Alignment alignment = Alignment::Left;
+    // A number pattern ("0.0", "0.000 ha") for a column of numbers, printed with
+    // the decimal comma; empty prints the stored value as it stands.
+    QString format = {};
 
     bool operator==(const ReportColumn&) const = default;
 };
@@ -26,12 +29,14 @@ struct ReportColumn {
 //     "format": 1,
 //     "title": "Yhteenveto",
 //     "table": "YHTEENVETO",
-//     "columns": [ { "field": "sarake1", "heading": "", "width": 8.0, "align": "left" }, ... ],
+//     "columns": [ { "field": "sarake1", "heading": "", "width": 8.0, "align": "left",
+//                    "format": "0.0" }, ... ],
 //     "order": [ "rowid" ]
 //   }
 //
 // "width" is in centimetres, and the columns together fit the page's 18 cm;
-// "align" is "left", "center" or "right" (left when missing); "order" lists the
+// "align" is "left", "center" or "right" (left when missing); "format", when
+// given, is the number pattern of the column's figures; "order" lists the
 // fields the rows are sorted by, "rowid" being the stored order. Table and field
 // names are only names: they are checked against the data file before use, and
 // the file can hold no SQL of its own.

@@ -3,6 +3,8 @@
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/report/Error.h"
+#include "platform/report/NumberFormat.h"
+#include "platform/report/SelectionQuery.h"
 
 namespace platform::report {
 
@@ -36,7 +38,8 @@ QString quoted(const QString& identifier)
     return '"' + QString(identifier).replace('"', "\"\"") + '"';
 }
 
-QString selectOf(const ReportDefinition& definition, const Database& database)
+QString selectOf(const ReportDefinition& definition, const Database& database,
+                 const std::optional<Selection>& selection)
 {
     const QString table = tableIn(database, definition.table);
     const QStringList columns = database.columns(table);
@@ -47,27 +50,39 @@ QString selectOf(const ReportDefinition& definition, const Database& database)
     for (const QString& field : definition.order)
         order << (field.compare("rowid", Qt::CaseInsensitive) == 0 ? QString("rowid")
                                                                    : quoted(columnIn(columns, table, field)));
-    // A selection formula and named formulas, when a printout needs them, narrow
-    // and extend this query here: the selection as a WHERE clause of checked
-    // fields and bound values, a named formula as a value the columns can show.
+    // Named formulas, when a printout needs them in its columns, extend this
+    // query here as values the columns can show.
     QString sql = "SELECT " + fields.join(", ") + " FROM " + quoted(table);
+    if (selection)
+        sql += whereClause(*selection, table, quoted(columnIn(columns, table, selection->field)));
     if (!order.isEmpty())
         sql += " ORDER BY " + order.join(", ");
     return sql;
 }
 
+// A cell's printed text: a number in its column's pattern, or the value as stored.
+QString cellText(const db::Statement& row, const QString& column, const QString& format)
+{
+    if (format.isEmpty() || row.isNull(column))
+        return row.textOr(column, QString());
+    return formatNumber(row.real(column), format);
+}
+
 } // namespace
 
-ReportModel ReportModel::read(const ReportDefinition& definition, const QString& dataFile)
+ReportModel ReportModel::read(const ReportDefinition& definition, const QString& dataFile,
+                              const std::optional<Selection>& selection)
 {
     ReportModel model{definition.title, definition.columns, {}};
     try {
         const auto database = Database::open(dataFile, Database::Mode::ReadOnly);
-        auto rows = database.prepare(selectOf(definition, database));
+        auto rows = database.prepare(selectOf(definition, database, selection));
+        if (selection)
+            rows.bind(1, selection->value);
         while (rows.next()) {
             QStringList texts;
             for (qsizetype i = 0; i < definition.columns.size(); ++i)
-                texts << rows.textOr("c" + QString::number(i), QString());
+                texts << cellText(rows, "c" + QString::number(i), definition.columns[i].format);
             model.rows << texts;
         }
     } catch (const db::Error& error) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/report/Formula.h"
 #include "platform/report/ReportDefinition.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace platform::report {
 
@@ -19,8 +21,10 @@ struct ReportModel {
     // Reads the definition's rows from the data file (opened read-only). Table and
     // field names are checked against the file's own tables and columns and used
     // as quoted identifiers. Throws Error with the database layer's number when
-    // the file cannot be read or lacks the table or a field.
-    static ReportModel read(const ReportDefinition& definition, const QString& dataFile);
+    // the file cannot be read or lacks the table or a field. A selection keeps
+    // the rows whose field equals its number.
+    static ReportModel read(const ReportDefinition& definition, const QString& dataFile,
+                            const std::optional<Selection>& selection = std::nullopt);
 };
 
 } // namespace platform::report

@@ -30,6 +30,32 @@ TEST(FormulaTest, ANameAndAValueQuotedTextsUnquoted)
     }
 }
 
+TEST(FormulaTest, ASelectionIsAFieldEqualToANumber)
+{
+    using platform::report::Selection;
+    const std::pair<QString, std::optional<Selection>> cases[] = {
+        {"{tbTaseet.fd_iVuosi}=2010", Selection{"tbTaseet", "fd_iVuosi", 2010}},
+        {" {LOHKOT.keyLohko} = -12 ", Selection{"LOHKOT", "keyLohko", -12}},
+        {"{t.maara}=77.25", Selection{"t", "maara", 77.25}},
+        {"", std::nullopt},
+        {"  ", std::nullopt},
+    };
+    for (const auto& [teksti, odotettu] : cases)
+        EXPECT_EQ(Selection::parse(teksti), odotettu) << teksti.toStdString();
+
+    for (const QString teksti :
+         {"{tbTaseet.fd_iVuosi}=2010 or 1=1", "{tbTaseet.fd_iVuosi}=2010; DROP TABLE tbTaseet", "{tbTaseet}=2010",
+          "{tbTaseet.fd_iVuosi}='2010'", "{tbTaseet.fd_iVuosi}=2010,5", "{tbTaseet.fd_iVuosi}>2010", "{@vuosi}=2010",
+          "{tbTaseet.fd_iVuosi}=", "{tb Taseet.fd_iVuosi}=1"}) {
+        try {
+            Selection::parse(teksti);
+            ADD_FAILURE() << "read " << teksti.toStdString();
+        } catch (const platform::report::Error& virhe) {
+            EXPECT_EQ(virhe.number(), platform::report::InvalidSelection) << teksti.toStdString();
+        }
+    }
+}
+
 TEST(FormulaTest, TheTitleShowsTheValuesOfTheFormulasItNames)
 {
     const QString otsikko = "Suunnitelma {@vuosi}, {@tila} ja {@vuosi} {@puuttuu}";

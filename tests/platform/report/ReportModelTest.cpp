@@ -71,6 +71,35 @@ TEST_F(ReportModelTest, NamesAreMatchedToTheFilesSpellingAndQuoted)
     EXPECT_EQ(model.columns[1].alignment, Alignment::Center);
 }
 
+// A selection keeps the rows whose field equals its number, whole or not; a
+// column with a number pattern prints its figures with the decimal comma.
+TEST_F(ReportModelTest, SelectionNarrowsTheRowsAndPatternsFormatTheFigures)
+{
+    const QString data = folder.path("luvut.db");
+    {
+        const auto database = platform::db::Database::create(data);
+        database.execute("CREATE TABLE Kirjaukset (Vuosi INTEGER, Maara REAL, Nimi TEXT)");
+        database.execute("INSERT INTO Kirjaukset VALUES (2010, 77.4, 'a'), (2011, 77.46, 'b'), (2010, NULL, 'c')");
+    }
+    platform::db::Database::closeIdle(data);
+    Report report = reportOf(folder.write("luvut.rpt", R"({"format": 1, "table": "Kirjaukset",
+        "columns": [{"field": "Vuosi", "width": 2}, {"field": "Maara", "width": 2, "format": "0.0"},
+                    {"field": "Nimi", "width": 2}], "order": ["rowid"]})"),
+                             data);
+
+    const std::pair<QString, QList<QStringList>> cases[] = {
+        {"", {{"2010", "77,4", "a"}, {"2011", "77,5", "b"}, {"2010", "", "c"}}},
+        {"{Kirjaukset.Vuosi}=2010", {{"2010", "77,4", "a"}, {"2010", "", "c"}}},
+        {" {kirjaukset.VUOSI} = 2011 ", {{"2011", "77,5", "b"}}},
+        {"{Kirjaukset.Maara}=77.4", {{"2010", "77,4", "a"}}},
+        {"{Kirjaukset.Vuosi}=1999", {}},
+    };
+    for (const auto& [selection, rows] : cases) {
+        report.selectionFormula = selection;
+        EXPECT_EQ(report.prepare().rows, rows) << selection.toStdString();
+    }
+}
+
 // A run that fails names the failure with a number the caller can show, and the
 // data file is only ever read.
 struct FailureCase {
@@ -80,6 +109,7 @@ struct FailureCase {
     int destination = Report::Window;
     int number = 0;
     const char* words = "";
+    const char* selection = "";
 };
 
 const QByteArray summary = R"({"format": 1, "title": "", "table": "YHTEENVETO",
@@ -111,6 +141,15 @@ const FailureCase failureCases[] = {
     {"MissingDataFile", summary, FailureCase::Missing, 0, 3024, "ei löydy"},
     {"DataFileNotADatabase", summary, FailureCase::NotADatabase, 0, 3343, ""},
     {"UnknownDestination", summary, FailureCase::Plan, 2, 5, "2"},
+    {"BadNumberPattern", QByteArray(R"({"format": 1, "table": "YHTEENVETO",
+        "columns": [{"field": "sarake1", "width": 8, "format": 5}]})"),
+     FailureCase::Plan, 0, 321, "lukumuoto"},
+    // Only {table.field}=number selects: anything more is never run.
+    {"SelectionWithMore", summary, FailureCase::Plan, 0, 603, "Valintakaava", "{YHTEENVETO.sarake1}=2010 or 1=1"},
+    {"SelectionOfAText", summary, FailureCase::Plan, 0, 603, "Valintakaava", "{YHTEENVETO.sarake1}='x'"},
+    {"SelectionWithoutBraces", summary, FailureCase::Plan, 0, 603, "Valintakaava", "YHTEENVETO.sarake1=1"},
+    {"SelectionOfAnUnknownField", summary, FailureCase::Plan, 0, 3265, "sarake9", "{YHTEENVETO.sarake9}=1"},
+    {"SelectionOfAnotherTable", summary, FailureCase::Plan, 0, 3078, "LOHKOT", "{LOHKOT.keyLohko}=1"},
 };
 
 class ReportFailureTest : public testing_support::PlanFixture, public ::testing::WithParamInterface<FailureCase> {};
@@ -126,6 +165,7 @@ TEST_P(ReportFailureTest, IsReportedWithItsNumberAndTheDataLeftAlone)
                       : c.data == FailureCase::Missing ? folder.path("puuttuu.s10")
                                                        : folder.write("teksti.s10", QByteArray(4096, 'x'));
     report.destination = c.destination;
+    report.selectionFormula = c.selection;
 
     try {
         report.prepare();
