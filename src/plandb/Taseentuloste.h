@@ -16,4 +16,14 @@ namespace basTaselaskenta {
 bool KirjoitaTaseenTuloste(const QString& polku, const QList<QStringList>& rivit, int sarakkeita,
                            const QString& konteksti);
 
+// A row with whole numbers too: its texts go as above, its numbers in order into
+// fd_lLuku1, fd_lLuku2 ... (at most `lukuja` of them).
+struct TaseenTulosterivi {
+    QStringList tekstit;
+    QList<qint32> luvut;
+    bool operator==(const TaseenTulosterivi&) const = default;
+};
+bool KirjoitaTaseenTuloste(const QString& polku, const QList<TaseenTulosterivi>& rivit, int sarakkeita, int lukuja,
+                           const QString& konteksti);
+
 } // namespace basTaselaskenta

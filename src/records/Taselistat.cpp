@@ -68,12 +68,12 @@ double yhteenDesimaaliin(double x)
     return common::Val(common::Format(x, "0.0", u'.'));
 }
 
+} // namespace
+
 QString hehtaarilta(double kg, double ala)
 {
     return ala > 0 ? common::Format(kg / ala, "0.0") : QStringLiteral("?");
 }
-
-} // namespace
 
 QString lukuTekstina(double luku)
 {
@@ -115,10 +115,12 @@ QList<Taselistarivi> MuodostaLohkolista(const QList<clsTaseSuunnitelmanLohko>& l
 QList<Taseryhma> RyhmitaTaseet(const QList<clsTaseTulosalkio>& tapahtumat, Tasejarjestys jarjestys)
 {
     const bool nimella = jarjestys == Tasejarjestys::Nimi;
+    const bool tavalla = jarjestys != Tasejarjestys::PeruslohkoJaKasvulohko;
+    static const QString eiAvainta;
     const auto paikat = lajittele<3>(tapahtumat.size(), [&](qsizetype i) {
         const auto& t = tapahtumat[i];
         return std::array<const QString*, 3>{nimella ? &t.sLohkoNimi : &t.sLohkoPeruslohko, &t.sLohkoKasvulohko,
-                                             &t.sLohkoKorjuutapa};
+                                             tavalla ? &t.sLohkoKorjuutapa : &eiAvainta};
     });
     QList<Taseryhma> ryhmat;
     for (qsizetype alku = 0; alku < paikat.size();) {

@@ -23,12 +23,17 @@ extern const QString TaseErotin;
 
 // The source list's orders: by crop (blank crops as "???"), by base id, by name.
 enum class Lohkojarjestys { Kasvi = 0, Peruslohko = 1, Nimi = 2 };
-// The balance list's orders.
-enum class Tasejarjestys { Peruslohko = 0, Nimi = 1 };
+// The balance list's orders (base id, growing id, harvest method; or name first),
+// and that of the yearly printout: base id and growing id only, so that entries
+// of one growing parcel keep their stored order.
+enum class Tasejarjestys { Peruslohko = 0, Nimi = 1, PeruslohkoJaKasvulohko = 2 };
 
 // A figure as the program writes it when no format is asked: as few digits as
 // it takes, with the decimal comma.
 QString lukuTekstina(double luku);
+
+// A base parcel's figure per hectare, "0.0"; "?" when it has no area.
+QString hehtaarilta(double kg, double ala);
 
 // Per parcel a head line, a crop line, the line of harvest 1 and those of
 // harvests 2 to 4 that have a name or a yield; parcels of one base id are
