@@ -54,7 +54,8 @@ QString selectOf(const ReportDefinition& definition, const Database& database,
     // query here as values the columns can show.
     QString sql = "SELECT " + fields.join(", ") + " FROM " + quoted(table);
     if (selection)
-        sql += whereClause(*selection, table, quoted(columnIn(columns, table, selection->field)));
+        sql += whereClause(*selection, table,
+                           [&](const QString& field) { return quoted(columnIn(columns, table, field)); });
     if (!order.isEmpty())
         sql += " ORDER BY " + order.join(", ");
     return sql;

@@ -9,6 +9,7 @@
 #include "records/Pitoisuushaku.h"
 #include "records/ui/frmTasePitoisuudet.h"
 #include "records/ui/frmTaseToimenpide.h"
+#include "records/ui/frmTaseTulosta.h"
 #include "state/GLOBAL.h"
 
 #include <QCheckBox>
@@ -28,7 +29,6 @@
 namespace {
 
 constexpr qint32 ohjeaihe = 9860;
-const QString tulossa = QStringLiteral("Tulossa myöhemmin");
 
 using S = TaseMalli::Syotto;
 
@@ -111,11 +111,6 @@ frmTase::frmTase(QWidget* parent)
     cmdAvaaSuunnitelma[0]->setToolTip("Avaa versiolla 10 tehty suunnitelma");
     cmdAvaaSuunnitelma[1]->setToolTip("Avaa Aravo 9:llä tehty suunnitelma");
     cmdAvaaSuunnitelma[2]->setToolTip("Avaa sama suunnitelma kuin mihin taseet tallennetaan");
-    // Their commands are not in this version yet.
-    for (QWidget* myohemmin : std::initializer_list<QWidget*>{cmdTulosta}) {
-        myohemmin->setEnabled(false);
-        myohemmin->setToolTip(tulossa);
-    }
     optLajitteluperuste[0]->setChecked(true);
     optTaselistaTunnuksenMukaan->setChecked(true);
     cmbKorjuutapa->setEditable(true);
@@ -275,6 +270,12 @@ frmTase::frmTase(QWidget* parent)
             common::show("Sinun on ensin avattava suunnitelma, johon taseet tallennetaan.", common::Icon::Information);
         else
             frmTaseToimenpide::TeeToimenpidesuunnitelma(malli_.kohdepolku(), this);
+    });
+    connect(cmdTulosta, &QPushButton::clicked, this, [this] {
+        if (malli_.kohdepolku().isEmpty())
+            common::show("Sinun on ensin avattava suunnitelma, johon taseet tallennetaan.", common::Icon::Information);
+        else
+            frmTaseTulosta::Tulosta(malli_.kohdepolku(), GLOBAL::state().Asetukset.TaseTietokanta, this);
     });
     connect(cmdOhje, &QPushButton::clicked, this, [this] { PERUS::NaytaOhje(this, ohjeaihe); });
     connect(cmdSulje, &QPushButton::clicked, this, &frmTase::accept);

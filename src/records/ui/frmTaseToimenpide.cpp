@@ -3,19 +3,16 @@
 #include "common/ErrorBoxes.h"
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
-#include "platform/report/Error.h"
-#include "platform/report/ui/ReportRunner.h"
+#include "records/ui/Taseraportti.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 #include <exception>
 
@@ -138,22 +135,8 @@ void frmTaseToimenpide::paivita()
 
 void frmTaseToimenpide::tulosta(bool esikatselu)
 {
-    std::optional<platform::report::Report> raportti = malli_.TulostaToimenpidesuunnitelma(esikatselu);
-    if (!raportti)
-        return;
-    if (esikatselu) {
-        const QScreen* naytto = screen() ? screen() : QGuiApplication::primaryScreen();
-        raportti->windowRect = QRect(QPoint(1, 1), naytto ? naytto->size() : QSize());
-    }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-        platform::report::ui::run(*raportti, this);
-    } catch (const platform::report::Error& virhe) {
-        QApplication::restoreOverrideCursor();
-        PERUS::NaytaVirheilmoitus("Tulosta raportti", virhe.description(), virhe.number());
-        return;
-    }
-    QApplication::restoreOverrideCursor();
+    if (std::optional<platform::report::Report> raportti = malli_.TulostaToimenpidesuunnitelma(esikatselu))
+        records::ui::ajaTaseraportti(*raportti, this);
 }
 
 void frmTaseToimenpide::TeeToimenpidesuunnitelma(const QString& vsTaseidenTallennustiedosto, QWidget* parent)

@@ -48,11 +48,9 @@ TEST_F(frmTaseTest, AHarvestLineComputedAndAddedFromThisPlan)
         EXPECT_EQ(w.lblKohdeTila->text(), "Koivula, 123");
         EXPECT_EQ(w.cmbTasevuodet->count(), 1);
         EXPECT_EQ(w.cmbKorjuutapa->count(), 8);
-        for (QWidget* myohemmin : std::initializer_list<QWidget*>{w.cmdTulosta})
-            EXPECT_FALSE(myohemmin->isEnabled());
-        for (QWidget* valmis : std::initializer_list<QWidget*>{w.cmdOhje, w.cmdHaePitoisuus, w.chkSelaa,
-                                                               w.cmdPoistaTaserivi, w.cmdPoistaKokoVuosi,
-                                                               w.chkEtsiTasevienneista, w.cmdTeeToimenpidesuunnitelma})
+        for (QWidget* valmis : std::initializer_list<QWidget*>{
+                 w.cmdOhje, w.cmdHaePitoisuus, w.chkSelaa, w.cmdPoistaTaserivi, w.cmdPoistaKokoVuosi,
+                 w.chkEtsiTasevienneista, w.cmdTeeToimenpidesuunnitelma, w.cmdTulosta})
             EXPECT_TRUE(valmis->isEnabled());
 
         w.cmdAvaaSuunnitelma[2]->click();
