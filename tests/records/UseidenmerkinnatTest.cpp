@@ -256,6 +256,18 @@ TEST_F(UseidenmerkinnatTest, AnEarlierEntryIsReplacedOnlyAfterYes)
     }
 }
 
+TEST_F(UseidenmerkinnatTest, AParcelWithoutLedgerRowsGetsTheEntryAndIsCounted)
+{
+    db().prepare("DELETE FROM KIRJANPITO WHERE fKeyLohko = ?1").bind(1, haka).execute();
+    db().prepare("DELETE FROM KIRJANPITO_2 WHERE fKeyLohko = ?1").bind(1, haka).execute();
+    Useidenmerkinnat::Hoitomerkinta hoito{"Kesannon kyntö ", "4", "20.9.26"};
+    ASSERT_TRUE(malli().MerkitseHoito(hoito, kaikki).kirjoitettu);
+    EXPECT_EQ(boxes.texts(), QStringList{"Merkintä tehtiin 3 lohkolle."});
+    for (qint32 avain : kaikki)
+        EXPECT_EQ(kentta(avain, "kasvins4"), "Kesannon kyntö ") << avain;
+    EXPECT_EQ(tapahtumat, QStringList({"tallenna", "lue"}));
+}
+
 TEST_F(UseidenmerkinnatTest, TotalsTooLargeAreToldAndLeftOut)
 {
     for (qint32 avain : kaikki)
