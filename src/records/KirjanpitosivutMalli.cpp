@@ -336,29 +336,45 @@ void KirjanpitosivutMalli::yhtKgPoistuttu(int siemen, double pala)
     aseta(kgHaSarake, uusi);
 }
 
+std::optional<QString> LaskeYhtSato(double pala, const QString& kgHa, const QString& yhteensa)
+{
+    const auto luku = Kirjanpitoluku(kgHa);
+    if (!luku)
+        return std::nullopt;
+    const double tulos = common::Int(pala * *luku + 0.5);
+    const QString s = kokonaisluku(tulos);
+    if (s.size() >= 8) {
+        common::show("Tulos ei sovi varattuun tilaan", common::Icon::Information);
+        return std::nullopt;
+    }
+    if (s == "0" || tulos > 9999999)
+        return std::nullopt;
+    const double nyt = Kirjanpitoluku(yhteensa).value_or(0);
+    if (nyt == tulos)
+        return std::nullopt;
+    if (nyt != 0 && common::show("Poistetaanko entinen yhteismäärän merkintä?", common::Icon::Question,
+                                 common::Buttons::YesNo) != common::Answer::Yes)
+        return std::nullopt;
+    return s;
+}
+
 void KirjanpitosivutMalli::laskeYhtSato(int sato, double pala)
 {
     if (sato < 1 || sato > 4)
         return;
     const QString yhtSarake = QString("sato%1KgYht").arg(sato);
-    const auto kgHa = Kirjanpitoluku(teksti(QString("sato%1KgHa").arg(sato)));
-    if (!kgHa)
+    if (const auto s = LaskeYhtSato(pala, teksti(QString("sato%1KgHa").arg(sato)), teksti(yhtSarake)))
+        aseta(yhtSarake, *s);
+}
+
+void KirjanpitosivutMalli::valmisHoitomerkinta(int tapahtuma, const QString& teksti, const QString& pvm)
+{
+    if (tapahtuma < 1 || tapahtuma > 6)
         return;
-    const double tulos = common::Int(pala * *kgHa + 0.5);
-    const QString s = kokonaisluku(tulos);
-    if (s.size() >= 8) {
-        common::show("Tulos ei sovi varattuun tilaan", common::Icon::Information);
-        return;
-    }
-    if (s == "0" || tulos > 9999999)
-        return;
-    const double nyt = Kirjanpitoluku(teksti(yhtSarake)).value_or(0);
-    if (nyt == tulos)
-        return;
-    if (nyt != 0 && common::show("Poistetaanko entinen yhteismäärän merkintä?", common::Icon::Question,
-                                 common::Buttons::YesNo) != common::Answer::Yes)
-        return;
-    aseta(yhtSarake, s);
+    const QString sarake = QString("kasvins%1").arg(tapahtuma);
+    aseta(sarake, teksti.left(60));
+    if (!pvm.isEmpty())
+        aseta(sarake + "Pvm", pvm.left(10));
 }
 
 void KirjanpitosivutMalli::laskeKeskisato(int sato, double pala)

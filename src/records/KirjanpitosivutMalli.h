@@ -75,6 +75,10 @@ public:
     // The realised liming from the parcel's plan (lime type and t/ha), this year.
     void kalkitusSuunnitelmasta(const QString& kalkkilaji, double tHa);
 
+    // A ready text into care event 1..6, with its date when one is given; an
+    // empty date leaves the event's date as it is.
+    void valmisHoitomerkinta(int tapahtuma, const QString& teksti, const QString& pvm);
+
     // The autumn manure's note as the autumn-manure dialog gave it.
     void syksynLanta(const QString& teksti);
 
@@ -172,5 +176,11 @@ bool TyppitaseYli(const QString& tase);
 QString Kirjanpitoteksti(float luku);
 // A figure typed on a page, with a comma or a point; none for a blank or any other text.
 std::optional<double> Kirjanpitoluku(const QString& teksti);
+
+// A harvest's ">": the whole-parcel yield (kg) from kg/ha over the parcel's
+// area (ha), as the text to put in place of `yhteensa`; none when kg/ha is no
+// figure, the total is 0 or beyond the field, it is there already, or the user
+// keeps the figure there. A total of 8 digits or more is told.
+std::optional<QString> LaskeYhtSato(double pala, const QString& kgHa, const QString& yhteensa);
 
 } // namespace records

@@ -23,6 +23,7 @@
 #include "records/ui/frmKirjanpidonLannoitevalinta.h"
 #include "records/ui/frmKirjanpidonLantavalinta.h"
 #include "records/ui/frmPTase.h"
+#include "records/ui/frmValmiitMerkinnat.h"
 #include "state/GLOBAL.h"
 
 #include <QButtonGroup>
@@ -159,6 +160,14 @@ Kirjanpitoruutu::Kirjanpitoruutu(QPlainTextEdit* tilanTamanVuodenMemo, QPlainTex
             tasauskomento([&](records::KirjanpitosivutMalli& m) {
                 return m.chkPtasaus_Click(i, valittu, records::Muuttaja::Kayttaja);
             });
+        });
+    }
+    for (int i = 0; i < 6; ++i) {
+        connect(hoitosivu->cmdTaytaKasvinsuojelu[std::size_t(i)], &QPushButton::clicked, this, [this, i] {
+            QString teksti, pvm;
+            if (!frmValmiitMerkinnat::ValmiitKasvinsuojelumerkinnat(teksti, pvm, window()))
+                return;
+            komento([&](records::KirjanpitosivutMalli& m) { m.valmisHoitomerkinta(i + 1, teksti, pvm); });
         });
     }
     connect(lannoitussivu->cmdHaeLannoitteet, &QPushButton::clicked, this, &Kirjanpitoruutu::cmdHaeLannoitteet_Click);

@@ -1,5 +1,5 @@
 // The ledger entries of several parcels at once, opened from "Useita kerralla"
-// on the fertilisation and sowing pages.
+// on the fertilisation, sowing, harvest and care pages.
 #include "plans/ui/frmLannoitus.h"
 
 #include "common/ui/Listat.h"
@@ -7,6 +7,8 @@
 #include "plans/ui/Kirjanpitoruutu.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/DataControl.h"
+#include "records/ui/frmHoitomerkintaUseita.h"
+#include "records/ui/frmSatomerkintaUseita.h"
 #include "records/ui/frmTuoLannoitteetSuunnitelmastaUseita.h"
 
 #include <QListWidget>
@@ -57,4 +59,21 @@ void frmLannoitus::UseitaKerralla(bool lannoitus)
         return ajo([&](plans::Useidensiirto& u) { return u.SiirraKylvo(avaimet, haeKasvi, m, alaKysy); });
     };
     Dialogi::SiirraLannoitteet(*lstVapaat, lannoitus, std::move(ikkuna), this);
+}
+
+void frmLannoitus::MerkitseUseille(bool sato)
+{
+    records::ui::Useidenmerkintadialogi::Suunnitteluikkuna ikkuna;
+    ikkuna.polku = pubDBPolku;
+    ikkuna.valinta.valitseLohko = [this](qint32 avain) {
+        PERUS::ValitseVainAvaimella(*lstVapaat, avain);
+        lstVapaat_Click();
+    };
+    ikkuna.valinta.pidaLista = [this](bool pida) { pubTabOhjaintaEiPaiviteta = pida; };
+    ikkuna.tallennaSivut = [this] { return TallennaKirjanpito(); };
+    ikkuna.lueSivut = [this] { RefreshDataohjain(); };
+    if (sato)
+        records::ui::frmSatomerkintaUseita::TeeSatomerkinnat(*lstVapaat, std::move(ikkuna), this);
+    else
+        records::ui::frmHoitomerkintaUseita::TeeHoitomerkinnat(*lstVapaat, std::move(ikkuna), this);
 }

@@ -59,8 +59,10 @@
 #include "plans/ui/frmViallisetLohkot.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/DataControl.h"
+#include "records/ui/Hoitosivu.h"
 #include "records/ui/Kylvosivu.h"
 #include "records/ui/Lannoitussivu.h"
+#include "records/ui/Satosivu.h"
 #include "records/ui/frmKierto.h"
 #include "records/ui/frmPTase.h"
 #include "soil/ui/Viljavuuskortti.h"
@@ -442,6 +444,8 @@ QWidget* frmLannoitus::luoKirjanpito()
     connect(kirjanpito->lannoitussivu->cmdLannoitteetUseita, &QPushButton::clicked, this,
             [this] { UseitaKerralla(true); });
     connect(kirjanpito->kylvosivu->cmdKylvoUseita, &QPushButton::clicked, this, [this] { UseitaKerralla(false); });
+    connect(kirjanpito->satosivu->cmdUseita, &QPushButton::clicked, this, [this] { MerkitseUseille(true); });
+    connect(kirjanpito->hoitosivu->cmdHoitoUseita, &QPushButton::clicked, this, [this] { MerkitseUseille(false); });
     optLannoitustaso = kirjanpito->optLannoitustaso;
     lblLannoitustaso = kirjanpito->lblLannoitustaso;
     cmdKasvipeite = kirjanpito->cmdKasvipeite;

@@ -217,6 +217,9 @@ public:
     // "Useita kerralla" on the fertilisation (true) and sowing pages: the entries
     // of several parcels in one run, in their dialog.
     void UseitaKerralla(bool lannoitus);
+    // "Useita kerralla" on the harvest (true) and care pages: one entry into the
+    // same slot of several parcels, in its dialog.
+    void MerkitseUseille(bool sato);
 
     // The open plan and its commands; the names below are its members, under the
     // names the window's code and the rest of the program know them by.

@@ -22,7 +22,7 @@ Hoitosivu::Hoitosivu(QWidget* parent) : QWidget(parent)
         txtKasvinsPvm[i] = new QLineEdit(this);
         txtKasvinsPvm[i]->setFixedWidth(72);
         common::ui::ValitseKentanTeksti(txtKasvinsPvm[i]);
-        cmdTaytaKasvinsuojelu[i] = tulossa("V", this);
+        cmdTaytaKasvinsuojelu[i] = new QPushButton("V", this);
         cmdTaytaKasvinsuojelu[i]->setFixedWidth(24);
         const int r = int(i) + 1;
         g->addWidget(new QLabel(QString("Tapahtuma (es.kasvinsuojelu) %1").arg(QLatin1String(numerot[i])), this), r, 0);
@@ -30,7 +30,7 @@ Hoitosivu::Hoitosivu(QWidget* parent) : QWidget(parent)
         g->addWidget(cmdTaytaKasvinsuojelu[i], r, 2);
         g->addWidget(txtKasvinsPvm[i], r, 3);
     }
-    cmdHoitoUseita = tulossa("Useita kerralla", this);
+    cmdHoitoUseita = new QPushButton("Useita kerralla", this);
     g->addWidget(cmdHoitoUseita, 7, 1, Qt::AlignLeft);
     g->setRowStretch(8, 1);
 }

@@ -58,7 +58,7 @@ Satosivu::Satosivu(QWidget* parent) : QWidget(parent), kasvipeite(new QHBoxLayou
         g->addWidget(cmdSatosumma[i], r, 6);
         g->addWidget(txtPvm[i], r, 7);
     }
-    cmdUseita = tulossa("Useita kerralla", this);
+    cmdUseita = new QPushButton("Useita kerralla", this);
     cmdTilanKeskisato = new QPushButton("Aseta tilan keskisato", this);
     cmdKeskisato = new QPushButton("Keskisato", this);
     cmdValitseKeskisato = new QPushButton("Valitse", this);

@@ -5,8 +5,8 @@
 #include "common/ui/Ohje.h"
 #include "common/ui/frmKalenteri.h"
 #include "plandb/Frame.h"
-#include "plans/ui/frmValitseLohkot.h"
 #include "records/ui/Kylvosivu.h"
+#include "records/ui/Lohkovalinta.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,13 +29,13 @@ frmTuoLannoitteetSuunnitelmastaUseita::frmTuoLannoitteetSuunnitelmastaUseita(Suu
     : QDialog(parent), ikkuna_(std::move(ikkuna))
 {
     setWindowTitle("Tee lannoituksen ja kylvön kirjanpitomerkinnät");
-    lblOtsikko = new QLabel("Valitse listasta haluamasi lohkot", this);
-    lstLohkot = new QListWidget(this);
-    lstLohkot->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    auto* lblValitse = new QLabel("Valitse listasta viljelykasvin perusteella", this);
-    cmdValitse = new QPushButton("Valitse", this);
-    cmdValitseKaikki = new QPushButton("Valitse kaikki", this);
-    cmdPoistaValinnat = new QPushButton("Poista valinnat", this);
+    valinta_ = new Lohkovalinta(this);
+    valinta_->aseta({ikkuna_.valitseLohko, ikkuna_.pidaLista});
+    lblOtsikko = valinta_->lblOtsikko;
+    lstLohkot = valinta_->lstLohkot;
+    cmdValitse = valinta_->cmdValitse;
+    cmdValitseKaikki = valinta_->cmdValitseKaikki;
+    cmdPoistaValinnat = valinta_->cmdPoistaValinnat;
     cmdSulje = new QPushButton("Sulje", this);
     cmdOhje = new QPushButton("Ohje", this);
 
@@ -45,17 +45,6 @@ frmTuoLannoitteetSuunnitelmastaUseita::frmTuoLannoitteetSuunnitelmastaUseita(Suu
     tbTab->addTab(luoKylvosivu(), "Hae kasvi, merkitse kylvö   ");
     taytetaan_ = false;
 
-    auto* vasen = new QVBoxLayout;
-    vasen->addWidget(lblOtsikko);
-    vasen->addWidget(lstLohkot, 1);
-    auto* valinnat = new QHBoxLayout;
-    valinnat->addWidget(cmdValitseKaikki);
-    valinnat->addWidget(cmdPoistaValinnat);
-    vasen->addLayout(valinnat);
-    auto* kasvit = new QHBoxLayout;
-    kasvit->addWidget(lblValitse);
-    kasvit->addWidget(cmdValitse);
-    vasen->addLayout(kasvit);
     auto* oikea = new QVBoxLayout;
     oikea->addWidget(tbTab);
     oikea->addStretch(1);
@@ -65,17 +54,9 @@ frmTuoLannoitteetSuunnitelmastaUseita::frmTuoLannoitteetSuunnitelmastaUseita(Suu
     alaosa->addWidget(cmdSulje);
     oikea->addLayout(alaosa);
     auto* runko = new QHBoxLayout(this);
-    runko->addLayout(vasen, 1);
+    runko->addWidget(valinta_, 1);
     runko->addLayout(oikea);
 
-    connect(lstLohkot, &QListWidget::itemClicked, this, [this](QListWidgetItem* rivi) {
-        if (ikkuna_.valitseLohko)
-            ikkuna_.valitseLohko(rivi->data(Qt::UserRole).toInt());
-    });
-    connect(cmdValitse, &QPushButton::clicked, this, &frmTuoLannoitteetSuunnitelmastaUseita::cmdValitse_Click);
-    connect(cmdValitseKaikki, &QPushButton::clicked, this,
-            &frmTuoLannoitteetSuunnitelmastaUseita::cmdValitseKaikki_Click);
-    connect(cmdPoistaValinnat, &QPushButton::clicked, this, [this] { PERUS::ValitseKaikkiRivit(*lstLohkot, false); });
     connect(cmdSulje, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmdOhje, &QPushButton::clicked, this, [this] { PERUS::NaytaOhje(this, Ohjeaihe); });
     connect(tbTab, &QTabWidget::currentChanged, this, [this](int sivu) {
@@ -185,13 +166,7 @@ bool frmTuoLannoitteetSuunnitelmastaUseita::SiirraLannoitteet(const QListWidget&
 
 void frmTuoLannoitteetSuunnitelmastaUseita::taytaLista(const QListWidget& lista)
 {
-    lstLohkot->clear();
-    for (int i = 0; i < lista.count(); ++i) {
-        const QListWidgetItem* lahde = lista.item(i);
-        auto* rivi = new QListWidgetItem(lahde->text());
-        rivi->setData(Qt::UserRole, lahde->data(Qt::UserRole));
-        lstLohkot->addItem(rivi);
-    }
+    valinta_->taytaLista(lista);
 }
 
 void frmTuoLannoitteetSuunnitelmastaUseita::lstMilleLannoituskerralle_Click(int lista, int rivi)
@@ -205,35 +180,9 @@ void frmTuoLannoitteetSuunnitelmastaUseita::lstMilleLannoituskerralle_Click(int 
     }
 }
 
-void frmTuoLannoitteetSuunnitelmastaUseita::cmdValitse_Click()
-{
-    if (ikkuna_.pidaLista)
-        ikkuna_.pidaLista(true);
-    frmValitseLohkot::ValitseParametrilistanLohkot(*lstLohkot, true, std::nullopt, this);
-    if (ikkuna_.pidaLista)
-        ikkuna_.pidaLista(false);
-}
-
-void frmTuoLannoitteetSuunnitelmastaUseita::cmdValitseKaikki_Click()
-{
-    PERUS::LukitseIkkunanPaivitys(*lstLohkot, true);
-    if (ikkuna_.pidaLista)
-        ikkuna_.pidaLista(true);
-    PERUS::ValitseKaikkiRivit(*lstLohkot, true);
-    PERUS::LukitseIkkunanPaivitys(*lstLohkot, false);
-    if (ikkuna_.pidaLista)
-        ikkuna_.pidaLista(false);
-    lstLohkot->viewport()->update();
-}
-
 QList<qint32> frmTuoLannoitteetSuunnitelmastaUseita::valitut() const
 {
-    QList<qint32> avaimet;
-    for (int i = 0; i < lstLohkot->count(); ++i) {
-        if (lstLohkot->item(i)->isSelected())
-            avaimet << lstLohkot->item(i)->data(Qt::UserRole).toInt();
-    }
-    return avaimet;
+    return valinta_->valitut();
 }
 
 void frmTuoLannoitteetSuunnitelmastaUseita::jataKesken(const Tulos& tulos)

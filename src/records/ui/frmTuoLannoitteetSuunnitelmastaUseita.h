@@ -17,6 +17,8 @@ class QTabWidget;
 
 namespace records::ui {
 
+class Lohkovalinta;
+
 // "Tee lannoituksen ja kylvön kirjanpitomerkinnät": the plan window's parcels
 // to choose from, and the fertilisation or the sowing entry made for every
 // chosen parcel in one run. The runs are plans::Useidensiirto; the plan window
@@ -83,13 +85,12 @@ private:
     QWidget* luoKylvosivu();
     QWidget* pvm(int i);
     void lstMilleLannoituskerralle_Click(int lista, int rivi);
-    void cmdValitse_Click();
-    void cmdValitseKaikki_Click();
     QList<qint32> valitut() const;
     // After a stopped run: the lines done unselected, the stopping line current.
     void jataKesken(const Tulos& tulos);
 
     Suunnitteluikkuna ikkuna_;
+    Lohkovalinta* valinta_;
     bool taytetaan_ = false;
     QSize alkukoko_;
 };

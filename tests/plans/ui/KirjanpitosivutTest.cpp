@@ -148,9 +148,7 @@ TEST_F(KirjanpitosivutTest, PagesAndTheirNestedTabsInOrder)
     // Commands of later parts: disabled, each with a hint.
     const records::ui::Lannoitussivu& l = *sivut->lannoitussivu;
     const records::ui::Satosivu& s = *sivut->satosivu;
-    QList<QPushButton*> tulossa{l.cmdLannoitteidenKaytto, sivut->hoitosivu->cmdHoitoUseita, s.cmdUseita};
-    for (int i = 0; i < 6; ++i)
-        tulossa << sivut->hoitosivu->cmdTaytaKasvinsuojelu[std::size_t(i)];
+    const QList<QPushButton*> tulossa{l.cmdLannoitteidenKaytto};
     for (QPushButton* p : tulossa) {
         EXPECT_FALSE(p->isEnabled()) << p->text().toStdString();
         EXPECT_TRUE(p->toolTip().startsWith("Tulossa myöhemmin")) << p->text().toStdString();
@@ -159,6 +157,10 @@ TEST_F(KirjanpitosivutTest, PagesAndTheirNestedTabsInOrder)
     for (QPushButton* p : {sivut->kylvosivu->cmdPvmLannoitteesta,
                            l.cmdLannoitteetUseita,
                            sivut->kylvosivu->cmdKylvoUseita,
+                           sivut->hoitosivu->cmdHoitoUseita,
+                           sivut->hoitosivu->cmdTaytaKasvinsuojelu[0],
+                           sivut->hoitosivu->cmdTaytaKasvinsuojelu[5],
+                           s.cmdUseita,
                            sivut->kalkkisivu->cmdKalSuToteutettu,
                            s.cmdLaskeYhtSato[0],
                            s.cmdLaskeKeskisato[3],

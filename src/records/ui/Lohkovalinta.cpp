@@ -1,0 +1,89 @@
+#include "records/ui/Lohkovalinta.h"
+
+#include "common/ui/Ikkunat.h"
+#include "common/ui/Listat.h"
+#include "plans/ui/frmValitseLohkot.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace records::ui {
+
+Lohkovalinta::Lohkovalinta(QWidget* parent) : QWidget(parent)
+{
+    lblOtsikko = new QLabel("Valitse listasta haluamasi lohkot", this);
+    lstLohkot = new QListWidget(this);
+    lstLohkot->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    auto* lblValitse = new QLabel("Valitse listasta viljelykasvin perusteella", this);
+    cmdValitse = new QPushButton("Valitse", this);
+    cmdValitseKaikki = new QPushButton("Valitse kaikki", this);
+    cmdPoistaValinnat = new QPushButton("Poista valinnat", this);
+
+    auto* asettelu = new QVBoxLayout(this);
+    asettelu->setContentsMargins(0, 0, 0, 0);
+    asettelu->addWidget(lblOtsikko);
+    asettelu->addWidget(lstLohkot, 1);
+    auto* valinnat = new QHBoxLayout;
+    valinnat->addWidget(cmdValitseKaikki);
+    valinnat->addWidget(cmdPoistaValinnat);
+    asettelu->addLayout(valinnat);
+    auto* kasvit = new QHBoxLayout;
+    kasvit->addWidget(lblValitse);
+    kasvit->addWidget(cmdValitse);
+    asettelu->addLayout(kasvit);
+
+    connect(lstLohkot, &QListWidget::itemClicked, this, [this](QListWidgetItem* rivi) {
+        if (ikkuna_.valitseLohko)
+            ikkuna_.valitseLohko(rivi->data(Qt::UserRole).toInt());
+    });
+    connect(cmdValitse, &QPushButton::clicked, this, &Lohkovalinta::cmdValitse_Click);
+    connect(cmdValitseKaikki, &QPushButton::clicked, this, &Lohkovalinta::cmdValitseKaikki_Click);
+    connect(cmdPoistaValinnat, &QPushButton::clicked, this, [this] { PERUS::ValitseKaikkiRivit(*lstLohkot, false); });
+}
+
+void Lohkovalinta::taytaLista(const QListWidget& lista)
+{
+    lstLohkot->clear();
+    for (int i = 0; i < lista.count(); ++i) {
+        const QListWidgetItem* lahde = lista.item(i);
+        auto* rivi = new QListWidgetItem(lahde->text());
+        rivi->setData(Qt::UserRole, lahde->data(Qt::UserRole));
+        lstLohkot->addItem(rivi);
+    }
+}
+
+QList<qint32> Lohkovalinta::valitut() const
+{
+    QList<qint32> avaimet;
+    for (int i = 0; i < lstLohkot->count(); ++i) {
+        if (lstLohkot->item(i)->isSelected())
+            avaimet << lstLohkot->item(i)->data(Qt::UserRole).toInt();
+    }
+    return avaimet;
+}
+
+void Lohkovalinta::cmdValitse_Click()
+{
+    if (ikkuna_.pidaLista)
+        ikkuna_.pidaLista(true);
+    frmValitseLohkot::ValitseParametrilistanLohkot(*lstLohkot, true, std::nullopt, window());
+    if (ikkuna_.pidaLista)
+        ikkuna_.pidaLista(false);
+}
+
+void Lohkovalinta::cmdValitseKaikki_Click()
+{
+    PERUS::LukitseIkkunanPaivitys(*lstLohkot, true);
+    if (ikkuna_.pidaLista)
+        ikkuna_.pidaLista(true);
+    PERUS::ValitseKaikkiRivit(*lstLohkot, true);
+    PERUS::LukitseIkkunanPaivitys(*lstLohkot, false);
+    if (ikkuna_.pidaLista)
+        ikkuna_.pidaLista(false);
+    lstLohkot->viewport()->update();
+}
+
+} // namespace records::ui
