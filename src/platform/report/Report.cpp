@@ -15,7 +15,7 @@ ReportModel Report::prepare() const
             named << Formula::parse(text);
     ReportDefinition definition = ReportDefinition::read(reportFile);
     definition.title = applyFormulas(definition.title, named);
-    return ReportModel::read(definition, dataFile);
+    return ReportModel::read(definition, dataFile, printDate);
 }
 
 } // namespace platform::report

@@ -2,6 +2,7 @@
 
 #include "platform/report/ReportModel.h"
 
+#include <QDate>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -23,6 +24,9 @@ public:
     // Named formulas, each "name=value" (a value in double quotes is a text); the
     // definition shows a formula's value where its title has {@name}.
     QStringList formulas;
+    // The date a page head shows as the print date: today, as the program's clock
+    // tells it. None is shown while it is not set.
+    QDate printDate;
 
     // Reads the definition and its rows. Throws Error: the definition's numbers
     // for a missing or broken file, the database's for an unreadable data file,

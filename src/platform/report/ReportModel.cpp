@@ -3,73 +3,31 @@
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/report/Error.h"
+#include "platform/report/ReportGroups.h"
+#include "platform/report/ReportPageHead.h"
+#include "platform/report/RowOrder.h"
+#include "platform/report/SourceRows.h"
 
 namespace platform::report {
 
-namespace {
-
 using platform::db::Database;
 
-// The name as the data file spells it, for a table or view named in any case.
-QString tableIn(const Database& database, const QString& table)
-{
-    auto query =
-        database.prepare("SELECT name FROM sqlite_master WHERE type IN ('table', 'view') AND name = ?1 COLLATE NOCASE");
-    query.bind(1, table);
-    if (!query.next())
-        throw db::Error(db::TableNotFound,
-                        QString("Taulua '%1' ei löydy tiedostosta '%2'").arg(table, database.path()));
-    return query.text("name");
-}
-
-QString columnIn(const QStringList& columns, const QString& table, const QString& field)
-{
-    for (const QString& column : columns) {
-        if (column.compare(field, Qt::CaseInsensitive) == 0)
-            return column;
-    }
-    throw db::Error(db::ColumnNotFound, QString("Saraketta '%1' ei löydy taulusta '%2'").arg(field, table));
-}
-
-QString quoted(const QString& identifier)
-{
-    return '"' + QString(identifier).replace('"', "\"\"") + '"';
-}
-
-QString selectOf(const ReportDefinition& definition, const Database& database)
-{
-    const QString table = tableIn(database, definition.table);
-    const QStringList columns = database.columns(table);
-    QStringList fields;
-    for (qsizetype i = 0; i < definition.columns.size(); ++i)
-        fields << quoted(columnIn(columns, table, definition.columns[i].field)) + " AS c" + QString::number(i);
-    QStringList order;
-    for (const QString& field : definition.order)
-        order << (field.compare("rowid", Qt::CaseInsensitive) == 0 ? QString("rowid")
-                                                                   : quoted(columnIn(columns, table, field)));
-    // A selection formula and named formulas, when a printout needs them, narrow
-    // and extend this query here: the selection as a WHERE clause of checked
-    // fields and bound values, a named formula as a value the columns can show.
-    QString sql = "SELECT " + fields.join(", ") + " FROM " + quoted(table);
-    if (!order.isEmpty())
-        sql += " ORDER BY " + order.join(", ");
-    return sql;
-}
-
-} // namespace
-
-ReportModel ReportModel::read(const ReportDefinition& definition, const QString& dataFile)
+ReportModel ReportModel::read(const ReportDefinition& definition, const QString& dataFile, const QDate& printDate)
 {
     ReportModel model{definition.title, definition.columns, {}};
     try {
         const auto database = Database::open(dataFile, Database::Mode::ReadOnly);
-        auto rows = database.prepare(selectOf(definition, database));
-        while (rows.next()) {
-            QStringList texts;
-            for (qsizetype i = 0; i < definition.columns.size(); ++i)
-                texts << rows.textOr("c" + QString::number(i), QString());
-            model.rows << texts;
-        }
+        QList<SourceRow> rows = readSourceRows(definition, database);
+        // The definition's own condition is read by the selection's one reader
+        // of formula texts and narrows the rows as a selection does; until that
+        // reader knows it, a definition with a condition is refused rather than
+        // printed with rows it meant to leave out.
+        if (!definition.condition.isEmpty())
+            throw Error(InvalidReportFile, QString("Raportin ehtoa '%1' ei voi lukea").arg(definition.condition));
+        sortRows(rows);
+        addRows(model, definition, rows);
+        if (definition.pageHead)
+            model.pageHead = readPageHead(database, printDate);
     } catch (const db::Error& error) {
         throw Error(error.number(), error.description());
     }

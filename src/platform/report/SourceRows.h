@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/report/ReportDefinition.h"
+
+#include <QList>
+#include <QStringList>
+#include <QVariant>
+#include <optional>
+
+namespace platform::db {
+class Database;
+}
+
+namespace platform::report {
+
+// One row the definition reads from the data file, before the rows are ordered
+// and grouped: what each column shows and what the order and the groups go by.
+struct SourceRow {
+    QStringList texts;                    // per column; empty for Null
+    QList<std::optional<double>> numbers; // per column: the number a total or a product takes, if any
+    QVariantList orderKeys;               // per field of "order"
+    QVariantList groupKeys;               // per group
+    QStringList headers;                  // per group: its header's text on this row
+    bool matched = true;                  // every one-to-many join found a row
+};
+
+// Reads the definition's main table with its joined tables. Every table and field
+// is looked up in the data file (in any case) and used as a quoted identifier, so
+// nothing of the definition reaches the SQL but checked names. The rows come in
+// stored order. Throws db::Error for an unknown table or field.
+QList<SourceRow> readSourceRows(const ReportDefinition& definition, const db::Database& database);
+
+// A number as the report computes it (a product, a sum): with the decimal comma,
+// at most two decimals, no trailing zeros.
+QString computedNumber(double value);
+
+} // namespace platform::report
