@@ -35,11 +35,20 @@ public:
             const QString prefix = reference.left(dot).trimmed();
             for (qsizetype t = 0; t < names_.size(); ++t)
                 if (names_[t].compare(prefix, Qt::CaseInsensitive) == 0)
-                    return fieldOf(t, reference.mid(dot + 1).trimmed());
+                    return table(t) + "." + column(t, reference.mid(dot + 1).trimmed());
         }
         if (reference.compare("rowid", Qt::CaseInsensitive) == 0)
             return main() + ".rowid";
-        return fieldOf(0, reference);
+        return main() + "." + column(0, reference);
+    }
+
+    // A field of one of the tables, as SQL without its table.
+    QString column(qsizetype table, const QString& field) const
+    {
+        for (const QString& column : columns_[table])
+            if (column.compare(field, Qt::CaseInsensitive) == 0)
+                return quoted(column);
+        throw db::Error(db::ColumnNotFound, QString("Saraketta '%1' ei löydy taulusta '%2'").arg(field, names_[table]));
     }
 
 private:
@@ -53,14 +62,6 @@ private:
                             QString("Taulua '%1' ei löydy tiedostosta '%2'").arg(table, database_.path()));
         names_ << query.text("name");
         columns_ << database_.columns(names_.last());
-    }
-
-    QString fieldOf(qsizetype table, const QString& field) const
-    {
-        for (const QString& column : columns_[table])
-            if (column.compare(field, Qt::CaseInsensitive) == 0)
-                return quoted(names_[table]) + "." + quoted(column);
-        throw db::Error(db::ColumnNotFound, QString("Saraketta '%1' ei löydy taulusta '%2'").arg(field, names_[table]));
     }
 
     const Database& database_;
@@ -99,13 +100,13 @@ QString selectOf(const ReportDefinition& definition, const Tables& tables)
     for (qsizetype j = 0; j < definition.joins.size(); ++j) {
         const ReportJoin& join = definition.joins[j];
         const QString table = tables.table(j + 1);
-        const QString key = tables.field(join.table + "." + join.key);
+        const QString key = tables.column(j + 1, join.key);
         const QString to = tables.field(join.to);
-        from += " LEFT JOIN " + table + " ON " + key + " = " + to;
+        from += " LEFT JOIN " + table + " ON " + table + "." + key + " = " + to;
         if (join.kind == ReportJoin::One) {
             // The first row of the key, so that a duplicate never doubles the report's rows.
             from += " AND " + table + ".rowid = (SELECT min(rowid) FROM " + table + " AS raportti_eka WHERE " +
-                    "raportti_eka." + key.mid(table.size() + 1) + " = " + to + ")";
+                    "raportti_eka." + key + " = " + to + ")";
         } else {
             fields << table + ".rowid AS m" + QString::number(j);
             storedOrder << table + ".rowid";
