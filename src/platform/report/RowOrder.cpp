@@ -42,12 +42,6 @@ struct SortValue {
     }
 };
 
-// A value as a hash key of its group: the same value read twice gives the same text.
-QString groupText(const QVariant& value)
-{
-    return value.isNull() ? QString(QChar(0)) : QString::number(value.typeId()) + ':' + value.toString();
-}
-
 } // namespace
 
 void sortRows(QList<SourceRow>& rows)
@@ -78,7 +72,7 @@ void sortRows(QList<SourceRow>& rows)
         for (qsizetype place = 0; place < order.size(); ++place) {
             QString prefix;
             for (qsizetype g = 0; g < levels; ++g) {
-                prefix += groupText(rows[order[place]].groupKeys[g]) + QChar(1);
+                prefix += rows[order[place]].groupKeys[g] + QChar(0);
                 firsts[order[place]] << *first.insert(prefix, first.value(prefix, place));
             }
         }

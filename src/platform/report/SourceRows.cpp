@@ -78,6 +78,13 @@ std::optional<double> numberOf(const QVariant& value)
     return number;
 }
 
+// A key's value as a text that tells values apart: the same value read twice gives
+// the same text, Null and the empty text differ, and so do 1 and "1".
+QString groupText(const QVariant& value)
+{
+    return value.isNull() ? QString() : QString::number(value.typeId()) + ':' + value.toString();
+}
+
 QString selectOf(const ReportDefinition& definition, const Tables& tables)
 {
     QStringList fields;
@@ -140,7 +147,7 @@ QList<SourceRow> readSourceRows(const ReportDefinition& definition, const Databa
         for (qsizetype i = 0; i < definition.order.size(); ++i)
             row.orderKeys << query.value("o" + QString::number(i));
         for (qsizetype g = 0; g < definition.groups.size(); ++g) {
-            row.groupKeys << query.value("g" + QString::number(g));
+            row.groupKeys << groupText(query.value("g" + QString::number(g)));
             QStringList parts;
             if (!definition.groups[g].label.isEmpty())
                 parts << definition.groups[g].label;
