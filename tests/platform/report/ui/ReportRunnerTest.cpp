@@ -163,6 +163,13 @@ TEST_F(ReportRunnerTest, PdfPagesBreakWhereTheTextRenderingBreaks)
         const auto expected = labelsByPage(text);
         ASSERT_GE(expected.size(), 3);
         EXPECT_EQ(labelsByPage(painted), expected);
+        // The page head, where there is one, tops every page, above the title.
+        for (const QString& page : painted) {
+            if (model.pageHead.isEmpty())
+                continue;
+            const qsizetype head = page.indexOf("Mäkelän tila");
+            EXPECT_TRUE(head >= 0 && page.contains("1.2.2026") && head < page.indexOf("Ryhmät")) << page.toStdString();
+        }
     }
 }
 
