@@ -2,9 +2,8 @@
 
 #include "common/NumberRules.h"
 #include "common/NumberText.h"
+#include "platform/text/FinnishOrder.h"
 
-#include <QCollator>
-#include <QLocale>
 #include <algorithm>
 #include <numeric>
 
@@ -43,25 +42,9 @@ QString SuunnitellunRivi(const QString& rivi, const QString& kasvinimike)
     return (hakasulku < 0 ? rivi : rivi.left(hakasulku)) + "[" + kasvinimike + "]";
 }
 
-namespace {
-
-// Finnish collation rather than code-point order, so that "Ähtäri" sorts after
-// "zeta" and not before it; one collator per thread, since making one is not cheap.
-const QCollator& jarjestys()
-{
-    thread_local const QCollator kollaattori = [] {
-        QCollator c(QLocale(QLocale::Finnish, QLocale::Finland));
-        c.setCaseSensitivity(Qt::CaseInsensitive);
-        return c;
-    }();
-    return kollaattori;
-}
-
-} // namespace
-
 int VertaaRiveja(const QString& a, const QString& b)
 {
-    return jarjestys().compare(a, b);
+    return platform::text::compareFinnish(a, b);
 }
 
 QList<qsizetype> Jarjestys(const QStringList& rivit)
@@ -69,7 +52,7 @@ QList<qsizetype> Jarjestys(const QStringList& rivit)
     QList<QCollatorSortKey> avaimet;
     avaimet.reserve(rivit.size());
     for (const QString& rivi : rivit)
-        avaimet << jarjestys().sortKey(rivi);
+        avaimet << platform::text::finnishSortKey(rivi);
     QList<qsizetype> paikat(rivit.size());
     std::iota(paikat.begin(), paikat.end(), 0);
     std::stable_sort(paikat.begin(), paikat.end(),

@@ -43,7 +43,7 @@ QStringList breakLines(const QString& text, int width)
 {
     const qsizetype room = std::max(1, width);
     QStringList lines;
-    for (QString rest : QString(text).replace("\r\n", "\n").split('\n')) {
+    for (QString rest : QString(text).replace("\r\n", "\n").replace('\r', '\n').split('\n')) {
         rest = withoutTrailingBlanks(rest);
         if (rest.trimmed().isEmpty()) {
             // An empty line between two of the text's lines keeps its place.

@@ -9,9 +9,10 @@ namespace platform::report {
 // characters. A line ends at a blank where one falls within the width (the
 // blanks at the break are dropped), else after a hyphen, slash or comma that
 // follows a letter ("Ylä-", "kananuorikko/"), and only a word longer than the
-// whole width is broken inside. A line feed in the text always starts a new
-// line. Blanks at the start of the text are kept, blanks at its end dropped; a
-// text of blanks gives no lines. Nothing of the text is ever left out.
+// whole width is broken inside. A line break in the text (CR, LF or CR LF)
+// always starts a new line. Blanks at the start of the text are kept, blanks at
+// its end dropped; a text of blanks gives no lines. Nothing of the text is ever
+// left out.
 //
 // The width counts characters, not printed millimetres, so the same text breaks
 // at the same places on every machine: the report's pages and their text

@@ -24,8 +24,12 @@ int tallest(const QList<QStringList>& cells)
 
 } // namespace
 
-PageLayout::PageLayout(const ReportModel& model) : hasTitle_(!model.title.isEmpty())
+PageLayout::PageLayout(const ReportModel& model) : hasTitle_(!model.title.isEmpty()), kinds_(model.kinds)
 {
+    if (!model.pageHead.isEmpty())
+        head_ = {breakLines(model.pageHead.farm, Characters - HeadDateCharacters),
+                 breakLines(model.pageHead.date, HeadDateCharacters - 1)};
+
     int left = 0;
     for (const ReportColumn& column : model.columns) {
         if (left >= Width)
@@ -41,18 +45,24 @@ PageLayout::PageLayout(const ReportModel& model) : hasTitle_(!model.title.isEmpt
     if (std::any_of(headings.begin(), headings.end(), [](const QString& h) { return !h.isEmpty(); }))
         headings_ = cellsOf(headings);
 
-    const int body = Height - (hasTitle_ ? TitleHeight : 0) - headingHeight() - FootHeight;
+    const int body = Height - headHeight() - (hasTitle_ ? TitleHeight : 0) - headingHeight() - FootHeight;
     linesPerPage_ = std::max(1, body / RowHeight);
 
+    for (qsizetype r = 0; r < model.rows.size(); ++r)
+        rows_ << (model.kind(r) == RowKind::GroupHeader ? Cells{breakLines(model.rows[r].value(0), Characters)}
+                                                        : cellsOf(model.rows[r]));
+
     // A row that does not fit below the rows already on the page starts the next
-    // one; a row taller than a page goes on over as many as it needs.
+    // one; a row taller than a page goes on over as many as it needs. A group's
+    // header needs room for the first line under it as well.
     pageStarts_ << 0;
     int used = 0;
-    for (qsizetype r = 0; r < model.rows.size(); ++r) {
-        rows_ << cellsOf(model.rows[r]);
-        const int height = tallest(rows_.last());
+    for (qsizetype r = 0; r < rows_.size(); ++r) {
+        const int height = tallest(rows_[r]);
+        const bool keepWithNext = model.kind(r) == RowKind::GroupHeader && r + 1 < rows_.size();
+        const int needed = std::min(linesPerPage_, height + (keepWithNext ? 1 : 0));
         for (int l = 0; l < height; ++l) {
-            if (used > 0 && (used == linesPerPage_ || (l == 0 && used + height > linesPerPage_))) {
+            if (used > 0 && (used == linesPerPage_ || (l == 0 && used + needed > linesPerPage_))) {
                 pageStarts_ << lines_.size();
                 used = 0;
             }
@@ -68,6 +78,26 @@ PageLayout::Cells PageLayout::cellsOf(const QStringList& texts) const
     for (qsizetype c = 0; c < spans_.size(); ++c)
         cells << breakLines(texts.value(c), characters(c));
     return cells;
+}
+
+int PageLayout::headLines() const
+{
+    return head_.isEmpty() ? 0 : tallest(head_);
+}
+
+int PageLayout::headHeight() const
+{
+    return head_.isEmpty() ? 0 : (headLines() + 1) * RowHeight;
+}
+
+QString PageLayout::headFarm(int line) const
+{
+    return head_.value(0).value(line);
+}
+
+QString PageLayout::headDate(int line) const
+{
+    return head_.value(1).value(line);
 }
 
 int PageLayout::headingLines() const

@@ -21,6 +21,12 @@ namespace platform::report {
 // of as many characters as the column holds on a grid of 2 mm a character, and its
 // row grows to the lines of its tallest cell. A row is kept whole on one page; only
 // a row taller than a whole page goes on over the next.
+//
+// A report that asks for a page head has it above the title on every page, with a
+// blank line under it: the farm at the left, broken over more lines when it is
+// long, and the print date at the right edge. A group's header runs across the
+// whole page and is never left alone at the foot of a page: it goes to the next
+// one with the first line of the row under it.
 class PageLayout {
 public:
     static constexpr int Width = 1800;
@@ -32,6 +38,7 @@ public:
     static constexpr int CellPadding = 10;
     static constexpr int CharacterWidth = 20;
     static constexpr int Characters = Width / CharacterWidth;
+    static constexpr int HeadDateCharacters = 22; // "Tulostettu 31.12.2026" and a blank
 
     // A column's place across the page, clipped to the page's width.
     struct Span {
@@ -47,6 +54,13 @@ public:
 
     explicit PageLayout(const ReportModel& model);
 
+    bool hasHead() const { return !head_.isEmpty(); }
+    // The lines of the page head, and its height with the blank line under it.
+    int headLines() const;
+    int headHeight() const;
+    // The farm's and the date's text on a line of the page head; empty where none.
+    QString headFarm(int line) const;
+    QString headDate(int line) const;
     bool hasTitle() const { return hasTitle_; }
     bool hasHeadings() const { return !headings_.isEmpty(); }
     // The lines the headings take, and the height of the headings with their rule.
@@ -61,6 +75,9 @@ public:
     const Line& line(qsizetype index) const { return lines_[index]; }
     // The lines a row takes: those of its tallest cell, at least one.
     int rowLines(qsizetype row) const;
+    RowKind kind(const Line& line) const { return kinds_.value(line.row, RowKind::Detail); }
+    // A line of a group's header: its text is column 0's and runs across the page.
+    bool acrossPage(const Line& line) const { return kind(line) == RowKind::GroupHeader; }
     // A column's text on a printed line of the rows or of the headings; empty
     // where the cell has fewer lines.
     QString text(const Line& line, qsizetype column) const;
@@ -79,10 +96,12 @@ private:
 
     Cells cellsOf(const QStringList& texts) const;
 
+    Cells head_; // the farm's lines and the date's, or empty
     bool hasTitle_ = false;
     QList<Span> spans_;
     Cells headings_; // empty when no column has a heading
     QList<Cells> rows_;
+    QList<RowKind> kinds_;
     int linesPerPage_ = 1;
     QList<Line> lines_;
     QList<qsizetype> pageStarts_;

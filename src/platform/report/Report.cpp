@@ -16,7 +16,7 @@ ReportModel Report::prepare() const
     const std::optional<Selection> selection = Selection::parse(selectionFormula);
     ReportDefinition definition = ReportDefinition::read(reportFile);
     definition.title = applyFormulas(definition.title, named);
-    return ReportModel::read(definition, dataFile, selection);
+    return ReportModel::read(definition, dataFile, selection, printDate);
 }
 
 } // namespace platform::report

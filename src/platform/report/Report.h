@@ -2,6 +2,7 @@
 
 #include "platform/report/ReportModel.h"
 
+#include <QDate>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -25,6 +26,9 @@ public:
     QStringList formulas;
     // The selection formula, "{table.field}=number"; empty prints every row.
     QString selectionFormula;
+    // The date a page head shows as the print date: today, as the program's clock
+    // tells it. None is shown while it is not set.
+    QDate printDate;
 
     // Reads the definition and its rows. Throws Error: the definition's numbers
     // for a missing or broken file, the database's for an unreadable data file,

@@ -57,7 +57,56 @@ ReportColumn columnOf(const QJsonValue& value, const QString& name)
     if (!format.isUndefined() && (!format.isString() || format.toString().trimmed().isEmpty()))
         invalid(name, QString("sarakkeen '%1' lukumuoto on virheellinen").arg(column.field));
     column.format = format.toString();
+    column.times = object.value("times").toString().trimmed();
+    const QString total = object.value("total").toString();
+    if (total == "sum")
+        column.total = ColumnTotal::Sum;
+    else if (total == "count")
+        column.total = ColumnTotal::Count;
+    else if (!total.isEmpty())
+        invalid(name, QString("tuntematon yhteenlasku '%1'").arg(total));
     return column;
+}
+
+QList<ReportJoin> joinsOf(const QJsonValue& value, const QString& main, const QString& name)
+{
+    QList<ReportJoin> joins;
+    QStringList tables{main};
+    for (const QJsonValue& item : value.toArray()) {
+        const QJsonObject object = item.toObject();
+        ReportJoin join{requiredName(object, "table", name), requiredName(object, "key", name),
+                        requiredName(object, "to", name)};
+        const QString kind = object.value("kind").toString("one");
+        if (kind == "many")
+            join.kind = ReportJoin::Many;
+        else if (kind != "one")
+            invalid(name, QString("tuntematon liitos '%1'").arg(kind));
+        // A table is named once, so that "TABLE.field" names one field.
+        if (tables.contains(join.table, Qt::CaseInsensitive))
+            invalid(name, QString("taulu '%1' on raportissa kahdesti").arg(join.table));
+        tables << join.table;
+        joins << join;
+    }
+    return joins;
+}
+
+QList<ReportGroup> groupsOf(const QJsonValue& value, const QString& name)
+{
+    QList<ReportGroup> groups;
+    for (const QJsonValue& item : value.toArray()) {
+        const QJsonObject object = item.toObject();
+        ReportGroup group{
+            requiredName(object, "key", name), object.value("label").toString(), {}, object.value("footer").toString()};
+        for (const QJsonValue& field : object.value("header").toArray()) {
+            if (field.toString().trimmed().isEmpty())
+                invalid(name, "ryhmän otsikon kenttä puuttuu");
+            group.header << field.toString().trimmed();
+        }
+        if (group.header.isEmpty())
+            group.header << group.key;
+        groups << group;
+    }
+    return groups;
 }
 
 } // namespace
@@ -102,6 +151,12 @@ ReportDefinition ReportDefinition::parse(const QByteArray& content, const QStrin
             invalid(name, "järjestyksen kenttä puuttuu");
         definition.order << text;
     }
+    definition.joins = joinsOf(root.value("joins"), definition.table, name);
+    definition.groups = groupsOf(root.value("groups"), name);
+    definition.condition = root.value("condition").toString().trimmed();
+    definition.pageHead = root.value("pageHead").toBool(false);
+    definition.hasTotals = root.contains("totals");
+    definition.totals = root.value("totals").toString();
     return definition;
 }
 

@@ -8,6 +8,9 @@ namespace platform::report {
 
 enum class Alignment { Left, Center, Right };
 
+// What a column shows in a group's footer and in the report's totals.
+enum class ColumnTotal { None, Sum, Count };
+
 // One printed column: the field it shows, its heading, its width on paper and
 // how its texts sit in that width.
 struct ReportColumn {
@@ -15,11 +18,47 @@ struct ReportColumn {
     QString heading;
     double widthCm = 3.0;
     Alignment alignment = Alignment::Left;
+    // A second numeric field: the column shows the product of the two (kg on the
+    // parcel = area × kg/ha). Empty for a column of one field.
+    QString times = {};
+    ColumnTotal total = ColumnTotal::None;
     // A number pattern ("0.0", "0.000 ha") for a column of numbers, printed with
     // the decimal comma; empty prints the stored value as it stands.
     QString format = {};
 
     bool operator==(const ReportColumn&) const = default;
+};
+
+// A table read beside the definition's main table: its rows whose `key` equals
+// the field `to` of the main table (or of a table joined before it). A one-to-one
+// join takes the first such row, by stored order; a one-to-many join takes every
+// one, each giving a row of the report. A row that finds none still prints, with
+// the joined table's fields empty (but see ReportGroup).
+struct ReportJoin {
+    enum Kind { One, Many };
+
+    QString table;
+    QString key;
+    QString to;
+    Kind kind = One;
+
+    bool operator==(const ReportJoin&) const = default;
+};
+
+// A level of grouping: the rows of one value of `key` under a header, which shows
+// `label` and the texts of the `header` fields (the key itself when none is
+// named), and, when `footer` is not empty, a footer row with `footer` in the first
+// column that shows no total and the group's counts and sums in the columns that
+// ask for them. Groups nest in the order they are listed. In a grouped report a
+// row whose one-to-many join found nothing is not listed nor counted: its group
+// shows the header alone.
+struct ReportGroup {
+    QString key;
+    QString label;
+    QStringList header;
+    QString footer;
+
+    bool operator==(const ReportGroup&) const = default;
 };
 
 // A report definition file (".rpt"): a JSON text of our own, kept readable and
@@ -40,6 +79,24 @@ struct ReportColumn {
 // fields the rows are sorted by, "rowid" being the stored order. Table and field
 // names are only names: they are checked against the data file before use, and
 // the file can hold no SQL of its own.
+//
+// These keys are optional; a definition without them reads and prints as before:
+//   "pageHead": true        the page head (farm, farm id, planning year, print date)
+//   "condition": "..."      a fixed selection of the definition's own, in the same
+//                           formula language as the selection a printing window sets
+//   "joins": [ { "table": "NAYTTEET", "key": "keyLohko", "to": "LOHKOT.keyLohko",
+//                "kind": "many" }, ... ]                        ("kind" "one" when missing)
+//   "groups": [ { "key": "LOHKOT.keyLohko", "label": "Lohko",
+//                 "header": [ "LOHKOT.nimi" ], "footer": "Yhteensä" }, ... ]
+//   "totals": "Kaikki yhteensä"   a last row with the report's counts and sums
+// and on a column:
+//   "times": "LANTA.kgHa"   the column shows its field times this one
+//   "total": "sum"          its sum ("count": the number of rows) in footers and totals
+// A field of a joined table is written "TABLE.field" (the table's name in any
+// case), here and in "order"; a field without a table is the main table's.
+// Texts sort in the parcel list's Finnish, case-blind order, numbers by value,
+// empty fields first. The condition is read as a selection and is refused until
+// the one reader of selections knows the definition's own.
 struct ReportDefinition {
     static constexpr int Format = 1;
 
@@ -47,6 +104,12 @@ struct ReportDefinition {
     QString table;
     QList<ReportColumn> columns;
     QStringList order;
+    QList<ReportJoin> joins = {};
+    QList<ReportGroup> groups = {};
+    QString condition = {};
+    bool pageHead = false;
+    bool hasTotals = false;
+    QString totals = {};
 
     // Reads a definition file; throws Error (53 missing, 321 not a definition).
     static ReportDefinition read(const QString& path);

@@ -3,12 +3,28 @@
 #include "platform/report/Formula.h"
 #include "platform/report/ReportDefinition.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
 
 namespace platform::report {
+
+// What a row of a report is. A group's header is one text across the page (its
+// row holds that one text); its footer, and the report's totals, are rows in the
+// columns like the rows they sum.
+enum class RowKind { Detail, GroupHeader, GroupFooter, Total };
+
+// The line at the top of every page of a report that asks for it: the farm and
+// the plan at the left, the print date at the right.
+struct PageHead {
+    QString farm;
+    QString date;
+
+    bool isEmpty() const { return farm.isEmpty() && date.isEmpty(); }
+    bool operator==(const PageHead&) const = default;
+};
 
 // A report's content before it is laid out on pages: its title, its columns and
 // the rows as texts, one text per column. Knows nothing of paper; PageLayout
@@ -17,14 +33,22 @@ struct ReportModel {
     QString title;
     QList<ReportColumn> columns;
     QList<QStringList> rows;
+    // The kind of each row; rows past its end (all of them when it is empty) are
+    // detail rows.
+    QList<RowKind> kinds = {};
+    PageHead pageHead = {};
 
-    // Reads the definition's rows from the data file (opened read-only). Table and
-    // field names are checked against the file's own tables and columns and used
-    // as quoted identifiers. Throws Error with the database layer's number when
-    // the file cannot be read or lacks the table or a field. A selection keeps
-    // the rows whose field equals its number.
+    RowKind kind(qsizetype row) const { return kinds.value(row, RowKind::Detail); }
+
+    // Reads the definition's rows from the data file (opened read-only), in its
+    // order and groups, with the page head it asks for (the date is the print
+    // date the caller gives). Table and field names are checked against the
+    // file's own tables and columns and used as quoted identifiers. Throws Error
+    // with the database layer's number when the file cannot be read or lacks a
+    // table or a field. A selection keeps the rows it selects.
     static ReportModel read(const ReportDefinition& definition, const QString& dataFile,
-                            const std::optional<Selection>& selection = std::nullopt);
+                            const std::optional<Selection>& selection = std::nullopt,
+                            const QDate& printDate = QDate());
 };
 
 } // namespace platform::report

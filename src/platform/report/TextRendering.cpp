@@ -43,6 +43,15 @@ QString renderText(const ReportModel& model)
     for (qsizetype page = 0; page < layout.pages(); ++page) {
         if (page > 0)
             lines << QString(width, '=');
+        for (int h = 0; h < layout.headLines(); ++h) {
+            QString line;
+            place(line, layout.headFarm(h), 0, width - PageLayout::HeadDateCharacters, Alignment::Left);
+            place(line, layout.headDate(h), width - PageLayout::HeadDateCharacters, PageLayout::HeadDateCharacters,
+                  Alignment::Right);
+            lines << line;
+        }
+        if (layout.hasHead())
+            lines << QString();
         if (layout.hasTitle())
             lines << model.title;
         if (layout.hasHeadings()) {
@@ -50,8 +59,13 @@ QString renderText(const ReportModel& model)
                 lines << textLine(layout, model.columns, [&](qsizetype c) { return layout.heading(h, c); });
             lines << QString(width, '-');
         }
-        for (qsizetype i = layout.firstLine(page); i < layout.endLine(page); ++i)
-            lines << textLine(layout, model.columns, [&](qsizetype c) { return layout.text(layout.line(i), c); });
+        for (qsizetype i = layout.firstLine(page); i < layout.endLine(page); ++i) {
+            const auto& at = layout.line(i);
+            if (layout.acrossPage(at))
+                lines << layout.text(at, 0);
+            else
+                lines << textLine(layout, model.columns, [&](qsizetype c) { return layout.text(at, c); });
+        }
         lines << layout.pageNumber(page).rightJustified(width);
     }
     return lines.join('\n') + '\n';

@@ -57,6 +57,8 @@ TEST(BreakLinesTest, BreaksAtBlanksAndLeavesNothingOut)
         // A line feed always breaks; an empty line between two stays.
         {"eka\ntoka", 10, {"eka", "toka"}},
         {"eka\r\n\r\ntoka\n", 10, {"eka", "", "toka"}},
+        // A carriage return alone breaks as well, as memos typed elsewhere have it.
+        {"eka\rtoka\r\rkolmas", 10, {"eka", "toka", "", "kolmas"}},
         // A cell narrower than a character still shows every character.
         {"abc", 0, {"a", "b", "c"}},
     };

@@ -75,6 +75,18 @@ public:
         const double width = units(PageLayout::Width);
         const double lineHeight = units(PageLayout::RowHeight);
         double y = 0;
+        if (layout_.hasHead()) {
+            painter.setFont(bodyFont_);
+            const double dateLeft =
+                units((PageLayout::Characters - PageLayout::HeadDateCharacters) * PageLayout::CharacterWidth);
+            for (int h = 0; h < layout_.headLines(); ++h, y += lineHeight) {
+                paintText(painter, QRectF(0, y, dateLeft, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                          layout_.headFarm(h));
+                paintText(painter, QRectF(dateLeft, y, width - dateLeft, lineHeight), Qt::AlignRight | Qt::AlignVCenter,
+                          layout_.headDate(h));
+            }
+            y += lineHeight;
+        }
         if (layout_.hasTitle()) {
             painter.setFont(titleFont_);
             paintText(painter, QRectF(0, y, width, units(PageLayout::TitleHeight)), Qt::AlignLeft | Qt::AlignTop,
@@ -89,9 +101,19 @@ public:
             const double rule = y - lineHeight * 0.15;
             painter.drawLine(QPointF(0, rule), QPointF(width, rule));
         }
+        for (qsizetype i = layout_.firstLine(page); i < layout_.endLine(page); ++i, y += lineHeight) {
+            const auto& line = layout_.line(i);
+            // Headers, footers and totals stand out from the rows they head and sum.
+            painter.setFont(layout_.kind(line) == RowKind::Detail ? bodyFont_ : headingFont_);
+            if (layout_.acrossPage(line))
+                paintText(
+                    painter,
+                    QRectF(units(PageLayout::CellPadding), y, width - 2 * units(PageLayout::CellPadding), lineHeight),
+                    Qt::AlignLeft | Qt::AlignVCenter, layout_.text(line, 0));
+            else
+                paintLine(painter, y, [&](qsizetype c) { return layout_.text(line, c); });
+        }
         painter.setFont(bodyFont_);
-        for (qsizetype i = layout_.firstLine(page); i < layout_.endLine(page); ++i, y += lineHeight)
-            paintLine(painter, y, [&](qsizetype c) { return layout_.text(layout_.line(i), c); });
         paintText(painter, QRectF(0, units(PageLayout::Height) - lineHeight, width, lineHeight),
                   Qt::AlignRight | Qt::AlignBottom, layout_.pageNumber(page));
         painter.restore();

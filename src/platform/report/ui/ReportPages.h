@@ -9,8 +9,9 @@ namespace platform::report::ui {
 // Sets the page every report is printed on: A4 portrait with 15 mm margins.
 void setReportPage(QPagedPaintDevice& device);
 
-// Paints the report on the device's pages as its PageLayout places it: the title
-// and the column headings at the top of every page, as many rows as fit below them
+// Paints the report on the device's pages as its PageLayout places it: the page
+// head (when the report has one), the title and the column headings at the top of
+// every page, as many rows as fit below them
 // with every line the layout broke their texts into, and "Sivu n/m" at the foot.
 // A report without rows still gives one page.
 // Returns false when the device cannot be painted on.

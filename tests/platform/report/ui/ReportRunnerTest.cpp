@@ -102,10 +102,10 @@ TEST_F(ReportRunnerTest, PdfHoldsEveryRowInOrderOverNumberedPages)
     EXPECT_TRUE(text.indexOf(QString("Sivu 1/%1").arg(pages)) < text.indexOf("Lohko 100 Yläpelto"));
 }
 
-// The row labels ("Rivi 007") on each page of a text.
+// The row and group labels ("Rivi 007", "Ryhmä 002") on each page of a text.
 QList<QStringList> labelsByPage(const QStringList& pages)
 {
-    static const QRegularExpression label("Rivi \\d{3}");
+    static const QRegularExpression label("(Rivi|Ryhmä) \\d{3}");
     QList<QStringList> labels;
     for (const QString& page : pages) {
         QStringList found;
@@ -118,19 +118,41 @@ QList<QStringList> labelsByPage(const QStringList& pages)
 
 // The text rendering is what the golden files keep, so the painted pages must
 // break at the rows it shows, with and without the title and headings that take
-// room from the rows.
+// room from the rows, and with a page head, groups and rows of several lines that
+// must be kept whole.
 TEST_F(ReportRunnerTest, PdfPagesBreakWhereTheTextRenderingBreaks)
 {
     using platform::report::ReportColumn;
+    using platform::report::RowKind;
     QList<QStringList> rows;
     for (int i = 1; i <= 100; ++i)
         rows << QStringList{QString("Rivi %1").arg(i, 3, 10, QChar('0')), QString("%1,5").arg(i)};
+    // A group of five rows a header, some of two or three lines, a footer after each.
+    platform::report::ReportModel grouped{"Ryhmät",
+                                          {ReportColumn{"a", "Lohko", 8.0}, ReportColumn{"b", "ha", 2.5}},
+                                          {},
+                                          {},
+                                          {"Mäkelän tila", "1.2.2026"}};
+    for (int i = 1; i <= 100; ++i) {
+        if (i % 5 == 1) {
+            grouped.rows << QStringList{QString("Ryhmä %1").arg(i / 5 + 1, 3, 10, QChar('0'))};
+            grouped.kinds << RowKind::GroupHeader;
+        }
+        const QString more = i % 3 == 0 ? "\nlisärivi" : i % 7 == 0 ? "\r\ntoinen\rkolmas" : "";
+        grouped.rows << QStringList{QString("Rivi %1").arg(i, 3, 10, QChar('0')) + more, QString("%1,5").arg(i)};
+        grouped.kinds << RowKind::Detail;
+        if (i % 5 == 0) {
+            grouped.rows << QStringList{"Yhteensä", "5"};
+            grouped.kinds << RowKind::GroupFooter;
+        }
+    }
     const platform::report::ReportModel models[] = {
         {"Lohkot", {ReportColumn{"a", "Lohko", 8.0}, ReportColumn{"b", "ha", 2.5}}, rows},
         {"", {ReportColumn{"a", "", 8.0}, ReportColumn{"b", "", 2.5}}, rows},
+        grouped,
     };
     for (const auto& model : models) {
-        SCOPED_TRACE(model.title.isEmpty() ? "without title and headings" : "with title and headings");
+        SCOPED_TRACE(model.title.toStdString());
         const QString pdf = folder.path("sivut.pdf");
         platform::report::ui::renderToPdf(model, pdf);
         QStringList painted = pdfText(pdf).split('\f');
@@ -141,6 +163,13 @@ TEST_F(ReportRunnerTest, PdfPagesBreakWhereTheTextRenderingBreaks)
         const auto expected = labelsByPage(text);
         ASSERT_GE(expected.size(), 3);
         EXPECT_EQ(labelsByPage(painted), expected);
+        // The page head, where there is one, tops every page, above the title.
+        for (const QString& page : painted) {
+            if (model.pageHead.isEmpty())
+                continue;
+            const qsizetype head = page.indexOf("Mäkelän tila");
+            EXPECT_TRUE(head >= 0 && page.contains("1.2.2026") && head < page.indexOf("Ryhmät")) << page.toStdString();
+        }
     }
 }
 

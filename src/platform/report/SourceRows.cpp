@@ -1,0 +1,200 @@
+#include "platform/report/SourceRows.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+#include "platform/report/NumberFormat.h"
+#include "platform/report/SelectionQuery.h"
+
+namespace platform::report {
+
+namespace {
+
+using platform::db::Database;
+
+QString quoted(const QString& identifier)
+{
+    return '"' + QString(identifier).replace('"', "\"\"") + '"';
+}
+
+// The definition's tables as the data file spells them, and their fields.
+class Tables {
+public:
+    Tables(const ReportDefinition& definition, const Database& database) : database_(database)
+    {
+        add(definition.table);
+        for (const ReportJoin& join : definition.joins)
+            add(join.table);
+    }
+
+    QString main() const { return quoted(names_.first()); }
+    QString mainName() const { return names_.first(); }
+    QString table(qsizetype index) const { return quoted(names_[index]); }
+
+    // "TABLE.field" of any of the tables, or a field of the main table, as SQL.
+    QString field(const QString& reference) const
+    {
+        const qsizetype dot = reference.indexOf('.');
+        if (dot > 0) {
+            const QString prefix = reference.left(dot).trimmed();
+            for (qsizetype t = 0; t < names_.size(); ++t)
+                if (names_[t].compare(prefix, Qt::CaseInsensitive) == 0)
+                    return table(t) + "." + column(t, reference.mid(dot + 1).trimmed());
+        }
+        if (reference.compare("rowid", Qt::CaseInsensitive) == 0)
+            return main() + ".rowid";
+        return main() + "." + column(0, reference);
+    }
+
+    // A field of one of the tables, as SQL without its table.
+    QString column(qsizetype table, const QString& field) const
+    {
+        for (const QString& column : columns_[table])
+            if (column.compare(field, Qt::CaseInsensitive) == 0)
+                return quoted(column);
+        throw db::Error(db::ColumnNotFound, QString("Saraketta '%1' ei löydy taulusta '%2'").arg(field, names_[table]));
+    }
+
+private:
+    void add(const QString& table)
+    {
+        auto query = database_.prepare(
+            "SELECT name FROM sqlite_master WHERE type IN ('table', 'view') AND name = ?1 COLLATE NOCASE");
+        query.bind(1, table);
+        if (!query.next())
+            throw db::Error(db::TableNotFound,
+                            QString("Taulua '%1' ei löydy tiedostosta '%2'").arg(table, database_.path()));
+        names_ << query.text("name");
+        columns_ << database_.columns(names_.last());
+    }
+
+    const Database& database_;
+    QStringList names_;
+    QList<QStringList> columns_;
+};
+
+std::optional<double> numberOf(const QVariant& value)
+{
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    if (value.isNull() || !ok)
+        return std::nullopt;
+    return number;
+}
+
+// A key's value as a text that tells values apart: the same value read twice gives
+// the same text, Null and the empty text differ, and so do 1 and "1".
+QString groupText(const QVariant& value)
+{
+    return value.isNull() ? QString() : QString::number(value.typeId()) + ':' + value.toString();
+}
+
+QString selectOf(const ReportDefinition& definition, const Tables& tables, const std::optional<Selection>& selection)
+{
+    QStringList fields;
+    for (qsizetype i = 0; i < definition.columns.size(); ++i) {
+        const ReportColumn& column = definition.columns[i];
+        fields << tables.field(column.field) + " AS c" + QString::number(i);
+        if (!column.times.isEmpty())
+            fields << tables.field(column.times) + " AS t" + QString::number(i);
+    }
+    for (qsizetype i = 0; i < definition.order.size(); ++i)
+        fields << tables.field(definition.order[i]) + " AS o" + QString::number(i);
+    for (qsizetype g = 0; g < definition.groups.size(); ++g) {
+        fields << tables.field(definition.groups[g].key) + " AS g" + QString::number(g);
+        for (qsizetype h = 0; h < definition.groups[g].header.size(); ++h)
+            fields << tables.field(definition.groups[g].header[h]) + QString(" AS h%1_%2").arg(g).arg(h);
+    }
+
+    QString from = tables.main();
+    QStringList storedOrder{tables.main() + ".rowid"};
+    for (qsizetype j = 0; j < definition.joins.size(); ++j) {
+        const ReportJoin& join = definition.joins[j];
+        const QString table = tables.table(j + 1);
+        const QString key = tables.column(j + 1, join.key);
+        const QString to = tables.field(join.to);
+        from += " LEFT JOIN " + table + " ON " + table + "." + key + " = " + to;
+        if (join.kind == ReportJoin::One) {
+            // The first row of the key, so that a duplicate never doubles the report's rows.
+            from += " AND " + table + ".rowid = (SELECT min(rowid) FROM " + table + " AS raportti_eka WHERE " +
+                    "raportti_eka." + key + " = " + to + ")";
+        } else {
+            fields << table + ".rowid AS m" + QString::number(j);
+            storedOrder << table + ".rowid";
+        }
+    }
+    QString sql = "SELECT " + fields.join(", ") + " FROM " + from;
+    if (selection)
+        sql += whereClause(*selection, tables.mainName(), [&](const QString& field) { return tables.field(field); });
+    return sql + " ORDER BY " + storedOrder.join(", ");
+}
+
+
+// A number in its column's pattern, or the value as stored.
+QString cellText(const db::Statement& query, const QString& name, const ReportColumn& column)
+{
+    const std::optional<double> number = numberOf(query.value(name));
+    if (column.format.isEmpty() || !number)
+        return query.textOr(name, QString());
+    return formatNumber(*number, column.format);
+}
+
+} // namespace
+
+QList<SourceRow> readSourceRows(const ReportDefinition& definition, const Database& database,
+                                const std::optional<Selection>& selection)
+{
+    const Tables tables(definition, database);
+    auto query = database.prepare(selectOf(definition, tables, selection));
+    if (selection)
+        query.bind(1, selection->value);
+    QList<SourceRow> rows;
+    while (query.next()) {
+        SourceRow row;
+        for (qsizetype i = 0; i < definition.columns.size(); ++i) {
+            const ReportColumn& column = definition.columns[i];
+            const QString c = "c" + QString::number(i);
+            if (column.times.isEmpty()) {
+                row.texts << cellText(query, c, column);
+                row.numbers << numberOf(query.value(c));
+            } else {
+                const auto a = numberOf(query.value(c));
+                const auto b = numberOf(query.value("t" + QString::number(i)));
+                row.numbers << (a && b ? std::optional<double>(*a * *b) : std::nullopt);
+                row.texts << (row.numbers.last() ? computedNumber(*row.numbers.last(), column.format) : QString());
+            }
+        }
+        for (qsizetype i = 0; i < definition.order.size(); ++i)
+            row.orderKeys << query.value("o" + QString::number(i));
+        for (qsizetype g = 0; g < definition.groups.size(); ++g) {
+            row.groupKeys << groupText(query.value("g" + QString::number(g)));
+            QStringList parts;
+            if (!definition.groups[g].label.isEmpty())
+                parts << definition.groups[g].label;
+            for (qsizetype h = 0; h < definition.groups[g].header.size(); ++h) {
+                const QString text = query.textOr(QString("h%1_%2").arg(g).arg(h), QString()).trimmed();
+                if (!text.isEmpty())
+                    parts << text;
+            }
+            row.headers << parts.join(' ');
+        }
+        for (qsizetype j = 0; j < definition.joins.size(); ++j)
+            if (definition.joins[j].kind == ReportJoin::Many && query.isNull("m" + QString::number(j)))
+                row.matched = false;
+        rows << row;
+    }
+    return rows;
+}
+
+QString computedNumber(double value, const QString& format)
+{
+    if (!format.isEmpty())
+        return formatNumber(value, format);
+    QString text = QString::number(value, 'f', 2);
+    while (text.endsWith('0'))
+        text.chop(1);
+    if (text.endsWith('.'))
+        text.chop(1);
+    return text == "-0" ? "0" : text.replace('.', ',');
+}
+
+} // namespace platform::report

@@ -1,0 +1,300 @@
+#include "platform/db/Database.h"
+#include "platform/report/Error.h"
+#include "platform/report/PageLayout.h"
+#include "platform/report/Report.h"
+#include "platform/report/TextRendering.h"
+#include "support/GoldenFile.h"
+#include "support/TestFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::report::PageLayout;
+using platform::report::Report;
+using platform::report::ReportColumn;
+using platform::report::ReportModel;
+using platform::report::RowKind;
+
+// A small farm: parcels whose names sort differently in Finnish, case-blind order
+// than in the bytes' order (which would give Aho, Zeta, aho, Ähtäri, Åkerö), memos
+// with every kind of line break, soil samples for some parcels and manure for some.
+const char* const farmSql[] = {
+    "CREATE TABLE TILA (nimi TEXT, fdtxtTiltu TEXT, suunnitteluvuosi TEXT)",
+    "INSERT INTO TILA VALUES ('Mäkelän tila', '123456789', '2026')",
+    "CREATE TABLE LOHKOT (keyLohko INTEGER PRIMARY KEY, nimi TEXT, jarjestys INTEGER, pala REAL, muistio TEXT)",
+    "INSERT INTO LOHKOT VALUES (1, 'Zeta', 1, 2.5, NULL), (2, 'Ähtäri', 1, 1.25, 'eka rivi' || char(13) || 'toka'),"
+    " (3, 'aho', 1, 4, 'yksi' || char(13, 10) || 'kaksi' || char(10) || 'kolme'),"
+    " (4, 'Åkerö \"iso\" {x}', 1, 3, NULL), (5, 'Öljymäki', 0, 0.5, NULL), (6, 'Aho', 1, 1, NULL)",
+    "CREATE TABLE naytteet (keyNayte INTEGER PRIMARY KEY, keyLohko INTEGER, pvm TEXT, ph REAL)",
+    "INSERT INTO naytteet VALUES (1, 3, '2024-05-01', 6.1), (2, 1, '2023-04-02', 5.8),"
+    " (3, 3, '2020-04-30', 5.9), (4, 2, '2022-06-01', 6.4), (5, 6, '2022-01-01', 7)",
+    "CREATE TABLE LANTA (keyLohko INTEGER, laji TEXT, kgHa REAL)",
+    "INSERT INTO LANTA VALUES (3, 'Naudan lietelanta', 12345.5), (1, 'Sian lietelanta', 20000),"
+    " (1, 'Naudan kuivalanta', 15000), (2, 'Lampaan lanta', NULL)",
+};
+
+class ReportGroupsTest : public ::testing::Test {
+protected:
+    ReportGroupsTest() : data(folder.path("tila.db"))
+    {
+        {
+            const auto database = platform::db::Database::create(data);
+            for (const char* sql : farmSql)
+                database.execute(QString::fromUtf8(sql));
+        }
+        platform::db::Database::closeIdle(data);
+    }
+
+    Report reportOf(const QByteArray& definition) const
+    {
+        Report report;
+        report.reportFile = folder.write("raportti.rpt", definition);
+        report.dataFile = data;
+        return report;
+    }
+
+    testing_support::TestFolder folder;
+    QString data;
+};
+
+// What a definition reads: its rows, in order, and the kind of each.
+struct ModelCase {
+    const char* name;
+    const char* definition; // the keys after "format" and "title"
+    QList<QStringList> rows;
+    QList<RowKind> kinds = {};
+};
+
+constexpr RowKind D = RowKind::Detail;
+constexpr RowKind H = RowKind::GroupHeader;
+constexpr RowKind F = RowKind::GroupFooter;
+constexpr RowKind T = RowKind::Total;
+
+const ModelCase modelCases[] = {
+    {"TextsInFinnishCaseBlindOrderNumbersByValue",
+     R"("table": "LOHKOT", "columns": [{"field": "nimi", "width": 6}],
+        "order": ["jarjestys", "nimi"])",
+     {{"Öljymäki"}, {"aho"}, {"Aho"}, {"Zeta"}, {"Åkerö \"iso\" {x}"}, {"Ähtäri"}}},
+    {"TableNamesInAnyCase",
+     R"("table": "lohkot", "columns": [{"field": "Lohkot.NIMI", "width": 6}],
+        "order": ["LOHKOT.jarjestys", "rowid"])",
+     {{"Öljymäki"}, {"Zeta"}, {"Ähtäri"}, {"aho"}, {"Åkerö \"iso\" {x}"}, {"Aho"}}},
+    // One-to-one takes the first row of the key; a parcel without one keeps its row.
+    {"OneToOneJoinTakesTheFirstRow",
+     R"("table": "LOHKOT", "joins": [{"table": "NAYTTEET", "key": "keyLohko", "to": "keyLohko"}],
+        "columns": [{"field": "nimi", "width": 6}, {"field": "NAYTTEET.pvm", "width": 3}],
+        "order": ["rowid"])",
+     {{"Zeta", "2023-04-02"},
+      {"Ähtäri", "2022-06-01"},
+      {"aho", "2024-05-01"},
+      {"Åkerö \"iso\" {x}", ""},
+      {"Öljymäki", ""},
+      {"Aho", "2022-01-01"}}},
+    {"OneToManyJoinGivesARowEach",
+     R"("table": "LOHKOT", "joins": [{"table": "naytteet", "key": "keyLohko", "to": "LOHKOT.keyLohko",
+        "kind": "many"}], "columns": [{"field": "nimi", "width": 6}, {"field": "NAYTTEET.pvm", "width": 3}],
+        "order": ["nimi", "naytteet.pvm"])",
+     {{"aho", "2020-04-30"},
+      {"Aho", "2022-01-01"},
+      {"aho", "2024-05-01"},
+      {"Zeta", "2023-04-02"},
+      {"Åkerö \"iso\" {x}", ""},
+      {"Ähtäri", "2022-06-01"},
+      {"Öljymäki", ""}}},
+    // A parcel without samples shows its header alone and counts nothing; "aho"
+    // and "Aho" tie in the order and their samples' dates interleave, but each
+    // parcel's samples stay under its own header.
+    {"GroupsWithFootersAndTotals",
+     R"("table": "LOHKOT", "joins": [{"table": "NAYTTEET", "key": "keyLohko", "to": "keyLohko", "kind": "many"}],
+        "groups": [{"key": "keyLohko", "label": "Lohko", "header": ["nimi"], "footer": "Yhteensä"}],
+        "totals": "Kaikki",
+        "columns": [{"field": "NAYTTEET.keyNayte", "width": 3}, {"field": "NAYTTEET.pvm", "width": 3, "total": "count"},
+                    {"field": "NAYTTEET.ph", "width": 2, "total": "sum"}],
+        "order": ["jarjestys", "nimi", "NAYTTEET.pvm"])",
+     {{"Lohko Öljymäki"},
+      {"Yhteensä", "0", ""},
+      {"Lohko aho"},
+      {"3", "2020-04-30", "5.9"},
+      {"1", "2024-05-01", "6.1"},
+      {"Yhteensä", "2", "12"},
+      {"Lohko Aho"},
+      {"5", "2022-01-01", "7.0"},
+      {"Yhteensä", "1", "7"},
+      {"Lohko Zeta"},
+      {"2", "2023-04-02", "5.8"},
+      {"Yhteensä", "1", "5,8"},
+      {"Lohko Åkerö \"iso\" {x}"},
+      {"Yhteensä", "0", ""},
+      {"Lohko Ähtäri"},
+      {"4", "2022-06-01", "6.4"},
+      {"Yhteensä", "1", "6,4"},
+      {"Kaikki", "5", "31,2"}},
+     {H, F, H, D, D, F, H, D, F, H, D, F, H, F, H, D, F, T}},
+    // Nested groups, the inner one without a footer: headers open where a key
+    // changes and close from the innermost out.
+    {"NestedGroups",
+     R"("table": "LOHKOT", "groups": [{"key": "jarjestys", "label": "Järjestys"}, {"key": "pala", "header": ["nimi"]}],
+        "columns": [{"field": "nimi", "width": 6}], "order": ["jarjestys", "pala", "rowid"])",
+     {{"Järjestys 0"},
+      {"Öljymäki"},
+      {"Öljymäki"},
+      {"Järjestys 1"},
+      {"Aho"},
+      {"Aho"},
+      {"Ähtäri"},
+      {"Ähtäri"},
+      {"Zeta"},
+      {"Zeta"},
+      {"Åkerö \"iso\" {x}"},
+      {"Åkerö \"iso\" {x}"},
+      {"aho"},
+      {"aho"}},
+     {H, H, D, H, H, D, H, D, H, D, H, D, H, D}},
+    // kg on the parcel = area × kg/ha; a Null factor leaves the cell and the sum empty.
+    {"ProductOfTwoFieldsAndItsSum",
+     R"("table": "LANTA", "joins": [{"table": "LOHKOT", "key": "keyLohko", "to": "keyLohko"}],
+        "totals": "Yhteensä",
+        "columns": [{"field": "laji", "width": 5}, {"field": "LOHKOT.pala", "times": "kgHa", "width": 3,
+                     "total": "sum"}],
+        "order": ["rowid"])",
+     {{"Naudan lietelanta", "49382"},
+      {"Sian lietelanta", "50000"},
+      {"Naudan kuivalanta", "37500"},
+      {"Lampaan lanta", ""},
+      {"Yhteensä", "136882"}},
+     {D, D, D, D, T}},
+};
+
+void PrintTo(const ModelCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ReportModelCaseTest : public ReportGroupsTest, public ::testing::WithParamInterface<ModelCase> {};
+
+TEST_P(ReportModelCaseTest, ReadsTheRowsInOrderAndGroups)
+{
+    const ModelCase& c = GetParam();
+    const auto model = reportOf(QByteArray(R"({"format": 1, "title": "Testi", )") + c.definition + "}").prepare();
+    EXPECT_EQ(model.rows, c.rows);
+    EXPECT_EQ(model.kinds, c.kinds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Definitions, ReportModelCaseTest, ::testing::ValuesIn(modelCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A definition's mistakes in its new keys fail with a number, never with a report
+// of the wrong rows.
+TEST_F(ReportGroupsTest, BrokenJoinsGroupsAndConditionsAreRefused)
+{
+    const struct {
+        const char* keys;
+        int number;
+        const char* words;
+    } cases[] = {
+        {R"("joins": [{"table": "KALKKI", "key": "keyLohko", "to": "keyLohko"}])", 3078, "KALKKI"},
+        {R"("joins": [{"table": "NAYTTEET", "key": "lohko", "to": "keyLohko"}])", 3265, "lohko"},
+        {R"("joins": [{"table": "NAYTTEET", "key": "keyLohko", "to": "keyLohko; DROP TABLE LOHKOT"}])", 3265, "DROP"},
+        {R"("joins": [{"table": "NAYTTEET", "key": "keyLohko", "to": "keyLohko", "kind": "all"}])", 321, "all"},
+        {R"("joins": [{"table": "lohkot", "key": "keyLohko", "to": "keyLohko"}])", 321, "kahdesti"},
+        {R"("joins": [{"table": "NAYTTEET", "key": "keyLohko"}])", 321, "to"},
+        {R"("groups": [{"key": "LOHKOT.ala"}])", 3265, "ala"},
+        {R"("groups": [{"label": "Lohko"}])", 321, "key"},
+        {R"("columns": [{"field": "nimi", "width": 3, "total": "avg"}])", 321, "avg"},
+        {R"("columns": [{"field": "pala", "width": 3, "times": "NAYTTEET.ph"}])", 3265, "NAYTTEET"},
+        {R"("condition": "{LOHKOT.keyLohko}=3")", 321, "{LOHKOT.keyLohko}=3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        QByteArray keys(c.keys);
+        if (!keys.startsWith("\"columns\""))
+            keys += R"(, "columns": [{"field": "nimi", "width": 3}])";
+        try {
+            reportOf(R"({"format": 1, "table": "LOHKOT", )" + keys + "}").prepare();
+            ADD_FAILURE() << "no error";
+        } catch (const platform::report::Error& error) {
+            EXPECT_EQ(error.number(), c.number) << error.description().toStdString();
+            EXPECT_TRUE(error.description().contains(QString::fromUtf8(c.words))) << error.description().toStdString();
+        }
+    }
+}
+
+TEST_F(ReportGroupsTest, PageHeadShowsTheFarmThePlanningYearAndThePrintDate)
+{
+    const QByteArray definition = R"({"format": 1, "title": "Lohkot", "table": "LOHKOT", "pageHead": true,
+        "columns": [{"field": "nimi", "width": 6}]})";
+    Report report = reportOf(definition);
+    report.printDate = QDate(2026, 3, 9);
+    EXPECT_EQ(report.prepare().pageHead.farm, "Mäkelän tila   Tilatunnus 123456789   Suunnitteluvuosi 2026");
+    EXPECT_EQ(report.prepare().pageHead.date, "Tulostettu 9.3.2026");
+
+    // Without a date from the caller, and from a file without farm data.
+    report.printDate = QDate();
+    EXPECT_EQ(report.prepare().pageHead.date, "");
+    platform::db::Database::open(data).execute("DROP TABLE TILA");
+    platform::db::Database::closeIdle(data);
+    EXPECT_TRUE(report.prepare().pageHead.isEmpty());
+}
+
+// Two printouts over the farm, read as the pages show them.
+TEST_F(ReportGroupsTest, RenderingsMatchTheReviewedCopies)
+{
+    const struct {
+        const char* golden;
+        const char* definition;
+    } cases[] = {
+        // A parcel, then its samples, with the page head and the counts.
+        {"raportti_ryhmat", R"({"format": 1, "title": "Viljavuusnäytteet", "table": "LOHKOT", "pageHead": true,
+            "joins": [{"table": "NAYTTEET", "key": "keyLohko", "to": "keyLohko", "kind": "many"}],
+            "groups": [{"key": "keyLohko", "header": ["nimi", "muistio"], "footer": "Näytteitä"}],
+            "totals": "Näytteitä kaikkiaan",
+            "columns": [{"field": "NAYTTEET.keyNayte", "heading": "", "width": 6},
+                        {"field": "NAYTTEET.pvm", "heading": "Päivämäärä", "width": 3, "total": "count"},
+                        {"field": "NAYTTEET.ph", "heading": "pH", "width": 2, "align": "right"}],
+            "order": ["jarjestys", "nimi", "NAYTTEET.pvm"]})"},
+        // Memos of several lines, and the manure on each parcel.
+        {"raportti_rivit", R"({"format": 1, "title": "Lannat", "table": "LOHKOT",
+            "joins": [{"table": "LANTA", "key": "keyLohko", "to": "keyLohko", "kind": "many"}],
+            "totals": "Yhteensä",
+            "columns": [{"field": "nimi", "heading": "Lohko", "width": 5},
+                        {"field": "pala", "heading": "ha", "width": 1.5, "align": "right", "total": "sum"},
+                        {"field": "muistio", "heading": "Muistio", "width": 3.5},
+                        {"field": "LANTA.laji", "heading": "Lanta", "width": 4.5},
+                        {"field": "pala", "times": "LANTA.kgHa", "heading": "kg", "width": 2.5, "align": "right",
+                         "total": "sum"}],
+            "order": ["nimi", "LANTA.laji"]})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.golden);
+        Report report = reportOf(c.definition);
+        report.printDate = QDate(2026, 12, 14);
+        testing_support::expectGolden(QString(c.golden) + ".txt", platform::report::renderText(report.prepare()));
+    }
+}
+
+// A group's header never stands alone at the foot of a page: it goes over with the
+// first line under it.
+TEST(GroupLayoutTest, AHeaderGoesToTheNextPageWithItsFirstRow)
+{
+    // No title or headings: 46 lines a page.
+    ReportModel model{"", {ReportColumn{"a", "", 3.0}}, {}};
+    for (int i = 1; i <= 45; ++i)
+        model.rows << QStringList{QString("Rivi %1").arg(i)};
+    model.rows << QStringList{"Ryhmä"} << QStringList{"eka\ntoka"};
+    model.kinds = QList<RowKind>(45, RowKind::Detail) << RowKind::GroupHeader << RowKind::Detail;
+
+    const PageLayout layout(model);
+    ASSERT_EQ(layout.linesPerPage(), 46);
+    ASSERT_EQ(layout.pages(), 2);
+    EXPECT_EQ(layout.endLine(0), 45);
+    EXPECT_TRUE(layout.acrossPage(layout.line(layout.firstLine(1))));
+    EXPECT_EQ(layout.endLine(1) - layout.firstLine(1), 3);
+
+    // A last header, with nothing under it, takes the page's last line.
+    model.rows.removeLast();
+    model.kinds.removeLast();
+    EXPECT_EQ(PageLayout(model).pages(), 1);
+}
+
+} // namespace
