@@ -47,8 +47,7 @@ struct ReportModel {
     // with the database layer's number when the file cannot be read or lacks a
     // table or a field. A selection keeps the rows it selects.
     static ReportModel read(const ReportDefinition& definition, const QString& dataFile,
-                            const std::optional<Selection>& selection = std::nullopt,
-                            const QDate& printDate = QDate());
+                            const std::optional<Selection>& selection = std::nullopt, const QDate& printDate = QDate());
 };
 
 } // namespace platform::report

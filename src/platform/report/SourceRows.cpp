@@ -128,7 +128,6 @@ QString selectOf(const ReportDefinition& definition, const Tables& tables, const
     return sql + " ORDER BY " + storedOrder.join(", ");
 }
 
-
 // A number in its column's pattern, or the value as stored.
 QString cellText(const db::Statement& query, const QString& name, const ReportColumn& column)
 {
