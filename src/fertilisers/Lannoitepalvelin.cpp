@@ -4,7 +4,7 @@
 
 namespace Lannoitepalvelin {
 
-QString LataushakemistonOsoite(const QString& asetuskansio)
+QString Palvelimenosoite(const QString& asetuskansio)
 {
     if (asetuskansio.isEmpty())
         return QString();
@@ -19,9 +19,15 @@ QString LataushakemistonOsoite(const QString& asetuskansio)
             rivi.prepend("http://");
         if (!rivi.endsWith('/'))
             rivi += '/';
-        return rivi + Kansio;
+        return rivi;
     }
     return QString();
+}
+
+QString LataushakemistonOsoite(const QString& asetuskansio)
+{
+    const QString osoite = Palvelimenosoite(asetuskansio);
+    return osoite.isEmpty() ? QString() : osoite + Kansio;
 }
 
 QString Tietokantatiedosto()

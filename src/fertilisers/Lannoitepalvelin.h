@@ -15,6 +15,10 @@ inline const QString Kansio = "lannoiteDB/";
 inline const QString Pohjatietokanta = "suunA100.mdb";
 inline const QString Selitetiedosto = "selite_lannoitteet.txt";
 
+// The server's address as the settings file gives it, with "http://" put before
+// an address without a scheme and ending in "/"; empty when no address is set.
+QString Palvelimenosoite(const QString& asetuskansio);
+
 // The address of the download folder (the server's address + "lannoiteDB/"),
 // read from the settings folder; empty when no address is set.
 QString LataushakemistonOsoite(const QString& asetuskansio);

@@ -74,6 +74,7 @@
 #include "plans/ui/frmViallisetLohkot.h"
 #include "plans/ui/frmYhdistaLohkot.h"
 #include "platform/help/ui/HelpWindow.h"
+#include "printing/ui/frmTulostus.h"
 #include "records/ui/frmKeskisato.h"
 #include "records/ui/frmKirjanpidonLannoitevalinta.h"
 #include "records/ui/frmPTaseenVirhemerkinnat.h"
@@ -501,6 +502,7 @@ const Ikkuna ikkunat[] = {
      [](Ymparisto& y) {
          frmViallisetLohkot::NaytaKorjattavatLohkot({"Kotipelto", "Alho"}, y.plan, y.omistaja());
      }},
+    {"Tulostus", [](Ymparisto& y) { frmTulostus::TulostaLannoitussuunnitelma(y.plan, {}, y.omistaja()); }},
 
     // Soil tests and liming.
     {"Viljavuuskortti",

@@ -43,6 +43,7 @@ const QList<LomakkeenOhjeaihe>& LomakkeidenOhjeaiheet()
         {"Ohjelma", YleinenOhjeaihe}, {"frmLannoitus", 3020}, {"Viljat", 3700},
         {"frmNurmet", 3500},          {"frmMuut", 3600},      {"frmAloitus", 8000},
         {"frmTilaJaVyohyke", 9500},   {"frmMarjat", 11120},   {"frmMuutaLanta", 9350},
+        {"frmTulostus", 8200},
     };
     return aiheet;
 }

@@ -132,7 +132,8 @@ frmLannoitus::frmLannoitus(QMdiArea& tyoalue)
       cmdOhje(new QPushButton(common::ui::kuvake("ico16Ohje"), "Ohje", this)),
       cmdLaskin(new QPushButton(common::ui::kuvake("ico16Laskin"), "Laskin", this)),
       cmdMuistilappu(new QPushButton(common::ui::kuvake("ico16Muistilappu"), "Muistil..", this)),
-      cmdTulosta(tulossa("Tulosta", this)), cmdKartta(tulossa("Kartta", this)), cmdOsoita(lohkolista_->cmdOsoita)
+      cmdTulosta(new QPushButton(common::ui::kuvake("ico16Tulosta"), "Tulosta", this)),
+      cmdKartta(tulossa("Kartta", this)), cmdOsoita(lohkolista_->cmdOsoita)
 {
     setWindowTitle("Lannoitussuunnitelma");
     setWindowIcon(common::ui::kuvake("ico16Aravo"));
@@ -160,6 +161,7 @@ frmLannoitus::frmLannoitus(QMdiArea& tyoalue)
     };
     connect(cmdSulje, &QPushButton::clicked, this, &frmLannoitus::cmdSulje_Click);
     connect(cmdLopeta, &QPushButton::clicked, this, &frmLannoitus::cmdLopeta_Click);
+    connect(cmdTulosta, &QPushButton::clicked, this, &frmLannoitus::cmdTulosta_Click);
     connect(cmdMuistilappu, &QPushButton::clicked, this, [this] { kirjanpitoruutu_->naytaMuistiinpano(); });
     connect(cmdOhje, &QPushButton::clicked, this, [this] { PERUS::NaytaOhje(this); });
     connect(cmdPeruslohkolista, &QPushButton::clicked, this, [this] { Peruslohkolista().NaytaLista(); });
@@ -324,7 +326,7 @@ void frmLannoitus::luoValikot()
 
     QMenu* tiedosto = valikko("&Tiedosto");
     connect(tiedosto->addAction("&Sulje"), &QAction::triggered, this, &frmLannoitus::cmdSulje_Click);
-    tulossa(tiedosto->addAction("T&ulosta..."));
+    connect(tiedosto->addAction("T&ulosta..."), &QAction::triggered, this, &frmLannoitus::cmdTulosta_Click);
     tiedosto->addSeparator();
     connect(tiedosto->addAction(common::ui::kuvake("ico16Lopeta"), "&Lopeta"), &QAction::triggered, this,
             &frmLannoitus::cmdLopeta_Click);

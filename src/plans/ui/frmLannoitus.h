@@ -90,6 +90,9 @@ public:
 
     void cmdSulje_Click();
     void cmdLopeta_Click();
+    // "Tulosta" (cmdPainike(2)) and "T&ulosta...": the ledger pages are written
+    // back, then the print dialog opens over the plan.
+    void cmdTulosta_Click();
     // Fills the main window's work area again (the map window asks too after it
     // changed panes); the work area scrolls sideways only when it is narrower than
     // the window can be.
@@ -275,8 +278,8 @@ public:
     QPushButton* cmdLopeta;
     QPushButton* cmdOhje;
     QPushButton* cmdLaskin; // cmdPainike(1): the fertiliser calculator
-    // The ledger's memo page (cmdPainike(0)). Commands of parts still to come,
-    // shown disabled with their hint: the print dialog (cmdPainike(2)), the map
+    // The ledger's memo page (cmdPainike(0)) and the print dialog (cmdPainike(2)).
+    // Commands of parts still to come, shown disabled with their hint: the map
     // window and, in the list pane, the map pane.
     QPushButton* cmdMuistilappu = nullptr;
     QPushButton* cmdTulosta = nullptr;

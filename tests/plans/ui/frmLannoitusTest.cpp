@@ -43,6 +43,7 @@
 #include "plans/ui/frmValitseLohkot.h"
 #include "plans/ui/frmYhdistaLohkot.h"
 #include "platform/ui/DataControl.h"
+#include "printing/ui/frmTulostus.h"
 #include "records/ui/frmKierto.h"
 #include "records/ui/frmPTase.h"
 #include "shell/Nimiluettelot.h"
@@ -187,7 +188,7 @@ protected:
     // and, with two lines or more, "Yhdistä". The others stay disabled until theirs are.
     const QList<bool> rakennetut{true, true, true, true, true, true, true, true, true, true};
 
-    // The buttons of parts still to come: disabled, each with its hint; "Muistil.." is built.
+    // The buttons of parts still to come: disabled, each with its hint; "Muistil.." and "Tulosta" are built.
     QStringList tulossa() const
     {
         QStringList vihjeet;
@@ -258,7 +259,7 @@ TEST_F(frmLannoitusTest, OpensAPlanWithParcelsOfEveryGroupAndClosesIt)
     EXPECT_EQ(ikkuna->lblVapaatAla->text(), "7.25");
     EXPECT_EQ(listanPainikkeet(), rakennetut);
     EXPECT_EQ(tulossa(), QStringList({"Osoita: Tulossa myöhemmin", "Kartta: Tulossa myöhemmin",
-                                      "Muistil.. käytössä: ", "Tulosta: Tulossa myöhemmin"}));
+                                      "Muistil.. käytössä: ", "Tulosta käytössä: "}));
     const auto* kehys = qobject_cast<const QFrame*>(ikkuna->cmdOsoita->parentWidget());
     ASSERT_NE(kehys, nullptr);
     EXPECT_EQ(kehys->frameShape(), QFrame::Box) << "\"Osoita\" stands in a frame of its own";
@@ -270,7 +271,7 @@ TEST_F(frmLannoitusTest, OpensAPlanWithParcelsOfEveryGroupAndClosesIt)
             if (kohta->text() == "T&ulosta...")
                 valikonKohdat << kohta->text() + (kohta->isEnabled() ? " käytössä" : "");
     }
-    EXPECT_EQ(valikonKohdat, QStringList({"T&ulosta...", "Näyttökartta"}));
+    EXPECT_EQ(valikonKohdat, QStringList({"T&ulosta... käytössä", "Näyttökartta"}));
 
     EXPECT_EQ(ikkuna->pubTilanNimi, "Mäkelä");
     EXPECT_EQ(ikkuna->pubTiltu, "123");
@@ -292,6 +293,55 @@ TEST_F(frmLannoitusTest, OpensAPlanWithParcelsOfEveryGroupAndClosesIt)
     EXPECT_EQ(state().LantalajiTaulukko.size(), 1);
     poistetut();
     EXPECT_TRUE(ikkuna.isNull()) << "the window goes with its plan";
+}
+
+TEST_F(frmLannoitusTest, TulostaOpensThePrintDialogOverTheSelectedParcels)
+{
+    lisaaJokaRyhma();
+    ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan));
+    boxes.messages.clear();
+    ikkuna->lstVapaat->item(3)->setSelected(true);
+    QStringList termit;
+    for (int i = 0; i < ikkuna->lstVapaat->count(); ++i) {
+        if (ikkuna->lstVapaat->item(i)->isSelected())
+            termit << "{LOHKOT.keyLohko}=" + ikkuna->lstVapaat->item(i)->data(Qt::UserRole).toString();
+    }
+    ASSERT_EQ(termit.size(), 2);
+
+    int avattu = 0;
+    common_ui_tests::whenShown<frmTulostus>([&](frmTulostus& d) {
+        ++avattu;
+        EXPECT_EQ(d.malli().polku(), plan);
+        d.tabTulosteet->setCurrentIndex(1);
+        d.optTulostettavatLohkot[10]->click();
+        d.chkVainValitut->click();
+        EXPECT_EQ(d.malli().MuodostaValintakaava(), termit.join(" or "));
+        // The listing's definition is not in the program folder.
+        d.cmdTulosta[0]->click();
+        ASSERT_EQ(boxes.messages.size(), 1);
+        const QString teksti = boxes.messages[0].text;
+        EXPECT_TRUE(teksti.startsWith("Virhe ohjelman toiminnassa lomakkeella 'Tulosta raportti'"))
+            << teksti.toStdString();
+        EXPECT_TRUE(teksti.endsWith("Virheen numero: 53")) << teksti.toStdString();
+        EXPECT_TRUE(d.isVisible()) << "the dialog stays open";
+        d.Peruuta->click();
+    });
+    ikkuna->cmdTulosta->click();
+    EXPECT_EQ(avattu, 1);
+
+    QAction* tulosta = nullptr;
+    for (QAction* valikko : ikkuna->valikot()) {
+        for (QAction* kohta : valikko->menu() ? valikko->menu()->actions() : QList<QAction*>())
+            if (kohta->text() == "T&ulosta...")
+                tulosta = kohta;
+    }
+    ASSERT_NE(tulosta, nullptr);
+    common_ui_tests::whenShown<frmTulostus>([&](frmTulostus& d) {
+        ++avattu;
+        d.Peruuta->click();
+    });
+    tulosta->trigger();
+    EXPECT_EQ(avattu, 2);
 }
 
 TEST_F(frmLannoitusTest, KarjanlantaEditsThePlansManureTypesAndReadsThemAgain)

@@ -28,7 +28,7 @@ void print(const ReportModel& model)
         throw Error(PrinterNotAvailable, QString("Tulostus tulostimelle '%1' ei onnistu").arg(printer.printerName()));
 }
 
-QWidget* preview(ReportModel model, const Report& report, QWidget* owner)
+QWidget* preview(ReportModel model, const Report& report, QWidget* owner, PreviewWindow how)
 {
     auto window = std::make_unique<QPrintPreviewDialog>(owner, Qt::Window);
     window->setAttribute(Qt::WA_DeleteOnClose);
@@ -39,13 +39,16 @@ QWidget* preview(ReportModel model, const Report& report, QWidget* owner)
                      [model = std::move(model)](QPrinter* printer) { paintReport(model, *printer); });
     if (!report.windowRect.isEmpty())
         window->setGeometry(report.windowRect);
-    window->showMaximized();
+    if (how == PreviewWindow::Maximised)
+        window->showMaximized();
+    else
+        window->show();
     return window.release();
 }
 
 } // namespace
 
-QWidget* run(const Report& report, QWidget* owner)
+QWidget* run(const Report& report, QWidget* owner, PreviewWindow window)
 {
     const BusyCursor busy;
     ReportModel model = report.prepare();
@@ -53,7 +56,7 @@ QWidget* run(const Report& report, QWidget* owner)
         print(model);
         return nullptr;
     }
-    return preview(std::move(model), report, owner);
+    return preview(std::move(model), report, owner, window);
 }
 
 void renderToPdf(const Report& report, const QString& pdfFile)

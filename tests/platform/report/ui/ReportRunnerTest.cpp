@@ -252,6 +252,25 @@ TEST_F(ReportRunnerTest, PreviewOpensMaximisedWithTheTitleAndBelongsToItsOwner)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+TEST_F(ReportRunnerTest, PreviewAsPlacedKeepsThePlaceAndSizeAndIsNotMaximised)
+{
+    ASSERT_TRUE(basTIEDOSTOT::TallennaYhteenveto5(plan, {{}, {"rivi", "", "", "", ""}}));
+    Report report = summaryOfThePlan();
+    report.destination = Report::Window;
+    report.windowTitle = "Aravo - esikatselu";
+    report.windowRect = QRect(1, 1, 640, 698);
+    QWidget owner;
+
+    QWidget* preview = platform::report::ui::run(report, &owner, platform::report::ui::PreviewWindow::AsPlaced);
+
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->isVisible());
+    EXPECT_EQ(preview->windowTitle(), "Aravo - esikatselu");
+    EXPECT_FALSE(preview->windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(preview->geometry(), report.windowRect);
+    EXPECT_EQ(preview->parentWidget(), &owner);
+}
+
 TEST_F(ReportRunnerTest, FailedRunOpensNothing)
 {
     Report report = summaryOfThePlan();

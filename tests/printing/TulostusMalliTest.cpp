@@ -1,0 +1,366 @@
+#include "printing/TulostusMalli.h"
+#include "plandb/Lannoitteet.h"
+#include "plandb/PlanFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using printing::Raporttipyynto;
+using printing::TulostusMalli;
+using Ruutu = TulostusMalli::Ruutu;
+
+// A print dialog over a fresh plan, its parcel list a fake, its report runs recorded.
+class TulostusMalliTest : public testing_support::PlanFixture {
+protected:
+    TulostusMalliTest() { state().Asetukset.Ohjelmakansio = "/ohjelma/"; }
+
+    std::unique_ptr<TulostusMalli> avaa(TulostusMalli::Koukut koukut = {})
+    {
+        printing::Lohkolista lista;
+        lista.valitutAvaimet = [this] { return valitut; };
+        lista.valitseLohkot = [this](bool vapaat, std::optional<plandb::Kasviryhma> ryhma) {
+            valitsimelle << TulostusMalli::Lohkovalinta{vapaat, ryhma};
+            return valitsinHyvaksyy;
+        };
+        TulostusMalli::Ikkunat ikkunat;
+        ikkunat.aja = [this](const Raporttipyynto& p) {
+            ajetut << p;
+            kulku << "aja";
+            return true;
+        };
+        ikkunat.naytonKoko = [] { return QSize(1280, 1024); };
+        return std::make_unique<TulostusMalli>(plan, std::move(lista), state(), std::move(ikkunat), std::move(koukut));
+    }
+
+    static bool kaytossa(const TulostusMalli& m, Ruutu r) { return m.tila().ruudut[static_cast<int>(r)].kaytossa; }
+    static bool valittu(const TulostusMalli& m, Ruutu r) { return m.tila().ruudut[static_cast<int>(r)].valittu; }
+
+    QList<qint32> valitut;
+    bool valitsinHyvaksyy = true;
+    QList<TulostusMalli::Lohkovalinta> valitsimelle;
+    QList<Raporttipyynto> ajetut;
+    QStringList kulku;
+};
+
+TEST_F(TulostusMalliTest, OpensWithNothingChosenAndOnlyTheBuiltPrintoutsEnabled)
+{
+    const auto malli = avaa();
+    EXPECT_EQ(malli->valittu(), -1);
+    const QList<int> rakennetut{4, 5, 7, 10, 11, 12, 23, 24, 25};
+    for (int i = 0; i < printing::Tulosteita; ++i) {
+        EXPECT_EQ(malli->tila().tulosteet[i].kaytossa, rakennetut.contains(i)) << i;
+        EXPECT_FALSE(malli->tila().tulosteet[i].valittu) << i;
+        EXPECT_EQ(TulostusMalli::vihje(i), rakennetut.contains(i) ? "" : "Tulossa myöhemmin") << i;
+    }
+    for (const TulostusMalli::Ohjain& o : malli->tila().ruudut)
+        EXPECT_EQ(o, TulostusMalli::Ohjain{}) << "every box is tied to a printout";
+    EXPECT_FALSE(malli->tila().valitseKaytossa);
+    EXPECT_EQ(malli->tila().pyoristys[0], (TulostusMalli::Ohjain{false, true})) << "\"Ei pyöristetä\", disabled";
+    EXPECT_EQ(malli->tila().miltaKerralta, "1");
+    EXPECT_EQ(malli->tila().tyhjiaRiveja, "1 ");
+    EXPECT_EQ(printing::Tulosteet()[8].otsikko, QString("Ravinteet  yhteensä"));
+}
+
+TEST_F(TulostusMalliTest, EmptySummariesDisableTheirPlanPrintoutsAndAllFourTheFarmSummary)
+{
+    struct Tapaus {
+        const char* nimi;
+        std::array<bool, 4> suunniteltu; // cereal, grass, other, berry
+        QList<int> tyhjat;
+    };
+    const Tapaus tapaukset[] = {
+        {"no planned parcel", {false, false, false, false}, {0, 1, 2, 20, 3}},
+        {"cereals only", {true, false, false, false}, {1, 2, 20}},
+        {"berries only", {false, false, false, true}, {0, 1, 2}},
+        {"every group", {true, true, true, true}, {}},
+    };
+    for (const Tapaus& t : tapaukset) {
+        GLOBAL::AvoinSuunnitelma s;
+        s.ViljaYhteenveto.resize(t.suunniteltu[0] ? 2 : 1);
+        s.NurmiYhteenveto.resize(t.suunniteltu[1] ? 2 : 1);
+        s.MuutYhteenveto.resize(t.suunniteltu[2] ? 2 : 1);
+        s.MarjaYhteenveto.resize(t.suunniteltu[3] ? 3 : 1);
+        EXPECT_EQ(TulostusMalli::Tyhjat(s), t.tyhjat) << t.nimi;
+    }
+}
+
+TEST_F(TulostusMalliTest, EachPrintoutEnablesItsOwnBoxesAndOptions)
+{
+    struct Tapaus {
+        int tuloste;
+        bool vainValitut, valitse, suunnitelma, kaytetyt, tase, kirjanpito, ptase, pyoristys;
+    };
+    // vainValitut, valitse, the plan printout's four boxes, "Vain käytetyt nimikkeet", the
+    // balance's basis, " Tulosta tyhjänä" with "P-tase kirjanpidon yhteydessä", "+" and "-/0", rounding.
+    const Tapaus tapaukset[] = {
+        {0, true, true, true, false, false, false, false, false},
+        {20, true, true, true, false, false, false, false, false},
+        {3, false, false, false, false, false, false, false, true},
+        {4, false, false, false, false, false, false, false, false},
+        {6, true, true, false, false, false, true, false, false},
+        {7, true, true, false, false, false, false, false, false},
+        {10, true, true, false, false, false, false, false, false},
+        {11, false, false, false, true, false, false, false, false},
+        {12, false, false, false, true, false, false, false, false},
+        {13, false, false, false, false, true, false, false, false},
+        {14, false, false, false, false, false, false, true, false},
+        {16, true, false, false, false, false, false, false, false},
+        {18, true, false, false, false, false, false, false, false},
+        {25, false, false, false, false, false, false, false, false},
+    };
+    for (const Tapaus& t : tapaukset) {
+        const auto m = avaa();
+        m->valitseTuloste(t.tuloste);
+        const auto& tila = m->tila();
+        EXPECT_EQ(m->valittu(), t.tuloste);
+        EXPECT_EQ(kaytossa(*m, Ruutu::VainValitut), t.vainValitut) << t.tuloste;
+        EXPECT_EQ(tila.valitseKaytossa, t.valitse) << t.tuloste;
+        for (Ruutu r : {Ruutu::LyhytTuloste, Ruutu::VainKerralta, Ruutu::Muistilappu, Ruutu::Lannoitusmuistiinpano})
+            EXPECT_EQ(kaytossa(*m, r), t.suunnitelma) << t.tuloste;
+        EXPECT_EQ(kaytossa(*m, Ruutu::VainKaytetyt), t.kaytetyt) << t.tuloste;
+        for (const auto& o : tila.mistaTase)
+            EXPECT_EQ(o.kaytossa, t.tase) << t.tuloste;
+        EXPECT_EQ(kaytossa(*m, Ruutu::TulostaTyhjana), t.kirjanpito) << t.tuloste;
+        EXPECT_EQ(kaytossa(*m, Ruutu::MyosPTase), t.kirjanpito) << t.tuloste;
+        EXPECT_EQ(tila.tasePlus.kaytossa, t.ptase) << t.tuloste;
+        EXPECT_EQ(tila.taseNolla.kaytossa, t.ptase) << t.tuloste;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(tila.pyoristys[i], (TulostusMalli::Ohjain{t.pyoristys, t.pyoristys && i == 0})) << t.tuloste;
+    }
+}
+
+TEST_F(TulostusMalliTest, AClickChoosesOnePrintoutAndClearsOnlyWhatTheRulesClear)
+{
+    const auto m = avaa();
+    m->valitseTuloste(11);
+    m->asetaRuutu(Ruutu::VainKaytetyt, true);
+    m->valitseTuloste(10);
+    m->asetaRuutu(Ruutu::VainValitut, true);
+    EXPECT_FALSE(m->tila().tulosteet[11].valittu) << "the option of the other printout is cleared";
+    EXPECT_TRUE(valittu(*m, Ruutu::VainKaytetyt)) << "kept while disabled";
+    EXPECT_FALSE(kaytossa(*m, Ruutu::VainKaytetyt));
+
+    m->valitseTuloste(4); // on the other tab page
+    EXPECT_TRUE(m->tila().tulosteet[4].valittu);
+    EXPECT_FALSE(m->tila().tulosteet[10].valittu);
+    EXPECT_FALSE(valittu(*m, Ruutu::VainValitut)) << "\"Vain valitut lohkot\" is cleared outside its printouts";
+
+    m->valitseTuloste(3);
+    m->valitsePyoristys(2);
+    m->valitseTuloste(3);
+    EXPECT_TRUE(m->tila().pyoristys[0].valittu) << "a second click on 3 rounds nothing again";
+    EXPECT_FALSE(m->tila().pyoristys[2].valittu);
+}
+
+TEST_F(TulostusMalliTest, TickingOneOfThePlanPrintoutsVariantsClearsTheOtherTwo)
+{
+    const auto m = avaa();
+    m->valitseTuloste(0);
+    const std::array<Ruutu, 3> muunnelmat{Ruutu::LyhytTuloste, Ruutu::Lannoitusmuistiinpano, Ruutu::VainKerralta};
+    m->asetaRuutu(Ruutu::Muistilappu, true);
+    for (Ruutu tikattu : muunnelmat) {
+        for (Ruutu r : muunnelmat)
+            m->asetaRuutu(r, true);
+        m->asetaRuutu(tikattu, true);
+        for (Ruutu r : muunnelmat)
+            EXPECT_EQ(valittu(*m, r), r == tikattu);
+    }
+    EXPECT_TRUE(valittu(*m, Ruutu::Muistilappu)) << "the memo box is none of the three";
+    m->asetaRuutu(Ruutu::VainKerralta, false);
+    EXPECT_FALSE(valittu(*m, Ruutu::VainKerralta));
+}
+
+TEST_F(TulostusMalliTest, ReportFileAndNamedFormulaFollowThePrintoutAndItsBoxes)
+{
+    struct Tapaus {
+        int tuloste;
+        std::optional<Ruutu> ruutu;
+        QString kerta;
+        QString tiedosto;
+        QString kaava;
+    };
+    const Tapaus tapaukset[] = {
+        {0, std::nullopt, "1", "suunnitelma_viljat_a10.rpt", "mLappu={VILJA.txtMuistilappu}"},
+        {1, std::nullopt, "1", "suunnitelma_nurmet_a10.rpt", "mLappu={NURMI.txtMuistilappu}"},
+        {2, Ruutu::LyhytTuloste, "1", "lyhyt_muut_a10.rpt", "mLappu={MUUT.txtMuistilappu}"},
+        {20, Ruutu::Lannoitusmuistiinpano, "1", "lannoitteet_marjat_a10.rpt", ""},
+        {0, Ruutu::VainKerralta, "2", "lannoitteet_kerralta_viljat_a10.rpt", "lanKerta=2"},
+        {1, Ruutu::Muistilappu, "1", "suunnitelma_nurmet_a10.rpt", "mLappu=//"},
+        {6, std::nullopt, "1", "kirjanpito_A10.rpt", ""},
+        {6, Ruutu::TulostaTyhjana, "1", "muistiinpanot_a10.rpt", ""},
+        {10, std::nullopt, "1", "lohkot_a10.rpt", ""},
+        {23, std::nullopt, "1", "kasvinsuojelu_aineittain_A10.rpt", ""},
+        {25, std::nullopt, "1", "naytteiden_pvm_a10.rpt", ""},
+    };
+    for (const Tapaus& t : tapaukset) {
+        const auto m = avaa();
+        m->valitseTuloste(t.tuloste);
+        if (t.ruutu)
+            m->asetaRuutu(*t.ruutu, true);
+        m->valitseKerta(t.kerta);
+        EXPECT_EQ(m->raporttitiedosto(), t.tiedosto) << t.tuloste;
+        EXPECT_EQ(m->nimettyKaava(), t.kaava) << t.tuloste;
+    }
+}
+
+TEST_F(TulostusMalliTest, SelectionLimitsTheUsedItemsOrTheSelectedParcels)
+{
+    struct Tapaus {
+        const char* nimi;
+        int tuloste;
+        QList<Ruutu> ruudut;
+        QList<qint32> valitut;
+        QString kaava;
+    };
+    const Tapaus tapaukset[] = {
+        {"used fertilisers", 11, {Ruutu::VainKaytetyt}, {}, "{LANNOITTEET.kaytetty}>0"},
+        {"used manure types", 12, {Ruutu::VainKaytetyt}, {}, "{LANTALAJIT.kaytettyM3}>0"},
+        {"the whole catalogue", 11, {}, {3}, ""},
+        {"selected parcels", 10, {Ruutu::VainValitut}, {3, 17}, "{LOHKOT.keyLohko}=3 or {LOHKOT.keyLohko}=17"},
+        {"none selected: every parcel", 10, {Ruutu::VainValitut}, {}, ""},
+        {"box not ticked", 7, {}, {3}, ""},
+        {"no selection of its own", 5, {}, {3}, ""},
+    };
+    for (const Tapaus& t : tapaukset) {
+        const auto m = avaa();
+        valitut = t.valitut;
+        m->valitseTuloste(t.tuloste);
+        for (Ruutu r : t.ruudut)
+            m->asetaRuutu(r, true);
+        EXPECT_EQ(m->MuodostaValintakaava(), t.kaava) << t.nimi;
+    }
+}
+
+TEST_F(TulostusMalliTest, PreviewGeometryFollowsTheScreenWidth)
+{
+    struct Tapaus {
+        QSize naytto;
+        QRect alue;
+        bool suurennettu;
+    };
+    const Tapaus tapaukset[] = {
+        {{1280, 1024}, {1, 1, 640, 993}, false}, // 993.28
+        {{1024, 768}, {1, 1, 1024, 768}, true},  // the whole screen
+        {{1199, 900}, {1, 1, 1199, 900}, true},  // just narrower
+        {{1200, 1000}, {1, 1, 600, 970}, false}, // half from 1200
+        {{1201, 850}, {1, 1, 600, 824}, false},  // 600.5 and 824.5 to even
+        {{1203, 750}, {1, 1, 602, 728}, false},  // 601.5 and 727.5 to even
+    };
+    for (const Tapaus& t : tapaukset) {
+        const printing::Esikatselu e = printing::Esikatselualue(t.naytto);
+        EXPECT_EQ(e.alue, t.alue) << t.naytto.width();
+        EXPECT_EQ(e.suurennettu, t.suurennettu) << t.naytto.width();
+        EXPECT_EQ(e.otsikko, "Aravo - esikatselu");
+    }
+}
+
+TEST_F(TulostusMalliTest, NoPrintoutChosenTellsSoAndRunsNothing)
+{
+    const auto m = avaa();
+    EXPECT_FALSE(m->Tulosta(0));
+    ASSERT_EQ(boxes.texts(), QStringList{"Valitse mitä tulostetaan."});
+    EXPECT_TRUE(ajetut.isEmpty());
+}
+
+TEST_F(TulostusMalliTest, ThePrintRequestReadsThePlanWithTheDefinitionFromTheProgramFolder)
+{
+    const auto m = avaa();
+    m->valitseTuloste(10);
+    m->asetaRuutu(Ruutu::VainValitut, true);
+    ASSERT_TRUE(m->Tulosta(0));
+    ASSERT_TRUE(m->Tulosta(1));
+    ASSERT_EQ(ajetut.size(), 2);
+    Raporttipyynto esikatselu;
+    esikatselu.tietokanta = plan;
+    esikatselu.raporttitiedosto = "/ohjelma/raportitA10/lohkot_a10.rpt";
+    esikatselu.esikatselu = {QRect(1, 1, 640, 993), false, "Aravo - esikatselu"};
+    EXPECT_EQ(ajetut[0], esikatselu) << "nothing selected prints every parcel";
+    Raporttipyynto tulostin = esikatselu;
+    tulostin.kohde = 1;
+    tulostin.esikatselu = {};
+    EXPECT_EQ(ajetut[1], tulostin);
+    EXPECT_TRUE(boxes.messages.isEmpty());
+}
+
+TEST_F(TulostusMalliTest, StepsRunInOrderAndAFailedStepEndsTheRequest)
+{
+    struct Tapaus {
+        const char* nimi;
+        bool ennen, valmistele;
+        QStringList kulku;
+    };
+    const Tapaus tapaukset[] = {
+        {"all succeed", true, true, {"ennen 13", "valmistele 13", "aja", "jalkeen 13 1"}},
+        {"rows before the report fail", false, true, {"ennen 13"}},
+        {"the preparer fails", true, false, {"ennen 13", "valmistele 13"}},
+    };
+    for (const Tapaus& t : tapaukset) {
+        kulku.clear();
+        TulostusMalli::Koukut koukut;
+        koukut.ennenRaporttia = [&](int n) { return kulku << "ennen " + QString::number(n), t.ennen; };
+        koukut.valmistele = [&](int n) { return kulku << "valmistele " + QString::number(n), t.valmistele; };
+        koukut.jalkeen = [&](int n, int kohde) { return kulku << QString("jalkeen %1 %2").arg(n).arg(kohde), true; };
+        const auto m = avaa(std::move(koukut));
+        m->valitseTuloste(13);
+        EXPECT_EQ(m->Tulosta(1), t.ennen && t.valmistele) << t.nimi;
+        EXPECT_EQ(kulku, t.kulku) << t.nimi;
+    }
+}
+
+TEST_F(TulostusMalliTest, ChooserGetsTheGroupForAPlanPrintoutAndTheUnplannedParcelsOtherwise)
+{
+    const auto m = avaa();
+    m->valitseTuloste(0);
+    EXPECT_TRUE(m->Valitse());
+    m->valitseTuloste(20);
+    valitsinHyvaksyy = false;
+    EXPECT_FALSE(m->Valitse()) << "cancelled";
+    m->valitseTuloste(7);
+    EXPECT_FALSE(m->Valitse());
+    const QList<TulostusMalli::Lohkovalinta> odotetut{
+        {false, plandb::Kasviryhma::Vilja}, {false, plandb::Kasviryhma::Marja}, {true, std::nullopt}};
+    EXPECT_EQ(valitsimelle, odotetut);
+}
+
+TEST_F(TulostusMalliTest, CatalogueIsWrittenIntoThePlanOncePerOpening)
+{
+    ASSERT_TRUE(basTIEDOSTOT::LueLannoitteet(plan, state().LannoiteTaulukko));
+    ASSERT_GT(state().LannoiteTaulukko.size(), 1);
+    state().LannoiteTaulukko[1].nimi = "Ensimmäinen";
+    const auto nimi = [this] {
+        auto q = db().prepare("SELECT nimi FROM LANNOITTEET WHERE keyLannoitteet = 1");
+        q.next();
+        return q.text("nimi").trimmed();
+    };
+    const auto m = avaa();
+    m->valitseTuloste(11);
+    ASSERT_TRUE(m->Tulosta(0));
+    EXPECT_TRUE(m->lannoitteetKirjoitettu());
+    EXPECT_EQ(nimi(), "Ensimmäinen");
+
+    db().execute("UPDATE LANNOITTEET SET nimi = 'Muutettu' WHERE keyLannoitteet = 1");
+    m->valitseTuloste(12);
+    ASSERT_TRUE(m->Tulosta(0));
+    EXPECT_EQ(nimi(), "Muutettu") << "printed a second time, the catalogue is not written again";
+    EXPECT_EQ(ajetut.size(), 2);
+
+    const auto uusi = avaa();
+    uusi->valitseTuloste(10);
+    ASSERT_TRUE(uusi->Tulosta(0));
+    EXPECT_FALSE(uusi->lannoitteetKirjoitettu()) << "only 11 and 12 write it";
+}
+
+TEST_F(TulostusMalliTest, AnUnwritablePlanIsToldAndThePrintoutStillRuns)
+{
+    ASSERT_TRUE(basTIEDOSTOT::LueLannoitteet(plan, state().LannoiteTaulukko));
+    plan = folder.path("puuttuu/suunnitelma.s10");
+    const auto m = avaa();
+    m->valitseTuloste(12);
+    EXPECT_TRUE(m->Tulosta(0));
+    EXPECT_FALSE(boxes.messages.isEmpty()) << "the disk-error box";
+    EXPECT_EQ(ajetut.size(), 1);
+    EXPECT_TRUE(m->lannoitteetKirjoitettu());
+}
+
+} // namespace
