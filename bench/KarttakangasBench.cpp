@@ -70,6 +70,8 @@ std::unique_ptr<MapCanvas> avattuKangas()
     kangas->regenerate(1);
     kangas->closeSlot(1);
     kangas->showWholeMap();
+    // The painting benchmarks draw the background as it is once read.
+    kangas->waitForBackground();
     return kangas;
 }
 
@@ -157,29 +159,65 @@ void KankaanPoiminta(benchmark::State& state)
 BENCHMARK(KankaanPoiminta)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // Opening the map, regenerating and the first paint of the whole map; range 1
-// reads the background too.
+// reads the background too (the first paint does not wait for its pixels).
 void KankaanAvaus(benchmark::State& state)
 {
     generoituKartta();
     tausta();
     QImage kuva(1920, 1080, QImage::Format_RGB32);
     for (auto _ : state) {
-        MapCanvas kangas;
-        nayta(kangas);
+        auto kangas = std::make_unique<MapCanvas>();
+        nayta(*kangas);
         if (state.range(0) == 1)
-            kangas.setBackground(tausta());
-        kangas.calibrate(6000, 4000, KartanLeveys, KartanKorkeus);
+            kangas->setBackground(tausta());
+        kangas->calibrate(6000, 4000, KartanLeveys, KartanKorkeus);
         {
             MapDatabase kartta = MapDatabase::open(generoituKartta());
-            kangas.openSlot(1, kartta);
-            kangas.regenerate(1);
-            kangas.closeSlot(1);
+            kangas->openSlot(1, kartta);
+            kangas->regenerate(1);
+            kangas->closeSlot(1);
         }
-        naytaKartta(kangas);
-        piirra(kangas, kuva);
+        naytaKartta(*kangas);
+        piirra(*kangas, kuva);
+        // A background still being read would run on into the next opening.
+        state.PauseTiming();
+        kangas->waitForBackground();
+        kangas.reset();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(KankaanAvaus)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// An opening the way the map window makes it, over the whole background: the
+// bitmap's size asked for, the background set, the map calibrated, opened and
+// regenerated, the first paint; then until the background is read and painted.
+void KankaanAvausTaustaanAsti(benchmark::State& state)
+{
+    generoituKartta();
+    tausta();
+    QImage kuva(1920, 1080, QImage::Format_RGB32);
+    for (auto _ : state) {
+        auto kangas = std::make_unique<MapCanvas>();
+        nayta(*kangas);
+        const auto koko = kangas->openBitmap(tausta());
+        kangas->setBackground(tausta());
+        kangas->calibrate(koko->width, koko->height, KartanLeveys, KartanKorkeus);
+        {
+            MapDatabase kartta = MapDatabase::open(generoituKartta());
+            kangas->openSlot(1, kartta);
+            kangas->regenerate(1);
+            kangas->closeSlot(1);
+        }
+        kangas->showWholeMap();
+        piirra(*kangas, kuva);
+        kangas->waitForBackground();
+        piirra(*kangas, kuva);
+        state.PauseTiming();
+        kangas.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(KankaanAvausTaustaanAsti)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

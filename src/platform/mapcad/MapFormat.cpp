@@ -1,6 +1,7 @@
 #include "platform/mapcad/MapFormat.h"
 
 #include <QLocale>
+#include <charconv>
 #include <cmath>
 
 namespace platform::mapcad {
@@ -43,6 +44,27 @@ qsizetype numberLength(const QString& text, qsizetype start)
             i = j;
     }
     return i - start;
+}
+
+// Reads a number numberLength() has measured (ASCII sign, digits, point and
+// exponent), correctly rounded as QString::toDouble reads it, without the
+// locale machinery that made reading a map's coordinates most of its opening.
+double readMeasuredNumber(QStringView text)
+{
+    // from_chars takes a minus sign only.
+    if (text.startsWith(u'+'))
+        text = text.mid(1);
+    char ascii[64];
+    double value = 0.0;
+    if (text.size() > qsizetype(sizeof ascii)) {
+        bool ok = false;
+        value = text.toString().toDouble(&ok);
+        return ok && std::isfinite(value) ? value : 0.0;
+    }
+    for (qsizetype i = 0; i < text.size(); ++i)
+        ascii[i] = char(text[i].unicode());
+    const auto [end, error] = std::from_chars(ascii, ascii + text.size(), value);
+    return error == std::errc() && end == ascii + text.size() && std::isfinite(value) ? value : 0.0;
 }
 
 } // namespace
@@ -116,9 +138,7 @@ double leadingNumber(const QString& text)
     const qsizetype length = numberLength(text, start);
     if (length == 0)
         return 0.0;
-    bool ok = false;
-    const double value = text.mid(start, length).toDouble(&ok);
-    return ok && std::isfinite(value) ? value : 0.0;
+    return readMeasuredNumber(QStringView(text).mid(start, length));
 }
 
 QString withoutDataExtension(const QString& path)

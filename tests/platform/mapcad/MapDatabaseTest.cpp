@@ -93,6 +93,37 @@ TEST(MapDatabase, NumbersComeBackAsTheSameDoubles)
     }
 }
 
+TEST(MapFormat, AFieldReadsAsItsLeadingNumber)
+{
+    struct Case {
+        QString text;
+        double value;
+    };
+    const Case cases[] = {
+        {"", 0},
+        {"   ", 0},
+        {"  12.5  ", 12.5},
+        {"+3", 3},
+        {"-0.25xyz", -0.25},
+        {"7e2", 700},
+        {"7e", 7},
+        {"7E+2m", 700},
+        {".5", 0.5},
+        {"-.5", -0.5},
+        {"5.", 5},
+        {"abc", 0},
+        {"-", 0},
+        {"1e999", 0},
+        {"0.1", 0.1},
+        {"1,5", 1},
+        {"\u0661\u0662", 0},
+        {"-123456.789012345", -123456.789012345},
+        {"00000000000000000000000000000000000000000000000000000000000000000012.5", 12.5},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(leadingNumber(c.text), c.value) << c.text.toStdString();
+}
+
 TEST(MapDatabase, ScansRunInRecordOrderAndSeekFindsTheFirstOfAKey)
 {
     TestFolder folder;

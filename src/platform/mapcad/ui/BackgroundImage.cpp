@@ -13,44 +13,74 @@ namespace platform::mapcad::ui {
 
 namespace {
 
+// Compressed rows (run lengths, JPEG or PNG inside) have no fixed length.
+bool rowsCompressed(const BitmapHeader& header)
+{
+    return header.compression != 0 && header.compression != 3;
+}
+
 // Whether an uncompressed bitmap's file holds all of its rows: a file cut short
 // would otherwise be drawn with whatever the reader made of the missing part.
-bool wholeFile(QFile& file, const QString& path)
+bool wholeFile(QFile& file, const BitmapHeader& header)
 {
-    const auto header = readBitmapHeader(path);
-    if (!header || !file.seek(10))
+    if (!file.seek(10))
         return false;
     const QByteArray offset = file.read(4);
     file.seek(0);
     if (offset.size() != 4)
         return false;
     const qint64 pixels = qFromLittleEndian<quint32>(offset.constData());
-    // Compressed rows (run lengths, JPEG or PNG inside) have no fixed length.
-    if (header->compression != 0 && header->compression != 3)
+    if (rowsCompressed(header))
         return pixels < file.size();
-    const qint64 rowBytes = (qint64(header->width) * header->bitsPerPixel + 31) / 32 * 4;
-    const qint64 rows = header->height < 0 ? -qint64(header->height) : qint64(header->height);
+    const qint64 rowBytes = (qint64(header.width) * header.bitsPerPixel + 31) / 32 * 4;
+    const qint64 rows = header.height < 0 ? -qint64(header.height) : qint64(header.height);
     return pixels + rowBytes * rows <= file.size();
+}
+
+bool withinLimit(QSize size)
+{
+    return size.isValid() && qint64(size.width()) * qint64(size.height()) <= BackgroundImage::MaxPixels;
+}
+
+// Opens the file for the reader when it passes every check made before a pixel
+// is read; its header then.
+std::optional<BitmapHeader> openChecked(QFile& file, QImageReader& reader, const QString& path)
+{
+    const QFileInfo info(path);
+    // A folder, a device or a pipe is never opened (a pipe would block).
+    if (!info.isFile() || info.size() == 0)
+        return std::nullopt;
+    const auto size = bitmapSize(path);
+    const auto header = readBitmapHeader(path);
+    if (!size || !header || !withinLimit(QSize(size->width, size->height)))
+        return std::nullopt;
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly) || !wholeFile(file, *header))
+        return std::nullopt;
+    reader.setDevice(&file);
+    reader.setFormat("bmp");
+    reader.setAllocationLimit(BackgroundImage::AllocationLimitMegabytes);
+    if (!withinLimit(reader.size()))
+        return std::nullopt;
+    return header;
+}
+
+// The mean of four RGB32 pixels, rounded: red and blue added in one word, green
+// in another, so that no channel spills into the next.
+inline quint32 mean(quint32 a, quint32 b, quint32 c, quint32 d)
+{
+    const quint32 redBlue = (a & 0xff00ff) + (b & 0xff00ff) + (c & 0xff00ff) + (d & 0xff00ff) + 0x020002;
+    const quint32 green = (a & 0xff00) + (b & 0xff00) + (c & 0xff00) + (d & 0xff00) + 0x0200;
+    return 0xff000000 | ((redBlue >> 2) & 0xff00ff) | ((green >> 2) & 0xff00);
 }
 
 } // namespace
 
 std::optional<QImage> BackgroundImage::read(const QString& path)
 {
-    const QFileInfo info(path);
-    // A folder, a device or a pipe is never opened (a pipe would block).
-    if (!info.isFile() || info.size() == 0)
-        return std::nullopt;
-    const auto header = bitmapSize(path);
-    if (!header || qint64(header->width) * qint64(header->height) > MaxPixels)
-        return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || !wholeFile(file, path))
-        return std::nullopt;
-    QImageReader reader(&file, "bmp");
-    reader.setAllocationLimit(AllocationLimitMegabytes);
-    const QSize size = reader.size();
-    if (!size.isValid() || qint64(size.width()) * qint64(size.height()) > MaxPixels)
+    QFile file;
+    QImageReader reader;
+    if (!openChecked(file, reader, path))
         return std::nullopt;
     QImage image;
     if (!reader.read(&image) || image.isNull())
@@ -58,16 +88,42 @@ std::optional<QImage> BackgroundImage::read(const QString& path)
     return image;
 }
 
+std::optional<QSize> BackgroundImage::probe(const QString& path)
+{
+    QFile file;
+    QImageReader reader;
+    const auto header = openChecked(file, reader, path);
+    if (!header)
+        return std::nullopt;
+    const QSize size = reader.size();
+    if (rowsCompressed(*header)) {
+        QImage image;
+        if (!reader.read(&image) || image.isNull())
+            return std::nullopt;
+    }
+    return size;
+}
+
+QImage BackgroundImage::halved(const QImage& image)
+{
+    QImage half(image.width() / 2, image.height() / 2, QImage::Format_RGB32);
+    for (int y = 0; y < half.height(); ++y) {
+        const auto* top = reinterpret_cast<const quint32*>(image.constScanLine(2 * y));
+        const auto* bottom = reinterpret_cast<const quint32*>(image.constScanLine(2 * y + 1));
+        auto* out = reinterpret_cast<quint32*>(half.scanLine(y));
+        for (int x = 0; x < half.width(); ++x)
+            out[x] = mean(top[2 * x], top[2 * x + 1], bottom[2 * x], bottom[2 * x + 1]);
+    }
+    return half;
+}
+
 BackgroundImage::BackgroundImage(QImage image)
 {
     if (image.isNull())
         return;
     levels_.push_back(image.convertToFormat(QImage::Format_RGB32));
-    while (levels_.back().width() > 512 && levels_.back().height() > 512) {
-        const QImage& last = levels_.back();
-        levels_.push_back(
-            last.scaled(last.width() / 2, last.height() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    }
+    while (levels_.back().width() > 512 && levels_.back().height() > 512)
+        levels_.push_back(halved(levels_.back()));
 }
 
 void BackgroundImage::draw(QPainter& painter, const QRectF& target, const QRectF& source) const

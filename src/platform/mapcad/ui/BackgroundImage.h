@@ -21,6 +21,10 @@ public:
     // Reads a BMP file: only a regular file, only as BMP whatever its name, within
     // the limits, and wholly (a file cut short is refused). Empty when it cannot.
     static std::optional<QImage> read(const QString& path);
+    // The size of a BMP file that read() would take, found without decoding the
+    // pixels where the file's length shows that all rows are there (compressed
+    // rows are decoded to be sure). Empty when read() would refuse the file.
+    static std::optional<QSize> probe(const QString& path);
 
     BackgroundImage() = default;
     explicit BackgroundImage(QImage image);
@@ -31,6 +35,10 @@ public:
     // Draws the bitmap's part `source` (in bitmap pixels) into `target` (device
     // pixels), from the smallest copy that still has a pixel per device pixel.
     void draw(QPainter& painter, const QRectF& target, const QRectF& source) const;
+
+    // The copy at half the width and height: each pixel the mean of the four it
+    // stands for (an odd last row or column is left out). `image` is RGB32.
+    static QImage halved(const QImage& image);
 
 private:
     std::vector<QImage> levels_;

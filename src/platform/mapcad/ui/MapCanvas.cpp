@@ -187,37 +187,39 @@ std::optional<MapPicture::Hit> MapCanvas::hitTest(int slot, double x, double y, 
     return slots_.hit(slot, x, y, pickToleranceMetres(), startHandle);
 }
 
-const QImage* MapCanvas::readBitmap(const QString& path)
-{
-    if (path != bitmapPath_ || !bitmap_) {
-        bitmapPath_ = path;
-        bitmap_ = BackgroundImage::read(path);
-    }
-    return bitmap_ ? &*bitmap_ : nullptr;
-}
-
 std::optional<BitmapSize> MapCanvas::openBitmap(const QString& path)
 {
-    // Read anew each time: the file may have changed since.
-    bitmap_.reset();
-    const QImage* image = readBitmap(path);
-    if (!image)
+    // Looked at anew each time: the file may have changed since. Its header and
+    // length tell the size and that the pixels are there, without decoding them.
+    const auto size = BackgroundImage::probe(path);
+    if (!size)
         return std::nullopt;
-    return BitmapSize{image->width(), image->height()};
+    return BitmapSize{size->width(), size->height()};
 }
 
 bool MapCanvas::setBackground(const QString& path)
 {
-    const QImage* image = readBitmap(path);
-    background_ = image ? BackgroundImage(*image) : BackgroundImage();
-    backgroundShown_ = image != nullptr;
+    background_ = BackgroundImage();
+    const auto size = BackgroundImage::probe(path);
+    backgroundShown_ = size.has_value();
+    if (size)
+        loader_.load(path, *size);
+    else
+        loader_.cancel();
     update();
-    return image != nullptr;
+    return backgroundShown_;
+}
+
+void MapCanvas::backgroundLoaded(BackgroundImage image)
+{
+    background_ = std::move(image);
+    afterViewChange();
 }
 
 void MapCanvas::setBackgroundSize(int, int)
 {
     // A hidden background: the calibration keeps the coordinates, nothing is drawn.
+    loader_.cancel();
     background_ = BackgroundImage();
     backgroundShown_ = false;
     update();
@@ -282,11 +284,15 @@ void MapCanvas::showOverview()
 
 bool MapCanvas::print(const PrintJob& job)
 {
+    if (job.background)
+        loader_.wait();
     return printMap({slots_, viewport_, &background_}, job, viewport_.viewExtents().center());
 }
 
-bool MapCanvas::printToPdf(const PrintJob& job, const QString& pdfFile) const
+bool MapCanvas::printToPdf(const PrintJob& job, const QString& pdfFile)
 {
+    if (job.background)
+        loader_.wait();
     return printMapToPdf({slots_, viewport_, &background_}, job, viewport_.viewExtents().center(), pdfFile);
 }
 

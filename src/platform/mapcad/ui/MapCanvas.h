@@ -4,6 +4,7 @@
 #include "platform/mapcad/MapSlots.h"
 #include "platform/mapcad/MapViewport.h"
 #include "platform/mapcad/ui/BackgroundImage.h"
+#include "platform/mapcad/ui/BackgroundLoader.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -66,14 +67,18 @@ public:
     QRectF wholeExtent() const;
     const MapViewport& viewport() const { return viewport_; }
     const MapSlots& mapSlots() const { return slots_; }
+    // The background as far as it is read: a large one is read while the map
+    // shows, and drawn from the first paint after it is read.
     const BackgroundImage& background() const { return background_; }
+    bool isBackgroundLoading() const { return loader_.isLoading(); }
+    void waitForBackground() { loader_.wait(); }
     bool isWaitingForPoint() const { return waiting_ != nullptr; }
     // The prompt of the waiting input; empty when none waits.
     const QString& prompt() const { return prompt_; }
     // Paints the map as it is on screen into the painter (the overview, tests).
     void paintMap(QPainter& painter, const QRect& area, const MapViewport& view) const;
     // Renders what print() would print to a PDF file.
-    bool printToPdf(const PrintJob& job, const QString& pdfFile) const;
+    bool printToPdf(const PrintJob& job, const QString& pdfFile);
 
 signals:
     // 1 left, 2 right, 4 middle; map coordinates in metres.
@@ -98,15 +103,14 @@ private:
 
     std::optional<PointInput> waitForPoint(const QString& prompt, std::optional<QPointF> base, RubberBand kind);
     void finishInput(int keyCode, QPointF point);
-    const QImage* readBitmap(const QString& path);
+    void backgroundLoaded(BackgroundImage image);
     void afterViewChange();
 
     MapSlots slots_;
     MapViewport viewport_;
     BackgroundImage background_;
+    BackgroundLoader loader_{[this](BackgroundImage image) { backgroundLoaded(std::move(image)); }};
     bool backgroundShown_ = false;
-    QString bitmapPath_;
-    std::optional<QImage> bitmap_;
     int pickPixels_ = 6;
     int cursorKind_ = 1;
     int busy_ = 0;

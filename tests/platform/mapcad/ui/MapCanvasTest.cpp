@@ -3,6 +3,7 @@
 #include "platform/mapcad/MapDatabase.h"
 #include "platform/mapcad/MapFormat.h"
 #include "platform/mapcad/ui/BackgroundImage.h"
+#include "platform/mapcad/ui/BackgroundLoader.h"
 #include "platform/mapcad/ui/MapCursors.h"
 #include "platform/mapcad/ui/MapPainter.h"
 #include "platform/mapcad/ui/MapPrint.h"
@@ -447,10 +448,10 @@ TEST(MapPainterPixels, LineStylesAreWidthsAndDashesInPixels)
     }
 }
 
-QByteArray bmp(int width, int height)
+QByteArray bmp(int width, int height, QColor colour = Qt::green)
 {
     QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::green);
+    image.fill(colour);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -520,6 +521,92 @@ TEST_F(Canvas, TheBackgroundLiesUnderItsCalibratedExtent)
     const QImage shown = canvas.grab().toImage();
     EXPECT_EQ(shown.pixel(10, 390), qRgb(0, 255, 0)) << "inside the bitmap";
     EXPECT_EQ(shown.pixel(10, 100), qRgb(255, 255, 255)) << "north of it";
+}
+
+// The largest difference of a colour channel between two pictures of one size.
+int largestDifference(const QImage& a, const QImage& b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest = std::max(
+                {largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+        }
+    return largest;
+}
+
+TEST(BackgroundImageTest, ViewsOfTheWholeBitmapLookAsASmoothReductionOfIt)
+{
+    // Lines a pixel wide over a gradient: what a careless reduction gets wrong.
+    QImage image(1200, 1040, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, x % 5 == 0 || y % 7 == 0 ? qRgb(40, 40, 40) : qRgb(x % 256, y % 256, 255 - x % 200));
+    const ui::BackgroundImage background(image);
+    for (const int shrink : {1, 2, 4}) {
+        const QSize size = image.size() / shrink;
+        QImage shown(size, QImage::Format_RGB32);
+        {
+            QPainter painter(&shown);
+            background.draw(painter, QRectF(QPointF(0, 0), size), image.rect());
+        }
+        const QImage smooth = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        EXPECT_LE(largestDifference(shown, smooth), 2) << "1:" << shrink;
+    }
+}
+
+TEST(BackgroundImageTest, OnlyTheReadAskedForLastIsHandedOver)
+{
+    TestFolder folder;
+    const QSize size(2001, 2000);
+    ASSERT_GT(qint64(size.width()) * size.height(), ui::BackgroundLoader::ReadAtOncePixels);
+    const QString green = folder.write("vihrea.bmp", bmp(size.width(), size.height()));
+    const QString red = folder.write("punainen.bmp", bmp(size.width(), size.height(), Qt::red));
+    QList<QRgb> handed;
+    ui::BackgroundLoader loader([&](const ui::BackgroundImage& image) {
+        QImage corner(1, 1, QImage::Format_RGB32);
+        QPainter painter(&corner);
+        image.draw(painter, QRectF(0, 0, 1, 1), QRectF(0, 0, 1, 1));
+        handed << corner.pixel(0, 0);
+    });
+    loader.load(green, size);
+    loader.load(red, size);
+    EXPECT_TRUE(loader.isLoading());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !loader.isLoading(); }, 60000));
+    QTest::qWait(50);
+    EXPECT_EQ(handed, QList<QRgb>{qRgb(255, 0, 0)});
+}
+
+TEST_F(Canvas, ALargeBackgroundFollowsTheMapOnceItIsRead)
+{
+    const QString picture = folder.write("suuri.bmp", bmp(2001, 2000));
+    canvas.hideLayer("LOHKOT");
+    canvas.hideLayer("VIIVAT");
+    int moved = 0;
+    QObject::connect(&canvas, &MapCanvas::viewMoved, [&] { ++moved; });
+    ASSERT_TRUE(canvas.setBackground(picture));
+    ASSERT_TRUE(canvas.calibrate(2001, 2000, 400, 400));
+    canvas.setViewWindow(0, 0, 400, 400);
+    moved = 0;
+    EXPECT_TRUE(canvas.isBackgroundLoading());
+    EXPECT_EQ(canvas.grab().toImage().pixel(200, 200), qRgb(255, 255, 255)) << "the map shows before its background";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !canvas.isBackgroundLoading(); }, 60000));
+    EXPECT_EQ(moved, 1) << "the view and the overview are told";
+    EXPECT_EQ(canvas.background().size(), QSize(2001, 2000));
+    EXPECT_EQ(canvas.grab().toImage().pixel(200, 200), qRgb(0, 255, 0));
+
+    // A printout with the background waits for it; a hidden background never comes.
+    ASSERT_TRUE(canvas.setBackground(picture));
+    ASSERT_TRUE(canvas.printToPdf({1000, "", true}, folder.path("kartta.pdf")));
+    EXPECT_FALSE(canvas.isBackgroundLoading());
+    EXPECT_FALSE(canvas.background().isNull());
+    ASSERT_TRUE(canvas.setBackground(picture));
+    canvas.setBackgroundSize(2001, 2000);
+    EXPECT_FALSE(canvas.isBackgroundLoading());
+    QTest::qWait(50);
+    EXPECT_TRUE(canvas.background().isNull());
 }
 
 TEST_F(Canvas, APrintoutAt1To1000ShowsA100MetreSquareAs100Millimetres)
