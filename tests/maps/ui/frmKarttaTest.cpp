@@ -1,5 +1,6 @@
 #include "maps/ui/frmKartta.h"
 #include "common/ScopedEnvironment.h"
+#include "common/ui/Ohje.h"
 #include "common/ui/Tiedostodialogi.h"
 #include "maps/Karttakansiot.h"
 #include "maps/Karttatietokanta.h"
@@ -9,6 +10,7 @@
 #include "plandb/PlanFixture.h"
 #include "plandb/Tila.h"
 #include "plans/ui/frmLannoitus.h"
+#include "platform/help/ui/HelpWindow.h"
 #include "platform/mapcad/ui/MapCanvas.h"
 
 #include <QCheckBox>
@@ -267,6 +269,25 @@ TEST_F(frmKarttaTest, FullScreenTwiceComesBackToThePartScreen)
     k.MuutaNaytonKoko("suuri");
     k.MuutaNaytonKoko("suuri");
     EXPECT_TRUE(k.kokonaytto());
+}
+
+TEST_F(frmKarttaTest, F1AndOhjeOpenTheMapHelpAtTheTabsTopic)
+{
+    common::ui::asennaOhjenappain(paa);
+    suunnitelma->cmdKartta->click();
+    ASSERT_NE(kartta(), nullptr);
+    frmKartta& k = *kartta();
+    k.ohjaimet().tabToiminnot->setCurrentIndex(2);
+    k.ohjaimet().chkVainYksiAihe->setFocus();
+    QTest::keyClick(k.ohjaimet().chkVainYksiAihe, Qt::Key_F1);
+    auto* ohje = platform::help::HelpWindow::current();
+    ASSERT_NE(ohje, nullptr);
+    EXPECT_EQ(ohje->collection().name(), "kartta.chm");
+    EXPECT_EQ(ohje->currentTopic(), 890);
+    k.ohjaimet().tabToiminnot->setCurrentIndex(3);
+    k.ohjaimet().cmdOhje->click();
+    EXPECT_EQ(platform::help::HelpWindow::current()->currentTopic(), 930);
+    PERUS::SuljeOhje();
 }
 
 } // namespace
