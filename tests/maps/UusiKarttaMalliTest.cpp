@@ -112,6 +112,20 @@ TEST_F(UusiKarttaMalliTest, ListsShowUpperCaseAndRowsKeepTheirNamesOnDisk)
     EXPECT_EQ(malli.avattavaKartta(), kartta);
 }
 
+TEST_F(UusiKarttaMalliTest, TwoMapsWhoseNamesDifferInCaseAreTwoRows)
+{
+    QFile::copy(kartta + ".dbf", juuri() + "/maki/pelto.dbf");
+    QFile::copy(kartta + ".ndx", juuri() + "/maki/pelto.ndx");
+    UusiKarttaMalli malli = hallinta();
+    malli.valitseTila(0);
+    ASSERT_EQ(malli.kartat().size(), 2);
+    const int pieni = int(malli.kartat().indexOf("pelto"));
+    ASSERT_GE(pieni, 0);
+    malli.valitseKartta(pieni);
+    EXPECT_EQ(malli.lblKartta(), "Kartta: PELTO");
+    EXPECT_EQ(malli.avattavaKartta(), juuri() + "/maki/pelto");
+}
+
 TEST_F(UusiKarttaMalliTest, ANewFarmIsMadeInLowerCaseUnlessItsNameIsTakenInAnyCase)
 {
     UusiKarttaMalli malli = hallinta();
