@@ -260,13 +260,14 @@ TEST_F(UusiKarttaMalliTest, OnlyAWholeMapOfOursIsRestored)
     const QString apu = kansio.write("levy/temp1.dbf", "x");
     UusiKarttaMalli malli = hallinta(kartta);
     malli.valitseTila(0);
-    for (const QString& lahde : {apu, vahingoittunut}) {
+    for (const QString& lahde : {apu, vahingoittunut, suunnitelma.pubDBPolku()}) {
         valinta = lahde;
         esitys.answer(Answer::No);
         malli.cmdPalauta();
     }
     EXPECT_EQ(esitys.texts().at(1), "Olet valinnut palautettavaksi ohjelman aputietokannan. Niitä ei voida palauttaa.");
     EXPECT_EQ(kansio.read("koti/a_kartat/maki/PELTO.dbf"), ennen);
+    EXPECT_EQ(QDir(juuri() + "/maki").entryList(QDir::Files).size(), 3) << "a plan file is no map either";
     EXPECT_FALSE(malli.rbAlaKaytaEntista());
 
     // A backup of the open map replaces it after the question, and the window drops it.
