@@ -2,6 +2,7 @@
 
 #include "common/Polut.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace basKartta {
@@ -10,6 +11,11 @@ QString KarttojenKansionPolku()
 {
     // filePath avoids a doubled "/" when the home folder is the root folder.
     return QDir(QDir::homePath()).filePath("a_kartat");
+}
+
+QString TyokarttojenKansio()
+{
+    return QDir::temp().filePath("aravo-kartat-" + QString::number(QCoreApplication::applicationPid()));
 }
 
 QString PalautaKartanNimi(const QString& polku)

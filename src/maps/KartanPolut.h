@@ -10,6 +10,11 @@ namespace basKartta {
 // Only the name: making the folder is the business of whoever first needs it.
 QString KarttojenKansionPolku();
 
+// The folder of this running program's working maps ("temp", "temp_B", "temp1"
+// and the overlays of the tools), under the system's temporary folder, so that
+// two running copies never share them. Only the name, as above.
+QString TyokarttojenKansio();
+
 // The file name after the last "/" without a final ".dbf" (any case); empty for
 // a bare name without any folder.
 QString PalautaKartanNimi(const QString& polku);

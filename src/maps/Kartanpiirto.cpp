@@ -1,6 +1,7 @@
 #include "maps/Kartanpiirto.h"
 
 #include "common/Presenter.h"
+#include "maps/Karttatasot.h"
 #include "maps/Karttatietokanta.h"
 
 namespace basKartta {
@@ -40,6 +41,28 @@ bool PiirraKartta(MapControl& kartta, const QString& polku, int paikka, const QS
     kartta.openSlot(toinenPaikka, *toinen);
     kartta.redraw();
     kartta.closeSlot(toinenPaikka);
+    return true;
+}
+
+bool NaytaKartanKerrokset(const QString& polku, int paikka, MapControl& kartta, bool piilotaKaikki,
+                          const QStringList& kerrokset, bool piirra)
+{
+    std::optional<MapDatabase> avattu = AvaaKarttaTietokanta(polku);
+    if (!avattu)
+        return false;
+    kartta.openSlot(paikka, *avattu);
+    if (piilotaKaikki) {
+        for (const QString& kerros : maps::KartanKerrokset())
+            kartta.hideLayer(kerros);
+    }
+    for (const QString& kerros : kerrokset)
+        kartta.showLayer(kerros);
+    if (piirra) {
+        Odotus odotus(kartta);
+        kartta.regenerate(paikka);
+        kartta.redraw();
+    }
+    kartta.closeSlot(paikka);
     return true;
 }
 

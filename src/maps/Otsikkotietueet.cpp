@@ -24,6 +24,15 @@ bool etsiOtsikko(MapDatabase& kartta, const QString& tunnus)
     return false;
 }
 
+bool onBittikartanNimi(const QString& kuva)
+{
+    if (kuva.mid(kuva.lastIndexOf('.') + 1).toUpper() != "BMP" || !kuva.contains('.')) {
+        common::show("Taustakartan tarkenninosa on väärin (olisi oltava BMP)", common::Icon::Information);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool LueOtsikkotietue(MapDatabase& kartta, const QString& tunnus, Otsikkotietue& tietue)
@@ -94,38 +103,41 @@ bool LueTaustakartanNimi(const QString& kartta, QString& kuva)
 
 bool TallennaTaustakartanNimi(const QString& kartta, const QString& kuva)
 {
-    if (kuva.mid(kuva.lastIndexOf('.') + 1).toUpper() != "BMP" || !kuva.contains('.')) {
-        common::show("Taustakartan tarkenninosa on väärin (olisi oltava BMP)", common::Icon::Information);
+    if (!onBittikartanNimi(kuva))
+        return false;
+    return avattuna(kartta, [&](MapDatabase& avattu) { return TallennaTaustakartanNimi(avattu, kuva); });
+}
+
+bool TallennaTaustakartanNimi(MapDatabase& avattu, const QString& kuva)
+{
+    if (!onBittikartanNimi(kuva))
+        return false;
+    const int leveys = avattu.fieldWidth("TEXT");
+    if (4 * leveys < kuva.size()) {
+        common::show("Taustakartan tiedostonimeä ei voida tallentaa. Tiedostonimen ja polun yhteispituus on "
+                     "liian suuri.",
+                     common::Icon::Warning);
         return false;
     }
-    return avattuna(kartta, [&](MapDatabase& avattu) {
-        const int leveys = avattu.fieldWidth("TEXT");
-        if (4 * leveys < kuva.size()) {
-            common::show("Taustakartan tiedostonimeä ei voida tallentaa. Tiedostonimen ja polun yhteispituus on "
-                         "liian suuri.",
-                         common::Icon::Warning);
-            return false;
+    // The four pieces land together or not at all: a failure left a cut path.
+    bool tallennettu = false;
+    try {
+        platform::db::Transaction muutos(avattu.database());
+        const QString taytetty = kuva + QString(160, ' ');
+        tallennettu = true;
+        for (int i = 0; i < 4 && tallennettu; ++i) {
+            Otsikkotietue tietue;
+            tietue.TEXT = taytetty.mid(i * leveys, leveys);
+            tallennettu = TallennaOtsikkotietue(avattu, QString::number(i + 1), tietue);
         }
-        // The four pieces land together or not at all: a failure left a cut path.
-        bool tallennettu = false;
-        try {
-            platform::db::Transaction muutos(avattu.database());
-            const QString taytetty = kuva + QString(160, ' ');
-            tallennettu = true;
-            for (int i = 0; i < 4 && tallennettu; ++i) {
-                Otsikkotietue tietue;
-                tietue.TEXT = taytetty.mid(i * leveys, leveys);
-                tallennettu = TallennaOtsikkotietue(avattu, QString::number(i + 1), tietue);
-            }
-            if (tallennettu)
-                muutos.commit();
-        } catch (const platform::db::Error&) {
-            tallennettu = false;
-        }
-        if (!tallennettu)
-            common::show("Taustakartan nimen tallentaminen ei onnistunut. ", common::Icon::Stop);
-        return tallennettu;
-    });
+        if (tallennettu)
+            muutos.commit();
+    } catch (const platform::db::Error&) {
+        tallennettu = false;
+    }
+    if (!tallennettu)
+        common::show("Taustakartan nimen tallentaminen ei onnistunut. ", common::Icon::Stop);
+    return tallennettu;
 }
 
 int LueOletustaytto(MapDatabase& kartta, const QString& kerros)

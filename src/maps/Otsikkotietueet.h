@@ -32,6 +32,7 @@ bool LueTaustakartanNimi(const QString& kartta, QString& kuva);
 // Stores the path of a ".bmp" file, at most four TEXT widths long, in V/1 to
 // V/4 as one change; false after telling the user why not.
 bool TallennaTaustakartanNimi(const QString& kartta, const QString& kuva);
+bool TallennaTaustakartanNimi(MapDatabase& kartta, const QString& kuva);
 
 // The default fill of new polygons of the layer: VX1 of V/5 for LOHKOT, VY1 for
 // ESTEET, 0 for other layers, and 7 for every layer when V/5 is missing.

@@ -6,7 +6,9 @@
 #include "maps/Karttatietokanta.h"
 #include "maps/Karttavirheet.h"
 #include "maps/Kerrosmuotoilut.h"
+#include "maps/Kuvatiedostot.h"
 #include "maps/Otsikkotietueet.h"
+#include "platform/db/Transaction.h"
 
 namespace basKartta {
 
@@ -101,9 +103,46 @@ bool KalibroiKartta(MapControl& kartta, const QString& polku, const QString& kuv
     return true;
 }
 
+QString VaihdaTaustakartta(MapControl& kartta, const QString& polku, const std::function<QString()>& valitse)
+{
+    common::show("Osoita seuraavassa taustakartan tiedosto.", common::Icon::Information);
+    const QString kuva = valitse ? valitse() : QString();
+    if (kuva.isEmpty())
+        return {};
+    // The bitmap is tried before anything is stored: a refused file leaves the
+    // map its background and its scale.
+    if (LueKuvanVarimaara(kuva, true) == 0)
+        return {};
+    if (!OnkoTaustaLadattu(kuva)) {
+        common::show(EiAsetettu + "\nPuuttuva tiedosto on: " + kuva.toUpper() +
+                         "\nAsenna karttaan uusi tausta painikkeella \"Tausta\".\nLue taustakartan asennusohje.",
+                     common::Icon::Warning);
+        return {};
+    }
+    const bool tallennettu = avattuna(polku, [&](MapDatabase& avattu) {
+        try {
+            platform::db::Transaction muutos(avattu.database());
+            if (!TallennaTaustakartanNimi(avattu, kuva))
+                return false;
+            if (!TallennaOtsikkotietue(avattu, "1", {"0", "0", {}, {}, {}, {}})) {
+                common::show("Kartan mittakaavaa ei saatu nollattua. Aseta mittakaava erikseen.",
+                             common::Icon::Warning);
+                return false;
+            }
+            muutos.commit();
+            return true;
+        } catch (const platform::db::Error& virhe) {
+            return NaytaKarttavirhe(virhe);
+        }
+    });
+    if (!tallennettu)
+        return {};
+    return AsetaTaustakartta(kartta, polku, kuva);
+}
+
 void NaytaKalibrointivirhe()
 {
-    common::show("Kalibrointivirheen takia ohjelma ei toimi oikein.", common::Icon::Warning);
+    common::show("Kalibrointivirheen takia ohjelma ei toimi oikein.", common::Icon::Stop);
 }
 
 bool LaskeTekstinKorkeus(MapDatabase& kartta, const QString& kuva, MapControl& ohjain, double& korkeus, double koko,

@@ -4,6 +4,7 @@
 #include "platform/mapcad/MapDatabase.h"
 
 #include <QString>
+#include <functional>
 
 // The map's background bitmap on the canvas, its calibration to the map's size
 // in nature, and the height of new texts that follows from it.
@@ -28,6 +29,13 @@ int OnkoMittakaavaAnnettu(const QString& polku, double& leveys, double& korkeus)
 bool KalibroiKartta(MapControl& kartta, const QString& polku, const QString& kuva, bool& mittakaavaAnnettu);
 // What the windows say after a failed calibration.
 void NaytaKalibrointivirhe();
+
+// Lets the user choose a new background for the map (told first, then the
+// chooser, which gives the bitmap's path or empty): a bitmap of an accepted
+// colour depth that opens is stored with the map's scale cleared, both in one
+// change, and shown. The path shown; empty when none was chosen, the bitmap was
+// refused or the map could not be changed (told), the map then as it was.
+QString VaihdaTaustakartta(MapControl& kartta, const QString& polku, const std::function<QString()>& valitse);
 
 // The sample text that tells how high a line of the text style's font is.
 class Mallikuva {

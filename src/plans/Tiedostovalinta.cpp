@@ -1,6 +1,7 @@
 #include "plans/Tiedostovalinta.h"
 
 #include "common/ErrorBoxes.h"
+#include "common/Levyt.h"
 #include "common/Polut.h"
 #include "common/Presenter.h"
 #include "common/Tiedostonimet.h"
@@ -13,7 +14,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStorageInfo>
 #include <QTemporaryDir>
 
 namespace {
@@ -37,12 +37,6 @@ bool onkoViljaTaulu(const QString& polku)
     const bool on = basTaselaskenta::OnkoViljaTauluOlemassa(polku);
     platform::db::Database::closeIdle(polku);
     return on;
-}
-
-bool onMedia(const QString& juuri)
-{
-    return juuri == "/mnt" || juuri.startsWith("/mnt/") || juuri.startsWith("/media/") ||
-           juuri.startsWith("/run/media/");
 }
 
 // The copy goes through the database engine, so that a plan open here is copied
@@ -176,11 +170,7 @@ QStringList Asemat()
     for (const QFileInfo& juuri : QDir::drives())
         asemat << juuri.absoluteFilePath();
     asemat << QDir::homePath();
-    for (const QStorageInfo& taltio : QStorageInfo::mountedVolumes()) {
-        const QString juuri = taltio.rootPath();
-        if (taltio.isValid() && taltio.isReady() && onMedia(juuri))
-            asemat << juuri;
-    }
+    asemat << basTIEDOSTOT::IrrotettavatLevyt();
     asemat.removeDuplicates();
     return asemat;
 }

@@ -35,6 +35,25 @@ std::optional<qint32> lomakkeenAihe(QByteArrayView luokka)
     return std::nullopt;
 }
 
+struct Kokoelma {
+    QString nimi;
+    qint32 oletus = 0;
+};
+
+// A window with help of its own names its collection ("ohjeKokoelma") and its
+// topic ("ohjeTunnus", the default of the windows under it).
+std::optional<Kokoelma> omaKokoelma(const QWidget* kutsuja)
+{
+    for (const QWidget* ikkuna = kutsuja; ikkuna; ikkuna = ikkuna->parentWidget()) {
+        const QVariant nimi = ikkuna->property("ohjeKokoelma");
+        if (nimi.isValid())
+            return Kokoelma{nimi.toString(), ikkuna->property("ohjeTunnus").toInt()};
+        if (ikkuna->isWindow())
+            break;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 const QList<LomakkeenOhjeaihe>& LomakkeidenOhjeaiheet()
@@ -61,6 +80,11 @@ qint32 OletusOhjeaihe(const QWidget* kutsuja)
 
 void NaytaOhje(QWidget* kutsuja, std::optional<qint32> konteksti)
 {
+    if (const auto kokoelma = omaKokoelma(kutsuja)) {
+        platform::help::HelpWindow::showTopic(kokoelma->nimi, konteksti.value_or(kokoelma->oletus), {kokoelma->oletus},
+                                              kutsuja);
+        return;
+    }
     const qint32 oletus = OletusOhjeaihe(kutsuja);
     platform::help::HelpWindow::showTopic(OhjelmanOhje, konteksti.value_or(oletus), {oletus, YleinenOhjeaihe}, kutsuja);
 }

@@ -44,6 +44,7 @@
 #include "plans/ValittujenTase.h"
 #include "plans/Vapaatlista.h"
 #include "plans/basLANLOMAKE.h"
+#include "plans/ui/Karttapainike.h"
 #include "plans/ui/Kirjanpitoruutu.h"
 #include "plans/ui/Lannoitevalikko.h"
 #include "plans/ui/Lohkolistaruutu.h"
@@ -133,12 +134,13 @@ frmLannoitus::frmLannoitus(QMdiArea& tyoalue)
       cmdLaskin(new QPushButton(common::ui::kuvake("ico16Laskin"), "Laskin", this)),
       cmdMuistilappu(new QPushButton(common::ui::kuvake("ico16Muistilappu"), "Muistil..", this)),
       cmdTulosta(new QPushButton(common::ui::kuvake("ico16Tulosta"), "Tulosta", this)),
-      cmdKartta(tulossa("Kartta", this)), cmdOsoita(lohkolista_->cmdOsoita)
+      cmdKartta(new QPushButton(common::ui::kuvake("ico16Kartta"), "Kartta", this)), cmdOsoita(lohkolista_->cmdOsoita)
 {
     setWindowTitle("Lannoitussuunnitelma");
     setWindowIcon(common::ui::kuvake("ico16Aravo"));
     luoOhjaimet();
     luoValikot();
+    karttapainike_ = new Karttapainike(*this);
     frmLanta::Syyslannat = [this] { return &malli_.syyslannat(); };
     // The crop-protection dialogs offer what the plan has used before.
     frmKasvinsuojelu::Edelliset = [this] { return malli_.kasvinsuojelutekstit(); };
@@ -179,6 +181,7 @@ frmLannoitus::frmLannoitus(QMdiArea& tyoalue)
             common::show(plans::ListanJarjestysMalli::JarjestysAsetettu, common::Icon::Information);
     });
     connect(cmdTase, &QPushButton::clicked, this, &frmLannoitus::cmdTase_Click);
+    connect(cmdKartta, &QPushButton::clicked, karttapainike_, &Karttapainike::cmdKartta_Click);
     connect(cmdKierto, &QPushButton::clicked, this, [this] {
         const LohkoTietue& lohko = GLOBAL::state().LohkoTietue;
         if (TarkistaYksiValittu(*lstVapaat) && lohko.keyLohko != 0)
@@ -997,12 +1000,18 @@ void frmLannoitus::cmdLopeta_Click()
 
 void frmLannoitus::closeEvent(QCloseEvent* tapahtuma)
 {
+    // The plan's map window goes first; while its tool runs the plan stays.
+    if (!karttapainike_->suljeKartta()) {
+        tapahtuma->ignore();
+        return;
+    }
     purkaSuunnitelma();
     tapahtuma->accept();
 }
 
 void frmLannoitus::Unload()
 {
+    karttapainike_->suljeKartta();
     purkaSuunnitelma();
     // The subwindow deletes itself, and this window with it.
     if (aliIkkuna_)

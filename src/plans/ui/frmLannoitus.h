@@ -30,6 +30,7 @@ class QLineEdit;
 class QRadioButton;
 class QScrollArea;
 class QTabWidget;
+class Karttapainike;
 class Lohkolistaruutu;
 class frmEdVuodenMuistiinpano;
 class frmPeruslohkolista;
@@ -284,6 +285,8 @@ public:
     QPushButton* cmdMuistilappu = nullptr;
     QPushButton* cmdTulosta = nullptr;
     QPushButton* cmdKartta = nullptr;
+    // "Kartta" and the map window it opens.
+    Karttapainike* karttapainike_ = nullptr;
     QPushButton* cmdOsoita = nullptr;
     // The right pane: the header and the ledger pages, scrolling on their own.
     QScrollArea* picTabLehtienKehys = nullptr;

@@ -1,3 +1,4 @@
+#include "common/Ohjelmakopiot.h"
 #include "common/Presenter.h"
 #include "common/ui/EarlySplash.h"
 #include "common/ui/FontConfigAhead.h"
@@ -61,6 +62,8 @@ int main(int argc, char* argv[])
     if (qtSuomeksi.load(QLocale(QLocale::Finnish), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtSuomeksi);
 
+    // The maps are used only while this copy runs alone; its lock tells the others.
+    common::merkitseKopioKaynnissa();
     common::ui::MessageBoxPresenter viestit;
     common::setPresenter(&viestit);
 

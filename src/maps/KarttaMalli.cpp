@@ -1,0 +1,427 @@
+#include "maps/KarttaMalli.h"
+
+#include "common/NumberRules.h"
+#include "common/Ohjelmatiedot.h"
+#include "common/Polut.h"
+#include "common/Presenter.h"
+#include "common/Tiedostot.h"
+#include "maps/KartanPolut.h"
+#include "maps/Kartanpiirto.h"
+#include "maps/Karttatasot.h"
+#include "maps/Otsikkotietueet.h"
+#include "maps/Taustakartta.h"
+
+#include <QDir>
+#include <QFile>
+#include <algorithm>
+
+namespace maps {
+
+namespace {
+
+QString lainattuValilehti()
+{
+    return " \"Kartta\"";
+}
+
+QString ilmanTarkenninta(const QString& polku)
+{
+    return polku.endsWith(".dbf", Qt::CaseInsensitive) ? polku.chopped(4) : polku;
+}
+
+const std::array<const char*, 4> Valilehdet{"Kartta", "Lohkot", "Tekstit", "Mittaus"};
+const std::array<qint32, 4> ValilehtienOhjeet{820, 910, 890, 930};
+
+} // namespace
+
+std::optional<qint32> valilehdenOhjeaihe(const QString& otsikko)
+{
+    for (size_t i = 0; i < Valilehdet.size(); ++i) {
+        if (otsikko == Valilehdet[i])
+            return ValilehtienOhjeet[i];
+    }
+    return std::nullopt;
+}
+
+KarttaMalli::KarttaMalli(platform::mapcad::MapControl& kartta, Ikkuna ikkuna)
+    : kartta_(kartta), ikkuna_(std::move(ikkuna))
+{
+}
+
+bool KarttaMalli::TarkastaKartasta(bool vbSaakoAloittaa, bool vbOnkoDB, bool vbOnkoTausta, bool vbOnkoMittakaava,
+                                   bool vbIlmoita) const
+{
+    if (vbSaakoAloittaa && mbToimintoKesken_)
+        return false;
+    QString viesti;
+    if (vbOnkoDB && msDBFTiedosto_.trimmed().isEmpty())
+        viesti = "Ohjelmalla ei ole käsiteltävää karttaa. Hae kartta välilehdeltä" + lainattuValilehti();
+    else if (vbOnkoTausta && msTaustakartta_.trimmed().isEmpty())
+        viesti = "Taustakarttaa ei ole. Hae kartalle tausta välilehdeltä" + lainattuValilehti();
+    else if (vbOnkoMittakaava && !mbOnkoMittakaavaAnnettu_)
+        viesti = "Kartan mittakaavaa ei ole annettu. Anna mittakaava välilehdeltä" + lainattuValilehti();
+    if (!viesti.isEmpty() && vbIlmoita)
+        common::show(viesti, common::Icon::Information);
+    return viesti.isEmpty();
+}
+
+bool KarttaMalli::TarkastaKartasta(Vaatimus vaatimus) const
+{
+    return TarkastaKartasta(true, true, vaatimus != Vaatimus::Kartta, vaatimus == Vaatimus::Kaikki, true);
+}
+
+bool KarttaMalli::AjaTyokalu(const Tyokalu& tyokalu)
+{
+    if (mbToimintoKesken_ || !TarkastaKartasta(tyokalu.vaatimus))
+        return false;
+    if (ikkuna_.LukitseOhjaimet)
+        ikkuna_.LukitseOhjaimet(tyokalu.pidettavat);
+    mbToimintoKesken_ = true;
+    basKartta::AsetaKursorit(0, kartta_);
+    if (ikkuna_.VaihdaPysaytysnappi)
+        ikkuna_.VaihdaPysaytysnappi();
+    bool loppu = true;
+    do {
+        loppu = !tyokalu.kierros || tyokalu.kierros();
+    } while (!loppu && tyokalu.toista && tyokalu.toista());
+    if (tyokalu.lopuksi)
+        tyokalu.lopuksi();
+    if (ikkuna_.VapautaOhjaimet)
+        ikkuna_.VapautaOhjaimet({});
+    if (ikkuna_.VaihdaPysaytysnappi)
+        ikkuna_.VaihdaPysaytysnappi();
+    mbToimintoKesken_ = false;
+    basKartta::AsetaKursorit(1, kartta_);
+    return true;
+}
+
+void KarttaMalli::cmdPiirrosSeis_Click()
+{
+    kartta_.sendKey(27);
+}
+
+void KarttaMalli::tabToiminnot_Click(const QString& valittu, const QString& edellinen)
+{
+    if (valilehtiPalautetaan_)
+        return;
+    if (mbToimintoKesken_) {
+        valilehtiPalautetaan_ = true;
+        if (ikkuna_.valitseValilehti)
+            ikkuna_.valitseValilehti(edellinen);
+        valilehtiPalautetaan_ = false;
+        return;
+    }
+    msValittuValilehti_ = valittu;
+    if (const auto aihe = valilehdenOhjeaihe(valittu))
+        ohjeaihe_ = *aihe;
+}
+
+std::optional<QString> KarttaMalli::MouseButton(int nappi) const
+{
+    if (mbToimintoKesken_ || nappi != 2)
+        return std::nullopt;
+    return msValittuValilehti_;
+}
+
+bool KarttaMalli::SaakoSulkea() const
+{
+    if (!mbToimintoKesken_)
+        return true;
+    common::show(common::ohjelmanNimi() + " -ohjelmaa ei voida sulkea. Kartan toiminto on kesken.",
+                 common::Icon::Information);
+    return false;
+}
+
+void KarttaMalli::Sulje()
+{
+    msDBFTiedosto_.clear();
+    msTaustakartta_.clear();
+    mbOnkoMittakaavaAnnettu_ = false;
+}
+
+void KarttaMalli::LataaKartta()
+{
+    if (msDBFTiedosto_.isEmpty())
+        return;
+    msDBFTiedosto_ = ilmanTarkenninta(msDBFTiedosto_);
+    // The scale is the loaded map's, or none.
+    mbOnkoMittakaavaAnnettu_ = false;
+    msTaustakartta_ = nakyvyys_.piilotaTausta ? basKartta::AsetaTaustakarttaKuvakoolla(kartta_, msDBFTiedosto_)
+                                              : basKartta::AsetaTaustakartta(kartta_, msDBFTiedosto_);
+    if (!msTaustakartta_.isEmpty()) {
+        if (!basKartta::KalibroiKartta(kartta_, msDBFTiedosto_, msTaustakartta_, mbOnkoMittakaavaAnnettu_))
+            basKartta::NaytaKalibrointivirhe();
+        AlustaKerrosvalinnat();
+    } else {
+        kartta_.setBackground({});
+    }
+}
+
+void KarttaMalli::avaa(const QString& polku)
+{
+    msDBFTiedosto_ = polku;
+    LataaKartta();
+    poistaTilapaisetKuviot();
+    LisaaTiedostovalikkoon(polku);
+}
+
+void KarttaMalli::poistaTilapaisetKuviot() const
+{
+    const QDir kansio(basKartta::TyokarttojenKansio());
+    QFile::remove(kansio.filePath("temp1.dbf"));
+    QFile::remove(kansio.filePath("temp1.ndx"));
+}
+
+void KarttaMalli::cmdVaihdaKartta_Click()
+{
+    const std::optional<QString> valittu =
+        ikkuna_.NaytaHaeKartta ? ikkuna_.NaytaHaeKartta(msDBFTiedosto_) : std::nullopt;
+    if (valittu) {
+        if (basTIEDOSTOT::TiedostoOnOlemassa(*valittu + ".dbf", false))
+            avaa(*valittu);
+        else
+            common::show("Karttatiedostoa " + valittu->toUpper() + " ei löydy.", common::Icon::Warning);
+    }
+    mbTilaVahvistettu_ = false;
+}
+
+void KarttaMalli::LisaaTiedostovalikkoon(const QString& polku)
+{
+    mcolKarttalista_.prepend(polku);
+    // Paths are compared as they are: two that differ in case are two files.
+    const qsizetype entinen = mcolKarttalista_.indexOf(polku, 1);
+    if (entinen > 0)
+        mcolKarttalista_.removeAt(entinen);
+    if (ikkuna_.naytaTiedostovalikko)
+        ikkuna_.naytaTiedostovalikko();
+}
+
+QStringList KarttaMalli::tiedostovalikonNimet() const
+{
+    QStringList nimet;
+    for (const QString& polku : mcolKarttalista_.mid(0, NaytettaviaKarttoja))
+        nimet << PERUS::PolunTiedostonimi(polku).toUpper();
+    return nimet;
+}
+
+void KarttaMalli::mnuTiedostonimet_Click(int indeksi)
+{
+    if (indeksi < 1 || indeksi > mcolKarttalista_.size())
+        return;
+    const QString polku = mcolKarttalista_.at(indeksi - 1);
+    if (!basTIEDOSTOT::TiedostoOnOlemassa(polku + ".dbf", true)) {
+        mcolKarttalista_.removeAt(indeksi - 1);
+        if (mcolKarttalista_.isEmpty()) {
+            if (ikkuna_.naytaTiedostovalikko)
+                ikkuna_.naytaTiedostovalikko();
+        } else {
+            LisaaTiedostovalikkoon(mcolKarttalista_.takeFirst());
+        }
+        return;
+    }
+    avaa(polku);
+    // Whatever farm was confirmed was the former map's.
+    mbTilaVahvistettu_ = false;
+}
+
+void KarttaMalli::MuodostaTiedostovalikko(const QStringList& polut)
+{
+    mcolKarttalista_.clear();
+    for (const QString& polku : polut)
+        LisaaTiedostovalikkoon(ilmanTarkenninta(polku));
+    if (polut.isEmpty() && ikkuna_.naytaTiedostovalikko)
+        ikkuna_.naytaTiedostovalikko();
+}
+
+void KarttaMalli::AvaaMaarattyKartta(const QString& polku)
+{
+    if (polku.isEmpty())
+        return;
+    const QString tiedosto = polku.endsWith(".dbf", Qt::CaseInsensitive) ? polku : polku + ".dbf";
+    if (!basTIEDOSTOT::TiedostoOnOlemassa(tiedosto, false)) {
+        common::show("Karttaa: " + tiedosto.toUpper() + " ei löydy levyltä", common::Icon::Warning);
+        return;
+    }
+    if (!basTIEDOSTOT::TiedostoOnOlemassa(tiedosto.chopped(4) + ".ndx", false)) {
+        common::show(tiedosto + "\rKartan indeksitiedostoa ei löydy. Palauta kartan varmuuskopio.",
+                     common::Icon::Warning);
+        return;
+    }
+    msDBFTiedosto_ = tiedosto.chopped(4);
+    mbTilaVahvistettu_ = false;
+    LataaKartta();
+}
+
+void KarttaMalli::poistaKartta()
+{
+    msDBFTiedosto_.clear();
+    msTaustakartta_.clear();
+    mbOnkoMittakaavaAnnettu_ = false;
+    kartta_.setBackground({});
+    kartta_.clearSlot(1);
+    kartta_.redraw();
+}
+
+void KarttaMalli::cmdUusiKartta_Kasittele()
+{
+    if (mbToimintoKesken_)
+        return;
+    if (ikkuna_.NaytaTeeUusiKartta && ikkuna_.NaytaTeeUusiKartta(msDBFTiedosto_)) {
+        common::show("Nykyinen kartta poistetaan käytöstä.", common::Icon::Information);
+        poistaKartta();
+    }
+    mbToimintoKesken_ = false;
+}
+
+void KarttaMalli::cmdUusiKartta_HaeTausta()
+{
+    if (mbToimintoKesken_ || !TarkastaKartasta(Vaatimus::Kartta))
+        return;
+    const bool oliTausta = !msTaustakartta_.isEmpty();
+    if (oliTausta && common::show("Ohjelmaan on jo ennestään avattu taustakartta. Sen muuttaminen nollaa kartan "
+                                  "mittakaavan. Muutatko taustakarttaa?",
+                                  common::Icon::Question, common::Buttons::YesNoDefaultNo) != common::Answer::Yes)
+        return;
+    mbToimintoKesken_ = true;
+    const QString uusi = basKartta::VaihdaTaustakartta(kartta_, msDBFTiedosto_, ikkuna_.valitseTaustakuva);
+    if (!uusi.isEmpty()) {
+        msTaustakartta_ = uusi;
+        if (basKartta::KalibroiKartta(kartta_, msDBFTiedosto_, msTaustakartta_, mbOnkoMittakaavaAnnettu_) && oliTausta)
+            common::show("Taustakartta ja mittakaavaa on muutettu. Jos kartalla on entisiä piirroksia, korjaa "
+                         "piirrokset oikeille paikoilleen tai poista ne. KAIKKI ohjelman valmiista kuvioista "
+                         "palauttamat mittaluvut ovat VÄÄRIÄ kunnes korjaus on suoritettu.",
+                         common::Icon::Stop);
+    }
+    mbToimintoKesken_ = false;
+}
+
+QString KarttaMalli::kartanTiedot() const
+{
+    const bool kartta = !msDBFTiedosto_.isEmpty();
+    QStringList rivit;
+    rivit << (kartta ? "Kartta: " + (msDBFTiedosto_ + ".DBF").toUpper() : QString("Kartta: ?"));
+    rivit << (kartta ? "Taustakartta: " + msTaustakartta_.toUpper() : QString("Taustakartta: ?"));
+    if (!mbOnkoMittakaavaAnnettu_) {
+        rivit << "Mittakaavaa ei ole asetettu.";
+    } else {
+        double korkeus = 0;
+        double leveys = 0;
+        if (basKartta::LueKartanMitat(msDBFTiedosto_, korkeus, leveys))
+            rivit << "Kartan mitat: leveys " + common::CStr(leveys) + " m, korkeus " + common::CStr(korkeus) + " m";
+    }
+    return rivit.join('\n');
+}
+
+void KarttaMalli::cmdNykyinenKartta_Click() const
+{
+    common::show(kartanTiedot(), common::Icon::Information);
+}
+
+void KarttaMalli::PaivitaKerrokset()
+{
+    if (msDBFTiedosto_.isEmpty())
+        return;
+    QStringList kerrokset;
+    const QStringList& nimet = KartanKerrokset();
+    for (size_t i = 0; i < nakyvyys_.kerrokset.size(); ++i) {
+        if (nakyvyys_.kerrokset[i])
+            kerrokset << nimet.at(qsizetype(i));
+    }
+    for (size_t i = 0; i < nakyvyys_.tekstit.size(); ++i) {
+        if (nakyvyys_.tekstit[i])
+            kerrokset << nimet.at(qsizetype(i + nakyvyys_.kerrokset.size()));
+    }
+    const QDir tyokansio(basKartta::TyokarttojenKansio());
+    const QString tilapaiset = tyokansio.filePath("temp1");
+    if (nakyvyys_.tilapaisetPaalla && QFile::exists(tilapaiset + ".dbf") && QFile::exists(tilapaiset + ".ndx")) {
+        basKartta::NaytaKartanKerrokset(msDBFTiedosto_, 1, kartta_, true, kerrokset, false);
+        basKartta::PiirraKartta(kartta_, msDBFTiedosto_, 1, tilapaiset, 2);
+    } else {
+        basKartta::NaytaKartanKerrokset(msDBFTiedosto_, 1, kartta_, true, kerrokset, true);
+    }
+}
+
+void KarttaMalli::naytaValinnat(bool kerrokset, bool tekstit, const std::function<void()>& muutos)
+{
+    const bool entisetKerrokset = mbOhitaKerrosvalinnat_;
+    const bool entisetTekstit = mbOhitaTekstivalinnat_;
+    mbOhitaKerrosvalinnat_ = mbOhitaKerrosvalinnat_ || kerrokset;
+    mbOhitaTekstivalinnat_ = mbOhitaTekstivalinnat_ || tekstit;
+    muutos();
+    if (ikkuna_.naytaValinnat)
+        ikkuna_.naytaValinnat();
+    mbOhitaKerrosvalinnat_ = entisetKerrokset;
+    mbOhitaTekstivalinnat_ = entisetTekstit;
+}
+
+void KarttaMalli::AlustaKerrosvalinnat()
+{
+    const auto valittu = [](bool b) { return b; };
+    if (std::none_of(nakyvyys_.tekstit.begin(), nakyvyys_.tekstit.end(), valittu) &&
+        std::none_of(nakyvyys_.kerrokset.begin(), nakyvyys_.kerrokset.end(), valittu)) {
+        naytaValinnat(true, true, [this] {
+            nakyvyys_.tekstit = {};
+            nakyvyys_.kerrokset = {};
+            nakyvyys_.tekstit[0] = true;
+            nakyvyys_.kerrokset[0] = true;
+        });
+    }
+    PaivitaKerrokset();
+}
+
+void KarttaMalli::chkNaytaKerrokset_Click(int indeksi, bool valittu)
+{
+    if (mbOhitaKerrosvalinnat_ || indeksi < 0 || indeksi >= int(nakyvyys_.kerrokset.size()))
+        return;
+    nakyvyys_.kerrokset[size_t(indeksi)] = valittu;
+    if (TarkastaKartasta(Vaatimus::Kaikki))
+        PaivitaKerrokset();
+}
+
+void KarttaMalli::chkNaytaTeksti_Click(int indeksi, bool valittu)
+{
+    if (mbOhitaTekstivalinnat_ || indeksi < 0 || indeksi >= int(nakyvyys_.tekstit.size()))
+        return;
+    nakyvyys_.tekstit[size_t(indeksi)] = valittu;
+    if (nakyvyys_.vainYksiAihe && valittu) {
+        naytaValinnat(false, true, [this, indeksi] {
+            nakyvyys_.tekstit = {};
+            nakyvyys_.tekstit[size_t(indeksi)] = true;
+        });
+    }
+    if (TarkastaKartasta(Vaatimus::Kaikki))
+        PaivitaKerrokset();
+}
+
+void KarttaMalli::chkVainYksiAihe_Click(bool valittu)
+{
+    nakyvyys_.vainYksiAihe = valittu;
+    if (std::count(nakyvyys_.tekstit.begin(), nakyvyys_.tekstit.end(), true) == 1)
+        return;
+    naytaValinnat(false, true, [this] { nakyvyys_.tekstit = {}; });
+    PaivitaKerrokset();
+}
+
+void KarttaMalli::cmdPiilotaTekstit_Click()
+{
+    if (!TarkastaKartasta(Vaatimus::KarttaJaTausta))
+        return;
+    naytaValinnat(false, true, [this] {
+        const bool jokin = std::count(nakyvyys_.tekstit.begin(), nakyvyys_.tekstit.end(), true) > 0;
+        nakyvyys_.tekstit.fill(!jokin);
+    });
+    PaivitaKerrokset();
+}
+
+void KarttaMalli::chkPiilotaTausta_Click(bool valittu)
+{
+    nakyvyys_.piilotaTausta = valittu;
+    // Without a map the box only says how the next map is loaded.
+    if (msDBFTiedosto_.isEmpty())
+        return;
+    msTaustakartta_ = valittu ? basKartta::AsetaTaustakarttaKuvakoolla(kartta_, msDBFTiedosto_)
+                              : basKartta::AsetaTaustakartta(kartta_, msDBFTiedosto_);
+    PaivitaKerrokset();
+}
+
+} // namespace maps

@@ -1,0 +1,55 @@
+#include "maps/Karttakomento.h"
+
+#include "common/Ohjelmakopiot.h"
+#include "common/Presenter.h"
+#include "common/Tiedostot.h"
+
+namespace maps {
+
+namespace {
+
+QStringList karttojenNimet(const Karttaliitokset& liitokset)
+{
+    QStringList nimet;
+    liitokset.SuunnitelmanKarttojenNimet(nimet);
+    return nimet;
+}
+
+} // namespace
+
+std::optional<QStringList> KartanAvauksenPolut(KartanSuunnitelma& suunnitelma)
+{
+    if (common::onkoMuitaKopioita()) {
+        common::show(UseampiKopio, common::Icon::Information);
+        return std::nullopt;
+    }
+    Karttaliitokset& liitokset = suunnitelma.mcolKarttojenLiitokset();
+    QStringList polut = karttojenNimet(liitokset);
+    int purettuja = 0;
+    for (qsizetype i = 0; i < polut.size();) {
+        if (basTIEDOSTOT::TiedostoOnOlemassa(polut.at(i), false)) {
+            ++i;
+            continue;
+        }
+        if (common::show("Seuraava liitettyä karttaa ei ole levyllä: \r" + polut.at(i).toUpper() +
+                             "\rOhjelma purkaa kartan liitokset.",
+                         common::Icon::Warning, common::Buttons::OkCancel) != common::Answer::Ok)
+            return std::nullopt;
+        const int purettu = liitokset.PuraKaikkiKartanLiitokset(polut.at(i));
+        if (purettu > 0) {
+            purettuja += purettu;
+        } else {
+            common::show("Liitoksen purkaminen epäonnistui. Kaikki liitokset on muodostettava uudelleen.",
+                         common::Icon::Stop);
+            liitokset.PoistaKaikkiLiitokset();
+            suunnitelma.TallennaKartanAvaimet();
+        }
+        polut = karttojenNimet(liitokset);
+        i = 0;
+    }
+    if (purettuja > 0)
+        suunnitelma.TallennaKartanAvaimet();
+    return polut;
+}
+
+} // namespace maps

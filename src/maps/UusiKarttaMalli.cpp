@@ -1,0 +1,560 @@
+#include "maps/UusiKarttaMalli.h"
+
+#include "common/ErrorBoxes.h"
+#include "common/Levyt.h"
+#include "common/Presenter.h"
+#include "common/Tiedostot.h"
+#include "maps/KartanPolut.h"
+#include "maps/KartanSuunnitelma.h"
+#include "maps/Karttakansiot.h"
+#include "maps/Karttatietokanta.h"
+#include "maps/Karttavirheet.h"
+#include "maps/Kuvatiedostot.h"
+#include "maps/Otsikkotietueet.h"
+#include "platform/db/Backup.h"
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace maps {
+
+namespace {
+
+using common::Answer;
+using common::Buttons;
+using common::Icon;
+
+bool kerro(const QString& teksti, Icon kuvake = Icon::Information)
+{
+    common::show(teksti, kuvake);
+    return false;
+}
+
+bool kysy(const QString& teksti, Buttons napit = Buttons::YesNo, Icon kuvake = Icon::None)
+{
+    const Answer vastaus = common::show(teksti, kuvake, napit);
+    return vastaus == Answer::Yes || vastaus == Answer::Ok;
+}
+
+// The entry of the folder with the name, letter case aside; empty when none.
+QString loydaNimi(const QString& kansio, const QString& nimi, QDir::Filters suodin)
+{
+    for (const QString& olemassa : QDir(kansio).entryList(suodin | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        if (olemassa.compare(nimi, Qt::CaseInsensitive) == 0)
+            return olemassa;
+    }
+    return {};
+}
+
+QString ilmanTarkenninta(const QString& nimi)
+{
+    return nimi.left(nimi.size() - 4);
+}
+
+const QString IndeksiEpaonnistui = "Indeksitiedostoa ei saatu kopioitua.";
+
+} // namespace
+
+std::optional<QString> TarkistaNimi(bool tila, const QString& nimi)
+{
+    const QString n = nimi.trimmed();
+    const int enintaan = tila ? 20 : 8;
+    if (n.size() > enintaan)
+        return "Nimi on liian pitkä, merkkejä sallitaan enintään " + QString::number(enintaan) + ".";
+    if (n.isEmpty())
+        return QString("Anna nimi.");
+    for (const QChar c : n.toUpper()) {
+        const bool sallittu =
+            (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || c == u'Ä' || c == u'Ö' || (tila && c == u' ');
+        if (!sallittu)
+            return tila ? QString("Nimessä sallitaan vain merkkejä a..ö, 0..9 ja välilyönti")
+                        : QString("Nimessä sallitaan vain merkkejä a..ö, 0..9. Ei välilyöntiä.");
+    }
+    return std::nullopt;
+}
+
+UusiKarttaMalli::UusiKarttaMalli(Tila tila, QString nykyinen, KartanSuunnitelma* suunnitelma, Ikkuna ikkuna)
+    : tila_(tila), nykyinen_(std::move(nykyinen)), suunnitelma_(suunnitelma), ikkuna_(std::move(ikkuna))
+{
+}
+
+QString UusiKarttaMalli::otsikko() const
+{
+    return tila_ == Tila::Hallinta ? "Luo uusi kartta tai tila" : "Valitse käytettävä kartta";
+}
+
+qint32 UusiKarttaMalli::ohjeaihe() const
+{
+    return tila_ == Tila::Hallinta ? 860 : 822;
+}
+
+bool UusiKarttaMalli::alusta()
+{
+    juuri_ = basKartta::KarttojenKansio();
+    if (juuri_.isEmpty())
+        return false;
+    taytaTilat();
+    if (tila_ == Tila::Valinta && tilat_.isEmpty())
+        return kerro("Ohjelmalla ei ole käytössään yhtään karttaa. Luo uusi kartta painikkeella \"Käsittele "
+                     "karttoja\"");
+    if (tila_ == Tila::Valinta && tilat_.size() == 1)
+        valitseTila(0);
+    return true;
+}
+
+void UusiKarttaMalli::taytaTilat()
+{
+    basKartta::LueTilat(juuri_, tilat_);
+    valittuTila_ = -1;
+    kartat_.clear();
+    kartanTiedostot_.clear();
+    taustat_.clear();
+    valittuKartta_ = -1;
+    valittuTausta_ = -1;
+}
+
+QString UusiKarttaMalli::lblTila() const
+{
+    return valittuTila_ < 0 ? QString("Tila: ?") : "Tila: " + tilat_.at(valittuTila_).toUpper();
+}
+
+QString UusiKarttaMalli::lblKartta() const
+{
+    return valittuKartta_ < 0 ? QString("Kartta: ?") : "Kartta: " + kartat_.at(valittuKartta_).toUpper();
+}
+
+QString UusiKarttaMalli::nykyinenTila() const
+{
+    const QString tila = basKartta::PalautaYlakansio(nykyinen_ + ".dbf");
+    return nykyinen_.isEmpty() || tila.isEmpty() ? QString() : "Nykyinen: " + tila.toUpper();
+}
+
+QString UusiKarttaMalli::nykyinenKartta() const
+{
+    return nykyinen_.isEmpty() ? QString() : "Nykyinen: " + basKartta::PalautaKartanNimi(nykyinen_).toUpper();
+}
+
+QString UusiKarttaMalli::tilanKansio() const
+{
+    return valittuTila_ < 0 ? QString() : QDir(juuri_).filePath(tilat_.at(valittuTila_));
+}
+
+QString UusiKarttaMalli::kartanTiedosto() const
+{
+    return valittuKartta_ < 0 ? QString() : QDir(tilanKansio()).filePath(kartanTiedostot_.at(valittuKartta_));
+}
+
+QString UusiKarttaMalli::indeksinTiedosto() const
+{
+    const QString nimi = loydaNimi(tilanKansio(), kartat_.at(valittuKartta_) + ".ndx", QDir::Files);
+    return nimi.isEmpty() ? kartanPolku() + ".ndx" : QDir(tilanKansio()).filePath(nimi);
+}
+
+QString UusiKarttaMalli::kartanPolku() const
+{
+    return valittuKartta_ < 0 ? QString() : QDir(tilanKansio()).filePath(kartat_.at(valittuKartta_));
+}
+
+void UusiKarttaMalli::valitseTila(int rivi)
+{
+    valittuTila_ = rivi >= 0 && rivi < tilat_.size() ? rivi : -1;
+    kartat_.clear();
+    kartanTiedostot_.clear();
+    taustat_.clear();
+    valittuKartta_ = -1;
+    valittuTausta_ = -1;
+    if (valittuTila_ < 0)
+        return;
+    QStringList dbf;
+    basKartta::LueTiedostot(tilanKansio(), ".DBF", dbf, ".BMP", &taustat_);
+    for (const QString& nimi : std::as_const(dbf))
+        kartat_ << ilmanTarkenninta(nimi);
+    kartanTiedostot_ = dbf;
+    if (kartat_.size() == 1)
+        valitseKartta(0);
+}
+
+void UusiKarttaMalli::valitseKartta(int rivi)
+{
+    valittuKartta_ = rivi >= 0 && rivi < kartat_.size() ? rivi : -1;
+    valittuTausta_ = -1;
+    if (tila_ != Tila::Hallinta || valittuKartta_ < 0)
+        return;
+    // The bitmap the map stores as its background, when it is one of the farm's.
+    QString tausta;
+    if (!basKartta::LueTaustakartanNimi(kartanPolku(), tausta))
+        return;
+    for (int i = 0; i < taustat_.size(); ++i) {
+        if (QDir(tilanKansio()).filePath(taustat_.at(i)) == tausta)
+            valittuTausta_ = i;
+    }
+}
+
+bool UusiKarttaMalli::cmdAvaa()
+{
+    if (valittuTila_ < 0)
+        return kerro("Käytettävää tilaa ei ole valittu listasta.");
+    if (valittuKartta_ < 0)
+        return kerro("Käytettävää karttaa ei ole valittu listasta.");
+    return true;
+}
+
+QString UusiKarttaMalli::avattavaKartta() const
+{
+    return kartanPolku();
+}
+
+bool UusiKarttaMalli::cmdLuoUusi(bool tila, const QString& nimi, Tausta tausta)
+{
+    const QString n = nimi.trimmed();
+    if (const auto virhe = TarkistaNimi(tila, n))
+        return kerro(*virhe);
+    return tila ? luoTila(n) : luoKartta(n, tausta);
+}
+
+bool UusiKarttaMalli::luoTila(const QString& nimi)
+{
+    if (!QFileInfo(juuri_).isDir())
+        return false;
+    if (!loydaNimi(juuri_, nimi, QDir::Dirs).isEmpty())
+        return kerro("Antamasi tilan nimi on jo käytössä. Muuta nimeä.", Icon::Warning);
+    if (!kysy("Haluatko luoda uuden tilakansion nimellä: " + nimi))
+        return true;
+    const QString uusi = nimi.toLower();
+    if (!QDir(juuri_).mkdir(uusi)) {
+        PERUS::NaytaVirheilmoitus("Kartta", "Kansiota ei voitu luoda.", 75, QDir(juuri_).filePath(uusi));
+        return false;
+    }
+    taytaTilat();
+    valitseTila(int(tilat_.indexOf(uusi)));
+    return true;
+}
+
+std::optional<QString> UusiKarttaMalli::odotaLevyketta() const
+{
+    for (;;) {
+        const QStringList levyt = basTIEDOSTOT::IrrotettavatLevyt();
+        qint32 numero = 0;
+        if (!levyt.isEmpty() && basTIEDOSTOT::OnkoKansioLuettavissa(levyt.first(), numero))
+            return levyt.first();
+        if (!kysy("Levykeasemaa ei voida lukea, aseta levyke asemaan.", Buttons::OkCancel))
+            return std::nullopt;
+    }
+}
+
+std::optional<QString> UusiKarttaMalli::kopionNimi(const QString& nimi) const
+{
+    const QString kansio = tilanKansio();
+    if (loydaNimi(kansio, nimi + ".BMP", QDir::Files).isEmpty())
+        return nimi.toLower() + ".bmp";
+    for (int i = 1; i <= 99; ++i) {
+        const QString ehdokas = "tausta" + QString::number(i) + ".bmp";
+        if (loydaNimi(kansio, ehdokas, QDir::Files).isEmpty())
+            return ehdokas;
+    }
+    kerro("Taustakarttaa ei voida kopioida. Nimi virhe", Icon::Warning);
+    return std::nullopt;
+}
+
+std::optional<QString> UusiKarttaMalli::taustanLahde(Tausta tausta, bool& levylta)
+{
+    levylta = false;
+    if (tausta == Tausta::Ei)
+        return QString();
+    if (tausta == Tausta::Listasta) {
+        if (taustat_.isEmpty()) {
+            kerro("Tilakansiossa ei ole taustakarttoja. Listasta ei voida valita.", Icon::Warning);
+            return std::nullopt;
+        }
+        if (valittuTausta_ < 0) {
+            kerro("Uuteen karttaan liitettävää taustaa ei ole valittu taustakarttojen listasta.", Icon::Warning);
+            return std::nullopt;
+        }
+        const QString kuva = QDir(tilanKansio()).filePath(taustat_.at(valittuTausta_));
+        const int kaytossa = basKartta::OnkoTaustakarttaKaytossa(tilanKansio(), kuva);
+        if (kaytossa == 1)
+            kerro("Listasta valittu taustakartta on jo liitetty toiseen karttaan. \r\nValitse jokin muu taustakartta.",
+                  Icon::Warning);
+        if (kaytossa != 0)
+            return std::nullopt;
+        return kuva;
+    }
+    levylta = true;
+    QString alku = juuri_;
+    QString suodatin = "BMP- kuvat |*.BMP";
+    if (kysy("Asennatko taustakartan levykkeeltä.")) {
+        const std::optional<QString> levyke = odotaLevyketta();
+        if (!levyke)
+            return std::nullopt;
+        alku = *levyke;
+        suodatin = "BMP- kuvat,myös pakatut |*.BM*";
+    }
+    const QString valittu = ikkuna_.avaaTiedosto ? ikkuna_.avaaTiedosto(alku, suodatin) : QString();
+    if (valittu.isEmpty() || basKartta::LueKuvanVarimaara(valittu, true) == 0)
+        return std::nullopt;
+    return valittu;
+}
+
+bool UusiKarttaMalli::luoKartta(const QString& nimi, Tausta tausta)
+{
+    if (tausta == Tausta::EiValittu)
+        return kerro("Valitse ensin valintanappien avulla mistä uuden kartan tausta luetaan.");
+    if (tilat_.size() == 1 && valittuTila_ < 0)
+        valitseTila(0);
+    if (valittuTila_ < 0)
+        return kerro("Valitse listasta tila jolle kartta kuuluu.");
+    const QString kansio = tilanKansio();
+    if (!QFileInfo(kansio).isDir())
+        return kerro("Listasta valittua tilaa ei löydy levyltä.", Icon::Stop);
+    if (!loydaNimi(kansio, nimi + ".dbf", QDir::Files).isEmpty())
+        return kerro("Antamasi kartan nimi on jo käytössä. Anna jokin muu nimi.");
+    bool levylta = false;
+    const std::optional<QString> lahde = taustanLahde(tausta, levylta);
+    if (!lahde)
+        return false;
+    QString kuva = *lahde;
+    if (levylta) {
+        const std::optional<QString> kopio = kopionNimi(nimi);
+        if (!kopio)
+            return false;
+        kuva = QDir(kansio).filePath(*kopio);
+    }
+    if (!kysy("Luodaanko uusi karttasivu nimellä \"" + nimi.toUpper() + "\" tilalle \"" +
+              tilat_.at(valittuTila_).toUpper() + "\""))
+        return false;
+    const QString kartta = basKartta::LuoUusiKartta(nimi + ".dbf", kansio);
+    if (kartta.isEmpty())
+        return false;
+    if (levylta && !PERUS::PuraTiedosto(*lahde, kuva)) {
+        kerro("Taustakarttaa ei pystytty asentamaan", Icon::Warning);
+        kuva.clear();
+    }
+    // The background's path as it is on disk: its case names the file.
+    if (!kuva.isEmpty())
+        basKartta::TallennaTaustakartanNimi(kartta, kuva);
+    return true;
+}
+
+bool UusiKarttaMalli::kysySuunnitelmasta(bool tila, const QString& poistettavanTila) const
+{
+    if (!suunnitelma_)
+        return true;
+    const Karttaliitokset& liitokset = suunnitelma_->mcolKarttojenLiitokset();
+    const QString lainattu = "\"" + poistettavanTila.toUpper() + "\"";
+    QString kysymys;
+    if (liitokset.mcolKarttojenLiitokset().isEmpty()) {
+        kysymys = tila ? "Tiloja ei saa poistaa kuin muualta kuin siitä suunnitelmasta käsin jolle tila kuuluu.\r"
+                         "Tämä kartta kuuluu tilalle: " +
+                             lainattu
+                       : "Karttoja ei saa poistaa kuin muualta kuin siitä suunnitelmasta käsin jolle kartta "
+                         "kuuluu.\rPoistettava kartta kuuluu tilalle: " +
+                             lainattu;
+        kysymys += "\rOnko tämä sama tila jolle suunnitelma on tehty?";
+    } else if (liitokset.PalautaLiitettyTila(juuri_) != poistettavanTila) {
+        kysymys = tila ? "Olet poistamassa tilaa, joka on eri tila kuin suunnitelmassa. Tämä voi aiheuttaa virheen. "
+                         "Haluatko varmasti jatkaa?"
+                       : "Olet poistamassa karttaa, joka kuuluu eri tilalle kuin suunnitelma. Tämä voi aiheuttaa "
+                         "virheen, kun kartan liitoksia ei kyetä purkamaan. Haluatko varmasti jatkaa?";
+    }
+    return kysymys.isEmpty() || kysy(kysymys, Buttons::YesNoDefaultNo, Icon::Warning);
+}
+
+void UusiKarttaMalli::puraLiitokset(bool tila, const QString& poistettavanTila, const QString& kartta) const
+{
+    if (!suunnitelma_)
+        return;
+    Karttaliitokset& liitokset = suunnitelma_->mcolKarttojenLiitokset();
+    if (liitokset.mcolKarttojenLiitokset().isEmpty() || liitokset.PalautaLiitettyTila(juuri_) != poistettavanTila)
+        return;
+    qsizetype purettu = 0;
+    if (tila) {
+        purettu = liitokset.mcolKarttojenLiitokset().size();
+        liitokset.PoistaKaikkiLiitokset();
+    } else {
+        purettu = liitokset.PuraKaikkiKartanLiitokset(kartta);
+    }
+    if (purettu > 0)
+        suunnitelma_->TallennaKartanAvaimet();
+}
+
+void UusiKarttaMalli::cmdPoista(bool tila)
+{
+    if (tila)
+        poistaTila();
+    else
+        poistaKartta();
+}
+
+void UusiKarttaMalli::poistaTila()
+{
+    if (valittuTila_ < 0) {
+        kerro("Valitse poistettava tila listasta");
+        return;
+    }
+    const QString nimi = tilat_.at(valittuTila_);
+    if (!nykyinen_.isEmpty() && QFileInfo(nykyinen_ + ".dbf").absolutePath() == QDir(tilanKansio()).absolutePath()) {
+        kerro("Tilan kartta on on käytössä. Tilaa ei voida poistaa.");
+        return;
+    }
+    if (!kysy("Poistetaanko tila " + nimi.toUpper() + " ja kaikki sen kartat?", Buttons::YesNoDefaultNo) ||
+        !kysySuunnitelmasta(true, nimi))
+        return;
+    const QString kansio = tilanKansio();
+    // The maps go first: without them the rest is of no use.
+    if (PERUS::PoistaTiedostoRoskakoriin(kansio + "/*.dbf", false, true) == PERUS::Poistettu) {
+        for (const char* malli : {"/*.ndx", "/*.bmp", "/*.tif", "/*.jpg"})
+            PERUS::PoistaTiedostoRoskakoriin(kansio + malli, false, true);
+    }
+    if (basTIEDOSTOT::OnkoKansioTyhja(kansio) && QDir(juuri_).rmdir(nimi)) {
+        taytaTilat();
+        valitseTila(0);
+        puraLiitokset(true, nimi, {});
+        return;
+    }
+    kerro("Tilakansiota ei voitu tyhjentää. Se sisältää muita kuin karttatiedostoja.");
+    taytaTilat();
+    valitseTila(0);
+}
+
+void UusiKarttaMalli::poistaKartta()
+{
+    if (valittuTila_ < 0 || valittuKartta_ < 0) {
+        kerro("Valitse poistettava kartta listasta");
+        return;
+    }
+    const QString kartta = kartanPolku();
+    if (kartta == nykyinen_) {
+        kerro("Valittu kartta on käytössä. Sitä ei voida poistaa.");
+        return;
+    }
+    const QString tila = tilat_.at(valittuTila_);
+    if (!kysy("Poistetaanko kartta " + kartat_.at(valittuKartta_).toUpper() + "?", Buttons::YesNoDefaultNo) ||
+        !kysySuunnitelmasta(false, tila))
+        return;
+    const QString dbf = kartanTiedosto();
+    if (QFile::exists(dbf) && PERUS::PoistaTiedostoRoskakoriin(dbf, true, true) == PERUS::Poistettu) {
+        const QString indeksi = indeksinTiedosto();
+        if (QFile::exists(indeksi))
+            PERUS::PoistaTiedostoRoskakoriin(indeksi, false, true);
+    }
+    const int rivi = valittuTila_;
+    taytaTilat();
+    valitseTila(rivi);
+    puraLiitokset(false, tila, dbf);
+}
+
+void UusiKarttaMalli::cmdKopioi()
+{
+    if (valittuTila_ < 0 || valittuKartta_ < 0) {
+        kerro("Valitse tila ja varmuuskopioitava kartta listasta.");
+        return;
+    }
+    const QString dbf = kartanTiedosto();
+    const QString ndx = indeksinTiedosto();
+    if (!basTIEDOSTOT::TiedostoOnOlemassa(dbf, true) || !basTIEDOSTOT::TiedostoOnOlemassa(ndx, true))
+        return;
+    const QStringList levyt = basTIEDOSTOT::IrrotettavatLevyt();
+    const QString alku = levyt.isEmpty() ? juuri_ : levyt.first();
+    const QString kohde =
+        ikkuna_.tallennaTiedosto ? ikkuna_.tallennaTiedosto(alku, kartat_.at(valittuKartta_) + ".dbf") : QString();
+    if (kohde.isEmpty())
+        return;
+    if (QFile::exists(kohde) &&
+        !kysy("Levyllä on jo saman niminen tiedosto. Varmuuskopioinnin jatkaminen tuhoaa entisen tiedoston. "
+              "Jatketaanko?",
+              Buttons::YesNoDefaultNo))
+        return;
+    if (!kohde.toLower().endsWith(".dbf")) {
+        kerro("Väärä nimi, tiedostoa ei voida kopioida.");
+        return;
+    }
+    const QString indeksi = ilmanTarkenninta(kohde) + ".ndx";
+    try {
+        platform::db::copyDatabase(dbf, kohde);
+        QFile::remove(indeksi);
+        if (!QFile::copy(ndx, indeksi)) {
+            kerro(IndeksiEpaonnistui, Icon::Warning);
+            PERUS::NaytaVirheilmoitus("Kartta", "Tiedostoa ei voitu kopioida.", 75, indeksi);
+            return;
+        }
+    } catch (const platform::db::Error& virhe) {
+        if (virhe.number() == platform::db::DiskFull) {
+            QFile::remove(kohde);
+            QFile::remove(indeksi);
+            kerro("Levy on täynnä. Jos kopioit vaihdettavalle asemalla, niin vaihda tyhjä levyke ja yritä uudestaan. "
+                  "Jos tämä ei onnistu, on tiedosto liian iso kopioitavaksi levykkeelle.");
+            return;
+        }
+        basKartta::NaytaKarttavirhe(virhe);
+        return;
+    }
+    kerro("Varmuuskopiointi suoritettu. Taustakarttaa ei varmuuskopioida. Voit tehdä sen tarvittaessa "
+          "käyttöjärjestelmän työkaluilla.");
+}
+
+void UusiKarttaMalli::cmdPalauta()
+{
+    if (valittuTila_ < 0) {
+        kerro("Valitse listasta tila jonne varmuuskopio palautetaan.");
+        return;
+    }
+    QString alku = juuri_;
+    if (kysy("Palautatko varmuuskopion levykkeeltä?")) {
+        const std::optional<QString> levyke = odotaLevyketta();
+        if (!levyke)
+            return;
+        alku = *levyke;
+    }
+    const QString lahde = ikkuna_.avaaTiedosto ? ikkuna_.avaaTiedosto(alku, "kartat *.DBF|*.DBF") : QString();
+    if (lahde.isEmpty())
+        return;
+    const QString kohde = QDir(tilanKansio()).filePath(QFileInfo(lahde).fileName());
+    const QString indeksinLahde = lahde.left(lahde.size() - 3) + "ndx";
+    const QString indeksinKohde = kohde.left(kohde.size() - 3) + "ndx";
+    if (lahde.toUpper().contains("TEMP.DBF") || lahde.toUpper().contains("TEMP1.DBF")) {
+        kerro("Olet valinnut palautettavaksi ohjelman aputietokannan. Niitä ei voida palauttaa.");
+        return;
+    }
+    // Nothing is replaced by a file that is not one of our maps.
+    if (!basKartta::AvaaKarttaTietokanta(lahde))
+        return;
+    platform::db::Database::closeIdle(lahde);
+    const bool nykyinen = !nykyinen_.isEmpty() && kohde == nykyinen_ + ".dbf";
+    if (nykyinen) {
+        if (!kysy("Palautettava tiedosto on tällä hetkellä ohjelman käytössä. Palauttaminen tuhoaa nykyisen kartan. "
+                  "Haluatko todella jatkaa?",
+                  Buttons::YesNoDefaultNo, Icon::Warning))
+            return;
+        platform::db::Database::closeIdle(kohde);
+    } else if (QFile::exists(kohde) &&
+               !kysy("Kiintolevyllä on jo samanniminen tiedosto. Kopioidaanko entisen tiedoston päälle (kopioiminen "
+                     "tuhoaa entisen tiedoston).",
+                     Buttons::YesNoDefaultNo)) {
+        return;
+    }
+    try {
+        // The copy takes the target's place only when it is whole.
+        platform::db::copyDatabase(lahde, kohde);
+        if (nykyinen)
+            rbAlaKaytaEntista_ = true;
+        const QString valiaikainen = indeksinKohde + ".uusi";
+        QFile::remove(valiaikainen);
+        if (!QFile::copy(indeksinLahde, valiaikainen) ||
+            (QFile::exists(indeksinKohde) && !QFile::remove(indeksinKohde)) ||
+            !QFile::rename(valiaikainen, indeksinKohde)) {
+            QFile::remove(valiaikainen);
+            kerro(IndeksiEpaonnistui, Icon::Warning);
+        }
+    } catch (const platform::db::Error& virhe) {
+        basKartta::NaytaKarttavirhe(virhe);
+        return;
+    }
+    const int rivi = valittuTila_;
+    taytaTilat();
+    valitseTila(rivi);
+}
+
+} // namespace maps

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+class KartanSuunnitelma;
+
+namespace maps {
+
+// The rule of a new farm's or map's name: the message that refuses the trimmed
+// name, or none. A farm has at most 20 characters, a map 8; each character is a
+// digit, a letter A to Z, "Ä" or "Ö" in any case, and a farm's may be a blank.
+// So a name never leads out of the farm folder.
+std::optional<QString> TarkistaNimi(bool tila, const QString& nimi);
+
+// The farm and map dialog apart from its widgets: the farms under the maps
+// root, the maps and bitmaps of the selected farm, and the commands that make,
+// delete, back up and restore them, or choose the map to open. Lists show names
+// in upper case; each row keeps its name as it is on disk, and every path is
+// built from that.
+class UusiKarttaMalli {
+public:
+    enum class Tila { Hallinta, Valinta };
+    // What the model asks of its window.
+    struct Ikkuna {
+        // An open dialog starting in the folder with the filter; empty when cancelled.
+        std::function<QString(const QString& alkukansio, const QString& suodatin)> avaaTiedosto;
+        // A save dialog starting in the folder with the name proposed; empty when cancelled.
+        std::function<QString(const QString& alkukansio, const QString& nimi)> tallennaTiedosto;
+    };
+
+    // The open map's path without extension (empty: none); the plan whose map
+    // links a deletion clears (none in the choosing mode).
+    UusiKarttaMalli(Tila tila, QString nykyinen, KartanSuunnitelma* suunnitelma, Ikkuna ikkuna);
+
+    // Fills the farms. False when the dialog is not to be shown: the maps root
+    // cannot be had, or in the choosing mode there is no farm (told).
+    bool alusta();
+
+    Tila tila() const { return tila_; }
+    QString otsikko() const;
+    qint32 ohjeaihe() const;
+    const QString& juuri() const { return juuri_; }
+    const QStringList& tilat() const { return tilat_; }
+    const QStringList& kartat() const { return kartat_; }
+    const QStringList& taustat() const { return taustat_; }
+    int valittuTila() const { return valittuTila_; }
+    int valittuKartta() const { return valittuKartta_; }
+    int valittuTausta() const { return valittuTausta_; }
+    QString lblTila() const;
+    QString lblKartta() const;
+    // "Nykyinen: " and the open map's farm and name, in upper case; empty without a map.
+    QString nykyinenTila() const;
+    QString nykyinenKartta() const;
+
+    void valitseTila(int rivi);
+    void valitseKartta(int rivi);
+    void valitseTausta(int rivi) { valittuTausta_ = rivi; }
+
+    // "Hyväksy": true when a farm and a map are chosen (else told).
+    bool cmdAvaa();
+    // The chosen map's path without extension.
+    QString avattavaKartta() const;
+
+    // Where a new map's background comes from.
+    enum class Tausta { EiValittu = -1, Ei = 0, Listasta = 1, Levylta = 2 };
+    // "Uusi tila" (tila true) or "Uusi kartta". True when the name box is to be
+    // emptied (a farm was made) or the dialog closes (a map was made).
+    bool cmdLuoUusi(bool tila, const QString& nimi, Tausta tausta);
+    // "Tila" (true) or "Kartta" under "Karttojen poistaminen".
+    void cmdPoista(bool tila);
+    // "Kopio" and "Palauta".
+    void cmdKopioi();
+    void cmdPalauta();
+    // Set when a restore overwrote the open map: it is no longer to be used.
+    bool rbAlaKaytaEntista() const { return rbAlaKaytaEntista_; }
+
+private:
+    void taytaTilat();
+    QString tilanKansio() const;
+    QString kartanPolku() const;
+    QString kartanTiedosto() const;
+    QString indeksinTiedosto() const;
+    bool luoTila(const QString& nimi);
+    bool luoKartta(const QString& nimi, Tausta tausta);
+    std::optional<QString> taustanLahde(Tausta tausta, bool& levylta);
+    std::optional<QString> kopionNimi(const QString& nimi) const;
+    std::optional<QString> odotaLevyketta() const;
+    bool kysySuunnitelmasta(bool tila, const QString& poistettavanTila) const;
+    void puraLiitokset(bool tila, const QString& poistettavanTila, const QString& kartta) const;
+    void poistaTila();
+    void poistaKartta();
+
+    Tila tila_;
+    QString nykyinen_;
+    KartanSuunnitelma* suunnitelma_;
+    Ikkuna ikkuna_;
+    QString juuri_;
+    QStringList tilat_;
+    QStringList kartat_;
+    // The maps' files as they are on disk, with their extensions.
+    QStringList kartanTiedostot_;
+    QStringList taustat_;
+    int valittuTila_ = -1;
+    int valittuKartta_ = -1;
+    int valittuTausta_ = -1;
+    bool rbAlaKaytaEntista_ = false;
+};
+
+} // namespace maps

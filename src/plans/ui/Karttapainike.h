@@ -1,0 +1,44 @@
+#pragma once
+
+#include "maps/KartanSuunnitelma.h"
+
+#include <QObject>
+#include <QPointer>
+
+class frmKartta;
+class frmLannoitus;
+
+// The plan window's "Kartta": opens the map window over the plan window with
+// the plan's maps, and brings the plan window back when the map window closes.
+// The map window belongs to this plan: it is closed before the plan is.
+class Karttapainike : public QObject {
+    Q_OBJECT
+public:
+    explicit Karttapainike(frmLannoitus& suunnitelma);
+    ~Karttapainike() override;
+
+    void cmdKartta_Click();
+    // Closes the map window when it is open; false when it refused (a tool runs).
+    bool suljeKartta();
+    frmKartta* kartta() const;
+
+private:
+    // The plan as the map windows see it.
+    class Suunnitelma : public KartanSuunnitelma {
+    public:
+        explicit Suunnitelma(frmLannoitus& lomake) : lomake_(lomake) {}
+        QString pubDBPolku() const override;
+        Karttaliitokset& mcolKarttojenLiitokset() override;
+        QList<LohkolistanRivi> lohkolistanRivit() const override;
+
+    private:
+        frmLannoitus& lomake_;
+    };
+
+    void naytaValikot(bool kartalla);
+    void karttaSuljettu();
+
+    frmLannoitus& lomake_;
+    Suunnitelma suunnitelma_;
+    QPointer<frmKartta> kartta_;
+};

@@ -1,0 +1,309 @@
+#include "maps/UusiKarttaMalli.h"
+#include "common/ScopedEnvironment.h"
+#include "maps/KartanPolut.h"
+#include "maps/Karttakansiot.h"
+#include "maps/Karttatietokanta.h"
+#include "maps/Otsikkotietueet.h"
+#include "maps/TestiSuunnitelma.h"
+#include "support/Bitmaps.h"
+#include "support/RecordingPresenter.h"
+#include "support/TestFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+using common::Answer;
+using maps::UusiKarttaMalli;
+using Tausta = maps::UusiKarttaMalli::Tausta;
+using testing_support::RecordingPresenter;
+using testing_support::TestFolder;
+using testing_support::TestiSuunnitelma;
+
+TEST(UusiKarttaNimi, FarmsAndMapsTakeLettersAndDigitsOfTheirLength)
+{
+    const QString tilanMerkit = "Nimessä sallitaan vain merkkejä a..ö, 0..9 ja välilyönti";
+    const QString kartanMerkit = "Nimessä sallitaan vain merkkejä a..ö, 0..9. Ei välilyöntiä.";
+    struct Case {
+        bool tila;
+        const char* nimi;
+        QString viesti;
+    };
+    const Case tapaukset[] = {
+        {true, "ÄIJÄLÄ 2", {}},
+        {true, "  mäki ", {}},
+        {false, "Pelto2", {}},
+        {false, "PELTO 2", kartanMerkit},
+        {true, "Å", tilanMerkit},
+        {false, "Å", kartanMerkit},
+        {false, "PELTOAAA", {}},
+        {false, "PELTOAAAA", "Nimi on liian pitkä, merkkejä sallitaan enintään 8."},
+        {true, "ABCDEFGHIJKLMNOPQRSTU", "Nimi on liian pitkä, merkkejä sallitaan enintään 20."},
+        {true, "   ", "Anna nimi."},
+        {false, "../x", kartanMerkit},
+        {false, "a/b", kartanMerkit},
+        {false, ".", kartanMerkit},
+        {true, "../x", tilanMerkit},
+    };
+    for (const Case& c : tapaukset) {
+        SCOPED_TRACE(c.nimi);
+        EXPECT_EQ(maps::TarkistaNimi(c.tila, QString::fromUtf8(c.nimi)).value_or(QString()), c.viesti);
+    }
+}
+
+// A maps root in a home of its own with the farm "maki" and its map "PELTO" on
+// the background "pelto.bmp"; the plan links parcel 1 to that map.
+class UusiKarttaMalliTest : public ::testing::Test {
+protected:
+    UusiKarttaMalliTest()
+    {
+        basKartta::UnohdaKarttojenKansio();
+        QDir().mkpath(juuri() + "/maki");
+        kuva = kansio.write("koti/a_kartat/maki/pelto.bmp", testing_support::bmpTiedosto());
+        kartta = basKartta::LuoUusiKartta("PELTO", juuri() + "/maki");
+        EXPECT_TRUE(basKartta::TallennaTaustakartanNimi(kartta, kuva));
+        suunnitelma.mcolKarttojenLiitokset().LisaaLiitos(1, kartta + ".dbf", "F0000001");
+        EXPECT_TRUE(suunnitelma.TallennaKartanAvaimet());
+        ikkuna.avaaTiedosto = [this](const QString& alku, const QString& suodatin) {
+            dialogit << alku + " " + suodatin;
+            return valinta;
+        };
+        ikkuna.tallennaTiedosto = [this](const QString& alku, const QString& nimi) {
+            dialogit << alku + " " + nimi;
+            return valinta;
+        };
+    }
+    ~UusiKarttaMalliTest() override { basKartta::UnohdaKarttojenKansio(); }
+
+    QString juuri() const { return kansio.path("koti") + "/a_kartat"; }
+
+    UusiKarttaMalli hallinta(const QString& nykyinen = {})
+    {
+        UusiKarttaMalli malli(UusiKarttaMalli::Tila::Hallinta, nykyinen, &suunnitelma, ikkuna);
+        EXPECT_TRUE(malli.alusta());
+        return malli;
+    }
+
+    TestFolder kansio;
+    common_tests::ScopedEnvironment koti{"HOME", QFile::encodeName(kansio.path("koti"))};
+    RecordingPresenter esitys;
+    TestiSuunnitelma suunnitelma{kansio.copyTemplate()};
+    UusiKarttaMalli::Ikkuna ikkuna;
+    QString valinta;
+    QStringList dialogit;
+    QString kuva;
+    QString kartta;
+};
+
+TEST_F(UusiKarttaMalliTest, ListsShowUpperCaseAndRowsKeepTheirNamesOnDisk)
+{
+    QDir().mkpath(juuri() + "/ÄIJÄLÄ 2");
+    UusiKarttaMalli malli = hallinta();
+    EXPECT_EQ(malli.tilat(), (QStringList{"maki", "ÄIJÄLÄ 2"}));
+    malli.valitseTila(0);
+    EXPECT_EQ(malli.lblTila(), "Tila: MAKI");
+    // The one map is selected, and with it the bitmap it stores.
+    EXPECT_EQ(malli.kartat(), QStringList{"PELTO"});
+    EXPECT_EQ(malli.lblKartta(), "Kartta: PELTO");
+    EXPECT_EQ(malli.taustat(), QStringList{"pelto.bmp"});
+    EXPECT_EQ(malli.valittuTausta(), 0);
+    EXPECT_EQ(malli.avattavaKartta(), kartta);
+}
+
+TEST_F(UusiKarttaMalliTest, TwoMapsWhoseNamesDifferInCaseAreTwoRows)
+{
+    QFile::copy(kartta + ".dbf", juuri() + "/maki/pelto.dbf");
+    QFile::copy(kartta + ".ndx", juuri() + "/maki/pelto.ndx");
+    UusiKarttaMalli malli = hallinta();
+    malli.valitseTila(0);
+    ASSERT_EQ(malli.kartat().size(), 2);
+    const int pieni = int(malli.kartat().indexOf("pelto"));
+    ASSERT_GE(pieni, 0);
+    malli.valitseKartta(pieni);
+    EXPECT_EQ(malli.lblKartta(), "Kartta: PELTO");
+    EXPECT_EQ(malli.avattavaKartta(), juuri() + "/maki/pelto");
+}
+
+TEST_F(UusiKarttaMalliTest, ANewFarmIsMadeInLowerCaseUnlessItsNameIsTakenInAnyCase)
+{
+    UusiKarttaMalli malli = hallinta();
+    EXPECT_FALSE(malli.cmdLuoUusi(true, "MAKI", Tausta::EiValittu));
+    esitys.answer(Answer::Yes);
+    EXPECT_TRUE(malli.cmdLuoUusi(true, " Mäki ", Tausta::EiValittu));
+    EXPECT_EQ(esitys.texts(), (QStringList{"Antamasi tilan nimi on jo käytössä. Muuta nimeä.",
+                                           "Haluatko luoda uuden tilakansion nimellä: Mäki"}));
+    EXPECT_TRUE(QDir(juuri() + "/mäki").exists());
+    EXPECT_EQ(malli.tilat().at(malli.valittuTila()), "mäki");
+}
+
+TEST_F(UusiKarttaMalliTest, ABackgroundFromDiskIsCopiedUnderAFreeName)
+{
+    QDir().mkpath(kansio.path("levy"));
+    const QString lahde = kansio.write("levy/Kuva.BMP", testing_support::bmpTiedosto());
+    kansio.write("koti/a_kartat/maki/UUSI.BMP", testing_support::bmpTiedosto());
+    valinta = lahde;
+    UusiKarttaMalli malli = hallinta();
+    malli.valitseTila(0);
+    esitys.answer(Answer::No);
+    esitys.answer(Answer::Yes);
+    EXPECT_TRUE(malli.cmdLuoUusi(false, "Uusi", Tausta::Levylta));
+    EXPECT_EQ(esitys.texts(), (QStringList{"Asennatko taustakartan levykkeeltä.",
+                                           "Luodaanko uusi karttasivu nimellä \"UUSI\" tilalle \"MAKI\""}));
+    EXPECT_EQ(dialogit, QStringList{juuri() + " BMP- kuvat |*.BMP"});
+    const QString kopio = juuri() + "/maki/tausta1.bmp";
+    EXPECT_TRUE(QFile::exists(kopio));
+    QString tallennettu;
+    ASSERT_TRUE(basKartta::LueTaustakartanNimi(juuri() + "/maki/Uusi", tallennettu));
+    EXPECT_EQ(tallennettu, kopio);
+
+    // A taken map name is refused in any case, before any question.
+    esitys.messages.clear();
+    EXPECT_FALSE(malli.cmdLuoUusi(false, "UUSI", Tausta::Ei));
+    EXPECT_EQ(esitys.texts(), QStringList{"Antamasi kartan nimi on jo käytössä. Anna jokin muu nimi."});
+}
+
+TEST_F(UusiKarttaMalliTest, ABitmapOfTheListTakenByAnotherMapIsRefused)
+{
+    UusiKarttaMalli malli = hallinta();
+    malli.valitseTila(0);
+    malli.valitseTausta(0);
+    EXPECT_FALSE(malli.cmdLuoUusi(false, "TOINEN", Tausta::Listasta));
+    EXPECT_EQ(esitys.texts(),
+              QStringList{"Listasta valittu taustakartta on jo liitetty toiseen karttaan. \r\nValitse jokin muu "
+                          "taustakartta."});
+    EXPECT_FALSE(QFile::exists(juuri() + "/maki/TOINEN.dbf"));
+}
+
+TEST_F(UusiKarttaMalliTest, TheFarmOfTheOpenMapIsNotDeletedNorAskedAbout)
+{
+    UusiKarttaMalli malli = hallinta(kartta);
+    malli.valitseTila(0);
+    malli.cmdPoista(true);
+    EXPECT_EQ(esitys.texts(), QStringList{"Tilan kartta on on käytössä. Tilaa ei voida poistaa."});
+    malli.cmdPoista(false);
+    EXPECT_EQ(esitys.texts().last(), "Valittu kartta on käytössä. Sitä ei voida poistaa.");
+    EXPECT_TRUE(QFile::exists(kartta + ".dbf"));
+}
+
+TEST_F(UusiKarttaMalliTest, ADeletedMapTakesItsLinksInThePlanWithIt)
+{
+    UusiKarttaMalli malli = hallinta();
+    malli.valitseTila(0);
+    esitys.answer(Answer::Yes);
+    esitys.answer(Answer::Yes);
+    malli.cmdPoista(false);
+    EXPECT_EQ(esitys.texts().at(0), "Poistetaanko kartta PELTO?");
+    EXPECT_EQ(esitys.messages.at(0).buttons, common::Buttons::YesNoDefaultNo);
+    EXPECT_FALSE(QFile::exists(kartta + ".dbf"));
+    EXPECT_FALSE(QFile::exists(kartta + ".ndx"));
+    EXPECT_TRUE(suunnitelma.mcolKarttojenLiitokset().mcolKarttojenLiitokset().isEmpty());
+    EXPECT_TRUE(suunnitelma.tallennetut().isEmpty());
+    EXPECT_TRUE(malli.kartat().isEmpty());
+}
+
+TEST_F(UusiKarttaMalliTest, AFarmOfAnotherPlanIsDeletedOnlyAfterThePlanQuestion)
+{
+    QDir().mkpath(juuri() + "/toinen");
+    basKartta::LuoUusiKartta("X", juuri() + "/toinen");
+    kansio.write("koti/a_kartat/toinen/muistio.txt", "x");
+    UusiKarttaMalli malli = hallinta();
+    malli.valitseTila(1);
+    esitys.answer(Answer::Yes);
+    esitys.answer(Answer::No);
+    malli.cmdPoista(true);
+    EXPECT_EQ(esitys.texts(),
+              (QStringList{"Poistetaanko tila TOINEN ja kaikki sen kartat?",
+                           "Olet poistamassa tilaa, joka on eri tila kuin suunnitelmassa. Tämä voi aiheuttaa virheen. "
+                           "Haluatko varmasti jatkaa?"}));
+    EXPECT_TRUE(QFile::exists(juuri() + "/toinen/X.dbf"));
+
+    // Yes: the maps go, and the farm stays with its other file.
+    esitys.messages.clear();
+    esitys.answer(Answer::Yes);
+    esitys.answer(Answer::Yes);
+    malli.valitseTila(1);
+    malli.cmdPoista(true);
+    EXPECT_FALSE(QFile::exists(juuri() + "/toinen/X.dbf"));
+    EXPECT_EQ(esitys.texts().last(), "Tilakansiota ei voitu tyhjentää. Se sisältää muita kuin karttatiedostoja.");
+    EXPECT_EQ(suunnitelma.tallennetut().size(), 1);
+}
+
+TEST_F(UusiKarttaMalliTest, ABackupWhoseIndexCannotBeCopiedIsNoSuccess)
+{
+    QDir().mkpath(kansio.path("levy/KOPIO.ndx"));
+    valinta = kansio.path("levy/KOPIO.dbf");
+    UusiKarttaMalli malli = hallinta();
+    malli.valitseTila(0);
+    malli.cmdKopioi();
+    EXPECT_TRUE(QFile::exists(valinta));
+    ASSERT_EQ(esitys.texts().size(), 2);
+    EXPECT_EQ(esitys.texts().at(0), "Indeksitiedostoa ei saatu kopioitua.");
+    EXPECT_TRUE(esitys.texts().at(1).startsWith("Virhe ohjelman toiminnassa lomakkeella 'Kartta'"));
+
+    // Into a free place the backup is whole.
+    esitys.messages.clear();
+    valinta = kansio.path("levy/PELTO.dbf");
+    malli.cmdKopioi();
+    EXPECT_TRUE(QFile::exists(kansio.path("levy/PELTO.ndx")));
+    EXPECT_EQ(esitys.texts(), QStringList{"Varmuuskopiointi suoritettu. Taustakarttaa ei varmuuskopioida. Voit tehdä "
+                                          "sen tarvittaessa käyttöjärjestelmän työkaluilla."});
+}
+
+TEST_F(UusiKarttaMalliTest, OnlyAWholeMapOfOursIsRestored)
+{
+    QDir().mkpath(kansio.path("levy"));
+    const QByteArray ennen = kansio.read("koti/a_kartat/maki/PELTO.dbf");
+    const QString vahingoittunut = kansio.write("levy/PELTO.dbf", "ei kartta");
+    kansio.write("levy/PELTO.ndx", "x");
+    const QString apu = kansio.write("levy/temp1.dbf", "x");
+    UusiKarttaMalli malli = hallinta(kartta);
+    malli.valitseTila(0);
+    for (const QString& lahde : {apu, vahingoittunut, suunnitelma.pubDBPolku()}) {
+        valinta = lahde;
+        esitys.answer(Answer::No);
+        malli.cmdPalauta();
+    }
+    EXPECT_EQ(esitys.texts().at(1), "Olet valinnut palautettavaksi ohjelman aputietokannan. Niitä ei voida palauttaa.");
+    EXPECT_EQ(kansio.read("koti/a_kartat/maki/PELTO.dbf"), ennen);
+    EXPECT_EQ(QDir(juuri() + "/maki").entryList(QDir::Files).size(), 3) << "a plan file is no map either";
+    EXPECT_FALSE(malli.rbAlaKaytaEntista());
+
+    // A backup of the open map replaces it after the question, and the window drops it.
+    QDir().mkpath(kansio.path("kopio"));
+    QFile::copy(kartta + ".dbf", kansio.path("kopio/PELTO.dbf"));
+    QFile::copy(kartta + ".ndx", kansio.path("kopio/PELTO.ndx"));
+    esitys.messages.clear();
+    valinta = kansio.path("kopio/PELTO.dbf");
+    esitys.answer(Answer::No);
+    esitys.answer(Answer::Yes);
+    malli.cmdPalauta();
+    EXPECT_EQ(esitys.texts().at(1), "Palautettava tiedosto on tällä hetkellä ohjelman käytössä. Palauttaminen "
+                                    "tuhoaa nykyisen kartan. Haluatko todella jatkaa?");
+    EXPECT_TRUE(malli.rbAlaKaytaEntista());
+}
+
+TEST_F(UusiKarttaMalliTest, ChoosingAsksForAFarmAndAMapAndNeedsOne)
+{
+    QDir().mkpath(juuri() + "/toinen");
+    UusiKarttaMalli valinta(UusiKarttaMalli::Tila::Valinta, kartta, nullptr, ikkuna);
+    ASSERT_TRUE(valinta.alusta());
+    EXPECT_EQ(valinta.nykyinenTila(), "Nykyinen: MAKI");
+    EXPECT_EQ(valinta.nykyinenKartta(), "Nykyinen: PELTO");
+    EXPECT_FALSE(valinta.cmdAvaa());
+    valinta.valitseTila(1);
+    EXPECT_FALSE(valinta.cmdAvaa());
+    EXPECT_EQ(esitys.texts(), (QStringList{"Käytettävää tilaa ei ole valittu listasta.",
+                                           "Käytettävää karttaa ei ole valittu listasta."}));
+
+    QDir(juuri()).removeRecursively();
+    QDir().mkpath(juuri());
+    esitys.messages.clear();
+    UusiKarttaMalli tyhja(UusiKarttaMalli::Tila::Valinta, {}, nullptr, ikkuna);
+    EXPECT_FALSE(tyhja.alusta());
+    EXPECT_EQ(esitys.texts(), QStringList{"Ohjelmalla ei ole käytössään yhtään karttaa. Luo uusi kartta painikkeella "
+                                          "\"Käsittele karttoja\""});
+}
+
+} // namespace

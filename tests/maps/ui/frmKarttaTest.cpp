@@ -1,0 +1,293 @@
+#include "maps/ui/frmKartta.h"
+#include "common/ScopedEnvironment.h"
+#include "common/ui/Ohje.h"
+#include "common/ui/Tiedostodialogi.h"
+#include "maps/Karttakansiot.h"
+#include "maps/Karttatietokanta.h"
+#include "maps/Otsikkotietueet.h"
+#include "maps/ui/Kartanohjaimet.h"
+#include "maps/ui/frmUusiKartta.h"
+#include "plandb/PlanFixture.h"
+#include "plandb/Tila.h"
+#include "plans/ui/frmLannoitus.h"
+#include "platform/help/ui/HelpWindow.h"
+#include "platform/mapcad/ui/MapCanvas.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+using common::Answer;
+using platform::mapcad::ui::MapCanvas;
+
+// A whole bitmap, as the canvas reads it.
+QString bittikartta(const QString& polku)
+{
+    QDir().mkpath(QFileInfo(polku).absolutePath());
+    QImage kuva(40, 20, QImage::Format_RGB32);
+    kuva.fill(Qt::white);
+    EXPECT_TRUE(kuva.save(polku, "BMP"));
+    return polku;
+}
+
+// A main window with its work area, over a plan opened in the plan window; the
+// maps root lies in a home of its own.
+class frmKarttaTest : public testing_support::PlanFixture {
+protected:
+    frmKarttaTest()
+    {
+        basKartta::UnohdaKarttojenKansio();
+        paa.setCentralWidget(alue);
+        paa.resize(1000, 700);
+        paa.show();
+        EXPECT_TRUE(basTIEDOSTOT::TallennaTilatiedot(plan, "Mäkelä", "123", 1, 2, "2026"));
+        avain = lisaaLohko("Pelto", "1", "1", 2);
+        suunnitelma = new frmLannoitus(*alue);
+        EXPECT_TRUE(suunnitelma->VanhaLannoituslomake(plan)) << boxes.texts().join("\n").toStdString();
+    }
+    ~frmKarttaTest() override
+    {
+        frmUusiKartta::Ajo = nullptr;
+        common::ui::setFileDialogRunner({});
+        if (suunnitelma)
+            suunnitelma->Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        basKartta::UnohdaKarttojenKansio();
+    }
+
+    frmKartta* kartta() const { return alue->findChild<frmKartta*>(); }
+    QString juuri() const { return folder.path("koti") + "/a_kartat"; }
+
+    // A map of the farm with a background and a scale.
+    QString valmisKartta(const QString& tila, const QString& nimi)
+    {
+        QDir().mkpath(juuri() + "/" + tila);
+        const QString polku = basKartta::LuoUusiKartta(nimi, juuri() + "/" + tila);
+        const QString kuva = bittikartta(juuri() + "/" + tila + "/" + nimi.toLower() + ".bmp");
+        EXPECT_TRUE(basKartta::TallennaTaustakartanNimi(polku, kuva));
+        platform::mapcad::MapDatabase avattu = platform::mapcad::MapDatabase::open(polku);
+        EXPECT_TRUE(basKartta::TallennaOtsikkotietue(avattu, "1", {"500", "250", {}, {}, {}, {}}));
+        return polku;
+    }
+
+    // Runs the test tool: it waits for points while the repeat box is ticked.
+    void ajaTyokalu(const std::function<void()>& odottaessa)
+    {
+        maps::KarttaMalli::Tyokalu tyokalu;
+        tyokalu.pidettavat = {"lblOpaste", "picKehys", "picAlaosa", "tabToiminnot"};
+        int kierroksia = 0;
+        tyokalu.kierros = [&] {
+            ++kierroksia;
+            if (kierroksia == 1)
+                QTimer::singleShot(0, odottaessa);
+            const auto piste = kartta()->ocxKartta().getPoint("Osoita");
+            return !piste || piste->keyCode != 13;
+        };
+        tyokalu.toista = [] { return true; };
+        ASSERT_TRUE(kartta()->malli().AjaTyokalu(tyokalu));
+        EXPECT_EQ(kierroksia, 1);
+    }
+
+    common_tests::ScopedEnvironment home{"HOME", QFile::encodeName(folder.path("koti"))};
+    QMainWindow paa;
+    QMdiArea* alue = new QMdiArea;
+    QPointer<frmLannoitus> suunnitelma;
+    qint32 avain = 0;
+};
+
+TEST_F(frmKarttaTest, FromThePlanWindowAFarmAndAMapAreMadeOpenedReadBackedUpAndDeleted)
+{
+    QDir().mkpath(juuri());
+    const QString levy = bittikartta(folder.path("levy/Kuva.bmp"));
+    suunnitelma->cmdKartta->click();
+    ASSERT_NE(kartta(), nullptr);
+    frmKartta& k = *kartta();
+    Kartanohjaimet& o = k.ohjaimet();
+    EXPECT_FALSE(suunnitelma->aliIkkuna()->isVisible());
+    EXPECT_TRUE(k.malli().msDBFTiedosto().isEmpty());
+
+    // The farm "Mäki" and the map "Pelto" on a bitmap from a disk folder.
+    common::ui::setFileDialogRunner([&](QFileDialog& dialogi) {
+        dialogi.selectFile(levy);
+        return int(QDialog::Accepted);
+    });
+    frmUusiKartta::Ajo = [](frmUusiKartta& d) {
+        d.txtNimi->setText("Mäki");
+        d.cmdLuoUusi[0]->click();
+        d.txtNimi->setText("Pelto");
+        d.optTaustakartta[2]->setChecked(true);
+        d.cmdLuoUusi[1]->click();
+    };
+    boxes.answer(Answer::Yes); // a new farm folder
+    boxes.answer(Answer::No);  // not from a diskette
+    boxes.answer(Answer::Yes); // the new map
+    o.cmdUusiKartta[1]->click();
+    ASSERT_TRUE(QFile::exists(juuri() + "/mäki/Pelto.dbf")) << boxes.texts().join("\n").toStdString();
+    EXPECT_TRUE(QFile::exists(juuri() + "/mäki/pelto.bmp"));
+
+    // "Avaa..." chooses it: the one farm and its one map are selected already.
+    frmUusiKartta::Ajo = [](frmUusiKartta& d) {
+        EXPECT_EQ(d.lblTila->text(), "Tila: MÄKI");
+        EXPECT_EQ(d.lblKartta->text(), "Kartta: PELTO");
+        d.cmdAvaa->click();
+    };
+    o.cmdVaihdaKartta->click();
+    const QString pelto = juuri() + "/mäki/Pelto";
+    EXPECT_EQ(k.malli().msDBFTiedosto(), pelto);
+    EXPECT_EQ(k.malli().msTaustakartta(), juuri() + "/mäki/pelto.bmp");
+
+    boxes.messages.clear();
+    o.cmdNykyinenKartta->click();
+    EXPECT_EQ(boxes.texts(), QStringList{"Kartta: " + (pelto + ".DBF").toUpper() + "\nTaustakartta: " +
+                                         (juuri() + "/mäki/pelto.bmp").toUpper() + "\nMittakaavaa ei ole asetettu."});
+
+    // Zoom and pan.
+    MapCanvas& canvas = k.ocxKartta();
+    const QRectF ennen = canvas.viewExtents();
+    canvas.setZoom(200);
+    canvas.centreOn(10, 10);
+    EXPECT_NE(canvas.viewExtents(), ennen);
+
+    // The parcels' box: the map is not scaled yet, so the click is refused and kept.
+    boxes.messages.clear();
+    EXPECT_TRUE(o.chkNaytaKerrokset[0]->isChecked());
+    o.chkNaytaKerrokset[0]->click();
+    EXPECT_FALSE(o.chkNaytaKerrokset[0]->isChecked());
+    EXPECT_FALSE(k.malli().nakyvyys().kerrokset[0]);
+    EXPECT_EQ(boxes.texts(), QStringList{"Kartan mittakaavaa ei ole annettu. Anna mittakaava välilehdeltä \"Kartta\""});
+
+    // A backup into a disk folder.
+    const QString kopio = folder.path("levy/PELTO.dbf");
+    common::ui::setFileDialogRunner([&](QFileDialog& dialogi) {
+        dialogi.selectFile(kopio);
+        return int(QDialog::Accepted);
+    });
+    frmUusiKartta::Ajo = [](frmUusiKartta& d) {
+        d.lstTilat->setCurrentRow(0);
+        d.cmdKopioi->click();
+        d.cmdPeruuta->click();
+    };
+    boxes.messages.clear();
+    o.cmdUusiKartta[1]->click();
+    EXPECT_TRUE(QFile::exists(kopio));
+    EXPECT_TRUE(QFile::exists(folder.path("levy/PELTO.ndx")));
+
+    // A second map of the farm, linked to the parcel, is deleted with its link.
+    const QString toinen = valmisKartta("mäki", "TOINEN");
+    suunnitelma->mcolKarttojenLiitokset.LisaaLiitos(avain, toinen + ".dbf", "F0000001");
+    ASSERT_TRUE(suunnitelma->mcolKarttojenLiitokset.Tallenna(plan));
+    frmUusiKartta::Ajo = [](frmUusiKartta& d) {
+        d.lstTilat->setCurrentRow(0);
+        d.lstKartat->setCurrentRow(d.malli().kartat().indexOf("TOINEN"));
+        d.cmdPoista[1]->click();
+        d.cmdPeruuta->click();
+    };
+    boxes.messages.clear();
+    boxes.answer(Answer::Yes); // delete the map
+    boxes.answer(Answer::Yes); // into the trash
+    o.cmdUusiKartta[1]->click();
+    EXPECT_FALSE(QFile::exists(toinen + ".dbf")) << boxes.texts().join("\n").toStdString();
+    EXPECT_TRUE(suunnitelma->mcolKarttojenLiitokset.mcolKarttojenLiitokset().isEmpty());
+
+    // "Sulje" brings the plan window back.
+    o.cmdLopeta->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(kartta(), nullptr);
+    EXPECT_TRUE(suunnitelma->aliIkkuna()->isVisible());
+}
+
+TEST_F(frmKarttaTest, WhileTheToolWaitsTheWindowKeepsItsTabAndRefusesMenusAndEveryClose)
+{
+    const QString pelto = valmisKartta("maki", "PELTO");
+    suunnitelma->mcolKarttojenLiitokset.LisaaLiitos(avain, pelto + ".dbf", "F0000001");
+    suunnitelma->cmdKartta->click();
+    ASSERT_NE(kartta(), nullptr);
+    frmKartta& k = *kartta();
+    ASSERT_EQ(k.malli().msDBFTiedosto(), pelto) << boxes.texts().join("\n").toStdString();
+    QTabWidget* tab = k.ohjaimet().tabToiminnot;
+    tab->setCurrentIndex(2);
+    boxes.messages.clear();
+
+    ajaTyokalu([&] {
+        EXPECT_TRUE(k.cmdPiirrosSeis()->isVisible());
+        EXPECT_FALSE(k.ohjaimet().cmdLopeta->isEnabled());
+        EXPECT_TRUE(tab->isEnabled());
+        tab->setCurrentIndex(0);
+        EXPECT_EQ(tab->currentIndex(), 2);
+        EXPECT_EQ(k.malli().MouseButton(2), std::nullopt);
+        EXPECT_FALSE(k.aliIkkuna()->close());
+        // The main window closes every window of its work area first.
+        alue->closeAllSubWindows();
+        EXPECT_EQ(alue->subWindowList().size(), 2);
+        EXPECT_FALSE(suunnitelma->close());
+        k.cmdPiirrosSeis()->click();
+    });
+    const QString viesti = "Aravo 10 -ohjelmaa ei voida sulkea. Kartan toiminto on kesken.";
+    EXPECT_EQ(boxes.texts(), (QStringList{viesti, viesti, viesti, viesti}));
+    EXPECT_FALSE(k.cmdPiirrosSeis()->isVisible());
+    EXPECT_TRUE(k.ohjaimet().cmdLopeta->isEnabled());
+    // The controls whose commands are still to come stay disabled.
+    EXPECT_FALSE(k.ohjaimet().cmdAsetaMitat->isEnabled());
+    EXPECT_EQ(k.ohjaimet().cmdAsetaMitat->toolTip(), "Tulossa myöhemmin");
+    EXPECT_TRUE(suunnitelma);
+    EXPECT_NE(kartta(), nullptr);
+
+    // The right button now shows the tab's menu.
+    QTest::mouseClick(&k.ocxKartta(), Qt::RightButton, {}, QPoint(20, 20));
+    EXPECT_TRUE(k.ponnahdusvalikot()[2]->isVisible());
+    k.ponnahdusvalikot()[2]->hide();
+}
+
+TEST_F(frmKarttaTest, FullScreenTwiceComesBackToThePartScreen)
+{
+    suunnitelma->cmdKartta->click();
+    ASSERT_NE(kartta(), nullptr);
+    frmKartta& k = *kartta();
+    EXPECT_FALSE(k.kokonaytto());
+    k.MuutaNaytonKoko();
+    EXPECT_TRUE(k.kokonaytto());
+    k.MuutaNaytonKoko();
+    EXPECT_FALSE(k.kokonaytto());
+    k.MuutaNaytonKoko("suuri");
+    k.MuutaNaytonKoko("suuri");
+    EXPECT_TRUE(k.kokonaytto());
+}
+
+TEST_F(frmKarttaTest, F1AndOhjeOpenTheMapHelpAtTheTabsTopic)
+{
+    common::ui::asennaOhjenappain(paa);
+    suunnitelma->cmdKartta->click();
+    ASSERT_NE(kartta(), nullptr);
+    frmKartta& k = *kartta();
+    k.ohjaimet().tabToiminnot->setCurrentIndex(2);
+    k.ohjaimet().chkVainYksiAihe->setFocus();
+    QTest::keyClick(k.ohjaimet().chkVainYksiAihe, Qt::Key_F1);
+    auto* ohje = platform::help::HelpWindow::current();
+    ASSERT_NE(ohje, nullptr);
+    EXPECT_EQ(ohje->collection().name(), "kartta.chm");
+    EXPECT_EQ(ohje->currentTopic(), 890);
+    k.ohjaimet().tabToiminnot->setCurrentIndex(3);
+    k.ohjaimet().cmdOhje->click();
+    EXPECT_EQ(platform::help::HelpWindow::current()->currentTopic(), 930);
+    PERUS::SuljeOhje();
+}
+
+} // namespace
