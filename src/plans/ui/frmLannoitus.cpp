@@ -98,15 +98,6 @@ namespace {
 
 using Odotusosoitin = platform::ui::BusyCursor;
 
-// A command of a part of the program still to come: shown, never enabled.
-QPushButton* tulossa(const QString& teksti, QWidget* vanhempi)
-{
-    auto* p = new QPushButton(teksti, vanhempi);
-    p->setEnabled(false);
-    p->setToolTip("Tulossa myöhemmin");
-    return p;
-}
-
 } // namespace
 
 std::function<int(QWidget*)> frmLannoitus::MinkaVuodenTase = frmMistaLannoiteLuetaan::MinkaVuodenTase;
