@@ -39,7 +39,7 @@ QString quoted(const QString& identifier)
 }
 
 QString selectOf(const ReportDefinition& definition, const Database& database,
-                 const std::optional<Selection>& selection)
+                 const std::optional<Selection>& selection, QVariantList& values)
 {
     const QString table = tableIn(database, definition.table);
     const QStringList columns = database.columns(table);
@@ -53,20 +53,24 @@ QString selectOf(const ReportDefinition& definition, const Database& database,
     // Named formulas, when a printout needs them in its columns, extend this
     // query here as values the columns can show.
     QString sql = "SELECT " + fields.join(", ") + " FROM " + quoted(table);
-    if (selection)
-        sql += whereClause(*selection, table,
-                           [&](const QString& field) { return quoted(columnIn(columns, table, field)); });
+    if (selection) {
+        const SelectionSql where = whereClause(*selection, {table}, [&](const QString& inTable, const QString& field) {
+            return quoted(inTable) + "." + quoted(columnIn(database.columns(inTable), inTable, field));
+        });
+        sql += where.clause;
+        values = where.values;
+    }
     if (!order.isEmpty())
         sql += " ORDER BY " + order.join(", ");
     return sql;
 }
 
-// A cell's printed text: a number in its column's pattern, or the value as stored.
+// A cell's printed text: a number or a date in its column's pattern, or the value as stored.
 QString cellText(const db::Statement& row, const QString& column, const QString& format)
 {
     if (format.isEmpty() || row.isNull(column))
         return row.textOr(column, QString());
-    return formatNumber(row.real(column), format);
+    return formatValue(row.value(column), format);
 }
 
 } // namespace
@@ -77,9 +81,10 @@ ReportModel ReportModel::read(const ReportDefinition& definition, const QString&
     ReportModel model{definition.title, definition.columns, {}};
     try {
         const auto database = Database::open(dataFile, Database::Mode::ReadOnly);
-        auto rows = database.prepare(selectOf(definition, database, selection));
-        if (selection)
-            rows.bind(1, selection->value);
+        QVariantList values;
+        auto rows = database.prepare(selectOf(definition, database, selection, values));
+        for (qsizetype i = 0; i < values.size(); ++i)
+            rows.bind(int(i + 1), values[i]);
         while (rows.next()) {
             QStringList texts;
             for (qsizetype i = 0; i < definition.columns.size(); ++i)

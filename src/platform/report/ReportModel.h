@@ -22,7 +22,7 @@ struct ReportModel {
     // field names are checked against the file's own tables and columns and used
     // as quoted identifiers. Throws Error with the database layer's number when
     // the file cannot be read or lacks the table or a field. A selection keeps
-    // the rows whose field equals its number.
+    // the rows it selects.
     static ReportModel read(const ReportDefinition& definition, const QString& dataFile,
                             const std::optional<Selection>& selection = std::nullopt);
 };
