@@ -390,4 +390,40 @@ QString Format(double x, const QString& pattern, QChar decimalSign)
     return sign + s.prefix + number + s.suffix;
 }
 
+QString Format(const QDate& date, const QString& pattern)
+{
+    if (!date.isValid())
+        return {};
+    QString result;
+    for (qsizetype i = 0; i < pattern.size();) {
+        const QChar letter = pattern[i].toLower();
+        qsizetype run = 1;
+        while (i + run < pattern.size() && pattern[i + run].toLower() == letter)
+            ++run;
+        const QString part = pattern.mid(i, run);
+        if (letter == u'd' && run <= 2)
+            result += QString::number(date.day()).rightJustified(int(run), u'0');
+        else if (letter == u'm' && run <= 2)
+            result += QString::number(date.month()).rightJustified(int(run), u'0');
+        else if (letter == u'y' && run == 2)
+            result += QString::number(date.year() % 100).rightJustified(2, u'0');
+        else if (letter == u'y' && run == 4)
+            result += QString::number(date.year());
+        else
+            result += part;
+        i += run;
+    }
+    return result;
+}
+
+bool isDatePattern(const QString& pattern)
+{
+    if (pattern.contains(u'0') || pattern.contains(u'#'))
+        return false;
+    for (const QChar c : pattern)
+        if (QStringLiteral("dmyDMY").contains(c))
+            return true;
+    return false;
+}
+
 } // namespace common

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <stdexcept>
 
@@ -60,5 +61,13 @@ QString CStrSingle(float x, QChar decimalSign = u',');
 // "+0;-0", " 0"). Rounds halves away from zero on the decimal digits. The decimal
 // sign shown is the given one: the comma to the user, a point where stored.
 QString Format(double x, const QString& pattern, QChar decimalSign = u',');
+
+// Formats a date with a pattern of "d"/"dd" (day), "m"/"mm" (month) and "yy"/"yyyy"
+// (year), any other character shown as it stands ("d.m.yyyy" gives "5.3.2011").
+// An invalid date gives the empty text.
+QString Format(const QDate& date, const QString& pattern);
+// Whether a pattern is one for dates: day, month or year letters and no digit
+// places ("0", "#"), so that "0.0 m3" stays a number pattern.
+bool isDatePattern(const QString& pattern);
 
 } // namespace common

@@ -162,6 +162,30 @@ TEST(NumberRules, FormatWithSections)
     EXPECT_EQ(Format(0.05, "0.0", u'.'), "0.1");
 }
 
+TEST(NumberRules, FormatDates)
+{
+    const QDate date(2011, 3, 5);
+    const std::pair<QString, QString> cases[] = {
+        {"d.m.yyyy", "5.3.2011"},
+        {"dd.mm.yyyy", "05.03.2011"},
+        {"dd.mm.yy", "05.03.11"},
+        {"D.M.YYYY", "5.3.2011"},
+        {"yyyy-mm-dd", "2011-03-05"},
+        {"d/m", "5/3"},
+        {"ddd", "ddd"},
+        {"y", "y"},
+    };
+    for (const auto& [pattern, text] : cases)
+        EXPECT_EQ(Format(date, pattern), text) << pattern.toStdString();
+    EXPECT_EQ(Format(QDate(2009, 12, 24), "d.m.yy"), "24.12.09");
+    EXPECT_EQ(Format(QDate(), "d.m.yyyy"), "");
+
+    for (const QString pattern : {"d.m.yyyy", "yy", "MM"})
+        EXPECT_TRUE(isDatePattern(pattern)) << pattern.toStdString();
+    for (const QString pattern : {"0.0 m3", "# ##0 d", "", "kg"})
+        EXPECT_FALSE(isDatePattern(pattern)) << pattern.toStdString();
+}
+
 // What arithmetic can make of a stored figure never reaches a text as "inf" or "nan".
 TEST(NumberRules, NoTextShowsInfinityOrNaN)
 {

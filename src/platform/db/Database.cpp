@@ -50,6 +50,19 @@ Connection::Identity identityOf(const QString& path)
     return {quint64(info.st_dev), quint64(info.st_ino)};
 }
 
+// unicode_upper(text): the text in capitals by Qt's rules, "ä" to "Ä" too, where
+// the engine's own upper() knows only ASCII. Null stays Null.
+void unicodeUpper(sqlite3_context* context, int, sqlite3_value** arguments)
+{
+    if (sqlite3_value_type(arguments[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(arguments[0]));
+    const QByteArray upper = QString::fromUtf8(text, sqlite3_value_bytes(arguments[0])).toUpper().toUtf8();
+    sqlite3_result_text(context, upper.constData(), int(upper.size()), SQLITE_TRANSIENT);
+}
+
 std::shared_ptr<Connection> openConnection(const QString& path, int flags)
 {
     sqlite3* handle = nullptr;
@@ -63,6 +76,8 @@ std::shared_ptr<Connection> openConnection(const QString& path, int flags)
     }
     auto connection = std::make_shared<Connection>(handle, path);
     sqlite3_busy_timeout(handle, 2000);
+    sqlite3_create_function_v2(handle, "unicode_upper", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, unicodeUpper,
+                               nullptr, nullptr, nullptr);
     // SQLite opens lazily; reading the schema tells at once whether the file is a database.
     connection->execute("SELECT count(*) FROM sqlite_master");
     return connection;

@@ -41,17 +41,215 @@ Formula Formula::parse(const QString& text)
     return formula;
 }
 
+namespace {
+
+// Parentheses deeper than this are no selection a printout builds; refusing
+// them keeps the reader's own nesting bounded.
+constexpr int deepestParentheses = 64;
+
+// Reads a selection text token by token. "or" and "and" runs are read in loops,
+// so a list of any length costs no nesting; only parentheses nest.
+class SelectionReader {
+public:
+    explicit SelectionReader(const QString& text) : text_(text) { advance(); }
+
+    SelectionNode whole()
+    {
+        SelectionNode node = anyOf(0);
+        if (kind_ != Token::End)
+            refuse();
+        return node;
+    }
+
+private:
+    enum class Token { End, Field, Word, Open, Close, Equal, Greater, Number, Text };
+
+    SelectionNode anyOf(int depth)
+    {
+        SelectionNode node{SelectionNode::Any, {}, {}};
+        add(node, allOf(depth));
+        while (isWord("or")) {
+            advance();
+            add(node, allOf(depth));
+        }
+        return single(std::move(node));
+    }
+
+    SelectionNode allOf(int depth)
+    {
+        SelectionNode node{SelectionNode::All, {}, {}};
+        add(node, part(depth));
+        while (isWord("and")) {
+            advance();
+            add(node, part(depth));
+        }
+        return single(std::move(node));
+    }
+
+    SelectionNode part(int depth)
+    {
+        if (kind_ != Token::Open)
+            return {SelectionNode::Compare, comparison(), {}};
+        if (depth >= deepestParentheses)
+            refuse();
+        advance();
+        SelectionNode node = anyOf(depth + 1);
+        expect(Token::Close);
+        return node;
+    }
+
+    Comparison comparison()
+    {
+        Comparison result;
+        QStringList outermostFirst;
+        while (kind_ == Token::Word && isFunction(word_)) {
+            outermostFirst << word_;
+            advance();
+            expect(Token::Open);
+        }
+        if (kind_ != Token::Field)
+            refuse();
+        result.field = {word_, second_, {}};
+        advance();
+        for (qsizetype i = outermostFirst.size() - 1; i >= 0; --i) {
+            expect(Token::Close);
+            result.field.functions << outermostFirst[i];
+        }
+        if (kind_ == Token::Equal)
+            result.op = Comparison::Equal;
+        else if (kind_ == Token::Greater)
+            result.op = Comparison::Greater;
+        else
+            refuse();
+        advance();
+        if (kind_ == Token::Number)
+            result.value = number_;
+        else if (kind_ == Token::Text && result.op == Comparison::Equal)
+            result.value = word_;
+        else
+            refuse();
+        advance();
+        return result;
+    }
+
+    static bool isFunction(const QString& word)
+    {
+        for (const char* name : {"UpperCase", "TrimLeft", "TrimRight"})
+            if (word.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+                return true;
+        return false;
+    }
+
+    bool isWord(const char* keyword) const
+    {
+        return kind_ == Token::Word && word_.compare(QLatin1String(keyword), Qt::CaseInsensitive) == 0;
+    }
+
+    // A part of the node's own kind adds its parts, so "(a or b) or c" is one list.
+    static void add(SelectionNode& node, SelectionNode part)
+    {
+        if (part.kind == node.kind) {
+            for (SelectionNode& inner : part.parts)
+                node.parts.push_back(std::move(inner));
+        } else {
+            node.parts.push_back(std::move(part));
+        }
+    }
+
+    static SelectionNode single(SelectionNode node)
+    {
+        if (node.parts.size() == 1) {
+            SelectionNode only = std::move(node.parts.front());
+            return only;
+        }
+        return node;
+    }
+
+    void expect(Token kind)
+    {
+        if (kind_ != kind)
+            refuse();
+        advance();
+    }
+
+    [[noreturn]] void refuse() const
+    {
+        throw Error(InvalidSelection,
+                    QString("Valintakaava on virheellinen kohdassa %1: %2").arg(start_ + 1).arg(text_.mid(start_, 40)));
+    }
+
+    void advance()
+    {
+        while (at_ < text_.size() && text_[at_].isSpace())
+            ++at_;
+        start_ = at_;
+        if (at_ == text_.size()) {
+            kind_ = Token::End;
+            return;
+        }
+        static const QRegularExpression field(
+            QStringLiteral("\\G\\{([A-Za-z_][A-Za-z0-9_]*)\\.([A-Za-z_][A-Za-z0-9_]*)\\}"));
+        static const QRegularExpression word(QStringLiteral("\\G[A-Za-z_][A-Za-z0-9_]*"));
+        static const QRegularExpression number(QStringLiteral("\\G-?[0-9]+(?:\\.[0-9]+)?(?![0-9A-Za-z_.])"));
+        const QChar c = text_[at_];
+        if (c == u'(' || c == u')' || c == u'=' || c == u'>') {
+            kind_ = c == u'(' ? Token::Open : c == u')' ? Token::Close : c == u'=' ? Token::Equal : Token::Greater;
+            ++at_;
+        } else if (c == u'\'') {
+            quoted();
+        } else if (const auto m = field.match(text_, at_); m.hasMatch()) {
+            kind_ = Token::Field;
+            word_ = m.captured(1);
+            second_ = m.captured(2);
+            at_ = m.capturedEnd();
+        } else if (const auto n = number.match(text_, at_); n.hasMatch()) {
+            kind_ = Token::Number;
+            number_ = n.captured().toDouble();
+            at_ = n.capturedEnd();
+        } else if (const auto w = word.match(text_, at_); w.hasMatch()) {
+            kind_ = Token::Word;
+            word_ = w.captured();
+            at_ = w.capturedEnd();
+        } else {
+            refuse();
+        }
+    }
+
+    // 'text', a doubled quote inside standing for one.
+    void quoted()
+    {
+        word_.clear();
+        for (qsizetype i = at_ + 1; i < text_.size(); ++i) {
+            if (text_[i] != u'\'') {
+                word_ += text_[i];
+            } else if (i + 1 < text_.size() && text_[i + 1] == u'\'') {
+                word_ += u'\'';
+                ++i;
+            } else {
+                kind_ = Token::Text;
+                at_ = i + 1;
+                return;
+            }
+        }
+        refuse();
+    }
+
+    const QString& text_;
+    qsizetype at_ = 0;
+    qsizetype start_ = 0;
+    Token kind_ = Token::End;
+    QString word_;
+    QString second_;
+    double number_ = 0;
+};
+
+} // namespace
+
 std::optional<Selection> Selection::parse(const QString& text)
 {
     if (text.trimmed().isEmpty())
         return std::nullopt;
-    static const QRegularExpression form(QStringLiteral(
-        "^\\s*\\{([A-Za-z_][A-Za-z0-9_]*)\\.([A-Za-z_][A-Za-z0-9_]*)\\}\\s*=\\s*(-?[0-9]+(?:\\.[0-9]+)?)\\s*$"));
-    const auto match = form.match(text);
-    if (!match.hasMatch())
-        throw Error(InvalidSelection,
-                    QString("Valintakaava '%1' on virheellinen: muoto on {taulu.kenttä}=luku").arg(text));
-    return Selection{match.captured(1), match.captured(2), match.captured(3).toDouble()};
+    return Selection{SelectionReader(text).whole()};
 }
 
 QStringList formulaNamesIn(const QString& text)

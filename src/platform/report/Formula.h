@@ -3,7 +3,9 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <optional>
+#include <vector>
 
 namespace platform::report {
 
@@ -21,14 +23,49 @@ struct Formula {
     static Formula parse(const QString& text);
 };
 
-// A selection formula limits the rows to those whose field equals a number:
-// "{table.field}=number", the number whole or with a decimal point. It is the
-// only form the printouts use; the field is checked against the data file and
-// the number bound when the rows are read, never written into the query.
-struct Selection {
+// A selection formula limits the rows. Its forms:
+//   {table.field}=number, {table.field}>number, {table.field}='text' (a doubled
+//   quote inside stands for one), "and" binding tighter than "or", parentheses,
+//   and UpperCase, TrimLeft and TrimRight around a field:
+//   UpperCase (TrimLeft (TrimRight ({KIERROT.sAlkionTyyppi})))='S'.
+// Keywords and function names are read in any case. The fields are checked
+// against the data file and the values bound when the rows are read, never
+// written into the query.
+struct SelectionField {
     QString table;
     QString field;
-    double value = 0;
+    // The functions around the field, innermost first.
+    QStringList functions = {};
+
+    bool operator==(const SelectionField&) const = default;
+};
+
+struct Comparison {
+    enum Operator { Equal, Greater };
+
+    SelectionField field;
+    Operator op = Equal;
+    // A number (double) or a text (QString).
+    QVariant value;
+
+    bool operator==(const Comparison&) const = default;
+};
+
+// A comparison, or all (and) or any (or) of its parts. Runs of "and" or "or"
+// are one node with many parts, so a long list is a flat node and not a deep
+// tree; a part of the same kind as its node is merged into it.
+struct SelectionNode {
+    enum Kind { Compare, All, Any };
+
+    Kind kind = Compare;
+    Comparison comparison = {};
+    std::vector<SelectionNode> parts = {};
+
+    bool operator==(const SelectionNode&) const = default;
+};
+
+struct Selection {
+    SelectionNode root;
 
     bool operator==(const Selection&) const = default;
 

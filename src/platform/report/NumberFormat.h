@@ -1,13 +1,20 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
 namespace platform::report {
 
 // The printed text of a number in a column with a number pattern, the decimal
 // comma shown. The program's number rules live above this layer, which may not
-// include them: they define this function (common/Raporttiluvut.cpp), and the
+// include them: they define these functions (common/Raporttiluvut.cpp), and the
 // report layer only declares what it needs of them.
 QString formatNumber(double value, const QString& pattern);
+
+// The printed text of a stored value in a column with a pattern: a date pattern
+// ("d.m.yyyy") for a date, stored as "YYYY-MM-DD", any other pattern for a
+// number. Null prints empty; a text that is no date under a date pattern prints
+// as it stands.
+QString formatValue(const QVariant& value, const QString& pattern);
 
 } // namespace platform::report

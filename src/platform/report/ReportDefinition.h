@@ -95,8 +95,9 @@ struct ReportGroup {
 // A field of a joined table is written "TABLE.field" (the table's name in any
 // case), here and in "order"; a field without a table is the main table's.
 // Texts sort in the parcel list's Finnish, case-blind order, numbers by value,
-// empty fields first. The condition is read as a selection and is refused until
-// the one reader of selections knows the definition's own.
+// empty fields first. The condition is read as a selection is, and a row is
+// printed only when both keep it; a condition that reader refuses makes the
+// definition broken.
 struct ReportDefinition {
     static constexpr int Format = 1;
 

@@ -19,12 +19,6 @@ ReportModel ReportModel::read(const ReportDefinition& definition, const QString&
     try {
         const auto database = Database::open(dataFile, Database::Mode::ReadOnly);
         QList<SourceRow> rows = readSourceRows(definition, database, selection);
-        // The definition's own condition is read by the selection's one reader
-        // of formula texts and narrows the rows as a selection does; until that
-        // reader knows it, a definition with a condition is refused rather than
-        // printed with rows it meant to leave out.
-        if (!definition.condition.isEmpty())
-            throw Error(InvalidReportFile, QString("Raportin ehtoa '%1' ei voi lukea").arg(definition.condition));
         sortRows(rows);
         addRows(model, definition, rows);
         if (definition.pageHead)

@@ -2,6 +2,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
+#include "platform/report/Error.h"
 #include "platform/report/NumberFormat.h"
 #include "platform/report/SelectionQuery.h"
 
@@ -27,7 +28,7 @@ public:
     }
 
     QString main() const { return quoted(names_.first()); }
-    QString mainName() const { return names_.first(); }
+    const QStringList& names() const { return names_; }
     QString table(qsizetype index) const { return quoted(names_[index]); }
 
     // "TABLE.field" of any of the tables, or a field of the main table, as SQL.
@@ -43,6 +44,13 @@ public:
         if (reference.compare("rowid", Qt::CaseInsensitive) == 0)
             return main() + ".rowid";
         return main() + "." + column(0, reference);
+    }
+
+    // A field of the table named as the data file spells it, as SQL with its table.
+    QString field(const QString& table, const QString& field) const
+    {
+        const qsizetype t = names_.indexOf(table);
+        return this->table(t) + "." + column(t, field);
     }
 
     // A field of one of the tables, as SQL without its table.
@@ -88,7 +96,8 @@ QString groupText(const QVariant& value)
     return value.isNull() ? QString() : QString::number(value.typeId()) + ':' + value.toString();
 }
 
-QString selectOf(const ReportDefinition& definition, const Tables& tables, const std::optional<Selection>& selection)
+QString selectOf(const ReportDefinition& definition, const Tables& tables, const std::optional<Selection>& selection,
+                 QVariantList& values)
 {
     QStringList fields;
     for (qsizetype i = 0; i < definition.columns.size(); ++i) {
@@ -123,18 +132,41 @@ QString selectOf(const ReportDefinition& definition, const Tables& tables, const
         }
     }
     QString sql = "SELECT " + fields.join(", ") + " FROM " + from;
-    if (selection)
-        sql += whereClause(*selection, tables.mainName(), [&](const QString& field) { return tables.field(field); });
+    if (selection) {
+        const SelectionSql where =
+            whereClause(*selection, tables.names(),
+                        [&](const QString& table, const QString& field) { return tables.field(table, field); });
+        sql += where.clause;
+        values = where.values;
+    }
     return sql + " ORDER BY " + storedOrder.join(", ");
 }
 
-// A number in its column's pattern, or the value as stored.
+// A number or a date in its column's pattern, or the value as stored.
 QString cellText(const db::Statement& query, const QString& name, const ReportColumn& column)
 {
-    const std::optional<double> number = numberOf(query.value(name));
-    if (column.format.isEmpty() || !number)
+    if (column.format.isEmpty() || query.isNull(name))
         return query.textOr(name, QString());
-    return formatNumber(*number, column.format);
+    return formatValue(query.value(name), column.format);
+}
+
+// The rows a report prints: those its definition's own condition keeps, of those
+// the selection keeps. A condition the selection's reader cannot read makes the
+// definition broken.
+std::optional<Selection> narrowing(const ReportDefinition& definition, const std::optional<Selection>& selection)
+{
+    std::optional<Selection> condition;
+    try {
+        condition = Selection::parse(definition.condition);
+    } catch (const Error&) {
+        throw Error(InvalidReportFile, QString("Raportin ehtoa '%1' ei voi lukea").arg(definition.condition));
+    }
+    if (!condition || !selection)
+        return condition ? condition : selection;
+    Selection both;
+    both.root.kind = SelectionNode::All;
+    both.root.parts = {condition->root, selection->root};
+    return both;
 }
 
 } // namespace
@@ -143,9 +175,10 @@ QList<SourceRow> readSourceRows(const ReportDefinition& definition, const Databa
                                 const std::optional<Selection>& selection)
 {
     const Tables tables(definition, database);
-    auto query = database.prepare(selectOf(definition, tables, selection));
-    if (selection)
-        query.bind(1, selection->value);
+    QVariantList values;
+    auto query = database.prepare(selectOf(definition, tables, narrowing(definition, selection), values));
+    for (qsizetype i = 0; i < values.size(); ++i)
+        query.bind(int(i + 1), values[i]);
     QList<SourceRow> rows;
     while (query.next()) {
         SourceRow row;

@@ -69,10 +69,17 @@ TEST(HelpCollectionTest, FirstTopicTakesTheFirstCandidateWithAPage)
 
 TEST(HelpCollectionTest, CollectionWithoutPagesHasNoTopics)
 {
+    const HelpCollection none("tuntematon.chm");
+    EXPECT_EQ(none.folder(), ":/help/tuntematon.chm");
+    EXPECT_TRUE(none.topics().isEmpty());
+    EXPECT_EQ(none.firstTopic({2000}), std::nullopt);
+}
+
+TEST(HelpCollectionTest, MapHelpIsACollectionOfItsOwn)
+{
     const HelpCollection maps("kartta.chm");
-    EXPECT_EQ(maps.folder(), ":/help/kartta.chm");
-    EXPECT_TRUE(maps.topics().isEmpty());
-    EXPECT_EQ(maps.firstTopic({2000}), std::nullopt);
+    EXPECT_TRUE(maps.topics().contains(820));
+    EXPECT_FALSE(maps.topics().contains(3020));
 }
 
 TEST(HelpCollectionTest, TopicOfAnAddressIsItsPageNumberInThisCollection)

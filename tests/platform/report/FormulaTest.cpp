@@ -30,28 +30,94 @@ TEST(FormulaTest, ANameAndAValueQuotedTextsUnquoted)
     }
 }
 
+using platform::report::Comparison;
+using platform::report::Selection;
+using platform::report::SelectionNode;
+
+SelectionNode compare(const QString& table, const QString& field, const QVariant& value,
+                      Comparison::Operator op = Comparison::Equal, const QStringList& functions = {})
+{
+    return {SelectionNode::Compare, {{table, field, functions}, op, value}, {}};
+}
+
+SelectionNode node(SelectionNode::Kind kind, std::vector<SelectionNode> parts)
+{
+    return {kind, {}, std::move(parts)};
+}
+
 TEST(FormulaTest, ASelectionIsAFieldEqualToANumber)
 {
-    using platform::report::Selection;
     const std::pair<QString, std::optional<Selection>> cases[] = {
-        {"{tbTaseet.fd_iVuosi}=2010", Selection{"tbTaseet", "fd_iVuosi", 2010}},
-        {" {LOHKOT.keyLohko} = -12 ", Selection{"LOHKOT", "keyLohko", -12}},
-        {"{t.maara}=77.25", Selection{"t", "maara", 77.25}},
+        {"{tbTaseet.fd_iVuosi}=2010", Selection{compare("tbTaseet", "fd_iVuosi", 2010.0)}},
+        {" {LOHKOT.keyLohko} = -12 ", Selection{compare("LOHKOT", "keyLohko", -12.0)}},
+        {"{t.maara}=77.25", Selection{compare("t", "maara", 77.25)}},
         {"", std::nullopt},
         {"  ", std::nullopt},
     };
     for (const auto& [teksti, odotettu] : cases)
         EXPECT_EQ(Selection::parse(teksti), odotettu) << teksti.toStdString();
+}
 
-    for (const QString teksti :
-         {"{tbTaseet.fd_iVuosi}=2010 or 1=1", "{tbTaseet.fd_iVuosi}=2010; DROP TABLE tbTaseet", "{tbTaseet}=2010",
-          "{tbTaseet.fd_iVuosi}='2010'", "{tbTaseet.fd_iVuosi}=2010,5", "{tbTaseet.fd_iVuosi}>2010", "{@vuosi}=2010",
-          "{tbTaseet.fd_iVuosi}=", "{tb Taseet.fd_iVuosi}=1"}) {
+// "and" binds tighter than "or"; runs of either are one flat node, parentheses
+// of the same kind merge into it; functions are listed innermost first.
+TEST(FormulaTest, TheSelectionsFormsReadAsOneTree)
+{
+    const SelectionNode k1 = compare("L", "k", 1.0);
+    const SelectionNode k2 = compare("L", "k", 2.0);
+    const SelectionNode k3 = compare("L", "k", 3.0);
+    const std::pair<QString, SelectionNode> cases[] = {
+        {"{L.k}>0", compare("L", "k", 0.0, Comparison::Greater)},
+        {"{L.v}='20''9'", compare("L", "v", QString("20'9"))},
+        {"{L.v}=''''", compare("L", "v", QString("'"))},
+        {"{L.v}=' {L.k}=1 or '", compare("L", "v", QString(" {L.k}=1 or "))},
+        {"{L.k}=1 or {L.k}=2 and {L.k}=3", node(SelectionNode::Any, {k1, node(SelectionNode::All, {k2, k3})})},
+        {"({L.k}=1 OR {L.k}=2) And {L.k}=3", node(SelectionNode::All, {node(SelectionNode::Any, {k1, k2}), k3})},
+        {"({L.k}=1 or ({L.k}=2)) or {L.k}=3", node(SelectionNode::Any, {k1, k2, k3})},
+        {"((({L.k}=1)))", k1},
+        {"UpperCase (TrimLeft (TrimRight ({K.t})))='S'",
+         compare("K", "t", QString("S"), Comparison::Equal, {"TrimRight", "TrimLeft", "UpperCase"})},
+        {"trimleft({K.t})='a'", compare("K", "t", QString("a"), Comparison::Equal, {"trimleft"})},
+    };
+    for (const auto& [teksti, odotettu] : cases)
+        EXPECT_EQ(Selection::parse(teksti), Selection{odotettu}) << teksti.toStdString();
+}
+
+TEST(FormulaTest, ASelectionOfAnyOtherFormIsRefused)
+{
+    QString syvat = "{L.k}=1";
+    for (int i = 0; i < 1500; ++i)
+        syvat = "(" + syvat + ")";
+    const QString tekstit[] = {"{tbTaseet.fd_iVuosi}=2010 or 1=1",
+                               "{LOHKOT.keyLohko}=3; DELETE FROM LOHKOT",
+                               "{tbTaseet}=2010",
+                               "{tbTaseet.fd_iVuosi}=2010,5",
+                               "{@vuosi}=2010",
+                               "{tbTaseet.fd_iVuosi}=",
+                               "{tb Taseet.fd_iVuosi}=1",
+                               "{L.v}='auki",
+                               "{L.v}>'teksti'",
+                               "({L.k}=1",
+                               "{L.k}=1)",
+                               "{L.k}=1 or",
+                               "{L.k}=1 and and {L.k}=2",
+                               "LowerCase({L.v})='a'",
+                               "UpperCase({L.v}='a'",
+                               "{L.k}<1",
+                               "{L.k}=1 xor {L.k}=2",
+                               "{L.k}={L.j}",
+                               "'a'={L.v}",
+                               "{L.k}=1e5",
+                               "{L.k}=1.2.3",
+                               "{L.k}=--1",
+                               "{L.k}=1 -- kommentti",
+                               "{L.v}=\"a\"",
+                               syvat};
+    for (const QString& teksti : tekstit) {
         try {
             Selection::parse(teksti);
-            ADD_FAILURE() << "read " << teksti.toStdString();
+            ADD_FAILURE() << "read " << teksti.left(60).toStdString();
         } catch (const platform::report::Error& virhe) {
-            EXPECT_EQ(virhe.number(), platform::report::InvalidSelection) << teksti.toStdString();
+            EXPECT_EQ(virhe.number(), platform::report::InvalidSelection) << teksti.left(60).toStdString();
         }
     }
 }

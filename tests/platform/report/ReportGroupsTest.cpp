@@ -151,6 +151,16 @@ const ModelCase modelCases[] = {
       {"aho"},
       {"aho"}},
      {H, H, D, H, H, D, H, D, H, D, H, D, H, D}},
+    // The definition's own condition, and a condition on a joined table.
+    {"ConditionKeepsItsRows",
+     R"x("table": "LOHKOT", "condition": "{LOHKOT.jarjestys}=1 and ({LOHKOT.pala}>2 or UpperCase({LOHKOT.nimi})='AHO')",
+        "columns": [{"field": "nimi", "width": 6}], "order": ["rowid"])x",
+     {{"Zeta"}, {"aho"}, {"Åkerö \"iso\" {x}"}, {"Aho"}}},
+    {"ConditionOnAJoinedTable",
+     R"("table": "LOHKOT", "joins": [{"table": "NAYTTEET", "key": "keyLohko", "to": "keyLohko", "kind": "many"}],
+        "condition": "{naytteet.ph}>6", "columns": [{"field": "nimi", "width": 6}, {"field": "NAYTTEET.ph", "width": 3}],
+        "order": ["rowid", "NAYTTEET.pvm"])",
+     {{"Ähtäri", "6.4"}, {"aho", "6.1"}, {"Aho", "7.0"}}},
     // kg on the parcel = area × kg/ha; a Null factor leaves the cell and the sum empty.
     {"ProductOfTwoFieldsAndItsSum",
      R"("table": "LANTA", "joins": [{"table": "LOHKOT", "key": "keyLohko", "to": "keyLohko"}],
@@ -203,7 +213,8 @@ TEST_F(ReportGroupsTest, BrokenJoinsGroupsAndConditionsAreRefused)
         {R"("groups": [{"label": "Lohko"}])", 321, "key"},
         {R"("columns": [{"field": "nimi", "width": 3, "total": "avg"}])", 321, "avg"},
         {R"("columns": [{"field": "pala", "width": 3, "times": "NAYTTEET.ph"}])", 3265, "NAYTTEET"},
-        {R"("condition": "{LOHKOT.keyLohko}=3")", 321, "{LOHKOT.keyLohko}=3"},
+        {R"("condition": "{LOHKOT.keyLohko}=3 or 1=1")", 321, "{LOHKOT.keyLohko}=3 or 1=1"},
+        {R"("condition": "{LOHKOT.ala}=3")", 3265, "ala"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keys);
@@ -218,6 +229,15 @@ TEST_F(ReportGroupsTest, BrokenJoinsGroupsAndConditionsAreRefused)
             EXPECT_TRUE(error.description().contains(QString::fromUtf8(c.words))) << error.description().toStdString();
         }
     }
+}
+
+// A printing window's selection narrows what the definition's condition keeps.
+TEST_F(ReportGroupsTest, SelectionAndConditionBothKeepARow)
+{
+    Report report = reportOf(R"({"format": 1, "title": "Lohkot", "table": "LOHKOT", "condition": "{LOHKOT.jarjestys}=1",
+        "columns": [{"field": "nimi", "width": 6}], "order": ["rowid"]})");
+    report.selectionFormula = "{LOHKOT.keyLohko}=5 or {LOHKOT.keyLohko}=6 or {LOHKOT.keyLohko}=1";
+    EXPECT_EQ(report.prepare().rows, QList<QStringList>({{"Zeta"}, {"Aho"}}));
 }
 
 TEST_F(ReportGroupsTest, PageHeadShowsTheFarmThePlanningYearAndThePrintDate)

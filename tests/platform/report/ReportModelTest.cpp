@@ -100,6 +100,117 @@ TEST_F(ReportModelTest, SelectionNarrowsTheRowsAndPatternsFormatTheFigures)
     }
 }
 
+QList<QStringList> keysOf(const QStringList& keys)
+{
+    QList<QStringList> rows;
+    for (const QString& key : keys)
+        rows << QStringList{key};
+    return rows;
+}
+
+// Every form of the selection keeps its rows. The definition names the table
+// in lower case and the selections in upper case; texts are bound, so a quote
+// or an "or" inside one is only text.
+TEST_F(ReportModelTest, EveryFormOfTheSelectionKeepsItsRows)
+{
+    const QString data = folder.path("lohkot.db");
+    {
+        const auto database = platform::db::Database::create(data);
+        database.execute("CREATE TABLE lohkot (keyLohko INTEGER, nimi TEXT, vuosi TEXT, ala REAL, tyyppi TEXT)");
+        database.execute("INSERT INTO lohkot VALUES (1, 'Ala-Pelto', '2009', 1.5, ' s '), (2, 'Mäki', '20''9', 0, 'T'),"
+                         " (3, 'Kivi \"iso\" {x}', '2010', 2.25, 'S  '), (4, NULL, '2010', NULL, ' t')");
+    }
+    platform::db::Database::closeIdle(data);
+    Report report = reportOf(folder.write("lohkot.rpt", R"({"format": 1, "table": "lohkot",
+        "columns": [{"field": "keyLohko", "width": 2}], "order": ["keyLohko"]})"),
+                             data);
+
+    const std::pair<QString, QStringList> cases[] = {
+        {"", {"1", "2", "3", "4"}},
+        {"{LOHKOT.keyLohko}=3", {"3"}},
+        {"{LOHKOT.keyLohko}=9", {}},
+        {"{LOHKOT.ala}>0", {"1", "3"}},
+        {"{LOHKOT.ala}>1.5", {"3"}},
+        {"{LOHKOT.vuosi}='20''9'", {"2"}},
+        {"{LOHKOT.nimi}='Kivi \"iso\" {x}'", {"3"}},
+        {"{LOHKOT.nimi}='Mäki'", {"2"}},
+        {"UpperCase ({LOHKOT.nimi})='MÄKI'", {"2"}},
+        {"{LOHKOT.nimi}=' or ''1''=''1'", {}},
+        {"{LOHKOT.keyLohko}=1 or {LOHKOT.keyLohko}=4", {"1", "4"}},
+        {"{LOHKOT.keyLohko}=1 or {LOHKOT.vuosi}='20''9' OR {lohkot.KEYLOHKO}=4", {"1", "2", "4"}},
+        {"{LOHKOT.keyLohko}=2 or {LOHKOT.keyLohko}=3 and {LOHKOT.ala}>0", {"2", "3"}},
+        {"({LOHKOT.keyLohko}=2 or {LOHKOT.keyLohko}=3) and {LOHKOT.ala}>0", {"3"}},
+        {"UpperCase (TrimLeft (TrimRight ({LOHKOT.tyyppi})))='S'", {"1", "3"}},
+        {"UpperCase (TrimLeft (TrimRight ({LOHKOT.tyyppi})))='T'", {"2", "4"}},
+        {"TrimLeft ({LOHKOT.tyyppi})='t'", {"4"}},
+        {"TrimRight ({LOHKOT.tyyppi})='S'", {"3"}},
+        {"({LOHKOT.keyLohko}=1 or {LOHKOT.keyLohko}=3) and ({LOHKOT.vuosi}='2009' or {LOHKOT.vuosi}='2010') and "
+         "UpperCase (TrimLeft (TrimRight ({LOHKOT.tyyppi})))='S'",
+         {"1", "3"}},
+    };
+    for (const auto& [selection, keys] : cases) {
+        report.selectionFormula = selection;
+        EXPECT_EQ(report.prepare().rows, keysOf(keys)) << selection.toStdString();
+    }
+}
+
+// A printout of every selected parcel: thousands of terms in one "or" run, or
+// "and" run, stay within the engine's limits on expression depth and values.
+TEST_F(ReportModelTest, ASelectionOfThousandsOfTermsKeepsItsRows)
+{
+    const QString data = folder.path("paljon.db");
+    {
+        const auto database = platform::db::Database::create(data);
+        database.execute("CREATE TABLE LOHKOT (keyLohko INTEGER)");
+        database.execute("WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 2000) "
+                         "INSERT INTO LOHKOT SELECT k FROM n");
+    }
+    platform::db::Database::closeIdle(data);
+    Report report = reportOf(folder.write("paljon.rpt", R"({"format": 1, "table": "LOHKOT",
+        "columns": [{"field": "keyLohko", "width": 2}], "order": ["keyLohko"]})"),
+                             data);
+
+    QStringList equal, greater, both, expected;
+    for (int key = 2; key <= 3000; key += 2) { // 1,500 keys, the last 500 without a parcel
+        equal << QString("{LOHKOT.keyLohko}=%1").arg(key);
+        greater << QString("{LOHKOT.keyLohko}>%1").arg(key);
+        both << QString("{LOHKOT.keyLohko}>%1").arg(key - 1000);
+    }
+    for (int key = 2; key <= 2000; key += 2)
+        expected << QString::number(key);
+
+    report.selectionFormula = equal.join(" or ");
+    EXPECT_EQ(report.prepare().rows, keysOf(expected));
+    report.selectionFormula = greater.join(" or ");
+    EXPECT_EQ(report.prepare().rows.size(), 2000 - 2);
+    report.selectionFormula = both.join(" and ");
+    EXPECT_EQ(report.prepare().rows.size(), 0);
+    report.selectionFormula = "(" + equal.mid(0, 1000).join(" or ") + ") and {LOHKOT.keyLohko}>1990";
+    EXPECT_EQ(report.prepare().rows, keysOf({"1992", "1994", "1996", "1998", "2000"}));
+}
+
+// A date pattern prints a stored date ("YYYY-MM-DD") through the program's
+// number rules, a number pattern with a unit stays a number, and Null is empty.
+TEST_F(ReportModelTest, DatePatternsPrintTheStoredDates)
+{
+    const QString data = folder.path("naytteet.db");
+    {
+        const auto database = platform::db::Database::create(data);
+        database.execute("CREATE TABLE Naytteet (pvm TEXT, maara REAL)");
+        database.execute("INSERT INTO Naytteet VALUES ('2011-03-05', 12.25), (NULL, NULL), ('ei päivä', 0)");
+    }
+    platform::db::Database::closeIdle(data);
+    const auto model = reportOf(folder.write("naytteet.rpt", R"({"format": 1, "table": "Naytteet",
+        "columns": [{"field": "pvm", "width": 3, "format": "d.m.yyyy"},
+                    {"field": "pvm", "width": 3, "format": "dd.mm.yy"},
+                    {"field": "maara", "width": 3, "format": "0.0 m3"}], "order": ["rowid"]})"),
+                                data)
+                           .prepare();
+
+    EXPECT_EQ(model.rows, (QList<QStringList>{
+                              {"5.3.2011", "05.03.11", "12,3 m3"}, {"", "", ""}, {"ei päivä", "ei päivä", "0,0 m3"}}));
+}
+
 // A run that fails names the failure with a number the caller can show, and the
 // data file is only ever read.
 struct FailureCase {
@@ -144,9 +255,15 @@ const FailureCase failureCases[] = {
     {"BadNumberPattern", QByteArray(R"({"format": 1, "table": "YHTEENVETO",
         "columns": [{"field": "sarake1", "width": 8, "format": 5}]})"),
      FailureCase::Plan, 0, 321, "lukumuoto"},
-    // Only {table.field}=number selects: anything more is never run.
+    // A selection of another form is never run.
     {"SelectionWithMore", summary, FailureCase::Plan, 0, 603, "Valintakaava", "{YHTEENVETO.sarake1}=2010 or 1=1"},
-    {"SelectionOfAText", summary, FailureCase::Plan, 0, 603, "Valintakaava", "{YHTEENVETO.sarake1}='x'"},
+    {"SelectionOrOneIsOne", summary, FailureCase::Plan, 0, 603, "1=1", "{LOHKOT.keyLohko}=3 or 1=1"},
+    {"SelectionWithAStatement", summary, FailureCase::Plan, 0, 603, "; DELETE",
+     "{LOHKOT.keyLohko}=3; DELETE FROM LOHKOT"},
+    {"SelectionTextGreater", summary, FailureCase::Plan, 0, 603, "Valintakaava", "{YHTEENVETO.sarake1}>'x'"},
+    {"SelectionUnclosed", summary, FailureCase::Plan, 0, 603, "Valintakaava", "({YHTEENVETO.sarake1}='x'"},
+    {"SelectionOfAnUnknownFieldInARun", summary, FailureCase::Plan, 0, 3265, "sarake9",
+     "{YHTEENVETO.sarake1}='x' or {YHTEENVETO.sarake9}=1 or {YHTEENVETO.sarake1}='y'"},
     {"SelectionWithoutBraces", summary, FailureCase::Plan, 0, 603, "Valintakaava", "YHTEENVETO.sarake1=1"},
     {"SelectionOfAnUnknownField", summary, FailureCase::Plan, 0, 3265, "sarake9", "{YHTEENVETO.sarake9}=1"},
     {"SelectionOfAnotherTable", summary, FailureCase::Plan, 0, 3078, "LOHKOT", "{LOHKOT.keyLohko}=1"},
