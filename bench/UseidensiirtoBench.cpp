@@ -53,6 +53,8 @@ void UseanLohkonLannoitus(benchmark::State& state)
         QFile::remove(polku);
         QFile::copy(lahde, polku);
         GLOBAL::reset();
+        GLOBAL::state().Asetukset.YhteinenTietokanta = QStringLiteral(ARAVO_BENCH_PROGRAM_DIR) + "/yhta10.db";
+        laskuri.viesteja = 0;
         auto malli = std::make_unique<plans::LannoitusMalli>();
         if (!malli->avaa(polku)) {
             state.SkipWithError(("avaus epäonnistui: " + laskuri.viimeinen).toStdString().c_str());
@@ -61,7 +63,8 @@ void UseanLohkonLannoitus(benchmark::State& state)
         state.ResumeTiming();
         plans::Useidensiirto ajo(*malli, {});
         const plans::Useidensiirto::Tulos tulos = ajo.SiirraLannoitus(avaimet, lannoitus);
-        if (tulos.tehty != lohkoja) {
+        // Nothing but the count is told.
+        if (tulos.tehty != lohkoja || laskuri.viesteja != 1) {
             state.SkipWithError(("ajo keskeytyi: " + laskuri.viimeinen).toStdString().c_str());
             break;
         }
