@@ -182,6 +182,36 @@ void lisaaVuosienTaseet(const Database& tietokanta, int lohkoja)
     }
 }
 
+// The spring fertiliser and a second one for each group, as the crop forms
+// store them: name, catalogue index and kg/ha.
+void lisaaLannoitteet(ViljaTietue& vilja, NurmiTietue& nurmi, MuutTietue& muut, MarjaTietue& marja)
+{
+    const QString ensimmainen = "Ammoniumnitraatti 27 (S, B, Se)";
+    const QString toinen = "Kalkkiammoniumnitraatti 27";
+    vilja.lanNimi0 = ensimmainen;
+    vilja.lanInd = 1;
+    vilja.lanKg = 400;
+    vilja.lanNimi1 = toinen;
+    vilja.syysvilInd = 2;
+    vilja.syysvilKg = 150;
+    muut.lanNimi = ensimmainen;
+    muut.lanInd = 1;
+    muut.lanKg = 350;
+    muut.lan2Nimi = toinen;
+    muut.lan2Ind = 2;
+    muut.lan2Kg = 120;
+    const auto kaksi = [&](auto& tietue) {
+        tietue.lan1Nimi = ensimmainen;
+        tietue.lan1Ind = 1;
+        tietue.lan1Kg = 300;
+        tietue.lan2Nimi = toinen;
+        tietue.lan2Ind = 2;
+        tietue.lan2Kg = 200;
+    };
+    kaksi(nurmi);
+    kaksi(marja);
+}
+
 void tilarivi(const QString& polku)
 {
     basTIEDOSTOT::TallennaTilatiedot(polku, "Koetila", "123456789", 2, 3, "2026");
@@ -206,6 +236,8 @@ QString tee(const QString& polku, int lohkoja, const Sisalto& sisalto)
     SiemenTietue siemen;
     Kasvinsuojelurivit suojaus{std::make_shared<clsKasvinsuojelutietue>(), std::make_shared<clsKasvinsuojelutietue>()};
     vilja.lannanKaytto = nurmi.lannanKaytto = muut.lannanKaytto = marja.lannanKaytto = 2;
+    if (sisalto.lannoitteet)
+        lisaaLannoitteet(vilja, nurmi, muut, marja);
     vilja.siemenenKaytto = muut.siemenenKaytto = 1;
     Kasvisuunnitelmat suunnitelmat{vilja, nurmi, muut, marja, {lannat, siemen, suojaus}};
     const auto naytteet = kolmeNaytetta();

@@ -34,6 +34,9 @@ struct Sisalto {
     // of balance entries, one a parcel and year and a second on every third
     // parcel. Parcels share base ids two by two, as with a rotation history.
     bool taseet = false;
+    // Two fertiliser spreadings in each crop plan, of the catalogue's first two
+    // fertilisers, so that a fertiliser date on either round has a row to go on.
+    bool lannoitteet = false;
 
     static Sisalto kaikki() { return {true, true, true, 12, true}; }
     bool operator==(const Sisalto&) const = default;

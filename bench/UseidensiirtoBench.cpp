@@ -1,6 +1,6 @@
 // The several-parcel fertilisation run through the core, with no window: every
-// planned parcel's plan copied into its ledger. The generated plans carry no
-// fertiliser rows, so no date is stamped.
+// planned parcel's plan copied into its ledger and a fertiliser date stamped on
+// its first spreading. The ledger rows start empty, so nothing is asked.
 #include "Suunnitelmageneraattori.h"
 
 #include "common/Presenter.h"
@@ -32,7 +32,9 @@ public:
 void UseanLohkonLannoitus(benchmark::State& state)
 {
     const int lohkoja = int(state.range(0));
-    const QString& lahde = bench::suunniteltuSuunnitelma(lohkoja);
+    bench::Sisalto sisalto;
+    sisalto.lannoitteet = true;
+    const QString& lahde = bench::suunnitelma(lohkoja, sisalto);
     QTemporaryDir kansio;
     const QString polku = QDir(kansio.path()).filePath("ajo.db");
     Laskuri laskuri;
@@ -43,12 +45,16 @@ void UseanLohkonLannoitus(benchmark::State& state)
         avaimet << avain;
     plans::Useidensiirto::Lannoitus lannoitus;
     lannoitus.haeSuunnitelmasta = true;
+    lannoitus.lannoitteenPvm = "15.05.26";
+    lannoitus.lannoitteenKerta = 1;
     for (auto _ : state) {
         state.PauseTiming();
         platform::db::Database::closeIdle();
         QFile::remove(polku);
         QFile::copy(lahde, polku);
         GLOBAL::reset();
+        GLOBAL::state().Asetukset.YhteinenTietokanta = QStringLiteral(ARAVO_BENCH_PROGRAM_DIR) + "/yhta10.db";
+        laskuri.viesteja = 0;
         auto malli = std::make_unique<plans::LannoitusMalli>();
         if (!malli->avaa(polku)) {
             state.SkipWithError(("avaus epäonnistui: " + laskuri.viimeinen).toStdString().c_str());
@@ -57,11 +63,19 @@ void UseanLohkonLannoitus(benchmark::State& state)
         state.ResumeTiming();
         plans::Useidensiirto ajo(*malli, {});
         const plans::Useidensiirto::Tulos tulos = ajo.SiirraLannoitus(avaimet, lannoitus);
-        if (tulos.tehty != lohkoja) {
+        // Nothing but the count is told.
+        if (tulos.tehty != lohkoja || laskuri.viesteja != 1) {
             state.SkipWithError(("ajo keskeytyi: " + laskuri.viimeinen).toStdString().c_str());
             break;
         }
         state.PauseTiming();
+        auto leimatut = platform::db::Database::open(polku).prepare(
+            "SELECT count(*) AS n FROM KIRJANPITO_2 WHERE txtLannoite1Pvm = ?1");
+        leimatut.bind(1, lannoitus.lannoitteenPvm);
+        if (!leimatut.next() || leimatut.integer("n") != lohkoja) {
+            state.SkipWithError("päivämäärä puuttuu riveiltä");
+            break;
+        }
         malli->sulje(malli->tamanVuodenMemo, malli->edVuodenMemo);
         malli.reset();
         state.ResumeTiming();

@@ -6,6 +6,7 @@
 #include "plandb/Yhteenveto.h"
 #include "plandb/bas10Versio.h"
 #include "records/KirjanpitosivutMalli.h"
+#include "records/SallitutRavinnemaarat.h"
 #include "records/Vuodentase.h"
 
 #include <stdexcept>
@@ -229,7 +230,11 @@ bool HaeLannoitusSuunnitelmasta(KirjanpitosivutMalli& sivut, const Siirtolahde& 
         sivut.aseta(kentta, QString());
     // A No to the fertilisers keeps their rows; the balance is reckoned all the same.
     SiirraLannoitteetKirjanpitoon(sivut, lahde);
-    return records::LaskeVuodenTase(sivut, viesti);
+    // The plan the check has just read is the parcel's stored one: its amounts need no second read.
+    SallitutRavinnemaarat sallitut;
+    const bool luettu =
+        lahde.lohko.keyLohko == sivut.keyLohko() && HaeSallitutRavinnemaarat(lahde.lohko, lahde.suunnitelmat, sallitut);
+    return records::LaskeVuodenTase(sivut, viesti, luettu ? &sallitut : nullptr);
 }
 
 bool SiirraLannoitusKirjanpitoon(KirjanpitosivutMalli& sivut, const Siirtolahde& lahde, bool haeSuunnitelmasta,

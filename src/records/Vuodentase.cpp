@@ -99,7 +99,7 @@ bool LaskeRavinteidenSummaLannasta(const KirjanpitosivutMalli& sivut, QStringLis
     return summaSivulta(Lannat, KirjanpitosivutMalli::Lantarivit, rivi, virheet, summa);
 }
 
-bool LaskeVuodenTase(KirjanpitosivutMalli& sivut, QString& viesti)
+bool LaskeVuodenTase(KirjanpitosivutMalli& sivut, QString& viesti, const basSUUNNITELMA::SallitutRavinnemaarat* annetut)
 {
     viesti.clear();
     for (const char* kentta :
@@ -124,7 +124,9 @@ bool LaskeVuodenTase(KirjanpitosivutMalli& sivut, QString& viesti)
     sivut.aseta("yhtK", kokonaisluku(yht.k));
 
     basSUUNNITELMA::SallitutRavinnemaarat sallitut;
-    if (!basSUUNNITELMA::HaeSallitutRavinnemaarat(sivut.polku(), sivut.keyLohko(), sallitut)) {
+    if (annetut)
+        sallitut = *annetut;
+    else if (!basSUUNNITELMA::HaeSallitutRavinnemaarat(sivut.polku(), sivut.keyLohko(), sallitut)) {
         viesti = "Suurimpia sallittuja ravinnemääriä ei löydy suunnitelmasta. Taseita ei voida laskea.";
         return false;
     }

@@ -4,6 +4,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace basSUUNNITELMA {
+struct SallitutRavinnemaarat;
+}
+
 namespace records {
 
 class KirjanpitosivutMalli;
@@ -30,7 +34,10 @@ bool LaskeRavinteidenSummaLannasta(const KirjanpitosivutMalli& sivut, QStringLis
 
 // The year's figures of the page: what was brought, the balance against the
 // largest amounts the parcel's own stored plan allows, and what goes on to next
-// year. On failure `viesti` holds the text for the caller to show.
-bool LaskeVuodenTase(KirjanpitosivutMalli& sivut, QString& viesti);
+// year. On failure `viesti` holds the text for the caller to show. A caller
+// that has just read the parcel's stored plan hands its amounts in `sallitut`;
+// without them the plan is read from the file.
+bool LaskeVuodenTase(KirjanpitosivutMalli& sivut, QString& viesti,
+                     const basSUUNNITELMA::SallitutRavinnemaarat* sallitut = nullptr);
 
 } // namespace records

@@ -142,6 +142,25 @@ TEST_F(DatabaseTest, AFileReplacedUnderItsNameIsOpenedAfresh)
     EXPECT_TRUE(Database::open(folder.path("t.db")).hasTable("U"));
 }
 
+TEST_F(DatabaseTest, APathIsFollowedToTheFileItLeadsToEachTime)
+{
+    makeTable();
+    Database::create(folder.path("u.db")).execute("CREATE TABLE U (x INTEGER)");
+    const QString linkki = folder.path("linkki.db");
+    ASSERT_TRUE(QFile::link(folder.path("t.db"), linkki));
+    const auto suoraan = Database::open(folder.path("t.db"));
+    EXPECT_EQ(Database::open(linkki).connection(), suoraan.connection()) << "one file, one connection";
+    EXPECT_EQ(Database::open(linkki).connection(), suoraan.connection()) << "and again by the same spelling";
+
+    // The link now leads to another file: the connection of that file, never the one kept for the link.
+    ASSERT_TRUE(QFile::remove(linkki));
+    ASSERT_TRUE(QFile::link(folder.path("u.db"), linkki));
+    const auto toinen = Database::open(linkki);
+    EXPECT_NE(toinen.connection(), suoraan.connection());
+    EXPECT_TRUE(toinen.hasTable("U"));
+    EXPECT_EQ(Database::open(folder.path("u.db")).connection(), toinen.connection());
+}
+
 TEST_F(DatabaseTest, SchemaProbesAndMissingTable)
 {
     auto db = makeTable();

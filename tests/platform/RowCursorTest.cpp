@@ -45,4 +45,28 @@ TEST(RowCursor, SeeksShowsAndWritesBackOnlyWhatChanged)
     EXPECT_THROW(cursor.setValue("eiole", 1), platform::db::Error);
 }
 
+TEST(RowCursor, AColumnAddedWhileTheCursorLivesIsSoughtReadAndWritten)
+{
+    testing_support::TestFolder folder;
+    const QString path = folder.path("k.db");
+    Database::create(path).execute("CREATE TABLE KIRJANPITO (fKeyLohko INTEGER, muisti TEXT)");
+    Database::open(path).execute("INSERT INTO KIRJANPITO VALUES (1, 'eka'), (2, 'toka')");
+    RowCursor cursor(path, "KIRJANPITO");
+    ASSERT_TRUE(cursor.seek("fKeyLohko", 1));
+    EXPECT_THROW(cursor.seek("uusi", "b"), platform::db::Error);
+
+    // A plan opened for writing gets the columns it lacks.
+    Database::open(path).execute("ALTER TABLE KIRJANPITO ADD COLUMN uusi TEXT DEFAULT 'a'");
+    Database::open(path).execute("UPDATE KIRJANPITO SET uusi = 'b' WHERE fKeyLohko = 2");
+    ASSERT_TRUE(cursor.seek("UUSI", "b"));
+    EXPECT_EQ(cursor.value("muisti").toString(), "toka");
+    EXPECT_EQ(cursor.value("uusi").toString(), "b");
+    cursor.setValue("Uusi", "c");
+    cursor.update();
+    ASSERT_TRUE(cursor.seek("fKeyLohko", 1));
+    EXPECT_EQ(cursor.value("uusi").toString(), "a");
+    ASSERT_TRUE(cursor.seek("uusi", "c"));
+    EXPECT_EQ(cursor.value("fKeyLohko").toInt(), 2);
+}
+
 } // namespace

@@ -80,7 +80,35 @@ std::shared_ptr<Connection> openConnection(const QString& path, int flags)
                                nullptr, nullptr, nullptr);
     // SQLite opens lazily; reading the schema tells at once whether the file is a database.
     connection->execute("SELECT count(*) FROM sqlite_master");
+    // A run over every parcel of a large plan goes through more pages in one
+    // transaction than the engine's default cache of 2 MB holds; the pages are
+    // kept in memory only as far as they are used.
+    connection->executeUnchecked("PRAGMA cache_size = -32768");
     return connection;
+}
+
+// The canonical path each path as the callers spell it last led to. The data
+// layer opens its plan by the same path for every routine, and finding the
+// canonical path costs a system call per folder of it; one stat tells whether
+// the path still leads to the file of the connection kept under that key.
+struct KnownPath {
+    QString key;
+    std::weak_ptr<Connection> connection;
+};
+
+QHash<QString, KnownPath>& knownPaths()
+{
+    thread_local QHash<QString, KnownPath> paths;
+    return paths;
+}
+
+void rememberPath(const QString& path, const QString& key, const std::shared_ptr<Connection>& connection)
+{
+    auto& paths = knownPaths();
+    // Tests make many short-lived files; the entries of closed ones go now and then.
+    if (paths.size() > 64)
+        paths.removeIf([](const auto& entry) { return entry.value().connection.expired(); });
+    paths.insert(path, {key, connection});
 }
 
 } // namespace
@@ -91,6 +119,21 @@ Database::Database(std::shared_ptr<Connection> connection) : connection_(std::mo
 
 Database Database::open(const QString& path, Mode mode)
 {
+    const auto known = knownPaths().constFind(path);
+    if (known != knownPaths().constEnd()) {
+        const auto connection = known->connection.lock();
+        if (connection && connection == liveConnections().value(known->key).lock() &&
+            (mode == Mode::ReadOnly || !connection->readOnly) && connection->identity != Connection::Identity{} &&
+            connection->identity == identityOf(path)) {
+            keepOpen(connection);
+            return Database(connection);
+        }
+    }
+    return openByCanonicalPath(path, mode);
+}
+
+Database Database::openByCanonicalPath(const QString& path, Mode mode)
+{
     const QFileInfo info(path);
     if (!info.exists() || info.isDir())
         throw Error(FileNotFound, QString("Tiedostoa '%1' ei löydy").arg(path));
@@ -99,6 +142,7 @@ Database Database::open(const QString& path, Mode mode)
     auto existing = liveConnections().value(key).lock();
     if (existing && existing->identity == identity && (mode == Mode::ReadOnly || !existing->readOnly)) {
         keepOpen(existing);
+        rememberPath(path, key, existing);
         return Database(existing);
     }
     const int flags = mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
@@ -107,6 +151,7 @@ Database Database::open(const QString& path, Mode mode)
     connection->identity = identity;
     liveConnections().insert(key, connection);
     keepOpen(connection);
+    rememberPath(path, key, connection);
     return Database(connection);
 }
 

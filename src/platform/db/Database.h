@@ -56,6 +56,7 @@ public:
 
 private:
     explicit Database(std::shared_ptr<Connection> connection);
+    static Database openByCanonicalPath(const QString& path, Mode mode);
     std::shared_ptr<Connection> connection_;
 };
 

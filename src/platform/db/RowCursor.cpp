@@ -22,7 +22,7 @@ RowCursor::RowCursor(QString path, QString table) : path_(std::move(path)), tabl
 bool RowCursor::seek(const QString& column, const QVariant& value)
 {
     const auto database = Database::open(path_);
-    if (!database.hasColumn(table_, column))
+    if (!knowsColumn(database, column))
         throw Error(ColumnNotFound, QString("Saraketta '%1' ei löydy").arg(column));
     auto row = database.prepare(QString("SELECT rowid AS rivi FROM %1 WHERE %2 = ?1 ORDER BY rowid LIMIT 1")
                                     .arg(quoted(table_), quoted(column)));
@@ -45,23 +45,43 @@ bool RowCursor::refresh()
     return rowId_.has_value();
 }
 
+bool RowCursor::knowsColumn(const Database& database, const QString& column)
+{
+    const QString key = column.toLower();
+    if (columns_.contains(key))
+        return true;
+    // The table may have gained the column since it was last looked at.
+    columns_.clear();
+    for (const QString& name : database.columns(table_))
+        columns_.insert(name.toLower());
+    return columns_.contains(key);
+}
+
 void RowCursor::load(qint64 rowId)
 {
     auto row = Database::open(path_).prepare(QString("SELECT * FROM %1 WHERE rowid = ?1").arg(quoted(table_)));
     row.bind(1, rowId);
-    values_.clear();
-    names_.clear();
     changed_.clear();
     if (!row.next()) {
+        values_.clear();
         rowId_.reset();
         return;
     }
     rowId_ = rowId;
-    for (int i = 0; i < row.columnCount(); ++i) {
-        const QString name = row.columnName(i);
-        names_.insert(name.toLower(), name);
-        values_.insert(name.toLower(), row.value(name));
+    // The names are looked at again only when the table's columns have changed.
+    const int count = row.columnCount();
+    if (keys_.size() != count) {
+        keys_.clear();
+        names_.clear();
+        values_.clear();
+        for (int i = 0; i < count; ++i) {
+            const QString name = row.columnName(i);
+            keys_ << name.toLower();
+            names_.insert(keys_.back(), name);
+        }
     }
+    for (int i = 0; i < count; ++i)
+        values_.insert(keys_[i], row.valueAt(i));
 }
 
 QVariant RowCursor::value(const QString& column) const

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <QHash>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <optional>
 
 namespace platform::db {
+
+class Database;
 
 // One table of a database file with a current row: found by a column's value,
 // its values held in memory, written back column by column. This is what a
@@ -37,6 +41,9 @@ public:
     QHash<QString, QVariant> values() const { return values_; }
 
 private:
+    // Whether the table has the column; its columns are read once and again
+    // only for a name not among them.
+    bool knowsColumn(const Database& database, const QString& column);
     void load(qint64 rowId);
 
     QString path_;
@@ -45,6 +52,8 @@ private:
     QHash<QString, QVariant> values_;  // lower-case column name → value
     QHash<QString, QString> names_;    // lower-case column name → the column's own name
     QHash<QString, QVariant> changed_; // lower-case column name → new value
+    QStringList keys_;                 // lower-case column names of the row, in the table's order
+    QSet<QString> columns_;            // lower-case names of the table's columns
 };
 
 } // namespace platform::db

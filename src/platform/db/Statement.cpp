@@ -196,7 +196,13 @@ bool Statement::isNullAt(int position) const
 
 QVariant Statement::value(const QString& column) const
 {
-    const int i = index(column);
+    return valueAt(index(column));
+}
+
+QVariant Statement::valueAt(int i) const
+{
+    if (!hasRow_)
+        throw Error(NoCurrentRecord, "Nykyistä tietuetta ei ole");
     switch (sqlite3_column_type(handle(), i)) {
     case SQLITE_NULL:
         return {};

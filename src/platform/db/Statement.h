@@ -70,6 +70,8 @@ public:
     const QList<int>* knownPositions(const void* key) const;
     const QList<int>& rememberPositions(const void* key, const QStringList& names) const;
     bool isNullAt(int position) const;
+    // The value of the column at a position of the result (0 .. columnCount() - 1).
+    QVariant valueAt(int position) const;
     QString textAt(int position, const QString& column) const;
     qint64 integerAt(int position, const QString& column) const;
     qint32 int32At(int position, const QString& column) const;
