@@ -277,6 +277,7 @@ bool frmTulostus::aja(const printing::Raporttipyynto& pyynto)
     platform::report::Report raportti;
     if (!pyynto.kaava.isEmpty())
         raportti.formulas << pyynto.kaava;
+    raportti.selectionFormula = pyynto.valintakaava;
     raportti.dataFile = pyynto.tietokanta;
     raportti.reportFile = pyynto.raporttitiedosto;
     raportti.destination = pyynto.kohde;
