@@ -11,6 +11,8 @@
 #include "records/Useidenmerkinnat.h"
 #include "records/bas8_2versio.h"
 
+#include "Viestit.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -19,19 +21,6 @@
 
 namespace {
 
-// Answers Yes to everything and counts what was said.
-class Vastaaja : public common::Presenter {
-public:
-    common::Answer show(const common::Message& viesti) override
-    {
-        viimeinen = viesti.text;
-        ++viesteja;
-        return common::Answer::Yes;
-    }
-    int viesteja = 0;
-    QString viimeinen;
-};
-
 // Each run on a fresh copy of the plan with an earlier harvest 1 on every parcel.
 void aja(benchmark::State& state, const std::function<bool(const QString&, const QList<qint32>&)>& tyo)
 {
@@ -39,9 +28,7 @@ void aja(benchmark::State& state, const std::function<bool(const QString&, const
     const QString& lahde = bench::suunniteltuSuunnitelma(lohkoja);
     QTemporaryDir kansio;
     const QString polku = QDir(kansio.path()).filePath("sadot.s10");
-    Vastaaja vastaaja;
-    common::Presenter* ennen = common::presenter();
-    common::setPresenter(&vastaaja);
+    bench::Viestit vastaaja(bench::Viestit::Vastaus::AinaKylla);
     QList<qint32> avaimet;
     for (qint32 avain = 1; avain <= lohkoja; ++avain)
         avaimet << avain;
@@ -59,7 +46,6 @@ void aja(benchmark::State& state, const std::function<bool(const QString&, const
             break;
         }
     }
-    common::setPresenter(ennen);
     state.counters["lohkoja"] = double(lohkoja);
 }
 

@@ -9,25 +9,14 @@
 #include "platform/db/Database.h"
 #include "state/GLOBAL.h"
 
+#include "Viestit.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// Counts what the run tells; nothing is asked of empty ledger rows.
-class Laskuri : public common::Presenter {
-public:
-    common::Answer show(const common::Message& viesti) override
-    {
-        viimeinen = viesti.text;
-        ++viesteja;
-        return common::Answer::Yes;
-    }
-    int viesteja = 0;
-    QString viimeinen;
-};
 
 void UseanLohkonLannoitus(benchmark::State& state)
 {
@@ -37,9 +26,7 @@ void UseanLohkonLannoitus(benchmark::State& state)
     const QString& lahde = bench::suunnitelma(lohkoja, sisalto);
     QTemporaryDir kansio;
     const QString polku = QDir(kansio.path()).filePath("ajo.db");
-    Laskuri laskuri;
-    common::Presenter* ennen = common::presenter();
-    common::setPresenter(&laskuri);
+    bench::Viestit laskuri(bench::Viestit::Vastaus::AinaKylla);
     QList<qint32> avaimet;
     for (qint32 avain = 1; avain <= lohkoja; ++avain)
         avaimet << avain;
@@ -80,7 +67,6 @@ void UseanLohkonLannoitus(benchmark::State& state)
         malli.reset();
         state.ResumeTiming();
     }
-    common::setPresenter(ennen);
     state.counters["lohkoja"] = double(lohkoja);
     state.counters["lohkolta"] = benchmark::Counter(double(lohkoja), benchmark::Counter::kIsIterationInvariantRate |
                                                                          benchmark::Counter::kInvert);

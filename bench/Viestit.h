@@ -7,11 +7,17 @@
 namespace bench {
 
 // Stands in for the user while a benchmark runs: counts the boxes the core
-// shows and keeps the first text, shows none, and answers a question No (a
-// box of OK and Cancel, Cancel). Installed for its lifetime.
+// shows and keeps the first and the last text, shows none, and answers a
+// question No (a box of OK and Cancel, Cancel), or Yes to everything when asked
+// to. Installed for its lifetime.
 class Viestit : public common::Presenter {
 public:
-    Viestit() : edellinen_(common::presenter()) { common::setPresenter(this); }
+    enum class Vastaus { Kielteinen, AinaKylla };
+
+    explicit Viestit(Vastaus vastaus = Vastaus::Kielteinen) : vastaus_(vastaus), edellinen_(common::presenter())
+    {
+        common::setPresenter(this);
+    }
     ~Viestit() override { common::setPresenter(edellinen_); }
     Viestit(const Viestit&) = delete;
     Viestit& operator=(const Viestit&) = delete;
@@ -20,6 +26,9 @@ public:
     {
         if (viesteja++ == 0)
             ensimmainen = viesti.text;
+        viimeinen = viesti.text;
+        if (vastaus_ == Vastaus::AinaKylla)
+            return common::Answer::Yes;
         switch (viesti.buttons) {
         case common::Buttons::Ok:
             return common::Answer::Ok;
@@ -33,8 +42,10 @@ public:
 
     int viesteja = 0;
     QString ensimmainen;
+    QString viimeinen;
 
 private:
+    Vastaus vastaus_;
     common::Presenter* edellinen_;
 };
 
