@@ -76,6 +76,11 @@ QList<ReportJoin> joinsOf(const QJsonValue& value, const QString& main, const QS
         const QJsonObject object = item.toObject();
         ReportJoin join{requiredName(object, "table", name), requiredName(object, "key", name),
                         requiredName(object, "to", name)};
+        for (const QJsonValue& pair : object.value("and").toArray()) {
+            const QJsonObject keys = pair.toObject();
+            join.also << ReportJoinKey{requiredName(keys, "key", name), requiredName(keys, "to", name),
+                                       keys.value("trim").toBool(false)};
+        }
         const QString kind = object.value("kind").toString("one");
         if (kind == "many")
             join.kind = ReportJoin::Many;
@@ -146,9 +151,15 @@ ReportDefinition ReportDefinition::parse(const QByteArray& content, const QStrin
                 QString("sarakkeet eivät mahdu sivulle: leveys yhteensä %1 cm, tilaa %2 cm")
                     .arg(QLocale(QLocale::Finnish).toString(width / 100.0), QString::number(PageLayout::Width / 100)));
     for (const QJsonValue& field : root.value("order").toArray()) {
-        const QString text = field.toString().trimmed();
+        const QJsonObject object = field.toObject();
+        const QString text = (field.isObject() ? object.value("field") : field).toString().trimmed();
         if (text.isEmpty())
             invalid(name, "järjestyksen kenttä puuttuu");
+        const QString empty = object.value("empty").toString("first");
+        if (empty == "last")
+            definition.emptyLast << text;
+        else if (empty != "first")
+            invalid(name, QString("tuntematon tyhjien paikka '%1'").arg(empty));
         definition.order << text;
     }
     definition.joins = joinsOf(root.value("joins"), definition.table, name);

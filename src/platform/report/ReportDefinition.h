@@ -33,7 +33,18 @@ struct ReportColumn {
 // the field `to` of the main table (or of a table joined before it). A one-to-one
 // join takes the first such row, by stored order; a one-to-many join takes every
 // one, each giving a row of the report. A row that finds none still prints, with
-// the joined table's fields empty (but see ReportGroup).
+// the joined table's fields empty (but see ReportGroup). Where one key does not
+// tell the rows apart (the rows of a parcel's current crop plan), further pairs
+// must match as well.
+struct ReportJoinKey {
+    QString key;
+    QString to;
+    // Texts compare without their trailing blanks ("MUUT " and "MUUT").
+    bool trimmed = false;
+
+    bool operator==(const ReportJoinKey&) const = default;
+};
+
 struct ReportJoin {
     enum Kind { One, Many };
 
@@ -41,6 +52,7 @@ struct ReportJoin {
     QString key;
     QString to;
     Kind kind = One;
+    QList<ReportJoinKey> also = {};
 
     bool operator==(const ReportJoin&) const = default;
 };
@@ -86,6 +98,8 @@ struct ReportGroup {
 //                           formula language as the selection a printing window sets
 //   "joins": [ { "table": "NAYTTEET", "key": "keyLohko", "to": "LOHKOT.keyLohko",
 //                "kind": "many" }, ... ]                        ("kind" "one" when missing)
+//            a join's further pairs: "and": [ { "key": "fKeySuunnitelma",
+//                "to": "LOHKOT.fKeyTamaVuosi", "trim": false }, ... ]
 //   "groups": [ { "key": "LOHKOT.keyLohko", "label": "Lohko",
 //                 "header": [ "LOHKOT.nimi" ], "footer": "Yhteensä" }, ... ]
 //   "totals": "Kaikki yhteensä"   a last row with the report's counts and sums
@@ -97,7 +111,9 @@ struct ReportGroup {
 // Texts sort in the parcel list's Finnish, case-blind order, numbers by value,
 // empty fields first. The condition is read as a selection is, and a row is
 // printed only when both keep it; a condition that reader refuses makes the
-// definition broken.
+// definition broken. A field of "order" whose empty values go after the others
+// (parcels without a listing number after the numbered ones, as the parcel list
+// has them) is written { "field": "sNumeroListassa", "empty": "last" }.
 struct ReportDefinition {
     static constexpr int Format = 1;
 
@@ -106,6 +122,8 @@ struct ReportDefinition {
     QList<ReportColumn> columns;
     QStringList order;
     QList<ReportJoin> joins = {};
+    // The fields of "order" whose empty values (Null or blanks) sort last.
+    QStringList emptyLast = {};
     QList<ReportGroup> groups = {};
     QString condition = {};
     bool pageHead = false;

@@ -11,14 +11,19 @@ namespace platform::report {
 
 namespace {
 
-// A field's value as the order compares it: Null, then numbers, then texts.
+// A field's value as the order compares it: Null, then numbers, then texts, then
+// the empty values a definition sends last.
 struct SortValue {
     int rank = 0;
     double number = 0;
     std::optional<QCollatorSortKey> text;
 
-    explicit SortValue(const QVariant& value)
+    explicit SortValue(const QVariant& value, bool last = false)
     {
+        if (last) {
+            rank = 3;
+            return;
+        }
         if (value.isNull())
             return;
         if (value.typeId() == QMetaType::QString) {
@@ -50,8 +55,8 @@ void sortRows(QList<SourceRow>& rows)
     keys.reserve(rows.size());
     for (const SourceRow& row : rows) {
         QList<SortValue> values;
-        for (const QVariant& value : row.orderKeys)
-            values << SortValue(value);
+        for (qsizetype k = 0; k < row.orderKeys.size(); ++k)
+            values << SortValue(row.orderKeys[k], row.lastKeys.value(k, false));
         keys << values;
     }
     QList<qsizetype> order(rows.size());

@@ -121,11 +121,22 @@ QString selectOf(const ReportDefinition& definition, const Tables& tables, const
         const QString table = tables.table(j + 1);
         const QString key = tables.column(j + 1, join.key);
         const QString to = tables.field(join.to);
-        from += " LEFT JOIN " + table + " ON " + table + "." + key + " = " + to;
+        // The pairs as SQL, over the joined table under the name given.
+        const auto matches = [&](const QString& as) {
+            QString sql = as + "." + key + " = " + to;
+            for (const ReportJoinKey& pair : join.also) {
+                const QString mine = as + "." + tables.column(j + 1, pair.key);
+                const QString theirs = tables.field(pair.to);
+                sql +=
+                    pair.trimmed ? " AND rtrim(" + mine + ") = rtrim(" + theirs + ")" : " AND " + mine + " = " + theirs;
+            }
+            return sql;
+        };
+        from += " LEFT JOIN " + table + " ON " + matches(table);
         if (join.kind == ReportJoin::One) {
             // The first row of the key, so that a duplicate never doubles the report's rows.
             from += " AND " + table + ".rowid = (SELECT min(rowid) FROM " + table + " AS raportti_eka WHERE " +
-                    "raportti_eka." + key + " = " + to + ")";
+                    matches("raportti_eka") + ")";
         } else {
             fields << table + ".rowid AS m" + QString::number(j);
             storedOrder << table + ".rowid";
@@ -195,8 +206,12 @@ QList<SourceRow> readSourceRows(const ReportDefinition& definition, const Databa
                 row.texts << (row.numbers.last() ? computedNumber(*row.numbers.last(), column.format) : QString());
             }
         }
-        for (qsizetype i = 0; i < definition.order.size(); ++i)
-            row.orderKeys << query.value("o" + QString::number(i));
+        for (qsizetype i = 0; i < definition.order.size(); ++i) {
+            const QVariant value = query.value("o" + QString::number(i));
+            row.orderKeys << value;
+            row.lastKeys << (definition.emptyLast.contains(definition.order[i]) &&
+                             (value.isNull() || value.toString().trimmed().isEmpty()));
+        }
         for (qsizetype g = 0; g < definition.groups.size(); ++g) {
             row.groupKeys << groupText(query.value("g" + QString::number(g)));
             QStringList parts;

@@ -20,6 +20,7 @@ struct SourceRow {
     QStringList texts;                    // per column; empty for Null
     QList<std::optional<double>> numbers; // per column: the number a total or a product takes, if any
     QVariantList orderKeys;               // per field of "order"
+    QList<bool> lastKeys;                 // per field of "order": empty, and sorted after every value
     QStringList groupKeys;                // per group: its key's value, one text for one value
     QStringList headers;                  // per group: its header's text on this row
     bool matched = true;                  // every one-to-many join found a row

@@ -32,6 +32,10 @@ const char* const farmSql[] = {
     "CREATE TABLE LANTA (keyLohko INTEGER, laji TEXT, kgHa REAL)",
     "INSERT INTO LANTA VALUES (3, 'Naudan lietelanta', 12345.5), (1, 'Sian lietelanta', 20000),"
     " (1, 'Naudan kuivalanta', 15000), (2, 'Lampaan lanta', NULL)",
+    // Rows that belong to a parcel only where two more fields match it too, one of
+    // them a text stored with trailing blanks.
+    "CREATE TABLE SUOJAUS (keyLohko INTEGER, jarjestys INTEGER, nimi TEXT, aine TEXT)",
+    "INSERT INTO SUOJAUS VALUES (1, 1, 'Zeta  ', 'A'), (1, 0, 'Zeta', 'B'), (3, 1, 'Aho', 'C'), (6, 1, 'Aho ', 'D')",
 };
 
 class ReportGroupsTest : public ::testing::Test {
@@ -151,6 +155,22 @@ const ModelCase modelCases[] = {
       {"aho"},
       {"aho"}},
      {H, H, D, H, H, D, H, D, H, D, H, D, H, D}},
+    {"JoinWithFurtherPairsOneOfThemTrimmed",
+     R"("table": "LOHKOT", "joins": [{"table": "SUOJAUS", "key": "keyLohko", "to": "keyLohko", "kind": "many",
+        "and": [{"key": "jarjestys", "to": "jarjestys"}, {"key": "nimi", "to": "LOHKOT.nimi", "trim": true}]}],
+        "condition": "{SUOJAUS.keyLohko}>0", "columns": [{"field": "nimi", "width": 6}, {"field": "SUOJAUS.aine", "width": 3}],
+        "order": ["rowid"])",
+     {{"Zeta", "A"}, {"Aho", "D"}}},
+    {"OneToOneJoinWithFurtherPairs",
+     R"("table": "LOHKOT", "joins": [{"table": "SUOJAUS", "key": "keyLohko", "to": "keyLohko",
+        "and": [{"key": "nimi", "to": "nimi"}]}],
+        "columns": [{"field": "nimi", "width": 6}, {"field": "SUOJAUS.aine", "width": 3}], "order": ["keyLohko"])",
+     {{"Zeta", "B"}, {"Ähtäri", ""}, {"aho", ""}, {"Åkerö \"iso\" {x}", ""}, {"Öljymäki", ""}, {"Aho", ""}}},
+    // Empty values sent last: the parcels with a memo first, then the others in stored order.
+    {"EmptyValuesLastWhereTheOrderSaysSo",
+     R"("table": "LOHKOT", "columns": [{"field": "nimi", "width": 6}],
+        "order": [{"field": "muistio", "empty": "last"}, "rowid"])",
+     {{"Ähtäri"}, {"aho"}, {"Zeta"}, {"Åkerö \"iso\" {x}"}, {"Öljymäki"}, {"Aho"}}},
     // The definition's own condition, and a condition on a joined table.
     {"ConditionKeepsItsRows",
      R"x("table": "LOHKOT", "condition": "{LOHKOT.jarjestys}=1 and ({LOHKOT.pala}>2 or UpperCase({LOHKOT.nimi})='AHO')",
@@ -209,6 +229,10 @@ TEST_F(ReportGroupsTest, BrokenJoinsGroupsAndConditionsAreRefused)
         {R"("joins": [{"table": "NAYTTEET", "key": "keyLohko", "to": "keyLohko", "kind": "all"}])", 321, "all"},
         {R"("joins": [{"table": "lohkot", "key": "keyLohko", "to": "keyLohko"}])", 321, "kahdesti"},
         {R"("joins": [{"table": "NAYTTEET", "key": "keyLohko"}])", 321, "to"},
+        {R"("joins": [{"table": "NAYTTEET", "key": "keyLohko", "to": "keyLohko", "and": [{"key": "ph"}]}])", 321, "to"},
+        {R"("joins": [{"table": "NAYTTEET", "key": "keyLohko", "to": "keyLohko", "and": [{"key": "ph", "to": "x"}]}])",
+         3265, "x"},
+        {R"("order": [{"field": "nimi", "empty": "middle"}])", 321, "middle"},
         {R"("groups": [{"key": "LOHKOT.ala"}])", 3265, "ala"},
         {R"("groups": [{"label": "Lohko"}])", 321, "key"},
         {R"("columns": [{"field": "nimi", "width": 3, "total": "avg"}])", 321, "avg"},
