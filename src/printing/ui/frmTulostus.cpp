@@ -7,6 +7,7 @@
 #include "platform/report/Error.h"
 #include "platform/report/ui/ReportRunner.h"
 #include "platform/ui/BusyCursor.h"
+#include "printing/Raporttiajo.h"
 #include "printing/Valmistajansivu.h"
 #include "state/GLOBAL.h"
 
@@ -274,15 +275,7 @@ void frmTulostus::paivita()
 
 bool frmTulostus::aja(const printing::Raporttipyynto& pyynto)
 {
-    platform::report::Report raportti;
-    if (!pyynto.kaava.isEmpty())
-        raportti.formulas << pyynto.kaava;
-    raportti.selectionFormula = pyynto.valintakaava;
-    raportti.dataFile = pyynto.tietokanta;
-    raportti.reportFile = pyynto.raporttitiedosto;
-    raportti.destination = pyynto.kohde;
-    raportti.windowRect = pyynto.esikatselu.alue;
-    raportti.windowTitle = pyynto.esikatselu.otsikko;
+    const platform::report::Report raportti = printing::Raporttiajo(pyynto);
     const auto ikkuna = pyynto.esikatselu.suurennettu ? platform::report::ui::PreviewWindow::Maximised
                                                       : platform::report::ui::PreviewWindow::AsPlaced;
     try {

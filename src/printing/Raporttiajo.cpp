@@ -1,0 +1,22 @@
+#include "printing/Raporttiajo.h"
+
+#include "common/Clock.h"
+
+namespace printing {
+
+platform::report::Report Raporttiajo(const Raporttipyynto& pyynto)
+{
+    platform::report::Report raportti;
+    if (!pyynto.kaava.isEmpty())
+        raportti.formulas << pyynto.kaava;
+    raportti.selectionFormula = pyynto.valintakaava;
+    raportti.dataFile = pyynto.tietokanta;
+    raportti.reportFile = pyynto.raporttitiedosto;
+    raportti.destination = pyynto.kohde;
+    raportti.windowRect = pyynto.esikatselu.alue;
+    raportti.windowTitle = pyynto.esikatselu.otsikko;
+    raportti.printDate = common::today();
+    return raportti;
+}
+
+} // namespace printing
