@@ -1,0 +1,31 @@
+#include "support/PdfText.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+
+namespace testing_support {
+
+QList<QStringList> pdfPages(const QString& pdf)
+{
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    EXPECT_FALSE(pdftotext.isEmpty()) << "poppler-utils is installed by scripts/setup";
+    QProcess program;
+    program.start(pdftotext, {"-layout", "-enc", "UTF-8", pdf, "-"});
+    EXPECT_TRUE(program.waitForFinished());
+    QStringList texts = QString::fromUtf8(program.readAllStandardOutput()).split(u'\f');
+    // The text ends with a page break.
+    if (!texts.isEmpty() && texts.last().trimmed().isEmpty())
+        texts.removeLast();
+    QList<QStringList> pages;
+    for (const QString& text : texts) {
+        QStringList lines;
+        for (const QString& line : text.split(u'\n'))
+            if (!line.trimmed().isEmpty())
+                lines << line.simplified();
+        pages << lines;
+    }
+    return pages;
+}
+
+} // namespace testing_support
