@@ -1,3 +1,4 @@
+#include "platform/db/Transaction.h"
 #include "platform/report/Error.h"
 #include "platform/report/TextRendering.h"
 #include "printing/Raporttiajo.h"
@@ -117,6 +118,34 @@ TEST_F(TulosteetTest, CataloguesPlaceholderRowsAreWrittenButNotPrinted)
     EXPECT_EQ(count("SELECT count(*) AS n FROM lantalajit WHERE keyLantalaji = 0"), 1);
     EXPECT_EQ(count("SELECT count(*) AS n FROM lantalajit"), 4);
     EXPECT_EQ(sarake(lantalajit, 0), (QStringList{"Hevosen lanta", "Naudan lietelanta", "Sian lietelanta"}));
+}
+
+// One key term per selected parcel, and the report layer reads them as one list.
+TEST_F(TulosteetTest, FifteenHundredSelectedParcelsPrint)
+{
+    {
+        const auto tietokanta = db();
+        platform::db::Transaction tapahtuma(tietokanta);
+        tietokanta.execute("CREATE TEMP TABLE kopio AS SELECT * FROM LOHKOT WHERE Lohko LIKE 'Zeta%'");
+        auto avain = tietokanta.prepare("UPDATE kopio SET keyLohko = ?1, Lohko = ?2");
+        auto lisays = tietokanta.prepare("INSERT INTO LOHKOT SELECT * FROM kopio");
+        for (int i = 1; i <= 1495; ++i) {
+            avain.reset();
+            avain.bind(1, 1000 + i).bind(2, QString("Lohko %1").arg(i, 4, 10, QChar('0'))).execute();
+            lisays.reset();
+            lisays.execute();
+        }
+        tapahtuma.commit();
+    }
+    auto kaikki = db().prepare("SELECT keyLohko FROM LOHKOT");
+    while (kaikki.next())
+        valitut << kaikki.int32("keyLohko");
+    ASSERT_EQ(valitut.size(), 1500);
+    const auto malli = avaa();
+    const QStringList nimet = sarake(tulosta(*malli, 10, {Ruutu::VainValitut}), 1);
+    EXPECT_EQ(ajetut.last().valintakaava.count(" or "), 1499);
+    ASSERT_EQ(nimet.size(), 1500);
+    EXPECT_EQ(nimet.mid(2, 2), (QStringList{"Aho", "Lohko 0001"}));
 }
 
 TEST_F(TulosteetTest, APlanWithoutParcelsPrintsEmptyListings)
