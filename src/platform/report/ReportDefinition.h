@@ -26,7 +26,8 @@ struct ReportColumn {
     // the decimal comma; empty prints the stored value as it stands.
     QString format = {};
     // The column's texts keep their empty lines, also those at their end: a
-    // text of line breaks alone leaves that many empty lines to write on.
+    // text of line breaks alone leaves that many empty lines to write on. On
+    // paper each of its lines is ruled.
     bool keepEmptyLines = false;
 
     bool operator==(const ReportColumn&) const = default;
