@@ -116,7 +116,69 @@ void lueTarkennukset(const Database& tietokanta, const QString& taulu, const QLi
     }
 }
 
+// The crop a plan names.
+QString kasviTietueesta(const ViljaTietue& v)
+{
+    return v.txtKasvilaji;
+}
+QString kasviTietueesta(const NurmiTietue& n)
+{
+    switch (n.optTuotantomuoto) {
+    case 0:
+        return "säilörehu";
+    case 1:
+        return "laidun";
+    case 2:
+        return "kuivaheinä";
+    default:
+        return "?";
+    }
+}
+QString kasviTietueesta(const MuutTietue& m)
+{
+    return m.txtKasvilaji;
+}
+QString kasviTietueesta(const MarjaTietue& m)
+{
+    return m.txtKasvinNimi;
+}
+
+// The crop of the parcel's plan; "?" without a plan or when its row cannot be read.
+QString kasvi(const Database& tietokanta, const QString& sana, qint32 avain)
+{
+    const auto ryhma = plandb::kasviryhmaSanasta(sana);
+    if (!ryhma)
+        return "?";
+    try {
+        return plandb::ryhmanMukaan(*ryhma, [&](auto g) -> QString {
+            const auto& t = g.taulu();
+            typename decltype(g)::Tietue tietue;
+            if (!lueRivi(tietokanta, t.table, t.keyColumn, t.fields, avain, tietue))
+                return "?";
+            return kasviTietueesta(tietue);
+        });
+    } catch (const std::exception&) {
+        return "?";
+    }
+}
+
 } // namespace
+
+bool LueLohkotJaKasvit(const QString& polku, QList<LohkoJaKasvi>& lohkot)
+{
+    lohkot.clear();
+    return plandb::ohjelmavirheella("Lue lohkot ja kasvit", [&] {
+        const auto tietokanta = Database::open(polku);
+        auto lohko = tietokanta.prepare("SELECT Lohko, perLohTunnus, kasvuLohTunnus, Pala, tauluTamaVuosi, "
+                                        "fKeyTamaVuosi FROM LOHKOT ORDER BY rowid");
+        while (lohko.next()) {
+            lohkot << LohkoJaKasvi{lohko.text("Lohko"), lohko.text("perLohTunnus"), lohko.text("kasvuLohTunnus"),
+                                   float(lohko.real("Pala")),
+                                   kasvi(tietokanta, lohko.text("tauluTamaVuosi"), lohko.int32("fKeyTamaVuosi"))};
+        }
+        return true;
+    });
+}
 
 bool LueLannoitteidenKaytto(const QString& polku, QList<clsLannoitteenKaytto>& kaytto)
 {

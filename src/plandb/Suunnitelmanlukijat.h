@@ -33,6 +33,18 @@ struct clsNTarkennus {
     bool operator==(const clsNTarkennus&) const = default;
 };
 
+// One parcel of the plan with the crop of its current plan.
+struct LohkoJaKasvi {
+    QString Lohko;
+    QString perLohTunnus;
+    QString kasvuLohTunnus;
+    float Pala = 0;
+    // The crop of the plan, "?" for a parcel without one or whose plan cannot be read.
+    QString kasvi;
+
+    bool operator==(const LohkoJaKasvi&) const = default;
+};
+
 // Readers that go through the whole plan at once.
 namespace basTIEDOSTOT {
 
@@ -42,5 +54,10 @@ bool LueLannoitteidenKaytto(const QString& polku, QList<clsLannoitteenKaytto>& k
 // Every crop-plan row with a nitrogen refinement: cereal, grass, other-crop and
 // berry plans in that order.
 bool LueNTarkennukset(const QString& polku, QList<clsNTarkennus>& tarkennukset);
+// Every parcel in the order the rows were stored, with its crop: the crop name of
+// a cereal, other-crop or berry plan, "säilörehu", "laidun" or "kuivaheinä" by a
+// grass plan's production mode. The plans are read into records of their own, so
+// the current parcel keeps its plan.
+bool LueLohkotJaKasvit(const QString& polku, QList<LohkoJaKasvi>& lohkot);
 
 } // namespace basTIEDOSTOT

@@ -8,18 +8,19 @@ using enum Valilehti;
 using V = Valmistelu;
 using T = Valintatapa;
 
-// The nine listings of the plan's base data are in the program; the crop plans,
-// the summaries, the ledger and rotation printouts and form 102B come later.
+// The nine listings of the plan's base data, the farm summary, the nutrient
+// totals and the memo form are in the program; the crop plans, the other
+// summaries, the ledger and rotation printouts and form 102B come later.
 constexpr std::array<Tuloste, Tulosteita> taulukko{{
     {0, "Suunnitelma, vilja- ja rypsilohkot", Suunnitelmat, "", V::Ei, T::ValitutLohkot, false},
     {1, "Suunnitelma, nurmilohkot", Suunnitelmat, "", V::Ei, T::ValitutLohkot, false},
     {2, "Suunnitelma, muut lohkot", Suunnitelmat, "", V::Ei, T::ValitutLohkot, false},
-    {3, "Tilan yhteenveto: summat, tilausmäärät", Suunnitelmat, "yhteenveto_a10.rpt", V::Yhteenveto, T::Ei, false},
+    {3, "Tilan yhteenveto: summat, tilausmäärät", Suunnitelmat, "yhteenveto_a10.rpt", V::Yhteenveto, T::Ei, true},
     {4, "Lannan käyttö lohkoittain", Suunnitelmat, "lannankaytto_lohkoittain_a10.rpt", V::Ei, T::Ei, true},
     {5, "Kalkitussuunnitelma", Suunnitelmat, "kalkitussuunnitelma_a10.rpt", V::Ei, T::Ei, true},
     {6, "Kirjanpito", Muut, "kirjanpito_A10.rpt", V::Ei, T::ValitutLohkot, false},
     {7, "Lohkojen viljavuustiedot", Muut, "viljavuusnaytteet_a10.rpt", V::Ei, T::ValitutLohkot, true},
-    {8, "Ravinteet  yhteensä", Suunnitelmat, "ravinnesummat_a10.rpt", V::Ravinnesummat, T::Ei, false},
+    {8, "Ravinteet  yhteensä", Suunnitelmat, "ravinnesummat_a10.rpt", V::Ravinnesummat, T::Ei, true},
     {9, "Lomake 102 B", Muut, "102b2012.rpt", V::Ei, T::Ei, false},
     {10, "Lohkojen perustiedot", Muut, "lohkot_a10.rpt", V::Ei, T::ValitutLohkot, true},
     {11, "Lannoitevalikoima", Muut, "ylannoitteet_a10.rpt", V::LannoitteetJaLantalajit, T::KaytetytLannoitteet, true},
@@ -31,7 +32,7 @@ constexpr std::array<Tuloste, Tulosteita> taulukko{{
     {16, "Kierrot", Muut, "kierrot_a10.rpt", V::Ei, T::Kierrot, false},
     {17, "Viljelyhistoria", Muut, "historiatiedot_a10.rpt", V::Ei, T::Kierrot, false},
     {18, "P-tase edellisiltä vuosilta", Muut, "Phistoria_a10.rpt", V::Ei, T::Kierrot, false},
-    {19, "Tyhjä muistiinpanolomake", Suunnitelmat, "muistiinpanot_kasin_a10.rpt", V::Muistiinpanolomake, T::Ei, false},
+    {19, "Tyhjä muistiinpanolomake", Suunnitelmat, "muistiinpanot_kasin_a10.rpt", V::Muistiinpanolomake, T::Ei, true},
     {20, "Suunnitelma, marja- ja vihanneslohkot", Suunnitelmat, "", V::Ei, T::ValitutLohkot, false},
     {21, "Siirtyvät muistiinpanot", Muut, "siirtyvat_muistiinpanot_a10.rpt", V::Ei, T::Ei, false},
     {22, "Lannoitteet levityskerroittain", Suunnitelmat, "lannoitteet_levityskerroittain_a10.rpt", V::Levityskerrat,

@@ -2,6 +2,10 @@
 
 #include "common/Presenter.h"
 #include "plandb/Lannoitteet.h"
+#include "plans/basLANLOMAKE.h"
+#include "printing/Muistiinpanolomake.h"
+#include "printing/Ravinnesummat.h"
+#include "printing/Tilanyhteenveto.h"
 #include "state/GLOBAL.h"
 
 #include <algorithm>
@@ -216,10 +220,41 @@ void TulostusMalli::kirjoitaLannoitteet()
     basTIEDOSTOT::TallennaLantalajit(polku_, suunnitelma_.LantalajiTaulukko);
 }
 
+int TulostusMalli::tilausyksikko() const
+{
+    if (tila_.pyoristys[1].valittu)
+        return 40;
+    if (tila_.pyoristys[2].valittu)
+        return 650;
+    return 0;
+}
+
+bool TulostusMalli::valmisteleYhteenveto()
+{
+    switch (Tulosteet()[valittu_].valmistelu) {
+    case Valmistelu::Yhteenveto: {
+        QList<float> alat;
+        if (lista_.rivit) {
+            for (const Lohkolista::Rivi& rivi : lista_.rivit())
+                alat << rivi.ala;
+        }
+        return basTULOSTE::TeeTilanYhteenveto(polku_, suunnitelma_, basLANLOMAKE::LaskeVapaatListanAla(alat),
+                                              tilausyksikko());
+    }
+    case Valmistelu::Ravinnesummat:
+        return basTULOSTE::TeeRavinnesummat(polku_, suunnitelma_);
+    default:
+        return true;
+    }
+}
+
 bool TulostusMalli::Tulosta(int kohde)
 {
     if (valittu_ >= 0 && Tulosteet()[valittu_].valmistelu == Valmistelu::LannoitteetJaLantalajit && !kirjoitettu_)
         kirjoitaLannoitteet();
+    if (valittu_ >= 0 && Tulosteet()[valittu_].valmistelu == Valmistelu::Muistiinpanolomake &&
+        !basTULOSTE::TeeMuistiinpanolomake(polku_, tila_.tyhjiaRiveja.trimmed().toInt()))
+        return false;
     if (valittu_ >= 0 && koukut_.ennenRaporttia && !koukut_.ennenRaporttia(valittu_))
         return false;
     const std::optional<Raporttipyynto> pyynto = TulostaRaportti(kohde);
@@ -233,6 +268,8 @@ bool TulostusMalli::Tulosta(int kohde)
 std::optional<Raporttipyynto> TulostusMalli::TulostaRaportti(int kohde)
 {
     const QString tiedosto = raporttitiedosto();
+    if (valittu_ >= 0 && !valmisteleYhteenveto())
+        return std::nullopt;
     if (valittu_ >= 0 && koukut_.valmistele && !koukut_.valmistele(valittu_))
         return std::nullopt;
     if (valittu_ < 0) {

@@ -74,10 +74,11 @@ public:
     };
 
     // The steps the printouts still to come fill. Each gets the chosen printout;
-    // a false return ends the request (the step has told why).
+    // a false return ends the request (the step has told why). The farm summary
+    // (3), the nutrient totals (8) and the memo form (19) prepare their rows here.
     struct Koukut {
-        std::function<bool(int tuloste)> ennenRaporttia;     // the balance basis and the rows of 13, 14, 19, 22
-        std::function<bool(int tuloste)> valmistele;         // the farm summary (3) and the nutrient totals (8)
+        std::function<bool(int tuloste)> ennenRaporttia;     // the balance basis and the rows of 13, 14, 22
+        std::function<bool(int tuloste)> valmistele;         // rows made just before the report
         std::function<bool(int tuloste, int kohde)> jalkeen; // the P balance after the ledger (6)
     };
 
@@ -141,6 +142,10 @@ private:
     Ohjain& ruutu(Ruutu r) { return tila_.ruudut[static_cast<int>(r)]; }
     const Ohjain& ruutu(Ruutu r) const { return tila_.ruudut[static_cast<int>(r)]; }
     void kirjoitaLannoitteet();
+    // The order unit of the chosen rounding: 0, 40 or 650 kg.
+    int tilausyksikko() const;
+    // The farm summary's or the nutrient totals' rows, just before their report.
+    bool valmisteleYhteenveto();
 
     QString polku_;
     Lohkolista lista_;

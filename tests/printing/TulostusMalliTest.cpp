@@ -19,6 +19,7 @@ protected:
     {
         printing::Lohkolista lista;
         lista.valitutAvaimet = [this] { return valitut; };
+        lista.rivit = [this] { return listanRivit; };
         lista.valitseLohkot = [this](bool vapaat, std::optional<plandb::Kasviryhma> ryhma) {
             valitsimelle << TulostusMalli::Lohkovalinta{vapaat, ryhma};
             return valitsinHyvaksyy;
@@ -37,6 +38,7 @@ protected:
     static bool valittu(const TulostusMalli& m, Ruutu r) { return m.tila().ruudut[static_cast<int>(r)].valittu; }
 
     QList<qint32> valitut;
+    QList<printing::Lohkolista::Rivi> listanRivit;
     bool valitsinHyvaksyy = true;
     QList<TulostusMalli::Lohkovalinta> valitsimelle;
     QList<Raporttipyynto> ajetut;
@@ -47,9 +49,10 @@ TEST_F(TulostusMalliTest, OpensWithNothingChosenAndOnlyTheBuiltPrintoutsEnabled)
 {
     const auto malli = avaa();
     EXPECT_EQ(malli->valittu(), -1);
-    const QList<int> rakennetut{4, 5, 7, 10, 11, 12, 23, 24, 25};
+    const QList<int> rakennetut{3, 4, 5, 7, 8, 10, 11, 12, 19, 23, 24, 25};
     for (int i = 0; i < printing::Tulosteita; ++i) {
-        EXPECT_EQ(malli->tila().tulosteet[i].kaytossa, rakennetut.contains(i)) << i;
+        // The farm summary needs a planned parcel.
+        EXPECT_EQ(malli->tila().tulosteet[i].kaytossa, rakennetut.contains(i) && i != 3) << i;
         EXPECT_FALSE(malli->tila().tulosteet[i].valittu) << i;
         EXPECT_EQ(TulostusMalli::vihje(i), rakennetut.contains(i) ? "" : "Tulossa myöhemmin") << i;
     }
@@ -306,6 +309,57 @@ TEST_F(TulostusMalliTest, StepsRunInOrderAndAFailedStepEndsTheRequest)
         EXPECT_EQ(m->Tulosta(1), t.ennen && t.valmistele) << t.nimi;
         EXPECT_EQ(kulku, t.kulku) << t.nimi;
     }
+}
+
+// The farm summary (with the chosen rounding), the nutrient totals and the memo
+// form (with the chosen empty lines) write their rows before their report runs;
+// one with nothing to print runs no report.
+TEST_F(TulostusMalliTest, SummariesWriteTheirRowsBeforeTheirReport)
+{
+    const auto rivit = [this] {
+        QList<QStringList> luetut;
+        auto q = db().prepare("SELECT sarake1, sarake2, sarake3, sarake4 FROM YHTEENVETO ORDER BY rowid");
+        while (q.next())
+            luetut << QStringList{q.text("sarake1"), q.text("sarake2"), q.text("sarake3"), q.text("sarake4")};
+        return luetut;
+    };
+    const auto m = avaa();
+    m->valitseTuloste(8);
+    EXPECT_FALSE(m->Tulosta(0));
+    EXPECT_EQ(boxes.texts(), QStringList{"Suunnitelmassa ei ole tulostettavia rivejä."});
+    EXPECT_TRUE(ajetut.isEmpty());
+
+    ViljaYhteenvetoRivi ohra;
+    ohra.Pala = 10;
+    ohra.txtKasvilaji = "Ohra";
+    state().ViljaYhteenveto = {{}, ohra};
+    LannoiteTietue y3;
+    y3.nimi = "Y 3";
+    y3.NPK = "27-3-5";
+    y3.n = 27;
+    y3.kaytetty = 1000;
+    state().LannoiteTaulukko = {{}, y3};
+    listanRivit = {{1, 12.5f}, {2, 12.5f}};
+    m->valitseTuloste(3);
+    m->valitsePyoristys(2);
+    ASSERT_TRUE(m->Tulosta(0));
+    EXPECT_TRUE(rivit().contains(QStringList{"    Ohra                         ", "10,00", "40,0", " "}))
+        << "the field area is the list's";
+    EXPECT_TRUE(rivit().contains(QStringList{"    Y 3  27-3-5", "1000", "0", "1300"}));
+    EXPECT_EQ(ajetut.last().raporttitiedosto, "/ohjelma/raportitA10/yhteenveto_a10.rpt");
+
+    m->valitseTuloste(8);
+    ASSERT_TRUE(m->Tulosta(0));
+    EXPECT_EQ(rivit().value(0), (QStringList{"Y 3 27-3-5, 1000 kg", " 270", " 0", " 0"}));
+
+    lisaaLohko("Kotipelto", "4910012345", "1", 12.5f);
+    m->valitseTuloste(19);
+    m->valitseTyhjiaRiveja("3 ");
+    ASSERT_TRUE(m->Tulosta(1));
+    EXPECT_EQ(rivit(), (QList<QStringList>{{"Kotipelto: 12,50 ha", "4910012345 1", "?", "\r\r\r"}}));
+    EXPECT_EQ(ajetut.size(), 3);
+    EXPECT_EQ(ajetut.last().raporttitiedosto, "/ohjelma/raportitA10/muistiinpanot_kasin_a10.rpt");
+    EXPECT_EQ(boxes.messages.size(), 1) << boxes.texts().join("\n").toStdString();
 }
 
 TEST_F(TulostusMalliTest, ChooserGetsTheGroupForAPlanPrintoutAndTheUnplannedParcelsOtherwise)

@@ -39,7 +39,7 @@ std::pair<qsizetype, qsizetype> breakAt(const QString& text, qsizetype width)
 
 } // namespace
 
-QStringList breakLines(const QString& text, int width)
+QStringList breakLines(const QString& text, int width, bool keepEmptyLines)
 {
     const qsizetype room = std::max(1, width);
     QStringList lines;
@@ -60,7 +60,9 @@ QStringList breakLines(const QString& text, int width)
         }
         lines << rest;
     }
-    // Empty lines at the ends carry nothing to print.
+    // Empty lines at the ends carry nothing to print, unless they are room to write.
+    if (keepEmptyLines)
+        return lines;
     while (!lines.isEmpty() && lines.back().isEmpty())
         lines.removeLast();
     while (!lines.isEmpty() && lines.front().isEmpty())

@@ -11,12 +11,13 @@ namespace platform::report {
 // follows a letter ("Ylä-", "kananuorikko/"), and only a word longer than the
 // whole width is broken inside. A line break in the text (CR, LF or CR LF)
 // always starts a new line. Blanks at the start of the text are kept, blanks at
-// its end dropped; a text of blanks gives no lines. Nothing of the text is ever
-// left out.
+// its end dropped; a text of blanks gives no lines, and empty lines at the
+// text's ends are dropped unless `keepEmptyLines` asks to keep them. Nothing of
+// the text is ever left out.
 //
 // The width counts characters, not printed millimetres, so the same text breaks
 // at the same places on every machine: the report's pages and their text
 // rendering are broken by this one function.
-QStringList breakLines(const QString& text, int width);
+QStringList breakLines(const QString& text, int width, bool keepEmptyLines = false);
 
 } // namespace platform::report

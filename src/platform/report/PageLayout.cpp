@@ -34,6 +34,7 @@ PageLayout::PageLayout(const ReportModel& model) : hasTitle_(!model.title.isEmpt
     for (const ReportColumn& column : model.columns) {
         if (left >= Width)
             break;
+        keepEmptyLines_ << column.keepEmptyLines;
         const int right = left + int(std::lround(column.widthCm * 100));
         spans_ << Span{left, std::min(right, Width)};
         left = right;
@@ -76,7 +77,7 @@ PageLayout::Cells PageLayout::cellsOf(const QStringList& texts) const
 {
     Cells cells;
     for (qsizetype c = 0; c < spans_.size(); ++c)
-        cells << breakLines(texts.value(c), characters(c));
+        cells << breakLines(texts.value(c), characters(c), keepEmptyLines_[c]);
     return cells;
 }
 

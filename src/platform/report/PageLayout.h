@@ -99,7 +99,8 @@ private:
     Cells head_; // the farm's lines and the date's, or empty
     bool hasTitle_ = false;
     QList<Span> spans_;
-    Cells headings_; // empty when no column has a heading
+    QList<bool> keepEmptyLines_; // of each column that starts on the page
+    Cells headings_;             // empty when no column has a heading
     QList<Cells> rows_;
     QList<RowKind> kinds_;
     int linesPerPage_ = 1;

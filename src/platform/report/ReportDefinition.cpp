@@ -58,6 +58,7 @@ ReportColumn columnOf(const QJsonValue& value, const QString& name)
         invalid(name, QString("sarakkeen '%1' lukumuoto on virheellinen").arg(column.field));
     column.format = format.toString();
     column.times = object.value("times").toString().trimmed();
+    column.keepEmptyLines = object.value("keepEmptyLines").toBool(false);
     const QString total = object.value("total").toString();
     if (total == "sum")
         column.total = ColumnTotal::Sum;

@@ -25,6 +25,10 @@ struct ReportColumn {
     // A number pattern ("0.0", "0.000 ha") for a column of numbers, printed with
     // the decimal comma; empty prints the stored value as it stands.
     QString format = {};
+    // The column's texts keep their empty lines, also those at their end: a
+    // text of line breaks alone leaves that many empty lines to write on. On
+    // paper each of its lines is ruled.
+    bool keepEmptyLines = false;
 
     bool operator==(const ReportColumn&) const = default;
 };
@@ -106,6 +110,7 @@ struct ReportGroup {
 // and on a column:
 //   "times": "LANTA.kgHa"   the column shows its field times this one
 //   "total": "sum"          its sum ("count": the number of rows) in footers and totals
+//   "keepEmptyLines": true  its texts' empty lines are printed, room left to write on
 // A field of a joined table is written "TABLE.field" (the table's name in any
 // case), here and in "order"; a field without a table is the main table's.
 // Texts sort in the parcel list's Finnish, case-blind order, numbers by value,

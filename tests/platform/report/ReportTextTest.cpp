@@ -73,6 +73,15 @@ TEST(BreakLinesTest, BreaksAtBlanksAndLeavesNothingOut)
     }
 }
 
+// A column that leaves room to write keeps a text's empty lines, those at its
+// ends too: n line breaks give the line and n empty ones under it.
+TEST(BreakLinesTest, KeepsEmptyLinesWhenAsked)
+{
+    EXPECT_EQ(platform::report::breakLines("\r\r\r", 10, true), (QStringList{"", "", "", ""}));
+    EXPECT_EQ(platform::report::breakLines("\r\r\r", 10), QStringList{});
+    EXPECT_EQ(platform::report::breakLines("\neka\r\n", 10, true), (QStringList{"", "eka", ""}));
+}
+
 // The grid of the text rendering: headings with a rule under them, each
 // alignment in its cell, a text wider than its cell going on over further lines
 // of its row (each line in the column's alignment), a column reaching past the

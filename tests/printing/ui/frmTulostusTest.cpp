@@ -1,17 +1,22 @@
 #include "printing/ui/frmTulostus.h"
 #include "common/ui/WhenShown.h"
 #include "plandb/PlanFixture.h"
+#include "platform/report/ui/ReportRunner.h"
+#include "printing/Muistiinpanolomake.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -26,6 +31,7 @@ protected:
     {
         printing::Lohkolista l;
         l.valitutAvaimet = [] { return QList<qint32>{}; };
+        l.rivit = [] { return QList<printing::Lohkolista::Rivi>{{1, 20}}; };
         l.valitseLohkot = [this](bool vapaat, std::optional<plandb::Kasviryhma> ryhma) {
             valitsimelle << printing::TulostusMalli::Lohkovalinta{vapaat, ryhma};
             return false;
@@ -68,7 +74,8 @@ TEST_F(frmTulostusTest, OpensWithThePrintoutsOnTheirPagesAndTheFocusOnSulje)
             const int sivu = t.valilehti == printing::Valilehti::Suunnitelmat ? 0 : 1;
             EXPECT_TRUE(d.tabTulosteet->widget(sivu)->isAncestorOf(o)) << t.numero;
             EXPECT_EQ(o->text(), QString::fromUtf8(t.otsikko));
-            EXPECT_EQ(o->isEnabled(), t.rakennettu) << t.numero;
+            // The farm summary needs a planned parcel.
+            EXPECT_EQ(o->isEnabled(), t.rakennettu && t.numero != 3) << t.numero;
             EXPECT_EQ(o->toolTip(), t.rakennettu ? "" : "Tulossa myöhemmin") << t.numero;
         }
         EXPECT_EQ(d.chkVainKerralta->text(), " Lannoiteet vain kerralta:");
@@ -125,6 +132,83 @@ TEST_F(frmTulostusTest, PreviewOpensWhereTheScreenSaysAndStaysWithThePlanWindowA
     omistaja.reset();
     EXPECT_TRUE(esikatselu.isNull()) << "and goes with the plan window";
     EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("\n").toStdString();
+}
+
+// The farm summary rounded to 40 kg, previewed; another printout and back
+// starts again from no rounding.
+TEST_F(frmTulostusTest, FarmSummaryPreviewsWithTheChosenRounding)
+{
+    maarittely("yhteenveto_a10.rpt");
+    ViljaYhteenvetoRivi ohra;
+    ohra.Pala = 10;
+    ohra.txtKasvilaji = "Ohra";
+    state().ViljaYhteenveto = {{}, ohra};
+    LannoiteTietue y3;
+    y3.nimi = "Y 3";
+    y3.NPK = "27-3-5";
+    y3.kaytetty = 1010;
+    state().LannoiteTaulukko = {{}, y3};
+    QWidget omistaja;
+    whenShown<frmTulostus>([&](frmTulostus& d) {
+        QRadioButton* yhteenveto = d.optTulostettavatLohkot[3];
+        EXPECT_EQ(yhteenveto->text(), "Tilan yhteenveto: summat, tilausmäärät");
+        ASSERT_TRUE(yhteenveto->isEnabled());
+        EXPECT_FALSE(d.optPyoristys[1]->isEnabled());
+        yhteenveto->click();
+        EXPECT_TRUE(d.optPyoristys[0]->isChecked());
+        EXPECT_EQ(d.optPyoristys[1]->text(), "Pyöristetään 40 kg:aan");
+        ASSERT_TRUE(d.optPyoristys[1]->isEnabled());
+        d.optPyoristys[1]->click();
+        EXPECT_EQ(d.cmdTulosta[0]->text(), "Esikatsele");
+        d.cmdTulosta[0]->click();
+        QWidget* esikatselu = ikkunaNimelta("Aravo - esikatselu");
+        EXPECT_NE(esikatselu, nullptr) << boxes.texts().join("\n").toStdString();
+        if (esikatselu)
+            esikatselu->close();
+
+        d.tabTulosteet->setCurrentIndex(1);
+        d.optTulostettavatLohkot[10]->click();
+        EXPECT_FALSE(d.optPyoristys[1]->isEnabled());
+        EXPECT_FALSE(d.optPyoristys[1]->isChecked());
+        d.tabTulosteet->setCurrentIndex(0);
+        yhteenveto->click();
+        EXPECT_EQ(d.optPyoristys[0]->text(), "Ei pyöristetä");
+        EXPECT_TRUE(d.optPyoristys[0]->isChecked());
+        EXPECT_FALSE(d.optPyoristys[1]->isChecked());
+        d.Peruuta->click();
+    });
+    frmTulostus::TulostaLannoitussuunnitelma(plan, lista(), &omistaja);
+    auto rivi = db().prepare("SELECT sarake4 FROM YHTEENVETO WHERE sarake1 = '    Y 3  27-3-5'");
+    ASSERT_TRUE(rivi.next());
+    EXPECT_EQ(rivi.text("sarake4"), "1040");
+    EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("\n").toStdString();
+}
+
+// The memo form on paper: the chosen empty lines under each parcel's line.
+TEST_F(frmTulostusTest, MemoFormLeavesEmptyLinesUnderEachParcel)
+{
+    lisaaLohko("Kotipelto", "4910012345", "1", 12.5f);
+    lisaaLohko("Alho", "4910012346", "2", 3);
+    ASSERT_TRUE(basTULOSTE::TeeMuistiinpanolomake(plan, 3));
+    platform::report::Report raportti;
+    raportti.reportFile = testing_support::programFolder() + "raportitA10/muistiinpanot_kasin_a10.rpt";
+    raportti.dataFile = plan;
+    const QString pdf = ohjelma.path("muistiinpanot.pdf");
+    platform::report::ui::renderToPdf(raportti, pdf);
+
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    ASSERT_FALSE(pdftotext.isEmpty()) << "poppler-utils is installed by scripts/setup";
+    QProcess prosessi;
+    prosessi.start(pdftotext, {"-layout", "-enc", "UTF-8", pdf, "-"});
+    ASSERT_TRUE(prosessi.waitForFinished(30000));
+    const QStringList rivit = QString::fromUtf8(prosessi.readAllStandardOutput()).split('\n');
+    for (const QString lohko : {"Kotipelto: 12,50 ha", "Alho: 3,00 ha"}) {
+        const auto loytyi =
+            std::find_if(rivit.begin(), rivit.end(), [&](const QString& r) { return r.contains(lohko); });
+        ASSERT_NE(loytyi, rivit.end()) << rivit.join("\n").toStdString();
+        const qsizetype i = loytyi - rivit.begin();
+        EXPECT_EQ(rivit.mid(i + 1, 3), (QStringList{"", "", ""})) << rivit.join("\n").toStdString();
+    }
 }
 
 } // namespace

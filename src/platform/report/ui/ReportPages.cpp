@@ -8,6 +8,7 @@
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPen>
 #include <algorithm>
 
 namespace platform::report::ui {
@@ -110,8 +111,10 @@ public:
                     painter,
                     QRectF(units(PageLayout::CellPadding), y, width - 2 * units(PageLayout::CellPadding), lineHeight),
                     Qt::AlignLeft | Qt::AlignVCenter, layout_.text(line, 0));
-            else
+            else {
                 paintLine(painter, y, [&](qsizetype c) { return layout_.text(line, c); });
+                paintWritingRules(painter, y);
+            }
         }
         painter.setFont(bodyFont_);
         paintText(painter, QRectF(0, units(PageLayout::Height) - lineHeight, width, lineHeight),
@@ -131,6 +134,22 @@ private:
                               units(PageLayout::RowHeight));
             paintText(painter, cell, alignmentOf(model_.columns[c].alignment) | Qt::AlignVCenter, textOf(c));
         }
+    }
+
+    // A column that leaves room to write gets a thin rule under each of a row's lines.
+    void paintWritingRules(QPainter& painter, double y) const
+    {
+        const double padding = units(PageLayout::CellPadding);
+        const double bottom = y + units(PageLayout::RowHeight) - units(PageLayout::CellPadding) / 2;
+        painter.save();
+        painter.setPen(QPen(Qt::gray, 0));
+        for (qsizetype c = 0; c < layout_.spans().size(); ++c) {
+            if (!model_.columns[c].keepEmptyLines)
+                continue;
+            const auto& span = layout_.spans()[c];
+            painter.drawLine(QPointF(units(span.left) + padding, bottom), QPointF(units(span.right) - padding, bottom));
+        }
+        painter.restore();
     }
 
     const ReportModel& model_;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "plandb/LannoiteTietue.h"
+#include "plandb/LantalajiTietue.h"
+#include "plandb/Yhteenveto.h"
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace GLOBAL {
+struct AvoinSuunnitelma;
+}
+
+// "Ravinteet  yhteensä": the N, P and K of the fertilisers and manure the plan uses.
+namespace basTULOSTE {
+
+// The rows (with the placeholder row first): each used fertiliser and manure
+// type with its kg of N, P and K, their totals and, when the planned area (the
+// text with a decimal point the plan window shows) is not 0, the totals per
+// planned hectare. None when the plan uses nothing.
+std::optional<QList<Tulosterivi4>> RavinnesummienRivit(const LannoiteTaulukkoTyyppi& lannoitteet,
+                                                       const LantalajiTaulukkoTyyppi& lantalajit,
+                                                       const QString& suunniteltuAla);
+
+// The open plan's nutrient totals written into the plan's YHTEENVETO. A plan
+// that uses nothing is told so and nothing is written; false then and after a
+// reported write failure.
+bool TeeRavinnesummat(const QString& polku, const GLOBAL::AvoinSuunnitelma& suunnitelma);
+
+} // namespace basTULOSTE

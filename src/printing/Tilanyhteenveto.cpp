@@ -1,0 +1,349 @@
+#include "printing/Tilanyhteenveto.h"
+
+#include "common/NumberRules.h"
+#include "common/NumberText.h"
+#include "common/Presenter.h"
+#include "printing/basTULOSTE.h"
+#include "state/GLOBAL.h"
+
+#include <algorithm>
+#include <array>
+#include <type_traits>
+
+namespace basTULOSTE {
+
+namespace {
+
+// A name's running kg and area.
+struct Summa {
+    QString nimi;
+    float kg = 0;
+    float ala = 0;
+};
+
+// A fertiliser's kg in applications 1, 2 and 3.
+struct KerranKaytto {
+    qint16 lannoite = 0;
+    std::array<float, 3> kg{};
+};
+
+// The sums one summary collects, in the order the names are first met.
+struct Tyolistat {
+    QList<Summa> viljelyalat; // kg unused
+    QList<Summa> siemenet;
+    QList<Summa> hivenlannoitteet;
+    QList<KerranKaytto> kerroittain;
+
+    // The entry of the name, both compared without their surrounding blanks.
+    static Summa& nimella(QList<Summa>& lista, const QString& nimi)
+    {
+        const QString avain = nimi.trimmed();
+        const auto loytyi =
+            std::find_if(lista.begin(), lista.end(), [&](const Summa& s) { return s.nimi.trimmed() == avain; });
+        if (loytyi != lista.end())
+            return *loytyi;
+        lista << Summa{avain};
+        return lista.last();
+    }
+
+    // The crop rows have room for 29 characters of the name.
+    void LisaaViljelyalaan(const QString& kasvi, float ala)
+    {
+        nimella(viljelyalat, kasvi.trimmed().left(29)).ala += ala;
+    }
+
+    void LisaaSiemen(const QString& lajike, float kg, float ala)
+    {
+        Summa& s = nimella(siemenet, lajike);
+        s.kg += kg;
+        s.ala += ala;
+    }
+
+    void LisaaHivenlannoite(const QString& nimi, float kgHa, float ala)
+    {
+        Summa& s = nimella(hivenlannoitteet, nimi);
+        s.kg += kgHa * ala;
+        s.ala += ala;
+    }
+
+    // An application other than 1 to 3 adds nothing, but the fertiliser still gets its row.
+    void LisaaKerranKaytto(qint16 kerta, qint16 lannoite, float kg)
+    {
+        auto loytyi = std::find_if(kerroittain.begin(), kerroittain.end(),
+                                   [&](const KerranKaytto& k) { return k.lannoite == lannoite; });
+        if (loytyi == kerroittain.end()) {
+            kerroittain << KerranKaytto{lannoite};
+            loytyi = kerroittain.end() - 1;
+        }
+        if (kerta >= 1 && kerta <= 3)
+            loytyi->kg[kerta - 1] += kg;
+    }
+};
+
+// A number as plain text with the decimal comma.
+QString luku(double x)
+{
+    return common::CStrSingle(float(x));
+}
+
+QString ala(float hehtaarit)
+{
+    return common::Format(hehtaarit, "0.00");
+}
+
+QString osuus(float hehtaarit, float peltoala)
+{
+    if (peltoala == 0)
+        return "0.0";
+    return common::Format(double(hehtaarit) / peltoala * 100, "0.0");
+}
+
+// An area as the trace and seed rows show it, with a decimal point.
+QString alaPisteella(float hehtaarit)
+{
+    return PERUS::MuotoileDesimaaliteksti(ala(hehtaarit));
+}
+
+QString nurmenNimi(qint16 tuotantomuoto)
+{
+    switch (tuotantomuoto) {
+    case 0:
+        return "Säilörehu";
+    case 1:
+        return "Laidun";
+    case 2:
+        return "Kuivaheinä";
+    default:
+        return QString();
+    }
+}
+
+QString kasvinNimi(const ViljaYhteenvetoRivi& r)
+{
+    return r.txtKasvilaji;
+}
+QString kasvinNimi(const NurmiYhteenvetoRivi& r)
+{
+    return nurmenNimi(r.optTuotantomuoto);
+}
+QString kasvinNimi(const MuutYhteenvetoRivi& r)
+{
+    return r.txtKasvilaji;
+}
+QString kasvinNimi(const MarjaYhteenvetoRivi& r)
+{
+    return r.txtKasvinNimi;
+}
+
+// What every group's row adds: seed and trace fertilisers.
+void lisaaSiemenetJaHivenet(const YhteenvetoRivi& r, Tyolistat& t)
+{
+    if (r.siemenenKaytto == 1) {
+        if (!r.lajike0.trimmed().isEmpty())
+            t.LisaaSiemen(r.lajike0, r.yhteensa0, r.Pala);
+        if (!r.lajike1.trimmed().isEmpty())
+            t.LisaaSiemen(r.lajike1, r.yhteensa1, r.Pala);
+    }
+    const std::array<std::pair<const QString&, qint16>, 5> hivenet{{{r.BLanNimi, r.BLanKg},
+                                                                    {r.CuLanNimi, r.CuLanKg},
+                                                                    {r.ZnLanNimi, r.ZnLanKg},
+                                                                    {r.MnLanNimi, r.MnLanKg},
+                                                                    {r.MgLanNimi, r.MgLanKg}}};
+    for (const auto& [nimi, kgHa] : hivenet) {
+        if (kgHa > 0)
+            t.LisaaHivenlannoite(nimi, kgHa, r.Pala);
+    }
+}
+
+// Grass and berries are fertilised by application. A slot without a fertiliser
+// adds nothing, the fourth included.
+template <class Rivi> void lisaaKerroittain(const Rivi& r, Tyolistat& t)
+{
+    const std::array<std::pair<qint16, float>, 3> paikat{
+        {{r.lan1Ind, r.lan1Kg}, {r.lan2Ind, r.lan2Kg}, {r.lan3Ind, r.lan3Kg}}};
+    for (qint16 kerta = 1; kerta <= 3; ++kerta) {
+        const auto& [lannoite, kgHa] = paikat[kerta - 1];
+        if (lannoite != 0)
+            t.LisaaKerranKaytto(kerta, lannoite, r.Pala * kgHa);
+    }
+    if (r.lan4Ind != 0)
+        t.LisaaKerranKaytto(r.lan4Kerralle, r.lan4Ind, r.Pala * r.lan4Kg);
+}
+
+// One group's crop rows and, when it has planned parcels, its total; answers the group's area.
+template <class Rivi>
+float lisaaRyhma(const QList<Rivi>& lista, const QString& yhteensa, float peltoala, Tyolistat& t,
+                 QList<Tulosterivi4>& rivit)
+{
+    for (qsizetype i = 1; i < lista.size(); ++i) {
+        const Rivi& r = lista[i];
+        const QString nimi = kasvinNimi(r);
+        // A grass parcel of another production mode adds to no crop.
+        if (!std::is_same_v<Rivi, NurmiYhteenvetoRivi> || !nimi.isEmpty())
+            t.LisaaViljelyalaan(nimi, r.Pala);
+        lisaaSiemenetJaHivenet(r, t);
+        if constexpr (std::is_same_v<Rivi, NurmiYhteenvetoRivi> || std::is_same_v<Rivi, MarjaYhteenvetoRivi>)
+            lisaaKerroittain(r, t);
+    }
+    float ryhmanAla = 0;
+    for (const Summa& kasvi : std::as_const(t.viljelyalat)) {
+        LisaaTulosterivi(rivit, "    " + kasvi.nimi.leftJustified(29), ala(kasvi.ala), osuus(kasvi.ala, peltoala), " ");
+        ryhmanAla += kasvi.ala;
+    }
+    t.viljelyalat.clear();
+    if (lista.size() > 1) {
+        LisaaTulosterivi(rivit, yhteensa, "*" + ala(ryhmanAla), "*" + osuus(ryhmanAla, peltoala), " ");
+        LisaaTulosterivi(rivit, " ", " ", " ", " ");
+    }
+    return ryhmanAla;
+}
+
+QString nimike(const LannoiteTaulukkoTyyppi& lannoitteet, qint16 lannoite)
+{
+    const LannoiteTietue l = lannoitteet.value(lannoite);
+    return "    " + l.nimi.trimmed() + "  " + l.NPK.trimmed();
+}
+
+// What to order: nothing while stock is left, else the need beyond the start
+// stock, rounded up to whole order units unless it already is a whole number of them.
+float tilattava(float tarve, const LannoiteTietue& l, int yksikko)
+{
+    if (l.varasto > 0)
+        return 0;
+    float maara = tarve - l.aloitusvarasto;
+    if (yksikko != 0 && common::CLng(maara) % yksikko != 0)
+        maara = float(common::Int(double(maara) / yksikko)) * float(yksikko) + float(yksikko);
+    return maara;
+}
+
+void TeeLannoitteidenKaytto(QList<Tulosterivi4>& rivit, const LannoiteTaulukkoTyyppi& lannoitteet,
+                            const QList<KerranKaytto>& kerroittain, int yksikko)
+{
+    LisaaTulosterivi(rivit, "", "", "", "");
+    LisaaTulosterivi(rivit, "LANNOITTEIDEN KÄYTTÖ", "tarve kg", "varastosta kg", "tilattava kg");
+    bool varastoja = false;
+    for (qsizetype j = 1; j < lannoitteet.size(); ++j) {
+        const LannoiteTietue& l = lannoitteet[j];
+        if (l.kaytetty == 0)
+            continue;
+        const float tarve = float(common::Int(l.kaytetty));
+        const float varastosta = l.aloitusvarasto == 0 ? 0.0f : l.aloitusvarasto - float(common::Int(l.varasto));
+        varastoja = varastoja || l.aloitusvarasto != 0;
+        LisaaTulosterivi(rivit, nimike(lannoitteet, qint16(j)), luku(tarve), luku(varastosta),
+                         luku(tilattava(tarve, l, yksikko)));
+    }
+    if (varastoja) {
+        LisaaTulosterivi(rivit, "", "", "", "");
+        LisaaTulosterivi(rivit, "LANNOITEVARASTOT", "alussa kg", "käytetty kg", "jäljellä kg");
+        for (qsizetype j = 1; j < lannoitteet.size(); ++j) {
+            const LannoiteTietue& l = lannoitteet[j];
+            if (l.aloitusvarasto != 0)
+                LisaaTulosterivi(rivit, nimike(lannoitteet, qint16(j)), luku(l.aloitusvarasto),
+                                 luku(common::Int(l.aloitusvarasto - l.varasto)), luku(common::Int(l.varasto)));
+        }
+    }
+    if (!kerroittain.isEmpty()) {
+        LisaaTulosterivi(rivit, "", "", "", "");
+        LisaaTulosterivi(rivit, "NURMET, MARJAT, VIHANNEKSET LEV.KERROITTAIN", "1.kerta kg", "2.kerta kg",
+                         "3.kerta kg");
+        for (const KerranKaytto& k : kerroittain)
+            LisaaTulosterivi(rivit, nimike(lannoitteet, k.lannoite), luku(common::Int(k.kg[0])),
+                             luku(common::Int(k.kg[1])), luku(common::Int(k.kg[2])));
+    }
+}
+
+void TeeLannanKaytto(QList<Tulosterivi4>& rivit, const LantalajiTaulukkoTyyppi& lantalajit,
+                     const clsColKaytetytLannat& kaytetyt)
+{
+    bool otsikko = false;
+    for (const LantalajiTietue& l : lantalajit) {
+        if (l.kaytettyM3 <= 0)
+            continue;
+        if (!otsikko) {
+            LisaaTulosterivi(rivit, "", "", "", "");
+            LisaaTulosterivi(rivit, "LANNAN KÄYTTÖ", "kevät/kesä", "syksy", "yht. m3");
+            otsikko = true;
+        }
+        const auto m3 = [&](std::optional<qint16> ajankohta) {
+            return common::Str(common::Int(LANNOITA::LaskeLannanKaytto(l.keyLantalaji, kaytetyt, ajankohta)));
+        };
+        LisaaTulosterivi(rivit, "    " + l.nimi, m3(0) + "/" + m3(1), m3(2), m3(std::nullopt));
+    }
+}
+
+void TeeHivenlannoitteet(QList<Tulosterivi4>& rivit, const QList<Summa>& hivenlannoitteet)
+{
+    if (hivenlannoitteet.isEmpty())
+        return;
+    LisaaTulosterivi(rivit, "", "", "", "");
+    LisaaTulosterivi(rivit, "HIVENLANNOITTEET", "yht. kg", "levitysala ha", "keskim. kg/ha");
+    for (const Summa& h : hivenlannoitteet) {
+        if (h.ala == 0)
+            continue;
+        LisaaTulosterivi(rivit, "    " + h.nimi, luku(common::Int(h.kg)), alaPisteella(h.ala),
+                         common::Format(double(h.kg) / h.ala, "0"));
+    }
+}
+
+void TeeSiemenenTarve(QList<Tulosterivi4>& rivit, const QList<Summa>& siemenet)
+{
+    if (siemenet.isEmpty())
+        return;
+    LisaaTulosterivi(rivit, "", "", "", "");
+    LisaaTulosterivi(rivit, "SIEMENEN TARVE", "yht. kg", "viljelyala ha", "keskim. kg/ha");
+    for (const Summa& s : siemenet) {
+        // Seed of parcels without area has no average.
+        QString keskimaarin;
+        if (s.ala != 0) {
+            const double kgHa = double(s.kg) / s.ala;
+            keskimaarin = common::Format(kgHa, kgHa > 10 ? "0" : "0.0");
+        }
+        LisaaTulosterivi(rivit, "    " + s.nimi, luku(s.kg), alaPisteella(s.ala), keskimaarin);
+    }
+}
+
+} // namespace
+
+std::optional<QList<Tulosterivi4>> TeeViljelyalaYhteenveto(const LANNOITA::Suunnitelmanyhteenvedot& yhteenvedot,
+                                                           const LannoiteTaulukkoTyyppi& lannoitteet,
+                                                           const LantalajiTaulukkoTyyppi& lantalajit,
+                                                           const clsColKaytetytLannat& kaytetytLannat,
+                                                           const QString& peltoala, int tilausyksikko)
+{
+    QList<Tulosterivi4> rivit = UudetTulosterivit4();
+    Tyolistat t;
+    const float pelto = float(common::Val(peltoala));
+
+    LisaaTulosterivi(rivit, "ERI KASVIEN VILJELYALA", "ha.", "% p-alasta", " ");
+    float kaikki = 0;
+    kaikki += lisaaRyhma(yhteenvedot.vilja, "    ** Viljat ja rypsi yhteensä:", pelto, t, rivit);
+    kaikki += lisaaRyhma(yhteenvedot.nurmi, "    ** Nurmet yhteensä:", pelto, t, rivit);
+    kaikki += lisaaRyhma(yhteenvedot.muut, "    ** Muut kasvit yhteensä:", pelto, t, rivit);
+    kaikki += lisaaRyhma(yhteenvedot.marja, "    ** Marjat & vihannekset yhteensä:", pelto, t, rivit);
+    LisaaTulosterivi(rivit, "    Kaikki suunnitellut lohkot", ala(kaikki), osuus(kaikki, pelto), " ");
+    LisaaTulosterivi(rivit, "", "", "", "");
+
+    if (yhteenvedot.vilja.size() <= 1 && yhteenvedot.nurmi.size() <= 1 && yhteenvedot.muut.size() <= 1 &&
+        yhteenvedot.marja.size() <= 1)
+        return std::nullopt;
+    TeeLannoitteidenKaytto(rivit, lannoitteet, t.kerroittain, tilausyksikko);
+    TeeLannanKaytto(rivit, lantalajit, kaytetytLannat);
+    TeeHivenlannoitteet(rivit, t.hivenlannoitteet);
+    TeeSiemenenTarve(rivit, t.siemenet);
+    return rivit;
+}
+
+bool TeeTilanYhteenveto(const QString& polku, const GLOBAL::AvoinSuunnitelma& s, const QString& peltoala,
+                        int tilausyksikko)
+{
+    const auto rivit =
+        TeeViljelyalaYhteenveto({s.ViljaYhteenveto, s.NurmiYhteenveto, s.MuutYhteenveto, s.MarjaYhteenveto},
+                                s.LannoiteTaulukko, s.LantalajiTaulukko, s.colKaytetytLannat, peltoala, tilausyksikko);
+    if (!rivit) {
+        common::show("Tulostettavia lohkoja ei ole.");
+        return false;
+    }
+    return basTIEDOSTOT::TallennaYhteenveto4(polku, *rivit);
+}
+
+} // namespace basTULOSTE

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "fertilisers/Varastolaskenta.h"
+#include "plandb/LannoiteTietue.h"
+#include "plandb/LantalajiTietue.h"
+#include "plandb/Yhteenveto.h"
+#include "state/clsColKaytetytLannat.h"
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace GLOBAL {
+struct AvoinSuunnitelma;
+}
+
+// The farm summary "Tilan yhteenveto: summat, tilausmäärät": crop areas by
+// group, what to order of each fertiliser, the stocks, the grass and berry
+// fertilisers by application, manure, trace fertilisers and seed.
+namespace basTULOSTE {
+
+// The summary's rows (with the placeholder row first) from the four plan
+// summaries, the catalogue, the manure types and the plan-wide manure use. The
+// field area is the plan window's total, a text with a decimal point; an order
+// unit of 40 or 650 kg rounds what to order up to whole units, 0 leaves it.
+// None when no parcel is planned.
+std::optional<QList<Tulosterivi4>> TeeViljelyalaYhteenveto(const LANNOITA::Suunnitelmanyhteenvedot& yhteenvedot,
+                                                           const LannoiteTaulukkoTyyppi& lannoitteet,
+                                                           const LantalajiTaulukkoTyyppi& lantalajit,
+                                                           const clsColKaytetytLannat& kaytetytLannat,
+                                                           const QString& peltoala, int tilausyksikko);
+
+// The open plan's summary written into the plan's YHTEENVETO. With no planned
+// parcel the user is told and nothing is written; false then and after a
+// reported write failure.
+bool TeeTilanYhteenveto(const QString& polku, const GLOBAL::AvoinSuunnitelma& suunnitelma, const QString& peltoala,
+                        int tilausyksikko);
+
+} // namespace basTULOSTE
