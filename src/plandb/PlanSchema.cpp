@@ -28,6 +28,7 @@ QStringList addMissingPlanColumns(const platform::db::Database& plan)
             continue;
         for (const QString& column : addMissingColumns(plan, *t.table))
             added << t.table->name + '.' + column;
+        addMissingIndexes(plan, *t.table);
     }
     // The manure-type editor takes the next free key from the "-" row, which
     // plans made from an older template lack.

@@ -14,7 +14,8 @@ namespace plandb {
 // every store of this one. Tables the plan does not have are left alone. Gives
 // the added columns as "TABLE.column". In the same transaction a plan whose manure
 // types lack the "-" row, which holds the next free type key, gets it (this is
-// not among the columns given). Throws platform::db::Error.
+// not among the columns given), and its tables get the lookup indexes they lack
+// (not given either). Throws platform::db::Error.
 QStringList addMissingPlanColumns(const platform::db::Database& plan);
 
 } // namespace plandb

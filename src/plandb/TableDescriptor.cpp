@@ -178,6 +178,41 @@ QStringList addMissingColumns(const platform::db::Database& database, const Tabl
     return added;
 }
 
+QStringList addMissingIndexes(const platform::db::Database& database, const TableDescriptor& table)
+{
+    QList<QStringList> present;
+    auto list = database.prepare("SELECT name FROM pragma_index_list(?1)");
+    list.bind(1, table.name);
+    while (list.next()) {
+        QStringList columns;
+        auto info = database.prepare("SELECT name FROM pragma_index_info(?1) ORDER BY seqno");
+        info.bind(1, list.text("name"));
+        while (info.next())
+            columns << info.text("name").toLower();
+        present << columns;
+    }
+    TableDescriptor missing{table.name, {}, {}};
+    for (const IndexDescriptor& index : table.indexes) {
+        QStringList columns;
+        for (const QString& c : index.columns)
+            columns << c.toLower();
+        if (!index.unique && !present.contains(columns))
+            missing.indexes << index;
+    }
+    if (missing.indexes.isEmpty())
+        return {};
+    QStringList taken;
+    auto names = database.prepare("SELECT name FROM sqlite_master WHERE type = 'index'");
+    while (names.next())
+        taken << names.text("name");
+    QStringList added;
+    for (const QString& statement : missing.createIndexSql(taken))
+        database.execute(statement);
+    for (const IndexDescriptor& index : missing.indexes)
+        added << index.name;
+    return added;
+}
+
 void addColumns(const platform::db::Database& database, const TableDescriptor& table, const QStringList& columns)
 {
     for (const QString& name : columns) {

@@ -60,6 +60,14 @@ void createTable(const platform::db::Database& database, const TableDescriptor& 
 // the transaction.
 QStringList addMissingColumns(const platform::db::Database& database, const TableDescriptor& table);
 
+// Adds the descriptor's plain (not unique) indexes that the file's table lacks:
+// a file made before an index was described keeps its rows and gains the
+// lookup. An index counts as present when one of the table's indexes has the
+// same columns in the same order, whatever its name. Unique indexes are not
+// added, since rows already there could break them. Gives the names of the
+// indexes added. The caller holds the transaction.
+QStringList addMissingIndexes(const platform::db::Database& database, const TableDescriptor& table);
+
 // Adds the named columns of the descriptor to the file's table, in the order
 // named, as addMissingColumns makes them. Throws when the table lacks a column
 // the descriptor does not have, or the file's table has one of them already.

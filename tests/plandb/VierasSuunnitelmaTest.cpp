@@ -230,3 +230,28 @@ TEST_F(StoredValuesTest, AFigureNoFieldCanHoldIsTheOverflowError)
 }
 
 } // namespace
+
+TEST_F(VierasSuunnitelmaTest, APlanWithoutALookupIndexGainsItOnceWhateverTheNameOfAnEqualOne)
+{
+    const auto indexesOnCropProtection = [&] {
+        QStringList names;
+        auto q = Database::open(plan).prepare("SELECT name FROM pragma_index_list('tbKASVINSUOJELU') ORDER BY name");
+        while (q.next())
+            names << q.text("name");
+        return names;
+    };
+    ASSERT_TRUE(indexesOnCropProtection().contains("ix_Suunnitelma"));
+
+    // A plan made before the index was described.
+    Database::open(plan).execute("DROP INDEX ix_Suunnitelma");
+    EXPECT_TRUE(TaydennaSuunnitelmanSarakkeet(plan));
+    EXPECT_EQ(indexesOnCropProtection(), (QStringList{"ix_Lohko", "ix_Suunnitelma"}));
+
+    // The same columns under another name count as the index.
+    Database::open(plan).execute("DROP INDEX ix_Suunnitelma");
+    Database::open(plan).execute("CREATE INDEX omaHaku ON tbKASVINSUOJELU "
+                                 "(fd_lSuunnitelmanViiteavain, fd_sSuunnitelmanViitetaulu)");
+    EXPECT_TRUE(TaydennaSuunnitelmanSarakkeet(plan));
+    EXPECT_EQ(indexesOnCropProtection(), (QStringList{"ix_Lohko", "omaHaku"}));
+    EXPECT_TRUE(boxes.messages.isEmpty());
+}

@@ -2,6 +2,7 @@
 
 #include "common/Presenter.h"
 
+#include <QItemSelection>
 #include <QListWidget>
 
 namespace PERUS {
@@ -92,11 +93,24 @@ void ValitseRiviAvaimella(QListWidget& lista, qint32 avain)
 
 void ValitseVainAvaimella(QListWidget& lista, qint32 avain)
 {
+    // One change of the selection, not one per row: a run over a long list
+    // calls this once per parcel.
+    QItemSelection valinta;
+    int viimeinen = -1;
     for (int rivi = 0; rivi < lista.count(); ++rivi) {
-        if (avainRivilla(lista, rivi) == avain)
-            teeNykyiseksiJaValitse(lista, rivi);
-        else
-            lista.item(rivi)->setSelected(false);
+        if (avainRivilla(lista, rivi) == avain) {
+            const QModelIndex kohta = lista.model()->index(rivi, 0);
+            valinta.select(kohta, kohta);
+            viimeinen = rivi;
+        }
+    }
+    if (viimeinen < 0) {
+        lista.clearSelection();
+    } else if (lista.selectionMode() == QAbstractItemView::SingleSelection) {
+        lista.setCurrentRow(viimeinen, QItemSelectionModel::ClearAndSelect);
+    } else {
+        lista.selectionModel()->select(valinta, QItemSelectionModel::ClearAndSelect);
+        lista.setCurrentRow(viimeinen, QItemSelectionModel::NoUpdate);
     }
 }
 
