@@ -95,10 +95,11 @@ const TableDescriptor& tbKASVINSUOJELU()
         QList<ColumnDescriptor> c{{"fd_lAvain", T::Counter, 0, false}};
         c << columnsOf(kasvinsuojeluKentat());
         // Plans find their crop protection by the plan's key and table.
-        return TableDescriptor{"tbKASVINSUOJELU",
-                               c,
-                               {{"ix_Lohko", {"fd_lLohkonViiteavain"}, false},
-                                {"ix_Suunnitelma", {"fd_lSuunnitelmanViiteavain", "fd_sSuunnitelmanViitetaulu"}, false}}};
+        return TableDescriptor{
+            "tbKASVINSUOJELU",
+            c,
+            {{"ix_Lohko", {"fd_lLohkonViiteavain"}, false},
+             {"ix_Suunnitelma", {"fd_lSuunnitelmanViiteavain", "fd_sSuunnitelmanViitetaulu"}, false}}};
     }();
     return table;
 }
