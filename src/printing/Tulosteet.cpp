@@ -8,8 +8,9 @@ using enum Valilehti;
 using V = Valmistelu;
 using T = Valintatapa;
 
-// The nine listings of the plan's base data are in the program; the crop plans,
-// the summaries, the ledger and rotation printouts and form 102B come later.
+// The nine listings of the plan's base data and the three rotation printouts are
+// in the program; the crop plans, the summaries, the ledger printouts and form
+// 102B come later.
 constexpr std::array<Tuloste, Tulosteita> taulukko{{
     {0, "Suunnitelma, vilja- ja rypsilohkot", Suunnitelmat, "", V::Ei, T::ValitutLohkot, false},
     {1, "Suunnitelma, nurmilohkot", Suunnitelmat, "", V::Ei, T::ValitutLohkot, false},
@@ -28,9 +29,9 @@ constexpr std::array<Tuloste, Tulosteita> taulukko{{
     {13, "Kaikkien ravinteiden tase", Muut, "tase_peruslohkojen_a10.rpt", V::Tase, T::Ei, false},
     {14, "P-tase kirjanpidosta", Muut, "Ptase_kirjanpidosta_a10.rpt", V::PTase, T::Ei, false},
     {15, "Satotiedot", Muut, "satotiedot_a10.rpt", V::Ei, T::Ei, false},
-    {16, "Kierrot", Muut, "kierrot_a10.rpt", V::Ei, T::Kierrot, false},
-    {17, "Viljelyhistoria", Muut, "historiatiedot_a10.rpt", V::Ei, T::Kierrot, false},
-    {18, "P-tase edellisiltä vuosilta", Muut, "Phistoria_a10.rpt", V::Ei, T::Kierrot, false},
+    {16, "Kierrot", Muut, "kierrot_a10.rpt", V::Ei, T::Kierrot, true},
+    {17, "Viljelyhistoria", Muut, "historiatiedot_a10.rpt", V::Ei, T::Kierrot, true},
+    {18, "P-tase edellisiltä vuosilta", Muut, "Phistoria_a10.rpt", V::Ei, T::Kierrot, true},
     {19, "Tyhjä muistiinpanolomake", Suunnitelmat, "muistiinpanot_kasin_a10.rpt", V::Muistiinpanolomake, T::Ei, false},
     {20, "Suunnitelma, marja- ja vihanneslohkot", Suunnitelmat, "", V::Ei, T::ValitutLohkot, false},
     {21, "Siirtyvät muistiinpanot", Muut, "siirtyvat_muistiinpanot_a10.rpt", V::Ei, T::Ei, false},
