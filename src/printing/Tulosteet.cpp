@@ -9,8 +9,9 @@ using V = Valmistelu;
 using T = Valintatapa;
 
 // The nine listings of the plan's base data, the farm summary, the nutrient
-// totals and the memo form are in the program; the crop plans, the other
-// summaries, the ledger and rotation printouts and form 102B come later.
+// totals, the memo form and the three rotation printouts are in the program;
+// the crop plans, the other summaries, the ledger printouts and form 102B come
+// later.
 constexpr std::array<Tuloste, Tulosteita> taulukko{{
     {0, "Suunnitelma, vilja- ja rypsilohkot", Suunnitelmat, "", V::Ei, T::ValitutLohkot, false},
     {1, "Suunnitelma, nurmilohkot", Suunnitelmat, "", V::Ei, T::ValitutLohkot, false},
@@ -29,9 +30,9 @@ constexpr std::array<Tuloste, Tulosteita> taulukko{{
     {13, "Kaikkien ravinteiden tase", Muut, "tase_peruslohkojen_a10.rpt", V::Tase, T::Ei, false},
     {14, "P-tase kirjanpidosta", Muut, "Ptase_kirjanpidosta_a10.rpt", V::PTase, T::Ei, false},
     {15, "Satotiedot", Muut, "satotiedot_a10.rpt", V::Ei, T::Ei, false},
-    {16, "Kierrot", Muut, "kierrot_a10.rpt", V::Ei, T::Kierrot, false},
-    {17, "Viljelyhistoria", Muut, "historiatiedot_a10.rpt", V::Ei, T::Kierrot, false},
-    {18, "P-tase edellisiltä vuosilta", Muut, "Phistoria_a10.rpt", V::Ei, T::Kierrot, false},
+    {16, "Kierrot", Muut, "kierrot_a10.rpt", V::Ei, T::Kierrot, true},
+    {17, "Viljelyhistoria", Muut, "historiatiedot_a10.rpt", V::Ei, T::Kierrot, true},
+    {18, "P-tase edellisiltä vuosilta", Muut, "Phistoria_a10.rpt", V::Ei, T::Kierrot, true},
     {19, "Tyhjä muistiinpanolomake", Suunnitelmat, "muistiinpanot_kasin_a10.rpt", V::Muistiinpanolomake, T::Ei, true},
     {20, "Suunnitelma, marja- ja vihanneslohkot", Suunnitelmat, "", V::Ei, T::ValitutLohkot, false},
     {21, "Siirtyvät muistiinpanot", Muut, "siirtyvat_muistiinpanot_a10.rpt", V::Ei, T::Ei, false},

@@ -6,6 +6,7 @@
 #include "printing/Muistiinpanolomake.h"
 #include "printing/Ravinnesummat.h"
 #include "printing/Tilanyhteenveto.h"
+#include "printing/Kiertovalinta.h"
 #include "state/GLOBAL.h"
 
 #include <algorithm>
@@ -177,7 +178,7 @@ QString TulostusMalli::nimettyKaava() const
     return QString("mLappu={%1.txtMuistilappu}").arg(QString::fromUtf8(plandb::piirteet(*ryhma).taulu));
 }
 
-QString TulostusMalli::MuodostaValintakaava() const
+QString TulostusMalli::MuodostaValintakaava(const QStringList& avaimet, const QStringList& vuodet) const
 {
     if (valittu_ < 0)
         return QString();
@@ -187,8 +188,12 @@ QString TulostusMalli::MuodostaValintakaava() const
         return "{LANNOITTEET.kaytetty}>0";
     if (t.valinta == Valintatapa::KaytetytLantalajit && vainKaytetyt)
         return "{LANTALAJIT.kaytettyM3}>0";
-    // The rotation printouts' selection comes with their chooser.
-    if (t.valinta == Valintatapa::Kierrot || !ruutu(Ruutu::VainValitut).valittu || !lista_.valitutAvaimet)
+    const bool vainValitut = ruutu(Ruutu::VainValitut).valittu;
+    // A rotation printout lists its entry type also without the box.
+    if (t.valinta == Valintatapa::Kierrot)
+        return Kiertovalintakaava(KierronTyyppi(valittu_), vainValitut ? avaimet : QStringList(),
+                                  vainValitut ? vuodet : QStringList());
+    if (!vainValitut || !lista_.valitutAvaimet)
         return QString();
     QStringList termit;
     for (qint32 avain : lista_.valitutAvaimet())
@@ -278,7 +283,13 @@ std::optional<Raporttipyynto> TulostusMalli::TulostaRaportti(int kohde)
     }
     Raporttipyynto pyynto;
     pyynto.kaava = nimettyKaava();
-    pyynto.valintakaava = MuodostaValintakaava();
+    QStringList avaimet;
+    QStringList vuodet;
+    if (Tulosteet()[valittu_].valinta == Valintatapa::Kierrot && ruutu(Ruutu::VainValitut).valittu) {
+        if (!ikkunat_.valitseKierrot || ikkunat_.valitseKierrot(polku_, KierronTyyppi(valittu_), avaimet, vuodet) == 0)
+            return std::nullopt;
+    }
+    pyynto.valintakaava = MuodostaValintakaava(avaimet, vuodet);
     pyynto.tietokanta = polku_;
     pyynto.raporttitiedosto = GLOBAL::state().Asetukset.Ohjelmakansio + "raportitA10/" + tiedosto;
     pyynto.kohde = kohde;

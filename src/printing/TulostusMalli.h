@@ -7,6 +7,7 @@
 #include <QList>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 
@@ -71,6 +72,11 @@ public:
         std::function<bool(const Raporttipyynto&)> aja;
         // The screen's size in pixels.
         std::function<QSize()> naytonKoko;
+        // The rotation chooser "Valitse tulostettavat" for the plan and the entry
+        // type: fills the base parcels' keys and the years, each after an empty
+        // element 0, and gives the number of base parcels chosen; 0 prints nothing.
+        std::function<int(const QString& polku, const QString& tyyppi, QStringList& avaimet, QStringList& vuodet)>
+            valitseKierrot;
     };
 
     // The steps the printouts still to come fill. Each gets the chosen printout;
@@ -117,8 +123,10 @@ public:
     QString raporttitiedosto() const;
     // The named formula "name=value" for the chosen printout; empty for none.
     QString nimettyKaava() const;
-    // The selection formula limiting the chosen printout's records.
-    QString MuodostaValintakaava() const;
+    // The selection formula limiting the chosen printout's records. A rotation
+    // printout takes the keys and years its chooser gave (numbered from 1), which
+    // count only with "Vain valitut lohkot".
+    QString MuodostaValintakaava(const QStringList& avaimet = {}, const QStringList& vuodet = {}) const;
 
     // The crop chooser's arguments for "Valitse": whether it offers the unplanned
     // parcels, and the group it keeps to.
@@ -135,7 +143,8 @@ public:
     // its report. False when the request ended (already told).
     bool Tulosta(int kohde);
     // The report of the chosen printout as it would run now, after its preparer;
-    // none when no printout is chosen (told) or the preparer failed.
+    // none when no printout is chosen (told), the preparer failed or the rotation
+    // chooser gave no base parcel.
     std::optional<Raporttipyynto> TulostaRaportti(int kohde);
 
 private:

@@ -1,6 +1,7 @@
 #include "printing/TulostusMalli.h"
 #include "plandb/Lannoitteet.h"
 #include "plandb/PlanFixture.h"
+#include "platform/report/Formula.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,13 @@ protected:
             return true;
         };
         ikkunat.naytonKoko = [] { return QSize(1280, 1024); };
+        ikkunat.valitseKierrot = [this](const QString& polku, const QString& tyyppi, QStringList& avaimet,
+                                        QStringList& vuodet) {
+            kulku << "valitse " + tyyppi + (polku == plan ? "" : " " + polku);
+            avaimet = kierrot.avaimet;
+            vuodet = kierrot.vuodet;
+            return kierrot.valittuja;
+        };
         return std::make_unique<TulostusMalli>(plan, std::move(lista), state(), std::move(ikkunat), std::move(koukut));
     }
 
@@ -43,13 +51,21 @@ protected:
     QList<TulostusMalli::Lohkovalinta> valitsimelle;
     QList<Raporttipyynto> ajetut;
     QStringList kulku;
+    // What the rotation chooser answers.
+    struct {
+        int valittuja = 0;
+        QStringList avaimet{""}, vuodet{""};
+    } kierrot;
 };
+
+const QString tyyppiS = "UpperCase (TrimLeft (TrimRight ({KIERROT.sAlkionTyyppi})))='S'";
+const QString tyyppiT = "UpperCase (TrimLeft (TrimRight ({KIERROT.sAlkionTyyppi})))='T'";
 
 TEST_F(TulostusMalliTest, OpensWithNothingChosenAndOnlyTheBuiltPrintoutsEnabled)
 {
     const auto malli = avaa();
     EXPECT_EQ(malli->valittu(), -1);
-    const QList<int> rakennetut{3, 4, 5, 7, 8, 10, 11, 12, 19, 23, 24, 25};
+    const QList<int> rakennetut{3, 4, 5, 7, 8, 10, 11, 12, 16, 17, 18, 19, 23, 24, 25};
     for (int i = 0; i < printing::Tulosteita; ++i) {
         // The farm summary needs a planned parcel.
         EXPECT_EQ(malli->tila().tulosteet[i].kaytossa, rakennetut.contains(i) && i != 3) << i;
@@ -233,6 +249,79 @@ TEST_F(TulostusMalliTest, SelectionLimitsTheUsedItemsOrTheSelectedParcels)
             m->asetaRuutu(r, true);
         EXPECT_EQ(m->MuodostaValintakaava(), t.kaava) << t.nimi;
     }
+}
+
+// The keys and years come numbered from 1, as the rotation chooser hands them back.
+TEST_F(TulostusMalliTest, RotationSelectionAlwaysKeepsTheTypeAndBracketsSeveralKeys)
+{
+    struct Tapaus {
+        const char* nimi;
+        int tuloste;
+        bool vainValitut;
+        QStringList avaimet, vuodet;
+        QString kaava;
+    };
+    const Tapaus tapaukset[] = {
+        {"16 without the box: the type only", 16, false, {"", "7"}, {"", "2009"}, tyyppiS},
+        {"the box, nothing chosen", 18, true, {""}, {""}, tyyppiT},
+        {"one key, no years", 16, true, {"", " 7 "}, {""}, "{KIERTOLOHKOT.lAvain}=7 and " + tyyppiS},
+        {"two keys, no years: bracketed before the type",
+         17,
+         true,
+         {"", "1", "2"},
+         {""},
+         "({KIERTOLOHKOT.lAvain}=1 or {KIERTOLOHKOT.lAvain}=2) and " + tyyppiT},
+        {"two keys with years",
+         17,
+         true,
+         {"", "1", "2"},
+         {"", "2009", "2010"},
+         "({KIERTOLOHKOT.lAvain}=1 or {KIERTOLOHKOT.lAvain}=2) and ({KIERROT.sVuosi}='2009' or "
+         "{KIERROT.sVuosi}='2010') and " +
+             tyyppiT},
+        {"one key with a quote in its year",
+         18,
+         true,
+         {"", "7"},
+         {"", "20'9"},
+         "({KIERTOLOHKOT.lAvain}=7) and ({KIERROT.sVuosi}='20''9') and " + tyyppiT},
+    };
+    for (const Tapaus& t : tapaukset) {
+        const auto m = avaa();
+        m->valitseTuloste(t.tuloste);
+        m->asetaRuutu(Ruutu::VainValitut, t.vainValitut);
+        EXPECT_EQ(m->MuodostaValintakaava(t.avaimet, t.vuodet), t.kaava) << t.nimi;
+        EXPECT_TRUE(platform::report::Selection::parse(t.kaava).has_value()) << t.nimi;
+    }
+}
+
+TEST_F(TulostusMalliTest, RotationChooserGetsThePlanAndTheTypeAndItsZeroPrintsNothing)
+{
+    for (int tuloste : {16, 17, 18}) {
+        const auto m = avaa();
+        m->valitseTuloste(tuloste);
+        EXPECT_FALSE(m->tila().valitseKaytossa) << "\"Valitse\" is for the parcel listings";
+        m->asetaRuutu(Ruutu::VainValitut, true);
+        EXPECT_FALSE(m->Tulosta(0)) << tuloste;
+    }
+    EXPECT_EQ(kulku, (QStringList{"valitse S", "valitse T", "valitse T"}));
+    EXPECT_TRUE(ajetut.isEmpty());
+    EXPECT_TRUE(boxes.messages.isEmpty()) << "the chooser has told why, if anything";
+
+    kulku.clear();
+    kierrot = {1, {"", "7"}, {"", "2010"}};
+    const auto m = avaa();
+    m->valitseTuloste(17);
+    m->asetaRuutu(Ruutu::VainValitut, true);
+    ASSERT_TRUE(m->Tulosta(1));
+    m->asetaRuutu(Ruutu::VainValitut, false);
+    ASSERT_TRUE(m->Tulosta(1));
+    EXPECT_EQ(kulku, (QStringList{"valitse T", "aja", "aja"})) << "asked only with the box";
+    ASSERT_EQ(ajetut.size(), 2);
+    EXPECT_EQ(ajetut[0].valintakaava, "({KIERTOLOHKOT.lAvain}=7) and ({KIERROT.sVuosi}='2010') and " + tyyppiT);
+    EXPECT_EQ(ajetut[0].raporttitiedosto, "/ohjelma/raportitA10/historiatiedot_a10.rpt");
+    EXPECT_EQ(ajetut[1].valintakaava, tyyppiT);
+    EXPECT_EQ(ajetut[1].kaava, "");
 }
 
 TEST_F(TulostusMalliTest, PreviewGeometryFollowsTheScreenWidth)

@@ -9,6 +9,7 @@
 #include "platform/ui/BusyCursor.h"
 #include "printing/Raporttiajo.h"
 #include "printing/Valmistajansivu.h"
+#include "records/ui/frmTulostettavatKierrot.h"
 #include "state/GLOBAL.h"
 
 #include <QCheckBox>
@@ -60,6 +61,11 @@ frmTulostus::frmTulostus(const QString& polku, printing::Lohkolista lista, QWidg
     ikkunat.naytonKoko = [this] {
         const QScreen* naytto = screen() ? screen() : QGuiApplication::primaryScreen();
         return naytto ? naytto->size() : QSize();
+    };
+    ikkunat.valitseKierrot = [this](const QString& suunnitelma, const QString& tyyppi, QStringList& avaimet,
+                                    QStringList& vuodet) {
+        frmTulostettavatKierrot valitsin(this);
+        return valitsin.ValitseTulostettavatKierrot(suunnitelma, tyyppi, avaimet, vuodet);
     };
     malli_ = std::make_unique<TulostusMalli>(polku, std::move(lista), GLOBAL::state(), std::move(ikkunat));
 
