@@ -3,10 +3,10 @@
 #include "common/Presenter.h"
 #include "plandb/Lannoitteet.h"
 #include "plans/basLANLOMAKE.h"
+#include "printing/Kiertovalinta.h"
 #include "printing/Muistiinpanolomake.h"
 #include "printing/Ravinnesummat.h"
 #include "printing/Tilanyhteenveto.h"
-#include "printing/Kiertovalinta.h"
 #include "state/GLOBAL.h"
 
 #include <algorithm>
