@@ -2,6 +2,7 @@
 
 #include "common/Presenter.h"
 #include "plandb/Lannoitteet.h"
+#include "printing/basTULOSTE.h"
 #include "state/GLOBAL.h"
 
 #include <algorithm>
@@ -220,6 +221,9 @@ bool TulostusMalli::Tulosta(int kohde)
 {
     if (valittu_ >= 0 && Tulosteet()[valittu_].valmistelu == Valmistelu::LannoitteetJaLantalajit && !kirjoitettu_)
         kirjoitaLannoitteet();
+    if (valittu_ >= 0 && Tulosteet()[valittu_].valmistelu == Valmistelu::Levityskerrat &&
+        !basTULOSTE::TeeLannoitteetLevityskerroittain(polku_, suunnitelma_.LannoiteTaulukko))
+        return false;
     if (valittu_ >= 0 && koukut_.ennenRaporttia && !koukut_.ennenRaporttia(valittu_))
         return false;
     const std::optional<Raporttipyynto> pyynto = TulostaRaportti(kohde);

@@ -76,7 +76,7 @@ public:
     // The steps the printouts still to come fill. Each gets the chosen printout;
     // a false return ends the request (the step has told why).
     struct Koukut {
-        std::function<bool(int tuloste)> ennenRaporttia;     // the balance basis and the rows of 13, 14, 19, 22
+        std::function<bool(int tuloste)> ennenRaporttia;     // the balance basis and the rows of 13, 14, 19
         std::function<bool(int tuloste)> valmistele;         // the farm summary (3) and the nutrient totals (8)
         std::function<bool(int tuloste, int kohde)> jalkeen; // the P balance after the ledger (6)
     };
