@@ -194,13 +194,16 @@ bool LueLannoitteidenKaytto(const QString& polku, QList<clsLannoitteenKaytto>& k
             const qint32 avain = lohko.int32("keyLohko");
             const double ala = lohko.real("Pala");
             const QString nimi = lohko.text("Lohko").trimmed() + ", " + lohko.text("kasvuLohTunnus").trimmed();
+            // A fertiliser in two slots of one plan is one entry: only this
+            // parcel's own entries, at the end of the list, can already hold it.
+            const qsizetype lohkonAlku = kaytto.size();
             for (int paikka = 1; paikka <= 4; ++paikka) {
                 const Lannoitepaikka& p = paikat->paikat[paikka - 1];
                 if (p.indeksi == 0 || p.kgHa <= 0)
                     continue;
-                auto loytyi = std::find_if(kaytto.begin(), kaytto.end(), [&](const clsLannoitteenKaytto& k) {
-                    return k.lLohkonAvainLevylla == avain && k.lLannoitteenIndeksi == p.indeksi;
-                });
+                auto loytyi =
+                    std::find_if(kaytto.begin() + lohkonAlku, kaytto.end(),
+                                 [&](const clsLannoitteenKaytto& k) { return k.lLannoitteenIndeksi == p.indeksi; });
                 if (loytyi == kaytto.end()) {
                     kaytto << clsLannoitteenKaytto{avain, p.indeksi, 0, nimi, 0, 0, 0};
                     loytyi = kaytto.end() - 1;

@@ -37,7 +37,7 @@ constexpr std::array<Tuloste, Tulosteita> taulukko{{
     {20, "Suunnitelma, marja- ja vihanneslohkot", Suunnitelmat, "", V::Ei, T::ValitutLohkot, false},
     {21, "Siirtyvät muistiinpanot", Muut, "siirtyvat_muistiinpanot_a10.rpt", V::Ei, T::Ei, false},
     {22, "Lannoitteet levityskerroittain", Suunnitelmat, "lannoitteet_levityskerroittain_a10.rpt", V::Levityskerrat,
-     T::Ei, false},
+     T::Ei, true},
     {23, "Kasvinsuojelu aineittain", Suunnitelmat, "kasvinsuojelu_aineittain_A10.rpt", V::Ei, T::Ei, true},
     {24, "Kasvinsuojelu lohkoittain", Suunnitelmat, "kasvinsuojelu_lohkoittain_A10.rpt", V::Ei, T::Ei, true},
     {25, "Viljavuusnäytteiden päivämäärät", Muut, "naytteiden_pvm_a10.rpt", V::Ei, T::Ei, true},

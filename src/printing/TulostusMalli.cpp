@@ -7,6 +7,7 @@
 #include "printing/Muistiinpanolomake.h"
 #include "printing/Ravinnesummat.h"
 #include "printing/Tilanyhteenveto.h"
+#include "printing/basTULOSTE.h"
 #include "state/GLOBAL.h"
 
 #include <algorithm>
@@ -259,6 +260,9 @@ bool TulostusMalli::Tulosta(int kohde)
         kirjoitaLannoitteet();
     if (valittu_ >= 0 && Tulosteet()[valittu_].valmistelu == Valmistelu::Muistiinpanolomake &&
         !basTULOSTE::TeeMuistiinpanolomake(polku_, tila_.tyhjiaRiveja.trimmed().toInt()))
+        return false;
+    if (valittu_ >= 0 && Tulosteet()[valittu_].valmistelu == Valmistelu::Levityskerrat &&
+        !basTULOSTE::TeeLannoitteetLevityskerroittain(polku_, suunnitelma_.LannoiteTaulukko))
         return false;
     if (valittu_ >= 0 && koukut_.ennenRaporttia && !koukut_.ennenRaporttia(valittu_))
         return false;

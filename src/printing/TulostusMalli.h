@@ -83,7 +83,7 @@ public:
     // a false return ends the request (the step has told why). The farm summary
     // (3), the nutrient totals (8) and the memo form (19) prepare their rows here.
     struct Koukut {
-        std::function<bool(int tuloste)> ennenRaporttia;     // the balance basis and the rows of 13, 14, 22
+        std::function<bool(int tuloste)> ennenRaporttia;     // the balance basis and the rows of 13 and 14
         std::function<bool(int tuloste)> valmistele;         // rows made just before the report
         std::function<bool(int tuloste, int kohde)> jalkeen; // the P balance after the ledger (6)
     };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plandb/LannoiteTietue.h"
 #include "plandb/Yhteenveto.h"
 
 #include <QList>
@@ -21,5 +22,10 @@ void LisaaTulosterivi(QList<Tulosterivi4>& rivit, const QString& sarake1, const 
 // Appends one row of five texts.
 void LisaaTulosterivi5(QList<Tulosterivi5>& rivit, const QString& sarake1, const QString& sarake2,
                        const QString& sarake3, const QString& sarake4, const QString& sarake5);
+
+// The fertilisers by application: the plan's planned use per fertiliser with
+// its parcels, written into the plan's YHTEENVETO. False when nothing is planned
+// or a step failed, having told the user.
+bool TeeLannoitteetLevityskerroittain(const QString& polku, const LannoiteTaulukkoTyyppi& luettelo);
 
 } // namespace basTULOSTE

@@ -1,4 +1,5 @@
 #include "printing/TulostusMalli.h"
+#include "plandb/Kasvisuunnitelmat.h"
 #include "plandb/Lannoitteet.h"
 #include "plandb/PlanFixture.h"
 #include "platform/report/Formula.h"
@@ -65,7 +66,7 @@ TEST_F(TulostusMalliTest, OpensWithNothingChosenAndOnlyTheBuiltPrintoutsEnabled)
 {
     const auto malli = avaa();
     EXPECT_EQ(malli->valittu(), -1);
-    const QList<int> rakennetut{3, 4, 5, 7, 8, 10, 11, 12, 16, 17, 18, 19, 23, 24, 25};
+    const QList<int> rakennetut{3, 4, 5, 7, 8, 10, 11, 12, 16, 17, 18, 19, 22, 23, 24, 25};
     for (int i = 0; i < printing::Tulosteita; ++i) {
         // The farm summary needs a planned parcel.
         EXPECT_EQ(malli->tila().tulosteet[i].kaytossa, rakennetut.contains(i) && i != 3) << i;
@@ -504,6 +505,30 @@ TEST_F(TulostusMalliTest, AnUnwritablePlanIsToldAndThePrintoutStillRuns)
     EXPECT_FALSE(boxes.messages.isEmpty()) << "the disk-error box";
     EXPECT_EQ(ajetut.size(), 1);
     EXPECT_TRUE(m->lannoitteetKirjoitettu());
+}
+
+// Printout 22 writes its rows into the plan just before its report; with nothing
+// planned it tells so and prints nothing.
+TEST_F(TulostusMalliTest, FertilisersByApplicationArePreparedBeforeTheReport)
+{
+    ASSERT_TRUE(basTIEDOSTOT::LueLannoitteet(plan, state().LannoiteTaulukko));
+    const auto m = avaa();
+    m->valitseTuloste(22);
+    EXPECT_FALSE(m->Tulosta(0));
+    EXPECT_EQ(boxes.texts(), QStringList{"Suunnitelmassa ei ole tulostettavia rivejä."});
+    EXPECT_TRUE(ajetut.isEmpty());
+
+    boxes.messages.clear();
+    const qint32 avain = lisaaLohko("Aho", "1", "A", 2);
+    state().ViljaTietue.lanInd = 1;
+    state().ViljaTietue.lanKg = 300;
+    auto suunnitelmat = state().kasvisuunnitelmat();
+    ASSERT_TRUE(basTIEDOSTOT::TallennaLohkonSuunnitelma("UUSI ", plan, "VILJA", avain, suunnitelmat));
+    ASSERT_TRUE(m->Tulosta(0));
+    ASSERT_EQ(ajetut.size(), 1);
+    EXPECT_EQ(ajetut[0].raporttitiedosto, "/ohjelma/raportitA10/lannoitteet_levityskerroittain_a10.rpt");
+    EXPECT_EQ(count("SELECT count(*) AS n FROM YHTEENVETO WHERE sarake1 = '       - Aho, A' AND sarake2 = '600'"), 1);
+    EXPECT_TRUE(boxes.messages.isEmpty());
 }
 
 } // namespace

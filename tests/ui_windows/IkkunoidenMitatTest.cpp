@@ -74,6 +74,7 @@
 #include "plans/ui/frmViallisetLohkot.h"
 #include "plans/ui/frmYhdistaLohkot.h"
 #include "platform/help/ui/HelpWindow.h"
+#include "printing/ui/frmLannoitteenKaytto.h"
 #include "printing/ui/frmTulostus.h"
 #include "records/ui/frmKeskisato.h"
 #include "records/ui/frmKirjanpidonLannoitevalinta.h"
@@ -503,6 +504,13 @@ const Ikkuna ikkunat[] = {
          frmViallisetLohkot::NaytaKorjattavatLohkot({"Kotipelto", "Alho"}, y.plan, y.omistaja());
      }},
     {"Tulostus", [](Ymparisto& y) { frmTulostus::TulostaLannoitussuunnitelma(y.plan, {}, y.omistaja()); }},
+    {"LannoitteenKaytto",
+     [](Ymparisto& y) {
+         auto* ikkuna =
+             new frmLannoitteenKaytto(y.omistaja(), {[&y] { return y.plan; }, nullptr, nullptr, nullptr, {}});
+         ikkuna->setAttribute(Qt::WA_DeleteOnClose);
+         ikkuna->NaytaKaytto();
+     }},
 
     // Soil tests and liming.
     {"Viljavuuskortti",

@@ -25,8 +25,7 @@ Varastovalikot::Varastovalikot(plans::LannoitusMalli& malli, std::function<QWidg
             &Varastovalikot::mnuKaytetytLannoitteet_Click);
     connect(kaytetyt_->addAction("&Karjanlanta..."), &QAction::triggered, this,
             &Varastovalikot::mnuKaytetytLannat_Click);
-    // The plan's fertiliser use by parcel comes with the printouts.
-    kaytetyt_->addAction(QString::fromUtf8("&Näytä ruudulla"))->setEnabled(false);
+    naytaKaytto_ = kaytetyt_->addAction(QString::fromUtf8("&Näytä ruudulla"));
 
     connect(&malli_.muutokset(), &plans::Muutokset::varastotMuuttuivat, this, &Varastovalikot::TaytaVarastolista);
 }

@@ -26,6 +26,9 @@ public:
 
     QMenu* varastot() const { return varastot_; }
     QMenu* kaytetyt() const { return kaytetyt_; }
+    // "K&äytetyt" → "&Näytä ruudulla": the plan's fertiliser use by parcel, which
+    // the plan window opens.
+    QAction* naytaKaytto() const { return naytaKaytto_; }
     // The stock window while it is open.
     frmVarastoikkuna* varastoikkuna() const;
 
@@ -43,6 +46,7 @@ private:
     std::function<QWidget*()> paaikkuna_;
     QMenu* varastot_;
     QMenu* kaytetyt_;
+    QAction* naytaKaytto_;
     QAction* varastolistanAlku_; // the separator the stock lines follow
     QList<QAction*> varastolista_;
     QPointer<frmVarastoikkuna> varastoikkuna_;

@@ -45,6 +45,7 @@
 #include "plans/Vapaatlista.h"
 #include "plans/basLANLOMAKE.h"
 #include "plans/ui/Karttapainike.h"
+#include "plans/ui/Kayttoikkuna.h"
 #include "plans/ui/Kirjanpitoruutu.h"
 #include "plans/ui/Lannoitevalikko.h"
 #include "plans/ui/Lohkolistaruutu.h"
@@ -335,6 +336,13 @@ void frmLannoitus::luoValikot()
     varastovalikot_ = new Varastovalikot(
         malli_, [this] { return paaikkuna(); }, this);
     valikot_ << varastovalikot_->varastot()->menuAction() << varastovalikot_->kaytetyt()->menuAction();
+    kayttoikkuna_ = new Kayttoikkuna(
+        {[this] { return pubDBPolku; }, lstVapaat, &pubTabOhjaintaEiPaiviteta, &malli_.muutokset(),
+         [this] { KlikkaaVapaatListaa(); }},
+        [this] { return paaikkuna(); }, this);
+    connect(varastovalikot_->naytaKaytto(), &QAction::triggered, kayttoikkuna_, &Kayttoikkuna::NaytaKaytto);
+    connect(kirjanpitoruutu_->lannoitussivu->cmdLannoitteidenKaytto, &QPushButton::clicked, kayttoikkuna_,
+            &Kayttoikkuna::NaytaKaytto);
     auto* lajikkeet = new QAction("L&ajikkeet", this);
     connect(lajikkeet, &QAction::triggered, this, [this] { Lajikkeet::Nayta(paaikkuna()); });
     valikot_ << lajikkeet;

@@ -36,6 +36,7 @@ class frmEdVuodenMuistiinpano;
 class frmPeruslohkolista;
 class frmLaboratorio;
 class Varastovalikot;
+class Kayttoikkuna;
 
 namespace platform::ui {
 class DataControl;
@@ -86,6 +87,8 @@ public:
     void cmdYhteinenLannoite_Click();
     // "&Varastot" and "K&äytetyt".
     Varastovalikot& varastovalikot() const { return *varastovalikot_; }
+    // The fertiliser use by parcel that "&Näytä ruudulla" and "Lan. käyttö" open.
+    Kayttoikkuna& kayttoikkuna() const { return *kayttoikkuna_; }
     // Shows the program's about window; set by the main window.
     std::function<void()> NaytaTietoja;
 
@@ -375,4 +378,5 @@ private:
     QPointer<frmEdVuodenMuistiinpano> edVuodenMuistiinpano_;
     QPointer<frmLaboratorio> laboratorio_;
     Varastovalikot* varastovalikot_ = nullptr;
+    Kayttoikkuna* kayttoikkuna_ = nullptr;
 };

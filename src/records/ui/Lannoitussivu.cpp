@@ -58,7 +58,7 @@ Lannoitussivu::Lannoitussivu(QWidget* parent) : QWidget(parent), suunnitelma(new
     cmdHaeLannat = new QPushButton("Tee", this);
     cmdKirjanpLanSusta0 = new QPushButton("Hae suunnitelmasta", this);
     cmdLannoitteetUseita = new QPushButton("Useita kerralla", this);
-    cmdLannoitteidenKaytto = tulossa("Lan. käyttö", this, "Tulossa myöhemmin: lannoitteiden käyttö lohkoittain");
+    cmdLannoitteidenKaytto = new QPushButton("Lan. käyttö", this);
 
     for (int i : {0, 1, 2})
         txtRavinteet[std::size_t(i)] = luku(this, Kirjanpitokentta::Ravinne);

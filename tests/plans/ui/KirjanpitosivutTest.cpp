@@ -145,17 +145,11 @@ TEST_F(KirjanpitosivutTest, PagesAndTheirNestedTabsInOrder)
     EXPECT_TRUE(m.tabLisatoimet->widget(0)->isAncestorOf(sivut->cmdNaytaNTarkennukset));
     EXPECT_TRUE(sivut->kylvosivu->isAncestorOf(ikkuna->lblKylvoSelite));
 
-    // Commands of later parts: disabled, each with a hint.
     const records::ui::Lannoitussivu& l = *sivut->lannoitussivu;
     const records::ui::Satosivu& s = *sivut->satosivu;
-    const QList<QPushButton*> tulossa{l.cmdLannoitteidenKaytto};
-    for (QPushButton* p : tulossa) {
-        EXPECT_FALSE(p->isEnabled()) << p->text().toStdString();
-        EXPECT_TRUE(p->toolTip().startsWith("Tulossa myöhemmin")) << p->text().toStdString();
-    }
-    EXPECT_EQ(l.cmdLannoitteidenKaytto->toolTip(), "Tulossa myöhemmin: lannoitteiden käyttö lohkoittain");
     for (QPushButton* p : {sivut->kylvosivu->cmdPvmLannoitteesta,
                            l.cmdLannoitteetUseita,
+                           l.cmdLannoitteidenKaytto,
                            sivut->kylvosivu->cmdKylvoUseita,
                            sivut->hoitosivu->cmdHoitoUseita,
                            sivut->hoitosivu->cmdTaytaKasvinsuojelu[0],

@@ -4,6 +4,7 @@
 #include "common/Presenter.h"
 #include "common/ui/Edistyminen.h"
 #include "common/ui/Ikkunat.h"
+#include "common/ui/Listat.h"
 #include "common/ui/WhenShown.h"
 #include "crops/ui/Kasvilomake.h"
 #include "crops/ui/Kierrosruudukko.h"
@@ -34,6 +35,8 @@
 #include "plandb/Yhteenveto.h"
 #include "plandb/clsColLohkonNaytteet.h"
 #include "plans/Suunnittelu.h"
+#include "plans/ui/Kayttoikkuna.h"
+#include "plans/ui/Kirjanpitoruutu.h"
 #include "plans/ui/Lohkolistaruutu.h"
 #include "plans/ui/Varastovalikot.h"
 #include "plans/ui/frmEdVuodenMuistiinpano.h"
@@ -43,7 +46,9 @@
 #include "plans/ui/frmValitseLohkot.h"
 #include "plans/ui/frmYhdistaLohkot.h"
 #include "platform/ui/DataControl.h"
+#include "printing/ui/frmLannoitteenKaytto.h"
 #include "printing/ui/frmTulostus.h"
+#include "records/ui/Lannoitussivu.h"
 #include "records/ui/frmKierto.h"
 #include "records/ui/frmPTase.h"
 #include "shell/Nimiluettelot.h"
@@ -1816,6 +1821,68 @@ TEST_F(frmLannoitusTest, StockMenusSetTheStartStocksAndListWhatIsLeft)
     ikkuna->Unload();
     poistetut();
     EXPECT_EQ(varastoikkuna, nullptr);
+}
+
+// "K&äytetyt" → "&Näytä ruudulla" and the ledger page's "Lan. käyttö" open the
+// plan's fertiliser use beside the plan window. It follows the plans stored
+// meanwhile, and a fertiliser line selects its parcels without reading one.
+TEST_F(frmLannoitusTest, FertiliserUseFollowsTheStoredPlansAndSelectsTheirParcels)
+{
+    QList<qint32> avaimet;
+    for (const char* nimi : {"Aho", "Pelto", "Suo"}) {
+        lisaa(nimi, "UUSI ", 2.0f);
+        avaimet << uusinAvain;
+    }
+    ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan));
+    alue.show();
+    QAction* nayta = ikkuna->valikot()[4]->menu()->actions()[2];
+    EXPECT_EQ(nayta->text(), "&Näytä ruudulla");
+    EXPECT_TRUE(nayta->isEnabled());
+    nayta->trigger();
+    QPointer<frmLannoitteenKaytto> kaytto = ikkuna->kayttoikkuna().ikkuna();
+    ASSERT_NE(kaytto, nullptr);
+    EXPECT_TRUE(kaytto->isVisible());
+    EXPECT_EQ(kaytto->lstLista->count(), 0) << "nothing planned yet";
+
+    const auto rivi = [this](qint32 avain) { return PERUS::RiviAvaimella(*ikkuna->lstVapaat, avain); };
+    for (qint32 avain : {avaimet[0], avaimet[2]}) {
+        ASSERT_TRUE(ikkuna->ValitseLohkoListasta(qint16(rivi(avain))));
+        state().ViljaTietue = {};
+        state().ViljaTietue.txtKasvilaji = "Ohra";
+        state().ViljaTietue.lanInd = 1;
+        state().ViljaTietue.lanKg = 400;
+        ASSERT_TRUE(ikkuna->FRMKasitteleValmistunutSuunnitelma("VILJA"));
+    }
+    QCoreApplication::processEvents();
+    ASSERT_EQ(kaytto->lstLista->count(), 4);
+    const LannoiteTietue& lannoite = state().LannoiteTaulukko[1];
+    EXPECT_EQ(kaytto->lstLista->item(0)->text(),
+              lannoite.nimi.trimmed() + "  " + lannoite.NPK.trimmed() + "\t1600 kg (I= 1600 kg)");
+
+    ASSERT_TRUE(ikkuna->ValitseLohkoListasta(qint16(rivi(avaimet[1]))));
+    const QString otsikko = ikkuna->lblLohkonOtsikko->text();
+    emit kaytto->lstLista->itemClicked(kaytto->lstLista->item(0));
+    QList<qint32> valitut;
+    for (int i = 0; i < ikkuna->lstVapaat->count(); ++i) {
+        if (ikkuna->lstVapaat->item(i)->isSelected())
+            valitut << ikkuna->lstVapaat->item(i)->data(Qt::UserRole).toInt();
+    }
+    EXPECT_EQ(valitut, (QList<qint32>{avaimet[0], avaimet[2]}));
+    EXPECT_EQ(state().LohkoTietue.keyLohko, avaimet[1]) << "the current parcel is not read again";
+    EXPECT_EQ(ikkuna->lblLohkonOtsikko->text(), otsikko);
+    EXPECT_FALSE(ikkuna->pubTabOhjaintaEiPaiviteta);
+
+    kaytto->cmdSulje->click();
+    EXPECT_FALSE(kaytto->mbOnRuudulla);
+    ikkuna->kirjanpitosivut()->lannoitussivu->cmdLannoitteidenKaytto->click();
+    EXPECT_EQ(ikkuna->kayttoikkuna().ikkuna(), kaytto.data()) << "one window per plan";
+    EXPECT_TRUE(kaytto->mbOnRuudulla);
+    EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("\n").toStdString();
+
+    // It goes with the plan.
+    ikkuna->Unload();
+    poistetut();
+    EXPECT_EQ(kaytto, nullptr);
 }
 
 // A cereal form of the frame: it plans "Ohra" and writes it into the cereal record.
