@@ -47,7 +47,7 @@ TEST_F(TulostusMalliTest, OpensWithNothingChosenAndOnlyTheBuiltPrintoutsEnabled)
 {
     const auto malli = avaa();
     EXPECT_EQ(malli->valittu(), -1);
-    const QList<int> rakennetut{4, 5, 7, 10, 11, 12, 23, 24, 25};
+    const QList<int> rakennetut{4, 5, 7, 9, 10, 11, 12, 23, 24, 25};
     for (int i = 0; i < printing::Tulosteita; ++i) {
         EXPECT_EQ(malli->tila().tulosteet[i].kaytossa, rakennetut.contains(i)) << i;
         EXPECT_FALSE(malli->tila().tulosteet[i].valittu) << i;
