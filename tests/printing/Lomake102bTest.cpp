@@ -2,7 +2,6 @@
 #include "printing/Lomake102bKentat.h"
 #include "printing/Lomake102bMalli.h"
 #include "support/FaultyDisk.h"
-#include "support/RecordingPresenter.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -133,7 +132,6 @@ protected:
         return a;
     }
 
-    testing_support::RecordingPresenter viestit;
     Lomake102bMalli* valittuMalli = nullptr;
     QStringList vastaukset;
     QStringList kysytyt;
@@ -160,7 +158,7 @@ TEST_F(Lomake102bTest, FillsARowPerParcelInIdOrderWithTheCropsOfCerealAndBerryPl
     EXPECT_EQ(rivit(), odotetut) << "B1 and b2 sort without regard to case";
     EXPECT_EQ(malli->rivit().size(), 6);
     EXPECT_EQ(malli->valittu(), 0);
-    EXPECT_TRUE(viestit.messages.isEmpty()) << viestit.texts().join("; ").toStdString();
+    EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("; ").toStdString();
 }
 
 TEST_F(Lomake102bTest, FillOfAnUnplannedPlanWithOnlyPlannedEmptiesTheTableAndSays)
@@ -169,11 +167,11 @@ TEST_F(Lomake102bTest, FillOfAnUnplannedPlanWithOnlyPlannedEmptiesTheTableAndSay
     auto malli = avaa();
     ASSERT_TRUE(malli->Uusi());
     malli->asetaVainSuunnitellut(true);
-    viestit.answer(Answer::Yes);
+    boxes.answer(Answer::Yes);
     malli->TaytaSuunnitelmasta();
-    EXPECT_EQ(viestit.texts(), (QStringList{"Tämä tyhjentää kaikki entiset 102b-lomakkeen rivit. Jatketaanko?",
-                                            "Tietokannassa ei ole suunniteltuja lohkoja"}));
-    EXPECT_EQ(viestit.messages[0].buttons, common::Buttons::YesNoDefaultNo);
+    EXPECT_EQ(boxes.texts(), (QStringList{"Tämä tyhjentää kaikki entiset 102b-lomakkeen rivit. Jatketaanko?",
+                                          "Tietokannassa ei ole suunniteltuja lohkoja"}));
+    EXPECT_EQ(boxes.messages[0].buttons, common::Buttons::YesNoDefaultNo);
     EXPECT_TRUE(rivit().isEmpty());
     EXPECT_FALSE(malli->onRivi());
 }
@@ -183,7 +181,7 @@ TEST_F(Lomake102bTest, NoToTheQuestionKeepsTheRows)
     lisaaLohko("Pelto", "1", "1", 1.0f);
     auto malli = avaa();
     ASSERT_TRUE(malli->Uusi());
-    viestit.answer(Answer::No);
+    boxes.answer(Answer::No);
     EXPECT_FALSE(malli->TaytaSuunnitelmasta());
     EXPECT_EQ(rivit().size(), 1);
     EXPECT_EQ(rivit()[0].peruslohko, "?") << "the new row is still the empty one";
@@ -198,7 +196,7 @@ TEST_F(Lomake102bTest, KeysStayUniqueAfterNewRowsAndTheFill)
     ASSERT_TRUE(malli->Uusi());
     EXPECT_EQ(malli->rivit().last().numero, 2);
     EXPECT_EQ(malli->valittu(), 1) << "the new row is selected";
-    viestit.answer(Answer::Yes);
+    boxes.answer(Answer::Yes);
     ASSERT_TRUE(malli->TaytaSuunnitelmasta());
     ASSERT_TRUE(malli->Uusi());
     EXPECT_EQ(avaimet(), (QList<qint32>{1, 2, 3}));
@@ -209,7 +207,7 @@ TEST_F(Lomake102bTest, DeletingSelectsTheRowBeforeOrTheNewFirst)
 {
     auto malli = avaa();
     EXPECT_FALSE(malli->Poista()) << "nothing with no rows";
-    EXPECT_TRUE(viestit.messages.isEmpty());
+    EXPECT_TRUE(boxes.messages.isEmpty());
     for (int i = 0; i < 3; ++i)
         ASSERT_TRUE(malli->Uusi());
     ASSERT_TRUE(malli->valitseRivi(0));
@@ -227,14 +225,14 @@ TEST_F(Lomake102bTest, RenumberingRefusesAnythingButAWholeNumberFrom1To3000)
 {
     auto malli = avaa();
     EXPECT_FALSE(malli->Numeroi());
-    EXPECT_EQ(viestit.texts(), QStringList{"Listassa ei ole rivejä."});
+    EXPECT_EQ(boxes.texts(), QStringList{"Listassa ei ole rivejä."});
     ASSERT_TRUE(malli->Uusi());
     ASSERT_TRUE(malli->Uusi());
-    viestit.messages.clear();
+    boxes.messages.clear();
     vastaukset = {"", "0", "3001", "abc", "-5", "2,5"};
     for (int i = 0; i < 6; ++i)
         EXPECT_FALSE(malli->Numeroi());
-    EXPECT_EQ(viestit.texts(), QStringList(5, "Anna rivin numeroksi kokonaisluku."));
+    EXPECT_EQ(boxes.texts(), QStringList(5, "Anna rivin numeroksi kokonaisluku."));
     EXPECT_EQ(kysytyt.first(), "Anna uusi rivin numero.");
 
     ASSERT_TRUE(malli->valitseRivi(0));
@@ -271,10 +269,10 @@ TEST_F(Lomake102bTest, AFillFailingAtItsThirdParcelLeavesTheOldRows)
     ASSERT_TRUE(malli->Uusi());
     db().execute("CREATE TRIGGER kolmas BEFORE INSERT ON tb102b WHEN NEW.fdiRivinNro = 3 "
                  "BEGIN SELECT RAISE(ABORT, 'levy täynnä'); END");
-    viestit.answer(Answer::Yes);
+    boxes.answer(Answer::Yes);
     EXPECT_FALSE(malli->TaytaSuunnitelmasta());
-    ASSERT_EQ(viestit.messages.size(), 2);
-    EXPECT_TRUE(viestit.messages[1].text.startsWith("Levyvirhe.")) << viestit.messages[1].text.toStdString();
+    ASSERT_EQ(boxes.messages.size(), 2);
+    EXPECT_TRUE(boxes.messages[1].text.startsWith("Levyvirhe.")) << boxes.messages[1].text.toStdString();
     ASSERT_EQ(rivit().size(), 1);
     EXPECT_EQ(rivit()[0].peruslohko, "?");
     EXPECT_EQ(avaimet(), QList<qint32>{1});
@@ -285,15 +283,15 @@ TEST_F(Lomake102bTest, AFullDiskDuringTheFillKeepsTheTable)
     lisaaLohko("Pelto", "1", "1", 1.0f);
     auto malli = avaa();
     ASSERT_TRUE(malli->Uusi());
-    viestit.answer(Answer::Yes);
+    boxes.answer(Answer::Yes);
     {
         testing_support::FaultyDisk levy;
         levy.failAt(testing_support::FaultyDisk::File::Database, 1, testing_support::FaultyDisk::Fault::Full);
         EXPECT_FALSE(malli->TaytaSuunnitelmasta());
         EXPECT_TRUE(levy.failed());
     }
-    ASSERT_EQ(viestit.messages.size(), 2);
-    EXPECT_TRUE(viestit.messages[1].text.startsWith("Levyvirhe."));
+    ASSERT_EQ(boxes.messages.size(), 2);
+    EXPECT_TRUE(boxes.messages[1].text.startsWith("Levyvirhe."));
     ASSERT_EQ(rivit().size(), 1);
     EXPECT_EQ(rivit()[0].peruslohko, "?");
 }
@@ -307,8 +305,8 @@ TEST_F(Lomake102bTest, AReadOnlyPlanRefusesTheFillAndKeepsTheTable)
     ASSERT_TRUE(QFile::setPermissions(plan, QFile::ReadOwner));
     auto malli = avaa();
     EXPECT_FALSE(malli->TaytaSuunnitelmasta());
-    ASSERT_EQ(viestit.messages.size(), 1);
-    EXPECT_TRUE(viestit.messages[0].text.startsWith("Levyvirhe."));
+    ASSERT_EQ(boxes.messages.size(), 1);
+    EXPECT_TRUE(boxes.messages[0].text.startsWith("Levyvirhe."));
     platform::db::Database::closeIdle();
     QFile::setPermissions(plan, QFile::ReadOwner | QFile::WriteOwner);
     EXPECT_TRUE(rivit().isEmpty());
