@@ -85,6 +85,9 @@ TEST_F(frm102bTest, FillChooseACropRenumberAndPreviewTheForm)
             const int kaura = e.cmbKasvilaji->findText("Kaura");
             e.cmbKasvilaji->setCurrentIndex(kaura);
             emit e.cmbKasvilaji->activated(kaura);
+            e.txtKasvulohkonAla->clear();
+            QTest::keyClicks(e.txtKasvulohkonAla, "3.75");
+            EXPECT_EQ(e.txtKasvulohkonAla->text(), "3,75") << "a point types the decimal comma";
             e.chkRehulohko->click();
             e.cmdOmistus[1]->click();
             EXPECT_EQ(e.cmbOmistuksessa->currentText(), "2");
@@ -120,7 +123,30 @@ TEST_F(frm102bTest, FillChooseACropRenumberAndPreviewTheForm)
     EXPECT_EQ(rivi.text("fdsKasvi"), "Kaura");
     EXPECT_EQ(rivi.text("fdsLohkonOmistus"), "2");
     EXPECT_EQ(rivi.value("fdiRehulohko"), QVariant(qint64(1)));
-    EXPECT_EQ(rivi.value("fddKasvulohkonAla"), QVariant(2.5));
+    EXPECT_EQ(rivi.value("fddKasvulohkonAla"), QVariant(3.75));
+}
+
+TEST_F(frm102bTest, TheCropFileReplacesTheCatalogueAndOffersTheCropsVarieties)
+{
+    ohjelma.write("LajitJaLajikkeet.txt", "A|Ohra||\nA|||Vilde\nA|||Kustaa\n#|||\nB|Kaura||\nB|||Roope\n");
+    frm102b e(plan, nullptr);
+    EXPECT_FALSE(e.cmbKasvivalikoima->isVisibleTo(&e));
+    EXPECT_FALSE(e.lblKasvivalikoima->isVisibleTo(&e));
+    EXPECT_TRUE(e.cmbLajikkeet->isVisibleTo(&e));
+    ASSERT_EQ(e.cmbKasvilaji->count(), 2);
+    e.cmdUusiRivi->click();
+    ASSERT_EQ(e.lstRivit->count(), 1);
+    EXPECT_TRUE(e.txtLajike->isEnabled());
+    e.cmbKasvilaji->setCurrentIndex(0);
+    emit e.cmbKasvilaji->activated(0);
+    ASSERT_EQ(e.cmbLajikkeet->count(), 2);
+    emit e.cmbLajikkeet->activated(1);
+    EXPECT_EQ(e.txtLajike->text(), "Kustaa");
+    e.cmdSulje->click();
+    auto rivi = db().prepare("SELECT * FROM tb102b");
+    ASSERT_TRUE(rivi.next());
+    EXPECT_EQ(rivi.text("fdsKasvi"), "Ohra");
+    EXPECT_EQ(rivi.text("fdsLajike"), "Kustaa");
 }
 
 // A word of the PDF's text with its rectangle in points.
