@@ -132,6 +132,14 @@ double halfToEven(double x)
 
 } // namespace
 
+double Round(double x, int decimals)
+{
+    if (!std::isfinite(x))
+        throw NumberOverflow();
+    const double scale = std::pow(10.0, decimals);
+    return halfToEven(x * scale) / scale;
+}
+
 qint16 CInt(double x)
 {
     const double rounded = halfToEven(x);

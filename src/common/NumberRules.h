@@ -31,6 +31,9 @@ double Fix(double x);
 // Round half to even into 16 and 32 bits; throws NumberOverflow outside the range.
 qint16 CInt(double x);
 qint32 CLng(double x);
+// Rounded to the given number of decimals, halves to even (0.125 gives 0.12,
+// 0.375 gives 0.38); a value just off the half goes by where it lies.
+double Round(double x, int decimals);
 // Single precision, as the plan files' Single columns keep it; throws NumberOverflow
 // beyond the float range.
 float CSng(double x);

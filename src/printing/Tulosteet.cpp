@@ -9,9 +9,9 @@ using V = Valmistelu;
 using T = Valintatapa;
 
 // The nine listings of the plan's base data, the farm summary, the nutrient
-// totals, the memo form and the three rotation printouts are in the program;
-// the crop plans, the other summaries, the ledger printouts and form 102B come
-// later.
+// totals, the memo form, the three rotation printouts, the fertilisers by
+// application and form 102B are in the program; the crop plans and the ledger
+// printouts come later.
 constexpr std::array<Tuloste, Tulosteita> taulukko{{
     {0, "Suunnitelma, vilja- ja rypsilohkot", Suunnitelmat, "", V::Ei, T::ValitutLohkot, false},
     {1, "Suunnitelma, nurmilohkot", Suunnitelmat, "", V::Ei, T::ValitutLohkot, false},
@@ -22,7 +22,7 @@ constexpr std::array<Tuloste, Tulosteita> taulukko{{
     {6, "Kirjanpito", Muut, "kirjanpito_A10.rpt", V::Ei, T::ValitutLohkot, false},
     {7, "Lohkojen viljavuustiedot", Muut, "viljavuusnaytteet_a10.rpt", V::Ei, T::ValitutLohkot, true},
     {8, "Ravinteet  yhteensä", Suunnitelmat, "ravinnesummat_a10.rpt", V::Ravinnesummat, T::Ei, true},
-    {9, "Lomake 102 B", Muut, "102b2012.rpt", V::Ei, T::Ei, false},
+    {9, "Lomake 102 B", Muut, "102b2012.rpt", V::Ei, T::Ei, true},
     {10, "Lohkojen perustiedot", Muut, "lohkot_a10.rpt", V::Ei, T::ValitutLohkot, true},
     {11, "Lannoitevalikoima", Muut, "ylannoitteet_a10.rpt", V::LannoitteetJaLantalajit, T::KaytetytLannoitteet, true},
     {12, "Karjanlantavalikoima", Muut, "karjanlantavalikoima_a10.rpt", V::LannoitteetJaLantalajit,

@@ -66,7 +66,7 @@ TEST_F(TulostusMalliTest, OpensWithNothingChosenAndOnlyTheBuiltPrintoutsEnabled)
 {
     const auto malli = avaa();
     EXPECT_EQ(malli->valittu(), -1);
-    const QList<int> rakennetut{3, 4, 5, 7, 8, 10, 11, 12, 16, 17, 18, 19, 22, 23, 24, 25};
+    const QList<int> rakennetut{3, 4, 5, 7, 8, 9, 10, 11, 12, 16, 17, 18, 19, 22, 23, 24, 25};
     for (int i = 0; i < printing::Tulosteita; ++i) {
         // The farm summary needs a planned parcel.
         EXPECT_EQ(malli->tila().tulosteet[i].kaytossa, rakennetut.contains(i) && i != 3) << i;

@@ -24,19 +24,21 @@ int tallest(const QList<QStringList>& cells)
 
 } // namespace
 
-PageLayout::PageLayout(const ReportModel& model) : hasTitle_(!model.title.isEmpty()), kinds_(model.kinds)
+PageLayout::PageLayout(const ReportModel& model)
+    : width_(pageWidth(model.landscape)), height_(pageHeight(model.landscape)), hasTitle_(!model.title.isEmpty()),
+      kinds_(model.kinds)
 {
     if (!model.pageHead.isEmpty())
-        head_ = {breakLines(model.pageHead.farm, Characters - HeadDateCharacters),
+        head_ = {breakLines(model.pageHead.farm, characters() - HeadDateCharacters),
                  breakLines(model.pageHead.date, HeadDateCharacters - 1)};
 
     int left = 0;
     for (const ReportColumn& column : model.columns) {
-        if (left >= Width)
+        if (left >= width_)
             break;
         keepEmptyLines_ << column.keepEmptyLines;
         const int right = left + int(std::lround(column.widthCm * 100));
-        spans_ << Span{left, std::min(right, Width)};
+        spans_ << Span{left, std::min(right, width_)};
         left = right;
     }
 
@@ -46,11 +48,11 @@ PageLayout::PageLayout(const ReportModel& model) : hasTitle_(!model.title.isEmpt
     if (std::any_of(headings.begin(), headings.end(), [](const QString& h) { return !h.isEmpty(); }))
         headings_ = cellsOf(headings);
 
-    const int body = Height - headHeight() - (hasTitle_ ? TitleHeight : 0) - headingHeight() - FootHeight;
+    const int body = height_ - headHeight() - (hasTitle_ ? TitleHeight : 0) - headingHeight() - FootHeight;
     linesPerPage_ = std::max(1, body / RowHeight);
 
     for (qsizetype r = 0; r < model.rows.size(); ++r)
-        rows_ << (model.kind(r) == RowKind::GroupHeader ? Cells{breakLines(model.rows[r].value(0), Characters)}
+        rows_ << (model.kind(r) == RowKind::GroupHeader ? Cells{breakLines(model.rows[r].value(0), characters())}
                                                         : cellsOf(model.rows[r]));
 
     // A row that does not fit below the rows already on the page starts the next

@@ -10,7 +10,8 @@
 namespace platform::report {
 
 // Where a report's parts fall on its pages. Every report is printed on the
-// printable area of an A4 portrait page with 15 mm margins: the title, the column
+// printable area of an A4 page with 15 mm margins, portrait unless its definition
+// asks for landscape: the title, the column
 // headings with a rule under them, as many lines of rows as fit below them and
 // "Sivu n/m" at the foot. The measures are fixed, in tenths of a millimetre,
 // instead of being taken from the fonts, so a report breaks at the same rows on
@@ -29,16 +30,19 @@ namespace platform::report {
 // one with the first line of the row under it.
 class PageLayout {
 public:
+    // The printable area of a portrait page; a landscape page turns it.
     static constexpr int Width = 1800;
     static constexpr int Height = 2670;
+    static int pageWidth(bool landscape) { return landscape ? Height : Width; }
+    static int pageHeight(bool landscape) { return landscape ? Width : Height; }
     static constexpr int TitleHeight = 100;
     static constexpr int HeadingHeight = 70;         // one line of headings and the rule under it
     static constexpr int RowHeight = 55;             // one line of a row
     static constexpr int FootHeight = 2 * RowHeight; // a blank line, then the page number
     static constexpr int CellPadding = 10;
     static constexpr int CharacterWidth = 20;
-    static constexpr int Characters = Width / CharacterWidth;
-    static constexpr int HeadDateCharacters = 22; // "Tulostettu 31.12.2026" and a blank
+    static constexpr int Characters = Width / CharacterWidth; // across a portrait page
+    static constexpr int HeadDateCharacters = 22;             // "Tulostettu 31.12.2026" and a blank
 
     // A column's place across the page, clipped to the page's width.
     struct Span {
@@ -53,6 +57,11 @@ public:
     };
 
     explicit PageLayout(const ReportModel& model);
+
+    // This report's printable area, and the characters across it.
+    int width() const { return width_; }
+    int height() const { return height_; }
+    int characters() const { return width_ / CharacterWidth; }
 
     bool hasHead() const { return !head_.isEmpty(); }
     // The lines of the page head, and its height with the blank line under it.
@@ -96,6 +105,8 @@ private:
 
     Cells cellsOf(const QStringList& texts) const;
 
+    int width_ = Width;
+    int height_ = Height;
     Cells head_; // the farm's lines and the date's, or empty
     bool hasTitle_ = false;
     QList<Span> spans_;

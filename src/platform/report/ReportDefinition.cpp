@@ -59,6 +59,7 @@ ReportColumn columnOf(const QJsonValue& value, const QString& name)
     column.format = format.toString();
     column.times = object.value("times").toString().trimmed();
     column.keepEmptyLines = object.value("keepEmptyLines").toBool(false);
+    column.mark = object.value("mark").toString();
     const QString total = object.value("total").toString();
     if (total == "sum")
         column.total = ColumnTotal::Sum;
@@ -138,6 +139,8 @@ ReportDefinition ReportDefinition::parse(const QByteArray& content, const QStrin
     ReportDefinition definition;
     definition.title = root.value("title").toString();
     definition.table = requiredName(root, "table", name);
+    definition.landscape = root.value("landscape").toBool(false);
+    const int pageWidth = PageLayout::pageWidth(definition.landscape);
     const QJsonArray columns = root.value("columns").toArray();
     if (columns.isEmpty())
         invalid(name, "sarakkeet puuttuvat");
@@ -147,10 +150,10 @@ ReportDefinition ReportDefinition::parse(const QByteArray& content, const QStrin
         width += int(std::lround(definition.columns.last().widthCm * 100));
     }
     // A column past the page's edge could not be printed: the file is wrong.
-    if (width > PageLayout::Width)
-        invalid(name,
-                QString("sarakkeet eivät mahdu sivulle: leveys yhteensä %1 cm, tilaa %2 cm")
-                    .arg(QLocale(QLocale::Finnish).toString(width / 100.0), QString::number(PageLayout::Width / 100)));
+    if (width > pageWidth)
+        invalid(name, QString("sarakkeet eivät mahdu sivulle: leveys yhteensä %1 cm, tilaa %2 cm")
+                          .arg(QLocale(QLocale::Finnish).toString(width / 100.0),
+                               QLocale(QLocale::Finnish).toString(pageWidth / 100.0)));
     for (const QJsonValue& field : root.value("order").toArray()) {
         const QJsonObject object = field.toObject();
         const QString text = (field.isObject() ? object.value("field") : field).toString().trimmed();
@@ -169,6 +172,12 @@ ReportDefinition ReportDefinition::parse(const QByteArray& content, const QStrin
     definition.pageHead = root.value("pageHead").toBool(false);
     definition.hasTotals = root.contains("totals");
     definition.totals = root.value("totals").toString();
+    if (root.contains("form")) {
+        // Below a page head of one line and the title, above the page number.
+        const int area = PageLayout::pageHeight(definition.landscape) - 2 * PageLayout::RowHeight -
+                         PageLayout::TitleHeight - PageLayout::FootHeight;
+        definition.form = FormDefinition::parse(root.value("form"), name, area);
+    }
     return definition;
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/report/FormDefinition.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace platform::report {
 
@@ -29,6 +32,9 @@ struct ReportColumn {
     // text of line breaks alone leaves that many empty lines to write on. On
     // paper each of its lines is ruled.
     bool keepEmptyLines = false;
+    // A mark ("X") the column shows for a non-zero number and leaves out for zero
+    // or none, in place of the number.
+    QString mark = {};
 
     bool operator==(const ReportColumn&) const = default;
 };
@@ -107,10 +113,13 @@ struct ReportGroup {
 //   "groups": [ { "key": "LOHKOT.keyLohko", "label": "Lohko",
 //                 "header": [ "LOHKOT.nimi" ], "footer": "Yhteensä" }, ... ]
 //   "totals": "Kaikki yhteensä"   a last row with the report's counts and sums
+//   "landscape": true       A4 landscape pages; the columns then fit its 26.7 cm
+//   "form": { ... }         a form layout instead of a list (see FormDefinition)
 // and on a column:
 //   "times": "LANTA.kgHa"   the column shows its field times this one
 //   "total": "sum"          its sum ("count": the number of rows) in footers and totals
 //   "keepEmptyLines": true  its texts' empty lines are printed, room left to write on
+//   "mark": "X"             the mark for a non-zero number, nothing for zero
 // A field of a joined table is written "TABLE.field" (the table's name in any
 // case), here and in "order"; a field without a table is the main table's.
 // Texts sort in the parcel list's Finnish, case-blind order, numbers by value,
@@ -134,6 +143,8 @@ struct ReportDefinition {
     bool pageHead = false;
     bool hasTotals = false;
     QString totals = {};
+    bool landscape = false;
+    std::optional<FormDefinition> form = {};
 
     // Reads a definition file; throws Error (53 missing, 321 not a definition).
     static ReportDefinition read(const QString& path);

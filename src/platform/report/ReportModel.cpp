@@ -16,6 +16,8 @@ ReportModel ReportModel::read(const ReportDefinition& definition, const QString&
                               const std::optional<Selection>& selection, const QDate& printDate)
 {
     ReportModel model{definition.title, definition.columns, {}};
+    model.landscape = definition.landscape;
+    model.form = definition.form;
     try {
         const auto database = Database::open(dataFile, Database::Mode::ReadOnly);
         QList<SourceRow> rows = readSourceRows(definition, database, selection);

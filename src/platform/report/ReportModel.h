@@ -37,6 +37,9 @@ struct ReportModel {
     // detail rows.
     QList<RowKind> kinds = {};
     PageHead pageHead = {};
+    bool landscape = false;
+    // A form layout places the rows in its bands instead of listing them.
+    std::optional<FormDefinition> form = {};
 
     RowKind kind(qsizetype row) const { return kinds.value(row, RowKind::Detail); }
 

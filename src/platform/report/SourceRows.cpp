@@ -156,6 +156,10 @@ QString selectOf(const ReportDefinition& definition, const Tables& tables, const
 // A number or a date in its column's pattern, or the value as stored.
 QString cellText(const db::Statement& query, const QString& name, const ReportColumn& column)
 {
+    if (!column.mark.isEmpty()) {
+        const auto number = numberOf(query.value(name));
+        return number && *number != 0 ? column.mark : QString();
+    }
     if (column.format.isEmpty() || query.isNull(name))
         return query.textOr(name, QString());
     return formatValue(query.value(name), column.format);

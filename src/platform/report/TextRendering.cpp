@@ -1,5 +1,6 @@
 #include "platform/report/TextRendering.h"
 
+#include "platform/report/FormLayout.h"
 #include "platform/report/PageLayout.h"
 
 #include <QStringList>
@@ -37,8 +38,10 @@ template <typename TextOf> QString textLine(const PageLayout& layout, const QLis
 
 QString renderText(const ReportModel& model)
 {
+    if (model.form)
+        return renderFormText(model);
     const PageLayout layout(model);
-    constexpr int width = PageLayout::Characters;
+    const int width = layout.characters();
     QStringList lines;
     for (qsizetype page = 0; page < layout.pages(); ++page) {
         if (page > 0)

@@ -9,6 +9,7 @@
 #include "platform/ui/BusyCursor.h"
 #include "printing/Raporttiajo.h"
 #include "printing/Valmistajansivu.h"
+#include "printing/ui/frm102b.h"
 #include "records/ui/frmTulostettavatKierrot.h"
 #include "state/GLOBAL.h"
 
@@ -178,9 +179,12 @@ QWidget* frmTulostus::luoMuutSivu()
         paivita();
     });
 
-    // Form 102B's editor comes with its own part of the program.
-    cmdTayta102b->setEnabled(false);
-    cmdTayta102b->setToolTip("Tulossa myöhemmin");
+    // The form's rows are edited first, then the form is the printout.
+    connect(cmdTayta102b, &QPushButton::clicked, this, [this] {
+        frm102b::Tayta102b(malli_->polku(), this);
+        malli_->valitseTuloste(9);
+        paivita();
+    });
     asettelu->addWidget(cmdTayta102b);
 
     const QUrl sivunOsoite = printing::Valmistajansivu(GLOBAL::state().Asetukset.Asetuskansio);

@@ -84,7 +84,7 @@ TEST_F(frmTulostusTest, OpensWithThePrintoutsOnTheirPagesAndTheFocusOnSulje)
         EXPECT_EQ(d.cmbMiltaKerralta->currentText(), "1");
         EXPECT_EQ(d.cmdTyhjiaRiveja->currentText(), "1 ");
         EXPECT_EQ(d.cmdTyhjiaRiveja->count(), 10);
-        EXPECT_FALSE(d.cmdTayta102b->isEnabled());
+        EXPECT_TRUE(d.cmdTayta102b->isEnabled());
         EXPECT_FALSE(d.cmdAvaaSelain->isEnabled()) << "no server address is set";
         EXPECT_FALSE(d.cmdAvaaSelain->toolTip().isEmpty());
         EXPECT_FALSE(d.chkVainValitut->isEnabled());

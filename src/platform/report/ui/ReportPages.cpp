@@ -1,6 +1,7 @@
 #include "platform/report/ui/ReportPages.h"
 
 #include "platform/report/PageLayout.h"
+#include "platform/report/ui/FormPainting.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -63,8 +64,7 @@ public:
     {
         // A printer that keeps wider margins than the layout's gets the page scaled
         // down rather than its last rows or columns cut off.
-        scale_ =
-            std::min({1.0, device.width() / units(PageLayout::Width), device.height() / units(PageLayout::Height)});
+        scale_ = std::min({1.0, device.width() / units(layout_.width()), device.height() / units(layout_.height())});
     }
 
     qsizetype pages() const { return layout_.pages(); }
@@ -73,13 +73,13 @@ public:
     {
         painter.save();
         painter.scale(scale_, scale_);
-        const double width = units(PageLayout::Width);
+        const double width = units(layout_.width());
         const double lineHeight = units(PageLayout::RowHeight);
         double y = 0;
         if (layout_.hasHead()) {
             painter.setFont(bodyFont_);
             const double dateLeft =
-                units((PageLayout::Characters - PageLayout::HeadDateCharacters) * PageLayout::CharacterWidth);
+                units((layout_.characters() - PageLayout::HeadDateCharacters) * PageLayout::CharacterWidth);
             for (int h = 0; h < layout_.headLines(); ++h, y += lineHeight) {
                 paintText(painter, QRectF(0, y, dateLeft, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
                           layout_.headFarm(h));
@@ -117,7 +117,7 @@ public:
             }
         }
         painter.setFont(bodyFont_);
-        paintText(painter, QRectF(0, units(PageLayout::Height) - lineHeight, width, lineHeight),
+        paintText(painter, QRectF(0, units(layout_.height()) - lineHeight, width, lineHeight),
                   Qt::AlignRight | Qt::AlignBottom, layout_.pageNumber(page));
         painter.restore();
     }
@@ -163,10 +163,11 @@ private:
 
 } // namespace
 
-void setReportPage(QPagedPaintDevice& device)
+void setReportPage(QPagedPaintDevice& device, bool landscape)
 {
-    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
-                                     QPageLayout::Millimeter));
+    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
+                                     landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                     QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
 }
 
 bool paintReport(const ReportModel& model, QPagedPaintDevice& device)
@@ -174,6 +175,22 @@ bool paintReport(const ReportModel& model, QPagedPaintDevice& device)
     QPainter painter;
     if (!painter.begin(&device))
         return false;
+    if (model.form) {
+        const FormLayout layout(model);
+        const double pixelsPerUnit = device.logicalDpiX() / 254.0;
+        // A printer that keeps wider margins than the layout's gets the page scaled down.
+        const double scale = std::min({1.0, device.width() / (layout.frame().width() * pixelsPerUnit),
+                                       device.height() / (layout.frame().height() * pixelsPerUnit)});
+        for (qsizetype page = 0; page < layout.pages(); ++page) {
+            if (page > 0)
+                device.newPage();
+            painter.save();
+            painter.scale(scale, scale);
+            paintFormPage(painter, model, layout, page, pixelsPerUnit);
+            painter.restore();
+        }
+        return painter.end();
+    }
     const PagePainter pages(model, device);
     for (qsizetype page = 0; page < pages.pages(); ++page) {
         if (page > 0)

@@ -22,7 +22,7 @@ void print(const ReportModel& model)
     QPrinter printer;
     if (!printer.isValid())
         throw Error(PrinterNotAvailable, "Tulostinta ei ole käytettävissä");
-    setReportPage(printer);
+    setReportPage(printer, model.landscape);
     printer.setDocName(model.title);
     if (!paintReport(model, printer))
         throw Error(PrinterNotAvailable, QString("Tulostus tulostimelle '%1' ei onnistu").arg(printer.printerName()));
@@ -33,7 +33,7 @@ QWidget* preview(ReportModel model, const Report& report, QWidget* owner, Previe
     auto window = std::make_unique<QPrintPreviewDialog>(owner, Qt::Window);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowTitle(report.windowTitle);
-    setReportPage(*window->printer());
+    setReportPage(*window->printer(), model.landscape);
     window->printer()->setDocName(model.title);
     QObject::connect(window.get(), &QPrintPreviewDialog::paintRequested, window.get(),
                      [model = std::move(model)](QPrinter* printer) { paintReport(model, *printer); });
@@ -68,7 +68,7 @@ void renderToPdf(const ReportModel& model, const QString& pdfFile)
 {
     QPdfWriter writer(pdfFile);
     writer.setTitle(model.title);
-    setReportPage(writer);
+    setReportPage(writer, model.landscape);
     if (!paintReport(model, writer))
         throw Error(CannotWriteOutput, QString("Tiedostoa '%1' ei voi kirjoittaa").arg(pdfFile));
 }

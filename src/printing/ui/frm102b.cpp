@@ -1,0 +1,349 @@
+#include "printing/ui/frm102b.h"
+
+#include "common/ErrorBoxes.h"
+#include "common/NumberRules.h"
+#include "common/ui/Ikkunat.h"
+#include "common/ui/Kuvat.h"
+#include "common/ui/Listat.h"
+#include "common/ui/Ohje.h"
+#include "common/ui/frmInputBox.h"
+#include "platform/db/Error.h"
+#include "platform/ui/DataControl.h"
+#include "printing/Lomake102bKentat.h"
+#include "state/GLOBAL.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace k = printing::lomake102b;
+
+namespace {
+
+QComboBox* valinta(const QStringList& valinnat, int pituus, QWidget* vanhempi)
+{
+    auto* c = new QComboBox(vanhempi);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->addItems(valinnat);
+    c->lineEdit()->setMaxLength(pituus);
+    return c;
+}
+
+// A point typed in the area field is its decimal comma.
+class PisteeksiPilkku : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* kohde, QEvent* tapahtuma) override
+    {
+        if (tapahtuma->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(tapahtuma)->text() == ".") {
+            if (auto* kentta = qobject_cast<QLineEdit*>(kohde))
+                kentta->insert(",");
+            return true;
+        }
+        return QObject::eventFilter(kohde, tapahtuma);
+    }
+};
+
+// The area field rewrites its text when it is left.
+class AlaKentta : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void focusOutEvent(QFocusEvent* e) override
+    {
+        if (common::ui::kentanVaihto(*e))
+            setText(k::AlaTekstiksi(text()));
+        QLineEdit::focusOutEvent(e);
+    }
+};
+
+} // namespace
+
+frm102b::frm102b(const QString& polku, QWidget* omistaja)
+    : QDialog(omistaja), lstRivit(new QListWidget(this)), txtPeruslohkonTunnus(new QLineEdit(this)),
+      txtPeruslohkonNimi(new QLineEdit(this)), txtKasvulohko(new QLineEdit(this)),
+      txtKasvulohkonAla(new AlaKentta(this)), cmbKasvilaji(valinta({}, k::KasviPituus, this)),
+      txtLajike(new QLineEdit(this)), cmbErikoistuki(valinta(k::ErikoistukiValinnat(), 2, this)),
+      txtErityistukisopimus(new QLineEdit(this)), cmbLuomu(valinta(k::LuomuValinnat(), k::LuomuPituus, this)),
+      cmbSopimus(valinta(k::SopimusValinnat(), k::SopimusPituus, this)),
+      cmbSiemen(valinta(k::SiemenValinnat(), k::SiemenPituus, this)),
+      cmbKylvosiemenenLaatu(valinta(k::KylvosiemenenLaatuValinnat(), k::KylvosiemenenLaatuPituus, this)),
+      cmbOmistuksessa(valinta(k::OmistusValinnat(), k::OmistusPituus, this)), txtVuokranantaja(new QLineEdit(this)),
+      lblRivinNro(new QLabel(this)), lblApuRehulohko(new QLabel(this)), lblApuLaidunlohko(new QLabel(this)),
+      chkRehulohko(new QCheckBox("Laajaperäistämispalkkioon oikeuttava  rehulohko", this)),
+      chkLaidun(new QCheckBox("Laajaperäistämispalkkioon oikeuttava  laidunlohko", this)),
+      cmbKasvivalikoima(new QComboBox(this)),
+      lblKasvivalikoima(new QLabel("Valitse kasviryhmä viereiseen listaan", this)), cmbLajikkeet(new QComboBox(this)),
+      cmdUusiRivi(new QPushButton("Uusi", this)), cmdPoistaRivi(new QPushButton("Poista", this)),
+      cmdNumero(new QPushButton("Numeroi", this)),
+      cmdTaytaSuunnitelmasta(new QPushButton("Täytä suunnitelmasta", this)),
+      chkVainSuunnitellut(new QCheckBox("Vain suunnitellut ", this)),
+      cmdSulje(new QPushButton(common::ui::kuvake("ico16OK"), "Valmis", this)),
+      cmdOhje(new QPushButton(common::ui::kuvake("ico16Ohje"), "Ohje", this))
+{
+    printing::Lomake102bMalli::Ikkunat ikkunat;
+    ikkunat.keraa = [this] { dtaLomake_->collect(); };
+    ikkunat.valittuRivi = [this]() -> std::optional<qint32> {
+        int indeksi = -1;
+        qint32 avain = 0;
+        if (!PERUS::HaeValittuRivi(*lstRivit, indeksi, avain))
+            return std::nullopt;
+        return avain;
+    };
+    ikkunat.kysy = [this](const QString& kysymys) { return frmInputBox::Vastaus(kysymys, QString(), this); };
+    malli_ =
+        std::make_unique<printing::Lomake102bMalli>(polku, GLOBAL::state().Asetukset.Ohjelmakansio, std::move(ikkunat));
+    dtaLomake_ = std::make_unique<platform::ui::DataControl>(malli_->kohdistin());
+
+    setWindowTitle("102b");
+    setWindowIcon(common::ui::kuvake("ico16Aravo"));
+    setProperty("ohjeTunnus", Ohjeaihe);
+    setMinimumSize(common::ui::twipseistaPikseleiksi(PieninLeveys), common::ui::twipseistaPikseleiksi(PieninKorkeus));
+    for (QLabel* apu : {lblRivinNro, lblApuRehulohko, lblApuLaidunlohko})
+        apu->hide();
+    txtKasvulohkonAla->installEventFilter(new PisteeksiPilkku(txtKasvulohkonAla));
+
+    const std::pair<QWidget*, const char*> sidokset[] = {
+        {lblRivinNro, "fdiRivinNro"},
+        {txtPeruslohkonTunnus, "fdsPeruslohkonTunnus"},
+        {txtPeruslohkonNimi, "fdsPeruslohkonNimi"},
+        {txtKasvulohko, "fdsKasvulohkonTunnus"},
+        {txtKasvulohkonAla, "fddKasvulohkonAla"},
+        {cmbKasvilaji, "fdsKasvi"},
+        {txtLajike, "fdsLajike"},
+        {cmbErikoistuki, "fdsKayttoTukijarjestelmassa"},
+        {txtErityistukisopimus, "fdsLohkollaErityistukisopimus"},
+        {cmbLuomu, "fdsLuomunSiirtymavaihe"},
+        {cmbSopimus, "fdsPerunanSopimus"},
+        {cmbSiemen, "fdsPerunanSiemen"},
+        {cmbKylvosiemenenLaatu, "fdsSiemenenLaatu"},
+        {cmbOmistuksessa, "fdsLohkonOmistus"},
+        {txtVuokranantaja, "fdsVuokranantaja"},
+        {lblApuRehulohko, "fdiRehulohko"},
+        {lblApuLaidunlohko, "fdiLaidunlohko"},
+    };
+    for (const auto& [kentta, sarake] : sidokset)
+        dtaLomake_->bind(kentta, sarake);
+
+    auto* rivit = new QVBoxLayout;
+    rivit->addWidget(new QLabel("Rivi", this));
+    rivit->addWidget(lstRivit, 1);
+    auto* ylaosa = new QHBoxLayout;
+    ylaosa->addLayout(rivit);
+    ylaosa->addWidget(luoKentat(), 1);
+    auto* asettelu = new QVBoxLayout(this);
+    asettelu->addLayout(ylaosa, 1);
+    luoValinnat();
+    kytke();
+
+    if (malli_->Listaa() && !malli_->rivit().isEmpty())
+        malli_->valitseRivi(0);
+    paivita();
+    common::ui::KeskitaLomake(*this);
+}
+
+frm102b::~frm102b() = default;
+
+QWidget* frm102b::luoKentat()
+{
+    auto* alue = new QWidget(this);
+    auto* ruudukko = new QGridLayout(alue);
+    int r = 0;
+    const auto rivi = [&](const QString& otsikko, QWidget* kentta, QWidget* lisa = nullptr) {
+        ruudukko->addWidget(new QLabel(otsikko, alue), r, 0);
+        ruudukko->addWidget(kentta, r, 1);
+        if (lisa)
+            ruudukko->addWidget(lisa, r, 2);
+        ++r;
+    };
+    rivi("Peruslohkon tunnus", txtPeruslohkonTunnus);
+    rivi("Peruslohkon nimi", txtPeruslohkonNimi);
+    rivi("Kasvulohkon tunnus", txtKasvulohko);
+    rivi("Kasvulohkon p.-ala", txtKasvulohkonAla);
+    ruudukko->addWidget(lblKasvivalikoima, r, 0);
+    ruudukko->addWidget(cmbKasvivalikoima, r++, 1, 1, 2);
+    rivi("Viljeltävä kasvi,  perunan käyttötark. tai erityiskäyttö", cmbKasvilaji);
+    rivi("Lajike", txtLajike, cmbLajikkeet);
+    rivi("Käyttö tukijärjestelmässä", cmbErikoistuki);
+    rivi("Ympäristötuen erityistukisopimus", txtErityistukisopimus);
+    rivi("Luomun siirtymävaihe", cmbLuomu);
+    rivi("Sopimus ST/ES", cmbSopimus);
+    rivi("Siemen S/K/M", cmbSiemen);
+    rivi("Kylvösiemenen laatu", cmbKylvosiemenenLaatu);
+
+    auto* omistus = new QGridLayout;
+    const QStringList selitteet{"1 = omistuksessa", "2 = vuokrattu, kirjallisesti", "3 = vuokrattu, suullisesti"};
+    for (int i = 0; i < 3; ++i) {
+        cmdOmistus[i] = new QPushButton(QString::number(i + 1), alue);
+        omistus->addWidget(cmdOmistus[i], i, 0);
+        omistus->addWidget(new QLabel(selitteet[i], alue), i, 1);
+    }
+    rivi("Omistus", cmbOmistuksessa);
+    ruudukko->addLayout(omistus, r++, 1, 1, 2);
+    rivi("vuokranantaja", txtVuokranantaja);
+    ruudukko->addWidget(chkRehulohko, r++, 0, 1, 3);
+    ruudukko->addWidget(chkLaidun, r++, 0, 1, 3);
+    ruudukko->addWidget(new QLabel("Osin käsin täydennettävä, katso täyttöoppaasta", alue), r++, 0, 1, 3);
+    ruudukko->setColumnStretch(1, 1);
+    ruudukko->setRowStretch(r, 1);
+    return alue;
+}
+
+void frm102b::luoValinnat()
+{
+    auto* yksi = new QGroupBox("Yksittäinen rivi", this);
+    auto* yksiAsettelu = new QHBoxLayout(yksi);
+    yksiAsettelu->addWidget(cmdUusiRivi);
+    yksiAsettelu->addWidget(cmdPoistaRivi);
+    yksiAsettelu->addWidget(cmdNumero);
+    auto* koko = new QGroupBox("Koko lomake", this);
+    auto* kokoAsettelu = new QHBoxLayout(koko);
+    kokoAsettelu->addWidget(cmdTaytaSuunnitelmasta);
+    kokoAsettelu->addWidget(chkVainSuunnitellut);
+    auto* alaosa = new QHBoxLayout;
+    alaosa->addWidget(yksi);
+    alaosa->addWidget(koko);
+    alaosa->addStretch();
+    alaosa->addWidget(cmdOhje);
+    alaosa->addWidget(cmdSulje);
+    static_cast<QVBoxLayout*>(layout())->addLayout(alaosa);
+
+    if (malli_->kaytetaanTiedostoa()) {
+        cmbKasvilaji->addItems(malli_->kasvit(QString()));
+        lblKasvivalikoima->hide();
+        cmbKasvivalikoima->hide();
+    } else {
+        cmbKasvivalikoima->addItems(printing::Ryhmavalinnat());
+        cmbKasvivalikoima->setCurrentText(printing::KokoValikoima);
+        cmbKasvilaji->addItems(malli_->kasvit(printing::KokoValikoima));
+        cmbLajikkeet->hide();
+    }
+}
+
+void frm102b::kytke()
+{
+    connect(lstRivit, &QListWidget::currentRowChanged, this, [this](int rivi) {
+        if (paivitetaan_ || rivi < 0 || rivi == malli_->valittu())
+            return;
+        malli_->valitseRivi(rivi);
+        paivita();
+    });
+    const auto komento = [this](QPushButton* painike, bool (printing::Lomake102bMalli::*toiminto)()) {
+        connect(painike, &QPushButton::clicked, this, [this, toiminto] {
+            (malli_.get()->*toiminto)();
+            paivita();
+        });
+    };
+    komento(cmdUusiRivi, &printing::Lomake102bMalli::Uusi);
+    komento(cmdPoistaRivi, &printing::Lomake102bMalli::Poista);
+    komento(cmdNumero, &printing::Lomake102bMalli::Numeroi);
+    komento(cmdTaytaSuunnitelmasta, &printing::Lomake102bMalli::TaytaSuunnitelmasta);
+    connect(chkVainSuunnitellut, &QCheckBox::toggled, this, [this](bool vain) { malli_->asetaVainSuunnitellut(vain); });
+    connect(cmdSulje, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cmdOhje, &QPushButton::clicked, this, [this] { PERUS::NaytaOhje(this, Ohjeaihe); });
+
+    connect(cmbKasvivalikoima, &QComboBox::currentTextChanged, this, [this](const QString& ryhma) {
+        if (paivitetaan_)
+            return;
+        const QString kasvi = cmbKasvilaji->currentText();
+        cmbKasvilaji->clear();
+        cmbKasvilaji->addItems(malli_->kasvit(ryhma));
+        cmbKasvilaji->setCurrentText(kasvi);
+    });
+    connect(cmbKasvilaji, &QComboBox::activated, this, [this](int indeksi) {
+        cmbKasvilaji->setEditText(cmbKasvilaji->itemText(indeksi).left(k::KasviPituus));
+        if (!malli_->kaytetaanTiedostoa())
+            return;
+        cmbLajikkeet->clear();
+        cmbLajikkeet->addItems(malli_->lajikkeet(cmbKasvilaji->currentText()));
+    });
+    connect(cmbLajikkeet, &QComboBox::activated, this, [this](int indeksi) {
+        const QString lajike = cmbLajikkeet->itemText(indeksi);
+        if (!lajike.isEmpty())
+            txtLajike->setText(lajike);
+    });
+    connect(cmbLuomu, &QComboBox::activated, this,
+            [this](int indeksi) { cmbLuomu->setEditText(k::LuomuValinnasta(cmbLuomu->itemText(indeksi))); });
+    for (int i = 0; i < 3; ++i)
+        connect(cmdOmistus[i], &QPushButton::clicked, this,
+                [this, i] { cmbOmistuksessa->setEditText(QString::number(i + 1)); });
+    // The boxes write 0 or 1 into their hidden fields, and show what the fields hold.
+    for (const auto& [ruutu, apu] : {std::pair{chkRehulohko, lblApuRehulohko}, std::pair{chkLaidun, lblApuLaidunlohko}})
+        connect(ruutu, &QCheckBox::clicked, this, [apu](bool valittu) { apu->setText(valittu ? "1" : "0"); });
+}
+
+void frm102b::naytaRivi()
+{
+    dtaLomake_->UpdateControls();
+    if (malli_->onRivi())
+        txtKasvulohkonAla->setText(k::AlaTekstiksi(txtKasvulohkonAla->text()));
+    chkRehulohko->setChecked(common::Val(lblApuRehulohko->text()) != 0);
+    chkLaidun->setChecked(common::Val(lblApuLaidunlohko->text()) != 0);
+}
+
+void frm102b::paivita()
+{
+    paivitetaan_ = true;
+    lstRivit->clear();
+    for (const plandb::Lomakerivi& rivi : malli_->rivit()) {
+        auto* item = new QListWidgetItem(QString::number(rivi.numero), lstRivit);
+        item->setData(Qt::UserRole, rivi.avain);
+    }
+    if (malli_->valittu() >= 0)
+        PERUS::ValitseAinoaRivi(*lstRivit, malli_->valittu());
+    naytaRivi();
+    // Without a row nothing typed could be kept: the fields wait for "Uusi" or the fill.
+    const bool rivi = malli_->onRivi();
+    for (QWidget* kentta : std::initializer_list<QWidget*>{txtPeruslohkonTunnus,
+                                                           txtPeruslohkonNimi,
+                                                           txtKasvulohko,
+                                                           txtKasvulohkonAla,
+                                                           cmbKasvilaji,
+                                                           txtLajike,
+                                                           cmbErikoistuki,
+                                                           txtErityistukisopimus,
+                                                           cmbLuomu,
+                                                           cmbSopimus,
+                                                           cmbSiemen,
+                                                           cmbKylvosiemenenLaatu,
+                                                           cmbOmistuksessa,
+                                                           txtVuokranantaja,
+                                                           chkRehulohko,
+                                                           chkLaidun,
+                                                           cmbKasvivalikoima,
+                                                           cmbLajikkeet,
+                                                           cmdOmistus[0],
+                                                           cmdOmistus[1],
+                                                           cmdOmistus[2]})
+        kentta->setEnabled(rivi);
+    paivitetaan_ = false;
+}
+
+void frm102b::done(int tulos)
+{
+    malli_->tallenna();
+    QDialog::done(tulos);
+}
+
+void frm102b::Tayta102b(const QString& polku, QWidget* omistaja)
+{
+    try {
+        frm102b ikkuna(polku, omistaja);
+        ikkuna.exec();
+    } catch (const platform::db::Error& virhe) {
+        PERUS::NaytaVirheilmoitus("Avaa 102b-täyttö", common::Failure(virhe));
+    }
+}

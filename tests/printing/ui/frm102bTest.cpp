@@ -1,0 +1,211 @@
+#include "printing/ui/frm102b.h"
+#include "common/ui/WhenShown.h"
+#include "common/ui/frmInputBox.h"
+#include "plandb/PlanFixture.h"
+#include "platform/report/FormLayout.h"
+#include "platform/report/Report.h"
+#include "platform/report/ui/ReportRunner.h"
+#include "printing/ui/frmTulostus.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using common_ui_tests::whenShown;
+
+// A plan with a cereal parcel planned as "Ohra" and a grass parcel, and a program
+// folder holding the printout's definition.
+class frm102bTest : public testing_support::PlanFixture {
+protected:
+    frm102bTest()
+    {
+        state().Asetukset.Ohjelmakansio = ohjelma.path() + "/";
+        EXPECT_TRUE(QDir().mkpath(ohjelma.path("raportitA10")));
+        EXPECT_TRUE(QFile::copy(testing_support::programFolder() + "raportitA10/102b2012.rpt",
+                                ohjelma.path("raportitA10/102b2012.rpt")));
+        const qint32 lohko = lisaaLohko("Kotipelto", "1000000001", "1", 2.5f);
+        db().execute(
+            "INSERT INTO VILJA (keyVilja, txtKasvilaji, lajikenimi, fKeySiemen) VALUES (1, 'Ohra', 'Vilde', 0)");
+        db().prepare("UPDATE LOHKOT SET fKeyTamaVuosi = 1, tauluTamaVuosi = 'VILJA' WHERE keyLohko = ?1")
+            .bind(1, lohko)
+            .execute();
+        lisaaLohko("Niitty", "1000000002", "2", 1.0f);
+    }
+
+    static QWidget* ikkunaNimelta(const QString& otsikko)
+    {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->isVisible() && w->windowTitle() == otsikko)
+                return w;
+        }
+        return nullptr;
+    }
+
+    testing_support::TestFolder ohjelma;
+};
+
+TEST_F(frm102bTest, FillChooseACropRenumberAndPreviewTheForm)
+{
+    QWidget omistaja;
+    bool muokattu = false;
+    bool esikatseltu = false;
+    whenShown<frmTulostus>([&](frmTulostus& d) {
+        whenShown<frm102b>([&](frm102b& e) {
+            EXPECT_EQ(e.windowTitle(), "102b");
+            EXPECT_EQ(e.lstRivit->count(), 0);
+            EXPECT_FALSE(e.txtPeruslohkonTunnus->isEnabled()) << "nothing to type into without a row";
+            EXPECT_EQ(e.chkRehulohko->text(), "Laajaperäistämispalkkioon oikeuttava  rehulohko");
+            EXPECT_TRUE(e.cmbKasvivalikoima->isVisibleTo(&e));
+            EXPECT_FALSE(e.cmbLajikkeet->isVisibleTo(&e)) << "no crop and variety file";
+
+            e.cmdTaytaSuunnitelmasta->click();
+            ASSERT_EQ(e.lstRivit->count(), 2);
+            EXPECT_EQ(e.lstRivit->currentRow(), 0);
+            EXPECT_EQ(e.cmbKasvilaji->currentText(), "Rehuohra");
+            EXPECT_EQ(e.txtLajike->text(), "Vilde");
+            EXPECT_EQ(e.txtKasvulohkonAla->text(), "2,50");
+
+            EXPECT_EQ(e.cmbKasvivalikoima->currentText(), "KOKO VALIKOIMA");
+            ASSERT_EQ(e.cmbKasvilaji->count(), 172);
+            const int kaura = e.cmbKasvilaji->findText("Kaura");
+            e.cmbKasvilaji->setCurrentIndex(kaura);
+            emit e.cmbKasvilaji->activated(kaura);
+            e.txtKasvulohkonAla->clear();
+            QTest::keyClicks(e.txtKasvulohkonAla, "3.75");
+            EXPECT_EQ(e.txtKasvulohkonAla->text(), "3,75") << "a point types the decimal comma";
+            e.chkRehulohko->click();
+            e.cmdOmistus[1]->click();
+            EXPECT_EQ(e.cmbOmistuksessa->currentText(), "2");
+
+            whenShown<frmInputBox>([](frmInputBox& kysymys) {
+                EXPECT_EQ(kysymys.lblKehote->text(), "Anna uusi rivin numero.");
+                kysymys.txtVastaus->setText("5");
+                kysymys.cmdHyvaksy->click();
+            });
+            e.cmdNumero->click();
+            ASSERT_EQ(e.lstRivit->count(), 2);
+            EXPECT_EQ(e.lstRivit->item(1)->text(), "5");
+            EXPECT_EQ(e.lstRivit->currentRow(), 1) << "the row is found again by its key";
+            EXPECT_EQ(e.cmbKasvilaji->currentText(), "Kaura");
+            muokattu = true;
+            e.cmdSulje->click();
+        });
+        d.tabTulosteet->setCurrentIndex(1);
+        d.cmdTayta102b->click();
+        EXPECT_TRUE(d.optTulostettavatLohkot[9]->isChecked()) << "printout 9 is chosen afterwards";
+        d.cmdTulosta[0]->click();
+        esikatseltu = ikkunaNimelta("Aravo - esikatselu") != nullptr;
+        d.Peruuta->click();
+    });
+    frmTulostus::TulostaLannoitussuunnitelma(plan, {}, &omistaja);
+    EXPECT_TRUE(muokattu);
+    EXPECT_TRUE(esikatseltu);
+    EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("\n").toStdString();
+
+    auto rivi = db().prepare("SELECT * FROM tb102b WHERE fdiRivinNro = 5");
+    ASSERT_TRUE(rivi.next());
+    EXPECT_EQ(rivi.text("fdsPeruslohkonTunnus"), "1000000001");
+    EXPECT_EQ(rivi.text("fdsKasvi"), "Kaura");
+    EXPECT_EQ(rivi.text("fdsLohkonOmistus"), "2");
+    EXPECT_EQ(rivi.value("fdiRehulohko"), QVariant(qint64(1)));
+    EXPECT_EQ(rivi.value("fddKasvulohkonAla"), QVariant(3.75));
+}
+
+TEST_F(frm102bTest, TheCropFileReplacesTheCatalogueAndOffersTheCropsVarieties)
+{
+    ohjelma.write("LajitJaLajikkeet.txt", "A|Ohra||\nA|||Vilde\nA|||Kustaa\n#|||\nB|Kaura||\nB|||Roope\n");
+    frm102b e(plan, nullptr);
+    EXPECT_FALSE(e.cmbKasvivalikoima->isVisibleTo(&e));
+    EXPECT_FALSE(e.lblKasvivalikoima->isVisibleTo(&e));
+    EXPECT_TRUE(e.cmbLajikkeet->isVisibleTo(&e));
+    ASSERT_EQ(e.cmbKasvilaji->count(), 2);
+    e.cmdUusiRivi->click();
+    ASSERT_EQ(e.lstRivit->count(), 1);
+    EXPECT_TRUE(e.txtLajike->isEnabled());
+    e.cmbKasvilaji->setCurrentIndex(0);
+    emit e.cmbKasvilaji->activated(0);
+    ASSERT_EQ(e.cmbLajikkeet->count(), 2);
+    emit e.cmbLajikkeet->activated(1);
+    EXPECT_EQ(e.txtLajike->text(), "Kustaa");
+    e.cmdSulje->click();
+    auto rivi = db().prepare("SELECT * FROM tb102b");
+    ASSERT_TRUE(rivi.next());
+    EXPECT_EQ(rivi.text("fdsKasvi"), "Ohra");
+    EXPECT_EQ(rivi.text("fdsLajike"), "Kustaa");
+}
+
+// A word of the PDF's text with its rectangle in points.
+struct Sana {
+    QString teksti;
+    QRectF alue;
+};
+
+QList<Sana> pdfinSanat(const QString& pdf)
+{
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    EXPECT_FALSE(pdftotext.isEmpty()) << "poppler-utils is installed by scripts/setup";
+    QProcess ohjelma;
+    ohjelma.start(pdftotext, {"-bbox", "-enc", "UTF-8", pdf, "-"});
+    EXPECT_TRUE(ohjelma.waitForFinished());
+    const QString html = QString::fromUtf8(ohjelma.readAllStandardOutput());
+    static const QRegularExpression sana(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    QList<Sana> sanat;
+    for (auto osuma = sana.globalMatch(html); osuma.hasNext();) {
+        const auto m = osuma.next();
+        sanat << Sana{m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                            QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))};
+    }
+    return sanat;
+}
+
+TEST_F(frm102bTest, PdfPutsTheFirstRowsTextsInsideTheirBoxes)
+{
+    db().execute(
+        "INSERT INTO tb102b (fdlAvain, fdiRivinNro, fdsKasvi, fddKasvulohkonAla) VALUES (1, 1, 'Rehuohra', 12.5)");
+    platform::report::Report raportti;
+    raportti.reportFile = ohjelma.path("raportitA10/102b2012.rpt");
+    raportti.dataFile = plan;
+    const QString pdf = folder.path("102b.pdf");
+    platform::report::ui::renderToPdf(raportti, pdf);
+
+    const platform::report::ReportModel malli = raportti.prepare();
+    const platform::report::FormLayout asettelu(malli);
+    // The box of a column in the first band, in points on the page (15 mm margins).
+    const auto laatikko = [&](int sarake) {
+        const double pt = 72.0 / 254.0; // a tenth of a millimetre
+        const double reuna = 150 * pt;
+        const double yla = asettelu.top() + asettelu.form().bandTop * 10;
+        return QRectF(reuna + asettelu.left(sarake) * pt, reuna + yla * pt,
+                      (asettelu.right(sarake) - asettelu.left(sarake)) * pt, asettelu.form().bandPitch * 10 * pt);
+    };
+    const QList<Sana> sanat = pdfinSanat(pdf);
+    const std::pair<const char*, int> odotetut[] = {{"Rehuohra", 5}, {"12,50", 4}};
+    for (const auto& [teksti, sarake] : odotetut) {
+        const auto loydetty =
+            std::find_if(sanat.begin(), sanat.end(), [&](const Sana& s) { return s.teksti == teksti; });
+        ASSERT_NE(loydetty, sanat.end()) << teksti;
+        const QRectF ruutu = laatikko(sarake).adjusted(-0.5, -0.5, 0.5, 0.5);
+        EXPECT_TRUE(ruutu.contains(loydetty->alue))
+            << teksti << " at " << loydetty->alue.left() << "," << loydetty->alue.top() << " - "
+            << loydetty->alue.right() << "," << loydetty->alue.bottom() << " outside " << ruutu.left() << ","
+            << ruutu.top() << " - " << ruutu.right() << "," << ruutu.bottom();
+    }
+}
+
+} // namespace
