@@ -8,12 +8,13 @@ using enum Valilehti;
 using V = Valmistelu;
 using T = Valintatapa;
 
-// The nine listings of the plan's base data are in the program; the crop plans,
-// the summaries, the ledger and rotation printouts and form 102B come later.
+// The nine listings of the plan's base data and the crop plans of the four groups
+// are in the program; the summaries, the ledger and rotation printouts and form
+// 102B come later.
 constexpr std::array<Tuloste, Tulosteita> taulukko{{
-    {0, "Suunnitelma, vilja- ja rypsilohkot", Suunnitelmat, "", V::Ei, T::ValitutLohkot, false},
-    {1, "Suunnitelma, nurmilohkot", Suunnitelmat, "", V::Ei, T::ValitutLohkot, false},
-    {2, "Suunnitelma, muut lohkot", Suunnitelmat, "", V::Ei, T::ValitutLohkot, false},
+    {0, "Suunnitelma, vilja- ja rypsilohkot", Suunnitelmat, "", V::Ei, T::ValitutLohkot, true},
+    {1, "Suunnitelma, nurmilohkot", Suunnitelmat, "", V::Ei, T::ValitutLohkot, true},
+    {2, "Suunnitelma, muut lohkot", Suunnitelmat, "", V::Ei, T::ValitutLohkot, true},
     {3, "Tilan yhteenveto: summat, tilausmäärät", Suunnitelmat, "yhteenveto_a10.rpt", V::Yhteenveto, T::Ei, false},
     {4, "Lannan käyttö lohkoittain", Suunnitelmat, "lannankaytto_lohkoittain_a10.rpt", V::Ei, T::Ei, true},
     {5, "Kalkitussuunnitelma", Suunnitelmat, "kalkitussuunnitelma_a10.rpt", V::Ei, T::Ei, true},
@@ -32,7 +33,7 @@ constexpr std::array<Tuloste, Tulosteita> taulukko{{
     {17, "Viljelyhistoria", Muut, "historiatiedot_a10.rpt", V::Ei, T::Kierrot, false},
     {18, "P-tase edellisiltä vuosilta", Muut, "Phistoria_a10.rpt", V::Ei, T::Kierrot, false},
     {19, "Tyhjä muistiinpanolomake", Suunnitelmat, "muistiinpanot_kasin_a10.rpt", V::Muistiinpanolomake, T::Ei, false},
-    {20, "Suunnitelma, marja- ja vihanneslohkot", Suunnitelmat, "", V::Ei, T::ValitutLohkot, false},
+    {20, "Suunnitelma, marja- ja vihanneslohkot", Suunnitelmat, "", V::Ei, T::ValitutLohkot, true},
     {21, "Siirtyvät muistiinpanot", Muut, "siirtyvat_muistiinpanot_a10.rpt", V::Ei, T::Ei, false},
     {22, "Lannoitteet levityskerroittain", Suunnitelmat, "lannoitteet_levityskerroittain_a10.rpt", V::Levityskerrat,
      T::Ei, false},

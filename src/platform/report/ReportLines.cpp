@@ -90,6 +90,11 @@ CellTemplate CellTemplate::parse(const QString& text, const QList<Formula>& form
     return cell;
 }
 
+bool CellTemplate::hasReferences() const
+{
+    return std::any_of(parts_.begin(), parts_.end(), [](const Part& part) { return part.reference; });
+}
+
 QStringList CellTemplate::fields() const
 {
     QStringList fields;
@@ -207,10 +212,14 @@ void BlockLines::read(const db::Statement& query, SourceRow& row) const
             if (line.condition >= 0 && query.value("w" + QString::number(line.condition)).toInt() != 1)
                 continue;
             QStringList texts;
-            for (const CellTemplate& cell : line.cells)
+            bool references = false;
+            bool shown = false;
+            for (const CellTemplate& cell : line.cells) {
                 texts << cell.text(valueOf);
-            // A line with nothing to show is left out; a blank keeps an empty line.
-            if (std::any_of(texts.begin(), texts.end(), [](const QString& t) { return !t.isEmpty(); }))
+                references = references || cell.hasReferences();
+                shown = shown || (cell.hasReferences() && !texts.last().isEmpty());
+            }
+            if (shown || !references)
                 lines << texts;
         }
         row.lines << lines;

@@ -35,6 +35,8 @@ public:
     // (InvalidFormula) for a formula whose value is none of its forms.
     static CellTemplate parse(const QString& text, const QList<Formula>& formulas);
 
+    // Whether the cell shows anything but its literal text.
+    bool hasReferences() const;
     // Every field the cell reads, "TABLE.field" or "field", as written.
     QStringList fields() const;
     // The cell's text, given each field's value.
@@ -70,8 +72,9 @@ public:
     QStringList columns(const QStringList& tables, const FieldSql& fieldSql, const ColumnSql& columnSql,
                         QVariantList& values) const;
     // The lines the query's current row shows: those whose condition holds,
-    // except a line whose every cell came out empty (a cell of a blank is
-    // printed as an empty line).
+    // except a line whose references all came out empty, so that its labels do
+    // not stand alone. A line of literal texts only is always shown; one of a
+    // blank is an empty line.
     void read(const db::Statement& query, SourceRow& row) const;
 
 private:
