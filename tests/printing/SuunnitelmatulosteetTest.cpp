@@ -53,6 +53,26 @@ TEST_F(SuunnitelmatulosteetTest, OneApplicationShowsOnlyTheParcelsFertilisedInIt
     EXPECT_TRUE(muut.contains("Perunamaa") && muut.contains("Hernepelto")) << "MUUT keeps its blank";
 }
 
+// "Vain valitut lohkot": the selected parcels of the group are printed, and a
+// selected parcel of another group simply does not appear.
+TEST_F(SuunnitelmatulosteetTest, TheSelectionNarrowsTheGroupsParcels)
+{
+    const auto avain = [this](const QString& nimi) {
+        auto kysely = db().prepare("SELECT keyLohko FROM LOHKOT WHERE trim(Lohko) = ?1");
+        kysely.bind(1, nimi);
+        kysely.next();
+        return QString::number(kysely.integer("keyLohko"));
+    };
+    auto viljat = raportti("suunnitelma_viljat_a10.rpt", "");
+    viljat.selectionFormula = "{LOHKOT.keyLohko}=" + avain("Alaniitty") + " or {LOHKOT.keyLohko}=" + avain("Laidun");
+    const QString valitut = platform::report::renderText(viljat.prepare());
+    EXPECT_TRUE(valitut.contains("Alaniitty")) << valitut.toStdString();
+    EXPECT_FALSE(valitut.contains("Kotipelto") || valitut.contains("Laidun")) << valitut.toStdString();
+
+    viljat.selectionFormula = "{LOHKOT.keyLohko}=" + avain("Laidun");
+    EXPECT_FALSE(platform::report::renderText(viljat.prepare()).contains("Lohko ")) << "an empty printout";
+}
+
 TEST_F(SuunnitelmatulosteetTest, TheMemoIsPrintedOnlyWhenAsked)
 {
     for (const QString tiedosto : {"suunnitelma_viljat_a10.rpt", "lyhyt_viljat_a10.rpt"}) {
