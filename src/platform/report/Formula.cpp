@@ -270,12 +270,7 @@ private:
         for (const Formula& formula : formulas_) {
             if (formula.name != name)
                 continue;
-            FormulaValue value;
-            try {
-                value = FormulaValue::of(formula);
-            } catch (const Error&) {
-                refuse();
-            }
+            const FormulaValue value = FormulaValue::of(formula);
             named_ = true;
             if (value.kind == FormulaValue::Field) {
                 kind_ = Token::Field;
@@ -288,7 +283,7 @@ private:
                 number_ = value.text.toDouble();
                 return;
             }
-            refuse();
+            invalid(formula.name + "=" + formula.value, "ehdossa arvon pitää olla luku tai kenttä");
         }
         refuse();
     }

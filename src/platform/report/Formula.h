@@ -79,9 +79,9 @@ struct Selection {
     bool operator==(const Selection&) const = default;
 
     // None for an empty text (every row); throws Error (InvalidSelection) for
-    // any text of another form. A {@name} stands for the value of the formula of
-    // that name; one that is none of them, or whose value is no number nor field,
-    // is refused alike.
+    // any text of another form, also for a {@name} that none of the formulas
+    // has. A {@name} stands for the value of the formula of that name; one whose
+    // value is no number nor field fails with InvalidFormula.
     static std::optional<Selection> parse(const QString& text, const QList<Formula>& formulas = {});
 };
 

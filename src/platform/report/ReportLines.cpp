@@ -150,13 +150,17 @@ BlockLines::BlockLines(const ReportDefinition& definition)
             for (const QString& cell : line.cells) {
                 read.cells << CellTemplate::parse(cell, definition.formulas);
                 for (const QString& field : read.cells.last().fields())
-                    if (!fields_.contains(field, Qt::CaseInsensitive))
+                    if (!fieldIndex_.contains(field.toLower())) {
+                        fieldIndex_.insert(field.toLower(), fields_.size());
                         fields_ << field;
+                    }
             }
             if (!line.condition.isEmpty()) {
                 try {
                     conditions_ << Selection::parse(line.condition, definition.formulas);
-                } catch (const Error&) {
+                } catch (const Error& error) {
+                    if (error.number() != InvalidSelection)
+                        throw;
                     throw Error(InvalidReportFile, QString("Rivin ehtoa '%1' ei voi lukea").arg(line.condition));
                 }
                 read.condition = int(conditions_.size() - 1);
@@ -199,12 +203,11 @@ QStringList BlockLines::columns(const QStringList& tables, const FieldSql& field
 
 void BlockLines::read(const db::Statement& query, SourceRow& row) const
 {
-    const auto valueOf = [&](const QString& field) {
-        for (qsizetype f = 0; f < fields_.size(); ++f)
-            if (fields_[f].compare(field, Qt::CaseInsensitive) == 0)
-                return query.value("v" + QString::number(f));
-        return QVariant();
-    };
+    QVariantList values;
+    values.reserve(fields_.size());
+    for (qsizetype f = 0; f < fields_.size(); ++f)
+        values << query.value("v" + QString::number(f));
+    const auto valueOf = [&](const QString& field) { return values.value(fieldIndex_.value(field.toLower(), -1)); };
     row.lines.clear();
     for (const auto& set : sets_) {
         QList<QStringList> lines;

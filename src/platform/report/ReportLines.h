@@ -3,12 +3,15 @@
 #include "platform/report/Formula.h"
 #include "platform/report/ReportDefinition.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace platform::db {
 class Statement;
@@ -82,6 +85,7 @@ private:
     struct Set;
     std::vector<std::unique_ptr<Set>> sets_; // the definition's, then each group's lines and end lines
     QStringList fields_;
+    QHash<QString, qsizetype> fieldIndex_; // of each field in fields_, by its name in lower case
     QList<std::optional<Selection>> conditions_;
 };
 

@@ -163,7 +163,9 @@ std::optional<Selection> narrowing(const ReportDefinition& definition, const std
     std::optional<Selection> condition;
     try {
         condition = Selection::parse(definition.condition, definition.formulas);
-    } catch (const Error&) {
+    } catch (const Error& error) {
+        if (error.number() != InvalidSelection)
+            throw;
         throw Error(InvalidReportFile, QString("Raportin ehtoa '%1' ei voi lukea").arg(definition.condition));
     }
     if (!condition || !selection)

@@ -101,13 +101,19 @@ TEST(FormulaTest, ANamedFormulaStandsForItsNumberOrField)
     };
     for (const auto& [teksti, odotettu] : cases)
         EXPECT_EQ(Selection::parse(teksti, kaavat), Selection{odotettu}) << teksti.toStdString();
-    for (const QString teksti :
-         {"{N.k}={@tyhja}", "{N.k}={@teksti}", "{N.k}={@puuttuu}", "{N.k}={@lanKerta", "{@lanKerta}={N.k}"}) {
+    const std::pair<QString, int> virheet[] = {
+        {"{N.k}={@tyhja}", platform::report::InvalidFormula},
+        {"{N.k}={@teksti}", platform::report::InvalidFormula},
+        {"{N.k}={@puuttuu}", platform::report::InvalidSelection},
+        {"{N.k}={@lanKerta", platform::report::InvalidSelection},
+        {"{@lanKerta}={N.k}", platform::report::InvalidSelection},
+    };
+    for (const auto& [teksti, numero] : virheet) {
         try {
             Selection::parse(teksti, kaavat);
             ADD_FAILURE() << "read " << teksti.toStdString();
         } catch (const platform::report::Error& virhe) {
-            EXPECT_EQ(virhe.number(), platform::report::InvalidSelection) << teksti.toStdString();
+            EXPECT_EQ(virhe.number(), numero) << teksti.toStdString();
         }
     }
 }

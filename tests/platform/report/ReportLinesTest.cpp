@@ -146,7 +146,7 @@ TEST_F(ReportLinesTest, FormulasTheDefinitionLacksOrCannotReadFail)
     EXPECT_EQ(failure({"mLappu={NURMI.nosuch}"}), 3265);
     EXPECT_EQ(failure({"mLappu={EIOLE.txtMuistilappu}"}), 3265);
     EXPECT_EQ(failure({"mLappu=muistio"}), platform::report::InvalidFormula);
-    EXPECT_EQ(failure({"lanKerta=//"}), platform::report::InvalidReportFile) << "a condition needs a value";
+    EXPECT_EQ(failure({"lanKerta=//"}), platform::report::InvalidFormula) << "a condition needs a value";
 
     QByteArray undeclared = definition;
     undeclared.replace("\"formulas\": { \"mLappu\": \"//\", \"lanKerta\": \"1\" },", "");
