@@ -11,7 +11,8 @@ namespace testing_support {
 // Two planned parcels of each crop group: a winter cereal with manure and a
 // cereal whose fertiliser names are empty; a grass parcel with its fourth
 // fertiliser in application 2 and one with a single fertiliser; an other-crop
-// parcel with two fertilisers and one with one; a berry parcel with three
+// parcel with two fertilisers and one with one, of a rate but no fertiliser
+// chosen; a berry parcel with three
 // applications and one without fertilisers. A parcel without a plan is among them.
 class Suunnitelmakanta : public testing_support::PlanFixture {
 protected:
@@ -34,6 +35,8 @@ protected:
                         {"lblLanta", "Naudan lietelanta 20 m3/ha"},
                         {"lanNimi0", "Y-lannos 1                    "},
                         {"lanKg", 300},
+                        {"lanInd", 3},
+                        {"syysvilInd", 5},
                         {"lanNimi1", "Syysviljan Y-lannos"},
                         {"syysvilKg", 150},
                         {"saantiLanN", 88},
@@ -58,30 +61,20 @@ protected:
         lisaa("VILJA", {{"keyVilja", 2}, {"fKeyLohko", ohra}, {"txtKasvilaji", "Ohra"}, {"tarveN", 80}});
 
         const qint32 nurmi = suunniteltu("Heinäpelto", "3", 4, "NURMI", 1);
-        lisaa("NURMI", {{"keyNurmi", 1},
-                        {"fKeyLohko", nurmi},
-                        {"txtKasvilaji", "Säilörehunurmi"},
-                        {"korjuukerrat", 3},
-                        {"lblTarveYhtN", 220},
-                        {"lblTarveYhtP", 20},
-                        {"lblTarveYhtK", 120},
-                        {"tarveN1", 100},
-                        {"tarveN2", 80},
-                        {"tarveN3", 40},
-                        {"lan1Nimi", "Y-lannos 1"},
-                        {"lan1Kg", 400},
-                        {"lan2Nimi", "Nurmen Y 2"},
-                        {"lan2Kg", 300},
-                        {"lan4Nimi", "Typpi 27"},
-                        {"lan4Kg", 100},
-                        {"lan4Kerralle", 2},
-                        {"txtMuistilappu", "Niitto juhannuksena"}});
+        lisaa("NURMI", {{"keyNurmi", 1},       {"fKeyLohko", nurmi},       {"txtKasvilaji", "Säilörehunurmi"},
+                        {"korjuukerrat", 3},   {"lblTarveYhtN", 220},      {"lblTarveYhtP", 20},
+                        {"lblTarveYhtK", 120}, {"tarveN1", 100},           {"tarveN2", 80},
+                        {"tarveN3", 40},       {"lan1Nimi", "Y-lannos 1"}, {"lan1Kg", 400},
+                        {"lan1Ind", 1},        {"lan2Nimi", "Nurmen Y 2"}, {"lan2Kg", 300},
+                        {"lan2Ind", 2},        {"lan4Nimi", "Typpi 27"},   {"lan4Kg", 100},
+                        {"lan4Ind", 4},        {"lan4Kerralle", 2},        {"txtMuistilappu", "Niitto juhannuksena"}});
         const qint32 laidun = suunniteltu("Laidun", "", 1.5, "NURMI", 2);
         lisaa("NURMI", {{"keyNurmi", 2},
                         {"fKeyLohko", laidun},
                         {"txtKasvilaji", "Laidun"},
                         {"lan1Nimi", "Y-lannos 2"},
-                        {"lan1Kg", 250}});
+                        {"lan1Kg", 250},
+                        {"lan1Ind", 1}});
 
         const qint32 peruna = suunniteltu("Perunamaa", "4", 1.2, "MUUT ", 1);
         lisaa("MUUT", {{"keyMuut", 1},
@@ -90,8 +83,10 @@ protected:
                        {"tarveN", 80},
                        {"lanNimi", "Perunan Y-lannos"},
                        {"lanKg", 700},
+                       {"lanInd", 6},
                        {"lan2Nimi", "Kalisulfaatti"},
                        {"lan2Kg", 100},
+                       {"lan2Ind", 7},
                        {"txtMuistilappu", "Multaus kesäkuussa"}});
         const qint32 herne = suunniteltu("Hernepelto", "5", 2.5, "MUUT ", 2);
         lisaa("MUUT", {{"keyMuut", 2},
@@ -110,10 +105,13 @@ protected:
                         {"tarveN3", 20},
                         {"lan1Nimi", "Puutarhan Y"},
                         {"lan1Kg", 200},
+                        {"lan1Ind", 8},
                         {"lan2Nimi", "Kalkkisalpietari"},
                         {"lan2Kg", 80},
+                        {"lan2Ind", 9},
                         {"lan3Nimi", "Kalisalpietari"},
-                        {"lan3Kg", 60}});
+                        {"lan3Kg", 60},
+                        {"lan3Ind", 10}});
         const qint32 vadelma = suunniteltu("Vadelmikko", "7", 0.3, "MARJA", 2);
         lisaa("MARJA", {{"keyMarjat", 2}, {"fKeyLohko", vadelma}, {"txtKasvinNimi", "Vadelma"}});
 

@@ -50,7 +50,8 @@ TEST_F(SuunnitelmatulosteetTest, OneApplicationShowsOnlyTheParcelsFertilisedInIt
     EXPECT_FALSE(viljat.contains("Kotipelto") || viljat.contains("Alaniitty")) << viljat.toStdString();
 
     const QString muut = tuloste("lannoitteet_kerralta_muut_a10.rpt", "lanKerta=1");
-    EXPECT_TRUE(muut.contains("Perunamaa") && muut.contains("Hernepelto")) << "MUUT keeps its blank";
+    EXPECT_TRUE(muut.contains("Perunamaa")) << "MUUT keeps its blank";
+    EXPECT_FALSE(muut.contains("Hernepelto")) << "its fertiliser has a rate but no fertiliser chosen";
 }
 
 // "Vain valitut lohkot": the selected parcels of the group are printed, and a
