@@ -8,14 +8,14 @@ using enum Valilehti;
 using V = Valmistelu;
 using T = Valintatapa;
 
-// The nine listings of the plan's base data, the farm summary, the nutrient
-// totals, the memo form, the three rotation printouts, the fertilisers by
-// application and form 102B are in the program; the crop plans and the ledger
-// printouts come later.
+// The crop plans of the four groups, the nine listings of the plan's base data,
+// the farm summary, the nutrient totals, the memo form, the three rotation
+// printouts, the fertilisers by application and form 102B are in the program;
+// the ledger printouts come later.
 constexpr std::array<Tuloste, Tulosteita> taulukko{{
-    {0, "Suunnitelma, vilja- ja rypsilohkot", Suunnitelmat, "", V::Ei, T::ValitutLohkot, false},
-    {1, "Suunnitelma, nurmilohkot", Suunnitelmat, "", V::Ei, T::ValitutLohkot, false},
-    {2, "Suunnitelma, muut lohkot", Suunnitelmat, "", V::Ei, T::ValitutLohkot, false},
+    {0, "Suunnitelma, vilja- ja rypsilohkot", Suunnitelmat, "", V::Ei, T::ValitutLohkot, true},
+    {1, "Suunnitelma, nurmilohkot", Suunnitelmat, "", V::Ei, T::ValitutLohkot, true},
+    {2, "Suunnitelma, muut lohkot", Suunnitelmat, "", V::Ei, T::ValitutLohkot, true},
     {3, "Tilan yhteenveto: summat, tilausmäärät", Suunnitelmat, "yhteenveto_a10.rpt", V::Yhteenveto, T::Ei, true},
     {4, "Lannan käyttö lohkoittain", Suunnitelmat, "lannankaytto_lohkoittain_a10.rpt", V::Ei, T::Ei, true},
     {5, "Kalkitussuunnitelma", Suunnitelmat, "kalkitussuunnitelma_a10.rpt", V::Ei, T::Ei, true},
@@ -34,7 +34,7 @@ constexpr std::array<Tuloste, Tulosteita> taulukko{{
     {17, "Viljelyhistoria", Muut, "historiatiedot_a10.rpt", V::Ei, T::Kierrot, true},
     {18, "P-tase edellisiltä vuosilta", Muut, "Phistoria_a10.rpt", V::Ei, T::Kierrot, true},
     {19, "Tyhjä muistiinpanolomake", Suunnitelmat, "muistiinpanot_kasin_a10.rpt", V::Muistiinpanolomake, T::Ei, true},
-    {20, "Suunnitelma, marja- ja vihanneslohkot", Suunnitelmat, "", V::Ei, T::ValitutLohkot, false},
+    {20, "Suunnitelma, marja- ja vihanneslohkot", Suunnitelmat, "", V::Ei, T::ValitutLohkot, true},
     {21, "Siirtyvät muistiinpanot", Muut, "siirtyvat_muistiinpanot_a10.rpt", V::Ei, T::Ei, false},
     {22, "Lannoitteet levityskerroittain", Suunnitelmat, "lannoitteet_levityskerroittain_a10.rpt", V::Levityskerrat,
      T::Ei, true},

@@ -66,10 +66,12 @@ TEST_F(TulostusMalliTest, OpensWithNothingChosenAndOnlyTheBuiltPrintoutsEnabled)
 {
     const auto malli = avaa();
     EXPECT_EQ(malli->valittu(), -1);
-    const QList<int> rakennetut{3, 4, 5, 7, 8, 9, 10, 11, 12, 16, 17, 18, 19, 22, 23, 24, 25};
+    const QList<int> rakennetut{0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 16, 17, 18, 19, 20, 22, 23, 24, 25};
+    // The plan has no planned parcel: the crop-plan printouts and the farm
+    // summary wait for one.
+    const QList<int> tyhjat{0, 1, 2, 3, 20};
     for (int i = 0; i < printing::Tulosteita; ++i) {
-        // The farm summary needs a planned parcel.
-        EXPECT_EQ(malli->tila().tulosteet[i].kaytossa, rakennetut.contains(i) && i != 3) << i;
+        EXPECT_EQ(malli->tila().tulosteet[i].kaytossa, rakennetut.contains(i) && !tyhjat.contains(i)) << i;
         EXPECT_FALSE(malli->tila().tulosteet[i].valittu) << i;
         EXPECT_EQ(TulostusMalli::vihje(i), rakennetut.contains(i) ? "" : "Tulossa myöhemmin") << i;
     }
@@ -203,10 +205,22 @@ TEST_F(TulostusMalliTest, ReportFileAndNamedFormulaFollowThePrintoutAndItsBoxes)
     const Tapaus tapaukset[] = {
         {0, std::nullopt, "1", "suunnitelma_viljat_a10.rpt", "mLappu={VILJA.txtMuistilappu}"},
         {1, std::nullopt, "1", "suunnitelma_nurmet_a10.rpt", "mLappu={NURMI.txtMuistilappu}"},
+        {2, std::nullopt, "1", "suunnitelma_muut_a10.rpt", "mLappu={MUUT.txtMuistilappu}"},
+        {20, std::nullopt, "1", "suunnitelma_marjat_a10.rpt", "mLappu={MARJA.txtMuistilappu}"},
+        {0, Ruutu::LyhytTuloste, "1", "lyhyt_viljat_a10.rpt", "mLappu={VILJA.txtMuistilappu}"},
+        {1, Ruutu::LyhytTuloste, "1", "lyhyt_nurmet_a10.rpt", "mLappu={NURMI.txtMuistilappu}"},
         {2, Ruutu::LyhytTuloste, "1", "lyhyt_muut_a10.rpt", "mLappu={MUUT.txtMuistilappu}"},
+        {20, Ruutu::LyhytTuloste, "1", "lyhyt_marjat_a10.rpt", "mLappu={MARJA.txtMuistilappu}"},
+        {0, Ruutu::Lannoitusmuistiinpano, "1", "lannoitteet_viljat_a10.rpt", ""},
+        {1, Ruutu::Lannoitusmuistiinpano, "1", "lannoitteet_nurmet_a10.rpt", ""},
+        {2, Ruutu::Lannoitusmuistiinpano, "1", "lannoitteet_muut_a10.rpt", ""},
         {20, Ruutu::Lannoitusmuistiinpano, "1", "lannoitteet_marjat_a10.rpt", ""},
         {0, Ruutu::VainKerralta, "2", "lannoitteet_kerralta_viljat_a10.rpt", "lanKerta=2"},
+        {1, Ruutu::VainKerralta, "1", "lannoitteet_kerralta_nurmet_a10.rpt", "lanKerta=1"},
+        {2, Ruutu::VainKerralta, "3", "lannoitteet_kerralta_muut_a10.rpt", "lanKerta=3"},
+        {20, Ruutu::VainKerralta, "2 ", "lannoitteet_kerralta_marjat_a10.rpt", "lanKerta=2"},
         {1, Ruutu::Muistilappu, "1", "suunnitelma_nurmet_a10.rpt", "mLappu=//"},
+        {2, Ruutu::Muistilappu, "1", "suunnitelma_muut_a10.rpt", "mLappu=//"},
         {6, std::nullopt, "1", "kirjanpito_A10.rpt", ""},
         {6, Ruutu::TulostaTyhjana, "1", "muistiinpanot_a10.rpt", ""},
         {10, std::nullopt, "1", "lohkot_a10.rpt", ""},

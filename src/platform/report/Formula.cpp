@@ -37,8 +37,26 @@ Formula Formula::parse(const QString& text)
         if (QString(inner).remove(QStringLiteral("\"\"")).contains(u'"'))
             invalid(text, "lainausmerkki puuttuu");
         formula.value = QString(inner).replace(QStringLiteral("\"\""), QStringLiteral("\""));
+        formula.quoted = true;
     }
     return formula;
+}
+
+FormulaValue FormulaValue::of(const Formula& formula)
+{
+    if (formula.quoted)
+        return {Text, {}, formula.value};
+    if (formula.value == QLatin1String("//"))
+        return {};
+    static const QRegularExpression field(
+        QStringLiteral("^\\{([A-Za-z_][A-Za-z0-9_]*)\\.([A-Za-z_][A-Za-z0-9_]*)\\}$"));
+    if (const auto m = field.match(formula.value); m.hasMatch())
+        return {Field, {m.captured(1), m.captured(2)}, {}};
+    bool number = false;
+    formula.value.toDouble(&number);
+    if (number)
+        return {Number, {}, formula.value};
+    invalid(formula.name + "=" + formula.value, "arvo ei ole luku, kenttä eikä //");
 }
 
 namespace {
@@ -51,7 +69,10 @@ constexpr int deepestParentheses = 64;
 // so a list of any length costs no nesting; only parentheses nest.
 class SelectionReader {
 public:
-    explicit SelectionReader(const QString& text) : text_(text) { advance(); }
+    SelectionReader(const QString& text, const QList<Formula>& formulas) : text_(text), formulas_(formulas)
+    {
+        advance();
+    }
 
     SelectionNode whole()
     {
@@ -88,6 +109,8 @@ private:
 
     SelectionNode part(int depth)
     {
+        if (kind_ == Token::Number && named_)
+            return constant();
         if (kind_ != Token::Open)
             return {SelectionNode::Compare, comparison(), {}};
         if (depth >= deepestParentheses)
@@ -96,6 +119,23 @@ private:
         SelectionNode node = anyOf(depth + 1);
         expect(Token::Close);
         return node;
+    }
+
+    // A formula's number compared with a number holds or not whatever the row:
+    // "{@lanKerta}=2".
+    SelectionNode constant()
+    {
+        const double left = number_;
+        advance();
+        const Token op = kind_;
+        if (op != Token::Equal && op != Token::Greater)
+            refuse();
+        advance();
+        if (kind_ != Token::Number)
+            refuse();
+        const bool holds = op == Token::Equal ? left == number_ : left > number_;
+        advance();
+        return {holds ? SelectionNode::True : SelectionNode::False, {}, {}};
     }
 
     Comparison comparison()
@@ -124,6 +164,8 @@ private:
         advance();
         if (kind_ == Token::Number)
             result.value = number_;
+        else if (kind_ == Token::Field && named_)
+            result.other = SelectionField{word_, second_, {}};
         else if (kind_ == Token::Text && result.op == Comparison::Equal)
             result.value = word_;
         else
@@ -183,6 +225,7 @@ private:
         while (at_ < text_.size() && text_[at_].isSpace())
             ++at_;
         start_ = at_;
+        named_ = false;
         if (at_ == text_.size()) {
             kind_ = Token::End;
             return;
@@ -191,7 +234,13 @@ private:
             QStringLiteral("\\G\\{([A-Za-z_][A-Za-z0-9_]*)\\.([A-Za-z_][A-Za-z0-9_]*)\\}"));
         static const QRegularExpression word(QStringLiteral("\\G[A-Za-z_][A-Za-z0-9_]*"));
         static const QRegularExpression number(QStringLiteral("\\G-?[0-9]+(?:\\.[0-9]+)?(?![0-9A-Za-z_.])"));
+        static const QRegularExpression named(QStringLiteral("\\G\\{@([A-Za-z_][A-Za-z0-9_]*)\\}"));
         const QChar c = text_[at_];
+        if (const auto m = named.match(text_, at_); m.hasMatch()) {
+            formula(m.captured(1));
+            at_ = m.capturedEnd();
+            return;
+        }
         if (c == u'(' || c == u')' || c == u'=' || c == u'>') {
             kind_ = c == u'(' ? Token::Open : c == u')' ? Token::Close : c == u'=' ? Token::Equal : Token::Greater;
             ++at_;
@@ -215,6 +264,30 @@ private:
         }
     }
 
+    // A {@name} reads as its formula's value: a number or a field.
+    void formula(const QString& name)
+    {
+        for (const Formula& formula : formulas_) {
+            if (formula.name != name)
+                continue;
+            const FormulaValue value = FormulaValue::of(formula);
+            named_ = true;
+            if (value.kind == FormulaValue::Field) {
+                kind_ = Token::Field;
+                word_ = value.field.table;
+                second_ = value.field.field;
+                return;
+            }
+            if (value.kind == FormulaValue::Number) {
+                kind_ = Token::Number;
+                number_ = value.text.toDouble();
+                return;
+            }
+            invalid(formula.name + "=" + formula.value, "ehdossa arvon pitää olla luku tai kenttä");
+        }
+        refuse();
+    }
+
     // 'text', a doubled quote inside standing for one.
     void quoted()
     {
@@ -235,21 +308,23 @@ private:
     }
 
     const QString& text_;
+    const QList<Formula>& formulas_;
     qsizetype at_ = 0;
     qsizetype start_ = 0;
     Token kind_ = Token::End;
     QString word_;
     QString second_;
     double number_ = 0;
+    bool named_ = false; // the token is a formula's value
 };
 
 } // namespace
 
-std::optional<Selection> Selection::parse(const QString& text)
+std::optional<Selection> Selection::parse(const QString& text, const QList<Formula>& formulas)
 {
     if (text.trimmed().isEmpty())
         return std::nullopt;
-    return Selection{SelectionReader(text).whole()};
+    return Selection{SelectionReader(text, formulas).whole()};
 }
 
 QStringList formulaNamesIn(const QString& text)

@@ -15,8 +15,11 @@ namespace platform::report {
 struct Formula {
     QString name;
     QString value;
+    // The value was quoted: a text, whatever it looks like.
+    bool quoted = false;
 
-    bool operator==(const Formula&) const = default;
+    // Two formulas are the same when they set the same name to the same value.
+    bool operator==(const Formula& other) const { return name == other.name && value == other.value; }
 
     // Throws Error (InvalidFormula) for a text without a name or without "=",
     // or a quoted value that is not closed.
@@ -28,6 +31,9 @@ struct Formula {
 //   quote inside stands for one), "and" binding tighter than "or", parentheses,
 //   and UpperCase, TrimLeft and TrimRight around a field:
 //   UpperCase (TrimLeft (TrimRight ({KIERROT.sAlkionTyyppi})))='S'.
+// A definition's own conditions may also compare a field with a named formula,
+// {NURMI.lan4Kerralle}={@lanKerta}, which stands for its value: a number, or a
+// field (see FormulaValue) that the first is then compared with.
 // Keywords and function names are read in any case. The fields are checked
 // against the data file and the values bound when the rows are read, never
 // written into the query.
@@ -45,8 +51,10 @@ struct Comparison {
 
     SelectionField field;
     Operator op = Equal;
-    // A number (double) or a text (QString).
+    // A number (double) or a text (QString); unused when `other` is set.
     QVariant value;
+    // The field the first is compared with, instead of a value: a formula's.
+    std::optional<SelectionField> other = std::nullopt;
 
     bool operator==(const Comparison&) const = default;
 };
@@ -54,8 +62,9 @@ struct Comparison {
 // A comparison, or all (and) or any (or) of its parts. Runs of "and" or "or"
 // are one node with many parts, so a long list is a flat node and not a deep
 // tree; a part of the same kind as its node is merged into it.
+// A formula's number compared with a number is True or False.
 struct SelectionNode {
-    enum Kind { Compare, All, Any };
+    enum Kind { Compare, All, Any, True, False };
 
     Kind kind = Compare;
     Comparison comparison = {};
@@ -70,8 +79,24 @@ struct Selection {
     bool operator==(const Selection&) const = default;
 
     // None for an empty text (every row); throws Error (InvalidSelection) for
-    // any text of another form.
-    static std::optional<Selection> parse(const QString& text);
+    // any text of another form, also for a {@name} that none of the formulas
+    // has. A {@name} stands for the value of the formula of that name; one whose
+    // value is no number nor field fails with InvalidFormula.
+    static std::optional<Selection> parse(const QString& text, const QList<Formula>& formulas = {});
+};
+
+// What a named formula's value stands for where a definition uses it: "//" for
+// nothing (an empty formula), "{TABLE.field}" for that field of the row, a number
+// as it stands, a value that was quoted for its text.
+struct FormulaValue {
+    enum Kind { Empty, Field, Number, Text };
+
+    Kind kind = Empty;
+    SelectionField field = {};
+    QString text = {};
+
+    // Throws Error (InvalidFormula) for a value of none of these forms.
+    static FormulaValue of(const Formula& formula);
 };
 
 // The names a text shows as {@name}, each once, in the order they first occur.

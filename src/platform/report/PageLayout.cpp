@@ -52,18 +52,30 @@ PageLayout::PageLayout(const ReportModel& model)
     linesPerPage_ = std::max(1, body / RowHeight);
 
     for (qsizetype r = 0; r < model.rows.size(); ++r)
-        rows_ << (model.kind(r) == RowKind::GroupHeader ? Cells{breakLines(model.rows[r].value(0), characters())}
-                                                        : cellsOf(model.rows[r]));
+        rows_ << (model.kind(r) == RowKind::GroupHeader || model.kind(r) == RowKind::Across
+                      ? Cells{breakLines(model.rows[r].value(0), characters())}
+                      : cellsOf(model.rows[r]));
 
     // A row that does not fit below the rows already on the page starts the next
     // one; a row taller than a page goes on over as many as it needs. A group's
     // header needs room for the first line under it as well.
+    // A block (rows kept with the next) that fits on a page starts the next page
+    // when it does not fit below the rows already there.
     pageStarts_ << 0;
     int used = 0;
+    qsizetype blockEnd = 0; // the row after the block being placed
     for (qsizetype r = 0; r < rows_.size(); ++r) {
         const int height = tallest(rows_[r]);
         const bool keepWithNext = model.kind(r) == RowKind::GroupHeader && r + 1 < rows_.size();
-        const int needed = std::min(linesPerPage_, height + (keepWithNext ? 1 : 0));
+        int needed = std::min(linesPerPage_, height + (keepWithNext ? 1 : 0));
+        if (r >= blockEnd && model.keptWithNext(r)) {
+            int block = height;
+            blockEnd = r + 1;
+            while (blockEnd < rows_.size() && model.keptWithNext(blockEnd - 1))
+                block += tallest(rows_[blockEnd++]);
+            if (block <= linesPerPage_)
+                needed = std::max(needed, block);
+        }
         for (int l = 0; l < height; ++l) {
             if (used > 0 && (used == linesPerPage_ || (l == 0 && used + needed > linesPerPage_))) {
                 pageStarts_ << lines_.size();

@@ -86,7 +86,10 @@ public:
     int rowLines(qsizetype row) const;
     RowKind kind(const Line& line) const { return kinds_.value(line.row, RowKind::Detail); }
     // A line of a group's header: its text is column 0's and runs across the page.
-    bool acrossPage(const Line& line) const { return kind(line) == RowKind::GroupHeader; }
+    bool acrossPage(const Line& line) const
+    {
+        return kind(line) == RowKind::GroupHeader || kind(line) == RowKind::Across;
+    }
     // A column's text on a printed line of the rows or of the headings; empty
     // where the cell has fewer lines.
     QString text(const Line& line, qsizetype column) const;

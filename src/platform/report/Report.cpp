@@ -15,7 +15,7 @@ ReportModel Report::prepare() const
             named << Formula::parse(text);
     const std::optional<Selection> selection = Selection::parse(selectionFormula);
     ReportDefinition definition = ReportDefinition::read(reportFile);
-    definition.title = applyFormulas(definition.title, named);
+    definition.setFormulas(named);
     return ReportModel::read(definition, dataFile, selection, printDate);
 }
 

@@ -21,8 +21,8 @@ public:
     int destination = Window;
     QRect windowRect; // of the preview, in pixels; empty leaves it to the system
     QString windowTitle;
-    // Named formulas, each "name=value" (a value in double quotes is a text); the
-    // definition shows a formula's value where its title has {@name}.
+    // Named formulas, each "name=value" (a value in double quotes is a text): one
+    // the definition declares, or one its title shows as {@name}.
     QStringList formulas;
     // The selection formula, "{table.field}=number"; empty prints every row.
     QString selectionFormula;
@@ -33,7 +33,8 @@ public:
     // Reads the definition and its rows. Throws Error: the definition's numbers
     // for a missing or broken file, the database's for an unreadable data file,
     // an unknown table or field, 5 for a destination other than 0 or 1, 601 for a
-    // formula that cannot be read, 602 for one the definition does not name and
+    // formula that cannot be read (or whose value the definition cannot use),
+    // 602 for one the definition neither declares nor shows, and
     // 603 for a selection formula of another form than {table.field}=number.
     ReportModel prepare() const;
 };

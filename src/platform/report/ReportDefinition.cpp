@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 
 namespace platform::report {
@@ -41,13 +42,13 @@ Alignment alignmentOf(const QJsonValue& value, const QString& name)
     invalid(name, QString("tuntematon tasaus '%1'").arg(text));
 }
 
-ReportColumn columnOf(const QJsonValue& value, const QString& name)
+ReportColumn columnOf(const QJsonValue& value, const QString& name, bool fieldRequired)
 {
     if (!value.isObject())
         invalid(name, "sarake ei ole objekti");
     const QJsonObject object = value.toObject();
     ReportColumn column;
-    column.field = requiredName(object, "field", name);
+    column.field = fieldRequired ? requiredName(object, "field", name) : object.value("field").toString().trimmed();
     column.heading = object.value("heading").toString();
     column.widthCm = object.value("width").toDouble(0);
     if (!(column.widthCm > 0))
@@ -97,7 +98,38 @@ QList<ReportJoin> joinsOf(const QJsonValue& value, const QString& main, const QS
     return joins;
 }
 
-QList<ReportGroup> groupsOf(const QJsonValue& value, const QString& name)
+QList<ReportLine> linesOf(const QJsonValue& value, qsizetype columns, const QString& name)
+{
+    QList<ReportLine> lines;
+    for (const QJsonValue& item : value.toArray()) {
+        const QJsonObject object = item.toObject();
+        ReportLine line{{}, object.value("if").toString().trimmed()};
+        for (const QJsonValue& cell : object.value("cells").toArray())
+            line.cells << cell.toString();
+        if (line.cells.size() > columns)
+            invalid(name, QString("rivillä on %1 solua, sarakkeita %2").arg(line.cells.size()).arg(columns));
+        lines << line;
+    }
+    return lines;
+}
+
+QList<Formula> formulasOf(const QJsonValue& value, const QString& name)
+{
+    QList<Formula> formulas;
+    const QJsonObject object = value.toObject();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (!it.value().isString())
+            invalid(name, QString("kaavan '%1' oletusarvo puuttuu").arg(it.key()));
+        try {
+            formulas << Formula::parse(it.key() + "=" + it.value().toString());
+        } catch (const Error&) {
+            invalid(name, QString("kaava '%1' on virheellinen").arg(it.key()));
+        }
+    }
+    return formulas;
+}
+
+QList<ReportGroup> groupsOf(const QJsonValue& value, qsizetype columns, const QString& name)
 {
     QList<ReportGroup> groups;
     for (const QJsonValue& item : value.toArray()) {
@@ -111,12 +143,35 @@ QList<ReportGroup> groupsOf(const QJsonValue& value, const QString& name)
         }
         if (group.header.isEmpty())
             group.header << group.key;
+        group.lines = linesOf(object.value("lines"), columns, name);
+        group.endLines = linesOf(object.value("endLines"), columns, name);
+        group.keepTogether = object.value("keepTogether").toBool(false);
         groups << group;
     }
     return groups;
 }
 
 } // namespace
+
+void ReportDefinition::setFormulas(const QList<Formula>& given)
+{
+    const QStringList shown = formulaNamesIn(title);
+    for (const Formula& formula : given) {
+        const auto declared =
+            std::find_if(formulas.begin(), formulas.end(), [&](const Formula& f) { return f.name == formula.name; });
+        if (declared != formulas.end())
+            *declared = formula;
+        else if (shown.contains(formula.name))
+            formulas << formula;
+        else
+            throw Error(UnknownFormula, QString("Raportissa ei ole kaavaa '%1'").arg(formula.name));
+    }
+    QList<Formula> inTitle;
+    for (const Formula& formula : formulas)
+        if (shown.contains(formula.name))
+            inTitle << formula;
+    title = applyFormulas(title, inTitle);
+}
 
 ReportDefinition ReportDefinition::read(const QString& path)
 {
@@ -144,9 +199,10 @@ ReportDefinition ReportDefinition::parse(const QByteArray& content, const QStrin
     const QJsonArray columns = root.value("columns").toArray();
     if (columns.isEmpty())
         invalid(name, "sarakkeet puuttuvat");
+    definition.lines = linesOf(root.value("lines"), columns.size(), name);
     int width = 0;
     for (const QJsonValue& column : columns) {
-        definition.columns << columnOf(column, name);
+        definition.columns << columnOf(column, name, definition.lines.isEmpty());
         width += int(std::lround(definition.columns.last().widthCm * 100));
     }
     // A column past the page's edge could not be printed: the file is wrong.
@@ -167,7 +223,8 @@ ReportDefinition ReportDefinition::parse(const QByteArray& content, const QStrin
         definition.order << text;
     }
     definition.joins = joinsOf(root.value("joins"), definition.table, name);
-    definition.groups = groupsOf(root.value("groups"), name);
+    definition.groups = groupsOf(root.value("groups"), columns.size(), name);
+    definition.formulas = formulasOf(root.value("formulas"), name);
     definition.condition = root.value("condition").toString().trimmed();
     definition.pageHead = root.value("pageHead").toBool(false);
     definition.hasTotals = root.contains("totals");

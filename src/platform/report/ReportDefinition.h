@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/report/FormDefinition.h"
+#include "platform/report/Formula.h"
 
 #include <QList>
 #include <QString>
@@ -74,11 +75,28 @@ struct ReportJoin {
 // ask for them. Groups nest in the order they are listed. In a grouped report a
 // row whose one-to-many join found nothing is not listed nor counted: its group
 // shows the header alone.
+// A printed line of a block: a text per column, each a template of literal text
+// and references in braces (see CellTemplate), shown only on the rows its
+// condition keeps (none: every row).
+struct ReportLine {
+    QStringList cells;
+    QString condition = {};
+
+    bool operator==(const ReportLine&) const = default;
+};
+
 struct ReportGroup {
     QString key;
     QString label;
     QStringList header;
     QString footer;
+    // Lines under the header, from the group's first row, and lines above the
+    // footer, from its last row.
+    QList<ReportLine> lines = {};
+    QList<ReportLine> endLines = {};
+    // The group's rows, from its header to its footer, are kept on one page
+    // when they fit on one.
+    bool keepTogether = false;
 
     bool operator==(const ReportGroup&) const = default;
 };
@@ -115,6 +133,18 @@ struct ReportGroup {
 //   "totals": "Kaikki yhteensä"   a last row with the report's counts and sums
 //   "landscape": true       A4 landscape pages; the columns then fit its 26.7 cm
 //   "form": { ... }         a form layout instead of a list (see FormDefinition)
+//   "formulas": { "mLappu": "//", "lanKerta": "1" }   the named formulas the
+//                           definition uses, each with its default value
+//   "lines": [ { "cells": [ "Lannoite", "{VILJA.lanNimi0}", "{VILJA.lanKg:0} kg/ha" ],
+//                "if": "{VILJA.lanKg}>0" }, ... ]
+//                           each row prints as these lines (kept together on a
+//                           page) instead of its columns' fields; a column's
+//                           "field" may then be left out, the columns giving
+//                           the lines' places and widths; a line of one cell
+//                           runs across the page
+// and on a group:
+//   "lines", "endLines"     lines under its header and above its footer
+//   "keepTogether": true    the group on one page when it fits
 // and on a column:
 //   "times": "LANTA.kgHa"   the column shows its field times this one
 //   "total": "sum"          its sum ("count": the number of rows) in footers and totals
@@ -145,6 +175,15 @@ struct ReportDefinition {
     QString totals = {};
     bool landscape = false;
     std::optional<FormDefinition> form = {};
+    // The named formulas with their values: the defaults, until a printing
+    // window sets them (setFormulas).
+    QList<Formula> formulas = {};
+    QList<ReportLine> lines = {};
+
+    // Sets the formulas a printing window gives: each must be one the definition
+    // declares or its title shows, else Error (UnknownFormula). The title then
+    // shows their values.
+    void setFormulas(const QList<Formula>& given);
 
     // Reads a definition file; throws Error (53 missing, 321 not a definition).
     static ReportDefinition read(const QString& path);

@@ -54,24 +54,41 @@ void addRows(ReportModel& model, const ReportDefinition& definition, const QList
 {
     const QList<ReportGroup>& groups = definition.groups;
     // A report without groups or totals has only detail rows and keeps no kinds.
-    const bool kinded = !groups.isEmpty() || definition.hasTotals;
+    const bool kinded = !groups.isEmpty() || definition.hasTotals || !definition.lines.isEmpty();
     const auto add = [&](const QStringList& texts, RowKind kind) {
         model.rows << texts;
         if (kinded)
             model.kinds << kind;
     };
+    // Rows from `from` to the last one added stay on one page when they fit.
+    const auto keep = [&](qsizetype from) {
+        if (model.keepWithNext.size() < model.rows.size())
+            model.keepWithNext.resize(model.rows.size());
+        for (qsizetype r = from; r + 1 < model.rows.size(); ++r)
+            model.keepWithNext[r] = true;
+    };
+    const auto addLines = [&](const SourceRow& row, qsizetype set) {
+        for (const QStringList& line : row.lines.value(set))
+            add(line, line.size() == 1 ? RowKind::Across : RowKind::Detail);
+    };
 
-    QList<Totals> open; // of the groups whose rows are being listed, the outermost first
+    QList<Totals> open;        // of the groups whose rows are being listed, the outermost first
+    QList<qsizetype> openedAt; // the row where each of them begins
+    const SourceRow* previous = nullptr;
     const auto close = [&](qsizetype from) {
         while (open.size() > from) {
-            if (!groups[open.size() - 1].footer.isEmpty())
-                add(open.last().row(groups[open.size() - 1].footer), RowKind::GroupFooter);
+            const qsizetype g = open.size() - 1;
+            addLines(*previous, 2 + 2 * g);
+            if (!groups[g].footer.isEmpty())
+                add(open.last().row(groups[g].footer), RowKind::GroupFooter);
+            if (groups[g].keepTogether)
+                keep(openedAt.last());
             open.removeLast();
+            openedAt.removeLast();
         }
     };
 
     Totals report(definition.columns);
-    const SourceRow* previous = nullptr;
     for (const SourceRow& row : rows) {
         if (!groups.isEmpty()) {
             qsizetype same = 0;
@@ -79,14 +96,23 @@ void addRows(ReportModel& model, const ReportDefinition& definition, const QList
                 ++same;
             close(same);
             for (qsizetype g = same; g < groups.size(); ++g) {
+                openedAt << model.rows.size();
                 add({row.headers[g]}, RowKind::GroupHeader);
+                addLines(row, 1 + 2 * g);
                 open << Totals(definition.columns);
             }
             previous = &row;
             if (!row.matched)
                 continue;
         }
-        add(row.texts, RowKind::Detail);
+        if (definition.lines.isEmpty()) {
+            add(row.texts, RowKind::Detail);
+        } else {
+            // A row printed in lines is one block on a page.
+            const qsizetype from = model.rows.size();
+            addLines(row, 0);
+            keep(from);
+        }
         for (Totals& totals : open)
             totals.add(row);
         report.add(row);

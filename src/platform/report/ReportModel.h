@@ -14,7 +14,9 @@ namespace platform::report {
 // What a row of a report is. A group's header is one text across the page (its
 // row holds that one text); its footer, and the report's totals, are rows in the
 // columns like the rows they sum.
-enum class RowKind { Detail, GroupHeader, GroupFooter, Total };
+// A line of a block with one text runs across the page like a header, in the
+// rows' own font.
+enum class RowKind { Detail, GroupHeader, GroupFooter, Total, Across };
 
 // The line at the top of every page of a report that asks for it: the farm and
 // the plan at the left, the print date at the right.
@@ -40,8 +42,12 @@ struct ReportModel {
     bool landscape = false;
     // A form layout places the rows in its bands instead of listing them.
     std::optional<FormDefinition> form = {};
+    // Whether a row goes on the page of the row after it: the rows of a block
+    // are kept on one page when they fit on one. Rows past its end are not.
+    QList<bool> keepWithNext = {};
 
     RowKind kind(qsizetype row) const { return kinds.value(row, RowKind::Detail); }
+    bool keptWithNext(qsizetype row) const { return keepWithNext.value(row, false); }
 
     // Reads the definition's rows from the data file (opened read-only), in its
     // order and groups, with the page head it asks for (the date is the print

@@ -37,6 +37,10 @@ public:
         }
         case SelectionNode::Any:
             return anyOf(node);
+        case SelectionNode::True:
+            return "1";
+        case SelectionNode::False:
+            return "0";
         }
         return {};
     }
@@ -51,7 +55,8 @@ private:
         std::vector<std::pair<SelectionField, QVariantList>> groups;
         QList<const SelectionNode*> others;
         for (const SelectionNode& part : node.parts) {
-            if (part.kind != SelectionNode::Compare || part.comparison.op != Comparison::Equal) {
+            if (part.kind != SelectionNode::Compare || part.comparison.op != Comparison::Equal ||
+                part.comparison.other) {
                 others << &part;
                 continue;
             }
@@ -89,8 +94,11 @@ private:
 
     QString comparison(const Comparison& comparison)
     {
+        const QString op = comparison.op == Comparison::Greater ? " > " : " = ";
+        if (comparison.other)
+            return operand(comparison.field) + op + operand(*comparison.other);
         values << comparison.value;
-        return operand(comparison.field) + (comparison.op == Comparison::Greater ? " > ?" : " = ?");
+        return operand(comparison.field) + op + "?";
     }
 
     QString operand(const SelectionField& field)

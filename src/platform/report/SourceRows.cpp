@@ -4,6 +4,7 @@
 #include "platform/db/Error.h"
 #include "platform/report/Error.h"
 #include "platform/report/NumberFormat.h"
+#include "platform/report/ReportLines.h"
 #include "platform/report/SelectionQuery.h"
 
 namespace platform::report {
@@ -96,13 +97,15 @@ QString groupText(const QVariant& value)
     return value.isNull() ? QString() : QString::number(value.typeId()) + ':' + value.toString();
 }
 
-QString selectOf(const ReportDefinition& definition, const Tables& tables, const std::optional<Selection>& selection,
-                 QVariantList& values)
+QString selectOf(const ReportDefinition& definition, const Tables& tables, const BlockLines& lines,
+                 const std::optional<Selection>& selection, QVariantList& values)
 {
     QStringList fields;
     for (qsizetype i = 0; i < definition.columns.size(); ++i) {
         const ReportColumn& column = definition.columns[i];
-        fields << tables.field(column.field) + " AS c" + QString::number(i);
+        // A column of a report printed in lines may name no field: it gives a place only.
+        fields << (column.field.isEmpty() ? QString("NULL") : tables.field(column.field)) + " AS c" +
+                      QString::number(i);
         if (!column.times.isEmpty())
             fields << tables.field(column.times) + " AS t" + QString::number(i);
     }
@@ -113,6 +116,10 @@ QString selectOf(const ReportDefinition& definition, const Tables& tables, const
         for (qsizetype h = 0; h < definition.groups[g].header.size(); ++h)
             fields << tables.field(definition.groups[g].header[h]) + QString(" AS h%1_%2").arg(g).arg(h);
     }
+
+    const auto columnSql = [&](const QString& table, const QString& field) { return tables.field(table, field); };
+    fields << lines.columns(
+        tables.names(), [&](const QString& reference) { return tables.field(reference); }, columnSql, values);
 
     QString from = tables.main();
     QStringList storedOrder{tables.main() + ".rowid"};
@@ -144,11 +151,9 @@ QString selectOf(const ReportDefinition& definition, const Tables& tables, const
     }
     QString sql = "SELECT " + fields.join(", ") + " FROM " + from;
     if (selection) {
-        const SelectionSql where =
-            whereClause(*selection, tables.names(),
-                        [&](const QString& table, const QString& field) { return tables.field(table, field); });
+        const SelectionSql where = whereClause(*selection, tables.names(), columnSql);
         sql += where.clause;
-        values = where.values;
+        values << where.values;
     }
     return sql + " ORDER BY " + storedOrder.join(", ");
 }
@@ -172,8 +177,10 @@ std::optional<Selection> narrowing(const ReportDefinition& definition, const std
 {
     std::optional<Selection> condition;
     try {
-        condition = Selection::parse(definition.condition);
-    } catch (const Error&) {
+        condition = Selection::parse(definition.condition, definition.formulas);
+    } catch (const Error& error) {
+        if (error.number() != InvalidSelection)
+            throw;
         throw Error(InvalidReportFile, QString("Raportin ehtoa '%1' ei voi lukea").arg(definition.condition));
     }
     if (!condition || !selection)
@@ -190,8 +197,9 @@ QList<SourceRow> readSourceRows(const ReportDefinition& definition, const Databa
                                 const std::optional<Selection>& selection)
 {
     const Tables tables(definition, database);
+    const BlockLines lines(definition);
     QVariantList values;
-    auto query = database.prepare(selectOf(definition, tables, narrowing(definition, selection), values));
+    auto query = database.prepare(selectOf(definition, tables, lines, narrowing(definition, selection), values));
     for (qsizetype i = 0; i < values.size(); ++i)
         query.bind(int(i + 1), values[i]);
     QList<SourceRow> rows;
@@ -231,6 +239,8 @@ QList<SourceRow> readSourceRows(const ReportDefinition& definition, const Databa
         for (qsizetype j = 0; j < definition.joins.size(); ++j)
             if (definition.joins[j].kind == ReportJoin::Many && query.isNull("m" + QString::number(j)))
                 row.matched = false;
+        if (!lines.isEmpty())
+            lines.read(query, row);
         rows << row;
     }
     return rows;

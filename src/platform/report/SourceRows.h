@@ -24,6 +24,9 @@ struct SourceRow {
     QStringList groupKeys;                // per group: its key's value, one text for one value
     QStringList headers;                  // per group: its header's text on this row
     bool matched = true;                  // every one-to-many join found a row
+    // The block lines this row shows, each a text per column: the definition's
+    // lines, then each group's lines and end lines (see BlockLines).
+    QList<QList<QStringList>> lines = {};
 };
 
 // Reads the definition's main table with its joined tables. Every table and field

@@ -82,6 +82,42 @@ TEST(FormulaTest, TheSelectionsFormsReadAsOneTree)
         EXPECT_EQ(Selection::parse(teksti), Selection{odotettu}) << teksti.toStdString();
 }
 
+// A definition's condition reads {@name} as its formula's value: a number, or a
+// field the first field is compared with; any other value is refused.
+TEST(FormulaTest, ANamedFormulaStandsForItsNumberOrField)
+{
+    const QList<Formula> kaavat{
+        {"lanKerta", "2"}, {"kentta", "{LOHKOT.x}"}, {"tyhja", "//"}, Formula::parse("teksti=\"2\"")};
+    SelectionNode kentta = compare("N", "k", QVariant());
+    kentta.comparison.other = platform::report::SelectionField{"LOHKOT", "x"};
+    const std::pair<QString, SelectionNode> cases[] = {
+        {"{N.k}={@lanKerta}", compare("N", "k", 2.0)},
+        {"{N.k}>{@lanKerta}", compare("N", "k", 2.0, Comparison::Greater)},
+        {"{N.k}={@kentta}", kentta},
+        {"{@lanKerta}=2", {SelectionNode::True, {}, {}}},
+        {"{@lanKerta}=1", {SelectionNode::False, {}, {}}},
+        {"{@lanKerta}>1 and {N.k}=2",
+         node(SelectionNode::All, {{SelectionNode::True, {}, {}}, compare("N", "k", 2.0)})},
+    };
+    for (const auto& [teksti, odotettu] : cases)
+        EXPECT_EQ(Selection::parse(teksti, kaavat), Selection{odotettu}) << teksti.toStdString();
+    const std::pair<QString, int> virheet[] = {
+        {"{N.k}={@tyhja}", platform::report::InvalidFormula},
+        {"{N.k}={@teksti}", platform::report::InvalidFormula},
+        {"{N.k}={@puuttuu}", platform::report::InvalidSelection},
+        {"{N.k}={@lanKerta", platform::report::InvalidSelection},
+        {"{@lanKerta}={N.k}", platform::report::InvalidSelection},
+    };
+    for (const auto& [teksti, numero] : virheet) {
+        try {
+            Selection::parse(teksti, kaavat);
+            ADD_FAILURE() << "read " << teksti.toStdString();
+        } catch (const platform::report::Error& virhe) {
+            EXPECT_EQ(virhe.number(), numero) << teksti.toStdString();
+        }
+    }
+}
+
 TEST(FormulaTest, ASelectionOfAnyOtherFormIsRefused)
 {
     QString syvat = "{L.k}=1";

@@ -74,8 +74,9 @@ TEST_F(frmTulostusTest, OpensWithThePrintoutsOnTheirPagesAndTheFocusOnSulje)
             const int sivu = t.valilehti == printing::Valilehti::Suunnitelmat ? 0 : 1;
             EXPECT_TRUE(d.tabTulosteet->widget(sivu)->isAncestorOf(o)) << t.numero;
             EXPECT_EQ(o->text(), QString::fromUtf8(t.otsikko));
-            // The farm summary needs a planned parcel.
-            EXPECT_EQ(o->isEnabled(), t.rakennettu && t.numero != 3) << t.numero;
+            // The plan has no planned parcel: its crop-plan printouts wait for one.
+            const bool tyhja = printing::TulostusMalli::Tyhjat(state()).contains(t.numero);
+            EXPECT_EQ(o->isEnabled(), t.rakennettu && !tyhja) << t.numero;
             EXPECT_EQ(o->toolTip(), t.rakennettu ? "" : "Tulossa myöhemmin") << t.numero;
         }
         EXPECT_EQ(d.chkVainKerralta->text(), " Lannoiteet vain kerralta:");

@@ -105,7 +105,8 @@ public:
         for (qsizetype i = layout_.firstLine(page); i < layout_.endLine(page); ++i, y += lineHeight) {
             const auto& line = layout_.line(i);
             // Headers, footers and totals stand out from the rows they head and sum.
-            painter.setFont(layout_.kind(line) == RowKind::Detail ? bodyFont_ : headingFont_);
+            const RowKind kind = layout_.kind(line);
+            painter.setFont(kind == RowKind::Detail || kind == RowKind::Across ? bodyFont_ : headingFont_);
             if (layout_.acrossPage(line))
                 paintText(
                     painter,
