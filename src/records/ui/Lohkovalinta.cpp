@@ -86,4 +86,19 @@ void Lohkovalinta::cmdValitseKaikki_Click()
     lstLohkot->viewport()->update();
 }
 
+void sijoitaDialogi(QWidget& dialogi, Lohkovalinta& valinta, QWidget& oma, QPushButton& ohje, QPushButton& sulje)
+{
+    auto* oikea = new QVBoxLayout;
+    oikea->addWidget(&oma);
+    oikea->addStretch(1);
+    auto* alaosa = new QHBoxLayout;
+    alaosa->addStretch(1);
+    alaosa->addWidget(&ohje);
+    alaosa->addWidget(&sulje);
+    oikea->addLayout(alaosa);
+    auto* runko = new QHBoxLayout(&dialogi);
+    runko->addWidget(&valinta, 1);
+    runko->addLayout(oikea);
+}
+
 } // namespace records::ui

@@ -45,4 +45,8 @@ private:
     Suunnitteluikkuna ikkuna_;
 };
 
+// Lays out a several-parcel dialog: the parcel choice on the left, and on the
+// right the dialog's own part above "Ohje" and "Sulje".
+void sijoitaDialogi(QWidget& dialogi, Lohkovalinta& valinta, QWidget& oma, QPushButton& ohje, QPushButton& sulje);
+
 } // namespace records::ui

@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace records::ui {
 
@@ -54,17 +53,7 @@ Useidenmerkintadialogi::Useidenmerkintadialogi(const QString& otsikko, const QSt
 
     cmdSulje = new QPushButton("Sulje", this);
     cmdOhje = new QPushButton("Ohje", this);
-    auto* oikea = new QVBoxLayout;
-    oikea->addWidget(fraMerkinta);
-    oikea->addStretch(1);
-    auto* alaosa = new QHBoxLayout;
-    alaosa->addStretch(1);
-    alaosa->addWidget(cmdOhje);
-    alaosa->addWidget(cmdSulje);
-    oikea->addLayout(alaosa);
-    auto* runko = new QHBoxLayout(this);
-    runko->addWidget(valinta_, 1);
-    runko->addLayout(oikea);
+    sijoitaDialogi(*this, *valinta_, *fraMerkinta, *cmdOhje, *cmdSulje);
 
     connect(cmdMerkitse, &QPushButton::clicked, this, [this] { cmdMerkitse_Click(); });
     connect(cmdSulje, &QPushButton::clicked, this, &QDialog::reject);

@@ -19,7 +19,6 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 namespace records::ui {
 
@@ -45,17 +44,7 @@ frmTuoLannoitteetSuunnitelmastaUseita::frmTuoLannoitteetSuunnitelmastaUseita(Suu
     tbTab->addTab(luoKylvosivu(), "Hae kasvi, merkitse kylvö   ");
     taytetaan_ = false;
 
-    auto* oikea = new QVBoxLayout;
-    oikea->addWidget(tbTab);
-    oikea->addStretch(1);
-    auto* alaosa = new QHBoxLayout;
-    alaosa->addStretch(1);
-    alaosa->addWidget(cmdOhje);
-    alaosa->addWidget(cmdSulje);
-    oikea->addLayout(alaosa);
-    auto* runko = new QHBoxLayout(this);
-    runko->addWidget(valinta_, 1);
-    runko->addLayout(oikea);
+    sijoitaDialogi(*this, *valinta_, *tbTab, *cmdOhje, *cmdSulje);
 
     connect(cmdSulje, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmdOhje, &QPushButton::clicked, this, [this] { PERUS::NaytaOhje(this, Ohjeaihe); });
