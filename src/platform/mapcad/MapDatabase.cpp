@@ -303,6 +303,17 @@ void MapDatabase::markDeleted()
     changes_.changed();
 }
 
+int MapDatabase::markEntityDeleted(const QString& section, const QString& id)
+{
+    changed();
+    // Spelt so that both sections are looked up through the key index.
+    auto statement = database_.prepare("UPDATE RECORDS SET DELETED = 1 WHERE DELETED = 0 AND ID = ?2 AND "
+                                       "SECTION IN (?1, CASE WHEN ?1 = 'E' THEN 'P' ELSE ?1 END)");
+    statement.bind(1, section.trimmed()).bind(2, id.trimmed()).execute();
+    changes_.changed();
+    return database_.changes();
+}
+
 void MapDatabase::pack()
 {
     changed();

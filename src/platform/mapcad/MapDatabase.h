@@ -71,6 +71,8 @@ public:
     // the number removed.
     int deleteEntity(const QString& section, const QString& id);
     void markDeleted();
+    // Marks deleted the records deleteEntity would remove; the number marked.
+    int markEntityDeleted(const QString& section, const QString& id);
     // Removes the records marked deleted for good.
     void pack();
     EntityCopy copyEntity(const QString& id) const;
