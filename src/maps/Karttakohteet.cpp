@@ -6,8 +6,6 @@
 #include "maps/Kerrosmuotoilut.h"
 #include "platform/db/Transaction.h"
 
-#include <QSet>
-
 namespace basKartta {
 
 namespace {
@@ -249,30 +247,13 @@ QStringList KerrostenAvaimet(MapDatabase& kartta, const QStringList& nimet)
 
 int MerkitseKerroksenKohteet(MapDatabase& kartta, const QStringList& avaimet)
 {
-    int merkitty = 0;
-    for (bool lisaa = kartta.moveFirst(); lisaa; lisaa = kartta.skip()) {
-        if (kartta.getField("SECTION").trimmed() == "E" && avaimet.contains(kartta.getField("LAYER").trimmed())) {
-            kartta.markDeleted();
-            ++merkitty;
-        }
-    }
-    return merkitty;
+    return kartta.markLayerEntitiesDeleted(avaimet);
 }
 
 int MerkitseKerroksenKuviot(MapDatabase& kartta, const QStringList& avaimet,
                             const std::function<void(const QString&)>& ennen)
 {
-    QStringList kuviot;
-    QSet<QString> nahdyt;
-    for (bool lisaa = kartta.moveFirst(); lisaa; lisaa = kartta.skip()) {
-        if (kartta.getField("SECTION").trimmed() != "E" || !avaimet.contains(kartta.getField("LAYER").trimmed()))
-            continue;
-        const QString id = kartta.getField("ID").trimmed();
-        if (!nahdyt.contains(id)) {
-            nahdyt.insert(id);
-            kuviot << id;
-        }
-    }
+    const QStringList kuviot = kartta.layerEntityIds(avaimet);
     for (const QString& id : kuviot) {
         if (ennen)
             ennen(id);
