@@ -19,8 +19,11 @@ struct Message {
     Buttons buttons = Buttons::Ok;
     QString title;
     bool systemModal = false;
-    // The help topic the box's "Ohje" button opens; no such button without one.
+    // The help topic the box's "Ohje" button and F1 open; no such button without one.
     std::optional<qint32> helpContext = std::nullopt;
+    // The help collection of the topic by the name the program knows it; empty
+    // for the program's own help.
+    QString helpCollection = {};
 };
 
 // Shows messages and asks questions for the core. The windows layer installs one

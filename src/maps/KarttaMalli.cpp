@@ -7,7 +7,10 @@
 #include "common/Tiedostot.h"
 #include "maps/KartanPolut.h"
 #include "maps/Kartanpiirto.h"
+#include "maps/Kartantyhjennys.h"
+#include "maps/Karttamuotoilut.h"
 #include "maps/Karttatasot.h"
+#include "maps/Mittakaava.h"
 #include "maps/Otsikkotietueet.h"
 #include "maps/Taustakartta.h"
 
@@ -43,8 +46,8 @@ std::optional<qint32> valilehdenOhjeaihe(const QString& otsikko)
     return std::nullopt;
 }
 
-KarttaMalli::KarttaMalli(platform::mapcad::MapControl& kartta, Ikkuna ikkuna)
-    : kartta_(kartta), ikkuna_(std::move(ikkuna))
+KarttaMalli::KarttaMalli(platform::mapcad::MapControl& kartta, Ikkuna ikkuna, KartanSuunnitelma* suunnitelma)
+    : kartta_(kartta), ikkuna_(std::move(ikkuna)), suunnitelma_(suunnitelma)
 {
 }
 
@@ -293,6 +296,48 @@ void KarttaMalli::cmdUusiKartta_HaeTausta()
                          common::Icon::Stop);
     }
     mbToimintoKesken_ = false;
+}
+
+void KarttaMalli::cmdAsetaMitat_Click()
+{
+    if (mbToimintoKesken_ || !TarkastaKartasta(Vaatimus::KarttaJaTausta))
+        return;
+    mbToimintoKesken_ = true;
+    if (ikkuna_.LukitseOhjaimet)
+        ikkuna_.LukitseOhjaimet({"lblOpaste", "picKehys", "picAlaosa", "tabToiminnot"});
+    AsetaMitat({kartta_, msDBFTiedosto_, msTaustakartta_, ikkuna_.picMalli, ikkuna_.NaytaMuutoslomake},
+               mbOnkoMittakaavaAnnettu_);
+    if (ikkuna_.VapautaOhjaimet)
+        ikkuna_.VapautaOhjaimet({});
+    mbToimintoKesken_ = false;
+}
+
+void KarttaMalli::cmdAsetaMuotoilut_Click()
+{
+    if (mbToimintoKesken_ || !TarkastaKartasta(Vaatimus::Kaikki))
+        return;
+    mbToimintoKesken_ = true;
+    kartta_.setBusy(true);
+    basKartta::AsetaMuotoilut(msDBFTiedosto_, [this](Muutoslomake& jasenet, int tila) {
+        kartta_.setBusy(false);
+        const bool hyvaksytty = ikkuna_.NaytaMuutoslomake && ikkuna_.NaytaMuutoslomake(jasenet, tila);
+        kartta_.setBusy(true);
+        return hyvaksytty;
+    });
+    PaivitaKerrokset();
+    kartta_.setBusy(false);
+    mbToimintoKesken_ = false;
+}
+
+bool KarttaMalli::cmdPoistaKerrokset_Click(const std::array<bool, 7>& valitut,
+                                           const std::function<void(const QString&)>& ennenKuviota)
+{
+    if (!TarkastaKartasta(Vaatimus::Kaikki))
+        return false;
+    mbToimintoKesken_ = true;
+    const bool tyhjenna = TyhjennaKartta(kartta_, msDBFTiedosto_, valitut, suunnitelma_, ennenKuviota);
+    mbToimintoKesken_ = false;
+    return tyhjenna;
 }
 
 QString KarttaMalli::kartanTiedot() const

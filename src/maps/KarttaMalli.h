@@ -1,5 +1,6 @@
 #pragma once
 
+#include "maps/MuutosMalli.h"
 #include "platform/mapcad/MapControl.h"
 
 #include <QString>
@@ -7,6 +8,8 @@
 #include <array>
 #include <functional>
 #include <optional>
+
+class KartanSuunnitelma;
 
 namespace maps {
 
@@ -53,12 +56,17 @@ public:
         std::function<bool(const QString& nykyinen)> NaytaTeeUusiKartta;
         // The bitmap file the user chose for a background; empty when none.
         std::function<QString()> valitseTaustakuva;
+        // The formatting and map-size dialog.
+        MuutoslomakkeenNaytto NaytaMuutoslomake;
+        // The sample that measures the height of the map's texts.
+        basKartta::Mallikuva* picMalli = nullptr;
     };
 
     // The labels of the File menu's list: at most this many are shown.
     static constexpr int NaytettaviaKarttoja = 5;
 
-    KarttaMalli(platform::mapcad::MapControl& kartta, Ikkuna ikkuna);
+    // The plan the window belongs to gives the map links that emptying a map changes.
+    KarttaMalli(platform::mapcad::MapControl& kartta, Ikkuna ikkuna, KartanSuunnitelma* suunnitelma = nullptr);
 
     // The map open (its path without extension), its background and scale.
     const QString& msDBFTiedosto() const { return msDBFTiedosto_; }
@@ -128,6 +136,14 @@ public:
     void cmdUusiKartta_Kasittele();
     // "Hae tausta".
     void cmdUusiKartta_HaeTausta();
+    // "Mittakaava": the map's width and height in nature.
+    void cmdAsetaMitat_Click();
+    // "Muotoilut": the formats of the map's layers and texts.
+    void cmdAsetaMuotoilut_Click();
+    // "Tyhjennä" with the boxes ticked; true when the boxes are to be cleared.
+    // `ennenKuviota` is told each polygon's ID before it is deleted.
+    bool cmdPoistaKerrokset_Click(const std::array<bool, 7>& valitut,
+                                  const std::function<void(const QString&)>& ennenKuviota = {});
     // "Kartan tiedot": its lines, and the command that shows them.
     QString kartanTiedot() const;
     void cmdNykyinenKartta_Click() const;
@@ -149,6 +165,7 @@ private:
 
     platform::mapcad::MapControl& kartta_;
     Ikkuna ikkuna_;
+    KartanSuunnitelma* suunnitelma_;
     QString msDBFTiedosto_;
     QString msTaustakartta_;
     bool mbOnkoMittakaavaAnnettu_ = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/mapcad/MapDatabase.h"
+#include "platform/mapcad/MapStyle.h"
 
 #include <QString>
 
@@ -8,6 +9,13 @@
 namespace basKartta {
 
 using platform::mapcad::MapDatabase;
+
+// The colour of a colour number as the canvas shows it: entry n mod 14 of its
+// table; none for a negative number. 256, the layer's colour, is never given here.
+inline std::optional<platform::mapcad::Rgb> PalautaVari(int numero)
+{
+    return platform::mapcad::paletteColour(numero);
+}
 
 // Writes the colour (kept negative when the stored one is) and the line style of
 // the layer whose name is given, and for LOHKOT and ESTEET the default fill, as

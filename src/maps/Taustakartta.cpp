@@ -166,8 +166,11 @@ bool LaskeTekstinKorkeus(const QString& polku, const QString& kuva, MapControl& 
         polku, [&](MapDatabase& kartta) { return LaskeTekstinKorkeus(kartta, kuva, ohjain, korkeus, koko, malli); });
 }
 
-bool PaivitaTekstinKoko(MapControl& ohjain, MapDatabase& kartta, const QString& kuva, Mallikuva& malli)
+bool PaivitaTekstinKoko(MapControl& ohjain, MapDatabase& kartta, const QString& kuva, Mallikuva& malli,
+                        bool* tallennettu)
 {
+    if (tallennettu)
+        *tallennettu = false;
     Tekstityyli tyyli;
     LueTekstityyli(kartta, tyyli);
     malli.asetaFontti(tyyli.fontti, tyyli.lihavoitu, tyyli.koko);
@@ -176,6 +179,8 @@ bool PaivitaTekstinKoko(MapControl& ohjain, MapDatabase& kartta, const QString& 
     tyyli.korkeus = korkeus > 0 ? korkeus : 21;
     if (!TallennaTekstityyli(kartta, tyyli))
         return false;
+    if (tallennettu)
+        *tallennettu = true;
     return korkeus != 0;
 }
 

@@ -55,8 +55,10 @@ bool LaskeTekstinKorkeus(const QString& polku, const QString& kuva, MapControl& 
                          const Mallikuva& malli);
 
 // Stores the height of new texts again after the map's size changed: the
-// computed one, or 21 when it comes out 0. True when it did not come out 0.
-bool PaivitaTekstinKoko(MapControl& ohjain, MapDatabase& kartta, const QString& kuva, Mallikuva& malli);
+// computed one, or 21 when it comes out 0. True when it did not come out 0;
+// `tallennettu` tells whether the style was stored at all.
+bool PaivitaTekstinKoko(MapControl& ohjain, MapDatabase& kartta, const QString& kuva, Mallikuva& malli,
+                        bool* tallennettu = nullptr);
 bool PaivitaTekstinKoko(MapControl& ohjain, const QString& polku, const QString& kuva, Mallikuva& malli);
 
 } // namespace basKartta

@@ -87,12 +87,17 @@ Answer MessageBoxPresenter::show(const Message& message)
     if (message.buttons == Buttons::YesNoDefaultNo || message.buttons == Buttons::YesNoCancelDefaultNo)
         box.setDefaultButton(QMessageBox::No);
     QPushButton* ohje = message.helpContext ? box.addButton("Ohje", QMessageBox::HelpRole) : nullptr;
+    // F1 in the box finds the topic, and the collection, where the help key looks.
+    if (message.helpContext)
+        box.setProperty("ohjeTunnus", *message.helpContext);
+    if (!message.helpCollection.isEmpty())
+        box.setProperty("ohjeKokoelma", message.helpCollection);
     for (;;) {
         const int painettu = box.exec();
         // Help leaves the question open.
         if (!ohje || box.clickedButton() != ohje)
             return vastaus(painettu);
-        PERUS::NaytaOhje(box.parentWidget(), *message.helpContext);
+        PERUS::NaytaOhje(&box, *message.helpContext);
     }
 }
 

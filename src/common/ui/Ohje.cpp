@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QUrl>
 
 namespace PERUS {
@@ -80,13 +81,18 @@ qint32 OletusOhjeaihe(const QWidget* kutsuja)
 
 void NaytaOhje(QWidget* kutsuja, std::optional<qint32> konteksti)
 {
+    // A message box is gone once answered: the help belongs to the window under it.
+    QWidget* omistaja = kutsuja;
+    if (kutsuja && qobject_cast<QMessageBox*>(kutsuja->window()))
+        omistaja = kutsuja->window()->parentWidget();
     if (const auto kokoelma = omaKokoelma(kutsuja)) {
         platform::help::HelpWindow::showTopic(kokoelma->nimi, konteksti.value_or(kokoelma->oletus), {kokoelma->oletus},
-                                              kutsuja);
+                                              omistaja);
         return;
     }
     const qint32 oletus = OletusOhjeaihe(kutsuja);
-    platform::help::HelpWindow::showTopic(OhjelmanOhje, konteksti.value_or(oletus), {oletus, YleinenOhjeaihe}, kutsuja);
+    platform::help::HelpWindow::showTopic(OhjelmanOhje, konteksti.value_or(oletus), {oletus, YleinenOhjeaihe},
+                                          omistaja);
 }
 
 void SuljeOhje()

@@ -1,6 +1,7 @@
 #include "maps/ui/Kartanohjaimet.h"
 
 #include "common/ui/Kuvat.h"
+#include "maps/Kartantyhjennys.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -84,9 +85,7 @@ QWidget* Kartanohjaimet::karttasivu()
 
     cmdNykyinenKartta = painike("cmdNykyinenKartta", "Kartan tiedot", {}, "ico16Info");
     cmdAsetaMitat = painike("cmdAsetaMitat", "Mittakaava", "Aseta kartan mittakaava");
-    tulossa(*cmdAsetaMitat);
     cmdAsetaMuotoilut = painike("cmdAsetaMuotoilut", "Muotoilut", "Aseta piirrosten väri ym...", "ico16Korjaa");
-    tulossa(*cmdAsetaMuotoilut);
     cmdUusiKartta[0] =
         painike(indeksilla("cmdUusiKartta", 0), "Hae tausta", "Vaihda taustakartta toiseksi", "ico16AvaaKansio");
     chkPiilotaTausta = ruutu("chkPiilotaTausta", " Piilota tausta", "Piilota taustakartta");
@@ -102,20 +101,12 @@ QWidget* Kartanohjaimet::karttasivu()
     auto* tyhjenna = new QWidget;
     auto* t = new QVBoxLayout(tyhjenna);
     t->addWidget(nimetty(new QLabel("Mitä kartalta poistetaan"), "Label7"));
-    const std::array<const char*, 7> poistettavat{"Lohkot, nimet ja esteet",
-                                                  "Viivat",
-                                                  "Kylvö- ja lannoitusmerkinnät",
-                                                  "Lannankäyttömerkinnät",
-                                                  "Hoitomerkinnät",
-                                                  "Sadonkojuumerkinnät",
-                                                  "Vapaa ..."};
+    const std::array<const char*, 7>& poistettavat = maps::PoistettavienOtsikot();
     for (int i = 0; i < 7; ++i) {
         chkPoista[size_t(i)] = ruutu(indeksilla("chkPoista", i), poistettavat[size_t(i)]);
-        tulossa(*chkPoista[size_t(i)]);
         t->addWidget(chkPoista[size_t(i)]);
     }
     cmdPoistaKerrokset = painike("cmdPoistaKerrokset", "Tyhjennä", {}, "ico16Trash");
-    tulossa(*cmdPoistaKerrokset);
     t->addWidget(cmdPoistaKerrokset);
 
     SSTab2 = nimetty(new QTabWidget, "SSTab2");

@@ -9,6 +9,8 @@
 #include "maps/Karttakansiot.h"
 #include "maps/ui/KartanOhje.h"
 #include "maps/ui/Kartanohjaimet.h"
+#include "maps/ui/Tekstimalli.h"
+#include "maps/ui/frmMuutos.h"
 #include "maps/ui/frmUusiKartta.h"
 #include "platform/mapcad/ui/MapCanvas.h"
 
@@ -92,7 +94,8 @@ frmKartta::frmKartta(QMdiArea& tyoalue, KartanSuunnitelma& suunnitelma)
     asettelu->addWidget(picOpastekehys_);
     asettelu->addLayout(sisalto, 1);
 
-    malli_ = std::make_unique<maps::KarttaMalli>(*ocxKartta_, ikkuna());
+    tekstimalli_ = std::make_unique<Tekstimalli>(*ohjaimet_->picMalli);
+    malli_ = std::make_unique<maps::KarttaMalli>(*ocxKartta_, ikkuna(), &suunnitelma_);
     luoValikot();
     kytke();
     ocxKartta_->setDisplayOption(5);
@@ -130,6 +133,14 @@ maps::KarttaMalli::Ikkuna frmKartta::ikkuna()
             this, PERUS::Avaus, basKartta::KarttojenKansio(), {}, "BMP- kuvat |*.BMP", {},
             PERUS::FileMustExist | PERUS::PathMustExist | PERUS::HideReadOnly | PERUS::NoChangeDir);
     };
+    i.NaytaMuutoslomake = [this](maps::Muutoslomake& jasenet, int tila) {
+        maps::MuutosMalli::Kartta kartta;
+        kartta.ohjain = ocxKartta_;
+        kartta.opaste = [this](const QString& teksti) { lblOpaste_->setText(teksti); };
+        kartta.malli = tekstimalli_.get();
+        return frmMuutos::NaytaMuutoslomake(jasenet, tila, kartta, window());
+    };
+    i.picMalli = tekstimalli_.get();
     return i;
 }
 
@@ -285,6 +296,9 @@ void frmKartta::kytke()
     connect(o.cmdUusiKartta[1], &QPushButton::clicked, this, [this] { malli_->cmdUusiKartta_Kasittele(); });
     connect(o.cmdUusiKartta[0], &QPushButton::clicked, this, [this] { malli_->cmdUusiKartta_HaeTausta(); });
     connect(o.cmdNykyinenKartta, &QPushButton::clicked, this, [this] { malli_->cmdNykyinenKartta_Click(); });
+    connect(o.cmdAsetaMitat, &QPushButton::clicked, this, [this] { malli_->cmdAsetaMitat_Click(); });
+    connect(o.cmdAsetaMuotoilut, &QPushButton::clicked, this, [this] { malli_->cmdAsetaMuotoilut_Click(); });
+    connect(o.cmdPoistaKerrokset, &QPushButton::clicked, this, &frmKartta::cmdPoistaKerrokset_Click);
     connect(o.chkPiilotaTausta, &QCheckBox::toggled, this, [this](bool v) { malli_->chkPiilotaTausta_Click(v); });
     for (int i = 0; i < 3; ++i) {
         connect(o.chkNaytaKerrokset[size_t(i)], &QToolButton::toggled, this,
@@ -305,6 +319,17 @@ void frmKartta::kytke()
                 ponnahdusvalikot_[t]->popup(QCursor::pos());
         }
     });
+}
+
+void frmKartta::cmdPoistaKerrokset_Click()
+{
+    std::array<bool, 7> valitut{};
+    for (size_t i = 0; i < valitut.size(); ++i)
+        valitut[i] = ohjaimet_->chkPoista[i]->isChecked();
+    if (!malli_->cmdPoistaKerrokset_Click(valitut))
+        return;
+    for (QCheckBox* ruutu : ohjaimet_->chkPoista)
+        ruutu->setChecked(false);
 }
 
 void frmKartta::MuodostaTiedostovalikko(const QStringList& polut)

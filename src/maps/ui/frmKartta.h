@@ -10,6 +10,7 @@
 #include <memory>
 
 class Kartanohjaimet;
+class Tekstimalli;
 class KartanSuunnitelma;
 class QAction;
 class QFrame;
@@ -79,6 +80,7 @@ private:
     void naytaValinnat();
     void naytaTiedostovalikko();
     void naytaOhje();
+    void cmdPoistaKerrokset_Click();
     void sovitaTyoalueeseen();
     QList<QObject*> lukittavat() const;
     maps::KarttaMalli::Ikkuna ikkuna();
@@ -91,6 +93,7 @@ private:
     QFrame* picOpastekehys_;
     QToolButton* cmdPiirrosSeis_;
     QLabel* lblOpaste_;
+    std::unique_ptr<Tekstimalli> tekstimalli_;
     std::unique_ptr<maps::KarttaMalli> malli_;
     QList<QAction*> valikot_;
     QAction* mnuUusiKartta_ = nullptr;

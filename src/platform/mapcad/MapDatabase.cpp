@@ -10,6 +10,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QUuid>
 #include <algorithm>
 #include <limits>
@@ -301,6 +303,51 @@ void MapDatabase::markDeleted()
     changed();
     database_.prepare("UPDATE RECORDS SET DELETED = 1 WHERE HANDLE = ?1").bind(1, current_.handle).execute();
     changes_.changed();
+}
+
+int MapDatabase::markEntityDeleted(const QString& section, const QString& id)
+{
+    changed();
+    // Spelt so that both sections are looked up through the key index.
+    auto statement = database_.prepare("UPDATE RECORDS SET DELETED = 1 WHERE DELETED = 0 AND ID = ?2 AND "
+                                       "SECTION IN (?1, CASE WHEN ?1 = 'E' THEN 'P' ELSE ?1 END)");
+    statement.bind(1, section.trimmed()).bind(2, id.trimmed()).execute();
+    changes_.changed();
+    return database_.changes();
+}
+
+namespace {
+
+// The layer keys as a JSON array for json_each: a list of any length bound as one value.
+QString keyList(const QStringList& keys)
+{
+    QStringList trimmed;
+    for (const QString& key : keys)
+        trimmed << key.trimmed();
+    return QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(trimmed)).toJson(QJsonDocument::Compact));
+}
+
+} // namespace
+
+QStringList MapDatabase::layerEntityIds(const QStringList& layerKeys) const
+{
+    auto rows = database_.prepare("SELECT ID FROM RECORDS WHERE SECTION = 'E' AND DELETED = 0 AND TRIM(LAYER) IN "
+                                  "(SELECT value FROM json_each(?1)) GROUP BY TRIM(ID) ORDER BY MIN(HANDLE)");
+    rows.bind(1, keyList(layerKeys));
+    QStringList ids;
+    while (rows.next())
+        ids << rows.text("ID").trimmed();
+    return ids;
+}
+
+int MapDatabase::markLayerEntitiesDeleted(const QStringList& layerKeys)
+{
+    changed();
+    auto statement = database_.prepare("UPDATE RECORDS SET DELETED = 1 WHERE SECTION = 'E' AND DELETED = 0 AND "
+                                       "TRIM(LAYER) IN (SELECT value FROM json_each(?1))");
+    statement.bind(1, keyList(layerKeys)).execute();
+    changes_.changed();
+    return database_.changes();
 }
 
 void MapDatabase::pack()

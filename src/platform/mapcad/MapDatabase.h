@@ -71,6 +71,12 @@ public:
     // the number removed.
     int deleteEntity(const QString& section, const QString& id);
     void markDeleted();
+    // Marks deleted the records deleteEntity would remove; the number marked.
+    int markEntityDeleted(const QString& section, const QString& id);
+    // The IDs of the entities on the layers of the keys, in record order, each once.
+    QStringList layerEntityIds(const QStringList& layerKeys) const;
+    // Marks deleted every entity record on the layers of the keys; the number marked.
+    int markLayerEntitiesDeleted(const QStringList& layerKeys);
     // Removes the records marked deleted for good.
     void pack();
     EntityCopy copyEntity(const QString& id) const;

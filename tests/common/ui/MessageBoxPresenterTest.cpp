@@ -55,4 +55,28 @@ TEST(MessageBoxPresenterTest, HelpOpensTheTopicAndTheQuestionStaysOpen)
     EXPECT_EQ(esittaja.show(kysymys), common::Answer::Yes);
 }
 
+// A topic of the map help opens there, and the help stays when the box is answered.
+TEST(MessageBoxPresenterTest, AMapHelpTopicOpensInTheMapHelpAndOutlivesTheBox)
+{
+    common::ui::MessageBoxPresenter esittaja;
+    common::Message kysymys;
+    kysymys.text = "Onko tämä sama tila?";
+    kysymys.icon = common::Icon::Warning;
+    kysymys.buttons = common::Buttons::YesNoDefaultNo;
+    kysymys.helpContext = 887;
+    kysymys.helpCollection = "kartta.chm";
+    whenShown<QMessageBox>([&](QMessageBox& laatikko) {
+        // F1 in the box looks here.
+        EXPECT_EQ(laatikko.property("ohjeTunnus").toInt(), 887);
+        EXPECT_EQ(laatikko.property("ohjeKokoelma").toString(), "kartta.chm");
+        whenShown<QMessageBox>([&](QMessageBox& uudelleen) { uudelleen.button(QMessageBox::No)->click(); });
+        painike(laatikko, "Ohje")->click();
+    });
+    EXPECT_EQ(esittaja.show(kysymys), common::Answer::No);
+    ASSERT_NE(platform::help::HelpWindow::current(), nullptr);
+    EXPECT_EQ(platform::help::HelpWindow::current()->collection().name(), "kartta.chm");
+    EXPECT_EQ(platform::help::HelpWindow::current()->currentTopic(), 887);
+    platform::help::HelpWindow::quit();
+}
+
 } // namespace

@@ -1,11 +1,14 @@
 #include "maps/ui/frmKartta.h"
+#include "common/NumberRules.h"
 #include "common/ScopedEnvironment.h"
 #include "common/ui/Ohje.h"
 #include "common/ui/Tiedostodialogi.h"
 #include "maps/Karttakansiot.h"
 #include "maps/Karttatietokanta.h"
+#include "maps/Kerrosmuotoilut.h"
 #include "maps/Otsikkotietueet.h"
 #include "maps/ui/Kartanohjaimet.h"
+#include "maps/ui/frmMuutos.h"
 #include "maps/ui/frmUusiKartta.h"
 #include "plandb/PlanFixture.h"
 #include "plandb/Tila.h"
@@ -15,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
@@ -66,6 +70,7 @@ protected:
     ~frmKarttaTest() override
     {
         frmUusiKartta::Ajo = nullptr;
+        frmMuutos::Ajo = nullptr;
         common::ui::setFileDialogRunner({});
         if (suunnitelma)
             suunnitelma->Unload();
@@ -245,8 +250,9 @@ TEST_F(frmKarttaTest, WhileTheToolWaitsTheWindowKeepsItsTabAndRefusesMenusAndEve
     EXPECT_FALSE(k.cmdPiirrosSeis()->isVisible());
     EXPECT_TRUE(k.ohjaimet().cmdLopeta->isEnabled());
     // The controls whose commands are still to come stay disabled.
-    EXPECT_FALSE(k.ohjaimet().cmdAsetaMitat->isEnabled());
-    EXPECT_EQ(k.ohjaimet().cmdAsetaMitat->toolTip(), "Tulossa myöhemmin");
+    EXPECT_FALSE(k.ohjaimet().cmdLiitaLohkoihin->isEnabled());
+    EXPECT_EQ(k.ohjaimet().cmdLiitaLohkoihin->toolTip(), "Tulossa myöhemmin");
+    EXPECT_TRUE(k.ohjaimet().cmdAsetaMitat->isEnabled());
     EXPECT_TRUE(suunnitelma);
     EXPECT_NE(kartta(), nullptr);
 
@@ -288,6 +294,84 @@ TEST_F(frmKarttaTest, F1AndOhjeOpenTheMapHelpAtTheTabsTopic)
     k.ohjaimet().cmdOhje->click();
     EXPECT_EQ(platform::help::HelpWindow::current()->currentTopic(), 930);
     PERUS::SuljeOhje();
+}
+
+// Runs the action once the canvas waits for a point.
+void kunOdottaa(MapCanvas& kangas, std::function<void()> toiminto)
+{
+    QTimer::singleShot(10, &kangas, [&kangas, toiminto] {
+        if (kangas.isWaitingForPoint())
+            toiminto();
+        else
+            kunOdottaa(kangas, toiminto);
+    });
+}
+
+TEST_F(frmKarttaTest, TheScaleComesFromADrawnLineAndTheParcelsTakeANewFormat)
+{
+    QDir().mkpath(juuri() + "/maki");
+    const QString pelto = basKartta::LuoUusiKartta("PELTO", juuri() + "/maki");
+    EXPECT_TRUE(basKartta::TallennaTaustakartanNimi(pelto, bittikartta(juuri() + "/maki/pelto.bmp")));
+    suunnitelma->mcolKarttojenLiitokset.LisaaLiitos(avain, pelto + ".dbf", "F0000001");
+    suunnitelma->cmdKartta->click();
+    ASSERT_NE(kartta(), nullptr);
+    frmKartta& k = *kartta();
+    ASSERT_EQ(k.malli().msDBFTiedosto(), pelto) << boxes.texts().join("\n").toStdString();
+    ASSERT_FALSE(k.malli().mbOnkoMittakaavaAnnettu());
+    MapCanvas& kangas = k.ocxKartta();
+    boxes.messages.clear();
+
+    double mitattu = 0;
+    frmMuutos::Ajo = [&](frmMuutos& d) {
+        EXPECT_EQ(d.windowTitle(), "Kartan mitat");
+        EXPECT_EQ(d.txtMitat[0]->text(), "0");
+        EXPECT_TRUE(d.isVisible());
+        kunOdottaa(kangas, [&] {
+            EXPECT_FALSE(d.cmdHyvaksy->isEnabled());
+            EXPECT_FALSE(d.cmdOsoita->isEnabled());
+            QTest::mouseClick(&kangas, Qt::LeftButton, {}, QPoint(40, 100));
+            kunOdottaa(kangas, [&] { QTest::mouseClick(&kangas, Qt::LeftButton, {}, QPoint(240, 100)); });
+        });
+        d.cmdOsoita->click();
+        mitattu = d.malli().jasenet().mdMitattuW;
+        EXPECT_GT(mitattu, 0);
+        EXPECT_TRUE(d.cmdLaske[0]->isEnabled());
+        EXPECT_TRUE(d.cmdHyvaksy->isEnabled());
+        QTest::keyClicks(d.txtPituus, "250,5");
+        EXPECT_EQ(d.txtPituus->text(), "250.5");
+        d.cmdLaske[0]->click();
+        d.cmdHyvaksy->click();
+    };
+    k.ohjaimet().cmdAsetaMitat->click();
+    EXPECT_TRUE(k.malli().mbOnkoMittakaavaAnnettu()) << boxes.texts().join("\n").toStdString();
+    double korkeus = 0;
+    double leveys = 0;
+    ASSERT_TRUE(basKartta::LueKartanMitat(pelto, korkeus, leveys));
+    EXPECT_EQ(leveys, common::Int(100 * 250.5 / mitattu * 100) / 100);
+    EXPECT_GT(korkeus, 0);
+    EXPECT_TRUE(k.ohjaimet().cmdLopeta->isEnabled());
+
+    frmMuutos::Ajo = [](frmMuutos& d) {
+        EXPECT_EQ(d.windowTitle(), "Muotoilut");
+        EXPECT_FALSE(d.cmdHyvaksy->isEnabled());
+        d.optKohde[1]->click();
+        EXPECT_TRUE(d.cmdValinta[4]->property("merkitty").toBool());
+        EXPECT_FALSE(d.cmbFontti->isEnabled());
+        d.cmdValinta[2]->click();
+        d.optAihe[2]->click();
+        EXPECT_FALSE(d.cmdValinta[7]->isVisible());
+        d.cmdValinta[1]->click();
+        d.cmdHyvaksy->click();
+    };
+    boxes.messages.clear();
+    k.ohjaimet().cmdAsetaMuotoilut->click();
+    EXPECT_EQ(boxes.texts(), QStringList{"Taustakuvion muutokset koskevat vain uusia kuvioita.  \r\nVoit muuttaa jo "
+                                         "piirrettyjen kuvioiden taustaa \"Piirrä\" -välilehdeltä."});
+    int vari = 0;
+    int viiva = 0;
+    int taytto = 0;
+    ASSERT_TRUE(basKartta::LueKerroksenMuotoilu(pelto, "LOHKOT", vari, viiva, taytto));
+    EXPECT_EQ(std::tuple(vari, viiva, taytto), std::tuple(3, 1, 2));
 }
 
 } // namespace

@@ -64,8 +64,13 @@ QPen MapPainter::pen(const MapPicture& picture, const Item& item)
     const auto rgb = picture.colour(item);
     if (!rgb)
         return Qt::NoPen;
-    const LineStyle style = lineStyle(picture.lineStyleNumber(item));
-    QPen pen(colourOf(*rgb), style.width);
+    return linePen(colourOf(*rgb), picture.lineStyleNumber(item));
+}
+
+QPen MapPainter::linePen(const QColor& colour, int lineStyleNumber)
+{
+    const LineStyle style = lineStyle(lineStyleNumber);
+    QPen pen(colour, style.width);
     pen.setCosmetic(true);
     pen.setCapStyle(Qt::FlatCap);
     if (!style.dashes.empty()) {
@@ -82,8 +87,12 @@ QBrush MapPainter::brush(const MapPicture& picture, const Item& item)
     const auto rgb = picture.colour(item);
     if (!rgb || item.kind != Item::Kind::Polygon)
         return Qt::NoBrush;
-    const QColor colour = colourOf(*rgb);
-    const FillStyle fill = fillStyle(item.fill, item.pattern);
+    return fillBrush(colourOf(*rgb), item.fill, item.pattern);
+}
+
+QBrush MapPainter::fillBrush(const QColor& colour, int fillCode, const QString& pattern)
+{
+    const FillStyle fill = fillStyle(fillCode, pattern);
     switch (fill.kind) {
     case FillStyle::Kind::None:
         return Qt::NoBrush;

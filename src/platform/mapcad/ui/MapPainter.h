@@ -28,6 +28,10 @@ public:
     // The pen, the brush and the font of an item as painted.
     static QPen pen(const MapPicture& picture, const MapPicture::Item& item);
     static QBrush brush(const MapPicture& picture, const MapPicture::Item& item);
+    // The pen of a line style number and the brush of a fill code in a colour,
+    // as the map paints them.
+    static QPen linePen(const QColor& colour, int lineStyleNumber);
+    static QBrush fillBrush(const QColor& colour, int fill, const QString& pattern = {});
     static QFont font(const MapPicture::TextStyle& style);
     // The font families the map's fonts fall back to where they are missing.
     static void addFontSubstitutes();
