@@ -7,6 +7,7 @@
 #include "common/ui/Tiedostodialogi.h"
 #include "plans/Tiedostovalinta.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -54,6 +55,7 @@ frm102bVuokranantajat::frm102bVuokranantajat(QWidget* omistaja)
     lswVuokranantajat->setRootIsDecorated(false);
     lswVuokranantajat->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lswVuokranantajat->header()->setStretchLastSection(false);
+    lswVuokranantajat->viewport()->installEventFilter(this);
 
     auto* otsake = new QHBoxLayout;
     otsake->addWidget(new QLabel("102b-lomakkeen peruslohko:"));
@@ -129,10 +131,13 @@ void frm102bVuokranantajat::hyvaksy()
         accept();
 }
 
-void frm102bVuokranantajat::resizeEvent(QResizeEvent* tapahtuma)
+// The columns share the list's width whenever it changes.
+bool frm102bVuokranantajat::eventFilter(QObject* kohde, QEvent* tapahtuma)
 {
-    QDialog::resizeEvent(tapahtuma);
-    const int leveys = lswVuokranantajat->viewport()->width();
-    lswVuokranantajat->setColumnWidth(0, leveys * 45 / 100);
-    lswVuokranantajat->setColumnWidth(1, leveys * 52 / 100);
+    if (kohde == lswVuokranantajat->viewport() && tapahtuma->type() == QEvent::Resize) {
+        const int leveys = lswVuokranantajat->viewport()->width();
+        lswVuokranantajat->setColumnWidth(0, leveys * 45 / 100);
+        lswVuokranantajat->setColumnWidth(1, leveys * 52 / 100);
+    }
+    return QDialog::eventFilter(kohde, tapahtuma);
 }

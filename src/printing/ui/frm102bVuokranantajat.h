@@ -36,7 +36,7 @@ public:
     QPushButton* cmdOhje;
 
 protected:
-    void resizeEvent(QResizeEvent* tapahtuma) override;
+    bool eventFilter(QObject* kohde, QEvent* tapahtuma) override;
 
 private:
     explicit frm102bVuokranantajat(QWidget* omistaja);

@@ -258,6 +258,9 @@ TEST_F(frm102bTest, TheLandlordComesFromAnEarlierPlanOrTheShortList)
         d.cmdHae->click();
         ASSERT_EQ(d.lswVuokranantajat->topLevelItemCount(), 2);
         EXPECT_EQ(d.lswVuokranantajat->headerItem()->text(0), "Peruslohko");
+        const int leveys = d.lswVuokranantajat->viewport()->width();
+        EXPECT_EQ(d.lswVuokranantajat->columnWidth(0), leveys * 45 / 100);
+        EXPECT_EQ(d.lswVuokranantajat->columnWidth(1), leveys * 52 / 100);
         clickLine(*d.lswVuokranantajat, d.lswVuokranantajat->topLevelItem(0));
         d.cmdOK->click();
     });
