@@ -2,6 +2,7 @@
 
 #include "plandb/Frame.h"
 #include "platform/db/Database.h"
+#include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
 
 namespace basTIEDOSTOT {
@@ -78,8 +79,17 @@ bool LueVuokranantajat(const QString& polku, QStringList& peruslohkot, QStringLi
 {
     peruslohkot.clear();
     vuokranantajat.clear();
-    return plandb::ohjelmavirheella("Lue edelliset vuokranantajat", [&] {
-        auto rivi = Database::open(polku).prepare(
+    const bool luettu = plandb::ohjelmavirheella("Lue edelliset vuokranantajat", [&] {
+        // Another plan is only looked at: no columns of ours, no lock, no write.
+        const auto tietokanta = Database::open(polku, Database::Mode::ReadOnly);
+        if (!tietokanta.hasTable("tb102b")) {
+            // Plans older than the aid form have no landlords to give.
+            if (tietokanta.hasTable("LOHKOT"))
+                return true;
+            throw platform::db::Error(platform::db::TableNotFound,
+                                      QString("Tiedosto '%1' ei ole suunnitelma").arg(polku));
+        }
+        auto rivi = tietokanta.prepare(
             "SELECT fdsPeruslohkonTunnus, fdsVuokranantaja FROM tb102b ORDER BY fdsPeruslohkonTunnus");
         while (rivi.next()) {
             if (rivi.isNull("fdsPeruslohkonTunnus") || rivi.isNull("fdsVuokranantaja") ||
@@ -91,6 +101,8 @@ bool LueVuokranantajat(const QString& polku, QStringList& peruslohkot, QStringLi
         }
         return true;
     });
+    Database::closeIdle(polku);
+    return luettu;
 }
 
 } // namespace basTIEDOSTOT

@@ -86,4 +86,25 @@ TEST_F(PienetTaulutTest, LandlordsOfTheAidFormRows)
     EXPECT_EQ(landlords, QStringList({"Laine", "Virtanen", "Mäkelä"}));
 }
 
+// A plan older than the aid form has no landlords; a file that is no plan is the
+// reader's failure.
+TEST_F(PienetTaulutTest, LandlordsOfAnOlderPlanOrOfAFileThatIsNoPlan)
+{
+    QStringList ids{"vanha"}, landlords{"vanha"};
+    EXPECT_TRUE(LueVuokranantajat(folder.createVersion9Plan(), ids, landlords));
+    EXPECT_TRUE(ids.isEmpty());
+    EXPECT_TRUE(landlords.isEmpty());
+    EXPECT_TRUE(boxes.messages.isEmpty());
+
+    const QString other = folder.copyTemplate("muu.s10");
+    platform::db::Database::open(other).execute("DROP TABLE tb102b");
+    platform::db::Database::open(other).execute("DROP TABLE LOHKOT");
+    platform::db::Database::closeIdle(other);
+    EXPECT_FALSE(LueVuokranantajat(other, ids, landlords));
+    EXPECT_FALSE(LueVuokranantajat(folder.write("teksti.s10", "ei suunnitelma\n"), ids, landlords));
+    ASSERT_EQ(boxes.messages.size(), 2);
+    for (const auto& box : boxes.messages)
+        EXPECT_TRUE(box.text.contains("Lue edelliset vuokranantajat")) << box.text.toStdString();
+}
+
 } // namespace

@@ -10,6 +10,7 @@
 #include "platform/db/Error.h"
 #include "platform/ui/DataControl.h"
 #include "printing/Lomake102bKentat.h"
+#include "printing/ui/frm102bVuokranantajat.h"
 #include "state/GLOBAL.h"
 
 #include <QCheckBox>
@@ -82,6 +83,8 @@ frm102b::frm102b(const QString& polku, QWidget* omistaja)
       cmbSiemen(valinta(k::SiemenValinnat(), k::SiemenPituus, this)),
       cmbKylvosiemenenLaatu(valinta(k::KylvosiemenenLaatuValinnat(), k::KylvosiemenenLaatuPituus, this)),
       cmbOmistuksessa(valinta(k::OmistusValinnat(), k::OmistusPituus, this)), txtVuokranantaja(new QLineEdit(this)),
+      lstVuokranantajat(new QListWidget(this)), cmdVarastoi(new QPushButton(">", this)),
+      cmdPalauta(new QPushButton(">", this)), cmdHaeVuokranantajat(new QPushButton("Hae", this)),
       lblRivinNro(new QLabel(this)), lblApuRehulohko(new QLabel(this)), lblApuLaidunlohko(new QLabel(this)),
       chkRehulohko(new QCheckBox("Laajaperäistämispalkkioon oikeuttava  rehulohko", this)),
       chkLaidun(new QCheckBox("Laajaperäistämispalkkioon oikeuttava  laidunlohko", this)),
@@ -193,13 +196,52 @@ QWidget* frm102b::luoKentat()
     }
     rivi("Omistus", cmbOmistuksessa);
     ruudukko->addLayout(omistus, r++, 1, 1, 2);
-    rivi("vuokranantaja", txtVuokranantaja);
+    rivi("vuokranantaja", txtVuokranantaja, luoVuokranantajat(alue));
     ruudukko->addWidget(chkRehulohko, r++, 0, 1, 3);
     ruudukko->addWidget(chkLaidun, r++, 0, 1, 3);
     ruudukko->addWidget(new QLabel("Osin käsin täydennettävä, katso täyttöoppaasta", alue), r++, 0, 1, 3);
     ruudukko->setColumnStretch(1, 1);
     ruudukko->setRowStretch(r, 1);
     return alue;
+}
+
+QWidget* frm102b::luoVuokranantajat(QWidget* alue)
+{
+    auto* osa = new QWidget(alue);
+    auto* asettelu = new QHBoxLayout(osa);
+    asettelu->setContentsMargins(0, 0, 0, 0);
+    cmdVarastoi->setToolTip("Lisää listaan");
+    cmdPalauta->setToolTip("Hae listasta");
+    for (QPushButton* nuoli : {cmdVarastoi, cmdPalauta})
+        nuoli->setMaximumWidth(nuoli->fontMetrics().horizontalAdvance(">") + 16);
+    lstVuokranantajat->setMaximumHeight(lstVuokranantajat->fontMetrics().height() * 4);
+    asettelu->addWidget(cmdHaeVuokranantajat);
+    asettelu->addWidget(cmdVarastoi);
+    asettelu->addWidget(lstVuokranantajat, 1);
+    asettelu->addWidget(cmdPalauta);
+    return osa;
+}
+
+void frm102b::kytkeVuokranantajat()
+{
+    connect(cmdVarastoi, &QPushButton::clicked, this, [this] {
+        const int lisatty = vuokranantajat_.Varastoi(txtVuokranantaja->text());
+        if (lisatty < 0)
+            return;
+        lstVuokranantajat->addItem(vuokranantajat_.nimet()[lisatty]);
+        lstVuokranantajat->setCurrentRow(lisatty);
+    });
+    connect(cmdPalauta, &QPushButton::clicked, this, [this] {
+        const QListWidgetItem* valittu = lstVuokranantajat->currentItem();
+        const int rivi = valittu && valittu->isSelected() ? lstVuokranantajat->row(valittu) : -1;
+        if (const auto nimi = vuokranantajat_.Palauta(rivi))
+            txtVuokranantaja->setText(*nimi);
+    });
+    // Only a landlord the user accepted replaces what the field holds.
+    connect(cmdHaeVuokranantajat, &QPushButton::clicked, this, [this] {
+        if (const auto nimi = frm102bVuokranantajat::HaeVuokranantaja(txtPeruslohkonTunnus->text().trimmed()))
+            txtVuokranantaja->setText(*nimi);
+    });
 }
 
 void frm102b::luoValinnat()
@@ -252,6 +294,7 @@ void frm102b::kytke()
     komento(cmdNumero, &printing::Lomake102bMalli::Numeroi);
     komento(cmdTaytaSuunnitelmasta, &printing::Lomake102bMalli::TaytaSuunnitelmasta);
     connect(chkVainSuunnitellut, &QCheckBox::toggled, this, [this](bool vain) { malli_->asetaVainSuunnitellut(vain); });
+    kytkeVuokranantajat();
     connect(cmdSulje, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdOhje, &QPushButton::clicked, this, [this] { PERUS::NaytaOhje(this, Ohjeaihe); });
 
@@ -321,6 +364,9 @@ void frm102b::paivita()
                                                            cmbKylvosiemenenLaatu,
                                                            cmbOmistuksessa,
                                                            txtVuokranantaja,
+                                                           cmdVarastoi,
+                                                           cmdPalauta,
+                                                           cmdHaeVuokranantajat,
                                                            chkRehulohko,
                                                            chkLaidun,
                                                            cmbKasvivalikoima,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "printing/Lomake102bMalli.h"
+#include "printing/Vuokranantajat.h"
 
 #include <QDialog>
 #include <QSize>
@@ -47,6 +48,12 @@ public:
     QComboBox* cmbKylvosiemenenLaatu;
     QComboBox* cmbOmistuksessa;
     QLineEdit* txtVuokranantaja;
+    // The landlords typed so far: ">" stores the field's text (cmdVarastoi(0)),
+    // ">" fetches one back (cmdPalauta(0)); "Hae" asks an earlier plan's.
+    QListWidget* lstVuokranantajat;
+    QPushButton* cmdVarastoi;
+    QPushButton* cmdPalauta;
+    QPushButton* cmdHaeVuokranantajat;
     QLabel* lblRivinNro;
     QLabel* lblApuRehulohko;
     QLabel* lblApuLaidunlohko;
@@ -78,8 +85,11 @@ private:
     void kytke();
     void paivita();
     void naytaRivi();
+    QWidget* luoVuokranantajat(QWidget* alue);
+    void kytkeVuokranantajat();
 
     std::unique_ptr<printing::Lomake102bMalli> malli_;
     std::unique_ptr<platform::ui::DataControl> dtaLomake_;
+    printing::Vuokranantajalista vuokranantajat_;
     bool paivitetaan_ = false;
 };

@@ -1,10 +1,12 @@
 #include "printing/ui/frm102b.h"
+#include "common/ui/Tiedostodialogi.h"
 #include "common/ui/WhenShown.h"
 #include "common/ui/frmInputBox.h"
 #include "plandb/PlanFixture.h"
 #include "platform/report/FormLayout.h"
 #include "platform/report/Report.h"
 #include "platform/report/ui/ReportRunner.h"
+#include "printing/ui/frm102bVuokranantajat.h"
 #include "printing/ui/frmTulostus.h"
 
 #include <QApplication>
@@ -12,6 +14,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -22,10 +25,12 @@
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTest>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace {
 
+using common_ui_tests::clickLine;
 using common_ui_tests::whenShown;
 
 // A plan with a cereal parcel planned as "Ohra" and a grass parcel, and a program
@@ -206,6 +211,89 @@ TEST_F(frm102bTest, PdfPutsTheFirstRowsTextsInsideTheirBoxes)
             << loydetty->alue.right() << "," << loydetty->alue.bottom() << " outside " << ruutu.left() << ","
             << ruutu.top() << " - " << ruutu.right() << "," << ruutu.bottom();
     }
+}
+
+// "Hae" takes the landlord of the base parcel from an earlier plan; the dialog
+// keeps its list for the next call, and closing it leaves the field as typed.
+// The short list then gives a stored landlord back.
+TEST_F(frm102bTest, TheLandlordComesFromAnEarlierPlanOrTheShortList)
+{
+    const QString edellinen = folder.copyTemplate("edellinen.s10");
+    for (const auto& [avain, peruslohko, nimi] :
+         {std::tuple{1, "1000000009", "Laine"}, std::tuple{2, "1000000001", "Mäkelä \"Pekka\""}})
+        platform::db::Database::open(edellinen)
+            .prepare("INSERT INTO tb102b (fdlAvain, fdsPeruslohkonTunnus, fdsVuokranantaja) VALUES (?1, ?2, ?3)")
+            .bind(1, avain)
+            .bind(2, QString(peruslohko))
+            .bind(3, QString(nimi))
+            .execute();
+    platform::db::Database::closeIdle(edellinen);
+    QStringList suodattimet;
+    const auto aiempi = common::ui::setFileDialogRunner([&](QFileDialog& dialogi) {
+        suodattimet = dialogi.nameFilters();
+        dialogi.show();
+        auto* nimi = dialogi.findChild<QLineEdit*>("fileNameEdit");
+        if (!nimi)
+            return -1;
+        nimi->setText(edellinen);
+        QTest::keyClick(nimi, Qt::Key_Return);
+        return dialogi.result();
+    });
+
+    frm102b e(plan, nullptr);
+    e.show();
+    e.cmdTaytaSuunnitelmasta->click();
+    ASSERT_EQ(e.txtPeruslohkonTunnus->text(), "1000000001");
+    e.txtVuokranantaja->setText("Oma");
+    whenShown<frm102bVuokranantajat>([](frm102bVuokranantajat& d) {
+        EXPECT_EQ(d.windowTitle(), "Edellisen suunnitelman vuokranantajat");
+        EXPECT_EQ(d.lblVerrattavaPeruslohko->text(), "1000000001");
+        EXPECT_EQ(d.lswVuokranantajat->topLevelItemCount(), 0);
+        d.cmdPeruuta->click();
+    });
+    e.cmdHaeVuokranantajat->click();
+    EXPECT_EQ(e.txtVuokranantaja->text(), "Oma") << "closing the dialog keeps what was typed";
+
+    whenShown<frm102bVuokranantajat>([](frm102bVuokranantajat& d) {
+        d.cmdHae->click();
+        ASSERT_EQ(d.lswVuokranantajat->topLevelItemCount(), 2);
+        EXPECT_EQ(d.lswVuokranantajat->headerItem()->text(0), "Peruslohko");
+        const int leveys = d.lswVuokranantajat->viewport()->width();
+        EXPECT_EQ(d.lswVuokranantajat->columnWidth(0), leveys * 45 / 100);
+        EXPECT_EQ(d.lswVuokranantajat->columnWidth(1), leveys * 52 / 100);
+        clickLine(*d.lswVuokranantajat, d.lswVuokranantajat->topLevelItem(0));
+        d.cmdOK->click();
+    });
+    e.cmdHaeVuokranantajat->click();
+    EXPECT_EQ(suodattimet, QStringList{"suunnitelmat (*.s10 *.s90 *.s80)"});
+    EXPECT_EQ(e.txtVuokranantaja->text(), "Mäkelä \"Pekka\"");
+
+    e.txtVuokranantaja->clear();
+    whenShown<frm102bVuokranantajat>([](frm102bVuokranantajat& d) {
+        const auto valitut = d.lswVuokranantajat->selectedItems();
+        ASSERT_EQ(valitut.size(), 1) << "the list read before is there, the parcel's landlord chosen";
+        EXPECT_EQ(valitut.first()->text(1), "Mäkelä \"Pekka\"");
+        d.cmdOK->click();
+    });
+    e.cmdHaeVuokranantajat->click();
+    EXPECT_EQ(e.txtVuokranantaja->text(), "Mäkelä \"Pekka\"");
+
+    EXPECT_EQ(e.cmdVarastoi->toolTip(), "Lisää listaan");
+    EXPECT_EQ(e.cmdPalauta->toolTip(), "Hae listasta");
+    e.cmdVarastoi->click();
+    e.cmdVarastoi->click();
+    e.txtVuokranantaja->setText("Laine");
+    e.cmdVarastoi->click();
+    ASSERT_EQ(e.lstVuokranantajat->count(), 2);
+    EXPECT_EQ(e.lstVuokranantajat->currentRow(), 1);
+    e.txtVuokranantaja->clear();
+    clickLine(*e.lstVuokranantajat, e.lstVuokranantajat->item(0));
+    e.cmdPalauta->click();
+    EXPECT_EQ(e.txtVuokranantaja->text(), "Mäkelä \"Pekka\"");
+    EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("\n").toStdString();
+
+    common::ui::setFileDialogRunner(aiempi);
+    frm102bVuokranantajat::Pura();
 }
 
 } // namespace
