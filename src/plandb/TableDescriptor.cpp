@@ -180,13 +180,15 @@ QStringList addMissingColumns(const platform::db::Database& database, const Tabl
 
 QStringList addMissingIndexes(const platform::db::Database& database, const TableDescriptor& table)
 {
+    QStringList presentNames;
     QList<QStringList> present;
     auto list = database.prepare("SELECT name FROM pragma_index_list(?1)");
     list.bind(1, table.name);
     while (list.next()) {
+        presentNames << list.text("name").toLower();
         QStringList columns;
         auto info = database.prepare("SELECT name FROM pragma_index_info(?1) ORDER BY seqno");
-        info.bind(1, list.text("name"));
+        info.bind(1, presentNames.last());
         while (info.next())
             columns << info.text("name").toLower();
         present << columns;
@@ -196,7 +198,9 @@ QStringList addMissingIndexes(const platform::db::Database& database, const Tabl
         QStringList columns;
         for (const QString& c : index.columns)
             columns << c.toLower();
-        if (!index.unique && !present.contains(columns))
+        const bool named = presentNames.contains(index.name.toLower()) ||
+                           presentNames.contains((table.name + '.' + index.name).toLower());
+        if (!index.unique && !named && !present.contains(columns))
             missing.indexes << index;
     }
     if (missing.indexes.isEmpty())

@@ -62,8 +62,8 @@ QStringList addMissingColumns(const platform::db::Database& database, const Tabl
 
 // Adds the descriptor's plain (not unique) indexes that the file's table lacks:
 // a file made before an index was described keeps its rows and gains the
-// lookup. An index counts as present when one of the table's indexes has the
-// same columns in the same order, whatever its name. Unique indexes are not
+// lookup. An index counts as present when the table has one of its name, or
+// one with the same columns in the same order, whatever its name. Unique indexes are not
 // added, since rows already there could break them. Gives the names of the
 // indexes added. The caller holds the transaction.
 QStringList addMissingIndexes(const platform::db::Database& database, const TableDescriptor& table);

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -353,14 +354,11 @@ bool SuunMuutosMalli::VarmuuskopioiKorjattava(const QString& polku)
             return false;
         }
         const Odotus odota(palvelut_.Odotus);
-        try {
-            platform::db::copyDatabase(polku, kopio);
-        } catch (const platform::db::Error& virhe) {
-            // The engine will not copy a file whose pages are damaged: the backup of
-            // such a plan is its bytes as they are, which is what it should be anyway.
-            if (virhe.number() != platform::db::NotADatabase || !QFile::copy(polku, kopio))
-                throw;
-        }
+        // The plan to repair may be damaged anywhere, and the engine copies some
+        // damage without noticing while it rewrites the header: the backup is the
+        // plan's bytes as they are. The plan is held, so nobody writes it meanwhile.
+        if (!QFile::copy(polku, kopio))
+            throw std::runtime_error(QString("Varmuuskopiota %1 ei voitu kirjoittaa.").arg(kopio).toStdString());
         return true;
     } catch (const std::exception& virhe) {
         return plandb::reportProgramError(VarmuuskopionKonteksti, virhe);

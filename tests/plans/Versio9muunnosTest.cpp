@@ -209,7 +209,7 @@ TEST_F(Versio9muunnosTest, AddsExactlyTheColumnsAndTablesOfTheConversion)
         "AND sql IS NOT NULL ORDER BY name");
     while (rivi.next())
         indeksit << rivi.text("name");
-    EXPECT_EQ(indeksit, (QStringList{"KIRJANPITO_2.fKeyLohkoInd", "ix_Lohko"}));
+    EXPECT_EQ(indeksit, (QStringList{"KIRJANPITO_2.fKeyLohkoInd", "ix_Lohko", "ix_Suunnitelma"}));
     auto lisays = Database::open(uusiPolku);
     lisays.execute("INSERT INTO KIRJANPITO_2 (fKeyLohko) VALUES (3)");
     EXPECT_EQ(sarake("KIRJANPITO_2", "keyKirjanpito_2"), (QStringList{"1", "2", "3", "4", "5"}));
