@@ -93,25 +93,42 @@ void ValitseRiviAvaimella(QListWidget& lista, qint32 avain)
 
 void ValitseVainAvaimella(QListWidget& lista, qint32 avain)
 {
+    QList<int> rivit;
+    for (int rivi = 0; rivi < lista.count(); ++rivi) {
+        if (avainRivilla(lista, rivi) == avain)
+            rivit << rivi;
+    }
+    ValitseVainRivit(lista, rivit);
+}
+
+QHash<qint32, QList<int>> RivitAvaimittain(const QListWidget& lista)
+{
+    QHash<qint32, QList<int>> rivit;
+    for (int rivi = 0; rivi < lista.count(); ++rivi)
+        rivit[avainRivilla(lista, rivi)] << rivi;
+    return rivit;
+}
+
+void ValitseVainRivit(QListWidget& lista, const QList<int>& rivit)
+{
     // One change of the selection, not one per row: a run over a long list
     // calls this once per parcel.
-    QItemSelection valinta;
-    int viimeinen = -1;
-    for (int rivi = 0; rivi < lista.count(); ++rivi) {
-        if (avainRivilla(lista, rivi) == avain) {
-            const QModelIndex kohta = lista.model()->index(rivi, 0);
-            valinta.select(kohta, kohta);
-            viimeinen = rivi;
-        }
-    }
-    if (viimeinen < 0) {
+    if (rivit.isEmpty()) {
         lista.clearSelection();
-    } else if (lista.selectionMode() == QAbstractItemView::SingleSelection) {
-        lista.setCurrentRow(viimeinen, QItemSelectionModel::ClearAndSelect);
-    } else {
-        lista.selectionModel()->select(valinta, QItemSelectionModel::ClearAndSelect);
-        lista.setCurrentRow(viimeinen, QItemSelectionModel::NoUpdate);
+        return;
     }
+    const int viimeinen = rivit.last();
+    if (lista.selectionMode() == QAbstractItemView::SingleSelection) {
+        lista.setCurrentRow(viimeinen, QItemSelectionModel::ClearAndSelect);
+        return;
+    }
+    QItemSelection valinta;
+    for (int rivi : rivit) {
+        const QModelIndex kohta = lista.model()->index(rivi, 0);
+        valinta.select(kohta, kohta);
+    }
+    lista.selectionModel()->select(valinta, QItemSelectionModel::ClearAndSelect);
+    lista.setCurrentRow(viimeinen, QItemSelectionModel::NoUpdate);
 }
 
 void ValitseKaikkiRivit(QListWidget& lista, bool valitse)
@@ -119,11 +136,16 @@ void ValitseKaikkiRivit(QListWidget& lista, bool valitse)
     // A single-selection list holds one selected row: selecting each in turn
     // leaves the last one selected.
     const bool yksi = lista.selectionMode() == QAbstractItemView::SingleSelection;
-    for (int rivi = 0; rivi < lista.count(); ++rivi) {
-        if (valitse && yksi)
+    if (valitse && yksi) {
+        for (int rivi = 0; rivi < lista.count(); ++rivi)
             teeNykyiseksiJaValitse(lista, rivi);
-        else
-            lista.item(rivi)->setSelected(valitse);
+    } else if (!valitse) {
+        lista.clearSelection();
+    } else if (lista.count() > 0) {
+        // The whole list in one change of the selection, not one per row.
+        const QModelIndex ensimmainen = lista.model()->index(0, 0);
+        const QModelIndex viimeinen = lista.model()->index(lista.count() - 1, 0);
+        lista.selectionModel()->select(QItemSelection(ensimmainen, viimeinen), QItemSelectionModel::Select);
     }
 }
 

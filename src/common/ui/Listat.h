@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QList>
 #include <QtGlobal>
 
 class QListWidget;
@@ -31,8 +33,16 @@ int RiviAvaimella(const QListWidget& lista, qint32 avain);
 // Makes the first row with the key current and selected; no such row changes nothing.
 void ValitseRiviAvaimella(QListWidget& lista, qint32 avain);
 
-// Selects exactly the rows with the key, each becoming current in turn.
+// Selects exactly the rows with the key, the last of them current.
 void ValitseVainAvaimella(QListWidget& lista, qint32 avain);
+
+// The rows of each key, for selecting by key again and again in a list that
+// does not change meanwhile (ValitseVainRivit).
+QHash<qint32, QList<int>> RivitAvaimittain(const QListWidget& lista);
+
+// Selects exactly these rows in one change of the selection, the last of them
+// current; no rows clears the selection.
+void ValitseVainRivit(QListWidget& lista, const QList<int>& rivit);
 
 // Selects every row (true) or none (false).
 void ValitseKaikkiRivit(QListWidget& lista, bool valitse);

@@ -20,11 +20,15 @@ void frmLannoitus::UseitaKerralla(bool lannoitus)
     using Dialogi = records::ui::frmTuoLannoitteetSuunnitelmastaUseita;
     std::optional<platform::ui::BusyCursor> odotus;
     plans::Useidensiirto::Ikkunat ikkunat;
-    ikkunat.valitseVainLohko = [this](qint32 avain) {
+    // The list does not change during a run: its rows are looked up once a run.
+    std::optional<QHash<qint32, QList<int>>> rivit;
+    ikkunat.valitseVainLohko = [this, &rivit](qint32 avain) {
         // The run makes the parcel current itself; the list only follows.
         const bool ennen = pubTabOhjaintaEiPaiviteta;
         pubTabOhjaintaEiPaiviteta = true;
-        PERUS::ValitseVainAvaimella(*lstVapaat, avain);
+        if (!rivit)
+            rivit = PERUS::RivitAvaimittain(*lstVapaat);
+        PERUS::ValitseVainRivit(*lstVapaat, rivit->value(avain));
         pubTabOhjaintaEiPaiviteta = ennen;
     };
     ikkunat.piirra = [this] {
@@ -37,7 +41,8 @@ void frmLannoitus::UseitaKerralla(bool lannoitus)
         else
             odotus.reset();
     };
-    const auto ajo = [this, ikkunat](auto&& siirto) {
+    const auto ajo = [this, ikkunat, &rivit](auto&& siirto) {
+        rivit.reset();
         // What the pages show goes into their rows before the run writes them.
         dtaKirjanpito->collect();
         dtaKirjanpito_2->collect();

@@ -150,6 +150,17 @@ TEST_F(ListatTest, RowsByKey)
 
     PERUS::ValitseVainAvaimella(list, 99);
     EXPECT_TRUE(selectedRows().isEmpty());
+
+    // The same by rows looked up once.
+    const auto rows = PERUS::RivitAvaimittain(list);
+    EXPECT_EQ(rows.value(7), (QList<int>{1, 3}));
+    EXPECT_EQ(rows.value(0), (QList<int>{2, 4}));
+    select({0});
+    PERUS::ValitseVainRivit(list, rows.value(7));
+    EXPECT_EQ(selectedRows(), (QList<int>{1, 3}));
+    EXPECT_EQ(list.currentRow(), 3);
+    PERUS::ValitseVainRivit(list, rows.value(99));
+    EXPECT_TRUE(selectedRows().isEmpty());
 }
 
 TEST_F(ListatTest, SingleSelectionListKeepsOneRowSelected)
