@@ -1,5 +1,7 @@
 #include "platform/report/ui/FormPainting.h"
 
+#include "platform/report/ui/QtAlignment.h"
+
 #include <QFont>
 #include <QPainter>
 #include <QPen>
@@ -7,19 +9,6 @@
 namespace platform::report::ui {
 
 namespace {
-
-Qt::Alignment alignmentOf(Alignment alignment)
-{
-    switch (alignment) {
-    case Alignment::Left:
-        return Qt::AlignLeft;
-    case Alignment::Center:
-        return Qt::AlignHCenter;
-    case Alignment::Right:
-        return Qt::AlignRight;
-    }
-    return Qt::AlignLeft;
-}
 
 // A text inside its box: clipped to it, so a wide font never runs into the next box.
 void clippedText(QPainter& painter, const QRectF& box, Qt::Alignment alignment, const QString& text)

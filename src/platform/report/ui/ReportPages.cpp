@@ -2,6 +2,7 @@
 
 #include "platform/report/PageLayout.h"
 #include "platform/report/ui/FormPainting.h"
+#include "platform/report/ui/QtAlignment.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -15,19 +16,6 @@
 namespace platform::report::ui {
 
 namespace {
-
-Qt::Alignment alignmentOf(Alignment alignment)
-{
-    switch (alignment) {
-    case Alignment::Left:
-        return Qt::AlignLeft;
-    case Alignment::Center:
-        return Qt::AlignHCenter;
-    case Alignment::Right:
-        return Qt::AlignRight;
-    }
-    return Qt::AlignLeft;
-}
 
 // Paints a text in a box, in the given alignment. The lines come broken to the
 // layout's character grid, which is a fixed measure and not the font's: a line
