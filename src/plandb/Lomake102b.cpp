@@ -1,5 +1,6 @@
 #include "plandb/Lomake102b.h"
 
+#include "plandb/Kasviryhmat.h"
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/FinnishOrder.h"
@@ -86,8 +87,8 @@ QList<Lomake102bLahde> Lomake102bLahteet(const QString& polku)
         l.Pala = lohko.singleOr("Pala", 0);
         l.fKeyTamaVuosi = lohko.int32Or("fKeyTamaVuosi", 0);
         l.tauluTamaVuosi = lohko.textOr("tauluTamaVuosi", QString());
-        const QString taulu = l.tauluTamaVuosi.trimmed().toUpper();
-        if (l.fKeyTamaVuosi > 0 && taulu == "VILJA") {
+        const auto ryhma = kasviryhmaTaulusta(l.tauluTamaVuosi.trimmed().toUpper());
+        if (l.fKeyTamaVuosi > 0 && ryhma == Kasviryhma::Vilja) {
             vilja.reset();
             vilja.bind(1, l.fKeyTamaVuosi);
             if (vilja.next()) {
@@ -102,7 +103,7 @@ QList<Lomake102bLahde> Lomake102bLahteet(const QString& polku)
                 }
                 l.vilja = v;
             }
-        } else if (l.fKeyTamaVuosi > 0 && taulu == "MARJA") {
+        } else if (l.fKeyTamaVuosi > 0 && ryhma == Kasviryhma::Marja) {
             marja.reset();
             marja.bind(1, l.fKeyTamaVuosi);
             if (marja.next())
