@@ -50,7 +50,8 @@ struct ReportColumn {
 struct ReportJoinKey {
     QString key;
     QString to;
-    // Texts compare without their trailing blanks ("MUUT " and "MUUT").
+    // Texts compare without their trailing blanks: a word padded to five characters
+    // equals the same word unpadded.
     bool trimmed = false;
 
     bool operator==(const ReportJoinKey&) const = default;
