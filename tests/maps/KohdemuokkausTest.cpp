@@ -138,12 +138,13 @@ TEST_F(KohdemuokkausTest, DeletingALinkedParcelRemovesItsLinkAndStoresTheLinksOn
     ohjain.point(75, 75);
     esitys.answer(Answer::Yes);
     ohjain.point(900, 900); // nothing there: the pass does nothing
+    ohjain.point(502, 500); // a parcel name only: nothing is picked
     ohjain.cancel();
     komento->cmdEditoi_Click(1);
     EXPECT_EQ(esitys.texts(), (QStringList{"Poistetaanko tämä lohko?", "Poistetaanko tämä este?"}));
     EXPECT_FALSE(kohteet().contains("F0000001"));
     EXPECT_FALSE(kohteet().contains("F0000002"));
-    EXPECT_EQ(ohjain.prompts.size(), 4);
+    EXPECT_EQ(ohjain.prompts.size(), 5);
     EXPECT_EQ(suunnitelma.tallennuksia, 1);
     EXPECT_EQ(tallennetutPolygonit(), QStringList{"F0000000"});
     EXPECT_EQ(ohjain.calls.count("regenerate 1"), 2);
