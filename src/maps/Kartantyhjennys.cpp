@@ -1,11 +1,11 @@
 #include "maps/Kartantyhjennys.h"
 
 #include "common/Presenter.h"
-#include "maps/KartanOhjekokoelma.h"
 #include "maps/KartanPolut.h"
 #include "maps/KartanSuunnitelma.h"
 #include "maps/Kartanpiirto.h"
 #include "maps/Karttakohteet.h"
+#include "maps/Karttakysymys.h"
 #include "maps/Karttatietokanta.h"
 #include "maps/Karttavirheet.h"
 #include "platform/db/Transaction.h"
@@ -18,18 +18,6 @@ namespace {
 const std::array<const char*, 7> KohdeKerrokset{"LOHKOT_TXT", "VIIVAT",     "LANNOITUS_TXT", "LANTA_TXT",
                                                 "HOITO_TXT",  "KORJUU_TXT", "VAPAA_TXT"};
 
-bool kysy(const QString& teksti, std::optional<qint32> ohje = std::nullopt)
-{
-    common::Message kysymys;
-    kysymys.text = teksti;
-    kysymys.icon = common::Icon::Warning;
-    kysymys.buttons = common::Buttons::YesNoDefaultNo;
-    kysymys.helpContext = ohje;
-    if (ohje)
-        kysymys.helpCollection = KartanOhjeKokoelma;
-    return common::show(kysymys) == common::Answer::Yes;
-}
-
 // The farm question before parcels are deleted: asked when the plan has no
 // links, or when they lie in another farm than this map.
 bool saakoPoistaaLohkot(const QString& polku, KartanSuunnitelma* suunnitelma)
@@ -37,16 +25,18 @@ bool saakoPoistaaLohkot(const QString& polku, KartanSuunnitelma* suunnitelma)
     const bool liitoksia = suunnitelma && !suunnitelma->mcolKarttojenLiitokset().mcolKarttojenLiitokset().isEmpty();
     const QString tamaTila = basKartta::PalautaKartanTila(polku).toUpper();
     if (!liitoksia)
-        return kysy("Lohkoja ei saa poistaa kuin muista kuin sen tilan kartoista jolle suunnitelma on tehty.\r"
-                    "Tämä kartta kuuluu tilalle: \"" +
-                        tamaTila + "\"\rOnko tämä sama tila jolle suunnitelma on tehty?\r\rOhje: paina F1",
-                    887);
+        return KysyVaroittaen(
+            "Lohkoja ei saa poistaa kuin muista kuin sen tilan kartoista jolle suunnitelma on tehty.\r"
+            "Tämä kartta kuuluu tilalle: \"" +
+                tamaTila + "\"\rOnko tämä sama tila jolle suunnitelma on tehty?\r\rOhje: paina F1",
+            887);
     const QString suunnitelmanTila = suunnitelma->mcolKarttojenLiitokset().PalautaLiitettyTila().toUpper();
     if (suunnitelmanTila == tamaTila)
         return true;
-    return kysy("Olet poistamassa lohkoja kartalta, joka kuuluu eri tilalle kuin suunnitelma. Tämä voi aiheuttaa "
-                "virheen. Haluatko varmasti jatkaa?\r\rOhje: paina F1",
-                886);
+    return KysyVaroittaen(
+        "Olet poistamassa lohkoja kartalta, joka kuuluu eri tilalle kuin suunnitelma. Tämä voi aiheuttaa "
+        "virheen. Haluatko varmasti jatkaa?\r\rOhje: paina F1",
+        886);
 }
 
 // Deletes the records of the layers as one change: the number of text and line
@@ -97,8 +87,8 @@ bool TyhjennaKartta(platform::mapcad::MapControl& ohjain, const QString& polku, 
         if (valitut[i])
             rivit += " " + QString::number(++numero) + ". " + PoistettavienOtsikot()[i] + "\r\n";
     }
-    if (!rivit.isEmpty() && (!kysy("Poistetaanko kaikki seuraavat kartan merkinnät: \r\n" + rivit + "\r\n") ||
-                             !kysy("Poistamista ei voi peruuttaa. Jatketaanko?")))
+    if (!rivit.isEmpty() && (!KysyVaroittaen("Poistetaanko kaikki seuraavat kartan merkinnät: \r\n" + rivit + "\r\n") ||
+                             !KysyVaroittaen("Poistamista ei voi peruuttaa. Jatketaanko?")))
         return false;
 
     QStringList kohteet;

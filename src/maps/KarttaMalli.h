@@ -81,6 +81,8 @@ public:
     const Nakyvyys& nakyvyys() const { return nakyvyys_; }
     bool mbOhitaTekstivalinnat() const { return mbOhitaTekstivalinnat_; }
     bool mbOhitaKerrosvalinnat() const { return mbOhitaKerrosvalinnat_; }
+    // What the model asks of its window, for the commands beside it.
+    const Ikkuna& ikkuna() const { return ikkuna_; }
 
     // Whether a command with the requirements may start; the first thing missing
     // (map, then background, then scale) is told when asked to.

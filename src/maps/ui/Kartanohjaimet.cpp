@@ -172,9 +172,13 @@ QWidget* Kartanohjaimet::lohkosivu()
     alla->addWidget(cmdEditoi[2]);
     alla->addWidget(chkToistaLohkot);
     s->addLayout(alla);
-    // Drawing and editing come later: the whole tab waits.
+    // Drawing and splitting come later: what is not built yet waits. "Tiedot"
+    // waits for its measures (Kuviokasittely::kytkeTiedot).
+    const QList<QWidget*> valmiit{optPiirra[0], optPiirra[1], optPiirra[2],          cmdKuvio[1],
+                                  cmdEditoi[0], cmdEditoi[1], chkEsitaPiirrettaessa, chkToistaLohkot};
     for (QWidget* w : sivu->findChildren<QWidget*>()) {
-        if (qobject_cast<QPushButton*>(w) || qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))
+        if ((qobject_cast<QPushButton*>(w) || qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) &&
+            !valmiit.contains(w))
             tulossa(*w);
     }
     return sivu;

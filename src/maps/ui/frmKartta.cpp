@@ -9,6 +9,7 @@
 #include "maps/Karttakansiot.h"
 #include "maps/ui/KartanOhje.h"
 #include "maps/ui/Kartanohjaimet.h"
+#include "maps/ui/Kuviokasittely.h"
 #include "maps/ui/Tekstimalli.h"
 #include "maps/ui/frmMuutos.h"
 #include "maps/ui/frmUusiKartta.h"
@@ -98,6 +99,7 @@ frmKartta::frmKartta(QMdiArea& tyoalue, KartanSuunnitelma& suunnitelma)
     malli_ = std::make_unique<maps::KarttaMalli>(*ocxKartta_, ikkuna(), &suunnitelma_);
     luoValikot();
     kytke();
+    kuviot_ = std::make_unique<Kuviokasittely>(*this, suunnitelma_);
     ocxKartta_->setDisplayOption(5);
     // F1 and "Ohje" open the map help at the selected tab's topic.
     setProperty("ohjeKokoelma", maps::KartanOhjeKokoelma);

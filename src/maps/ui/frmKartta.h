@@ -10,6 +10,7 @@
 #include <memory>
 
 class Kartanohjaimet;
+class Kuviokasittely;
 class Tekstimalli;
 class KartanSuunnitelma;
 class QAction;
@@ -55,6 +56,8 @@ public:
     maps::KarttaMalli& malli() { return *malli_; }
     platform::mapcad::ui::MapCanvas& ocxKartta() const { return *ocxKartta_; }
     Kartanohjaimet& ohjaimet() const { return *ohjaimet_; }
+    // The commands on the figures of the tab "Lohkot".
+    Kuviokasittely& kuviokasittely() const { return *kuviot_; }
     QToolButton* cmdPiirrosSeis() const { return cmdPiirrosSeis_; }
     QLabel* lblOpaste() const { return lblOpaste_; }
     QMdiSubWindow* aliIkkuna() const { return aliIkkuna_; }
@@ -103,4 +106,5 @@ private:
     std::array<QMenu*, 4> ponnahdusvalikot_{};
     bool mbOhitaKoonMuutos_ = false;
     QString edellinenValilehti_ = "Kartta";
+    std::unique_ptr<Kuviokasittely> kuviot_;
 };

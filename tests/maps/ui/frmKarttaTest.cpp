@@ -4,6 +4,7 @@
 #include "common/ui/Ohje.h"
 #include "common/ui/Tiedostodialogi.h"
 #include "maps/Karttakansiot.h"
+#include "maps/Karttakohteet.h"
 #include "maps/Karttatietokanta.h"
 #include "maps/Kerrosmuotoilut.h"
 #include "maps/Otsikkotietueet.h"
@@ -372,6 +373,70 @@ TEST_F(frmKarttaTest, TheScaleComesFromADrawnLineAndTheParcelsTakeANewFormat)
     int taytto = 0;
     ASSERT_TRUE(basKartta::LueKerroksenMuotoilu(pelto, "LOHKOT", vari, viiva, taytto));
     EXPECT_EQ(std::tuple(vari, viiva, taytto), std::tuple(3, 1, 2));
+}
+
+TEST_F(frmKarttaTest, PoistaDeletesTheLinkedParcelPolygonPointedAtWithItsLink)
+{
+    const QString pelto = valmisKartta("maki", "PELTO");
+    {
+        // A parcel over the whole map, so that the middle of the canvas hits it.
+        platform::mapcad::MapDatabase kartta = platform::mapcad::MapDatabase::open(pelto);
+        kartta.setCurrentLayer("LOHKOT");
+        kartta.beginPolygon("F0000001", 7, {});
+        for (const auto& [x, y] : {std::pair(0, 0), std::pair(500, 0), std::pair(500, 250), std::pair(0, 250)})
+            kartta.addVertex(x, y);
+        kartta.closePolygon("F0000001");
+    }
+    suunnitelma->mcolKarttojenLiitokset.LisaaLiitos(avain, pelto + ".dbf", "F0000001");
+    ASSERT_TRUE(suunnitelma->mcolKarttojenLiitokset.Tallenna(plan));
+    suunnitelma->cmdKartta->click();
+    ASSERT_NE(kartta(), nullptr);
+    frmKartta& k = *kartta();
+    ASSERT_EQ(k.malli().msDBFTiedosto(), pelto) << boxes.texts().join("\n").toStdString();
+    Kartanohjaimet& o = k.ohjaimet();
+    MapCanvas& kangas = k.ocxKartta();
+    k.ValitseValilehti("Lohkot");
+    EXPECT_TRUE(o.cmdEditoi[1]->isEnabled());
+    EXPECT_FALSE(o.cmdEditoi[2]->isEnabled());
+    o.optPiirra[0]->setChecked(true);
+    boxes.messages.clear();
+
+    boxes.answer(Answer::Yes);
+    kunOdottaa(kangas, [&] {
+        EXPECT_EQ(k.lblOpaste()->text(), "Valitse kohde napsauttamalla vasemmalla painikkeella");
+        EXPECT_FALSE(o.cmdEditoi[0]->isEnabled());
+        EXPECT_TRUE(k.cmdPiirrosSeis()->isVisible());
+        QTest::mouseClick(&kangas, Qt::LeftButton, {}, kangas.rect().center());
+    });
+    o.cmdEditoi[1]->click();
+    EXPECT_EQ(boxes.texts(), QStringList{"Poistetaanko tämä lohko?"});
+    EXPECT_TRUE(suunnitelma->mcolKarttojenLiitokset.mcolKarttojenLiitokset().isEmpty());
+    QList<clsKartanAvaimet> tallennetut;
+    ASSERT_TRUE(basTIEDOSTOT::LueKartanAvaimet(plan, tallennetut));
+    EXPECT_TRUE(tallennetut.isEmpty());
+    basKartta::Kohteentiedot tiedot;
+    EXPECT_FALSE(basKartta::LueKohteenTiedot(pelto, "LOHKOT", "F0000001", tiedot));
+    EXPECT_TRUE(o.cmdEditoi[0]->isEnabled());
+    EXPECT_FALSE(o.cmdEditoi[2]->isEnabled());
+    EXPECT_TRUE(k.lblOpaste()->text().isEmpty());
+
+    // "Korjaa" of the pop-up menu chooses the obstacles; the stop button ends it.
+    auto* esteet = k.ponnahdusvalikot()[1]->findChild<QAction*>("mnuPiirra_1(Viljelyesteet)");
+    ASSERT_NE(esteet, nullptr);
+    EXPECT_TRUE(esteet->isEnabled());
+    o.chkEsitaPiirrettaessa->setChecked(true);
+    kunOdottaa(kangas, [&] {
+        EXPECT_EQ(k.lblOpaste()->text(), "Valitse hiirellä muutettava este.");
+        EXPECT_TRUE(o.chkToistaLohkot->isEnabled());
+        EXPECT_EQ(o.lblMitta[3]->styleSheet(), "background-color: yellow");
+        k.cmdPiirrosSeis()->click();
+    });
+    esteet->trigger();
+    EXPECT_TRUE(o.optPiirra[1]->isChecked());
+    EXPECT_EQ(o.lblMitta[3]->text(), "Ala:");
+    EXPECT_EQ(o.lblMitta[2]->text(), "Kehä:");
+    EXPECT_TRUE(o.lblMitta[3]->styleSheet().isEmpty());
+    EXPECT_TRUE(o.cmdKuvio[1]->isEnabled());
 }
 
 } // namespace
