@@ -66,7 +66,9 @@ TEST_F(TulostusMalliTest, OpensWithNothingChosenAndOnlyTheBuiltPrintoutsEnabled)
 {
     const auto malli = avaa();
     EXPECT_EQ(malli->valittu(), -1);
-    const QList<int> rakennetut{0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 16, 17, 18, 19, 20, 22, 23, 24, 25};
+    QList<int> rakennetut;
+    for (int i = 0; i < printing::Tulosteita; ++i)
+        rakennetut << i;
     // The plan has no planned parcel: the crop-plan printouts and the farm
     // summary wait for one.
     const QList<int> tyhjat{0, 1, 2, 3, 20};
