@@ -25,6 +25,9 @@ struct Lohkolista {
     std::function<bool(bool naytaVapaat, std::optional<plandb::Kasviryhma> vainRyhmasta)> valitseLohkot;
     // Reads the current parcel again, for a routine that has written its rows.
     std::function<void()> lueNykyinenLohko;
+    // Makes the list's first row the current parcel, after a routine that
+    // failed while the current parcel's records were being read again.
+    std::function<void()> valitseEnsimmainen;
 };
 
 } // namespace printing

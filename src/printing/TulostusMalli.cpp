@@ -6,6 +6,7 @@
 #include "printing/Kiertovalinta.h"
 #include "printing/Muistiinpanolomake.h"
 #include "printing/Ravinnesummat.h"
+#include "printing/Taseyhteenveto.h"
 #include "printing/Tilanyhteenveto.h"
 #include "printing/basTULOSTE.h"
 #include "state/GLOBAL.h"
@@ -264,14 +265,46 @@ bool TulostusMalli::Tulosta(int kohde)
     if (valittu_ >= 0 && Tulosteet()[valittu_].valmistelu == Valmistelu::Levityskerrat &&
         !basTULOSTE::TeeLannoitteetLevityskerroittain(polku_, suunnitelma_.LannoiteTaulukko))
         return false;
-    if (valittu_ >= 0 && koukut_.ennenRaporttia && !koukut_.ennenRaporttia(valittu_))
+    if (valittu_ >= 0 && !(koukut_.ennenRaporttia ? koukut_.ennenRaporttia(valittu_) : valmisteleTase()))
         return false;
+    if (!ajaRaportti(kohde))
+        return false;
+    return koukut_.jalkeen ? koukut_.jalkeen(valittu_, kohde) : tulostaPTaseKirjanpidolle(kohde);
+}
+
+bool TulostusMalli::ajaRaportti(int kohde)
+{
     const std::optional<Raporttipyynto> pyynto = TulostaRaportti(kohde);
-    if (!pyynto || !ikkunat_.aja || !ikkunat_.aja(*pyynto))
+    return pyynto && ikkunat_.aja && ikkunat_.aja(*pyynto);
+}
+
+bool TulostusMalli::valmisteleTase()
+{
+    switch (Tulosteet()[valittu_].valmistelu) {
+    case Valmistelu::Tase: {
+        for (int i = 0; i < int(tila_.mistaTase.size()); ++i) {
+            if (tila_.mistaTase[i].valittu)
+                return basTULOSTE::TeeTaseyhteenveto(polku_, lista_, qint16(i));
+        }
+        common::show("Valitse taseen laskentaperuste.", common::Icon::Information);
         return false;
-    if (koukut_.jalkeen)
-        return koukut_.jalkeen(valittu_, kohde);
-    return true;
+    }
+    case Valmistelu::PTase:
+        return basTULOSTE::TeePTaseKirjanpidosta(polku_, lista_, tila_.tasePlus.valittu);
+    default:
+        return true;
+    }
+}
+
+bool TulostusMalli::tulostaPTaseKirjanpidolle(int kohde)
+{
+    if (valittu_ != 6 || !ruutu(Ruutu::MyosPTase).valittu)
+        return true;
+    // The ledger has been printed; P rows that could not be made have been told.
+    if (!basTULOSTE::TeePTaseKirjanpidosta(polku_, lista_, tila_.tasePlus.valittu))
+        return true;
+    valitseTuloste(14);
+    return ajaRaportti(kohde);
 }
 
 std::optional<Raporttipyynto> TulostusMalli::TulostaRaportti(int kohde)

@@ -79,13 +79,15 @@ public:
             valitseKierrot;
     };
 
-    // The steps the printouts still to come fill. Each gets the chosen printout;
-    // a false return ends the request (the step has told why). The farm summary
-    // (3), the nutrient totals (8) and the memo form (19) prepare their rows here.
+    // Steps a test puts in place of the dialog's own around the report. Each
+    // gets the chosen printout; a false return ends the request (the step has
+    // told why). Without them the balance summary (13) and the P balance (14)
+    // prepare their rows before the report, and the ledger (6) is followed by
+    // the P balance when "P-tase kirjanpidon yhteydessä" is ticked.
     struct Koukut {
-        std::function<bool(int tuloste)> ennenRaporttia;     // the balance basis and the rows of 13 and 14
+        std::function<bool(int tuloste)> ennenRaporttia;     // in place of the balance rows of 13 and 14
         std::function<bool(int tuloste)> valmistele;         // rows made just before the report
-        std::function<bool(int tuloste, int kohde)> jalkeen; // the P balance after the ledger (6)
+        std::function<bool(int tuloste, int kohde)> jalkeen; // in place of the P balance after the ledger
     };
 
     // The dialog opened for the plan at the path. A plan printout whose group's
@@ -155,6 +157,12 @@ private:
     int tilausyksikko() const;
     // The farm summary's or the nutrient totals' rows, just before their report.
     bool valmisteleYhteenveto();
+    // The balance summary on the chosen basis or the P balance, before its report.
+    bool valmisteleTase();
+    // The chosen printout's report; false when it did not run.
+    bool ajaRaportti(int kohde);
+    // After the ledger: the P balance with the same destination, when asked.
+    bool tulostaPTaseKirjanpidolle(int kohde);
 
     QString polku_;
     Lohkolista lista_;

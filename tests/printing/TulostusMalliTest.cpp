@@ -66,7 +66,9 @@ TEST_F(TulostusMalliTest, OpensWithNothingChosenAndOnlyTheBuiltPrintoutsEnabled)
 {
     const auto malli = avaa();
     EXPECT_EQ(malli->valittu(), -1);
-    const QList<int> rakennetut{0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 16, 17, 18, 19, 20, 22, 23, 24, 25};
+    QList<int> rakennetut;
+    for (int i = 0; i < printing::Tulosteita; ++i)
+        rakennetut << i;
     // The plan has no planned parcel: the crop-plan printouts and the farm
     // summary wait for one.
     const QList<int> tyhjat{0, 1, 2, 3, 20};
@@ -543,6 +545,97 @@ TEST_F(TulostusMalliTest, FertilisersByApplicationArePreparedBeforeTheReport)
     EXPECT_EQ(ajetut[0].raporttitiedosto, "/ohjelma/raportitA10/lannoitteet_levityskerroittain_a10.rpt");
     EXPECT_EQ(count("SELECT count(*) AS n FROM YHTEENVETO WHERE sarake1 = '       - Aho, A' AND sarake2 = '600'"), 1);
     EXPECT_TRUE(boxes.messages.isEmpty());
+}
+
+// The balance summary needs its basis; the P balance takes "+" or, with
+// "-/0" or neither, the zero and negative balances.
+TEST_F(TulostusMalliTest, BalancePrintoutsPrepareTheirRowsFromTheListedParcels)
+{
+    const qint32 avain = lisaaLohko("Aho", "100", "1", 2);
+    db().prepare("UPDATE KIRJANPITO SET txtVuodenTaseN = '1', txtVuodenTaseP = '+4', txtVuodenTaseK = '0' "
+                 "WHERE fKeyLohko = ?1")
+        .bind(1, avain)
+        .execute();
+    listanRivit = {{avain, 2}};
+    const auto m = avaa();
+    m->valitseTuloste(13);
+    EXPECT_FALSE(m->Tulosta(1));
+    ASSERT_EQ(boxes.messages.size(), 1);
+    EXPECT_EQ(boxes.messages[0].text, "Valitse taseen laskentaperuste.");
+    EXPECT_EQ(boxes.messages[0].icon, common::Icon::Information);
+    EXPECT_TRUE(ajetut.isEmpty());
+    EXPECT_EQ(count("SELECT count(*) AS n FROM YHTEENVETO"), 0);
+
+    boxes.messages.clear();
+    m->valitseTase(4);
+    ASSERT_TRUE(m->Tulosta(1));
+    ASSERT_EQ(ajetut.size(), 1);
+    EXPECT_EQ(ajetut[0].raporttitiedosto, "/ohjelma/raportitA10/tase_peruslohkojen_a10.rpt");
+    EXPECT_EQ(count("SELECT count(*) AS n FROM YHTEENVETO WHERE sarake1 = 'tämän vuoden lasketusta taseesta.'"), 1);
+
+    struct Tapaus {
+        const char* nimi;
+        std::optional<bool> plus;
+        const char* otsikko;
+    };
+    const Tapaus tapaukset[] = {
+        {"neither", std::nullopt, "Peruslohkot joilla P-tase on 0 tai pienempi"},
+        {"+", true, "Peruslohkot joilla P-tase suurempi kuin 0"},
+        {"-/0", false, "Peruslohkot joilla P-tase on 0 tai pienempi"},
+    };
+    for (const Tapaus& t : tapaukset) {
+        const auto p = avaa();
+        p->valitseTuloste(14);
+        if (t.plus)
+            p->valitsePTase(*t.plus);
+        ajetut.clear();
+        ASSERT_TRUE(p->Tulosta(0)) << t.nimi;
+        ASSERT_EQ(ajetut.size(), 1) << t.nimi;
+        EXPECT_EQ(ajetut[0].raporttitiedosto, "/ohjelma/raportitA10/Ptase_kirjanpidosta_a10.rpt") << t.nimi;
+        EXPECT_EQ(count(QString("SELECT count(*) AS n FROM YHTEENVETO WHERE sarake1 = '%1'").arg(t.otsikko)), 1)
+            << t.nimi;
+    }
+    EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("\n").toStdString();
+}
+
+// "P-tase kirjanpidon yhteydessä": after the ledger, the P balance to the same
+// destination, with printout 14 chosen (which clears "Vain valitut lohkot").
+// When its rows cannot be made, the ledger alone is printed.
+TEST_F(TulostusMalliTest, TheLedgerIsFollowedByItsPBalanceWhenAsked)
+{
+    const qint32 avain = lisaaLohko("Aho", "100", "1", 2);
+    struct Tapaus {
+        const char* nimi;
+        bool ruutu;
+        bool lohkoja;
+        QStringList raportit;
+        int valittuLopuksi;
+    };
+    const Tapaus tapaukset[] = {
+        {"with the box", true, true, {"kirjanpito_A10.rpt", "Ptase_kirjanpidosta_a10.rpt"}, 14},
+        {"without it", false, true, {"kirjanpito_A10.rpt"}, 6},
+        {"no P rows (the question answered No)", true, false, {"kirjanpito_A10.rpt"}, 6},
+    };
+    for (const Tapaus& t : tapaukset) {
+        listanRivit = t.lohkoja ? QList<printing::Lohkolista::Rivi>{{avain, 2}} : QList<printing::Lohkolista::Rivi>{};
+        ajetut.clear();
+        boxes.messages.clear();
+        boxes.answer(common::Answer::No);
+        const auto m = avaa();
+        m->valitseTuloste(6);
+        m->asetaRuutu(Ruutu::VainValitut, true);
+        m->asetaRuutu(Ruutu::MyosPTase, t.ruutu);
+        ASSERT_TRUE(m->Tulosta(0)) << t.nimi;
+        QStringList raportit;
+        for (const Raporttipyynto& p : ajetut) {
+            raportit << p.raporttitiedosto.section('/', -1);
+            EXPECT_EQ(p.kohde, 0) << t.nimi;
+        }
+        EXPECT_EQ(raportit, t.raportit) << t.nimi;
+        EXPECT_EQ(m->valittu(), t.valittuLopuksi) << t.nimi;
+        EXPECT_EQ(valittu(*m, Ruutu::VainValitut), t.valittuLopuksi == 6) << t.nimi;
+        EXPECT_TRUE(valittu(*m, Ruutu::MyosPTase) == t.ruutu) << "the box keeps its value: " << t.nimi;
+    }
 }
 
 } // namespace

@@ -32,5 +32,9 @@ void frmLannoitus::cmdTulosta_Click()
         return frmValitseLohkot::ValitseListanLohkot(*this, naytaVapaat, ryhma);
     };
     lista.lueNykyinenLohko = [this] { KlikkaaVapaatListaa(); };
+    lista.valitseEnsimmainen = [this] {
+        if (lstVapaat->count() > 0)
+            ValitseLohkoListasta(0);
+    };
     frmTulostus::TulostaLannoitussuunnitelma(pubDBPolku, std::move(lista), this);
 }

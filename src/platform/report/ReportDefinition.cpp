@@ -77,22 +77,30 @@ QList<ReportJoin> joinsOf(const QJsonValue& value, const QString& main, const QS
     QStringList tables{main};
     for (const QJsonValue& item : value.toArray()) {
         const QJsonObject object = item.toObject();
-        ReportJoin join{requiredName(object, "table", name), requiredName(object, "key", name),
-                        requiredName(object, "to", name)};
+        ReportJoin join;
+        join.table = requiredName(object, "table", name);
+        // A table is named once, so that "TABLE.field" names one field.
+        if (tables.contains(join.table, Qt::CaseInsensitive))
+            invalid(name, QString("taulu '%1' on raportissa kahdesti").arg(join.table));
+        tables << join.table;
+        const QString kind = object.value("kind").toString("one");
+        if (kind == "first") {
+            // The table's first row beside every row: no key to match.
+            join.kind = ReportJoin::First;
+            joins << join;
+            continue;
+        }
+        join.key = requiredName(object, "key", name);
+        join.to = requiredName(object, "to", name);
         for (const QJsonValue& pair : object.value("and").toArray()) {
             const QJsonObject keys = pair.toObject();
             join.also << ReportJoinKey{requiredName(keys, "key", name), requiredName(keys, "to", name),
                                        keys.value("trim").toBool(false)};
         }
-        const QString kind = object.value("kind").toString("one");
         if (kind == "many")
             join.kind = ReportJoin::Many;
         else if (kind != "one")
             invalid(name, QString("tuntematon liitos '%1'").arg(kind));
-        // A table is named once, so that "TABLE.field" names one field.
-        if (tables.contains(join.table, Qt::CaseInsensitive))
-            invalid(name, QString("taulu '%1' on raportissa kahdesti").arg(join.table));
-        tables << join.table;
         joins << join;
     }
     return joins;

@@ -57,8 +57,10 @@ struct ReportJoinKey {
     bool operator==(const ReportJoinKey&) const = default;
 };
 
+// A join of kind First takes the table's first stored row beside every row of
+// the report, whatever they hold: the farm's one row of data beside each parcel.
 struct ReportJoin {
-    enum Kind { One, Many };
+    enum Kind { One, Many, First };
 
     QString table;
     QString key;
@@ -127,6 +129,8 @@ struct ReportGroup {
 //                           formula language as the selection a printing window sets
 //   "joins": [ { "table": "NAYTTEET", "key": "keyLohko", "to": "LOHKOT.keyLohko",
 //                "kind": "many" }, ... ]                        ("kind" "one" when missing)
+//            "kind": "first" takes the table's first row beside every row, with
+//            no "key" nor "to" (the farm's data of TILA)
 //            a join's further pairs: "and": [ { "key": "fKeySuunnitelma",
 //                "to": "LOHKOT.fKeyTamaVuosi", "trim": false }, ... ]
 //   "groups": [ { "key": "LOHKOT.keyLohko", "label": "Lohko",

@@ -126,6 +126,10 @@ QString selectOf(const ReportDefinition& definition, const Tables& tables, const
     for (qsizetype j = 0; j < definition.joins.size(); ++j) {
         const ReportJoin& join = definition.joins[j];
         const QString table = tables.table(j + 1);
+        if (join.kind == ReportJoin::First) {
+            from += " LEFT JOIN " + table + " ON " + table + ".rowid = (SELECT min(rowid) FROM " + table + ")";
+            continue;
+        }
         const QString key = tables.column(j + 1, join.key);
         const QString to = tables.field(join.to);
         // The pairs as SQL, over the joined table under the name given.

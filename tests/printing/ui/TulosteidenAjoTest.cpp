@@ -148,4 +148,34 @@ TEST_F(TulosteidenAjoTest, SamplesListingAsPdfKeepsEachParcelsSamplesUnderItsHea
     EXPECT_EQ(naytteita, 40);
 }
 
+// The ledger with "P-tase kirjanpidon yhteydessä": two previews, and the P
+// balance is the chosen printout afterwards.
+TEST_F(TulosteidenAjoTest, LedgerPreviewIsFollowedByThePBalancePreview)
+{
+    printing::Lohkolista l = lista();
+    l.rivit = [this] {
+        QList<printing::Lohkolista::Rivi> rivit;
+        for (const qint32 avain : std::as_const(avaimet))
+            rivit << printing::Lohkolista::Rivi{avain, 1};
+        return rivit;
+    };
+    QWidget omistaja;
+    int esikatseluja = 0;
+    whenShown<frmTulostus>([&](frmTulostus& d) {
+        d.tabTulosteet->setCurrentIndex(1);
+        d.optTulostettavatLohkot[6]->click();
+        d.chkMyosPTase->click();
+        d.cmdTulosta[0]->click();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            esikatseluja += w->isVisible() && w->windowTitle() == "Aravo - esikatselu" ? 1 : 0;
+        EXPECT_TRUE(d.optTulostettavatLohkot[14]->isChecked());
+        EXPECT_FALSE(d.chkMyosPTase->isEnabled());
+        EXPECT_TRUE(d.chkMyosPTase->isChecked()) << "kept while disabled";
+        d.Peruuta->click();
+    });
+    frmTulostus::TulostaLannoitussuunnitelma(plan, std::move(l), &omistaja);
+    EXPECT_EQ(esikatseluja, 2) << boxes.texts().join('\n').toStdString();
+    EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join('\n').toStdString();
+}
+
 } // namespace
