@@ -10,6 +10,9 @@
 #include <memory>
 
 class Kartanohjaimet;
+namespace maps {
+class Kuviokomento;
+}
 class Tekstimalli;
 class KartanSuunnitelma;
 class QAction;
@@ -84,6 +87,7 @@ private:
     void sovitaTyoalueeseen();
     QList<QObject*> lukittavat() const;
     maps::KarttaMalli::Ikkuna ikkuna();
+    void kytkePiirto();
 
     QPointer<QMdiArea> tyoalue_;
     KartanSuunnitelma& suunnitelma_;
@@ -103,4 +107,5 @@ private:
     std::array<QMenu*, 4> ponnahdusvalikot_{};
     bool mbOhitaKoonMuutos_ = false;
     QString edellinenValilehti_ = "Kartta";
+    std::unique_ptr<maps::Kuviokomento> kuviokomento_;
 };
