@@ -61,6 +61,8 @@ protected:
                         .arg(esteet.has_value())
                         .arg(otsikko)
                         .arg(laskin);
+            if (hyvaksyttaessa)
+                hyvaksyttaessa();
             return hyvaksy;
         };
     }
@@ -76,6 +78,7 @@ protected:
     basKartta::Piirtonaytto naytto;
     QStringList loki;
     bool hyvaksy = true;
+    std::function<void()> hyvaksyttaessa;
     bool keskeytetty = false;
     QString polku = basKartta::LuoUusiKartta("PIIRTO", kansio.path());
 };
@@ -133,6 +136,17 @@ TEST_F(KuvionpiirtoTest, ACancelAtTheFirstCornerEndsAndARejectedAreaStoresNothin
     EXPECT_TRUE(kohteet(polku).isEmpty());
     // Without the show flag the captions stay as they were.
     EXPECT_TRUE(loki.filter(QRegularExpression("^(ala|keha) ")).isEmpty());
+    EXPECT_FALSE(tyotiedostoja());
+
+    // Accepted, but the map is gone meanwhile: nothing is stored, nothing said.
+    hyvaksy = true;
+    hyvaksyttaessa = [this] { QFile::remove(polku + ".dbf"); };
+    for (int i = 0; i < 3; ++i)
+        ohjain.point(i * 10, i * i * 10);
+    ohjain.cancel();
+    EXPECT_EQ(kuvio(), QString());
+    EXPECT_EQ(loki.filter("hyvaksy").size(), 2);
+    EXPECT_TRUE(esitys.messages.isEmpty());
     EXPECT_FALSE(tyotiedostoja());
 }
 
