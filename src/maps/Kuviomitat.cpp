@@ -4,11 +4,13 @@
 #include "maps/Karttakohteet.h"
 #include "maps/Karttatietokanta.h"
 #include "maps/Karttavirheet.h"
+#include "platform/db/Transaction.h"
 #include "platform/mapcad/MapFormat.h"
 
 #include <QSet>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace basKartta {
 
@@ -52,10 +54,17 @@ bool etsiKohde(MapDatabase& kartta, const QString& avain, const QString& id)
     return false;
 }
 
+// A figure a query found, with the area and perimeter of the record it stands on.
+struct Osuma {
+    QString id;
+    double ala = 0;
+    double keha = 0;
+};
+
 int kysely(MapDatabase& kartta, const QString& avain, bool sisalla, const QString& lohko, bool lohkot,
-           QStringList& tunnukset)
+           std::vector<Osuma>& osumat)
 {
-    tunnukset.clear();
+    osumat.clear();
     const QString a = avain.trimmed();
     const QString oma = lohko.trimmed();
     try {
@@ -64,16 +73,27 @@ int kysely(MapDatabase& kartta, const QString& avain, bool sisalla, const QStrin
              loytyi = kartta.queryPolygon(sisalla ? 1 : 2, kartta.currentHandle())) {
             const QString id = kartta.getField("ID").trimmed();
             if (kartta.getField("LAYER").trimmed() == a && !(lohkot && id == oma))
-                tunnukset << id;
+                osumat.push_back({id, leadingNumber(kartta.getField("VY2")), leadingNumber(kartta.getField("VX2"))});
         }
         if (lohkot)
             kartta.endQuery();
-        return int(tunnukset.size());
+        return int(osumat.size());
     } catch (const platform::db::Error& virhe) {
-        tunnukset.clear();
+        osumat.clear();
         NaytaKarttavirhe(virhe);
         return -1;
     }
+}
+
+int kysely(MapDatabase& kartta, const QString& avain, bool sisalla, const QString& lohko, bool lohkot,
+           QStringList& tunnukset)
+{
+    std::vector<Osuma> osumat;
+    const int n = kysely(kartta, avain, sisalla, lohko, lohkot, osumat);
+    tunnukset.clear();
+    for (const Osuma& osuma : osumat)
+        tunnukset << osuma.id;
+    return n;
 }
 
 template <typename Tulos, typename Tyo> Tulos tiedoista(const QString& polku, Tulos virheella, Tyo tyo)
@@ -82,19 +102,22 @@ template <typename Tulos, typename Tyo> Tulos tiedoista(const QString& polku, Tu
     return kartta ? tyo(*kartta) : virheella;
 }
 
+// The net area of the parcel; its own area and perimeter come with it when a
+// query has just read them from its record. An obstacle's area is read from
+// the record the query stands on rather than looked up again by its key.
 bool laske(MapDatabase& kartta, const QString& lohkot, const QString& esteet, const QString& lohko,
-           QSet<QString>& polku, Lohkonala& tulos)
+           const std::optional<Osuma>& oma, QSet<QString>& polku, Lohkonala& tulos)
 {
     Lohkonala t;
-    QStringList sisemmat;
+    std::vector<Osuma> sisemmat;
     if (kysely(kartta, lohkot, true, lohko, true, sisemmat) < 0)
         return false;
     polku.insert(lohko.trimmed());
-    for (const QString& sisempi : sisemmat) {
-        if (polku.contains(sisempi))
+    for (const Osuma& sisempi : sisemmat) {
+        if (polku.contains(sisempi.id))
             continue;
         Lohkonala s;
-        if (!laske(kartta, lohkot, esteet, sisempi, polku, s)) {
+        if (!laske(kartta, lohkot, esteet, sisempi.id, sisempi, polku, s)) {
             polku.remove(lohko.trimmed());
             return false;
         }
@@ -102,19 +125,19 @@ bool laske(MapDatabase& kartta, const QString& lohkot, const QString& esteet, co
         t.lohkojenKeha += s.keha;
     }
     polku.remove(lohko.trimmed());
-    QStringList estelista;
+    std::vector<Osuma> estelista;
     if (kysely(kartta, esteet, true, lohko, false, estelista) < 0)
         return false;
-    for (const QString& este : estelista) {
-        double ala = 0;
-        double keha = 0;
-        if (!HaeKuvionAlaJaKeha(kartta, esteet, este, ala, keha))
-            return false;
-        t.esteidenAla += ala;
-        t.esteidenKeha += keha;
+    for (const Osuma& este : estelista) {
+        t.esteidenAla += este.ala;
+        t.esteidenKeha += este.keha;
     }
-    if (!HaeKuvionAlaJaKeha(kartta, lohkot, lohko, t.ala, t.keha))
+    if (oma) {
+        t.ala = oma->ala;
+        t.keha = oma->keha;
+    } else if (!HaeKuvionAlaJaKeha(kartta, lohkot, lohko, t.ala, t.keha)) {
         return false;
+    }
     t.netto = t.ala - t.esteidenAla - t.lohkojenAla;
     tulos = t;
     return true;
@@ -199,7 +222,13 @@ bool LaskeLohkonAla(MapDatabase& kartta, const QString& lohkot, const QString& e
                     Lohkonala& tulos)
 {
     QSet<QString> polku;
-    return laske(kartta, lohkot, esteet, lohko, polku, tulos);
+    try {
+        // One state of the map for all the queries, and no lock taken for each.
+        platform::db::Transaction luku(kartta.database(), platform::db::Transaction::Kind::Read);
+        return laske(kartta, lohkot, esteet, lohko, std::nullopt, polku, tulos);
+    } catch (const platform::db::Error& virhe) {
+        return NaytaKarttavirhe(virhe);
+    }
 }
 
 bool LaskeLohkonAla(const QString& polku, const QString& lohkot, const QString& esteet, const QString& lohko,
@@ -233,8 +262,12 @@ bool NaytaKohteenMitat(const QString& polku, MapControl& ohjain, const QString& 
         return true;
     }
     if (k == lohkot.trimmed()) {
+        // The crossing obstacles and the net area on one opening of the map.
+        std::optional<MapDatabase> kartta = avaaTiedoiksi(polku);
+        if (!kartta)
+            return false;
         QStringList leikkaavat;
-        const int n = HaeLohkonEsteet(polku, esteet, false, id, leikkaavat);
+        const int n = HaeLohkonEsteet(*kartta, esteet, false, id, leikkaavat);
         if (n < 0)
             return false;
         if (n > 0) {
@@ -242,8 +275,9 @@ bool NaytaKohteenMitat(const QString& polku, MapControl& ohjain, const QString& 
             return false;
         }
         Lohkonala ala;
-        if (!LaskeLohkonAla(polku, lohkot, esteet, id, ala))
+        if (!LaskeLohkonAla(*kartta, lohkot, esteet, id, ala))
             return false;
+        kartta.reset();
         if (tulos.NaytaPintaAla)
             tulos.NaytaPintaAla(ala.ala, ala.keha, ala.esteidenAla + ala.lohkojenAla, "Lohkon ala", true);
         return true;

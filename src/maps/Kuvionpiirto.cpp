@@ -4,6 +4,7 @@
 #include "common/NumberRules.h"
 #include "common/Presenter.h"
 #include "maps/KartanPolut.h"
+#include "maps/Karttatasot.h"
 #include "maps/Karttatietokanta.h"
 #include "maps/Karttavirheet.h"
 #include "maps/Otsikkotietueet.h"
@@ -14,6 +15,8 @@
 #include <QDir>
 #include <QFile>
 #include <QPointF>
+#include <QSet>
+#include <memory>
 #include <vector>
 
 namespace basKartta {
@@ -122,8 +125,8 @@ QString tallenna(const QString& polku, const QString& kerros, MapControl& ohjain
     ohjain.openSlot(1, *kartta);
     QString tunnus;
     try {
-        const std::optional<QString> vapaa = EnsimmainenVapaaTunnus(
-            varattu ? varattu : [&](int numero) { return kartta->seek("E" + KuvionTunnus(numero)); });
+        const std::optional<QString> vapaa =
+            EnsimmainenVapaaTunnus(varattu ? varattu : KartanVaratutTunnukset(*kartta));
         if (!vapaa) {
             aseta(naytto.opaste, {});
             ohjain.closeSlot(1);
@@ -159,6 +162,20 @@ std::optional<QString> EnsimmainenVapaaTunnus(const Varattu& varattu)
             return KuvionTunnus(n);
     }
     return std::nullopt;
+}
+
+Varattu KartanVaratutTunnukset(MapDatabase& kartta)
+{
+    QStringList avaimet = maps::KartanKerrokset();
+    avaimet << "0"
+            << "TEMP_POLYG"
+            << "TEMP_LINES" << kartta.currentLayer();
+    const QStringList tunnukset = kartta.layerEntityIds(avaimet);
+    auto varatut = std::make_shared<const QSet<QString>>(tunnukset.begin(), tunnukset.end());
+    return [&kartta, varatut](int numero) {
+        const QString avain = KuvionTunnus(numero);
+        return varatut->contains(avain) || kartta.seek("E" + avain);
+    };
 }
 
 Kuviotaytto KuvionTaytto(const QString& kerros, const std::function<int()>& oletustaytto)
