@@ -445,9 +445,14 @@ TEST_F(frmKarttaTest, AParcelIsDrawnAcceptedAndSentToTheCalculatorThenALine)
         EXPECT_EQ(kartta_.layerEntityIds({basKartta::HaeKerroksenAvain(kartta_, "LOHKOT")}), QStringList{"F0000000"});
     }
 
-    o.optPiirra[2]->click();
+    // The tab's pop-up item chooses the figure and draws.
+    QAction* mnuViivat = k.ponnahdusvalikot()[1]->findChild<QAction*>("mnuPiirra_0(Viivat)");
+    ASSERT_NE(mnuViivat, nullptr);
+    EXPECT_TRUE(mnuViivat->isEnabled());
+    EXPECT_FALSE(k.ponnahdusvalikot()[1]->findChild<QAction*>("mnuPiirra_1(Lohkot)")->isEnabled());
     osoita(kangas, {vasen(100, 300), vasen(200, 300), vasen(200, 350), {Qt::RightButton, {}}});
-    o.cmdKuvio[0]->click();
+    mnuViivat->trigger();
+    EXPECT_TRUE(o.optPiirra[2]->isChecked());
     EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("\n").toStdString();
     platform::mapcad::MapDatabase kartta_ = platform::mapcad::MapDatabase::open(pelto);
     const QStringList viivat = kartta_.layerEntityIds({basKartta::HaeKerroksenAvain(kartta_, "VIIVAT")});
