@@ -158,6 +158,10 @@ public:
     void chkVainYksiAihe_Click(bool valittu);
     void cmdPiilotaTekstit_Click();
     void chkPiilotaTausta_Click(bool valittu);
+    // Before drawing: ticks the box of the figure chosen (0 parcels, 1 obstacles,
+    // 2 lines; nothing for another), clears the other two with `vainKasiteltava`,
+    // and shows the layers again when a box changed.
+    void NaytaPiirrettavaKerros(int optPiirra, bool vainKasiteltava);
 
 private:
     void avaa(const QString& polku);

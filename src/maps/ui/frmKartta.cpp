@@ -7,6 +7,7 @@
 #include "common/ui/Tiedostodialogi.h"
 #include "maps/KartanSuunnitelma.h"
 #include "maps/Karttakansiot.h"
+#include "maps/Kuviokomento.h"
 #include "maps/ui/KartanOhje.h"
 #include "maps/ui/Kartanohjaimet.h"
 #include "maps/ui/Kuviokasittely.h"
@@ -321,6 +322,7 @@ void frmKartta::kytke()
                 ponnahdusvalikot_[t]->popup(QCursor::pos());
         }
     });
+    kytkePiirto();
 }
 
 void frmKartta::cmdPoistaKerrokset_Click()

@@ -11,6 +11,9 @@
 
 class Kartanohjaimet;
 class Kuviokasittely;
+namespace maps {
+class Kuviokomento;
+}
 class Tekstimalli;
 class KartanSuunnitelma;
 class QAction;
@@ -87,6 +90,7 @@ private:
     void sovitaTyoalueeseen();
     QList<QObject*> lukittavat() const;
     maps::KarttaMalli::Ikkuna ikkuna();
+    void kytkePiirto();
 
     QPointer<QMdiArea> tyoalue_;
     KartanSuunnitelma& suunnitelma_;
@@ -107,4 +111,5 @@ private:
     bool mbOhitaKoonMuutos_ = false;
     QString edellinenValilehti_ = "Kartta";
     std::unique_ptr<Kuviokasittely> kuviot_;
+    std::unique_ptr<maps::Kuviokomento> kuviokomento_;
 };

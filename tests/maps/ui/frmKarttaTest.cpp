@@ -1,4 +1,5 @@
 #include "maps/ui/frmKartta.h"
+#include "calculators/ui/frmLaskin.h"
 #include "common/NumberRules.h"
 #include "common/ScopedEnvironment.h"
 #include "common/ui/Ohje.h"
@@ -7,9 +8,11 @@
 #include "maps/Karttakohteet.h"
 #include "maps/Karttatietokanta.h"
 #include "maps/Kerrosmuotoilut.h"
+#include "maps/Kuviomitat.h"
 #include "maps/Otsikkotietueet.h"
 #include "maps/ui/Kartanohjaimet.h"
 #include "maps/ui/frmMuutos.h"
+#include "maps/ui/frmTulos.h"
 #include "maps/ui/frmUusiKartta.h"
 #include "plandb/PlanFixture.h"
 #include "plandb/Tila.h"
@@ -437,6 +440,92 @@ TEST_F(frmKarttaTest, PoistaDeletesTheLinkedParcelPolygonPointedAtWithItsLink)
     EXPECT_EQ(o.lblMitta[2]->text(), "Kehä:");
     EXPECT_TRUE(o.lblMitta[3]->styleSheet().isEmpty());
     EXPECT_TRUE(o.cmdKuvio[1]->isEnabled());
+}
+
+// Clicks the canvas at each point in turn as it waits for one; the right button
+// ends the input.
+void osoita(MapCanvas& kangas, QList<std::pair<Qt::MouseButton, QPoint>> napsautukset)
+{
+    if (napsautukset.isEmpty())
+        return;
+    kunOdottaa(kangas, [&kangas, napsautukset]() mutable {
+        const auto [nappi, kohta] = napsautukset.takeFirst();
+        QTest::mouseClick(&kangas, nappi, {}, kohta);
+        osoita(kangas, napsautukset);
+    });
+}
+
+TEST_F(frmKarttaTest, AParcelIsDrawnAcceptedAndSentToTheCalculatorThenALine)
+{
+    const QString pelto = valmisKartta("maki", "PELTO");
+    suunnitelma->mcolKarttojenLiitokset.LisaaLiitos(avain, pelto + ".dbf", "F0000001");
+    suunnitelma->cmdKartta->click();
+    ASSERT_NE(kartta(), nullptr);
+    frmKartta& k = *kartta();
+    ASSERT_EQ(k.malli().msDBFTiedosto(), pelto) << boxes.texts().join("\n").toStdString();
+    Kartanohjaimet& o = k.ohjaimet();
+    MapCanvas& kangas = k.ocxKartta();
+    k.ValitseValilehti("Lohkot");
+    EXPECT_EQ(o.lblMitta[3]->text(), "Ala : ");
+    EXPECT_FALSE(o.cmdKuvio[1]->isEnabled());
+    o.chkEsitaPiirrettaessa->click();
+    EXPECT_TRUE(o.lblMitta[3]->isVisible());
+    o.optPiirra[0]->click();
+    boxes.messages.clear();
+
+    const auto vasen = [](int x, int y) { return std::pair{Qt::LeftButton, QPoint(x, y)}; };
+    osoita(kangas, {vasen(100, 100), vasen(300, 100), vasen(300, 250), vasen(100, 250), {Qt::RightButton, {}}});
+    bool naytetty = false;
+    std::function<void()> odota;
+    odota = [&] {
+        frmTulos* t = frmTulos::ladattu();
+        if (!t || !t->isVisible()) {
+            QTimer::singleShot(10, odota);
+            return;
+        }
+        naytetty = true;
+        EXPECT_EQ(t->windowTitle(), "Piirretty kuvio ");
+        EXPECT_TRUE(o.lblMitta[3]->text().startsWith("Ala: ")) << o.lblMitta[3]->text().toStdString();
+        EXPECT_TRUE(o.lblMitta[2]->text().endsWith(" m"));
+        EXPECT_TRUE(o.lblMitta[3]->styleSheet().contains("ffff00"));
+        EXPECT_FALSE(o.cmdLopeta->isEnabled());
+        EXPECT_TRUE(o.chkToistaLohkot->isEnabled());
+        EXPECT_EQ(t->lblKokonaisala->text(), o.lblMitta[3]->text().mid(5));
+        t->cmdLaskuri[0]->click();
+        t->cmdHyvaksy->click();
+    };
+    QTimer::singleShot(10, odota);
+    o.cmdKuvio[0]->click();
+    EXPECT_TRUE(naytetty);
+    EXPECT_EQ(o.lblMitta[3]->text(), "Ala:");
+    EXPECT_EQ(o.lblMitta[2]->text(), "Kehä:");
+    EXPECT_TRUE(o.cmdLopeta->isEnabled());
+    EXPECT_FALSE(o.cmdKuvio[1]->isEnabled());
+    EXPECT_TRUE(k.lblOpaste()->text().isEmpty());
+    ASSERT_NE(frmLaskin::ladattu(), nullptr);
+    EXPECT_EQ(frmLaskin::ladattu()->malli.lstAlat.size(), 1);
+    {
+        platform::mapcad::MapDatabase kartta_ = platform::mapcad::MapDatabase::open(pelto);
+        EXPECT_EQ(kartta_.layerEntityIds({basKartta::HaeKerroksenAvain(kartta_, "LOHKOT")}), QStringList{"F0000000"});
+    }
+
+    // The tab's pop-up item chooses the figure and draws.
+    QAction* mnuViivat = k.ponnahdusvalikot()[1]->findChild<QAction*>("mnuPiirra_0(Viivat)");
+    ASSERT_NE(mnuViivat, nullptr);
+    EXPECT_TRUE(mnuViivat->isEnabled());
+    EXPECT_FALSE(k.ponnahdusvalikot()[1]->findChild<QAction*>("mnuPiirra_1(Lohkot)")->isEnabled());
+    osoita(kangas, {vasen(100, 300), vasen(200, 300), vasen(200, 350), {Qt::RightButton, {}}});
+    mnuViivat->trigger();
+    EXPECT_TRUE(o.optPiirra[2]->isChecked());
+    EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("\n").toStdString();
+    platform::mapcad::MapDatabase kartta_ = platform::mapcad::MapDatabase::open(pelto);
+    const QStringList viivat = kartta_.layerEntityIds({basKartta::HaeKerroksenAvain(kartta_, "VIIVAT")});
+    ASSERT_EQ(viivat.size(), 1);
+    double pituus = 0;
+    ASSERT_TRUE(basKartta::HaeViivanPituus(pelto, viivat.at(0), pituus));
+    EXPECT_GT(pituus, 0);
+    EXPECT_TRUE(k.malli().nakyvyys().kerrokset[2]);
+    frmLaskin::ladattu()->malli.tyhjenna();
 }
 
 } // namespace
