@@ -2,6 +2,7 @@
 
 #include "common/Presenter.h"
 #include "maps/Kartanpiirto.h"
+#include "maps/Kulmansiirto.h"
 
 namespace maps {
 
@@ -44,8 +45,6 @@ Kuviokomento::Kuviokomento(KarttaMalli& malli, platform::mapcad::MapControl& kar
 
 void Kuviokomento::cmdKuvio_Click(int indeksi)
 {
-    if (indeksi == 1 && !ohjaimet_.SiirraKulmaa)
-        return;
     if (!malli_.TarkastaKartasta(Vaatimus::Kaikki))
         return;
     const int valinta = ohjaimet_.optPiirra ? ohjaimet_.optPiirra() : -1;
@@ -89,7 +88,10 @@ bool Kuviokomento::kierros(int indeksi, const QString& kerros, const basKartta::
     const QString& polku = malli_.msDBFTiedosto();
     bool keskeytetty = false;
     if (indeksi == 1) {
-        ohjaimet_.SiirraKulmaa(polku, kerros, kartta_, keskeytetty, naytto);
+        int peruttu = 0;
+        basKartta::SiirraKulmaa(polku, kerros, kartta_, peruttu, naytto.nayta ? -1 : 0, naytto.keha, naytto.ala,
+                                naytto.opaste);
+        keskeytetty = peruttu == -1;
         if (!keskeytetty)
             malli_.PaivitaKerrokset();
     } else if (kerros == "VIIVAT") {

@@ -26,10 +26,6 @@ public:
         std::function<void(bool keltainen)> mittojenTausta;
         // Captions, guidance and the result window; `nayta` is set by the command.
         basKartta::Piirtonaytto naytto;
-        // "Korjaa": one pass of moving a corner; the command does nothing without it.
-        std::function<QString(const QString& polku, const QString& kerros, platform::mapcad::MapControl& ohjain,
-                              bool& keskeytetty, const basKartta::Piirtonaytto& naytto)>
-            SiirraKulmaa;
         // Answers whether a polygon key is taken; the map's own entities when not given.
         basKartta::Varattu varattu;
     };

@@ -19,8 +19,6 @@ struct Lohkovalilehti {
     // The measure labels: `lblMitta(2)` the perimeter, `lblMitta(3)` the area.
     std::function<void(const QString&)> keha;
     std::function<void(const QString&)> ala;
-    // The measure labels yellow while a tool shows its results in them, else on the button face.
-    std::function<void(bool)> korostaMitat;
 
     int valittu() const { return optPiirra ? optPiirra() : -1; }
     bool toista() const { return chkToistaLohkot && chkToistaLohkot(); }

@@ -1,6 +1,6 @@
 #include "maps/Kulmansiirto.h"
-#include "maps/Kulmankorjaus.h"
 #include "maps/Kuviokartta.h"
+#include "maps/Kuviokomento.h"
 
 #include <gtest/gtest.h>
 
@@ -152,24 +152,22 @@ protected:
         malli = std::make_unique<maps::KarttaMalli>(ohjain, ikkuna);
         malli->AvaaMaarattyKartta(polku);
         malli->chkNaytaKerrokset_Click(1, true);
-        maps::Kulmankorjaus::Ikkuna k;
-        k.lohkot.optPiirra = [this] { return optPiirra; };
-        k.lohkot.chkToistaLohkot = [] { return true; };
-        k.lohkot.chkEsitaPiirrettaessa = [] { return true; };
-        k.lohkot.keha = [this](const QString& t) { kehat << t; };
-        k.lohkot.ala = [this](const QString& t) { alat << t; };
-        k.lohkot.korostaMitat = [this](bool k) { korostukset << k; };
-        k.NaytaPiirrettavaKerros = [this] { ++naytettyja; };
-        korjaus = std::make_unique<maps::Kulmankorjaus>(*malli, ohjain, k);
+        ohjaimet.optPiirra = [this] { return optPiirra; };
+        ohjaimet.chkToistaLohkot = [] { return true; };
+        ohjaimet.chkEsitaPiirrettaessa = [] { return true; };
+        ohjaimet.naytto.keha = [this](const QString& t) { kehat << t; };
+        ohjaimet.naytto.ala = [this](const QString& t) { alat << t; };
+        ohjaimet.mittojenTausta = [this](bool k) { korostukset << k; };
         esitys.messages.clear();
         ohjain.calls.clear();
     }
 
+    void korjaa() { maps::Kuviokomento(*malli, ohjain, ohjaimet).cmdKuvio_Click(1); }
+
     maps::KarttaMalli::Ikkuna ikkuna;
     std::unique_ptr<maps::KarttaMalli> malli;
-    std::unique_ptr<maps::Kulmankorjaus> korjaus;
+    maps::Kuviokomento::Ohjaimet ohjaimet;
     int optPiirra = 0;
-    int naytettyja = 0;
     QStringList lukitut, kehat, alat;
     QList<bool> korostukset;
 };
@@ -177,11 +175,11 @@ protected:
 TEST_F(KulmankorjausTest, LinesCannotBeCorrected)
 {
     optPiirra = 2;
-    korjaus->cmdKuvio_Korjaa();
+    korjaa();
     EXPECT_EQ(esitys.texts(), QStringList{"Viivoja ei voida korjata. Piirrä tarvittaessa uudelleen"});
     EXPECT_EQ(esitys.messages.at(0).icon, common::Icon::Information);
     EXPECT_TRUE(ohjain.prompts.isEmpty());
-    EXPECT_EQ(naytettyja, 0);
+    EXPECT_TRUE(lukitut.isEmpty());
 }
 
 TEST_F(KulmankorjausTest, ToistaGoesOnAfterAMoveUntilTheUserCancelsBeforeMoving)
@@ -192,15 +190,15 @@ TEST_F(KulmankorjausTest, ToistaGoesOnAfterAMoveUntilTheUserCancelsBeforeMoving)
     ohjain.point(120, 120);
     ohjain.cancel(); // ends this obstacle
     ohjain.cancel(); // at the next pick: the tool ends
-    korjaus->cmdKuvio_Korjaa();
+    korjaa();
     EXPECT_EQ(kulma("F0000002", 3).VX1, "120");
-    EXPECT_EQ(naytettyja, 1);
-    EXPECT_EQ(lukitut, maps::Kulmankorjaus::Pidettavat());
+    EXPECT_TRUE(malli->nakyvyys().kerrokset[1]);
+    EXPECT_EQ(lukitut, maps::Kuviokomento::Pidettavat());
     EXPECT_EQ(ohjain.prompts.size(), 5);
     EXPECT_EQ(ohjain.calls.count("regenerate 1"), 1);
     EXPECT_EQ(alat, (QStringList{"", "Ala: 0,35 ha", "", "Ala:"}));
     EXPECT_EQ(kehat.last(), "Kehä:");
-    EXPECT_EQ(korostukset, (QList<bool>{true, false}));
+    EXPECT_EQ(korostukset, (QList<bool>{true, true, false}));
     EXPECT_FALSE(malli->mbToimintoKesken());
 }
 

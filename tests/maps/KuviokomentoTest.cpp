@@ -127,23 +127,13 @@ TEST_F(KuviokomentoTest, NothingHappensWithoutAFigureChosenOrWithCorrectingALine
     valinta = -1;
     piirra();
     EXPECT_TRUE(loki.isEmpty());
-    // "Korjaa" waits for moving corners; with it connected, lines are refused.
+    // "Korjaa" refuses lines before anything is locked.
     valinta = 2;
-    piirra(1);
-    EXPECT_TRUE(esitys.messages.isEmpty());
-    ohjaimet.SiirraKulmaa = [this](const QString&, const QString&, platform::mapcad::MapControl&, bool& keskeytetty,
-                                   const basKartta::Piirtonaytto&) {
-        keskeytetty = true;
-        loki << "siirra";
-        return QString();
-    };
     piirra(1);
     EXPECT_EQ(esitys.texts(), QStringList{Kuviokomento::ViivojaEiKorjata});
     EXPECT_EQ(esitys.messages.at(0).icon, common::Icon::Information);
-    EXPECT_FALSE(loki.contains("siirra"));
-    valinta = 0;
-    piirra(1);
-    EXPECT_TRUE(loki.contains("siirra"));
+    EXPECT_TRUE(loki.isEmpty());
+    EXPECT_TRUE(kartta.prompts.isEmpty());
 }
 
 TEST_F(KuviokomentoTest, TheDrawnLayerIsShownAndTheOthersHiddenOnlyWhenAsked)

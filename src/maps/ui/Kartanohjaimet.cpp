@@ -3,6 +3,7 @@
 #include "common/ui/Kuvat.h"
 #include "maps/Kartantyhjennys.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -52,6 +53,22 @@ void Kartanohjaimet::tulossa(QWidget& ohjain)
     ohjain.setEnabled(false);
     ohjain.setToolTip("Tulossa myöhemmin");
     ohjain.setProperty("tulossa", true);
+}
+
+void Kartanohjaimet::valmis(QWidget& ohjain, const QString& vihje)
+{
+    ohjain.setProperty("tulossa", false);
+    ohjain.setToolTip(vihje);
+    ohjain.setEnabled(true);
+}
+
+void Kartanohjaimet::valmis(QAction* toiminto)
+{
+    if (!toiminto)
+        return;
+    toiminto->setProperty("tulossa", false);
+    toiminto->setToolTip({});
+    toiminto->setEnabled(true);
 }
 
 bool Kartanohjaimet::onTulossa(const QWidget& ohjain)
@@ -172,10 +189,9 @@ QWidget* Kartanohjaimet::lohkosivu()
     alla->addWidget(cmdEditoi[2]);
     alla->addWidget(chkToistaLohkot);
     s->addLayout(alla);
-    // Drawing and splitting come later: what is not built yet waits. "Tiedot"
-    // waits for its measures (Kuviokasittely::kytkeTiedot).
-    const QList<QWidget*> valmiit{optPiirra[0], optPiirra[1], optPiirra[2],          cmdKuvio[1],
-                                  cmdEditoi[0], cmdEditoi[1], chkEsitaPiirrettaessa, chkToistaLohkot};
+    // What is not built yet waits; "Piirrä" is made ready with its command.
+    const QList<QWidget*> valmiit{optPiirra[0], optPiirra[1], optPiirra[2],          cmdKuvio[1],    cmdEditoi[0],
+                                  cmdEditoi[1], cmdEditoi[2], chkEsitaPiirrettaessa, chkToistaLohkot};
     for (QWidget* w : sivu->findChildren<QWidget*>()) {
         if ((qobject_cast<QPushButton*>(w) || qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) &&
             !valmiit.contains(w))

@@ -19,6 +19,8 @@ class QToolButton;
 // name, so that a tool can name the controls it keeps usable. A control whose
 // command is not built yet is disabled with the hint "Tulossa myöhemmin" and
 // marked so that unlocking the window never enables it.
+class QAction;
+
 class Kartanohjaimet : public QWidget {
     Q_OBJECT
 public:
@@ -27,6 +29,9 @@ public:
     // Marks the control as one whose command is not built yet.
     static void tulossa(QWidget& ohjain);
     static bool onTulossa(const QWidget& ohjain);
+    // A control or menu item whose command is now built: enabled, with the hint given.
+    static void valmis(QWidget& ohjain, const QString& vihje = {});
+    static void valmis(QAction* toiminto);
 
     QTabWidget* tabToiminnot;
     // "Kartta"

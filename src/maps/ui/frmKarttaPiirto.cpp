@@ -11,29 +11,17 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace {
-
-// A control of the tab whose command is now built.
-void valmis(QWidget& ohjain, const QString& vihje = {})
-{
-    ohjain.setProperty("tulossa", false);
-    ohjain.setToolTip(vihje);
-    ohjain.setEnabled(true);
-}
-
-} // namespace
-
 // "Piirrä" of the tab "Lohkot" with its pop-up items, the figure chosen and the
 // boxes the drawing reads.
 void frmKartta::kytkePiirto()
 {
     Kartanohjaimet& o = *ohjaimet_;
     for (QRadioButton* valinta : o.optPiirra)
-        valmis(*valinta);
-    valmis(*o.cmdKuvio[0]);
-    valmis(*o.chkEsitaPiirrettaessa);
-    valmis(*o.chkNaytaVainYksi);
-    valmis(*o.chkToistaLohkot, "Toista valittua toiminto kunnes lopetetaan");
+        Kartanohjaimet::valmis(*valinta);
+    Kartanohjaimet::valmis(*o.cmdKuvio[0]);
+    Kartanohjaimet::valmis(*o.chkEsitaPiirrettaessa);
+    Kartanohjaimet::valmis(*o.chkNaytaVainYksi);
+    Kartanohjaimet::valmis(*o.chkToistaLohkot, "Toista valittua toiminto kunnes lopetetaan");
 
     maps::Kuviokomento::Ohjaimet k;
     k.optPiirra = [this] {
@@ -56,22 +44,25 @@ void frmKartta::kytkePiirto()
     k.naytto.tulos = frmTulos::tulosikkuna();
     kuviokomento_ = std::make_unique<maps::Kuviokomento>(*malli_, *ocxKartta_, std::move(k));
 
-    connect(o.cmdKuvio[0], &QPushButton::clicked, this, [this] { kuviokomento_->cmdKuvio_Click(0); });
+    for (int i = 0; i < 2; ++i)
+        connect(o.cmdKuvio[size_t(i)], &QPushButton::clicked, this, [this, i] { kuviokomento_->cmdKuvio_Click(i); });
     connect(o.chkEsitaPiirrettaessa, &QCheckBox::toggled, this, [this](bool valittu) {
         ohjaimet_->lblMitta[2]->setVisible(valittu);
         ohjaimet_->lblMitta[3]->setVisible(valittu);
     });
+    // The pop-up items of "Piirrä" (mnuPiirra_0) and "Korjaa" (mnuPiirra_1) choose the figure first.
     const std::array<const char*, 3> kuviot{"Lohkot", "Viljelyesteet", "Viivat"};
-    for (size_t i = 0; i < kuviot.size(); ++i) {
-        auto* kohta = ponnahdusvalikot_[1]->findChild<QAction*>(QString("mnuPiirra_0(%1)").arg(kuviot[i]));
-        if (!kohta)
-            continue;
-        kohta->setProperty("tulossa", false);
-        kohta->setToolTip({});
-        kohta->setEnabled(true);
-        connect(kohta, &QAction::triggered, this, [this, i] {
-            ohjaimet_->optPiirra[i]->setChecked(true);
-            ohjaimet_->cmdKuvio[0]->click();
-        });
+    for (size_t komento = 0; komento < 2; ++komento) {
+        for (size_t i = 0; i < kuviot.size(); ++i) {
+            auto* kohta =
+                ponnahdusvalikot_[1]->findChild<QAction*>(QString("mnuPiirra_%1(%2)").arg(komento).arg(kuviot[i]));
+            if (!kohta)
+                continue;
+            Kartanohjaimet::valmis(kohta);
+            connect(kohta, &QAction::triggered, this, [this, komento, i] {
+                ohjaimet_->optPiirra[i]->setChecked(true);
+                ohjaimet_->cmdKuvio[komento]->click();
+            });
+        }
     }
 }
