@@ -157,6 +157,12 @@ public:
     void cmdPiilotaTekstit_Click();
     void chkPiilotaTausta_Click(bool valittu);
 
+    // A command around a dialog ("Mittakaava", printing): refused as a tool is
+    // (silent while one runs, told when the map is not ready), else the window
+    // locked but for the guidance, the side panel and the tabs while it runs.
+    // False when it did not start.
+    bool AjaDialogina(Vaatimus vaatimus, const std::function<void()>& komento);
+
 private:
     void avaa(const QString& polku);
     void poistaTilapaisetKuviot() const;
