@@ -1,6 +1,5 @@
 #include "maps/Kartanpiirto.h"
 
-#include "common/Presenter.h"
 #include "maps/Karttatasot.h"
 #include "maps/Karttatietokanta.h"
 
@@ -69,14 +68,6 @@ bool NaytaKartanKerrokset(const QString& polku, int paikka, MapControl& kartta, 
 void AsetaKursorit(int laji, MapControl& kartta)
 {
     kartta.setCursorKind(laji >= 0 && laji <= 8 ? laji : 1);
-}
-
-bool TulostaKartta(MapControl& kartta, const platform::mapcad::PrintJob& tuloste)
-{
-    if (kartta.print(tuloste))
-        return true;
-    common::show("Tulostinta ei ole käytettävissä", common::Icon::Warning);
-    return false;
 }
 
 } // namespace basKartta

@@ -28,7 +28,4 @@ bool NaytaKartanKerrokset(const QString& polku, int paikka, MapControl& kartta, 
 // other kind the canvas's own.
 void AsetaKursorit(int laji, MapControl& kartta);
 
-// Prints the map; without a usable printer the user is told so and false is returned.
-bool TulostaKartta(MapControl& kartta, const platform::mapcad::PrintJob& tuloste);
-
 } // namespace basKartta

@@ -300,16 +300,10 @@ void KarttaMalli::cmdUusiKartta_HaeTausta()
 
 void KarttaMalli::cmdAsetaMitat_Click()
 {
-    if (mbToimintoKesken_ || !TarkastaKartasta(Vaatimus::KarttaJaTausta))
-        return;
-    mbToimintoKesken_ = true;
-    if (ikkuna_.LukitseOhjaimet)
-        ikkuna_.LukitseOhjaimet({"lblOpaste", "picKehys", "picAlaosa", "tabToiminnot"});
-    AsetaMitat({kartta_, msDBFTiedosto_, msTaustakartta_, ikkuna_.picMalli, ikkuna_.NaytaMuutoslomake},
-               mbOnkoMittakaavaAnnettu_);
-    if (ikkuna_.VapautaOhjaimet)
-        ikkuna_.VapautaOhjaimet({});
-    mbToimintoKesken_ = false;
+    AjaDialogina(Vaatimus::KarttaJaTausta, [this] {
+        AsetaMitat({kartta_, msDBFTiedosto_, msTaustakartta_, ikkuna_.picMalli, ikkuna_.NaytaMuutoslomake},
+                   mbOnkoMittakaavaAnnettu_);
+    });
 }
 
 void KarttaMalli::cmdAsetaMuotoilut_Click()
@@ -467,6 +461,20 @@ void KarttaMalli::chkPiilotaTausta_Click(bool valittu)
     msTaustakartta_ = valittu ? basKartta::AsetaTaustakarttaKuvakoolla(kartta_, msDBFTiedosto_)
                               : basKartta::AsetaTaustakartta(kartta_, msDBFTiedosto_);
     PaivitaKerrokset();
+}
+
+bool KarttaMalli::AjaDialogina(Vaatimus vaatimus, const std::function<void()>& komento)
+{
+    if (mbToimintoKesken_ || !TarkastaKartasta(vaatimus))
+        return false;
+    if (ikkuna_.LukitseOhjaimet)
+        ikkuna_.LukitseOhjaimet({"lblOpaste", "picKehys", "picAlaosa", "tabToiminnot"});
+    mbToimintoKesken_ = true;
+    komento();
+    if (ikkuna_.VapautaOhjaimet)
+        ikkuna_.VapautaOhjaimet({});
+    mbToimintoKesken_ = false;
+    return true;
 }
 
 } // namespace maps

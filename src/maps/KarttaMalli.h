@@ -163,6 +163,12 @@ public:
     // and shows the layers again when a box changed.
     void NaytaPiirrettavaKerros(int optPiirra, bool vainKasiteltava);
 
+    // A command around a dialog ("Mittakaava", printing): refused as a tool is
+    // (silent while one runs, told when the map is not ready), else the window
+    // locked but for the guidance, the side panel and the tabs while it runs.
+    // False when it did not start.
+    bool AjaDialogina(Vaatimus vaatimus, const std::function<void()>& komento);
+
 private:
     void avaa(const QString& polku);
     void poistaTilapaisetKuviot() const;

@@ -195,15 +195,4 @@ TEST_F(Taustakartta, DrawingAMapShowsTheHourglassAndDrawsTheWorkingDatabaseOverI
     EXPECT_EQ(control.calls.back(), "idle");
 }
 
-TEST_F(Taustakartta, PrintingWithoutAPrinterIsToldOnce)
-{
-    EXPECT_TRUE(TulostaKartta(control, {1000, "Kartta", true}));
-    EXPECT_TRUE(presenter.texts().isEmpty());
-
-    control.printerAvailable = false;
-    EXPECT_FALSE(TulostaKartta(control, {1000, "Kartta", true}));
-    EXPECT_EQ(presenter.texts(), QStringList{"Tulostinta ei ole käytettävissä"});
-    EXPECT_EQ(control.calls.filter("print").size(), 2);
-}
-
 } // namespace

@@ -318,7 +318,6 @@ QFrame* Kartanohjaimet::alaosa()
     }
     ruudut->addStretch(1);
     cmdTulosta = painike("cmdTulosta", "Tulosta", {}, "ico16Tulosta");
-    tulossa(*cmdTulosta);
     cmdLopeta = painike("cmdLopeta", "Sulje", {}, "ico16Lopeta");
     cmdOhje = painike("cmdOhje", "Ohje", {}, "ico16Ohje");
     auto* painikkeet = new QHBoxLayout;

@@ -9,9 +9,11 @@
 #include "maps/Karttakansiot.h"
 #include "maps/Kuviokomento.h"
 #include "maps/ui/KartanOhje.h"
+#include "maps/ui/KartanTulostusilmoitus.h"
 #include "maps/ui/Kartanohjaimet.h"
 #include "maps/ui/Kuviokasittely.h"
 #include "maps/ui/Tekstimalli.h"
+#include "maps/ui/frmKarttaPrint.h"
 #include "maps/ui/frmMuutos.h"
 #include "maps/ui/frmUusiKartta.h"
 #include "platform/mapcad/ui/MapCanvas.h"
@@ -163,7 +165,8 @@ void frmKartta::luoValikot()
     mnuUusiKartta_ = nimetty(tiedosto->addAction("&Uusi..."), "mnuUusiKartta");
     connect(mnuUusiKartta_, &QAction::triggered, o.cmdUusiKartta[1], &QPushButton::click);
     tiedosto->addSeparator();
-    tulossa(nimetty(tiedosto->addAction(common::ui::kuvake("ico16Tulosta"), "T&ulosta..."), "mnuTulosta"));
+    connect(nimetty(tiedosto->addAction(common::ui::kuvake("ico16Tulosta"), "T&ulosta..."), "mnuTulosta"),
+            &QAction::triggered, o.cmdTulosta, &QPushButton::click);
     tiedosto->addSeparator();
     connect(nimetty(tiedosto->addAction("&Sulje"), "mnuLopeta"), &QAction::triggered, this,
             &frmKartta::cmdLopeta_Click);
@@ -323,6 +326,11 @@ void frmKartta::kytke()
         }
     });
     kytkePiirto();
+    connect(o.cmdTulosta, &QPushButton::clicked, this, [this] {
+        maps::cmdTulosta_Click(
+            *malli_, *ocxKartta_, [this] { return frmKarttaPrint::NaytaPrint(window()); },
+            maps::KartanTulostusilmoitus(this));
+    });
 }
 
 void frmKartta::cmdPoistaKerrokset_Click()

@@ -284,6 +284,8 @@ void MapCanvas::showOverview()
 
 bool MapCanvas::print(const PrintJob& job)
 {
+    if (!printFile_.isEmpty())
+        return printToPdf(job, printFile_);
     if (job.background)
         loader_.wait();
     return printMap({slots_, viewport_, &background_}, job, viewport_.viewExtents().center());

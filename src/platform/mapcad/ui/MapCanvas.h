@@ -79,6 +79,9 @@ public:
     void paintMap(QPainter& painter, const QRect& area, const MapViewport& view) const;
     // Renders what print() would print to a PDF file.
     bool printToPdf(const PrintJob& job, const QString& pdfFile);
+    // While a file is given, print() writes the printout there as PDF in place of
+    // the default printer: a printer that makes files. Empty: the default printer.
+    void setPrintFile(const QString& pdfFile) { printFile_ = pdfFile; }
 
 signals:
     // 1 left, 2 right, 4 middle; map coordinates in metres.
@@ -116,6 +119,7 @@ private:
     int busy_ = 0;
     Waiting* waiting_ = nullptr;
     QString prompt_;
+    QString printFile_;
     QPointF pointer_;
     std::optional<QPointF> dragFrom_;
     bool homeShown_ = false;

@@ -652,6 +652,16 @@ TEST_F(Canvas, WithoutAPrinterNothingIsPrinted)
     EXPECT_TRUE(presenter.texts().isEmpty());
 }
 
+TEST_F(Canvas, APrintFileTakesThePlaceOfThePrinter)
+{
+    const QString pdf = folder.path("tuloste.pdf");
+    canvas.setPrintFile(pdf);
+    ASSERT_TRUE(canvas.print({1000, "", false}));
+    QFile written(pdf);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.read(5).startsWith("%PDF"));
+}
+
 TEST_F(Canvas, TextsTallerThanThePageAreNotDrawnAndOthersAre)
 {
     {

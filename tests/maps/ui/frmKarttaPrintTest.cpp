@@ -1,0 +1,270 @@
+#include "maps/ui/frmKarttaPrint.h"
+#include "common/ScopedEnvironment.h"
+#include "common/ui/Ohje.h"
+#include "common/ui/frmTulostusKesken.h"
+#include "maps/Karttakansiot.h"
+#include "maps/Karttatietokanta.h"
+#include "maps/Otsikkotietueet.h"
+#include "maps/TestiSuunnitelma.h"
+#include "maps/ui/Kartanohjaimet.h"
+#include "maps/ui/frmKartta.h"
+#include "platform/help/ui/HelpWindow.h"
+#include "platform/mapcad/MapDatabase.h"
+#include "platform/mapcad/ui/MapCanvas.h"
+#include "support/PdfText.h"
+#include "support/RecordingPresenter.h"
+#include "support/TestFolder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using common::Answer;
+using platform::mapcad::PrintJob;
+using testing_support::RecordingPresenter;
+using testing_support::TestFolder;
+
+const QString Rajat = "Anna mittakavaksi arvo 100..90000";
+const QString Kysymys = "Tarkista että kirjoitin on kytketty.";
+
+// Plays the user in the dialog, then gives what it returned.
+std::optional<PrintJob> dialogissa(const std::function<void(frmKarttaPrint&)>& kayttaja)
+{
+    frmKarttaPrint::Ajo = kayttaja;
+    const std::optional<PrintJob> tulos = frmKarttaPrint::NaytaPrint(nullptr);
+    frmKarttaPrint::Ajo = nullptr;
+    return tulos;
+}
+
+TEST(frmKarttaPrintTest, TheDialogOpensAt1To5000AndTakesScalesOf100To90000Only)
+{
+    RecordingPresenter esitys;
+    const auto tulos = dialogissa([&](frmKarttaPrint& d) {
+        EXPECT_EQ(d.windowTitle(), "Tulosta kartta");
+        EXPECT_TRUE(d.optPrtScale[1]->isChecked());
+        EXPECT_EQ(d.txtScale->text(), "5000");
+        d.optPrtScale[0]->click();
+        EXPECT_EQ(d.txtScale->text(), "1000");
+        d.optPrtScale[2]->click();
+        EXPECT_EQ(d.txtScale->text(), "10000");
+        // "Muu" empties the box, and an empty box is refused; the dialog stays.
+        d.optPrtScale[3]->click();
+        EXPECT_EQ(d.txtScale->text(), "");
+        d.cmdTulosta->click();
+        EXPECT_EQ(esitys.texts(), QStringList{Rajat});
+        EXPECT_EQ(esitys.messages.at(0).icon, common::Icon::Information);
+        EXPECT_TRUE(d.isVisible());
+        // Letters are refused in the box.
+        QTest::keyClicks(d.txtScale, "2x5e00,0");
+        EXPECT_EQ(d.txtScale->text(), "25000");
+        QTest::keyClick(d.txtScale, Qt::Key_Backspace);
+        EXPECT_EQ(d.txtScale->text(), "2500");
+        d.txtOtsikko->setText("Pellot 2026");
+        d.cmdTulosta->click();
+    });
+    ASSERT_TRUE(tulos);
+    EXPECT_EQ(tulos->scale, 2500);
+    EXPECT_EQ(tulos->title, "Pellot 2026");
+    EXPECT_FALSE(tulos->background);
+    EXPECT_EQ(esitys.texts(), QStringList{Rajat});
+
+    for (const auto& [mittakaava, kelpaa] :
+         QList<std::pair<QString, bool>>{{"99", false}, {"100", true}, {"90000", true}, {"90001", false}}) {
+        SCOPED_TRACE(mittakaava.toStdString());
+        esitys.messages.clear();
+        const auto annettu = dialogissa([&](frmKarttaPrint& d) {
+            d.txtScale->setText(mittakaava);
+            d.cmdTulosta->click();
+        });
+        EXPECT_EQ(annettu.has_value(), kelpaa);
+        EXPECT_EQ(esitys.texts(), kelpaa ? QStringList{} : QStringList{Rajat});
+        if (annettu) {
+            EXPECT_EQ(annettu->scale, mittakaava.toDouble());
+        }
+    }
+
+    // "Ohje" opens the map help at the dialog's page; "Peruuta" and the close box
+    // are alike.
+    EXPECT_FALSE(dialogissa([](frmKarttaPrint& d) {
+        d.cmdOhje->click();
+        auto* ohje = platform::help::HelpWindow::current();
+        ASSERT_NE(ohje, nullptr);
+        EXPECT_EQ(ohje->collection().name(), "kartta.chm");
+        EXPECT_EQ(ohje->currentTopic(), 942);
+        PERUS::SuljeOhje();
+        d.cmdPeruuta->click();
+    }));
+    EXPECT_FALSE(dialogissa([](frmKarttaPrint& d) { d.cmdPeruuta->click(); }));
+    EXPECT_FALSE(dialogissa([](frmKarttaPrint& d) { d.close(); }));
+}
+
+// The marks drawn on a PDF's first page below the given line, in millimetres
+// from its top left: the page as pdftoppm renders it at 100 dpi, the box of
+// every pixel there that is not white.
+QRectF piirrosAlue(const QString& pdf, const TestFolder& kansio, double ylaraja = 0)
+{
+    const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
+    EXPECT_FALSE(pdftoppm.isEmpty()) << "poppler-utils is installed by scripts/setup";
+    const QString kuva = kansio.path("sivu");
+    QProcess ohjelma;
+    ohjelma.start(pdftoppm, {"-r", "100", "-png", "-singlefile", "-f", "1", "-l", "1", pdf, kuva});
+    EXPECT_TRUE(ohjelma.waitForFinished(60000));
+    const QImage sivu(kuva + ".png");
+    EXPECT_FALSE(sivu.isNull());
+    const double mm = 25.4 / 100;
+    QRect alue;
+    for (int y = int(ylaraja / mm); y < sivu.height(); ++y) {
+        for (int x = 0; x < sivu.width(); ++x) {
+            if (qGray(sivu.pixel(x, y)) < 200)
+                alue |= QRect(x, y, 1, 1);
+        }
+    }
+    return {alue.x() * mm, alue.y() * mm, alue.width() * mm, alue.height() * mm};
+}
+
+// A map window over a ready map, 500 m by 250 m, with a parcel 100 m square
+// from (100, 100), the view centred on it.
+class KartanTulostus : public ::testing::Test {
+protected:
+    KartanTulostus()
+    {
+        basKartta::UnohdaKarttojenKansio();
+        paa.setCentralWidget(alue);
+        paa.resize(1000, 700);
+        paa.show();
+        const QString tila = kansio.path("koti") + "/a_kartat/maki";
+        QDir().mkpath(tila);
+        polku = basKartta::LuoUusiKartta("PELTO", tila);
+        QImage bitmap(40, 20, QImage::Format_RGB32);
+        bitmap.fill(Qt::white);
+        EXPECT_TRUE(bitmap.save(tila + "/pelto.bmp", "BMP"));
+        EXPECT_TRUE(basKartta::TallennaTaustakartanNimi(polku, tila + "/pelto.bmp"));
+        {
+            platform::mapcad::MapDatabase kartta = platform::mapcad::MapDatabase::open(polku);
+            EXPECT_TRUE(basKartta::TallennaOtsikkotietue(kartta, "1", {"500", "250", {}, {}, {}, {}}));
+            EXPECT_TRUE(kartta.setCurrentLayer("LOHKOT"));
+            kartta.beginPolygon("F0000001", 0, {});
+            for (auto [x, y] : {std::pair{100.0, 100.0}, {200.0, 100.0}, {200.0, 200.0}, {100.0, 200.0}})
+                kartta.addVertex(x, y);
+            EXPECT_TRUE(kartta.closePolygon("F0000001"));
+        }
+        ikkuna = new frmKartta(*alue, suunnitelma);
+        ikkuna->AvaaMaarattyKartta(polku);
+        EXPECT_TRUE(ikkuna->malli().mbOnkoMittakaavaAnnettu()) << esitys.texts().join("\n").toStdString();
+        ikkuna->ocxKartta().centreOn(150, 150);
+        esitys.messages.clear();
+    }
+    ~KartanTulostus() override
+    {
+        frmKarttaPrint::Ajo = nullptr;
+        if (ikkuna)
+            ikkuna->aliIkkuna()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        basKartta::UnohdaKarttojenKansio();
+    }
+
+    // The notice is gone and the pointer is the default one.
+    static void eiIlmoitusta()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            EXPECT_FALSE(qobject_cast<frmTulostusKesken*>(w) && w->isVisible());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+
+    TestFolder kansio;
+    common_tests::ScopedEnvironment koti{"HOME", QFile::encodeName(kansio.path("koti"))};
+    RecordingPresenter esitys;
+    testing_support::TestiSuunnitelma suunnitelma{kansio.path("suunnitelma.s10")};
+    QMainWindow paa;
+    QMdiArea* alue = new QMdiArea;
+    QString polku;
+    QPointer<frmKartta> ikkuna;
+};
+
+TEST_F(KartanTulostus, ThePrintoutIsAtTheScaleCentredOnTheViewWithTheTitleOnlyWhenGiven)
+{
+    Kartanohjaimet& o = ikkuna->ohjaimet();
+    ASSERT_TRUE(o.cmdTulosta->isEnabled());
+    const QString pdf = kansio.path("kartta.pdf");
+    ikkuna->ocxKartta().setPrintFile(pdf);
+
+    // "Tulosta" at 1:1000 with a title.
+    frmKarttaPrint::Ajo = [&](frmKarttaPrint& d) {
+        EXPECT_FALSE(o.cmdTulosta->isEnabled());
+        EXPECT_FALSE(o.cmdLopeta->isEnabled());
+        EXPECT_TRUE(o.tabToiminnot->isEnabled());
+        EXPECT_TRUE(ikkuna->malli().mbToimintoKesken());
+        d.optPrtScale[0]->click();
+        d.txtOtsikko->setText("Mäkelän pellot");
+        d.cmdTulosta->click();
+    };
+    o.cmdTulosta->click();
+    EXPECT_EQ(esitys.texts(), QStringList{Kysymys});
+    eiIlmoitusta();
+    EXPECT_TRUE(o.cmdTulosta->isEnabled());
+    EXPECT_FALSE(ikkuna->malli().mbToimintoKesken());
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    const QList<QStringList> sivut = testing_support::pdfPages(pdf);
+    ASSERT_EQ(sivut.size(), 1);
+    EXPECT_EQ(sivut.at(0), QStringList{"Mäkelän pellot"});
+    // Below the title, the 100 m square is 100 mm at 1:1000, centred across the
+    // page between its margins of 15 mm.
+    const QRectF nelio = piirrosAlue(pdf, kansio, 30);
+    EXPECT_NEAR(nelio.width(), 100, 1);
+    EXPECT_NEAR(nelio.height(), 100, 1);
+    EXPECT_NEAR(nelio.center().x(), 105, 1);
+
+    // From the File menu at the dialog's 1:5000, without a title: 20 mm and no text.
+    QFile::remove(pdf);
+    esitys.messages.clear();
+    frmKarttaPrint::Ajo = [](frmKarttaPrint& d) { d.cmdTulosta->click(); };
+    QAction* mnuTulosta = ikkuna->findChild<QAction*>("mnuTulosta");
+    ASSERT_NE(mnuTulosta, nullptr);
+    ASSERT_TRUE(mnuTulosta->isEnabled());
+    mnuTulosta->trigger();
+    EXPECT_EQ(esitys.texts(), QStringList{Kysymys});
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    EXPECT_TRUE(testing_support::pdfPages(pdf).value(0).isEmpty()) << "no title line";
+    const QRectF pieni = piirrosAlue(pdf, kansio);
+    EXPECT_NEAR(pieni.width(), 20, 1);
+    EXPECT_NEAR(pieni.height(), 20, 1);
+    EXPECT_NEAR(pieni.center().x(), 105, 1);
+    eiIlmoitusta();
+}
+
+TEST_F(KartanTulostus, CancellingTheQuestionOrHavingNoPrinterLeavesTheWindowAsItWas)
+{
+    Kartanohjaimet& o = ikkuna->ohjaimet();
+    frmKarttaPrint::Ajo = [](frmKarttaPrint& d) { d.cmdTulosta->click(); };
+    esitys.answer(Answer::Cancel);
+    o.cmdTulosta->click();
+    EXPECT_EQ(esitys.texts(), QStringList{Kysymys});
+    eiIlmoitusta();
+    EXPECT_TRUE(o.cmdTulosta->isEnabled());
+
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        GTEST_SKIP() << "this machine has a default printer";
+    esitys.messages.clear();
+    o.cmdTulosta->click();
+    EXPECT_EQ(esitys.texts(), (QStringList{Kysymys, "Tulostinta ei ole käytettävissä"}));
+    eiIlmoitusta();
+    EXPECT_TRUE(o.cmdTulosta->isEnabled());
+}
+
+} // namespace
