@@ -333,6 +333,22 @@ QString PoistaTeksti(MapControl& ohjain, const QString& polku, const QStringList
     }
 }
 
+int SalliLisattavaNappain(const QString& teksti, int nappain)
+{
+    if (nappain == 8 || teksti.size() < TekstinMaksimipituus)
+        return nappain;
+    common::show("Kentässä sallitaan enintään " + QString::number(TekstinMaksimipituus) + " merkkiä",
+                 common::Icon::Information);
+    return 0;
+}
+
+bool HyvaksyTeksti(const QString& teksti, bool& hyvaksytty)
+{
+    hyvaksytty = !teksti.trimmed().isEmpty();
+    return hyvaksytty || common::show("Tekstiä ei ole, onko oikein? ", common::Icon::Question,
+                                      common::Buttons::YesNoDefaultNo) == common::Answer::Yes;
+}
+
 double LueTekstinKulma(MapDatabase& kartta, const QString& avain, const QString& id)
 {
     Kohteentiedot tiedot;

@@ -73,6 +73,14 @@ QString PoistaTeksti(MapControl& ohjain, const QString& polku, const QStringList
 // The angle (VX2) of the text in the open map; 0 when there is none.
 double LueTekstinKulma(MapDatabase& kartta, const QString& avain, const QString& id);
 
+// A key typed into the box of the text to add: refused, with the user told, when
+// the box already holds the longest text and the key is not backspace.
+int SalliLisattavaNappain(const QString& teksti, int nappain);
+
+// "Hyväksy" of the dialog that asks for a text: whether the dialog closes (an
+// empty text is asked about first) and whether a text was accepted.
+bool HyvaksyTeksti(const QString& teksti, bool& hyvaksytty);
+
 // The size of the list (ascending) whose height on the map is nearest the wanted
 // height: the first size is taken at once, a later one replaces it while
 // strictly nearer, and the first that is not nearer ends the search. Sizes

@@ -11,6 +11,7 @@
 
 class Kartanohjaimet;
 class Tekstimalli;
+class Tekstivalilehti;
 class KartanSuunnitelma;
 class QAction;
 class QFrame;
@@ -55,6 +56,7 @@ public:
     maps::KarttaMalli& malli() { return *malli_; }
     platform::mapcad::ui::MapCanvas& ocxKartta() const { return *ocxKartta_; }
     Kartanohjaimet& ohjaimet() const { return *ohjaimet_; }
+    Tekstivalilehti& tekstit() const { return *tekstit_; }
     QToolButton* cmdPiirrosSeis() const { return cmdPiirrosSeis_; }
     QLabel* lblOpaste() const { return lblOpaste_; }
     QMdiSubWindow* aliIkkuna() const { return aliIkkuna_; }
@@ -103,4 +105,5 @@ private:
     std::array<QMenu*, 4> ponnahdusvalikot_{};
     bool mbOhitaKoonMuutos_ = false;
     QString edellinenValilehti_ = "Kartta";
+    std::unique_ptr<Tekstivalilehti> tekstit_;
 };
