@@ -2,6 +2,7 @@
 
 #include "common/ui/Kuvat.h"
 #include "maps/Kartantyhjennys.h"
+#include "maps/Tekstikierto.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -223,11 +224,14 @@ QWidget* Kartanohjaimet::tekstisivu()
     hsbKierra = nimetty(new QScrollBar(Qt::Horizontal), "hsbKierra");
     txtAstetta = nimetty(new QLineEdit, "txtAstetta");
     lblAste = nimetty(new QLabel("o"), "lblAste");
-    for (QWidget* w : std::initializer_list<QWidget*>{txtLisattava, cmbLisattavanAihe, cmdLisaaTeksti, chkToistaTeksti,
-                                                      hsbKierra, txtAstetta})
-        tulossa(*w);
-    for (int i = 1; i <= 5; ++i)
-        tulossa(*cmdEditoiTekstia[size_t(i)]);
+    // No topic is chosen at first. The turning controls show once "Kierrä" is used;
+    // the bar goes one past each end so that turning wraps round.
+    cmbLisattavanAihe->setCurrentIndex(-1);
+    hsbKierra->setRange(maps::Tekstikierto::Pienin, maps::Tekstikierto::Suurin);
+    hsbKierra->setValue(0);
+    txtAstetta->setReadOnly(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{hsbKierra, txtAstetta, lblAste})
+        w->hide();
 
     auto* naytettavat = nimetty(new QGroupBox("Näytä kartan merkinnät "), "fraNaytaTeksti(1)");
     auto* n = new QVBoxLayout(naytettavat);

@@ -13,6 +13,7 @@
 #include "maps/ui/Kartanohjaimet.h"
 #include "maps/ui/Kuviokasittely.h"
 #include "maps/ui/Tekstimalli.h"
+#include "maps/ui/Tekstivalilehti.h"
 #include "maps/ui/frmKarttaPrint.h"
 #include "maps/ui/frmMuutos.h"
 #include "maps/ui/frmUusiKartta.h"
@@ -103,6 +104,8 @@ frmKartta::frmKartta(QMdiArea& tyoalue, KartanSuunnitelma& suunnitelma)
     luoValikot();
     kytke();
     kuviot_ = std::make_unique<Kuviokasittely>(*this, suunnitelma_);
+    tekstit_ = std::make_unique<Tekstivalilehti>(*ohjaimet_, *ocxKartta_, *lblOpaste_, *malli_, *ponnahdusvalikot_[2],
+                                                 ikkuna().NaytaMuutoslomake, tekstimalli_.get(), this);
     ocxKartta_->setDisplayOption(5);
     // F1 and "Ohje" open the map help at the selected tab's topic.
     setProperty("ohjeKokoelma", maps::KartanOhjeKokoelma);
@@ -252,10 +255,10 @@ QMenu* frmKartta::luoPonnahdusvalikko(int valilehti)
         lisaa->menuAction()->setObjectName("mnuTekstitLisaa");
         int i = 0;
         for (const char* aihe : {"Lohkon nimi", "Kylvö,lannoitus", "Lannan käyttö", "Hoito", "Korjuu", "Vapaa"})
-            tulossa(nimetty(lisaa->addAction(aihe), QString("mnuTekstiLisaa(%1)").arg(i++)));
+            nimetty(lisaa->addAction(aihe), QString("mnuTekstiLisaa(%1)").arg(i++));
         i = 1;
         for (const char* otsikko : {"Muuta teksti", "Muotoile", "Siirrä", "Kierrä", "Poista"})
-            komento(QString("mnuTekstit(%1)").arg(i++), otsikko);
+            nimetty(m->addAction(otsikko), QString("mnuTekstit(%1)").arg(i++));
         break;
     }
     default: {

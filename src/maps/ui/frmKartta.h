@@ -15,6 +15,7 @@ namespace maps {
 class Kuviokomento;
 }
 class Tekstimalli;
+class Tekstivalilehti;
 class KartanSuunnitelma;
 class QAction;
 class QFrame;
@@ -61,6 +62,7 @@ public:
     Kartanohjaimet& ohjaimet() const { return *ohjaimet_; }
     // The commands on the figures of the tab "Lohkot".
     Kuviokasittely& kuviokasittely() const { return *kuviot_; }
+    Tekstivalilehti& tekstit() const { return *tekstit_; }
     QToolButton* cmdPiirrosSeis() const { return cmdPiirrosSeis_; }
     QLabel* lblOpaste() const { return lblOpaste_; }
     QMdiSubWindow* aliIkkuna() const { return aliIkkuna_; }
@@ -112,4 +114,5 @@ private:
     QString edellinenValilehti_ = "Kartta";
     std::unique_ptr<Kuviokasittely> kuviot_;
     std::unique_ptr<maps::Kuviokomento> kuviokomento_;
+    std::unique_ptr<Tekstivalilehti> tekstit_;
 };

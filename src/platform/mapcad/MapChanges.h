@@ -8,10 +8,11 @@ namespace platform::mapcad {
 struct MapRecord;
 
 // Tells one listener (the canvas showing a map) what is written to an open map:
-// each appended record, any other change, and the map's closing.
+// each appended record, a record whose fields were rewritten in place, any
+// other change, and the map's closing.
 class MapChanges {
 public:
-    enum class Kind { Appended, Changed, Closed };
+    enum class Kind { Appended, Rewritten, Changed, Closed };
     using Listener = std::function<void(Kind, const MapRecord*)>;
 
     MapChanges() = default;
@@ -31,6 +32,11 @@ public:
     {
         if (listener_)
             listener_(Kind::Appended, &record);
+    }
+    void rewritten(const MapRecord& record) const
+    {
+        if (listener_)
+            listener_(Kind::Rewritten, &record);
     }
     void changed() const
     {

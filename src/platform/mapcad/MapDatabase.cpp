@@ -15,6 +15,7 @@
 #include <QUuid>
 #include <algorithm>
 #include <limits>
+#include <sqlite3.h>
 
 namespace platform::mapcad {
 
@@ -109,14 +110,37 @@ void writeCompanion(const QString& path, const QString& identity)
 
 } // namespace
 
+namespace {
+
+qint64 othersCommits(const platform::db::Database& database)
+{
+    auto version = database.prepare("PRAGMA data_version");
+    return version.next() ? version.integerAt(0, "data_version") : 0;
+}
+
+} // namespace
+
 MapDatabase::MapDatabase(platform::db::Database database, QString path, int textWidth)
-    : database_(std::move(database)), path_(std::move(path)), textWidth_(textWidth)
+    : database_(std::move(database)), path_(std::move(path)), textWidth_(textWidth),
+      othersCommits_(othersCommits(database_)), knownStamp_(fileStamp(dataFile(path_)))
 {
 }
 
 MapDatabase::MapDatabase(MapDatabase&&) noexcept = default;
 MapDatabase& MapDatabase::operator=(MapDatabase&&) noexcept = default;
-MapDatabase::~MapDatabase() = default;
+
+MapDatabase::~MapDatabase()
+{
+    // A map that only this connection wrote since it was checked, and that still
+    // stands as that write left it, is still a checked map.
+    if (!database_.connection() || !fieldWritten_ || !onlyOurs_)
+        return;
+    try {
+        if (othersCommits(database_) == othersCommits_)
+            rememberChecked(dataFile(path_), knownStamp_);
+    } catch (const platform::db::Error&) {
+    }
+}
 
 MapDatabase MapDatabase::create(const QString& path, int textWidth)
 {
@@ -257,11 +281,20 @@ void MapDatabase::setField(const QString& name, const QString& value)
     if (position_ != Position::At)
         throw Error(platform::db::NoCurrentRecord, "Ei nykyistä tietuetta");
     changed();
+    const bool alone = sqlite3_get_autocommit(database_.connection()->handle()) != 0;
+    // Anything else that changed the file since we knew it (an entity added, a
+    // transaction, another program) leaves the next opening its full check.
+    if (!alone || fileStamp(dataFile(path_)) != knownStamp_)
+        onlyOurs_ = false;
     const QString stored = field(value, index);
     auto statement = database_.prepare("UPDATE RECORDS SET " + fieldNames()[index] + " = ?1 WHERE HANDLE = ?2");
     statement.bind(1, stored).bind(2, current_.handle).execute();
     current_.fields[std::size_t(index)] = stored.leftJustified(fieldWidthAt(index, textWidth_));
-    changes_.changed();
+    // A field written on its own is committed at once: the file as it now stands is ours.
+    if (alone && onlyOurs_)
+        knownStamp_ = fileStamp(dataFile(path_));
+    fieldWritten_ = true;
+    changes_.rewritten(current_);
 }
 
 bool MapDatabase::seek(const QString& key)

@@ -140,6 +140,13 @@ private:
     std::unique_ptr<MapFinder> finder_;
     QString queryId_;
     MapChanges changes_;
+    // The engine's count of other connections' commits when the map was opened;
+    // the data file's state as it was opened or as our last field written on its
+    // own left it; whether the file has been only that since.
+    qint64 othersCommits_ = 0;
+    QByteArray knownStamp_;
+    bool onlyOurs_ = true;
+    bool fieldWritten_ = false;
 };
 
 } // namespace platform::mapcad

@@ -136,6 +136,17 @@ void MapPicture::addFields(qint64 handle, const std::array<QString, 12>& fields)
     if (section != "E")
         return;
     Item item;
+    if (!makeEntity(handle, fields, item))
+        return;
+    if (item.kind == Item::Kind::Polygon)
+        polygons_.insert(item.id, items_.size());
+    byId_[item.id].push_back(items_.size());
+    items_.push_back(std::move(item));
+}
+
+bool MapPicture::makeEntity(qint64 handle, const std::array<QString, 12>& fields, Item& item)
+{
+    const auto number = [&](int field) { return leadingNumber(fields[std::size_t(field)]); };
     item.handle = handle;
     item.id = fields[Id].trimmed();
     item.layerId = fields[LayerField].trimmed();
@@ -146,7 +157,6 @@ void MapPicture::addFields(qint64 handle, const std::array<QString, 12>& fields)
         item.kind = Item::Kind::Polygon;
         item.fill = wholeNumber(fields[Descr].mid(10));
         item.pattern = fields[Text].trimmed();
-        polygons_.insert(item.id, items_.size());
     } else if (kind == "LINE") {
         item.from = Point(number(Vx1), number(Vy1));
         item.to = Point(number(Vx2), number(Vy2));
@@ -165,10 +175,32 @@ void MapPicture::addFields(qint64 handle, const std::array<QString, 12>& fields)
         item.widthFactor = number(Vy2) > 0 ? number(Vy2) : 1.0;
         item.shape = geometry::textShape(item.centre, item.height, item.widthFactor, item.angle, item.text.size());
     } else {
-        return;
+        return false;
     }
-    byId_[item.id].push_back(items_.size());
-    items_.push_back(std::move(item));
+    return true;
+}
+
+bool MapPicture::rewrite(const MapRecord& record)
+{
+    if (record.fields[Section].trimmed() != "E")
+        return false;
+    const auto ids = byId_.constFind(record.fields[Id].trimmed());
+    if (ids == byId_.cend())
+        return false;
+    const auto position =
+        std::find_if(ids->begin(), ids->end(), [&](std::size_t i) { return items_[i].handle == record.handle; });
+    if (position == ids->end() || items_[*position].kind == Item::Kind::Polygon)
+        return false;
+    Item item;
+    // Its ID and kind stay, so the lookups by ID hold.
+    if (!makeEntity(record.handle, record.fields, item) || item.kind == Item::Kind::Polygon ||
+        item.id != items_[*position].id)
+        return false;
+    item.shownColour = items_[*position].shownColour;
+    tree_.remove(Entry(boxes_[*position], *position));
+    items_[*position] = std::move(item);
+    place(*position);
+    return true;
 }
 
 void MapPicture::place(std::size_t position)

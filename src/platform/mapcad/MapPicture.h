@@ -73,6 +73,9 @@ public:
     // Adds an appended record: a layer, the text style, an entity or a vertex of a
     // polygon already in the picture.
     void add(const MapRecord& record);
+    // Takes the new fields of a text, line or circle record already in the
+    // picture; false for any other record, which needs the picture rebuilt.
+    bool rewrite(const MapRecord& record);
 
     const std::vector<Item>& items() const { return items_; }
     const std::vector<Layer>& layers() const { return layers_; }
@@ -104,6 +107,8 @@ private:
     using Entry = std::pair<geometry::Box, std::size_t>;
 
     void addFields(qint64 handle, const std::array<QString, 12>& fields);
+    // The display item of an entity record; false for a kind not drawn.
+    static bool makeEntity(qint64 handle, const std::array<QString, 12>& fields, Item& item);
     void place(std::size_t position);
     void reshape(std::size_t position);
     static geometry::Box boxOf(const Item& item);

@@ -5,6 +5,7 @@
 #include "platform/mapcad/MapFileError.h"
 #include "platform/mapcad/MapFormat.h"
 
+#include <QDataStream>
 #include <QFile>
 #include <QHash>
 #include <algorithm>
@@ -391,6 +392,37 @@ ProbedFile openProbed(const QString& dataPath)
     }
     probed.connection = std::move(connection);
     return probed;
+}
+
+namespace {
+
+QByteArray stampOf(const FileVersion& v)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << v.device << v.inode << v.size << v.modified << v.changed << v.commits;
+    return bytes;
+}
+
+} // namespace
+
+QByteArray fileStamp(const QString& dataPath)
+{
+    try {
+        return stampOf(checkHeader(dataPath));
+    } catch (const platform::db::Error&) {
+        return {};
+    }
+}
+
+void rememberChecked(const QString& dataPath, const QByteArray& stamp)
+{
+    try {
+        const FileVersion now = checkHeader(dataPath);
+        if (!stamp.isEmpty() && stampOf(now) == stamp)
+            checkedFiles().add(now);
+    } catch (const platform::db::Error&) {
+    }
 }
 
 std::shared_ptr<Connection> createMapFile(const QString& dataPath, int textWidth, const QString& identity)

@@ -29,6 +29,15 @@ struct ProbedFile {
 // Throws MapFileError when refused, platform::db::Error when the file is missing.
 ProbedFile openProbed(const QString& dataPath);
 
+// The state of a data file as the probe tells one from another (its place,
+// size, times and the engine's commit count); empty when it cannot be read.
+QByteArray fileStamp(const QString& dataPath);
+// Counts a map this run opened after the probe, and then wrote through its own
+// connection only, as checked, when the file still stands as the stamp taken
+// after that write says: the next opening then needs the quick checks only, so
+// a map written at every move of a control reopens at once.
+void rememberChecked(const QString& dataPath, const QByteArray& stamp);
+
 // A new data file of our format with its MAPFILE row; throws platform::db::Error.
 std::shared_ptr<platform::db::Connection> createMapFile(const QString& dataPath, int textWidth,
                                                         const QString& identity);

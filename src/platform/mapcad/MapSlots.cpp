@@ -84,6 +84,12 @@ void MapSlots::listen(Slot& slot)
             else
                 rebuild(slot);
             break;
+        case MapChanges::Kind::Rewritten:
+            // A text, line or circle written in place is redrawn alone (a text
+            // turned as its scroll bar moves); anything else waits for a rebuild.
+            if (!slot.inStep || slot.pending || !slot.picture || !slot.picture->rewrite(*record))
+                slot.pending = true;
+            break;
         case MapChanges::Kind::Changed:
             slot.pending = true;
             break;

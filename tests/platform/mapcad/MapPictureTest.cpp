@@ -274,3 +274,33 @@ TEST_F(Slots, RegenerateFollowsWritesOfOtherConnectionsAndResetsTheShownColours)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Slots, AFieldWrittenInPlaceThroughTheOpenMapShowsAtOnce)
+{
+    MapDatabase map = MapDatabase::open(mapPath);
+    mapSlots.open(1, map);
+    mapSlots.regenerate(1);
+    const MapPicture* before = mapSlots.picture(1);
+    // A text turned and moved: the same picture, its item and its place for picking new.
+    ASSERT_TRUE(map.seek("EF0000004"));
+    map.setField("VX2", "90");
+    map.setField("VX1", "20000");
+    mapSlots.refresh();
+    ASSERT_EQ(mapSlots.picture(1), before);
+    const MapPicture::Item& text = item(*mapSlots.picture(1), "F0000004");
+    EXPECT_EQ(text.angle, 90);
+    EXPECT_EQ(text.centre.x(), 20000);
+    EXPECT_TRUE(mapSlots.hit(1, 20000, 10000, 1, 0));
+    EXPECT_FALSE(mapSlots.hit(1, 10000, 10000, 1, 0));
+    // A polygon's own record is only followed by rebuilding the picture.
+    ASSERT_TRUE(map.seek("EF0000001"));
+    map.setField("DESCR", "POLYGON   5");
+    mapSlots.refresh();
+    EXPECT_EQ(item(*mapSlots.picture(1), "F0000001").fill, 5);
+    EXPECT_EQ(item(*mapSlots.picture(1), "F0000004").angle, 90);
+    mapSlots.close(1);
+}
+
+} // namespace

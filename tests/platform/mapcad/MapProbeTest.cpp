@@ -284,3 +284,51 @@ TEST(MapProbe, AJournalLeftByACrashIsRolledBackBeforeTheProbe)
 }
 
 } // namespace
+
+namespace {
+
+// A field that only our connection wrote keeps the map counted as checked, so
+// that it reopens at once; a change by anyone else still gets the full check.
+TEST(MapProbe, OnlyAMapWrittenByItsOwnConnectionAloneStaysChecked)
+{
+    TestFolder folder;
+    const QString path = goodMap(folder.path("oma"));
+    {
+        MapDatabase map = MapDatabase::open(path);
+        ASSERT_TRUE(map.seek("ET1"));
+        map.setField("VX2", "45");
+    }
+    EXPECT_NO_THROW(MapDatabase::open(path));
+
+    struct Case {
+        const char* name;
+        std::function<void(const QString&)> meanwhile;
+    };
+    const Case cases[] = {
+        {"another connection", [](const QString& p) { runSql(p, "UPDATE RECORDS SET VX1 = 'nan'"); }},
+        {"bytes written by another program",
+         [](const QString& p) {
+             QFile file(p);
+             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+             QByteArray content = file.readAll();
+             const int pageSize = (uchar(content[16]) << 8) | uchar(content[17]);
+             content[pageSize * 2] = char(content[pageSize * 2] ^ 0xff);
+             file.seek(0);
+             file.write(content);
+         }},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString other = goodMap(folder.path(QString("muutettu%1").arg(++n)));
+        {
+            MapDatabase map = MapDatabase::open(other);
+            ASSERT_TRUE(map.seek("ET1"));
+            c.meanwhile(other);
+            map.setField("VX2", "45");
+        }
+        expectRefusedAsItWas(other, Reason::Damaged);
+    }
+}
+
+} // namespace
