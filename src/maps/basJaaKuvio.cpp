@@ -148,15 +148,13 @@ bool LaskeKohtisuoraPiste(double x1, double y1, double x2, double y2, double x, 
     return true;
 }
 
-void SuuntaaJakoviiva(const Sivut& sivut, Kulmat& viiva, int& p, int& q)
+void SuuntaaJakoviiva(Kulmat& viiva, int& p, int& q, const PisteTietue& sivunAlku)
 {
     if (viiva.empty())
         return;
     bool kaanna = q < p;
-    if (p == q) {
-        const PisteTietue sivunAlku = alku(sivut, p);
+    if (p == q)
         kaanna = etaisyys(viiva.back(), sivunAlku) < etaisyys(viiva.front(), sivunAlku);
-    }
     if (kaanna) {
         std::swap(p, q);
         std::reverse(viiva.begin(), viiva.end());

@@ -43,8 +43,8 @@ int MuunnaKuvioPisteiksi(MapDatabase& kartta, const QString& id, Sivut& sivut, b
 bool LaskeKohtisuoraPiste(double x1, double y1, double x2, double y2, double x, double y, double& kx, double& ky);
 
 // Turns a dividing line so that it runs from the lower side number (p) to the
-// higher (q); on one side, from the node nearer to the side's start.
-void SuuntaaJakoviiva(const Sivut& sivut, Kulmat& viiva, int& p, int& q);
+// higher (q); on one side, from the node nearer to that side's start.
+void SuuntaaJakoviiva(Kulmat& viiva, int& p, int& q, const PisteTietue& sivunAlku);
 
 // The two parts of a split: each the dividing line's points followed by the
 // corners on its side of the line, closing back to node 1.

@@ -179,7 +179,7 @@ TEST(MuodostaOsalohkot, TheSquareSplitEitherWayGivesTheSameParts)
 {
     const Sivut sivut = rengas(Nelio);
     for (Jako jako : {Jako{{{50, 0}, {50, 100}}, 1, 3}, Jako{{{50, 100}, {50, 0}}, 3, 1}}) {
-        SuuntaaJakoviiva(sivut, jako.viiva, jako.p, jako.q);
+        SuuntaaJakoviiva(jako.viiva, jako.p, jako.q, {sivut[std::size_t(jako.p)].x1, sivut[std::size_t(jako.p)].y1});
         EXPECT_EQ(jako.p, 1);
         EXPECT_EQ(jako.q, 3);
         Kulmat osa1, osa2;
@@ -194,7 +194,7 @@ TEST(MuodostaOsalohkot, ABiteOutOfOneSideStartsFromTheNodeNearerTheSidesStart)
 {
     const Sivut sivut = rengas(Nelio);
     Jako jako{{{70, 0}, {50, 20}, {30, 0}}, 1, 1};
-    SuuntaaJakoviiva(sivut, jako.viiva, jako.p, jako.q);
+    SuuntaaJakoviiva(jako.viiva, jako.p, jako.q, {sivut[std::size_t(jako.p)].x1, sivut[std::size_t(jako.p)].y1});
     EXPECT_EQ(jako.viiva, (Kulmat{{30, 0}, {50, 20}, {70, 0}}));
     Kulmat osa1, osa2;
     ASSERT_TRUE(MuodostaOsalohkot(sivut, jako.viiva, osa1, osa2, jako.p, jako.q));
