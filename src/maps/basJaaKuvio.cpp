@@ -304,7 +304,6 @@ QStringList KorvaaKuviot(MapDatabase& kartta, const std::vector<Kulmat>& uudet, 
         }
         for (const QString& id : poistettavat)
             kartta.deleteEntity("E", id.trimmed());
-        kartta.pack();
         muutos.commit();
         return avaimet;
     } catch (const platform::db::Error& virhe) {
