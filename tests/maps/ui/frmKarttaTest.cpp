@@ -411,6 +411,21 @@ TEST_F(frmKarttaTest, ALinkedParcelPolygonIsSplitAfterANoAndMergedBack)
     ASSERT_TRUE(o.cmdYhdista->isEnabled());
     boxes.messages.clear();
 
+    // While the line is drawn, the calculators and the view stay usable.
+    bool tarkastettu = false;
+    kunOdottaa(kangas, [&] {
+        for (QAction* valikko : k.valikot()) {
+            const QString nimi = valikko->objectName();
+            EXPECT_EQ(valikko->isEnabled(), nimi != "mnuTiedosto") << nimi.toStdString();
+            if (nimi == "mnuLaskin" || nimi == "mnuNakyma") {
+                for (QAction* kohta : valikko->menu()->actions())
+                    EXPECT_TRUE(kohta->isEnabled()) << kohta->objectName().toStdString();
+            }
+        }
+        EXPECT_FALSE(o.cmdYhdista->isEnabled());
+        EXPECT_TRUE(k.cmdPiirrosSeis()->isVisible());
+        tarkastettu = true;
+    });
     // A line of three points: refused once, then taken.
     const QList<QPointF> viiva{{50, 0}, {70, 50}, {50, 100}};
     klikkaa(kangas, QList<QPointF>{{20, 50}} + viiva + viiva);
@@ -418,6 +433,7 @@ TEST_F(frmKarttaTest, ALinkedParcelPolygonIsSplitAfterANoAndMergedBack)
     boxes.answer(Answer::Yes);
     o.cmdJaa->click();
     ASSERT_EQ(boxes.messages.size(), 2) << boxes.texts().join("\n").toStdString();
+    EXPECT_TRUE(tarkastettu);
     EXPECT_TRUE(boxes.messages[1].text.startsWith("Punaisen kuvion ala: "));
     EXPECT_FALSE(suunnitelma->mcolKarttojenLiitokset.OnkoALohkoLiitetty(avain));
     QList<clsKartanAvaimet> tallennetut;
