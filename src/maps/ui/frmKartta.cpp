@@ -12,6 +12,7 @@
 #include "maps/ui/KartanTulostusilmoitus.h"
 #include "maps/ui/Kartanohjaimet.h"
 #include "maps/ui/Kuviokasittely.h"
+#include "maps/ui/Kuviokomennot.h"
 #include "maps/ui/Tekstimalli.h"
 #include "maps/ui/Tekstivalilehti.h"
 #include "maps/ui/frmKarttaPrint.h"
@@ -114,6 +115,7 @@ frmKartta::frmKartta(QMdiArea& tyoalue, KartanSuunnitelma& suunnitelma)
     aliIkkuna_ = tyoalue.addSubWindow(this);
     aliIkkuna_->setAttribute(Qt::WA_DeleteOnClose);
     tyoalue.viewport()->installEventFilter(this);
+    new Kuviokomennot(*this, suunnitelma_);
 }
 
 frmKartta::~frmKartta() = default;

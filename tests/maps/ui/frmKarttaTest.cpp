@@ -10,6 +10,7 @@
 #include "maps/Kerrosmuotoilut.h"
 #include "maps/Kuviomitat.h"
 #include "maps/Otsikkotietueet.h"
+#include "maps/basJaaKuvio.h"
 #include "maps/ui/Kartanohjaimet.h"
 #include "maps/ui/frmMuutos.h"
 #include "maps/ui/frmTulos.h"
@@ -526,6 +527,85 @@ TEST_F(frmKarttaTest, AParcelIsDrawnAcceptedAndSentToTheCalculatorThenALine)
     EXPECT_GT(pituus, 0);
     EXPECT_TRUE(k.malli().nakyvyys().kerrokset[2]);
     frmLaskin::ladattu()->malli.tyhjenna();
+}
+
+// Clicks the map points one after the other, each when the canvas waits for it.
+void klikkaa(MapCanvas& kangas, QList<QPointF> pisteet)
+{
+    if (pisteet.isEmpty())
+        return;
+    kunOdottaa(kangas, [&kangas, pisteet]() mutable {
+        const QPointF ruutu = kangas.viewport().mapToScreen(pisteet.takeFirst());
+        QTest::mouseClick(&kangas, Qt::LeftButton, {}, ruutu.toPoint());
+        klikkaa(kangas, pisteet);
+    });
+}
+
+TEST_F(frmKarttaTest, ALinkedParcelPolygonIsSplitAfterANoAndMergedBack)
+{
+    const QString pelto = valmisKartta("maki", "PELTO");
+    {
+        platform::mapcad::MapDatabase avattu = platform::mapcad::MapDatabase::open(pelto);
+        avattu.setCurrentLayer("LOHKOT");
+        avattu.beginPolygon("F0000000", 7, {});
+        for (const QPointF& kulma : {QPointF(0, 0), QPointF(100, 0), QPointF(100, 100), QPointF(0, 100)})
+            avattu.addVertex(kulma.x(), kulma.y());
+        avattu.closePolygon("F0000000");
+    }
+    ASSERT_TRUE(suunnitelma->mcolKarttojenLiitokset.LisaaLiitos(avain, pelto + ".dbf", "F0000000"));
+    suunnitelma->cmdKartta->click();
+    ASSERT_NE(kartta(), nullptr);
+    frmKartta& k = *kartta();
+    ASSERT_TRUE(k.malli().mbOnkoMittakaavaAnnettu()) << boxes.texts().join("\n").toStdString();
+    MapCanvas& kangas = k.ocxKartta();
+    kangas.setViewWindow(-20, -20, 220, 120);
+    ASSERT_TRUE(kangas.rect().contains(kangas.viewport().mapToScreen({100, 100}).toPoint()));
+    Kartanohjaimet& o = k.ohjaimet();
+    ASSERT_TRUE(o.cmdJaa->isEnabled());
+    ASSERT_TRUE(o.cmdYhdista->isEnabled());
+    boxes.messages.clear();
+
+    // While the line is drawn, the calculators and the view stay usable.
+    bool tarkastettu = false;
+    kunOdottaa(kangas, [&] {
+        for (QAction* valikko : k.valikot()) {
+            const QString nimi = valikko->objectName();
+            EXPECT_EQ(valikko->isEnabled(), nimi != "mnuTiedosto") << nimi.toStdString();
+            if (nimi == "mnuLaskin" || nimi == "mnuNakyma") {
+                for (QAction* kohta : valikko->menu()->actions())
+                    EXPECT_TRUE(kohta->isEnabled()) << kohta->objectName().toStdString();
+            }
+        }
+        EXPECT_FALSE(o.cmdYhdista->isEnabled());
+        EXPECT_TRUE(k.cmdPiirrosSeis()->isVisible());
+        tarkastettu = true;
+    });
+    // A line of three points: refused once, then taken.
+    const QList<QPointF> viiva{{50, 0}, {70, 50}, {50, 100}};
+    klikkaa(kangas, QList<QPointF>{{20, 50}} + viiva + viiva);
+    boxes.answer(Answer::No);
+    boxes.answer(Answer::Yes);
+    o.cmdJaa->click();
+    ASSERT_EQ(boxes.messages.size(), 2) << boxes.texts().join("\n").toStdString();
+    EXPECT_TRUE(tarkastettu);
+    EXPECT_TRUE(boxes.messages[1].text.startsWith("Punaisen kuvion ala: "));
+    EXPECT_FALSE(suunnitelma->mcolKarttojenLiitokset.OnkoALohkoLiitetty(avain));
+    QList<clsKartanAvaimet> tallennetut;
+    ASSERT_TRUE(basTIEDOSTOT::LueKartanAvaimet(plan, tallennetut));
+    EXPECT_TRUE(tallennetut.isEmpty());
+    EXPECT_TRUE(o.cmdLopeta->isEnabled());
+    EXPECT_TRUE(k.lblOpaste()->text().isEmpty());
+
+    boxes.messages.clear();
+    klikkaa(kangas, {{90, 50}, {10, 50}});
+    boxes.answer(Answer::Yes);
+    o.cmdYhdista->click();
+    EXPECT_EQ(boxes.texts(), QStringList{"Uuden kuvion ala: 1,000 ha\nOnko kuvio oikein?"});
+    platform::mapcad::MapDatabase avattu = platform::mapcad::MapDatabase::open(pelto);
+    basJaaKuvio::Sivut sivut;
+    EXPECT_EQ(basJaaKuvio::MuunnaKuvioPisteiksi(avattu, "F0000000", sivut, false), 6);
+    EXPECT_FALSE(avattu.seek("EF0000001"));
+    EXPECT_FALSE(avattu.seek("EF0000002"));
 }
 
 } // namespace
