@@ -104,8 +104,7 @@ void TallennaPiirrettyKuvio(benchmark::State& state)
     }
     QString tunnus;
     for (auto _ : state) {
-        const std::optional<QString> vapaa =
-            basKartta::EnsimmainenVapaaTunnus(basKartta::KartanVaratutTunnukset(kartta));
+        const std::optional<QString> vapaa = basKartta::EnsimmainenVapaaKuvioavain(kartta);
         tunnus = vapaa.value_or(QString());
         platform::db::Transaction muutos(kartta.database());
         kartta.beginPolygon(tunnus, 7, {});
@@ -132,7 +131,7 @@ void EnsimmainenVapaaTunnus(benchmark::State& state)
     kartta.setCurrentLayer("LOHKOT");
     QString tunnus;
     for (auto _ : state)
-        tunnus = basKartta::EnsimmainenVapaaTunnus(basKartta::KartanVaratutTunnukset(kartta)).value_or(QString());
+        tunnus = basKartta::EnsimmainenVapaaKuvioavain(kartta).value_or(QString());
     state.SetLabel(tunnus.toStdString());
 }
 BENCHMARK(EnsimmainenVapaaTunnus)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -6,8 +6,6 @@ namespace basKartta {
 
 namespace {
 
-constexpr qint64 ViimeinenAvain = 9'999'998;
-
 // The number of a key "F" and exactly seven digits; -1 for any other ID.
 qint64 avaimenNumero(const QString& id)
 {
@@ -24,7 +22,12 @@ qint64 avaimenNumero(const QString& id)
 
 } // namespace
 
-QString EnsimmainenVapaaKuvioavain(const platform::mapcad::MapDatabase& kartta)
+QString KuvionTunnus(int numero)
+{
+    return "F" + QString::number(numero).rightJustified(7, u'0');
+}
+
+std::optional<QString> EnsimmainenVapaaKuvioavain(const platform::mapcad::MapDatabase& kartta)
 {
     // The taken keys in order, read once: the first gap is the first key a seek
     // would not find.
@@ -39,9 +42,9 @@ QString EnsimmainenVapaaKuvioavain(const platform::mapcad::MapDatabase& kartta)
             break;
         ++vapaa;
     }
-    if (vapaa > ViimeinenAvain)
-        return {};
-    return "F" + QString::number(vapaa).rightJustified(7, u'0');
+    if (vapaa > ViimeinenKuvionumero)
+        return std::nullopt;
+    return KuvionTunnus(int(vapaa));
 }
 
 } // namespace basKartta

@@ -126,7 +126,7 @@ QString tallenna(const QString& polku, const QString& kerros, MapControl& ohjain
     QString tunnus;
     try {
         const std::optional<QString> vapaa =
-            EnsimmainenVapaaTunnus(varattu ? varattu : KartanVaratutTunnukset(*kartta));
+            varattu ? EnsimmainenVapaaTunnus(varattu) : EnsimmainenVapaaKuvioavain(*kartta);
         if (!vapaa) {
             aseta(naytto.opaste, {});
             ohjain.closeSlot(1);
@@ -150,11 +150,6 @@ QString tallenna(const QString& polku, const QString& kerros, MapControl& ohjain
 
 } // namespace
 
-QString KuvionTunnus(int numero)
-{
-    return "F" + QString::number(numero).rightJustified(7, u'0');
-}
-
 std::optional<QString> EnsimmainenVapaaTunnus(const Varattu& varattu)
 {
     for (int n = 0; n <= ViimeinenKuvionumero; ++n) {
@@ -162,20 +157,6 @@ std::optional<QString> EnsimmainenVapaaTunnus(const Varattu& varattu)
             return KuvionTunnus(n);
     }
     return std::nullopt;
-}
-
-Varattu KartanVaratutTunnukset(MapDatabase& kartta)
-{
-    QStringList avaimet = maps::KartanKerrokset();
-    avaimet << "0"
-            << "TEMP_POLYG"
-            << "TEMP_LINES" << kartta.currentLayer();
-    const QStringList tunnukset = kartta.layerEntityIds(avaimet);
-    auto varatut = std::make_shared<const QSet<QString>>(tunnukset.begin(), tunnukset.end());
-    return [&kartta, varatut](int numero) {
-        const QString avain = KuvionTunnus(numero);
-        return varatut->contains(avain) || kartta.seek("E" + avain);
-    };
 }
 
 Kuviotaytto KuvionTaytto(const QString& kerros, const std::function<int()>& oletustaytto)

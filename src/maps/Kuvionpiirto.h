@@ -1,5 +1,6 @@
 #pragma once
 
+#include "maps/Kuvioavain.h"
 #include "maps/Tulosikkuna.h"
 #include "platform/mapcad/MapControl.h"
 #include "platform/mapcad/MapDatabase.h"
@@ -27,17 +28,11 @@ struct Piirtonaytto {
     maps::Tulosikkuna tulos;
 };
 
-// Polygon keys: "F" and seven digits.
-inline constexpr int ViimeinenKuvionumero = 9'999'998;
-QString KuvionTunnus(int numero);
 // Answers whether the key of the number is taken.
 using Varattu = std::function<bool(int numero)>;
 // The first key from F0000000 on that the store does not hold; none when every
 // one up to F9999998 is taken.
 std::optional<QString> EnsimmainenVapaaTunnus(const Varattu& varattu);
-// The keys taken in the open map: the IDs of the entities on the map's layers,
-// read at once, and for a key not among them the map's own answer.
-Varattu KartanVaratutTunnukset(platform::mapcad::MapDatabase& kartta);
 
 // Draws a polygon on the layer of the map and stores it under the first free key
 // once the user accepts its area: the key, or empty when nothing was stored.

@@ -275,7 +275,7 @@ Kuvionmuoto KuvionMuoto(const basKartta::Kohteentiedot& tiedot, const QString& k
 
 QString TallennaKuvio(MapDatabase& kartta, const Kulmat& kulmat, const Kuvionmuoto& muoto)
 {
-    const QString avain = basKartta::EnsimmainenVapaaKuvioavain(kartta);
+    const QString avain = basKartta::EnsimmainenVapaaKuvioavain(kartta).value_or(QString());
     if (avain.isEmpty())
         throw platform::db::Error(platform::db::GeneralFailure, "Kuviolle ei ole vapaata tunnusta");
     if (!kartta.setCurrentLayer(muoto.kerros))

@@ -279,14 +279,14 @@ using KuvioavainTest = KartallaTest;
 
 TEST_F(KuvioavainTest, TheFirstFreeKeyFillsGapsAndPassesOverOtherIds)
 {
-    EXPECT_EQ(basKartta::EnsimmainenVapaaKuvioavain(kartta), "F0000000");
+    EXPECT_EQ(basKartta::EnsimmainenVapaaKuvioavain(kartta).value_or(QString()), "F0000000");
     for (const char* id : {"F0000000", "F0000001", "F0000002", "F0000004", "F00003", "K1"})
         kuvio(kartta, "LOHKOT", id, Nelio);
-    EXPECT_EQ(basKartta::EnsimmainenVapaaKuvioavain(kartta), "F0000003");
+    EXPECT_EQ(basKartta::EnsimmainenVapaaKuvioavain(kartta).value_or(QString()), "F0000003");
     kuvio(kartta, "LOHKOT", "F0000003", Nelio);
-    EXPECT_EQ(basKartta::EnsimmainenVapaaKuvioavain(kartta), "F0000005");
+    EXPECT_EQ(basKartta::EnsimmainenVapaaKuvioavain(kartta).value_or(QString()), "F0000005");
     kartta.deleteEntity("E", "F0000001");
-    EXPECT_EQ(basKartta::EnsimmainenVapaaKuvioavain(kartta), "F0000001");
+    EXPECT_EQ(basKartta::EnsimmainenVapaaKuvioavain(kartta).value_or(QString()), "F0000001");
 }
 
 class KorvaaKuviotTest : public KartallaTest {

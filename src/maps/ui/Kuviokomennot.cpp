@@ -21,14 +21,6 @@ const QStringList Pidettavat{
     "mnuNakyma0(2)", "mnuNakyma0(3)",  "mnuOhje",       "mnuOhjeenAiheet(1)", "mnuOhjeenAiheet(3)",
     "mnuLaskin",     "mnuLaskin_neli", "mnuLaskin_rivi"};
 
-// A control that was waiting for its command now has it.
-void kaytossa(QWidget& ohjain, const QString& vihje)
-{
-    ohjain.setProperty("tulossa", false);
-    ohjain.setToolTip(vihje);
-    ohjain.setEnabled(true);
-}
-
 QAction* ponnahdus(const frmKartta& ikkuna, const QString& nimi)
 {
     for (QAction* toiminto : ikkuna.ponnahdusvalikot()[1]->actions()) {
@@ -57,15 +49,14 @@ Kuviokomennot::Kuviokomennot(frmKartta& ikkuna, KartanSuunnitelma& suunnitelma) 
     yhteys.pidettavat = Pidettavat;
     tyokalut_ = std::make_unique<maps::Kuviotyokalut>(ikkuna.malli(), ikkuna.ocxKartta(), &suunnitelma, yhteys);
 
-    kaytossa(*o.cmdJaa, "Jaa lohko kahteen osaan");
-    kaytossa(*o.cmdYhdista, "Yhdistä jaettu lohko");
-    kaytossa(*o.chkToistaLohkot, "Toista valittua toiminto kunnes lopetetaan");
+    Kartanohjaimet::valmis(*o.cmdJaa, "Jaa lohko kahteen osaan");
+    Kartanohjaimet::valmis(*o.cmdYhdista, "Yhdistä jaettu lohko");
+    Kartanohjaimet::valmis(*o.chkToistaLohkot, "Toista valittua toiminto kunnes lopetetaan");
     connect(o.cmdJaa, &QPushButton::clicked, this, [this] { tyokalut_->cmdJaa_Click(); });
     connect(o.cmdYhdista, &QPushButton::clicked, this, [this] { tyokalut_->cmdYhdista_Click(); });
     for (const auto& [nimi, painike] : {std::pair{"mnuPiirra(2)", o.cmdJaa}, std::pair{"mnuPiirra(3)", o.cmdYhdista}}) {
         if (QAction* toiminto = ponnahdus(ikkuna, nimi)) {
-            toiminto->setProperty("tulossa", false);
-            toiminto->setEnabled(true);
+            Kartanohjaimet::valmis(toiminto);
             connect(toiminto, &QAction::triggered, painike, &QPushButton::click);
         }
     }
