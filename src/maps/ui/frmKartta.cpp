@@ -9,6 +9,7 @@
 #include "maps/Karttakansiot.h"
 #include "maps/ui/KartanOhje.h"
 #include "maps/ui/Kartanohjaimet.h"
+#include "maps/ui/Liitospainike.h"
 #include "maps/ui/Tekstimalli.h"
 #include "maps/ui/frmMuutos.h"
 #include "maps/ui/frmUusiKartta.h"
@@ -106,6 +107,7 @@ frmKartta::frmKartta(QMdiArea& tyoalue, KartanSuunnitelma& suunnitelma)
     aliIkkuna_ = tyoalue.addSubWindow(this);
     aliIkkuna_->setAttribute(Qt::WA_DeleteOnClose);
     tyoalue.viewport()->installEventFilter(this);
+    new Liitospainike(*this, suunnitelma_);
 }
 
 frmKartta::~frmKartta() = default;
