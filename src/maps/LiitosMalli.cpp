@@ -371,7 +371,7 @@ void LiitosMalli::cmdNaytaNimi_Click()
     }
     basKartta::AsetaKursorit(1, ohjain_);
     ajo_ = Ajo::Ei;
-    kerros_.reset();
+    LopetaOsoitus();
     muuttui();
 }
 

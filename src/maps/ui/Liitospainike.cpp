@@ -6,6 +6,7 @@
 #include "maps/ui/Kartanohjaimet.h"
 #include "maps/ui/frmKartta.h"
 #include "maps/ui/frmLiita.h"
+#include "platform/db/Error.h"
 #include "platform/mapcad/ui/MapCanvas.h"
 
 #include <QLabel>
