@@ -97,6 +97,11 @@ TEST_F(LiitosMalliTest, TheListsFollowThePlanAndNameTheLinkedMaps)
     liita(1, kartanPolku, "F0000002");
     // A link read from a file naming a map without a folder gives no row.
     liita(4, "kartta", "F0000001");
+    // A parcel linked twice, as a file may hold it, is listed once.
+    QList<clsKartanAvaimet> tiedostossa = suunnitelma.mcolKarttojenLiitokset().mcolKarttojenLiitokset();
+    tiedostossa << clsKartanAvaimet{0, kartanPolku + ".dbf", 1, "F0000003"};
+    ASSERT_TRUE(basTIEDOSTOT::TallennaKartanAvaimet(suunnitelma.pubDBPolku(), tiedostossa));
+    ASSERT_TRUE(suunnitelma.mcolKarttojenLiitokset().Lue(suunnitelma.pubDBPolku()));
 
     EXPECT_EQ(nimet(malli().lstVapaat()), QStringList{"Kotipelto"});
     EXPECT_EQ(nimet(malli().lstLiitetyt()), QStringList{"Alapelto"});
