@@ -182,6 +182,9 @@ int Liitoskerros::MerkitseLiitetyt(const QString& kartanPolku, const QStringList
     if (!kartta)
         return 0;
     int merkitty = 0;
+    // The overlay's picture is built once from all the copies: following each
+    // appended corner would cost more than reading them all back.
+    ohjain_.closeSlot(2);
     try {
         platform::db::Transaction muutos(kanta_.database());
         for (const QString& id : idt)
@@ -190,7 +193,8 @@ int Liitoskerros::MerkitseLiitetyt(const QString& kartanPolku, const QStringList
     } catch (const platform::db::Error& virhe) {
         NaytaKarttavirhe(virhe, "Tee liitetty kuvio käänteisiksi.");
     }
-    ohjain_.redraw();
+    ohjain_.openSlot(2, kanta_);
+    ohjain_.regenerate(2);
     return merkitty;
 }
 

@@ -173,11 +173,14 @@ void MapDatabase::changed()
 qint64 MapDatabase::insert(const std::array<QString, 12>& fields)
 {
     changed();
-    auto statement = database_.prepare("INSERT INTO RECORDS (" + Columns.mid(8) +
-                                       ") VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)");
+    if (!append_)
+        append_ = std::make_unique<platform::db::Statement>(database_.prepare(
+            "INSERT INTO RECORDS (" + Columns.mid(8) + ") VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)"));
+    else
+        append_->reset();
     for (int i = 0; i < 12; ++i)
-        statement.bind(i + 1, field(fields[std::size_t(i)], i));
-    statement.execute();
+        append_->bind(i + 1, field(fields[std::size_t(i)], i));
+    append_->execute();
     current_.handle = database_.lastInsertId();
     for (int i = 0; i < 12; ++i)
         current_.fields[std::size_t(i)] = field(fields[std::size_t(i)], i).leftJustified(fieldWidthAt(i, textWidth_));

@@ -140,6 +140,8 @@ private:
     std::unique_ptr<MapFinder> finder_;
     QString queryId_;
     MapChanges changes_;
+    // Prepared once: pasting many entities appends tens of thousands of records.
+    std::unique_ptr<platform::db::Statement> append_;
 };
 
 } // namespace platform::mapcad
