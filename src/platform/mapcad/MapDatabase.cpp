@@ -363,13 +363,18 @@ void MapDatabase::pack()
 EntityCopy MapDatabase::copyEntity(const QString& id) const
 {
     EntityCopy copy;
-    auto rows = database_.prepare(
-        "SELECT " + Columns + " FROM RECORDS WHERE ID = ?1 AND SECTION IN ('E', 'P') AND DELETED = 0 ORDER BY HANDLE");
+    if (!copy_)
+        copy_ = std::make_unique<platform::db::Statement>(
+            database_.prepare("SELECT " + Columns +
+                              " FROM RECORDS WHERE ID = ?1 AND SECTION IN ('E', 'P') AND DELETED = 0 ORDER BY HANDLE"));
+    platform::db::Statement& rows = *copy_;
+    rows.reset();
     rows.bind(1, id.trimmed());
     while (rows.next()) {
         copy.records.emplace_back();
         readRecord(rows, copy.records.back());
     }
+    rows.reset();
     return copy;
 }
 

@@ -140,8 +140,9 @@ private:
     std::unique_ptr<MapFinder> finder_;
     QString queryId_;
     MapChanges changes_;
-    // Prepared once: pasting many entities appends tens of thousands of records.
+    // Prepared once: copying and pasting many entities runs them thousands of times.
     std::unique_ptr<platform::db::Statement> append_;
+    mutable std::unique_ptr<platform::db::Statement> copy_;
 };
 
 } // namespace platform::mapcad
