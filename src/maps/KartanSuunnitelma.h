@@ -20,4 +20,11 @@ public:
 
     // Stores the links held into the plan file; false after telling the user.
     bool TallennaKartanAvaimet() { return mcolKarttojenLiitokset().Tallenna(pubDBPolku()); }
+    // Selects the parcel's row in the plan window, which makes it the current
+    // parcel; true only when it then is. A plan without such a row selects nothing.
+    virtual bool ValitseLohkoAvaimella(qint32 keyLohko)
+    {
+        (void)keyLohko;
+        return false;
+    }
 };

@@ -99,7 +99,6 @@ QWidget* Kartanohjaimet::karttasivu()
                                "Luo karttoja, poista, varmuuskopioi", "ico16Siirra");
     cmdLiitaLohkoihin =
         painike("cmdLiitaLohkoihin", "Liitä / Aravo", "Liitä kartan lohkot suunnitelmaan", "ico16Lukko");
-    tulossa(*cmdLiitaLohkoihin);
 
     cmdNykyinenKartta = painike("cmdNykyinenKartta", "Kartan tiedot", {}, "ico16Info");
     cmdAsetaMitat = painike("cmdAsetaMitat", "Mittakaava", "Aseta kartan mittakaava");

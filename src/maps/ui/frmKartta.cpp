@@ -13,6 +13,7 @@
 #include "maps/ui/Kartanohjaimet.h"
 #include "maps/ui/Kuviokasittely.h"
 #include "maps/ui/Kuviokomennot.h"
+#include "maps/ui/Liitospainike.h"
 #include "maps/ui/Tekstimalli.h"
 #include "maps/ui/Tekstivalilehti.h"
 #include "maps/ui/frmKarttaPrint.h"
@@ -116,6 +117,7 @@ frmKartta::frmKartta(QMdiArea& tyoalue, KartanSuunnitelma& suunnitelma)
     aliIkkuna_->setAttribute(Qt::WA_DeleteOnClose);
     tyoalue.viewport()->installEventFilter(this);
     new Kuviokomennot(*this, suunnitelma_);
+    new Liitospainike(*this, suunnitelma_);
 }
 
 frmKartta::~frmKartta() = default;

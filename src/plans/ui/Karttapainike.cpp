@@ -2,6 +2,7 @@
 
 #include "maps/Karttakomento.h"
 #include "maps/ui/frmKartta.h"
+#include "plans/Lohkonvalinta.h"
 #include "plans/ui/frmLannoitus.h"
 
 #include <QApplication>
@@ -29,6 +30,12 @@ QList<LohkolistanRivi> Karttapainike::Suunnitelma::lohkolistanRivit() const
         rivit.append({rivi->text(), rivi->data(Qt::UserRole).toInt()});
     }
     return rivit;
+}
+
+bool Karttapainike::Suunnitelma::ValitseLohkoAvaimella(qint32 keyLohko)
+{
+    return plans::ValitseLohkoAvaimella(lohkolistanRivit(), keyLohko,
+                                        [this](qint16 indeksi) { return lomake_.ValitseLohkoListasta(indeksi); });
 }
 
 Karttapainike::Karttapainike(frmLannoitus& suunnitelma)

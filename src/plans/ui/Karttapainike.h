@@ -30,6 +30,7 @@ private:
         QString pubDBPolku() const override;
         Karttaliitokset& mcolKarttojenLiitokset() override;
         QList<LohkolistanRivi> lohkolistanRivit() const override;
+        bool ValitseLohkoAvaimella(qint32 keyLohko) override;
 
     private:
         frmLannoitus& lomake_;

@@ -197,11 +197,14 @@ void MapDatabase::changed()
 qint64 MapDatabase::insert(const std::array<QString, 12>& fields)
 {
     changed();
-    auto statement = database_.prepare("INSERT INTO RECORDS (" + Columns.mid(8) +
-                                       ") VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)");
+    if (!append_)
+        append_ = std::make_unique<platform::db::Statement>(database_.prepare(
+            "INSERT INTO RECORDS (" + Columns.mid(8) + ") VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)"));
+    else
+        append_->reset();
     for (int i = 0; i < 12; ++i)
-        statement.bind(i + 1, field(fields[std::size_t(i)], i));
-    statement.execute();
+        append_->bind(i + 1, field(fields[std::size_t(i)], i));
+    append_->execute();
     current_.handle = database_.lastInsertId();
     for (int i = 0; i < 12; ++i)
         current_.fields[std::size_t(i)] = field(fields[std::size_t(i)], i).leftJustified(fieldWidthAt(i, textWidth_));
@@ -393,13 +396,18 @@ void MapDatabase::pack()
 EntityCopy MapDatabase::copyEntity(const QString& id) const
 {
     EntityCopy copy;
-    auto rows = database_.prepare(
-        "SELECT " + Columns + " FROM RECORDS WHERE ID = ?1 AND SECTION IN ('E', 'P') AND DELETED = 0 ORDER BY HANDLE");
+    if (!copy_)
+        copy_ = std::make_unique<platform::db::Statement>(
+            database_.prepare("SELECT " + Columns +
+                              " FROM RECORDS WHERE ID = ?1 AND SECTION IN ('E', 'P') AND DELETED = 0 ORDER BY HANDLE"));
+    platform::db::Statement& rows = *copy_;
+    rows.reset();
     rows.bind(1, id.trimmed());
     while (rows.next()) {
         copy.records.emplace_back();
         readRecord(rows, copy.records.back());
     }
+    rows.reset();
     return copy;
 }
 

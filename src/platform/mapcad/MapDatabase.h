@@ -147,6 +147,9 @@ private:
     QByteArray knownStamp_;
     bool onlyOurs_ = true;
     bool fieldWritten_ = false;
+    // Prepared once: copying and pasting many entities runs them thousands of times.
+    std::unique_ptr<platform::db::Statement> append_;
+    mutable std::unique_ptr<platform::db::Statement> copy_;
 };
 
 } // namespace platform::mapcad
