@@ -255,9 +255,10 @@ TEST_F(frmKarttaTest, WhileTheToolWaitsTheWindowKeepsItsTabAndRefusesMenusAndEve
     EXPECT_FALSE(k.cmdPiirrosSeis()->isVisible());
     EXPECT_TRUE(k.ohjaimet().cmdLopeta->isEnabled());
     // The controls whose commands are still to come stay disabled.
-    EXPECT_FALSE(k.ohjaimet().cmdTulosta->isEnabled());
-    EXPECT_EQ(k.ohjaimet().cmdTulosta->toolTip(), "Tulossa myöhemmin");
+    EXPECT_FALSE(k.ohjaimet().cmdArvioi[0]->isEnabled());
+    EXPECT_EQ(k.ohjaimet().cmdArvioi[0]->toolTip(), "Tulossa myöhemmin");
     EXPECT_TRUE(k.ohjaimet().cmdLiitaLohkoihin->isEnabled());
+    EXPECT_TRUE(k.ohjaimet().cmdTulosta->isEnabled());
     EXPECT_TRUE(k.ohjaimet().cmdAsetaMitat->isEnabled());
     EXPECT_TRUE(suunnitelma);
     EXPECT_NE(kartta(), nullptr);
