@@ -72,17 +72,22 @@ bool AsetaMuotoilut(const QString& polku, const maps::MuutoslomakkeenNaytto& nay
     j.miEsteenTaytto = esteet.taytto;
     j.mlViivanVari = viivat.vari;
     j.miViivanMuoto = viivat.viiva;
-    j.msFontinNimi = tyyli.fontti;
-    j.mdFontinKokoM = tyyli.korkeus;
-    j.mdFontinKokoPoints = tyyli.koko;
-    j.mlFontinVari = tyyli.vari;
-    j.mbFontBold = tyyli.lihavoitu;
-    j.mbFontItalic = tyyli.kursivoitu;
-    j.mbFontUnderlined = tyyli.alleviivattu;
-    j.mbFontStikeout = tyyli.yliviivattu;
+    AsetaTekstityyli(j, tyyli);
     if (!nayta(j, 0))
         return false;
     return tallennaMuotoilut(polku, j, viivat.taytto);
+}
+
+void AsetaTekstityyli(maps::Muutoslomake& lomake, const Tekstityyli& tyyli)
+{
+    lomake.msFontinNimi = tyyli.fontti;
+    lomake.mdFontinKokoM = tyyli.korkeus;
+    lomake.mdFontinKokoPoints = tyyli.koko;
+    lomake.mlFontinVari = tyyli.vari;
+    lomake.mbFontBold = tyyli.lihavoitu;
+    lomake.mbFontItalic = tyyli.kursivoitu;
+    lomake.mbFontUnderlined = tyyli.alleviivattu;
+    lomake.mbFontStikeout = tyyli.yliviivattu;
 }
 
 QString MuotoileKohde(platform::mapcad::MapControl& ohjain, const QString& polku, const QString& id,

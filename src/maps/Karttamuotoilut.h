@@ -1,5 +1,6 @@
 #pragma once
 
+#include "maps/Kerrosmuotoilut.h"
 #include "maps/MuutosMalli.h"
 #include "platform/mapcad/MapControl.h"
 
@@ -8,6 +9,9 @@
 // The look of a map: the formats of its layers and its text style for the whole
 // map, and one figure's own format.
 namespace basKartta {
+
+// The dialog's text fields from the map's text style.
+void AsetaTekstityyli(maps::Muutoslomake& lomake, const Tekstityyli& tyyli);
 
 // "Muotoilut": the formats of LOHKOT, ESTEET and VIIVAT and the text style are
 // read, each only when the one before was; when all were, the dialog is shown

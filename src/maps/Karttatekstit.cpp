@@ -3,6 +3,7 @@
 #include "common/NumberRules.h"
 #include "common/Presenter.h"
 #include "maps/Karttakohteet.h"
+#include "maps/Karttamuotoilut.h"
 #include "maps/Karttatasot.h"
 #include "maps/Karttatietokanta.h"
 #include "maps/Karttavirheet.h"
@@ -208,14 +209,7 @@ QString MuotoileTeksti(MapControl& ohjain, const QString& polku, const QStringLi
         const bool tyyliLuettu = LueTekstityyli(*kartta, tyyli);
         maps::Muutoslomake j;
         j.msDBFTiedosto = polku;
-        j.msFontinNimi = tyyli.fontti;
-        j.mdFontinKokoM = tyyli.korkeus;
-        j.mdFontinKokoPoints = tyyli.koko;
-        j.mlFontinVari = tyyli.vari;
-        j.mbFontBold = tyyli.lihavoitu;
-        j.mbFontItalic = tyyli.kursivoitu;
-        j.mbFontUnderlined = tyyli.alleviivattu;
-        j.mbFontStikeout = tyyli.yliviivattu;
+        AsetaTekstityyli(j, tyyli);
         const int oma = int(common::Val(tiedot.ECOLOR));
         if (luettu && tyyliLuettu && oma >= 1 && oma <= 14)
             j.mlFontinVari = oma;
