@@ -2,6 +2,7 @@
 #include "common/ScopedEnvironment.h"
 #include "maps/KartanPolut.h"
 #include "maps/Karttakansiot.h"
+#include "maps/Karttakohteet.h"
 #include "maps/Karttatietokanta.h"
 #include "maps/Otsikkotietueet.h"
 #include "maps/ui/Kartanohjaimet.h"
@@ -10,16 +11,21 @@
 #include "plandb/Naytteet.h"
 #include "plandb/PlanFixture.h"
 #include "plandb/Tila.h"
+#include "plans/ui/frmJaaLohko.h"
 #include "plans/ui/frmLannoitus.h"
 #include "platform/mapcad/ui/MapCanvas.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -102,12 +108,24 @@ protected:
         return k;
     }
 
-    // A click on the middle of the polygon (1 to 3), wherever the view now is.
-    void napsauta(int kuvio)
+    // A click on the map point, wherever the view now is.
+    void napsauta(QPointF kohta)
     {
         MapCanvas& kangas = kartta()->ocxKartta();
-        const QPointF piste = kangas.viewport().mapToScreen(QPointF(100 * kuvio, 100));
-        QTest::mouseClick(&kangas, Qt::LeftButton, {}, piste.toPoint());
+        QTest::mouseClick(&kangas, Qt::LeftButton, {}, kangas.viewport().mapToScreen(kohta).toPoint());
+    }
+    // A click on the middle of the polygon (1 to 3).
+    void napsauta(int kuvio) { napsauta(QPointF(100 * kuvio, 100)); }
+
+    // Clicks the map points one after the other, each when the canvas waits for it.
+    void klikkaa(QList<QPointF> pisteet)
+    {
+        if (pisteet.isEmpty())
+            return;
+        kunOdottaa(kartta()->ocxKartta(), [this, pisteet]() mutable {
+            napsauta(pisteet.takeFirst());
+            klikkaa(pisteet);
+        });
     }
 
     // Links the first free parcel to the first polygon and the next to the
@@ -232,6 +250,108 @@ TEST_F(frmLiitaTest, TheCloseBoxIsRefusedDuringARunAndStoresTheLinksAfterIt)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     avaaSuunnitelma();
     EXPECT_EQ(suunnitelma->mcolKarttojenLiitokset.mcolKarttojenLiitokset().size(), 2);
+}
+
+TEST_F(frmLiitaTest, ALinkedParcelSplitInThePlanAndOnTheMapEndsWithOneLinkPerPart)
+{
+    const qint32 alapelto = avaimet[0];
+    ASSERT_TRUE(suunnitelma->mcolKarttojenLiitokset.LisaaLiitos(alapelto, pelto + ".dbf", "F0000001"));
+    ASSERT_TRUE(suunnitelma->mcolKarttojenLiitokset.Tallenna(plan));
+
+    // The plan splits the parcel in two of 1 ha, the new part named "Alanotko".
+    ASSERT_TRUE(suunnitelma->ValitseLohkoListasta(0));
+    bool jaettu = false;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<frmJaaLohko*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        const auto kirjoita = [](QLineEdit* kentta, const QString& teksti) {
+            kentta->clear();
+            QTest::keyClicks(kentta, teksti);
+            QFocusEvent poistuminen(QEvent::FocusOut, Qt::TabFocusReason);
+            QCoreApplication::sendEvent(kentta, &poistuminen);
+        };
+        EXPECT_EQ(d->lblNimi0->text(), "Alapelto");
+        kirjoita(d->txtOsa2, "1");
+        kirjoita(d->txtUusiNimi[1], "Alanotko");
+        d->lstKaikkiNaytteet->item(0)->setSelected(true);
+        d->cmdSiirraNayte[0]->click();
+        d->lstKaikkiNaytteet->item(0)->setSelected(true);
+        d->cmdSiirraNayte[1]->click();
+        d->cmdOK->click();
+        jaettu = !d->isVisible();
+        if (!jaettu)
+            d->reject();
+    });
+    suunnitelma->cmdJaa->click();
+    ASSERT_TRUE(jaettu) << boxes.texts().join("\n").toStdString();
+    EXPECT_EQ(boxes.texts(), QStringList{"Piirrä uudet osalohkot kartalle ja suorita niiden liittäminen."});
+    EXPECT_TRUE(tallennetut().isEmpty());
+    const qint32 alanotko = avaimet.last() + 1;
+    ASSERT_EQ(GLOBAL::state().LohkoTietue.Lohko.trimmed(), "Alanotko");
+    ASSERT_EQ(GLOBAL::state().LohkoTietue.keyLohko, alanotko);
+
+    // The map splits the polygon with a line of three points, part 1 to the right.
+    frmKartta& k = avaaKartta();
+    Kartanohjaimet& o = k.ohjaimet();
+    ASSERT_TRUE(o.cmdJaa->isEnabled());
+    klikkaa({{70, 100}, {100, 50}, {120, 100}, {100, 150}});
+    boxes.answer(Answer::Yes);
+    o.cmdJaa->click();
+    ASSERT_EQ(boxes.messages.size(), 1) << boxes.texts().join("\n").toStdString();
+    // The middle point falls on a pixel, so the areas come near 0,4 and 0,6 ha.
+    EXPECT_TRUE(boxes.messages[0].text.contains(QRegularExpression("^Punaisen kuvion ala: 0,[34]\\d\\d ha\n"
+                                                                   "Sinisen kuvion ala: 0,[56]\\d\\d ha")))
+        << boxes.messages[0].text.toStdString();
+    QStringList kuviot;
+    {
+        platform::mapcad::MapDatabase avattu = platform::mapcad::MapDatabase::open(pelto);
+        kuviot = avattu.layerEntityIds({basKartta::HaeKerroksenAvain(avattu, "LOHKOT")});
+    }
+    ASSERT_EQ(kuviot.size(), 4);
+    ASSERT_FALSE(kuviot.contains("F0000001"));
+
+    // The linking dialog takes the right part for Alapelto and the left for Alanotko.
+    boxes.messages.clear();
+    boxes.answer(Answer::Ok); // the first map of the plan
+    bool nahty = false;
+    frmLiita::Ajo = [&](frmLiita& d) {
+        nahty = true;
+        MapCanvas& kangas = k.ocxKartta();
+        const auto valitse = [&](const QString& nimi) {
+            d.lstVapaat->clearSelection();
+            const auto rivit = d.lstVapaat->findItems("^" + nimi + "( \\(.*\\))?$", Qt::MatchRegularExpression);
+            ASSERT_EQ(rivit.size(), 1) << nimi.toStdString() << " " << d.lstVapaat->count();
+            rivit[0]->setSelected(true);
+        };
+        valitse("Alapelto");
+        kunOdottaa(kangas, [&] {
+            napsauta(QPointF(135, 100));
+            QTimer::singleShot(50, &d, [&] {
+                valitse("Alanotko");
+                kunOdottaa(kangas, [&] {
+                    napsauta(QPointF(75, 100));
+                    QTimer::singleShot(50, &d, [&] { d.cmdKeskeytaLiittaminen->click(); });
+                });
+            });
+        });
+        d.cmdLiita->click();
+        EXPECT_EQ(d.lstLiitetyt->count(), 2) << boxes.texts().join("\n").toStdString();
+        d.cmdSulje->click();
+    };
+    o.cmdLiitaLohkoihin->click();
+    ASSERT_TRUE(nahty) << boxes.texts().join("\n").toStdString();
+    // The plan has no links left, so this is its first map again; nothing went wrong.
+    ASSERT_EQ(boxes.messages.size(), 2) << boxes.texts().join("\n").toStdString();
+    EXPECT_TRUE(boxes.messages[0].text.startsWith("Liität ensimmäistä karttaa"));
+    EXPECT_EQ(boxes.messages[1].text, "Valitse seuraavaksi liitettävän lohkon nimi listasta");
+
+    // The plan file read afresh: one link per part, none for the old polygon;
+    // part 1 took the first free key and part 2 the next.
+    QList<clsKartanAvaimet> liitokset = tallennetut();
+    for (clsKartanAvaimet& liitos : liitokset)
+        liitos.lKeyKartanAvaimet = 0;
+    EXPECT_EQ(liitokset, (QList<clsKartanAvaimet>{{0, pelto + ".dbf", alapelto, "F0000000"},
+                                                  {0, pelto + ".dbf", alanotko, "F0000004"}}));
 }
 
 } // namespace
