@@ -188,7 +188,9 @@ TEST_F(MittausvalilehtiTest, ATriangleAPathAndADistanceAreMeasuredKeptShownDelet
     ASSERT_NE(matka, nullptr);
     ASSERT_TRUE(matka->isEnabled());
     matka->trigger();
-    EXPECT_TRUE(lukema.startsWith("Matka: ")) << lukema.toStdString();
+    // 30 m done and 40 m on to the pointer, to the canvas's pixel.
+    ASSERT_TRUE(lukema.startsWith("Matka: ") && lukema.endsWith(" m")) << lukema.toStdString();
+    EXPECT_NEAR(lukema.mid(7).chopped(2).replace(',', '.').toDouble(), 70, 2) << lukema.toStdString();
     EXPECT_TRUE(o.lblMitta[0]->text().isEmpty());
 
     // The distance.
