@@ -18,6 +18,11 @@ QString TyokarttojenKansio()
     return QDir::temp().filePath("aravo-kartat-" + QString::number(QCoreApplication::applicationPid()));
 }
 
+QString TilapaisetKuviot()
+{
+    return QDir(TyokarttojenKansio()).filePath("temp1");
+}
+
 QString PalautaKartanNimi(const QString& polku)
 {
     QString nimi = PERUS::PolunTiedostonimi(polku);

@@ -14,6 +14,8 @@ QString KarttojenKansionPolku();
 // and the overlays of the tools), under the system's temporary folder, so that
 // two running copies never share them. Only the name, as above.
 QString TyokarttojenKansio();
+// The measuring tab's temporary figures "temp1" in that folder, without extension.
+QString TilapaisetKuviot();
 
 // The file name after the last "/" without a final ".dbf" (any case); empty for
 // a bare name without any folder.

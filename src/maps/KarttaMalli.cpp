@@ -170,9 +170,9 @@ void KarttaMalli::avaa(const QString& polku)
 
 void KarttaMalli::poistaTilapaisetKuviot() const
 {
-    const QDir kansio(basKartta::TyokarttojenKansio());
-    QFile::remove(kansio.filePath("temp1.dbf"));
-    QFile::remove(kansio.filePath("temp1.ndx"));
+    const QString tilapaiset = basKartta::TilapaisetKuviot();
+    QFile::remove(tilapaiset + ".dbf");
+    QFile::remove(tilapaiset + ".ndx");
 }
 
 void KarttaMalli::cmdVaihdaKartta_Click()
@@ -370,8 +370,7 @@ void KarttaMalli::PaivitaKerrokset()
         if (nakyvyys_.tekstit[i])
             kerrokset << nimet.at(qsizetype(i + nakyvyys_.kerrokset.size()));
     }
-    const QDir tyokansio(basKartta::TyokarttojenKansio());
-    const QString tilapaiset = tyokansio.filePath("temp1");
+    const QString tilapaiset = basKartta::TilapaisetKuviot();
     if (nakyvyys_.tilapaisetPaalla && QFile::exists(tilapaiset + ".dbf") && QFile::exists(tilapaiset + ".ndx")) {
         basKartta::NaytaKartanKerrokset(msDBFTiedosto_, 1, kartta_, true, kerrokset, false);
         basKartta::PiirraKartta(kartta_, msDBFTiedosto_, 1, tilapaiset, 2);

@@ -25,7 +25,7 @@ struct Nakyvyys {
     std::array<bool, 6> tekstit{};
     bool vainYksiAihe = false;
     bool piilotaTausta = false;
-    // "Pidä päällä" of measuring; unticked until measuring is there.
+    // "Pidä päällä" of measuring.
     bool tilapaisetPaalla = false;
 };
 
@@ -169,9 +169,13 @@ public:
     // False when it did not start.
     bool AjaDialogina(Vaatimus vaatimus, const std::function<void()>& komento);
 
+    // "Pidä päällä": whether the measuring tab's kept figures are shown over the map.
+    void asetaTilapaisetPaalla(bool paalla) { nakyvyys_.tilapaisetPaalla = paalla; }
+    // Deletes both files of the measuring tab's figures, ignoring every error.
+    void poistaTilapaisetKuviot() const;
+
 private:
     void avaa(const QString& polku);
-    void poistaTilapaisetKuviot() const;
     void naytaValinnat(bool kerrokset, bool tekstit, const std::function<void()>& muutos);
     void poistaKartta();
 

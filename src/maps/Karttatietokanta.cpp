@@ -126,6 +126,18 @@ std::optional<MapDatabase> LuoTilapainenKartta(const QString& polku)
     return kartta;
 }
 
+std::optional<MapDatabase> AvaaPiirtoon(const QString& polku, const QString& kerros)
+{
+    try {
+        MapDatabase kartta = MapDatabase::open(polku);
+        if (!kartta.setCurrentLayer(kerros))
+            return std::nullopt;
+        return kartta;
+    } catch (const platform::db::Error&) {
+        return std::nullopt;
+    }
+}
+
 int LueTekstinPituus(const QString& polku)
 {
     try {

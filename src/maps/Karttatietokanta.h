@@ -15,6 +15,10 @@ using platform::mapcad::MapDatabase;
 // current when one is given. A refused or unreadable map has been reported.
 std::optional<MapDatabase> AvaaKarttaTietokanta(const QString& polku, const QString& kerros = {});
 
+// The map with the layer current, without a message: the drawing and measuring
+// tools tell their own. None when it does not open or has no such layer.
+std::optional<MapDatabase> AvaaPiirtoon(const QString& polku, const QString& kerros);
+
 // Makes a new map in the folder with its layers, headers and text style; the
 // new map's path, or empty after the error box. A map that could not be made
 // whole leaves no file behind.

@@ -36,19 +36,6 @@ void aseta(const std::function<void(const QString&)>& kohde, const QString& teks
         kohde(teksti);
 }
 
-// The map with the layer current, without a message: the tools tell their own.
-std::optional<MapDatabase> avaaPiirtoon(const QString& polku, const QString& kerros)
-{
-    try {
-        MapDatabase kartta = MapDatabase::open(polku);
-        if (!kartta.setCurrentLayer(kerros))
-            return std::nullopt;
-        return kartta;
-    } catch (const platform::db::Error&) {
-        return std::nullopt;
-    }
-}
-
 void poistaTiedostot(const QString& polku)
 {
     QFile::remove(platform::mapcad::dataFile(polku));
@@ -119,7 +106,7 @@ private:
 QString tallenna(const QString& polku, const QString& kerros, MapControl& ohjain, const std::vector<QPointF>& kulmat,
                  const Kuviotaytto& taytto, const Piirtonaytto& naytto, const Varattu& varattu)
 {
-    std::optional<MapDatabase> kartta = avaaPiirtoon(polku, kerros);
+    std::optional<MapDatabase> kartta = AvaaPiirtoon(polku, kerros);
     if (!kartta)
         return {};
     ohjain.openSlot(1, *kartta);
@@ -183,7 +170,7 @@ QString PiirraKuvio(const QString& polku, const QString& kerros, MapControl& ohj
     {
         std::optional<MapDatabase> kartta;
         if (tyo.viivat && tyo.kuvio)
-            kartta = avaaPiirtoon(polku, kerros);
+            kartta = AvaaPiirtoon(polku, kerros);
         if (!kartta) {
             common::show(PiirtamistaEiVoida);
             // A tool that cannot start ends its repetition too.
@@ -253,7 +240,7 @@ QString PiirraViiva(const QString& polku, const QString& kerros, MapControl& ohj
                     const Piirtonaytto& naytto)
 {
     keskeytetty = false;
-    std::optional<MapDatabase> kartta = avaaPiirtoon(polku, kerros);
+    std::optional<MapDatabase> kartta = AvaaPiirtoon(polku, kerros);
     if (!kartta) {
         common::show(PiirtamistaEiVoida);
         keskeytetty = true;

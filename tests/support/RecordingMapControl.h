@@ -16,9 +16,11 @@ class RecordingMapControl : public platform::mapcad::MapControl {
 public:
     using PointInput = platform::mapcad::PointInput;
 
-    // The next point input answers the point with key 13; the right button 27.
+    // The next point input answers the point with key 13; the right button 27
+    // at the point; Esc 27 without one.
     void point(double x, double y) { script_.enqueue({13, x, y}); }
-    void cancel(double x = 0, double y = 0) { script_.enqueue({27, x, y}); }
+    void cancel(double x = 0, double y = 0) { script_.enqueue({27, x, y, true}); }
+    void escape() { script_.enqueue({27, 0, 0, false}); }
 
     void openSlot(int slot, platform::mapcad::MapDatabase& database) override;
     void closeSlot(int slot) override;

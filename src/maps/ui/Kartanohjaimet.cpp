@@ -293,10 +293,6 @@ QWidget* Kartanohjaimet::mittaussivu()
     picMalli->hide();
     s->addWidget(picMalli);
     s->addStretch(1);
-    for (QWidget* w : sivu->findChildren<QWidget*>()) {
-        if (qobject_cast<QPushButton*>(w) || qobject_cast<QCheckBox*>(w))
-            tulossa(*w);
-    }
     return sivu;
 }
 

@@ -14,6 +14,7 @@
 #include "maps/ui/Kuviokasittely.h"
 #include "maps/ui/Kuviokomennot.h"
 #include "maps/ui/Liitospainike.h"
+#include "maps/ui/Mittausvalilehti.h"
 #include "maps/ui/Tekstimalli.h"
 #include "maps/ui/Tekstivalilehti.h"
 #include "maps/ui/frmKarttaPrint.h"
@@ -118,6 +119,7 @@ frmKartta::frmKartta(QMdiArea& tyoalue, KartanSuunnitelma& suunnitelma)
     tyoalue.viewport()->installEventFilter(this);
     new Kuviokomennot(*this, suunnitelma_);
     new Liitospainike(*this, suunnitelma_);
+    new Mittausvalilehti(*this);
 }
 
 frmKartta::~frmKartta() = default;

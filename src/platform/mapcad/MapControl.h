@@ -12,12 +12,13 @@ namespace platform::mapcad {
 class MapDatabase;
 
 // A point given by the user: key 13 with the point, 27 when the input was
-// cancelled (right button, Esc or SendKey), with where the right button was
-// pressed when it was.
+// cancelled (right button, Esc or SendKey). `rightButton` tells a cancel by the
+// right button, whose point is then where it was pressed.
 struct PointInput {
     int keyCode = 27;
     double x = 0;
     double y = 0;
+    bool rightButton = false;
 };
 
 enum class RubberBand { Line = 1, Rectangle = 2 };
@@ -75,7 +76,8 @@ public:
     // Finding: the tolerance in pixels (0 resets it), as metres at the present zoom.
     virtual void setPickTolerance(int pixels) = 0;
     virtual double pickToleranceMetres() const = 0;
-    // The first shown entity of the slot's picture after the start handle under the point.
+    // The first shown entity after the start handle under the point, of the
+    // database open in the slot (of the slot's picture when none is open).
     virtual std::optional<MapPicture::Hit> hitTest(int slot, double x, double y, qint64 startHandle) const = 0;
 
     // Background. Empty, and nothing drawn, for a bitmap that cannot be read.

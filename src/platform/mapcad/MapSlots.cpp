@@ -241,6 +241,11 @@ const MapPicture* MapSlots::picture(int number) const
 
 std::optional<MapPicture::Hit> MapSlots::hit(int number, double x, double y, double tolerance, qint64 startHandle) const
 {
+    // A database opened over another map's picture is hit as it stands: the
+    // handles found are its own.
+    const Slot* slot = slotAt(number);
+    if (slot && slot->database && (!slot->picture || slot->source != slot->database->path()))
+        return MapPicture(slot->database->database()).hit(x, y, tolerance, startHandle, hidden_);
     const MapPicture* shown = picture(number);
     if (!shown)
         return std::nullopt;

@@ -51,6 +51,8 @@ public:
 
     // The slot's picture, none before its first regenerate.
     const MapPicture* picture(int slot) const;
+    // The first shown entity under the point after the start handle, of the
+    // database open in the slot, else of the slot's picture.
     std::optional<MapPicture::Hit> hit(int slot, double x, double y, double tolerance, qint64 startHandle) const;
     // The box of every picture.
     std::optional<geometry::Box> extent() const;

@@ -254,9 +254,9 @@ TEST_F(frmKarttaTest, WhileTheToolWaitsTheWindowKeepsItsTabAndRefusesMenusAndEve
     EXPECT_EQ(boxes.texts(), (QStringList{viesti, viesti, viesti, viesti}));
     EXPECT_FALSE(k.cmdPiirrosSeis()->isVisible());
     EXPECT_TRUE(k.ohjaimet().cmdLopeta->isEnabled());
-    // The controls whose commands are still to come stay disabled.
-    EXPECT_FALSE(k.ohjaimet().cmdArvioi[0]->isEnabled());
-    EXPECT_EQ(k.ohjaimet().cmdArvioi[0]->toolTip(), "Tulossa myöhemmin");
+    // Measuring, locked by the tool, is usable again.
+    EXPECT_TRUE(k.ohjaimet().cmdArvioi[0]->isEnabled());
+    EXPECT_EQ(k.ohjaimet().cmdArvioi[0]->toolTip(), "Mittaa pinta-ala ja kuvion kehä");
     EXPECT_TRUE(k.ohjaimet().cmdLiitaLohkoihin->isEnabled());
     EXPECT_TRUE(k.ohjaimet().cmdTulosta->isEnabled());
     EXPECT_TRUE(k.ohjaimet().cmdAsetaMitat->isEnabled());

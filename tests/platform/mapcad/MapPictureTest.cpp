@@ -189,6 +189,33 @@ TEST_F(Slots, WhatIsAppendedToAnOpenWorkingSlotShowsWithoutARegenerate)
     EXPECT_EQ(mapSlots.picture(2)->items().back().rings.at(0).corners.size(), 3u);
 }
 
+TEST_F(Slots, AWorkingDatabaseOpenedOverTheMapsPictureIsHitAsItStands)
+{
+    {
+        MapDatabase map = MapDatabase::open(mapPath);
+        mapSlots.open(1, map);
+        mapSlots.regenerate(1);
+        mapSlots.close(1);
+    }
+    MapDatabase temp = MapDatabase::open(tempPath);
+    temp.setCurrentLayer("TEMP_LINES");
+    temp.addLine("K1", 0, 50, 100, 50);
+    mapSlots.open(1, temp);
+    // Over the parcel F0000001 of the map's picture, only the line is hit.
+    const auto first = mapSlots.hit(1, 50, 50, 1, 0);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->id, "K1");
+    EXPECT_TRUE(temp.gotoHandle(first->handle));
+    EXPECT_FALSE(mapSlots.hit(1, 50, 50, 1, first->handle));
+    EXPECT_FALSE(mapSlots.hit(1, 50, 10, 1, 0));
+    // The picture shown is still the map's, and is hit again once the map is back.
+    EXPECT_EQ(shown(1), 4u);
+    mapSlots.close(1);
+    MapDatabase map = MapDatabase::open(mapPath);
+    mapSlots.open(1, map);
+    EXPECT_EQ(mapSlots.hit(1, 50, 10, 1, 0).value_or(MapPicture::Hit{}).id, "F0000001");
+}
+
 TEST_F(Slots, RegeneratingTheMapDropsTheWorkingPicturesAndRedrawBuildsOpenOnes)
 {
     {

@@ -135,11 +135,11 @@ std::optional<PointInput> MapCanvas::waitForPoint(const QString& prompt, std::op
     return waiting.answer;
 }
 
-void MapCanvas::finishInput(int keyCode, QPointF point)
+void MapCanvas::finishInput(int keyCode, QPointF point, bool rightButton)
 {
     if (!waiting_)
         return;
-    waiting_->answer = PointInput{keyCode, point.x(), point.y()};
+    waiting_->answer = PointInput{keyCode, point.x(), point.y(), rightButton};
     waiting_->loop.quit();
 }
 
@@ -370,7 +370,7 @@ void MapCanvas::mousePressEvent(QMouseEvent* event)
         return;
     case Qt::RightButton:
         emit mouseButton(2, at.x(), at.y());
-        finishInput(27, at);
+        finishInput(27, at, true);
         return;
     default:
         return;

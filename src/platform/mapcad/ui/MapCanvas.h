@@ -105,7 +105,7 @@ private:
     struct Waiting;
 
     std::optional<PointInput> waitForPoint(const QString& prompt, std::optional<QPointF> base, RubberBand kind);
-    void finishInput(int keyCode, QPointF point);
+    void finishInput(int keyCode, QPointF point, bool rightButton = false);
     void backgroundLoaded(BackgroundImage image);
     void afterViewChange();
 
