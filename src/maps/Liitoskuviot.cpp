@@ -5,7 +5,6 @@
 #include "maps/Karttakohteet.h"
 #include "maps/Karttatietokanta.h"
 #include "maps/Karttavirheet.h"
-#include "platform/db/Transaction.h"
 #include "platform/mapcad/MapFormat.h"
 
 #include <QDir>
@@ -182,14 +181,15 @@ int Liitoskerros::MerkitseLiitetyt(const QString& kartanPolku, const QStringList
     if (!kartta)
         return 0;
     int merkitty = 0;
-    // The overlay's picture is built once from all the copies: following each
-    // appended corner would cost more than reading them all back.
+
+    // The copies go from file to file, and the overlay's picture is built once
+    // from all of them: following each appended corner would cost more than
+    // reading them all back.
     ohjain_.closeSlot(2);
     try {
-        platform::db::Transaction muutos(kanta_.database());
-        for (const QString& id : idt)
-            merkitty += merkitse(*kartta, id, false);
-        muutos.commit();
+        const platform::mapcad::PolygonFill taytto{Taytto, Kuvio};
+        merkitty = kanta_.pasteEntities(
+            *kartta, idt, [&](const QString& kerros) { lisaaKerros(*kartta, kerros); }, &taytto);
     } catch (const platform::db::Error& virhe) {
         NaytaKarttavirhe(virhe, "Tee liitetty kuvio käänteisiksi.");
     }

@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
+#include "platform/mapcad/EntityTransfer.h"
 #include "platform/mapcad/MapFinder.h"
 #include "platform/mapcad/MapFormat.h"
 #include "platform/mapcad/MapProbe.h"
@@ -419,6 +420,38 @@ void MapDatabase::pasteEntity(const EntityCopy& copy)
     transaction.commit();
     if (!copy.records.empty())
         currentId_ = copy.records.front().fields[Id].trimmed();
+}
+
+int MapDatabase::pasteEntities(const MapDatabase& source, const QStringList& ids,
+                               const std::function<void(const QString& layer)>& beforeEntity, const PolygonFill* fill)
+{
+    changed();
+    int pasted = 0;
+    qint64 last = 0;
+    {
+        platform::db::Transaction transaction(database_);
+        EntityTransfer transfer(source.database_.connection(), database_.connection(), textWidth_);
+        for (const QString& id : ids) {
+            if (!transfer.select(id.trimmed()))
+                continue;
+            if (beforeEntity)
+                beforeEntity(QString::fromUtf8(transfer.field(Layer)).trimmed());
+            const QString descr = QString::fromUtf8(transfer.field(Descr));
+            if (fill && descr.startsWith("POLYGON")) {
+                const QString filled = descr.left(10) + fill->code;
+                last = transfer.append(&filled, &fill->pattern);
+            } else {
+                last = transfer.append();
+            }
+            currentId_ = id.trimmed();
+            ++pasted;
+        }
+        transaction.commit();
+    }
+    changes_.changed();
+    if (pasted > 0)
+        gotoHandle(last);
+    return pasted;
 }
 
 void MapDatabase::addLayer(const QString& name, int colour, int kind)

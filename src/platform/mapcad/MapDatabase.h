@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -24,6 +25,12 @@ struct MapRecord {
 // An entity taken out of a map with its vertices, to be put into another.
 struct EntityCopy {
     std::vector<MapRecord> records;
+};
+
+// The fill a paste gives the polygons it copies instead of their stored one.
+struct PolygonFill {
+    QString code;    // written after the first ten characters of DESCR
+    QString pattern; // TEXT
 };
 
 // An open map database: a record store with a cursor, layers, entities and the
@@ -82,6 +89,15 @@ public:
     EntityCopy copyEntity(const QString& id) const;
     // Appends the copied records, in their order.
     void pasteEntity(const EntityCopy& copy);
+    // Appends copies of the entities of the IDs in another map, in the order of
+    // the list, each as copyEntity and pasteEntity would copy it (an ID that
+    // does not start with an entity record is passed over), in one transaction
+    // and straight from file to file. `beforeEntity` is told each entity's layer
+    // before its records go in; with `fill` a copied polygon is filled so
+    // instead. The number of entities copied.
+    int pasteEntities(const MapDatabase& source, const QStringList& ids,
+                      const std::function<void(const QString& layer)>& beforeEntity = {},
+                      const PolygonFill* fill = nullptr);
 
     // Layers and the text style.
     void addLayer(const QString& name, int colour, int kind);

@@ -230,6 +230,70 @@ TEST(MapDatabase, CopiedPolygonPastedIntoAnotherMapEqualsItsOriginal)
         EXPECT_EQ(pasted.records[i].fields, copy.records[i].fields);
 }
 
+// Pasting many entities at once gives the records that copying and pasting
+// them one by one gives: the same order, the fields cut to the narrower map's
+// widths, IDs that start with no entity record passed over.
+TEST(MapDatabase, EntitiesPastedTogetherEqualThosePastedOneByOne)
+{
+    TestFolder folder;
+    MapDatabase from = MapDatabase::create(folder.path("lahde"), MapTextWidth);
+    from.addLayer("LOHKOT", 6, 5);
+    from.addLayer("TEKSTIT", 2, 1);
+    from.setCurrentLayer("LOHKOT");
+    from.beginPolygon("F0000001", 3, {});
+    for (auto [x, y] : {std::pair{1.5, 2.25}, {40.125, 2.0}, {40.0, 33.3}})
+        from.addVertex(x, y);
+    from.closePolygon("F0000001");
+    from.beginPolygon("F0000002", -2, "FF00FF00FF00FF00");
+    for (auto [x, y] : {std::pair{0.0, 0.0}, {9.0, 0.0}, {9.0, 9.0}})
+        from.addVertex(x, y);
+    from.closePolygon("F0000002");
+    from.setCurrentLayer("TEKSTIT");
+    // Wider than a temporary database's TEXT, and not ASCII where it is cut.
+    from.addText("T1", 1, 2, 3, 1, 45, "Pelto nimeltä Äijälänmäen alapelto");
+    // Vertices whose entity record comes after them start no entity.
+    from.appendRecord();
+    from.setField("SECTION", "P");
+    from.setField("ID", "F0000009");
+    from.addLine("F0000009", 0, 0, 1, 1);
+    const QStringList ids{"T1", "F0000002", "puuttuu", "F0000009", " F0000001 ", "F0000002"};
+
+    for (const bool filled : {false, true}) {
+        SCOPED_TRACE(filled);
+        const PolygonFill fill{"-11", "FFFFFFFFFFFFFFFF"};
+        MapDatabase oneByOne =
+            MapDatabase::create(folder.path(QString("yksitellen%1").arg(filled)), TemporaryTextWidth);
+        for (const QString& id : ids) {
+            EntityCopy copy = from.copyEntity(id);
+            if (copy.records.empty() || copy.records.front().fields[0].trimmed() != "E")
+                continue;
+            auto& entity = copy.records.front().fields;
+            if (filled && entity[3].startsWith("POLYGON")) {
+                entity[3] = entity[3].left(10) + fill.code;
+                entity[4] = fill.pattern;
+            }
+            oneByOne.pasteEntity(copy);
+        }
+
+        MapDatabase together = MapDatabase::create(folder.path(QString("yhdessa%1").arg(filled)), TemporaryTextWidth);
+        QStringList layers;
+        EXPECT_EQ(together.pasteEntities(
+                      from, ids, [&](const QString& layer) { layers << layer; }, filled ? &fill : nullptr),
+                  4);
+        EXPECT_EQ(layers, (QStringList{"TEKSTIT", "LOHKOT", "LOHKOT", "LOHKOT"}));
+        EXPECT_EQ(together.currentId(), "F0000002");
+        EXPECT_EQ(together.getField("ID").trimmed(), "F0000002");
+        EXPECT_EQ(together.getField("DESCR").trimmed(), "VERTEX         3");
+        EXPECT_EQ(allRecords(together), allRecords(oneByOne));
+    }
+    MapDatabase filled = MapDatabase::open(folder.path("yhdessa1"));
+    ASSERT_TRUE(filled.seek("ET1"));
+    EXPECT_EQ(filled.getField("TEXT"), "Pelto nimeltä Äijälä");
+    ASSERT_TRUE(filled.seek("EF0000001"));
+    EXPECT_EQ(filled.getField("DESCR").trimmed(), "POLYGON   -11");
+    EXPECT_EQ(filled.getField("TEXT").trimmed(), "FFFFFFFFFFFFFFFF");
+}
+
 TEST(MapDatabase, EntitiesWithoutAnIdGetUniqueIdsThatAreNeverPolygonKeys)
 {
     TestFolder folder;
