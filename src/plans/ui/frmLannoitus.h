@@ -31,6 +31,7 @@ class QRadioButton;
 class QScrollArea;
 class QTabWidget;
 class Karttapainike;
+class Osoituspainike;
 class Lohkolistaruutu;
 class frmEdVuodenMuistiinpano;
 class frmPeruslohkolista;
@@ -290,6 +291,8 @@ public:
     QPushButton* cmdKartta = nullptr;
     // "Kartta" and the map window it opens.
     Karttapainike* karttapainike_ = nullptr;
+    // "Osoita" and the map pane it shows in the list's stead.
+    Osoituspainike* osoituspainike_ = nullptr;
     QPushButton* cmdOsoita = nullptr;
     // The right pane: the header and the ledger pages, scrolling on their own.
     QScrollArea* picTabLehtienKehys = nullptr;
