@@ -1,5 +1,6 @@
 #pragma once
 
+#include "maps/Nayttokartta.h"
 #include "platform/mapcad/MapControl.h"
 
 #include <QList>
@@ -11,16 +12,6 @@
 class KartanSuunnitelma;
 
 namespace maps {
-
-// The fill of one parcel polygon on the plan window's map pane.
-struct KuvionTaytto {
-    qint32 lAravoAvain = 0;
-    QString sPolygAvain;
-    int iColor = 1;
-    // -1: the 8 x 8 pattern of sCustomFilling (16 hexadecimal digits).
-    int iFillStyle = 1;
-    QString sCustomFilling;
-};
 
 // The repeat items of the menu "Toista", by index; 2, 7 and 10 are separators.
 enum class Toisto {
@@ -125,12 +116,37 @@ public:
     const QStringList& mcolNayttosuodattimet() const { return suodattimet_; }
     // A pick is being handled (its repeat action and dialogs included).
     bool kiireinen() const { return kiireinen_; }
+    // The stored path of the map shown (with its ".dbf"); empty when none.
+    const QString& kartanPolku() const { return kartanPolku_; }
+
+    // The routines behind the commands.
+    // Appends a fill entry for each key whose parcel has a link.
+    void LisaaLohkojenTaytot(const QList<qint32>& avaimet, int vari, int taytto, const QString& kuvio);
+    // Makes the fill list of the keys and formats and redraws the pane by it.
+    bool MuotoileOsoituskartta(const QList<qint32>& avaimet);
+    // Runs the ticked repeat action for the parcel.
+    void ToistaToiminto(qint32 keyLohko);
 
 private:
+    // Runs the work with the working copy open in the slot, closed afterwards;
+    // false when the copy does not open.
+    bool kopiossa(int paikka, const std::function<bool(platform::mapcad::MapDatabase&)>& tyo);
+    QString lohkojenAvain(platform::mapcad::MapDatabase& kartta);
+    bool korosta(platform::mapcad::MapDatabase& kartta, const QString& id);
+    bool naytaLohkot(const QString& kopio);
+    void valitseKartta(int rivi);
+    void poimi(double x, double y);
+    void naytaMita(int indeksi);
+    void pintaAlaLaskimeen(qint32 keyLohko);
+    // The pane without a map: no paths, copy, fills, filters or memory.
+    void unohdaKartta();
+    void muuttui() const;
+
     platform::mapcad::MapControl& ohjain_;
     KartanSuunnitelma& suunnitelma_;
     Ikkuna ikkuna_;
     QString tyokansio_;
+    QString kartanPolku_;
     QStringList rivit_;
     QStringList polut_;
     int valittu_ = -1;
