@@ -42,6 +42,38 @@ TEST(Osoituskarttaruutu, MenusHoldTheRepeatItemsAndTheViews)
         << "the background starts shown";
 }
 
+TEST(Osoituskarttaruutu, ExactlyOneRepeatItemIsTickedAndNeverASeparator)
+{
+    Ruutu r;
+    Osoituskarttaruutu& ruutu = r.ruutu;
+    const auto ticked = [&] {
+        QList<int> t;
+        for (int i = 0; i < maps::Osoituskartta::Toistoja; ++i)
+            if (ruutu.mnuToista[size_t(i)]->isChecked())
+                t << i;
+        return t;
+    };
+    ruutu.mnuToista[3]->trigger();
+    EXPECT_EQ(ticked(), QList<int>({3}));
+    ruutu.mnuToista[3]->trigger();
+    EXPECT_EQ(ticked(), QList<int>({3})) << "choosing the ticked item again keeps its tick";
+    ruutu.mnuToista[14]->trigger();
+    EXPECT_EQ(ticked(), QList<int>({14}));
+    EXPECT_EQ(ruutu.malli().toisto(), 14);
+    for (int erotin : {2, 7, 10}) {
+        EXPECT_TRUE(ruutu.mnuToista[size_t(erotin)]->isSeparator());
+        ruutu.mnuToista[size_t(erotin)]->trigger();
+        EXPECT_EQ(ticked(), QList<int>({14})) << "separator " << erotin;
+    }
+
+    ruutu.mnuNaytaTausta->trigger();
+    EXPECT_FALSE(ruutu.mnuNaytaTausta->isChecked());
+    EXPECT_FALSE(ruutu.malli().taustaNakyvissa());
+    ruutu.mnuNaytaTausta->trigger();
+    EXPECT_TRUE(ruutu.mnuNaytaTausta->isChecked());
+    EXPECT_TRUE(ruutu.malli().taustaNakyvissa());
+}
+
 TEST(Osoituskarttaruutu, CanvasFillsThePaneAboveTheCentredButtonRow)
 {
     Ruutu r;
@@ -68,7 +100,8 @@ TEST(Osoituskarttaruutu, ButtonsPopTheirMenusUnderThemAndSuljeIsSignalled)
 {
     Ruutu r;
     Osoituskarttaruutu& ruutu = r.ruutu;
-    // Low and in the corner, so that the menus fit under the buttons on the screen.
+    // Low and in the corner, so that the menus fit under the buttons on the
+    // screen.
     ruutu.setGeometry(0, 0, 500, ruutu.minimumHeight());
     ruutu.show();
     QSignalSpy suljettu(&ruutu, &Osoituskarttaruutu::suljetaan);

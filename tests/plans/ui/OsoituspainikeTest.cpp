@@ -1,0 +1,215 @@
+#include "plans/ui/Osoituskarttasuunnitelma.h"
+
+#include "calculators/ui/frmLaskin.h"
+#include "common/ui/Ikkunat.h"
+#include "common/ui/WhenShown.h"
+#include "crops/ui/Viljat.h"
+#include "plans/ui/Karttapainike.h"
+#include "plans/ui/Lohkolistaruutu.h"
+#include "plans/ui/frmMikaKasvi.h"
+#include "shell/Nimiluettelot.h"
+#include "state/GLOBAL.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <gtest/gtest.h>
+
+namespace {
+
+class OsoituspainikeTest : public testing_support::Osoituskarttasuunnitelma {
+protected:
+    QWidget& lista() const { return *suunnitelma->lstVapaat->parentWidget(); }
+    QString valittu() const
+    {
+        const QListWidgetItem* rivi = suunnitelma->lstVapaat->currentItem();
+        return rivi ? rivi->text() : QString();
+    }
+};
+
+TEST_F(OsoituspainikeTest, OsoitaShowsTheLinkedMapInTheListsPlaceAndSuljeBringsTheListBack)
+{
+    avaa();
+    const QRect listanPaikka = lista().geometry();
+    ruutu().mnuToista[5]->trigger();
+    suunnitelma->cmdOsoita->click();
+    EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("\n").toStdString();
+    ASSERT_TRUE(kehys().isVisible());
+    EXPECT_FALSE(lista().isVisible());
+    EXPECT_TRUE(osoitus().ruudulla());
+    EXPECT_TRUE(ruutu().avattu());
+    EXPECT_EQ(ruutu().cmbOsoituskartat->count(), 1);
+    EXPECT_EQ(ruutu().cmbOsoituskartat->currentText(), "PELTO");
+    EXPECT_TRUE(ruutu().mnuToista[0]->isChecked()) << "the repeat action starts from nothing";
+    EXPECT_EQ(valittu().section(';', 0, 0), "Alapelto") << "the parcel of the map's first link";
+
+    // The pane stands where the list stood, never narrower than the list at load.
+    EXPECT_EQ(kehys().geometry().topLeft(), listanPaikka.topLeft());
+    EXPECT_GE(kehys().width(), osoitus().pieninLeveys());
+    EXPECT_EQ(osoitus().pieninLeveys(), qMax(lista().minimumSizeHint().width(), ruutu().minimumWidth()))
+        << "a screen 800 pixels wide, and room for the pane's row of buttons";
+    EXPECT_EQ(ruutu().width(), kehys().width());
+    const QRect kartta = kangas().geometry();
+    const QRect rivi = ruutu().picKartanPainikekehys->geometry();
+    EXPECT_EQ(kartta.topLeft(), QPoint(0, 0));
+    EXPECT_EQ(kartta.width(), ruutu().width());
+    EXPECT_EQ(kartta.height(), ruutu().height() - rivi.height() - common::ui::twipseistaPikseleiksi(160));
+    EXPECT_EQ(rivi.top(), kartta.bottom() + 1 + common::ui::twipseistaPikseleiksi(80));
+    EXPECT_LE(qAbs(rivi.left() - (ruutu().width() - rivi.right() - 1)), 1) << "the row is centred";
+
+    ruutu().cmdPiilotaKartta->click();
+    EXPECT_FALSE(kehys().isVisible());
+    EXPECT_TRUE(lista().isVisible());
+    EXPECT_FALSE(osoitus().ruudulla());
+    EXPECT_EQ(ruutu().cmbOsoituskartat->count(), 0);
+    EXPECT_TRUE(ruutu().malli().msOsoituskartta().isEmpty());
+    EXPECT_TRUE(ruutu().malli().mcolOsoituskartanTaytot().isEmpty());
+}
+
+TEST_F(OsoituspainikeTest, ThePaneKeepsItsLeastWidthAndScrollsWithTheRightPaneOnALowScreen)
+{
+    paa.resize(500, 400);
+    avaa();
+    suunnitelma->cmdOsoita->click();
+    ASSERT_TRUE(kehys().isVisible());
+    EXPECT_EQ(kehys().width(), osoitus().pieninLeveys()) << "the work area scrolls instead";
+
+    // A screen 600 pixels high: the pane is as high as the ledger pages and moves with them.
+    QScrollBar* palkki = suunnitelma->picTabLehtienKehys->verticalScrollBar();
+    ASSERT_GT(palkki->maximum(), 0);
+    EXPECT_GE(ruutu().height(), suunnitelma->picTabLehtienKehys->widget()->height());
+    palkki->setValue(palkki->maximum());
+    EXPECT_EQ(ruutu().y(), -palkki->maximum());
+    palkki->setValue(0);
+    EXPECT_EQ(ruutu().y(), 0);
+}
+
+TEST_F(OsoituspainikeTest, APlanWithoutMapsOrParcelsKeepsTheList)
+{
+    ASSERT_TRUE(basTIEDOSTOT::TallennaKartanAvaimet(plan, {}));
+    avaa();
+    suunnitelma->cmdOsoita->click();
+    ASSERT_EQ(boxes.messages.size(), 1);
+    EXPECT_EQ(boxes.messages[0].text, "Suunnitelmaan ei kuulu yhtään karttaa. \rMuodosta karttaliitokset painikkeella "
+                                      "\"Kartta\"");
+    EXPECT_FALSE(kehys().isVisible());
+    EXPECT_TRUE(lista().isVisible());
+}
+
+TEST_F(OsoituspainikeTest, TheRightButtonPopsTheMenuAndPicksSelectTheParcel)
+{
+    avaa();
+    suunnitelma->cmdOsoita->click();
+    napsauta(2, Qt::RightButton);
+    EXPECT_TRUE(ruutu().mnuNayttokartta->isVisible());
+    ruutu().mnuNayttokartta->close();
+    EXPECT_EQ(valittu().section(';', 0, 0), "Alapelto") << "the right button picks nothing";
+
+    napsauta(2);
+    EXPECT_EQ(valittu().section(';', 0, 0), "Kotipelto");
+    EXPECT_EQ(vari("F0000002"), "5") << "highlighted";
+    EXPECT_EQ(vari("F0000001"), "7");
+    napsauta(3);
+    ASSERT_EQ(boxes.messages.size(), 1);
+    EXPECT_EQ(boxes.messages[0].text, "Valitsemaasi lohkoa ei ole liitetty lannoitussuunnitelmaan. Suorita liitos "
+                                      "\"Kartta\"- painikkeen kautta.");
+    EXPECT_EQ(valittu().section(';', 0, 0), "Kotipelto");
+}
+
+TEST_F(OsoituspainikeTest, TheAreaGoesToTheCalculatorShownOverTheLedgerPages)
+{
+    state().LaskimenSiirto.mbKysySiirtotapa = false;
+    state().LaskimenSiirto.mbSiirraNimi = true;
+    state().LaskimenSiirto.mbSiirraKasvilaji = false;
+    avaa();
+    suunnitelma->cmdOsoita->click();
+    ruutu().mnuToista[1]->trigger();
+    napsauta(2);
+    frmLaskin* laskin = frmLaskin::ladattu();
+    ASSERT_NE(laskin, nullptr);
+    const auto sulje = qScopeGuard([laskin] { laskin->close(); });
+    ASSERT_EQ(laskin->lstAlat->count(), 1);
+    EXPECT_TRUE(laskin->lstAlat->item(0)->text().contains("Kotipelto"))
+        << laskin->lstAlat->item(0)->text().toStdString();
+    ASSERT_TRUE(laskin->isVisible());
+    const QPoint kehys = suunnitelma->picTabLehtienKehys->mapToGlobal(QPoint(0, 0));
+    EXPECT_LE(qAbs(laskin->frameGeometry().top() - kehys.y()), 1);
+    EXPECT_LE(qAbs(laskin->frameGeometry().center().x() - (kehys.x() + suunnitelma->picTabLehtienKehys->width() / 2)),
+              2);
+}
+
+// The road of the pane: a pick, the planned view, a parcel planned through the
+// cereal form as the repeat action, and the parcel red once another is picked.
+TEST_F(OsoituspainikeTest, AParcelPlannedFromThePaneTurnsRedInThePlannedView)
+{
+    shell::TaytaNimiluettelot(state());
+    shell::AsetaTaulukot(state());
+    Viljat viljat;
+    const auto entisetLomakkeet = frmLannoitus::Kasvilomakkeet;
+    frmLannoitus::Kasvilomakkeet = [&](plandb::Kasviryhma r, QWidget*) {
+        return r == plandb::Kasviryhma::Vilja ? &viljat : nullptr;
+    };
+    const auto palauta = qScopeGuard([&] { frmLannoitus::Kasvilomakkeet = entisetLomakkeet; });
+    avaa();
+    const QByteArray kartta = [&] {
+        QFile f(pelto + ".dbf");
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    suunnitelma->cmdOsoita->click();
+    napsauta(1);
+    ruutu().mnuNaytaMita[1]->trigger();
+    EXPECT_TRUE(ruutu().malli().OnkoKarttaSuunnitellutNakymassa());
+    ruutu().mnuToista[3]->trigger();
+    ASSERT_TRUE(ruutu().mnuToista[3]->isChecked());
+
+    common_ui_tests::whenShown<frmMikaKasvi>(
+        [](frmMikaKasvi& d) { QTest::mouseClick(d.optRyhma[0], Qt::LeftButton, {}, QPoint(6, 6)); });
+    bool suunniteltu = false;
+    common_ui_tests::whenShown<Viljat>([&](Viljat& d) {
+        suunniteltu = true;
+        d.KasviList->setCurrentIndex(d.KasviList->findText("Ohra"));
+        boxes.answer(common::Answer::No); // no fertiliser
+        QTest::mouseClick(d.OK, Qt::LeftButton);
+    });
+    napsauta(2);
+    EXPECT_TRUE(suunniteltu);
+    EXPECT_EQ(valittu(), "Kotipelto; 2ha  [Ohra ]");
+    ruutu().mnuToista[0]->trigger();
+    napsauta(1);
+    EXPECT_EQ(valittu().section(';', 0, 0), "Alapelto");
+    EXPECT_EQ(vari("F0000002"), "1") << "red";
+    EXPECT_EQ(vari("F0000001"), "5");
+
+    QFile f(pelto + ".dbf");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), kartta) << "the map file itself is never written";
+    ruutu().cmdPiilotaKartta->click();
+    EXPECT_TRUE(lista().isVisible());
+}
+
+TEST_F(OsoituspainikeTest, KarttaAndClosingThePlanCloseThePaneAndStopItsCanvas)
+{
+    avaa();
+    suunnitelma->cmdOsoita->click();
+    ASSERT_TRUE(ruutu().avattu());
+    suunnitelma->cmdKartta->click();
+    EXPECT_FALSE(osoitus().ruudulla());
+    EXPECT_FALSE(ruutu().avattu());
+    ASSERT_TRUE(suunnitelma->karttapainike_->suljeKartta());
+    QCoreApplication::processEvents();
+
+    suunnitelma->cmdOsoita->click();
+    ASSERT_TRUE(osoitus().ruudulla());
+    QPointer<Osoituskarttaruutu> ruutuNyt = &ruutu();
+    suunnitelma->Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(ruutuNyt.isNull()) << "the pane goes with the plan window";
+}
+
+} // namespace
