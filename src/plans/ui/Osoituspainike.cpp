@@ -73,11 +73,14 @@ Osoituspainike::Osoituspainike(frmLannoitus& lomake, Lohkolistaruutu& lista, QSc
         cmdPiilotaKartta_Click();
         ruutu_->pysayta();
     });
-    // After a commit the notifier tells the pane; the plan window never calls it.
+}
+
+void Osoituspainike::kuunteleMuutoksia(plans::Muutokset& muutokset)
+{
     maps::Osoituskartta& malli = ruutu_->malli();
-    connect(&lomake_.malli().muutokset(), &plans::Muutokset::suunnitelmaTallennettu, this,
+    connect(&muutokset, &plans::Muutokset::suunnitelmaTallennettu, this,
             [&malli](qint32 avain) { malli.suunnitelmaTallennettu(avain); });
-    connect(&lomake_.malli().muutokset(), &plans::Muutokset::suunnitelmaPoistettu, this,
+    connect(&muutokset, &plans::Muutokset::suunnitelmaPoistettu, this,
             [&malli](qint32 avain) { malli.suunnitelmaPoistettu(avain); });
 }
 

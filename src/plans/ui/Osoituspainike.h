@@ -9,6 +9,9 @@ class QAction;
 class QScrollArea;
 class QWidget;
 class frmLannoitus;
+namespace plans {
+class Muutokset;
+}
 
 // The plan window's "Osoita": shows the map pane in the parcel list's stead, and
 // the list again when the pane closes ("Sulje", "Kartta", closing the plan). The
@@ -30,6 +33,10 @@ public:
     bool ruudulla() const { return ruudulla_; }
     // The pane's least width.
     int pieninLeveys() const { return pieninLeveys_; }
+
+    // After a commit the notifier tells the pane, never the plan window. Connected
+    // after the list's own refresh: the planned view reads the crops off the list.
+    void kuunteleMuutoksia(plans::Muutokset& muutokset);
 
     void cmdOsoita_Click();
     // "Sulje" (and "Kartta"): the list comes back.

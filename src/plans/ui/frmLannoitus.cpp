@@ -197,6 +197,7 @@ frmLannoitus::frmLannoitus(QMdiArea& tyoalue)
     connect(&malli_.muutokset(), &plans::Muutokset::suunnitelmaTallennettu, this,
             &frmLannoitus::naytaSuunnitelmanMuutos);
     connect(&malli_.muutokset(), &plans::Muutokset::suunnitelmaPoistettu, this, &frmLannoitus::naytaSuunnitelmanMuutos);
+    osoituspainike_->kuunteleMuutoksia(malli_.muutokset());
     // A new current line, by the user or by the program, is a click on the list;
     // the routines that move it themselves hold the click back.
     connect(lstVapaat, &QListWidget::currentItemChanged, this, &frmLannoitus::lstVapaat_Click);

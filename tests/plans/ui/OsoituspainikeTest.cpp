@@ -7,6 +7,7 @@
 #include "plans/ui/Karttapainike.h"
 #include "plans/ui/Lohkolistaruutu.h"
 #include "plans/ui/frmMikaKasvi.h"
+#include "plans/ui/frmPeruslohkolista.h"
 #include "shell/Nimiluettelot.h"
 #include "state/GLOBAL.h"
 
@@ -38,6 +39,11 @@ TEST_F(OsoituspainikeTest, OsoitaShowsTheLinkedMapInTheListsPlaceAndSuljeBringsT
     avaa();
     const QRect listanPaikka = lista().geometry();
     ruutu().mnuToista[5]->trigger();
+    suunnitelma->cmdPeruslohkolista->click();
+    QPointer<QWidget> peruslohkot = &suunnitelma->Peruslohkolista();
+    ASSERT_TRUE(peruslohkot->isVisible());
+    suunnitelma->lstVapaat->item(1)->setSelected(true);
+    suunnitelma->lstVapaat->item(2)->setSelected(true);
     suunnitelma->cmdOsoita->click();
     EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("\n").toStdString();
     ASSERT_TRUE(kehys().isVisible());
@@ -48,6 +54,8 @@ TEST_F(OsoituspainikeTest, OsoitaShowsTheLinkedMapInTheListsPlaceAndSuljeBringsT
     EXPECT_EQ(ruutu().cmbOsoituskartat->currentText(), "PELTO");
     EXPECT_TRUE(ruutu().mnuToista[0]->isChecked()) << "the repeat action starts from nothing";
     EXPECT_EQ(valittu().section(';', 0, 0), "Alapelto") << "the parcel of the map's first link";
+    EXPECT_EQ(suunnitelma->lstVapaat->selectedItems().size(), 1);
+    EXPECT_TRUE(peruslohkot.isNull() || !peruslohkot->isVisible()) << "the base-parcel list is closed";
 
     // The pane stands where the list stood, never narrower than the list at load.
     EXPECT_EQ(kehys().geometry().topLeft(), listanPaikka.topLeft());
@@ -185,6 +193,14 @@ TEST_F(OsoituspainikeTest, AParcelPlannedFromThePaneTurnsRedInThePlannedView)
     EXPECT_EQ(valittu().section(';', 0, 0), "Alapelto");
     EXPECT_EQ(vari("F0000002"), "1") << "red";
     EXPECT_EQ(vari("F0000001"), "5");
+
+    // "&Poista" on the parcel: the planned view is drawn again without it.
+    ruutu().mnuToista[6]->trigger();
+    boxes.answer(common::Answer::Yes);
+    napsauta(2);
+    EXPECT_EQ(valittu(), "Kotipelto; 2ha  ");
+    EXPECT_EQ(vari("F0000002"), "7");
+    EXPECT_TRUE(ruutu().malli().OnkoKarttaSuunnitellutNakymassa());
 
     QFile f(pelto + ".dbf");
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
