@@ -1,7 +1,6 @@
 #include "maps/Nayttokartta.h"
 
 #include "common/ErrorBoxes.h"
-#include "common/NumberRules.h"
 #include "common/Presenter.h"
 #include "maps/Karttavirheet.h"
 #include "platform/db/Backup.h"
@@ -18,11 +17,6 @@ namespace {
 
 const QString Kopionnimi = "temp_N";
 constexpr int Korostusvari = 5;
-
-bool onKerroksenKohde(const MapDatabase& kartta, const QString& avain)
-{
-    return kartta.getField("SECTION").trimmed() == "E" && kartta.getField("LAYER").trimmed() == avain;
-}
 
 // The fill number stands after "POLYGON" and its blanks, the first ten characters.
 void asetaTaytto(MapDatabase& kartta, int taytto)
@@ -80,8 +74,8 @@ bool MuotoileLohkot(MapDatabase& kartta, const QString& avain, int viiva, int va
         const QHash<QString, const maps::KuvionTaytto*> hakemisto = ensimmaiset(taytot);
         const QString kerros = avain.trimmed();
         platform::db::Transaction muutos(kartta.database());
-        for (bool lisaa = kartta.moveFirst(); lisaa; lisaa = kartta.skip()) {
-            if (!onKerroksenKohde(kartta, kerros))
+        for (qint64 kahva : kartta.layerEntityHandles(kerros)) {
+            if (!kartta.gotoHandle(kahva))
                 continue;
             const maps::KuvionTaytto* oma = hakemisto.value(kartta.getField("ID").trimmed());
             if (oma)
@@ -105,8 +99,8 @@ bool KorostaKuvio(MapDatabase& kartta, MapControl& ohjain, const QString& avain,
         if (palauta) {
             const QHash<QString, const maps::KuvionTaytto*> hakemisto = ensimmaiset(taytot);
             const QString kerros = avain.trimmed();
-            for (bool lisaa = kartta.moveFirst(); lisaa; lisaa = kartta.skip()) {
-                if (!onKerroksenKohde(kartta, kerros) || int(common::Val(kartta.getField("ECOLOR"))) != Korostusvari)
+            for (qint64 kahva : kartta.layerEntityHandles(kerros, "ECOLOR", QString::number(Korostusvari))) {
+                if (!kartta.gotoHandle(kahva))
                     continue;
                 const QString toinen = kartta.getField("ID").trimmed();
                 if (toinen == tunnus)

@@ -195,7 +195,9 @@ void Osoituskartta::cmdPiilotaKartta_Click()
     rivit_.clear();
     polut_.clear();
     valittu_ = -1;
+    // The pane's canvas holds no map after this.
     ohjain_.closeSlot(1);
+    ohjain_.clearSlot(1);
     ruudulla_ = false;
     unohdaKartta();
     muuttui();
@@ -211,6 +213,7 @@ void Osoituskartta::unohdaKartta()
     muistettu_ = false;
     muistettuKuvio_.clear();
     muistettuPaikka_ = 0;
+    kopio_.reset();
 }
 
 int Osoituskartta::TaytaOsoituskarttalista()
@@ -261,17 +264,17 @@ void Osoituskartta::valitseKartta(int rivi)
     valittu_ = rivi;
     muuttui();
     const Tiimalasi odotus(ikkuna_.tiimalasi);
+    // Until the new map shows, the pane holds none.
+    unohdaKartta();
     const QString polku = polut_.at(rivi);
     if (!basTIEDOSTOT::TiedostoOnOlemassa(polku, true)) {
         common::show("Karttatiedosto " + polku + " puuttuu levyltä. Karttaa ei voida käyttää.", common::Icon::Stop);
-        unohdaKartta();
         ohjain_.clearSlot(1);
         return;
     }
     const QString kartta = polku.endsWith(".dbf", Qt::CaseInsensitive) ? polku.chopped(4) : polku;
     const QString kopio = basKartta::KopioiKarttaNayttoon(kartta + ".dbf", tyokansio_);
     if (kopio.isEmpty()) {
-        unohdaKartta();
         ohjain_.clearSlot(1);
         return;
     }
@@ -281,7 +284,6 @@ void Osoituskartta::valitseKartta(int rivi)
         // Without its background the map is not shown at all: the pane holds no
         // map, and the copy goes.
         ohjain_.setBackground({});
-        unohdaKartta();
         ohjain_.clearSlot(1);
         QFile::remove(kopio + ".dbf");
         QFile::remove(kopio + ".ndx");
@@ -290,16 +292,14 @@ void Osoituskartta::valitseKartta(int rivi)
     bool mittakaava = false;
     if (!basKartta::KalibroiKartta(ohjain_, kopio, kuva, mittakaava))
         basKartta::NaytaKalibrointivirhe();
-    unohdaKartta();
-    {
-        std::optional<MapDatabase> avattu = basKartta::AvaaKarttaTietokanta(kopio);
-        if (!avattu)
-            return;
-        if (!basKartta::MuotoileLohkot(*avattu, lohkojenAvain(*avattu), 1, 7, 7, {}, taytot_))
-            return;
-    }
-    if (!naytaLohkot(kopio))
+    kopio_ = basKartta::AvaaKarttaTietokanta(kopio);
+    if (!kopio_)
         return;
+    if (!basKartta::MuotoileLohkot(*kopio_, lohkojenAvain(*kopio_), 1, 7, 7, {}, taytot_)) {
+        kopio_.reset();
+        return;
+    }
+    naytaLohkot();
     msOsoituskartta_ = kartta;
     msOsoituskartanKopio_ = kopio;
     kartanPolku_ = polku;
@@ -316,13 +316,12 @@ void Osoituskartta::valitseKartta(int rivi)
 
 bool Osoituskartta::kopiossa(int paikka, const std::function<bool(MapDatabase&)>& tyo)
 {
-    std::optional<MapDatabase> avattu = basKartta::AvaaKarttaTietokanta(msOsoituskartanKopio_);
-    if (!avattu)
+    if (!kopio_)
         return false;
-    ohjain_.openSlot(paikka, *avattu);
+    ohjain_.openSlot(paikka, *kopio_);
     bool tulos = false;
     try {
-        tulos = tyo(*avattu);
+        tulos = tyo(*kopio_);
     } catch (...) {
         ohjain_.closeSlot(paikka);
         throw;
@@ -343,9 +342,9 @@ bool Osoituskartta::korosta(MapDatabase& kartta, const QString& id)
     return basKartta::KorostaKuvio(kartta, ohjain_, lohkojenAvain(kartta), id, true, taytot_);
 }
 
-bool Osoituskartta::naytaLohkot(const QString& kopio)
+void Osoituskartta::naytaLohkot()
 {
-    return basKartta::NaytaKartanKerrokset(kopio, 1, ohjain_, true, PaneelinKerrokset(), true);
+    basKartta::NaytaKartanKerrokset(*kopio_, 1, ohjain_, true, PaneelinKerrokset(), true);
 }
 
 void Osoituskartta::MouseButton(int nappi, double x, double y)
@@ -484,12 +483,14 @@ bool Osoituskartta::MuotoileOsoituskartta(const QList<qint32>& avaimet)
 {
     taytot_.clear();
     LisaaLohkojenTaytot(avaimet, 1, 1, {});
-    {
-        std::optional<MapDatabase> avattu = basKartta::AvaaKarttaTietokanta(msOsoituskartanKopio_);
-        if (!avattu || !basKartta::MuotoileLohkot(*avattu, lohkojenAvain(*avattu), 1, 7, 7, {}, taytot_))
-            return false;
-    }
-    return naytaLohkot(msOsoituskartanKopio_);
+    // Written with the copy shown, the pane's picture follows each polygon's
+    // new looks without being built anew.
+    if (!kopiossa(1, [&](MapDatabase& kartta) {
+            return basKartta::MuotoileLohkot(kartta, lohkojenAvain(kartta), 1, 7, 7, {}, taytot_);
+        }))
+        return false;
+    naytaLohkot();
+    return true;
 }
 
 void Osoituskartta::mnuNaytaTausta_Click()
@@ -505,7 +506,7 @@ void Osoituskartta::mnuNaytaTausta_Click()
     bool mittakaava = false;
     if (!basKartta::KalibroiKartta(ohjain_, msOsoituskartanKopio_, kuva, mittakaava))
         basKartta::NaytaKalibrointivirhe();
-    naytaLohkot(msOsoituskartanKopio_);
+    naytaLohkot();
 }
 
 void Osoituskartta::mnuToista_Click(int indeksi)

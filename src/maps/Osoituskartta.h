@@ -133,7 +133,7 @@ private:
     bool kopiossa(int paikka, const std::function<bool(platform::mapcad::MapDatabase&)>& tyo);
     QString lohkojenAvain(platform::mapcad::MapDatabase& kartta);
     bool korosta(platform::mapcad::MapDatabase& kartta, const QString& id);
-    bool naytaLohkot(const QString& kopio);
+    void naytaLohkot();
     void valitseKartta(int rivi);
     void poimi(double x, double y);
     void naytaMita(int indeksi);
@@ -159,6 +159,8 @@ private:
     QList<KuvionTaytto> taytot_;
     QStringList suodattimet_;
     QString lohkojenAvain_;
+    // The working copy, open from its choice until another map or none is shown.
+    std::optional<platform::mapcad::MapDatabase> kopio_;
     // The remembered highlight.
     QString muistettuKuvio_;
     int muistettuPaikka_ = 0;
