@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QImage>
+#include <QMap>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QPointer>
@@ -70,6 +71,8 @@ protected:
         l.Maalaji = "HsS, hiesusavi";
         qint32 avain = 0;
         EXPECT_TRUE(basTIEDOSTOT::LisaaLohko(plan, l, avain));
+        l.keyLohko = avain;
+        lohkot[avain] = l;
         clsColLohkonNaytteet naytteet;
         auto nayte = std::make_shared<clsViljavuusnayte>();
         nayte->naytOnPaanayte = true;
@@ -118,6 +121,7 @@ protected:
     QMdiArea* alue = new QMdiArea;
     QPointer<frmLannoitus> suunnitelma;
     QList<qint32> avaimet;
+    QMap<qint32, LohkoTietue> lohkot; // as stored
     QString pelto;
 };
 

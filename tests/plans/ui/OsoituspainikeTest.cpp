@@ -4,10 +4,12 @@
 #include "common/ui/Ikkunat.h"
 #include "common/ui/WhenShown.h"
 #include "crops/ui/Viljat.h"
+#include "plandb/Kasvisuunnitelmat.h"
 #include "plans/ui/Karttapainike.h"
 #include "plans/ui/Lohkolistaruutu.h"
 #include "plans/ui/frmMikaKasvi.h"
 #include "plans/ui/frmPeruslohkolista.h"
+#include "plans/ui/frmValitseLohkot.h"
 #include "shell/Nimiluettelot.h"
 #include "state/GLOBAL.h"
 
@@ -26,6 +28,19 @@ namespace {
 
 class OsoituspainikeTest : public testing_support::Osoituskarttasuunnitelma {
 protected:
+    // A stored crop plan of the group for the parcel.
+    void suunnittele(qint32 avain, const QString& kasvitaulu)
+    {
+        auto& s = state();
+        s.LohkoTietue = lohkot.value(avain);
+        s.ViljaTietue = {};
+        s.ViljaTietue.txtKasvilaji = "Ohra";
+        s.NurmiTietue = {};
+        s.NurmiTietue.txtKasvilaji = "Timotei";
+        auto suunnitelmat = s.kasvisuunnitelmat();
+        ASSERT_TRUE(basTIEDOSTOT::TallennaLohkonSuunnitelma("UUSI ", plan, kasvitaulu, avain, suunnitelmat));
+        GLOBAL::reset();
+    }
     QWidget& lista() const { return *suunnitelma->lstVapaat->parentWidget(); }
     QString valittu() const
     {
@@ -207,6 +222,45 @@ TEST_F(OsoituspainikeTest, AParcelPlannedFromThePaneTurnsRedInThePlannedView)
     EXPECT_EQ(f.readAll(), kartta) << "the map file itself is never written";
     ruutu().cmdPiilotaKartta->click();
     EXPECT_TRUE(lista().isVisible());
+}
+
+TEST_F(OsoituspainikeTest, TheDisplayModeDialogOffersOnlyTheParcelsOfTheMapShown)
+{
+    suunnittele(avaimet[1], "VILJA"); // Kotipelto, on the map
+    suunnittele(avaimet[2], "NURMI"); // Rinne, on no map
+    state().Viljakasvit = {"Ohra"};
+    avaa();
+    // The crop label of the parcel's line.
+    const auto kasvi = [&](const QString& nimi) {
+        for (int i = 0; i < suunnitelma->lstVapaat->count(); ++i) {
+            const QString rivi = suunnitelma->lstVapaat->item(i)->text();
+            if (rivi.startsWith(nimi))
+                return rivi.section('[', 1).section(']', 0, 0).trimmed();
+        }
+        return QString();
+    };
+    ASSERT_FALSE(kasvi("Kotipelto").isEmpty());
+    ASSERT_FALSE(kasvi("Rinne").isEmpty());
+    ASSERT_NE(kasvi("Kotipelto"), kasvi("Rinne"));
+    suunnitelma->cmdOsoita->click();
+
+    QStringList tarjotut;
+    common_ui_tests::whenShown<frmValitseLohkot>([&](frmValitseLohkot& d) {
+        for (int i = 0; i < d.lstKasvilajit->count(); ++i)
+            tarjotut << d.lstKasvilajit->item(i)->text();
+        d.cmdPeruuta->click();
+    });
+    ruutu().mnuNaytaMita[2]->trigger();
+    ASSERT_EQ(tarjotut.size(), 1);
+    EXPECT_EQ(tarjotut[0].trimmed(), kasvi("Kotipelto").toLower()) << "the crops are offered in lower case";
+    EXPECT_TRUE(ruutu().malli().mcolOsoituskartanTaytot().isEmpty()) << "cancelled";
+
+    common_ui_tests::whenShown<frmValitseLohkot>([&](frmValitseLohkot& d) { d.cmdValitse->click(); });
+    ruutu().mnuNaytaMita[2]->trigger();
+    ASSERT_EQ(ruutu().malli().mcolOsoituskartanTaytot().size(), 1);
+    EXPECT_EQ(ruutu().malli().mcolOsoituskartanTaytot()[0].lAravoAvain, avaimet[1]);
+    EXPECT_EQ(valittu().section(';', 0, 0), "Kotipelto");
+    EXPECT_EQ(vari("F0000002"), "5") << "the first parcel of the view is highlighted";
 }
 
 TEST_F(OsoituspainikeTest, KarttaAndClosingThePlanCloseThePaneAndStopItsCanvas)
