@@ -17,8 +17,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QImage>
-#include <QMap>
 #include <QMainWindow>
+#include <QMap>
 #include <QMdiArea>
 #include <QPointer>
 #include <QTest>
