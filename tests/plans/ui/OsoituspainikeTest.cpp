@@ -263,6 +263,41 @@ TEST_F(OsoituspainikeTest, TheDisplayModeDialogOffersOnlyTheParcelsOfTheMapShown
     EXPECT_EQ(vari("F0000002"), "5") << "the first parcel of the view is highlighted";
 }
 
+// "&Näytä" as the repeat action: the view of the picked parcel's plan, and a
+// click while it is open picks nothing.
+TEST_F(OsoituspainikeTest, ARepeatedShowRunsForThePickedParcelAndHoldsOffAnotherPick)
+{
+    suunnittele(avaimet[1], "VILJA"); // Kotipelto
+    state().Viljakasvit = {"Ohra"};
+    QList<plandb::Kasviryhma> naytetyt;
+    QString valittuNaytettaessa;
+    const auto entinen = frmLannoitus::NaytaKasvinSuunnitelma;
+    const auto palauta = qScopeGuard([&] { frmLannoitus::NaytaKasvinSuunnitelma = entinen; });
+    frmLannoitus::NaytaKasvinSuunnitelma = [&](plandb::Kasviryhma ryhma, QWidget* parent) {
+        if (!parent)
+            return true;
+        naytetyt << ryhma;
+        napsauta(1); // as if clicked while the view is open
+        valittuNaytettaessa = valittu();
+        return true;
+    };
+    avaa();
+    suunnitelma->cmdOsoita->click();
+    ruutu().mnuToista[5]->trigger();
+    napsauta(2);
+    EXPECT_EQ(naytetyt, QList<plandb::Kasviryhma>{plandb::Kasviryhma::Vilja});
+    EXPECT_EQ(valittuNaytettaessa.section(';', 0, 0), "Kotipelto") << "the second click was held off";
+    EXPECT_EQ(vari("F0000002"), "5");
+
+    // The unplanned parcel: "Näytä" runs as its button does, and says so.
+    naytetyt.clear();
+    boxes.messages.clear();
+    napsauta(1);
+    EXPECT_EQ(valittu().section(';', 0, 0), "Alapelto");
+    EXPECT_TRUE(naytetyt.isEmpty());
+    EXPECT_EQ(boxes.texts(), QStringList{"Lohkolla ei ole suunnitelmaa. Ei voida näyttää."});
+}
+
 TEST_F(OsoituspainikeTest, KarttaAndClosingThePlanCloseThePaneAndStopItsCanvas)
 {
     avaa();
