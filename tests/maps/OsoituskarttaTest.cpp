@@ -338,6 +338,22 @@ TEST_F(OsoituskarttaTest, AStoredPlanInThePlannedViewLeavesTheParcelRedAfterAnot
     EXPECT_EQ(tiiviste(pelto + ".dbf"), ennen);
 }
 
+TEST_F(OsoituskarttaTest, APlannedViewWithoutPlannedParcelsLeavesEveryParcelPlain)
+{
+    liitaKaikki();
+    suunnitelma.rivit[1].teksti = "Alapelto; 1,25 ha";
+    osoita();
+    ASSERT_EQ(ilme("F0000001"), "5 7 2");
+
+    malli().mnuNaytaMita_Click(1);
+    EXPECT_TRUE(malli().OnkoKarttaSuunnitellutNakymassa());
+    EXPECT_TRUE(malli().mcolOsoituskartanTaytot().isEmpty());
+    for (const char* id : {"F0000001", "F0000002", "F0000003"})
+        EXPECT_EQ(ilme(id), "7 7 1") << id;
+    EXPECT_TRUE(suunnitelma.valitut.isEmpty());
+    EXPECT_TRUE(esitys.messages.isEmpty());
+}
+
 TEST_F(OsoituskarttaTest, TheChosenViewOffersOnlyTheParcelsLinkedToTheMapShown)
 {
     liita(1, pelto, "F0000001");
