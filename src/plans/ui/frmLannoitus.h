@@ -283,9 +283,8 @@ public:
     QPushButton* cmdLopeta;
     QPushButton* cmdOhje;
     QPushButton* cmdLaskin; // cmdPainike(1): the fertiliser calculator
-    // The ledger's memo page (cmdPainike(0)) and the print dialog (cmdPainike(2)).
-    // Commands of parts still to come, shown disabled with their hint: the map
-    // window and, in the list pane, the map pane.
+    // The ledger's memo page (cmdPainike(0)), the print dialog (cmdPainike(2)),
+    // the map window and, in the list pane, the map pane.
     QPushButton* cmdMuistilappu = nullptr;
     QPushButton* cmdTulosta = nullptr;
     QPushButton* cmdKartta = nullptr;
