@@ -9,6 +9,15 @@
 
 namespace calculators {
 
+QString SiirronTeksti(const QString& nimi, const QString& kasvi, bool siirraNimi, bool siirraKasvi)
+{
+    const QString n = siirraNimi ? nimi : QString();
+    const QString k = siirraKasvi ? kasvi : QString();
+    if (!n.isEmpty() && !k.isEmpty())
+        return n + ",  " + k;
+    return n.isEmpty() ? k : n;
+}
+
 namespace {
 
 QString ensimmainenPistePilkuksi(QString luku)

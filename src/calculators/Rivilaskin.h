@@ -10,6 +10,10 @@ namespace calculators {
 // The row calculator's column of numbers as its window shows it: the rows, the
 // current row, the two input boxes, the sum and the row count. One method per
 // command of the window; the window moves its controls to and from these members.
+// The text of a row made from a parcel line: its name and its crop as the
+// transfer settings keep them, ",  " between the two.
+QString SiirronTeksti(const QString& nimi, const QString& kasvi, bool siirraNimi, bool siirraKasvi);
+
 class Rivilaskin {
 public:
     // The width of a text as the list shows it, in any unit; rows are padded with

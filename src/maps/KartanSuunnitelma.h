@@ -4,6 +4,21 @@
 
 #include <QString>
 
+// The plan window's commands on the current parcel that the map pane can repeat
+// on the parcel picked: the crop plan's four, samples, balance and liming's four.
+enum class Suunnitelmakomento {
+    LannoitusSuunnittele,
+    LannoitusMuuta,
+    LannoitusNayta,
+    LannoitusPoista,
+    NaytaLohko,
+    Tase,
+    KalkkiArvio,
+    Kalkitus,
+    NaytaKalkki,
+    KalkkiPoista,
+};
+
 // What the map windows need of the plan that opened them: its file, its map
 // links and the rows of its parcel list. The plan window gives it; maps/ knows
 // no more of plans than this.
@@ -25,6 +40,31 @@ public:
     virtual bool ValitseLohkoAvaimella(qint32 keyLohko)
     {
         (void)keyLohko;
+        return false;
+    }
+
+    // The keys of the selected rows of the parcel list, in list order.
+    virtual QList<qint32> valitutLohkot() const { return {}; }
+    // Closes the base-parcel list when it is open.
+    virtual void SuljePeruslohkolista() {}
+    // Whether the command's button is enabled for the current parcel.
+    virtual bool KomentoKaytossa(Suunnitelmakomento komento) const
+    {
+        (void)komento;
+        return false;
+    }
+    // Runs the command as its button does, when the button is enabled; false
+    // when it is not (nothing then runs).
+    virtual bool AjaKomento(Suunnitelmakomento komento)
+    {
+        (void)komento;
+        return false;
+    }
+    // Splits a parcel row as the plan window reads its rows: the name, the area
+    // as text and the crop. False when the row cannot be split.
+    virtual bool ErotteleVapaatlistanRivi(const QString& rivi, QString& nimi, QString& ala, QString& kasvi) const
+    {
+        (void)rivi, (void)nimi, (void)ala, (void)kasvi;
         return false;
     }
 };

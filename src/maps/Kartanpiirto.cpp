@@ -49,7 +49,14 @@ bool NaytaKartanKerrokset(const QString& polku, int paikka, MapControl& kartta, 
     std::optional<MapDatabase> avattu = AvaaKarttaTietokanta(polku);
     if (!avattu)
         return false;
-    kartta.openSlot(paikka, *avattu);
+    NaytaKartanKerrokset(*avattu, paikka, kartta, piilotaKaikki, kerrokset, piirra);
+    return true;
+}
+
+void NaytaKartanKerrokset(MapDatabase& avattu, int paikka, MapControl& kartta, bool piilotaKaikki,
+                          const QStringList& kerrokset, bool piirra)
+{
+    kartta.openSlot(paikka, avattu);
     if (piilotaKaikki) {
         for (const QString& kerros : maps::KartanKerrokset())
             kartta.hideLayer(kerros);
@@ -62,7 +69,6 @@ bool NaytaKartanKerrokset(const QString& polku, int paikka, MapControl& kartta, 
         kartta.redraw();
     }
     kartta.closeSlot(paikka);
-    return true;
 }
 
 void AsetaKursorit(int laji, MapControl& kartta)

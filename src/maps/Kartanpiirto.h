@@ -22,6 +22,9 @@ bool PiirraKartta(MapControl& kartta, const QString& polku, int paikka, const QS
 // does not open (reported).
 bool NaytaKartanKerrokset(const QString& polku, int paikka, MapControl& kartta, bool piilotaKaikki,
                           const QStringList& kerrokset, bool piirra);
+// The same on a map open already, which stays open.
+void NaytaKartanKerrokset(platform::mapcad::MapDatabase& avattu, int paikka, MapControl& kartta, bool piilotaKaikki,
+                          const QStringList& kerrokset, bool piirra);
 
 // The canvas's pointer: 0 h_point, 1 the canvas's own, 2 the standard arrow, 3
 // pen, 4 ku_point, 5 te_point, 6 vi_point, 7 te_vi_point, 8 te_ku_point; any

@@ -1,5 +1,6 @@
 #include "plans/Vapaatlista.h"
 
+#include "calculators/Rivilaskin.h"
 #include "common/NumberRules.h"
 #include "common/NumberText.h"
 #include "platform/text/FinnishOrder.h"
@@ -96,11 +97,7 @@ bool ErotteleVapaatlistanRivi(const QString& rivi, QString& rsNimi, QString& rsP
 
 QString LaskimenRivinTeksti(const QString& nimi, const QString& kasvi, bool siirraNimi, bool siirraKasvi)
 {
-    const QString n = siirraNimi ? nimi : QString();
-    const QString k = siirraKasvi ? kasvi : QString();
-    if (!n.isEmpty() && !k.isEmpty())
-        return n + ",  " + k;
-    return n.isEmpty() ? k : n;
+    return calculators::SiirronTeksti(nimi, kasvi, siirraNimi, siirraKasvi);
 }
 
 } // namespace plans

@@ -162,6 +162,25 @@ TEST_F(KopiointiTest, APlanACrashLeftMidStoreIsCopiedAsItWasBeforeTheStore)
     EXPECT_EQ(testing_support::databaseContent(plan), before);
 }
 
+TEST_F(KopiointiTest, ACopyThatOnlyReadsLeavesAnUnfinishedStoreAsItIs)
+{
+    planOneParcel();
+    crashMidStore();
+    const QByteArray file = folder.read("suunnitelma.s10");
+    const QByteArray journal = folder.read("suunnitelma.s10-journal");
+
+    const QString copy = folder.write("kopio.s10", "entinen");
+    try {
+        platform::db::copyDatabase(plan, copy, std::chrono::seconds(10), true);
+        ADD_FAILURE() << "copied a file with an unfinished store";
+    } catch (const platform::db::Error& e) {
+        EXPECT_EQ(e.number(), platform::db::ReadOnlyDatabase);
+    }
+    EXPECT_EQ(folder.read("kopio.s10"), "entinen");
+    EXPECT_EQ(folder.read("suunnitelma.s10"), file);
+    EXPECT_EQ(folder.read("suunnitelma.s10-journal"), journal);
+}
+
 TEST_F(KopiointiTest, AReadOnlyPlanACrashLeftMidStoreIsRefusedWithWhatToDo)
 {
     const QString before = planOneParcel();

@@ -3,7 +3,9 @@
 #include "maps/Karttakomento.h"
 #include "maps/ui/frmKartta.h"
 #include "plans/Lohkonvalinta.h"
+#include "plans/Vapaatlista.h"
 #include "plans/ui/frmLannoitus.h"
+#include "plans/ui/frmPeruslohkolista.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -11,6 +13,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPushButton>
 
 QString Karttapainike::Suunnitelma::pubDBPolku() const
 {
@@ -36,6 +39,71 @@ bool Karttapainike::Suunnitelma::ValitseLohkoAvaimella(qint32 keyLohko)
 {
     return plans::ValitseLohkoAvaimella(lohkolistanRivit(), keyLohko,
                                         [this](qint16 indeksi) { return lomake_.ValitseLohkoListasta(indeksi); });
+}
+
+QList<qint32> Karttapainike::Suunnitelma::valitutLohkot() const
+{
+    QList<qint32> avaimet;
+    for (int i = 0; i < lomake_.lstVapaat->count(); ++i) {
+        if (lomake_.lstVapaat->item(i)->isSelected())
+            avaimet.append(lomake_.lstVapaat->item(i)->data(Qt::UserRole).toInt());
+    }
+    return avaimet;
+}
+
+void Karttapainike::Suunnitelma::SuljePeruslohkolista()
+{
+    if (QWidget* paa = lomake_.window()) {
+        for (frmPeruslohkolista* lista : paa->findChildren<frmPeruslohkolista*>())
+            lista->close();
+    }
+}
+
+QPushButton* Karttapainike::Suunnitelma::painike(Suunnitelmakomento komento) const
+{
+    switch (komento) {
+    case Suunnitelmakomento::LannoitusSuunnittele:
+        return lomake_.cmdLannoitusSuunnittele;
+    case Suunnitelmakomento::LannoitusMuuta:
+        return lomake_.cmdLannoitusMuuta;
+    case Suunnitelmakomento::LannoitusNayta:
+        return lomake_.cmdLannoitusNayta;
+    case Suunnitelmakomento::LannoitusPoista:
+        return lomake_.cmdLannoitusPoista;
+    case Suunnitelmakomento::NaytaLohko:
+        return lomake_.cmdNaytaLohko;
+    case Suunnitelmakomento::Tase:
+        return lomake_.cmdTase;
+    case Suunnitelmakomento::KalkkiArvio:
+        return lomake_.cmdKalkkiArvio;
+    case Suunnitelmakomento::Kalkitus:
+        return lomake_.cmdKalkitus;
+    case Suunnitelmakomento::NaytaKalkki:
+        return lomake_.cmdNaytaKalkki;
+    case Suunnitelmakomento::KalkkiPoista:
+        return lomake_.cmdKalkkiPoista;
+    }
+    return nullptr;
+}
+
+bool Karttapainike::Suunnitelma::KomentoKaytossa(Suunnitelmakomento komento) const
+{
+    const QPushButton* nappi = painike(komento);
+    return nappi && nappi->isEnabled();
+}
+
+bool Karttapainike::Suunnitelma::AjaKomento(Suunnitelmakomento komento)
+{
+    if (!KomentoKaytossa(komento))
+        return false;
+    painike(komento)->click();
+    return true;
+}
+
+bool Karttapainike::Suunnitelma::ErotteleVapaatlistanRivi(const QString& rivi, QString& nimi, QString& ala,
+                                                          QString& kasvi) const
+{
+    return plans::ErotteleVapaatlistanRivi(rivi, nimi, ala, kasvi);
 }
 
 Karttapainike::Karttapainike(frmLannoitus& suunnitelma)

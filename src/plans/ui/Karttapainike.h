@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 
+class QPushButton;
 class frmKartta;
 class frmLannoitus;
 
@@ -21,6 +22,8 @@ public:
     // Closes the map window when it is open; false when it refused (a tool runs).
     bool suljeKartta();
     frmKartta* kartta() const;
+    // The plan as the map windows see it, for the plan window's map pane too.
+    KartanSuunnitelma& suunnitelma() { return suunnitelma_; }
 
 private:
     // The plan as the map windows see it.
@@ -31,8 +34,15 @@ private:
         Karttaliitokset& mcolKarttojenLiitokset() override;
         QList<LohkolistanRivi> lohkolistanRivit() const override;
         bool ValitseLohkoAvaimella(qint32 keyLohko) override;
+        QList<qint32> valitutLohkot() const override;
+        void SuljePeruslohkolista() override;
+        bool KomentoKaytossa(Suunnitelmakomento komento) const override;
+        bool AjaKomento(Suunnitelmakomento komento) override;
+        bool ErotteleVapaatlistanRivi(const QString& rivi, QString& nimi, QString& ala, QString& kasvi) const override;
 
     private:
+        QPushButton* painike(Suunnitelmakomento komento) const;
+
         frmLannoitus& lomake_;
     };
 

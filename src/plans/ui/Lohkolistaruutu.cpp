@@ -31,7 +31,7 @@ Lohkolistaruutu::Lohkolistaruutu(QWidget* parent)
       cmdJaa(painike("Jaa ", this)), cmdYhdista(painike("Yhdistä", this)), cmdNaytaLohko(painike("Näytteet", this)),
       cmdTase(painike("Tase", this)), cmdKierto(painike("Kierto", this)), cmdJarjestaLista(painike("Järjestä", this)),
       cmdAlatLaskimeen(painike("+", this)), cmdPeruslohkolista(new QPushButton("Perusl..", this)),
-      shaTausta1(new QFrame(this)), cmdOsoita(painike("Osoita", shaTausta1))
+      shaTausta1(new QFrame(this)), cmdOsoita(new QPushButton("Osoita", shaTausta1))
 {
     lstVapaat->setSelectionMode(QAbstractItemView::ExtendedSelection);
     // One line of text each: the list need not measure every line of a large plan.
@@ -47,8 +47,7 @@ Lohkolistaruutu::Lohkolistaruutu(QWidget* parent)
     summat->addWidget(new QLabel("Kalkitus suunniteltu:", this), 2, 0);
     summat->addWidget(lblKalSuYht, 2, 1);
     asettelu->addLayout(summat);
-    // The map pane comes later.
-    cmdOsoita->setToolTip("Tulossa myöhemmin");
+    // "Osoita" opens the map pane; with no parcels it says so.
     shaTausta1->setFrameShape(QFrame::Box);
     auto* kehys = new QVBoxLayout(shaTausta1);
     const int reunus = common::ui::twipseistaPikseleiksi(30);

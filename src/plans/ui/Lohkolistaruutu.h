@@ -37,7 +37,7 @@ public:
     QPushButton* cmdJarjestaLista;
     QPushButton* cmdAlatLaskimeen;
     QPushButton* cmdPeruslohkolista;
-    // The map pane's button, in a frame of its own; it comes with the maps.
+    // The map pane's button, in a frame of its own.
     QFrame* shaTausta1;
     QPushButton* cmdOsoita;
 

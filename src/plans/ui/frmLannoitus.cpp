@@ -50,6 +50,7 @@
 #include "plans/ui/Lannoitevalikko.h"
 #include "plans/ui/Lohkolistaruutu.h"
 #include "plans/ui/Lohkonotsikkoruutu.h"
+#include "plans/ui/Osoituspainike.h"
 #include "plans/ui/Satotyokalut.h"
 #include "plans/ui/Varastovalikot.h"
 #include "plans/ui/frmEdVuodenMuistiinpano.h"
@@ -133,6 +134,9 @@ frmLannoitus::frmLannoitus(QMdiArea& tyoalue)
     luoOhjaimet();
     luoValikot();
     karttapainike_ = new Karttapainike(*this);
+    // Before "Kartta" is wired: the map pane closes before the map window opens.
+    osoituspainike_ = new Osoituspainike(*this, *lohkolista_, *picTabLehtienKehys);
+    valikot_ << osoituspainike_->valikko();
     frmLanta::Syyslannat = [this] { return &malli_.syyslannat(); };
     // The crop-protection dialogs offer what the plan has used before.
     frmKasvinsuojelu::Edelliset = [this] { return malli_.kasvinsuojelutekstit(); };
@@ -193,6 +197,7 @@ frmLannoitus::frmLannoitus(QMdiArea& tyoalue)
     connect(&malli_.muutokset(), &plans::Muutokset::suunnitelmaTallennettu, this,
             &frmLannoitus::naytaSuunnitelmanMuutos);
     connect(&malli_.muutokset(), &plans::Muutokset::suunnitelmaPoistettu, this, &frmLannoitus::naytaSuunnitelmanMuutos);
+    osoituspainike_->kuunteleMuutoksia(malli_.muutokset());
     // A new current line, by the user or by the program, is a click on the list;
     // the routines that move it themselves hold the click back.
     connect(lstVapaat, &QListWidget::currentItemChanged, this, &frmLannoitus::lstVapaat_Click);
@@ -267,6 +272,9 @@ void frmLannoitus::luoOikeaRuutu()
 
 void frmLannoitus::KorjaaKoko()
 {
+    // Once, after the map pane and the list have changed places.
+    if (osoituspainike_ && osoituspainike_->vaihdetaan())
+        return;
     QMdiArea* alue = aliIkkuna_ ? aliIkkuna_->mdiArea() : nullptr;
     if (!alue)
         return;
@@ -311,13 +319,11 @@ void frmLannoitus::cmdTase_Click()
 
 void frmLannoitus::luoValikot()
 {
-    // Commands of parts of the program not yet there are shown disabled.
     const auto valikko = [this](const QString& otsikko) {
         auto* m = new QMenu(otsikko, this);
         valikot_ << m->menuAction();
         return m;
     };
-    const auto tulossa = [](QAction* toiminto) { toiminto->setEnabled(false); };
 
     QMenu* tiedosto = valikko("&Tiedosto");
     connect(tiedosto->addAction("&Sulje"), &QAction::triggered, this, &frmLannoitus::cmdSulje_Click);
@@ -365,7 +371,6 @@ void frmLannoitus::luoValikot()
         if (NaytaTietoja)
             NaytaTietoja();
     });
-    tulossa(valikko("Näyttökartta")->menuAction());
 }
 
 void frmLannoitus::cmdYhteinenLannoite_Click()
@@ -1022,6 +1027,7 @@ void frmLannoitus::purkaSuunnitelma()
     if (purettu_)
         return;
     purettu_ = true;
+    osoituspainike_->Pura();
     delete edVuodenMuistiinpano_;
     delete peruslohkolista_;
     frmLanta::Pura();

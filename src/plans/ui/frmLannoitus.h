@@ -31,6 +31,7 @@ class QRadioButton;
 class QScrollArea;
 class QTabWidget;
 class Karttapainike;
+class Osoituspainike;
 class Lohkolistaruutu;
 class frmEdVuodenMuistiinpano;
 class frmPeruslohkolista;
@@ -282,14 +283,15 @@ public:
     QPushButton* cmdLopeta;
     QPushButton* cmdOhje;
     QPushButton* cmdLaskin; // cmdPainike(1): the fertiliser calculator
-    // The ledger's memo page (cmdPainike(0)) and the print dialog (cmdPainike(2)).
-    // Commands of parts still to come, shown disabled with their hint: the map
-    // window and, in the list pane, the map pane.
+    // The ledger's memo page (cmdPainike(0)), the print dialog (cmdPainike(2)),
+    // the map window and, in the list pane, the map pane.
     QPushButton* cmdMuistilappu = nullptr;
     QPushButton* cmdTulosta = nullptr;
     QPushButton* cmdKartta = nullptr;
     // "Kartta" and the map window it opens.
     Karttapainike* karttapainike_ = nullptr;
+    // "Osoita" and the map pane it shows in the list's stead.
+    Osoituspainike* osoituspainike_ = nullptr;
     QPushButton* cmdOsoita = nullptr;
     // The right pane: the header and the ledger pages, scrolling on their own.
     QScrollArea* picTabLehtienKehys = nullptr;

@@ -117,9 +117,9 @@ bool hasJournal(const QString& path)
 // connection that may write rolls it back: the engine does that at the first
 // read, under its own exclusive lock. So the source is opened for writing, and
 // the copy holds the state before the cut store, never half of it.
-Database openSource(const QString& sourcePath, const QDeadlineTimer& deadline)
+Database openSource(const QString& sourcePath, const QDeadlineTimer& deadline, bool readOnly)
 {
-    const auto mode = mayWrite(sourcePath) ? Database::Mode::ReadWrite : Database::Mode::ReadOnly;
+    const auto mode = !readOnly && mayWrite(sourcePath) ? Database::Mode::ReadWrite : Database::Mode::ReadOnly;
     for (;;) {
         try {
             return Database::open(sourcePath, mode);
@@ -137,10 +137,11 @@ Database openSource(const QString& sourcePath, const QDeadlineTimer& deadline)
 
 } // namespace
 
-void copyDatabase(const QString& sourcePath, const QString& targetPath, std::chrono::milliseconds busyWait)
+void copyDatabase(const QString& sourcePath, const QString& targetPath, std::chrono::milliseconds busyWait,
+                  bool readOnlySource)
 {
     const QDeadlineTimer deadline(busyWait);
-    const Database source = openSource(sourcePath, deadline);
+    const Database source = openSource(sourcePath, deadline, readOnlySource);
 
     PendingCopy copy(targetPath);
     sqlite3_backup* backup = sqlite3_backup_init(copy.handle(), "main", source.handle(), "main");

@@ -16,8 +16,9 @@ namespace platform::db {
 // A store a crash cut short is rolled back in the source before the copy is
 // taken (the engine's own recovery, as at any open for writing); a source the
 // user has made read-only cannot be recovered so, and is refused with 3027 and
-// a description that tells what to do.
+// a description that tells what to do; so is any such source with
+// `readOnlySource`, which opens the source only for reading.
 void copyDatabase(const QString& sourcePath, const QString& targetPath,
-                  std::chrono::milliseconds busyWait = std::chrono::seconds(10));
+                  std::chrono::milliseconds busyWait = std::chrono::seconds(10), bool readOnlySource = false);
 
 } // namespace platform::db

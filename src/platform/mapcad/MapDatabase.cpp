@@ -377,6 +377,26 @@ QStringList MapDatabase::layerEntityIds(const QStringList& layerKeys) const
     return ids;
 }
 
+std::vector<qint64> MapDatabase::layerEntityHandles(const QString& layerKey, const QString& field,
+                                                    const QString& value) const
+{
+    QString sql = "SELECT HANDLE FROM RECORDS WHERE SECTION = 'E' AND DELETED = 0 AND TRIM(LAYER) = ?1";
+    if (!field.isEmpty()) {
+        const int index = fieldIndex(field);
+        if (index < 0)
+            throw Error(platform::db::ColumnNotFound, "Kenttää ei löydy: " + field);
+        sql += " AND TRIM(" + fieldNames()[index] + ") = ?2";
+    }
+    auto rows = database_.prepare(sql + " ORDER BY HANDLE");
+    rows.bind(1, layerKey.trimmed());
+    if (!field.isEmpty())
+        rows.bind(2, value.trimmed());
+    std::vector<qint64> handles;
+    while (rows.next())
+        handles.push_back(rows.integer("HANDLE"));
+    return handles;
+}
+
 int MapDatabase::markLayerEntitiesDeleted(const QStringList& layerKeys)
 {
     changed();

@@ -82,6 +82,10 @@ public:
     int markEntityDeleted(const QString& section, const QString& id);
     // The IDs of the entities on the layers of the keys, in record order, each once.
     QStringList layerEntityIds(const QStringList& layerKeys) const;
+    // The handles of the entity records on the layer of the key, in record
+    // order; with a field, only those whose field, trimmed, is the value.
+    std::vector<qint64> layerEntityHandles(const QString& layerKey, const QString& field = {},
+                                           const QString& value = {}) const;
     // Marks deleted every entity record on the layers of the keys; the number marked.
     int markLayerEntitiesDeleted(const QStringList& layerKeys);
     // Removes the records marked deleted for good.

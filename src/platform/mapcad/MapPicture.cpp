@@ -189,8 +189,22 @@ bool MapPicture::rewrite(const MapRecord& record)
         return false;
     const auto position =
         std::find_if(ids->begin(), ids->end(), [&](std::size_t i) { return items_[i].handle == record.handle; });
-    if (position == ids->end() || items_[*position].kind == Item::Kind::Polygon)
+    if (position == ids->end())
         return false;
+    if (items_[*position].kind == Item::Kind::Polygon) {
+        // A polygon's own record holds its looks; its corners are records of their own.
+        Item looks;
+        if (!makeEntity(record.handle, record.fields, looks) || looks.kind != Item::Kind::Polygon ||
+            looks.id != items_[*position].id)
+            return false;
+        Item& item = items_[*position];
+        item.layerId = looks.layerId;
+        item.colour = looks.colour;
+        item.line = looks.line;
+        item.fill = looks.fill;
+        item.pattern = looks.pattern;
+        return true;
+    }
     Item item;
     // Its ID and kind stay, so the lookups by ID hold.
     if (!makeEntity(record.handle, record.fields, item) || item.kind == Item::Kind::Polygon ||

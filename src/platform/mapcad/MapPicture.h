@@ -74,7 +74,8 @@ public:
     // polygon already in the picture.
     void add(const MapRecord& record);
     // Takes the new fields of a text, line or circle record already in the
-    // picture; false for any other record, which needs the picture rebuilt.
+    // picture, or the looks of a polygon's own record; false for any other
+    // record, which needs the picture rebuilt.
     bool rewrite(const MapRecord& record);
 
     const std::vector<Item>& items() const { return items_; }

@@ -193,7 +193,8 @@ protected:
     // and, with two lines or more, "Yhdistä". The others stay disabled until theirs are.
     const QList<bool> rakennetut{true, true, true, true, true, true, true, true, true, true};
 
-    // The buttons of parts still to come: disabled, each with its hint; "Muistil..", "Tulosta" and "Kartta" are built.
+    // The buttons of parts still to come: disabled, each with its hint; "Osoita", "Muistil..", "Tulosta" and
+    // "Kartta" are built.
     QStringList tulossa() const
     {
         QStringList vihjeet;
@@ -263,8 +264,8 @@ TEST_F(frmLannoitusTest, OpensAPlanWithParcelsOfEveryGroupAndClosesIt)
     EXPECT_EQ(ikkuna->lblKalSuYht->text(), "3.00 ha");
     EXPECT_EQ(ikkuna->lblVapaatAla->text(), "7.25");
     EXPECT_EQ(listanPainikkeet(), rakennetut);
-    EXPECT_EQ(tulossa(), QStringList({"Osoita: Tulossa myöhemmin",
-                                      "Kartta käytössä: ", "Muistil.. käytössä: ", "Tulosta käytössä: "}));
+    EXPECT_EQ(tulossa(),
+              QStringList({"Osoita käytössä: ", "Kartta käytössä: ", "Muistil.. käytössä: ", "Tulosta käytössä: "}));
     const auto* kehys = qobject_cast<const QFrame*>(ikkuna->cmdOsoita->parentWidget());
     ASSERT_NE(kehys, nullptr);
     EXPECT_EQ(kehys->frameShape(), QFrame::Box) << "\"Osoita\" stands in a frame of its own";
@@ -276,7 +277,7 @@ TEST_F(frmLannoitusTest, OpensAPlanWithParcelsOfEveryGroupAndClosesIt)
             if (kohta->text() == "T&ulosta...")
                 valikonKohdat << kohta->text() + (kohta->isEnabled() ? " käytössä" : "");
     }
-    EXPECT_EQ(valikonKohdat, QStringList({"T&ulosta... käytössä", "Näyttökartta"}));
+    EXPECT_EQ(valikonKohdat, QStringList({"T&ulosta... käytössä", "Näyttökartta käytössä"}));
 
     EXPECT_EQ(ikkuna->pubTilanNimi, "Mäkelä");
     EXPECT_EQ(ikkuna->pubTiltu, "123");

@@ -177,6 +177,34 @@ TEST(MapDatabase, ScansRunInRecordOrderAndSeekFindsTheFirstOfAKey)
     EXPECT_EQ(order, QStringList({"L0", "EF0000002", "PF0000002", "EV1", "EV1"}));
 }
 
+TEST(MapDatabase, ALayersEntityRecordsAreFoundByAFieldsTrimmedValue)
+{
+    TestFolder folder;
+    MapDatabase map = MapDatabase::create(folder.path("kerros"), TemporaryTextWidth);
+    map.addLayer("0", 1, 1);
+    map.addLayer("LOHKOT", 6, 5);
+    ASSERT_TRUE(map.setCurrentLayer("LOHKOT"));
+    const QString key = map.currentLayer();
+    std::vector<qint64> polygons;
+    for (const char* id : {"F0000001", "F0000002", "F0000003"}) {
+        map.beginPolygon(id, 7, {});
+        polygons.push_back(map.currentHandle());
+        map.addVertex(0, 0);
+    }
+    ASSERT_TRUE(map.setCurrentLayer("0"));
+    map.addLine("V1", 0, 0, 1, 1);
+    ASSERT_TRUE(map.gotoHandle(polygons[1]));
+    map.setField("ECOLOR", "5");
+    // Another layer's entity of the same colour is not the layer's.
+    ASSERT_TRUE(map.seek("EV1"));
+    map.setField("ECOLOR", "5");
+
+    EXPECT_EQ(map.layerEntityHandles(key), polygons);
+    EXPECT_EQ(map.layerEntityHandles(" " + key + " ", "ECOLOR", " 5"), std::vector<qint64>{polygons[1]});
+    EXPECT_TRUE(map.layerEntityHandles(key, "ECOLOR", "1").empty());
+    EXPECT_THROW(map.layerEntityHandles(key, "VÄRI", "5"), platform::db::Error);
+}
+
 TEST(MapDatabase, FieldsAreCutToTheirWidthsAndComeBackPadded)
 {
     TestFolder folder;

@@ -321,11 +321,19 @@ TEST_F(Slots, AFieldWrittenInPlaceThroughTheOpenMapShowsAtOnce)
     EXPECT_EQ(text.centre.x(), 20000);
     EXPECT_TRUE(mapSlots.hit(1, 20000, 10000, 1, 0));
     EXPECT_FALSE(mapSlots.hit(1, 10000, 10000, 1, 0));
-    // A polygon's own record is only followed by rebuilding the picture.
+    // A polygon's own record gives its looks in place; its corners stay.
+    const std::size_t rings = item(*mapSlots.picture(1), "F0000001").rings.size();
     ASSERT_TRUE(map.seek("EF0000001"));
     map.setField("DESCR", "POLYGON   5");
+    map.setField("ECOLOR", "1");
+    map.setField("ELINE", "2");
     mapSlots.refresh();
-    EXPECT_EQ(item(*mapSlots.picture(1), "F0000001").fill, 5);
+    const MapPicture::Item& polygon = item(*mapSlots.picture(1), "F0000001");
+    EXPECT_EQ(polygon.fill, 5);
+    EXPECT_EQ(polygon.colour, 1);
+    EXPECT_EQ(polygon.line, 2);
+    EXPECT_EQ(polygon.rings.size(), rings);
+    EXPECT_GT(rings, 0u);
     EXPECT_EQ(item(*mapSlots.picture(1), "F0000004").angle, 90);
     mapSlots.close(1);
 }
