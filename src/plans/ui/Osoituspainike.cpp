@@ -2,6 +2,7 @@
 
 #include "calculators/ui/frmLaskimenAsetukset.h"
 #include "calculators/ui/frmLaskin.h"
+#include "common/Ohjelmakopiot.h"
 #include "common/ui/Ikkunat.h"
 #include "maps/ui/Osoituskarttaruutu.h"
 #include "plans/Muutokset.h"
@@ -70,6 +71,9 @@ Osoituspainike::Osoituspainike(frmLannoitus& lomake, Lohkolistaruutu& lista, QSc
     connect(lista_.cmdOsoita, &QPushButton::clicked, this, &Osoituspainike::cmdOsoita_Click);
     connect(ruutu_, &Osoituskarttaruutu::suljetaan, this, &Osoituspainike::cmdPiilotaKartta_Click);
     connect(lomake_.cmdKartta, &QPushButton::clicked, this, [this] {
+        // With another copy running "Kartta" only tells so, and the pane stays.
+        if (common::onkoMuitaKopioita())
+            return;
         cmdPiilotaKartta_Click();
         ruutu_->pysayta();
     });

@@ -1,9 +1,11 @@
 #include "plans/ui/Osoituskarttasuunnitelma.h"
 
 #include "calculators/ui/frmLaskin.h"
+#include "common/Ohjelmakopiot.h"
 #include "common/ui/Ikkunat.h"
 #include "common/ui/WhenShown.h"
 #include "crops/ui/Viljat.h"
+#include "maps/Karttakomento.h"
 #include "plandb/Kasvisuunnitelmat.h"
 #include "plans/ui/Karttapainike.h"
 #include "plans/ui/Lohkolistaruutu.h"
@@ -15,13 +17,16 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QListWidget>
+#include <QLockFile>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -315,6 +320,24 @@ TEST_F(OsoituspainikeTest, KarttaAndClosingThePlanCloseThePaneAndStopItsCanvas)
     suunnitelma->Unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(ruutuNyt.isNull()) << "the pane goes with the plan window";
+}
+
+TEST_F(OsoituspainikeTest, WithAnotherCopyRunningKarttaOnlyTellsAndThePaneStays)
+{
+    QTemporaryDir kopiot;
+    common::asetaKopioidenKansio(kopiot.path());
+    const auto palauta = qScopeGuard([] { common::asetaKopioidenKansio({}); });
+    avaa();
+    suunnitelma->cmdOsoita->click();
+    ASSERT_TRUE(osoitus().ruudulla());
+
+    QLockFile toinenKopio(QDir(kopiot.path()).filePath("aravo-kopio-1.lock"));
+    ASSERT_TRUE(toinenKopio.tryLock(0));
+    boxes.messages.clear();
+    suunnitelma->cmdKartta->click();
+    EXPECT_EQ(boxes.texts(), QStringList{maps::UseampiKopio});
+    EXPECT_TRUE(osoitus().ruudulla());
+    EXPECT_TRUE(ruutu().avattu());
 }
 
 } // namespace
