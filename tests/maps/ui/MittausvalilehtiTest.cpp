@@ -7,6 +7,7 @@
 #include "maps/Otsikkotietueet.h"
 #include "maps/TestiSuunnitelma.h"
 #include "maps/ui/Kartanohjaimet.h"
+#include "maps/ui/Valmiskartta.h"
 #include "maps/ui/frmKartta.h"
 #include "maps/ui/frmKarttaPrint.h"
 #include "maps/ui/frmTulos.h"
@@ -106,15 +107,7 @@ protected:
         paa.show();
         const QString tila = kansio.path("koti") + "/a_kartat/maki";
         QDir().mkpath(tila);
-        polku = basKartta::LuoUusiKartta("PELTO", tila);
-        QImage bitmap(400, 200, QImage::Format_RGB32);
-        bitmap.fill(Qt::white);
-        EXPECT_TRUE(bitmap.save(tila + "/pelto.bmp", "BMP"));
-        EXPECT_TRUE(basKartta::TallennaTaustakartanNimi(polku, tila + "/pelto.bmp"));
-        {
-            MapDatabase kartta = MapDatabase::open(polku);
-            EXPECT_TRUE(basKartta::TallennaOtsikkotietue(kartta, "1", {"500", "250", {}, {}, {}, {}}));
-        }
+        polku = testing_support::luoValmisKartta(tila, {400, 200});
         ikkuna = new frmKartta(*alue, suunnitelma);
         ikkuna->AvaaMaarattyKartta(polku);
         EXPECT_TRUE(ikkuna->malli().mbOnkoMittakaavaAnnettu()) << esitys.texts().join("\n").toStdString();

@@ -4,6 +4,7 @@
 #include "maps/Karttatietokanta.h"
 #include "maps/Otsikkotietueet.h"
 #include "maps/ui/Kartanohjaimet.h"
+#include "maps/ui/Valmiskartta.h"
 #include "maps/ui/frmKartta.h"
 #include "maps/ui/frmTeksti.h"
 #include "plandb/PlanFixture.h"
@@ -89,15 +90,7 @@ protected:
 
         const QString kansio = folder.path("koti") + "/a_kartat/maki";
         QDir().mkpath(kansio);
-        polku = basKartta::LuoUusiKartta("PELTO", kansio);
-        QImage kuva(400, 200, QImage::Format_RGB32);
-        kuva.fill(Qt::white);
-        EXPECT_TRUE(kuva.save(kansio + "/pelto.bmp", "BMP"));
-        EXPECT_TRUE(basKartta::TallennaTaustakartanNimi(polku, kansio + "/pelto.bmp"));
-        {
-            MapDatabase avattu = MapDatabase::open(polku);
-            EXPECT_TRUE(basKartta::TallennaOtsikkotietue(avattu, "1", {"500", "250", {}, {}, {}, {}}));
-        }
+        polku = testing_support::luoValmisKartta(kansio, {400, 200});
         suunnitelma->mcolKarttojenLiitokset.LisaaLiitos(avain, polku + ".dbf", "F0000001");
         suunnitelma->cmdKartta->click();
         k = alue->findChild<frmKartta*>();

@@ -7,6 +7,7 @@
 #include "maps/Otsikkotietueet.h"
 #include "maps/TestiSuunnitelma.h"
 #include "maps/ui/Kartanohjaimet.h"
+#include "maps/ui/Valmiskartta.h"
 #include "maps/ui/frmKartta.h"
 #include "platform/help/ui/HelpWindow.h"
 #include "platform/mapcad/MapDatabase.h"
@@ -150,14 +151,9 @@ protected:
         paa.show();
         const QString tila = kansio.path("koti") + "/a_kartat/maki";
         QDir().mkpath(tila);
-        polku = basKartta::LuoUusiKartta("PELTO", tila);
-        QImage bitmap(40, 20, QImage::Format_RGB32);
-        bitmap.fill(Qt::white);
-        EXPECT_TRUE(bitmap.save(tila + "/pelto.bmp", "BMP"));
-        EXPECT_TRUE(basKartta::TallennaTaustakartanNimi(polku, tila + "/pelto.bmp"));
+        polku = testing_support::luoValmisKartta(tila, {40, 20});
         {
             platform::mapcad::MapDatabase kartta = platform::mapcad::MapDatabase::open(polku);
-            EXPECT_TRUE(basKartta::TallennaOtsikkotietue(kartta, "1", {"500", "250", {}, {}, {}, {}}));
             EXPECT_TRUE(kartta.setCurrentLayer("LOHKOT"));
             kartta.beginPolygon("F0000001", 0, {});
             for (auto [x, y] : {std::pair{100.0, 100.0}, {200.0, 100.0}, {200.0, 200.0}, {100.0, 200.0}})

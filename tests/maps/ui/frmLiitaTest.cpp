@@ -6,6 +6,7 @@
 #include "maps/Karttatietokanta.h"
 #include "maps/Otsikkotietueet.h"
 #include "maps/ui/Kartanohjaimet.h"
+#include "maps/ui/Valmiskartta.h"
 #include "maps/ui/frmKartta.h"
 #include "plandb/KartanAvaimet.h"
 #include "plandb/Naytteet.h"
@@ -66,13 +67,8 @@ protected:
         }
         avaaSuunnitelma();
         QDir().mkpath(kansio);
-        pelto = basKartta::LuoUusiKartta("PELTO", kansio);
-        QImage kuva(40, 20, QImage::Format_RGB32);
-        kuva.fill(Qt::white);
-        EXPECT_TRUE(kuva.save(kansio + "/pelto.bmp", "BMP"));
-        EXPECT_TRUE(basKartta::TallennaTaustakartanNimi(pelto, kansio + "/pelto.bmp"));
+        pelto = testing_support::luoValmisKartta(kansio, {40, 20});
         platform::mapcad::MapDatabase kartta = platform::mapcad::MapDatabase::open(pelto);
-        EXPECT_TRUE(basKartta::TallennaOtsikkotietue(kartta, "1", {"500", "250", {}, {}, {}, {}}));
         kartta.setCurrentLayer("LOHKOT");
         for (int i = 0; i < 3; ++i) {
             const QString id = QString("F000000%1").arg(i + 1);
