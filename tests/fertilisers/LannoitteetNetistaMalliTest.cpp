@@ -9,6 +9,7 @@
 #include "support/HttpTestServer.h"
 #include "support/TestFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
@@ -48,7 +49,7 @@ protected:
     void hae()
     {
         malli.Hae();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !malli.kaynnissa(); }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !malli.kaynnissa(); }, 60000));
     }
 
     // A database of the given schema as the server would send it.
@@ -293,7 +294,7 @@ TEST_F(LannoitteetNetistaMalliTest, WithoutAServerTheServerIsUnreachable)
         boxes.messages.clear();
         Malli ilman(osoite, temp());
         ilman.Hae();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !ilman.kaynnissa(); }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !ilman.kaynnissa(); }, 60000));
         EXPECT_EQ(boxes.texts(), QStringList{Malli::EiYhteytta});
         EXPECT_TRUE(ilman.tulos().isEmpty());
     }
@@ -303,7 +304,7 @@ TEST_F(LannoitteetNetistaMalliTest, AbortMidBodyLeavesNoFileAndTheBarStops)
 {
     palvelin.respond(Tietokanta, {.body = luettelo, .sent = 3000, .hold = true});
     malli.Hae();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return palvelin.holding() && malli.saatu() > 0; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return palvelin.holding() && malli.saatu() > 0; }, 60000));
     for (int i = 0; i < Malli::Enimmaisarvo + 1; ++i)
         malli.Ajastin();
     EXPECT_EQ(malli.arvo(), 1);
@@ -313,7 +314,8 @@ TEST_F(LannoitteetNetistaMalliTest, AbortMidBodyLeavesNoFileAndTheBarStops)
     EXPECT_EQ(malli.arvo(), 0);
     EXPECT_FALSE(malli.kaynnissa());
     palvelin.release();
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return palvelin.connections() == 0; }, 60000));
+    QCoreApplication::processEvents();
     EXPECT_TRUE(malli.tulos().isEmpty());
     EXPECT_TRUE(tempinTiedostot().isEmpty());
     EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("\n").toStdString();
@@ -329,7 +331,8 @@ TEST_F(LannoitteetNetistaMalliTest, AbortAtOnceAndRejectLeaveNothing)
     malli.Hae();
     malli.Hylkaa();
     EXPECT_EQ(valmis.count(), 1);
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return palvelin.connections() == 0; }, 60000));
+    QCoreApplication::processEvents();
     EXPECT_TRUE(malli.tulos().isEmpty());
     EXPECT_TRUE(tempinTiedostot().isEmpty());
     EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("\n").toStdString();

@@ -78,7 +78,7 @@ TEST_F(DatabaseTest, WritingAReadOnlyFileIsToldInFinnish)
     Database::closeIdle();
     const Database db = Database::open(folder.path("t.db"));
     if (!db.isReadOnly())
-        GTEST_SKIP() << "this user writes any file";
+        GTEST_SKIP() << "the superuser writes every file, read-only ones too";
     try {
         db.execute("INSERT INTO T (id) VALUES (1)");
         FAIL() << "the write went through";

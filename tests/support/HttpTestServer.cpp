@@ -37,7 +37,12 @@ HttpTestServer::HttpTestServer()
     connect(&server_, &QTcpServer::newConnection, this, [this] {
         while (QTcpSocket* socket = server_.nextPendingConnection()) {
             socket->setParent(this);
+            ++connections_;
             connect(socket, &QTcpSocket::readyRead, this, [this, socket] { serve(socket); });
+            connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+                --connections_;
+                socket->deleteLater();
+            });
         }
     });
 }

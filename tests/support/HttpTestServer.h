@@ -43,6 +43,9 @@ public:
     int requests(const QString& path) const { return requests_.value(path); }
     // Whether a held answer has sent its part and waits.
     bool holding() const;
+    // Connections not yet closed, by either end: a test that waits for none knows
+    // that everything the server sent or the client dropped has been told.
+    int connections() const { return connections_; }
     // Ends every held answer with the rest of its body.
     void release();
 
@@ -53,6 +56,7 @@ private:
     QHash<QString, Response> responses_;
     QHash<QString, int> requests_;
     QList<std::pair<QPointer<QTcpSocket>, QByteArray>> held_;
+    int connections_ = 0;
 };
 
 } // namespace testing_support

@@ -60,12 +60,16 @@ TEST_F(LannoitusruutuTest, ARefusedCorrectionKeepsTheFocusAndTheFiguresFollowThe
     EXPECT_EQ(r.scrollMuutaN->value(), 120);
 
     // Only a minus sign goes in first; "+5" is refused when the box is left.
-    r.txtEdVuodenEuKorjaus[0]->setFocus();
-    QTest::qWait(20); // the whole "0" is selected and goes with the first key
-    QTest::keyClicks(r.txtEdVuodenEuKorjaus[0], "+5");
-    EXPECT_EQ(r.txtEdVuodenEuKorjaus[0]->text(), "+5");
+    QLineEdit* korjaus = r.txtEdVuodenEuKorjaus[0];
+    korjaus->setFocus();
+    // The whole "0" is selected and goes with the first key.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return korjaus->selectedText() == korjaus->text(); }, 10000));
+    QTest::keyClicks(korjaus, "+5");
+    EXPECT_EQ(korjaus->text(), "+5");
     r.txtEdVuodenEuKorjaus[1]->setFocus();
-    QTest::qWait(20);
+    // The refusal is told, and the focus goes back to the box.
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !boxes.messages.isEmpty() && QApplication::focusWidget() == korjaus; }, 10000));
     EXPECT_EQ(boxes.texts(), QStringList{"Typen korjauserä voi olla vain minus- merkkinen (siis vähennys)."});
     EXPECT_EQ(QApplication::focusWidget(), r.txtEdVuodenEuKorjaus[0]);
     EXPECT_EQ(r.lblEuSumma[0]->text(), "100");
@@ -74,7 +78,8 @@ TEST_F(LannoitusruutuTest, ARefusedCorrectionKeepsTheFocusAndTheFiguresFollowThe
     QTest::keyClick(r.txtEdVuodenEuKorjaus[0], Qt::Key_Backspace);
     QTest::keyClicks(r.txtEdVuodenEuKorjaus[0], "-20");
     r.txtEdVuodenEuKorjaus[1]->setFocus();
-    QTest::qWait(20);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return r.lblEuSumma[0]->text() == "80"; }, 10000));
+    QCoreApplication::processEvents();
     EXPECT_EQ(boxes.messages.size(), 1);
     EXPECT_EQ(r.lblEuSumma[0]->text(), "80");
     EXPECT_EQ(r.txtSumma[0]->text(), "100");

@@ -7,6 +7,7 @@
 #include "maps/Otsikkotietueet.h"
 #include "maps/TestiSuunnitelma.h"
 #include "maps/ui/Kartanohjaimet.h"
+#include "maps/ui/KunOdottaa.h"
 #include "maps/ui/Valmiskartta.h"
 #include "maps/ui/frmKartta.h"
 #include "maps/ui/frmKarttaPrint.h"
@@ -43,17 +44,6 @@ using platform::mapcad::ui::MapCanvas;
 using testing_support::RecordingPresenter;
 using testing_support::TestFolder;
 
-// Runs the action once the condition holds, looking again every 10 ms.
-void kun(std::function<bool()> ehto, std::function<void()> toiminto)
-{
-    QTimer::singleShot(10, [ehto, toiminto] {
-        if (ehto())
-            toiminto();
-        else
-            kun(ehto, toiminto);
-    });
-}
-
 // Plays the user on the canvas: each step waits until the canvas waits for a point.
 struct Osoitus {
     enum Laji { Vasen, Oikea, Liike };
@@ -68,26 +58,26 @@ void osoita(MapCanvas& kangas, QList<Osoitus> askeleet, std::function<void()> lo
             lopuksi();
         return;
     }
-    kun([&kangas] { return kangas.isWaitingForPoint(); },
-        [&kangas, askeleet, lopuksi]() mutable {
-            const Osoitus askel = askeleet.takeFirst();
-            const QPoint ruutu = kangas.viewport().mapToScreen(askel.piste).toPoint();
-            if (askel.laji == Osoitus::Liike) {
-                QMouseEvent liike(QEvent::MouseMove, ruutu, kangas.mapToGlobal(ruutu), Qt::NoButton, Qt::NoButton,
-                                  Qt::NoModifier);
-                QApplication::sendEvent(&kangas, &liike);
-            } else {
-                QTest::mouseClick(&kangas, askel.laji == Osoitus::Vasen ? Qt::LeftButton : Qt::RightButton, {}, ruutu);
-            }
-            osoita(kangas, askeleet, lopuksi);
-        });
+    testing_support::kunOdottaa(kangas, [&kangas, askeleet, lopuksi]() mutable {
+        const Osoitus askel = askeleet.takeFirst();
+        const QPoint ruutu = kangas.viewport().mapToScreen(askel.piste).toPoint();
+        if (askel.laji == Osoitus::Liike) {
+            QMouseEvent liike(QEvent::MouseMove, ruutu, kangas.mapToGlobal(ruutu), Qt::NoButton, Qt::NoButton,
+                              Qt::NoModifier);
+            QApplication::sendEvent(&kangas, &liike);
+        } else {
+            QTest::mouseClick(&kangas, askel.laji == Osoitus::Vasen ? Qt::LeftButton : Qt::RightButton, {}, ruutu);
+        }
+        osoita(kangas, askeleet, lopuksi);
+    });
 }
 
 // Closes (or accepts) the result window once it shows, after looking at it.
 void tuloksessa(std::function<void(frmTulos&)> kayttaja)
 {
-    kun([] { return frmTulos::ladattu() && frmTulos::ladattu()->isVisible(); },
-        [kayttaja] { kayttaja(*frmTulos::ladattu()); });
+    testing_support::whenReady(
+        nullptr, [] { return frmTulos::ladattu() && frmTulos::ladattu()->isVisible(); },
+        [kayttaja] { kayttaja(*frmTulos::ladattu()); }, "the result window");
 }
 
 QStringList kerroksella(const QString& kerros)
@@ -171,8 +161,9 @@ TEST_F(MittausvalilehtiTest, ATriangleAPathAndADistanceAreMeasuredKeptShownDelet
     // A path of three points from the pop-up menu, the readout running as the pointer moves.
     QString lukema;
     osoita(kangas, {vasen(300, 50), vasen(330, 50), {Osoitus::Liike, {330, 90}}, oikea(330, 90)});
-    kun([&] { return kangas.prompt() == "Vasen=seuraava piste, oikea=lopeta" && o.lblMitta[0]->text() != ""; },
-        [&] { lukema = o.lblMitta[0]->text(); });
+    testing_support::whenReady(
+        &kangas, [&] { return kangas.prompt() == "Vasen=seuraava piste, oikea=lopeta" && o.lblMitta[0]->text() != ""; },
+        [&] { lukema = o.lblMitta[0]->text(); }, "the readout of the path");
     tuloksessa([](frmTulos& t) {
         EXPECT_EQ(t.windowTitle(), "Matkan pituus");
         t.cmdSulje->click();

@@ -4,6 +4,7 @@
 #include "maps/Karttatietokanta.h"
 #include "maps/Otsikkotietueet.h"
 #include "maps/ui/Kartanohjaimet.h"
+#include "maps/ui/KunOdottaa.h"
 #include "maps/ui/Valmiskartta.h"
 #include "maps/ui/frmKartta.h"
 #include "maps/ui/frmTeksti.h"
@@ -32,17 +33,7 @@ namespace {
 using common::Answer;
 using platform::mapcad::MapDatabase;
 using platform::mapcad::ui::MapCanvas;
-
-// Runs the action once the canvas waits for a point.
-void kunOdottaa(MapCanvas& kangas, std::function<void()> toiminto)
-{
-    QTimer::singleShot(10, &kangas, [&kangas, toiminto] {
-        if (kangas.isWaitingForPoint())
-            toiminto();
-        else
-            kunOdottaa(kangas, toiminto);
-    });
-}
+using testing_support::kunOdottaa;
 
 void napauta(MapCanvas& kangas, double x, double y, Qt::MouseButton nappi = Qt::LeftButton)
 {

@@ -12,6 +12,7 @@
 #include "maps/Otsikkotietueet.h"
 #include "maps/basJaaKuvio.h"
 #include "maps/ui/Kartanohjaimet.h"
+#include "maps/ui/KunOdottaa.h"
 #include "maps/ui/frmMuutos.h"
 #include "maps/ui/frmTulos.h"
 #include "maps/ui/frmUusiKartta.h"
@@ -46,6 +47,7 @@ namespace {
 
 using common::Answer;
 using platform::mapcad::ui::MapCanvas;
+using testing_support::kunOdottaa;
 
 // A whole bitmap, as the canvas reads it.
 QString bittikartta(const QString& polku)
@@ -303,17 +305,6 @@ TEST_F(frmKarttaTest, F1AndOhjeOpenTheMapHelpAtTheTabsTopic)
     PERUS::SuljeOhje();
 }
 
-// Runs the action once the canvas waits for a point.
-void kunOdottaa(MapCanvas& kangas, std::function<void()> toiminto)
-{
-    QTimer::singleShot(10, &kangas, [&kangas, toiminto] {
-        if (kangas.isWaitingForPoint())
-            toiminto();
-        else
-            kunOdottaa(kangas, toiminto);
-    });
-}
-
 TEST_F(frmKarttaTest, TheScaleComesFromADrawnLineAndTheParcelsTakeANewFormat)
 {
     QDir().mkpath(juuri() + "/maki");
@@ -479,13 +470,9 @@ TEST_F(frmKarttaTest, AParcelIsDrawnAcceptedAndSentToTheCalculatorThenALine)
     const auto vasen = [](int x, int y) { return std::pair{Qt::LeftButton, QPoint(x, y)}; };
     osoita(kangas, {vasen(100, 100), vasen(300, 100), vasen(300, 250), vasen(100, 250), {Qt::RightButton, {}}});
     bool naytetty = false;
-    std::function<void()> odota;
-    odota = [&] {
+    const auto nakyy = [] { return frmTulos::ladattu() && frmTulos::ladattu()->isVisible(); };
+    const auto tuloksessa = [&] {
         frmTulos* t = frmTulos::ladattu();
-        if (!t || !t->isVisible()) {
-            QTimer::singleShot(10, odota);
-            return;
-        }
         naytetty = true;
         EXPECT_EQ(t->windowTitle(), "Piirretty kuvio ");
         EXPECT_TRUE(o.lblMitta[3]->text().startsWith("Ala: ")) << o.lblMitta[3]->text().toStdString();
@@ -497,7 +484,7 @@ TEST_F(frmKarttaTest, AParcelIsDrawnAcceptedAndSentToTheCalculatorThenALine)
         t->cmdLaskuri[0]->click();
         t->cmdHyvaksy->click();
     };
-    QTimer::singleShot(10, odota);
+    testing_support::whenReady(nullptr, nakyy, tuloksessa, "the result window");
     o.cmdKuvio[0]->click();
     EXPECT_TRUE(naytetty);
     EXPECT_EQ(o.lblMitta[3]->text(), "Ala:");

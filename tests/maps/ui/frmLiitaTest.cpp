@@ -6,6 +6,7 @@
 #include "maps/Karttatietokanta.h"
 #include "maps/Otsikkotietueet.h"
 #include "maps/ui/Kartanohjaimet.h"
+#include "maps/ui/KunOdottaa.h"
 #include "maps/ui/Valmiskartta.h"
 #include "maps/ui/frmKartta.h"
 #include "plandb/KartanAvaimet.h"
@@ -36,17 +37,7 @@ namespace {
 
 using common::Answer;
 using platform::mapcad::ui::MapCanvas;
-
-// Runs the step once the canvas waits for a point.
-void kunOdottaa(MapCanvas& kangas, std::function<void()> toiminto)
-{
-    QTimer::singleShot(10, &kangas, [&kangas, toiminto] {
-        if (kangas.isWaitingForPoint())
-            toiminto();
-        else
-            kunOdottaa(kangas, toiminto);
-    });
-}
+using testing_support::kunOdottaa;
 
 // A plan of three parcels open in the plan window of a main window, and the
 // map "maki/PELTO" with a background and three parcel polygons side by side,
@@ -129,18 +120,30 @@ protected:
     void liitaKaksi(frmLiita& d, std::function<void()> lopuksi)
     {
         MapCanvas& kangas = kartta()->ocxKartta();
+        if (d.lstVapaat->count() < 2)
+            testing_support::cannotProceed(
+                QString("two free parcels to link, the list has %1").arg(d.lstVapaat->count()));
         d.lstVapaat->item(0)->setSelected(true);
         kunOdottaa(kangas, [&, lopuksi] {
             napsauta(1);
-            QTimer::singleShot(50, &d, [&, lopuksi] {
+            kunLiitetty(d, 1, [&, lopuksi] {
                 d.lstVapaat->item(0)->setSelected(true);
                 kunOdottaa(kangas, [&, lopuksi] {
                     napsauta(2);
-                    QTimer::singleShot(50, &d, lopuksi);
+                    kunLiitetty(d, 2, lopuksi);
                 });
             });
         });
         d.cmdLiita->click();
+    }
+
+    // Runs the step once the dialog lists `maara` linked parcels: the run then
+    // waits for the next parcel to be picked from the list.
+    static void kunLiitetty(frmLiita& d, int maara, std::function<void()> toiminto)
+    {
+        testing_support::whenReady(
+            &d, [&d, maara] { return d.lstLiitetyt->count() == maara; }, std::move(toiminto),
+            QString("%1 linked parcels").arg(maara));
     }
 
     QList<clsKartanAvaimet> tallennetut() const
@@ -316,17 +319,21 @@ TEST_F(frmLiitaTest, ALinkedParcelSplitInThePlanAndOnTheMapEndsWithOneLinkPerPar
         const auto valitse = [&](const QString& nimi) {
             d.lstVapaat->clearSelection();
             const auto rivit = d.lstVapaat->findItems("^" + nimi + "( \\(.*\\))?$", Qt::MatchRegularExpression);
-            ASSERT_EQ(rivit.size(), 1) << nimi.toStdString() << " " << d.lstVapaat->count();
+            if (rivit.size() != 1)
+                testing_support::cannotProceed(QString("one free parcel %1 to link, found %2 among %3")
+                                                   .arg(nimi)
+                                                   .arg(rivit.size())
+                                                   .arg(d.lstVapaat->count()));
             rivit[0]->setSelected(true);
         };
         valitse("Alapelto");
         kunOdottaa(kangas, [&] {
             napsauta(QPointF(135, 100));
-            QTimer::singleShot(50, &d, [&] {
+            kunLiitetty(d, 1, [&] {
                 valitse("Alanotko");
                 kunOdottaa(kangas, [&] {
                     napsauta(QPointF(75, 100));
-                    QTimer::singleShot(50, &d, [&] { d.cmdKeskeytaLiittaminen->click(); });
+                    kunLiitetty(d, 2, [&] { d.cmdKeskeytaLiittaminen->click(); });
                 });
             });
         });

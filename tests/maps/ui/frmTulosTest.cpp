@@ -1,6 +1,7 @@
 #include "maps/ui/frmTulos.h"
 
 #include "calculators/ui/frmLaskin.h"
+#include "support/WhenReady.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -17,13 +18,9 @@ namespace {
 // Runs the work once the result window shows, while its caller waits.
 void kunNakyy(std::function<void(frmTulos&)> tyo)
 {
-    QTimer::singleShot(10, [tyo] {
-        frmTulos* t = frmTulos::ladattu();
-        if (t && t->isVisible())
-            tyo(*t);
-        else
-            kunNakyy(tyo);
-    });
+    testing_support::whenReady(
+        nullptr, [] { return frmTulos::ladattu() && frmTulos::ladattu()->isVisible(); },
+        [tyo] { tyo(*frmTulos::ladattu()); }, "the result window");
 }
 
 QStringList laskimenRivit()

@@ -84,6 +84,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QWindow>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -663,12 +664,24 @@ TEST_F(frmLannoitusTest, TheWindowFillsTheWorkAreaAndFollowsItsSize)
     QMdiSubWindow* ali = alue.subWindowList().first();
     QWidget* lista = ikkuna->lstVapaat->parentWidget();
     QScrollArea* oikea = ikkuna->picTabLehtienKehys;
-    const auto ruudut = [&] {
-        // The work area's scroll bars come and go in turns of the event loop.
-        QTest::qWait(100);
+    // The work area's scroll bars come and go in turns of the event loop: the panes
+    // are read once the work area shows what the step expects of it.
+    const auto ruudut = [&](const std::function<bool()>& asettunut) {
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                QCoreApplication::sendPostedEvents();
+                return asettunut() && testing_support::clippedWidgets(*ikkuna).isEmpty();
+            },
+            10000));
         return Ruudut{ali->geometry(), lista->geometry(), oikea->geometry()};
     };
-    const Ruudut alussa = ruudut();
+    const auto taytetty = [&] {
+        return ali->geometry() == alue.viewport()->rect() && !alue.horizontalScrollBar()->isVisible();
+    };
+    const auto sivuttain = [&] {
+        return alue.horizontalScrollBar()->isVisible() && !alue.verticalScrollBar()->isVisible();
+    };
+    const Ruudut alussa = ruudut(taytetty);
     const int oikeanLeveys = alussa.oikea.width();
     const int reunaOikealla = ikkuna->width() - alussa.oikea.right();
     const int pieninLista = common::ui::twipseistaPikseleiksi(3000);
@@ -676,7 +689,7 @@ TEST_F(frmLannoitusTest, TheWindowFillsTheWorkAreaAndFollowsItsSize)
     for (const QSize koko : {QSize(900, 700), QSize(1200, 800), QSize(4000, 700), QSize(800, 650)}) {
         SCOPED_TRACE(QString("%1 x %2").arg(koko.width()).arg(koko.height()).toStdString());
         alue.resize(koko);
-        const Ruudut r = ruudut();
+        const Ruudut r = ruudut(taytetty);
         EXPECT_EQ(r.ali, alue.viewport()->rect()) << "fills the work area";
         EXPECT_EQ(r.oikea.width(), oikeanLeveys) << "the right pane keeps its width";
         EXPECT_EQ(ikkuna->width() - r.oikea.right(), reunaOikealla) << "the list takes the rest";
@@ -688,7 +701,7 @@ TEST_F(frmLannoitusTest, TheWindowFillsTheWorkAreaAndFollowsItsSize)
 
     // Narrower than the right pane and the list's least: the work area scrolls sideways.
     alue.resize(300, 650);
-    Ruudut r = ruudut();
+    Ruudut r = ruudut(sivuttain);
     EXPECT_EQ(r.lista.width(), pieninLista);
     EXPECT_EQ(r.oikea.width(), oikeanLeveys);
     EXPECT_TRUE(alue.horizontalScrollBar()->isVisible());
@@ -698,12 +711,13 @@ TEST_F(frmLannoitusTest, TheWindowFillsTheWorkAreaAndFollowsItsSize)
 
     // And back: the whole work area again, from its start.
     alue.resize(1000, 700);
-    EXPECT_EQ(ruudut().ali, QRect(QPoint(0, 0), alue.maximumViewportSize()));
+    const QRect koko(QPoint(0, 0), alue.maximumViewportSize());
+    EXPECT_EQ(ruudut([&] { return ali->geometry() == koko && alue.horizontalScrollBar()->maximum() == 0; }).ali, koko);
     EXPECT_EQ(alue.horizontalScrollBar()->maximum(), 0) << "nothing to scroll";
 
     // Lower than the window can be: neither pane below 200 pixels, nothing cut.
     alue.resize(300, 150);
-    r = ruudut();
+    r = ruudut([&] { return alue.horizontalScrollBar()->isVisible(); });
     EXPECT_GE(r.lista.height(), 200);
     EXPECT_GE(r.oikea.height(), 200);
     EXPECT_EQ(r.lista.width(), pieninLista);

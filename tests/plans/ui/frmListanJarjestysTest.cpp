@@ -44,8 +44,7 @@ TEST_F(frmListanJarjestysTest, TheNumberBoxLimitsTypingOnlyAndTakesTheFocusBackW
     d.cmdValmiisiin->click();
     EXPECT_EQ(boxes.texts(), QStringList{"Järjestysnumeron on oltava välillä 1..99"});
     EXPECT_EQ(d.lstVapaat->count(), 1);
-    QTest::qWait(20);
-    EXPECT_TRUE(d.txtNumero->hasFocus());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return d.txtNumero->hasFocus(); }, 10000));
 
     // "Juoksevasti" and "<<" through the window: the lists show the model's lines.
     d.cmdNumeroi->click();

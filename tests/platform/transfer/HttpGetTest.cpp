@@ -2,6 +2,7 @@
 
 #include "support/HttpTestServer.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSignalSpy>
 #include <QTest>
@@ -21,7 +22,7 @@ protected:
         QObject::connect(&haku, &HttpGet::bodyArrived, [&] { body += haku.read(7); });
         haku.start(QUrl(palvelin.address() + polku.mid(1)));
         EXPECT_TRUE(haku.running());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !haku.running(); }, 20000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !haku.running(); }, 60000));
         body += haku.read(haku.available());
         QObject::disconnect(&haku, &HttpGet::bodyArrived, nullptr, nullptr);
         return body;
@@ -64,7 +65,7 @@ TEST_F(HttpGetTest, NoServerGivesNoAnswerAndAFailure)
         suljettu = hetki.serverPort();
     }
     haku.start(QUrl(QString("http://127.0.0.1:%1/x").arg(suljettu)));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !haku.running(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !haku.running(); }, 60000));
     EXPECT_EQ(haku.status(), 0);
     EXPECT_EQ(haku.contentLength(), std::nullopt);
     EXPECT_FALSE(haku.errorString().isEmpty());
@@ -75,11 +76,12 @@ TEST_F(HttpGetTest, AnAbortedRequestSaysNothingMore)
     palvelin.respond("/x", {.body = QByteArray(5000, 'a'), .sent = 100, .hold = true});
     QSignalSpy loppui(&haku, &HttpGet::finished);
     haku.start(QUrl(palvelin.address() + "x"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return haku.contentLength().has_value(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return haku.contentLength().has_value(); }, 60000));
     haku.abort();
     EXPECT_FALSE(haku.running());
     palvelin.release();
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return palvelin.connections() == 0; }, 60000));
+    QCoreApplication::processEvents();
     EXPECT_EQ(loppui.count(), 0);
     EXPECT_EQ(haku.available(), 0);
 }
@@ -103,7 +105,8 @@ TEST_F(HttpGetTest, WithoutTheNetworkModuleAStartFailsLaterWithAReason)
     // An abort before the failure is told silences it, as it does a transfer.
     ilman.start(QUrl("http://127.0.0.1:9/x"));
     ilman.abort();
-    QTest::qWait(20);
+    // The failure would be told from the event loop's queue.
+    QCoreApplication::processEvents();
     EXPECT_EQ(loppui.count(), 1);
 }
 

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QPrinterInfo>
+#include <QThreadPool>
 #include <QTimer>
 #include <QWheelEvent>
 #include <QtEndian>
@@ -31,6 +32,16 @@ using namespace platform::mapcad;
 using platform::mapcad::ui::MapCanvas;
 using testing_support::RecordingPaintDevice;
 using testing_support::TestFolder;
+
+// Waits until the background reader has ended every read it was given, and the
+// event loop has passed on what they told: a read handed over late would be in.
+void waitForReaders()
+{
+    for (QThreadPool* readers : qApp->findChildren<QThreadPool*>())
+        ASSERT_TRUE(readers->waitForDone(60000));
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
 
 // A map with a layer LOHKOT (colour 5) and VIIVAT (colour 1), a 100 m square
 // parcel at (100, 100) and a line along north 200 from east 0 to 400.
@@ -575,7 +586,7 @@ TEST(BackgroundImageTest, OnlyTheReadAskedForLastIsHandedOver)
     loader.load(red, size);
     EXPECT_TRUE(loader.isLoading());
     EXPECT_TRUE(QTest::qWaitFor([&] { return !loader.isLoading(); }, 60000));
-    QTest::qWait(50);
+    waitForReaders();
     EXPECT_EQ(handed, QList<QRgb>{qRgb(255, 0, 0)});
 }
 
@@ -605,7 +616,7 @@ TEST_F(Canvas, ALargeBackgroundFollowsTheMapOnceItIsRead)
     ASSERT_TRUE(canvas.setBackground(picture));
     canvas.setBackgroundSize(2001, 2000);
     EXPECT_FALSE(canvas.isBackgroundLoading());
-    QTest::qWait(50);
+    waitForReaders();
     EXPECT_TRUE(canvas.background().isNull());
 }
 
