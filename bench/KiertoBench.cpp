@@ -15,17 +15,10 @@
 
 namespace {
 
-bench::Sisalto historialla()
-{
-    bench::Sisalto sisalto;
-    sisalto.kiertohistoria = true;
-    return sisalto;
-}
-
 void BM_KiertoikkunanAvaus(benchmark::State& state)
 {
     const int lohkoja = int(state.range(0));
-    const QString& polku = bench::suunnitelma(lohkoja, historialla());
+    const QString& polku = bench::suunnitelma(lohkoja, bench::Sisalto::kiertohistorialla());
     const QString tunnus = bench::peruslohkonTunnus(lohkoja / 2);
     qsizetype rivejaListoissa = 0;
     for (auto _ : state) {
@@ -43,7 +36,7 @@ BENCHMARK(BM_KiertoikkunanAvaus)->Arg(2500)->Arg(5000)->Unit(benchmark::kMillise
 void BM_PeruslohkonValinta(benchmark::State& state)
 {
     const int lohkoja = int(state.range(0));
-    const QString& polku = bench::suunnitelma(lohkoja, historialla());
+    const QString& polku = bench::suunnitelma(lohkoja, bench::Sisalto::kiertohistorialla());
     KiertoMalli malli;
     malli.AvaaKiertoikkuna(polku, bench::peruslohkonTunnus(0));
     malli.naytetty();
@@ -62,7 +55,7 @@ BENCHMARK(BM_PeruslohkonValinta)->Arg(5000)->Unit(benchmark::kMillisecond);
 void BM_TulostettavienKiertojenValinta(benchmark::State& state)
 {
     const int lohkoja = int(state.range(0));
-    const QString& polku = bench::suunnitelma(lohkoja, historialla());
+    const QString& polku = bench::suunnitelma(lohkoja, bench::Sisalto::kiertohistorialla());
     bench::Viestit hiljainen;
     qsizetype tarjottuja = 0;
     for (auto _ : state) {
@@ -85,7 +78,7 @@ BENCHMARK(BM_TulostettavienKiertojenValinta)->Arg(2500)->Arg(5000)->Unit(benchma
 void BM_VuodenMerkintojenPoisto(benchmark::State& state)
 {
     const int lohkoja = int(state.range(0));
-    const QString& malli = bench::suunnitelma(lohkoja, historialla());
+    const QString& malli = bench::suunnitelma(lohkoja, bench::Sisalto::kiertohistorialla());
     const QString polku = QFileInfo(malli).absolutePath() + "/vuodenpoisto.s10";
     bench::Viestit hiljainen;
     for (auto _ : state) {

@@ -10,17 +10,10 @@
 
 namespace {
 
-bench::Sisalto historialla()
-{
-    bench::Sisalto sisalto;
-    sisalto.kiertohistoria = true;
-    return sisalto;
-}
-
 void BM_PTasehistorianRivit(benchmark::State& state)
 {
     const int lohkoja = int(state.range(0));
-    const QString& polku = bench::suunnitelma(lohkoja, historialla());
+    const QString& polku = bench::suunnitelma(lohkoja, bench::Sisalto::kiertohistorialla());
     const QString tunnus = bench::peruslohkonTunnus(lohkoja / 2);
     bench::Viestit viestit;
     qsizetype riveja = 0;
@@ -38,7 +31,7 @@ BENCHMARK(BM_PTasehistorianRivit)->Arg(5000)->Unit(benchmark::kMillisecond);
 void BM_TasausjaksonAloitusvuosi(benchmark::State& state)
 {
     const int lohkoja = int(state.range(0));
-    const QString& polku = bench::suunnitelma(lohkoja, historialla());
+    const QString& polku = bench::suunnitelma(lohkoja, bench::Sisalto::kiertohistorialla());
     const QString tunnus = bench::peruslohkonTunnus(lohkoja / 2);
     bench::Viestit viestit;
     for (auto _ : state) {

@@ -39,6 +39,12 @@ struct Sisalto {
     bool lannoitteet = false;
 
     static Sisalto kaikki() { return {true, true, true, 12, true}; }
+    static Sisalto kiertohistorialla()
+    {
+        Sisalto sisalto;
+        sisalto.kiertohistoria = true;
+        return sisalto;
+    }
     bool operator==(const Sisalto&) const = default;
 };
 
@@ -46,6 +52,8 @@ inline constexpr int Kiertovuosia = 20;
 inline constexpr int Tasevuosia = 20;
 // The last year of the balance entries.
 inline constexpr int ViimeinenTasevuosi = 2025;
+// A year in the middle of the balance entries, with five later years of them.
+inline constexpr qint16 KeskimmainenTasevuosi = ViimeinenTasevuosi - 5;
 
 // The base-parcel id of the parcel at that place (from 0) in a plan with a
 // rotation history: the parcels 0 and 1 share one, 2 and 3 the next, ...

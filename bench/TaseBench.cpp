@@ -21,8 +21,6 @@ bench::Sisalto taseilla()
     return sisalto;
 }
 
-constexpr qint16 Vuosi = bench::ViimeinenTasevuosi - 5;
-
 qint64 askella(const QString& polku, const QString& sql, const QVariant& arvo = {})
 {
     auto rivit = Database::open(polku).prepare(sql);
@@ -39,7 +37,7 @@ void BM_TasevuodenLuku(benchmark::State& state)
     const QString& polku = bench::suunnitelma(int(state.range(0)), taseilla());
     QList<clsTaseTulosalkio> tapahtumat;
     for (auto _ : state) {
-        if (!basTaselaskenta::LueTasetiedot(polku, Vuosi, tapahtumat))
+        if (!basTaselaskenta::LueTasetiedot(polku, bench::KeskimmainenTasevuosi, tapahtumat))
             state.SkipWithError("vuotta ei luettu");
     }
     state.counters["taseita"] = double(tapahtumat.size());
@@ -50,7 +48,8 @@ void BM_TasevuodenSelect(benchmark::State& state)
 {
     const QString& polku = bench::suunnitelma(int(state.range(0)), taseilla());
     for (auto _ : state)
-        benchmark::DoNotOptimize(askella(polku, "SELECT * FROM tbTaseet WHERE fd_iVuosi = ?1", Vuosi));
+        benchmark::DoNotOptimize(
+            askella(polku, "SELECT * FROM tbTaseet WHERE fd_iVuosi = ?1", bench::KeskimmainenTasevuosi));
 }
 BENCHMARK(BM_TasevuodenSelect)->Arg(2500)->Arg(5000)->Unit(benchmark::kMillisecond);
 
@@ -98,7 +97,7 @@ void BM_Taselista(benchmark::State& state)
 {
     const QString& polku = bench::suunnitelma(int(state.range(0)), taseilla());
     QList<clsTaseTulosalkio> tapahtumat;
-    basTaselaskenta::LueTasetiedot(polku, Vuosi, tapahtumat);
+    basTaselaskenta::LueTasetiedot(polku, bench::KeskimmainenTasevuosi, tapahtumat);
     qsizetype riveja = 0;
     for (auto _ : state)
         riveja = records::MuodostaTaselista(tapahtumat, records::Tasejarjestys::Peruslohko).size();

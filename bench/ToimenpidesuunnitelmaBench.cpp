@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr qint16 Vuosi = bench::ViimeinenTasevuosi - 5;
-
 void BM_Toimenpidesuunnitelma(benchmark::State& state)
 {
     bench::Sisalto sisalto;
@@ -18,15 +16,15 @@ void BM_Toimenpidesuunnitelma(benchmark::State& state)
     const QString& polku = bench::suunnitelma(int(state.range(0)), sisalto);
     QList<clsTaseTulosalkio> vuosi1;
     QList<clsTaseTulosalkio> vuosi2;
-    if (!basTaselaskenta::LueTasetiedot(polku, qint16(Vuosi - 2), vuosi1) ||
-        !basTaselaskenta::LueTasetiedot(polku, qint16(Vuosi - 1), vuosi2)) {
+    if (!basTaselaskenta::LueTasetiedot(polku, qint16(bench::KeskimmainenTasevuosi - 2), vuosi1) ||
+        !basTaselaskenta::LueTasetiedot(polku, qint16(bench::KeskimmainenTasevuosi - 1), vuosi2)) {
         state.SkipWithError("vuosia ei luettu");
         return;
     }
     qsizetype rivit = 0;
     for (auto _ : state) {
-        const auto tarkastelu =
-            records::toimenpide::MuodostaTasetarkastelu(records::toimenpide::Tila::Lista, Vuosi, vuosi1, vuosi2);
+        const auto tarkastelu = records::toimenpide::MuodostaTasetarkastelu(
+            records::toimenpide::Tila::Lista, bench::KeskimmainenTasevuosi, vuosi1, vuosi2);
         rivit = tarkastelu.rivit.size();
         benchmark::DoNotOptimize(rivit);
     }
@@ -42,7 +40,7 @@ void BM_Tasematriisi(benchmark::State& state)
     sisalto.taseet = true;
     const QString& polku = bench::suunnitelma(int(state.range(0)), sisalto);
     QList<clsTaseTulosalkio> tapahtumat;
-    if (!basTaselaskenta::LueTasetiedot(polku, Vuosi, tapahtumat)) {
+    if (!basTaselaskenta::LueTasetiedot(polku, bench::KeskimmainenTasevuosi, tapahtumat)) {
         state.SkipWithError("vuotta ei luettu");
         return;
     }

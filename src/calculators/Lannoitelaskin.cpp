@@ -11,11 +11,6 @@ namespace calculators {
 
 namespace {
 
-double arvo(const QString& teksti)
-{
-    return common::Val(teksti);
-}
-
 // A figure rounded to a whole number, as the window shows it.
 QString kokonaisena(double x)
 {
@@ -69,10 +64,10 @@ void Lannoitelaskin::valitseLannoite(int indeksi)
     lblPros = {desimaalina(l->n), desimaalina(l->p), desimaalina(l->k)};
     txtHinta = desimaalina(l->hinta);
     for (int i = 0; i < 3; ++i) {
-        if (arvo(txtTarve[i]) != 0)
+        if (common::Val(txtTarve[i]) != 0)
             LaskeMaaraTarpeesta(i);
     }
-    if (arvo(txtMaara) != 0)
+    if (common::Val(txtMaara) != 0)
         LaskeSaannit();
     // The price changed with the fertiliser.
     LaskeKustannukset();
@@ -90,7 +85,7 @@ void Lannoitelaskin::muutaTarve(int i, const QString& tarve)
         txtTarve[i] = "0";
         return;
     }
-    if (pitoisuus(i) == 0 && arvo(tarve) != 0) {
+    if (pitoisuus(i) == 0 && common::Val(tarve) != 0) {
         common::show(EiRavinnetta, common::Icon::Warning);
         txtTarve = {"0", "0", "0"};
         txtMaara = "0";
@@ -104,7 +99,7 @@ void Lannoitelaskin::LaskeMaaraTarpeesta(int i)
 {
     const double sisalto = pitoisuus(i);
     if (sisalto != 0) {
-        txtMaara = kokonaisena(common::Int(arvo(txtTarve[i]) * 100 / sisalto));
+        txtMaara = kokonaisena(common::Int(common::Val(txtTarve[i]) * 100 / sisalto));
     } else {
         txtTarve = {"0", "0", "0"};
         txtMaara = "0";
@@ -122,11 +117,11 @@ void Lannoitelaskin::muutaMaara(const QString& maara)
 void Lannoitelaskin::muutaKgYht(const QString& kgYht)
 {
     txtKgYht = kgYht;
-    const double pala = arvo(txtPala);
+    const double pala = common::Val(txtPala);
     if (pala != 0) {
         // The rate now comes from the total, no longer from a need.
         txtTarve = {"0", "0", "0"};
-        txtMaara = kokonaisena(common::Int(arvo(kgYht) / pala + 0.5));
+        txtMaara = kokonaisena(common::Int(common::Val(kgYht) / pala + 0.5));
     }
     maaraMuuttui(true);
 }
@@ -152,27 +147,29 @@ void Lannoitelaskin::maaraMuuttui(bool kgYhtKirjoitetaan)
 
 void Lannoitelaskin::LaskeSaannit()
 {
-    const double maara = arvo(txtMaara);
+    const double maara = common::Val(txtMaara);
     for (int i = 0; i < 3; ++i)
         lblSaanti[i] = kokonaisena(maara * pitoisuus(i) / 100);
 }
 
 void Lannoitelaskin::LaskeKustannukset(bool kgYhtKirjoitetaan)
 {
-    const double maara = arvo(txtMaara);
-    const double hinta = arvo(txtHinta);
+    const double maara = common::Val(txtMaara);
+    const double hinta = common::Val(txtHinta);
     lblKustannus = kokonaisena(maara * hinta);
     if (!kgYhtKirjoitetaan)
-        txtKgYht = kokonaisena(arvo(txtPala) * maara);
-    lblYhtMk = kokonaisena(arvo(txtKgYht) * hinta);
+        txtKgYht = kokonaisena(common::Val(txtPala) * maara);
+    lblYhtMk = kokonaisena(common::Val(txtKgYht) * hinta);
 }
 
 void Lannoitelaskin::lisaaMuistiin()
 {
     const LannoiteTietue* l = lannoite();
-    if (arvo(txtMaara) == 0 || !l)
+    if (common::Val(txtMaara) == 0 || !l)
         return;
-    const auto lisaa = [](QString& muisti, const QString& luku) { muisti = kokonaisena(arvo(muisti) + arvo(luku)); };
+    const auto lisaa = [](QString& muisti, const QString& luku) {
+        muisti = kokonaisena(common::Val(muisti) + common::Val(luku));
+    };
     for (int i = 0; i < 3; ++i)
         lisaa(lblRavinnemuisti[i], lblSaanti[i]);
     lisaa(lblMaaranMuisti, txtMaara);
@@ -180,8 +177,8 @@ void Lannoitelaskin::lisaaMuistiin()
     cmbNimienMuistiValittu = int(cmbNimienMuisti.size()) - 1;
     lisaa(lblMaaraYhtMuisti, txtKgYht);
     lisaa(lblKustYhtMuisti, lblYhtMk);
-    const double pala = arvo(txtPala);
-    lblKustMkHaMuisti = pala != 0 ? kokonaisena(common::Int(arvo(lblKustYhtMuisti) / pala)) : QString("0");
+    const double pala = common::Val(txtPala);
+    lblKustMkHaMuisti = pala != 0 ? kokonaisena(common::Int(common::Val(lblKustYhtMuisti) / pala)) : QString("0");
 }
 
 void Lannoitelaskin::nollaaMuisti()

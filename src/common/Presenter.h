@@ -46,4 +46,10 @@ Answer show(const Message& message);
 Answer show(const QString& text, Icon icon = Icon::None, Buttons buttons = Buttons::Ok);
 void beep();
 
+// Tells the user something with the information icon and an OK button.
+inline void inform(const QString& text)
+{
+    show(text, Icon::Information);
+}
+
 } // namespace common

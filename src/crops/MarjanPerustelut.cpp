@@ -13,15 +13,10 @@ namespace {
 
 constexpr qsizetype Pituus = 240;
 
-double v(const QString& teksti)
-{
-    return common::Val(teksti);
-}
-
 // Next year's correction is told as what this year leaves over: the label's sign turned.
 QString korjaus(const QString& seurVuodelle)
 {
-    return common::Format(0.0 - v(seurVuodelle), "+0;-0");
+    return common::Format(0.0 - common::Val(seurVuodelle), "+0;-0");
 }
 
 QString fosfori(const Perustelupohja& p)
@@ -33,14 +28,14 @@ QString fosfori(const Perustelupohja& p)
             ? QString()
             : lannoita2007::HaeMarjojenFosforiraja(p.naytteet.first().pLuokka, m.kasvi, m.perustaminen).selite;
     QString t = "Fosfori. " + selite + ". ";
-    const double tarve = v(p.lblTarveYht[1]) - v(p.txtEdVuodenEuKorjaus[1]);
+    const double tarve = common::Val(p.lblTarveYht[1]) - common::Val(p.txtEdVuodenEuKorjaus[1]);
     if (p.naytteet.size() == 1)
         t += "Viljavuusluokan '" + p.pLuokka.trimmed() + "' mukaan" + common::Str(tarve) + "kg";
     else if (tarve == 0)
         t += " Viljavuusleimojen perusteella P-tarve on 0kg";
     else
         t += common::Str(int(p.naytteet.size())) + " näytteen keskiarvona" + common::Str(tarve) + "kg";
-    if (v(p.txtEdVuodenEuKorjaus[1]) != 0)
+    if (common::Val(p.txtEdVuodenEuKorjaus[1]) != 0)
         t += ". Ed.vuoden korjauserä " + p.txtEdVuodenEuKorjaus[1] + "kg" + ". Yhteensä " + p.lblTarveYht[1] + "kg";
     t += ". Seur. vuoden korjaus " + korjaus(p.lblSeurVuodenP) + "kg.";
     return t.left(Pituus);
@@ -93,10 +88,10 @@ QString typpi(const Perustelupohja& p)
         t += ". N-lannoituksen tarkennus keväällä " + p.lblEuNtarkennus[0] + "kg";
     if (m.tarkennuksenTyyppi[1] != 0)
         t += ". Tarkennus kesällä " + p.lblEuNtarkennus[1] + "kg";
-    if (v(p.txtEdVuodenEuKorjaus[0]) != 0)
+    if (common::Val(p.txtEdVuodenEuKorjaus[0]) != 0)
         t += ". Ed. vuoden korjauserä: " + p.txtEdVuodenEuKorjaus[0] + "kg";
-    t += ". Yht." + common::Str(v(p.lblTarveYht[0])) + "kg";
-    if (v(p.lblSeurVuodenN) != 0)
+    t += ". Yht." + common::Str(common::Val(p.lblTarveYht[0])) + "kg";
+    if (common::Val(p.lblSeurVuodenN) != 0)
         t += ". Seur. vuoden korjaus " + korjaus(p.lblSeurVuodenN) + "kg (lannan N)";
     return t.left(Pituus) + ".";
 }

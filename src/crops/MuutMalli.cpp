@@ -17,7 +17,7 @@ using crops::lomake::ilmoita;
 using crops::lomake::kuvateksti;
 
 const QString Kesanto = "Kesanto";
-const QString Vapaa = "Vapaa...";
+const QString VapaaKasvi = "Vapaa...";
 const QString MuutPeltokasvit = "Muut peltokasvit";
 const QString Sokerijuurikas = "Sokerijuurikas";
 
@@ -63,11 +63,11 @@ void MuutMalli::lstKasvi_Click()
             AsetaErikoislannoite(1, true);
         else if (nimi == Sokerijuurikas)
             AsetaErikoislannoite(2, true);
-        if (nimi == Vapaa || nimi == MuutPeltokasvit) {
+        if (nimi == VapaaKasvi || nimi == MuutPeltokasvit) {
             txtKasvilaji_.clear();
             txtKasvilajiKaytossa_ = true;
         }
-        if (nimi == Vapaa) {
+        if (nimi == VapaaKasvi) {
             nimenKohde_ = true;
             vapaaKaytossa_ = true;
         }

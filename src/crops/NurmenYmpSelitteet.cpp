@@ -13,21 +13,16 @@ namespace {
 
 constexpr qsizetype Pituus = 240;
 
-double v(const QString& teksti)
-{
-    return common::Val(teksti);
-}
-
 // Next year's correction is told as what this year leaves over: the label's sign turned.
 QString korjaus(const QString& seurVuodelle)
 {
-    return common::Format(0.0 - v(seurVuodelle), "+0;-0");
+    return common::Format(0.0 - common::Val(seurVuodelle), "+0;-0");
 }
 
 QString fosfori(const YmpSelitepohja& p)
 {
     QString t = "Fosfori. ";
-    if (p.poikkeusKg != 0 && v(p.lblYmpLantaP) != 0) {
+    if (p.poikkeusKg != 0 && common::Val(p.lblYmpLantaP) != 0) {
         t += QString("Lannankäytön poikkeus, %1kg lannan P:a").arg(p.poikkeusKg);
     } else {
         if (p.vahennetty) {
@@ -40,17 +35,17 @@ QString fosfori(const YmpSelitepohja& p)
             if (!selite.isEmpty())
                 t += selite + ". ";
         }
-        const double raja = v(p.lblEuTarveYht[1]);
+        const double raja = common::Val(p.lblEuTarveYht[1]);
         if (p.naytteet.size() == 1)
             t += "Viljavuusluokan '" + p.pLuokka.trimmed() + "' mukaan";
         else if (p.naytteet.size() > 1 && raja != 0)
             t += QString::number(p.naytteet.size()) + " näytteen keskiarvona";
         else
             t += " Viljavuusleimojen perusteella P-tarve on";
-        t += common::Str(raja - v(p.txtEdVuodenEuKorjaus[1]) - v(p.lblPeltotaseEuP)) + "kg";
+        t += common::Str(raja - common::Val(p.txtEdVuodenEuKorjaus[1]) - common::Val(p.lblPeltotaseEuP)) + "kg";
     }
-    const bool edVuodelta = v(p.txtEdVuodenEuKorjaus[1]) != 0;
-    const bool peltotaseesta = v(p.lblPeltotaseEuP) != 0;
+    const bool edVuodelta = common::Val(p.txtEdVuodenEuKorjaus[1]) != 0;
+    const bool peltotaseesta = common::Val(p.lblPeltotaseEuP) != 0;
     if (edVuodelta)
         t += ". Ed.vuoden korjauserä " + p.txtEdVuodenEuKorjaus[1] + "kg";
     if (peltotaseesta)
@@ -108,12 +103,12 @@ QString typpi(const YmpSelitepohja& p)
     t += ". " + alue(p);
     if (p.tarkennuksenTyyppi != 0)
         t += " N-lannoituksen tarkennus " + p.lblEuNtarkennus + "kg.";
-    if (v(p.lblPeltotaseEuN) != 0)
+    if (common::Val(p.lblPeltotaseEuN) != 0)
         t += " Peltotaseen korjauserä " + p.lblPeltotaseEuN + "kg.";
-    t += " Yht." + common::Str(v(p.lblEuTarveYht[0]) - v(p.txtEdVuodenEuKorjaus[0])) + "kg";
-    if (v(p.txtEdVuodenEuKorjaus[0]) != 0)
+    t += " Yht." + common::Str(common::Val(p.lblEuTarveYht[0]) - common::Val(p.txtEdVuodenEuKorjaus[0])) + "kg";
+    if (common::Val(p.txtEdVuodenEuKorjaus[0]) != 0)
         t += ". Ed. vuoden korjauserä: " + p.txtEdVuodenEuKorjaus[0] + "kg";
-    if (v(p.lblSeurVuodenEuN) != 0)
+    if (common::Val(p.lblSeurVuodenEuN) != 0)
         t += ". Seur.vuoden korjaus: " + korjaus(p.lblSeurVuodenEuN) + "kg (lannan N)";
     return (t + ".").left(Pituus);
 }

@@ -13,11 +13,6 @@ namespace {
 
 namespace kierrokset = crops::kierrokset;
 
-double v(const QString& teksti)
-{
-    return common::Val(teksti);
-}
-
 // A general number; a zero never shows a sign.
 QString luku(double x)
 {
@@ -40,14 +35,15 @@ QString FRMLaskeRavinteenVahennykset(int ravinne, bool kaytaPoikkeusta, const Nu
 {
     kierrokset::Katetut e;
     for (int k = 0; k < 3; ++k)
-        e.katto[k] = common::CInt(v(luvut.tarve[k][ravinne]));
+        e.katto[k] = common::CInt(common::Val(luvut.tarve[k][ravinne]));
     if (ravinne == 1 && kaytaPoikkeusta && t.poikkeusKg > 0)
         e.katto = {double(t.poikkeusKg), 0, 0};
-    e.ensimmaiseltaPois = ravinne == 2 ? v(luvut.txtEdVuodenKorjaus[2]) : v(luvut.txtEdVuodenEuKorjaus[ravinne]);
+    e.ensimmaiseltaPois =
+        ravinne == 2 ? common::Val(luvut.txtEdVuodenKorjaus[2]) : common::Val(luvut.txtEdVuodenEuKorjaus[ravinne]);
     if (ravinne == 0)
-        e.ensimmaiseltaPois += v(luvut.lblPeltotaseEuN);
+        e.ensimmaiseltaPois += common::Val(luvut.lblPeltotaseEuN);
     else if (ravinne == 1)
-        e.ensimmaiseltaPois += v(luvut.lblPeltotaseEuP);
+        e.ensimmaiseltaPois += common::Val(luvut.lblPeltotaseEuP);
     // With two cuts and a re-establishment the third application is the
     // establishment and keeps its P; otherwise no P is left to give there.
     e.kolmannenPKatetaan = !t.perustaminen || t.korjuukerrat != 2;
@@ -70,20 +66,20 @@ Tarveyhteensa FRMLaskeTarveYhteensa(bool laskeEu, const Nurmiluvut& luvut, const
         if (!rivit[k])
             continue;
         for (int i = 0; i < 3; ++i)
-            tarve[i] += v(luvut.tarve[k][i]);
+            tarve[i] += common::Val(luvut.tarve[k][i]);
     }
-    const double korjausN = v(luvut.txtEdVuodenEuKorjaus[0]);
-    const double korjausP = v(luvut.txtEdVuodenEuKorjaus[1]);
+    const double korjausN = common::Val(luvut.txtEdVuodenEuKorjaus[0]);
+    const double korjausP = common::Val(luvut.txtEdVuodenEuKorjaus[1]);
     if (t.kasviValittu)
         tulos.lblTarveYht = {luku(tarve[0] + korjausN), luku(tarve[1] + korjausP),
-                             luku(tarve[2] + v(luvut.txtEdVuodenKorjaus[2]))};
+                             luku(tarve[2] + common::Val(luvut.txtEdVuodenKorjaus[2]))};
     else
         tulos.lblTarveYht = {"0", "0", "0"};
     if (!laskeEu)
         return tulos;
 
     if (t.kasviValittu)
-        tulos.lblEuTarveYht[0] = luku(t.nRajaYhteensa + korjausN + v(luvut.lblPeltotaseEuN));
+        tulos.lblEuTarveYht[0] = luku(t.nRajaYhteensa + korjausN + common::Val(luvut.lblPeltotaseEuN));
     else
         tulos.lblEuTarveYht = {"0", "0"};
     // Under the exception, with manure bringing aid P and no application's
@@ -91,8 +87,8 @@ Tarveyhteensa FRMLaskeTarveYhteensa(bool laskeEu, const Nurmiluvut& luvut, const
     bool fosforia = false;
     for (int paikka = 0; paikka < 3; ++paikka)
         fosforia = fosforia || paikanRavinne(t, paikka, 1) > 0;
-    const double peltotaseP = v(luvut.lblPeltotaseEuP);
-    if (fosforia || t.poikkeusKg == 0 || v(luvut.lblYmpLanta[1]) == 0)
+    const double peltotaseP = common::Val(luvut.lblPeltotaseEuP);
+    if (fosforia || t.poikkeusKg == 0 || common::Val(luvut.lblYmpLanta[1]) == 0)
         tulos.lblEuTarveYht[1] = luku(tarve[1] + korjausP + peltotaseP);
     else
         tulos.lblEuTarveYht[1] = luku(peltotaseP + korjausP + t.poikkeusKg);
@@ -113,10 +109,12 @@ Nurmisaanti FRMLaskeRavinnesaanti(const Nurmiluvut& luvut, const Nurmitilanne& t
 Nurmisiirtyva LaskeNurmenSiirtyvat(const Nurmisaanti& saanti, const Tarveyhteensa& tarpeet, const clsColLanta& lannat)
 {
     Nurmisiirtyva s;
-    s.txtSeurVuodenP = common::Format(v(saanti.lblSaantiYht[1]) - v(tarpeet.lblTarveYht[1]), "+0;-0;0");
-    s.txtSeurVuodenK = common::Format(v(saanti.lblSaantiYht[2]) - v(tarpeet.lblTarveYht[2]), "+0;-0;0");
-    s.lblSeurVuodenEuP =
-        common::Format(common::CInt(v(saanti.lblEuSaantiYht[1]) - v(tarpeet.lblEuTarveYht[1])), "+0;-0;0");
+    s.txtSeurVuodenP =
+        common::Format(common::Val(saanti.lblSaantiYht[1]) - common::Val(tarpeet.lblTarveYht[1]), "+0;-0;0");
+    s.txtSeurVuodenK =
+        common::Format(common::Val(saanti.lblSaantiYht[2]) - common::Val(tarpeet.lblTarveYht[2]), "+0;-0;0");
+    s.lblSeurVuodenEuP = common::Format(
+        common::CInt(common::Val(saanti.lblEuSaantiYht[1]) - common::Val(tarpeet.lblEuTarveYht[1])), "+0;-0;0");
     if (lannat.LevityskertojenLkm() > 0) {
         s.lblSeurVuodenEuN = common::Format(-double(lannat.LannanSeurVuodenEuN()), "+0;-0");
         s.txtSeurVuodenN = common::Format(-double(lannat.LannanSeurVuodenN()), "+0;-0");
@@ -128,8 +126,8 @@ Kierrosrajat KierroksenRajat(int k, const QString& tarveN, const QString& vahenn
                              const QString& vahennysP)
 {
     Kierrosrajat r;
-    r.n = common::CInt(v(tarveN) + v(vahennysN));
-    r.p = common::CInt(v(tarveP) + v(vahennysP));
+    r.n = common::CInt(common::Val(tarveN) + common::Val(vahennysN));
+    r.p = common::CInt(common::Val(tarveP) + common::Val(vahennysP));
     if (k == 1)
         r.p = std::min(r.p, 20);
     else if (k == 2)
@@ -141,7 +139,7 @@ qint32 PoikkeuksenLantaP(int k, const QString& rajattuVahennys, qint16 poikkeusK
 {
     if (!PERUS::OnkoNumeerinen(rajattuVahennys.trimmed()))
         return 0;
-    const double p = v(rajattuVahennys) + (k == 0 ? poikkeusKg : 0);
+    const double p = common::Val(rajattuVahennys) + (k == 0 ? poikkeusKg : 0);
     return p < 0 ? 0 : common::CInt(p);
 }
 

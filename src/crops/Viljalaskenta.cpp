@@ -1,6 +1,7 @@
 #include "crops/Viljalaskenta.h"
 
 #include "common/NumberRules.h"
+#include "crops/Lomakeluvut.h"
 #include "crops/Naytetiedot.h"
 #include "plandb/clsColLanta.h"
 
@@ -10,30 +11,15 @@ namespace crops {
 
 namespace {
 
-double v(const QString& teksti)
-{
-    return common::Val(teksti);
-}
-
 qint16 pyorista(double x)
 {
     return common::CInt(x);
 }
 
-QString luku(double x)
-{
-    return common::Str(x);
-}
-
 // A sum that may not go below 0 is written "0" when it would.
 QString vahintaanNolla(double x)
 {
-    return x < 0 ? QString("0") : luku(x);
-}
-
-QString etumerkein(double x)
-{
-    return common::Format(x, "+0;-0");
+    return x < 0 ? QString("0") : common::Str(x);
 }
 
 const LannoiteTietue* lannoite(const Viljatilanne& t, int paikka)
@@ -60,58 +46,63 @@ Viljasummat LaskeViljanSummat(const Viljarivit& r, const Viljatilanne& t)
 {
     Viljasummat s;
     Viljatarpeet& tarve = s.tarpeet;
-    const qint16 kevatN = pyorista(
-        pyorista(v(r.KasvilajiKg[0]) + v(r.txtEdVuodenEuN) + v(r.EsikasviKg[0]) + v(r.CCCKg) + v(r.MultavuusKg) +
-                 (v(r.lblVoimaperaisyys[0]) + v(r.lblMyohainenKylvo[0]) + v(r.lblPoutivuus)) + v(r.lblSuojaviljanN) +
-                 v(r.lblNtarkennus)) +
-        v(r.lblPeltotaseN));
-    const qint16 kevatEuN = pyorista(
-        pyorista(v(r.lblEuKasvilaji[0]) + v(r.txtEdVuodenEuN) + v(r.lblEuVoimaperaisyys[0]) + v(r.lblEuNtarkennus)) +
-        v(r.lblPeltotaseEuN));
+    const qint16 kevatN =
+        pyorista(pyorista(common::Val(r.KasvilajiKg[0]) + common::Val(r.txtEdVuodenEuN) + common::Val(r.EsikasviKg[0]) +
+                          common::Val(r.CCCKg) + common::Val(r.MultavuusKg) +
+                          (common::Val(r.lblVoimaperaisyys[0]) + common::Val(r.lblMyohainenKylvo[0]) +
+                           common::Val(r.lblPoutivuus)) +
+                          common::Val(r.lblSuojaviljanN) + common::Val(r.lblNtarkennus)) +
+                 common::Val(r.lblPeltotaseN));
+    const qint16 kevatEuN = pyorista(pyorista(common::Val(r.lblEuKasvilaji[0]) + common::Val(r.txtEdVuodenEuN) +
+                                              common::Val(r.lblEuVoimaperaisyys[0]) + common::Val(r.lblEuNtarkennus)) +
+                                     common::Val(r.lblPeltotaseEuN));
     double totN = 0;
     if (!t.syysvilja) {
         tarve.tarveN = kevatN;
         tarve.tarveEuN = kevatEuN;
         s.TotNsyys = s.lblEuSyysN = "0";
-        const double euN = tarve.tarveEuN + v(r.lblEuLanta[0]);
-        s.lblEuN = luku(euN);
-        totN = t.vaihdaYmp ? euN : tarve.tarveN + v(r.LantaKg[0]);
+        const double euN = tarve.tarveEuN + common::Val(r.lblEuLanta[0]);
+        s.lblEuN = common::Str(euN);
+        totN = t.vaihdaYmp ? euN : tarve.tarveN + common::Val(r.LantaKg[0]);
     } else {
         tarve.tarveNsvKevat = kevatN;
         tarve.tarveEuNsvKevat = kevatEuN;
-        tarve.tarveN = pyorista(v(r.KasvilajiKg[3]) + (v(r.EsikasviKg[3]) + v(r.lblMyohainenKylvo[3])));
-        tarve.tarveEuN = pyorista(v(r.lblEuKasvilaji[2]) + v(r.lblEuEsikasvi[2]));
-        double totNsyys = tarve.tarveN + v(r.LantaKg[3]);
-        const double euSyysN = tarve.tarveEuN + v(r.lblEuLanta[2]);
-        const double euN = tarve.tarveEuNsvKevat + v(r.lblEuLanta[0]);
-        totN = tarve.tarveNsvKevat + v(r.LantaKg[0]);
+        tarve.tarveN = pyorista(common::Val(r.KasvilajiKg[3]) +
+                                (common::Val(r.EsikasviKg[3]) + common::Val(r.lblMyohainenKylvo[3])));
+        tarve.tarveEuN = pyorista(common::Val(r.lblEuKasvilaji[2]) + common::Val(r.lblEuEsikasvi[2]));
+        double totNsyys = tarve.tarveN + common::Val(r.LantaKg[3]);
+        const double euSyysN = tarve.tarveEuN + common::Val(r.lblEuLanta[2]);
+        const double euN = tarve.tarveEuNsvKevat + common::Val(r.lblEuLanta[0]);
+        totN = tarve.tarveNsvKevat + common::Val(r.LantaKg[0]);
         if (t.vaihdaYmp) {
             totN = euN;
             totNsyys = euSyysN;
         }
         s.TotNsyys = vahintaanNolla(totNsyys);
         // The aid limit may go below 0: the lamp shows it.
-        s.lblEuSyysN = luku(euSyysN);
-        s.lblEuN = luku(euN);
+        s.lblEuSyysN = common::Str(euSyysN);
+        s.lblEuN = common::Str(euN);
     }
     s.TotN = vahintaanNolla(totN);
 
-    tarve.tarveP =
-        pyorista(pyorista(v(r.KasvilajiKg[1]) + v(r.txtEdVuodenEuP) + v(r.EsikasviKg[1]) + v(r.lblVoimaperaisyys[1])) +
-                 v(r.lblPeltotaseP));
-    tarve.tarveEuP = pyorista(pyorista(v(r.lblEuKasvilaji[1]) + v(r.txtEdVuodenEuP) + v(r.lblEuVoimaperaisyys[1])) +
-                              v(r.lblPeltotaseEuP));
-    const double euP = tarve.tarveEuP + v(r.lblEuLanta[1]);
-    s.lblEuP = luku(euP);
+    tarve.tarveP = pyorista(pyorista(common::Val(r.KasvilajiKg[1]) + common::Val(r.txtEdVuodenEuP) +
+                                     common::Val(r.EsikasviKg[1]) + common::Val(r.lblVoimaperaisyys[1])) +
+                            common::Val(r.lblPeltotaseP));
+    tarve.tarveEuP = pyorista(pyorista(common::Val(r.lblEuKasvilaji[1]) + common::Val(r.txtEdVuodenEuP) +
+                                       common::Val(r.lblEuVoimaperaisyys[1])) +
+                              common::Val(r.lblPeltotaseEuP));
+    const double euP = tarve.tarveEuP + common::Val(r.lblEuLanta[1]);
+    s.lblEuP = common::Str(euP);
     if (t.vaihdaYmp)
         s.TotP = vahintaanNolla(euP);
-    else if (t.poikkeus && v(r.lblEuLanta[1]) != 0)
+    else if (t.poikkeus && common::Val(r.lblEuLanta[1]) != 0)
         s.TotP = "0";
     else
-        s.TotP = vahintaanNolla(tarve.tarveP + v(r.LantaKg[1]));
+        s.TotP = vahintaanNolla(tarve.tarveP + common::Val(r.LantaKg[1]));
 
-    tarve.tarveK = pyorista(v(r.KasvilajiKg[2]) + v(r.txtEdVuodenK) + v(r.EsikasviKg[2]) + v(r.lblVoimaperaisyys[2]));
-    s.TotK = vahintaanNolla(tarve.tarveK + v(r.LantaKg[2]));
+    tarve.tarveK = pyorista(common::Val(r.KasvilajiKg[2]) + common::Val(r.txtEdVuodenK) + common::Val(r.EsikasviKg[2]) +
+                            common::Val(r.lblVoimaperaisyys[2]));
+    s.TotK = vahintaanNolla(tarve.tarveK + common::Val(r.LantaKg[2]));
     return s;
 }
 
@@ -127,22 +118,22 @@ Viljasaanti LaskeViljanSaanti(const Viljarivit& r, const Viljatilanne& t)
     const double K = paa[2] + toinen[2] + hiven[2];
 
     Viljasaanti s;
-    s.lblSaanti[1] = teksti(P - v(r.LantaKg[1]));
-    s.lblSaanti[2] = teksti(K - v(r.LantaKg[2]));
-    s.lblEusaanti[1] = teksti(P - v(r.lblEuLanta[1]));
+    s.lblSaanti[1] = teksti(P - common::Val(r.LantaKg[1]));
+    s.lblSaanti[2] = teksti(K - common::Val(r.LantaKg[2]));
+    s.lblEusaanti[1] = teksti(P - common::Val(r.lblEuLanta[1]));
     if (!t.syysvilja) {
         const double N = paa[0] + toinen[0] + hiven[0];
-        s.lblSaanti[0] = teksti(N - v(r.LantaKg[0]));
-        s.lblEusaanti[0] = teksti(N - v(r.lblEuLanta[0]));
+        s.lblSaanti[0] = teksti(N - common::Val(r.LantaKg[0]));
+        s.lblEusaanti[0] = teksti(N - common::Val(r.lblEuLanta[0]));
         s.lblSaanti[3] = s.lblEusaanti[2] = "0";
     } else {
         // The main slot is the autumn fertiliser, the second the spring one.
         const double syysN = paa[0] + hiven[0];
         const double kevatN = toinen[0];
-        s.lblSaanti[3] = teksti(syysN - v(r.LantaKg[3]));
-        s.lblSaanti[0] = teksti(kevatN - v(r.LantaKg[0]));
-        s.lblEusaanti[2] = teksti(syysN - v(r.lblEuLanta[2]));
-        s.lblEusaanti[0] = teksti(kevatN - v(r.lblEuLanta[0]));
+        s.lblSaanti[3] = teksti(syysN - common::Val(r.LantaKg[3]));
+        s.lblSaanti[0] = teksti(kevatN - common::Val(r.LantaKg[0]));
+        s.lblEusaanti[2] = teksti(syysN - common::Val(r.lblEuLanta[2]));
+        s.lblEusaanti[0] = teksti(kevatN - common::Val(r.lblEuLanta[0]));
     }
     return s;
 }
@@ -152,14 +143,15 @@ Viljasiirtyva LaskeViljanSiirtyva(const Viljarivit& r, const Viljatilanne& t)
     bool fosforia = false;
     for (int paikka = 0; paikka < 2; ++paikka)
         fosforia = fosforia || paikanRavinteet(t, paikka)[1] > 0;
-    double euP = !fosforia && t.poikkeus && v(r.lblEuLanta[1]) != 0
-                     ? 15 + v(r.txtEdVuodenEuP) + v(r.lblEuLanta[1])
-                     : v(r.lblEuKasvilaji[1]) + v(r.txtEdVuodenEuP) + v(r.lblEuLanta[1]) + v(r.lblEuVoimaperaisyys[1]);
-    euP += v(r.lblPeltotaseEuP);
-    double P = v(r.KasvilajiKg[1]) + v(r.txtEdVuodenEuP) + v(r.EsikasviKg[1]) + v(r.LantaKg[1]) +
-               v(r.lblVoimaperaisyys[1]) + v(r.lblPeltotaseP);
-    double K =
-        v(r.KasvilajiKg[2]) + v(r.txtEdVuodenK) + v(r.EsikasviKg[2]) + v(r.LantaKg[2]) + v(r.lblVoimaperaisyys[2]);
+    double euP = !fosforia && t.poikkeus && common::Val(r.lblEuLanta[1]) != 0
+                     ? 15 + common::Val(r.txtEdVuodenEuP) + common::Val(r.lblEuLanta[1])
+                     : common::Val(r.lblEuKasvilaji[1]) + common::Val(r.txtEdVuodenEuP) + common::Val(r.lblEuLanta[1]) +
+                           common::Val(r.lblEuVoimaperaisyys[1]);
+    euP += common::Val(r.lblPeltotaseEuP);
+    double P = common::Val(r.KasvilajiKg[1]) + common::Val(r.txtEdVuodenEuP) + common::Val(r.EsikasviKg[1]) +
+               common::Val(r.LantaKg[1]) + common::Val(r.lblVoimaperaisyys[1]) + common::Val(r.lblPeltotaseP);
+    double K = common::Val(r.KasvilajiKg[2]) + common::Val(r.txtEdVuodenK) + common::Val(r.EsikasviKg[2]) +
+               common::Val(r.LantaKg[2]) + common::Val(r.lblVoimaperaisyys[2]);
 
     // A winter crop's spring fertiliser sits in slot 1 under the main box; it
     // counts once however its boxes stand.
@@ -183,9 +175,9 @@ Viljasiirtyva LaskeViljanSiirtyva(const Viljarivit& r, const Viljatilanne& t)
 
     Viljasiirtyva s;
     if (t.kasvi != "-") {
-        s.txtSeurVuodenP = etumerkein(-P);
-        s.lblSeurVuodenEuP = etumerkein(-euP);
-        s.txtSeurVuodenK = etumerkein(-K);
+        s.txtSeurVuodenP = lomake::korjaus(-P);
+        s.lblSeurVuodenEuP = lomake::korjaus(-euP);
+        s.txtSeurVuodenK = lomake::korjaus(-K);
     } else {
         s.txtSeurVuodenP = s.lblSeurVuodenEuP = s.txtSeurVuodenK = " 0";
     }
@@ -194,8 +186,8 @@ Viljasiirtyva LaskeViljanSiirtyva(const Viljarivit& r, const Viljatilanne& t)
     } else {
         // A winter crop carries over only what was spread in spring.
         const int kerta = t.syysvilja ? 1 : 0;
-        s.lblSeurVuodenEuN = etumerkein(-t.lannat.LannanSeurVuodenEuN(kerta));
-        s.txtSeurVuodenN = t.vaihdaYmp ? s.lblSeurVuodenEuN : etumerkein(-t.lannat.LannanSeurVuodenN(kerta));
+        s.lblSeurVuodenEuN = lomake::korjaus(-t.lannat.LannanSeurVuodenEuN(kerta));
+        s.txtSeurVuodenN = t.vaihdaYmp ? s.lblSeurVuodenEuN : lomake::korjaus(-t.lannat.LannanSeurVuodenN(kerta));
     }
     return s;
 }
@@ -211,15 +203,15 @@ EuSelitteet MuodostaEuSelitteet(const Viljarivit& r, const Selitepohja& p)
         P += "Fosforin käytön poikkeus, 15kg lannan P";
     else
         P += NaytteidenPPeruste(p.naytteita, p.pLuokka, r.lblEuKasvilaji[1], ": ");
-    if (v(r.txtEdVuodenEuP) != 0)
+    if (common::Val(r.txtEdVuodenEuP) != 0)
         P += ". Ed. vuoden korjaus " + r.txtEdVuodenEuP + "kg";
-    if (v(r.lblPeltotaseEuP) != 0)
+    if (common::Val(r.lblPeltotaseEuP) != 0)
         P += ". Peltotase " + r.lblPeltotaseEuP + "kg";
-    if (v(r.lblEuVoimaperaisyys[1]) != 0 && !p.poikkeusKaytossa)
-        P += ". Satotaso " + p.txtSatotaso + "kg " + etumerkein(v(r.lblEuVoimaperaisyys[1])) + "kg";
-    if (v(r.txtEdVuodenEuP) != 0 && !p.poikkeusKaytossa)
+    if (common::Val(r.lblEuVoimaperaisyys[1]) != 0 && !p.poikkeusKaytossa)
+        P += ". Satotaso " + p.txtSatotaso + "kg " + lomake::korjaus(common::Val(r.lblEuVoimaperaisyys[1])) + "kg";
+    if (common::Val(r.txtEdVuodenEuP) != 0 && !p.poikkeusKaytossa)
         P += ". Yhteensä " + QString::number(p.tarpeet.tarveEuP) + "kg";
-    P += ". Seur. vuoden korjaus " + etumerkein(-v(p.lblSeurVuodenEuP)) + "kg.";
+    P += ". Seur. vuoden korjaus " + lomake::korjaus(-common::Val(p.lblSeurVuodenEuP)) + "kg.";
 
     QString N = "Typpi. ";
     if (p.vahennetty)
@@ -228,21 +220,21 @@ EuSelitteet MuodostaEuSelitteet(const Viljarivit& r, const Selitepohja& p)
     if (p.syysvilja)
         N += " (syys-N: " + r.lblEuKasvilaji[2] + "kg)";
     N += MaalajiryhmienMaininta(p.maalajiryhmia);
-    if (v(r.lblPeltotaseEuN) != 0)
+    if (common::Val(r.lblPeltotaseEuN) != 0)
         N += ". Peltotase " + r.lblPeltotaseEuN + "kg";
     if (p.tarkennuksenTyyppi != 0)
         N += ". N-lannoituksen tarkennus " + r.lblEuNtarkennus + "kg";
-    if (v(r.lblEuVoimaperaisyys[0]) != 0)
-        N += ". Satotaso " + p.txtSatotaso + "kg: " + etumerkein(v(r.lblEuVoimaperaisyys[0])) + "kg";
-    if (v(r.txtEdVuodenEuN) != 0)
+    if (common::Val(r.lblEuVoimaperaisyys[0]) != 0)
+        N += ". Satotaso " + p.txtSatotaso + "kg: " + lomake::korjaus(common::Val(r.lblEuVoimaperaisyys[0])) + "kg";
+    if (common::Val(r.txtEdVuodenEuN) != 0)
         N += ". Ed.vuoden korjaus: " + r.txtEdVuodenEuN + "kg";
     if (!p.syysvilja)
         N += ". Yhteensä " + QString::number(p.tarpeet.tarveEuN) + "kg";
     else
         N += ". Yhteensä " + QString::number(p.tarpeet.tarveEuNsvKevat) +
              "kg (syys-N: " + QString::number(p.tarpeet.tarveEuN) + "kg)";
-    if (v(p.lblSeurVuodenEuN) != 0)
-        N += ". Seur.vuoden korjaus " + etumerkein(-v(p.lblSeurVuodenEuN)) + "kg (lannan N)";
+    if (common::Val(p.lblSeurVuodenEuN) != 0)
+        N += ". Seur.vuoden korjaus " + lomake::korjaus(-common::Val(p.lblSeurVuodenEuN)) + "kg (lannan N)";
     N += ".";
     return {N.left(240), P.left(240)};
 }

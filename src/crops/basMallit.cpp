@@ -19,19 +19,14 @@ namespace basMallit {
 
 namespace {
 
-void ilmoita(const QString& teksti)
-{
-    common::show(teksti, common::Icon::Information);
-}
-
 // What every kind of model takes from the form and the current parcel. The
 // refinement and the field balance are left out, and said so.
 void otaYhteiset(const KasvilomakeMalli& lomake, Mallitietue& m, QString& huomautus)
 {
     if (common::Val(lomake.tarkennus(0).lblEuNtarkennus) != 0)
-        ilmoita(Tarkennusta);
+        common::inform(Tarkennusta);
     if (common::Val(lomake.peltotase()[1]) != 0 || common::Val(lomake.peltotase()[3]) != 0)
-        ilmoita(Peltotasetta);
+        common::inform(Peltotasetta);
 
     const GLOBAL::State& tila = GLOBAL::state();
     const LohkoTietue& lohko = tila.LohkoTietue;
@@ -79,7 +74,7 @@ template <class Tietue> qint16 lisaa(QList<Tietue>& lista, Tietue&& malli, const
 {
     lista.append(std::move(malli));
     if (ilmoitetaan && !huomautus.isEmpty())
-        ilmoita("\r" + huomautus);
+        common::inform("\r" + huomautus);
     return -1;
 }
 
@@ -317,7 +312,7 @@ bool KaytaViljaMallia(ViljaMalli& lomake, int malli, double lohkonAla)
         // A variety's N was read for the model parcel's region and soil group.
         bool kopioidaan = true;
         if (m.chkLajikeN && !samaLohko(lomake, m)) {
-            ilmoita(EriLohkoLajike);
+            common::inform(EriLohkoLajike);
             kopioidaan = false;
         }
         {
@@ -356,7 +351,7 @@ bool KaytaMuutMallia(MuutMalli& lomake, int malli, double lohkonAla)
         lomake.ValitsePerunanSatotaso(m.satotaso == crops::muut::PerunanSatotaso(1) ? 1 : 0);
         const bool kopioidaan = samaLohko(lomake, m);
         if (!kopioidaan)
-            ilmoita(EriLohkoLannoitus);
+            common::inform(EriLohkoLannoitus);
         lomake.MuutaKasvilaji(m.kasvi);
         for (int i = 0; i < 3; ++i)
             lomake.MuutaVapaa(i, m.txtVapaa[i]);
@@ -385,7 +380,7 @@ bool KaytaNurmiMallia(NurmiMalli& lomake, int malli, double lohkonAla)
             lomake.ValitseKasvi(m.kasviIndeksi);
             kopioidaan = samaLohko(lomake, m);
             if (!kopioidaan)
-                ilmoita(EriLohkoLannoitus);
+                common::inform(EriLohkoLannoitus);
             lomake.ValitseTuotantomuoto(m.tuotantomuoto);
             lomake.ValitseKorjuukerrat(m.korjuukerrat);
             if (m.korjuukerrat >= 0)

@@ -12,12 +12,6 @@ namespace {
 
 constexpr int Poimintatoleranssi = 6;
 
-void ohjaa(const Opaste& opaste, const QString& teksti)
-{
-    if (opaste)
-        opaste(teksti);
-}
-
 // Waits for the click and hands each record hit to `osuma`, in the order found:
 // the point was given (true) or the input was cancelled (false).
 template <typename Osuma> bool poimi(MapControl& ohjain, MapDatabase& kartta, const QString& kehote, const Osuma& osuma)

@@ -15,6 +15,13 @@ using platform::mapcad::MapControl;
 // The guidance label a tool writes what to do next into; empty: none.
 using Opaste = std::function<void(const QString&)>;
 
+// Writes into the guidance label, when there is one.
+inline void ohjaa(const Opaste& opaste, const QString& teksti)
+{
+    if (opaste)
+        opaste(teksti);
+}
+
 // One item under a click: the trimmed fields, and its area (0 without one).
 struct KohdeTietue {
     QString SECTION;

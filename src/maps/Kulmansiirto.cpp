@@ -6,6 +6,7 @@
 #include "maps/KarttaPaikalla.h"
 #include "maps/Karttakohteet.h"
 #include "maps/Karttavirheet.h"
+#include "maps/Kohteenvalinta.h"
 #include "platform/db/Transaction.h"
 
 #include <cmath>
@@ -15,12 +16,6 @@ namespace basKartta {
 namespace {
 
 using platform::mapcad::PointInput;
-
-void ohjaa(const Opaste& opaste, const QString& teksti)
-{
-    if (opaste)
-        opaste(teksti);
-}
 
 bool annettu(const std::optional<PointInput>& piste)
 {

@@ -3,6 +3,7 @@
 #include "common/NumberRules.h"
 #include "common/Presenter.h"
 #include "maps/Karttatietokanta.h"
+#include "maps/Kohteenvalinta.h"
 #include "maps/Kuvionpiirto.h"
 #include "platform/db/Error.h"
 
@@ -23,12 +24,6 @@ constexpr int Kerroksen = 256;
 bool piste(const std::optional<PointInput>& syote)
 {
     return syote && syote->keyCode == 13;
-}
-
-void ohjaa(const Opaste& opaste, const QString& teksti)
-{
-    if (opaste)
-        opaste(teksti);
 }
 
 double etaisyys(QPointF a, QPointF b)

@@ -32,7 +32,7 @@ int viivanNappi(int viiva)
     return 0;
 }
 
-void kerro(const QString& teksti, common::Icon kuvake = common::Icon::Information)
+void kerroModaalisti(const QString& teksti, common::Icon kuvake = common::Icon::Information)
 {
     common::Message viesti;
     viesti.text = teksti;
@@ -350,7 +350,7 @@ void MuutosMalli::osoita()
 {
     const QString kuva = taustakuva();
     if (kuva.isEmpty()) {
-        kerro("Taustakartan tiedostoa ei pystytä avaamaan.", common::Icon::Warning);
+        kerroModaalisti("Taustakartan tiedostoa ei pystytä avaamaan.", common::Icon::Warning);
         return;
     }
     if (!kartta_.ohjain)
@@ -385,7 +385,7 @@ void MuutosMalli::osoita()
         jasenet_.mdMitattuW = viiva;
         jasenet_.mdMitattuH = viiva * kuvanKorkeus / kuvanLeveys;
         laskeJanastaKaytossa = true;
-        kerro("Anna seuraavaksi osoittamasi janan pituus luonnossa ja paina sitten \"Laske\" -painiketta.");
+        kerroModaalisti("Anna seuraavaksi osoittamasi janan pituus luonnossa ja paina sitten \"Laske\" -painiketta.");
         kohdistus = Kohdistus::Pituus;
         janaOdottaa_ = true;
     } else {
@@ -401,13 +401,13 @@ void MuutosMalli::laskeJanasta()
 {
     const double luonnossa = common::Val(pituus);
     if (luonnossa == 0) {
-        kerro("Ohjelmalta puuttuu kartalta mitatun janan pituus luonnossa. Anna pituus.");
+        kerroModaalisti("Ohjelmalta puuttuu kartalta mitatun janan pituus luonnossa. Anna pituus.");
         kohdistus = Kohdistus::Pituus;
         return;
     }
     const double mitattu = jasenet_.mdMitattuW;
     if (mitattu == 0) {
-        kerro("Kartalta ei ole osoitettu janamittakaavan pituutta.");
+        kerroModaalisti("Kartalta ei ole osoitettu janamittakaavan pituutta.");
         return;
     }
     const double k = jasenet_.mbOletusmittakaavaKaytossa ? 100 : jasenet_.mdKartanW;
@@ -420,23 +420,23 @@ void MuutosMalli::laskeMittakaavasta()
 {
     const double n = common::Val(mittakaava);
     if (n == 0) {
-        kerro("Alkuperäisen kartan mittakaava puuttuu.");
+        kerroModaalisti("Alkuperäisen kartan mittakaava puuttuu.");
         return;
     }
     const double p = common::Val(prosentti);
     if (p <= 0 || p > 1000) {
-        kerro("Kartan koon muutos on oltava luku 1..1000% ");
+        kerroModaalisti("Kartan koon muutos on oltava luku 1..1000% ");
         return;
     }
     const QString kuva = taustakuva();
     if (kuva.isEmpty()) {
-        kerro("Taustakartan tiedostoa ei pystytä avaamaan.", common::Icon::Warning);
+        kerroModaalisti("Taustakartan tiedostoa ei pystytä avaamaan.", common::Icon::Warning);
         return;
     }
     double w = 0;
     double h = 0;
     if (!basKartta::LueKuvanMitat(kuva, true, w, h)) {
-        kerro("Kartan mittoja ei voida laskea kuvasta. Aseta kartan leveys ja korkeus käsin.");
+        kerroModaalisti("Kartan mittoja ei voida laskea kuvasta. Aseta kartan leveys ja korkeus käsin.");
         return;
     }
     leveys = numberText(common::Int(w * n / p * 100 * 100) / 100);

@@ -49,7 +49,7 @@ QString loydaNimi(const QString& kansio, const QString& nimi, QDir::Filters suod
     return {};
 }
 
-QString ilmanTarkenninta(const QString& nimi)
+QString ilmanPaatetta(const QString& nimi)
 {
     return nimi.left(nimi.size() - 4);
 }
@@ -171,7 +171,7 @@ void UusiKarttaMalli::valitseTila(int rivi)
     QStringList dbf;
     basKartta::LueTiedostot(tilanKansio(), ".DBF", dbf, ".BMP", &taustat_);
     for (const QString& nimi : std::as_const(dbf))
-        kartat_ << ilmanTarkenninta(nimi);
+        kartat_ << ilmanPaatetta(nimi);
     kartanTiedostot_ = dbf;
     if (kartat_.size() == 1)
         valitseKartta(0);
@@ -471,7 +471,7 @@ void UusiKarttaMalli::cmdKopioi()
         kerro("Väärä nimi, tiedostoa ei voida kopioida.");
         return;
     }
-    const QString indeksi = ilmanTarkenninta(kohde) + ".ndx";
+    const QString indeksi = ilmanPaatetta(kohde) + ".ndx";
     try {
         platform::db::copyDatabase(dbf, kohde);
         QFile::remove(indeksi);

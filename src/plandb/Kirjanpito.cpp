@@ -286,7 +286,7 @@ bool LueSatotiedot(const QString& polku, QList<SatotietoRivi>& rivit)
     });
 }
 
-bool LuePTasausmerkinnat(const QString& polku, const QString& peruslohko, PTasausmerkinnat& tulos)
+bool LuePTasausmerkinnat(const QString& polku, const QString& peruslohko, PTasauksenMerkinnat& tulos)
 {
     tulos = {};
     return plandb::levyvirheella([&] {

@@ -36,7 +36,7 @@ struct LedgerFigures {
 
 // The parcels of one base parcel with their phosphorus balancing marks; the
 // i-th entries of the four lists describe the same parcel.
-struct PTasausmerkinnat {
+struct PTasauksenMerkinnat {
     QStringList peruslohkot;
     QStringList kasvulohkot;
     QStringList merkinnat;
@@ -76,7 +76,7 @@ bool LueKasvipeitteinenAla(const QString& polku, double& ala);
 bool LueSatotiedot(const QString& polku, QList<SatotietoRivi>& rivit);
 
 // The plan's parcels of the base parcel (trimmed, any letter case) and their marks.
-bool LuePTasausmerkinnat(const QString& polku, const QString& peruslohko, PTasausmerkinnat& tulos);
+bool LuePTasausmerkinnat(const QString& polku, const QString& peruslohko, PTasauksenMerkinnat& tulos);
 
 // The parcel's older entries; false without a message when it has none.
 bool LueKirjaukset(const QString& polku, qint32 keyLohko, QList<clsKirjausAlkio>& kirjaukset);

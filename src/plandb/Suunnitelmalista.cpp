@@ -19,19 +19,19 @@ namespace {
 
 using platform::db::Database;
 
-const plandb::TableDescriptor& taulu()
+const plandb::TableDescriptor& suunnitelmataulu()
 {
     return plandb::tables::SUUNNITELMAT();
 }
 
 int leveys(const char* sarake)
 {
-    return taulu().column(sarake)->width;
+    return suunnitelmataulu().column(sarake)->width;
 }
 
 QString taulunNimi()
 {
-    return '"' + taulu().name + '"';
+    return '"' + suunnitelmataulu().name + '"';
 }
 
 // A shown name is at most this long before the year is added, so that the year

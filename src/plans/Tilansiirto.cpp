@@ -7,13 +7,12 @@
 #include "plandb/Tila.h"
 #include "plans/Lahdesuunnitelma.h"
 #include "plans/Siirtoikkunat.h"
+#include "plans/TilaJaVyohyke.h"
 #include "platform/db/Database.h"
 
 namespace plans {
 
 namespace {
-
-const QString Tarkennettu = "Tarkennettu";
 
 bool kopioiTilanRivi(const QString& vanhaPolku, const QString& uusiPolku, const QString& vuosi)
 {

@@ -12,11 +12,6 @@ namespace {
 
 constexpr int RyhmanPituus = 50;
 
-void ilmoita(const QString& teksti)
-{
-    common::show(teksti, common::Icon::Information);
-}
-
 } // namespace
 
 bool KayttajanOmatMalli::PaivitaKayttajanRivit(const QStringList& kutsujanRyhmat, const QString& vsAvattavaTietokanta)
@@ -66,7 +61,7 @@ void KayttajanOmatMalli::lisaa()
 void KayttajanOmatMalli::korjaa()
 {
     if (valittuRivi_ < 0 || k.lblAvain.toInt() <= 0) {
-        ilmoita("Valitse korjattava rivi listasta.");
+        common::inform("Valitse korjattava rivi listasta.");
         return;
     }
     AsetaMuokkaustila(true);
@@ -114,28 +109,28 @@ void KayttajanOmatMalli::hylkaa()
 void KayttajanOmatMalli::hyvaksy()
 {
     if (k.cmbKasviryhma.trimmed().isEmpty())
-        return ilmoita("Anna kasviryhmän nimi.");
+        return common::inform("Anna kasviryhmän nimi.");
     if (k.txtNimi.trimmed().isEmpty())
-        return ilmoita("Anna kasvin nimi.");
+        return common::inform("Anna kasvin nimi.");
     if (!PERUS::OnkoNumeerinen(k.txtKuivaAine))
-        return ilmoita("Anna kuiva-aineen %-määrä.");
+        return common::inform("Anna kuiva-aineen %-määrä.");
     if (!PERUS::OnkoNumeerinen(k.txtValkAine))
         k.txtValkAine = "0";
     if (!PERUS::OnkoNumeerinen(k.txtNPros))
-        return ilmoita("Anna typen %-määrä.");
+        return common::inform("Anna typen %-määrä.");
     if (!PERUS::OnkoNumeerinen(k.txtPPros))
-        return ilmoita("Anna fosforin %-määrä.");
+        return common::inform("Anna fosforin %-määrä.");
 
     qint32 avain = tila_ == 1 ? 0 : TaulukonAvain(k.lblAvain.toInt());
     clsTaseSadonPitoisuusAlkio rivi;
     if (!LuePitoisuusriviLomakkeelta(k, rivi)) {
-        ilmoita("Antamissasi arvoissa on virhe, tarkista tietojen oikeellisuus.");
+        common::inform("Antamissasi arvoissa on virhe, tarkista tietojen oikeellisuus.");
         return;
     }
     rivi.sKasviryhma = rivi.sKasviryhma.left(RyhmanPituus);
     rivi.bKayttajanRivi = true;
     if (!TallennaKasvinRavinnepitoisuus(polku_, avain, rivi)) {
-        ilmoita("Tietoja ei voitu tallentaa.");
+        common::inform("Tietoja ei voitu tallentaa.");
     } else {
         muutettu_ = true;
         if (lueRivit()) {

@@ -551,7 +551,7 @@ Kohdistus KirjanpitosivutMalli::cmdTasausNyt_Click()
 
 void KirjanpitosivutMalli::KehotaAloittamaanTasausjakso()
 {
-    PTasausmerkinnat m;
+    PTasauksenMerkinnat m;
     if (!basTIEDOSTOT::LuePTasausmerkinnat(kirjanpito_.path(), peruslohko ? peruslohko() : QString(), m))
         return;
     const qint64 oma = kirjanpito_.hasRow() ? kirjanpito_.value("fKeyLohko").toLongLong() : 0;

@@ -41,11 +41,6 @@ double pakollinenLuku(const QString& teksti)
     return luku(teksti);
 }
 
-void ilmoita(const QString& teksti)
-{
-    common::show(teksti, common::Icon::Information);
-}
-
 } // namespace
 
 bool TaseMalli::NaytaTaselaskenta(const QString& vsSuunnitelma)
@@ -108,7 +103,7 @@ void TaseMalli::valitseVuosi(int indeksi)
     }
     QList<clsTaseTulosalkio> luetut;
     if (!basTaselaskenta::LueTasetiedot(kohdepolku_, qint16(vuodet_[indeksi].toInt()), luetut)) {
-        ilmoita("Tasetietojen taulua ei voitu avata.");
+        common::inform("Tasetietojen taulua ei voitu avata.");
         return;
     }
     tapahtumat_ = std::move(luetut);
@@ -168,7 +163,7 @@ void TaseMalli::MuodostaLohkolista()
     ++lohkolistanVersio_;
     lohkorivit_.clear();
     if (lahdelohkot_.isEmpty()) {
-        ilmoita("Suunnitelmassa ei ole yhtään lohkoa");
+        common::inform("Suunnitelmassa ei ole yhtään lohkoa");
         return;
     }
     lohkorivit_ = records::MuodostaLohkolista(lahdelohkot_, lohkojarjestys_);
@@ -239,7 +234,8 @@ void TaseMalli::valitseLohkorivi(int rivi)
             return;
         }
         if (chkSelaa) {
-            ilmoita("Et voi valita riviä lohkolistasta silloin, kun \"Selaa\" -toiminto on valittu taselistassa.");
+            common::inform(
+                "Et voi valita riviä lohkolistasta silloin, kun \"Selaa\" -toiminto on valittu taselistassa.");
             return;
         }
         if (rivi < 0 || rivi >= lohkorivit_.size())
@@ -297,7 +293,7 @@ bool TaseMalli::LaskeSadonRavinteet(bool ilmoitetaan)
     if (virheellinen) {
         TyhjennaTuloskentat();
         if (ilmoitetaan)
-            ilmoita(QString::fromUtf8(viesti));
+            common::inform(QString::fromUtf8(viesti));
         kohdistus = QString::fromLatin1(virheellinen);
         return false;
     }
@@ -340,7 +336,7 @@ bool TaseMalli::TarkistaTasetiedot()
         const bool kelpaa = t.testi == Teksti ? !t.teksti.trimmed().isEmpty()
                                               : onLuku(t.teksti) && (t.testi == Luku || luku(t.teksti) > 0);
         if (!kelpaa) {
-            ilmoita(QString::fromUtf8(t.viesti));
+            common::inform(QString::fromUtf8(t.viesti));
             kohdistus = QString::fromLatin1(t.kentta);
             return false;
         }
@@ -358,19 +354,19 @@ bool TaseMalli::TarkistaTasevuosi(double vuosi, bool ilmoitetaan)
             return true;
         const QString lv = QString::number(listanVuosi);
         if (ilmoitetaan)
-            ilmoita("Taselistaan voidaan lisätä vain yhden vuoden tasetietoja kerrallaan. Kirjaat vuoden " + v +
-                    " tietoa, oikea vuosi taselistassa on kuitenkin " + lv + ".\r\n" +
-                    "  * korjaa tekemäsi tasekirjauksen vuosi vuodeksi " + lv + "\r\n" + "  * tai jos vuodelle " + v +
-                    " on jo kirjauksia, vaihda oikea vuosi pudotuslistasta " + valinta + "\r\n" +
-                    "  * tai jos vuodelle " + v + " ei ole kirjauksia, aloita uusi kirjausvuosi pudotuslistasta " +
-                    valinta);
+            common::inform("Taselistaan voidaan lisätä vain yhden vuoden tasetietoja kerrallaan. Kirjaat vuoden " + v +
+                           " tietoa, oikea vuosi taselistassa on kuitenkin " + lv + ".\r\n" +
+                           "  * korjaa tekemäsi tasekirjauksen vuosi vuodeksi " + lv + "\r\n" +
+                           "  * tai jos vuodelle " + v + " on jo kirjauksia, vaihda oikea vuosi pudotuslistasta " +
+                           valinta + "\r\n" + "  * tai jos vuodelle " + v +
+                           " ei ole kirjauksia, aloita uusi kirjausvuosi pudotuslistasta " + valinta);
         return false;
     }
     for (const QString& kohta : vuodet_) {
         if (kohta != UusiVuosi && kohta.toDouble() == vuosi) {
             if (ilmoitetaan)
-                ilmoita("Olet jo aikaisemmin kirjannut tasetietoja vuodelle " + v + ". Valitse taselistastaan vuosi " +
-                        v + " ja tee kirjaus vasta sitten.");
+                common::inform("Olet jo aikaisemmin kirjannut tasetietoja vuodelle " + v +
+                               ". Valitse taselistastaan vuosi " + v + " ja tee kirjaus vasta sitten.");
             return false;
         }
     }
@@ -388,7 +384,7 @@ bool TaseMalli::TarkistaKasvulohkonArvot(const QString& peruslohko, const QStrin
             continue;
         if (t.dLohkoNkgHaLannoituksesta != n || t.dLohkoPkgHaLannoituksesta != p) {
             if (ilmoitetaan)
-                ilmoita(
+                common::inform(
                     "Aikaisemmin tälle kasvulohkolle tallentamasi lannoituksen N ja P määrät ovat erilaiset kuin "
                     "nyt antamasi. Et voi tallentaa erilaisia arvoja samalle kasvulohkolle. Entiset arvot ovat N= " +
                     records::lukuTekstina(t.dLohkoNkgHaLannoituksesta) +
@@ -397,9 +393,10 @@ bool TaseMalli::TarkistaKasvulohkonArvot(const QString& peruslohko, const QStrin
         }
         if (t.dLohkoAlaHa != ala) {
             if (ilmoitetaan)
-                ilmoita("Aikaisemmin tälle kasvulohkolle tallentamasi lohkon pinta-ala on erilainen kuin nyt antamasi. "
-                        "Et voi tallentaa erilaista arvoa samalle kasvulohkolle. Entinen arvo on " +
-                        records::lukuTekstina(t.dLohkoAlaHa) + "ha");
+                common::inform(
+                    "Aikaisemmin tälle kasvulohkolle tallentamasi lohkon pinta-ala on erilainen kuin nyt antamasi. "
+                    "Et voi tallentaa erilaista arvoa samalle kasvulohkolle. Entinen arvo on " +
+                    records::lukuTekstina(t.dLohkoAlaHa) + "ha");
             return false;
         }
     }
@@ -459,7 +456,7 @@ void TaseMalli::lisaaTaseisiin()
 {
     try {
         if (kohdepolku_.isEmpty()) {
-            ilmoita(OnkoKohdetta);
+            common::inform(OnkoKohdetta);
             return;
         }
         if (!tilavaroitus_ && !lohkorivit_.isEmpty() && (!lahteenTiltu_.isEmpty() || !kohteenTiltu_.isEmpty()) &&
@@ -486,7 +483,7 @@ void TaseMalli::lisaaTaseisiin()
         qint32 avain = 0;
         if (korjataan) {
             if (!avainNakyy) {
-                ilmoita("Taseviennin tietoja ei voida muuttaa. Valitse muutettava tasevienti listasta.");
+                common::inform("Taseviennin tietoja ei voida muuttaa. Valitse muutettava tasevienti listasta.");
                 return;
             }
             // The corrected entry takes a new row; the old one goes only when it stands.

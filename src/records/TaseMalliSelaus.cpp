@@ -16,11 +16,6 @@ namespace {
 
 using records::lukuTekstina;
 
-void ilmoita(const QString& teksti)
-{
-    common::show(teksti, common::Icon::Information);
-}
-
 bool kysy(const QString& kysymys)
 {
     return common::show(kysymys, common::Icon::Question, common::Buttons::YesNoDefaultNo) == common::Answer::Yes;
@@ -99,17 +94,18 @@ void TaseMalli::poistaTaserivi()
 {
     try {
         if (taserivit_.isEmpty()) {
-            ilmoita(EiTasevienteja);
+            common::inform(EiTasevienteja);
             return;
         }
         if (valittuTaserivi_ < 0) {
-            ilmoita("Valitse listasta poistettava tasevienti");
+            common::inform("Valitse listasta poistettava tasevienti");
             return;
         }
         const records::Taselistarivi rivi = taserivit_[valittuTaserivi_];
         if (rivi.avain <= 0) {
-            ilmoita("Listasta voidaan poistaa vain sellainen rivi, jolla on todellinen tasevienti (ne näkyvät listassa "
-                    "sisennettyinä riveinä). Valitse uudelleen.");
+            common::inform(
+                "Listasta voidaan poistaa vain sellainen rivi, jolla on todellinen tasevienti (ne näkyvät listassa "
+                "sisennettyinä riveinä). Valitse uudelleen.");
             return;
         }
         if (!kysy("Poistetaanko rivi: (kasvulohko) " + rivi.teksti.mid(1)))
@@ -140,7 +136,7 @@ void TaseMalli::poistaKokoVuosi()
 {
     try {
         if (taserivit_.isEmpty() || tapahtumat_.isEmpty()) {
-            ilmoita(EiTasevienteja);
+            common::inform(EiTasevienteja);
             return;
         }
         const qint16 vuosi = tapahtumat_.first().iVuosi;

@@ -12,11 +12,6 @@ namespace {
 
 using records::toimenpide::Tila;
 
-void ilmoita(const QString& teksti)
-{
-    common::show(teksti, common::Icon::Information);
-}
-
 bool kysy(const QString& teksti)
 {
     return common::show(teksti, common::Icon::Question, common::Buttons::YesNoDefaultNo) == common::Answer::Yes;
@@ -33,7 +28,7 @@ QString ilmanValeja(const QString& tunnus)
 void TaseToimenpideMalli::luoTulostetaulu() const
 {
     if (!basTaselaskenta::OnkoTulostetauluOlemassa(polku_) && !basTaselaskenta::LuoTaseenTulostetaulu(polku_))
-        ilmoita("Virheen takia kaikkia tulosteita ei voida muodostaa.");
+        common::inform("Virheen takia kaikkia tulosteita ei voida muodostaa.");
 }
 
 void TaseToimenpideMalli::TeeToimenpidesuunnitelma(const QString& vsTaseidenTallennustiedosto)
@@ -61,10 +56,11 @@ void TaseToimenpideMalli::avaaSuunnitelmasta(const QString& vsTaseidenTallennust
     luoTulostetaulu();
     const QString& vuosi = vsToimenpidesuunnitelmanVuosi;
     if (vuosi != "2009" && vuosi != "2011" && vuosi != "2013")
-        ilmoita("Ristiriita suunnitteluvuodessa ja peltotaseessa. Vuosi, jolle suunnitelmaa tehdään, on " + vuosi +
-                ". Tasetarkastelu tehdään normaalisti -09, -11 tai -13. Jos suunnitteluvuosi on väärä, niin korjaa "
-                "se 'Perustiedot' -valikosta.\r\n\r\nSinulla voi olla myös erilainen vuosijaksotus.  Silloin tämä "
-                "ilmoitus on turha.");
+        common::inform(
+            "Ristiriita suunnitteluvuodessa ja peltotaseessa. Vuosi, jolle suunnitelmaa tehdään, on " + vuosi +
+            ". Tasetarkastelu tehdään normaalisti -09, -11 tai -13. Jos suunnitteluvuosi on väärä, niin korjaa "
+            "se 'Perustiedot' -valikosta.\r\n\r\nSinulla voi olla myös erilainen vuosijaksotus.  Silloin tämä "
+            "ilmoitus on turha.");
     // A year that is no number builds nothing: the user picks one from the list.
     if (!PERUS::OnkoNumeerinen(vuosi.trimmed()))
         return;
@@ -85,7 +81,7 @@ void TaseToimenpideMalli::avaaSuunnitelmasta(const QString& vsTaseidenTallennust
             return;
         }
     }
-    ilmoita("Peruslohkoa " + peruslohko_ + " ei löydy listasta.");
+    common::inform("Peruslohkoa " + peruslohko_ + " ei löydy listasta.");
 }
 
 void TaseToimenpideMalli::valitseVuosi(const QString& teksti)
@@ -94,7 +90,7 @@ void TaseToimenpideMalli::valitseVuosi(const QString& teksti)
     int vuosi = 0;
     const QString virhe = records::toimenpide::TarkistaToimenpidevuosi(teksti, vuosi);
     if (!virhe.isEmpty()) {
-        ilmoita(virhe);
+        common::inform(virhe);
         return;
     }
     vuosi_ = QString::number(vuosi);
@@ -110,17 +106,17 @@ bool TaseToimenpideMalli::HaeTarkasteluvuosienTaseet(int vuosi, QList<clsTaseTul
 {
     QList<qint16> vuodet;
     if (!basTaselaskenta::LueTasetaulunVuodet(polku_, vuodet)) {
-        ilmoita("Tasetietoja ei ole luettavissa.");
+        common::inform("Tasetietoja ei ole luettavissa.");
         return false;
     }
     if (!vuodet.contains(qint16(vuosi - 2)) || !vuodet.contains(qint16(vuosi - 1))) {
-        ilmoita(QString::number(vuosi) + " toimenpidesuunnitelmaa varten tarvitaan tasekirjaukset vuosilta " +
-                QString::number(vuosi - 2) + " ja " + QString::number(vuosi - 1) +
-                ", mutta niitä ei ole tehty. Kirjaukset tehdään ohjelman avausikkunasta painikkeella N,P tase.");
+        common::inform(QString::number(vuosi) + " toimenpidesuunnitelmaa varten tarvitaan tasekirjaukset vuosilta " +
+                       QString::number(vuosi - 2) + " ja " + QString::number(vuosi - 1) +
+                       ", mutta niitä ei ole tehty. Kirjaukset tehdään ohjelman avausikkunasta painikkeella N,P tase.");
         return false;
     }
     if (!basTaselaskenta::LueTasetiedot(polku_, qint16(vuosi - 2), vuosi1)) {
-        ilmoita("Tasetietojen taulua ei voitu avata.");
+        common::inform("Tasetietojen taulua ei voitu avata.");
         return false;
     }
     return basTaselaskenta::LueTasetiedot(polku_, qint16(vuosi - 1), vuosi2);
@@ -183,11 +179,11 @@ bool TaseToimenpideMalli::siirraSuunnitelmaan()
     const bool onN = PERUS::OnkoNumeerinen(txtSiirraN.trimmed()) && !txtSiirraN.trimmed().isEmpty();
     const bool onP = PERUS::OnkoNumeerinen(txtSiirraP.trimmed()) && !txtSiirraP.trimmed().isEmpty();
     if (!onN && !onP) {
-        ilmoita("Typen tai fosforin määrä puuttuu.");
+        common::inform("Typen tai fosforin määrä puuttuu.");
         return false;
     }
     if (PERUS::Desimaaliluvuksi(txtSiirraN) > 0 || PERUS::Desimaaliluvuksi(txtSiirraP) > 0) {
-        ilmoita("Typen ja fosforin määrä on oltava miinus- merkkinen luku (siis aina vähennys).");
+        common::inform("Typen ja fosforin määrä on oltava miinus- merkkinen luku (siis aina vähennys).");
         return false;
     }
     if (!lblPeruslohko.isEmpty() &&
@@ -209,7 +205,7 @@ std::optional<TaseToimenpideMalli::Korjaus> TaseToimenpideMalli::siirto() const
 std::optional<platform::report::Report> TaseToimenpideMalli::TulostaToimenpidesuunnitelma(bool esikatselu)
 {
     if (vuosi_.isEmpty()) {
-        ilmoita("Muodosta ensin haluamasi vuoden tasetarkastelu.");
+        common::inform("Muodosta ensin haluamasi vuoden tasetarkastelu.");
         return std::nullopt;
     }
     if (!MuodostaTasetarkastelu(Tila::Tuloste))

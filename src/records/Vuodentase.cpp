@@ -74,7 +74,7 @@ QString virheviesti(const QString& otsikko, const QStringList& virheet)
     return viesti + "\r\n" + "Ravinteiden määrää ei lasketa. Korjaa virheet.";
 }
 
-QString kokonaisluku(double x)
+QString pyoristettyKokonaisluku(double x)
 {
     return QString::number(qint64(common::Int(x + 0.5)));
 }
@@ -119,9 +119,9 @@ bool LaskeVuodenTase(KirjanpitosivutMalli& sivut, QString& viesti, const basSUUN
         return false;
     }
     const Ravinnesumma yht{lannoitteet.n + lannat.n, lannoitteet.p + lannat.p, lannoitteet.k + lannat.k};
-    sivut.aseta("yhtN", kokonaisluku(yht.n));
-    sivut.aseta("yhtP", kokonaisluku(yht.p));
-    sivut.aseta("yhtK", kokonaisluku(yht.k));
+    sivut.aseta("yhtN", pyoristettyKokonaisluku(yht.n));
+    sivut.aseta("yhtP", pyoristettyKokonaisluku(yht.p));
+    sivut.aseta("yhtK", pyoristettyKokonaisluku(yht.k));
 
     basSUUNNITELMA::SallitutRavinnemaarat sallitut;
     if (annetut)

@@ -6,7 +6,7 @@
 
 namespace {
 
-using Malli = AsetaNMalli;
+using AsetaN = AsetaNMalli;
 using common::Answer;
 
 constexpr int Ohra = 0;
@@ -34,7 +34,7 @@ protected:
 
     static QStringList yhdeksan(const QString& arvo) { return QStringList(9, arvo); }
 
-    Malli malli;
+    AsetaN malli;
 };
 
 TEST_F(AsetaNMalliTest, ATypeListsItsVarietiesInTableOrderAndShowsTheFirst)
@@ -52,16 +52,16 @@ TEST_F(AsetaNMalliTest, ATypeListsItsVarietiesInTableOrderAndShowsTheFirst)
     EXPECT_EQ(malli.valittu(), 0);
     EXPECT_EQ(malli.txtNimi(), "Roope");
     EXPECT_EQ(malli.txtSuositus()[1], "85");
-    EXPECT_EQ(malli.tila(), Malli::Tila::Selaus);
-    EXPECT_EQ(malli.kaytossa(), (Malli::Kaytossa{true, true, true, true, true, false, false, true}));
+    EXPECT_EQ(malli.tila(), AsetaN::Tila::Selaus);
+    EXPECT_EQ(malli.kaytossa(), (AsetaN::Kaytossa{true, true, true, true, true, false, false, true}));
 
     // Boxes filled while browsing start no editing; a change while a box has the focus does.
     malli.MuutaSuositusta(0, "81");
-    EXPECT_EQ(malli.tila(), Malli::Tila::Selaus);
+    EXPECT_EQ(malli.tila(), AsetaN::Tila::Selaus);
     malli.Kohdistettu(true);
     malli.MuutaSuositusta(0, "82");
-    EXPECT_EQ(malli.tila(), Malli::Tila::Muokkaus);
-    EXPECT_EQ(malli.kaytossa(), (Malli::Kaytossa{false, false, false, false, false, true, true, true}));
+    EXPECT_EQ(malli.tila(), AsetaN::Tila::Muokkaus);
+    EXPECT_EQ(malli.kaytossa(), (AsetaN::Kaytossa{false, false, false, false, false, true, true, true}));
 }
 
 TEST_F(AsetaNMalliTest, AddingStoresTheTrimmedNameWithTheTypeAndTheNextIndex)
@@ -71,13 +71,13 @@ TEST_F(AsetaNMalliTest, AddingStoresTheTrimmedNameWithTheTypeAndTheNextIndex)
     malli.Lisaa();
     EXPECT_TRUE(malli.lisays());
     EXPECT_EQ(malli.txtNimi(), "");
-    EXPECT_EQ(malli.otaKohdistus(), Malli::Kohdistus{Malli::Ohjain::txtNimi});
+    EXPECT_EQ(malli.otaKohdistus(), AsetaN::Kohdistus{AsetaN::Ohjain::txtNimi});
     kirjoita("  O'Hara ", {"100", "110", "120", "90", "95", "100", "60", "70", "80"});
-    EXPECT_EQ(malli.Hyvaksy(), Malli::Kohdistus{Malli::Ohjain::lstLajike});
+    EXPECT_EQ(malli.Hyvaksy(), AsetaN::Kohdistus{AsetaN::Ohjain::lstLajike});
 
     EXPECT_TRUE(boxes.messages.isEmpty());
     EXPECT_TRUE(malli.muutettu());
-    EXPECT_EQ(malli.tila(), Malli::Tila::Selaus);
+    EXPECT_EQ(malli.tila(), AsetaN::Tila::Selaus);
     EXPECT_EQ(malli.lista(), (QStringList{"Vilde", "O'Hara"}));
     EXPECT_EQ(malli.valittu(), 1);
     const auto tallennetut = rivit("OHRA");
@@ -95,20 +95,20 @@ TEST_F(AsetaNMalliTest, HyvaksyRefusesAMissingOrTakenName)
     avaa(Ohra);
     malli.Lisaa();
     kirjoita("   ", yhdeksan("100"));
-    EXPECT_EQ(malli.Hyvaksy(), Malli::Kohdistus{Malli::Ohjain::txtNimi});
+    EXPECT_EQ(malli.Hyvaksy(), AsetaN::Kohdistus{AsetaN::Ohjain::txtNimi});
     // Another entry's name but for case and blanks is taken.
     kirjoita(" VILDE ", yhdeksan("100"));
-    EXPECT_EQ(malli.Hyvaksy(), Malli::Kohdistus{Malli::Ohjain::txtNimi});
-    EXPECT_EQ(boxes.texts(), (QStringList{Malli::EiNimea, Malli::NimiKaytossa}));
+    EXPECT_EQ(malli.Hyvaksy(), AsetaN::Kohdistus{AsetaN::Ohjain::txtNimi});
+    EXPECT_EQ(boxes.texts(), (QStringList{AsetaN::EiNimea, AsetaN::NimiKaytossa}));
     EXPECT_EQ(boxes.messages[1].icon, common::Icon::Warning);
-    EXPECT_EQ(malli.tila(), Malli::Tila::Muokkaus);
+    EXPECT_EQ(malli.tila(), AsetaN::Tila::Muokkaus);
     EXPECT_EQ(nimet("OHRA"), (QStringList{"Vilde", "Aukusti"}));
 
     // An edited entry may keep its own name, in another case.
     malli.Hylkaa();
     malli.ValitseLajike(0);
     kirjoita("vilde", yhdeksan("90"));
-    EXPECT_EQ(malli.Hyvaksy(), Malli::Kohdistus{Malli::Ohjain::lstLajike});
+    EXPECT_EQ(malli.Hyvaksy(), AsetaN::Kohdistus{AsetaN::Ohjain::lstLajike});
     EXPECT_EQ(nimet("OHRA"), (QStringList{"vilde", "Aukusti"}));
     EXPECT_EQ(malli.lista(), (QStringList{"vilde", "Aukusti"}));
     EXPECT_EQ(rivit("OHRA")[0].suositus[3], "90");
@@ -121,15 +121,15 @@ TEST_F(AsetaNMalliTest, EmptyAndLetterValuesAreAskedAboutAndAllZeroToo)
     // No to the first question: the focus goes to the first box without a number.
     kirjoita("Nolla", {"100", "abc"});
     boxes.answer(Answer::No);
-    EXPECT_EQ(malli.Hyvaksy(), (Malli::Kohdistus{Malli::Ohjain::txtSuositus, 1}));
+    EXPECT_EQ(malli.Hyvaksy(), (AsetaN::Kohdistus{AsetaN::Ohjain::txtSuositus, 1}));
     EXPECT_TRUE(rivit("OHRA").isEmpty());
 
     // All empty, Yes and Yes: nine zeros.
     kirjoita("Nolla", {});
     boxes.answer(Answer::Yes);
     boxes.answer(Answer::Yes);
-    EXPECT_EQ(malli.Hyvaksy(), Malli::Kohdistus{Malli::Ohjain::lstLajike});
-    EXPECT_EQ(boxes.texts(), (QStringList{Malli::KorvataankoTyhjat, Malli::KorvataankoTyhjat, Malli::KaikkiNollia}));
+    EXPECT_EQ(malli.Hyvaksy(), AsetaN::Kohdistus{AsetaN::Ohjain::lstLajike});
+    EXPECT_EQ(boxes.texts(), (QStringList{AsetaN::KorvataankoTyhjat, AsetaN::KorvataankoTyhjat, AsetaN::KaikkiNollia}));
     EXPECT_EQ(boxes.messages[0].buttons, common::Buttons::YesNo);
     ASSERT_EQ(rivit("OHRA").size(), 1);
     EXPECT_EQ(rivit("OHRA")[0].suositus, (std::array<QString, 9>{"0", "0", "0", "0", "0", "0", "0", "0", "0"}));
@@ -142,9 +142,9 @@ TEST_F(AsetaNMalliTest, NoToAllZeroKeepsEditingAtTheFirstBox)
     kirjoita("Nolla", {"0", "0", "0", "0"});
     boxes.answer(Answer::Yes);
     boxes.answer(Answer::No);
-    EXPECT_EQ(malli.Hyvaksy(), (Malli::Kohdistus{Malli::Ohjain::txtSuositus, 0}));
+    EXPECT_EQ(malli.Hyvaksy(), (AsetaN::Kohdistus{AsetaN::Ohjain::txtSuositus, 0}));
     EXPECT_EQ(malli.txtSuositus()[5], "0");
-    EXPECT_EQ(malli.tila(), Malli::Tila::Muokkaus);
+    EXPECT_EQ(malli.tila(), AsetaN::Tila::Muokkaus);
     EXPECT_TRUE(rivit("OHRA").isEmpty());
 }
 
@@ -155,7 +155,7 @@ TEST_F(AsetaNMalliTest, HylkaaWhileAddingWritesNothingAndShowsTheChosenVarietyAg
     malli.Lisaa();
     kirjoita("Uusi", yhdeksan("50"));
     malli.Hylkaa();
-    EXPECT_EQ(malli.tila(), Malli::Tila::Selaus);
+    EXPECT_EQ(malli.tila(), AsetaN::Tila::Selaus);
     EXPECT_FALSE(malli.lisays());
     EXPECT_EQ(malli.txtNimi(), "Vilde");
     EXPECT_EQ(malli.txtSuositus()[0], "100");
@@ -210,7 +210,7 @@ TEST_F(AsetaNMalliTest, TheLastVarietyIsNotDeleted)
     malli.Avaa(polku);
     malli.ValitseLaji(3);
     malli.Poista();
-    EXPECT_EQ(boxes.texts(), QStringList{Malli::ViimeinenLajike});
+    EXPECT_EQ(boxes.texts(), QStringList{AsetaN::ViimeinenLajike});
     EXPECT_EQ(boxes.messages[0].icon, common::Icon::Information);
     EXPECT_EQ(nimet("RUIS"), QStringList{"Ainoa"});
     EXPECT_FALSE(malli.muutettu());
@@ -238,7 +238,7 @@ TEST_F(AsetaNMalliTest, OneTypeIsOpenedFromItsTextAndAnUnknownTextIsTold)
     EXPECT_FALSE(malli.AvaaLaji(polku, "vehnä"));
     ASSERT_EQ(boxes.messages.size(), 1);
     EXPECT_TRUE(boxes.texts()[0].startsWith("Ohjelma ei tunnista kasvilajia."));
-    EXPECT_EQ(boxes.texts()[0], Malli::TuntematonLaji);
+    EXPECT_EQ(boxes.texts()[0], AsetaN::TuntematonLaji);
 }
 
 TEST_F(AsetaNMalliTest, AFailedReadDisablesTheEditingAndSendsTheFocusToValmis)
@@ -249,26 +249,26 @@ TEST_F(AsetaNMalliTest, AFailedReadDisablesTheEditingAndSendsTheFocusToValmis)
     EXPECT_TRUE(
         boxes.texts()[0].startsWith("Virhe ohjelman toiminnassa lomakkeella 'Lajiketiedoston lukeminen levyltä'"));
     EXPECT_EQ(malli.laji(), std::nullopt);
-    EXPECT_EQ(malli.kaytossa(), (Malli::Kaytossa{true, true, true, false, false, false, false, false}));
-    EXPECT_EQ(malli.otaKohdistus(), Malli::Kohdistus{Malli::Ohjain::OK});
+    EXPECT_EQ(malli.kaytossa(), (AsetaN::Kaytossa{true, true, true, false, false, false, false, false}));
+    EXPECT_EQ(malli.otaKohdistus(), AsetaN::Kohdistus{AsetaN::Ohjain::OK});
 }
 
 TEST_F(AsetaNMalliTest, TheKeyRules)
 {
     // The name: at 20 characters only backspace.
     const QString kaksikymmenta(20, u'x');
-    EXPECT_EQ(Malli::NimenNappain({QString(19, u'x')}, 'a'), 'a');
-    EXPECT_EQ(Malli::NimenNappain({kaksikymmenta}, PERUS::Askelpalautin), PERUS::Askelpalautin);
-    EXPECT_EQ(Malli::NimenNappain({kaksikymmenta}, 'a'), 0);
-    EXPECT_EQ(boxes.texts(), QStringList{Malli::LiianPitkaNimi});
+    EXPECT_EQ(AsetaN::NimenNappain({QString(19, u'x')}, 'a'), 'a');
+    EXPECT_EQ(AsetaN::NimenNappain({kaksikymmenta}, PERUS::Askelpalautin), PERUS::Askelpalautin);
+    EXPECT_EQ(AsetaN::NimenNappain({kaksikymmenta}, 'a'), 0);
+    EXPECT_EQ(boxes.texts(), QStringList{AsetaN::LiianPitkaNimi});
     EXPECT_EQ(boxes.messages[0].icon, common::Icon::None);
 
     // The values: digits, three at most, up to 200.
-    EXPECT_EQ(Malli::SuosituksenNappain({"20"}, '0'), '0');
-    EXPECT_EQ(Malli::SuosituksenNappain({"12"}, 'a'), 0);
+    EXPECT_EQ(AsetaN::SuosituksenNappain({"20"}, '0'), '0');
+    EXPECT_EQ(AsetaN::SuosituksenNappain({"12"}, 'a'), 0);
     EXPECT_EQ(boxes.beeps, 1);
-    EXPECT_EQ(Malli::SuosituksenNappain({"20"}, '1'), 0);
-    EXPECT_EQ(Malli::SuosituksenNappain({"100"}, '0'), 0);
+    EXPECT_EQ(AsetaN::SuosituksenNappain({"20"}, '1'), 0);
+    EXPECT_EQ(AsetaN::SuosituksenNappain({"100"}, '0'), 0);
     EXPECT_EQ(boxes.messages.size(), 3);
 }
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-using Malli = KasvilomakeMalli;
+using Lomakemalli = KasvilomakeMalli;
 
 // A crop form with only the frame: it counts what the hooks were asked to do
 // and with which tag.
@@ -94,11 +94,12 @@ protected:
 TEST_F(KasvilomakeMalliTest, TheGuardPutsBackTheTagItFound)
 {
     // Inside the reset the inner guard leaves the reset's tag; after it the tag is empty.
-    EXPECT_EQ(lomake.tagitNollatessa, (QStringList{Malli::EiLasketa, Malli::EiLasketa, Malli::EiLasketa}));
+    EXPECT_EQ(lomake.tagitNollatessa,
+              (QStringList{Lomakemalli::EiLasketa, Lomakemalli::EiLasketa, Lomakemalli::EiLasketa}));
     EXPECT_EQ(lomake.Tag(), "");
     lomake.tagitNollatessa.clear();
     lomake.asetaKoodista();
-    EXPECT_EQ(lomake.tagitNollatessa, QStringList{Malli::EiLasketa});
+    EXPECT_EQ(lomake.tagitNollatessa, QStringList{Lomakemalli::EiLasketa});
     EXPECT_TRUE(lomake.lasketaan());
     EXPECT_EQ(lomake.otsikko(), "Testikasvit (Pelto, 12: 2,50 ha. )");
     EXPECT_EQ(lomake.miAlue(), 2);
@@ -142,15 +143,15 @@ TEST_F(KasvilomakeMalliTest, AcceptAndCancelPutTheAllowedFlagsBack)
 TEST_F(KasvilomakeMalliTest, TheCloseBoxCancelsAndTheProgramCannotEndUnderAShownForm)
 {
     state().LomakeHyvaksytty = -1;
-    EXPECT_EQ(lomake.Suljetaan(Malli::Sulkija::Sulkuruutu, true), Malli::Sulkeminen::Piilota);
+    EXPECT_EQ(lomake.Suljetaan(Lomakemalli::Sulkija::Sulkuruutu, true), Lomakemalli::Sulkeminen::Piilota);
     EXPECT_EQ(state().LomakeHyvaksytty, 0);
     EXPECT_EQ(sallitut(), "* *");
     EXPECT_TRUE(boxes.messages.isEmpty());
 
-    EXPECT_EQ(lomake.Suljetaan(Malli::Sulkija::Ulkoa, false), Malli::Sulkeminen::Sulje);
-    EXPECT_EQ(lomake.Suljetaan(Malli::Sulkija::Koodi, true), Malli::Sulkeminen::Sulje);
+    EXPECT_EQ(lomake.Suljetaan(Lomakemalli::Sulkija::Ulkoa, false), Lomakemalli::Sulkeminen::Sulje);
+    EXPECT_EQ(lomake.Suljetaan(Lomakemalli::Sulkija::Koodi, true), Lomakemalli::Sulkeminen::Sulje);
     EXPECT_TRUE(boxes.messages.isEmpty());
-    EXPECT_EQ(lomake.Suljetaan(Malli::Sulkija::Ulkoa, true), Malli::Sulkeminen::Kiella);
+    EXPECT_EQ(lomake.Suljetaan(Lomakemalli::Sulkija::Ulkoa, true), Lomakemalli::Sulkeminen::Kiella);
     EXPECT_EQ(boxes.texts(), QStringList{"Lopeta Aravo ennen työpöydän sulkemista."});
     EXPECT_EQ(boxes.messages[0].icon, common::Icon::Warning);
     EXPECT_EQ(boxes.beeps, 1);
@@ -170,7 +171,7 @@ TEST_F(KasvilomakeMalliTest, MenusLookUpTheNeedsOnlyWhileTheUserWorks)
     EXPECT_EQ(lomake.miAlue(), 1);
     EXPECT_EQ(lomake.miMaalajiryhma(), 2);
     {
-        Malli::EiLasketaVahti vahti(lomake);
+        Lomakemalli::EiLasketaVahti vahti(lomake);
         lomake.ValitseAlue(0);
     }
     EXPECT_EQ(lomake.miAlue(), 0);
@@ -221,7 +222,7 @@ TEST_F(KasvilomakeMalliTest, CropProtectionNotesAndTheFieldBalance)
     lomake.Muistilappu([](const QString&) { return QString("muistiin"); });
     EXPECT_TRUE(lomake.muistilappuOn());
     {
-        Malli::EiLasketaVahti vahti(lomake);
+        Lomakemalli::EiLasketaVahti vahti(lomake);
         lomake.Muistilappu([](const QString&) {
             ADD_FAILURE() << "no notes while code changes the form";
             return QString();

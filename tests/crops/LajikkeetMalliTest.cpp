@@ -1,4 +1,5 @@
 #include "crops/LajikkeetMalli.h"
+#include "crops/Lajikerivi.h"
 #include "plandb/Lajikkeet.h"
 #include "platform/db/Database.h"
 #include "support/GlobalStateFixture.h"
@@ -10,10 +11,7 @@
 
 namespace {
 
-LajikeTietue lajike(const QString& nimi, float tiheys, float tsp, float itavyys, float kgHa, qint16 vuosi)
-{
-    return {nimi.leftJustified(40), tiheys, tsp, itavyys, kgHa, vuosi};
-}
+using crops_tests::lajike;
 
 QString levea(const QString& nimi)
 {

@@ -1,5 +1,6 @@
 #include "crops/MarjaMalli.h"
 #include "Kasvilomakeaineisto.h"
+#include "Kasvivalikot.h"
 #include "crops/Viljantarpeet.h"
 #include "fertilisers/LANNOITA.h"
 #include "shell/Nimiluettelot.h"
@@ -10,6 +11,7 @@
 namespace {
 
 using common::Answer;
+using crops_tests::Kerakaali;
 using crops_tests::lannoite;
 using crops_tests::nayte;
 
@@ -17,7 +19,6 @@ const qint16 MansikkaVoimakas = 1;
 const qint16 MansikkaNiukka = 2;
 const qint16 Mustaherukka = 6;
 const qint16 Erotin = 7;
-const qint16 Kerakaali = 8;
 const qint16 Kesaporkkana = 14;
 const qint16 MuutSipulikasvit = 19;
 

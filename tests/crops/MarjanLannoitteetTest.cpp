@@ -1,4 +1,5 @@
 #include "Kasvilomakeaineisto.h"
+#include "Kasvivalikot.h"
 #include "crops/MarjaMalli.h"
 #include "crops/OmatRavinteetMalli.h"
 #include "fertilisers/LANNOITA.h"
@@ -10,11 +11,10 @@
 namespace {
 
 using common::Answer;
+using crops_tests::Kerakaali;
 using crops_tests::lannoite;
 using crops_tests::levita;
 using crops_tests::nayte;
-
-const qint16 Kerakaali = 8;
 
 // A cabbage parcel with a horticultural and a straight N fertiliser; the
 // choice dialog answers with `valinta` and records the limits it was given.

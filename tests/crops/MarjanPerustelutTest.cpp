@@ -7,8 +7,8 @@ namespace {
 
 using namespace crops::marjat;
 
-const crops::Naytetiedot Savi{"HsS, hiesusavi", "Hyvä", "Hyvä", "m, multava"};
-const crops::Naytetiedot Karkea{"Kivikko", "Hyvä", "Hyvä", "m, multava"};
+const crops::Naytetiedot Savinayte{"HsS, hiesusavi", "Hyvä", "Hyvä", "m, multava"};
+const crops::Naytetiedot Karkeanayte{"Kivikko", "Hyvä", "Hyvä", "m, multava"};
 
 // Cabbage on the parcel's samples with aid limits N 230 and P 40 and next
 // year's P +5; no corrections, no refinements.
@@ -30,9 +30,9 @@ TEST(MarjanPerustelut, TheTextsTellTheSamplesSoilGroupsRefinementsAndCorrections
         Perustelupohja pohja;
         Perustelut odotettu;
     };
-    Perustelupohja kuvauksetta = pohja({Karkea});
+    Perustelupohja kuvauksetta = pohja({Karkeanayte});
     kuvauksetta.valinnat.kasvi = "-";
-    Perustelupohja tarkennettu = pohja({Savi});
+    Perustelupohja tarkennettu = pohja({Savinayte});
     tarkennettu.valinnat.tarkennuksenTyyppi = {1, 1};
     tarkennettu.valinnat.analyysi = {25, 35};
     tarkennettu.lblEuNtarkennus = {"-5", "-15"};
@@ -41,13 +41,13 @@ TEST(MarjanPerustelut, TheTextsTellTheSamplesSoilGroupsRefinementsAndCorrections
     tarkennettu.lblSeurVuodenN = "+12";
     // Over two soil groups the limit is the samples' mean, refined.
     Perustelupohja ryhmittainTarkennettu = tarkennettu;
-    ryhmittainTarkennettu.naytteet = {Savi, Karkea};
-    Perustelupohja ilmanPTarvetta = pohja({Savi, Karkea});
+    ryhmittainTarkennettu.naytteet = {Savinayte, Karkeanayte};
+    Perustelupohja ilmanPTarvetta = pohja({Savinayte, Karkeanayte});
     ilmanPTarvetta.lblTarveYht[1] = "0";
 
     const Tapaus tapaukset[] = {
         {"one sample, one soil group",
-         pohja({Savi}),
+         pohja({Savinayte}),
          {"Typpi. Keräkaali, savimaat 240kg. Yht. 230kg.",
           "Fosfori. Kaalit, sipulit. Viljavuusluokan 'Hyvä' mukaan 40kg. Seur. vuoden korjaus -5kg."}},
         {"no description",
@@ -55,7 +55,7 @@ TEST(MarjanPerustelut, TheTextsTellTheSamplesSoilGroupsRefinementsAndCorrections
          {"Typpi. Kark. kiv. maat 0kg. Yht. 230kg.",
           "Fosfori. . Viljavuusluokan 'Hyvä' mukaan 40kg. Seur. vuoden korjaus -5kg."}},
         {"two soil groups",
-         pohja({Savi, Karkea}),
+         pohja({Savinayte, Karkeanayte}),
          {"Typpi. Keräkaali, 2 erilaista maalajiryhmää (keskiarvo) 235kg. Yht. 230kg.",
           "Fosfori. Kaalit, sipulit.  2 näytteen keskiarvona 40kg. Seur. vuoden korjaus -5kg."}},
         {"refinements and corrections",
@@ -88,7 +88,7 @@ TEST(MarjanPerustelut, TheTextsTellTheSamplesSoilGroupsRefinementsAndCorrections
 
 TEST(MarjanPerustelut, BothTextsAreCutTo240AndTheNTextThenEndsWithAFullStop)
 {
-    Perustelupohja p = pohja({Savi});
+    Perustelupohja p = pohja({Savinayte});
     p.valinnat.tarkennuksenTyyppi[0] = 1;
     p.lblEuNtarkennus[0] = QString(300, '1');
     p.txtEdVuodenEuKorjaus[1] = "-" + QString(300, '2');

@@ -6,6 +6,10 @@
 
 namespace {
 
+// The crops' need namespaces share many names, so this file opens crops::marjat
+// only inside a namespace of its own.
+namespace marjantarpeet_tests {
+
 using namespace crops::marjat;
 
 const QString Savi = "HsS, hiesusavi";
@@ -193,4 +197,5 @@ TEST_F(MarjantarpeetTest, TheCropListKeepsItsStoredOrder)
     EXPECT_EQ(Kasvi(-1), "-");
 }
 
+} // namespace marjantarpeet_tests
 } // namespace

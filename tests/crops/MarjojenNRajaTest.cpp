@@ -1,16 +1,17 @@
 #include "crops/MarjojenNRaja.h"
+#include "Hakuavaimet.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
+using crops_tests::eloperainen;
+using crops_tests::karkea;
+using crops_tests::perustaminen;
+using crops_tests::savi;
+using crops_tests::vuotuinen;
 using LANNOITA::Maalajiryhma;
-constexpr Maalajiryhma savi = Maalajiryhma::Savimaat;
-constexpr Maalajiryhma karkea = Maalajiryhma::KarkeatKivennaismaat;
-constexpr Maalajiryhma eloperainen = Maalajiryhma::Eloperaiset;
-constexpr bool perustaminen = true;
-constexpr bool vuotuinen = false;
 
 TEST(MarjojenNRaja, BerriesFruitAndVegetables)
 {

@@ -1,13 +1,14 @@
 #include "crops/MarjojenPKRajat.h"
+#include "Hakuavaimet.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
+using crops_tests::perustaminen;
+using crops_tests::vuotuinen;
 using lannoita2007::HaeMarjojenFosforiraja;
 using lannoita2007::HaeMarjojenKaliraja;
-constexpr bool perustaminen = true;
-constexpr bool vuotuinen = false;
 
 TEST(MarjojenPKRajat, PhosphorusOfBerriesFruitAndVegetables)
 {

@@ -10,13 +10,14 @@ namespace {
 using crops_tests::nimettyLannoite;
 
 using MuidensuunnitelmanNakyma::NaytaMuidensuunnitelma;
-using MuidensuunnitelmanNakyma::Tekstit;
-using Muutos = std::function<void(MuutTietue&)>;
 
 // A parcel and a catalogue of three whose names carry the blanks of their
 // fixed widths.
 class MuidensuunnitelmanNakymaTest : public ::testing::Test {
 protected:
+    using Tekstit = MuidensuunnitelmanNakyma::Tekstit;
+    using Muutos = std::function<void(MuutTietue&)>;
+
     MuidensuunnitelmanNakymaTest()
     {
         lohko.Lohko = QString("Perunamaa").leftJustified(20);

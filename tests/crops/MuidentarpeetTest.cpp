@@ -4,6 +4,10 @@
 
 namespace {
 
+// The crops' need namespaces share many names, so this file opens crops::muut
+// only inside a namespace of its own.
+namespace muidentarpeet_tests {
+
 using namespace crops::muut;
 using LANNOITA::Maalajiryhma;
 
@@ -184,4 +188,5 @@ TEST(MuidentarpeetTest, ThePreviousCropsEffectAndThePloughedInBeetTops)
     }
 }
 
+} // namespace muidentarpeet_tests
 } // namespace

@@ -5,12 +5,13 @@
 
 namespace {
 
-using Malli = NTarkennuksetMalli;
+using NTarkennukset = NTarkennuksetMalli;
 using Arvot = NTarkennuksetMalli::Arvot;
 
 class NTarkennuksetMalliTest : public testing_support::GlobalStateFixture {
 protected:
-    const QList<Malli::Lohkorivi> lohkolista{{"Alanurmi", 1}, {"Kotipelto", 2}, {"Mansikka", 3}, {"Ojanvarsi", 4}};
+    const QList<NTarkennukset::Lohkorivi> lohkolista{
+        {"Alanurmi", 1}, {"Kotipelto", 2}, {"Mansikka", 3}, {"Ojanvarsi", 4}};
 
     static clsNTarkennus tarkennus(qint32 avain, qint16 tyyppi, double analyysi, qint16 euKg)
     {
@@ -26,10 +27,10 @@ protected:
 
 TEST_F(NTarkennuksetMalliTest, APlanWithoutRefinementsSaysSoAndListsNothing)
 {
-    Malli malli;
+    NTarkennukset malli;
     malli.Aseta({}, lohkolista);
     ASSERT_EQ(boxes.messages.size(), 1);
-    EXPECT_EQ(boxes.messages[0].text, Malli::EiTarkennuksia);
+    EXPECT_EQ(boxes.messages[0].text, NTarkennukset::EiTarkennuksia);
     EXPECT_TRUE(malli.lstLohkot().isEmpty());
 }
 
@@ -40,12 +41,12 @@ TEST_F(NTarkennuksetMalliTest, ListsTheParcelsInThePlansOrderAndShowsTheChosenOn
     marja.iNTarkennuksenTyyppiMarjatKesa = 1;
     marja.dNAnalyysiMarjatKesa = 32.5;
     marja.iEuNtarkennusKgMarjatKesa = -13;
-    Malli malli;
+    NTarkennukset malli;
     // Cereal plans come before the berries whatever the list's order; a parcel
     // outside the list is left out.
     malli.Aseta({tarkennus(4, 1, 35, -15), tarkennus(2, 2, 0, -20), marja, tarkennus(9, 1, 30, -10)}, lohkolista);
     EXPECT_TRUE(boxes.messages.isEmpty());
-    const QList<Malli::Lohkorivi> odotetut{{"Ojanvarsi", 4}, {"Kotipelto", 2}, {"Mansikka", 3}};
+    const QList<NTarkennukset::Lohkorivi> odotetut{{"Ojanvarsi", 4}, {"Kotipelto", 2}, {"Mansikka", 3}};
     EXPECT_EQ(malli.lstLohkot(), odotetut);
 
     malli.ValitseLohko(4);

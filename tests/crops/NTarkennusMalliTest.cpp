@@ -5,12 +5,12 @@
 
 namespace {
 
-using Malli = NTarkennusMalli;
+using NTarkennus = NTarkennusMalli;
 using Tarkennus = NTarkennusMalli::Tarkennus;
 
 class NTarkennusMalliTest : public testing_support::GlobalStateFixture {
 protected:
-    Malli malli;
+    NTarkennus malli;
 };
 
 struct LaskeTapaus {
@@ -26,7 +26,7 @@ TEST_F(NTarkennusMalliTest, LaskeGivesTheOfficialReduction)
         {1, "12", "0"},   {3, "35", "-15"}, {0, "35", "0"},    {1, "abc", "0"},
     };
     for (const auto& t : tapaukset) {
-        Malli m;
+        NTarkennus m;
         m.Aloita({}, false);
         m.ValitseVaihtoehto(t.vaihtoehto);
         m.MuutaAnalyysi(t.analyysi);
@@ -48,7 +48,7 @@ TEST_F(NTarkennusMalliTest, LaskeTellsWhatIsMissing)
     EXPECT_EQ(malli.txtNvahennys(), "-20");
     EXPECT_EQ(malli.txtAnalyysi(), "");
     malli.Laske();
-    EXPECT_EQ(boxes.texts(), (QStringList{Malli::AnnaAnalyysi, Malli::EiVoidaLaskea}));
+    EXPECT_EQ(boxes.texts(), (QStringList{NTarkennus::AnnaAnalyysi, NTarkennus::EiVoidaLaskea}));
     EXPECT_EQ(malli.txtNvahennys(), "-20");
 }
 
@@ -63,17 +63,17 @@ TEST_F(NTarkennusMalliTest, HyvaksyChecksTheReduction)
 {
     const HyvaksyTapaus tapaukset[] = {
         {1, "35", "-15", ""},
-        {1, "35", "-10", Malli::EriVahennys},
-        {1, "35", "15", Malli::EriVahennys},
-        {1, "35", " ", Malli::LaskeVahennys},
+        {1, "35", "-10", NTarkennus::EriVahennys},
+        {1, "35", "15", NTarkennus::EriVahennys},
+        {1, "35", " ", NTarkennus::LaskeVahennys},
         {3, "35", "-15", ""},
         {2, "", "-20", ""},
-        {2, "", "-10", Malli::Vahennys20},
+        {2, "", "-10", NTarkennus::Vahennys20},
         {0, "", "", ""},
     };
     for (const auto& t : tapaukset) {
         boxes.messages.clear();
-        Malli m;
+        NTarkennus m;
         m.Aloita({}, false);
         m.ValitseVaihtoehto(t.vaihtoehto);
         m.MuutaAnalyysi(t.analyysi);
@@ -82,7 +82,7 @@ TEST_F(NTarkennusMalliTest, HyvaksyChecksTheReduction)
         EXPECT_EQ(m.hyvaksytty(), t.viesti.isEmpty());
         EXPECT_EQ(boxes.texts(), t.viesti.isEmpty() ? QStringList{} : QStringList{t.viesti});
     }
-    Malli ilman;
+    NTarkennus ilman;
     ilman.Aloita({9, 0, 0}, false);
     EXPECT_FALSE(ilman.Hyvaksy());
 }
@@ -132,7 +132,7 @@ TEST_F(NTarkennusMalliTest, BerriesChooseOnlyTheFirstTwoOptionsAndAStrangeTypePr
     malli.ValitseVaihtoehto(3);
     EXPECT_EQ(malli.vaihtoehto(), 1);
 
-    Malli m;
+    NTarkennus m;
     m.Aloita({7, -5, 25}, false);
     EXPECT_TRUE(m.vaihtoehtoKaytossa(3));
     EXPECT_EQ(m.vaihtoehto(), -1);

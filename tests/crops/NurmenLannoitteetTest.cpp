@@ -1,4 +1,5 @@
 #include "Kasvilomakeaineisto.h"
+#include "Kasvivalikot.h"
 #include "common/NumberRules.h"
 #include "crops/NurmiMalli.h"
 #include "shell/Nimiluettelot.h"
@@ -11,11 +12,10 @@
 namespace {
 
 using crops_tests::lannoite;
+using crops_tests::Monivuotinen;
 using crops_tests::nayte;
 
 using common::Answer;
-
-const qint16 Monivuotinen = 1;
 
 // A "Monivuotinen nurmi" parcel with two cuts, worked out from two samples, and
 // a catalogue of a compound and a straight N fertiliser.

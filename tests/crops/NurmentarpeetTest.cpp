@@ -6,6 +6,10 @@
 
 namespace {
 
+// The crops' need namespaces share many names, so this file opens crops::nurmet
+// only inside a namespace of its own.
+namespace nurmentarpeet_tests {
+
 using namespace crops::nurmet;
 using crops::Naytetiedot;
 using LANNOITA::Maalajiryhma;
@@ -394,4 +398,5 @@ TEST(NurmentarpeetTest, AReEstablishmentBoxIsRefusedWhereNoApplicationIsLeftForI
         << "without a crop nothing is recalculated";
 }
 
+} // namespace nurmentarpeet_tests
 } // namespace

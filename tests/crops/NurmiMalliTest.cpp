@@ -1,5 +1,6 @@
 #include "crops/NurmiMalli.h"
 #include "Kasvilomakeaineisto.h"
+#include "Kasvivalikot.h"
 #include "fertilisers/LANNOITA.h"
 #include "plandb/PlanFixture.h"
 #include "plandb/Tila.h"
@@ -12,12 +13,12 @@
 namespace {
 
 using crops_tests::lannoite;
+using crops_tests::Monivuotinen;
 using crops_tests::nayte;
 
 using common::Answer;
 using testing_support::levitys;
 
-const qint16 Monivuotinen = 1;
 const qint16 Raiheina = 4;
 const qint16 Vihantavilja = 6;
 const qint16 Suojakasvina = 8;

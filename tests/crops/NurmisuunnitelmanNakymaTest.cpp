@@ -10,13 +10,14 @@ namespace {
 using crops_tests::nimettyLannoite;
 
 using NurmisuunnitelmanNakyma::NaytaNurmisuunnitelma;
-using NurmisuunnitelmanNakyma::Tekstit;
-using Muutos = std::function<void(NurmiTietue&)>;
 
 // A parcel and a catalogue of three whose names carry the blanks of their
 // fixed widths.
 class NurmisuunnitelmanNakymaTest : public ::testing::Test {
 protected:
+    using Tekstit = NurmisuunnitelmanNakyma::Tekstit;
+    using Muutos = std::function<void(NurmiTietue&)>;
+
     NurmisuunnitelmanNakymaTest()
     {
         lohko.Lohko = QString("Rantaniitty").leftJustified(20);

@@ -776,8 +776,6 @@ TEST_F(ViljaMalliTest, ThePlanWindowsCorrectionsGoIntoTheBoxes)
     EXPECT_EQ(malli.miSiirtynytK, -7);
 }
 
-} // namespace
-
 // --- Sums, carry-over, supply and manure ----------------------------------------------
 
 TEST_F(ViljaMalliTest, TheSumsFollowEveryRowAndEndInCarryOverAndSupply)
@@ -928,3 +926,5 @@ TEST_F(ViljaMalliTest, AWinterCropHasNoSupplementaryFertiliser)
     EXPECT_EQ(avattu, 0);
     EXPECT_EQ(boxes.texts(), QStringList{"Täydennyslannoite voidaan valita vain kevätviljoille."});
 }
+
+} // namespace

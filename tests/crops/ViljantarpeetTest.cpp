@@ -5,6 +5,10 @@
 
 namespace {
 
+// The crops' need namespaces share many names, so this file opens crops::viljat
+// only inside a namespace of its own.
+namespace viljantarpeet_tests {
+
 using namespace crops::viljat;
 using lannoita2007::ViljanNRaja;
 
@@ -216,4 +220,5 @@ TEST(ViljantarpeetTest, PreviousCropsChangeNAndStrawOrBeetTopsChangeK)
             << t.nimi;
 }
 
+} // namespace viljantarpeet_tests
 } // namespace

@@ -1,4 +1,5 @@
 #include "crops/basMarjat.h"
+#include "Hakuavaimet.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -13,12 +14,12 @@ inline void PrintTo(const MarjanNtarve& t, std::ostream* out)
 namespace {
 
 using basMarjat::MarjanNtarve;
+using crops_tests::eloperainen;
+using crops_tests::karkea;
+using crops_tests::perustaminen;
+using crops_tests::savi;
+using crops_tests::vuotuinen;
 using LANNOITA::Maalajiryhma;
-constexpr Maalajiryhma savi = Maalajiryhma::Savimaat;
-constexpr Maalajiryhma karkea = Maalajiryhma::KarkeatKivennaismaat;
-constexpr Maalajiryhma eloperainen = Maalajiryhma::Eloperaiset;
-constexpr bool perustaminen = true;
-constexpr bool vuotuinen = false;
 
 using NTaulukko = MarjanNtarve (*)(Maalajiryhma, const QString&, bool);
 

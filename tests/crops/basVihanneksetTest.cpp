@@ -1,4 +1,5 @@
 #include "crops/basVihannekset.h"
+#include "Hakuavaimet.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -13,10 +14,10 @@ inline void PrintTo(const VihanneksenNtarve& t, std::ostream* out)
 namespace {
 
 using basVihannekset::VihanneksenNtarve;
+using crops_tests::eloperainen;
+using crops_tests::karkea;
+using crops_tests::savi;
 using LANNOITA::Maalajiryhma;
-constexpr Maalajiryhma savi = Maalajiryhma::Savimaat;
-constexpr Maalajiryhma karkea = Maalajiryhma::KarkeatKivennaismaat;
-constexpr Maalajiryhma eloperainen = Maalajiryhma::Eloperaiset;
 
 TEST(basVihannekset, FirstAndSecondDose)
 {

@@ -1,9 +1,11 @@
 #include "fertilisers/FosforiJaKaliumrajat.h"
+#include "fertilisers/Rajatapaukset.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
+using namespace fertilisers_tests;
 using namespace lannoita2007;
 
 struct Tapaus {
@@ -53,7 +55,6 @@ TEST(FosforiJaKaliumrajat, CoverCrop)
     EXPECT_EQ(HaeSuojaviljanFosforiraja(""), 0);
 }
 
-enum Tuotantomuoto : qint16 { Sailorehu = 0, Laidun = 1, Kuivaheina = 2 };
 constexpr bool uudelleen = true;
 
 const char* const uudelleenperustaminen = "Nurmi keväällä ennen kesäperustamista+nurmen perustaminen kesällä/syksyllä";

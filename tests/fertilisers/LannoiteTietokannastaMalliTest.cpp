@@ -11,7 +11,7 @@
 
 namespace {
 
-using Malli = LannoiteTietokannastaMalli;
+using TietokantaMalli = LannoiteTietokannastaMalli;
 
 class LannoiteTietokannastaMalliTest : public testing_support::GlobalStateFixture {
 protected:
@@ -27,7 +27,7 @@ protected:
     }
 
     // A download that counts its calls.
-    Malli::Lataaja lataaja()
+    TietokantaMalli::Lataaja lataaja()
     {
         return [this](QString& selite) {
             ++latauksia;
@@ -43,12 +43,12 @@ protected:
     QString ladattu;
     QString lataus = ladattu;
     int latauksia = 0;
-    Malli malli;
+    TietokantaMalli malli;
 };
 
 TEST_F(LannoiteTietokannastaMalliTest, TheProgramFoldersCatalogueIsListedShownAndPicked)
 {
-    ASSERT_TRUE(valmistele(Malli::Ohjelmakansio));
+    ASSERT_TRUE(valmistele(TietokantaMalli::Ohjelmakansio));
     EXPECT_EQ(malli.otsikko(), "Tietokannan lannoitteet");
     EXPECT_EQ(malli.ohjeaihe(), 9440);
     EXPECT_EQ(malli.seliteteksti(), QString());
@@ -65,7 +65,7 @@ TEST_F(LannoiteTietokannastaMalliTest, TheProgramFoldersCatalogueIsListedShownAn
     EXPECT_EQ(malli.kortti().ravinteet[0], LannoitekorttiMalli::RavinneTekstina(0, toinen.n));
 
     EXPECT_FALSE(malli.Hyvaksy(-1));
-    EXPECT_EQ(boxes.texts(), QStringList{Malli::ValitseEnsin});
+    EXPECT_EQ(boxes.texts(), QStringList{TietokantaMalli::ValitseEnsin});
     ASSERT_TRUE(malli.Hyvaksy(1));
     int indeksi = -1;
     ASSERT_TRUE(malli.Tulos(indeksi));
@@ -76,22 +76,22 @@ TEST_F(LannoiteTietokannastaMalliTest, TheProgramFoldersCatalogueIsListedShownAn
 
 TEST_F(LannoiteTietokannastaMalliTest, TheInternetCatalogueIsDownloadedOnlyWhenNotLoadedAlready)
 {
-    ASSERT_TRUE(valmistele(Malli::Internet));
+    ASSERT_TRUE(valmistele(TietokantaMalli::Internet));
     EXPECT_EQ(malli.otsikko(), "Internetistä haetut lannoitteet");
     EXPECT_EQ(malli.ohjeaihe(), 9430);
     EXPECT_EQ(malli.seliteteksti(), "Kevät");
     EXPECT_TRUE(malli.rivit()[0].contains("Netistä"));
-    ASSERT_TRUE(valmistele(Malli::Internet));
+    ASSERT_TRUE(valmistele(TietokantaMalli::Internet));
     EXPECT_EQ(latauksia, 1);
 
-    ASSERT_TRUE(valmistele(Malli::Ohjelmakansio));
+    ASSERT_TRUE(valmistele(TietokantaMalli::Ohjelmakansio));
     EXPECT_FALSE(malli.rivit()[0].contains("Netistä"));
     EXPECT_EQ(malli.seliteteksti(), QString());
-    ASSERT_TRUE(valmistele(Malli::Internet));
+    ASSERT_TRUE(valmistele(TietokantaMalli::Internet));
     EXPECT_EQ(latauksia, 2);
 
     malli.Pura();
-    ASSERT_TRUE(valmistele(Malli::Internet));
+    ASSERT_TRUE(valmistele(TietokantaMalli::Internet));
     EXPECT_EQ(latauksia, 3);
 }
 
@@ -102,12 +102,12 @@ TEST_F(LannoiteTietokannastaMalliTest, CancellingOrAFailedReadLeavesThePickedCat
     const LannoiteTaulukkoTyyppi aiempi = state().TietokannanLannoitteet;
     int indeksi = 7;
 
-    ASSERT_TRUE(valmistele(Malli::Ohjelmakansio));
+    ASSERT_TRUE(valmistele(TietokantaMalli::Ohjelmakansio));
     malli.Hylkaa();
     EXPECT_FALSE(malli.Tulos(indeksi));
 
     lataus.clear();
-    EXPECT_FALSE(valmistele(Malli::Internet));
+    EXPECT_FALSE(valmistele(TietokantaMalli::Internet));
     EXPECT_TRUE(boxes.messages.isEmpty());
 
     // Keys with a gap: the reader refuses the catalogue.
@@ -115,7 +115,7 @@ TEST_F(LannoiteTietokannastaMalliTest, CancellingOrAFailedReadLeavesThePickedCat
     platform::db::Database::open(lataus).execute(
         "UPDATE LANNOITTEET SET keyLannoitteet = 500 WHERE keyLannoitteet = 3");
     platform::db::Database::closeIdle(lataus);
-    EXPECT_FALSE(valmistele(Malli::Internet));
+    EXPECT_FALSE(valmistele(TietokantaMalli::Internet));
     EXPECT_EQ(boxes.messages.size(), 1);
 
     EXPECT_EQ(indeksi, 7);

@@ -10,7 +10,7 @@
 
 namespace {
 
-using Malli = LannoitehinnatMalli;
+using HintaMalli = LannoitehinnatMalli;
 using common::Answer;
 
 class LannoitehinnatMalliTest : public testing_support::GlobalStateFixture {
@@ -37,18 +37,18 @@ protected:
     }
 
     LannoiteTaulukkoTyyppi luettelo;
-    Malli malli;
+    HintaMalli malli;
     testing_support::TestFolder folder;
 };
 
 TEST_F(LannoitehinnatMalliTest, RowsShowNameDateAndOldPrice)
 {
     ASSERT_EQ(malli.rivit().size(), 3);
-    EXPECT_EQ(malli.rivit()[1], (Malli::Rivi{"Lannos 2  20-2-10", "01.02.2025", "1.000", "", false}));
+    EXPECT_EQ(malli.rivit()[1], (HintaMalli::Rivi{"Lannos 2  20-2-10", "01.02.2025", "1.000", "", false}));
 
-    Malli tyhja;
+    HintaMalli tyhja;
     EXPECT_FALSE(tyhja.Avaa(LannoiteTaulukkoTyyppi(1)));
-    EXPECT_EQ(boxes.texts(), QStringList{Malli::EiLannoitteita});
+    EXPECT_EQ(boxes.texts(), QStringList{HintaMalli::EiLannoitteita});
 }
 
 // A refused price stays in the box as it was typed, never in its rounded form.
@@ -62,10 +62,10 @@ TEST_F(LannoitehinnatMalliTest, ATypedPriceIsRoundedToThreeDecimalsOrRefusedAsTy
     };
     const QList<Tapaus> tapaukset{
         {"12.3456", true, "12.346", ""},
-        {"0.0004", false, "0.0004", Malli::AnnaHinta},
+        {"0.0004", false, "0.0004", HintaMalli::AnnaHinta},
         {"999", true, "999.000", ""},
-        {"999.0005", false, "999.0005", Malli::LiianSuuri},
-        {"999999999", false, "999999999", Malli::LiianSuuri},
+        {"999.0005", false, "999.0005", HintaMalli::LiianSuuri},
+        {"999999999", false, "999999999", HintaMalli::LiianSuuri},
         {"", true, "", ""},
     };
     for (const Tapaus& t : tapaukset) {
@@ -80,18 +80,18 @@ TEST_F(LannoitehinnatMalliTest, ATypedPriceIsRoundedToThreeDecimalsOrRefusedAsTy
         EXPECT_EQ(malli.rivit()[0].uusi, t.hyvaksytty ? t.teksti : edellinen);
     }
 
-    Malli valitsematon;
+    HintaMalli valitsematon;
     valitsematon.Avaa(luettelo);
     QString teksti = "2";
     EXPECT_FALSE(valitsematon.AsetaUusiHinta(teksti));
-    EXPECT_EQ(boxes.texts().last(), Malli::ValitseLannoite);
+    EXPECT_EQ(boxes.texts().last(), HintaMalli::ValitseLannoite);
 }
 
 TEST_F(LannoitehinnatMalliTest, TheKeyFilterTurnsACommaIntoAPointAndDropsTheRest)
 {
     std::string jaljella;
     for (char c : std::string("1a2,3 .-\b"))
-        if (int k = Malli::HinnanNappain({}, c))
+        if (int k = HintaMalli::HinnanNappain({}, c))
             jaljella += char(k);
     EXPECT_EQ(jaljella, "12.3\b");
 }
@@ -108,11 +108,11 @@ TEST_F(LannoitehinnatMalliTest, SavingPutsThePricesAboveZeroInWithTodaysDate)
     EXPECT_EQ(malli.Valitse(2), "0.750");
 
     boxes.answer(Answer::Cancel);
-    EXPECT_EQ(malli.Tallenna(luettelo, polku), Malli::Tallennus::Palaa);
+    EXPECT_EQ(malli.Tallenna(luettelo, polku), HintaMalli::Tallennus::Palaa);
     EXPECT_FLOAT_EQ(luettelo[1].hinta, 0.5f);
 
     boxes.answer(Answer::Ok);
-    EXPECT_EQ(malli.Tallenna(luettelo, polku), Malli::Tallennus::Suljettu);
+    EXPECT_EQ(malli.Tallenna(luettelo, polku), HintaMalli::Tallennus::Suljettu);
     EXPECT_EQ(boxes.texts(), (QStringList{"Tallennetaanko 2 lannoitteen uudet hinnat?",
                                           "Tallennetaanko 2 lannoitteen uudet hinnat?"}));
     EXPECT_TRUE(malli.tulos());
@@ -129,10 +129,10 @@ TEST_F(LannoitehinnatMalliTest, WithoutNewPricesClosingIsAskedAbout)
 {
     ASSERT_TRUE(aseta(0, ""));
     boxes.answer(Answer::No);
-    EXPECT_EQ(malli.Tallenna(luettelo, folder.path("ei.s10")), Malli::Tallennus::Palaa);
+    EXPECT_EQ(malli.Tallenna(luettelo, folder.path("ei.s10")), HintaMalli::Tallennus::Palaa);
     boxes.answer(Answer::Yes);
-    EXPECT_EQ(malli.Tallenna(luettelo, folder.path("ei.s10")), Malli::Tallennus::Suljettu);
-    EXPECT_EQ(boxes.texts(), (QStringList{Malli::Suljetaanko, Malli::Suljetaanko}));
+    EXPECT_EQ(malli.Tallenna(luettelo, folder.path("ei.s10")), HintaMalli::Tallennus::Suljettu);
+    EXPECT_EQ(boxes.texts(), (QStringList{HintaMalli::Suljetaanko, HintaMalli::Suljetaanko}));
     EXPECT_FALSE(malli.tulos());
 }
 
@@ -140,9 +140,9 @@ TEST_F(LannoitehinnatMalliTest, AFailedWriteKeepsThePricesInMemoryAndCloses)
 {
     ASSERT_TRUE(aseta(0, "0.9"));
     boxes.answer(Answer::Ok);
-    EXPECT_EQ(malli.Tallenna(luettelo, folder.path("ei/ole.s10")), Malli::Tallennus::Suljettu);
+    EXPECT_EQ(malli.Tallenna(luettelo, folder.path("ei/ole.s10")), HintaMalli::Tallennus::Suljettu);
     EXPECT_FALSE(malli.tulos());
-    EXPECT_EQ(boxes.texts().last(), Malli::EiTallennettu);
+    EXPECT_EQ(boxes.texts().last(), HintaMalli::EiTallennettu);
     EXPECT_EQ(boxes.messages.size(), 3) << "question, disk error, message";
     EXPECT_FLOAT_EQ(luettelo[1].hinta, 0.9f);
 }

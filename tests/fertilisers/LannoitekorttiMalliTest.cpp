@@ -7,14 +7,15 @@
 #include "plandb/bas10Versio.h"
 #include "platform/db/Database.h"
 #include "support/GlobalStateFixture.h"
+#include "support/OlderTable.h"
 #include "support/TestFolder.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using Malli = LannoitekorttiMalli;
-using Ohjain = Malli::Ohjain;
+using KorttiMalli = LannoitekorttiMalli;
+using Ohjain = KorttiMalli::Ohjain;
 using common::Answer;
 
 LannoiteTietue lannoite(int i, bool sallittu = true)
@@ -35,7 +36,7 @@ LannoiteTietue lannoite(int i, bool sallittu = true)
 }
 
 // Element 0 and n fertilisers.
-LannoiteTaulukkoTyyppi luettelo(int n, bool sallittu = true)
+LannoiteTaulukkoTyyppi lannosluettelo(int n, bool sallittu = true)
 {
     LannoiteTaulukkoTyyppi t{LannoiteTietue{}};
     for (int i = 1; i <= n; ++i)
@@ -59,29 +60,29 @@ protected:
         return polku;
     }
 
-    Malli& perus(int n, bool sallittu = true)
+    KorttiMalli& perus(int n, bool sallittu = true)
     {
-        const QString polku = tiedosto(luettelo(n, sallittu));
-        EXPECT_TRUE(malli.NaytaKortti(Malli::Perus, "", polku, polku));
+        const QString polku = tiedosto(lannosluettelo(n, sallittu));
+        EXPECT_TRUE(malli.NaytaKortti(KorttiMalli::Perus, "", polku, polku));
         return malli;
     }
 
     // The open plan's catalogue in memory and its file; the card adds to it.
-    Malli& paivitys(int entisia)
+    KorttiMalli& paivitys(int entisia)
     {
-        state().LannoiteTaulukko = luettelo(entisia);
+        state().LannoiteTaulukko = lannosluettelo(entisia);
         suunnitelma = tiedosto(state().LannoiteTaulukko, "suunnitelma.s10");
-        EXPECT_TRUE(malli.NaytaKortti(Malli::Paivitys, "KÄSIN", "", suunnitelma));
+        EXPECT_TRUE(malli.NaytaKortti(KorttiMalli::Paivitys, "KÄSIN", "", suunnitelma));
         return malli;
     }
 
     // "Lisää", a filled card, "Hyväksy".
-    Malli::Jatko lisaa(const QString& nimi, bool sallittu = true)
+    KorttiMalli::Jatko lisaa(const QString& nimi, bool sallittu = true)
     {
         const auto jatko = malli.Lisaa();
         if (jatko.kohdistus != Ohjain::txtNimi)
             return jatko;
-        Malli::Kortti& k = malli.kortti();
+        KorttiMalli::Kortti& k = malli.kortti();
         k.nimi = nimi;
         k.lyhenne = "UL";
         k.NPK = "27-0-0";
@@ -100,7 +101,7 @@ protected:
     }
 
     testing_support::TestFolder folder;
-    Malli malli{state().LannoiteTaulukko, state().MuutoksiaTehty};
+    KorttiMalli malli{state().LannoiteTaulukko, state().MuutoksiaTehty};
     QString suunnitelma;
 };
 
@@ -124,13 +125,13 @@ TEST_F(LannoitekorttiMalliTest, OpeningPerusShowsTheMasterListAndTheFirstFertili
 
 TEST_F(LannoitekorttiMalliTest, NumberBoxesShowTheirFormats)
 {
-    LannoiteTaulukkoTyyppi t = luettelo(1);
+    LannoiteTaulukkoTyyppi t = lannosluettelo(1);
     t[1].hinta = 12.3456f;
     t[1].b = 0.05f;
     t[1].Mg = 1.5f;
     t[1].Cd = 12.345f;
     const QString polku = tiedosto(t);
-    ASSERT_TRUE(malli.NaytaKortti(Malli::Perus, "", polku, polku));
+    ASSERT_TRUE(malli.NaytaKortti(KorttiMalli::Perus, "", polku, polku));
     EXPECT_EQ(malli.kortti().hinta, "12.3456");
     EXPECT_EQ(malli.kortti().ravinteet[3], "0.050");
     EXPECT_EQ(malli.kortti().ravinteet[7], "1.50");
@@ -151,8 +152,8 @@ TEST_F(LannoitekorttiMalliTest, TheHundredthFertiliserIsTakenTheNextRefused)
         else
             paivitys(99);
         EXPECT_EQ(lisaa("Sadas").kohdistus, Ohjain::lstLannoitteet);
-        EXPECT_EQ(malli.Lisaa(), Malli::Jatko{});
-        EXPECT_EQ(boxes.texts(), QStringList{Malli::YlitysTeksti});
+        EXPECT_EQ(malli.Lisaa(), KorttiMalli::Jatko{});
+        EXPECT_EQ(boxes.texts(), QStringList{KorttiMalli::YlitysTeksti});
         EXPECT_EQ(malli.lannoitteet().size(), tapaus.perusluettelo ? 101 : 2);
     }
 }
@@ -161,12 +162,12 @@ TEST_F(LannoitekorttiMalliTest, TheLastFertiliserOfTheMasterListCannotBeDeleted)
 {
     perus(1);
     EXPECT_FALSE(malli.poistoSallittu());
-    EXPECT_EQ(malli.Poista(), Malli::Jatko{});
-    EXPECT_EQ(boxes.texts(), QStringList{Malli::ViimeinenLannoite});
+    EXPECT_EQ(malli.Poista(), KorttiMalli::Jatko{});
+    EXPECT_EQ(boxes.texts(), QStringList{KorttiMalli::ViimeinenLannoite});
 
     malli.NaytaLannoite(0);
     malli.Poista();
-    EXPECT_EQ(boxes.texts().last(), Malli::UuttaEiVoiPoistaa);
+    EXPECT_EQ(boxes.texts().last(), KorttiMalli::UuttaEiVoiPoistaa);
     EXPECT_EQ(malli.lannoitteet().size(), 2);
 }
 
@@ -200,30 +201,30 @@ TEST_F(LannoitekorttiMalliTest, ValidationRefusesInOrderWithTheFocusOnTheFirstFa
 {
     struct Tapaus {
         const char* nimi;
-        Malli::Kortti kortti;
+        KorttiMalli::Kortti kortti;
         QString viesti;
         std::optional<Ohjain> kohde;
     };
-    Malli::Kortti hyva;
+    KorttiMalli::Kortti hyva;
     hyva.nimi = "Uusi";
     hyva.lyhenne = "U";
     hyva.NPK = "10-0-0";
     hyva.ravinteet[0] = "10";
     const auto muutettu = [&](auto muutos) {
-        Malli::Kortti k = hyva;
+        KorttiMalli::Kortti k = hyva;
         muutos(k);
         return k;
     };
     const QList<Tapaus> tapaukset{
-        {"no name", muutettu([](auto& k) { k.nimi.clear(); }), Malli::NimiPuuttuu, Ohjain::txtNimi},
-        {"no abbreviation", muutettu([](auto& k) { k.lyhenne.clear(); }), Malli::NimiPuuttuu, Ohjain::txtLyhenne},
-        {"no NPK", muutettu([](auto& k) { k.NPK.clear(); }), Malli::NimiPuuttuu, Ohjain::txtNPK},
-        {"day 32", muutettu([](auto& k) { k.lannoitteenPvm = "32.1.2011"; }), Malli::PvmVirheellinen,
+        {"no name", muutettu([](auto& k) { k.nimi.clear(); }), KorttiMalli::NimiPuuttuu, Ohjain::txtNimi},
+        {"no abbreviation", muutettu([](auto& k) { k.lyhenne.clear(); }), KorttiMalli::NimiPuuttuu, Ohjain::txtLyhenne},
+        {"no NPK", muutettu([](auto& k) { k.NPK.clear(); }), KorttiMalli::NimiPuuttuu, Ohjain::txtNPK},
+        {"day 32", muutettu([](auto& k) { k.lannoitteenPvm = "32.1.2011"; }), KorttiMalli::PvmVirheellinen,
          Ohjain::txtLannoitteenPvm},
-        {"only Mg", muutettu([](auto& k) { k.ravinteet = {"", "", "", "0", "", "", "", "9.6"}; }), Malli::EiRavinteita,
-         Ohjain::txtRavinne0},
+        {"only Mg", muutettu([](auto& k) { k.ravinteet = {"", "", "", "0", "", "", "", "9.6"}; }),
+         KorttiMalli::EiRavinteita, Ohjain::txtRavinne0},
         {"sum 100.1", muutettu([](auto& k) { k.ravinteet = {"50", "50", "", "", "", "", "", "", "", "", "0.1"}; }),
-         Malli::LiikaaRavinteita, Ohjain::txtRavinne0},
+         KorttiMalli::LiikaaRavinteita, Ohjain::txtRavinne0},
     };
     perus(1);
     for (const Tapaus& tapaus : tapaukset) {
@@ -240,7 +241,7 @@ TEST_F(LannoitekorttiMalliTest, ValidationRefusesInOrderWithTheFocusOnTheFirstFa
 
     // Sulphur is not summed, and a dated magnesium fertiliser needs no N, P or K.
     boxes.messages.clear();
-    for (const Malli::Kortti& k :
+    for (const KorttiMalli::Kortti& k :
          {muutettu([](auto& k) { k.ravinteet = {"50", "50", "", "", "", "", "", "", "", "", "", "12"}; }),
           muutettu([](auto& k) {
               k.ravinteet = {"", "", "", "", "", "", "", "9.6"};
@@ -273,7 +274,7 @@ TEST_F(LannoitekorttiMalliTest, BlankNamesCountAsFilledAndAreStoredEmpty)
 
 TEST_F(LannoitekorttiMalliTest, AnEditedFertiliserIsWrittenWithoutStocksAndKeepsItsPriceDateUnlessPriced)
 {
-    LannoiteTaulukkoTyyppi t = luettelo(2);
+    LannoiteTaulukkoTyyppi t = lannosluettelo(2);
     t[1].aloitusvarasto = 500;
     t[1].varasto = 300;
     t[1].kaytetty = 200;
@@ -281,7 +282,7 @@ TEST_F(LannoitekorttiMalliTest, AnEditedFertiliserIsWrittenWithoutStocksAndKeeps
     t[1].sallittuTilalla = 0;
     t[1].txtLannoitetietojenPvm = "01.01.2025";
     const QString polku = tiedosto(t);
-    ASSERT_TRUE(malli.NaytaKortti(Malli::Perus, "", polku, polku));
+    ASSERT_TRUE(malli.NaytaKortti(KorttiMalli::Perus, "", polku, polku));
 
     malli.kortti().myyja = "  Myyjä C ";
     malli.AvaaMuokkaus();
@@ -314,8 +315,8 @@ TEST_F(LannoitekorttiMalliTest, ACatalogueWithNothingAllowedIsRefused)
 {
     perus(2, false);
     state().MuutoksiaTehty = -1;
-    EXPECT_EQ(malli.HyvaksyValikoima(), Malli::Jatko{});
-    EXPECT_EQ(boxes.texts(), QStringList{Malli::EiSallittuja});
+    EXPECT_EQ(malli.HyvaksyValikoima(), KorttiMalli::Jatko{});
+    EXPECT_EQ(boxes.texts(), QStringList{KorttiMalli::EiSallittuja});
 
     // In PÄIVITYS only the new fertilisers count.
     boxes.messages.clear();
@@ -323,7 +324,7 @@ TEST_F(LannoitekorttiMalliTest, ACatalogueWithNothingAllowedIsRefused)
     EXPECT_FALSE(malli.HyvaksyValikoima().sulje);
     lisaa("Kielletty", false);
     EXPECT_FALSE(malli.HyvaksyValikoima().sulje);
-    EXPECT_EQ(boxes.texts(), (QStringList{Malli::EiSallittuja, Malli::EiSallittuja}));
+    EXPECT_EQ(boxes.texts(), (QStringList{KorttiMalli::EiSallittuja, KorttiMalli::EiSallittuja}));
     // The close box still lets the user leave without saving.
     boxes.answer(Answer::No);
     EXPECT_TRUE(malli.SaakoSulkea());
@@ -346,8 +347,8 @@ TEST_F(LannoitekorttiMalliTest, AFailedWriteKeepsTheCardOpenAndTheSecondAcceptan
     // Another program has taken the plan's catalogue away for a moment.
     platform::db::Database::open(suunnitelma).execute("ALTER TABLE LANNOITTEET RENAME TO poissa");
     boxes.answer(Answer::Yes);
-    EXPECT_EQ(malli.HyvaksyValikoima(), Malli::Jatko{});
-    EXPECT_EQ(boxes.texts().first(), Malli::Tallennetaanko);
+    EXPECT_EQ(malli.HyvaksyValikoima(), KorttiMalli::Jatko{});
+    EXPECT_EQ(boxes.texts().first(), KorttiMalli::Tallennetaanko);
     EXPECT_EQ(boxes.messages.size(), 2) << "the disk-error box";
     EXPECT_EQ(state().MuutoksiaTehty, -1);
     EXPECT_EQ(state().LannoiteTaulukko.size(), 4);
@@ -371,13 +372,13 @@ TEST_F(LannoitekorttiMalliTest, RejectingAndClosingAskAboutUnsavedChanges)
     malli.NaytaLannoite(1);
     lisaa("Kolmas");
     boxes.answer(Answer::No);
-    EXPECT_EQ(malli.HylkaaValikoima(), Malli::Jatko{Ohjain::cmdPeruuta});
+    EXPECT_EQ(malli.HylkaaValikoima(), KorttiMalli::Jatko{Ohjain::cmdPeruuta});
     boxes.answer(Answer::Cancel);
     EXPECT_FALSE(malli.SaakoSulkea());
     boxes.answer(Answer::Yes);
     EXPECT_TRUE(malli.SaakoSulkea());
-    EXPECT_EQ(boxes.texts(),
-              (QStringList{Malli::Peruutetaanko, Malli::TallennaSuljettaessa, Malli::TallennaSuljettaessa}));
+    EXPECT_EQ(boxes.texts(), (QStringList{KorttiMalli::Peruutetaanko, KorttiMalli::TallennaSuljettaessa,
+                                          KorttiMalli::TallennaSuljettaessa}));
     EXPECT_EQ(lue(folder.path("pohja.s10")).size(), 4);
     EXPECT_EQ(state().LannoiteTaulukko.size(), 4);
 }
@@ -385,7 +386,7 @@ TEST_F(LannoitekorttiMalliTest, RejectingAndClosingAskAboutUnsavedChanges)
 TEST_F(LannoitekorttiMalliTest, AnUnreadableMasterFileGivesNoCard)
 {
     const QString polku = folder.path("puuttuu.mdb");
-    EXPECT_FALSE(malli.NaytaKortti(Malli::Perus, "", polku, polku, "/opt/aravo/"));
+    EXPECT_FALSE(malli.NaytaKortti(KorttiMalli::Perus, "", polku, polku, "/opt/aravo/"));
     ASSERT_EQ(boxes.messages.size(), 2);
     EXPECT_EQ(boxes.texts().last(), "Lannoitetiedostoa ei pystytä lukemaan.\nKopioi alkuperäinen tiedosto "
                                     "suunA100.mdb viimeiseltä toimituslevykkeeltä ohjelman hakemistoon /opt/aravo/");
@@ -393,10 +394,10 @@ TEST_F(LannoitekorttiMalliTest, AnUnreadableMasterFileGivesNoCard)
 
 TEST_F(LannoitekorttiMalliTest, AnUpdateFromDiskReadsItsListFromTheSourceFile)
 {
-    state().LannoiteTaulukko = luettelo(2);
-    const QString lahde = tiedosto(luettelo(3), "lahde.s10");
+    state().LannoiteTaulukko = lannosluettelo(2);
+    const QString lahde = tiedosto(lannosluettelo(3), "lahde.s10");
     const QString kohde = tiedosto(state().LannoiteTaulukko, "suunnitelma.s10");
-    ASSERT_TRUE(malli.NaytaKortti(Malli::Paivitys, Malli::Levylta, lahde, kohde));
+    ASSERT_TRUE(malli.NaytaKortti(KorttiMalli::Paivitys, KorttiMalli::Levylta, lahde, kohde));
     EXPECT_EQ(malli.rivit().size(), 4);
     EXPECT_EQ(malli.valittu(), 1);
     EXPECT_EQ(malli.entisetRivit(), (QStringList{"Lannos 1  (L1 20-2-10)   pvm. ", "Lannos 2  (L2 20-2-10)   pvm. "}));
@@ -407,22 +408,20 @@ TEST_F(LannoitekorttiMalliTest, AnOlderCatalogueFileHasShortNames)
     const QString vanha = folder.path("vanha.s10");
     {
         auto db = platform::db::Database::create(vanha);
-        plandb::TableDescriptor taulu = plandb::tables::LANNOITTEET();
-        const_cast<plandb::ColumnDescriptor*>(taulu.column("nimi"))->width = 20;
-        plandb::createTable(db, taulu);
+        plandb::createTable(db, testing_support::withWidths(plandb::tables::LANNOITTEET(), {{"nimi", 20}}));
     }
     EXPECT_TRUE(bas10Versio::OnkoLyhytLannoitenimi(vanha));
     EXPECT_TRUE(bas10Versio::OnkoLyhytLannoitenimi(folder.path("puuttuu.s10")));
     EXPECT_FALSE(bas10Versio::OnkoLyhytLannoitenimi(folder.copyTemplate()));
 
-    state().LannoiteTaulukko = luettelo(1);
-    ASSERT_TRUE(malli.NaytaKortti(Malli::Paivitys, "KÄSIN", "", vanha));
+    state().LannoiteTaulukko = lannosluettelo(1);
+    ASSERT_TRUE(malli.NaytaKortti(KorttiMalli::Paivitys, "KÄSIN", "", vanha));
     EXPECT_EQ(std::tuple(malli.nimenPituus(), malli.npkPituus(), malli.lyhenteenPituus()), std::tuple(20, 11, 5));
 }
 
 TEST_F(LannoitekorttiMalliTest, SellersComeFromTheFileFirstThenTheWorkingList)
 {
-    LannoiteTaulukkoTyyppi t = luettelo(3);
+    LannoiteTaulukkoTyyppi t = lannosluettelo(3);
     t[3].txtMyyja = " MYYJÄ A ";
     const QString polku = tiedosto(t);
     QStringList myyjat;
@@ -432,9 +431,9 @@ TEST_F(LannoitekorttiMalliTest, SellersComeFromTheFileFirstThenTheWorkingList)
     ASSERT_TRUE(bas10Versio::LuetteleMyyjatMatriisista(t, myyjat));
     EXPECT_EQ(myyjat, (QStringList{"Myyjä 0", "Myyjä A", "myyjä b"}));
 
-    state().LannoiteTaulukko = luettelo(1);
+    state().LannoiteTaulukko = lannosluettelo(1);
     suunnitelma = tiedosto(state().LannoiteTaulukko, "suunnitelma.s10");
-    ASSERT_TRUE(malli.NaytaKortti(Malli::Paivitys, "KÄSIN", "", suunnitelma));
+    ASSERT_TRUE(malli.NaytaKortti(KorttiMalli::Paivitys, "KÄSIN", "", suunnitelma));
     malli.Lisaa();
     malli.kortti().nimi = "Uusi";
     malli.kortti().lyhenne = "U";

@@ -28,7 +28,7 @@ LannoiteTietue lannoite(const Rivi& r)
 }
 
 // Element 0 is the placeholder, as in every catalogue; the rows follow from 1.
-LannoiteTaulukkoTyyppi luettelo(std::initializer_list<Rivi> rivit, Rivi paikanpitaja = {0, 0, 0, 0, 0})
+LannoiteTaulukkoTyyppi rivienLuettelo(std::initializer_list<Rivi> rivit, Rivi paikanpitaja = {0, 0, 0, 0, 0})
 {
     LannoiteTaulukkoTyyppi tulos{lannoite(paikanpitaja)};
     for (const Rivi& r : rivit)
@@ -39,18 +39,18 @@ LannoiteTaulukkoTyyppi luettelo(std::initializer_list<Rivi> rivit, Rivi paikanpi
 TEST(Lannoitevalintajonot, StockStringMarksFertilisersWithStockLeft)
 {
     // The placeholder's stock has no position in the string.
-    const LannoiteTaulukkoTyyppi l = luettelo(
+    const LannoiteTaulukkoTyyppi l = rivienLuettelo(
         {{20, 2, 10, 0, 500}, {20, 2, 10, -1, 0}, {20, 2, 10, -1, -5}, {0, 9, 17, 0, 0.5f}}, {0, 0, 0, 0, 100});
     EXPECT_EQ(LANNOITA::MuodostaVarastojono(l), "*  *");
     EXPECT_EQ(LANNOITA::LaskeVarastolannoitteet(l), 2);
-    EXPECT_EQ(LANNOITA::MuodostaVarastojono(luettelo({})), "");
+    EXPECT_EQ(LANNOITA::MuodostaVarastojono(rivienLuettelo({})), "");
 }
 
 TEST(Lannoitevalintajonot, AidStringKeepsTheAllowedFertilisersWithinTheLimits)
 {
     // 1 N only, 2 NP 20/2.5 (15 kg P at 120 kg N), 3 NPK 20/3/8 (18 kg P), 4 PK,
     // 5 K only, 6 nothing, 7 N only but not allowed, 8 P only with a flag of 1.
-    const LannoiteTaulukkoTyyppi l = luettelo(
+    const LannoiteTaulukkoTyyppi l = rivienLuettelo(
         {{27, 0, 0}, {20, 2.5f, 0}, {20, 3, 8}, {0, 9, 17}, {0, 0, 50}, {0, 0, 0}, {27, 0, 0, 0}, {0, 20, 0, 1}});
     struct Tapaus {
         qint32 euN;
@@ -70,7 +70,7 @@ TEST(Lannoitevalintajonot, AidStringKeepsTheAllowedFertilisersWithinTheLimits)
 
 TEST(Lannoitevalintajonot, AllowedCountTakesThePlaceholderAsItStands)
 {
-    LannoiteTaulukkoTyyppi l = luettelo({{20, 2, 10, -1}, {20, 2, 10, 0}, {20, 2, 10, 1}, {20, 2, 10, -1}});
+    LannoiteTaulukkoTyyppi l = rivienLuettelo({{20, 2, 10, -1}, {20, 2, 10, 0}, {20, 2, 10, 1}, {20, 2, 10, -1}});
     EXPECT_EQ(LANNOITA::LaskeSallitutLannoitteet(l), 2);
     l[0].sallittuLohkolla = -1;
     EXPECT_EQ(LANNOITA::LaskeSallitutLannoitteet(l), 3);
@@ -79,7 +79,7 @@ TEST(Lannoitevalintajonot, AllowedCountTakesThePlaceholderAsItStands)
 
 TEST(Lannoitevalintajonot, AllowedFlagsComeBackHoweverTheScopeIsLeft)
 {
-    LannoiteTaulukkoTyyppi l = luettelo({{20, 2, 10, -1, 0}, {20, 2, 10, 0, 100}, {20, 2, 10, -1, 100}});
+    LannoiteTaulukkoTyyppi l = rivienLuettelo({{20, 2, 10, -1, 0}, {20, 2, 10, 0, 100}, {20, 2, 10, -1, 100}});
     const LannoiteTaulukkoTyyppi ennen = l;
     try {
         const LANNOITA::SallitutPalautuvat palautus(l);

@@ -8,9 +8,9 @@
 
 namespace {
 
-using Malli = LannoitevarastotMalli;
-using Rivi = Malli::Rivi;
-using Luvut = Malli::Luvut;
+using VarastoMalli = LannoitevarastotMalli;
+using Varastorivi = VarastoMalli::Rivi;
+using Luvut = VarastoMalli::Luvut;
 
 LannoiteTietue lannoite(const char* nimi, float aloitusvarasto, float kaytetty = 0)
 {
@@ -37,10 +37,10 @@ protected:
         suunnitelma.SuunnitelmaHakemisto = {{}, {11, plandb::Kasviryhma::Vilja, 1, {}}};
     }
 
-    static QList<qint16> jarjestys(const Malli& malli)
+    static QList<qint16> jarjestys(const VarastoMalli& malli)
     {
         QList<qint16> lannoitteet;
-        for (const Rivi& r : malli.rivit())
+        for (const Varastorivi& r : malli.rivit())
             lannoitteet << r.lannoite;
         return lannoitteet;
     }
@@ -50,9 +50,9 @@ protected:
 
 TEST_F(LannoitevarastotMalliTest, SettingStartStocksMovesRowsBetweenTheGroupsAndLeftNeverGoesBelowZero)
 {
-    Malli malli(suunnitelma);
+    VarastoMalli malli(suunnitelma);
     EXPECT_EQ(jarjestys(malli), (QList<qint16>{1, 3, 2}));
-    EXPECT_EQ(malli.rivit().first(), (Rivi{1, {"Y1", "1000 kg", "1000 kg", "0 kg"}}));
+    EXPECT_EQ(malli.rivit().first(), (Varastorivi{1, {"Y1", "1000 kg", "1000 kg", "0 kg"}}));
     EXPECT_EQ(malli.valitse(3), (Luvut{"50", "0", "50"}));
 
     struct Tapaus {
@@ -94,11 +94,11 @@ TEST_F(LannoitevarastotMalliTest, HyvaksySetsAValueTypedButNotSetFirst)
     } tapaukset[] = {{true, 250}, {false, 1000}};
     for (const auto& t : tapaukset) {
         SCOPED_TRACE(t.kirjoitettu);
-        Malli malli(suunnitelma);
+        VarastoMalli malli(suunnitelma);
         malli.valitse(1);
         if (t.kirjoitettu) {
             malli.kirjoitettu();
-            EXPECT_EQ(malli.luvut().jaljella, Malli::Tuntematon);
+            EXPECT_EQ(malli.luvut().jaljella, VarastoMalli::Tuntematon);
         }
         malli.hyvaksy(1, "250");
         EXPECT_TRUE(malli.hyvaksytty());
@@ -109,8 +109,8 @@ TEST_F(LannoitevarastotMalliTest, HyvaksySetsAValueTypedButNotSetFirst)
 
 TEST_F(LannoitevarastotMalliTest, AFailedSetIsAProgramErrorAndLeavesTheRows)
 {
-    Malli malli(suunnitelma);
-    const QList<Rivi> ennen = malli.rivit();
+    VarastoMalli malli(suunnitelma);
+    const QList<Varastorivi> ennen = malli.rivit();
     malli.kirjoitettu();
     EXPECT_FALSE(malli.aseta(-1, "500"));
     ASSERT_EQ(boxes.messages.size(), 1);
@@ -135,7 +135,7 @@ protected:
 
 TEST_F(LannoitevarastojenTallennus, AcceptedStocksGoIntoThePlanAndItsFile)
 {
-    Malli malli(suunnitelma);
+    VarastoMalli malli(suunnitelma);
     malli.kirjoitettu();
     malli.hyvaksy(1, "1500");
     ASSERT_TRUE(malli.tallenna(suunnitelma, plan));
@@ -158,7 +158,7 @@ TEST_F(LannoitevarastojenTallennus, AFailedWriteIsToldOnceAndTheStocksStayInMemo
         SCOPED_TRACE(polku.toStdString());
         boxes.messages.clear();
         suunnitelma.LannoiteTaulukko[1].aloitusvarasto = 0;
-        Malli malli(suunnitelma);
+        VarastoMalli malli(suunnitelma);
         malli.kirjoitettu();
         malli.hyvaksy(1, "1500");
         EXPECT_FALSE(malli.tallenna(suunnitelma, polku));

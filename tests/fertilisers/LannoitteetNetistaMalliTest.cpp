@@ -19,7 +19,7 @@
 
 namespace {
 
-using Malli = LannoitteetNetistaMalli;
+using NettiMalli = LannoitteetNetistaMalli;
 using Response = testing_support::HttpTestServer::Response;
 using platform::db::Database;
 
@@ -103,7 +103,7 @@ protected:
     testing_support::TestFolder kansio;
     testing_support::HttpTestServer palvelin;
     QByteArray luettelo;
-    Malli malli;
+    NettiMalli malli;
 };
 
 TEST_F(LannoitteetNetistaMalliTest, AGoodCatalogueReplacesThePreviousDownloadAndBringsItsDescription)
@@ -112,7 +112,7 @@ TEST_F(LannoitteetNetistaMalliTest, AGoodCatalogueReplacesThePreviousDownloadAnd
     kansio.write("temp/suunA100.mdb", "edellinen");
     palvelin.respond(Tietokanta, {.body = luettelo});
     palvelin.respond(Selite, {.body = "Kevään 2025 hinnat"});
-    QSignalSpy valmis(&malli, &Malli::valmis);
+    QSignalSpy valmis(&malli, &NettiMalli::valmis);
 
     hae();
 
@@ -157,12 +157,14 @@ TEST_F(LannoitteetNetistaMalliTest, AFailedDownloadIsToldAndChangesNothing)
         QString viesti;
     };
     const QList<Tapaus> tapaukset{
-        {"not on the server", {.status = 404, .body = "ei ole"}, Malli::EiYhteytta},
-        {"no length header", {.body = luettelo, .lengthHeader = false}, Malli::EiYhteytta},
-        {"cut short", {.body = luettelo, .sent = luettelo.size() - 100}, Malli::Vajaa},
-        {"not a database", {.body = QByteArray(4096, 'x')}, Malli::Epaonnistui},
-        {"no LANNOITTEET", {.body = tietokanta("CREATE TABLE LOHKOT (a INTEGER)")}, Malli::Epaonnistui},
-        {"other columns", {.body = tietokanta("CREATE TABLE LANNOITTEET (nimi TEXT, hinta REAL)")}, Malli::Epaonnistui},
+        {"not on the server", {.status = 404, .body = "ei ole"}, NettiMalli::EiYhteytta},
+        {"no length header", {.body = luettelo, .lengthHeader = false}, NettiMalli::EiYhteytta},
+        {"cut short", {.body = luettelo, .sent = luettelo.size() - 100}, NettiMalli::Vajaa},
+        {"not a database", {.body = QByteArray(4096, 'x')}, NettiMalli::Epaonnistui},
+        {"no LANNOITTEET", {.body = tietokanta("CREATE TABLE LOHKOT (a INTEGER)")}, NettiMalli::Epaonnistui},
+        {"other columns",
+         {.body = tietokanta("CREATE TABLE LANNOITTEET (nimi TEXT, hinta REAL)")},
+         NettiMalli::Epaonnistui},
     };
     QFile::remove(temp() + "suunA100.mdb");
     kansio.write("temp/suunA100.mdb", "edellinen");
@@ -235,7 +237,7 @@ TEST_F(LannoitteetNetistaMalliTest, ACatalogueThatDoesNotReadWholeIsRefusedAndTh
         boxes.messages.clear();
         palvelin.respond(Tietokanta, {.body = t.tiedosto});
         hae();
-        EXPECT_EQ(boxes.texts(), QStringList{Malli::Epaonnistui});
+        EXPECT_EQ(boxes.texts(), QStringList{NettiMalli::Epaonnistui});
         EXPECT_TRUE(malli.tulos().isEmpty());
         EXPECT_EQ(lue(malli.kohde()), luettelo);
         EXPECT_EQ(tempinTiedostot(), QStringList{"suunA100.mdb"});
@@ -292,10 +294,10 @@ TEST_F(LannoitteetNetistaMalliTest, WithoutAServerTheServerIsUnreachable)
     for (const QString& osoite : {QString(), QString("http://127.0.0.1:%1/lannoiteDB/").arg(suljettu)}) {
         SCOPED_TRACE(osoite.toStdString());
         boxes.messages.clear();
-        Malli ilman(osoite, temp());
+        NettiMalli ilman(osoite, temp());
         ilman.Hae();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !ilman.kaynnissa(); }, 60000));
-        EXPECT_EQ(boxes.texts(), QStringList{Malli::EiYhteytta});
+        EXPECT_EQ(boxes.texts(), QStringList{NettiMalli::EiYhteytta});
         EXPECT_TRUE(ilman.tulos().isEmpty());
     }
 }
@@ -305,7 +307,7 @@ TEST_F(LannoitteetNetistaMalliTest, AbortMidBodyLeavesNoFileAndTheBarStops)
     palvelin.respond(Tietokanta, {.body = luettelo, .sent = 3000, .hold = true});
     malli.Hae();
     ASSERT_TRUE(QTest::qWaitFor([&] { return palvelin.holding() && malli.saatu() > 0; }, 60000));
-    for (int i = 0; i < Malli::Enimmaisarvo + 1; ++i)
+    for (int i = 0; i < NettiMalli::Enimmaisarvo + 1; ++i)
         malli.Ajastin();
     EXPECT_EQ(malli.arvo(), 1);
 
@@ -324,7 +326,7 @@ TEST_F(LannoitteetNetistaMalliTest, AbortMidBodyLeavesNoFileAndTheBarStops)
 TEST_F(LannoitteetNetistaMalliTest, AbortAtOnceAndRejectLeaveNothing)
 {
     palvelin.respond(Tietokanta, {.body = luettelo});
-    QSignalSpy valmis(&malli, &Malli::valmis);
+    QSignalSpy valmis(&malli, &NettiMalli::valmis);
     malli.Hae();
     malli.Keskeyta();
     EXPECT_EQ(valmis.count(), 0);

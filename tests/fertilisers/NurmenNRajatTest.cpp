@@ -1,19 +1,15 @@
 #include "fertilisers/NurmenNRajat.h"
 #include "fertilisers/NRajojenTulostimet.h"
+#include "fertilisers/Rajatapaukset.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
+using namespace fertilisers_tests;
 using LANNOITA::Maalajiryhma;
 using lannoita2007::NMaarat;
-constexpr Maalajiryhma savi = Maalajiryhma::Savimaat;
-constexpr Maalajiryhma karkea = Maalajiryhma::KarkeatKivennaismaat;
-constexpr Maalajiryhma eloperainen = Maalajiryhma::Eloperaiset;
-
-enum Tuotantomuoto : qint16 { Sailorehu = 0, Laidun = 1, Kuivaheina = 2 };
-enum Perustaminen { Ei, Kesalla, Syksylla };
 
 const QString yksiKerta = "(vain 1 levityskerta, maksimi ohjeesta \"muut nurmikasvustot\")";
 

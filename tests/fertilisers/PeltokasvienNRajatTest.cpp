@@ -1,17 +1,16 @@
 #include "fertilisers/PeltokasvienNRajat.h"
 #include "fertilisers/NRajojenTulostimet.h"
+#include "fertilisers/Rajatapaukset.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
+using namespace fertilisers_tests;
 using LANNOITA::Maalajiryhma;
 using lannoita2007::MuunKasvinNRaja;
 using lannoita2007::ViljanNRaja;
-constexpr Maalajiryhma savi = Maalajiryhma::Savimaat;
-constexpr Maalajiryhma karkea = Maalajiryhma::KarkeatKivennaismaat;
-constexpr Maalajiryhma eloperainen = Maalajiryhma::Eloperaiset;
 
 TEST(ViljanNRaja, LimitNeedAndAutumnNitrogen)
 {

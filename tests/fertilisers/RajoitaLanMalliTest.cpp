@@ -6,7 +6,7 @@
 
 namespace {
 
-using Malli = RajoitaLanMalli;
+using RajausMalli = RajoitaLanMalli;
 
 class RajoitaLanMalliTest : public testing_support::GlobalStateFixture {
 protected:
@@ -36,7 +36,7 @@ protected:
     }
 
     LannoiteTaulukkoTyyppi luettelo;
-    Malli malli;
+    RajausMalli malli;
 };
 
 TEST_F(RajoitaLanMalliTest, RowsCarryTheSignNameAndSeller)
@@ -52,7 +52,7 @@ TEST_F(RajoitaLanMalliTest, SelectedRowsChangeTheirSign)
     EXPECT_EQ(malli.MuutaValitut({0, 1}), 1);
     EXPECT_EQ(merkit(), "-++++");
     EXPECT_EQ(malli.MuutaValitut({}), -1);
-    EXPECT_EQ(boxes.texts(), QStringList{Malli::ValitseMuutettavat});
+    EXPECT_EQ(boxes.texts(), QStringList{RajausMalli::ValitseMuutettavat});
 }
 
 TEST_F(RajoitaLanMalliTest, UseClassAndOrganicButtonsSetEveryFertiliserOfTheirKind)
@@ -63,13 +63,13 @@ TEST_F(RajoitaLanMalliTest, UseClassAndOrganicButtonsSetEveryFertiliserOfTheirKi
     EXPECT_EQ(merkit(), "+--+-");
     malli.AsetaKayttoluokka(4);
     EXPECT_EQ(merkit(), "+--+-");
-    EXPECT_EQ(boxes.texts(), QStringList{Malli::EiKayttoluokkaa});
+    EXPECT_EQ(boxes.texts(), QStringList{RajausMalli::EiKayttoluokkaa});
 
-    Malli ilmanLuomua;
+    RajausMalli ilmanLuomua;
     luettelo[3].bLuomuLannoite = false;
     ilmanLuomua.Avaa(luettelo);
     ilmanLuomua.AsetaLuomu(0);
-    EXPECT_EQ(boxes.texts().last(), Malli::EiLuomua);
+    EXPECT_EQ(boxes.texts().last(), RajausMalli::EiLuomua);
 }
 
 TEST_F(RajoitaLanMalliTest, TheSellerButtonAllowsOnlyTheChosenSeller)
@@ -87,7 +87,7 @@ TEST_F(RajoitaLanMalliTest, AcceptingNeedsOneAllowedFertiliser)
 {
     malli.MuutaValitut({0, 2, 3, 4});
     EXPECT_FALSE(malli.Hyvaksy(luettelo));
-    EXPECT_EQ(boxes.texts(), QStringList{Malli::VahintaanYksi});
+    EXPECT_EQ(boxes.texts(), QStringList{RajausMalli::VahintaanYksi});
     EXPECT_EQ(luettelo[1].sallittuLohkolla, -1) << "the catalogue is left as it was";
 
     malli.MuutaValitut({1});

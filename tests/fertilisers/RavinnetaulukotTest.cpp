@@ -3,6 +3,7 @@
 #include "fertilisers/Hivenravinteet.h"
 #include "fertilisers/Kasviryhma.h"
 #include "fertilisers/Maalajiryhma.h"
+#include "fertilisers/Rajatapaukset.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -10,10 +11,8 @@
 
 namespace {
 
+using namespace fertilisers_tests;
 using LANNOITA::Maalajiryhma;
-constexpr Maalajiryhma savi = Maalajiryhma::Savimaat;
-constexpr Maalajiryhma karkea = Maalajiryhma::KarkeatKivennaismaat;
-constexpr Maalajiryhma eloperainen = Maalajiryhma::Eloperaiset;
 
 // The two soil groupings of the program must not be handed for each other.
 static_assert(!std::is_convertible_v<qint16, Maalajiryhma>);

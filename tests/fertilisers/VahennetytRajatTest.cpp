@@ -1,5 +1,6 @@
 #include "fertilisers/VahennetytRajat.h"
 #include "fertilisers/NRajojenTulostimet.h"
+#include "fertilisers/Rajatapaukset.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingPresenter.h"
 
@@ -7,13 +8,11 @@
 
 namespace {
 
+using namespace fertilisers_tests;
 using LANNOITA::Maalajiryhma;
 using lannoita2007::MuunKasvinNRaja;
 using lannoita2007::ViljanNRaja;
 namespace vahennetty = lannoita2007_vahennetty;
-constexpr Maalajiryhma savi = Maalajiryhma::Savimaat;
-constexpr Maalajiryhma karkea = Maalajiryhma::KarkeatKivennaismaat;
-constexpr Maalajiryhma eloperainen = Maalajiryhma::Eloperaiset;
 
 TEST(ViljanNRajaVahennetty, LimitIsTheNeedAndTheTextNamesTheRow)
 {
@@ -52,9 +51,6 @@ TEST(ViljanNRajaVahennetty, LimitIsTheNeedAndTheTextNamesTheRow)
         EXPECT_EQ(r.selite, t.selite) << t.kasvi << " " << t.alue << " " << int(t.ryhma);
     }
 }
-
-enum Tuotantomuoto : qint16 { Sailorehu = 0, Laidun = 1, Kuivaheina = 2 };
-enum Perustaminen { Ei, Kesalla, Syksylla };
 
 const QString v = "Vähennetty lannoitus: ";
 

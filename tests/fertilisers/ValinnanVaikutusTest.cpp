@@ -7,7 +7,7 @@ namespace {
 
 using namespace LANNOITA;
 
-LannoiteTaulukkoTyyppi luettelo()
+LannoiteTaulukkoTyyppi kaksiLannoitetta()
 {
     LannoiteTaulukkoTyyppi lannoitteet(3);
     lannoitteet[1].nimi = "Y-lannos 1  ";
@@ -19,7 +19,7 @@ LannoiteTaulukkoTyyppi luettelo()
 
 TEST(ValinnanVaikutus, MainRateRoundedToTens)
 {
-    const QList<ValinnanVaikutusRivi> rivit = ValinnanVaikutus({1, 125}, std::nullopt, 2.3f, luettelo());
+    const QList<ValinnanVaikutusRivi> rivit = ValinnanVaikutus({1, 125}, std::nullopt, 2.3f, kaksiLannoitetta());
     ASSERT_EQ(rivit.size(), 1);
     EXPECT_EQ(rivit[0], (ValinnanVaikutusRivi{1, 290, "Y-lannos 1 :  lohkolle kuluu  290 kg. Valin-",
                                               "nan jälkeen varastoa olisi jäljellä  710 kg."}));
@@ -27,7 +27,8 @@ TEST(ValinnanVaikutus, MainRateRoundedToTens)
 
 TEST(ValinnanVaikutus, SameSpringFertiliserGivesOneSummedPair)
 {
-    const QList<ValinnanVaikutusRivi> rivit = ValinnanVaikutus({1, 125}, Lannoitevalinta{1, 100}, 2.3f, luettelo());
+    const QList<ValinnanVaikutusRivi> rivit =
+        ValinnanVaikutus({1, 125}, Lannoitevalinta{1, 100}, 2.3f, kaksiLannoitetta());
     ASSERT_EQ(rivit.size(), 1);
     EXPECT_EQ(rivit[0].maara, 290 + 230);
     EXPECT_EQ(rivit[0].selite1, "nan jälkeen varastoa olisi jäljellä  480 kg.");
@@ -35,7 +36,7 @@ TEST(ValinnanVaikutus, SameSpringFertiliserGivesOneSummedPair)
 
 TEST(ValinnanVaikutus, SpringFertiliserOfItsOwnAndChoicesWithoutFertiliser)
 {
-    const LannoiteTaulukkoTyyppi l = luettelo();
+    const LannoiteTaulukkoTyyppi l = kaksiLannoitetta();
     const QList<ValinnanVaikutusRivi> kaksi = ValinnanVaikutus({1, 125}, Lannoitevalinta{2, 100}, 2.3f, l);
     ASSERT_EQ(kaksi.size(), 2);
     EXPECT_EQ(kaksi[0].lannoite, 1);

@@ -19,7 +19,7 @@
 namespace {
 
 using common::Answer;
-using Malli = YhteinenLannoiteMalli;
+using YhteinenMalli = YhteinenLannoiteMalli;
 
 clsViljavuusnayte nayte(const QString& pLuokka, const QString& kLuokka = "Hyvä",
                         const QString& maalaji = "HtS, hietasavi")
@@ -43,9 +43,9 @@ protected:
         naytteet[3] = {nayte("Hyvä")};
     }
 
-    Malli::Ymparisto ymparisto()
+    YhteinenMalli::Ymparisto ymparisto()
     {
-        Malli::Ymparisto y;
+        YhteinenMalli::Ymparisto y;
         y.polku = plan;
         y.lohkorivit = [this] { return lohkorivit; };
         y.onkoSuunnitelmia = [this](qint32 avain) { return suunnitellut.contains(avain); };
@@ -88,7 +88,7 @@ protected:
     int kiertoikkunoita = 0;
     QList<LannoitustarveTietue> pyynnot;
     std::optional<std::pair<int, int>> vastaus = std::make_pair(3, 300);
-    Malli malli{state().LannoiteTaulukko, state().LannoitustarveTietue, state().LomakeHyvaksytty, ymparisto()};
+    YhteinenMalli malli{state().LannoiteTaulukko, state().LannoitustarveTietue, state().LomakeHyvaksytty, ymparisto()};
 };
 
 TEST(PikasuunnitelmaTest, EverySampleWeighsItsParcelsWholeArea)
@@ -205,7 +205,7 @@ TEST_F(YhteinenLannoiteMalliTest, FetchRefusesWhatItCannotAskFor)
         {{0}, 0, "00", "Anna ensin keskimääräinen typen tarve."},
     };
     for (const Tapaus& t : tapaukset) {
-        Malli m{state().LannoiteTaulukko, state().LannoitustarveTietue, state().LomakeHyvaksytty, ymparisto()};
+        YhteinenMalli m{state().LannoiteTaulukko, state().LannoitustarveTietue, state().LomakeHyvaksytty, ymparisto()};
         m.Avaa();
         boxes.messages.clear();
         if (!t.rivit.isEmpty())
@@ -415,14 +415,14 @@ TEST_F(YhteinenLannoiteMalliTest, ClosingAsksWhileUnprintedAndPutsTheAllowedFlag
     state().LannoiteTaulukko[9].sallittuLohkolla = -1;
     const QString ennen = LANNOITA::MuodostaLannoitevalintajono(state().LannoiteTaulukko);
     malli.Avaa();
-    EXPECT_EQ(malli.KysySulkeminen(), Malli::Sulkeminen::Suljetaan) << "nothing planned";
+    EXPECT_EQ(malli.KysySulkeminen(), YhteinenMalli::Sulkeminen::Suljetaan) << "nothing planned";
     EXPECT_TRUE(boxes.messages.isEmpty());
 
     hae({0}, 0, "60");
     malli.SiirraValmiisiin(true);
-    for (auto [vastaus, odotettu] : {std::pair{Answer::Cancel, Malli::Sulkeminen::Pysytaan},
-                                     std::pair{Answer::Yes, Malli::Sulkeminen::Tulostetaan},
-                                     std::pair{Answer::No, Malli::Sulkeminen::Suljetaan}}) {
+    for (auto [vastaus, odotettu] : {std::pair{Answer::Cancel, YhteinenMalli::Sulkeminen::Pysytaan},
+                                     std::pair{Answer::Yes, YhteinenMalli::Sulkeminen::Tulostetaan},
+                                     std::pair{Answer::No, YhteinenMalli::Sulkeminen::Suljetaan}}) {
         boxes.answer(vastaus);
         EXPECT_EQ(malli.KysySulkeminen(), odotettu);
     }
@@ -433,7 +433,7 @@ TEST_F(YhteinenLannoiteMalliTest, ClosingAsksWhileUnprintedAndPutsTheAllowedFlag
 
     ASSERT_TRUE(malli.Tulosta());
     malli.Tulostettu();
-    EXPECT_EQ(malli.KysySulkeminen(), Malli::Sulkeminen::Suljetaan);
+    EXPECT_EQ(malli.KysySulkeminen(), YhteinenMalli::Sulkeminen::Suljetaan);
     EXPECT_EQ(boxes.messages.size(), 3);
 
     // A restriction made while the quick plan is open goes when it closes.
@@ -452,7 +452,7 @@ TEST_F(YhteinenLannoiteMalliTest, NothingToPrintOrNowhereToWrite)
 
     auto y = ymparisto();
     y.polku = folder.path("ei/ole.s10");
-    Malli m{state().LannoiteTaulukko, state().LannoitustarveTietue, state().LomakeHyvaksytty, y};
+    YhteinenMalli m{state().LannoiteTaulukko, state().LannoitustarveTietue, state().LomakeHyvaksytty, y};
     m.Avaa();
     m.Lisaa({0});
     m.ValitseKasvilaji(0);
@@ -467,7 +467,7 @@ TEST_F(YhteinenLannoiteMalliTest, NothingToPrintOrNowhereToWrite)
 QString tulosteTekstina(const QString& plan)
 {
     platform::report::Report report;
-    report.reportFile = testing_support::programFolder() + "raportitA10/" + Malli::RaportinNimi;
+    report.reportFile = testing_support::programFolder() + "raportitA10/" + YhteinenMalli::RaportinNimi;
     report.dataFile = plan;
     return platform::report::renderText(report.prepare());
 }

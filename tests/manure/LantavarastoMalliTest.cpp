@@ -85,7 +85,7 @@ TEST_F(LantavarastoMalliTest, TypingMarksTheLeftStockUnknownAndUntickingZeroesTh
     EXPECT_EQ(malli.rivi(1).varasto, "0");
 }
 
-struct Arvio {
+struct Varastoarvio {
     const char* kuvaus;
     bool tyhjaValittu; // rows 3 and 5 ticked with no stock
     qint32 maara;
@@ -95,7 +95,7 @@ struct Arvio {
 
 TEST_F(LantavarastoMalliTest, AnEstimateGoesIntoTheFirstTickedEmptyRowOrIsOnlyTold)
 {
-    const Arvio tapaukset[] = {
+    const Varastoarvio tapaukset[] = {
         {"every ticked row filled", false, 250,
          "Ohjelma ei osaa sijoittaa lannan määrää oikeaan kenttään. Tee se käsin.\n\nArvioitu määrä on 250 m3",
          std::nullopt},
@@ -104,7 +104,7 @@ TEST_F(LantavarastoMalliTest, AnEstimateGoesIntoTheFirstTickedEmptyRowOrIsOnlyTo
         {"the limit itself", true, 9999, "", 3},
         {"nothing estimated", true, 0, "", std::nullopt},
     };
-    for (const Arvio& t : tapaukset) {
+    for (const Varastoarvio& t : tapaukset) {
         SCOPED_TRACE(t.kuvaus);
         boxes.messages.clear();
         LantavarastoMalli malli(state());

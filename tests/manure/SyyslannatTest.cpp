@@ -91,7 +91,7 @@ TEST_F(SyyslannatTest, RotationHistoryOfABaseParcelKeepsEveryField)
     EXPECT_TRUE(tapahtumat.isEmpty());
 }
 
-struct Levitys {
+struct Syyslevitys {
     SyksynLanta::Syote syote;
     common::Answer vastaus;
     SyksynLanta::Tulos tulos;
@@ -101,7 +101,7 @@ struct Levitys {
 TEST_F(SyyslannatTest, AutumnSpreadingChecksInOrder)
 {
     using K = SyksynLanta::Kentta;
-    const Levitys tapaukset[] = {
+    const Syyslevitys tapaukset[] = {
         {{0, "Ei mitään", "", -1, ""}, common::Answer::Ok, {true, "", K::Ei, ""}, ""},
         {{-1, "", "", -1, ""},
          common::Answer::Yes,
@@ -129,7 +129,7 @@ TEST_F(SyyslannatTest, AutumnSpreadingChecksInOrder)
          {false, "", K::Pvm, "31.2.2010"},
          "Anna todellinen levityspäivämäärä."},
     };
-    for (const Levitys& t : tapaukset) {
+    for (const Syyslevitys& t : tapaukset) {
         boxes.messages.clear();
         if (t.vastaus != common::Answer::Ok)
             boxes.answer(t.vastaus);

@@ -3,6 +3,7 @@
 #include "maps/KarttaMalli.h"
 #include "maps/Karttakohteet.h"
 #include "maps/Karttatietokanta.h"
+#include "maps/Karttatietueet.h"
 #include "maps/Otsikkotietueet.h"
 #include "maps/TestiSuunnitelma.h"
 #include "platform/db/Error.h"
@@ -22,22 +23,9 @@ using platform::mapcad::MapDatabase;
 using testing_support::RecordingMapControl;
 using testing_support::RecordingPresenter;
 using testing_support::TestFolder;
+using testing_support::tietueet;
 
 const QString Eiole = "Kartalla ei ollut poistettavia kohteita.";
-
-// Every record of the map, as text, in record order.
-QStringList tietueet(const QString& polku)
-{
-    QStringList rivit;
-    MapDatabase kartta = MapDatabase::open(polku);
-    for (bool lisaa = kartta.moveFirst(); lisaa; lisaa = kartta.skip()) {
-        QStringList kentat;
-        for (const QString& kentta : platform::mapcad::fieldNames())
-            kentat << kartta.getField(kentta).trimmed();
-        rivit << kentat.join('|');
-    }
-    return rivit;
-}
 
 // A farm "TILA" under the maps root with a ready map of three parcels with
 // names, an obstacle and a line; the plan links two of the parcels.

@@ -2,6 +2,7 @@
 #include "maps/KarttaMalli.h"
 #include "maps/Karttakohteet.h"
 #include "maps/Karttatietokanta.h"
+#include "maps/Karttatietueet.h"
 #include "maps/Kerrosmuotoilut.h"
 #include "maps/Otsikkotietueet.h"
 #include "platform/db/Error.h"
@@ -21,25 +22,13 @@ using platform::mapcad::MapDatabase;
 using testing_support::RecordingMapControl;
 using testing_support::RecordingPresenter;
 using testing_support::TestFolder;
+using testing_support::tietueet;
 
 class Mittari : public basKartta::Mallikuva {
 public:
     void asetaFontti(const QString&, bool, double) override {}
     int tekstinKorkeus(double koko) const override { return int(koko * 2); }
 };
-
-QStringList tietueet(const QString& polku)
-{
-    QStringList rivit;
-    MapDatabase kartta = MapDatabase::open(polku);
-    for (bool lisaa = kartta.moveFirst(); lisaa; lisaa = kartta.skip()) {
-        QStringList kentat;
-        for (const QString& kentta : platform::mapcad::fieldNames())
-            kentat << kartta.getField(kentta).trimmed();
-        rivit << kentat.join('|');
-    }
-    return rivit;
-}
 
 // A map with a background (2000 by 1000 pixels) and a parcel; the dialog is
 // played by a function that records the members and changes them.

@@ -2,6 +2,7 @@
 #include "maps/KarttaMalli.h"
 #include "maps/Karttakohteet.h"
 #include "maps/Karttatietokanta.h"
+#include "maps/Kulmakuviot.h"
 #include "maps/Otsikkotietueet.h"
 #include "maps/TestiSuunnitelma.h"
 #include "platform/mapcad/MapFormat.h"
@@ -10,7 +11,6 @@
 #include "support/RecordingPresenter.h"
 #include "support/TestFolder.h"
 
-#include <boost/geometry.hpp>
 #include <gtest/gtest.h>
 
 namespace {
@@ -20,18 +20,11 @@ using basJaaKuvio::PisteTietue;
 using basJaaKuvio::Sivut;
 using common::Answer;
 using platform::mapcad::MapDatabase;
+using testing_support::ala;
+using testing_support::kuvio;
 using testing_support::RecordingMapControl;
 using testing_support::RecordingPresenter;
 using testing_support::TestFolder;
-
-void kuvio(MapDatabase& kartta, const QString& kerros, const QString& id, const Kulmat& kulmat)
-{
-    kartta.setCurrentLayer(kerros);
-    kartta.beginPolygon(id, 7, {});
-    for (const PisteTietue& p : kulmat)
-        kartta.addVertex(p.x, p.y);
-    kartta.closePolygon(id);
-}
 
 // The corners of the polygon as its ring of sides gives them.
 Kulmat kulmat(const QString& polku, const QString& id)
@@ -44,16 +37,6 @@ Kulmat kulmat(const QString& polku, const QString& id)
     for (std::size_t i = 1; i < sivut.size(); ++i)
         tulos.push_back({sivut[i].x1, sivut[i].y1});
     return tulos;
-}
-
-double ala(const Kulmat& kulmat)
-{
-    namespace bg = boost::geometry;
-    bg::model::polygon<bg::model::d2::point_xy<double>> m;
-    for (const PisteTietue& p : kulmat)
-        bg::append(m.outer(), bg::model::d2::point_xy<double>(p.x, p.y));
-    bg::correct(m);
-    return bg::area(m);
 }
 
 // The polygons of the map: their IDs in record order.

@@ -19,7 +19,7 @@ using testing_support::TestFolder;
 
 // The entity records of the database in record order, as "LINE x1,y1>x2,y2" and
 // "CIRCLE x,y r".
-QStringList kuviot(const QString& polku)
+QStringList piirrokset(const QString& polku)
 {
     QStringList rivit;
     MapDatabase kartta = MapDatabase::open(polku);
@@ -85,7 +85,7 @@ TEST_F(Mittaukset, APathOfTwoClicksAndARightClickIsOneLineOfThreePointsWithACirc
     ohjain.cancel(30, 40);
     const QString viiva = basKartta::MittaaMatka(temp, "TEMP_LINES", ohjain, naytto(), 2);
     ASSERT_FALSE(viiva.isEmpty());
-    EXPECT_EQ(kuviot(temp), (QStringList{"CIRCLE 0,0 2", "LINE 30,0>0,0", "LINE 30,40>30,0", "CIRCLE 30,40 2"}));
+    EXPECT_EQ(piirrokset(temp), (QStringList{"CIRCLE 0,0 2", "LINE 30,0>0,0", "LINE 30,40>30,0", "CIRCLE 30,40 2"}));
     double pituus = 0;
     ASSERT_TRUE(basKartta::HaeViivanPituus(temp, viiva, pituus));
     EXPECT_DOUBLE_EQ(pituus, 70);
@@ -106,7 +106,7 @@ TEST_F(Mittaukset, EscAfterASegmentEndsThePathWithoutAPointOfItsOwn)
     ohjain.point(30, 0);
     ohjain.escape();
     EXPECT_FALSE(basKartta::MittaaMatka(temp, "TEMP_LINES", ohjain, naytto(), 2).isEmpty());
-    EXPECT_EQ(kuviot(temp), (QStringList{"CIRCLE 0,0 2", "LINE 30,0>0,0"}));
+    EXPECT_EQ(piirrokset(temp), (QStringList{"CIRCLE 0,0 2", "LINE 30,0>0,0"}));
 }
 
 TEST_F(Mittaukset, ARightClickAtTheFirstPointGivesNoResultAndNoFigure)
@@ -117,12 +117,12 @@ TEST_F(Mittaukset, ARightClickAtTheFirstPointGivesNoResultAndNoFigure)
     double pituus = -1;
     EXPECT_TRUE(basKartta::MittaaEtaisyys(ohjain, naytto(), pituus, true, temp, "TEMP_LINES", 2).isEmpty());
     EXPECT_EQ(pituus, -1);
-    EXPECT_TRUE(kuviot(temp).isEmpty());
+    EXPECT_TRUE(piirrokset(temp).isEmpty());
     // The second point cancelled is no distance either.
     ohjain.point(0, 0);
     ohjain.cancel(30, 40);
     EXPECT_TRUE(basKartta::MittaaEtaisyys(ohjain, naytto(), pituus, true, temp, "TEMP_LINES", 2).isEmpty());
-    EXPECT_TRUE(kuviot(temp).isEmpty());
+    EXPECT_TRUE(piirrokset(temp).isEmpty());
     EXPECT_FALSE(lukema.paalla());
     EXPECT_TRUE(esitys.messages.isEmpty());
 }
@@ -134,7 +134,7 @@ TEST_F(Mittaukset, TheDistanceIsDrawnFromTheSecondPointToTheFirstWithACircleAtEa
     double pituus = 0;
     const QString tunnus = basKartta::MittaaEtaisyys(ohjain, naytto(), pituus, true, temp, "TEMP_LINES", 1.5);
     EXPECT_DOUBLE_EQ(pituus, 50);
-    EXPECT_EQ(kuviot(temp), (QStringList{"CIRCLE 0,0 1.5", "LINE 30,40>0,0", "CIRCLE 30,40 1.5"}));
+    EXPECT_EQ(piirrokset(temp), (QStringList{"CIRCLE 0,0 1.5", "LINE 30,40>0,0", "CIRCLE 30,40 1.5"}));
     MapDatabase kartta = MapDatabase::open(temp);
     ASSERT_TRUE(kartta.seek("E" + tunnus));
     EXPECT_EQ(kartta.getField("DESCR").trimmed(), "CIRCLE");
@@ -147,7 +147,7 @@ TEST_F(Mittaukset, TheDistanceIsDrawnFromTheSecondPointToTheFirstWithACircleAtEa
     ohjain.point(0, 0);
     ohjain.point(0, 12.5);
     EXPECT_EQ(basKartta::MittaaEtaisyys(ohjain, naytto(), pituus), " 12.5");
-    EXPECT_EQ(kuviot(temp).size(), 3);
+    EXPECT_EQ(piirrokset(temp).size(), 3);
 }
 
 TEST_F(Mittaukset, ADatabaseThatDoesNotOpenStopsAPathWithTheNoticeAndADistanceQuietly)

@@ -1,6 +1,7 @@
 #include "maps/basJaaKuvio.h"
 #include "maps/Karttakohteet.h"
 #include "maps/Karttatietokanta.h"
+#include "maps/Kulmakuviot.h"
 #include "maps/Kuvioavain.h"
 #include "platform/db/Error.h"
 #include "platform/mapcad/MapFormat.h"
@@ -14,6 +15,8 @@ namespace {
 
 using namespace basJaaKuvio;
 using platform::mapcad::MapDatabase;
+using testing_support::ala;
+using testing_support::kuvio;
 using testing_support::RecordingPresenter;
 using testing_support::TestFolder;
 
@@ -31,11 +34,6 @@ Monikulmio monikulmio(const Kulmat& kulmat)
     return m;
 }
 
-double ala(const Kulmat& kulmat)
-{
-    return bg::area(monikulmio(kulmat));
-}
-
 // The ring of sides of the corners as the map would give it.
 Sivut rengas(const Kulmat& kulmat)
 {
@@ -51,15 +49,6 @@ Sivut rengas(const Kulmat& kulmat)
 }
 
 const Kulmat Nelio{{0, 0}, {100, 0}, {100, 100}, {0, 100}};
-
-void kuvio(MapDatabase& kartta, const QString& kerros, const QString& id, const Kulmat& kulmat)
-{
-    kartta.setCurrentLayer(kerros);
-    kartta.beginPolygon(id, 7, {});
-    for (const PisteTietue& p : kulmat)
-        kartta.addVertex(p.x, p.y);
-    kartta.closePolygon(id);
-}
 
 // Writes vertex records of a polygon as they stand, numbers and marks given.
 void raakakuvio(MapDatabase& kartta, const QString& id, const QList<std::pair<int, QString>>& kulmat)

@@ -140,7 +140,7 @@ TEST_F(KirjanpitoTest, HarvestTotals)
 
 TEST_F(KirjanpitoTest, PhosphorusMarksOfABaseParcel)
 {
-    PTasausmerkinnat marks;
+    PTasauksenMerkinnat marks;
     ASSERT_TRUE(LuePTasausmerkinnat(plan, "123", marks)); // no parcels: an empty answer
     EXPECT_TRUE(marks.avaimet.isEmpty());
 

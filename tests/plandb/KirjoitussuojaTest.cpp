@@ -1,4 +1,5 @@
 #include "plandb/Kirjoitussuoja.h"
+#include "Patience.h"
 #include "PlanFixture.h"
 
 #include <QDateTime>
@@ -21,9 +22,7 @@ QString held(const QString& path)
     return QString("Suunnitelma '%1' on jo avattu toiseen ohjelmaan, sitä ei voi avata uudelleen.").arg(path);
 }
 
-// A bound on waiting for the helper, only so that a broken helper fails the test
-// instead of hanging it; nothing is decided by time.
-constexpr int Patience = 60000;
+using testing_support::Patience;
 
 // Whether this process has the file open: its descriptors are links in /proc.
 bool openHere(const QString& path)

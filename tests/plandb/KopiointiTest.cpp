@@ -1,4 +1,5 @@
 // Copies of a plan (save-as, new versions) while another program stores into it.
+#include "Patience.h"
 #include "PlanFixture.h"
 #include "plandb/Kasvisuunnitelmat.h"
 #include "plandb/Lohkot.h"
@@ -14,9 +15,7 @@ namespace {
 
 using platform::db::Database;
 
-// A bound on waiting for the helper, only so that a broken helper fails the test
-// instead of hanging it; nothing is decided by time.
-constexpr int Patience = 60000;
+using testing_support::Patience;
 
 class KopiointiTest : public testing_support::PlanFixture {
 protected:

@@ -1,8 +1,10 @@
 #include "plandb/Lannoitteet.h"
+#include "Levyvirhe.h"
 #include "plandb/ReferenceDatabases.h"
 #include "plandb/Tables.h"
 #include "platform/db/Database.h"
 #include "support/GlobalStateFixture.h"
+#include "support/OlderTable.h"
 #include "support/TestFolder.h"
 
 #include <QFile>
@@ -11,7 +13,7 @@
 
 namespace {
 
-const QString diskError = "Levyvirhe. Tiedostoa ei pystytä lukemaan tai tallentamaan.";
+using testing_support::Levyvirhe;
 
 class LannoitteetTest : public testing_support::GlobalStateFixture {
 protected:
@@ -85,7 +87,7 @@ TEST_F(LannoitteetTest, FailuresShowTheDiskErrorBoxAndLeaveTheArray)
         taulukko[0].nimi = "ennallaan";
         EXPECT_FALSE(basTIEDOSTOT::LueLannoitteet(c.path, taulukko));
         ASSERT_EQ(caseBoxes.messages.size(), 1);
-        EXPECT_TRUE(caseBoxes.messages[0].text.startsWith(diskError));
+        EXPECT_TRUE(caseBoxes.messages[0].text.startsWith(Levyvirhe));
         EXPECT_EQ(taulukko.size(), 1);
         EXPECT_EQ(taulukko[0].nimi, "ennallaan");
     }
@@ -96,7 +98,7 @@ TEST_F(LannoitteetTest, EmptyCatalogueIsAFailure)
     const QString path = catalogue("");
     LannoiteTaulukkoTyyppi taulukko;
     EXPECT_FALSE(basTIEDOSTOT::LueLannoitteet(path, taulukko));
-    EXPECT_EQ(boxes.texts(), QStringList{diskError});
+    EXPECT_EQ(boxes.texts(), QStringList{Levyvirhe});
 }
 
 TEST_F(LannoitteetTest, StoringRoundTripsEveryColumnUnderItsIndex)
@@ -138,10 +140,8 @@ TEST_F(LannoitteetTest, NamesAreCutToTheWidthsOfTheFilesGeneration)
     const QString path = folder.path("vanha.s10");
     {
         auto db = platform::db::Database::create(path);
-        plandb::TableDescriptor older = plandb::tables::LANNOITTEET();
-        for (auto& [name, width] : {std::pair{"nimi", 20}, {"lyhenne", 5}, {"NPK", 11}})
-            const_cast<plandb::ColumnDescriptor*>(older.column(name))->width = width;
-        plandb::createTable(db, older);
+        plandb::createTable(db, testing_support::withWidths(plandb::tables::LANNOITTEET(),
+                                                            {{"nimi", 20}, {"lyhenne", 5}, {"NPK", 11}}));
     }
     LannoiteTaulukkoTyyppi catalogue(13);
     for (LannoiteTietue& l : catalogue) {

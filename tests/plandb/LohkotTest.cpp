@@ -1,4 +1,5 @@
 #include "plandb/Lohkot.h"
+#include "Levyvirhe.h"
 #include "PlanFixture.h"
 #include "plandb/Naytteet.h"
 #include "platform/db/Error.h"
@@ -9,7 +10,7 @@ namespace {
 
 using namespace basTIEDOSTOT;
 
-const QString diskError = "Levyvirhe. Tiedostoa ei pystytä lukemaan tai tallentamaan.";
+using testing_support::Levyvirhe;
 
 // A parcel whose every member differs from its neighbours and from the defaults.
 LohkoTietue fullParcel()
@@ -175,7 +176,7 @@ TEST_F(LohkotTest, MissingKeysAreReportedInTheirBoxes)
     ASSERT_EQ(boxes.messages.size(), 3);
     EXPECT_EQ(boxes.messages[0].text, "Virhe ohjelman toiminnassa lomakkeella 'Lohkon tietojen lukeminen'. \n"
                                       "Kuvaus: \nVirheen numero: 0");
-    EXPECT_EQ(boxes.messages[1].text, diskError + "\rVirhe nro.  3021. \"Nykyistä tietuetta ei ole.\" ");
+    EXPECT_EQ(boxes.messages[1].text, Levyvirhe + "\rVirhe nro.  3021. \"Nykyistä tietuetta ei ole.\" ");
     EXPECT_EQ(boxes.messages[2].text, boxes.messages[1].text);
 }
 
@@ -199,7 +200,7 @@ TEST_F(LohkotTest, StoringReplacesRowAndSamplesTogether)
     auto four = samples(4);
     EXPECT_FALSE(TallennaLohko(plan, key, l, four));
     ASSERT_EQ(boxes.messages.size(), 1); // told once
-    EXPECT_TRUE(boxes.messages[0].text.startsWith(diskError));
+    EXPECT_TRUE(boxes.messages[0].text.startsWith(Levyvirhe));
     LohkoTietue read;
     ASSERT_TRUE(LueLohko(plan, key, read));
     EXPECT_EQ(read.Lohko.trimmed(), "Uusi nimi");

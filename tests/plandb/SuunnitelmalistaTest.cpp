@@ -1,4 +1,5 @@
 #include "plandb/Suunnitelmalista.h"
+#include "Levyvirhe.h"
 #include "platform/db/Database.h"
 #include "support/GlobalStateFixture.h"
 #include "support/TestFolder.h"
@@ -11,7 +12,7 @@ namespace {
 using namespace basTIEDOSTOT;
 using platform::db::Database;
 
-const QString Levyvirhe = "Levyvirhe. Tiedostoa ei pystytä lukemaan tai tallentamaan.";
+using testing_support::Levyvirhe;
 const QString ListaEiLuotu = "Valmiiden suunnitelmien listaa ei pystytä luomaa";
 
 // A program folder of its own with a copy of the delivered, empty registry.

@@ -229,8 +229,6 @@ TEST_F(StoredValuesTest, AFigureNoFieldCanHoldIsTheOverflowError)
     EXPECT_EQ(EnsimmaisenKirjanpitorivinLohko(plan), std::nullopt);
 }
 
-} // namespace
-
 TEST_F(VierasSuunnitelmaTest, APlanWithoutALookupIndexGainsItOnceWhateverTheNameOfAnEqualOne)
 {
     const auto indexesOnCropProtection = [&] {
@@ -255,3 +253,5 @@ TEST_F(VierasSuunnitelmaTest, APlanWithoutALookupIndexGainsItOnceWhateverTheName
     EXPECT_EQ(indexesOnCropProtection(), (QStringList{"ix_Lohko", "omaHaku"}));
     EXPECT_TRUE(boxes.messages.isEmpty());
 }
+
+} // namespace

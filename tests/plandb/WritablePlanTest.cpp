@@ -1,6 +1,7 @@
 // Opening a plan for writing: nothing about the file changes before the lock is
 // held, and a plan that cannot be written is refused at once.
 #include "plandb/WritablePlan.h"
+#include "Patience.h"
 #include "PlanFixture.h"
 
 #include <QFile>
@@ -15,7 +16,7 @@ namespace {
 using plandb::PlanLock;
 using plandb::WritablePlan;
 
-constexpr int Patience = 60000;
+using testing_support::Patience;
 const auto ReadOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
 
 // The file's own mode bits, without what they mean for the user running the tests.

@@ -1,4 +1,5 @@
 #include "plandb/bas10Versio.h"
+#include "Levyvirhe.h"
 #include "plandb/clsColLohkonNaytteet.h"
 #include "platform/db/Database.h"
 #include "support/GlobalStateFixture.h"
@@ -11,7 +12,7 @@ namespace {
 
 using platform::db::Database;
 
-const QString Levyvirhe = "Levyvirhe. Tiedostoa ei pystytä lukemaan tai tallentamaan.";
+using testing_support::Levyvirhe;
 
 class bas10VersioTest : public testing_support::GlobalStateFixture {
 protected:

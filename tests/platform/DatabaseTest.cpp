@@ -1,4 +1,5 @@
 #include "platform/db/Database.h"
+#include "platform/ErrorNumber.h"
 #include "platform/db/Error.h"
 #include "support/TestFolder.h"
 
@@ -11,15 +12,7 @@ using platform::db::Error;
 
 namespace {
 
-int errorNumberOf(const std::function<void()>& work)
-{
-    try {
-        work();
-    } catch (const Error& e) {
-        return e.number();
-    }
-    return 0;
-}
+using testing_support::errorNumberOf;
 
 class DatabaseTest : public ::testing::Test {
 protected:

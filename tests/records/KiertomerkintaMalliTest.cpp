@@ -6,7 +6,7 @@
 
 namespace {
 
-using Tulos = KiertomerkintaMalli::Tulos;
+using MerkinnanTulos = KiertomerkintaMalli::Tulos;
 
 class KiertomerkintaMalliTest : public testing_support::GlobalStateFixture {
 protected:
@@ -36,17 +36,17 @@ TEST_F(KiertomerkintaMalliTest, AcceptNeedsAYearStrictlyBetween1980And2050AndACr
 {
     struct Tapaus {
         QString vuosi, kasvi;
-        Tulos tulos;
+        MerkinnanTulos tulos;
         QString viesti;
     };
     const Tapaus tapaukset[] = {
-        {"1980", "Ohra", Tulos::VirheVuosi, "Anna kevollinen vuosi."},
-        {"1981", "Ohra", Tulos::Hyvaksytty, {}},
-        {"2049", "Ohra", Tulos::Hyvaksytty, {}},
-        {"2050", "Ohra", Tulos::VirheVuosi, "Anna kevollinen vuosi."},
-        {"x2000", "Ohra", Tulos::VirheVuosi, "Anna kevollinen vuosi."},
-        {"", "Ohra", Tulos::VirheVuosi, "Anna kevollinen vuosi."},
-        {"2000", "   ", Tulos::VirheKasvi, "Anna viljelykasvi."},
+        {"1980", "Ohra", MerkinnanTulos::VirheVuosi, "Anna kevollinen vuosi."},
+        {"1981", "Ohra", MerkinnanTulos::Hyvaksytty, {}},
+        {"2049", "Ohra", MerkinnanTulos::Hyvaksytty, {}},
+        {"2050", "Ohra", MerkinnanTulos::VirheVuosi, "Anna kevollinen vuosi."},
+        {"x2000", "Ohra", MerkinnanTulos::VirheVuosi, "Anna kevollinen vuosi."},
+        {"", "Ohra", MerkinnanTulos::VirheVuosi, "Anna kevollinen vuosi."},
+        {"2000", "   ", MerkinnanTulos::VirheKasvi, "Anna viljelykasvi."},
     };
     for (const Tapaus& t : tapaukset) {
         SCOPED_TRACE(t.vuosi.toStdString());
@@ -105,7 +105,7 @@ TEST_F(KiertomerkintaMalliTest, EditModeShowsTheEntryAndWritesBackAllButWhatItDo
     m.txtPAla = "3.25";
     m.txtTase = {"-5", "+2", ""};
     m.cmbViljelykasvi = "Kaura";
-    EXPECT_EQ(m.cmdOK(), Tulos::Hyvaksytty);
+    EXPECT_EQ(m.cmdOK(), MerkinnanTulos::Hyvaksytty);
     m.palauta(a);
     EXPECT_EQ(a.dKasvulohkonAla, 3.25);
     EXPECT_EQ(a.dNTase, -5);

@@ -43,11 +43,7 @@ QLineEdit* syotto()
 
 // A box the user may be typing in gets its text only when it differs, so that
 // the caret stays where it is.
-void asetaTeksti(QLineEdit* kentta, const QString& teksti)
-{
-    if (kentta->text() != teksti)
-        kentta->setText(teksti);
-}
+using common::ui::asetaTeksti;
 
 void kokonaisluvut(QLineEdit* kentta, qint16 pituus, double raja)
 {

@@ -75,6 +75,12 @@ void kohdista(QWidget* ohjain)
         kentta->selectAll();
 }
 
+void asetaTeksti(QLineEdit* kentta, const QString& teksti)
+{
+    if (kentta->text() != teksti)
+        kentta->setText(teksti);
+}
+
 bool kentanVaihto(const QEvent& tapahtuma)
 {
     const QEvent::Type tyyppi = tapahtuma.type();

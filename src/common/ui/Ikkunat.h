@@ -3,8 +3,10 @@
 #include <QList>
 #include <QRect>
 #include <QSize>
+#include <QString>
 
 class QEvent;
+class QLineEdit;
 class QListWidget;
 class QWidget;
 
@@ -34,6 +36,9 @@ void kohdista(QWidget* ohjain);
 // True for a focus event of a box the user enters or leaves: a message box or a
 // popup coming up over it is no leaving of the box.
 bool kentanVaihto(const QEvent& tapahtuma);
+// Writes the text into the box only when it differs: rewriting an unchanged text
+// would move the caret of the box being typed into.
+void asetaTeksti(QLineEdit* kentta, const QString& teksti);
 
 } // namespace common::ui
 

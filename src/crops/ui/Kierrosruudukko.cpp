@@ -55,12 +55,7 @@ QToolButton* kuvanappi(QStyle::StandardPixmap kuva, const QString& vihje, QWidge
     return nappi;
 }
 
-void asetaTeksti(QLineEdit* kentta, const QString& teksti)
-{
-    // Rewriting the same text would move the cursor of the box being typed into.
-    if (kentta->text() != teksti)
-        kentta->setText(teksti);
-}
+using common::ui::asetaTeksti;
 
 } // namespace
 

@@ -19,7 +19,7 @@
 
 namespace {
 
-QPushButton* ohjenappi(QWidget* parent)
+QPushButton* ohjepainike(QWidget* parent)
 {
     auto* nappi = new QPushButton(common::ui::kuvake("ico16Ohje"), QString(), parent);
     nappi->setToolTip("Ohje");
@@ -33,7 +33,7 @@ Lajikkeet::Lajikkeet(QWidget* parent)
       cmdPoista(new QPushButton(common::ui::kuvake("ico16Delete"), "Poista", this)), txtUusiLajike(new QLineEdit(this)),
       txtKylvotiheys(new QLineEdit(this)), txtTsp(new QLineEdit(this)), txtItavyys(new QLineEdit(this)),
       txtKgHa(new QLineEdit(this)), txtVuosi(new QLineEdit(this)), cmdLaske(new QPushButton("Laske", this)),
-      cmdLisaa(new QPushButton("Tallenna", this)), imgHelp{ohjenappi(this), ohjenappi(this), ohjenappi(this)},
+      cmdLisaa(new QPushButton("Tallenna", this)), imgHelp{ohjepainike(this), ohjepainike(this), ohjepainike(this)},
       cmdOhje(new QPushButton(common::ui::kuvake("ico16Ohje"), "Ohje", this)),
       Peruuta(new QPushButton(common::ui::kuvake("ico16OK"), "Valmis", this)),
       malli_(GLOBAL::state().LajikeTaulukko, GLOBAL::state().Asetukset.LajikeTietokanta)

@@ -24,8 +24,8 @@
 
 namespace {
 
-const QStringList Alueet{"E-S", "K-S", "P-S"};
-const QStringList Maalajiryhmat{"Savimaat", "Karkeat kivennäis- maat", "Eloperäiset maat"};
+using nvalinnat::Alueet;
+using nvalinnat::Maalajiryhmat;
 
 // What may stand in a value box however it got there (a paste passes no key
 // filter): at most three digits, up to the largest value.

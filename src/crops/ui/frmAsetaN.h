@@ -3,7 +3,14 @@
 #include "crops/AsetaNMalli.h"
 
 #include <QDialog>
+#include <QStringList>
 #include <array>
+
+// The regions and soil groups the N windows offer, as their option buttons read.
+namespace nvalinnat {
+inline const QStringList Alueet{"E-S", "K-S", "P-S"};
+inline const QStringList Maalajiryhmat{"Savimaat", "Karkeat kivennäis- maat", "Eloperäiset maat"};
+} // namespace nvalinnat
 
 class QButtonGroup;
 class QGroupBox;

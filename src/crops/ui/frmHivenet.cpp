@@ -51,11 +51,7 @@ QLineEdit* numerokentta(int merkkeja)
     return kentta;
 }
 
-void asetaTeksti(QLineEdit* kentta, const QString& teksti)
-{
-    if (kentta->text() != teksti)
-        kentta->setText(teksti);
-}
+using common::ui::asetaTeksti;
 
 // A typed or backspace key as the key filters take it; 0 for any other key.
 int nappain(const QKeyEvent& painallus)

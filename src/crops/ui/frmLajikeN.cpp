@@ -20,8 +20,8 @@
 
 namespace {
 
-const QStringList Alueet{"E-S", "K-S", "P-S"};
-const QStringList Maalajiryhmat{"Savimaat", "Karkeat kivennäis- maat", "Eloperäiset maat"};
+using nvalinnat::Alueet;
+using nvalinnat::Maalajiryhmat;
 
 void varita(QWidget* ohjain, const QColor& vari)
 {

@@ -23,7 +23,10 @@
 
 namespace {
 
-enum Sarake : int { N = 1, P, K, EuN, EuP, Lisa };
+// The columns of the sums grid.
+struct Sarakkeet {
+    enum : int { N = 1, P, K, EuN, EuP, Lisa };
+};
 
 template <std::size_t Lkm>
 QGroupBox* painikeryhma(const QString& otsikko, std::array<QRadioButton*, Lkm>& painikkeet, const QStringList& tekstit,
@@ -136,8 +139,8 @@ QWidget* frmNurmet::rakennaLannoitus()
 
 void frmNurmet::rakennaLuvut(QGridLayout* a)
 {
-    const std::array<QString, Lisa - 1> sarakkeet{"N", "P", "K", "Ymp. N", "Ymp. P"};
-    for (int s = N; s < Lisa; ++s)
+    const std::array<QString, Sarakkeet::Lisa - 1> sarakkeet{"N", "P", "K", "Ymp. N", "Ymp. P"};
+    for (int s = Sarakkeet::N; s < Sarakkeet::Lisa; ++s)
         a->addWidget(new QLabel(sarakkeet[s - 1], this), 0, s, Qt::AlignRight);
     const QStringList rivit{"Ed.vuoden korjauserä (alimäärä + , ylimäärä -)", "Lanta", "N-tarkennus", "Saanti",
                             "Seuraavan vuoden korjauserät."};
@@ -153,33 +156,33 @@ void frmNurmet::rakennaLuvut(QGridLayout* a)
     for (int i = 0; i < 3; ++i) {
         lblLanta[i] = r->lblLanta[i];
         lblSaantiYht[i] = r->lblSaanti[i];
-        sijoita(r->txtEdVuodenKorjaus[i], 1, N + i);
-        sijoita(lblLanta[i], 2, N + i);
-        sijoita(lblSaantiYht[i], 4, N + i);
+        sijoita(r->txtEdVuodenKorjaus[i], 1, Sarakkeet::N + i);
+        sijoita(lblLanta[i], 2, Sarakkeet::N + i);
+        sijoita(lblSaantiYht[i], 4, Sarakkeet::N + i);
     }
     for (int i = 0; i < 2; ++i) {
         lblYmpLanta[i] = r->lblEuLanta[i];
         lblEuSaantiYht[i] = r->lblEusaanti[i];
-        sijoita(r->txtEdVuodenEuKorjaus[i], 1, EuN + i);
-        sijoita(lblYmpLanta[i], 2, EuN + i);
-        sijoita(lblEuSaantiYht[i], 4, EuN + i);
+        sijoita(r->txtEdVuodenEuKorjaus[i], 1, Sarakkeet::EuN + i);
+        sijoita(lblYmpLanta[i], 2, Sarakkeet::EuN + i);
+        sijoita(lblEuSaantiYht[i], 4, Sarakkeet::EuN + i);
     }
     lblNtarkennus = new QLabel(this);
     lblEuNtarkennus = new QLabel(this);
     for (QLabel* l : {lblNtarkennus, lblEuNtarkennus})
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    a->addWidget(lblNtarkennus, 3, N);
-    a->addWidget(lblEuNtarkennus, 3, EuN);
-    sijoita(r->chkSiirtyvaKonNolla, 1, Lisa);
-    sijoita(r->imgLamppuNSaanti, 4, Lisa);
-    sijoita(r->txtSeurVuodenN, 5, N);
-    sijoita(r->txtSeurVuodenP, 5, P);
-    sijoita(r->txtSeurVuodenK, 5, K);
-    sijoita(r->lblSeurVuodenEuN, 5, EuN);
-    sijoita(r->lblSeurVuodenEuP, 5, EuP);
-    sijoita(r->imgLamppuSeurVuodenP, 5, Lisa);
+    a->addWidget(lblNtarkennus, 3, Sarakkeet::N);
+    a->addWidget(lblEuNtarkennus, 3, Sarakkeet::EuN);
+    sijoita(r->chkSiirtyvaKonNolla, 1, Sarakkeet::Lisa);
+    sijoita(r->imgLamppuNSaanti, 4, Sarakkeet::Lisa);
+    sijoita(r->txtSeurVuodenN, 5, Sarakkeet::N);
+    sijoita(r->txtSeurVuodenP, 5, Sarakkeet::P);
+    sijoita(r->txtSeurVuodenK, 5, Sarakkeet::K);
+    sijoita(r->lblSeurVuodenEuN, 5, Sarakkeet::EuN);
+    sijoita(r->lblSeurVuodenEuP, 5, Sarakkeet::EuP);
+    sijoita(r->imgLamppuSeurVuodenP, 5, Sarakkeet::Lisa);
     sijoita(r->cmdPerusteleLannoitus, 6, 0);
-    a->setColumnStretch(Lisa + 1, 1);
+    a->setColumnStretch(Sarakkeet::Lisa + 1, 1);
 }
 
 void frmNurmet::liita()

@@ -28,8 +28,8 @@
 
 namespace {
 
-using Malli = LannoitekorttiMalli;
-using Ohjain = Malli::Ohjain;
+using KorttiMalli = LannoitekorttiMalli;
+using Ohjain = KorttiMalli::Ohjain;
 
 const char* const TummanPunainen = "color: #800000;";
 
@@ -180,13 +180,13 @@ void Lannoitekortti::luoOhjaimet()
 
     for (QLineEdit* kentta : {txtNimi, txtLyhenne, txtNPK, txtLannoitteenPvm})
         connect(kentta, &QLineEdit::textEdited, this, &Lannoitekortti::muokattu);
-    common::ui::asennaSuodatin(txtHinta, &Malli::HinnanNappain);
+    common::ui::asennaSuodatin(txtHinta, &KorttiMalli::HinnanNappain);
     connect(txtHinta, &QLineEdit::textEdited, this, [this] {
         malli_.HintaaMuutettu();
         muokattu();
     });
     for (QLineEdit* kentta : txtRavinne) {
-        common::ui::asennaSuodatin(kentta, &Malli::RavinteenNappain);
+        common::ui::asennaSuodatin(kentta, &KorttiMalli::RavinteenNappain);
         connect(kentta, &QLineEdit::textEdited, this, &Lannoitekortti::muokattu);
     }
     // Leaving a number box tidies its text; that is no edit of the user's.
@@ -251,7 +251,7 @@ bool Lannoitekortti::Valmistele(const QString& toiminnonTyyppi, const QString& p
     txtLyhenne->setMaxLength(malli_.lyhenteenPituus());
     txtNPK->setMaxLength(malli_.npkPituus());
 
-    const bool paivitys = malli_.toiminto() == Malli::Toiminto::Paivitys;
+    const bool paivitys = malli_.toiminto() == KorttiMalli::Toiminto::Paivitys;
     lblListanOtsikko->setText("Entiset lannoitteet (ei voida muuttaa)");
     fraKokoLannoitevalikoima->setTitle(paivitys ? "Lisää lannoitteet lannoitevalikoimaan." : "Koko lannoitevalikoima");
     fraKokoLannoitevalikoima->setStyleSheet(paivitys ? QString("QGroupBox { %1 }").arg(TummanPunainen) : QString());
@@ -292,7 +292,7 @@ void Lannoitekortti::taytaMyyjat()
 void Lannoitekortti::naytaKortti()
 {
     taytetaan_ = true;
-    const Malli::Kortti& k = malli_.kortti();
+    const KorttiMalli::Kortti& k = malli_.kortti();
     txtNimi->setText(k.nimi);
     txtLyhenne->setText(k.lyhenne);
     txtNPK->setText(k.NPK);
@@ -317,7 +317,7 @@ void Lannoitekortti::naytaKortti()
 
 void Lannoitekortti::lueKortti()
 {
-    Malli::Kortti& k = malli_.kortti();
+    KorttiMalli::Kortti& k = malli_.kortti();
     k.nimi = txtNimi->text();
     k.lyhenne = txtLyhenne->text();
     k.NPK = txtNPK->text();
@@ -381,7 +381,7 @@ QWidget* Lannoitekortti::ohjain(Ohjain tunniste) const
     return nullptr;
 }
 
-void Lannoitekortti::toteuta(const Malli::Jatko& jatko)
+void Lannoitekortti::toteuta(const KorttiMalli::Jatko& jatko)
 {
     if (jatko.sulje) {
         QDialog::done(QDialog::Accepted);

@@ -18,8 +18,8 @@
 
 namespace {
 
-const std::array<const char*, 12> ravinneOtsikot{"N %",  "P %",  "K %",  "B %",  "Cu %",       "Zn %",
-                                                 "Mn %", "Mg %", "Se %", "Ca %", "Cd mg/kg P", "S %"};
+const std::array<const char*, 12> tietokannanOtsikot{"N %",  "P %",  "K %",  "B %",  "Cu %",       "Zn %",
+                                                     "Mn %", "Mg %", "Se %", "Ca %", "Cd mg/kg P", "S %"};
 
 } // namespace
 
@@ -48,7 +48,7 @@ frmLannoiteTietokannasta::frmLannoiteTietokannasta(QWidget* parent)
     auto* ravinteet = new QGridLayout;
     for (int i = 0; i < int(txtRavinne.size()); ++i) {
         txtRavinne[i] = new QLineEdit;
-        ravinteet->addWidget(new QLabel(ravinneOtsikot[i]), (i / 4) * 2, i % 4);
+        ravinteet->addWidget(new QLabel(tietokannanOtsikot[i]), (i / 4) * 2, i % 4);
         ravinteet->addWidget(txtRavinne[i], (i / 4) * 2 + 1, i % 4);
     }
     kortti->addLayout(ravinteet, rivi++, 0, 1, 4);

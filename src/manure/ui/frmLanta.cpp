@@ -44,11 +44,7 @@ QLabel* lukuLabel()
     return label;
 }
 
-void asetaTeksti(QLineEdit* kentta, const QString& teksti)
-{
-    if (kentta->text() != teksti)
-        kentta->setText(teksti);
-}
+using common::ui::asetaTeksti;
 
 } // namespace
 

@@ -30,7 +30,7 @@ template <typename Ohjain> Ohjain* nimetty(Ohjain* ohjain, const QString& nimi)
     return ohjain;
 }
 
-QPushButton* painike(const QString& nimi, const QString& teksti, const QString& kuva)
+QPushButton* tulospainike(const QString& nimi, const QString& teksti, const QString& kuva)
 {
     return nimetty(new QPushButton(common::ui::kuvake(kuva), teksti), nimi);
 }
@@ -107,8 +107,8 @@ void frmTulos::luoOhjaimet()
     l->addWidget(lblPituus, 2, 1, 1, 2);
 
     fraLaskimeen = nimetty(new QGroupBox("Rivilaskin"), "fraLaskimeen");
-    cmdLaskuri[0] = painike("cmdLaskuri(0)", "Lisää", "ico16Plus");
-    cmdLaskuri[1] = painike("cmdLaskuri(1)", "Vähennä", "ico16Miinus");
+    cmdLaskuri[0] = tulospainike("cmdLaskuri(0)", "Lisää", "ico16Plus");
+    cmdLaskuri[1] = tulospainike("cmdLaskuri(1)", "Vähennä", "ico16Miinus");
     chkLisaaMyosLaatu = nimetty(new QCheckBox("Myös laatu"), "chkLisaaMyosLaatu");
     auto* r = new QVBoxLayout(fraLaskimeen);
     r->addWidget(cmdLaskuri[0]);
@@ -118,7 +118,7 @@ void frmTulos::luoOhjaimet()
     picSuljeKehys = nimetty(new QWidget, "picSuljeKehys");
     chkSuljeLaskintaKaytettaessa =
         nimetty(new QCheckBox("Sulje laskinta käytettäessä "), "chkSuljeLaskintaKaytettaessa");
-    cmdSulje = painike("cmdSulje", "Sulje", "ico16OK");
+    cmdSulje = tulospainike("cmdSulje", "Sulje", "ico16OK");
     auto* s = new QHBoxLayout(picSuljeKehys);
     s->addWidget(chkSuljeLaskintaKaytettaessa);
     s->addStretch(1);
@@ -126,8 +126,8 @@ void frmTulos::luoOhjaimet()
     s->addStretch(1);
 
     picHyvaksyKehys = nimetty(new QWidget, "picHyvaksyKehys");
-    cmdHyvaksy = painike("cmdHyvaksy", "Hyväksy", "ico16OK");
-    cmdHylkaa = painike("cmdHylkaa", "Hylkää", "ico16Hylkaa");
+    cmdHyvaksy = tulospainike("cmdHyvaksy", "Hyväksy", "ico16OK");
+    cmdHylkaa = tulospainike("cmdHylkaa", "Hylkää", "ico16Hylkaa");
     auto* h = new QHBoxLayout(picHyvaksyKehys);
     h->addStretch(1);
     h->addWidget(cmdHyvaksy);

@@ -10,7 +10,7 @@ namespace platform::mapcad {
 
 namespace {
 
-enum Field { Section, Id, Layer, Descr, Text };
+using namespace record;
 constexpr int Fields = 12;
 
 sqlite3_stmt* prepare(platform::db::Connection& connection, const QByteArray& sql)

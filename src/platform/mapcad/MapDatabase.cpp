@@ -24,7 +24,7 @@ namespace {
 
 using platform::db::Error;
 
-enum Field { Section, Id, Layer, Descr, Text, Vx1, Vy1, Vx2, Vy2, Rad, Ecolor, Eline };
+using namespace record;
 
 const QString Columns = "HANDLE, SECTION, ID, LAYER, DESCR, TEXT, VX1, VY1, VX2, VY2, RAD, ECOLOR, ELINE";
 
@@ -92,7 +92,7 @@ std::array<QString, 12> entityFields(const QString& id, const QString& layer, co
     std::array<QString, 12> fields;
     fields[Section] = "E";
     fields[Id] = id;
-    fields[Layer] = layer;
+    fields[LayerField] = layer;
     fields[Descr] = descr;
     for (int i = Vx1; i <= Rad; ++i)
         fields[std::size_t(i)] = "0";
@@ -455,7 +455,7 @@ int MapDatabase::pasteEntities(const MapDatabase& source, const QStringList& ids
             if (!transfer.select(id.trimmed()))
                 continue;
             if (beforeEntity)
-                beforeEntity(QString::fromUtf8(transfer.field(Layer)).trimmed());
+                beforeEntity(QString::fromUtf8(transfer.field(LayerField)).trimmed());
             const QString descr = QString::fromUtf8(transfer.field(Descr));
             if (fill && descr.startsWith("POLYGON")) {
                 const QString filled = descr.left(10) + fill->code;

@@ -49,6 +49,11 @@
 // in its content, whatever its name.
 namespace platform::mapcad {
 
+namespace record {
+// The place of each of a record's twelve text fields in its list of fields.
+enum Field { Section, Id, LayerField, Descr, Text, Vx1, Vy1, Vx2, Vy2, Rad, Ecolor, Eline };
+} // namespace record
+
 inline constexpr const char* FormatName = "ARAVO-KARTTA";
 inline constexpr int FormatVersion = 1;
 inline constexpr const char* CompanionSignature = "ARAVO-KARTTA-HAKEMISTO 1";

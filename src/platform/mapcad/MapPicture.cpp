@@ -14,7 +14,7 @@ namespace {
 namespace bgi = boost::geometry::index;
 using geometry::Point;
 
-enum Field { Section, Id, LayerField, Descr, Text, Vx1, Vy1, Vx2, Vy2, Rad, Ecolor, Eline };
+using namespace record;
 
 int wholeNumber(const QString& text)
 {

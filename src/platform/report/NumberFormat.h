@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <optional>
 
 namespace platform::report {
 
@@ -16,5 +17,15 @@ QString formatNumber(double value, const QString& pattern);
 // number. Null prints empty; a text that is no date under a date pattern prints
 // as it stands.
 QString formatValue(const QVariant& value, const QString& pattern);
+
+// A stored value as a number: none for Null or for a text that is no number.
+inline std::optional<double> numberOf(const QVariant& value)
+{
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    if (value.isNull() || !ok)
+        return std::nullopt;
+    return number;
+}
 
 } // namespace platform::report

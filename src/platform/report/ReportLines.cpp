@@ -23,15 +23,6 @@ bool isEmptyText(const QString& text)
     return text.trimmed().isEmpty();
 }
 
-std::optional<double> numberOf(const QVariant& value)
-{
-    bool ok = false;
-    const double number = value.toDouble(&ok);
-    if (value.isNull() || !ok)
-        return std::nullopt;
-    return number;
-}
-
 QString valueText(const QVariant& value, const QString& format)
 {
     if (value.isNull())

@@ -81,15 +81,6 @@ private:
     QList<QStringList> columns_;
 };
 
-std::optional<double> numberOf(const QVariant& value)
-{
-    bool ok = false;
-    const double number = value.toDouble(&ok);
-    if (value.isNull() || !ok)
-        return std::nullopt;
-    return number;
-}
-
 // A key's value as a text that tells values apart: the same value read twice gives
 // the same text, Null and the empty text differ, and so do 1 and "1".
 QString groupText(const QVariant& value)

@@ -98,6 +98,15 @@ void asetaSaannot(QLineEdit* kentta, Kirjanpitokentta laji, bool valitseKaikki)
     });
 }
 
+QLineEdit* kirjanpitokentta(QWidget* vanhempi, Kirjanpitokentta laji, int leveys)
+{
+    auto* k = new QLineEdit(vanhempi);
+    if (leveys > 0)
+        k->setFixedWidth(leveys);
+    asetaSaannot(k, laji);
+    return k;
+}
+
 void asetaSaannot(QComboBox* kentta, Kirjanpitokentta laji)
 {
     QLineEdit* teksti = kentta->lineEdit();

@@ -16,6 +16,9 @@ namespace records::ui {
 // that the rule would refuse dropped, the whole text selected on focus entry
 // (unless told otherwise) and the text's cutting on leaving.
 void asetaSaannot(QLineEdit* kentta, Kirjanpitokentta laji, bool valitseKaikki = true);
+// A ledger text box with the field's rules, of a fixed width when one is given.
+QLineEdit* kirjanpitokentta(QWidget* vanhempi, Kirjanpitokentta laji, int leveys = 0);
+
 // The same for a combo box that takes free text: its key filter and the box's validation.
 void asetaSaannot(QComboBox* kentta, Kirjanpitokentta laji);
 

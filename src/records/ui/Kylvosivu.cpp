@@ -15,15 +15,6 @@ namespace records::ui {
 
 namespace {
 
-QLineEdit* kentta(QWidget* vanhempi, Kirjanpitokentta laji, int leveys = 0)
-{
-    auto* k = new QLineEdit(vanhempi);
-    if (leveys > 0)
-        k->setFixedWidth(leveys);
-    asetaSaannot(k, laji);
-    return k;
-}
-
 QComboBox* muokkaus(QWidget* vanhempi, const QStringList& lista)
 {
     auto* c = new QComboBox(vanhempi);
@@ -51,15 +42,15 @@ Kylvosivu::Kylvosivu(QWidget* parent) : QWidget(parent)
     lblKylvoSelite = new QLabel(this);
     lblKylvoSelite->setWordWrap(true);
     for (QLineEdit*& k : txtKasvilaji35)
-        k = kentta(this, Kirjanpitokentta::Kasvilaji);
+        k = kirjanpitokentta(this, Kirjanpitokentta::Kasvilaji);
     for (std::size_t i = 0; i < cmbMuokkaus50.size(); ++i)
         cmbMuokkaus50[i] = muokkaus(this, Muokkaukset()[i]);
     for (QLineEdit*& k : txtPvm)
-        k = kentta(this, Kirjanpitokentta::Pvm, 72);
+        k = kirjanpitokentta(this, Kirjanpitokentta::Pvm, 72);
     for (int i = 0; i < 2; ++i) {
-        txtSiemen[std::size_t(i)] = kentta(this, Kirjanpitokentta::Vapaa);
-        txtKgHa[std::size_t(i)] = kentta(this, Kirjanpitokentta::SiemenKgHa, 60);
-        txtYhtKg[std::size_t(i)] = kentta(this, Kirjanpitokentta::SiemenYht, 70);
+        txtSiemen[std::size_t(i)] = kirjanpitokentta(this, Kirjanpitokentta::Vapaa);
+        txtKgHa[std::size_t(i)] = kirjanpitokentta(this, Kirjanpitokentta::SiemenKgHa, 60);
+        txtYhtKg[std::size_t(i)] = kirjanpitokentta(this, Kirjanpitokentta::SiemenYht, 70);
     }
     chkTavallinen = new QCheckBox("Muokkaus on tavanomainen", this);
     cmdKirjanpLanSusta1 = new QPushButton("Sunnitelmasta", this);

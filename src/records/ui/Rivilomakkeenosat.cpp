@@ -1,5 +1,6 @@
 #include "records/ui/Rivilomakkeenosat.h"
 
+#include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
 #include "common/ui/frmKalenteri.h"
 
@@ -24,12 +25,6 @@ QPushButton* rivipainike(const QString& kuva, const QString& vihje, QWidget* van
     p->setAutoDefault(false);
     p->setFixedWidth(p->sizeHint().width());
     return p;
-}
-
-void asetaTeksti(QLineEdit* kentta, const QString& teksti)
-{
-    if (kentta->text() != teksti)
-        kentta->setText(teksti);
 }
 
 void naytaLukitus(std::initializer_list<QLineEdit*> kentat, bool lukossa, const QWidget& malli)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ui/Ikkunat.h"
+
 #include <QString>
 #include <initializer_list>
 
@@ -15,7 +17,7 @@ QLineEdit* rivikentta(QWidget* vanhempi, int leveys);
 // A small picture button of a row with its hint.
 QPushButton* rivipainike(const QString& kuva, const QString& vihje, QWidget* vanhempi);
 // Sets a box's text only when it differs, so that typing keeps its place.
-void asetaTeksti(QLineEdit* kentta, const QString& teksti);
+using common::ui::asetaTeksti;
 // A locked row's boxes take the dialog's colour and cannot be typed in; an
 // open row's take the colour of `malli`.
 void naytaLukitus(std::initializer_list<QLineEdit*> kentat, bool lukossa, const QWidget& malli);

@@ -15,14 +15,6 @@ namespace records::ui {
 
 namespace {
 
-QLineEdit* kentta(QWidget* vanhempi, Kirjanpitokentta laji, int leveys)
-{
-    auto* k = new QLineEdit(vanhempi);
-    k->setFixedWidth(leveys);
-    asetaSaannot(k, laji);
-    return k;
-}
-
 QPushButton* pieni(const QString& teksti, QWidget* vanhempi)
 {
     auto* p = new QPushButton(teksti, vanhempi);
@@ -41,10 +33,10 @@ Satosivu::Satosivu(QWidget* parent) : QWidget(parent), kasvipeite(new QHBoxLayou
     g->addWidget(new QLabel("yhteensä", this), 0, 5);
     g->addWidget(new QLabel("pvm.", this), 0, 7);
     for (std::size_t i = 0; i < numerot.size(); ++i) {
-        txtChar25[i] = kentta(this, Kirjanpitokentta::Vapaa, 95);
-        txtSingle[i] = kentta(this, Kirjanpitokentta::SatoKgHa, 60);
-        txtSum[i] = kentta(this, Kirjanpitokentta::SatoYht, 70);
-        txtPvm[i] = kentta(this, Kirjanpitokentta::Pvm, 72);
+        txtChar25[i] = kirjanpitokentta(this, Kirjanpitokentta::Vapaa, 95);
+        txtSingle[i] = kirjanpitokentta(this, Kirjanpitokentta::SatoKgHa, 60);
+        txtSum[i] = kirjanpitokentta(this, Kirjanpitokentta::SatoYht, 70);
+        txtPvm[i] = kirjanpitokentta(this, Kirjanpitokentta::Pvm, 72);
         cmdLaskeYhtSato[i] = pieni(">", this);
         cmdLaskeKeskisato[i] = pieni("<", this);
         cmdSatosumma[i] = pieni("S", this);
@@ -62,7 +54,7 @@ Satosivu::Satosivu(QWidget* parent) : QWidget(parent), kasvipeite(new QHBoxLayou
     cmdTilanKeskisato = new QPushButton("Aseta tilan keskisato", this);
     cmdKeskisato = new QPushButton("Keskisato", this);
     cmdValitseKeskisato = new QPushButton("Valitse", this);
-    txtSuojakaista = kentta(this, Kirjanpitokentta::Desimaali, 60);
+    txtSuojakaista = kirjanpitokentta(this, Kirjanpitokentta::Desimaali, 60);
     chkPiennar = new QCheckBox("Piennarta", this);
     chkKasvipeitteisyys2 = new QCheckBox("Lohko täyttää kasvipeitteisyysvaatimuksen", this);
 

@@ -23,7 +23,7 @@ namespace {
 
 const QString TulosteenOtsikko = "Tarkistettava kohde/ lohkon nimi";
 
-constexpr int Leveys = 560;
+constexpr int IlmoituksenLeveys = 560;
 
 } // namespace
 
@@ -45,7 +45,7 @@ frmIlmoitaKirjanpitosiirto::frmIlmoitaKirjanpitosiirto(QWidget* parent)
     asettelu->addWidget(lblSelite);
     lisaaPainikkeet(*asettelu);
     asettelu->activate();
-    resize(Leveys, std::max(minimumSizeHint().height(), heightForWidth(Leveys)) + 120);
+    resize(IlmoituksenLeveys, std::max(minimumSizeHint().height(), heightForWidth(IlmoituksenLeveys)) + 120);
 
     connect(cmdSulje, &QPushButton::clicked, this, &frmIlmoitaKirjanpitosiirto::reject);
 }

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr qint32 ohjeaihe = 11040;
+constexpr qint32 merkinnanOhjeaihe = 11040;
 
 QComboBox* muokattava(QWidget* omistaja, const QStringList& rivit)
 {
@@ -47,7 +47,7 @@ frmKiertomerkinta::frmKiertomerkinta(QWidget* parent)
     setWindowTitle("Merkintä");
     setWindowIcon(common::ui::kuvake("ico16Aravo"));
     setAutoFillBackground(true);
-    setProperty("ohjeTunnus", ohjeaihe);
+    setProperty("ohjeTunnus", merkinnanOhjeaihe);
     txtVuosi->setMaxLength(4);
     cmbKasvulohko->setEditText("A");
     txtPAla->setMaxLength(8);
@@ -136,7 +136,7 @@ frmKiertomerkinta::frmKiertomerkinta(QWidget* parent)
     });
     connect(cmdOK, &QPushButton::clicked, this, &frmKiertomerkinta::accept);
     connect(cmdPeruuta, &QPushButton::clicked, this, &frmKiertomerkinta::reject);
-    connect(cmdOhje, &QPushButton::clicked, this, [this] { PERUS::NaytaOhje(this, ohjeaihe); });
+    connect(cmdOhje, &QPushButton::clicked, this, [this] { PERUS::NaytaOhje(this, merkinnanOhjeaihe); });
     lueKentat();
 }
 

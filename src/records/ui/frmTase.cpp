@@ -28,7 +28,7 @@
 
 namespace {
 
-constexpr qint32 ohjeaihe = 9860;
+constexpr qint32 taseenOhjeaihe = 9860;
 
 using S = TaseMalli::Syotto;
 
@@ -106,7 +106,7 @@ frmTase::frmTase(QWidget* parent)
 {
     setWindowTitle("Ravinnetaseet");
     setWindowIcon(common::ui::kuvake("ico16Aravo"));
-    setProperty("ohjeTunnus", ohjeaihe);
+    setProperty("ohjeTunnus", taseenOhjeaihe);
 
     cmdAvaaSuunnitelma[0]->setToolTip("Avaa versiolla 10 tehty suunnitelma");
     cmdAvaaSuunnitelma[1]->setToolTip("Avaa Aravo 9:llä tehty suunnitelma");
@@ -277,7 +277,7 @@ frmTase::frmTase(QWidget* parent)
         else
             frmTaseTulosta::Tulosta(malli_.kohdepolku(), GLOBAL::state().Asetukset.TaseTietokanta, this);
     });
-    connect(cmdOhje, &QPushButton::clicked, this, [this] { PERUS::NaytaOhje(this, ohjeaihe); });
+    connect(cmdOhje, &QPushButton::clicked, this, [this] { PERUS::NaytaOhje(this, taseenOhjeaihe); });
     connect(cmdSulje, &QPushButton::clicked, this, &frmTase::accept);
 }
 

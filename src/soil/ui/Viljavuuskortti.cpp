@@ -43,12 +43,7 @@ QComboBox* lista(const QStringList& tekstit)
     return l;
 }
 
-void asetaTeksti(QLineEdit* kentta, const QString& teksti)
-{
-    // Rewriting an unchanged text would move the caret.
-    if (kentta->text() != teksti)
-        kentta->setText(teksti);
-}
+using common::ui::asetaTeksti;
 
 const char* const RavinneNimet[] = {"pH",         "Ca, kalsium", "P, fosfori",   "K, kalium",  "Mg, magnes.",
                                     "Cu, kupari", "B, boori",    "Mn, mangaani", "Zn, sinkki", "S, rikki"};

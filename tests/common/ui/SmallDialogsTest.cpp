@@ -21,7 +21,7 @@
 namespace {
 
 // Runs the action on the dialog once it is shown modally.
-template <class Dialog> void whenShown(std::function<void(Dialog&)> action)
+template <class Dialog> void whenShownModally(std::function<void(Dialog&)> action)
 {
     auto* timer = new QTimer;
     timer->setInterval(10);
@@ -38,7 +38,7 @@ template <class Dialog> void whenShown(std::function<void(Dialog&)> action)
 TEST(SmallDialogs, OptionButtons)
 {
     qint16 chosen = -1;
-    whenShown<frmOptionBtns>([](frmOptionBtns& d) {
+    whenShownModally<frmOptionBtns>([](frmOptionBtns& d) {
         EXPECT_EQ(d.fraKehys->title(), "Mikä kasvi?");
         EXPECT_EQ(d.optOptionBtn[1]->text(), " Nurmi");
         EXPECT_GE(d.fraKehys->width(), d.fontMetrics().horizontalAdvance("Mikä kasvi?"));
@@ -49,9 +49,9 @@ TEST(SmallDialogs, OptionButtons)
     EXPECT_EQ(chosen, 2);
 
     // Accepted with no option on is like cancel; the answer stays.
-    whenShown<frmOptionBtns>([](frmOptionBtns& d) { d.cmdHyvaksy->click(); });
+    whenShownModally<frmOptionBtns>([](frmOptionBtns& d) { d.cmdHyvaksy->click(); });
     EXPECT_FALSE(frmOptionBtns::ValittuPainike("?", {"A", "B"}, chosen));
-    whenShown<frmOptionBtns>([](frmOptionBtns& d) {
+    whenShownModally<frmOptionBtns>([](frmOptionBtns& d) {
         d.optOptionBtn[0]->setChecked(true);
         d.cmdPeruuta->click();
     });
@@ -62,7 +62,7 @@ TEST(SmallDialogs, OptionButtons)
 TEST(SmallDialogs, NoticeWithItsCheckBox)
 {
     bool again = false;
-    whenShown<frmIlmoita>([](frmIlmoita& d) {
+    whenShownModally<frmIlmoita>([](frmIlmoita& d) {
         EXPECT_EQ(d.lblTeksti.size(), 2);
         EXPECT_FALSE(d.cmdPeruuta->isVisible());
         d.chkAlaVaroita->setChecked(true);
@@ -72,7 +72,7 @@ TEST(SmallDialogs, NoticeWithItsCheckBox)
     EXPECT_TRUE(again);
 
     again = false;
-    whenShown<frmIlmoita>([](frmIlmoita& d) {
+    whenShownModally<frmIlmoita>([](frmIlmoita& d) {
         EXPECT_TRUE(d.cmdPeruuta->isVisible());
         d.chkAlaVaroita->setChecked(true);
         d.close(); // the close box is cancel
@@ -83,13 +83,13 @@ TEST(SmallDialogs, NoticeWithItsCheckBox)
 
 TEST(SmallDialogs, InputBoxAndCalendar)
 {
-    whenShown<frmInputBox>([](frmInputBox& d) {
+    whenShownModally<frmInputBox>([](frmInputBox& d) {
         EXPECT_EQ(d.windowTitle(), "Otsikko");
         d.txtVastaus->setText("Ylä-Mäkelä");
         d.cmdHyvaksy->click();
     });
     EXPECT_EQ(frmInputBox::Vastaus("Anna nimi", "Otsikko"), "Ylä-Mäkelä");
-    whenShown<frmInputBox>([](frmInputBox& d) {
+    whenShownModally<frmInputBox>([](frmInputBox& d) {
         EXPECT_EQ(d.windowTitle(), "Aravo 10");
         d.txtVastaus->setText("ei käy");
         d.cmdPeruuta->click();
@@ -97,14 +97,14 @@ TEST(SmallDialogs, InputBoxAndCalendar)
     EXPECT_EQ(frmInputBox::Vastaus("Anna nimi"), "");
 
     QDate date(2000, 1, 1);
-    whenShown<frmKalenteri>([](frmKalenteri& d) {
+    whenShownModally<frmKalenteri>([](frmKalenteri& d) {
         EXPECT_EQ(d.MonthView->selectedDate(), QDate::currentDate());
         d.MonthView->setSelectedDate(QDate(2026, 5, 14));
         emit d.MonthView->activated(QDate(2026, 5, 14)); // a double click accepts at once
     });
     EXPECT_TRUE(frmKalenteri::NaytaKalenteri(date));
     EXPECT_EQ(date, QDate(2026, 5, 14));
-    whenShown<frmKalenteri>([](frmKalenteri& d) { d.cmdHylkaa->click(); });
+    whenShownModally<frmKalenteri>([](frmKalenteri& d) { d.cmdHylkaa->click(); });
     EXPECT_FALSE(frmKalenteri::NaytaKalenteri(date));
     EXPECT_EQ(date, QDate(2026, 5, 14));
 }
@@ -112,13 +112,13 @@ TEST(SmallDialogs, InputBoxAndCalendar)
 TEST(SmallDialogs, MemoEditingAndItsLimit)
 {
     testing_support::RecordingPresenter boxes;
-    whenShown<frmMuistio>([](frmMuistio& d) {
+    whenShownModally<frmMuistio>([](frmMuistio& d) {
         d.txtText->setPlainText("muutettu");
         d.cmdPeruuta->click();
     });
     EXPECT_EQ(frmMuistio::MuokkaaMuistilappua("vanha"), "vanha");
 
-    whenShown<frmMuistio>([](frmMuistio& d) {
+    whenShownModally<frmMuistio>([](frmMuistio& d) {
         d.txtText->setPlainText(QString(250, u'x'));
         d.txtText->moveCursor(QTextCursor::End);
         QTest::keyClick(d.txtText, Qt::Key_A);
@@ -129,7 +129,7 @@ TEST(SmallDialogs, MemoEditingAndItsLimit)
     EXPECT_EQ(boxes.texts(), QStringList{"Muistioon mahtuu enintään 250 merkkiä."});
     EXPECT_EQ(boxes.beeps, 1);
 
-    whenShown<frmMuistio>([](frmMuistio& d) {
+    whenShownModally<frmMuistio>([](frmMuistio& d) {
         EXPECT_TRUE(d.txtText->isReadOnly());
         EXPECT_FALSE(d.cmdPeruuta->isVisible());
         d.cmdOK->click();

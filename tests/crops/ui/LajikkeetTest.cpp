@@ -1,5 +1,6 @@
 #include "crops/ui/Lajikkeet.h"
 #include "common/ui/WhenShown.h"
+#include "crops/Lajikerivi.h"
 #include "plandb/Lajikkeet.h"
 #include "plans/ui/frmLannoitus.h"
 #include "platform/help/ui/HelpWindow.h"
@@ -23,11 +24,7 @@ namespace {
 
 using common_ui_tests::clickLine;
 using common_ui_tests::whenShown;
-
-LajikeTietue lajike(const QString& nimi, float tiheys, float tsp, float itavyys, float kgHa, qint16 vuosi)
-{
-    return {nimi.leftJustified(40), tiheys, tsp, itavyys, kgHa, vuosi};
-}
+using crops_tests::lajike;
 
 QStringList rivit(const QListWidget& lista)
 {

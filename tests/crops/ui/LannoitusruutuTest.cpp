@@ -19,7 +19,7 @@
 
 namespace {
 
-class Testimalli : public KasvilomakeMalli {
+class Ruutumalli : public KasvilomakeMalli {
 public:
     QString kasvi() const override { return "Ohra"; }
     void asetaTarve(int n, int euN)
@@ -46,7 +46,7 @@ protected:
         malli.asetaTarve(120, 100);
     }
 
-    Testimalli malli;
+    Ruutumalli malli;
 };
 
 TEST_F(LannoitusruutuTest, ARefusedCorrectionKeepsTheFocusAndTheFiguresFollowTheModel)

@@ -1,5 +1,6 @@
 #include "crops/ui/Siemen.h"
 #include "common/ui/WhenShown.h"
+#include "crops/Lajikerivi.h"
 #include "crops/Siemenkohta.h"
 #include "crops/ui/Lajikkeet.h"
 #include "plandb/Lajikkeet.h"
@@ -20,11 +21,7 @@
 namespace {
 
 using common_ui_tests::whenShown;
-
-LajikeTietue lajike(const QString& nimi, float tiheys, float tsp, float itavyys, float kgHa, qint16 vuosi)
-{
-    return {nimi.leftJustified(40), tiheys, tsp, itavyys, kgHa, vuosi};
-}
+using crops_tests::lajike;
 
 // The run's variety list, read from the user's variety database of the test.
 class SiemenTest : public testing_support::GlobalStateFixture {

@@ -24,7 +24,7 @@
 namespace {
 
 using common_ui_tests::whenShown;
-using Malli = LannoitekorttiMalli;
+using KorttiMalli = LannoitekorttiMalli;
 
 class LannoitekorttiTest : public testing_support::GlobalStateFixture {
 protected:
@@ -98,7 +98,7 @@ TEST_F(LannoitekorttiTest, LisaaLannoiteOfThePlanWindowAddsOneFertiliserToThePla
         QTest::mouseClick(d.cmdOK, Qt::LeftButton);
     });
     lisaa->trigger();
-    EXPECT_EQ(boxes.texts(), QStringList{Malli::Tallennetaanko});
+    EXPECT_EQ(boxes.texts(), QStringList{KorttiMalli::Tallennetaanko});
     ASSERT_EQ(state().LannoiteTaulukko.size(), ennen + 1);
     const LannoiteTaulukkoTyyppi tiedostossa = lue(plan);
     ASSERT_EQ(tiedostossa.size(), ennen + 1);
@@ -144,8 +144,8 @@ TEST_F(LannoitekorttiTest, PerusEditsTheMasterListAndTheCloseBoxAsksAboutChanges
         boxes.answer(common::Answer::No);
         d.close();
     });
-    kortti.NaytaKortti(Malli::Perus, "", plan, plan);
-    EXPECT_EQ(boxes.texts(), (QStringList{Malli::TallennaSuljettaessa, Malli::TallennaSuljettaessa}));
+    kortti.NaytaKortti(KorttiMalli::Perus, "", plan, plan);
+    EXPECT_EQ(boxes.texts(), (QStringList{KorttiMalli::TallennaSuljettaessa, KorttiMalli::TallennaSuljettaessa}));
     EXPECT_EQ(lue(plan), alussa);
 }
 
@@ -167,7 +167,7 @@ TEST_F(LannoitekorttiTest, TheCardKeepsItsSizeWhenAnEditStarts)
         EXPECT_EQ(d.size(), ennen);
         d.close();
     });
-    kortti.NaytaKortti(Malli::Perus, "", plan, plan);
+    kortti.NaytaKortti(KorttiMalli::Perus, "", plan, plan);
 }
 
 TEST_F(LannoitekorttiTest, PricesAreTypedIntoTheTableAndSaved)

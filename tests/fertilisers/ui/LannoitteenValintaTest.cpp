@@ -18,7 +18,7 @@
 namespace {
 
 using common_ui_tests::whenShown;
-using Malli = LannoitteenValintaMalli;
+using ValintaMalli = LannoitteenValintaMalli;
 
 const QColor Tummanpunainen(128, 0, 0);
 
@@ -75,7 +75,7 @@ TEST_F(LannoitteenValintaTest, OpensChoosesAndAcceptsAndIsOnlyHiddenBetweenUses)
         EXPECT_EQ(d.lbl_nimi[1]->text(), "Typpi, 27-0-0 *V*");
         EXPECT_TRUE(d.lbl_nimi[1]->font().italic());
         EXPECT_EQ(d.lbl_kgHa[1]->text(), "350");
-        EXPECT_EQ(d.lbl_nimi[2]->text(), Malli::Tyhja);
+        EXPECT_EQ(d.lbl_nimi[2]->text(), ValintaMalli::Tyhja);
         EXPECT_EQ(tekstinVari(d.lbl_eroKgN[0]), Tummanpunainen);
         EXPECT_NE(tekstinVari(d.lbl_eroKgK[0]), Tummanpunainen);
         EXPECT_EQ(tekstinVari(d.lbl_eroProsK[1]), Tummanpunainen);
@@ -145,7 +145,7 @@ TEST_F(LannoitteenValintaTest, CloseBoxIsRefusedAndAnUnfitRowSendsTheFocusToHylk
         d.btn_valinta[0]->click();
         boxes.answer(common::Answer::Ok);
         QTest::mouseClick(d.OK, Qt::LeftButton);
-        EXPECT_EQ(boxes.texts().last(), Malli::Epakelpo);
+        EXPECT_EQ(boxes.texts().last(), ValintaMalli::Epakelpo);
         EXPECT_TRUE(d.isVisible());
         EXPECT_EQ(QApplication::focusWidget(), d.Peruuta);
         QTest::mouseClick(d.Peruuta, Qt::LeftButton);

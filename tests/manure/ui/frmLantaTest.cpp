@@ -14,7 +14,7 @@
 namespace {
 
 using common_ui_tests::whenShown;
-using Kutsuja = LantaMalli::Kutsuja;
+using Lantakutsuja = LantaMalli::Kutsuja;
 
 class frmLantaTest : public testing_support::GlobalStateFixture {
 protected:
@@ -84,7 +84,7 @@ TEST_F(frmLantaTest, ChooseTypeAcceptAndTheSpreadingIsLast)
         QTest::mouseClick(d.cmdOK, Qt::LeftButton);
     });
     // The exceeded aid N is told and accepted.
-    frmLanta::lomake().AvaaLantalomake(Kutsuja::Muut, {40, 20, 100, 40, 20});
+    frmLanta::lomake().AvaaLantalomake(Lantakutsuja::Muut, {40, 20, 100, 40, 20});
     ASSERT_EQ(boxes.messages.size(), 3);
     EXPECT_EQ(boxes.texts()[0], "Suurin sallittu lukuarvo on  300");
     EXPECT_TRUE(boxes.texts()[1].startsWith("Nitraattiasetuksen mukainen naudan lietelannan"));
@@ -118,16 +118,16 @@ TEST_F(frmLantaTest, CloseIsRefusedAndHylkaaLeavesTheParcelAsItWas)
         d.lstLantalaji->setCurrentRow(1);
         QTest::mouseClick(d.Peruuta, Qt::LeftButton);
     });
-    frmLanta::lomake().AvaaLantalomake(Kutsuja::Vilja, {40, 20, 100, 40, 20});
+    frmLanta::lomake().AvaaLantalomake(Lantakutsuja::Vilja, {40, 20, 100, 40, 20});
     EXPECT_EQ(frmLanta::lomake().pubKumpiPainike(), 0);
     EXPECT_EQ(state().colLohkonLannat.LevityskertojenLkm(), 1);
 
     // The window stays loaded with its kept choices until it is unloaded.
     EXPECT_EQ(&frmLanta::lomake(), ensimmainen);
-    ASSERT_TRUE(frmLanta::lomake().Valmistele(Kutsuja::Vilja, {}));
+    ASSERT_TRUE(frmLanta::lomake().Valmistele(Lantakutsuja::Vilja, {}));
     EXPECT_EQ(frmLanta::lomake().lstLantalaji->currentRow(), 1);
     frmLanta::Pura();
-    ASSERT_TRUE(frmLanta::lomake().Valmistele(Kutsuja::Vilja, {}));
+    ASSERT_TRUE(frmLanta::lomake().Valmistele(Lantakutsuja::Vilja, {}));
     EXPECT_EQ(frmLanta::lomake().lstLantalaji->currentRow(), 0);
 }
 

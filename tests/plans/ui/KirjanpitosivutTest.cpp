@@ -587,8 +587,6 @@ TEST_F(KirjanpitosivutTest, LimingNotesAndTheMemoButton)
     EXPECT_TRUE(m.txtKirjanpidonMuistiinpano->hasFocus());
 }
 
-} // namespace
-
 // "Tee" beside the fertiliser list: rows from the allowed fertilisers, the trace
 // fertilisers and a typed name; the page then lists them and works out the year
 // against the parcel's plan. A cancelled dialog changes nothing.
@@ -903,3 +901,5 @@ TEST_F(KirjanpitosivutTest, ManureRowsFromTheDialogAndTheYearsBalance)
     EXPECT_EQ(kentta("KIRJANPITO", "txtVuodenTaseK", ahde), "+30");
     EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join('\n').toStdString();
 }
+
+} // namespace

@@ -15,8 +15,8 @@ namespace {
 
 using common_ui_tests::whenShown;
 
-const QStringList lines{"KORJATTAVAT SUUNNITELMAT", "12-345 (2) Ylä-Mäki", "12-346 (1) Alapelto", "  ",
-                        "KORJATTAVAT KIRJANPIDOT",  "12-346 (1) Alapelto"};
+const QStringList parcelLines{"KORJATTAVAT SUUNNITELMAT", "12-345 (2) Ylä-Mäki", "12-346 (1) Alapelto", "  ",
+                              "KORJATTAVAT KIRJANPIDOT",  "12-346 (1) Alapelto"};
 
 class frmViallisetLohkotTest : public testing_support::PlanFixture {
 protected:
@@ -25,7 +25,7 @@ protected:
     void show(std::function<void(frmViallisetLohkot&)> action)
     {
         whenShown<frmViallisetLohkot>(std::move(action));
-        frmViallisetLohkot::NaytaKorjattavatLohkot(lines, plan);
+        frmViallisetLohkot::NaytaKorjattavatLohkot(parcelLines, plan);
     }
 
     QStringList summaryRows() const
@@ -67,7 +67,7 @@ TEST_F(frmViallisetLohkotTest, ShowsTheNoticeAndTheLinesInOrder)
         QStringList shown;
         for (int i = 0; i < d.lstLohkot->count(); ++i)
             shown << d.lstLohkot->item(i)->text();
-        EXPECT_EQ(shown, lines);
+        EXPECT_EQ(shown, parcelLines);
         QStringList texts;
         for (const QLabel* label : d.findChildren<QLabel*>())
             texts << label->text();
@@ -130,7 +130,7 @@ TEST_F(frmViallisetLohkotTest, FailingReportShowsTheProgramErrorAndTheNoticeStay
         EXPECT_TRUE(boxes.messages[0].text.endsWith("Virheen numero: 53")) << boxes.messages[0].text.toStdString();
         EXPECT_TRUE(d.isVisible());
         EXPECT_EQ(previewTitled("Aravo"), nullptr);
-        EXPECT_EQ(summaryRows().size(), lines.size() + 4);
+        EXPECT_EQ(summaryRows().size(), parcelLines.size() + 4);
         boxes.messages.clear();
         d.cmdSulje->click();
     });

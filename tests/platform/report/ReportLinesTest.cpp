@@ -15,7 +15,7 @@ using platform::report::Report;
 // Three grass parcels: one with its fourth fertiliser in application 2 and a
 // memo of three lines, one with fertilisers 1 to 3 and a memo of 255
 // characters, one without names or rates.
-const char* const farmSql[] = {
+const char* const grassFarmSql[] = {
     "CREATE TABLE LOHKOT (keyLohko INTEGER PRIMARY KEY, Lohko TEXT, Pala REAL, fKeyTamaVuosi INTEGER,"
     " tauluTamaVuosi TEXT)",
     "INSERT INTO LOHKOT VALUES (1, 'Mäki', 2.5, 11, 'NURMI'), (2, 'Alho', 4, 12, 'NURMI'),"
@@ -29,7 +29,7 @@ const char* const farmSql[] = {
 };
 
 // Per parcel: a header, its fertilisers of application {@lanKerta} and its memo.
-const char* const definition = R"({
+const char* const grassDefinition = R"({
     "format": 1,
     "title": "Nurmet",
     "table": "LOHKOT",
@@ -57,13 +57,13 @@ protected:
     {
         {
             const auto database = platform::db::Database::create(data);
-            for (const char* sql : farmSql)
+            for (const char* sql : grassFarmSql)
                 database.execute(QString::fromUtf8(sql));
         }
         platform::db::Database::closeIdle(data);
     }
 
-    QString render(const QStringList& formulas, const QByteArray& text = definition) const
+    QString render(const QStringList& formulas, const QByteArray& text = grassDefinition) const
     {
         Report report;
         report.reportFile = folder.write("nurmet.rpt", text);
@@ -72,7 +72,7 @@ protected:
         return platform::report::renderText(report.prepare());
     }
 
-    int failure(const QStringList& formulas, const QByteArray& text = definition) const
+    int failure(const QStringList& formulas, const QByteArray& text = grassDefinition) const
     {
         try {
             render(formulas, text);
@@ -118,7 +118,7 @@ TEST_F(ReportLinesTest, LinesAndBandsKeepTheApplicationTheyAreConditionedOn)
     EXPECT_FALSE(second.contains("Kivikko")) << "a parcel of another group is not the definition's";
 
     // A band's condition leaves out the parcels without a fertiliser in the application.
-    QByteArray banded = definition;
+    QByteArray banded = grassDefinition;
     banded.replace("\"condition\": \"{LOHKOT.tauluTamaVuosi}='NURMI'\"",
                    "\"condition\": \"{LOHKOT.tauluTamaVuosi}='NURMI' and ({NURMI.lan2Kg}>0 and {@lanKerta}=2 or "
                    "{NURMI.lan4Kerralle}={@lanKerta})\"");
@@ -130,7 +130,7 @@ TEST_F(ReportLinesTest, LinesAndBandsKeepTheApplicationTheyAreConditionedOn)
 
 TEST_F(ReportLinesTest, EmptyFieldsPrintNothingNotZeroNorTheirUnit)
 {
-    QByteArray everything = definition;
+    QByteArray everything = grassDefinition;
     everything.replace("\"if\": \"{@lanKerta}=1 and {NURMI.lan1Kg}>0\"", "\"if\": \"\"");
     const QString text = render({}, everything);
     const qsizetype suo = text.indexOf("Suo");
@@ -148,7 +148,7 @@ TEST_F(ReportLinesTest, FormulasTheDefinitionLacksOrCannotReadFail)
     EXPECT_EQ(failure({"mLappu=muistio"}), platform::report::InvalidFormula);
     EXPECT_EQ(failure({"lanKerta=//"}), platform::report::InvalidFormula) << "a condition needs a value";
 
-    QByteArray undeclared = definition;
+    QByteArray undeclared = grassDefinition;
     undeclared.replace("\"formulas\": { \"mLappu\": \"//\", \"lanKerta\": \"1\" },", "");
     EXPECT_EQ(failure({}, undeclared), platform::report::InvalidReportFile)
         << "a definition showing a formula it does not declare is broken";
