@@ -206,11 +206,15 @@ QString nimike(const LannoiteTaulukkoTyyppi& lannoitteet, qint16 lannoite)
 
 // What to order: nothing while stock is left, else the need beyond the start
 // stock, rounded up to whole order units unless it already is a whole number of them.
+// The need is a whole number and the start stock need not be: a stock used up to
+// its decimals leaves a need below it, and nothing is ordered then either.
 float tilattava(float tarve, const LannoiteTietue& l, int yksikko)
 {
     if (l.varasto > 0)
         return 0;
     float maara = tarve - l.aloitusvarasto;
+    if (maara <= 0)
+        return 0;
     if (yksikko != 0 && common::CLng(maara) % yksikko != 0)
         maara = float(common::Int(double(maara) / yksikko)) * float(yksikko) + float(yksikko);
     return maara;
