@@ -16,8 +16,10 @@ bool LueLannoitteet(const QString& pohjaTietokanta, LannoiteTaulukkoTyyppi& taul
     return false;
 }
 
-PTasauksenMuutos TarkistaPTasauksenMuutos(bool kerro, qint32 tase, const QString& merkinta)
+PTasauksenMuutos TarkistaPTasauksenMuutos(bool kerro, qint32 tase, const QString& tallennettu)
 {
+    // A mark stored by another program or an older version may have blanks around it.
+    const QString merkinta = tallennettu.trimmed();
     const bool loppuu = merkinta == "P-tasaus loppuu";
     const bool eiTasausta = merkinta == "ei P-tasausta";
     if (tase > 0) {

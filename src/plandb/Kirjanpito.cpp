@@ -304,7 +304,7 @@ bool LuePTasausmerkinnat(const QString& polku, const QString& peruslohko, PTasau
         for (const QString& avain : std::as_const(tulos.avaimet)) {
             const auto rivi = kirjanpitorivi(tietokanta, avain.toInt(), "sPTasaus");
             const QString merkinta = rivi.textOr("sPTasaus", QString()).trimmed();
-            tulos.merkinnat << (merkinta.isEmpty() ? QString("merkitsemätta") : rivi.text("sPTasaus"));
+            tulos.merkinnat << (merkinta.isEmpty() ? QString("merkitsemätta") : merkinta);
         }
         return true;
     });

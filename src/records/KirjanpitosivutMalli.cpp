@@ -71,7 +71,7 @@ const std::array<QString, 4> Tasausmerkinnat{"P-tasaus alkaa", "P-tasaus kesken"
 std::optional<int> Tasausruutu(const QString& merkinta)
 {
     for (int i = 0; i < int(Tasausmerkinnat.size()); ++i) {
-        if (merkinta == Tasausmerkinnat[std::size_t(i)])
+        if (merkinta.trimmed() == Tasausmerkinnat[std::size_t(i)])
             return i;
     }
     return std::nullopt;

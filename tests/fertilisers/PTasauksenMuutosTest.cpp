@@ -39,6 +39,9 @@ TEST(PTasauksenMuutos, MarkAgainstTheCarriedOverBalance)
         {"0 going on, No", true, 0, "P-tasaus kesken", {A::No}, PTasauksenMuutos::Peru, {kesken}},
         {"0 going on, Yes", true, 0, "P-tasaus kesken", {A::Yes}, PTasauksenMuutos::Pysyy, {kesken}},
         {"0 ends", true, 0, "P-tasaus loppuu", {}, PTasauksenMuutos::Pysyy, {}},
+        // A mark as another program or an older version stored it, with blanks around.
+        {"+5 ends, stored with blanks", true, 5, "P-tasaus loppuu  ", {}, PTasauksenMuutos::Peru, {eiVoiLoppua}},
+        {"0 going on, stored with blanks", true, 0, " P-tasaus kesken", {A::No}, PTasauksenMuutos::Peru, {kesken}},
         {"not telling: +5 ends is refused in silence", false, 5, "P-tasaus loppuu", {}, PTasauksenMuutos::Peru, {}},
         {"not telling: 0 going on stands", false, 0, "P-tasaus kesken", {}, PTasauksenMuutos::Pysyy, {}},
         {"not telling: -12 ends still asks",

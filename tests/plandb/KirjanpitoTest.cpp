@@ -147,12 +147,13 @@ TEST_F(KirjanpitoTest, PhosphorusMarksOfABaseParcel)
     const qint32 first = addParcel("AB123", "X");
     addParcel("ab124", "Y");
     const qint32 third = addParcel("ab123 ", "Z");
-    setLedger(first, "sPTasaus", " Alkaa");
+    setLedger(first, "sPTasaus", "P-tasaus alkaa ");
     ASSERT_TRUE(LuePTasausmerkinnat(plan, "  Ab123 ", marks));
     EXPECT_EQ(marks.peruslohkot, QStringList({"ab123", "ab123"}));
     EXPECT_EQ(marks.kasvulohkot, QStringList({"x", "z"}));
     EXPECT_EQ(marks.avaimet, QStringList({QString::number(first), QString::number(third)}));
-    EXPECT_EQ(marks.merkinnat, QStringList({" Alkaa", "merkitsemätta"}));
+    // Marks are compared as words: read without the blanks around them.
+    EXPECT_EQ(marks.merkinnat, QStringList({"P-tasaus alkaa", "merkitsemätta"}));
 }
 
 TEST_F(KirjanpitoTest, OlderEntriesReplaceAndReadBack)

@@ -305,9 +305,16 @@ TEST_F(KirjanpitosivutMalliTest, LimingFromThePlanAndTheAutumnManureNote)
 
 TEST_F(KirjanpitosivutMalliTest, MarksAndBalanceColour)
 {
-    const QList<std::pair<QString, std::optional<int>>> merkit{
-        {"P-tasaus alkaa", 0}, {"P-tasaus kesken", 1},     {"P-tasaus loppuu", 2},         {"ei P-tasausta", 3},
-        {"", std::nullopt},    {"P-tasaus", std::nullopt}, {"merkitsemätta", std::nullopt}};
+    const QList<std::pair<QString, std::optional<int>>> merkit{{"P-tasaus alkaa", 0},
+                                                               {"P-tasaus kesken", 1},
+                                                               {"P-tasaus loppuu", 2},
+                                                               {"ei P-tasausta", 3},
+                                                               {"", std::nullopt},
+                                                               {"P-tasaus", std::nullopt},
+                                                               {"merkitsemätta", std::nullopt},
+                                                               // As another program or an older version stored it.
+                                                               {"P-tasaus alkaa ", 0},
+                                                               {" ei P-tasausta", 3}};
     for (const auto& [merkki, ruutu] : merkit)
         EXPECT_EQ(records::Tasausruutu(merkki), ruutu) << merkki.toStdString();
     const QList<std::pair<QString, bool>> taseet{{"+12", true}, {"3", true}, {"0,5", true}, {"0", false},
