@@ -31,6 +31,17 @@ const QList<plandb::Field<clsTaseSadonPitoisuusAlkio>>& pitoisuudenArvot()
     return kentat;
 }
 
+// The columns of the table that no record holds, with the default the table
+// gives them: a new row is given them too, also in a file whose table was made
+// without the default.
+QList<std::pair<QString, QVariant>> oletukset(const QString& taulu)
+{
+    QList<std::pair<QString, QVariant>> tulos;
+    if (taulu == plandb::tables::tbTaseet().name)
+        tulos.append({"fd_bTulosta", plandb::tables::tbTaseet().column("fd_bTulosta")->defaultValue});
+    return tulos;
+}
+
 // A new row goes in with all its values in one statement, so that a failure
 // leaves no empty row behind; an old one is rewritten in place.
 template <class Record>
@@ -39,8 +50,14 @@ bool tallenna(const Database& tietokanta, const QString& taulu, const QList<plan
 {
     const QVariantList arvot = plandb::valuesOf(kentat, tietue);
     if (avain == 0) {
-        auto lisays = tietokanta.prepare(plandb::insertSql(taulu, kentat));
-        plandb::bindAll(lisays, arvot);
+        QStringList muut;
+        QVariantList muidenArvot = arvot;
+        for (const auto& [sarake, arvo] : oletukset(taulu)) {
+            muut << sarake;
+            muidenArvot << arvo;
+        }
+        auto lisays = tietokanta.prepare(plandb::insertSql(taulu, kentat, muut));
+        plandb::bindAll(lisays, muidenArvot);
         lisays.execute();
         avain = qint32(tietokanta.lastInsertId());
         return true;

@@ -1,6 +1,8 @@
 #include "plandb/Tasetiedot.h"
 #include "PlanFixture.h"
 #include "Tasevienti.h"
+#include "plandb/TableDescriptor.h"
+#include "plandb/Tables.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +56,24 @@ TEST_F(TasetiedotTest, EntryGoesInUnderANewKeyAndIsRewrittenInPlace)
     EXPECT_FALSE(TallennaTasetapahtuma(plan, puuttuva, odotettu));
     EXPECT_EQ(count("SELECT count(*) AS n FROM tbTaseet"), 1);
     EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join('\n').toStdString();
+}
+
+// No entry routine writes the print mark: a new row takes the table's default,
+// also in a plan whose table was made without one.
+TEST_F(TasetiedotTest, ANewEntryTakesTheTablesDefaultPrintMark)
+{
+    const auto merkitty = [&] { return count("SELECT count(*) AS n FROM tbTaseet WHERE fd_bTulosta = 0"); };
+    tallenna(tasevienti(2025, "1"));
+    EXPECT_EQ(merkitty(), 1);
+
+    plandb::TableDescriptor ilmanOletusta = plandb::tables::tbTaseet();
+    for (plandb::ColumnDescriptor& sarake : ilmanOletusta.columns)
+        sarake.defaultValue = QVariant();
+    db().execute("DROP TABLE tbTaseet");
+    plandb::createTable(db(), ilmanOletusta);
+    tallenna(tasevienti(2025, "2"));
+    EXPECT_EQ(merkitty(), 1);
+    EXPECT_EQ(count("SELECT count(*) AS n FROM tbTaseet WHERE fd_bTulosta IS NULL"), 0);
 }
 
 TEST_F(TasetiedotTest, MissingEntryIsTold)

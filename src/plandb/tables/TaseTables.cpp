@@ -40,7 +40,8 @@ const TableDescriptor& tbTaseet()
 {
     static const TableDescriptor table{
         "tbTaseet",
-        columnsOf(taseKentat()) << ColumnDescriptor{"fd_bTulosta", T::Boolean},
+        // No entry routine reads or writes it: a new row takes the table's default.
+        columnsOf(taseKentat()) << ColumnDescriptor{"fd_bTulosta", T::Boolean, 0, true, 0},
         {},
         {},
     };
