@@ -3,6 +3,8 @@
 #include "common/NumberRules.h"
 #include "common/Presenter.h"
 
+#include <algorithm>
+
 namespace PERUS {
 
 namespace {
@@ -98,10 +100,14 @@ double Desimaaliluvuksi(const QString& teksti)
 
 bool TarkistaLukuvali(QString& teksti, qint16 raja)
 {
+    // A sign with no figure after it ("+", "-") is no number of the range, though it reads as 0.
+    const QString ilmanValeja = teksti.trimmed();
+    const bool pelkkaMerkki = !ilmanValeja.isEmpty() && std::all_of(ilmanValeja.cbegin(), ilmanValeja.cend(),
+                                                                    [](QChar c) { return c == u'+' || c == u'-'; });
     const double arvo = common::Val(teksti);
-    if (arvo == 0)
+    if (arvo == 0 && !pelkkaMerkki)
         teksti = "0";
-    if (arvo > raja || arvo < -raja) {
+    if (pelkkaMerkki || arvo > raja || arvo < -raja) {
         common::beep();
         common::show(" Lukuarvon on oltava välillä " + common::Str(-int(raja)) + " - " + common::Str(int(raja)),
                      common::Icon::Information);

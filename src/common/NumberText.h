@@ -29,7 +29,8 @@ QString MuotoileDesimaaliteksti(const QString& teksti);
 double Desimaaliluvuksi(const QString& teksti);
 
 // Keeps a value within -raja..raja: an empty or zero text becomes "0"; a value
-// outside is refused with a beep and a message, and the box should get the focus back.
+// outside, or a sign with no figure, is refused with a beep and a message, and the
+// box should get the focus back.
 bool TarkistaLukuvali(QString& teksti, qint16 raja);
 // A year of at most 4 characters between vMin and vMax; "15" reads as 2015,
 // "75" as 1975 and "-15" the same way.

@@ -80,6 +80,16 @@ TEST(NumberText, RangeCheckTellsTheLimits)
     EXPECT_EQ(boxes.texts(), QStringList{" Lukuarvon on oltava välillä -50 -  50"});
     EXPECT_EQ(boxes.messages[0].icon, common::Icon::Information);
     EXPECT_EQ(boxes.beeps, 1);
+
+    // A sign with no figure is refused as a number out of the range, and left for
+    // the user to finish; it is not taken as 0.
+    for (const QString& merkki : {QString("+"), QString("-"), QString(" - ")}) {
+        boxes.messages.clear();
+        text = merkki;
+        EXPECT_FALSE(TarkistaLukuvali(text, 300)) << merkki.toStdString();
+        EXPECT_EQ(text, merkki);
+        EXPECT_EQ(boxes.texts(), QStringList{" Lukuarvon on oltava välillä -300 -  300"});
+    }
 }
 
 TEST(NumberText, YearCheck)

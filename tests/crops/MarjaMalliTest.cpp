@@ -393,15 +393,17 @@ TEST_F(MarjaMalliTest, LastYearsNCorrectionLowersApplicationOneAndTheLimitAndAPo
     EXPECT_EQ(luku(malli.lblTarveYht()[0]), raja - 10);
     EXPECT_EQ(malli.vahennys(0, 0), "-10");
 
-    // Out of range is refused; a lone sign or nothing counts as 0.
-    malli.MuutaEuKorjaus(1, "+301");
-    EXPECT_FALSE(malli.Poistu(KasvilomakeMalli::Kentta::EuKorjaus, 1));
-    EXPECT_EQ(boxes.texts().last(), " Lukuarvon on oltava välillä -300 -  300");
-    for (const QString& teksti : {QString("-"), QString("+"), QString()}) {
+    // Out of range, or a lone sign, is refused; nothing counts as 0.
+    for (const QString& teksti : {QString("+301"), QString("-"), QString("+")}) {
+        boxes.messages.clear();
         malli.MuutaEuKorjaus(1, teksti);
-        EXPECT_TRUE(malli.Poistu(KasvilomakeMalli::Kentta::EuKorjaus, 1)) << teksti.toStdString();
-        EXPECT_EQ(malli.luvut().txtEdVuodenEuKorjaus[1], "0");
+        EXPECT_FALSE(malli.Poistu(KasvilomakeMalli::Kentta::EuKorjaus, 1)) << teksti.toStdString();
+        EXPECT_EQ(boxes.texts(), QStringList{" Lukuarvon on oltava välillä -300 -  300"});
+        malli.Saapui(KasvilomakeMalli::Kentta::EuKorjaus, 1);
     }
+    malli.MuutaEuKorjaus(1, QString());
+    EXPECT_TRUE(malli.Poistu(KasvilomakeMalli::Kentta::EuKorjaus, 1));
+    EXPECT_EQ(malli.luvut().txtEdVuodenEuKorjaus[1], "0");
     malli.MuutaSeurVuodenK("-301");
     EXPECT_FALSE(malli.Poistu(KasvilomakeMalli::Kentta::SeurVuodenK));
 }

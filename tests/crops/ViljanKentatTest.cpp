@@ -269,7 +269,8 @@ TEST_F(ViljanKentatTest, LastYearsBoxesHaveTheirLimitsAndTheNCorrectionOnlyLower
         {Kentta::EuKorjaus, 1, "301", false, " Lukuarvon on oltava välillä -300 -  300"},
         {Kentta::EuKorjaus, 1, "+300", true, nullptr},
         {Kentta::Korjaus, 2, "-301", false, " Lukuarvon on oltava välillä -300 -  300"},
-        {Kentta::Korjaus, 2, "+", true, nullptr},
+        {Kentta::Korjaus, 2, "+", false, " Lukuarvon on oltava välillä -300 -  300"},
+        {Kentta::Korjaus, 2, "", true, nullptr},
         {Kentta::SeurVuodenK, 0, "301", false, " Lukuarvon on oltava välillä -300 -  300"},
     };
     for (const Tapaus& t : tapaukset) {
@@ -285,7 +286,7 @@ TEST_F(ViljanKentatTest, LastYearsBoxesHaveTheirLimitsAndTheNCorrectionOnlyLower
         EXPECT_EQ(boxes.texts(), t.viesti ? QStringList{t.viesti} : QStringList{});
         malli.Saapui(t.kentta, t.i);
     }
-    // A value in range counts in the sums; a lone sign is 0.
+    // A value in range counts in the sums; nothing is 0.
     EXPECT_EQ(malli.luvut().txtEdVuodenKorjaus[2], "0");
     EXPECT_EQ(malli.tarpeet().EuN, 90 - 100);
 }
