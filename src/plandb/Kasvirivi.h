@@ -12,7 +12,7 @@
 #include "platform/db/Transaction.h"
 
 // What the four crop tables (VILJA, NURMI, MUUT, MARJA) share: a row keyed by
-// the largest key + 1, pointing at its parcel, its last manure row and its seed
+// the largest key of the four + 1, pointing at its parcel, its last manure row and its seed
 // row, with the crop-protection summary split over two columns.
 namespace plandb {
 
@@ -40,7 +40,8 @@ bool lueKasvirivi(const CropTable<Record>& t, const QString& polku, qint32 avain
         tietue = luettu;
 
         lapset.lannat.PoistaKaikkiLannat();
-        if (tietue.*t.lannanKaytto > 0 && !basTIEDOSTOT::LueLohkonLannat(polku, tietue.*t.fKeyLohko, lapset.lannat))
+        if (tietue.*t.lannanKaytto > 0 &&
+            !basTIEDOSTOT::LueSuunnitelmanLannat(polku, t.table, avain, tietue.*t.fKeyLohko, lapset.lannat))
             return false;
         if (tietue.*t.siemenenKaytto != 1)
             LANNOITA::TyhjennaSiemenTietue(lapset.siemen);
@@ -63,10 +64,8 @@ bool tallennaKasvirivi(const CropTable<Record>& t, const QString& mikaVuosi, con
     try {
         const auto tietokanta = platform::db::Database::open(polku);
         platform::db::Transaction tapahtuma(tietokanta);
-        auto suurin = tietokanta.prepare(QString("SELECT max(\"%1\") AS suurin FROM \"%2\"").arg(t.keyColumn, t.table));
-        suurin.next();
         Record rivi = tietue;
-        rivi.*t.key = common::CLng(double(suurin.integerOr("suurin", 0)) + 1);
+        rivi.*t.key = uusiKasvinAvain(tietokanta);
         rivi.*t.mikaVuosi = mikaVuosi;
         rivi.*t.fKeyLohko = keyLohko;
 

@@ -1,6 +1,8 @@
 #include "plandb/Kasviryhmat.h"
 
+#include "common/NumberRules.h"
 #include "plandb/Tables.h"
+#include "platform/db/Database.h"
 
 namespace plandb {
 
@@ -95,6 +97,16 @@ const TableDescriptor& Ryhma<Kasviryhma::Muut>::kuvaus()
 const TableDescriptor& Ryhma<Kasviryhma::Marja>::kuvaus()
 {
     return tables::MARJA();
+}
+
+qint32 uusiKasvinAvain(const platform::db::Database& tietokanta)
+{
+    QStringList suurimmat;
+    for (const Kasviryhmanpiirteet& p : Kasviryhmat)
+        suurimmat << QString("SELECT max(\"%1\") AS suurin FROM \"%2\"").arg(QLatin1String(p.avain), QLatin1String(p.taulu));
+    auto suurin = tietokanta.prepare("SELECT max(suurin) AS suurin FROM (" + suurimmat.join(" UNION ALL ") + ")");
+    suurin.next();
+    return common::CLng(double(suurin.integerOr("suurin", 0)) + 1);
 }
 
 } // namespace plandb

@@ -4,6 +4,10 @@
 #include "plandb/RecordBinding.h"
 
 #include <QString>
+
+namespace platform::db {
+class Database;
+}
 #include <array>
 #include <optional>
 
@@ -36,6 +40,10 @@ std::optional<Kasviryhma> kasviryhmaSanasta(const QString& sana);
 // The group of a crop table's name, as the crop-protection rows name it.
 std::optional<Kasviryhma> kasviryhmaTaulusta(const QString& taulu);
 QString sanaKasviryhmasta(Kasviryhma ryhma);
+
+// The key a new crop plan gets: one above every key of the four crop tables. A
+// plan's spreadings carry its key but not its table, so no two plans share one.
+qint32 uusiKasvinAvain(const platform::db::Database& tietokanta);
 
 // A crop table's row as the shared readers and writers handle it.
 template <class Record> struct CropTable {

@@ -5,6 +5,7 @@
 #include "plandb/Frame.h"
 #include "plandb/Kasvinsuojelu.h"
 #include "plandb/Kasvirivi.h"
+#include "plandb/Lannat.h"
 #include "plandb/Lohkot.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
@@ -58,9 +59,13 @@ std::optional<TallennettuSuunnitelma> lueTallennettu(const Database& tietokanta,
 void poistaLapset(const Database& tietokanta, const TallennettuSuunnitelma& s)
 {
     if (s.lantaa > 0) {
-        tietokanta.prepare("DELETE FROM LANTA WHERE fKeyLohko = ?1 AND fKeySuunnitelma = ?2")
+        // Only this plan's own: another table can hold a plan of the parcel under the same key.
+        tietokanta
+            .prepare("DELETE FROM LANTA WHERE rowid IN (SELECT lantarivi FROM (" + plandb::suunnitelmienLannatSql() +
+                     ") WHERE fKeyLohko = ?1 AND fKeySuunnitelma = ?2 AND suunnitelmanTaulu = ?3)")
             .bind(1, s.lohko)
             .bind(2, s.avain)
+            .bind(3, QLatin1String(s.taulu->taulu))
             .execute();
     }
     if (s.siementa == 1)

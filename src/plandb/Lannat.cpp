@@ -1,6 +1,7 @@
 #include "plandb/Lannat.h"
 
 #include "plandb/Frame.h"
+#include "plandb/Kasviryhmat.h"
 #include "plandb/Tables.h"
 #include "plandb/clsColLanta.h"
 #include "platform/db/Database.h"
@@ -8,7 +9,8 @@
 
 namespace basTIEDOSTOT {
 
-bool LueLohkonLannat(const QString& polku, qint32 keyLohko, clsColLanta& lannat)
+bool LueSuunnitelmanLannat(const QString& polku, const QString& kasvitaulu, qint32 avain, qint32 keyLohko,
+                           clsColLanta& lannat)
 {
     try {
         lannat.PoistaKaikkiLannat();
@@ -16,8 +18,10 @@ bool LueLohkonLannat(const QString& polku, qint32 keyLohko, clsColLanta& lannat)
         // A table without any spreading is not read at all.
         if (!tietokanta.prepare("SELECT 1 FROM LANTA LIMIT 1").next())
             return false;
-        auto rivi = tietokanta.prepare("SELECT * FROM LANTA WHERE fKeyLohko = ?1 ORDER BY rowid");
-        rivi.bind(1, keyLohko);
+        auto rivi = tietokanta.prepare("SELECT * FROM (" + plandb::suunnitelmienLannatSql() +
+                                       ") WHERE fKeyLohko = ?1 AND fKeySuunnitelma = ?2 AND suunnitelmanTaulu = ?3 "
+                                       "ORDER BY lantarivi");
+        rivi.bind(1, keyLohko).bind(2, avain).bind(3, kasvitaulu.trimmed());
         while (rivi.next()) {
             auto lanta = std::make_shared<clsLanta>();
             plandb::readFields(rivi, plandb::tables::lantaKentat(), *lanta);
@@ -63,3 +67,26 @@ bool TallennaLohkonLannat(const QString& polku, qint32 keyLohko, qint32 keySuunn
 }
 
 } // namespace basTIEDOSTOT
+
+namespace plandb {
+
+QString suunnitelmienLannatSql()
+{
+    static const QString sql = [] {
+        QStringList suunnitelmat;
+        for (const Kasviryhmanpiirteet& ryhma : Kasviryhmat) {
+            suunnitelmat << QString("SELECT '%1' AS taulu, \"%2\" AS avain, fKeyLohko AS lohko, "
+                                    "CASE WHEN lannanKaytto > 0 THEN fKeyLanta ELSE 0 END AS viimeinen FROM \"%1\"")
+                                .arg(QLatin1String(ryhma.taulu), QLatin1String(ryhma.avain));
+        }
+        return "WITH suunnitelmat AS (" + suunnitelmat.join(" UNION ALL ") +
+               ") SELECT LANTA.rowid AS lantarivi, LANTA.*, "
+               "(SELECT s.taulu FROM suunnitelmat s WHERE s.avain = LANTA.fKeySuunnitelma "
+               "AND s.lohko = LANTA.fKeyLohko AND (s.viimeinen >= LANTA.keyLanta OR NOT EXISTS "
+               "(SELECT 1 FROM suunnitelmat t WHERE t.avain = s.avain AND t.lohko = s.lohko AND t.taulu <> s.taulu)) "
+               "ORDER BY s.viimeinen LIMIT 1) AS suunnitelmanTaulu FROM LANTA";
+    }();
+    return sql;
+}
+
+} // namespace plandb

@@ -7,12 +7,33 @@ class clsColLanta;
 // The manure spreadings of the stored crop plans (table LANTA).
 namespace basTIEDOSTOT {
 
-// Replaces the set's spreadings with every spreading of the parcel, in table
-// order; false without a message when there are none or the table cannot be read.
-bool LueLohkonLannat(const QString& polku, qint32 keyLohko, clsColLanta& lannat);
+// Replaces the set's spreadings with those of the plan (its crop table, key and
+// parcel), in table order; false without a message when the table has no
+// spreading at all or cannot be read.
+bool LueSuunnitelmanLannat(const QString& polku, const QString& kasvitaulu, qint32 avain, qint32 keyLohko,
+                           clsColLanta& lannat);
 // Adds one row per spreading of the set under new keys; gives back the last key
 // (0 when the set is empty). A failure shows the disk-error box.
 bool TallennaLohkonLannat(const QString& polku, qint32 keyLohko, qint32 keySuunnitelma, const clsColLanta& lannat,
                           qint32& viimeinenAvain);
 
 } // namespace basTIEDOSTOT
+
+namespace plandb {
+
+// Every row of LANTA with two more columns: `lantarivi`, its rowid, and
+// `suunnitelmanTaulu`, the crop table of the plan it belongs to (VILJA, NURMI,
+// MUUT or MARJA; Null when it belongs to no stored plan). Usable wherever a
+// table is.
+//
+// A spreading names its parcel and its plan's key but not the plan's table.
+// Plans this program stores have keys of their own across the four crop tables,
+// yet a file carried over or written elsewhere can hold two plans of one parcel
+// under one key. Their spreadings are then told apart by where each plan's own
+// end: every store adds its spreadings above every key there was, and the plan
+// keeps the last one (fKeyLanta), so a spreading belongs to the plan with the
+// smallest last key at or above its own. A plan without such a twin has every
+// spreading of its parcel under its key.
+QString suunnitelmienLannatSql();
+
+} // namespace plandb

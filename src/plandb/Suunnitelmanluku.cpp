@@ -2,6 +2,7 @@
 
 #include "plandb/Frame.h"
 #include "plandb/Kasviryhmat.h"
+#include "plandb/Lannat.h"
 #include "plandb/Siemen.h"
 #include "plandb/Tables.h"
 #include "platform/db/Database.h"
@@ -110,12 +111,14 @@ Suunnitelmanluku::Suunnitelmanluku(const Database& tietokanta)
                    siemenet_.avaimella);
 
     try {
-        auto lanta = tietokanta.prepare("SELECT * FROM LANTA ORDER BY rowid");
-        const int lohkonPaikka = lanta.position("fKeyLohko");
+        auto lanta = tietokanta.prepare("SELECT * FROM (" + suunnitelmienLannatSql() + ") ORDER BY lantarivi");
+        const int avaimenPaikka = lanta.position("fKeySuunnitelma");
+        const int taulunPaikka = lanta.position("suunnitelmanTaulu");
         while (lanta.next()) {
             lannat_.tyhja = false;
-            const auto lohkonAvain = avainRivilta(lanta, lohkonPaikka, "fKeyLohko");
-            if (!lohkonAvain)
+            // A spreading of no stored plan is nobody's to read.
+            const auto avain = avainRivilta(lanta, avaimenPaikka, "fKeySuunnitelma");
+            if (!avain || lanta.isNullAt(taulunPaikka))
                 continue;
             std::shared_ptr<clsLanta> luettu;
             try {
@@ -124,7 +127,7 @@ Suunnitelmanluku::Suunnitelmanluku(const Database& tietokanta)
                 luettu = std::move(l);
             } catch (const std::exception&) {
             }
-            lannat_.lohkoittain[*lohkonAvain] << luettu;
+            lannat_.suunnitelmittain[{lanta.textAt(taulunPaikka, "suunnitelmanTaulu"), *avain}] << luettu;
         }
     } catch (const std::exception&) {
         lannat_.luettavissa = false;
@@ -168,7 +171,7 @@ bool Suunnitelmanluku::lue(const CropTable<Record>& t, qint32 avain, Record& tie
         // A table without any spreading is not read at all.
         if (!lannat_.luettavissa || lannat_.tyhja)
             return false;
-        for (const std::shared_ptr<clsLanta>& lanta : lannat_.lohkoittain.value(tietue.*t.fKeyLohko)) {
+        for (const std::shared_ptr<clsLanta>& lanta : lannat_.suunnitelmittain.value({t.table, avain})) {
             if (!lanta || lapset.lannat.LisaaLanta(std::make_shared<clsLanta>(*lanta)) == 0)
                 return false;
         }

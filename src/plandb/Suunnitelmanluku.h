@@ -55,7 +55,8 @@ private:
     struct Lannat {
         bool luettavissa = true;
         bool tyhja = true;
-        QHash<qint32, QList<std::shared_ptr<clsLanta>>> lohkoittain; // a null entry: an unreadable row
+        // By crop table and plan key; a null entry: an unreadable row.
+        QHash<QPair<QString, qint32>, QList<std::shared_ptr<clsLanta>>> suunnitelmittain;
     };
     template <class Record> Rivit<Record>& rivit();
     template <class Record>

@@ -4,10 +4,12 @@
 #include "plandb/Lannat.h"
 #include "plandb/Lohkot.h"
 #include "plandb/Siemen.h"
+#include "plandb/Suunnitelmanluku.h"
 #include "plandb/Vilja.h"
 #include "support/FaultyDisk.h"
 
 #include <QFile>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -233,10 +235,137 @@ TEST_F(KasvisuunnitelmatTest, OldPlanOfAnotherTableWithTheSameKeyKeepsTheNewSpre
     auto s = records();
     ASSERT_TRUE(TallennaLohkonSuunnitelma("UUSI ", plan, "VILJA", parcel, s));
     EXPECT_EQ(count("SELECT count(*) AS n FROM MUUT"), 0);
-    EXPECT_EQ(count("SELECT count(*) AS n FROM LANTA WHERE fKeySuunnitelma = 1"), 2); // both new ones
+    // The new plan's key is above every crop table's, so its spreadings are its alone.
+    EXPECT_EQ(count("SELECT count(*) AS n FROM LANTA WHERE fKeySuunnitelma = 2"), 2);
     EXPECT_EQ(count("SELECT count(*) AS n FROM LANTA WHERE keyLantalaji = 9"), 0);
     EXPECT_EQ(count(QString("SELECT fKeyMuut AS n FROM LOHKOT WHERE keyLohko = %1").arg(parcel)), 1);
-    EXPECT_EQ(count(QString("SELECT fKeyVilja AS n FROM LOHKOT WHERE keyLohko = %1").arg(parcel)), 1);
+    EXPECT_EQ(count(QString("SELECT fKeyVilja AS n FROM LOHKOT WHERE keyLohko = %1").arg(parcel)), 2);
+}
+
+// A parcel whose last-year grass plan and current cereal plan share key 1 in
+// their two tables, each with its spreadings, seed and crop protection, as a
+// file carried over or written elsewhere can have them.
+class KaksiSuunnitelmaaSamallaAvaimella : public KasvisuunnitelmatTest {
+protected:
+    KaksiSuunnitelmaaSamallaAvaimella()
+    {
+        nurmi.txtKasvilaji = "Timotei";
+        nurmi.lannanKaytto = 1;
+        nurmi.siemenenKaytto = 1;
+        lannat.LisaaLanta(spreading(1, 5));
+        lannat.HaeLanta(1)->setLantanimi("Sian lietelanta");
+        siemen.lajike0 = QString("Timotei A").leftJustified(40);
+        suojaus = {protection("Nurmen aine", 2)};
+        auto s = records();
+        EXPECT_TRUE(TallennaLohkonSuunnitelma("UUSI ", plan, "NURMI", parcel, s));
+        db().execute(
+            "UPDATE LOHKOT SET tauluEdVuosi = 'NURMI', fKeyEdVuosi = 1, tauluTamaVuosi = 'UUSI ', fKeyTamaVuosi = 0");
+
+        fillPlan();
+        auto v = records();
+        EXPECT_TRUE(TallennaLohkonSuunnitelma("UUSI ", plan, "VILJA", parcel, v));
+        for (const char* sql :
+             {"UPDATE VILJA SET keyVilja = 1", "UPDATE LANTA SET fKeySuunnitelma = 1 WHERE fKeySuunnitelma = 2",
+              "UPDATE tbKASVINSUOJELU SET fd_lSuunnitelmanViiteavain = 1 WHERE fd_sSuunnitelmanViitetaulu = 'VILJA'",
+              "UPDATE LOHKOT SET fKeyTamaVuosi = 1, fKeyVilja = 1"})
+            db().execute(sql);
+        EXPECT_EQ(count("SELECT count(*) AS n FROM LANTA WHERE fKeySuunnitelma = 1"), 3);
+    }
+
+    // Every column of the rows, quoted as the engine holds them.
+    QStringList rivit(const QString& taulu, const QString& ehto) const
+    {
+        QStringList sarakkeet;
+        for (const QString& sarake : db().columns(taulu))
+            sarakkeet << "quote(\"" + sarake + "\")";
+        auto kysely =
+            db().prepare("SELECT " + sarakkeet.join(" || '|' || ") + " AS r FROM " + taulu + " WHERE " + ehto + " ORDER BY rowid");
+        QStringList tulos;
+        while (kysely.next())
+            tulos << kysely.text("r");
+        return tulos;
+    }
+
+    // The plan's own rows and those of its children.
+    QList<QStringList> suunnitelmanRivit(const QString& taulu) const
+    {
+        const bool nurmen = taulu == "NURMI";
+        return {rivit(taulu, "1"), rivit("LANTA", nurmen ? "keyLanta = 1" : "keyLanta IN (2, 3)"),
+                rivit("SIEMEN", nurmen ? "keySiemen = 1" : "keySiemen = 2"),
+                rivit("tbKASVINSUOJELU", "fd_sSuunnitelmanViitetaulu = '" + taulu + "'")};
+    }
+
+    QStringList luetutLannat(const clsColLanta& luetut) const
+    {
+        QStringList nimet;
+        for (int i = 1; i <= luetut.LevityskertojenLkm(); ++i)
+            nimet << luetut.HaeLanta(i)->lantanimi().trimmed();
+        return nimet;
+    }
+};
+
+TEST_F(KaksiSuunnitelmaaSamallaAvaimella, EachPlanReadsOnlyItsOwnSpreadings)
+{
+    const QStringList viljan{"Naudan lietelanta", "Naudan lietelanta"};
+    ViljaTietue v;
+    NurmiTietue n;
+    MuutTietue m;
+    MarjaTietue ma;
+    clsColLanta luetut;
+    SiemenTietue si;
+    Kasvinsuojelurivit su;
+    Kasvisuunnitelmat luettu{v, n, m, ma, {luetut, si, su}};
+    LohkoTietue lohko;
+    ASSERT_TRUE(LueLohkoJaSuunnitelma("UUSI ", plan, parcel, lohko, luettu));
+    EXPECT_EQ(luetutLannat(luetut), viljan);
+    ASSERT_TRUE(LueKasvinSuunnitelma(plan, "NURMI", 1, luettu));
+    EXPECT_EQ(luetutLannat(luetut), QStringList{"Sian lietelanta"});
+
+    // The reader that opens a whole plan tells them apart the same way.
+    plandb::Suunnitelmanluku koko(db());
+    ASSERT_TRUE(koko.lueKasvinSuunnitelma("VILJA", 1, luettu));
+    EXPECT_EQ(luetutLannat(luetut), viljan);
+    ASSERT_TRUE(koko.lueKasvinSuunnitelma("NURMI", 1, luettu));
+    EXPECT_EQ(luetutLannat(luetut), QStringList{"Sian lietelanta"});
+    EXPECT_TRUE(boxes.messages.isEmpty());
+}
+
+TEST_F(KaksiSuunnitelmaaSamallaAvaimella, StoringOrDeletingOnePlanLeavesTheOthersRowsByteForByte)
+{
+    struct Tapaus {
+        const char* nimi;
+        const char* toinen; // the plan whose rows must stay
+        std::function<bool()> tee;
+    };
+    const std::vector<Tapaus> tapaukset{
+        {"storing the cereal plan anew", "NURMI",
+         [&] {
+             auto s = records();
+             return TallennaLohkonSuunnitelma("UUSI ", plan, "VILJA", parcel, s);
+         }},
+        {"deleting the cereal plan", "NURMI", [&] { return PoistaKasvinSuunnitelma(plan, "VILJA", 1); }},
+        {"deleting the grass plan", "VILJA", [&] { return PoistaKasvinSuunnitelma(plan, "NURMI", 1); }},
+    };
+    const QString alku = folder.path("alku.db");
+    ASSERT_TRUE(QFile::copy(plan, alku));
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        QFile::remove(plan);
+        ASSERT_TRUE(QFile::copy(alku, plan));
+        const auto ennen = suunnitelmanRivit(t.toinen);
+        ASSERT_TRUE(t.tee());
+        EXPECT_EQ(suunnitelmanRivit(t.toinen), ennen);
+    }
+    EXPECT_TRUE(boxes.messages.isEmpty());
+}
+
+TEST_F(KaksiSuunnitelmaaSamallaAvaimella, ANewPlanGetsAKeyAboveEveryCropTable)
+{
+    auto s = records();
+    ASSERT_TRUE(TallennaLohkonSuunnitelma("UUSI ", plan, "VILJA", parcel, s));
+    EXPECT_EQ(count(QString("SELECT fKeyTamaVuosi AS n FROM LOHKOT WHERE keyLohko = %1").arg(parcel)), 2);
+    EXPECT_EQ(count("SELECT count(*) AS n FROM LANTA WHERE fKeySuunnitelma = 2"), 2);
+    EXPECT_EQ(count("SELECT count(*) AS n FROM LANTA WHERE fKeySuunnitelma = 1"), 1);
 }
 
 TEST_F(KasvisuunnitelmatTest, AFailedStoreLeavesTheOldPlanIntactAndReferenced)
@@ -385,10 +514,14 @@ TEST_F(KasvisuunnitelmatTest, ChildRowRoutines)
     EXPECT_EQ(last, 3);
     ASSERT_TRUE(TallennaLohkonLannat(plan, parcel, 6, clsColLanta(), last));
     EXPECT_EQ(last, 0);
+    // A plan reads the spreadings under its own key; those of no stored plan nobody reads.
+    db().execute(QString("INSERT INTO VILJA (keyVilja, fKeyLohko, lannanKaytto, fKeyLanta) VALUES (5, %1, 3, 3)")
+                     .arg(parcel));
     clsColLanta read;
-    ASSERT_TRUE(LueLohkonLannat(plan, parcel, read));
-    EXPECT_EQ(read.LevityskertojenLkm(), 3); // every plan key of the parcel
-    EXPECT_FALSE(LueLohkonLannat(plan, otherParcel, read) && read.LevityskertojenLkm() > 0);
+    ASSERT_TRUE(LueSuunnitelmanLannat(plan, "VILJA", 5, parcel, read));
+    EXPECT_EQ(read.LevityskertojenLkm(), 3);
+    EXPECT_FALSE(LueSuunnitelmanLannat(plan, "VILJA", 5, otherParcel, read) && read.LevityskertojenLkm() > 0);
+    EXPECT_FALSE(LueSuunnitelmanLannat(plan, "NURMI", 5, parcel, read) && read.LevityskertojenLkm() > 0);
 
     // Seed: names fixed at 40 characters.
     SiemenTietue seed;
