@@ -103,7 +103,8 @@ qint32 uusiKasvinAvain(const platform::db::Database& tietokanta)
 {
     QStringList suurimmat;
     for (const Kasviryhmanpiirteet& p : Kasviryhmat)
-        suurimmat << QString("SELECT max(\"%1\") AS suurin FROM \"%2\"").arg(QLatin1String(p.avain), QLatin1String(p.taulu));
+        suurimmat
+            << QString("SELECT max(\"%1\") AS suurin FROM \"%2\"").arg(QLatin1String(p.avain), QLatin1String(p.taulu));
     auto suurin = tietokanta.prepare("SELECT max(suurin) AS suurin FROM (" + suurimmat.join(" UNION ALL ") + ")");
     suurin.next();
     return common::CLng(double(suurin.integerOr("suurin", 0)) + 1);

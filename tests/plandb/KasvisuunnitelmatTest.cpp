@@ -278,8 +278,8 @@ protected:
         QStringList sarakkeet;
         for (const QString& sarake : db().columns(taulu))
             sarakkeet << "quote(\"" + sarake + "\")";
-        auto kysely =
-            db().prepare("SELECT " + sarakkeet.join(" || '|' || ") + " AS r FROM " + taulu + " WHERE " + ehto + " ORDER BY rowid");
+        auto kysely = db().prepare("SELECT " + sarakkeet.join(" || '|' || ") + " AS r FROM " + taulu + " WHERE " +
+                                   ehto + " ORDER BY rowid");
         QStringList tulos;
         while (kysely.next())
             tulos << kysely.text("r");
@@ -515,8 +515,8 @@ TEST_F(KasvisuunnitelmatTest, ChildRowRoutines)
     ASSERT_TRUE(TallennaLohkonLannat(plan, parcel, 6, clsColLanta(), last));
     EXPECT_EQ(last, 0);
     // A plan reads the spreadings under its own key; those of no stored plan nobody reads.
-    db().execute(QString("INSERT INTO VILJA (keyVilja, fKeyLohko, lannanKaytto, fKeyLanta) VALUES (5, %1, 3, 3)")
-                     .arg(parcel));
+    db().execute(
+        QString("INSERT INTO VILJA (keyVilja, fKeyLohko, lannanKaytto, fKeyLanta) VALUES (5, %1, 3, 3)").arg(parcel));
     clsColLanta read;
     ASSERT_TRUE(LueSuunnitelmanLannat(plan, "VILJA", 5, parcel, read));
     EXPECT_EQ(read.LevityskertojenLkm(), 3);
