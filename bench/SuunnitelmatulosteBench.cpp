@@ -3,6 +3,7 @@
 // "Tulosta" to a PDF printer does.
 #include "Suunnitelmageneraattori.h"
 #include "platform/report/ui/ReportRunner.h"
+#include "printing/Raporttiajo.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -22,6 +23,7 @@ void BM_Suunnitelmatulosteet(benchmark::State& state)
             raportti.reportFile =
                 QStringLiteral(ARAVO_BENCH_PROGRAM_DIR) + "/raportitA10/suunnitelma_" + sana + "_a10.rpt";
             raportti.dataFile = suunnitelma;
+            raportti.derivedTables = printing::Johdetuttaulut();
             raportti.formulas << QString("mLappu=//");
             const QString pdf = kansio.filePath(QString(sana) + ".pdf");
             platform::report::ui::renderToPdf(raportti, pdf);

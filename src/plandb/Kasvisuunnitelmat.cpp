@@ -61,7 +61,7 @@ void poistaLapset(const Database& tietokanta, const TallennettuSuunnitelma& s)
     if (s.lantaa > 0) {
         // Only this plan's own: another table can hold a plan of the parcel under the same key.
         tietokanta
-            .prepare("DELETE FROM LANTA WHERE rowid IN (SELECT lantarivi FROM (" + plandb::suunnitelmienLannatSql() +
+            .prepare("DELETE FROM LANTA WHERE rowid IN (SELECT rowid FROM (" + plandb::suunnitelmienLannatSql() +
                      ") WHERE fKeyLohko = ?1 AND fKeySuunnitelma = ?2 AND suunnitelmanTaulu = ?3)")
             .bind(1, s.lohko)
             .bind(2, s.avain)

@@ -20,7 +20,7 @@ bool LueSuunnitelmanLannat(const QString& polku, const QString& kasvitaulu, qint
             return false;
         auto rivi = tietokanta.prepare("SELECT * FROM (" + plandb::suunnitelmienLannatSql() +
                                        ") WHERE fKeyLohko = ?1 AND fKeySuunnitelma = ?2 AND suunnitelmanTaulu = ?3 "
-                                       "ORDER BY lantarivi");
+                                       "ORDER BY rowid");
         rivi.bind(1, keyLohko).bind(2, avain).bind(3, kasvitaulu.trimmed());
         while (rivi.next()) {
             auto lanta = std::make_shared<clsLanta>();
@@ -80,7 +80,7 @@ QString suunnitelmienLannatSql()
                                 .arg(QLatin1String(ryhma.taulu), QLatin1String(ryhma.avain));
         }
         return "WITH suunnitelmat AS (" + suunnitelmat.join(" UNION ALL ") +
-               ") SELECT LANTA.rowid AS lantarivi, LANTA.*, "
+               ") SELECT LANTA.rowid AS rowid, LANTA.*, "
                "(SELECT s.taulu FROM suunnitelmat s WHERE s.avain = LANTA.fKeySuunnitelma "
                "AND s.lohko = LANTA.fKeyLohko AND (s.viimeinen >= LANTA.keyLanta OR NOT EXISTS "
                "(SELECT 1 FROM suunnitelmat t WHERE t.avain = s.avain AND t.lohko = s.lohko AND t.taulu <> s.taulu)) "

@@ -21,10 +21,10 @@ bool TallennaLohkonLannat(const QString& polku, qint32 keyLohko, qint32 keySuunn
 
 namespace plandb {
 
-// Every row of LANTA with two more columns: `lantarivi`, its rowid, and
-// `suunnitelmanTaulu`, the crop table of the plan it belongs to (VILJA, NURMI,
-// MUUT or MARJA; Null when it belongs to no stored plan). Usable wherever a
-// table is.
+// Every row of LANTA with its `rowid` and one more column, `suunnitelmanTaulu`:
+// the crop table of the plan it belongs to (VILJA, NURMI, MUUT or MARJA; Null
+// when it belongs to no stored plan). Usable wherever a table is, also as the
+// printouts' LANTA.
 //
 // A spreading names its parcel and its plan's key but not the plan's table.
 // Plans this program stores have keys of their own across the four crop tables,

@@ -111,7 +111,7 @@ Suunnitelmanluku::Suunnitelmanluku(const Database& tietokanta)
                    siemenet_.avaimella);
 
     try {
-        auto lanta = tietokanta.prepare("SELECT * FROM (" + suunnitelmienLannatSql() + ") ORDER BY lantarivi");
+        auto lanta = tietokanta.prepare("SELECT * FROM (" + suunnitelmienLannatSql() + ") ORDER BY rowid");
         const int avaimenPaikka = lanta.position("fKeySuunnitelma");
         const int taulunPaikka = lanta.position("suunnitelmanTaulu");
         while (lanta.next()) {

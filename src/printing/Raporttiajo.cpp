@@ -1,6 +1,7 @@
 #include "printing/Raporttiajo.h"
 
 #include "common/Clock.h"
+#include "plandb/Lannat.h"
 
 namespace printing {
 
@@ -16,7 +17,13 @@ platform::report::Report Raporttiajo(const Raporttipyynto& pyynto)
     raportti.windowRect = pyynto.esikatselu.alue;
     raportti.windowTitle = pyynto.esikatselu.otsikko;
     raportti.printDate = common::today();
+    raportti.derivedTables = Johdetuttaulut();
     return raportti;
+}
+
+QHash<QString, QString> Johdetuttaulut()
+{
+    return {{"LANTA", plandb::suunnitelmienLannatSql()}};
 }
 
 } // namespace printing

@@ -2,6 +2,7 @@
 
 #include "plandb/PlanFixture.h"
 #include "platform/report/Report.h"
+#include "printing/Raporttiajo.h"
 
 #include <QVariantMap>
 #include <gtest/gtest.h>
@@ -32,6 +33,8 @@ protected:
                         {"tarveNsvKevat", 60},
                         {"edVuodenN", -5},
                         {"edVuodenP", 3},
+                        {"lannanKaytto", 1},
+                        {"fKeyLanta", 1},
                         {"lblLanta", "Naudan lietelanta 20 m3/ha"},
                         {"lanNimi0", "Y-lannos 1                    "},
                         {"lanKg", 300},
@@ -56,7 +59,11 @@ protected:
                         {"txtMuistilappu", "Kylvö syyskuussa\r\nLanta ennen kylvöä"}});
         lisaa("SIEMEN",
               {{"keySiemen", 7}, {"fKeyLohko", ruis}, {"lajike0", "Riihi"}, {"kgHa0", 180}, {"yhteensa0", 630}});
-        lisaa("LANTA", {{"keyLanta", 1}, {"fKeyLohko", ruis}, {"lantanimi", "Naudan lietelanta"}, {"maara", 20}});
+        lisaa("LANTA", {{"keyLanta", 1},
+                        {"fKeyLohko", ruis},
+                        {"fKeySuunnitelma", 1},
+                        {"lantanimi", "Naudan lietelanta"},
+                        {"maara", 20}});
         const qint32 ohra = suunniteltu("Alaniitty", "2", 2, "VILJA", 2);
         lisaa("VILJA", {{"keyVilja", 2}, {"fKeyLohko", ohra}, {"txtKasvilaji", "Ohra"}, {"tarveN", 80}});
 
@@ -173,6 +180,7 @@ protected:
         platform::report::Report raportti;
         raportti.reportFile = testing_support::programFolder() + "raportitA10/" + tiedosto;
         raportti.dataFile = plan;
+        raportti.derivedTables = printing::Johdetuttaulut();
         if (!kaava.isEmpty())
             raportti.formulas << kaava;
         return raportti;

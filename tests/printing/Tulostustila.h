@@ -3,6 +3,7 @@
 #include "common/Clock.h"
 #include "plandb/Kalkitus.h"
 #include "plandb/Kasvinsuojelu.h"
+#include "plandb/Kasviryhmat.h"
 #include "plandb/Lannat.h"
 #include "plandb/Naytteet.h"
 #include "plandb/PlanFixture.h"
@@ -41,9 +42,11 @@ protected:
         kalkitus(avaimet["Zeta"], "Kaura", "Kalkkikivijauhe", 3, 12);
         kalkitus(avaimet["Aho"], "Peruna", "Dolomiittikalkki", 2, 6);
 
-        lannat(avaimet["Ähtäri"], 1, {{"Naudan lietelanta", 1, 30, 45.5f}, {"Hevosen lanta", 2, 20, 12}});
-        lannat(avaimet["Ähtäri"], 5, {{"Vanha lanta", 1, 99, 1}});
-        lannat(avaimet["aho"], 1, {{"Sian lietelanta", 1, 25, 60}});
+        lannat(avaimet["Ähtäri"], "VILJA", 1, {{"Naudan lietelanta", 1, 30, 45.5f}, {"Hevosen lanta", 2, 20, 12}});
+        lannat(avaimet["Ähtäri"], "NURMI", 5, {{"Vanha lanta", 1, 99, 1}});
+        // Last year's plan was stored first: its spreading has the smaller key.
+        lannat(avaimet["aho"], "MARJA", 1, {{"Marjojen vanha lanta", 1, 77, 1}});
+        lannat(avaimet["aho"], "NURMI", 1, {{"Sian lietelanta", 1, 25, 60}});
 
         suojaus(avaimet["Ähtäri"], "VILJA", 1, {{"Aine A", 1.5, "l"}, {"Aine B", 200, "g"}});
         suojaus(avaimet["Ähtäri"], "NURMI", 5, {{"Vanha aine", 9, "l"}});
@@ -118,7 +121,8 @@ private:
         qint16 maara;
         float n;
     };
-    void lannat(qint32 keyLohko, qint32 keySuunnitelma, std::initializer_list<Levitys> levitykset)
+    // The plan's row in its crop table, with its spreadings.
+    void lannat(qint32 keyLohko, const char* taulu, qint32 keySuunnitelma, std::initializer_list<Levitys> levitykset)
     {
         clsColLanta joukko;
         for (const Levitys& l : levitykset) {
@@ -133,6 +137,14 @@ private:
         }
         qint32 viimeinen = 0;
         EXPECT_TRUE(basTIEDOSTOT::TallennaLohkonLannat(plan, keyLohko, keySuunnitelma, joukko, viimeinen));
+        const auto& ryhma = plandb::piirteet(*plandb::kasviryhmaTaulusta(taulu));
+        db().prepare(QString("INSERT INTO %1 (%2, fKeyLohko, lannanKaytto, fKeyLanta) VALUES (?1, ?2, ?3, ?4)")
+                         .arg(QLatin1String(ryhma.taulu), QLatin1String(ryhma.avain)))
+            .bind(1, keySuunnitelma)
+            .bind(2, keyLohko)
+            .bind(3, qint32(levitykset.size()))
+            .bind(4, viimeinen)
+            .execute();
     }
 
     struct Aine {

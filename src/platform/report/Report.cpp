@@ -16,6 +16,7 @@ ReportModel Report::prepare() const
     const std::optional<Selection> selection = Selection::parse(selectionFormula);
     ReportDefinition definition = ReportDefinition::read(reportFile);
     definition.setFormulas(named);
+    definition.derivedTables = derivedTables;
     return ReportModel::read(definition, dataFile, selection, printDate);
 }
 

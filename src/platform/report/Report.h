@@ -3,6 +3,7 @@
 #include "platform/report/ReportModel.h"
 
 #include <QDate>
+#include <QHash>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -29,6 +30,9 @@ public:
     // The date a page head shows as the print date: today, as the program's clock
     // tells it. None is shown while it is not set.
     QDate printDate;
+    // Tables the program gives as a query of its own, by the name the definition
+    // uses (see ReportDefinition::derivedTables).
+    QHash<QString, QString> derivedTables;
 
     // Reads the definition and its rows. Throws Error: the definition's numbers
     // for a missing or broken file, the database's for an unreadable data file,

@@ -3,6 +3,7 @@
 #include "platform/report/FormDefinition.h"
 #include "platform/report/Formula.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -184,6 +185,11 @@ struct ReportDefinition {
     // window sets them (setFormulas).
     QList<Formula> formulas = {};
     QList<ReportLine> lines = {};
+    // Tables the program gives as a query of its own, by the name a definition
+    // uses for them, in place of the data file's table of that name. Never read
+    // from a definition file: the file holds names only. Each query gives a
+    // column "rowid", the stored order of its rows.
+    QHash<QString, QString> derivedTables = {};
 
     // Sets the formulas a printing window gives: each must be one the definition
     // declares or its title shows, else Error (UnknownFormula). The title then

@@ -23,14 +23,22 @@ class Tables {
 public:
     Tables(const ReportDefinition& definition, const Database& database) : database_(database)
     {
-        add(definition.table);
+        add(definition.table, definition.derivedTables);
         for (const ReportJoin& join : definition.joins)
-            add(join.table);
+            add(join.table, definition.derivedTables);
     }
 
     QString main() const { return quoted(names_.first()); }
     const QStringList& names() const { return names_; }
     QString table(qsizetype index) const { return quoted(names_[index]); }
+    // The table as FROM and JOIN name it: a derived table's query under its name.
+    QString source(qsizetype index, const QString& as = QString()) const
+    {
+        const QString name = as.isEmpty() ? table(index) : as;
+        if (queries_[index].isEmpty())
+            return as.isEmpty() ? name : table(index) + " AS " + as;
+        return "(" + queries_[index] + ") AS " + name;
+    }
 
     // "TABLE.field" of any of the tables, or a field of the main table, as SQL.
     QString field(const QString& reference) const
@@ -64,8 +72,20 @@ public:
     }
 
 private:
-    void add(const QString& table)
+    void add(const QString& table, const QHash<QString, QString>& derived)
     {
+        for (auto d = derived.cbegin(); d != derived.cend(); ++d) {
+            if (d.key().compare(table, Qt::CaseInsensitive) != 0)
+                continue;
+            auto query = database_.prepare("SELECT * FROM (" + d.value() + ") LIMIT 0");
+            QStringList columns;
+            for (int c = 0; c < query.columnCount(); ++c)
+                columns << query.columnName(c);
+            names_ << d.key();
+            columns_ << columns;
+            queries_ << d.value();
+            return;
+        }
         auto query = database_.prepare(
             "SELECT name FROM sqlite_master WHERE type IN ('table', 'view') AND name = ?1 COLLATE NOCASE");
         query.bind(1, table);
@@ -74,11 +94,13 @@ private:
                             QString("Taulua '%1' ei löydy tiedostosta '%2'").arg(table, database_.path()));
         names_ << query.text("name");
         columns_ << database_.columns(names_.last());
+        queries_ << QString();
     }
 
     const Database& database_;
     QStringList names_;
     QList<QStringList> columns_;
+    QStringList queries_; // per table: its query when derived, else empty
 };
 
 // A key's value as a text that tells values apart: the same value read twice gives
@@ -112,13 +134,14 @@ QString selectOf(const ReportDefinition& definition, const Tables& tables, const
     fields << lines.columns(
         tables.names(), [&](const QString& reference) { return tables.field(reference); }, columnSql, values);
 
-    QString from = tables.main();
+    QString from = tables.source(0);
     QStringList storedOrder{tables.main() + ".rowid"};
     for (qsizetype j = 0; j < definition.joins.size(); ++j) {
         const ReportJoin& join = definition.joins[j];
         const QString table = tables.table(j + 1);
         if (join.kind == ReportJoin::First) {
-            from += " LEFT JOIN " + table + " ON " + table + ".rowid = (SELECT min(rowid) FROM " + table + ")";
+            from += " LEFT JOIN " + tables.source(j + 1) + " ON " + table + ".rowid = (SELECT min(rowid) FROM " +
+                    tables.source(j + 1) + ")";
             continue;
         }
         const QString key = tables.column(j + 1, join.key);
@@ -134,11 +157,11 @@ QString selectOf(const ReportDefinition& definition, const Tables& tables, const
             }
             return sql;
         };
-        from += " LEFT JOIN " + table + " ON " + matches(table);
+        from += " LEFT JOIN " + tables.source(j + 1) + " ON " + matches(table);
         if (join.kind == ReportJoin::One) {
             // The first row of the key, so that a duplicate never doubles the report's rows.
-            from += " AND " + table + ".rowid = (SELECT min(rowid) FROM " + table + " AS raportti_eka WHERE " +
-                    matches("raportti_eka") + ")";
+            from += " AND " + table + ".rowid = (SELECT min(rowid) FROM " + tables.source(j + 1, "raportti_eka") +
+                    " WHERE " + matches("raportti_eka") + ")";
         } else {
             fields << table + ".rowid AS m" + QString::number(j);
             storedOrder << table + ".rowid";
