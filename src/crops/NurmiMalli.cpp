@@ -243,7 +243,7 @@ Nurmivalinnat NurmiMalli::nurmivalinnat(qint16 korjuukerrat) const
     return v;
 }
 
-void NurmiMalli::LaskeNurmenTarpeet()
+void NurmiMalli::LaskeNurmenTarpeet(Suosituksetta suosituksetta)
 {
     if (mbValintojaAsetetaan_ || !lasketaan())
         return;
@@ -264,7 +264,10 @@ void NurmiMalli::LaskeNurmenTarpeet()
     if (!TarkistaKierrostenTarpeet(n.kertajono, p.kertajono, k, KorjuukertojenLkm())) {
         if (kasviValittu())
             common::show(EiSuositusta, common::Icon::Warning);
-        ValitseKasvi(0);
+        if (suosituksetta == Suosituksetta::KasviPysyy)
+            TyhjennaKierrokset();
+        else
+            ValitseKasvi(0);
         tyhjennaKierrostenLannoitteet();
         NollaaTaydennyslannoite();
         FRMLaskeTarveYhteensa(true);

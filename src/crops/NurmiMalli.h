@@ -104,12 +104,19 @@ public:
     bool mbValintojaAsetetaan() const { return mbValintojaAsetetaan_; }
 
     // --- Needs ---
+    // What the recalculation does when the rules give no need for an application
+    // the chosen cuts use. A crop the user picks is refused with a warning and
+    // the list goes back to "-". A crop put back from a planning model stays with
+    // its options, as the model was made (a stored plan may hold a grass without a
+    // production form): the warning is shown, the needs stay empty and the
+    // application boxes unticked until an option with a recommendation is chosen.
+    enum class Suosituksetta { HylkaaKasvi, KasviPysyy };
     // The whole grid worked out again from the samples (nothing under the tag or
     // while options are being set).
-    void LaskeNurmenTarpeet();
-    int LaskeNurmenRavinnetarve()
+    void LaskeNurmenTarpeet(Suosituksetta suosituksetta = Suosituksetta::HylkaaKasvi);
+    int LaskeNurmenRavinnetarve(Suosituksetta suosituksetta = Suosituksetta::HylkaaKasvi)
     {
-        LaskeNurmenTarpeet();
+        LaskeNurmenTarpeet(suosituksetta);
         return 0;
     }
     // The per-application N, P and K texts into the need labels.

@@ -391,7 +391,9 @@ bool KaytaNurmiMallia(NurmiMalli& lomake, int malli, double lohkonAla)
             lomake.AsetaPerustaminen(1, m.perustaminen[1]);
             kaytaLannat(lomake, m);
         }
-        lomake.LaskeNurmenRavinnetarve();
+        // The crop and options are the model's even where the rules give this
+        // parcel no need for them.
+        lomake.LaskeNurmenRavinnetarve(NurmiMalli::Suosituksetta::KasviPysyy);
 
         KasvilomakeMalli::EiLasketaVahti vahti(lomake);
         if (kopioidaan) {

@@ -10,6 +10,9 @@
 #include "support/GlobalStateFixture.h"
 #include "support/Levitys.h"
 
+#include <functional>
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -304,6 +307,70 @@ TEST_F(MallitTest, AGrassModelWithoutAProductionFormLeavesNoneSelected)
     // No production form in the text either: the crop follows the parcel's name.
     ASSERT_EQ(tekstit.size(), 1);
     EXPECT_TRUE(tekstit[0].startsWith("Pelto, perustaminen syksyllä. ")) << tekstit[0].toStdString();
+}
+
+TEST_F(MallitTest, AModelGivesBackTheCropAndOptionsItWasMadeFrom)
+{
+    // What a model holds of the crop: the name, the list index and the grass options.
+    using Valinnat = std::tuple<QString, qint16, qint16, qint16, qint16>;
+    const auto nurmenValinnat = [&](int i) {
+        const NurmenMallitietue& m = state().NurmiMallit.at(i);
+        return Valinnat(m.kasvi, m.kasviIndeksi, m.tuotantomuoto, m.korjuukerrat, m.ika);
+    };
+    struct Tapaus {
+        const char* nimi;
+        KasvilomakeMalli& lomake;
+        std::function<void()> valitse;
+        std::function<Valinnat(int)> mallinValinnat;
+        // What applying tells: the rules give no need where no production form is chosen.
+        QStringList ilmoitukset;
+    };
+    const Tapaus tapaukset[] = {
+        {"grass for pasture",
+         nurmi,
+         [&] {
+             nurmi.ValitseKasvi(Monivuotinen);
+             nurmi.ValitseTuotantomuoto(1);
+         },
+         nurmenValinnat,
+         {}},
+        {"grass without a production form", nurmi,
+         [&] {
+             // As a stored plan may hold it: the crop, and no option of the group selected.
+             nurmi.ValitseKasvi(Monivuotinen);
+             nurmi.ValitseTuotantomuoto(-1);
+         },
+         nurmenValinnat, QStringList{NurmiMalli::EiSuositusta}},
+        {"cereal",
+         vilja,
+         [&] { vilja.ValitseKasvi(Ohra); },
+         [&](int i) {
+             const ViljanMallitietue& m = state().ViljaMallit.at(i);
+             return Valinnat(m.kasvi, m.kasviIndeksi, 0, 0, 0);
+         },
+         {}},
+    };
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        basMallit::PoistaKaikkiMallit();
+        lohko(7, "Pelto", 2.5f, "HsS, hiesusavi");
+        t.lomake.Nollaa(0);
+        t.valitse();
+        const QString kasvi = t.lomake.kasvi();
+        ASSERT_NE(kasvi, "-");
+        luo(t.lomake);
+
+        toinenLohko();
+        boxes.messages.clear();
+        ikkuna.NaytaMallit(t.lomake, true, 4.0);
+        ASSERT_TRUE(ikkuna.Kayta(-1));
+        EXPECT_EQ(boxes.texts(), t.ilmoitukset);
+        EXPECT_EQ(t.lomake.kasvi(), kasvi);
+        // A model made of what was given back holds what the first one held.
+        luo(t.lomake);
+        ASSERT_EQ(ikkuna.lstMallit().size(), 2);
+        EXPECT_EQ(t.mallinValinnat(1), t.mallinValinnat(0));
+    }
 }
 
 TEST_F(MallitTest, AFortyTonnePotatoModelChoosesItsYieldOptionAndNeeds)
