@@ -1,6 +1,8 @@
 #include "plandb/Lannoitteet.h"
 
 #include "common/ErrorBoxes.h"
+#include "common/NumberRules.h"
+#include "common/Presenter.h"
 #include "plandb/Frame.h"
 #include "plandb/Tables.h"
 #include "platform/db/Database.h"
@@ -9,6 +11,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <cmath>
 #include <optional>
 
 namespace basTIEDOSTOT {
@@ -20,9 +23,78 @@ namespace {
 using plandb::ColumnDescriptor;
 using plandb::ColumnType;
 
+// A row of the catalogue that cannot be read as it stands: its place in the
+// table's own order (from 1) and what is wrong with it.
+struct Luettelovirhe {
+    qint64 rivi;
+    QString kuvaus;
+};
+
+// How strictly the rows are held to the table's descriptor. A text longer than
+// its column loses nothing in the reading, so a plan or the template is read
+// with it; a file that is not yet the program's must also fit the widths.
+enum class Leveydet { Vapaat, Rajattu };
+
+QString loydettyArvo(const QVariant& arvo)
+{
+    switch (arvo.typeId()) {
+    case QMetaType::LongLong:
+        return "kokonaisluku " + arvo.toString();
+    case QMetaType::Double:
+        return "desimaaliluku " + common::CStr(arvo.toDouble());
+    case QMetaType::QString:
+        return "teksti \"" + arvo.toString() + "\"";
+    default:
+        return "binaaritietoa";
+    }
+}
+
+// What is wrong with the stored value of a column, nothing when it is of the
+// column's kind. The reader would take text in a number column as 0 and a
+// fraction in a whole-number column rounded, so neither is read at all.
+std::optional<QString> arvonVirhe(const ColumnDescriptor& sarake, const QVariant& arvo, Leveydet leveydet)
+{
+    const QString nimi = "sarakkeessa \"" + sarake.name + "\"";
+    if (!arvo.isValid()) {
+        if (sarake.nullable)
+            return std::nullopt;
+        return nimi + " ei ole arvoa";
+    }
+    const int laji = arvo.typeId();
+    switch (sarake.type) {
+    case ColumnType::Boolean:
+    case ColumnType::Integer:
+    case ColumnType::Long:
+    case ColumnType::Counter:
+        // A whole number too large for the engine's integers is stored as a real;
+        // whether it fits its field is the reader's to say.
+        if (laji == QMetaType::LongLong ||
+            (laji == QMetaType::Double && std::trunc(arvo.toDouble()) == arvo.toDouble()))
+            return std::nullopt;
+        return nimi + " pitää olla kokonaisluku, mutta siinä on " + loydettyArvo(arvo);
+    case ColumnType::Single:
+    case ColumnType::Double:
+        if (laji == QMetaType::LongLong || laji == QMetaType::Double)
+            return std::nullopt;
+        return nimi + " pitää olla luku, mutta siinä on " + loydettyArvo(arvo);
+    case ColumnType::Text:
+    case ColumnType::Memo:
+    case ColumnType::Date:
+        if (laji != QMetaType::QString)
+            return nimi + " pitää olla teksti, mutta siinä on " + loydettyArvo(arvo);
+        if (leveydet == Leveydet::Rajattu && sarake.width > 0 && arvo.toString().size() > sarake.width)
+            return nimi + QString(" on yli %1 merkin teksti").arg(sarake.width);
+        return std::nullopt;
+    }
+    return nimi + " on tuntematon arvo";
+}
+
 // The catalogue as the program reads it, each row at the index of its key;
-// nothing when the table is empty. A row that does not read throws.
-std::optional<LannoiteTaulukkoTyyppi> luettelo(const Database& tietokanta)
+// nothing when the table is empty. A row holding a value not of its column's
+// kind (which the reading would change) or a key an earlier row has (which
+// would lose that row) throws Luettelovirhe; a key outside 0..n-1 or a row that
+// does not read throws the database's error.
+std::optional<LannoiteTaulukkoTyyppi> luettelo(const Database& tietokanta, Leveydet leveydet)
 {
     auto lukumaara = tietokanta.prepare("SELECT count(*) AS n FROM LANNOITTEET");
     lukumaara.next();
@@ -31,13 +103,30 @@ std::optional<LannoiteTaulukkoTyyppi> luettelo(const Database& tietokanta)
         return std::nullopt;
 
     LannoiteTaulukkoTyyppi luetut(n);
+    // The row on which each key was met, 0 while it has not been.
+    QList<qint64> avaimenRivi(n, 0);
+    const QList<ColumnDescriptor>& sarakkeet = plandb::tables::LANNOITTEET().columns;
     auto rivit = tietokanta.prepare("SELECT * FROM LANNOITTEET ORDER BY rowid");
+    qint64 rivi = 0;
     while (rivit.next()) {
+        ++rivi;
+        for (const ColumnDescriptor& sarake : sarakkeet) {
+            // A column an older file lacks is the reader's to judge.
+            const int kohta = rivit.position(sarake.name);
+            if (kohta < 0)
+                continue;
+            if (auto vika = arvonVirhe(sarake, rivit.valueAt(kohta), leveydet))
+                throw Luettelovirhe{rivi, *vika};
+        }
         const qint64 avain = rivit.integer("keyLannoitteet");
         if (avain < 0 || avain >= n) {
             throw platform::db::Error(platform::db::GeneralFailure,
                                       QString("Lannoitteen numero %1 on taulukon ulkopuolella").arg(avain));
         }
+        if (avaimenRivi[avain] != 0)
+            throw Luettelovirhe{rivi,
+                                QString("lannoitteen numero %1 on jo rivillä %2").arg(avain).arg(avaimenRivi[avain])};
+        avaimenRivi[avain] = rivi;
         LannoiteTietue& l = luetut[avain];
         plandb::readFields(rivit, plandb::tables::lannoiteKentat(), l);
         l.txtMyyja = l.txtMyyja.trimmed();
@@ -48,48 +137,15 @@ std::optional<LannoiteTaulukkoTyyppi> luettelo(const Database& tietokanta)
     return luetut;
 }
 
-// Whether the stored value is of its column's kind. The reader takes text in a
-// number column as 0, a fraction in a whole-number column rounded and a text of
-// any length; a file that is not yet the program's is held to the descriptor.
-bool omaaLajiaan(const ColumnDescriptor& sarake, const QVariant& arvo)
+bool naytaLuettelovirhe(const QString& polku, const Luettelovirhe& vika)
 {
-    if (!arvo.isValid())
-        return sarake.nullable;
-    const int laji = arvo.typeId();
-    switch (sarake.type) {
-    case ColumnType::Boolean:
-    case ColumnType::Integer:
-    case ColumnType::Long:
-    case ColumnType::Counter:
-        return laji == QMetaType::LongLong;
-    case ColumnType::Single:
-    case ColumnType::Double:
-        return laji == QMetaType::LongLong || laji == QMetaType::Double;
-    case ColumnType::Text:
-    case ColumnType::Memo:
-    case ColumnType::Date:
-        return laji == QMetaType::QString && (sarake.width == 0 || arvo.toString().size() <= sarake.width);
-    }
+    common::show(QString("Tiedoston %1 lannoiteluettelon rivi %2 on virheellinen: %3. Lannoiteluetteloa ei voida "
+                         "käyttää.")
+                     .arg(polku)
+                     .arg(vika.rivi)
+                     .arg(vika.kuvaus),
+                 common::Icon::Warning);
     return false;
-}
-
-// Every value of its column's kind, and each key once.
-bool arvotOmaaLajiaan(const Database& tietokanta, qint64 rivimaara)
-{
-    const QList<ColumnDescriptor>& sarakkeet = plandb::tables::LANNOITTEET().columns;
-    QList<bool> avainNahty(rivimaara, false);
-    auto rivit = tietokanta.prepare("SELECT * FROM LANNOITTEET");
-    while (rivit.next()) {
-        for (const ColumnDescriptor& sarake : sarakkeet) {
-            if (!omaaLajiaan(sarake, rivit.value(sarake.name)))
-                return false;
-        }
-        const qint64 avain = rivit.integer("keyLannoitteet");
-        if (avain < 0 || avain >= rivimaara || avainNahty[avain])
-            return false;
-        avainNahty[avain] = true;
-    }
-    return true;
 }
 
 } // namespace
@@ -98,7 +154,12 @@ bool LueLannoitteet(const QString& polku, LannoiteTaulukkoTyyppi& taulukko)
 {
     return plandb::levyvirheella([&] {
         const auto tietokanta = Database::open(polku);
-        std::optional<LannoiteTaulukkoTyyppi> luetut = luettelo(tietokanta);
+        std::optional<LannoiteTaulukkoTyyppi> luetut;
+        try {
+            luetut = luettelo(tietokanta, Leveydet::Vapaat);
+        } catch (const Luettelovirhe& vika) {
+            return naytaLuettelovirhe(polku, vika);
+        }
         if (!luetut)
             return NaytaLevyvirhe();
         taulukko = std::move(*luetut);
@@ -121,7 +182,9 @@ bool OnkoLannoiteluettelo(const QString& polku, qsizetype enintaan)
         const qint64 n = lukumaara.integer("n");
         if (n < 2 || n > qint64(enintaan) + 1)
             return false;
-        return arvotOmaaLajiaan(tietokanta, n) && luettelo(tietokanta).has_value();
+        return luettelo(tietokanta, Leveydet::Rajattu).has_value();
+    } catch (const Luettelovirhe&) {
+        return false;
     } catch (const std::exception&) {
         return false;
     }

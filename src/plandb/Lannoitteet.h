@@ -11,14 +11,17 @@ namespace basTIEDOSTOT {
 
 // Reads LANNOITTEET of the database into the array, each row at the index of its
 // keyLannoitteet. An empty table, a key outside 0..n-1 or an unreadable file is
-// reported in the disk-error box; the array is then left as it was.
+// reported in the disk-error box. A row with a value not of its column's kind
+// (text in a number column, a fraction in a whole-number one, Null where the
+// column takes none) or with a key an earlier row has is refused with a message
+// naming the file and the row: nothing of the catalogue is taken. On any failure
+// the array is left as it was and the file is not touched.
 bool LueLannoitteet(const QString& polku, LannoiteTaulukkoTyyppi& taulukko);
 // Whether a file that is not yet the program's (a downloaded catalogue) can take
 // the place of one, told without a box: its LANNOITTEET has this program's
-// columns, element 0 and from one to `enintaan` fertilisers, keys 0..n-1 each
-// once, every value of its column's kind (no text in a number column, no
-// fraction in a whole-number one, no text wider than its column, Null only
-// where a column allows it), and LueLannoitteet reads it whole.
+// columns, element 0 and from one to `enintaan` fertilisers, and LueLannoitteet
+// would read it whole (keys 0..n-1 each once, every value of its column's kind);
+// besides, no text is wider than its column.
 bool OnkoLannoiteluettelo(const QString& polku, qsizetype enintaan);
 // Replaces the catalogue with the array, each element under its index. Names,
 // abbreviations, N-P-K texts and sellers are cut to the widths of this file:

@@ -8,6 +8,7 @@
 #include "support/TestFolder.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -18,9 +19,9 @@ using testing_support::Levyvirhe;
 class LannoitteetTest : public testing_support::GlobalStateFixture {
 protected:
     // A catalogue holding only the given CSV rows (header of the descriptor's columns).
-    QString catalogue(const QString& rows)
+    QString catalogue(const QString& rows, const QString& name = "lannoitteet.s10")
     {
-        const QString path = folder.path("lannoitteet.s10");
+        const QString path = folder.path(name);
         auto db = platform::db::Database::create(path);
         plandb::createTable(db, plandb::tables::LANNOITTEET());
         const QString header = plandb::tables::LANNOITTEET().columnNames().join(',');
@@ -90,6 +91,70 @@ TEST_F(LannoitteetTest, FailuresShowTheDiskErrorBoxAndLeaveTheArray)
         EXPECT_TRUE(caseBoxes.messages[0].text.startsWith(Levyvirhe));
         EXPECT_EQ(taulukko.size(), 1);
         EXPECT_EQ(taulukko[0].nimi, "ennallaan");
+    }
+}
+
+// A row the reading would change or lose refuses the whole catalogue, with the
+// file and the row named; the file is left as it was.
+TEST_F(LannoitteetTest, ARowOfTheWrongKindOrARepeatedKeyIsRefusedByFileAndRow)
+{
+    const QString kaksi = row(0, "-") + row(1, "Yksi");
+    struct Case {
+        const char* what;
+        QString rows;
+        QString change;
+        int row; // 0: the catalogue reads
+        QString why;
+    };
+    const Case cases[] = {
+        {"text in a number column", kaksi, "UPDATE LANNOITTEET SET n = 'paljon' WHERE keyLannoitteet = 1", 2,
+         "sarakkeessa \"n\" pitää olla luku, mutta siinä on teksti \"paljon\""},
+        {"text in a yes/no column", kaksi, "UPDATE LANNOITTEET SET sallittuTilalla = 'kyllä' WHERE keyLannoitteet = 0",
+         1, "sarakkeessa \"sallittuTilalla\" pitää olla kokonaisluku, mutta siinä on teksti \"kyllä\""},
+        {"text as the key", kaksi, "UPDATE LANNOITTEET SET keyLannoitteet = 'yksi' WHERE keyLannoitteet = 1", 2,
+         "sarakkeessa \"keyLannoitteet\" pitää olla kokonaisluku, mutta siinä on teksti \"yksi\""},
+        {"a fraction in a whole-number column", kaksi, "UPDATE LANNOITTEET SET kaytto = 0.5 WHERE keyLannoitteet = 1",
+         2, "sarakkeessa \"kaytto\" pitää olla kokonaisluku, mutta siinä on desimaaliluku 0,5"},
+        {"a repeated key", kaksi + row(1, "Toinen"), "", 3, "lannoitteen numero 1 on jo rivillä 2"},
+        {"a sound catalogue", kaksi, "", 0, ""},
+        // Read whole: only a download must fit the widths of the newest layout.
+        {"a name wider than its column", kaksi,
+         "UPDATE LANNOITTEET SET nimi = replace(hex(zeroblob(60)), '00', 'x') WHERE keyLannoitteet = 1", 0, ""},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = catalogue(c.rows, QString("luettelo%1.s10").arg(++n));
+        if (!c.change.isEmpty())
+            platform::db::Database::open(path).execute(c.change);
+        platform::db::Database::closeIdle(path);
+        const QByteArray bytes = folder.read(QFileInfo(path).fileName());
+        testing_support::RecordingPresenter caseBoxes;
+        LannoiteTaulukkoTyyppi taulukko(1);
+        taulukko[0].nimi = "ennallaan";
+
+        const bool read = basTIEDOSTOT::LueLannoitteet(path, taulukko);
+        platform::db::Database::closeIdle(path);
+        if (c.row == 0) {
+            EXPECT_TRUE(read);
+            EXPECT_EQ(caseBoxes.texts(), QStringList{});
+            ASSERT_EQ(taulukko.size(), 2);
+            auto stored = platform::db::Database::open(path).prepare("SELECT nimi FROM LANNOITTEET WHERE rowid = 2");
+            ASSERT_TRUE(stored.next());
+            EXPECT_EQ(taulukko[1].nimi, stored.text("nimi"));
+            continue;
+        }
+        EXPECT_FALSE(read);
+        ASSERT_EQ(caseBoxes.messages.size(), 1);
+        EXPECT_EQ(caseBoxes.messages[0].icon, common::Icon::Warning);
+        EXPECT_EQ(caseBoxes.messages[0].text, QString("Tiedoston %1 lannoiteluettelon rivi %2 on virheellinen: %3. "
+                                                      "Lannoiteluetteloa ei voida käyttää.")
+                                                  .arg(path)
+                                                  .arg(c.row)
+                                                  .arg(c.why));
+        EXPECT_EQ(taulukko.size(), 1);
+        EXPECT_EQ(taulukko[0].nimi, "ennallaan");
+        EXPECT_EQ(folder.read(QFileInfo(path).fileName()), bytes);
     }
 }
 

@@ -8,6 +8,8 @@
 #include "platform/db/Error.h"
 #include "support/Levitys.h"
 
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -133,6 +135,29 @@ TEST_F(SuunnitelmanavausTest, AMissingCropPlanRowOrFileFailsTheOpening)
     boxes.messages.clear();
     EXPECT_FALSE(plans::LueSuunnitelma(folder.path("puuttuu.s10"), state()));
     EXPECT_FALSE(boxes.messages.isEmpty());
+}
+
+TEST_F(SuunnitelmanavausTest, ACatalogueRowOfTheWrongKindFailsTheOpeningAndLeavesThePlan)
+{
+    const qint64 rivi =
+        count("SELECT count(*) AS n FROM LANNOITTEET WHERE rowid <= (SELECT rowid FROM LANNOITTEET WHERE "
+              "keyLannoitteet = 3)");
+    db().execute("UPDATE LANNOITTEET SET hinta = 'halpa' WHERE keyLannoitteet = 3");
+    platform::db::Database::closeIdle(plan);
+    const QByteArray tavut = folder.read(QFileInfo(plan).fileName());
+
+    QList<Luettu> luetut;
+    EXPECT_FALSE(plans::AvaaSuunnitelma(plan, state(), [&](const plans::AvattuLohko& l) {
+        luetut << Luettu{l.Lohko.trimmed(), l.kasvitaulu, !l.suunnitelmateksti.isEmpty(), l.kalkitussuunnitelma};
+    }));
+    EXPECT_TRUE(luetut.isEmpty());
+    EXPECT_EQ(boxes.texts(), QStringList{QString("Tiedoston %1 lannoiteluettelon rivi %2 on virheellinen: sarakkeessa "
+                                                 "\"hinta\" pitää olla luku, mutta siinä on teksti \"halpa\". "
+                                                 "Lannoiteluetteloa ei voida käyttää.")
+                                             .arg(plan)
+                                             .arg(rivi)});
+    platform::db::Database::closeIdle(plan);
+    EXPECT_EQ(folder.read(QFileInfo(plan).fileName()), tavut);
 }
 
 // The plan window's open: a plan of another program's layout gets our columns,

@@ -156,4 +156,30 @@ TEST_F(KaynnistysTest, EmptyMasterFertiliserListEndsTheProgram)
     EXPECT_EQ(boxes.messages[0].text, "Levyvirhe. Tiedostoa ei pystytä lukemaan tai tallentamaan.");
 }
 
+// A template whose catalogue the reading would change is no master list: the
+// row is named, and the program ends as for any unreadable list.
+TEST_F(KaynnistysTest, AMasterListWithARepeatedKeyEndsTheProgramNamingTheRow)
+{
+    prepare("100\n100\n5000\n8000\n");
+    qint64 rivi = 0;
+    {
+        const auto pohja = platform::db::Database::open(folder.path("suunA100.mdb"));
+        auto paikka = pohja.prepare("SELECT count(*) AS n FROM LANNOITTEET WHERE rowid <= "
+                                    "(SELECT rowid FROM LANNOITTEET WHERE keyLannoitteet = 2)");
+        paikka.next();
+        rivi = paikka.integer("n");
+        pohja.execute("UPDATE LANNOITTEET SET keyLannoitteet = 1 WHERE keyLannoitteet = 2");
+    }
+    platform::db::Database::closeIdle();
+
+    EXPECT_EQ(start().tulos, Kaynnistyminen::Lopetettava);
+    EXPECT_EQ(boxes.texts(), QStringList({QString("Tiedoston %1 lannoiteluettelon rivi %2 on virheellinen: lannoitteen "
+                                                  "numero 1 on jo rivillä %3. Lannoiteluetteloa ei voida käyttää.")
+                                              .arg(userData("suunA100.mdb"))
+                                              .arg(rivi)
+                                              .arg(rivi - 1),
+                                          "Lannoitetiedostoa ei pystytä lukemaan (" + userData("suunA100.mdb") +
+                                              "). Ota yhteys ohjelman toimittajaan. "}));
+}
+
 } // namespace
