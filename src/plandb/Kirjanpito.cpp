@@ -35,13 +35,24 @@ namespace {
 
 using platform::db::Database;
 
-platform::db::Statement kirjanpitorivi(const Database& tietokanta, qint32 keyLohko, const QString& sarakkeet)
+// The parcel's first ledger row; none for a parcel whose pages were never
+// opened (a plan converted from an older version gets its rows only then).
+std::optional<platform::db::Statement> kirjanpitoriviJosOn(const Database& tietokanta, qint32 keyLohko,
+                                                           const QString& sarakkeet)
 {
     auto rivi = tietokanta.prepare("SELECT " + sarakkeet + " FROM KIRJANPITO WHERE fKeyLohko = ?1 ORDER BY rowid");
     rivi.bind(1, keyLohko);
     if (!rivi.next())
-        throw platform::db::Error(platform::db::NoCurrentRecord, "Nykyistä tietuetta ei ole");
+        return std::nullopt;
     return rivi;
+}
+
+platform::db::Statement kirjanpitorivi(const Database& tietokanta, qint32 keyLohko, const QString& sarakkeet)
+{
+    auto rivi = kirjanpitoriviJosOn(tietokanta, keyLohko, sarakkeet);
+    if (!rivi)
+        throw platform::db::Error(platform::db::NoCurrentRecord, "Nykyistä tietuetta ei ole");
+    return std::move(*rivi);
 }
 
 // The three figures of a ledger row as the balance computations read them.
@@ -54,12 +65,15 @@ bool lueLuvut(const QString& polku, qint32 keyLohko, const char* nSarake, const 
         lohko.bind(1, keyLohko);
         if (!lohko.next())
             throw platform::db::Error(platform::db::NoCurrentRecord, "Nykyistä tietuetta ei ole");
-        const auto rivi = kirjanpitorivi(tietokanta, keyLohko, QString("%1, %2, %3").arg(nSarake, pSarake, kSarake));
+        // A parcel without ledger rows has an empty ledger: no figure is given.
+        const auto rivi =
+            kirjanpitoriviJosOn(tietokanta, keyLohko, QString("%1, %2, %3").arg(nSarake, pSarake, kSarake));
+        const auto arvo = [&rivi](const char* sarake) { return rivi ? rivi->value(sarake) : QVariant(); };
         luvut.ala = lohko.real("Pala");
         luvut.kaikkiKelpaavat = true;
-        const auto n = plandb::kirjanpitoluku(rivi.value(nSarake));
-        const auto p = plandb::kirjanpitoluku(rivi.value(pSarake));
-        const auto k = plandb::kirjanpitoluku(rivi.value(kSarake));
+        const auto n = plandb::kirjanpitoluku(arvo(nSarake));
+        const auto p = plandb::kirjanpitoluku(arvo(pSarake));
+        const auto k = plandb::kirjanpitoluku(arvo(kSarake));
         luvut.n = n.value_or(0);
         luvut.p = p.value_or(0);
         luvut.k = k.value_or(0);
@@ -302,8 +316,9 @@ bool LuePTasausmerkinnat(const QString& polku, const QString& peruslohko, PTasau
             tulos.avaimet << QString::number(lohkot.integer("keyLohko"));
         }
         for (const QString& avain : std::as_const(tulos.avaimet)) {
-            const auto rivi = kirjanpitorivi(tietokanta, avain.toInt(), "sPTasaus");
-            const QString merkinta = rivi.textOr("sPTasaus", QString()).trimmed();
+            // A parcel without ledger rows has no mark yet.
+            const auto rivi = kirjanpitoriviJosOn(tietokanta, avain.toInt(), "sPTasaus");
+            const QString merkinta = rivi ? rivi->textOr("sPTasaus", QString()).trimmed() : QString();
             tulos.merkinnat << (merkinta.isEmpty() ? QString("merkitsemätta") : merkinta);
         }
         return true;

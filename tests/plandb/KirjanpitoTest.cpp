@@ -23,6 +23,13 @@ protected:
         return key;
     }
 
+    // A parcel of a plan converted from an older version, never opened since: no ledger rows.
+    void dropLedger(qint32 key)
+    {
+        for (const char* table : {"KIRJANPITO", "KIRJANPITO_2"})
+            db().prepare(QString("DELETE FROM %1 WHERE fKeyLohko = ?1").arg(table)).bind(1, key).execute();
+    }
+
     void setLedger(qint32 key, const QString& column, const QVariant& value)
     {
         db().prepare(QString("UPDATE KIRJANPITO SET \"%1\" = ?1 WHERE fKeyLohko = ?2").arg(column))
@@ -110,6 +117,22 @@ TEST_F(KirjanpitoTest, BalanceFiguresAndTheirValidity)
     EXPECT_TRUE(carried.kaikkiKelpaavat);
     EXPECT_TRUE(carried.pKelpaa);
 
+    // Without ledger rows the ledger is empty: the area, no figures, nothing told.
+    const qint32 unopened = addParcel("1234567890", "B", 1.5f);
+    dropLedger(unopened);
+    for (const auto reader : {&LueVuodenTase, &LueSiirtyvatKirjanpidosta}) {
+        LedgerFigures figures;
+        figures.n = 7;
+        ASSERT_TRUE(reader(plan, unopened, figures));
+        EXPECT_DOUBLE_EQ(figures.ala, 1.5);
+        EXPECT_EQ(figures.n, 0);
+        EXPECT_EQ(figures.p, 0);
+        EXPECT_EQ(figures.k, 0);
+        EXPECT_FALSE(figures.kaikkiKelpaavat);
+        EXPECT_FALSE(figures.pKelpaa);
+    }
+    EXPECT_TRUE(boxes.messages.isEmpty());
+
     EXPECT_FALSE(LueVuodenTase(plan, 99, balance));
     EXPECT_EQ(boxes.messages.size(), 1);
 }
@@ -154,6 +177,14 @@ TEST_F(KirjanpitoTest, PhosphorusMarksOfABaseParcel)
     EXPECT_EQ(marks.avaimet, QStringList({QString::number(first), QString::number(third)}));
     // Marks are compared as words: read without the blanks around them.
     EXPECT_EQ(marks.merkinnat, QStringList({"P-tasaus alkaa", "merkitsemätta"}));
+
+    // A parcel without ledger rows has no mark yet.
+    const qint32 unopened = addParcel("AB123", "W");
+    dropLedger(unopened);
+    ASSERT_TRUE(LuePTasausmerkinnat(plan, "ab123", marks));
+    EXPECT_EQ(marks.avaimet.last(), QString::number(unopened));
+    EXPECT_EQ(marks.merkinnat.last(), "merkitsemätta");
+    EXPECT_TRUE(boxes.messages.isEmpty());
 }
 
 TEST_F(KirjanpitoTest, OlderEntriesReplaceAndReadBack)

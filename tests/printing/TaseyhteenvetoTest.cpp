@@ -5,6 +5,7 @@
 #include "plandb/Tila.h"
 #include "support/GoldenFile.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -204,6 +205,65 @@ TEST_F(TaseyhteenvetoTest, PrintoutsOfTheLedgerBalances)
     EXPECT_EQ(luettu, 3) << "the current parcel is read again after each";
     EXPECT_EQ(ensimmainen, 0);
     EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("\n").toStdString();
+}
+
+// An older converted plan whose parcel was never opened: "Vanha" has no ledger
+// rows. Every printout that collects the parcels takes it as an empty ledger,
+// tells nothing and adds no rows.
+TEST_F(TaseyhteenvetoTest, AParcelWithoutLedgerRowsPrintsAsAnEmptyLedger)
+{
+    const qint32 vanha = lisaaLohko("Vanha", "400", "1", 2);
+    for (const char* taulu : {"KIRJANPITO", "KIRJANPITO_2"})
+        db().prepare(QString("DELETE FROM %1 WHERE fKeyLohko = ?1").arg(taulu)).bind(1, vanha).execute();
+    listanRivit << printing::Lohkolista::Rivi{vanha, 2};
+
+    struct Tapaus {
+        const char* nimi;
+        std::function<bool()> tee; // the preparer; none for a printout straight from the tables
+        QString raportti;
+        QStringList odotetut; // lines of the rows written, or texts of the printout
+    };
+    const QStringList tyhjaTase{"400  2ha|0,0|0,0|0,0", "  *Vanha 1 2ha|0|0|0"};
+    const Tapaus tapaukset[] = {
+        {"balance summary, carried to next year",
+         [&] { return basTULOSTE::TeeTaseyhteenveto(plan, lista, basSUUNNITELMA::KirjanpidonSiirtyvat); }, "",
+         QStringList{"HUOM. KIRJANPIDOSSA ON 4 LOHKOA JOIDEN TASE|||"} + tyhjaTase},
+        {"balance summary, the year's balance",
+         [&] { return basTULOSTE::TeeTaseyhteenveto(plan, lista, basSUUNNITELMA::KirjanpidonVuodenTase); }, "",
+         QStringList{"HUOM. KIRJANPIDOSSA ON 4 LOHKOA JOIDEN TASE|||"} + tyhjaTase},
+        {"P balance, zero and negative",
+         [&] { return basTULOSTE::TeePTaseKirjanpidosta(plan, lista, false); },
+         "",
+         {"HUOM. KIRJANPIDOSSA ON 3 LOHKOA JOIDEN TASE|||", "    400  2ha|-|0,0|-", "     400  2ha|-||-",
+          "            *Vanha 1 2ha|-|0|-"}},
+        {"P balance, positive",
+         [&] { return basTULOSTE::TeePTaseKirjanpidosta(plan, lista, true); },
+         "",
+         {"HUOM. KIRJANPIDOSSA ON 3 LOHKOA JOIDEN TASE|||"}},
+        {"ledger", {}, "kirjanpito_A10.rpt", {"Lohko Vanha   Peruslohko 400"}},
+        {"harvests", {}, "satotiedot_a10.rpt", {"Vanha"}},
+        {"notes carried over", {}, "siirtyvat_muistiinpanot_a10.rpt", {"Vanha"}},
+    };
+    for (const Tapaus& t : tapaukset) {
+        boxes.messages.clear();
+        QString tuloste;
+        if (t.tee) {
+            EXPECT_TRUE(t.tee()) << t.nimi;
+            tuloste = kirjoitetut().join('\n');
+        } else {
+            tuloste = printing_tests::raporttiteksti(plan, t.raportti);
+        }
+        for (const QString& odotettu : t.odotetut)
+            EXPECT_TRUE(tuloste.contains(odotettu)) << t.nimi << ": " << odotettu.toStdString() << "\n"
+                                                    << tuloste.toStdString();
+        EXPECT_TRUE(boxes.messages.isEmpty()) << t.nimi << ": " << boxes.texts().join("\n").toStdString();
+    }
+    for (const char* taulu : {"KIRJANPITO", "KIRJANPITO_2"}) {
+        auto rivit = db().prepare(QString("SELECT count(*) AS n FROM %1 WHERE fKeyLohko = ?1").arg(taulu));
+        rivit.bind(1, vanha);
+        ASSERT_TRUE(rivit.next());
+        EXPECT_EQ(rivit.integer("n"), 0) << taulu;
+    }
 }
 
 // With no parcel included each asks its own question; No writes nothing, Yes
