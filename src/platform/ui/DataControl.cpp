@@ -8,6 +8,26 @@
 
 namespace platform::ui {
 
+namespace {
+
+// The field's value as it goes into the row: its text, or -1/0 for a check box.
+QVariant fieldValue(QWidget* field)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(field))
+        return edit->text();
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(field))
+        return memo->toPlainText();
+    if (auto* check = qobject_cast<QCheckBox*>(field))
+        return check->isChecked() ? -1 : 0;
+    if (auto* combo = qobject_cast<QComboBox*>(field))
+        return combo->currentText();
+    if (auto* label = qobject_cast<QLabel*>(field))
+        return label->text();
+    return {};
+}
+
+} // namespace
+
 DataControl::DataControl(const QString& path, const QString& table)
     : own_(std::make_unique<platform::db::RowCursor>(path, table)), cursor_(*own_)
 {
@@ -19,7 +39,7 @@ DataControl::DataControl(platform::db::RowCursor& cursor) : cursor_(cursor)
 
 void DataControl::bind(QWidget* field, const QString& column)
 {
-    bindings_ << Binding{field, column};
+    bindings_ << Binding{field, column, {}};
 }
 
 bool DataControl::seek(const QString& column, const QVariant& value)
@@ -31,7 +51,7 @@ bool DataControl::seek(const QString& column, const QVariant& value)
 
 void DataControl::UpdateControls()
 {
-    for (const Binding& b : std::as_const(bindings_)) {
+    for (Binding& b : bindings_) {
         if (!b.field)
             continue;
         const QVariant value = cursor_.hasRow() ? cursor_.value(b.column) : QVariant();
@@ -46,6 +66,8 @@ void DataControl::UpdateControls()
             combo->setCurrentText(text);
         else if (auto* label = qobject_cast<QLabel*>(b.field))
             label->setText(text);
+        // As the field holds it: a box may show less than it was given.
+        b.shown = fieldValue(b.field);
     }
 }
 
@@ -61,19 +83,14 @@ void DataControl::collect()
 {
     if (!cursor_.hasRow())
         return;
-    for (const Binding& b : std::as_const(bindings_)) {
+    for (Binding& b : bindings_) {
         if (!b.field)
             continue;
-        if (auto* edit = qobject_cast<QLineEdit*>(b.field))
-            cursor_.setValue(b.column, edit->text());
-        else if (auto* memo = qobject_cast<QPlainTextEdit*>(b.field))
-            cursor_.setValue(b.column, memo->toPlainText());
-        else if (auto* check = qobject_cast<QCheckBox*>(b.field))
-            cursor_.setValue(b.column, check->isChecked() ? -1 : 0);
-        else if (auto* combo = qobject_cast<QComboBox*>(b.field))
-            cursor_.setValue(b.column, combo->currentText());
-        else if (auto* label = qobject_cast<QLabel*>(b.field))
-            cursor_.setValue(b.column, label->text());
+        const QVariant value = fieldValue(b.field);
+        if (!value.isValid() || (b.shown.isValid() && value == b.shown))
+            continue;
+        cursor_.setValue(b.column, value);
+        b.shown = value;
     }
 }
 

@@ -12,7 +12,10 @@ namespace platform::ui {
 
 // Fields of a window bound to the columns of a table's current row: text boxes,
 // memo boxes, check boxes (-1/0), combo boxes and labels. The window moves the
-// row (seek) and writes the fields back before it moves again.
+// row (seek) and writes the fields back before it moves again. Only a field
+// that changed since the row was shown is taken into the row: a value the
+// field cannot show as it is stored (a Null, a number, a text longer than the
+// box takes) stays as stored until the field is edited.
 class DataControl {
 public:
     DataControl(const QString& path, const QString& table);
@@ -22,7 +25,7 @@ public:
     void bind(QWidget* field, const QString& column);
 
     platform::db::RowCursor& cursor() { return cursor_; }
-    // Takes the fields' values into the row without writing them.
+    // Takes the values of the fields changed since they were shown into the row, without writing them.
     void collect();
     // Moves to the first row whose column holds the value and shows it.
     bool seek(const QString& column, const QVariant& value);
@@ -37,6 +40,7 @@ private:
     struct Binding {
         QPointer<QWidget> field;
         QString column;
+        QVariant shown; // what the field held after the row was last shown; invalid before
     };
     std::unique_ptr<platform::db::RowCursor> own_;
     platform::db::RowCursor& cursor_;

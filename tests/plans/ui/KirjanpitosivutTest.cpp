@@ -300,6 +300,45 @@ TEST_F(KirjanpitosivutTest, FertiliserRowsKeepTheirKeysAndAnEmptiedRowStoresEmpt
     }
 }
 
+// Fields another program or an older version left Null stay Null when the
+// parcel is left or the plan closed without edits; what the user edits is stored.
+TEST_F(KirjanpitosivutTest, LeavingAParcelWritesBackOnlyWhatWasEdited)
+{
+    const QStringList sarakkeet{"sSuunnittelutapa", "sPTasaus",       "kasvilaji",  "perusmuokkaus",  "sato1",
+                                "kasvins1",         "txtMuistilappu", "chkPiennar", "bKatteenKaytto", "txtKalkitus"};
+    for (const QString& sarake : sarakkeet)
+        db().prepare(QString("UPDATE KIRJANPITO SET %1 = NULL WHERE fKeyLohko = ?1").arg(sarake))
+            .bind(1, ahde)
+            .execute();
+    const auto tyypit = [this](const QStringList& nimet) {
+        QStringList t;
+        for (const QString& sarake : nimet)
+            t << kentta("KIRJANPITO", "typeof(" + sarake + ")", ahde);
+        return t;
+    };
+    const QStringList nullit(sarakkeet.size(), "null");
+
+    valitse(ahde);
+    EXPECT_FALSE(sivut->optLannoitustaso[0]->isChecked());
+    EXPECT_FALSE(sivut->optLannoitustaso[1]->isChecked());
+    valitse(pelto);
+    EXPECT_EQ(tyypit(sarakkeet), nullit) << "left without edits";
+    valitse(ahde);
+    sulje();
+    EXPECT_EQ(tyypit(sarakkeet), nullit) << "closed without edits";
+
+    // The planning level chosen and a harvest typed: those two are stored, the rest stay Null.
+    avaa();
+    valitse(ahde);
+    sivut->optLannoitustaso[1]->click();
+    kirjoita(sivut->satosivu->txtChar25[0], "Puinti");
+    valitse(pelto);
+    EXPECT_EQ(kentta("KIRJANPITO", "sSuunnittelutapa", ahde), "tarkennettu");
+    EXPECT_EQ(kentta("KIRJANPITO", "sato1", ahde), "Puinti");
+    EXPECT_EQ(tyypit(sarakkeet.mid(1, 3) + sarakkeet.mid(5)), QStringList(sarakkeet.size() - 2, "null"));
+    EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("\n").toStdString();
+}
+
 // The rules the fields keep while the user types, pastes and leaves.
 TEST_F(KirjanpitosivutTest, InputRulesOfTheFields)
 {
