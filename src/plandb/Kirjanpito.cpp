@@ -27,6 +27,21 @@ std::optional<qint32> kirjanpitoluku(const QVariant& arvo)
     return common::CLng(PERUS::Desimaaliluvuksi(teksti.trimmed()));
 }
 
+int kirjanpitosarakkeenLeveys(const QString& sarake)
+{
+    for (const TableDescriptor* taulu : {&tables::KIRJANPITO(), &tables::KIRJANPITO_2()}) {
+        if (const ColumnDescriptor* c = taulu->column(sarake))
+            return c->type == ColumnType::Text ? c->width : 0;
+    }
+    return 0;
+}
+
+QString kirjanpitosarakkeeseen(const QString& sarake, const QString& teksti)
+{
+    const int leveys = kirjanpitosarakkeenLeveys(sarake);
+    return leveys > 0 ? teksti.left(leveys) : teksti;
+}
+
 } // namespace plandb
 
 namespace basTIEDOSTOT {

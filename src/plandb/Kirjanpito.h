@@ -91,4 +91,11 @@ namespace plandb {
 // rounded to a whole number; anything else (an empty text, "-", Null) is no figure.
 std::optional<qint32> kirjanpitoluku(const QVariant& arvo);
 
+// The width of a ledger text column of either page's table (KIRJANPITO,
+// KIRJANPITO_2) as the tables are described; 0 for a memo, a column of
+// another type or a name neither table has.
+int kirjanpitosarakkeenLeveys(const QString& sarake);
+// The text as it goes into the ledger column: cut to the column's width.
+QString kirjanpitosarakkeeseen(const QString& sarake, const QString& teksti);
+
 } // namespace plandb

@@ -120,7 +120,7 @@ void KirjanpitosivutMalli::aseta(const QString& sarake, const QString& arvo)
 {
     platform::db::RowCursor& r = rivi(sarake);
     if (r.hasRow())
-        r.setValue(sarake, arvo);
+        r.setValue(sarake, plandb::kirjanpitosarakkeeseen(sarake, arvo));
 }
 
 KirjanpitosivutMalli::Tilanne KirjanpitosivutMalli::tilanne() const
@@ -372,9 +372,9 @@ void KirjanpitosivutMalli::valmisHoitomerkinta(int tapahtuma, const QString& tek
     if (tapahtuma < 1 || tapahtuma > 6)
         return;
     const QString sarake = QString("kasvins%1").arg(tapahtuma);
-    aseta(sarake, teksti.left(60));
+    aseta(sarake, teksti);
     if (!pvm.isEmpty())
-        aseta(sarake + "Pvm", pvm.left(10));
+        aseta(sarake + "Pvm", pvm);
 }
 
 void KirjanpitosivutMalli::laskeKeskisato(int sato, double pala)
@@ -438,7 +438,7 @@ void KirjanpitosivutMalli::kalkitusSuunnitelmasta(const QString& kalkkilaji, dou
 
 void KirjanpitosivutMalli::syksynLanta(const QString& merkinta)
 {
-    aseta("sSyksynLanta", PERUS::VaihdaPilkutPisteiksi(merkinta.left(50)));
+    aseta("sSyksynLanta", PERUS::VaihdaPilkutPisteiksi(merkinta));
 }
 
 Kohdistus KirjanpitosivutMalli::cmdTeeTase_Click()

@@ -141,7 +141,7 @@ public:
     QString polku() const;
     qint32 keyLohko() const;
 
-    // The text of a field of either row, empty for Null.
+    // The text of a field of either row, empty for Null; a text set is cut to its column's width.
     QString teksti(const QString& sarake) const;
     void aseta(const QString& sarake, const QString& teksti);
 

@@ -119,4 +119,20 @@ QString KirjanpitokentastaPoistuttaessa(Kirjanpitokentta kentta, const QString& 
     }
 }
 
+bool RajataankoPoistuttaessa(Kirjanpitokentta kentta)
+{
+    using K = Kirjanpitokentta;
+    switch (kentta) {
+    case K::Ravinne:
+    case K::SiirtyvaN:
+    case K::Siirtyva:
+    case K::Pvm:
+    case K::Kasvilaji:
+    case K::Muokkaus:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace records

@@ -32,5 +32,8 @@ int KirjanpitokentanNappain(Kirjanpitokentta kentta, const Tekstikentta& teksti,
 bool KelpaakoKirjanpitokenttaan(Kirjanpitokentta kentta, const QString& teksti);
 // The text left in the field on leaving it.
 QString KirjanpitokentastaPoistuttaessa(Kirjanpitokentta kentta, const QString& teksti);
+// Whether leaving the field cuts its text to the field's own width: such a
+// field takes more while it is typed in, the others no more than their column.
+bool RajataankoPoistuttaessa(Kirjanpitokentta kentta);
 
 } // namespace records

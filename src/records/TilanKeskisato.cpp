@@ -2,6 +2,7 @@
 
 #include "common/NumberRules.h"
 #include "plandb/Frame.h"
+#include "plandb/Kirjanpito.h"
 #include "plans/ValitseLohkot.h"
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
@@ -121,14 +122,18 @@ std::optional<int> Tayta(const QString& polku, const QList<LohkolistanRivi>& riv
         const auto tietokanta = Database::open(polku);
         platform::db::Transaction kirjoitus(tietokanta);
         const QHash<qint32, Kirjanpitorivi> kirjanpito = kirjanpitorivit(tietokanta, korjuu);
-        auto paivitys = tietokanta.prepare(
-            QString("UPDATE KIRJANPITO SET sato%1 = ?1, sato%1KgHa = ?2 WHERE rowid = ?3").arg(korjuu));
+        const QString seliteSarake = QString("sato%1").arg(korjuu);
+        const QString kgHaSarake = seliteSarake + "KgHa";
+        auto paivitys = tietokanta.prepare("UPDATE KIRJANPITO SET " + seliteSarake + " = ?1, " + kgHaSarake +
+                                           " = ?2 WHERE rowid = ?3");
+        const QString kirjoitettavaSelite = plandb::kirjanpitosarakkeeseen(seliteSarake, selite);
+        const QString kirjoitettavaKeskisato = plandb::kirjanpitosarakkeeseen(kgHaSarake, keskisato);
         int kirjoitetut = 0;
         kasvinLohkot(rivit, kasvi, kirjanpito, [&](qint32, const Kirjanpitorivi& rivi) {
             if (vainTyhjat && !rivi.tyhja)
                 return;
             paivitys.reset();
-            paivitys.bind(1, selite.left(25)).bind(2, keskisato.left(6)).bind(3, rivi.rowid);
+            paivitys.bind(1, kirjoitettavaSelite).bind(2, kirjoitettavaKeskisato).bind(3, rivi.rowid);
             paivitys.execute();
             ++kirjoitetut;
         });

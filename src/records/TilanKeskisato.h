@@ -30,8 +30,8 @@ struct Laskelma {
 bool Laske(const QString& polku, const QList<LohkolistanRivi>& rivit, const QString& kasvi, int korjuu, bool vainTyhjat,
            double kokonaissato, Laskelma& tulos);
 
-// Writes the description (its first 25 characters) and the mean text (its first
-// 6) as harvest `korjuu` of the crop's parcels, leaving the harvest's date and
+// Writes the description and the mean text, each cut to its column's width,
+// as harvest `korjuu` of the crop's parcels, leaving the harvest's date and
 // whole-parcel figure as they are; with `vainTyhjat` only where the harvest has
 // neither kg/ha nor a description. All rows or none: the number written, or
 // none after a failure was told ("Tallenna keskisato").

@@ -5,6 +5,7 @@
 #include "common/Paivamaarat.h"
 #include "common/Presenter.h"
 #include "plandb/Frame.h"
+#include "plandb/Kirjanpito.h"
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
 #include "records/KirjanpitosivutMalli.h"
@@ -25,7 +26,16 @@ Useidenmerkinnat::Tulos kieltaa(const QString& teksti, Kentta kentta, Icon kuvak
     return {kentta, false};
 }
 
-constexpr int HoitokuvauksenPituus = 60;
+// The texts fit the columns of the slot they go into; the slots of one kind share their widths.
+int satokentanPituus(const char* kentta)
+{
+    return plandb::kirjanpitosarakkeenLeveys(QString("sato1%1").arg(QLatin1String(kentta)));
+}
+
+int hoitokentanPituus(const char* kentta)
+{
+    return plandb::kirjanpitosarakkeenLeveys(QString("kasvins1%1").arg(QLatin1String(kentta)));
+}
 
 } // namespace
 
@@ -52,11 +62,11 @@ Useidenmerkinnat::Tulos Useidenmerkinnat::MerkitseSato(const Satomerkinta& m, co
         return kieltaa("Anna korjuukerta", Kentta::Kerta);
     if (!common::OnkoPaivamaara(m.pvm))
         return kieltaa("Anna kelvollinen päivämäärä", Kentta::Pvm);
-    if (m.kuvaus.size() > 25)
+    if (m.kuvaus.size() > satokentanPituus(""))
         return kieltaa("Korjuutavan kuvaus on liian pitkä", Kentta::Kuvaus, Icon::None);
     if (m.kgHa.size() >= 7)
         return kieltaa("Satomerkintä on liian pitkä", Kentta::Sato);
-    if (m.pvm.size() > 10)
+    if (m.pvm.size() > satokentanPituus("Pvm"))
         return kieltaa("Päivämäärä on liian pitkä", Kentta::Pvm);
     if (!ikkuna_.valittujenLkm || ikkuna_.valittujenLkm() == 0)
         return {};
@@ -86,13 +96,15 @@ Useidenmerkinnat::Tulos Useidenmerkinnat::MerkitseHoito(Hoitomerkinta& m, const 
         return kieltaa("Anna hoitotapahtuman kuvaus", Kentta::Kuvaus, Icon::None);
     if (!common::OnkoPaivamaara(m.pvm))
         return kieltaa("Anna kelvollinen päivämäärä", Kentta::Pvm);
-    if (m.kuvaus.size() > HoitokuvauksenPituus) {
-        m.kuvaus = m.kuvaus.left(HoitokuvauksenPituus);
-        return kieltaa("Hoitotavan kuvaus on liian pitkä (max. 60 mrk). Se katkaistaan lopusta 60 merkkiin. "
-                       "Tarkista teksti ja yritä uudelleen.",
+    const int pituus = hoitokentanPituus("");
+    if (m.kuvaus.size() > pituus) {
+        m.kuvaus = m.kuvaus.left(pituus);
+        return kieltaa(QString("Hoitotavan kuvaus on liian pitkä (max. %1 mrk). Se katkaistaan lopusta %1 merkkiin. "
+                               "Tarkista teksti ja yritä uudelleen.")
+                           .arg(pituus),
                        Kentta::Kuvaus);
     }
-    if (m.pvm.size() > 10)
+    if (m.pvm.size() > hoitokentanPituus("Pvm"))
         return kieltaa("Päivämäärä on liian pitkä", Kentta::Pvm);
     const double kerta = KerranArvo(m.kerta);
     if (kerta < 1 || kerta > 6)

@@ -50,8 +50,8 @@ public:
 
     // The keys are those of the selected lines, in list order.
     Tulos MerkitseSato(const Satomerkinta& merkinta, const QList<qint32>& avaimet);
-    // A description beyond 60 characters is told and cut here, for the window
-    // to show; the next press writes it.
+    // A description beyond its column's width is told and cut here, for the
+    // window to show; the next press writes it.
     Tulos MerkitseHoito(Hoitomerkinta& merkinta, const QList<qint32>& avaimet);
 
     // The slot a slot text names: its value (comma or point) rounded, Int(x + 0.5);

@@ -303,6 +303,46 @@ TEST_F(KirjanpitosivutMalliTest, LimingFromThePlanAndTheAutumnManureNote)
     EXPECT_EQ(malli.teksti("sSyksynLanta"), ("Lietelanta. 30 m3/ha. syyskuu " + QString(40, u'x')).left(50));
 }
 
+// Texts as wide as their columns go through the pages whole, Finnish letters and
+// all; a longer text is cut at its column's width, on either page's row.
+TEST_F(KirjanpitosivutMalliTest, TextsFillTheirColumnsAndNoMore)
+{
+    const QString sato = QString("Säilörehu, ensimmäinen niitto").leftJustified(35, u'ö');
+    ASSERT_EQ(sato.size(), 35);
+    // One written by another path, or carried over, stays as it is when the page is written.
+    db().prepare("UPDATE KIRJANPITO SET sato2 = ?1 WHERE fKeyLohko = 7").bind(1, sato).execute();
+    ASSERT_TRUE(kirjanpito.refresh());
+    EXPECT_EQ(malli.teksti("sato2"), sato);
+
+    struct Tapaus {
+        QString sarake;
+        QString annettu;
+        QString tallennettu;
+    };
+    const QString muistiinpano = QString("Pohjoispää märkä. ").repeated(20);
+    const Tapaus tapaukset[] = {
+        {"sato1", sato, sato},
+        {"sato4", sato + "ää", sato},
+        {"kasvins6", QString(61, u'ä'), QString(60, u'ä')},
+        {"txtLanta1Nimi", QString(51, u'ö'), QString(50, u'ö')},
+        {"txtMuistilappu", muistiinpano, muistiinpano},
+    };
+    for (const Tapaus& t : tapaukset) {
+        malli.aseta(t.sarake, t.annettu);
+        EXPECT_EQ(malli.teksti(t.sarake), t.tallennettu) << t.sarake.toStdString();
+    }
+    malli.kirjoita();
+    for (const Tapaus& t : tapaukset) {
+        const QString taulu = t.sarake.startsWith("txtLanta") ? "KIRJANPITO_2" : "KIRJANPITO";
+        auto rivi = db().prepare(QString("SELECT %1 AS a FROM %2 WHERE fKeyLohko = 7").arg(t.sarake, taulu));
+        ASSERT_TRUE(rivi.next());
+        EXPECT_EQ(rivi.text("a"), t.tallennettu) << t.sarake.toStdString();
+    }
+    auto kannassa = db().prepare("SELECT sato2 FROM KIRJANPITO WHERE fKeyLohko = 7");
+    ASSERT_TRUE(kannassa.next());
+    EXPECT_EQ(kannassa.text("sato2"), sato);
+}
+
 TEST_F(KirjanpitosivutMalliTest, MarksAndBalanceColour)
 {
     const QList<std::pair<QString, std::optional<int>>> merkit{{"P-tasaus alkaa", 0},

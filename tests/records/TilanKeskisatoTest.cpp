@@ -88,13 +88,15 @@ TEST_F(TilanKeskisatoTest, FillingWritesTheHarvestOfTheCropsParcelsOnly)
         aseta(avain, "sato3KgYht", "12000");
     }
     aseta(ohra1, "sato3KgHa", "5000");
-    const QString selite = QString("Tilan keskisato ").leftJustified(30, u'x');
+    // A description as wide as its column, Finnish letters and all.
+    const QString selite = QString("Tilan keskisato, jyvät ja öljy").leftJustified(35, u'ä');
+    ASSERT_EQ(selite.size(), 35);
 
     // Only the empty ones: the filled parcel keeps its entry.
     EXPECT_EQ(Tayta(plan, rivit, "ohra", 3, "45001234", selite, true), 1);
     EXPECT_EQ(kentta(ohra1, "sato3KgHa"), "5000");
-    EXPECT_EQ(kentta(ohra2, "sato3KgHa"), "450012");
-    EXPECT_EQ(kentta(ohra2, "sato3"), selite.left(25));
+    EXPECT_EQ(kentta(ohra2, "sato3KgHa"), "45001234");
+    EXPECT_EQ(kentta(ohra2, "sato3"), selite);
 
     // All of them: the dates and the parcels' figures stay.
     EXPECT_EQ(Tayta(plan, rivit, "OHRA", 3, "4200", "Arvio", false), 2);
@@ -109,6 +111,11 @@ TEST_F(TilanKeskisatoTest, FillingWritesTheHarvestOfTheCropsParcelsOnly)
 
     // Nothing left to fill.
     EXPECT_EQ(Tayta(plan, rivit, "ohra", 3, "4200", "Arvio", true), 0);
+
+    // Longer texts are cut at their columns' widths.
+    EXPECT_EQ(Tayta(plan, rivit, "ohra", 4, "123456789012", selite + "öö", false), 2);
+    EXPECT_EQ(kentta(ohra1, "sato4"), selite);
+    EXPECT_EQ(kentta(ohra1, "sato4KgHa"), "1234567890");
     EXPECT_TRUE(boxes.messages.isEmpty());
 }
 

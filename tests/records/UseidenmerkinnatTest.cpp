@@ -140,7 +140,7 @@ TEST_F(UseidenmerkinnatTest, RefusalsOfTheHarvestAndCareEntries)
         Icon kuvake;
         Kentta kentta;
     };
-    const QString k26 = QString("k").repeated(26);
+    const QString k36 = QString("k").repeated(36);
     const Tapaus sadot[] = {
         {{"  ", "1", "1.8.26", "4500"}, "Anna korjuutavan kuvaus", Icon::Information, Kentta::Kuvaus},
         {{"Puinti", "0", "1.8.26", "4500"}, "Anna korjuukerta", Icon::Information, Kentta::Kerta},
@@ -148,7 +148,7 @@ TEST_F(UseidenmerkinnatTest, RefusalsOfTheHarvestAndCareEntries)
         {{"Puinti", "abc", "1.8.26", "4500"}, "Anna korjuukerta", Icon::Information, Kentta::Kerta},
         {{"Puinti", "1", "31.02.24", "4500"}, "Anna kelvollinen päivämäärä", Icon::Information, Kentta::Pvm},
         {{"Puinti", "1", "", "4500"}, "Anna kelvollinen päivämäärä", Icon::Information, Kentta::Pvm},
-        {{k26, "1", "1.8.26", "4500"}, "Korjuutavan kuvaus on liian pitkä", Icon::None, Kentta::Kuvaus},
+        {{k36, "1", "1.8.26", "4500"}, "Korjuutavan kuvaus on liian pitkä", Icon::None, Kentta::Kuvaus},
         {{"Puinti", "1", "1.8.26", "1234567"}, "Satomerkintä on liian pitkä", Icon::Information, Kentta::Sato},
         {{"Puinti", "1", "01.08.2026 ", "4500"}, "Päivämäärä on liian pitkä", Icon::Information, Kentta::Pvm},
     };
@@ -194,10 +194,10 @@ TEST_F(UseidenmerkinnatTest, RefusalsOfTheHarvestAndCareEntries)
 
 TEST_F(UseidenmerkinnatTest, EdgesThatPass)
 {
-    // 25 characters, a 6-character word for a yield and slot "2.6" (slot 3).
-    const QString k25 = QString("k").repeated(25);
-    ASSERT_TRUE(malli().MerkitseSato({k25, "2.6", "1.8.26", "sanaaa"}, {ahde}).kirjoitettu);
-    EXPECT_EQ(kentta(ahde, "sato3"), k25);
+    // A description as wide as its column, a 6-character word for a yield and slot "2.6" (slot 3).
+    const QString k35 = QString("kä").repeated(17) + "ö";
+    ASSERT_TRUE(malli().MerkitseSato({k35, "2.6", "1.8.26", "sanaaa"}, {ahde}).kirjoitettu);
+    EXPECT_EQ(kentta(ahde, "sato3"), k35);
     EXPECT_EQ(kentta(ahde, "sato3KgHa"), "sanaaa");
     EXPECT_EQ(kentta(ahde, "sato2"), "");
     // The totals question came, and a word gives no total.

@@ -5,6 +5,7 @@
 #include "manure/ui/frmSyksynLanta.h"
 #include "plandb/Frame.h"
 #include "plandb/Kalkitus.h"
+#include "plandb/Kirjanpito.h"
 #include "plans/Lannoitustaso.h"
 #include "platform/ui/DataControl.h"
 #include "records/Hivensiirto.h"
@@ -217,7 +218,11 @@ void Kirjanpitoruutu::sido(platform::ui::DataControl& kirjanpito, platform::ui::
         frmIlmoitaTasausmerkinnasta::NaytaKehoitus(kasvulohkot, peruslohkot, merkinnat, window());
     };
     platform::ui::DataControl& k = kirjanpito;
-    const auto sidoKentta = [&k](QWidget* kentta, const QString& sarake) { k.bind(kentta, sarake); };
+    // Each box takes as many characters as its column holds.
+    const auto sidoKentta = [&k](QWidget* kentta, const QString& sarake) {
+        k.bind(kentta, sarake);
+        records::ui::rajaaSarakkeenLeveyteen(kentta, plandb::kirjanpitosarakkeenLeveys(sarake));
+    };
 
     records::ui::Lannoitussivu& l = *lannoitussivu;
     sidoKentta(l.txtRavinteet[0], "yhtN");

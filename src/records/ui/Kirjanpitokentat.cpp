@@ -60,6 +60,9 @@ private:
     Kirjanpitokentta laji_;
 };
 
+// The field's rule, kept on the box for those who set its width later.
+const char* const LajiOminaisuus = "kirjanpitokentta";
+
 class PoistumisObject : public QObject {
 public:
     PoistumisObject(QWidget* kentta, std::function<void()> rutiini) : QObject(kentta), rutiini_(std::move(rutiini)) {}
@@ -83,6 +86,7 @@ private:
 
 void asetaSaannot(QLineEdit* kentta, Kirjanpitokentta laji, bool valitseKaikki)
 {
+    kentta->setProperty(LajiOminaisuus, int(laji));
     if (laji != Kirjanpitokentta::Vapaa && laji != Kirjanpitokentta::Kasvilaji) {
         common::ui::asennaSuodatin(kentta, [laji](const Tekstikentta& teksti, int nappain) {
             return KirjanpitokentanNappain(laji, teksti, nappain);
@@ -109,6 +113,7 @@ QLineEdit* kirjanpitokentta(QWidget* vanhempi, Kirjanpitokentta laji, int leveys
 
 void asetaSaannot(QComboBox* kentta, Kirjanpitokentta laji)
 {
+    kentta->setProperty(LajiOminaisuus, int(laji));
     QLineEdit* teksti = kentta->lineEdit();
     teksti->setValidator(new SaantoValidator(teksti, laji));
     kentta->installEventFilter(new ComboKeyFilter(kentta, laji));
@@ -117,6 +122,17 @@ void asetaSaannot(QComboBox* kentta, Kirjanpitokentta laji)
         if (uusi != kentta->currentText())
             kentta->setEditText(uusi);
     });
+}
+
+void rajaaSarakkeenLeveyteen(QWidget* kentta, int leveys)
+{
+    const QVariant laji = kentta->property(LajiOminaisuus);
+    if (leveys <= 0 || (laji.isValid() && RajataankoPoistuttaessa(Kirjanpitokentta(laji.toInt()))))
+        return;
+    if (auto* rivi = qobject_cast<QLineEdit*>(kentta))
+        rivi->setMaxLength(leveys);
+    else if (auto* valinta = qobject_cast<QComboBox*>(kentta); valinta && valinta->lineEdit())
+        valinta->lineEdit()->setMaxLength(leveys);
 }
 
 void kunPoistutaan(QWidget* kentta, std::function<void()> rutiini)

@@ -22,6 +22,10 @@ QLineEdit* kirjanpitokentta(QWidget* vanhempi, Kirjanpitokentta laji, int leveys
 // The same for a combo box that takes free text: its key filter and the box's validation.
 void asetaSaannot(QComboBox* kentta, Kirjanpitokentta laji);
 
+// The box takes at most `leveys` characters, the width of its column (none
+// for 0). A box whose rule cuts its text on leaving is left to that rule.
+void rajaaSarakkeenLeveyteen(QWidget* kentta, int leveys);
+
 // Runs the routine when the user leaves the box for another field of the window
 // (not when another window or a menu takes the focus).
 void kunPoistutaan(QWidget* kentta, std::function<void()> rutiini);

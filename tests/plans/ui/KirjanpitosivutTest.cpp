@@ -339,6 +339,35 @@ TEST_F(KirjanpitosivutTest, LeavingAParcelWritesBackOnlyWhatWasEdited)
     EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("\n").toStdString();
 }
 
+// The harvest boxes take the 35 characters of their columns. A text written by
+// another path goes through the pages as it is; one typed longer stops at the
+// column's width.
+TEST_F(KirjanpitosivutTest, HarvestTextsTakeTheirColumnsWidth)
+{
+    const QString sato = QString("Säilörehu, ensimmäinen niitto").leftJustified(35, u'ö');
+    const QString pidempi = "Toisen ohjelman kirjoittama pitkä korjuun selite";
+    db().prepare("UPDATE KIRJANPITO SET sato1 = ?1, sato2 = ?2 WHERE fKeyLohko = ?3")
+        .bind(1, sato)
+        .bind(2, pidempi)
+        .bind(3, ahde)
+        .execute();
+    valitse(ahde);
+    records::ui::Satosivu& s = *sivut->satosivu;
+    EXPECT_EQ(s.txtChar25[0]->text(), sato);
+    kirjoita(s.txtChar25[2], QString(40, u'x'));
+    EXPECT_EQ(s.txtChar25[2]->text(), QString(35, u'x'));
+    kirjoita(s.txtChar25[3], "Olki");
+    valitse(pelto);
+    valitse(ahde);
+    EXPECT_EQ(s.txtChar25[0]->text(), sato);
+    sulje();
+
+    EXPECT_EQ(kentta("KIRJANPITO", "sato1", ahde), sato);
+    EXPECT_EQ(kentta("KIRJANPITO", "sato2", ahde), pidempi) << "not edited, not cut";
+    EXPECT_EQ(kentta("KIRJANPITO", "sato3", ahde), QString(35, u'x'));
+    EXPECT_EQ(kentta("KIRJANPITO", "sato4", ahde), "Olki");
+}
+
 // The rules the fields keep while the user types, pastes and leaves.
 TEST_F(KirjanpitosivutTest, InputRulesOfTheFields)
 {
