@@ -471,6 +471,10 @@ void TaseMalli::lisaaTaseisiin()
         const bool korjataan = chkSelaa;
         const bool avainNakyy = korjataan && onLuku(s.lblAvain);
         const qint32 omaAvain = avainNakyy ? qint32(luku(s.lblAvain)) : -1;
+        // The entry shown is one of the list's year. When the list has since been
+        // turned to another year, the year typed makes a new entry of that year
+        // and the entry shown stays as stored.
+        const bool korvataan = avainNakyy && tapahtumanPaikka(omaAvain) >= 0;
         if (!TarkistaTasetiedot() ||
             !TarkistaKasvulohkonArvot(s.txtPeruslohko, s.txtKasvulohko, luku(s.txtLohkonAla),
                                       luku(s.txtN_lannoituksessa), luku(s.txtP_lannoituksessa), true, omaAvain) ||
@@ -481,16 +485,15 @@ void TaseMalli::lisaaTaseisiin()
         if (!LueTasetiedotLomakkeelta(uusi, 0))
             return;
         qint32 avain = 0;
-        if (korjataan) {
-            if (!avainNakyy) {
-                common::inform("Taseviennin tietoja ei voida muuttaa. Valitse muutettava tasevienti listasta.");
-                return;
-            }
+        if (korjataan && !avainNakyy) {
+            common::inform("Taseviennin tietoja ei voida muuttaa. Valitse muutettava tasevienti listasta.");
+            return;
+        }
+        if (korvataan) {
             // The corrected entry takes a new row; the old one goes only when it stands.
             if (!basTaselaskenta::KorvaaTasevienti(kohdepolku_, omaAvain, avain, uusi))
                 return;
-            if (const qsizetype vanha = tapahtumanPaikka(omaAvain); vanha >= 0)
-                tapahtumat_.removeAt(vanha);
+            tapahtumat_.removeAt(tapahtumanPaikka(omaAvain));
         } else if (!basTaselaskenta::TallennaTasetapahtuma(kohdepolku_, avain, uusi)) {
             return;
         }

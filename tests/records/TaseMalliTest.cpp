@@ -374,6 +374,25 @@ protected:
         return avaimet;
     }
 
+    // The entry's row as stored, column by column, each value with its type and every digit.
+    QStringList tallennettu(qint32 avain)
+    {
+        auto r = db().prepare("SELECT * FROM tbTaseet WHERE fd_lAvain = ?1");
+        r.bind(1, avain);
+        QStringList arvot;
+        if (!r.next())
+            return arvot;
+        for (int i = 0; i < r.columnCount(); ++i) {
+            const QVariant v = r.valueAt(i);
+            const QString arvo =
+                v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'g', 17) : v.toString();
+            arvot << r.columnName(i) + "=" + v.typeName() + ":" + arvo;
+        }
+        return arvot;
+    }
+
+    int vuodenPaikka(const QString& vuosi) const { return int(m.vuodet().indexOf(vuosi)); }
+
     qint32 jyva = 0;
     qint32 olki = 0;
     qint32 toinenJyva = 0;
@@ -441,6 +460,70 @@ TEST_F(TaseSelausTest, BrowsingShowsAnEntryAndCorrectsItUnderANewKey)
     // Leaving browse mode empties the fields and adds again.
     m.selaa(false);
     EXPECT_EQ(m.s, tyhjat());
+}
+
+// The entry shown in browse mode belongs to the list's year. Once the list shows
+// another year, a year typed over it makes a new entry of that year: the entry
+// shown stays as stored, and the new one is stored, listed and shown under a
+// key of its own. In the list of the entry's own year another year is refused.
+TEST_F(TaseSelausTest, ChangingTheYearWhileBrowsingMakesANewEntry)
+{
+    // A year with an entry of its own beside 2025.
+    m.valitseVuosi(vuodenPaikka(TaseMalli::UusiVuosi));
+    m.s.txtVuosi = "2024";
+    lisaa(nurmi, 3);
+    ASSERT_EQ(m.vuodet(), (QStringList{"2025", "2024", TaseMalli::UusiVuosi}));
+
+    struct Tapaus {
+        const char* nimi;
+        QString listanVuosi;
+        QString vuosi;
+        qsizetype vuodenTapahtumia; // in the list after the store
+    };
+    const Tapaus tapaukset[] = {
+        {"a new year started", TaseMalli::UusiVuosi, "2026", 1},
+        {"a year with entries", "2024", "2024", 2},
+    };
+    for (const Tapaus& t : tapaukset) {
+        m.selaa(false);
+        m.valitseVuosi(vuodenPaikka("2025"));
+        m.selaa(true);
+        m.valitseTaserivi(taserivi(jyva));
+        ASSERT_EQ(m.s.lblAvain, QString::number(jyva)) << t.nimi;
+        const QStringList ennen = tallennettu(jyva);
+        const qint64 rivejaEnnen = rivejaTaulussa();
+
+        m.valitseVuosi(vuodenPaikka(t.listanVuosi));
+        m.s.txtVuosi = t.vuosi;
+        boxes.messages.clear();
+        m.lisaaTaseisiin();
+        EXPECT_TRUE(boxes.messages.isEmpty()) << t.nimi << ": " << boxes.texts().join('\n').toStdString();
+
+        EXPECT_EQ(tallennettu(jyva), ennen) << t.nimi;
+        EXPECT_EQ(rivejaTaulussa(), rivejaEnnen + 1) << t.nimi;
+        const qint32 uusi = m.s.lblAvain.toInt();
+        EXPECT_NE(uusi, jyva) << t.nimi;
+        EXPECT_TRUE(tallennettu(uusi).contains("fd_iVuosi=qlonglong:" + t.vuosi)) << t.nimi;
+        ASSERT_EQ(m.tapahtumat().size(), t.vuodenTapahtumia) << t.nimi;
+        for (const clsTaseTulosalkio& tapahtuma : m.tapahtumat())
+            EXPECT_EQ(QString::number(tapahtuma.iVuosi), t.vuosi) << t.nimi;
+        EXPECT_EQ(valittuAvain(), uusi) << t.nimi;
+        EXPECT_TRUE(m.vuodet().contains(t.vuosi)) << t.nimi;
+    }
+
+    // In the list of 2025 the year of a 2025 entry cannot be changed.
+    m.valitseVuosi(vuodenPaikka("2025"));
+    m.valitseTaserivi(taserivi(jyva));
+    const QStringList ennen = tallennettu(jyva);
+    const qint64 rivejaEnnen = rivejaTaulussa();
+    m.s.txtVuosi = "2027";
+    boxes.messages.clear();
+    m.lisaaTaseisiin();
+    ASSERT_EQ(boxes.messages.size(), 1);
+    EXPECT_TRUE(boxes.messages[0].text.startsWith("Taselistaan voidaan lisätä vain yhden vuoden tasetietoja"))
+        << boxes.messages[0].text.toStdString();
+    EXPECT_EQ(tallennettu(jyva), ennen);
+    EXPECT_EQ(rivejaTaulussa(), rivejaEnnen);
 }
 
 TEST_F(TaseSelausTest, AFailedCorrectionKeepsTheOldEntry)
