@@ -62,12 +62,13 @@ std::optional<platform::db::Statement> kirjanpitoriviJosOn(const Database& tieto
     return rivi;
 }
 
-platform::db::Statement kirjanpitorivi(const Database& tietokanta, qint32 keyLohko, const QString& sarakkeet)
+// Throws, as a missing row does, when the parcel is not in the plan.
+void vaadiLohko(const Database& tietokanta, qint32 keyLohko)
 {
-    auto rivi = kirjanpitoriviJosOn(tietokanta, keyLohko, sarakkeet);
-    if (!rivi)
+    auto lohko = tietokanta.prepare("SELECT 1 FROM LOHKOT WHERE keyLohko = ?1");
+    lohko.bind(1, keyLohko);
+    if (!lohko.next())
         throw platform::db::Error(platform::db::NoCurrentRecord, "Nykyistä tietuetta ei ole");
-    return std::move(*rivi);
 }
 
 // The three figures of a ledger row as the balance computations read them.
@@ -212,14 +213,18 @@ bool LueKalkitusvuodet(const QString& polku, qint32 keyLohko, QString& kalkittu,
                        QString& muistiinpanoTamaVuosi, QString& muistiinpanoEdVuosi)
 {
     return plandb::levyvirheella([&] {
-        const auto rivi = kirjanpitorivi(Database::open(polku), keyLohko,
-                                         "txtKalkittuVuonna, txtHivViimeksi, sMPanoTamaVuosi, sMPanoEdVuosi");
-        // Ledger texts are read as texts: a Null, as another program leaves a field
-        // never typed in, is the empty text.
-        kalkittu = rivi.textOr("txtKalkittuVuonna", QString());
-        hivenet = rivi.textOr("txtHivViimeksi", QString());
-        muistiinpanoTamaVuosi = rivi.textOr("sMPanoTamaVuosi", QString());
-        muistiinpanoEdVuosi = rivi.textOr("sMPanoEdVuosi", QString());
+        const auto tietokanta = Database::open(polku);
+        vaadiLohko(tietokanta, keyLohko);
+        // A parcel without ledger rows has empty years and memos. Ledger texts are
+        // read as texts: a Null, as another program leaves a field never typed in,
+        // is the empty text.
+        const auto rivi = kirjanpitoriviJosOn(tietokanta, keyLohko,
+                                              "txtKalkittuVuonna, txtHivViimeksi, sMPanoTamaVuosi, sMPanoEdVuosi");
+        const auto teksti = [&rivi](const char* sarake) { return rivi ? rivi->textOr(sarake, QString()) : QString(); };
+        kalkittu = teksti("txtKalkittuVuonna");
+        hivenet = teksti("txtHivViimeksi");
+        muistiinpanoTamaVuosi = teksti("sMPanoTamaVuosi");
+        muistiinpanoEdVuosi = teksti("sMPanoEdVuosi");
         return true;
     });
 }
@@ -229,7 +234,11 @@ bool TallennaKalkitusvuodet(const QString& polku, qint32 keyLohko, const QString
 {
     return plandb::levyvirheella([&] {
         const auto tietokanta = Database::open(polku);
-        kirjanpitorivi(tietokanta, keyLohko, "rowid");
+        platform::db::Transaction tapahtuma(tietokanta);
+        vaadiLohko(tietokanta, keyLohko);
+        // A parcel whose pages were never opened gets its ledger rows now.
+        if (!kirjanpitoriviJosOn(tietokanta, keyLohko, "rowid"))
+            LisaaKirjanpitorivit(tietokanta, keyLohko);
         tietokanta
             .prepare("UPDATE KIRJANPITO SET txtKalkittuVuonna = ?1, txtHivViimeksi = ?2, sMPanoTamaVuosi = ?3, "
                      "sMPanoEdVuosi = ?4 WHERE rowid = (SELECT min(rowid) FROM KIRJANPITO WHERE fKeyLohko = ?5)")
@@ -239,6 +248,7 @@ bool TallennaKalkitusvuodet(const QString& polku, qint32 keyLohko, const QString
             .bind(4, muistiinpanoEdVuosi)
             .bind(5, keyLohko)
             .execute();
+        tapahtuma.commit();
         return true;
     });
 }

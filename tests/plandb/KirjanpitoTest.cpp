@@ -90,6 +90,26 @@ TEST_F(KirjanpitoTest, LimingYearsAndMemosRoundTrip)
     EXPECT_FALSE(LueKalkitusvuodet(plan, 99, limed, trace, memo, lastMemo));
     EXPECT_FALSE(TallennaKalkitusvuodet(plan, 99, "", "", "", ""));
     EXPECT_EQ(boxes.messages.size(), 2);
+    EXPECT_EQ(count("SELECT count(*) AS n FROM KIRJANPITO WHERE fKeyLohko = 99"), 0);
+}
+
+// A parcel whose pages were never opened, as in a plan converted from an older
+// version, has an empty ledger: it reads empty, and a write gives it its rows.
+TEST_F(KirjanpitoTest, LimingYearsOfAParcelWithoutLedgerRows)
+{
+    const qint32 key = addParcel();
+    db().execute("DELETE FROM KIRJANPITO");
+    db().execute("DELETE FROM KIRJANPITO_2");
+    QString limed = "x", trace = "x", memo = "x", lastMemo = "x";
+    ASSERT_TRUE(LueKalkitusvuodet(plan, key, limed, trace, memo, lastMemo));
+    EXPECT_EQ(QStringList({limed, trace, memo, lastMemo}), QStringList(4, QString()));
+    EXPECT_EQ(count("SELECT count(*) AS n FROM KIRJANPITO"), 0) << "reading writes nothing";
+
+    ASSERT_TRUE(TallennaKalkitusvuodet(plan, key, "2019", "", "Muistio", ""));
+    ASSERT_TRUE(LueKalkitusvuodet(plan, key, limed, trace, memo, lastMemo));
+    EXPECT_EQ(QStringList({limed, memo}), QStringList({"2019", "Muistio"}));
+    EXPECT_EQ(count("SELECT count(*) AS n FROM KIRJANPITO_2"), 1);
+    EXPECT_TRUE(boxes.messages.isEmpty());
 }
 
 TEST_F(KirjanpitoTest, BalanceFiguresAndTheirValidity)

@@ -138,6 +138,21 @@ TEST_F(LohkonjakoTest, TheFileAfterASplitTableByTable)
     EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("\n").toStdString();
 }
 
+// A parcel whose ledger pages were never opened (an older plan converted) splits
+// as one with an empty ledger: the new part gets empty rows.
+TEST_F(LohkonjakoTest, AParcelWithoutLedgerRowsSplits)
+{
+    db().prepare("DELETE FROM KIRJANPITO WHERE fKeyLohko = ?1").bind(1, ahde).execute();
+    db().prepare("DELETE FROM KIRJANPITO_2 WHERE fKeyLohko = ?1").bind(1, ahde).execute();
+    const auto osat = malli.jaaLohko(jako());
+    ASSERT_TRUE(osat) << boxes.texts().join("\n").toStdString();
+    QString kalkittu, hivenet, tama, edellinen;
+    ASSERT_TRUE(LueKalkitusvuodet(plan, osat->osa2.keyLohko, kalkittu, hivenet, tama, edellinen));
+    EXPECT_EQ(QStringList({kalkittu, hivenet, tama, edellinen}), QStringList(4, QString()));
+    EXPECT_EQ(count("SELECT count(*) AS n FROM KIRJANPITO WHERE fKeyLohko = " + QString::number(ahde)), 0);
+    EXPECT_EQ(boxes.texts(), QStringList({"Piirrä uudet osalohkot kartalle ja suorita niiden liittäminen."}));
+}
+
 TEST_F(LohkonjakoTest, AFailureAtAnyStepLeavesThePlanAndTheLinksAsTheyWere)
 {
     QSignalSpy muutettu(&malli.muutokset(), &plans::Muutokset::lohkoMuutettu);
