@@ -3,9 +3,16 @@
 #include "common/Presenter.h"
 #include "platform/db/Error.h"
 
+#include <QDir>
+
 namespace common {
 Failure::Failure(const platform::db::Error& error) : number(error.number()), description(error.description())
 {
+}
+
+QString tiedostorivi(const QString& tiedosto)
+{
+    return "Tiedosto: " + QDir::toNativeSeparators(tiedosto);
 }
 } // namespace common
 
@@ -44,9 +51,12 @@ bool NaytaVirheilmoitus(const QString& konteksti, const common::Failure& virhe,
 
 namespace basTIEDOSTOT {
 
-bool NaytaLevyvirhe(const common::Failure& virhe)
+bool NaytaLevyvirhe(const common::Failure& virhe, const QString& tiedosto)
 {
     QString teksti = "Levyvirhe. Tiedostoa ei pystytä lukemaan tai tallentamaan.";
+    // A description that names the file already needs no second mention of it.
+    if (!tiedosto.isEmpty() && !virhe.description.contains(tiedosto))
+        teksti += "\r" + common::tiedostorivi(tiedosto);
     if (virhe.number != 0) {
         // A non-negative number gets the leading blank of the program's number texts.
         const QString numero = (virhe.number >= 0 ? " " : "") + QString::number(virhe.number);

@@ -8,6 +8,13 @@
 // The three boxes every failure is reported in. Each returns false so that a
 // routine can report and return in one statement: `return NaytaLevyvirhe(e);`.
 
+namespace common {
+
+// The line a box adds to name the file a failed routine was working on.
+QString tiedostorivi(const QString& tiedosto);
+
+} // namespace common
+
 namespace PERUS {
 
 // The program-error box: the context names what the routine was doing.
@@ -24,8 +31,9 @@ bool NaytaVirheilmoitus(const QString& konteksti, const common::Failure& virhe,
 
 namespace basTIEDOSTOT {
 
-// The disk-error box of the database routines, for the pending failure.
-bool NaytaLevyvirhe(const common::Failure& virhe = {});
+// The disk-error box of the database routines, for the pending failure; with
+// `tiedosto` the box names the file the routine was working on.
+bool NaytaLevyvirhe(const common::Failure& virhe = {}, const QString& tiedosto = QString());
 
 // A plan that could not be copied because another program kept writing to it:
 // told as that, not as a disk error.

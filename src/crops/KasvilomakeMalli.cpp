@@ -236,7 +236,10 @@ void KasvilomakeMalli::NollaaPeltotase()
 
 void KasvilomakeMalli::HaePeltotase(const QString& suunnitelma, const Toimenpidesuunnitelma& toimenpidesuunnitelma)
 {
-    const QString vuosi = basTIEDOSTOT::LueSuunnitteluvuosi(suunnitelma);
+    QString vuosi;
+    // A failed read has been told; the year is then not missing, only unknown.
+    if (!basTIEDOSTOT::LueSuunnitteluvuosi(suunnitelma, vuosi))
+        return;
     if (vuosi.isEmpty()) {
         common::show("Suunnitteluvuotta ei löydy.", common::Icon::Information);
         return;

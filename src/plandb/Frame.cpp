@@ -25,4 +25,18 @@ bool reportProgramError(const QString& konteksti, const std::exception& error)
     return PERUS::NaytaVirheilmoitus(konteksti, failureOf(error));
 }
 
+bool reportDiskError(const std::exception& error, const QString& tiedosto)
+{
+    return basTIEDOSTOT::NaytaLevyvirhe(failureOf(error), tiedosto);
+}
+
+bool reportProgramError(const QString& konteksti, const std::exception& error, const QString& tiedosto)
+{
+    const common::Failure virhe = failureOf(error);
+    // A description that names the file already needs no second mention of it.
+    if (virhe.description.contains(tiedosto))
+        return PERUS::NaytaVirheilmoitus(konteksti, virhe);
+    return PERUS::NaytaVirheilmoitus(konteksti, virhe, common::tiedostorivi(tiedosto));
+}
+
 } // namespace plandb

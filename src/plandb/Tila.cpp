@@ -56,12 +56,18 @@ void muutaTilaa(const Database& tietokanta, const QList<std::pair<QString, QVari
 QString LueSuunnitteluvuosi(const QString& polku)
 {
     QString vuosi;
-    plandb::levyvirheella([&] {
+    LueSuunnitteluvuosi(polku, vuosi);
+    return vuosi;
+}
+
+bool LueSuunnitteluvuosi(const QString& polku, QString& vuosi)
+{
+    vuosi.clear();
+    return plandb::levyvirheella(polku, [&] {
         if (const auto rivi = tilanRivi(Database::open(polku)))
             vuosi = rivi->textOr("suunnitteluvuosi", QString());
         return true;
     });
-    return vuosi;
 }
 
 std::optional<QString> LueAinoaSuunnitteluvuosi(const QString& polku)

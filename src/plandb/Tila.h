@@ -14,6 +14,10 @@ namespace basTIEDOSTOT {
 
 // The planning year; "" without a row, without a year or after a reported failure.
 QString LueSuunnitteluvuosi(const QString& polku);
+// The same, for a caller that must tell a missing year from a failed read: false,
+// with the year empty, after a failure that the disk-error box has told, naming
+// the file.
+bool LueSuunnitteluvuosi(const QString& polku, QString& vuosi);
 // The planning year when the plan has exactly one farm row ("" when Null); none
 // otherwise or after a reported failure.
 std::optional<QString> LueAinoaSuunnitteluvuosi(const QString& polku);

@@ -243,8 +243,12 @@ qint32 EtsiAloitusmerkinta(const QString& polku, const QString& vsPeruslohkonTun
 qint32 HaeTasausmerkinnanAlku(const QString& polku, const QString& perLohTunnus, const QString& kasvuLohTunnus,
                               double pala, const Historianakyma& naytaTasetiedot)
 {
+    QString teksti;
+    // A failed read has been told; the year is then not missing, only unknown.
+    if (!basTIEDOSTOT::LueSuunnitteluvuosi(polku, teksti))
+        return 0;
     bool luku = false;
-    const qint32 vuosi = basTIEDOSTOT::LueSuunnitteluvuosi(polku).trimmed().toInt(&luku);
+    const qint32 vuosi = teksti.trimmed().toInt(&luku);
     if (!luku) {
         common::show(EiSuunnitteluvuotta, common::Icon::Information);
         return 0;

@@ -68,7 +68,8 @@ qint32 EtsiAloitusmerkinta(const QString& polku, const QString& vsPeruslohkonTun
                            const Historianakyma& naytaTasetiedot);
 
 // The ledger's "Hae": the search above for the plan's planning year, reporting.
-// A planning year that is empty or not a whole number is told and searches nothing.
+// A planning year that is empty or not a whole number is told and searches nothing;
+// a failed read of it is told only as that.
 qint32 HaeTasausmerkinnanAlku(const QString& polku, const QString& perLohTunnus, const QString& kasvuLohTunnus,
                               double pala, const Historianakyma& naytaTasetiedot);
 

@@ -1,8 +1,10 @@
 #include "crops/KasvilomakeMalli.h"
 #include "plandb/Tila.h"
+#include "platform/db/Database.h"
 #include "support/GlobalStateFixture.h"
 #include "support/TestFolder.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -275,6 +277,43 @@ TEST_F(KasvilomakeMalliTest, TheFieldBalanceCorrectionComesFromTheActionPlan)
     lomake.NollaaPeltotase();
     EXPECT_EQ(lomake.peltotase(), (std::array<QString, 4>{"0", "0", "0", "0"}));
     EXPECT_EQ(lomake.summia, summia + 2);
+}
+
+// A planning year that cannot be read is told once, as the failed read naming the
+// plan, not as a missing year; nothing is asked or changed after it.
+TEST_F(KasvilomakeMalliTest, AFailedReadOfThePlanningYearIsToldOnlyAsThat)
+{
+    testing_support::TestFolder kansio;
+    struct Case {
+        const char* what;
+        std::function<QString()> plan;
+    };
+    const Case cases[] = {
+        {"a plan without its farm table",
+         [&] {
+             const QString plan = kansio.copyTemplate("ilman_tilaa.s10");
+             platform::db::Database::open(plan).execute("DROP TABLE TILA");
+             platform::db::Database::closeIdle(plan);
+             return plan;
+         }},
+        {"a file that is no database", [&] { return kansio.write("rikki.s10", QByteArray(4096, 'x')); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString plan = c.plan();
+        boxes.messages.clear();
+        const auto ennen = lomake.peltotase();
+        int kysytty = 0;
+        lomake.HaePeltotase(plan, [&](const QString&, const QString&, const QString&, double&, double&) {
+            ++kysytty;
+            return true;
+        });
+        ASSERT_EQ(boxes.messages.size(), 1) << boxes.texts().join('|').toStdString();
+        EXPECT_TRUE(boxes.texts()[0].startsWith("Levyvirhe.")) << boxes.texts()[0].toStdString();
+        EXPECT_TRUE(boxes.texts()[0].contains("Tiedosto: " + plan)) << boxes.texts()[0].toStdString();
+        EXPECT_EQ(kysytty, 0);
+        EXPECT_EQ(lomake.peltotase(), ennen);
+    }
 }
 
 } // namespace

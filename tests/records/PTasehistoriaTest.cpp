@@ -357,4 +357,14 @@ TEST_F(PTasehistoriaTest, TheLedgerSearchStartsFromThePlansPlanningYear)
     }
 }
 
+TEST_F(PTasehistoriaTest, AFailedReadOfThePlanningYearIsToldOnlyAsThat)
+{
+    db().execute("DROP TABLE TILA");
+    platform::db::Database::closeIdle(plan);
+    EXPECT_EQ(HaeTasausmerkinnanAlku(plan, "55-5", "A", 5.0f, {}), 0);
+    ASSERT_EQ(boxes.messages.size(), 1) << boxes.texts().join('|').toStdString();
+    EXPECT_TRUE(boxes.texts()[0].startsWith("Levyvirhe.")) << boxes.texts()[0].toStdString();
+    EXPECT_TRUE(boxes.texts()[0].contains("Tiedosto: " + plan)) << boxes.texts()[0].toStdString();
+}
+
 } // namespace
