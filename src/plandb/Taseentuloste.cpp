@@ -27,7 +27,7 @@ bool KirjoitaTaseenTuloste(const QString& polku, const QList<QStringList>& rivit
 bool KirjoitaTaseenTuloste(const QString& polku, const QList<TaseenTulosterivi>& rivit, int sarakkeita, int lukuja,
                            const QString& konteksti)
 {
-    return plandb::ohjelmavirheella(konteksti, [&] {
+    return plandb::ohjelmavirheella(konteksti, polku, [&] {
         QStringList sarakkeet;
         QStringList paikat;
         for (int i = 1; i <= sarakkeita; ++i)

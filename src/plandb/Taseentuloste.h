@@ -12,7 +12,7 @@ namespace basTaselaskenta {
 // fd_txtSarake1, fd_txtSarake2 ... (the columns it lacks stay empty, texts cut to
 // the column's length), all in one transaction. A row of more than `sarakkeita`
 // texts, or a failure of the database, is told in the program-error box under
-// the context and leaves the table as it was.
+// the context, naming the file, and leaves the table as it was.
 bool KirjoitaTaseenTuloste(const QString& polku, const QList<QStringList>& rivit, int sarakkeita,
                            const QString& konteksti);
 

@@ -89,10 +89,10 @@ bool LueTasetaulunVuodet(const QString& polku, QList<qint16>& vuodet)
     });
 }
 
-bool LueTasetiedot(const QString& polku, qint16 vuosi, QList<clsTaseTulosalkio>& tapahtumat)
+bool LueTasetiedot(const QString& polku, qint16 vuosi, QList<clsTaseTulosalkio>& tapahtumat, const QString& konteksti)
 {
     tapahtumat.clear();
-    return plandb::ohjelmavirheella("Tasetietojen lukeminen", [&] {
+    return plandb::ohjelmavirheella(konteksti, polku, [&] {
         const auto tietokanta = Database::open(polku);
         auto rivi = tietokanta.prepare(vuosi == 0 ? "SELECT * FROM tbTaseet ORDER BY rowid"
                                                   : "SELECT * FROM tbTaseet WHERE fd_iVuosi = ?1 ORDER BY rowid");

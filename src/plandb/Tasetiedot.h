@@ -28,8 +28,10 @@ bool LueTasetaulunVuodet(const QString& polku, QList<qint16>& vuodet);
 
 // Every entry (year 0) or the entries of one year, in the order they were
 // stored, replacing what the list held. An entry that cannot be read is told
-// and left out.
-bool LueTasetiedot(const QString& polku, qint16 vuosi, QList<clsTaseTulosalkio>& tapahtumat);
+// and left out. A failed read is told in the program-error box under
+// `konteksti`, the caller's command when it reports for the reader, naming the file.
+bool LueTasetiedot(const QString& polku, qint16 vuosi, QList<clsTaseTulosalkio>& tapahtumat,
+                   const QString& konteksti = "Tasetietojen lukeminen");
 
 // The entry with the key; one that is not there is told ("Tasetietoa ei löydy.").
 bool LueTasetapahtuma(const platform::db::Database& tietokanta, qint32 avain, clsTaseTulosalkio& tapahtuma);

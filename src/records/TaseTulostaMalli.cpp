@@ -67,9 +67,11 @@ std::optional<platform::report::Report> TaseTulostaMalli::TulostaTaseraportti(bo
 
 bool TaseTulostaMalli::MuodostaVuodenTaseet(qint16 vuosi)
 {
+    // The command reports a failure of its own steps, the reading too, in its own box.
+    const QString konteksti = "Muodosta taseet";
     QList<clsTaseTulosalkio> tapahtumat;
-    if (!basTaselaskenta::LueTasetiedot(polku_, vuosi, tapahtumat))
+    if (!basTaselaskenta::LueTasetiedot(polku_, vuosi, tapahtumat, konteksti))
         return false;
     return basTaselaskenta::KirjoitaTaseenTuloste(polku_, records::MuodostaVuodenTaserivit(tapahtumat), 9, 2,
-                                                  "Muodosta taseet");
+                                                  konteksti);
 }

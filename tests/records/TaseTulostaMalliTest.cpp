@@ -8,6 +8,8 @@
 #include "support/FaultyDisk.h"
 #include "support/GoldenFile.h"
 
+#include <QFile>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -182,6 +184,41 @@ TEST_F(TaseTulostaMalliTest, TheYearlyBalancesNeedOneYearAndWriteItsRows)
     // A year without entries empties the table.
     ASSERT_TRUE(malli.MuodostaVuodenTaseet(2012));
     EXPECT_EQ(count("SELECT count(*) AS n FROM tbTaseTuloste"), 0);
+}
+
+// "Muodosta taseet" reports a failure of any of its steps once, in its own box,
+// naming the plan; no report is run.
+TEST_F(TaseTulostaMalliTest, AFailureOfTheYearlyBalancesIsToldOnceAsTheCommands)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+    };
+    const Case cases[] = {
+        {"the entries cannot be read", [&] { db().execute("DROP TABLE tbTaseet"); }},
+        {"the plan is gone", [&] { ASSERT_TRUE(QFile::remove(plan)); }},
+        {"the rows cannot be written", [&] { db().execute("DROP TABLE tbTaseTuloste"); }},
+    };
+    int i = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        plan = folder.copyTemplate(QString("tase%1.s10").arg(++i));
+        kolmeKirjausta();
+        avaa();
+        platform::db::Database::closeIdle(plan);
+        c.spoil();
+        platform::db::Database::closeIdle(plan);
+        boxes.messages.clear();
+
+        malli.valinta = Tuloste::VuodenTaseet;
+        malli.cmbVuosi = "2010";
+        EXPECT_FALSE(malli.TulostaTaseraportti(true));
+        ASSERT_EQ(boxes.messages.size(), 1) << boxes.texts().join('|').toStdString();
+        const QString teksti = boxes.messages[0].text;
+        EXPECT_TRUE(teksti.startsWith("Virhe ohjelman toiminnassa lomakkeella 'Muodosta taseet'."))
+            << teksti.toStdString();
+        EXPECT_TRUE(teksti.contains(plan)) << teksti.toStdString();
+    }
 }
 
 TEST_F(TaseTulostaMalliTest, AMissingDefinitionOrContentDatabaseFailsTheRun)
