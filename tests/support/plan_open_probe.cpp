@@ -1,13 +1,22 @@
-// Opens a plan for writing as the plan window does, from a process of its own:
-// run by root it first becomes the user "nobody", so that tests meet files and
-// folders of another user. Usage: plan_open_probe <plan>
+// Opens a plan from a process of its own, as the program does: run by root it
+// first becomes the user "nobody", so that tests meet files and folders of
+// another user.
+// Usage: plan_open_probe <plan>                 opens it for writing, as the plan window
+//        plan_open_probe --year <plan>          reads its planning year, as a plan reader
+//        plan_open_probe --copy <plan> <target> copies it, as "Tallenna nimellä"
 // Prints "opened" or "refused" (or "nouser" when it cannot change its user),
-// then the text of each message the open showed.
+// then on one line the texts of the messages the open showed, as a JSON array.
 #include "common/Presenter.h"
+#include "plandb/Tila.h"
 #include "plandb/WritablePlan.h"
+#include "plans/Tiedostovalinta.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QString>
 #include <QStringList>
 #include <cstdio>
+#include <cstdlib>
 #include <unistd.h>
 
 namespace {
@@ -24,23 +33,35 @@ public:
 
 constexpr uid_t Nobody = 65534;
 
+bool open(const QStringList& arguments)
+{
+    if (arguments.size() == 1)
+        return plandb::WritablePlan::open(arguments[0]) != nullptr;
+    if (arguments.size() == 2 && arguments[0] == "--year") {
+        QString year;
+        return basTIEDOSTOT::LueSuunnitteluvuosi(arguments[1], year);
+    }
+    if (arguments.size() == 3 && arguments[0] == "--copy")
+        return !Tiedostovalinta::KopioiSuunnitelma(arguments[1], arguments[2]).isEmpty();
+    std::fputs("usage: plan_open_probe [--year | --copy] <plan> [<target>]\n", stderr);
+    std::exit(2);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (argc != 2) {
-        std::fputs("usage: plan_open_probe <plan>\n", stderr);
-        return 2;
-    }
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
     if (::geteuid() == 0 && (::setgid(Nobody) != 0 || ::setuid(Nobody) != 0)) {
         std::puts("nouser");
         return 3;
     }
     Printer printer;
     common::setPresenter(&printer);
-    const auto plan = plandb::WritablePlan::open(QString::fromLocal8Bit(argv[1]));
-    std::puts(plan ? "opened" : "refused");
-    for (const QString& text : printer.texts)
-        std::puts(text.toUtf8().constData());
-    return plan ? 0 : 1;
+    const bool opened = open(arguments);
+    std::puts(opened ? "opened" : "refused");
+    std::puts(QJsonDocument(QJsonArray::fromStringList(printer.texts)).toJson(QJsonDocument::Compact).constData());
+    return opened ? 0 : 1;
 }

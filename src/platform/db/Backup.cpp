@@ -124,7 +124,8 @@ Database openSource(const QString& sourcePath, const QDeadlineTimer& deadline, b
         try {
             return Database::open(sourcePath, mode);
         } catch (const Error& error) {
-            if (error.number() == ReadOnlyDatabase && hasJournal(sourcePath))
+            // Opened for writing, the open itself tells when the folder stands in the way.
+            if (mode == Database::Mode::ReadOnly && error.number() == ReadOnlyDatabase && hasJournal(sourcePath))
                 refuseUnfinished(sourcePath);
             if (error.number() != TableLocked)
                 throw;

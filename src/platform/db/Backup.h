@@ -17,7 +17,8 @@ namespace platform::db {
 // taken (the engine's own recovery, as at any open for writing); a source the
 // user has made read-only cannot be recovered so, and is refused with 3027 and
 // a description that tells what to do; so is any such source with
-// `readOnlySource`, which opens the source only for reading.
+// `readOnlySource`, which opens the source only for reading, and a source in a
+// folder that refuses writing, whose description says that of the folder.
 void copyDatabase(const QString& sourcePath, const QString& targetPath,
                   std::chrono::milliseconds busyWait = std::chrono::seconds(10), bool readOnlySource = false);
 

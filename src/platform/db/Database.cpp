@@ -3,12 +3,14 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <deque>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform::db {
 
@@ -63,8 +65,34 @@ void unicodeUpper(sqlite3_context* context, int, sqlite3_value** arguments)
     sqlite3_result_text(context, upper.constData(), int(upper.size()), SQLITE_TRANSIENT);
 }
 
+// A store cut short (a crash, a lost disk) leaves its journal beside the file,
+// and a connection that may write rolls it back at the first read: it writes the
+// file back as it was before the store and deletes the journal. A folder that
+// refuses writing does not let the journal go, so no open for writing can
+// finish that; the engine would rewrite the file and still fail, as a disk error.
+bool journalInUnwritableFolder(const QString& path)
+{
+    const QFileInfo journal(path + "-journal");
+    return journal.exists() && journal.size() > 0 &&
+           ::access(QFile::encodeName(journal.absolutePath()).constData(), W_OK) != 0;
+}
+
+Error unfinishedStoreError(const QString& path)
+{
+    return Error(ReadOnlyDatabase,
+                 QString("Tiedoston '%1' kansioon ei voi kirjoittaa. Tiedostoon on jäänyt kesken tallennus, jonka "
+                         "perumiseen kansioon pitää voida kirjoittaa. Salli kansioon kirjoittaminen ja yritä uudelleen")
+                     .arg(QDir::toNativeSeparators(path)));
+}
+
 std::shared_ptr<Connection> openConnection(const QString& path, int flags)
 {
+    // A file whose journal cannot go is only read, which leaves it untouched: when
+    // the journal is an unfinished store, the first read says so.
+    const bool journalStays =
+        (flags & SQLITE_OPEN_READWRITE) && !(flags & SQLITE_OPEN_CREATE) && journalInUnwritableFolder(path);
+    if (journalStays)
+        flags = (flags & ~SQLITE_OPEN_READWRITE) | SQLITE_OPEN_READONLY;
     sqlite3* handle = nullptr;
     // A connection serves one thread at a time (one that opened it ahead hands it
     // over when done, see OpenAhead), so the engine need not lock it.
@@ -79,7 +107,13 @@ std::shared_ptr<Connection> openConnection(const QString& path, int flags)
     sqlite3_create_function_v2(handle, "unicode_upper", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, unicodeUpper,
                                nullptr, nullptr, nullptr);
     // SQLite opens lazily; reading the schema tells at once whether the file is a database.
-    connection->execute("SELECT count(*) FROM sqlite_master");
+    try {
+        connection->execute("SELECT count(*) FROM sqlite_master");
+    } catch (const Error& error) {
+        if (journalStays && error.number() == ReadOnlyDatabase)
+            throw unfinishedStoreError(path);
+        throw;
+    }
     // A run over every parcel of a large plan goes through more pages in one
     // transaction than the engine's default cache of 2 MB holds; the pages are
     // kept in memory only as far as they are used.

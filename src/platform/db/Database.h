@@ -20,7 +20,8 @@ public:
     enum class Mode { ReadWrite, ReadOnly };
 
     // Opens an existing database; throws Error (3024 when the file is missing,
-    // 3343 when it is not a database).
+    // 3343 when it is not a database, and 3027 naming the file when a store cut
+    // short must be rolled back but the file's folder refuses writing).
     static Database open(const QString& path, Mode mode = Mode::ReadWrite);
     // Creates a new, empty database file; throws Error when it exists or cannot be made.
     static Database create(const QString& path);
