@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QStandardPaths>
+#include <QTemporaryFile>
 
 #include <cerrno>
 #include <dirent.h>
@@ -87,6 +89,30 @@ QStringList poistettavatTiedostot(const QString& kansio, const QString& malli)
             tiedostot << kansio + kohdat.fileName();
     }
     return tiedostot;
+}
+
+// The user's own trash, ready to take a file: its folders made where missing,
+// and a new information file can be made in it. Qt's move into the trash falls
+// back on a "files" folder under the current folder when this trash cannot be
+// made, and says the file went into the trash; and it tries for ever when no
+// information file can be made (a full disk, a folder the user may not write).
+// Neither may happen to a plan, so without a ready trash nothing is moved.
+bool roskakoriValmis()
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (data.isEmpty() || !QDir::isAbsolutePath(data))
+        return false;
+    const QString roskakori = data + "/Trash";
+    const bool uusi = !QFileInfo::exists(roskakori);
+    for (const QString& kansio : {roskakori + "/files", roskakori + "/info"}) {
+        if (!QFileInfo(kansio).isDir() && !QDir().mkpath(kansio))
+            return false;
+    }
+    // The trash is the user's alone, as the desktop makes it.
+    if (uusi)
+        QFile::setPermissions(roskakori, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QTemporaryFile koe(roskakori + "/info/.aravo-XXXXXX");
+    return koe.open();
 }
 
 bool vahvistaPoisto(const QStringList& tiedostot)
@@ -189,6 +215,9 @@ qint16 PoistaTiedostoRoskakoriin(const QString& polku, bool vahvista, bool nayta
         tiedostot << polku;
     }
 
+    // Nobody is asked about a move that cannot be made.
+    if (!roskakoriValmis())
+        return PoistoEpaonnistui;
     if (vahvista && !vahvistaPoisto(tiedostot))
         return EiPoistettu;
     for (const QString& tiedosto : std::as_const(tiedostot)) {

@@ -41,7 +41,9 @@ enum PoistonTulos : qint16 { Poistettu = 6, EiPoistettu = 2, PoistoEpaonnistui =
 // is asked first; `naytaNimet` chose the look of a progress window that this
 // platform does not show. Gives Poistettu when nothing of it is left,
 // EiPoistettu when the user said no or the file is still there, and
-// PoistoEpaonnistui when the file was missing, was a folder or could not be moved.
+// PoistoEpaonnistui when the file was missing, was a folder or could not be moved,
+// also when the user's trash cannot be made or takes no new file (nothing is
+// moved then).
 qint16 PoistaTiedostoRoskakoriin(const QString& polku, bool vahvista, bool naytaNimet);
 
 // Copies the source to the target, expanding it when it is SZDD-compressed.

@@ -15,6 +15,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <memory>
@@ -45,6 +46,12 @@ const QString OlemassaOlevanPaalle = "Olet kopioimassa tiedostoa jo ennestään 
 const QString VirheellinenNimi = "Antamasi tiedoston nimi on virheellinen. Anna nimi uudestaan.";
 const QString AntamaasiEiLevylla = "Antamaasi tiedostoa ei ole levyllä. Korjaa tiedoston nimeä.";
 const QString VarmuuskopionKonteksti = "Korjattavan tiedoston varmuuskopioiminen.";
+
+QString eiRoskakoriin(const QString& polku)
+{
+    return "Suunnitelmaa ei voitu siirtää roskakoriin:\n" + QDir::toNativeSeparators(polku) +
+           "\n\nRoskakoria ei voi käyttää tai tiedostoa ei voi siirtää. Suunnitelma jää levylle ja listaan.";
+}
 
 QString korvataanko()
 {
@@ -257,7 +264,11 @@ SuunMuutosMalli::Tulos SuunMuutosMalli::poista()
         if (!lukko)
             return Tulos::Sulje;
         platform::db::Database::closeIdle(avausPolku_);
-        if (PERUS::PoistaTiedostoRoskakoriin(avausPolku_, true, true) != PERUS::Poistettu)
+        const qint16 poisto = PERUS::PoistaTiedostoRoskakoriin(avausPolku_, true, true);
+        // A plan still on the disk stays in the list; only the user's own no goes untold.
+        if (poisto == PERUS::PoistoEpaonnistui)
+            common::show(eiRoskakoriin(avausPolku_), Icon::Warning);
+        if (poisto != PERUS::Poistettu)
             return Tulos::Sulje;
     }
     luettavaksi(basTIEDOSTOT::PoistaSuunnitelmalistasta(yhteinen_, avausPolku_));

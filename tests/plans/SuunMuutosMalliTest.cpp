@@ -1,5 +1,6 @@
 #include "plans/SuunMuutosMalli.h"
 #include "common/Clock.h"
+#include "common/ScopedEnvironment.h"
 #include "plandb/Kirjoitussuoja.h"
 #include "plandb/Suunnitelmalista.h"
 #include "plans/Tietokannankorjaus.h"
@@ -14,6 +15,7 @@
 #include <QFileInfo>
 #include <functional>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -93,6 +95,9 @@ protected:
             db.execute("DELETE FROM KIRJAUKSET WHERE lKeyKirjaus % 3 <> 0");
         Database::closeIdle(polku);
     }
+
+    // The trash's own question comes only when a move is tried.
+    void poistoEpaonnistuu(const QString& trash, bool roskakoriKysyy);
 
     testing_support::TestFolder folder;
     QString plan;
@@ -293,6 +298,80 @@ TEST_F(SuunMuutosMalliTest, RemovingAsksWithNoAsDefaultAndDeletingGoesIntoTheTra
     EXPECT_FALSE(QFile::exists(plan));
     EXPECT_EQ(rekisteri(), Rivit());
     EXPECT_EQ(luettu, 2);
+}
+
+// Deleting a plan whose move into the trash fails: the one box after the
+// question names the plan, which stays on the disk and in the list, and lands
+// nowhere else (not in a "files" folder of the current folder either).
+void SuunMuutosMalliTest::poistoEpaonnistuu(const QString& trash, bool roskakoriKysyy)
+{
+    const QByteArray bytes = folder.read("tilat/Kotitila.s10");
+    boxes.messages.clear();
+    luettu = 0;
+    Malli m = avattu("Kotitila", plan);
+    m.valitseToiminto(Malli::PoistaLevylta);
+    boxes.answer(common::Answer::Yes);
+    boxes.answer(common::Answer::Yes);
+    EXPECT_EQ(m.Hyvaksy(), Malli::Tulos::Sulje);
+    QStringList odotetut{"Poistetaanko suunnitelma kokonaan levyltä."};
+    if (roskakoriKysyy)
+        odotetut << "Haluatko varmasti siirtää tiedoston \"Kotitila.s10\" roskakoriin?";
+    odotetut << "Suunnitelmaa ei voitu siirtää roskakoriin:\n" + plan +
+                    "\n\nRoskakoria ei voi käyttää tai tiedostoa ei voi siirtää. Suunnitelma jää levylle ja listaan.";
+    EXPECT_EQ(boxes.texts(), odotetut);
+    EXPECT_EQ(folder.read("tilat/Kotitila.s10"), bytes);
+    EXPECT_EQ(rekisteri(), (Rivit{{"Kotitila", plan}}));
+    EXPECT_EQ(luettu, 0);
+    EXPECT_FALSE(QFileInfo::exists(QDir::current().filePath("files/Kotitila.s10")));
+    EXPECT_FALSE(QFileInfo::exists(trash + "/files/Kotitila.s10"));
+}
+
+TEST_F(SuunMuutosMalliTest, APlanThatCannotGoIntoTheTrashIsToldAndStaysListed)
+{
+    const QString data = folder.path("data");
+    const common_tests::ScopedEnvironment dataHome("XDG_DATA_HOME", QFile::encodeName(data));
+    const QString trash = data + "/Trash";
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+    };
+    const Case cases[] = {
+        {"no trash can be made: the data folder is a file", [&] { folder.write("data", "x"); }},
+        {"the trash is a file",
+         [&] {
+             QDir().mkpath(data);
+             folder.write("data/Trash", "x");
+         }},
+        {"the trash takes no information file",
+         [&] {
+             QDir().mkpath(trash);
+             folder.write("data/Trash/info", "x");
+         }},
+    };
+    rekisteroi("Kotitila", plan);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(data).removeRecursively();
+        QFile::remove(data);
+        c.arrange();
+        poistoEpaonnistuu(trash, false);
+    }
+}
+
+TEST_F(SuunMuutosMalliTest, APlanTheTrashRefusesToTakeIsToldAndStaysListed)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "needs a trash folder that refuses the user, and root is refused nothing";
+    const QString data = folder.path("data");
+    const common_tests::ScopedEnvironment dataHome("XDG_DATA_HOME", QFile::encodeName(data));
+    const QString trash = data + "/Trash";
+    ASSERT_TRUE(QDir().mkpath(trash + "/files"));
+    ASSERT_TRUE(QDir().mkpath(trash + "/info"));
+    const auto kaikki = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    ASSERT_TRUE(QFile(trash + "/files").setPermissions(kaikki & ~QFileDevice::WriteOwner));
+    rekisteroi("Kotitila", plan);
+    poistoEpaonnistuu(trash, true);
+    QFile(trash + "/files").setPermissions(kaikki);
 }
 
 TEST_F(SuunMuutosMalliTest, RestoringCopiesIntoThePlanFolderAndRegistersTheCopy)
