@@ -193,6 +193,12 @@ bool OnkoNimiKaytossa(const QString& polku)
 
 namespace PERUS {
 
+QString EiRoskakoriin(const QString& mita, const QString& polku, const QString& seuraus)
+{
+    return mita + " ei voitu siirtää roskakoriin:\n" + QDir::toNativeSeparators(polku) +
+           "\n\nRoskakoria ei voi käyttää tai tiedostoa ei voi siirtää. " + seuraus;
+}
+
 qint16 PoistaTiedostoRoskakoriin(const QString& polku, bool vahvista, bool naytaNimet)
 {
     Q_UNUSED(naytaNimet); // moving into the trash is quick and shows no progress window

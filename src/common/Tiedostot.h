@@ -45,6 +45,9 @@ enum PoistonTulos : qint16 { Poistettu = 6, EiPoistettu = 2, PoistoEpaonnistui =
 // also when the user's trash cannot be made or takes no new file (nothing is
 // moved then).
 qint16 PoistaTiedostoRoskakoriin(const QString& polku, bool vahvista, bool naytaNimet);
+// What the user is told when the trash did not take a file: what was moved (in
+// the partitive, "Suunnitelmaa"), its path and what now stays where.
+QString EiRoskakoriin(const QString& mita, const QString& polku, const QString& seuraus);
 
 // Copies the source to the target, expanding it when it is SZDD-compressed.
 // A failure is reported to the user and leaves no target behind.

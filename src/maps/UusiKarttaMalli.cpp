@@ -404,7 +404,14 @@ void UusiKarttaMalli::poistaTila()
         return;
     const QString kansio = tilanKansio();
     // The maps go first: without them the rest is of no use.
-    if (PERUS::PoistaTiedostoRoskakoriin(kansio + "/*.dbf", false, true) == PERUS::Poistettu) {
+    const qint16 kartat = PERUS::PoistaTiedostoRoskakoriin(kansio + "/*.dbf", false, true);
+    if (kartat == PERUS::PoistoEpaonnistui) {
+        kerro(PERUS::EiRoskakoriin("Tilan karttoja", kansio, "Tila ja sen kartat jäävät levylle."), Icon::Warning);
+        taytaTilat();
+        valitseTila(0);
+        return;
+    }
+    if (kartat == PERUS::Poistettu) {
         for (const char* malli : {"/*.ndx", "/*.bmp", "/*.tif", "/*.jpg"})
             PERUS::PoistaTiedostoRoskakoriin(kansio + malli, false, true);
     }
@@ -435,7 +442,13 @@ void UusiKarttaMalli::poistaKartta()
         !kysySuunnitelmasta(false, tila))
         return;
     const QString dbf = kartanTiedosto();
-    if (QFile::exists(dbf) && PERUS::PoistaTiedostoRoskakoriin(dbf, true, true) == PERUS::Poistettu) {
+    if (QFile::exists(dbf)) {
+        // A map that stays keeps its links.
+        const qint16 poisto = PERUS::PoistaTiedostoRoskakoriin(dbf, true, true);
+        if (poisto == PERUS::PoistoEpaonnistui)
+            kerro(PERUS::EiRoskakoriin("Karttaa", dbf, "Kartta jää levylle."), Icon::Warning);
+        if (poisto != PERUS::Poistettu)
+            return;
         const QString indeksi = indeksinTiedosto();
         if (QFile::exists(indeksi))
             PERUS::PoistaTiedostoRoskakoriin(indeksi, false, true);

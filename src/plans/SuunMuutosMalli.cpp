@@ -47,12 +47,6 @@ const QString VirheellinenNimi = "Antamasi tiedoston nimi on virheellinen. Anna 
 const QString AntamaasiEiLevylla = "Antamaasi tiedostoa ei ole levyllä. Korjaa tiedoston nimeä.";
 const QString VarmuuskopionKonteksti = "Korjattavan tiedoston varmuuskopioiminen.";
 
-QString eiRoskakoriin(const QString& polku)
-{
-    return "Suunnitelmaa ei voitu siirtää roskakoriin:\n" + QDir::toNativeSeparators(polku) +
-           "\n\nRoskakoria ei voi käyttää tai tiedostoa ei voi siirtää. Suunnitelma jää levylle ja listaan.";
-}
-
 QString korvataanko()
 {
     return QStringList({"Aravo:n kansiossa on jo samanniminen tiedosto. Saako varmuuskopion tallentaa sen päälle?", "",
@@ -267,7 +261,8 @@ SuunMuutosMalli::Tulos SuunMuutosMalli::poista()
         const qint16 poisto = PERUS::PoistaTiedostoRoskakoriin(avausPolku_, true, true);
         // A plan still on the disk stays in the list; only the user's own no goes untold.
         if (poisto == PERUS::PoistoEpaonnistui)
-            common::show(eiRoskakoriin(avausPolku_), Icon::Warning);
+            common::show(PERUS::EiRoskakoriin("Suunnitelmaa", avausPolku_, "Suunnitelma jää levylle ja listaan."),
+                         Icon::Warning);
         if (poisto != PERUS::Poistettu)
             return Tulos::Sulje;
     }

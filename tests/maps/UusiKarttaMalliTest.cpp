@@ -203,6 +203,64 @@ TEST_F(UusiKarttaMalliTest, ADeletedMapTakesItsLinksInThePlanWithIt)
     EXPECT_TRUE(malli.kartat().isEmpty());
 }
 
+// A map that stays on the disk keeps its links: when the user says no to the
+// trash, and when the trash cannot take it (which is told, naming the map).
+TEST_F(UusiKarttaMalliTest, AMapThatStaysKeepsItsLinks)
+{
+    const QString data = kansio.path("data");
+    const common_tests::ScopedEnvironment dataHome("XDG_DATA_HOME", QFile::encodeName(data));
+    struct Tapaus {
+        const char* mika;
+        bool roskakoriKayttokelvoton;
+        QStringList viestit;
+    };
+    const QString eiSiirretty = "Karttaa ei voitu siirtää roskakoriin:\n" + kartta +
+                                ".dbf\n\nRoskakoria ei voi käyttää tai tiedostoa ei voi siirtää. Kartta jää levylle.";
+    const Tapaus tapaukset[] = {
+        {"the user says no to the trash", false, {"Poistetaanko kartta PELTO?"}},
+        {"no trash can be made", true, {"Poistetaanko kartta PELTO?", eiSiirretty}},
+    };
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.mika);
+        QDir(data).removeRecursively();
+        QFile::remove(data);
+        if (t.roskakoriKayttokelvoton)
+            kansio.write("data", "x");
+        UusiKarttaMalli malli = hallinta();
+        malli.valitseTila(0);
+        esitys.messages.clear();
+        esitys.answer(Answer::Yes);
+        esitys.answer(t.roskakoriKayttokelvoton ? Answer::Yes : Answer::No);
+        malli.cmdPoista(false);
+        QStringList nakyneet = esitys.texts();
+        // The trash's own question, when it is asked, comes second.
+        if (!t.roskakoriKayttokelvoton && nakyneet.size() == 2)
+            nakyneet.removeAt(1);
+        EXPECT_EQ(nakyneet, t.viestit);
+        EXPECT_TRUE(QFile::exists(kartta + ".dbf"));
+        EXPECT_EQ(suunnitelma.mcolKarttojenLiitokset().mcolKarttojenLiitokset().size(), 1);
+        EXPECT_EQ(suunnitelma.tallennetut().size(), 1);
+    }
+}
+
+TEST_F(UusiKarttaMalliTest, AFarmWhoseMapsTheTrashCannotTakeIsToldAndStays)
+{
+    const common_tests::ScopedEnvironment dataHome("XDG_DATA_HOME", QFile::encodeName(kansio.path("data")));
+    kansio.write("data", "x");
+    QDir().mkpath(juuri() + "/toinen");
+    basKartta::LuoUusiKartta("X", juuri() + "/toinen");
+    UusiKarttaMalli malli = hallinta();
+    malli.valitseTila(1);
+    esitys.answer(Answer::Yes);
+    esitys.answer(Answer::Yes);
+    malli.cmdPoista(true);
+    EXPECT_EQ(esitys.texts().last(), "Tilan karttoja ei voitu siirtää roskakoriin:\n" + juuri() +
+                                         "/toinen\n\nRoskakoria ei voi käyttää tai tiedostoa ei voi siirtää. Tila ja "
+                                         "sen kartat jäävät levylle.");
+    EXPECT_TRUE(QFile::exists(juuri() + "/toinen/X.dbf"));
+    EXPECT_EQ(suunnitelma.tallennetut().size(), 1);
+}
+
 TEST_F(UusiKarttaMalliTest, AFarmOfAnotherPlanIsDeletedOnlyAfterThePlanQuestion)
 {
     QDir().mkpath(juuri() + "/toinen");
