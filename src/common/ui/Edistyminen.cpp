@@ -4,13 +4,25 @@
 
 #include <QProgressDialog>
 #include <algorithm>
+#include <limits>
 
 namespace common::ui {
+
+namespace {
+
+// A progress window the work shows itself, when a step of it comes.
+class Edistymisikkuna : public QProgressDialog {
+public:
+    using QProgressDialog::forceShow;
+    using QProgressDialog::QProgressDialog;
+};
+
+} // namespace
 
 std::chrono::milliseconds Edistyminen::Viive{500};
 
 Edistyminen::Edistyminen(QWidget* paaikkuna, const QString& teksti)
-    : ikkuna_(std::make_unique<QProgressDialog>(teksti, QString(), 0, 100, paaikkuna,
+    : ikkuna_(std::make_unique<Edistymisikkuna>(teksti, QString(), 0, 100, paaikkuna,
                                                 Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint))
 {
     ikkuna_->setWindowTitle(common::ohjelmanNimi());
@@ -19,9 +31,12 @@ Edistyminen::Edistyminen(QWidget* paaikkuna, const QString& teksti)
     // It stays until the work is over, the last step and what follows it included.
     ikkuna_->setAutoReset(false);
     ikkuna_->setAutoClose(false);
-    ikkuna_->setMinimumDuration(int(Viive.count()));
-    // The clock starts here.
+    // The window shows only from a step of the work, never by a clock of its own: a
+    // box the work shows meanwhile runs its own event loop, and a progress window
+    // coming up over it then would take the box's input (and Qt's modality with it).
+    ikkuna_->setMinimumDuration(std::numeric_limits<int>::max());
     ikkuna_->setValue(0);
+    // The clock starts here.
     kello_.start();
 }
 
@@ -42,6 +57,7 @@ void Edistyminen::eteni(int tehty, int kaikkiaan)
     if (tehty < naytetty_ + askel && tehty < kaikkiaan && ikkuna_->isVisible())
         return;
     naytetty_ = tehty;
+    static_cast<Edistymisikkuna*>(ikkuna_.get())->forceShow();
     ikkuna_->setValue(tehty);
 }
 

@@ -5,6 +5,7 @@
 #include "common/ui/Edistyminen.h"
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Listat.h"
+#include "common/ui/MessageBoxPresenter.h"
 #include "common/ui/WhenShown.h"
 #include "crops/ui/Kasvilomake.h"
 #include "crops/ui/Kierrosruudukko.h"
@@ -45,6 +46,7 @@
 #include "plans/ui/frmPeruslohkolista.h"
 #include "plans/ui/frmValitseLohkot.h"
 #include "plans/ui/frmYhdistaLohkot.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/DataControl.h"
 #include "printing/ui/frmLannoitteenKaytto.h"
 #include "printing/ui/frmTulostus.h"
@@ -70,6 +72,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QProgressDialog>
@@ -607,6 +610,48 @@ TEST_F(frmLannoitusTest, ALongOpeningShowsHowFarItHasComeUntilTheListIsFilledOrT
     EXPECT_FALSE(ikkuna->VanhaLannoituslomake(plan));
     EXPECT_EQ(katsoja.naytetty, "Avataan suunnitelmaa...: 1/5");
     EXPECT_EQ(edistymisikkunoita(), 0);
+    EXPECT_EQ(ikkuna->lstVapaat->count(), 0);
+    EXPECT_FALSE(lukittu());
+}
+
+// A box the opening shows is answered with its keys, even when the opening has
+// lasted long enough for its progress window: that window never comes up over the box.
+TEST_F(frmLannoitusTest, ABoxShownWhileAPlanOpensIsAnsweredAndTheOpeningStops)
+{
+    const auto palauta =
+        qScopeGuard([viive = common::ui::Edistyminen::Viive] { common::ui::Edistyminen::Viive = viive; });
+    common::ui::Edistyminen::Viive = std::chrono::milliseconds(0);
+    lisaaJokaRyhma();
+    {
+        const auto tietokanta = platform::db::Database::open(plan);
+        platform::db::Transaction tapahtuma(tietokanta);
+        for (int i = 0; i < 300; ++i)
+            lisaaLohko(QString("Pelto %1").arg(i, 3, 10, QChar('0')), "100", "", 1.0f);
+        tapahtuma.commit();
+    }
+    // The first parcel in name order points at a plan that is not there.
+    const qint32 rikki = lisaaLohko("Aapa", "100", "", 1.0f);
+    platform::db::Database::open(plan)
+        .prepare("UPDATE LOHKOT SET tauluTamaVuosi = 'VILJA', fKeyTamaVuosi = 999 WHERE keyLohko = ?1")
+        .bind(1, rikki)
+        .execute();
+
+    common::ui::MessageBoxPresenter laatikot;
+    common::Presenter* edellinen = common::presenter();
+    common::setPresenter(&laatikot);
+    const auto palautaEsittaja = qScopeGuard([edellinen] { common::setPresenter(edellinen); });
+    QString teksti;
+    bool edistyminenLaatikonPaalla = false;
+    common_ui_tests::whenShown<QMessageBox>([&](QMessageBox& laatikko) {
+        // Whatever timers are due run before the key comes.
+        QCoreApplication::processEvents();
+        teksti = laatikko.text();
+        edistyminenLaatikonPaalla = QApplication::activeModalWidget() != &laatikko;
+        QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Return);
+    });
+    EXPECT_FALSE(ikkuna->VanhaLannoituslomake(plan));
+    EXPECT_TRUE(teksti.startsWith("Levyvirhe")) << teksti.toStdString();
+    EXPECT_FALSE(edistyminenLaatikonPaalla);
     EXPECT_EQ(ikkuna->lstVapaat->count(), 0);
     EXPECT_FALSE(lukittu());
 }
