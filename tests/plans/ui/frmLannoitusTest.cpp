@@ -656,6 +656,21 @@ TEST_F(frmLannoitusTest, ABoxShownWhileAPlanOpensIsAnsweredAndTheOpeningStops)
     EXPECT_FALSE(lukittu());
 }
 
+// A plan whose first ledger row is the first line's, as a new plan from the wizard
+// has it, opens with that parcel current: read, in the header, its commands enabled.
+TEST_F(frmLannoitusTest, TheFirstLedgerRowsParcelIsCurrentAlsoWhenItIsTheFirstLine)
+{
+    lisaa("Aapa", "UUSI ", 2.0f);
+    const qint32 aapa = uusinAvain;
+    lisaa("Bertta", "UUSI ", 1.0f);
+    alue.show();
+    ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan));
+    ASSERT_EQ(ikkuna->lstVapaat->currentRow(), 0);
+    EXPECT_EQ(GLOBAL::state().LohkoTietue.keyLohko, aapa);
+    EXPECT_TRUE(ikkuna->lblLohkonOtsikko->text().contains("Aapa")) << ikkuna->lblLohkonOtsikko->text().toStdString();
+    EXPECT_TRUE(ikkuna->cmdValitse->isEnabled());
+}
+
 TEST_F(frmLannoitusTest, AClickWaitingWhileAPlanOpensGoesNowhere)
 {
     lisaaJokaRyhma();
