@@ -44,6 +44,7 @@ void NurmiMalli::nollaaLomake()
     NaytaNurmenLantatiedot();
     ValitseKasvi(0);
     chkKasviOnMonivuotinen_ = false;
+    juuriNollattu_ = true;
     chkYmpN_ = chkYmpP_ = false;
     ValitseIka(0);
     chkKorjausYmpMukaan_ = true;

@@ -43,6 +43,7 @@ QString NurmiMalli::kasvi() const
 
 void NurmiMalli::ValitseKasvi(qint16 indeksi)
 {
+    juuriNollattu_ = false;
     // A position the list does not have, as a damaged plan may hold, is no crop.
     if (indeksi < 0 || indeksi >= GLOBAL::state().Nurmikasvit.size())
         indeksi = 0;

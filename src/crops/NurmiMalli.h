@@ -94,7 +94,8 @@ public:
 
     bool chkKasviOnMonivuotinen() const { return chkKasviOnMonivuotinen_; }
     // Only a crop on a farm that uses the manure-P exception can be perennial here.
-    bool monivuotinenKaytossa() const { return kasviValittu() && mbTilallaLannan15KgP; }
+    // For a chosen crop, and on a form just reset for a new plan, when the farm may use the manure-P exceptions.
+    bool monivuotinenKaytossa() const { return (kasviValittu() || juuriNollattu_) && mbTilallaLannan15KgP; }
     bool chkYmpN() const { return chkYmpN_; }
     bool chkYmpP() const { return chkYmpP_; }
     bool chkKorjausYmpMukaan() const { return chkKorjausYmpMukaan_; }
@@ -292,6 +293,8 @@ private:
     bool perustaminenKaynnissa_ = false;
     QString txtPerustamisvuosi_;
     bool chkKasviOnMonivuotinen_ = false;
+    // Reset for a new plan, and no crop chosen since.
+    bool juuriNollattu_ = false;
     bool chkYmpN_ = false;
     bool chkYmpP_ = false;
     bool chkKorjausYmpMukaan_ = true;

@@ -87,6 +87,23 @@ TEST_F(NurmiMalliTest, TheFirstResetClearsTheGridAndLeavesTheFormReadyForACrop)
     EXPECT_EQ(malli.Tag(), "");
 }
 
+// The perennial box of a form reset for a new plan follows the farm's manure-P
+// flag alone; once a crop is chosen it needs the crop too.
+TEST_F(NurmiMalliTest, AResetOffersThePerennialBoxExactlyWhenTheFarmMayUseTheManurePExceptions)
+{
+    for (const bool tila : {false, true}) {
+        SCOPED_TRACE(tila);
+        malli.mbTilallaLannan15KgP = tila;
+        malli.Nollaa(0);
+        EXPECT_FALSE(malli.chkKasviOnMonivuotinen());
+        EXPECT_EQ(malli.monivuotinenKaytossa(), tila);
+        malli.ValitseKasvi(Monivuotinen);
+        EXPECT_EQ(malli.monivuotinenKaytossa(), tila);
+        malli.ValitseKasvi(0);
+        EXPECT_FALSE(malli.monivuotinenKaytossa());
+    }
+}
+
 TEST_F(NurmiMalliTest, AResetZeroesTheFieldBalanceWithoutWorkingOutTheLastPlansCrop)
 {
     malli.ValitseKasvi(Monivuotinen);

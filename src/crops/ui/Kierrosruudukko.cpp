@@ -164,15 +164,20 @@ bool Kierrosruudukko::eventFilter(QObject* kohde, QEvent* tapahtuma)
 
 void Kierrosruudukko::rakennaYhteensa(QGridLayout* a, int rivi)
 {
-    a->addWidget(new QLabel("Yhteensä", this), rivi, 0);
-    a->addWidget(new QLabel("Ymp. tuki", this), rivi + 1, 0);
+    a->addWidget(new QLabel(QString::fromUtf8(asetukset_.yhteensa), this), rivi, 0);
     for (int i = 0; i < 3; ++i) {
         lblTarveYht[i] = luku(this);
         a->addWidget(lblTarveYht[i], rivi, sarake(i));
     }
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < 2; ++i)
         lblEuTarveYht[i] = luku(this);
-        a->addWidget(lblEuTarveYht[i], rivi + 1, sarake(i));
+    if (!asetukset_.ympTuki) {
+        for (QLabel* l : lblEuTarveYht)
+            l->hide();
+    } else {
+        a->addWidget(new QLabel("Ymp. tuki", this), rivi + 1, 0);
+        for (int i = 0; i < 2; ++i)
+            a->addWidget(lblEuTarveYht[i], rivi + 1, sarake(i));
     }
 
     auto* taydennys = new QWidget(this);

@@ -28,6 +28,10 @@ public:
         // Rows and boxes come and go with the applications in use; when false
         // all three applications are always shown.
         bool rivitPiiloon = true;
+        // The caption of the row under the applications, and whether the row of
+        // the environmental-aid needs follows it.
+        const char* yhteensa = "Yhteensä";
+        bool ympTuki = true;
     };
 
     // What one application shows.

@@ -82,7 +82,9 @@ QWidget* frmMarjat::rakennaTarve()
     tarkennus->addWidget(cmdOmaNPK);
     asettelu->addLayout(tarkennus);
 
-    ruudukko = new Kierrosruudukko({.typpilamput = false, .rivitPiiloon = false}, this);
+    // The berry form's total row holds the environmental-aid limits; it has no row of aid needs.
+    ruudukko = new Kierrosruudukko(
+        {.typpilamput = false, .rivitPiiloon = false, .yhteensa = "Ympäristötuen raja", .ympTuki = false}, this);
     asettelu->addWidget(ruudukko);
     chkSiirraKesaan = new QCheckBox(" Siirrä kevään P,K vajaus kesän lannoitukseen", this);
     asettelu->addWidget(chkSiirraKesaan);

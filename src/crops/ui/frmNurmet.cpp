@@ -142,7 +142,7 @@ void frmNurmet::rakennaLuvut(QGridLayout* a)
     const std::array<QString, Sarakkeet::Lisa - 1> sarakkeet{"N", "P", "K", "Ymp. N", "Ymp. P"};
     for (int s = Sarakkeet::N; s < Sarakkeet::Lisa; ++s)
         a->addWidget(new QLabel(sarakkeet[s - 1], this), 0, s, Qt::AlignRight);
-    const QStringList rivit{"Ed.vuoden korjauserä (alimäärä + , ylimäärä -)", "Lanta", "N-tarkennus", "Saanti",
+    const QStringList rivit{"Ed.vuoden korjaus (alimäärä + , ylimäärä -)", "Lanta", "N-tarkennus", "Saanti",
                             "Seuraavan vuoden korjauserät."};
     for (int r = 0; r < rivit.size(); ++r)
         a->addWidget(new QLabel(rivit[r], this), r + 1, 0);

@@ -58,6 +58,21 @@ protected:
     }
 };
 
+// The berry form's grid names its own rows: the aid limits stand in their own
+// row, and there is no empty row of aid needs.
+TEST_F(frmMarjatTest, TheGridsTotalRowIsCaptionedAsTheAidLimits)
+{
+    frmMarjat lomake;
+    nayta(lomake);
+    QStringList otsikot;
+    for (const QLabel* l : lomake.ruudukko->findChildren<QLabel*>())
+        if (l->isVisibleTo(&lomake))
+            otsikot << l->text();
+    EXPECT_TRUE(otsikot.contains("Ympäristötuen raja"));
+    EXPECT_FALSE(otsikot.contains("Yhteensä"));
+    EXPECT_FALSE(otsikot.contains("Ymp. tuki"));
+}
+
 TEST_F(frmMarjatTest, ASpringRefinementOfACarrotLowersItsSpringNeedInTheGrid)
 {
     frmMarjat lomake;

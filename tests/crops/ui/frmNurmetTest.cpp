@@ -140,6 +140,18 @@ TEST_F(frmNurmetTest, ACropItsCutsAndAnAutumnReEstablishmentShowTheApplicationsI
     lomake.reject();
 }
 
+TEST_F(frmNurmetTest, TheGridsRowsAreCaptionedAsTheGrassFormsOwn)
+{
+    frmNurmet lomake;
+    nayta(lomake);
+    QStringList otsikot;
+    for (const QLabel* l : lomake.findChildren<QLabel*>())
+        otsikot << l->text();
+    for (const char* otsikko : {"Ed.vuoden korjaus (alimäärä + , ylimäärä -)", "Yhteensä", "Ymp. tuki"})
+        EXPECT_TRUE(otsikot.contains(QString::fromUtf8(otsikko))) << otsikko;
+    EXPECT_FALSE(otsikot.contains("Ed.vuoden korjauserä (alimäärä + , ylimäärä -)"));
+}
+
 TEST_F(frmNurmetTest, OnlyTheButtonsOfWindowsToComeAreDisabled)
 {
     frmNurmet lomake;
