@@ -46,6 +46,12 @@ frmKasvinsuojelu::frmKasvinsuojelu(QWidget* parent)
     lswKasvinsuojelu->setHeaderLabels({"", "Kasvisuojeluaine", "Käyttömäärä"});
     lswKasvinsuojelu->headerItem()->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
     lswKasvinsuojelu->setRootIsDecorated(false);
+    // The number and the amount as wide as they need, the product's name the rest.
+    QHeaderView* otsikot = lswKasvinsuojelu->header();
+    otsikot->setStretchLastSection(false);
+    otsikot->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    otsikot->setSectionResizeMode(1, QHeaderView::Stretch);
+    otsikot->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     lswKasvinsuojelu->setSelectionMode(QAbstractItemView::SingleSelection);
     txtTeksti->setMaxLength(KasvinsuojeluMalli::TekstinPituus);
     common::ui::ValitseKentanTeksti(txtTeksti);
@@ -115,15 +121,6 @@ void frmKasvinsuojelu::reject()
 {
     malli_.Hylkaa();
     QDialog::reject();
-}
-
-void frmKasvinsuojelu::resizeEvent(QResizeEvent* tapahtuma)
-{
-    QDialog::resizeEvent(tapahtuma);
-    const int leveys = lswKasvinsuojelu->viewport()->width();
-    lswKasvinsuojelu->setColumnWidth(0, int(leveys * 0.05));
-    lswKasvinsuojelu->setColumnWidth(1, int(leveys * 0.6));
-    lswKasvinsuojelu->setColumnWidth(2, int(leveys * 0.3));
 }
 
 int frmKasvinsuojelu::valittuRivi() const

@@ -40,9 +40,6 @@ public:
 public slots:
     void reject() override;
 
-protected:
-    void resizeEvent(QResizeEvent* tapahtuma) override;
-
 private:
     int valittuRivi() const;
     void nayta();

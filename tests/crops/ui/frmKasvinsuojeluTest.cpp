@@ -4,6 +4,7 @@
 #include "support/GlobalStateFixture.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -129,6 +130,31 @@ TEST_F(frmKasvinsuojeluTest, TheCloseBoxKeepsTheRows)
     EXPECT_FALSE(frmKasvinsuojelu::TeeKasvinsuojelumerkinta("NURMI", rivit, teksti));
     EXPECT_EQ(teksti, "ennallaan");
     EXPECT_TRUE(rivit.isEmpty());
+}
+
+// A product's name at its full width shows whole at the dialog's opening size, as
+// does the heading; the arrows of the text buttons have their pictures.
+TEST_F(frmKasvinsuojeluTest, ALongProductNameAndTheHeadingShowWholeAndTheArrowsHavePictures)
+{
+    auto pitka = std::make_shared<clsKasvinsuojelutietue>();
+    pitka->sAineenNimi = "Roundup Gold Äyräpääntorjunta Pitkä Nimi";
+    pitka->dKayttomaaraPerHa = 2.5;
+    pitka->sMaaranYksikko = "l";
+    Kasvinsuojelurivit rivit{pitka};
+    QString teksti;
+    whenShown<frmKasvinsuojelu>([&](frmKasvinsuojelu& d) {
+        QTreeWidget* lista = d.lswKasvinsuojelu;
+        const QFontMetrics mitat(lista->font());
+        const int nimi = mitat.horizontalAdvance(pitka->sAineenNimi);
+        EXPECT_GE(lista->columnWidth(1), nimi) << lista->columnWidth(1);
+        EXPECT_GE(lista->header()->sectionSize(1),
+                  lista->header()->fontMetrics().horizontalAdvance(lista->headerItem()->text(1)));
+        EXPECT_LE(lista->header()->length(), lista->viewport()->width() + 1) << "no column runs out of sight";
+        EXPECT_FALSE(d.cmdEdellinen->icon().isNull());
+        EXPECT_FALSE(d.cmdMuodostaSelite->icon().isNull());
+        d.cmdPeruuta->click();
+    });
+    frmKasvinsuojelu::TeeKasvinsuojelumerkinta("NURMI", rivit, teksti, nullptr);
 }
 
 } // namespace
