@@ -10,6 +10,8 @@
 #include "fertilisers/Kertajono.h"
 #include "state/GLOBAL.h"
 
+#include <algorithm>
+
 using namespace crops::nurmet;
 
 namespace {
@@ -263,8 +265,12 @@ void NurmiMalli::LaskeNurmenTarpeet(Suosituksetta suosituksetta)
     const QString k = LaskeKtarve(NaytteidenKTarpeet(naytteet, v));
 
     if (!TarkistaKierrostenTarpeet(n.kertajono, p.kertajono, k, KorjuukertojenLkm())) {
-        if (kasviValittu())
-            common::show(EiSuositusta, common::Icon::Warning);
+        if (kasviValittu()) {
+            const bool luokatPuuttuvat = std::any_of(naytteet.cbegin(), naytteet.cend(), [](const auto& n) {
+                return n.pLuokka.trimmed().isEmpty() || n.kLuokka.trimmed().isEmpty();
+            });
+            common::show(luokatPuuttuvat ? EiLuokkia : EiSuositusta, common::Icon::Warning);
+        }
         if (suosituksetta == Suosituksetta::KasviPysyy)
             TyhjennaKierrokset();
         else

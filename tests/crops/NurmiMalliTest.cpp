@@ -180,6 +180,19 @@ TEST_F(NurmiMalliTest, ACropGivesSilageTwoCutsAndAFirstYearStandWithTheNeedsOfEv
     EXPECT_EQ(malli.rivit().maarat, (std::array<bool, 3>{true, true, false}));
 }
 
+// When the rules give no need because a sample lacks its P or K class, the
+// warning says so instead of asking for another soil or region.
+TEST_F(NurmiMalliTest, ASampleWithoutItsClassesIsToldAsTheCause)
+{
+    state().colLohkonNaytteet.PoistaKaikkiNaytteet();
+    nayte("HsS, hiesusavi", "", "Hyvä");
+    malli.Nollaa(0);
+    boxes.messages.clear();
+    malli.ValitseKasvi(Monivuotinen);
+    EXPECT_EQ(boxes.texts(), QStringList{NurmiMalli::EiLuokkia});
+    EXPECT_EQ(malli.kasvi(), "-");
+}
+
 TEST_F(NurmiMalliTest, ACropWithoutARuleForTheCutsWarnsAndGoesBackToNoCrop)
 {
     // Green fodder has a rule for one cut only.
