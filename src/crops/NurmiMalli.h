@@ -30,8 +30,8 @@ public:
                                                "aluetta tai vähennä lannoituskertoja.";
     // When the cause is the samples: a sample without its P or K class gives no need.
     static inline const QString EiLuokkia = "Lohkon viljavuusnäytteiltä puuttuu P- tai K-luokka, joten valitulle "
-                                           "kasville ei voida laskea ravinnesuositusta. Täydennä näytteiden "
-                                           "viljavuusluokat.";
+                                            "kasville ei voida laskea ravinnesuositusta. Täydennä näytteiden "
+                                            "viljavuusluokat.";
     static inline const QString EiKasvia = "Ravinetarve voidaan laskea vasta kun kasvi on valittu.";
     static inline const QString LantaKysymys =
         "Korjuukertojen muuttaminen muuttaa ravinnetarvetta. Poistetaanko suunnitelmasta lanta?";
