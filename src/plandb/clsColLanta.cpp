@@ -34,6 +34,24 @@ QString levitysajankohta(qint16 levitystapa)
     }
 }
 
+// A berry or vegetable's applications are spring, summer and a third one.
+QString marjanLevitysajankohta(qint16 levitystapa)
+{
+    switch (levitystapa) {
+    case 5:
+    case 8:
+        return " (kev.)";
+    case 6:
+    case 9:
+        return " (kesä)";
+    case 7:
+    case 10:
+        return " (3.kerta)";
+    default:
+        return levitysajankohta(levitystapa);
+    }
+}
+
 bool tonneina(const clsLanta& lanta)
 {
     return lanta.maaranIlmoitustapa == -1;
@@ -155,16 +173,23 @@ qint16 clsColLanta::LannanSeurVuodenEuN(int levityskerta) const
 
 QString clsColLanta::LannanCaption() const
 {
+    return LannanCaption({}, false);
+}
+
+QString clsColLanta::LannanCaption(const std::function<QString(qint32 keyLantalaji)>& nimi, bool marjanSanat) const
+{
     const bool nimetMukaan = lannat_.size() <= 3;
     QString teksti;
     for (const Lanta& lanta : lannat_) {
         if (!lanta)
             continue;
-        if (nimetMukaan)
-            teksti += lanta->lantanimi().trimmed();
+        if (nimetMukaan) {
+            const QString koko = nimi ? nimi(lanta->keyLantalaji).trimmed() : QString();
+            teksti += koko.isEmpty() ? lanta->lantanimi().trimmed() : koko;
+        }
         teksti += common::Str(int(lanta->maara));
         teksti += tonneina(*lanta) ? " t/ha" : " m3/ha";
-        teksti += levitysajankohta(lanta->levitystapa);
+        teksti += marjanSanat ? marjanLevitysajankohta(lanta->levitystapa) : levitysajankohta(lanta->levitystapa);
         teksti += ": ";
     }
     return teksti;

@@ -3,6 +3,7 @@
 #include "plandb/clsLanta.h"
 
 #include <QList>
+#include <functional>
 #include <memory>
 
 // The manure spreadings of one parcel, in the order added, at positions from 1.
@@ -43,6 +44,10 @@ public:
     // "Naudan lietelanta 30 m3/ha (kev.): ". With four or more spreadings the
     // names are left out to keep the line short; empty without spreadings.
     QString LannanCaption() const;
+    // The same as a crop form shows it: each type's whole name, which `nimi` gives
+    // by its key (the stored name, cut to its column, when it gives none), and for
+    // a berry form its own words for the applications ("kesä" for the second).
+    QString LannanCaption(const std::function<QString(qint32 keyLantalaji)>& nimi, bool marjanSanat) const;
 
     // Tonnes and cubic metres per hectare over the spreadings, rounded half up.
     // Cubic metres count tonnes through the volume weight, and leave out an

@@ -29,6 +29,19 @@ TEST(LannanCaption, TimeOfYearBySpreadingMethod)
             << tapa;
 }
 
+// A crop form shows each type's whole name from the manure types (the stored
+// name is cut to its column), and a berry form its own words for the applications.
+TEST(LannanCaption, AsACropFormShowsIt)
+{
+    const QString pitka = "Naudan lietelanta, laimea pesuvesi";
+    const auto nimi = [&pitka](qint32 avain) { return avain == 4 ? pitka : QString(); };
+    clsColLanta lannat = levitykset({{pitka, 30, false, 6, 4}, {"Kuivike", 20, true, 10, 5}});
+    EXPECT_EQ(lannat.HaeLanta(1)->lantanimi().trimmed(), pitka.left(clsLanta::LantanimenPituus).trimmed());
+    EXPECT_EQ(lannat.LannanCaption(nimi, false), pitka + " 30 m3/ha (2.sato): Kuivike 20 t/ha (3.sato): ");
+    EXPECT_EQ(lannat.LannanCaption(nimi, true), pitka + " 30 m3/ha (kesä): Kuivike 20 t/ha (3.kerta): ");
+    EXPECT_EQ(levitykset({{"Liete", 5, false, 8}}).LannanCaption({}, true), "Liete 5 m3/ha (kev.): ");
+}
+
 TEST(KaytetytLannat, AddsCubicMetresOnTheParcelAndTheTimeOfUse)
 {
     clsColKaytetytLannat kaytetyt;
