@@ -76,8 +76,7 @@ void KasvilomakkeenLannoitus::lantateksti()
                 return laji.nimi;
         return QString();
     };
-    const QString teksti =
-        tila.colLohkonLannat.LannanCaption(nimi, lantakutsuja() == LantaMalli::Kutsuja::Marja);
+    const QString teksti = tila.colLohkonLannat.LannanCaption(nimi, lantakutsuja() == LantaMalli::Kutsuja::Marja);
     lblLantaselite_ = teksti.isEmpty() ? tyhjaLantaselite() : teksti;
 }
 
