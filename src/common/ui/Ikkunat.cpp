@@ -14,6 +14,7 @@
 #include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -79,6 +80,13 @@ void asetaTeksti(QLineEdit* kentta, const QString& teksti)
 {
     if (kentta->text() != teksti)
         kentta->setText(teksti);
+}
+
+QPushButton* suljettuPainike(const QString& teksti, QWidget* vanhempi)
+{
+    auto* p = new QPushButton(teksti, vanhempi);
+    p->setEnabled(false);
+    return p;
 }
 
 bool kentanVaihto(const QEvent& tapahtuma)

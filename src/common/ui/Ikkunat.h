@@ -8,6 +8,7 @@
 class QEvent;
 class QLineEdit;
 class QListWidget;
+class QPushButton;
 class QWidget;
 
 // Window placing in the twips that the settings keep.
@@ -39,6 +40,8 @@ bool kentanVaihto(const QEvent& tapahtuma);
 // Writes the text into the box only when it differs: rewriting an unchanged text
 // would move the caret of the box being typed into.
 void asetaTeksti(QLineEdit* kentta, const QString& teksti);
+// A command button that starts disabled: what it acts on enables it.
+QPushButton* suljettuPainike(const QString& teksti, QWidget* vanhempi);
 
 } // namespace common::ui
 

@@ -129,8 +129,9 @@ void Kierrosruudukko::rakennaKierros(QGridLayout* a, int k, int rivi)
         connect(imgLamppuNRaja[k], &QToolButton::clicked, this, [this, k] { emit lamppu(k); });
     }
 
-    chkLannoite[k] = new QCheckBox(" -", this);
-    // A long fertiliser text is cut, not the form widened; the tip shows it whole.
+    chkLannoite[k] = new common::ui::ElidedCheckBox(" -", this);
+    // A long fertiliser text is shortened in the middle, its rate kept, not the form
+    // widened; the tip shows it whole.
     chkLannoite[k]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     chkLannoite[k]->setMinimumWidth(220);
     a->addWidget(chkLannoite[k], rivi, Lannoite);
@@ -183,7 +184,7 @@ void Kierrosruudukko::rakennaYhteensa(QGridLayout* a, int rivi)
     auto* taydennys = new QWidget(this);
     auto* t = new QHBoxLayout(taydennys);
     t->setContentsMargins(0, 0, 0, 0);
-    chkTaydennyslannoite = new QCheckBox("-", taydennys);
+    chkTaydennyslannoite = new common::ui::ElidedCheckBox("-", taydennys);
     chkTaydennyslannoite->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     chkTaydennyslannoite->setMinimumWidth(160);
     lblTaydennysKerta = new QLabel("-", taydennys);
@@ -238,8 +239,7 @@ void Kierrosruudukko::nayta(const Nakyma& n)
         if (imgLamppuNRaja[k])
             imgLamppuNRaja[k]->setVisible(r.lamppuNakyy);
         const QSignalBlocker esto(chkLannoite[k]);
-        chkLannoite[k]->setText(r.lannoiteteksti);
-        chkLannoite[k]->setToolTip(r.lannoiteteksti.trimmed());
+        chkLannoite[k]->setFullText(r.lannoiteteksti);
         chkLannoite[k]->setChecked(r.lannoiteValittu);
         chkLannoite[k]->setVisible((!piiloon || r.eiNakyy) && r.lannoiteNakyy);
         chkLannoite[k]->setEnabled(n.lannoitteetKaytossa);
@@ -251,7 +251,7 @@ void Kierrosruudukko::nayta(const Nakyma& n)
     for (int i = 0; i < 2; ++i)
         lblEuTarveYht[i]->setText(n.euTarveYhteensa[i]);
     const QSignalBlocker esto(chkTaydennyslannoite);
-    chkTaydennyslannoite->setText(n.taydennysteksti);
+    chkTaydennyslannoite->setFullText(n.taydennysteksti);
     chkTaydennyslannoite->setChecked(n.taydennysValittu);
     chkTaydennyslannoite->setEnabled(n.taydennysKaytossa);
     lblTaydennysKerta->setText(n.taydennysKerta);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ui/ElidedCheckBox.h"
+
 #include "crops/Kierrokset.h"
 
 #include <QGroupBox>
@@ -87,7 +89,7 @@ public:
     std::array<std::array<QLabel*, 3>, 3> lblVahennys{};
     std::array<std::array<QLineEdit*, 3>, 3> txtKerta{};
     std::array<QLabel*, 3> lblKerta{};
-    std::array<QCheckBox*, 3> chkLannoite{};
+    std::array<common::ui::ElidedCheckBox*, 3> chkLannoite{};
     std::array<QPushButton*, 3> cmdEiLannoitetta{};
     std::array<QScrollBar*, 3> scrollMuutaN{};
     // None without the lamps.
@@ -96,7 +98,7 @@ public:
     std::array<QToolButton*, 2> imgKysymysmerkki{};
     std::array<QLabel*, 3> lblTarveYht{};
     std::array<QLabel*, 2> lblEuTarveYht{};
-    QCheckBox* chkTaydennyslannoite = nullptr;
+    common::ui::ElidedCheckBox* chkTaydennyslannoite = nullptr;
     QLabel* lblTaydennysKerta = nullptr;
 
 signals:

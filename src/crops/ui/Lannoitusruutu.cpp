@@ -112,9 +112,12 @@ void Lannoitusruutu::rakennaLanta(QGridLayout* a)
 void Lannoitusruutu::rakennaLannoitteet(QGridLayout* a)
 {
     chkLannoite = new QCheckBox("Lannoite 1", this);
+    // A fertiliser's name with its rate wraps rather than losing the rate.
     lblLannoite = new QLabel(this);
+    lblLannoite->setWordWrap(true);
     chk2Lannoite = new QCheckBox("Lannoite 2.", this);
     lblLannoite2 = new QLabel(this);
+    lblLannoite2->setWordWrap(true);
     for (QPushButton*& b : cmdEiLannoitetta)
         b = new QPushButton("Ei", this);
     a->addWidget(chkLannoite, 0, 0);

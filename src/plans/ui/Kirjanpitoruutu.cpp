@@ -1,6 +1,7 @@
 #include "plans/ui/Kirjanpitoruutu.h"
 
 #include "common/Presenter.h"
+#include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
 #include "manure/ui/frmSyksynLanta.h"
 #include "plandb/Frame.h"
@@ -38,18 +39,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace {
-
-// The commands come with their parts of the program; until then they are shown disabled.
-QPushButton* painike(const QString& teksti, QWidget* vanhempi)
-{
-    auto* p = new QPushButton(teksti, vanhempi);
-    p->setEnabled(false);
-    return p;
-}
-
-} // namespace
-
 std::function<bool(QString&, QWidget*)> Kirjanpitoruutu::KysySyksynLanta = [](QString& teksti, QWidget* parent) {
     return frmSyksynLanta::SyksynLanta(teksti, parent);
 };
@@ -68,10 +57,10 @@ Kirjanpitoruutu::Kirjanpitoruutu(QPlainTextEdit* tilanTamanVuodenMemo, QPlainTex
     auto* lannoitus = lannoitussivu;
     lblLanSuSelite = new QLabel(lannoitus);
     lblLanSuSelite->setWordWrap(true);
-    cmdLannoitusSuunnittele = painike("Suunnittele", lannoitus);
-    cmdLannoitusMuuta = painike("Korjaa", lannoitus);
-    cmdLannoitusNayta = painike("Näytä", lannoitus);
-    cmdLannoitusPoista = painike("Poista", lannoitus);
+    cmdLannoitusSuunnittele = common::ui::suljettuPainike("Suunnittele", lannoitus);
+    cmdLannoitusMuuta = common::ui::suljettuPainike("Korjaa", lannoitus);
+    cmdLannoitusNayta = common::ui::suljettuPainike("Näytä", lannoitus);
+    cmdLannoitusPoista = common::ui::suljettuPainike("Poista", lannoitus);
     auto* suunnitelmapainikkeet = new QHBoxLayout;
     for (QPushButton* p : {cmdLannoitusSuunnittele, cmdLannoitusMuuta, cmdLannoitusNayta, cmdLannoitusPoista})
         suunnitelmapainikkeet->addWidget(p);

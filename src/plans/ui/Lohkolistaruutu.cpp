@@ -11,26 +11,18 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-namespace {
-
-// A list command starts disabled; the list's contents enable it.
-QPushButton* painike(const QString& teksti, QWidget* vanhempi)
-{
-    auto* p = new QPushButton(teksti, vanhempi);
-    p->setEnabled(false);
-    return p;
-}
-
-} // namespace
-
 Lohkolistaruutu::Lohkolistaruutu(QWidget* parent)
     : QGroupBox("Lohkot", parent), lstVapaat(new QListWidget(this)), lblVapaatAla(new QLabel(this)),
-      lblvalmiitAla(new QLabel(this)), lblKalSuYht(new QLabel(this)), cmdValitse(painike("Valitse", this)),
+      lblvalmiitAla(new QLabel(this)), lblKalSuYht(new QLabel(this)),
+      cmdValitse(common::ui::suljettuPainike("Valitse", this)),
       // A parcel can be added whenever the window holds a plan.
-      cmdUusi(new QPushButton("Uusi", this)), cmdMuutaVapaa(painike("Muuta", this)), cmdPoista(painike("Poista", this)),
-      cmdJaa(painike("Jaa ", this)), cmdYhdista(painike("Yhdistä", this)), cmdNaytaLohko(painike("Näytteet", this)),
-      cmdTase(painike("Tase", this)), cmdKierto(painike("Kierto", this)), cmdJarjestaLista(painike("Järjestä", this)),
-      cmdAlatLaskimeen(painike("+", this)), cmdPeruslohkolista(new QPushButton("Perusl..", this)),
+      cmdUusi(new QPushButton("Uusi", this)), cmdMuutaVapaa(common::ui::suljettuPainike("Muuta", this)),
+      cmdPoista(common::ui::suljettuPainike("Poista", this)), cmdJaa(common::ui::suljettuPainike("Jaa ", this)),
+      cmdYhdista(common::ui::suljettuPainike("Yhdistä", this)),
+      cmdNaytaLohko(common::ui::suljettuPainike("Näytteet", this)), cmdTase(common::ui::suljettuPainike("Tase", this)),
+      cmdKierto(common::ui::suljettuPainike("Kierto", this)),
+      cmdJarjestaLista(common::ui::suljettuPainike("Järjestä", this)),
+      cmdAlatLaskimeen(common::ui::suljettuPainike("+", this)), cmdPeruslohkolista(new QPushButton("Perusl..", this)),
       shaTausta1(new QFrame(this)), cmdOsoita(new QPushButton("Osoita", shaTausta1))
 {
     lstVapaat->setSelectionMode(QAbstractItemView::ExtendedSelection);

@@ -273,13 +273,13 @@ TEST_F(frmMarjatTest, AnEstablishedBlackCurrantIsPlannedAndAccepted)
     EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join('|').toStdString();
     ASSERT_EQ(rajat.size(), 2);
     EXPECT_LE(rajat[1][1], 20);
-    EXPECT_EQ(r.chkLannoite[0]->text(), "Puutarhan Y, 11-5-18, 250 kg");
-    EXPECT_EQ(r.chkLannoite[1]->text(), "Puutarhan Y, 11-5-18, 250 kg");
+    EXPECT_EQ(r.chkLannoite[0]->fullText(), "Puutarhan Y, 11-5-18, 250 kg");
+    EXPECT_EQ(r.chkLannoite[1]->fullText(), "Puutarhan Y, 11-5-18, 250 kg");
 
     klikkaa(r.chkTaydennyslannoite);
     EXPECT_EQ(vaihtoehdot, (QStringList{"1. lannoituskerralle", "2. lannoituskerralle"}));
     EXPECT_TRUE(r.chkTaydennyslannoite->isChecked());
-    EXPECT_EQ(r.chkTaydennyslannoite->text(), "Perunan Y 8-5-19 40 kg");
+    EXPECT_EQ(r.chkTaydennyslannoite->fullText(), "Perunan Y 8-5-19 40 kg");
     EXPECT_EQ(r.lblTaydennysKerta->text(), "2");
 
     // The N given is over the aid limit: No, the plan stands as it is.

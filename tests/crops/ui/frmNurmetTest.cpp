@@ -288,7 +288,7 @@ TEST_F(frmNurmetTest, TwoCutsArePlannedApplicationByApplication)
     klikkaa(r.chkLannoite[0]);
     EXPECT_EQ(rajat, (QList<std::array<qint32, 2>>{{60, 6}}));
     EXPECT_TRUE(r.chkLannoite[0]->isChecked());
-    EXPECT_EQ(r.chkLannoite[0]->text(), "Y-lannos, 20-3-9, 300 kg");
+    EXPECT_EQ(r.chkLannoite[0]->fullText(), "Y-lannos, 20-3-9, 300 kg");
     EXPECT_EQ(kerta(0), (QStringList{"100 -100(sininen) 0", "12 -12(sininen) 0", "35 -35(sininen) 0"}));
     EXPECT_EQ(kerta(1), (QStringList{"100 -0 100", "0 -0 0", "50 -22(sininen) 28"}));
     EXPECT_EQ(tekstit(r.lblTarveYht), (QStringList{"200", "12", "85"}));
@@ -300,7 +300,7 @@ TEST_F(frmNurmetTest, TwoCutsArePlannedApplicationByApplication)
     // "Ei" decides the second application without a fertiliser.
     klikkaa(r.cmdEiLannoitetta[1]);
     EXPECT_TRUE(r.chkLannoite[1]->isChecked());
-    EXPECT_EQ(r.chkLannoite[1]->text(), NurmiMalli::EiLannoitetta);
+    EXPECT_EQ(r.chkLannoite[1]->fullText(), NurmiMalli::EiLannoitetta);
     EXPECT_EQ(tekstit(lomake.lblSaantiYht), (QStringList{"100", "15", "57"}));
 
     // The upper arrow gives 5 kg more; a typed 250 moves the bar, which holds the box to 200.
@@ -358,7 +358,7 @@ TEST_F(frmNurmetTest, APlanIsFinishedAndAcceptedWithAnUndecidedApplication)
     klikkaa(lomake.lannoitus->cmdLisaaLanta);
     lomake.tabPohja->setCurrentIndex(0);
     klikkaa(r.chkLannoite[0]);
-    EXPECT_EQ(r.chkLannoite[0]->text(), "Y-lannos, 20-3-9, 100 kg");
+    EXPECT_EQ(r.chkLannoite[0]->fullText(), "Y-lannos, 20-3-9, 100 kg");
     // 120 kg N of manure and 20 kg of the fertiliser over the first cut's 100.
     ASSERT_TRUE(r.imgLamppuNRaja[0]->isVisibleTo(&lomake));
     EXPECT_FALSE(r.imgLamppuNRaja[1]->isVisibleTo(&lomake));
@@ -371,7 +371,7 @@ TEST_F(frmNurmetTest, APlanIsFinishedAndAcceptedWithAnUndecidedApplication)
     klikkaa(r.chkTaydennyslannoite);
     EXPECT_EQ(kysymykset, QStringList{"Täydennyslannoite annetaan: 1. lannoituskerralle"});
     EXPECT_TRUE(r.chkTaydennyslannoite->isChecked());
-    EXPECT_EQ(r.chkTaydennyslannoite->text(), "Y-lannos 20-3-9 40 kg");
+    EXPECT_EQ(r.chkTaydennyslannoite->fullText(), "Y-lannos 20-3-9 40 kg");
     EXPECT_EQ(r.lblTaydennysKerta->text(), "1");
 
     // The second application is undecided: the trace elements ask first.

@@ -2075,7 +2075,7 @@ TEST_F(frmLannoitusTest, AGrassParcelIsPlannedCorrectedAndDeleted)
         d.lstKasvi->setCurrentIndex(d.lstKasvi->findText("Monivuotinen nurmi"));
         for (int k = 0; k < 2; ++k) {
             QTest::mouseClick(d.ruudukko->chkLannoite[k], Qt::LeftButton, {}, QPoint(6, 6));
-            lannoitteet << d.ruudukko->chkLannoite[k]->text();
+            lannoitteet << d.ruudukko->chkLannoite[k]->fullText();
         }
         QTest::mouseClick(d.OK, Qt::LeftButton);
     });
@@ -2114,7 +2114,7 @@ TEST_F(frmLannoitusTest, AGrassParcelIsPlannedCorrectedAndDeleted)
     // "Korjaa": the stored plan in the form, cancelled.
     QString korjattava;
     common_ui_tests::whenShown<frmNurmet>([&](frmNurmet& d) {
-        korjattava = d.lstKasvi->currentText() + "|" + d.ruudukko->chkLannoite[1]->text();
+        korjattava = d.lstKasvi->currentText() + "|" + d.ruudukko->chkLannoite[1]->fullText();
         QTest::mouseClick(d.Peruuta, Qt::LeftButton);
     });
     QTest::mouseClick(ikkuna->cmdLannoitusMuuta, Qt::LeftButton);
@@ -2451,7 +2451,7 @@ TEST_F(frmLannoitusTest, APlanningModelMadeOnOneParcelIsPutOnTheNext)
              QTest::mouseClick(n.ruudukko->chkLannoite[0], Qt::LeftButton, {}, QPoint(6, 6));
          },
          [](Kasvilomake& d) { return static_cast<frmNurmet&>(d).lstKasvi->currentText(); },
-         [](Kasvilomake& d) { return static_cast<frmNurmet&>(d).ruudukko->chkLannoite[0]->text(); }},
+         [](Kasvilomake& d) { return static_cast<frmNurmet&>(d).ruudukko->chkLannoite[0]->fullText(); }},
     };
     for (const Ryhma& r : ryhmat) {
         SCOPED_TRACE(r.nimi);
