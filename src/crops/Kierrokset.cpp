@@ -2,6 +2,7 @@
 
 #include "common/NumberText.h"
 #include "crops/KasvilomakeMalli.h"
+#include "crops/Suunnitelmanakymat.h"
 
 #include <algorithm>
 
@@ -135,9 +136,11 @@ QString Kierrokset::kentanNimi(int i)
     return KasvilomakeMalli::korjauskentanNimi(K(std::clamp(i - 9 + int(K::EdVuodenK), 0, int(K::SeurVuodenK))));
 }
 
-QString Kierrokset::tallennettuTeksti(const QString& nimi, float kgHa)
+QString Kierrokset::tallennettuTeksti(qint16 indeksi, const QString& nimi, float kgHa)
 {
-    return nimi.trimmed() + " " + common::Str(kgHa).trimmed() + " kg/ha";
+    // The catalogue's name by the stored position; the stored name, cut to its column, when that is gone.
+    return Suunnitelmanakymat::lannoitteenNimi(indeksi, nimi, GLOBAL::state().LannoiteTaulukko) + " " +
+           common::Str(kgHa).trimmed() + " kg/ha";
 }
 
 QString Kierrokset::tallennettavaNimi(qint16 lannoite)
@@ -159,7 +162,7 @@ void Kierrokset::taytaLannoite(int k, qint16 ind, float kg, qint16 ruutu, const 
 {
     lannoite[k] = ruutu != 0;
     if (ind != 0)
-        lannoiteteksti[k] = tallennettuTeksti(nimi, kg);
+        lannoiteteksti[k] = tallennettuTeksti(ind, nimi, kg);
     else
         lannoiteteksti[k] = lannoite[k] ? EiLannoitetta : QString();
 }

@@ -76,7 +76,7 @@ struct Kierrokset {
     static QString kentanNimi(int kentta);
 
     // A stored fertiliser's caption: "name 150 kg/ha".
-    static QString tallennettuTeksti(const QString& nimi, float kgHa);
+    static QString tallennettuTeksti(qint16 indeksi, const QString& nimi, float kgHa);
     // The name a fertiliser of the catalogue is stored with: "name  N-P-K".
     static QString tallennettavaNimi(qint16 lannoite);
     // The stored name of slot `paikka` whose box is `valittu`: empty when not
@@ -145,7 +145,7 @@ template <class Tietue> void Kierrokset::TaytaLannoitteet(const Tietue& t)
     taytaLannoite(1, t.lan2Ind, t.lan2Kg, t.lan2Ruutu, t.lan2Nimi);
     taytaLannoite(2, t.lan3Ind, t.lan3Kg, t.lan3ruutu, t.lan3Nimi);
     taydennys = t.lan4ruutu != 0;
-    taydennysteksti = t.lan4Ind != 0 ? tallennettuTeksti(t.lan4Nimi, t.lan4Kg) : QString();
+    taydennysteksti = t.lan4Ind != 0 ? tallennettuTeksti(t.lan4Ind, t.lan4Nimi, t.lan4Kg) : QString();
     taydennysKerta = QString::number(t.lan4Kerralle);
 }
 

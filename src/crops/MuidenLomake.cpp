@@ -5,6 +5,7 @@
 #include "common/NumberRules.h"
 #include "common/Presenter.h"
 #include "crops/Lomakeluvut.h"
+#include "crops/Suunnitelmanakymat.h"
 #include "fertilisers/LANNOITA.h"
 #include "plandb/Kasvinsuojelu.h"
 #include "state/GLOBAL.h"
@@ -22,9 +23,11 @@ const QStringList IlmanLannoitetta{
     "LHP, nurmikasvit", "LHP, niittykasvit",           "LHP, maisema",        "LHP, riista"};
 
 // A stored plan's fertiliser caption: "name, kg/ha kg/ha".
-QString tallennettuLannoite(const QString& nimi, float kgHa)
+// The catalogue's name by the stored position; the stored name, cut to its column, when that is gone.
+QString tallennettuLannoite(qint16 indeksi, const QString& nimi, float kgHa)
 {
-    return nimi.trimmed() + "," + common::Str(kgHa) + " kg/ha";
+    return Suunnitelmanakymat::lannoitteenNimi(indeksi, nimi, GLOBAL::state().LannoiteTaulukko) + "," +
+           common::Str(kgHa) + " kg/ha";
 }
 
 } // namespace
@@ -129,10 +132,10 @@ void MuutMalli::taytaLannoitteet(const MuutTietue& m)
     asetaLannoiteruudut(m.chkLannoite != 0, m.chk2Lannoite != 0);
     QString toinen;
     if (m.lan2Ind != 0)
-        toinen = tallennettuLannoite(m.lan2Nimi, m.lan2Kg);
+        toinen = tallennettuLannoite(m.lan2Ind, m.lan2Nimi, m.lan2Kg);
     else if (m.chk2Lannoite != 0)
         toinen = "Ei väkilannoitteita";
-    asetaLannoitetekstit(m.lanInd != 0 ? tallennettuLannoite(m.lanNimi, m.lanKg) : EiVakilannoitetta, toinen);
+    asetaLannoitetekstit(m.lanInd != 0 ? tallennettuLannoite(m.lanInd, m.lanNimi, m.lanKg) : EiVakilannoitetta, toinen);
 }
 
 // --- Accept --------------------------------------------------------------------------------

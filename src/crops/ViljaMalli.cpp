@@ -1,6 +1,7 @@
 #include "crops/ViljaMalli.h"
 
 #include "crops/Lomakeluvut.h"
+#include "crops/Suunnitelmanakymat.h"
 #include "crops/Viljalaskenta.h"
 #include "crops/bas8_2versio.h"
 
@@ -741,8 +742,13 @@ void ViljaMalli::taytaLannoitteet(const ViljaTietue& v)
         if (paa && toinen) {
             teksti = MuodostaLannoiteteksti();
         } else {
-            teksti = paa ? v.lanNimi0.trimmed() + common::Str(v.lanKg) : QString("Ei väkil.");
-            teksti += toinen ? " / " + v.lanNimi1.trimmed() + common::Str(v.syysvilKg) : QString(" / Ei väkil.");
+            // The catalogue's names by the stored positions; a stored name when its entry is gone.
+            const LannoiteTaulukkoTyyppi& taulukko = GLOBAL::state().LannoiteTaulukko;
+            teksti = paa ? Suunnitelmanakymat::lannoitteenNimi(v.lanInd, v.lanNimi0, taulukko) + common::Str(v.lanKg)
+                         : QString("Ei väkil.");
+            teksti += toinen ? " / " + Suunnitelmanakymat::lannoitteenNimi(v.syysvilInd, v.lanNimi1, taulukko) +
+                                   common::Str(v.syysvilKg)
+                             : QString(" / Ei väkil.");
         }
         asetaLannoitetekstit(teksti, QString());
         return;

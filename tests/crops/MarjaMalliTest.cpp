@@ -288,7 +288,7 @@ TEST_F(MarjaMalliTest, AStoredPlanIsShownAsStoredAndCollectedBackUnchanged)
     EXPECT_EQ(tarpeet(malli, 0), (QStringList{"77", "25", "0"}));
     EXPECT_EQ(malli.vahennys(0, 0), "-10");
     EXPECT_EQ(malli.maara(0, 0), "67");
-    EXPECT_EQ(malli.kierrokset().lannoiteteksti[0], "Puutarhan Y  11-5-18 600 kg/ha");
+    EXPECT_EQ(malli.kierrokset().lannoiteteksti[0], "Puutarhan Y 11-5-18 600 kg/ha");
     EXPECT_EQ(malli.kierrokset().lannoiteteksti[1], "Ei väkilannoitetta");
     EXPECT_EQ(malli.kierrokset().taydennysKerta, "1");
     EXPECT_EQ(malli.tarkennus(1).lblAnalyysi, "35");

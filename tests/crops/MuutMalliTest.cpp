@@ -316,7 +316,7 @@ TEST_F(MuutMalliTest, AStoredPlanFillsTheFormAndComesBackTheSame)
     // The needs again at 40 t, the beet tops' K from them.
     EXPECT_EQ(toinen.luvut().lblKasvi[0], "80");
     EXPECT_EQ(toinen.luvut().lblEsikasvi, malli.luvut().lblEsikasvi);
-    EXPECT_EQ(toinen.lblLannoite(), "Y-lannos  20-3-9, 300 kg/ha");
+    EXPECT_EQ(toinen.lblLannoite(), "Y-lannos 20-3-9, 300 kg/ha");
     EXPECT_EQ(toinen.msMuistilappu(), "");
     EXPECT_EQ(state().colLohkonLannat.LevityskertojenLkm(), 3);
     EXPECT_EQ(toinen.Tag(), "");

@@ -550,10 +550,10 @@ TEST_F(NurmiMalliTaytaTest, AThreeCutPlanIsFilledAsStoredAndCollectedBack)
     EXPECT_EQ(malli.vahennys(0, 0), "-20");
     EXPECT_EQ(malli.vahennys(1, 0), "-0");
     EXPECT_EQ(malli.maara(0, 0), "81");
-    EXPECT_EQ(malli.kierroksenLannoiteteksti(0), "Y-lannos  20-3-9 400 kg/ha");
+    EXPECT_EQ(malli.kierroksenLannoiteteksti(0), "Y-lannos 20-3-9 400 kg/ha");
     EXPECT_EQ(malli.kierroksenLannoiteteksti(1), "Ei väkilannoitetta");
-    EXPECT_EQ(malli.kierroksenLannoiteteksti(2), "Oulunsalpietari  27-0-0 150.5 kg/ha");
-    EXPECT_EQ(malli.taydennyslannoiteteksti(), "Oulunsalpietari  27-0-0 50 kg/ha");
+    EXPECT_EQ(malli.kierroksenLannoiteteksti(2), "Oulunsalpietari 27-0-0 150.5 kg/ha");
+    EXPECT_EQ(malli.taydennyslannoiteteksti(), "Oulunsalpietari 27-0-0 50 kg/ha");
     EXPECT_EQ(malli.lblTaydennysKerta(), "2");
     EXPECT_EQ(malli.luvut().txtSeurVuodenP, "+5");
     EXPECT_EQ(malli.luvut().txtSeurVuodenK, "-10");

@@ -532,7 +532,7 @@ TEST_F(ViljaMalliTest, StoredFertilisersShowAsTheirCaptionsSay)
         {"spring, none but the second box", false, 0, 0, 1, "Ei väkilannoitetta", "Ei väkilannoitetta"},
         {"spring, neither box", false, 0, 0, 0, "Ei väkilannoitetta", ""},
         {"winter, only the spring fertiliser", true, 0, 2, 0, "Ei väkil. / Oulunsalpietari 27-0-0 100", ""},
-        {"winter, only the autumn fertiliser", true, 1, 0, 0, "Y-lannos  20-3-9 350 / Ei väkil.", ""},
+        {"winter, only the autumn fertiliser", true, 1, 0, 0, "Y-lannos 20-3-9 350 / Ei väkil.", ""},
     };
     for (const Tapaus& t : tapaukset) {
         SCOPED_TRACE(t.nimi);

@@ -2118,8 +2118,8 @@ TEST_F(frmLannoitusTest, AGrassParcelIsPlannedCorrectedAndDeleted)
         QTest::mouseClick(d.Peruuta, Qt::LeftButton);
     });
     QTest::mouseClick(ikkuna->cmdLannoitusMuuta, Qt::LeftButton);
-    // The name as the plan file keeps it, in its 30 characters.
-    EXPECT_EQ(korjattava, "Monivuotinen nurmi|" + tallennettu.lan2Nimi.left(30).trimmed() + " 250 kg/ha");
+    // The catalogue's name, as the read-only view shows it, not the stored one cut to its 30 characters.
+    EXPECT_EQ(korjattava, "Monivuotinen nurmi|Ammoniumnitraatti 27 (S, B, Se) 27-0-1 250 kg/ha");
     EXPECT_EQ(rivit()[0], "Niitty; 2ha  [S.rehu]");
 
     boxes.messages.clear();
