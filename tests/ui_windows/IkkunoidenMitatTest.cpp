@@ -654,6 +654,31 @@ const Ikkuna ikkunat[] = {
          frmMarjat lomake(y.omistaja());
          lomake.exec();
      }},
+    // The three forms correcting a plan with a long fertiliser in every slot.
+    {"NurmetKorjattava",
+     [](Ymparisto& y) {
+         GLOBAL::state().NurmiTietue = taysiNurmi();
+         frmNurmet lomake(y.omistaja());
+         lomake.malli().Tayta();
+         lomake.paivita();
+         lomake.exec();
+     }},
+    {"MuutKorjattava",
+     [](Ymparisto& y) {
+         GLOBAL::state().MuutTietue = taysiMuut();
+         frmMuut lomake(y.omistaja());
+         lomake.malli().Tayta();
+         lomake.paivita();
+         lomake.exec();
+     }},
+    {"MarjatKorjattava",
+     [](Ymparisto& y) {
+         GLOBAL::state().MarjaTietue = taysiMarja();
+         frmMarjat lomake(y.omistaja());
+         lomake.malli().Tayta();
+         lomake.paivita();
+         lomake.exec();
+     }},
     {"NaytaVilja", [](Ymparisto& y) { frmNaytaVilja::Nayta(lohko(), ViljaTietue{}, SiemenTietue{}, y.omistaja()); }},
     {"NaytaNurmi", [](Ymparisto& y) { frmNaytaNurmi::Nayta(lohko(), taysiNurmi(), kaksiSiementa(), y.omistaja()); }},
     {"NaytaMuut", [](Ymparisto& y) { frmNaytaMuut::Nayta(lohko(), taysiMuut(), kaksiSiementa(), y.omistaja()); }},
