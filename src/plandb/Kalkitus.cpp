@@ -67,4 +67,16 @@ bool PoistaKalkitussuunnitelma(const QString& polku, const LohkoTietue& lohko)
     });
 }
 
+bool OnKalkitussuunnitelmia(const QString& polku, bool& on)
+{
+    on = false;
+    return plandb::levyvirheella([&] {
+        const auto tietokanta = Database::open(polku);
+        auto rivi = tietokanta.prepare("SELECT count(*) AS n FROM KALKKI INNER JOIN LOHKOT "
+                                       "ON LOHKOT.keyLohko = KALKKI.fKeyLohko WHERE LOHKOT.keyLohko > 0");
+        on = rivi.next() && rivi.integerOr("n", 0) > 0;
+        return true;
+    });
+}
+
 } // namespace basKALKKI

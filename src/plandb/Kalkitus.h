@@ -21,5 +21,8 @@ bool TallennaKalkitussuunnitelma(const QString& polku, qint32 keyLohko, const Ka
 // Deletes the parcel's plan and clears the parcel's link; a missing row in
 // either table is passed over. The caller clears fKeyKalSu of its own record.
 bool PoistaKalkitussuunnitelma(const QString& polku, const LohkoTietue& lohko);
+// Whether a parcel of the plan has a liming plan, as the liming printout lists
+// them: a plan row whose parcel has been deleted does not count.
+bool OnKalkitussuunnitelmia(const QString& polku, bool& on);
 
 } // namespace basKALKKI

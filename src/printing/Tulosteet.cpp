@@ -15,7 +15,7 @@ constexpr std::array<Tuloste, Tulosteita> taulukko{{
     {2, "Suunnitelma, muut lohkot", Suunnitelmat, "", V::Ei, T::ValitutLohkot, true},
     {3, "Tilan yhteenveto: summat, tilausmäärät", Suunnitelmat, "yhteenveto_a10.rpt", V::Yhteenveto, T::Ei, true},
     {4, "Lannan käyttö lohkoittain", Suunnitelmat, "lannankaytto_lohkoittain_a10.rpt", V::Ei, T::Ei, true},
-    {5, "Kalkitussuunnitelma", Suunnitelmat, "kalkitussuunnitelma_a10.rpt", V::Ei, T::Ei, true},
+    {5, "Kalkitussuunnitelma", Suunnitelmat, "kalkitussuunnitelma_a10.rpt", V::Kalkitukset, T::Ei, true},
     {6, "Kirjanpito", Muut, "kirjanpito_A10.rpt", V::Ei, T::ValitutLohkot, true},
     {7, "Lohkojen viljavuustiedot", Muut, "viljavuusnaytteet_a10.rpt", V::Ei, T::ValitutLohkot, true},
     {8, "Ravinteet  yhteensä", Suunnitelmat, "ravinnesummat_a10.rpt", V::Ravinnesummat, T::Ei, true},

@@ -13,7 +13,7 @@ namespace printing {
 
 enum class Valilehti { Suunnitelmat, Muut };
 
-// What a printout computes into the plan just before its report runs.
+// What a printout computes into the plan, or checks in it, just before its report runs.
 enum class Valmistelu {
     Ei,
     Yhteenveto,              // the farm summary with the chosen rounding
@@ -23,6 +23,7 @@ enum class Valmistelu {
     Muistiinpanolomake,      // the memo form with its empty lines
     Levityskerrat,           // fertilisers by application
     LannoitteetJaLantalajit, // the catalogue and the manure types, once per opening
+    Kalkitukset,             // nothing computed: a plan without liming plans prints nothing
 };
 
 // How the report's records are limited.

@@ -1,6 +1,7 @@
 #include "printing/TulostusMalli.h"
 
 #include "common/Presenter.h"
+#include "plandb/Kalkitus.h"
 #include "plandb/Lannoitteet.h"
 #include "plans/basLANLOMAKE.h"
 #include "printing/Kiertovalinta.h"
@@ -250,6 +251,16 @@ bool TulostusMalli::valmisteleYhteenveto()
     }
     case Valmistelu::Ravinnesummat:
         return basTULOSTE::TeeRavinnesummat(polku_, suunnitelma_);
+    case Valmistelu::Kalkitukset: {
+        // An empty table under "Kaikki yhteensä" would only look like a plan
+        // whose figures were lost.
+        bool on = false;
+        if (!basKALKKI::OnKalkitussuunnitelmia(polku_, on))
+            return false;
+        if (!on)
+            common::show("Suunnitelmassa ei ole tulostettavia rivejä.", common::Icon::Warning);
+        return on;
+    }
     default:
         return true;
     }

@@ -155,7 +155,8 @@ private:
     void kirjoitaLannoitteet();
     // The order unit of the chosen rounding: 0, 40 or 650 kg.
     int tilausyksikko() const;
-    // The farm summary's or the nutrient totals' rows, just before their report.
+    // The farm summary's or the nutrient totals' rows, just before their report;
+    // for the liming plan, that the plan has one to print.
     bool valmisteleYhteenveto();
     // The balance summary on the chosen basis or the P balance, before its report.
     bool valmisteleTase();

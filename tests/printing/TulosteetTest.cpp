@@ -148,11 +148,13 @@ TEST_F(TulosteetTest, FifteenHundredSelectedParcelsPrint)
     EXPECT_EQ(nimet.mid(2, 2), (QStringList{"Aho", "Lohko 0001"}));
 }
 
+// The liming plan, which would print only its totals, tells instead (see
+// TulostusMalliTest).
 TEST_F(TulosteetTest, APlanWithoutParcelsPrintsEmptyListings)
 {
     db().execute("DELETE FROM LOHKOT");
     const auto malli = avaa();
-    for (int tuloste : {4, 5, 7, 10, 23, 24, 25}) {
+    for (int tuloste : {4, 7, 10, 23, 24, 25}) {
         const auto raportti = tulosta(*malli, tuloste);
         EXPECT_EQ(sarake(raportti, 0), QStringList{}) << tuloste;
     }

@@ -1,4 +1,5 @@
 #include "printing/TulostusMalli.h"
+#include "plandb/Kalkitus.h"
 #include "plandb/Kasvisuunnitelmat.h"
 #include "plandb/Lannoitteet.h"
 #include "plandb/PlanFixture.h"
@@ -545,6 +546,39 @@ TEST_F(TulostusMalliTest, FertilisersByApplicationArePreparedBeforeTheReport)
     EXPECT_EQ(ajetut[0].raporttitiedosto, "/ohjelma/raportitA10/lannoitteet_levityskerroittain_a10.rpt");
     EXPECT_EQ(count("SELECT count(*) AS n FROM YHTEENVETO WHERE sarake1 = '       - Aho, A' AND sarake2 = '600'"), 1);
     EXPECT_TRUE(boxes.messages.isEmpty());
+}
+
+// The liming plan prints only when a parcel of the plan has one: otherwise it
+// says so and runs no report, and a plan row whose parcel is gone does not count.
+TEST_F(TulostusMalliTest, LimingPlanWithNothingToPrintIsToldAndNotRun)
+{
+    const auto m = avaa();
+    m->valitseTuloste(5);
+    EXPECT_FALSE(m->Tulosta(0));
+    ASSERT_EQ(boxes.messages.size(), 1);
+    EXPECT_EQ(boxes.messages[0].text, "Suunnitelmassa ei ole tulostettavia rivejä.");
+    EXPECT_EQ(boxes.messages[0].icon, common::Icon::Warning);
+    EXPECT_TRUE(ajetut.isEmpty());
+
+    boxes.messages.clear();
+    db().execute("INSERT INTO KALKKI (keyKalkki, fKeyLohko) VALUES (7, 999)");
+    EXPECT_FALSE(m->Tulosta(0)) << "the plan of a deleted parcel";
+    EXPECT_TRUE(ajetut.isEmpty());
+
+    boxes.messages.clear();
+    const qint32 avain = lisaaLohko("Aho", "1", "A", 2);
+    qint32 uusi = 0;
+    ASSERT_TRUE(basKALKKI::TallennaKalkitussuunnitelma(plan, avain, KalkitusTietue{}, uusi));
+    ASSERT_TRUE(m->Tulosta(1));
+    ASSERT_EQ(ajetut.size(), 1);
+    EXPECT_EQ(ajetut[0].raporttitiedosto, "/ohjelma/raportitA10/kalkitussuunnitelma_a10.rpt");
+    EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("\n").toStdString();
+
+    plan = folder.path("puuttuu.s10");
+    const auto eiAukea = avaa();
+    eiAukea->valitseTuloste(5);
+    EXPECT_FALSE(eiAukea->Tulosta(0));
+    EXPECT_EQ(ajetut.size(), 1) << "an unreadable plan prints nothing either";
 }
 
 // The balance summary needs its basis; the P balance takes "+" or, with
