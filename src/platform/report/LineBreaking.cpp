@@ -37,6 +37,29 @@ std::pair<qsizetype, qsizetype> breakAt(const QString& text, qsizetype width)
     return {end, end};
 }
 
+// Where the lines a text line goes on over begin: under the first line's text,
+// past its leading blanks and a list mark of hyphens or asterisks ("       - Aho",
+// "    ** Nurmet yhteensä:"), so that an indented item still reads as one. An
+// indent that would leave the lines less than half the width is dropped.
+qsizetype hangingIndent(const QString& line, qsizetype width)
+{
+    qsizetype blanks = 0;
+    while (blanks < line.size() && line[blanks] == ' ')
+        ++blanks;
+    qsizetype mark = blanks;
+    while (mark < line.size() && (line[mark] == '-' || line[mark] == '*'))
+        ++mark;
+    qsizetype indent = blanks;
+    if (mark > blanks && mark < line.size() && line[mark] == ' ') {
+        indent = mark;
+        while (indent < line.size() && line[indent] == ' ')
+            ++indent;
+    }
+    if (2 * indent <= width)
+        return indent;
+    return 2 * blanks <= width ? blanks : 0;
+}
+
 } // namespace
 
 QStringList breakLines(const QString& text, int width, bool keepEmptyLines)
@@ -53,10 +76,11 @@ QStringList breakLines(const QString& text, int width, bool keepEmptyLines)
         // Indentation wider than the cell would only give empty lines.
         if (rest.size() - QString(rest).trimmed().size() >= room)
             rest = rest.trimmed();
+        const QString indent(hangingIndent(rest, room), ' ');
         while (rest.size() > room) {
             const auto [end, next] = breakAt(rest, room);
             lines << withoutTrailingBlanks(rest.left(end));
-            rest = rest.mid(next);
+            rest = indent + rest.mid(next);
         }
         lines << rest;
     }

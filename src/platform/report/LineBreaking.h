@@ -10,8 +10,10 @@ namespace platform::report {
 // blanks at the break are dropped), else after a hyphen, slash or comma that
 // follows a letter ("Ylä-", "kananuorikko/"), and only a word longer than the
 // whole width is broken inside. A line break in the text (CR, LF or CR LF)
-// always starts a new line. Blanks at the start of the text are kept, blanks at
-// its end dropped; a text of blanks gives no lines, and empty lines at the
+// always starts a new line. Blanks at the start of the text are kept, and the
+// lines a line goes on over start under its text (past a list mark such as
+// "- "), unless that leaves them less than half the width; blanks at its end are
+// dropped; a text of blanks gives no lines, and empty lines at the
 // text's ends are dropped unless `keepEmptyLines` asks to keep them. Nothing of
 // the text is ever left out.
 //

@@ -52,6 +52,14 @@ TEST(BreakLinesTest, BreaksAtBlanksAndLeavesNothingOut)
         // Indentation is kept while it leaves room for the text.
         {"  Sisennetty", 20, {"  Sisennetty"}},
         {"      x", 3, {"x"}},
+        // The lines an indented item goes on over start under its text, past its
+        // list mark, while that leaves them half the width.
+        {"    Kalkkiammoniumnitraatti rakeistettu  27-0-0",
+         30,
+         {"    Kalkkiammoniumnitraatti", "    rakeistettu  27-0-0"}},
+        {"       - Ylä-Takamaan piennar, 12", 20, {"       - Ylä-", "         Takamaan", "         piennar, 12"}},
+        {"    ** Marjat & vihannekset yhteensä:", 24, {"    ** Marjat &", "       vihannekset", "       yhteensä:"}},
+        {"       - Kalkkiammoniumnitraatti", 12, {"       -", "Kalkkiammoni", "umnitraatti"}},
         {"", 10, {}},
         {"   ", 10, {}},
         // A line feed always breaks; an empty line between two stays.
