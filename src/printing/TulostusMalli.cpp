@@ -169,6 +169,10 @@ QString TulostusMalli::raporttitiedosto() const
 
 QString TulostusMalli::nimettyKaava() const
 {
+    // The farm summary's report prints other summaries too: its title is the
+    // printout's caption.
+    if (valittu_ >= 0 && Tulosteet()[valittu_].valmistelu == Valmistelu::Yhteenveto)
+        return QString("otsikko=\"%1\"").arg(QString::fromUtf8(Tulosteet()[valittu_].otsikko));
     const auto ryhma = SuunnitelmatulosteenRyhma(valittu_);
     if (!ryhma)
         return QString();

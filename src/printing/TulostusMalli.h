@@ -123,7 +123,8 @@ public:
 
     // The report file of the chosen printout; empty with none.
     QString raporttitiedosto() const;
-    // The named formula "name=value" for the chosen printout; empty for none.
+    // The named formula "name=value" for the chosen printout; empty for none. The
+    // farm summary gets its caption as the report's title ("otsikko").
     QString nimettyKaava() const;
     // The selection formula limiting the chosen printout's records. A rotation
     // printout takes the keys and years its chooser gave (numbered from 1), which

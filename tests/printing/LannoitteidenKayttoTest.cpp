@@ -4,6 +4,7 @@
 #include "plandb/Kasvisuunnitelmat.h"
 #include "plandb/Lohkot.h"
 #include "plandb/PlanFixture.h"
+#include "plandb/Tila.h"
 #include "platform/report/Report.h"
 #include "platform/report/TextRendering.h"
 #include "printing/LannoitteenKayttoMalli.h"
@@ -162,18 +163,24 @@ TEST_F(LannoitteidenKayttoTest, NothingPlannedIsToldAndNothingWritten)
 
 // The printout through its report definition, against the reviewed rendering in
 // the fixtures; a missing or differing rendering fails and is printed for review.
+// It has the page head, and a parcel's line at the widest name and id goes on
+// under its name.
 TEST_F(LannoitteidenKayttoTest, PrintoutMatchesTheReviewedRendering)
 {
+    ASSERT_TRUE(basTIEDOSTOT::TallennaTilatiedot(plan, "Mäkelän tila", "123456789", 1, 1, "2026"));
     suunniteltu("Aho", 2, 1, 400, 2, 100);
     suunniteltu("Pelto", 1.25f, 1, 350);
     suunniteltu("Suo", 0.5f, 2, 150);
+    const qint32 levea = suunniteltu("Ylä-Takamaan piennar", 0.25f, 2, 100);
+    db().prepare("UPDATE LOHKOT SET kasvuLohTunnus = '1234567890' WHERE keyLohko = ?1").bind(1, levea).execute();
     ASSERT_TRUE(basTULOSTE::TeeLannoitteetLevityskerroittain(plan, luettelo()));
     EXPECT_TRUE(boxes.messages.isEmpty());
-    EXPECT_EQ(count("SELECT count(*) AS n FROM YHTEENVETO"), 9);
+    EXPECT_EQ(count("SELECT count(*) AS n FROM YHTEENVETO"), 10);
     EXPECT_EQ(count("SELECT count(*) AS n FROM YHTEENVETO WHERE sarake1 = ''"), 2) << "the empty rows";
     platform::report::Report report;
     report.reportFile = testing_support::programFolder() + "raportitA10/lannoitteet_levityskerroittain_a10.rpt";
     report.dataFile = plan;
+    report.printDate = QDate(2026, 3, 2);
     const QString rendering = platform::report::renderText(report.prepare());
     QFile golden(QStringLiteral(ARAVO_TEST_FIXTURES) + "/report/lannoitteet_levityskerroittain_a10.txt");
     ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << "review and keep:\n" << rendering.toStdString();

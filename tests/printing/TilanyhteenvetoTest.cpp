@@ -1,6 +1,10 @@
 #include "printing/Tilanyhteenveto.h"
-#include "Raporttiteksti.h"
+#include "common/Clock.h"
 #include "plandb/PlanFixture.h"
+#include "plandb/Tila.h"
+#include "platform/report/TextRendering.h"
+#include "printing/Raporttiajo.h"
+#include "printing/TulostusMalli.h"
 #include "support/GoldenFile.h"
 #include "support/Levitys.h"
 
@@ -48,6 +52,8 @@ MarjaYhteenvetoRivi marja(const QString& kasvi, float ala)
 // A farm's plan summaries, catalogue and manure, each list from element 1.
 class TilanyhteenvetoTest : public testing_support::PlanFixture {
 protected:
+    ~TilanyhteenvetoTest() override { common::setClock({}); }
+
     std::optional<QList<Tulosterivi4>> yhteenveto(int yksikko = 0, const QString& peltoala = "40.00") const
     {
         return basTULOSTE::TeeViljelyalaYhteenveto({viljat, nurmet, muut, marjat}, lannoitteet, lantalajit, kaytetyt,
@@ -318,20 +324,35 @@ TEST_F(TilanyhteenvetoTest, ManureTraceFertilisersAndSeed)
     EXPECT_EQ(kaikki->size(), kaikki->indexOf(osio("SIEMENEN TARVE", 4).last()) + 1) << "seed is the last section";
 }
 
-// The summary as printed, without rounding and in units of 650 kg.
+// The summary as the print dialog prints it, without rounding and in units of
+// 650 kg: titled by the printout, under the page head, and a fertiliser label
+// too long for its column going on under its own text.
 TEST_F(TilanyhteenvetoTest, PrintsAsReviewed)
 {
+    common::setClock([] { return QDate(2026, 3, 2); });
+    ASSERT_TRUE(basTIEDOSTOT::TallennaTilatiedot(plan, "Mäkelän tila", "123456789", 1, 1, "2026"));
     tila();
+    lannoitteet << lannoite("Kalkkiammoniumnitraatti rakeistettu boorilla", "27-0-0", 800);
     state().ViljaYhteenveto = viljat;
     state().NurmiYhteenveto = nurmet;
     state().MarjaYhteenveto = marjat;
     state().LannoiteTaulukko = lannoitteet;
     state().LantalajiTaulukko = lantalajit;
     state().colKaytetytLannat = kaytetyt;
-    for (const auto& [yksikko, kopio] :
-         {std::pair{0, "yhteenveto_a10_tila.txt"}, std::pair{650, "yhteenveto_a10_tila_650.txt"}}) {
-        ASSERT_TRUE(basTULOSTE::TeeTilanYhteenveto(plan, state(), "40.00", yksikko));
-        testing_support::expectGolden(kopio, printing_tests::raporttiteksti(plan, "yhteenveto_a10.rpt"));
+    state().Asetukset.Ohjelmakansio = testing_support::programFolder();
+    QList<printing::Raporttipyynto> ajetut;
+    printing::Lohkolista lista;
+    lista.rivit = [] { return QList<printing::Lohkolista::Rivi>{{1, 25}, {2, 15}}; };
+    printing::TulostusMalli::Ikkunat ikkunat;
+    ikkunat.aja = [&](const printing::Raporttipyynto& p) { return ajetut << p, true; };
+    printing::TulostusMalli malli(plan, std::move(lista), state(), std::move(ikkunat));
+    malli.valitseTuloste(3);
+    for (const auto& [pyoristys, kopio] :
+         {std::pair{0, "yhteenveto_a10_tila.txt"}, std::pair{2, "yhteenveto_a10_tila_650.txt"}}) {
+        malli.valitsePyoristys(pyoristys);
+        ASSERT_TRUE(malli.Tulosta(0));
+        testing_support::expectGolden(kopio,
+                                      platform::report::renderText(printing::Raporttiajo(ajetut.last()).prepare()));
     }
     EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("\n").toStdString();
 }

@@ -224,6 +224,9 @@ TEST_F(TulostusMalliTest, ReportFileAndNamedFormulaFollowThePrintoutAndItsBoxes)
         {20, Ruutu::VainKerralta, "2 ", "lannoitteet_kerralta_marjat_a10.rpt", "lanKerta=2"},
         {1, Ruutu::Muistilappu, "1", "suunnitelma_nurmet_a10.rpt", "mLappu=//"},
         {2, Ruutu::Muistilappu, "1", "suunnitelma_muut_a10.rpt", "mLappu=//"},
+        // The farm summary's report, shared with other summaries, is titled by the printout.
+        {3, std::nullopt, "1", "yhteenveto_a10.rpt", "otsikko=\"Tilan yhteenveto: summat, tilausmäärät\""},
+        {22, std::nullopt, "1", "lannoitteet_levityskerroittain_a10.rpt", ""},
         {6, std::nullopt, "1", "kirjanpito_A10.rpt", ""},
         {6, Ruutu::TulostaTyhjana, "1", "muistiinpanot_a10.rpt", ""},
         {10, std::nullopt, "1", "lohkot_a10.rpt", ""},
