@@ -3,6 +3,7 @@
 #include "platform/report/PageLayout.h"
 #include "platform/report/ui/FormPainting.h"
 #include "platform/report/ui/QtAlignment.h"
+#include "platform/report/ui/TextPainting.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -16,30 +17,6 @@
 namespace platform::report::ui {
 
 namespace {
-
-// Paints a text in a box, in the given alignment. The lines come broken to the
-// layout's character grid, which is a fixed measure and not the font's: a line
-// of wide letters can still be wider in the real font than its box. Such a line
-// is condensed across, exactly as much as it needs, rather than cut or shortened
-// to an ellipsis; its height and its neighbours stay as they are, and every
-// character is printed.
-void paintText(QPainter& painter, const QRectF& box, Qt::Alignment alignment, const QString& text)
-{
-    if (text.isEmpty())
-        return;
-    const double width = QFontMetricsF(painter.font(), painter.device()).horizontalAdvance(text);
-    const int flags = int(alignment) | Qt::TextSingleLine | Qt::TextDontClip;
-    if (width <= box.width()) {
-        painter.drawText(box, flags, text);
-        return;
-    }
-    painter.save();
-    painter.translate(box.left(), 0);
-    painter.scale(box.width() / width, 1);
-    painter.drawText(QRectF(0, box.top(), width, box.height()),
-                     (flags & ~int(Qt::AlignHorizontal_Mask)) | Qt::AlignLeft, text);
-    painter.restore();
-}
 
 // Paints one report's pages on one device, in the places the report's PageLayout
 // gives them, converted from tenths of a millimetre to device pixels: the very
@@ -69,17 +46,17 @@ public:
             const double dateLeft =
                 units((layout_.characters() - PageLayout::HeadDateCharacters) * PageLayout::CharacterWidth);
             for (int h = 0; h < layout_.headLines(); ++h, y += lineHeight) {
-                paintText(painter, QRectF(0, y, dateLeft, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                          layout_.headFarm(h));
-                paintText(painter, QRectF(dateLeft, y, width - dateLeft, lineHeight), Qt::AlignRight | Qt::AlignVCenter,
-                          layout_.headDate(h));
+                paintCondensed(painter, QRectF(0, y, dateLeft, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                               layout_.headFarm(h));
+                paintCondensed(painter, QRectF(dateLeft, y, width - dateLeft, lineHeight),
+                               Qt::AlignRight | Qt::AlignVCenter, layout_.headDate(h));
             }
             y += lineHeight;
         }
         if (layout_.hasTitle()) {
             painter.setFont(titleFont_);
-            paintText(painter, QRectF(0, y, width, units(PageLayout::TitleHeight)), Qt::AlignLeft | Qt::AlignTop,
-                      model_.title);
+            paintCondensed(painter, QRectF(0, y, width, units(PageLayout::TitleHeight)), Qt::AlignLeft | Qt::AlignTop,
+                           model_.title);
             y += units(PageLayout::TitleHeight);
         }
         if (layout_.hasHeadings()) {
@@ -96,7 +73,7 @@ public:
             const RowKind kind = layout_.kind(line);
             painter.setFont(kind == RowKind::Detail || kind == RowKind::Across ? bodyFont_ : headingFont_);
             if (layout_.acrossPage(line))
-                paintText(
+                paintCondensed(
                     painter,
                     QRectF(units(PageLayout::CellPadding), y, width - 2 * units(PageLayout::CellPadding), lineHeight),
                     Qt::AlignLeft | Qt::AlignVCenter, layout_.text(line, 0));
@@ -106,8 +83,8 @@ public:
             }
         }
         painter.setFont(bodyFont_);
-        paintText(painter, QRectF(0, units(layout_.height()) - lineHeight, width, lineHeight),
-                  Qt::AlignRight | Qt::AlignBottom, layout_.pageNumber(page));
+        paintCondensed(painter, QRectF(0, units(layout_.height()) - lineHeight, width, lineHeight),
+                       Qt::AlignRight | Qt::AlignBottom, layout_.pageNumber(page));
         painter.restore();
     }
 
@@ -121,7 +98,7 @@ private:
             const auto& span = layout_.spans()[c];
             const QRectF cell(units(span.left) + padding, y, units(span.right - span.left) - 2 * padding,
                               units(PageLayout::RowHeight));
-            paintText(painter, cell, alignmentOf(model_.columns[c].alignment) | Qt::AlignVCenter, textOf(c));
+            paintCondensed(painter, cell, alignmentOf(model_.columns[c].alignment) | Qt::AlignVCenter, textOf(c));
         }
     }
 
