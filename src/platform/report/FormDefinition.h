@@ -12,7 +12,8 @@ namespace platform::report {
 // by side from the left edge in their widths; their headings head them in boxes
 // of their own. The band repeats `bands` times a page at `bandPitch`, every band
 // drawn whether a row fills it or not, so the rest can be filled in by hand. A
-// field's text is clipped to its box and never runs into the next.
+// field's or heading's text is fitted whole into its box (smaller, or over more
+// lines) and never runs into the next; the fixed texts are clipped to their width.
 //
 //   "form": { "headingTop": 8, "headingHeight": 14, "bandTop": 22, "bandPitch": 8, "bands": 15,
 //             "texts": [ { "x": 0, "y": 0, "width": 120, "text": "...", "bold": true } ],

@@ -34,7 +34,65 @@ QString oneLine(QString text)
     return text.replace("\r\n", " ").replace('\n', ' ').replace('\r', ' ');
 }
 
+// The sizes a text is tried at, in twentieths of full size.
+constexpr int ScaleSteps = 20;
+constexpr int OneLineSteps = 16;   // a value kept on one line: down to 0.8
+constexpr int WholeWordSteps = 10; // broken between words: down to half
+constexpr int SmallestSteps = 2;
+
+// Whether breaking the text into the lines broke a word inside: a line ends in
+// the middle of a word, and not after a hyphen, slash or comma that follows a
+// letter ("Ylä-", "S/K/").
+bool breaksInsideWord(const QString& text, const QStringList& lines)
+{
+    qsizetype at = 0;
+    for (qsizetype l = 0; l < lines.size(); ++l) {
+        for (const QChar c : lines[l]) {
+            if (c.isSpace())
+                continue;
+            while (at < text.size() && text[at].isSpace())
+                ++at;
+            ++at;
+        }
+        if (l + 1 < lines.size() && at > 0 && at < text.size() && !text[at].isSpace()) {
+            const QChar last = text[at - 1];
+            if ((last != '-' && last != '/' && last != ',') || at < 2 || !text[at - 2].isLetter())
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
+
+BoxText fitInBox(const QString& text, int width, int height, int characterWidth, int lineHeight, bool value)
+{
+    const QString whole = oneLine(text).trimmed();
+    if (whole.isEmpty())
+        return {};
+    const auto scaleOf = [](int steps) { return double(steps) / ScaleSteps; };
+    const auto charactersAt = [&](int steps) {
+        return std::max(1, int(width * ScaleSteps / (characterWidth * steps)));
+    };
+    const auto linesAt = [&](int steps) { return std::max(1, int(height * ScaleSteps / (lineHeight * steps))); };
+    if (value) {
+        for (int steps = ScaleSteps; steps >= OneLineSteps; --steps) {
+            if (whole.size() <= charactersAt(steps))
+                return {{whole}, scaleOf(steps)};
+        }
+    }
+    for (int steps = ScaleSteps; steps >= WholeWordSteps; --steps) {
+        const QStringList lines = breakLines(whole, charactersAt(steps));
+        if (lines.size() <= linesAt(steps) && !breaksInsideWord(whole, lines))
+            return {lines, scaleOf(steps)};
+    }
+    for (int steps = WholeWordSteps - 1; steps > SmallestSteps; --steps) {
+        const QStringList lines = breakLines(whole, charactersAt(steps));
+        if (lines.size() <= linesAt(steps))
+            return {lines, scaleOf(steps)};
+    }
+    return {breakLines(whole, charactersAt(SmallestSteps)), scaleOf(SmallestSteps)};
+}
 
 FormLayout::FormLayout(const ReportModel& model)
     : model_(model), form_(model.form.value_or(FormDefinition{})), frame_(frameOf(model))
@@ -49,6 +107,18 @@ FormLayout::FormLayout(const ReportModel& model)
         rights_ << next;
         position = next;
     }
+    const auto inner = [this](qsizetype c) { return rights_[c] - lefts_[c] - 2 * PageLayout::CellPadding; };
+    const int headingHeight = tenths(form_.headingHeight) - PageLayout::CellPadding;
+    const int bandHeight = tenths(form_.bandPitch) - PageLayout::CellPadding;
+    for (qsizetype c = 0; c < columns(); ++c)
+        headings_ << fitInBox(model.columns[c].heading, inner(c), headingHeight, HeadingCharacterWidth,
+                              HeadingLineHeight, false);
+    for (const QStringList& row : model.rows) {
+        QList<BoxText> cells;
+        for (qsizetype c = 0; c < columns(); ++c)
+            cells << fitInBox(row.value(c), inner(c), bandHeight, CharacterWidth, LineHeight, true);
+        cells_ << cells;
+    }
 }
 
 qsizetype FormLayout::pages() const
@@ -57,41 +127,17 @@ qsizetype FormLayout::pages() const
     return std::max<qsizetype>(1, (model_.rows.size() + bands - 1) / bands);
 }
 
-int FormLayout::firstCharacter(qsizetype column) const
+int FormLayout::characters(qsizetype column) const
 {
-    return characterAt(lefts_[column]);
+    return std::max(1, (rights_[column] - lefts_[column] - 2 * PageLayout::CellPadding) / CharacterWidth);
 }
 
-int FormLayout::lastCharacter(qsizetype column) const
-{
-    return characterAt(rights_[column]);
-}
-
-int FormLayout::room(qsizetype column) const
-{
-    return std::max(0, lastCharacter(column) - firstCharacter(column) - 1);
-}
-
-QString FormLayout::text(qsizetype page, int band, qsizetype column) const
+BoxText FormLayout::text(qsizetype page, int band, qsizetype column) const
 {
     const qsizetype row = page * form_.bands + band;
-    if (band >= form_.bands || row >= model_.rows.size())
-        return QString();
-    return oneLine(model_.rows[row].value(column)).left(room(column));
-}
-
-QStringList FormLayout::heading(qsizetype column) const
-{
-    const int fits = tenths(form_.headingHeight) / HeadingLineHeight;
-    return breakLines(model_.columns[column].heading, std::max(1, room(column))).mid(0, fits);
-}
-
-int FormLayout::headingLines() const
-{
-    int lines = 0;
-    for (qsizetype c = 0; c < columns(); ++c)
-        lines = std::max(lines, int(heading(c).size()));
-    return lines;
+    if (band >= form_.bands || row >= cells_.size())
+        return {};
+    return cells_[row][column];
 }
 
 QString FormLayout::pageNumber(qsizetype page) const
@@ -101,24 +147,55 @@ QString FormLayout::pageNumber(qsizetype page) const
 
 namespace {
 
-// A line of boxes: each box's edge, then its text in the column's alignment.
-template <typename TextOf> QString boxLine(const FormLayout& layout, const ReportModel& model, TextOf textOf)
+// The boxes of the text rendering across the line: where each one's left edge
+// is, and the characters between its edges.
+struct TextBoxes {
+    QList<int> edges; // of every box, and the right edge of the last
+    QList<int> widths;
+};
+
+TextBoxes textBoxes(const FormLayout& layout)
 {
-    if (layout.columns() == 0)
-        return QString();
-    QString line(layout.lastCharacter(layout.columns() - 1) + 1, ' ');
+    TextBoxes boxes;
+    const auto widest = [](const BoxText& text) {
+        qsizetype widest = 0;
+        for (const QString& line : text.lines)
+            widest = std::max(widest, line.size());
+        return int(widest);
+    };
+    int edge = 0;
     for (qsizetype c = 0; c < layout.columns(); ++c) {
-        line[layout.firstCharacter(c)] = '|';
+        int width = std::max(layout.characters(c), widest(layout.heading(c)));
+        for (qsizetype page = 0; page < layout.pages(); ++page)
+            for (int band = 0; band < layout.form().bands; ++band)
+                width = std::max(width, widest(layout.text(page, band, c)));
+        boxes.edges << edge;
+        boxes.widths << width;
+        edge += width + 1;
+    }
+    boxes.edges << edge;
+    return boxes;
+}
+
+// A line of boxes: each box's edge, then its text in the column's alignment.
+template <typename TextOf>
+QString boxLine(const TextBoxes& boxes, const ReportModel& model, qsizetype columns, TextOf textOf)
+{
+    if (columns == 0)
+        return QString();
+    QString line(boxes.edges.last() + 1, ' ');
+    for (qsizetype c = 0; c < columns; ++c) {
+        line[boxes.edges[c]] = '|';
         const QString text = textOf(c);
-        const int spare = std::max(0, layout.room(c) - int(text.size()));
-        int start = layout.firstCharacter(c) + 1;
+        const int spare = std::max(0, boxes.widths[c] - int(text.size()));
+        int start = boxes.edges[c] + 1;
         if (model.columns[c].alignment == Alignment::Right)
             start += spare;
         else if (model.columns[c].alignment == Alignment::Center)
             start += spare / 2;
         line.replace(start, text.size(), text);
     }
-    line[layout.lastCharacter(layout.columns() - 1)] = '|';
+    line[boxes.edges.last()] = '|';
     return line;
 }
 
@@ -139,11 +216,21 @@ QString renderFormText(const ReportModel& model)
 {
     const FormLayout layout(model);
     const PageLayout& frame = layout.frame();
-    const int width = frame.characters();
+    const TextBoxes boxes = textBoxes(layout);
+    const int width = std::max(frame.characters(), boxes.edges.last() + 1);
     QList<FormText> above;
     QList<FormText> below;
     for (const FormText& t : layout.form().texts)
         (t.y < layout.form().headingTop ? above : below) << t;
+    const auto linesOf = [&](const auto& textOf) {
+        int lines = 0;
+        for (qsizetype c = 0; c < layout.columns(); ++c)
+            lines = std::max(lines, int(textOf(c).lines.size()));
+        return lines;
+    };
+    const auto line = [&](const auto& textOf, int l) {
+        return boxLine(boxes, model, layout.columns(), [&](qsizetype c) { return textOf(c).lines.value(l); });
+    };
 
     QStringList lines;
     for (qsizetype page = 0; page < layout.pages(); ++page) {
@@ -151,30 +238,35 @@ QString renderFormText(const ReportModel& model)
             lines << QString(width, '=');
         for (int h = 0; h < frame.headLines(); ++h) {
             const QString date = frame.headDate(h);
-            QString line = frame.headFarm(h);
+            QString headLine = frame.headFarm(h);
             if (!date.isEmpty())
-                line = line.leftJustified(width - int(date.size())) + date;
-            lines << line;
+                headLine = headLine.leftJustified(frame.characters() - int(date.size())) + date;
+            lines << headLine;
         }
         if (frame.hasHead())
             lines << QString();
         if (frame.hasTitle())
             lines << model.title;
         addTexts(lines, above);
-        const QString rule = boxLine(layout, model, [](qsizetype) { return QString(); }).replace(' ', '-');
+        const QString rule =
+            boxLine(boxes, model, layout.columns(), [](qsizetype) { return QString(); }).replace(' ', '-');
         lines << rule;
-        for (int h = 0; h < layout.headingLines(); ++h)
-            lines << boxLine(layout, model, [&](qsizetype c) { return layout.heading(c).value(h); });
+        const auto heading = [&](qsizetype c) { return layout.heading(c); };
+        for (int h = 0; h < linesOf(heading); ++h)
+            lines << line(heading, h);
         lines << rule;
-        for (int band = 0; band < layout.form().bands; ++band)
-            lines << boxLine(layout, model, [&](qsizetype c) { return layout.text(page, band, c); });
+        for (int band = 0; band < layout.form().bands; ++band) {
+            const auto cell = [&](qsizetype c) { return layout.text(page, band, c); };
+            for (int l = 0; l < std::max(1, linesOf(cell)); ++l)
+                lines << line(cell, l);
+        }
         lines << rule;
         addTexts(lines, below);
         lines << layout.pageNumber(page).rightJustified(width);
     }
-    for (QString& line : lines) {
-        while (line.endsWith(' '))
-            line.chop(1);
+    for (QString& l : lines) {
+        while (l.endsWith(' '))
+            l.chop(1);
     }
     return lines.join('\n') + '\n';
 }

@@ -213,6 +213,100 @@ TEST_F(frm102bTest, PdfPutsTheFirstRowsTextsInsideTheirBoxes)
     }
 }
 
+// The words of the PDF inside a rectangle, line by line from the top and each line
+// from the left, joined by blanks; a line that ends at a hyphen goes on without one.
+QString sanatAlueella(const QList<Sana>& sanat, const QRectF& alue)
+{
+    QList<Sana> sisalla;
+    for (const Sana& s : sanat) {
+        if (alue.contains(s.alue.center()))
+            sisalla << s;
+    }
+    std::sort(sisalla.begin(), sisalla.end(), [](const Sana& a, const Sana& b) {
+        const double rivi = std::min(a.alue.height(), b.alue.height()) / 2;
+        if (std::abs(a.alue.top() - b.alue.top()) > rivi)
+            return a.alue.top() < b.alue.top();
+        return a.alue.left() < b.alue.left();
+    });
+    QStringList tekstit;
+    for (const Sana& s : sisalla)
+        tekstit << s.teksti;
+    return tekstit.join(' ').replace("- ", "-");
+}
+
+// The names of a form row at the full width of their fields, and a name just too
+// long for its box ("Isoniitty 15" beside "Isoniitty 1"), print whole in their
+// boxes, in smaller letters or over two lines, never cut into something that
+// reads as another value; every heading prints whole in its box, its words never
+// broken.
+TEST_F(frm102bTest, PdfPrintsNamesAtFullWidthAndHeadingsWhole)
+{
+    const QString nimi = "Isoniitty 15 Ylä-Mäkelän ranta";
+    const QString vuokranantaja = "Pöyhönen-Äimälä Jääskeläinen Öhman perikunta Ähtärinjärvi 15";
+    const QString kasvi = "Seoskasvusto, valkuaiskasvit yli 50% ja viljaa, säilörehuksi Äänekoski";
+    const QString lajike = "Jyvä-Ähkyn ölykkä äimistys Öljyiset 1234";
+    const QString sopimus = "Erityistuki 2015-2020 Äijälä A";
+    ASSERT_EQ(nimi.size(), 30);
+    ASSERT_EQ(vuokranantaja.size(), 60);
+    ASSERT_EQ(kasvi.size(), 70);
+    ASSERT_EQ(lajike.size(), 40);
+    ASSERT_EQ(sopimus.size(), 30);
+    db().prepare("INSERT INTO tb102b (fdlAvain, fdiRivinNro, fdsPeruslohkonTunnus, fdsPeruslohkonNimi, "
+                 "fdsKasvulohkonTunnus, fddKasvulohkonAla, fdsKasvi, fdsLajike, fdsLohkollaErityistukisopimus, "
+                 "fdsVuokranantaja) VALUES (1, 1, ?1, ?2, ?3, 12345.67, ?4, ?5, ?6, ?7)")
+        .bind(1, QString("49100123451234567890"))
+        .bind(2, nimi)
+        .bind(3, QString("Öljymäki 9"))
+        .bind(4, kasvi)
+        .bind(5, lajike)
+        .bind(6, sopimus)
+        .bind(7, vuokranantaja)
+        .execute();
+    db().execute("INSERT INTO tb102b (fdlAvain, fdiRivinNro, fdsPeruslohkonNimi) VALUES (2, 2, 'Isoniitty 15')");
+    db().execute("INSERT INTO tb102b (fdlAvain, fdiRivinNro, fdsPeruslohkonNimi) VALUES (3, 3, 'Isoniitty 1')");
+    platform::report::Report raportti;
+    raportti.reportFile = ohjelma.path("raportitA10/102b2012.rpt");
+    raportti.dataFile = plan;
+    const QString pdf = folder.path("102b.pdf");
+    platform::report::ui::renderToPdf(raportti, pdf);
+
+    const platform::report::ReportModel malli = raportti.prepare();
+    const platform::report::FormLayout asettelu(malli);
+    // A box of a column in points on the page (15 mm margins), from its top in tenths of a millimetre.
+    const auto laatikko = [&](int sarake, double yla, double korkeus) {
+        const double pt = 72.0 / 254.0;
+        const double reuna = 150 * pt;
+        return QRectF(reuna + asettelu.left(sarake) * pt, reuna + (asettelu.top() + yla) * pt,
+                      (asettelu.right(sarake) - asettelu.left(sarake)) * pt, korkeus * pt);
+    };
+    const auto kaista = [&](int sarake, int rivi) {
+        const platform::report::FormDefinition& l = asettelu.form();
+        return laatikko(sarake, (l.bandTop + rivi * l.bandPitch) * 10, l.bandPitch * 10);
+    };
+    const QList<Sana> sanat = pdfinSanat(pdf);
+    const std::tuple<int, int, QString> odotetut[] = {
+        {0, 1, "49100123451234567890"},
+        {0, 2, nimi},
+        {0, 3, "Öljymäki 9"},
+        {0, 4, "12345,67"},
+        {0, 5, kasvi},
+        {0, 6, lajike},
+        {0, 9, sopimus},
+        {0, 14, vuokranantaja},
+        {1, 2, "Isoniitty 15"},
+        {2, 2, "Isoniitty 1"},
+    };
+    for (const auto& [rivi, sarake, teksti] : odotetut)
+        EXPECT_EQ(sanatAlueella(sanat, kaista(sarake, rivi)), teksti) << rivi << ", " << sarake;
+
+    for (int sarake = 0; sarake < int(malli.columns.size()); ++sarake) {
+        const QString otsikko = malli.columns[sarake].heading;
+        const QRectF ruutu = laatikko(sarake, asettelu.form().headingTop * 10, asettelu.form().headingHeight * 10);
+        EXPECT_EQ(sanatAlueella(sanat, ruutu), otsikko.simplified()) << sarake;
+        EXPECT_GE(asettelu.heading(sarake).scale, 0.7) << otsikko.toStdString() << " stays legible";
+    }
+}
+
 // "Hae" takes the landlord of the base parcel from an earlier plan; the dialog
 // keeps its list for the next call, and closing it leaves the field as typed.
 // The short list then gives a stored landlord back.

@@ -1,6 +1,7 @@
 #include "platform/report/ui/FormPainting.h"
 
 #include "platform/report/ui/QtAlignment.h"
+#include "platform/report/ui/TextPainting.h"
 
 #include <QFont>
 #include <QPainter>
@@ -10,7 +11,8 @@ namespace platform::report::ui {
 
 namespace {
 
-// A text inside its box: clipped to it, so a wide font never runs into the next box.
+// A fixed text of the form inside its box: clipped to it, as the text rendering
+// cuts it, so a wide font never runs into what is beside it.
 void clippedText(QPainter& painter, const QRectF& box, Qt::Alignment alignment, const QString& text)
 {
     if (text.isEmpty())
@@ -35,21 +37,21 @@ void paintFormPage(QPainter& painter, const ReportModel& model, const FormLayout
 
     const QFont body("Sans", 8);
     const QFont bold("Sans", 8, QFont::Bold);
-    const QFont heading("Sans", 6, QFont::Bold);
     painter.setPen(QPen(Qt::black, std::max(1.0, units(2))));
 
     double y = 0;
     painter.setFont(QFont("Sans", 10));
     const double dateLeft = units((frame.characters() - PageLayout::HeadDateCharacters) * PageLayout::CharacterWidth);
     for (int h = 0; h < frame.headLines(); ++h, y += lineHeight) {
-        clippedText(painter, QRectF(0, y, dateLeft, lineHeight), Qt::AlignLeft | Qt::AlignVCenter, frame.headFarm(h));
-        clippedText(painter, QRectF(dateLeft, y, width - dateLeft, lineHeight), Qt::AlignRight | Qt::AlignVCenter,
-                    frame.headDate(h));
+        paintCondensed(painter, QRectF(0, y, dateLeft, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                       frame.headFarm(h));
+        paintCondensed(painter, QRectF(dateLeft, y, width - dateLeft, lineHeight), Qt::AlignRight | Qt::AlignVCenter,
+                       frame.headDate(h));
     }
     if (frame.hasTitle()) {
         painter.setFont(QFont("Sans", 14, QFont::Bold));
-        clippedText(painter, QRectF(0, units(frame.headHeight()), width, units(PageLayout::TitleHeight)),
-                    Qt::AlignLeft | Qt::AlignTop, model.title);
+        paintCondensed(painter, QRectF(0, units(frame.headHeight()), width, units(PageLayout::TitleHeight)),
+                       Qt::AlignLeft | Qt::AlignTop, model.title);
     }
 
     const double top = units(layout.top());
@@ -67,30 +69,41 @@ void paintFormPage(QPainter& painter, const ReportModel& model, const FormLayout
     const auto box = [&](qsizetype c, double boxTop, double height) {
         return QRectF(units(layout.left(c)), boxTop, units(layout.right(c) - layout.left(c)), height);
     };
-    const double headingLine = units(FormLayout::HeadingLineHeight);
+    // A box's lines in letters and lines of the size the layout fitted them to,
+    // from the top of the text's room or centred in it.
+    const auto paintBoxText = [&](const QRectF& room, const BoxText& text, double pointSize, int lineTenths,
+                                  Qt::Alignment alignment, bool centred) {
+        QFont font("Sans");
+        font.setPointSizeF(pointSize * text.scale);
+        painter.setFont(font);
+        const double line = units(lineTenths * text.scale);
+        double y = room.top();
+        if (centred)
+            y += (room.height() - line * text.lines.size()) / 2;
+        for (const QString& l : text.lines) {
+            paintCondensed(painter, QRectF(room.left(), y, room.width(), line), alignment | Qt::AlignVCenter, l);
+            y += line;
+        }
+    };
     for (qsizetype c = 0; c < layout.columns(); ++c) {
         const QRectF b = box(c, top + mm(form.headingTop), mm(form.headingHeight));
         painter.drawRect(b);
-        painter.setFont(heading);
-        const QStringList lines = layout.heading(c);
-        for (qsizetype h = 0; h < lines.size(); ++h)
-            clippedText(painter,
-                        QRectF(b.left() + padding, b.top() + h * headingLine, b.width() - 2 * padding, headingLine),
-                        Qt::AlignLeft | Qt::AlignVCenter, lines[h]);
+        paintBoxText(b.adjusted(padding, padding / 2, -padding, -padding / 2), layout.heading(c),
+                     FormLayout::HeadingPointSize, FormLayout::HeadingLineHeight, Qt::AlignLeft, false);
     }
-    painter.setFont(body);
     for (int band = 0; band < form.bands; ++band) {
         const double bandTop = top + mm(form.bandTop + band * form.bandPitch);
         for (qsizetype c = 0; c < layout.columns(); ++c) {
             const QRectF b = box(c, bandTop, mm(form.bandPitch));
             painter.drawRect(b);
-            clippedText(painter, b.adjusted(padding, 0, -padding, 0),
-                        alignmentOf(model.columns[c].alignment) | Qt::AlignVCenter, layout.text(page, band, c));
+            paintBoxText(b.adjusted(padding, padding / 2, -padding, -padding / 2), layout.text(page, band, c),
+                         FormLayout::BodyPointSize, FormLayout::LineHeight, alignmentOf(model.columns[c].alignment),
+                         true);
         }
     }
     painter.setFont(QFont("Sans", 10));
-    clippedText(painter, QRectF(0, units(frame.height()) - lineHeight, width, lineHeight),
-                Qt::AlignRight | Qt::AlignBottom, layout.pageNumber(page));
+    paintCondensed(painter, QRectF(0, units(frame.height()) - lineHeight, width, lineHeight),
+                   Qt::AlignRight | Qt::AlignBottom, layout.pageNumber(page));
 }
 
 } // namespace platform::report::ui

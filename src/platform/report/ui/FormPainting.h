@@ -9,8 +9,8 @@ namespace platform::report::ui {
 // Paints a page of a form layout, the painter's unit being device pixels at
 // `pixelsPerUnit` a tenth of a millimetre: the head and the title, the form's
 // fixed texts, lines and boxes, the heading boxes and every band's boxes with
-// the texts the layout clipped for them, each drawn inside its box, and the page
-// number at the foot.
+// the lines the layout fitted to them, in letters of the size it chose, each
+// drawn whole inside its box, and the page number at the foot.
 void paintFormPage(QPainter& painter, const ReportModel& model, const FormLayout& layout, qsizetype page,
                    double pixelsPerUnit);
 
