@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr qint32 Ohjeaihe = 880;
+constexpr qint32 LiitoksenOhjeaihe = 880;
 
 QPushButton* painike(const QString& nimi, const QString& otsikko, const char* kuva)
 {
@@ -84,7 +84,7 @@ frmLiita::frmLiita(KartanSuunnitelma& suunnitelma, platform::mapcad::MapControl&
     setObjectName("frmLiita");
     setWindowTitle("Liitä lohko Aravoun");
     setProperty("ohjeKokoelma", maps::KartanOhjeKokoelma);
-    setProperty("ohjeTunnus", Ohjeaihe);
+    setProperty("ohjeTunnus", LiitoksenOhjeaihe);
     lstKaikkiKartat->setSelectionMode(QAbstractItemView::SingleSelection);
 
     cmdLiita = painike("cmdLiita", "Liitä", "ico16Lukko");
@@ -142,7 +142,7 @@ void frmLiita::kytke()
     connect(cmdTiedot[0], &QPushButton::clicked, this, [this] { malli_->cmdTiedot_Click(); });
     connect(cmdNaytaNimi, &QPushButton::clicked, this, [this] { malli_->cmdNaytaNimi_Click(); });
     connect(cmdVilkutaLohkoa, &QPushButton::clicked, this, [this] { malli_->cmdVilkutaLohkoa_Click(); });
-    connect(cmdOhje, &QPushButton::clicked, this, [this] { maps::NaytaKartanOhje(this, Ohjeaihe); });
+    connect(cmdOhje, &QPushButton::clicked, this, [this] { maps::NaytaKartanOhje(this, LiitoksenOhjeaihe); });
     connect(cmdSulje, &QPushButton::clicked, this, &QWidget::close);
 }
 

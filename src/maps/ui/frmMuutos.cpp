@@ -100,7 +100,7 @@ private:
     const MuutosMalli& malli_;
 };
 
-QPushButton* painike(const QString& nimi, const QString& teksti, const QString& kuva = {})
+QPushButton* muutospainike(const QString& nimi, const QString& teksti, const QString& kuva = {})
 {
     auto* p = new QPushButton(teksti);
     p->setObjectName(nimi);
@@ -167,10 +167,10 @@ frmMuutos::frmMuutos(maps::Muutoslomake& jasenet, int tila, maps::MuutosMalli::K
     setWindowTitle(MuutosMalli::otsikko(tila));
     setProperty("ohjeKokoelma", maps::KartanOhjeKokoelma);
     setProperty("ohjeTunnus", MuutosMalli::ohjeaihe(tila));
-    cmdHyvaksy = painike("cmdHyvaksy", "Hyväksy", "ico16OK");
-    cmdHylkaa = painike("cmdHylkaa", "Hylkää", "ico16Hylkaa");
-    cmdOhje = painike("cmdOhje", "Ohje", "ico16Ohje");
-    cmdKayta = painike("cmdKayta", "Käytä");
+    cmdHyvaksy = muutospainike("cmdHyvaksy", "Hyväksy", "ico16OK");
+    cmdHylkaa = muutospainike("cmdHylkaa", "Hylkää", "ico16Hylkaa");
+    cmdOhje = muutospainike("cmdOhje", "Ohje", "ico16Ohje");
+    cmdKayta = muutospainike("cmdKayta", "Käytä");
 
     auto* napit = new QHBoxLayout;
     napit->addStretch(1);
@@ -257,7 +257,7 @@ QWidget* frmMuutos::mittakehykset()
     auto* m = new QGridLayout(mitat);
     txtMitat[0] = numerokentta("txtMitat(0)", true);
     txtMitat[1] = numerokentta("txtMitat(1)", true);
-    cmdPalauta = painike("cmdPalauta", "Palauta");
+    cmdPalauta = muutospainike("cmdPalauta", "Palauta");
     m->addWidget(new QLabel("Kartan leveys luonnossa (metriä):"), 0, 0);
     m->addWidget(txtMitat[0], 0, 1);
     m->addWidget(new QLabel("Kartan korkeus luonnossa (metriä):"), 1, 0);
@@ -267,9 +267,9 @@ QWidget* frmMuutos::mittakehykset()
     auto* osoita = new QGroupBox("Laske mitat osoittamalla kartalta");
     osoita->setObjectName("fraOsoita");
     auto* o = new QGridLayout(osoita);
-    cmdOsoita = painike("cmdOsoita", "Osoita");
+    cmdOsoita = muutospainike("cmdOsoita", "Osoita");
     txtPituus = numerokentta("txtPituus", true);
-    cmdLaske[0] = painike("cmdLaske(0)", "Laske");
+    cmdLaske[0] = muutospainike("cmdLaske(0)", "Laske");
     o->addWidget(new QLabel("1. Osoita jana kartalta"), 0, 0);
     o->addWidget(cmdOsoita, 0, 1);
     o->addWidget(new QLabel("2. Janan pituus luonnossa (metriä)"), 1, 0);
@@ -282,7 +282,7 @@ QWidget* frmMuutos::mittakehykset()
     auto* k = new QGridLayout(mittakaava);
     txtMittakaava = numerokentta("txtMittakaava", false);
     txtProsentti = numerokentta("txtProsentti", true);
-    cmdLaske[1] = painike("cmdLaske(1)", "Laske");
+    cmdLaske[1] = muutospainike("cmdLaske(1)", "Laske");
     k->addWidget(new QLabel("1. Skannatun kartan mittakaava 1:"), 0, 0);
     k->addWidget(txtMittakaava, 0, 1);
     k->addWidget(new QLabel("2. Kuvan kartan koko paperikarttaan verrattuna (%)"), 1, 0);

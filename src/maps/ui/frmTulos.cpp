@@ -24,7 +24,7 @@ QPointer<frmTulos>& tulos()
     return lomake;
 }
 
-template <typename Ohjain> Ohjain* nimetty(Ohjain* ohjain, const QString& nimi)
+template <typename Ohjain> Ohjain* tulosnimetty(Ohjain* ohjain, const QString& nimi)
 {
     ohjain->setObjectName(nimi);
     return ohjain;
@@ -32,7 +32,7 @@ template <typename Ohjain> Ohjain* nimetty(Ohjain* ohjain, const QString& nimi)
 
 QPushButton* tulospainike(const QString& nimi, const QString& teksti, const QString& kuva)
 {
-    return nimetty(new QPushButton(common::ui::kuvake(kuva), teksti), nimi);
+    return tulosnimetty(new QPushButton(common::ui::kuvake(kuva), teksti), nimi);
 }
 
 } // namespace
@@ -72,11 +72,11 @@ frmTulos::frmTulos(QWidget* omistaja) : QWidget(omistaja, Qt::Tool | Qt::WindowS
 
 void frmTulos::luoOhjaimet()
 {
-    fraPala = nimetty(new QGroupBox("Pinta-ala"), "fraPala");
-    lblKokonaisala = nimetty(new QLabel, "lblKokonaisala");
-    lblEsteidenALa = nimetty(new QLabel, "lblEsteidenALa");
-    lblAla = nimetty(new QLabel, "lblAla");
-    lblKeha = nimetty(new QLabel, "lblKeha");
+    fraPala = tulosnimetty(new QGroupBox("Pinta-ala"), "fraPala");
+    lblKokonaisala = tulosnimetty(new QLabel, "lblKokonaisala");
+    lblEsteidenALa = tulosnimetty(new QLabel, "lblEsteidenALa");
+    lblAla = tulosnimetty(new QLabel, "lblAla");
+    lblKeha = tulosnimetty(new QLabel, "lblKeha");
     auto* p = new QGridLayout(fraPala);
     p->addWidget(new QLabel("Kokonaisala:"), 0, 0);
     p->addWidget(lblKokonaisala, 0, 1);
@@ -89,14 +89,14 @@ void frmTulos::luoOhjaimet()
     for (QLabel* l : {lblKokonaisala, lblEsteidenALa, lblAla, lblKeha})
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    fraPituus = nimetty(new QGroupBox("Pituus"), "fraPituus");
-    optLaatuluku[0] = nimetty(new QRadioButton(" m"), "optLaatuluku(0)");
-    optLaatuluku[1] = nimetty(new QRadioButton(" km"), "optLaatuluku(1)");
+    fraPituus = tulosnimetty(new QGroupBox("Pituus"), "fraPituus");
+    optLaatuluku[0] = tulosnimetty(new QRadioButton(" m"), "optLaatuluku(0)");
+    optLaatuluku[1] = tulosnimetty(new QRadioButton(" km"), "optLaatuluku(1)");
     optLaatuluku[0]->setChecked(true);
-    txtTarkkuus = nimetty(new QLineEdit(malli_.txtTarkkuus()), "txtTarkkuus");
+    txtTarkkuus = tulosnimetty(new QLineEdit(malli_.txtTarkkuus()), "txtTarkkuus");
     txtTarkkuus->setMaxLength(1);
     txtTarkkuus->installEventFilter(this);
-    lblPituus = nimetty(new QLabel, "lblPituus");
+    lblPituus = tulosnimetty(new QLabel, "lblPituus");
     auto* l = new QGridLayout(fraPituus);
     l->addWidget(new QLabel("Yksikkö:"), 0, 0);
     l->addWidget(optLaatuluku[0], 0, 1);
@@ -106,18 +106,18 @@ void frmTulos::luoOhjaimet()
     l->addWidget(new QLabel("Pituus:"), 2, 0);
     l->addWidget(lblPituus, 2, 1, 1, 2);
 
-    fraLaskimeen = nimetty(new QGroupBox("Rivilaskin"), "fraLaskimeen");
+    fraLaskimeen = tulosnimetty(new QGroupBox("Rivilaskin"), "fraLaskimeen");
     cmdLaskuri[0] = tulospainike("cmdLaskuri(0)", "Lisää", "ico16Plus");
     cmdLaskuri[1] = tulospainike("cmdLaskuri(1)", "Vähennä", "ico16Miinus");
-    chkLisaaMyosLaatu = nimetty(new QCheckBox("Myös laatu"), "chkLisaaMyosLaatu");
+    chkLisaaMyosLaatu = tulosnimetty(new QCheckBox("Myös laatu"), "chkLisaaMyosLaatu");
     auto* r = new QVBoxLayout(fraLaskimeen);
     r->addWidget(cmdLaskuri[0]);
     r->addWidget(cmdLaskuri[1]);
     r->addWidget(chkLisaaMyosLaatu);
 
-    picSuljeKehys = nimetty(new QWidget, "picSuljeKehys");
+    picSuljeKehys = tulosnimetty(new QWidget, "picSuljeKehys");
     chkSuljeLaskintaKaytettaessa =
-        nimetty(new QCheckBox("Sulje laskinta käytettäessä "), "chkSuljeLaskintaKaytettaessa");
+        tulosnimetty(new QCheckBox("Sulje laskinta käytettäessä "), "chkSuljeLaskintaKaytettaessa");
     cmdSulje = tulospainike("cmdSulje", "Sulje", "ico16OK");
     auto* s = new QHBoxLayout(picSuljeKehys);
     s->addWidget(chkSuljeLaskintaKaytettaessa);
@@ -125,7 +125,7 @@ void frmTulos::luoOhjaimet()
     s->addWidget(cmdSulje);
     s->addStretch(1);
 
-    picHyvaksyKehys = nimetty(new QWidget, "picHyvaksyKehys");
+    picHyvaksyKehys = tulosnimetty(new QWidget, "picHyvaksyKehys");
     cmdHyvaksy = tulospainike("cmdHyvaksy", "Hyväksy", "ico16OK");
     cmdHylkaa = tulospainike("cmdHylkaa", "Hylkää", "ico16Hylkaa");
     auto* h = new QHBoxLayout(picHyvaksyKehys);
