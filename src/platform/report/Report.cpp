@@ -17,6 +17,7 @@ ReportModel Report::prepare() const
     ReportDefinition definition = ReportDefinition::read(reportFile);
     definition.setFormulas(named);
     definition.derivedTables = derivedTables;
+    definition.computedTables = computedTables;
     return ReportModel::read(definition, dataFile, selection, printDate);
 }
 

@@ -33,6 +33,8 @@ public:
     // Tables the program gives as a query of its own, by the name the definition
     // uses (see ReportDefinition::derivedTables).
     QHash<QString, QString> derivedTables;
+    // Tables the program works out itself (see ReportDefinition::computedTables).
+    QHash<QString, TableComputation> computedTables;
 
     // Reads the definition and its rows. Throws Error: the definition's numbers
     // for a missing or broken file, the database's for an unreadable data file,

@@ -111,7 +111,7 @@ QList<ReportLine> linesOf(const QJsonValue& value, qsizetype columns, const QStr
     QList<ReportLine> lines;
     for (const QJsonValue& item : value.toArray()) {
         const QJsonObject object = item.toObject();
-        ReportLine line{{}, object.value("if").toString().trimmed()};
+        ReportLine line{{}, object.value("if").toString().trimmed(), object.value("each").toString().trimmed()};
         for (const QJsonValue& cell : object.value("cells").toArray())
             line.cells << cell.toString();
         if (line.cells.size() > columns)
@@ -119,6 +119,22 @@ QList<ReportLine> linesOf(const QJsonValue& value, qsizetype columns, const QStr
         lines << line;
     }
     return lines;
+}
+
+// A line may list only the rows of a one-to-many join of the definition.
+void checkListedJoins(const ReportDefinition& definition, const QString& name)
+{
+    const auto check = [&](const QList<ReportLine>& lines) {
+        for (const ReportLine& line : lines) {
+            if (!line.each.isEmpty() && listedJoin(definition, line) < 0)
+                invalid(name, QString("rivin taulu '%1' ei ole monen rivin liitos").arg(line.each));
+        }
+    };
+    check(definition.lines);
+    for (const ReportGroup& group : definition.groups) {
+        check(group.lines);
+        check(group.endLines);
+    }
 }
 
 QList<Formula> formulasOf(const QJsonValue& value, const QString& name)
@@ -160,6 +176,18 @@ QList<ReportGroup> groupsOf(const QJsonValue& value, qsizetype columns, const QS
 }
 
 } // namespace
+
+int listedJoin(const ReportDefinition& definition, const ReportLine& line)
+{
+    if (line.each.isEmpty())
+        return -1;
+    for (qsizetype j = 0; j < definition.joins.size(); ++j) {
+        const ReportJoin& join = definition.joins[j];
+        if (join.kind == ReportJoin::Many && join.table.compare(line.each, Qt::CaseInsensitive) == 0)
+            return int(j);
+    }
+    return -1;
+}
 
 void ReportDefinition::setFormulas(const QList<Formula>& given)
 {
@@ -232,6 +260,7 @@ ReportDefinition ReportDefinition::parse(const QByteArray& content, const QStrin
     }
     definition.joins = joinsOf(root.value("joins"), definition.table, name);
     definition.groups = groupsOf(root.value("groups"), columns.size(), name);
+    checkListedJoins(definition, name);
     definition.formulas = formulasOf(root.value("formulas"), name);
     definition.condition = root.value("condition").toString().trimmed();
     definition.pageHead = root.value("pageHead").toBool(false);

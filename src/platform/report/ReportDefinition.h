@@ -7,7 +7,13 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+#include <functional>
 #include <optional>
+
+namespace platform::db {
+class Database;
+}
 
 namespace platform::report {
 
@@ -82,9 +88,17 @@ struct ReportJoin {
 // A printed line of a block: a text per column, each a template of literal text
 // and references in braces (see CellTemplate), shown only on the rows its
 // condition keeps (none: every row).
+// A line that lists a one-to-many join (`each`, the joined table's name) is
+// printed once for every row of that join, in the join's stored order: at the
+// top level once for each of the group's joined rows, among a group's lines and
+// end lines for all of the group's rows of that join at once. A report may list
+// two joins so: their rows multiply, and each line still prints each of its
+// join's rows once. A row whose listed join found nothing prints no such line;
+// it is still listed, for its other lines.
 struct ReportLine {
     QStringList cells;
     QString condition = {};
+    QString each = {};
 
     bool operator==(const ReportLine&) const = default;
 };
@@ -147,7 +161,8 @@ struct ReportGroup {
 //                           page) instead of its columns' fields; a column's
 //                           "field" may then be left out, the columns giving
 //                           the lines' places and widths; a line of one cell
-//                           runs across the page
+//                           runs across the page; a line with "each": "LANTA"
+//                           lists the rows of that one-to-many join (see ReportLine)
 // and on a group:
 //   "lines", "endLines"     lines under its header and above its footer
 //   "keepTogether": true    the group on one page when it fits
@@ -164,6 +179,17 @@ struct ReportGroup {
 // definition broken. A field of "order" whose empty values go after the others
 // (parcels without a listing number after the numbered ones, as the parcel list
 // has them) is written { "field": "sNumeroListassa", "empty": "last" }.
+// A table the program works out from the data file where a query cannot give
+// it: figures the program's own code computes, so that a printout shows them as
+// the program's windows do. Its columns by name, and its rows in their stored
+// order, a value per column; the report reads it as it reads a table of the file.
+struct ComputedTable {
+    QStringList columns;
+    QList<QVariantList> rows;
+};
+// Reads what it needs of the data file; throws db::Error when it cannot.
+using TableComputation = std::function<ComputedTable(const db::Database&)>;
+
 struct ReportDefinition {
     static constexpr int Format = 1;
 
@@ -190,6 +216,10 @@ struct ReportDefinition {
     // from a definition file: the file holds names only. Each query gives a
     // column "rowid", the stored order of its rows.
     QHash<QString, QString> derivedTables = {};
+    // Tables the program works out itself from the data file, by the name a
+    // definition uses for them (see ComputedTable). Worked out only for a
+    // definition that reads them.
+    QHash<QString, TableComputation> computedTables = {};
 
     // Sets the formulas a printing window gives: each must be one the definition
     // declares or its title shows, else Error (UnknownFormula). The title then
@@ -201,5 +231,9 @@ struct ReportDefinition {
     // The same from the file's content; `name` is what a failure names.
     static ReportDefinition parse(const QByteArray& content, const QString& name);
 };
+
+// The one-to-many join of the definition that the line lists (its place among
+// the joins); -1 for a line that lists none.
+int listedJoin(const ReportDefinition& definition, const ReportLine& line);
 
 } // namespace platform::report

@@ -126,6 +126,7 @@ QString CellTemplate::text(const std::function<QVariant(const QString& field)>& 
 struct BlockLines::Line {
     QList<CellTemplate> cells;
     int condition = -1; // the query's column of the condition; -1 for none
+    int each = -1;      // the join whose rows the line lists; -1 for none
 };
 
 struct BlockLines::Set {
@@ -138,6 +139,7 @@ BlockLines::BlockLines(const ReportDefinition& definition)
         auto set = std::make_unique<Set>();
         for (const ReportLine& line : lines) {
             Line read;
+            read.each = listedJoin(definition, line);
             for (const QString& cell : line.cells) {
                 read.cells << CellTemplate::parse(cell, definition.formulas);
                 for (const QString& field : read.cells.last().fields())
@@ -201,9 +203,12 @@ void BlockLines::read(const db::Statement& query, SourceRow& row) const
     const auto valueOf = [&](const QString& field) { return values.value(fieldIndex_.value(field.toLower(), -1)); };
     row.lines.clear();
     for (const auto& set : sets_) {
-        QList<QStringList> lines;
+        QList<std::optional<QStringList>> lines;
         for (const Line& line : set->lines) {
+            lines.append(std::nullopt);
             if (line.condition >= 0 && query.value("w" + QString::number(line.condition)).toInt() != 1)
+                continue;
+            if (line.each >= 0 && !row.joinedRows.value(line.each))
                 continue;
             QStringList texts;
             bool references = false;
@@ -214,7 +219,7 @@ void BlockLines::read(const db::Statement& query, SourceRow& row) const
                 shown = shown || (cell.hasReferences() && !texts.last().isEmpty());
             }
             if (shown || !references)
-                lines << texts;
+                lines.last() = texts;
         }
         row.lines << lines;
     }

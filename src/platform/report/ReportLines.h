@@ -74,10 +74,11 @@ public:
     // appended in the order the columns come.
     QStringList columns(const QStringList& tables, const FieldSql& fieldSql, const ColumnSql& columnSql,
                         QVariantList& values) const;
-    // The lines the query's current row shows: those whose condition holds,
-    // except a line whose references all came out empty, so that its labels do
-    // not stand alone. A line of literal texts only is always shown; one of a
-    // blank is an empty line.
+    // The lines the query's current row shows: those whose condition holds and,
+    // for a line that lists a join, whose join found a row on it, except a line
+    // whose references all came out empty, so that its labels do not stand
+    // alone. A line of literal texts only is always shown; one of a blank is an
+    // empty line. The row's joined rows are read before.
     void read(const db::Statement& query, SourceRow& row) const;
 
 private:

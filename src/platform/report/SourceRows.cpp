@@ -2,10 +2,13 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
+#include "platform/db/Transaction.h"
 #include "platform/report/Error.h"
 #include "platform/report/NumberFormat.h"
 #include "platform/report/ReportLines.h"
 #include "platform/report/SelectionQuery.h"
+
+#include <QSet>
 
 namespace platform::report {
 
@@ -18,15 +21,29 @@ QString quoted(const QString& identifier)
     return '"' + QString(identifier).replace('"', "\"\"") + '"';
 }
 
-// The definition's tables as the data file spells them, and their fields.
+// The definition's tables as the data file spells them, and their fields. A
+// table the program works out is written into a temporary table of the
+// connection for the time of the reading; the data file is not touched.
 class Tables {
 public:
     Tables(const ReportDefinition& definition, const Database& database) : database_(database)
     {
-        add(definition.table, definition.derivedTables);
+        add(definition.table, definition);
         for (const ReportJoin& join : definition.joins)
-            add(join.table, definition.derivedTables);
+            add(join.table, definition);
     }
+    ~Tables()
+    {
+        for (const QString& temporary : temporary_) {
+            try {
+                database_.execute("DROP TABLE IF EXISTS temp." + quoted(temporary));
+            } catch (const std::exception&) {
+                // The connection's temporary tables go with it at the latest.
+            }
+        }
+    }
+    Tables(const Tables&) = delete;
+    Tables& operator=(const Tables&) = delete;
 
     QString main() const { return quoted(names_.first()); }
     const QStringList& names() const { return names_; }
@@ -72,8 +89,15 @@ public:
     }
 
 private:
-    void add(const QString& table, const QHash<QString, QString>& derived)
+    void add(const QString& table, const ReportDefinition& definition)
     {
+        for (auto c = definition.computedTables.cbegin(); c != definition.computedTables.cend(); ++c) {
+            if (c.key().compare(table, Qt::CaseInsensitive) == 0) {
+                addComputed(c.key(), c.value()(database_));
+                return;
+            }
+        }
+        const QHash<QString, QString>& derived = definition.derivedTables;
         for (auto d = derived.cbegin(); d != derived.cend(); ++d) {
             if (d.key().compare(table, Qt::CaseInsensitive) != 0)
                 continue;
@@ -97,10 +121,41 @@ private:
         queries_ << QString();
     }
 
+    void addComputed(const QString& name, const ComputedTable& computed)
+    {
+        const QString temporary = "raportti_" + name;
+        QStringList columns;
+        for (const QString& column : computed.columns)
+            columns << quoted(column);
+        database_.execute("DROP TABLE IF EXISTS temp." + quoted(temporary));
+        database_.execute("CREATE TEMP TABLE " + quoted(temporary) + " (" + columns.join(", ") + ")");
+        temporary_ << temporary;
+        // One transaction for the rows: a row at a time would each be a commit of its own.
+        db::Transaction rows(database_, db::Transaction::Kind::Read);
+        auto insert = database_.prepare("INSERT INTO temp." + quoted(temporary) + " VALUES (" +
+                                        QStringList(columns.size(), "?").join(", ") + ")");
+        for (const QVariantList& row : computed.rows) {
+            if (row.size() != columns.size())
+                throw db::Error(db::GeneralFailure, QString("Taulun '%1' rivillä on %2 arvoa, sarakkeita %3")
+                                                        .arg(name)
+                                                        .arg(row.size())
+                                                        .arg(columns.size()));
+            insert.reset();
+            for (qsizetype i = 0; i < row.size(); ++i)
+                insert.bind(int(i + 1), row[i]);
+            insert.execute();
+        }
+        rows.commit();
+        names_ << name;
+        columns_ << QStringList{"rowid"} + computed.columns;
+        queries_ << "SELECT rowid, * FROM temp." + quoted(temporary);
+    }
+
     const Database& database_;
     QStringList names_;
     QList<QStringList> columns_;
-    QStringList queries_; // per table: its query when derived, else empty
+    QStringList queries_;   // per table: its query when derived, else empty
+    QStringList temporary_; // the temporary tables made for the reading
 };
 
 // A key's value as a text that tells values apart: the same value read twice gives
@@ -216,6 +271,18 @@ QList<SourceRow> readSourceRows(const ReportDefinition& definition, const Databa
 {
     const Tables tables(definition, database);
     const BlockLines lines(definition);
+    // The joins whose rows lines list.
+    QSet<int> listed;
+    const auto note = [&](const QList<ReportLine>& set) {
+        for (const ReportLine& line : set)
+            if (const int j = listedJoin(definition, line); j >= 0)
+                listed.insert(j);
+    };
+    note(definition.lines);
+    for (const ReportGroup& group : definition.groups) {
+        note(group.lines);
+        note(group.endLines);
+    }
     QVariantList values;
     auto query = database.prepare(selectOf(definition, tables, lines, narrowing(definition, selection), values));
     for (qsizetype i = 0; i < values.size(); ++i)
@@ -254,9 +321,17 @@ QList<SourceRow> readSourceRows(const ReportDefinition& definition, const Databa
             }
             row.headers << parts.join(' ');
         }
-        for (qsizetype j = 0; j < definition.joins.size(); ++j)
-            if (definition.joins[j].kind == ReportJoin::Many && query.isNull("m" + QString::number(j)))
-                row.matched = false;
+        for (qsizetype j = 0; j < definition.joins.size(); ++j) {
+            std::optional<qint64> joined;
+            if (definition.joins[j].kind == ReportJoin::Many) {
+                const QString m = "m" + QString::number(j);
+                if (!query.isNull(m))
+                    joined = query.integer(m);
+                else if (!listed.contains(int(j)))
+                    row.matched = false;
+            }
+            row.joinedRows << joined;
+        }
         if (!lines.isEmpty())
             lines.read(query, row);
         rows << row;

@@ -23,10 +23,16 @@ struct SourceRow {
     QList<bool> lastKeys;                 // per field of "order": empty, and sorted after every value
     QStringList groupKeys;                // per group: its key's value, one text for one value
     QStringList headers;                  // per group: its header's text on this row
-    bool matched = true;                  // every one-to-many join found a row
-    // The block lines this row shows, each a text per column: the definition's
-    // lines, then each group's lines and end lines (see BlockLines).
-    QList<QList<QStringList>> lines = {};
+    // Every one-to-many join found a row, but those that lines list (which print
+    // nothing for a row without one, see ReportLine).
+    bool matched = true;
+    // Per join: the row a one-to-many join found, none for another kind of join
+    // or when it found none.
+    QList<std::optional<qint64>> joinedRows = {};
+    // The block lines: the definition's lines, then each group's lines and end
+    // lines (see BlockLines); per set, for each of its lines the texts per column
+    // when this row shows it.
+    QList<QList<std::optional<QStringList>>> lines = {};
 };
 
 // Reads the definition's main table with its joined tables. Every table and field

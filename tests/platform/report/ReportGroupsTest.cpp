@@ -1,4 +1,5 @@
 #include "platform/db/Database.h"
+#include "platform/db/Error.h"
 #include "platform/report/Error.h"
 #include "platform/report/PageLayout.h"
 #include "platform/report/Report.h"
@@ -74,6 +75,7 @@ constexpr RowKind D = RowKind::Detail;
 constexpr RowKind H = RowKind::GroupHeader;
 constexpr RowKind F = RowKind::GroupFooter;
 constexpr RowKind T = RowKind::Total;
+constexpr RowKind A = RowKind::Across;
 
 const ModelCase modelCases[] = {
     {"TextsInFinnishCaseBlindOrderNumbersByValue",
@@ -193,6 +195,43 @@ const ModelCase modelCases[] = {
         "condition": "{naytteet.ph}>6", "columns": [{"field": "nimi", "width": 6}, {"field": "NAYTTEET.ph", "width": 3}],
         "order": ["rowid", "NAYTTEET.pvm"])",
      {{"Ähtäri", "6.4"}, {"aho", "6.1"}, {"Aho", "7.0"}}},
+    // Two one-to-many joins multiply a parcel's rows; a line listing one of them
+    // prints each of its rows once: the group's lines and end lines all of the
+    // group's, the row's own lines each as it first comes. A parcel with rows of
+    // one join only, or of neither, still prints its other lines.
+    {"LinesListTheRowsOfTheirJoinOnceEach",
+     R"("table": "LOHKOT", "joins": [{"table": "LANTA", "key": "keyLohko", "to": "keyLohko", "kind": "many"},
+        {"table": "SUOJAUS", "key": "keyLohko", "to": "keyLohko", "kind": "many"}],
+        "columns": [{"width": 5}, {"width": 5}], "order": ["rowid"],
+        "groups": [{"key": "keyLohko", "header": ["nimi"],
+                    "lines": [{"cells": ["Suojaus", "{SUOJAUS.aine}"], "each": "suojaus"}],
+                    "endLines": [{"cells": ["Aineet", "{SUOJAUS.aine}"], "each": "SUOJAUS"}, {"cells": ["Loppu"]}]}],
+        "lines": [{"cells": ["{LANTA.laji}", "{LANTA.kgHa}"], "each": "LANTA"}])",
+     {{"Zeta"},
+      {"Suojaus", "A"},
+      {"Suojaus", "B"},
+      {"Sian lietelanta", "20000"},
+      {"Naudan kuivalanta", "15000"},
+      {"Aineet", "A"},
+      {"Aineet", "B"},
+      {"Loppu"},
+      {"Ähtäri"},
+      {"Lampaan lanta", ""},
+      {"Loppu"},
+      {"aho"},
+      {"Suojaus", "C"},
+      {"Naudan lietelanta", "12345,5"},
+      {"Aineet", "C"},
+      {"Loppu"},
+      {"Åkerö \"iso\" {x}"},
+      {"Loppu"},
+      {"Öljymäki"},
+      {"Loppu"},
+      {"Aho"},
+      {"Suojaus", "D"},
+      {"Aineet", "D"},
+      {"Loppu"}},
+     {H, D, D, D, D, D, D, A, H, D, A, H, D, D, D, A, H, A, H, A, H, D, D, A}},
     // kg on the parcel = area × kg/ha; a Null factor leaves the cell and the sum empty.
     {"ProductOfTwoFieldsAndItsSum",
      R"("table": "LANTA", "joins": [{"table": "LOHKOT", "key": "keyLohko", "to": "keyLohko"}],
@@ -251,6 +290,10 @@ TEST_F(ReportGroupsTest, BrokenJoinsGroupsAndConditionsAreRefused)
         {R"("columns": [{"field": "pala", "width": 3, "times": "NAYTTEET.ph"}])", 3265, "NAYTTEET"},
         {R"("condition": "{LOHKOT.keyLohko}=3 or 1=1")", 321, "{LOHKOT.keyLohko}=3 or 1=1"},
         {R"("condition": "{LOHKOT.ala}=3")", 3265, "ala"},
+        {R"("joins": [{"table": "NAYTTEET", "key": "keyLohko", "to": "keyLohko"}],
+            "lines": [{"cells": ["{NAYTTEET.pvm}"], "each": "NAYTTEET"}])",
+         321, "NAYTTEET"},
+        {R"("lines": [{"cells": ["{nimi}"], "each": "LANTA"}])", 321, "LANTA"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keys);
@@ -263,6 +306,70 @@ TEST_F(ReportGroupsTest, BrokenJoinsGroupsAndConditionsAreRefused)
         } catch (const platform::report::Error& error) {
             EXPECT_EQ(error.number(), c.number) << error.description().toStdString();
             EXPECT_TRUE(error.description().contains(QString::fromUtf8(c.words))) << error.description().toStdString();
+        }
+    }
+}
+
+// A table the program works out is read as one of the file's: joined, its
+// fields printed and compared, worked out afresh for each reading and gone
+// from the connection afterwards. One the definition does not read is not
+// worked out at all; a failure of the working out fails the report.
+TEST_F(ReportGroupsTest, ComputedTablesAreReadAsTheFilesOwn)
+{
+    using platform::report::ComputedTable;
+    int computations = 0;
+    Report report = reportOf(R"({"format": 1, "title": "Lohkot", "table": "LOHKOT",
+        "joins": [{"table": "LASKETTU", "key": "lohko", "to": "keyLohko"}],
+        "columns": [{"field": "nimi", "width": 6}, {"field": "LASKETTU.teksti", "width": 4},
+                    {"field": "laskettu.luku", "width": 3, "format": "0.0"}],
+        "condition": "{LASKETTU.luku}>2", "order": ["rowid"]})");
+    report.computedTables.insert("Laskettu", [&](const platform::db::Database& database) {
+        ++computations;
+        ComputedTable table{{"lohko", "teksti", "luku"}, {}};
+        auto rows = database.prepare("SELECT keyLohko, nimi FROM LOHKOT ORDER BY keyLohko DESC");
+        while (rows.next())
+            table.rows << QVariantList{rows.integer("keyLohko"), rows.text("nimi").toUpper(),
+                                       double(rows.integer("keyLohko")) * 1.5};
+        table.rows << QVariantList{2, "toinen", 20}; // a later row of a key joins nothing
+        return table;
+    });
+    report.computedTables.insert("MUU", [](const platform::db::Database&) -> ComputedTable {
+        ADD_FAILURE() << "a table the definition does not read";
+        return {};
+    });
+    const QList<QStringList> expected{{"Ähtäri", "ÄHTÄRI", "3,0"},
+                                      {"aho", "AHO", "4,5"},
+                                      {"Åkerö \"iso\" {x}", "ÅKERÖ \"ISO\" {X}", "6,0"},
+                                      {"Öljymäki", "ÖLJYMÄKI", "7,5"},
+                                      {"Aho", "AHO", "9,0"}};
+    EXPECT_EQ(report.prepare().rows, expected);
+    EXPECT_EQ(report.prepare().rows, expected);
+    EXPECT_EQ(computations, 2);
+    {
+        const auto database = platform::db::Database::open(data);
+        auto left = database.prepare("SELECT (SELECT count(*) FROM sqlite_temp_master) +"
+                                     " (SELECT count(*) FROM sqlite_master WHERE name LIKE 'raportti%') AS n");
+        left.next();
+        EXPECT_EQ(left.integer("n"), 0) << "the temporary table is dropped and the file untouched";
+    }
+
+    const std::pair<platform::report::TableComputation, int> failures[] = {
+        {[](const platform::db::Database&) -> ComputedTable {
+             throw platform::db::Error(platform::db::ColumnNotFound, "Saraketta 'nosuch' ei löydy");
+         },
+         3265},
+        {[](const platform::db::Database&) {
+             return ComputedTable{{"lohko", "teksti", "luku"}, {{1, "yksi"}}};
+         },
+         3000},
+    };
+    for (const auto& [computation, number] : failures) {
+        report.computedTables.insert("Laskettu", computation);
+        try {
+            report.prepare();
+            ADD_FAILURE() << number;
+        } catch (const platform::report::Error& error) {
+            EXPECT_EQ(error.number(), number) << error.description().toStdString();
         }
     }
 }
