@@ -3,6 +3,7 @@
 // "Tulosta" to a PDF printer does.
 #include "Suunnitelmageneraattori.h"
 #include "platform/report/ui/ReportRunner.h"
+#include "printing/Nakymataulut.h"
 #include "printing/Raporttiajo.h"
 
 #include <QFileInfo>
@@ -24,6 +25,7 @@ void BM_Suunnitelmatulosteet(benchmark::State& state)
                 QStringLiteral(ARAVO_BENCH_PROGRAM_DIR) + "/raportitA10/suunnitelma_" + sana + "_a10.rpt";
             raportti.dataFile = suunnitelma;
             raportti.derivedTables = printing::Johdetuttaulut();
+            raportti.computedTables = printing::Nakymataulut();
             raportti.formulas << QString("mLappu=//");
             const QString pdf = kansio.filePath(QString(sana) + ".pdf");
             platform::report::ui::renderToPdf(raportti, pdf);

@@ -16,9 +16,14 @@ QString Maarateksti(double maara)
     return teksti;
 }
 
+QString Hehtaarimaara(double maara, const QString& yksikko)
+{
+    return Maarateksti(maara) + " " + yksikko + "/ha";
+}
+
 QString Ainerivi(const QString& nimi, double maara, const QString& yksikko)
 {
-    return nimi + " " + Maarateksti(maara) + " " + yksikko + "/ha";
+    return nimi + " " + Hehtaarimaara(maara, yksikko);
 }
 
 std::shared_ptr<clsKasvinsuojelutietue> LuoKopioiKasvinsuojerivista(const clsKasvinsuojelutietue& rivi)
@@ -72,7 +77,7 @@ QList<KasvinsuojeluMalli::Listarivi> KasvinsuojeluMalli::lista() const
     for (int i = 0; i < rivit_.size(); ++i) {
         const auto& r = *rivit_[i];
         lista << Listarivi{QString::number(i + 1), r.sAineenNimi,
-                           Kasvinsuojelu::Maarateksti(r.dKayttomaaraPerHa) + " " + r.sMaaranYksikko + "/ha"};
+                           Kasvinsuojelu::Hehtaarimaara(r.dKayttomaaraPerHa, r.sMaaranYksikko)};
     }
     return lista;
 }

@@ -92,6 +92,8 @@ namespace Kasvinsuojelu {
 
 // An amount as the lists show it, with the decimal comma.
 QString Maarateksti(double maara);
+// "amount unit/ha", as the list and the printouts show a row's amount.
+QString Hehtaarimaara(double maara, const QString& yksikko);
 // "name amount unit/ha".
 QString Ainerivi(const QString& nimi, double maara, const QString& yksikko);
 // A new row with every value of the given one.

@@ -12,10 +12,15 @@ namespace {
 QString tuotantomuoto(const NurmiTietue& n)
 {
     const QString muoto = n.optTuotantomuoto == 0 ? "Säilörehu" : n.optTuotantomuoto == 1 ? "Laidun" : "Kuivaheinä";
-    return muoto + "," + common::Str(int(n.korjuukerrat) + 1) + " korjuukertaa";
+    return muoto + "," + common::Str(int(Korjuukertoja(n))) + " korjuukertaa";
 }
 
 } // namespace
+
+qint16 Korjuukertoja(const NurmiTietue& n)
+{
+    return qint16(n.korjuukerrat + 1);
+}
 
 Tekstit NaytaNurmisuunnitelma(const NurmiTietue& n, const SiemenTietue& s, const LohkoTietue& lohko,
                               const LannoiteTaulukkoTyyppi& lannoitteet)

@@ -35,6 +35,11 @@ struct Tekstit {
     bool operator==(const Tekstit&) const = default;
 };
 
+// The number of cuts the plan is made for: the applications it uses, from the
+// first on. The stored figures of the applications after them are left over
+// from an earlier choice and are not the plan's.
+qint16 Korjuukertoja(const NurmiTietue& nurmi);
+
 // The texts of the plan `nurmi` with its seed plan on the parcel `lohko`. The
 // crop is the name stored with the plan; the fertiliser names come from the
 // current catalogue, or from the plan when its index is outside the catalogue.

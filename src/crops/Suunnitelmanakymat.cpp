@@ -58,12 +58,17 @@ QString lannoiterivi(qint16 indeksi, float kgHa, const QString& tallennettuNimi,
     return lannoitteenNimi(indeksi, tallennettuNimi, lannoitteet) + ", " + etuvalein(kgHa) + " kg/ha";
 }
 
+bool lannoitusValittu(qint16 indeksi, qint16 ruutu)
+{
+    return ruutu == 1 && indeksi != 0;
+}
+
 QString lannoituskerta(qint16 indeksi, qint16 ruutu, float kgHa, const QString& tallennettuNimi,
                        const LannoiteTaulukkoTyyppi& lannoitteet)
 {
     if (ruutu != 1)
         return "-";
-    if (indeksi == 0)
+    if (!lannoitusValittu(indeksi, ruutu))
         return EiLannoitetta;
     return lannoitteenNimi(indeksi, tallennettuNimi, lannoitteet) + etuvalein(kgHa) + " kg/ha";
 }
@@ -71,7 +76,7 @@ QString lannoituskerta(qint16 indeksi, qint16 ruutu, float kgHa, const QString& 
 QString taydennyslannoite(qint16 indeksi, qint16 ruutu, qint16 kerralle, float kgHa, const QString& tallennettuNimi,
                           const LannoiteTaulukkoTyyppi& lannoitteet)
 {
-    if (indeksi == 0 || ruutu != 1)
+    if (!lannoitusValittu(indeksi, ruutu))
         return "-";
     return QString::number(kerralle) + ":lle " + lannoitteenNimi(indeksi, tallennettuNimi, lannoitteet) +
            etuvalein(kgHa) + " kg/ha";

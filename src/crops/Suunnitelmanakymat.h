@@ -34,6 +34,10 @@ QString lannoitteenNimi(qint16 indeksi, const QString& tallennettuNimi, const La
 QString lannoiterivi(qint16 indeksi, float kgHa, const QString& tallennettuNimi,
                      const LannoiteTaulukkoTyyppi& lannoitteet, const QString& ilman = EiLannoitetta);
 
+// Whether an application planned with a box of its own gives a fertiliser: its
+// box ticked and a fertiliser chosen. Only such an application shows one.
+bool lannoitusValittu(qint16 indeksi, qint16 ruutu);
+
 // The fertiliser of an application planned with a box of its own, shown only
 // while the box is ticked: the name as above + kg/ha in Str form + " kg/ha",
 // "Ei väkilannoitetta" for a ticked box without a fertiliser; "-" otherwise.

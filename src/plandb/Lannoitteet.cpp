@@ -167,6 +167,17 @@ bool LueLannoitteet(const QString& polku, LannoiteTaulukkoTyyppi& taulukko)
     });
 }
 
+std::optional<LannoiteTaulukkoTyyppi> Lannoiteluettelo(const Database& tietokanta)
+{
+    try {
+        return luettelo(tietokanta, Leveydet::Vapaat);
+    } catch (const Luettelovirhe&) {
+        return std::nullopt;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 bool OnkoLannoiteluettelo(const QString& polku, qsizetype enintaan)
 {
     try {

@@ -4,6 +4,11 @@
 #include "plandb/LantalajiTietue.h"
 
 #include <QString>
+#include <optional>
+
+namespace platform::db {
+class Database;
+}
 
 // A plan's fertiliser catalogue (LANNOITTEET) and manure types (lantalajit); the
 // template holds the master lists in the same tables.
@@ -17,6 +22,10 @@ namespace basTIEDOSTOT {
 // naming the file and the row: nothing of the catalogue is taken. On any failure
 // the array is left as it was and the file is not touched.
 bool LueLannoitteet(const QString& polku, LannoiteTaulukkoTyyppi& taulukko);
+// The catalogue of an open file as LueLannoitteet reads it, told to nobody;
+// nothing when it would not read. For a printout, which names the fertilisers
+// of its plan as the plan window knows them.
+std::optional<LannoiteTaulukkoTyyppi> Lannoiteluettelo(const platform::db::Database& tietokanta);
 // Whether a file that is not yet the program's (a downloaded catalogue) can take
 // the place of one, told without a box: its LANNOITTEET has this program's
 // columns, element 0 and from one to `enintaan` fertilisers, and LueLannoitteet

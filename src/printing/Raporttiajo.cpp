@@ -2,6 +2,7 @@
 
 #include "common/Clock.h"
 #include "plandb/Lannat.h"
+#include "printing/Nakymataulut.h"
 
 namespace printing {
 
@@ -18,6 +19,7 @@ platform::report::Report Raporttiajo(const Raporttipyynto& pyynto)
     raportti.windowTitle = pyynto.esikatselu.otsikko;
     raportti.printDate = common::today();
     raportti.derivedTables = Johdetuttaulut();
+    raportti.computedTables = Nakymataulut();
     return raportti;
 }
 

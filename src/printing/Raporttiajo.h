@@ -6,8 +6,9 @@
 namespace printing {
 
 // The report the print dialog's request runs: its definition, the plan, the
-// formulas, where it goes and, for the preview, the window; the page head shows
-// today as the print date.
+// formulas, where it goes and, for the preview, the window, with the tables the
+// program gives (Johdetuttaulut, Nakymataulut); the page head shows today as the
+// print date.
 platform::report::Report Raporttiajo(const Raporttipyynto& pyynto);
 
 // The tables a printout of a plan reads through the program's own queries: a

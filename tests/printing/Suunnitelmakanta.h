@@ -2,6 +2,7 @@
 
 #include "plandb/PlanFixture.h"
 #include "platform/report/Report.h"
+#include "printing/Nakymataulut.h"
 #include "printing/Raporttiajo.h"
 
 #include <QVariantMap>
@@ -9,12 +10,13 @@
 
 namespace testing_support {
 
-// Two planned parcels of each crop group: a winter cereal with manure and a
-// cereal whose fertiliser names are empty; a grass parcel with its fourth
-// fertiliser in application 2 and one with a single fertiliser; an other-crop
-// parcel with two fertilisers and one with one, of a rate but no fertiliser
-// chosen; a berry parcel with three
-// applications and one without fertilisers. A parcel without a plan is among them.
+// Two planned parcels of each crop group, their fertilisers no longer in the
+// catalogue (so each prints the name stored with its plan): a winter cereal
+// with manure and a cereal whose fertiliser names are empty; a grass parcel
+// with its fourth fertiliser in application 2 and one with a single
+// fertiliser; an other-crop parcel with two fertilisers and one with one, of a
+// rate but no fertiliser chosen; a berry parcel with three applications and
+// one without fertilisers. A parcel without a plan is among them.
 class Suunnitelmakanta : public testing_support::PlanFixture {
 protected:
     Suunnitelmakanta()
@@ -23,6 +25,7 @@ protected:
         lisaa("VILJA", {{"keyVilja", 1},
                         {"fKeyLohko", ruis},
                         {"fKeySiemen", 7},
+                        {"siemenenKaytto", 1},
                         {"syysvilja", -1},
                         {"txtKasvilaji", "Syysruis"},
                         {"txtEsikasvi", "Kaura"},
@@ -38,8 +41,8 @@ protected:
                         {"lblLanta", "Naudan lietelanta 20 m3/ha"},
                         {"lanNimi0", "Y-lannos 1                    "},
                         {"lanKg", 300},
-                        {"lanInd", 3},
-                        {"syysvilInd", 5},
+                        {"lanInd", 203},
+                        {"syysvilInd", 205},
                         {"lanNimi1", "Syysviljan Y-lannos"},
                         {"syysvilKg", 150},
                         {"saantiLanN", 88},
@@ -53,6 +56,7 @@ protected:
                         {"seurVuodenK", 4},
                         {"tarveEuN", 120},
                         {"tarveEuP", 15},
+                        {"chkHivenet", 1},
                         {"BLanNimi", "Boori"},
                         {"BLanKg", 1.5},
                         {"sKasvinsuojelu", "Rikkakasvien torjunta"},
@@ -72,16 +76,18 @@ protected:
                         {"korjuukerrat", 3},   {"lblTarveYhtN", 220},      {"lblTarveYhtP", 20},
                         {"lblTarveYhtK", 120}, {"tarveN1", 100},           {"tarveN2", 80},
                         {"tarveN3", 40},       {"lan1Nimi", "Y-lannos 1"}, {"lan1Kg", 400},
-                        {"lan1Ind", 1},        {"lan2Nimi", "Nurmen Y 2"}, {"lan2Kg", 300},
-                        {"lan2Ind", 2},        {"lan4Nimi", "Typpi 27"},   {"lan4Kg", 100},
-                        {"lan4Ind", 4},        {"lan4Kerralle", 2},        {"txtMuistilappu", "Niitto juhannuksena"}});
+                        {"lan1Ind", 201},      {"lan2Nimi", "Nurmen Y 2"}, {"lan2Kg", 300},
+                        {"lan2Ind", 202},      {"lan4Nimi", "Typpi 27"},   {"lan4Kg", 100},
+                        {"lan4Ind", 204},      {"lan4Kerralle", 2},        {"txtMuistilappu", "Niitto juhannuksena"},
+                        {"lan1ruutu", 1},      {"lan2Ruutu", 1},           {"lan4ruutu", 1}});
         const qint32 laidun = suunniteltu("Laidun", "", 1.5, "NURMI", 2);
         lisaa("NURMI", {{"keyNurmi", 2},
                         {"fKeyLohko", laidun},
                         {"txtKasvilaji", "Laidun"},
                         {"lan1Nimi", "Y-lannos 2"},
                         {"lan1Kg", 250},
-                        {"lan1Ind", 1}});
+                        {"lan1Ind", 201},
+                        {"lan1ruutu", 1}});
 
         const qint32 peruna = suunniteltu("Perunamaa", "4", 1.2, "MUUT ", 1);
         lisaa("MUUT", {{"keyMuut", 1},
@@ -90,10 +96,10 @@ protected:
                        {"tarveN", 80},
                        {"lanNimi", "Perunan Y-lannos"},
                        {"lanKg", 700},
-                       {"lanInd", 6},
+                       {"lanInd", 206},
                        {"lan2Nimi", "Kalisulfaatti"},
                        {"lan2Kg", 100},
-                       {"lan2Ind", 7},
+                       {"lan2Ind", 207},
                        {"txtMuistilappu", "Multaus kesäkuussa"}});
         const qint32 herne = suunniteltu("Hernepelto", "5", 2.5, "MUUT ", 2);
         lisaa("MUUT", {{"keyMuut", 2},
@@ -112,13 +118,16 @@ protected:
                         {"tarveN3", 20},
                         {"lan1Nimi", "Puutarhan Y"},
                         {"lan1Kg", 200},
-                        {"lan1Ind", 8},
+                        {"lan1Ind", 208},
                         {"lan2Nimi", "Kalkkisalpietari"},
                         {"lan2Kg", 80},
-                        {"lan2Ind", 9},
+                        {"lan2Ind", 209},
                         {"lan3Nimi", "Kalisalpietari"},
                         {"lan3Kg", 60},
-                        {"lan3Ind", 10}});
+                        {"lan3Ind", 210},
+                        {"lan1ruutu", 1},
+                        {"lan2Ruutu", 1},
+                        {"lan3ruutu", 1}});
         const qint32 vadelma = suunniteltu("Vadelmikko", "7", 0.3, "MARJA", 2);
         lisaa("MARJA", {{"keyMarjat", 2}, {"fKeyLohko", vadelma}, {"txtKasvinNimi", "Vadelma"}});
 
@@ -181,6 +190,7 @@ protected:
         raportti.reportFile = testing_support::programFolder() + "raportitA10/" + tiedosto;
         raportti.dataFile = plan;
         raportti.derivedTables = printing::Johdetuttaulut();
+        raportti.computedTables = printing::Nakymataulut();
         if (!kaava.isEmpty())
             raportti.formulas << kaava;
         return raportti;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/report/ReportDefinition.h"
+
+#include <QHash>
+#include <QString>
+
+namespace printing {
+
+// The tables the crop-plan printouts read for what the read-only plan views
+// ("Näytä") show, worked out by the views' own code from the plan the printout
+// reads, so that paper and screen never disagree:
+//   VILJANAKYMA, NURMINAKYMA, MUUTNAKYMA, MARJANAKYMA: a row for each row of the
+//     crop table, under the table's key: the needs, supplies and carry-over as
+//     the view shows them, the fertilisers' names as the view gives them (from
+//     the plan's catalogue), and which applications, supplementary and trace
+//     fertilisers the plan gives;
+//   KASVINSUOJELURIVIT: the plans' crop-protection rows in stored order, under
+//     the plan's key and crop table (fd_lSuunnitelmanViiteavain,
+//     fd_sSuunnitelmanViitetaulu), each substance with its amount as the
+//     crop-protection dialog lists it.
+QHash<QString, platform::report::TableComputation> Nakymataulut();
+
+} // namespace printing
