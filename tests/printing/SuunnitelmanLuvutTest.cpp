@@ -1,0 +1,199 @@
+#include "crops/KasvinsuojeluMalli.h"
+#include "crops/MarjasuunnitelmanNakyma.h"
+#include "crops/MuidensuunnitelmanNakyma.h"
+#include "crops/NurmisuunnitelmanNakyma.h"
+#include "crops/ViljasuunnitelmanNakyma.h"
+#include "platform/report/TextRendering.h"
+#include "printing/Lomakkeidensuunnitelmat.h"
+#include "support/GoldenFile.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::report::ReportModel;
+
+// The crop-plan printouts over plans stored as the forms store them, read
+// beside what the plan's read-only view shows of the same plan.
+class SuunnitelmanLuvutTest : public printing_tests::Lomakkeidensuunnitelmat {
+protected:
+    ReportModel tuloste(const QString& tiedosto, const QString& kaava = {}) const
+    {
+        return raportti(tiedosto, kaava).prepare();
+    }
+
+    // The plan of the parcel numbered so, read back as "Näytä" reads it.
+    struct Luettu {
+        LohkoTietue lohko;
+        ViljaTietue vilja;
+        NurmiTietue nurmi;
+        MuutTietue muut;
+        MarjaTietue marja;
+        clsColLanta lannat;
+        SiemenTietue siemen;
+        Kasvinsuojelurivit kasvinsuojelu;
+    };
+    Luettu lue(const QString& numero) const
+    {
+        auto avain = db().prepare("SELECT keyLohko FROM LOHKOT WHERE sNumeroListassa = ?1");
+        avain.bind(1, numero);
+        EXPECT_TRUE(avain.next());
+        Luettu l;
+        Kasvisuunnitelmat s{l.vilja, l.nurmi, l.muut, l.marja, {l.lannat, l.siemen, l.kasvinsuojelu}};
+        EXPECT_TRUE(basTIEDOSTOT::LueLohkoJaSuunnitelma("UUSI ", plan, avain.int32("keyLohko"), l.lohko, s));
+        return l;
+    }
+
+    // The printed row whose first cell is the caption; none when there is none.
+    static QStringList rivi(const ReportModel& malli, const QString& otsikko)
+    {
+        for (const QStringList& r : malli.rows)
+            if (!r.isEmpty() && r.first() == otsikko)
+                return r;
+        return {};
+    }
+
+    // The crop-protection rows print as the crop-protection dialog lists them.
+    static void suojauksetKuinListassa(const ReportModel& malli, const Kasvinsuojelurivit& rivit)
+    {
+        KasvinsuojeluMalli lista;
+        lista.Aloita("", rivit, "", {});
+        ASSERT_FALSE(lista.lista().isEmpty());
+        for (const KasvinsuojeluMalli::Listarivi& r : lista.lista()) {
+            const bool painettu = std::any_of(malli.rows.begin(), malli.rows.end(), [&](const QStringList& p) {
+                return p.value(1) == r.nimi && p.value(2) == r.maara;
+            });
+            EXPECT_TRUE(painettu) << r.nimi.toStdString() << " " << r.maara.toStdString();
+        }
+    }
+};
+
+TEST_F(SuunnitelmanLuvutTest, EachGroupsPrintoutMatchesItsReviewedCopy)
+{
+    const std::pair<const char*, const char*> ryhmat[] = {
+        {"viljat", "VILJA"}, {"nurmet", "NURMI"}, {"muut", "MUUT"}, {"marjat", "MARJA"}};
+    for (const auto& [sana, taulu] : ryhmat) {
+        const QString nimi = QString("suunnitelma_%1_a10").arg(sana);
+        testing_support::expectGolden(
+            nimi + "_lomakkeelta.txt",
+            platform::report::renderText(tuloste(nimi + ".rpt", QString("mLappu={%1.txtMuistilappu}").arg(taulu))));
+    }
+}
+
+// A winter cereal: the N of autumn under N and the spring's under "Kevät-N",
+// the supply with the manure, the carry-over with the view's sign, the
+// fertilisers named and captioned as the view names and captions them.
+TEST_F(SuunnitelmanLuvutTest, TheCerealFiguresAreTheViews)
+{
+    const Luettu l = lue("1");
+    const ViljasuunnitelmanNakyma::Tekstit t =
+        ViljasuunnitelmanNakyma::NaytaViljasuunnitelma(l.vilja, l.siemen, l.lohko, {}, {}, lannoitteet);
+    ASSERT_TRUE(t.kevatNNakyvissa);
+    const ReportModel m = tuloste("suunnitelma_viljat_a10.rpt");
+    EXPECT_EQ(rivi(m, ""), QStringList({"", "", "N kg/ha", "P kg/ha", "K kg/ha", "Kevät-N"}));
+    EXPECT_EQ(rivi(m, "Tarve"), QStringList({"Tarve", "", t.lblTarve[0], t.lblTarve[1], t.lblTarve[2], t.lblTarve[3]}));
+    EXPECT_EQ(rivi(m, "Saanti"),
+              QStringList({"Saanti", "", t.lblSaanti[0], t.lblSaanti[1], t.lblSaanti[2], t.lblSaanti[3]}));
+    EXPECT_EQ(rivi(m, "Saanti"), QStringList({"Saanti", "", "36", "24", "60", "107"})) << "manure counted in";
+    EXPECT_EQ(rivi(m, "Seuraavalle vuodelle"), QStringList({"Seuraavalle vuodelle", "", t.lblSeurVuodelle[0],
+                                                            t.lblSeurVuodelle[1], t.lblSeurVuodelle[2]}));
+    EXPECT_EQ(rivi(m, "Seuraavalle vuodelle"), QStringList({"Seuraavalle vuodelle", "", "0", "+10", "-4"}));
+    EXPECT_EQ(rivi(m, "Tukiehdon raja"),
+              QStringList({"Tukiehdon raja", "", t.lblEuTarve[0], t.lblEuTarve[1], "", t.lblEuTarve[2]}));
+
+    const QStringList syys = rivi(m, "Lannoite 1.");
+    EXPECT_TRUE(t.lblLannoite1.startsWith(syys.value(1) + ", ")) << syys.join('|').toStdString();
+    EXPECT_EQ(syys.value(1), "Monoammoniumfosfaatti 12-52-0 12-23-0") << "the catalogue's name, not the 30 stored";
+    EXPECT_EQ(t.lblSyysOtsikko, "Kevätlannoite:");
+    const QStringList kevat = rivi(m, t.lblSyysOtsikko);
+    EXPECT_TRUE(t.lblLannoite2.startsWith(kevat.value(1) + ", ")) << kevat.join('|').toStdString();
+    EXPECT_TRUE(rivi(m, "Syysl.").isEmpty());
+    suojauksetKuinListassa(m, l.kasvinsuojelu);
+}
+
+// A grass ley of two cuts: neither the third cut's leftover need nor its
+// leftover fertiliser prints; the supplementary fertiliser tells its application.
+TEST_F(SuunnitelmanLuvutTest, TheGrassFiguresAreTheViewsAndOnlyItsCuts)
+{
+    const Luettu l = lue("2");
+    const NurmisuunnitelmanNakyma::Tekstit t =
+        NurmisuunnitelmanNakyma::NaytaNurmisuunnitelma(l.nurmi, l.siemen, l.lohko, lannoitteet);
+    ASSERT_TRUE(t.lblTuotantomuoto.endsWith(" 2 korjuukertaa")) << t.lblTuotantomuoto.toStdString();
+    const ReportModel m = tuloste("suunnitelma_nurmet_a10.rpt");
+    EXPECT_EQ(rivi(m, "Tarve"), QStringList({"Tarve", "", t.lblTarve[0], t.lblTarve[1], t.lblTarve[2]}));
+    EXPECT_EQ(rivi(m, "Saanti"), QStringList({"Saanti", "", t.lblSaanti[0], t.lblSaanti[1], t.lblSaanti[2]}));
+    EXPECT_EQ(rivi(m, "Seuraavalle vuodelle"), QStringList({"Seuraavalle vuodelle", "", t.lblSeurVuodelle[0],
+                                                            t.lblSeurVuodelle[1], t.lblSeurVuodelle[2]}));
+    EXPECT_EQ(rivi(m, "Tukiehdon raja"), QStringList({"Tukiehdon raja", "", t.lblEuTarve[0], t.lblEuTarve[1]}));
+
+    EXPECT_FALSE(rivi(m, "2. niitto").isEmpty());
+    EXPECT_TRUE(rivi(m, "3. niitto").isEmpty());
+    for (const auto& [otsikko, nakyma] :
+         {std::pair{"1. lannoituskerta:", t.lblLannoite1}, std::pair{"2. lannoituskerta:", t.lblLannoite2},
+          std::pair{"Täydennyslan.", t.lblTaydennyslannoite}}) {
+        const QStringList r = rivi(m, otsikko);
+        EXPECT_TRUE(!r.value(1).isEmpty() && nakyma.startsWith(r.value(1)))
+            << otsikko << ": " << r.join('|').toStdString();
+    }
+    EXPECT_EQ(t.lblLannoite3, "-");
+    EXPECT_TRUE(rivi(m, "3. lannoituskerta:").isEmpty());
+    EXPECT_TRUE(rivi(m, "Täydennyslan.").value(1).startsWith("2:lle "));
+    suojauksetKuinListassa(m, l.kasvinsuojelu);
+
+    // The other printouts of the group leave the third application out too.
+    const QString lyhyt = platform::report::renderText(tuloste("lyhyt_nurmet_a10.rpt"));
+    EXPECT_FALSE(lyhyt.contains("Urea")) << lyhyt.toStdString();
+    const QString kolmas = platform::report::renderText(tuloste("lannoitteet_kerralta_nurmet_a10.rpt", "lanKerta=3"));
+    EXPECT_FALSE(kolmas.contains("Heinämaa")) << kolmas.toStdString();
+    const QString toinen = platform::report::renderText(tuloste("lannoitteet_kerralta_nurmet_a10.rpt", "lanKerta=2"));
+    EXPECT_TRUE(toinen.contains("Ammoniumsulfaatti 21 21-0-0")) << toinen.toStdString();
+}
+
+// A table potato: the carry-over the form shows as +0 -9 +2 prints so, the
+// supply with the manure; a fertiliser gone from the catalogue keeps its stored name.
+TEST_F(SuunnitelmanLuvutTest, TheOtherCropFiguresAreTheViews)
+{
+    const Luettu l = lue("3");
+    const MuidensuunnitelmanNakyma::Tekstit t =
+        MuidensuunnitelmanNakyma::NaytaMuidensuunnitelma(l.muut, l.siemen, l.lohko, lannoitteet);
+    const ReportModel m = tuloste("suunnitelma_muut_a10.rpt");
+    EXPECT_EQ(rivi(m, "Tarve"), QStringList({"Tarve", "", t.lblTarve[0], t.lblTarve[1], t.lblTarve[2]}));
+    EXPECT_EQ(rivi(m, "Saanti"), QStringList({"Saanti", "", t.lblSaanti[0], t.lblSaanti[1], t.lblSaanti[2]}));
+    EXPECT_EQ(rivi(m, "Seuraavalle vuodelle"), QStringList({"Seuraavalle vuodelle", "", "0", "-9", "+2"}));
+    EXPECT_EQ(rivi(m, "Seuraavalle vuodelle"), QStringList({"Seuraavalle vuodelle", "", t.lblSeurVuodelle[0],
+                                                            t.lblSeurVuodelle[1], t.lblSeurVuodelle[2]}));
+    EXPECT_EQ(rivi(m, "Tukiehdon raja"), QStringList({"Tukiehdon raja", "", t.lblEuTarve[0], t.lblEuTarve[1]}));
+    for (const auto& [otsikko, nakyma] :
+         {std::pair{"Lannoite 1.", t.lblLannoite1}, std::pair{"Lannoite 2:", t.lblLannoite2}}) {
+        const QStringList r = rivi(m, otsikko);
+        EXPECT_TRUE(nakyma.startsWith(r.value(1) + ", ")) << otsikko << ": " << r.join('|').toStdString();
+    }
+    EXPECT_EQ(rivi(m, "Lannoite 2:").value(1), "Vanha kalilannos 0-0-40");
+    suojauksetKuinListassa(m, l.kasvinsuojelu);
+}
+
+// A blackcurrant: the application ticked without a fertiliser prints none, as
+// the view says "Ei väkilannoitetta"; the others as the view names them.
+TEST_F(SuunnitelmanLuvutTest, TheBerryFiguresAreTheViews)
+{
+    const Luettu l = lue("4");
+    const MarjasuunnitelmanNakyma::Tekstit t =
+        MarjasuunnitelmanNakyma::NaytaMarjasuunnitelma(l.marja, l.siemen, l.lohko, lannoitteet);
+    const ReportModel m = tuloste("suunnitelma_marjat_a10.rpt");
+    EXPECT_EQ(rivi(m, "Tarve"), QStringList({"Tarve", "", t.lblTarve[0], t.lblTarve[1], t.lblTarve[2]}));
+    EXPECT_EQ(rivi(m, "Saanti"), QStringList({"Saanti", "", t.lblSaanti[0], t.lblSaanti[1], t.lblSaanti[2]}));
+    EXPECT_EQ(rivi(m, "Seuraavalle vuodelle"), QStringList({"Seuraavalle vuodelle", "", t.lblSeurVuodelle[0],
+                                                            t.lblSeurVuodelle[1], t.lblSeurVuodelle[2]}));
+    for (const auto& [otsikko, nakyma] :
+         {std::pair{"1. lannoituskerta:", t.lblLannoite1}, std::pair{"3. lannoituskerta:", t.lblLannoite3},
+          std::pair{"Täydennyslan.", t.lblTaydennyslannoite}}) {
+        const QStringList r = rivi(m, otsikko);
+        EXPECT_TRUE(!r.value(1).isEmpty() && nakyma.startsWith(r.value(1)))
+            << otsikko << ": " << r.join('|').toStdString();
+    }
+    EXPECT_EQ(t.lblLannoite2, "Ei väkilannoitetta");
+    EXPECT_TRUE(rivi(m, "2. lannoituskerta:").isEmpty());
+    suojauksetKuinListassa(m, l.kasvinsuojelu);
+}
+
+} // namespace
