@@ -58,7 +58,7 @@ protected:
                         {"tarveEuP", 15},
                         {"chkHivenet", 1},
                         {"BLanNimi", "Boori"},
-                        {"BLanKg", 1.5},
+                        {"BLanKg", 2},
                         {"sKasvinsuojelu", "Rikkakasvien torjunta"},
                         {"txtMuistilappu", "Kylvö syyskuussa\r\nLanta ennen kylvöä"}});
         lisaa("SIEMEN",
