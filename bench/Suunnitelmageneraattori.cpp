@@ -212,6 +212,180 @@ void lisaaLannoitteet(ViljaTietue& vilja, NurmiTietue& nurmi, MuutTietue& muut, 
     kaksi(marja);
 }
 
+// A plan of each group as its form fills it at OK, the figures those of an
+// ordinary farm; `syysvilja` makes the cereal a winter wheat.
+void taytaKasvirivit(ViljaTietue& v, NurmiTietue& n, MuutTietue& m, MarjaTietue& b, bool syysvilja)
+{
+    v.syysvilja = syysvilja ? -1 : 0;
+    v.KasviList = syysvilja ? 6 : 1;
+    v.txtKasvilaji = syysvilja ? "Syysvehnä" : "Ohra";
+    v.Esikasvi = 1;
+    v.txtEsikasvi = "Vilja, oljet korjattu";
+    v.voimaperaisyys = 5000;
+    v.lblLanta = "Naudan lietelanta 25 m3/ha";
+    v.lantaN = 30;
+    v.lantaP = 12;
+    v.lantaK = 60;
+    v.lantaEuN = 30;
+    v.lantaEuP = 12;
+    v.edVuodenP = 3;
+    v.tarveN = syysvilja ? 30 : 100;
+    v.tarveNsvKevat = syysvilja ? 107 : 0;
+    v.tarveP = 10;
+    v.tarveK = 30;
+    v.tarveEuN = syysvilja ? 40 : 110;
+    v.tarveEuNsvKevat = syysvilja ? 120 : 0;
+    v.tarveEuP = 15;
+    v.TotN = syysvilja ? 107 : 70;
+    v.seurVuodenP = -10;
+    v.seurVuodenK = 4;
+    v.seurVuodenEuP = -9;
+    v.lanRuutu = 1;
+    v.lanInd = 17;
+    v.lanKg = 350;
+    v.lanNimi0 = "NPK 20-3-9 (S, B, Se)  20-3-9";
+    v.syysvilInd = 3;
+    v.syysvilKg = 100;
+    v.lanNimi1 = "Ammoniumnitraatti 34 34-0-0";
+    v.saantiLanN = syysvilja ? 70 : 104;
+    v.saantiLanP = 11;
+    v.saantiLanK = 32;
+    v.saantiLanNsvKevat = syysvilja ? 34 : 0;
+    v.chkHivenet = 1;
+    v.BLanNimi = "Boorilannoite";
+    v.BLanKg = 2;
+    v.sKasvinsuojelu = "Rikkatorjunta keväällä";
+    v.txtMuistilappu = "Kylvö ajallaan";
+
+    n.KasviList = 1;
+    n.txtKasvilaji = "Säilörehunurmi";
+    n.korjuukerrat = 1;
+    n.tarveN1 = 90;
+    n.tarveP1 = 10;
+    n.tarveK1 = 60;
+    n.tarveN2 = 70;
+    n.tarveK2 = 40;
+    n.tarveN3 = 40;
+    n.tarveP3 = -1;
+    n.tarveK3 = -1;
+    n.lblTarveYhtN = 160;
+    n.lblTarveYhtP = 10;
+    n.lblTarveYhtK = 100;
+    n.lblEuTarveYhtN = 180;
+    n.lblEuTarveYhtP = 12;
+    n.lblLanta = "Naudan lietelanta 20 m3/ha";
+    n.lantaN = 25;
+    n.lantaP = 8;
+    n.lantaK = 40;
+    n.lan1Ind = 22;
+    n.lan1Kg = 400;
+    n.lan1ruutu = 1;
+    n.lan1Nimi = "NPK 15-4-19 (S, Mg, Se) nurmel";
+    n.lan2Ind = 23;
+    n.lan2Kg = 300;
+    n.lan2Ruutu = 1;
+    n.lan2Nimi = "NK 22-0-12 (S, Se) nurmelle 22";
+    n.lan3Ind = 4;
+    n.lan3Kg = 100;
+    n.lan3Nimi = "Urea 46 46-0-0";
+    n.lan4Ind = 5;
+    n.lan4Kg = 100;
+    n.lan4ruutu = 1;
+    n.lan4Kerralle = 2;
+    n.lan4Nimi = "Ammoniumsulfaatti 21 21-0-0";
+    n.lblSaantiYhtN = 214;
+    n.lblSaantiYhtP = 24;
+    n.lblSaantiYhtK = 152;
+    n.lblEuSaantiYhtN = 214;
+    n.lblEuSaantiYhtP = 24;
+    n.saantiLanN = 189;
+    n.saantiLanP = 16;
+    n.saantiLanK = 112;
+    n.txtSeurVuodenP = 2;
+    n.txtSeurVuodenK = -3;
+
+    m.lstKasvi = 3;
+    m.txtKasvilaji = "Ruokaperuna";
+    m.captPerunanSatotaso = "35 t/ha";
+    m.txtEsikasvi = "Ohra";
+    m.tarveN = 90;
+    m.tarveP = 30;
+    m.tarveK = 150;
+    m.tarveEuN = 100;
+    m.tarveEuP = 35;
+    m.lblLanta = "Sian lietelanta 15 m3/ha";
+    m.lblLantaN = 20;
+    m.lblLantaP = 6;
+    m.lblLantaK = 40;
+    m.lblEuLantaN = 20;
+    m.lblEuLantaP = 6;
+    m.lanInd = 25;
+    m.lanKg = 700;
+    m.lanNimi = "NPK 10-4-17 kloriditon peruna";
+    m.lan2Ind = 13;
+    m.lan2Kg = 100;
+    m.lan2Nimi = "Kaliumsulfaatti 50 0-0-41,5";
+    m.saantiLanN = 70;
+    m.saantiLanP = 28;
+    m.saantiLanK = 160;
+    m.txtSummaN = 70;
+    m.txtSummaP = 24;
+    m.txtSummaK = 110;
+    m.txtSeurVuodenP = 9;
+    m.txtSeurVuodenK = -2;
+
+    b.txtKasvinNimi = "Mustaherukka";
+    b.txtLajike = "Öjebyn";
+    b.tarveN1 = 30;
+    b.tarveN2 = 20;
+    b.tarveN3 = 20;
+    b.lblTarveYhtN = 70;
+    b.lblTarveYhtP = 15;
+    b.lblTarveYhtK = 80;
+    b.lan1Ind = 27;
+    b.lan1Kg = 300;
+    b.lan1ruutu = 1;
+    b.lan1Nimi = "NPK 11-5-18 kloriditon puutarh";
+    b.lan2Ruutu = 1;
+    b.lan3Ind = 7;
+    b.lan3Kg = 100;
+    b.lan3ruutu = 1;
+    b.lan3Nimi = "Kalsiumnitraatti 15,5 15,5-0-0";
+    b.lan4Ind = 13;
+    b.lan4Kg = 80;
+    b.lan4ruutu = 1;
+    b.lan4Kerralle = 3;
+    b.lan4Nimi = "Kaliumsulfaatti 50 0-0-41,5";
+    b.lblSaantiYhtN = 49;
+    b.lblSaantiYhtP = 15;
+    b.lblSaantiYhtK = 87;
+    b.txtSeurVuodenN = -5;
+    b.txtSeurVuodenK = 7;
+}
+
+// The children the forms hand over with a plan: two spreadings of manure, two
+// seed varieties and two crop-protection substances.
+void taytaLapset(clsColLanta& lannat, SiemenTietue& siemen, Kasvinsuojelurivit& suojaus)
+{
+    for (int i = 1; i <= lannat.LevityskertojenLkm(); ++i) {
+        auto lanta = lannat.HaeLanta(i);
+        lanta->setLantanimi(i == 1 ? "Naudan lietelanta" : "Sian lietelanta");
+        lanta->maara = qint16(20 + 5 * i);
+    }
+    siemen.lajike0 = QString("Ceres").leftJustified(40);
+    siemen.kgHa0 = 220;
+    siemen.yhteensa0 = 330;
+    siemen.lajike1 = QString("Kaski").leftJustified(40);
+    siemen.kgHa1 = 20;
+    siemen.yhteensa1 = 30;
+    const std::pair<const char*, double> aineet[] = {{"Rikkakasviaine, MCPA-valmiste", 1.5}, {"Sienitautiaine", 0.125}};
+    for (qsizetype i = 0; i < suojaus.size(); ++i) {
+        suojaus[i]->sAineenNimi = aineet[i % 2].first;
+        suojaus[i]->dKayttomaaraPerHa = aineet[i % 2].second;
+        suojaus[i]->sMaaranYksikko = i % 2 == 0 ? "l" : "kg";
+    }
+}
+
 void tilarivi(const QString& polku)
 {
     basTIEDOSTOT::TallennaTilatiedot(polku, "Koetila", "123456789", 2, 3, "2026");
@@ -239,6 +413,8 @@ QString tee(const QString& polku, int lohkoja, const Sisalto& sisalto)
     if (sisalto.lannoitteet)
         lisaaLannoitteet(vilja, nurmi, muut, marja);
     vilja.siemenenKaytto = muut.siemenenKaytto = 1;
+    if (sisalto.kasvirivit)
+        taytaLapset(lannat, siemen, suojaus);
     Kasvisuunnitelmat suunnitelmat{vilja, nurmi, muut, marja, {lannat, siemen, suojaus}};
     const auto naytteet = kolmeNaytetta();
     const auto tietokanta = Database::open(polku);
@@ -258,6 +434,8 @@ QString tee(const QString& polku, int lohkoja, const Sisalto& sisalto)
         basTIEDOSTOT::LisaaLohko(polku, lohko, avain);
         auto omat = naytteet;
         basTIEDOSTOT::TallennaLohkonNaytteet(polku, avain, omat);
+        if (sisalto.kasvirivit)
+            taytaKasvirivit(vilja, nurmi, muut, marja, i % 8 == 0);
         if (!sisalto.suunnittelemattomia || i % 5 != 4)
             basTIEDOSTOT::TallennaLohkonSuunnitelma("UUSI ", polku, sanat[i % 4], avain, suunnitelmat);
         if (sisalto.kirjanpito)

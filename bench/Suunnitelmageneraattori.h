@@ -37,8 +37,20 @@ struct Sisalto {
     // Two fertiliser spreadings in each crop plan, of the catalogue's first two
     // fertilisers, so that a fertiliser date on either round has a row to go on.
     bool lannoitteet = false;
+    // Every crop row filled as the crop forms fill it: needs, supplies and
+    // carry-over, the manure, the fertilisers of each application with their
+    // catalogue indices and stored names, trace elements, two seed varieties
+    // and two crop-protection substances; every other cereal a winter cereal,
+    // the leys of two cuts with a third cut's leftovers.
+    bool kasvirivit = false;
 
     static Sisalto kaikki() { return {true, true, true, 12, true}; }
+    static Sisalto kasvirivein()
+    {
+        Sisalto sisalto;
+        sisalto.kasvirivit = true;
+        return sisalto;
+    }
     static Sisalto kiertohistorialla()
     {
         Sisalto sisalto;

@@ -1,6 +1,6 @@
 // The four full crop-plan printouts of a generated plan (a quarter of the parcels
-// in each crop group) read, laid out and written to PDF, as the print dialog's
-// "Tulosta" to a PDF printer does.
+// in each crop group, every crop row filled as the forms fill it) read, laid
+// out and written to PDF, as the print dialog's "Tulosta" to a PDF printer does.
 #include "Suunnitelmageneraattori.h"
 #include "platform/report/ui/ReportRunner.h"
 #include "printing/Nakymataulut.h"
@@ -14,7 +14,7 @@ namespace {
 
 void BM_Suunnitelmatulosteet(benchmark::State& state)
 {
-    const QString& suunnitelma = bench::suunniteltuSuunnitelma(int(state.range(0)));
+    const QString& suunnitelma = bench::suunnitelma(int(state.range(0)), bench::Sisalto::kasvirivein());
     QTemporaryDir kansio;
     qint64 tavuja = 0;
     for (auto _ : state) {
