@@ -353,6 +353,19 @@ TEST_F(ReportGroupsTest, ComputedTablesAreReadAsTheFilesOwn)
         EXPECT_EQ(left.integer("n"), 0) << "the temporary table is dropped and the file untouched";
     }
 
+    // A table without rows: every parcel prints, the computed fields empty.
+    Report empty = reportOf(R"({"format": 1, "title": "Lohkot", "table": "LOHKOT",
+        "joins": [{"table": "LASKETTU", "key": "lohko", "to": "keyLohko"}],
+        "columns": [{"field": "nimi", "width": 6}, {"field": "LASKETTU.teksti", "width": 4}],
+        "order": ["rowid"]})");
+    empty.computedTables.insert("LASKETTU", [](const platform::db::Database&) {
+        return ComputedTable{{"lohko", "teksti"}, {}};
+    });
+    EXPECT_EQ(
+        empty.prepare().rows,
+        QList<QStringList>(
+            {{"Zeta", ""}, {"Ähtäri", ""}, {"aho", ""}, {"Åkerö \"iso\" {x}", ""}, {"Öljymäki", ""}, {"Aho", ""}}));
+
     const std::pair<platform::report::TableComputation, int> failures[] = {
         {[](const platform::db::Database&) -> ComputedTable {
              throw platform::db::Error(platform::db::ColumnNotFound, "Saraketta 'nosuch' ei löydy");
