@@ -830,6 +830,55 @@ TEST_F(ViljaMalliTest, TheSumsFollowEveryRowAndEndInCarryOverAndSupply)
     EXPECT_EQ(malli.Tot(0), " 0");
 }
 
+// A plan accepted with its fertiliser reopens ("Korjaa") showing every figure the
+// form showed when it was accepted.
+TEST_F(ViljaMalliTest, AnAcceptedPlanReopensWithTheFiguresItWasAcceptedWith)
+{
+    nayte("Kivikko", "Tyydyttävä", "Tyydyttävä");
+    valitse("Ohra");
+    crops_tests::valintaVastaa(malli, 1, 500);
+    malli.AsetaLannoite(true);
+    const auto luvut = [this] {
+        return QStringList{malli.lblSaanti(0),
+                           malli.lblSaanti(1),
+                           malli.lblSaanti(2),
+                           malli.luvut().txtSeurVuodenN,
+                           malli.luvut().txtSeurVuodenP,
+                           malli.luvut().txtSeurVuodenK,
+                           malli.Tot(0),
+                           malli.Tot(1),
+                           malli.Tot(2),
+                           malli.lblLannoite()};
+    };
+    const QStringList hyvaksyttaessa = luvut();
+    ASSERT_NE(hyvaksyttaessa[0].trimmed(), "0") << hyvaksyttaessa.join('|').toStdString();
+    boxes.answer(common::Answer::No);
+    boxes.answer(common::Answer::No);
+    ASSERT_TRUE(malli.OK()) << boxes.texts().join("|").toStdString();
+
+    ViljaMalli uusi;
+    uusi.Tayta();
+    const auto luvut2 = [&uusi] {
+        return QStringList{uusi.lblSaanti(0),
+                           uusi.lblSaanti(1),
+                           uusi.lblSaanti(2),
+                           uusi.luvut().txtSeurVuodenN,
+                           uusi.luvut().txtSeurVuodenP,
+                           uusi.luvut().txtSeurVuodenK,
+                           uusi.Tot(0),
+                           uusi.Tot(1),
+                           uusi.Tot(2),
+                           uusi.lblLannoite()};
+    };
+    // The same figures; a stored figure may be written with its sign ("+0" for " 0").
+    const auto arvot = [](QStringList l) {
+        for (QString& t : l)
+            t = t.trimmed().remove(QLatin1Char('+'));
+        return l;
+    };
+    EXPECT_EQ(arvot(luvut2()), arvot(hyvaksyttaessa));
+}
+
 TEST_F(ViljaMalliTest, AnyChangeOfTheNeedsDropsBothFertilisers)
 {
     nayte("Kivikko", "Tyydyttävä", "Tyydyttävä");
