@@ -27,6 +27,15 @@ QString pilkuin(QString teksti)
     return teksti;
 }
 
+// An application's fertiliser as the grass and berry views write it: the name
+// trimmed at both ends, the rate with a leading blank and a decimal point, as
+// the grass form's own caption has it ("312.5 kg").
+QString sovelluksenLannoite(qint16 indeksi, float kgHa, const QString& tallennettuNimi,
+                            const LannoiteTaulukkoTyyppi& lannoitteet)
+{
+    return lannoitteenNimi(indeksi, tallennettuNimi, lannoitteet).trimmed() + common::Str(kgHa) + " kg/ha";
+}
+
 } // namespace
 
 QString lohko(const LohkoTietue& lohko)
@@ -70,7 +79,7 @@ QString lannoituskerta(qint16 indeksi, qint16 ruutu, float kgHa, const QString& 
         return "-";
     if (!lannoitusValittu(indeksi, ruutu))
         return EiLannoitetta;
-    return lannoitteenNimi(indeksi, tallennettuNimi, lannoitteet) + etuvalein(kgHa) + " kg/ha";
+    return sovelluksenLannoite(indeksi, kgHa, tallennettuNimi, lannoitteet);
 }
 
 QString taydennyslannoite(qint16 indeksi, qint16 ruutu, qint16 kerralle, float kgHa, const QString& tallennettuNimi,
@@ -78,8 +87,7 @@ QString taydennyslannoite(qint16 indeksi, qint16 ruutu, qint16 kerralle, float k
 {
     if (!lannoitusValittu(indeksi, ruutu))
         return "-";
-    return QString::number(kerralle) + ":lle " + lannoitteenNimi(indeksi, tallennettuNimi, lannoitteet) +
-           etuvalein(kgHa) + " kg/ha";
+    return QString::number(kerralle) + ":lle " + sovelluksenLannoite(indeksi, kgHa, tallennettuNimi, lannoitteet);
 }
 
 QString hivenlannoitteet(const std::array<std::pair<QString, qint16>, 5>& bCuZnMnMg)

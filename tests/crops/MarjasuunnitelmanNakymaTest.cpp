@@ -77,7 +77,7 @@ TEST_F(MarjasuunnitelmanNakymaTest, EachApplicationShowsItsFertiliserOnlyWhileIt
              m.lan2Ind = 2, m.lan2Kg = 212.5f, m.lan2Ruutu = 1, m.lan2Nimi = "Kalkkisalpietari  15-0-0";
              m.lan3Ind = 2, m.lan3Kg = 0.5f, m.lan3ruutu = 1;
          },
-         "Puutarhan Y 1 11-5-18 400 kg/ha", "Kalksalpietari 15-0-0 212,5 kg/ha", "Kalksalpietari 15-0-0 0,5 kg/ha"},
+         "Puutarhan Y 1 11-5-18 400 kg/ha", "Kalksalpietari 15-0-0 212.5 kg/ha", "Kalksalpietari 15-0-0 .5 kg/ha"},
         {"application 2 without a fertiliser, ticked and not",
          [](MarjaTietue& m) {
              m.lan2Ruutu = 1;
@@ -131,7 +131,7 @@ TEST_F(MarjasuunnitelmanNakymaTest, TheSupplementaryNamesTheApplicationItIsGiven
     };
     const Tapaus tapaukset[] = {
         {"at application 2", 2, 1, 2, 100, "Vanha nimi", "2:lle Kalksalpietari 15-0-0 100 kg/ha"},
-        {"at application 3, removed since", 7, 1, 3, 50.5f, "Kalisuola  0-0-50 ", "3:lle Kalisuola  0-0-50 50,5 kg/ha"},
+        {"at application 3, removed since", 7, 1, 3, 50.5f, "Kalisuola  0-0-50 ", "3:lle Kalisuola  0-0-50 50.5 kg/ha"},
         {"box unticked", 2, 0, 2, 100, "", "-"},
         {"box ticked without a fertiliser", 0, 1, 1, 0, "", "-"},
     };

@@ -97,7 +97,7 @@ TEST_F(NurmisuunnitelmanNakymaTest, EachRoundShowsItsFertiliserOnlyWhileItsBoxIs
              n.lan3Ind = 2, n.lan3Kg = 0.5f, n.lan3ruutu = 1;
              n.lan1Nimi = "Vanha nimi  27-0-0";
          },
-         "Pellon Y 1 23-3-8 250 kg/ha", "Nurmen Y 2 20-2-12 212,5 kg/ha", "Nurmen Y 2 20-2-12 0,5 kg/ha"},
+         "Pellon Y 1 23-3-8 250 kg/ha", "Nurmen Y 2 20-2-12 212.5 kg/ha", "Nurmen Y 2 20-2-12 .5 kg/ha"},
         {"a ticked round without a fertiliser and an unticked one with it",
          [](NurmiTietue& n) {
              n.lan1ruutu = 1;
@@ -144,7 +144,7 @@ TEST_F(NurmisuunnitelmanNakymaTest, TheSupplementaryNamesTheRoundItIsGivenTo)
     };
     const Tapaus tapaukset[] = {
         {"on round 2", 2, 1, 2, 100, "", "2:lle Nurmen Y 2 20-2-12 100 kg/ha"},
-        {"on round 3, removed since", 7, 1, 3, 50.5f, "Kalisuola  0-0-50 ", "3:lle Kalisuola  0-0-50 50,5 kg/ha"},
+        {"on round 3, removed since", 7, 1, 3, 50.5f, "Kalisuola  0-0-50 ", "3:lle Kalisuola  0-0-50 50.5 kg/ha"},
         {"box unticked", 2, 0, 2, 100, "", "-"},
         {"box ticked without a fertiliser", 0, 1, 1, 0, "", "-"},
     };
