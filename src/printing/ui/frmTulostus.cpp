@@ -94,7 +94,7 @@ void frmTulostus::luoOhjaimet()
     tabTulosteet->addTab(luoSuunnitelmasivu(), "Suunnitelmien tulosteet");
     tabTulosteet->addTab(luoMuutSivu(), "Muut tulosteet");
 
-    cmdTulosta[0] = new QPushButton(common::ui::kuvake("ico16Esikatselu"), "Esikatsele", this);
+    cmdTulosta[0] = new QPushButton(common::ui::kuvake("ico16Esikatsele"), "Esikatsele", this);
     cmdTulosta[1] = new QPushButton(common::ui::kuvake("ico16Tulosta"), "Tulosta", this);
     for (int kohde : {0, 1})
         connect(cmdTulosta[kohde], &QPushButton::clicked, this, [this, kohde] {

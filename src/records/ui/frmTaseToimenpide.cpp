@@ -20,8 +20,8 @@ frmTaseToimenpide::frmTaseToimenpide(QWidget* parent)
     : QDialog(parent), cmbToimenpideVuosi(new QComboBox(this)), lstOtsikko(new QListWidget(this)),
       lstTasetarkastelu(new QListWidget(this)),
       cmdTulosta(new QPushButton(common::ui::kuvake("ico16Tulosta"), "Tulosta", this)),
-      cmdEsikatsele(new QPushButton(common::ui::kuvake("ico16Esikatselu"), "Esikatsele", this)),
-      cmdSulje(new QPushButton(common::ui::kuvake("ico16Peruuta"), "Sulje", this)), picSiirraKehys(new QWidget(this)),
+      cmdEsikatsele(new QPushButton(common::ui::kuvake("ico16Esikatsele"), "Esikatsele", this)),
+      cmdSulje(new QPushButton(common::ui::kuvake("ico16Hylkaa"), "Sulje", this)), picSiirraKehys(new QWidget(this)),
       lblPeruslohko(new QLabel(picSiirraKehys)), txtSiirraN(new QLineEdit(picSiirraKehys)),
       txtSiirraP(new QLineEdit(picSiirraKehys)),
       cmdSiirraSuunnitelmaan(new QPushButton(common::ui::kuvake("ico16Siirra"), "Suunnitelmaan", picSiirraKehys))

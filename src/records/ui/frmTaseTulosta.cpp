@@ -25,9 +25,9 @@ frmTaseTulosta::frmTaseTulosta(QWidget* parent)
       optOmatAnalyysit(new QRadioButton("Omat N- ja P- analyysit", this)),
       optVuodenTaseet(new QRadioButton("Vuoden \"VVVV\" taseet lohkoittain", this)), cmbVuosi(new QComboBox(this)),
       cmdTulosta(new QPushButton(common::ui::kuvake("ico16Tulosta"), "Tulosta", this)),
-      cmdEsikatsele(new QPushButton(common::ui::kuvake("ico16Esikatselu"), "Esikatsele", this)),
+      cmdEsikatsele(new QPushButton(common::ui::kuvake("ico16Esikatsele"), "Esikatsele", this)),
       cmdOhje(new QPushButton(common::ui::kuvake("ico16Ohje"), "Ohje", this)),
-      cmdSulje(new QPushButton(common::ui::kuvake("ico16Peruuta"), "Sulje", this))
+      cmdSulje(new QPushButton(common::ui::kuvake("ico16Hylkaa"), "Sulje", this))
 {
     setWindowTitle("Tulosta");
     setWindowIcon(common::ui::kuvake("ico16Aravo"));

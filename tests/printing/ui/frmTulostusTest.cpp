@@ -67,6 +67,8 @@ TEST_F(frmTulostusTest, OpensWithThePrintoutsOnTheirPagesAndTheFocusOnSulje)
         EXPECT_EQ(d.windowTitle(), "Tulostus");
         EXPECT_EQ(d.focusWidget(), d.Peruuta);
         EXPECT_EQ(d.Peruuta->text(), "Sulje");
+        for (QPushButton* nappi : {d.cmdTulosta[0], d.cmdTulosta[1], d.Peruuta, d.cmdOhje})
+            EXPECT_FALSE(nappi->icon().isNull()) << nappi->text().toStdString();
         EXPECT_EQ(d.tabTulosteet->tabText(0), "Suunnitelmien tulosteet");
         EXPECT_EQ(d.tabTulosteet->tabText(1), "Muut tulosteet");
         for (const printing::Tuloste& t : printing::Tulosteet()) {

@@ -54,6 +54,8 @@ TEST_F(frmTaseToimenpideTest, AYearChosenARowClickedAndPreviewed)
     whenShown<frmTaseToimenpide>([&](frmTaseToimenpide& w) {
         nahty = true;
         EXPECT_EQ(w.windowTitle(), "Toimenpidesuunnitelma");
+        for (QPushButton* nappi : {w.cmdEsikatsele, w.cmdTulosta, w.cmdSulje})
+            EXPECT_FALSE(nappi->icon().isNull()) << nappi->text().toStdString();
         EXPECT_EQ(w.cmbToimenpideVuosi->count(), 42);
         EXPECT_EQ(w.cmbToimenpideVuosi->itemText(0), "2009");
         EXPECT_EQ(w.cmbToimenpideVuosi->itemText(41), "2050");

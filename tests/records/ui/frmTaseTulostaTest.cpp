@@ -56,6 +56,8 @@ TEST_F(frmTaseTulostaTest, TheYearlyBalancesPreviewedFromTheBalanceWindow)
         whenShown<frmTaseTulosta>([&](frmTaseTulosta& w) {
             nahty = true;
             EXPECT_EQ(w.windowTitle(), "Tulosta");
+            for (QPushButton* nappi : {w.cmdEsikatsele, w.cmdTulosta, w.cmdSulje})
+                EXPECT_FALSE(nappi->icon().isNull()) << nappi->text().toStdString();
             EXPECT_EQ(w.optVuodenTaseet->text(), "Vuoden \"VVVV\" taseet lohkoittain");
             for (QRadioButton* valinta : {w.optTasekirjaukset, w.optPitoisuudet, w.optOmatAnalyysit, w.optVuodenTaseet})
                 EXPECT_FALSE(valinta->isChecked());
