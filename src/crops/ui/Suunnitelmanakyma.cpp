@@ -13,7 +13,8 @@
 
 Suunnitelmanakyma::Suunnitelmanakyma(QWidget* parent)
     : QDialog(parent), cmdMuistilappu(new QPushButton(common::ui::kuvake("ico16Muistilappu"), "Muistilappu")),
-      txtMuistilappuOn(new QLabel("Muistilappu")), cmdOk(new QPushButton("OK")), sisalto_(new QVBoxLayout)
+      txtMuistilappuOn(new QLabel("Suunnitelmassa on muistilappu")), cmdOk(new QPushButton("OK")),
+      sisalto_(new QVBoxLayout)
 {
     setWindowTitle("Lannoitussuunnitelma");
     setWindowIcon(common::ui::kuvake("ico16Aravo"));
@@ -26,7 +27,8 @@ Suunnitelmanakyma::Suunnitelmanakyma(QWidget* parent)
     }
     kuvat->addStretch();
 
-    txtMuistilappuOn->setFrameShape(QFrame::Box);
+    // A plain line of text: framed and captioned like the button beside it, the
+    // marker read as a second memo button.
     txtMuistilappuOn->hide();
     cmdOk->setDefault(true);
     auto* alarivi = new QHBoxLayout;

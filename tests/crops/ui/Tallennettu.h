@@ -5,8 +5,11 @@
 #include "crops/ui/Suunnitelmanakyma.h"
 #include "plandb/SuunnitelmanLapset.h"
 
+#include <QAbstractButton>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <gtest/gtest.h>
 
 namespace crops_ui_tests {
@@ -28,9 +31,21 @@ Tietue tallennettu(const QString& plan, qint32 keyLohko, const Tietue& tietue, c
 }
 
 // The view's memo opens read-only with the whole stored text, spreadings and
-// all, and the view stays open under it.
+// all, and the view stays open under it. The marker beside the memo button
+// tells that there is a memo without passing for a second button.
 inline void muistioNaytetaanLukuun(Suunnitelmanakyma& nakyma, const QString& tallennettu)
 {
+    EXPECT_TRUE(nakyma.txtMuistilappuOn->isVisible());
+    EXPECT_EQ(nakyma.txtMuistilappuOn->frameShape(), QFrame::NoFrame);
+    QStringList nakyvat;
+    for (const QWidget* w : nakyma.findChildren<QWidget*>()) {
+        const auto* nappi = qobject_cast<const QAbstractButton*>(w);
+        const auto* teksti = qobject_cast<const QLabel*>(w);
+        if (w->isVisible() &&
+            ((nappi && nappi->text() == "Muistilappu") || (teksti && teksti->text() == "Muistilappu")))
+            nakyvat << w->metaObject()->className();
+    }
+    EXPECT_EQ(nakyvat, QStringList{"QPushButton"});
     bool naytetty = false;
     common_ui_tests::whenShown<frmMuistio>([&](frmMuistio& m) {
         naytetty = true;
