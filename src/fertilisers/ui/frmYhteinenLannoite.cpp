@@ -6,6 +6,7 @@
 #include "common/ui/Kuvat.h"
 #include "common/ui/LineEditFilters.h"
 #include "common/ui/Ohje.h"
+#include "common/ui/PdfTallennus.h"
 #include "fertilisers/Pikasuunnitelma.h"
 #include "fertilisers/ui/LannoitteenValinta.h"
 #include "fertilisers/ui/RajoitaLan.h"
@@ -66,7 +67,10 @@ frmYhteinenLannoite::frmYhteinenLannoite(YhteinenLannoiteMalli::Ymparisto ympari
     setWindowTitle(YhteinenLannoiteMalli::Otsikko);
     setWindowIcon(common::ui::kuvake("ico16Aravo"));
     luoOhjaimet();
-    ajaRaportti = [this](const platform::report::Report& raportti) { platform::report::ui::run(raportti, this); };
+    ajaRaportti = [this](const platform::report::Report& raportti) {
+        platform::report::ui::run(raportti, this, platform::report::ui::PreviewWindow::Maximised,
+                                  common::ui::raportinPdfTallennus());
+    };
 }
 
 void frmYhteinenLannoite::luoOhjaimet()

@@ -2,6 +2,7 @@
 
 #include "common/ErrorBoxes.h"
 #include "common/ui/Ohje.h"
+#include "common/ui/PdfTallennus.h"
 #include "platform/report/Error.h"
 #include "platform/report/ui/ReportRunner.h"
 #include "state/GLOBAL.h"
@@ -166,7 +167,8 @@ void frmLantamaara::cmdTulosta_Click()
     report1.windowRect = QRect(QPoint(0, 0), naytto ? naytto->size() : QSize());
     report1.windowTitle = "Lantamäärien tuloste";
     try {
-        platform::report::ui::run(report1, this);
+        platform::report::ui::run(report1, this, platform::report::ui::PreviewWindow::Maximised,
+                                  common::ui::raportinPdfTallennus());
     } catch (const platform::report::Error& virhe) {
         PERUS::NaytaVirheilmoitus("Lantamäärien arvio", virhe.description(), virhe.number());
     }

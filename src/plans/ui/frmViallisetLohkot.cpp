@@ -4,6 +4,7 @@
 #include "common/Presenter.h"
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
+#include "common/ui/PdfTallennus.h"
 #include "plandb/Yhteenveto.h"
 #include "plans/ViallisetLohkot.h"
 #include "platform/report/Error.h"
@@ -104,7 +105,8 @@ void frmViallisetLohkot::cmdTulosta_Click()
     report1.windowRect = QRect(QPoint(1, 1), naytto ? naytto->size() : QSize());
     report1.windowTitle = "Aravo";
     try {
-        platform::report::ui::run(report1, this);
+        platform::report::ui::run(report1, this, platform::report::ui::PreviewWindow::Maximised,
+                                  common::ui::raportinPdfTallennus());
     } catch (const platform::report::Error& virhe) {
         PERUS::NaytaVirheilmoitus("Tulosta virheelliset lohkot.", virhe.description(), virhe.number());
     }

@@ -4,6 +4,7 @@
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
 #include "common/ui/Ohje.h"
+#include "common/ui/PdfTallennus.h"
 #include "platform/report/Error.h"
 #include "platform/report/ui/ReportRunner.h"
 #include "platform/ui/BusyCursor.h"
@@ -291,7 +292,7 @@ bool frmTulostus::aja(const printing::Raporttipyynto& pyynto)
     try {
         // Beside this modal dialog the preview is its child; it goes to the plan
         // window when the dialog closes.
-        if (QWidget* esikatselu = platform::report::ui::run(raportti, this, ikkuna))
+        if (QWidget* esikatselu = platform::report::ui::run(raportti, this, ikkuna, common::ui::raportinPdfTallennus()))
             esikatselut_ << esikatselu;
     } catch (const platform::report::Error& virhe) {
         return PERUS::NaytaVirheilmoitus("Tulosta raportti", virhe.description(), virhe.number());

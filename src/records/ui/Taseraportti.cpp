@@ -1,10 +1,10 @@
 #include "records/ui/Taseraportti.h"
 
 #include "common/ErrorBoxes.h"
+#include "common/ui/PdfTallennus.h"
 #include "platform/report/Error.h"
 #include "platform/report/ui/ReportRunner.h"
 
-#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -17,15 +17,14 @@ void ajaTaseraportti(platform::report::Report raportti, QWidget* omistaja)
         const QScreen* naytto = omistaja && omistaja->screen() ? omistaja->screen() : QGuiApplication::primaryScreen();
         raportti.windowRect = QRect(QPoint(1, 1), naytto ? naytto->size() : QSize());
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The report layer keeps the hourglass while it works, and takes it away
+    // while the user is asked where to save a printout that finds no printer.
     try {
-        platform::report::ui::run(raportti, omistaja);
+        platform::report::ui::run(raportti, omistaja, platform::report::ui::PreviewWindow::Maximised,
+                                  common::ui::raportinPdfTallennus());
     } catch (const platform::report::Error& virhe) {
-        QApplication::restoreOverrideCursor();
         PERUS::NaytaVirheilmoitus("Tulosta raportti", virhe.description(), virhe.number());
-        return;
     }
-    QApplication::restoreOverrideCursor();
 }
 
 } // namespace records::ui

@@ -3,7 +3,10 @@
 #include "plandb/PlanFixture.h"
 #include "platform/report/ui/ReportRunner.h"
 #include "printing/Muistiinpanolomake.h"
+#include "support/PdfSaving.h"
+#include "support/PdfText.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -185,6 +188,58 @@ TEST_F(frmTulostusTest, FarmSummaryPreviewsWithTheChosenRounding)
     ASSERT_TRUE(rivi.next());
     EXPECT_EQ(rivi.text("sarake4"), "1040");
     EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("\n").toStdString();
+}
+
+// Without a printer "Tulosta" offers the printout as a PDF file named after it
+// in the user's documents folder; "Ei" saves nothing. The preview saves it too.
+TEST_F(frmTulostusTest, WithoutAPrinterThePrintoutIsSavedAsAPdfFile)
+{
+    lisaaLohko("Kotipelto", "4910012345", "1", 12.5f);
+    ASSERT_TRUE(QDir().mkpath(ohjelma.path("raportitA10")));
+    ASSERT_TRUE(QFile::copy(QString(ARAVO_TEST_DATA_DIR) + "/raportitA10/lohkot_a10.rpt",
+                            ohjelma.path("raportitA10/lohkot_a10.rpt")));
+    const QString asiakirjat = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    ASSERT_TRUE(QDir().mkpath(asiakirjat));
+    const testing_support::NoPrinter eiTulostinta;
+    const QString pdf = ohjelma.path("perustiedot.pdf");
+    const QString esikatselusta = ohjelma.path("esikatselusta.pdf");
+    testing_support::PdfSaveDialog tallennus(pdf);
+    boxes.answer(common::Answer::No);
+    boxes.answer(common::Answer::Yes);
+    QWidget omistaja;
+    whenShown<frmTulostus>([&](frmTulostus& d) {
+        d.tabTulosteet->setCurrentIndex(1);
+        d.optTulostettavatLohkot[10]->click();
+        d.cmdTulosta[1]->click();
+        EXPECT_TRUE(tallennus.names.isEmpty()) << "\"Ei\" asks for no file";
+        d.cmdTulosta[1]->click();
+
+        d.cmdTulosta[0]->click();
+        QWidget* esikatselu = ikkunaNimelta("Aravo - esikatselu");
+        ASSERT_NE(esikatselu, nullptr);
+        auto* tallenna = esikatselu->findChild<QAction*>("tallennaPdf");
+        ASSERT_NE(tallenna, nullptr);
+        const testing_support::PdfSaveDialog toinen(esikatselusta);
+        tallenna->trigger();
+        esikatselu->close();
+        d.Peruuta->click();
+    });
+    frmTulostus::TulostaLannoitussuunnitelma(plan, lista(), &omistaja);
+
+    const QString kysymys = "Tulostinta ei ole. Tallennetaanko tuloste PDF-tiedostoksi?";
+    EXPECT_EQ(boxes.texts(), (QStringList{kysymys, kysymys})) << "none from the preview";
+    EXPECT_EQ(tallennus.titles, QStringList{"Tallenna PDF-tiedostona"});
+    EXPECT_EQ(tallennus.names, QStringList{"Lohkojen perustiedot.pdf"});
+    EXPECT_EQ(tallennus.folders, QStringList{QDir(asiakirjat).absolutePath()});
+    EXPECT_EQ(tallennus.filters, QStringList{"PDF-tiedostot (*.pdf)"});
+    for (const QString& tiedosto : {pdf, esikatselusta}) {
+        SCOPED_TRACE(tiedosto.toStdString());
+        ASSERT_TRUE(testing_support::isPdf(tiedosto));
+        const QList<QStringList> sivut = testing_support::pdfPages(tiedosto);
+        ASSERT_EQ(sivut.size(), 1);
+        EXPECT_TRUE(sivut[0].join('\n').contains("Lohkojen perustiedot")) << sivut[0].join('\n').toStdString();
+        EXPECT_TRUE(sivut[0].join('\n').contains("Kotipelto")) << sivut[0].join('\n').toStdString();
+    }
 }
 
 // The memo form on paper: the chosen empty lines under each parcel's line.

@@ -4,6 +4,8 @@
 #include "plandb/PlanFixture.h"
 #include "plandb/Tasetiedot.h"
 #include "records/ui/frmTase.h"
+#include "support/PdfSaving.h"
+#include "support/PdfText.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -77,6 +79,22 @@ TEST_F(frmTaseTulostaTest, TheYearlyBalancesPreviewedFromTheBalanceWindow)
             EXPECT_TRUE(ikkuna->windowState() & Qt::WindowMaximized);
             ikkuna->close();
             EXPECT_EQ(count("SELECT count(*) AS n FROM tbTaseTuloste"), 4);
+
+            // Without a printer "Tulosta" saves the printout as a PDF file.
+            {
+                const testing_support::NoPrinter eiTulostinta;
+                const QString pdf = folder.path("taseet.pdf");
+                const testing_support::PdfSaveDialog tallennus(pdf);
+                w.cmdTulosta->click();
+                EXPECT_EQ(boxes.texts(), QStringList{"Tulostinta ei ole. Tallennetaanko tuloste PDF-tiedostoksi?"});
+                EXPECT_EQ(tallennus.names, QStringList{"PELTOTASE 2010.pdf"});
+                ASSERT_TRUE(testing_support::isPdf(pdf));
+                const QString teksti = testing_support::pdfPages(pdf).value(0).join('\n');
+                EXPECT_TRUE(teksti.contains("PELTOTASE 2010")) << teksti.toStdString();
+                EXPECT_TRUE(teksti.contains("1001 KOKO PERUSLOHKO TASE")) << teksti.toStdString();
+                EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+                boxes.messages.clear();
+            }
 
             w.cmbVuosi->setCurrentIndex(2);
             w.cmdEsikatsele->click();

@@ -3,12 +3,18 @@
 #include "platform/report/Error.h"
 #include "platform/report/ui/ReportPages.h"
 #include "platform/ui/BusyCursor.h"
+#include "platform/ui/Printers.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
 #include <memory>
+#include <optional>
 
 namespace platform::report::ui {
 
@@ -19,6 +25,9 @@ using platform::ui::BusyCursor;
 
 void print(const ReportModel& model)
 {
+    // Without a default printer Qt's printer writes a PDF file of no name: nothing.
+    if (!platform::ui::printerAvailable())
+        throw Error(PrinterNotAvailable, "Tulostinta ei ole käytettävissä");
     QPrinter printer;
     if (!printer.isValid())
         throw Error(PrinterNotAvailable, "Tulostinta ei ole käytettävissä");
@@ -28,15 +37,56 @@ void print(const ReportModel& model)
         throw Error(PrinterNotAvailable, QString("Tulostus tulostimelle '%1' ei onnistu").arg(printer.printerName()));
 }
 
-QWidget* preview(ReportModel model, const Report& report, QWidget* owner, PreviewWindow how)
+// Saves the printout in the file the user chooses. A file that cannot be written
+// is told through `pdf`, or thrown when it tells nothing.
+void saveAsPdf(const ReportModel& model, QWidget* owner, const PdfSaving& pdf, bool noPrinter)
 {
+    const QString file = pdf.chooseFile(owner, model.title, noPrinter);
+    if (file.isEmpty())
+        return;
+    try {
+        const BusyCursor busy;
+        renderToPdf(model, file);
+    } catch (const Error& error) {
+        if (!pdf.tellFailure)
+            throw;
+        pdf.tellFailure(owner, error);
+    }
+}
+
+// "Tallenna PDF-tiedostona" first on the preview's tool bar, its caption beside
+// the picture: the printer's own dialog hides the PDF file among printers, and
+// the end of the bar folds away in a preview of half the screen's width.
+void addPdfAction(QPrintPreviewDialog& window, std::shared_ptr<const ReportModel> model, const PdfSaving& pdf)
+{
+    auto* toolBar = window.findChild<QToolBar*>();
+    if (!toolBar)
+        return;
+    auto* action =
+        new QAction(window.style()->standardIcon(QStyle::SP_DialogSaveButton), "Tallenna PDF-tiedostona", &window);
+    action->setObjectName("tallennaPdf");
+    QAction* first = toolBar->actions().value(0);
+    toolBar->insertAction(first, action);
+    if (first)
+        toolBar->insertSeparator(first);
+    if (auto* button = qobject_cast<QToolButton*>(toolBar->widgetForAction(action)))
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    QObject::connect(action, &QAction::triggered, &window,
+                     [owner = &window, model = std::move(model), pdf] { saveAsPdf(*model, owner, pdf, false); });
+}
+
+QWidget* preview(ReportModel prepared, const Report& report, QWidget* owner, PreviewWindow how, const PdfSaving& pdf)
+{
+    auto model = std::make_shared<const ReportModel>(std::move(prepared));
     auto window = std::make_unique<QPrintPreviewDialog>(owner, Qt::Window);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowTitle(report.windowTitle);
-    setReportPage(*window->printer(), model.landscape);
-    window->printer()->setDocName(model.title);
+    setReportPage(*window->printer(), model->landscape);
+    window->printer()->setDocName(model->title);
     QObject::connect(window.get(), &QPrintPreviewDialog::paintRequested, window.get(),
-                     [model = std::move(model)](QPrinter* printer) { paintReport(model, *printer); });
+                     [model](QPrinter* printer) { paintReport(*model, *printer); });
+    if (pdf.chooseFile && pdf.tellFailure)
+        addPdfAction(*window, model, pdf);
     if (!report.windowRect.isEmpty())
         window->setGeometry(report.windowRect);
     if (how == PreviewWindow::Maximised)
@@ -48,15 +98,20 @@ QWidget* preview(ReportModel model, const Report& report, QWidget* owner, Previe
 
 } // namespace
 
-QWidget* run(const Report& report, QWidget* owner, PreviewWindow window)
+QWidget* run(const Report& report, QWidget* owner, PreviewWindow window, const PdfSaving& pdf)
 {
-    const BusyCursor busy;
+    std::optional<BusyCursor> busy(std::in_place);
     ReportModel model = report.prepare();
-    if (report.destination == Report::Printer) {
+    if (report.destination != Report::Printer)
+        return preview(std::move(model), report, owner, window, pdf);
+    if (platform::ui::printerAvailable() || !pdf.chooseFile) {
         print(model);
         return nullptr;
     }
-    return preview(std::move(model), report, owner, window);
+    // The user answers with the ordinary pointer.
+    busy.reset();
+    saveAsPdf(model, owner, pdf, true);
+    return nullptr;
 }
 
 void renderToPdf(const Report& report, const QString& pdfFile)

@@ -2,7 +2,13 @@
 
 #include "platform/report/Report.h"
 
+#include <functional>
+
 class QWidget;
+
+namespace platform::report {
+class Error;
+}
 
 namespace platform::report::ui {
 
@@ -10,12 +16,27 @@ namespace platform::report::ui {
 // is restored), or at the report's place and size as they stand.
 enum class PreviewWindow { Maximised, AsPlaced };
 
+// How a printout is saved as a PDF file; the windows above this layer give their
+// file dialog. Without it a printout meant for a missing printer fails and the
+// preview offers no file.
+struct PdfSaving {
+    // The file to save the printout in, its title proposing the name; empty saves
+    // nothing. `noPrinter` tells that the printout was meant for a printer and
+    // there is none, so the user is first asked whether to save it at all.
+    std::function<QString(QWidget* owner, const QString& title, bool noPrinter)> chooseFile;
+    // Tells the user that the file chosen could not be written.
+    std::function<void(QWidget* owner, const Error& error)> tellFailure;
+};
+
 // Runs the report to its destination and returns once the preview window is
 // open or the pages are handed to the printer. The preview is a window of its
 // own with the report's title, usable beside the (possibly modal) window that
-// ran it and closed with it; it is returned, nullptr for the printer. Throws
-// Error when the report cannot be produced; nothing is shown then.
-QWidget* run(const Report& report, QWidget* owner = nullptr, PreviewWindow window = PreviewWindow::Maximised);
+// ran it and closed with it; it is returned, nullptr for the printer. With
+// `pdf`, a printout for the printer on a machine without one is offered as a
+// PDF file instead, and the preview has "Tallenna PDF-tiedostona". Throws Error
+// when the report cannot be produced; nothing is shown then.
+QWidget* run(const Report& report, QWidget* owner = nullptr, PreviewWindow window = PreviewWindow::Maximised,
+             const PdfSaving& pdf = {});
 
 // Writes the report's pages into a PDF file, for archiving and for tests.
 // Throws Error as run does, and 75 when the file cannot be written.

@@ -4,12 +4,16 @@
 #include "platform/report/Error.h"
 #include "platform/report/PageLayout.h"
 #include "platform/report/TextRendering.h"
+#include "support/PdfSaving.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QToolBar>
 #include <QWidget>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -73,6 +77,30 @@ protected:
         report.dataFile = plan;
         return report;
     }
+
+    // A window's way to save as PDF: records each question and answers `answer`.
+    struct Asked {
+        QWidget* owner;
+        QString title;
+        bool noPrinter;
+        bool busyPointer;
+    };
+    platform::report::ui::PdfSaving saving()
+    {
+        platform::report::ui::PdfSaving pdf;
+        pdf.chooseFile = [this](QWidget* owner, const QString& title, bool noPrinter) {
+            asked << Asked{owner, title, noPrinter, QApplication::overrideCursor() != nullptr};
+            return answer;
+        };
+        pdf.tellFailure = [this](QWidget*, const platform::report::Error& error) {
+            failures << QString("%1 %2").arg(error.number()).arg(error.description());
+        };
+        return pdf;
+    }
+
+    QList<Asked> asked;
+    QString answer;
+    QStringList failures;
 };
 
 TEST_F(ReportRunnerTest, PdfHoldsEveryRowInOrderOverNumberedPages)
@@ -269,6 +297,96 @@ TEST_F(ReportRunnerTest, PreviewAsPlacedKeepsThePlaceAndSizeAndIsNotMaximised)
     EXPECT_FALSE(preview->windowState() & Qt::WindowMaximized);
     EXPECT_EQ(preview->geometry(), report.windowRect);
     EXPECT_EQ(preview->parentWidget(), &owner);
+}
+
+// Without a printer, a printout for the printer goes into the PDF file the user
+// chooses, asked with the ordinary pointer; none chosen writes nothing, and a
+// file that cannot be written is told rather than thrown.
+TEST_F(ReportRunnerTest, WithoutAPrinterThePrintoutIsSavedAsPdfWhereTheUserChooses)
+{
+    ASSERT_TRUE(basTIEDOSTOT::TallennaYhteenveto5(plan, {{}, {"Kotipelto", "", "", "", ""}}));
+    const testing_support::NoPrinter noPrinter;
+    Report report = summaryOfThePlan();
+    report.destination = Report::Printer;
+    QWidget owner;
+    answer = folder.path("Yhteenveto.pdf");
+
+    EXPECT_EQ(platform::report::ui::run(report, &owner, platform::report::ui::PreviewWindow::Maximised, saving()),
+              nullptr);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0].owner, &owner);
+    EXPECT_EQ(asked[0].title, "Yhteenveto");
+    EXPECT_TRUE(asked[0].noPrinter);
+    EXPECT_FALSE(asked[0].busyPointer);
+    EXPECT_TRUE(testing_support::isPdf(answer));
+    const QString text = pdfText(answer);
+    EXPECT_TRUE(text.contains("Yhteenveto")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Kotipelto")) << text.toStdString();
+    EXPECT_TRUE(failures.isEmpty()) << failures.join('\n').toStdString();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    ASSERT_TRUE(QFile::remove(answer));
+    const QString chosen = answer;
+    answer.clear();
+    EXPECT_EQ(platform::report::ui::run(report, &owner, platform::report::ui::PreviewWindow::Maximised, saving()),
+              nullptr);
+    EXPECT_EQ(asked.size(), 2);
+    EXPECT_FALSE(QFile::exists(chosen)) << "cancelled";
+
+    answer = folder.path("ei/kansiota/Yhteenveto.pdf");
+    EXPECT_NO_THROW(
+        platform::report::ui::run(report, &owner, platform::report::ui::PreviewWindow::Maximised, saving()));
+    EXPECT_EQ(failures, QStringList{"75 Tiedostoa '" + answer + "' ei voi kirjoittaa"});
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(owner.findChildren<QWidget*>().isEmpty()) << "no preview instead";
+
+    // A window that gives no way to save is told that there is no printer.
+    try {
+        platform::report::ui::run(report, &owner);
+        ADD_FAILURE() << "printed without a printer";
+    } catch (const platform::report::Error& error) {
+        EXPECT_EQ(error.number(), platform::report::PrinterNotAvailable);
+        EXPECT_EQ(error.description(), "Tulostinta ei ole käytettävissä");
+    }
+    EXPECT_EQ(asked.size(), 3);
+}
+
+// The preview saves what it shows as a PDF file from its tool bar, printer or no
+// printer; a window that gives no way to save gets no such button.
+TEST_F(ReportRunnerTest, ThePreviewSavesItsPrintoutAsPdf)
+{
+    ASSERT_TRUE(basTIEDOSTOT::TallennaYhteenveto5(plan, {{}, {"Kotipelto", "", "", "", ""}}));
+    Report report = summaryOfThePlan();
+    report.destination = Report::Window;
+    report.windowTitle = "Aravo - esikatselu";
+    QWidget owner;
+    answer = folder.path("esikatselusta.pdf");
+
+    QWidget* preview =
+        platform::report::ui::run(report, &owner, platform::report::ui::PreviewWindow::Maximised, saving());
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(asked.isEmpty());
+    auto* save = preview->findChild<QAction*>("tallennaPdf");
+    ASSERT_NE(save, nullptr);
+    EXPECT_EQ(save->text(), "Tallenna PDF-tiedostona");
+    auto* toolBar = preview->findChild<QToolBar*>();
+    ASSERT_NE(toolBar, nullptr);
+    ASSERT_NE(toolBar->widgetForAction(save), nullptr);
+    EXPECT_TRUE(toolBar->widgetForAction(save)->isVisible());
+
+    save->trigger();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0].owner, preview);
+    EXPECT_EQ(asked[0].title, "Yhteenveto");
+    EXPECT_FALSE(asked[0].noPrinter);
+    EXPECT_TRUE(testing_support::isPdf(answer));
+    EXPECT_TRUE(pdfText(answer).contains("Kotipelto"));
+    EXPECT_TRUE(preview->isVisible()) << "the preview stays";
+    preview->close();
+
+    QWidget* plain = platform::report::ui::run(report, &owner);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->findChild<QAction*>("tallennaPdf"), nullptr);
 }
 
 TEST_F(ReportRunnerTest, FailedRunOpensNothing)

@@ -1,0 +1,43 @@
+#include "common/ui/PdfTallennus.h"
+
+#include "common/ErrorBoxes.h"
+#include "common/PdfTuloste.h"
+#include "common/ui/Tiedostodialogi.h"
+#include "platform/report/Error.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+namespace common::ui {
+
+namespace {
+
+QString asiakirjakansio()
+{
+    const QString kansio = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !kansio.isEmpty() && QDir(kansio).exists() ? kansio : QDir::homePath();
+}
+
+} // namespace
+
+QString valitsePdfTiedosto(QWidget* omistaja, const QString& nimi)
+{
+    return PERUS::NaytaTiedostodialogi(omistaja, PERUS::Tallennus, asiakirjakansio(), nimi, "PDF-tiedostot|*.pdf",
+                                       "pdf", PERUS::OverwritePrompt, "Tallenna PDF-tiedostona");
+}
+
+platform::report::ui::PdfSaving raportinPdfTallennus()
+{
+    platform::report::ui::PdfSaving tallennus;
+    tallennus.chooseFile = [](QWidget* omistaja, const QString& otsikko, bool eiTulostinta) {
+        if (eiTulostinta && !common::TallennetaankoPdfTiedostoksi())
+            return QString();
+        return valitsePdfTiedosto(omistaja, common::PdfTiedostonNimi(otsikko));
+    };
+    tallennus.tellFailure = [](QWidget*, const platform::report::Error& virhe) {
+        basTIEDOSTOT::NaytaLevyvirhe({virhe.number(), virhe.description()});
+    };
+    return tallennus;
+}
+
+} // namespace common::ui

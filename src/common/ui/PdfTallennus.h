@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/report/ui/ReportRunner.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace common::ui {
+
+// The file dialog of a printout saved as PDF ("Tallenna PDF-tiedostona"): PDF
+// files only, proposing `nimi` in the user's documents folder (the home folder
+// where there is none) and asking before a file is replaced. The chosen path;
+// empty when the user cancelled.
+QString valitsePdfTiedosto(QWidget* omistaja, const QString& nimi);
+
+// The program's way to save a report as PDF: with no printer the question
+// first, then the file dialog proposing the report's title; a file that cannot
+// be written is told in the disk-error box.
+platform::report::ui::PdfSaving raportinPdfTallennus();
+
+} // namespace common::ui
