@@ -2,9 +2,11 @@
 
 #include "common/ErrorBoxes.h"
 #include "common/NumberRules.h"
+#include "common/PdfTuloste.h"
 #include "common/Presenter.h"
 #include "maps/KarttaMalli.h"
 
+#include <QFileInfo>
 #include <exception>
 
 namespace maps {
@@ -50,12 +52,13 @@ platform::mapcad::PrintJob Tulostusasetukset(const QString& mittakaava, const QS
 }
 
 void cmdTulosta_Click(KarttaMalli& malli, platform::mapcad::MapControl& kartta, const KarttaPrintDialogi& NaytaPrint,
-                      const Tulostusilmoitus& ilmoitus)
+                      const Tulostusilmoitus& ilmoitus, const PdfTiedostonValinta& valitsePdf)
 {
     malli.AjaDialogina(Vaatimus::Kaikki, [&] {
         const std::optional<platform::mapcad::PrintJob> tuloste = NaytaPrint ? NaytaPrint() : std::nullopt;
         if (tuloste)
-            basKartta::TulostaKartta(kartta, *tuloste, ilmoitus);
+            basKartta::TulostaKartta(kartta, *tuloste, ilmoitus, valitsePdf,
+                                     QFileInfo(malli.msDBFTiedosto()).fileName());
     });
 }
 
@@ -64,11 +67,22 @@ void cmdTulosta_Click(KarttaMalli& malli, platform::mapcad::MapControl& kartta, 
 namespace basKartta {
 
 bool TulostaKartta(platform::mapcad::MapControl& kartta, const platform::mapcad::PrintJob& tuloste,
-                   const maps::Tulostusilmoitus& ilmoitus)
+                   const maps::Tulostusilmoitus& ilmoitus, const maps::PdfTiedostonValinta& valitsePdf,
+                   const QString& kartanNimi)
 {
-    if (common::show("Tarkista että kirjoitin on kytketty.", common::Icon::Information, common::Buttons::OkCancel) !=
-        common::Answer::Ok)
-        return false;
+    // Without a printer the map can still be kept, and printed elsewhere, as a PDF file.
+    QString pdf;
+    if (kartta.printerAvailable() || !valitsePdf) {
+        if (common::show("Tarkista että kirjoitin on kytketty.", common::Icon::Information,
+                         common::Buttons::OkCancel) != common::Answer::Ok)
+            return false;
+    } else {
+        if (!common::TallennetaankoPdfTiedostoksi())
+            return false;
+        pdf = valitsePdf(common::PdfTiedostonNimi(tuloste.title.trimmed().isEmpty() ? kartanNimi : tuloste.title));
+        if (pdf.isEmpty())
+            return false;
+    }
     platform::mapcad::PrintJob tyo = tuloste;
     // The title line has always had ten blanks after it.
     if (!tyo.title.isEmpty())
@@ -76,13 +90,16 @@ bool TulostaKartta(platform::mapcad::MapControl& kartta, const platform::mapcad:
     bool tulostettu = false;
     try {
         const maps::Ilmoitettuna ilmoitettuna(ilmoitus);
-        tulostettu = kartta.print(tyo);
+        tulostettu = pdf.isEmpty() ? kartta.print(tyo) : kartta.printToPdf(tyo, pdf);
     } catch (const std::exception& virhe) {
         return PERUS::NaytaVirheilmoitus("Kartta", QString::fromUtf8(virhe.what()), 0);
     }
-    if (!tulostettu)
-        common::show("Tulostinta ei ole käytettävissä", common::Icon::Warning);
-    return tulostettu;
+    if (tulostettu)
+        return true;
+    if (!pdf.isEmpty())
+        return basTIEDOSTOT::NaytaLevyvirhe({}, pdf);
+    common::show("Tulostinta ei ole käytettävissä", common::Icon::Warning);
+    return false;
 }
 
 } // namespace basKartta

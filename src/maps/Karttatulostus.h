@@ -39,21 +39,31 @@ struct Tulostusilmoitus {
 // The print dialog: the printout, or none when the user cancelled.
 using KarttaPrintDialogi = std::function<std::optional<platform::mapcad::PrintJob>()>;
 
+// Where a printout is saved as a PDF file when there is no printer: the
+// window's file dialog over the file name proposed; empty when cancelled.
+using PdfTiedostonValinta = std::function<QString(const QString& nimi)>;
+
 // "Tulosta" of the map window: needs a map, its background and its scale, and
 // is silent while a tool runs. The window is locked as for "Mittakaava" while
-// the dialog is up and the map prints.
+// the dialog is up and the map prints. Without a printer the printout is
+// offered as a PDF file named after its title, or the map when it has none.
 void cmdTulosta_Click(KarttaMalli& malli, platform::mapcad::MapControl& kartta, const KarttaPrintDialogi& NaytaPrint,
-                      const Tulostusilmoitus& ilmoitus);
+                      const Tulostusilmoitus& ilmoitus, const PdfTiedostonValinta& valitsePdf = {});
 
 } // namespace maps
 
 namespace basKartta {
 
 // Prints the map after the user has checked the printer (OK and Cancel), the
-// notice up meanwhile; the title line only when the title is not empty. Without
-// a usable printer the user is told so once the notice has gone; any other
-// failure is the program-error box "Kartta". True when the map was printed.
+// notice up meanwhile; the title line only when the title is not empty. Where
+// there is no printer and `valitsePdf` is given, the user is asked instead
+// whether to save the printout as a PDF file, and chooses the file; its name is
+// proposed from the title, else from `kartanNimi`. A printer that cannot be used
+// is told once the notice has gone, a file that cannot be written in the
+// disk-error box; any other failure is the program-error box "Kartta". True
+// when the map was printed or saved.
 bool TulostaKartta(platform::mapcad::MapControl& kartta, const platform::mapcad::PrintJob& tuloste,
-                   const maps::Tulostusilmoitus& ilmoitus);
+                   const maps::Tulostusilmoitus& ilmoitus, const maps::PdfTiedostonValinta& valitsePdf = {},
+                   const QString& kartanNimi = {});
 
 } // namespace basKartta

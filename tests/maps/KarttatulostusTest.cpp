@@ -116,7 +116,7 @@ TEST_F(Karttatulostus, FailuresAreToldOnceTheNoticeHasGone)
     };
     for (const Tapaus& t : tapaukset) {
         SCOPED_TRACE(t.nimi);
-        kartta.printerAvailable = t.tulostinta;
+        kartta.printWorks = t.tulostinta;
         kartta.heita = t.heita;
         kartta.loki.clear();
         esitys.messages.clear();
@@ -126,6 +126,58 @@ TEST_F(Karttatulostus, FailuresAreToldOnceTheNoticeHasGone)
         ASSERT_EQ(esitys.texts().size(), 2);
         EXPECT_EQ(esitys.texts().at(1), t.viesti);
         EXPECT_EQ(jarjestys, QStringList{"ilmoitus pois 1"}) << "removed once, before the failure is told";
+    }
+}
+
+// Without a printer the map is offered as a PDF file named after its title, or
+// else the map; "Ei" or a cancelled file dialog saves nothing, and a file that
+// cannot be written is a disk error told once the notice has gone.
+TEST_F(Karttatulostus, WithoutAPrinterTheMapIsSavedAsAPdfFile)
+{
+    const QString PdfKysymys = "Tulostinta ei ole. Tallennetaanko tuloste PDF-tiedostoksi?";
+    const QString tiedosto = "/kansio/kartta.pdf";
+    struct Tapaus {
+        const char* nimi;
+        QString otsikko;
+        Answer vastaus;
+        QString valittu;
+        bool kirjoitettavissa;
+        bool tallennettu;
+        QStringList ehdotukset;
+        QStringList viestit;
+    };
+    const QString levyvirhe = "Levyvirhe. Tiedostoa ei pystytä lukemaan tai tallentamaan.\rTiedosto: " + tiedosto;
+    const QList<Tapaus> tapaukset{
+        {"a title names the file", "Mäkelän pellot", Answer::Yes, tiedosto, true, true, {"Mäkelän pellot.pdf"}, {}},
+        {"without a title the map does", "", Answer::Yes, tiedosto, true, true, {"PELTO.pdf"}, {}},
+        {"\"Ei\"", "Pelto", Answer::No, tiedosto, true, false, {}, {}},
+        {"a cancelled dialog", "Pelto", Answer::Yes, "", true, false, {"Pelto.pdf"}, {}},
+        {"a file that cannot be written", "Pelto", Answer::Yes, tiedosto, false, false, {"Pelto.pdf"}, {levyvirhe}},
+    };
+    kartta.hasPrinter = false;
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        kartta.calls.clear();
+        kartta.pdfWritable = t.kirjoitettavissa;
+        esitys.messages.clear();
+        esitys.answer(t.vastaus);
+        QStringList ehdotukset;
+        QStringList jarjestys;
+        ilmoitus.poista = [&] { jarjestys << "ilmoitus pois " + QString::number(esitys.messages.size()); };
+        const maps::PdfTiedostonValinta valitse = [&](const QString& nimi) {
+            ehdotukset << nimi;
+            return t.valittu;
+        };
+        EXPECT_EQ(basKartta::TulostaKartta(kartta, {2000, t.otsikko, false}, ilmoitus, valitse, "PELTO"),
+                  t.tallennettu);
+        EXPECT_EQ(esitys.texts(), QStringList{PdfKysymys} + t.viestit) << "never the printer's question";
+        EXPECT_EQ(ehdotukset, t.ehdotukset);
+        EXPECT_TRUE(kartta.tyot.isEmpty()) << "nothing goes to a printer";
+        const bool kirjoitettu = t.vastaus == Answer::Yes && !t.valittu.isEmpty();
+        const QString otsikko = t.otsikko.isEmpty() ? QString() : t.otsikko + QString(10, u' ');
+        EXPECT_EQ(kartta.calls,
+                  kirjoitettu ? QStringList{"printToPdf 1:2000 " + otsikko + " " + tiedosto} : QStringList{});
+        EXPECT_EQ(jarjestys, kirjoitettu ? QStringList{"ilmoitus pois 1"} : QStringList{});
     }
 }
 

@@ -158,7 +158,13 @@ void RecordingMapControl::showOverview()
 bool RecordingMapControl::print(const PrintJob& job)
 {
     calls << QString("print 1:%1 %2").arg(job.scale).arg(job.title);
-    return printerAvailable;
+    return printWorks;
+}
+
+bool RecordingMapControl::printToPdf(const PrintJob& job, const QString& pdfFile)
+{
+    calls << QString("printToPdf 1:%1 %2 %3").arg(job.scale).arg(job.title, pdfFile);
+    return pdfWritable;
 }
 
 const MapPicture* RecordingMapControl::picture(int slot)

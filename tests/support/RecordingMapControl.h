@@ -51,14 +51,20 @@ public:
     void centreOn(double x, double y) override;
     void showOverview() override;
     bool print(const platform::mapcad::PrintJob& job) override;
+    bool printerAvailable() const override { return hasPrinter; }
+    bool printToPdf(const platform::mapcad::PrintJob& job, const QString& pdfFile) override;
 
     // The picture of a slot as the canvas would paint it now.
     const platform::mapcad::MapPicture* picture(int slot);
 
     platform::mapcad::MapSlots mapSlots;
     platform::mapcad::MapViewport viewport;
-    // What print() answers: false plays a machine without a usable printer.
-    bool printerAvailable = true;
+    // Whether the machine has a printer, and what print() answers: false plays a
+    // printer that cannot be used.
+    bool hasPrinter = true;
+    bool printWorks = true;
+    // What printToPdf() answers: false plays a file that cannot be written.
+    bool pdfWritable = true;
     QStringList calls;
     QStringList prompts;
     // Rubber lines asked for: their base points.

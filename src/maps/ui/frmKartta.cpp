@@ -4,6 +4,7 @@
 #include "calculators/ui/frmLaskin.h"
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
+#include "common/ui/PdfTallennus.h"
 #include "common/ui/Tiedostodialogi.h"
 #include "maps/KartanSuunnitelma.h"
 #include "maps/Karttakansiot.h"
@@ -338,7 +339,8 @@ void frmKartta::kytke()
     connect(o.cmdTulosta, &QPushButton::clicked, this, [this] {
         maps::cmdTulosta_Click(
             *malli_, *ocxKartta_, [this] { return frmKarttaPrint::NaytaPrint(window()); },
-            maps::KartanTulostusilmoitus(this));
+            maps::KartanTulostusilmoitus(this),
+            [this](const QString& nimi) { return common::ui::valitsePdfTiedosto(window(), nimi); });
     });
 }
 

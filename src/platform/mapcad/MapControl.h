@@ -97,6 +97,10 @@ public:
 
     // Print: false when no printer could be used; the caller tells the user.
     virtual bool print(const PrintJob& job) = 0;
+    // Whether print() has a printer to go to.
+    virtual bool printerAvailable() const = 0;
+    // Writes what print() would print into a PDF file: false when it cannot be written.
+    virtual bool printToPdf(const PrintJob& job, const QString& pdfFile) = 0;
 };
 
 } // namespace platform::mapcad

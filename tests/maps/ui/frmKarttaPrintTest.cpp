@@ -12,6 +12,7 @@
 #include "platform/help/ui/HelpWindow.h"
 #include "platform/mapcad/MapDatabase.h"
 #include "platform/mapcad/ui/MapCanvas.h"
+#include "support/PdfSaving.h"
 #include "support/PdfText.h"
 #include "support/RecordingPresenter.h"
 #include "support/TestFolder.h"
@@ -25,7 +26,6 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -244,23 +244,56 @@ TEST_F(KartanTulostus, ThePrintoutIsAtTheScaleCentredOnTheViewWithTheTitleOnlyWh
     eiIlmoitusta();
 }
 
-TEST_F(KartanTulostus, CancellingTheQuestionOrHavingNoPrinterLeavesTheWindowAsItWas)
+TEST_F(KartanTulostus, CancellingThePrinterQuestionLeavesTheWindowAsItWas)
 {
     Kartanohjaimet& o = ikkuna->ohjaimet();
+    const QString pdf = kansio.path("kartta.pdf");
+    ikkuna->ocxKartta().setPrintFile(pdf);
     frmKarttaPrint::Ajo = [](frmKarttaPrint& d) { d.cmdTulosta->click(); };
     esitys.answer(Answer::Cancel);
     o.cmdTulosta->click();
     EXPECT_EQ(esitys.texts(), QStringList{Kysymys});
+    EXPECT_FALSE(QFileInfo::exists(pdf));
     eiIlmoitusta();
+    EXPECT_TRUE(o.cmdTulosta->isEnabled());
+}
+
+// Without a printer the map is offered as a PDF file in the user's documents
+// folder, named after the printout's title; "Ei" saves nothing.
+TEST_F(KartanTulostus, WithoutAPrinterTheMapIsSavedAsAPdfFile)
+{
+    Kartanohjaimet& o = ikkuna->ohjaimet();
+    const QString asiakirjat = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    ASSERT_TRUE(QDir().mkpath(asiakirjat));
+    const testing_support::NoPrinter eiTulostinta;
+    const QString pdf = kansio.path("pellot.pdf");
+    const testing_support::PdfSaveDialog tallennus(pdf);
+    frmKarttaPrint::Ajo = [](frmKarttaPrint& d) {
+        d.optPrtScale[0]->click();
+        d.txtOtsikko->setText("Mäkelän pellot");
+        d.cmdTulosta->click();
+    };
+    const QString PdfKysymys = "Tulostinta ei ole. Tallennetaanko tuloste PDF-tiedostoksi?";
+    esitys.answer(Answer::No);
+    o.cmdTulosta->click();
+    EXPECT_EQ(esitys.texts(), QStringList{PdfKysymys});
+    EXPECT_TRUE(tallennus.names.isEmpty());
     EXPECT_TRUE(o.cmdTulosta->isEnabled());
 
-    if (!QPrinterInfo::defaultPrinter().isNull())
-        GTEST_SKIP() << "this machine has a default printer";
     esitys.messages.clear();
+    esitys.answer(Answer::Yes);
     o.cmdTulosta->click();
-    EXPECT_EQ(esitys.texts(), (QStringList{Kysymys, "Tulostinta ei ole käytettävissä"}));
+    EXPECT_EQ(esitys.texts(), QStringList{PdfKysymys}) << "the printer is not to be checked";
+    EXPECT_EQ(tallennus.titles, QStringList{"Tallenna PDF-tiedostona"});
+    EXPECT_EQ(tallennus.names, QStringList{"Mäkelän pellot.pdf"});
+    EXPECT_EQ(tallennus.folders, QStringList{QDir(asiakirjat).absolutePath()});
+    ASSERT_TRUE(testing_support::isPdf(pdf));
+    EXPECT_EQ(testing_support::pdfPages(pdf), QList<QStringList>{QStringList{"Mäkelän pellot"}});
+    const QRectF nelio = piirrosAlue(pdf, kansio, 30);
+    EXPECT_NEAR(nelio.width(), 100, 1) << "at 1:1000 as on paper";
     eiIlmoitusta();
     EXPECT_TRUE(o.cmdTulosta->isEnabled());
+    EXPECT_FALSE(ikkuna->malli().mbToimintoKesken());
 }
 
 } // namespace

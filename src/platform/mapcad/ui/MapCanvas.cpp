@@ -5,6 +5,7 @@
 #include "platform/mapcad/ui/MapOverview.h"
 #include "platform/mapcad/ui/MapPainter.h"
 #include "platform/mapcad/ui/MapPrint.h"
+#include "platform/ui/Printers.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -289,6 +290,11 @@ bool MapCanvas::print(const PrintJob& job)
     if (job.background)
         loader_.wait();
     return printMap({slots_, viewport_, &background_}, job, viewport_.viewExtents().center());
+}
+
+bool MapCanvas::printerAvailable() const
+{
+    return !printFile_.isEmpty() || platform::ui::printerAvailable();
 }
 
 bool MapCanvas::printToPdf(const PrintJob& job, const QString& pdfFile)

@@ -56,6 +56,9 @@ public:
     void centreOn(double x, double y) override;
     void showOverview() override;
     bool print(const PrintJob& job) override;
+    // The default printer, or the file set by setPrintFile.
+    bool printerAvailable() const override;
+    bool printToPdf(const PrintJob& job, const QString& pdfFile) override;
     // Options, start and stop of the former control: nothing of their own here.
     void setDisplayOption(int) {}
     void start() {}
@@ -77,8 +80,6 @@ public:
     const QString& prompt() const { return prompt_; }
     // Paints the map as it is on screen into the painter (the overview, tests).
     void paintMap(QPainter& painter, const QRect& area, const MapViewport& view) const;
-    // Renders what print() would print to a PDF file.
-    bool printToPdf(const PrintJob& job, const QString& pdfFile);
     // While a file is given, print() writes the printout there as PDF in place of
     // the default printer: a printer that makes files. Empty: the default printer.
     void setPrintFile(const QString& pdfFile) { printFile_ = pdfFile; }

@@ -4,6 +4,7 @@
 #include "platform/mapcad/MapViewport.h"
 #include "platform/mapcad/ui/BackgroundImage.h"
 #include "platform/mapcad/ui/MapPainter.h"
+#include "platform/ui/Printers.h"
 
 #include <QPageLayout>
 #include <QPainter>
@@ -70,7 +71,7 @@ void paintPrint(QPainter& painter, const QRectF& page, double dotsPerInch, const
 
 bool printMap(const PrintSource& source, const PrintJob& job, QPointF centre)
 {
-    if (QPrinterInfo::defaultPrinter().isNull())
+    if (!platform::ui::printerAvailable())
         return false;
     QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
     printer.setPageLayout(a4Layout());
