@@ -3,13 +3,14 @@
 #include "printing/Raporttiajo.h"
 #include "printing/Tulostustila.h"
 #include "printing/ui/frmTulostus.h"
+#include "support/PdfSaving.h"
 #include "support/PdfText.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -96,14 +97,32 @@ TEST_F(TulosteidenAjoTest, AMissingDefinitionIsToldWithItsNumberAndTheDialogStay
     EXPECT_TRUE(boxes.texts()[0].endsWith("Virheen numero: 53")) << boxes.texts()[0].toStdString();
 }
 
-TEST_F(TulosteidenAjoTest, NoPrinterIsToldWithItsNumberAndTheDialogStays)
+// Without a printer "Tulosta" asks whether to save the printout as a PDF file:
+// "Ei" saves nothing, "Kyllä" saves the listing of the selected parcels, and the
+// dialog stays either way.
+TEST_F(TulosteidenAjoTest, NoPrinterOffersAPdfFileAndTheDialogStays)
 {
-    if (!QPrinterInfo::availablePrinterNames().isEmpty())
-        GTEST_SKIP() << "this machine has a printer, and nothing is sent to it";
+    valitut = {avaimet["aho"], avaimet["Zeta"]};
+    const testing_support::NoPrinter eiTulostinta;
+    const QString pdf = pdfit.path("perustiedot.pdf");
+    const testing_support::PdfSaveDialog tallennus(pdf);
+    const QString kysymys = "Tulostinta ei ole. Tallennetaanko tuloste PDF-tiedostoksi?";
+    boxes.answer(common::Answer::No);
     perustiedot(1, [&](frmTulostus& d) { EXPECT_TRUE(d.isVisible()); });
-    ASSERT_EQ(boxes.messages.size(), 1);
-    EXPECT_TRUE(boxes.texts()[0].startsWith("Virhe ohjelman toiminnassa lomakkeella 'Tulosta raportti'."));
-    EXPECT_TRUE(boxes.texts()[0].endsWith("Virheen numero: 482")) << boxes.texts()[0].toStdString();
+    EXPECT_EQ(boxes.texts(), QStringList{kysymys});
+    EXPECT_TRUE(tallennus.names.isEmpty());
+    EXPECT_FALSE(QFile::exists(pdf));
+
+    boxes.messages.clear();
+    perustiedot(1, [&](frmTulostus& d) { EXPECT_TRUE(d.isVisible()); });
+    EXPECT_EQ(boxes.texts(), QStringList{kysymys});
+    EXPECT_EQ(tallennus.names, QStringList{"Lohkojen perustiedot.pdf"});
+    ASSERT_TRUE(testing_support::isPdf(pdf));
+    QStringList rivit;
+    for (const QStringList& sivu : testing_support::pdfPages(pdf))
+        rivit << sivu;
+    EXPECT_EQ(rivit.filter(QRegularExpression("^(01 )?(aho|Zeta|Ähtäri|Öljymäki|Aho) ")),
+              (QStringList{"01 aho \"iso\" {x} 1002 2 1,25", "Zeta 1003 1 4,00"}));
 }
 
 // The samples listing over enough parcels for several pages: each parcel's heading

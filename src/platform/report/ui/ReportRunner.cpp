@@ -26,10 +26,8 @@ using platform::ui::BusyCursor;
 void print(const ReportModel& model)
 {
     // Without a default printer Qt's printer writes a PDF file of no name: nothing.
-    if (!platform::ui::printerAvailable())
-        throw Error(PrinterNotAvailable, "Tulostinta ei ole käytettävissä");
     QPrinter printer;
-    if (!printer.isValid())
+    if (!platform::ui::printerAvailable() || !printer.isValid())
         throw Error(PrinterNotAvailable, "Tulostinta ei ole käytettävissä");
     setReportPage(printer, model.landscape);
     printer.setDocName(model.title);
