@@ -23,7 +23,7 @@
 namespace {
 
 using Rivi = MaaraaLannoiteMalli::Rivi;
-using Ohjain = MaaraaLannoiteMalli::Ohjain;
+using MaaranOhjain = MaaraaLannoiteMalli::Ohjain;
 
 Rivi rivi(bool syys)
 {
@@ -191,35 +191,36 @@ void frmMaaraaLannoite::naytaRivi(Rivi r)
         saanti[i]->setText(malli_.saanti(r)[i]);
 }
 
-QWidget* frmMaaraaLannoite::ohjain(Ohjain tunniste) const
+QWidget* frmMaaraaLannoite::ohjain(MaaranOhjain tunniste) const
 {
     switch (tunniste) {
-    case Ohjain::lstKevatlannoite:
+    case MaaranOhjain::lstKevatlannoite:
         return lstKevatlannoite;
-    case Ohjain::lstSyyslannoite:
+    case MaaranOhjain::lstSyyslannoite:
         return lstSyyslannoite;
-    case Ohjain::txtKevatmaara:
+    case MaaranOhjain::txtKevatmaara:
         return txtKevatmaara;
-    case Ohjain::txtSyysmaara:
+    case MaaranOhjain::txtSyysmaara:
         return txtSyysmaara;
-    case Ohjain::cmdOK:
+    case MaaranOhjain::cmdOK:
         return cmdOK;
-    case Ohjain::cmdPeruuta:
+    case MaaranOhjain::cmdPeruuta:
         return cmdPeruuta;
-    case Ohjain::Muu:
+    case MaaranOhjain::Muu:
         break;
     }
     return nullptr;
 }
 
-Ohjain frmMaaraaLannoite::tunnus(const QWidget* kohde) const
+MaaranOhjain frmMaaraaLannoite::tunnus(const QWidget* kohde) const
 {
-    for (Ohjain tunniste : {Ohjain::lstKevatlannoite, Ohjain::lstSyyslannoite, Ohjain::txtKevatmaara,
-                            Ohjain::txtSyysmaara, Ohjain::cmdOK, Ohjain::cmdPeruuta}) {
+    for (MaaranOhjain tunniste :
+         {MaaranOhjain::lstKevatlannoite, MaaranOhjain::lstSyyslannoite, MaaranOhjain::txtKevatmaara,
+          MaaranOhjain::txtSyysmaara, MaaranOhjain::cmdOK, MaaranOhjain::cmdPeruuta}) {
         if (kohde && ohjain(tunniste) == kohde)
             return tunniste;
     }
-    return Ohjain::Muu;
+    return MaaranOhjain::Muu;
 }
 
 void frmMaaraaLannoite::toteuta(const MaaraaLannoiteMalli::Jatko& jatko)
