@@ -160,23 +160,27 @@ void kerrat(Nakymarivi& rivi, const Suunnitelma& s, const LannoiteTaulukkoTyyppi
          << std::pair<QString, QVariant>{"taydennysValittu", lippu(taydennys)};
 }
 
+// The need, supply and carry-over of N, P and K and the trace-element mark, as
+// the grass and berry views give them.
+template <class Tekstit> void kierroslukuja(Nakymarivi& rivi, const Tekstit& t)
+{
+    static const std::array<QString, 3> ravinteet{"N", "P", "K"};
+    for (std::size_t i = 0; i < ravinteet.size(); ++i) {
+        rivi << std::pair<QString, QVariant>{"tarve" + ravinteet[i], t.lblTarve[i]}
+             << std::pair<QString, QVariant>{"saanti" + ravinteet[i], t.lblSaanti[i]}
+             << std::pair<QString, QVariant>{"seur" + ravinteet[i], t.lblSeurVuodelle[i]};
+    }
+    rivi << std::pair<QString, QVariant>{"hivenet", lippu(hivenetNakyvat(t.lblHivenet))};
+}
+
 Nakymarivi nurmirivi(const NurmiTietue& n, const LannoiteTaulukkoTyyppi& lannoitteet)
 {
     const NurmisuunnitelmanNakyma::Tekstit t =
         NurmisuunnitelmanNakyma::NaytaNurmisuunnitelma(n, SiemenTietue{}, LohkoTietue{}, lannoitteet);
-    Nakymarivi rivi{{"keyNurmi", n.keyNurmi},
-                    {"tarveN", t.lblTarve[0]},
-                    {"tarveP", t.lblTarve[1]},
-                    {"tarveK", t.lblTarve[2]},
-                    {"euTarveN", t.lblEuTarve[0]},
-                    {"euTarveP", t.lblEuTarve[1]},
-                    {"saantiN", t.lblSaanti[0]},
-                    {"saantiP", t.lblSaanti[1]},
-                    {"saantiK", t.lblSaanti[2]},
-                    {"seurN", t.lblSeurVuodelle[0]},
-                    {"seurP", t.lblSeurVuodelle[1]},
-                    {"seurK", t.lblSeurVuodelle[2]},
-                    {"hivenet", lippu(hivenetNakyvat(t.lblHivenet))}};
+    Nakymarivi rivi{{"keyNurmi", n.keyNurmi}};
+    kierroslukuja(rivi, t);
+    rivi << std::pair<QString, QVariant>{"euTarveN", t.lblEuTarve[0]}
+         << std::pair<QString, QVariant>{"euTarveP", t.lblEuTarve[1]};
     kerrat(rivi, n, lannoitteet, NurmisuunnitelmanNakyma::Korjuukertoja(n));
     return rivi;
 }
@@ -185,17 +189,8 @@ Nakymarivi marjarivi(const MarjaTietue& m, const LannoiteTaulukkoTyyppi& lannoit
 {
     const MarjasuunnitelmanNakyma::Tekstit t =
         MarjasuunnitelmanNakyma::NaytaMarjasuunnitelma(m, SiemenTietue{}, LohkoTietue{}, lannoitteet);
-    Nakymarivi rivi{{"keyMarjat", m.keyMarjat},
-                    {"tarveN", t.lblTarve[0]},
-                    {"tarveP", t.lblTarve[1]},
-                    {"tarveK", t.lblTarve[2]},
-                    {"saantiN", t.lblSaanti[0]},
-                    {"saantiP", t.lblSaanti[1]},
-                    {"saantiK", t.lblSaanti[2]},
-                    {"seurN", t.lblSeurVuodelle[0]},
-                    {"seurP", t.lblSeurVuodelle[1]},
-                    {"seurK", t.lblSeurVuodelle[2]},
-                    {"hivenet", lippu(hivenetNakyvat(t.lblHivenet))}};
+    Nakymarivi rivi{{"keyMarjat", m.keyMarjat}};
+    kierroslukuja(rivi, t);
     // A berry plan has its three applications, whichever it gives.
     kerrat(rivi, m, lannoitteet, 3);
     return rivi;

@@ -566,13 +566,12 @@ void frmLannoitus::valitseKirjanpidonLohko()
     for (int i = 0; i < lstVapaat->count(); ++i) {
         QListWidgetItem* rivi = lstVapaat->item(i);
         if (rivi->data(Qt::UserRole).toInt() == *avain) {
-            // The list may have made its first line current on its own while it was
-            // filled; the parcel is read all the same.
-            const bool joNykyinen = lstVapaat->currentItem() == rivi;
-            lstVapaat->setCurrentItem(rivi);
-            rivi->setSelected(true);
-            if (joNykyinen)
+            // The list may have made the line current itself while it was filled: the parcel is read all the same.
+            if (lstVapaat->currentItem() == rivi)
                 lstVapaat_Click();
+            else
+                lstVapaat->setCurrentItem(rivi);
+            rivi->setSelected(true);
             return;
         }
     }
