@@ -73,6 +73,28 @@ TEST_F(frmMarjatTest, TheGridsTotalRowIsCaptionedAsTheAidLimits)
     EXPECT_FALSE(otsikot.contains("Ymp. tuki"));
 }
 
+// A long fertiliser's caption stays inside its box, clear of the "Ei" button
+// beside it, with its rate showing.
+TEST_F(frmMarjatTest, ALongFertiliserStaysClearOfItsEiButton)
+{
+    frmMarjat lomake;
+    nayta(lomake);
+    const Kierrosruudukko& r = *lomake.ruudukko;
+    const QString pitka = "Puutarhan Y-lannos Äyräpää erikoinen hivenin 11-5-18, 1234.5 kg";
+    int nakyvia = 0;
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        r.chkLannoite[k]->setFullText(pitka);
+        if (!r.chkLannoite[k]->isVisibleTo(&lomake))
+            continue;
+        ++nakyvia;
+        EXPECT_FALSE(r.chkLannoite[k]->geometry().intersects(r.cmdEiLannoitetta[k]->geometry()));
+        EXPECT_TRUE(r.chkLannoite[k]->text().endsWith("1234.5 kg")) << r.chkLannoite[k]->text().toStdString();
+        EXPECT_LE(r.chkLannoite[k]->sizeHint().width(), r.chkLannoite[k]->width());
+    }
+    EXPECT_GT(nakyvia, 0);
+}
+
 TEST_F(frmMarjatTest, ASpringRefinementOfACarrotLowersItsSpringNeedInTheGrid)
 {
     frmMarjat lomake;
