@@ -507,6 +507,17 @@ void KasvilomakkeenLannoitus::Saapui(Kentta kentta, int i)
 {
     if (palautettava_ == std::pair{kentta, i})
         palautettava_.reset();
+    // Only the boxes whose leaving recomputes are remembered.
+    if (kentta == Kentta::Summa || kentta == Kentta::SeurVuodenK)
+        saapuessa_.reset();
+    else
+        saapuessa_ = Saapuminen{kentta, i, v(kentanTeksti(kentta, i))};
+}
+
+bool KasvilomakkeenLannoitus::muuttui(Kentta kentta, int i)
+{
+    return !saapuessa_ || saapuessa_->kentta != kentta || saapuessa_->i != i ||
+           saapuessa_->arvo != v(kentanTeksti(kentta, i));
 }
 
 bool KasvilomakkeenLannoitus::Poistu(Kentta kentta, int i)
@@ -514,6 +525,7 @@ bool KasvilomakkeenLannoitus::Poistu(Kentta kentta, int i)
     if (palautettava_ && palautettava_ != std::pair{kentta, i})
         return true;
     const bool kelpaa = tarkistaKentta(kentta, i);
+    saapuessa_.reset();
     if (kelpaa)
         palautettava_.reset();
     else
@@ -528,7 +540,8 @@ bool KasvilomakkeenLannoitus::tarkistaKentta(Kentta kentta, int i)
     switch (kentta) {
     case Kentta::Vapaa:
     case Kentta::EuVapaa:
-        laskeSummat();
+        if (muuttui(kentta, i))
+            laskeSummat();
         break;
     case Kentta::EuKorjaus:
         if (i == 0 && v(teksti) > 0) {
@@ -539,7 +552,7 @@ bool KasvilomakkeenLannoitus::tarkistaKentta(Kentta kentta, int i)
         [[fallthrough]];
     case Kentta::Korjaus:
         kelpaa = PERUS::TarkistaLukuvali(teksti, 300);
-        if (kelpaa)
+        if (kelpaa && muuttui(kentta, i))
             laskeSummat();
         break;
     case Kentta::SeurVuodenK:

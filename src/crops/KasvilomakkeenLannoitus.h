@@ -163,7 +163,8 @@ public:
     // Entering and leaving a checked box; false when the value is refused and the
     // box should have the focus back. While a refused box is getting it back,
     // leaving another checks nothing, so two refused boxes do not pass the focus
-    // to and fro.
+    // to and fro. A box left with the value it was entered with recomputes
+    // nothing, so passing through it keeps the chosen fertilisers.
     void Saapui(Kentta kentta, int i = 0);
     bool Poistu(Kentta kentta, int i = 0);
 
@@ -288,6 +289,9 @@ protected:
     // Leaving a checked box, past the guard against two refused boxes; false
     // when the value is refused.
     virtual bool tarkistaKentta(Kentta kentta, int i);
+    // Whether the box left now holds another value than when it was entered
+    // (true when its entering was not seen).
+    bool muuttui(Kentta kentta, int i);
     void kohdista(Kohde kohde) { kohde_ = kohde; }
     void naytaValilehti(int sivu) { valilehti_ = sivu; }
 
@@ -327,6 +331,12 @@ private:
     bool imgLamppuNSaanti_ = false;
     bool imgLamppuSeurVuodenP_ = false;
     std::optional<std::pair<Kentta, int>> palautettava_;
+    struct Saapuminen {
+        Kentta kentta;
+        int i;
+        double arvo;
+    };
+    std::optional<Saapuminen> saapuessa_;
     Kohde kohde_ = Kohde::Ei;
     std::optional<int> valilehti_;
 };

@@ -156,7 +156,8 @@ bool ViljaMalli::tarkistaKentta(Kentta kentta, int i)
         }
         if (!PERUS::TarkistaLukuvali(teksti, 100))
             return false;
-        laskeSummat();
+        if (muuttui(kentta, i))
+            laskeSummat();
         return true;
     }
     return KasvilomakeMalli::tarkistaKentta(kentta, i);

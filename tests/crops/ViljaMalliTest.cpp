@@ -877,6 +877,15 @@ TEST_F(ViljaMalliTest, AnAcceptedPlanReopensWithTheFiguresItWasAcceptedWith)
         return l;
     };
     EXPECT_EQ(arvot(luvut2()), arvot(hyvaksyttaessa));
+
+    // Passing through the boxes without changing them changes nothing either.
+    using K = KasvilomakkeenLannoitus::Kentta;
+    for (const K kentta : {K::Vapaa, K::EuVapaa, K::Korjaus, K::EuKorjaus}) {
+        uusi.Saapui(kentta, 0);
+        EXPECT_TRUE(uusi.Poistu(kentta, 0));
+        EXPECT_TRUE(uusi.chkLannoite()) << int(kentta);
+        EXPECT_EQ(arvot(luvut2()), arvot(hyvaksyttaessa)) << int(kentta);
+    }
 }
 
 TEST_F(ViljaMalliTest, AnyChangeOfTheNeedsDropsBothFertilisers)

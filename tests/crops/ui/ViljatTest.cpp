@@ -1,8 +1,11 @@
 #include "crops/ui/Viljat.h"
+#include "../Kasvilomakeaineisto.h"
+#include "Tallennettu.h"
 #include "common/ui/WhenShown.h"
 #include "crops/LajikeNKanta.h"
 #include "crops/ui/Lannoitusruutu.h"
 #include "crops/ui/frmLajikeN.h"
+#include "plandb/Vilja.h"
 #include "shell/Nimiluettelot.h"
 
 #include <QApplication>
@@ -135,6 +138,10 @@ TEST_F(ViljatTest, TheFormOpensWholeAndANewPlanOnTheFirstPage)
 
 TEST_F(ViljatTest, AnEmptyAmountKeepsTheFormOpenWithTheFocusInIt)
 {
+    LannoiteTaulukkoTyyppi& t = state().LannoiteTaulukko;
+    t.resize(2);
+    crops_tests::lannoite(t[1], "Y-lannos", "20-3-9", 20, 3, 9);
+    t[1].kaytto = 1;
     Viljat lomake;
     nayta(lomake);
     lomake.KasviList->setCurrentIndex(lomake.KasviList->findText("Ohra"));
@@ -158,6 +165,10 @@ TEST_F(ViljatTest, AnEmptyAmountKeepsTheFormOpenWithTheFocusInIt)
 
 TEST_F(ViljatTest, TheYieldImagesAndTheAmountBarStepTheirBoxes)
 {
+    LannoiteTaulukkoTyyppi& t = state().LannoiteTaulukko;
+    t.resize(2);
+    crops_tests::lannoite(t[1], "Y-lannos", "20-3-9", 20, 3, 9);
+    t[1].kaytto = 1;
     Viljat lomake;
     nayta(lomake);
     lomake.KasviList->setCurrentIndex(lomake.KasviList->findText("Ohra"));
@@ -194,6 +205,57 @@ TEST_F(ViljatTest, TheYieldImagesAndTheAmountBarStepTheirBoxes)
     EXPECT_EQ(boxes.beeps, 1);
     EXPECT_TRUE(boxes.messages.isEmpty());
     lomake.reject();
+}
+
+// "Korjaa" shows an accepted plan as "Hyväksy" left it: the supply of its
+// fertiliser, the sums and next year's carry-over, after the window has shown it.
+TEST_F(ViljatTest, AnAcceptedPlanReopensInTheWindowWithItsFertilisersSupply)
+{
+    LannoiteTaulukkoTyyppi& t = state().LannoiteTaulukko;
+    t.resize(2);
+    crops_tests::lannoite(t[1], "Y-lannos", "20-3-9", 20, 3, 9);
+    t[1].kaytto = 1;
+    Viljat lomake;
+    nayta(lomake);
+    lomake.KasviList->setCurrentIndex(lomake.KasviList->findText("Ohra"));
+    crops_tests::valintaVastaa(lomake.malli(), 1, 500);
+    crops_tests::klikkaa(lomake.lannoitus->chkLannoite);
+    ASSERT_TRUE(lomake.lannoitus->chkLannoite->isChecked());
+    const auto luvut = [](const Viljat& lomake) {
+        QStringList l;
+        for (int i = 0; i < 3; ++i)
+            l << lomake.lblSaanti[std::size_t(i)]->text() << lomake.lannoitus->txtSumma[std::size_t(i)]->text();
+        l << lomake.lannoitus->txtSeurVuodenN->text() << lomake.lannoitus->txtSeurVuodenP->text()
+          << lomake.lannoitus->txtSeurVuodenK->text();
+        for (QString& t : l)
+            t = t.trimmed().remove(u'+');
+        return l;
+    };
+    const QStringList hyvaksyttaessa = luvut(lomake);
+    ASSERT_NE(hyvaksyttaessa[0], "0") << hyvaksyttaessa.join('|').toStdString();
+    boxes.answer(Answer::No);
+    boxes.answer(Answer::No);
+    QTest::mouseClick(lomake.OK, Qt::LeftButton);
+    ASSERT_EQ(lomake.result(), QDialog::Accepted) << boxes.texts().join('|').toStdString();
+
+    // Through the plan file, as the plan window stores it and reads it back.
+    state().ViljaTietue = crops_ui_tests::tallennettu(kansio.copyTemplate(), 7, state().ViljaTietue, clsColLanta(),
+                                                      &basTIEDOSTOT::TallennaVilja, &basTIEDOSTOT::LueVilja);
+    // In a form opened afresh, as after starting the program.
+    Viljat uusi;
+    uusi.malli().Tayta();
+    uusi.paivita();
+    uusi.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&uusi));
+    EXPECT_EQ(luvut(uusi), hyvaksyttaessa);
+    // Passing through the typed boxes without changing them keeps the fertiliser.
+    uusi.lannoitus->txtEdVuodenKorjaus[1]->setFocus();
+    uusi.lannoitus->txtVapaa[0]->setFocus();
+    uusi.lannoitus->txtEdVuodenEuKorjaus[0]->setFocus();
+    uusi.KasviList->setFocus();
+    EXPECT_TRUE(uusi.lannoitus->chkLannoite->isChecked());
+    EXPECT_EQ(luvut(uusi), hyvaksyttaessa);
+    uusi.reject();
 }
 
 } // namespace

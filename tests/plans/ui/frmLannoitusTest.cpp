@@ -2039,6 +2039,88 @@ TEST_F(frmLannoitusTest, ACerealParcelIsPlannedInTheCerealForm)
     EXPECT_EQ(state().ViljaTietue.txtKasvilaji.trimmed(), "Ohra");
 }
 
+// A cereal plan accepted with a fertiliser opens in "Korjaa" with the figures
+// "Hyväksy" left: the fertiliser's supply, the sums and next year's carry-over.
+TEST_F(frmLannoitusTest, ACerealPlanWithAFertiliserReopensWithItsSupply)
+{
+    shell::TaytaNimiluettelot(state());
+    shell::AsetaTaulukot(state());
+    ASSERT_TRUE(TallennaTilatiedot(plan, "Mäkelä", "123", 1, 2, "2026"));
+    ASSERT_TRUE(TallennaSuunnittelutapa(plan, "Tarkennettu", false, 2, 2));
+    suunniteltavaLohko("Pelto", 2);
+    Viljat viljat;
+    const auto entisetLomakkeet = frmLannoitus::Kasvilomakkeet;
+    frmLannoitus::Kasvilomakkeet = [&](plandb::Kasviryhma r, QWidget*) {
+        return r == plandb::Kasviryhma::Vilja ? &viljat : nullptr;
+    };
+    const auto palauta = qScopeGuard([&] { frmLannoitus::Kasvilomakkeet = entisetLomakkeet; });
+    ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan));
+    alue.show();
+    ASSERT_TRUE(ikkuna->ValitseLohkoListasta(0));
+
+    const auto luvut = [](const Viljat& d) {
+        QStringList l;
+        for (std::size_t i = 0; i < 3; ++i)
+            l << d.lblSaanti[i]->text() << d.lannoitus->txtSumma[i]->text();
+        l << d.lannoitus->txtSeurVuodenN->text() << d.lannoitus->txtSeurVuodenP->text()
+          << d.lannoitus->txtSeurVuodenK->text();
+        for (QString& t : l)
+            t = t.trimmed().remove(u'+');
+        return l;
+    };
+    common_ui_tests::whenShown<frmMikaKasvi>(
+        [](frmMikaKasvi& d) { QTest::mouseClick(d.optRyhma[0], Qt::LeftButton, {}, QPoint(6, 6)); });
+    QStringList hyvaksyttaessa;
+    common_ui_tests::whenShown<Viljat>([&](Viljat& d) {
+        d.KasviList->setCurrentIndex(d.KasviList->findText("Ohra"));
+        d.malli().dialogit.lannoitteenValinta = [this](qint32, qint32, qint32) {
+            state().LannoitustarveTietue.tarveN = 1;
+            state().LannoitustarveTietue.tarveP = 500;
+            return true;
+        };
+        QTest::mouseClick(d.lannoitus->chkLannoite, Qt::LeftButton, {}, QPoint(6, 6));
+        hyvaksyttaessa = luvut(d);
+        boxes.answer(common::Answer::No);
+        boxes.answer(common::Answer::No);
+        QTest::mouseClick(d.OK, Qt::LeftButton);
+    });
+    QTest::mouseClick(ikkuna->cmdLannoitusSuunnittele, Qt::LeftButton);
+    ASSERT_EQ(state().LohkoTietue.tauluTamaVuosi, "VILJA") << boxes.texts().join("|").toStdString();
+    // Then corrected: the fertiliser chosen anew.
+    common_ui_tests::whenShown<Viljat>([&](Viljat& d) {
+        QTest::mouseClick(d.lannoitus->chkLannoite, Qt::LeftButton, {}, QPoint(6, 6));
+        QTest::mouseClick(d.lannoitus->chkLannoite, Qt::LeftButton, {}, QPoint(6, 6));
+        hyvaksyttaessa = luvut(d);
+        boxes.answer(common::Answer::No);
+        boxes.answer(common::Answer::No);
+        QTest::mouseClick(d.OK, Qt::LeftButton);
+    });
+    QTest::mouseClick(ikkuna->cmdLannoitusMuuta, Qt::LeftButton);
+    ASSERT_FALSE(hyvaksyttaessa.isEmpty());
+    EXPECT_NE(hyvaksyttaessa[0], "0") << hyvaksyttaessa.join("|").toStdString();
+
+    // The next day: the program started again on the plan.
+    ikkuna->Unload();
+    poistetut();
+    GLOBAL::reset();
+    shell::TaytaNimiluettelot(state());
+    shell::AsetaTaulukot(state());
+    Viljat huomenna;
+    frmLannoitus::Kasvilomakkeet = [&](plandb::Kasviryhma r, QWidget*) {
+        return r == plandb::Kasviryhma::Vilja ? &huomenna : nullptr;
+    };
+    ikkuna = new frmLannoitus(alue);
+    ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan));
+    ASSERT_TRUE(ikkuna->ValitseLohkoListasta(0));
+    QStringList korjattaessa;
+    common_ui_tests::whenShown<Viljat>([&](Viljat& d) {
+        korjattaessa = luvut(d);
+        QTest::mouseClick(d.Peruuta, Qt::LeftButton);
+    });
+    QTest::mouseClick(ikkuna->cmdLannoitusMuuta, Qt::LeftButton);
+    EXPECT_EQ(korjattaessa, hyvaksyttaessa);
+}
+
 // The whole road of a grass parcel: the group question, the grass form with
 // both applications' fertilisers from a scripted choice, the stored plan and its
 // line, "Näytä", "Korjaa" with the stored plan in the form, and "Poista".
