@@ -5,6 +5,7 @@
 #include "platform/report/ui/ReportRunner.h"
 #include "printing/Nakymataulut.h"
 #include "printing/Raporttiajo.h"
+#include "state/GLOBAL.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -25,7 +26,7 @@ void BM_Suunnitelmatulosteet(benchmark::State& state)
                 QStringLiteral(ARAVO_BENCH_PROGRAM_DIR) + "/raportitA10/suunnitelma_" + sana + "_a10.rpt";
             raportti.dataFile = suunnitelma;
             raportti.derivedTables = printing::Johdetuttaulut();
-            raportti.computedTables = printing::Nakymataulut();
+            raportti.computedTables = printing::Nakymataulut({GLOBAL::state().Viljakasvit, GLOBAL::state().Esikasvit});
             raportti.formulas << QString("mLappu=//");
             const QString pdf = kansio.filePath(QString(sana) + ".pdf");
             platform::report::ui::renderToPdf(raportti, pdf);

@@ -69,9 +69,9 @@ LannoiteTaulukkoTyyppi luettelo(const Database& tietokanta)
 }
 
 // The group's table: the columns are those a row gives, also when there is none.
-template <class Ryhma, class Rivi> platform::report::TableComputation nakymataulu(const Rivi& rivi)
+template <class Ryhma, class Rivi> platform::report::TableComputation nakymataulu(Rivi rivi)
 {
-    return [rivi](const Database& tietokanta) {
+    return [rivi = std::move(rivi)](const Database& tietokanta) {
         const LannoiteTaulukkoTyyppi lannoitteet = luettelo(tietokanta);
         ComputedTable taulu;
         for (const auto& sarake : rivi(typename Ryhma::Tietue{}, lannoitteet))
@@ -88,11 +88,14 @@ template <class Ryhma, class Rivi> platform::report::TableComputation nakymataul
 
 // For a winter crop the view's N column is the autumn's and a column of its
 // own the spring's.
-Nakymarivi viljarivi(const ViljaTietue& v, const LannoiteTaulukkoTyyppi& lannoitteet)
+Nakymarivi viljarivi(const ViljaTietue& v, const LannoiteTaulukkoTyyppi& lannoitteet, const Kasvilistat& listat)
 {
-    const ViljasuunnitelmanNakyma::Tekstit t =
-        ViljasuunnitelmanNakyma::NaytaViljasuunnitelma(v, SiemenTietue{}, LohkoTietue{}, {}, {}, lannoitteet);
+    const ViljasuunnitelmanNakyma::Tekstit t = ViljasuunnitelmanNakyma::NaytaViljasuunnitelma(
+        v, SiemenTietue{}, LohkoTietue{}, listat.viljakasvit, listat.esikasvit, lannoitteet);
     return {{"keyVilja", v.keyVilja},
+            {"kasvi", t.lblKasvi},
+            {"esikasvi", t.lblEsikasvi},
+            {"lanta", t.lblLanta},
             {"kevatN", lippu(t.kevatNNakyvissa)},
             {"tarveN", t.lblTarve[0]},
             {"tarveP", t.lblTarve[1]},
@@ -119,6 +122,9 @@ Nakymarivi muidenrivi(const MuutTietue& m, const LannoiteTaulukkoTyyppi& lannoit
     const MuidensuunnitelmanNakyma::Tekstit t =
         MuidensuunnitelmanNakyma::NaytaMuidensuunnitelma(m, SiemenTietue{}, LohkoTietue{}, lannoitteet);
     return {{"keyMuut", m.keyMuut},
+            {"kasvi", t.lblKasvi},
+            {"esikasvi", t.lblEsikasvi},
+            {"lanta", t.lblLanta},
             {"tarveN", t.lblTarve[0]},
             {"tarveP", t.lblTarve[1]},
             {"tarveK", t.lblTarve[2]},
@@ -177,7 +183,7 @@ Nakymarivi nurmirivi(const NurmiTietue& n, const LannoiteTaulukkoTyyppi& lannoit
 {
     const NurmisuunnitelmanNakyma::Tekstit t =
         NurmisuunnitelmanNakyma::NaytaNurmisuunnitelma(n, SiemenTietue{}, LohkoTietue{}, lannoitteet);
-    Nakymarivi rivi{{"keyNurmi", n.keyNurmi}};
+    Nakymarivi rivi{{"keyNurmi", n.keyNurmi}, {"kasvi", t.lblKasvi}, {"lanta", t.lblLanta}};
     kierroslukuja(rivi, t);
     rivi << std::pair<QString, QVariant>{"euTarveN", t.lblEuTarve[0]}
          << std::pair<QString, QVariant>{"euTarveP", t.lblEuTarve[1]};
@@ -189,7 +195,7 @@ Nakymarivi marjarivi(const MarjaTietue& m, const LannoiteTaulukkoTyyppi& lannoit
 {
     const MarjasuunnitelmanNakyma::Tekstit t =
         MarjasuunnitelmanNakyma::NaytaMarjasuunnitelma(m, SiemenTietue{}, LohkoTietue{}, lannoitteet);
-    Nakymarivi rivi{{"keyMarjat", m.keyMarjat}};
+    Nakymarivi rivi{{"keyMarjat", m.keyMarjat}, {"kasvi", t.lblKasvi}, {"lanta", t.lblLanta}};
     kierroslukuja(rivi, t);
     // A berry plan has its three applications, whichever it gives.
     kerrat(rivi, m, lannoitteet, 3);
@@ -218,11 +224,14 @@ ComputedTable kasvinsuojelurivit(const Database& tietokanta)
 
 } // namespace
 
-QHash<QString, platform::report::TableComputation> Nakymataulut()
+QHash<QString, platform::report::TableComputation> Nakymataulut(const Kasvilistat& listat)
 {
     using plandb::Kasviryhma;
     using plandb::Ryhma;
-    return {{"VILJANAKYMA", nakymataulu<Ryhma<Kasviryhma::Vilja>>(&viljarivi)},
+    const auto vilja = [listat](const ViljaTietue& v, const LannoiteTaulukkoTyyppi& lannoitteet) {
+        return viljarivi(v, lannoitteet, listat);
+    };
+    return {{"VILJANAKYMA", nakymataulu<Ryhma<Kasviryhma::Vilja>>(vilja)},
             {"NURMINAKYMA", nakymataulu<Ryhma<Kasviryhma::Nurmi>>(&nurmirivi)},
             {"MUUTNAKYMA", nakymataulu<Ryhma<Kasviryhma::Muut>>(&muidenrivi)},
             {"MARJANAKYMA", nakymataulu<Ryhma<Kasviryhma::Marja>>(&marjarivi)},

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 namespace printing {
 
@@ -11,14 +12,20 @@ namespace printing {
 // ("Näytä") show, worked out by the views' own code from the plan the printout
 // reads, so that paper and screen never disagree:
 //   VILJANAKYMA, NURMINAKYMA, MUUTNAKYMA, MARJANAKYMA: a row for each row of the
-//     crop table, under the table's key: the needs, supplies and carry-over as
-//     the view shows them, the fertilisers' names as the view gives them (from
+//     crop table, under the table's key: the crop (a cereal's from the lists by
+//     its stored index), previous crop and manure as the view writes them, the
+//     needs, supplies and carry-over as the view shows them, the fertilisers' names as the view gives them (from
 //     the plan's catalogue), and which applications, supplementary and trace
 //     fertilisers the plan gives;
 //   KASVINSUOJELURIVIT: the plans' crop-protection rows in stored order, under
 //     the plan's key and crop table (fd_lSuunnitelmanViiteavain,
 //     fd_sSuunnitelmanViitetaulu), each substance with its amount as the
 //     crop-protection dialog lists it.
-QHash<QString, platform::report::TableComputation> Nakymataulut();
+// The lists a cereal plan names its crop and previous crop from by index.
+struct Kasvilistat {
+    QStringList viljakasvit;
+    QStringList esikasvit;
+};
+QHash<QString, platform::report::TableComputation> Nakymataulut(const Kasvilistat& listat);
 
 } // namespace printing

@@ -3,6 +3,7 @@
 #include "common/Clock.h"
 #include "plandb/Lannat.h"
 #include "printing/Nakymataulut.h"
+#include "state/GLOBAL.h"
 
 namespace printing {
 
@@ -19,7 +20,8 @@ platform::report::Report Raporttiajo(const Raporttipyynto& pyynto)
     raportti.windowTitle = pyynto.esikatselu.otsikko;
     raportti.printDate = common::today();
     raportti.derivedTables = Johdetuttaulut();
-    raportti.computedTables = Nakymataulut();
+    const GLOBAL::State& tila = GLOBAL::state();
+    raportti.computedTables = Nakymataulut({tila.Viljakasvit, tila.Esikasvit});
     return raportti;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/report/Report.h"
 #include "printing/Nakymataulut.h"
 #include "printing/Raporttiajo.h"
+#include "shell/Nimiluettelot.h"
 
 #include <gtest/gtest.h>
 #include <initializer_list>
@@ -29,6 +30,7 @@ class Lomakkeidensuunnitelmat : public testing_support::PlanFixture {
 protected:
     Lomakkeidensuunnitelmat()
     {
+        shell::TaytaNimiluettelot(state());
         // The catalogue as the user left it: one fertiliser renamed at the field's full width.
         EXPECT_TRUE(basTIEDOSTOT::LueLannoitteet(plan, lannoitteet));
         lannoitteet[27].nimi = "Puutarhan kloriditon NPK-lannos marjoille ja vihan";
@@ -143,7 +145,8 @@ protected:
         v.BLanNimi = "Boorilannoite";
         v.BLanKg = 2;
         v.sKasvinsuojelu = "Rikkatorjunta keväällä";
-        v.txtMuistilappu = "Kylvö syyskuun alussa";
+        // The third spreading went on in the notes, before the user's own text.
+        v.txtMuistilappu = "Naudan lietelanta 10 m3/ha (syys)\r\n\u00bbKylvö syyskuun alussa";
         SiemenTietue s;
         s.lajike0 = QString("Ceres").leftJustified(40);
         s.kgHa0 = 220;
@@ -305,7 +308,7 @@ protected:
         raportti.reportFile = testing_support::programFolder() + "raportitA10/" + tiedosto;
         raportti.dataFile = plan;
         raportti.derivedTables = printing::Johdetuttaulut();
-        raportti.computedTables = printing::Nakymataulut();
+        raportti.computedTables = printing::Nakymataulut({GLOBAL::state().Viljakasvit, GLOBAL::state().Esikasvit});
         if (!kaava.isEmpty())
             raportti.formulas << kaava;
         return raportti;

@@ -4,6 +4,7 @@
 #include "platform/report/Report.h"
 #include "printing/Nakymataulut.h"
 #include "printing/Raporttiajo.h"
+#include "shell/Nimiluettelot.h"
 
 #include <QVariantMap>
 #include <gtest/gtest.h>
@@ -21,14 +22,17 @@ class Suunnitelmakanta : public testing_support::PlanFixture {
 protected:
     Suunnitelmakanta()
     {
+        shell::TaytaNimiluettelot(state());
         const qint32 ruis = suunniteltu("Kotipelto", "1", 3.5, "VILJA", 1);
         lisaa("VILJA", {{"keyVilja", 1},
                         {"fKeyLohko", ruis},
                         {"fKeySiemen", 7},
                         {"siemenenKaytto", 1},
                         {"syysvilja", -1},
+                        {"KasviList", 7},
                         {"txtKasvilaji", "Syysruis"},
-                        {"txtEsikasvi", "Kaura"},
+                        {"Esikasvi", 2},
+                        {"txtEsikasvi", "Vilja, oljet kynnetty"},
                         {"tarveN", 90},
                         {"tarveP", 10},
                         {"tarveK", 30},
@@ -69,7 +73,13 @@ protected:
                         {"lantanimi", "Naudan lietelanta"},
                         {"maara", 20}});
         const qint32 ohra = suunniteltu("Alaniitty", "2", 2, "VILJA", 2);
-        lisaa("VILJA", {{"keyVilja", 2}, {"fKeyLohko", ohra}, {"txtKasvilaji", "Ohra"}, {"tarveN", 80}});
+        lisaa("VILJA", {{"keyVilja", 2},
+                        {"fKeyLohko", ohra},
+                        {"KasviList", 1},
+                        {"txtKasvilaji", "Ohra"},
+                        {"Esikasvi", 1},
+                        {"suojavilja", -1},
+                        {"tarveN", 80}});
 
         const qint32 nurmi = suunniteltu("Heinäpelto", "3", 4, "NURMI", 1);
         lisaa("NURMI", {{"keyNurmi", 1},       {"fKeyLohko", nurmi},       {"txtKasvilaji", "Säilörehunurmi"},
@@ -177,6 +187,7 @@ protected:
             const qint32 lohko = suunniteltu("Pelto " + n, QString::number(10 + i), 2, "VILJA", 100 + i);
             lisaa("VILJA", {{"keyVilja", 100 + i},
                             {"fKeyLohko", lohko},
+                            {"KasviList", 1},
                             {"txtKasvilaji", "Ohra"},
                             {"lanNimi0", "Lannos " + n},
                             {"lanKg", 400},
@@ -190,7 +201,7 @@ protected:
         raportti.reportFile = testing_support::programFolder() + "raportitA10/" + tiedosto;
         raportti.dataFile = plan;
         raportti.derivedTables = printing::Johdetuttaulut();
-        raportti.computedTables = printing::Nakymataulut();
+        raportti.computedTables = printing::Nakymataulut({GLOBAL::state().Viljakasvit, GLOBAL::state().Esikasvit});
         if (!kaava.isEmpty())
             raportti.formulas << kaava;
         return raportti;

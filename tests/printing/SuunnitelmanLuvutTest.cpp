@@ -86,8 +86,8 @@ TEST_F(SuunnitelmanLuvutTest, EachGroupsPrintoutMatchesItsReviewedCopy)
 TEST_F(SuunnitelmanLuvutTest, TheCerealFiguresAreTheViews)
 {
     const Luettu l = lue("1");
-    const ViljasuunnitelmanNakyma::Tekstit t =
-        ViljasuunnitelmanNakyma::NaytaViljasuunnitelma(l.vilja, l.siemen, l.lohko, {}, {}, lannoitteet);
+    const ViljasuunnitelmanNakyma::Tekstit t = ViljasuunnitelmanNakyma::NaytaViljasuunnitelma(
+        l.vilja, l.siemen, l.lohko, state().Viljakasvit, state().Esikasvit, lannoitteet);
     ASSERT_TRUE(t.kevatNNakyvissa);
     const ReportModel m = tuloste("suunnitelma_viljat_a10.rpt");
     EXPECT_EQ(rivi(m, ""), QStringList({"", "", "N kg/ha", "P kg/ha", "K kg/ha", "Kevät-N"}));
@@ -98,6 +98,11 @@ TEST_F(SuunnitelmanLuvutTest, TheCerealFiguresAreTheViews)
     EXPECT_EQ(rivi(m, "Seuraavalle vuodelle"), QStringList({"Seuraavalle vuodelle", "", t.lblSeurVuodelle[0],
                                                             t.lblSeurVuodelle[1], t.lblSeurVuodelle[2]}));
     EXPECT_EQ(rivi(m, "Seuraavalle vuodelle"), QStringList({"Seuraavalle vuodelle", "", "0", "+10", "-4"}));
+    // The crop, previous crop and manure as the view writes them.
+    EXPECT_EQ(rivi(m, "Kasvi").value(1), t.lblKasvi);
+    EXPECT_EQ(rivi(m, "Esikasvi").value(1), t.lblEsikasvi);
+    EXPECT_EQ(rivi(m, "Lanta: " + t.lblLanta), QStringList{"Lanta: " + t.lblLanta});
+    EXPECT_TRUE(t.lblLanta.endsWith(" +muistilappu.")) << t.lblLanta.toStdString();
     EXPECT_EQ(rivi(m, "Tukiehdon raja"),
               QStringList({"Tukiehdon raja", "", t.lblEuTarve[0], t.lblEuTarve[1], "", t.lblEuTarve[2]}));
 
