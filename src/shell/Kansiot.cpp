@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 namespace shell {
 
@@ -60,11 +61,21 @@ QString EtsiOhjelmakansio(const QString& suoritettavanKansio)
     return vieressa;
 }
 
+QString Asiakirjakansio()
+{
+    for (const QString& ehdokas : {qEnvironmentVariable("XDG_DOCUMENTS_DIR"),
+                                   QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)}) {
+        if (!ehdokas.isEmpty() && QDir::isAbsolutePath(ehdokas) && QFileInfo(ehdokas).isDir())
+            return kansioksi(ehdokas);
+    }
+    return kansioksi(QDir::homePath() + "/Documents");
+}
+
 Kansiot KayttajanKansiot(const QString& suoritettavanKansio)
 {
     return {EtsiOhjelmakansio(suoritettavanKansio),
             kansioksi(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)),
-            kansioksi(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))};
+            kansioksi(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)), Asiakirjakansio() + "Aravo/"};
 }
 
 void AsetaPolut(const Kansiot& kansiot, AsetuksetTietue& asetukset)
@@ -72,6 +83,7 @@ void AsetaPolut(const Kansiot& kansiot, AsetuksetTietue& asetukset)
     asetukset.Ohjelmakansio = kansiot.ohjelmakansio;
     asetukset.Asetuskansio = kansiot.asetuskansio;
     asetukset.Tietokansio = kansiot.tietokansio;
+    asetukset.Suunnitelmakansio = kansiot.suunnitelmakansio.isEmpty() ? kansiot.tietokansio : kansiot.suunnitelmakansio;
     asetukset.Asetustiedosto = kansiot.asetuskansio + basTIEDOSTOT::AsetustiedostonNimi;
     asetukset.PohjaTietokanta = kansiot.tietokansio + plans::PohjanNimi;
     asetukset.YhteinenTietokanta = kansiot.tietokansio + KayttajanTietokannat[0];
@@ -88,6 +100,22 @@ bool TeeKayttajanKopiot(const AsetuksetTietue& asetukset)
         if (!teeKopio(asetukset.Ohjelmakansio + nimi, asetukset.Tietokansio + nimi))
             return false;
     return true;
+}
+
+void TeeSuunnitelmakansio(AsetuksetTietue& asetukset)
+{
+    const QString kansio = asetukset.Suunnitelmakansio;
+    if (kansio.isEmpty() || kansio == asetukset.Tietokansio)
+        return;
+    // Writable is tried, not read from the permissions: a read-only mount has
+    // them all the same.
+    QTemporaryFile koe(kansio + ".aravo-XXXXXX");
+    if (QDir().mkpath(kansio) && koe.open())
+        return;
+    asetukset.Suunnitelmakansio = asetukset.Tietokansio;
+    common::show("Suunnitelmakansioon " + kansio + " ei voida tallentaa. Uudet suunnitelmat tallennetaan kansioon " +
+                     asetukset.Tietokansio + ".",
+                 common::Icon::Information);
 }
 
 } // namespace shell

@@ -15,6 +15,7 @@ struct Kansiot {
     QString ohjelmakansio;
     QString asetuskansio;
     QString tietokansio;
+    QString suunnitelmakansio;
 };
 
 // The files the program writes, each made for the user from the delivered file
@@ -31,9 +32,15 @@ inline const QStringList KayttajanTietokannat = {"yhta10.db", "lajike.mdb", "tas
 // told by their readers.
 QString EtsiOhjelmakansio(const QString& suoritettavanKansio);
 
-// The folders of the run for the user running it: the delivered files' folder
-// and Qt's standard configuration and data locations of the application.
+// The folders of the run for the user running it: the delivered files' folder,
+// Qt's standard configuration and data locations of the application, and
+// "Aravo" in the user's documents folder for the plans.
 Kansiot KayttajanKansiot(const QString& suoritettavanKansio);
+
+// The user's documents folder: XDG_DOCUMENTS_DIR when it names an existing
+// folder, else the one the user's folder settings name (Qt's documents
+// location) when it exists, else "Documents" in the home folder.
+QString Asiakirjakansio();
 
 // Sets the folders and every file path of the settings.
 void AsetaPolut(const Kansiot& kansiot, AsetuksetTietue& asetukset);
@@ -44,5 +51,9 @@ void AsetaPolut(const Kansiot& kansiot, AsetuksetTietue& asetukset);
 // reader to tell. When a folder cannot be made or a copy cannot be written the
 // user is told and the result is false; the program then ends.
 bool TeeKayttajanKopiot(const AsetuksetTietue& asetukset);
+
+// Makes the plans folder when it is missing. A plans folder that cannot be made
+// or written is told, and the plans go into the data folder for this run.
+void TeeSuunnitelmakansio(AsetuksetTietue& asetukset);
 
 } // namespace shell

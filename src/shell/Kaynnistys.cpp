@@ -63,6 +63,7 @@ KaynnistyksenTulos Kaynnista(const Kansiot& kansiot, KaynnistyksenIkkunat& ikkun
         tulos.tulos = Kaynnistyminen::Lopetettava;
         return tulos;
     }
+    TeeSuunnitelmakansio(tila.Asetukset);
 
     bool avausikkunaNakyy = false;
     try {

@@ -9,9 +9,12 @@ struct AsetuksetTietue {
     // databases and of the settings, report definitions): never written.
     QString Ohjelmakansio;
     // The user's own folders: the settings file in the first, the shared
-    // databases in the second, which is also where plans are first looked for.
+    // databases and the user's copy of the template in the second, and the
+    // plans the user makes in the third, a folder the user can see (under the
+    // documents folder), where plans are first looked for and new ones offered.
     QString Asetuskansio;
     QString Tietokansio;
+    QString Suunnitelmakansio;
     int Yla = 0;
     int Vasen = 0;
     int Korkeus = 0;

@@ -76,7 +76,7 @@ protected:
 
     shell::Kansiot foldersOf(const TestFolder& user) const
     {
-        return {delivered.path(), user.path("asetukset/"), user.path("tiedot/")};
+        return {delivered.path(), user.path("asetukset/"), user.path("tiedot/"), user.path("Suunnitelmat/")};
     }
 
     Kaynnistyminen start(const shell::Kansiot& folders)
@@ -173,10 +173,10 @@ TEST_F(KansiotTest, AUserFolderThatCannotBeMadeEndsTheProgram)
     };
     const Case cases[] = {
         {"settings",
-         {delivered.path(), user.path("tiedosto/asetukset/"), user.path("tiedot/")},
+         {delivered.path(), user.path("tiedosto/asetukset/"), user.path("tiedot/"), user.path("Suunnitelmat/")},
          user.path("tiedosto/asetukset/")},
         {"data",
-         {delivered.path(), user.path("asetukset/"), user.path("tiedosto/tiedot/")},
+         {delivered.path(), user.path("asetukset/"), user.path("tiedosto/tiedot/"), user.path("Suunnitelmat/")},
          user.path("tiedosto/tiedot/")},
     };
     for (const Case& c : cases) {
@@ -256,6 +256,60 @@ TEST(Kansiot, TheUsersFoldersAreQtsStandardOnesForTheProgram)
     EXPECT_TRUE(folders.tietokansio.startsWith(home.path())) << folders.tietokansio.toStdString();
     EXPECT_TRUE(folders.tietokansio.endsWith("/Aravo/")) << folders.tietokansio.toStdString();
     EXPECT_NE(folders.asetuskansio, folders.tietokansio);
+}
+
+// The plans go into "Aravo" in the documents folder: the one XDG_DOCUMENTS_DIR
+// names when it exists, else Documents in the home folder.
+TEST(Kansiot, PlansGoIntoAravoInTheUsersDocumentsFolder)
+{
+    TestFolder home;
+    const QByteArray homePath = QFile::encodeName(QDir::cleanPath(home.path()));
+    const common_tests::ScopedEnvironment homeVariable("HOME", homePath);
+    const common_tests::ScopedEnvironment configVariable("XDG_CONFIG_HOME", homePath + "/.config");
+    ASSERT_TRUE(QDir().mkpath(home.path("Asiakirjat")));
+    const struct {
+        const char* xdg;
+        QString expected;
+    } cases[] = {
+        {"Asiakirjat", home.path("Asiakirjat/")},
+        {"", home.path("Documents/")},
+        {"puuttuu", home.path("Documents/")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.xdg);
+        const QByteArray xdg = *c.xdg ? QFile::encodeName(home.path(c.xdg)) : QByteArray();
+        const common_tests::ScopedEnvironment documents("XDG_DOCUMENTS_DIR", xdg);
+        EXPECT_EQ(shell::Asiakirjakansio(), c.expected);
+        EXPECT_EQ(shell::KayttajanKansiot(testing_support::programFolder()).suunnitelmakansio, c.expected + "Aravo/");
+    }
+}
+
+class Suunnitelmakansio : public testing_support::GlobalStateFixture {};
+
+// The plans folder is made at start-up; one that cannot be written leaves the
+// plans in the data folder, and the user is told where.
+TEST_F(Suunnitelmakansio, IsMadeOrLeftForTheDataFolderWithAMessage)
+{
+    TestFolder root;
+    AsetuksetTietue asetukset;
+    asetukset.Tietokansio = root.path("tiedot/");
+    asetukset.Suunnitelmakansio = root.path("Documents/Aravo/");
+    shell::TeeSuunnitelmakansio(asetukset);
+    EXPECT_TRUE(QFileInfo(root.path("Documents/Aravo")).isDir());
+    EXPECT_EQ(asetukset.Suunnitelmakansio, root.path("Documents/Aravo/"));
+    EXPECT_TRUE(boxes.texts().isEmpty());
+    EXPECT_EQ(QDir(root.path("Documents/Aravo")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{});
+
+    // A file where the folder should be: no user can make the folder there.
+    root.write("lukittu", "");
+    AsetuksetTietue lukittu = asetukset;
+    lukittu.Suunnitelmakansio = root.path("lukittu/Aravo/");
+    shell::TeeSuunnitelmakansio(lukittu);
+    EXPECT_EQ(lukittu.Suunnitelmakansio, root.path("tiedot/"));
+    EXPECT_EQ(boxes.texts(), QStringList{"Suunnitelmakansioon " + root.path("lukittu/Aravo/") +
+                                         " ei voida tallentaa. Uudet suunnitelmat tallennetaan kansioon " +
+                                         root.path("tiedot/") + "."});
 }
 
 } // namespace

@@ -81,7 +81,7 @@ void TestFolder::copyReferenceDatabases() const
 
 shell::Kansiot TestFolder::runFolders() const
 {
-    return {path(), path("kayttaja/asetukset/"), path("kayttaja/tiedot/")};
+    return {path(), path("kayttaja/asetukset/"), path("kayttaja/tiedot/"), path("kayttaja/Suunnitelmat/")};
 }
 
 QString programFolder()

@@ -494,7 +494,7 @@ bool frmLannoitus::VanhaLannoituslomake(const QString& tiedostonimi)
 {
     if (tiedostonimi.isEmpty()) {
         const QString valittu =
-            frmTiedostot::HaeVanhaSuunnitelma(".s10", GLOBAL::state().Asetukset.Tietokansio, paaikkuna());
+            frmTiedostot::HaeVanhaSuunnitelma(".s10", GLOBAL::state().Asetukset.Suunnitelmakansio, paaikkuna());
         if (valittu.isEmpty() || !basTIEDOSTOT::TiedostoOnOlemassa(valittu, true))
             return epaonnistui();
         pubDBPolku = valittu;

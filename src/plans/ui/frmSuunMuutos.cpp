@@ -56,7 +56,7 @@ frmSuunMuutos::frmSuunMuutos(const std::function<void()>& paivitaLista, QWidget*
       cmdOK(new QPushButton(common::ui::kuvake("ico16OK"), "Hyväksy")),
       cmdPeruuta(new QPushButton(common::ui::kuvake("ico16Hylkaa"), "Hylkää")),
       cmdOhje(new QPushButton(common::ui::kuvake("ico16Ohje"), "Ohje")),
-      malli_(GLOBAL::state().Asetukset.YhteinenTietokanta, GLOBAL::state().Asetukset.Tietokansio,
+      malli_(GLOBAL::state().Asetukset.YhteinenTietokanta, GLOBAL::state().Asetukset.Suunnitelmakansio,
              palvelut(this, paivitaLista,
                       [this](const QString& kansio, const QString& nimi) { return kysyVarmuuskopio(kansio, nimi); })),
       toiminnot_(new QButtonGroup(this))

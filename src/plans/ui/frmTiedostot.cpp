@@ -33,7 +33,7 @@ using Odotuskursori = platform::ui::BusyCursor;
 // Plans are first looked for, and new ones named, in the user's own folder.
 QString suunnitelmakansio()
 {
-    return GLOBAL::state().Asetukset.Tietokansio;
+    return GLOBAL::state().Asetukset.Suunnitelmakansio;
 }
 
 } // namespace

@@ -23,7 +23,7 @@ public:
     explicit frmTiedostot(QWidget* parent = nullptr);
 
     // An existing plan of the extension (with its point), starting in the folder
-    // (the user's plan folder, `Asetukset.Tietokansio`, when empty).
+    // (the user's plans folder, `Asetukset.Suunnitelmakansio`, when empty).
     static QString HaeVanhaSuunnitelma(const QString& tarkennin, const QString& alkukansio, QWidget* parent = nullptr);
     // A name for a new plan (".s10") that is not in use yet, starting in the user's plan folder.
     static QString KysyUudenSuunnitelmanNimi(QWidget* parent = nullptr);

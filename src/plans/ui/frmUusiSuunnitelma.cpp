@@ -131,7 +131,7 @@ void frmUusiSuunnitelma::cmdJatka_Click()
 
 QString frmUusiSuunnitelma::alkukansio(int tapa)
 {
-    const QString& omaKansio = GLOBAL::state().Asetukset.Tietokansio;
+    const QString& omaKansio = GLOBAL::state().Asetukset.Suunnitelmakansio;
     switch (tapa) {
     case Versiosta8:
         return basSIIRTO::Version8Alkukansio(omaKansio);

@@ -307,7 +307,7 @@ void Ohjelma::PaivitaViimeisetValikko()
 
     const ViimeisetTiedostot& viimeiset = GLOBAL::state().ViimeisetTiedostot;
     // Plans in the user's own folder are named from there.
-    const QString kansio = GLOBAL::state().Asetukset.Tietokansio;
+    const QString kansio = GLOBAL::state().Asetukset.Suunnitelmakansio;
     for (int i = 1; i <= viimeiset.lukumaara(); ++i) {
         QString teksti = viimeiset.valikkoteksti(i, kansio);
         teksti.replace('&', "&&");

@@ -26,6 +26,7 @@ protected:
         folder.copyReferenceDatabases();
         state().Asetukset.YhteinenTietokanta = folder.path("yhta10.db");
         state().Asetukset.Tietokansio = folder.path();
+        state().Asetukset.Suunnitelmakansio = folder.path();
         plan = folder.copyTemplate("Tila.s10");
     }
 

@@ -56,6 +56,7 @@ protected:
     frmTiedostotTest()
     {
         state().Asetukset.Tietokansio = folder.path();
+        state().Asetukset.Suunnitelmakansio = folder.path();
         plan = folder.copyTemplate("Vanha.s10");
         content = testing_support::databaseContent(plan);
         folder.write("Teksti.s10", "ei tietokanta");
@@ -228,7 +229,7 @@ TEST_F(frmTiedostotTest, FailuresBeforeTheDialogAnswerEmptyWithoutShowingIt)
 
     boxes.messages.clear();
     EXPECT_EQ(frmTiedostot::HaeVanhaSuunnitelma(".s10", folder.path("puuttuva")), "");
-    state().Asetukset.Tietokansio = folder.path("puuttuva/");
+    state().Asetukset.Suunnitelmakansio = folder.path("puuttuva/");
     EXPECT_EQ(frmTiedostot::KysyUudenSuunnitelmanNimi(), "");
     ASSERT_EQ(boxes.messages.size(), 2);
     EXPECT_TRUE(boxes.messages[0].text.startsWith("Virhe ohjelman toiminnassa lomakkeella 'Hae suunnitelman nimi.'"));

@@ -45,6 +45,7 @@ protected:
         folder.copyReferenceDatabases();
         state().Asetukset.Ohjelmakansio = folder.path();
         state().Asetukset.Tietokansio = folder.path();
+        state().Asetukset.Suunnitelmakansio = folder.path();
         state().Asetukset.YhteinenTietokanta = folder.path("yhta10.db");
         kohteet.VanhaLannoituslomake = [this](const QString& polku) {
             avatut << polku;

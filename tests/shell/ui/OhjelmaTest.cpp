@@ -49,7 +49,7 @@ protected:
     OhjelmaTest() { folder.copyReferenceDatabases(); }
     // The settings file the run wrote, and a file of the user's plan folder.
     QByteArray userSettings() const { return folder.read("kayttaja/asetukset/ARAVO2.INI"); }
-    QString userFile(const QString& name) const { return folder.runFolders().tietokansio + name; }
+    QString userFile(const QString& name) const { return folder.runFolders().suunnitelmakansio + name; }
     testing_support::TestFolder folder;
 };
 
@@ -485,7 +485,7 @@ TEST_F(OhjelmaTest, CropFormsAreThereOnceTheWindowIsPaintedOrAPlanOpens)
     {
         SCOPED_TRACE("start-up ended before the forms");
         QFile::remove(folder.path("suunA100.mdb"));
-        QFile::remove(userFile("suunA100.mdb"));
+        QFile::remove(folder.runFolders().tietokansio + "suunA100.mdb");
         Ohjelma ohjelma;
         ASSERT_EQ(ohjelma.kaynnista(folder.runFolders()), shell::Kaynnistyminen::Lopetettava);
         EXPECT_EQ(ohjelma.lomakeViljat(), nullptr);
