@@ -113,7 +113,9 @@ QString VaihdaTaustakartta(MapControl& kartta, const QString& polku, const std::
     // map its background and its scale.
     if (LueKuvanVarimaara(kuva, true) == 0)
         return {};
-    if (!OnkoTaustaLadattu(kuva)) {
+    // By the canvas's own rules (the file's length, the pixel limit, that it
+    // decodes): a bitmap it would not show is never stored.
+    if (!kartta.openBitmap(kuva)) {
         common::show(EiAsetettu + "\nPuuttuva tiedosto on: " + kuva.toUpper() +
                          "\nAsenna karttaan uusi tausta painikkeella \"Tausta\".\nLue taustakartan asennusohje.",
                      common::Icon::Warning);

@@ -295,6 +295,16 @@ std::optional<QString> UusiKarttaMalli::taustanLahde(Tausta tausta, bool& levylt
     const QString valittu = ikkuna_.avaaTiedosto ? ikkuna_.avaaTiedosto(alku, suodatin) : QString();
     if (valittu.isEmpty() || basKartta::LueKuvanVarimaara(valittu, true) == 0)
         return std::nullopt;
+    // A bitmap the map could never show is not copied in.
+    const bool naytettava =
+        ikkuna_.naytettavaTausta ? ikkuna_.naytettavaTausta(valittu) : basKartta::OnkoTaustaLadattu(valittu);
+    if (!naytettava) {
+        kerro("Taustakarttaa ei voida käyttää. Kuvatiedosto on vajaa, liian suuri tai sitä ei voida lukea.\n"
+              "Tiedosto on: " +
+                  valittu.toUpper(),
+              Icon::Warning);
+        return std::nullopt;
+    }
     return valittu;
 }
 

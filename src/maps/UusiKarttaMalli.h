@@ -29,6 +29,9 @@ public:
         std::function<QString(const QString& alkukansio, const QString& suodatin)> avaaTiedosto;
         // A save dialog starting in the folder with the name proposed; empty when cancelled.
         std::function<QString(const QString& alkukansio, const QString& nimi)> tallennaTiedosto;
+        // Whether the map canvas shows the bitmap (its length, size and pixels
+        // as the canvas checks them). Without it only the header is looked at.
+        std::function<bool(const QString& kuva)> naytettavaTausta;
     };
 
     // The open map's path without extension (empty: none); the plan whose map

@@ -4,6 +4,7 @@
 #include "common/ui/Kuvat.h"
 #include "common/ui/Tiedostodialogi.h"
 #include "maps/ui/KartanOhje.h"
+#include "platform/mapcad/ui/BackgroundImage.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -28,6 +29,9 @@ UusiKarttaMalli::Ikkuna tiedostodialogit(QWidget* lomake)
     UusiKarttaMalli::Ikkuna ikkuna;
     ikkuna.avaaTiedosto = [lomake](const QString& alku, const QString& suodatin) {
         return PERUS::NaytaTiedostodialogi(lomake, PERUS::Avaus, alku, {}, suodatin, {}, Liput);
+    };
+    ikkuna.naytettavaTausta = [](const QString& kuva) {
+        return platform::mapcad::ui::BackgroundImage::probe(kuva).has_value();
     };
     ikkuna.tallennaTiedosto = [lomake](const QString& alku, const QString& nimi) {
         return PERUS::NaytaTiedostodialogi(lomake, PERUS::Tallennus, alku, nimi, "Kartat|*.dbf", "*.dbf",

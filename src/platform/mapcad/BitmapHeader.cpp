@@ -14,6 +14,7 @@ namespace {
 
 constexpr int FileHeader = 14;
 constexpr int InfoHeader = 40;
+constexpr int OldInfoHeader = 12;
 
 // The first bytes of a regular file, at most `count`; empty with the reason when
 // it is no regular file or cannot be read.
@@ -58,14 +59,31 @@ std::optional<BitmapHeader> readBitmapHeader(const QString& path, QString* error
     const auto bytes = readStart(path, FileHeader + InfoHeader, error);
     if (!bytes)
         return std::nullopt;
-    if (bytes->size() < FileHeader + InfoHeader) {
+    const auto fail = [&](const QString& why) {
         if (error)
-            *error = "Tiedoston loppu saavutettiin.";
+            *error = why;
         return std::nullopt;
-    }
+    };
     const QByteArray& b = *bytes;
+    if (b.size() < FileHeader + 4)
+        return fail("Tiedoston loppu saavutettiin.");
     BitmapHeader h;
+    h.pixelOffset = at<quint32>(b, 10);
     h.headerSize = at<quint32>(b, 14);
+    if (h.headerSize == OldInfoHeader) {
+        if (b.size() < FileHeader + OldInfoHeader)
+            return fail("Tiedoston loppu saavutettiin.");
+        h.width = at<quint16>(b, 18);
+        h.height = at<quint16>(b, 20);
+        h.planes = at<quint16>(b, 22);
+        h.bitsPerPixel = at<quint16>(b, 24);
+        return h;
+    }
+    // A layout of neither kind: its fields are left 0, for the callers to refuse.
+    if (h.headerSize < quint32(InfoHeader))
+        return h;
+    if (b.size() < FileHeader + InfoHeader)
+        return fail("Tiedoston loppu saavutettiin.");
     h.width = at<qint32>(b, 18);
     h.height = at<qint32>(b, 22);
     h.planes = at<quint16>(b, 26);
@@ -81,27 +99,29 @@ std::optional<BitmapHeader> readBitmapHeader(const QString& path, QString* error
 
 std::optional<BitmapSize> bitmapSize(const QString& path)
 {
-    const auto bytes = readStart(path, FileHeader + InfoHeader, nullptr);
-    if (!bytes || bytes->size() < FileHeader + 12 || !bytes->startsWith("BM"))
+    const auto bytes = readStart(path, 2, nullptr);
+    if (!bytes || !bytes->startsWith("BM"))
         return std::nullopt;
-    const QByteArray& b = *bytes;
-    const quint32 headerSize = at<quint32>(b, 14);
-    BitmapSize size;
-    if (headerSize == 12) {
-        size = {at<quint16>(b, 18), at<quint16>(b, 20)};
-    } else if (headerSize >= quint32(InfoHeader) && b.size() >= FileHeader + InfoHeader) {
-        const qint32 width = at<qint32>(b, 18);
-        const qint32 height = at<qint32>(b, 22);
-        // A top-down picture has a negative height; the most negative number has no positive.
-        if (width <= 0 || height == std::numeric_limits<qint32>::min())
-            return std::nullopt;
-        size = {width, std::abs(height)};
-    } else {
+    const auto header = readBitmapHeader(path);
+    if (!header || (header->headerSize != OldInfoHeader && header->headerSize < quint32(InfoHeader)))
         return std::nullopt;
-    }
-    if (size.width == 0 || size.height == 0)
+    // A top-down picture has a negative height; the most negative number has no positive.
+    if (header->width <= 0 || header->height == 0 || header->height == std::numeric_limits<qint32>::min())
         return std::nullopt;
-    return size;
+    return BitmapSize{header->width, std::abs(header->height)};
+}
+
+std::optional<qint64> uncompressedPixelBytes(const BitmapHeader& header)
+{
+    if (header.width < 0 || header.height == std::numeric_limits<qint32>::min() || header.bitsPerPixel > 64)
+        return std::nullopt;
+    // At most 2^31 pixels of 64 bits a row: 2^37 bits, so the row's bytes fit easily.
+    const qint64 rowBytes = (qint64(header.width) * header.bitsPerPixel + 31) / 32 * 4;
+    const qint64 rows = std::abs(qint64(header.height));
+    qint64 total = 0;
+    if (__builtin_mul_overflow(rowBytes, rows, &total) || total > (qint64(1) << 62))
+        return std::nullopt;
+    return total;
 }
 
 } // namespace platform::mapcad

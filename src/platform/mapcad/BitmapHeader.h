@@ -5,9 +5,13 @@
 
 namespace platform::mapcad {
 
-// The information header of a BMP file: the 40 bytes after the 14-byte file
-// header, little-endian, as stored.
+// The information header of a BMP file, after the 14-byte file header,
+// little-endian, as stored: the 40 bytes (or more) of the usual layout, or the
+// 12 bytes of the oldest one (16-bit width and height, no compression and no
+// resolution: those fields stay 0 for it).
 struct BitmapHeader {
+    // Where the pixels start in the file (from the file header).
+    quint32 pixelOffset = 0;
     quint32 headerSize = 0;
     qint32 width = 0;
     qint32 height = 0; // negative for a picture stored top-down
@@ -21,9 +25,11 @@ struct BitmapHeader {
     quint32 importantColours = 0;
 };
 
-// Reads the header from the file itself. Only a regular file is read, never a
-// folder, a device or a pipe (which would block), and never past its length.
-// Empty, with the reason in `error`, when the file cannot be read or is too short.
+// Reads the header from the file itself, in either layout. Only a regular file
+// is read, never a folder, a device or a pipe (which would block), and never
+// past its length. Empty, with the reason in `error`, when the file cannot be
+// read or is too short for its layout; a header of neither layout has only its
+// size and the pixels' offset filled in.
 std::optional<BitmapHeader> readBitmapHeader(const QString& path, QString* error = nullptr);
 
 // The width and height in pixels of a BMP file (its "BM" signature, a header of
@@ -33,5 +39,10 @@ struct BitmapSize {
     int height = 0;
 };
 std::optional<BitmapSize> bitmapSize(const QString& path);
+
+// The bytes of a BMP file's uncompressed pixels, rows padded to four bytes: for
+// a width and height (sign aside) and bits per pixel within range. Empty when
+// the figure would not fit in 62 bits, so that callers never overflow.
+std::optional<qint64> uncompressedPixelBytes(const BitmapHeader& header);
 
 } // namespace platform::mapcad

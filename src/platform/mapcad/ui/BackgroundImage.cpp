@@ -2,39 +2,88 @@
 
 #include "platform/mapcad/BitmapHeader.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 #include <QtEndian>
 #include <cmath>
+#include <cstdlib>
 
 namespace platform::mapcad::ui {
 
 namespace {
 
+constexpr quint32 Rle8 = 1;
+constexpr quint32 Rle4 = 2;
+constexpr quint32 BitFields = 3;
+
 // Compressed rows (run lengths, JPEG or PNG inside) have no fixed length.
 bool rowsCompressed(const BitmapHeader& header)
 {
-    return header.compression != 0 && header.compression != 3;
+    return header.compression != 0 && header.compression != BitFields;
 }
 
-// Whether an uncompressed bitmap's file holds all of its rows: a file cut short
-// would otherwise be drawn with whatever the reader made of the missing part.
+// Whether run-length pixels reach their end before the file does: the mark of
+// the bitmap's end, or the end of its last row. A file cut short would
+// otherwise be drawn with whatever the decoder made of the missing part.
+bool wholeRunLengths(const uchar* data, qint64 size, const BitmapHeader& header)
+{
+    const bool fourBits = header.compression == Rle4;
+    const qint64 rows = std::abs(qint64(header.height));
+    qint64 row = 0;
+    qint64 at = 0;
+    while (at + 2 <= size) {
+        const uchar count = data[at];
+        const uchar code = data[at + 1];
+        at += 2;
+        if (count > 0)
+            continue; // a run of one value
+        switch (code) {
+        case 0: // end of a row
+            if (++row >= rows)
+                return true;
+            break;
+        case 1: // end of the bitmap
+            return true;
+        case 2: // a jump right and up
+            if (at + 2 > size)
+                return false;
+            row += data[at + 1];
+            at += 2;
+            if (row >= rows)
+                return true;
+            break;
+        default: { // pixels as they are, padded to a 16-bit word
+            const qint64 bytes = fourBits ? (code + 1) / 2 : code;
+            at += (bytes + 1) / 2 * 2;
+            if (at > size)
+                return false;
+        }
+        }
+    }
+    return false;
+}
+
+// Whether the file holds all of the bitmap's pixels.
 bool wholeFile(QFile& file, const BitmapHeader& header)
 {
-    if (!file.seek(10))
+    const qint64 offset = header.pixelOffset;
+    if (offset <= 0 || offset >= file.size())
         return false;
-    const QByteArray offset = file.read(4);
-    file.seek(0);
-    if (offset.size() != 4)
+    if (!rowsCompressed(header)) {
+        const auto bytes = uncompressedPixelBytes(header);
+        return bytes && *bytes <= file.size() - offset;
+    }
+    if (header.compression != Rle8 && header.compression != Rle4)
         return false;
-    const qint64 pixels = qFromLittleEndian<quint32>(offset.constData());
-    if (rowsCompressed(header))
-        return pixels < file.size();
-    const qint64 rowBytes = (qint64(header.width) * header.bitsPerPixel + 31) / 32 * 4;
-    const qint64 rows = header.height < 0 ? -qint64(header.height) : qint64(header.height);
-    return pixels + rowBytes * rows <= file.size();
+    uchar* data = file.map(offset, file.size() - offset);
+    if (!data)
+        return false;
+    const bool whole = wholeRunLengths(data, file.size() - offset, header);
+    file.unmap(data);
+    return whole;
 }
 
 bool withinLimit(QSize size)
@@ -42,8 +91,33 @@ bool withinLimit(QSize size)
     return size.isValid() && qint64(size.width()) * qint64(size.height()) <= BackgroundImage::MaxPixels;
 }
 
-// Opens the file for the reader when it passes every check made before a pixel
-// is read; its header then.
+// Whether the reader decodes the bitmap's headers, colour table and a row of
+// its pixels: a copy of the file cut after its first row, made one row high, is
+// decoded. So a bitmap whose header is sound but whose colours or masks the
+// reader refuses is refused here, without decoding all of its rows.
+bool firstRowDecodes(QFile& file, const BitmapHeader& header)
+{
+    const auto rowBytes =
+        uncompressedPixelBytes(BitmapHeader{.width = header.width, .height = 1, .bitsPerPixel = header.bitsPerPixel});
+    if (!rowBytes || !file.seek(0))
+        return false;
+    QByteArray copy = file.read(qint64(header.pixelOffset) + *rowBytes);
+    file.seek(0);
+    if (copy.size() != qint64(header.pixelOffset) + *rowBytes)
+        return false;
+    if (header.headerSize == 12)
+        qToLittleEndian<quint16>(1, copy.data() + 20);
+    else
+        qToLittleEndian<qint32>(header.height < 0 ? -1 : 1, copy.data() + 22);
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "bmp");
+    QImage row;
+    return reader.read(&row) && row.size() == QSize(header.width, 1);
+}
+
+// Opens the file for the reader when it passes every check made before all its
+// pixels are read; its header then.
 std::optional<BitmapHeader> openChecked(QFile& file, QImageReader& reader, const QString& path)
 {
     const QFileInfo info(path);
@@ -56,6 +130,8 @@ std::optional<BitmapHeader> openChecked(QFile& file, QImageReader& reader, const
         return std::nullopt;
     file.setFileName(path);
     if (!file.open(QIODevice::ReadOnly) || !wholeFile(file, *header))
+        return std::nullopt;
+    if (!rowsCompressed(*header) && !firstRowDecodes(file, *header))
         return std::nullopt;
     reader.setDevice(&file);
     reader.setFormat("bmp");

@@ -246,12 +246,14 @@ QRectF MapCanvas::wholeExtent() const
 void MapCanvas::showWholeMap()
 {
     homeShown_ = true;
+    fitsWhole_ = true;
     viewport_.setViewWindow(wholeExtent());
     afterViewChange();
 }
 
 void MapCanvas::setZoom(double percent)
 {
+    fitsWhole_ = false;
     viewport_.setZoom(percent, wholeExtent());
     afterViewChange();
 }
@@ -263,12 +265,14 @@ QRectF MapCanvas::viewExtents() const
 
 void MapCanvas::setViewWindow(double xMin, double yMin, double xMax, double yMax)
 {
+    fitsWhole_ = false;
     viewport_.setViewWindow(QRectF(QPointF(xMin, yMin), QPointF(xMax, yMax)));
     afterViewChange();
 }
 
 void MapCanvas::centreOn(double x, double y)
 {
+    fitsWhole_ = false;
     viewport_.centreOn({x, y});
     afterViewChange();
 }
@@ -355,9 +359,16 @@ void MapCanvas::paintEvent(QPaintEvent*)
 
 void MapCanvas::resizeEvent(QResizeEvent*)
 {
-    const QPointF centre = viewport_.viewExtents().center();
-    viewport_.setSize(size());
-    viewport_.centreOn(centre);
+    // A map fitted while the canvas was still small (before its window was shown
+    // at its size) is fitted again, until the user moves the view himself.
+    if (fitsWhole_) {
+        viewport_.setSize(size());
+        viewport_.setViewWindow(wholeExtent());
+    } else {
+        const QPointF centre = viewport_.viewExtents().center();
+        viewport_.setSize(size());
+        viewport_.centreOn(centre);
+    }
     afterViewChange();
 }
 
@@ -387,6 +398,7 @@ void MapCanvas::mouseMoveEvent(QMouseEvent* event)
 {
     pointer_ = event->position();
     if (dragFrom_) {
+        fitsWhole_ = false;
         viewport_.panBy(pointer_ - *dragFrom_);
         dragFrom_ = pointer_;
         afterViewChange();
@@ -408,6 +420,7 @@ void MapCanvas::wheelEvent(QWheelEvent* event)
     const double notches = event->angleDelta().y() / 120.0;
     if (notches == 0)
         return;
+    fitsWhole_ = false;
     viewport_.zoomAbout(event->position(), std::pow(WheelStep, notches));
     afterViewChange();
     event->accept();

@@ -124,6 +124,9 @@ private:
     QPointF pointer_;
     std::optional<QPointF> dragFrom_;
     bool homeShown_ = false;
+    // The view shows the whole map and follows the canvas's size: set by
+    // showWholeMap(), cleared by any other move of the view.
+    bool fitsWhole_ = false;
     QPointer<QWidget> overview_;
 };
 

@@ -111,6 +111,45 @@ TEST_F(Canvas, TheWheelZoomsAboutThePointer)
     EXPECT_NEAR(canvas.viewExtents().center().x(), centre.x() - 30 * canvas.viewport().metresPerPixel(), 1e-6);
 }
 
+// A map opened before its window is shown at its size is fitted again once the
+// canvas has that size, and whenever it changes, until the user moves the view.
+TEST(CanvasFit, TheWholeMapFillsTheCanvasShownAtItsSizeUntilTheUserZooms)
+{
+    TestFolder folder;
+    const QString path = writeMap(folder);
+    QWidget window;
+    auto* canvas = new MapCanvas(&window);
+    {
+        MapDatabase map = MapDatabase::open(path);
+        canvas->openSlot(1, map);
+        canvas->regenerate(1);
+        canvas->closeSlot(1);
+    }
+    ASSERT_TRUE(canvas->calibrate(1000, 750, 1000, 750));
+    window.resize(1600, 1200);
+    canvas->setGeometry(0, 0, 1600, 1200);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto fitsWhole = [&] {
+        const QRectF shown = canvas->viewExtents();
+        const QRectF whole(0, 0, 1000, 750);
+        // The whole map is in view and fills it one way or the other.
+        return shown.contains(whole) &&
+               (std::abs(shown.width() - whole.width()) < 1 || std::abs(shown.height() - whole.height()) < 1);
+    };
+    EXPECT_TRUE(fitsWhole()) << canvas->viewExtents().width() << " m wide";
+    canvas->resize(1024, 768);
+    EXPECT_TRUE(fitsWhole()) << canvas->viewExtents().width() << " m wide";
+
+    QWheelEvent notch(QPointF(512, 384), canvas->mapToGlobal(QPointF(512, 384)), {}, QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(canvas, &notch);
+    const double zoomed = canvas->viewport().pixelsPerMetre();
+    canvas->resize(800, 600);
+    EXPECT_EQ(canvas->viewport().pixelsPerMetre(), zoomed) << "the user's zoom stays";
+    EXPECT_FALSE(fitsWhole());
+}
+
 TEST_F(Canvas, PickingUsesTheToleranceInPixelsAtThePresentZoom)
 {
     // The line lies at screen y 100; the click 5 pixels below it.
@@ -470,6 +509,68 @@ QByteArray bmp(int width, int height, QColor colour = Qt::green)
     return bytes;
 }
 
+// A BMP of the oldest layout (a 12-byte header), 24 bits a pixel, all black.
+QByteArray oldLayoutBmp(int width, int height)
+{
+    const int row = (width * 3 + 3) / 4 * 4;
+    QByteArray b(26 + row * height, '\0');
+    b[0] = 'B';
+    b[1] = 'M';
+    qToLittleEndian<quint32>(quint32(b.size()), b.data() + 2);
+    qToLittleEndian<quint32>(26, b.data() + 10);
+    qToLittleEndian<quint32>(12, b.data() + 14);
+    qToLittleEndian<quint16>(quint16(width), b.data() + 18);
+    qToLittleEndian<quint16>(quint16(height), b.data() + 20);
+    qToLittleEndian<quint16>(1, b.data() + 22);
+    qToLittleEndian<quint16>(24, b.data() + 24);
+    return b;
+}
+
+// An 8-bit BMP of two colours, its rows as runs of colour 1, each row ended and
+// the bitmap ended by their marks. `colours` is the count the header gives.
+QByteArray runLengthBmp(int width, int height, quint32 colours = 2)
+{
+    QByteArray pixels;
+    for (int y = 0; y < height; ++y) {
+        for (int left = width; left > 0; left -= 255)
+            pixels.append(char(std::min(left, 255))).append(char(1));
+        pixels.append(char(0)).append(char(0));
+    }
+    pixels.append(char(0)).append(char(1));
+    QByteArray b(54 + 8, '\0');
+    b[0] = 'B';
+    b[1] = 'M';
+    qToLittleEndian<quint32>(quint32(b.size() + pixels.size()), b.data() + 2);
+    qToLittleEndian<quint32>(quint32(b.size()), b.data() + 10);
+    qToLittleEndian<quint32>(40, b.data() + 14);
+    qToLittleEndian<qint32>(width, b.data() + 18);
+    qToLittleEndian<qint32>(height, b.data() + 22);
+    qToLittleEndian<quint16>(1, b.data() + 26);
+    qToLittleEndian<quint16>(8, b.data() + 28);
+    qToLittleEndian<quint32>(1, b.data() + 30); // run lengths of 8 bits
+    qToLittleEndian<quint32>(quint32(pixels.size()), b.data() + 34);
+    qToLittleEndian<quint32>(colours, b.data() + 46);
+    b[58] = char(255); // colour 1 is blue
+    return b + pixels;
+}
+
+// An 8-bit uncompressed BMP whose header is sound but whose colour table
+// claims more colours than 8 bits can have.
+QByteArray tooManyColoursBmp()
+{
+    QImage image(16, 8, QImage::Format_Indexed8);
+    image.setColorCount(2);
+    image.setColor(0, qRgb(0, 0, 0));
+    image.setColor(1, qRgb(255, 255, 255));
+    image.fill(1);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    qToLittleEndian<quint32>(70000, bytes.data() + 46);
+    return bytes;
+}
+
 TEST(BackgroundImageTest, OnlyWholeBitmapsWithinTheLimitsAreRead)
 {
     TestFolder folder;
@@ -498,6 +599,9 @@ TEST(BackgroundImageTest, OnlyWholeBitmapsWithinTheLimitsAreRead)
         {"cut short", folder.write("lyhyt.bmp", bmp(200, 100).left(2000))},
         {"png named bmp", folder.write("kuva.bmp", png)},
         {"missing", folder.path("puuttuu.bmp")},
+        {"old layout cut to a third", folder.write("vanha.bmp", oldLayoutBmp(300, 200).left(26 + 900 * 200 / 3))},
+        {"run lengths cut in half", folder.write("rle.bmp", runLengthBmp(600, 400).left(62 + 8 * 400 / 2))},
+        {"too many colours", folder.write("varit.bmp", tooManyColoursBmp())},
     };
     MapCanvas canvas;
     for (const Case& c : refused) {
@@ -505,6 +609,26 @@ TEST(BackgroundImageTest, OnlyWholeBitmapsWithinTheLimitsAreRead)
         EXPECT_FALSE(canvas.openBitmap(c.path)) << c.name;
         EXPECT_FALSE(canvas.setBackground(c.path)) << c.name;
         EXPECT_TRUE(canvas.background().isNull()) << c.name;
+    }
+    struct Whole {
+        const char* name;
+        QByteArray bytes;
+        QSize size;
+    };
+    const Whole whole[] = {
+        {"small old layout", oldLayoutBmp(2, 1), {2, 1}},
+        {"old layout", oldLayoutBmp(300, 200), {300, 200}},
+        {"run lengths", runLengthBmp(600, 400), {600, 400}},
+    };
+    for (const Whole& w : whole) {
+        SCOPED_TRACE(w.name);
+        const QString path = folder.write(QString(w.name).replace(' ', '_') + ".bmp", w.bytes);
+        const auto read = ui::BackgroundImage::read(path);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->size(), w.size);
+        const auto size = canvas.openBitmap(path);
+        ASSERT_TRUE(size);
+        EXPECT_EQ(QSize(size->width, size->height), w.size);
     }
     const QString good = folder.write("hyva.bmp", bmp(200, 100));
     const auto size = canvas.openBitmap(good);
