@@ -272,7 +272,8 @@ QString KierraTekstia(MapControl& ohjain, const QString& polku, const QStringLis
         if (osoitettu) {
             id = osoitettu->id;
             kerro(opaste, "Käytä kiertämiseen vierityspalkkia");
-            const int kulma = int(LueTekstinKulma(*kartta, osoitettu->avain, id)) % 360;
+            const double asteet = std::fmod(LueTekstinKulma(*kartta, osoitettu->avain, id), 360.0);
+            const int kulma = std::isfinite(asteet) ? int(asteet) : 0;
             // The bar turns the text from here on, opening the map for each change.
             kartta.sulje();
             palkki.asetaArvo(kulma);

@@ -5,6 +5,7 @@
 #include "platform/mapcad/MapDatabase.h"
 #include "platform/mapcad/MapFormat.h"
 
+#include <cmath>
 #include <optional>
 
 namespace maps {
@@ -54,7 +55,7 @@ void Tekstikierto::kirjoita(int kulma)
         kartta.emplace(platform::mapcad::MapDatabase::open(kartta_ ? kartta_() : QString()));
         ohjain_.openSlot(1, *kartta);
         if (kartta->seek("E" + Tag.trimmed())) {
-            kartta->setField("VX2", QString::number(kulma));
+            kartta->setField("VX2", QString::number((kulma % 360 + 360) % 360));
             ohjain_.setEntityColour(Tag.trimmed(), int(common::Val(kartta->getField("ECOLOR"))));
             ohjain_.regenerate(1);
             ohjain_.redraw();
@@ -67,7 +68,9 @@ void Tekstikierto::kirjoita(int kulma)
 
 void Tekstikierto::txtAstetta_Vahvista(const QString& teksti)
 {
-    asetaArvo(int(common::Val(teksti)) % 360);
+    // Any number typed is a turn of 0 to 359 degrees, however large.
+    const double asteet = std::fmod(common::Val(teksti), 360.0);
+    asetaArvo(std::isfinite(asteet) ? int(asteet) : 0);
 }
 
 } // namespace maps

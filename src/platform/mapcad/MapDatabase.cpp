@@ -7,7 +7,9 @@
 #include "platform/mapcad/MapFinder.h"
 #include "platform/mapcad/MapFormat.h"
 #include "platform/mapcad/MapProbe.h"
+
 #include "platform/mapcad/RecordRows.h"
+#include <cmath>
 
 #include <QFile>
 #include <QFileInfo>
@@ -99,6 +101,22 @@ std::array<QString, 12> entityFields(const QString& id, const QString& layer, co
     fields[Ecolor] = "256";
     fields[Eline] = "256";
     return fields;
+}
+
+// An angle in degrees as stored: within 0 to 360, whatever turn it was given.
+double normalAngle(double degrees)
+{
+    if (!std::isfinite(degrees))
+        return 0;
+    const double angle = std::fmod(degrees, 360.0);
+    return angle < 0 ? angle + 360.0 : angle;
+}
+
+// A number the probe would refuse is never written: the map would not open again.
+void refuseUnstorable(const QString& number)
+{
+    if (!storableNumber(number))
+        throw Error(platform::db::GeneralFailure, "Luku ei kelpaa karttaan: " + number.trimmed());
 }
 
 void writeCompanion(const QString& path, const QString& identity)
@@ -197,6 +215,8 @@ void MapDatabase::changed()
 
 qint64 MapDatabase::insert(const std::array<QString, 12>& fields)
 {
+    for (int i = Vx1; i <= Eline; ++i)
+        refuseUnstorable(field(fields[std::size_t(i)], i));
     changed();
     if (!append_)
         append_ = std::make_unique<platform::db::Statement>(database_.prepare(
@@ -284,6 +304,8 @@ void MapDatabase::setField(const QString& name, const QString& value)
         throw Error(platform::db::ColumnNotFound, "Kenttää ei löydy: " + name);
     if (position_ != Position::At)
         throw Error(platform::db::NoCurrentRecord, "Ei nykyistä tietuetta");
+    if (index >= Vx1)
+        refuseUnstorable(field(value, index));
     changed();
     const bool alone = sqlite3_get_autocommit(database_.connection()->handle()) != 0;
     // Anything else that changed the file since we knew it (an entity added, a
@@ -610,7 +632,7 @@ void MapDatabase::addText(const QString& id, double x, double y, double height, 
     fields[Text] = text;
     fields[Vx1] = numberText(x);
     fields[Vy1] = numberText(y);
-    fields[Vx2] = numberText(angle);
+    fields[Vx2] = numberText(normalAngle(angle));
     fields[Vy2] = numberText(widthFactor);
     fields[Rad] = numberText(height);
     insert(fields);

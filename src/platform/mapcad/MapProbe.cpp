@@ -317,6 +317,9 @@ void checkContent(sqlite3* handle, const QString& path, int textWidth)
     while (rows.next()) {
         if (++records > MaxRecords)
             throw MapFileError(Reason::Damaged, path);
+        // Walks go up from handle 1: a record below it would never be read.
+        if (rows.integer(0) < 1)
+            throw MapFileError(Reason::Damaged, path);
         const qint64 deleted = rows.integer(1);
         if (sqlite3_column_type(row, 1) != SQLITE_INTEGER || (deleted != 0 && deleted != 1))
             throw MapFileError(Reason::Damaged, path);
@@ -451,6 +454,12 @@ std::shared_ptr<Connection> createMapFile(const QString& dataPath, int textWidth
         connection->fail(rc);
     connection->execute("COMMIT");
     return connection;
+}
+
+bool storableNumber(const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    return numberWithinLimits(std::string_view(bytes.constData(), std::size_t(bytes.size())));
 }
 
 } // namespace platform::mapcad

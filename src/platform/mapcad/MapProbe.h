@@ -29,6 +29,10 @@ struct ProbedFile {
 // Throws MapFileError when refused, platform::db::Error when the file is missing.
 ProbedFile openProbed(const QString& dataPath);
 
+// Whether a number field's text passes the probe: what the writer refuses to
+// store, so that a map it wrote always opens again.
+bool storableNumber(const QString& text);
+
 // The state of a data file as the probe tells one from another (its place,
 // size, times and the engine's commit count); empty when it cannot be read.
 QByteArray fileStamp(const QString& dataPath);

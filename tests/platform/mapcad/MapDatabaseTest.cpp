@@ -93,6 +93,32 @@ TEST(MapDatabase, NumbersComeBackAsTheSameDoubles)
     }
 }
 
+// Whatever the tools write, the map opens again: a number the probe would
+// refuse is refused as it is written, and a text's angle is kept within a turn.
+TEST(MapDatabase, WhatTheWriterStoresAlwaysOpensAgain)
+{
+    TestFolder folder;
+    {
+        MapDatabase map = MapDatabase::create(folder.path("kierretty"), MapTextWidth);
+        map.addLayer("0", 7, 1);
+        map.addText("T1", 1, 2, 3, 1, 1e9, "Pelto");
+        map.addText("T2", 1, 2, 3, 1, -90, "Oja");
+        ASSERT_TRUE(map.seek("ET1"));
+        for (const char* number : {"1e9", "-1.5e8", "nan", "inf", "12 m"}) {
+            SCOPED_TRACE(number);
+            EXPECT_THROW(map.setField("VX2", number), platform::db::Error);
+        }
+        EXPECT_THROW(map.addLine("V1", 0, 0, 2e8, 0), platform::db::Error);
+        map.setField("VX2", "359");
+    }
+    MapDatabase map = MapDatabase::open(folder.path("kierretty"));
+    ASSERT_TRUE(map.seek("ET1"));
+    EXPECT_EQ(leadingNumber(map.getField("VX2")), 359);
+    ASSERT_TRUE(map.seek("ET2"));
+    EXPECT_EQ(leadingNumber(map.getField("VX2")), 270);
+    EXPECT_FALSE(map.seek("EV1"));
+}
+
 TEST(MapFormat, AFieldReadsAsItsLeadingNumber)
 {
     struct Case {
@@ -224,10 +250,14 @@ TEST(MapDatabase, FieldsAreCutToTheirWidthsAndComeBackPadded)
         MapDatabase map = MapDatabase::create(folder.path(QString("leveys%1").arg(++n)), c.textWidth);
         EXPECT_EQ(map.fieldWidth(c.field), c.width);
         map.appendRecord();
-        map.setField(c.field, QString(100, u'ä'));
-        EXPECT_EQ(map.getField(c.field), QString(c.width, u'ä'));
-        map.setField(c.field, "a");
-        EXPECT_EQ(map.getField(c.field), QString("a").leftJustified(c.width));
+        // A number field takes numbers only (see WhatTheWriterStoresAlwaysOpensAgain).
+        const bool number = c.field == "VX1";
+        const QString long_ = number ? "0." + QString(98, u'5') : QString(100, u'ä');
+        const QString short_ = number ? "5" : "a";
+        map.setField(c.field, long_);
+        EXPECT_EQ(map.getField(c.field), long_.left(c.width));
+        map.setField(c.field, short_);
+        EXPECT_EQ(map.getField(c.field), short_.leftJustified(c.width));
     }
     MapDatabase map = MapDatabase::create(folder.path("leveys"), MapTextWidth);
     EXPECT_THROW(map.setField("VX1", "1"), platform::db::Error);
