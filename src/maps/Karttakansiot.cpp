@@ -4,6 +4,7 @@
 #include "common/Presenter.h"
 #include "maps/KartanPolut.h"
 #include "maps/Otsikkotietueet.h"
+#include "maps/Tyotiedostot.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -69,6 +70,9 @@ bool LueTiedostot(const QString& kansio, const QString& tarkennin, QStringList& 
         return false;
     }
     for (const QString& nimi : nimetJarjestyksessa(kansio, QDir::Files)) {
+        // A new map still being made (or left so by a crash) is no map yet.
+        if (OnkoUudenKartanTyonimi(nimi))
+            continue;
         const QString loppu = nimi.right(4);
         if (loppu.compare(tarkennin, Qt::CaseInsensitive) == 0)
             nimet << nimi;

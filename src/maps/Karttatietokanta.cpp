@@ -3,10 +3,12 @@
 #include "common/Tiedostot.h"
 #include "maps/Karttavirheet.h"
 #include "maps/Kerrosmuotoilut.h"
+#include "maps/Tyotiedostot.h"
 #include "platform/db/Transaction.h"
 #include "platform/mapcad/MapFormat.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace basKartta {
 
@@ -56,6 +58,26 @@ void poistaKartta(const QString& polku)
     QFile::remove(platform::mapcad::companionFile(polku));
 }
 
+// Renames the map's two files to their final names, the index first; the data
+// file's rename, which makes the map, is the last step. A name taken meanwhile
+// is never overwritten. False, with the working files as they were, on failure.
+bool siirraPaikalleen(const QString& tyonimi, const QString& polku)
+{
+    using platform::mapcad::companionFile;
+    using platform::mapcad::dataFile;
+    if (QFileInfo::exists(dataFile(polku)))
+        return false;
+    // An index left without its map (by a crash between the two renames) is no map's.
+    QFile::remove(companionFile(polku));
+    if (!QFile::rename(companionFile(tyonimi), companionFile(polku)))
+        return false;
+    if (!QFile::rename(dataFile(tyonimi), dataFile(polku))) {
+        QFile::rename(companionFile(polku), companionFile(tyonimi));
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 std::optional<MapDatabase> AvaaKarttaTietokanta(const QString& polku, const QString& kerros)
@@ -75,11 +97,20 @@ std::optional<MapDatabase> AvaaKarttaTietokanta(const QString& polku, const QStr
 
 QString LuoUusiKartta(const QString& tiedostonimi, const QString& kansio)
 {
-    const QString polku = (kansio.endsWith('/') ? kansio : kansio + "/") + tiedostonimi.section('.', 0, 0);
+    const QString nimi = tiedostonimi.section('.', 0, 0);
+    const QString polku = (kansio.endsWith('/') ? kansio : kansio + "/") + nimi;
+    // The map is made whole under a working name and then renamed into place, its
+    // index first: a crash on the way leaves no map of the name (the working
+    // files go at the next start), never one without its layers or formats.
+    const QString tyonimi = UudenKartanTyonimi(kansio, nimi);
     bool tehty = false;
     try {
+        if (QFileInfo::exists(platform::mapcad::dataFile(polku)))
+            throw platform::db::Error(platform::db::GeneralFailure,
+                                      QString("Tiedosto '%1' on jo olemassa").arg(platform::mapcad::dataFile(polku)));
+        poistaKartta(tyonimi);
         {
-            MapDatabase kartta = MapDatabase::create(polku, MapTextWidth);
+            MapDatabase kartta = MapDatabase::create(tyonimi, MapTextWidth);
             tehty = true;
             platform::db::Transaction muutos(kartta.database());
             for (const Kerros& kerros : UudenKartanKerrokset)
@@ -96,16 +127,19 @@ QString LuoUusiKartta(const QString& tiedostonimi, const QString& kansio)
             muutos.commit();
         }
         for (const Muotoilu& m : UudenKartanMuotoilut) {
-            if (!TallennaKerroksenMuotoilu(polku, m.kerros, m.vari, m.viiva, m.taytto)) {
-                poistaKartta(polku);
+            if (!TallennaKerroksenMuotoilu(tyonimi, m.kerros, m.vari, m.viiva, m.taytto)) {
+                poistaKartta(tyonimi);
                 return {};
             }
         }
+        if (!siirraPaikalleen(tyonimi, polku))
+            throw platform::db::Error(platform::db::CannotOpen,
+                                      QString("Tiedostoa '%1' ei voi luoda").arg(platform::mapcad::dataFile(polku)));
         return polku;
     } catch (const platform::db::Error& virhe) {
         // A half-made map would open later without its layers: its name stays free.
         if (tehty)
-            poistaKartta(polku);
+            poistaKartta(tyonimi);
         NaytaKarttavirhe(virhe);
         return {};
     }

@@ -4,6 +4,7 @@
 #include "common/ui/FontConfigAhead.h"
 #include "common/ui/LazyStandardIconStyle.h"
 #include "common/ui/MessageBoxPresenter.h"
+#include "maps/Tyotiedostot.h"
 #include "platform/ui/SessionBusAutolaunch.h"
 #include "shell/ui/Avauskuva.h"
 #include "shell/ui/Ohjelma.h"
@@ -64,6 +65,8 @@ int main(int argc, char* argv[])
 
     // The maps are used only while this copy runs alone; its lock tells the others.
     common::merkitseKopioKaynnissa();
+    // What copies that ended without tidying left of their map work goes now.
+    basKartta::PoistaPaattyneidenTyotiedostot();
     common::ui::MessageBoxPresenter viestit;
     common::setPresenter(&viestit);
 
@@ -78,5 +81,7 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsSet("ARAVO_LOPETA_KUN_NAKYVISSA"))
         ohjelma.installEventFilter(&lopetus);
     ohjelma.show();
-    return QApplication::exec();
+    const int tulos = QApplication::exec();
+    basKartta::PoistaOmatTyokartat();
+    return tulos;
 }
