@@ -1,7 +1,6 @@
 #include "maps/KarttaMalli.h"
 
 #include "common/NumberRules.h"
-#include "common/Ohjelmatiedot.h"
 #include "common/Polut.h"
 #include "common/Presenter.h"
 #include "common/Tiedostot.h"
@@ -10,6 +9,7 @@
 #include "maps/Kartantyhjennys.h"
 #include "maps/Karttamuotoilut.h"
 #include "maps/Karttatasot.h"
+#include "maps/Karttatietokanta.h"
 #include "maps/Mittakaava.h"
 #include "maps/Otsikkotietueet.h"
 #include "maps/Taustakartta.h"
@@ -130,8 +130,7 @@ bool KarttaMalli::SaakoSulkea() const
 {
     if (!mbToimintoKesken_)
         return true;
-    common::show(common::ohjelmanNimi() + " -ohjelmaa ei voida sulkea. Kartan toiminto on kesken.",
-                 common::Icon::Information);
+    common::show("Karttaikkunaa ei voida sulkea. Kartan toiminto on kesken.", common::Icon::Information);
     return false;
 }
 
@@ -160,8 +159,17 @@ void KarttaMalli::LataaKartta()
     }
 }
 
+bool KarttaMalli::kelpaakoKartta(const QString& polku) const
+{
+    // Opening probes the file's content and names a refused file in its message;
+    // the map open before stays in use, with no further message.
+    return basKartta::AvaaKarttaTietokanta(polku).has_value();
+}
+
 void KarttaMalli::avaa(const QString& polku)
 {
+    if (!kelpaakoKartta(polku))
+        return;
     msDBFTiedosto_ = polku;
     LataaKartta();
     poistaTilapaisetKuviot();
@@ -250,6 +258,8 @@ void KarttaMalli::AvaaMaarattyKartta(const QString& polku)
                      common::Icon::Warning);
         return;
     }
+    if (!kelpaakoKartta(tiedosto.chopped(4)))
+        return;
     msDBFTiedosto_ = tiedosto.chopped(4);
     mbTilaVahvistettu_ = false;
     LataaKartta();

@@ -175,6 +175,8 @@ public:
     void poistaTilapaisetKuviot() const;
 
 private:
+    // Whether the map opens as one (a refused file is told and not taken into use).
+    bool kelpaakoKartta(const QString& polku) const;
     void avaa(const QString& polku);
     void naytaValinnat(bool kerrokset, bool tekstit, const std::function<void()>& muutos);
     void poistaKartta();

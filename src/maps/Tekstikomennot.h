@@ -30,7 +30,7 @@ public:
         basKartta::Opaste opaste;
         // Shows the scroll bar, the angle box and "o", and lets the box be typed in.
         std::function<void()> naytaKierto;
-        // Empties the angle box and locks it.
+        // Empties the angle box and locks it, and hides the bar, the box and "o".
         std::function<void()> lukitseAsteet;
         // The dialog that asks for a text.
         basKartta::TekstinKysely PyydaTeksti;

@@ -11,15 +11,21 @@ namespace maps {
 
 namespace {
 
-QString hehtaareina(double m2)
-{
-    return common::Format(m2 / 10000, "0.00") + " ha";
-}
-
 // Whole square metres, halves up.
 qint64 kokonaisina(double m2)
 {
     return qint64(std::floor(m2 + 0.5));
+}
+
+// Hectares to two decimals; an area too small to show so is given in whole
+// square metres, so that it never reads as nothing, nor as a negative zero.
+QString hehtaareina(double m2)
+{
+    if (std::fabs(m2) >= 50)
+        return common::Format(m2 / 10000, "0.00") + " ha";
+    if (m2 == 0)
+        return "0,00 ha";
+    return QString::number(kokonaisina(m2)) + " m²";
 }
 
 } // namespace

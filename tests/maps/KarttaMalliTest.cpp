@@ -174,7 +174,7 @@ TEST_F(KarttaMalliTest, WhileAToolRunsTheWindowRefusesTabsMenusClosingAndOtherTo
     EXPECT_EQ(loki.filter("valilehti"), QStringList{"valilehti Tekstit"});
     EXPECT_EQ(malli->msValittuValilehti(), "Tekstit");
     EXPECT_EQ(malli->ohjeaihe(), 890);
-    EXPECT_EQ(esitys.texts(), QStringList{"Aravo 10 -ohjelmaa ei voida sulkea. Kartan toiminto on kesken."});
+    EXPECT_EQ(esitys.texts(), QStringList{"Karttaikkunaa ei voida sulkea. Kartan toiminto on kesken."});
     EXPECT_TRUE(kartta.calls.contains("sendKey 27"));
     EXPECT_TRUE(malli->SaakoSulkea());
 }

@@ -21,6 +21,24 @@ TEST(TulosMalliTest, TheAreaFrameShowsTotalObstaclesAndNetArea)
     EXPECT_EQ(malli.laskimenAla(), 16500);
     EXPECT_EQ(malli.otsikko(), "Lohkon ala");
 
+    // A small obstacle: no area reads as zero, none as a negative zero.
+    struct Pieni {
+        double ala;
+        double esteet;
+        const char* kokonaisala;
+        const char* esteidenAla;
+        const char* netto;
+    };
+    for (const Pieni& p :
+         {Pieni{25, 25, "25 m²", "-25 m²", "0,00 ha"}, Pieni{60, 0.4, "0,01 ha", "0 m²", "0,01 ha"},
+          Pieni{0, 0, "0,00 ha", "0,00 ha", "0,00 ha"}, Pieni{20049.9, 49.9, "2,00 ha", "-50 m²", "2,00 ha"}}) {
+        SCOPED_TRACE(p.ala);
+        malli.NaytaPintaAla(p.ala, 10, p.esteet, {}, false);
+        EXPECT_EQ(malli.lblKokonaisala(), p.kokonaisala);
+        EXPECT_EQ(malli.lblEsteidenALa(), p.esteidenAla);
+        EXPECT_EQ(malli.lblAla(), p.netto);
+    }
+
     malli.NaytaPintaAla(12344.5, 479.6, std::nullopt, {}, false);
     EXPECT_EQ(malli.lblEsteidenALa(), "-");
     EXPECT_EQ(malli.lblAla(), "-");

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -85,6 +86,9 @@ Kartanohjaimet::Kartanohjaimet(QWidget* parent) : QWidget(parent)
     tabToiminnot->addTab(lohkosivu(), "Lohkot");
     tabToiminnot->addTab(tekstisivu(), "Tekstit");
     tabToiminnot->addTab(mittaussivu(), "Mittaus");
+    // Every tab shows its whole caption: the panel is as wide as the four need.
+    tabToiminnot->tabBar()->setUsesScrollButtons(false);
+    tabToiminnot->tabBar()->setElideMode(Qt::ElideNone);
     auto* asettelu = new QVBoxLayout(this);
     asettelu->setContentsMargins(0, 0, 0, 0);
     asettelu->addWidget(tabToiminnot);

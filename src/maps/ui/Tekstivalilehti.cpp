@@ -48,6 +48,10 @@ maps::Tekstikomennot::Ikkuna Tekstivalilehti::ikkuna(maps::MuutoslomakkeenNaytto
     i.lukitseAsteet = [this] {
         o_.txtAstetta->clear();
         o_.txtAstetta->setReadOnly(true);
+        // Turning is over: the bar, the box and "o" go until it starts again.
+        o_.hsbKierra->hide();
+        o_.txtAstetta->hide();
+        o_.lblAste->hide();
     };
     i.PyydaTeksti = [this](QString& uusi, int maksimi, const QString& opaste, const QString& vanha) {
         return frmTeksti::PyydaTeksti(uusi, maksimi, opaste, vanha, std::nullopt, ikkuna_->window());

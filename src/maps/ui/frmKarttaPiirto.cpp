@@ -35,8 +35,9 @@ void frmKartta::kytkePiirto()
     k.chkToistaLohkot = [this] { return ohjaimet_->chkToistaLohkot->isChecked(); };
     k.chkNaytaVainYksi = [this] { return ohjaimet_->chkNaytaVainYksi->isChecked(); };
     k.mittojenTausta = [this](bool keltainen) {
+        // Black on yellow: readable while the tool disables the page around them.
         for (QLabel* mitta : {ohjaimet_->lblMitta[2], ohjaimet_->lblMitta[3]})
-            mitta->setStyleSheet(keltainen ? "background-color: #ffff00;" : QString());
+            mitta->setStyleSheet(keltainen ? "background-color: #ffff00; color: #000000;" : QString());
     };
     k.naytto.keha = [this](const QString& teksti) { ohjaimet_->lblMitta[2]->setText(teksti); };
     k.naytto.ala = [this](const QString& teksti) { ohjaimet_->lblMitta[3]->setText(teksti); };

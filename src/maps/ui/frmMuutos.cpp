@@ -453,19 +453,27 @@ void frmMuutos::naytaMitat()
     cmdLaske[0]->setEnabled(malli_->laskeJanastaKaytossa);
     cmdHyvaksy->setEnabled(malli_->hyvaksyKaytossa);
     cmdHylkaa->setEnabled(malli_->hylkaaKaytossa);
+    QLineEdit* kohde = nullptr;
     switch (malli_->kohdistus) {
     case MuutosMalli::Kohdistus::Leveys:
-        txtMitat[0]->setFocus();
+        kohde = txtMitat[0];
         break;
     case MuutosMalli::Kohdistus::Korkeus:
-        txtMitat[1]->setFocus();
+        kohde = txtMitat[1];
         break;
     case MuutosMalli::Kohdistus::Pituus:
-        txtPituus->setFocus();
+        kohde = txtPituus;
         break;
     case MuutosMalli::Kohdistus::Ei:
         break;
     }
+    if (!kohde)
+        return;
+    // After the map and a message box had the keyboard, the dialog takes it back:
+    // the digits typed next go into the box that shows the focus.
+    raise();
+    activateWindow();
+    kohde->setFocus(Qt::OtherFocusReason);
 }
 
 void frmMuutos::hyvaksy()

@@ -183,7 +183,10 @@ TEST_F(TekstivalilehtiTest, AParcelNameIsAddedChangedMovedTurnedAndDeleted)
     o.cmdEditoiTekstia[4]->click();
     EXPECT_EQ(o.hsbKierra->value(), 0);
     EXPECT_EQ(lohkonNimi(polku).kulma, 10);
-    EXPECT_TRUE(o.hsbKierra->isVisible());
+    // The bar and the angle box go with the tool.
+    EXPECT_FALSE(o.hsbKierra->isVisible());
+    EXPECT_FALSE(o.txtAstetta->isVisible());
+    EXPECT_FALSE(o.lblAste->isVisible());
     EXPECT_EQ(o.txtAstetta->text(), "");
     EXPECT_TRUE(o.txtAstetta->isReadOnly());
 

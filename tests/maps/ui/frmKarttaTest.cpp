@@ -41,6 +41,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QtEndian>
 #include <gtest/gtest.h>
 
 namespace {
@@ -252,7 +253,7 @@ TEST_F(frmKarttaTest, WhileTheToolWaitsTheWindowKeepsItsTabAndRefusesMenusAndEve
         EXPECT_FALSE(suunnitelma->close());
         k.cmdPiirrosSeis()->click();
     });
-    const QString viesti = "Aravo 10 -ohjelmaa ei voida sulkea. Kartan toiminto on kesken.";
+    const QString viesti = "Karttaikkunaa ei voida sulkea. Kartan toiminto on kesken.";
     EXPECT_EQ(boxes.texts(), (QStringList{viesti, viesti, viesti, viesti}));
     EXPECT_FALSE(k.cmdPiirrosSeis()->isVisible());
     EXPECT_TRUE(k.ohjaimet().cmdLopeta->isEnabled());
@@ -269,6 +270,97 @@ TEST_F(frmKarttaTest, WhileTheToolWaitsTheWindowKeepsItsTabAndRefusesMenusAndEve
     QTest::mouseClick(&k.ocxKartta(), Qt::RightButton, {}, QPoint(20, 20));
     EXPECT_TRUE(k.ponnahdusvalikot()[2]->isVisible());
     k.ponnahdusvalikot()[2]->hide();
+}
+
+// A background the canvas cannot show, and a damaged map chosen with "Avaa...",
+// are refused before anything changes: the open map keeps its records, its
+// background and its scale, and stays the window's map.
+TEST_F(frmKarttaTest, ARefusedBackgroundOrMapLeavesTheOpenMapAsItWas)
+{
+    const QString pelto = valmisKartta("maki", "PELTO");
+    suunnitelma->mcolKarttojenLiitokset.LisaaLiitos(avain, pelto + ".dbf", "F0000001");
+    suunnitelma->cmdKartta->click();
+    ASSERT_NE(kartta(), nullptr);
+    frmKartta& k = *kartta();
+    Kartanohjaimet& o = k.ohjaimet();
+    ASSERT_EQ(k.malli().msDBFTiedosto(), pelto) << boxes.texts().join("\n").toStdString();
+    const QString tausta = k.malli().msTaustakartta();
+    ASSERT_TRUE(k.malli().mbOnkoMittakaavaAnnettu());
+    QFile tiedosto(pelto + ".dbf");
+    ASSERT_TRUE(tiedosto.open(QIODevice::ReadOnly));
+    const QByteArray tietueet = tiedosto.readAll();
+    tiedosto.close();
+    const QString tiedot = k.malli().kartanTiedot();
+
+    // A bitmap whose header claims 60000 x 60000 pixels.
+    QImage pieni(4, 4, QImage::Format_RGB32);
+    pieni.fill(Qt::white);
+    const QString suuri = folder.path("levy/suuri.bmp");
+    QDir().mkpath(folder.path("levy"));
+    ASSERT_TRUE(pieni.save(suuri, "BMP"));
+    {
+        QFile f(suuri);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        QByteArray b = f.readAll();
+        qToLittleEndian<qint32>(60000, b.data() + 18);
+        qToLittleEndian<qint32>(60000, b.data() + 22);
+        f.seek(0);
+        f.write(b);
+    }
+    common::ui::setFileDialogRunner([&](QFileDialog& dialogi) {
+        dialogi.selectFile(suuri);
+        return int(QDialog::Accepted);
+    });
+    boxes.messages.clear();
+    boxes.answer(Answer::Yes); // change the background
+    o.cmdUusiKartta[0]->click();
+    ASSERT_EQ(boxes.texts().size(), 3) << boxes.texts().join("\n").toStdString();
+    EXPECT_TRUE(boxes.texts().at(2).startsWith("Taustakarttaa ei pystytty asettamaan."))
+        << boxes.texts().at(2).toStdString();
+    ASSERT_TRUE(tiedosto.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(tiedosto.readAll() == tietueet) << "the map's records stay byte for byte";
+    tiedosto.close();
+    EXPECT_EQ(k.malli().msTaustakartta(), tausta);
+    EXPECT_TRUE(k.malli().mbOnkoMittakaavaAnnettu());
+
+    // A map of the farm whose file is damaged, chosen with "Avaa...".
+    const QString oja = valmisKartta("maki", "OJA");
+    {
+        QFile f(oja + ".dbf");
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.seek(100);
+        f.write(QByteArray(4000, '\x5a'));
+    }
+    frmUusiKartta::Ajo = [](frmUusiKartta& d) {
+        d.lstTilat->setCurrentRow(0);
+        d.lstKartat->setCurrentRow(d.malli().kartat().indexOf("OJA"));
+        d.cmdAvaa->click();
+    };
+    boxes.messages.clear();
+    o.cmdVaihdaKartta->click();
+    ASSERT_EQ(boxes.texts().size(), 1) << boxes.texts().join("\n").toStdString();
+    EXPECT_TRUE(boxes.texts().at(0).contains("OJA", Qt::CaseInsensitive)) << boxes.texts().at(0).toStdString();
+    EXPECT_EQ(k.malli().msDBFTiedosto(), pelto);
+    EXPECT_EQ(k.malli().msTaustakartta(), tausta);
+    EXPECT_EQ(k.malli().kartanTiedot(), tiedot);
+    EXPECT_FALSE(k.ocxKartta().background().isNull() && !k.ocxKartta().isBackgroundLoading());
+}
+
+// The map opened from the plan window is shown whole once its window has its size.
+TEST_F(frmKarttaTest, TheMapOpenedFromThePlanWindowIsShownWhole)
+{
+    const QString pelto = valmisKartta("maki", "PELTO");
+    suunnitelma->mcolKarttojenLiitokset.LisaaLiitos(avain, pelto + ".dbf", "F0000001");
+    suunnitelma->cmdKartta->click();
+    ASSERT_NE(kartta(), nullptr);
+    MapCanvas& canvas = kartta()->ocxKartta();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return canvas.isVisible() && canvas.width() > 200; }));
+    const QRectF nakyva = canvas.viewExtents();
+    EXPECT_TRUE(nakyva.adjusted(-0.01, -0.01, 0.01, 0.01).contains(QRectF(0, 0, 500, 250)));
+    // The map fills the canvas one way: 500 m across or 250 m up.
+    EXPECT_TRUE(std::abs(nakyva.width() - 500) < 1 || std::abs(nakyva.height() - 250) < 1)
+        << nakyva.width() << " x " << nakyva.height() << " m in a canvas of " << canvas.width() << " x "
+        << canvas.height();
 }
 
 TEST_F(frmKarttaTest, FullScreenTwiceComesBackToThePartScreen)
