@@ -37,6 +37,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -346,7 +347,8 @@ TEST_F(frmKarttaTest, ARefusedBackgroundOrMapLeavesTheOpenMapAsItWas)
     EXPECT_FALSE(k.ocxKartta().background().isNull() && !k.ocxKartta().isBackgroundLoading());
 }
 
-// The map opened from the plan window is shown whole once its window has its size.
+// The map opened from the plan window is shown whole once its window has its
+// size, beside a side panel whose tabs show their whole captions.
 TEST_F(frmKarttaTest, TheMapOpenedFromThePlanWindowIsShownWhole)
 {
     const QString pelto = valmisKartta("maki", "PELTO");
@@ -361,6 +363,13 @@ TEST_F(frmKarttaTest, TheMapOpenedFromThePlanWindowIsShownWhole)
     EXPECT_TRUE(std::abs(nakyva.width() - 500) < 1 || std::abs(nakyva.height() - 250) < 1)
         << nakyva.width() << " x " << nakyva.height() << " m in a canvas of " << canvas.width() << " x "
         << canvas.height();
+
+    QTabBar* valilehdet = kartta()->ohjaimet().tabToiminnot->tabBar();
+    for (int t = 0; t < valilehdet->count(); ++t) {
+        SCOPED_TRACE(valilehdet->tabText(t).toStdString());
+        EXPECT_GE(valilehdet->tabRect(t).width(), valilehdet->fontMetrics().horizontalAdvance(valilehdet->tabText(t)));
+        EXPECT_LE(valilehdet->tabRect(t).right(), valilehdet->width());
+    }
 }
 
 TEST_F(frmKarttaTest, FullScreenTwiceComesBackToThePartScreen)
@@ -570,6 +579,14 @@ TEST_F(frmKarttaTest, AParcelIsDrawnAcceptedAndSentToTheCalculatorThenALine)
         EXPECT_TRUE(o.lblMitta[3]->text().startsWith("Ala: ")) << o.lblMitta[3]->text().toStdString();
         EXPECT_TRUE(o.lblMitta[2]->text().endsWith(" m"));
         EXPECT_TRUE(o.lblMitta[3]->styleSheet().contains("ffff00"));
+        // Black on yellow, though the tool has disabled the page around the readout.
+        EXPECT_FALSE(o.lblMitta[3]->isEnabled());
+        const QImage lukema = o.lblMitta[3]->grab().toImage();
+        int tummin = 255;
+        for (int y = 0; y < lukema.height(); ++y)
+            for (int x = 0; x < lukema.width(); ++x)
+                tummin = std::min(tummin, qGray(lukema.pixel(x, y)));
+        EXPECT_LT(tummin, 60);
         EXPECT_FALSE(o.cmdLopeta->isEnabled());
         EXPECT_TRUE(o.chkToistaLohkot->isEnabled());
         EXPECT_EQ(t->lblKokonaisala->text(), o.lblMitta[3]->text().mid(5));
