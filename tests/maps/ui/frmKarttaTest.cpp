@@ -22,6 +22,7 @@
 #include "platform/help/ui/HelpWindow.h"
 #include "platform/mapcad/ui/MapCanvas.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -436,7 +437,9 @@ TEST_F(frmKarttaTest, TheScaleComesFromADrawnLineAndTheParcelsTakeANewFormat)
         EXPECT_GT(mitattu, 0);
         EXPECT_TRUE(d.cmdLaske[0]->isEnabled());
         EXPECT_TRUE(d.cmdHyvaksy->isEnabled());
-        QTest::keyClicks(d.txtPituus, "250,5");
+        // The length box has the keyboard: what is typed next goes there.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == d.txtPituus; }));
+        QTest::keyClicks(QApplication::focusWidget(), "250,5");
         EXPECT_EQ(d.txtPituus->text(), "250.5");
         d.cmdLaske[0]->click();
         d.cmdHyvaksy->click();
