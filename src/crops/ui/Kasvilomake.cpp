@@ -4,6 +4,7 @@
 #include "common/NumberRules.h"
 #include "common/Presenter.h"
 #include "common/ui/Ikkunat.h"
+#include "common/ui/Ohjainalue.h"
 #include "common/ui/Ohje.h"
 #include "common/ui/frmMuistio.h"
 #include "crops/ui/Lannoitusruutu.h"
@@ -29,7 +30,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QShowEvent>
 #include <QVBoxLayout>
 #include <functional>
@@ -48,23 +48,6 @@ protected:
 private:
     plandb::Kasviryhma ryhma_;
     QString nimi_;
-};
-
-// The scrolled frame asks for room for all of the form's controls and for the
-// scroll bar beside them; only a smaller screen makes it scroll.
-class Ohjainalue : public QScrollArea {
-public:
-    using QScrollArea::QScrollArea;
-
-    QSize sizeHint() const override
-    {
-        const QWidget* kehys = widget();
-        if (!kehys)
-            return QScrollArea::sizeHint();
-        const QSize ohjaimet = kehys->sizeHint();
-        const int reunat = 2 * frameWidth();
-        return {ohjaimet.width() + reunat + verticalScrollBar()->sizeHint().width(), ohjaimet.height() + reunat};
-    }
 };
 
 } // namespace
@@ -162,7 +145,7 @@ void Kasvilomake::rakenna()
     kehys->addLayout(yhteiset);
     kehys->addStretch();
 
-    scrlPystyvieritys = new Ohjainalue(this);
+    scrlPystyvieritys = new common::ui::Ohjainalue(this);
     scrlPystyvieritys->setWidgetResizable(true);
     scrlPystyvieritys->setWidget(picOhjaintenKehys);
 
