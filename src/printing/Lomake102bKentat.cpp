@@ -2,6 +2,7 @@
 
 #include "common/NumberRules.h"
 #include "common/NumberText.h"
+#include "plandb/Tables.h"
 
 namespace printing::lomake102b {
 
@@ -19,6 +20,11 @@ QStringList LuomuValinnat()
             "4= Luonnonmukaisessa viljelyssä",
             "5= Luomuun siirtyvä, vielä tavanomainen",
             "9= Pysyvästi tavanomaisessa viljelyssä"};
+}
+
+int VuokranantajanPituus()
+{
+    return plandb::tables::tb102b().column("fdsVuokranantaja")->width;
 }
 
 QStringList SopimusValinnat()

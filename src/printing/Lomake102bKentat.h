@@ -28,6 +28,8 @@ inline constexpr int LuomuPituus = 2;
 inline constexpr int SiemenPituus = 2;
 inline constexpr int SopimusPituus = 3;
 inline constexpr int KylvosiemenenLaatuPituus = 5;
+// The longest landlord the row keeps: the width of its column.
+int VuokranantajanPituus();
 
 // An organic stage chosen from its list keeps its first character.
 QString LuomuValinnasta(const QString& valinta);

@@ -3,11 +3,13 @@
 // For window tests only: what a window at its present size cuts off.
 #include <QAbstractButton>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QStringList>
 #include <QTabBar>
 #include <QWidget>
+#include <algorithm>
 
 namespace testing_support {
 
@@ -65,6 +67,28 @@ inline QStringList clippedWidgets(const QWidget& window)
         }
     }
     return clipped;
+}
+
+// The visible lists of the window that are narrower than their lines (which
+// they cut behind a scroll bar) or lower than two lines of them, so that no
+// choice shows beside the one in view; one line each.
+inline QStringList cutListLines(const QWidget& window)
+{
+    QStringList cut;
+    for (const QListWidget* list : window.findChildren<QListWidget*>()) {
+        if (!list->isVisibleTo(&window) || list->count() == 0)
+            continue;
+        const int lines = std::min(list->count(), 2);
+        const QSize view = list->viewport()->size();
+        if (list->sizeHintForColumn(0) > view.width() || list->sizeHintForRow(0) * lines > view.height())
+            cut << QString("list \"%1\" %2x%3 of %4x%5")
+                       .arg(list->item(0)->text())
+                       .arg(view.width())
+                       .arg(view.height())
+                       .arg(list->sizeHintForColumn(0))
+                       .arg(list->sizeHintForRow(0) * lines);
+    }
+    return cut;
 }
 
 // The menu bar's entries that do not fit on it (they fold behind its extension).

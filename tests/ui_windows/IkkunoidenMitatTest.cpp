@@ -74,6 +74,8 @@
 #include "plans/ui/frmViallisetLohkot.h"
 #include "plans/ui/frmYhdistaLohkot.h"
 #include "platform/help/ui/HelpWindow.h"
+#include "printing/Lomake102bKentat.h"
+#include "printing/ui/frm102b.h"
 #include "printing/ui/frmLannoitteenKaytto.h"
 #include "printing/ui/frmTulostus.h"
 #include "records/ui/frmKeskisato.h"
@@ -103,8 +105,12 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
+#include <QToolButton>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -169,6 +175,9 @@ struct Ikkuna {
     // Opens the window as the program does; a modal window is looked at while it
     // is shown, a modeless one once this returns.
     std::function<void(Ymparisto&)> avaa;
+    // What else the window must show whole, for a window whose lists or
+    // scrolled controls are to fit too.
+    std::function<QStringList(const QWidget&)> lisaksi = {};
 };
 
 // The test's name says which window; GoogleTest prints no bytes for it.
@@ -182,6 +191,7 @@ struct Havainto {
     QString luokka;
     QRect paikka;
     QStringList leikatut;
+    QStringList lisaksiLeikatut;
 };
 
 // A window that appeared since `ennen`, the modal one first.
@@ -197,11 +207,28 @@ QWidget* uusiIkkuna(const QList<QWidget*>& ennen)
     return nullptr;
 }
 
-Havainto katso(QWidget& w)
+Havainto katso(QWidget& w, const Ikkuna& ikkuna)
 {
     QCoreApplication::processEvents();
     return {QString::fromLatin1(w.metaObject()->className()) + " \"" + w.windowTitle() + "\"", w.frameGeometry(),
-            testing_support::clippedWidgets(w)};
+            testing_support::clippedWidgets(w), ikkuna.lisaksi ? ikkuna.lisaksi(w) : QStringList()};
+}
+
+// The window's scroll areas that do not show all they hold: a window the
+// screen has room for shows its controls without scrolling.
+QStringList vierittyvat(const QWidget& w)
+{
+    QStringList vierittyvat;
+    for (const QScrollArea* alue : w.findChildren<QScrollArea*>()) {
+        if (alue->isVisibleTo(&w) &&
+            (alue->horizontalScrollBar()->maximum() > 0 || alue->verticalScrollBar()->maximum() > 0))
+            vierittyvat << QString("scrolls %1x%2 in %3x%4")
+                               .arg(alue->widget()->width())
+                               .arg(alue->widget()->height())
+                               .arg(alue->viewport()->width())
+                               .arg(alue->viewport()->height());
+    }
+    return vierittyvat;
 }
 
 // Closes the window without its own questions.
@@ -227,7 +254,7 @@ TEST_P(IkkunoidenMitat, OpensWholeInsideTheWorkArea)
         QWidget* w = uusiIkkuna(ennen);
         if (!w || nahty)
             return;
-        nahty = katso(*w);
+        nahty = katso(*w, GetParam());
         sulje(*w);
     });
     vahti.start();
@@ -235,13 +262,14 @@ TEST_P(IkkunoidenMitat, OpensWholeInsideTheWorkArea)
     vahti.stop();
     if (!nahty) {
         if (QWidget* w = uusiIkkuna(ennen)) {
-            nahty = katso(*w);
+            nahty = katso(*w, GetParam());
             sulje(*w);
         }
     }
     ASSERT_TRUE(nahty) << "no window showed; said: " << boxes.texts().join(" / ").toStdString();
     SCOPED_TRACE(nahty->luokka.toStdString());
     EXPECT_EQ(nahty->leikatut, QStringList());
+    EXPECT_EQ(nahty->lisaksiLeikatut, QStringList());
     EXPECT_TRUE(alue.contains(nahty->paikka)) << "at " << nahty->paikka.x() << "," << nahty->paikka.y() << " "
                                               << nahty->paikka.width() << "x" << nahty->paikka.height();
 }
@@ -504,6 +532,20 @@ const Ikkuna ikkunat[] = {
          frmViallisetLohkot::NaytaKorjattavatLohkot({"Kotipelto", "Alho"}, y.plan, y.omistaja());
      }},
     {"Tulostus", [](Ymparisto& y) { frmTulostus::TulostaLannoitussuunnitelma(y.plan, {}, y.omistaja()); }},
+    // Form 102B with a row, and two landlords as long as the field keeps them in
+    // its short list.
+    {"Lomake102b",
+     [](Ymparisto& y) {
+         frm102b lomake(y.plan, y.omistaja());
+         lomake.cmdUusiRivi->click();
+         for (const QString& nimi : {QString("Äijälä-Mäkelä Öhman Liisa") + QString(" Ääriö").repeated(10),
+                                     QString("ÖSTERGÅRDIN KUOLINPESÄ") + QString(" ÖÄÅ").repeated(20)}) {
+             lomake.txtVuokranantaja->setText(nimi.left(printing::lomake102b::VuokranantajanPituus()));
+             lomake.cmdVarastoi->click();
+         }
+         lomake.exec();
+     },
+     [](const QWidget& w) { return testing_support::cutListLines(w) + vierittyvat(w); }},
     {"LannoitteenKaytto",
      [](Ymparisto& y) {
          auto* ikkuna =

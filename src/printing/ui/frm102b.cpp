@@ -5,6 +5,7 @@
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
 #include "common/ui/Listat.h"
+#include "common/ui/Ohjainalue.h"
 #include "common/ui/Ohje.h"
 #include "common/ui/frmInputBox.h"
 #include "platform/db/Error.h"
@@ -24,6 +25,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace k = printing::lomake102b;
@@ -38,6 +41,14 @@ QComboBox* valinta(const QStringList& valinnat, int pituus, QWidget* vanhempi)
     c->addItems(valinnat);
     c->lineEdit()->setMaxLength(pituus);
     return c;
+}
+
+// The small ">" buttons that move a landlord between the field and the list.
+QToolButton* nuoli(QWidget* vanhempi)
+{
+    auto* b = new QToolButton(vanhempi);
+    b->setText(">");
+    return b;
 }
 
 // A point typed in the area field is its decimal comma.
@@ -83,9 +94,9 @@ frm102b::frm102b(const QString& polku, QWidget* omistaja)
       cmbSiemen(valinta(k::SiemenValinnat(), k::SiemenPituus, this)),
       cmbKylvosiemenenLaatu(valinta(k::KylvosiemenenLaatuValinnat(), k::KylvosiemenenLaatuPituus, this)),
       cmbOmistuksessa(valinta(k::OmistusValinnat(), k::OmistusPituus, this)), txtVuokranantaja(new QLineEdit(this)),
-      lstVuokranantajat(new QListWidget(this)), cmdVarastoi(new QPushButton(">", this)),
-      cmdPalauta(new QPushButton(">", this)), cmdHaeVuokranantajat(new QPushButton("Hae", this)),
-      lblRivinNro(new QLabel(this)), lblApuRehulohko(new QLabel(this)), lblApuLaidunlohko(new QLabel(this)),
+      lstVuokranantajat(new QListWidget(this)), cmdVarastoi(nuoli(this)), cmdPalauta(nuoli(this)),
+      cmdHaeVuokranantajat(new QPushButton("Hae", this)), lblRivinNro(new QLabel(this)),
+      lblApuRehulohko(new QLabel(this)), lblApuLaidunlohko(new QLabel(this)),
       chkRehulohko(new QCheckBox("Laajaperäistämispalkkioon oikeuttava  rehulohko", this)),
       chkLaidun(new QCheckBox("Laajaperäistämispalkkioon oikeuttava  laidunlohko", this)),
       cmbKasvivalikoima(new QComboBox(this)),
@@ -141,29 +152,39 @@ frm102b::frm102b(const QString& polku, QWidget* omistaja)
     for (const auto& [kentta, sarake] : sidokset)
         dtaLomake_->bind(kentta, sarake);
 
+    auto* ylaosa = new QWidget(this);
     auto* rivit = new QVBoxLayout;
-    rivit->addWidget(new QLabel("Rivi", this));
+    rivit->addWidget(new QLabel("Rivi", ylaosa));
     rivit->addWidget(lstRivit, 1);
-    auto* ylaosa = new QHBoxLayout;
-    ylaosa->addLayout(rivit);
-    ylaosa->addWidget(luoKentat(), 1);
+    auto* ylaosanAsettelu = new QHBoxLayout(ylaosa);
+    ylaosanAsettelu->setContentsMargins(0, 0, 0, 0);
+    ylaosanAsettelu->addLayout(rivit);
+    ylaosanAsettelu->addWidget(luoKentat(ylaosa), 1);
+    auto* alue = new common::ui::Ohjainalue(this);
+    alue->setFrameShape(QFrame::NoFrame);
+    alue->setWidgetResizable(true);
+    alue->setWidget(ylaosa);
     auto* asettelu = new QVBoxLayout(this);
-    asettelu->addLayout(ylaosa, 1);
+    asettelu->addWidget(alue, 1);
     luoValinnat();
     kytke();
 
     if (malli_->Listaa() && !malli_->rivit().isEmpty())
         malli_->valitseRivi(0);
     paivita();
+    // The editor opens with room for all of its controls; only a work area too
+    // small for them makes the fields scroll.
+    resize(sizeHint().expandedTo(minimumSize()));
     common::ui::KeskitaLomake(*this);
 }
 
 frm102b::~frm102b() = default;
 
-QWidget* frm102b::luoKentat()
+QWidget* frm102b::luoKentat(QWidget* vanhempi)
 {
-    auto* alue = new QWidget(this);
+    auto* alue = new QWidget(vanhempi);
     auto* ruudukko = new QGridLayout(alue);
+    ruudukko->setContentsMargins(0, 0, 0, 0);
     int r = 0;
     const auto rivi = [&](const QString& otsikko, QWidget* kentta, QWidget* lisa = nullptr) {
         ruudukko->addWidget(new QLabel(otsikko, alue), r, 0);
@@ -178,7 +199,7 @@ QWidget* frm102b::luoKentat()
     rivi("Kasvulohkon p.-ala", txtKasvulohkonAla);
     ruudukko->addWidget(lblKasvivalikoima, r, 0);
     ruudukko->addWidget(cmbKasvivalikoima, r++, 1, 1, 2);
-    rivi("Viljeltävä kasvi,  perunan käyttötark. tai erityiskäyttö", cmbKasvilaji);
+    rivi("Viljeltävä kasvi,  perunan käyttötark.\ntai erityiskäyttö", cmbKasvilaji);
     rivi("Lajike", txtLajike, cmbLajikkeet);
     rivi("Käyttö tukijärjestelmässä", cmbErikoistuki);
     rivi("Ympäristötuen erityistukisopimus", txtErityistukisopimus);
@@ -196,9 +217,13 @@ QWidget* frm102b::luoKentat()
     }
     rivi("Omistus", cmbOmistuksessa);
     ruudukko->addLayout(omistus, r++, 1, 1, 2);
-    rivi("vuokranantaja", txtVuokranantaja, luoVuokranantajat(alue));
-    ruudukko->addWidget(chkRehulohko, r++, 0, 1, 3);
-    ruudukko->addWidget(chkLaidun, r++, 0, 1, 3);
+    rivi("vuokranantaja", txtVuokranantaja, cmdHaeVuokranantajat);
+    ruudukko->addWidget(luoVuokranantajat(alue), r++, 1, 1, 2);
+    auto* laajaperaistaminen = new QHBoxLayout;
+    laajaperaistaminen->addWidget(chkRehulohko);
+    laajaperaistaminen->addWidget(chkLaidun);
+    laajaperaistaminen->addStretch();
+    ruudukko->addLayout(laajaperaistaminen, r++, 0, 1, 3);
     ruudukko->addWidget(new QLabel("Osin käsin täydennettävä, katso täyttöoppaasta", alue), r++, 0, 1, 3);
     ruudukko->setColumnStretch(1, 1);
     ruudukko->setRowStretch(r, 1);
@@ -212,26 +237,30 @@ QWidget* frm102b::luoVuokranantajat(QWidget* alue)
     asettelu->setContentsMargins(0, 0, 0, 0);
     cmdVarastoi->setToolTip("Lisää listaan");
     cmdPalauta->setToolTip("Hae listasta");
-    for (QPushButton* nuoli : {cmdVarastoi, cmdPalauta})
-        nuoli->setMaximumWidth(nuoli->fontMetrics().horizontalAdvance(">") + 16);
-    lstVuokranantajat->setMaximumHeight(lstVuokranantajat->fontMetrics().height() * 4);
-    asettelu->addWidget(cmdHaeVuokranantajat);
+    // The list shows a few landlords whole, each as long as the field lets it be.
+    txtVuokranantaja->setMaxLength(k::VuokranantajanPituus());
+    const QFontMetrics mitat = lstVuokranantajat->fontMetrics();
+    const int reunat = 2 * lstVuokranantajat->frameWidth();
+    lstVuokranantajat->setFixedSize(mitat.horizontalAdvance(QString(k::VuokranantajanPituus(), u'Ö')) + reunat +
+                                        lstVuokranantajat->verticalScrollBar()->sizeHint().width(),
+                                    mitat.height() * 3 + reunat);
     asettelu->addWidget(cmdVarastoi);
-    asettelu->addWidget(lstVuokranantajat, 1);
+    asettelu->addWidget(lstVuokranantajat);
     asettelu->addWidget(cmdPalauta);
+    asettelu->addStretch();
     return osa;
 }
 
 void frm102b::kytkeVuokranantajat()
 {
-    connect(cmdVarastoi, &QPushButton::clicked, this, [this] {
+    connect(cmdVarastoi, &QToolButton::clicked, this, [this] {
         const int lisatty = vuokranantajat_.Varastoi(txtVuokranantaja->text());
         if (lisatty < 0)
             return;
         lstVuokranantajat->addItem(vuokranantajat_.nimet()[lisatty]);
         lstVuokranantajat->setCurrentRow(lisatty);
     });
-    connect(cmdPalauta, &QPushButton::clicked, this, [this] {
+    connect(cmdPalauta, &QToolButton::clicked, this, [this] {
         const QListWidgetItem* valittu = lstVuokranantajat->currentItem();
         const int rivi = valittu && valittu->isSelected() ? lstVuokranantajat->row(valittu) : -1;
         if (const auto nimi = vuokranantajat_.Palauta(rivi))

@@ -15,6 +15,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QToolButton;
 
 namespace platform::ui {
 class DataControl;
@@ -51,8 +52,8 @@ public:
     // The landlords typed so far: ">" stores the field's text (cmdVarastoi(0)),
     // ">" fetches one back (cmdPalauta(0)); "Hae" asks an earlier plan's.
     QListWidget* lstVuokranantajat;
-    QPushButton* cmdVarastoi;
-    QPushButton* cmdPalauta;
+    QToolButton* cmdVarastoi;
+    QToolButton* cmdPalauta;
     QPushButton* cmdHaeVuokranantajat;
     QLabel* lblRivinNro;
     QLabel* lblApuRehulohko;
@@ -80,7 +81,7 @@ public slots:
     void done(int tulos) override;
 
 private:
-    QWidget* luoKentat();
+    QWidget* luoKentat(QWidget* vanhempi);
     void luoValinnat();
     void kytke();
     void paivita();
