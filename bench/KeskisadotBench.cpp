@@ -4,9 +4,9 @@
 // the plan has most. Each plan is a copy with harvests typed on every parcel.
 #include "Suunnitelmageneraattori.h"
 
+#include "common/Vapaatlista.h"
 #include "plans/LannoitusMalli.h"
 #include "plans/ValitseLohkot.h"
-#include "plans/Vapaatlista.h"
 #include "platform/db/Database.h"
 #include "records/Keskisadot.h"
 #include "records/TilanKeskisato.h"
@@ -59,7 +59,7 @@ void KeskisatoKaikistaLohkoista(benchmark::State& state)
         rivit.reserve(s.rivit.size());
         for (const LohkolistanRivi& r : s.rivit) {
             QString nimi, ala, kasvi;
-            rivit << (plans::ErotteleVapaatlistanRivi(r.teksti, nimi, ala, kasvi)
+            rivit << (lohkolista::ErotteleVapaatlistanRivi(r.teksti, nimi, ala, kasvi)
                           ? records::Keskisadot::Alkurivi(r.keyLohko, nimi, ala)
                           : records::Keskisadot::Alkurivi());
         }

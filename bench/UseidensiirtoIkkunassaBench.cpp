@@ -8,9 +8,9 @@
 #include "Viestit.h"
 #include "plans/ui/Kirjanpitoruutu.h"
 #include "plans/ui/frmLannoitus.h"
+#include "plans/ui/frmTuoLannoitteetSuunnitelmastaUseita.h"
 #include "platform/db/Database.h"
 #include "records/ui/Lannoitussivu.h"
-#include "records/ui/frmTuoLannoitteetSuunnitelmastaUseita.h"
 #include "state/GLOBAL.h"
 
 #include <QCheckBox>

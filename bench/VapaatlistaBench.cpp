@@ -1,6 +1,6 @@
 // Placing the lines of a 2,000-parcel plan in the parcel list one by one, in the
 // order the plan opens them: each line is placed by the list's Finnish order.
-#include "plans/Vapaatlista.h"
+#include "common/Vapaatlista.h"
 
 #include <QStringList>
 #include <benchmark/benchmark.h>
@@ -11,11 +11,11 @@ void BM_VapaatListanTaytto(benchmark::State& state)
 {
     QStringList nimet;
     for (int i = 0; i < 2000; ++i)
-        nimet << plans::VapaatListanRivi("", QString("Lohko %1").arg(i, 4, 10, QChar('0')), "", 1.5f);
+        nimet << lohkolista::VapaatListanRivi("", QString("Lohko %1").arg(i, 4, 10, QChar('0')), "", 1.5f);
     for (auto _ : state) {
         QStringList lista;
         for (const QString& rivi : nimet)
-            lista.insert(plans::Lisayspaikka(lista, rivi), rivi);
+            lista.insert(lohkolista::Lisayspaikka(lista, rivi), rivi);
         benchmark::DoNotOptimize(lista);
     }
 }

@@ -6,7 +6,7 @@
 #include "fertilisers/Kertajono.h"
 #include "fertilisers/Maalajiryhma.h"
 #include "fertilisers/Ravinnetaulukot.h"
-#include "printing/basTULOSTE.h"
+#include "plandb/Yhteenveto.h"
 
 #include <algorithm>
 #include <array>

@@ -3,7 +3,7 @@
 #include "common/ErrorBoxes.h"
 #include "common/NumberRules.h"
 #include "common/Presenter.h"
-#include "printing/basTULOSTE.h"
+#include "plandb/Yhteenveto.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 #include "common/NumberText.h"
 #include "common/Presenter.h"
 #include "plandb/Kierrot.h"
-#include "records/Kiertohistoria.h"
+#include "plandb/Kiertohistoria.h"
 
 #include <QDate>
 

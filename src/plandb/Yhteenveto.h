@@ -10,6 +10,34 @@
 using Tulosterivi4 = std::array<QString, 4>;
 using Tulosterivi5 = std::array<QString, 5>;
 
+// The row lists the printouts collect before writing them: a new list holds the
+// placeholder row 0 only, and rows are appended as texts.
+namespace basTULOSTE {
+
+inline QList<Tulosterivi4> UudetTulosterivit4()
+{
+    return {Tulosterivi4{}};
+}
+
+inline QList<Tulosterivi5> UudetTulosterivit5()
+{
+    return {Tulosterivi5{}};
+}
+
+inline void LisaaTulosterivi(QList<Tulosterivi4>& rivit, const QString& sarake1, const QString& sarake2,
+                             const QString& sarake3, const QString& sarake4)
+{
+    rivit << Tulosterivi4{sarake1, sarake2, sarake3, sarake4};
+}
+
+inline void LisaaTulosterivi5(QList<Tulosterivi5>& rivit, const QString& sarake1, const QString& sarake2,
+                              const QString& sarake3, const QString& sarake4, const QString& sarake5)
+{
+    rivit << Tulosterivi5{sarake1, sarake2, sarake3, sarake4, sarake5};
+}
+
+} // namespace basTULOSTE
+
 // The plan's small tables: the summary rows the printouts are drawn from
 // (YHTEENVETO), the plan's version (VERSIONUMERO) and the landlords of the
 // aid-form rows.

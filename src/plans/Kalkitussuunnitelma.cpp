@@ -3,9 +3,9 @@
 #include "common/Presenter.h"
 #include "plandb/Kalkitus.h"
 #include "plans/LannoitusMalli.h"
-#include "plans/basLANLOMAKE.h"
 #include "soil/basKALKKI.h"
 #include "state/GLOBAL.h"
+#include "state/basLANLOMAKE.h"
 
 namespace plans {
 

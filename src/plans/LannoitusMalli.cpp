@@ -2,6 +2,7 @@
 
 #include "common/ErrorBoxes.h"
 #include "common/Presenter.h"
+#include "common/Vapaatlista.h"
 #include "crops/KasvinsuojeluMalli.h"
 #include "crops/basMallit.h"
 #include "fertilisers/LANNOITA.h"
@@ -14,7 +15,6 @@
 #include "plandb/Tila.h"
 #include "plandb/WritablePlan.h"
 #include "plandb/Yhteenveto.h"
-#include "plans/Vapaatlista.h"
 #include "platform/db/Database.h"
 #include "platform/db/RowCursor.h"
 #include "platform/db/Transaction.h"
@@ -39,11 +39,11 @@ int LannoitusMalli::lohkorivinPaikka(qint32 keyLohko) const
 int LannoitusMalli::lisaaLohkorivi(const QString& numero, const QString& nimi, const QString& kasvulohko, float pala,
                                    qint32 keyLohko, bool kalkitussuunnitelma)
 {
-    const QString teksti = VapaatListanRivi(numero, nimi, kasvulohko, pala);
+    const QString teksti = lohkolista::VapaatListanRivi(numero, nimi, kasvulohko, pala);
     QStringList tekstit;
     for (const LohkolistanRivi& rivi : std::as_const(lohkorivit_))
         tekstit << rivi.teksti;
-    const int paikka = int(Lisayspaikka(tekstit, teksti));
+    const int paikka = int(lohkolista::Lisayspaikka(tekstit, teksti));
     lohkorivit_.insert(paikka, LohkolistanRivi{teksti, keyLohko});
     const QString avainteksti = QString::number(keyLohko);
     colVapaatListanPAlat.insert(avainteksti, pala);
@@ -66,13 +66,15 @@ void LannoitusMalli::lisaaLohkorivit(const QList<AvattuLohko>& lohkot)
     QStringList tekstit;
     tekstit.reserve(lohkot.size());
     for (const AvattuLohko& l : lohkot)
-        tekstit << VapaatListanRivi(l.sNumeroListassa, l.Lohko, l.kasvuLohTunnus, l.Pala);
+        tekstit << lohkolista::VapaatListanRivi(l.sNumeroListassa, l.Lohko, l.kasvuLohTunnus, l.Pala);
     lohkorivit_.reserve(lohkot.size());
-    for (const qsizetype i : Jarjestys(tekstit)) {
+    for (const qsizetype i : lohkolista::Jarjestys(tekstit)) {
         const AvattuLohko& l = lohkot[i];
         const QString& teksti = tekstit[i];
         lohkorivit_ << LohkolistanRivi{
-            l.suunnitelmateksti.isEmpty() ? teksti : SuunnitellunRivi(teksti, Kasvinimike(l.suunnitelmateksti)),
+            l.suunnitelmateksti.isEmpty()
+                ? teksti
+                : lohkolista::SuunnitellunRivi(teksti, lohkolista::Kasvinimike(l.suunnitelmateksti)),
             l.keyLohko};
         const QString avainteksti = QString::number(l.keyLohko);
         colVapaatListanPAlat.insert(avainteksti, l.Pala);
@@ -87,7 +89,8 @@ int LannoitusMalli::paivitaLohkorivi(qint32 keyLohko, const QString& numero, con
     const int paikka = lohkorivinPaikka(keyLohko);
     if (paikka >= 0) {
         QString& teksti = lohkorivit_[paikka].teksti;
-        teksti = RiviVanhallaNimikkeella(teksti, VapaatListanRivi(numero, nimi, kasvulohko, pala));
+        teksti =
+            lohkolista::RiviVanhallaNimikkeella(teksti, lohkolista::VapaatListanRivi(numero, nimi, kasvulohko, pala));
     }
     return paikka;
 }
@@ -106,7 +109,8 @@ int LannoitusMalli::kirjoitaKasvinimike(qint32 keyLohko, const QString& suunnite
     // The last line of the parcel, should it have two.
     for (qsizetype i = lohkorivit_.size() - 1; i >= 0; --i) {
         if (lohkorivit_[i].keyLohko == keyLohko) {
-            lohkorivit_[i].teksti = SuunnitellunRivi(lohkorivit_[i].teksti, Kasvinimike(suunnitelmateksti));
+            lohkorivit_[i].teksti =
+                lohkolista::SuunnitellunRivi(lohkorivit_[i].teksti, lohkolista::Kasvinimike(suunnitelmateksti));
             return int(i);
         }
     }

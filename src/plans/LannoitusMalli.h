@@ -4,9 +4,9 @@
 #include "maps/Karttaliitokset.h"
 #include "plandb/LohkoTietue.h"
 #include "plans/Lohkonjako.h"
-#include "plans/Muutokset.h"
 #include "plans/Suunnitelmanavaus.h"
 #include "plans/TilaJaVyohyke.h"
+#include "state/Muutokset.h"
 
 #include <QMap>
 #include <QString>
@@ -23,6 +23,8 @@ class RowCursor;
 }
 
 namespace plans {
+
+using GLOBAL::Muutokset;
 
 // The plan window's open plan and its commands, without a window: the in-use
 // lock, the farm data and planning method, the version, the ledger pages' rows,

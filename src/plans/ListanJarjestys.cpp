@@ -3,8 +3,8 @@
 #include "common/NumberRules.h"
 #include "common/Ohjelmatiedot.h"
 #include "common/Presenter.h"
+#include "common/Vapaatlista.h"
 #include "plandb/Frame.h"
-#include "plans/Vapaatlista.h"
 
 #include <algorithm>
 
@@ -28,7 +28,7 @@ QList<ListanJarjestysMalli::Rivi> jarjestetyt(QList<ListanJarjestysMalli::Rivi> 
         tekstit << r.teksti;
     QList<ListanJarjestysMalli::Rivi> tulos;
     tulos.reserve(rivit.size());
-    for (const qsizetype i : Jarjestys(tekstit))
+    for (const qsizetype i : lohkolista::Jarjestys(tekstit))
         tulos << std::move(rivit[i]);
     return tulos;
 }
@@ -126,8 +126,9 @@ void ListanJarjestysMalli::lisaaValittuna(Lista l, Rivi rivi)
     for (Rivi& r : rivit)
         r.valittu = false;
     // After every line that does not come after it, as the list places a line.
-    const auto paikka = std::upper_bound(rivit.begin(), rivit.end(), rivi.teksti,
-                                         [](const QString& a, const Rivi& b) { return VertaaRiveja(a, b.teksti) < 0; });
+    const auto paikka = std::upper_bound(rivit.begin(), rivit.end(), rivi.teksti, [](const QString& a, const Rivi& b) {
+        return lohkolista::VertaaRiveja(a, b.teksti) < 0;
+    });
     rivi.valittu = true;
     rivit.insert(paikka, std::move(rivi));
 }

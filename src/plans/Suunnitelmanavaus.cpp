@@ -12,11 +12,11 @@
 #include "plandb/PlanSchema.h"
 #include "plandb/Suunnitelmanluku.h"
 #include "plandb/Tila.h"
-#include "plans/basLANLOMAKE.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
 #include "state/GLOBAL.h"
+#include "state/basLANLOMAKE.h"
 
 #include <optional>
 

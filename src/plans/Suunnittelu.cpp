@@ -13,10 +13,10 @@
 #include "plandb/Yhteenveto.h"
 #include "plandb/clsColLohkonNaytteet.h"
 #include "plans/Suunnitelmanavaus.h"
-#include "plans/basLANLOMAKE.h"
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
 #include "state/GLOBAL.h"
+#include "state/basLANLOMAKE.h"
 
 namespace plans {
 

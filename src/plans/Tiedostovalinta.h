@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Kansiorivit.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -62,41 +64,12 @@ std::optional<VanhaSuunnitelma> JaaVanhaPolku(const QString& vanhaPolku);
 // partly written copy is deleted either way.
 QString KopioiSuunnitelma(const QString& vanhaPolku, const QString& uusiPolku);
 
-// The places the drive list offers: the root, the home folder and the mounted
-// disks under /media, /mnt and /run/media, each once.
-QStringList Asemat();
-
-// The drive a folder lies on: the longest of the drives that holds it.
-QString KansionAsema(const QString& kansio, const QStringList& asemat);
-
-// The folder without a closing "/" (except the root) and without "." or "..".
-QString SiistiKansio(const QString& kansio);
-
-// One line of the folder list: the open folders from the root down to the
-// current one, then the current one's subfolders.
-struct KansiolistanRivi {
-    QString polku;
-    QString nimi;
-    int taso = 0;
-    bool avoin = false; // the current folder or one above it
-};
-QList<KansiolistanRivi> KansiolistanRivit(const QString& kansio);
-
-// The files of the folder that match the pattern ("*.s10"), letter case aside,
-// sorted by name; hidden files are left out.
-QStringList Tiedostot(const QString& kansio, const QString& malli);
-
-QString LiitaKansioon(const QString& kansio, const QString& nimi);
-
 // The plan the balance window points at: the pattern of each option (0 this
 // version's, 1 the previous version's) and where to start looking.
 QString EntisenMalli(int optio);
 // True when the dialog starts with this version's plans: they are allowed and
 // the pattern asks for them.
 bool AloitaVersiosta10(const QString& malli, bool vainVersio9);
-// aravo100 in the home folder for this version's plans; aravo91 for the previous
-// version's when it can be entered, else aravo90. Each ends with "/".
-QString EntisenAlkukansio(bool versio10);
 // "Hyväksy" of the dialog: true when the chosen path is a plan that is not in
 // use; otherwise the user has been told why (a folder is quietly refused).
 bool HyvaksyEntinen(const QString& valinta);

@@ -1,24 +1,12 @@
 #include "plans/ValitseLohkot.h"
 
+#include "common/Vapaatlista.h"
 #include "maps/Karttaliitokset.h"
-#include "plans/Vapaatlista.h"
 #include "state/Suunnitelmahakemisto.h"
 
 #include <QHash>
 
 namespace plans::ValitseLohkot {
-
-Kasvi RivinKasvi(const QString& rivi)
-{
-    if (!rivi.contains('['))
-        return {};
-    QString nimi, ala, kasvi;
-    if (!ErotteleVapaatlistanRivi(rivi, nimi, ala, kasvi))
-        return {Kasvi::Rikki, {}};
-    if (kasvi.isEmpty())
-        return {Kasvi::Rikki, {}};
-    return {Kasvi::On, kasvi};
-}
 
 QStringList Kasvilista(const QList<LohkolistanRivi>& rivit, bool naytaVapaat,
                        std::optional<plandb::Kasviryhma> vainRyhmasta, const Suunnitelmahakemisto& hakemisto)

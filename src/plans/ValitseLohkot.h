@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Vapaatlista.h"
 #include "plandb/Kasviryhmat.h"
 #include "plandb/Lohkot.h"
 
@@ -23,13 +24,8 @@ inline const QString KartallaEiSuunniteltuja =
     QStringLiteral("Kartalla ei ole yhtään suunniteltua lohkoa. Valintalomaketta ei voida näyttää.");
 
 // What a parcel line says of its crop.
-struct Kasvi {
-    enum Laji { Ei, On, Rikki } laji = Ei; // no "[", a crop, a "[" without "]" after it
-    QString nimi;                          // in lower case; set only with On
-};
-// The crop of a line: the text between its first "[" and first "]", in lower case.
-// An empty name ("[]") names no crop: the line is neither a crop's nor unplanned.
-Kasvi RivinKasvi(const QString& rivi);
+using lohkolista::Kasvi;
+using lohkolista::RivinKasvi;
 
 // The crop list: each crop once, in the order first met, with "ei suunniteltu"
 // first when asked. With a group, a crop is taken only from a parcel whose plan

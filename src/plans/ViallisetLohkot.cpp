@@ -1,6 +1,6 @@
 #include "plans/ViallisetLohkot.h"
 
-#include "printing/basTULOSTE.h"
+#include "plandb/Yhteenveto.h"
 
 namespace plans {
 

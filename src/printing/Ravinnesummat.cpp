@@ -2,9 +2,9 @@
 
 #include "common/NumberRules.h"
 #include "common/Presenter.h"
-#include "plans/basLANLOMAKE.h"
 #include "printing/basTULOSTE.h"
 #include "state/GLOBAL.h"
+#include "state/basLANLOMAKE.h"
 
 #include <array>
 

@@ -3,7 +3,6 @@
 #include "common/Presenter.h"
 #include "plandb/Kalkitus.h"
 #include "plandb/Lannoitteet.h"
-#include "plans/basLANLOMAKE.h"
 #include "printing/Kiertovalinta.h"
 #include "printing/Muistiinpanolomake.h"
 #include "printing/Ravinnesummat.h"
@@ -11,6 +10,7 @@
 #include "printing/Tilanyhteenveto.h"
 #include "printing/basTULOSTE.h"
 #include "state/GLOBAL.h"
+#include "state/basLANLOMAKE.h"
 
 #include <algorithm>
 #include <initializer_list>

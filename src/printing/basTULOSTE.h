@@ -6,22 +6,10 @@
 #include <QList>
 #include <QString>
 
-// The report rows a printout collects before they are written into the plan's
-// YHTEENVETO and the report is run over the plan. A row list starts with the
-// placeholder row 0, which the writers skip.
+// The printouts whose rows are collected and written into the plan's
+// YHTEENVETO before the report is run over the plan (the row lists themselves
+// are plandb's, beside the table).
 namespace basTULOSTE {
-
-// A new four- or five-column row list: the placeholder row only.
-QList<Tulosterivi4> UudetTulosterivit4();
-QList<Tulosterivi5> UudetTulosterivit5();
-
-// Appends one row of four texts.
-void LisaaTulosterivi(QList<Tulosterivi4>& rivit, const QString& sarake1, const QString& sarake2,
-                      const QString& sarake3, const QString& sarake4);
-
-// Appends one row of five texts.
-void LisaaTulosterivi5(QList<Tulosterivi5>& rivit, const QString& sarake1, const QString& sarake2,
-                       const QString& sarake3, const QString& sarake4, const QString& sarake5);
 
 // The fertilisers by application: the plan's planned use per fertiliser with
 // its parcels, written into the plan's YHTEENVETO. False when nothing is planned

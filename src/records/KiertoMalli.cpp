@@ -3,12 +3,12 @@
 #include "common/NumberRules.h"
 #include "common/NumberText.h"
 #include "common/Presenter.h"
+#include "common/Vapaatlista.h"
 #include "plandb/Frame.h"
 #include "plandb/Kierrot.h"
-#include "plans/Vapaatlista.h"
+#include "plandb/Kiertohistoria.h"
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
-#include "records/Kiertohistoria.h"
 #include "state/GLOBAL.h"
 
 namespace {
@@ -24,7 +24,7 @@ QList<KiertoMalli::Rivi> jarjestetty(const QList<KiertoMalli::Rivi>& rivit)
         tekstit << r.teksti;
     QList<KiertoMalli::Rivi> tulos;
     tulos.reserve(rivit.size());
-    for (qsizetype i : plans::Jarjestys(tekstit))
+    for (qsizetype i : lohkolista::Jarjestys(tekstit))
         tulos << rivit[i];
     return tulos;
 }

@@ -5,8 +5,8 @@
 #include "common/Presenter.h"
 #include "plandb/Frame.h"
 #include "plandb/Kierrot.h"
+#include "plandb/Kiertohistoria.h"
 #include "plandb/Tila.h"
-#include "records/Kiertohistoria.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,8 +3,8 @@
 #include "common/NumberRules.h"
 #include "plandb/Frame.h"
 #include "plandb/Kierrot.h"
+#include "plandb/Kiertohistoria.h"
 #include "platform/db/Database.h"
-#include "records/Kiertohistoria.h"
 
 #include <QHash>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/clsKiertoAlkio.h"
+#include "plandb/clsKiertoAlkio.h"
 
 #include <QList>
 #include <QString>

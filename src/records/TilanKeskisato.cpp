@@ -1,9 +1,9 @@
 #include "records/TilanKeskisato.h"
 
 #include "common/NumberRules.h"
+#include "common/Vapaatlista.h"
 #include "plandb/Frame.h"
 #include "plandb/Kirjanpito.h"
-#include "plans/ValitseLohkot.h"
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
 
@@ -18,8 +18,8 @@ using platform::db::Database;
 
 std::optional<QString> rivinKasvi(const QString& rivi)
 {
-    const plans::ValitseLohkot::Kasvi kasvi = plans::ValitseLohkot::RivinKasvi(rivi);
-    if (kasvi.laji != plans::ValitseLohkot::Kasvi::On)
+    const lohkolista::Kasvi kasvi = lohkolista::RivinKasvi(rivi);
+    if (kasvi.laji != lohkolista::Kasvi::On)
         return std::nullopt;
     return kasvi.nimi;
 }

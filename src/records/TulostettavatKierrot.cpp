@@ -3,8 +3,8 @@
 #include "common/NumberRules.h"
 #include "common/NumberText.h"
 #include "common/Presenter.h"
+#include "common/Vapaatlista.h"
 #include "plandb/Frame.h"
-#include "plans/Vapaatlista.h"
 #include "records/Peruslohkojoukko.h"
 
 #include <QHash>
@@ -26,7 +26,7 @@ QStringList jarjestetty(const QStringList& rivit)
 {
     QStringList tulos;
     tulos.reserve(rivit.size());
-    for (qsizetype i : plans::Jarjestys(rivit))
+    for (qsizetype i : lohkolista::Jarjestys(rivit))
         tulos << rivit[i];
     return tulos;
 }

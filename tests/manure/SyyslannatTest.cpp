@@ -1,7 +1,7 @@
 // The autumn-manure notes over a small rotation history, and the autumn spreading's checks.
 #include "manure/Syyslannat.h"
+#include "plandb/Kiertohistoria.h"
 #include "plandb/PlanFixture.h"
-#include "records/Kiertohistoria.h"
 #include "support/RecordingPresenter.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "maps/Osoituskartta.h"
 #include "common/Ohjelmakopiot.h"
 #include "common/ScopedEnvironment.h"
+#include "common/Vapaatlista.h"
 #include "maps/Karttakohteet.h"
 #include "maps/LiitosTestikartta.h"
 #include "maps/Otsikkotietueet.h"
-#include "plans/Vapaatlista.h"
 #include "support/RecordingMapControl.h"
 #include "support/RecordingPresenter.h"
 #include "support/TestFolder.h"
@@ -44,7 +44,7 @@ public:
     }
     bool ErotteleVapaatlistanRivi(const QString& rivi, QString& nimi, QString& ala, QString& kasvi) const override
     {
-        return plans::ErotteleVapaatlistanRivi(rivi, nimi, ala, kasvi);
+        return lohkolista::ErotteleVapaatlistanRivi(rivi, nimi, ala, kasvi);
     }
 
     QList<qint32> valitutRivit;

@@ -159,7 +159,7 @@ TEST_F(LannoitusMalliTest, DeletingAParcelIsOneCommitToldOnce)
     ASSERT_TRUE(malli.mcolKarttojenLiitokset.Tallenna(plan));
     ASSERT_TRUE(malli.valitseLohko(ahde));
     malli.kirjanpito()->setValue("txtMuistilappu", "muistilappu");
-    QSignalSpy poistettu(&malli.muutokset(), &plans::Muutokset::lohkoPoistettu);
+    QSignalSpy poistettu(&malli.muutokset(), &GLOBAL::Muutokset::lohkoPoistettu);
 
     const QString ennen = testing_support::databaseContent(plan);
     malli.poistonViimeinenVaihe = [] { throw std::runtime_error("levy irtosi"); };
@@ -187,9 +187,9 @@ TEST_F(LannoitusMalliTest, DeletingAParcelIsOneCommitToldOnce)
 TEST_F(LannoitusMalliTest, AddingChangingAndFarmDataAreToldOncePerCommit)
 {
     ASSERT_TRUE(malli.avaa(plan));
-    QSignalSpy lisatty(&malli.muutokset(), &plans::Muutokset::lohkoLisatty);
-    QSignalSpy muutettu(&malli.muutokset(), &plans::Muutokset::lohkoMuutettu);
-    QSignalSpy tila(&malli.muutokset(), &plans::Muutokset::tilatiedotMuuttuivat);
+    QSignalSpy lisatty(&malli.muutokset(), &GLOBAL::Muutokset::lohkoLisatty);
+    QSignalSpy muutettu(&malli.muutokset(), &GLOBAL::Muutokset::lohkoMuutettu);
+    QSignalSpy tila(&malli.muutokset(), &GLOBAL::Muutokset::tilatiedotMuuttuivat);
 
     state().LohkoTietue = {};
     state().LohkoTietue.Lohko = QString("Uusi").leftJustified(20);

@@ -59,8 +59,8 @@ protected:
 
 TEST_F(LohkonjakoTest, TheFileAfterASplitTableByTable)
 {
-    QSignalSpy muutettu(&malli.muutokset(), &plans::Muutokset::lohkoMuutettu);
-    QSignalSpy lisatty(&malli.muutokset(), &plans::Muutokset::lohkoLisatty);
+    QSignalSpy muutettu(&malli.muutokset(), &GLOBAL::Muutokset::lohkoMuutettu);
+    QSignalSpy lisatty(&malli.muutokset(), &GLOBAL::Muutokset::lohkoLisatty);
     const auto osat = malli.jaaLohko(jako());
     ASSERT_TRUE(osat) << boxes.texts().join("\n").toStdString();
     const qint32 uusi = osat->osa2.keyLohko;
@@ -155,8 +155,8 @@ TEST_F(LohkonjakoTest, AParcelWithoutLedgerRowsSplits)
 
 TEST_F(LohkonjakoTest, AFailureAtAnyStepLeavesThePlanAndTheLinksAsTheyWere)
 {
-    QSignalSpy muutettu(&malli.muutokset(), &plans::Muutokset::lohkoMuutettu);
-    QSignalSpy lisatty(&malli.muutokset(), &plans::Muutokset::lohkoLisatty);
+    QSignalSpy muutettu(&malli.muutokset(), &GLOBAL::Muutokset::lohkoMuutettu);
+    QSignalSpy lisatty(&malli.muutokset(), &GLOBAL::Muutokset::lohkoLisatty);
     const auto liitokset = malli.mcolKarttojenLiitokset.mcolKarttojenLiitokset();
     const LohkoTietue nykyinen = state().LohkoTietue;
 

@@ -9,7 +9,7 @@
 #include "plandb/Naytteet.h"
 #include "plandb/PlanFixture.h"
 #include "plandb/Tila.h"
-#include "plans/basLANLOMAKE.h"
+#include "state/basLANLOMAKE.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -196,8 +196,8 @@ protected:
 TEST_F(SuunnitteluTest, ANewPlanIsMadeOnAResetFormStoredAndShownOnTheLine)
 {
     avaa(ahde);
-    QSignalSpy tallennettu(&malli.muutokset(), &plans::Muutokset::suunnitelmaTallennettu);
-    QSignalSpy varastot(&malli.muutokset(), &plans::Muutokset::varastotMuuttuivat);
+    QSignalSpy tallennettu(&malli.muutokset(), &GLOBAL::Muutokset::suunnitelmaTallennettu);
+    QSignalSpy varastot(&malli.muutokset(), &GLOBAL::Muutokset::varastotMuuttuivat);
     const QString ennen = basLANLOMAKE::LaskeSuunniteltujenLohkojenAla(state());
 
     ASSERT_TRUE(suunnittelu().Suunnittele());
@@ -313,7 +313,7 @@ TEST_F(SuunnitteluTest, ACommandThatStopsStoresNothing)
         naytetyt.clear();
         boxes.messages.clear();
         c.valmistele();
-        QSignalSpy varastot(&malli.muutokset(), &plans::Muutokset::varastotMuuttuivat);
+        QSignalSpy varastot(&malli.muutokset(), &GLOBAL::Muutokset::varastotMuuttuivat);
         const QString ennen = testing_support::databaseContent(plan);
 
         EXPECT_FALSE(suunnittelu().Suunnittele());
@@ -387,7 +387,7 @@ TEST_F(SuunnitteluTest, AFailedReadOrStoreKeepsTheOldPlan)
 {
     avaa(pelto);
     const QString linja = rivi(pelto);
-    QSignalSpy tallennettu(&malli.muutokset(), &plans::Muutokset::suunnitelmaTallennettu);
+    QSignalSpy tallennettu(&malli.muutokset(), &GLOBAL::Muutokset::suunnitelmaTallennettu);
     db().execute("CREATE TRIGGER esto BEFORE INSERT ON VILJA BEGIN SELECT RAISE(ABORT, 'esto'); END");
     const QString ennen = testing_support::databaseContent(plan);
     valittavaKasvi = "Kaura";
@@ -436,7 +436,7 @@ TEST_F(SuunnitteluTest, PoistaAsksAndDeletesThePlanOfAnyGroup)
         boxes.messages.clear();
         klikit = 0;
         boxes.answer(c.vastaus);
-        QSignalSpy poistettu(&malli.muutokset(), &plans::Muutokset::suunnitelmaPoistettu);
+        QSignalSpy poistettu(&malli.muutokset(), &GLOBAL::Muutokset::suunnitelmaPoistettu);
 
         EXPECT_EQ(suunnittelu().Poista(), c.poistetaan);
 

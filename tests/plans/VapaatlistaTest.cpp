@@ -1,4 +1,6 @@
-#include "plans/Vapaatlista.h"
+#include "common/Vapaatlista.h"
+
+#include "calculators/Rivilaskin.h"
 
 #include "support/QtPrinters.h"
 
@@ -20,7 +22,7 @@ TEST(VapaatlistaTest, LineShowsNumberNameIdAndArea)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rivi.toStdString());
-        EXPECT_EQ(plans::VapaatListanRivi(c.numero, c.nimi, c.tunnus, c.pala), c.rivi);
+        EXPECT_EQ(lohkolista::VapaatListanRivi(c.numero, c.nimi, c.tunnus, c.pala), c.rivi);
     }
 }
 
@@ -37,15 +39,15 @@ TEST(VapaatlistaTest, CropLabelComesFromThePlanText)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.teksti.toStdString());
-        EXPECT_EQ(plans::Kasvinimike(c.teksti), c.nimike);
+        EXPECT_EQ(lohkolista::Kasvinimike(c.teksti), c.nimike);
     }
 }
 
 TEST(VapaatlistaTest, ReplanningReplacesTheLabel)
 {
-    const QString rivi = plans::SuunnitellunRivi("Aho; 1ha  ", "Ohra");
+    const QString rivi = lohkolista::SuunnitellunRivi("Aho; 1ha  ", "Ohra");
     EXPECT_EQ(rivi, "Aho; 1ha  [Ohra]");
-    EXPECT_EQ(plans::SuunnitellunRivi(rivi, "Kaura"), "Aho; 1ha  [Kaura]");
+    EXPECT_EQ(lohkolista::SuunnitellunRivi(rivi, "Kaura"), "Aho; 1ha  [Kaura]");
 }
 
 TEST(VapaatlistaTest, LinesGoInFinnishTextOrder)
@@ -54,42 +56,42 @@ TEST(VapaatlistaTest, LinesGoInFinnishTextOrder)
                                      "Åkeri; 1ha  ",        "Ähtäri; 1ha  ",  "Öljy; 1ha  "};
     for (qsizetype i = 0; i + 1 < jarjestyksessa.size(); ++i) {
         SCOPED_TRACE(jarjestyksessa[i].toStdString());
-        EXPECT_LT(plans::VertaaRiveja(jarjestyksessa[i], jarjestyksessa[i + 1]), 0);
-        EXPECT_GT(plans::VertaaRiveja(jarjestyksessa[i + 1], jarjestyksessa[i]), 0);
+        EXPECT_LT(lohkolista::VertaaRiveja(jarjestyksessa[i], jarjestyksessa[i + 1]), 0);
+        EXPECT_GT(lohkolista::VertaaRiveja(jarjestyksessa[i + 1], jarjestyksessa[i]), 0);
     }
-    EXPECT_EQ(plans::VertaaRiveja("aho; 1ha  ", "AHO; 1ha  "), 0) << "case does not count";
+    EXPECT_EQ(lohkolista::VertaaRiveja("aho; 1ha  ", "AHO; 1ha  "), 0) << "case does not count";
 
     // Added one by one in any order, the lines end up in that order.
     const QStringList lisattavat{"Öljy; 1ha  ",  "zeta; 1ha  ",         "2 Pelto; 1ha  ", "Ähtäri; 1ha  ",
                                  "Alpha; 1ha  ", "01 Kotipelto; 1ha  ", "Åkeri; 1ha  "};
     QStringList lista;
     for (const QString& rivi : lisattavat)
-        lista.insert(plans::Lisayspaikka(lista, rivi), rivi);
+        lista.insert(lohkolista::Lisayspaikka(lista, rivi), rivi);
     EXPECT_EQ(lista, jarjestyksessa);
 
     // Of two lines equal but for case the one already there stays first.
     const QStringList ahot{"Aho; 1ha  ", "Pelto; 1ha  "};
-    EXPECT_EQ(plans::Lisayspaikka(ahot, "aho; 1ha  "), 1);
-    EXPECT_EQ(plans::Lisayspaikka(ahot, "1 Aho; 1ha  "), 0);
-    EXPECT_EQ(plans::Lisayspaikka({}, "Aho; 1ha  "), 0);
+    EXPECT_EQ(lohkolista::Lisayspaikka(ahot, "aho; 1ha  "), 1);
+    EXPECT_EQ(lohkolista::Lisayspaikka(ahot, "1 Aho; 1ha  "), 0);
+    EXPECT_EQ(lohkolista::Lisayspaikka({}, "Aho; 1ha  "), 0);
 
     // Placed all at once as a plan opens: the order of one by one, equal lines as given.
     const QStringList kaikki =
         lisattavat + QStringList{"AHO; 1ha  ", "aho (2); 1ha  ", "aho; 1ha  ", "Ähtäri; 1ha  ", "Aho; 1ha  "};
     QStringList yksitellen;
     for (const QString& rivi : kaikki)
-        yksitellen.insert(plans::Lisayspaikka(yksitellen, rivi), rivi);
+        yksitellen.insert(lohkolista::Lisayspaikka(yksitellen, rivi), rivi);
     QStringList kerralla;
-    for (const qsizetype i : plans::Jarjestys(kaikki))
+    for (const qsizetype i : lohkolista::Jarjestys(kaikki))
         kerralla << kaikki[i];
     EXPECT_EQ(kerralla, yksitellen);
 }
 
 TEST(VapaatlistaTest, RewrittenLineKeepsTheCropLabel)
 {
-    EXPECT_EQ(plans::RiviVanhallaNimikkeella("Aho; 1ha  [Ohra Saana]", "02 Uusi aho (5); 1.5ha  "),
+    EXPECT_EQ(lohkolista::RiviVanhallaNimikkeella("Aho; 1ha  [Ohra Saana]", "02 Uusi aho (5); 1.5ha  "),
               "02 Uusi aho (5); 1.5ha  [Ohra Saana]");
-    EXPECT_EQ(plans::RiviVanhallaNimikkeella("Aho; 1ha  ", "Uusi aho; 1ha  "), "Uusi aho; 1ha  ");
+    EXPECT_EQ(lohkolista::RiviVanhallaNimikkeella("Aho; 1ha  ", "Uusi aho; 1ha  "), "Uusi aho; 1ha  ");
 }
 
 TEST(VapaatlistaTest, LineIsParsedIntoNameAreaAndCrop)
@@ -112,7 +114,7 @@ TEST(VapaatlistaTest, LineIsParsedIntoNameAreaAndCrop)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rivi.toStdString());
         QString nimi = ennallaan, pala = ennallaan, kasvi = ennallaan;
-        EXPECT_EQ(plans::ErotteleVapaatlistanRivi(c.rivi, nimi, pala, kasvi), c.onnistui);
+        EXPECT_EQ(lohkolista::ErotteleVapaatlistanRivi(c.rivi, nimi, pala, kasvi), c.onnistui);
         EXPECT_EQ(nimi, c.nimi);
         EXPECT_EQ(pala, c.pala);
         EXPECT_EQ(kasvi, c.kasvi);
@@ -133,7 +135,7 @@ TEST(VapaatlistaTest, CalculatorRowTextTakesWhatTheSettingsKeep)
         {"Suo", "", true, true, "Suo"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(plans::LaskimenRivinTeksti(c.nimi, c.kasvi, c.siirraNimi, c.siirraKasvi), c.teksti);
+        EXPECT_EQ(calculators::SiirronTeksti(c.nimi, c.kasvi, c.siirraNimi, c.siirraKasvi), c.teksti);
 }
 
 } // namespace

@@ -308,8 +308,8 @@ TEST_F(YhdistaminenTest, TheFileAfterAMerge)
         ASSERT_TRUE(lannoitus.mcolKarttojenLiitokset.LisaaLiitos(kolmas, folder.path("kartta.dbf"), "F0000003"));
         ASSERT_TRUE(lannoitus.mcolKarttojenLiitokset.Tallenna(plan));
         yhdista(lannoitus);
-        QSignalSpy poistettu(&lannoitus.muutokset(), &plans::Muutokset::lohkoPoistettu);
-        QSignalSpy muutettu(&lannoitus.muutokset(), &plans::Muutokset::lohkoMuutettu);
+        QSignalSpy poistettu(&lannoitus.muutokset(), &GLOBAL::Muutokset::lohkoPoistettu);
+        QSignalSpy muutettu(&lannoitus.muutokset(), &GLOBAL::Muutokset::lohkoMuutettu);
         boxes.messages.clear();
 
         ASSERT_TRUE(lannoitus.yhdistaLohkot(a, b));
@@ -357,7 +357,7 @@ TEST_F(YhdistaminenTest, AFailedRewriteLeavesBothParcelsAndTheLinks)
                          "BEGIN SELECT RAISE(ABORT, 'levy täynnä'); END")
                      .arg(a));
     const QString ennen = testing_support::databaseContent(plan);
-    QSignalSpy poistettu(&lannoitus.muutokset(), &plans::Muutokset::lohkoPoistettu);
+    QSignalSpy poistettu(&lannoitus.muutokset(), &GLOBAL::Muutokset::lohkoPoistettu);
     boxes.messages.clear();
 
     EXPECT_FALSE(lannoitus.yhdistaLohkot(a, b));

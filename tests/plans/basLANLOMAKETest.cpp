@@ -1,4 +1,4 @@
-#include "plans/basLANLOMAKE.h"
+#include "state/basLANLOMAKE.h"
 
 #include "state/GLOBAL.h"
 #include "support/GlobalStateFixture.h"

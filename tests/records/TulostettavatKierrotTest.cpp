@@ -1,7 +1,7 @@
 #include "records/TulostettavatKierrot.h"
+#include "common/Vapaatlista.h"
 #include "plandb/Kierrot.h"
 #include "plandb/PlanFixture.h"
-#include "plans/Vapaatlista.h"
 #include "records/Peruslohkojoukko.h"
 
 #include <gtest/gtest.h>
@@ -212,7 +212,7 @@ TEST_F(TulostettavatKierrotTest, ChoosingBaseParcelsAndYearsOfAPrintout)
 TEST_F(TulostettavatKierrotTest, OpenRangeSortsFirstInTheListOrder)
 {
     for (const char* vuosi : {"0", "09", "1999", "2010", "x", "Ä"})
-        EXPECT_LT(plans::VertaaRiveja(EiRajaa, vuosi), 0) << vuosi;
+        EXPECT_LT(lohkolista::VertaaRiveja(EiRajaa, vuosi), 0) << vuosi;
 }
 
 TEST_F(TulostettavatKierrotTest, AcceptRefusesABackwardRangeThenAskForABaseParcel)

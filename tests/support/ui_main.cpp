@@ -1,5 +1,6 @@
 // The shared main of the window tests: folders of the process's own, and one
 // QApplication on the offscreen platform, with the screen the executable asks for.
+#include "shell/ui/Ovet.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
@@ -14,6 +15,8 @@ int main(int argc, char* argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
     QApplication application(argc, argv);
+    // The windows open each other as in the program.
+    shell::ui::asennaOvet();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

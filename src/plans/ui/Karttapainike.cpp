@@ -1,9 +1,9 @@
 #include "plans/ui/Karttapainike.h"
 
+#include "common/Vapaatlista.h"
 #include "maps/Karttakomento.h"
 #include "maps/ui/frmKartta.h"
 #include "plans/Lohkonvalinta.h"
-#include "plans/Vapaatlista.h"
 #include "plans/ui/frmLannoitus.h"
 #include "plans/ui/frmPeruslohkolista.h"
 
@@ -103,7 +103,7 @@ bool Karttapainike::Suunnitelma::AjaKomento(Suunnitelmakomento komento)
 bool Karttapainike::Suunnitelma::ErotteleVapaatlistanRivi(const QString& rivi, QString& nimi, QString& ala,
                                                           QString& kasvi) const
 {
-    return plans::ErotteleVapaatlistanRivi(rivi, nimi, ala, kasvi);
+    return lohkolista::ErotteleVapaatlistanRivi(rivi, nimi, ala, kasvi);
 }
 
 Karttapainike::Karttapainike(frmLannoitus& suunnitelma)

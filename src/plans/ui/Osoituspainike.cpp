@@ -5,11 +5,11 @@
 #include "common/Ohjelmakopiot.h"
 #include "common/ui/Ikkunat.h"
 #include "maps/ui/Osoituskarttaruutu.h"
-#include "plans/Muutokset.h"
 #include "plans/ui/Karttapainike.h"
 #include "plans/ui/Lohkolistaruutu.h"
 #include "plans/ui/frmLannoitus.h"
 #include "plans/ui/frmValitseLohkot.h"
+#include "state/Muutokset.h"
 
 #include <QBoxLayout>
 #include <QEvent>
@@ -79,12 +79,12 @@ Osoituspainike::Osoituspainike(frmLannoitus& lomake, Lohkolistaruutu& lista, QSc
     });
 }
 
-void Osoituspainike::kuunteleMuutoksia(plans::Muutokset& muutokset)
+void Osoituspainike::kuunteleMuutoksia(GLOBAL::Muutokset& muutokset)
 {
     maps::Osoituskartta& malli = ruutu_->malli();
-    connect(&muutokset, &plans::Muutokset::suunnitelmaTallennettu, this,
+    connect(&muutokset, &GLOBAL::Muutokset::suunnitelmaTallennettu, this,
             [&malli](qint32 avain) { malli.suunnitelmaTallennettu(avain); });
-    connect(&muutokset, &plans::Muutokset::suunnitelmaPoistettu, this,
+    connect(&muutokset, &GLOBAL::Muutokset::suunnitelmaPoistettu, this,
             [&malli](qint32 avain) { malli.suunnitelmaPoistettu(avain); });
 }
 

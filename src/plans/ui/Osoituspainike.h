@@ -9,7 +9,7 @@ class QAction;
 class QScrollArea;
 class QWidget;
 class frmLannoitus;
-namespace plans {
+namespace GLOBAL {
 class Muutokset;
 }
 
@@ -36,7 +36,7 @@ public:
 
     // After a commit the notifier tells the pane, never the plan window. Connected
     // after the list's own refresh: the planned view reads the crops off the list.
-    void kuunteleMuutoksia(plans::Muutokset& muutokset);
+    void kuunteleMuutoksia(GLOBAL::Muutokset& muutokset);
 
     void cmdOsoita_Click();
     // "Sulje" (and "Kartta"): the list comes back.

@@ -27,7 +27,7 @@ Varastovalikot::Varastovalikot(plans::LannoitusMalli& malli, std::function<QWidg
             &Varastovalikot::mnuKaytetytLannat_Click);
     naytaKaytto_ = kaytetyt_->addAction(QString::fromUtf8("&Näytä ruudulla"));
 
-    connect(&malli_.muutokset(), &plans::Muutokset::varastotMuuttuivat, this, &Varastovalikot::TaytaVarastolista);
+    connect(&malli_.muutokset(), &GLOBAL::Muutokset::varastotMuuttuivat, this, &Varastovalikot::TaytaVarastolista);
 }
 
 Varastovalikot::~Varastovalikot()

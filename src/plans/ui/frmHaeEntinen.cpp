@@ -3,9 +3,9 @@
 #include "common/Presenter.h"
 #include "common/Tiedostot.h"
 #include "common/ui/Ikkunat.h"
+#include "common/ui/Kansiolista.h"
 #include "common/ui/Kuvat.h"
 #include "plans/Tiedostovalinta.h"
-#include "plans/ui/Kansiolista.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -7,12 +7,12 @@
 #include "plans/Lohkonotsikko.h"
 #include "plans/Suunnitelmanavaus.h"
 #include "plans/Suunnittelu.h"
-#include "plans/basLANLOMAKE.h"
 #include "records/ui/frmKierto.h"
 #include "records/ui/frmPTase.h"
 #include "records/ui/frmTaseToimenpide.h"
 #include "soil/ui/frmKalkkiArvio.h"
 #include "state/GLOBAL.h"
+#include "state/basLANLOMAKE.h"
 
 #include <QApplication>
 #include <QLabel>

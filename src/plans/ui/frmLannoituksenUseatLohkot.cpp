@@ -5,11 +5,11 @@
 #include "common/ui/Listat.h"
 #include "plans/Useidensiirto.h"
 #include "plans/ui/Kirjanpitoruutu.h"
+#include "plans/ui/frmTuoLannoitteetSuunnitelmastaUseita.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/DataControl.h"
 #include "records/ui/frmHoitomerkintaUseita.h"
 #include "records/ui/frmSatomerkintaUseita.h"
-#include "records/ui/frmTuoLannoitteetSuunnitelmastaUseita.h"
 
 #include <QListWidget>
 #include <QTabWidget>

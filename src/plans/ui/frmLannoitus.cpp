@@ -1,5 +1,6 @@
 #include "plans/ui/frmLannoitus.h"
 
+#include "calculators/Rivilaskin.h"
 #include "calculators/ui/Calculator.h"
 #include "calculators/ui/frmLaskimenAsetukset.h"
 #include "calculators/ui/frmLaskin.h"
@@ -8,6 +9,7 @@
 #include "common/Ohjelmatiedot.h"
 #include "common/Presenter.h"
 #include "common/Tiedostot.h"
+#include "common/Vapaatlista.h"
 #include "common/ui/Edistyminen.h"
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
@@ -42,8 +44,6 @@
 #include "plans/Suunnittelu.h"
 #include "plans/TilaJaVyohyke.h"
 #include "plans/ValittujenTase.h"
-#include "plans/Vapaatlista.h"
-#include "plans/basLANLOMAKE.h"
 #include "plans/ui/Karttapainike.h"
 #include "plans/ui/Kayttoikkuna.h"
 #include "plans/ui/Kirjanpitoruutu.h"
@@ -74,6 +74,7 @@
 #include "soil/ui/frmLaboratorio.h"
 #include "soil/ui/frmNayte.h"
 #include "state/GLOBAL.h"
+#include "state/basLANLOMAKE.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -194,9 +195,10 @@ frmLannoitus::frmLannoitus(QMdiArea& tyoalue)
     connect(cmdLannoitusMuuta, &QPushButton::clicked, this, &frmLannoitus::cmdLannoitusMuuta_Click);
     connect(cmdLannoitusNayta, &QPushButton::clicked, this, &frmLannoitus::cmdLannoitusNayta_click);
     connect(cmdLannoitusPoista, &QPushButton::clicked, this, &frmLannoitus::cmdLannoitusPoista_Click);
-    connect(&malli_.muutokset(), &plans::Muutokset::suunnitelmaTallennettu, this,
+    connect(&malli_.muutokset(), &GLOBAL::Muutokset::suunnitelmaTallennettu, this,
             &frmLannoitus::naytaSuunnitelmanMuutos);
-    connect(&malli_.muutokset(), &plans::Muutokset::suunnitelmaPoistettu, this, &frmLannoitus::naytaSuunnitelmanMuutos);
+    connect(&malli_.muutokset(), &GLOBAL::Muutokset::suunnitelmaPoistettu, this,
+            &frmLannoitus::naytaSuunnitelmanMuutos);
     osoituspainike_->kuunteleMuutoksia(malli_.muutokset());
     // A new current line, by the user or by the program, is a click on the list;
     // the routines that move it themselves hold the click back.
@@ -683,7 +685,7 @@ bool frmLannoitus::ErotteleVapaatlistanRivi(int viRivinIndeksi, QString& rsNimi,
     QListWidgetItem* rivi = lstVapaat->item(viRivinIndeksi);
     if (!rivi)
         return PERUS::NaytaVirheilmoitus("", "Lohkolistassa ei ole riviä " + QString::number(viRivinIndeksi), 381);
-    if (!plans::ErotteleVapaatlistanRivi(rivi->text(), rsNimi, rsPAla, rsKasvi))
+    if (!lohkolista::ErotteleVapaatlistanRivi(rivi->text(), rsNimi, rsPAla, rsKasvi))
         return PERUS::NaytaVirheilmoitus("", "Lohkolistan rivin hakasulut ovat rikki: " + rivi->text(), 5);
     return true;
 }
@@ -784,7 +786,7 @@ int frmLannoitus::VieListastaLaskimeen()
         if (!ErotteleVapaatlistanRivi(i, nimi, ala, kasvi))
             continue;
         laskin.LisaaLukuLaskimeen(ala, true,
-                                  plans::LaskimenRivinTeksti(nimi, kasvi, GLOBAL::state().LaskimenSiirto.mbSiirraNimi,
+                                  calculators::SiirronTeksti(nimi, kasvi, GLOBAL::state().LaskimenSiirto.mbSiirraNimi,
                                                              GLOBAL::state().LaskimenSiirto.mbSiirraKasvilaji));
     }
     if (laskin.isVisible())
@@ -932,9 +934,9 @@ frmPeruslohkolista& frmLannoitus::Peruslohkolista()
         peruslohkolista_ =
             new frmPeruslohkolista(paaikkuna() ? *paaikkuna() : *window(), *lstVapaat, [this] { return pubDBPolku; });
         // The list follows parcels added and changed, once each change has landed.
-        connect(&malli_.muutokset(), &plans::Muutokset::lohkoLisatty, peruslohkolista_.data(),
+        connect(&malli_.muutokset(), &GLOBAL::Muutokset::lohkoLisatty, peruslohkolista_.data(),
                 &frmPeruslohkolista::PaivitaLista);
-        connect(&malli_.muutokset(), &plans::Muutokset::lohkoMuutettu, peruslohkolista_.data(),
+        connect(&malli_.muutokset(), &GLOBAL::Muutokset::lohkoMuutettu, peruslohkolista_.data(),
                 &frmPeruslohkolista::PaivitaLista);
     }
     return *peruslohkolista_;

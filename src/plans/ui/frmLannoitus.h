@@ -134,7 +134,7 @@ public:
     // place (or the last one) without reading any parcel.
     void PoistaLohkonRivi(qint32 avain);
     // Parses line viRivinIndeksi into its name, area text and crop (see
-    // plans::ErotteleVapaatlistanRivi); false, after the error box, when it cannot.
+    // lohkolista::ErotteleVapaatlistanRivi); false, after the error box, when it cannot.
     bool ErotteleVapaatlistanRivi(int viRivinIndeksi, QString& rsNimi, QString& rsPAla, QString& rsKasvi);
     // Makes line indeksi the only selected and the current line and runs the list's click.
     bool ValitseLohkoListasta(qint16 indeksi);

@@ -3,10 +3,10 @@
 #include "common/ErrorBoxes.h"
 #include "common/Tiedostot.h"
 #include "common/ui/Ikkunat.h"
+#include "common/ui/Kansiolista.h"
 #include "common/ui/Kuvat.h"
 #include "common/ui/LineEditFilters.h"
 #include "common/ui/Ohje.h"
-#include "plans/ui/Kansiolista.h"
 #include "platform/ui/BusyCursor.h"
 #include "state/GLOBAL.h"
 

@@ -1,11 +1,11 @@
 #include "printing/ui/frm102bVuokranantajat.h"
 
 #include "common/ErrorBoxes.h"
+#include "common/Kansiorivit.h"
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
 #include "common/ui/Ohje.h"
 #include "common/ui/Tiedostodialogi.h"
-#include "plans/Tiedostovalinta.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -5,8 +5,8 @@
 #include "common/ui/Kuvat.h"
 #include "common/ui/Listat.h"
 #include "common/ui/Ohje.h"
-#include "plans/Muutokset.h"
 #include "state/GLOBAL.h"
+#include "state/Muutokset.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -62,10 +62,10 @@ frmLannoitteenKaytto::frmLannoitteenKaytto(QWidget* paaikkuna, Suunnitelmaikkuna
         if (mbOnRuudulla)
             PaivitaKaytto();
     });
-    if (plans::Muutokset* m = suunnitelma_.muutokset) {
+    if (GLOBAL::Muutokset* m = suunnitelma_.muutokset) {
         for (auto signaali :
-             {&plans::Muutokset::suunnitelmaTallennettu, &plans::Muutokset::suunnitelmaPoistettu,
-              &plans::Muutokset::lohkoLisatty, &plans::Muutokset::lohkoMuutettu, &plans::Muutokset::lohkoPoistettu})
+             {&GLOBAL::Muutokset::suunnitelmaTallennettu, &GLOBAL::Muutokset::suunnitelmaPoistettu,
+              &GLOBAL::Muutokset::lohkoLisatty, &GLOBAL::Muutokset::lohkoMuutettu, &GLOBAL::Muutokset::lohkoPoistettu})
             connect(m, signaali, this, &frmLannoitteenKaytto::muuttui);
     }
     Load();

@@ -11,7 +11,7 @@ class QListWidget;
 class QPushButton;
 class QTimer;
 
-namespace plans {
+namespace GLOBAL {
 class Muutokset;
 }
 
@@ -30,7 +30,7 @@ public:
         // While true, selecting lines of lstVapaat reads no parcel.
         bool* pubTabOhjaintaEiPaiviteta = nullptr;
         // The open plan's change notices.
-        plans::Muutokset* muutokset = nullptr;
+        GLOBAL::Muutokset* muutokset = nullptr;
         // Runs the list's click: the current line's parcel becomes the current parcel.
         std::function<void()> klikkaaLista;
     };

@@ -2,7 +2,7 @@
 
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Listat.h"
-#include "plans/ui/frmValitseLohkot.h"
+#include "common/ui/Ovi.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -69,7 +69,8 @@ void Lohkovalinta::cmdValitse_Click()
 {
     if (ikkuna_.pidaLista)
         ikkuna_.pidaLista(true);
-    frmValitseLohkot::ValitseParametrilistanLohkot(*lstLohkot, true, std::nullopt, window());
+    if (common::ui::ovi().valitseLohkot)
+        common::ui::ovi().valitseLohkot(*lstLohkot, window());
     if (ikkuna_.pidaLista)
         ikkuna_.pidaLista(false);
 }

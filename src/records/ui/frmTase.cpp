@@ -5,7 +5,7 @@
 #include "common/ui/Kuvat.h"
 #include "common/ui/LineEditFilters.h"
 #include "common/ui/Ohje.h"
-#include "plans/ui/frmHaeEntinen.h"
+#include "common/ui/Ovi.h"
 #include "records/Pitoisuushaku.h"
 #include "records/ui/frmTasePitoisuudet.h"
 #include "records/ui/frmTaseToimenpide.h"
@@ -347,8 +347,8 @@ void frmTase::avaaLahde(int indeksi)
     QString polku;
     if (indeksi == 2)
         polku = malli_.kohdepolku();
-    else
-        polku = frmHaeEntinen::HaeSuunnitelma(indeksi == 0 ? "*.s10" : "*.s90", false, this);
+    else if (common::ui::ovi().haeSuunnitelma)
+        polku = common::ui::ovi().haeSuunnitelma(indeksi == 0 ? "*.s10" : "*.s90", false, this);
     suorita([this, &polku] { malli_.avaaLahde(polku); });
 }
 

@@ -8,6 +8,7 @@
 #include "platform/ui/SessionBusAutolaunch.h"
 #include "shell/ui/Avauskuva.h"
 #include "shell/ui/Ohjelma.h"
+#include "shell/ui/Ovet.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -70,6 +71,7 @@ int main(int argc, char* argv[])
     common::ui::MessageBoxPresenter viestit;
     common::setPresenter(&viestit);
 
+    shell::ui::asennaOvet();
     Ohjelma ohjelma;
     if (ohjelma.kaynnista(shell::KayttajanKansiot(QCoreApplication::applicationDirPath()), std::move(avattavat)) ==
         shell::Kaynnistyminen::Lopetettava)

@@ -1,11 +1,11 @@
 #include "soil/ui/frmAvaaAnaltulDat.h"
 
+#include "common/Kansiorivit.h"
 #include "common/Presenter.h"
 #include "common/Tiedostot.h"
 #include "common/ui/Ikkunat.h"
+#include "common/ui/Kansiolista.h"
 #include "common/ui/Kuvat.h"
-#include "plans/Tiedostovalinta.h"
-#include "plans/ui/Kansiolista.h"
 #include "soil/Laboratoriotiedosto.h"
 
 #include <QComboBox>

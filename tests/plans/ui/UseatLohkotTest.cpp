@@ -7,9 +7,9 @@
 #include "plandb/PlanFixture.h"
 #include "plans/ui/Kirjanpitoruutu.h"
 #include "plans/ui/frmLannoitus.h"
+#include "plans/ui/frmTuoLannoitteetSuunnitelmastaUseita.h"
 #include "records/ui/Kylvosivu.h"
 #include "records/ui/Lannoitussivu.h"
-#include "records/ui/frmTuoLannoitteetSuunnitelmastaUseita.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 #include "plandb/Lannoitteet.h"
 #include "plandb/Lohkot.h"
 #include "plandb/PlanFixture.h"
-#include "plans/Muutokset.h"
+#include "state/Muutokset.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -90,7 +90,7 @@ protected:
     QListWidget lstVapaat;
     bool eiPaiviteta = false;
     QList<qint32> luetut; // the parcels read by the list's click
-    plans::Muutokset muutokset;
+    GLOBAL::Muutokset muutokset;
     QList<qint32> avaimet;
     frmLannoitteenKaytto* ikkuna = nullptr;
 };

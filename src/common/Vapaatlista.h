@@ -5,7 +5,7 @@
 
 // The lines of the plan window's parcel list: number, name, growth-parcel id and
 // area, and for a planned parcel its crop in square brackets.
-namespace plans {
+namespace lohkolista {
 
 // "01 Kotipelto (12); 2.35ha  ": the number only when it is not blank, the id in
 // brackets only when there is one, the area with a decimal point and up to four
@@ -45,8 +45,12 @@ QString RiviVanhallaNimikkeella(const QString& vanhaRivi, const QString& uusiRiv
 // nothing changed, when the line has a "[" but no "]" after it.
 bool ErotteleVapaatlistanRivi(const QString& rivi, QString& rsNimi, QString& rsPAla, QString& rsKasvi);
 
-// The text of a row calculator row made from a parcel line: the name and the
-// crop as the calculator's transfer settings keep them, ",  " between the two.
-QString LaskimenRivinTeksti(const QString& nimi, const QString& kasvi, bool siirraNimi, bool siirraKasvi);
+// The crop of a line: the text between its first "[" and first "]", in lower case.
+// An empty name ("[]") names no crop: the line is neither a crop's nor unplanned.
+struct Kasvi {
+    enum Laji { Ei, On, Rikki } laji = Ei; // no "[", a crop, a "[" without "]" after it
+    QString nimi;                          // in lower case; set only with On
+};
+Kasvi RivinKasvi(const QString& rivi);
 
-} // namespace plans
+} // namespace lohkolista

@@ -1,6 +1,6 @@
-#include "plans/ui/Kansiolista.h"
+#include "common/ui/Kansiolista.h"
 
-#include "plans/Tiedostovalinta.h"
+#include "common/Kansiorivit.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>

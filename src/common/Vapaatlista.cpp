@@ -1,6 +1,5 @@
-#include "plans/Vapaatlista.h"
+#include "common/Vapaatlista.h"
 
-#include "calculators/Rivilaskin.h"
 #include "common/NumberRules.h"
 #include "common/NumberText.h"
 #include "platform/text/FinnishOrder.h"
@@ -8,7 +7,7 @@
 #include <algorithm>
 #include <numeric>
 
-namespace plans {
+namespace lohkolista {
 
 QString VapaatListanRivi(const QString& sNumeroListassa, const QString& nimi, const QString& kasvuLohTunnus, float pala)
 {
@@ -95,9 +94,16 @@ bool ErotteleVapaatlistanRivi(const QString& rivi, QString& rsNimi, QString& rsP
     return true;
 }
 
-QString LaskimenRivinTeksti(const QString& nimi, const QString& kasvi, bool siirraNimi, bool siirraKasvi)
+Kasvi RivinKasvi(const QString& rivi)
 {
-    return calculators::SiirronTeksti(nimi, kasvi, siirraNimi, siirraKasvi);
+    if (!rivi.contains('['))
+        return {};
+    QString nimi, ala, kasvi;
+    if (!ErotteleVapaatlistanRivi(rivi, nimi, ala, kasvi))
+        return {Kasvi::Rikki, {}};
+    if (kasvi.isEmpty())
+        return {Kasvi::Rikki, {}};
+    return {Kasvi::On, kasvi};
 }
 
-} // namespace plans
+} // namespace lohkolista

@@ -1,4 +1,4 @@
-#include "records/ui/frmTuoLannoitteetSuunnitelmastaUseita.h"
+#include "plans/ui/frmTuoLannoitteetSuunnitelmastaUseita.h"
 
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Listat.h"

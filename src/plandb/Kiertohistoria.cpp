@@ -1,4 +1,4 @@
-#include "records/Kiertohistoria.h"
+#include "plandb/Kiertohistoria.h"
 
 #include "plandb/Frame.h"
 #include "plandb/Kierrot.h"

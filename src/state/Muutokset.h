@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-namespace plans {
+namespace GLOBAL {
 
 // Tells the windows what a committed change of the open plan touched, so that
 // each refreshes itself instead of being updated by another window. Nothing is
@@ -19,4 +19,4 @@ signals:
     void tilatiedotMuuttuivat();
 };
 
-} // namespace plans
+} // namespace GLOBAL

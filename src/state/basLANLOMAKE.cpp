@@ -1,4 +1,4 @@
-#include "plans/basLANLOMAKE.h"
+#include "state/basLANLOMAKE.h"
 
 #include "common/NumberRules.h"
 #include "common/Presenter.h"
