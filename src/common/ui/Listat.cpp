@@ -2,6 +2,7 @@
 
 #include "common/Presenter.h"
 
+#include <QEvent>
 #include <QItemSelection>
 #include <QListWidget>
 
@@ -167,6 +168,47 @@ void ValitseAinoaRivi(QListWidget& lista, int indeksi)
         lista.item(rivi)->setSelected(false);
     if (indeksi >= 0 && indeksi < lista.count())
         teeNykyiseksiJaValitse(lista, indeksi);
+}
+
+namespace {
+
+// Tells whether the press of the mouse now under way moved the current row: it
+// is forgotten as each press begins, before the list handles it.
+class RivinPainallus : public QObject {
+public:
+    RivinPainallus(QListWidget& lista, QObject* konteksti) : QObject(konteksti)
+    {
+        lista.viewport()->installEventFilter(this);
+        connect(&lista, &QListWidget::currentRowChanged, this, [this] { siirsi = true; });
+    }
+    bool siirsi = false;
+
+protected:
+    bool eventFilter(QObject* kohde, QEvent* tapahtuma) override
+    {
+        if (tapahtuma->type() == QEvent::MouseButtonPress)
+            siirsi = false;
+        return QObject::eventFilter(kohde, tapahtuma);
+    }
+};
+
+} // namespace
+
+void KunRiviValitaan(QListWidget& lista, QObject* konteksti, std::function<void(int)> valitse,
+                     std::function<bool()> hiljaa)
+{
+    const auto valittu = [valitse = std::move(valitse), hiljaa = std::move(hiljaa)](int rivi) {
+        if (rivi >= 0 && !(hiljaa && hiljaa()))
+            valitse(rivi);
+    };
+    auto* painallus = new RivinPainallus(lista, konteksti);
+    QObject::connect(&lista, &QListWidget::currentRowChanged, konteksti, valittu);
+    // A click that moved the current row has been chosen already.
+    QObject::connect(&lista, &QListWidget::itemClicked, konteksti,
+                     [&lista, valittu, painallus](QListWidgetItem* kohta) {
+                         if (!painallus->siirsi)
+                             valittu(lista.row(kohta));
+                     });
 }
 
 } // namespace PERUS

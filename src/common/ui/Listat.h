@@ -3,8 +3,10 @@
 #include <QHash>
 #include <QList>
 #include <QtGlobal>
+#include <functional>
 
 class QListWidget;
+class QObject;
 
 // Reading and selecting the rows of the program's lists. A row's record key is
 // its item data under Qt::UserRole (0 when it has none); "current" is the list's
@@ -56,5 +58,13 @@ void ValitseRivi(QListWidget& lista, int indeksi);
 // Leaves only the given row selected and makes it current. An index outside the
 // list leaves the list without a selection.
 void ValitseAinoaRivi(QListWidget& lista, int indeksi);
+
+// Calls `valitse` with the row the user chooses, by a click or by moving the
+// current row with the keyboard (arrows, Page Up/Down, Home, End, a typed
+// letter), so that the keyboard chooses exactly as the mouse does. A click on
+// the row already current chooses it again. While `hiljaa` returns true the
+// current row is being set from code and nothing is chosen.
+void KunRiviValitaan(QListWidget& lista, QObject* konteksti, std::function<void(int)> valitse,
+                     std::function<bool()> hiljaa = {});
 
 } // namespace PERUS

@@ -98,8 +98,9 @@ QWidget* frmTuoLannoitteetSuunnitelmastaUseita::luoLannoitussivu()
         lista->setSelectionMode(QAbstractItemView::MultiSelection);
         for (int n = 1; n <= t.lkm; ++n)
             lista->addItem(t.rivi + QString::number(n) + ".");
-        connect(lista, &QListWidget::itemClicked, this,
-                [this, l, lista](QListWidgetItem* rivi) { lstMilleLannoituskerralle_Click(l, lista->row(rivi)); });
+        // One round at most: a row selected by a click or with the space bar leaves the others.
+        connect(lista, &QListWidget::itemSelectionChanged, this,
+                [this, l, lista] { lstMilleLannoituskerralle_Click(l, lista->currentRow()); });
         g->addWidget(new QLabel(l == 0 ? "Pvm" : "Lannan pvm", sivu), 1, l * 2);
         g->addWidget(pvm(t.pvm), 1, l * 2 + 1);
         g->addWidget(new QLabel(t.otsikko, sivu), 2, l * 2, 1, 2);

@@ -35,9 +35,9 @@ Lohkovalinta::Lohkovalinta(QWidget* parent) : QWidget(parent)
     kasvit->addWidget(cmdValitse);
     asettelu->addLayout(kasvit);
 
-    connect(lstLohkot, &QListWidget::itemClicked, this, [this](QListWidgetItem* rivi) {
+    PERUS::KunRiviValitaan(*lstLohkot, this, [this](int rivi) {
         if (ikkuna_.valitseLohko)
-            ikkuna_.valitseLohko(rivi->data(Qt::UserRole).toInt());
+            ikkuna_.valitseLohko(lstLohkot->item(rivi)->data(Qt::UserRole).toInt());
     });
     connect(cmdValitse, &QPushButton::clicked, this, &Lohkovalinta::cmdValitse_Click);
     connect(cmdValitseKaikki, &QPushButton::clicked, this, &Lohkovalinta::cmdValitseKaikki_Click);

@@ -2,6 +2,7 @@
 
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
+#include "common/ui/Listat.h"
 #include "records/KierronLohkot.h"
 
 #include <QFormLayout>
@@ -43,10 +44,10 @@ frmKierronLohkot::frmKierronLohkot(QWidget* parent)
     asettelu->addLayout(painikkeet);
     cmdLisaaLohko->setDefault(true);
 
-    connect(lstValmiitLohkot, &QListWidget::itemClicked, this, [this](QListWidgetItem* rivi) {
+    PERUS::KunRiviValitaan(*lstValmiitLohkot, this, [this](int rivi) {
         QString tunnus;
         QString nimi;
-        KierronLohkot::JaaRivi(rivi->text(), tunnus, nimi);
+        KierronLohkot::JaaRivi(lstValmiitLohkot->item(rivi)->text(), tunnus, nimi);
         txtPeruslohkonTunnus->setText(tunnus);
         txtPeruslohkonNimi->setText(nimi);
     });

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 frmTaseKayttajanOmat::frmTaseKayttajanOmat(QWidget* parent)
@@ -91,9 +92,9 @@ frmTaseKayttajanOmat::frmTaseKayttajanOmat(QWidget* parent)
     connect(cmdLisaa, &QPushButton::clicked, this, [this] { suorita([this] { malli_.lisaa(); }); });
     connect(cmdKorjaa, &QPushButton::clicked, this, [this] { suorita([this] { malli_.korjaa(); }); });
     connect(cmdPoista, &QPushButton::clicked, this, [this] { poista(); });
-    connect(lstPitoisuudet, &QListWidget::itemClicked, this, [this](QListWidgetItem* kohta) {
-        suorita([this, kohta] { malli_.valitseRivi(lstPitoisuudet->row(kohta)); });
-    });
+    PERUS::KunRiviValitaan(
+        *lstPitoisuudet, this, [this](int rivi) { suorita([this, rivi] { malli_.valitseRivi(rivi); }); },
+        [this] { return paivitetaan_; });
     connect(cmdHyvaksy, &QPushButton::clicked, this, [this] { suorita([this] { malli_.hyvaksy(); }); });
     connect(cmdHylkaa, &QPushButton::clicked, this, [this] { suorita([this] { malli_.hylkaa(); }); });
     connect(cmdLaskeKuivaAine, &QPushButton::clicked, this,
@@ -143,6 +144,7 @@ void frmTaseKayttajanOmat::poista()
 
 void frmTaseKayttajanOmat::paivita()
 {
+    const QScopedValueRollback piirretaan(paivitetaan_, true);
     QList<basTaselaskenta::Pitoisuuslistarivi> naytetyt;
     for (int i = 0; i < lstPitoisuudet->count(); ++i)
         naytetyt.append({lstPitoisuudet->item(i)->text(), lstPitoisuudet->item(i)->data(Qt::UserRole).toInt()});

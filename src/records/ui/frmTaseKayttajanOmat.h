@@ -56,4 +56,6 @@ private:
 
     KayttajanOmatMalli malli_;
     records::ui::Pitoisuuskenttaohjaimet kentat_;
+    // True while the window redraws itself from the model.
+    bool paivitetaan_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
+#include "common/ui/Listat.h"
 #include "common/ui/Ohje.h"
 #include "records/ui/frmTaseKayttajanOmat.h"
 
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 frmTasePitoisuudet::frmTasePitoisuudet(PitoisuusvalintaMalli& malli, QWidget* parent)
@@ -80,9 +82,11 @@ frmTasePitoisuudet::frmTasePitoisuudet(PitoisuusvalintaMalli& malli, QWidget* pa
             [this](bool paalla) { suorita([this, paalla] { malli_.naytaTaulukkoarvot(paalla); }); });
     connect(cmbRyhmat, &QComboBox::activated, this,
             [this](int indeksi) { suorita([this, indeksi] { malli_.valitseRyhma(indeksi); }); });
-    connect(lstPitoisuudet, &QListWidget::itemClicked, this, [this](QListWidgetItem* kohta) {
-        suorita([this, kohta] { malli_.valitseRivi(lstPitoisuudet->row(kohta)); });
-    });
+    PERUS::KunRiviValitaan(
+        *lstPitoisuudet, this, [this](int rivi) { suorita([this, rivi] { malli_.valitseRivi(rivi); }); },
+        [this] { return paivitetaan_; });
+    // Enter in the list accepts the row it shows, as a double click does.
+    cmdHyvaksy->setDefault(true);
     connect(lstPitoisuudet, &QListWidget::itemDoubleClicked, this, [this] { hyvaksy(); });
     connect(cmdLisaaPitoisuusnimike, &QPushButton::clicked, this, [this] { omatAnalyysit(); });
     connect(cmdHyvaksy, &QPushButton::clicked, this, [this] { hyvaksy(); });
@@ -124,6 +128,7 @@ template <class Komento> void frmTasePitoisuudet::suorita(Komento&& komento)
 
 void frmTasePitoisuudet::paivita()
 {
+    const QScopedValueRollback piirretaan(paivitetaan_, true);
     chkOmatRivit->setChecked(malli_.chkOmatRivit());
     chkAravoRivit->setChecked(malli_.chkAravoRivit());
     QStringList ryhmat;

@@ -53,4 +53,6 @@ private:
 
     PitoisuusvalintaMalli& malli_;
     records::ui::Pitoisuuskenttaohjaimet kentat_;
+    // True while the window redraws itself from the model.
+    bool paivitetaan_ = false;
 };

@@ -3,6 +3,7 @@
 #include "common/ErrorBoxes.h"
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
+#include "common/ui/Listat.h"
 #include "records/ui/Taseraportti.h"
 
 #include <QApplication>
@@ -85,12 +86,13 @@ frmTaseToimenpide::frmTaseToimenpide(QWidget* parent)
     // text set from code is not.
     connect(cmbToimenpideVuosi, &QComboBox::activated, this, [this] { valitseVuosi(); });
     connect(cmbToimenpideVuosi->lineEdit(), &QLineEdit::returnPressed, this, [this] { valitseVuosi(); });
-    connect(lstTasetarkastelu, &QListWidget::itemClicked, this, [this](QListWidgetItem* rivi) {
-        if (paivitetaan_)
-            return;
-        malli_.NaytaSiirtoarvot(lstTasetarkastelu->row(rivi));
-        paivita();
-    });
+    PERUS::KunRiviValitaan(
+        *lstTasetarkastelu, this,
+        [this](int rivi) {
+            malli_.NaytaSiirtoarvot(rivi);
+            paivita();
+        },
+        [this] { return paivitetaan_; });
     connect(txtSiirraN, &QLineEdit::textEdited, this, [this](const QString& t) { malli_.txtSiirraN = t; });
     connect(txtSiirraP, &QLineEdit::textEdited, this, [this](const QString& t) { malli_.txtSiirraP = t; });
     connect(cmdSiirraSuunnitelmaan, &QPushButton::clicked, this, [this] {

@@ -173,4 +173,71 @@ TEST_F(frmTasePitoisuudetTest, TheEditorAddsCorrectsAndDeletesOwnRows)
     EXPECT_EQ(omat[0].sKasvinNimi, QString(50, 'n'));
 }
 
+// The arrows, Page Down and Home move the highlight, and the fields below
+// follow it as they follow a click; Enter hands over the row highlighted.
+TEST_F(frmTasePitoisuudetTest, TheKeyboardChoosesTheRowItShows)
+{
+    QString korostettu;
+    whenShown<frmTasePitoisuudet>([&](frmTasePitoisuudet& p) {
+        p.cmbRyhmat->setCurrentIndex(p.cmbRyhmat->findText("Viljat"));
+        emit p.cmbRyhmat->activated(p.cmbRyhmat->currentIndex());
+        ASSERT_GT(p.lstPitoisuudet->count(), 3);
+        p.lstPitoisuudet->setFocus();
+        const auto naytetty = [&p] { return p.lstPitoisuudet->currentItem()->text().section(u'\t', 0, 0); };
+        for (const Qt::Key nappain :
+             {Qt::Key_Home, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_End, Qt::Key_PageUp, Qt::Key_Down}) {
+            QTest::keyClick(p.lstPitoisuudet, nappain);
+            SCOPED_TRACE(int(nappain));
+            ASSERT_NE(p.lstPitoisuudet->currentItem(), nullptr);
+            EXPECT_EQ(p.txtNimi->text(), naytetty());
+        }
+        // A click on the row already highlighted shows it again after the fields were typed over.
+        p.txtNimi->setText("Muutettu");
+        clickLine(*p.lstPitoisuudet, p.lstPitoisuudet->currentItem());
+        EXPECT_EQ(p.txtNimi->text(), naytetty());
+        QTest::keyClick(p.lstPitoisuudet, Qt::Key_Down);
+        EXPECT_EQ(p.txtNimi->text(), naytetty());
+        korostettu = naytetty();
+        QTest::keyClick(p.lstPitoisuudet, Qt::Key_Return);
+    });
+    const auto valinta = frmTasePitoisuudet::HaeSadonPitoisuudet(state().Asetukset.TaseTietokanta, plan, "Ohra");
+    ASSERT_TRUE(valinta);
+    EXPECT_EQ(valinta->sKasvinNimi, korostettu);
+    EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join('\n').toStdString();
+}
+
+TEST_F(frmTasePitoisuudetTest, TheEditorShowsTheRowTheKeyboardMovesTo)
+{
+    for (const char* nimi : {"Oma ohra", "Oma rehu", "Oma vehnä"}) {
+        clsTaseSadonPitoisuusAlkio oma;
+        oma.sKasviryhma = "Omat";
+        oma.sKasvinNimi = nimi;
+        oma.dKuivaAinePros = 85;
+        oma.dNPros = 1.7;
+        oma.dPPros = 0.4;
+        qint32 avain = 0;
+        ASSERT_TRUE(basTaselaskenta::TallennaKasvinRavinnepitoisuus(plan, avain, oma));
+    }
+    bool nahty = false;
+    whenShown<frmTaseKayttajanOmat>([&](frmTaseKayttajanOmat& e) {
+        nahty = true;
+        ASSERT_EQ(e.lstPitoisuudet->count(), 3);
+        e.lstPitoisuudet->setFocus();
+        for (const Qt::Key nappain : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_End}) {
+            QTest::keyClick(e.lstPitoisuudet, nappain);
+            SCOPED_TRACE(int(nappain));
+            ASSERT_NE(e.lstPitoisuudet->currentItem(), nullptr);
+            EXPECT_EQ(e.txtNimi->text(), e.lstPitoisuudet->currentItem()->text().section(u'\t', 0, 0));
+        }
+        // "Korjaa" corrects the row the keyboard chose.
+        e.cmdKorjaa->click();
+        EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join('\n').toStdString();
+        EXPECT_EQ(e.txtNimi->text(), "Oma vehnä");
+        e.cmdHylkaa->click();
+        e.cmdValmis->click();
+    });
+    frmTaseKayttajanOmat::PaivitaKayttajanRivit({"Omat"}, plan);
+    EXPECT_TRUE(nahty);
+}
+
 } // namespace

@@ -111,4 +111,26 @@ TEST_F(frmTaseToimenpideTest, TheCropFormGetsTheReductionOnlyThroughSuunnitelmaa
     EXPECT_FALSE(frmTaseToimenpide::HaeToimenpidesuunnitelmanNPkorjaus(plan, "1001", "2011", n, p));
 }
 
+// The arrow keys choose a line as a click does: the blank line after the block
+// empties the transfer, the reduction line fills it again.
+TEST_F(frmTaseToimenpideTest, TheArrowKeysChooseTheTransferLine)
+{
+    whenShown<frmTaseToimenpide>([](frmTaseToimenpide& w) {
+        ASSERT_EQ(w.lstTasetarkastelu->currentRow(), 2);
+        w.lstTasetarkastelu->setFocus();
+        QTest::keyClick(w.lstTasetarkastelu, Qt::Key_Down);
+        EXPECT_EQ(w.lstTasetarkastelu->currentRow(), 3);
+        EXPECT_EQ(w.lblPeruslohko->text(), "");
+        EXPECT_EQ(w.txtSiirraN->text(), "");
+        QTest::keyClick(w.lstTasetarkastelu, Qt::Key_Up);
+        EXPECT_EQ(w.lblPeruslohko->text(), "1001, Kotipelto");
+        EXPECT_EQ(w.txtSiirraN->text(), "-10");
+        w.cmdSiirraSuunnitelmaan->click();
+    });
+    double n = 1, p = 1;
+    EXPECT_TRUE(frmTaseToimenpide::HaeToimenpidesuunnitelmanNPkorjaus(plan, "1001", "2011", n, p));
+    EXPECT_DOUBLE_EQ(n, -10);
+    EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join('\n').toStdString();
+}
+
 } // namespace
