@@ -315,6 +315,66 @@ TEST(Tiedostovalinta, EarlierPlanStartsInTheVersionsFolderUnderHome)
     EXPECT_EQ(Tiedostovalinta::EntisenAlkukansio(false), home + "aravo91/");
 }
 
+// The previous version's folders when they exist; otherwise, and for this
+// version, the user's plans: where most registered plans on disk lie, then the
+// data folder, then home.
+TEST(Tiedostovalinta, PlanChooserStartsWhereTheUsersPlansAre)
+{
+    const testing_support::TestFolder folder;
+    const common_tests::ScopedEnvironment env("HOME", QFile::encodeName(folder.path("koti")));
+    const QString home = folder.path("koti/");
+    const QString data = home + ".local/share/Aravo/";
+    QDir().mkpath(data);
+    for (const char* plan : {"A/1.s10", "B/1.s10", "B/2.s10", "C/1.s10"}) {
+        QDir().mkpath(QFileInfo(home + plan).path());
+        folder.write(QString("koti/") + plan, "x");
+    }
+    const struct {
+        bool version10;
+        QStringList registered;
+        QString data;
+        QString start;
+    } cases[] = {
+        {true, {}, data, data},
+        {true, {}, home + "puuttuu/", home},
+        {true, {home + "A/poistettu.s10", "suhteellinen.s10", ""}, data, data},
+        {true, {home + "A/1.s10", home + "B/1.s10", " " + home + "B/2.s10 "}, data, home + "B/"},
+        {true, {home + "C/1.s10", home + "A/1.s10"}, data, home + "C/"},
+        {false, {home + "A/1.s10"}, data, home + "A/"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.start.toStdString());
+        EXPECT_EQ(Tiedostovalinta::EntisenAlkukansio(c.version10, c.registered, c.data), c.start);
+    }
+    QDir().mkpath(home + "aravo90");
+    EXPECT_EQ(Tiedostovalinta::EntisenAlkukansio(false, {home + "A/1.s10"}, data), home + "aravo90/");
+    EXPECT_EQ(Tiedostovalinta::EntisenAlkukansio(true, {home + "A/1.s10"}, data), home + "A/");
+}
+
+TEST(Tiedostovalinta, TypedPathIsMadeWhole)
+{
+    const testing_support::TestFolder folder;
+    const common_tests::ScopedEnvironment env("HOME", QFile::encodeName(folder.path("koti")));
+    const QString home = QDir::cleanPath(folder.path("koti"));
+    const struct {
+        QString typed;
+        QString path;
+    } cases[] = {
+        {"", ""},
+        {"   ", ""},
+        {"~", home},
+        {" ~/.local/share/Aravo/Tila.s10 ", home + "/.local/share/Aravo/Tila.s10"},
+        {"/tmp/../srv/./a/", "/srv/a"},
+        {"Ali/Tila.S10", "/kansio/Ali/Tila.S10"},
+        {"../Toinen", "/Toinen"},
+        {"~maija", "/kansio/~maija"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        EXPECT_EQ(Tiedostovalinta::TaydennaPolku(c.typed, "/kansio"), c.path);
+    }
+}
+
 TEST(Tiedostovalinta, EarlierPlanIsAcceptedOnlyWhenItIsAFreePlan)
 {
     const testing_support::TestFolder folder;

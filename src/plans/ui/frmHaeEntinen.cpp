@@ -6,13 +6,16 @@
 #include "common/ui/Kansiolista.h"
 #include "common/ui/Kuvat.h"
 #include "plans/Tiedostovalinta.h"
+#include "state/GLOBAL.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -22,8 +25,8 @@
 
 frmHaeEntinen::frmHaeEntinen(QWidget* parent)
     : QDialog(parent), lstAsema(new QComboBox), lstHakemisto(new QTreeWidget), fleTiedostot(new QListWidget),
-      lblHakemisto(new QLabel), optSuunnitelma{new QRadioButton("Aravo 10 (.s10)"),
-                                               new QRadioButton("Aravo 9 ( .s90 )")},
+      lblHakemisto(new QLabel), txtPolku(new QLineEdit), optSuunnitelma{new QRadioButton("Aravo 10 (.s10)"),
+                                                                        new QRadioButton("Aravo 9 ( .s90 )")},
       cmdAvaa(new QPushButton(common::ui::kuvake("ico16OK"), "Hyväksy")),
       cmdPeruuta(new QPushButton(common::ui::kuvake("ico16Hylkaa"), "Hylkää"))
 {
@@ -60,6 +63,13 @@ frmHaeEntinen::frmHaeEntinen(QWidget* parent)
     painikkeet->addWidget(cmdAvaa);
     painikkeet->addWidget(cmdPeruuta);
 
+    auto* polku = new QHBoxLayout;
+    auto* lblPolku = new QLabel("&Polku:");
+    lblPolku->setBuddy(txtPolku);
+    polku->addWidget(lblPolku);
+    polku->addWidget(txtPolku, 1);
+    txtPolku->setToolTip("Kirjoita kansion tai suunnitelman polku ja paina Enter");
+
     auto* asettelu = new QGridLayout(this);
     asettelu->addWidget(new QLabel("Aravo 10, 9 tai 9.1 suunnitelma"), 0, 0, 1, 2);
     asettelu->addWidget(tyyppi, 1, 0, 1, 2);
@@ -67,7 +77,8 @@ frmHaeEntinen::frmHaeEntinen(QWidget* parent)
     asettelu->addWidget(lstHakemisto, 3, 0);
     asettelu->addWidget(fleTiedostot, 2, 1, 2, 1);
     asettelu->addWidget(lblHakemisto, 4, 0, 1, 2);
-    asettelu->addLayout(painikkeet, 5, 0, 1, 2);
+    asettelu->addLayout(polku, 5, 0, 1, 2);
+    asettelu->addLayout(painikkeet, 6, 0, 1, 2);
     asettelu->setRowStretch(3, 1);
     resize(520, 400);
 
@@ -76,6 +87,7 @@ frmHaeEntinen::frmHaeEntinen(QWidget* parent)
     common::ui::NaytaKansionAsema(*lstAsema, koti);
     common::ui::TaytaKansiolista(*lstHakemisto, koti);
     tiedostokansio_ = Tiedostovalinta::SiistiKansio(koti);
+    txtPolku->setText(tiedostokansio_);
 }
 
 QString frmHaeEntinen::HaeSuunnitelma(const QString& malli, bool vainVersio9, QWidget* parent)
@@ -85,7 +97,12 @@ QString frmHaeEntinen::HaeSuunnitelma(const QString& malli, bool vainVersio9, QW
     lomake.optSuunnitelma[0]->setEnabled(!vainVersio9);
     const bool versio10 = Tiedostovalinta::AloitaVersiosta10(malli, vainVersio9);
     lomake.optSuunnitelma[versio10 ? 0 : 1]->setChecked(true);
-    const QString alkukansio = Tiedostovalinta::EntisenAlkukansio(versio10);
+    // The user's plans: the registry's in the order of the start window's list.
+    QStringList rekisteroidyt;
+    const GLOBAL::Ajo& ajo = GLOBAL::state();
+    for (const SuunnitelmalistanRivi& rivi : ajo.Suunnitelmalista.rivit())
+        rekisteroidyt << ajo.colSuunnitelmienPolut.value(QString::number(rivi.keySuunnitelmat));
+    const QString alkukansio = Tiedostovalinta::EntisenAlkukansio(versio10, rekisteroidyt, ajo.Asetukset.Suunnitelmakansio);
     if (basTIEDOSTOT::OnkoAsemaLuettavissa(alkukansio)) {
         common::ui::NaytaKansionAsema(*lomake.lstAsema, alkukansio);
         lomake.lstHakemisto_Change(alkukansio);
@@ -110,7 +127,7 @@ bool frmHaeEntinen::naytaTiedostot(const QString& kansio)
         return false;
     }
     tiedostokansio_ = Tiedostovalinta::SiistiKansio(kansio);
-    lblHakemisto->setText(tiedostokansio_);
+    naytaValinta(tiedostokansio_);
     asetaMalli(malli_);
     return true;
 }
@@ -147,11 +164,55 @@ void frmHaeEntinen::lstHakemisto_Click(QTreeWidgetItem* rivi)
 void frmHaeEntinen::fleTiedostot_Click()
 {
     if (const QListWidgetItem* tiedosto = fleTiedostot->currentItem())
-        lblHakemisto->setText(Tiedostovalinta::LiitaKansioon(tiedostokansio_, tiedosto->text()));
+        naytaValinta(Tiedostovalinta::LiitaKansioon(tiedostokansio_, tiedosto->text()));
+}
+
+void frmHaeEntinen::naytaValinta(const QString& polku)
+{
+    lblHakemisto->setText(polku);
+    txtPolku->setText(polku);
+}
+
+bool frmHaeEntinen::siirryPolkuun()
+{
+    const QString polku = Tiedostovalinta::TaydennaPolku(txtPolku->text(), tiedostokansio_);
+    const QFileInfo kohde(polku);
+    if (kohde.isDir()) {
+        common::ui::NaytaKansionAsema(*lstAsema, polku);
+        lstHakemisto_Change(polku);
+        return true;
+    }
+    if (!kohde.isFile()) {
+        common::show("Kansiota tai tiedostoa " + txtPolku->text().trimmed() + " ei löydy.", common::Icon::Information);
+        txtPolku->setFocus();
+        return false;
+    }
+    const QString kansio = kohde.absolutePath();
+    common::ui::NaytaKansionAsema(*lstAsema, kansio);
+    if (!naytaTiedostot(kansio))
+        return false;
+    common::ui::TaytaKansiolista(*lstHakemisto, tiedostokansio_);
+    const QList<QListWidgetItem*> osumat = fleTiedostot->findItems(kohde.fileName(), Qt::MatchExactly);
+    {
+        const QSignalBlocker hiljaa(fleTiedostot);
+        fleTiedostot->setCurrentItem(osumat.isEmpty() ? nullptr : osumat.first());
+    }
+    naytaValinta(polku);
+    return true;
 }
 
 void frmHaeEntinen::cmdAvaa_Click()
 {
+    // A path typed since is the user's choice: a folder is only moved to.
+    if (txtPolku->text() != lblHakemisto->text()) {
+        if (txtPolku->text().trimmed().isEmpty()) {
+            Tiedostovalinta::HyvaksyEntinen({});
+            return;
+        }
+        const bool kansio = QFileInfo(Tiedostovalinta::TaydennaPolku(txtPolku->text(), tiedostokansio_)).isDir();
+        if (!siirryPolkuun() || kansio)
+            return;
+    }
     if (!Tiedostovalinta::HyvaksyEntinen(lblHakemisto->text()))
         return;
     Hyvaksytty = true;

@@ -6,6 +6,7 @@
 
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
@@ -27,6 +28,8 @@ public:
     QTreeWidget* lstHakemisto;
     QListWidget* fleTiedostot;
     QLabel* lblHakemisto;
+    // A folder or a plan typed by its path; it follows the lists otherwise.
+    QLineEdit* txtPolku;
     QList<QRadioButton*> optSuunnitelma;
     QPushButton* cmdAvaa;
     QPushButton* cmdPeruuta;
@@ -45,6 +48,11 @@ private:
     void lstHakemisto_Click(QTreeWidgetItem* rivi);
     void fleTiedostot_Click();
     void cmdAvaa_Click();
+    // Shows the chosen file or the folder in both the label and the path field.
+    void naytaValinta(const QString& polku);
+    // Moves to the typed folder, or to the folder of the typed file and chooses
+    // it; false, after telling the user, when there is no such folder or file.
+    bool siirryPolkuun();
 
     QString malli_;
     QString tiedostokansio_;

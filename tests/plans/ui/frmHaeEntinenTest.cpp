@@ -2,15 +2,18 @@
 #include "common/ScopedEnvironment.h"
 #include "common/ui/WhenShown.h"
 #include "plandb/Kirjoitussuoja.h"
+#include "state/GLOBAL.h"
 #include "support/RecordingPresenter.h"
 #include "support/TestFolder.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <gtest/gtest.h>
@@ -47,6 +50,26 @@ protected:
     frmHaeEntinenTest() : home(QDir::cleanPath(folder.path("koti"))), env("HOME", QFile::encodeName(home))
     {
         QDir().mkpath(home);
+        rekisteroi({});
+        GLOBAL::state().Asetukset.Tietokansio.clear();
+    }
+    ~frmHaeEntinenTest() override
+    {
+        rekisteroi({});
+        GLOBAL::state().Asetukset.Tietokansio.clear();
+    }
+    // The plan registry as the start window last read it: these plans in this order.
+    static void rekisteroi(const QStringList& polut)
+    {
+        GLOBAL::State& tila = GLOBAL::state();
+        QList<SuunnitelmalistanRivi> rivit;
+        tila.colSuunnitelmienPolut.clear();
+        for (const QString& polku : polut) {
+            const qint32 avain = qint32(rivit.size()) + 1;
+            rivit << SuunnitelmalistanRivi{QFileInfo(polku).baseName(), avain};
+            tila.colSuunnitelmienPolut.insert(QString::number(avain), polku);
+        }
+        tila.Suunnitelmalista.asetaRivit(rivit);
     }
     QString make(const QString& name) const
     {
@@ -72,9 +95,9 @@ protected:
 
 TEST_F(frmHaeEntinenTest, OptionsAndStartFolderFollowTheVersionAsked)
 {
-    plan("aravo100/Tila.s10");
-    plan("aravo100/Toinen.s10");
-    text("aravo100/vanha.s90");
+    // This version's plans are where the registry's are.
+    rekisteroi({plan("Tilat/Tila.s10"), plan("Tilat/Toinen.s10")});
+    text("Tilat/vanha.s90");
     plan("aravo90/Vanha.s90");
     const struct {
         QString pattern;
@@ -85,7 +108,7 @@ TEST_F(frmHaeEntinenTest, OptionsAndStartFolderFollowTheVersionAsked)
         QString start;
         QStringList files;
     } cases[] = {
-        {"*.s10", false, false, true, 0, "aravo100", {"Tila.s10", "Toinen.s10"}},
+        {"*.s10", false, false, true, 0, "Tilat", {"Tila.s10", "Toinen.s10"}},
         {"*.s10", true, false, false, 1, "aravo90", {"Vanha.s90"}},
         {"*.s90", false, false, true, 1, "aravo90", {"Vanha.s90"}},
         {"*.s90", true, true, false, 1, "aravo91", {"Uusin.s90"}},
@@ -124,7 +147,7 @@ TEST_F(frmHaeEntinenTest, SinglePlanIsOfferedAndAcceptedWithItsOwnCase)
 
 TEST_F(frmHaeEntinenTest, RefusalsKeepTheDialogOpen)
 {
-    // Without aravo100 the lists stay in the home folder and nothing is chosen yet.
+    // With no registered plans nor a data folder the lists start in the home folder.
     text("Kansio/Teksti.s10");
     const QString held = plan("Kansio/Varattu.s10");
     const QString free = plan("Kansio/Vapaa.s10");
@@ -137,7 +160,8 @@ TEST_F(frmHaeEntinenTest, RefusalsKeepTheDialogOpen)
             boxes.messages.clear();
             return texts;
         };
-        EXPECT_EQ(d.lblHakemisto->text(), "");
+        EXPECT_EQ(d.lblHakemisto->text(), home);
+        d.txtPolku->clear();
         d.cmdAvaa->click();
         EXPECT_EQ(said(), QStringList{"Valitse kansio"});
 
@@ -174,7 +198,7 @@ TEST_F(frmHaeEntinenTest, RefusalsKeepTheDialogOpen)
 
 TEST_F(frmHaeEntinenTest, DrivesAndFoldersMoveTheLists)
 {
-    plan("aravo100/Tila.s10");
+    rekisteroi({plan("aravo100/Tila.s10")});
     plan("aravo100/Ali/Ainoa.s10");
     whenShown<frmHaeEntinen>([this](frmHaeEntinen& d) {
         clickLine(*d.lstHakemisto, folderLine(*d.lstHakemisto, home + "/aravo100/Ali"), true);
@@ -193,6 +217,69 @@ TEST_F(frmHaeEntinenTest, DrivesAndFoldersMoveTheLists)
         d.cmdPeruuta->click();
     });
     EXPECT_EQ(frmHaeEntinen::HaeSuunnitelma("*.s10", false), "");
+}
+
+// New plans are offered in the data folder, a hidden one: the chooser starts
+// there when no registered plan is on disk, and in the folder of most of the
+// registered plans when there are some.
+TEST_F(frmHaeEntinenTest, StartsWhereTheUsersPlansAre)
+{
+    const QString data = home + "/.local/share/Aravo";
+    const QString uusi = plan(".local/share/Aravo/Uusi tila.s10");
+    GLOBAL::state().Asetukset.Tietokansio = data + '/';
+    const QString tilat = home + "/Tilat";
+    const QString muualla = plan("Muualla/Yksi.s10");
+    const struct {
+        QStringList registered;
+        QString start;
+    } cases[] = {
+        {{}, data},
+        {{home + "/Poistettu/Ei ole.s10"}, data},
+        {{muualla, plan("Tilat/A.s10"), plan("Tilat/B.s10")}, tilat},
+        {{muualla, uusi}, home + "/Muualla"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.start.toStdString());
+        rekisteroi(c.registered);
+        whenShown<frmHaeEntinen>([&c](frmHaeEntinen& d) {
+            EXPECT_EQ(d.lstHakemisto->currentItem()->data(0, Qt::UserRole).toString(), c.start);
+            EXPECT_EQ(d.txtPolku->text(), d.lblHakemisto->text());
+            d.cmdPeruuta->click();
+        });
+        EXPECT_EQ(frmHaeEntinen::HaeSuunnitelma("*.s10", false), "");
+    }
+    EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join('\n').toStdString();
+}
+
+// A folder typed into the path field moves the lists there; a plan typed by its
+// path (with "~" for the home folder) is accepted as if pointed at.
+TEST_F(frmHaeEntinenTest, TakesATypedPath)
+{
+    const QString kaukana = plan(".piilo/syva/Tila.s10");
+    whenShown<frmHaeEntinen>([this, kaukana](frmHaeEntinen& d) {
+        d.txtPolku->setFocus();
+        d.txtPolku->selectAll();
+        QTest::keyClicks(d.txtPolku, "/ei/ole/tallaista");
+        QTest::keyClick(d.txtPolku, Qt::Key_Return);
+        EXPECT_EQ(boxes.texts(), QStringList{"Kansiota tai tiedostoa /ei/ole/tallaista ei löydy."});
+        EXPECT_TRUE(d.isVisible());
+        boxes.messages.clear();
+
+        d.txtPolku->selectAll();
+        QTest::keyClicks(d.txtPolku, "~/.piilo/syva/");
+        QTest::keyClick(d.txtPolku, Qt::Key_Return);
+        EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join('\n').toStdString();
+        EXPECT_TRUE(d.isVisible()) << "a folder is only moved to";
+        EXPECT_EQ(d.lstHakemisto->currentItem()->data(0, Qt::UserRole).toString(), home + "/.piilo/syva");
+        EXPECT_EQ(lines(*d.fleTiedostot), QStringList{"Tila.s10"});
+        EXPECT_EQ(d.lblHakemisto->text(), kaukana) << "its only plan is offered";
+
+        d.txtPolku->selectAll();
+        QTest::keyClicks(d.txtPolku, "~/.piilo/syva/Tila.s10");
+        QTest::keyClick(d.txtPolku, Qt::Key_Return);
+    });
+    EXPECT_EQ(frmHaeEntinen::HaeSuunnitelma("*.s10", false), kaukana);
+    EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join('\n').toStdString();
 }
 
 } // namespace
