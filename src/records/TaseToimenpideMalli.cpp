@@ -217,7 +217,11 @@ std::optional<platform::report::Report> TaseToimenpideMalli::TulostaToimenpidesu
     if (!basTaselaskenta::KirjoitaTaseenTuloste(polku_, rivit, 9, "Muodosta toimenpiteiden tulostetaulu"))
         return std::nullopt;
     platform::report::Report raportti;
-    raportti.formulas << "toimenpidevuosi=\"" + vuosi_ + "\"";
+    // The columns are headed by the years, as the window's list is.
+    const int vuosi = vuosi_.toInt();
+    raportti.formulas << "toimenpidevuosi=\"" + vuosi_ + "\""
+                      << "vuosi1=\"" + QString::number(vuosi - 2) + "\""
+                      << "vuosi2=\"" + QString::number(vuosi - 1) + "\"";
     raportti.dataFile = polku_;
     raportti.reportFile = GLOBAL::state().Asetukset.Ohjelmakansio + "raportitA10/" + RaportinNimi;
     raportti.destination = esikatselu ? platform::report::Report::Window : platform::report::Report::Printer;

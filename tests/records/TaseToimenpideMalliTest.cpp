@@ -208,6 +208,21 @@ TEST_F(TaseToimenpideMalliTest, OpenedFromACropFormForItsBaseParcelAndYear)
     EXPECT_EQ(eiVuotta.toimenpidevuosi(), "");
 }
 
+// The printout heads its columns with the years and names each base parcel,
+// a ten-digit id and a name of twenty characters on one line each.
+TEST_F(TaseToimenpideMalliTest, PrintoutShowsTheYearsAndTheNamesOfLongParcels)
+{
+    kirjaa(2009, "1234567890", "Ylä-Mäkelä Kotipelto", 100, 90, 10, 14);
+    kirjaa(2010, "1234567890", "Ylä-Mäkelä Kotipelto", 100, 65, 10, 0);
+    malli.TeeToimenpidesuunnitelma(plan);
+    malli.valitseVuosi("2011");
+    const auto raportti = malli.TulostaToimenpidesuunnitelma(true);
+    ASSERT_TRUE(raportti);
+    testing_support::expectGolden("peltotase_toimenpidesuunnitelma_a10_pitkat.txt",
+                                  platform::report::renderText(raportti->prepare()));
+    EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join('|').toStdString();
+}
+
 TEST_F(TaseToimenpideMalliTest, PrintingBuildsTheTableAndNamesTheYearInTheTitle)
 {
     kaksiVuotta(2009);
@@ -219,7 +234,7 @@ TEST_F(TaseToimenpideMalliTest, PrintingBuildsTheTableAndNamesTheYearInTheTitle)
     malli.valitseVuosi("2011");
     const auto raportti = malli.TulostaToimenpidesuunnitelma(true);
     ASSERT_TRUE(raportti);
-    EXPECT_EQ(raportti->formulas, QStringList{"toimenpidevuosi=\"2011\""});
+    EXPECT_EQ(raportti->formulas, (QStringList{"toimenpidevuosi=\"2011\"", "vuosi1=\"2009\"", "vuosi2=\"2010\""}));
     EXPECT_EQ(raportti->dataFile, plan);
     EXPECT_EQ(raportti->destination, platform::report::Report::Window);
     EXPECT_EQ(raportti->windowTitle, "Aravo tasetuloste");

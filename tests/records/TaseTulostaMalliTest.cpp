@@ -186,6 +186,34 @@ TEST_F(TaseTulostaMalliTest, TheYearlyBalancesNeedOneYearAndWriteItsRows)
     EXPECT_EQ(count("SELECT count(*) AS n FROM tbTaseTuloste"), 0);
 }
 
+// Ten-digit base ids, parcel names of their full twenty characters and a straw
+// yield with a decimal: each prints on one line and whole, as the window shows it.
+TEST_F(TaseTulostaMalliTest, LongIdsNamesAndDecimalsPrintWhole)
+{
+    clsTaseTulosalkio jyva = tapahtuma(2010, "1234567890", "12", 10.25, 120, 15, "Puinti", 95.5, 11);
+    jyva.sLohkoNimi = "Ylä-Mäkelä Kotipelto";
+    jyva.sLohkoKasvilaji = "Kevätvehnä";
+    clsTaseTulosalkio oljet = jyva;
+    oljet.sLohkoKorjuutapa = "Oljet";
+    oljet.dLohkoSatoKg = 1201.3;
+    oljet.dTulosSadonNkgHa = 6.2;
+    oljet.dTulosSadonPkgHa = 0.6;
+    clsTaseTulosalkio nurmi = tapahtuma(2010, "9876543210", "1", 2.5, 200, 20, "S.rehun korjuu", 150, 18);
+    nurmi.sLohkoNimi = "Alaniittu";
+    nurmi.sLohkoKasvilaji = "Timotei-nurminata, säilörehu";
+    nurmi.dLohkoSatoKg = 7500;
+    nurmi.dTaulukkoKApros = 30.5;
+    for (const clsTaseTulosalkio& t : {jyva, oljet, nurmi})
+        kirjaa(t);
+    avaa();
+    const auto kirjaukset = tulostettava(Tuloste::Tasekirjaukset, "2010");
+    testing_support::expectGolden("peltotase_kirjaukset_a10_pitkat.txt",
+                                  platform::report::renderText(kirjaukset.prepare()));
+    const auto vuoden = tulostettava(Tuloste::VuodenTaseet, "2010");
+    testing_support::expectGolden("peltotase_vuotuinen_a10_pitkat.txt", platform::report::renderText(vuoden.prepare()));
+    EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join('|').toStdString();
+}
+
 // "Muodosta taseet" reports a failure of any of its steps once, in its own box,
 // naming the plan; no report is run.
 TEST_F(TaseTulostaMalliTest, AFailureOfTheYearlyBalancesIsToldOnceAsTheCommands)

@@ -191,7 +191,12 @@ int listedJoin(const ReportDefinition& definition, const ReportLine& line)
 
 void ReportDefinition::setFormulas(const QList<Formula>& given)
 {
-    const QStringList shown = formulaNamesIn(title);
+    // The title and the column headings show formulas: a heading may name a year.
+    QStringList shown = formulaNamesIn(title);
+    for (const ReportColumn& column : std::as_const(columns))
+        for (const QString& name : formulaNamesIn(column.heading))
+            if (!shown.contains(name))
+                shown << name;
     for (const Formula& formula : given) {
         const auto declared =
             std::find_if(formulas.begin(), formulas.end(), [&](const Formula& f) { return f.name == formula.name; });
@@ -202,11 +207,17 @@ void ReportDefinition::setFormulas(const QList<Formula>& given)
         else
             throw Error(UnknownFormula, QString("Raportissa ei ole kaavaa '%1'").arg(formula.name));
     }
-    QList<Formula> inTitle;
-    for (const Formula& formula : formulas)
-        if (shown.contains(formula.name))
-            inTitle << formula;
-    title = applyFormulas(title, inTitle);
+    const auto showIn = [this](const QString& text) {
+        const QStringList names = formulaNamesIn(text);
+        QList<Formula> used;
+        for (const Formula& formula : std::as_const(formulas))
+            if (names.contains(formula.name))
+                used << formula;
+        return applyFormulas(text, used);
+    };
+    title = showIn(title);
+    for (ReportColumn& column : columns)
+        column.heading = showIn(column.heading);
 }
 
 ReportDefinition ReportDefinition::read(const QString& path)

@@ -222,8 +222,8 @@ struct ReportDefinition {
     QHash<QString, TableComputation> computedTables = {};
 
     // Sets the formulas a printing window gives: each must be one the definition
-    // declares or its title shows, else Error (UnknownFormula). The title then
-    // shows their values.
+    // declares or its title or a column heading shows, else Error (UnknownFormula).
+    // The title and the headings then show their values.
     void setFormulas(const QList<Formula>& given);
 
     // Reads a definition file; throws Error (53 missing, 321 not a definition).
