@@ -5,6 +5,7 @@
 #include "common/Presenter.h"
 #include "plandb/bas10Versio.h"
 #include "records/KirjanpitosivutMalli.h"
+#include "records/Kirjanpitosyotteet.h"
 
 namespace records {
 
@@ -266,6 +267,9 @@ bool KirjanpidonLannoitevalintaMalli::cmdHyvaksy(std::optional<int>& kohdistus)
             return false;
         }
     }
+    // The dates go to the ledger as its own date fields keep them.
+    for (int i = 1; i <= Riveja; ++i)
+        rivi(i).pvm = KirjanpitokentastaPoistuttaessa(Kirjanpitokentta::Pvm, rivi(i).pvm);
     hyvaksytty_ = true;
     return true;
 }

@@ -3,6 +3,7 @@
 #include "common/NumberRules.h"
 #include "common/Presenter.h"
 #include "records/KirjanpitosivutMalli.h"
+#include "records/Kirjanpitosyotteet.h"
 
 namespace records {
 
@@ -270,6 +271,9 @@ bool KirjanpidonLantavalintaMalli::cmdHyvaksy(std::optional<int>& kohdistus)
             return false;
         }
     }
+    // The dates go to the ledger as its own date fields keep them.
+    for (int i = 1; i <= Riveja; ++i)
+        rivi(i).pvm = KirjanpitokentastaPoistuttaessa(Kirjanpitokentta::Pvm, rivi(i).pvm);
     hyvaksytty_ = true;
     return true;
 }

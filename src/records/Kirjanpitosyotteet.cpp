@@ -109,7 +109,8 @@ QString KirjanpitokentastaPoistuttaessa(Kirjanpitokentta kentta, const QString& 
     case K::Siirtyva:
         return teksti.left(4);
     case K::Pvm:
-        return teksti.trimmed().left(10);
+        // A pasted "15,05,25" is kept as the point form that typing gives.
+        return QString(teksti).replace(u',', u'.').trimmed().left(10);
     case K::Kasvilaji:
         return teksti.trimmed().left(35);
     case K::Muokkaus:

@@ -16,7 +16,7 @@ enum class Kirjanpitokentta {
     Tase,       // the year's balances: digits after a leading sign
     SiemenKgHa, // seed kg/ha: whole number, 4 characters, at most 9999
     SiemenYht,  // seed kg per parcel: whole number, 6 characters, at most 999999
-    Pvm,        // dates: a comma becomes a point; trimmed and cut to 10 on leaving
+    Pvm,        // dates: a comma becomes a point, typed or pasted; trimmed and cut to 10 on leaving
     Kasvilaji,  // crop and previous crop: trimmed and cut to 35 on leaving
     Muokkaus,   // tillage: at most 50 characters; trimmed and cut to 50 on leaving
     SatoKgHa,   // harvest kg/ha: a decimal figure from 0 to 99999

@@ -54,9 +54,11 @@
 #include "manure/ui/frmSyksynLanta.h"
 #include "manure/ui/frmVarasto.h"
 #include "maps/ui/frmMuutaLohko.h"
+#include "plandb/Kierrot.h"
 #include "plandb/LajikeN.h"
 #include "plandb/Lohkot.h"
 #include "plandb/Naytteet.h"
+#include "plandb/Tasetiedot.h"
 #include "plans/ui/frmEdVuodenMuistiinpano.h"
 #include "plans/ui/frmHaeEntinen.h"
 #include "plans/ui/frmJaaLohko.h"
@@ -78,11 +80,33 @@
 #include "printing/ui/frm102b.h"
 #include "printing/ui/frmLannoitteenKaytto.h"
 #include "printing/ui/frmTulostus.h"
+#include "records/ui/frmHoitomerkintaUseita.h"
+#include "records/ui/frmIlmoitaKirjanpitosiirto.h"
+#include "records/ui/frmIlmoitaTasausmerkinnasta.h"
 #include "records/ui/frmKeskisato.h"
+#include "records/ui/frmKierronLohkot.h"
+#include "records/ui/frmKierto.h"
+#include "records/ui/frmKiertomerkinta.h"
+#include "records/ui/frmKirjaa.h"
 #include "records/ui/frmKirjanpidonLannoitevalinta.h"
+#include "records/ui/frmKirjanpidonLantavalinta.h"
+#include "records/ui/frmPTase.h"
 #include "records/ui/frmPTaseenVirhemerkinnat.h"
+#include "records/ui/frmPoistaKiertovuosi.h"
 #include "records/ui/frmSato.h"
+#include "records/ui/frmSatomerkintaUseita.h"
+#include "records/ui/frmTase.h"
+#include "records/ui/frmTaseKayttajanOmat.h"
+#include "records/ui/frmTaseKuivaAine.h"
+#include "records/ui/frmTaseLaskeNPros.h"
+#include "records/ui/frmTasePitoisuudet.h"
+#include "records/ui/frmTaseToimenpide.h"
+#include "records/ui/frmTaseTulosta.h"
+#include "records/ui/frmTasetiedot.h"
 #include "records/ui/frmTilanKeskisato.h"
+#include "records/ui/frmTulostettavatKierrot.h"
+#include "records/ui/frmTuoLannoitteetSuunnitelmastaUseita.h"
+#include "records/ui/frmValmiitMerkinnat.h"
 #include "shell/Nimiluettelot.h"
 #include "shell/ui/frmAvausikkuna.h"
 #include "shell/ui/frmTietoja.h"
@@ -379,6 +403,60 @@ SiemenTietue kaksiSiementa()
     s.lajike1 = QString(40, u'M');
     s.kgHa1 = 1234.25f;
     return s;
+}
+
+// Balance entries of two years as a big farm makes them: ten-digit base ids,
+// names of twenty characters and long crops.
+void taseita(const QString& plan)
+{
+    for (qint16 vuosi : {2009, 2010}) {
+        for (int i = 0; i < 3; ++i) {
+            clsTaseTulosalkio t;
+            t.iVuosi = vuosi;
+            t.sLohkoPeruslohko = QString::number(1234567890 + i);
+            t.sLohkoKasvulohko = "12";
+            t.sLohkoNimi = "Ylä-Mäkelä Kotipelto";
+            t.sLohkoKasvilaji = "Timotei-nurminata, säilörehu";
+            t.sLohkoKorjuutapa = "S.rehun korjuu";
+            t.dLohkoAlaHa = 12.5;
+            t.dLohkoSatoKg = 7500;
+            t.dLohkoNkgHaLannoituksesta = 200;
+            t.dTulosSadonNkgHa = 150;
+            qint32 avain = 0;
+            basTaselaskenta::TallennaTasetapahtuma(plan, avain, t);
+        }
+    }
+}
+
+// A rotation history of one base parcel with a ten-digit id: realised and
+// planned crops of two growing parcels over two years.
+void kiertoja(const QString& plan)
+{
+    const platform::db::Database db = platform::db::Database::open(plan);
+    plandb::Kiertokirjoitin kirjoitin(db);
+    const qint32 lohko = kirjoitin.lisaaPeruslohko("1234567890", "Ylä-Mäkelä Kotipelto");
+    for (const char* tyyppi : {"T", "S"}) {
+        for (const auto& [vuosi, kasvulohko] : {std::pair{"2009", "A"}, std::pair{"2010", "B"}}) {
+            KiertoRivi r;
+            r.lFKeyPeruslohko = lohko;
+            r.sAlkionTyyppi = tyyppi;
+            r.sVuosi = vuosi;
+            r.sKasvulohkonTunnus = kasvulohko;
+            r.sKasvi = "Timotei-nurminata";
+            r.dKasvulohkonAla = 12.5;
+            r.dPTase = -15;
+            r.sPTasaus = "Kesken";
+            kirjoitin.tallenna(r);
+        }
+    }
+}
+
+records::ui::Useidenmerkintadialogi::Suunnitteluikkuna useidenIkkuna(Ymparisto& y)
+{
+    records::ui::Useidenmerkintadialogi::Suunnitteluikkuna ikkuna;
+    ikkuna.polku = y.plan;
+    y.lohkolista.addItems({"Ylä-Mäkelän pitkä sarka; 12,5ha  [Kevätvehnä]", "Rantapelto; 1ha  [Timotei-nurminata]"});
+    return ikkuna;
 }
 
 YhteinenLannoiteMalli::Ymparisto pikasuunnitelma(const QString& polku)
@@ -812,6 +890,109 @@ const Ikkuna ikkunat[] = {
          ikkuna.nayta(yhteenveto);
          common::ui::KeskitaLomake(ikkuna);
          ikkuna.exec();
+     }},
+
+    // The ledger's other dialogs, the rotation and the balances.
+    {"KirjanpidonLantavalinta",
+     [](Ymparisto& y) {
+         records::Lantakirjaukset rivit;
+         frmKirjanpidonLantavalinta::ValitseLanta(rivit, y.omistaja());
+     }},
+    {"Kirjaa", [](Ymparisto& y) { frmKirjaa::KirjaaLannoitteita(y.plan, {}, y.omistaja()); }},
+    {"HoitomerkintaUseita",
+     [](Ymparisto& y) {
+         records::ui::frmHoitomerkintaUseita::TeeHoitomerkinnat(y.lohkolista, useidenIkkuna(y), y.omistaja());
+     }},
+    {"SatomerkintaUseita",
+     [](Ymparisto& y) {
+         records::ui::frmSatomerkintaUseita::TeeSatomerkinnat(y.lohkolista, useidenIkkuna(y), y.omistaja());
+     }},
+    {"TuoLannoitteetSuunnitelmastaUseita",
+     [](Ymparisto& y) {
+         useidenIkkuna(y);
+         records::ui::frmTuoLannoitteetSuunnitelmastaUseita::SiirraLannoitteet(y.lohkolista, true, {}, y.omistaja());
+     }},
+    {"ValmiitMerkinnat",
+     [](Ymparisto& y) {
+         QString teksti;
+         QString pvm;
+         frmValmiitMerkinnat::ValmiitKasvinsuojelumerkinnat(teksti, pvm, y.omistaja());
+     }},
+    {"IlmoitaKirjanpitosiirto",
+     [](Ymparisto& y) {
+         frmIlmoitaKirjanpitosiirto::Nayta({"Ylä-Mäkelän pitkä sarka", "Rantapelto"}, y.omistaja());
+     }},
+    {"IlmoitaTasausmerkinnasta",
+     [](Ymparisto& y) {
+         frmIlmoitaTasausmerkinnasta::NaytaKehoitus({"1234567890"}, {"1234567890"}, {" Alkaa"}, y.omistaja());
+     }},
+    {"Kierto",
+     [](Ymparisto& y) {
+         kiertoja(y.plan);
+         frmKierto::AvaaKiertoikkuna(y.omistaja(), y.plan, "1234567890");
+     }},
+    {"Kiertomerkinta",
+     [](Ymparisto& y) {
+         clsKiertoAlkio alkio;
+         alkio.sAlkionTyyppi = "T";
+         alkio.sVuosi = "2010";
+         alkio.sKasvulohkonTunnus = "12";
+         alkio.sKasvi = "Timotei-nurminata, säilörehu";
+         frmKiertomerkinta::PalautaMerkinta(y.omistaja(), alkio, QColor(Qt::white));
+     }},
+    {"KierronLohkot",
+     [](Ymparisto& y) {
+         QString nimi;
+         QString tunnus;
+         frmKierronLohkot::AnnaPeruslohkonNimi(y.omistaja(), y.plan, nimi, tunnus);
+     }},
+    {"PoistaKiertovuosi",
+     [](Ymparisto& y) {
+         frmPoistaKiertovuosi(y.omistaja()).PoistaVuosi({"2009", "2010"});
+     }},
+    {"TulostettavatKierrot",
+     [](Ymparisto& y) {
+         QStringList avaimet;
+         QStringList vuodet;
+         kiertoja(y.plan);
+         frmTulostettavatKierrot(y.omistaja()).ValitseTulostettavatKierrot(y.plan, "T", avaimet, vuodet);
+     }},
+    {"PTase",
+     [](Ymparisto& y) {
+         kiertoja(y.plan);
+         frmPTase::NaytaTasetiedot(y.plan, "1234567890", y.omistaja());
+     }},
+    {"Tasetiedot",
+     [](Ymparisto& y) {
+         clsKiertoAlkio alkio;
+         alkio.sKasvulohkonTunnus = "1234567890";
+         alkio.dKasvulohkonAla = 12.5;
+         alkio.dPTase = -15;
+         frmTasetiedot::NaytaTase(y.omistaja(), {alkio, alkio}, "2010");
+     }},
+    {"Tase",
+     [](Ymparisto& y) {
+         taseita(y.plan);
+         frmTase::NaytaTaselaskenta(y.plan, y.omistaja());
+     }},
+    {"TasePitoisuudet",
+     [](Ymparisto& y) {
+         frmTasePitoisuudet::HaeSadonPitoisuudet(y.folder.path("tase_win.mdb"), y.plan, "Ohra", y.omistaja());
+         frmTasePitoisuudet::ladattu().hylkaa();
+     }},
+    {"TaseKayttajanOmat",
+     [](Ymparisto& y) { frmTaseKayttajanOmat::PaivitaKayttajanRivit({"Viljat"}, y.plan, y.omistaja()); }},
+    {"TaseLaskeNPros", [](Ymparisto& y) { frmTaseLaskeNPros::NProsentti(12, y.omistaja()); }},
+    {"TaseKuivaAine", [](Ymparisto& y) { frmTaseKuivaAine::KuivaAine(y.omistaja()); }},
+    {"TaseToimenpide",
+     [](Ymparisto& y) {
+         taseita(y.plan);
+         frmTaseToimenpide::TeeToimenpidesuunnitelma(y.plan, y.omistaja());
+     }},
+    {"TaseTulosta",
+     [](Ymparisto& y) {
+         taseita(y.plan);
+         frmTaseTulosta::Tulosta(y.plan, y.folder.path("tase_win.mdb"), y.omistaja());
      }},
 
     // Maps.

@@ -19,9 +19,7 @@ Hoitosivu::Hoitosivu(QWidget* parent) : QWidget(parent)
         txtChar60[i] = new QLineEdit(this);
         // Longer texts come only from older plans; the box keeps what it shows.
         common::ui::rajoitaKirjoitus(txtChar60[i], 60);
-        txtKasvinsPvm[i] = new QLineEdit(this);
-        txtKasvinsPvm[i]->setFixedWidth(72);
-        common::ui::ValitseKentanTeksti(txtKasvinsPvm[i]);
+        txtKasvinsPvm[i] = kirjanpitokentta(this, Kirjanpitokentta::Pvm);
         cmdTaytaKasvinsuojelu[i] = new QPushButton("V", this);
         cmdTaytaKasvinsuojelu[i]->setFixedWidth(24);
         const int r = int(i) + 1;

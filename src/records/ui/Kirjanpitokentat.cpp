@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QValidator>
 
 namespace records::ui {
@@ -102,9 +104,28 @@ void asetaSaannot(QLineEdit* kentta, Kirjanpitokentta laji, bool valitseKaikki)
     });
 }
 
+int paivamaaranLeveys(const QLineEdit& kentta)
+{
+    // Measured as the box measures its own size hint: the text, the box's inner
+    // margins and the cursor, wrapped in the style's frame.
+    const QFontMetrics mitat = kentta.fontMetrics();
+    const QMargins reunat = kentta.textMargins();
+    const QSize sisus(mitat.horizontalAdvance(QStringLiteral("00.00.0000")) + 2 * 2 + reunat.left() + reunat.right() +
+                          2,
+                      mitat.height() + reunat.top() + reunat.bottom());
+    QStyleOptionFrame asu;
+    asu.initFrom(&kentta);
+    asu.lineWidth = kentta.hasFrame() ? kentta.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &asu, &kentta) : 0;
+    asu.midLineWidth = 0;
+    asu.state |= QStyle::State_Sunken;
+    return kentta.style()->sizeFromContents(QStyle::CT_LineEdit, &asu, sisus, &kentta).width();
+}
+
 QLineEdit* kirjanpitokentta(QWidget* vanhempi, Kirjanpitokentta laji, int leveys)
 {
     auto* k = new QLineEdit(vanhempi);
+    if (laji == Kirjanpitokentta::Pvm)
+        leveys = qMax(leveys, paivamaaranLeveys(*k));
     if (leveys > 0)
         k->setFixedWidth(leveys);
     asetaSaannot(k, laji);

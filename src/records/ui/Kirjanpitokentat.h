@@ -16,7 +16,10 @@ namespace records::ui {
 // that the rule would refuse dropped, the whole text selected on focus entry
 // (unless told otherwise) and the text's cutting on leaving.
 void asetaSaannot(QLineEdit* kentta, Kirjanpitokentta laji, bool valitseKaikki = true);
-// A ledger text box with the field's rules, of a fixed width when one is given.
+// The width a box needs to show a whole date "dd.mm.yyyy" in its own font.
+int paivamaaranLeveys(const QLineEdit& kentta);
+// A ledger text box with the field's rules, of a fixed width when one is given;
+// a date box is never narrower than its date.
 QLineEdit* kirjanpitokentta(QWidget* vanhempi, Kirjanpitokentta laji, int leveys = 0);
 
 // The same for a combo box that takes free text: its key filter and the box's validation.

@@ -12,10 +12,18 @@ namespace records::ui {
 
 void MuodostaPitoisuuslistanOtsikko(const QWidget& lomake, QListWidget& lista, QListWidget& otsikko)
 {
+    // A column is as wide as its measure, and at least as its heading with a
+    // gap of three characters (the tab stops round down to whole characters),
+    // so that no heading runs into the next one.
+    const QStringList otsikot = basTaselaskenta::PitoisuuslistanOtsikko().split(u'\t');
+    const QFontMetrics mitat = lomake.fontMetrics();
     QList<int> leveydet;
     for (const auto& sarake : basTaselaskenta::PitoisuuslistanSarakkeet()) {
-        const int leveys = common::ui::pikseleistaTwipseiksi(lomake.fontMetrics().horizontalAdvance(sarake.mitta));
-        leveydet << int(common::Int(leveys * sarake.kerroin));
+        const int leveys = common::ui::pikseleistaTwipseiksi(mitat.horizontalAdvance(sarake.mitta));
+        const qsizetype i = leveydet.size();
+        const int otsikolle =
+            i < otsikot.size() ? common::ui::pikseleistaTwipseiksi(mitat.horizontalAdvance(otsikot[i] + "XXX")) : 0;
+        leveydet << qMax(int(common::Int(leveys * sarake.kerroin)), otsikolle);
     }
     for (QListWidget* l : {&lista, &otsikko}) {
         l->setFont(lomake.font());

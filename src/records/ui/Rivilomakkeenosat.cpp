@@ -6,8 +6,12 @@
 
 #include <QDate>
 
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 
 namespace records::ui {
 
@@ -45,6 +49,18 @@ bool kysyRivinPaivays(QString& pvm, QWidget* vanhempi)
         return false;
     pvm = valittu.toString("dd.MM.yy");
     return true;
+}
+
+int nimilistanLeveys(const QListWidget& lista)
+{
+    return lista.sizeHintForColumn(0) + 2 * lista.frameWidth() +
+           lista.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &lista) + 4;
+}
+
+int tyoalueenLeveys(const QWidget* vanhempi)
+{
+    const QScreen* naytto = vanhempi ? vanhempi->screen() : QGuiApplication::primaryScreen();
+    return naytto ? naytto->availableGeometry().width() : 1024;
 }
 
 } // namespace records::ui

@@ -7,6 +7,7 @@
 #include "common/ui/Listat.h"
 #include "common/ui/Ohje.h"
 #include "plandb/Frame.h"
+#include "records/ui/Kirjanpitokentat.h"
 #include "records/ui/Rivilomakkeenosat.h"
 #include "state/GLOBAL.h"
 
@@ -52,7 +53,7 @@ frmKirjanpidonLannoitevalinta::frmKirjanpidonLannoitevalinta(const LannoiteTaulu
         Rivi& r = rivit[std::size_t(i - 1)];
         r.cmValitseLannoite = rivipainike("ico16NuoliVasemmalle", "Ota listassa valittu lannoite riville", this);
         r.txtLannoitteenNimi = rivikentta(this, 170);
-        r.txtLannoitePvm = rivikentta(this, 64);
+        r.txtLannoitePvm = records::ui::kirjanpitokentta(this, records::Kirjanpitokentta::Pvm);
         r.cmdKalenteri = rivipainike("ico16Kalenteri", "Päivämäärä kalenterista", this);
         r.txtLannoiteKgHa = rivikentta(this, 50);
         r.cmdLohkolle = rivipainike("ico16Oikealle", "Lohkolle", this);
@@ -133,7 +134,6 @@ frmKirjanpidonLannoitevalinta::frmKirjanpidonLannoitevalinta(const LannoiteTaulu
     valinnat->addButton(optNayta[0], 0);
     valinnat->addButton(optNayta[1], 1);
     connect(valinnat, &QButtonGroup::idClicked, this, [this] { TaytaLannoitelista(); });
-    lstLannoitteet->setMinimumWidth(180);
 
     connect(cmdTyhjenna, &QPushButton::clicked, this, [this] { muuta([](auto& m) { m.cmdTyhjenna(); }); });
     connect(cmdLaskin, &QPushButton::clicked, this, [this] { Calculator::Nayta(this); });
@@ -166,6 +166,11 @@ frmKirjanpidonLannoitevalinta::frmKirjanpidonLannoitevalinta(const LannoiteTaulu
     asettelu->addLayout(painikkeet);
 
     TaytaLannoitelista();
+    // The list opens with every fertiliser: it is made wide enough for their
+    // names, as far as the screen leaves room beside the rows.
+    const int muu = asettelu->sizeHint().width() - qMax(lstLannoitteet->sizeHint().width(), 180);
+    const int tilaa = records::ui::tyoalueenLeveys(parent) - muu - 40;
+    lstLannoitteet->setMinimumWidth(qBound(180, records::ui::nimilistanLeveys(*lstLannoitteet), qMax(180, tilaa)));
     nayta();
 }
 

@@ -7,6 +7,7 @@
 #include "common/ui/Listat.h"
 #include "common/ui/Ohje.h"
 #include "plandb/Frame.h"
+#include "records/ui/Kirjanpitokentat.h"
 #include "records/ui/Rivilomakkeenosat.h"
 #include "state/GLOBAL.h"
 
@@ -66,19 +67,19 @@ frmKirjanpidonLantavalinta::frmKirjanpidonLantavalinta(const LantalajiTaulukkoTy
     pbOuter->setFrameShape(QFrame::NoFrame);
     pbOuter->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     pbOuter->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    // As wide as the rows where the screen leaves room for the list beside them;
-    // high enough for the rows and the scroll bar.
-    const QSize rivit = pbInner->sizeHint();
-    const QScreen* naytto = parent ? parent->screen() : QGuiApplication::primaryScreen();
-    const int tilaa = naytto ? naytto->availableGeometry().width() - 260 : rivit.width();
-    pbOuter->setMinimumWidth(qMax(200, qMin(rivit.width(), tilaa)));
-    pbOuter->setFixedHeight(rivit.height() + pbOuter->horizontalScrollBar()->sizeHint().height());
-
     for (const records::Lannoitevaihtoehto& v : malli_.TaytaLantalista()) {
         auto* rivi = new QListWidgetItem(v.teksti, lstLanta);
         rivi->setData(Qt::UserRole, v.nro);
     }
-    lstLanta->setMinimumWidth(160);
+    // The manure names show whole, on a small screen in a third of it at most;
+    // the rows are as wide as the screen leaves room for beside the list, and
+    // high enough for themselves and the scroll bar.
+    const int naytonLeveys = records::ui::tyoalueenLeveys(parent);
+    lstLanta->setMinimumWidth(qBound(180, records::ui::nimilistanLeveys(*lstLanta), qMax(180, naytonLeveys / 3)));
+    const QSize rivit = pbInner->sizeHint();
+    const int tilaa = naytonLeveys - lstLanta->minimumWidth() - 100;
+    pbOuter->setMinimumWidth(qMax(200, qMin(rivit.width(), tilaa)));
+    pbOuter->setFixedHeight(rivit.height() + pbOuter->horizontalScrollBar()->sizeHint().height());
 
     connect(cmdTyhjenna, &QPushButton::clicked, this, [this] { muuta([](auto& m) { m.cmdTyhjenna(); }); });
     connect(cmdLaskin, &QPushButton::clicked, this, [this] { Calculator::Nayta(this); });
@@ -133,7 +134,7 @@ QWidget* frmKirjanpidonLantavalinta::teeRivit()
         r.cmdLohkolle = rivipainike("ico16Oikealle", "Lohkolle", pbInner);
         r.txtLantaM3Lohkolle = rivikentta(pbInner, 56);
         r.cmdHehtaarille = rivipainike("ico16Vasemmalle", "Hehtaarille", pbInner);
-        r.txtLannoitePvm = rivikentta(pbInner, 64);
+        r.txtLannoitePvm = records::ui::kirjanpitokentta(pbInner, records::Kirjanpitokentta::Pvm);
         r.cmdKalenteri = rivipainike("ico16Kalenteri", "Päivämäärä kalenterista", pbInner);
         r.txtN = rivikentta(pbInner, 44);
         r.txtP = rivikentta(pbInner, 44);

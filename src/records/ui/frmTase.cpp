@@ -1,6 +1,7 @@
 #include "records/ui/frmTase.h"
 
 #include "common/Presenter.h"
+#include "common/ui/ElidedLabel.h"
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
 #include "common/ui/LineEditFilters.h"
@@ -12,6 +13,7 @@
 #include "records/ui/frmTaseTulosta.h"
 #include "state/GLOBAL.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -22,6 +24,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <optional>
@@ -55,6 +59,19 @@ void taytaLista(QListWidget& lista, const QList<records::Taselistarivi>& rivit)
     lista.setUpdatesEnabled(true);
 }
 
+// The window's frames scroll in a small work area. Unlike a plain scroll area,
+// which asks for a few dozen lines at most, it asks for the whole of its frames,
+// so that on a large screen the window opens with nothing to scroll.
+class TaseenVieritysalue : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override
+    {
+        const int kehys = 2 * frameWidth();
+        return widget() ? widget()->sizeHint() + QSize(kehys, kehys) : QScrollArea::sizeHint();
+    }
+};
+
 // The option panel above a list folds away and comes back with its arrow button.
 void taitettava(QToolButton& nappi, QWidget& paneeli)
 {
@@ -77,12 +94,13 @@ frmTase::frmTase(QWidget* parent)
                                                                             this),
                                                            new QRadioButton("Nimen mukaan", this)},
       chkEtsiTasevienneista(new QCheckBox("Etsi lohko tasevienneistä", this)),
-      cmdMuutaLohkolista(new QToolButton(this)), lblLahdeTiedosto(new QLabel(this)), lblLahdeTila(new QLabel(this)),
-      fraSyotto(new QGroupBox("Yksittäinen tasetieto", this)), txtVuosi(kentta(this, "txtVuosi")),
-      txtPeruslohko(kentta(this, "txtPeruslohko")), txtKasvulohko(kentta(this, "txtKasvulohko")),
-      txtLohkonNimi(kentta(this, "txtLohkonNimi")), txtLohkonAla(kentta(this, "txtLohkonAla")),
-      txtKasvilaji(kentta(this, "txtKasvilaji")), cmbKorjuutapa(new QComboBox(this)),
-      txtSatoKgHa(kentta(this, "txtSatoKgHa")), txtN_lannoituksessa(kentta(this, "txtN_lannoituksessa")),
+      cmdMuutaLohkolista(new QToolButton(this)), lblLahdeTiedosto(new common::ui::ElidedLabel(this)),
+      lblLahdeTila(new common::ui::ElidedLabel(this)), fraSyotto(new QGroupBox("Yksittäinen tasetieto", this)),
+      txtVuosi(kentta(this, "txtVuosi")), txtPeruslohko(kentta(this, "txtPeruslohko")),
+      txtKasvulohko(kentta(this, "txtKasvulohko")), txtLohkonNimi(kentta(this, "txtLohkonNimi")),
+      txtLohkonAla(kentta(this, "txtLohkonAla")), txtKasvilaji(kentta(this, "txtKasvilaji")),
+      cmbKorjuutapa(new QComboBox(this)), txtSatoKgHa(kentta(this, "txtSatoKgHa")),
+      txtN_lannoituksessa(kentta(this, "txtN_lannoituksessa")),
       txtP_lannoituksessa(kentta(this, "txtP_lannoituksessa")),
       txtPitoisuudenSelite(kentta(this, "txtPitoisuudenSelite")), txtSadonNPros(kentta(this, "txtSadonNPros")),
       txtSadonPPros(kentta(this, "txtSadonPPros")), txtKuivaAinePros(kentta(this, "txtKuivaAinePros")),
@@ -99,7 +117,8 @@ frmTase::frmTase(QWidget* parent)
       chkSelaa(new QCheckBox("Selaa listaa: tarkastele tietoja tai korjaa", this)), lblTehoste(new QLabel(this)),
       cmdMuutaTaselista(new QToolButton(this)), lstTaseet(new QListWidget(this)),
       cmdPoistaTaserivi(new QPushButton("Poista", this)), cmdPoistaKokoVuosi(new QPushButton("Poista vuosi", this)),
-      cmdTulosta(new QPushButton("Tulosta", this)), lblKohdeTiedosto(new QLabel(this)), lblKohdeTila(new QLabel(this)),
+      cmdTulosta(new QPushButton("Tulosta", this)), lblKohdeTiedosto(new common::ui::ElidedLabel(this)),
+      lblKohdeTila(new common::ui::ElidedLabel(this)),
       cmdTeeToimenpidesuunnitelma(new QPushButton("Toimenpidesuunnitelma", this)),
       cmdOhje(new QPushButton(common::ui::kuvake("ico16Ohje"), "Ohje", this)),
       cmdSulje(new QPushButton(common::ui::kuvake("ico16Hylkaa"), "Sulje", this))
@@ -111,8 +130,13 @@ frmTase::frmTase(QWidget* parent)
     cmdAvaaSuunnitelma[0]->setToolTip("Avaa versiolla 10 tehty suunnitelma");
     cmdAvaaSuunnitelma[1]->setToolTip("Avaa Aravo 9:llä tehty suunnitelma");
     cmdAvaaSuunnitelma[2]->setToolTip("Avaa sama suunnitelma kuin mihin taseet tallennetaan");
-    optLajitteluperuste[0]->setChecked(true);
-    optTaselistaTunnuksenMukaan->setChecked(true);
+    // Each list has options of its own: the window's buttons are not one exclusive set.
+    auto* lohkojenJarjestys = new QButtonGroup(this);
+    for (QRadioButton* o : optLajitteluperuste)
+        lohkojenJarjestys->addButton(o);
+    auto* taseidenJarjestys = new QButtonGroup(this);
+    taseidenJarjestys->addButton(optTaselistaNimenMukaan);
+    taseidenJarjestys->addButton(optTaselistaTunnuksenMukaan);
     cmbKorjuutapa->setEditable(true);
     cmbKorjuutapa->setObjectName("cmbKorjuutapa");
     cmbKorjuutapa->setInsertPolicy(QComboBox::NoInsert);
@@ -129,21 +153,22 @@ frmTase::frmTase(QWidget* parent)
         common::ui::asennaSuodatin(luku,
                                    [](const Tekstikentta&, int nappain) { return nappain == '.' ? ',' : nappain; });
 
-    // The source plan.
+    // The source plan: the two open buttons side by side, the third under them.
     auto* lahde = new QGridLayout(fraLahto);
-    for (int i = 0; i < 3; ++i)
-        lahde->addWidget(cmdAvaaSuunnitelma[i], 0, i);
+    lahde->addWidget(cmdAvaaSuunnitelma[0], 0, 0);
+    lahde->addWidget(cmdAvaaSuunnitelma[1], 0, 1, 1, 2);
+    lahde->addWidget(cmdAvaaSuunnitelma[2], 1, 0, 1, 3);
     auto* paneeli1 = new QVBoxLayout(picApukehys1);
     paneeli1->setContentsMargins(0, 0, 0, 0);
     for (QRadioButton* o : optLajitteluperuste)
         paneeli1->addWidget(o);
     paneeli1->addWidget(chkEtsiTasevienneista);
-    lahde->addWidget(picApukehys1, 1, 0, 1, 3);
-    lahde->addWidget(cmdMuutaLohkolista, 2, 0, 1, 3, Qt::AlignHCenter);
-    lahde->addWidget(lstLohkot, 3, 0, 1, 3);
-    lahde->addWidget(lblLahdeTiedosto, 4, 0, 1, 3);
-    lahde->addWidget(lblLahdeTila, 5, 0, 1, 3);
-    lahde->setRowStretch(3, 1);
+    lahde->addWidget(picApukehys1, 2, 0, 1, 3);
+    lahde->addWidget(cmdMuutaLohkolista, 3, 0, 1, 3, Qt::AlignHCenter);
+    lahde->addWidget(lstLohkot, 4, 0, 1, 3);
+    lahde->addWidget(lblLahdeTiedosto, 5, 0, 1, 3);
+    lahde->addWidget(lblLahdeTila, 6, 0, 1, 3);
+    lahde->setRowStretch(4, 1);
 
     // The entry.
     auto* syotto = new QGridLayout(fraSyotto);
@@ -152,13 +177,15 @@ frmTase::frmTase(QWidget* parent)
         syotto->addWidget(new QLabel(otsikko, this), r, 0);
         syotto->addWidget(ohjain, r++, 1, 1, 2);
     };
-    const auto pari = [&](const QString& otsikko, QWidget* n, QWidget* p, const QString& nOtsikko = "N",
-                          const QString& pOtsikko = "P") {
+    // N and P side by side under their heading, so that the frame fits a small screen.
+    const auto pari = [&](const QString& otsikko, QWidget* n, QWidget* p) {
         syotto->addWidget(new QLabel(otsikko, this), r++, 0, 1, 3);
-        syotto->addWidget(new QLabel(nOtsikko, this), r, 0);
-        syotto->addWidget(n, r++, 1, 1, 2);
-        syotto->addWidget(new QLabel(pOtsikko, this), r, 0);
-        syotto->addWidget(p, r++, 1, 1, 2);
+        auto* np = new QHBoxLayout;
+        np->addWidget(new QLabel("N", this));
+        np->addWidget(n, 1);
+        np->addWidget(new QLabel("P", this));
+        np->addWidget(p, 1);
+        syotto->addLayout(np, r++, 1, 1, 2);
     };
     rivi("Minkä vuoden tase", txtVuosi);
     rivi("Peruslohko", txtPeruslohko);
@@ -214,10 +241,18 @@ frmTase::frmTase(QWidget* parent)
     tulos->addWidget(picPainikekehys, 4, 0, 1, 3);
     tulos->setRowStretch(3, 1);
 
-    auto* asettelu = new QHBoxLayout(this);
-    asettelu->addWidget(fraLahto, 3);
-    asettelu->addWidget(fraSyotto, 2);
-    asettelu->addWidget(fraTulos, 3);
+    auto* kehykset = new QWidget;
+    auto* rinnakkain = new QHBoxLayout(kehykset);
+    rinnakkain->addWidget(fraLahto, 3);
+    rinnakkain->addWidget(fraSyotto, 2);
+    rinnakkain->addWidget(fraTulos, 3);
+    auto* vieritys = new TaseenVieritysalue(this);
+    vieritys->setFrameShape(QFrame::NoFrame);
+    vieritys->setWidgetResizable(true);
+    vieritys->setWidget(kehykset);
+    auto* asettelu = new QVBoxLayout(this);
+    asettelu->setContentsMargins(0, 0, 0, 0);
+    asettelu->addWidget(vieritys);
 
     taitettava(*cmdMuutaLohkolista, *picApukehys1);
     taitettava(*cmdMuutaTaselista, *picApukehys2);
@@ -307,6 +342,9 @@ void frmTase::NaytaTaselaskenta(const QString& vsSuunnitelma, QWidget* parent)
     frmTase ikkuna(parent);
     if (!ikkuna.avaa(vsSuunnitelma))
         return;
+    // The window opens with room for all of its frames; where the work area is
+    // smaller, the centring makes it as small as the area and the frames scroll.
+    ikkuna.resize(ikkuna.sizeHint());
     common::ui::KeskitaLomake(ikkuna);
     ikkuna.exec();
 }
@@ -322,10 +360,13 @@ bool frmTase::avaa(const QString& vsSuunnitelma)
 void frmTase::showEvent(QShowEvent* tapahtuma)
 {
     QDialog::showEvent(tapahtuma);
-    // The width stays as it opened; the entry frame is the least height.
+    // The width stays as it opened, within the work area (the frames scroll in
+    // a smaller one); the entry frame is the least height where it fits.
     setFixedWidth(width());
-    setMinimumHeight(fraSyotto->sizeHint().height() + layout()->contentsMargins().top() +
-                     layout()->contentsMargins().bottom());
+    const QScreen* naytto = screen();
+    const int korkeintaan = naytto ? naytto->availableGeometry().height() - (frameGeometry().height() - height()) : 0;
+    setMinimumHeight(qMin(fraSyotto->sizeHint().height() + 2 * fraSyotto->parentWidget()->layout()->spacing(),
+                          qMax(korkeintaan, 0)));
 }
 
 void frmTase::lueKentat()
@@ -401,6 +442,9 @@ void frmTase::paivita()
         }
     }
     naytaSelaus();
+    optLajitteluperuste[std::size_t(malli_.lohkojarjestys())]->setChecked(true);
+    (malli_.tasejarjestys() == records::Tasejarjestys::Nimi ? optTaselistaNimenMukaan : optTaselistaTunnuksenMukaan)
+        ->setChecked(true);
 
     lblLahdeTiedosto->setText(malli_.lblLahdeTiedosto());
     lblLahdeTila->setText(malli_.lblLahdeTila());
