@@ -73,7 +73,8 @@ TEST(Kirjanpitosyotteet, PastedTextsAndLeavingTheField)
         QString jaljella;
     };
     for (const Poistuminen& p :
-         {Poistuminen{K::Pvm, " 12.05.2026x ", "12.05.2026"}, Poistuminen{K::Ravinne, "123456", "1234"},
+         {Poistuminen{K::Pvm, " 12.05.2026x ", "12.05.2026"}, Poistuminen{K::Pvm, "15,05,25", "15.05.25"},
+          Poistuminen{K::Pvm, " 1,5, ", "1.5."}, Poistuminen{K::Ravinne, "123456", "1234"},
           Poistuminen{K::Siirtyva, "-1234", "-123"},
           Poistuminen{K::Kasvilaji, " " + QString(36, u'o'), QString(35, u'o')},
           Poistuminen{K::Muokkaus, " Kyntö ", "Kyntö"}, Poistuminen{K::SatoKgHa, "4500,5", "4500,5"},

@@ -94,4 +94,34 @@ TEST_F(frmKirjanpidonLantavalintaTest, ARefusalKeepsTheDialogOpenAndTheRowsGoBac
                            "8,5", "70,0"}));
 }
 
+// A date typed with commas reaches the ledger as its date fields keep dates,
+// with points; the date box shows a whole date and the manure list its longest
+// name.
+TEST_F(frmKirjanpidonLantavalintaTest, DatesTakePointsAndTheBoxesShowWhatTheyHold)
+{
+    LantalajiTietue pitka;
+    pitka.keyLantalaji = 9;
+    pitka.nimi = "Naudan lietelanta, kuivikkeeton";
+    state().LantalajiTaulukko << pitka;
+    rivit[0].yksikko = "t/ha";
+    whenShown<Dialogi>([](Dialogi& d) {
+        QLineEdit* pvm = d.rivit[0].txtLannoitePvm;
+        const int tilaa = pvm->contentsRect().width() - pvm->textMargins().left() - pvm->textMargins().right() - 4;
+        EXPECT_GE(tilaa, pvm->fontMetrics().horizontalAdvance("28.12.2026"));
+        EXPECT_GE(d.lstLanta->viewport()->width(), d.lstLanta->sizeHintForColumn(0));
+
+        pvm->setFocus();
+        pvm->clear();
+        QTest::keyClicks(pvm, "15,05,25");
+        EXPECT_EQ(pvm->text(), "15.05.25");
+        // A pasted date keeps its commas only until it is accepted.
+        d.rivit[0].txtLannoitePvm->selectAll();
+        pvm->insert("16,05,25");
+        QTest::keyClick(pvm, Qt::Key_End);
+        QTest::mouseClick(d.cmdHyvaksy, Qt::LeftButton);
+    });
+    ASSERT_TRUE(Dialogi::ValitseLanta(rivit)) << boxes.texts().join('\n').toStdString();
+    EXPECT_EQ(rivit[0].pvm, "16.05.25");
+}
+
 } // namespace

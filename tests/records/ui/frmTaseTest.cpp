@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -38,6 +39,32 @@ protected:
         return -1;
     }
 };
+
+// Each list shows the order it is in: the parcels by crop and the balances by
+// base id at the start, and the option clicked after that.
+TEST_F(frmTaseTest, TheSortOptionInForceIsTicked)
+{
+    whenShown<frmTase>([](frmTase& w) {
+        const auto ruksit = [&w] {
+            QString s;
+            for (QRadioButton* o : w.optLajitteluperuste)
+                s += o->isChecked() ? 'x' : '-';
+            s += ' ';
+            s += w.optTaselistaNimenMukaan->isChecked() ? 'x' : '-';
+            s += w.optTaselistaTunnuksenMukaan->isChecked() ? 'x' : '-';
+            return s;
+        };
+        EXPECT_EQ(ruksit(), "x-- -x");
+        w.optLajitteluperuste[2]->click();
+        EXPECT_EQ(ruksit(), "--x -x");
+        w.optTaselistaNimenMukaan->click();
+        EXPECT_EQ(ruksit(), "--x x-");
+        w.optLajitteluperuste[1]->click();
+        EXPECT_EQ(ruksit(), "-x- x-");
+        w.cmdSulje->click();
+    });
+    frmTase::NaytaTaselaskenta(plan);
+}
 
 TEST_F(frmTaseTest, AHarvestLineComputedAndAddedFromThisPlan)
 {
