@@ -1,5 +1,6 @@
 #include "platform/report/Formula.h"
 #include "platform/report/Error.h"
+#include "platform/report/ReportDefinition.h"
 
 #include <gtest/gtest.h>
 
@@ -168,6 +169,29 @@ TEST(FormulaTest, TheTitleShowsTheValuesOfTheFormulasItNames)
     try {
         platform::report::applyFormulas(otsikko, {{"tuntematon", "1"}});
         ADD_FAILURE() << "an unknown formula was taken";
+    } catch (const platform::report::Error& virhe) {
+        EXPECT_EQ(virhe.number(), platform::report::UnknownFormula);
+    }
+}
+
+// A column heading shows a formula as the title does, so that a printout can
+// head its columns with the years it covers; a formula nothing shows is refused.
+TEST(FormulaTest, ColumnHeadingsShowTheFormulasTheyName)
+{
+    auto definition = platform::report::ReportDefinition::parse(R"({
+        "format": 1, "title": "Suunnitelma {@vuosi}", "table": "T",
+        "columns": [ { "field": "a", "heading": "{@vuosi1} N", "width": 2.0 },
+                     { "field": "b", "heading": "Lohko", "width": 2.0 } ],
+        "order": [ "rowid" ] })",
+                                                                "testi");
+    definition.setFormulas(
+        {platform::report::Formula::parse("vuosi=\"2011\""), platform::report::Formula::parse("vuosi1=\"2009\"")});
+    EXPECT_EQ(definition.title, "Suunnitelma 2011");
+    EXPECT_EQ(definition.columns[0].heading, "2009 N");
+    EXPECT_EQ(definition.columns[1].heading, "Lohko");
+    try {
+        definition.setFormulas({platform::report::Formula::parse("vuosi2=1")});
+        ADD_FAILURE() << "a formula nothing shows was taken";
     } catch (const platform::report::Error& virhe) {
         EXPECT_EQ(virhe.number(), platform::report::UnknownFormula);
     }
