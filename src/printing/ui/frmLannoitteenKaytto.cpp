@@ -52,8 +52,7 @@ frmLannoitteenKaytto::frmLannoitteenKaytto(QWidget* paaikkuna, Suunnitelmaikkuna
     connect(cmdSulje, &QPushButton::clicked, this, &QWidget::close);
     connect(cmdOhje, &QPushButton::clicked, this, [this] { PERUS::NaytaOhje(this, Ohjeaihe); });
     connect(chkPaalimmaisena, &QCheckBox::toggled, this, [this] { asetaOmistaja(); });
-    connect(lstLista, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* rivi) { lstLista_Click(lstLista->row(rivi)); });
+    PERUS::KunRiviValitaan(*lstLista, this, [this](int rivi) { lstLista_Click(rivi); });
 
     // Storing a planning model stores one plan after another: one build after them all.
     paivitys_->setSingleShot(true);

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -152,6 +153,22 @@ TEST_F(frmLannoitteenKayttoTest, AFertiliserLineSelectsItsParcelsAndAParcelLineM
     klikkaa(1);
     EXPECT_EQ(valitut(), QList<qint32>{avaimet[0]});
     EXPECT_EQ(luetut, (QList<qint32>{avaimet[1], avaimet[0]})) << "read once";
+    EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("\n").toStdString();
+}
+
+// The arrow keys choose the lines as clicks do.
+TEST_F(frmLannoitteenKayttoTest, TheArrowKeysChooseTheLinesAsClicksDo)
+{
+    ikkuna->NaytaKaytto();
+    luetut.clear();
+    ikkuna->lstLista->setFocus();
+    QTest::keyClick(ikkuna->lstLista, Qt::Key_Home);
+    EXPECT_EQ(valitut(), (QList<qint32>{avaimet[0], avaimet[1]}));
+    QTest::keyClick(ikkuna->lstLista, Qt::Key_Down);
+    EXPECT_EQ(valitut(), QList<qint32>{avaimet[0]});
+    QTest::keyClick(ikkuna->lstLista, Qt::Key_Down);
+    EXPECT_EQ(valitut(), QList<qint32>{avaimet[1]});
+    EXPECT_EQ(luetut, (QList<qint32>{avaimet[0], avaimet[1]}));
     EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("\n").toStdString();
 }
 
