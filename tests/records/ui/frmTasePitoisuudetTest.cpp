@@ -1,4 +1,5 @@
 #include "records/ui/frmTasePitoisuudet.h"
+#include "common/ui/TabStopDelegate.h"
 #include "common/ui/WhenShown.h"
 #include "plandb/PlanFixture.h"
 #include "plandb/Tasetiedot.h"
@@ -171,6 +172,31 @@ TEST_F(frmTasePitoisuudetTest, TheEditorAddsCorrectsAndDeletesOwnRows)
     ASSERT_TRUE(basTaselaskenta::LueKasvienRavinnepitoisuudet(plan, true, omat, true));
     ASSERT_EQ(omat.size(), 1);
     EXPECT_EQ(omat[0].sKasvinNimi, QString(50, 'n'));
+}
+
+// At the window's own font every heading ends before the next column begins.
+TEST_F(frmTasePitoisuudetTest, TheHeadingsDoNotRunIntoEachOther)
+{
+    whenShown<frmTasePitoisuudet>([](frmTasePitoisuudet& p) {
+        const auto* piirtaja = qobject_cast<const TabStopDelegate*>(p.lstOtsikko->itemDelegate());
+        ASSERT_NE(piirtaja, nullptr);
+        const QFontMetrics mitat(p.lstOtsikko->font());
+        const QList<qreal> sarkaimet = piirtaja->textOption(mitat).tabArray();
+        const QStringList otsikot = p.lstOtsikko->item(0)->text().split(u'\t');
+        ASSERT_EQ(sarkaimet.size(), otsikot.size() - 1);
+        qreal alku = 0;
+        for (qsizetype i = 0; i < sarkaimet.size(); ++i) {
+            SCOPED_TRACE(otsikot[i].toStdString());
+            EXPECT_LT(alku + mitat.horizontalAdvance(otsikot[i] + ' '), sarkaimet[i]);
+            alku = sarkaimet[i];
+        }
+        // The content list's columns stand under the same stops.
+        const auto* sisalto = qobject_cast<const TabStopDelegate*>(p.lstPitoisuudet->itemDelegate());
+        ASSERT_NE(sisalto, nullptr);
+        EXPECT_EQ(sisalto->tabStops(), piirtaja->tabStops());
+        p.cmdHylkaa->click();
+    });
+    frmTasePitoisuudet::HaeSadonPitoisuudet(state().Asetukset.TaseTietokanta, plan, "Ohra");
 }
 
 // The arrows, Page Down and Home move the highlight, and the fields below
