@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QItemSelection>
 #include <QListWidget>
+#include <QTimer>
 
 namespace PERUS {
 
@@ -172,24 +173,33 @@ void ValitseAinoaRivi(QListWidget& lista, int indeksi)
 
 namespace {
 
-// Tells whether the press of the mouse now under way moved the current row: it
-// is forgotten as each press begins, before the list handles it.
+// Tells whether the press of the mouse now under way moved the current row. A
+// press is under way from the moment it reaches the list (before the list
+// handles it) until the events of its release have been handled.
 class RivinPainallus : public QObject {
 public:
     RivinPainallus(QListWidget& lista, QObject* konteksti) : QObject(konteksti)
     {
         lista.viewport()->installEventFilter(this);
-        connect(&lista, &QListWidget::currentRowChanged, this, [this] { siirsi = true; });
+        connect(&lista, &QListWidget::currentRowChanged, this, [this] { siirsi = painetaan_; });
     }
     bool siirsi = false;
 
 protected:
     bool eventFilter(QObject* kohde, QEvent* tapahtuma) override
     {
-        if (tapahtuma->type() == QEvent::MouseButtonPress)
+        if (tapahtuma->type() == QEvent::MouseButtonPress) {
+            painetaan_ = true;
             siirsi = false;
+        } else if (tapahtuma->type() == QEvent::MouseButtonRelease) {
+            // The click is told while the list handles the release: forgotten after it.
+            QTimer::singleShot(0, this, [this] { painetaan_ = siirsi = false; });
+        }
         return QObject::eventFilter(kohde, tapahtuma);
     }
+
+private:
+    bool painetaan_ = false;
 };
 
 } // namespace
