@@ -2,49 +2,31 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
+#include "platform/db/PendingFile.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 #include <QThread>
 #include <sqlite3.h>
-
-#include <filesystem>
-#include <system_error>
 
 namespace platform::db {
 
 namespace {
 
-// The half-built copy: an engine handle on a temporary file that is removed
-// unless it is renamed into place.
-class PendingCopy {
+// An engine handle on the file a copy is written into, closed on every way out.
+class CopyTarget {
 public:
-    explicit PendingCopy(const QString& targetPath)
+    explicit CopyTarget(const QString& path)
     {
-        const QFileInfo target(targetPath);
-        QTemporaryFile reserved(target.absolutePath() + "/." + target.fileName() + ".XXXXXX");
-        reserved.setAutoRemove(false);
-        if (!reserved.open())
-            throw Error(CannotOpen, QString("Tiedostoa '%1' ei voi luoda: %2").arg(targetPath, reserved.errorString()));
-        path_ = reserved.fileName();
-        reserved.close();
-        const int rc = sqlite3_open_v2(QFile::encodeName(path_).constData(), &handle_,
+        const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &handle_,
                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         if (rc != SQLITE_OK)
             fail(rc);
     }
-    ~PendingCopy()
-    {
-        sqlite3_close(handle_);
-        if (!path_.isEmpty()) {
-            QFile::remove(path_);
-            QFile::remove(path_ + "-journal");
-        }
-    }
-    PendingCopy(const PendingCopy&) = delete;
-    PendingCopy& operator=(const PendingCopy&) = delete;
+    ~CopyTarget() { sqlite3_close(handle_); }
+    CopyTarget(const CopyTarget&) = delete;
+    CopyTarget& operator=(const CopyTarget&) = delete;
 
     sqlite3* handle() const { return handle_; }
 
@@ -53,24 +35,14 @@ public:
         throw Error::fromSqlite(rc, handle_ ? QString::fromUtf8(sqlite3_errmsg(handle_)) : QString());
     }
 
-    // Closes the copy and renames it over the target (a link at the target is
-    // replaced, not written through).
-    void moveTo(const QString& targetPath)
+    void close()
     {
         if (sqlite3_close(handle_) != SQLITE_OK)
             fail(sqlite3_errcode(handle_));
         handle_ = nullptr;
-        std::error_code error;
-        std::filesystem::rename(QFile::encodeName(path_).toStdString(), QFile::encodeName(targetPath).toStdString(),
-                                error);
-        if (error)
-            throw Error(CannotOpen, QString("Tiedostoa '%1' ei voi tallentaa: %2")
-                                        .arg(targetPath, QString::fromLocal8Bit(error.message())));
-        path_.clear();
     }
 
 private:
-    QString path_;
     sqlite3* handle_ = nullptr;
 };
 
@@ -138,13 +110,12 @@ Database openSource(const QString& sourcePath, const QDeadlineTimer& deadline, b
 
 } // namespace
 
-void copyDatabase(const QString& sourcePath, const QString& targetPath, std::chrono::milliseconds busyWait,
-                  bool readOnlySource)
-{
-    const QDeadlineTimer deadline(busyWait);
-    const Database source = openSource(sourcePath, deadline, readOnlySource);
+namespace {
 
-    PendingCopy copy(targetPath);
+void backupInto(const Database& source, const QString& sourcePath, const QString& targetFile,
+                const QDeadlineTimer& deadline)
+{
+    CopyTarget copy(targetFile);
     sqlite3_backup* backup = sqlite3_backup_init(copy.handle(), "main", source.handle(), "main");
     if (!backup)
         copy.fail(sqlite3_errcode(copy.handle()));
@@ -162,9 +133,30 @@ void copyDatabase(const QString& sourcePath, const QString& targetPath, std::chr
         copy.fail(rc);
     if (finished != SQLITE_OK)
         copy.fail(finished);
+    copy.close();
+}
+
+} // namespace
+
+void copyDatabase(const QString& sourcePath, const QString& targetPath, std::chrono::milliseconds busyWait,
+                  bool readOnlySource)
+{
+    const QDeadlineTimer deadline(busyWait);
+    const Database source = openSource(sourcePath, deadline, readOnlySource);
+    PendingFile copy(targetPath);
+    backupInto(source, sourcePath, copy.path(), deadline);
     // The target may be kept open between calls: its connection must not outlive its file.
     Database::closeIdle(targetPath);
-    copy.moveTo(targetPath);
+    copy.moveToTarget(true);
+}
+
+void copyDatabase(const QString& sourcePath, PendingFile& target, std::chrono::milliseconds busyWait,
+                  bool readOnlySource)
+{
+    const QDeadlineTimer deadline(busyWait);
+    const Database source = openSource(sourcePath, deadline, readOnlySource);
+    Database::closeIdle(target.path());
+    backupInto(source, sourcePath, target.path(), deadline);
 }
 
 } // namespace platform::db

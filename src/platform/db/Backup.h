@@ -5,6 +5,8 @@
 
 namespace platform::db {
 
+class PendingFile;
+
 // Copies the database at `sourcePath` to `targetPath` through the engine's backup,
 // so that a file this program has open, or is writing, is copied as one consistent
 // state and never as a byte copy caught halfway through a write. The copy is built
@@ -20,6 +22,11 @@ namespace platform::db {
 // `readOnlySource`, which opens the source only for reading, and a source in a
 // folder that refuses writing, whose description says that of the folder.
 void copyDatabase(const QString& sourcePath, const QString& targetPath,
+                  std::chrono::milliseconds busyWait = std::chrono::seconds(10), bool readOnlySource = false);
+
+// The same copy into a file being made, which the caller puts in place when its
+// work on it is done.
+void copyDatabase(const QString& sourcePath, PendingFile& target,
                   std::chrono::milliseconds busyWait = std::chrono::seconds(10), bool readOnlySource = false);
 
 } // namespace platform::db

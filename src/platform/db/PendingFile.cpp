@@ -1,0 +1,211 @@
+#include "platform/db/PendingFile.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform::db {
+
+namespace {
+
+// The temporary files this process holds: the sweep never opens them, since
+// closing any descriptor of a file drops the engine's own locks on it.
+QMutex heldMutex;
+QSet<QString>& heldHere()
+{
+    static QSet<QString> paths;
+    return paths;
+}
+
+QString systemMessage(int number)
+{
+    return QString::fromLocal8Bit(std::strerror(number));
+}
+
+bool sameFile(int descriptor, const QByteArray& path)
+{
+    struct stat opened {};
+    struct stat named {};
+    return ::fstat(descriptor, &opened) == 0 && ::stat(path.constData(), &named) == 0 &&
+           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+// Renames without replacing: false when the target exists.
+bool renameNoReplace(const QByteArray& from, const QByteArray& to)
+{
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno == EEXIST)
+        return false;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+        return false;
+    // A file system without the exclusive rename: a new link fails on an existing name.
+    if (::link(from.constData(), to.constData()) == 0) {
+        ::unlink(from.constData());
+        return true;
+    }
+    if (errno == EEXIST)
+        return false;
+    struct stat existing {};
+    if (::lstat(to.constData(), &existing) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::rename(from.constData(), to.constData()) == 0;
+}
+
+void syncFolder(const QString& folder)
+{
+    const int descriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor >= 0) {
+        ::fsync(descriptor);
+        ::close(descriptor);
+    }
+}
+
+// A plan's temporary file, also the temporary of a copy into a temporary file.
+const QRegularExpression& abandonedName()
+{
+    static const QRegularExpression pattern("^\\..+\\.[sS]10(\\.[A-Za-z0-9]{6})+$");
+    return pattern;
+}
+
+} // namespace
+
+PendingFile::PendingFile(const QString& targetPath) : targetPath_(targetPath)
+{
+    const QFileInfo target(targetPath);
+    for (;;) {
+        QByteArray name = QFile::encodeName(target.absolutePath() + "/." + target.fileName() + ".XXXXXX");
+        const int descriptor = ::mkostemp(name.data(), O_CLOEXEC);
+        if (descriptor < 0) {
+            throw Error(CannotOpen, QString("Tiedostoa '%1' ei voi luoda: %2").arg(targetPath, systemMessage(errno)));
+        }
+        // A sweep of another process may have taken the new file for a remnant
+        // before the hold: then it is gone, or going, and another name is made.
+        const bool held = ::flock(descriptor, LOCK_EX | LOCK_NB) == 0;
+        if ((held || errno != EWOULDBLOCK) && sameFile(descriptor, name)) {
+            hold_ = descriptor;
+            path_ = QFile::decodeName(name);
+            break;
+        }
+        ::close(descriptor);
+    }
+    const QMutexLocker lock(&heldMutex);
+    heldHere().insert(path_);
+}
+
+PendingFile::~PendingFile()
+{
+    discard();
+}
+
+bool PendingFile::moveToTarget(bool replace)
+{
+    Database::closeIdle(path_);
+    if (::fsync(hold_) != 0) {
+        throw Error(errno == ENOSPC ? DiskFull : DiskIo,
+                    QString("Tiedostoa '%1' ei voi tallentaa: %2").arg(targetPath_, systemMessage(errno)));
+    }
+    const QByteArray from = QFile::encodeName(path_);
+    const QByteArray to = QFile::encodeName(targetPath_);
+    const bool moved = replace ? ::rename(from.constData(), to.constData()) == 0 : renameNoReplace(from, to);
+    if (!moved) {
+        if (!replace && errno == EEXIST)
+            return false;
+        throw Error(CannotOpen, QString("Tiedostoa '%1' ei voi tallentaa: %2").arg(targetPath_, systemMessage(errno)));
+    }
+    syncFolder(QFileInfo(targetPath_).absolutePath());
+    {
+        const QMutexLocker lock(&heldMutex);
+        heldHere().remove(path_);
+    }
+    path_.clear();
+    ::close(hold_);
+    hold_ = -1;
+    return true;
+}
+
+void PendingFile::discard()
+{
+    if (path_.isEmpty())
+        return;
+    Database::closeIdle(path_);
+    QFile::remove(path_ + "-journal");
+    QFile::remove(path_);
+    {
+        const QMutexLocker lock(&heldMutex);
+        heldHere().remove(path_);
+    }
+    path_.clear();
+    ::close(hold_);
+    hold_ = -1;
+}
+
+void removeAbandonedFiles(const QString& folder)
+{
+    const QDir dir(folder);
+    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        if (!abandonedName().match(name).hasMatch())
+            continue;
+        const QString path = dir.absoluteFilePath(name);
+        {
+            const QMutexLocker lock(&heldMutex);
+            if (heldHere().contains(path))
+                continue;
+        }
+        const QByteArray encoded = QFile::encodeName(path);
+        const int descriptor = ::open(encoded.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (descriptor < 0)
+            continue;
+        // Removed while held, so that no process takes it up meanwhile.
+        if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0 && sameFile(descriptor, encoded)) {
+            QFile::remove(path + "-journal");
+            QFile::remove(path);
+        }
+        ::close(descriptor);
+    }
+    // A journal whose file is gone belongs to nothing.
+    for (const QString& name : names) {
+        if (!name.endsWith("-journal"))
+            continue;
+        const QString base = name.chopped(int(std::strlen("-journal")));
+        if (abandonedName().match(base).hasMatch() && !dir.exists(base))
+            QFile::remove(dir.absoluteFilePath(name));
+    }
+}
+
+std::unique_ptr<FolderHold> FolderHold::tryTake(const QString& folder)
+{
+    const int descriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        throw Error(CannotOpen, QString("Kansiota '%1' ei voi avata: %2").arg(folder, systemMessage(errno)));
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        ::close(descriptor);
+        return nullptr;
+    }
+    // A file system without such locks gives the hold all the same.
+    return std::unique_ptr<FolderHold>(new FolderHold(descriptor));
+}
+
+FolderHold::~FolderHold()
+{
+    ::close(descriptor_);
+}
+
+} // namespace platform::db
