@@ -4,6 +4,7 @@
 #include "common/Presenter.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
+#include "platform/db/PendingFile.h"
 #include "platform/db/Repair.h"
 
 #include <QFile>
@@ -46,11 +47,27 @@ QString EiKorjattavissa(const QString& polku)
         .arg(polku);
 }
 
+QString KorjausKaynnissa(const QString& kansio)
+{
+    return QString("Kansion '%1' suunnitelmaa korjataan jo toisessa ohjelmassa. Korjaa vasta, kun se on valmis")
+        .arg(kansio);
+}
+
 bool Korjaa(const QString& polku, const Vaihto& vaihda)
 {
     // No connection of this program may outlive the file it reads.
     platform::db::Database::closeIdle(polku);
-    const QString kopio = PERUS::PolunKansio(polku) + Tiivistetty;
+    const QString kansio = PERUS::PolunKansio(polku);
+    const QString kopio = kansio + Tiivistetty;
+    // The copy's name is the same for every plan of the folder: one repair at a time there.
+    const auto korjaus = platform::db::FolderHold::tryTake(kansio);
+    if (!korjaus)
+        throw platform::db::Error(platform::db::TableLocked, KorjausKaynnissa(kansio));
+    // No repair runs in the folder, so a copy found there is what a repair cut
+    // short by a crash left. The plan is whole all the same: a repair replaces it
+    // with a single rename.
+    QFile::remove(kopio + "-journal");
+    QFile::remove(kopio);
     bool vaurioita = false;
     try {
         vaurioita = !platform::db::integrityCheck(polku).isEmpty();

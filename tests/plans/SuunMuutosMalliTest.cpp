@@ -7,6 +7,7 @@
 #include "platform/db/Backup.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
+#include "platform/db/PendingFile.h"
 #include "support/GlobalStateFixture.h"
 #include "support/TestFolder.h"
 
@@ -534,6 +535,28 @@ TEST_F(SuunMuutosMalliTest, RepairMakesTheBackupAndCompactsThePlanKeepingEveryRo
     EXPECT_EQ(luettu, 0);
 }
 
+// A repair killed midway leaves its copy beside the plan; with no repair
+// running the next one takes it for the remnant it is, and goes on.
+TEST_F(SuunMuutosMalliTest, ACopyLeftByACrashedRepairDoesNotBlockTheNextRepair)
+{
+    poistettujaRiveja(plan);
+    const QString ennen = testing_support::databaseContent(plan);
+    for (const QByteArray& jaanne : {QByteArray("kesken jäänyt"), QByteArray()}) {
+        SCOPED_TRACE(jaanne.isEmpty() ? "empty" : "half written");
+        boxes.messages.clear();
+        folder.write("tilat/compress.cmp", jaanne);
+        folder.write("tilat/compress.cmp-journal", jaanne);
+        varmuuskopio = folder.path(QString("kopio%1.s10").arg(jaanne.size()));
+        Malli m = avattu("Kotitila", plan);
+        m.valitseToiminto(Malli::KorjaaTietokanta);
+        EXPECT_EQ(m.Hyvaksy(), Malli::Tulos::Pysy);
+        EXPECT_EQ(boxes.texts(), QStringList({TeeVarmuuskopio, Korjattu}));
+        EXPECT_EQ(testing_support::databaseContent(plan), ennen);
+        EXPECT_FALSE(QFile::exists(folder.path("tilat/compress.cmp")));
+        EXPECT_FALSE(QFile::exists(folder.path("tilat/compress.cmp-journal")));
+    }
+}
+
 TEST_F(SuunMuutosMalliTest, RepairRefusesWhatItCannotWorkOnAndLeavesThePlan)
 {
     const QByteArray tavut = folder.read("tilat/Kotitila.s10");
@@ -561,16 +584,22 @@ TEST_F(SuunMuutosMalliTest, RepairRefusesWhatItCannotWorkOnAndLeavesThePlan)
         EXPECT_TRUE(kysytyt.isEmpty());
     }
 
-    // A copy of an earlier repair in the way: the disk-error box, and both files as they were.
-    folder.write("tilat/compress.cmp", "entinen");
-    varmuuskopio = folder.path("kopio1.s10");
-    const QStringList sanottu = korjaa(plan);
-    ASSERT_EQ(sanottu.size(), 2);
-    EXPECT_TRUE(sanottu[1].startsWith(Levyvirhe)) << sanottu[1].toStdString();
-    EXPECT_EQ(folder.read("tilat/compress.cmp"), "entinen");
-    EXPECT_TRUE(QFile::exists(folder.path("kopio1.s10")));
-    QFile::remove(folder.path("tilat/compress.cmp"));
-    EXPECT_EQ(folder.read("tilat/Kotitila.s10"), tavut);
+    // Another program repairs a plan of the same folder: its copy is left alone,
+    // and so is the plan.
+    folder.write("tilat/compress.cmp", "toisen korjaus");
+    {
+        const auto toinen = platform::db::FolderHold::tryTake(folder.path("tilat"));
+        ASSERT_NE(toinen, nullptr);
+        varmuuskopio = folder.path("kopio1.s10");
+        const QStringList sanottu = korjaa(plan);
+        ASSERT_EQ(sanottu.size(), 2);
+        EXPECT_TRUE(sanottu[1].startsWith(Levyvirhe)) << sanottu[1].toStdString();
+        EXPECT_TRUE(sanottu[1].contains(plans::Tietokannankorjaus::KorjausKaynnissa(folder.path("tilat/"))))
+            << sanottu[1].toStdString();
+        EXPECT_EQ(folder.read("tilat/compress.cmp"), "toisen korjaus");
+        EXPECT_TRUE(QFile::exists(folder.path("kopio1.s10")));
+        EXPECT_EQ(folder.read("tilat/Kotitila.s10"), tavut);
+    }
 
     // Random bytes: backed up as they are, and no database to rebuild.
     const QString roska = folder.write("tilat/roska.s10", QByteArray(8192, 'x'));
