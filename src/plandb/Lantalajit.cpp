@@ -8,6 +8,7 @@
 #include "platform/db/Transaction.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace basTIEDOSTOT {
@@ -124,9 +125,13 @@ bool addNextManureTypeRow(const platform::db::Database& plan)
         return false;
     auto suurin = plan.prepare("SELECT max(keyLantalaji) AS suurin FROM lantalajit");
     suurin.next();
+    const qint64 suurinAvain = suurin.integerOr("suurin", 0);
+    // A damaged file may hold a key past every key a manure type can have: none is left above it.
+    if (suurinAvain >= std::numeric_limits<qint32>::max())
+        return false;
     LantalajiTietue viiva;
     viiva.nimi = "-";
-    viiva.keyLantalaji = qint32(std::max<qint64>(EnsimmainenOmaLantalaji, suurin.integerOr("suurin", 0) + 1));
+    viiva.keyLantalaji = qint32(std::max<qint64>(EnsimmainenOmaLantalaji, suurinAvain + 1));
     const auto& kentat = tables::lantalajiKentat();
     auto lisays = plan.prepare(insertSql("lantalajit", kentat));
     bindAll(lisays, valuesOf(kentat, viiva));

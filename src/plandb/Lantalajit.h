@@ -48,7 +48,8 @@ namespace plandb {
 inline constexpr qint32 EnsimmainenOmaLantalaji = 101;
 
 // Gives a plan whose manure types lack the "-" row that row, keyed above every
-// row (and at least 101). True when the row was added. Throws platform::db::Error.
+// row (and at least 101); not when a damaged row's key leaves no key above it.
+// True when the row was added. Throws platform::db::Error.
 bool addNextManureTypeRow(const platform::db::Database& plan);
 
 } // namespace plandb

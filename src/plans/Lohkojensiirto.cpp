@@ -277,7 +277,7 @@ private:
 } // namespace
 
 bool SiirraLohkot(const Lahdesuunnitelma& lahde, const QString& uusiPolku, bool siirraLannat, Siirtoikkunat& ikkunat,
-                  QString& tilanNimi, QString& vuosi)
+                  QString& tilanNimi, QString& vuosi, const std::function<bool()>& valmis)
 {
     Siirto siirto(lahde, uusiPolku, ikkunat);
     try {
@@ -296,6 +296,8 @@ bool SiirraLohkot(const Lahdesuunnitelma& lahde, const QString& uusiPolku, bool 
     } catch (const std::exception& virhe) {
         return plandb::reportProgramError("Uusi suunnitelma", virhe);
     }
+    if (valmis && !valmis())
+        return false;
     siirto.viimeisteleLiitokset();
     return true;
 }

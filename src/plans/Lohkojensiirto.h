@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 namespace plans {
 
@@ -18,9 +19,13 @@ class Siirtoikkunat;
 // only read, except that with the links moved its links are removed once the
 // new plan has been committed, and only under its in-use lock.
 //
+// `valmis`, when given, is called once the new plan is committed and before the
+// old plan's links are touched (it puts the new plan in its place, say); its
+// false ends the carry-over with false, the old plan untouched.
+//
 // Gives the new plan's farm name and planning year. False after the user has
 // been told why, or stopped it.
 bool SiirraLohkot(const Lahdesuunnitelma& lahde, const QString& uusiPolku, bool siirraLannat, Siirtoikkunat& ikkunat,
-                  QString& tilanNimi, QString& vuosi);
+                  QString& tilanNimi, QString& vuosi, const std::function<bool()>& valmis = {});
 
 } // namespace plans

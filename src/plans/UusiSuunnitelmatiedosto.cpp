@@ -7,8 +7,8 @@
 #include "platform/db/Backup.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
+#include "platform/db/PendingFile.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace plans {
@@ -28,28 +28,43 @@ UusiSuunnitelmatiedosto::~UusiSuunnitelmatiedosto()
     poista();
 }
 
-void UusiSuunnitelmatiedosto::poista()
+QString UusiSuunnitelmatiedosto::tyopolku() const
 {
-    if (!tehty_ || pidetty_)
-        return;
-    platform::db::Database::closeIdle(polku_);
-    QFile::remove(polku_);
-    QFile::remove(polku_ + "-journal");
-    tehty_ = false;
+    return tyo_ ? tyo_->path() : QString();
 }
 
-bool UusiSuunnitelmatiedosto::varaaNimi()
+void UusiSuunnitelmatiedosto::poista()
 {
-    QFile varaus(polku_);
-    if (!varaus.open(QIODevice::NewOnly)) {
-        if (QFileInfo::exists(polku_) || QFileInfo(polku_).isSymLink()) {
+    tyo_.reset();
+}
+
+bool UusiSuunnitelmatiedosto::aloita()
+{
+    if (basTIEDOSTOT::OnkoNimiKaytossa(polku_))
+        return false;
+    platform::db::removeAbandonedFiles(QFileInfo(polku_).absolutePath());
+    tyo_ = std::make_unique<platform::db::PendingFile>(polku_);
+    return true;
+}
+
+bool UusiSuunnitelmatiedosto::pida()
+{
+    if (pidetty_)
+        return true;
+    if (!tyo_)
+        return false;
+    try {
+        if (!tyo_->moveToTarget(false)) {
+            poista();
             basTIEDOSTOT::OnkoNimiKaytossa(polku_); // taken meanwhile: tells the user so
             return false;
         }
-        throw platform::db::Error(platform::db::CannotOpen,
-                                  QString("Tiedostoa '%1' ei voi luoda: %2").arg(polku_, varaus.errorString()));
+    } catch (const platform::db::Error& virhe) {
+        poista();
+        return PERUS::NaytaVirheilmoitus("Uusi suunnitelma", virhe.description(), virhe.number());
     }
-    tehty_ = true;
+    tyo_.reset();
+    pidetty_ = true;
     return true;
 }
 
@@ -60,13 +75,11 @@ bool UusiSuunnitelmatiedosto::KopioiPohjatietokanta(const QString& ohjelmakansio
         common::show(QString("Tiedosto ") + PohjanNimi + " puuttuu levyltä. Uutta lohkotiedostoa ei voida luoda.");
         return false;
     }
-    if (basTIEDOSTOT::OnkoNimiKaytossa(polku_))
-        return false;
     try {
-        if (!varaaNimi())
+        if (!aloita())
             return false;
-        platform::db::copyDatabase(pohja, polku_);
-        if (!Tiedostovalinta::OnkoSuunnitelma(polku_))
+        platform::db::copyDatabase(pohja, *tyo_);
+        if (!Tiedostovalinta::OnkoSuunnitelma(tyo_->path()))
             throw platform::db::Error(platform::db::NotADatabase,
                                       QString("Tiedosto '%1' ei ole suunnitelmapohja.").arg(pohja));
     } catch (const platform::db::Error& virhe) {
@@ -81,13 +94,11 @@ bool UusiSuunnitelmatiedosto::KopioiPohjatietokanta(const QString& ohjelmakansio
 
 bool UusiSuunnitelmatiedosto::KopioiVanhaSuunnitelma(const QString& vanhaPolku)
 {
-    if (basTIEDOSTOT::OnkoNimiKaytossa(polku_))
-        return false;
     try {
-        if (!varaaNimi())
+        if (!aloita())
             return false;
         // A copy through the engine is consistent even while the old plan is being written.
-        platform::db::copyDatabase(vanhaPolku, polku_);
+        platform::db::copyDatabase(vanhaPolku, *tyo_);
     } catch (const platform::db::Error& virhe) {
         poista();
         return PERUS::NaytaVirheilmoitus("Uusi suunnitelma", virhe.description(), virhe.number());

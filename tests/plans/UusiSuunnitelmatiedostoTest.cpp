@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <unistd.h>
@@ -54,7 +55,8 @@ TEST_F(UusiSuunnitelmatiedostoTest, TheNewPlanIsACopyOfTheTemplateAndStaysOnceKe
         UusiSuunnitelmatiedosto uusi(polku);
         ASSERT_TRUE(uusi.KopioiPohjatietokanta(ohjelma.path()));
         EXPECT_TRUE(uusi.onTehty());
-        uusi.pida();
+        EXPECT_TRUE(uusi.pida());
+        EXPECT_TRUE(uusi.tyopolku().isEmpty());
     }
     EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("\n").toStdString();
     EXPECT_EQ(databaseContent(polku), databaseContent(ohjelma.path(plans::PohjanNimi)));
@@ -67,7 +69,8 @@ TEST_F(UusiSuunnitelmatiedostoTest, AFailureAfterTheCopyTakesTheNewFileWithIt)
     try {
         UusiSuunnitelmatiedosto uusi(polku);
         ASSERT_TRUE(uusi.KopioiPohjatietokanta(ohjelma.path()));
-        ASSERT_TRUE(QFile::exists(polku));
+        ASSERT_TRUE(QFile::exists(uusi.tyopolku()));
+        EXPECT_FALSE(QFile::exists(polku)) << "the name holds only a finished plan";
         throw std::runtime_error("a step after the copy");
     } catch (const std::runtime_error&) {
     }
@@ -147,6 +150,46 @@ TEST_F(UusiSuunnitelmatiedostoTest, AnExistingFileIsNeitherOverwrittenNorDeleted
     }
     EXPECT_EQ(boxes.texts(), QStringList{"Antamasi nimi on jo käytössä. Muuta nimeä tai kansiota."});
     EXPECT_EQ(tilat.read("Vanha.s10"), QByteArray("käyttäjän tiedosto"));
+}
+
+TEST_F(UusiSuunnitelmatiedostoTest, ANameTakenBeforeThePlanIsKeptIsToldAndLeftAsItWas)
+{
+    const QString polku = tilat.path("Uusi.s10");
+    {
+        UusiSuunnitelmatiedosto uusi(polku);
+        ASSERT_TRUE(uusi.KopioiPohjatietokanta(ohjelma.path()));
+        tilat.write("Uusi.s10", "toisen ohjelman tiedosto");
+        EXPECT_FALSE(uusi.pida());
+        EXPECT_FALSE(uusi.onTehty());
+    }
+    EXPECT_EQ(boxes.texts(), QStringList{"Antamasi nimi on jo käytössä. Muuta nimeä tai kansiota."});
+    EXPECT_EQ(tilat.read("Uusi.s10"), QByteArray("toisen ohjelman tiedosto"));
+    EXPECT_EQ(tiedostot(), QStringList{"Uusi.s10"});
+}
+
+// What copies cut short by a crash left in the folder goes when a plan is made
+// there; the user's own hidden files, and a plan being made meanwhile, stay.
+TEST_F(UusiSuunnitelmatiedostoTest, LeftoversOfCrashedCopiesAreRemovedFromTheFolder)
+{
+    const QStringList jaanteet{".Kaatunut.s10.a1B2c3", ".Kaatunut.s10.a1B2c3-journal", "..Toinen.S10.Xy12Zq.Qw34Er",
+                               ".Irrallinen.s10.zzzzzz-journal"};
+    const QStringList omat{".asetukset", ".muistio.s10", ".kopio.txt.abcdef", "Kaatunut.s10.a1B2c3"};
+    for (const QString& nimi : jaanteet + omat)
+        tilat.write(nimi, "x");
+    UusiSuunnitelmatiedosto kesken(tilat.path("Kesken.s10"));
+    ASSERT_TRUE(kesken.KopioiPohjatietokanta(ohjelma.path()));
+    const QString keskenNimi = QFileInfo(kesken.tyopolku()).fileName();
+
+    UusiSuunnitelmatiedosto uusi(tilat.path("Uusi.s10"));
+    ASSERT_TRUE(uusi.KopioiPohjatietokanta(ohjelma.path()));
+    ASSERT_TRUE(uusi.pida());
+    QStringList odotetut = omat;
+    odotetut << keskenNimi << "Uusi.s10";
+    odotetut.sort();
+    QStringList jaljella = tiedostot();
+    jaljella.sort();
+    EXPECT_EQ(jaljella, odotetut);
+    EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("\n").toStdString();
 }
 
 TEST(UudenSuunnitelmanListanimi, APlanWithoutAFarmNameIsListedForCorrecting)

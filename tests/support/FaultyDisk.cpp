@@ -2,8 +2,10 @@
 
 #include "platform/db/Database.h"
 
+#include <csignal>
 #include <sqlite3.h>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace testing_support {
 
@@ -45,6 +47,8 @@ int fault(sqlite3_file* file, int ioError)
         return SQLITE_OK;
     if (++state.counted != state.nth)
         return SQLITE_OK;
+    if (state.fault == FaultyDisk::Fault::Kill)
+        ::kill(::getpid(), SIGKILL);
     state.failed = true;
     // The ordinary file system tells a full disk as such only when writing.
     return state.fault == FaultyDisk::Fault::Full && ioError == SQLITE_IOERR_WRITE ? SQLITE_FULL : ioError;

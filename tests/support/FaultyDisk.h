@@ -13,7 +13,9 @@ namespace testing_support {
 class FaultyDisk {
 public:
     enum class File { Journal, Database };
-    enum class Fault { Io, Full }; // EIO, ENOSPC
+    // EIO, ENOSPC; or the process killed at that operation, before it reaches the
+    // disk, as a crash or a kill -9 at that moment would end it.
+    enum class Fault { Io, Full, Kill };
 
     FaultyDisk();
     ~FaultyDisk();

@@ -9,12 +9,12 @@
 #include "plandb/Suunnitelmalista.h"
 #include "plans/Kylvosiemenlista.h"
 #include "plans/Lahdesuunnitelma.h"
-#include "plans/Lohkojensiirto.h"
+#include "plans/Suunnitelmanteko.h"
 #include "plans/UusiSuunnitelmatiedosto.h"
-#include "plans/Versio9muunnos.h"
 #include "plans/basSIIRTO.h"
 #include "plans/ui/Siirtodialogit.h"
 #include "plans/ui/frmTiedostot.h"
+#include "platform/db/PendingFile.h"
 #include "records/ui/frmIlmoitaKirjanpitosiirto.h"
 #include "records/ui/frmPTaseenVirhemerkinnat.h"
 #include "state/GLOBAL.h"
@@ -110,12 +110,6 @@ void frmUusiSuunnitelma::optValinta_Click(int indeksi)
     chKLannanTiedot->setChecked(false);
 }
 
-bool frmUusiSuunnitelma::KopioiPohjatietokanta(plans::UusiSuunnitelmatiedosto& uusi)
-{
-    // From the user's copy of the template, which holds the user's master fertiliser list.
-    return uusi.KopioiPohjatietokanta(GLOBAL::state().Asetukset.Tietokansio);
-}
-
 void frmUusiSuunnitelma::cmdJatka_Click()
 {
     // The core routines report their own failures; anything that still escapes
@@ -172,40 +166,22 @@ void frmUusiSuunnitelma::tee()
     if (polku.isEmpty())
         return;
 
-    // Whatever ends this handler before the plan is kept takes the new file with it.
-    plans::UusiSuunnitelmatiedosto uusi(polku);
-    QString tilanNimi, vuosi;
-    if (tapa == Muunna9) {
-        plans::Muunnoksentulos tulos;
-        if (!plans::MuunnaVersio9(vanhaPolku, uusi, tulos)) {
-            epaonnistui();
-            reject();
-            return;
-        }
-        tilanNimi = tulos.tilanNimi;
-        vuosi = tulos.vuosi;
-        if (!tulos.lohkot.isEmpty())
-            frmIlmoitaKirjanpitosiirto::Nayta(tulos.lohkot, this);
-    } else if (!KopioiPohjatietokanta(uusi)) {
+    // The template from the user's copy, which holds the user's master fertiliser list.
+    plans::Suunnitelmanlahde mista{GLOBAL::state().Asetukset.Tietokansio, lahde.get(), chKLannanTiedot->isChecked(),
+                                   tapa == Muunna9 ? vanhaPolku : QString()};
+    Siirtodialogit ikkunat(this);
+    plans::TehtySuunnitelma tehty;
+    if (!plans::TeeSuunnitelma(polku, mista, ikkunat, tehty)) {
         epaonnistui();
         reject();
         return;
     }
-    // The empty plan has no farm data yet: they are asked when it is opened. A
-    // plan made from an earlier one has the farm with the year asked on the way.
-    if (lahde) {
-        Siirtodialogit ikkunat(this);
-        if (!plans::SiirraLohkot(*lahde, polku, chKLannanTiedot->isChecked(), ikkunat, tilanNimi, vuosi)) {
-            epaonnistui();
-            reject();
-            return;
-        }
-    }
+    if (!tehty.kirjanpitolohkot.isEmpty())
+        frmIlmoitaKirjanpitosiirto::Nayta(tehty.kirjanpitolohkot, this);
     pubUudenSuunitelmanNimi = polku;
-    pubTilanNimi = tilanNimi;
-    pubSuunnitteluvuosi = vuosi;
+    pubTilanNimi = tehty.tilanNimi;
+    pubSuunnitteluvuosi = tehty.vuosi;
     pubKumpiPainike = -1;
-    uusi.pida();
     // The earlier program kept its seed list beside its plans. A list that cannot
     // be taken has been told; the plan stands all the same.
     if (tapa == Versiosta8 || tapa == Versiosta9) {
@@ -224,6 +200,9 @@ void frmUusiSuunnitelma::epaonnistui()
 
 void frmUusiSuunnitelma::TeeUusiSuunnitelma(const Kohteet& kohteet, QWidget* parent)
 {
+    // Copies a crash cut short leave hidden files beside the plans: the folder the
+    // plans usually go to is cleared of them first (any other when a plan is made there).
+    platform::db::removeAbandonedFiles(GLOBAL::state().Asetukset.Tietokansio);
     frmUusiSuunnitelma lomake(parent);
     lomake.pubKumpiPainike = 0;
     lomake.adjustSize();

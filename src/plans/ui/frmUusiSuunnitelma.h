@@ -11,10 +11,6 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 
-namespace plans {
-class UusiSuunnitelmatiedosto;
-}
-
 // The new-plan wizard: makes a new plan file, registers it and opens it. An
 // empty plan is made from the template, a plan for a new year from an earlier
 // plan of this version or of one of the two before it, or a converted copy of a
@@ -40,9 +36,6 @@ public:
     // Runs the whole wizard: shows the window, and when a plan was made registers
     // it and opens it; otherwise brings the start window back.
     static void TeeUusiSuunnitelma(const Kohteet& kohteet, QWidget* parent = nullptr);
-
-    // Makes the new file from the template; false after the user has been told why.
-    bool KopioiPohjatietokanta(plans::UusiSuunnitelmatiedosto& uusi);
 
     // The option chosen, 0 to 4.
     int valinta() const;
