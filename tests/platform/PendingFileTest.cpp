@@ -66,8 +66,8 @@ TEST(PendingFile, AFolderThatRefusesTheFileIsTold)
         PendingFile file(folder.path("tiedosto/Uusi.s10"));
         ADD_FAILURE() << "made in a file";
     } catch (const platform::db::Error& error) {
-        EXPECT_TRUE(error.description().contains(folder.path("tiedosto/Uusi.s10")))
-            << error.description().toStdString();
+        EXPECT_EQ(error.description(),
+                  QString("Tiedostoa '%1' ei voi luoda: kansiota ei ole").arg(folder.path("tiedosto/Uusi.s10")));
     }
 }
 

@@ -31,9 +31,33 @@ QSet<QString>& heldHere()
     return paths;
 }
 
+// What the system said, in the user's words.
 QString systemMessage(int number)
 {
-    return QString::fromLocal8Bit(std::strerror(number));
+    switch (number) {
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("kansiota ei ole");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("kansioon ei ole kirjoitusoikeutta");
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("levy on täynnä");
+    case EROFS:
+        return QStringLiteral("levy on kirjoitussuojattu");
+    case EIO:
+        return QStringLiteral("levyn luku- tai kirjoitusvirhe");
+    case ENAMETOOLONG:
+        return QStringLiteral("nimi on liian pitkä");
+    default:
+        return QString("järjestelmän virhe %1").arg(number);
+    }
+}
+
+int errorNumber(int number)
+{
+    return number == ENOSPC || number == EDQUOT ? DiskFull : CannotOpen;
 }
 
 bool sameFile(int descriptor, const QByteArray& path)
@@ -93,7 +117,9 @@ PendingFile::PendingFile(const QString& targetPath) : targetPath_(targetPath)
         QByteArray name = QFile::encodeName(target.absolutePath() + "/." + target.fileName() + ".XXXXXX");
         const int descriptor = ::mkostemp(name.data(), O_CLOEXEC);
         if (descriptor < 0) {
-            throw Error(CannotOpen, QString("Tiedostoa '%1' ei voi luoda: %2").arg(targetPath, systemMessage(errno)));
+            const int number = errno;
+            throw Error(errorNumber(number),
+                        QString("Tiedostoa '%1' ei voi luoda: %2").arg(targetPath, systemMessage(number)));
         }
         // A sweep of another process may have taken the new file for a remnant
         // before the hold: then it is gone, or going, and another name is made.
@@ -118,8 +144,9 @@ bool PendingFile::moveToTarget(bool replace)
 {
     Database::closeIdle(path_);
     if (::fsync(hold_) != 0) {
-        throw Error(errno == ENOSPC ? DiskFull : DiskIo,
-                    QString("Tiedostoa '%1' ei voi tallentaa: %2").arg(targetPath_, systemMessage(errno)));
+        const int number = errno;
+        throw Error(number == ENOSPC || number == EDQUOT ? DiskFull : DiskIo,
+                    QString("Tiedostoa '%1' ei voi tallentaa: %2").arg(targetPath_, systemMessage(number)));
     }
     const QByteArray from = QFile::encodeName(path_);
     const QByteArray to = QFile::encodeName(targetPath_);
@@ -127,7 +154,9 @@ bool PendingFile::moveToTarget(bool replace)
     if (!moved) {
         if (!replace && errno == EEXIST)
             return false;
-        throw Error(CannotOpen, QString("Tiedostoa '%1' ei voi tallentaa: %2").arg(targetPath_, systemMessage(errno)));
+        const int number = errno;
+        throw Error(errorNumber(number),
+                    QString("Tiedostoa '%1' ei voi tallentaa: %2").arg(targetPath_, systemMessage(number)));
     }
     syncFolder(QFileInfo(targetPath_).absolutePath());
     {
@@ -193,8 +222,10 @@ void removeAbandonedFiles(const QString& folder)
 std::unique_ptr<FolderHold> FolderHold::tryTake(const QString& folder)
 {
     const int descriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0)
-        throw Error(CannotOpen, QString("Kansiota '%1' ei voi avata: %2").arg(folder, systemMessage(errno)));
+    if (descriptor < 0) {
+        const int number = errno;
+        throw Error(CannotOpen, QString("Kansiota '%1' ei voi avata: %2").arg(folder, systemMessage(number)));
+    }
     if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         ::close(descriptor);
         return nullptr;
