@@ -22,13 +22,20 @@ namespace platform::db {
 
 namespace {
 
-// The temporary files this process holds: the sweep never opens them, since
-// closing any descriptor of a file drops the engine's own locks on it.
+// The temporary files this process holds, by their real paths: the sweep never
+// opens them, since closing any descriptor of a file drops the engine's own
+// locks on it.
 QMutex heldMutex;
 QSet<QString>& heldHere()
 {
     static QSet<QString> paths;
     return paths;
+}
+
+QString realPath(const QString& path)
+{
+    const QString real = QFileInfo(path).canonicalFilePath();
+    return real.isEmpty() ? path : real;
 }
 
 // What the system said, in the user's words.
@@ -131,8 +138,9 @@ PendingFile::PendingFile(const QString& targetPath) : targetPath_(targetPath)
         }
         ::close(descriptor);
     }
+    real_ = realPath(path_);
     const QMutexLocker lock(&heldMutex);
-    heldHere().insert(path_);
+    heldHere().insert(real_);
 }
 
 PendingFile::~PendingFile()
@@ -142,6 +150,8 @@ PendingFile::~PendingFile()
 
 bool PendingFile::moveToTarget(bool replace)
 {
+    if (path_.isEmpty())
+        throw Error(GeneralFailure, QString("Tiedosto '%1' on jo paikallaan tai poistettu").arg(targetPath_));
     Database::closeIdle(path_);
     if (::fsync(hold_) != 0) {
         const int number = errno;
@@ -161,7 +171,7 @@ bool PendingFile::moveToTarget(bool replace)
     syncFolder(QFileInfo(targetPath_).absolutePath());
     {
         const QMutexLocker lock(&heldMutex);
-        heldHere().remove(path_);
+        heldHere().remove(real_);
     }
     path_.clear();
     ::close(hold_);
@@ -178,7 +188,7 @@ void PendingFile::discard()
     QFile::remove(path_);
     {
         const QMutexLocker lock(&heldMutex);
-        heldHere().remove(path_);
+        heldHere().remove(real_);
     }
     path_.clear();
     ::close(hold_);
@@ -187,6 +197,8 @@ void PendingFile::discard()
 
 void removeAbandonedFiles(const QString& folder)
 {
+    if (folder.isEmpty())
+        return;
     const QDir dir(folder);
     const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& name : names) {
@@ -195,7 +207,7 @@ void removeAbandonedFiles(const QString& folder)
         const QString path = dir.absoluteFilePath(name);
         {
             const QMutexLocker lock(&heldMutex);
-            if (heldHere().contains(path))
+            if (heldHere().contains(realPath(path)))
                 continue;
         }
         const QByteArray encoded = QFile::encodeName(path);

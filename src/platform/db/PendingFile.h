@@ -36,13 +36,14 @@ public:
 private:
     QString targetPath_;
     QString path_;
+    QString real_; // the path with links resolved
     int hold_ = -1;
 };
 
 // Removes from the folder what plan copies cut short by a crash left there: the
 // hidden temporary files of a plan (".name.s10.XXXXXX", also within one
 // another), with their journals, that no running process holds. A file that
-// cannot be removed is left; nothing is reported.
+// cannot be removed is left; nothing is reported. An empty folder name names none.
 void removeAbandonedFiles(const QString& folder);
 
 // A hold on a folder for one kind of work (a repair that writes a file of a
