@@ -102,7 +102,8 @@ QString frmHaeEntinen::HaeSuunnitelma(const QString& malli, bool vainVersio9, QW
     const GLOBAL::Ajo& ajo = GLOBAL::state();
     for (const SuunnitelmalistanRivi& rivi : ajo.Suunnitelmalista.rivit())
         rekisteroidyt << ajo.colSuunnitelmienPolut.value(QString::number(rivi.keySuunnitelmat));
-    const QString alkukansio = Tiedostovalinta::EntisenAlkukansio(versio10, rekisteroidyt, ajo.Asetukset.Suunnitelmakansio);
+    const QString alkukansio =
+        Tiedostovalinta::EntisenAlkukansio(versio10, rekisteroidyt, ajo.Asetukset.Suunnitelmakansio);
     if (basTIEDOSTOT::OnkoAsemaLuettavissa(alkukansio)) {
         common::ui::NaytaKansionAsema(*lomake.lstAsema, alkukansio);
         lomake.lstHakemisto_Change(alkukansio);

@@ -202,7 +202,7 @@ void frmUusiSuunnitelma::TeeUusiSuunnitelma(const Kohteet& kohteet, QWidget* par
 {
     // Copies a crash cut short leave hidden files beside the plans: the folder the
     // plans usually go to is cleared of them first (any other when a plan is made there).
-    platform::db::removeAbandonedFiles(GLOBAL::state().Asetukset.Tietokansio);
+    platform::db::removeAbandonedFiles(GLOBAL::state().Asetukset.Suunnitelmakansio);
     frmUusiSuunnitelma lomake(parent);
     lomake.pubKumpiPainike = 0;
     lomake.adjustSize();

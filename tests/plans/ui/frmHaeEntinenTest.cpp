@@ -51,12 +51,12 @@ protected:
     {
         QDir().mkpath(home);
         rekisteroi({});
-        GLOBAL::state().Asetukset.Tietokansio.clear();
+        GLOBAL::state().Asetukset.Suunnitelmakansio.clear();
     }
     ~frmHaeEntinenTest() override
     {
         rekisteroi({});
-        GLOBAL::state().Asetukset.Tietokansio.clear();
+        GLOBAL::state().Asetukset.Suunnitelmakansio.clear();
     }
     // The plan registry as the start window last read it: these plans in this order.
     static void rekisteroi(const QStringList& polut)
@@ -219,14 +219,14 @@ TEST_F(frmHaeEntinenTest, DrivesAndFoldersMoveTheLists)
     EXPECT_EQ(frmHaeEntinen::HaeSuunnitelma("*.s10", false), "");
 }
 
-// New plans are offered in the data folder, a hidden one: the chooser starts
-// there when no registered plan is on disk, and in the folder of most of the
+// New plans are offered in the user's plans folder: the chooser starts there
+// when no registered plan is on disk, and in the folder of most of the
 // registered plans when there are some.
 TEST_F(frmHaeEntinenTest, StartsWhereTheUsersPlansAre)
 {
-    const QString data = home + "/.local/share/Aravo";
-    const QString uusi = plan(".local/share/Aravo/Uusi tila.s10");
-    GLOBAL::state().Asetukset.Tietokansio = data + '/';
+    const QString data = home + "/Documents/Aravo";
+    const QString uusi = plan("Documents/Aravo/Uusi tila.s10");
+    GLOBAL::state().Asetukset.Suunnitelmakansio = data + '/';
     const QString tilat = home + "/Tilat";
     const QString muualla = plan("Muualla/Yksi.s10");
     const struct {
