@@ -19,7 +19,9 @@
 #include "state/GLOBAL.h"
 
 #include <QHash>
+#include <array>
 #include <cmath>
+#include <type_traits>
 
 using namespace crops::viljat;
 
@@ -500,64 +502,75 @@ void ViljaMalli::AsetaLajikeN(qint16 viLajikkeenN, qint16 viLajikkeenYmpN, const
 
 // --- Figures ---------------------------------------------------------------------------
 
+namespace {
+
+// A column of N, P and K (or of the aid N and P) whose last element, a winter
+// crop's autumn N, is kept apart from the shared rows.
+template <class Sarakkeet, class Teksti> Teksti& viljasarake(Sarakkeet& yhteiset, Teksti& oma, int i)
+{
+    return i < int(std::tuple_size_v<std::remove_const_t<Sarakkeet>>) ? yhteiset.at(std::size_t(i)) : oma;
+}
+
+} // namespace
+
 QString& ViljaMalli::kasvilajiKg(int i)
 {
-    return i < 3 ? luvut_.lblKasvi.at(i) : viljaluvut_.KasvilajiKg3;
+    return viljasarake(luvut_.lblKasvi, viljaluvut_.KasvilajiKg3, i);
 }
 
 QString& ViljaMalli::lblEuKasvilajiRef(int i)
 {
-    return i < 2 ? luvut_.lblEuKasvilaji.at(i) : viljaluvut_.lblEuKasvilaji2;
+    return viljasarake(luvut_.lblEuKasvilaji, viljaluvut_.lblEuKasvilaji2, i);
 }
 
 QString ViljaMalli::KasvilajiKg(int i) const
 {
-    return i < 3 ? luvut_.lblKasvi.at(i) : viljaluvut_.KasvilajiKg3;
+    return viljasarake(luvut_.lblKasvi, viljaluvut_.KasvilajiKg3, i);
 }
 
 QString ViljaMalli::lblEuKasvilaji(int i) const
 {
-    return i < 2 ? luvut_.lblEuKasvilaji.at(i) : viljaluvut_.lblEuKasvilaji2;
+    return viljasarake(luvut_.lblEuKasvilaji, viljaluvut_.lblEuKasvilaji2, i);
 }
 
 QString ViljaMalli::EsikasviKg(int i) const
 {
-    return i < 3 ? luvut_.lblEsikasvi.at(i) : viljaluvut_.EsikasviKg3;
+    return viljasarake(luvut_.lblEsikasvi, viljaluvut_.EsikasviKg3, i);
 }
 
 QString ViljaMalli::lblEuEsikasvi(int i) const
 {
-    return i < 2 ? luvut_.lblEuEsikasvi.at(i) : viljaluvut_.lblEuEsikasvi2;
+    return viljasarake(luvut_.lblEuEsikasvi, viljaluvut_.lblEuEsikasvi2, i);
 }
 
 QString ViljaMalli::LantaKg(int i) const
 {
-    return i < 3 ? luvut_.lblLanta.at(i) : viljaluvut_.LantaKg3;
+    return viljasarake(luvut_.lblLanta, viljaluvut_.LantaKg3, i);
 }
 
 QString ViljaMalli::lblEuLanta(int i) const
 {
-    return i < 2 ? luvut_.lblEuLanta.at(i) : viljaluvut_.lblEuLanta2;
+    return viljasarake(luvut_.lblEuLanta, viljaluvut_.lblEuLanta2, i);
 }
 
 QString ViljaMalli::lblSaanti(int i) const
 {
-    return i < 3 ? luvut_.lblSaanti.at(i) : viljaluvut_.lblSaanti3;
+    return viljasarake(luvut_.lblSaanti, viljaluvut_.lblSaanti3, i);
 }
 
 QString ViljaMalli::lblEusaanti(int i) const
 {
-    return i < 2 ? luvut_.lblEusaanti.at(i) : viljaluvut_.lblEusaanti2;
+    return viljasarake(luvut_.lblEusaanti, viljaluvut_.lblEusaanti2, i);
 }
 
 QString ViljaMalli::Tot(int i) const
 {
-    return i < 3 ? luvut_.txtSumma.at(i) : viljaluvut_.TotNsyys;
+    return viljasarake(luvut_.txtSumma, viljaluvut_.TotNsyys, i);
 }
 
 QString ViljaMalli::lblEu(int i) const
 {
-    return i < 2 ? luvut_.lblEuSumma.at(i) : viljaluvut_.lblEuSyysN;
+    return viljasarake(luvut_.lblEuSumma, viljaluvut_.lblEuSyysN, i);
 }
 
 // --- Reset, fill, accept, collect ----------------------------------------------------------
