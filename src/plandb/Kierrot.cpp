@@ -4,6 +4,7 @@
 #include "platform/db/Database.h"
 
 #include <QSet>
+#include <array>
 
 namespace plandb {
 
@@ -155,6 +156,111 @@ qint32 Kiertokirjoitin::lisaaPeruslohko(const QString& tunnus, const QString& ni
     peruslohko_.reset();
     peruslohko_.bind(1, tunnus.trimmed().left(20)).bind(2, nimi.trimmed().left(20)).execute();
     return qint32(db_.lastInsertId());
+}
+
+namespace {
+
+// The entry's columns as tallenna writes them, after the base parcel's key.
+constexpr std::array<const char*, 12> kopioitavatSarakkeet{
+    "sAlkionTyyppi", "sVuosi",        "sKasvulohkonTunnus", "dKasvulohkonAla",      "sKasvi",  "dNTase", "dPTase",
+    "dKTase",        "sMuistiinpano", "sNurmenPerustVuosi", "sSyksynLantamerkinta", "sPTasaus"};
+
+// The entry's columns in the old plan, Null for one its layout lacks.
+QStringList kopioitavat(const Database& lahde)
+{
+    // Older plans kept no levelling mark with their entries.
+    const QStringList olemassa = lahde.columns("KIERROT");
+    QStringList sarakkeet;
+    for (const char* sarake : kopioitavatSarakkeet)
+        sarakkeet << (olemassa.contains(QLatin1String(sarake), Qt::CaseInsensitive)
+                          ? QString("\"%1\"").arg(QLatin1String(sarake))
+                          : QString("NULL"));
+    return sarakkeet;
+}
+
+// A text of the entry as tallenna writes it: Null as the empty text, cut only
+// when it is too long (most are not, and cutting copies it).
+QString tekstinaKopioon(const QString& arvo, int pituus)
+{
+    return QString("CASE WHEN length(%1) > %2 THEN substr(%1, 1, %2) ELSE ifnull(%1, '') END").arg(arvo).arg(pituus);
+}
+
+// The values tallenna writes of the entry's columns (after the base parcel's key).
+QString kopionArvot(const QStringList& sarakkeet)
+{
+    const auto& c = sarakkeet;
+    return tekstinaKopioon(c[0], 1) + ", " + tekstinaKopioon(c[1], 4) + ", " + tekstinaKopioon(c[2], 1) + ", ifnull(" +
+           c[3] + ", 0), " + tekstinaKopioon(c[4], 20) + ", ifnull(" + c[5] + ", 0), ifnull(" + c[6] + ", 0), ifnull(" +
+           c[7] + ", 0), " + tekstinaKopioon(c[8], 250) + ", " + tekstinaKopioon(c[9], 4) + ", " +
+           tekstinaKopioon(c[10], 50) + ", " + tekstinaKopioon(c[11], 20);
+}
+
+const char* const KopionSarakkeet =
+    "INSERT INTO KIERROT (lFKeyPeruslohko, sAlkionTyyppi, sVuosi, sKasvulohkonTunnus, dKasvulohkonAla, sKasvi, "
+    "dNTase, dPTase, dKTase, sMuistiinpano, sNurmenPerustVuosi, sSyksynLantamerkinta, sPTasaus) ";
+
+// Entries written by one statement: the engine's work at each statement's end
+// is done once for the batch.
+constexpr int KopioitaKerralla = 50;
+constexpr int KopionArvoja = 13;
+static_assert(KopionArvoja == int(kopioitavatSarakkeet.size()) + 1);
+
+// The insert of a batch: the places of the entries not given stay Null and
+// write nothing. A Null reads as an empty text or 0 and the texts are cut as
+// tallenna cuts them; the engine counts characters as the QString does for
+// these texts.
+QString kopioidenLisays()
+{
+    QStringList rivit;
+    for (int r = 0; r < KopioitaKerralla; ++r) {
+        QStringList paikat{QString::number(r)};
+        for (int i = 1; i <= KopionArvoja; ++i)
+            paikat << QString("?%1").arg(r * KopionArvoja + i);
+        rivit << "(" + paikat.join(", ") + ")";
+    }
+    QStringList sarakkeet;
+    for (int i = 3; i <= KopionArvoja + 1; ++i)
+        sarakkeet << QString("column%1").arg(i);
+    return KopionSarakkeet + QString("SELECT column2, ") + kopionArvot(sarakkeet) + " FROM (VALUES " +
+           rivit.join(", ") + ") WHERE column2 IS NOT NULL ORDER BY column1";
+}
+
+} // namespace
+
+void Kiertokirjoitin::kopioiKierrot(const Database& lahde, const QHash<qint32, qint32>& avaimet)
+{
+    auto kierrot =
+        lahde.prepare("SELECT lFKeyPeruslohko, " + kopioitavat(lahde).join(", ") + " FROM KIERROT ORDER BY rowid");
+    while (kierrot.next()) {
+        const auto uusi = avaimet.constFind(kierrot.isNullAt(0) ? 0 : kierrot.int32At(0, "lFKeyPeruslohko"));
+        if (uusi != avaimet.cend())
+            kopioi(kierrot, *uusi);
+    }
+    kirjoitaKopiot();
+}
+
+void Kiertokirjoitin::kopioi(const platform::db::Statement& lahde, qint32 lFKeyPeruslohko)
+{
+    static const QString lisays = kopioidenLisays();
+    if (!kopio_) {
+        kopio_ = db_.prepare(lisays);
+        kopioita_ = 0;
+    }
+    const int p = kopioita_ * KopionArvoja;
+    kopio_->bind(p + 1, lFKeyPeruslohko);
+    for (int i = 1; i < KopionArvoja; ++i)
+        kopio_->bindFrom(p + i + 1, lahde, i);
+    if (++kopioita_ == KopioitaKerralla)
+        kirjoitaKopiot();
+}
+
+void Kiertokirjoitin::kirjoitaKopiot()
+{
+    if (!kopio_ || kopioita_ == 0)
+        return;
+    kopio_->execute();
+    kopio_->reset();
+    kopioita_ = 0;
 }
 
 qint32 Kiertokirjoitin::tallenna(const KiertoRivi& r)

@@ -2,6 +2,7 @@
 
 #include "platform/db/Database.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -82,6 +83,11 @@ public:
     // trimmed, to what the table keeps: type 1, year 4, growing parcel 1, crop
     // 20, memo 250, grass year 4, autumn manure 50 and levelling mark 20.
     qint32 tallenna(const KiertoRivi& rivi);
+    // Every entry of another plan's history whose base parcel has a new key
+    // (old key to new), in the order the old plan keeps them, under the new
+    // key: each stored as tallenna stores the entry as lueKiertoRivi reads it.
+    // The values go over as the engine holds them, a batch of entries at a time.
+    void kopioiKierrot(const platform::db::Database& lahde, const QHash<qint32, qint32>& avaimet);
 
     // The base parcel's id and name, each cut to 20 characters; false when no row has the key.
     bool muutaPeruslohko(qint32 avain, const QString& tunnus, const QString& nimi);
@@ -96,9 +102,16 @@ public:
     int poistaVuosi(const QString& vuosi);
 
 private:
+    // The entries of the rows one at a time, written a batch at a time; the
+    // last batch goes with kirjoitaKopiot.
+    void kopioi(const platform::db::Statement& lahde, qint32 lFKeyPeruslohko);
+    void kirjoitaKopiot();
+
     platform::db::Database db_;
     platform::db::Statement peruslohko_;
     platform::db::Statement kierto_;
+    std::optional<platform::db::Statement> kopio_;
+    int kopioita_ = 0;
 };
 
 } // namespace plandb

@@ -222,16 +222,17 @@ bool SiirraKiertohistoria(const Database& vanha, plandb::Kiertokirjoitin& uusi,
         }
         if (!vanha.hasTable("KIERROT"))
             return true;
-        auto kierrot = vanha.prepare("SELECT * FROM KIERROT ORDER BY rowid");
-        while (kierrot.next()) {
-            const int i = uudelleenNumerointi.etsiVanhaAvain(kierrot.int32Or("lFKeyPeruslohko", 0));
-            // An entry under no base parcel would be shown nowhere.
-            if (i < 0 || uudelleenNumerointi[i].uusiAvain.isEmpty())
-                continue;
-            KiertoRivi k = plandb::lueKiertoRivi(kierrot);
-            k.lFKeyPeruslohko = uudelleenNumerointi[i].uusiAvain.toInt();
-            uusi.tallenna(k);
+        // Each old key leads to the base parcel first found with it; an entry
+        // under no base parcel, or under one not added, would be shown nowhere.
+        QHash<qint32, qint32> avaimet;
+        for (int i = 0; i < uudelleenNumerointi.koko(); ++i) {
+            const auto& alkio = uudelleenNumerointi[i];
+            bool onAvain = false;
+            const qint32 vanhaAvain = alkio.vanhaAvain.toInt(&onAvain);
+            if (onAvain && uudelleenNumerointi.etsiVanhaAvain(vanhaAvain) == i && !alkio.uusiAvain.isEmpty())
+                avaimet.insert(vanhaAvain, alkio.uusiAvain.toInt());
         }
+        uusi.kopioiKierrot(vanha, avaimet);
         return true;
     });
 }
@@ -256,24 +257,35 @@ bool Lannoitusmuistio10::lue(const Statement& kirjanpito, const Historiasiirrot&
                      common::Icon::Information);
         return false;
     }
+    // The slots' column names, made once: the memo is read for every parcel.
+    static const auto sarakkeet = [](const char* alku, int paikkoja, const char* nimi, const char* maara) {
+        QList<std::pair<QString, QString>> nimet;
+        for (int n = 1; n <= paikkoja; ++n) {
+            const QString paikka = QString("%1%2").arg(QLatin1String(alku)).arg(n);
+            nimet.append({paikka + QLatin1String(nimi), paikka + QLatin1String(maara)});
+        }
+        return nimet;
+    };
+    static const QList<std::pair<QString, QString>> lannoitteet9 = sarakkeet("txtLannoite", 9, "Nimi", "KgHa");
+    static const QList<std::pair<QString, QString>> lannat6 = sarakkeet("txtLanta", 6, "Nimi", "MaaraHa");
     if (siirrot.lannoitus)
         for (int n = 1; n <= 9; ++n) {
-            const QString paikka = QString("txtLannoite%1").arg(n);
-            const QString nimi = rivi.textOr(paikka + "Nimi", QString()).trimmed();
+            const auto& [nimenSarake, maaranSarake] = lannoitteet9[n - 1];
+            const QString nimi = rivi.textOr(nimenSarake, QString()).trimmed();
             if (nimi.isEmpty())
                 continue;
-            const QString maara = rivi.textOr(paikka + "KgHa", QString()).trimmed();
+            const QString maara = rivi.textOr(maaranSarake, QString()).trimmed();
             lannoitteet += QString::number(n) + ". " + nimi + (maara.isEmpty() ? QString() : ", " + maara + " kg/ha") +
                            Rivinvaihto;
         }
     if (siirrot.lannanKaytto)
         for (int n = 1; n <= 6; ++n) {
-            const QString paikka = QString("txtLanta%1").arg(n);
-            const QString nimi = rivi.textOr(paikka + "Nimi", QString()).trimmed();
+            const auto& [nimenSarake, maaranSarake] = lannat6[n - 1];
+            const QString nimi = rivi.textOr(nimenSarake, QString()).trimmed();
             if (nimi.isEmpty())
                 continue;
             // An amount of blanks is still an amount; only an empty one is none.
-            const QString maara = rivi.textOr(paikka + "MaaraHa", QString());
+            const QString maara = rivi.textOr(maaranSarake, QString());
             lannat += nimi + (maara.isEmpty() ? QString() : ", " + maara.trimmed() + " m3/ha") + Rivinvaihto;
         }
     return true;

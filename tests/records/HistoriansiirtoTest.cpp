@@ -148,6 +148,43 @@ TEST_F(HistoriansiirtoTest, TheOldRotationGoesOverUnderNewKeysAndTheLedgerFindsI
     EXPECT_EQ(rivit[2].sPTasaus, "Kesken");
 }
 
+// A history longer than the writes it goes in: every entry over, in the old
+// order, each cut or emptied as one entry alone is.
+TEST_F(HistoriansiirtoTest, ALongRotationGoesOverWholeAndInOrder)
+{
+    auto vanha = db();
+    vanha.execute("INSERT INTO KIERTOLOHKOT (lAvain, sPeruslohkonTunnus, sPeruslohkonNimi) VALUES "
+                  "(7, '100', 'Eka'), (8, '200', 'Toka')");
+    const int kiertoja = 123;
+    for (int i = 0; i < kiertoja; ++i)
+        vanha
+            .prepare("INSERT INTO KIERROT (lFKeyPeruslohko, sAlkionTyyppi, sVuosi, sKasvi, dKasvulohkonAla, "
+                     "sMuistiinpano) VALUES (?1, 'T', ?2, ?3, ?4, ?5)")
+            .bind(1, i % 3 == 0 ? 8 : 7)
+            .bind(2, QString::number(1900 + i))
+            .bind(3, i == 60 ? QVariant() : QVariant(QString("Kasvi %1 jonka nimi on pitkä").arg(i)))
+            .bind(4, i == 61 ? QVariant() : QVariant(i * 0.5))
+            .bind(5, QString(i, u'm'))
+            .execute();
+
+    ASSERT_TRUE(muodosta());
+    auto rivi = platform::db::Database::open(uusi).prepare("SELECT * FROM KIERROT ORDER BY lAvain");
+    QList<KiertoRivi> rivit;
+    while (rivi.next())
+        rivit << plandb::lueKiertoRivi(rivi);
+    // The ledger's entries, if any, come after.
+    ASSERT_GE(rivit.size(), kiertoja);
+    const auto lohkot = peruslohkot();
+    for (int i = 0; i < kiertoja; ++i) {
+        EXPECT_EQ(rivit[i].sVuosi, QString::number(1900 + i).left(4)) << i;
+        EXPECT_EQ(rivit[i].lFKeyPeruslohko, lohkot[i % 3 == 0 ? 1 : 0].lAvain) << i;
+        EXPECT_EQ(rivit[i].sKasvi, i == 60 ? QString("") : QString("Kasvi %1 jonka nimi on pitkä").arg(i).left(20))
+            << i;
+        EXPECT_DOUBLE_EQ(rivit[i].dKasvulohkonAla, i == 61 ? 0 : i * 0.5) << i;
+        EXPECT_EQ(rivit[i].sMuistiinpano.size(), i) << i;
+    }
+}
+
 // Plans of older versions: no rotation tables, or entries without the levelling
 // mark, and no farm row.
 TEST_F(HistoriansiirtoTest, OlderLayoutsAndAPlanWithoutAFarmRow)

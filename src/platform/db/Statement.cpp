@@ -74,6 +74,17 @@ Statement& Statement::bind(int position, const QVariant& value)
             rc = sqlite3_bind_blob(handle(), position, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
             break;
         }
+        case QMetaType::QString: {
+            // The new rows of a plan bind many empty texts: those need no copy.
+            const auto* text = static_cast<const QString*>(value.constData());
+            if (text->isEmpty()) {
+                rc = sqlite3_bind_text(handle(), position, "", 0, SQLITE_STATIC);
+            } else {
+                const QByteArray utf8 = text->toUtf8();
+                rc = sqlite3_bind_text(handle(), position, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+            }
+            break;
+        }
         default: {
             const QByteArray text = value.toString().toUtf8();
             rc = sqlite3_bind_text(handle(), position, text.constData(), int(text.size()), SQLITE_TRANSIENT);
@@ -92,6 +103,16 @@ Statement& Statement::bind(const QString& name, const QVariant& value)
     if (position == 0)
         throw Error(GeneralFailure, QString("Parametria '%1' ei ole lauseessa").arg(name));
     return bind(position, value);
+}
+
+Statement& Statement::bindFrom(int position, const Statement& source, int sourcePosition)
+{
+    if (!source.hasRow_)
+        throw Error(NoCurrentRecord, "Nykyistä tietuetta ei ole");
+    const int rc = sqlite3_bind_value(handle(), position, sqlite3_column_value(source.handle(), sourcePosition));
+    if (rc != SQLITE_OK)
+        connection_->fail(rc);
+    return *this;
 }
 
 bool Statement::next()

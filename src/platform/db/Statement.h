@@ -28,6 +28,10 @@ public:
     // binds Null; a bool binds -1 or 0.
     Statement& bind(int position, const QVariant& value);
     Statement& bind(const QString& name, const QVariant& value);
+    // Binds the value the other statement's current row holds in the column at
+    // the position, as the engine holds it: a row copied from one file to another
+    // goes over without being turned into text or numbers on the way.
+    Statement& bindFrom(int position, const Statement& source, int sourcePosition);
 
     // Steps to the next result row; false when there is none.
     bool next();
