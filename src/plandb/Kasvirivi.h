@@ -20,6 +20,25 @@ namespace plandb {
 inline constexpr int KasvinsuojeluAlku = 60;
 inline constexpr int KasvinsuojeluLoppu = 100;
 
+// Reads the plan's row alone, without its children; false without a message
+// when the key has no row. The record changes only on success.
+template <class Record>
+bool lueKasvirivinTiedot(const CropTable<Record>& t, const platform::db::Database& tietokanta, qint32 avain,
+                         Record& tietue)
+{
+    auto rivi = tietokanta.prepare(QString("SELECT * FROM \"%1\" WHERE \"%2\" = ?1").arg(t.table, t.keyColumn));
+    rivi.bind(1, avain);
+    if (!rivi.next())
+        return false;
+    Record luettu;
+    readFields(rivi, t.fields, luettu);
+    luettu.*t.kasvinsuojelu = rivi.textOr("sKasvinsuojelu", QString());
+    if (rivi.hasColumn("sKasvinsuojelu2"))
+        luettu.*t.kasvinsuojelu += rivi.textOr("sKasvinsuojelu2", QString());
+    tietue = luettu;
+    return true;
+}
+
 // Reads the plan's row and its children; false without a message when the key
 // has no row or a child cannot be read. The record changes only on success.
 template <class Record>
@@ -27,16 +46,9 @@ bool lueKasvirivi(const CropTable<Record>& t, const QString& polku, qint32 avain
                   SuunnitelmanLapset& lapset)
 {
     try {
-        auto rivi = platform::db::Database::open(polku).prepare(
-            QString("SELECT * FROM \"%1\" WHERE \"%2\" = ?1").arg(t.table, t.keyColumn));
-        rivi.bind(1, avain);
-        if (!rivi.next())
-            return false;
         Record luettu;
-        readFields(rivi, t.fields, luettu);
-        luettu.*t.kasvinsuojelu = rivi.textOr("sKasvinsuojelu", QString());
-        if (rivi.hasColumn("sKasvinsuojelu2"))
-            luettu.*t.kasvinsuojelu += rivi.textOr("sKasvinsuojelu2", QString());
+        if (!lueKasvirivinTiedot(t, platform::db::Database::open(polku), avain, luettu))
+            return false;
         tietue = luettu;
 
         lapset.lannat.PoistaKaikkiLannat();

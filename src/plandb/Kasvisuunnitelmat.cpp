@@ -124,8 +124,22 @@ std::optional<Siirtyvat> siirtyvat(const QString& sana, const Kasvisuunnitelmat&
 bool lueSiirtyvat(const QString& polku, qint32 keyLohko, LohkoTietue& lohko, Kasvisuunnitelmat& s, double& ala,
                   Siirtyvat& luvut, bool seuraava)
 {
-    if (!LueLohko(polku, keyLohko, lohko) || !LueLohkoJaSuunnitelma("UUSI ", polku, keyLohko, lohko, s))
+    if (!LueLohko(polku, keyLohko, lohko))
         return false;
+    // The figures are on the crop row: a balance over every parcel reads neither
+    // the parcel twice nor the plan's manure, seed and crop-protection rows.
+    const auto ryhma = plandb::kasviryhmaSanasta(lohko.tauluTamaVuosi);
+    bool luettu = false;
+    try {
+        luettu =
+            ryhma && plandb::ryhmanMukaan(*ryhma, [&](auto g) {
+                return plandb::lueKasvirivinTiedot(g.taulu(), Database::open(polku), lohko.fKeyTamaVuosi, g.tietue(s));
+            });
+    } catch (const std::exception&) {
+        luettu = false;
+    }
+    if (!luettu)
+        return NaytaLevyvirhe();
     const auto figures = siirtyvat(lohko.tauluTamaVuosi, s, seuraava);
     if (!figures)
         return false;

@@ -43,7 +43,8 @@ bool LueLohkoJaSuunnitelma(const QString& mikaVuosi, const QString& polku, qint3
 
 // The parcel's area and five figures of its plan with their signs reversed:
 // N, P, K, aid N and aid P carried to the next year, or those taken from the
-// previous year.
+// previous year. The parcel and its crop row are read into the records; the
+// plan's children (manure, seed, crop protection) are not.
 using Siirtyvat = std::array<qint32, 5>;
 bool LueSuunnitelmanSeuraavaVuosi(const QString& polku, qint32 keyLohko, LohkoTietue& lohko,
                                   Kasvisuunnitelmat& suunnitelmat, double& ala, Siirtyvat& luvut);

@@ -9,7 +9,9 @@
 #include "plandb/Lohkot.h"
 #include "plandb/clsColLohkonNaytteet.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace basSUUNNITELMA {
 
@@ -150,14 +152,26 @@ bool KeraaTaseyhteenveto(const QString& polku, const QList<qint32>& avaimet, qin
         taseet << tase;
     }
 
-    // Selection sort: the order of equal ids is the one this sort gives.
+    // Selection sort: the order of equal ids is the one this sort gives. It
+    // runs on each parcel's rank among the ids, found with a sort of their own,
+    // so that its many comparisons compare numbers rather than texts.
+    QList<qsizetype> jarjestys(taseet.size());
+    std::iota(jarjestys.begin(), jarjestys.end(), 0);
+    std::sort(jarjestys.begin(), jarjestys.end(),
+              [&](qsizetype a, qsizetype b) { return vertaa(taseet[a], taseet[b]) < 0; });
+    QList<qsizetype> sija(taseet.size());
+    for (qsizetype i = 0; i < jarjestys.size(); ++i)
+        sija[jarjestys[i]] =
+            i > 0 && vertaa(taseet[jarjestys[i - 1]], taseet[jarjestys[i]]) == 0 ? sija[jarjestys[i - 1]] : i;
     for (qsizetype i = 0; i < taseet.size(); ++i) {
         qsizetype pienin = i;
         for (qsizetype j = i + 1; j < taseet.size(); ++j)
-            if (vertaa(taseet[j], taseet[pienin]) < 0)
+            if (sija[j] < sija[pienin])
                 pienin = j;
-        if (pienin != i)
+        if (pienin != i) {
             taseet.swapItemsAt(i, pienin);
+            sija.swapItemsAt(i, pienin);
+        }
     }
 
     // Groups of equal base-parcel ids; here letter case counts.
