@@ -1,7 +1,11 @@
 #include "common/NumberRules.h"
 
 #include <QStringList>
+#include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
 
 namespace common {
@@ -396,6 +400,44 @@ QString Format(double x, const QString& pattern, QChar decimalSign)
     if (s.hasPoint)
         number += decimalSign + fraction;
     return sign + s.prefix + number + s.suffix;
+}
+
+double ShownValue(double x, int decimals)
+{
+    x = saturated(x);
+    if (x == 0)
+        return 0;
+    // The same 15 significant digits Format rounds from, then the same rounding
+    // of halves away from zero, in a buffer of characters.
+    char e[32];
+    const auto written = std::to_chars(e, e + sizeof e, std::fabs(x), std::chars_format::scientific, 14);
+    *written.ptr = '\0';
+    char* ePos = std::strchr(e, 'e');
+    const int exponent = std::atoi(ePos + 1) + 1; // x = 0.d1d2... × 10^exponent
+    char digits[16];
+    digits[0] = e[0];
+    std::memcpy(digits + 1, e + 2, 14);
+    // Digits kept: those before the point and `decimals` after it.
+    const int kept = exponent + decimals;
+    if (kept < 0)
+        return 0;
+    // The kept digits as a whole number, a carry's place in front, and the
+    // places after the point as a negative exponent.
+    char fixed[400];
+    int n = 0;
+    fixed[n++] = '0';
+    for (int i = 0; i < kept; ++i)
+        fixed[n++] = i < 15 ? digits[i] : '0';
+    if (kept < 15 && digits[kept] >= '5') {
+        int i = n - 1;
+        while (fixed[i] == '9')
+            fixed[i--] = '0';
+        ++fixed[i];
+    }
+    n += std::snprintf(fixed + n, sizeof fixed - std::size_t(n), "e-%d", decimals);
+    double value = 0;
+    std::from_chars(fixed, fixed + n, value);
+    return x < 0 ? -value : value;
 }
 
 QString Format(const QDate& date, const QString& pattern)

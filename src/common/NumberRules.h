@@ -65,6 +65,11 @@ QString CStrSingle(float x, QChar decimalSign = u',');
 // sign shown is the given one: the comma to the user, a point where stored.
 QString Format(double x, const QString& pattern, QChar decimalSign = u',');
 
+// The number Format shows with `decimals` places (0 to 15), read back:
+// Val(Format(x, "0.0", '.')) for one place, without making the texts. Sums of
+// shown figures run it for every row of a list.
+double ShownValue(double x, int decimals);
+
 // Formats a date with a pattern of "d"/"dd" (day), "m"/"mm" (month) and "yy"/"yyyy"
 // (year), any other character shown as it stands ("d.m.yyyy" gives "5.3.2011").
 // An invalid date gives the empty text.

@@ -65,7 +65,7 @@ QString satorivi(const clsTaseSuunnitelmanLohko& l, int nro)
 // To one decimal as the list shows it; the sums add the shown figures.
 double yhteenDesimaaliin(double x)
 {
-    return common::Val(common::Format(x, "0.0", u'.'));
+    return common::ShownValue(x, 1);
 }
 
 } // namespace

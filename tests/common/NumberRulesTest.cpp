@@ -162,6 +162,26 @@ TEST(NumberRules, FormatWithSections)
     EXPECT_EQ(Format(0.05, "0.0", u'.'), "0.1");
 }
 
+// The shown value is what Format shows read back, for every number a sum of
+// shown figures can meet: halves of either sign, halves the binary value falls
+// short of, carries over a nine, figures below the last place and the largest.
+TEST(NumberRules, ShownValueIsTheFormattedNumberReadBack)
+{
+    const QList<double> cases{0.05,  0.25,   -0.25, 0.35,   2.675, 9.95,      99.95,   -99.95,   0.04,
+                              -0.04, 0.0449, 1e-20, 123.45, 1e15,  1.5e17,    1e20,    4.35 * 3, 0.1 + 0.2,
+                              7.0,   -7.06,  1e300, -1e300, 0.0,   1234.5678, 0.00049, 0.0005,   0.00051};
+    for (double x : cases)
+        for (int decimals : {0, 1, 4})
+            EXPECT_EQ(ShownValue(x, decimals),
+                      Val(Format(x, decimals == 0 ? QString("0") : "0." + QString(decimals, u'0'), u'.')))
+                << x << " " << decimals;
+    // A product as a balance sum makes it, area times kilograms.
+    for (int i = 0; i < 2000; ++i) {
+        const double x = (i * 0.37 - 300) * (1 + i % 7 * 0.125);
+        EXPECT_EQ(ShownValue(x, 1), Val(Format(x, "0.0", u'.'))) << x;
+    }
+}
+
 TEST(NumberRules, FormatDates)
 {
     const QDate date(2011, 3, 5);
