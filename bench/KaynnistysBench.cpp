@@ -180,6 +180,8 @@ void compare(benchmark::State& state, const std::vector<std::string>& environmen
     state.counters["empty_window_ms"] = benchmark::Counter(emptyWindow * 1000);
     state.counters["empty_small_window_ms"] = benchmark::Counter(median(smallRuns.lastMap) * 1000);
     state.counters["window_ratio"] = benchmark::Counter(programWindow / emptyWindow);
+    // The limit of window_ratio: a quarter more than the empty program, under load too.
+    state.counters["window_ratio_limit"] = benchmark::Counter(1.25);
     state.counters["first_seen_ratio"] = benchmark::Counter(firstSeen / emptyWindow);
 }
 

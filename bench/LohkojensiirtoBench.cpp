@@ -61,13 +61,17 @@ void teeSuunnitelma(benchmark::State& state, const QString& malli, const QString
         const bool tehty = lahde && plans::SiirraLohkot(*lahde, uusi, true, ikkunat, tilanNimi, vuosi);
 
         state.PauseTiming();
-        if (!tehty || lohkojenMaara(uusi) != lohkoja)
-            state.SkipWithError("uutta suunnitelmaa ei tehty");
+        if (!tehty || lohkojenMaara(uusi) != lohkoja) {
+            state.SkipWithError(("uutta suunnitelmaa ei tehty: " + vastaaja.viimeinen).toUtf8().constData());
+            break;
+        }
         Database::closeIdle();
         state.ResumeTiming();
     }
     state.counters["lohkoja"] = lohkoja;
     state.counters["viesteja"] = vastaaja.viesteja;
+    // The limit: half a second for 2,000 parcels, and no more than in proportion beyond.
+    state.counters["raja_ms"] = 500.0 * lohkoja / 2000;
     QFile::remove(vanha);
     QFile::remove(uusi);
 }

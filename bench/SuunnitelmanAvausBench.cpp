@@ -9,6 +9,7 @@
 #include "state/GLOBAL.h"
 
 #include <benchmark/benchmark.h>
+#include <ctime>
 #include <sqlite3.h>
 
 namespace {
@@ -16,63 +17,102 @@ namespace {
 // The plan window's model opens and closes the plan: lock, added columns,
 // catalogue, every parcel with its plan in the summaries and the index, the
 // parcel list's lines, the map links and the ledger pages.
+bool avaaMallilla(const QString& polku)
+{
+    GLOBAL::reset();
+    plans::LannoitusMalli malli;
+    int lohkoja = 0;
+    if (!malli.avaa(polku, [&](const plans::AvattuLohko&) { ++lohkoja; }))
+        return false;
+    benchmark::DoNotOptimize(lohkoja);
+    malli.sulje(malli.tamanVuodenMemo, malli.edVuodenMemo);
+    return true;
+}
+
+// Every row and column of the tables the opening reads, with the engine's own
+// calls and nothing else.
+void lueSuoraan(const QString& polku)
+{
+    platform::db::Database::closeIdle();
+    const auto tietokanta = platform::db::Database::open(polku, platform::db::Database::Mode::ReadOnly);
+    sqlite3* kanta = tietokanta.handle();
+    qint64 summa = 0;
+    for (const char* taulu : bench::AvauksenTaulut) {
+        sqlite3_stmt* lause = nullptr;
+        const QByteArray sql = QByteArray("SELECT * FROM ") + taulu;
+        sqlite3_prepare_v2(kanta, sql.constData(), -1, &lause, nullptr);
+        const int sarakkeita = sqlite3_column_count(lause);
+        while (sqlite3_step(lause) == SQLITE_ROW) {
+            for (int i = 0; i < sarakkeita; ++i) {
+                switch (sqlite3_column_type(lause, i)) {
+                case SQLITE_INTEGER:
+                    summa += sqlite3_column_int64(lause, i);
+                    break;
+                case SQLITE_FLOAT:
+                    summa += qint64(sqlite3_column_double(lause, i));
+                    break;
+                case SQLITE_TEXT:
+                    summa += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(lause, i)),
+                                               sqlite3_column_bytes(lause, i))
+                                 .size();
+                    break;
+                default:
+                    break;
+                }
+            }
+        }
+        sqlite3_finalize(lause);
+    }
+    benchmark::DoNotOptimize(summa);
+}
+
 void AvaaSuunnitelmaIkkunanMallilla(benchmark::State& state)
 {
     const QString& polku = bench::suunniteltuSuunnitelma(int(state.range(0)));
-    for (auto _ : state) {
-        GLOBAL::reset();
-        plans::LannoitusMalli malli;
-        int lohkoja = 0;
-        if (!malli.avaa(polku, [&](const plans::AvattuLohko&) { ++lohkoja; }))
+    for (auto _ : state)
+        if (!avaaMallilla(polku))
             state.SkipWithError("avaus epäonnistui");
-        benchmark::DoNotOptimize(lohkoja);
-        malli.sulje(malli.tamanVuodenMemo, malli.edVuodenMemo);
-    }
     state.counters["lohkoja"] = double(state.range(0));
 }
 BENCHMARK(AvaaSuunnitelmaIkkunanMallilla)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
-// Every row and column of the tables the opening reads, with the engine's own
-// calls and nothing else.
 void LueTaulutSuoraan(benchmark::State& state)
 {
     const QString& polku = bench::suunniteltuSuunnitelma(int(state.range(0)));
-    for (auto _ : state) {
-        platform::db::Database::closeIdle();
-        const auto tietokanta = platform::db::Database::open(polku, platform::db::Database::Mode::ReadOnly);
-        sqlite3* kanta = tietokanta.handle();
-        qint64 summa = 0;
-        for (const char* taulu : bench::AvauksenTaulut) {
-            sqlite3_stmt* lause = nullptr;
-            const QByteArray sql = QByteArray("SELECT * FROM ") + taulu;
-            sqlite3_prepare_v2(kanta, sql.constData(), -1, &lause, nullptr);
-            const int sarakkeita = sqlite3_column_count(lause);
-            while (sqlite3_step(lause) == SQLITE_ROW) {
-                for (int i = 0; i < sarakkeita; ++i) {
-                    switch (sqlite3_column_type(lause, i)) {
-                    case SQLITE_INTEGER:
-                        summa += sqlite3_column_int64(lause, i);
-                        break;
-                    case SQLITE_FLOAT:
-                        summa += qint64(sqlite3_column_double(lause, i));
-                        break;
-                    case SQLITE_TEXT:
-                        summa += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(lause, i)),
-                                                   sqlite3_column_bytes(lause, i))
-                                     .size();
-                        break;
-                    default:
-                        break;
-                    }
-                }
-            }
-            sqlite3_finalize(lause);
-        }
-        benchmark::DoNotOptimize(summa);
-    }
+    for (auto _ : state)
+        lueSuoraan(polku);
     state.counters["lohkoja"] = double(state.range(0));
 }
 BENCHMARK(LueTaulutSuoraan)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
+
+// The two in turn in each round, so that both meet the same load on the
+// machine: the opening's processor time as a multiple of the plain read's.
+void AvausSuoraanLukuunVerrattuna(benchmark::State& state)
+{
+    const QString& polku = bench::suunniteltuSuunnitelma(int(state.range(0)));
+    const auto suorittimella = [] {
+        timespec t{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+    };
+    double avaukset = 0;
+    double luvut = 0;
+    for (auto _ : state) {
+        const double alku = suorittimella();
+        if (!avaaMallilla(polku))
+            state.SkipWithError("avaus epäonnistui");
+        const double avattu = suorittimella();
+        lueSuoraan(polku);
+        const double luettu = suorittimella();
+        avaukset += avattu - alku;
+        luvut += luettu - avattu;
+        state.SetIterationTime(avattu - alku);
+    }
+    state.counters["lohkoja"] = double(state.range(0));
+    state.counters["suhde"] = luvut > 0 ? avaukset / luvut : 0;
+    state.counters["raja"] = 1.1;
+}
+BENCHMARK(AvausSuoraanLukuunVerrattuna)->Arg(2000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Storing one parcel's crop plan in a 2,000-parcel plan, as a crop form's OK
 // does: the new row with its manure, seed and crop-protection rows, the old

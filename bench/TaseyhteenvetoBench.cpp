@@ -26,7 +26,9 @@ void BM_Taseyhteenveto(benchmark::State& state)
         if (!basTULOSTE::TeeTaseyhteenveto(polku, lista, qint16(state.range(0))))
             state.SkipWithError("riveja ei kirjoitettu");
     }
+    // The limit: half a second of the user's time.
+    state.counters["raja_ms"] = 500;
 }
-BENCHMARK(BM_Taseyhteenveto)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Taseyhteenveto)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

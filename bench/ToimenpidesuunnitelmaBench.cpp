@@ -30,6 +30,8 @@ void BM_Toimenpidesuunnitelma(benchmark::State& state)
     }
     state.counters["taseita"] = double(vuosi1.size() + vuosi2.size());
     state.counters["riveja"] = double(rivit);
+    // The limit: a tenth of a second for 5,000 parcels.
+    state.counters["raja_ms"] = 100.0 * double(state.range(0)) / 5000;
 }
 BENCHMARK(BM_Toimenpidesuunnitelma)->Arg(2500)->Arg(5000)->Unit(benchmark::kMillisecond);
 
