@@ -59,32 +59,24 @@ bool KirjoitaKirjanpidonPerustiedot(const QString& polku, qint32 keyLohko, const
 {
     return plandb::levyvirheella([&] {
         const bool tasaus = tasausvuosi == Tasausvuosi::Mukana;
-        auto paivitys = Database::open(polku).prepare(
-            QString("UPDATE KIRJANPITO SET txtKalkittuVuonna = ?2, txtHivViimeksi = ?3, txtSuojakaista = ?4, "
-                    "chkPiennar = ?5%1 WHERE ")
-                .arg(tasaus ? ", sTasauksenAlVuosi = ?6" : "") +
-            ensimmainenRivi);
+        // Made once for each layout: a new plan made from an earlier one writes thousands of rows.
+        static const auto paivitysSql = [](bool tasausvuodella) {
+            return QString("UPDATE KIRJANPITO SET txtKalkittuVuonna = ?2, txtHivViimeksi = ?3, txtSuojakaista = ?4, "
+                           "chkPiennar = ?5, sMPanoTamaVuosi = '', sMPanoEdVuosi = ?6%1 WHERE ")
+                       .arg(tasausvuodella ? ", sTasauksenAlVuosi = ?7" : "") +
+                   ensimmainenRivi;
+        };
+        static const QString sql[] = {paivitysSql(true), paivitysSql(false)};
+        auto paivitys = Database::open(polku).prepare(sql[tasaus ? 0 : 1]);
         paivitys.bind(1, keyLohko)
             .bind(2, tiedot.txtKalkittuVuonna)
             .bind(3, tiedot.txtHivViimeksi)
             .bind(4, tiedot.txtSuojakaista)
-            .bind(5, tiedot.chkPiennar);
+            .bind(5, tiedot.chkPiennar)
+            .bind(6, tiedot.sMPanoTamaVuosi);
         if (tasaus)
-            paivitys.bind(6, tiedot.sTasauksenAlVuosi);
+            paivitys.bind(7, tiedot.sTasauksenAlVuosi);
         paivitys.execute();
-        return true;
-    });
-}
-
-bool KirjoitaMuistiinpanovuodet(const QString& polku, qint32 keyLohko, const QString& tamaVuosi, const QString& edVuosi)
-{
-    return plandb::levyvirheella([&] {
-        Database::open(polku)
-            .prepare(QString("UPDATE KIRJANPITO SET sMPanoTamaVuosi = ?2, sMPanoEdVuosi = ?3 WHERE ") + ensimmainenRivi)
-            .bind(1, keyLohko)
-            .bind(2, tamaVuosi)
-            .bind(3, edVuosi)
-            .execute();
         return true;
     });
 }

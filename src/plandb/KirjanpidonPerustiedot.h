@@ -30,13 +30,12 @@ namespace basTIEDOSTOT {
 bool LueKirjanpidonPerustiedot(const QString& polku, qint32 keyLohko, Tasausvuosi tasausvuosi,
                                KirjanpidonPerustiedot& tiedot, bool& onRivi);
 // Writes the liming and trace-element years, the buffer strip, the margin mark
-// and (when asked) the levelling start year into the parcel's first ledger row.
-// A parcel without a row is left as it is. Joins the caller's transaction.
+// and (when asked) the levelling start year into the parcel's first ledger row
+// of a new plan, with the memo written for the next year as last year's memo
+// and this year's memo empty, in one statement. A parcel without a row is left
+// as it is. Joins the caller's transaction.
 bool KirjoitaKirjanpidonPerustiedot(const QString& polku, qint32 keyLohko, const KirjanpidonPerustiedot& tiedot,
                                     Tasausvuosi tasausvuosi);
-// Writes this year's and last year's memo into the parcel's first ledger row.
-bool KirjoitaMuistiinpanovuodet(const QString& polku, qint32 keyLohko, const QString& tamaVuosi,
-                                const QString& edVuosi);
 } // namespace basTIEDOSTOT
 
 namespace plandb {

@@ -206,7 +206,6 @@ private:
         qint32 uusiAvain = 0;
         if (!basTIEDOSTOT::LisaaLohko(uusi_, lohko, uusiAvain) ||
             !basTIEDOSTOT::KirjoitaKirjanpidonPerustiedot(uusi_, uusiAvain, kirjanpito, lahde_.tasausvuosi()) ||
-            !basTIEDOSTOT::KirjoitaMuistiinpanovuodet(uusi_, uusiAvain, QString(), kirjanpito.sMPanoTamaVuosi) ||
             !basTIEDOSTOT::TallennaLohkonNaytteet(uusi_, uusiAvain, naytteet))
             return false;
 

@@ -103,8 +103,9 @@ TEST_F(KirjanpidonPerustiedotTest, WritersTouchOnlyTheParcelsFirstRow)
     tiedot.txtSuojakaista = "3 m";
     tiedot.chkPiennar = true;
     tiedot.sTasauksenAlVuosi = "2024";
+    tiedot.sMPanoTamaVuosi = "Ojat auki";
+    setLedger(key, "sMPanoTamaVuosi", "Viime vuoden muistio");
     ASSERT_TRUE(KirjoitaKirjanpidonPerustiedot(plan, key, tiedot, Tasausvuosi::Puuttuu));
-    ASSERT_TRUE(KirjoitaMuistiinpanovuodet(plan, key, "", "Ojat auki"));
 
     const QString first = QString("rowid = (SELECT min(rowid) FROM KIRJANPITO WHERE fKeyLohko = %1)").arg(key);
     EXPECT_EQ(ledger("txtKalkittuVuonna", first).toString(), "2019");
@@ -127,8 +128,9 @@ TEST_F(KirjanpidonPerustiedotTest, WriteFailuresAreReported)
 {
     const qint32 key = lisaaLohko("Koti", "1234567890", "A", 2);
     db().execute("ALTER TABLE KIRJANPITO RENAME COLUMN sMPanoEdVuosi TO muuNimi");
+    EXPECT_FALSE(KirjoitaKirjanpidonPerustiedot(plan, key, KirjanpidonPerustiedot{}, Tasausvuosi::Mukana));
+    db().execute("ALTER TABLE KIRJANPITO RENAME COLUMN muuNimi TO sMPanoEdVuosi");
     db().execute("ALTER TABLE KIRJANPITO RENAME COLUMN txtSuojakaista TO toinenNimi");
-    EXPECT_FALSE(KirjoitaMuistiinpanovuodet(plan, key, "", "x"));
     EXPECT_FALSE(KirjoitaKirjanpidonPerustiedot(plan, key, KirjanpidonPerustiedot{}, Tasausvuosi::Mukana));
     EXPECT_EQ(boxes.messages.size(), 2);
 }
