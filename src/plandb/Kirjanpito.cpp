@@ -109,14 +109,21 @@ struct Kirjanpitolisays {
 
 Kirjanpitolisays kirjanpitolisays(const Database& tietokanta, const plandb::TableDescriptor& taulu)
 {
-    QSet<QString> tiedostossa;
-    for (const QString& nimi : tietokanta.columns(taulu.name))
-        tiedostossa.insert(nimi.toLower());
+    // Each column the file has, with its default as the file's layout writes it.
+    QHash<QString, QString> tiedostossa;
+    auto tiedot = tietokanta.prepare("SELECT name, dflt_value FROM pragma_table_info(?1)");
+    tiedot.bind(1, taulu.name);
+    while (tiedot.next())
+        tiedostossa.insert(tiedot.text("name").toLower(), tiedot.textOr("dflt_value", QString()));
     QStringList sarakkeet{"\"fKeyLohko\""};
     QStringList paikat{"?1"};
     Kirjanpitolisays lisays;
     for (const plandb::ColumnDescriptor& sarake : taulu.columns) {
-        if (!sarake.defaultValue.isValid() || !tiedostossa.contains(sarake.name.toLower()))
+        const auto tiedostonSarake = tiedostossa.constFind(sarake.name.toLower());
+        if (!sarake.defaultValue.isValid() || tiedostonSarake == tiedostossa.cend())
+            continue;
+        // A column whose own default is the starting value gets it from the engine.
+        if (!tiedostonSarake->isNull() && *tiedostonSarake == plandb::sqlLiteral(sarake.defaultValue))
             continue;
         sarakkeet << '"' + sarake.name + '"';
         lisays.arvot << sarake.defaultValue;

@@ -42,6 +42,8 @@ QString declaredType(const ColumnDescriptor& column)
 }
 
 // A default is fixed schema text from a descriptor, never input.
+} // namespace
+
 QString sqlLiteral(const QVariant& value)
 {
     switch (value.typeId()) {
@@ -57,8 +59,6 @@ QString sqlLiteral(const QVariant& value)
     }
     }
 }
-
-} // namespace
 
 const ColumnDescriptor* TableDescriptor::column(const QString& columnName) const
 {

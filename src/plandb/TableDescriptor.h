@@ -25,6 +25,10 @@ struct ColumnDescriptor {
     QVariant defaultValue{}; // what a new row holds when the writer leaves the column; Null when invalid
 };
 
+// A starting value as the layout writes it after DEFAULT: a Boolean as -1 or
+// 0, a number as it stands, a text quoted.
+QString sqlLiteral(const QVariant& value);
+
 struct IndexDescriptor {
     QString name;
     QStringList columns;

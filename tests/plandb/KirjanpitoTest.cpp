@@ -77,6 +77,27 @@ TEST_F(KirjanpitoTest, NewParcelGetsEmptyLedgerRows)
               1);
 }
 
+// A plan made by another program keeps no defaults in its ledger columns, or
+// others than ours: a new parcel's rows still start empty, not Null.
+TEST_F(KirjanpitoTest, NewLedgerRowsStartEmptyWhateverTheFilesDefaults)
+{
+    db().execute("CREATE TABLE vieras AS SELECT * FROM KIRJANPITO WHERE 0");
+    db().execute("DROP TABLE KIRJANPITO");
+    db().execute("ALTER TABLE vieras RENAME TO KIRJANPITO");
+    db().execute("ALTER TABLE KIRJANPITO_2 RENAME COLUMN txtLanta6M3Lohkolle TO vanhaNimi");
+    db().execute("ALTER TABLE KIRJANPITO_2 ADD COLUMN txtLanta6M3Lohkolle TEXT DEFAULT 'vieras'");
+    const qint32 key = addParcel();
+    auto row = db().prepare("SELECT * FROM KIRJANPITO WHERE fKeyLohko = ?1");
+    row.bind(1, key);
+    ASSERT_TRUE(row.next());
+    EXPECT_EQ(row.textOr("sato1KgYht", "Null"), "");
+    EXPECT_EQ(row.textOr("txtMuistilappu", "Null"), "");
+    EXPECT_FALSE(row.booleanOr("chkPiennar", true));
+    EXPECT_EQ(count(QString("SELECT count(*) AS n FROM KIRJANPITO_2 WHERE fKeyLohko = %1 AND txtLanta6M3Lohkolle = ''")
+                        .arg(key)),
+              1);
+}
+
 TEST_F(KirjanpitoTest, LimingYearsAndMemosRoundTrip)
 {
     const qint32 key = addParcel();
