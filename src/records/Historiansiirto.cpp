@@ -73,6 +73,24 @@ QString muistiinpano(const Statement& kirjanpito, const Historiasiirrot& siirrot
     return muistio;
 }
 
+// The name and amount columns of the ledger's second page's fertiliser and
+// manure slots, made once: the memo is read for every parcel.
+using Paikat = QList<std::pair<QString, QString>>;
+const std::pair<Paikat, Paikat>& muistionSarakkeet()
+{
+    static const auto paikat = [](const char* alku, int paikkoja, const char* nimi, const char* maara) {
+        Paikat nimet;
+        for (int n = 1; n <= paikkoja; ++n) {
+            const QString paikka = QString("%1%2").arg(QLatin1String(alku)).arg(n);
+            nimet.append({paikka + QLatin1String(nimi), paikka + QLatin1String(maara)});
+        }
+        return nimet;
+    };
+    static const std::pair<Paikat, Paikat> sarakkeet{paikat("txtLannoite", 9, "Nimi", "KgHa"),
+                                                     paikat("txtLanta", 6, "Nimi", "MaaraHa")};
+    return sarakkeet;
+}
+
 // Makes an entry for every ledger row of the old plan.
 class Historia {
 public:
@@ -242,8 +260,19 @@ Lannoitusmuistio10::~Lannoitusmuistio10() = default;
 
 void Lannoitusmuistio10::avaa(const Database& vanha)
 {
-    toinenRivi_ = std::make_unique<Statement>(
-        vanha.prepare("SELECT * FROM KIRJANPITO_2 WHERE fKeyLohko = ?1 ORDER BY rowid LIMIT 1"));
+    // The slots' columns the page has, not its whole row: a column it lacks is
+    // met when read, as with the whole row.
+    const QStringList olemassa = vanha.columns("KIRJANPITO_2");
+    QStringList sarakkeet{"rowid"};
+    const auto& [lannoitteet, lannat] = muistionSarakkeet();
+    for (const auto* paikat : {&lannoitteet, &lannat})
+        for (const auto& [nimi, maara] : *paikat)
+            for (const QString& sarake : {nimi, maara})
+                if (olemassa.contains(sarake, Qt::CaseInsensitive))
+                    sarakkeet << '"' + sarake + '"';
+    toinenRivi_ = std::make_unique<Statement>(vanha.prepare("SELECT " + sarakkeet.join(", ") +
+                                                            " FROM KIRJANPITO_2 WHERE fKeyLohko = ?1 ORDER BY rowid "
+                                                            "LIMIT 1"));
 }
 
 bool Lannoitusmuistio10::lue(const Statement& kirjanpito, const Historiasiirrot& siirrot, QString& lannoitteet,
@@ -257,17 +286,7 @@ bool Lannoitusmuistio10::lue(const Statement& kirjanpito, const Historiasiirrot&
                      common::Icon::Information);
         return false;
     }
-    // The slots' column names, made once: the memo is read for every parcel.
-    static const auto sarakkeet = [](const char* alku, int paikkoja, const char* nimi, const char* maara) {
-        QList<std::pair<QString, QString>> nimet;
-        for (int n = 1; n <= paikkoja; ++n) {
-            const QString paikka = QString("%1%2").arg(QLatin1String(alku)).arg(n);
-            nimet.append({paikka + QLatin1String(nimi), paikka + QLatin1String(maara)});
-        }
-        return nimet;
-    };
-    static const QList<std::pair<QString, QString>> lannoitteet9 = sarakkeet("txtLannoite", 9, "Nimi", "KgHa");
-    static const QList<std::pair<QString, QString>> lannat6 = sarakkeet("txtLanta", 6, "Nimi", "MaaraHa");
+    const auto& [lannoitteet9, lannat6] = muistionSarakkeet();
     if (siirrot.lannoitus)
         for (int n = 1; n <= 9; ++n) {
             const auto& [nimenSarake, maaranSarake] = lannoitteet9[n - 1];
