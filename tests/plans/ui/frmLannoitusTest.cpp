@@ -110,6 +110,8 @@ protected:
     }
     ~frmLannoitusTest() override
     {
+        // The test's own forms are gone by now.
+        frmLannoitus::Kasvilomakkeet = kasvilomakkeet;
         if (ikkuna)
             ikkuna->Unload();
         poistetut();
@@ -230,6 +232,24 @@ protected:
         return avain;
     }
 
+    // What planning a parcel needs: the run's name lists and tables, and the
+    // farm's data and planning method in the plan.
+    void suunnittelevaTila()
+    {
+        shell::TaytaNimiluettelot(state());
+        shell::AsetaTaulukot(state());
+        ASSERT_TRUE(TallennaTilatiedot(plan, "Mäkelä", "123", 1, 2, "2026"));
+        ASSERT_TRUE(TallennaSuunnittelutapa(plan, "Tarkennettu", false, 2, 2));
+    }
+
+    // The form the plan window opens for the group; no form for the others.
+    void kaytaLomaketta(plandb::Kasviryhma ryhma, Kasvilomake& lomake)
+    {
+        frmLannoitus::Kasvilomakkeet = [ryhma, &lomake](plandb::Kasviryhma r, QWidget*) {
+            return r == ryhma ? &lomake : nullptr;
+        };
+    }
+
     bool lukittu() const { return PlanLock::take(plan, false) == nullptr; }
     using PlanLock = plandb::PlanLock;
 
@@ -237,6 +257,7 @@ protected:
     const decltype(frmLannoitus::KysyTilaJaVyohyke) kysyTila = frmLannoitus::KysyTilaJaVyohyke;
     const decltype(frmLannoitus::KysyVuosi) kysyVuosi = frmLannoitus::KysyVuosi;
     const decltype(frmLannoitus::NaytaKalkinvalinta) naytaKalkinvalinta = frmLannoitus::NaytaKalkinvalinta;
+    const decltype(frmLannoitus::Kasvilomakkeet) kasvilomakkeet = frmLannoitus::Kasvilomakkeet;
     QMdiArea alue;
     QPointer<frmLannoitus> ikkuna;
     qint32 uusinAvain = 0; // the key of the parcel added last
@@ -1318,10 +1339,7 @@ TEST_F(frmLannoitusTest, KiertoOpensTheRotationOnTheCurrentParcelsBaseParcel)
 TEST_F(frmLannoitusTest, TheCerealFormShowsThePHistoryOfItsBaseParcel)
 {
     lisaaJokaRyhma();
-    shell::TaytaNimiluettelot(state());
-    shell::AsetaTaulukot(state());
-    ASSERT_TRUE(TallennaTilatiedot(plan, "Mäkelä", "123", 1, 2, "2026"));
-    ASSERT_TRUE(TallennaSuunnittelutapa(plan, "Tarkennettu", false, 2, 2));
+    suunnittelevaTila();
     auto d = db();
     d.execute("UPDATE LOHKOT SET perLohTunnus = '4910012345', kasvuLohTunnus = 'B' WHERE Lohko LIKE 'Uusi pelto%'");
     d.execute("INSERT INTO KIERTOLOHKOT (lAvain, sPeruslohkonTunnus, sPeruslohkonNimi) VALUES "
@@ -1329,11 +1347,7 @@ TEST_F(frmLannoitusTest, TheCerealFormShowsThePHistoryOfItsBaseParcel)
     d.execute("INSERT INTO KIERROT (lFKeyPeruslohko, sAlkionTyyppi, sVuosi, sKasvulohkonTunnus, dKasvulohkonAla, "
               "dPTase, sPTasaus) VALUES (1, 'T', '2025', 'B', 3, -1.5, 'P-tasaus kesken')");
     Viljat viljat;
-    const auto entisetLomakkeet = frmLannoitus::Kasvilomakkeet;
-    frmLannoitus::Kasvilomakkeet = [&](plandb::Kasviryhma r, QWidget*) {
-        return r == plandb::Kasviryhma::Vilja ? &viljat : nullptr;
-    };
-    const auto palauta = qScopeGuard([&] { frmLannoitus::Kasvilomakkeet = entisetLomakkeet; });
+    kaytaLomaketta(plandb::Kasviryhma::Vilja, viljat);
     ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan));
     alue.show();
     ASSERT_TRUE(ikkuna->ValitseLohkoListasta(4));
@@ -1986,11 +2000,7 @@ TEST_F(frmLannoitusTest, ClosingThePlanTellsTheCropForms)
     };
     auto* malli = new Laskeva;
     Kasvilomake lomake(std::unique_ptr<KasvilomakeMalli>(malli), 3700);
-    const auto entisetLomakkeet = frmLannoitus::Kasvilomakkeet;
-    frmLannoitus::Kasvilomakkeet = [&](plandb::Kasviryhma r, QWidget*) {
-        return r == plandb::Kasviryhma::Muut ? &lomake : nullptr;
-    };
-    const auto palauta = qScopeGuard([&] { frmLannoitus::Kasvilomakkeet = entisetLomakkeet; });
+    kaytaLomaketta(plandb::Kasviryhma::Muut, lomake);
     ASSERT_TRUE(TallennaTilatiedot(plan, "Mäkelä", "123", 1, 2, "2026"));
     ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan));
     EXPECT_EQ(malli->suljettu, 0);
@@ -2003,16 +2013,9 @@ TEST_F(frmLannoitusTest, ClosingThePlanTellsTheCropForms)
 TEST_F(frmLannoitusTest, ACerealParcelIsPlannedInTheCerealForm)
 {
     lisaaJokaRyhma();
-    shell::TaytaNimiluettelot(state());
-    shell::AsetaTaulukot(state());
-    ASSERT_TRUE(TallennaTilatiedot(plan, "Mäkelä", "123", 1, 2, "2026"));
-    ASSERT_TRUE(TallennaSuunnittelutapa(plan, "Tarkennettu", false, 2, 2));
+    suunnittelevaTila();
     Viljat viljat;
-    const auto entisetLomakkeet = frmLannoitus::Kasvilomakkeet;
-    frmLannoitus::Kasvilomakkeet = [&](plandb::Kasviryhma r, QWidget*) {
-        return r == plandb::Kasviryhma::Vilja ? &viljat : nullptr;
-    };
-    const auto palauta = qScopeGuard([&] { frmLannoitus::Kasvilomakkeet = entisetLomakkeet; });
+    kaytaLomaketta(plandb::Kasviryhma::Vilja, viljat);
     ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan));
     alue.show();
     ASSERT_TRUE(ikkuna->ValitseLohkoListasta(4));
@@ -2043,17 +2046,10 @@ TEST_F(frmLannoitusTest, ACerealParcelIsPlannedInTheCerealForm)
 // "Hyväksy" left: the fertiliser's supply, the sums and next year's carry-over.
 TEST_F(frmLannoitusTest, ACerealPlanWithAFertiliserReopensWithItsSupply)
 {
-    shell::TaytaNimiluettelot(state());
-    shell::AsetaTaulukot(state());
-    ASSERT_TRUE(TallennaTilatiedot(plan, "Mäkelä", "123", 1, 2, "2026"));
-    ASSERT_TRUE(TallennaSuunnittelutapa(plan, "Tarkennettu", false, 2, 2));
+    suunnittelevaTila();
     suunniteltavaLohko("Pelto", 2);
     Viljat viljat;
-    const auto entisetLomakkeet = frmLannoitus::Kasvilomakkeet;
-    frmLannoitus::Kasvilomakkeet = [&](plandb::Kasviryhma r, QWidget*) {
-        return r == plandb::Kasviryhma::Vilja ? &viljat : nullptr;
-    };
-    const auto palauta = qScopeGuard([&] { frmLannoitus::Kasvilomakkeet = entisetLomakkeet; });
+    kaytaLomaketta(plandb::Kasviryhma::Vilja, viljat);
     ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan));
     alue.show();
     ASSERT_TRUE(ikkuna->ValitseLohkoListasta(0));
@@ -2106,9 +2102,7 @@ TEST_F(frmLannoitusTest, ACerealPlanWithAFertiliserReopensWithItsSupply)
     shell::TaytaNimiluettelot(state());
     shell::AsetaTaulukot(state());
     Viljat huomenna;
-    frmLannoitus::Kasvilomakkeet = [&](plandb::Kasviryhma r, QWidget*) {
-        return r == plandb::Kasviryhma::Vilja ? &huomenna : nullptr;
-    };
+    kaytaLomaketta(plandb::Kasviryhma::Vilja, huomenna);
     ikkuna = new frmLannoitus(alue);
     ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan));
     ASSERT_TRUE(ikkuna->ValitseLohkoListasta(0));
@@ -2126,10 +2120,7 @@ TEST_F(frmLannoitusTest, ACerealPlanWithAFertiliserReopensWithItsSupply)
 // line, "Näytä", "Korjaa" with the stored plan in the form, and "Poista".
 TEST_F(frmLannoitusTest, AGrassParcelIsPlannedCorrectedAndDeleted)
 {
-    shell::TaytaNimiluettelot(state());
-    shell::AsetaTaulukot(state());
-    ASSERT_TRUE(TallennaTilatiedot(plan, "Mäkelä", "123", 1, 2, "2026"));
-    ASSERT_TRUE(TallennaSuunnittelutapa(plan, "Tarkennettu", false, 2, 2));
+    suunnittelevaTila();
     suunniteltavaLohko("Niitty", 2, 12);
 
     frmNurmet nurmet;
@@ -2138,11 +2129,7 @@ TEST_F(frmLannoitusTest, AGrassParcelIsPlannedCorrectedAndDeleted)
         state().LannoitustarveTietue.tarveP = 250;
         return true;
     };
-    const auto entisetLomakkeet = frmLannoitus::Kasvilomakkeet;
-    frmLannoitus::Kasvilomakkeet = [&](plandb::Kasviryhma r, QWidget*) {
-        return r == plandb::Kasviryhma::Nurmi ? &nurmet : nullptr;
-    };
-    const auto palauta = qScopeGuard([&] { frmLannoitus::Kasvilomakkeet = entisetLomakkeet; });
+    kaytaLomaketta(plandb::Kasviryhma::Nurmi, nurmet);
     ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan));
     alue.show();
     ASSERT_TRUE(ikkuna->ValitseLohkoListasta(0));
@@ -2216,10 +2203,7 @@ TEST_F(frmLannoitusTest, AGrassParcelIsPlannedCorrectedAndDeleted)
 // "Näytä", "Korjaa" cancelled and "Poista".
 TEST_F(frmLannoitusTest, AnOtherCropParcelIsPlannedCorrectedAndDeleted)
 {
-    shell::TaytaNimiluettelot(state());
-    shell::AsetaTaulukot(state());
-    ASSERT_TRUE(TallennaTilatiedot(plan, "Mäkelä", "123", 1, 2, "2026"));
-    ASSERT_TRUE(TallennaSuunnittelutapa(plan, "Tarkennettu", false, 2, 2));
+    suunnittelevaTila();
     suunniteltavaLohko("Perunamaa", 2);
 
     frmMuut muut;
@@ -2228,11 +2212,7 @@ TEST_F(frmLannoitusTest, AnOtherCropParcelIsPlannedCorrectedAndDeleted)
         state().LannoitustarveTietue.tarveP = 100;
         return true;
     };
-    const auto entisetLomakkeet = frmLannoitus::Kasvilomakkeet;
-    frmLannoitus::Kasvilomakkeet = [&](plandb::Kasviryhma r, QWidget*) {
-        return r == plandb::Kasviryhma::Muut ? &muut : nullptr;
-    };
-    const auto palauta = qScopeGuard([&] { frmLannoitus::Kasvilomakkeet = entisetLomakkeet; });
+    kaytaLomaketta(plandb::Kasviryhma::Muut, muut);
     ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan));
     alue.show();
     ASSERT_TRUE(ikkuna->ValitseLohkoListasta(0));
@@ -2314,11 +2294,7 @@ TEST_F(frmLannoitusTest, ABerryParcelIsPlannedWithAnOwnSetCorrectedAndDeleted)
         state().LannoitustarveTietue.tarveP = 100;
         return true;
     };
-    const auto entisetLomakkeet = frmLannoitus::Kasvilomakkeet;
-    frmLannoitus::Kasvilomakkeet = [&](plandb::Kasviryhma r, QWidget*) {
-        return r == plandb::Kasviryhma::Marja ? &marjat : nullptr;
-    };
-    const auto palauta = qScopeGuard([&] { frmLannoitus::Kasvilomakkeet = entisetLomakkeet; });
+    kaytaLomaketta(plandb::Kasviryhma::Marja, marjat);
     ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan));
     alue.show();
     ASSERT_TRUE(ikkuna->ValitseLohkoListasta(0));
@@ -2388,11 +2364,7 @@ TEST_F(frmLannoitusTest, APlanIsMadeThroughTheGroupQuestionAndDeletedOnThePlanPa
     ASSERT_TRUE(TallennaTilatiedot(plan, "Mäkelä", "123", 1, 2, "2026"));
     ASSERT_TRUE(TallennaSuunnittelutapa(plan, "Tarkennettu", false, 2, 2));
     Kasvilomake viljat(std::make_unique<Viljatesti>(), 3700);
-    const auto entisetLomakkeet = frmLannoitus::Kasvilomakkeet;
-    frmLannoitus::Kasvilomakkeet = [&](plandb::Kasviryhma r, QWidget*) {
-        return r == plandb::Kasviryhma::Vilja ? &viljat : nullptr;
-    };
-    const auto palauta = qScopeGuard([&] { frmLannoitus::Kasvilomakkeet = entisetLomakkeet; });
+    kaytaLomaketta(plandb::Kasviryhma::Vilja, viljat);
     ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan));
     alue.show();
     ASSERT_TRUE(ikkuna->ValitseLohkoListasta(4));
@@ -2454,10 +2426,7 @@ namespace {
 // the fertiliser choice are scripted; the second parcel's form is cancelled.
 TEST_F(frmLannoitusTest, APlanningModelMadeOnOneParcelIsPutOnTheNext)
 {
-    shell::TaytaNimiluettelot(state());
-    shell::AsetaTaulukot(state());
-    ASSERT_TRUE(TallennaTilatiedot(plan, "Mäkelä", "123", 1, 2, "2026"));
-    ASSERT_TRUE(TallennaSuunnittelutapa(plan, "Tarkennettu", false, 2, 2));
+    suunnittelevaTila();
     for (const char* nimi : {"A1", "A2", "B1", "B2", "C1", "C2"})
         suunniteltavaLohko(nimi, nimi[1] == '1' ? 2 : 3);
 
