@@ -53,6 +53,15 @@ protected:
         lisaa("S.VEHNÄ", "Ritari", {"110", "100"});
     }
 
+    // A catalogue of one fertiliser in use, NPK 20-3-9.
+    void yksiLannoite()
+    {
+        LannoiteTaulukkoTyyppi& t = state().LannoiteTaulukko;
+        t.resize(2);
+        crops_tests::lannoite(t[1], "Y-lannos", "20-3-9", 20, 3, 9);
+        t[1].kaytto = 1;
+    }
+
     void nayta(Viljat& lomake)
     {
         lomake.malli().Nollaa(0);
@@ -138,10 +147,7 @@ TEST_F(ViljatTest, TheFormOpensWholeAndANewPlanOnTheFirstPage)
 
 TEST_F(ViljatTest, AnEmptyAmountKeepsTheFormOpenWithTheFocusInIt)
 {
-    LannoiteTaulukkoTyyppi& t = state().LannoiteTaulukko;
-    t.resize(2);
-    crops_tests::lannoite(t[1], "Y-lannos", "20-3-9", 20, 3, 9);
-    t[1].kaytto = 1;
+    yksiLannoite();
     Viljat lomake;
     nayta(lomake);
     lomake.KasviList->setCurrentIndex(lomake.KasviList->findText("Ohra"));
@@ -165,10 +171,7 @@ TEST_F(ViljatTest, AnEmptyAmountKeepsTheFormOpenWithTheFocusInIt)
 
 TEST_F(ViljatTest, TheYieldImagesAndTheAmountBarStepTheirBoxes)
 {
-    LannoiteTaulukkoTyyppi& t = state().LannoiteTaulukko;
-    t.resize(2);
-    crops_tests::lannoite(t[1], "Y-lannos", "20-3-9", 20, 3, 9);
-    t[1].kaytto = 1;
+    yksiLannoite();
     Viljat lomake;
     nayta(lomake);
     lomake.KasviList->setCurrentIndex(lomake.KasviList->findText("Ohra"));
@@ -211,10 +214,7 @@ TEST_F(ViljatTest, TheYieldImagesAndTheAmountBarStepTheirBoxes)
 // fertiliser, the sums and next year's carry-over, after the window has shown it.
 TEST_F(ViljatTest, AnAcceptedPlanReopensInTheWindowWithItsFertilisersSupply)
 {
-    LannoiteTaulukkoTyyppi& t = state().LannoiteTaulukko;
-    t.resize(2);
-    crops_tests::lannoite(t[1], "Y-lannos", "20-3-9", 20, 3, 9);
-    t[1].kaytto = 1;
+    yksiLannoite();
     Viljat lomake;
     nayta(lomake);
     lomake.KasviList->setCurrentIndex(lomake.KasviList->findText("Ohra"));
