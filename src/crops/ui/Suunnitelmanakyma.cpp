@@ -60,28 +60,11 @@ QGridLayout* Suunnitelmanakyma::tekstirivit(const QList<std::pair<QLabel*, QLabe
     return ruudukko;
 }
 
-QGridLayout* Suunnitelmanakyma::lukuruudukko(const QList<QLabel*>& sarakeotsikot, const QList<Lukurivi>& rivit)
+void Suunnitelmanakyma::asetteleRuudukot(QGridLayout* tekstit, QGridLayout* luvut)
 {
-    auto* ruudukko = new QGridLayout;
-    for (int s = 0; s < sarakeotsikot.size(); ++s)
-        ruudukko->addWidget(sarakeotsikot[s], 0, s + 1, Qt::AlignRight);
-    for (int r = 0; r < rivit.size(); ++r) {
-        const Lukurivi& rivi = rivit[r];
-        ruudukko->addWidget(new QLabel(rivi.otsikko), r + 1, 0);
-        for (int i = 0; i < rivi.luvut.size(); ++i)
-            ruudukko->addWidget(rivi.luvut[i], r + 1, (rivi.sarakkeet.isEmpty() ? i : rivi.sarakkeet[i]) + 1);
-    }
-    ruudukko->setColumnStretch(int(sarakeotsikot.size()) + 1, 1);
-    return ruudukko;
-}
-
-QLabel* Suunnitelmanakyma::uusiLuku()
-{
-    auto* luku = new QLabel;
-    luku->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    luku->setMinimumWidth(40);
-    luku->setTextFormat(Qt::PlainText);
-    return luku;
+    sisalto_->addLayout(tekstit);
+    sisalto_->addSpacing(12);
+    sisalto_->addLayout(luvut);
 }
 
 void Suunnitelmanakyma::naytaViljavuuskuvat(const LohkoTietue& lohko)

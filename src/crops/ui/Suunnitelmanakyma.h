@@ -14,8 +14,9 @@ class QVBoxLayout;
 
 // The window every read-only crop-plan view stands on: captioned
 // "Lannoitussuunnitelma", the parcel's fertility-class icons, the memo button
-// with its marker and "OK". The view puts its own labels into `sisalto()`;
-// nothing on it can be changed.
+// with its marker and "OK". The view describes its lines of text once (see
+// `Tekstirivi`) and puts its figure grid below them; nothing on it can be
+// changed.
 class Suunnitelmanakyma : public QDialog {
     Q_OBJECT
 public:
@@ -35,37 +36,82 @@ public:
     QLabel* txtMuistilappuOn;
     QPushButton* cmdOk;
 
-protected:
-    QVBoxLayout* sisalto() const { return sisalto_; }
-    // The captions in the first column and the view's texts beside them; the
-    // texts come from the user and the catalogue, so never read as markup.
-    static QGridLayout* tekstirivit(const QList<std::pair<QLabel*, QLabel*>>& rivit);
-    // One row of the figure grid: its caption and its figures, in the columns
-    // given or else from the first column on.
-    struct Lukurivi {
-        QString otsikko;
-        QList<QLabel*> luvut;
-        QList<int> sarakkeet = {};
+    // The lines every view has: the parcel, the crop, the manure and the
+    // first two fertilisers. The view makes and lays them out from its table
+    // of lines (see `Tekstirivi`) with its own.
+    QLabel* lblLohko = nullptr;
+    QLabel* lblKasvi = nullptr;
+    QLabel* lblLanta = nullptr;
+    QLabel* lblLannoite1 = nullptr;
+    QLabel* lblLannoite2 = nullptr;
+
+    enum class Rivitys { Yksirivinen, Rivittyva };
+
+    // One line of a view's texts, for building the view and for filling it:
+    // the caption, the view's label and the worked-out text that label shows,
+    // and whether a long text wraps. A caption that depends on the plan is a
+    // label of the view too, filled from its own text.
+    template <class Nakyma, class Tekstit> struct Tekstirivi {
+        const char* otsikko;
+        QLabel* Nakyma::*kentta;
+        QString Tekstit::*teksti;
+        Rivitys rivitys = Rivitys::Yksirivinen;
+        QLabel* Nakyma::*otsikkokentta = nullptr;
+        QString Tekstit::*otsikonTeksti = nullptr;
     };
-    // The figures under their column heads, a caption before each row.
-    static QGridLayout* lukuruudukko(const QList<QLabel*>& sarakeotsikot, const QList<Lukurivi>& rivit);
-    // The labels of one row of figures, right-aligned.
-    template <std::size_t N> static void luoLuvut(std::array<QLabel*, N>& luvut)
+
+protected:
+    // Makes the labels of the view's text lines `rivit` and lays them out,
+    // with the figure grid `luvut` below them.
+    template <class Nakyma, class Rivit> void asettele(Nakyma& nakyma, const Rivit& rivit, QGridLayout* luvut)
     {
-        for (QLabel*& luku : luvut)
-            luku = uusiLuku();
+        QList<std::pair<QLabel*, QLabel*>> parit;
+        for (const auto& rivi : rivit) {
+            QLabel* otsikko = new QLabel(rivi.otsikko);
+            if (rivi.otsikkokentta) {
+                otsikko->setTextFormat(Qt::PlainText);
+                nakyma.*rivi.otsikkokentta = otsikko;
+            }
+            QLabel* teksti = nakyma.*rivi.kentta = new QLabel;
+            teksti->setWordWrap(rivi.rivitys == Rivitys::Rivittyva);
+            parit.append(std::pair{otsikko, teksti});
+        }
+        asetteleRuudukot(tekstirivit(parit), luvut);
     }
-    template <std::size_t N>
-    static void naytaLuvut(const std::array<QLabel*, N>& luvut, const std::array<QString, N>& tekstit)
+
+    // The plan's texts into the lines `rivit`, the parcel's icons and the
+    // plan's memo.
+    template <class Nakyma, class Rivit, class Tekstit>
+    void naytaSuunnitelma(Nakyma& nakyma, const Rivit& rivit, const Tekstit& tekstit, const LohkoTietue& lohko,
+                          const QString& muistilappu)
     {
-        for (std::size_t i = 0; i < N; ++i)
-            luvut[i]->setText(tekstit[i]);
+        for (const auto& rivi : rivit) {
+            (nakyma.*rivi.kentta)->setText(tekstit.*rivi.teksti);
+            if (rivi.otsikkokentta)
+                (nakyma.*rivi.otsikkokentta)->setText(tekstit.*rivi.otsikonTeksti);
+        }
+        naytaViljavuuskuvat(lohko);
+        asetaMuistilappu(muistilappu);
     }
+
+    // A view of `Nakyma` filled by its `tayta` from `tietueet`, shown modally
+    // until "OK" or the close box.
+    template <class Nakyma, class... Parametrit, class... Tietueet>
+    static void naytaModaalisti(QWidget* parent, void (Nakyma::*tayta)(Parametrit...), const Tietueet&... tietueet)
+    {
+        Nakyma nakyma(parent);
+        (nakyma.*tayta)(tietueet...);
+        nakyma.exec();
+    }
+
     // Sized to what the view put in and centred in the work area whenever shown.
     void showEvent(QShowEvent* tapahtuma) override;
 
 private:
-    static QLabel* uusiLuku();
+    // The captions in the first column and the view's texts beside them; the
+    // texts come from the user and the catalogue, so never read as markup.
+    static QGridLayout* tekstirivit(const QList<std::pair<QLabel*, QLabel*>>& rivit);
+    void asetteleRuudukot(QGridLayout* tekstit, QGridLayout* luvut);
 
     QVBoxLayout* sisalto_;
     QString muistilappu_;

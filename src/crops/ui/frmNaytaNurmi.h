@@ -1,17 +1,16 @@
 #pragma once
 
+#include "crops/ui/Ravinneluvut.h"
 #include "crops/ui/Suunnitelmanakyma.h"
 #include "plandb/NurmiTietue.h"
 #include "plandb/SiemenTietue.h"
-
-#include <array>
 
 class QLabel;
 
 // A stored grass plan, read-only: parcel, crop, production mode and cuts,
 // manure, the fertiliser of each round and the supplementary one, trace
 // elements, seed and the N, P and K figures.
-class frmNaytaNurmi : public Suunnitelmanakyma {
+class frmNaytaNurmi : public Suunnitelmanakyma, public Ravinneluvut<3, 2> {
     Q_OBJECT
 public:
     explicit frmNaytaNurmi(QWidget* parent = nullptr);
@@ -22,20 +21,9 @@ public:
     // Fills the labels from the records and the open plan's fertiliser catalogue.
     void NaytaNurmisuunnitelma(const LohkoTietue& lohko, const NurmiTietue& nurmi, const SiemenTietue& siemen);
 
-    QLabel* lblLohko;
-    QLabel* lblKasvi;
     QLabel* lblTuotantomuoto;
-    QLabel* lblLanta;
-    QLabel* lblLannoite1;
-    QLabel* lblLannoite2;
     QLabel* lblLannoite3;
     QLabel* lblTaydennyslannoite;
     QLabel* lblHivenet;
     QLabel* lblSiemen;
-    std::array<QLabel*, 3> lblTarve;
-    std::array<QLabel*, 2> lblEuTarve;
-    std::array<QLabel*, 3> lblSaanti;
-    std::array<QLabel*, 2> lblEusaanti;
-    std::array<QLabel*, 3> lblSeurVuodelle;
-    std::array<QLabel*, 2> lblSeurVuodelleEu;
 };

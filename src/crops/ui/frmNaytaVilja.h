@@ -1,16 +1,16 @@
 #pragma once
 
+#include "crops/ui/Ravinneluvut.h"
 #include "crops/ui/Suunnitelmanakyma.h"
 #include "plandb/SiemenTietue.h"
 #include "plandb/ViljaTietue.h"
 
-#include <array>
-
 class QLabel;
 
 // A stored cereal plan, read-only: parcel, crop, manure, fertilisers, trace
-// elements, seed, yield level and the N, P and K figures.
-class frmNaytaVilja : public Suunnitelmanakyma {
+// elements, seed, yield level and the N, P and K figures, with the spring N of
+// a winter crop in a fourth column.
+class frmNaytaVilja : public Suunnitelmanakyma, public Ravinneluvut<4, 3> {
     Q_OBJECT
 public:
     explicit frmNaytaVilja(QWidget* parent = nullptr);
@@ -22,24 +22,14 @@ public:
     // plan's fertiliser catalogue.
     void NaytaViljasuunnitelma(const LohkoTietue& lohko, const ViljaTietue& vilja, const SiemenTietue& siemen);
 
-    QLabel* lblLohko;
-    QLabel* lblKasvi;
     QLabel* lblEsikasvi;
-    QLabel* lblLanta;
     QLabel* lblKorrenvahvistaja;
-    QLabel* lblLannoite1;
+    // The caption of the second fertiliser: a winter crop's is its spring one.
     QLabel* lblSyysOtsikko;
-    QLabel* lblLannoite2;
     QLabel* lblHivenet;
     QLabel* lblSiemen0;
     QLabel* lblSiemen1;
     QLabel* lblSatotaso;
-    std::array<QLabel*, 4> lblTarve;
-    std::array<QLabel*, 3> lblEuTarve;
-    std::array<QLabel*, 4> lblSaanti;
-    std::array<QLabel*, 3> lblEusaanti;
-    std::array<QLabel*, 3> lblSeurVuodelle;
-    std::array<QLabel*, 2> lblSeurVuodelleEu;
 
 private:
     QLabel* lblKevatN_;
