@@ -19,7 +19,10 @@ using Kirjanpitorivit::OnLuku;
 } // namespace
 
 KirjanpidonLannoitevalintaMalli::KirjanpidonLannoitevalintaMalli(const LannoiteTaulukkoTyyppi& lannoitteet, double pala)
-    : lannoitteet_(lannoitteet), pala_(pala)
+    : Kirjanpitovalinta(
+          pala, {&Lannoitekirjaus::kgHa, &Lannoitekirjaus::lohkolleKg, "lannoitteella", "kg/ha", "kg/lohko",
+                 "Et ole antanut yhtään lannoitteen nimeä. Hyväksytäänkö lomake siten, että se on tyhjä?", false}),
+      lannoitteet_(lannoitteet)
 {
 }
 
@@ -63,10 +66,7 @@ void KirjanpidonLannoitevalintaMalli::avaa(const Lannoitekirjaukset& kirjanpidos
         r.p = ravinne(k.p);
         r.k = ravinne(k.k);
     }
-    LukitseLasketutRivit();
-    PaivitaYhteissummat(true, true);
-    hyvaksytty_ = false;
-    naytetty_ = true;
+    avattu();
 }
 
 Lannoitekirjaukset KirjanpidonLannoitevalintaMalli::palautettavat() const
@@ -91,7 +91,7 @@ void KirjanpidonLannoitevalintaMalli::cmValitseLannoite(int i, qint32 nro)
 {
     Lannoitekirjaus& r = rivi(i);
     if (nro == 0) {
-        TyhjennaLannoiterivi(i);
+        TyhjennaRivi(i);
         r.nimi = EiVakilannoitetta;
     } else if (nro < 0) {
         for (const clsHivenlannoite& h : hivenet_) {
@@ -152,92 +152,20 @@ void KirjanpidonLannoitevalintaMalli::LaskeRivinRavinteet(int i)
     r.k = common::Format(k / 100 * *kgHa, "0.0");
 }
 
-bool KirjanpidonLannoitevalintaMalli::PaivitaYhteissummat(bool nayta, bool ilmoita)
+void KirjanpidonLannoitevalintaMalli::rivinTyhjennys(int i)
 {
-    QList<Ravinnerivi> rivit;
-    for (const Lannoitekirjaus& r : rivit_)
-        rivit << Ravinnerivi{r.nimi, r.kgHa, r.n, r.p, r.k};
-    return Kirjanpitorivit::PaivitaYhteissummat(rivit, "lannoitteella", nayta, ilmoita, summat_);
-}
-
-void KirjanpidonLannoitevalintaMalli::LukitseLasketutRivit()
-{
-    // A row from the table or the trace fertilisers keeps the figures its contents give.
-    for (int i = 1; i <= Riveja; ++i)
-        lukitut_[std::size_t(i - 1)] = Kirjanpitorivit::Lukittu(rivi(i).avain);
-}
-
-void KirjanpidonLannoitevalintaMalli::TyhjennaLannoiterivi(int i)
-{
-    rivi(i) = Lannoitekirjaus{};
     rivi(i).avain = "0";
-    LukitseLasketutRivit();
-    if (naytetty_)
-        PaivitaYhteissummat(true, false);
-}
-
-void KirjanpidonLannoitevalintaMalli::txtLannoiteKgHa_Change(int i)
-{
-    if (!naytetty_)
-        return;
-    LaskeRivinRavinteet(i);
-    PaivitaYhteissummat(true, false);
-}
-
-void KirjanpidonLannoitevalintaMalli::ravinne_Change(int i)
-{
-    if (!lukittu(i))
-        PaivitaYhteissummat(true, false);
-}
-
-void KirjanpidonLannoitevalintaMalli::cmdTyhjennaRivi(int i)
-{
-    if (Kirjanpitorivit::TyhjennetaankoRivit("Tyhjennetäänkö rivi " + QString::number(i) + " ?"))
-        TyhjennaLannoiterivi(i);
 }
 
 void KirjanpidonLannoitevalintaMalli::cmdTyhjenna()
 {
     if (!Kirjanpitorivit::TyhjennetaankoRivit("Tyhjennetäänkö kaikkien lannoituskertojen tiedot?"))
         return;
-    for (int i = 1; i <= Riveja; ++i)
-        TyhjennaLannoiterivi(i);
+    tyhjennaKaikki();
 }
 
-void KirjanpidonLannoitevalintaMalli::asetaKgHa(int i, const QString& teksti)
+bool KirjanpidonLannoitevalintaMalli::tarkistaRivit(std::optional<int>& kohdistus)
 {
-    if (rivi(i).kgHa == teksti)
-        return;
-    rivi(i).kgHa = teksti;
-    txtLannoiteKgHa_Change(i);
-}
-
-void KirjanpidonLannoitevalintaMalli::cmdLohkolle(int i)
-{
-    if (const auto lohkolle = Kirjanpitorivit::Lohkolle(rivi(i).kgHa, pala_, "kg/ha"))
-        rivi(i).lohkolleKg = *lohkolle;
-}
-
-void KirjanpidonLannoitevalintaMalli::cmdHehtaarille(int i)
-{
-    if (const auto kgHa = Kirjanpitorivit::Hehtaarille(rivi(i).lohkolleKg, pala_, "kg/lohko"))
-        asetaKgHa(i, *kgHa);
-}
-
-bool KirjanpidonLannoitevalintaMalli::cmdHyvaksy(std::optional<int>& kohdistus)
-{
-    kohdistus.reset();
-    bool kaikkiTyhjia = true;
-    for (int i = 1; i <= Riveja; ++i)
-        kaikkiTyhjia = kaikkiTyhjia && rivi(i).nimi.trimmed().isEmpty();
-    if (kaikkiTyhjia) {
-        if (common::show("Et ole antanut yhtään lannoitteen nimeä. Hyväksytäänkö lomake siten, että se on tyhjä?",
-                         common::Icon::Information, common::Buttons::YesNo) != common::Answer::Yes)
-            return false;
-        for (int i = 1; i <= Riveja; ++i)
-            TyhjennaLannoiterivi(i);
-        PaivitaYhteissummat(true, false);
-    }
     for (int i = 1; i <= Riveja; ++i) {
         const Lannoitekirjaus& r = rivi(i);
         const QString nimi = r.nimi.trimmed();
@@ -267,10 +195,6 @@ bool KirjanpidonLannoitevalintaMalli::cmdHyvaksy(std::optional<int>& kohdistus)
             return false;
         }
     }
-    // The dates go to the ledger as its own date fields keep them.
-    for (int i = 1; i <= Riveja; ++i)
-        rivi(i).pvm = KirjanpitokentastaPoistuttaessa(Kirjanpitokentta::Pvm, rivi(i).pvm);
-    hyvaksytty_ = true;
     return true;
 }
 

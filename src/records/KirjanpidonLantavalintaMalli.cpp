@@ -26,7 +26,12 @@ const QList<Lannoitevaihtoehto> KirjanpidonLantavalintaMalli::Levitysajankohdat{
                                                                                 {"Ed. syksynä, N=75%", 75}};
 
 KirjanpidonLantavalintaMalli::KirjanpidonLantavalintaMalli(const LantalajiTaulukkoTyyppi& lantalajit, double pala)
-    : lantalajit_(lantalajit), pala_(pala)
+    : Kirjanpitovalinta(pala,
+                        {&Lantakirjaus::maaraHa, &Lantakirjaus::lohkolle, "lannalla", "/ ha", "/ lohko",
+                         "Et ole antanut yhtään lannanlevityskerran nimeä. Hyväksytäänkö lomake siten, että se on "
+                         "tyhjä?",
+                         true}),
+      lantalajit_(lantalajit)
 {
 }
 
@@ -70,10 +75,7 @@ void KirjanpidonLantavalintaMalli::avaa(const Lantakirjaukset& kirjanpidosta)
         r.k = luvut ? k.k : QString();
         ajankohdat_[i].reset();
     }
-    LukitseLasketutRivit();
-    PaivitaYhteissummat(true, true);
-    hyvaksytty_ = false;
-    naytetty_ = true;
+    avattu();
 }
 
 Lantakirjaukset KirjanpidonLantavalintaMalli::palautettavat() const
@@ -121,7 +123,7 @@ void KirjanpidonLantavalintaMalli::cmbLevitysajankohta_Click(int i, std::optiona
     if (valinta && (*valinta < 0 || *valinta >= Levitysajankohdat.size()))
         valinta.reset();
     ajankohdat_[std::size_t(i - 1)] = valinta;
-    if (!naytetty_)
+    if (!naytetty())
         return;
     Lantakirjaus& r = rivi(i);
     r.levitysajankohta = valinta ? Levitysajankohdat[*valinta].teksti : QString();
@@ -151,50 +153,9 @@ void KirjanpidonLantavalintaMalli::LaskeRivinRavinteet(int i)
     r.k = common::Format(double(t.KPit) * *maara, "0.0");
 }
 
-bool KirjanpidonLantavalintaMalli::PaivitaYhteissummat(bool nayta, bool ilmoita)
+void KirjanpidonLantavalintaMalli::rivinTyhjennys(int i)
 {
-    QList<Ravinnerivi> rivit;
-    for (const Lantakirjaus& r : rivit_)
-        rivit << Ravinnerivi{r.nimi, r.maaraHa, r.n, r.p, r.k};
-    return Kirjanpitorivit::PaivitaYhteissummat(rivit, "lannalla", nayta, ilmoita, summat_);
-}
-
-void KirjanpidonLantavalintaMalli::LukitseLasketutRivit()
-{
-    for (int i = 1; i <= Riveja; ++i)
-        lukitut_[std::size_t(i - 1)] = Kirjanpitorivit::Lukittu(rivi(i).avain);
-}
-
-void KirjanpidonLantavalintaMalli::TyhjennaLantarivi(int i)
-{
-    rivi(i) = Lantakirjaus{};
     ajankohdat_[std::size_t(i - 1)].reset();
-    LukitseLasketutRivit();
-    // The totals lose the row at once, as its emptied amount would make them.
-    if (naytetty_)
-        PaivitaYhteissummat(true, false);
-}
-
-void KirjanpidonLantavalintaMalli::txtLantaM3Ha_Change(int i)
-{
-    if (!naytetty_)
-        return;
-    LaskeRivinRavinteet(i);
-    // A typed manure's figures are still being typed: its totals wait for them.
-    if (Kirjanpitorivit::Lukittu(rivi(i).avain))
-        PaivitaYhteissummat(true, false);
-}
-
-void KirjanpidonLantavalintaMalli::ravinne_Change(int i)
-{
-    if (!lukittu(i))
-        PaivitaYhteissummat(true, false);
-}
-
-void KirjanpidonLantavalintaMalli::cmdTyhjennaRivi(int i)
-{
-    if (Kirjanpitorivit::TyhjennetaankoRivit("Tyhjennetäänkö rivi " + QString::number(i) + " ?"))
-        TyhjennaLantarivi(i);
 }
 
 void KirjanpidonLantavalintaMalli::cmdTyhjenna()
@@ -202,29 +163,8 @@ void KirjanpidonLantavalintaMalli::cmdTyhjenna()
     if (common::show("Tyhjennetäänkö kaikki lannanlevitysmerkinnät?", common::Icon::Question, common::Buttons::YesNo) !=
         common::Answer::Yes)
         return;
-    for (int i = 1; i <= Riveja; ++i)
-        TyhjennaLantarivi(i);
+    tyhjennaKaikki();
     PaivitaYhteissummat(true, false);
-}
-
-void KirjanpidonLantavalintaMalli::asetaMaaraHa(int i, const QString& teksti)
-{
-    if (rivi(i).maaraHa == teksti)
-        return;
-    rivi(i).maaraHa = teksti;
-    txtLantaM3Ha_Change(i);
-}
-
-void KirjanpidonLantavalintaMalli::cmdLohkolle(int i)
-{
-    if (const auto lohkolle = Kirjanpitorivit::Lohkolle(rivi(i).maaraHa, pala_, "/ ha"))
-        rivi(i).lohkolle = *lohkolle;
-}
-
-void KirjanpidonLantavalintaMalli::cmdHehtaarille(int i)
-{
-    if (const auto maaraHa = Kirjanpitorivit::Hehtaarille(rivi(i).lohkolle, pala_, "/ lohko"))
-        asetaMaaraHa(i, *maaraHa);
 }
 
 void KirjanpidonLantavalintaMalli::lblPnHyvaksikaytto_Click(int i) const
@@ -232,21 +172,8 @@ void KirjanpidonLantavalintaMalli::lblPnHyvaksikaytto_Click(int i) const
     common::show(rivi(i).pHyvaksikaytto);
 }
 
-bool KirjanpidonLantavalintaMalli::cmdHyvaksy(std::optional<int>& kohdistus)
+bool KirjanpidonLantavalintaMalli::tarkistaRivit(std::optional<int>& kohdistus)
 {
-    kohdistus.reset();
-    bool kaikkiTyhjia = true;
-    for (int i = 1; i <= Riveja; ++i)
-        kaikkiTyhjia = kaikkiTyhjia && rivi(i).nimi.trimmed().isEmpty();
-    if (kaikkiTyhjia) {
-        if (common::show("Et ole antanut yhtään lannanlevityskerran nimeä. Hyväksytäänkö lomake siten, että se on "
-                         "tyhjä?",
-                         common::Icon::Information, common::Buttons::YesNo) != common::Answer::Yes)
-            return false;
-        for (int i = 1; i <= Riveja; ++i)
-            TyhjennaLantarivi(i);
-        PaivitaYhteissummat(true, false);
-    }
     for (int i = 1; i <= Riveja; ++i) {
         const Lantakirjaus& r = rivi(i);
         if (!r.nimi.trimmed().isEmpty() && common::Val(r.maaraHa) == 0) {
@@ -271,10 +198,6 @@ bool KirjanpidonLantavalintaMalli::cmdHyvaksy(std::optional<int>& kohdistus)
             return false;
         }
     }
-    // The dates go to the ledger as its own date fields keep them.
-    for (int i = 1; i <= Riveja; ++i)
-        rivi(i).pvm = KirjanpitokentastaPoistuttaessa(Kirjanpitokentta::Pvm, rivi(i).pvm);
-    hyvaksytty_ = true;
     return true;
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "plandb/LantalajiTietue.h"
-#include "records/Kirjanpitorivit.h"
-#include "records/Lannoitekirjaus.h"
+#include "records/Kirjanpitovalinta.h"
 
 #include <QList>
 #include <QString>
@@ -12,15 +11,13 @@
 
 namespace records {
 
-// The dialog that fills the six manure rows of the parcel's ledger: what it
-// holds (the rows, the spreading time chosen in each row's list, the locks, the
-// totals and its shown and accepted flags) and one method per handler. Rows are
-// numbered 1 to 6. The window forwards the user's edits of a row's texts
-// through `rivi()` and then calls the handler of the change.
-class KirjanpidonLantavalintaMalli {
+// The dialog that fills the six manure rows of the parcel's ledger: beside what
+// every ledger row dialog holds, the spreading time chosen in each row's list.
+// Name, time, unit, N, P and K of a locked row come from its manure type. Rows
+// are numbered 1 to 6. The window forwards the user's edits of a row's
+// texts through `rivi()` and then calls the handler of the change.
+class KirjanpidonLantavalintaMalli : public Kirjanpitovalinta<Lantakirjaus, 6> {
 public:
-    static constexpr int Riveja = 6;
-
     // The entries of each row's unit list, and of its spreading-time list with
     // the N utilisation each gives.
     static const QStringList Yksikot;
@@ -40,56 +37,28 @@ public:
     // The rows to write back: the name cut to 50 characters, the time to 20 and
     // the rest to 10, each trimmed; the unit as it stands; a key "0" as empty.
     Lantakirjaukset palautettavat() const;
-    // The dialog is closed; typing no longer recomputes.
-    void suljettu() { naytetty_ = false; }
 
-    Lantakirjaus& rivi(int i) { return rivit_[std::size_t(i - 1)]; }
-    const Lantakirjaus& rivi(int i) const { return rivit_[std::size_t(i - 1)]; }
     // The entry chosen in the row's spreading-time list (its place), none before a choice.
     std::optional<int> ajankohta(int i) const { return ajankohdat_[std::size_t(i - 1)]; }
-    // Name, time, unit, N, P and K of a locked row come from its manure type.
-    bool lukittu(int i) const { return lukitut_[std::size_t(i - 1)]; }
-    QString yhtN() const { return summat_.n; }
-    QString yhtP() const { return summat_.p; }
-    QString yhtK() const { return summat_.k; }
-    QString yhteensaM3() const { return summat_.maara; }
-    bool naytetty() const { return naytetty_; }
-    bool hyvaksytty() const { return hyvaksytty_; }
+    QString yhteensaM3() const { return yhteensa(); }
 
     // The entry of the list's item number into row i.
     void cmValitseLannoite(int i, qint32 nro);
     // Entry `valinta` (a place in the list, none for no choice) of row i's spreading-time list.
     void cmbLevitysajankohta_Click(int i, std::optional<int> valinta);
-    void LaskeRivinRavinteet(int i);
-    bool PaivitaYhteissummat(bool nayta, bool ilmoita);
-    void LukitseLasketutRivit();
-    void TyhjennaLantarivi(int i);
+    void LaskeRivinRavinteet(int i) override;
 
     // What the user did.
-    void txtLantaM3Ha_Change(int i);
-    void ravinne_Change(int i); // N, P or K of row i
-    void cmdTyhjennaRivi(int i);
+    void txtLantaM3Ha_Change(int i) { maara_Change(i); }
     void cmdTyhjenna();
-    void cmdLohkolle(int i);
-    void cmdHehtaarille(int i);
     void lblPnHyvaksikaytto_Click(int i) const;
-    // "Hyväksy": true when the dialog may close accepted. A refusal has told the
-    // user why; `kohdistus` then names the row whose amount wants the focus.
-    bool cmdHyvaksy(std::optional<int>& kohdistus);
-    void cmdPeruuta() { hyvaksytty_ = false; }
 
 private:
-    // A change of the amount made by the dialog itself recomputes as the user's does.
-    void asetaMaaraHa(int i, const QString& teksti);
+    void rivinTyhjennys(int i) override;
+    bool tarkistaRivit(std::optional<int>& kohdistus) override;
 
     const LantalajiTaulukkoTyyppi& lantalajit_;
-    double pala_;
-    Lantakirjaukset rivit_{};
     std::array<std::optional<int>, Riveja> ajankohdat_{};
-    std::array<bool, Riveja> lukitut_{};
-    Yhteissummat summat_;
-    bool naytetty_ = false;
-    bool hyvaksytty_ = false;
 };
 
 } // namespace records
