@@ -1,11 +1,7 @@
 #include "records/ui/frmKirjanpidonLannoitevalinta.h"
 
-#include "calculators/ui/Calculator.h"
-#include "common/KeyFilters.h"
 #include "common/ui/Kuvat.h"
-#include "common/ui/LineEditFilters.h"
 #include "common/ui/Listat.h"
-#include "common/ui/Ohje.h"
 #include "plandb/Frame.h"
 #include "records/ui/Kirjanpitokentat.h"
 #include "records/ui/Rivilomakkeenosat.h"
@@ -24,7 +20,6 @@
 namespace {
 
 using records::ui::asetaTeksti;
-using records::ui::kysyRivinPaivays;
 using records::ui::rivikentta;
 using records::ui::rivipainike;
 
@@ -32,14 +27,9 @@ using records::ui::rivipainike;
 
 frmKirjanpidonLannoitevalinta::frmKirjanpidonLannoitevalinta(const LannoiteTaulukkoTyyppi& lannoitteet, double pala,
                                                              const QString& yhteinenTietokanta, QWidget* parent)
-    : QDialog(parent), lstLannoitteet(new QListWidget(this)), txtYhtN(rivikentta(this, 44)),
-      txtYhtP(rivikentta(this, 44)), txtYhtK(rivikentta(this, 44)), txtYhteensaKg(rivikentta(this, 50)),
-      cmdTyhjenna(new QPushButton(common::ui::kuvake("ico16Trash"), "Tyhjennä kaikki", this)),
-      cmdLaskin(new QPushButton(common::ui::kuvake("ico16Laskin"), "Laskin", this)),
-      cmdOhje(new QPushButton(common::ui::kuvake("ico16Ohje"), "Ohje", this)),
-      cmdHyvaksy(new QPushButton(common::ui::kuvake("ico16OK"), "Hyväksy", this)),
-      cmdPeruuta(new QPushButton(common::ui::kuvake("ico16Hylkaa"), "Hylkää", this)), malli_(lannoitteet, pala)
+    : Kirjanpitovalintaikkuna(parent, lannoitteet, pala), lstLannoitteet(new QListWidget(this))
 {
+    luoSummatJaPainikkeet(txtYhteensaKg, 40000);
     setWindowTitle("Täytä lannoitekirjanpito");
     setWindowIcon(common::ui::kuvake("ico16Aravo"));
     malli_.LueHivenlannoitteet(yhteinenTietokanta);
@@ -79,41 +69,9 @@ frmKirjanpidonLannoitevalinta::frmKirjanpidonLannoitevalinta(const LannoiteTaulu
         for (std::size_t s = 0; s < osat.size(); ++s)
             ruudukko->addWidget(osat[s], i, int(s) + 1);
 
-        common::ui::asennaSuodatin(r.txtLannoiteLohkolleKg, [](const Tekstikentta& k, int nappain) {
-            return PERUS::SalliPlusNappain(k.teksti, nappain);
-        });
-        connect(r.cmValitseLannoite, &QPushButton::clicked, this, [this, i] { cmValitseLannoite_Click(i); });
-        connect(r.cmdKalenteri, &QPushButton::clicked, this, [this, i] { cmdKalenteri_Click(i); });
-        connect(r.cmdLohkolle, &QPushButton::clicked, this, [this, i] { muuta([i](auto& m) { m.cmdLohkolle(i); }); });
-        connect(r.cmdHehtaarille, &QPushButton::clicked, this,
-                [this, i] { muuta([i](auto& m) { m.cmdHehtaarille(i); }); });
-        connect(r.cmdTyhjennaRivi, &QPushButton::clicked, this,
-                [this, i] { muuta([i](auto& m) { m.cmdTyhjennaRivi(i); }); });
-        // Only the user's typing reaches the model; the window's own redraw does not.
-        connect(r.txtLannoitteenNimi, &QLineEdit::textEdited, this,
-                [this, i](const QString& t) { malli_.rivi(i).nimi = t; });
-        connect(r.txtLannoitePvm, &QLineEdit::textEdited, this,
-                [this, i](const QString& t) { malli_.rivi(i).pvm = t; });
-        connect(r.txtLannoiteLohkolleKg, &QLineEdit::textEdited, this,
-                [this, i](const QString& t) { malli_.rivi(i).lohkolleKg = t; });
-        connect(r.txtLannoiteKgHa, &QLineEdit::textEdited, this, [this, i](const QString& t) {
-            muuta([&](auto& m) {
-                m.rivi(i).kgHa = t;
-                m.txtLannoiteKgHa_Change(i);
-            });
-        });
-        const std::array<std::pair<QLineEdit*, QString records::Lannoitekirjaus::*>, 3> ravinteet{
-            {{r.txtN, &records::Lannoitekirjaus::n},
-             {r.txtP, &records::Lannoitekirjaus::p},
-             {r.txtK, &records::Lannoitekirjaus::k}}};
-        for (const auto& [laatikko, jasen] : ravinteet) {
-            connect(laatikko, &QLineEdit::textEdited, this, [this, i, jasen = jasen](const QString& t) {
-                muuta([&](auto& m) {
-                    m.rivi(i).*jasen = t;
-                    m.ravinne_Change(i);
-                });
-            });
-        }
+        kytkeRivi(i, {r.cmValitseLannoite, r.txtLannoitteenNimi, r.txtLannoitePvm, r.cmdKalenteri, r.txtLannoiteKgHa,
+                      r.cmdLohkolle, r.txtLannoiteLohkolleKg, r.cmdHehtaarille, r.txtN, r.txtP, r.txtK,
+                      r.cmdTyhjennaRivi, &records::Lannoitekirjaus::kgHa, &records::Lannoitekirjaus::lohkolleKg});
     }
     const int yhteensa = int(rivit.size()) + 1;
     ruudukko->addWidget(new QLabel("Yhteensä", this), yhteensa, 2);
@@ -135,17 +93,6 @@ frmKirjanpidonLannoitevalinta::frmKirjanpidonLannoitevalinta(const LannoiteTaulu
     valinnat->addButton(optNayta[1], 1);
     connect(valinnat, &QButtonGroup::idClicked, this, [this] { TaytaLannoitelista(); });
 
-    connect(cmdTyhjenna, &QPushButton::clicked, this, [this] { muuta([](auto& m) { m.cmdTyhjenna(); }); });
-    connect(cmdLaskin, &QPushButton::clicked, this, [this] { Calculator::Nayta(this); });
-    connect(cmdOhje, &QPushButton::clicked, this, [this] { PERUS::NaytaOhje(this, 40000); });
-    connect(cmdHyvaksy, &QPushButton::clicked, this, &frmKirjanpidonLannoitevalinta::cmdHyvaksy_Click);
-    connect(cmdPeruuta, &QPushButton::clicked, this, [this] {
-        malli_.cmdPeruuta();
-        reject();
-    });
-    for (QPushButton* p : {cmdTyhjenna, cmdLaskin, cmdOhje, cmdHyvaksy, cmdPeruuta})
-        p->setAutoDefault(false);
-
     auto* lista = new QVBoxLayout;
     auto* optiot = new QHBoxLayout;
     optiot->addWidget(optNayta[0]);
@@ -155,15 +102,9 @@ frmKirjanpidonLannoitevalinta::frmKirjanpidonLannoitevalinta(const LannoiteTaulu
     auto* ylaosa = new QHBoxLayout;
     ylaosa->addLayout(ruudukko);
     ylaosa->addLayout(lista, 1);
-    auto* painikkeet = new QHBoxLayout;
-    for (QPushButton* p : {cmdTyhjenna, cmdLaskin, cmdOhje})
-        painikkeet->addWidget(p);
-    painikkeet->addStretch(1);
-    painikkeet->addWidget(cmdHyvaksy);
-    painikkeet->addWidget(cmdPeruuta);
     auto* asettelu = new QVBoxLayout(this);
     asettelu->addLayout(ylaosa);
-    asettelu->addLayout(painikkeet);
+    asettelu->addLayout(painikerivi());
 
     TaytaLannoitelista();
     // The list opens with every fertiliser: it is made wide enough for their
@@ -180,14 +121,7 @@ bool frmKirjanpidonLannoitevalinta::ValitseLannoitteet(records::Lannoitekirjauks
         const GLOBAL::State& tila = GLOBAL::state();
         frmKirjanpidonLannoitevalinta lomake(tila.LannoiteTaulukko, tila.LohkoTietue.Pala,
                                              tila.Asetukset.YhteinenTietokanta, parent);
-        lomake.malli_.avaa(rivit);
-        lomake.nayta();
-        lomake.exec();
-        lomake.malli_.suljettu();
-        if (!lomake.malli_.hyvaksytty())
-            return false;
-        rivit = lomake.malli_.palautettavat();
-        return true;
+        return lomake.muokkaa(rivit);
     });
 }
 
@@ -210,31 +144,6 @@ void frmKirjanpidonLannoitevalinta::cmValitseLannoite_Click(int i)
     muuta([&](auto& m) { m.cmValitseLannoite(i, nro); });
 }
 
-void frmKirjanpidonLannoitevalinta::cmdKalenteri_Click(int i)
-{
-    if (kysyRivinPaivays(malli_.rivi(i).pvm, this))
-        nayta();
-}
-
-void frmKirjanpidonLannoitevalinta::cmdHyvaksy_Click()
-{
-    std::optional<int> kohdistus;
-    const bool hyvaksytty = malli_.cmdHyvaksy(kohdistus);
-    nayta();
-    if (hyvaksytty) {
-        accept();
-        return;
-    }
-    if (kohdistus)
-        rivit[std::size_t(*kohdistus - 1)].txtLannoiteKgHa->setFocus();
-}
-
-template <class Tyo> void frmKirjanpidonLannoitevalinta::muuta(Tyo&& tyo)
-{
-    tyo(malli_);
-    nayta();
-}
-
 void frmKirjanpidonLannoitevalinta::nayta()
 {
     for (int i = 1; i <= int(rivit.size()); ++i) {
@@ -251,8 +160,5 @@ void frmKirjanpidonLannoitevalinta::nayta()
         records::ui::naytaLukitus({r.txtLannoitteenNimi, r.txtN, r.txtP, r.txtK}, malli_.lukittu(i),
                                   *r.txtLannoiteKgHa);
     }
-    asetaTeksti(txtYhtN, malli_.yhtN());
-    asetaTeksti(txtYhtP, malli_.yhtP());
-    asetaTeksti(txtYhtK, malli_.yhtK());
-    asetaTeksti(txtYhteensaKg, malli_.yhteensaKg());
+    naytaSummat(txtYhteensaKg);
 }

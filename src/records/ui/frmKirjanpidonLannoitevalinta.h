@@ -1,8 +1,7 @@
 #pragma once
 
-#include "records/KirjanpidonLannoitevalintaMalli.h"
+#include "records/ui/Kirjanpitovalintaikkuna.h"
 
-#include <QDialog>
 #include <array>
 
 class QLabel;
@@ -14,7 +13,8 @@ class QRadioButton;
 // "Täytä lannoitekirjanpito": the nine fertiliser rows of the parcel's ledger,
 // each chosen from the list or typed, per hectare or per parcel. The rows and
 // every rule are the model's; the window shows them and forwards what the user does.
-class frmKirjanpidonLannoitevalinta : public QDialog {
+class frmKirjanpidonLannoitevalinta
+    : public records::ui::Kirjanpitovalintaikkuna<records::KirjanpidonLannoitevalintaMalli> {
     Q_OBJECT
 public:
     // The controls of one row.
@@ -42,30 +42,13 @@ public:
     // trimmed, and the answer is true.
     static bool ValitseLannoitteet(records::Lannoitekirjaukset& rivit, QWidget* parent = nullptr);
 
-    records::KirjanpidonLannoitevalintaMalli& malli() { return malli_; }
-
     std::array<Rivi, records::KirjanpidonLannoitevalintaMalli::Riveja> rivit{};
     QListWidget* lstLannoitteet;
     std::array<QRadioButton*, 2> optNayta{};
-    QLineEdit* txtYhtN;
-    QLineEdit* txtYhtP;
-    QLineEdit* txtYhtK;
-    QLineEdit* txtYhteensaKg;
-    QPushButton* cmdTyhjenna;
-    QPushButton* cmdLaskin;
-    QPushButton* cmdOhje;
-    QPushButton* cmdHyvaksy;
-    QPushButton* cmdPeruuta;
+    QLineEdit* txtYhteensaKg = nullptr;
 
 private:
     void TaytaLannoitelista();
-    void cmValitseLannoite_Click(int i);
-    void cmdKalenteri_Click(int i);
-    void cmdHyvaksy_Click();
-    // Shows the rows, their locks and the totals as the model holds them.
-    void nayta();
-    // Runs a handler of the model and shows the result.
-    template <class Tyo> void muuta(Tyo&& tyo);
-
-    records::KirjanpidonLannoitevalintaMalli malli_;
+    void cmValitseLannoite_Click(int i) override;
+    void nayta() override;
 };

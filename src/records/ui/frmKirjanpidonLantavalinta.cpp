@@ -1,11 +1,7 @@
 #include "records/ui/frmKirjanpidonLantavalinta.h"
 
-#include "calculators/ui/Calculator.h"
-#include "common/KeyFilters.h"
 #include "common/ui/Kuvat.h"
-#include "common/ui/LineEditFilters.h"
 #include "common/ui/Listat.h"
-#include "common/ui/Ohje.h"
 #include "plandb/Frame.h"
 #include "records/ui/Kirjanpitokentat.h"
 #include "records/ui/Rivilomakkeenosat.h"
@@ -31,7 +27,6 @@ namespace {
 using records::KirjanpidonLantavalintaMalli;
 using records::Lantakirjaus;
 using records::ui::asetaTeksti;
-using records::ui::kysyRivinPaivays;
 using records::ui::rivikentta;
 using records::ui::rivipainike;
 
@@ -50,14 +45,9 @@ QComboBox* lista(const QStringList& tekstit, int leveys, QWidget* vanhempi)
 
 frmKirjanpidonLantavalinta::frmKirjanpidonLantavalinta(const LantalajiTaulukkoTyyppi& lantalajit, double pala,
                                                        QWidget* parent)
-    : QDialog(parent), pbOuter(new QScrollArea(this)), lstLanta(new QListWidget(this)), txtYhtN(rivikentta(this, 44)),
-      txtYhtP(rivikentta(this, 44)), txtYhtK(rivikentta(this, 44)), txtYhteensaM3(rivikentta(this, 50)),
-      cmdTyhjenna(new QPushButton(common::ui::kuvake("ico16Trash"), "Tyhjennä kaikki", this)),
-      cmdLaskin(new QPushButton(common::ui::kuvake("ico16Laskin"), "Laskin", this)),
-      cmdOhje(new QPushButton(common::ui::kuvake("ico16Ohje"), "Ohje", this)),
-      cmdHyvaksy(new QPushButton(common::ui::kuvake("ico16OK"), "Hyväksy", this)),
-      cmdPeruuta(new QPushButton(common::ui::kuvake("ico16Hylkaa"), "Hylkää", this)), malli_(lantalajit, pala)
+    : Kirjanpitovalintaikkuna(parent, lantalajit, pala), pbOuter(new QScrollArea(this)), lstLanta(new QListWidget(this))
 {
+    luoSummatJaPainikkeet(txtYhteensaM3, 40100);
     setWindowTitle("Lannan käyttö");
     setWindowIcon(common::ui::kuvake("ico16Aravo"));
 
@@ -81,29 +71,12 @@ frmKirjanpidonLantavalinta::frmKirjanpidonLantavalinta(const LantalajiTaulukkoTy
     pbOuter->setMinimumWidth(qMax(200, qMin(rivit.width(), tilaa)));
     pbOuter->setFixedHeight(rivit.height() + pbOuter->horizontalScrollBar()->sizeHint().height());
 
-    connect(cmdTyhjenna, &QPushButton::clicked, this, [this] { muuta([](auto& m) { m.cmdTyhjenna(); }); });
-    connect(cmdLaskin, &QPushButton::clicked, this, [this] { Calculator::Nayta(this); });
-    connect(cmdOhje, &QPushButton::clicked, this, [this] { PERUS::NaytaOhje(this, 40100); });
-    connect(cmdHyvaksy, &QPushButton::clicked, this, &frmKirjanpidonLantavalinta::cmdHyvaksy_Click);
-    connect(cmdPeruuta, &QPushButton::clicked, this, [this] {
-        malli_.cmdPeruuta();
-        reject();
-    });
-    for (QPushButton* p : {cmdTyhjenna, cmdLaskin, cmdOhje, cmdHyvaksy, cmdPeruuta})
-        p->setAutoDefault(false);
-
     auto* ylaosa = new QHBoxLayout;
     ylaosa->addWidget(pbOuter, 1);
     ylaosa->addWidget(lstLanta);
-    auto* painikkeet = new QHBoxLayout;
-    for (QPushButton* p : {cmdTyhjenna, cmdLaskin, cmdOhje})
-        painikkeet->addWidget(p);
-    painikkeet->addStretch(1);
-    painikkeet->addWidget(cmdHyvaksy);
-    painikkeet->addWidget(cmdPeruuta);
     auto* asettelu = new QVBoxLayout(this);
     asettelu->addLayout(ylaosa);
-    asettelu->addLayout(painikkeet);
+    asettelu->addLayout(painikerivi());
 
     nayta();
 }
@@ -170,16 +143,9 @@ QWidget* frmKirjanpidonLantavalinta::teeRivit()
         for (std::size_t s = 0; s < osat.size(); ++s)
             ruudukko->addWidget(osat[s], i, int(s) + 1);
 
-        common::ui::asennaSuodatin(r.txtLantaM3Lohkolle, [](const Tekstikentta& k, int nappain) {
-            return PERUS::SalliPlusNappain(k.teksti, nappain);
-        });
-        connect(r.cmValitseLannoite, &QPushButton::clicked, this, [this, i] { cmValitseLannoite_Click(i); });
-        connect(r.cmdKalenteri, &QPushButton::clicked, this, [this, i] { cmdKalenteri_Click(i); });
-        connect(r.cmdLohkolle, &QPushButton::clicked, this, [this, i] { muuta([i](auto& m) { m.cmdLohkolle(i); }); });
-        connect(r.cmdHehtaarille, &QPushButton::clicked, this,
-                [this, i] { muuta([i](auto& m) { m.cmdHehtaarille(i); }); });
-        connect(r.cmdTyhjennaRivi, &QPushButton::clicked, this,
-                [this, i] { muuta([i](auto& m) { m.cmdTyhjennaRivi(i); }); });
+        kytkeRivi(i, {r.cmValitseLannoite, r.txtLannanNimi, r.txtLannoitePvm, r.cmdKalenteri, r.txtLantaM3Ha,
+                      r.cmdLohkolle, r.txtLantaM3Lohkolle, r.cmdHehtaarille, r.txtN, r.txtP, r.txtK, r.cmdTyhjennaRivi,
+                      &Lantakirjaus::maaraHa, &Lantakirjaus::lohkolle});
         connect(r.lblPnHyvaksikaytto, &QToolButton::clicked, this, [this, i] { malli_.lblPnHyvaksikaytto_Click(i); });
         connect(r.cmbLevitysajankohta, &QComboBox::activated, this, [this, i](int valinta) {
             muuta([&](auto& m) {
@@ -189,34 +155,11 @@ QWidget* frmKirjanpidonLantavalinta::teeRivit()
         connect(r.cmbYksikko, &QComboBox::editTextChanged, this,
                 [this, i](const QString& t) { malli_.rivi(i).yksikko = t; });
         // Only the user's typing reaches the model; the window's own redraw does not.
-        const std::array<std::pair<QLineEdit*, QString Lantakirjaus::*>, 4> tekstit{
-            {{r.txtLannanNimi, &Lantakirjaus::nimi},
-             {r.txtLevitystapa, &Lantakirjaus::levitysajankohta},
-             {r.txtLantaM3Lohkolle, &Lantakirjaus::lohkolle},
-             {r.txtLannoitePvm, &Lantakirjaus::pvm}}};
-        for (const auto& [laatikko, jasen] : tekstit) {
-            connect(laatikko, &QLineEdit::textEdited, this,
-                    [this, i, jasen = jasen](const QString& t) { malli_.rivi(i).*jasen = t; });
-        }
+        connect(r.txtLevitystapa, &QLineEdit::textEdited, this,
+                [this, i](const QString& t) { malli_.rivi(i).levitysajankohta = t; });
         // The name and the time show their whole text as a hint.
         for (QLineEdit* pitka : {r.txtLannanNimi, r.txtLevitystapa})
             connect(pitka, &QLineEdit::textChanged, pitka, &QLineEdit::setToolTip);
-        connect(r.txtLantaM3Ha, &QLineEdit::textEdited, this, [this, i](const QString& t) {
-            muuta([&](auto& m) {
-                m.rivi(i).maaraHa = t;
-                m.txtLantaM3Ha_Change(i);
-            });
-        });
-        const std::array<std::pair<QLineEdit*, QString Lantakirjaus::*>, 3> ravinteet{
-            {{r.txtN, &Lantakirjaus::n}, {r.txtP, &Lantakirjaus::p}, {r.txtK, &Lantakirjaus::k}}};
-        for (const auto& [laatikko, jasen] : ravinteet) {
-            connect(laatikko, &QLineEdit::textEdited, this, [this, i, jasen = jasen](const QString& t) {
-                muuta([&](auto& m) {
-                    m.rivi(i).*jasen = t;
-                    m.ravinne_Change(i);
-                });
-            });
-        }
     }
     const int yhteensa = int(rivit.size()) + 1;
     ruudukko->addWidget(new QLabel("Yhteensä", pbInner), yhteensa, 2);
@@ -237,14 +180,7 @@ bool frmKirjanpidonLantavalinta::ValitseLanta(records::Lantakirjaukset& rivit, Q
     return plandb::ohjelmavirheella("Määrää kirjanpidon lannat.", [&] {
         const GLOBAL::State& tila = GLOBAL::state();
         frmKirjanpidonLantavalinta lomake(tila.LantalajiTaulukko, tila.LohkoTietue.Pala, parent);
-        lomake.malli_.avaa(rivit);
-        lomake.nayta();
-        lomake.exec();
-        lomake.malli_.suljettu();
-        if (!lomake.malli_.hyvaksytty())
-            return false;
-        rivit = lomake.malli_.palautettavat();
-        return true;
+        return lomake.muokkaa(rivit);
     });
 }
 
@@ -255,31 +191,6 @@ void frmKirjanpidonLantavalinta::cmValitseLannoite_Click(int i)
     if (!PERUS::HaeValittuRivi(*lstLanta, indeksi, nro))
         return;
     muuta([&](auto& m) { m.cmValitseLannoite(i, nro); });
-}
-
-void frmKirjanpidonLantavalinta::cmdKalenteri_Click(int i)
-{
-    if (kysyRivinPaivays(malli_.rivi(i).pvm, this))
-        nayta();
-}
-
-void frmKirjanpidonLantavalinta::cmdHyvaksy_Click()
-{
-    std::optional<int> kohdistus;
-    const bool hyvaksytty = malli_.cmdHyvaksy(kohdistus);
-    nayta();
-    if (hyvaksytty) {
-        accept();
-        return;
-    }
-    if (kohdistus)
-        rivit[std::size_t(*kohdistus - 1)].txtLantaM3Ha->setFocus();
-}
-
-template <class Tyo> void frmKirjanpidonLantavalinta::muuta(Tyo&& tyo)
-{
-    tyo(malli_);
-    nayta();
 }
 
 void frmKirjanpidonLantavalinta::nayta()
@@ -306,8 +217,5 @@ void frmKirjanpidonLantavalinta::nayta()
                                   *r.txtLantaM3Ha);
         r.cmbYksikko->setEnabled(!lukossa);
     }
-    asetaTeksti(txtYhtN, malli_.yhtN());
-    asetaTeksti(txtYhtP, malli_.yhtP());
-    asetaTeksti(txtYhtK, malli_.yhtK());
-    asetaTeksti(txtYhteensaM3, malli_.yhteensaM3());
+    naytaSummat(txtYhteensaM3);
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "records/KirjanpidonLantavalintaMalli.h"
+#include "records/ui/Kirjanpitovalintaikkuna.h"
 
-#include <QDialog>
 #include <array>
 
 class QComboBox;
@@ -16,7 +15,7 @@ class QToolButton;
 // farm's manure types or typed, with its spreading time, unit and amount per
 // hectare or per parcel. The rows and every rule are the model's; the window
 // shows them and forwards what the user does.
-class frmKirjanpidonLantavalinta : public QDialog {
+class frmKirjanpidonLantavalinta : public records::ui::Kirjanpitovalintaikkuna<records::KirjanpidonLantavalintaMalli> {
     Q_OBJECT
 public:
     // The controls of one row.
@@ -47,31 +46,14 @@ public:
     // trimmed, and the answer is true.
     static bool ValitseLanta(records::Lantakirjaukset& rivit, QWidget* parent = nullptr);
 
-    records::KirjanpidonLantavalintaMalli& malli() { return malli_; }
-
     std::array<Rivi, records::KirjanpidonLantavalintaMalli::Riveja> rivit{};
     // The rows scroll sideways when they do not fit.
     QScrollArea* pbOuter;
     QListWidget* lstLanta;
-    QLineEdit* txtYhtN;
-    QLineEdit* txtYhtP;
-    QLineEdit* txtYhtK;
-    QLineEdit* txtYhteensaM3;
-    QPushButton* cmdTyhjenna;
-    QPushButton* cmdLaskin;
-    QPushButton* cmdOhje;
-    QPushButton* cmdHyvaksy;
-    QPushButton* cmdPeruuta;
+    QLineEdit* txtYhteensaM3 = nullptr;
 
 private:
     QWidget* teeRivit();
-    void cmValitseLannoite_Click(int i);
-    void cmdKalenteri_Click(int i);
-    void cmdHyvaksy_Click();
-    // Shows the rows, their locks and the totals as the model holds them.
-    void nayta();
-    // Runs a handler of the model and shows the result.
-    template <class Tyo> void muuta(Tyo&& tyo);
-
-    records::KirjanpidonLantavalintaMalli malli_;
+    void cmValitseLannoite_Click(int i) override;
+    void nayta() override;
 };
