@@ -178,6 +178,22 @@ QStringList addMissingColumns(const platform::db::Database& database, const Tabl
     return added;
 }
 
+QList<IndexDescriptor> missingIndexes(const TableDescriptor& table, const QStringList& presentNames,
+                                      const QList<QStringList>& present)
+{
+    QList<IndexDescriptor> missing;
+    for (const IndexDescriptor& index : table.indexes) {
+        QStringList columns;
+        for (const QString& c : index.columns)
+            columns << c.toLower();
+        const bool named = presentNames.contains(index.name.toLower()) ||
+                           presentNames.contains((table.name + '.' + index.name).toLower());
+        if (!index.unique && !named && !present.contains(columns))
+            missing << index;
+    }
+    return missing;
+}
+
 QStringList addMissingIndexes(const platform::db::Database& database, const TableDescriptor& table)
 {
     QStringList presentNames;
@@ -194,15 +210,7 @@ QStringList addMissingIndexes(const platform::db::Database& database, const Tabl
         present << columns;
     }
     TableDescriptor missing{table.name, {}, {}};
-    for (const IndexDescriptor& index : table.indexes) {
-        QStringList columns;
-        for (const QString& c : index.columns)
-            columns << c.toLower();
-        const bool named = presentNames.contains(index.name.toLower()) ||
-                           presentNames.contains((table.name + '.' + index.name).toLower());
-        if (!index.unique && !named && !present.contains(columns))
-            missing.indexes << index;
-    }
+    missing.indexes = missingIndexes(table, presentNames, present);
     if (missing.indexes.isEmpty())
         return {};
     QStringList taken;

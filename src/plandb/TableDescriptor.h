@@ -71,6 +71,10 @@ QStringList addMissingColumns(const platform::db::Database& database, const Tabl
 // added, since rows already there could break them. Gives the names of the
 // indexes added. The caller holds the transaction.
 QStringList addMissingIndexes(const platform::db::Database& database, const TableDescriptor& table);
+// The table's indexes that addMissingIndexes would make, given the names of the
+// indexes present (lower case) and their columns (lower case, in order).
+QList<IndexDescriptor> missingIndexes(const TableDescriptor& table, const QStringList& presentNames,
+                                      const QList<QStringList>& present);
 
 // Adds the named columns of the descriptor to the file's table, in the order
 // named, as addMissingColumns makes them. Throws when the table lacks a column
