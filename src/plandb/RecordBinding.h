@@ -89,11 +89,12 @@ void readFields(const platform::db::Statement& row, const QList<Field<Record>>& 
         const Field<Record>& f = fields[k];
         const QString& name = f.column.name;
         const int i = at[k];
-        const bool absent = i < 0 || row.isNullAt(i);
+        // Only a field that may be missing asks first; the others' readers refuse a Null themselves.
+        const bool absent = f.mayBeMissing && (i < 0 || row.isNullAt(i));
         std::visit(
             [&](auto member) {
                 using T = std::remove_cvref_t<decltype(record.*member)>;
-                if (absent && f.mayBeMissing) {
+                if (absent) {
                     if constexpr (std::is_same_v<T, QString>)
                         record.*member = binding::fitted(QString(), f.column.width, f.rule);
                     else

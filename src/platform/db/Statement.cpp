@@ -192,14 +192,21 @@ int Statement::index(const QString& column) const
     return i;
 }
 
-int Statement::nonNullAt(int position, const QString& column) const
+int Statement::nonNullTypeAt(int position, const QString& column) const
 {
     if (!hasRow_)
         throw Error(NoCurrentRecord, "Nykyistä tietuetta ei ole");
     if (position < 0)
         noColumn(column);
-    if (sqlite3_column_type(handle(), position) == SQLITE_NULL)
+    const int type = sqlite3_column_type(handle(), position);
+    if (type == SQLITE_NULL)
         throw Error(InvalidUseOfNull, QString("Sarakkeessa '%1' ei ole arvoa (Null)").arg(column));
+    return type;
+}
+
+int Statement::nonNullAt(int position, const QString& column) const
+{
+    nonNullTypeAt(position, column);
     return position;
 }
 
@@ -280,8 +287,8 @@ qint64 Statement::integer(const QString& column) const
 
 qint64 Statement::integerAt(int position, const QString& column) const
 {
-    const int i = nonNullAt(position, column);
-    if (sqlite3_column_type(handle(), i) == SQLITE_FLOAT) {
+    const int i = position;
+    if (nonNullTypeAt(position, column) == SQLITE_FLOAT) {
         const double value = std::round(sqlite3_column_double(handle(), i));
         // 2^63 is the first double past the range; the comparison is exact.
         if (!(value >= -9223372036854775808.0 && value < 9223372036854775808.0))

@@ -87,6 +87,8 @@ public:
 private:
     int index(const QString& column) const;
     int nonNullAt(int position, const QString& column) const;
+    // The column's type; throws for a Null, a missing column or no row.
+    int nonNullTypeAt(int position, const QString& column) const;
     sqlite3_stmt* handle() const;
 
     std::shared_ptr<Connection> connection_;
