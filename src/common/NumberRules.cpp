@@ -1,6 +1,7 @@
 #include "common/NumberRules.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -180,14 +181,21 @@ Digits decimalDigits(double x, int significant)
     Digits d;
     if (x == 0)
         return d;
-    const QString e = QString::number(std::fabs(x), 'e', significant - 1); // "1.23450000000000e+02"
-    const qsizetype ePos = e.indexOf(u'e');
-    QString mantissa = e.left(ePos);
-    mantissa.remove(u'.');
-    while (mantissa.endsWith(u'0'))
-        mantissa.chop(1);
-    d.digits = mantissa;
-    d.exponent = e.mid(ePos + 1).toInt() + 1;
+    // "1.23450000000000e+02": the digits rounded to `significant` places, then the exponent.
+    char e[40];
+    const auto written = std::to_chars(e, e + sizeof e, std::fabs(x), std::chars_format::scientific, significant - 1);
+    const char* ePos = std::find(e, written.ptr, 'e');
+    char digits[32];
+    int n = 0;
+    for (const char* c = e; c != ePos; ++c)
+        if (*c != '.')
+            digits[n++] = *c;
+    while (n > 0 && digits[n - 1] == '0')
+        --n;
+    d.digits = QString::fromLatin1(digits, n);
+    int exponent = 0;
+    std::from_chars(ePos + 1 + (ePos[1] == '+' ? 1 : 0), written.ptr, exponent);
+    d.exponent = exponent + 1;
     return d;
 }
 

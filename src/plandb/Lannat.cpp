@@ -70,7 +70,11 @@ bool TallennaLohkonLannat(const QString& polku, qint32 keyLohko, qint32 keySuunn
 
 namespace plandb {
 
-QString suunnitelmienLannatSql()
+namespace {
+
+// Every stored plan of the four crop tables: its table, key, parcel and the last
+// spreading it keeps (0 when it uses no manure).
+const QString& suunnitelmatSql()
 {
     static const QString sql = [] {
         QStringList suunnitelmat;
@@ -79,13 +83,35 @@ QString suunnitelmienLannatSql()
                                     "CASE WHEN lannanKaytto > 0 THEN fKeyLanta ELSE 0 END AS viimeinen FROM \"%1\"")
                                 .arg(QLatin1String(ryhma.taulu), QLatin1String(ryhma.avain));
         }
-        return "WITH suunnitelmat AS (" + suunnitelmat.join(" UNION ALL ") +
-               ") SELECT LANTA.rowid AS rowid, LANTA.*, "
-               "(SELECT s.taulu FROM suunnitelmat s WHERE s.avain = LANTA.fKeySuunnitelma "
-               "AND s.lohko = LANTA.fKeyLohko AND (s.viimeinen >= LANTA.keyLanta OR NOT EXISTS "
-               "(SELECT 1 FROM suunnitelmat t WHERE t.avain = s.avain AND t.lohko = s.lohko AND t.taulu <> s.taulu)) "
-               "ORDER BY s.viimeinen LIMIT 1) AS suunnitelmanTaulu FROM LANTA";
+        return "WITH suunnitelmat AS (" + suunnitelmat.join(" UNION ALL ") + ")";
     }();
+    return sql;
+}
+
+// The plans a spreading of LANTA may belong to, with s as the plan: the plan's
+// own spreadings reach its last one, or no plan of another table shares its key.
+const QString ehdokkaanEhto = "s.viimeinen >= LANTA.keyLanta OR NOT EXISTS "
+                              "(SELECT 1 FROM suunnitelmat t WHERE t.avain = s.avain AND t.lohko = s.lohko "
+                              "AND t.taulu <> s.taulu)";
+
+} // namespace
+
+QString suunnitelmienLannatSql()
+{
+    static const QString sql = suunnitelmatSql() +
+                               " SELECT LANTA.rowid AS rowid, LANTA.*, "
+                               "(SELECT s.taulu FROM suunnitelmat s WHERE s.avain = LANTA.fKeySuunnitelma "
+                               "AND s.lohko = LANTA.fKeyLohko AND (" +
+                               ehdokkaanEhto + ") ORDER BY s.viimeinen LIMIT 1) AS suunnitelmanTaulu FROM LANTA";
+    return sql;
+}
+
+QString lantojenSuunnitelmatSql()
+{
+    static const QString sql = suunnitelmatSql() +
+                               " SELECT LANTA.rowid AS lanta, s.taulu AS taulu FROM LANTA JOIN suunnitelmat s "
+                               "ON s.avain = LANTA.fKeySuunnitelma AND s.lohko = LANTA.fKeyLohko WHERE " +
+                               ehdokkaanEhto + " ORDER BY LANTA.rowid, s.viimeinen";
     return sql;
 }
 

@@ -35,5 +35,9 @@ namespace plandb {
 // smallest last key at or above its own. A plan without such a twin has every
 // spreading of its parcel under its key.
 QString suunnitelmienLannatSql();
+// The same choice for the whole table at once: each spreading's candidate plans
+// (columns lanta, the spreading's rowid, and taulu) in rowid order, the chosen
+// plan first; a spreading of no plan has no row.
+QString lantojenSuunnitelmatSql();
 
 } // namespace plandb

@@ -16,20 +16,22 @@ struct Nimikentat {
 };
 
 // Appends the row's key once for each of the fields that name the fertiliser
-// (kerranRivilta: once for the row however many do).
+// (kerranRivilta: once for the row however many do). The engine picks the
+// rows and counts the naming fields, so that only those rows are read.
 void etsi(const Database& tietokanta, const Nimikentat& haku, const QString& nimi, bool kerranRivilta,
           QList<qint32>& avaimet)
 {
-    auto rivi =
-        tietokanta.prepare("SELECT fKeyLohko, " + haku.kentat.join(", ") + " FROM " + haku.taulu + " ORDER BY rowid");
+    QStringList osumat;
+    for (const QString& kentta : haku.kentat)
+        osumat << "(coalesce(instr(" + kentta + ", ?1), 0) > 0)";
+    auto rivi = tietokanta.prepare("SELECT fKeyLohko, " + osumat.join(" + ") + " AS osumia FROM " + haku.taulu +
+                                   " WHERE osumia > 0 ORDER BY rowid");
+    rivi.bind(1, nimi);
     while (rivi.next()) {
-        for (const QString& kentta : haku.kentat) {
-            if (rivi.textOr(kentta, QString()).contains(nimi)) {
-                avaimet << rivi.int32Or("fKeyLohko", 0);
-                if (kerranRivilta)
-                    break;
-            }
-        }
+        const qint32 avain = rivi.int32Or("fKeyLohko", 0);
+        const qint64 kertaa = kerranRivilta ? 1 : rivi.integer("osumia");
+        for (qint64 i = 0; i < kertaa; ++i)
+            avaimet << avain;
     }
 }
 

@@ -35,8 +35,9 @@ void lueAvaimittain(const Database& tietokanta, const QString& taulu, const QStr
 {
     try {
         auto rivi = tietokanta.prepare(QString("SELECT * FROM \"%1\" ORDER BY rowid").arg(taulu));
+        const int avaimenPaikka = rivi.position(avain);
         while (rivi.next()) {
-            const auto arvo = avainRivilta(rivi, rivi.position(avain), avain);
+            const auto arvo = avainRivilta(rivi, avaimenPaikka, avain);
             if (!arvo || avaimella.contains(*arvo))
                 continue;
             std::optional<Record> tietue;
@@ -76,12 +77,18 @@ template <> Suunnitelmanluku::Rivit<MarjaTietue>& Suunnitelmanluku::rivit()
 
 Suunnitelmanluku::Suunnitelmanluku(const Database& tietokanta)
 {
-    auto maara = tietokanta.prepare("SELECT count(*) AS maara FROM LOHKOT");
-    if (maara.next())
-        lohkot_.reserve(maara.integer("maara"));
-    auto lohko = tietokanta.prepare("SELECT * FROM LOHKOT ORDER BY Lohko COLLATE NOCASE, keyLohko");
+    // The order is the engine's, sorted on the names alone; the wide rows are read as they lie.
+    QHash<qint64, qsizetype> paikat;
+    auto jarjestys = tietokanta.prepare("SELECT rowid FROM LOHKOT ORDER BY Lohko COLLATE NOCASE, keyLohko");
+    while (jarjestys.next())
+        paikat.insert(jarjestys.integerAt(0, QStringLiteral("rowid")), paikat.size());
+    lohkot_.resize(paikat.size());
+    auto lohko = tietokanta.prepare("SELECT rowid, * FROM LOHKOT");
     while (lohko.next()) {
-        Lohko l;
+        const auto paikka = paikat.constFind(lohko.integerAt(0, QStringLiteral("rowid")));
+        if (paikka == paikat.constEnd())
+            continue;
+        Lohko& l = lohkot_[*paikka];
         try {
             LohkoTietue tietue;
             readFields(lohko, tables::lohkoKentat(), tietue);
@@ -89,7 +96,6 @@ Suunnitelmanluku::Suunnitelmanluku(const Database& tietokanta)
         } catch (const std::exception&) {
             l.virhe = std::current_exception();
         }
-        lohkot_ << std::move(l);
     }
 
     for (const Kasviryhmanpiirteet& ryhma : Kasviryhmat) {
@@ -100,9 +106,11 @@ Suunnitelmanluku::Suunnitelmanluku(const Database& tietokanta)
             // The crop-protection summary is split over two columns, the second in newer files only.
             lueAvaimittain<Tietue>(tietokanta, t.table, t.keyColumn, t.fields, omat.luettavissa, omat.avaimella,
                                    [&](const Statement& rivi, Tietue& luettu) {
-                                       luettu.*t.kasvinsuojelu = rivi.textOr("sKasvinsuojelu", QString());
-                                       if (rivi.hasColumn("sKasvinsuojelu2"))
-                                           luettu.*t.kasvinsuojelu += rivi.textOr("sKasvinsuojelu2", QString());
+                                       static const QString ensimmainen = QStringLiteral("sKasvinsuojelu");
+                                       static const QString toinen = QStringLiteral("sKasvinsuojelu2");
+                                       luettu.*t.kasvinsuojelu = rivi.textOr(ensimmainen, QString());
+                                       if (rivi.hasColumn(toinen))
+                                           luettu.*t.kasvinsuojelu += rivi.textOr(toinen, QString());
                                    });
         });
     }
@@ -111,14 +119,22 @@ Suunnitelmanluku::Suunnitelmanluku(const Database& tietokanta)
                    siemenet_.avaimella);
 
     try {
-        auto lanta = tietokanta.prepare("SELECT * FROM (" + suunnitelmienLannatSql() + ") ORDER BY rowid");
+        // Each spreading's plan table, chosen by the engine; the spreadings themselves are read plainly.
+        QHash<qint64, QString> taulut;
+        auto suunnitelmat = tietokanta.prepare(lantojenSuunnitelmatSql());
+        while (suunnitelmat.next()) {
+            const qint64 rivi = suunnitelmat.integerAt(0, QStringLiteral("lanta"));
+            if (!taulut.contains(rivi) && !suunnitelmat.isNullAt(1))
+                taulut.insert(rivi, suunnitelmat.textAt(1, QStringLiteral("taulu")));
+        }
+        auto lanta = tietokanta.prepare("SELECT rowid, * FROM LANTA ORDER BY rowid");
         const int avaimenPaikka = lanta.position("fKeySuunnitelma");
-        const int taulunPaikka = lanta.position("suunnitelmanTaulu");
         while (lanta.next()) {
             lannat_.tyhja = false;
             // A spreading of no stored plan is nobody's to read.
-            const auto avain = avainRivilta(lanta, avaimenPaikka, "fKeySuunnitelma");
-            if (!avain || lanta.isNullAt(taulunPaikka))
+            const auto avain = avainRivilta(lanta, avaimenPaikka, QStringLiteral("fKeySuunnitelma"));
+            const auto taulu = taulut.constFind(lanta.integerAt(0, QStringLiteral("rowid")));
+            if (!avain || taulu == taulut.constEnd())
                 continue;
             std::shared_ptr<clsLanta> luettu;
             try {
@@ -127,7 +143,7 @@ Suunnitelmanluku::Suunnitelmanluku(const Database& tietokanta)
                 luettu = std::move(l);
             } catch (const std::exception&) {
             }
-            lannat_.suunnitelmittain[{lanta.textAt(taulunPaikka, "suunnitelmanTaulu"), *avain}] << luettu;
+            lannat_.suunnitelmittain[{*taulu, *avain}] << luettu;
         }
     } catch (const std::exception&) {
         lannat_.luettavissa = false;
@@ -138,13 +154,13 @@ Suunnitelmanluku::Suunnitelmanluku(const Database& tietokanta)
         const int avaimenPaikka = suojaus.position("fd_lSuunnitelmanViiteavain");
         const int taulunPaikka = suojaus.position("fd_sSuunnitelmanViitetaulu");
         while (suojaus.next()) {
-            const auto avain = avainRivilta(suojaus, avaimenPaikka, "fd_lSuunnitelmanViiteavain");
+            const auto avain = avainRivilta(suojaus, avaimenPaikka, QStringLiteral("fd_lSuunnitelmanViiteavain"));
             if (!avain || taulunPaikka < 0 || suojaus.isNullAt(taulunPaikka))
                 continue;
-            const QString taulu = suojaus.textAt(taulunPaikka, "fd_sSuunnitelmanViitetaulu");
+            const QString taulu = suojaus.textAt(taulunPaikka, QStringLiteral("fd_sSuunnitelmanViitetaulu"));
             try {
                 auto tieto = std::make_shared<clsKasvinsuojelutietue>();
-                tieto->lAvain = suojaus.int32("fd_lAvain");
+                tieto->lAvain = suojaus.int32(QStringLiteral("fd_lAvain"));
                 readFields(suojaus, tables::kasvinsuojeluKentat(), *tieto);
                 kasvinsuojelu_[{taulu, *avain}] << tieto;
             } catch (const std::exception&) {

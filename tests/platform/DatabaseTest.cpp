@@ -199,4 +199,25 @@ TEST_F(DatabaseTest, AStatementRunAgainFollowsTheLayoutAndForgetsItsValues)
     EXPECT_EQ(rivi.text("nimi"), "a");
 }
 
+// Texts repeated from row to row are handed out shared: each row still reads its
+// own text, and a text changed by its reader changes nothing read later.
+TEST_F(DatabaseTest, EachRowReadsItsOwnTextWhereverTheRowsRepeatThem)
+{
+    auto db = makeTable();
+    auto insert = db.prepare("INSERT INTO T (id, nimi) VALUES (?1, ?2)");
+    const QList<QVariant> nimet{"ab", "ab", "ac", "", "ac", "äb", 42, "abc", "ab"};
+    for (qsizetype i = 0; i < nimet.size(); ++i) {
+        insert.reset();
+        insert.bind(1, int(i)).bind(2, nimet[i]).execute();
+    }
+    auto rows = db.prepare("SELECT nimi FROM T ORDER BY id");
+    for (const QVariant& odotettu : nimet) {
+        ASSERT_TRUE(rows.next());
+        QString luettu = rows.text("nimi");
+        EXPECT_EQ(luettu, odotettu.toString());
+        luettu += "x"; // the reader's own copy
+    }
+    EXPECT_FALSE(rows.next());
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <sqlite3.h>
 
@@ -32,6 +33,7 @@ Statement& Statement::operator=(Statement&& other) noexcept
         connection_ = std::move(other.connection_);
         prepared_ = std::move(other.prepared_);
         hasRow_ = other.hasRow_;
+        lastTexts_ = std::move(other.lastTexts_);
     }
     return *this;
 }
@@ -255,8 +257,20 @@ QString Statement::text(const QString& column) const
 QString Statement::textAt(int position, const QString& column) const
 {
     const int i = nonNullAt(position, column);
-    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(handle(), i)),
-                             sqlite3_column_bytes(handle(), i));
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(handle(), i));
+    const auto size = std::size_t(sqlite3_column_bytes(handle(), i));
+    if (!bytes)
+        return {};
+    if (std::size_t(i) >= lastTexts_.size())
+        lastTexts_.resize(std::size_t(i) + 1);
+    std::optional<LastText>& last = lastTexts_[std::size_t(i)];
+    if (last && last->bytes.size() == size && std::memcmp(last->bytes.data(), bytes, size) == 0)
+        return last->text;
+    if (!last)
+        last.emplace();
+    last->bytes.assign(bytes, size);
+    last->text = QString::fromUtf8(bytes, qsizetype(size));
+    return last->text;
 }
 
 QString Statement::textOr(const QString& column, const QString& ifNull) const

@@ -4,6 +4,9 @@
 #include <QString>
 #include <QVariant>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 struct sqlite3_stmt;
 
@@ -94,6 +97,14 @@ private:
     std::shared_ptr<Connection> connection_;
     std::unique_ptr<PreparedStatement> prepared_;
     bool hasRow_ = false;
+    // The last text read from each column, with the bytes it was made of: rows
+    // repeat their texts (blanks, the same name), and a repeated text is handed
+    // out again, shared, instead of being converted and stored once more.
+    struct LastText {
+        std::string bytes;
+        QString text;
+    };
+    mutable std::vector<std::optional<LastText>> lastTexts_;
 };
 
 } // namespace platform::db
