@@ -88,8 +88,21 @@ QString polygoninTunnus(qint32 keyLohko);
 // The map file the links of a generated plan name; the file itself is not made.
 QString kartanPolku(const QString& suunnitelma);
 
-// The tables the opening of a plan reads.
-inline const char* const AvauksenTaulut[] = {"LOHKOT", "NAYTTEET", "VILJA",  "NURMI",          "MUUT",
-                                             "MARJA",  "LANTA",    "SIEMEN", "tbKASVINSUOJELU"};
+// What the opening of a plan reads, as plain queries: the tables it reads whole,
+// and of the ledger's second page the columns it searches.
+inline const char* const AvauksenKyselyt[] = {
+    "SELECT * FROM LOHKOT",
+    "SELECT * FROM VILJA",
+    "SELECT * FROM NURMI",
+    "SELECT * FROM MUUT",
+    "SELECT * FROM MARJA",
+    "SELECT * FROM LANTA",
+    "SELECT * FROM SIEMEN",
+    "SELECT * FROM tbKASVINSUOJELU",
+    "SELECT * FROM LANNOITTEET",
+    "SELECT * FROM lantalajit",
+    "SELECT * FROM KARTANAVAIMET",
+    "SELECT fKeyLohko, txtLannoite1Nimi, txtLannoite2Nimi, txtLannoite3Nimi, txtLannoite4Nimi, txtLannoite5Nimi, "
+    "txtLannoite6Nimi, txtLannoite7Nimi, txtLannoite8Nimi, txtLannoite9Nimi FROM KIRJANPITO_2"};
 
 } // namespace bench

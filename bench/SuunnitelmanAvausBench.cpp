@@ -29,18 +29,17 @@ bool avaaMallilla(const QString& polku)
     return true;
 }
 
-// Every row and column of the tables the opening reads, with the engine's own
-// calls and nothing else.
+// Every row and column the opening reads, with the engine's own calls and
+// nothing else.
 void lueSuoraan(const QString& polku)
 {
     platform::db::Database::closeIdle();
     const auto tietokanta = platform::db::Database::open(polku, platform::db::Database::Mode::ReadOnly);
     sqlite3* kanta = tietokanta.handle();
     qint64 summa = 0;
-    for (const char* taulu : bench::AvauksenTaulut) {
+    for (const char* sql : bench::AvauksenKyselyt) {
         sqlite3_stmt* lause = nullptr;
-        const QByteArray sql = QByteArray("SELECT * FROM ") + taulu;
-        sqlite3_prepare_v2(kanta, sql.constData(), -1, &lause, nullptr);
+        sqlite3_prepare_v2(kanta, sql, -1, &lause, nullptr);
         const int sarakkeita = sqlite3_column_count(lause);
         while (sqlite3_step(lause) == SQLITE_ROW) {
             for (int i = 0; i < sarakkeita; ++i) {

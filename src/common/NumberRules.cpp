@@ -1,5 +1,6 @@
 #include "common/NumberRules.h"
 
+#include <QHash>
 #include <QStringList>
 #include <algorithm>
 #include <charconv>
@@ -375,22 +376,48 @@ QString grouped(const QString& digits)
 
 } // namespace
 
+namespace {
+
+// A pattern's sections, each with its text and what it asks for.
+struct ParsedPattern {
+    QStringList texts;
+    QList<Section> sections;
+};
+
+// The program formats with a few patterns over and over: each is parsed once.
+const ParsedPattern& parsedPattern(const QString& pattern)
+{
+    thread_local QHash<QString, ParsedPattern> parsed;
+    const auto known = parsed.constFind(pattern);
+    if (known != parsed.constEnd())
+        return *known;
+    if (parsed.size() >= 256)
+        parsed.clear();
+    ParsedPattern p;
+    p.texts = pattern.split(u';');
+    for (const QString& text : std::as_const(p.texts))
+        p.sections << parseSection(text);
+    return *parsed.insert(pattern, p);
+}
+
+} // namespace
+
 QString Format(double x, const QString& pattern, QChar decimalSign)
 {
     x = saturated(x);
-    const QStringList sections = pattern.split(u';');
-    QString chosen = sections[0];
+    const ParsedPattern& p = parsedPattern(pattern);
+    qsizetype chosen = 0;
     QString sign;
     if (x < 0) {
-        if (sections.size() >= 2 && !sections[1].isEmpty())
-            chosen = sections[1];
+        if (p.texts.size() >= 2 && !p.texts[1].isEmpty())
+            chosen = 1;
         else
             sign = "-";
-    } else if (x == 0 && sections.size() >= 3 && !sections[2].isEmpty()) {
-        chosen = sections[2];
+    } else if (x == 0 && p.texts.size() >= 3 && !p.texts[2].isEmpty()) {
+        chosen = 2;
     }
-    const Section s = parseSection(chosen);
-    if (s.integerZeros == 0 && !s.hasPoint && s.decimalZeros == 0 && !chosen.contains(u'#'))
+    const Section& s = p.sections[chosen];
+    if (s.integerZeros == 0 && !s.hasPoint && s.decimalZeros == 0 && !p.texts[chosen].contains(u'#'))
         return sign + s.prefix; // no digits at all: the literal text alone
 
     const int decimals = s.decimalZeros + s.decimalHashes;

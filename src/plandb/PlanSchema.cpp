@@ -19,47 +19,33 @@ const ReferenceDatabase& planTemplate()
     return referenceDatabases().first();
 }
 
-// What the file holds of every table, read in two statements: its columns and
-// its indexes with their columns, by the table's name in lower case.
-struct Kaava {
-    struct Taulu {
-        QStringList sarakkeet;
-        QStringList indeksit;                  // lower case
-        QList<QStringList> indeksienSarakkeet; // lower case, in order
-    };
-    QHash<QString, Taulu> taulut;
-};
-
-Kaava lueKaava(const platform::db::Database& plan)
+// The names of the file's indexes by their table, all in lower case, read in one statement.
+QHash<QString, QStringList> lueIndeksienNimet(const platform::db::Database& plan)
 {
-    Kaava kaava;
-    auto sarakkeet = plan.prepare("SELECT m.name AS taulu, p.name AS sarake FROM sqlite_master AS m "
-                                  "JOIN pragma_table_info(m.name) AS p WHERE m.type = 'table' ORDER BY m.name, p.cid");
-    while (sarakkeet.next())
-        kaava.taulut[sarakkeet.text("taulu").toLower()].sarakkeet << sarakkeet.text("sarake");
-    auto indeksit = plan.prepare("SELECT m.name AS taulu, l.name AS indeksi, i.name AS sarake FROM sqlite_master AS m "
-                                 "JOIN pragma_index_list(m.name) AS l JOIN pragma_index_info(l.name) AS i "
-                                 "WHERE m.type = 'table' ORDER BY m.name, l.seq, i.seqno");
-    while (indeksit.next()) {
-        Kaava::Taulu& taulu = kaava.taulut[indeksit.text("taulu").toLower()];
-        const QString indeksi = indeksit.text("indeksi").toLower();
-        if (taulu.indeksit.isEmpty() || taulu.indeksit.last() != indeksi) {
-            taulu.indeksit << indeksi;
-            taulu.indeksienSarakkeet << QStringList();
-        }
-        taulu.indeksienSarakkeet.last() << indeksit.text("sarake").toLower();
-    }
-    return kaava;
+    QHash<QString, QStringList> nimet;
+    auto indeksit = plan.prepare("SELECT lower(tbl_name) AS taulu, lower(name) AS indeksi FROM sqlite_master "
+                                 "WHERE type = 'index' AND name IS NOT NULL AND tbl_name IS NOT NULL");
+    while (indeksit.next())
+        nimet[indeksit.text("taulu")] << indeksit.text("indeksi");
+    return nimet;
 }
 
-// Whether the file's table lacks a column or an index the descriptor has.
-bool puuttuuJotain(const Kaava::Taulu& taulu, const TableDescriptor& kuvaus)
+// Whether the file's table may lack a column or an index the descriptor has:
+// the columns are asked of the engine's schema, the indexes found by their
+// names. An index under another name needs its columns compared, which the
+// general routine does.
+bool puuttuuJotain(const platform::db::Database& plan, const QStringList& indeksit, const TableDescriptor& kuvaus)
 {
     for (const ColumnDescriptor& c : kuvaus.columns) {
-        if (c.type != ColumnType::Counter && !taulu.sarakkeet.contains(c.name, Qt::CaseInsensitive))
+        if (c.type != ColumnType::Counter && !plan.hasColumn(kuvaus.name, c.name))
             return true;
     }
-    return !missingIndexes(kuvaus, taulu.indeksit, taulu.indeksienSarakkeet).isEmpty();
+    for (const IndexDescriptor& index : kuvaus.indexes) {
+        if (!index.unique && !indeksit.contains(index.name.toLower()) &&
+            !indeksit.contains((kuvaus.name + '.' + index.name).toLower()))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -68,11 +54,10 @@ QStringList addMissingPlanColumns(const platform::db::Database& plan)
 {
     QStringList added;
     platform::db::Transaction transaction(plan);
-    // Read once; a table that lacks something is completed by the general routines.
-    const Kaava kaava = lueKaava(plan);
+    // A table that lacks something is completed by the general routines.
+    const QHash<QString, QStringList> indeksit = lueIndeksienNimet(plan);
     for (const ReferenceTable& t : planTemplate().tables) {
-        const auto taulu = kaava.taulut.constFind(t.table->name.toLower());
-        if (taulu == kaava.taulut.cend() || !puuttuuJotain(*taulu, *t.table))
+        if (!plan.hasTable(t.table->name) || !puuttuuJotain(plan, indeksit.value(t.table->name.toLower()), *t.table))
             continue;
         for (const QString& column : addMissingColumns(plan, *t.table))
             added << t.table->name + '.' + column;

@@ -115,6 +115,16 @@ Suunnitelmanluku::Suunnitelmanluku(const Database& tietokanta)
         });
     }
 
+    // Whose plans are whose: a plan is handed over to the last parcel that names it.
+    for (const Lohko& l : std::as_const(lohkot_)) {
+        if (!l.tietue)
+            continue;
+        if (const auto ryhma = kasviryhmaSanasta(l.tietue->tauluTamaVuosi)) {
+            ryhmanMukaan(*ryhma,
+                         [&](auto g) { ++rivit<typename decltype(g)::Tietue>().kayttajia[l.tietue->fKeyTamaVuosi]; });
+        }
+    }
+
     lueAvaimittain(tietokanta, "SIEMEN", "keySiemen", tables::siemenKentat(), siemenet_.luettavissa,
                    siemenet_.avaimella);
 
@@ -176,11 +186,18 @@ Suunnitelmanluku::Suunnitelmanluku(const Database& tietokanta)
 template <class Record>
 bool Suunnitelmanluku::lue(const CropTable<Record>& t, qint32 avain, Record& tietue, SuunnitelmanLapset& lapset)
 {
-    const Rivit<Record>& omat = rivit<Record>();
-    const auto rivi = omat.avaimella.constFind(avain);
-    if (!omat.luettavissa || rivi == omat.avaimella.constEnd() || !rivi->has_value())
+    Rivit<Record>& omat = rivit<Record>();
+    const auto rivi = omat.avaimella.find(avain);
+    if (!omat.luettavissa || rivi == omat.avaimella.end() || !rivi->has_value())
         return false;
-    tietue = **rivi;
+    // The last parcel to read the plan takes it; the others get copies.
+    const auto kayttajia = omat.kayttajia.find(avain);
+    if (kayttajia != omat.kayttajia.end() && --*kayttajia == 0) {
+        tietue = std::move(**rivi);
+        omat.avaimella.erase(rivi);
+    } else {
+        tietue = **rivi;
+    }
 
     lapset.lannat.PoistaKaikkiLannat();
     if (tietue.*t.lannanKaytto > 0) {

@@ -39,18 +39,22 @@ public:
     explicit Suunnitelmanluku(const platform::db::Database& tietokanta);
 
     const QList<Lohko>& lohkot() const { return lohkot_; }
+    // The parcel row at the place, taken: it is read once.
+    Lohko otaLohko(qsizetype paikka) { return std::move(lohkot_[paikka]); }
 
     // This year's plan of the word's crop table under the key, with its manure,
     // seed and crop-protection rows, into the records: false, with nothing said,
     // when the plan or a child it needs cannot be read (the record is then left
     // as it was). A crop-protection table that cannot be read is told once and
-    // leaves those rows as they were.
+    // leaves those rows as they were. The plan named by the last of its parcels
+    // in the parcel rows is handed over to that parcel, not copied.
     bool lueKasvinSuunnitelma(const QString& kasvitaulu, qint32 avain, Kasvisuunnitelmat& suunnitelmat);
 
 private:
     template <class Record> struct Rivit {
         bool luettavissa = true;
         QHash<qint32, std::optional<Record>> avaimella; // the first row of each key; none: unreadable
+        QHash<qint32, int> kayttajia;                   // the parcels still to read the key's plan
     };
     struct Lannat {
         bool luettavissa = true;

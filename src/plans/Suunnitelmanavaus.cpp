@@ -75,7 +75,7 @@ bool LueSuunnitelma(const QString& polku, GLOBAL::State& tila,
     const auto& lohkot = suunnitelma->lohkot();
     auto suunnitelmat = tila.kasvisuunnitelmat();
     for (qsizetype i = 0; i < lohkot.size(); ++i) {
-        const plandb::Suunnitelmanluku::Lohko& luettuLohko = lohkot[i];
+        plandb::Suunnitelmanluku::Lohko luettuLohko = suunnitelma->otaLohko(i);
         if (!luettuLohko.tietue) {
             try {
                 std::rethrow_exception(luettuLohko.virhe);
@@ -83,7 +83,7 @@ bool LueSuunnitelma(const QString& polku, GLOBAL::State& tila,
                 return plandb::reportProgramError("Lohkon tietojen lukeminen", virhe);
             }
         }
-        tila.LohkoTietue = *luettuLohko.tietue;
+        tila.LohkoTietue = std::move(*luettuLohko.tietue);
         const LohkoTietue& lohko = tila.LohkoTietue;
         AvattuLohko rivi{lohko.keyLohko,
                          lohko.sNumeroListassa,

@@ -377,6 +377,18 @@ TEST_F(KerrallaLuettuTest, GivesWhatReadingParcelByParcelGave)
          {"NURMI", "VILJA"},
          "UPDATE LANTA SET maara = 100000 WHERE rowid = (SELECT max(rowid) FROM LANTA)",
          false},
+        {"two parcels naming one plan",
+         {"MUUT ", "VILJA", "MUUT "},
+         "UPDATE LOHKOT SET fKeyTamaVuosi = (SELECT min(fKeyTamaVuosi) FROM LOHKOT WHERE tauluTamaVuosi LIKE 'MUUT%') "
+         "WHERE tauluTamaVuosi LIKE 'MUUT%'",
+         true},
+        {"twin plans of one parcel under one key",
+         {"VILJA", "NURMI"},
+         "UPDATE LANTA SET fKeySuunnitelma = (SELECT keyVilja FROM VILJA), fKeyLohko = (SELECT fKeyLohko FROM VILJA) "
+         "WHERE fKeySuunnitelma = (SELECT keyNurmi FROM NURMI); "
+         "UPDATE NURMI SET keyNurmi = (SELECT keyVilja FROM VILJA), fKeyLohko = (SELECT fKeyLohko FROM VILJA); "
+         "UPDATE LOHKOT SET tauluTamaVuosi = 'UUSI ', fKeyTamaVuosi = 0 WHERE tauluTamaVuosi = 'NURMI'",
+         true},
         {"a crop-protection row beyond its field",
          {"MUUT ", "MARJA", "VILJA"},
          "UPDATE tbKASVINSUOJELU SET fd_lAvain = 1e12 WHERE rowid = (SELECT min(rowid) FROM tbKASVINSUOJELU WHERE "

@@ -250,7 +250,21 @@ QStringList Database::columns(const QString& table) const
 
 bool Database::hasColumn(const QString& table, const QString& column) const
 {
-    return columns(table).contains(column, Qt::CaseInsensitive);
+    // The engine's own answer counts the row number's names as columns.
+    for (const char* rowNumber : {"rowid", "oid", "_rowid_"}) {
+        if (column.compare(QLatin1String(rowNumber), Qt::CaseInsensitive) == 0)
+            return columns(table).contains(column, Qt::CaseInsensitive);
+    }
+    // The engine answers from the schema it has already read.
+    const QByteArray tableName = table.toUtf8();
+    const QByteArray columnName = column.toUtf8();
+    const int rc = sqlite3_table_column_metadata(connection_->handle(), "main", tableName.constData(),
+                                                 columnName.constData(), nullptr, nullptr, nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK)
+        return true;
+    if (rc == SQLITE_ERROR)
+        return false; // no such table or column
+    connection_->fail(rc);
 }
 
 bool Database::isReadOnly() const
