@@ -8,12 +8,13 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <utility>
 #include <sqlite3.h>
 
 namespace platform::db {
 
 Statement::Statement(std::shared_ptr<Connection> connection, const QString& sql)
-    : connection_(std::move(connection)), prepared_(connection_->takeStatement(sql))
+    : connection_(std::move(connection)), prepared_(connection_->takeStatement(sql)), handle_(prepared_->handle())
 {
 }
 
@@ -32,15 +33,11 @@ Statement& Statement::operator=(Statement&& other) noexcept
             connection_->giveBack(std::move(prepared_));
         connection_ = std::move(other.connection_);
         prepared_ = std::move(other.prepared_);
+        handle_ = std::exchange(other.handle_, nullptr);
         hasRow_ = other.hasRow_;
         lastTexts_ = std::move(other.lastTexts_);
     }
     return *this;
-}
-
-sqlite3_stmt* Statement::handle() const
-{
-    return prepared_->handle();
 }
 
 Statement& Statement::bind(int position, const QVariant& value)

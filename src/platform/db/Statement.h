@@ -92,10 +92,11 @@ private:
     int nonNullAt(int position, const QString& column) const;
     // The column's type; throws for a Null, a missing column or no row.
     int nonNullTypeAt(int position, const QString& column) const;
-    sqlite3_stmt* handle() const;
+    sqlite3_stmt* handle() const { return handle_; }
 
     std::shared_ptr<Connection> connection_;
     std::unique_ptr<PreparedStatement> prepared_;
+    sqlite3_stmt* handle_ = nullptr; // the prepared statement's, read for every value
     bool hasRow_ = false;
     // The last text read from each column, with the bytes it was made of: rows
     // repeat their texts (blanks, the same name), and a repeated text is handed
