@@ -99,6 +99,15 @@ namespace {
 
 using Odotusosoitin = platform::ui::BusyCursor;
 
+// Lays the window out now for what has changed in it, level by level up to the
+// work area, rather than a level at each turn of the event loop with a paint
+// between: the window is painted once, in its new layout.
+void asetteleHeti()
+{
+    for (int taso = 0; taso < 8; ++taso)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
 } // namespace
 
 std::function<int(QWidget*)> frmLannoitus::MinkaVuodenTase = frmMistaLannoiteLuetaan::MinkaVuodenTase;
@@ -514,6 +523,9 @@ bool frmLannoitus::VanhaLannoituslomake(const QString& tiedostonimi)
     repaint();
 
     bool luettu = false;
+    // The window shown above stays as it is until the plan is in it: it is painted
+    // once more, with the list filled and its parcel chosen, not in between.
+    setUpdatesEnabled(false);
     {
         // Until the parcels are listed, a click or a key reaches no window, not even
         // afterwards; a long opening shows how far it has come.
@@ -535,6 +547,7 @@ bool frmLannoitus::VanhaLannoituslomake(const QString& tiedostonimi)
             varastovalikot_->TaytaVarastolista();
         }
     }
+    setUpdatesEnabled(true);
     if (!luettu)
         return epaonnistui();
 
@@ -743,6 +756,7 @@ void frmLannoitus::lstVapaat_Click()
         AvaaMuistiinpanoikkuna(false);
     if (peruslohkolista_ && peruslohkolista_->isVisible())
         peruslohkolista_->ValitseLohko(avain);
+    asetteleHeti();
 }
 
 bool frmLannoitus::eventFilter(QObject* kohde, QEvent* tapahtuma)

@@ -272,6 +272,7 @@ TEST_F(frmLannoitusTest, OpensAPlanWithParcelsOfEveryGroupAndClosesIt)
 
     ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan)) << boxes.texts().join("\n").toStdString();
     EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("\n").toStdString();
+    EXPECT_TRUE(ikkuna->updatesEnabled()) << "the window held its paints while the plan was read, and no longer";
     EXPECT_EQ(ikkuna->pubDBPolku, plan);
     EXPECT_EQ(alue.windowTitle(), common::ohjelmanNimi() + "   (" + plan + ")") << "the path keeps its case";
     EXPECT_TRUE(ikkuna->onLukittu());
