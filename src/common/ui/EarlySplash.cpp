@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QRect>
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <future>
@@ -108,23 +109,48 @@ public:
     {
         xcb_connection_t* c = xcb_connect(display_.constData(), nullptr);
         const bool up = stop_ >= 0 && !xcb_connection_has_error(c) && show(c);
+        if (up) {
+            const std::lock_guard guard(connectionLock_);
+            connection_ = c;
+        }
         shownPromise_.set_value(up);
         if (up)
             serve(c);
+        {
+            const std::lock_guard guard(connectionLock_);
+            connection_ = nullptr;
+        }
         xcb_disconnect(c);
     }
 
     // Whether the window went up; waits until the thread knows.
     bool shown() const { return shown_.get(); }
 
-    void stop()
+    // Takes the window off the display now, from the calling thread (a connection
+    // serves any thread), and tells the window's thread to end. The caller goes on
+    // at once: the thread, woken on a loaded machine only after a while, is left
+    // to end by itself.
+    void close()
     {
+        if (shown()) {
+            const std::lock_guard guard(connectionLock_);
+            if (connection_)
+                destroyWindow(connection_);
+        }
         const uint64_t one = 1;
         if (stop_ >= 0 && ::write(stop_, &one, sizeof one) < 0)
             return;
     }
 
 private:
+    void destroyWindow(xcb_connection_t* c)
+    {
+        if (destroyed_.exchange(true))
+            return;
+        xcb_destroy_window(c, window_);
+        xcb_flush(c);
+    }
+
     bool show(xcb_connection_t* c)
     {
         const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
@@ -200,8 +226,7 @@ private:
             if (waits[1].revents & POLLIN)
                 break;
         }
-        xcb_destroy_window(c, window_);
-        xcb_flush(c);
+        destroyWindow(c);
     }
 
     QImage picture_;
@@ -211,12 +236,32 @@ private:
     std::shared_future<bool> shown_;
     xcb_window_t window_ = 0;
     xcb_gcontext_t gc_ = 0;
+    std::mutex connectionLock_;
+    xcb_connection_t* connection_ = nullptr;
+    std::atomic<bool> destroyed_ = false;
 };
 
 struct Running {
     std::mutex lock;
     std::unique_ptr<Window> window;
     std::thread thread;
+    bool closed = false;
+
+    ~Running()
+    {
+        if (window && !closed)
+            window->close();
+        reap();
+    }
+
+    // Waits for the thread of a splash closed before, if any.
+    void reap()
+    {
+        if (thread.joinable())
+            thread.join();
+        window.reset();
+        closed = false;
+    }
 };
 
 Running& running()
@@ -234,8 +279,9 @@ void EarlySplash::start(const QImage& picture)
         return;
     Running& state = running();
     const std::lock_guard guard(state.lock);
-    if (state.window)
+    if (state.window && !state.closed)
         return;
+    state.reap();
     state.window = std::make_unique<Window>(picture, qgetenv("DISPLAY"));
     state.thread = std::thread(&Window::run, state.window.get());
 }
@@ -244,18 +290,26 @@ bool EarlySplash::active()
 {
     Running& state = running();
     const std::lock_guard guard(state.lock);
-    return state.window && state.window->shown();
+    return state.window && !state.closed && state.window->shown();
 }
 
 void EarlySplash::close()
 {
     Running& state = running();
     const std::lock_guard guard(state.lock);
-    if (!state.thread.joinable())
+    if (!state.window || state.closed)
         return;
-    state.window->stop();
-    state.thread.join();
-    state.window.reset();
+    state.window->close();
+    state.closed = true;
+}
+
+void EarlySplash::finish()
+{
+    Running& state = running();
+    const std::lock_guard guard(state.lock);
+    if (state.window && !state.closed)
+        state.window->close();
+    state.reap();
 }
 
 } // namespace common::ui

@@ -20,10 +20,14 @@ public:
     // Whether the splash is up (waiting for its thread to know): it stays up until
     // close(). False when it was not allowed, could not be shown or was closed.
     static bool active();
-    // Takes the window down and waits for its thread; nothing when not started.
-    // Any message shown during the start closes it first, so that nothing hides
-    // the message.
+    // Takes the window off the display at once; nothing when not started. The
+    // window's thread ends by itself, without the caller waiting for it. Any
+    // message shown during the start closes it first, so that nothing hides the
+    // message.
     static void close();
+    // Closes the splash if it is still up and waits for its thread to end: once
+    // at the end of the run.
+    static void finish();
 };
 
 } // namespace common::ui

@@ -71,7 +71,7 @@ protected:
     }
     void TearDown() override
     {
-        common::ui::EarlySplash::close();
+        common::ui::EarlySplash::finish();
         if (yhteys)
             xcb_disconnect(yhteys);
     }
