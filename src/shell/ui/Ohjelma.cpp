@@ -88,7 +88,6 @@ shell::Kaynnistyminen Ohjelma::kaynnista(const shell::Kansiot& kansiot,
     aloitusikkunaTehtava_ = tulos.tulos == shell::Kaynnistyminen::Valmis;
     if (tulos.tulos != shell::Kaynnistyminen::Lopetettava)
         kiinnitaValikot();
-    lammitys_.wait();
     return tulos.tulos;
 }
 
@@ -409,6 +408,7 @@ frmMarjat* Ohjelma::lomakeMarjat()
 
 void Ohjelma::jatkaNaytonJalkeen()
 {
+    emit naytetty();
     lammitys_.loadImageFormatsAside();
     if (aloitusikkunaTehtava_) {
         aloitusikkunaTehtava_ = false;

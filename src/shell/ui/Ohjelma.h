@@ -81,6 +81,11 @@ public:
     // Shown with its menu bar: the menus are put there at the end of start-up, or here.
     void setVisible(bool visible) override;
 
+signals:
+    // The main window has been painted for the first time: what start-up leaves
+    // until then may run.
+    void naytetty();
+
 protected:
     bool event(QEvent* tapahtuma) override;
     void closeEvent(QCloseEvent* tapahtuma) override;

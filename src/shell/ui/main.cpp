@@ -5,6 +5,7 @@
 #include "common/ui/LazyStandardIconStyle.h"
 #include "common/ui/MessageBoxPresenter.h"
 #include "maps/Tyotiedostot.h"
+#include "platform/ui/SessionBusAhead.h"
 #include "platform/ui/SessionBusAutolaunch.h"
 #include "shell/ui/Avauskuva.h"
 #include "shell/ui/Ohjelma.h"
@@ -34,9 +35,10 @@ protected:
     }
 };
 
-// Takes the early splash down at the end, whichever way the run ends.
+// Takes the early splash down at the end, whichever way the run ends, and waits
+// for its thread.
 struct AvauskuvaPois {
-    ~AvauskuvaPois() { common::ui::EarlySplash::close(); }
+    ~AvauskuvaPois() { common::ui::EarlySplash::finish(); }
 };
 
 } // namespace
@@ -56,6 +58,7 @@ int main(int argc, char* argv[])
     auto avattavat = shell::AvaaLuettavatEtukateen(
         shell::KayttajanKansiot(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath()));
     QApplication sovellus(argc, argv);
+    const platform::ui::SessionBusAhead vayla;
     QApplication::setStyle(new common::ui::LazyStandardIconStyle(QApplication::style()->name()));
     QLocale::setDefault(QLocale(QLocale::Finnish, QLocale::Finland));
 
@@ -64,15 +67,18 @@ int main(int argc, char* argv[])
     if (qtSuomeksi.load(QLocale(QLocale::Finnish), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtSuomeksi);
 
-    // The maps are used only while this copy runs alone; its lock tells the others.
-    common::merkitseKopioKaynnissa();
-    // What copies that ended without tidying left of their map work goes now.
-    basKartta::PoistaPaattyneidenTyotiedostot();
     common::ui::MessageBoxPresenter viestit;
     common::setPresenter(&viestit);
 
     shell::ui::asennaOvet();
     Ohjelma ohjelma;
+    // Once the main window is on screen, before any command can open a map: the
+    // maps are used only while this copy runs alone, and its lock tells the
+    // others; what copies that ended without tidying left of their map work goes.
+    QObject::connect(&ohjelma, &Ohjelma::naytetty, [] {
+        common::merkitseKopioKaynnissa();
+        basKartta::PoistaPaattyneidenTyotiedostot();
+    });
     if (ohjelma.kaynnista(shell::KayttajanKansiot(QCoreApplication::applicationDirPath()), std::move(avattavat)) ==
         shell::Kaynnistyminen::Lopetettava)
         return 1;
