@@ -11,14 +11,22 @@ namespace lohkolista {
 
 QString VapaatListanRivi(const QString& sNumeroListassa, const QString& nimi, const QString& kasvuLohTunnus, float pala)
 {
+    static const QString alanMuoto = QStringLiteral("0.####");
+    const QString ala = PERUS::MuotoileDesimaaliteksti(common::Format(pala, alanMuoto));
     QString rivi;
-    if (!sNumeroListassa.trimmed().isEmpty())
-        rivi = sNumeroListassa + " ";
-    rivi += nimi.trimmed();
-    if (!kasvuLohTunnus.isEmpty())
-        rivi += " (" + kasvuLohTunnus.trimmed() + ")";
-    const QString ala = PERUS::MuotoileDesimaaliteksti(common::Format(pala, "0.####"));
-    return rivi + "; " + ala + "ha  ";
+    rivi.reserve(sNumeroListassa.size() + nimi.size() + kasvuLohTunnus.size() + ala.size() + 12);
+    if (!QStringView(sNumeroListassa).trimmed().isEmpty())
+        rivi += sNumeroListassa + u' ';
+    rivi += QStringView(nimi).trimmed();
+    if (!kasvuLohTunnus.isEmpty()) {
+        rivi += u" (";
+        rivi += QStringView(kasvuLohTunnus).trimmed();
+        rivi += u')';
+    }
+    rivi += u"; ";
+    rivi += ala;
+    rivi += u"ha  ";
+    return rivi;
 }
 
 QString Kasvinimike(const QString& suunnitelmateksti)
