@@ -178,21 +178,33 @@ QStringList kopioitavat(const Database& lahde)
     return sarakkeet;
 }
 
-// A text of the entry as tallenna writes it: Null as the empty text, cut only
-// when it is too long (most are not, and cutting copies it).
-QString tekstinaKopioon(const QString& arvo, int pituus)
-{
-    return QString("CASE WHEN length(%1) > %2 THEN substr(%1, 1, %2) ELSE ifnull(%1, '') END").arg(arvo).arg(pituus);
-}
+// The widths of the entry's texts, in the columns' order; 0 for a number.
+constexpr std::array<int, 12> kopioitavienPituudet{1, 4, 1, 0, 20, 0, 0, 0, 250, 4, 50, 20};
 
-// The values tallenna writes of the entry's columns (after the base parcel's key).
+// Where each text of a batch's entry is kept: its place within the entry's share of the buffer.
+constexpr std::array<int, 12> tekstienPaikat = [] {
+    std::array<int, 12> paikat{};
+    int paikka = 0;
+    for (std::size_t i = 0; i < paikat.size(); ++i) {
+        paikat[i] = paikka;
+        paikka += kopioitavienPituudet[i];
+    }
+    return paikat;
+}();
+constexpr int TekstejaKopiossa = tekstienPaikat.back() + kopioitavienPituudet.back();
+
+// A text of the entry as tallenna writes it, ?1 cut to ?2 characters: Null as
+// the empty text, cut only when it is too long (most are not, and cutting copies it).
+const char* const TekstinaKopioon = "SELECT CASE WHEN length(?1) > ?2 THEN substr(?1, 1, ?2) ELSE ifnull(?1, '') END";
+
+// The values of the entry's columns (after the base parcel's key) in the batch:
+// the texts come bound as tallenna writes them (see sidoTeksti), a number Null reads as 0.
 QString kopionArvot(const QStringList& sarakkeet)
 {
-    const auto& c = sarakkeet;
-    return tekstinaKopioon(c[0], 1) + ", " + tekstinaKopioon(c[1], 4) + ", " + tekstinaKopioon(c[2], 1) + ", ifnull(" +
-           c[3] + ", 0), " + tekstinaKopioon(c[4], 20) + ", ifnull(" + c[5] + ", 0), ifnull(" + c[6] + ", 0), ifnull(" +
-           c[7] + ", 0), " + tekstinaKopioon(c[8], 250) + ", " + tekstinaKopioon(c[9], 4) + ", " +
-           tekstinaKopioon(c[10], 50) + ", " + tekstinaKopioon(c[11], 20);
+    QStringList arvot;
+    for (qsizetype i = 0; i < sarakkeet.size(); ++i)
+        arvot << (kopioitavienPituudet[std::size_t(i)] > 0 ? sarakkeet[i] : "ifnull(" + sarakkeet[i] + ", 0)");
+    return arvot.join(", ");
 }
 
 const char* const KopionSarakkeet =
@@ -245,13 +257,51 @@ void Kiertokirjoitin::kopioi(const platform::db::Statement& lahde, qint32 lFKeyP
     if (!kopio_) {
         kopio_ = db_.prepare(lisays);
         kopioita_ = 0;
+        tekstit_.assign(std::size_t(KopioitaKerralla * TekstejaKopiossa), '\0');
     }
     const int p = kopioita_ * KopionArvoja;
     kopio_->bind(p + 1, lFKeyPeruslohko);
-    for (int i = 1; i < KopionArvoja; ++i)
-        kopio_->bindFrom(p + i + 1, lahde, i);
+    for (int i = 1; i < KopionArvoja; ++i) {
+        const int pituus = kopioitavienPituudet[std::size_t(i - 1)];
+        if (pituus > 0)
+            sidoTeksti(p + i + 1, lahde, i, pituus,
+                       tekstit_.data() + kopioita_ * TekstejaKopiossa + tekstienPaikat[std::size_t(i - 1)]);
+        else
+            kopio_->bindFrom(p + i + 1, lahde, i);
+    }
     if (++kopioita_ == KopioitaKerralla)
         kirjoitaKopiot();
+}
+
+void Kiertokirjoitin::sidoTeksti(int paikka, const platform::db::Statement& lahde, int sarake, int pituus, char* sailo)
+{
+    using Storage = platform::db::Statement::Storage;
+    const Storage laji = lahde.storageAt(sarake);
+    if (laji == Storage::Null) {
+        kopio_->bind(paikka, QString(""));
+        return;
+    }
+    // No more bytes than the width: no more characters either, so nothing is cut.
+    if (laji == Storage::Text && lahde.bytesAt(sarake) <= pituus) {
+        const QByteArrayView teksti = lahde.utf8At(sarake);
+        if (teksti.size() <= pituus) {
+            std::copy(teksti.begin(), teksti.end(), sailo);
+            kopio_->bindKeptText(paikka, sailo, int(teksti.size()));
+            return;
+        }
+    }
+    if (laji == Storage::Blob && lahde.bytesAt(sarake) <= pituus) {
+        kopio_->bindFrom(paikka, lahde, sarake);
+        return;
+    }
+    // A long text, or a number where a text belongs: the engine cuts it as the column's rule says.
+    if (!leikkaus_)
+        leikkaus_ = db_.prepare(TekstinaKopioon);
+    leikkaus_->reset();
+    leikkaus_->bindFrom(1, lahde, sarake);
+    leikkaus_->bind(2, pituus);
+    leikkaus_->next();
+    kopio_->bindFrom(paikka, *leikkaus_, 0);
 }
 
 void Kiertokirjoitin::kirjoitaKopiot()

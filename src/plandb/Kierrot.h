@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 // One base parcel of the crop-rotation history, a row of KIERTOLOHKOT.
 struct KiertolohkoRivi {
@@ -106,11 +107,18 @@ private:
     // last batch goes with kirjoitaKopiot.
     void kopioi(const platform::db::Statement& lahde, qint32 lFKeyPeruslohko);
     void kirjoitaKopiot();
+    // Binds the text of the source's column as tallenna writes it: Null as the
+    // empty text, cut to the width in characters. A text that fits is kept in
+    // the place given, of the width's size, until the batch is written.
+    void sidoTeksti(int paikka, const platform::db::Statement& lahde, int sarake, int pituus, char* sailo);
 
     platform::db::Database db_;
     platform::db::Statement peruslohko_;
     platform::db::Statement kierto_;
     std::optional<platform::db::Statement> kopio_;
+    std::optional<platform::db::Statement> leikkaus_;
+    // The batch's texts, each in its place, bound without the engine copying them.
+    std::vector<char> tekstit_;
     int kopioita_ = 0;
 };
 

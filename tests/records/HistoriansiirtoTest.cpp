@@ -185,6 +185,42 @@ TEST_F(HistoriansiirtoTest, ALongRotationGoesOverWholeAndInOrder)
     }
 }
 
+// A text goes over as one entry alone is stored, whatever the engine holds in
+// its column: counted in characters, not bytes, and a number read as its text.
+TEST_F(HistoriansiirtoTest, AnEntrysTextsAreCutInCharactersWhateverTheyHold)
+{
+    db().execute("INSERT INTO KIERTOLOHKOT (lAvain, sPeruslohkonTunnus, sPeruslohkonNimi) VALUES (7, '100', 'Eka')");
+    const struct {
+        QVariant tyyppi;
+        QVariant kasvi;
+        QString tyyppina;
+        QString kasvina;
+    } cases[] = {
+        {"T", QString(20, u'ä'), "T", QString(20, u'ä')}, // 40 bytes, 20 characters: whole
+        {"S", QString(21, u'ä'), "S", QString(20, u'ä')}, // one character too many
+        {12, 12345, "1", "12345"},                        // numbers where texts belong
+        {QVariant(), 1.5, "", "1.5"},                     // Null and a real
+        {"Tx", QString("Ohra") + QChar(0) + "x", "T", QString("Ohra") + QChar(0) + "x"}, // an embedded zero
+    };
+    auto lisays = db().prepare("INSERT INTO KIERROT (lFKeyPeruslohko, sAlkionTyyppi, sVuosi, sKasvi) "
+                               "VALUES (7, ?1, ?2, ?3)");
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        lisays.reset();
+        lisays.bind(1, cases[i].tyyppi).bind(2, QString::number(2000 + i)).bind(3, cases[i].kasvi).execute();
+    }
+    ASSERT_TRUE(muodosta());
+    const QList<KiertoRivi> rivit = kierrot();
+    ASSERT_EQ(rivit.size(), qsizetype(std::size(cases)));
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        SCOPED_TRACE(i);
+        const auto rivi = std::find_if(rivit.begin(), rivit.end(),
+                                       [&](const KiertoRivi& r) { return r.sVuosi == QString::number(2000 + i); });
+        ASSERT_NE(rivi, rivit.end());
+        EXPECT_EQ(rivi->sAlkionTyyppi, cases[i].tyyppina);
+        EXPECT_EQ(rivi->sKasvi, cases[i].kasvina);
+    }
+}
+
 // Plans of older versions: no rotation tables, or entries without the levelling
 // mark, and no farm row.
 TEST_F(HistoriansiirtoTest, OlderLayoutsAndAPlanWithoutAFarmRow)

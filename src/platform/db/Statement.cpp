@@ -8,8 +8,8 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
-#include <utility>
 #include <sqlite3.h>
+#include <utility>
 
 namespace platform::db {
 
@@ -102,6 +102,14 @@ Statement& Statement::bind(const QString& name, const QVariant& value)
     if (position == 0)
         throw Error(GeneralFailure, QString("Parametria '%1' ei ole lauseessa").arg(name));
     return bind(position, value);
+}
+
+Statement& Statement::bindKeptText(int position, const char* utf8, int size)
+{
+    const int rc = sqlite3_bind_text(handle(), position, utf8, size, SQLITE_STATIC);
+    if (rc != SQLITE_OK)
+        connection_->fail(rc);
+    return *this;
 }
 
 Statement& Statement::bindFrom(int position, const Statement& source, int sourcePosition)
@@ -219,6 +227,39 @@ bool Statement::isNullAt(int position) const
     if (!hasRow_)
         throw Error(NoCurrentRecord, "Nykyistä tietuetta ei ole");
     return sqlite3_column_type(handle(), position) == SQLITE_NULL;
+}
+
+Statement::Storage Statement::storageAt(int position) const
+{
+    if (!hasRow_)
+        throw Error(NoCurrentRecord, "Nykyistä tietuetta ei ole");
+    switch (sqlite3_column_type(handle(), position)) {
+    case SQLITE_INTEGER:
+        return Storage::Integer;
+    case SQLITE_FLOAT:
+        return Storage::Real;
+    case SQLITE_TEXT:
+        return Storage::Text;
+    case SQLITE_BLOB:
+        return Storage::Blob;
+    default:
+        return Storage::Null;
+    }
+}
+
+QByteArrayView Statement::utf8At(int position) const
+{
+    if (!hasRow_)
+        throw Error(NoCurrentRecord, "Nykyistä tietuetta ei ole");
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(handle(), position));
+    return {text, sqlite3_column_bytes(handle(), position)};
+}
+
+int Statement::bytesAt(int position) const
+{
+    if (!hasRow_)
+        throw Error(NoCurrentRecord, "Nykyistä tietuetta ei ole");
+    return sqlite3_column_bytes(handle(), position);
 }
 
 QVariant Statement::value(const QString& column) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -35,6 +36,9 @@ public:
     // the position, as the engine holds it: a row copied from one file to another
     // goes over without being turned into text or numbers on the way.
     Statement& bindFrom(int position, const Statement& source, int sourcePosition);
+    // Binds UTF-8 text that the caller keeps unchanged until the statement has
+    // run or been bound anew: the engine takes no copy.
+    Statement& bindKeptText(int position, const char* utf8, int size);
 
     // Steps to the next result row; false when there is none.
     bool next();
@@ -77,6 +81,13 @@ public:
     const QList<int>* knownPositions(const void* key) const;
     const QList<int>& rememberPositions(const void* key, const QStringList& names) const;
     bool isNullAt(int position) const;
+    // How the engine holds the value at the position, and for a text or blob
+    // its length in bytes.
+    enum class Storage { Integer, Real, Text, Blob, Null };
+    Storage storageAt(int position) const;
+    int bytesAt(int position) const;
+    // The value at the position as UTF-8 text, valid until the statement moves on.
+    QByteArrayView utf8At(int position) const;
     // The value of the column at a position of the result (0 .. columnCount() - 1).
     QVariant valueAt(int position) const;
     QString textAt(int position, const QString& column) const;
