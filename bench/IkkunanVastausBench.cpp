@@ -16,11 +16,13 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QStyleHints>
 #include <QThread>
+#include <QTimer>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -139,9 +141,13 @@ void AvattuIkkunaVastaa(benchmark::State& state)
             const QPoint ruudulla = lista.viewport()->mapToGlobal(kohta);
             hiiri.click(std::uint32_t(paaikkuna.winId()), ikkunassa.x(), ikkunassa.y(), ruudulla.x(), ruudulla.y());
             klikattu = Kello::now();
+            // Sleeps until the next event (a tick wakes it to look at the deadline), never polls.
             const QDeadlineTimer raja(std::chrono::seconds(60));
+            QTimer herate;
+            herate.start(100);
+            QEventLoop silmukka;
             while (!vahti.maalattu() && !raja.hasExpired())
-                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+                silmukka.processEvents(QEventLoop::WaitForMoreEvents);
             const Kello::time_point vastattu = Kello::now();
             if (!vahti.maalattu() || lista.currentRow() != rivi) {
                 virhe = "ikkuna ei vastannut klikkaukseen";
