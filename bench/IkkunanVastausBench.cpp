@@ -7,6 +7,7 @@
 // whatever the opening left queued or deferred (layouts, resizes, repaints,
 // work of the panes) runs before the click is answered, as the user waits for it.
 #include "Suunnitelmageneraattori.h"
+#include "Suunnitelmaikkunanpaikka.h"
 
 #include "Viestit.h"
 #include "XDisplay.h"
@@ -105,18 +106,9 @@ void AvattuIkkunaVastaa(benchmark::State& state)
     const int lohkoja = int(state.range(0));
     const QString& polku = bench::suunniteltuSuunnitelma(lohkoja);
     bench::Viestit viestit; // any box the opening shows means the run went wrong
-    // The farm dialog is cancelled, as by a user who leaves the farm data for later.
-    const auto kysyTila = frmLannoitus::KysyTilaJaVyohyke;
-    const auto kysyVuosi = frmLannoitus::KysyVuosi;
-    frmLannoitus::KysyTilaJaVyohyke = [](const auto&, QWidget*) {
-        return std::optional<frmLannoitus::TilaJaVyohyke>();
-    };
-    frmLannoitus::KysyVuosi = [](const auto&, QWidget*) { return std::optional<QString>(); };
-    QMainWindow paaikkuna;
-    auto* tyoalue = new QMdiArea;
-    paaikkuna.setCentralWidget(tyoalue);
-    paaikkuna.resize(1024, 768);
-    paaikkuna.show();
+    bench::Suunnitelmaikkunanpaikka paikka;
+    QMainWindow& paaikkuna = paikka.paaikkuna;
+    QMdiArea* tyoalue = paikka.tyoalue;
     Kello::time_point klikattu = Kello::now();
     odotaRauhoittumista(klikattu);
 
@@ -168,8 +160,6 @@ void AvattuIkkunaVastaa(benchmark::State& state)
             break;
         }
     }
-    frmLannoitus::KysyTilaJaVyohyke = kysyTila;
-    frmLannoitus::KysyVuosi = kysyVuosi;
     if (vastaukset.empty())
         return;
     state.counters["lohkoja"] = double(lohkoja);

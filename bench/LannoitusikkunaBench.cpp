@@ -3,6 +3,7 @@
 // read, the parcel list filled and painted. Beside the model's own opening
 // (aravo_bench), the difference is what the window adds.
 #include "Suunnitelmageneraattori.h"
+#include "Suunnitelmaikkunanpaikka.h"
 
 #include "Viestit.h"
 #include "plans/ui/frmLannoitus.h"
@@ -22,19 +23,8 @@ void AvaaSuunnitelmaIkkunaan(benchmark::State& state)
     const int lohkoja = int(state.range(0));
     const QString& polku = bench::suunniteltuSuunnitelma(lohkoja);
     bench::Viestit viestit; // any box the opening shows means the run went wrong
-    // The farm dialog is cancelled, as by a user who leaves the farm data for later.
-    const auto kysyTila = frmLannoitus::KysyTilaJaVyohyke;
-    const auto kysyVuosi = frmLannoitus::KysyVuosi;
-    frmLannoitus::KysyTilaJaVyohyke = [](const auto&, QWidget*) {
-        return std::optional<frmLannoitus::TilaJaVyohyke>();
-    };
-    frmLannoitus::KysyVuosi = [](const auto&, QWidget*) { return std::optional<QString>(); };
-    QMainWindow paaikkuna;
-    auto* tyoalue = new QMdiArea;
-    paaikkuna.setCentralWidget(tyoalue);
-    paaikkuna.resize(1024, 768);
-    paaikkuna.show();
-    QCoreApplication::processEvents();
+    bench::Suunnitelmaikkunanpaikka paikka;
+    QMdiArea* tyoalue = paikka.tyoalue;
 
     for (auto _ : state) {
         auto* ikkuna = new frmLannoitus(*tyoalue);
@@ -53,8 +43,6 @@ void AvaaSuunnitelmaIkkunaan(benchmark::State& state)
         }
     }
     state.counters["lohkoja"] = double(lohkoja);
-    frmLannoitus::KysyTilaJaVyohyke = kysyTila;
-    frmLannoitus::KysyVuosi = kysyVuosi;
 }
 BENCHMARK(AvaaSuunnitelmaIkkunaan)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
 

@@ -4,6 +4,7 @@
 // spreading. The window follows each parcel in its list and draws its pages
 // once, after the run; the difference from the core run is what it adds.
 #include "Suunnitelmageneraattori.h"
+#include "Suunnitelmaikkunanpaikka.h"
 
 #include "Viestit.h"
 #include "plans/ui/Kirjanpitoruutu.h"
@@ -38,18 +39,8 @@ void UseanLohkonLannoitusIkkunassa(benchmark::State& state)
     const QString& lahde = bench::suunnitelma(lohkoja, sisalto);
     QTemporaryDir kansio;
     const QString polku = QDir(kansio.path()).filePath("ajo.s10");
-    const auto kysyTila = frmLannoitus::KysyTilaJaVyohyke;
-    const auto kysyVuosi = frmLannoitus::KysyVuosi;
-    frmLannoitus::KysyTilaJaVyohyke = [](const auto&, QWidget*) {
-        return std::optional<frmLannoitus::TilaJaVyohyke>();
-    };
-    frmLannoitus::KysyVuosi = [](const auto&, QWidget*) { return std::optional<QString>(); };
-    QMainWindow paaikkuna;
-    auto* tyoalue = new QMdiArea;
-    paaikkuna.setCentralWidget(tyoalue);
-    paaikkuna.resize(1024, 768);
-    paaikkuna.show();
-    QCoreApplication::processEvents();
+    bench::Suunnitelmaikkunanpaikka paikka;
+    QMdiArea* tyoalue = paikka.tyoalue;
     const QString odotettu = "Käsiteltiin " + QString::number(lohkoja) + " lohkoa.";
 
     for (auto _ : state) {
@@ -90,8 +81,6 @@ void UseanLohkonLannoitusIkkunassa(benchmark::State& state)
             break;
         }
     }
-    frmLannoitus::KysyTilaJaVyohyke = kysyTila;
-    frmLannoitus::KysyVuosi = kysyVuosi;
     state.counters["lohkoja"] = double(lohkoja);
     state.counters["lohkolta"] = benchmark::Counter(double(lohkoja), benchmark::Counter::kIsIterationInvariantRate |
                                                                          benchmark::Counter::kInvert);
