@@ -1,23 +1,20 @@
 #include "MapWatcher.h"
 
+#include "XJuuri.h"
+
 #include <cstdlib>
 #include <xcb/xcb.h>
 
 MapWatcher::MapWatcher(const std::string& display)
 {
-    int screenNumber = 0;
-    xcb_connection_t* connection = xcb_connect(display.c_str(), &screenNumber);
-    if (xcb_connection_has_error(connection)) {
-        xcb_disconnect(connection);
+    const bench::XJuuri juuri = bench::yhdistaJuureen(display);
+    xcb_connection_t* connection = juuri.connection;
+    if (!connection)
         return;
-    }
-    xcb_screen_iterator_t screen = xcb_setup_roots_iterator(xcb_get_setup(connection));
-    for (int i = 0; i < screenNumber && screen.rem; ++i)
-        xcb_screen_next(&screen);
     // The top-level windows are the root window's children.
     const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     const xcb_void_cookie_t cookie =
-        xcb_change_window_attributes_checked(connection, screen.data->root, XCB_CW_EVENT_MASK, &mask);
+        xcb_change_window_attributes_checked(connection, juuri.root, XCB_CW_EVENT_MASK, &mask);
     if (xcb_generic_error_t* error = xcb_request_check(connection, cookie)) {
         std::free(error);
         xcb_disconnect(connection);

@@ -1,5 +1,7 @@
 #include "XInput.h"
 
+#include "XJuuri.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <xcb/xcb.h>
@@ -35,16 +37,11 @@ bool readServerTime(xcb_connection_t* connection, xcb_window_t root, std::uint32
 
 XInput::XInput(const std::string& display)
 {
-    int screenNumber = 0;
-    xcb_connection_t* connection = xcb_connect(display.c_str(), &screenNumber);
-    if (xcb_connection_has_error(connection)) {
-        xcb_disconnect(connection);
+    const bench::XJuuri juuri = bench::yhdistaJuureen(display);
+    xcb_connection_t* connection = juuri.connection;
+    if (!connection)
         return;
-    }
-    xcb_screen_iterator_t screen = xcb_setup_roots_iterator(xcb_get_setup(connection));
-    for (int i = 0; i < screenNumber && screen.rem; ++i)
-        xcb_screen_next(&screen);
-    root_ = screen.data->root;
+    root_ = juuri.root;
     if (!readServerTime(connection, root_, startTime_)) {
         xcb_disconnect(connection);
         return;

@@ -2,12 +2,11 @@
 // (no window manager), and one QApplication on it through xcb, made before any
 // benchmark runs. Without Xvfb the application runs offscreen and the
 // benchmarks skip, saying why.
+#include "Ikkunasovellus.h"
 #include "XDisplay.h"
 #include "XvfbServer.h"
-#include "shell/ui/Ovet.h"
 
-#include <QApplication>
-#include <benchmark/benchmark.h>
+#include <QByteArray>
 
 namespace {
 
@@ -34,12 +33,5 @@ int main(int argc, char* argv[])
     // The display of the caller's desktop is not the benchmark's.
     qunsetenv("WAYLAND_DISPLAY");
     qunsetenv("XAUTHORITY");
-    QApplication sovellus(argc, argv);
-    shell::ui::asennaOvet();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::ajaIkkunoissa(argc, argv);
 }
