@@ -3,6 +3,7 @@
 #include "plandb/Frame.h"
 #include "plandb/Kasviryhmat.h"
 #include "plandb/Lannat.h"
+#include "plandb/Lantojensuunnitelmat.h"
 #include "plandb/Siemen.h"
 #include "plandb/Tables.h"
 #include "platform/db/Database.h"
@@ -27,16 +28,20 @@ std::optional<qint32> avainRivilta(const Statement& rivi, int paikka, const QStr
 }
 
 // The rows of a table by a key column, the first row of each key, in file order.
+// Every row first goes to jokaRivi, when given.
 template <class Record>
 void lueAvaimittain(const Database& tietokanta, const QString& taulu, const QString& avain,
                     const QList<Field<Record>>& kentat, bool& luettavissa,
                     QHash<qint32, std::optional<Record>>& avaimella,
-                    const std::function<void(const Statement&, Record&)>& lisaksi = {})
+                    const std::function<void(const Statement&, Record&)>& lisaksi = {},
+                    const std::function<void(const Statement&)>& jokaRivi = {})
 {
     try {
         auto rivi = tietokanta.prepare(QString("SELECT * FROM \"%1\" ORDER BY rowid").arg(taulu));
         const int avaimenPaikka = rivi.position(avain);
         while (rivi.next()) {
+            if (jokaRivi)
+                jokaRivi(rivi);
             const auto arvo = avainRivilta(rivi, avaimenPaikka, avain);
             if (!arvo || avaimella.contains(*arvo))
                 continue;
@@ -55,6 +60,49 @@ void lueAvaimittain(const Database& tietokanta, const QString& taulu, const QStr
         luettavissa = false;
     }
 }
+
+// The whole number at the position, none for Null; false when the engine holds
+// something else there (or the column is missing).
+bool kokonaislukuTaiNull(const Statement& rivi, int paikka, std::optional<qint64>& arvo)
+{
+    if (paikka < 0)
+        return false;
+    switch (rivi.storageAt(paikka)) {
+    case Statement::Storage::Null:
+        arvo.reset();
+        return true;
+    case Statement::Storage::Integer:
+        arvo = rivi.integerAt(paikka, QString());
+        return true;
+    default:
+        return false;
+    }
+}
+
+// What the choice of each spreading's plan needs of the crop tables, gathered
+// while they are read: in memory when every key is a whole number or Null,
+// else the engine's own query decides.
+struct Lantavalinta {
+    Lantojensuunnitelmat suunnitelmat;
+    bool muistissa = true;
+
+    void lisaa(const Statement& rivi, int ryhma, int avain)
+    {
+        static const QString lohko = QStringLiteral("fKeyLohko");
+        static const QString kaytto = QStringLiteral("lannanKaytto");
+        static const QString viimeinen = QStringLiteral("fKeyLanta");
+        std::optional<qint64> a, l, k, v;
+        if (!muistissa || !kokonaislukuTaiNull(rivi, avain, a) || !kokonaislukuTaiNull(rivi, rivi.position(lohko), l) ||
+            !kokonaislukuTaiNull(rivi, rivi.position(kaytto), k) ||
+            !kokonaislukuTaiNull(rivi, rivi.position(viimeinen), v)) {
+            muistissa = false;
+            return;
+        }
+        // A plan whose key or parcel is Null is nobody's.
+        if (a && l)
+            suunnitelmat.lisaa({ryhma, *a, *l, k && *k > 0 ? v : std::optional<qint64>(0)});
+    }
+};
 
 } // namespace
 
@@ -98,20 +146,35 @@ Suunnitelmanluku::Suunnitelmanluku(const Database& tietokanta)
         }
     }
 
-    for (const Kasviryhmanpiirteet& ryhma : Kasviryhmat) {
-        ryhmanMukaan(ryhma.ryhma, [&](auto g) {
+    Lantavalinta lantavalinta;
+    for (int r = 0; r < int(Kasviryhmat.size()); ++r) {
+        ryhmanMukaan(Kasviryhmat[std::size_t(r)].ryhma, [&](auto g) {
             using Tietue = typename decltype(g)::Tietue;
             const auto& t = g.taulu();
             Rivit<Tietue>& omat = rivit<Tietue>();
+            int avaimenPaikka = -2;
             // The crop-protection summary is split over two columns, the second in newer files only.
-            lueAvaimittain<Tietue>(tietokanta, t.table, t.keyColumn, t.fields, omat.luettavissa, omat.avaimella,
-                                   [&](const Statement& rivi, Tietue& luettu) {
-                                       static const QString ensimmainen = QStringLiteral("sKasvinsuojelu");
-                                       static const QString toinen = QStringLiteral("sKasvinsuojelu2");
-                                       luettu.*t.kasvinsuojelu = rivi.textOr(ensimmainen, QString());
-                                       if (rivi.hasColumn(toinen))
-                                           luettu.*t.kasvinsuojelu += rivi.textOr(toinen, QString());
-                                   });
+            lueAvaimittain<Tietue>(
+                tietokanta, t.table, t.keyColumn, t.fields, omat.luettavissa, omat.avaimella,
+                [&](const Statement& rivi, Tietue& luettu) {
+                    static const QString ensimmainen = QStringLiteral("sKasvinsuojelu");
+                    static const QString toinen = QStringLiteral("sKasvinsuojelu2");
+                    luettu.*t.kasvinsuojelu = rivi.textOr(ensimmainen, QString());
+                    if (rivi.hasColumn(toinen))
+                        luettu.*t.kasvinsuojelu += rivi.textOr(toinen, QString());
+                },
+                [&](const Statement& rivi) {
+                    if (avaimenPaikka == -2)
+                        avaimenPaikka = rivi.position(t.keyColumn);
+                    lantavalinta.lisaa(rivi, r, avaimenPaikka);
+                });
+            // A table the engine cannot read, or one without a column the choice
+            // reads, fails the engine's query too.
+            for (const QString& sarake : {t.keyColumn, QStringLiteral("fKeyLohko"), QStringLiteral("lannanKaytto"),
+                                          QStringLiteral("fKeyLanta")}) {
+                if (!omat.luettavissa || !tietokanta.hasColumn(t.table, sarake))
+                    lantavalinta.muistissa = false;
+            }
         });
     }
 
@@ -129,31 +192,57 @@ Suunnitelmanluku::Suunnitelmanluku(const Database& tietokanta)
                    siemenet_.avaimella);
 
     try {
-        // Each spreading's plan table, chosen by the engine; the spreadings themselves are read plainly.
-        QHash<qint64, QString> taulut;
-        auto suunnitelmat = tietokanta.prepare(lantojenSuunnitelmatSql());
-        while (suunnitelmat.next()) {
-            const qint64 rivi = suunnitelmat.integerAt(0, QStringLiteral("lanta"));
-            if (!taulut.contains(rivi) && !suunnitelmat.isNullAt(1))
-                taulut.insert(rivi, suunnitelmat.textAt(1, QStringLiteral("taulu")));
-        }
+        // The spreadings in file order, each with what its plan's choice needs.
+        struct Levitys {
+            qint64 rivi = 0;
+            std::optional<qint32> avain;
+            std::optional<qint64> suunnitelma, lohko, keyLanta;
+            std::shared_ptr<clsLanta> luettu;
+        };
+        QList<Levitys> levitykset;
         auto lanta = tietokanta.prepare("SELECT rowid, * FROM LANTA ORDER BY rowid");
         const int avaimenPaikka = lanta.position("fKeySuunnitelma");
+        const int lohkonPaikka = lanta.position("fKeyLohko");
+        const int omanPaikka = lanta.position("keyLanta");
         while (lanta.next()) {
-            lannat_.tyhja = false;
+            Levitys l;
+            l.rivi = lanta.integerAt(0, QStringLiteral("rowid"));
+            l.avain = avainRivilta(lanta, avaimenPaikka, QStringLiteral("fKeySuunnitelma"));
+            if (!kokonaislukuTaiNull(lanta, avaimenPaikka, l.suunnitelma) ||
+                !kokonaislukuTaiNull(lanta, lohkonPaikka, l.lohko) ||
+                !kokonaislukuTaiNull(lanta, omanPaikka, l.keyLanta))
+                lantavalinta.muistissa = false;
             // A spreading of no stored plan is nobody's to read.
-            const auto avain = avainRivilta(lanta, avaimenPaikka, QStringLiteral("fKeySuunnitelma"));
-            const auto taulu = taulut.constFind(lanta.integerAt(0, QStringLiteral("rowid")));
-            if (!avain || taulu == taulut.constEnd())
-                continue;
-            std::shared_ptr<clsLanta> luettu;
-            try {
-                auto l = std::make_shared<clsLanta>();
-                readFields(lanta, tables::lantaKentat(), *l);
-                luettu = std::move(l);
-            } catch (const std::exception&) {
+            if (l.avain) {
+                try {
+                    auto luettu = std::make_shared<clsLanta>();
+                    readFields(lanta, tables::lantaKentat(), *luettu);
+                    l.luettu = std::move(luettu);
+                } catch (const std::exception&) {
+                }
             }
-            lannat_.suunnitelmittain[{*taulu, *avain}] << luettu;
+            levitykset << std::move(l);
+        }
+        lannat_.tyhja = levitykset.isEmpty();
+        // Each spreading's plan table: chosen in memory, or by the engine when a key is not a whole number.
+        QHash<qint64, QString> taulut;
+        if (lantavalinta.muistissa) {
+            for (const Levitys& l : std::as_const(levitykset)) {
+                if (const auto r = lantavalinta.suunnitelmat.valitse(l.suunnitelma, l.lohko, l.keyLanta))
+                    taulut.insert(l.rivi, QLatin1String(Kasviryhmat[std::size_t(*r)].taulu));
+            }
+        } else {
+            auto suunnitelmat = tietokanta.prepare(lantojenSuunnitelmatSql());
+            while (suunnitelmat.next()) {
+                const qint64 rivi = suunnitelmat.integerAt(0, QStringLiteral("lanta"));
+                if (!taulut.contains(rivi) && !suunnitelmat.isNullAt(1))
+                    taulut.insert(rivi, suunnitelmat.textAt(1, QStringLiteral("taulu")));
+            }
+        }
+        for (const Levitys& l : std::as_const(levitykset)) {
+            const auto taulu = taulut.constFind(l.rivi);
+            if (l.avain && taulu != taulut.constEnd())
+                lannat_.suunnitelmittain[{*taulu, *l.avain}] << l.luettu;
         }
     } catch (const std::exception&) {
         lannat_.luettavissa = false;

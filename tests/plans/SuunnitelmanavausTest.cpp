@@ -389,6 +389,18 @@ TEST_F(KerrallaLuettuTest, GivesWhatReadingParcelByParcelGave)
          "UPDATE NURMI SET keyNurmi = (SELECT keyVilja FROM VILJA), fKeyLohko = (SELECT fKeyLohko FROM VILJA); "
          "UPDATE LOHKOT SET tauluTamaVuosi = 'UUSI ', fKeyTamaVuosi = 0 WHERE tauluTamaVuosi = 'NURMI'",
          true},
+        {"a text where a plan's last spreading is",
+         {"VILJA", "NURMI"},
+         "UPDATE LANTA SET fKeySuunnitelma = (SELECT keyVilja FROM VILJA), fKeyLohko = (SELECT fKeyLohko FROM VILJA) "
+         "WHERE fKeySuunnitelma = (SELECT keyNurmi FROM NURMI); "
+         "UPDATE NURMI SET keyNurmi = (SELECT keyVilja FROM VILJA), fKeyLohko = (SELECT fKeyLohko FROM VILJA), "
+         "fKeyLanta = 'x'; "
+         "UPDATE LOHKOT SET tauluTamaVuosi = 'UUSI ', fKeyTamaVuosi = 0 WHERE tauluTamaVuosi = 'NURMI'",
+         true},
+        {"a spreading under half a parcel",
+         {"MARJA", "MUUT "},
+         "UPDATE LANTA SET fKeyLohko = fKeyLohko + 0.5 WHERE rowid = (SELECT min(rowid) FROM LANTA)",
+         true},
         {"a crop-protection row beyond its field",
          {"MUUT ", "MARJA", "VILJA"},
          "UPDATE tbKASVINSUOJELU SET fd_lAvain = 1e12 WHERE rowid = (SELECT min(rowid) FROM tbKASVINSUOJELU WHERE "
