@@ -7,6 +7,7 @@
 #include "plandb/Siemen.h"
 #include "plandb/Tables.h"
 #include "platform/db/Database.h"
+#include "platform/db/Error.h"
 
 namespace plandb {
 
@@ -144,6 +145,11 @@ Suunnitelmanluku::Suunnitelmanluku(const Database& tietokanta)
         } catch (const std::exception&) {
             l.virhe = std::current_exception();
         }
+    }
+    // Both read one state of the file; a row the second did not meet is still told as missing.
+    for (Lohko& l : lohkot_) {
+        if (!l.tietue && !l.virhe)
+            l.virhe = std::make_exception_ptr(platform::db::Error(platform::db::NoCurrentRecord, "Lohkoa ei löydy"));
     }
 
     Lantavalinta lantavalinta;
