@@ -263,7 +263,10 @@ QString Str(float x)
 
 QString Str(qint64 x)
 {
-    return (x >= 0 ? " " : "") + QString::number(x);
+    QString teksti = QString::number(x);
+    if (x >= 0)
+        teksti.prepend(u' ');
+    return teksti;
 }
 
 namespace {

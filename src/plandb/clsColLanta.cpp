@@ -180,17 +180,21 @@ QString clsColLanta::LannanCaption(const std::function<QString(qint32 keyLantala
 {
     const bool nimetMukaan = lannat_.size() <= 3;
     QString teksti;
+    teksti.reserve(lannat_.size() * 48);
     for (const Lanta& lanta : lannat_) {
         if (!lanta)
             continue;
         if (nimetMukaan) {
             const QString koko = nimi ? nimi(lanta->keyLantalaji).trimmed() : QString();
-            teksti += koko.isEmpty() ? lanta->lantanimi().trimmed() : koko;
+            if (koko.isEmpty())
+                teksti += QStringView(lanta->lantanimi()).trimmed();
+            else
+                teksti += koko;
         }
         teksti += common::Str(int(lanta->maara));
-        teksti += tonneina(*lanta) ? " t/ha" : " m3/ha";
+        teksti += tonneina(*lanta) ? u" t/ha" : u" m3/ha";
         teksti += marjanSanat ? marjanLevitysajankohta(lanta->levitystapa) : levitysajankohta(lanta->levitystapa);
-        teksti += ": ";
+        teksti += u": ";
     }
     return teksti;
 }
