@@ -41,7 +41,7 @@ bool TallennaKalkitussuunnitelma(const QString& polku, qint32 keyLohko, const Ka
         rivi.fKeyLohko = keyLohko;
         const auto& kentat = plandb::tables::kalkitusKentat();
         auto lisays = tietokanta.prepare(plandb::insertSql("KALKKI", kentat));
-        plandb::bindAll(lisays, plandb::valuesOf(kentat, rivi));
+        plandb::bindFields(lisays, kentat, rivi);
         lisays.execute();
 
         auto linkki = tietokanta.prepare("UPDATE LOHKOT SET fKeyKalSu = ?1 WHERE keyLohko = ?2");

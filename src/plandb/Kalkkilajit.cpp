@@ -49,7 +49,7 @@ bool LisaaKalkkilaji(const QString& polku, const KalkkilajiTietue& laji)
         const auto tietokanta = Database::open(polku);
         const auto& kentat = plandb::tables::kalkkilajiKentat();
         auto lisays = tietokanta.prepare(plandb::insertSql("KALKKILAJIT", kentat));
-        plandb::bindAll(lisays, plandb::valuesOf(kentat, laji));
+        plandb::bindFields(lisays, kentat, laji);
         lisays.execute();
         return true;
     });

@@ -40,7 +40,7 @@ bool TallennaKartanAvaimet(const QString& polku, const QList<clsKartanAvaimet>& 
         auto lisays = tietokanta.prepare(plandb::insertSql("KARTANAVAIMET", kentat));
         for (const clsKartanAvaimet& liitos : liitokset) {
             lisays.reset();
-            plandb::bindAll(lisays, plandb::valuesOf(kentat, liitos));
+            plandb::bindFields(lisays, kentat, liitos);
             lisays.execute();
         }
         tapahtuma.commit();

@@ -39,7 +39,7 @@ bool TallennaKasvinsuojelurivit(const QString& polku, qint32 keyLohko, const QSt
             tallennettava.sSuunnitelmanViitetaulu = taulu;
             tallennettava.lLohkonViiteavain = keyLohko;
             lisays.reset();
-            plandb::bindAll(lisays, plandb::valuesOf(kentat, tallennettava));
+            plandb::bindFields(lisays, kentat, tallennettava);
             lisays.execute();
         }
         tapahtuma.commit();

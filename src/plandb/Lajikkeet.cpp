@@ -71,7 +71,7 @@ bool TallennaLajikkeet(const QString& polku, const LajikeTaulukkoTyyppi& taulukk
         auto lisays = tietokanta.prepare(plandb::insertSql(taulu().name, kentat));
         for (qsizetype i = 1; i < taulukko.size(); ++i) {
             lisays.reset();
-            plandb::bindAll(lisays, plandb::valuesOf(kentat, taulukko[i]));
+            plandb::bindFields(lisays, kentat, taulukko[i]);
             lisays.execute();
         }
         tapahtuma.commit();

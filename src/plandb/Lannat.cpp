@@ -57,7 +57,7 @@ bool TallennaLohkonLannat(const QString& polku, qint32 keyLohko, qint32 keySuunn
             rivi.fKeyLohko = keyLohko;
             rivi.fKeySuunnitelma = keySuunnitelma;
             lisays.reset();
-            plandb::bindAll(lisays, plandb::valuesOf(kentat, rivi));
+            plandb::bindFields(lisays, kentat, rivi);
             lisays.execute();
         }
         tapahtuma.commit();

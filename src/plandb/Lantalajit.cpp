@@ -95,7 +95,7 @@ bool LisaaLantalaji(const QString& polku, const LantalajiTietue& laji, qint32 se
         uusi.keyLantalaji = seuraavaAvain;
         const auto& kentat = plandb::tables::lantalajiKentat();
         auto lisays = tietokanta.prepare(plandb::insertSql("lantalajit", kentat));
-        plandb::bindAll(lisays, plandb::valuesOf(kentat, uusi));
+        plandb::bindFields(lisays, kentat, uusi);
         lisays.execute();
         tapahtuma.commit();
         return true;
@@ -134,7 +134,7 @@ bool addNextManureTypeRow(const platform::db::Database& plan)
     viiva.keyLantalaji = qint32(std::max<qint64>(EnsimmainenOmaLantalaji, suurinAvain + 1));
     const auto& kentat = tables::lantalajiKentat();
     auto lisays = plan.prepare(insertSql("lantalajit", kentat));
-    bindAll(lisays, valuesOf(kentat, viiva));
+    bindFields(lisays, kentat, viiva);
     lisays.execute();
     return true;
 }

@@ -93,7 +93,7 @@ bool LisaaLohko(const QString& polku, LohkoTietue& lohko, qint32& uusiAvain)
         // Made once: a new plan made from an earlier one adds thousands of parcels in a row.
         static const QString sql = plandb::insertSql("LOHKOT", plandb::tables::lohkoKentat());
         auto lisays = tietokanta.prepare(sql);
-        plandb::bindAll(lisays, plandb::valuesOf(plandb::tables::lohkoKentat(), lohko));
+        plandb::bindFields(lisays, plandb::tables::lohkoKentat(), lohko);
         lisays.execute();
         LisaaKirjanpitorivit(tietokanta, avain);
         tapahtuma.commit();

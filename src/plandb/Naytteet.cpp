@@ -44,7 +44,7 @@ bool TallennaLohkonNaytteet(const QString& polku, qint32 keyLohko, clsColLohkonN
                 return NaytaLevyvirhe();
             nayte->naytFkeyLohko = keyLohko;
             lisays.reset();
-            plandb::bindAll(lisays, plandb::valuesOf(kentat, *nayte));
+            plandb::bindFields(lisays, kentat, *nayte);
             lisays.execute();
         }
         tapahtuma.commit();

@@ -158,6 +158,30 @@ QString updateSql(const QString& table, const QList<Field<Record>>& fields, cons
         .arg(fields.size() + 1);
 }
 
+// Binds the record's member values by position in the bindings' order, fitted
+// to their columns, as bindAll binds valuesOf.
+template <class Record>
+void bindFields(platform::db::Statement& statement, const QList<Field<Record>>& fields, const Record& record)
+{
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        const Field<Record>& f = fields[i];
+        const int position = int(i + 1);
+        std::visit(
+            [&](auto member) {
+                using T = std::remove_cvref_t<decltype(record.*member)>;
+                if constexpr (std::is_same_v<T, QString>)
+                    statement.bindText(position, binding::fitted(record.*member, f.column.width, f.rule));
+                else if constexpr (std::is_same_v<T, bool>)
+                    statement.bindInteger(position, record.*member ? -1 : 0);
+                else if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>)
+                    statement.bindReal(position, double(record.*member));
+                else
+                    statement.bindInteger(position, record.*member);
+            },
+            f.member);
+    }
+}
+
 // Binds the values by position.
 inline void bindAll(platform::db::Statement& statement, const QVariantList& values)
 {

@@ -34,7 +34,7 @@ bool TallennaSiemen(const QString& mikaVuosi, const QString& polku, qint32 keyLo
         rivi.fKeyLohko = keyLohko;
         rivi.mikaVuosi = mikaVuosi;
         auto lisays = tietokanta.prepare(plandb::insertSql("SIEMEN", plandb::tables::siemenKentat()));
-        plandb::bindAll(lisays, plandb::valuesOf(plandb::tables::siemenKentat(), rivi));
+        plandb::bindFields(lisays, plandb::tables::siemenKentat(), rivi);
         lisays.execute();
         tapahtuma.commit();
         uusiAvain = rivi.keySiemen;

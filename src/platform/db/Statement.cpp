@@ -73,17 +73,8 @@ Statement& Statement::bind(int position, const QVariant& value)
             rc = sqlite3_bind_blob(handle(), position, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
             break;
         }
-        case QMetaType::QString: {
-            // The new rows of a plan bind many empty texts: those need no copy.
-            const auto* text = static_cast<const QString*>(value.constData());
-            if (text->isEmpty()) {
-                rc = sqlite3_bind_text(handle(), position, "", 0, SQLITE_STATIC);
-            } else {
-                const QByteArray utf8 = text->toUtf8();
-                rc = sqlite3_bind_text(handle(), position, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
-            }
-            break;
-        }
+        case QMetaType::QString:
+            return bindText(position, *static_cast<const QString*>(value.constData()));
         default: {
             const QByteArray text = value.toString().toUtf8();
             rc = sqlite3_bind_text(handle(), position, text.constData(), int(text.size()), SQLITE_TRANSIENT);
@@ -102,6 +93,35 @@ Statement& Statement::bind(const QString& name, const QVariant& value)
     if (position == 0)
         throw Error(GeneralFailure, QString("Parametria '%1' ei ole lauseessa").arg(name));
     return bind(position, value);
+}
+
+Statement& Statement::bindText(int position, const QString& text)
+{
+    int rc = SQLITE_OK;
+    // The new rows of a plan bind many empty texts: those need no copy.
+    if (text.isEmpty()) {
+        rc = sqlite3_bind_text(handle(), position, "", 0, SQLITE_STATIC);
+    } else {
+        const QByteArray utf8 = text.toUtf8();
+        rc = sqlite3_bind_text(handle(), position, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    }
+    if (rc != SQLITE_OK)
+        connection_->fail(rc);
+    return *this;
+}
+
+Statement& Statement::bindInteger(int position, qint64 value)
+{
+    if (const int rc = sqlite3_bind_int64(handle(), position, value); rc != SQLITE_OK)
+        connection_->fail(rc);
+    return *this;
+}
+
+Statement& Statement::bindReal(int position, double value)
+{
+    if (const int rc = sqlite3_bind_double(handle(), position, value); rc != SQLITE_OK)
+        connection_->fail(rc);
+    return *this;
 }
 
 Statement& Statement::bindKeptText(int position, const char* utf8, int size)

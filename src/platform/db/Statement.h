@@ -32,6 +32,11 @@ public:
     // binds Null; a bool binds -1 or 0.
     Statement& bind(int position, const QVariant& value);
     Statement& bind(const QString& name, const QVariant& value);
+    // The same for a value of a known type, without wrapping it: a text as bind
+    // binds a QString, a whole number or a real as it binds those.
+    Statement& bindText(int position, const QString& text);
+    Statement& bindInteger(int position, qint64 value);
+    Statement& bindReal(int position, double value);
     // Binds the value the other statement's current row holds in the column at
     // the position, as the engine holds it: a row copied from one file to another
     // goes over without being turned into text or numbers on the way.
