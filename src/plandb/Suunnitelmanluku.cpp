@@ -285,9 +285,10 @@ bool Suunnitelmanluku::lue(const CropTable<Record>& t, qint32 avain, Record& tie
     const auto rivi = omat.avaimella.find(avain);
     if (!omat.luettavissa || rivi == omat.avaimella.end() || !rivi->has_value())
         return false;
-    // The last parcel to read the plan takes it; the others get copies.
+    // The last parcel to read the plan takes it with its rows; the others get copies.
     const auto kayttajia = omat.kayttajia.find(avain);
-    if (kayttajia != omat.kayttajia.end() && --*kayttajia == 0) {
+    const bool viimeinen = kayttajia != omat.kayttajia.end() && --*kayttajia == 0;
+    if (viimeinen) {
         tietue = std::move(**rivi);
         omat.avaimella.erase(rivi);
     } else {
@@ -299,8 +300,10 @@ bool Suunnitelmanluku::lue(const CropTable<Record>& t, qint32 avain, Record& tie
         // A table without any spreading is not read at all.
         if (!lannat_.luettavissa || lannat_.tyhja)
             return false;
-        for (const std::shared_ptr<clsLanta>& lanta : lannat_.suunnitelmittain.value({t.table, avain})) {
-            if (!lanta || lapset.lannat.LisaaLanta(std::make_shared<clsLanta>(*lanta)) == 0)
+        const auto lannat = viimeinen ? lannat_.suunnitelmittain.take({t.table, avain})
+                                      : lannat_.suunnitelmittain.value({t.table, avain});
+        for (const std::shared_ptr<clsLanta>& lanta : lannat) {
+            if (!lanta || lapset.lannat.LisaaLanta(viimeinen ? lanta : std::make_shared<clsLanta>(*lanta)) == 0)
                 return false;
         }
     }
@@ -329,6 +332,10 @@ bool Suunnitelmanluku::lue(const CropTable<Record>& t, qint32 avain, Record& tie
     }
     if (const std::exception_ptr virhe = kasvinsuojelunVirheet_.value({t.table, avain})) {
         kerro(virhe);
+        return true;
+    }
+    if (viimeinen) {
+        lapset.kasvinsuojelu = kasvinsuojelu_.take({t.table, avain});
         return true;
     }
     Kasvinsuojelurivit rivit;
