@@ -1,9 +1,11 @@
 // Start-up to the shown main window, against an empty Qt Widgets program that
-// shows a QMainWindow. The empty program runs twice over: with its window at
-// the size the program's main window takes, and at its own (small) size. The
-// three are started in turn as processes, each run timed from the spawn to the
-// exit: the program ends under its measuring hook (ARAVO_LOPETA_KUN_NAKYVISSA)
-// right after its main window's first paint, the empty program likewise.
+// shows a QMainWindow. The empty program runs three times over: with its window
+// at the size the program's main window takes, at its own (small) size, and at
+// the program's size with a menu bar of text, which is the least a window with
+// any text costs (the fonts). The four are started in turn as processes, each
+// run timed from the spawn to the exit: the program ends under its measuring
+// hook (ARAVO_LOPETA_KUN_NAKYVISSA) right after its main window's first paint,
+// the empty program likewise.
 //
 // Two platforms: offscreen, which shows the program's own work, and an X
 // server (Xvfb, with no window manager) through xcb, which adds what a desktop
@@ -103,6 +105,7 @@ double median(std::vector<double> values)
 // without a dpi setting) from the delivered settings, in pixels: the empty
 // program's window is shown at it, so that both fill and paint as many pixels.
 const std::vector<std::string> kMainWindowSize{"640", "680"};
+const std::vector<std::string> kMainWindowWithMenus{"640", "680", "menus"};
 
 // The times of the runs of one program, each as its runs gave them.
 struct Series {
@@ -123,14 +126,15 @@ bool ended(const RunTimes& run, bool watched)
     return run.exit >= 0 && (!watched || run.lastMap >= 0);
 }
 
-// Runs the three in turn, after one untimed round, so that all come from a warm
+// Runs the four in turn, after one untimed round, so that all come from a warm
 // file cache and the program's first start has made the user's files. Iteration
 // time is the program's run; the counters give the medians of the programs'
 // times and the program's as multiples of the empty program's: "ratio" against
 // the window of the same size, "ratio_small" against the empty program's own
 // size. With a watcher (under X) also the maps: "aravo_first_seen_ms" when the
 // program's first window (the splash) appears, "aravo_window_ms" when its main
-// window does, against "empty_window_ms".
+// window does, against "empty_window_ms" ("window_ratio") and against the
+// empty window with text menus ("window_ratio_menus").
 void compare(benchmark::State& state, const std::vector<std::string>& environment, MapWatcher* watcher)
 {
     const std::string program = ARAVO_STARTUP_BENCH_PROGRAM;
@@ -138,6 +142,7 @@ void compare(benchmark::State& state, const std::vector<std::string>& environmen
     const bool watched = watcher != nullptr;
     if (!ended(timedRun(empty, environment, {}, watcher), watched) ||
         !ended(timedRun(empty, environment, kMainWindowSize, watcher), watched) ||
+        !ended(timedRun(empty, environment, kMainWindowWithMenus, watcher), watched) ||
         !ended(timedRun(program, environment, {}, watcher), watched)) {
         state.SkipWithError("the program or the empty program did not start and end cleanly");
         return;
@@ -146,16 +151,19 @@ void compare(benchmark::State& state, const std::vector<std::string>& environmen
     Series programRuns;
     Series emptyRuns;
     Series smallRuns;
+    Series menuRuns;
     for (auto _ : state) {
         const RunTimes small = timedRun(empty, environment, {}, watcher);
         const RunTimes sameSize = timedRun(empty, environment, kMainWindowSize, watcher);
+        const RunTimes withMenus = timedRun(empty, environment, kMainWindowWithMenus, watcher);
         const RunTimes run = timedRun(program, environment, {}, watcher);
-        if (!ended(small, watched) || !ended(sameSize, watched) || !ended(run, watched)) {
+        if (!ended(small, watched) || !ended(sameSize, watched) || !ended(withMenus, watched) || !ended(run, watched)) {
             state.SkipWithError("a run did not end cleanly");
             return;
         }
         smallRuns.add(small);
         emptyRuns.add(sameSize);
+        menuRuns.add(withMenus);
         programRuns.add(run);
         state.SetIterationTime(run.exit);
     }
@@ -183,6 +191,11 @@ void compare(benchmark::State& state, const std::vector<std::string>& environmen
     // The limit of window_ratio: a quarter more than the empty program, under load too.
     state.counters["window_ratio_limit"] = benchmark::Counter(1.25);
     state.counters["first_seen_ratio"] = benchmark::Counter(firstSeen / emptyWindow);
+    // Against the empty window with a menu bar of text: what the program adds
+    // beyond the fonts that any text needs.
+    const double menuWindow = median(menuRuns.lastMap);
+    state.counters["empty_menus_window_ms"] = benchmark::Counter(menuWindow * 1000);
+    state.counters["window_ratio_menus"] = benchmark::Counter(programWindow / menuWindow);
 }
 
 void KaynnistysTyhjaanVerrattuna(benchmark::State& state)

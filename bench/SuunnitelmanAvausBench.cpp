@@ -4,6 +4,7 @@
 #include "Suunnitelmageneraattori.h"
 
 #include "plandb/Kasvisuunnitelmat.h"
+#include "plandb/Suunnitelmanluku.h"
 #include "plans/LannoitusMalli.h"
 #include "platform/db/Database.h"
 #include "state/GLOBAL.h"
@@ -84,8 +85,29 @@ void LueTaulutSuoraan(benchmark::State& state)
 }
 BENCHMARK(LueTaulutSuoraan)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
-// The two in turn in each round, so that both meet the same load on the
-// machine: the opening's processor time as a multiple of the plain read's.
+// Only the opening's reading of the rows into records: the parcels in name
+// order, the crop plans with their children, nothing built from them.
+void lueTietueiksi(const QString& polku)
+{
+    platform::db::Database::closeIdle();
+    const auto tietokanta = platform::db::Database::open(polku, platform::db::Database::Mode::ReadOnly);
+    const plandb::Suunnitelmanluku luku(tietokanta);
+    benchmark::DoNotOptimize(luku.lohkot().size());
+}
+
+void LueTietueiksi(benchmark::State& state)
+{
+    const QString& polku = bench::suunniteltuSuunnitelma(int(state.range(0)));
+    for (auto _ : state)
+        lueTietueiksi(polku);
+    state.counters["lohkoja"] = double(state.range(0));
+}
+BENCHMARK(LueTietueiksi)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// The three in turn in each round, so that all meet the same load on the
+// machine: the opening's processor time as a multiple of the plain read's
+// ("suhde"), and, to tell the reading from what the opening builds of it, the
+// reading into records alone as a multiple of the plain read's ("suhde_luku").
 void AvausSuoraanLukuunVerrattuna(benchmark::State& state)
 {
     const QString& polku = bench::suunniteltuSuunnitelma(int(state.range(0)));
@@ -96,6 +118,7 @@ void AvausSuoraanLukuunVerrattuna(benchmark::State& state)
     };
     double avaukset = 0;
     double luvut = 0;
+    double tietueiksi = 0;
     for (auto _ : state) {
         const double alku = suorittimella();
         if (!avaaMallilla(polku))
@@ -103,12 +126,16 @@ void AvausSuoraanLukuunVerrattuna(benchmark::State& state)
         const double avattu = suorittimella();
         lueSuoraan(polku);
         const double luettu = suorittimella();
+        lueTietueiksi(polku);
+        const double tietueina = suorittimella();
         avaukset += avattu - alku;
         luvut += luettu - avattu;
+        tietueiksi += tietueina - luettu;
         state.SetIterationTime(avattu - alku);
     }
     state.counters["lohkoja"] = double(state.range(0));
     state.counters["suhde"] = luvut > 0 ? avaukset / luvut : 0;
+    state.counters["suhde_luku"] = luvut > 0 ? tietueiksi / luvut : 0;
     state.counters["raja"] = 1.1;
 }
 BENCHMARK(AvausSuoraanLukuunVerrattuna)->Arg(2000)->UseManualTime()->Unit(benchmark::kMillisecond);
