@@ -102,7 +102,9 @@ void readFields(const platform::db::Statement& row, const QList<Field<Record>>& 
                     return;
                 }
                 if constexpr (std::is_same_v<T, QString>)
-                    record.*member = binding::fitted(row.textAt(i, name), f.column.width, f.rule);
+                    record.*member = f.rule == TextRule::Fixed
+                                         ? row.fixedTextAt(i, name, f.column.width)
+                                         : binding::fitted(row.textAt(i, name), f.column.width, f.rule);
                 else if constexpr (std::is_same_v<T, bool>)
                     record.*member = row.booleanAt(i, name);
                 else if constexpr (std::is_same_v<T, float>)

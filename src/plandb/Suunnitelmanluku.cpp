@@ -87,15 +87,25 @@ struct Lantavalinta {
     Lantojensuunnitelmat suunnitelmat;
     bool muistissa = true;
 
-    void lisaa(const Statement& rivi, int ryhma, int avain)
+    // Where a crop table's rows hold what the choice reads.
+    struct Paikat {
+        int avain = -1;
+        int lohko = -1;
+        int kaytto = -1;
+        int viimeinen = -1;
+    };
+
+    static Paikat paikat(const Statement& rivi, const QString& avain)
     {
-        static const QString lohko = QStringLiteral("fKeyLohko");
-        static const QString kaytto = QStringLiteral("lannanKaytto");
-        static const QString viimeinen = QStringLiteral("fKeyLanta");
+        return {rivi.position(avain), rivi.position(QStringLiteral("fKeyLohko")),
+                rivi.position(QStringLiteral("lannanKaytto")), rivi.position(QStringLiteral("fKeyLanta"))};
+    }
+
+    void lisaa(const Statement& rivi, int ryhma, const Paikat& p)
+    {
         std::optional<qint64> a, l, k, v;
-        if (!muistissa || !kokonaislukuTaiNull(rivi, avain, a) || !kokonaislukuTaiNull(rivi, rivi.position(lohko), l) ||
-            !kokonaislukuTaiNull(rivi, rivi.position(kaytto), k) ||
-            !kokonaislukuTaiNull(rivi, rivi.position(viimeinen), v)) {
+        if (!muistissa || !kokonaislukuTaiNull(rivi, p.avain, a) || !kokonaislukuTaiNull(rivi, p.lohko, l) ||
+            !kokonaislukuTaiNull(rivi, p.kaytto, k) || !kokonaislukuTaiNull(rivi, p.viimeinen, v)) {
             muistissa = false;
             return;
         }
@@ -158,21 +168,27 @@ Suunnitelmanluku::Suunnitelmanluku(const Database& tietokanta)
             using Tietue = typename decltype(g)::Tietue;
             const auto& t = g.taulu();
             Rivit<Tietue>& omat = rivit<Tietue>();
-            int avaimenPaikka = -2;
+            // The columns' places, found at the first row: every row has the same.
+            std::optional<Lantavalinta::Paikat> lannanPaikat;
+            int ensimmaisenPaikka = -1;
+            int toisenPaikka = -1;
+            static const QString ensimmainen = QStringLiteral("sKasvinsuojelu");
+            static const QString toinen = QStringLiteral("sKasvinsuojelu2");
             // The crop-protection summary is split over two columns, the second in newer files only.
             lueAvaimittain<Tietue>(
                 tietokanta, t.table, t.keyColumn, t.fields, omat.luettavissa, omat.avaimella,
                 [&](const Statement& rivi, Tietue& luettu) {
-                    static const QString ensimmainen = QStringLiteral("sKasvinsuojelu");
-                    static const QString toinen = QStringLiteral("sKasvinsuojelu2");
-                    luettu.*t.kasvinsuojelu = rivi.textOr(ensimmainen, QString());
-                    if (rivi.hasColumn(toinen))
-                        luettu.*t.kasvinsuojelu += rivi.textOr(toinen, QString());
+                    luettu.*t.kasvinsuojelu = rivi.textOrAt(ensimmaisenPaikka, ensimmainen, QString());
+                    if (toisenPaikka >= 0)
+                        luettu.*t.kasvinsuojelu += rivi.textOrAt(toisenPaikka, toinen, QString());
                 },
                 [&](const Statement& rivi) {
-                    if (avaimenPaikka == -2)
-                        avaimenPaikka = rivi.position(t.keyColumn);
-                    lantavalinta.lisaa(rivi, r, avaimenPaikka);
+                    if (!lannanPaikat) {
+                        lannanPaikat = Lantavalinta::paikat(rivi, t.keyColumn);
+                        ensimmaisenPaikka = rivi.position(ensimmainen);
+                        toisenPaikka = rivi.position(toinen);
+                    }
+                    lantavalinta.lisaa(rivi, r, *lannanPaikat);
                 });
             // A table the engine cannot read, or one without a column the choice
             // reads, fails the engine's query too.

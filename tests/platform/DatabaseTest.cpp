@@ -220,4 +220,31 @@ TEST_F(DatabaseTest, EachRowReadsItsOwnTextWhereverTheRowsRepeatThem)
     EXPECT_FALSE(rows.next());
 }
 
+TEST_F(DatabaseTest, AFixedLengthTextIsPaddedOrCutToTheWidthAskedOnEveryRow)
+{
+    auto db = makeTable();
+    auto insert = db.prepare("INSERT INTO T (id, nimi) VALUES (?1, ?2)");
+    const struct {
+        QVariant arvo;
+        int leveys;
+        QString odotettu;
+    } rivit[] = {
+        {"ab", 4, "ab  "}, {"ab", 4, "ab  "}, {"ab", 3, "ab "}, {"ab", 3, "ab "},  {"abcdef", 4, "abcd"},
+        {"", 2, "  "},     {42, 4, "42  "},   {"äö", 3, "äö "}, {"ab", 4, "ab  "},
+    };
+    for (int i = 0; i < int(std::size(rivit)); ++i) {
+        insert.reset();
+        insert.bind(1, i).bind(2, rivit[i].arvo).execute();
+    }
+    auto rows = db.prepare("SELECT nimi FROM T ORDER BY id");
+    for (const auto& rivi : rivit) {
+        ASSERT_TRUE(rows.next());
+        QString luettu = rows.fixedTextAt(0, "nimi", rivi.leveys);
+        EXPECT_EQ(luettu, rivi.odotettu) << rivi.arvo.toString().toStdString();
+        EXPECT_EQ(rows.textAt(0, "nimi"), rivi.arvo.toString());
+        luettu[0] = u'x'; // the reader's own copy
+    }
+    EXPECT_FALSE(rows.next());
+}
+
 } // namespace

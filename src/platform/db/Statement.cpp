@@ -312,23 +312,52 @@ QString Statement::text(const QString& column) const
     return textAt(prepared_->position(column), column);
 }
 
-QString Statement::textAt(int position, const QString& column) const
+Statement::LastText* Statement::currentText(int position, const QString& column) const
 {
     const int i = nonNullAt(position, column);
     const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(handle(), i));
     const auto size = std::size_t(sqlite3_column_bytes(handle(), i));
     if (!bytes)
-        return {};
+        return nullptr;
     if (std::size_t(i) >= lastTexts_.size())
         lastTexts_.resize(std::size_t(i) + 1);
     std::optional<LastText>& last = lastTexts_[std::size_t(i)];
     if (last && last->bytes.size() == size && std::memcmp(last->bytes.data(), bytes, size) == 0)
-        return last->text;
+        return &*last;
     if (!last)
         last.emplace();
     last->bytes.assign(bytes, size);
     last->text = QString::fromUtf8(bytes, qsizetype(size));
-    return last->text;
+    last->fixed = QString();
+    last->fixedWidth = -1;
+    return &*last;
+}
+
+QString Statement::textAt(int position, const QString& column) const
+{
+    const LastText* last = currentText(position, column);
+    return last ? last->text : QString();
+}
+
+QString Statement::textOrAt(int position, const QString& column, const QString& ifNull) const
+{
+    if (!hasRow_)
+        throw Error(NoCurrentRecord, "Nykyistä tietuetta ei ole");
+    if (position < 0)
+        noColumn(column);
+    return isNullAt(position) ? ifNull : textAt(position, column);
+}
+
+QString Statement::fixedTextAt(int position, const QString& column, int width) const
+{
+    LastText* last = currentText(position, column);
+    if (!last)
+        return QString().leftJustified(width, u' ', true);
+    if (last->fixedWidth != width) {
+        last->fixed = last->text.leftJustified(width, u' ', true);
+        last->fixedWidth = width;
+    }
+    return last->fixed;
 }
 
 QString Statement::textOr(const QString& column, const QString& ifNull) const

@@ -96,6 +96,12 @@ public:
     // The value of the column at a position of the result (0 .. columnCount() - 1).
     QVariant valueAt(int position) const;
     QString textAt(int position, const QString& column) const;
+    // As textOr, at a position (below 0: the column is missing, an error).
+    QString textOrAt(int position, const QString& column, const QString& ifNull) const;
+    // The text at the position as a fixed-length text field reads: padded with
+    // spaces, or cut, to the width. Like textAt, a text that repeats from row to
+    // row is handed out shared.
+    QString fixedTextAt(int position, const QString& column, int width) const;
     qint64 integerAt(int position, const QString& column) const;
     qint32 int32At(int position, const QString& column) const;
     qint16 int16At(int position, const QString& column) const;
@@ -120,7 +126,12 @@ private:
     struct LastText {
         std::string bytes;
         QString text;
+        QString fixed; // the text at fixedWidth, once asked
+        int fixedWidth = -1;
     };
+    // The column's text on the current row, converted only when it differs from
+    // the row before; none when the engine gives no text.
+    LastText* currentText(int position, const QString& column) const;
     mutable std::vector<std::optional<LastText>> lastTexts_;
 };
 
