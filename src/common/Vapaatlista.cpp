@@ -57,14 +57,12 @@ int VertaaRiveja(const QString& a, const QString& b)
 
 QList<qsizetype> Jarjestys(const QStringList& rivit)
 {
-    QList<QCollatorSortKey> avaimet;
-    avaimet.reserve(rivit.size());
-    for (const QString& rivi : rivit)
-        avaimet << platform::text::finnishSortKey(rivi);
+    // Compared pair by pair: the lines mostly differ early, and a comparison
+    // stops there, where a sort key is built over the whole line.
     QList<qsizetype> paikat(rivit.size());
     std::iota(paikat.begin(), paikat.end(), 0);
     std::stable_sort(paikat.begin(), paikat.end(),
-                     [&](qsizetype a, qsizetype b) { return avaimet[a].compare(avaimet[b]) < 0; });
+                     [&](qsizetype a, qsizetype b) { return VertaaRiveja(rivit[a], rivit[b]) < 0; });
     return paikat;
 }
 
