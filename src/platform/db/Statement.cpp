@@ -362,7 +362,8 @@ QString Statement::fixedTextAt(int position, const QString& column, int width) c
 
 QString Statement::textOr(const QString& column, const QString& ifNull) const
 {
-    return isNull(column) ? ifNull : text(column);
+    const int i = index(column);
+    return isNullAt(i) ? ifNull : textAt(i, column);
 }
 
 namespace {
@@ -401,7 +402,8 @@ qint64 Statement::integerAt(int position, const QString& column) const
 
 qint64 Statement::integerOr(const QString& column, qint64 ifNull) const
 {
-    return isNull(column) ? ifNull : integer(column);
+    const int i = index(column);
+    return isNullAt(i) ? ifNull : integerAt(i, column);
 }
 
 qint32 Statement::int32(const QString& column) const
@@ -416,7 +418,8 @@ qint32 Statement::int32At(int position, const QString& column) const
 
 qint32 Statement::int32Or(const QString& column, qint32 ifNull) const
 {
-    return isNull(column) ? ifNull : int32(column);
+    const int i = index(column);
+    return isNullAt(i) ? ifNull : int32At(i, column);
 }
 
 qint16 Statement::int16(const QString& column) const
@@ -431,7 +434,8 @@ qint16 Statement::int16At(int position, const QString& column) const
 
 qint16 Statement::int16Or(const QString& column, qint16 ifNull) const
 {
-    return isNull(column) ? ifNull : int16(column);
+    const int i = index(column);
+    return isNullAt(i) ? ifNull : int16At(i, column);
 }
 
 float Statement::single(const QString& column) const
@@ -449,7 +453,8 @@ float Statement::singleAt(int position, const QString& column) const
 
 float Statement::singleOr(const QString& column, float ifNull) const
 {
-    return isNull(column) ? ifNull : single(column);
+    const int i = index(column);
+    return isNullAt(i) ? ifNull : singleAt(i, column);
 }
 
 double Statement::real(const QString& column) const
@@ -464,7 +469,8 @@ double Statement::realAt(int position, const QString& column) const
 
 double Statement::realOr(const QString& column, double ifNull) const
 {
-    return isNull(column) ? ifNull : real(column);
+    const int i = index(column);
+    return isNullAt(i) ? ifNull : realAt(i, column);
 }
 
 bool Statement::boolean(const QString& column) const
@@ -479,7 +485,8 @@ bool Statement::booleanAt(int position, const QString& column) const
 
 bool Statement::booleanOr(const QString& column, bool ifNull) const
 {
-    return isNull(column) ? ifNull : boolean(column);
+    const int i = index(column);
+    return isNullAt(i) ? ifNull : booleanAt(i, column);
 }
 
 } // namespace platform::db
