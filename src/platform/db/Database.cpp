@@ -85,8 +85,22 @@ Error unfinishedStoreError(const QString& path)
                      .arg(QDir::toNativeSeparators(path)));
 }
 
+// The engine's own count of the memory it holds, which the program never asks
+// for, costs a lock and bookkeeping at every allocation: it is turned off before
+// the engine starts. Where something started the engine first, the setting is
+// refused and the count stays, which changes nothing else.
+void startEngine()
+{
+    static const bool started = [] {
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        return sqlite3_initialize() == SQLITE_OK;
+    }();
+    (void)started;
+}
+
 std::shared_ptr<Connection> openConnection(const QString& path, int flags)
 {
+    startEngine();
     // A file whose journal cannot go is only read, which leaves it untouched: when
     // the journal is an unfinished store, the first read says so.
     const bool journalStays =
