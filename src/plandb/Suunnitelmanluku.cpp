@@ -28,6 +28,17 @@ std::optional<qint32> avainRivilta(const Statement& rivi, int paikka, const QStr
     }
 }
 
+// The crop table's place among the crop groups; none for a word that names no
+// crop table (rows under such a word are nobody's plan's).
+std::optional<int> taulunPaikka(QStringView taulu)
+{
+    for (std::size_t i = 0; i < Kasviryhmat.size(); ++i) {
+        if (taulu == QLatin1String(Kasviryhmat[i].taulu))
+            return int(i);
+    }
+    return std::nullopt;
+}
+
 // The rows of a table by a key column, the first row of each key, in file order.
 // Every row first goes to jokaRivi, when given.
 template <class Record>
@@ -247,18 +258,20 @@ Suunnitelmanluku::Suunnitelmanluku(const Database& tietokanta)
         }
         lannat_.tyhja = levitykset.isEmpty();
         // Each spreading's plan table: chosen in memory, or by the engine when a key is not a whole number.
-        QHash<qint64, QString> taulut;
+        QHash<qint64, int> taulut;
         if (lantavalinta.muistissa) {
             for (const Levitys& l : std::as_const(levitykset)) {
                 if (const auto r = lantavalinta.suunnitelmat.valitse(l.suunnitelma, l.lohko, l.keyLanta))
-                    taulut.insert(l.rivi, QLatin1String(Kasviryhmat[std::size_t(*r)].taulu));
+                    taulut.insert(l.rivi, *r);
             }
         } else {
             auto suunnitelmat = tietokanta.prepare(lantojenSuunnitelmatSql());
             while (suunnitelmat.next()) {
                 const qint64 rivi = suunnitelmat.integerAt(0, QStringLiteral("lanta"));
-                if (!taulut.contains(rivi) && !suunnitelmat.isNullAt(1))
-                    taulut.insert(rivi, suunnitelmat.textAt(1, QStringLiteral("taulu")));
+                if (taulut.contains(rivi) || suunnitelmat.isNullAt(1))
+                    continue;
+                if (const auto paikka = taulunPaikka(suunnitelmat.textAt(1, QStringLiteral("taulu"))))
+                    taulut.insert(rivi, *paikka);
             }
         }
         for (const Levitys& l : std::as_const(levitykset)) {
@@ -273,20 +286,23 @@ Suunnitelmanluku::Suunnitelmanluku(const Database& tietokanta)
     try {
         auto suojaus = tietokanta.prepare("SELECT * FROM tbKASVINSUOJELU ORDER BY rowid");
         const int avaimenPaikka = suojaus.position("fd_lSuunnitelmanViiteavain");
-        const int taulunPaikka = suojaus.position("fd_sSuunnitelmanViitetaulu");
+        const int sananPaikka = suojaus.position("fd_sSuunnitelmanViitetaulu");
         while (suojaus.next()) {
             const auto avain = avainRivilta(suojaus, avaimenPaikka, QStringLiteral("fd_lSuunnitelmanViiteavain"));
-            if (!avain || taulunPaikka < 0 || suojaus.isNullAt(taulunPaikka))
+            if (!avain || sananPaikka < 0 || suojaus.isNullAt(sananPaikka))
                 continue;
-            const QString taulu = suojaus.textAt(taulunPaikka, QStringLiteral("fd_sSuunnitelmanViitetaulu"));
+            const auto taulu = taulunPaikka(suojaus.textAt(sananPaikka, QStringLiteral("fd_sSuunnitelmanViitetaulu")));
+            if (!taulu)
+                continue;
+            const Suunnitelmanavain kenen{*taulu, *avain};
             try {
                 auto tieto = std::make_shared<clsKasvinsuojelutietue>();
                 tieto->lAvain = suojaus.int32(QStringLiteral("fd_lAvain"));
                 readFields(suojaus, tables::kasvinsuojeluKentat(), *tieto);
-                kasvinsuojelu_[{taulu, *avain}] << tieto;
+                kasvinsuojelu_[kenen] << tieto;
             } catch (const std::exception&) {
-                if (!kasvinsuojelunVirheet_.contains({taulu, *avain}))
-                    kasvinsuojelunVirheet_.insert({taulu, *avain}, std::current_exception());
+                if (!kasvinsuojelunVirheet_.contains(kenen))
+                    kasvinsuojelunVirheet_.insert(kenen, std::current_exception());
             }
         }
     } catch (const std::exception&) {
@@ -298,6 +314,7 @@ template <class Record>
 bool Suunnitelmanluku::lue(const CropTable<Record>& t, qint32 avain, Record& tietue, SuunnitelmanLapset& lapset)
 {
     Rivit<Record>& omat = rivit<Record>();
+    const Suunnitelmanavain kenen{taulunPaikka(t.table).value_or(-1), avain};
     const auto rivi = omat.avaimella.find(avain);
     if (!omat.luettavissa || rivi == omat.avaimella.end() || !rivi->has_value())
         return false;
@@ -316,8 +333,7 @@ bool Suunnitelmanluku::lue(const CropTable<Record>& t, qint32 avain, Record& tie
         // A table without any spreading is not read at all.
         if (!lannat_.luettavissa || lannat_.tyhja)
             return false;
-        const auto lannat = viimeinen ? lannat_.suunnitelmittain.take({t.table, avain})
-                                      : lannat_.suunnitelmittain.value({t.table, avain});
+        const auto lannat = viimeinen ? lannat_.suunnitelmittain.take(kenen) : lannat_.suunnitelmittain.value(kenen);
         for (const std::shared_ptr<clsLanta>& lanta : lannat) {
             if (!lanta || lapset.lannat.LisaaLanta(viimeinen ? lanta : std::make_shared<clsLanta>(*lanta)) == 0)
                 return false;
@@ -346,16 +362,16 @@ bool Suunnitelmanluku::lue(const CropTable<Record>& t, qint32 avain, Record& tie
         kasvinsuojeluvirheKerrottu_ = true;
         return true;
     }
-    if (const std::exception_ptr virhe = kasvinsuojelunVirheet_.value({t.table, avain})) {
+    if (const std::exception_ptr virhe = kasvinsuojelunVirheet_.value(kenen)) {
         kerro(virhe);
         return true;
     }
     if (viimeinen) {
-        lapset.kasvinsuojelu = kasvinsuojelu_.take({t.table, avain});
+        lapset.kasvinsuojelu = kasvinsuojelu_.take(kenen);
         return true;
     }
     Kasvinsuojelurivit rivit;
-    for (const auto& tieto : kasvinsuojelu_.value({t.table, avain}))
+    for (const auto& tieto : kasvinsuojelu_.value(kenen))
         rivit << std::make_shared<clsKasvinsuojelutietue>(*tieto);
     lapset.kasvinsuojelu = rivit;
     return true;

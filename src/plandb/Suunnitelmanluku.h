@@ -51,6 +51,8 @@ public:
     bool lueKasvinSuunnitelma(const QString& kasvitaulu, qint32 avain, Kasvisuunnitelmat& suunnitelmat);
 
 private:
+    // A plan's crop table, as its place among the crop groups, and its key.
+    using Suunnitelmanavain = QPair<int, qint32>;
     template <class Record> struct Rivit {
         bool luettavissa = true;
         QHash<qint32, std::optional<Record>> avaimella; // the first row of each key; none: unreadable
@@ -60,7 +62,7 @@ private:
         bool luettavissa = true;
         bool tyhja = true;
         // By crop table and plan key; a null entry: an unreadable row.
-        QHash<QPair<QString, qint32>, QList<std::shared_ptr<clsLanta>>> suunnitelmittain;
+        QHash<Suunnitelmanavain, QList<std::shared_ptr<clsLanta>>> suunnitelmittain;
     };
     template <class Record> Rivit<Record>& rivit();
     template <class Record>
@@ -76,8 +78,8 @@ private:
     std::exception_ptr kasvinsuojeluvirhe_;
     bool kasvinsuojeluvirheKerrottu_ = false;
     // By crop table and plan key, and the first failure among a plan's rows.
-    QHash<QPair<QString, qint32>, Kasvinsuojelurivit> kasvinsuojelu_;
-    QHash<QPair<QString, qint32>, std::exception_ptr> kasvinsuojelunVirheet_;
+    QHash<Suunnitelmanavain, Kasvinsuojelurivit> kasvinsuojelu_;
+    QHash<Suunnitelmanavain, std::exception_ptr> kasvinsuojelunVirheet_;
 };
 
 } // namespace plandb
