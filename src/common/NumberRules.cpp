@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <string>
 
 namespace common {
 
@@ -173,7 +174,7 @@ namespace {
 
 // Significant digits and the decimal exponent of |x|: x = 0.d1d2d3... × 10^exponent.
 struct Digits {
-    QString digits; // without leading or trailing zeros; empty for 0
+    std::string digits; // without leading or trailing zeros; empty for 0
     int exponent = 0;
 };
 
@@ -193,7 +194,7 @@ Digits decimalDigits(double x, int significant)
             digits[n++] = *c;
     while (n > 0 && digits[n - 1] == '0')
         --n;
-    d.digits = QString::fromLatin1(digits, n);
+    d.digits.assign(digits, std::size_t(n));
     int exponent = 0;
     std::from_chars(ePos + 1 + (ePos[1] == '+' ? 1 : 0), written.ptr, exponent);
     d.exponent = exponent + 1;
@@ -206,21 +207,22 @@ QString strFrom(double x, int significant)
         return " 0";
     const QString sign = x < 0 ? "-" : " ";
     const Digits d = decimalDigits(x, significant);
-    const int n = int(d.digits.size());
+    const QString digits = QString::fromLatin1(d.digits);
+    const int n = int(digits.size());
     QString body;
     if (d.exponent > significant || d.exponent - 1 < -4) {
-        QString mantissa = d.digits.left(1);
+        QString mantissa = digits.left(1);
         if (n > 1)
-            mantissa += "." + d.digits.mid(1);
+            mantissa += "." + digits.mid(1);
         const int exponent = d.exponent - 1;
         body =
             mantissa + "E" + (exponent < 0 ? "-" : "+") + QString::number(std::abs(exponent)).rightJustified(2, u'0');
     } else if (d.exponent <= 0) {
-        body = "." + QString(-d.exponent, u'0') + d.digits;
+        body = "." + QString(-d.exponent, u'0') + digits;
     } else if (d.exponent >= n) {
-        body = d.digits + QString(d.exponent - n, u'0');
+        body = digits + QString(d.exponent - n, u'0');
     } else {
-        body = d.digits.left(d.exponent) + "." + d.digits.mid(d.exponent);
+        body = digits.left(d.exponent) + "." + digits.mid(d.exponent);
     }
     return sign + body;
 }
@@ -328,53 +330,45 @@ Section parseSection(const QString& text)
     return s;
 }
 
-// |x| rounded half away from zero to `decimals` places, as integer and fraction digits.
-std::pair<QString, QString> roundedDigits(double x, int decimals)
+// |x| rounded half away from zero to `decimals` places, as integer and fraction
+// digits (exactly `decimals` of them).
+std::pair<std::string, std::string> roundedDigits(double x, int decimals)
 {
     const Digits d = decimalDigits(x, 15);
     // All digits of the value in fixed notation: integer part and fraction.
-    QString integer;
-    QString fraction;
+    std::string integer;
+    std::string fraction;
     const int n = int(d.digits.size());
-    if (d.digits.isEmpty()) {
+    if (d.digits.empty()) {
         integer = "0";
     } else if (d.exponent <= 0) {
         integer = "0";
-        fraction = QString(-d.exponent, u'0') + d.digits;
+        fraction.assign(std::size_t(-d.exponent), '0');
+        fraction += d.digits;
     } else if (d.exponent >= n) {
-        integer = d.digits + QString(d.exponent - n, u'0');
+        integer = d.digits;
+        integer.append(std::size_t(d.exponent - n), '0');
     } else {
-        integer = d.digits.left(d.exponent);
-        fraction = d.digits.mid(d.exponent);
+        integer = d.digits.substr(0, std::size_t(d.exponent));
+        fraction = d.digits.substr(std::size_t(d.exponent));
     }
-    const bool roundUp = fraction.size() > decimals && fraction[decimals] >= u'5';
-    fraction = fraction.left(decimals).leftJustified(decimals, u'0');
+    const bool roundUp = int(fraction.size()) > decimals && fraction[std::size_t(decimals)] >= '5';
+    fraction.resize(std::size_t(decimals), '0');
     if (roundUp) {
-        QString all = integer + fraction;
+        std::string all = integer + fraction;
         int i = int(all.size()) - 1;
-        while (i >= 0 && all[i] == u'9')
-            all[i--] = u'0';
+        while (i >= 0 && all[std::size_t(i)] == '9')
+            all[std::size_t(i--)] = '0';
         if (i < 0)
-            all.prepend(u'1');
+            all.insert(all.begin(), '1');
         else
-            all[i] = QChar(all[i].unicode() + 1);
-        integer = all.left(all.size() - decimals);
-        fraction = all.right(decimals);
+            ++all[std::size_t(i)];
+        integer = all.substr(0, all.size() - std::size_t(decimals));
+        fraction = all.substr(all.size() - std::size_t(decimals));
     }
-    while (integer.size() > 1 && integer.startsWith(u'0'))
-        integer.remove(0, 1);
+    const std::size_t zeros = std::min(integer.find_first_not_of('0'), integer.size() - 1);
+    integer.erase(0, zeros);
     return {integer, fraction};
-}
-
-QString grouped(const QString& digits)
-{
-    QString result;
-    for (qsizetype i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            result += u' ';
-        result += digits[i];
-    }
-    return result;
 }
 
 } // namespace
@@ -425,19 +419,33 @@ QString Format(double x, const QString& pattern, QChar decimalSign)
 
     const int decimals = s.decimalZeros + s.decimalHashes;
     auto [integer, fraction] = roundedDigits(std::fabs(x), decimals);
-    while (fraction.size() > s.decimalZeros && fraction.endsWith(u'0'))
-        fraction.chop(1);
+    while (int(fraction.size()) > s.decimalZeros && fraction.back() == '0')
+        fraction.pop_back();
     if (integer == "0" && s.integerZeros == 0)
         integer.clear();
-    if (integer.size() < s.integerZeros)
-        integer = integer.rightJustified(s.integerZeros, u'0');
-    if (s.grouping)
-        integer = grouped(integer);
+    if (int(integer.size()) < s.integerZeros)
+        integer.insert(0, std::size_t(s.integerZeros) - integer.size(), '0');
 
-    QString number = integer;
-    if (s.hasPoint)
-        number += decimalSign + fraction;
-    return sign + s.prefix + number + s.suffix;
+    QString text;
+    text.reserve(sign.size() + s.prefix.size() + qsizetype(integer.size() * 4 / 3 + fraction.size()) + 1 +
+                 s.suffix.size());
+    text += sign;
+    text += s.prefix;
+    if (s.grouping) {
+        for (std::size_t i = 0; i < integer.size(); ++i) {
+            if (i > 0 && (integer.size() - i) % 3 == 0)
+                text += u' ';
+            text += QLatin1Char(integer[i]);
+        }
+    } else {
+        text += QLatin1String(integer.data(), qsizetype(integer.size()));
+    }
+    if (s.hasPoint) {
+        text += decimalSign;
+        text += QLatin1String(fraction.data(), qsizetype(fraction.size()));
+    }
+    text += s.suffix;
+    return text;
 }
 
 double ShownValue(double x, int decimals)
