@@ -1,6 +1,7 @@
 #include "platform/db/Backup.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/Engine.h"
 #include "platform/db/Error.h"
 #include "platform/db/PendingFile.h"
 
@@ -19,6 +20,7 @@ class CopyTarget {
 public:
     explicit CopyTarget(const QString& path)
     {
+        startEngine();
         const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &handle_,
                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         if (rc != SQLITE_OK)

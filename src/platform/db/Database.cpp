@@ -1,6 +1,7 @@
 #include "platform/db/Database.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/Engine.h"
 #include "platform/db/Error.h"
 
 #include <QDir>
@@ -83,19 +84,6 @@ Error unfinishedStoreError(const QString& path)
                  QString("Tiedoston '%1' kansioon ei voi kirjoittaa. Tiedostoon on jäänyt kesken tallennus, jonka "
                          "perumiseen kansioon pitää voida kirjoittaa. Salli kansioon kirjoittaminen ja yritä uudelleen")
                      .arg(QDir::toNativeSeparators(path)));
-}
-
-// The engine's own count of the memory it holds, which the program never asks
-// for, costs a lock and bookkeeping at every allocation: it is turned off before
-// the engine starts. Where something started the engine first, the setting is
-// refused and the count stays, which changes nothing else.
-void startEngine()
-{
-    static const bool started = [] {
-        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
-        return sqlite3_initialize() == SQLITE_OK;
-    }();
-    (void)started;
 }
 
 std::shared_ptr<Connection> openConnection(const QString& path, int flags)

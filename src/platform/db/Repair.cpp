@@ -1,5 +1,6 @@
 #include "platform/db/Repair.h"
 
+#include "platform/db/Engine.h"
 #include "platform/db/Error.h"
 
 #include <QFile>
@@ -21,6 +22,7 @@ public:
         const QFileInfo info(path);
         if (!info.exists() || info.isDir())
             throw Error(FileNotFound, QString("Tiedostoa '%1' ei löydy").arg(path));
+        startEngine();
         const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &handle_, SQLITE_OPEN_READONLY, nullptr);
         if (rc != SQLITE_OK)
             fail(rc);

@@ -1,6 +1,7 @@
 #include "platform/mapcad/MapProbe.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/Engine.h"
 #include "platform/db/Error.h"
 #include "platform/mapcad/MapFileError.h"
 #include "platform/mapcad/MapFormat.h"
@@ -133,6 +134,7 @@ bool numberWithinLimits(std::string_view text)
 
 sqlite3* openHandle(const QString& dataPath, int flags)
 {
+    platform::db::startEngine();
     sqlite3* handle = nullptr;
     const int rc =
         sqlite3_open_v2(QFile::encodeName(dataPath).constData(), &handle, flags | SQLITE_OPEN_NOMUTEX, nullptr);
