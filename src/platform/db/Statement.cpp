@@ -211,12 +211,16 @@ namespace {
 
 int Statement::index(const QString& column) const
 {
+    return checkedAt(prepared_->position(column), column);
+}
+
+int Statement::checkedAt(int position, const QString& column) const
+{
     if (!hasRow_)
         throw Error(NoCurrentRecord, "Nykyistä tietuetta ei ole");
-    const int i = prepared_->position(column);
-    if (i < 0)
+    if (position < 0)
         noColumn(column);
-    return i;
+    return position;
 }
 
 int Statement::nonNullTypeAt(int position, const QString& column) const
@@ -341,11 +345,8 @@ QString Statement::textAt(int position, const QString& column) const
 
 QString Statement::textOrAt(int position, const QString& column, const QString& ifNull) const
 {
-    if (!hasRow_)
-        throw Error(NoCurrentRecord, "Nykyistä tietuetta ei ole");
-    if (position < 0)
-        noColumn(column);
-    return isNullAt(position) ? ifNull : textAt(position, column);
+    const int i = checkedAt(position, column);
+    return isNullAt(i) ? ifNull : textAt(i, column);
 }
 
 QString Statement::fixedTextAt(int position, const QString& column, int width) const
@@ -362,8 +363,7 @@ QString Statement::fixedTextAt(int position, const QString& column, int width) c
 
 QString Statement::textOr(const QString& column, const QString& ifNull) const
 {
-    const int i = index(column);
-    return isNullAt(i) ? ifNull : textAt(i, column);
+    return textOrAt(prepared_->position(column), column, ifNull);
 }
 
 namespace {

@@ -132,6 +132,8 @@ private:
     // The column's text on the current row, converted only when it differs from
     // the row before; none when the engine gives no text.
     LastText* currentText(int position, const QString& column) const;
+    // The position, once a row is current and the column is there (below 0: missing).
+    int checkedAt(int position, const QString& column) const;
     mutable std::vector<std::optional<LastText>> lastTexts_;
 };
 
