@@ -16,6 +16,7 @@ void KasvilomakeMalli::Nollaa(qint16 viljelyvyohyke)
 {
     GLOBAL::State& tila = GLOBAL::state();
     mcolKasvinsuojelurivit.clear();
+    unohdaKentat();
     nollaaPeltotaseAluksi();
     {
         EiLasketaVahti vahti(*this);
@@ -44,6 +45,7 @@ void KasvilomakeMalli::Tayta()
 {
     GLOBAL::State& tila = GLOBAL::state();
     mcolKasvinsuojelurivit = tila.colKasvinsuojelurivit;
+    unohdaKentat();
     {
         EiLasketaVahti vahti(*this);
         msLohkonLannoitevalinnat = LANNOITA::MuodostaLannoitevalintajono(tila.LannoiteTaulukko);
@@ -132,7 +134,9 @@ bool KasvilomakeMalli::OK()
         naytaValilehti(0);
         return false;
     }
-    if (!tarkistaNumerokentat() || !hyvaksyLomake())
+    if (!tarkistaNumerokentat())
+        return false;
+    if (!TarkistaKentat() || !hyvaksyLomake())
         return false;
     if (!chkLannoite() && !kysyLannoite())
         return false;

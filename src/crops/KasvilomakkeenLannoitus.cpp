@@ -507,11 +507,17 @@ void KasvilomakkeenLannoitus::Saapui(Kentta kentta, int i)
 {
     if (palautettava_ == std::pair{kentta, i})
         palautettava_.reset();
-    // Only the boxes whose leaving recomputes are remembered.
-    if (kentta == Kentta::Summa || kentta == Kentta::SeurVuodenK)
-        saapuessa_.reset();
-    else
-        saapuessa_ = Saapuminen{kentta, i, v(kentanTeksti(kentta, i))};
+    // The window comes back into focus with the user still in the box: what
+    // they found there is still what the sums hold.
+    if (saapuessa_ && saapuessa_->kentta == kentta && saapuessa_->i == i)
+        return;
+    saapuessa_ = Saapuminen{kentta, i, lasketaanPoistuttaessa(kentta) ? v(kentanTeksti(kentta, i)) : 0};
+}
+
+bool KasvilomakkeenLannoitus::lasketaanPoistuttaessa(Kentta kentta)
+{
+    // The amounts are what the search looks for, and next year's K only a figure.
+    return kentta != Kentta::Summa && kentta != Kentta::SeurVuodenK;
 }
 
 bool KasvilomakkeenLannoitus::muuttui(Kentta kentta, int i)
@@ -533,35 +539,59 @@ bool KasvilomakkeenLannoitus::Poistu(Kentta kentta, int i)
     return kelpaa;
 }
 
+bool KasvilomakkeenLannoitus::TarkistaKentat()
+{
+    // Every value the user typed has been checked on leaving its box, but for
+    // one refused on the way and the one in the box the user is still in.
+    if (palautettava_ && !kelpaa(palautettava_->first, palautettava_->second))
+        return false;
+    palautettava_.reset();
+    if (!saapuessa_)
+        return true;
+    const Saapuminen kentta = *saapuessa_;
+    if (!tarkistaKentta(kentta.kentta, kentta.i)) {
+        palautettava_ = std::pair{kentta.kentta, kentta.i};
+        return false;
+    }
+    // The user is still in the box, and the sums now hold what it holds.
+    saapuessa_.reset();
+    Saapui(kentta.kentta, kentta.i);
+    return true;
+}
+
+void KasvilomakkeenLannoitus::unohdaKentat()
+{
+    saapuessa_.reset();
+    palautettava_.reset();
+}
+
 bool KasvilomakkeenLannoitus::tarkistaKentta(Kentta kentta, int i)
 {
-    QString& teksti = kentanTeksti(kentta, i);
-    bool kelpaa = true;
+    if (!kelpaa(kentta, i))
+        return false;
+    if (lasketaanPoistuttaessa(kentta) && muuttui(kentta, i))
+        laskeSummat();
+    return true;
+}
+
+bool KasvilomakkeenLannoitus::kelpaa(Kentta kentta, int i)
+{
     switch (kentta) {
-    case Kentta::Vapaa:
-    case Kentta::EuVapaa:
-        if (muuttui(kentta, i))
-            laskeSummat();
-        break;
     case Kentta::EuKorjaus:
-        if (i == 0 && v(teksti) > 0) {
+        if (i == 0 && v(kentanTeksti(kentta, i)) > 0) {
             varoita("Typen korjauserä voi olla vain minus- merkkinen (siis vähennys).");
-            kelpaa = false;
-            break;
+            return false;
         }
         [[fallthrough]];
     case Kentta::Korjaus:
-        kelpaa = PERUS::TarkistaLukuvali(teksti, 300);
-        if (kelpaa && muuttui(kentta, i))
-            laskeSummat();
-        break;
     case Kentta::SeurVuodenK:
-        kelpaa = PERUS::TarkistaLukuvali(teksti, 300);
-        break;
+        return PERUS::TarkistaLukuvali(kentanTeksti(kentta, i), 300);
+    case Kentta::Vapaa:
+    case Kentta::EuVapaa:
     case Kentta::Summa:
         break;
     }
-    return kelpaa;
+    return true;
 }
 
 void KasvilomakkeenLannoitus::AsetaKNolla(bool valittu)
@@ -766,7 +796,6 @@ void KasvilomakkeenLannoitus::nollaaLannoitus()
     // Off until the crop's P need sets it up again, and the box says so.
     mbLannan15kgPKaytossa_ = false;
     chkPoikkeus_ = false;
-    palautettava_.reset();
     asetaLampuista();
 }
 

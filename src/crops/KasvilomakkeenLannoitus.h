@@ -158,15 +158,23 @@ public:
     int scrollMuutaN() const { return scrollMuutaN_; }
     void Vierita(int arvo);
     void MuutaKorjaus(int i, const QString& teksti) { luvut_.txtEdVuodenKorjaus.at(i) = teksti; }
-    void MuutaEuKorjaus(int i, const QString& teksti) { luvut_.txtEdVuodenEuKorjaus.at(i) = teksti; }
+    virtual void MuutaEuKorjaus(int i, const QString& teksti) { luvut_.txtEdVuodenEuKorjaus.at(i) = teksti; }
     void MuutaSeurVuodenK(const QString& teksti) { luvut_.txtSeurVuodenK = teksti; }
     // Entering and leaving a checked box; false when the value is refused and the
     // box should have the focus back. While a refused box is getting it back,
     // leaving another checks nothing, so two refused boxes do not pass the focus
     // to and fro. A box left with the value it was entered with recomputes
-    // nothing, so passing through it keeps the chosen fertilisers.
+    // nothing, so passing through it keeps the chosen fertilisers. The box the
+    // user is in, entered again when its window comes back into focus, keeps
+    // the value the user found there.
     void Saapui(Kentta kentta, int i = 0);
     bool Poistu(Kentta kentta, int i = 0);
+    // "Hyväksy": a box refused on leaving is checked again, and the box the
+    // user is in is left as Tab leaves it; false when one is refused, which is
+    // then the box to give the focus back to.
+    virtual bool TarkistaKentat();
+    // The refused box that is to get the focus back.
+    std::optional<std::pair<Kentta, int>> palautettava() const { return palautettava_; }
 
     // " K=0": no carried-over K this year.
     bool chkSiirtyvaKonNolla() const { return chkKNolla_; }
@@ -286,9 +294,16 @@ protected:
     {
         return "Koska lannoite sisältää fosforia, ei lohkolla ei voida käyttää lannan P- poikkeusta.";
     }
-    // Leaving a checked box, past the guard against two refused boxes; false
-    // when the value is refused.
+    // Leaving a checked box, past the guard against two refused boxes: its
+    // check, then the sums when its value changed; false when refused.
     virtual bool tarkistaKentta(Kentta kentta, int i);
+    // The check of a box's value on leaving it, which tells the user what is
+    // wrong; a box it passes may have been written again ("" becomes "0").
+    virtual bool kelpaa(Kentta kentta, int i);
+    // Whether leaving the box works the sums out again when its value changed.
+    static bool lasketaanPoistuttaessa(Kentta kentta);
+    // The entering and refusal of boxes forgotten: a reset or fill of the form.
+    virtual void unohdaKentat();
     // Whether the box left now holds another value than when it was entered
     // (true when its entering was not seen).
     bool muuttui(Kentta kentta, int i);

@@ -48,8 +48,10 @@ void Kierrokset::AsetaKertojenVahennykset(int alku, const QString& n, const QStr
 void Kierrokset::SaapuiMaaraan(int k, int i)
 {
     QString& teksti = maara.at(k).at(i);
-    saapuessa_ = common::CInt(common::Val(teksti));
     teksti = teksti.trimmed();
+    if (saapuessa_ && saapuessa_->k == k && saapuessa_->i == i)
+        return;
+    saapuessa_ = Saapuminen{k, i, common::CInt(common::Val(teksti))};
 }
 
 bool Kierrokset::PoistuiMaarasta(int k, int i)
@@ -57,7 +59,10 @@ bool Kierrokset::PoistuiMaarasta(int k, int i)
     QString& teksti = maara.at(k).at(i);
     if (teksti.trimmed().isEmpty())
         teksti = "0";
-    return common::CInt(common::Val(teksti)) != saapuessa_;
+    const bool muuttui = !saapuessa_ || saapuessa_->k != k || saapuessa_->i != i ||
+                         common::CInt(common::Val(teksti)) != saapuessa_->arvo;
+    saapuessa_.reset();
+    return muuttui;
 }
 
 bool Kierrokset::Vieritetty(int k, int arvo)

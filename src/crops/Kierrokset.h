@@ -6,6 +6,8 @@
 
 #include <QString>
 #include <array>
+#include <optional>
+#include <utility>
 
 // The grid of three applications that the grass and the berry forms plan: per
 // application the need, reduction and amount of N, P and K as the form shows
@@ -61,11 +63,19 @@ struct Kierrokset {
     int vieritys(int k) const { return common::CInt(common::Val(maara.at(k)[0])); }
 
     // An amount box of application k, nutrient i, entered: its blanks go and
-    // the value it had is kept for leaving it.
+    // the value it had is kept for leaving it. Entered again while the user is
+    // still in it (its window came back into focus), it keeps what they found.
     void SaapuiMaaraan(int k, int i);
     // Leaving it: an empty box becomes "0"; true when its value is no longer
-    // the one it had on entering.
+    // the one it had on entering (or its entering was not seen).
     bool PoistuiMaarasta(int k, int i);
+    // The amount box the user is in, as application and nutrient.
+    std::optional<std::pair<int, int>> maarassa() const
+    {
+        return saapuessa_ ? std::optional(std::pair{saapuessa_->k, saapuessa_->i}) : std::nullopt;
+    }
+    // A reset or fill of the form: no box was entered.
+    void UnohdaSaapuminen() { saapuessa_.reset(); }
     // The N bar of application k moved: the N box takes the amount held to
     // 0..200, as a plain number; nothing while the box is blank. True when written.
     bool Vieritetty(int k, int arvo);
@@ -93,7 +103,12 @@ struct Kierrokset {
     template <class Tietue> void KeraaLannoitteet(Tietue& t, qint16 taydennysKerralle) const;
 
 private:
-    int saapuessa_ = 0;
+    struct Saapuminen {
+        int k;
+        int i;
+        int arvo;
+    };
+    std::optional<Saapuminen> saapuessa_;
 
     static void jaa(const QString& n, const QString& p, const QString& k, std::array<Rivi, 3>& solut);
     // A slot's box and caption as a stored plan shows them.

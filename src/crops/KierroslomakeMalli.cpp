@@ -28,6 +28,25 @@ void KierroslomakeMalli::PoistuMaarasta(int k, int i)
     ruudut_.maara[k][i] = kirjoitettu;
 }
 
+bool KierroslomakeMalli::TarkistaKentat()
+{
+    if (!KasvilomakeMalli::TarkistaKentat())
+        return false;
+    if (const auto kentta = ruudut_.maarassa()) {
+        const auto [k, i] = *kentta;
+        PoistuMaarasta(k, i);
+        // The user is still in the box, with what it holds counted.
+        ruudut_.SaapuiMaaraan(k, i);
+    }
+    return true;
+}
+
+void KierroslomakeMalli::unohdaKentat()
+{
+    KasvilomakeMalli::unohdaKentat();
+    ruudut_.UnohdaSaapuminen();
+}
+
 void KierroslomakeMalli::KysyLannoitteenPoisto(int k)
 {
     if (!kierrosNakyy(k) || !ruudut_.lannoite.at(k))

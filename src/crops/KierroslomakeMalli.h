@@ -35,6 +35,8 @@ public:
     // Leaving a changed amount asks whether the application's fertiliser goes;
     // the typed amount stays whatever the answer.
     void PoistuMaarasta(int k, int i);
+    // "Hyväksy" leaves the amount box the user is in as Tab leaves it, too.
+    bool TarkistaKentat() override;
     // The N bar stands at the N box's amount.
     int kierroksenVieritys(int k) const { return ruudut_.vieritys(k); }
     void VieritaKierros(int k, int arvo) { ruudut_.Vieritetty(k, arvo); }
@@ -73,6 +75,7 @@ public:
     void PaivitaLannoitteenKaytto() override;
 
 protected:
+    void unohdaKentat() override;
     // Whether application k's row and box are shown.
     virtual bool kierrosNakyy(int /*k*/) const { return true; }
     // The reductions worked out and written from application `alku` (0-based) on.

@@ -164,14 +164,35 @@ bool NurmiMalli::tarkistaKentta(Kentta kentta, int i)
     return kelpaa;
 }
 
+bool NurmiMalli::kelpaa(Kentta kentta, int i)
+{
+    const bool kelpaa = KasvilomakeMalli::kelpaa(kentta, i);
+    // The check may have written the box again ("" becomes "0").
+    seuraaYmpKorjauksia();
+    return kelpaa;
+}
+
+void NurmiMalli::MuutaEuKorjaus(int i, const QString& teksti)
+{
+    KasvilomakeMalli::MuutaEuKorjaus(i, teksti);
+    seuraaYmpKorjauksia();
+}
+
+void NurmiMalli::seuraaYmpKorjauksia()
+{
+    if (!chkKorjausYmpMukaan_)
+        return;
+    for (int i = 0; i < 2; ++i)
+        luvut_.txtEdVuodenKorjaus[i] = luvut_.txtEdVuodenEuKorjaus[i];
+}
+
 void NurmiMalli::ValitseKorjausYmpMukaan(bool valittu)
 {
     chkKorjausYmpMukaan_ = valittu;
     if (valittu) {
-        for (int i = 0; i < 2; ++i) {
-            luvut_.txtEdVuodenKorjaus[i] = luvut_.txtEdVuodenEuKorjaus[i];
+        seuraaYmpKorjauksia();
+        for (int i = 0; i < 2; ++i)
             luvut_.lblLanta[i] = luvut_.lblEuLanta[i];
-        }
     }
     KirjoitaVahennyksetAlkaen(1);
     LaskeNurmenTarpeet();

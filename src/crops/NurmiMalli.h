@@ -103,6 +103,8 @@ public:
     bool chkYmpN() const { return chkYmpN_; }
     bool chkYmpP() const { return chkYmpP_; }
     bool chkKorjausYmpMukaan() const { return chkKorjausYmpMukaan_; }
+    // Typing into the aid N or P correction shows in the agronomic one.
+    void MuutaEuKorjaus(int i, const QString& teksti) override;
 
     // Set while options are set from code: no recalculation, no messages of the
     // re-establishment boxes.
@@ -253,6 +255,8 @@ protected:
     void laskeSaanti() override;
     LantaMalli::Kutsuja lantakutsuja() const override { return LantaMalli::Kutsuja::Nurmi; }
     bool tarkistaKentta(Kentta kentta, int i) override;
+    // The agronomic N and P corrections always show the aid ones.
+    bool kelpaa(Kentta kentta, int i) override;
     std::optional<QString> tarkennusEstetty() const override;
     // Any other refinement than one that keeps the fertiliser is worked out
     // even while the options were left being set.
@@ -288,6 +292,8 @@ private:
     crops::nurmet::Nurmivalinnat nurmivalinnat(qint16 korjuukerrat) const;
     qint16 nakyvienPTarve() const;
     QString lukukentanTeksti(Lukukentta kentta) const;
+    // The agronomic N and P corrections take the aid ones while the hidden box says so.
+    void seuraaYmpKorjauksia();
 
     qint16 kasviList_ = -1;
     qint16 optTuotantomuoto_ = -1;

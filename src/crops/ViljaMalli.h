@@ -269,7 +269,7 @@ protected:
         return "Koska lannoite sisältää fosforia, ei lohkolla ei voida käyttää lannan 15kg P poikkeusta.";
     }
 
-    bool tarkistaKentta(Kentta kentta, int i) override;
+    bool kelpaa(Kentta kentta, int i) override;
 
     // Set while a handler changes several figures: the sums then wait.
     bool lukittu() const { return lukittu_; }

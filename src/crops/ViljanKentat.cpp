@@ -141,10 +141,9 @@ void ViljaMalli::AsetaSyysviljaEiLannoitetta(int i, bool valittu)
     }
 }
 
-bool ViljaMalli::tarkistaKentta(Kentta kentta, int i)
+bool ViljaMalli::kelpaa(Kentta kentta, int i)
 {
     if (kentta == Kentta::Summa) {
-        // Nothing is recalculated: the amounts are what the search looks for.
         static constexpr std::array<qint16, 4> rajat{300, 100, 300, 150};
         return PERUS::TarkistaLukuvali(i == 3 ? viljaluvut_.TotNsyys : luvut_.txtSumma.at(i), rajat.at(i));
     }
@@ -154,11 +153,7 @@ bool ViljaMalli::tarkistaKentta(Kentta kentta, int i)
             common::show("Typen korjauserä voi olla vain minus- merkkinen (siis vähennys).", common::Icon::Warning);
             return false;
         }
-        if (!PERUS::TarkistaLukuvali(teksti, 100))
-            return false;
-        if (muuttui(kentta, i))
-            laskeSummat();
-        return true;
+        return PERUS::TarkistaLukuvali(teksti, 100);
     }
-    return KasvilomakeMalli::tarkistaKentta(kentta, i);
+    return KasvilomakeMalli::kelpaa(kentta, i);
 }

@@ -15,6 +15,8 @@ RecordingPresenter::~RecordingPresenter()
 common::Answer RecordingPresenter::show(const common::Message& message)
 {
     messages << message;
+    if (whileShown)
+        whileShown();
     if (!script_.isEmpty())
         return script_.dequeue();
     switch (message.buttons) {

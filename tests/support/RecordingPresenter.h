@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QQueue>
+#include <functional>
 
 namespace testing_support {
 
@@ -23,6 +24,9 @@ public:
 
     QList<common::Message> messages;
     int beeps = 0;
+    // Run while each message is up: a window test makes it take the activation
+    // from the form as a message box on the desktop does.
+    std::function<void()> whileShown;
 
 private:
     common::Presenter* previous_;

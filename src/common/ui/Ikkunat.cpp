@@ -16,6 +16,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QWidget>
 #include <QWindow>
 
@@ -74,6 +77,26 @@ void kohdista(QWidget* ohjain)
     ohjain->setFocus();
     if (auto* kentta = qobject_cast<QLineEdit*>(ohjain))
         kentta->selectAll();
+}
+
+void tuoEsiinJaKohdista(QWidget* ohjain)
+{
+    if (!ohjain)
+        return;
+    for (QWidget* w = ohjain; w && !w->isWindow(); w = w->parentWidget()) {
+        // A tab page's parent is the tab widget's stack of pages.
+        QWidget* pino = w->parentWidget();
+        auto* valilehdet = pino ? qobject_cast<QTabWidget*>(pino->parentWidget()) : nullptr;
+        if (valilehdet && qobject_cast<QStackedWidget*>(pino))
+            valilehdet->setCurrentWidget(w);
+    }
+    for (QWidget* w = ohjain->parentWidget(); w && !w->isWindow(); w = w->parentWidget()) {
+        if (auto* alue = qobject_cast<QScrollArea*>(w)) {
+            if (alue->widget() && alue->widget()->isAncestorOf(ohjain))
+                alue->ensureWidgetVisible(ohjain);
+        }
+    }
+    kohdista(ohjain);
 }
 
 void asetaTeksti(QLineEdit* kentta, const QString& teksti)

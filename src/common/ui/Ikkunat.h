@@ -32,8 +32,14 @@ void PidaTyoalueella(QWidget& lomake);
 // that are made once and live for the run.
 QWidget* ohjelmanPaaikkuna();
 // Puts the focus in the control when it is shown, with a text box's whole text
-// selected; none or a hidden one changes nothing.
+// selected; none or a hidden one changes nothing. In a window that is not the
+// active one (a message box has just closed over it and the desktop has not
+// handed the activation back yet) the control gets the focus when the window
+// is activated.
 void kohdista(QWidget* ohjain);
+// Brings the tab pages that hold the control forward and scrolls it into view,
+// then puts the focus in it as `kohdista` does.
+void tuoEsiinJaKohdista(QWidget* ohjain);
 // True for a focus event of a box the user enters or leaves: a message box or a
 // popup coming up over it is no leaving of the box.
 bool kentanVaihto(const QEvent& tapahtuma);

@@ -320,8 +320,13 @@ void Kasvilomake::jalkeen()
         kohde = OK;
         break;
     }
-    if (kohde && isVisible() && isActiveWindow())
+    if (isVisible())
         common::ui::kohdista(kohde);
+}
+
+QWidget* Kasvilomake::tarkistettavaKentta(KasvilomakkeenLannoitus::Kentta kentta, int i) const
+{
+    return lannoitus->kentta(kentta, i);
 }
 
 QWidget* Kasvilomake::summaOhjain() const
@@ -409,12 +414,14 @@ void Kasvilomake::accept()
         return;
     }
     jalkeen();
-    // A typed box that holds no number: its page forward and the focus in it.
-    if (const auto virheellinen = malli_.otaVirheellinenKentta()) {
-        naytaSivu(numerokentanSivu(*virheellinen));
-        if (isVisible() && isActiveWindow())
-            common::ui::kohdista(numerokentta(*virheellinen));
-    }
+    if (!isVisible())
+        return;
+    // A typed box that holds no number or a value out of its range: its page
+    // forward and the focus in it.
+    if (const auto virheellinen = malli_.otaVirheellinenKentta())
+        common::ui::tuoEsiinJaKohdista(numerokentta(*virheellinen));
+    else if (const auto hylatty = malli_.palautettava())
+        common::ui::tuoEsiinJaKohdista(tarkistettavaKentta(hylatty->first, hylatty->second));
 }
 
 void Kasvilomake::reject()

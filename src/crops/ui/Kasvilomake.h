@@ -108,9 +108,10 @@ protected:
     virtual QWidget* summaOhjain() const;
     // Brings the tab page forward that the model asked for.
     virtual void naytaSivu(int /*sivu*/) {}
-    // The box of a typed figure in the model's numbering, and its tab page.
+    // The box of a typed figure in the model's numbering.
     virtual QWidget* numerokentta(int /*kentta*/) const { return nullptr; }
-    virtual int numerokentanSivu(int /*kentta*/) const { return 0; }
+    // The box of a checked figure, in the numbering of the model's checks.
+    virtual QWidget* tarkistettavaKentta(KasvilomakkeenLannoitus::Kentta kentta, int i) const;
     // Runs the model's handler of a control of the form, unless the form is
     // only showing the model's state in its controls, and redraws after it.
     void tee(const std::function<void()>& toiminto);

@@ -421,12 +421,10 @@ bool Lannoitusruutu::eventFilter(QObject* kohde, QEvent* tapahtuma)
     } else if (window()->isVisible()) {
         const bool kelpaa = malli_.Poistu(k, i);
         tehty();
-        if (!kelpaa && window()->isActiveWindow()) {
-            QTimer::singleShot(0, teksti, [teksti] {
-                teksti->setFocus(Qt::OtherFocusReason);
-                teksti->selectAll();
-            });
-        }
+        // Once the focus change that left the box is over; a window that a
+        // message box has just left gives the box the focus when it is active again.
+        if (!kelpaa)
+            QTimer::singleShot(0, teksti, [teksti] { common::ui::kohdista(teksti); });
     }
     return QWidget::eventFilter(kohde, tapahtuma);
 }

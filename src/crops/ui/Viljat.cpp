@@ -387,6 +387,13 @@ int Viljat::maara(const QObject* kohde) const
     return kohde == TotNsyys ? 3 : -1;
 }
 
+QWidget* Viljat::tarkistettavaKentta(KasvilomakkeenLannoitus::Kentta kentta, int i) const
+{
+    if (kentta == KasvilomakkeenLannoitus::Kentta::Summa && i == 3)
+        return TotNsyys;
+    return Kasvilomake::tarkistettavaKentta(kentta, i);
+}
+
 bool Viljat::eventFilter(QObject* kohde, QEvent* tapahtuma)
 {
     ViljaMalli& m = viljamalli();
@@ -438,12 +445,8 @@ bool Viljat::eventFilter(QObject* kohde, QEvent* tapahtuma)
     } else if (isVisible()) {
         const bool kelpaa = m.Poistu(KasvilomakkeenLannoitus::Kentta::Summa, i);
         jalkeen();
-        if (!kelpaa && isActiveWindow()) {
-            QTimer::singleShot(0, kentta, [kentta] {
-                kentta->setFocus(Qt::OtherFocusReason);
-                kentta->selectAll();
-            });
-        }
+        if (!kelpaa)
+            QTimer::singleShot(0, kentta, [kentta] { common::ui::kohdista(kentta); });
     }
     return false;
 }

@@ -92,6 +92,8 @@ public:
 
 protected:
     QWidget* numerokentta(int kentta) const override;
+    // The autumn N amount is the form's own box.
+    QWidget* tarkistettavaKentta(KasvilomakkeenLannoitus::Kentta kentta, int i) const override;
     QWidget* kasviOhjain() const override;
     bool eventFilter(QObject* kohde, QEvent* tapahtuma) override;
     void naytaSivu(int sivu) override;

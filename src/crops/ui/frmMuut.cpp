@@ -81,7 +81,7 @@ void frmMuut::liita()
 
 void frmMuut::kohdistaNimeen()
 {
-    if (muutmalli().otaNimenKohde() && txtKasvilaji->isEnabled() && isVisible() && isActiveWindow())
+    if (muutmalli().otaNimenKohde() && txtKasvilaji->isEnabled() && isVisible())
         common::ui::kohdista(txtKasvilaji);
 }
 

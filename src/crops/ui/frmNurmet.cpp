@@ -153,6 +153,11 @@ void frmNurmet::rakennaLuvut(QGridLayout* a)
         r->fraLuvut->layout()->removeWidget(w);
         a->addWidget(w, rivi, sarake, 1, leveys);
     };
+    // The agronomic N and P corrections show the aid ones; K is the user's.
+    for (int i = 0; i < 2; ++i) {
+        r->txtEdVuodenKorjaus[i]->setReadOnly(true);
+        r->txtEdVuodenKorjaus[i]->setFocusPolicy(Qt::NoFocus);
+    }
     for (int i = 0; i < 3; ++i) {
         lblLanta[i] = r->lblLanta[i];
         lblSaantiYht[i] = r->lblSaanti[i];
@@ -297,11 +302,8 @@ void frmNurmet::accept()
 {
     Kasvilomake::accept();
     // An application left undecided: its box forward with the focus in it.
-    if (const auto kerta = nurmimalli().otaKierroksenKohde()) {
-        naytaSivu(0);
-        if (isVisible() && isActiveWindow())
-            common::ui::kohdista(ruudukko->chkLannoite.at(*kerta));
-    }
+    if (const auto kerta = nurmimalli().otaKierroksenKohde(); kerta && isVisible())
+        common::ui::tuoEsiinJaKohdista(ruudukko->chkLannoite.at(*kerta));
 }
 
 QLineEdit* frmNurmet::kentta(NurmiMalli::Lukukentta kentta) const
@@ -330,12 +332,6 @@ QLineEdit* frmNurmet::kentta(NurmiMalli::Lukukentta kentta) const
 QWidget* frmNurmet::numerokentta(int kentta) const
 {
     return this->kentta(NurmiMalli::Lukukentta(kentta));
-}
-
-// The amounts are on the first page, the figures on the second.
-int frmNurmet::numerokentanSivu(int kentta) const
-{
-    return kentta <= int(NurmiMalli::Lukukentta::Kerta3K) ? 0 : 1;
 }
 
 QWidget* frmNurmet::kasviOhjain() const

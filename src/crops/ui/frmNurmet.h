@@ -65,7 +65,6 @@ public:
 
 protected:
     QWidget* numerokentta(int kentta) const override;
-    int numerokentanSivu(int kentta) const override;
     QWidget* kasviOhjain() const override;
     // The N box of the application the model last spoke of.
     QWidget* summaOhjain() const override;

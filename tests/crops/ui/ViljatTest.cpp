@@ -1,6 +1,8 @@
 #include "crops/ui/Viljat.h"
 #include "../Kasvilomakeaineisto.h"
+#include "Kentanvaihto.h"
 #include "Tallennettu.h"
+#include "common/ui/OtherWindow.h"
 #include "common/ui/WhenShown.h"
 #include "crops/LajikeNKanta.h"
 #include "crops/ui/Lannoitusruutu.h"
@@ -26,6 +28,7 @@
 namespace {
 
 using common::Answer;
+using common_ui_tests::OtherWindow;
 using common_ui_tests::whenShown;
 
 // A parcel on silt clay in the south with two samples, and a winter wheat
@@ -256,6 +259,90 @@ TEST_F(ViljatTest, AnAcceptedPlanReopensInTheWindowWithItsFertilisersSupply)
     EXPECT_TRUE(uusi.lannoitus->chkLannoite->isChecked());
     EXPECT_EQ(luvut(uusi), hyvaksyttaessa);
     uusi.reject();
+}
+
+// A correction typed, the window left for another before the box is, then back
+// and on with Tab: the sums take the correction, and the plan stores it with
+// the figures that contain it.
+TEST_F(ViljatTest, ACorrectionTypedBeforeTheWindowIsLeftReachesTheStoredFigures)
+{
+    Viljat lomake;
+    nayta(lomake);
+    lomake.KasviList->setCurrentIndex(lomake.KasviList->findText("Ohra"));
+    const int p = lomake.KasvilajiKg[1]->text().toInt();
+    crops_ui_tests::kirjoitaToisenIkkunanKautta(lomake, lomake.lannoitus->txtEdVuodenEuKorjaus[1], "9");
+    EXPECT_EQ(lomake.lannoitus->txtSumma[1]->text().trimmed(), QString::number(p + 9));
+
+    boxes.answer(Answer::No);
+    QTest::mouseClick(lomake.OK, Qt::LeftButton);
+    ASSERT_EQ(lomake.result(), QDialog::Accepted) << boxes.texts().join('|').toStdString();
+    EXPECT_EQ(state().ViljaTietue.edVuodenEuP, 9);
+    EXPECT_EQ(state().ViljaTietue.tarveP, p + 9);
+    EXPECT_EQ(state().ViljaTietue.TotP, p + 9);
+}
+
+// A value refused on leaving its box, with the refusal in a window of its own:
+// the box gets the focus back once the form is active again, "Hyväksy" (Enter,
+// with the focus still in the box) refuses it again and stores nothing, and the
+// value corrected reaches the stored plan.
+TEST_F(ViljatTest, ARefusedValueGetsTheFocusBackAndIsNeverStored)
+{
+    struct Tapaus {
+        const char* kentta;
+        QLineEdit* (*ohjain)(Viljat&);
+        QString kirjoitettu;
+        QString viesti;
+        QString korjattu;
+        qint16 ViljaTietue::*tallennettu;
+    };
+    const Tapaus tapaukset[] = {
+        {"Ymp. N", [](Viljat& l) { return l.lannoitus->txtEdVuodenEuKorjaus[0]; }, "+7",
+         "Typen korjauserä voi olla vain minus- merkkinen (siis vähennys).", "-7", &ViljaTietue::edVuodenEuN},
+        {"P", [](Viljat& l) { return l.lannoitus->txtSumma[1]; }, "150", " Lukuarvon on oltava välillä -100 -  100",
+         "15", &ViljaTietue::TotP},
+    };
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.kentta);
+        boxes.messages.clear();
+        state().LomakeHyvaksytty = 0;
+        Viljat lomake;
+        nayta(lomake);
+        lomake.KasviList->setCurrentIndex(lomake.KasviList->findText("Ohra"));
+        // No choice window of the real program, whatever "Hyväksy" does.
+        lomake.malli().dialogit.lannoitteenValinta = [](qint32, qint32, qint32) { return false; };
+        const int n = lomake.lannoitus->txtSumma[0]->text().toInt();
+        QLineEdit* kentta = t.ohjain(lomake);
+        crops_ui_tests::Viestiikkunat viestiikkunat(boxes);
+
+        crops_ui_tests::napsauta(kentta);
+        QTest::keyClicks(kentta, t.kirjoitettu);
+        QTest::keyClick(kentta, Qt::Key_Tab);
+        EXPECT_EQ(boxes.texts(), QStringList{t.viesti});
+        EXPECT_FALSE(lomake.isActiveWindow());
+        ASSERT_TRUE(common_ui_tests::OtherWindow::backTo(lomake));
+        EXPECT_EQ(QApplication::focusWidget(), kentta);
+        EXPECT_EQ(kentta->text(), t.kirjoitettu);
+
+        QTest::keyClick(kentta, Qt::Key_Return);
+        EXPECT_EQ(boxes.texts(), (QStringList{t.viesti, t.viesti}));
+        ASSERT_TRUE(lomake.isVisible());
+        EXPECT_EQ(state().LomakeHyvaksytty, 0);
+        ASSERT_TRUE(common_ui_tests::OtherWindow::backTo(lomake));
+        EXPECT_EQ(QApplication::focusWidget(), kentta);
+
+        // Corrected, the value leaves its box and counts.
+        QTest::keyClicks(kentta, t.korjattu);
+        QTest::keyClick(kentta, Qt::Key_Tab);
+        boxes.messages.clear();
+        boxes.answer(Answer::No);
+        QTest::mouseClick(lomake.OK, Qt::LeftButton);
+        ASSERT_EQ(lomake.result(), QDialog::Accepted) << boxes.texts().join('|').toStdString();
+        EXPECT_EQ(state().ViljaTietue.*t.tallennettu, t.korjattu.toInt());
+        if (t.tallennettu == &ViljaTietue::edVuodenEuN) {
+            EXPECT_EQ(state().ViljaTietue.tarveN, n - 7);
+            EXPECT_EQ(state().ViljaTietue.TotN, n - 7);
+        }
+    }
 }
 
 } // namespace

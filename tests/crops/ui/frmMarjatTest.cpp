@@ -1,5 +1,6 @@
 #include "crops/ui/frmMarjat.h"
 #include "../Kasvilomakeaineisto.h"
+#include "Kentanvaihto.h"
 #include "common/ui/WhenShown.h"
 #include "crops/ui/Kierrosruudukko.h"
 #include "crops/ui/Lannoitusruutu.h"
@@ -330,6 +331,28 @@ TEST_F(frmMarjatTest, AnEstablishedBlackCurrantIsPlannedAndAccepted)
     EXPECT_EQ(t.lannanKaytto, 1);
     EXPECT_EQ(t.lblLanta, lantateksti);
     EXPECT_EQ(t.lantaK, 40);
+}
+
+// The aid P correction of a black currant typed and the window left before
+// Tab: the aid limit and the stored plan take it.
+TEST_F(frmMarjatTest, ACorrectionTypedBeforeTheWindowIsLeftReachesTheLimitAndTheStoredPlan)
+{
+    frmMarjat lomake;
+    nayta(lomake);
+    lomake.cmbKasvit->setCurrentIndex(lomake.cmbKasvit->findText("Mustaherukka"));
+    const Kierrosruudukko& r = *lomake.ruudukko;
+    const int p = r.lblTarveYht[1]->text().toInt();
+    lomake.tabPohja->setCurrentIndex(1);
+    crops_ui_tests::kirjoitaToisenIkkunanKautta(lomake, lomake.lannoitus->txtEdVuodenEuKorjaus[1], "-5");
+    EXPECT_EQ(r.lblTarveYht[1]->text().toInt(), p - 5);
+
+    for (int i = 0; i < 4; ++i)
+        boxes.answer(common::Answer::No);
+    QTest::mouseClick(lomake.OK, Qt::LeftButton);
+    ASSERT_FALSE(lomake.isVisible()) << boxes.texts().join('|').toStdString();
+    const MarjaTietue& t = state().MarjaTietue;
+    EXPECT_EQ(t.txtEdVuodenEuKorjausP, -5);
+    EXPECT_EQ(t.lblTarveYhtP, p - 5);
 }
 
 } // namespace

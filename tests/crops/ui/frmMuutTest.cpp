@@ -1,9 +1,11 @@
 #include "crops/ui/frmMuut.h"
 #include "../Kasvilomakeaineisto.h"
+#include "Kentanvaihto.h"
 #include "crops/ui/Lannoitusruutu.h"
 #include "shell/Nimiluettelot.h"
 #include "support/GlobalStateFixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -117,6 +119,50 @@ TEST_F(frmMuutTest, AFreeCropOpensItsNameAndNeedsAndTheNameTakesFiftyCharacters)
     EXPECT_TRUE(lomake.isVisible());
     EXPECT_EQ(boxes.texts(), QStringList{MuutMalli::EiNimea});
     EXPECT_EQ(QApplication::focusWidget(), lomake.txtKasvilaji);
+}
+
+// A potato's aid P correction typed and the window left before Tab reaches the
+// amounts and the stored plan; a K correction out of range, refused with its
+// message in a window of its own, gets the focus back once the form is active
+// and is refused again by Enter before the box is left.
+TEST_F(frmMuutTest, ACorrectionTypedBeforeTheWindowIsLeftIsCountedAndARefusedOneNeverStored)
+{
+    frmMuut lomake;
+    nayta(lomake);
+    lomake.lstKasvi->setCurrentIndex(3);
+    const Lannoitusruutu& l = *lomake.lannoitus;
+    const int p = l.txtSumma[1]->text().toInt();
+    const int k = l.txtSumma[2]->text().toInt();
+    crops_ui_tests::kirjoitaToisenIkkunanKautta(lomake, l.txtEdVuodenEuKorjaus[1], "-4");
+    EXPECT_EQ(l.txtSumma[1]->text().toInt(), p - 4);
+
+    QLineEdit* kKorjaus = l.txtEdVuodenKorjaus[2];
+    {
+        crops_ui_tests::Viestiikkunat viestiikkunat(boxes);
+        crops_ui_tests::napsauta(kKorjaus);
+        QTest::keyClicks(kKorjaus, "400");
+        QTest::keyClick(kKorjaus, Qt::Key_Return);
+        EXPECT_EQ(boxes.texts(), QStringList{" Lukuarvon on oltava välillä -300 -  300"});
+        ASSERT_TRUE(lomake.isVisible());
+        EXPECT_EQ(state().LomakeHyvaksytty, 0);
+        ASSERT_TRUE(common_ui_tests::OtherWindow::backTo(lomake));
+        EXPECT_EQ(QApplication::focusWidget(), kKorjaus);
+        EXPECT_EQ(l.txtSumma[2]->text().toInt(), k);
+    }
+    QTest::keyClicks(kKorjaus, "40");
+    QTest::keyClick(kKorjaus, Qt::Key_Tab);
+    EXPECT_EQ(l.txtSumma[2]->text().toInt(), k + 40);
+
+    boxes.messages.clear();
+    boxes.answer(common::Answer::No);
+    QTest::mouseClick(lomake.OK, Qt::LeftButton);
+    ASSERT_FALSE(lomake.isVisible()) << boxes.texts().join('|').toStdString();
+    const MuutTietue& m = state().MuutTietue;
+    EXPECT_EQ(m.txtEdVuodenEuKorjausP, -4);
+    EXPECT_EQ(m.tarveP + m.tarveK, p - 4 + k + 40);
+    EXPECT_EQ(m.txtSummaP, p - 4);
+    EXPECT_EQ(m.txtEdVuodenKorjausK, 40);
+    EXPECT_EQ(m.txtSummaK, k + 40);
 }
 
 } // namespace

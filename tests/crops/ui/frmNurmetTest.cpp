@@ -1,5 +1,6 @@
 #include "crops/ui/frmNurmet.h"
 #include "../Kasvilomakeaineisto.h"
+#include "Kentanvaihto.h"
 #include "crops/ui/Kierrosruudukko.h"
 #include "crops/ui/Lannoitusruutu.h"
 #include "plandb/PlanFixture.h"
@@ -467,6 +468,72 @@ TEST(Kierrosruudukko, RowsFollowTheViewOnlyWhereTheyMayBeHidden)
         ASSERT_FALSE(maara.isEmpty());
         EXPECT_EQ(maara.back(), (QVariantList{1, 1, "15"}));
     }
+}
+
+// The aid N correction typed and the window left for another before Tab: the
+// first application, the totals and the stored plan take it. The agronomic N
+// box shows it and takes no typing of its own; K stays the user's.
+TEST_F(frmNurmetTest, ACorrectionTypedBeforeTheWindowIsLeftReachesTheTotalsAndTheStoredPlan)
+{
+    frmNurmet lomake;
+    nayta(lomake);
+    lomake.lstKasvi->setCurrentIndex(lomake.lstKasvi->findText("Monivuotinen nurmi"));
+    const Kierrosruudukko& r = *lomake.ruudukko;
+    ASSERT_EQ(r.lblTarveYht[0]->text(), "200");
+    ASSERT_EQ(r.txtKerta[0][0]->text(), "100");
+    lomake.tabPohja->setCurrentIndex(1);
+    crops_ui_tests::kirjoitaToisenIkkunanKautta(lomake, lomake.lannoitus->txtEdVuodenEuKorjaus[0], "-3");
+    EXPECT_EQ(r.lblTarveYht[0]->text(), "197");
+    EXPECT_EQ(r.txtKerta[0][0]->text(), "97");
+
+    for (int i = 0; i < 3; ++i) {
+        const QLineEdit* maatalous = lomake.lannoitus->txtEdVuodenKorjaus[i];
+        EXPECT_EQ(maatalous->isReadOnly(), i < 2) << i;
+        EXPECT_EQ(maatalous->focusPolicy() == Qt::NoFocus, i < 2) << i;
+    }
+    EXPECT_EQ(lomake.lannoitus->txtEdVuodenKorjaus[0]->text(), "-3");
+
+    boxes.answer(common::Answer::Yes);
+    QTest::mouseClick(lomake.OK, Qt::LeftButton);
+    ASSERT_FALSE(lomake.isVisible()) << boxes.texts().join('|').toStdString();
+    const NurmiTietue& n = state().NurmiTietue;
+    EXPECT_EQ(n.txtEdVuodenEuKorjausN, -3);
+    EXPECT_EQ(n.lblTarveYhtN, 197);
+    EXPECT_EQ(n.vahenN1, -3);
+    EXPECT_EQ(n.typpi1, 97);
+}
+
+// An amount typed into an application with a fertiliser asks whether the
+// fertiliser goes, also when the window was left on the way or the amount is
+// accepted with Enter before the box is left.
+TEST_F(frmNurmetTest, AnAmountTypedBeforeTheWindowIsLeftOrEnterAsksAboutTheFertiliser)
+{
+    frmNurmet lomake;
+    nayta(lomake);
+    valitaan(lomake, 300);
+    lomake.lstKasvi->setCurrentIndex(lomake.lstKasvi->findText("Monivuotinen nurmi"));
+    const Kierrosruudukko& r = *lomake.ruudukko;
+    klikkaa(r.chkLannoite[0]);
+    ASSERT_TRUE(r.chkLannoite[0]->isChecked());
+
+    boxes.messages.clear();
+    boxes.answer(common::Answer::No);
+    crops_ui_tests::kirjoitaToisenIkkunanKautta(lomake, r.txtKerta[0][0], "80");
+    EXPECT_EQ(boxes.texts(), QStringList{"Poistetaanko lannoite?"});
+    EXPECT_TRUE(r.chkLannoite[0]->isChecked());
+
+    boxes.messages.clear();
+    boxes.answer(common::Answer::Yes);
+    boxes.answer(common::Answer::Yes);
+    crops_ui_tests::napsauta(r.txtKerta[0][1]);
+    QTest::keyClicks(r.txtKerta[0][1], "9");
+    QTest::keyClick(r.txtKerta[0][1], Qt::Key_Return);
+    EXPECT_EQ(boxes.texts(), (QStringList{"Poistetaanko lannoite?",
+                                          "Kaikille levityskerroille ei ole valittu lannoitetta. Jätetetäänkö "
+                                          "lannoitte valitsematta?"}));
+    ASSERT_FALSE(lomake.isVisible());
+    EXPECT_EQ(state().NurmiTietue.lan1Ind, 0);
+    EXPECT_EQ(state().NurmiTietue.fosfori1, 9);
 }
 
 } // namespace
