@@ -249,6 +249,34 @@ TEST_F(ViljanKentatTest, ARefusedBoxKeepsTheFocusWithoutPassingItToAnotherRefuse
     EXPECT_FALSE(malli.Poistu(Kentta::Summa, 0));
 }
 
+// The form is used again for the next plan ("Korjaa" fills it from the stored
+// plan): a box refused in the last one and never left holds back no check of
+// the boxes of the next.
+TEST_F(ViljanKentatTest, ARefusalIsForgottenWhenTheFormIsFilledAgain)
+{
+    nayte("Tyydyttävä");
+    valitse("Ohra");
+    boxes.answer(common::Answer::No);
+    ASSERT_TRUE(malli.OK());
+    const int p = malli.luvut().txtSumma[1].toInt();
+
+    malli.Saapui(Kentta::EuKorjaus, 0);
+    malli.MuutaEuKorjaus(0, "+7");
+    EXPECT_FALSE(malli.Poistu(Kentta::EuKorjaus, 0));
+    malli.Peruuta();
+
+    malli.Tayta();
+    malli.Saapui(Kentta::EuKorjaus, 1);
+    malli.MuutaEuKorjaus(1, "5");
+    EXPECT_TRUE(malli.Poistu(Kentta::EuKorjaus, 1));
+    EXPECT_EQ(malli.luvut().txtSumma[1].toInt(), p + 5);
+    malli.Saapui(Kentta::EuKorjaus, 1);
+    malli.MuutaEuKorjaus(1, "400");
+    boxes.messages.clear();
+    EXPECT_FALSE(malli.Poistu(Kentta::EuKorjaus, 1));
+    EXPECT_EQ(boxes.texts(), QStringList{Valilla300});
+}
+
 // --- Last year's and next year's boxes ------------------------------------------
 
 TEST_F(ViljanKentatTest, LastYearsBoxesHaveTheirLimitsAndTheNCorrectionOnlyLowers)
