@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ui/OtherWindow.h"
+#include "state/GLOBAL.h"
 #include "support/RecordingPresenter.h"
 
 #include <QApplication>
@@ -20,11 +21,13 @@ inline void napsauta(QLineEdit* kentta)
     ASSERT_TRUE(QTest::qWaitFor([kentta] { return kentta->selectedText() == kentta->text(); }));
 }
 
-// Types the text into the box, goes over to another window before leaving the
-// box, comes back to the form and leaves the box with Tab.
+// Types the text into the box (clicked into unless it has the focus), goes
+// over to another window before leaving the box, comes back to the form and
+// leaves the box with Tab.
 inline void kirjoitaToisenIkkunanKautta(QWidget& lomake, QLineEdit* kentta, const QString& teksti)
 {
-    napsauta(kentta);
+    if (QApplication::focusWidget() != kentta)
+        napsauta(kentta);
     QTest::keyClicks(kentta, teksti);
     common_ui_tests::OtherWindow toinen;
     ASSERT_TRUE(toinen.activate());
@@ -53,5 +56,28 @@ private:
     testing_support::RecordingPresenter& viestit_;
     common_ui_tests::OtherWindow ikkuna_;
 };
+
+// Types the text into the box with the focus and presses the key (Tab leaves
+// the box, Enter is "Hyväksy" with the focus still in it), with every message
+// in a window of its own. The value is refused with the message: the form
+// stays open and is not accepted, and once it is active again the box has the
+// focus with the typed text in it, selected.
+inline void hylataan(QWidget& lomake, QLineEdit* kentta, const QString& teksti, Qt::Key nappain,
+                     testing_support::RecordingPresenter& viestit, const QString& viesti)
+{
+    ASSERT_EQ(QApplication::focusWidget(), kentta);
+    Viestiikkunat viestiikkunat(viestit);
+    viestit.messages.clear();
+    QTest::keyClicks(kentta, teksti);
+    QTest::keyClick(kentta, nappain);
+    EXPECT_EQ(viestit.texts(), QStringList{viesti});
+    ASSERT_TRUE(lomake.isVisible());
+    EXPECT_FALSE(lomake.isActiveWindow());
+    EXPECT_EQ(GLOBAL::state().LomakeHyvaksytty, 0);
+    ASSERT_TRUE(common_ui_tests::OtherWindow::backTo(lomake));
+    EXPECT_EQ(QApplication::focusWidget(), kentta);
+    EXPECT_EQ(kentta->text(), teksti);
+    EXPECT_EQ(kentta->selectedText(), teksti);
+}
 
 } // namespace crops_ui_tests

@@ -312,23 +312,9 @@ TEST_F(ViljatTest, ARefusedValueGetsTheFocusBackAndIsNeverStored)
         lomake.malli().dialogit.lannoitteenValinta = [](qint32, qint32, qint32) { return false; };
         const int n = lomake.lannoitus->txtSumma[0]->text().toInt();
         QLineEdit* kentta = t.ohjain(lomake);
-        crops_ui_tests::Viestiikkunat viestiikkunat(boxes);
-
         crops_ui_tests::napsauta(kentta);
-        QTest::keyClicks(kentta, t.kirjoitettu);
-        QTest::keyClick(kentta, Qt::Key_Tab);
-        EXPECT_EQ(boxes.texts(), QStringList{t.viesti});
-        EXPECT_FALSE(lomake.isActiveWindow());
-        ASSERT_TRUE(common_ui_tests::OtherWindow::backTo(lomake));
-        EXPECT_EQ(QApplication::focusWidget(), kentta);
-        EXPECT_EQ(kentta->text(), t.kirjoitettu);
-
-        QTest::keyClick(kentta, Qt::Key_Return);
-        EXPECT_EQ(boxes.texts(), (QStringList{t.viesti, t.viesti}));
-        ASSERT_TRUE(lomake.isVisible());
-        EXPECT_EQ(state().LomakeHyvaksytty, 0);
-        ASSERT_TRUE(common_ui_tests::OtherWindow::backTo(lomake));
-        EXPECT_EQ(QApplication::focusWidget(), kentta);
+        crops_ui_tests::hylataan(lomake, kentta, t.kirjoitettu, Qt::Key_Tab, boxes, t.viesti);
+        crops_ui_tests::hylataan(lomake, kentta, t.kirjoitettu, Qt::Key_Return, boxes, t.viesti);
 
         // Corrected, the value leaves its box and counts.
         QTest::keyClicks(kentta, t.korjattu);

@@ -334,17 +334,31 @@ TEST_F(frmMarjatTest, AnEstablishedBlackCurrantIsPlannedAndAccepted)
 }
 
 // The aid P correction of a black currant typed and the window left before
-// Tab: the aid limit and the stored plan take it.
+// Tab: the aid limit and the stored plan take it. A positive N correction is
+// refused, on leaving the box and by Enter, and corrected is counted too.
 TEST_F(frmMarjatTest, ACorrectionTypedBeforeTheWindowIsLeftReachesTheLimitAndTheStoredPlan)
 {
     frmMarjat lomake;
     nayta(lomake);
     lomake.cmbKasvit->setCurrentIndex(lomake.cmbKasvit->findText("Mustaherukka"));
     const Kierrosruudukko& r = *lomake.ruudukko;
+    const int n = r.lblTarveYht[0]->text().toInt();
     const int p = r.lblTarveYht[1]->text().toInt();
     lomake.tabPohja->setCurrentIndex(1);
     crops_ui_tests::kirjoitaToisenIkkunanKautta(lomake, lomake.lannoitus->txtEdVuodenEuKorjaus[1], "-5");
     EXPECT_EQ(r.lblTarveYht[1]->text().toInt(), p - 5);
+
+    QLineEdit* ympN = lomake.lannoitus->txtEdVuodenEuKorjaus[0];
+    crops_ui_tests::napsauta(ympN);
+    for (const Qt::Key nappain : {Qt::Key_Tab, Qt::Key_Return})
+        crops_ui_tests::hylataan(lomake, ympN, "+5", nappain, boxes,
+                                 "Typen korjauserä voi olla vain minus- merkkinen (siis vähennys).");
+    EXPECT_EQ(r.lblTarveYht[0]->text().toInt(), n);
+    QTest::keyClicks(ympN, "-2");
+    QTest::keyClick(ympN, Qt::Key_Tab);
+    EXPECT_EQ(r.lblTarveYht[0]->text().toInt(), n - 2);
+
+    boxes.messages.clear();
 
     for (int i = 0; i < 4; ++i)
         boxes.answer(common::Answer::No);
@@ -353,6 +367,8 @@ TEST_F(frmMarjatTest, ACorrectionTypedBeforeTheWindowIsLeftReachesTheLimitAndThe
     const MarjaTietue& t = state().MarjaTietue;
     EXPECT_EQ(t.txtEdVuodenEuKorjausP, -5);
     EXPECT_EQ(t.lblTarveYhtP, p - 5);
+    EXPECT_EQ(t.txtEdVuodenEuKorjausN, -2);
+    EXPECT_EQ(t.lblTarveYhtN, n - 2);
 }
 
 } // namespace

@@ -122,9 +122,8 @@ TEST_F(frmMuutTest, AFreeCropOpensItsNameAndNeedsAndTheNameTakesFiftyCharacters)
 }
 
 // A potato's aid P correction typed and the window left before Tab reaches the
-// amounts and the stored plan; a K correction out of range, refused with its
-// message in a window of its own, gets the focus back once the form is active
-// and is refused again by Enter before the box is left.
+// amounts and the stored plan; a K correction out of range is refused, on
+// leaving the box and by Enter, and corrected reaches them too.
 TEST_F(frmMuutTest, ACorrectionTypedBeforeTheWindowIsLeftIsCountedAndARefusedOneNeverStored)
 {
     frmMuut lomake;
@@ -137,18 +136,10 @@ TEST_F(frmMuutTest, ACorrectionTypedBeforeTheWindowIsLeftIsCountedAndARefusedOne
     EXPECT_EQ(l.txtSumma[1]->text().toInt(), p - 4);
 
     QLineEdit* kKorjaus = l.txtEdVuodenKorjaus[2];
-    {
-        crops_ui_tests::Viestiikkunat viestiikkunat(boxes);
-        crops_ui_tests::napsauta(kKorjaus);
-        QTest::keyClicks(kKorjaus, "400");
-        QTest::keyClick(kKorjaus, Qt::Key_Return);
-        EXPECT_EQ(boxes.texts(), QStringList{" Lukuarvon on oltava välillä -300 -  300"});
-        ASSERT_TRUE(lomake.isVisible());
-        EXPECT_EQ(state().LomakeHyvaksytty, 0);
-        ASSERT_TRUE(common_ui_tests::OtherWindow::backTo(lomake));
-        EXPECT_EQ(QApplication::focusWidget(), kKorjaus);
-        EXPECT_EQ(l.txtSumma[2]->text().toInt(), k);
-    }
+    crops_ui_tests::napsauta(kKorjaus);
+    for (const Qt::Key nappain : {Qt::Key_Tab, Qt::Key_Return})
+        crops_ui_tests::hylataan(lomake, kKorjaus, "400", nappain, boxes, " Lukuarvon on oltava välillä -300 -  300");
+    EXPECT_EQ(l.txtSumma[2]->text().toInt(), k);
     QTest::keyClicks(kKorjaus, "40");
     QTest::keyClick(kKorjaus, Qt::Key_Tab);
     EXPECT_EQ(l.txtSumma[2]->text().toInt(), k + 40);

@@ -470,9 +470,10 @@ TEST(Kierrosruudukko, RowsFollowTheViewOnlyWhereTheyMayBeHidden)
     }
 }
 
-// The aid N correction typed and the window left for another before Tab: the
-// first application, the totals and the stored plan take it. The agronomic N
-// box shows it and takes no typing of its own; K stays the user's.
+// A positive aid N correction is refused, on leaving the box and by Enter. The
+// correction typed then and the window left for another before Tab: the first
+// application, the totals and the stored plan take it. The agronomic N box
+// shows it and takes no typing of its own; K stays the user's.
 TEST_F(frmNurmetTest, ACorrectionTypedBeforeTheWindowIsLeftReachesTheTotalsAndTheStoredPlan)
 {
     frmNurmet lomake;
@@ -482,7 +483,13 @@ TEST_F(frmNurmetTest, ACorrectionTypedBeforeTheWindowIsLeftReachesTheTotalsAndTh
     ASSERT_EQ(r.lblTarveYht[0]->text(), "200");
     ASSERT_EQ(r.txtKerta[0][0]->text(), "100");
     lomake.tabPohja->setCurrentIndex(1);
-    crops_ui_tests::kirjoitaToisenIkkunanKautta(lomake, lomake.lannoitus->txtEdVuodenEuKorjaus[0], "-3");
+    QLineEdit* ympN = lomake.lannoitus->txtEdVuodenEuKorjaus[0];
+    crops_ui_tests::napsauta(ympN);
+    for (const Qt::Key nappain : {Qt::Key_Tab, Qt::Key_Return})
+        crops_ui_tests::hylataan(lomake, ympN, "+5", nappain, boxes,
+                                 "Typen korjauserä voi olla vain minus- merkkinen (siis vähennys).");
+    EXPECT_EQ(r.lblTarveYht[0]->text(), "200");
+    crops_ui_tests::kirjoitaToisenIkkunanKautta(lomake, ympN, "-3");
     EXPECT_EQ(r.lblTarveYht[0]->text(), "197");
     EXPECT_EQ(r.txtKerta[0][0]->text(), "97");
 
@@ -493,6 +500,7 @@ TEST_F(frmNurmetTest, ACorrectionTypedBeforeTheWindowIsLeftReachesTheTotalsAndTh
     }
     EXPECT_EQ(lomake.lannoitus->txtEdVuodenKorjaus[0]->text(), "-3");
 
+    boxes.messages.clear();
     boxes.answer(common::Answer::Yes);
     QTest::mouseClick(lomake.OK, Qt::LeftButton);
     ASSERT_FALSE(lomake.isVisible()) << boxes.texts().join('|').toStdString();
