@@ -111,6 +111,21 @@ std::optional<BitmapSize> bitmapSize(const QString& path)
     return BitmapSize{header->width, std::abs(header->height)};
 }
 
+bool pixelsAfterHeaders(const BitmapHeader& header)
+{
+    constexpr quint32 BitFields = 3;
+    const bool old = header.headerSize == OldInfoHeader;
+    // Up to 8 bits a pixel the table has a colour for every value unless the
+    // header says fewer; the oldest layout says nothing and has 3 bytes a colour.
+    qint64 colours = old ? 0 : header.coloursUsed;
+    if (header.bitsPerPixel <= 8 && colours == 0)
+        colours = qint64(1) << header.bitsPerPixel;
+    qint64 start = FileHeader + qint64(header.headerSize) + colours * (old ? 3 : 4);
+    if (header.headerSize == quint32(InfoHeader) && header.compression == BitFields)
+        start += 12;
+    return qint64(header.pixelOffset) >= start;
+}
+
 std::optional<qint64> uncompressedPixelBytes(const BitmapHeader& header)
 {
     if (header.width < 0 || header.height == std::numeric_limits<qint32>::min() || header.bitsPerPixel > 64)

@@ -40,6 +40,12 @@ struct BitmapSize {
 };
 std::optional<BitmapSize> bitmapSize(const QString& path);
 
+// Whether the pixels start after the file header, the information header and
+// the colour table that the header gives (and the colour masks that follow a
+// 40-byte header with bit fields): pixels said to start inside them would make
+// a reader take header bytes for pixels, or pixels for the header.
+bool pixelsAfterHeaders(const BitmapHeader& header);
+
 // The bytes of a BMP file's uncompressed pixels, rows padded to four bytes: for
 // a width and height (sign aside) and bits per pixel within range. Empty when
 // the figure would not fit in 62 bits, so that callers never overflow.

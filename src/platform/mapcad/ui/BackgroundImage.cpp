@@ -103,12 +103,15 @@ bool firstRowDecodes(QFile& file, const BitmapHeader& header)
         return false;
     QByteArray copy = file.read(qint64(header.pixelOffset) + *rowBytes);
     file.seek(0);
-    if (copy.size() != qint64(header.pixelOffset) + *rowBytes)
+    // The height is written into the copy's own header, which must be there whole.
+    const int heightAt = header.headerSize == 12 ? 20 : 22;
+    const int heightBytes = header.headerSize == 12 ? 2 : 4;
+    if (copy.size() != qint64(header.pixelOffset) + *rowBytes || copy.size() < heightAt + heightBytes)
         return false;
     if (header.headerSize == 12)
-        qToLittleEndian<quint16>(1, copy.data() + 20);
+        qToLittleEndian<quint16>(1, copy.data() + heightAt);
     else
-        qToLittleEndian<qint32>(header.height < 0 ? -1 : 1, copy.data() + 22);
+        qToLittleEndian<qint32>(header.height < 0 ? -1 : 1, copy.data() + heightAt);
     QBuffer buffer(&copy);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "bmp");
@@ -126,7 +129,7 @@ std::optional<BitmapHeader> openChecked(QFile& file, QImageReader& reader, const
         return std::nullopt;
     const auto size = bitmapSize(path);
     const auto header = readBitmapHeader(path);
-    if (!size || !header || !withinLimit(QSize(size->width, size->height)))
+    if (!size || !header || !withinLimit(QSize(size->width, size->height)) || !pixelsAfterHeaders(*header))
         return std::nullopt;
     file.setFileName(path);
     if (!file.open(QIODevice::ReadOnly) || !wholeFile(file, *header))

@@ -641,6 +641,70 @@ TEST(BackgroundImageTest, OnlyWholeBitmapsWithinTheLimitsAreRead)
     EXPECT_TRUE(canvas.background().isNull()) << "a hidden background keeps only its size";
 }
 
+// A small BMP whose header says its pixels start at `offset`: one pixel of
+// `bits` bits, after a header of `header` bytes (40 or the oldest 12).
+QByteArray offsetBmp(quint32 offset, quint32 header, quint16 bits = 1, quint32 colours = 0)
+{
+    QByteArray b(66, '\0');
+    b[0] = 'B';
+    b[1] = 'M';
+    qToLittleEndian<quint32>(quint32(b.size()), b.data() + 2);
+    qToLittleEndian<quint32>(offset, b.data() + 10);
+    qToLittleEndian<quint32>(header, b.data() + 14);
+    if (header == 12) {
+        qToLittleEndian<quint16>(1, b.data() + 18);
+        qToLittleEndian<quint16>(1, b.data() + 20);
+        qToLittleEndian<quint16>(1, b.data() + 22);
+        qToLittleEndian<quint16>(bits, b.data() + 24);
+    } else {
+        qToLittleEndian<qint32>(1, b.data() + 18);
+        qToLittleEndian<qint32>(1, b.data() + 22);
+        qToLittleEndian<quint16>(1, b.data() + 26);
+        qToLittleEndian<quint16>(bits, b.data() + 28);
+        qToLittleEndian<quint32>(colours, b.data() + 46);
+    }
+    return b;
+}
+
+// Pixels said to start inside the file header, the information header or the
+// colour table: the bitmap is refused, and nothing is read or written past
+// what the file holds.
+TEST(BackgroundImageTest, PixelsStartingInsideTheHeadersAreRefused)
+{
+    TestFolder folder;
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"offset 1", offsetBmp(1, 40), false},
+        {"offset 2", offsetBmp(2, 40), false},
+        {"offset 10", offsetBmp(10, 40), false},
+        {"old layout, offset 1", offsetBmp(1, 12), false},
+        {"old layout, offset 10", offsetBmp(10, 12), false},
+        {"inside the information header", offsetBmp(40, 40, 24), false},
+        {"inside two colours", offsetBmp(58, 40), false},
+        {"inside the old layout's two colours", offsetBmp(28, 12), false},
+        {"inside a table the header gives", offsetBmp(58, 40, 24, 2), false},
+        {"after two colours", offsetBmp(62, 40), true},
+        {"after the old layout's two colours", offsetBmp(32, 12), true},
+        {"after the header of 24 bits", offsetBmp(54, 40, 24), true},
+    };
+    MapCanvas canvas;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = folder.write("kuva.bmp", c.bytes);
+        EXPECT_EQ(ui::BackgroundImage::probe(path).has_value(), c.whole);
+        EXPECT_EQ(ui::BackgroundImage::read(path).has_value(), c.whole);
+        EXPECT_EQ(canvas.openBitmap(path).has_value(), c.whole);
+        EXPECT_EQ(canvas.setBackground(path), c.whole);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), c.bytes) << "the file stays as it was";
+    }
+}
+
 TEST_F(Canvas, TheBackgroundLiesUnderItsCalibratedExtent)
 {
     const QString picture = folder.write("tausta.bmp", bmp(2000, 1000));
