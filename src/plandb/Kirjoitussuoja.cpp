@@ -8,7 +8,14 @@
 #include "platform/db/Error.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
+#include <QSysInfo>
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace plandb {
 
@@ -28,6 +35,21 @@ void checkPlan(const QString& planPath)
     plan.prepare("SELECT count(*) FROM " + tables::KIRJOITUSSUOJA().name).next();
 }
 
+// Whether the folder has no room for a file's first block (or the user's quota
+// is used up): a small file is written there and removed.
+bool noRoom(const QString& folder)
+{
+    QByteArray name = QFile::encodeName(folder + "/.aravo-tila-XXXXXX");
+    const int fd = ::mkstemp(name.data());
+    if (fd < 0)
+        return errno == ENOSPC || errno == EDQUOT;
+    const char block[512] = {};
+    const bool full = ::write(fd, block, sizeof block) < 0 && (errno == ENOSPC || errno == EDQUOT);
+    ::close(fd);
+    ::unlink(name.constData());
+    return full;
+}
+
 // A held lock file counts as the engine's "locked by another user", so that it
 // and a database busy in another program's write give the same answer.
 common::Failure lockFailure(const QLockFile& file, const QString& lockPath)
@@ -41,7 +63,49 @@ common::Failure lockFailure(const QLockFile& file, const QString& lockPath)
     case QLockFile::UnknownError:
         break;
     }
+    if (noRoom(QFileInfo(lockPath).absolutePath()))
+        return {platform::db::DiskFull, "Levy on täynnä"};
     return {PathFileAccessError, QString("Lukitustiedostoa '%1' ei voi luoda").arg(lockPath)};
+}
+
+// Who holds a lock file: a program that holds it keeps a lock of the operating
+// system on it for as long as it has the plan open.
+enum class Holder { Nobody, Live, Unknown };
+
+Holder lockHolder(const QString& lockPath)
+{
+    const int fd = ::open(QFile::encodeName(lockPath).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT ? Holder::Nobody : Holder::Unknown;
+    // Asked without taking a lock of the record kind: closing the file would
+    // give up every such lock this program holds on it.
+    struct flock record {};
+    record.l_type = F_RDLCK;
+    record.l_whence = SEEK_SET;
+    const bool recordAnswered = ::fcntl(fd, F_GETLK, &record) == 0;
+    Holder holder = Holder::Unknown;
+    if (recordAnswered && record.l_type != F_UNLCK) {
+        holder = Holder::Live;
+    } else if (::flock(fd, LOCK_SH | LOCK_NB) == 0) {
+        holder = recordAnswered ? Holder::Nobody : Holder::Unknown;
+    } else if (errno == EWOULDBLOCK) {
+        holder = Holder::Live;
+    }
+    ::close(fd);
+    return holder;
+}
+
+// The question when nothing tells whether the computer that marked the plan
+// open still has it: the lock file's computer and time, and No first.
+bool openAnyway(const QString& planPath, const QString& host, const QString& lockPath)
+{
+    const QDateTime since = QFileInfo(lockPath).lastModified();
+    const QString text =
+        QString("Suunnitelma '%1' on merkitty avatuksi tietokoneella %2 %3 alkaen, eikä ohjelma voi tarkistaa, "
+                "onko se siellä yhä auki. Jos suunnitelma on yhä auki toisessa ohjelmassa, sen avaaminen myös "
+                "tässä voi hävittää tietoja.\r\rAvataanko suunnitelma silti?")
+            .arg(planPath, host, since.toString("d.M.yyyy 'klo' H.mm"));
+    return common::show(text, common::Icon::Warning, common::Buttons::YesNoDefaultNo) == common::Answer::Yes;
 }
 
 // A held plan is named as the user gave its path, so that it can be found.
@@ -49,6 +113,8 @@ void reportFailure(const QString& planPath, const common::Failure& failure)
 {
     if (failure.number == platform::db::TableLocked)
         PlanLock::reportHeld(planPath);
+    else if (failure.number == platform::db::DiskFull)
+        basTIEDOSTOT::NaytaLevyvirhe(failure, PlanLock::lockFilePath(planPath));
     else
         PERUS::NaytaVirheilmoitus("Avaa suunnitelma", failure);
 }
@@ -78,6 +144,18 @@ std::unique_ptr<PlanLock> PlanLock::take(const QString& planPath, bool report)
     if (failure.number == 0) {
         if (auto lock = lockFile(planPath, failure))
             return lock;
+        // Marked open on another computer, on a file system that keeps no locks
+        // to tell whether it still is: the user decides, knowing where and since when.
+        if (report && failure.number == platform::db::TableLocked) {
+            QString host;
+            const QString lockPath = lockFilePath(planPath);
+            if (heldUnknown(lockPath, host) && openAnyway(planPath, host, lockPath)) {
+                QFile::remove(lockPath);
+                failure = {};
+                if (auto lock = lockFile(planPath, failure))
+                    return lock;
+            }
+        }
     }
     // A file that is held elsewhere or is no plan is not kept open between calls.
     Database::closeIdle(planPath);
@@ -96,7 +174,8 @@ std::unique_ptr<PlanLock> PlanLock::lockFile(const QString& planPath, common::Fa
 {
     std::unique_ptr<PlanLock> lock(new PlanLock(planPath));
     // One attempt: a live owner keeps its lock, so waiting would only delay the refusal.
-    if (lock->file_.tryLock(0) || (lock->takeOverUnreadable() && lock->file_.tryLock(0)))
+    if (lock->file_.tryLock(0) || (lock->takeOverUnreadable() && lock->file_.tryLock(0)) ||
+        (lock->takeOverFromOtherComputer() && lock->file_.tryLock(0)))
         return lock;
     failure = lockFailure(lock->file_, lock->file_.fileName());
     return nullptr;
@@ -125,6 +204,30 @@ bool PlanLock::takeOverUnreadable()
     if (!info.exists() || info.lastModified().msecsTo(QDateTime::currentDateTime()) < UnreadableLockAgeMs)
         return false;
     return file_.removeStaleLockFile();
+}
+
+bool PlanLock::takeOverFromOtherComputer()
+{
+    // A lock of this computer is judged by whether its program still runs; one
+    // that names another computer (a plans folder copied while a plan was open,
+    // a crash over there) by whether anybody still holds it.
+    if (file_.error() != QLockFile::LockFailedError)
+        return false;
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (!file_.getLockInfo(&pid, &host, &application) || host == QSysInfo::machineHostName())
+        return false;
+    return lockHolder(file_.fileName()) == Holder::Nobody && file_.removeStaleLockFile();
+}
+
+bool PlanLock::heldUnknown(const QString& lockPath, QString& host)
+{
+    QLockFile file(lockPath);
+    qint64 pid = 0;
+    QString application;
+    return file.getLockInfo(&pid, &host, &application) && host != QSysInfo::machineHostName() &&
+           lockHolder(lockPath) == Holder::Unknown;
 }
 
 QString PlanLock::lockFilePath(const QString& planPath)

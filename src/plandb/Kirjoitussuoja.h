@@ -13,6 +13,10 @@
 // refused. A lock whose owner has died (a crash, a kill, a reboot) is taken
 // over, and so is a lock file that names no owner and is older than a few
 // seconds; a lock held by a live program is never broken, however old it is.
+// The holder keeps a lock of the operating system on the lock file while the
+// plan is open, so a lock file that names another computer is taken over when
+// nobody holds it; where the file system keeps no such locks the user is asked,
+// told which computer marked the plan open and since when.
 // Every plan still has the table KIRJOITUSSUOJA: it tells that the file is a plan.
 
 namespace plandb {
@@ -51,6 +55,10 @@ public:
 private:
     explicit PlanLock(const QString& planPath);
     bool takeOverUnreadable();
+    bool takeOverFromOtherComputer();
+    // Whether the lock file names another computer and nothing tells whether
+    // it is still held there; `host` names the computer.
+    static bool heldUnknown(const QString& lockPath, QString& host);
     static std::unique_ptr<PlanLock> lockFile(const QString& planPath, common::Failure& failure);
 
     QString planPath_;

@@ -6,7 +6,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QProcess>
+#include <QScopeGuard>
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -181,6 +185,69 @@ TEST_F(KirjoitussuojaTest, ALockFileThatNamesNoOwnerGoesStale)
         lock.reset();
         EXPECT_FALSE(QFile::exists(lockFile()));
     }
+}
+
+// A lock file that names another computer: a plans folder copied while a plan
+// was open there, or a crash over there. Refused while a program holds it,
+// taken over once nobody does.
+TEST_F(KirjoitussuojaTest, ALockFromAnotherComputerIsTakenOverOnlyWhenNobodyHoldsIt)
+{
+    const auto nameAnotherComputer = [&] {
+        QFile lock(lockFile());
+        ASSERT_TRUE(lock.open(QIODevice::ReadWrite | QIODevice::Truncate));
+        lock.write("4242\naravo\ntoinen-kone\n");
+    };
+    OtherProgram other(plan);
+    ASSERT_EQ(other.answer(), "locked");
+    nameAnotherComputer();
+    EXPECT_EQ(OnkoSuunnitelmaVarattu(plan, true), -1);
+    EXPECT_EQ(boxes.texts(), QStringList{held(plan)});
+    EXPECT_TRUE(QFile::exists(lockFile()));
+
+    other.crash();
+    ASSERT_TRUE(QFile::exists(lockFile()));
+    boxes.messages.clear();
+    auto lock = PlanLock::take(plan);
+    ASSERT_NE(lock, nullptr);
+    EXPECT_TRUE(boxes.messages.isEmpty());
+    OtherProgram again(plan);
+    EXPECT_EQ(again.answer(), "refused");
+    lock.reset();
+    EXPECT_FALSE(QFile::exists(lockFile()));
+}
+
+// A disk with no room left for the lock file: told as a full disk. The plan
+// is opened by a program of its own in a file system of its own, filled up.
+TEST_F(KirjoitussuojaTest, ALockWithNoRoomOnTheDiskIsToldAsAFullDisk)
+{
+    // Under the common temporary folder, so that the probe reaches it as another user.
+    QByteArray place = "/tmp/aravo-taysi-XXXXXX";
+    ASSERT_NE(::mkdtemp(place.data()), nullptr);
+    const QString mount = QString::fromLocal8Bit(place);
+    const auto removeMount = qScopeGuard([&] { QDir().rmdir(mount); });
+    ASSERT_TRUE(QFile(mount).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                            QFileDevice::ReadOther | QFileDevice::ExeOther));
+    const QString full = mount + "/suunnitelma.s10";
+    const QString script =
+        QString("mount -t tmpfs -o size=256k,mode=1777 tmpfs '%1' 2>/dev/null || { echo nomount; exit 4; }; "
+                "cp '%2' '%3' && chmod 666 '%3' && { dd if=/dev/zero of='%1/tayte' bs=4k 2>/dev/null; "
+                "exec '%4' '%3'; }")
+            .arg(mount, plan, full, ARAVO_PLAN_OPEN_PROBE);
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start("unshare", {"--mount", "--propagation", "private", "sh", "-c", script});
+    ASSERT_TRUE(process.waitForFinished(Patience));
+    const QString result = QString::fromUtf8(process.readLine()).trimmed();
+    if (result.isEmpty() || result == "nomount" || result == "nouser")
+        GTEST_SKIP() << "no file system of its own can be mounted here (" << result.toStdString() << ")";
+    EXPECT_EQ(result, "refused");
+    QStringList texts;
+    for (const QJsonValue& text : QJsonDocument::fromJson(process.readLine()).array())
+        texts << text.toString();
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_TRUE(texts[0].startsWith("Levyvirhe.")) << texts[0].toStdString();
+    EXPECT_TRUE(texts[0].contains("3026. \"Levy on täynnä.\"")) << texts[0].toStdString();
+    EXPECT_FALSE(texts[0].contains("Lukitustiedostoa")) << texts[0].toStdString();
 }
 
 TEST_F(KirjoitussuojaTest, APlanThisProgramHoldsIsRefusedToEveryone)
