@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -56,6 +57,35 @@ TEST(PendingFile, TheNameHoldsTheFileOnlyOnceItIsMovedThere)
     EXPECT_EQ(entries(folder.path()), QStringList{"Uusi.s10"});
     EXPECT_EQ(testing_support::databaseContent(target),
               testing_support::databaseContent(testing_support::programFolder() + "suunA100.mdb"));
+}
+
+// The file is the user's own while it is made; in place it has the mode any
+// file the user makes gets.
+TEST(PendingFile, AFileInPlaceHasTheModeTheUsersMaskGives)
+{
+    testing_support::TestFolder folder;
+    const mode_t mask = ::umask(022);
+    struct Case {
+        mode_t mask;
+        QFileDevice::Permissions mode;
+    };
+    const auto owner =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
+    const Case cases[] = {
+        {022, owner | QFileDevice::ReadGroup | QFileDevice::ReadOther},
+        {002, owner | QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther},
+        {077, owner},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mask);
+        ::umask(c.mask);
+        const QString target = folder.path(QString("Uusi%1.s10").arg(c.mask));
+        PendingFile file(target);
+        EXPECT_EQ(QFile(file.path()).permissions(), owner) << "private while it is made";
+        ASSERT_TRUE(file.moveToTarget(false));
+        EXPECT_EQ(QFile(target).permissions(), c.mode);
+    }
+    ::umask(mask);
 }
 
 TEST(PendingFile, AFolderThatRefusesTheFileIsTold)

@@ -115,6 +115,26 @@ const QRegularExpression& abandonedName()
     return pattern;
 }
 
+// The process's file-mode mask, read without changing it: setting it to read
+// it would leave other threads a moment with another mask.
+mode_t currentUmask()
+{
+    QFile status("/proc/self/status");
+    if (status.open(QIODevice::ReadOnly)) {
+        for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+            if (line.startsWith("Umask:")) {
+                bool ok = false;
+                const uint mask = line.mid(6).trimmed().toUInt(&ok, 8);
+                if (ok)
+                    return mode_t(mask);
+            }
+        }
+    }
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return mask;
+}
+
 } // namespace
 
 PendingFile::PendingFile(const QString& targetPath) : targetPath_(targetPath)
@@ -153,6 +173,8 @@ bool PendingFile::moveToTarget(bool replace)
     if (path_.isEmpty())
         throw Error(GeneralFailure, QString("Tiedosto '%1' on jo paikallaan tai poistettu").arg(targetPath_));
     Database::closeIdle(path_);
+    // Made private while half made; whole, it gets the mode of any file the user makes.
+    ::fchmod(hold_, 0666 & ~currentUmask());
     if (::fsync(hold_) != 0) {
         const int number = errno;
         throw Error(number == ENOSPC || number == EDQUOT ? DiskFull : DiskIo,
