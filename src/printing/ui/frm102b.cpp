@@ -354,7 +354,7 @@ void frm102b::kytke()
                 [this, i] { cmbOmistuksessa->setEditText(QString::number(i + 1)); });
     // The boxes write 0 or 1 into their hidden fields, and show what the fields hold.
     for (const auto& [ruutu, apu] : {std::pair{chkRehulohko, lblApuRehulohko}, std::pair{chkLaidun, lblApuLaidunlohko}})
-        connect(ruutu, &QCheckBox::clicked, this, [apu](bool valittu) { apu->setText(valittu ? "1" : "0"); });
+        connect(ruutu, &QCheckBox::clicked, this, [apu = apu](bool valittu) { apu->setText(valittu ? "1" : "0"); });
 }
 
 void frm102b::naytaRivi()

@@ -43,7 +43,7 @@ frmTaseTulosta::frmTaseTulosta(QWidget* parent)
                                                            {optVuodenTaseet, Tuloste::VuodenTaseet}};
     for (const auto& [valinta, tuloste] : tulosteet) {
         valintarivit->addWidget(valinta);
-        connect(valinta, &QRadioButton::toggled, this, [this, tuloste](bool valittu) {
+        connect(valinta, &QRadioButton::toggled, this, [this, tuloste = tuloste](bool valittu) {
             if (!valittu)
                 return;
             malli_.valinta = tuloste;
