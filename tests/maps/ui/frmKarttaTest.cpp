@@ -274,6 +274,47 @@ TEST_F(frmKarttaTest, WhileTheToolWaitsTheWindowKeepsItsTabAndRefusesMenusAndEve
     k.ponnahdusvalikot()[2]->hide();
 }
 
+// A map whose stored background is a bitmap with its pixels said to start
+// inside its own headers shows without the background, each time it is shown,
+// and neither the map nor the bitmap changes.
+TEST_F(frmKarttaTest, AMapWhoseBackgroundPixelsStartInItsHeadersShowsWithoutIt)
+{
+    const QString pelto = valmisKartta("maki", "PELTO");
+    QByteArray vaurioitunut(66, '\0');
+    vaurioitunut[0] = 'B';
+    vaurioitunut[1] = 'M';
+    qToLittleEndian<quint32>(66, vaurioitunut.data() + 2);
+    qToLittleEndian<quint32>(1, vaurioitunut.data() + 10);
+    qToLittleEndian<quint32>(40, vaurioitunut.data() + 14);
+    qToLittleEndian<qint32>(1, vaurioitunut.data() + 18);
+    qToLittleEndian<qint32>(1, vaurioitunut.data() + 22);
+    qToLittleEndian<quint16>(1, vaurioitunut.data() + 26);
+    qToLittleEndian<quint16>(1, vaurioitunut.data() + 28);
+    const auto sisalto = [](const QString& polku) {
+        QFile f(polku);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QString kuva = juuri() + "/maki/pelto.bmp";
+    {
+        QFile f(kuva);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(vaurioitunut);
+    }
+    const QByteArray tietueet = sisalto(pelto + ".dbf");
+    suunnitelma->mcolKarttojenLiitokset.LisaaLiitos(avain, pelto + ".dbf", "F0000001");
+    for (int kerta = 0; kerta < 2; ++kerta) {
+        SCOPED_TRACE(kerta);
+        suunnitelma->cmdKartta->click();
+        ASSERT_NE(kartta(), nullptr);
+        EXPECT_EQ(kartta()->malli().msDBFTiedosto(), pelto) << boxes.texts().join("\n").toStdString();
+        EXPECT_TRUE(kartta()->ocxKartta().background().isNull());
+        ASSERT_TRUE(kartta()->aliIkkuna()->close());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_TRUE(sisalto(pelto + ".dbf") == tietueet) << "the map's records stay byte for byte";
+    EXPECT_TRUE(sisalto(kuva) == vaurioitunut);
+}
+
 // A background the canvas cannot show, and a damaged map chosen with "Avaa...",
 // are refused before anything changes: the open map keeps its records, its
 // background and its scale, and stays the window's map.
