@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <optional>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -66,6 +67,17 @@ common::Failure lockFailure(const QLockFile& file, const QString& lockPath)
     if (noRoom(QFileInfo(lockPath).absolutePath()))
         return {platform::db::DiskFull, "Levy on täynnä"};
     return {PathFileAccessError, QString("Lukitustiedostoa '%1' ei voi luoda").arg(lockPath)};
+}
+
+// The computer a lock file names; none when it names no owner.
+std::optional<QString> lockHost(const QLockFile& file)
+{
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (!file.getLockInfo(&pid, &host, &application))
+        return std::nullopt;
+    return host;
 }
 
 // Who holds a lock file: a program that holds it keeps a lock of the operating
@@ -193,12 +205,7 @@ bool PlanLock::takeOverUnreadable()
     // A lock file that names no owner was left half made, by a power cut between
     // creating and writing it: nobody holds it. A young one may still be being
     // written by a program opening the plan right now, and is left alone.
-    if (file_.error() != QLockFile::LockFailedError)
-        return false;
-    qint64 pid = 0;
-    QString host;
-    QString application;
-    if (file_.getLockInfo(&pid, &host, &application))
+    if (file_.error() != QLockFile::LockFailedError || lockHost(file_))
         return false;
     const QFileInfo info(file_.fileName());
     if (!info.exists() || info.lastModified().msecsTo(QDateTime::currentDateTime()) < UnreadableLockAgeMs)
@@ -213,21 +220,18 @@ bool PlanLock::takeOverFromOtherComputer()
     // a crash over there) by whether anybody still holds it.
     if (file_.error() != QLockFile::LockFailedError)
         return false;
-    qint64 pid = 0;
-    QString host;
-    QString application;
-    if (!file_.getLockInfo(&pid, &host, &application) || host == QSysInfo::machineHostName())
-        return false;
-    return lockHolder(file_.fileName()) == Holder::Nobody && file_.removeStaleLockFile();
+    const auto host = lockHost(file_);
+    return host && *host != QSysInfo::machineHostName() && lockHolder(file_.fileName()) == Holder::Nobody &&
+           file_.removeStaleLockFile();
 }
 
 bool PlanLock::heldUnknown(const QString& lockPath, QString& host)
 {
-    QLockFile file(lockPath);
-    qint64 pid = 0;
-    QString application;
-    return file.getLockInfo(&pid, &host, &application) && host != QSysInfo::machineHostName() &&
-           lockHolder(lockPath) == Holder::Unknown;
+    const auto named = lockHost(QLockFile(lockPath));
+    if (!named || *named == QSysInfo::machineHostName() || lockHolder(lockPath) != Holder::Unknown)
+        return false;
+    host = *named;
+    return true;
 }
 
 QString PlanLock::lockFilePath(const QString& planPath)
