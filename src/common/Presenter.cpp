@@ -7,7 +7,9 @@ namespace common {
 namespace {
 Presenter* installed = nullptr;
 
-Answer firstButton(Buttons buttons)
+// The button Enter would press, except that a failure is never retried with
+// no one there to mend its cause.
+Answer unattendedAnswer(Buttons buttons)
 {
     switch (buttons) {
     case Buttons::Ok:
@@ -15,15 +17,22 @@ Answer firstButton(Buttons buttons)
         return Answer::Ok;
     case Buttons::YesNo:
     case Buttons::YesNoCancel:
+        return Answer::Yes;
     case Buttons::YesNoDefaultNo:
     case Buttons::YesNoCancelDefaultNo:
-        return Answer::Yes;
+        return Answer::No;
     case Buttons::RetryCancel:
-        return Answer::Retry;
+        return Answer::Cancel;
     }
     return Answer::Ok;
 }
 } // namespace
+
+Answer UnattendedPresenter::show(const Message& message)
+{
+    std::fprintf(stderr, "%s\n", message.text.toLocal8Bit().constData());
+    return unattendedAnswer(message.buttons);
+}
 
 void setPresenter(Presenter* presenter)
 {
@@ -39,8 +48,8 @@ Answer show(const Message& message)
 {
     if (installed)
         return installed->show(message);
-    std::fprintf(stderr, "%s\n", message.text.toLocal8Bit().constData());
-    return message.buttons == Buttons::RetryCancel ? Answer::Cancel : firstButton(message.buttons);
+    UnattendedPresenter unattended;
+    return unattended.show(message);
 }
 
 Answer show(const QString& text, Icon icon, Buttons buttons)

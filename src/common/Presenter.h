@@ -36,12 +36,21 @@ public:
     virtual void beep() {}
 };
 
+// Answers for a user who is not there (a tool run without windows, a program
+// ending with the desktop session): the text goes to standard error and the
+// box's default button answers, the safe No of a question that has it; a
+// failure is not retried.
+class UnattendedPresenter : public Presenter {
+public:
+    Answer show(const Message& message) override;
+};
+
 // Installs the presenter for the whole program; the caller keeps ownership.
 void setPresenter(Presenter* presenter);
 Presenter* presenter();
 
-// Shows a message through the installed presenter. Without one (a tool run
-// without windows) the text goes to standard error and the first button answers.
+// Shows a message through the installed presenter; without one, as
+// UnattendedPresenter does.
 Answer show(const Message& message);
 Answer show(const QString& text, Icon icon = Icon::None, Buttons buttons = Buttons::Ok);
 void beep();

@@ -4,6 +4,7 @@
 #include "common/ui/Kuvat.h"
 #include "common/ui/Odota.h"
 #include "maps/ui/KartanOhje.h"
+#include "platform/session/EndSignals.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -136,6 +137,11 @@ void frmLiita::kytke()
     connect(lstLiitetyt, &QListWidget::itemSelectionChanged, this, [this] { lueValinnat(*lstLiitetyt, true); });
     connect(cmdLiita, &QPushButton::clicked, this, [this] { malli_->cmdLiita_Click(); });
     connect(cmdKeskeytaLiittaminen, &QPushButton::clicked, this, [this] { malli_->cmdKeskeytaLiittaminen_Click(); });
+    // A run waits for the user's clicks: a program that ends stops it as "Valmis" does.
+    platform::session::EndSignals::whenEnding(this, [this] {
+        if (malli_->ajo() != maps::LiitosMalli::Ajo::Ei)
+            malli_->cmdKeskeytaLiittaminen_Click();
+    });
     connect(cmdPura, &QPushButton::clicked, this, [this] { malli_->cmdPura_Click(); });
     connect(cmdPuraKaikki, &QPushButton::clicked, this, [this] { malli_->cmdPuraKaikki_Click(); });
     connect(cmdPuraLiitosKaikista, &QPushButton::clicked, this, [this] { malli_->cmdPuraLiitosKaikista_Click(); });

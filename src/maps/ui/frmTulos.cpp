@@ -3,6 +3,7 @@
 #include "calculators/ui/frmLaskin.h"
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
+#include "platform/session/EndSignals.h"
 
 #include <QCheckBox>
 #include <QEventLoop>
@@ -269,7 +270,9 @@ void frmTulos::odota()
     activateWindow();
     QEventLoop odotus;
     odotus_ = &odotus;
-    // Waits for the hiding while the program's other events run.
+    // Waits for the hiding while the program's other events run; a program that
+    // ends hides the window.
+    platform::session::EndSignals::whenEnding(&odotus, [this] { hide(); });
     if (isVisible())
         odotus.exec();
     odotus_ = nullptr;

@@ -14,7 +14,7 @@ const QRegularExpression& nameReference()
     return reference;
 }
 
-[[noreturn]] void invalid(const QString& text, const QString& why)
+[[noreturn]] void invalidFormula(const QString& text, const QString& why)
 {
     throw Error(InvalidFormula, QString("Kaava '%1' on virheellinen: %2").arg(text, why));
 }
@@ -25,17 +25,17 @@ Formula Formula::parse(const QString& text)
 {
     const qsizetype equals = text.indexOf(u'=');
     if (equals < 0)
-        invalid(text, "yhtäsuuruusmerkki puuttuu");
+        invalidFormula(text, "yhtäsuuruusmerkki puuttuu");
     Formula formula{text.left(equals).trimmed(), text.mid(equals + 1).trimmed()};
     static const QRegularExpression name(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
     if (!name.match(formula.name).hasMatch())
-        invalid(text, "nimi puuttuu tai on virheellinen");
+        invalidFormula(text, "nimi puuttuu tai on virheellinen");
     if (formula.value.startsWith(u'"')) {
         if (formula.value.size() < 2 || !formula.value.endsWith(u'"'))
-            invalid(text, "lainausmerkki puuttuu");
+            invalidFormula(text, "lainausmerkki puuttuu");
         const QString inner = formula.value.mid(1, formula.value.size() - 2);
         if (QString(inner).remove(QStringLiteral("\"\"")).contains(u'"'))
-            invalid(text, "lainausmerkki puuttuu");
+            invalidFormula(text, "lainausmerkki puuttuu");
         formula.value = QString(inner).replace(QStringLiteral("\"\""), QStringLiteral("\""));
         formula.quoted = true;
     }
@@ -56,7 +56,7 @@ FormulaValue FormulaValue::of(const Formula& formula)
     formula.value.toDouble(&number);
     if (number)
         return {Number, {}, formula.value};
-    invalid(formula.name + "=" + formula.value, "arvo ei ole luku, kenttä eikä //");
+    invalidFormula(formula.name + "=" + formula.value, "arvo ei ole luku, kenttä eikä //");
 }
 
 namespace {
@@ -283,7 +283,7 @@ private:
                 number_ = value.text.toDouble();
                 return;
             }
-            invalid(formula.name + "=" + formula.value, "ehdossa arvon pitää olla luku tai kenttä");
+            invalidFormula(formula.name + "=" + formula.value, "ehdossa arvon pitää olla luku tai kenttä");
         }
         refuse();
     }

@@ -17,7 +17,7 @@ namespace platform::report {
 
 namespace {
 
-[[noreturn]] void invalid(const QString& name, const QString& why)
+[[noreturn]] void invalidReportFile(const QString& name, const QString& why)
 {
     throw Error(InvalidReportFile, QString("Raporttitiedosto '%1' on virheellinen: %2").arg(name, why));
 }
@@ -26,7 +26,7 @@ QString requiredName(const QJsonObject& object, const QString& key, const QStrin
 {
     const QString value = object.value(key).toString().trimmed();
     if (value.isEmpty())
-        invalid(name, QString("kenttä '%1' puuttuu").arg(key));
+        invalidReportFile(name, QString("kenttä '%1' puuttuu").arg(key));
     return value;
 }
 
@@ -39,24 +39,24 @@ Alignment alignmentOf(const QJsonValue& value, const QString& name)
         return Alignment::Center;
     if (text == "right")
         return Alignment::Right;
-    invalid(name, QString("tuntematon tasaus '%1'").arg(text));
+    invalidReportFile(name, QString("tuntematon tasaus '%1'").arg(text));
 }
 
 ReportColumn columnOf(const QJsonValue& value, const QString& name, bool fieldRequired)
 {
     if (!value.isObject())
-        invalid(name, "sarake ei ole objekti");
+        invalidReportFile(name, "sarake ei ole objekti");
     const QJsonObject object = value.toObject();
     ReportColumn column;
     column.field = fieldRequired ? requiredName(object, "field", name) : object.value("field").toString().trimmed();
     column.heading = object.value("heading").toString();
     column.widthCm = object.value("width").toDouble(0);
     if (!(column.widthCm > 0))
-        invalid(name, QString("sarakkeen '%1' leveys puuttuu").arg(column.field));
+        invalidReportFile(name, QString("sarakkeen '%1' leveys puuttuu").arg(column.field));
     column.alignment = alignmentOf(object.value("align"), name);
     const QJsonValue format = object.value("format");
     if (!format.isUndefined() && (!format.isString() || format.toString().trimmed().isEmpty()))
-        invalid(name, QString("sarakkeen '%1' lukumuoto on virheellinen").arg(column.field));
+        invalidReportFile(name, QString("sarakkeen '%1' lukumuoto on virheellinen").arg(column.field));
     column.format = format.toString();
     column.times = object.value("times").toString().trimmed();
     column.keepEmptyLines = object.value("keepEmptyLines").toBool(false);
@@ -67,7 +67,7 @@ ReportColumn columnOf(const QJsonValue& value, const QString& name, bool fieldRe
     else if (total == "count")
         column.total = ColumnTotal::Count;
     else if (!total.isEmpty())
-        invalid(name, QString("tuntematon yhteenlasku '%1'").arg(total));
+        invalidReportFile(name, QString("tuntematon yhteenlasku '%1'").arg(total));
     return column;
 }
 
@@ -81,7 +81,7 @@ QList<ReportJoin> joinsOf(const QJsonValue& value, const QString& main, const QS
         join.table = requiredName(object, "table", name);
         // A table is named once, so that "TABLE.field" names one field.
         if (tables.contains(join.table, Qt::CaseInsensitive))
-            invalid(name, QString("taulu '%1' on raportissa kahdesti").arg(join.table));
+            invalidReportFile(name, QString("taulu '%1' on raportissa kahdesti").arg(join.table));
         tables << join.table;
         const QString kind = object.value("kind").toString("one");
         if (kind == "first") {
@@ -100,7 +100,7 @@ QList<ReportJoin> joinsOf(const QJsonValue& value, const QString& main, const QS
         if (kind == "many")
             join.kind = ReportJoin::Many;
         else if (kind != "one")
-            invalid(name, QString("tuntematon liitos '%1'").arg(kind));
+            invalidReportFile(name, QString("tuntematon liitos '%1'").arg(kind));
         joins << join;
     }
     return joins;
@@ -115,7 +115,7 @@ QList<ReportLine> linesOf(const QJsonValue& value, qsizetype columns, const QStr
         for (const QJsonValue& cell : object.value("cells").toArray())
             line.cells << cell.toString();
         if (line.cells.size() > columns)
-            invalid(name, QString("rivillä on %1 solua, sarakkeita %2").arg(line.cells.size()).arg(columns));
+            invalidReportFile(name, QString("rivillä on %1 solua, sarakkeita %2").arg(line.cells.size()).arg(columns));
         lines << line;
     }
     return lines;
@@ -127,7 +127,7 @@ void checkListedJoins(const ReportDefinition& definition, const QString& name)
     const auto check = [&](const QList<ReportLine>& lines) {
         for (const ReportLine& line : lines) {
             if (!line.each.isEmpty() && listedJoin(definition, line) < 0)
-                invalid(name, QString("rivin taulu '%1' ei ole monen rivin liitos").arg(line.each));
+                invalidReportFile(name, QString("rivin taulu '%1' ei ole monen rivin liitos").arg(line.each));
         }
     };
     check(definition.lines);
@@ -143,11 +143,11 @@ QList<Formula> formulasOf(const QJsonValue& value, const QString& name)
     const QJsonObject object = value.toObject();
     for (auto it = object.begin(); it != object.end(); ++it) {
         if (!it.value().isString())
-            invalid(name, QString("kaavan '%1' oletusarvo puuttuu").arg(it.key()));
+            invalidReportFile(name, QString("kaavan '%1' oletusarvo puuttuu").arg(it.key()));
         try {
             formulas << Formula::parse(it.key() + "=" + it.value().toString());
         } catch (const Error&) {
-            invalid(name, QString("kaava '%1' on virheellinen").arg(it.key()));
+            invalidReportFile(name, QString("kaava '%1' on virheellinen").arg(it.key()));
         }
     }
     return formulas;
@@ -162,7 +162,7 @@ QList<ReportGroup> groupsOf(const QJsonValue& value, qsizetype columns, const QS
             requiredName(object, "key", name), object.value("label").toString(), {}, object.value("footer").toString()};
         for (const QJsonValue& field : object.value("header").toArray()) {
             if (field.toString().trimmed().isEmpty())
-                invalid(name, "ryhmän otsikon kenttä puuttuu");
+                invalidReportFile(name, "ryhmän otsikon kenttä puuttuu");
             group.header << field.toString().trimmed();
         }
         if (group.header.isEmpty())
@@ -233,10 +233,10 @@ ReportDefinition ReportDefinition::parse(const QByteArray& content, const QStrin
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(content, &parseError);
     if (parseError.error != QJsonParseError::NoError || !document.isObject())
-        invalid(name, parseError.error != QJsonParseError::NoError ? parseError.errorString() : "ei objekti");
+        invalidReportFile(name, parseError.error != QJsonParseError::NoError ? parseError.errorString() : "ei objekti");
     const QJsonObject root = document.object();
     if (root.value("format").toInt(0) != Format)
-        invalid(name, "tuntematon muoto");
+        invalidReportFile(name, "tuntematon muoto");
 
     ReportDefinition definition;
     definition.title = root.value("title").toString();
@@ -245,7 +245,7 @@ ReportDefinition ReportDefinition::parse(const QByteArray& content, const QStrin
     const int pageWidth = PageLayout::pageWidth(definition.landscape);
     const QJsonArray columns = root.value("columns").toArray();
     if (columns.isEmpty())
-        invalid(name, "sarakkeet puuttuvat");
+        invalidReportFile(name, "sarakkeet puuttuvat");
     definition.lines = linesOf(root.value("lines"), columns.size(), name);
     int width = 0;
     for (const QJsonValue& column : columns) {
@@ -254,19 +254,19 @@ ReportDefinition ReportDefinition::parse(const QByteArray& content, const QStrin
     }
     // A column past the page's edge could not be printed: the file is wrong.
     if (width > pageWidth)
-        invalid(name, QString("sarakkeet eivät mahdu sivulle: leveys yhteensä %1 cm, tilaa %2 cm")
-                          .arg(QLocale(QLocale::Finnish).toString(width / 100.0),
-                               QLocale(QLocale::Finnish).toString(pageWidth / 100.0)));
+        invalidReportFile(name, QString("sarakkeet eivät mahdu sivulle: leveys yhteensä %1 cm, tilaa %2 cm")
+                                    .arg(QLocale(QLocale::Finnish).toString(width / 100.0),
+                                         QLocale(QLocale::Finnish).toString(pageWidth / 100.0)));
     for (const QJsonValue& field : root.value("order").toArray()) {
         const QJsonObject object = field.toObject();
         const QString text = (field.isObject() ? object.value("field") : field).toString().trimmed();
         if (text.isEmpty())
-            invalid(name, "järjestyksen kenttä puuttuu");
+            invalidReportFile(name, "järjestyksen kenttä puuttuu");
         const QString empty = object.value("empty").toString("first");
         if (empty == "last")
             definition.emptyLast << text;
         else if (empty != "first")
-            invalid(name, QString("tuntematon tyhjien paikka '%1'").arg(empty));
+            invalidReportFile(name, QString("tuntematon tyhjien paikka '%1'").arg(empty));
         definition.order << text;
     }
     definition.joins = joinsOf(root.value("joins"), definition.table, name);

@@ -5,9 +5,11 @@
 #include "common/ui/LazyStandardIconStyle.h"
 #include "common/ui/MessageBoxPresenter.h"
 #include "maps/Tyotiedostot.h"
+#include "platform/session/EndSignals.h"
 #include "platform/ui/SessionBusAhead.h"
 #include "platform/ui/SessionBusAutolaunch.h"
 #include "shell/ui/Avauskuva.h"
+#include "shell/ui/EndFromOutside.h"
 #include "shell/ui/Ohjelma.h"
 #include "shell/ui/Ovet.h"
 
@@ -70,8 +72,12 @@ int main(int argc, char* argv[])
     common::ui::MessageBoxPresenter viestit;
     common::setPresenter(&viestit);
 
+    // Ctrl+C, a closed terminal and the end of the desktop session close the
+    // program as its main window's close does.
+    platform::session::EndSignals lopetuspyynnot;
     shell::ui::asennaOvet();
     Ohjelma ohjelma;
+    const shell::ui::EndFromOutside ulkoaLopetus(ohjelma, lopetuspyynnot);
     // Once the main window is on screen, before any command can open a map: the
     // maps are used only while this copy runs alone, and its lock tells the
     // others; what copies that ended without tidying left of their map work goes.

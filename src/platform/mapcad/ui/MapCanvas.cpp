@@ -5,6 +5,7 @@
 #include "platform/mapcad/ui/MapOverview.h"
 #include "platform/mapcad/ui/MapPainter.h"
 #include "platform/mapcad/ui/MapPrint.h"
+#include "platform/session/EndSignals.h"
 #include "platform/ui/Printers.h"
 
 #include <QApplication>
@@ -117,6 +118,9 @@ std::optional<PointInput> MapCanvas::waitForPoint(const QString& prompt, std::op
     // One input at a time: a second one asked for meanwhile (through a menu) is refused.
     if (waiting_)
         return std::nullopt;
+    // No one will point while the program ends: the input ends as Esc ends it.
+    if (session::EndSignals::ending())
+        return PointInput{27, 0, 0};
     Waiting waiting;
     waiting.base = base;
     waiting.kind = kind;
@@ -126,6 +130,7 @@ std::optional<PointInput> MapCanvas::waitForPoint(const QString& prompt, std::op
     prompt_ = prompt;
     emit promptChanged(prompt_);
     update();
+    session::EndSignals::whenEnding(&waiting.loop, [this] { sendKey(27); });
     waiting.loop.exec();
     if (!*alive)
         return PointInput{27, 0, 0};
