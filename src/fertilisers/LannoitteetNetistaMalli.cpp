@@ -2,6 +2,7 @@
 
 #include "common/ErrorBoxes.h"
 #include "common/Presenter.h"
+#include "common/TextEncoding.h"
 #include "common/Tiedostot.h"
 #include "fertilisers/LannoitekorttiMalli.h"
 #include "fertilisers/Lannoitepalvelin.h"
@@ -9,24 +10,18 @@
 #include "platform/db/Database.h"
 
 #include <QFile>
-#include <QStringDecoder>
 
 namespace {
 
 using platform::db::Database;
 
-QString tekstiksi(const QByteArray& tavut)
-{
-    // The server may keep the text in either encoding; a text that is not
-    // valid UTF-8 is an older Latin-1 file.
-    QStringDecoder utf8(QStringConverter::Utf8);
-    QString teksti = utf8.decode(tavut);
-    if (utf8.hasError())
-        teksti = QString::fromLatin1(tavut);
-    return teksti;
-}
-
 } // namespace
+
+QString LannoitteetNetistaMalli::selitteenTeksti(const QByteArray& tavut)
+{
+    // The server may keep the text in either encoding.
+    return common::utf8OrLatin1(tavut);
+}
 
 LannoitteetNetistaMalli::LannoitteetNetistaMalli(QString lataushakemisto, QString tempKansio, QObject* parent)
     : QObject(parent), lataushakemisto_(std::move(lataushakemisto)), tempKansio_(std::move(tempKansio))
@@ -147,7 +142,7 @@ void LannoitteetNetistaMalli::seliteSaatu()
 {
     // A description that did not come whole is no description; the catalogue stands without one.
     const bool kokonainen = pituus_ >= 0 && selite_.size() == pituus_ && haku_.errorString().isEmpty();
-    seliteteksti_ = kokonainen ? tekstiksi(selite_) : QString();
+    seliteteksti_ = kokonainen ? selitteenTeksti(selite_) : QString();
 
     const QString polku = kohde();
     Database::closeIdle(polku);

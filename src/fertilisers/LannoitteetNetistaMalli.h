@@ -50,6 +50,8 @@ public:
     qint64 saatu() const { return saatu_; }
     // Where an accepted download is kept.
     QString kohde() const;
+    // The description file's text: UTF-8, or Latin-1 when it is not valid UTF-8.
+    static QString selitteenTeksti(const QByteArray& tavut);
 
 signals:
     // The controls' state changed.

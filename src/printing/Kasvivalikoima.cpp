@@ -1,8 +1,9 @@
 #include "printing/Kasvivalikoima.h"
 
+#include "common/TextEncoding.h"
+
 #include <QFile>
 #include <QRegularExpression>
-#include <QStringDecoder>
 #include <array>
 
 namespace printing {
@@ -197,10 +198,7 @@ KasviJaLajikeTaulu LueLajitJaLajikkeet(const QString& polku)
     if (!tiedosto.open(QIODevice::ReadOnly))
         return {};
     const QByteArray sisalto = tiedosto.readAll();
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString teksti = utf8.decode(sisalto);
-    if (utf8.hasError())
-        teksti = QString::fromLatin1(sisalto);
+    const QString teksti = common::utf8OrLatin1(sisalto);
 
     KasviJaLajikeTaulu taulu;
     for (const QString& rivi : teksti.split(QRegularExpression("\r\n|\n|\r"))) {

@@ -2,12 +2,12 @@
 
 #include "common/ErrorBoxes.h"
 #include "common/Presenter.h"
+#include "common/TextEncoding.h"
 #include "common/Tiedostot.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStringDecoder>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -70,10 +70,7 @@ private:
 QString tekstiksi(const QByteArray& tavut)
 {
     // Written as UTF-8; a file from a single-byte code page reads as Latin-1.
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString teksti = utf8(tavut);
-    if (utf8.hasError())
-        teksti = QString::fromLatin1(tavut);
+    QString teksti = common::utf8OrLatin1(tavut);
     teksti.remove('\r');
     return teksti;
 }

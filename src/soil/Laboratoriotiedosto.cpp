@@ -1,6 +1,6 @@
 #include "soil/Laboratoriotiedosto.h"
 
-#include <QStringDecoder>
+#include "common/TextEncoding.h"
 
 namespace Laboratoriotiedosto {
 
@@ -103,11 +103,7 @@ Sarakkeet NollaaSarakeindeksit()
 
 QString Teksti(const QByteArray& tavut)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString teksti = utf8(tavut);
-    if (utf8.hasError())
-        return QString::fromLatin1(tavut);
-    return teksti;
+    return common::utf8OrLatin1(tavut);
 }
 
 QStringList Rivit(const QString& teksti)

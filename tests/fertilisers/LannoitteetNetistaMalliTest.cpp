@@ -134,6 +134,9 @@ TEST_F(LannoitteetNetistaMalliTest, TheDescriptionIsUtf8OrLatin1AndMayBeMissing)
     const QList<Tapaus> tapaukset{
         {"utf-8", {.body = QString("Kevät").toUtf8()}, "Kevät"},
         {"latin-1", {.body = QString("Kevät").toLatin1()}, "Kevät"},
+        // Its one letter past ASCII is the last byte, which would begin a UTF-8 sequence.
+        {"latin-1 ending in a letter", {.body = QString("Hinnat 2025, kesä").toLatin1()}, "Hinnat 2025, kesä"},
+        {"utf-8 with a byte-order mark", {.body = "\xEF\xBB\xBF" + QString("Kevät").toUtf8()}, "Kevät"},
         {"empty", {.body = ""}, ""},
         {"missing", {.status = 404, .body = "ei ole"}, ""},
         {"cut short", {.body = "Kevät", .length = 50}, ""},
