@@ -5,6 +5,7 @@
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
 #include "common/ui/LineEditFilters.h"
+#include "common/ui/Listat.h"
 #include "common/ui/Ohje.h"
 #include "common/ui/Ovi.h"
 #include "records/Pitoisuushaku.h"
@@ -266,10 +267,10 @@ frmTase::frmTase(QWidget* parent)
             [this] { suorita([this] { malli_.vaihdaTasejarjestys(records::Tasejarjestys::Peruslohko); }); });
     connect(optTaselistaNimenMukaan, &QRadioButton::clicked, this,
             [this] { suorita([this] { malli_.vaihdaTasejarjestys(records::Tasejarjestys::Nimi); }); });
-    connect(lstLohkot, &QListWidget::currentRowChanged, this, [this](int rivi) {
-        if (!paivitetaan_)
-            suorita([this, rivi] { malli_.valitseLohkorivi(rivi); });
-    });
+    // Every click on a line chooses it, the highlighted one too, as the keyboard does.
+    PERUS::KunRiviValitaan(
+        *lstLohkot, this, [this](int rivi) { suorita([this, rivi] { malli_.valitseLohkorivi(rivi); }); },
+        [this] { return paivitetaan_; });
     connect(cmbTasevuodet, &QComboBox::activated, this,
             [this](int indeksi) { suorita([this, indeksi] { malli_.valitseVuosi(indeksi); }); });
     connect(chkSailytaPitoisuus, &QCheckBox::toggled, this,
@@ -291,10 +292,9 @@ frmTase::frmTase(QWidget* parent)
     // Browsing, deleting and finding.
     connect(chkSelaa, &QCheckBox::clicked, this,
             [this](bool paalla) { suorita([this, paalla] { malli_.selaa(paalla); }); });
-    connect(lstTaseet, &QListWidget::currentRowChanged, this, [this](int rivi) {
-        if (!paivitetaan_)
-            suorita([this, rivi] { malli_.valitseTaserivi(rivi); });
-    });
+    PERUS::KunRiviValitaan(
+        *lstTaseet, this, [this](int rivi) { suorita([this, rivi] { malli_.valitseTaserivi(rivi); }); },
+        [this] { return paivitetaan_; });
     connect(chkEtsiTasevienneista, &QCheckBox::clicked, this, [this](bool paalla) {
         suorita([this, paalla] { malli_.etsiTasevienneista(paalla, lstLohkot->currentRow()); });
     });

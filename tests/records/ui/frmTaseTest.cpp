@@ -188,4 +188,48 @@ TEST_F(frmTaseTest, BrowseCorrectDeleteAndFind)
     frmTase::NaytaTaselaskenta(plan);
 }
 
+// A click on the highlighted line does what a click on any line does, in both lists.
+TEST_F(frmTaseTest, EveryClickOnALineChoosesItTheHighlightedOneToo)
+{
+    whenShown<frmTase>([&](frmTase& w) {
+        w.cmdAvaaSuunnitelma[2]->click();
+        for (const auto& [sato, kgHa] : {std::pair{"\t\tSato 1: Puinti", "5000"}, {"\t\tSato 2: Oljet", "2500"}}) {
+            clickLine(*w.lstLohkot, w.lstLohkot->item(rivi(*w.lstLohkot, sato)));
+            EXPECT_EQ(w.txtSatoKgHa->text(), kgHa);
+            w.txtKuivaAinePros->setText("86");
+            w.txtSadonNPros->setText("1,8");
+            w.txtSadonPPros->setText("0,4");
+            w.txtPitoisuudenSelite->setText("Ohra");
+            w.txtPitoisuudenLahde->setText("taulukkoarvo");
+            w.cmdLaskeRavinteet->click();
+            w.cmdLisaaTaseisiin->click();
+        }
+        ASSERT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join('\n').toStdString();
+
+        // Deleting the first entry in browse mode highlights the next; a click on it shows it.
+        w.chkSelaa->click();
+        clickLine(*w.lstTaseet, w.lstTaseet->item(rivi(*w.lstTaseet, "\t1, 2,50ha. Oljet")));
+        EXPECT_EQ(w.txtSatoKgHa->text(), "2500");
+        boxes.answer(common::Answer::Yes);
+        w.cmdPoistaTaserivi->click();
+        EXPECT_EQ(w.txtSatoKgHa->text(), "");
+        ASSERT_NE(w.lstTaseet->currentItem(), nullptr);
+        ASSERT_TRUE(w.lstTaseet->currentItem()->text().startsWith("\t1, 2,50ha. Puinti"));
+        clickLine(*w.lstTaseet, w.lstTaseet->currentItem());
+        EXPECT_EQ(w.txtSatoKgHa->text(), "5000");
+        EXPECT_FALSE(w.lblAvain->text().isEmpty());
+
+        // A source line is refused in browse mode at every click, the second on the same line too.
+        boxes.messages.clear();
+        const int olki = rivi(*w.lstLohkot, "\t\tSato 2: Oljet");
+        for (int kerta = 0; kerta < 2; ++kerta)
+            clickLine(*w.lstLohkot, w.lstLohkot->item(olki));
+        const QString kielto =
+            "Et voi valita riviä lohkolistasta silloin, kun \"Selaa\" -toiminto on valittu taselistassa.";
+        EXPECT_EQ(boxes.texts(), QStringList({kielto, kielto}));
+        w.cmdSulje->click();
+    });
+    frmTase::NaytaTaselaskenta(plan);
+}
+
 } // namespace
