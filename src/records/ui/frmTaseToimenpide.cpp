@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -84,8 +85,11 @@ frmTaseToimenpide::frmTaseToimenpide(QWidget* parent)
 
     // A pick from the list or Enter in the typed text is the user's choice; the
     // text set from code is not.
+    // A year is taken when chosen from the list or confirmed with Enter, once:
+    // the line's Enter is taken here, before the combo would take it as a choice too.
     connect(cmbToimenpideVuosi, &QComboBox::activated, this, [this] { valitseVuosi(); });
-    connect(cmbToimenpideVuosi->lineEdit(), &QLineEdit::returnPressed, this, [this] { valitseVuosi(); });
+    cmbToimenpideVuosi->installEventFilter(this);
+    cmbToimenpideVuosi->lineEdit()->installEventFilter(this);
     PERUS::KunRiviValitaan(
         *lstTasetarkastelu, this,
         [this](int rivi) {
@@ -110,6 +114,20 @@ void frmTaseToimenpide::valitseVuosi()
     malli_.valitseVuosi(cmbToimenpideVuosi->currentText());
     QApplication::restoreOverrideCursor();
     paivita();
+}
+
+bool frmTaseToimenpide::eventFilter(QObject* kohde, QEvent* tapahtuma)
+{
+    // The key comes to the combo, which holds the focus, or to its line.
+    if ((kohde == cmbToimenpideVuosi || kohde == cmbToimenpideVuosi->lineEdit()) &&
+        tapahtuma->type() == QEvent::KeyPress) {
+        const int nappain = static_cast<QKeyEvent*>(tapahtuma)->key();
+        if (nappain == Qt::Key_Return || nappain == Qt::Key_Enter) {
+            valitseVuosi();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(kohde, tapahtuma);
 }
 
 void frmTaseToimenpide::paivita()

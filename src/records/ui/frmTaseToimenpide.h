@@ -48,6 +48,9 @@ public:
     QLineEdit* txtSiirraP;
     QPushButton* cmdSiirraSuunnitelmaan;
 
+protected:
+    bool eventFilter(QObject* kohde, QEvent* tapahtuma) override;
+
 private:
     void valitseVuosi();
     void tulosta(bool esikatselu);

@@ -88,6 +88,35 @@ TEST_F(frmTaseToimenpideTest, AYearChosenARowClickedAndPreviewed)
     EXPECT_TRUE(nahty);
 }
 
+// A year confirmed with Enter is taken once, whether the list holds it or not.
+TEST_F(frmTaseToimenpideTest, AYearConfirmedWithEnterIsTakenOnce)
+{
+    const std::pair<const char*, QString> tapaukset[] = {
+        {"2013", "2013 toimenpidesuunnitelmaa varten tarvitaan tasekirjaukset vuosilta 2011 ja 2012"},
+        {"2008", "Tarkasteluvuosi on oltava väliltä 2009-2050."},
+    };
+    for (const auto& [vuosi, viesti] : tapaukset) {
+        SCOPED_TRACE(vuosi);
+        boxes.messages.clear();
+        whenShown<frmTaseToimenpide>([&](frmTaseToimenpide& w) {
+            // Typed as the window system delivers keys: to the focus widget of the
+            // active window, the combo that takes its line's focus.
+            w.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+            w.cmbToimenpideVuosi->lineEdit()->clear();
+            w.cmbToimenpideVuosi->setFocus();
+            QWidget* kohde = QApplication::focusWidget();
+            ASSERT_NE(kohde, nullptr);
+            QTest::keyClicks(kohde, vuosi);
+            QTest::keyClick(kohde, Qt::Key_Return);
+            ASSERT_EQ(boxes.messages.size(), 1) << boxes.texts().join("\n").toStdString();
+            EXPECT_TRUE(boxes.texts().first().startsWith(viesti)) << boxes.texts().first().toStdString();
+            w.cmdSulje->click();
+        });
+        frmTaseToimenpide::TeeToimenpidesuunnitelma(plan);
+    }
+}
+
 // From a crop form: the panel shown with the parcel's reduction; "Suunnitelmaan"
 // hands the figures back, "Sulje" nothing.
 TEST_F(frmTaseToimenpideTest, TheCropFormGetsTheReductionOnlyThroughSuunnitelmaan)
