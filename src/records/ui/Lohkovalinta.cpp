@@ -8,7 +8,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace records::ui {
 
@@ -35,10 +37,15 @@ Lohkovalinta::Lohkovalinta(QWidget* parent) : QWidget(parent)
     kasvit->addWidget(cmdValitse);
     asettelu->addLayout(kasvit);
 
-    PERUS::KunRiviValitaan(*lstLohkot, this, [this](int rivi) {
-        if (ikkuna_.valitseLohko)
-            ikkuna_.valitseLohko(lstLohkot->item(rivi)->data(Qt::UserRole).toInt());
-    });
+    // Only the user's own choice moves the plan window's current parcel: the
+    // first row made current by filling the list is none.
+    PERUS::KunRiviValitaan(
+        *lstLohkot, this,
+        [this](int rivi) {
+            if (ikkuna_.valitseLohko)
+                ikkuna_.valitseLohko(lstLohkot->item(rivi)->data(Qt::UserRole).toInt());
+        },
+        [this] { return taytetaan_; });
     connect(cmdValitse, &QPushButton::clicked, this, &Lohkovalinta::cmdValitse_Click);
     connect(cmdValitseKaikki, &QPushButton::clicked, this, &Lohkovalinta::cmdValitseKaikki_Click);
     connect(cmdPoistaValinnat, &QPushButton::clicked, this, [this] { PERUS::ValitseKaikkiRivit(*lstLohkot, false); });
@@ -46,6 +53,7 @@ Lohkovalinta::Lohkovalinta(QWidget* parent) : QWidget(parent)
 
 void Lohkovalinta::taytaLista(const QListWidget& lista)
 {
+    const QScopedValueRollback taytto(taytetaan_, true);
     lstLohkot->clear();
     for (int i = 0; i < lista.count(); ++i) {
         const QListWidgetItem* lahde = lista.item(i);
@@ -53,6 +61,11 @@ void Lohkovalinta::taytaLista(const QListWidget& lista)
         rivi->setData(Qt::UserRole, lahde->data(Qt::UserRole));
         lstLohkot->addItem(rivi);
     }
+    // The line of the plan window's parcel is current, unselected, so that the
+    // list taking the focus makes no other line current for the user.
+    if (lstLohkot->count() > 0)
+        lstLohkot->selectionModel()->setCurrentIndex(lstLohkot->model()->index(std::max(lista.currentRow(), 0), 0),
+                                                     QItemSelectionModel::NoUpdate);
 }
 
 QList<qint32> Lohkovalinta::valitut() const

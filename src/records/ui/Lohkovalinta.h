@@ -43,6 +43,7 @@ private:
     void cmdValitseKaikki_Click();
 
     Suunnitteluikkuna ikkuna_;
+    bool taytetaan_ = false;
 };
 
 // Lays out a several-parcel dialog: the parcel choice on the left, and on the

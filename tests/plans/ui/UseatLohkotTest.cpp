@@ -97,6 +97,29 @@ protected:
     QList<qint32> lohkot;
 };
 
+// The plan window's current parcel stays where the user was while the dialog
+// fills its list; a line the user clicks there moves it.
+TEST_F(UseatLohkotTest, OnlyTheUsersChoiceInTheDialogMovesThePlanWindowsParcel)
+{
+    ASSERT_TRUE(ikkuna->ValitseLohkoListasta(2));
+    const auto nykyinen = [this] { return state().LohkoTietue.Lohko.trimmed(); };
+    ASSERT_EQ(nykyinen(), "Pelto");
+    avaa(ikkuna->kirjanpitosivut()->kylvosivu->cmdKylvoUseita, [&](Dialogi& d) {
+        // On screen, with the focus in its list, as the user meets it.
+        d.show();
+        d.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        d.lstLohkot->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return d.lstLohkot->hasFocus(); }));
+        EXPECT_EQ(nykyinen(), "Pelto");
+        EXPECT_EQ(ikkuna->lstVapaat->currentRow(), 2);
+        klikkaa(*d.lstLohkot, 0);
+        EXPECT_EQ(nykyinen(), "Ahde");
+        d.hide();
+    });
+    EXPECT_EQ(nykyinen(), "Ahde");
+}
+
 TEST_F(UseatLohkotTest, TheDialogCopiesThePlanWindowsListAndOpensOnTheAskedTab)
 {
     Kirjanpitoruutu& sivut = *ikkuna->kirjanpitosivut();
