@@ -135,6 +135,19 @@ bool LueKiertovuodet(const QString& polku, const QString& konteksti, QStringList
     });
 }
 
+bool OnKiertoja(const QString& polku, const QString& konteksti, const QString& tyyppi, bool& on)
+{
+    on = false;
+    return plandb::ohjelmavirheella(konteksti, [&] {
+        auto rivi = Database::open(polku).prepare(
+            "SELECT EXISTS (SELECT 1 FROM KIERROT INNER JOIN KIERTOLOHKOT ON KIERTOLOHKOT.lAvain = "
+            "KIERROT.lFKeyPeruslohko WHERE KIERTOLOHKOT.lAvain > 0 AND upper(trim(KIERROT.sAlkionTyyppi)) = ?1) AS n");
+        rivi.bind(1, tyyppi.trimmed().toUpper());
+        on = rivi.next() && rivi.integerOr("n", 0) != 0;
+        return true;
+    });
+}
+
 } // namespace basTIEDOSTOT
 
 namespace plandb {

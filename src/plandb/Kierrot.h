@@ -62,6 +62,10 @@ bool LueKierrot(const QString& polku, const QString& konteksti, qint32 lFKeyPeru
 // blanks (a Null as an empty text), each once, in the order of the first row
 // that holds it.
 bool LueKiertovuodet(const QString& polku, const QString& konteksti, QStringList& vuodet);
+// Whether an entry of the type ("S" or "T", compared trimmed in capitals) is
+// there for the rotation printouts to list: one whose base parcel is in the
+// table, as they list them.
+bool OnKiertoja(const QString& polku, const QString& konteksti, const QString& tyyppi, bool& on);
 
 } // namespace basTIEDOSTOT
 

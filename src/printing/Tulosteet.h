@@ -24,6 +24,7 @@ enum class Valmistelu {
     Levityskerrat,           // fertilisers by application
     LannoitteetJaLantalajit, // the catalogue and the manure types, once per opening
     Kalkitukset,             // nothing computed: a plan without liming plans prints nothing
+    Kierrot,                 // nothing computed: a plan without rotation entries of the type prints nothing
 };
 
 // How the report's records are limited.

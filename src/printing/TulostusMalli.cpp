@@ -2,6 +2,7 @@
 
 #include "common/Presenter.h"
 #include "plandb/Kalkitus.h"
+#include "plandb/Kierrot.h"
 #include "plandb/Lannoitteet.h"
 #include "printing/Kiertovalinta.h"
 #include "printing/Muistiinpanolomake.h"
@@ -255,19 +256,28 @@ bool TulostusMalli::valmisteleYhteenveto()
     }
     case Valmistelu::Ravinnesummat:
         return basTULOSTE::TeeRavinnesummat(polku_, suunnitelma_);
-    case Valmistelu::Kalkitukset: {
-        // An empty table under "Kaikki yhteensä" would only look like a plan
-        // whose figures were lost.
-        bool on = false;
-        if (!basKALKKI::OnKalkitussuunnitelmia(polku_, on))
-            return false;
-        if (!on)
-            common::show("Suunnitelmassa ei ole tulostettavia rivejä.", common::Icon::Warning);
-        return on;
-    }
+    case Valmistelu::Kalkitukset:
+    case Valmistelu::Kierrot:
+        return onTulostettavaa();
     default:
         return true;
     }
+}
+
+bool TulostusMalli::onTulostettavaa()
+{
+    // A report of no rows prints its headings alone (and the liming plan an
+    // empty "Kaikki yhteensä"), which would only look like a plan whose
+    // figures were lost.
+    bool on = false;
+    const bool luettu = Tulosteet()[valittu_].valmistelu == Valmistelu::Kalkitukset
+                            ? basKALKKI::OnKalkitussuunnitelmia(polku_, on)
+                            : basTIEDOSTOT::OnKiertoja(polku_, "Tulosta raportti", KierronTyyppi(valittu_), on);
+    if (!luettu)
+        return false;
+    if (!on)
+        common::show("Suunnitelmassa ei ole tulostettavia rivejä.", common::Icon::Warning);
+    return on;
 }
 
 bool TulostusMalli::Tulosta(int kohde)

@@ -157,8 +157,12 @@ private:
     // The order unit of the chosen rounding: 0, 40 or 650 kg.
     int tilausyksikko() const;
     // The farm summary's or the nutrient totals' rows, just before their report;
-    // for the liming plan, that the plan has one to print.
+    // for the liming plan and the rotation printouts, that the plan has a row
+    // for them to print.
     bool valmisteleYhteenveto();
+    // Whether the plan holds a row the chosen printout lists; false when it
+    // holds none or could not be read (told either way).
+    bool onTulostettavaa();
     // The balance summary on the chosen basis or the P balance, before its report.
     bool valmisteleTase();
     // The chosen printout's report; false when it did not run.

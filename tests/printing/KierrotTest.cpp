@@ -165,16 +165,49 @@ TEST_F(KierrotTest, AYearWithAQuoteSelectsOnlyItsOwnEntries)
     EXPECT_TRUE(boxes.texts().join('|').contains("Vuosia on merkitty väärin.")) << "the chooser warned first";
 }
 
-TEST_F(KierrotTest, WithoutRotationBaseParcelsNothingIsAskedNorPrinted)
+// With no entry of its type to list, a rotation printout says so instead of
+// printing its headings alone, and the chooser is not asked. The plan changes
+// from case to case; what each case leaves still prints.
+TEST_F(KierrotTest, WithNothingToListARotationPrintoutTellsAndRunsNoReport)
 {
-    db().execute("DELETE FROM KIERROT");
-    db().execute("DELETE FROM KIERTOLOHKOT");
-    vastaus = {{"Mäki"}};
-    EXPECT_FALSE(tulosta(18, true).has_value());
-    EXPECT_TRUE(boxes.messages.isEmpty());
-    const auto kaikki = tulosta(18, false);
-    ASSERT_TRUE(kaikki.has_value());
-    EXPECT_TRUE(kaikki->rows.isEmpty());
+    struct Tapaus {
+        const char* nimi;
+        const char* muutos;
+        QList<int> tyhjat, tulostuvat;
+    };
+    const Tapaus tapaukset[] = {
+        {"realised entries only", "UPDATE KIERROT SET sAlkionTyyppi = 'T'", {16}, {17, 18}},
+        {"planned entries only", "UPDATE KIERROT SET sAlkionTyyppi = ' s '", {17, 18}, {16}},
+        {"entries whose base parcels are gone", "DELETE FROM KIERTOLOHKOT", {16, 17, 18}, {}},
+        {"no rotation at all", "DELETE FROM KIERROT", {16, 17, 18}, {}},
+    };
+    vastaus = {{"Mäki", "Rantapelto"}};
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        db().execute(t.muutos);
+        for (int tuloste : t.tyhjat) {
+            for (bool vainValitut : {false, true}) {
+                SCOPED_TRACE(testing::Message() << tuloste << (vainValitut ? " with the box" : ""));
+                boxes.messages.clear();
+                EXPECT_FALSE(tulosta(tuloste, vainValitut).has_value());
+                ASSERT_EQ(boxes.texts(), QStringList{"Suunnitelmassa ei ole tulostettavia rivejä."});
+                EXPECT_EQ(boxes.messages[0].icon, common::Icon::Warning);
+            }
+        }
+        for (int tuloste : t.tulostuvat) {
+            const auto raportti = tulosta(tuloste, false);
+            ASSERT_TRUE(raportti.has_value()) << tuloste;
+            EXPECT_FALSE(raportti->rows.isEmpty()) << tuloste;
+        }
+    }
+
+    // A plan that cannot be read is told about once, and prints nothing either.
+    boxes.messages.clear();
+    plan = folder.path("puuttuu.s10");
+    EXPECT_FALSE(tulosta(17, false).has_value());
+    ASSERT_EQ(boxes.messages.size(), 1) << boxes.texts().join('|').toStdString();
+    EXPECT_TRUE(boxes.messages[0].text.startsWith("Virhe ohjelman toiminnassa lomakkeella 'Tulosta raportti'."))
+        << boxes.messages[0].text.toStdString();
 }
 
 } // namespace

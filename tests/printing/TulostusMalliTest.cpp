@@ -1,6 +1,7 @@
 #include "printing/TulostusMalli.h"
 #include "plandb/Kalkitus.h"
 #include "plandb/Kasvisuunnitelmat.h"
+#include "plandb/Kierrot.h"
 #include "plandb/Lannoitteet.h"
 #include "plandb/PlanFixture.h"
 #include "platform/report/Formula.h"
@@ -318,6 +319,16 @@ TEST_F(TulostusMalliTest, RotationSelectionAlwaysKeepsTheTypeAndBracketsSeveralK
 
 TEST_F(TulostusMalliTest, RotationChooserGetsThePlanAndTheTypeAndItsZeroPrintsNothing)
 {
+    // An entry of each type, for the printouts to have something to list.
+    plandb::Kiertokirjoitin kirjoitin(db());
+    const qint32 peruslohko = kirjoitin.lisaaPeruslohko("1001", "Mäki");
+    for (const char* tyyppi : {"S", "T"}) {
+        KiertoRivi rivi;
+        rivi.lFKeyPeruslohko = peruslohko;
+        rivi.sAlkionTyyppi = tyyppi;
+        rivi.sVuosi = "2010";
+        kirjoitin.tallenna(rivi);
+    }
     for (int tuloste : {16, 17, 18}) {
         const auto m = avaa();
         m->valitseTuloste(tuloste);
