@@ -210,7 +210,11 @@ TEST_F(TaseTulostaMalliTest, LongIdsNamesAndDecimalsPrintWhole)
     testing_support::expectGolden("peltotase_kirjaukset_a10_pitkat.txt",
                                   platform::report::renderText(kirjaukset.prepare()));
     const auto vuoden = tulostettava(Tuloste::VuodenTaseet, "2010");
-    testing_support::expectGolden("peltotase_vuotuinen_a10_pitkat.txt", platform::report::renderText(vuoden.prepare()));
+    const QString vuodenTeksti = platform::report::renderText(vuoden.prepare());
+    testing_support::expectGolden("peltotase_vuotuinen_a10_pitkat.txt", vuodenTeksti);
+    // Each base parcel under its name, on a line of its own.
+    EXPECT_TRUE(vuodenTeksti.contains("\nPeruslohko Ylä-Mäkelä Kotipelto 1234567890\n")) << vuodenTeksti.toStdString();
+    EXPECT_TRUE(vuodenTeksti.contains("\nPeruslohko Alaniittu 9876543210\n")) << vuodenTeksti.toStdString();
     EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join('|').toStdString();
 }
 

@@ -28,7 +28,7 @@ protected:
             clsTaseTulosalkio t;
             t.iVuosi = vuosi;
             t.sLohkoPeruslohko = "1001";
-            t.sLohkoNimi = "Kotipelto";
+            t.sLohkoNimi = "Kivikkorinteenpelto1";
             t.sLohkoKasvulohko = "1";
             t.sLohkoKorjuutapa = "Puinti";
             t.dLohkoAlaHa = 2.5;
@@ -92,6 +92,7 @@ TEST_F(frmTaseTulostaTest, TheYearlyBalancesPreviewedFromTheBalanceWindow)
                 const QString teksti = testing_support::pdfPages(pdf).value(0).join('\n');
                 EXPECT_TRUE(teksti.contains("PELTOTASE 2010")) << teksti.toStdString();
                 EXPECT_TRUE(teksti.contains("1001 KOKO PERUSLOHKO TASE")) << teksti.toStdString();
+                EXPECT_TRUE(teksti.contains("Peruslohko Kivikkorinteenpelto1 1001")) << teksti.toStdString();
                 EXPECT_EQ(QApplication::overrideCursor(), nullptr);
                 boxes.messages.clear();
             }
