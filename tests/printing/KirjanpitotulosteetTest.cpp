@@ -127,4 +127,23 @@ TEST_F(KirjanpitotulosteetTest, HarvestsAndNotesForNextYearPrintAsReviewed)
     testing_support::expectGolden("siirtyvat_muistiinpanot_a10.txt", teksti("siirtyvat_muistiinpanot_a10.rpt"));
 }
 
+// A parcel's name of its full twenty characters prints whole, as the ledger
+// prints it; a ten-digit base id, a long crop and long figures wrap where
+// their columns end, never cut.
+TEST_F(KirjanpitotulosteetTest, HarvestsPrintTheLongestNamesWhole)
+{
+    const qint32 avain = lisaaLohko("Kivikkorinteenpelto1", "1234567890", "12", 12.75f);
+    kirjaa("KIRJANPITO", avain,
+           {{"kasvilaji", "Timotei-nurminata, säilörehu"},
+            {"sato1", "S.rehun korjuu"},
+            {"sato1Pvm", "30.06.2026"},
+            {"sato1KgHa", "12500,5"},
+            {"sato1KgYht", "159381,4"}});
+    const QString valinta = QString("{LOHKOT.keyLohko}=%1").arg(avain);
+    const QString satotiedot = teksti("satotiedot_a10.rpt", valinta);
+    testing_support::expectGolden("satotiedot_a10_pisimmat.txt", satotiedot);
+    EXPECT_TRUE(satotiedot.contains("Kivikkorinteenpelto1 ")) << satotiedot.toStdString();
+    EXPECT_TRUE(teksti("kirjanpito_A10.rpt", valinta).contains("Lohko Kivikkorinteenpelto1 "));
+}
+
 } // namespace
