@@ -13,8 +13,11 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -93,6 +96,7 @@ std::optional<QString> frm102bVuokranantajat::HaeVuokranantaja(const QString& pe
 std::optional<QString> frm102bVuokranantajat::hae(const QString& peruslohko)
 {
     lblVerrattavaPeruslohko->setText(peruslohko);
+    sovitaLeveys();
     const QList<int> osuvat = malli_.Aloita(peruslohko);
     lswVuokranantajat->clearSelection();
     for (int i : osuvat)
@@ -118,8 +122,45 @@ void frm102bVuokranantajat::avaaEdellinen()
 void frm102bVuokranantajat::listaa()
 {
     lswVuokranantajat->clear();
-    for (const printing::Vuokranantajarivi& rivi : malli_.rivit())
-        new QTreeWidgetItem(lswVuokranantajat, {rivi.peruslohko, rivi.vuokranantaja});
+    for (const printing::Vuokranantajarivi& rivi : malli_.rivit()) {
+        auto* item = new QTreeWidgetItem(lswVuokranantajat, {rivi.peruslohko, rivi.vuokranantaja});
+        // Where the screen is too narrow for the whole name, it is there to read.
+        item->setToolTip(1, rivi.vuokranantaja);
+    }
+    sovitaLeveys();
+}
+
+// Two landlords that differ only at their ends must not both end in "…": the
+// window grows (never shrinks) until its columns, at their shares of the list,
+// hold the longest base-parcel id and landlord listed, as far as the work area
+// of its screen lets it. It grows about its centre.
+void frm102bVuokranantajat::sovitaLeveys()
+{
+    if (lswVuokranantajat->topLevelItemCount() == 0)
+        return;
+    // The shares the columns take of the list's inside (eventFilter), rounded up.
+    const auto osuudelle = [](int leveys, int prosentti) { return (leveys * 100 + prosentti - 1) / prosentti; };
+    const QAbstractItemView& lista = *lswVuokranantajat;
+    const int sisus = std::max(osuudelle(lista.sizeHintForColumn(0), 45), osuudelle(lista.sizeHintForColumn(1), 52));
+    // The list's frame and its scroll bar, which a long list shows, and the margins round it.
+    const QMargins reunat = layout()->contentsMargins();
+    int tarve = sisus + 2 * lswVuokranantajat->frameWidth() +
+                style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, lswVuokranantajat) + reunat.left() +
+                reunat.right();
+    // No wider than the work area of its screen leaves room for, with the frame.
+    if (const QScreen* naytto = screen())
+        tarve = std::min(tarve, naytto->availableGeometry().width() - (frameGeometry().width() - width()));
+    if (tarve <= width())
+        return;
+    const int kasvu = tarve - width();
+    resize(tarve, height());
+    if (!isVisible() && !windowHandle()) {
+        // Not shown yet: it is centred when it first shows.
+        common::ui::KeskitaLomake(*this);
+        return;
+    }
+    move(x() - kasvu / 2, y());
+    common::ui::PidaTyoalueella(*this);
 }
 
 void frm102bVuokranantajat::hyvaksy()

@@ -44,6 +44,7 @@ private:
     void avaaEdellinen();
     void hyvaksy();
     void listaa();
+    void sovitaLeveys();
 
     printing::Vuokranantajahaku malli_;
 };

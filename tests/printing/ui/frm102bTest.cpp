@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTest>
@@ -51,6 +52,39 @@ protected:
             .bind(1, lohko)
             .execute();
         lisaaLohko("Niitty", "1000000002", "2", 1.0f);
+    }
+
+    // An earlier plan whose form 102B holds the landlords, each a base-parcel id and a landlord.
+    QString edellinenSuunnitelma(const QString& nimi, const QList<std::pair<QString, QString>>& vuokranantajat)
+    {
+        const QString polku = folder.copyTemplate(nimi);
+        qint32 avain = 0;
+        for (const auto& [peruslohko, vuokranantaja] : vuokranantajat)
+            platform::db::Database::open(polku)
+                .prepare("INSERT INTO tb102b (fdlAvain, fdsPeruslohkonTunnus, fdsVuokranantaja) VALUES (?1, ?2, ?3)")
+                .bind(1, ++avain)
+                .bind(2, peruslohko)
+                .bind(3, vuokranantaja)
+                .execute();
+        platform::db::Database::closeIdle(polku);
+        return polku;
+    }
+
+    // The file dialog answered with the path, as the user types it; the filters
+    // it offered are kept when asked. The runner it replaces is returned.
+    static common::ui::FileDialogRunner valitseTiedostoksi(const QString& polku, QStringList* suodattimet = nullptr)
+    {
+        return common::ui::setFileDialogRunner([polku, suodattimet](QFileDialog& dialogi) {
+            if (suodattimet)
+                *suodattimet = dialogi.nameFilters();
+            dialogi.show();
+            auto* nimi = dialogi.findChild<QLineEdit*>("fileNameEdit");
+            if (!nimi)
+                return -1;
+            nimi->setText(polku);
+            QTest::keyClick(nimi, Qt::Key_Return);
+            return dialogi.result();
+        });
     }
 
     static QWidget* ikkunaNimelta(const QString& otsikko)
@@ -313,27 +347,10 @@ TEST_F(frm102bTest, PdfPrintsNamesAtFullWidthAndHeadingsWhole)
 // The short list then gives a stored landlord back.
 TEST_F(frm102bTest, TheLandlordComesFromAnEarlierPlanOrTheShortList)
 {
-    const QString edellinen = folder.copyTemplate("edellinen.s10");
-    for (const auto& [avain, peruslohko, nimi] :
-         {std::tuple{1, "1000000009", "Laine"}, std::tuple{2, "1000000001", "Mäkelä \"Pekka\""}})
-        platform::db::Database::open(edellinen)
-            .prepare("INSERT INTO tb102b (fdlAvain, fdsPeruslohkonTunnus, fdsVuokranantaja) VALUES (?1, ?2, ?3)")
-            .bind(1, avain)
-            .bind(2, QString(peruslohko))
-            .bind(3, QString(nimi))
-            .execute();
-    platform::db::Database::closeIdle(edellinen);
+    const QString edellinen =
+        edellinenSuunnitelma("edellinen.s10", {{"1000000009", "Laine"}, {"1000000001", "Mäkelä \"Pekka\""}});
     QStringList suodattimet;
-    const auto aiempi = common::ui::setFileDialogRunner([&](QFileDialog& dialogi) {
-        suodattimet = dialogi.nameFilters();
-        dialogi.show();
-        auto* nimi = dialogi.findChild<QLineEdit*>("fileNameEdit");
-        if (!nimi)
-            return -1;
-        nimi->setText(edellinen);
-        QTest::keyClick(nimi, Qt::Key_Return);
-        return dialogi.result();
-    });
+    const auto aiempi = valitseTiedostoksi(edellinen, &suodattimet);
 
     frm102b e(plan, nullptr);
     e.show();
@@ -385,6 +402,86 @@ TEST_F(frm102bTest, TheLandlordComesFromAnEarlierPlanOrTheShortList)
     clickLine(*e.lstVuokranantajat, e.lstVuokranantajat->item(0));
     e.cmdPalauta->click();
     EXPECT_EQ(e.txtVuokranantaja->text(), "Mäkelä \"Pekka\"");
+    EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("\n").toStdString();
+
+    common::ui::setFileDialogRunner(aiempi);
+    frm102bVuokranantajat::Pura();
+}
+
+// Two landlords of sixty characters that differ only at their ends both show
+// whole once the list is read, and again when the dialog next opens, on a
+// large screen; on a small one the dialog keeps inside the screen's work area
+// and the whole name is in the line's tooltip.
+TEST_F(frm102bTest, TheLandlordDialogIsWideEnoughForItsLongestNameWithinItsScreen)
+{
+    const QString pekka = "Mäkelän ja Kuusiston perikunta, asiamies Ylä-Rantalan Pekka.";
+    const QString paavo = "Mäkelän ja Kuusiston perikunta, asiamies Ylä-Rantalan Paavo.";
+    ASSERT_EQ(pekka.size(), 60);
+    const QString edellinen = edellinenSuunnitelma(
+        "pitkat.s10", {{"1000000001", pekka}, {"1000000001", paavo}, {"PL-1000000001-ALUE-2", "Laine"}});
+    const auto aiempi = valitseTiedostoksi(edellinen);
+    QScreen* suuri = nullptr;
+    QScreen* pieni = nullptr;
+    for (QScreen* naytto : QGuiApplication::screens()) {
+        if (naytto->name() == "2560x1440")
+            suuri = naytto;
+        else if (naytto->name() == "640x480")
+            pieni = naytto;
+    }
+    ASSERT_TRUE(suuri && pieni) << "the test screens";
+
+    // Within the work area of its screen; on a large one each column as wide as
+    // its widest line, on a small one as wide as the area.
+    const auto tarkista = [](frm102bVuokranantajat& d, QScreen* naytto, bool tilaa) {
+        EXPECT_EQ(d.screen(), naytto);
+        const QRect alue = naytto->availableGeometry();
+        const QRect ikkuna = d.frameGeometry();
+        EXPECT_TRUE(alue.contains(ikkuna)) << "the dialog at " << ikkuna.x() << ", " << ikkuna.y() << " is "
+                                           << ikkuna.width() << " x " << ikkuna.height();
+        QTreeWidget& lista = *d.lswVuokranantajat;
+        ASSERT_EQ(lista.topLevelItemCount(), 3);
+        if (tilaa) {
+            // The width a column's widest line takes, as the view measures its lines.
+            const QAbstractItemView& nakyma = lista;
+            for (int sarake : {0, 1})
+                EXPECT_GE(lista.columnWidth(sarake), nakyma.sizeHintForColumn(sarake)) << "column " << sarake;
+        } else {
+            EXPECT_EQ(ikkuna.width(), alue.width());
+        }
+        for (int i = 0; i < lista.topLevelItemCount(); ++i)
+            EXPECT_EQ(lista.topLevelItem(i)->toolTip(1), lista.topLevelItem(i)->text(1));
+    };
+
+    // The dialog shows on the screen it is placed on.
+    const auto naytolle = [](QScreen* naytto) {
+        frm102bVuokranantajat& d = frm102bVuokranantajat::lomake();
+        d.move(naytto->availableGeometry().center() - d.rect().center());
+    };
+    naytolle(suuri);
+    whenShown<frm102bVuokranantajat>([&](frm102bVuokranantajat& d) {
+        d.cmdHae->click();
+        tarkista(d, suuri, true);
+        EXPECT_GT(d.lswVuokranantajat->columnWidth(1), d.fontMetrics().horizontalAdvance(pekka));
+        d.cmdPeruuta->click();
+    });
+    EXPECT_EQ(frm102bVuokranantajat::HaeVuokranantaja("1000000001"), std::nullopt);
+    whenShown<frm102bVuokranantajat>([&](frm102bVuokranantajat& d) {
+        tarkista(d, suuri, true);
+        d.cmdPeruuta->click();
+    });
+    frm102bVuokranantajat::HaeVuokranantaja("1000000001");
+    frm102bVuokranantajat::Pura();
+
+    naytolle(pieni);
+    for (int kerta = 0; kerta < 2; ++kerta) {
+        whenShown<frm102bVuokranantajat>([&](frm102bVuokranantajat& d) {
+            if (kerta == 0)
+                d.cmdHae->click();
+            tarkista(d, pieni, false);
+            d.cmdPeruuta->click();
+        });
+        frm102bVuokranantajat::HaeVuokranantaja("1000000001");
+    }
     EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("\n").toStdString();
 
     common::ui::setFileDialogRunner(aiempi);
