@@ -86,8 +86,14 @@ frmTaseToimenpide::frmTaseToimenpide(QWidget* parent)
     // A pick from the list or Enter in the typed text is the user's choice; the
     // text set from code is not.
     // A year is taken when chosen from the list or confirmed with Enter, once:
-    // the line's Enter is taken here, before the combo would take it as a choice too.
-    connect(cmbToimenpideVuosi, &QComboBox::activated, this, [this] { valitseVuosi(); });
+    // the line's Enter is taken here, before the combo would take it as a choice
+    // too. The combo also activates the year its line holds when the focus leaves
+    // it: the year already taken is not taken again, which would build the list
+    // anew under the line the user is moving to.
+    connect(cmbToimenpideVuosi, &QComboBox::activated, this, [this] {
+        if (cmbToimenpideVuosi->currentText() != malli_.cmbToimenpideVuosi)
+            valitseVuosi();
+    });
     cmbToimenpideVuosi->installEventFilter(this);
     cmbToimenpideVuosi->lineEdit()->installEventFilter(this);
     PERUS::KunRiviValitaan(

@@ -141,6 +141,10 @@ TEST_F(frmTaseToimenpideTest, TheArrowKeysChooseTheTransferLine)
 {
     whenShown<frmTaseToimenpide>([](frmTaseToimenpide& w) {
         ASSERT_EQ(w.lstTasetarkastelu->currentRow(), 2);
+        // Active, as the user meets it: the focus leaving the year box for the
+        // list must not build the list anew under the line.
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
         w.lstTasetarkastelu->setFocus();
         QTest::keyClick(w.lstTasetarkastelu, Qt::Key_Down);
         EXPECT_EQ(w.lstTasetarkastelu->currentRow(), 3);
