@@ -24,6 +24,13 @@ QString Palvelimenosoite(const QString& asetuskansio)
     return QString();
 }
 
+QString EiPalvelinta(const QString& asetuskansio)
+{
+    return "Lannoiteluettelon palvelimen osoitetta ei ole asetettu. Kirjoita osoite (esimerkiksi "
+           "http://palvelin.fi/aravo/) tiedoston " +
+           asetuskansio + AsetuksenNimi + " ensimmäiselle riville ja yritä uudelleen.";
+}
+
 QString LataushakemistonOsoite(const QString& asetuskansio)
 {
     const QString osoite = Palvelimenosoite(asetuskansio);

@@ -23,6 +23,9 @@ QString Palvelimenosoite(const QString& asetuskansio);
 // read from the settings folder; empty when no address is set.
 QString LataushakemistonOsoite(const QString& asetuskansio);
 
+// What the user is told when no server's address is set: where to set it.
+QString EiPalvelinta(const QString& asetuskansio);
+
 // The catalogue database's name on the server: the template's name in lower case.
 QString Tietokantatiedosto();
 

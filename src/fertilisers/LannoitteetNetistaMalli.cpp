@@ -8,6 +8,7 @@
 #include "fertilisers/Lannoitepalvelin.h"
 #include "plandb/Lannoitteet.h"
 #include "platform/db/Database.h"
+#include "state/GLOBAL.h"
 
 #include <QFile>
 
@@ -47,8 +48,8 @@ void LannoitteetNetistaMalli::Hae()
     kaynnissa_ = true;
     emit muuttui();
     if (lataushakemisto_.isEmpty()) {
-        // Without an address there is no server to reach.
-        common::show(EiYhteytta, common::Icon::Warning);
+        // Without an address there is no server to reach: the user is told where to set one.
+        common::show(Lannoitepalvelin::EiPalvelinta(GLOBAL::state().Asetukset.Asetuskansio), common::Icon::Warning);
         lopeta();
         return;
     }

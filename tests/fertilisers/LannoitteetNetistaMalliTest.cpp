@@ -5,6 +5,7 @@
 #include "plandb/Lannoitteet.h"
 #include "plandb/Tables.h"
 #include "platform/db/Database.h"
+#include "state/GLOBAL.h"
 #include "support/GlobalStateFixture.h"
 #include "support/HttpTestServer.h"
 #include "support/TestFolder.h"
@@ -286,7 +287,7 @@ TEST_F(LannoitteetNetistaMalliTest, ACatalogueAtTheEdgesOfItsRangeIsTaken)
     }
 }
 
-TEST_F(LannoitteetNetistaMalliTest, WithoutAServerTheServerIsUnreachable)
+TEST_F(LannoitteetNetistaMalliTest, WithoutAServerSetTheUserIsToldWhereToSetIt)
 {
     quint16 suljettu = 0;
     {
@@ -294,13 +295,22 @@ TEST_F(LannoitteetNetistaMalliTest, WithoutAServerTheServerIsUnreachable)
         ASSERT_TRUE(hetki.listen(QHostAddress::LocalHost, 0));
         suljettu = hetki.serverPort();
     }
-    for (const QString& osoite : {QString(), QString("http://127.0.0.1:%1/lannoiteDB/").arg(suljettu)}) {
+    // Without an address set the user is told where to set one; a server that
+    // does not answer is told as such.
+    GLOBAL::state().Asetukset.Asetuskansio = "/home/viljelija/.config/Aravo/";
+    const std::pair<QString, QString> tapaukset[] = {
+        {QString(), "Lannoiteluettelon palvelimen osoitetta ei ole asetettu. Kirjoita osoite (esimerkiksi "
+                    "http://palvelin.fi/aravo/) tiedoston /home/viljelija/.config/Aravo/lannoitepalvelin.txt "
+                    "ensimmäiselle riville ja yritä uudelleen."},
+        {QString("http://127.0.0.1:%1/lannoiteDB/").arg(suljettu), NettiMalli::EiYhteytta},
+    };
+    for (const auto& [osoite, viesti] : tapaukset) {
         SCOPED_TRACE(osoite.toStdString());
         boxes.messages.clear();
         NettiMalli ilman(osoite, temp());
         ilman.Hae();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !ilman.kaynnissa(); }, 60000));
-        EXPECT_EQ(boxes.texts(), QStringList{NettiMalli::EiYhteytta});
+        EXPECT_EQ(boxes.texts(), QStringList{viesti});
         EXPECT_TRUE(ilman.tulos().isEmpty());
     }
 }
