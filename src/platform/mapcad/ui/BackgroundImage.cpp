@@ -218,7 +218,17 @@ void BackgroundImage::draw(QPainter& painter, const QRectF& target, const QRectF
     const double fx = double(copy.width()) / levels_.front().width();
     const double fy = double(copy.height()) / levels_.front().height();
     const QRectF from(source.left() * fx, source.top() * fy, source.width() * fx, source.height() * fy);
-    painter.drawImage(target, copy, from);
+    // Whole pixels of the copy, each where it lies: a PDF takes whole pixels
+    // only, and a part beginning inside a pixel would be drawn shifted by the
+    // rest of that pixel. The target grows with the part by what they add.
+    const QRect whole = from.toAlignedRect().intersected(copy.rect());
+    if (whole.isEmpty())
+        return;
+    const double perX = target.width() / from.width();
+    const double perY = target.height() / from.height();
+    const QRectF to(target.left() + (whole.left() - from.left()) * perX,
+                    target.top() + (whole.top() - from.top()) * perY, whole.width() * perX, whole.height() * perY);
+    painter.drawImage(to, copy, QRectF(whole));
 }
 
 } // namespace platform::mapcad::ui

@@ -34,6 +34,8 @@ public:
 
     // Draws the bitmap's part `source` (in bitmap pixels) into `target` (device
     // pixels), from the smallest copy that still has a pixel per device pixel.
+    // The pixels that `source` cuts are drawn whole, reaching beyond `target`:
+    // the caller clips.
     void draw(QPainter& painter, const QRectF& target, const QRectF& source) const;
 
     // The copy at half the width and height: each pixel the mean of the four it

@@ -298,7 +298,7 @@ bool MapCanvas::print(const PrintJob& job)
         return printToPdf(job, printFile_);
     if (job.background)
         loader_.wait();
-    return printMap({slots_, viewport_, &background_}, job, viewport_.viewExtents().center());
+    return printMap(printSource(), job, viewport_.viewExtents().center());
 }
 
 bool MapCanvas::printerAvailable() const
@@ -310,7 +310,13 @@ bool MapCanvas::printToPdf(const PrintJob& job, const QString& pdfFile)
 {
     if (job.background)
         loader_.wait();
-    return printMapToPdf({slots_, viewport_, &background_}, job, viewport_.viewExtents().center(), pdfFile);
+    return printMapToPdf(printSource(), job, viewport_.viewExtents().center(), pdfFile);
+}
+
+PrintSource MapCanvas::printSource() const
+{
+    // The background as the canvas shows it: none while it is hidden.
+    return {slots_, viewport_, backgroundShown_ ? &background_ : nullptr};
 }
 
 void MapCanvas::afterViewChange()
@@ -323,22 +329,13 @@ void MapCanvas::paintMap(QPainter& painter, const QRect& area, const MapViewport
 {
     painter.fillRect(area, Qt::white);
     const QRectF visible = view.viewExtents();
-    if (backgroundShown_ && !background_.isNull() && view.calibration()) {
-        const QRectF bitmap = QRectF(view.mapToBitmap(visible.topLeft()), view.mapToBitmap(visible.bottomRight()))
-                                  .normalized()
-                                  .intersected(QRectF(QPointF(0, 0), background_.size()));
-        if (!bitmap.isEmpty()) {
-            const QRectF target = QRectF(view.mapToScreen(view.bitmapToMap(bitmap.topLeft())),
-                                         view.mapToScreen(view.bitmapToMap(bitmap.bottomRight())))
-                                      .normalized();
-            background_.draw(painter, target, bitmap);
-        }
-    }
     QTransform toScreen;
     toScreen.translate(view.size().width() / 2.0, view.size().height() / 2.0);
     toScreen.scale(view.pixelsPerMetre(), -view.pixelsPerMetre());
     toScreen.translate(-visible.center().x(), -visible.center().y());
     MapPainter mapPainter(painter, toScreen, visible);
+    if (backgroundShown_)
+        mapPainter.paintBackground(background_, view);
     for (int slot = 1; slot <= MapSlots::Count; ++slot)
         if (const MapPicture* picture = slots_.picture(slot))
             mapPainter.paint(*picture, slots_.hiddenLayers());

@@ -5,6 +5,7 @@
 #include "platform/mapcad/MapViewport.h"
 #include "platform/mapcad/ui/BackgroundImage.h"
 #include "platform/mapcad/ui/BackgroundLoader.h"
+#include "platform/mapcad/ui/MapPrint.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -108,6 +109,8 @@ private:
     std::optional<PointInput> waitForPoint(const QString& prompt, std::optional<QPointF> base, RubberBand kind);
     void finishInput(int keyCode, QPointF point, bool rightButton = false);
     void backgroundLoaded(BackgroundImage image);
+    // What print() and printToPdf() draw, the background once it is read.
+    PrintSource printSource() const;
     void afterViewChange();
 
     MapSlots slots_;

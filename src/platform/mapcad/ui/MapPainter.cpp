@@ -1,5 +1,8 @@
 #include "platform/mapcad/ui/MapPainter.h"
 
+#include "platform/mapcad/MapViewport.h"
+#include "platform/mapcad/ui/BackgroundImage.h"
+
 #include <QBitmap>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -145,6 +148,28 @@ void MapPainter::paint(const MapPicture& picture, const QSet<QString>& hiddenLay
     }
     for (std::size_t position : picture.itemsIn(box))
         paintOne(picture.items()[position]);
+}
+
+void MapPainter::paintBackground(const BackgroundImage& background, const MapViewport& viewport)
+{
+    if (background.isNull() || !viewport.calibration())
+        return;
+    const QRectF bitmap = QRectF(viewport.mapToBitmap(visible_.topLeft()), viewport.mapToBitmap(visible_.bottomRight()))
+                              .normalized()
+                              .intersected(QRectF(QPointF(0, 0), background.size()));
+    if (bitmap.isEmpty())
+        return;
+    const QRectF target = toDevice_.mapRect(
+        QRectF(viewport.bitmapToMap(bitmap.topLeft()), viewport.bitmapToMap(bitmap.bottomRight())).normalized());
+    painter_.save();
+    // The bitmap is drawn in whole pixels, which may reach a little beyond the view.
+    painter_.setClipRect(toDevice_.mapRect(visible_), Qt::IntersectClip);
+    // A PDF would otherwise keep it as JPEG, whose blocks smear the colours of
+    // a coarse bitmap across its pixels' edges: the paper shows the pixels the
+    // screen shows.
+    painter_.setRenderHint(QPainter::LosslessImageRendering);
+    background.draw(painter_, target, bitmap);
+    painter_.restore();
 }
 
 void MapPainter::paintItem(const MapPicture& picture, const Item& item)

@@ -11,7 +11,13 @@
 
 class QPainter;
 
+namespace platform::mapcad {
+class MapViewport;
+} // namespace platform::mapcad
+
 namespace platform::mapcad::ui {
+
+class BackgroundImage;
 
 // Paints map pictures on any paint device: the screen, a printer page, a PDF.
 // Every shape is mapped to device pixels first and painted without a world
@@ -24,6 +30,10 @@ public:
     MapPainter(QPainter& painter, const QTransform& toDevice, const QRectF& visible);
 
     void paint(const MapPicture& picture, const QSet<QString>& hiddenLayers);
+    // Paints the background bitmap where the viewport's calibration lays it, as
+    // much of it as lies in the visible rectangle; nothing without a calibration.
+    // The one drawing of the background for the screen and for paper.
+    void paintBackground(const BackgroundImage& background, const MapViewport& viewport);
 
     // The pen, the brush and the font of an item as painted.
     static QPen pen(const MapPicture& picture, const MapPicture::Item& item);

@@ -1,8 +1,6 @@
 #include "platform/mapcad/ui/MapPrint.h"
 
 #include "platform/mapcad/MapSlots.h"
-#include "platform/mapcad/MapViewport.h"
-#include "platform/mapcad/ui/BackgroundImage.h"
 #include "platform/mapcad/ui/MapPainter.h"
 #include "platform/ui/Printers.h"
 
@@ -52,20 +50,11 @@ void paintPrint(QPainter& painter, const QRectF& page, double dotsPerInch, const
 
     painter.save();
     painter.setClipRect(area);
-    if (job.background && source.background && !source.background->isNull() && source.viewport.calibration()) {
-        const QRectF bitmap =
-            QRectF(source.viewport.mapToBitmap(visible.topLeft()), source.viewport.mapToBitmap(visible.bottomRight()))
-                .normalized()
-                .intersected(QRectF(QPointF(0, 0), source.background->size()));
-        const QRectF target = toDevice.mapRect(
-            QRectF(source.viewport.bitmapToMap(bitmap.topLeft()), source.viewport.bitmapToMap(bitmap.bottomRight()))
-                .normalized());
-        source.background->draw(painter, target, bitmap);
-    }
-    if (const MapPicture* map = source.pictures.picture(1)) {
-        MapPainter painterOnPage(painter, toDevice, visible);
+    MapPainter painterOnPage(painter, toDevice, visible);
+    if (job.background && source.background)
+        painterOnPage.paintBackground(*source.background, source.viewport);
+    if (const MapPicture* map = source.pictures.picture(1))
         painterOnPage.paint(*map, source.pictures.hiddenLayers());
-    }
     painter.restore();
 }
 

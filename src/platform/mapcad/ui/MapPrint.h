@@ -16,16 +16,18 @@ namespace platform::mapcad::ui {
 
 class BackgroundImage;
 
-// What a printout draws from: the pictures, the calibration, the background.
+// What a printout draws from: the pictures, the calibration, the background
+// (none when it is not shown).
 struct PrintSource {
     const MapSlots& pictures;
     const MapViewport& viewport;
     const BackgroundImage* background = nullptr;
 };
 
-// Draws slot 1's map, its shown layers only, at 1:scale on the page (device
-// pixels at the resolution in dots per inch), centred on the point, as much as
-// fits below the title line (Arial 14) when there is one.
+// Draws slot 1's map, its shown layers only, over the source's background when
+// the job asks for it, at 1:scale on the page (device pixels at the resolution
+// in dots per inch), centred on the point, as much as fits below the title line
+// (Arial 14) when there is one.
 void paintPrint(QPainter& painter, const QRectF& page, double dotsPerInch, const PrintSource& source,
                 const PrintJob& job, QPointF centre);
 

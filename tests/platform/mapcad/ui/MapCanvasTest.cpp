@@ -7,6 +7,7 @@
 #include "platform/mapcad/ui/MapCursors.h"
 #include "platform/mapcad/ui/MapPainter.h"
 #include "platform/mapcad/ui/MapPrint.h"
+#include "support/PdfPage.h"
 #include "support/RecordingPresenter.h"
 #include "support/TestFolder.h"
 
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QPrinterInfo>
+#include <QSemaphore>
 #include <QThreadPool>
 #include <QTimer>
 #include <QWheelEvent>
@@ -24,6 +26,7 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <sys/stat.h>
 
 namespace {
@@ -859,6 +862,118 @@ TEST_F(Canvas, APrintFileTakesThePlaceOfThePrinter)
     QFile written(pdf);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(written.read(5).startsWith("%PDF"));
+}
+
+// A printout of the canvas at 1:1000 centred on (150, 150), as pdftoppm renders
+// it at 100 dpi: map point (x, y) lies at 105 + (x - 150), 148.5 - (y - 150) mm
+// from the page's top left, in the middle of the area within its margins.
+class PrintedCanvas : public Canvas {
+protected:
+    QImage printed(bool background = true)
+    {
+        canvas.centreOn(150, 150);
+        const QString pdf = folder.path("kartta.pdf");
+        QFile::remove(pdf);
+        EXPECT_TRUE(canvas.printToPdf({1000, "", background}, pdf));
+        return testing_support::pdfPageImage(pdf, folder.path());
+    }
+    static QRgb at(const QImage& page, double x, double y)
+    {
+        return page.pixel(testing_support::pagePixel(105 + (x - 150), 148.5 - (y - 150)));
+    }
+    static bool near(QRgb p, QRgb q)
+    {
+        return std::abs(qRed(p) - qRed(q)) < 30 && std::abs(qGreen(p) - qGreen(q)) < 30 &&
+               std::abs(qBlue(p) - qBlue(q)) < 30;
+    }
+    // The parcel's blue outline within half a millimetre of the map point.
+    static bool outlineNear(const QImage& page, double x, double y)
+    {
+        const QPoint centre = testing_support::pagePixel(105 + (x - 150), 148.5 - (y - 150));
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx)
+                if (qGray(page.pixel(centre + QPoint(dx, dy))) < 150)
+                    return true;
+        return false;
+    }
+};
+
+// A coarse bitmap, 12.5 m a pixel, printed where the view's edge cuts its
+// pixels: its colours still change where the window shows them, under the
+// parcel's east side, whatever whole pixels the page takes.
+TEST_F(PrintedCanvas, TheBackgroundLiesUnderTheFiguresAsOnScreen)
+{
+    QImage coarse(40, 20, QImage::Format_RGB32);
+    const QRgb west = qRgb(255, 160, 0);
+    const QRgb east = qRgb(60, 200, 60);
+    for (int x = 0; x < coarse.width(); ++x)
+        for (int y = 0; y < coarse.height(); ++y)
+            coarse.setPixel(x, y, x < 16 ? west : east); // east of 200 m
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(coarse.save(&buffer, "BMP"));
+    ASSERT_TRUE(canvas.setBackground(folder.write("karkea.bmp", bytes)));
+    ASSERT_TRUE(canvas.calibrate(40, 20, 500, 250));
+
+    const QImage page = printed();
+    ASSERT_FALSE(page.isNull());
+    EXPECT_TRUE(near(at(page, 150, 150), west)) << "inside the parcel";
+    EXPECT_TRUE(near(at(page, 198.5, 150), west)) << "just inside its east side";
+    EXPECT_TRUE(near(at(page, 201.5, 150), east)) << "just outside it";
+    EXPECT_TRUE(near(at(page, 230, 20), east));
+    EXPECT_TRUE(near(at(page, 150, 270), qRgb(255, 255, 255))) << "north of the bitmap";
+    EXPECT_TRUE(outlineNear(page, 200, 150)) << "the parcel over its background";
+
+    // A printout asked for without the background leaves it out.
+    EXPECT_TRUE(near(at(printed(false), 150, 150), qRgb(255, 255, 255)));
+}
+
+// With no background, or one that cannot be read after all when the printout
+// waits for it, the figures print alone on white: nothing is left waiting and
+// nothing breaks.
+TEST_F(PrintedCanvas, WithoutAReadableBackgroundTheFiguresPrintAlone)
+{
+    const QByteArray large = bmp(2001, 2000);
+    const QString path = folder.write("suuri.bmp", large);
+    // The reader thread, made by a first read.
+    ASSERT_TRUE(canvas.setBackground(path));
+    waitForReaders();
+    canvas.setBackgroundSize(2001, 2000);
+
+    struct Case {
+        const char* name;
+        std::function<void()> setUp;
+    };
+    const QList<Case> cases{
+        {"no background", [] {}},
+        {"a large one spoilt before it is read",
+         [&] {
+             // The reader is kept busy until the file is cut short under the pending read.
+             const auto gate = std::make_shared<QSemaphore>();
+             const QList<QThreadPool*> pools = qApp->findChildren<QThreadPool*>();
+             for (QThreadPool* readers : pools)
+                 readers->start([gate] { gate->acquire(); });
+             ASSERT_TRUE(canvas.setBackground(path));
+             ASSERT_TRUE(canvas.calibrate(2001, 2000, 500, 250));
+             folder.write("suuri.bmp", large.left(large.size() / 2));
+             gate->release(int(pools.size()));
+             EXPECT_TRUE(canvas.isBackgroundLoading());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.setUp();
+        const QImage page = printed();
+        ASSERT_FALSE(page.isNull());
+        EXPECT_FALSE(canvas.isBackgroundLoading());
+        EXPECT_TRUE(canvas.background().isNull());
+        EXPECT_TRUE(near(at(page, 150, 150), qRgb(255, 255, 255)));
+        EXPECT_TRUE(near(at(page, 230, 20), qRgb(255, 255, 255)));
+        EXPECT_TRUE(outlineNear(page, 100, 150)) << "the parcel's west side";
+        EXPECT_TRUE(outlineNear(page, 200, 150)) << "its east side";
+    }
+    waitForReaders();
 }
 
 TEST_F(Canvas, TextsTallerThanThePageAreNotDrawnAndOthersAre)
