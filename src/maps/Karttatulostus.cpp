@@ -48,7 +48,7 @@ std::optional<QString> TarkistaTulosteenMittakaava(const QString& mittakaava)
 
 platform::mapcad::PrintJob Tulostusasetukset(const QString& mittakaava, const QString& otsikko)
 {
-    return {common::Val(mittakaava), otsikko, false};
+    return {common::Val(mittakaava), otsikko, true};
 }
 
 void cmdTulosta_Click(KarttaMalli& malli, platform::mapcad::MapControl& kartta, const KarttaPrintDialogi& NaytaPrint,

@@ -24,7 +24,7 @@ inline constexpr const char* MittakaavanRajat = "Anna mittakavaksi arvo 100..900
 std::optional<QString> TarkistaTulosteenMittakaava(const QString& mittakaava);
 
 // An accepted dialog's printout: 1:Val of the scale box, the title as typed,
-// never the background.
+// the figures over the background as the map window shows it.
 platform::mapcad::PrintJob Tulostusasetukset(const QString& mittakaava, const QString& otsikko);
 
 // The notice "Tulostus kesken, odota." above every window with the

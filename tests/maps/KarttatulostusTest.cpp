@@ -56,11 +56,11 @@ TEST(TulosteenMittakaava, TheBoxTakesValOf100To90000)
             EXPECT_EQ(*virhe, "Anna mittakavaksi arvo 100..90000");
         }
     }
-    // What the dialog hands on: Val of the box, the title, no background.
+    // What the dialog hands on: Val of the box, the title, the background.
     const PrintJob tyo = maps::Tulostusasetukset("5e3", "Pelto 1");
     EXPECT_EQ(tyo.scale, 5000);
     EXPECT_EQ(tyo.title, "Pelto 1");
-    EXPECT_FALSE(tyo.background);
+    EXPECT_TRUE(tyo.background);
 }
 
 class Karttatulostus : public ::testing::Test {

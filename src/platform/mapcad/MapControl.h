@@ -24,7 +24,8 @@ struct PointInput {
 enum class RubberBand { Line = 1, Rectangle = 2 };
 
 // What a printout shows: slot 1's map at 1:scale, centred on the middle of the
-// present view, with an optional title line.
+// present view, with an optional title line, over the background as the canvas
+// shows it unless `background` is false.
 struct PrintJob {
     double scale = 1000;
     QString title;

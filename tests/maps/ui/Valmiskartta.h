@@ -4,6 +4,7 @@
 #include "maps/Otsikkotietueet.h"
 #include "platform/mapcad/MapDatabase.h"
 
+#include <QColor>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -11,15 +12,15 @@
 
 namespace testing_support {
 
-// A new map "PELTO" in the farm folder `kansio`, 500 m by 250 m, over a white
-// background of `kuvakoko` pixels saved beside it as "pelto.bmp": ready for
-// every command that needs a map, a background and a scale. The map's path
-// without its ending.
-inline QString luoValmisKartta(const QString& kansio, QSize kuvakoko)
+// A new map "PELTO" in the farm folder `kansio`, 500 m by 250 m, over a
+// background of `kuvakoko` pixels in one colour, white unless told, saved beside
+// it as "pelto.bmp": ready for every command that needs a map, a background and
+// a scale. The map's path without its ending.
+inline QString luoValmisKartta(const QString& kansio, QSize kuvakoko, QColor vari = Qt::white)
 {
     const QString polku = basKartta::LuoUusiKartta("PELTO", kansio);
     QImage kuva(kuvakoko, QImage::Format_RGB32);
-    kuva.fill(Qt::white);
+    kuva.fill(vari);
     EXPECT_TRUE(kuva.save(kansio + "/pelto.bmp", "BMP"));
     EXPECT_TRUE(basKartta::TallennaTaustakartanNimi(polku, kansio + "/pelto.bmp"));
     platform::mapcad::MapDatabase kartta = platform::mapcad::MapDatabase::open(polku);

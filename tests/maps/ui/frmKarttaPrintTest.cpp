@@ -12,6 +12,7 @@
 #include "platform/help/ui/HelpWindow.h"
 #include "platform/mapcad/MapDatabase.h"
 #include "platform/mapcad/ui/MapCanvas.h"
+#include "support/PdfPage.h"
 #include "support/PdfSaving.h"
 #include "support/PdfText.h"
 #include "support/RecordingPresenter.h"
@@ -26,12 +27,12 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTest>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -82,7 +83,7 @@ TEST(frmKarttaPrintTest, TheDialogOpensAt1To5000AndTakesScalesOf100To90000Only)
     ASSERT_TRUE(tulos);
     EXPECT_EQ(tulos->scale, 2500);
     EXPECT_EQ(tulos->title, "Pellot 2026");
-    EXPECT_FALSE(tulos->background);
+    EXPECT_TRUE(tulos->background) << "the background as the window shows it";
     EXPECT_EQ(esitys.texts(), QStringList{Rajat});
 
     for (const auto& [mittakaava, kelpaa] :
@@ -120,14 +121,7 @@ TEST(frmKarttaPrintTest, TheDialogOpensAt1To5000AndTakesScalesOf100To90000Only)
 // every pixel there that is not white.
 QRectF piirrosAlue(const QString& pdf, const TestFolder& kansio, double ylaraja = 0)
 {
-    const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
-    EXPECT_FALSE(pdftoppm.isEmpty()) << "poppler-utils is installed by scripts/setup";
-    const QString kuva = kansio.path("sivu");
-    QProcess ohjelma;
-    ohjelma.start(pdftoppm, {"-r", "100", "-png", "-singlefile", "-f", "1", "-l", "1", pdf, kuva});
-    EXPECT_TRUE(ohjelma.waitForFinished(60000));
-    const QImage sivu(kuva + ".png");
-    EXPECT_FALSE(sivu.isNull());
+    const QImage sivu = testing_support::pdfPageImage(pdf, kansio.path());
     const double mm = 25.4 / 100;
     QRect alue;
     for (int y = int(ylaraja / mm); y < sivu.height(); ++y) {
@@ -140,10 +134,10 @@ QRectF piirrosAlue(const QString& pdf, const TestFolder& kansio, double ylaraja 
 }
 
 // A map window over a ready map, 500 m by 250 m, with a parcel 100 m square
-// from (100, 100), the view centred on it.
+// from (100, 100), the view centred on it; the background white unless told.
 class KartanTulostus : public ::testing::Test {
 protected:
-    KartanTulostus()
+    explicit KartanTulostus(QSize kuvakoko = {40, 20}, QColor tausta = Qt::white)
     {
         basKartta::UnohdaKarttojenKansio();
         paa.setCentralWidget(alue);
@@ -151,7 +145,7 @@ protected:
         paa.show();
         const QString tila = kansio.path("koti") + "/a_kartat/maki";
         QDir().mkpath(tila);
-        polku = testing_support::luoValmisKartta(tila, {40, 20});
+        polku = testing_support::luoValmisKartta(tila, kuvakoko, tausta);
         {
             platform::mapcad::MapDatabase kartta = platform::mapcad::MapDatabase::open(polku);
             EXPECT_TRUE(kartta.setCurrentLayer("LOHKOT"));
@@ -294,6 +288,78 @@ TEST_F(KartanTulostus, WithoutAPrinterTheMapIsSavedAsAPdfFile)
     eiIlmoitusta();
     EXPECT_TRUE(o.cmdTulosta->isEnabled());
     EXPECT_FALSE(ikkuna->malli().mbToimintoKesken());
+}
+
+// The same map over a green background too large to be read at once: the
+// window opens it while its background is still being read.
+class TaustanTulostus : public KartanTulostus {
+protected:
+    static constexpr QRgb Vihrea = qRgb(60, 200, 60);
+    TaustanTulostus() : KartanTulostus({2001, 2000}, QColor(Vihrea)) {}
+
+    // The colour at a point of the page, given in millimetres, is near `vari`.
+    static bool onVaria(const QImage& sivu, QPointF mm, QRgb vari)
+    {
+        const QRgb p = sivu.pixel(testing_support::pagePixel(mm.x(), mm.y()));
+        return std::abs(qRed(p) - qRed(vari)) < 30 && std::abs(qGreen(p) - qGreen(vari)) < 30 &&
+               std::abs(qBlue(p) - qBlue(vari)) < 30;
+    }
+    // Something dark, a line of the map, within half a millimetre of the point.
+    static bool viivaLahella(const QImage& sivu, QPointF mm)
+    {
+        const QPoint keski = testing_support::pagePixel(mm.x(), mm.y());
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx)
+                if (qGray(sivu.pixel(keski + QPoint(dx, dy))) < 150)
+                    return true;
+        return false;
+    }
+};
+
+// The printout shows the background under the parcel where the window shows it,
+// and nothing beyond its extent; a background still being read when "Tulosta"
+// is clicked is waited for, never left out.
+TEST_F(TaustanTulostus, TheBackgroundIsPrintedUnderTheFigures)
+{
+    Kartanohjaimet& o = ikkuna->ohjaimet();
+    const QString pdf = kansio.path("kartta.pdf");
+    ikkuna->ocxKartta().setPrintFile(pdf);
+    EXPECT_TRUE(ikkuna->ocxKartta().isBackgroundLoading()) << "the large background is read on the worker";
+    // Page millimetres of a map point: the view's centre (150, 150) is in the
+    // middle of the area within the margins of 15 mm, 1 m is 1000 / scale mm.
+    struct Tapaus {
+        int asetus;
+        double mittakaava;
+    };
+    for (const Tapaus& t : {Tapaus{0, 1000}, Tapaus{2, 10000}}) {
+        SCOPED_TRACE(t.mittakaava);
+        const auto sivulla = [&](double x, double y) {
+            return QPointF(105 + (x - 150) * 1000 / t.mittakaava, 148.5 - (y - 150) * 1000 / t.mittakaava);
+        };
+        QFile::remove(pdf);
+        esitys.messages.clear();
+        frmKarttaPrint::Ajo = [&](frmKarttaPrint& d) {
+            d.optPrtScale[std::size_t(t.asetus)]->click();
+            d.cmdTulosta->click();
+        };
+        o.cmdTulosta->click();
+        EXPECT_EQ(esitys.texts(), QStringList{Kysymys});
+        eiIlmoitusta();
+        const QImage sivu = testing_support::pdfPageImage(pdf, kansio.path());
+        ASSERT_FALSE(sivu.isNull());
+        platform::mapcad::ui::MapCanvas& kartta = ikkuna->ocxKartta();
+        const QImage ruutu = kartta.grab().toImage();
+        const auto ruudulla = [&](double x, double y) {
+            return ruutu.pixel(kartta.viewport().mapToScreen({x, y}).toPoint());
+        };
+        EXPECT_EQ(ruudulla(230, 130), Vihrea);
+        EXPECT_TRUE(onVaria(sivu, sivulla(230, 130), Vihrea)) << "beside the parcel";
+        EXPECT_TRUE(onVaria(sivu, sivulla(150, 150), ruudulla(150, 150))) << "the parcel as the window shows it";
+        EXPECT_TRUE(onVaria(sivu, sivulla(150, 270), qRgb(255, 255, 255))) << "north of the map";
+        EXPECT_TRUE(viivaLahella(sivu, sivulla(100, 150))) << "the parcel's west side over the background";
+        EXPECT_TRUE(viivaLahella(sivu, sivulla(200, 150))) << "its east side";
+    }
+    EXPECT_FALSE(ikkuna->ocxKartta().isBackgroundLoading());
 }
 
 } // namespace
