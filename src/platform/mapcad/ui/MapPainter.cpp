@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 
 namespace platform::mapcad::ui {
@@ -17,6 +18,9 @@ using Item = MapPicture::Item;
 
 // Texts are laid out at this pixel size and scaled to their height.
 constexpr int LayoutPixels = 100;
+
+// Device pixels per bitmap pixel from which a background is kept lossless.
+constexpr double LosslessEnlargement = 2;
 
 QColor colourOf(const Rgb& rgb)
 {
@@ -164,10 +168,12 @@ void MapPainter::paintBackground(const BackgroundImage& background, const MapVie
     painter_.save();
     // The bitmap is drawn in whole pixels, which may reach a little beyond the view.
     painter_.setClipRect(toDevice_.mapRect(visible_), Qt::IntersectClip);
-    // A PDF would otherwise keep it as JPEG, whose blocks smear the colours of
-    // a coarse bitmap across its pixels' edges: the paper shows the pixels the
-    // screen shows.
-    painter_.setRenderHint(QPainter::LosslessImageRendering);
+    // A PDF keeps a bitmap as JPEG, whose blocks smear colours across a few of
+    // its pixels: unseen where they are as small as the device's, but a bitmap
+    // enlarged on paper would show its colours off its pixels' edges. That one
+    // is kept as it is; it is small then, being enlarged.
+    if (std::min(target.width() / bitmap.width(), target.height() / bitmap.height()) >= LosslessEnlargement)
+        painter_.setRenderHint(QPainter::LosslessImageRendering);
     background.draw(painter_, target, bitmap);
     painter_.restore();
 }
