@@ -1,5 +1,6 @@
 #include "printing/Nakymataulut.h"
 
+#include "common/NumberRules.h"
 #include "crops/KasvinsuojeluMalli.h"
 #include "crops/MarjasuunnitelmanNakyma.h"
 #include "crops/MuidensuunnitelmanNakyma.h"
@@ -13,6 +14,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 
+#include <QHash>
 #include <array>
 #include <utility>
 
@@ -39,6 +41,36 @@ bool hivenetNakyvat(const QString& teksti)
     return teksti != Suunnitelmanakymat::EiValittu;
 }
 
+// What the view reads beside a plan: the plan's catalogue, which the view
+// names the fertilisers from (without a readable one each fertiliser keeps
+// the name stored with its plan), and the seed plans by their key.
+struct Lahteet {
+    LannoiteTaulukkoTyyppi lannoitteet;
+    QHash<qint32, SiemenTietue> siemenet;
+
+    // The plan's seed plan; none (empty) for a plan without one.
+    SiemenTietue siemen(qint32 avain) const { return siemenet.value(avain); }
+};
+
+// The seed plans of the file, the first stored of each key as a join takes
+// it. A row that will not read is left out: its plan shows no seed.
+QHash<qint32, SiemenTietue> siemenet(const Database& tietokanta)
+{
+    QHash<qint32, SiemenTietue> siemenet;
+    auto rivi = tietokanta.prepare("SELECT * FROM SIEMEN ORDER BY rowid");
+    while (rivi.next()) {
+        SiemenTietue siemen;
+        try {
+            plandb::readFields(rivi, plandb::tables::siemenKentat(), siemen);
+        } catch (const platform::db::Error&) {
+            continue;
+        }
+        if (!siemenet.contains(siemen.keySiemen))
+            siemenet.insert(siemen.keySiemen, siemen);
+    }
+    return siemenet;
+}
+
 // The rows of the group's crop table in stored order, read as the plan window
 // reads a plan. A row that will not read so (the plan window cannot show it
 // either) is left out: its parcel prints without the view's figures, and the
@@ -61,24 +93,18 @@ template <class Ryhma> QList<typename Ryhma::Tietue> kasvinSuunnitelmat(const Da
     return suunnitelmat;
 }
 
-// The catalogue the view names the fertilisers from; without a readable one
-// each fertiliser keeps the name stored with its plan.
-LannoiteTaulukkoTyyppi luettelo(const Database& tietokanta)
-{
-    return basTIEDOSTOT::Lannoiteluettelo(tietokanta).value_or(LannoiteTaulukkoTyyppi{});
-}
-
 // The group's table: the columns are those a row gives, also when there is none.
 template <class Ryhma, class Rivi> platform::report::TableComputation nakymataulu(Rivi rivi)
 {
     return [rivi = std::move(rivi)](const Database& tietokanta) {
-        const LannoiteTaulukkoTyyppi lannoitteet = luettelo(tietokanta);
+        const Lahteet lahteet{basTIEDOSTOT::Lannoiteluettelo(tietokanta).value_or(LannoiteTaulukkoTyyppi{}),
+                              siemenet(tietokanta)};
         ComputedTable taulu;
-        for (const auto& sarake : rivi(typename Ryhma::Tietue{}, lannoitteet))
+        for (const auto& sarake : rivi(typename Ryhma::Tietue{}, lahteet))
             taulu.columns << sarake.first;
         for (const auto& suunnitelma : kasvinSuunnitelmat<Ryhma>(tietokanta)) {
             QVariantList arvot;
-            for (const auto& sarake : rivi(suunnitelma, lannoitteet))
+            for (const auto& sarake : rivi(suunnitelma, lahteet))
                 arvot << sarake.second;
             taulu.rows << arvot;
         }
@@ -86,64 +112,126 @@ template <class Ryhma, class Rivi> platform::report::TableComputation nakymataul
     };
 }
 
-// For a winter crop the view's N column is the autumn's and a column of its
-// own the spring's.
-Nakymarivi viljarivi(const ViljaTietue& v, const LannoiteTaulukkoTyyppi& lannoitteet, const Kasvilistat& listat)
+// A correction as the form shows it: with its sign, "+0;-0;0".
+QString korjaus(double kg)
 {
-    const ViljasuunnitelmanNakyma::Tekstit t = ViljasuunnitelmanNakyma::NaytaViljasuunnitelma(
-        v, SiemenTietue{}, LohkoTietue{}, listat.viljakasvit, listat.esikasvit, lannoitteet);
-    return {{"keyVilja", v.keyVilja},
-            {"kasvi", t.lblKasvi},
-            {"esikasvi", t.lblEsikasvi},
-            {"lanta", t.lblLanta},
-            {"kevatN", lippu(t.kevatNNakyvissa)},
-            {"tarveN", t.lblTarve[0]},
-            {"tarveP", t.lblTarve[1]},
-            {"tarveK", t.lblTarve[2]},
-            {"tarveKevatN", t.lblTarve[3]},
-            {"euTarveN", t.lblEuTarve[0]},
-            {"euTarveP", t.lblEuTarve[1]},
-            {"euTarveKevatN", t.lblEuTarve[2]},
-            {"saantiN", t.lblSaanti[0]},
-            {"saantiP", t.lblSaanti[1]},
-            {"saantiK", t.lblSaanti[2]},
-            {"saantiKevatN", t.lblSaanti[3]},
-            {"seurN", t.lblSeurVuodelle[0]},
-            {"seurP", t.lblSeurVuodelle[1]},
-            {"seurK", t.lblSeurVuodelle[2]},
-            {"lannoite1", lannoitteenNimi(v.lanInd, v.lanNimi0, lannoitteet)},
-            {"lannoite2Otsikko", t.lblSyysOtsikko},
-            {"lannoite2", lannoitteenNimi(v.syysvilInd, v.lanNimi1, lannoitteet)},
-            {"hivenet", lippu(hivenetNakyvat(t.lblHivenet))}};
+    return common::Format(kg, "+0;-0;0");
 }
 
-Nakymarivi muidenrivi(const MuutTietue& m, const LannoiteTaulukkoTyyppi& lannoitteet)
+// The field balance the need holds, N and P, and whether it holds one.
+template <class Suunnitelma> void peltotase(Nakymarivi& rivi, const Suunnitelma& s)
 {
+    rivi << std::pair<QString, QVariant>{"peltotase", lippu(s.dPeltotaseN != 0 || s.dPeltotaseP != 0)}
+         << std::pair<QString, QVariant>{"peltotaseN", korjaus(s.dPeltotaseN)}
+         << std::pair<QString, QVariant>{"peltotaseP", korjaus(s.dPeltotaseP)};
+}
+
+// The seed lines: whether the plan has seed and which of its two varieties the
+// view names (those not blank); the view's own texts for a plan without seed.
+void siemenlinjat(Nakymarivi& rivi, bool kaytossa, const SiemenTietue& siemen, const QString& ilman)
+{
+    rivi << std::pair<QString, QVariant>{"siemen", lippu(kaytossa)}
+         << std::pair<QString, QVariant>{"siemen1", lippu(kaytossa && !siemen.lajike0.trimmed().isEmpty())}
+         << std::pair<QString, QVariant>{"siemen2", lippu(kaytossa && !siemen.lajike1.trimmed().isEmpty())}
+         << std::pair<QString, QVariant>{"siemenIlman", ilman};
+}
+
+// The environmental-aid supply and carry-over, as the view's "ymp.laskelma" rows.
+template <class Tekstit> void ympLaskelma(Nakymarivi& rivi, const Tekstit& t)
+{
+    rivi << std::pair<QString, QVariant>{"euSaantiN", t.lblEusaanti[0]}
+         << std::pair<QString, QVariant>{"euSaantiP", t.lblEusaanti[1]};
+}
+template <class Tekstit> void ympSiirtyva(Nakymarivi& rivi, const Tekstit& t)
+{
+    rivi << std::pair<QString, QVariant>{"euSeurN", t.lblSeurVuodelleEu[0]}
+         << std::pair<QString, QVariant>{"euSeurP", t.lblSeurVuodelleEu[1]};
+}
+
+// For a winter crop the view's N column is the autumn's and a column of its
+// own the spring's.
+Nakymarivi viljarivi(const ViljaTietue& v, const Lahteet& lahteet, const Kasvilistat& listat)
+{
+    const SiemenTietue siemen = lahteet.siemen(v.fKeySiemen);
+    const ViljasuunnitelmanNakyma::Tekstit t = ViljasuunnitelmanNakyma::NaytaViljasuunnitelma(
+        v, siemen, LohkoTietue{}, listat.viljakasvit, listat.esikasvit, lahteet.lannoitteet);
+    Nakymarivi rivi{{"keyVilja", v.keyVilja},
+                    {"kasvi", t.lblKasvi},
+                    {"esikasvi", t.lblEsikasvi},
+                    {"lanta", t.lblLanta},
+                    {"kevatN", lippu(t.kevatNNakyvissa)},
+                    {"tarveN", t.lblTarve[0]},
+                    {"tarveP", t.lblTarve[1]},
+                    {"tarveK", t.lblTarve[2]},
+                    {"tarveKevatN", t.lblTarve[3]},
+                    {"euTarveN", t.lblEuTarve[0]},
+                    {"euTarveP", t.lblEuTarve[1]},
+                    {"euTarveKevatN", t.lblEuTarve[2]},
+                    {"saantiN", t.lblSaanti[0]},
+                    {"saantiP", t.lblSaanti[1]},
+                    {"saantiK", t.lblSaanti[2]},
+                    {"saantiKevatN", t.lblSaanti[3]},
+                    {"seurN", t.lblSeurVuodelle[0]},
+                    {"seurP", t.lblSeurVuodelle[1]},
+                    {"seurK", t.lblSeurVuodelle[2]},
+                    {"lannoite1", lannoitteenNimi(v.lanInd, v.lanNimi0, lahteet.lannoitteet)},
+                    {"lannoite2Otsikko", t.lblSyysOtsikko},
+                    {"lannoite2", lannoitteenNimi(v.syysvilInd, v.lanNimi1, lahteet.lannoitteet)},
+                    {"hivenet", lippu(hivenetNakyvat(t.lblHivenet))},
+                    {"satotaso", t.lblSatotaso},
+                    {"korrensaade", t.lblKorrenvahvistaja},
+                    {"euSaantiKevatN", t.lblEusaanti[2]},
+                    {"lannoite1Valittu", lippu(v.lanInd != 0)},
+                    {"lannoite1Teksti", t.lblLannoite1},
+                    {"lannoite2Valittu", lippu(v.syysvilInd != 0)},
+                    {"lannoite2Teksti", t.lblLannoite2},
+                    {"hivenetTeksti", t.lblHivenet}};
+    ympLaskelma(rivi, t);
+    ympSiirtyva(rivi, t);
+    peltotase(rivi, v);
+    siemenlinjat(rivi, v.siemenenKaytto != 0, siemen, t.lblSiemen0);
+    return rivi;
+}
+
+Nakymarivi muidenrivi(const MuutTietue& m, const Lahteet& lahteet)
+{
+    const SiemenTietue siemen = lahteet.siemen(m.fKeySiemen);
     const MuidensuunnitelmanNakyma::Tekstit t =
-        MuidensuunnitelmanNakyma::NaytaMuidensuunnitelma(m, SiemenTietue{}, LohkoTietue{}, lannoitteet);
-    return {{"keyMuut", m.keyMuut},
-            {"kasvi", t.lblKasvi},
-            {"esikasvi", t.lblEsikasvi},
-            {"lanta", t.lblLanta},
-            {"tarveN", t.lblTarve[0]},
-            {"tarveP", t.lblTarve[1]},
-            {"tarveK", t.lblTarve[2]},
-            {"euTarveN", t.lblEuTarve[0]},
-            {"euTarveP", t.lblEuTarve[1]},
-            {"saantiN", t.lblSaanti[0]},
-            {"saantiP", t.lblSaanti[1]},
-            {"saantiK", t.lblSaanti[2]},
-            {"seurN", t.lblSeurVuodelle[0]},
-            {"seurP", t.lblSeurVuodelle[1]},
-            {"seurK", t.lblSeurVuodelle[2]},
-            {"lannoite1", lannoitteenNimi(m.lanInd, m.lanNimi, lannoitteet)},
-            {"lannoite2", lannoitteenNimi(m.lan2Ind, m.lan2Nimi, lannoitteet)},
-            {"hivenet", lippu(hivenetNakyvat(t.lblLannoite3))}};
+        MuidensuunnitelmanNakyma::NaytaMuidensuunnitelma(m, siemen, LohkoTietue{}, lahteet.lannoitteet);
+    Nakymarivi rivi{{"keyMuut", m.keyMuut},
+                    {"kasvi", t.lblKasvi},
+                    {"esikasvi", t.lblEsikasvi},
+                    {"lanta", t.lblLanta},
+                    {"tarveN", t.lblTarve[0]},
+                    {"tarveP", t.lblTarve[1]},
+                    {"tarveK", t.lblTarve[2]},
+                    {"euTarveN", t.lblEuTarve[0]},
+                    {"euTarveP", t.lblEuTarve[1]},
+                    {"saantiN", t.lblSaanti[0]},
+                    {"saantiP", t.lblSaanti[1]},
+                    {"saantiK", t.lblSaanti[2]},
+                    {"seurN", t.lblSeurVuodelle[0]},
+                    {"seurP", t.lblSeurVuodelle[1]},
+                    {"seurK", t.lblSeurVuodelle[2]},
+                    {"lannoite1", lannoitteenNimi(m.lanInd, m.lanNimi, lahteet.lannoitteet)},
+                    {"lannoite2", lannoitteenNimi(m.lan2Ind, m.lan2Nimi, lahteet.lannoitteet)},
+                    {"hivenet", lippu(hivenetNakyvat(t.lblLannoite3))},
+                    {"lannoite1Valittu", lippu(m.lanInd != 0)},
+                    {"lannoite1Teksti", t.lblLannoite1},
+                    {"lannoite2Valittu", lippu(m.lan2Ind != 0)},
+                    {"hivenetTeksti", t.lblLannoite3}};
+    ympLaskelma(rivi, t);
+    ympSiirtyva(rivi, t);
+    peltotase(rivi, m);
+    siemenlinjat(rivi, m.siemenenKaytto != 0, siemen, t.lblSiemen0);
+    return rivi;
 }
 
 // The three applications and the supplementary fertiliser of a grass or berry
 // plan: each fertiliser's name, and whether the plan gives it: its box ticked,
-// a fertiliser chosen and, for grass, the application among the cuts planned.
+// a fertiliser chosen and, for grass, the application among the cuts planned;
+// whether the application is ticked without a fertiliser, which the view
+// tells ("Ei väkilannoitetta").
 template <class Suunnitelma>
 void kerrat(Nakymarivi& rivi, const Suunnitelma& s, const LannoiteTaulukkoTyyppi& lannoitteet, qint16 kertoja)
 {
@@ -153,12 +241,13 @@ void kerrat(Nakymarivi& rivi, const Suunnitelma& s, const LannoiteTaulukkoTyyppi
     for (int k = 0; k < 3; ++k) {
         const QString kerta = QString::number(k + 1);
         const bool kaytossa = k < kertoja;
+        const auto [indeksi, ruutu] = valinnat[k];
         rivi << std::pair<QString, QVariant>{"kerta" + kerta, lippu(kaytossa)}
-             << std::pair<QString, QVariant>{"lannoite" + kerta,
-                                             lannoitteenNimi(valinnat[k].first, *nimet[k], lannoitteet)}
-             << std::pair<QString, QVariant>{
-                    "lannoite" + kerta + "Valittu",
-                    lippu(kaytossa && lannoitusValittu(valinnat[k].first, valinnat[k].second))};
+             << std::pair<QString, QVariant>{"lannoite" + kerta, lannoitteenNimi(indeksi, *nimet[k], lannoitteet)}
+             << std::pair<QString, QVariant>{"lannoite" + kerta + "Valittu",
+                                             lippu(kaytossa && lannoitusValittu(indeksi, ruutu))}
+             << std::pair<QString, QVariant>{"lannoite" + kerta + "Ilman",
+                                             lippu(kaytossa && ruutu == 1 && indeksi == 0)};
     }
     const bool taydennys = lannoitusValittu(s.lan4Ind, s.lan4ruutu) && s.lan4Kerralle >= 1 && s.lan4Kerralle <= kertoja;
     rivi << std::pair<QString, QVariant>{"taydennys", lannoitteenNimi(s.lan4Ind, s.lan4Nimi, lannoitteet)}
@@ -176,30 +265,55 @@ template <class Tekstit> void kierroslukuja(Nakymarivi& rivi, const Tekstit& t)
              << std::pair<QString, QVariant>{"saanti" + ravinteet[i], t.lblSaanti[i]}
              << std::pair<QString, QVariant>{"seur" + ravinteet[i], t.lblSeurVuodelle[i]};
     }
-    rivi << std::pair<QString, QVariant>{"hivenet", lippu(hivenetNakyvat(t.lblHivenet))};
+    rivi << std::pair<QString, QVariant>{"hivenet", lippu(hivenetNakyvat(t.lblHivenet))}
+         << std::pair<QString, QVariant>{"hivenetTeksti", t.lblHivenet};
+    ympSiirtyva(rivi, t);
 }
 
-Nakymarivi nurmirivi(const NurmiTietue& n, const LannoiteTaulukkoTyyppi& lannoitteet)
+Nakymarivi nurmirivi(const NurmiTietue& n, const Lahteet& lahteet)
 {
+    const SiemenTietue siemen = lahteet.siemen(n.fKeySiemen);
     const NurmisuunnitelmanNakyma::Tekstit t =
-        NurmisuunnitelmanNakyma::NaytaNurmisuunnitelma(n, SiemenTietue{}, LohkoTietue{}, lannoitteet);
+        NurmisuunnitelmanNakyma::NaytaNurmisuunnitelma(n, siemen, LohkoTietue{}, lahteet.lannoitteet);
     Nakymarivi rivi{{"keyNurmi", n.keyNurmi}, {"kasvi", t.lblKasvi}, {"lanta", t.lblLanta}};
     kierroslukuja(rivi, t);
     rivi << std::pair<QString, QVariant>{"euTarveN", t.lblEuTarve[0]}
-         << std::pair<QString, QVariant>{"euTarveP", t.lblEuTarve[1]};
-    kerrat(rivi, n, lannoitteet, NurmisuunnitelmanNakyma::Korjuukertoja(n));
+         << std::pair<QString, QVariant>{"euTarveP", t.lblEuTarve[1]}
+         << std::pair<QString, QVariant>{"tuotantomuoto", t.lblTuotantomuoto};
+    ympLaskelma(rivi, t);
+    kerrat(rivi, n, lahteet.lannoitteet, NurmisuunnitelmanNakyma::Korjuukertoja(n));
+    peltotase(rivi, n);
+    siemenlinjat(rivi, n.siemenenKaytto == 1, siemen, t.lblSiemen);
     return rivi;
 }
 
-Nakymarivi marjarivi(const MarjaTietue& m, const LannoiteTaulukkoTyyppi& lannoitteet)
+Nakymarivi marjarivi(const MarjaTietue& m, const Lahteet& lahteet)
 {
+    const SiemenTietue siemen = lahteet.siemen(m.fKeySiemen);
     const MarjasuunnitelmanNakyma::Tekstit t =
-        MarjasuunnitelmanNakyma::NaytaMarjasuunnitelma(m, SiemenTietue{}, LohkoTietue{}, lannoitteet);
-    Nakymarivi rivi{{"keyMarjat", m.keyMarjat}, {"kasvi", t.lblKasvi}, {"lanta", t.lblLanta}};
+        MarjasuunnitelmanNakyma::NaytaMarjasuunnitelma(m, siemen, LohkoTietue{}, lahteet.lannoitteet);
+    Nakymarivi rivi{{"keyMarjat", m.keyMarjat}, {"kasvi", t.lblKasvi}, {"lanta", t.lblLanta}, {"lajike", t.lblLajike}};
     kierroslukuja(rivi, t);
     // A berry plan has its three applications, whichever it gives.
-    kerrat(rivi, m, lannoitteet, 3);
+    kerrat(rivi, m, lahteet.lannoitteet, 3);
+    siemenlinjat(rivi, m.siemenenKaytto == 1, siemen, t.lblSiemen);
     return rivi;
+}
+
+// The parcel as the views' first line names it: its name and area.
+ComputedTable lohkorivit(const Database& tietokanta)
+{
+    ComputedTable taulu{{"keyLohko", "lohko", "kasvulohko"}, {}};
+    auto rivi = tietokanta.prepare("SELECT keyLohko, Lohko, Pala, kasvuLohTunnus FROM LOHKOT ORDER BY rowid");
+    while (rivi.next()) {
+        LohkoTietue lohko;
+        lohko.Lohko = rivi.textOr("Lohko", QString());
+        lohko.Pala = rivi.singleOr("Pala", 0);
+        const QString tunnus = rivi.textOr("kasvuLohTunnus", QString()).trimmed();
+        taulu.rows << QVariantList{rivi.value("keyLohko"), Suunnitelmanakymat::lohko(lohko),
+                                   tunnus.isEmpty() ? QString() : "(kasvulohko " + tunnus + ")"};
+    }
+    return taulu;
 }
 
 ComputedTable kasvinsuojelurivit(const Database& tietokanta)
@@ -228,13 +342,12 @@ QHash<QString, platform::report::TableComputation> Nakymataulut(const Kasvilista
 {
     using plandb::Kasviryhma;
     using plandb::Ryhma;
-    const auto vilja = [listat](const ViljaTietue& v, const LannoiteTaulukkoTyyppi& lannoitteet) {
-        return viljarivi(v, lannoitteet, listat);
-    };
+    const auto vilja = [listat](const ViljaTietue& v, const Lahteet& lahteet) { return viljarivi(v, lahteet, listat); };
     return {{"VILJANAKYMA", nakymataulu<Ryhma<Kasviryhma::Vilja>>(vilja)},
             {"NURMINAKYMA", nakymataulu<Ryhma<Kasviryhma::Nurmi>>(&nurmirivi)},
             {"MUUTNAKYMA", nakymataulu<Ryhma<Kasviryhma::Muut>>(&muidenrivi)},
             {"MARJANAKYMA", nakymataulu<Ryhma<Kasviryhma::Marja>>(&marjarivi)},
+            {"LOHKONAKYMA", &lohkorivit},
             {"KASVINSUOJELURIVIT", &kasvinsuojelurivit}};
 }
 

@@ -27,7 +27,11 @@ platform::report::Report Raporttiajo(const Raporttipyynto& pyynto)
 
 QHash<QString, QString> Johdetuttaulut()
 {
-    return {{"LANTA", plandb::suunnitelmienLannatSql()}};
+    // The unit the amount is given in, as the plan's manure text writes it:
+    // cubic metres, or tonnes for a spreading given by weight.
+    return {
+        {"LANTA", "SELECT lanta.*, CASE WHEN lanta.maaranIlmoitustapa = -1 THEN 't' ELSE 'm3' END AS yksikko FROM (" +
+                      plandb::suunnitelmienLannatSql() + ") lanta"}};
 }
 
 } // namespace printing

@@ -14,7 +14,7 @@ platform::report::Report Raporttiajo(const Raporttipyynto& pyynto);
 // The tables a printout of a plan reads through the program's own queries: a
 // plan's spreadings (LANTA) with the crop table of the plan each belongs to, so
 // that a printout lists a plan's own, told apart from another plan's under the
-// same key.
+// same key, and the unit of each spreading's amount (yksikko: "m3" or "t").
 QHash<QString, QString> Johdetuttaulut();
 
 } // namespace printing

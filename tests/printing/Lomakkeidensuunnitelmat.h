@@ -16,7 +16,7 @@ namespace printing_tests {
 
 // One parcel of each crop group planned as the crop forms store a plan, through
 // the plan's own store, with every kind of figure the printouts and the views
-// show: a winter wheat with autumn manure, autumn and spring fertilisers (the
+// show, and a second cereal: a winter wheat with autumn manure, autumn and spring fertilisers (the
 // autumn one of a name longer than the 30 characters stored with the plan), an
 // N refinement, trace elements, two seed varieties and crop protection; a grass
 // ley of two cuts that keeps the figures and a fertiliser of a third
@@ -24,8 +24,11 @@ namespace printing_tests {
 // in application 2; a table potato with manure and a second fertiliser no
 // longer in the catalogue; a blackcurrant with three applications, the second
 // ticked without a fertiliser, one fertiliser named at the catalogue's full
-// width. Each carries non-zero carry-over of both signs; the parcel and
-// substance names are at their full widths.
+// width; a spring cereal under a ley on last year's plain carry-over, with
+// manure given by weight, a main and a supplementary fertiliser, two trace
+// fertilisers, a field balance and a seed variety of the full width. Each
+// carries non-zero carry-over of both signs; the parcel and substance names
+// are at their full widths.
 class Lomakkeidensuunnitelmat : public testing_support::PlanFixture {
 protected:
     Lomakkeidensuunnitelmat()
@@ -40,6 +43,7 @@ protected:
         nurmi();
         muut();
         marja();
+        seosvilja();
     }
 
     // The fertiliser text a form stores beside the index: the trimmed name,
@@ -54,6 +58,7 @@ protected:
         const char* nimi;
         qint16 kerta;
         qint16 maara;
+        bool tonneina = false; // the amount in t/ha, else m3/ha
     };
     struct Aine {
         const char* nimi;
@@ -78,6 +83,7 @@ protected:
             lanta->setLantanimi(l.nimi);
             lanta->milleLevityskerralle = l.kerta;
             lanta->maara = l.maara;
+            lanta->maaranIlmoitustapa = l.tonneina ? -1 : 0;
             lannat.LisaaLanta(lanta);
         }
         Kasvinsuojelurivit suojaus;
@@ -300,6 +306,75 @@ protected:
         m.txtSeurVuodenK = 7;
         m.lblSeurVuodenEuN = -5;
         tallenna("Herukkatarha", "4", 0.8f, plandb::Kasviryhma::Marja, {}, {{"Herukan kirvatorjunta", 0.3, "kg"}});
+    }
+
+    // A mixed spring cereal under a ley (the longest crop text of the view),
+    // after the longest previous crop. The ledger carried 8 kg of N over but
+    // none for the environmental aid, so the need of 100 kg holds no N
+    // correction; the P of 5 kg (both kinds) and the K of -3 kg are in 19 and
+    // 47. The manure leaves 54, 16 and 14 to give in fertiliser, which the two
+    // fertilisers bring with the manure.
+    void seosvilja()
+    {
+        vilja_ = ViljaTietue{};
+        ViljaTietue& v = vilja_;
+        v.KasviList = 4;
+        v.txtKasvilaji = "Ohra/kaura seosvilja";
+        v.suojavilja = 1;
+        v.Esikasvi = 7;
+        v.txtEsikasvi = "Viherkesanto, nurmiheinät";
+        v.voimaperaisyys = 4000;
+        v.korrenvahvistaja = 1;
+        v.siemenenKaytto = 1;
+        v.edVuodenN = 8;
+        v.edVuodenP = 5;
+        v.edVuodenK = -3;
+        v.edVuodenEuP = 5;
+        v.dPeltotaseN = -6;
+        v.dPeltotaseP = 2;
+        v.tarveN = 100;
+        v.tarveP = 19;
+        v.tarveK = 47;
+        v.tarveEuN = 110;
+        v.tarveEuP = 21;
+        v.lannanKaytto = 1;
+        v.lblLanta = "Lampaan kuivikelanta 20 t/ha";
+        v.lantaN = 46;
+        v.lantaP = 3;
+        v.lantaK = 33;
+        v.lantaEuN = 40;
+        v.lantaEuP = 3;
+        v.TotN = 54;
+        v.TotP = 16;
+        v.TotK = 14;
+        v.lanRuutu = 1;
+        v.lanInd = 20;
+        v.lanKg = 272.5f;
+        v.lanNimi0 = tallennettu(20, 2);
+        v.lan2Ruutu = 1;
+        v.syysvilInd = 12;
+        v.syysvilKg = 10;
+        v.lanNimi1 = tallennettu(12, 1);
+        v.saantiLanN = 43;
+        v.saantiLanP = 25;
+        v.saantiLanK = 41;
+        v.seurVuodenN = 2;
+        v.seurVuodenP = -9;
+        v.seurVuodenK = -27;
+        v.seurVuodenEuN = 2;
+        v.seurVuodenEuP = -7;
+        v.chkHivenet = 1;
+        v.BLanNimi = "Boorilannoite";
+        v.BLanKg = 2;
+        v.CuLanNimi = "Kuparisulfaatti, lehdelle";
+        v.CuLanKg = 5;
+        v.sKasvinsuojelu = "Rikkakasvit oraalla";
+        SiemenTietue s;
+        s.lajike0 = "Ohran lajike, jonka nimi on neljäkymment";
+        s.kgHa0 = 190;
+        s.yhteensa0 = 380;
+        tallenna("Kesäpelto", "5", 2, plandb::Kasviryhma::Vilja, {{"Lampaan kuivikelanta", 1, 20, true}},
+                 {{"Rikkakasviaine", 1, "l"}}, s);
     }
 
     platform::report::Report raportti(const QString& tiedosto, const QString& kaava = {}) const

@@ -179,7 +179,8 @@ protected:
         lisays.next();
     }
 
-    // Cereal parcels "Pelto 001" ... with the fertiliser "Lannos 001" ..., after the others.
+    // Cereal parcels "Pelto 001" ... with the fertiliser "Lannos 001" ... (no
+    // longer in the catalogue, so named as stored), after the others.
     void lisaaViljoja(int lkm)
     {
         for (int i = 1; i <= lkm; ++i) {
@@ -190,6 +191,7 @@ protected:
                             {"KasviList", 1},
                             {"txtKasvilaji", "Ohra"},
                             {"lanNimi0", "Lannos " + n},
+                            {"lanInd", 300 + i},
                             {"lanKg", 400},
                             {"txtMuistilappu", "Muistettavaa " + n}});
         }

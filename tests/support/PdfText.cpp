@@ -6,7 +6,10 @@
 
 namespace testing_support {
 
-QList<QStringList> pdfPages(const QString& pdf)
+namespace {
+
+// The text of each page as pdftotext lays it out.
+QStringList layoutTexts(const QString& pdf)
 {
     const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
     EXPECT_FALSE(pdftotext.isEmpty()) << "poppler-utils is installed by scripts/setup";
@@ -17,12 +20,35 @@ QList<QStringList> pdfPages(const QString& pdf)
     // The text ends with a page break.
     if (!texts.isEmpty() && texts.last().trimmed().isEmpty())
         texts.removeLast();
+    return texts;
+}
+
+} // namespace
+
+QList<QStringList> pdfPages(const QString& pdf)
+{
     QList<QStringList> pages;
-    for (const QString& text : texts) {
+    for (const QString& text : layoutTexts(pdf)) {
         QStringList lines;
         for (const QString& line : text.split(u'\n'))
             if (!line.trimmed().isEmpty())
                 lines << line.simplified();
+        pages << lines;
+    }
+    return pages;
+}
+
+QList<QStringList> pdfLayoutPages(const QString& pdf)
+{
+    QList<QStringList> pages;
+    for (const QString& text : layoutTexts(pdf)) {
+        QStringList lines;
+        for (QString line : text.split(u'\n')) {
+            while (!line.isEmpty() && line.back().isSpace())
+                line.chop(1);
+            if (!line.isEmpty())
+                lines << line;
+        }
         pages << lines;
     }
     return pages;
