@@ -389,6 +389,28 @@ protected:
         return raportti;
     }
 
+    // The plan of the parcel numbered so, read back as "Näytä" reads it.
+    struct Luettu {
+        LohkoTietue lohko;
+        ViljaTietue vilja;
+        NurmiTietue nurmi;
+        MuutTietue muut;
+        MarjaTietue marja;
+        clsColLanta lannat;
+        SiemenTietue siemen;
+        Kasvinsuojelurivit kasvinsuojelu;
+    };
+    Luettu lue(const QString& numero) const
+    {
+        auto avain = db().prepare("SELECT keyLohko FROM LOHKOT WHERE sNumeroListassa = ?1");
+        avain.bind(1, numero);
+        EXPECT_TRUE(avain.next());
+        Luettu l;
+        Kasvisuunnitelmat s{l.vilja, l.nurmi, l.muut, l.marja, {l.lannat, l.siemen, l.kasvinsuojelu}};
+        EXPECT_TRUE(basTIEDOSTOT::LueLohkoJaSuunnitelma("UUSI ", plan, avain.int32("keyLohko"), l.lohko, s));
+        return l;
+    }
+
     LannoiteTaulukkoTyyppi lannoitteet;
 
 private:

@@ -25,28 +25,6 @@ protected:
         return raportti(tiedosto, kaava).prepare();
     }
 
-    // The plan of the parcel numbered so, read back as "Näytä" reads it.
-    struct Luettu {
-        LohkoTietue lohko;
-        ViljaTietue vilja;
-        NurmiTietue nurmi;
-        MuutTietue muut;
-        MarjaTietue marja;
-        clsColLanta lannat;
-        SiemenTietue siemen;
-        Kasvinsuojelurivit kasvinsuojelu;
-    };
-    Luettu lue(const QString& numero) const
-    {
-        auto avain = db().prepare("SELECT keyLohko FROM LOHKOT WHERE sNumeroListassa = ?1");
-        avain.bind(1, numero);
-        EXPECT_TRUE(avain.next());
-        Luettu l;
-        Kasvisuunnitelmat s{l.vilja, l.nurmi, l.muut, l.marja, {l.lannat, l.siemen, l.kasvinsuojelu}};
-        EXPECT_TRUE(basTIEDOSTOT::LueLohkoJaSuunnitelma("UUSI ", plan, avain.int32("keyLohko"), l.lohko, s));
-        return l;
-    }
-
     // The printed row whose first cell is the caption; none when there is none.
     static QStringList rivi(const ReportModel& malli, const QString& otsikko)
     {

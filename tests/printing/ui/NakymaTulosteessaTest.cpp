@@ -103,31 +103,12 @@ bool alkaaReunasta(const QString& rivi)
     return !rivi.isEmpty() && !rivi.front().isSpace();
 }
 
+// A plan of each crop group stored as the forms store it: the read-only view
+// ("Näytä") of each parcel is filled as the plan window fills it, and its
+// lines are looked for in the PDF of the group's full printout.
 class NakymaTulosteessaTest : public printing_tests::Lomakkeidensuunnitelmat {
 protected:
     NakymaTulosteessaTest() { state().LannoiteTaulukko = lannoitteet; }
-
-    // The plan of the parcel numbered so, read back as "Näytä" reads it.
-    struct Luettu {
-        LohkoTietue lohko;
-        ViljaTietue vilja;
-        NurmiTietue nurmi;
-        MuutTietue muut;
-        MarjaTietue marja;
-        clsColLanta lannat;
-        SiemenTietue siemen;
-        Kasvinsuojelurivit kasvinsuojelu;
-    };
-    Luettu lue(const QString& numero) const
-    {
-        auto avain = db().prepare("SELECT keyLohko FROM LOHKOT WHERE sNumeroListassa = ?1");
-        avain.bind(1, numero);
-        EXPECT_TRUE(avain.next());
-        Luettu l;
-        Kasvisuunnitelmat s{l.vilja, l.nurmi, l.muut, l.marja, {l.lannat, l.siemen, l.kasvinsuojelu}};
-        EXPECT_TRUE(basTIEDOSTOT::LueLohkoJaSuunnitelma("UUSI ", plan, avain.int32("keyLohko"), l.lohko, s));
-        return l;
-    }
 
     // The printout's lines of the parcel, from its header to the next
     // parcel's, as the PDF written of the printout lays them out.
