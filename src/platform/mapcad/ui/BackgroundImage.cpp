@@ -78,11 +78,13 @@ bool wholeFile(QFile& file, const BitmapHeader& header)
     }
     if (header.compression != Rle8 && header.compression != Rle4)
         return false;
-    uchar* data = file.map(offset, file.size() - offset);
-    if (!data)
+    // Read, not mapped: a file that another program shortens meanwhile would
+    // end a mapping's reads with a bus error; a read only comes back short.
+    if (!file.seek(offset))
         return false;
-    const bool whole = wholeRunLengths(data, file.size() - offset, header);
-    file.unmap(data);
+    const QByteArray data = file.read(file.size() - offset);
+    const bool whole =
+        file.seek(0) && wholeRunLengths(reinterpret_cast<const uchar*>(data.constData()), data.size(), header);
     return whole;
 }
 
