@@ -276,8 +276,7 @@ QString KierraTekstia(MapControl& ohjain, const QString& polku, const QStringLis
             const int kulma = std::isfinite(asteet) ? int(asteet) : 0;
             // The bar turns the text from here on, opening the map for each change.
             kartta.sulje();
-            palkki.asetaArvo(kulma);
-            palkki.Tag = id;
+            palkki.aloita(id, kulma);
         }
         if (!peruttiin) {
             if (kertaalleen) {

@@ -26,6 +26,15 @@ void Tekstikierto::asetaArvo(int arvo)
         hsbKierra_Change(arvo);
 }
 
+void Tekstikierto::aloita(const QString& id, int kulma)
+{
+    Tag.clear();
+    asetaArvo(kulma);
+    Tag = id;
+    if (naytaAsteet)
+        naytaAsteet(QString::number(kulma));
+}
+
 void Tekstikierto::hsbKierra_Change(int arvo)
 {
     arvo_ = arvo;

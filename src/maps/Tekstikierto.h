@@ -32,6 +32,11 @@ public:
     // The ID of the text being turned; empty when none.
     QString Tag;
 
+    // Turning of the text starts at its angle: the bar goes there, writing
+    // nothing, and the angle box shows it even when the bar stood there already
+    // (and so told no change).
+    void aloita(const QString& id, int kulma);
+
     // The bar's change.
     void hsbKierra_Change(int arvo);
     // Enter in the angle box, or leaving it: the bar goes to the number typed,

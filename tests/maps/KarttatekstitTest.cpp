@@ -273,6 +273,27 @@ TEST_F(KarttatekstitTest, TurningSetsTheBarToTheAngleAndResetsItWithoutWriting)
                                            "Vasen=valitse, oikea=peruuta"}));
 }
 
+// The angle box shows the text's angle as turning starts, also when the bar
+// stands at that angle already and so tells no change, as a window's bar does.
+TEST_F(KarttatekstitTest, TheAngleBoxShowsTheTextsAngleAsTurningStarts)
+{
+    int palkki = 30;
+    komennot->hsbKierra().asetaPalkki = [&](int arvo) {
+        if (arvo == palkki)
+            return;
+        palkki = arvo;
+        komennot->hsbKierra().hsbKierra_Change(arvo);
+    };
+    QStringList asteet;
+    komennot->hsbKierra().naytaAsteet = [&](const QString& teksti) { asteet << teksti; };
+    ohjain.point(105, 100);
+    ohjain.point(400, 200);
+    komennot->cmdEditoiTekstia_Click(Tekstikomennot::Kierra);
+    ASSERT_FALSE(asteet.isEmpty());
+    EXPECT_EQ(asteet.first(), "30");
+    EXPECT_EQ(tekstit(polku)[0].vx2, "30") << "starting writes nothing";
+}
+
 TEST_F(KarttatekstitTest, TheBarWrapsRoundAndWritesTheAngleWhileItHoldsATextsId)
 {
     maps::Tekstikierto kierto(
