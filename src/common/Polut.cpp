@@ -1,6 +1,8 @@
 #include "common/Polut.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 namespace {
 
@@ -27,6 +29,16 @@ QString PolunTiedostonimi(const QString& polku)
 QString HaeTempKansio()
 {
     return kauttaviivaLoppuun(QDir::tempPath());
+}
+
+QString Asiakirjakansio()
+{
+    for (const QString& ehdokas : {qEnvironmentVariable("XDG_DOCUMENTS_DIR"),
+                                   QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)}) {
+        if (!ehdokas.isEmpty() && QDir::isAbsolutePath(ehdokas) && QFileInfo(ehdokas).isDir())
+            return kauttaviivaLoppuun(QDir::cleanPath(ehdokas));
+    }
+    return kauttaviivaLoppuun(QDir::cleanPath(QDir::homePath() + "/Documents"));
 }
 
 QString HaeWindowsKansio()

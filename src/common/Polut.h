@@ -16,6 +16,12 @@ QString PolunTiedostonimi(const QString& polku);
 
 // The folder for temporary files, ending with "/".
 QString HaeTempKansio();
+// The user's documents folder, ending with "/": XDG_DOCUMENTS_DIR when it names
+// an existing folder, else the one the user's folder settings name (Qt's
+// documents location) when it exists, else "Documents" in the home folder
+// (which may not exist yet). The plans folder is made in it and the file
+// dialogs that save the user's own files open there.
+QString Asiakirjakansio();
 // The system folder of the platform the program was first written for. There is
 // no such folder here; the user's home folder, ending with "/", takes its place.
 QString HaeWindowsKansio();

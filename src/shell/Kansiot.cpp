@@ -1,5 +1,6 @@
 #include "shell/Kansiot.h"
 
+#include "common/Polut.h"
 #include "common/Presenter.h"
 #include "plans/UusiSuunnitelmatiedosto.h"
 
@@ -61,21 +62,12 @@ QString EtsiOhjelmakansio(const QString& suoritettavanKansio)
     return vieressa;
 }
 
-QString Asiakirjakansio()
-{
-    for (const QString& ehdokas : {qEnvironmentVariable("XDG_DOCUMENTS_DIR"),
-                                   QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)}) {
-        if (!ehdokas.isEmpty() && QDir::isAbsolutePath(ehdokas) && QFileInfo(ehdokas).isDir())
-            return kansioksi(ehdokas);
-    }
-    return kansioksi(QDir::homePath() + "/Documents");
-}
-
 Kansiot KayttajanKansiot(const QString& suoritettavanKansio)
 {
     return {EtsiOhjelmakansio(suoritettavanKansio),
             kansioksi(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)),
-            kansioksi(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)), Asiakirjakansio() + "Aravo/"};
+            kansioksi(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)),
+            PERUS::Asiakirjakansio() + "Aravo/"};
 }
 
 void AsetaPolut(const Kansiot& kansiot, AsetuksetTietue& asetukset)

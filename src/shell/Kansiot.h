@@ -34,13 +34,8 @@ QString EtsiOhjelmakansio(const QString& suoritettavanKansio);
 
 // The folders of the run for the user running it: the delivered files' folder,
 // Qt's standard configuration and data locations of the application, and
-// "Aravo" in the user's documents folder for the plans.
+// "Aravo" in the user's documents folder (PERUS::Asiakirjakansio) for the plans.
 Kansiot KayttajanKansiot(const QString& suoritettavanKansio);
-
-// The user's documents folder: XDG_DOCUMENTS_DIR when it names an existing
-// folder, else the one the user's folder settings name (Qt's documents
-// location) when it exists, else "Documents" in the home folder.
-QString Asiakirjakansio();
 
 // Sets the folders and every file path of the settings.
 void AsetaPolut(const Kansiot& kansiot, AsetuksetTietue& asetukset);

@@ -1,4 +1,5 @@
 #include "shell/Kansiot.h"
+#include "common/Polut.h"
 
 #include "common/ScopedEnvironment.h"
 #include "plandb/Kalkkilajit.h"
@@ -279,7 +280,7 @@ TEST(Kansiot, PlansGoIntoAravoInTheUsersDocumentsFolder)
         SCOPED_TRACE(c.xdg);
         const QByteArray xdg = *c.xdg ? QFile::encodeName(home.path(c.xdg)) : QByteArray();
         const common_tests::ScopedEnvironment documents("XDG_DOCUMENTS_DIR", xdg);
-        EXPECT_EQ(shell::Asiakirjakansio(), c.expected);
+        EXPECT_EQ(PERUS::Asiakirjakansio(), c.expected);
         EXPECT_EQ(shell::KayttajanKansiot(testing_support::programFolder()).suunnitelmakansio, c.expected + "Aravo/");
     }
 }

@@ -2,20 +2,21 @@
 
 #include "common/ErrorBoxes.h"
 #include "common/PdfTuloste.h"
+#include "common/Polut.h"
 #include "common/ui/Tiedostodialogi.h"
 #include "platform/report/Error.h"
 
 #include <QDir>
-#include <QStandardPaths>
 
 namespace common::ui {
 
 namespace {
 
+// Where the plans are, by the same rule; the home folder while it is not made yet.
 QString asiakirjakansio()
 {
-    const QString kansio = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return !kansio.isEmpty() && QDir(kansio).exists() ? kansio : QDir::homePath();
+    const QString kansio = PERUS::Asiakirjakansio();
+    return QDir(kansio).exists() ? kansio : QDir::homePath();
 }
 
 } // namespace
