@@ -31,6 +31,18 @@ protected:
         platform::db::Database::closeIdle();
     }
 
+    // The harvest's contents typed for barley and its nutrients added to the balances.
+    static void lisaaTaseisiin(frmTase& w)
+    {
+        w.txtKuivaAinePros->setText("86");
+        w.txtSadonNPros->setText("1,8");
+        w.txtSadonPPros->setText("0,4");
+        w.txtPitoisuudenSelite->setText("Ohra");
+        w.txtPitoisuudenLahde->setText("taulukkoarvo");
+        w.cmdLaskeRavinteet->click();
+        w.cmdLisaaTaseisiin->click();
+    }
+
     static int rivi(const QListWidget& lista, const QString& alku)
     {
         for (int i = 0; i < lista.count(); ++i)
@@ -129,13 +141,7 @@ TEST_F(frmTaseTest, BrowseCorrectDeleteAndFind)
         // The grain and the straw go in.
         for (const char* sato : {"\t\tSato 1: Puinti", "\t\tSato 2: Oljet"}) {
             clickLine(*w.lstLohkot, w.lstLohkot->item(rivi(*w.lstLohkot, sato)));
-            w.txtKuivaAinePros->setText("86");
-            w.txtSadonNPros->setText("1,8");
-            w.txtSadonPPros->setText("0,4");
-            w.txtPitoisuudenSelite->setText("Ohra");
-            w.txtPitoisuudenLahde->setText("taulukkoarvo");
-            w.cmdLaskeRavinteet->click();
-            w.cmdLisaaTaseisiin->click();
+            lisaaTaseisiin(w);
         }
         ASSERT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join('\n').toStdString();
         ASSERT_EQ(w.lstTaseet->count(), 7);
@@ -196,13 +202,7 @@ TEST_F(frmTaseTest, EveryClickOnALineChoosesItTheHighlightedOneToo)
         for (const auto& [sato, kgHa] : {std::pair{"\t\tSato 1: Puinti", "5000"}, {"\t\tSato 2: Oljet", "2500"}}) {
             clickLine(*w.lstLohkot, w.lstLohkot->item(rivi(*w.lstLohkot, sato)));
             EXPECT_EQ(w.txtSatoKgHa->text(), kgHa);
-            w.txtKuivaAinePros->setText("86");
-            w.txtSadonNPros->setText("1,8");
-            w.txtSadonPPros->setText("0,4");
-            w.txtPitoisuudenSelite->setText("Ohra");
-            w.txtPitoisuudenLahde->setText("taulukkoarvo");
-            w.cmdLaskeRavinteet->click();
-            w.cmdLisaaTaseisiin->click();
+            lisaaTaseisiin(w);
         }
         ASSERT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join('\n').toStdString();
 
