@@ -8,6 +8,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QtEndian>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -230,7 +231,24 @@ void BackgroundImage::draw(QPainter& painter, const QRectF& target, const QRectF
     const double perY = target.height() / from.height();
     const QRectF to(target.left() + (whole.left() - from.left()) * perX,
                     target.top() + (whole.top() - from.top()) * perY, whole.width() * perX, whole.height() * perY);
-    painter.drawImage(to, copy, QRectF(whole));
+    // Drawn smaller, the painter would pick one pixel of each run and drop the
+    // rest: a line a pixel wide would vanish from every second or third column.
+    const QTransform& device = painter.deviceTransform();
+    const QRectF onDevice = device.mapRect(to);
+    const QSize size(std::max(1, qRound(onDevice.width())), std::max(1, qRound(onDevice.height())));
+    if (device.type() > QTransform::TxScale || (size.width() >= whole.width() && size.height() >= whole.height())) {
+        painter.drawImage(to, copy, QRectF(whole));
+        return;
+    }
+    if (reduction_.image.isNull() || reduction_.level != level || reduction_.part != whole || reduction_.size != size)
+        reduction_ = {level, whole, size,
+                      copy.copy(whole).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)};
+    // Placed on the device's pixels as they fall, which takes a neighbour's
+    // share where the edges lie between pixels.
+    const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(to, reduction_.image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
 }
 
 } // namespace platform::mapcad::ui

@@ -34,8 +34,10 @@ public:
 
     // Draws the bitmap's part `source` (in bitmap pixels) into `target` (device
     // pixels), from the smallest copy that still has a pixel per device pixel.
-    // The pixels that `source` cuts are drawn whole, reaching beyond `target`:
-    // the caller clips.
+    // A part shown smaller than that copy is reduced by averaging, so that
+    // every pixel, a one-pixel line too, leaves its share on the device. The
+    // pixels that `source` cuts are drawn whole, reaching beyond `target`: the
+    // caller clips.
     void draw(QPainter& painter, const QRectF& target, const QRectF& source) const;
 
     // The copy at half the width and height: each pixel the mean of the four it
@@ -43,7 +45,16 @@ public:
     static QImage halved(const QImage& image);
 
 private:
+    // The last reduction drawn, kept while the view stands.
+    struct Reduction {
+        std::size_t level = 0;
+        QRect part;
+        QSize size;
+        QImage image;
+    };
+
     std::vector<QImage> levels_;
+    mutable Reduction reduction_;
 };
 
 } // namespace platform::mapcad::ui

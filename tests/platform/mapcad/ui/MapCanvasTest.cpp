@@ -759,6 +759,42 @@ TEST(BackgroundImageTest, ViewsOfTheWholeBitmapLookAsASmoothReductionOfIt)
     }
 }
 
+TEST(BackgroundImageTest, OnePixelLinesStayVisibleAtEveryReduction)
+{
+    // Field edges and ditches as a scan holds them: one-pixel lines on white.
+    QImage image(1200, 1040, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    constexpr int Spacing = 10;
+    for (int x = 3; x < image.width(); x += Spacing)
+        for (int y = 0; y < image.height(); ++y)
+            image.setPixel(x, y, qRgb(0, 0, 0));
+    const ui::BackgroundImage background(image);
+    // Between the copies kept and past them, where a view of a whole map falls.
+    for (const double shrink : {1.3, 1.5, 1.9, 2.6, 3.5, 7.0}) {
+        SCOPED_TRACE(shrink);
+        const QSize size((image.size().toSizeF() / shrink).toSize());
+        QImage shown(size, QImage::Format_RGB32);
+        shown.fill(Qt::white);
+        {
+            QPainter painter(&shown);
+            background.draw(painter, QRectF(QPointF(0, 0), QSizeF(image.size()) / shrink), image.rect());
+        }
+        const int row = size.height() / 2;
+        int missing = 0;
+        for (int x = 3; x < image.width() - Spacing; x += Spacing) {
+            const int column = int((x + 0.5) / shrink);
+            int darkest = 255;
+            for (int c = std::max(0, column - 1); c <= std::min(size.width() - 1, column + 1); ++c)
+                darkest = std::min(darkest, qGray(shown.pixel(c, row)));
+            // Averaged, a line darkens the device pixel it falls in by its
+            // share of it, or half that in each of two; dropped, by nothing.
+            if (255 - darkest < 255 / (3 * shrink))
+                ++missing;
+        }
+        EXPECT_EQ(missing, 0);
+    }
+}
+
 TEST(BackgroundImageTest, OnlyTheReadAskedForLastIsHandedOver)
 {
     TestFolder folder;
