@@ -13,6 +13,7 @@
 #include "maps/Mittakaava.h"
 #include "maps/Otsikkotietueet.h"
 #include "maps/Taustakartta.h"
+#include "platform/mapcad/MapSlots.h"
 
 #include <QDir>
 #include <QFile>
@@ -146,6 +147,10 @@ void KarttaMalli::LataaKartta()
     if (msDBFTiedosto_.isEmpty())
         return;
     msDBFTiedosto_ = ilmanTarkenninta(msDBFTiedosto_);
+    // Nothing the canvas showed of the map before stays: the loaded map's
+    // figures are drawn once it has a background, none before.
+    for (int paikka = 1; paikka <= platform::mapcad::MapSlots::Count; ++paikka)
+        kartta_.clearSlot(paikka);
     // The scale is the loaded map's, or none.
     mbOnkoMittakaavaAnnettu_ = false;
     msTaustakartta_ = nakyvyys_.piilotaTausta ? basKartta::AsetaTaustakarttaKuvakoolla(kartta_, msDBFTiedosto_)
@@ -156,6 +161,7 @@ void KarttaMalli::LataaKartta()
         AlustaKerrosvalinnat();
     } else {
         kartta_.setBackground({});
+        kartta_.redraw();
     }
 }
 

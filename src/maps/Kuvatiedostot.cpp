@@ -80,4 +80,11 @@ bool OnkoTaustaLadattu(const QString& kuva)
     return platform::mapcad::bitmapSize(kuva).has_value();
 }
 
+QString KuvaEiKelpaa(const QString& kuva)
+{
+    return "Taustakarttaa ei voida käyttää. Kuvatiedosto on vajaa, liian suuri tai sitä ei voida lukea.\nTiedosto "
+           "on: " +
+           kuva.toUpper();
+}
+
 } // namespace basKartta

@@ -16,4 +16,8 @@ int LueKuvanVarimaara(const QString& kuva, bool ilmoita);
 // True when the bitmap opens as one: a readable BMP file with a width and height.
 bool OnkoTaustaLadattu(const QString& kuva);
 
+// What the user is told of a bitmap that is there but cannot be shown: cut
+// short, past the canvas's pixel limit or not decodable.
+QString KuvaEiKelpaa(const QString& kuva);
+
 } // namespace basKartta

@@ -452,6 +452,16 @@ bool MuutosMalli::hyvaksyMitat()
         kohdistus = w != 0 ? Kohdistus::Korkeus : Kohdistus::Leveys;
         return false;
     }
+    // The map file keeps no coordinate past its limit: a size beyond it could
+    // never be stored, so it is refused here with the limits said.
+    const auto kelpaa = [](double mitta) { return mitta >= 0 && mitta <= platform::mapcad::MaxCoordinate; };
+    if (!kelpaa(w) || !kelpaa(h)) {
+        common::show("Kartan leveyden ja korkeuden on oltava 0 - " +
+                         QString::number(qint64(platform::mapcad::MaxCoordinate)) + " metriä.",
+                     common::Icon::Information);
+        kohdistus = kelpaa(w) ? Kohdistus::Korkeus : Kohdistus::Leveys;
+        return false;
+    }
     if (janaOdottaa_) {
         common::Message kysymys;
         kysymys.text =

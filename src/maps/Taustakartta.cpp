@@ -116,9 +116,7 @@ QString VaihdaTaustakartta(MapControl& kartta, const QString& polku, const std::
     // By the canvas's own rules (the file's length, the pixel limit, that it
     // decodes): a bitmap it would not show is never stored.
     if (!kartta.openBitmap(kuva)) {
-        common::show(EiAsetettu + "\nPuuttuva tiedosto on: " + kuva.toUpper() +
-                         "\nAsenna karttaan uusi tausta painikkeella \"Tausta\".\nLue taustakartan asennusohje.",
-                     common::Icon::Warning);
+        common::show(KuvaEiKelpaa(kuva), common::Icon::Warning);
         return {};
     }
     const bool tallennettu = avattuna(polku, [&](MapDatabase& avattu) {

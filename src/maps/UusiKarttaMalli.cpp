@@ -299,10 +299,7 @@ std::optional<QString> UusiKarttaMalli::taustanLahde(Tausta tausta, bool& levylt
     const bool naytettava =
         ikkuna_.naytettavaTausta ? ikkuna_.naytettavaTausta(valittu) : basKartta::OnkoTaustaLadattu(valittu);
     if (!naytettava) {
-        kerro("Taustakarttaa ei voida käyttää. Kuvatiedosto on vajaa, liian suuri tai sitä ei voida lukea.\n"
-              "Tiedosto on: " +
-                  valittu.toUpper(),
-              Icon::Warning);
+        kerro(basKartta::KuvaEiKelpaa(valittu), Icon::Warning);
         return std::nullopt;
     }
     return valittu;

@@ -397,8 +397,22 @@ TEST_F(KarttaMalliTest, ANewBackgroundIsTriedBeforeItReplacesTheOldOne)
     EXPECT_EQ(esitys.messages.at(0).buttons, common::Buttons::YesNoDefaultNo);
     testing_support::BmpOtsikko kaksibittinen;
     kaksibittinen.bitit = 2;
-    for (const QString& kuva : {kansio.write("kaksi.bmp", testing_support::bmpTiedosto(kaksibittinen)),
-                                kansio.write("png.bmp", QByteArray("\x89PNG\r\n\x1a\n", 8))}) {
+    testing_support::BmpOtsikko leveydeton;
+    leveydeton.leveys = 0;
+    const QString kelvoton = kansio.write("leveydeton.bmp", testing_support::bmpTiedosto(leveydeton));
+    // The colour count is told by its own check; a bitmap the canvas refuses
+    // is one that is there but cannot be shown, never a missing one.
+    const struct {
+        QString kuva;
+        QString sanottu;
+    } hylatyt[] = {
+        {kansio.write("kaksi.bmp", testing_support::bmpTiedosto(kaksibittinen)), {}},
+        {kansio.write("png.bmp", QByteArray("\x89PNG\r\n\x1a\n", 8)), {}},
+        {kelvoton, "Taustakarttaa ei voida käyttää. Kuvatiedosto on vajaa, liian suuri tai sitä ei voida lukea.\n"
+                   "Tiedosto on: " +
+                       kelvoton.toUpper()},
+    };
+    for (const auto& [kuva, sanottu] : hylatyt) {
         SCOPED_TRACE(kuva.toStdString());
         esitys.messages.clear();
         valittu = kuva;
@@ -406,6 +420,9 @@ TEST_F(KarttaMalliTest, ANewBackgroundIsTriedBeforeItReplacesTheOldOne)
         malli->cmdUusiKartta_HaeTausta();
         ASSERT_GE(esitys.texts().size(), 3);
         EXPECT_EQ(esitys.texts().mid(0, 2), (QStringList{kysymys, "Osoita seuraavassa taustakartan tiedosto."}));
+        if (!sanottu.isEmpty()) {
+            EXPECT_EQ(esitys.texts().at(2), sanottu);
+        }
         QString tallennettu;
         ASSERT_TRUE(basKartta::LueTaustakartanNimi(valmis, tallennettu));
         EXPECT_EQ(tallennettu, vanha);

@@ -20,6 +20,8 @@
 #include "plandb/Tila.h"
 #include "plans/ui/frmLannoitus.h"
 #include "platform/help/ui/HelpWindow.h"
+#include "platform/mapcad/MapDatabase.h"
+#include "platform/mapcad/MapSlots.h"
 #include "platform/mapcad/ui/MapCanvas.h"
 
 #include <QApplication>
@@ -315,6 +317,79 @@ TEST_F(frmKarttaTest, AMapWhoseBackgroundPixelsStartInItsHeadersShowsWithoutIt)
     EXPECT_TRUE(sisalto(kuva) == vaurioitunut);
 }
 
+// Another map opened in the window shows its own figures only: one without a
+// background shows none until it has one, and never the map before.
+TEST_F(frmKarttaTest, AMapOpenedInPlaceOfAnotherShowsNothingOfTheFormer)
+{
+    const QString pelto = valmisKartta("maki", "PELTO");
+    {
+        platform::mapcad::MapDatabase kartta = platform::mapcad::MapDatabase::open(pelto);
+        kartta.setCurrentLayer("LOHKOT");
+        kartta.beginPolygon("F0000001", 1, {});
+        kartta.addVertex(50, 50);
+        kartta.addVertex(450, 50);
+        kartta.addVertex(450, 200);
+        kartta.closePolygon("F0000001");
+        kartta.setCurrentLayer("VIIVAT");
+        kartta.addLine("F0000002", 0, 0, 500, 250);
+        kartta.setCurrentLayer("LOHKOT_TXT");
+        kartta.addText({}, 100, 100, 20, 1, 0, "Pelto");
+    }
+    const QString oja = basKartta::LuoUusiKartta("OJA", juuri() + "/maki");
+    suunnitelma->mcolKarttojenLiitokset.LisaaLiitos(avain, pelto + ".dbf", "F0000001");
+    suunnitelma->cmdKartta->click();
+    ASSERT_NE(kartta(), nullptr);
+    frmKartta& k = *kartta();
+    MapCanvas& kangas = k.ocxKartta();
+    ASSERT_EQ(k.malli().msDBFTiedosto(), pelto) << boxes.texts().join("\n").toStdString();
+    ASSERT_NE(kangas.mapSlots().picture(1), nullptr);
+    ASSERT_FALSE(kangas.mapSlots().picture(1)->items().empty());
+
+    // The figures each picture of the canvas holds, and whether the canvas
+    // shows anything but one colour.
+    const auto kuvioita = [&] {
+        std::size_t n = 0;
+        for (int paikka = 1; paikka <= platform::mapcad::MapSlots::Count; ++paikka) {
+            if (const auto* kuva = kangas.mapSlots().picture(paikka))
+                n += kuva->items().size();
+        }
+        return n;
+    };
+    const auto yksivarinen = [&] {
+        const QImage kuva = kangas.grab().toImage();
+        for (int y = 0; y < kuva.height(); ++y) {
+            for (int x = 0; x < kuva.width(); ++x) {
+                if (kuva.pixel(x, y) != kuva.pixel(0, 0))
+                    return false;
+            }
+        }
+        return true;
+    };
+    kangas.waitForBackground();
+    ASSERT_FALSE(yksivarinen()) << "the former map's figures show before the switch";
+
+    frmUusiKartta::Ajo = [](frmUusiKartta& d) {
+        d.lstTilat->setCurrentRow(0);
+        d.lstKartat->setCurrentRow(d.malli().kartat().indexOf("OJA"));
+        d.cmdAvaa->click();
+    };
+    boxes.messages.clear();
+    k.ohjaimet().cmdVaihdaKartta->click();
+    ASSERT_EQ(k.malli().msDBFTiedosto(), oja) << boxes.texts().join("\n").toStdString();
+    EXPECT_EQ(kuvioita(), 0u);
+    EXPECT_TRUE(yksivarinen());
+
+    // A background given to it shows with the new map's (no) figures.
+    const QString kuva = bittikartta(juuri() + "/maki/oja.bmp");
+    common::ui::setFileDialogRunner([&](QFileDialog& dialogi) {
+        dialogi.selectFile(kuva);
+        return int(QDialog::Accepted);
+    });
+    k.ohjaimet().cmdUusiKartta[0]->click();
+    ASSERT_EQ(k.malli().msTaustakartta(), kuva) << boxes.texts().join("\n").toStdString();
+    EXPECT_EQ(kuvioita(), 0u);
+}
+
 // A background the canvas cannot show, and a damaged map chosen with "Avaa...",
 // are refused before anything changes: the open map keeps its records, its
 // background and its scale, and stays the window's map.
@@ -358,8 +433,9 @@ TEST_F(frmKarttaTest, ARefusedBackgroundOrMapLeavesTheOpenMapAsItWas)
     boxes.answer(Answer::Yes); // change the background
     o.cmdUusiKartta[0]->click();
     ASSERT_EQ(boxes.texts().size(), 3) << boxes.texts().join("\n").toStdString();
-    EXPECT_TRUE(boxes.texts().at(2).startsWith("Taustakarttaa ei pystytty asettamaan."))
-        << boxes.texts().at(2).toStdString();
+    EXPECT_EQ(boxes.texts().at(2), "Taustakarttaa ei voida käyttää. Kuvatiedosto on vajaa, liian suuri tai sitä ei "
+                                   "voida lukea.\nTiedosto on: " +
+                                       suuri.toUpper());
     ASSERT_TRUE(tiedosto.open(QIODevice::ReadOnly));
     EXPECT_TRUE(tiedosto.readAll() == tietueet) << "the map's records stay byte for byte";
     tiedosto.close();
@@ -446,6 +522,67 @@ TEST_F(frmKarttaTest, F1AndOhjeOpenTheMapHelpAtTheTabsTopic)
     k.ohjaimet().cmdOhje->click();
     EXPECT_EQ(platform::help::HelpWindow::current()->currentTopic(), 930);
     PERUS::SuljeOhje();
+}
+
+TEST_F(frmKarttaTest, ASizeTheMapFileCannotHoldIsRefusedInTheDialog)
+{
+    QDir().mkpath(juuri() + "/maki");
+    const QString pelto = basKartta::LuoUusiKartta("PELTO", juuri() + "/maki");
+    EXPECT_TRUE(basKartta::TallennaTaustakartanNimi(pelto, bittikartta(juuri() + "/maki/pelto.bmp")));
+    suunnitelma->mcolKarttojenLiitokset.LisaaLiitos(avain, pelto + ".dbf", "F0000001");
+    suunnitelma->cmdKartta->click();
+    ASSERT_NE(kartta(), nullptr);
+    frmKartta& k = *kartta();
+    ASSERT_EQ(k.malli().msDBFTiedosto(), pelto) << boxes.texts().join("\n").toStdString();
+
+    const QString rajat = "Kartan leveyden ja korkeuden on oltava 0 - 100000000 metriä.";
+    // What the user types into the width and the height, and whether the
+    // dialog refuses it and keeps the box to correct.
+    const struct {
+        const char* leveys;
+        const char* korkeus;
+        bool hylataan;
+        int korjattava;
+    } tapaukset[] = {
+        {"100000001", "500", true, 0},
+        {"500", "999999999999", true, 1},
+        {"100000000", "100000000", false, 0},
+    };
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(std::string(t.leveys) + " x " + t.korkeus);
+        boxes.messages.clear();
+        bool naytetty = false;
+        frmMuutos::Ajo = [&](frmMuutos& d) {
+            naytetty = true;
+            for (int i = 0; i < 2; ++i) {
+                d.txtMitat[i]->setFocus(Qt::TabFocusReason);
+                ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == d.txtMitat[i]; }));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(QApplication::focusWidget(), i == 0 ? t.leveys : t.korkeus);
+            }
+            d.cmdHyvaksy->click();
+            EXPECT_EQ(d.isVisible(), t.hylataan);
+            if (!t.hylataan)
+                return;
+            EXPECT_EQ(boxes.texts(), QStringList{rajat});
+            EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == d.txtMitat[t.korjattava]; }));
+            d.cmdHylkaa->click();
+        };
+        k.ohjaimet().cmdAsetaMitat->click();
+        ASSERT_TRUE(naytetty);
+        double korkeus = 0;
+        double leveys = 0;
+        ASSERT_TRUE(basKartta::LueKartanMitat(pelto, korkeus, leveys));
+        if (t.hylataan) {
+            EXPECT_EQ(leveys, 0);
+            EXPECT_EQ(korkeus, 0);
+        } else {
+            EXPECT_EQ(leveys, 100000000);
+            EXPECT_EQ(korkeus, 100000000);
+            EXPECT_TRUE(k.malli().mbOnkoMittakaavaAnnettu()) << boxes.texts().join("\n").toStdString();
+        }
+    }
+    frmMuutos::Ajo = {};
 }
 
 TEST_F(frmKarttaTest, TheScaleComesFromADrawnLineAndTheParcelsTakeANewFormat)
