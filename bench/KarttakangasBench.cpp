@@ -108,17 +108,26 @@ void KankaanPiirto(benchmark::State& state)
 }
 BENCHMARK(KankaanPiirto)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A full repaint of the background: range 0 all of it, 1 zoomed in eight times.
+// A full repaint of the background: range 0 all of it, 1 zoomed in eight times,
+// 2 zoomed in twice and moved a little before each frame, as while it is dragged
+// (a view smaller than the background's copy is reduced anew for every new view).
 void KankaanTaustanPiirto(benchmark::State& state)
 {
     auto kangas = avattuKangas();
     if (state.range(0) == 1)
         kangas->setZoom(800);
+    if (state.range(0) == 2)
+        kangas->setZoom(200);
+    const QRectF koko = kangas->viewExtents();
     QImage kuva(1920, 1080, QImage::Format_RGB32);
-    for (auto _ : state)
+    int kuvia = 0;
+    for (auto _ : state) {
+        if (state.range(0) == 2)
+            kangas->centreOn(koko.center().x() + (++kuvia % 20), koko.center().y());
         piirra(*kangas, kuva);
+    }
 }
-BENCHMARK(KankaanTaustanPiirto)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(KankaanTaustanPiirto)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // One entity written through the map open in slot 1, then the slot regenerated.
 void KankaanPaivitysKirjoituksenJalkeen(benchmark::State& state)

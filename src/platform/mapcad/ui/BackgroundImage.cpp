@@ -212,10 +212,12 @@ void BackgroundImage::draw(QPainter& painter, const QRectF& target, const QRectF
 {
     if (levels_.empty() || target.isEmpty() || source.isEmpty())
         return;
-    // Bitmap pixels per device pixel decide the copy.
+    // Bitmap pixels per device pixel decide the copy: the smallest one drawn at
+    // most a third larger, so that what is drawn smaller is so by less than
+    // half, where interpolating takes a share of every pixel.
     const double shrink = std::min(source.width() / target.width(), source.height() / target.height());
     std::size_t level = 0;
-    while (level + 1 < levels_.size() && shrink >= double(1 << (level + 1)))
+    while (level + 1 < levels_.size() && shrink / double(1 << (level + 1)) >= 0.75)
         ++level;
     const QImage& copy = levels_[level];
     const double fx = double(copy.width()) / levels_.front().width();
@@ -231,23 +233,26 @@ void BackgroundImage::draw(QPainter& painter, const QRectF& target, const QRectF
     const double perY = target.height() / from.height();
     const QRectF to(target.left() + (whole.left() - from.left()) * perX,
                     target.top() + (whole.top() - from.top()) * perY, whole.width() * perX, whole.height() * perY);
-    // Drawn smaller, the painter would pick one pixel of each run and drop the
-    // rest: a line a pixel wide would vanish from every second or third column.
-    const QTransform& device = painter.deviceTransform();
-    const QRectF onDevice = device.mapRect(to);
-    const QSize size(std::max(1, qRound(onDevice.width())), std::max(1, qRound(onDevice.height())));
-    if (device.type() > QTransform::TxScale || (size.width() >= whole.width() && size.height() >= whole.height())) {
+    const double reduction = shrink / double(1 << level);
+    // The bitmap itself enlarged keeps its pixels sharp, for tracing.
+    if (level == 0 && reduction <= 1) {
         painter.drawImage(to, copy, QRectF(whole));
         return;
     }
-    if (reduction_.image.isNull() || reduction_.level != level || reduction_.part != whole || reduction_.size != size)
-        reduction_ = {level, whole, size,
-                      copy.copy(whole).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)};
-    // Placed on the device's pixels as they fall, which takes a neighbour's
-    // share where the edges lie between pixels.
     const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(to, reduction_.image);
+    if (level + 1 < levels_.size() || reduction <= 1.5) {
+        painter.drawImage(to, copy, QRectF(whole));
+    } else {
+        // Past the smallest copy the pixels are averaged down to the device's
+        // size, as the copies were: picked one of each run, a line a pixel wide
+        // would vanish from every second or third column.
+        const QRectF onDevice = painter.deviceTransform().mapRect(to);
+        const QSize size(std::max(1, qRound(onDevice.width())), std::max(1, qRound(onDevice.height())));
+        if (reduction_.image.isNull() || reduction_.part != whole || reduction_.size != size)
+            reduction_ = {whole, size, copy.copy(whole).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)};
+        painter.drawImage(to, reduction_.image);
+    }
     painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
 }
 

@@ -33,11 +33,11 @@ public:
     QSize size() const { return levels_.empty() ? QSize() : levels_.front().size(); }
 
     // Draws the bitmap's part `source` (in bitmap pixels) into `target` (device
-    // pixels), from the smallest copy that still has a pixel per device pixel.
-    // A part shown smaller than that copy is reduced by averaging, so that
-    // every pixel, a one-pixel line too, leaves its share on the device. The
-    // pixels that `source` cuts are drawn whole, reaching beyond `target`: the
-    // caller clips.
+    // pixels), from the copy nearest the device's size, interpolated, or
+    // averaged down past the smallest copy, so that every pixel, a one-pixel
+    // line too, leaves its share on the device; the bitmap enlarged shows its
+    // pixels sharp. The pixels that `source` cuts are drawn whole, reaching
+    // beyond `target`: the caller clips.
     void draw(QPainter& painter, const QRectF& target, const QRectF& source) const;
 
     // The copy at half the width and height: each pixel the mean of the four it
@@ -45,9 +45,8 @@ public:
     static QImage halved(const QImage& image);
 
 private:
-    // The last reduction drawn, kept while the view stands.
+    // The last reduction of the smallest copy drawn, kept while the view stands.
     struct Reduction {
-        std::size_t level = 0;
         QRect part;
         QSize size;
         QImage image;
