@@ -256,6 +256,27 @@ TEST_F(SuunnitelmanLuvutTest, TheRowsBesideTheViewsSayWhatTheyHold)
     }
 }
 
+// A rate kept in the plan with no fertiliser chosen is no fertiliser to
+// spread: the short printouts and the fertiliser notes list none, as the
+// view and the full printout say none is chosen.
+TEST_F(SuunnitelmanLuvutTest, ARateWithoutAChosenFertiliserPrintsNoFertiliserRow)
+{
+    const QString tiedostot[] = {"lyhyt_viljat_a10.rpt", "lannoitteet_viljat_a10.rpt", "lyhyt_muut_a10.rpt",
+                                 "lannoitteet_muut_a10.rpt"};
+    const auto lannoiterivit = [&](const QString& tiedosto) {
+        const ReportModel m = tuloste(tiedosto);
+        return std::count_if(m.rows.begin(), m.rows.end(), [](const QStringList& r) {
+            return std::any_of(r.begin(), r.end(), [](const QString& solu) { return solu.endsWith(" kg/ha"); });
+        });
+    };
+    for (const QString& tiedosto : tiedostot)
+        ASSERT_GT(lannoiterivit(tiedosto), 0) << tiedosto.toStdString();
+    db().execute("UPDATE VILJA SET lanInd = 0, syysvilInd = 0");
+    db().execute("UPDATE MUUT SET lanInd = 0, lan2Ind = 0");
+    for (const QString& tiedosto : tiedostot)
+        EXPECT_EQ(lannoiterivit(tiedosto), 0) << tiedosto.toStdString();
+}
+
 // A plan that has no parcel of a group prints that group's printout without
 // a parcel, and without a failure.
 TEST_F(SuunnitelmanLuvutTest, AGroupWithoutParcelsPrintsNone)
