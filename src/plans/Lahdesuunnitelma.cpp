@@ -113,7 +113,7 @@ std::unique_ptr<Lahdesuunnitelma> AvaaLahdesuunnitelma(const QString& polku)
         platform::db::Database::closeIdle(polku);
     }
     if (!tamaVersio) {
-        common::show(EiLuettavaSuunnitelma, common::Icon::Warning);
+        common::show(Tiedostovalinta::EiLuettavaSuunnitelma(polku), common::Icon::Warning);
         return nullptr;
     }
     if (*tamaVersio)

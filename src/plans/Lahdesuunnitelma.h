@@ -105,9 +105,8 @@ private:
 // The earlier plan at the path, in the layout its tables tell: a plan with the
 // ledger's second page is of this version, one without it of an earlier one,
 // whatever its name says. A file that is no plan is refused with the warning
-// the file dialog gives, and nothing is returned.
+// the file dialog gives (Tiedostovalinta::EiLuettavaSuunnitelma), and nothing is
+// returned.
 std::unique_ptr<Lahdesuunnitelma> AvaaLahdesuunnitelma(const QString& polku);
-inline const QString EiLuettavaSuunnitelma =
-    QStringLiteral("Lohkotietojen lukeminen levyltä ei onnistu. Tarkista tiedostonimi.");
 
 } // namespace plans

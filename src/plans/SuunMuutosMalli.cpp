@@ -30,7 +30,6 @@ constexpr qint32 PolkuaEiLoydy = 76;
 
 const QString TunnusPuuttuu = "Suunnitelman tunnus listassa puuttuu.";
 const QString EiLevylla = "Tiedostoa ei ole levyllä. Korjaa tiedostonimeä.";
-const QString EiSuunnitelma = "Lohkotietojen lukeminen levyltä ei onnistu. Tarkista tiedostonimi.";
 const QString PoistetaankoListasta = "Poistetaanko suunnitelma listasta. Tämä ei poista suunnitelmaa levyltä.";
 const QString PoistetaankoLevylta = "Poistetaanko suunnitelma kokonaan levyltä.";
 const QString JoKansiossa = "Yrität palauttaa suunnitelmaa, joka jo on ohjelmakansiossa. Valitse toinen "
@@ -233,7 +232,7 @@ SuunMuutosMalli::Tulos SuunMuutosMalli::korjaaTaiLisaa()
         const bool suunnitelma = Tiedostovalinta::OnkoSuunnitelma(polku_);
         platform::db::Database::closeIdle(polku_);
         if (!suunnitelma) {
-            common::show(EiSuunnitelma, Icon::Warning);
+            common::show(Tiedostovalinta::EiLuettavaSuunnitelma(polku_), Icon::Warning);
             kohdistus_ = Kentta::Polku;
             return Tulos::Pysy;
         }

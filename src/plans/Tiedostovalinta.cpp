@@ -94,7 +94,7 @@ QString HyvaksyNimi(Tarkoitus tarkoitus, const QString& syotetty, const QString&
     case Tarkoitus::AvaaSuunnitelma:
     case Tarkoitus::AvaaOhjelmakansiosta:
         if (!OnkoSuunnitelma(polku)) {
-            ilmoita("Lohkotietojen lukeminen levyltä ei onnistu. Tarkista tiedostonimi.", common::Icon::Warning);
+            ilmoita(EiLuettavaSuunnitelma(polku), common::Icon::Warning);
             return {};
         }
         break;
@@ -110,6 +110,11 @@ QString HyvaksyNimi(Tarkoitus tarkoitus, const QString& syotetty, const QString&
         break;
     }
     return polku;
+}
+
+QString EiLuettavaSuunnitelma(const QString& polku)
+{
+    return "Lohkotietojen lukeminen levyltä ei onnistu. Tarkista tiedostonimi.\nTiedosto on: " + polku;
 }
 
 bool OnkoSuunnitelma(const QString& polku)

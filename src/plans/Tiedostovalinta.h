@@ -37,6 +37,10 @@ QString TaydennaNimi(const QString& syotetty, const QString& tarkennin);
 // has been told why (or said no to overwriting).
 QString HyvaksyNimi(Tarkoitus tarkoitus, const QString& syotetty, const QString& kansio, const QString& tarkennin);
 
+// The warning for a file that does not open as a plan (none of this layout, or
+// of an older program's own database format), naming the file.
+QString EiLuettavaSuunnitelma(const QString& polku);
+
 // True when the file opens as a plan (a database with the table VILJA). A
 // read-only file is probed through a copy in the temporary folder, which is
 // deleted afterwards: the database engine never opens the file itself.

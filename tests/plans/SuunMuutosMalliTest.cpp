@@ -175,7 +175,8 @@ TEST_F(SuunMuutosMalliTest, CorrectingAndRegisteringRefuseAMissingNameOrFile)
     };
     const QString puuttuu = "Suunnitelman tunnus listassa puuttuu.";
     const QString eiLevylla = "Tiedostoa ei ole levyllä. Korjaa tiedostonimeä.";
-    const QString eiSuunnitelma = "Lohkotietojen lukeminen levyltä ei onnistu. Tarkista tiedostonimi.";
+    const QString eiSuunnitelma =
+        "Lohkotietojen lukeminen levyltä ei onnistu. Tarkista tiedostonimi.\nTiedosto on: " + teksti;
     const Case cases[] = {
         {Malli::KorjaaTiedot, "", plan, puuttuu, Malli::Kentta::Nimi},
         {Malli::LisaaListaan, "   ", plan, puuttuu, Malli::Kentta::Nimi},

@@ -21,7 +21,11 @@ using Tiedostovalinta::Tarkoitus;
 namespace {
 
 const QString nameMissing = "Tiedoston nimi puuttuu.";
-const QString notReadable = "Lohkotietojen lukeminen levyltä ei onnistu. Tarkista tiedostonimi.";
+// The warning for a file that is no plan, naming the file.
+QString notReadable(const QString& path)
+{
+    return "Lohkotietojen lukeminen levyltä ei onnistu. Tarkista tiedostonimi.\nTiedosto on: " + path;
+}
 const QString nameInUse = "Antamasi nimi on jo käytössä. Muuta nimeä tai kansiota.";
 const QString overwrite = "Tiedosto on jo olemassa. Tallenna päälle?";
 const QString diskError = "Levyvirhe. Tiedostoa ei pystytä lukemaan tai tallentamaan.";
@@ -83,8 +87,8 @@ TEST_F(Accepting, EachPurposeChecksTheNameItsOwnWay)
         {Tarkoitus::UusiSuunnitelma, "Pelto.s90", {}, "", {"Väärä tarkennin"}},
         {Tarkoitus::AvaaSuunnitelma, "Vanha", {}, "Vanha.s10", {}},
         {Tarkoitus::AvaaOhjelmakansiosta, " Vanha.s10 ", {}, "Vanha.s10", {}},
-        {Tarkoitus::AvaaSuunnitelma, "Teksti", {}, "", {notReadable}},
-        {Tarkoitus::AvaaSuunnitelma, "Puuttuva", {}, "", {notReadable}},
+        {Tarkoitus::AvaaSuunnitelma, "Teksti", {}, "", {notReadable(folder.path("Teksti.s10"))}},
+        {Tarkoitus::AvaaSuunnitelma, "Puuttuva", {}, "", {notReadable(folder.path("Puuttuva.s10"))}},
         {Tarkoitus::AvaaOhjelmakansiosta, "", {}, "", {nameMissing}},
         {Tarkoitus::TallennaNimella, "Kopio", {}, "Kopio.s10", {}},
         {Tarkoitus::TallennaNimella, "Vanha", Answer::Yes, "Vanha.s10", {overwrite}},
@@ -100,6 +104,18 @@ TEST_F(Accepting, EachPurposeChecksTheNameItsOwnWay)
         EXPECT_EQ(boxes.texts(), c.said);
     }
     EXPECT_EQ(entries(folder.path()), (QStringList{"Teksti.s10", "Vanha.s10"})) << "checking creates nothing";
+}
+
+TEST_F(Accepting, AnOlderPlanOfAnotherDatabaseFormatIsRefusedWithItsPath)
+{
+    // The older program's own database format, which this program does not read.
+    folder.write("Kotitila.s80", QByteArray("\x00\x01\x00\x00Standard Jet DB\x00", 20) + QByteArray(2000, 'x'));
+    EXPECT_TRUE(Tiedostovalinta::HyvaksyNimi(Tarkoitus::AvaaSuunnitelma, "Kotitila", folder.path(), ".s80").isEmpty());
+    ASSERT_EQ(boxes.messages.size(), 1);
+    EXPECT_EQ(boxes.messages[0].text, "Lohkotietojen lukeminen levyltä ei onnistu. Tarkista tiedostonimi.\n"
+                                      "Tiedosto on: " +
+                                          folder.path("Kotitila.s80"));
+    EXPECT_EQ(boxes.messages[0].icon, Icon::Warning);
 }
 
 TEST_F(Accepting, MessagesCarryTheirIconsAndButtons)

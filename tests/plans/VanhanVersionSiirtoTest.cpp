@@ -194,7 +194,9 @@ TEST_F(VanhanVersionSiirtoTest, TheFileItselfTellsItsVersion)
           folder.write("tyhja.s90", QByteArray())}) {
         boxes.messages.clear();
         EXPECT_FALSE(lahde(polku)) << polku.toStdString();
-        EXPECT_EQ(boxes.texts(), QStringList{plans::EiLuettavaSuunnitelma});
+        EXPECT_EQ(boxes.texts(), QStringList{"Lohkotietojen lukeminen levyltä ei onnistu. Tarkista tiedostonimi.\n"
+                                             "Tiedosto on: " +
+                                             polku});
     }
 }
 

@@ -114,7 +114,9 @@ TEST_F(frmTiedostotTest, OpeningTakesAClickedFileOrADoubleClickedOne)
         clickLine(*d.TiedLista, fileLine(*d.TiedLista, "Vanha.s10"), true);
     });
     EXPECT_EQ(frmTiedostot::HaeVanhaSuunnitelma(".s10", folder.path()), plan);
-    EXPECT_EQ(boxes.texts(), QStringList{"Lohkotietojen lukeminen levyltä ei onnistu. Tarkista tiedostonimi."});
+    EXPECT_EQ(boxes.texts(), QStringList{"Lohkotietojen lukeminen levyltä ei onnistu. Tarkista tiedostonimi.\n"
+                                         "Tiedosto on: " +
+                                         folder.path("Teksti.s10")});
 
     // An empty start folder is the program folder; the program's own browse starts there too.
     whenShown<frmTiedostot>([](frmTiedostot& d) { typeAndAccept(d, "Vanha"); });
