@@ -697,7 +697,8 @@ const Ikkuna ikkunat[] = {
      [](Ymparisto& y) {
          Lannoitekortti kortti(y.omistaja());
          kortti.NaytaKortti("SELAA", "", y.plan, y.plan);
-     }},
+     },
+     testing_support::cutListLines},
     {"Lannoitehinnat",
      [](Ymparisto& y) {
          frmLannoitehinnat hinnat(y.omistaja());
@@ -709,7 +710,8 @@ const Ikkuna ikkunat[] = {
          int indeksi = 1;
          QString selite;
          tuonti.TuoLannoiteTietokannasta(0, indeksi, selite);
-     }},
+     },
+     testing_support::cutListLines},
 
     // Manure.
     {"Lanta",
@@ -861,7 +863,8 @@ const Ikkuna ikkunat[] = {
              QStringList(30, "Pitkä lohkon nimi 12, 12345678901  ( Tasausjakson merkintä puuttuu. P-taseen "
                              "kilomäärä puuttuu.)"),
              y.omistaja());
-     }},
+     },
+     testing_support::cutListLines},
     {"Sato",
      [](Ymparisto& y) {
          QLineEdit hehtaarilta;

@@ -236,6 +236,11 @@ private:
 
 } // namespace
 
+QSize tyoalueenSisus(const QWidget& lomake)
+{
+    return tyoalue(lomake).size() - reunat(ikkunanKehys(lomake));
+}
+
 void KeskitaLomake(QWidget& lomake)
 {
     keskitaNyt(lomake);

@@ -24,6 +24,9 @@ QSize naytonKokoTwipseina();
 // size of its controls and its frame; a shown window larger than the area is
 // made as small as the area, as far as its controls let it.
 void KeskitaLomake(QWidget& lomake);
+// The room the window's inside has on the work area of its screen: the area
+// less the frame the desktop puts round the window.
+QSize tyoalueenSisus(const QWidget& lomake);
 // Moves a window that reaches over an edge of the work area back inside it, made
 // as small as the area when it is larger; a window not shown yet is looked at
 // again when it first shows, unless it was moved since.

@@ -5,6 +5,7 @@
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
 #include "common/ui/LineEditFilters.h"
+#include "common/ui/ListanLeveys.h"
 #include "common/ui/Ohje.h"
 #include "fertilisers/ui/frmLannoiteTietokannasta.h"
 #include "fertilisers/ui/frmLannoitteetNetista.h"
@@ -266,6 +267,10 @@ bool Lannoitekortti::Valmistele(const QString& toiminnonTyyppi, const QString& p
     taytaMyyjat();
     taytaLista();
     naytaKortti();
+    // The two lists stand one above the other: the window is as wide as the wider needs.
+    if (paivitys)
+        common::ui::levennaRiveilleen(*lstEntisetLannoitteet);
+    common::ui::levennaRiveilleen(*lstLannoitteet);
     adjustSize();
     common::ui::KeskitaLomake(*this);
     return true;

@@ -2,6 +2,7 @@
 
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
+#include "common/ui/ListanLeveys.h"
 #include "common/ui/Ohje.h"
 #include "fertilisers/ui/frmLannoitteetNetista.h"
 #include "state/GLOBAL.h"
@@ -57,6 +58,9 @@ frmLannoiteTietokannasta::frmLannoiteTietokannasta(QWidget* parent)
     for (QLineEdit* kentta : txtRavinne)
         kentta->setReadOnly(true);
     txtSelite->setReadOnly(true);
+    // The price's date shows once a fertiliser is: its room is kept from the
+    // start, so that the window does not widen then.
+    lblHintaPaivitetty->setMinimumWidth(lblHintaPaivitetty->fontMetrics().horizontalAdvance("(päivitys 00.00.0000)"));
     // As wide as the card's description box.
     const bool leveaNaytto = screen() && screen()->geometry().width() > 800;
     txtSelite->setFixedWidth(common::ui::twipseistaPikseleiksi(leveaNaytto ? 5000 : 2900));
@@ -118,6 +122,7 @@ bool frmLannoiteTietokannasta::TuoLannoiteTietokannasta(int viMistaHaetaan, int&
     }
     txtSelite->setPlainText(rsSeliteteksti);
     txtSelite->setVisible(!rsSeliteteksti.isEmpty());
+    common::ui::levennaRiveilleen(*lstLannoitteet);
     adjustSize();
     common::ui::KeskitaLomake(*this);
 

@@ -8,10 +8,8 @@
 
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
 
 namespace records::ui {
 
@@ -49,12 +47,6 @@ bool kysyRivinPaivays(QString& pvm, QWidget* vanhempi)
         return false;
     pvm = valittu.toString("dd.MM.yy");
     return true;
-}
-
-int nimilistanLeveys(const QListWidget& lista)
-{
-    return lista.sizeHintForColumn(0) + 2 * lista.frameWidth() +
-           lista.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &lista) + 4;
 }
 
 int tyoalueenLeveys(const QWidget* vanhempi)

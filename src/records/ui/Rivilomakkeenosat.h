@@ -1,12 +1,12 @@
 #pragma once
 
 #include "common/ui/Ikkunat.h"
+#include "common/ui/ListanLeveys.h"
 
 #include <QString>
 #include <initializer_list>
 
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 class QWidget;
 
@@ -25,9 +25,8 @@ void naytaLukitus(std::initializer_list<QLineEdit*> kentat, bool lukossa, const 
 // A row's date from the calendar, opened at today, as "dd.MM.yy"; false when
 // the user closed the calendar without a date.
 bool kysyRivinPaivays(QString& pvm, QWidget* vanhempi);
-// The width the dialog's choice list needs to show its longest name whole,
-// with its frame and a vertical scroll bar.
-int nimilistanLeveys(const QListWidget& lista);
+// The width the dialog's choice list needs to show its longest name whole.
+using common::ui::listanLeveys;
 // The width of the work area of the screen the dialog opens on.
 int tyoalueenLeveys(const QWidget* vanhempi);
 

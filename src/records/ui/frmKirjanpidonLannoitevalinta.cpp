@@ -111,7 +111,7 @@ frmKirjanpidonLannoitevalinta::frmKirjanpidonLannoitevalinta(const LannoiteTaulu
     // names, as far as the screen leaves room beside the rows.
     const int muu = asettelu->sizeHint().width() - qMax(lstLannoitteet->sizeHint().width(), 180);
     const int tilaa = records::ui::tyoalueenLeveys(parent) - muu - 40;
-    lstLannoitteet->setMinimumWidth(qBound(180, records::ui::nimilistanLeveys(*lstLannoitteet), qMax(180, tilaa)));
+    lstLannoitteet->setMinimumWidth(qBound(180, records::ui::listanLeveys(*lstLannoitteet), qMax(180, tilaa)));
     nayta();
 }
 

@@ -65,7 +65,7 @@ frmKirjanpidonLantavalinta::frmKirjanpidonLantavalinta(const LantalajiTaulukkoTy
     // the rows are as wide as the screen leaves room for beside the list, and
     // high enough for themselves and the scroll bar.
     const int naytonLeveys = records::ui::tyoalueenLeveys(parent);
-    lstLanta->setMinimumWidth(qBound(180, records::ui::nimilistanLeveys(*lstLanta), qMax(180, naytonLeveys / 3)));
+    lstLanta->setMinimumWidth(qBound(180, records::ui::listanLeveys(*lstLanta), qMax(180, naytonLeveys / 3)));
     const QSize rivit = pbInner->sizeHint();
     const int tilaa = naytonLeveys - lstLanta->minimumWidth() - 100;
     pbOuter->setMinimumWidth(qMax(200, qMin(rivit.width(), tilaa)));

@@ -1,6 +1,7 @@
 #include "records/ui/frmPTaseenVirhemerkinnat.h"
 
 #include "common/ui/Ikkunat.h"
+#include "common/ui/ListanLeveys.h"
 #include "records/PTasausmerkinnat.h"
 
 #include <QLabel>
@@ -19,7 +20,7 @@ const QStringList frmPTaseenVirhemerkinnat::Selitteet{
 
 namespace {
 
-// Wide enough for a long parcel name with both reasons on one line.
+// The narrowest the notice is, for its explanations to read well.
 constexpr int Leveys = 600;
 
 } // namespace
@@ -40,10 +41,7 @@ frmPTaseenVirhemerkinnat::frmPTaseenVirhemerkinnat(QWidget* parent)
             asettelu->addWidget(lstLohkot, 1);
     }
     lisaaPainikkeet(*asettelu);
-
-    // A fixed dialog: as high as its wrapped texts need at its width.
-    asettelu->activate();
-    setFixedSize(Leveys, std::max(minimumSizeHint().height(), heightForWidth(Leveys)));
+    sovitaKoko();
 
     connect(cmdSulje, &QPushButton::clicked, this, &QDialog::accept);
 }
@@ -52,8 +50,19 @@ void frmPTaseenVirhemerkinnat::NaytaVirhelista(const QStringList& rcolRivit, QWi
 {
     frmPTaseenVirhemerkinnat lomake(parent);
     lomake.lstLohkot->addItems(rcolRivit);
+    common::ui::levennaRiveilleen(*lomake.lstLohkot);
+    lomake.sovitaKoko();
     common::ui::KeskitaLomake(lomake);
     lomake.exec();
+}
+
+void frmPTaseenVirhemerkinnat::sovitaKoko()
+{
+    // A fixed dialog: as wide as its list asks, and as high as its wrapped texts
+    // need at that width.
+    layout()->activate();
+    const int leveys = std::max(Leveys, minimumSizeHint().width());
+    setFixedSize(leveys, std::max(minimumSizeHint().height(), heightForWidth(leveys)));
 }
 
 bool frmPTaseenVirhemerkinnat::TarkistaFosforinTasausruudut(const QString& vanhaPolku, QWidget* parent)

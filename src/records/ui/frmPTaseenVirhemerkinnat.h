@@ -26,4 +26,7 @@ public:
     static const QStringList Selitteet;
 
     QLabel* lblSelite[3];
+
+private:
+    void sovitaKoko();
 };

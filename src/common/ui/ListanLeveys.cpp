@@ -1,0 +1,92 @@
+#include "common/ui/ListanLeveys.h"
+
+#include "common/ui/Ikkunat.h"
+
+#include <QHelpEvent>
+#include <QLayout>
+#include <QListWidget>
+#include <QStyle>
+#include <QToolTip>
+#include <algorithm>
+
+namespace common::ui {
+
+namespace {
+
+// Shows a line that the list cuts (at its right edge, or at its left when
+// scrolled sideways) whole as its tooltip; a line with a tooltip of its own
+// keeps it.
+class LeikatunRivinVihje : public QObject {
+public:
+    static constexpr const char* Nimi = "LeikatunRivinVihje";
+
+    static void asenna(QListWidget& lista)
+    {
+        if (!lista.findChild<QObject*>(Nimi, Qt::FindDirectChildrenOnly))
+            new LeikatunRivinVihje(lista);
+    }
+
+protected:
+    bool eventFilter(QObject* kohde, QEvent* tapahtuma) override
+    {
+        // The list may be going: only a tooltip's question is looked at.
+        if (tapahtuma->type() != QEvent::ToolTip || kohde != nakyma_)
+            return false;
+        const auto* vihje = static_cast<QHelpEvent*>(tapahtuma);
+        const QModelIndex rivi = lista_.indexAt(vihje->pos());
+        if (!rivi.isValid() || !rivi.data(Qt::ToolTipRole).isNull())
+            return false;
+        const QRect paikka = lista_.visualRect(rivi);
+        const int oikea = paikka.left() + lista_.sizeHintForIndex(rivi).width();
+        if (paikka.left() >= 0 && oikea <= lista_.viewport()->width())
+            return false;
+        QToolTip::showText(vihje->globalPos(), rivi.data(Qt::DisplayRole).toString(), lista_.viewport(), paikka);
+        return true;
+    }
+
+private:
+    explicit LeikatunRivinVihje(QListWidget& lista) : QObject(&lista), lista_(lista), nakyma_(lista.viewport())
+    {
+        setObjectName(Nimi);
+        nakyma_->installEventFilter(this);
+    }
+
+    QListWidget& lista_;
+    QWidget* nakyma_;
+};
+
+// The width the window's layout asks for at least, with the list's present minimum.
+int pieninLeveys(QWidget& ikkuna)
+{
+    // Activating lays the nested layouts out afresh, which they need to see a
+    // changed minimum of the list.
+    if (QLayout* asettelu = ikkuna.layout())
+        asettelu->activate();
+    return ikkuna.minimumSizeHint().width();
+}
+
+} // namespace
+
+int listanLeveys(const QListWidget& lista)
+{
+    return lista.sizeHintForColumn(0) + 2 * lista.frameWidth() +
+           lista.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &lista) + 4;
+}
+
+void levennaRiveilleen(QListWidget& lista)
+{
+    LeikatunRivinVihje::asenna(lista);
+    QWidget& ikkuna = *lista.window();
+    // The lines are measured in the font the window shows them in.
+    ikkuna.ensurePolished();
+    const int tarve = listanLeveys(lista);
+    lista.setMinimumWidth(tarve);
+    // A window wider than the area gives up from the list what it is too wide by.
+    const int yli = pieninLeveys(ikkuna) - tyoalueenSisus(ikkuna).width();
+    if (yli > 0) {
+        lista.setMinimumWidth(std::max(tarve - yli, lista.minimumSizeHint().width()));
+        pieninLeveys(ikkuna);
+    }
+}
+
+} // namespace common::ui

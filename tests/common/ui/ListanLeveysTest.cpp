@@ -1,0 +1,65 @@
+#include "common/ui/ListanLeveys.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QScreen>
+#include <QTest>
+#include <QToolTip>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A list beside a control of a fixed width: lines the work area has room for
+// widen the window so that the list shows them whole; a line wider than the
+// area leaves the window as wide as the area, and only that line shows whole
+// in its tooltip.
+TEST(ListanLeveysTest, ListTakesItsLinesWidthAsFarAsTheWorkAreaLetsTheCutLineInItsTooltip)
+{
+    const QRect alue = QGuiApplication::primaryScreen()->availableGeometry();
+    // A window not shown yet has the frame the program's main window has.
+    QMainWindow paaikkuna;
+    paaikkuna.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&paaikkuna));
+    const QString keskipitka = "Kemira: Ammoniumnitraatti 27 (S, B, Se)  (AN27 27-0-1)";
+    const QString ylipitka = QString("Pitkä lohkon nimi 12, 12345678901 ").repeated(alue.width() / 100);
+    struct Tapaus {
+        QString rivi;
+        bool leikattu;
+    };
+    for (const Tapaus& t : {Tapaus{keskipitka, false}, Tapaus{ylipitka, true}}) {
+        SCOPED_TRACE(t.rivi.toStdString());
+        QWidget ikkuna;
+        auto* lista = new QListWidget;
+        auto* muu = new QLabel("Nimi");
+        muu->setFixedWidth(300);
+        auto* asettelu = new QHBoxLayout(&ikkuna);
+        asettelu->addWidget(lista);
+        asettelu->addWidget(muu);
+        lista->addItems({"Ohra", t.rivi});
+        common::ui::levennaRiveilleen(*lista);
+        ikkuna.adjustSize();
+        ikkuna.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&ikkuna));
+
+        EXPECT_LE(ikkuna.frameGeometry().width(), alue.width());
+        EXPECT_EQ(lista->viewport()->width() < lista->sizeHintForColumn(0), t.leikattu)
+            << lista->viewport()->width() << " for " << lista->sizeHintForColumn(0);
+        for (int rivi = 0; rivi < lista->count(); ++rivi) {
+            const QRect paikka = lista->visualItemRect(lista->item(rivi));
+            QHelpEvent kysymys(QEvent::ToolTip, paikka.center(), lista->viewport()->mapToGlobal(paikka.center()));
+            QApplication::sendEvent(lista->viewport(), &kysymys);
+            const bool vihje = t.leikattu && rivi == 1;
+            EXPECT_EQ(QToolTip::isVisible(), vihje) << "line " << rivi;
+            if (vihje) {
+                EXPECT_EQ(QToolTip::text(), t.rivi);
+            }
+        }
+        QToolTip::hideText();
+    }
+}
+
+} // namespace
