@@ -699,6 +699,13 @@ const Ikkuna ikkunat[] = {
          kortti.NaytaKortti("SELAA", "", y.plan, y.plan);
      },
      testing_support::cutListLines},
+    // Adding to a plan: the plan's fertilisers, dated, stand above the new ones.
+    {"LannoitekorttiLisays",
+     [](Ymparisto& y) {
+         Lannoitekortti kortti(y.omistaja());
+         kortti.NaytaKortti("PÄIVITYS", "KÄSIN", "", y.plan);
+     },
+     testing_support::cutListLines},
     {"Lannoitehinnat",
      [](Ymparisto& y) {
          frmLannoitehinnat hinnat(y.omistaja());

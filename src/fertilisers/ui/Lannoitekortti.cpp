@@ -26,6 +26,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -271,7 +272,7 @@ bool Lannoitekortti::Valmistele(const QString& toiminnonTyyppi, const QString& p
     if (paivitys)
         common::ui::levennaRiveilleen(*lstEntisetLannoitteet);
     common::ui::levennaRiveilleen(*lstLannoitteet);
-    adjustSize();
+    sovitaKoko();
     common::ui::KeskitaLomake(*this);
     return true;
 }
@@ -409,8 +410,16 @@ void Lannoitekortti::haeLannoite(int indeksi)
     txtSelite->setPlainText(selite);
     if (txtSelite->isVisible() != !selite.isEmpty()) {
         txtSelite->setVisible(!selite.isEmpty());
-        adjustSize();
+        sovitaKoko();
     }
+}
+
+void Lannoitekortti::sovitaKoko()
+{
+    adjustSize();
+    // The window's minimum leaves out what the wrapped notices need at its
+    // width; a window at its minimum would squeeze the card's rows for them.
+    resize(width(), std::max(height(), heightForWidth(width())));
 }
 
 QString Lannoitekortti::HaeLannoitetiedostoNetista(QString& seliteteksti)

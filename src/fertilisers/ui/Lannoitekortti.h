@@ -83,6 +83,8 @@ private:
     void toteuta(const LannoitekorttiMalli::Jatko& jatko);
     QWidget* ohjain(LannoitekorttiMalli::Ohjain ohjain) const;
     void haeLannoite(int indeksi);
+    // Takes the size of the controls, with the height the wrapped texts need.
+    void sovitaKoko();
     QString HaeLannoitetiedostoNetista(QString& seliteteksti) override;
     bool TuoLannoiteTietokannasta(int viMistaHaetaan, int& riMatriisinIndeksi, QString& seliteteksti) override;
 
