@@ -1,6 +1,7 @@
 #include "common/ui/Kansiolista.h"
 
 #include "common/Kansiorivit.h"
+#include "common/ui/RivinPainallus.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
@@ -31,6 +32,8 @@ void TaytaKansiolista(QTreeWidget& lista, const QString& kansio)
 {
     const QIcon auki = lista.style()->standardIcon(QStyle::SP_DirOpenIcon);
     const QIcon kiinni = lista.style()->standardIcon(QStyle::SP_DirClosedIcon);
+    // The lines are the program's to set, not the user's going to a folder.
+    const QSignalBlocker hiljaa(&lista);
     lista.clear();
     QTreeWidgetItem* ylempi = nullptr;
     for (const Tiedostovalinta::KansiolistanRivi& rivi : Tiedostovalinta::KansiolistanRivit(kansio)) {
@@ -53,6 +56,18 @@ void MuotoileKansiolista(QTreeWidget& lista)
     lista.setItemsExpandable(false);
     lista.setExpandsOnDoubleClick(false);
     lista.setIndentation(12);
+}
+
+void KunKansioValitaan(QTreeWidget& lista, QObject* konteksti, std::function<void(QTreeWidgetItem*)> valitse)
+{
+    auto* painallus = new RivinPainallus(lista, konteksti);
+    // A press of the mouse that moves the current line is told by its click, once
+    // released, as a click on the current line is.
+    QObject::connect(&lista, &QTreeWidget::currentItemChanged, konteksti, [valitse, painallus](QTreeWidgetItem* rivi) {
+        if (rivi && !painallus->painetaan())
+            valitse(rivi);
+    });
+    QObject::connect(&lista, &QTreeWidget::itemClicked, konteksti, valitse);
 }
 
 } // namespace common::ui

@@ -1,11 +1,10 @@
 #include "common/ui/Listat.h"
 
 #include "common/Presenter.h"
+#include "common/ui/RivinPainallus.h"
 
-#include <QEvent>
 #include <QItemSelection>
 #include <QListWidget>
-#include <QTimer>
 
 namespace PERUS {
 
@@ -171,39 +170,6 @@ void ValitseAinoaRivi(QListWidget& lista, int indeksi)
         teeNykyiseksiJaValitse(lista, indeksi);
 }
 
-namespace {
-
-// Tells whether the press of the mouse now under way moved the current row. A
-// press is under way from the moment it reaches the list (before the list
-// handles it) until the events of its release have been handled.
-class RivinPainallus : public QObject {
-public:
-    RivinPainallus(QListWidget& lista, QObject* konteksti) : QObject(konteksti)
-    {
-        lista.viewport()->installEventFilter(this);
-        connect(&lista, &QListWidget::currentRowChanged, this, [this] { siirsi = painetaan_; });
-    }
-    bool siirsi = false;
-
-protected:
-    bool eventFilter(QObject* kohde, QEvent* tapahtuma) override
-    {
-        if (tapahtuma->type() == QEvent::MouseButtonPress) {
-            painetaan_ = true;
-            siirsi = false;
-        } else if (tapahtuma->type() == QEvent::MouseButtonRelease) {
-            // The click is told while the list handles the release: forgotten after it.
-            QTimer::singleShot(0, this, [this] { painetaan_ = siirsi = false; });
-        }
-        return QObject::eventFilter(kohde, tapahtuma);
-    }
-
-private:
-    bool painetaan_ = false;
-};
-
-} // namespace
-
 void KunRiviValitaan(QListWidget& lista, QObject* konteksti, std::function<void(int)> valitse,
                      std::function<bool()> hiljaa)
 {
@@ -211,12 +177,12 @@ void KunRiviValitaan(QListWidget& lista, QObject* konteksti, std::function<void(
         if (rivi >= 0 && !(hiljaa && hiljaa()))
             valitse(rivi);
     };
-    auto* painallus = new RivinPainallus(lista, konteksti);
+    auto* painallus = new common::ui::RivinPainallus(lista, konteksti);
     QObject::connect(&lista, &QListWidget::currentRowChanged, konteksti, valittu);
     // A click that moved the current row has been chosen already.
     QObject::connect(&lista, &QListWidget::itemClicked, konteksti,
                      [&lista, valittu, painallus](QListWidgetItem* kohta) {
-                         if (!painallus->siirsi)
+                         if (!painallus->siirsi())
                              valittu(lista.row(kohta));
                      });
 }

@@ -47,7 +47,7 @@ frmHaeEntinen::frmHaeEntinen(QWidget* parent)
     connect(lstAsema, &QComboBox::currentIndexChanged, this, [this] { lstAsema_Change(); });
     connect(lstHakemisto, &QTreeWidget::itemActivated, this,
             [this](QTreeWidgetItem* rivi) { lstHakemisto_Change(rivi->data(0, Qt::UserRole).toString()); });
-    connect(lstHakemisto, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* rivi) { lstHakemisto_Click(rivi); });
+    common::ui::KunKansioValitaan(*lstHakemisto, this, [this](QTreeWidgetItem* rivi) { lstHakemisto_Click(rivi); });
     connect(fleTiedostot, &QListWidget::itemClicked, this, [this] { fleTiedostot_Click(); });
     connect(fleTiedostot, &QListWidget::currentItemChanged, this, [this] { fleTiedostot_Click(); });
     connect(cmdAvaa, &QPushButton::clicked, this, [this] { cmdAvaa_Click(); });

@@ -6,6 +6,7 @@
 #include "support/RecordingPresenter.h"
 #include "support/TestFolder.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -217,6 +218,48 @@ TEST_F(frmHaeEntinenTest, DrivesAndFoldersMoveTheLists)
         d.cmdPeruuta->click();
     });
     EXPECT_EQ(frmHaeEntinen::HaeSuunnitelma("*.s10", false), "");
+}
+
+// Moving in the folder tree with the arrow keys shows each folder's plans as a
+// click does, without choosing one; the tree stays as it is.
+TEST_F(frmHaeEntinenTest, ArrowKeysInTheFolderTreeShowTheFolderMovedTo)
+{
+    rekisteroi({plan("Kansio/Tila.s10")});
+    plan("Kansio/Ali/Ainoa.s10");
+    plan("Kansio/Muu/Eka.s10");
+    plan("Kansio/Muu/Toka.s10");
+    whenShown<frmHaeEntinen>([this](frmHaeEntinen& d) {
+        const auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+        const auto current = [&d] { return d.lstHakemisto->currentItem()->data(0, Qt::UserRole).toString(); };
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        d.lstHakemisto->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), d.lstHakemisto);
+        ASSERT_EQ(current(), home + "/Kansio");
+
+        const struct {
+            Qt::Key key;
+            QString folder;
+            QStringList files;
+        } moves[] = {
+            {Qt::Key_Down, "/Kansio/Ali", {"Ainoa.s10"}},
+            {Qt::Key_Down, "/Kansio/Muu", {"Eka.s10", "Toka.s10"}},
+            {Qt::Key_Up, "/Kansio/Ali", {"Ainoa.s10"}},
+            {Qt::Key_Up, "/Kansio", {"Tila.s10"}},
+        };
+        for (const auto& m : moves) {
+            SCOPED_TRACE(m.folder.toStdString());
+            press(m.key);
+            EXPECT_EQ(current(), home + m.folder);
+            EXPECT_EQ(lines(*d.fleTiedostot), m.files);
+            EXPECT_EQ(d.fleTiedostot->currentRow(), -1) << "a folder's only plan is not chosen";
+            EXPECT_EQ(d.lblHakemisto->text(), home + m.folder);
+            EXPECT_EQ(d.txtPolku->text(), home + m.folder);
+        }
+        EXPECT_NE(folderLine(*d.lstHakemisto, home + "/Kansio/Muu"), nullptr) << "the tree was not rebuilt";
+        d.cmdPeruuta->click();
+    });
+    EXPECT_EQ(frmHaeEntinen::HaeSuunnitelma("*.s10", false), "");
+    EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join('\n').toStdString();
 }
 
 // New plans are offered in the user's plans folder: the chooser starts there
