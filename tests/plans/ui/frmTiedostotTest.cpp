@@ -5,6 +5,7 @@
 #include "support/GlobalStateFixture.h"
 #include "support/TestFolder.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -127,6 +128,29 @@ TEST_F(frmTiedostotTest, OpeningTakesAClickedFileOrADoubleClickedOne)
         typeAndAccept(d, "Vanha.s10");
     });
     EXPECT_EQ(frmTiedostot::SelaaSuunnitelma("A100SUUNNITELMA"), plan);
+}
+
+// The arrow keys move through the files as clicks do, each file's name going
+// into the name box, and Enter accepts the one moved to.
+TEST_F(frmTiedostotTest, ArrowKeysPutTheFileMovedToInTheNameBox)
+{
+    whenShown<frmTiedostot>([](frmTiedostot& d) {
+        const auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        ASSERT_EQ(QApplication::focusWidget(), d.txtTiedosto);
+        press(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), d.TiedLista);
+        press(Qt::Key_Down);
+        EXPECT_EQ(d.TiedLista->currentItem()->text(), "Vanha.s10");
+        EXPECT_EQ(d.txtTiedosto->text(), "Vanha.s10");
+        press(Qt::Key_Up);
+        EXPECT_EQ(d.txtTiedosto->text(), "Teksti.s10");
+        press(Qt::Key_End);
+        EXPECT_EQ(d.txtTiedosto->text(), "Vanha.s10");
+        press(Qt::Key_Return);
+    });
+    EXPECT_EQ(frmTiedostot::HaeVanhaSuunnitelma(".s10", folder.path()), plan);
+    EXPECT_TRUE(boxes.texts().isEmpty());
 }
 
 TEST_F(frmTiedostotTest, FoldersAndDrivesMoveTheLists)
