@@ -58,8 +58,10 @@ frmTiedostot::frmTiedostot(QWidget* parent)
 
     connect(Asema, &QComboBox::currentIndexChanged, this, [this] { Asema_Change(); });
     connect(Polku, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* rivi) { Polku_Change(rivi); });
+    // A file is chosen by a click or by moving to it with the keys, both of
+    // which select it; the list taking the focus only marks its first line.
     connect(TiedLista, &QListWidget::itemClicked, this, [this] { TiedLista_Click(); });
-    connect(TiedLista, &QListWidget::currentItemChanged, this, [this] { TiedLista_Click(); });
+    connect(TiedLista, &QListWidget::itemSelectionChanged, this, [this] { TiedLista_Click(); });
     connect(TiedLista, &QListWidget::itemDoubleClicked, this, [this] { OK_Click(); });
     connect(OK, &QPushButton::clicked, this, [this] { OK_Click(); });
     connect(Peruuta, &QPushButton::clicked, this, &frmTiedostot::reject);
@@ -208,8 +210,9 @@ bool frmTiedostot::siirry(const QString& kansio)
 
 void frmTiedostot::TiedLista_Click()
 {
-    if (const QListWidgetItem* tiedosto = TiedLista->currentItem())
-        txtTiedosto->setText(tiedosto->text());
+    const QList<QListWidgetItem*> valitut = TiedLista->selectedItems();
+    if (!valitut.isEmpty())
+        txtTiedosto->setText(valitut.first()->text());
 }
 
 void frmTiedostot::OK_Click()

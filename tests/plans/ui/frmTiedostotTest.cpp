@@ -131,15 +131,18 @@ TEST_F(frmTiedostotTest, OpeningTakesAClickedFileOrADoubleClickedOne)
 }
 
 // The arrow keys move through the files as clicks do, each file's name going
-// into the name box, and Enter accepts the one moved to.
+// into the name box, and Enter accepts the one moved to. Passing through the
+// list with Tab leaves a typed name as it is.
 TEST_F(frmTiedostotTest, ArrowKeysPutTheFileMovedToInTheNameBox)
 {
     whenShown<frmTiedostot>([](frmTiedostot& d) {
         const auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
         ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
         ASSERT_EQ(QApplication::focusWidget(), d.txtTiedosto);
+        QTest::keyClicks(QApplication::focusWidget(), "Oma");
         press(Qt::Key_Tab);
         ASSERT_EQ(QApplication::focusWidget(), d.TiedLista);
+        EXPECT_EQ(d.txtTiedosto->text(), "Oma");
         press(Qt::Key_Down);
         EXPECT_EQ(d.TiedLista->currentItem()->text(), "Vanha.s10");
         EXPECT_EQ(d.txtTiedosto->text(), "Vanha.s10");
