@@ -69,14 +69,8 @@ void KasvilomakkeenLannoitus::NaytaLannanRavinteet()
 void KasvilomakkeenLannoitus::lantateksti()
 {
     const GLOBAL::State& tila = GLOBAL::state();
-    // The type's whole name from the manure types; the spreading keeps it cut to its column.
-    const auto nimi = [&tila](qint32 avain) {
-        for (const LantalajiTietue& laji : tila.LantalajiTaulukko)
-            if (laji.keyLantalaji == avain)
-                return laji.nimi;
-        return QString();
-    };
-    const QString teksti = tila.colLohkonLannat.LannanCaption(nimi, lantakutsuja() == LantaMalli::Kutsuja::Marja);
+    const QString teksti =
+        tila.colLohkonLannat.LannanCaption(tila.LantalajiTaulukko, lantakutsuja() == LantaMalli::Kutsuja::Marja);
     lblLantaselite_ = teksti.isEmpty() ? tyhjaLantaselite() : teksti;
 }
 

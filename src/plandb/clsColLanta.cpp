@@ -173,7 +173,7 @@ qint16 clsColLanta::LannanSeurVuodenEuN(int levityskerta) const
 
 QString clsColLanta::LannanCaption() const
 {
-    return LannanCaption({}, false);
+    return LannanCaption(std::function<QString(qint32)>(), false);
 }
 
 QString clsColLanta::LannanCaption(const std::function<QString(qint32 keyLantalaji)>& nimi, bool marjanSanat) const
@@ -197,6 +197,18 @@ QString clsColLanta::LannanCaption(const std::function<QString(qint32 keyLantala
         teksti += u": ";
     }
     return teksti;
+}
+
+QString clsColLanta::LannanCaption(const LantalajiTaulukkoTyyppi& lajit, bool marjanSanat) const
+{
+    // The spreading keeps the name cut to its column; the type has it whole.
+    const auto nimi = [&lajit](qint32 avain) {
+        for (const LantalajiTietue& laji : lajit)
+            if (laji.keyLantalaji == avain)
+                return laji.nimi;
+        return QString();
+    };
+    return LannanCaption(nimi, marjanSanat);
 }
 
 qint16 clsColLanta::MaaraYhtTonnia(int levityskerta) const

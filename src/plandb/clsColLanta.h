@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plandb/LantalajiTietue.h"
 #include "plandb/clsLanta.h"
 
 #include <QList>
@@ -48,6 +49,9 @@ public:
     // by its key (the stored name, cut to its column, when it gives none), and for
     // a berry form its own words for the applications ("kesä" for the second).
     QString LannanCaption(const std::function<QString(qint32 keyLantalaji)>& nimi, bool marjanSanat) const;
+    // The same with each type's whole name from the plan's manure types, as the
+    // crop forms and the plan window's line of the parcel's plan show it.
+    QString LannanCaption(const LantalajiTaulukkoTyyppi& lajit, bool marjanSanat = false) const;
 
     // Tonnes and cubic metres per hectare over the spreadings, rounded half up.
     // Cubic metres count tonnes through the volume weight, and leave out an

@@ -38,7 +38,8 @@ QString lannoiteJaMaara(const LannoiteTaulukkoTyyppi& taulukko, qint16 indeksi, 
 
 QString lannanSelite(const GLOBAL::State& tila, qint16 lannanKaytto)
 {
-    return lannanKaytto > 0 ? "  " + tila.colLohkonLannat.LannanCaption() : QString();
+    // Each type by its whole name, as the crop form shows it.
+    return lannanKaytto > 0 ? "  " + tila.colLohkonLannat.LannanCaption(tila.LantalajiTaulukko) : QString();
 }
 
 // What every group's row takes alike: the parcel, its area, the manure and seed

@@ -250,14 +250,15 @@ protected:
         GLOBAL::NykyinenLohko lohko;
     };
 
-    // The opening parcel by parcel, with the catalogue the bulk opening read.
+    // The opening parcel by parcel, with the catalogue and the manure types the
+    // bulk opening read, the types read after the arrays are cut back as there.
     Avaus lohkoittain(const GLOBAL::AvoinSuunnitelma& luettu)
     {
         GLOBAL::reset();
         auto& tila = state();
         tila.LannoiteTaulukko = luettu.LannoiteTaulukko;
-        tila.LantalajiTaulukko = luettu.LantalajiTaulukko;
         plans::TyhjennaYhteenvedot(tila);
+        tila.LantalajiTaulukko = luettu.LantalajiTaulukko;
         boxes.messages.clear();
         Avaus a;
         a.onnistui = [&] {

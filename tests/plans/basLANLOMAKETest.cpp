@@ -260,6 +260,23 @@ TEST_F(Yhteenvedot, PlannedManureEndsEveryGroupsText)
     }
 }
 
+// A spreading keeps its type's name cut to its column; the plan text names the
+// type whole from the plan's manure types, as the crop form does, and a type no
+// longer among them by the name the spreading kept.
+TEST_F(Yhteenvedot, ThePlanTextNamesTheManureTypeWhole)
+{
+    const QString pitka = "Naudan lietelanta, lypsykarjan, pesuvedet sekaisin";
+    LantalajiTietue laji;
+    laji.keyLantalaji = 4;
+    laji.nimi = pitka;
+    state().LantalajiTaulukko = {LantalajiTietue{}, laji};
+    state().colLohkonLannat = levitykset({{pitka, 5, false, 1, 4}, {"Sian lietelanta", 20, false, 3, 9}});
+    state().ViljaTietue.lannanKaytto = 2;
+    qint16 rivi = 0;
+    EXPECT_EQ(PaivitaViljanYhteenveto(5, rivi, state()),
+              "- . | Ei väkil.  " + pitka + " 5 m3/ha (kev.): Sian lietelanta 20 m3/ha (syys): ");
+}
+
 TEST_F(Yhteenvedot, CerealRowCopiesThePlanSeedAndParcel)
 {
     ViljaTietue& v = state().ViljaTietue;

@@ -39,7 +39,8 @@ TEST(LannanCaption, AsACropFormShowsIt)
     EXPECT_EQ(lannat.HaeLanta(1)->lantanimi().trimmed(), pitka.left(clsLanta::LantanimenPituus).trimmed());
     EXPECT_EQ(lannat.LannanCaption(nimi, false), pitka + " 30 m3/ha (2.sato): Kuivike 20 t/ha (3.sato): ");
     EXPECT_EQ(lannat.LannanCaption(nimi, true), pitka + " 30 m3/ha (kesä): Kuivike 20 t/ha (3.kerta): ");
-    EXPECT_EQ(levitykset({{"Liete", 5, false, 8}}).LannanCaption({}, true), "Liete 5 m3/ha (kev.): ");
+    EXPECT_EQ(levitykset({{"Liete", 5, false, 8}}).LannanCaption(LantalajiTaulukkoTyyppi{}, true),
+              "Liete 5 m3/ha (kev.): ");
 }
 
 TEST(KaytetytLannat, AddsCubicMetresOnTheParcelAndTheTimeOfUse)

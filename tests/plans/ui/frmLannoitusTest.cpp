@@ -32,6 +32,7 @@
 #include "plandb/Lohkot.h"
 #include "plandb/Naytteet.h"
 #include "plandb/PlanFixture.h"
+#include "plandb/Tables.h"
 #include "plandb/Tila.h"
 #include "plandb/Yhteenveto.h"
 #include "plandb/clsColLohkonNaytteet.h"
@@ -2114,6 +2115,87 @@ TEST_F(frmLannoitusTest, ACerealPlanWithAFertiliserReopensWithItsSupply)
     });
     QTest::mouseClick(ikkuna->cmdLannoitusMuuta, Qt::LeftButton);
     EXPECT_EQ(korjattaessa, hyvaksyttaessa);
+}
+
+// A parcel planned with manure of a type whose name is as long as the plan's
+// manure types take, longer than a spreading keeps: the plan window's line of
+// the parcel's plan names the type whole, as the crop form does, and shows it
+// whole in the work areas of the large and the small desktop; so also when the
+// plan is opened again and the line is made from the stored plan.
+TEST_F(frmLannoitusTest, TheLineOfAParcelsPlanNamesItsManureWhole)
+{
+    suunnittelevaTila();
+    suunniteltavaLohko("Pelto", 2);
+    LantalajiTietue laji;
+    laji.nimi = "Naudan lietelanta, lypsykarjan, pesuvedet sekaisin";
+    ASSERT_EQ(laji.nimi.size(), plandb::tables::lantalajit().column("nimi")->width);
+    laji.NPit = 2;
+    laji.kgM3 = 1000;
+    QList<basTIEDOSTOT::LantalajinNimi> lajit;
+    ASSERT_TRUE(basTIEDOSTOT::LueLantalajienNimet(plan, lajit));
+    const qint32 avain = lajit.front().keyLantalaji;
+    ASSERT_TRUE(basTIEDOSTOT::LisaaLantalaji(plan, laji, avain));
+    const QString lantateksti = laji.nimi + " 5 m3/ha (kev.): ";
+
+    Viljat viljat;
+    kaytaLomaketta(plandb::Kasviryhma::Vilja, viljat);
+    viljat.malli().dialogit.lanta = [avain, &laji](LantaMalli::Kutsuja, const LantaMalli::Tarpeet&, qint16) {
+        auto lanta = std::make_shared<clsLanta>();
+        lanta->keyLantalaji = qint16(avain);
+        lanta->setLantanimi(laji.nimi);
+        lanta->maara = 5;
+        lanta->levitystapa = 1;
+        lanta->milleLevityskerralle = 1;
+        lanta->saantiN = 10;
+        GLOBAL::state().colLohkonLannat.LisaaLanta(lanta);
+        return true;
+    };
+    ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan));
+    alue.show();
+    ASSERT_TRUE(ikkuna->ValitseLohkoListasta(0));
+    common_ui_tests::whenShown<frmMikaKasvi>(
+        [](frmMikaKasvi& d) { QTest::mouseClick(d.optRyhma[0], Qt::LeftButton, {}, QPoint(6, 6)); });
+    QString lomakkeella;
+    common_ui_tests::whenShown<Viljat>([&](Viljat& d) {
+        d.KasviList->setCurrentIndex(d.KasviList->findText("Ohra"));
+        d.tabPohja->setCurrentIndex(1);
+        QTest::mouseClick(d.lannoitus->cmdLisaaLanta, Qt::LeftButton);
+        lomakkeella = d.lannoitus->lblLantaselite->text();
+        boxes.answer(common::Answer::No);
+        QTest::mouseClick(d.OK, Qt::LeftButton);
+    });
+    QTest::mouseClick(ikkuna->cmdLannoitusSuunnittele, Qt::LeftButton);
+    ASSERT_EQ(state().LohkoTietue.tauluTamaVuosi, "VILJA") << boxes.texts().join("|").toStdString();
+    EXPECT_EQ(lomakkeella, lantateksti);
+
+    const auto tarkista = [&] {
+        QLabel* rivi = ikkuna->lblLanSuSelite;
+        EXPECT_TRUE(rivi->text().endsWith("  " + lantateksti)) << rivi->text().toStdString();
+        for (const QSize tyoalue : {QSize(1600, 1200) - QSize(0, 90), QSize(1024, 768) - QSize(0, 90)}) {
+            SCOPED_TRACE(QString("%1 x %2").arg(tyoalue.width()).arg(tyoalue.height()).toStdString());
+            alue.resize(tyoalue);
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+            // The line wraps rather than cutting: every line of it shows, inside what the pane shows.
+            EXPECT_TRUE(rivi->isVisibleTo(ikkuna));
+            EXPECT_GE(rivi->height(), rivi->heightForWidth(rivi->width()));
+            const QWidget* nakyva = ikkuna->picTabLehtienKehys->viewport();
+            EXPECT_TRUE(nakyva->rect().contains(QRect(rivi->mapTo(nakyva, QPoint(0, 0)), rivi->size())));
+            EXPECT_EQ(testing_support::clippedWidgets(*ikkuna), QStringList());
+        }
+    };
+    tarkista();
+
+    // The next day: the plan opened again, its line made from what was stored.
+    ikkuna->Unload();
+    poistetut();
+    GLOBAL::reset();
+    shell::TaytaNimiluettelot(state());
+    shell::AsetaTaulukot(state());
+    ikkuna = new frmLannoitus(alue);
+    ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan));
+    ASSERT_TRUE(ikkuna->ValitseLohkoListasta(0));
+    tarkista();
 }
 
 // The whole road of a grass parcel: the group question, the grass form with
