@@ -1,11 +1,13 @@
 #include "common/ui/ElidedLabel.h"
 
+#include "common/ui/FertiliserCaption.h"
+
 #include <QPainter>
 #include <QStyle>
 
 namespace common::ui {
 
-ElidedLabel::ElidedLabel(QWidget* parent) : QLabel(parent)
+ElidedLabel::ElidedLabel(QWidget* parent, Shortening shortening) : QLabel(parent), shortening_(shortening)
 {
     setTextFormat(Qt::PlainText);
     setWordWrap(false);
@@ -13,14 +15,19 @@ ElidedLabel::ElidedLabel(QWidget* parent) : QLabel(parent)
 
 QString ElidedLabel::shownText() const
 {
-    return fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width());
+    const int leveys = contentsRect().width();
+    if (shortening_ == Shortening::FertiliserName)
+        return elideFertiliserCaption(text(), fontMetrics(), leveys);
+    return fontMetrics().elidedText(text(), Qt::ElideRight, leveys);
 }
 
 QSize ElidedLabel::minimumSizeHint() const
 {
     const QMargins reuna = contentsMargins();
-    return {fontMetrics().horizontalAdvance(QStringLiteral("…")) + reuna.left() + reuna.right(),
-            QLabel::minimumSizeHint().height()};
+    const int vahintaan = shortening_ == Shortening::FertiliserName
+                              ? fertiliserCaptionMinimumWidth(text(), fontMetrics())
+                              : fontMetrics().horizontalAdvance(QStringLiteral("…"));
+    return {vahintaan + reuna.left() + reuna.right(), QLabel::minimumSizeHint().height()};
 }
 
 void ElidedLabel::paintEvent(QPaintEvent* event)

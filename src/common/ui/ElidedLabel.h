@@ -5,13 +5,22 @@
 namespace common::ui {
 
 // A one-line label whose text may be longer than the room its window gives it:
-// it asks for no more width than an ellipsis, so a long text never widens the
-// window, and shows as much of the text as fits with "…" at the end. While the
-// text is cut its tooltip holds the whole text.
+// it asks for little more width than an ellipsis, so a long text never widens the
+// window, and shows as much of the text as fits. While the text is cut its
+// tooltip holds the whole text.
 class ElidedLabel : public QLabel {
     Q_OBJECT
 public:
-    explicit ElidedLabel(QWidget* parent = nullptr);
+    // What of a long text gives way.
+    enum class Shortening {
+        // Its end, for "…".
+        End,
+        // A fertiliser caption's name, its N-P-K figures and rate kept whole
+        // (elideFertiliserCaption); the label asks for room for those.
+        FertiliserName,
+    };
+
+    explicit ElidedLabel(QWidget* parent = nullptr, Shortening shortening = Shortening::End);
 
     // What the label shows at its present width.
     QString shownText() const;
@@ -24,6 +33,8 @@ protected:
 
 private:
     void updateToolTip();
+
+    Shortening shortening_;
 };
 
 } // namespace common::ui

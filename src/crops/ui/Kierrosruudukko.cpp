@@ -4,6 +4,7 @@
 #include "common/ui/Ikkunat.h"
 #include "common/ui/LineEditFilters.h"
 #include "crops/Lomakeluvut.h"
+#include "crops/ui/Kuvanapit.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -46,15 +47,6 @@ QLabel* luku(QWidget* parent)
     return l;
 }
 
-QToolButton* kuvanappi(QStyle::StandardPixmap kuva, const QString& vihje, QWidget* parent)
-{
-    auto* nappi = new QToolButton(parent);
-    nappi->setIcon(parent->style()->standardIcon(kuva));
-    nappi->setToolTip(vihje);
-    nappi->setAutoRaise(true);
-    return nappi;
-}
-
 using common::ui::asetaTeksti;
 
 } // namespace
@@ -72,7 +64,8 @@ Kierrosruudukko::Kierrosruudukko(Asetukset asetukset, QWidget* parent)
         rivi->addStretch();
         rivi->addWidget(new QLabel(ravinteet[i], otsikko));
         if (i > 0) {
-            imgKysymysmerkki[i - 1] = kuvanappi(QStyle::SP_MessageBoxQuestion, i == 1 ? "P-tarve" : "K-tarve", otsikko);
+            imgKysymysmerkki[i - 1] =
+                Kuvanapit::kuvanappi(QStyle::SP_MessageBoxQuestion, i == 1 ? "P-tarve" : "K-tarve", otsikko);
             rivi->addWidget(imgKysymysmerkki[i - 1]);
             connect(imgKysymysmerkki[i - 1], &QToolButton::clicked, this, [this, i] { emit kysymysmerkki(i - 1); });
         }
@@ -123,8 +116,7 @@ void Kierrosruudukko::rakennaKierros(QGridLayout* a, int k, int rivi)
             emit typpiVieritetty(k, -arvo);
     });
     if (asetukset_.typpilamput) {
-        imgLamppuNRaja[k] = kuvanappi(QStyle::SP_MessageBoxWarning, "Ympäristötuen typpiraja", this);
-        imgLamppuNRaja[k]->hide();
+        imgLamppuNRaja[k] = Kuvanapit::rajalamppu("Ympäristötuen typpiraja", this);
         a->addWidget(imgLamppuNRaja[k], rivi, Lamppu);
         connect(imgLamppuNRaja[k], &QToolButton::clicked, this, [this, k] { emit lamppu(k); });
     }
@@ -181,17 +173,20 @@ void Kierrosruudukko::rakennaYhteensa(QGridLayout* a, int rivi)
             a->addWidget(lblEuTarveYht[i], rivi + 1, sarake(i));
     }
 
+    // The supplementary fertiliser under the applications' fertilisers, its caption
+    // as wide as theirs.
     auto* taydennys = new QWidget(this);
     auto* t = new QHBoxLayout(taydennys);
     t->setContentsMargins(0, 0, 0, 0);
-    chkTaydennyslannoite = new common::ui::ElidedCheckBox("-", taydennys);
-    chkTaydennyslannoite->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    chkTaydennyslannoite->setMinimumWidth(160);
     lblTaydennysKerta = new QLabel("-", taydennys);
     t->addWidget(new QLabel("Täydennyslannoite lannoituskerralle", taydennys));
     t->addWidget(lblTaydennysKerta);
-    t->addWidget(chkTaydennyslannoite, 1);
-    a->addWidget(taydennys, rivi, Palkki, 2, Ei - Palkki + 1);
+    t->addStretch();
+    a->addWidget(taydennys, rivi, Palkki, 1, Ei - Palkki + 1);
+    chkTaydennyslannoite = new common::ui::ElidedCheckBox("-", this);
+    chkTaydennyslannoite->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    chkTaydennyslannoite->setMinimumWidth(220);
+    a->addWidget(chkTaydennyslannoite, rivi + 1, Lannoite, 1, Ei - Lannoite + 1);
     connect(chkTaydennyslannoite, &QCheckBox::clicked, this, [this](bool valittu) { emit taydennysValittu(valittu); });
 }
 
@@ -236,8 +231,10 @@ void Kierrosruudukko::nayta(const Nakyma& n)
         scrollMuutaN[k]->setVisible(!piiloon || r.palkkiNakyy);
         scrollMuutaN[k]->setValue(-std::clamp(r.typpi, -PalkinAlue, PalkinAlue));
         scrollMuutaN[k]->setEnabled(n.palkitKaytossa);
-        if (imgLamppuNRaja[k])
+        if (imgLamppuNRaja[k]) {
+            Kuvanapit::varaaTila(imgLamppuNRaja[k], rivi);
             imgLamppuNRaja[k]->setVisible(r.lamppuNakyy);
+        }
         const QSignalBlocker esto(chkLannoite[k]);
         chkLannoite[k]->setFullText(r.lannoiteteksti);
         chkLannoite[k]->setChecked(r.lannoiteValittu);

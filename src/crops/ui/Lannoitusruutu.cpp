@@ -1,10 +1,12 @@
 #include "crops/ui/Lannoitusruutu.h"
 
 #include "common/KeyFilters.h"
+#include "common/ui/ElidedLabel.h"
 #include "common/ui/Ikkunat.h"
 #include "common/ui/LineEditFilters.h"
 #include "common/ui/frmOptionBtns.h"
 #include "crops/Lomakeluvut.h"
+#include "crops/ui/Kuvanapit.h"
 #include "fertilisers/ui/LannoitteenValinta.h"
 #include "fertilisers/ui/frmMaaraaLannoite.h"
 #include "manure/ui/frmLanta.h"
@@ -35,16 +37,6 @@ using Kentta = KasvilomakkeenLannoitus::Kentta;
 namespace {
 
 using crops::lomake::SuurinMaara;
-
-QToolButton* kuvanappi(QStyle::StandardPixmap kuva, const QString& vihje, QWidget* parent)
-{
-    auto* nappi = new QToolButton(parent);
-    nappi->setIcon(parent->style()->standardIcon(kuva));
-    nappi->setToolTip(vihje);
-    // Pressed it shows a border, released none.
-    nappi->setAutoRaise(true);
-    return nappi;
-}
 
 void kokonaisluvut(QLineEdit* kentta, double ylaraja)
 {
@@ -112,12 +104,12 @@ void Lannoitusruutu::rakennaLanta(QGridLayout* a)
 void Lannoitusruutu::rakennaLannoitteet(QGridLayout* a)
 {
     chkLannoite = new QCheckBox("Lannoite 1", this);
-    // A fertiliser's name with its rate wraps rather than losing the rate.
-    lblLannoite = new QLabel(this);
-    lblLannoite->setWordWrap(true);
+    // A fertiliser's caption stays on its line: in too little room its name is
+    // shortened, never its N-P-K figures or rate, and the tip tells it whole.
+    using common::ui::ElidedLabel;
+    lblLannoite = new ElidedLabel(this, ElidedLabel::Shortening::FertiliserName);
     chk2Lannoite = new QCheckBox("Lannoite 2.", this);
-    lblLannoite2 = new QLabel(this);
-    lblLannoite2->setWordWrap(true);
+    lblLannoite2 = new ElidedLabel(this, ElidedLabel::Shortening::FertiliserName);
     for (QPushButton*& b : cmdEiLannoitetta)
         b = new QPushButton("Ei", this);
     a->addWidget(chkLannoite, 0, 0);
@@ -217,14 +209,14 @@ void Lannoitusruutu::rakennaLuvut(QGridLayout* a)
     scrollMuutaN->setToolTip("Typen annettava määrä");
     a->addWidget(scrollMuutaN, 7, 4, 1, 2);
 
-    imgLamppuN = kuvanappi(QStyle::SP_MessageBoxWarning, "Ympäristötuen typpiraja", this);
-    imgLamppuNSaanti = kuvanappi(QStyle::SP_MessageBoxWarning, "Typen saanti", this);
-    imgLamppuSeurVuodenP = kuvanappi(QStyle::SP_MessageBoxWarning, "Seuraavalle vuodelle siirtyvä fosfori", this);
+    imgLamppuN = Kuvanapit::rajalamppu("Ympäristötuen typpiraja", this);
+    imgLamppuNSaanti = Kuvanapit::rajalamppu("Typen saanti", this);
+    imgLamppuSeurVuodenP = Kuvanapit::rajalamppu("Seuraavalle vuodelle siirtyvä fosfori", this);
     a->addWidget(imgLamppuN, 6, 6);
     a->addWidget(imgLamppuNSaanti, 8, 6);
     a->addWidget(imgLamppuSeurVuodenP, 9, 6);
     for (int i = 0; i < 2; ++i) {
-        imgKysymysmerkki[i] = kuvanappi(QStyle::SP_MessageBoxQuestion, i == 0 ? "P-tarve" : "K-tarve", this);
+        imgKysymysmerkki[i] = Kuvanapit::kuvanappi(QStyle::SP_MessageBoxQuestion, i == 0 ? "P-tarve" : "K-tarve", this);
         a->addWidget(imgKysymysmerkki[i], 0, i + 7);
     }
     cmdPerusteleLannoitus = new QPushButton("Perustele", this);

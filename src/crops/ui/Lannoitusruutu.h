@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ui/ElidedLabel.h"
 #include "crops/KasvilomakkeenLannoitus.h"
 
 #include <QWidget>
@@ -46,9 +47,9 @@ public:
     QCheckBox* chkSalli15kgLannanP;
     // Fertilisers.
     QCheckBox* chkLannoite;
-    QLabel* lblLannoite;
+    common::ui::ElidedLabel* lblLannoite;
     QCheckBox* chk2Lannoite;
-    QLabel* lblLannoite2;
+    common::ui::ElidedLabel* lblLannoite2;
     std::array<QPushButton*, 2> cmdEiLannoitetta;
     // Index 1..3; element 0 is unused.
     std::array<QCheckBox*, 4> chkErikoislannoite{};

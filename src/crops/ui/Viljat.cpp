@@ -5,6 +5,7 @@
 #include "common/ui/Ikkunat.h"
 #include "common/ui/LineEditFilters.h"
 #include "crops/Viljantarpeet.h"
+#include "crops/ui/Kuvanapit.h"
 #include "crops/ui/Lannoitusruutu.h"
 #include "crops/ui/frmLajikeN.h"
 #include "state/GLOBAL.h"
@@ -298,12 +299,8 @@ void Viljat::rakennaLuvut(QGridLayout* a)
     sijoita(TotNsyys, 13, SyysN);
     sijoita(lblEuSyysN, 13, EuSyysN);
     sijoita(r->imgLamppuN, 13, Lisa);
-    const auto lamppu = [this, r](const QString& vihje, crops::Viljalamppu mika) {
-        auto* nappi = new QToolButton(this);
-        nappi->setIcon(r->imgLamppuN->icon());
-        nappi->setToolTip(vihje);
-        nappi->setAutoRaise(true);
-        nappi->hide();
+    const auto lamppu = [this](const QString& vihje, crops::Viljalamppu mika) {
+        QToolButton* nappi = Kuvanapit::rajalamppu(vihje, this);
         connect(nappi, &QToolButton::clicked, this, [this, mika] { viljamalli().SelitaViljalamppu(mika); });
         return nappi;
     };

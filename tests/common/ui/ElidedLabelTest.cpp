@@ -45,4 +45,29 @@ TEST(ElidedLabelTest, ALongTextIsCutWithTheWholeTextAsTooltip)
     }
 }
 
+// A fertiliser's caption gives up its name and keeps its figures, and the label
+// asks for room for them after an ellipsis, never for the whole caption.
+TEST(ElidedLabelTest, AFertiliserCaptionKeepsItsFigures)
+{
+    QWidget ikkuna;
+    auto* label = new ElidedLabel(nullptr, ElidedLabel::Shortening::FertiliserName);
+    auto* asettelu = new QHBoxLayout(&ikkuna);
+    asettelu->addWidget(label);
+    const QString teksti = "NPK 20-2-12 (S, Se) nurmelle 20-2-12, 1000.5 kg/ha";
+    label->setText(teksti);
+    const int luvut = label->fontMetrics().horizontalAdvance(QStringLiteral("… 20-2-12, 1000.5 kg/ha"));
+    EXPECT_GE(label->minimumSizeHint().width(), luvut);
+    EXPECT_LT(label->minimumSizeHint().width(), label->sizeHint().width());
+    ikkuna.resize(label->sizeHint().width() / 2 + luvut / 2, 40);
+    ikkuna.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ikkuna));
+    label->repaint();
+    EXPECT_EQ(label->text(), teksti);
+    EXPECT_TRUE(label->shownText().startsWith("NPK")) << label->shownText().toStdString();
+    EXPECT_TRUE(label->shownText().endsWith(" 20-2-12, 1000.5 kg/ha")) << label->shownText().toStdString();
+    EXPECT_TRUE(label->shownText().contains(u'…')) << label->shownText().toStdString();
+    EXPECT_NE(label->shownText(), teksti);
+    EXPECT_EQ(label->toolTip(), teksti);
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "crops/ui/Viljat.h"
 #include "../Kasvilomakeaineisto.h"
+#include "Avauskoko.h"
 #include "Kentanvaihto.h"
 #include "Tallennettu.h"
 #include "common/ui/OtherWindow.h"
@@ -63,6 +64,35 @@ protected:
         t.resize(2);
         crops_tests::lannoite(t[1], "Y-lannos", "20-3-9", 20, 3, 9);
         t[1].kaytto = 1;
+    }
+
+    // The longest fertiliser of the catalogue, in use on cereals, chosen at the
+    // widest rate, a winter crop's spring fertiliser with it.
+    void pisinLannoiteValitaan(Viljat& lomake)
+    {
+        LannoiteTaulukkoTyyppi& t = state().LannoiteTaulukko;
+        t.resize(2);
+        crops_ui_tests::pisinLannoite(t[1], "15,5-0-0", 15.5, 0, 0);
+        t[1].lyhenne = "CN15";
+        lomake.malli().dialogit.lannoitteenValinta = [](qint32, qint32, qint32) {
+            LannoitustarveTietue& vastaus = GLOBAL::state().LannoitustarveTietue;
+            vastaus.tarveN = 1;
+            vastaus.tarveP = crops_ui_tests::LeveinMaara;
+            vastaus.kevatN = 1;
+            vastaus.kevatKg = crops_ui_tests::LeveinMaara;
+            return true;
+        };
+    }
+
+    // "Lisää" by the manure gives more P than the crop takes: with the N of the
+    // fertilisers, more than the aid allows in spring and in autumn, the lamps of
+    // both supplies and of next year's P light.
+    static void lantaaLiikaa(Viljat& lomake)
+    {
+        lomake.malli().dialogit.lanta = [](LantaMalli::Kutsuja, const LantaMalli::Tarpeet&, qint16) {
+            crops_tests::levita(1, 10, 40, 5);
+            return true;
+        };
     }
 
     void nayta(Viljat& lomake)
@@ -146,6 +176,50 @@ TEST_F(ViljatTest, TheFormOpensWholeAndANewPlanOnTheFirstPage)
     nayta(lomake);
     EXPECT_EQ(lomake.tabPohja->currentIndex(), 0);
     lomake.reject();
+}
+
+// At the size it opens at on the large and the small desktop, the form shows a
+// winter crop with the longest fertiliser at the widest rate, and lamps lit by
+// it and by manure: the lamps had their room from the start, so no scroll bar
+// comes and no row leaves the view, and the fertiliser's caption shortens at most
+// its name, never its N-P-K figures or rate.
+TEST_F(ViljatTest, LampsLitAndTheLongestFertiliserFitTheFormAsItOpens)
+{
+    for (const QString& naytto : crops_ui_tests::Naytot) {
+        SCOPED_TRACE(naytto.toStdString());
+        Viljat lomake;
+        pisinLannoiteValitaan(lomake);
+        lantaaLiikaa(lomake);
+        crops_ui_tests::avaaNaytolla(lomake, naytto);
+        EXPECT_FALSE(naytto == "1600x1200" && crops_ui_tests::korkeampiKuinTyoalue(lomake))
+            << "the large desktop holds it";
+        const QSize avattaessa = lomake.size();
+        Lannoitusruutu& r = *lomake.lannoitus;
+        const std::initializer_list<const QWidget*> alarivit{
+            r.imgLamppuNSaanti,      lomake.imgLamppuNsyysSaanti, r.imgLamppuSeurVuodenP, r.txtSeurVuodenK,
+            r.cmdPerusteleLannoitus, lomake.cmdNollaaPeltotase,   lomake.lblPeltotase[3]};
+        EXPECT_EQ(crops_ui_tests::nakymattomat(lomake, {r.txtSeurVuodenK, r.cmdPerusteleLannoitus}), QStringList());
+
+        lomake.KasviList->setCurrentIndex(lomake.KasviList->findText("Syysvehnä"));
+        const QList<QSize> lamppujen = crops_ui_tests::lamppujenRuudukko(*r.imgLamppuN);
+        lomake.tabPohja->setCurrentIndex(1);
+        crops_tests::klikkaa(r.cmdLisaaLanta);
+        crops_tests::klikkaa(r.chkLannoite);
+        ASSERT_TRUE(r.chkLannoite->isChecked()) << boxes.texts().join('|').toStdString();
+        const LannoiteTietue& l = state().LannoiteTaulukko[1];
+        const QString luvut = " 15,5-0-0, 1000.5 /  CN15 1000.5 kg/ha";
+        ASSERT_EQ(r.lblLannoite->text(), l.nimi + luvut);
+        EXPECT_EQ(crops_ui_tests::nakymattomat(lomake, {r.lblLannoite}), QStringList());
+        crops_ui_tests::naytetaanLuvut(*r.lblLannoite, luvut);
+
+        lomake.tabPohja->setCurrentIndex(0);
+        for (const QWidget* lamppu : {r.imgLamppuNSaanti, lomake.imgLamppuNsyysSaanti, r.imgLamppuSeurVuodenP})
+            EXPECT_TRUE(lamppu->isVisibleTo(&lomake)) << lamppu->toolTip().toStdString();
+        EXPECT_EQ(crops_ui_tests::nakymattomat(lomake, alarivit), QStringList());
+        EXPECT_EQ(crops_ui_tests::lamppujenRuudukko(*r.imgLamppuN), lamppujen);
+        EXPECT_EQ(lomake.size(), avattaessa);
+        lomake.reject();
+    }
 }
 
 TEST_F(ViljatTest, AnEmptyAmountKeepsTheFormOpenWithTheFocusInIt)

@@ -1,7 +1,9 @@
 #include "crops/ui/frmMarjat.h"
 #include "../Kasvilomakeaineisto.h"
+#include "Avauskoko.h"
 #include "Kentanvaihto.h"
 #include "common/ui/WhenShown.h"
+#include "crops/Marjantarpeet.h"
 #include "crops/ui/Kierrosruudukko.h"
 #include "crops/ui/Lannoitusruutu.h"
 #include "crops/ui/frmNTarkennus.h"
@@ -58,6 +60,40 @@ protected:
         return t;
     }
 };
+
+// "Korjaa" of a plan with the longest fertiliser of the catalogue at the widest
+// rate in all three applications and as the supplementary: at the size the form
+// opens at on the large and the small desktop each caption shortens at most the
+// fertiliser's name, never its N-P-K figures or rate, and all of them show.
+TEST_F(frmMarjatTest, TheLongestFertiliserKeepsItsFiguresAsTheFormOpens)
+{
+    crops_ui_tests::pisinLannoite(state().LannoiteTaulukko[2], "11-5-18", 11, 5, 18);
+    state().LannoiteTaulukko[2].kaytto = 3;
+    MarjaTietue& m = state().MarjaTietue;
+    m.cmbKasvitIndeksi = qint16(crops::marjat::Marjakasvit().indexOf("Mustaherukka"));
+    for (qint16* indeksi : {&m.lan1Ind, &m.lan2Ind, &m.lan3Ind, &m.lan4Ind})
+        *indeksi = 2;
+    for (float* kg : {&m.lan1Kg, &m.lan2Kg, &m.lan3Kg, &m.lan4Kg})
+        *kg = crops_ui_tests::LeveinMaara;
+    for (qint16* ruutu : {&m.lan1ruutu, &m.lan2Ruutu, &m.lan3ruutu, &m.lan4ruutu})
+        *ruutu = 1;
+    m.lan4Kerralle = 1;
+    const QString luvut = " 11-5-18 1000.5 kg/ha";
+    for (const QString& naytto : crops_ui_tests::Naytot) {
+        SCOPED_TRACE(naytto.toStdString());
+        frmMarjat lomake;
+        crops_ui_tests::avaaNaytolla(lomake, naytto, true);
+        const Kierrosruudukko& r = *lomake.ruudukko;
+        ASSERT_EQ(r.chkLannoite[2]->fullText(), state().LannoiteTaulukko[2].nimi + luvut);
+        for (const common::ui::ElidedCheckBox* ruutu :
+             {r.chkLannoite[0], r.chkLannoite[1], r.chkLannoite[2], r.chkTaydennyslannoite})
+            crops_ui_tests::naytetaanLuvut(*ruutu, luvut);
+        EXPECT_EQ(crops_ui_tests::nakymattomat(lomake, {r.chkLannoite[0], r.chkLannoite[1], r.chkLannoite[2],
+                                                        r.cmdEiLannoitetta[2], r.chkTaydennyslannoite}),
+                  QStringList());
+        lomake.reject();
+    }
+}
 
 // The berry form's grid names its own rows: the aid limits stand in their own
 // row, and there is no empty row of aid needs.

@@ -1,5 +1,6 @@
 #include "crops/ui/frmMuut.h"
 #include "../Kasvilomakeaineisto.h"
+#include "Avauskoko.h"
 #include "Kentanvaihto.h"
 #include "crops/ui/Lannoitusruutu.h"
 #include "shell/Nimiluettelot.h"
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -36,6 +38,20 @@ protected:
         t[1].kaytto = 1;
         crops_tests::nayte("HsS, hiesusavi", "Tyydyttävä", "Tyydyttävä");
         crops_tests::nayte("Kivikko", "Hyvä", "Välttävä");
+    }
+
+    // The longest fertiliser of the catalogue, a potato's, chosen at the widest
+    // rate; and "Lisää" by the manure giving more N than the aid allows and more
+    // P than the crop takes, so that with the fertiliser every lamp lights.
+    void lampuilleJaPisimmalle(frmMuut& lomake)
+    {
+        LannoiteTaulukkoTyyppi& t = state().LannoiteTaulukko;
+        crops_ui_tests::pisinLannoite(t[1], "12-4-20", 12, 4, 20);
+        t[1].kaytto = 1;
+        lomake.malli().dialogit.lanta = [](LantaMalli::Kutsuja, const LantaMalli::Tarpeet&, qint16) {
+            crops_tests::levita(1, 200, 40, 5);
+            return true;
+        };
     }
 
     void nayta(frmMuut& lomake)
@@ -91,6 +107,48 @@ TEST_F(frmMuutTest, APotatoAfterBeetTopsIsPlannedAndAccepted)
     EXPECT_EQ(m.txtEsikasvi, "Juurikkaan naatit kynnett");
     EXPECT_EQ(m.lanInd, 1);
     EXPECT_EQ(state().LomakeHyvaksytty, -1);
+}
+
+// At the size it opens at on the large and the small desktop, the form shows a
+// potato with every lamp lit and the longest fertiliser at the widest rate: the
+// lamps had their room from the start, so no scroll bar comes and no row leaves
+// the view, and the fertiliser's caption shortens at most its name.
+TEST_F(frmMuutTest, LampsLitAndTheLongestFertiliserFitTheFormAsItOpens)
+{
+    for (const QString& naytto : crops_ui_tests::Naytot) {
+        SCOPED_TRACE(naytto.toStdString());
+        frmMuut lomake;
+        lampuilleJaPisimmalle(lomake);
+        crops_ui_tests::avaaNaytolla(lomake, naytto);
+        lomake.malli().dialogit.lannoitteenValinta = [](qint32, qint32, qint32) {
+            GLOBAL::state().LannoitustarveTietue.tarveN = 1;
+            GLOBAL::state().LannoitustarveTietue.tarveP = crops_ui_tests::LeveinMaara;
+            return true;
+        };
+        EXPECT_FALSE(naytto == "1600x1200" && crops_ui_tests::korkeampiKuinTyoalue(lomake))
+            << "the large desktop holds it";
+        const QSize avattaessa = lomake.size();
+        Lannoitusruutu& r = *lomake.lannoitus;
+        EXPECT_EQ(crops_ui_tests::nakymattomat(lomake, {r.txtSeurVuodenK, r.cmdPerusteleLannoitus}), QStringList());
+
+        lomake.lstKasvi->setCurrentIndex(3);
+        const QList<QSize> lamppujen = crops_ui_tests::lamppujenRuudukko(*r.imgLamppuN);
+        crops_tests::klikkaa(r.cmdLisaaLanta);
+        crops_tests::klikkaa(r.chkLannoite);
+        ASSERT_TRUE(r.chkLannoite->isChecked()) << boxes.texts().join('|').toStdString();
+        const QString luvut = " 12-4-20 1000.5 kg/ha";
+        ASSERT_EQ(r.lblLannoite->text(), state().LannoiteTaulukko[1].nimi + luvut);
+        crops_ui_tests::naytetaanLuvut(*r.lblLannoite, luvut);
+        for (const QWidget* lamppu : {r.imgLamppuN, r.imgLamppuNSaanti, r.imgLamppuSeurVuodenP})
+            EXPECT_TRUE(lamppu->isVisibleTo(&lomake)) << lamppu->toolTip().toStdString();
+        EXPECT_EQ(crops_ui_tests::nakymattomat(lomake,
+                                               {r.lblLannoite, r.imgLamppuN, r.imgLamppuNSaanti, r.imgLamppuSeurVuodenP,
+                                                r.txtSeurVuodenK, r.cmdPerusteleLannoitus, lomake.cmdNollaaPeltotase}),
+                  QStringList());
+        EXPECT_EQ(crops_ui_tests::lamppujenRuudukko(*r.imgLamppuN), lamppujen);
+        EXPECT_EQ(lomake.size(), avattaessa);
+        lomake.reject();
+    }
 }
 
 TEST_F(frmMuutTest, AFreeCropOpensItsNameAndNeedsAndTheNameTakesFiftyCharacters)

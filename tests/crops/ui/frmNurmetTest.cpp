@@ -1,5 +1,6 @@
 #include "crops/ui/frmNurmet.h"
 #include "../Kasvilomakeaineisto.h"
+#include "Avauskoko.h"
 #include "Kentanvaihto.h"
 #include "crops/ui/Kierrosruudukko.h"
 #include "crops/ui/Lannoitusruutu.h"
@@ -75,6 +76,25 @@ protected:
         taulukko.resize(2);
         crops_tests::lannoite(taulukko[1], "Y-lannos", "20-3-9", 20, 3, 9);
         crops_tests::valintaVastaa(lomake.malli(), 1, kgHa, rajat);
+    }
+
+    // The longest fertiliser of the catalogue, chosen for an application and as
+    // the supplementary at the widest rates; "Lisää" by the manure brings the
+    // first cut more N than it needs, so that its lamp lights.
+    void lampuilleJaPisimmalle(frmNurmet& lomake)
+    {
+        LannoiteTaulukkoTyyppi& taulukko = state().LannoiteTaulukko;
+        taulukko.resize(2);
+        crops_ui_tests::pisinLannoite(taulukko[1], "15,5-0-0", 15.5, 0, 0);
+        NurmiMalli& m = lomake.nurmimalli();
+        crops_tests::valintaVastaa(m, 1, crops_ui_tests::LeveinMaara);
+        m.dialogit.maaraaLannoite = [] { return std::optional(LANNOITA::Lannoitevalinta{1, 1000}); };
+        m.dialogit.vaihtoehto = [](const QString&, const QStringList&) { return std::optional<qint16>(0); };
+        m.dialogit.levityskerta = [](LantaMalli::Kutsuja, qint16, bool) { return qint16(1); };
+        m.dialogit.lanta = [](LantaMalli::Kutsuja, const LantaMalli::Tarpeet&, qint16 kerta) {
+            levita(kerta, 120, 2, 5);
+            return true;
+        };
     }
 
     static QStringList nTarve(const frmNurmet& lomake)
@@ -415,6 +435,66 @@ TEST_F(frmNurmetTest, APlanIsFinishedAndAcceptedWithAnUndecidedApplication)
     EXPECT_EQ(n.BLanKg, 2);
     EXPECT_FALSE(n.txtEuSeliteN.isEmpty());
     EXPECT_FALSE(n.txtEuSeliteP.isEmpty());
+}
+
+// At the size it opens at on the large and the small desktop, with the first
+// cut's lamp lit, the grid shows the longest fertiliser at the widest rates in
+// an application's box and as the supplementary, as chosen and as "Korjaa"
+// reads them back: each caption shortens at most the fertiliser's name, never
+// its N-P-K figures or rate, and the lamp's room was there from the start.
+TEST_F(frmNurmetTest, LampsLitAndTheLongestFertiliserFitTheGridAsTheFormOpens)
+{
+    const QString monivuotinen = "Monivuotinen nurmi";
+    for (const QString& naytto : crops_ui_tests::Naytot) {
+        SCOPED_TRACE(naytto.toStdString());
+        frmNurmet lomake;
+        lampuilleJaPisimmalle(lomake);
+        crops_ui_tests::avaaNaytolla(lomake, naytto);
+        const QSize avattaessa = lomake.size();
+        const Kierrosruudukko& r = *lomake.ruudukko;
+        lomake.lstKasvi->setCurrentIndex(lomake.lstKasvi->findText(monivuotinen));
+        const QList<QSize> lamppujen = crops_ui_tests::lamppujenRuudukko(*r.imgLamppuNRaja[0]);
+        lomake.tabPohja->setCurrentIndex(1);
+        klikkaa(lomake.lannoitus->cmdLisaaLanta);
+        lomake.tabPohja->setCurrentIndex(0);
+        klikkaa(r.chkLannoite[0]);
+        klikkaa(r.chkTaydennyslannoite);
+        ASSERT_TRUE(r.chkLannoite[0]->isChecked()) << boxes.texts().join('|').toStdString();
+        ASSERT_TRUE(r.chkTaydennyslannoite->isChecked()) << boxes.texts().join('|').toStdString();
+        const QString nimi = state().LannoiteTaulukko[1].nimi;
+        ASSERT_EQ(r.chkLannoite[0]->fullText(), nimi + ", 15,5-0-0, 1000.5 kg");
+        ASSERT_EQ(r.chkTaydennyslannoite->fullText(), nimi + " 15,5-0-0 1000 kg");
+        ASSERT_TRUE(r.imgLamppuNRaja[0]->isVisibleTo(&lomake));
+        crops_ui_tests::naytetaanLuvut(*r.chkLannoite[0], ", 15,5-0-0, 1000.5 kg");
+        crops_ui_tests::naytetaanLuvut(*r.chkTaydennyslannoite, " 15,5-0-0 1000 kg");
+        EXPECT_EQ(crops_ui_tests::nakymattomat(lomake, {r.imgLamppuNRaja[0], r.chkLannoite[0], r.cmdEiLannoitetta[0],
+                                                        r.chkTaydennyslannoite, r.lblEuTarveYht[1]}),
+                  QStringList());
+        EXPECT_EQ(crops_ui_tests::lamppujenRuudukko(*r.imgLamppuNRaja[0]), lamppujen);
+        EXPECT_EQ(lomake.size(), avattaessa);
+
+        // Accepted, the second cut without a fertiliser and the limits as they
+        // are, and opened again by "Korjaa": the stored captions.
+        klikkaa(r.cmdEiLannoitetta[1]);
+        boxes.answer(common::Answer::No);
+        boxes.answer(common::Answer::No);
+        boxes.answer(common::Answer::No);
+        QTest::mouseClick(lomake.OK, Qt::LeftButton);
+        ASSERT_FALSE(lomake.isVisible()) << boxes.texts().join('|').toStdString();
+        frmNurmet korjattava;
+        crops_ui_tests::avaaNaytolla(korjattava, naytto, true);
+        const Kierrosruudukko& k = *korjattava.ruudukko;
+        ASSERT_EQ(korjattava.lstKasvi->currentText(), monivuotinen);
+        ASSERT_EQ(k.chkLannoite[0]->fullText(), nimi + " 15,5-0-0 1000.5 kg/ha");
+        ASSERT_TRUE(k.imgLamppuNRaja[0]->isVisibleTo(&korjattava));
+        crops_ui_tests::naytetaanLuvut(*k.chkLannoite[0], " 15,5-0-0 1000.5 kg/ha");
+        crops_ui_tests::naytetaanLuvut(*k.chkTaydennyslannoite, " 15,5-0-0 1000 kg/ha");
+        EXPECT_EQ(crops_ui_tests::nakymattomat(
+                      korjattava, {k.imgLamppuNRaja[0], k.chkLannoite[0], k.chkTaydennyslannoite, k.lblEuTarveYht[1]}),
+                  QStringList());
+        korjattava.reject();
+        state().colLohkonLannat.PoistaKaikkiLannat();
+    }
 }
 
 // The grid as the grass and the berry form take it: the berry's has no N lamps
