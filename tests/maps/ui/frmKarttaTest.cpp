@@ -93,13 +93,20 @@ protected:
     frmKartta* kartta() const { return alue->findChild<frmKartta*>(); }
     QString juuri() const { return folder.path("koti") + "/a_kartat"; }
 
-    // A map of the farm with a background and a scale.
-    QString valmisKartta(const QString& tila, const QString& nimi)
+    // A map of the farm with a background and no scale.
+    QString taustallinenKartta(const QString& tila, const QString& nimi)
     {
         QDir().mkpath(juuri() + "/" + tila);
         const QString polku = basKartta::LuoUusiKartta(nimi, juuri() + "/" + tila);
         const QString kuva = bittikartta(juuri() + "/" + tila + "/" + nimi.toLower() + ".bmp");
         EXPECT_TRUE(basKartta::TallennaTaustakartanNimi(polku, kuva));
+        return polku;
+    }
+
+    // A map of the farm with a background and a scale.
+    QString valmisKartta(const QString& tila, const QString& nimi)
+    {
+        const QString polku = taustallinenKartta(tila, nimi);
         platform::mapcad::MapDatabase avattu = platform::mapcad::MapDatabase::open(polku);
         EXPECT_TRUE(basKartta::TallennaOtsikkotietue(avattu, "1", {"500", "250", {}, {}, {}, {}}));
         return polku;
@@ -526,9 +533,7 @@ TEST_F(frmKarttaTest, F1AndOhjeOpenTheMapHelpAtTheTabsTopic)
 
 TEST_F(frmKarttaTest, ASizeTheMapFileCannotHoldIsRefusedInTheDialog)
 {
-    QDir().mkpath(juuri() + "/maki");
-    const QString pelto = basKartta::LuoUusiKartta("PELTO", juuri() + "/maki");
-    EXPECT_TRUE(basKartta::TallennaTaustakartanNimi(pelto, bittikartta(juuri() + "/maki/pelto.bmp")));
+    const QString pelto = taustallinenKartta("maki", "PELTO");
     suunnitelma->mcolKarttojenLiitokset.LisaaLiitos(avain, pelto + ".dbf", "F0000001");
     suunnitelma->cmdKartta->click();
     ASSERT_NE(kartta(), nullptr);
@@ -587,9 +592,7 @@ TEST_F(frmKarttaTest, ASizeTheMapFileCannotHoldIsRefusedInTheDialog)
 
 TEST_F(frmKarttaTest, TheScaleComesFromADrawnLineAndTheParcelsTakeANewFormat)
 {
-    QDir().mkpath(juuri() + "/maki");
-    const QString pelto = basKartta::LuoUusiKartta("PELTO", juuri() + "/maki");
-    EXPECT_TRUE(basKartta::TallennaTaustakartanNimi(pelto, bittikartta(juuri() + "/maki/pelto.bmp")));
+    const QString pelto = taustallinenKartta("maki", "PELTO");
     suunnitelma->mcolKarttojenLiitokset.LisaaLiitos(avain, pelto + ".dbf", "F0000001");
     suunnitelma->cmdKartta->click();
     ASSERT_NE(kartta(), nullptr);
