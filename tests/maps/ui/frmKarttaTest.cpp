@@ -93,6 +93,21 @@ protected:
     frmKartta* kartta() const { return alue->findChild<frmKartta*>(); }
     QString juuri() const { return folder.path("koti") + "/a_kartat"; }
 
+    // Links the map to the test's parcel and opens the map window from the plan
+    // window; the window when it opened on that map, else none (told).
+    frmKartta* avaaLiitettyKartta(const QString& polku)
+    {
+        suunnitelma->mcolKarttojenLiitokset.LisaaLiitos(avain, polku + ".dbf", "F0000001");
+        suunnitelma->cmdKartta->click();
+        frmKartta* avattu = kartta();
+        if (!avattu || avattu->malli().msDBFTiedosto() != polku) {
+            ADD_FAILURE() << "the map window did not open on " << polku.toStdString() << ": "
+                          << boxes.texts().join("\n").toStdString();
+            return nullptr;
+        }
+        return avattu;
+    }
+
     // A map of the farm with a background and no scale.
     QString taustallinenKartta(const QString& tila, const QString& nimi)
     {
@@ -241,11 +256,9 @@ TEST_F(frmKarttaTest, FromThePlanWindowAFarmAndAMapAreMadeOpenedReadBackedUpAndD
 TEST_F(frmKarttaTest, WhileTheToolWaitsTheWindowKeepsItsTabAndRefusesMenusAndEveryClose)
 {
     const QString pelto = valmisKartta("maki", "PELTO");
-    suunnitelma->mcolKarttojenLiitokset.LisaaLiitos(avain, pelto + ".dbf", "F0000001");
-    suunnitelma->cmdKartta->click();
-    ASSERT_NE(kartta(), nullptr);
-    frmKartta& k = *kartta();
-    ASSERT_EQ(k.malli().msDBFTiedosto(), pelto) << boxes.texts().join("\n").toStdString();
+    frmKartta* avattu = avaaLiitettyKartta(pelto);
+    ASSERT_NE(avattu, nullptr);
+    frmKartta& k = *avattu;
     QTabWidget* tab = k.ohjaimet().tabToiminnot;
     tab->setCurrentIndex(2);
     boxes.messages.clear();
@@ -343,12 +356,10 @@ TEST_F(frmKarttaTest, AMapOpenedInPlaceOfAnotherShowsNothingOfTheFormer)
         kartta.addText({}, 100, 100, 20, 1, 0, "Pelto");
     }
     const QString oja = basKartta::LuoUusiKartta("OJA", juuri() + "/maki");
-    suunnitelma->mcolKarttojenLiitokset.LisaaLiitos(avain, pelto + ".dbf", "F0000001");
-    suunnitelma->cmdKartta->click();
-    ASSERT_NE(kartta(), nullptr);
-    frmKartta& k = *kartta();
+    frmKartta* avattu = avaaLiitettyKartta(pelto);
+    ASSERT_NE(avattu, nullptr);
+    frmKartta& k = *avattu;
     MapCanvas& kangas = k.ocxKartta();
-    ASSERT_EQ(k.malli().msDBFTiedosto(), pelto) << boxes.texts().join("\n").toStdString();
     ASSERT_NE(kangas.mapSlots().picture(1), nullptr);
     ASSERT_FALSE(kangas.mapSlots().picture(1)->items().empty());
 
@@ -403,12 +414,10 @@ TEST_F(frmKarttaTest, AMapOpenedInPlaceOfAnotherShowsNothingOfTheFormer)
 TEST_F(frmKarttaTest, ARefusedBackgroundOrMapLeavesTheOpenMapAsItWas)
 {
     const QString pelto = valmisKartta("maki", "PELTO");
-    suunnitelma->mcolKarttojenLiitokset.LisaaLiitos(avain, pelto + ".dbf", "F0000001");
-    suunnitelma->cmdKartta->click();
-    ASSERT_NE(kartta(), nullptr);
-    frmKartta& k = *kartta();
+    frmKartta* avattu = avaaLiitettyKartta(pelto);
+    ASSERT_NE(avattu, nullptr);
+    frmKartta& k = *avattu;
     Kartanohjaimet& o = k.ohjaimet();
-    ASSERT_EQ(k.malli().msDBFTiedosto(), pelto) << boxes.texts().join("\n").toStdString();
     const QString tausta = k.malli().msTaustakartta();
     ASSERT_TRUE(k.malli().mbOnkoMittakaavaAnnettu());
     QFile tiedosto(pelto + ".dbf");
@@ -534,11 +543,9 @@ TEST_F(frmKarttaTest, F1AndOhjeOpenTheMapHelpAtTheTabsTopic)
 TEST_F(frmKarttaTest, ASizeTheMapFileCannotHoldIsRefusedInTheDialog)
 {
     const QString pelto = taustallinenKartta("maki", "PELTO");
-    suunnitelma->mcolKarttojenLiitokset.LisaaLiitos(avain, pelto + ".dbf", "F0000001");
-    suunnitelma->cmdKartta->click();
-    ASSERT_NE(kartta(), nullptr);
-    frmKartta& k = *kartta();
-    ASSERT_EQ(k.malli().msDBFTiedosto(), pelto) << boxes.texts().join("\n").toStdString();
+    frmKartta* avattu = avaaLiitettyKartta(pelto);
+    ASSERT_NE(avattu, nullptr);
+    frmKartta& k = *avattu;
 
     const QString rajat = "Kartan leveyden ja korkeuden on oltava 0 - 100000000 metriä.";
     // What the user types into the width and the height, and whether the
@@ -593,11 +600,9 @@ TEST_F(frmKarttaTest, ASizeTheMapFileCannotHoldIsRefusedInTheDialog)
 TEST_F(frmKarttaTest, TheScaleComesFromADrawnLineAndTheParcelsTakeANewFormat)
 {
     const QString pelto = taustallinenKartta("maki", "PELTO");
-    suunnitelma->mcolKarttojenLiitokset.LisaaLiitos(avain, pelto + ".dbf", "F0000001");
-    suunnitelma->cmdKartta->click();
-    ASSERT_NE(kartta(), nullptr);
-    frmKartta& k = *kartta();
-    ASSERT_EQ(k.malli().msDBFTiedosto(), pelto) << boxes.texts().join("\n").toStdString();
+    frmKartta* avattu = avaaLiitettyKartta(pelto);
+    ASSERT_NE(avattu, nullptr);
+    frmKartta& k = *avattu;
     ASSERT_FALSE(k.malli().mbOnkoMittakaavaAnnettu());
     MapCanvas& kangas = k.ocxKartta();
     boxes.messages.clear();
@@ -737,11 +742,9 @@ void osoita(MapCanvas& kangas, QList<std::pair<Qt::MouseButton, QPoint>> napsaut
 TEST_F(frmKarttaTest, AParcelIsDrawnAcceptedAndSentToTheCalculatorThenALine)
 {
     const QString pelto = valmisKartta("maki", "PELTO");
-    suunnitelma->mcolKarttojenLiitokset.LisaaLiitos(avain, pelto + ".dbf", "F0000001");
-    suunnitelma->cmdKartta->click();
-    ASSERT_NE(kartta(), nullptr);
-    frmKartta& k = *kartta();
-    ASSERT_EQ(k.malli().msDBFTiedosto(), pelto) << boxes.texts().join("\n").toStdString();
+    frmKartta* avattu = avaaLiitettyKartta(pelto);
+    ASSERT_NE(avattu, nullptr);
+    frmKartta& k = *avattu;
     Kartanohjaimet& o = k.ohjaimet();
     MapCanvas& kangas = k.ocxKartta();
     k.ValitseValilehti("Lohkot");
