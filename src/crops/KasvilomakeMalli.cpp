@@ -136,7 +136,19 @@ bool KasvilomakeMalli::OK()
     }
     if (!tarkistaNumerokentat())
         return false;
-    if (!TarkistaKentat() || !hyvaksyLomake())
+    // The box the user is still in is left as Tab leaves it. When that changes
+    // what the form shows, the form stops there: the questions and the plan are
+    // about the figures on the screen, so the user sees the new ones first and
+    // accepts again.
+    crops::Tilannekuva ennen;
+    kuvaa(ennen);
+    if (!TarkistaKentat())
+        return false;
+    if (ennen.muuttunut()) {
+        piirraUudelleen_ = true;
+        return false;
+    }
+    if (!hyvaksyLomake())
         return false;
     if (!chkLannoite() && !kysyLannoite())
         return false;

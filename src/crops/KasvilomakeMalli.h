@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <utility>
 
 // What the four crop forms share: how the plan window resets or fills a form
 // and takes the result back, accept, cancel and close, and the common buttons
@@ -50,6 +51,9 @@ public:
 
     // "Hyväksy": true when the plan was collected and the form hides.
     bool OK();
+    // True, once, when "Hyväksy" stopped because leaving the box the user was
+    // in changed what the form shows: nothing was asked or stored.
+    bool otaUudelleenpiirto() { return std::exchange(piirraUudelleen_, false); }
     // "Hylkää": nothing of the form reaches the record.
     void Peruuta();
     // The close box counts as "Hylkää" and the form stays loaded; while the form
@@ -233,6 +237,7 @@ private:
     QString lblKasvinsuojelu_;
     Siemenkohta siemen_;
     std::optional<int> virheellinenKentta_;
+    bool piirraUudelleen_ = false;
 };
 
 template <class Tietue> void KasvilomakeMalli::taytaTarkennus(const Tietue& t)

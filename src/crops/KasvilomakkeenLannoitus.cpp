@@ -553,6 +553,34 @@ bool KasvilomakkeenLannoitus::TarkistaKentat()
     return true;
 }
 
+void KasvilomakkeenLannoitus::kuvaa(crops::Tilannekuva& kuva) const
+{
+    const GLOBAL::State& tila = GLOBAL::state();
+    kuva.lisaa(luvut_);
+    kuva.lisaa(tarpeet_);
+    kuva.lisaa(tila.ValitutLannoitteet);
+    kuva.lisaa(tila.ValitutLannoitemaarat);
+    kuva.lisaa(chkLannoite_);
+    kuva.lisaa(chk2Lannoite_);
+    kuva.lisaa(lblLannoite_);
+    kuva.lisaa(lblLannoite2_);
+    kuva.lisaa(erikois_);
+    kuva.lisaa(chkPoikkeus_);
+    kuva.lisaa(mbLannan15kgPKaytossa_);
+    kuva.lisaa(poikkeuksenOtsikko_);
+    kuva.lisaa(chkKNolla_);
+    kuva.lisaa(chkVaihdaYmp_);
+    kuva.lisaa(scrollMuutaN_);
+    kuva.lisaa(imgLamppuN_);
+    kuva.lisaa(imgLamppuNSaanti_);
+    kuva.lisaa(imgLamppuSeurVuodenP_);
+    kuva.lisaa(chkHivenet_);
+    kuva.lisaa(lblHivenet_);
+    kuva.lisaa(tarkennus_);
+    kuva.lisaa(peltotase_);
+    kuva.lisaa(lblLantaselite_);
+}
+
 void KasvilomakkeenLannoitus::unohdaKentat()
 {
     saapuessa_.reset();

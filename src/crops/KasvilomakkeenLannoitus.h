@@ -2,6 +2,7 @@
 
 #include "crops/Lannoituslaskenta.h"
 #include "crops/NTarkennusMalli.h"
+#include "crops/Tilannekuva.h"
 #include "fertilisers/Hivenpalvelut.h"
 #include "fertilisers/ValinnanVaikutus.h"
 #include "manure/LantaMalli.h"
@@ -304,6 +305,9 @@ protected:
     static bool lasketaanPoistuttaessa(Kentta kentta);
     // The entering and refusal of boxes forgotten: a reset or fill of the form.
     virtual void unohdaKentat();
+    // Puts every figure and choice the form shows into the picture; a form
+    // adds what it keeps besides the frame's.
+    virtual void kuvaa(crops::Tilannekuva& kuva) const;
     // Whether the box left now holds another value than when it was entered
     // (true when its entering was not seen).
     bool muuttui(Kentta kentta, int i);

@@ -161,7 +161,8 @@ template <class Tietue> void Kierrokset::TaytaLannoitteet(const Tietue& t)
     taytaLannoite(2, t.lan3Ind, t.lan3Kg, t.lan3ruutu, t.lan3Nimi);
     taydennys = t.lan4ruutu != 0;
     taydennysteksti = t.lan4Ind != 0 ? tallennettuTeksti(t.lan4Ind, t.lan4Nimi, t.lan4Kg) : QString();
-    taydennysKerta = QString::number(t.lan4Kerralle);
+    // No application shows as the form shows it before one is chosen.
+    taydennysKerta = t.lan4Kerralle > 0 ? QString::number(t.lan4Kerralle) : QString("-");
 }
 
 template <class Tietue> void Kierrokset::KeraaLannoitteet(Tietue& t, qint16 taydennysKerralle) const

@@ -47,6 +47,20 @@ void KierroslomakeMalli::unohdaKentat()
     ruudut_.UnohdaSaapuminen();
 }
 
+void KierroslomakeMalli::kuvaa(crops::Tilannekuva& kuva) const
+{
+    KasvilomakeMalli::kuvaa(kuva);
+    kuva.lisaa(ruudut_.tarve);
+    kuva.lisaa(ruudut_.vahennys);
+    kuva.lisaa(ruudut_.maara);
+    kuva.lisaa(ruudut_.lannoite);
+    kuva.lisaa(ruudut_.lannoiteteksti);
+    kuva.lisaa(ruudut_.taydennys);
+    kuva.lisaa(ruudut_.taydennysteksti);
+    kuva.lisaa(ruudut_.taydennysKerta);
+    kuva.lisaa(miTaydennysKerralle);
+}
+
 void KierroslomakeMalli::KysyLannoitteenPoisto(int k)
 {
     if (!kierrosNakyy(k) || !ruudut_.lannoite.at(k))

@@ -76,6 +76,7 @@ public:
 
 protected:
     void unohdaKentat() override;
+    void kuvaa(crops::Tilannekuva& kuva) const override;
     // Whether application k's row and box are shown.
     virtual bool kierrosNakyy(int /*k*/) const { return true; }
     // The reductions worked out and written from application `alku` (0-based) on.

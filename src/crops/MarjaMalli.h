@@ -131,6 +131,7 @@ public:
     void TarkistaKaikkiVaroituslamput() override {}
 
 protected:
+    void kuvaa(crops::Tilannekuva& kuva) const override;
     QString otsikonNimi() const override { return "Marjat,vihanneskasvit"; }
     QString taulu() const override { return plandb::piirteet(plandb::Kasviryhma::Marja).taulu; }
     void nollaaLomake() override;

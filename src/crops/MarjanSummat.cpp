@@ -190,3 +190,10 @@ std::pair<QString, QString> MarjaMalli::perustelut()
     const MarjaTietue& m = GLOBAL::state().MarjaTietue;
     return {m.txtEuSeliteN, m.txtEuSeliteP};
 }
+
+void MarjaMalli::kuvaa(crops::Tilannekuva& kuva) const
+{
+    KierroslomakeMalli::kuvaa(kuva);
+    kuva.lisaa(lblTarveYht_);
+    kuva.lisaa(edVuodenTag_);
+}

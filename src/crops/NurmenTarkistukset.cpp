@@ -117,3 +117,13 @@ std::pair<QString, QString> NurmiMalli::perustelut()
     const NurmiTietue& n = GLOBAL::state().NurmiTietue;
     return {n.txtEuSeliteN, n.txtEuSeliteP};
 }
+
+void NurmiMalli::kuvaa(crops::Tilannekuva& kuva) const
+{
+    KierroslomakeMalli::kuvaa(kuva);
+    kuva.lisaa(lblTarveYht_);
+    kuva.lisaa(lblEuTarveYht_);
+    kuva.lisaa(imgLamppuNRaja_);
+    kuva.lisaa(edVuodenTag_);
+    kuva.lisaa(poikkeus_);
+}

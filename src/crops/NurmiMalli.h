@@ -230,6 +230,7 @@ public:
     void MuodostaYmpSelitteet();
 
 protected:
+    void kuvaa(crops::Tilannekuva& kuva) const override;
     QString otsikonNimi() const override { return "Nurmet"; }
     QString taulu() const override { return plandb::piirteet(plandb::Kasviryhma::Nurmi).taulu; }
     void nollaaLomake() override;

@@ -150,6 +150,8 @@ public:
     // --- Yield level, amount boxes, autumn and spring switches ---
     static inline const QString EiSyysviljaa = "Et ole valinnut viljelykasviksi syysviljaa.";
     // The yield box got the focus: leaving it recomputes only a changed value.
+    // Entered again while the user is still in it (the window came back into
+    // focus), it keeps the value the user found there.
     void SaapuiSatotasoon();
     // A key typed into the yield box: the rows follow as if it were appended.
     void SatotasonNappain(const QString& teksti, int nappain);
@@ -270,6 +272,10 @@ protected:
     }
 
     bool kelpaa(Kentta kentta, int i) override;
+    // "Hyväksy" leaves the yield box as Tab leaves it, too.
+    bool TarkistaKentat() override;
+    void unohdaKentat() override;
+    void kuvaa(crops::Tilannekuva& kuva) const override;
 
     // Set while a handler changes several figures: the sums then wait.
     bool lukittu() const { return lukittu_; }
@@ -318,6 +324,8 @@ private:
     qint16 tarveEuNsvKevat_ = 0;
     Viljaluvut viljaluvut_;
     qint16 satotasoSaapuessa_ = 0;
+    // The user is in the yield box: entered and not left yet.
+    bool satotasossa_ = false;
     std::array<bool, 2> eiLannoitetta_{};
     bool eiLannoitettaAsetetaan_ = false;
     crops::Viljalamput lamput_;

@@ -11,6 +11,7 @@
 #include "state/GLOBAL.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -24,6 +25,8 @@ using crops::lomake::kuvateksti;
 
 void ViljaMalli::SaapuiSatotasoon()
 {
+    if (std::exchange(satotasossa_, true))
+        return;
     satotasoSaapuessa_ = kuvateksti(viljaluvut_.txtSatotaso);
 }
 
@@ -38,6 +41,7 @@ void ViljaMalli::SatotasonNappain(const QString& teksti, int nappain)
 
 void ViljaMalli::PoistuSatotasosta()
 {
+    satotasossa_ = false;
     if (kuvateksti(viljaluvut_.txtSatotaso) == satotasoSaapuessa_)
         return;
     satotasoSaapuessa_ = kuvateksti(viljaluvut_.txtSatotaso);
@@ -45,6 +49,24 @@ void ViljaMalli::PoistuSatotasosta()
     if (arvo(lblEuKasvilaji(1)) == 0)
         ilmoita(EiPSatotasoa);
     laskeSummat();
+}
+
+bool ViljaMalli::TarkistaKentat()
+{
+    if (!KasvilomakeMalli::TarkistaKentat())
+        return false;
+    if (satotasossa_) {
+        PoistuSatotasosta();
+        // The user is still in the box, with what it holds counted.
+        SaapuiSatotasoon();
+    }
+    return true;
+}
+
+void ViljaMalli::unohdaKentat()
+{
+    KasvilomakeMalli::unohdaKentat();
+    satotasossa_ = false;
 }
 
 bool ViljaMalli::AskellaSatotasoa(bool ylos)

@@ -238,6 +238,18 @@ void ViljaMalli::TarkistaKaikkiVaroituslamput()
     lamput_ = crops::ViljanLamput(lamppuluvut(), kasviValittu(), lamput_);
 }
 
+void ViljaMalli::kuvaa(crops::Tilannekuva& kuva) const
+{
+    KasvilomakeMalli::kuvaa(kuva);
+    kuva.lisaa(viljaluvut_);
+    kuva.lisaa(lamput_);
+    kuva.lisaa(eiLannoitetta_);
+    kuva.lisaa(tarveNsvKevat_);
+    kuva.lisaa(tarveEuNsvKevat_);
+    kuva.lisaa(chkLajikeN_);
+    kuva.lisaa(lblLajikeN_);
+}
+
 void ViljaMalli::SelitaViljalamppu(crops::Viljalamppu lamppu) const
 {
     const int lantoja = GLOBAL::state().colLohkonLannat.LevityskertojenLkm();

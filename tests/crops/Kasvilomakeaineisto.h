@@ -1,6 +1,7 @@
 #pragma once
 
 #include "crops/KasvilomakkeenLannoitus.h"
+#include "shell/Nimiluettelot.h"
 #include "state/GLOBAL.h"
 
 #include <QString>
@@ -15,6 +16,21 @@
 // current parcel's soil samples and its manure spreadings; and, for the window
 // tests, how a form is shown and its boxes clicked.
 namespace crops_tests {
+
+// The program's lists and tables, and the current parcel the form tests plan:
+// "Pelto", growing parcel 12, 2,5 ha of silt clay.
+inline void savipelto()
+{
+    GLOBAL::State& tila = GLOBAL::state();
+    shell::TaytaNimiluettelot(tila);
+    shell::AsetaTaulukot(tila);
+    LohkoTietue& lohko = tila.LohkoTietue;
+    lohko.keyLohko = 7;
+    lohko.Lohko = "Pelto";
+    lohko.kasvuLohTunnus = "12";
+    lohko.Pala = 2.5f;
+    lohko.Maalaji = "HsS, hiesusavi";
+}
 
 inline void lannoite(LannoiteTietue& l, const QString& nimi, const QString& npk, float n, float p, float k)
 {

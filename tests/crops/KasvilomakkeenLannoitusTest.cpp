@@ -627,4 +627,63 @@ TEST_F(KasvilomakkeenLannoitusTest, TheJustificationsNeedACrop)
                                           "Tarve on käyttäjän määrittelemä, ei voida laskea."}));
 }
 
+// "Hyväksy" with the user still in a box leaves it as Tab does. A value that
+// changes the figures stops the acceptance before any question, once; a box
+// left as it was entered, or a refused value, is no such stop.
+TEST_F(KasvilomakkeenLannoitusTest, OkStopsOnceWhenLeavingTheBoxChangesTheFigures)
+{
+    struct Tapaus {
+        const char* nimi;
+        Kentta kentta;
+        int i;
+        QString teksti;
+        bool pysahtyy;
+    };
+    const Tapaus tapaukset[] = {
+        {"aid P changed", Kentta::EuKorjaus, 1, "-5", true},
+        {"K changed", Kentta::Korjaus, 2, "12", true},
+        {"aid P as entered", Kentta::EuKorjaus, 1, "0", false},
+    };
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        lomake.Nollaa(0);
+        lomake.kasviNimi = "Ohra";
+        lomake.asetaTarve(100, 10, 10, 100, 10);
+        valitse(1, 500);
+        ASSERT_TRUE(lomake.chkLannoite());
+        boxes.messages.clear();
+        lomake.Saapui(t.kentta, t.i);
+        if (t.kentta == Kentta::EuKorjaus)
+            lomake.MuutaEuKorjaus(t.i, t.teksti);
+        else
+            lomake.MuutaKorjaus(t.i, t.teksti);
+        boxes.answer(Answer::No);
+        boxes.answer(Answer::No);
+        if (t.pysahtyy) {
+            EXPECT_FALSE(lomake.OK());
+            EXPECT_TRUE(lomake.otaUudelleenpiirto());
+            EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join('|').toStdString();
+            // The sums took the value: the fertiliser chosen for the old figures is gone.
+            EXPECT_FALSE(lomake.chkLannoite());
+            EXPECT_EQ(state().LomakeHyvaksytty, 0);
+        }
+        EXPECT_TRUE(lomake.OK()) << boxes.texts().join('|').toStdString();
+        EXPECT_FALSE(lomake.otaUudelleenpiirto());
+        EXPECT_EQ(state().LomakeHyvaksytty, -1);
+        state().LomakeHyvaksytty = 0;
+        boxes.clearAnswers();
+    }
+
+    // A refused value keeps the form open with the box to go back to, not as a stop.
+    lomake.Nollaa(0);
+    lomake.kasviNimi = "Ohra";
+    lomake.Saapui(Kentta::EuKorjaus, 0);
+    lomake.MuutaEuKorjaus(0, "+5");
+    boxes.messages.clear();
+    EXPECT_FALSE(lomake.OK());
+    EXPECT_FALSE(lomake.otaUudelleenpiirto());
+    EXPECT_EQ(boxes.texts(), QStringList{"Typen korjauserä voi olla vain minus- merkkinen (siis vähennys)."});
+    EXPECT_EQ(lomake.palautettava(), (std::pair{Kentta::EuKorjaus, 0}));
+}
+
 } // namespace

@@ -593,7 +593,8 @@ TEST_F(NurmiMalliTaytaTest, AOneCutPlanWithAutumnReEstablishmentIsCollectedBack)
     taytaJaKeraa(n);
     EXPECT_EQ(malli.rivit().maarat, (std::array<bool, 3>{true, true, false}));
     EXPECT_TRUE(malli.chkPerustaminen(1));
-    EXPECT_EQ(malli.lblTaydennysKerta(), "0");
+    // No application for the supplementary fertiliser shows as a new plan shows it.
+    EXPECT_EQ(malli.lblTaydennysKerta(), "-");
 }
 
 TEST_F(NurmiMalliTaytaTest, AStoredIndexOutsideItsListOpensWithoutIt)

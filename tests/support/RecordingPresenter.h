@@ -20,6 +20,8 @@ public:
     void beep() override { ++beeps; }
 
     void answer(common::Answer next) { script_.enqueue(next); }
+    // The answers not used yet are dropped.
+    void clearAnswers() { script_.clear(); }
     QStringList texts() const;
 
     QList<common::Message> messages;

@@ -6,6 +6,7 @@
 #include "common/WindowPlacement.h"
 #include "common/ui/TabStopDelegate.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
@@ -119,6 +120,103 @@ bool kentanVaihto(const QEvent& tapahtuma)
         return false;
     const Qt::FocusReason syy = static_cast<const QFocusEvent&>(tapahtuma).reason();
     return syy != Qt::PopupFocusReason && (tyyppi == QEvent::FocusIn || syy != Qt::ActiveWindowFocusReason);
+}
+
+bool kayttajaSaapui(QObject* kentta, const QEvent& tapahtuma)
+{
+    // Set while the box's window is away with the user still in the box.
+    static constexpr const char* IkkunaPoissa = "aravoIkkunaPoissa";
+    const QEvent::Type tyyppi = tapahtuma.type();
+    auto* ohjain = qobject_cast<QWidget*>(kentta);
+    if (!ohjain || (tyyppi != QEvent::FocusIn && tyyppi != QEvent::FocusOut))
+        return false;
+    const Qt::FocusReason syy = static_cast<const QFocusEvent&>(tapahtuma).reason();
+    if (tyyppi == QEvent::FocusOut) {
+        // A window that hides is no window going away for a while: shown
+        // again, it is entered afresh.
+        ohjain->setProperty(IkkunaPoissa, syy == Qt::ActiveWindowFocusReason && ohjain->window()->isVisible());
+        return false;
+    }
+    const bool palaa = syy == Qt::ActiveWindowFocusReason && ohjain->property(IkkunaPoissa).toBool();
+    ohjain->setProperty(IkkunaPoissa, false);
+    return !palaa && syy != Qt::PopupFocusReason;
+}
+
+namespace {
+
+// Kept by a button that a box may be left for without its check: the box
+// waiting for it, until the focus goes on from the button.
+class OdottavaTarkistus : public QObject {
+public:
+    static constexpr const char* Nimi = "OdottavaTarkistus";
+
+    explicit OdottavaTarkistus(QAbstractButton* painike) : QObject(painike), painike_(painike)
+    {
+        setObjectName(Nimi);
+        painike->installEventFilter(this);
+    }
+
+    static OdottavaTarkistus* painikkeen(const QObject* painike)
+    {
+        return painike ? painike->findChild<OdottavaTarkistus*>(Nimi, Qt::FindDirectChildrenOnly) : nullptr;
+    }
+
+    QPointer<QWidget> odottava;
+
+protected:
+    bool eventFilter(QObject* kohde, QEvent* tapahtuma) override
+    {
+        if (kohde != painike_)
+            return false;
+        // A window that hides ends its boxes' waiting: the next showing starts afresh.
+        if (tapahtuma->type() == QEvent::Hide) {
+            odottava.clear();
+            return false;
+        }
+        if (tapahtuma->type() != QEvent::FocusOut || !kentanVaihto(*tapahtuma) || !odottava)
+            return false;
+        QWidget* kentta = odottava;
+        odottava.clear();
+        QWidget* uusi = QApplication::focusWidget();
+        // Back in the box it was left from: the box is still being worked in.
+        if (uusi == kentta || !kentta->isVisible())
+            return false;
+        if (auto* seuraava = painikkeen(uusi)) {
+            seuraava->odottava = kentta;
+            return false;
+        }
+        QFocusEvent poistuminen(QEvent::FocusOut, static_cast<QFocusEvent*>(tapahtuma)->reason());
+        QCoreApplication::sendEvent(kentta, &poistuminen);
+        return false;
+    }
+
+private:
+    QAbstractButton* painike_;
+};
+
+} // namespace
+
+void eiTarkistustaPoistuttaessa(QAbstractButton* painike)
+{
+    if (!OdottavaTarkistus::painikkeen(painike))
+        new OdottavaTarkistus(painike);
+}
+
+bool tarkistetaanPoistuttaessa(QWidget* kentta, const QEvent& tapahtuma)
+{
+    if (tapahtuma.type() != QEvent::FocusOut || !kentanVaihto(tapahtuma))
+        return false;
+    if (auto* painike = OdottavaTarkistus::painikkeen(QApplication::focusWidget())) {
+        painike->odottava = kentta;
+        return false;
+    }
+    return true;
+}
+
+QWidget* odottavaKentta(const QAbstractButton* painike)
+{
+    const OdottavaTarkistus* odottaa = OdottavaTarkistus::painikkeen(painike);
+    return odottaa ? odottaa->odottava.data() : nullptr;
 }
 
 namespace {

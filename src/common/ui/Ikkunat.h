@@ -5,7 +5,9 @@
 #include <QSize>
 #include <QString>
 
+class QAbstractButton;
 class QEvent;
+class QObject;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -46,6 +48,23 @@ void tuoEsiinJaKohdista(QWidget* ohjain);
 // True for a focus event of a box the user enters or leaves: a message box or a
 // popup coming up over it is no leaving of the box.
 bool kentanVaihto(const QEvent& tapahtuma);
+// True for a focus entry into the box that is the user's entering it (a click,
+// Tab, the window shown, the program moving the focus there). The box's window
+// coming back into focus with the user still in the box is none: the box then
+// keeps its text, selection and caret as the user left them. Give the box every
+// focus event of its own, its leavings too, which tell the two apart.
+bool kayttajaSaapui(QObject* kentta, const QEvent& tapahtuma);
+// Leaving a box for the button checks nothing yet: a cancel button cancels
+// whatever the box holds, and an accept button checks the box it was pressed
+// from itself. When the focus goes on from the button to another control, the
+// box is left then and gets its check.
+void eiTarkistustaPoistuttaessa(QAbstractButton* painike);
+// True for a focus-out of the box that should run the box's check: the box
+// left for another control of its window, not for a message box, a popup,
+// another window or a button above, which then keeps the box waiting.
+bool tarkistetaanPoistuttaessa(QWidget* kentta, const QEvent& tapahtuma);
+// The box left for the button whose check still waits; none when none.
+QWidget* odottavaKentta(const QAbstractButton* painike);
 // Writes the text into the box only when it differs: rewriting an unchanged text
 // would move the caret of the box being typed into.
 void asetaTeksti(QLineEdit* kentta, const QString& teksti);

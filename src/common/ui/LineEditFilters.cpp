@@ -1,11 +1,13 @@
 #include "common/ui/LineEditFilters.h"
 
 #include "common/NumberText.h"
+#include "common/ui/Ikkunat.h"
 
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QObject>
+#include <QPalette>
 #include <QTimer>
 #include <QValidator>
 
@@ -54,7 +56,8 @@ public:
 protected:
     bool eventFilter(QObject* kohde, QEvent* tapahtuma) override
     {
-        if (kohde == kentta_ && tapahtuma->type() == QEvent::FocusIn) {
+        // The window coming back into focus keeps what was being typed.
+        if (kohde == kentta_ && kayttajaSaapui(kohde, *tapahtuma)) {
             if (viiva_ && kentta_->text() == "-") {
                 kentta_->clear();
             } else if (!kentta_->text().isEmpty()) {
@@ -102,6 +105,16 @@ void ValitseKentanTeksti(QLineEdit* kentta)
 void TyhjennaViiva(QLineEdit* kentta)
 {
     kentta->installEventFilter(new FocusObject(kentta, true));
+}
+
+void naytaLukuna(QLineEdit* kentta)
+{
+    kentta->setReadOnly(true);
+    kentta->setFocusPolicy(Qt::NoFocus);
+    kentta->setFrame(false);
+    QPalette paletti = kentta->palette();
+    paletti.setBrush(QPalette::Base, Qt::transparent);
+    kentta->setPalette(paletti);
 }
 
 bool TarkistaLukuvali(QLineEdit* kentta, qint16 raja)

@@ -27,6 +27,11 @@ void ValitseKentanTeksti(QLineEdit* kentta);
 // On focus entry the placeholder "-" is emptied; any other text is selected whole.
 void TyhjennaViiva(QLineEdit* kentta);
 
+// A box that only shows a figure the program works out: it looks like the
+// figures beside it that cannot be typed (no frame, no input background) and
+// takes no focus.
+void naytaLukuna(QLineEdit* kentta);
+
 // The value range check of a box; on refusal the box gets the focus back.
 bool TarkistaLukuvali(QLineEdit* kentta, qint16 raja);
 

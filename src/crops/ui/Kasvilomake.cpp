@@ -103,6 +103,10 @@ void Kasvilomake::rakenna()
     for (QLabel*& l : lblPeltotase)
         l = new QLabel(this);
     OK->setDefault(true);
+    // "Hyväksy" checks the box it was pressed from itself, and "Hylkää" throws
+    // away whatever a box holds: leaving a box for either checks nothing.
+    common::ui::eiTarkistustaPoistuttaessa(OK);
+    common::ui::eiTarkistustaPoistuttaessa(Peruuta);
     lblKasvinsuojelu->setWordWrap(true);
 
     // Their windows are not in this version yet: the buttons stay in their
@@ -413,12 +417,17 @@ void Kasvilomake::accept()
         QDialog::accept();
         return;
     }
+    const bool piirrettava = malli_.otaUudelleenpiirto();
     jalkeen();
     if (!isVisible())
         return;
+    // Leaving the box the button was pressed from changed the figures: the
+    // user is back in that box, as after Enter, with the new figures shown.
+    if (QWidget* kentta = common::ui::odottavaKentta(OK); piirrettava && kentta)
+        common::ui::kohdista(kentta);
     // A typed box that holds no number or a value out of its range: its page
     // forward and the focus in it.
-    if (const auto virheellinen = malli_.otaVirheellinenKentta())
+    else if (const auto virheellinen = malli_.otaVirheellinenKentta())
         common::ui::tuoEsiinJaKohdista(numerokentta(*virheellinen));
     else if (const auto hylatty = malli_.palautettava())
         common::ui::tuoEsiinJaKohdista(tarkistettavaKentta(hylatty->first, hylatty->second));

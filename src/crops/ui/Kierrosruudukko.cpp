@@ -136,6 +136,7 @@ void Kierrosruudukko::rakennaKierros(QGridLayout* a, int k, int rivi)
 
 bool Kierrosruudukko::eventFilter(QObject* kohde, QEvent* tapahtuma)
 {
+    const bool valitse = common::ui::kayttajaSaapui(kohde, *tapahtuma);
     if (!common::ui::kentanVaihto(*tapahtuma))
         return QGroupBox::eventFilter(kohde, tapahtuma);
     for (int k = 0; k < 3; ++k) {
@@ -145,8 +146,10 @@ bool Kierrosruudukko::eventFilter(QObject* kohde, QEvent* tapahtuma)
                 continue;
             if (tapahtuma->type() == QEvent::FocusIn) {
                 emit maaraSaapui(k, i);
-                QTimer::singleShot(0, kentta, [kentta] { kentta->selectAll(); });
-            } else {
+                // The window coming back keeps what was being typed.
+                if (valitse)
+                    QTimer::singleShot(0, kentta, [kentta] { kentta->selectAll(); });
+            } else if (common::ui::tarkistetaanPoistuttaessa(kentta, *tapahtuma)) {
                 emit maaraPoistui(k, i);
             }
             return false;

@@ -314,8 +314,11 @@ void Lannoitusruutu::liita()
     for (int i = 0; i < 2; ++i) {
         connect(txtEuVapaa[i], &QLineEdit::textEdited, this,
                 [this, i](const QString& t) { tee([this, i, t] { malli_.MuutaEuVapaa(i, t); }); });
-        connect(txtEdVuodenEuKorjaus[i], &QLineEdit::textEdited, this,
-                [this, i](const QString& t) { malli_.MuutaEuKorjaus(i, t); });
+        // A form whose plain corrections follow the aid ones shows them at every key.
+        connect(txtEdVuodenEuKorjaus[i], &QLineEdit::textEdited, this, [this, i](const QString& t) {
+            malli_.MuutaEuKorjaus(i, t);
+            paivita();
+        });
     }
     connect(txtSeurVuodenK, &QLineEdit::textEdited, this, [this](const QString& t) { malli_.MuutaSeurVuodenK(t); });
     connect(scrollMuutaN, &QScrollBar::valueChanged, this, [this](int arvo) {
@@ -387,10 +390,17 @@ QLineEdit* Lannoitusruutu::kentta(Kentta kentta, int i) const
 
 bool Lannoitusruutu::eventFilter(QObject* kohde, QEvent* tapahtuma)
 {
+    // Entered by the user, the box's text is selected so that what is typed
+    // replaces it; the window coming back keeps what was being typed.
+    const bool saapui = common::ui::kayttajaSaapui(kohde, *tapahtuma);
     if (!common::ui::kentanVaihto(*tapahtuma))
         return QWidget::eventFilter(kohde, tapahtuma);
     const QEvent::Type tyyppi = tapahtuma->type();
     auto* teksti = static_cast<QLineEdit*>(kohde);
+    const auto valitse = [teksti, saapui] {
+        if (saapui)
+            QTimer::singleShot(0, teksti, [teksti] { teksti->selectAll(); });
+    };
 
     for (int i = 0; i < 3; ++i) {
         if (kohde == txtSumma[i]) {
@@ -398,7 +408,7 @@ bool Lannoitusruutu::eventFilter(QObject* kohde, QEvent* tapahtuma)
                 const QString ilman = teksti->text().trimmed();
                 if (malli_.summanTyhjatPois() && ilman != teksti->text())
                     tee([this, i, ilman] { malli_.MuutaSumma(i, ilman); });
-                QTimer::singleShot(0, teksti, [teksti] { teksti->selectAll(); });
+                valitse();
             }
             return QWidget::eventFilter(kohde, tapahtuma);
         }
@@ -409,14 +419,15 @@ bool Lannoitusruutu::eventFilter(QObject* kohde, QEvent* tapahtuma)
         return QWidget::eventFilter(kohde, tapahtuma);
     if (tyyppi == QEvent::FocusIn) {
         malli_.Saapui(k, i);
-        QTimer::singleShot(0, teksti, [teksti] { teksti->selectAll(); });
-    } else if (window()->isVisible()) {
+        valitse();
+    } else if (window()->isVisible() && common::ui::tarkistetaanPoistuttaessa(teksti, *tapahtuma)) {
         const bool kelpaa = malli_.Poistu(k, i);
         tehty();
-        // Once the focus change that left the box is over; a window that a
-        // message box has just left gives the box the focus when it is active again.
+        // Once the focus change that left the box is over, the box's page
+        // forward and the focus back in it; a window that a message box has
+        // just left gives the box the focus when it is active again.
         if (!kelpaa)
-            QTimer::singleShot(0, teksti, [teksti] { common::ui::kohdista(teksti); });
+            QTimer::singleShot(0, teksti, [teksti] { common::ui::tuoEsiinJaKohdista(teksti); });
     }
     return QWidget::eventFilter(kohde, tapahtuma);
 }

@@ -1,6 +1,7 @@
 #include "crops/ui/Siemen.h"
 
 #include "calculators/ui/Calculator.h"
+#include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
 #include "common/ui/LineEditFilters.h"
 #include "common/ui/Ohje.h"
@@ -298,7 +299,8 @@ void Siemen::nayta()
 
 bool Siemen::eventFilter(QObject* kohde, QEvent* tapahtuma)
 {
-    if (tapahtuma->type() == QEvent::FocusIn) {
+    // The window coming back into focus keeps what was being typed.
+    if (common::ui::kayttajaSaapui(kohde, *tapahtuma)) {
         for (int rivi = 0; rivi < 2; ++rivi) {
             QLineEdit* teksti = lstLajike[rivi]->lineEdit();
             if (kohde != lstLajike[rivi] && kohde != teksti)

@@ -345,7 +345,6 @@ void Viljat::liitaKentat()
     ViljaMalli& m = viljamalli();
     txtSatotaso->installEventFilter(this);
     connect(txtSatotaso, &QLineEdit::textEdited, this, [&m](const QString& t) { m.KirjoitaSatotaso(t); });
-    connect(txtSatotaso, &QLineEdit::editingFinished, this, [this, &m] { tee([&m] { m.PoistuSatotasosta(); }); });
     for (QToolButton* kuva : {imgSatoMiinus, imgSatoPlus}) {
         connect(kuva, &QToolButton::pressed, this, [this, &m, kuva] {
             const bool painettu = m.AskellaSatotasoa(kuva == imgSatoPlus);
@@ -426,24 +425,30 @@ bool Viljat::eventFilter(QObject* kohde, QEvent* tapahtuma)
             kentta->insert(QString(QChar(char16_t(tulos))));
         return true;
     }
+    // Entered by the user, the text is selected; the window coming back keeps
+    // what was being typed.
+    const bool valitse = common::ui::kayttajaSaapui(kohde, *tapahtuma);
     if (!common::ui::kentanVaihto(*tapahtuma))
         return false;
     if (i < 0) {
         if (tyyppi == QEvent::FocusIn) {
             m.SaapuiSatotasoon();
-            QTimer::singleShot(0, kentta, [kentta] { kentta->selectAll(); });
+            if (valitse)
+                QTimer::singleShot(0, kentta, [kentta] { kentta->selectAll(); });
+        } else if (isVisible() && common::ui::tarkistetaanPoistuttaessa(kentta, *tapahtuma)) {
+            tee([&m] { m.PoistuSatotasosta(); });
         }
         return false;
     }
     if (tyyppi == QEvent::FocusIn) {
         m.Saapui(KasvilomakkeenLannoitus::Kentta::Summa, i);
-        if (i == 3)
+        if (i == 3 && valitse)
             QTimer::singleShot(0, kentta, [kentta] { kentta->selectAll(); });
-    } else if (isVisible()) {
+    } else if (isVisible() && common::ui::tarkistetaanPoistuttaessa(kentta, *tapahtuma)) {
         const bool kelpaa = m.Poistu(KasvilomakkeenLannoitus::Kentta::Summa, i);
         jalkeen();
         if (!kelpaa)
-            QTimer::singleShot(0, kentta, [kentta] { common::ui::kohdista(kentta); });
+            QTimer::singleShot(0, kentta, [kentta] { common::ui::tuoEsiinJaKohdista(kentta); });
     }
     return false;
 }

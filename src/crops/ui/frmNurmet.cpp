@@ -2,6 +2,7 @@
 
 #include "common/NumberRules.h"
 #include "common/ui/Ikkunat.h"
+#include "common/ui/LineEditFilters.h"
 #include "crops/ui/Kierrosruudukko.h"
 #include "crops/ui/Lannoitusruutu.h"
 #include "state/GLOBAL.h"
@@ -153,11 +154,9 @@ void frmNurmet::rakennaLuvut(QGridLayout* a)
         r->fraLuvut->layout()->removeWidget(w);
         a->addWidget(w, rivi, sarake, 1, leveys);
     };
-    // The agronomic N and P corrections show the aid ones; K is the user's.
-    for (int i = 0; i < 2; ++i) {
-        r->txtEdVuodenKorjaus[i]->setReadOnly(true);
-        r->txtEdVuodenKorjaus[i]->setFocusPolicy(Qt::NoFocus);
-    }
+    // The agronomic N and P corrections show the aid ones as they are typed; K is the user's.
+    for (int i = 0; i < 2; ++i)
+        common::ui::naytaLukuna(r->txtEdVuodenKorjaus[i]);
     for (int i = 0; i < 3; ++i) {
         lblLanta[i] = r->lblLanta[i];
         lblSaantiYht[i] = r->lblSaanti[i];

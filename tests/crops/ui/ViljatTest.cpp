@@ -9,7 +9,6 @@
 #include "crops/ui/Lannoitusruutu.h"
 #include "crops/ui/frmLajikeN.h"
 #include "plandb/Vilja.h"
-#include "shell/Nimiluettelot.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -38,14 +37,7 @@ class ViljatTest : public crops_tests::LajikeNKanta {
 protected:
     ViljatTest()
     {
-        shell::TaytaNimiluettelot(state());
-        shell::AsetaTaulukot(state());
-        LohkoTietue& lohko = state().LohkoTietue;
-        lohko.keyLohko = 7;
-        lohko.Lohko = "Pelto";
-        lohko.kasvuLohTunnus = "12";
-        lohko.Pala = 2.5f;
-        lohko.Maalaji = "HsS, hiesusavi";
+        crops_tests::savipelto();
         state().TilanPerustiedot = {LohkoTietue{}};
         for (const char* p : {"Tyydyttävä", "Välttävä"}) {
             clsViljavuusnayte n;

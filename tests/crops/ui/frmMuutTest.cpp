@@ -3,7 +3,6 @@
 #include "Avauskoko.h"
 #include "Kentanvaihto.h"
 #include "crops/ui/Lannoitusruutu.h"
-#include "shell/Nimiluettelot.h"
 #include "support/GlobalStateFixture.h"
 
 #include <QApplication>
@@ -24,14 +23,7 @@ class frmMuutTest : public testing_support::GlobalStateFixture {
 protected:
     frmMuutTest()
     {
-        shell::TaytaNimiluettelot(state());
-        shell::AsetaTaulukot(state());
-        LohkoTietue& lohko = state().LohkoTietue;
-        lohko.keyLohko = 7;
-        lohko.Lohko = "Pelto";
-        lohko.kasvuLohTunnus = "12";
-        lohko.Pala = 2.5f;
-        lohko.Maalaji = "HsS, hiesusavi";
+        crops_tests::savipelto();
         LannoiteTaulukkoTyyppi& t = state().LannoiteTaulukko;
         t.resize(2);
         crops_tests::lannoite(t[1], "Perunan Y-lannos", "12-4-20", 12, 4, 20);

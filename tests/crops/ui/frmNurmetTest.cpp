@@ -610,18 +610,50 @@ TEST_F(frmNurmetTest, AnAmountTypedBeforeTheWindowIsLeftOrEnterAsksAboutTheFerti
     EXPECT_EQ(boxes.texts(), QStringList{"Poistetaanko lannoite?"});
     EXPECT_TRUE(r.chkLannoite[0]->isChecked());
 
+    // Enter leaves the box as Tab does, with its question; the fertiliser gone,
+    // the form stops there with the figures shown until "Hyväksy" again.
     boxes.messages.clear();
-    boxes.answer(common::Answer::Yes);
     boxes.answer(common::Answer::Yes);
     crops_ui_tests::napsauta(r.txtKerta[0][1]);
     QTest::keyClicks(r.txtKerta[0][1], "9");
     QTest::keyClick(r.txtKerta[0][1], Qt::Key_Return);
-    EXPECT_EQ(boxes.texts(), (QStringList{"Poistetaanko lannoite?",
-                                          "Kaikille levityskerroille ei ole valittu lannoitetta. Jätetetäänkö "
+    EXPECT_EQ(boxes.texts(), QStringList{"Poistetaanko lannoite?"});
+    ASSERT_TRUE(lomake.isVisible());
+    EXPECT_FALSE(r.chkLannoite[0]->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), r.txtKerta[0][1]);
+    boxes.messages.clear();
+    boxes.answer(common::Answer::Yes);
+    QTest::keyClick(r.txtKerta[0][1], Qt::Key_Return);
+    EXPECT_EQ(boxes.texts(), (QStringList{"Kaikille levityskerroille ei ole valittu lannoitetta. Jätetetäänkö "
                                           "lannoitte valitsematta?"}));
     ASSERT_FALSE(lomake.isVisible());
     EXPECT_EQ(state().NurmiTietue.lan1Ind, 0);
     EXPECT_EQ(state().NurmiTietue.fosfori1, 9);
+}
+
+// The agronomic N and P corrections show the aid ones as figures that cannot
+// be typed, and follow each key typed into the aid box, before it is left.
+TEST_F(frmNurmetTest, TheAgronomicCorrectionsFollowTheAidOnesAtEveryKey)
+{
+    frmNurmet lomake;
+    nayta(lomake);
+    lomake.lstKasvi->setCurrentIndex(lomake.lstKasvi->findText("Monivuotinen nurmi"));
+    lomake.tabPohja->setCurrentIndex(1);
+    const Lannoitusruutu& l = *lomake.lannoitus;
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        QLineEdit* agronominen = l.txtEdVuodenKorjaus[i];
+        EXPECT_TRUE(agronominen->isReadOnly());
+        EXPECT_FALSE(agronominen->hasFrame());
+        EXPECT_EQ(agronominen->focusPolicy(), Qt::NoFocus);
+        crops_ui_tests::napsauta(l.txtEdVuodenEuKorjaus[i]);
+        QTest::keyClick(l.txtEdVuodenEuKorjaus[i], Qt::Key_Minus);
+        EXPECT_EQ(agronominen->text(), "-");
+        QTest::keyClick(l.txtEdVuodenEuKorjaus[i], Qt::Key_3);
+        EXPECT_EQ(agronominen->text(), "-3");
+        EXPECT_EQ(QApplication::focusWidget(), l.txtEdVuodenEuKorjaus[i]);
+    }
+    lomake.reject();
 }
 
 } // namespace

@@ -1,0 +1,332 @@
+// The typed boxes of the four crop forms as a farmer meets them: "Hyväksy"
+// pressed with a changed value still in a box, "Hylkää" after a refusal, a
+// window switch in the middle of typing and a refusal on a page switch.
+#include "../Kasvilomakeaineisto.h"
+#include "Kentanvaihto.h"
+#include "common/ui/Ikkunat.h"
+#include "common/ui/OtherWindow.h"
+#include "crops/ui/Kierrosruudukko.h"
+#include "crops/ui/Lannoitusruutu.h"
+#include "crops/ui/Viljat.h"
+#include "crops/ui/frmMarjat.h"
+#include "crops/ui/frmMuut.h"
+#include "crops/ui/frmNurmet.h"
+#include "support/GlobalStateFixture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QtTest/qtestspontaneevent.h>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+using common::Answer;
+using common_ui_tests::OtherWindow;
+
+// A form of the table: how it is made, the crop it plans, and the figure the
+// aid P correction changes, as the form shows it and as the stored plan holds it.
+struct Lomake {
+    const char* nimi;
+    std::function<std::unique_ptr<Kasvilomake>()> luo;
+    std::function<void(Kasvilomake&)> valitseKasvi;
+    std::function<QString(Kasvilomake&)> naytettyP;
+    std::function<int()> tallennettuP;
+    std::function<int()> tallennettuKorjaus;
+    // The answer to the first question of "Hyväksy" that lets the plan stand
+    // as shown, no fertiliser chosen.
+    Answer ilmanLannoitetta = Answer::No;
+};
+
+template <class T> T& lomakkeena(Kasvilomake& l)
+{
+    return dynamic_cast<T&>(l);
+}
+
+const Lomake lomakkeet[] = {
+    {"Viljat", [] { return std::make_unique<Viljat>(); },
+     [](Kasvilomake& l) {
+         auto& v = lomakkeena<Viljat>(l);
+         v.KasviList->setCurrentIndex(v.KasviList->findText("Ohra"));
+     },
+     [](Kasvilomake& l) { return l.lannoitus->txtSumma[1]->text().trimmed(); },
+     [] { return int(GLOBAL::state().ViljaTietue.TotP); }, [] { return int(GLOBAL::state().ViljaTietue.edVuodenEuP); }},
+    {"frmNurmet", [] { return std::make_unique<frmNurmet>(); },
+     [](Kasvilomake& l) {
+         auto& n = lomakkeena<frmNurmet>(l);
+         n.lstKasvi->setCurrentIndex(n.lstKasvi->findText("Monivuotinen nurmi"));
+     },
+     [](Kasvilomake& l) { return lomakkeena<frmNurmet>(l).ruudukko->txtKerta[0][1]->text().trimmed(); },
+     [] { return int(GLOBAL::state().NurmiTietue.fosfori1); },
+     [] { return int(GLOBAL::state().NurmiTietue.txtEdVuodenEuKorjausP); }, Answer::Yes},
+    {"frmMuut", [] { return std::make_unique<frmMuut>(); },
+     [](Kasvilomake& l) { lomakkeena<frmMuut>(l).lstKasvi->setCurrentIndex(3); },
+     [](Kasvilomake& l) { return l.lannoitus->txtSumma[1]->text().trimmed(); },
+     [] { return int(GLOBAL::state().MuutTietue.txtSummaP); },
+     [] { return int(GLOBAL::state().MuutTietue.txtEdVuodenEuKorjausP); }},
+    {"frmMarjat", [] { return std::make_unique<frmMarjat>(); },
+     [](Kasvilomake& l) {
+         auto& m = lomakkeena<frmMarjat>(l);
+         m.cmbKasvit->setCurrentIndex(m.cmbKasvit->findText("Mustaherukka"));
+     },
+     [](Kasvilomake& l) { return lomakkeena<frmMarjat>(l).ruudukko->lblTarveYht[1]->text().trimmed(); },
+     [] { return int(GLOBAL::state().MarjaTietue.lblTarveYhtP); },
+     [] { return int(GLOBAL::state().MarjaTietue.txtEdVuodenEuKorjausP); }},
+};
+
+// A clay parcel in the south with a clay and a coarse sample, and a compound
+// fertiliser in use on every crop.
+class KasvilomakkeidenKentatTest : public testing_support::GlobalStateFixture {
+protected:
+    KasvilomakkeidenKentatTest()
+    {
+        crops_tests::savipelto();
+        state().TilanPerustiedot = {LohkoTietue{}};
+        LannoiteTaulukkoTyyppi& t = state().LannoiteTaulukko;
+        t.resize(2);
+        crops_tests::lannoite(t[1], "Y-lannos", "20-3-9", 20, 3, 9);
+        crops_tests::nayte("HsS, hiesusavi", "Tyydyttävä", "Tyydyttävä", "m, multava");
+        crops_tests::nayte("Kivikko", "Hyvä", "Välttävä", "m, multava");
+    }
+
+    // The form reset for a new plan of the parcel, shown and active, its crop chosen.
+    std::unique_ptr<Kasvilomake> avaa(const Lomake& l)
+    {
+        std::unique_ptr<Kasvilomake> lomake = l.luo();
+        lomake->malli().msSuunnitelmanVersio = "5";
+        lomake->malli().dialogit.lannoitteenValinta = [](qint32, qint32, qint32) { return false; };
+        lomake->malli().Nollaa(0);
+        lomake->paivita();
+        lomake->show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(lomake.get()));
+        l.valitseKasvi(*lomake);
+        return lomake;
+    }
+
+    // Clicks into the box, on its page.
+    static void mene(QLineEdit* kentta)
+    {
+        common::ui::tuoEsiinJaKohdista(kentta);
+        crops_ui_tests::napsauta(kentta);
+    }
+
+    // Every question "Hyväksy" may ask answered so that the plan stands as shown.
+    void kaikkiinEi(Answer ensin = Answer::No)
+    {
+        boxes.answer(ensin);
+        for (int i = 0; i < 6; ++i)
+            boxes.answer(Answer::No);
+    }
+};
+
+// "Hyväksy", by Enter with the focus in the box or by a click on the button.
+enum class Hyvaksynta { Enter, Napsautus };
+
+void hyvaksy(Kasvilomake& lomake, QLineEdit* kentta, Hyvaksynta tapa)
+{
+    if (tapa == Hyvaksynta::Enter)
+        QTest::keyClick(kentta, Qt::Key_Return);
+    else
+        QTest::mouseClick(lomake.OK, Qt::LeftButton);
+}
+
+// A changed correction still in its box: "Hyväksy" leaves the box, and as that
+// changes the figures the form stops there, asking nothing, with the new figures
+// shown and the user back in the box; the next "Hyväksy" stores what was shown.
+TEST_F(KasvilomakkeidenKentatTest, HyvaksyStopsOnFiguresTheLeavingChangedAndStoresThemNext)
+{
+    for (const Lomake& l : lomakkeet) {
+        for (const Hyvaksynta tapa : {Hyvaksynta::Enter, Hyvaksynta::Napsautus}) {
+            SCOPED_TRACE(std::string(l.nimi) + (tapa == Hyvaksynta::Enter ? " Enter" : " napsautus"));
+            std::unique_ptr<Kasvilomake> lomake = avaa(l);
+            const QString ennen = l.naytettyP(*lomake);
+            QLineEdit* ympP = lomake->lannoitus->txtEdVuodenEuKorjaus[1];
+            mene(ympP);
+            QTest::keyClicks(ympP, "-5");
+            boxes.messages.clear();
+            hyvaksy(*lomake, ympP, tapa);
+            EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join('|').toStdString();
+            ASSERT_TRUE(lomake->isVisible());
+            const QString naytetty = l.naytettyP(*lomake);
+            EXPECT_NE(naytetty, ennen);
+            EXPECT_EQ(QApplication::focusWidget(), ympP);
+
+            kaikkiinEi(l.ilmanLannoitetta);
+            hyvaksy(*lomake, ympP, tapa);
+            ASSERT_FALSE(lomake->isVisible()) << boxes.texts().join('|').toStdString();
+            EXPECT_EQ(state().LomakeHyvaksytty, -1);
+            EXPECT_EQ(l.tallennettuKorjaus(), -5);
+            EXPECT_EQ(QString::number(l.tallennettuP()), naytetty);
+            boxes.clearAnswers();
+        }
+    }
+}
+
+// The cereal plan with its fertiliser chosen: the P correction changed at Enter
+// unticks the fertiliser as Tab does, and the question about a fertiliser comes
+// only at the next "Hyväksy", over the form that shows none.
+TEST_F(KasvilomakkeidenKentatTest, ACerealsFertiliserGoneAtEnterIsAskedAboutOnlyOverTheFormShowingIt)
+{
+    std::unique_ptr<Kasvilomake> lomake = avaa(lomakkeet[0]);
+    crops_tests::valintaVastaa(lomake->malli(), 1, 450);
+    crops_tests::klikkaa(lomake->lannoitus->chkLannoite);
+    ASSERT_TRUE(lomake->lannoitus->chkLannoite->isChecked());
+
+    QLineEdit* ympP = lomake->lannoitus->txtEdVuodenEuKorjaus[1];
+    mene(ympP);
+    QTest::keyClicks(ympP, "7");
+    boxes.messages.clear();
+    QTest::keyClick(ympP, Qt::Key_Return);
+    EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join('|').toStdString();
+    ASSERT_TRUE(lomake->isVisible());
+    EXPECT_FALSE(lomake->lannoitus->chkLannoite->isChecked());
+    const QString annettava = lomake->lannoitus->txtSumma[1]->text().trimmed();
+
+    kaikkiinEi();
+    QTest::keyClick(ympP, Qt::Key_Return);
+    ASSERT_FALSE(lomake->isVisible());
+    EXPECT_EQ(boxes.texts().value(0), "Valitsetko väkilannoitteen?");
+    const ViljaTietue& v = state().ViljaTietue;
+    EXPECT_EQ(v.lanInd, 0);
+    EXPECT_EQ(v.edVuodenEuP, 7);
+    EXPECT_EQ(QString::number(v.TotP), annettava);
+}
+
+// A yield typed into the cereal's yield box and Enter: the corrections follow
+// the keys only as if each were typed at the end, so the yield is worked out
+// whole as the box is left, and shown before anything is asked or stored.
+TEST_F(KasvilomakkeidenKentatTest, ACerealsYieldTypedAtEnterIsWorkedOutBeforeTheQuestions)
+{
+    std::unique_ptr<Kasvilomake> lomake = avaa(lomakkeet[0]);
+    auto& viljat = lomakkeena<Viljat>(*lomake);
+    mene(viljat.txtSatotaso);
+    QTest::keyClicks(viljat.txtSatotaso, "6000");
+    const QString kuudelleTonnille = viljat.lblVoimaperaisyys[0]->text();
+    QTest::keyClick(viljat.txtSatotaso, Qt::Key_Backspace);
+    EXPECT_EQ(viljat.lblVoimaperaisyys[0]->text(), kuudelleTonnille);
+    boxes.messages.clear();
+    QTest::keyClick(viljat.txtSatotaso, Qt::Key_Return);
+    ASSERT_TRUE(lomake->isVisible());
+    EXPECT_FALSE(boxes.texts().contains("Valitsetko väkilannoitteen?")) << boxes.texts().join('|').toStdString();
+    EXPECT_NE(viljat.lblVoimaperaisyys[0]->text(), kuudelleTonnille);
+    const QString naytetty = viljat.lblEuVoimaperaisyys[0]->text();
+
+    boxes.messages.clear();
+    kaikkiinEi();
+    QTest::keyClick(viljat.txtSatotaso, Qt::Key_Return);
+    ASSERT_FALSE(lomake->isVisible()) << boxes.texts().join('|').toStdString();
+    EXPECT_EQ(state().ViljaTietue.voimaperaisyys, 600);
+    EXPECT_EQ(QString::number(state().ViljaTietue.voimaperaisyysN), naytetty.trimmed().remove(u'+'));
+}
+
+// A value refused on leaving its box: "Hylkää" (clicked, Escape, the close box)
+// closes the form at once, with no second warning, and stores nothing.
+TEST_F(KasvilomakkeidenKentatTest, HylkaaAfterARefusalClosesTheFormAndStoresNothing)
+{
+    enum class Tapa { Hylkaa, Escape, Sulkuruutu };
+    for (const Lomake& l : lomakkeet) {
+        for (const Tapa tapa : {Tapa::Hylkaa, Tapa::Escape, Tapa::Sulkuruutu}) {
+            SCOPED_TRACE(std::string(l.nimi) + " " + std::to_string(int(tapa)));
+            std::unique_ptr<Kasvilomake> lomake = avaa(l);
+            const ViljaTietue vilja = state().ViljaTietue;
+            const NurmiTietue nurmi = state().NurmiTietue;
+            const MuutTietue muut = state().MuutTietue;
+            const MarjaTietue marja = state().MarjaTietue;
+            QLineEdit* ympN = lomake->lannoitus->txtEdVuodenEuKorjaus[0];
+            mene(ympN);
+            crops_ui_tests::hylataan(*lomake, ympN, "+5", Qt::Key_Tab, boxes,
+                                     "Typen korjauserä voi olla vain minus- merkkinen (siis vähennys).");
+            boxes.messages.clear();
+            state().LomakeHyvaksytty = -1;
+            switch (tapa) {
+            case Tapa::Hylkaa:
+                QTest::mouseClick(lomake->Peruuta, Qt::LeftButton);
+                break;
+            case Tapa::Escape:
+                QTest::keyClick(ympN, Qt::Key_Escape);
+                break;
+            case Tapa::Sulkuruutu: {
+                QCloseEvent sulkuruutu;
+                QSpontaneKeyEvent::setSpontaneous(&sulkuruutu);
+                QApplication::instance()->notify(lomake.get(), &sulkuruutu);
+                break;
+            }
+            }
+            EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join('|').toStdString();
+            EXPECT_FALSE(lomake->isVisible());
+            EXPECT_EQ(lomake->result(), QDialog::Rejected);
+            EXPECT_EQ(state().LomakeHyvaksytty, 0);
+            EXPECT_TRUE(state().ViljaTietue == vilja);
+            EXPECT_TRUE(state().NurmiTietue == nurmi);
+            EXPECT_TRUE(state().MuutTietue == muut);
+            EXPECT_TRUE(state().MarjaTietue == marja);
+        }
+    }
+}
+
+// Half a correction typed, the window left for another and come back to: the
+// box keeps the text with the caret after it, and the rest of the number
+// typed goes on from there.
+TEST_F(KasvilomakkeidenKentatTest, HalfTypedTextSurvivesAWindowSwitch)
+{
+    for (const Lomake& l : lomakkeet) {
+        SCOPED_TRACE(l.nimi);
+        std::unique_ptr<Kasvilomake> lomake = avaa(l);
+        QLineEdit* ympP = lomake->lannoitus->txtEdVuodenEuKorjaus[1];
+        mene(ympP);
+        QTest::keyClicks(ympP, "-1");
+        {
+            OtherWindow toinen;
+            ASSERT_TRUE(toinen.activate());
+            ASSERT_TRUE(OtherWindow::backTo(*lomake));
+        }
+        ASSERT_EQ(QApplication::focusWidget(), ympP);
+        // Whatever selecting the text was still to come has come.
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(ympP->hasSelectedText());
+        QTest::keyClicks(ympP, "5");
+        EXPECT_EQ(ympP->text(), "-15");
+        QTest::keyClick(ympP, Qt::Key_Tab);
+        EXPECT_EQ(lomake->malli().luvut().txtEdVuodenEuKorjaus[1], "-15");
+        lomake->reject();
+    }
+}
+
+// A value refused because the user clicked the form's other page: once the
+// warning is answered, the box's page is in front with the focus in the box.
+TEST_F(KasvilomakkeidenKentatTest, ARefusalOnAPageSwitchBringsTheBoxsPageBack)
+{
+    for (const Lomake& l : lomakkeet) {
+        SCOPED_TRACE(l.nimi);
+        std::unique_ptr<Kasvilomake> lomake = avaa(l);
+        QLineEdit* ympN = lomake->lannoitus->txtEdVuodenEuKorjaus[0];
+        auto* sivut = lomake->findChild<QTabWidget*>();
+        if (!sivut)
+            continue;
+        mene(ympN);
+        const int sivu = sivut->currentIndex();
+        QTest::keyClicks(ympN, "+5");
+        boxes.messages.clear();
+        {
+            crops_ui_tests::Viestiikkunat viestiikkunat(boxes);
+            QTabBar* valilehdet = sivut->tabBar();
+            QTest::mouseClick(valilehdet, Qt::LeftButton, {}, valilehdet->tabRect(1 - sivu).center());
+            ASSERT_TRUE(OtherWindow::backTo(*lomake));
+        }
+        EXPECT_EQ(boxes.texts(), QStringList{"Typen korjauserä voi olla vain minus- merkkinen (siis vähennys)."});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == ympN; }));
+        EXPECT_EQ(sivut->currentIndex(), sivu);
+        EXPECT_EQ(ympN->selectedText(), "+5");
+        lomake->reject();
+    }
+}
+
+} // namespace
