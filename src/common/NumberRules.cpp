@@ -448,6 +448,25 @@ QString Format(double x, const QString& pattern, QChar decimalSign)
     return text;
 }
 
+double ProductOfSingles(float a, float b)
+{
+    // The decimals of the figure a single shows; none known in E notation.
+    const auto decimals = [](const QString& shown) {
+        if (shown.contains(u'E'))
+            return -1;
+        const qsizetype point = shown.indexOf(u'.');
+        return point < 0 ? 0 : int(shown.size() - point - 1);
+    };
+    const QString shownA = Str(a);
+    const QString shownB = Str(b);
+    const double product = Val(shownA) * Val(shownB);
+    const int da = decimals(shownA);
+    const int db = decimals(shownB);
+    if (da < 0 || db < 0 || da + db > 15)
+        return product;
+    return ShownValue(product, da + db);
+}
+
 double ShownValue(double x, int decimals)
 {
     x = saturated(x);

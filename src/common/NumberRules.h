@@ -70,6 +70,12 @@ QString Format(double x, const QString& pattern, QChar decimalSign = u',');
 // shown figures run it for every row of a list.
 double ShownValue(double x, int decimals);
 
+// The product of two single-precision values as the figures they show multiply:
+// each taken as its 7 significant digits, the product exact to their decimals.
+// 9,44 ha × 200 kg/ha is 1888, where single precision gives 1887,9999 and its
+// whole part would lose a kilogram; 18,28 × 60 stays 1096,8.
+double ProductOfSingles(float a, float b);
+
 // Formats a date with a pattern of "d"/"dd" (day), "m"/"mm" (month) and "yy"/"yyyy"
 // (year), any other character shown as it stands ("d.m.yyyy" gives "5.3.2011").
 // An invalid date gives the empty text.

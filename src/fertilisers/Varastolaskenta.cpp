@@ -36,25 +36,27 @@ constexpr std::array<Paikka<MarjaYhteenvetoRivi, float>, 4> marjanPaikat{{
 constexpr Paikka<MuutYhteenvetoRivi, float> muunPaikka{&MuutYhteenvetoRivi::lanInd, &MuutYhteenvetoRivi::lanKg};
 constexpr Paikka<MuutYhteenvetoRivi, qint16> muunPaikka2{&MuutYhteenvetoRivi::lan2Ind, &MuutYhteenvetoRivi::lan2Kg};
 
-template <class Rivi, class Kg> float paikanKaytto(const Rivi& rivi, const Paikka<Rivi, Kg>& paikka, qint16 lannoite)
+// The area times the rate as the figures shown multiply, so that the kilograms
+// of one use are the same whole number in every list and printout.
+template <class Rivi, class Kg> double paikanKaytto(const Rivi& rivi, const Paikka<Rivi, Kg>& paikka, qint16 lannoite)
 {
-    return rivi.*paikka.first == lannoite ? rivi.Pala * float(rivi.*paikka.second) : 0.0f;
+    return rivi.*paikka.first == lannoite ? common::ProductOfSingles(rivi.Pala, float(rivi.*paikka.second)) : 0.0;
 }
 
 template <class Rivi, std::size_t N>
-std::optional<float> rivinKaytto(const QList<Rivi>& rivit, qint16 indeksi, qint16 lannoite,
-                                 const std::array<Paikka<Rivi, float>, N>& paikat)
+std::optional<double> rivinKaytto(const QList<Rivi>& rivit, qint16 indeksi, qint16 lannoite,
+                                  const std::array<Paikka<Rivi, float>, N>& paikat)
 {
     if (indeksi < 0 || indeksi >= rivit.size())
         return std::nullopt;
-    float summa = 0;
+    double summa = 0;
     for (const auto& paikka : paikat)
         summa += paikanKaytto(rivit[indeksi], paikka, lannoite);
     return summa;
 }
 
-std::optional<float> parselinKaytto(const SuunnitelmaHakemistoAlkio& alkio, qint16 lannoite,
-                                    const Suunnitelmanyhteenvedot& y)
+std::optional<double> parselinKaytto(const SuunnitelmaHakemistoAlkio& alkio, qint16 lannoite,
+                                     const Suunnitelmanyhteenvedot& y)
 {
     const qint16 i = alkio.yhteenvedonIndeksi;
     switch (alkio.kasviryhma) {
@@ -77,15 +79,15 @@ std::optional<float> parselinKaytto(const SuunnitelmaHakemistoAlkio& alkio, qint
 float LaskeLannoitteenKaytto(qint16 lannoite, const Suunnitelmahakemisto& hakemisto,
                              const Suunnitelmanyhteenvedot& yhteenvedot)
 {
-    float summa = 0;
+    double summa = 0;
     // Element 0 of the index is empty.
     for (qsizetype j = 1; j < hakemisto.size(); ++j) {
-        const std::optional<float> kaytto = parselinKaytto(hakemisto[j], lannoite, yhteenvedot);
+        const std::optional<double> kaytto = parselinKaytto(hakemisto[j], lannoite, yhteenvedot);
         if (!kaytto)
             return 0;
         summa += *kaytto;
     }
-    return summa;
+    return float(summa);
 }
 
 void PaivitaLannoitevarasto(LannoiteTaulukkoTyyppi& lannoitteet, const Suunnitelmahakemisto& hakemisto,

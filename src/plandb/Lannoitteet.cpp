@@ -238,6 +238,34 @@ bool TallennaLannoitteet(const QString& polku, const LannoiteTaulukkoTyyppi& tau
     });
 }
 
+bool KorjaaKaytetytMaarat(const QString& polku, const LannoiteTaulukkoTyyppi& lannoitteet,
+                          const LantalajiTaulukkoTyyppi& lantalajit)
+{
+    return plandb::levyvirheella([&] {
+        const auto tietokanta = Database::open(polku);
+        platform::db::Transaction tapahtuma(tietokanta);
+        auto lannoite = tietokanta.prepare("UPDATE LANNOITTEET SET kaytetty = ?1, varasto = ?2 "
+                                           "WHERE keyLannoitteet = ?3 AND (kaytetty IS NOT ?1 OR varasto IS NOT ?2)");
+        for (qsizetype i = 1; i < lannoitteet.size(); ++i) {
+            lannoite.reset();
+            lannoite.bind(1, double(lannoitteet[i].kaytetty))
+                .bind(2, double(lannoitteet[i].varasto))
+                .bind(3, qint32(i))
+                .execute();
+        }
+        auto lanta = tietokanta.prepare("UPDATE lantalajit SET kaytettyM3 = ?1, varastoM3 = ?2 "
+                                        "WHERE keyLantalaji = ?3 AND (kaytettyM3 IS NOT ?1 OR varastoM3 IS NOT ?2)");
+        // Element 0 is the "-" row of no manure, kept in no row of its own.
+        for (qsizetype i = 1; i < lantalajit.size(); ++i) {
+            const LantalajiTietue& l = lantalajit[i];
+            lanta.reset();
+            lanta.bind(1, qint32(l.kaytettyM3)).bind(2, qint32(l.varastoM3)).bind(3, qint32(l.keyLantalaji)).execute();
+        }
+        tapahtuma.commit();
+        return true;
+    });
+}
+
 bool LueLantalajit(const QString& polku, LantalajiTaulukkoTyyppi& taulukko)
 {
     return plandb::levyvirheella([&] {

@@ -37,6 +37,13 @@ bool OnkoLannoiteluettelo(const QString& polku, qsizetype enintaan);
 // older files have narrower columns.
 bool TallennaLannoitteet(const QString& polku, const LannoiteTaulukkoTyyppi& taulukko);
 
+// Writes the used and left amounts of the fertilisers (by their index) and the
+// manure types into the plan where the file holds other figures, as one step;
+// every other value of the file stays as it is, and a file already holding
+// them is not written at all.
+bool KorjaaKaytetytMaarat(const QString& polku, const LannoiteTaulukkoTyyppi& lannoitteet,
+                          const LantalajiTaulukkoTyyppi& lantalajit);
+
 // Reads the manure types, newest (largest key) first, without the reserved row 0;
 // the "-" row, whose key is above every type's, comes first.
 bool LueLantalajit(const QString& polku, LantalajiTaulukkoTyyppi& taulukko);

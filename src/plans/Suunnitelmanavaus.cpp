@@ -2,6 +2,7 @@
 
 #include "common/ErrorBoxes.h"
 #include "fertilisers/LANNOITA.h"
+#include "fertilisers/Varastolaskenta.h"
 #include "fertilisers/Varastot.h"
 #include "fertilisers/basVirheellinenLannoite.h"
 #include "plandb/Frame.h"
@@ -18,6 +19,7 @@
 #include "state/GLOBAL.h"
 #include "state/basLANLOMAKE.h"
 
+#include <QFileInfo>
 #include <optional>
 
 namespace plans {
@@ -116,7 +118,9 @@ bool LueSuunnitelma(const QString& polku, GLOBAL::State& tila,
         luku->commit();
     } catch (const std::exception&) {
     }
-    tila.Varastolista = PERUS::Varastolista(tila.LannoiteTaulukko, tila.LantalajiTaulukko);
+    // What the plan uses and has left follows its crop plans, whatever the file
+    // kept: an older program's figures or ones left stale.
+    LANNOITA::PaivitaVarastot(tila);
     return true;
 }
 
@@ -130,6 +134,10 @@ bool AvaaSuunnitelma(const QString& polku, GLOBAL::State& tila,
         return plandb::reportDiskError(virhe);
     }
     if (!basTIEDOSTOT::TaydennaSuunnitelmanSarakkeet(polku) || !LueSuunnitelma(polku, tila, lohkoLuettu))
+        return false;
+    // A plan that can only be read opens with the right figures in memory all the same.
+    if (QFileInfo(polku).isWritable() &&
+        !basTIEDOSTOT::KorjaaKaytetytMaarat(polku, tila.LannoiteTaulukko, tila.LantalajiTaulukko))
         return false;
     try {
         avaus->commit();

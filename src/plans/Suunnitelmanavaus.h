@@ -35,14 +35,17 @@ struct AvattuLohko {
 // corrected and its users listed) with the farm's allowed-fertiliser string fitted to them, the manure types, and every
 // parcel in name order with its crop plan entered in the plan summaries and the plan index. `lohkoLuettu` is called for
 // each parcel in turn. The parcels and their plans are read table by table in one read transaction. The summaries, the
-// index and the manure types start from a single empty element. False after a failed read, which has been reported;
+// index and the manure types start from a single empty element. The used and left amounts of the fertilisers and
+// manure types are worked out from the crop plans read. False after a failed read, which has been reported;
 // the state then holds what was read so far.
 bool LueSuunnitelma(const QString& polku, GLOBAL::State& tila,
                     const std::function<void(const AvattuLohko&)>& lohkoLuettu = {});
 
 // Opens a plan the plan window holds for writing: gives it the columns of this
-// version that it lacks and reads it (LueSuunnitelma), all in one transaction, so
-// that a failed read leaves the file as it was. False after a reported failure.
+// version that it lacks, reads it (LueSuunnitelma, which works out what the crop
+// plans use and leave of the stocks) and writes those figures where the file held
+// others, all in one transaction, so that a failed read leaves the file as it
+// was. False after a reported failure.
 bool AvaaSuunnitelma(const QString& polku, GLOBAL::State& tila,
                      const std::function<void(const AvattuLohko&)>& lohkoLuettu = {});
 

@@ -179,8 +179,7 @@ bool Suunnittelu::Suunnittele()
             }
         }
     }
-    LANNOITA::PaivitaVarastot(tila);
-    emit malli_.muutokset().varastotMuuttuivat();
+    paivitaVarastot();
     return tallennettu;
 }
 
@@ -220,7 +219,16 @@ bool Suunnittelu::Korjaa()
     if (!AsetaSuunnittelutapaLomakkeelle(*l, tapa, malli_.miTilanVahennettyLannoitus, laajaperainen))
         return false;
     l->Tayta();
-    return naytaJaTallenna(*ryhma);
+    const bool tallennettu = naytaJaTallenna(*ryhma);
+    // The corrected plan's use counts, and nothing the form booked while open stays.
+    paivitaVarastot();
+    return tallennettu;
+}
+
+void Suunnittelu::paivitaVarastot()
+{
+    LANNOITA::PaivitaVarastot(GLOBAL::state());
+    emit malli_.muutokset().varastotMuuttuivat();
 }
 
 bool Suunnittelu::naytaJaTallenna(Kasviryhma ryhma)
@@ -317,8 +325,7 @@ bool Suunnittelu::Poista()
     basLANLOMAKE::PoistaSuunnitelmaMuistista(avain, tila);
     malli_.poistaKasvinimike(avain);
     emit malli_.muutokset().suunnitelmaPoistettu(avain);
-    LANNOITA::PaivitaVarastot(tila);
-    emit malli_.muutokset().varastotMuuttuivat();
+    paivitaVarastot();
     if (ikkunat_.klikkaaListaa)
         ikkunat_.klikkaaListaa();
     return true;

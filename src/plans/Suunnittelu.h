@@ -114,6 +114,8 @@ private:
     // Shows the prepared form and stores what it gives; true when stored.
     bool naytaJaTallenna(plandb::Kasviryhma ryhma);
     bool poistaTiedostosta(const LohkoTietue& lohko);
+    // What the plan's crop plans use and leave of the stocks, worked out again and told.
+    void paivitaVarastot();
 
     LannoitusMalli& malli_;
     Ikkunat ikkunat_;

@@ -164,10 +164,10 @@ template <class Rivi> void lisaaKerroittain(const Rivi& r, Tyolistat& t)
     for (qint16 kerta = 1; kerta <= 3; ++kerta) {
         const auto& [lannoite, kgHa] = paikat[kerta - 1];
         if (lannoite != 0)
-            t.LisaaKerranKaytto(kerta, lannoite, r.Pala * kgHa);
+            t.LisaaKerranKaytto(kerta, lannoite, float(common::ProductOfSingles(r.Pala, kgHa)));
     }
     if (r.lan4Ind != 0)
-        t.LisaaKerranKaytto(r.lan4Kerralle, r.lan4Ind, r.Pala * r.lan4Kg);
+        t.LisaaKerranKaytto(r.lan4Kerralle, r.lan4Ind, float(common::ProductOfSingles(r.Pala, r.lan4Kg)));
 }
 
 // One group's crop rows and, when it has planned parcels, its total; answers the group's area.

@@ -182,6 +182,28 @@ TEST(NumberRules, ShownValueIsTheFormattedNumberReadBack)
     }
 }
 
+// An area times a rate is the product of the figures shown, so that its whole
+// part is the kilograms every printout of the use shows; a true fraction stays.
+TEST(NumberRules, ProductOfSinglesIsTheProductOfTheFiguresShown)
+{
+    struct Tapaus {
+        float a;
+        float b;
+        double tulo;
+        double kokonaiset;
+    };
+    const Tapaus tapaukset[] = {
+        {9.44f, 200, 1888, 1888},        {18.28f, 60, 1096.8, 1096}, {5.2f, 450, 2340, 2340},
+        {2.5f, 450, 1125, 1125},         {0.1f, 0.1f, 0.01, 0},      {0, 450, 0, 0},
+        {3.33f, 333.3f, 1109.889, 1109}, {100000, 1000, 1e8, 1e8},   {-4.2f, 10, -42, -42},
+        {1.5e-20f, 2, 3e-20, 0},
+    };
+    for (const Tapaus& t : tapaukset) {
+        EXPECT_NEAR(ProductOfSingles(t.a, t.b), t.tulo, std::abs(t.tulo) * 1e-12) << t.a << " × " << t.b;
+        EXPECT_EQ(Int(ProductOfSingles(t.a, t.b)), t.kokonaiset) << t.a << " × " << t.b;
+    }
+}
+
 TEST(NumberRules, FormatDates)
 {
     const QDate date(2011, 3, 5);

@@ -249,9 +249,15 @@ TEST_F(SuunnitteluTest, CorrectingFillsTheFormAndStoresItAgain)
         const QString ennen = linkit(pelto);
         valittavaKasvi = "Kaura";
         kysytty = 0;
+        // What the open form booked of the stocks is not left behind.
+        ASSERT_GT(state().LannoiteTaulukko.size(), 1);
+        state().LannoiteTaulukko[1].kaytetty = 999;
+        QSignalSpy varastot(&malli.muutokset(), &GLOBAL::Muutokset::varastotMuuttuivat);
 
         Suunnittelu s = suunnittelu();
         ASSERT_TRUE((s.*k.komento)());
+        EXPECT_EQ(state().LannoiteTaulukko[1].kaytetty, 0);
+        EXPECT_EQ(varastot.count(), 1);
 
         EXPECT_EQ(kysytty, 0);
         EXPECT_EQ(l.nollattu, 0);
