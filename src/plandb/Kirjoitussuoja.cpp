@@ -80,6 +80,28 @@ std::optional<QString> lockHost(const QLockFile& file)
     return host;
 }
 
+// The machine id a lock file was written with (its fourth line); empty when it
+// names none.
+QByteArray lockMachineId(const QString& lockPath)
+{
+    QFile file(lockPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QList<QByteArray> lines = file.read(4096).split('\n');
+    return lines.size() > 3 ? lines[3].trimmed() : QByteArray();
+}
+
+// Whether a lock file was written on another computer: another host name, or
+// this one's with another machine id (installations from one image, and
+// default names such as "debian" or "localhost", share host names).
+bool writtenElsewhere(const QString& host, const QString& lockPath)
+{
+    if (host != QSysInfo::machineHostName())
+        return true;
+    const QByteArray id = lockMachineId(lockPath);
+    return !id.isEmpty() && id != QSysInfo::machineUniqueId();
+}
+
 // Who holds a lock file: a program that holds it keeps a lock of the operating
 // system on it for as long as it has the plan open.
 enum class Holder { Nobody, Live, Unknown };
@@ -161,7 +183,12 @@ std::unique_ptr<PlanLock> PlanLock::take(const QString& planPath, bool report)
         if (report && failure.number == platform::db::TableLocked) {
             QString host;
             const QString lockPath = lockFilePath(planPath);
-            if (heldUnknown(lockPath, host) && openAnyway(planPath, host, lockPath)) {
+            if (heldUnknown(lockPath, host)) {
+                // The user's No is the answer: nothing more is said.
+                if (!openAnyway(planPath, host, lockPath)) {
+                    Database::closeIdle(planPath);
+                    return nullptr;
+                }
                 QFile::remove(lockPath);
                 failure = {};
                 if (auto lock = lockFile(planPath, failure))
@@ -221,14 +248,14 @@ bool PlanLock::takeOverFromOtherComputer()
     if (file_.error() != QLockFile::LockFailedError)
         return false;
     const auto host = lockHost(file_);
-    return host && *host != QSysInfo::machineHostName() && lockHolder(file_.fileName()) == Holder::Nobody &&
+    return host && writtenElsewhere(*host, file_.fileName()) && lockHolder(file_.fileName()) == Holder::Nobody &&
            file_.removeStaleLockFile();
 }
 
 bool PlanLock::heldUnknown(const QString& lockPath, QString& host)
 {
     const auto named = lockHost(QLockFile(lockPath));
-    if (!named || *named == QSysInfo::machineHostName() || lockHolder(lockPath) != Holder::Unknown)
+    if (!named || !writtenElsewhere(*named, lockPath) || lockHolder(lockPath) != Holder::Unknown)
         return false;
     host = *named;
     return true;

@@ -157,7 +157,12 @@ bool LannoitusMalli::lue(const std::function<void(const AvattuLohko&)>& lohkoLue
         if (lohkoLuettu)
             lohkoLuettu(l);
     };
-    if (!lukko_ || !AvaaSuunnitelma(polku, tila, keraa)) {
+    const bool luettu = lukko_ && AvaaSuunnitelma(polku, tila, keraa);
+    // Closed while it was being read (the end of the session): nothing more is
+    // done with a plan that is no longer held.
+    if (!lukko_ || pubDBPolku != polku)
+        return false;
+    if (!luettu) {
         // Given up: the permissions come back with the lock.
         lohkorivit_.clear();
         colVapaatListanPAlat.clear();
@@ -575,14 +580,14 @@ bool LannoitusMalli::tallennaSuunnitteluvuosi(const QString& vuosi)
     return true;
 }
 
-void LannoitusMalli::sulje(const QString& tamanVuodenMemoNyt, const QString& edVuodenMemoNyt)
+void LannoitusMalli::sulje(const QString& tamanVuodenMemoNyt, const QString& edVuodenMemoNyt, bool naytetty)
 {
     GLOBAL::State& tila = GLOBAL::state();
     const QString polku = pubDBPolku;
     // Only a plan that opened fully has anything to write back; the writers leave
     // values that did not change unwritten. A failed write has been reported and
     // the close goes on.
-    const bool kirjoitetaan = avattu_ && !polku.isEmpty();
+    const bool kirjoitetaan = avattu_ && naytetty && !polku.isEmpty();
     const QString sallitut = LANNOITA::MuodostaLannoitevalintajono(tila.LannoiteTaulukko);
     if (kirjoitetaan && !sallitut.trimmed().isEmpty())
         basTIEDOSTOT::TallennaSallitutLannoitteet(polku, sallitut);

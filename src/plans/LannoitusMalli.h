@@ -160,8 +160,10 @@ public:
     QString edVuodenSyyslanta() const;
 
     // Closes the plan: writes back the allowed-fertiliser string and the memos when
-    // they changed (only after a full open), releases the ledger pages and the lock.
-    void sulje(const QString& tamanVuodenMemo, const QString& edVuodenMemo);
+    // they changed (only after a full open, and only when the plan was on screen:
+    // a close that comes while it opens writes nothing), releases the ledger pages
+    // and the lock.
+    void sulje(const QString& tamanVuodenMemo, const QString& edVuodenMemo, bool naytetty = true);
 
     QString pubDBPolku;
     QString pubTilanNimi;

@@ -84,7 +84,7 @@ std::optional<QString> Hehtaarille(const QString& lohkolle, double pala, const Q
 
 bool TyhjennetaankoRivit(const QString& kysymys)
 {
-    return common::show(kysymys, common::Icon::Question, common::Buttons::YesNoDefaultNo) != common::Answer::No;
+    return common::show(kysymys, common::Icon::Question, common::Buttons::YesNoDefaultNo) == common::Answer::Yes;
 }
 
 } // namespace records::Kirjanpitorivit

@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QSysInfo>
 #include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
@@ -90,6 +91,19 @@ private:
 class KirjoitussuojaTest : public testing_support::PlanFixture {
 protected:
     QString lockFile() const { return PlanLock::lockFilePath(plan); }
+
+    // The lock left behind is taken over without a word and then held for
+    // real: another program is refused, and released, the lock file goes.
+    void otetaanHaltuun()
+    {
+        auto lock = PlanLock::take(plan);
+        ASSERT_NE(lock, nullptr);
+        EXPECT_TRUE(boxes.messages.isEmpty());
+        OtherProgram other(plan);
+        EXPECT_EQ(other.answer(), "refused");
+        lock.reset();
+        EXPECT_FALSE(QFile::exists(lockFile()));
+    }
 };
 
 TEST_F(KirjoitussuojaTest, AFreePlanIsFreeAndLeftAsItWas)
@@ -176,44 +190,47 @@ TEST_F(KirjoitussuojaTest, ALockFileThatNamesNoOwnerGoesStale)
         EXPECT_TRUE(QFile::exists(lockFile()));
 
         leave(content, 60);
-        auto lock = PlanLock::take(plan);
-        ASSERT_NE(lock, nullptr);
-        EXPECT_TRUE(boxes.messages.isEmpty());
-        // Now held for real: another program is refused.
-        OtherProgram other(plan);
-        EXPECT_EQ(other.answer(), "refused");
-        lock.reset();
-        EXPECT_FALSE(QFile::exists(lockFile()));
+        otetaanHaltuun();
     }
 }
 
 // A lock file that names another computer: a plans folder copied while a plan
 // was open there, or a crash over there. Refused while a program holds it,
 // taken over once nobody does.
+// A lock file written on another computer: one of another name, or one of this
+// computer's name but another machine id (installations from one image share
+// names). Held there, the plan is refused; left behind, it is taken over.
 TEST_F(KirjoitussuojaTest, ALockFromAnotherComputerIsTakenOverOnlyWhenNobodyHoldsIt)
 {
-    const auto nameAnotherComputer = [&] {
-        QFile lock(lockFile());
-        ASSERT_TRUE(lock.open(QIODevice::ReadWrite | QIODevice::Truncate));
-        lock.write("4242\naravo\ntoinen-kone\n");
+    const struct {
+        const char* nimi;
+        QByteArray sisalto;
+    } koneet[] = {
+        {"another name", "4242\naravo\ntoinen-kone\n"},
+        {"this name, another machine id",
+         "4242\naravo\n" + QSysInfo::machineHostName().toUtf8() + "\n" + QByteArray("0123456789abcdef") + "\n0\n"},
     };
-    OtherProgram other(plan);
-    ASSERT_EQ(other.answer(), "locked");
-    nameAnotherComputer();
-    EXPECT_EQ(OnkoSuunnitelmaVarattu(plan, true), -1);
-    EXPECT_EQ(boxes.texts(), QStringList{held(plan)});
-    EXPECT_TRUE(QFile::exists(lockFile()));
+    for (const auto& kone : koneet) {
+        SCOPED_TRACE(kone.nimi);
+        boxes.messages.clear();
+        OtherProgram other(plan);
+        ASSERT_EQ(other.answer(), "locked");
+        {
+            QFile lock(lockFile());
+            ASSERT_TRUE(lock.open(QIODevice::ReadWrite | QIODevice::Truncate));
+            lock.write(kone.sisalto);
+        }
+        for (int yritys = 0; yritys < 2; ++yritys) {
+            EXPECT_EQ(OnkoSuunnitelmaVarattu(plan, true), -1);
+            EXPECT_TRUE(QFile::exists(lockFile()));
+        }
+        EXPECT_EQ(boxes.texts(), (QStringList{held(plan), held(plan)}));
 
-    other.crash();
-    ASSERT_TRUE(QFile::exists(lockFile()));
-    boxes.messages.clear();
-    auto lock = PlanLock::take(plan);
-    ASSERT_NE(lock, nullptr);
-    EXPECT_TRUE(boxes.messages.isEmpty());
-    OtherProgram again(plan);
-    EXPECT_EQ(again.answer(), "refused");
-    lock.reset();
-    EXPECT_FALSE(QFile::exists(lockFile()));
+        other.crash();
+        ASSERT_TRUE(QFile::exists(lockFile()));
+        boxes.messages.clear();
+        otetaanHaltuun();
+    }
 }
 
 // A disk with no room left for the lock file: told as a full disk. The plan

@@ -150,6 +150,29 @@ TEST_F(LannoitusMalliTest, APlanThatCannotBeReadIsClosedAgainUnchanged)
     EXPECT_EQ(testing_support::databaseContent(plan), ennen);
 }
 
+// The plan closed while it is being read (the end of the session, between two
+// parcels): the reading stops without holding the plan, and the close wrote
+// nothing of a plan that was never on screen.
+TEST_F(LannoitusMalliTest, APlanClosedWhileItIsReadIsLeftUnheldAndUnchanged)
+{
+    ASSERT_TRUE(TallennaTilanMuistiinpanot(plan, "vanha", "edellinen"));
+    platform::db::Database::closeIdle();
+    const QString ennen = testing_support::databaseContent(plan);
+    int luettuja = 0;
+    EXPECT_FALSE(malli.avaa(plan, [&](const plans::AvattuLohko&) {
+        if (++luettuja == 1)
+            malli.sulje("", "", false);
+    }));
+    EXPECT_EQ(luettuja, 2);
+    EXPECT_FALSE(malli.onLukittu());
+    EXPECT_TRUE(malli.pubDBPolku.isEmpty());
+    platform::db::Database::closeIdle();
+    EXPECT_EQ(testing_support::databaseContent(plan), ennen);
+    // The plan opens afresh afterwards.
+    ASSERT_TRUE(malli.avaa(plan));
+    EXPECT_EQ(malli.tamanVuodenMemo, "vanha");
+}
+
 // One commit for the ledger page, the parcel's rows and the map links: a
 // failure at the last step leaves the file, the links and the windows as they were.
 TEST_F(LannoitusMalliTest, DeletingAParcelIsOneCommitToldOnce)

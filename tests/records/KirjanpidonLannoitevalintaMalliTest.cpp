@@ -273,7 +273,7 @@ TEST_F(KirjanpidonLannoitevalintaMalliTest, Acceptance)
     }
 }
 
-// Clearing asks first; only No keeps the rows.
+// Clearing asks first; only Yes clears the rows.
 TEST_F(KirjanpidonLannoitevalintaMalliTest, ClearingAsksWithNoAsTheDefault)
 {
     Lannoitekirjaukset rivit;
@@ -291,10 +291,14 @@ TEST_F(KirjanpidonLannoitevalintaMalliTest, ClearingAsksWithNoAsTheDefault)
     boxes.answer(A::No);
     malli.cmdTyhjenna();
     EXPECT_EQ(malli.rivi(2).nimi, "B");
+    // A question given way to reads as no answer of Yes: nothing is cleared.
     boxes.answer(A::Cancel);
     malli.cmdTyhjenna();
+    EXPECT_EQ(malli.rivi(2).nimi, "B");
+    boxes.answer(A::Yes);
+    malli.cmdTyhjenna();
     EXPECT_EQ(malli.rivi(2).nimi, "");
-    ASSERT_EQ(boxes.messages.size(), 4);
+    ASSERT_EQ(boxes.messages.size(), 5);
     EXPECT_EQ(boxes.messages[0].text, "Tyhjennetäänkö rivi 1 ?");
     EXPECT_EQ(boxes.messages[2].text, "Tyhjennetäänkö kaikkien lannoituskertojen tiedot?");
     for (const common::Message& m : boxes.messages)

@@ -548,16 +548,24 @@ bool frmLannoitus::VanhaLannoituslomake(const QString& tiedostonimi)
         }
     }
     setUpdatesEnabled(true);
+    // Closed while the plan was being read: the opening stops, nothing written.
+    if (purettu_)
+        return false;
     if (!luettu)
         return epaonnistui();
 
     // Cancelling the farm dialog still opens the plan; the planning commands ask again.
     HaeTilatiedot();
+    // The window was closed under the farm's questions (the end of the session):
+    // the opening stops there, with nothing of the window written.
+    if (purettu_)
+        return false;
 
     Odotusosoitin odota;
     lueMuistiinpanot();
     pubTabOhjaintaEiPaiviteta = false;
     valitseKirjanpidonLohko();
+    naytetty_ = true;
     return true;
 }
 
@@ -1031,12 +1039,15 @@ void frmLannoitus::purkaSuunnitelma()
     }
 
     Odotusosoitin odota;
-    // A failed write has been reported; the close goes on.
-    tallennaKirjanpito(false);
+    // A failed write has been reported; the close goes on. A close that comes
+    // before the plan is on screen (the end of the session while it opens) has
+    // nothing typed to keep: the pages and memos are not written over the plan's.
+    if (naytetty_)
+        tallennaKirjanpito(false);
     kirjanpitoruutu_->irrota();
     dtaKirjanpito.reset();
     dtaKirjanpito_2.reset();
-    malli_.sulje(txtTilanTamanVuodenMemo->toPlainText(), txtTilanEdVuodenMemo->toPlainText());
+    malli_.sulje(txtTilanTamanVuodenMemo->toPlainText(), txtTilanEdVuodenMemo->toPlainText(), naytetty_);
     if (QWidget* paa = paaikkuna())
         paa->setWindowTitle(common::ohjelmanNimi() + "-lannoitussuunnittelu");
 }

@@ -369,6 +369,9 @@ private:
     std::unique_ptr<platform::ui::DataControl> dtaKirjanpito;
     std::unique_ptr<platform::ui::DataControl> dtaKirjanpito_2;
     bool purettu_ = false;
+    // The opened plan is on screen, its memos and ledger pages shown: only then
+    // has the window anything of the user's to write back when it closes.
+    bool naytetty_ = false;
     // Told once while the window is loaded.
     bool suunnitellunMuutosKerrottu_ = false;
     // "Muuta" on an unplanned parcel: the soil-class tips shown, and the last

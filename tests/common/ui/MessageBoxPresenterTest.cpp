@@ -79,4 +79,34 @@ TEST(MessageBoxPresenterTest, AMapHelpTopicOpensInTheMapHelpAndOutlivesTheBox)
     platform::help::HelpWindow::quit();
 }
 
+// A box given way to without any of its buttons, as the end of a session ends
+// every open dialog, answers what changes nothing: Cancel where it has one,
+// else No; never OK or Yes. A box of one button answers it.
+TEST(MessageBoxPresenterTest, ARejectedBoxAnswersCancelOrNoNeverOkOrYes)
+{
+    const std::pair<common::Buttons, common::Answer> tapaukset[] = {
+        {common::Buttons::Ok, common::Answer::Ok},
+        {common::Buttons::OkCancel, common::Answer::Cancel},
+        {common::Buttons::YesNo, common::Answer::No},
+        {common::Buttons::YesNoDefaultNo, common::Answer::No},
+        {common::Buttons::YesNoCancel, common::Answer::Cancel},
+        {common::Buttons::YesNoCancelDefaultNo, common::Answer::Cancel},
+        {common::Buttons::RetryCancel, common::Answer::Cancel},
+    };
+    common::ui::MessageBoxPresenter esittaja;
+    for (const auto& [painikkeet, vastaus] : tapaukset) {
+        SCOPED_TRACE(int(painikkeet));
+        common::Message kysymys;
+        kysymys.text = "Puretaanko kartan liitokset?";
+        kysymys.buttons = painikkeet;
+        bool naytetty = false;
+        whenShown<QMessageBox>([&](QMessageBox& laatikko) {
+            naytetty = true;
+            laatikko.reject();
+        });
+        EXPECT_EQ(esittaja.show(kysymys), vastaus);
+        EXPECT_TRUE(naytetty);
+    }
+}
+
 } // namespace

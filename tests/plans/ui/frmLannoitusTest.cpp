@@ -530,6 +530,46 @@ TEST_F(frmLannoitusTest, ClosingWritesTheAllowedStringAndTheMemos)
     EXPECT_TRUE(ikkuna->pubTilanNimi.isEmpty());
 }
 
+// The end of the session comes while the plan opens, with the farm's question
+// up (a farm without its planning year): the window closes before its memos and ledger
+// pages are on screen, writes nothing of them, and the opening stops. The
+// stored memos and every byte of the plan stay as they were.
+TEST_F(frmLannoitusTest, AWindowClosedWhileThePlanOpensWritesNothing)
+{
+    lisaa("Ohra", "VILJA", 2.5f);
+    TallennaSallitutLannoitteet(plan, "* *");
+    // A farm without its planning year: the opening asks for it.
+    ASSERT_TRUE(TallennaTilatiedot(plan, "Mäkelä", "123", 1, 0, ""));
+    ASSERT_TRUE(TallennaTilanMuistiinpanot(plan, "vanha", "edellinen"));
+    // Once opened and closed, so that what an opening itself writes is in.
+    ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan));
+    ikkuna->Unload();
+    poistetut();
+    platform::db::Database::closeIdle();
+    const auto tavut = [this] {
+        QFile tiedosto(plan);
+        return tiedosto.open(QIODevice::ReadOnly) ? tiedosto.readAll() : QByteArray();
+    };
+    const QByteArray levylla = tavut();
+
+    ikkuna = new frmLannoitus(alue);
+    int kysytty = 0;
+    frmLannoitus::KysyVuosi = [&](const auto&, QWidget*) {
+        ++kysytty;
+        ikkuna->close();
+        return std::optional<QString>();
+    };
+    EXPECT_FALSE(ikkuna->VanhaLannoituslomake(plan));
+    EXPECT_EQ(kysytty, 1);
+    poistetut();
+    platform::db::Database::closeIdle();
+    QString tamaVuosi, edVuosi;
+    ASSERT_TRUE(LueTilanMuistiinpanot(plan, tamaVuosi, edVuosi));
+    EXPECT_EQ(tamaVuosi, "vanha");
+    EXPECT_EQ(edVuosi, "edellinen");
+    EXPECT_EQ(tavut(), levylla);
+}
+
 TEST_F(frmLannoitusTest, AnOpenThatChangesNothingOrFailsLeavesTheFileAsItWas)
 {
     lisaaJokaRyhma();
