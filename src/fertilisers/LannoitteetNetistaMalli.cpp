@@ -25,7 +25,13 @@ QString LannoitteetNetistaMalli::selitteenTeksti(const QByteArray& tavut)
 }
 
 LannoitteetNetistaMalli::LannoitteetNetistaMalli(QString lataushakemisto, QString tempKansio, QObject* parent)
-    : QObject(parent), lataushakemisto_(std::move(lataushakemisto)), tempKansio_(std::move(tempKansio))
+    : LannoitteetNetistaMalli([osoite = std::move(lataushakemisto)] { return osoite; }, std::move(tempKansio), parent)
+{
+}
+
+LannoitteetNetistaMalli::LannoitteetNetistaMalli(std::function<QString()> lataushakemisto, QString tempKansio,
+                                                 QObject* parent)
+    : QObject(parent), osoite_(std::move(lataushakemisto)), tempKansio_(std::move(tempKansio))
 {
     connect(&haku_, &platform::transfer::HttpGet::headersReceived, this, &LannoitteetNetistaMalli::otsakkeet);
     connect(&haku_, &platform::transfer::HttpGet::bodyArrived, this, &LannoitteetNetistaMalli::kirjoita);
@@ -47,6 +53,7 @@ void LannoitteetNetistaMalli::Hae()
     seliteteksti_.clear();
     kaynnissa_ = true;
     emit muuttui();
+    lataushakemisto_ = osoite_();
     if (lataushakemisto_.isEmpty()) {
         // Without an address there is no server to reach: the user is told where to set one.
         common::show(Lannoitepalvelin::EiPalvelinta(GLOBAL::state().Asetukset.Asetuskansio), common::Icon::Warning);

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <QTemporaryFile>
+#include <functional>
 #include <memory>
 
 // The state and steps of the download window "Hae lannoitteet Internetistä":
@@ -30,6 +31,9 @@ public:
     // `lataushakemisto` is the download folder's address (empty when none is
     // set); the result is stored in `tempKansio` (ending in "/").
     LannoitteetNetistaMalli(QString lataushakemisto, QString tempKansio, QObject* parent = nullptr);
+    // The same with the address asked at each "Hae", so that one the user has
+    // just written into the settings counts at once.
+    LannoitteetNetistaMalli(std::function<QString()> lataushakemisto, QString tempKansio, QObject* parent = nullptr);
     ~LannoitteetNetistaMalli() override;
 
     // "Hae": starts the download of the catalogue.
@@ -72,6 +76,7 @@ private:
     bool onkoLuettelo(const QString& polku) const;
     void tiedostovirhe();
 
+    std::function<QString()> osoite_;
     QString lataushakemisto_;
     QString tempKansio_;
     platform::transfer::HttpGet haku_;

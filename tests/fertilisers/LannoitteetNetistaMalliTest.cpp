@@ -315,6 +315,29 @@ TEST_F(LannoitteetNetistaMalliTest, WithoutAServerSetTheUserIsToldWhereToSetIt)
     }
 }
 
+// The address written into the settings after the refusal counts at the next
+// "Hae" of the same window.
+TEST_F(LannoitteetNetistaMalliTest, AnAddressSetAfterTheRefusalCountsAtTheNextHae)
+{
+    QString osoite;
+    NettiMalli malli([&osoite] { return osoite; }, temp());
+    malli.Hae();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !malli.kaynnissa(); }, 60000));
+    ASSERT_EQ(boxes.messages.size(), 1);
+
+    quint16 suljettu = 0;
+    {
+        QTcpServer hetki;
+        ASSERT_TRUE(hetki.listen(QHostAddress::LocalHost, 0));
+        suljettu = hetki.serverPort();
+    }
+    osoite = QString("http://127.0.0.1:%1/lannoiteDB/").arg(suljettu);
+    boxes.messages.clear();
+    malli.Hae();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !malli.kaynnissa(); }, 60000));
+    EXPECT_EQ(boxes.texts(), QStringList{NettiMalli::EiYhteytta});
+}
+
 TEST_F(LannoitteetNetistaMalliTest, AbortMidBodyLeavesNoFileAndTheBarStops)
 {
     palvelin.respond(Tietokanta, {.body = luettelo, .sent = 3000, .hold = true});

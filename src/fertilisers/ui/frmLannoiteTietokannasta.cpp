@@ -143,4 +143,7 @@ void frmLannoiteTietokannasta::naytaKortti()
     txtLannoitteenPvm->setText(k.lannoitteenPvm);
     for (int i = 0; i < int(txtRavinne.size()); ++i)
         txtRavinne[i]->setText(k.ravinteet[i]);
+    // A name longer than its box shows from its start, as it is read.
+    for (QLineEdit* kentta : {txtNimi, txtLyhenne, txtNPK, txtMyyja})
+        kentta->setCursorPosition(0);
 }

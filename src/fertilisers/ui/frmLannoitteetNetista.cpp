@@ -15,12 +15,13 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-frmLannoitteetNetista::frmLannoitteetNetista(const QString& lataushakemisto, const QString& tempKansio, QWidget* parent)
+frmLannoitteetNetista::frmLannoitteetNetista(std::function<QString()> lataushakemisto, const QString& tempKansio,
+                                             QWidget* parent)
     : QDialog(parent), cmdHae(new QPushButton("Hae")), cmdKeskeyta(new QPushButton("Keskeytä")),
       cmdSulje(new QPushButton(common::ui::kuvake("ico16Hylkaa"), "Hylkää")),
       cmdOhje(new QPushButton(common::ui::kuvake("ico16Ohje"), "Ohje")),
       lblHaetaan(new QLabel("Haetaan lannoitetiedostoa....")), cntProgressBar(new QProgressBar),
-      cntTimer(new QTimer(this)), malli_(lataushakemisto, tempKansio)
+      cntTimer(new QTimer(this)), malli_(std::move(lataushakemisto), tempKansio)
 {
     setWindowTitle("Hae lannoitteet Internetistä");
     setWindowIcon(common::ui::kuvake("ico16Aravo"));
@@ -53,8 +54,10 @@ frmLannoitteetNetista::frmLannoitteetNetista(const QString& lataushakemisto, con
 
 QString frmLannoitteetNetista::HaeLannoitetiedostoNetista(QString& rsSeliteteksti, QWidget* parent)
 {
-    frmLannoitteetNetista ikkuna(Lannoitepalvelin::LataushakemistonOsoite(GLOBAL::state().Asetukset.Asetuskansio),
-                                 PERUS::HaeTempKansio(), parent);
+    // The address as the settings hold it when "Hae" is pressed: one written
+    // there after a refusal counts without opening the window again.
+    const auto osoite = [] { return Lannoitepalvelin::LataushakemistonOsoite(GLOBAL::state().Asetukset.Asetuskansio); };
+    frmLannoitteetNetista ikkuna(osoite, PERUS::HaeTempKansio(), parent);
     ikkuna.adjustSize();
     common::ui::KeskitaLomake(ikkuna);
     ikkuna.exec();

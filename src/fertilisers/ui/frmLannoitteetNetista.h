@@ -4,6 +4,7 @@
 #include "platform/ui/BusyCursor.h"
 
 #include <QDialog>
+#include <functional>
 #include <optional>
 
 class QLabel;
@@ -17,7 +18,9 @@ class QTimer;
 class frmLannoitteetNetista : public QDialog {
     Q_OBJECT
 public:
-    frmLannoitteetNetista(const QString& lataushakemisto, const QString& tempKansio, QWidget* parent = nullptr);
+    // The download folder's address is asked at each "Hae".
+    frmLannoitteetNetista(std::function<QString()> lataushakemisto, const QString& tempKansio,
+                          QWidget* parent = nullptr);
 
     static constexpr qint32 Ohjeaihe = 9450;
 

@@ -42,6 +42,8 @@ TEST_F(frmLannoiteTietokannastaTest, APickFromTheProgramFolderFillsANewCardAndCa
             EXPECT_TRUE(p.isVisible());
             common_ui_tests::clickLine(*p.lstLannoitteet, p.lstLannoitteet->item(1));
             EXPECT_EQ(p.txtNimi->text(), luettelo[2].nimi);
+            // A name longer than its box shows from its start.
+            EXPECT_EQ(p.txtNimi->cursorPosition(), 0);
             QTest::mouseClick(p.cmdOK, Qt::LeftButton);
         });
         QTest::mouseClick(d.cmdHaeLannoite[0], Qt::LeftButton);
