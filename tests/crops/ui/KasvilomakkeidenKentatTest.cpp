@@ -272,6 +272,29 @@ TEST_F(KasvilomakkeidenKentatTest, HylkaaAfterARefusalClosesTheFormAndStoresNoth
     }
 }
 
+// A box left for "Hylkää" (Tab) waits unchecked; the focus going on from the
+// button to another control checks it then, and a refused value comes back.
+TEST_F(KasvilomakkeidenKentatTest, ABoxLeftForHylkaaIsCheckedWhenTheFocusGoesOn)
+{
+    for (const Lomake& l : lomakkeet) {
+        SCOPED_TRACE(l.nimi);
+        std::unique_ptr<Kasvilomake> lomake = avaa(l);
+        QLineEdit* ympN = lomake->lannoitus->txtEdVuodenEuKorjaus[0];
+        mene(ympN);
+        QTest::keyClicks(ympN, "+5");
+        boxes.messages.clear();
+        lomake->Peruuta->setFocus(Qt::TabFocusReason);
+        EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join('|').toStdString();
+        EXPECT_EQ(common::ui::odottavaKentta(lomake->Peruuta), ympN);
+        lomake->cmdOhje->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(boxes.texts(), QStringList{"Typen korjauserä voi olla vain minus- merkkinen (siis vähennys)."});
+        EXPECT_EQ(common::ui::odottavaKentta(lomake->Peruuta), nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == ympN; }));
+        EXPECT_TRUE(lomake->isVisible());
+        lomake->reject();
+    }
+}
+
 // Half a correction typed, the window left for another and come back to: the
 // box keeps the text with the caret after it, and the rest of the number
 // typed goes on from there.
