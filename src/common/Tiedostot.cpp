@@ -139,7 +139,9 @@ bool TiedostoOnOlemassa(const QString& polku, bool ilmoita)
         const bool asemaLukukelvoton = kansio.exists() && !kansio.isReadable();
         common::show(asemaLukukelvoton
                          ? QString("Asemaa ei voida lukea.")
-                         : QString("Haettavaa tiedostoa ei löydy levyltä. Tiedosto on poistettu tai kansio on väärä."),
+                         : "Haettavaa tiedostoa ei löydy levyltä. Tiedosto on poistettu tai kansio on väärä.\nPuuttuva "
+                           "tiedosto on: " +
+                               QDir::toNativeSeparators(tiedosto.absoluteFilePath()),
                      common::Icon::Warning);
     }
     return false;

@@ -20,11 +20,21 @@ QString kansioksi(const QString& polku)
     return kansio.endsWith('/') ? kansio : kansio + '/';
 }
 
-// Copies one delivered file for the user unless the user has it already.
-bool teeKopio(const QString& toimitettu, const QString& kopio)
+// Copies one delivered file for the user unless the user has it already. A
+// delivered file the program cannot start without ends the start when it is
+// missing, named where it was looked for; another is left for its reader to tell.
+bool teeKopio(const QString& toimitettu, const QString& kopio, bool valttamaton = true)
 {
-    if (QFileInfo::exists(kopio) || !QFileInfo::exists(toimitettu))
+    if (QFileInfo::exists(kopio))
         return true;
+    if (!QFileInfo::exists(toimitettu)) {
+        if (!valttamaton)
+            return true;
+        common::show("Ohjelman mukana toimitettu tiedosto puuttuu: " + QDir::toNativeSeparators(toimitettu) +
+                         ". Asenna ohjelma uudelleen.",
+                     common::Icon::Stop);
+        return false;
+    }
     const QString kansio = QFileInfo(kopio).absolutePath();
     if (!QDir().mkpath(kansio)) {
         common::show("Käyttäjän kansiota " + kansioksi(kansio) + " ei voida tehdä. Tarkista kansion oikeudet.",
@@ -57,7 +67,7 @@ QString EtsiOhjelmakansio(const QString& suoritettavanKansio)
     if (QFileInfo::exists(vieressa + plans::PohjanNimi))
         return vieressa;
     const QString asennettu = kansioksi(vieressa + "../share/aravo");
-    if (QFileInfo::exists(asennettu + plans::PohjanNimi))
+    if (QFileInfo::exists(asennettu + plans::PohjanNimi) || QFileInfo(asennettu).isDir())
         return asennettu;
     return vieressa;
 }
@@ -88,8 +98,9 @@ bool TeeKayttajanKopiot(const AsetuksetTietue& asetukset)
 {
     if (!teeKopio(asetukset.Ohjelmakansio + basTIEDOSTOT::AsetustiedostonNimi, asetukset.Asetustiedosto))
         return false;
+    // The run goes on without varieties, as their reader tells.
     for (const QString& nimi : KayttajanTietokannat)
-        if (!teeKopio(asetukset.Ohjelmakansio + nimi, asetukset.Tietokansio + nimi))
+        if (!teeKopio(asetukset.Ohjelmakansio + nimi, asetukset.Tietokansio + nimi, nimi != KayttajanTietokannat[1]))
             return false;
     return true;
 }

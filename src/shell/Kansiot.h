@@ -28,8 +28,8 @@ inline const QStringList KayttajanTietokannat = {"yhta10.db", "lajike.mdb", "tas
 // The delivered files' folder of the program whose executable is in
 // `suoritettavanKansio`: that folder itself when it holds the template (the
 // build tree), or else the install's "share/aravo" beside its "bin" when that
-// does; the executable's folder when neither, so that the missing files are
-// told by their readers.
+// folder is there; the executable's folder when neither, so that the missing
+// files are told where they were looked for.
 QString EtsiOhjelmakansio(const QString& suoritettavanKansio);
 
 // The folders of the run for the user running it: the delivered files' folder,

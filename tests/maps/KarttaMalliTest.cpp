@@ -4,6 +4,7 @@
 #include "maps/Karttatietokanta.h"
 #include "maps/Otsikkotietueet.h"
 #include "support/Bitmaps.h"
+#include "support/Puuttuva.h"
 #include "support/RecordingMapControl.h"
 #include "support/RecordingPresenter.h"
 #include "support/TestFolder.h"
@@ -353,8 +354,7 @@ TEST_F(KarttaMalliTest, AListedMapDeletedMeanwhileIsDroppedAfterTheExistenceMess
     esitys.messages.clear();
     QFile::remove(ilmanMittakaavaa + ".dbf");
     malli->mnuTiedostonimet_Click(2);
-    EXPECT_EQ(esitys.texts(),
-              QStringList{"Haettavaa tiedostoa ei löydy levyltä. Tiedosto on poistettu tai kansio on väärä."});
+    EXPECT_EQ(esitys.texts(), QStringList{testing_support::eiLoydy(ilmanMittakaavaa + ".dbf")});
     EXPECT_EQ(malli->mcolKarttalista(), QStringList{valmis});
     EXPECT_EQ(malli->msDBFTiedosto(), valmis);
 }

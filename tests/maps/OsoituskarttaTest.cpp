@@ -5,6 +5,7 @@
 #include "maps/Karttakohteet.h"
 #include "maps/LiitosTestikartta.h"
 #include "maps/Otsikkotietueet.h"
+#include "support/Puuttuva.h"
 #include "support/RecordingMapControl.h"
 #include "support/RecordingPresenter.h"
 #include "support/TestFolder.h"
@@ -214,8 +215,7 @@ TEST_F(OsoituskarttaTest, AMissingMapLeavesThePaneWithoutAMapAndTheOtherMapStill
 
     malli().cmbOsoituskartat_Click(1);
     ASSERT_EQ(esitys.messages.size(), 2);
-    EXPECT_EQ(esitys.messages[0].text,
-              "Haettavaa tiedostoa ei löydy levyltä. Tiedosto on poistettu tai kansio on väärä.");
+    EXPECT_EQ(esitys.messages[0].text, testing_support::eiLoydy(muu + ".dbf"));
     EXPECT_EQ(esitys.messages[1].text, "Karttatiedosto " + muu + ".dbf puuttuu levyltä. Karttaa ei voida käyttää.");
     EXPECT_EQ(esitys.messages[1].icon, Icon::Stop);
     EXPECT_TRUE(malli().msOsoituskartta().isEmpty());

@@ -410,7 +410,7 @@ TEST(Tiedostovalinta, EarlierPlanIsAcceptedOnlyWhenItIsAFreePlan)
         {"", false, {"Valitse kansio"}},
         {"  ", false, {"Valitse kansio"}},
         {folder.path(), false, {}}, // a folder is quietly no file
-        {folder.path("Puuttuva.s90"), false, {missing}},
+        {folder.path("Puuttuva.s90"), false, {missing + "\nPuuttuva tiedosto on: " + folder.path("Puuttuva.s90")}},
         {text, false, {"Avattava tiedosto ei ole Aravo -tietokanta"}},
         {plan, true, {}},
     };

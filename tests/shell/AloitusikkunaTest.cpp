@@ -1,5 +1,6 @@
 #include "shell/Aloitusikkuna.h"
 #include "support/GlobalStateFixture.h"
+#include "support/Puuttuva.h"
 #include "support/TestFolder.h"
 
 #include <QSet>
@@ -12,7 +13,6 @@ using namespace shell::Aloitusikkuna;
 
 const QString EiSuunnitelmia = "Listassa ei ole entisiä suunnitelmia.";
 const QString ValitseSuunnitelma = "Valitse suunnitelma listasta.";
-const QString EiTiedostoa = "Haettavaa tiedostoa ei löydy levyltä. Tiedosto on poistettu tai kansio on väärä.";
 
 TEST(Aloitusikkuna, ButtonsStandInTheStripInTheirOrder)
 {
@@ -141,7 +141,7 @@ TEST_F(ValitseKohdeTest, AMissingFileStopsEveryPlanButtonButKorjaa)
     for (int painike : {Avaa, Kopioi, Versio, Tase})
         EXPECT_EQ(valitseKohde(painike, valittuna(5, "Poissa"), polut), std::nullopt);
     EXPECT_EQ(valitseKohde(Korjaa, valittuna(5, "Poissa"), polut), (Kohde{"Poissa", folder.path("poissa.s10")}));
-    EXPECT_EQ(boxes.texts(), QStringList(5, EiTiedostoa));
+    EXPECT_EQ(boxes.texts(), QStringList(5, testing_support::eiLoydy(folder.path("poissa.s10"))));
     EXPECT_EQ(boxes.messages[0].icon, common::Icon::Warning);
 }
 

@@ -216,6 +216,34 @@ TEST_F(KansiotTest, AMissingDeliveredFileIsLeftForItsReaderToTell)
     EXPECT_FALSE(QFileInfo::exists(user.path("tiedot/lajike.mdb")));
 }
 
+TEST_F(KansiotTest, AMissingDeliveredFileTheStartNeedsIsNamedWithTheWayToMendIt)
+{
+    for (const QString name : {"ARAVO2.INI", "yhta10.db", "tase_win.mdb", "suunA100.mdb"}) {
+        SCOPED_TRACE(name.toStdString());
+        TestFolder program, someone;
+        program.copyReferenceDatabases();
+        program.write("ARAVO2.INI", "12\n12\n7152\n9600\n");
+        ASSERT_TRUE(QFile::remove(program.path(name)));
+        boxes.messages.clear();
+        const shell::Kansiot folders{program.path(), someone.path("asetukset/"), someone.path("tiedot/"),
+                                     someone.path("Suunnitelmat/")};
+        EXPECT_EQ(start(folders), Kaynnistyminen::Lopetettava);
+        EXPECT_EQ(boxes.texts(), QStringList({"Ohjelman mukana toimitettu tiedosto puuttuu: " + program.path(name) +
+                                                  ". Asenna ohjelma uudelleen.",
+                                              "Ohjelman suoritus loppuu virheeseen."}));
+        EXPECT_EQ(boxes.messages.value(0).icon, common::Icon::Stop);
+        EXPECT_FALSE(QFileInfo::exists(someone.path("tiedot/" + name)));
+        EXPECT_FALSE(QFileInfo::exists(someone.path("asetukset/" + name)));
+
+        // A user who has the copy already starts as before.
+        ASSERT_EQ(start(foldersOf(user)), Kaynnistyminen::Valmis);
+        boxes.messages.clear();
+        EXPECT_EQ(start({program.path(), user.path("asetukset/"), user.path("tiedot/"), user.path("Suunnitelmat/")}),
+                  Kaynnistyminen::Valmis);
+        EXPECT_TRUE(boxes.messages.isEmpty());
+    }
+}
+
 TEST(Kansiot, TheDeliveredFilesAreFoundBesideTheProgramOrInTheInstallsDataFolder)
 {
     TestFolder root;
@@ -225,6 +253,9 @@ TEST(Kansiot, TheDeliveredFilesAreFoundBesideTheProgramOrInTheInstallsDataFolder
     ASSERT_TRUE(QDir().mkpath(root.path("asennus/share/aravo")));
     root.write("asennus/share/aravo/suunA100.mdb", "x");
     ASSERT_TRUE(QDir().mkpath(root.path("tyhja/bin")));
+    // An install whose template was deleted: the files are looked for, and missed, where they belong.
+    ASSERT_TRUE(QDir().mkpath(root.path("vajaa/bin")));
+    ASSERT_TRUE(QDir().mkpath(root.path("vajaa/share/aravo")));
 
     struct Case {
         QString executableFolder;
@@ -235,6 +266,7 @@ TEST(Kansiot, TheDeliveredFilesAreFoundBesideTheProgramOrInTheInstallsDataFolder
         {root.path("rakennus/bin/"), root.path("rakennus/bin/")},
         {root.path("asennus/bin"), root.path("asennus/share/aravo/")},
         {root.path("tyhja/bin"), root.path("tyhja/bin/")},
+        {root.path("vajaa/bin"), root.path("vajaa/share/aravo/")},
     };
     for (const Case& c : cases)
         EXPECT_EQ(shell::EtsiOhjelmakansio(c.executableFolder), c.expected) << c.executableFolder.toStdString();

@@ -1,4 +1,5 @@
 #include "state/ViimeisetTiedostot.h"
+#include "support/Puuttuva.h"
 #include "support/RecordingPresenter.h"
 #include "support/TestFolder.h"
 
@@ -59,9 +60,8 @@ TEST(ViimeisetTiedostot, OpeningAnEntryChecksTheFile)
     EXPECT_EQ(viimeiset.avattavaPolku(3), plan);
     EXPECT_EQ(viimeiset.avattavaPolku(2), "");
     EXPECT_EQ(viimeiset.avattavaPolku(1), "");
-    EXPECT_EQ(boxes.texts(),
-              QStringList({"Tiedosto ei ole tämän ohjelmaversion käyttämää tyyppiä.",
-                           "Haettavaa tiedostoa ei löydy levyltä. Tiedosto on poistettu tai kansio on väärä."}));
+    EXPECT_EQ(boxes.texts(), QStringList({"Tiedosto ei ole tämän ohjelmaversion käyttämää tyyppiä.",
+                                          testing_support::eiLoydy(missing)}));
     // The missing plan leaves the list, the older one stays.
     EXPECT_EQ(viimeiset.polut(), QStringList({older, plan}));
 }

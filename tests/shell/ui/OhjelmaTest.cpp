@@ -439,8 +439,9 @@ TEST_F(OhjelmaTest, FatalStartLeavesTheSettingsFileUntouched)
     }
     EXPECT_EQ(folder.read("ARAVO2.INI"), "12\n12\n7152\n9600\ntiedosto=/tilat/a.s10\n");
     EXPECT_EQ(userSettings(), "12\n12\n7152\n9600\ntiedosto=/tilat/a.s10\n");
-    ASSERT_EQ(boxes.messages.size(), 2);
-    EXPECT_TRUE(boxes.messages[1].text.startsWith("Lannoitetiedostoa ei pystytä lukemaan ("));
+    EXPECT_EQ(boxes.texts(), QStringList({"Ohjelman mukana toimitettu tiedosto puuttuu: " +
+                                              folder.path("suunA100.mdb") + ". Asenna ohjelma uudelleen.",
+                                          "Ohjelman suoritus loppuu virheeseen."}));
 }
 
 // The crop forms and the start window are made once the main window has been

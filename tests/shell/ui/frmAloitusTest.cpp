@@ -3,6 +3,7 @@
 #include "plandb/Suunnitelmalista.h"
 #include "shell/ui/Ohjelma.h"
 #include "support/GlobalStateFixture.h"
+#include "support/Puuttuva.h"
 #include "support/TestFolder.h"
 
 #include <QAction>
@@ -230,8 +231,7 @@ TEST_F(frmAloitusTest, ClicksTellWhatTheListLacks)
     boxes.messages.clear();
     ikkuna.lstSuunnitelmat->setCurrentRow(1);
     QTest::mouseClick(ikkuna.imgPainike[Avaa], Qt::LeftButton);
-    EXPECT_EQ(boxes.texts(),
-              QStringList{"Haettavaa tiedostoa ei löydy levyltä. Tiedosto on poistettu tai kansio on väärä."});
+    EXPECT_EQ(boxes.texts(), QStringList{testing_support::eiLoydy(folder.path("Poissa.s10"))});
     EXPECT_TRUE(avatut.isEmpty());
     EXPECT_TRUE(ikkuna.Visible());
 }
@@ -293,7 +293,7 @@ TEST_F(frmAloitusTest, ButtonsHandTheirPlanToTheirWindows)
     EXPECT_EQ(boxes.texts(),
               QStringList({"Suunnitelmaan mahdollisesti kuuluvien karttojen varmuuskopiointi on suoritettava "
                            "erikseen kartta-ikkunasta käsin.",
-                           "Haettavaa tiedostoa ei löydy levyltä. Tiedosto on poistettu tai kansio on väärä."}));
+                           testing_support::eiLoydy(folder.path("Poissa.s10"))}));
     EXPECT_EQ(boxes.messages[0].icon, common::Icon::Information);
 
     // Korjaa on an empty list hands over no plan.
