@@ -48,8 +48,11 @@ frmHaeEntinen::frmHaeEntinen(QWidget* parent)
     connect(lstHakemisto, &QTreeWidget::itemActivated, this,
             [this](QTreeWidgetItem* rivi) { lstHakemisto_Change(rivi->data(0, Qt::UserRole).toString()); });
     common::ui::KunKansioValitaan(*lstHakemisto, this, [this](QTreeWidgetItem* rivi) { lstHakemisto_Click(rivi); });
+    // A file is chosen by a click or by moving to it with the keys, which select
+    // it; the list's own current line, set when Tab enters it, is no choice and
+    // leaves a typed path as it is.
     connect(fleTiedostot, &QListWidget::itemClicked, this, [this] { fleTiedostot_Click(); });
-    connect(fleTiedostot, &QListWidget::currentItemChanged, this, [this] { fleTiedostot_Click(); });
+    connect(fleTiedostot, &QListWidget::itemSelectionChanged, this, [this] { fleTiedostot_Click(); });
     connect(cmdAvaa, &QPushButton::clicked, this, [this] { cmdAvaa_Click(); });
     connect(cmdPeruuta, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -164,8 +167,9 @@ void frmHaeEntinen::lstHakemisto_Click(QTreeWidgetItem* rivi)
 
 void frmHaeEntinen::fleTiedostot_Click()
 {
-    if (const QListWidgetItem* tiedosto = fleTiedostot->currentItem())
-        naytaValinta(Tiedostovalinta::LiitaKansioon(tiedostokansio_, tiedosto->text()));
+    const QList<QListWidgetItem*> valitut = fleTiedostot->selectedItems();
+    if (!valitut.isEmpty())
+        naytaValinta(Tiedostovalinta::LiitaKansioon(tiedostokansio_, valitut.first()->text()));
 }
 
 void frmHaeEntinen::naytaValinta(const QString& polku)

@@ -979,8 +979,6 @@ void frmLannoitus::mnuSuunnitteluvuosi_Click()
 
 void frmLannoitus::cmdSulje_Click()
 {
-    if (!pubDBPolku.isEmpty())
-        GLOBAL::state().ViimeisetTiedostot.LisaaViimeisiin(pubDBPolku);
     const auto naytaAloitus = NaytaAloitusikkunaJosRuudulla;
     Unload();
     if (naytaAloitus)
@@ -1023,6 +1021,11 @@ void frmLannoitus::purkaSuunnitelma()
     if (purettu_)
         return;
     purettu_ = true;
+    // However the plan is closed (its buttons, its close box, the main window's,
+    // the end of the session), a plan that was on screen goes first among the
+    // recent plans before the settings are written.
+    if (naytetty_ && !pubDBPolku.isEmpty())
+        GLOBAL::state().ViimeisetTiedostot.LisaaViimeisiin(pubDBPolku);
     osoituspainike_->Pura();
     delete edVuodenMuistiinpano_;
     delete peruslohkolista_;

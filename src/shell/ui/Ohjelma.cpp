@@ -122,7 +122,6 @@ bool Ohjelma::avaaSuunnitelma(const QString& polku)
     teeViljelylomakkeet();
     // One plan at a time: the plan open before is closed as "Sulje " would close it.
     if (lannoitus_) {
-        GLOBAL::state().ViimeisetTiedostot.LisaaViimeisiin(lannoitus_->pubDBPolku);
         lannoitus_->Unload();
         delete lannoitus_;
     }

@@ -325,4 +325,62 @@ TEST_F(frmHaeEntinenTest, TakesATypedPath)
     EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join('\n').toStdString();
 }
 
+// Passing into the file list with Tab or Shift+Tab leaves a typed path as it is,
+// and Enter there takes the typed path; a file moved to with the arrows is taken.
+TEST_F(frmHaeEntinenTest, TabIntoTheFileListKeepsATypedPath)
+{
+    rekisteroi({plan("Tilat/Tila.s10"), plan("Tilat/Toinen.s10")});
+    const QString muualla = plan("Muualla/Yksi.s10");
+    const QString eiOle = home + "/Muualla/Ei ole.s10";
+    const struct {
+        QString typed;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QString accepted; // empty: refused, and the dialog stays
+    } cases[] = {
+        {muualla, Qt::Key_Tab, Qt::NoModifier, muualla},
+        {muualla, Qt::Key_Backtab, Qt::ShiftModifier, muualla},
+        {eiOle, Qt::Key_Tab, Qt::NoModifier, ""},
+        {eiOle, Qt::Key_Backtab, Qt::ShiftModifier, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.typed + (c.key == Qt::Key_Tab ? " Tab" : " Shift+Tab")).toStdString());
+        boxes.messages.clear();
+        whenShown<frmHaeEntinen>([&c](frmHaeEntinen& d) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+            d.txtPolku->setFocus(Qt::MouseFocusReason);
+            d.txtPolku->selectAll();
+            QTest::keyClicks(d.txtPolku, c.typed);
+            for (int i = 0; i < 20 && QApplication::focusWidget() != d.fleTiedostot; ++i)
+                QTest::keyClick(QApplication::focusWidget(), c.key, c.modifiers);
+            ASSERT_EQ(QApplication::focusWidget(), d.fleTiedostot);
+            EXPECT_EQ(d.txtPolku->text(), c.typed);
+            QTest::keyClick(d.fleTiedostot, Qt::Key_Return);
+            if (c.accepted.isEmpty()) {
+                EXPECT_TRUE(d.isVisible());
+                d.cmdPeruuta->click();
+            }
+        });
+        EXPECT_EQ(frmHaeEntinen::HaeSuunnitelma("*.s10", false), c.accepted);
+        EXPECT_EQ(boxes.texts(),
+                  c.accepted.isEmpty() ? QStringList{"Kansiota tai tiedostoa " + eiOle + " ei löydy."} : QStringList{});
+    }
+
+    // Tab in, then an arrow: the file moved to is the choice.
+    whenShown<frmHaeEntinen>([this](frmHaeEntinen& d) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        d.txtPolku->setFocus(Qt::MouseFocusReason);
+        d.txtPolku->selectAll();
+        QTest::keyClicks(d.txtPolku, home + "/Muualla/Yksi.s10");
+        QTest::keyClick(d.txtPolku, Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_EQ(QApplication::focusWidget(), d.fleTiedostot);
+        QTest::keyClick(d.fleTiedostot, Qt::Key_Down);
+        ASSERT_NE(d.fleTiedostot->currentItem(), nullptr);
+        EXPECT_EQ(d.txtPolku->text(), home + "/Tilat/" + d.fleTiedostot->currentItem()->text());
+        QTest::keyClick(d.fleTiedostot, Qt::Key_Return);
+    });
+    const QString valittu = frmHaeEntinen::HaeSuunnitelma("*.s10", false);
+    EXPECT_TRUE(valittu == home + "/Tilat/Tila.s10" || valittu == home + "/Tilat/Toinen.s10") << valittu.toStdString();
+}
+
 } // namespace

@@ -16,9 +16,11 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -123,6 +125,53 @@ TEST_F(EndFromOutsideTest, AnOpenDialogGivesWayAndNoOneIsAsked)
     EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("\n").toStdString();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !ohjelma.isVisible(); }));
     tarkistaTallennetut();
+}
+
+// A plan opened that was not the last one used is first among the recent plans
+// in the settings however the program ends.
+TEST_F(EndFromOutsideTest, EveryWayOutLeavesTheOpenPlanFirstAmongTheRecentPlans)
+{
+    const QString muu = folder.copyTemplate("Muu.s10");
+    const struct {
+        const char* tie;
+        std::function<void(Ohjelma&)> lopeta;
+    } tiet[] = {
+        {"the main window's Lopeta", [](Ohjelma& o) { o.mnuLopeta->trigger(); }},
+        {"the main window's close box", [](Ohjelma& o) { o.close(); }},
+        {"the plan window's Lopeta",
+         [this](Ohjelma& o) {
+             boxes.answer(common::Answer::Yes);
+             o.lannoitusikkuna()->cmdLopeta->click();
+         }},
+        {"the plan window's close box, then the main window's",
+         [](Ohjelma& o) {
+             o.lannoitusikkuna()->aliIkkuna()->close();
+             o.close();
+         }},
+        {"Ctrl+C in the terminal", [](Ohjelma&) { std::raise(SIGINT); }},
+        {"the terminal closed", [](Ohjelma&) { std::raise(SIGHUP); }},
+        {"the desktop session ending", [](Ohjelma&) { std::raise(SIGTERM); }},
+    };
+    for (const auto& [tie, lopeta] : tiet) {
+        SCOPED_TRACE(tie);
+        folder.write("ARAVO2.INI", "12\n12\n7152\n9600\ntiedosto=" + muu.toUtf8() + "\n");
+        QFile::remove(folder.path("kayttaja/asetukset/ARAVO2.INI"));
+        boxes.messages.clear();
+        Ohjelma ohjelma;
+        platform::session::EndSignals pyynnot;
+        const shell::ui::EndFromOutside lopetus(ohjelma, pyynnot, 0);
+        ASSERT_EQ(ohjelma.kaynnista(folder.runFolders()), shell::Kaynnistyminen::Valmis);
+        ohjelma.show();
+        ASSERT_TRUE(ohjelma.avaaSuunnitelma(plan));
+        ASSERT_NE(ohjelma.lannoitusikkuna(), nullptr);
+
+        lopeta(ohjelma);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !ohjelma.isVisible(); }));
+        QList<QByteArray> viimeiset = folder.read("kayttaja/asetukset/ARAVO2.INI").split('\n');
+        viimeiset.removeIf([](const QByteArray& rivi) { return !rivi.startsWith("tiedosto="); });
+        EXPECT_EQ(viimeiset, QList<QByteArray>({"tiedosto=" + plan.toUtf8(), "tiedosto=" + muu.toUtf8()}));
+        EXPECT_FALSE(QFile::exists(plandb::PlanLock::lockFilePath(plan)));
+    }
 }
 
 // The program itself, started as a user starts it: each signal ends it through its
