@@ -40,18 +40,34 @@ double luku(const Statement& rivi, const QString& sarake)
     return PERUS::OnkoNumeerinen(t) ? PERUS::Desimaaliluvuksi(t) : 0.0;
 }
 
-// The two seeks of one parcel, prepared once for a whole plan.
+// The ledger's figures the balances take. A plan written before some of them
+// existed lacks them, and what it lacks reads as nothing (no crop, no harvest).
+const QStringList Kirjanpitosarakkeet{"kasvilaji", "yhtN",  "yhtP",  "sato1KgHa", "sato2KgHa", "sato3KgHa",
+                                      "sato4KgHa", "sato1", "sato2", "sato3",     "sato4"};
+
+// The columns of the list that the file's table has, for its SELECT; the row key
+// alone when it has none of them.
+QString olemassaOlevat(const Database& tietokanta, const QString& taulu, const QStringList& sarakkeet)
+{
+    QStringList loytyvat;
+    for (const QString& sarake : sarakkeet) {
+        if (tietokanta.hasColumn(taulu, sarake))
+            loytyvat << sarake;
+    }
+    return loytyvat.isEmpty() ? QStringLiteral("rowid") : loytyvat.join(", ");
+}
+
+// The two seeks of one parcel, prepared once for a whole plan. Only the columns
+// taken, so that each is found among a few, and only those the file has: the
+// plan is read as it is, never changed to the program's layout.
 class Lohkonlukija {
 public:
-    // Only the columns taken, so that each is found among a few; a plan of the
-    // previous version may lack the listing number.
     explicit Lohkonlukija(const Database& tietokanta)
         : lohko_(tietokanta.prepare(
               QStringLiteral("SELECT Lohko, kasvuLohTunnus, perLohTunnus, Pala%1 FROM LOHKOT WHERE keyLohko = ?1")
                   .arg(tietokanta.hasColumn("LOHKOT", "sNumeroListassa") ? ", sNumeroListassa" : ""))),
-          kirjanpito_(tietokanta.prepare(
-              "SELECT kasvilaji, yhtN, yhtP, sato1KgHa, sato2KgHa, sato3KgHa, sato4KgHa, sato1, sato2, sato3, sato4 "
-              "FROM KIRJANPITO WHERE fKeyLohko = ?1 ORDER BY rowid LIMIT 1"))
+          kirjanpito_(tietokanta.prepare("SELECT " + olemassaOlevat(tietokanta, "KIRJANPITO", Kirjanpitosarakkeet) +
+                                         " FROM KIRJANPITO WHERE fKeyLohko = ?1 ORDER BY rowid LIMIT 1"))
     {
     }
 

@@ -4,6 +4,8 @@
 #include "plandb/Tasetiedot.h"
 #include "plandb/Tila.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -319,6 +321,50 @@ TEST_F(TaseMalliTest, OtherFarmIdsWarnOnceThenTheEntryGoesIn)
     EXPECT_TRUE(m.lohkorivit().isEmpty());
     EXPECT_EQ(m.lblLahdeTila(), "");
     EXPECT_EQ(m.lahteenTiltu(), "");
+}
+
+// A source plan written before the ledger had room for later harvests (or for
+// any) is read as it is: what it lacks is no harvest, and the file is not touched.
+TEST_F(TaseMalliTest, ASourcePlanOfAnOlderLedgerLayoutIsReadUnchanged)
+{
+    const struct {
+        const char* layout;
+        QStringList dropped;
+        bool firstHarvest;
+    } layouts[] = {
+        {"without the later harvests", {"sato2KgHa", "sato3KgHa", "sato4KgHa", "sato2", "sato3", "sato4"}, true},
+        {"without harvests",
+         {"sato1KgHa", "sato2KgHa", "sato3KgHa", "sato4KgHa", "sato1", "sato2", "sato3", "sato4"},
+         false},
+    };
+    for (const auto& l : layouts) {
+        SCOPED_TRACE(l.layout);
+        const QString vanha = folder.path(QString("vanha %1.s10").arg(l.firstHarvest));
+        ASSERT_TRUE(QFile::copy(plan, vanha));
+        {
+            const Database tiedosto = Database::open(vanha);
+            for (const QString& sarake : l.dropped)
+                tiedosto.execute("ALTER TABLE KIRJANPITO DROP COLUMN " + sarake);
+        }
+        Database::closeIdle(vanha);
+        const QByteArray ennen = folder.read(QFileInfo(vanha).fileName());
+        boxes.messages.clear();
+
+        ASSERT_TRUE(m.NaytaTaselaskenta(plan));
+        m.avaaLahde(vanha);
+        EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join('\n').toStdString();
+        EXPECT_EQ(m.lblLahdeTila(), "Koivula, 123456789");
+        ASSERT_GE(rivi(vilja, 1), 0);
+        EXPECT_EQ(rivi(vilja, 4), -1) << "no second harvest";
+        ASSERT_GE(rivi(vilja, 3), 0);
+        m.valitseLohkorivi(rivi(vilja, 3));
+        EXPECT_EQ(m.s.cmbKorjuutapa, l.firstHarvest ? "Puinti" : "");
+        EXPECT_EQ(m.s.txtSatoKgHa, l.firstHarvest ? "4500" : "0");
+        m.valitseLohkorivi(rivi(vilja, 1));
+        EXPECT_EQ(m.s.txtN_lannoituksessa, "120");
+        Database::closeIdle(vanha);
+        EXPECT_EQ(folder.read(QFileInfo(vanha).fileName()), ennen);
+    }
 }
 
 // Entries of 2025 stored through the window's own commands: the grain and the
