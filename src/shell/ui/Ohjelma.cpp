@@ -173,11 +173,25 @@ void Ohjelma::LueSuunnitelmalistaUudelleen()
                                       tila.colSuunnitelmienPolut);
 }
 
+void Ohjelma::aloitusPoissaKomennonAjan(const std::function<void()>& komento)
+{
+    const bool nakyvissa = aloitus_ && aloitus_->Visible();
+    if (nakyvissa)
+        aloitus_->Piilota();
+    komento();
+    const bool suunnitelmaAuki = lannoitus_ && !lannoitus_->pubDBPolku.isEmpty();
+    if (nakyvissa && !suunnitelmaAuki && !aloitus_->Visible())
+        aloitus_->NaytaFrmAloitus();
+}
+
 void Ohjelma::mnuAvaa_Click()
 {
-    const bool aloitusNakyvissa = aloitus_ && aloitus_->Visible();
-    if (!avaaSuunnitelma() && aloitusNakyvissa)
-        aloitusikkuna().NaytaFrmAloitus();
+    aloitusPoissaKomennonAjan([this] { avaaSuunnitelma(); });
+}
+
+void Ohjelma::mnuUusi_Click()
+{
+    aloitusPoissaKomennonAjan([this] { teeUusiSuunnitelma(); });
 }
 
 void Ohjelma::mnuTiedostonimet_Click(int i)
@@ -204,7 +218,7 @@ void Ohjelma::luoValikot()
     mnuLista = mnuTiedosto->addAction("&Lista");
     connect(mnuLista, &QAction::triggered, this, &Ohjelma::mnuLista_Click);
     mnuUusi = mnuTiedosto->addAction("&Uusi...");
-    connect(mnuUusi, &QAction::triggered, this, &Ohjelma::teeUusiSuunnitelma);
+    connect(mnuUusi, &QAction::triggered, this, &Ohjelma::mnuUusi_Click);
     mnuAvaa = mnuTiedosto->addAction("&Avaa...");
     connect(mnuAvaa, &QAction::triggered, this, &Ohjelma::mnuAvaa_Click);
     mnuTiedosto->addSeparator();

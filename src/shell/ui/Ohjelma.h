@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QRect>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -112,6 +113,11 @@ private:
     static void LueSuunnitelmalistaUudelleen();
     void mnuLista_Click();
     void mnuAvaa_Click();
+    void mnuUusi_Click();
+    // Runs a command of the File menu that may open a plan with the start window
+    // out of sight; the window comes back when it was shown before and no plan
+    // is open afterwards.
+    void aloitusPoissaKomennonAjan(const std::function<void()>& komento);
     void mnuTiedostonimet_Click(int i);
     void PaivitaViimeisetValikko();
     void TallennaAsetukset();

@@ -145,7 +145,7 @@ bool frmAloitus::Visible() const
     return !aliIkkuna_->isHidden();
 }
 
-void frmAloitus::piilota()
+void frmAloitus::Piilota()
 {
     aliIkkuna_->hide();
 }
@@ -202,7 +202,7 @@ void frmAloitus::kasittelePainike(int indeksi)
         return;
     switch (indeksi) {
     case Avaa:
-        piilota();
+        Piilota();
         if (!kohteet_.VanhaLannoituslomake(kohde->polku))
             nayta();
         break;
@@ -221,18 +221,18 @@ void frmAloitus::kasittelePainike(int indeksi)
         kohteet_.NaytaTaselaskenta(kohde->polku);
         break;
     case Uusi:
-        piilota();
+        Piilota();
         kohteet_.TeeUusiSuunnitelma();
         break;
     case Korjaa:
         kohteet_.NaytaSuunMuutos(kohde->teksti, kohde->polku);
         break;
     case Sulje:
-        piilota();
+        Piilota();
         mbOnRuudulla = false;
         break;
     case Lopeta:
-        piilota();
+        Piilota();
         if (paaikkuna_)
             paaikkuna_->close();
         break;

@@ -44,6 +44,8 @@ public:
     void KeskitaJaKohdista();
     // Whether the window is shown: its own state, whatever the main window's.
     bool Visible() const;
+    // Takes the window out of sight while a command of the main window runs.
+    void Piilota();
 
     QMdiSubWindow* aliIkkuna() const;
 
@@ -70,7 +72,6 @@ private:
     void luoPainikkeet();
     void TaytaLista();
     void sijoitaOhjaimet();
-    void piilota();
     void nayta();
     void kasittelePainike(int indeksi);
     shell::Aloitusikkuna::Listantila listantila() const;

@@ -413,6 +413,63 @@ TEST_F(OhjelmaTest, TheNewPlanMenuRunsTheWizard)
     EXPECT_TRUE(ohjelma.close());
 }
 
+// "Avaa..." and "Uusi..." take the start window out of sight while they run; it
+// comes back when it was on screen and no plan was opened.
+TEST_F(OhjelmaTest, OpenAndNewTakeTheStartWindowAwayUntilAPlanIsOpen)
+{
+    using common_ui_tests::whenShown;
+    folder.write("ARAVO2.INI", "12\n12\n7152\n9600\n");
+    ASSERT_TRUE(QDir().mkpath(userFile("")));
+    const QString plan = userFile("Kotitila.s10");
+    ASSERT_TRUE(QFile::copy(folder.copyTemplate("pohja.s10"), plan));
+    ASSERT_TRUE(basTIEDOSTOT::TallennaTilatiedot(plan, "Kotitila", "", 0, 0, "2026"));
+    const struct {
+        const char* command;
+        bool startShown;
+        bool choose;
+        bool startShownAfter;
+    } cases[] = {
+        {"Avaa...", true, false, true}, {"Avaa...", false, false, false}, {"Avaa...", true, true, false},
+        {"Uusi...", true, false, true}, {"Uusi...", false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.command) + (c.startShown ? " shown" : " hidden") + (c.choose ? " chosen" : ""));
+        Ohjelma ohjelma;
+        ASSERT_EQ(ohjelma.kaynnista(folder.runFolders()), shell::Kaynnistyminen::Valmis);
+        // The list is not offered by itself once the window is active: the case says whether it is shown.
+        ohjelma.pubAvaaLista = false;
+        ohjelma.show();
+        if (c.startShown)
+            ohjelma.aloitusikkuna().NaytaFrmAloitus();
+        ASSERT_EQ(ohjelma.aloitusikkuna().Visible(), c.startShown);
+        bool hiddenMeanwhile = false;
+        if (QString(c.command) == "Uusi...") {
+            whenShown<frmUusiSuunnitelma>([&](frmUusiSuunnitelma& d) {
+                hiddenMeanwhile = !ohjelma.aloitusikkuna().Visible();
+                d.cmdPeruuta->click();
+            });
+            ohjelma.mnuUusi->trigger();
+        } else {
+            whenShown<frmTiedostot>([&](frmTiedostot& d) {
+                hiddenMeanwhile = !ohjelma.aloitusikkuna().Visible();
+                if (!c.choose) {
+                    d.Peruuta->click();
+                    return;
+                }
+                d.txtTiedosto->selectAll();
+                QTest::keyClicks(d.txtTiedosto, "Kotitila.s10");
+                d.OK->click();
+            });
+            ohjelma.mnuAvaa->trigger();
+        }
+        EXPECT_TRUE(hiddenMeanwhile);
+        EXPECT_EQ(ohjelma.aloitusikkuna().Visible(), c.startShownAfter);
+        EXPECT_EQ(ohjelma.lannoitusikkuna() != nullptr && !ohjelma.lannoitusikkuna()->pubDBPolku.isEmpty(), c.choose);
+        EXPECT_TRUE(ohjelma.close());
+        EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("\n").toStdString();
+    }
+}
+
 TEST_F(OhjelmaTest, MovedWindowWritesItsNewPlace)
 {
     folder.write("ARAVO2.INI", "12\n12\n7152\n9600\n");
