@@ -20,20 +20,22 @@ QString kansioksi(const QString& polku)
     return kansio.endsWith('/') ? kansio : kansio + '/';
 }
 
-// Copies one delivered file for the user unless the user has it already. A
-// delivered file the program cannot start without ends the start when it is
-// missing, named where it was looked for; another is left for its reader to tell.
-bool teeKopio(const QString& toimitettu, const QString& kopio, bool valttamaton = true)
+// What a missing delivered file does to the start when the user has no copy of
+// it yet: ends it, is told and the start goes on to what its readers say, or is
+// left for its reader to tell.
+enum class Puuttuessa { Lopettaa, Kerrotaan, LukijaKertoo };
+
+// Copies one delivered file for the user unless the user has it already.
+bool teeKopio(const QString& toimitettu, const QString& kopio, Puuttuessa puuttuessa = Puuttuessa::Lopettaa)
 {
     if (QFileInfo::exists(kopio))
         return true;
     if (!QFileInfo::exists(toimitettu)) {
-        if (!valttamaton)
-            return true;
-        common::show("Ohjelman mukana toimitettu tiedosto puuttuu: " + QDir::toNativeSeparators(toimitettu) +
-                         ". Asenna ohjelma uudelleen.",
-                     common::Icon::Stop);
-        return false;
+        if (puuttuessa != Puuttuessa::LukijaKertoo)
+            common::show("Ohjelman mukana toimitettu tiedosto puuttuu: " + QDir::toNativeSeparators(toimitettu) +
+                             ". Asenna ohjelma uudelleen.",
+                         puuttuessa == Puuttuessa::Lopettaa ? common::Icon::Stop : common::Icon::Warning);
+        return puuttuessa != Puuttuessa::Lopettaa;
     }
     const QString kansio = QFileInfo(kopio).absolutePath();
     if (!QDir().mkpath(kansio)) {
@@ -98,10 +100,16 @@ bool TeeKayttajanKopiot(const AsetuksetTietue& asetukset)
 {
     if (!teeKopio(asetukset.Ohjelmakansio + basTIEDOSTOT::AsetustiedostonNimi, asetukset.Asetustiedosto))
         return false;
-    // The run goes on without varieties, as their reader tells.
-    for (const QString& nimi : KayttajanTietokannat)
-        if (!teeKopio(asetukset.Ohjelmakansio + nimi, asetukset.Tietokansio + nimi, nimi != KayttajanTietokannat[1]))
+    // Without the template there are no fertilisers to plan with. The run goes on
+    // without the plan list or the balances' contents, and without varieties, as
+    // their readers tell; the variety reader names the file itself.
+    for (const QString& nimi : KayttajanTietokannat) {
+        const Puuttuessa puuttuessa = nimi == plans::PohjanNimi         ? Puuttuessa::Lopettaa
+                                      : nimi == KayttajanTietokannat[1] ? Puuttuessa::LukijaKertoo
+                                                                        : Puuttuessa::Kerrotaan;
+        if (!teeKopio(asetukset.Ohjelmakansio + nimi, asetukset.Tietokansio + nimi, puuttuessa))
             return false;
+    }
     return true;
 }
 

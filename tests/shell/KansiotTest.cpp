@@ -216,24 +216,42 @@ TEST_F(KansiotTest, AMissingDeliveredFileIsLeftForItsReaderToTell)
     EXPECT_FALSE(QFileInfo::exists(user.path("tiedot/lajike.mdb")));
 }
 
-TEST_F(KansiotTest, AMissingDeliveredFileTheStartNeedsIsNamedWithTheWayToMendIt)
+// A delivered file missing where the program looks for it is named with the way
+// to mend it; without the settings or the template the start ends there.
+TEST_F(KansiotTest, AMissingDeliveredFileIsNamedWithTheWayToMendIt)
 {
-    for (const QString name : {"ARAVO2.INI", "yhta10.db", "tase_win.mdb", "suunA100.mdb"}) {
-        SCOPED_TRACE(name.toStdString());
+    const struct {
+        QString name;
+        bool ends;
+    } cases[] = {
+        {"ARAVO2.INI", true},
+        {"suunA100.mdb", true},
+        {"yhta10.db", false},
+        {"tase_win.mdb", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
         TestFolder program, someone;
         program.copyReferenceDatabases();
         program.write("ARAVO2.INI", "12\n12\n7152\n9600\n");
-        ASSERT_TRUE(QFile::remove(program.path(name)));
+        ASSERT_TRUE(QFile::remove(program.path(c.name)));
         boxes.messages.clear();
         const shell::Kansiot folders{program.path(), someone.path("asetukset/"), someone.path("tiedot/"),
                                      someone.path("Suunnitelmat/")};
-        EXPECT_EQ(start(folders), Kaynnistyminen::Lopetettava);
-        EXPECT_EQ(boxes.texts(), QStringList({"Ohjelman mukana toimitettu tiedosto puuttuu: " + program.path(name) +
-                                                  ". Asenna ohjelma uudelleen.",
-                                              "Ohjelman suoritus loppuu virheeseen."}));
-        EXPECT_EQ(boxes.messages.value(0).icon, common::Icon::Stop);
-        EXPECT_FALSE(QFileInfo::exists(someone.path("tiedot/" + name)));
-        EXPECT_FALSE(QFileInfo::exists(someone.path("asetukset/" + name)));
+        const Kaynnistyminen tulos = start(folders);
+        const QString named =
+            "Ohjelman mukana toimitettu tiedosto puuttuu: " + program.path(c.name) + ". Asenna ohjelma uudelleen.";
+        if (c.ends) {
+            EXPECT_EQ(tulos, Kaynnistyminen::Lopetettava);
+            EXPECT_EQ(boxes.texts(), QStringList({named, "Ohjelman suoritus loppuu virheeseen."}));
+            EXPECT_EQ(boxes.messages.value(0).icon, common::Icon::Stop);
+        } else {
+            EXPECT_NE(tulos, Kaynnistyminen::Lopetettava);
+            EXPECT_EQ(boxes.texts().value(0), named);
+            EXPECT_EQ(boxes.messages.value(0).icon, common::Icon::Warning);
+        }
+        EXPECT_FALSE(QFileInfo::exists(someone.path("tiedot/" + c.name)));
+        EXPECT_FALSE(QFileInfo::exists(someone.path("asetukset/" + c.name)));
 
         // A user who has the copy already starts as before.
         ASSERT_EQ(start(foldersOf(user)), Kaynnistyminen::Valmis);

@@ -5,6 +5,7 @@
 #include "platform/db/Database.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -137,13 +138,14 @@ TEST_F(KaynnistysTest, MissingMasterFertiliserListEndsTheProgram)
     prepare("100\n100\n5000\n8000\n", false);
     const auto result = start();
 
+    // The delivered template is named, not the user's copy that could not be made of it.
     EXPECT_EQ(result.tulos, Kaynnistyminen::Lopetettava);
-    EXPECT_EQ(windows.steps, QStringList({"tausta", "sijoita", "odota", "avausikkuna"}));
-    ASSERT_EQ(boxes.messages.size(), 2);
-    EXPECT_TRUE(boxes.messages[0].text.startsWith("Levyvirhe. Tiedostoa ei pystytä lukemaan tai tallentamaan."));
-    EXPECT_EQ(boxes.messages[1].text, "Lannoitetiedostoa ei pystytä lukemaan (" + userData("suunA100.mdb") +
-                                          "). Ota yhteys ohjelman toimittajaan. ");
-    EXPECT_EQ(boxes.messages[1].icon, common::Icon::Stop);
+    EXPECT_EQ(windows.steps, QStringList{"tausta"});
+    EXPECT_EQ(boxes.texts(), QStringList({"Ohjelman mukana toimitettu tiedosto puuttuu: " +
+                                              folder.path("suunA100.mdb") + ". Asenna ohjelma uudelleen.",
+                                          "Ohjelman suoritus loppuu virheeseen."}));
+    EXPECT_EQ(boxes.messages[0].icon, common::Icon::Stop);
+    EXPECT_FALSE(QFileInfo::exists(userData("suunA100.mdb")));
     EXPECT_EQ(folder.read("ARAVO2.INI"), "100\n100\n5000\n8000\n");
 }
 

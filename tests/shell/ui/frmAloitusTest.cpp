@@ -413,8 +413,10 @@ TEST_F(OhjelmanAloitusikkunaTest, AnUnreadableRegistryKeepsTheWindowHiddenUntilA
     Ohjelma ohjelma;
     ASSERT_EQ(ohjelma.kaynnista(folder.runFolders()), shell::Kaynnistyminen::Valmis);
     EXPECT_FALSE(ohjelma.pubAvaaLista);
-    ASSERT_EQ(boxes.messages.size(), 2);
-    EXPECT_EQ(boxes.messages[1].text, "Valmiiden suunnitelmien listaa ei pystytä luomaa");
+    ASSERT_EQ(boxes.messages.size(), 3);
+    EXPECT_EQ(boxes.messages[0].text, "Ohjelman mukana toimitettu tiedosto puuttuu: " + folder.path("yhta10.db") +
+                                          ". Asenna ohjelma uudelleen.");
+    EXPECT_EQ(boxes.messages[2].text, "Valmiiden suunnitelmien listaa ei pystytä luomaa");
 
     aktivoi(ohjelma);
     EXPECT_FALSE(ohjelma.aloitusikkuna().Visible());
