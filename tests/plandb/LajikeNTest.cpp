@@ -147,6 +147,7 @@ TEST(LajikeNKansioTest, AWriteLandsInTheUsersCopyAndLeavesTheDeliveredFileAlone)
     testing_support::RecordingPresenter boxes;
     TestFolder folder;
     folder.copyReferenceDatabases();
+    folder.write("ARAVO2.INI", "12\n12\n7152\n9600\n");
     const QString toimitettu = folder.path("yhta10.db");
     QFile::setPermissions(toimitettu, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
     const QByteArray ennen = folder.read("yhta10.db");
