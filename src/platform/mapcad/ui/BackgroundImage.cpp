@@ -214,8 +214,13 @@ void BackgroundImage::draw(QPainter& painter, const QRectF& target, const QRectF
         return;
     // Bitmap pixels per device pixel decide the copy: the smallest one drawn at
     // most a third larger, so that what is drawn smaller is so by less than
-    // half, where interpolating takes a share of every pixel.
-    const double shrink = std::min(source.width() / target.width(), source.height() / target.height());
+    // half, where interpolating takes a share of every pixel. A map whose
+    // width and height in nature are not in the bitmap's proportion shrinks it
+    // more one way than the other: the copy follows the lesser reduction, so
+    // that no detail is lost the other way before it is averaged down.
+    const double shrinkX = source.width() / target.width();
+    const double shrinkY = source.height() / target.height();
+    const double shrink = std::min(shrinkX, shrinkY);
     std::size_t level = 0;
     while (level + 1 < levels_.size() && shrink / double(1 << (level + 1)) >= 0.75)
         ++level;
@@ -233,7 +238,8 @@ void BackgroundImage::draw(QPainter& painter, const QRectF& target, const QRectF
     const double perY = target.height() / from.height();
     const QRectF to(target.left() + (whole.left() - from.left()) * perX,
                     target.top() + (whole.top() - from.top()) * perY, whole.width() * perX, whole.height() * perY);
-    const double reduction = shrink / double(1 << level);
+    // The greater reduction of the copy chosen, in either direction.
+    const double reduction = std::max(shrinkX, shrinkY) / double(1 << level);
     // The bitmap itself enlarged keeps its pixels sharp, for tracing.
     if (level == 0 && reduction <= 1) {
         painter.drawImage(to, copy, QRectF(whole));
@@ -241,16 +247,19 @@ void BackgroundImage::draw(QPainter& painter, const QRectF& target, const QRectF
     }
     const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (level + 1 < levels_.size() || reduction <= 1.5) {
+    if (reduction <= 1.5) {
         painter.drawImage(to, copy, QRectF(whole));
     } else {
-        // Past the smallest copy the pixels are averaged down to the device's
+        // Reduced further, past the smallest copy or more in one direction
+        // than the copies are, the pixels are averaged down to the device's
         // size, as the copies were: picked one of each run, a line a pixel wide
-        // would vanish from every second or third column.
+        // would vanish from every second or third column or row.
         const QRectF onDevice = painter.deviceTransform().mapRect(to);
         const QSize size(std::max(1, qRound(onDevice.width())), std::max(1, qRound(onDevice.height())));
-        if (reduction_.image.isNull() || reduction_.part != whole || reduction_.size != size)
-            reduction_ = {whole, size, copy.copy(whole).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)};
+        if (reduction_.image.isNull() || reduction_.part != whole || reduction_.size != size ||
+            reduction_.level != level)
+            reduction_ = {whole, size, level,
+                          copy.copy(whole).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)};
         painter.drawImage(to, reduction_.image);
     }
     painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);

@@ -45,10 +45,11 @@ public:
     static QImage halved(const QImage& image);
 
 private:
-    // The last reduction of the smallest copy drawn, kept while the view stands.
+    // The last reduction averaged down from a copy, kept while the view stands.
     struct Reduction {
         QRect part;
         QSize size;
+        std::size_t level = 0;
         QImage image;
     };
 

@@ -795,6 +795,59 @@ TEST(BackgroundImageTest, OnePixelLinesStayVisibleAtEveryReduction)
     }
 }
 
+TEST(BackgroundImageTest, OnePixelLinesStayVisibleWhenWidthAndHeightAreReducedDifferently)
+{
+    // A map whose width and height in nature are not in its bitmap's proportion
+    // (a new one is 100 x 200 m) shrinks the bitmap more one way than the other.
+    // The lines lie at every phase of each reduction, apart by more than the
+    // band looked at, so that no line is seen through its neighbour.
+    constexpr int Spacing = 37;
+    const struct {
+        double x;
+        double y;
+    } reductions[] = {{1, 2},     {2, 1}, {1, 3}, {3, 1},   {0.5, 2.6}, {2.6, 0.5}, {1.3, 3.5},
+                      {3.5, 1.3}, {2, 7}, {7, 2}, {1.6, 5}, {4, 1.5},   {0.8, 8},   {8, 0.8}};
+    for (const bool vertical : {true, false}) {
+        QImage image(1200, 1040, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        const int across = vertical ? image.width() : image.height();
+        const int along = vertical ? image.height() : image.width();
+        for (int at = 3; at < across; at += Spacing)
+            for (int i = 0; i < along; ++i)
+                image.setPixel(vertical ? at : i, vertical ? i : at, qRgb(0, 0, 0));
+        const ui::BackgroundImage background(image);
+        for (const auto& r : reductions) {
+            SCOPED_TRACE(QString("%1 lines, 1:%2 across, 1:%3 down")
+                             .arg(vertical ? "vertical" : "horizontal")
+                             .arg(r.x)
+                             .arg(r.y)
+                             .toStdString());
+            const QSizeF target(image.width() / r.x, image.height() / r.y);
+            QImage shown(target.toSize(), QImage::Format_RGB32);
+            shown.fill(Qt::white);
+            {
+                QPainter painter(&shown);
+                background.draw(painter, QRectF(QPointF(0, 0), target), image.rect());
+            }
+            const double shrink = vertical ? r.x : r.y;
+            const int size = vertical ? shown.width() : shown.height();
+            const int middle = (vertical ? shown.height() : shown.width()) / 2;
+            QList<int> missing;
+            for (int at = 3; at < across - Spacing; at += Spacing) {
+                const int centre = int((at + 0.5) / shrink);
+                int darkest = 255;
+                for (int c = std::max(0, centre - 1); c <= std::min(size - 1, centre + 1); ++c)
+                    darkest = std::min(darkest, qGray(vertical ? shown.pixel(c, middle) : shown.pixel(middle, c)));
+                // Averaged, a line darkens the device pixels it falls in by
+                // its share of them; dropped, by nothing.
+                if (255 - darkest < 255 / (3 * std::max(1.0, shrink)))
+                    missing << at;
+            }
+            EXPECT_EQ(missing, QList<int>{});
+        }
+    }
+}
+
 TEST(BackgroundImageTest, OnlyTheReadAskedForLastIsHandedOver)
 {
     TestFolder folder;
