@@ -14,7 +14,7 @@ QStringList Asemat()
     for (const QFileInfo& juuri : QDir::drives())
         asemat << juuri.absoluteFilePath();
     asemat << QDir::homePath();
-    asemat << basTIEDOSTOT::IrrotettavatLevyt();
+    asemat << basTIEDOSTOT::LiitetytLevyt();
     asemat.removeDuplicates();
     return asemat;
 }

@@ -236,7 +236,7 @@ bool UusiKarttaMalli::luoTila(const QString& nimi)
 std::optional<QString> UusiKarttaMalli::odotaLevyketta() const
 {
     for (;;) {
-        const QStringList levyt = basTIEDOSTOT::IrrotettavatLevyt();
+        const QStringList levyt = basTIEDOSTOT::LiitetytLevyt();
         qint32 numero = 0;
         if (!levyt.isEmpty() && basTIEDOSTOT::OnkoKansioLuettavissa(levyt.first(), numero))
             return levyt.first();
@@ -476,7 +476,11 @@ void UusiKarttaMalli::cmdKopioi()
     const QString ndx = indeksinTiedosto();
     if (!basTIEDOSTOT::TiedostoOnOlemassa(dbf, true) || !basTIEDOSTOT::TiedostoOnOlemassa(ndx, true))
         return;
-    const QStringList levyt = basTIEDOSTOT::IrrotettavatLevyt();
+    // A backup goes to a removable disk when one is in; else the user chooses
+    // from the maps folder. A fixed or network disk mounted under /mnt is no
+    // place the backup is proposed to.
+    const QStringList levyt =
+        ikkuna_.irrotettavatLevyt ? ikkuna_.irrotettavatLevyt() : basTIEDOSTOT::IrrotettavatLevyt();
     const QString alku = levyt.isEmpty() ? juuri_ : levyt.first();
     const QString kohde =
         ikkuna_.tallennaTiedosto ? ikkuna_.tallennaTiedosto(alku, kartat_.at(valittuKartta_) + ".dbf") : QString();

@@ -32,6 +32,9 @@ public:
         // Whether the map canvas shows the bitmap (its length, size and pixels
         // as the canvas checks them). Without it only the header is looked at.
         std::function<bool(const QString& kuva)> naytettavaTausta;
+        // The removable disks mounted now, where a backup is proposed first.
+        // Without it, the system's (basTIEDOSTOT::IrrotettavatLevyt).
+        std::function<QStringList()> irrotettavatLevyt;
     };
 
     // The open map's path without extension (empty: none); the plan whose map

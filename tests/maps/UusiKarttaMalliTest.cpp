@@ -1,16 +1,19 @@
 #include "maps/UusiKarttaMalli.h"
+#include "common/Levyt.h"
 #include "common/ScopedEnvironment.h"
 #include "maps/KartanPolut.h"
 #include "maps/Karttakansiot.h"
 #include "maps/Karttatietokanta.h"
 #include "maps/Otsikkotietueet.h"
 #include "maps/TestiSuunnitelma.h"
+#include "platform/mapcad/BitmapHeader.h"
 #include "support/Bitmaps.h"
 #include "support/RecordingPresenter.h"
 #include "support/TestFolder.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -307,6 +310,42 @@ TEST_F(UusiKarttaMalliTest, ABackupWhoseIndexCannotBeCopiedIsNoSuccess)
     EXPECT_TRUE(QFile::exists(kansio.path("levy/PELTO.ndx")));
     EXPECT_EQ(esitys.texts(), QStringList{"Varmuuskopiointi suoritettu. Taustakarttaa ei varmuuskopioida. Voit tehdä "
                                           "sen tarvittaessa käyttöjärjestelmän työkaluilla."});
+}
+
+TEST_F(UusiKarttaMalliTest, ABackupIsProposedToARemovableDiskOnlyElseToTheMapsFolder)
+{
+    // The system's mount table as the backup sees it, with the devices the
+    // system marks removable.
+    const QStringList irrotettavat{"/dev/sdb1", "/dev/sdc"};
+    const auto irrotettava = [&](const QString& laite) { return irrotettavat.contains(laite); };
+    const QString juuret = "/dev/sda2 / ext4 rw,relatime 0 0\n"
+                           "/dev/sda3 /home ext4 rw,relatime 0 0\n";
+    const struct {
+        const char* mika;
+        QString liitos;
+        QString alku;
+    } tapaukset[] = {
+        {"a fixed disk under /mnt", "/dev/sda4 /mnt/data ext4 rw 0 0", juuri()},
+        {"a disk the desktop mounted", "/dev/sdd1 /media/matti/USB vfat rw,nosuid 0 0", "/media/matti/USB"},
+        {"one mounted the other way", "/dev/sdd1 /run/media/matti/X exfat rw 0 0", "/run/media/matti/X"},
+        {"a removable disk under /mnt", "/dev/sdb1 /mnt/usb vfat rw 0 0", "/mnt/usb"},
+        {"a removable disk without partitions", "/dev/sdc /mnt/Levy\\040A vfat rw 0 0", "/mnt/Levy A"},
+        {"a network share under /mnt", "//palvelin/kartat /mnt/kartat cifs rw 0 0", juuri()},
+        {"an NFS share under /mnt", "palvelin:/kartat /mnt/nfs nfs4 rw 0 0", juuri()},
+        {"a share under the user's media", "//palvelin/x /media/matti/x cifs rw 0 0", juuri()},
+        {"another user's disk", "/dev/sdd1 /media/liisa/USB vfat rw 0 0", juuri()},
+    };
+    valinta.clear();
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(t.mika);
+        const QString taulu = juuret + t.liitos + "\n";
+        ikkuna.irrotettavatLevyt = [&] { return basTIEDOSTOT::IrrotettavatLevyt(taulu, irrotettava, "matti"); };
+        dialogit.clear();
+        UusiKarttaMalli malli = hallinta();
+        malli.valitseTila(0);
+        malli.cmdKopioi();
+        EXPECT_EQ(dialogit, QStringList{t.alku + " PELTO.dbf"});
+    }
 }
 
 TEST_F(UusiKarttaMalliTest, OnlyAWholeMapOfOursIsRestored)
