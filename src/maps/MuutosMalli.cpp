@@ -22,6 +22,9 @@ namespace {
 
 using platform::mapcad::numberText;
 
+// The least width or height of a map in metres.
+constexpr int PieninMitta = 1;
+
 // Line style buttons 1 to 7 are the solid widths, 8 to 11 the styles -1 to -4.
 int viivanNappi(int viiva)
 {
@@ -453,10 +456,14 @@ bool MuutosMalli::hyvaksyMitat()
         return false;
     }
     // The map file keeps no coordinate past its limit: a size beyond it could
-    // never be stored, so it is refused here with the limits said.
-    const auto kelpaa = [](double mitta) { return mitta >= 0 && mitta <= platform::mapcad::MaxCoordinate; };
+    // never be stored, so it is refused here with the limits said. A map under
+    // a metre either way would be drawn as nothing; both 0 mean no scale.
+    const bool eiMittakaavaa = w == 0 && h == 0;
+    const auto kelpaa = [eiMittakaavaa](double mitta) {
+        return eiMittakaavaa || (mitta >= PieninMitta && mitta <= platform::mapcad::MaxCoordinate);
+    };
     if (!kelpaa(w) || !kelpaa(h)) {
-        common::show("Kartan leveyden ja korkeuden on oltava 0 - " +
+        common::show("Kartan leveyden ja korkeuden on oltava " + QString::number(PieninMitta) + " - " +
                          QString::number(qint64(platform::mapcad::MaxCoordinate)) + " metriä.",
                      common::Icon::Information);
         kohdistus = kelpaa(w) ? Kohdistus::Korkeus : Kohdistus::Leveys;

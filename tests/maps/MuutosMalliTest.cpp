@@ -1,4 +1,5 @@
 #include "maps/MuutosMalli.h"
+#include "common/NumberRules.h"
 #include "maps/Karttatietokanta.h"
 #include "maps/Otsikkotietueet.h"
 #include "support/Bitmaps.h"
@@ -274,6 +275,51 @@ TEST_F(MitatTest, AcceptingWantsBothOrNeitherAndAsksAboutAPendingLine)
     EXPECT_TRUE(malli.hyvaksyMitat());
     EXPECT_EQ(j.mdKartanW, 0);
     EXPECT_EQ(j.mdKartanH, 0);
+}
+
+TEST_F(MitatTest, AMapUnderAMetreEitherWayIsRefusedAndNoScaleIsBothZero)
+{
+    const QString rajat = "Kartan leveyden ja korkeuden on oltava 1 - 100000000 metriä.";
+    const QString molemmat = "Anna sekä kartan korkeus että leveys.";
+    using K = MuutosMalli::Kohdistus;
+    const struct {
+        const char* leveys;
+        const char* korkeus;
+        QString sanottu; // empty: accepted
+        K korjattava;
+    } tapaukset[] = {
+        {"0", "0", {}, K::Ei},
+        {"1", "1", {}, K::Ei},
+        {"1", "100", {}, K::Ei},
+        {"100", "1", {}, K::Ei},
+        {"0.000001", "100", rajat, K::Leveys},
+        {"100", "0.000001", rajat, K::Korkeus},
+        {"0.999", "100", rajat, K::Leveys},
+        {"100", "0.999", rajat, K::Korkeus},
+        {"0.5", "0.5", rajat, K::Leveys},
+        {"0", "100", molemmat, K::Leveys},
+        {"100", "0", molemmat, K::Korkeus},
+        {"0", "0.000001", molemmat, K::Leveys},
+    };
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(std::string(t.leveys) + " x " + t.korkeus);
+        esitys.messages.clear();
+        j.mdKartanW = -1;
+        j.mdKartanH = -1;
+        MuutosMalli malli(j, 1, {&ohjain, {}, nullptr});
+        malli.leveys = t.leveys;
+        malli.korkeus = t.korkeus;
+        EXPECT_EQ(malli.hyvaksyMitat(), t.sanottu.isEmpty());
+        EXPECT_EQ(malli.kohdistus, t.korjattava);
+        if (t.sanottu.isEmpty()) {
+            EXPECT_TRUE(esitys.messages.isEmpty());
+            EXPECT_EQ(j.mdKartanW, common::Val(t.leveys));
+            EXPECT_EQ(j.mdKartanH, common::Val(t.korkeus));
+        } else {
+            EXPECT_EQ(esitys.texts(), QStringList{t.sanottu});
+            EXPECT_EQ(j.mdKartanW, -1);
+        }
+    }
 }
 
 TEST_F(MitatTest, PointingWantsABackgroundAndACancelledLineLeavesNothingPending)

@@ -540,14 +540,14 @@ TEST_F(frmKarttaTest, F1AndOhjeOpenTheMapHelpAtTheTabsTopic)
     PERUS::SuljeOhje();
 }
 
-TEST_F(frmKarttaTest, ASizeTheMapFileCannotHoldIsRefusedInTheDialog)
+TEST_F(frmKarttaTest, ASizeOutsideTheLimitsIsRefusedInTheDialogAtItsBox)
 {
     const QString pelto = taustallinenKartta("maki", "PELTO");
     frmKartta* avattu = avaaLiitettyKartta(pelto);
     ASSERT_NE(avattu, nullptr);
     frmKartta& k = *avattu;
 
-    const QString rajat = "Kartan leveyden ja korkeuden on oltava 0 - 100000000 metriä.";
+    const QString rajat = "Kartan leveyden ja korkeuden on oltava 1 - 100000000 metriä.";
     // What the user types into the width and the height, and whether the
     // dialog refuses it and keeps the box to correct.
     const struct {
@@ -558,6 +558,9 @@ TEST_F(frmKarttaTest, ASizeTheMapFileCannotHoldIsRefusedInTheDialog)
     } tapaukset[] = {
         {"100000001", "500", true, 0},
         {"500", "999999999999", true, 1},
+        // A map under a metre either way would be drawn as nothing.
+        {"0.000001", "500", true, 0},
+        {"500", "0,999", true, 1},
         {"100000000", "100000000", false, 0},
     };
     for (const auto& t : tapaukset) {
