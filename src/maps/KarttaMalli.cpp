@@ -197,7 +197,7 @@ void KarttaMalli::cmdVaihdaKartta_Click()
         if (basTIEDOSTOT::TiedostoOnOlemassa(*valittu + ".dbf", false))
             avaa(*valittu);
         else
-            common::show("Karttatiedostoa " + valittu->toUpper() + " ei löydy.", common::Icon::Warning);
+            common::show("Karttatiedostoa " + *valittu + " ei löydy.", common::Icon::Warning);
     }
     mbTilaVahvistettu_ = false;
 }
@@ -256,7 +256,7 @@ void KarttaMalli::AvaaMaarattyKartta(const QString& polku)
         return;
     const QString tiedosto = polku.endsWith(".dbf", Qt::CaseInsensitive) ? polku : polku + ".dbf";
     if (!basTIEDOSTOT::TiedostoOnOlemassa(tiedosto, false)) {
-        common::show("Karttaa: " + tiedosto.toUpper() + " ei löydy levyltä", common::Icon::Warning);
+        common::show("Karttaa: " + tiedosto + " ei löydy levyltä", common::Icon::Warning);
         return;
     }
     if (!basTIEDOSTOT::TiedostoOnOlemassa(tiedosto.chopped(4) + ".ndx", false)) {
@@ -354,8 +354,9 @@ QString KarttaMalli::kartanTiedot() const
 {
     const bool kartta = !msDBFTiedosto_.isEmpty();
     QStringList rivit;
-    rivit << (kartta ? "Kartta: " + (msDBFTiedosto_ + ".DBF").toUpper() : QString("Kartta: ?"));
-    rivit << (kartta ? "Taustakartta: " + msTaustakartta_.toUpper() : QString("Taustakartta: ?"));
+    // Paths as they are spelled: on this system their case names the file.
+    rivit << (kartta ? "Kartta: " + msDBFTiedosto_ + ".dbf" : QString("Kartta: ?"));
+    rivit << (kartta ? "Taustakartta: " + msTaustakartta_ : QString("Taustakartta: ?"));
     if (!mbOnkoMittakaavaAnnettu_) {
         rivit << "Mittakaavaa ei ole asetettu.";
     } else {

@@ -31,7 +31,7 @@ std::optional<QStringList> KartanAvauksenPolut(KartanSuunnitelma& suunnitelma)
             ++i;
             continue;
         }
-        if (common::show("Seuraava liitettyä karttaa ei ole levyllä: \r" + polut.at(i).toUpper() +
+        if (common::show("Seuraava liitettyä karttaa ei ole levyllä: \r" + polut.at(i) +
                              "\rOhjelma purkaa kartan liitokset.",
                          common::Icon::Warning, common::Buttons::OkCancel) != common::Answer::Ok)
             return std::nullopt;

@@ -4,6 +4,7 @@
 #include "common/Presenter.h"
 #include "platform/mapcad/BitmapHeader.h"
 
+#include <QFileInfo>
 #include <cmath>
 
 namespace basKartta {
@@ -84,7 +85,20 @@ QString KuvaEiKelpaa(const QString& kuva)
 {
     return "Taustakarttaa ei voida käyttää. Kuvatiedosto on vajaa, liian suuri tai sitä ei voida lukea.\nTiedosto "
            "on: " +
-           kuva.toUpper();
+           kuva;
+}
+
+bool KelpaakoTaustaksi(const QString& kuva, const std::function<bool(const QString&)>& naytettava)
+{
+    // An empty or cut file is a damaged bitmap, not a fault of the program.
+    const bool luettava = !QFileInfo(kuva).isFile() || platform::mapcad::readBitmapHeader(kuva).has_value();
+    if (luettava && LueKuvanVarimaara(kuva, true) == 0)
+        return false;
+    if (!luettava || !naytettava(kuva)) {
+        common::show(KuvaEiKelpaa(kuva), common::Icon::Warning);
+        return false;
+    }
+    return true;
 }
 
 } // namespace basKartta

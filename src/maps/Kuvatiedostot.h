@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 // The background bitmap's header: its size on the scanned sheet and its colours.
 namespace basKartta {
@@ -19,5 +20,11 @@ bool OnkoTaustaLadattu(const QString& kuva);
 // What the user is told of a bitmap that is there but cannot be shown: cut
 // short, past the canvas's pixel limit or not decodable.
 QString KuvaEiKelpaa(const QString& kuva);
+
+// Whether a bitmap chosen for a background will do: one of an accepted colour
+// depth that the canvas shows (`naytettava`, by the canvas's own rules). A file
+// that is there but whose header cannot be read, or that the canvas refuses, is
+// told as one that cannot be used; a colour depth by its own message.
+bool KelpaakoTaustaksi(const QString& kuva, const std::function<bool(const QString&)>& naytettava);
 
 } // namespace basKartta

@@ -76,8 +76,8 @@ bool SaakoLiittaa(const KarttaMalli& kartta, KartanSuunnitelma& suunnitelma)
         if (aiempiTila != tamaTila) {
             common::show(QString("Olet liittämässä Aravo- suunnitelmaan karttaan, joka kuuluu eri tilalle kuin ") +
                              "aikaisemmin liitetyt kartat. Vaihda oikean tilan kartta tai pura kaikki entiset " +
-                             "liitokset." + CR + CR + "Aikaisemmin liitetty tila on: " + aiempiTila.toUpper() + CR +
-                             "Tämän kartan tila on: " + tamaTila.toUpper(),
+                             "liitokset." + CR + CR + "Aikaisemmin liitetty tila on: " + aiempiTila + CR +
+                             "Tämän kartan tila on: " + tamaTila,
                          common::Icon::Warning);
             return false;
         }

@@ -10,6 +10,8 @@
 #include "maps/Otsikkotietueet.h"
 #include "platform/db/Transaction.h"
 
+#include <QFileInfo>
+
 namespace basKartta {
 
 namespace {
@@ -24,6 +26,16 @@ QString taustanPolku(const QString& polku, const QString& kuva)
     if (!LueTaustakartanNimi(polku, tallennettu))
         return {};
     return tallennettu;
+}
+
+// What the user is told of a background that could not be set: a bitmap that
+// is there cannot be used, any other is missing; then what to do about it.
+void eiAsetettu(const QString& tausta, const QString& neuvo)
+{
+    const QString syy = !tausta.isEmpty() && QFileInfo::exists(tausta)
+                            ? KuvaEiKelpaa(tausta)
+                            : EiAsetettu + "\nPuuttuva tiedosto on: " + tausta;
+    common::show(syy + "\n" + neuvo, common::Icon::Warning);
 }
 
 bool kalibrointivirhe(const QString& kuvaus, qint32 numero)
@@ -42,9 +54,7 @@ QString AsetaTaustakartta(MapControl& kartta, const QString& polku, const QStrin
         return {};
     }
     if (!kartta.setBackground(tausta) || !kartta.openBitmap(tausta)) {
-        common::show(EiAsetettu + "\nPuuttuva tiedosto on: " + tausta.toUpper() +
-                         "\nAsenna karttaan uusi tausta painikkeella \"Tausta\".\nLue taustakartan asennusohje.",
-                     common::Icon::Warning);
+        eiAsetettu(tausta, "Asenna karttaan uusi tausta painikkeella \"Tausta\".\nLue taustakartan asennusohje.");
         return {};
     }
     return tausta;
@@ -55,9 +65,7 @@ QString AsetaTaustakarttaKuvakoolla(MapControl& kartta, const QString& polku, co
     const QString tausta = taustanPolku(polku, kuva);
     const auto koko = tausta.isEmpty() ? std::nullopt : kartta.openBitmap(tausta);
     if (!koko) {
-        common::show(EiAsetettu + "\nPuuttuva tiedosto on: " + tausta.toUpper() +
-                         "\nLue painikkeen ohje ja hae ohjelmaan uusi taustakartta painikkeella \"Tausta\".",
-                     common::Icon::Warning);
+        eiAsetettu(tausta, "Lue painikkeen ohje ja hae ohjelmaan uusi taustakartta painikkeella \"Tausta\".");
         return {};
     }
     kartta.setBackgroundSize(koko->width, koko->height);
@@ -110,15 +118,11 @@ QString VaihdaTaustakartta(MapControl& kartta, const QString& polku, const std::
     if (kuva.isEmpty())
         return {};
     // The bitmap is tried before anything is stored: a refused file leaves the
-    // map its background and its scale.
-    if (LueKuvanVarimaara(kuva, true) == 0)
+    // map its background and its scale. By the canvas's own rules (the file's
+    // length, the pixel limit, that it decodes): a bitmap it would not show is
+    // never stored.
+    if (!KelpaakoTaustaksi(kuva, [&](const QString& k) { return kartta.openBitmap(k).has_value(); }))
         return {};
-    // By the canvas's own rules (the file's length, the pixel limit, that it
-    // decodes): a bitmap it would not show is never stored.
-    if (!kartta.openBitmap(kuva)) {
-        common::show(KuvaEiKelpaa(kuva), common::Icon::Warning);
-        return {};
-    }
     const bool tallennettu = avattuna(polku, [&](MapDatabase& avattu) {
         try {
             platform::db::Transaction muutos(avattu.database());

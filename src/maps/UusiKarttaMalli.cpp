@@ -259,6 +259,13 @@ std::optional<QString> UusiKarttaMalli::kopionNimi(const QString& nimi) const
     return std::nullopt;
 }
 
+bool UusiKarttaMalli::kelpaakoTausta(const QString& kuva) const
+{
+    return basKartta::KelpaakoTaustaksi(kuva, [this](const QString& k) {
+        return ikkuna_.naytettavaTausta ? ikkuna_.naytettavaTausta(k) : basKartta::OnkoTaustaLadattu(k);
+    });
+}
+
 std::optional<QString> UusiKarttaMalli::taustanLahde(Tausta tausta, bool& levylta)
 {
     levylta = false;
@@ -278,7 +285,7 @@ std::optional<QString> UusiKarttaMalli::taustanLahde(Tausta tausta, bool& levylt
         if (kaytossa == 1)
             kerro("Listasta valittu taustakartta on jo liitetty toiseen karttaan. \r\nValitse jokin muu taustakartta.",
                   Icon::Warning);
-        if (kaytossa != 0)
+        if (kaytossa != 0 || !kelpaakoTausta(kuva))
             return std::nullopt;
         return kuva;
     }
@@ -293,15 +300,9 @@ std::optional<QString> UusiKarttaMalli::taustanLahde(Tausta tausta, bool& levylt
         suodatin = "BMP- kuvat,myös pakatut |*.BM*";
     }
     const QString valittu = ikkuna_.avaaTiedosto ? ikkuna_.avaaTiedosto(alku, suodatin) : QString();
-    if (valittu.isEmpty() || basKartta::LueKuvanVarimaara(valittu, true) == 0)
-        return std::nullopt;
     // A bitmap the map could never show is not copied in.
-    const bool naytettava =
-        ikkuna_.naytettavaTausta ? ikkuna_.naytettavaTausta(valittu) : basKartta::OnkoTaustaLadattu(valittu);
-    if (!naytettava) {
-        kerro(basKartta::KuvaEiKelpaa(valittu), Icon::Warning);
+    if (valittu.isEmpty() || !kelpaakoTausta(valittu))
         return std::nullopt;
-    }
     return valittu;
 }
 

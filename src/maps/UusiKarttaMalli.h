@@ -91,6 +91,8 @@ private:
     QString indeksinTiedosto() const;
     bool luoTila(const QString& nimi);
     bool luoKartta(const QString& nimi, Tausta tausta);
+    // Whether the bitmap will do as the new map's background (else told).
+    bool kelpaakoTausta(const QString& kuva) const;
     std::optional<QString> taustanLahde(Tausta tausta, bool& levylta);
     std::optional<QString> kopionNimi(const QString& nimi) const;
     std::optional<QString> odotaLevyketta() const;

@@ -227,12 +227,12 @@ TEST_F(KarttaMalliTest, OpeningAMapGivesItsPathWithoutExtension)
 
 TEST_F(KarttaMalliTest, AMapOpensOnlyWithBothOfItsFiles)
 {
-    const QString puuttuva = kansio.path("POIS.dbf");
+    const QString puuttuva = kansio.path("Pois.dbf");
     QFile::remove(ilmanMittakaavaa + ".ndx");
     malli->AvaaMaarattyKartta(puuttuva);
     malli->AvaaMaarattyKartta(ilmanMittakaavaa);
     EXPECT_EQ(esitys.texts(),
-              (QStringList{"Karttaa: " + puuttuva.toUpper() + " ei löydy levyltä",
+              (QStringList{"Karttaa: " + puuttuva + " ei löydy levyltä",
                            ilmanMittakaavaa + ".dbf\rKartan indeksitiedostoa ei löydy. Palauta kartan varmuuskopio."}));
     EXPECT_TRUE(malli->msDBFTiedosto().isEmpty());
 }
@@ -319,12 +319,12 @@ TEST_F(KarttaMalliTest, OpenChoosesAMapAndAlwaysClearsTheFarmConfirmation)
 {
     const QString tilapainen = QDir(basKartta::TyokarttojenKansio()).filePath("temp1.dbf");
     QDir().mkpath(basKartta::TyokarttojenKansio());
-    std::optional<QString> valinta = kansio.path("EI");
+    std::optional<QString> valinta = kansio.path("Ei");
     ikkuna.NaytaHaeKartta = [&](const QString&) { return valinta; };
     malli = std::make_unique<KarttaMalli>(kartta, ikkuna);
     malli->asetaTilaVahvistettu(true);
     malli->cmdVaihdaKartta_Click();
-    EXPECT_EQ(esitys.texts(), QStringList{"Karttatiedostoa " + kansio.path("EI").toUpper() + " ei löydy."});
+    EXPECT_EQ(esitys.texts(), QStringList{"Karttatiedostoa " + kansio.path("Ei") + " ei löydy."});
     EXPECT_FALSE(malli->mbTilaVahvistettu());
 
     QFile(tilapainen).open(QIODevice::WriteOnly);
@@ -400,6 +400,9 @@ TEST_F(KarttaMalliTest, ANewBackgroundIsTriedBeforeItReplacesTheOldOne)
     testing_support::BmpOtsikko leveydeton;
     leveydeton.leveys = 0;
     const QString kelvoton = kansio.write("leveydeton.bmp", testing_support::bmpTiedosto(leveydeton));
+    const QString tyhja = kansio.write("Tyhja.bmp", QByteArray());
+    const QString eiKelpaa = "Taustakarttaa ei voida käyttää. Kuvatiedosto on vajaa, liian suuri tai sitä ei voida "
+                             "lukea.\nTiedosto on: ";
     // The colour count is told by its own check; a bitmap the canvas refuses
     // is one that is there but cannot be shown, never a missing one.
     const struct {
@@ -408,9 +411,9 @@ TEST_F(KarttaMalliTest, ANewBackgroundIsTriedBeforeItReplacesTheOldOne)
     } hylatyt[] = {
         {kansio.write("kaksi.bmp", testing_support::bmpTiedosto(kaksibittinen)), {}},
         {kansio.write("png.bmp", QByteArray("\x89PNG\r\n\x1a\n", 8)), {}},
-        {kelvoton, "Taustakarttaa ei voida käyttää. Kuvatiedosto on vajaa, liian suuri tai sitä ei voida lukea.\n"
-                   "Tiedosto on: " +
-                       kelvoton.toUpper()},
+        {kelvoton, eiKelpaa + kelvoton},
+        // An empty file is a damaged bitmap too, told by the same words.
+        {tyhja, eiKelpaa + tyhja},
     };
     for (const auto& [kuva, sanottu] : hylatyt) {
         SCOPED_TRACE(kuva.toStdString());
@@ -453,12 +456,12 @@ TEST_F(KarttaMalliTest, MapDataReadsTheMapItsBackgroundAndSize)
 {
     EXPECT_EQ(malli->kartanTiedot(), "Kartta: ?\nTaustakartta: ?\nMittakaavaa ei ole asetettu.");
     avaa(valmis);
-    EXPECT_EQ(malli->kartanTiedot(), "Kartta: " + (valmis + ".DBF").toUpper() +
-                                         "\nTaustakartta: " + malli->msTaustakartta().toUpper() +
-                                         "\nKartan mitat: leveys 500 m, korkeus 250 m");
+    // Paths as they are spelled, the files they name.
+    EXPECT_EQ(malli->kartanTiedot(), "Kartta: " + kansio.path("PELTO.dbf") + "\nTaustakartta: " +
+                                         kansio.path("pelto.bmp") + "\nKartan mitat: leveys 500 m, korkeus 250 m");
     avaa(ilmanTaustaa);
     EXPECT_EQ(malli->kartanTiedot(),
-              "Kartta: " + (ilmanTaustaa + ".DBF").toUpper() + "\nTaustakartta: \nMittakaavaa ei ole asetettu.");
+              "Kartta: " + kansio.path("ILMAN.dbf") + "\nTaustakartta: \nMittakaavaa ei ole asetettu.");
 }
 
 } // namespace

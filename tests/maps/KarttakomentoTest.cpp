@@ -37,7 +37,7 @@ protected:
 
     QString kysymys(const QString& polku) const
     {
-        return "Seuraava liitettyä karttaa ei ole levyllä: \r" + polku.toUpper() + "\rOhjelma purkaa kartan liitokset.";
+        return "Seuraava liitettyä karttaa ei ole levyllä: \r" + polku + "\rOhjelma purkaa kartan liitokset.";
     }
 
     TestFolder kansio;
@@ -45,8 +45,8 @@ protected:
     TestiSuunnitelma suunnitelma{kansio.copyTemplate()};
     QString ensimmainen = basKartta::LuoUusiKartta("YKSI", kansio.path()) + ".dbf";
     QString toinen = basKartta::LuoUusiKartta("KAKSI", kansio.path()) + ".dbf";
-    QString poissa1 = kansio.path("POIS1.dbf");
-    QString poissa2 = kansio.path("POIS2.dbf");
+    QString poissa1 = kansio.path("pois1.dbf");
+    QString poissa2 = kansio.path("Pois2.dbf");
 };
 
 TEST_F(Karttakomento, EachMissingMapIsAskedAboutAndItsLinksGo)

@@ -362,12 +362,12 @@ TEST_F(LiitosMalliTest, LinkingStartsOnTheFarmOfTheEarlierLinksOrAfterTheFirstMa
     for (const Tapaus& t : {Tapaus{"another farm", juuri + "/Mäki/PELTO",
                                    "Olet liittämässä Aravo- suunnitelmaan karttaan, joka kuuluu eri tilalle kuin "
                                    "aikaisemmin liitetyt kartat. Vaihda oikean tilan kartta tai pura kaikki entiset "
-                                   "liitokset.\r\rAikaisemmin liitetty tila on: MÄKI\rTämän kartan tila on: TILA"},
-                            // Farm folders keep their case.
+                                   "liitokset.\r\rAikaisemmin liitetty tila on: Mäki\rTämän kartan tila on: Tila"},
+                            // Farm folders keep their case, and so do their names told.
                             Tapaus{"the farm in another case", juuri + "/tila/PELTO",
                                    "Olet liittämässä Aravo- suunnitelmaan karttaan, joka kuuluu eri tilalle kuin "
                                    "aikaisemmin liitetyt kartat. Vaihda oikean tilan kartta tai pura kaikki entiset "
-                                   "liitokset.\r\rAikaisemmin liitetty tila on: TILA\rTämän kartan tila on: TILA"},
+                                   "liitokset.\r\rAikaisemmin liitetty tila on: tila\rTämän kartan tila on: Tila"},
                             Tapaus{"a map in the maps root", juuri + "/PELTO", "Liitoksia ei pystytä tarkistamaan."}}) {
         SCOPED_TRACE(t.mika);
         esitys.messages.clear();

@@ -100,22 +100,21 @@ TEST_F(Taustakartta, AnUnreadableMapOrBitmapFailsTheCalibration)
     }
 }
 
-TEST_F(Taustakartta, BackgroundMessagesNameThePathInUpperCase)
+TEST_F(Taustakartta, BackgroundMessagesNameThePathAsItIsSpelled)
 {
     const QString gone = folder.path("Poissa.bmp");
     EXPECT_EQ(AsetaTaustakartta(control, map, gone), "");
     EXPECT_EQ(AsetaTaustakartta(control, map), "");
     EXPECT_EQ(AsetaTaustakarttaKuvakoolla(control, map, gone), "");
-    EXPECT_EQ(presenter.texts(),
-              (QStringList{"Taustakarttaa ei pystytty asettamaan. Tiedosto voi olla poistettu tai kansio on väärä.\n"
-                           "Puuttuva tiedosto on: " +
-                               gone.toUpper() +
-                               "\nAsenna karttaan uusi tausta painikkeella \"Tausta\".\nLue taustakartan asennusohje.",
-                           "Taustakarttaa ei ole asennettu.\nAsenna karttaan uusi tausta painikkeella \"Tausta\".",
-                           "Taustakarttaa ei pystytty asettamaan. Tiedosto voi olla poistettu tai kansio on väärä.\n"
-                           "Puuttuva tiedosto on: " +
-                               gone.toUpper() +
-                               "\nLue painikkeen ohje ja hae ohjelmaan uusi taustakartta painikkeella \"Tausta\"."}));
+    EXPECT_EQ(
+        presenter.texts(),
+        (QStringList{"Taustakarttaa ei pystytty asettamaan. Tiedosto voi olla poistettu tai kansio on väärä.\n"
+                     "Puuttuva tiedosto on: " +
+                         gone + "\nAsenna karttaan uusi tausta painikkeella \"Tausta\".\nLue taustakartan asennusohje.",
+                     "Taustakarttaa ei ole asennettu.\nAsenna karttaan uusi tausta painikkeella \"Tausta\".",
+                     "Taustakarttaa ei pystytty asettamaan. Tiedosto voi olla poistettu tai kansio on väärä.\n"
+                     "Puuttuva tiedosto on: " +
+                         gone + "\nLue painikkeen ohje ja hae ohjelmaan uusi taustakartta painikkeella \"Tausta\"."}));
 
     presenter.messages.clear();
     ASSERT_TRUE(TallennaTaustakartanNimi(map, bitmap));
@@ -124,6 +123,35 @@ TEST_F(Taustakartta, BackgroundMessagesNameThePathInUpperCase)
     EXPECT_EQ(AsetaTaustakarttaKuvakoolla(control, map), bitmap);
     EXPECT_TRUE(control.calls.contains("setBackgroundSize 2000 1000"));
     EXPECT_TRUE(presenter.messages.isEmpty());
+}
+
+TEST_F(Taustakartta, AStoredBitmapThatIsThereButDamagedCannotBeUsedNotMissing)
+{
+    const QString usein = "Taustakarttaa ei voida käyttää. Kuvatiedosto on vajaa, liian suuri tai sitä ei voida "
+                          "lukea.\nTiedosto on: ";
+    const struct {
+        const char* name;
+        QString bitmap;
+    } cases[] = {
+        {"cut short", folder.write("Vajaa.bmp", bitmapHeaders(2000, 1000).left(30))},
+        {"empty", folder.write("Tyhja.bmp", QByteArray())},
+        {"no width", folder.write("Kapea.bmp", bitmapHeaders(0, 1000))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        presenter.messages.clear();
+        ASSERT_TRUE(TallennaTaustakartanNimi(map, c.bitmap));
+        EXPECT_EQ(AsetaTaustakartta(control, map), "");
+        EXPECT_EQ(AsetaTaustakarttaKuvakoolla(control, map), "");
+        EXPECT_EQ(
+            presenter.texts(),
+            (QStringList{usein + c.bitmap +
+                             "\nAsenna karttaan uusi tausta painikkeella \"Tausta\".\nLue taustakartan asennusohje.",
+                         usein + c.bitmap +
+                             "\nLue painikkeen ohje ja hae ohjelmaan uusi taustakartta painikkeella "
+                             "\"Tausta\"."}));
+        EXPECT_EQ(presenter.messages.at(0).icon, common::Icon::Warning);
+    }
 }
 
 class FixedSample : public Mallikuva {

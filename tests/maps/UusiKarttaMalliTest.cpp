@@ -179,6 +179,52 @@ TEST_F(UusiKarttaMalliTest, ABitmapOfTheListTakenByAnotherMapIsRefused)
     EXPECT_FALSE(QFile::exists(juuri() + "/maki/TOINEN.dbf"));
 }
 
+TEST_F(UusiKarttaMalliTest, ABitmapOfTheListIsCheckedAsOneFromDisk)
+{
+    // The canvas shows only a bitmap that holds all of its pixels.
+    ikkuna.naytettavaTausta = [](const QString& kuva) {
+        const auto koko = platform::mapcad::bitmapSize(kuva);
+        return koko && QFileInfo(kuva).size() >= 54 + qint64(koko->height) * ((koko->width * 3 + 3) / 4 * 4);
+    };
+    testing_support::BmpOtsikko pieni;
+    pieni.leveys = 2;
+    pieni.korkeus = 2;
+    const QString eiKelpaa = "Taustakarttaa ei voida käyttää. Kuvatiedosto on vajaa, liian suuri tai sitä ei voida "
+                             "lukea.\nTiedosto on: ";
+    const struct {
+        const char* mika;
+        QString kuva;
+        bool tehdaan;
+    } tapaukset[] = {
+        {"cut inside its header",
+         kansio.write("koti/a_kartat/maki/Vaurio.bmp", testing_support::bmpTiedosto().left(30)), false},
+        {"empty", kansio.write("koti/a_kartat/maki/tyhja.bmp", QByteArray()), false},
+        {"its pixels missing", kansio.write("koti/a_kartat/maki/vajaa.bmp", testing_support::bmpTiedosto()), false},
+        {"whole", kansio.write("koti/a_kartat/maki/Hyva.bmp", testing_support::bmpTiedosto(pieni)), true},
+    };
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(t.mika);
+        esitys.messages.clear();
+        UusiKarttaMalli malli = hallinta();
+        malli.valitseTila(0);
+        malli.valitseTausta(int(malli.taustat().indexOf(QFileInfo(t.kuva).fileName())));
+        ASSERT_GE(malli.valittuTausta(), 0);
+        if (t.tehdaan)
+            esitys.answer(Answer::Yes);
+        EXPECT_EQ(malli.cmdLuoUusi(false, "Uusi", Tausta::Listasta), t.tehdaan);
+        if (!t.tehdaan) {
+            EXPECT_EQ(esitys.texts(), QStringList{eiKelpaa + t.kuva});
+            EXPECT_EQ(esitys.messages.at(0).icon, common::Icon::Warning);
+            EXPECT_FALSE(QFile::exists(juuri() + "/maki/Uusi.dbf"));
+            continue;
+        }
+        EXPECT_EQ(esitys.texts(), QStringList{"Luodaanko uusi karttasivu nimellä \"UUSI\" tilalle \"MAKI\""});
+        QString tallennettu;
+        ASSERT_TRUE(basKartta::LueTaustakartanNimi(juuri() + "/maki/Uusi", tallennettu));
+        EXPECT_EQ(tallennettu, t.kuva);
+    }
+}
+
 TEST_F(UusiKarttaMalliTest, TheFarmOfTheOpenMapIsNotDeletedNorAskedAbout)
 {
     UusiKarttaMalli malli = hallinta(kartta);

@@ -195,8 +195,9 @@ TEST_F(frmKarttaTest, FromThePlanWindowAFarmAndAMapAreMadeOpenedReadBackedUpAndD
 
     boxes.messages.clear();
     o.cmdNykyinenKartta->click();
-    EXPECT_EQ(boxes.texts(), QStringList{"Kartta: " + (pelto + ".DBF").toUpper() + "\nTaustakartta: " +
-                                         (juuri() + "/mäki/pelto.bmp").toUpper() + "\nMittakaavaa ei ole asetettu."});
+    // Paths as they are spelled: upper-cased they would name no file here.
+    EXPECT_EQ(boxes.texts(), QStringList{"Kartta: " + juuri() + "/mäki/Pelto.dbf\nTaustakartta: " + juuri() +
+                                         "/mäki/pelto.bmp\nMittakaavaa ei ole asetettu."});
 
     // Zoom and pan.
     MapCanvas& canvas = k.ocxKartta();
@@ -451,7 +452,7 @@ TEST_F(frmKarttaTest, ARefusedBackgroundOrMapLeavesTheOpenMapAsItWas)
     ASSERT_EQ(boxes.texts().size(), 3) << boxes.texts().join("\n").toStdString();
     EXPECT_EQ(boxes.texts().at(2), "Taustakarttaa ei voida käyttää. Kuvatiedosto on vajaa, liian suuri tai sitä ei "
                                    "voida lukea.\nTiedosto on: " +
-                                       suuri.toUpper());
+                                       suuri);
     ASSERT_TRUE(tiedosto.open(QIODevice::ReadOnly));
     EXPECT_TRUE(tiedosto.readAll() == tietueet) << "the map's records stay byte for byte";
     tiedosto.close();
