@@ -1,6 +1,9 @@
 #include "platform/report/LineBreaking.h"
 
+#include <QRegularExpression>
+#include <QStringView>
 #include <algorithm>
+#include <optional>
 
 namespace platform::report {
 
@@ -13,24 +16,70 @@ QString withoutTrailingBlanks(QString text)
     return text;
 }
 
+// The word of `text` that holds the character at `at`: from the blank before
+// it to the blank after it.
+QStringView wordAt(const QString& text, qsizetype at)
+{
+    qsizetype start = at;
+    while (start > 0 && !text[start - 1].isSpace())
+        --start;
+    qsizetype end = at;
+    while (end < text.size() && !text[end].isSpace())
+        ++end;
+    return QStringView(text).mid(start, end - start);
+}
+
+// A unit a figure is printed with: a mass, volume or area, or one of them per
+// hectare ("kg/ha", "m3/ha", "t/ha"), a closing point or comma after it aside.
+bool isUnit(QStringView word)
+{
+    static const QRegularExpression unit(QStringLiteral("^(?:(?:kg|g|t|l|m3)(?:/ha)?|ha)[.,;:)]?$"));
+    return unit.match(word).hasMatch();
+}
+
+// Whether the blanks that start at `at` stand between a figure and its unit
+// ("430,5 kg/ha", "25 m3").
+bool joinsFigureAndUnit(const QString& text, qsizetype at)
+{
+    qsizetype next = at;
+    while (next < text.size() && text[next].isSpace())
+        ++next;
+    return at > 0 && text[at - 1].isDigit() && next < text.size() && isUnit(wordAt(text, next));
+}
+
 // Where the first line of `text` (longer than `width`) ends: the length of the
-// line, and where the rest starts.
-std::pair<qsizetype, qsizetype> breakAt(const QString& text, qsizetype width)
+// line, and where the rest starts, or none where the line has no place to end
+// at. A unit is never broken at its slash, and while `keepFiguresWithUnits`
+// a figure keeps its unit on its line.
+std::optional<std::pair<qsizetype, qsizetype>> breakAt(const QString& text, qsizetype width, bool keepFiguresWithUnits)
 {
     // A blank just past the width still lets the whole width be filled.
     for (qsizetype i = width; i > 0; --i) {
         if (text[i].isSpace() && !text.left(i).trimmed().isEmpty()) {
+            if (keepFiguresWithUnits && joinsFigureAndUnit(text, i))
+                continue;
             qsizetype rest = i;
             while (rest < text.size() && text[rest].isSpace())
                 ++rest;
-            return {i, rest};
+            return std::pair{i, rest};
         }
         const QChar mark = text[i - 1];
-        if ((mark == '-' || mark == '/' || mark == ',') && i >= 2 && text[i - 2].isLetter() && !text[i].isSpace())
-            return {i, i};
+        if ((mark == '-' || mark == '/' || mark == ',') && i >= 2 && text[i - 2].isLetter() && !text[i].isSpace() &&
+            !(mark == '/' && isUnit(wordAt(text, i - 1))))
+            return std::pair{i, i};
     }
-    // A word wider than the line, broken where the line ends, never inside a
-    // character written as two code units.
+    return std::nullopt;
+}
+
+// Where the first line of `text` (longer than `width`) ends, as breakAt finds
+// it: with a figure and its unit kept together where the line ends anywhere
+// else; else between them; else, a word wider than the line, broken where the
+// line ends, never inside a character written as two code units.
+std::pair<qsizetype, qsizetype> lineEnd(const QString& text, qsizetype width)
+{
+    for (bool keepFiguresWithUnits : {true, false})
+        if (const auto end = breakAt(text, width, keepFiguresWithUnits))
+            return *end;
     qsizetype end = width;
     if (end > 1 && text[end - 1].isHighSurrogate())
         --end;
@@ -78,7 +127,7 @@ QStringList breakLines(const QString& text, int width, bool keepEmptyLines)
             rest = rest.trimmed();
         const QString indent(hangingIndent(rest, room), ' ');
         while (rest.size() > room) {
-            const auto [end, next] = breakAt(rest, room);
+            const auto [end, next] = lineEnd(rest, room);
             lines << withoutTrailingBlanks(rest.left(end));
             rest = indent + rest.mid(next);
         }

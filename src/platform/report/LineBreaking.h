@@ -9,7 +9,10 @@ namespace platform::report {
 // characters. A line ends at a blank where one falls within the width (the
 // blanks at the break are dropped), else after a hyphen, slash or comma that
 // follows a letter ("Ylä-", "kananuorikko/"), and only a word longer than the
-// whole width is broken inside. A line break in the text (CR, LF or CR LF)
+// whole width is broken inside. A unit a figure is printed with ("kg/ha",
+// "m3/ha", "t/ha", "kg") is one word, never broken at its slash, and a line
+// does not end between a figure and its unit ("430,5 kg/ha") while it can end
+// anywhere else. A line break in the text (CR, LF or CR LF)
 // always starts a new line. Blanks at the start of the text are kept, and the
 // lines a line goes on over start under its text (past a list mark such as
 // "- "), unless that leaves them less than half the width; blanks at its end are

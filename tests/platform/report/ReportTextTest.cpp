@@ -46,6 +46,16 @@ TEST(BreakLinesTest, BreaksAtBlanksAndLeavesNothingOut)
          34,
          {"Lammas, uuhi karitsoineen   vuohi,", "kuttu kileineen"}},
         {"20-3-9 kg", 4, {"20-3", "-9", "kg"}},
+        // A figure keeps its unit on its line, and a unit is never broken at its
+        // slash, unless the cell is narrower than the two or than the unit.
+        {"430,5 kg/ha", 11, {"430,5 kg/ha"}},
+        {"430,5 kg/ha", 10, {"430,5", "kg/ha"}},
+        {"Y-lannos 1 430,5 kg/ha", 15, {"Y-lannos 1", "430,5 kg/ha"}},
+        {"Naudan lietelanta 25 m3/ha", 20, {"Naudan lietelanta", "25 m3/ha"}},
+        {"Kuivikelanta 30 t/ha", 12, {"Kuivikelanta", "30 t/ha"}},
+        {"yhteensä 236 m3", 13, {"yhteensä", "236 m3"}},
+        {"kg/ha", 3, {"kg/", "ha"}},
+        {"25 kg/hakemus", 10, {"25 kg/", "hakemus"}},
         // A word wider than the cell is broken inside.
         {"Kalkkiammoniumnitraatti", 10, {"Kalkkiammo", "niumnitraa", "tti"}},
         {"a Kalkkiammoniumnitraatti", 10, {"a", "Kalkkiammo", "niumnitraa", "tti"}},
