@@ -36,4 +36,13 @@ QString LiitaKansioon(const QString& kansio, const QString& nimi);
 // aravo100 in the home folder for this version's plans; aravo91 for the previous
 // version's when it can be entered, else aravo90. Each ends with "/".
 QString EntisenAlkukansio(bool versio10);
+
+// Where the user's plans are: the folder that holds the most of the registered
+// plans still on disk (of two holding as many, the one whose plan comes first),
+// else the user's plans folder, else the home folder. Ends with "/".
+QString SuunnitelmienKansio(const QStringList& rekisteroidyt, const QString& suunnitelmakansio);
+// Where the plan chooser starts: for the previous version's plans aravo91 or
+// aravo90 in the home folder when one can be entered; otherwise, and always for
+// this version's plans, where the user's plans are.
+QString EntisenAlkukansio(bool versio10, const QStringList& rekisteroidyt, const QString& suunnitelmakansio);
 } // namespace Tiedostovalinta

@@ -14,7 +14,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QHash>
 #include <QTemporaryDir>
 
 namespace {
@@ -178,41 +177,6 @@ QString EntisenMalli(int optio)
 bool AloitaVersiosta10(const QString& malli, bool vainVersio9)
 {
     return !vainVersio9 && malli.contains("10");
-}
-
-QString SuunnitelmienKansio(const QStringList& rekisteroidyt, const QString& suunnitelmakansio)
-{
-    QStringList kansiot;
-    QHash<QString, int> maarat;
-    for (const QString& polku : rekisteroidyt) {
-        const QFileInfo tiedosto(polku.trimmed());
-        if (!tiedosto.isAbsolute() || !tiedosto.isFile())
-            continue;
-        const QString kansio = SiistiKansio(tiedosto.absolutePath());
-        if (!maarat.contains(kansio))
-            kansiot << kansio;
-        ++maarat[kansio];
-    }
-    QString paras;
-    for (const QString& kansio : std::as_const(kansiot)) {
-        if (paras.isEmpty() || maarat.value(kansio) > maarat.value(paras))
-            paras = kansio;
-    }
-    if (paras.isEmpty() && basTIEDOSTOT::OnkoAsemaLuettavissa(suunnitelmakansio))
-        paras = SiistiKansio(suunnitelmakansio);
-    if (paras.isEmpty())
-        paras = QDir::homePath();
-    return paras.endsWith('/') ? paras : paras + '/';
-}
-
-QString EntisenAlkukansio(bool versio10, const QStringList& rekisteroidyt, const QString& suunnitelmakansio)
-{
-    if (!versio10) {
-        const QString vanha = EntisenAlkukansio(false);
-        if (basTIEDOSTOT::OnkoAsemaLuettavissa(vanha))
-            return vanha;
-    }
-    return SuunnitelmienKansio(rekisteroidyt, suunnitelmakansio);
 }
 
 QString TaydennaPolku(const QString& syotetty, const QString& kansio)

@@ -74,14 +74,6 @@ QString EntisenMalli(int optio);
 // True when the dialog starts with this version's plans: they are allowed and
 // the pattern asks for them.
 bool AloitaVersiosta10(const QString& malli, bool vainVersio9);
-// Where the user's plans are: the folder that holds the most of the registered
-// plans still on disk (of two holding as many, the one whose plan comes first),
-// else the user's plans folder, else the home folder. Ends with "/".
-QString SuunnitelmienKansio(const QStringList& rekisteroidyt, const QString& suunnitelmakansio);
-// Where the plan chooser starts: for the previous version's plans aravo91 or
-// aravo90 in the home folder when one can be entered; otherwise, and always for
-// this version's plans, where the user's plans are.
-QString EntisenAlkukansio(bool versio10, const QStringList& rekisteroidyt, const QString& suunnitelmakansio);
 // A path typed into the chooser made whole: without its outer blanks, "~" at its
 // start for the home folder, a relative path taken in the folder shown, and "."
 // and ".." resolved. The empty text stays empty.

@@ -6,6 +6,7 @@
 #include "common/ui/Kansiolista.h"
 #include "common/ui/Kuvat.h"
 #include "plans/Tiedostovalinta.h"
+#include "state/Alkukansiot.h"
 #include "state/GLOBAL.h"
 
 #include <QComboBox>
@@ -100,13 +101,7 @@ QString frmHaeEntinen::HaeSuunnitelma(const QString& malli, bool vainVersio9, QW
     lomake.optSuunnitelma[0]->setEnabled(!vainVersio9);
     const bool versio10 = Tiedostovalinta::AloitaVersiosta10(malli, vainVersio9);
     lomake.optSuunnitelma[versio10 ? 0 : 1]->setChecked(true);
-    // The user's plans: the registry's in the order of the start window's list.
-    QStringList rekisteroidyt;
-    const GLOBAL::Ajo& ajo = GLOBAL::state();
-    for (const SuunnitelmalistanRivi& rivi : ajo.Suunnitelmalista.rivit())
-        rekisteroidyt << ajo.colSuunnitelmienPolut.value(QString::number(rivi.keySuunnitelmat));
-    const QString alkukansio =
-        Tiedostovalinta::EntisenAlkukansio(versio10, rekisteroidyt, ajo.Asetukset.Suunnitelmakansio);
+    const QString alkukansio = GLOBAL::EntisenSuunnitelmanAlkukansio(GLOBAL::state(), versio10);
     if (basTIEDOSTOT::OnkoAsemaLuettavissa(alkukansio)) {
         common::ui::NaytaKansionAsema(*lomake.lstAsema, alkukansio);
         lomake.lstHakemisto_Change(alkukansio);

@@ -1,11 +1,12 @@
 #include "printing/ui/frm102bVuokranantajat.h"
 
 #include "common/ErrorBoxes.h"
-#include "common/Kansiorivit.h"
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
 #include "common/ui/Ohje.h"
 #include "common/ui/Tiedostodialogi.h"
+#include "state/Alkukansiot.h"
+#include "state/GLOBAL.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -111,8 +112,10 @@ std::optional<QString> frm102bVuokranantajat::hae(const QString& peruslohko)
 
 void frm102bVuokranantajat::avaaEdellinen()
 {
-    const QString polku = PERUS::NaytaTiedostodialogi(this, PERUS::Avaus, Tiedostovalinta::EntisenAlkukansio(false), {},
-                                                      "suunnitelmat|*.s10;*.s90;*.s80", {}, Liput);
+    // The earlier plan is looked for where the plan choosers look for one.
+    const QString alkukansio = GLOBAL::EntisenSuunnitelmanAlkukansio(GLOBAL::state(), false);
+    const QString polku =
+        PERUS::NaytaTiedostodialogi(this, PERUS::Avaus, alkukansio, {}, "suunnitelmat|*.s10;*.s90;*.s80", {}, Liput);
     if (polku.isEmpty())
         return;
     if (malli_.Lue(polku))

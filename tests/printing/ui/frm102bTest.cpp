@@ -1,4 +1,5 @@
 #include "printing/ui/frm102b.h"
+#include "common/ScopedEnvironment.h"
 #include "common/ui/Tiedostodialogi.h"
 #include "common/ui/WhenShown.h"
 #include "common/ui/frmInputBox.h"
@@ -8,6 +9,7 @@
 #include "platform/report/ui/ReportRunner.h"
 #include "printing/ui/frm102bVuokranantajat.h"
 #include "printing/ui/frmTulostus.h"
+#include "state/GLOBAL.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -484,6 +486,53 @@ TEST_F(frm102bTest, TheLandlordDialogIsWideEnoughForItsLongestNameWithinItsScree
     }
     EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("\n").toStdString();
 
+    common::ui::setFileDialogRunner(aiempi);
+    frm102bVuokranantajat::Pura();
+}
+
+// "Avaa edel..." looks for the earlier plan where the plan choosers look for
+// one: in the previous version's folder when there is one, else where the
+// registered plans lie, else in the user's plans folder; never in the
+// program's own folder.
+TEST_F(frm102bTest, TheEarlierPlanIsLookedForWhereTheUsersPlansAre)
+{
+    const QString koti = QDir::cleanPath(folder.path("koti"));
+    const common_tests::ScopedEnvironment env("HOME", QFile::encodeName(koti));
+    const QString omat = QDir::cleanPath(folder.path("koti/Suunnitelmat"));
+    ASSERT_TRUE(QDir().mkpath(omat) && QDir().mkpath(koti + "/Tilat"));
+    GLOBAL::State& tila = GLOBAL::state();
+    tila.Asetukset.Suunnitelmakansio = omat + "/";
+    const QString rekisteroity = folder.copyTemplate("koti/Tilat/Tila.s10");
+
+    QString alku;
+    const auto aiempi = common::ui::setFileDialogRunner([&alku](QFileDialog& dialogi) {
+        alku = dialogi.directory().absolutePath();
+        return int(QDialog::Rejected);
+    });
+    const auto avaa = [] {
+        whenShown<frm102bVuokranantajat>([](frm102bVuokranantajat& d) {
+            d.cmdHae->click();
+            d.cmdPeruuta->click();
+        });
+        frm102bVuokranantajat::HaeVuokranantaja("1000000001");
+    };
+
+    avaa();
+    EXPECT_EQ(alku, omat) << "no plan registered";
+    EXPECT_NE(alku, QDir::cleanPath(ohjelma.path()));
+
+    tila.colSuunnitelmienPolut.insert("1", rekisteroity);
+    tila.Suunnitelmalista.asetaRivit({SuunnitelmalistanRivi{"Tila", 1}});
+    avaa();
+    EXPECT_EQ(alku, koti + "/Tilat") << "where the registered plan lies";
+
+    ASSERT_TRUE(QDir().mkpath(koti + "/aravo91"));
+    avaa();
+    EXPECT_EQ(alku, koti + "/aravo91") << "the previous version's folder";
+    EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("\n").toStdString();
+
+    tila.Suunnitelmalista.clear();
+    tila.colSuunnitelmienPolut.clear();
     common::ui::setFileDialogRunner(aiempi);
     frm102bVuokranantajat::Pura();
 }
