@@ -112,8 +112,9 @@ std::optional<QString> frm102bVuokranantajat::hae(const QString& peruslohko)
 
 void frm102bVuokranantajat::avaaEdellinen()
 {
-    // The earlier plan is looked for where the plan choosers look for one.
-    const QString alkukansio = GLOBAL::EntisenSuunnitelmanAlkukansio(GLOBAL::state(), false);
+    // The earlier plan is looked for where the plan choosers look for this
+    // version's plans: where the registered plans lie, else the plans folder.
+    const QString alkukansio = GLOBAL::EntisenSuunnitelmanAlkukansio(GLOBAL::state(), true);
     const QString polku =
         PERUS::NaytaTiedostodialogi(this, PERUS::Avaus, alkukansio, {}, "suunnitelmat|*.s10;*.s90;*.s80", {}, Liput);
     if (polku.isEmpty())

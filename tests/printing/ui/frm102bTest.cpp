@@ -528,7 +528,7 @@ TEST_F(frm102bTest, TheEarlierPlanIsLookedForWhereTheUsersPlansAre)
 
     ASSERT_TRUE(QDir().mkpath(koti + "/aravo91"));
     avaa();
-    EXPECT_EQ(alku, koti + "/aravo91") << "the previous version's folder";
+    EXPECT_EQ(alku, koti + "/Tilat") << "a folder of the previous version is no reason to start there";
     EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("\n").toStdString();
 
     tila.Suunnitelmalista.clear();
