@@ -233,10 +233,17 @@ bool UusiKarttaMalli::luoTila(const QString& nimi)
     return true;
 }
 
+QStringList UusiKarttaMalli::irrotettavatLevyt() const
+{
+    return ikkuna_.irrotettavatLevyt ? ikkuna_.irrotettavatLevyt() : basTIEDOSTOT::IrrotettavatLevyt();
+}
+
 std::optional<QString> UusiKarttaMalli::odotaLevyketta() const
 {
+    // The user said the file is on a removable disk: a fixed or network disk
+    // mounted under /mnt is no such disk.
     for (;;) {
-        const QStringList levyt = basTIEDOSTOT::LiitetytLevyt();
+        const QStringList levyt = irrotettavatLevyt();
         qint32 numero = 0;
         if (!levyt.isEmpty() && basTIEDOSTOT::OnkoKansioLuettavissa(levyt.first(), numero))
             return levyt.first();
@@ -480,8 +487,7 @@ void UusiKarttaMalli::cmdKopioi()
     // A backup goes to a removable disk when one is in; else the user chooses
     // from the maps folder. A fixed or network disk mounted under /mnt is no
     // place the backup is proposed to.
-    const QStringList levyt =
-        ikkuna_.irrotettavatLevyt ? ikkuna_.irrotettavatLevyt() : basTIEDOSTOT::IrrotettavatLevyt();
+    const QStringList levyt = irrotettavatLevyt();
     const QString alku = levyt.isEmpty() ? juuri_ : levyt.first();
     const QString kohde =
         ikkuna_.tallennaTiedosto ? ikkuna_.tallennaTiedosto(alku, kartat_.at(valittuKartta_) + ".dbf") : QString();

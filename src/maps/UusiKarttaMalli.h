@@ -95,6 +95,8 @@ private:
     bool kelpaakoTausta(const QString& kuva) const;
     std::optional<QString> taustanLahde(Tausta tausta, bool& levylta);
     std::optional<QString> kopionNimi(const QString& nimi) const;
+    // The mounted removable disks, the window's when it gives them.
+    QStringList irrotettavatLevyt() const;
     std::optional<QString> odotaLevyketta() const;
     bool kysySuunnitelmasta(bool tila, const QString& poistettavanTila) const;
     void puraLiitokset(bool tila, const QString& poistettavanTila, const QString& kartta) const;

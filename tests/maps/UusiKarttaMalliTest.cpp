@@ -394,6 +394,43 @@ TEST_F(UusiKarttaMalliTest, ABackupIsProposedToARemovableDiskOnlyElseToTheMapsFo
     }
 }
 
+// A restore or a background "from the diskette" looks on the removable disks the
+// backup proposes: with none in, the user is asked to put one in, and a cancel
+// opens nothing.
+TEST_F(UusiKarttaMalliTest, TheDisketteQuestionsLookOnlyOnRemovableDisks)
+{
+    QDir().mkpath(kansio.path("usb"));
+    const QString usb = kansio.path("usb");
+    const QString pyynto = "Levykeasemaa ei voida lukea, aseta levyke asemaan.";
+    const struct {
+        const char* mika;
+        QStringList levyt;
+        QStringList dialogit;
+    } tapaukset[] = {
+        {"no removable disk in", {}, {}},
+        {"a removable disk in", {usb}, {usb + " kartat *.DBF|*.DBF", usb + " BMP- kuvat,myös pakatut |*.BM*"}},
+    };
+    valinta.clear();
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(t.mika);
+        ikkuna.irrotettavatLevyt = [&t] { return t.levyt; };
+        dialogit.clear();
+        esitys.messages.clear();
+        UusiKarttaMalli malli = hallinta();
+        malli.valitseTila(0);
+        esitys.answer(Answer::Yes); // "Palautatko varmuuskopion levykkeeltä?"
+        esitys.answer(Answer::Cancel);
+        malli.cmdPalauta();
+        esitys.clearAnswers();
+        esitys.answer(Answer::Yes); // "Asennatko taustakartan levykkeeltä."
+        esitys.answer(Answer::Cancel);
+        EXPECT_FALSE(malli.cmdLuoUusi(false, "Uusi", Tausta::Levylta));
+        esitys.clearAnswers();
+        EXPECT_EQ(dialogit, t.dialogit);
+        EXPECT_EQ(esitys.texts().count(pyynto), t.levyt.isEmpty() ? 2 : 0);
+    }
+}
+
 TEST_F(UusiKarttaMalliTest, OnlyAWholeMapOfOursIsRestored)
 {
     QDir().mkpath(kansio.path("levy"));
