@@ -1,7 +1,6 @@
 #include "plans/Tiedostovalinta.h"
 
 #include "common/ErrorBoxes.h"
-#include "common/Levyt.h"
 #include "common/Polut.h"
 #include "common/Presenter.h"
 #include "common/Tiedostonimet.h"
