@@ -546,6 +546,8 @@ TEST_F(frmLannoitusTest, AWindowClosedWhileThePlanOpensWritesNothing)
     ikkuna->Unload();
     poistetut();
     platform::db::Database::closeIdle();
+    EXPECT_EQ(state().ViimeisetTiedostot.polut().value(0), plan) << "a plan on screen goes first when it closes";
+    state().ViimeisetTiedostot.asetaPolut({});
     const auto tavut = [this] {
         QFile tiedosto(plan);
         return tiedosto.open(QIODevice::ReadOnly) ? tiedosto.readAll() : QByteArray();
@@ -568,6 +570,7 @@ TEST_F(frmLannoitusTest, AWindowClosedWhileThePlanOpensWritesNothing)
     EXPECT_EQ(tamaVuosi, "vanha");
     EXPECT_EQ(edVuosi, "edellinen");
     EXPECT_EQ(tavut(), levylla);
+    EXPECT_TRUE(state().ViimeisetTiedostot.polut().isEmpty()) << "a plan never on screen is no recent plan";
 }
 
 TEST_F(frmLannoitusTest, AnOpenThatChangesNothingOrFailsLeavesTheFileAsItWas)
