@@ -53,11 +53,16 @@ bool noRoom(const QString& folder)
 
 // A held lock file counts as the engine's "locked by another user", so that it
 // and a database busy in another program's write give the same answer.
+common::Failure heldFailure()
+{
+    return {platform::db::TableLocked, "Suunnitelma on toisen ohjelman käytössä"};
+}
+
 common::Failure lockFailure(const QLockFile& file, const QString& lockPath)
 {
     switch (file.error()) {
     case QLockFile::LockFailedError:
-        return {platform::db::TableLocked, "Suunnitelma on toisen ohjelman käytössä"};
+        return heldFailure();
     case QLockFile::PermissionError:
         return {PermissionDenied, QString("Lukitustiedostoa '%1' ei voi luoda: ei oikeuksia").arg(lockPath)};
     case QLockFile::NoError:
@@ -212,6 +217,15 @@ std::unique_ptr<PlanLock> PlanLock::takeUnopened(const QString& planPath, common
 std::unique_ptr<PlanLock> PlanLock::lockFile(const QString& planPath, common::Failure& failure)
 {
     std::unique_ptr<PlanLock> lock(new PlanLock(planPath));
+    // Whatever the lock file names (this computer with an owner long gone, no
+    // machine id, nobody at all), a program that holds it by a lock of the
+    // operating system of either kind has the plan: none of the takeovers below
+    // may remove it. A program on another computer holds it by a record lock
+    // where a network folder turns its lock into one.
+    if (lockHolder(lock->file_.fileName()) == Holder::Live) {
+        failure = heldFailure();
+        return nullptr;
+    }
     // One attempt: a live owner keeps its lock, so waiting would only delay the refusal.
     if (lock->file_.tryLock(0) || (lock->takeOverUnreadable() && lock->file_.tryLock(0)) ||
         (lock->takeOverFromOtherComputer() && lock->file_.tryLock(0)))

@@ -12,7 +12,9 @@
 // it closes the plan, so a second program (or a second open in this one) is
 // refused. A lock whose owner has died (a crash, a kill, a reboot) is taken
 // over, and so is a lock file that names no owner and is older than a few
-// seconds; a lock held by a live program is never broken, however old it is.
+// seconds; a lock held by a live program is never broken, however old it is,
+// and no lock file is taken over while any program holds it by a lock of the
+// operating system (a BSD flock or a POSIX record lock), whatever it names.
 // The holder keeps a lock of the operating system on the lock file while the
 // plan is open, so a lock file that names another computer is taken over when
 // nobody holds it; where the file system keeps no such locks the user is asked,

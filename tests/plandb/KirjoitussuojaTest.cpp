@@ -46,11 +46,11 @@ bool openHere(const QString& path)
 // A second program that takes the plan's lock: the helper process.
 class OtherProgram {
 public:
-    explicit OtherProgram(const QString& plan)
-    {
-        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process_.start(ARAVO_PLAN_LOCK_HOLDER, {plan});
-    }
+    // Takes the plan's lock as this program does.
+    explicit OtherProgram(const QString& plan) : OtherProgram(QStringList{plan}) {}
+    // Holds the file by one kind of lock of the operating system: "--flock",
+    // "--record", "--lockf" or "--ofd".
+    OtherProgram(const QString& kind, const QString& file) : OtherProgram(QStringList{kind, file}) {}
     ~OtherProgram()
     {
         if (process_.state() != QProcess::NotRunning) {
@@ -85,6 +85,12 @@ public:
     }
 
 private:
+    explicit OtherProgram(const QStringList& arguments)
+    {
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process_.start(ARAVO_PLAN_LOCK_HOLDER, arguments);
+    }
+
     QProcess process_;
 };
 
@@ -229,6 +235,59 @@ TEST_F(KirjoitussuojaTest, ALockFromAnotherComputerIsTakenOverOnlyWhenNobodyHold
         other.crash();
         ASSERT_TRUE(QFile::exists(lockFile()));
         boxes.messages.clear();
+        otetaanHaltuun();
+    }
+}
+
+// Whatever a lock file names, a program that holds it by a lock of the operating
+// system has the plan: refused while the file is held by a BSD flock, a POSIX
+// record lock (by fcntl or lockf, as a network folder shows another computer's
+// lock) or an open-file lock, and the file left as it was; taken over once
+// nobody holds it.
+TEST_F(KirjoitussuojaTest, ALockFileAnyProgramHoldsIsRefusedWhateverItNames)
+{
+    const QByteArray host = QSysInfo::machineHostName().toUtf8();
+    const QByteArray gone = "999999999"; // no process has this number
+    const struct {
+        const char* nimi;
+        QByteArray sisalto;
+    } tiedostot[] = {
+        {"this computer, no machine-id line", gone + "\naravo\n" + host + "\n"},
+        {"this computer, an empty machine-id line", gone + "\naravo\n" + host + "\n\n"},
+        {"this computer and its machine id", gone + "\naravo\n" + host + "\n" + QSysInfo::machineUniqueId() + "\n"},
+        {"this computer's name, another machine id", gone + "\naravo\n" + host + "\n0123456789abcdef\n"},
+        {"another computer", "4242\naravo\ntoinen-kone\n"},
+        {"no owner", ""},
+    };
+    const auto sisalto = [&] {
+        QFile lock(lockFile());
+        return lock.open(QIODevice::ReadOnly) ? lock.readAll() : QByteArray("(none)");
+    };
+    for (const auto& tiedosto : tiedostot) {
+        SCOPED_TRACE(tiedosto.nimi);
+        // Left a minute ago: old enough for a file that names no owner to count as left behind.
+        const auto jata = [&] {
+            QFile lock(lockFile());
+            ASSERT_TRUE(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            lock.write(tiedosto.sisalto);
+            lock.flush();
+            ASSERT_TRUE(
+                lock.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-60), QFileDevice::FileModificationTime));
+        };
+        for (const char* lukko : {"--flock", "--record", "--lockf", "--ofd"}) {
+            SCOPED_TRACE(lukko);
+            boxes.messages.clear();
+            ASSERT_NO_FATAL_FAILURE(jata());
+            OtherProgram other(lukko, lockFile());
+            ASSERT_EQ(other.answer(), "locked");
+            EXPECT_EQ(OnkoSuunnitelmaVarattu(plan, true), -1);
+            EXPECT_EQ(PlanLock::take(plan, false), nullptr);
+            EXPECT_EQ(boxes.texts(), QStringList{held(plan)});
+            EXPECT_EQ(sisalto(), tiedosto.sisalto) << "the holder's file is left as it was";
+            EXPECT_EQ(other.release(), 0);
+        }
+        boxes.messages.clear();
+        ASSERT_NO_FATAL_FAILURE(jata());
         otetaanHaltuun();
     }
 }

@@ -1,21 +1,66 @@
 // Holds a plan's in-use lock from a process of its own, so that the lock tests
-// can meet a second program. Usage: plan_lock_holder <plan>
+// can meet a second program.
+// Usage: plan_lock_holder <plan>
+//          takes the plan's lock as the program does;
+//        plan_lock_holder --flock | --record | --lockf | --ofd <file>
+//          holds an existing file by one lock of the operating system, as other
+//          programs (and other computers, through a network folder) hold it.
 // Prints "locked" once the lock is held (or "refused" and exits with 1), then
 // keeps the lock until its standard input closes or it is killed.
 #include "plandb/Kirjoitussuoja.h"
 
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace {
+
+// The file held by the named kind of lock; -1 when it could not be.
+int holdByKind(const char* kind, const char* path)
+{
+    const int fd = ::open(path, O_RDWR | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    struct flock whole {};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    bool held = false;
+    if (std::strcmp(kind, "--flock") == 0)
+        held = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    else if (std::strcmp(kind, "--record") == 0)
+        held = ::fcntl(fd, F_SETLK, &whole) == 0;
+    else if (std::strcmp(kind, "--lockf") == 0)
+        held = ::lockf(fd, F_TLOCK, 0) == 0;
+    else if (std::strcmp(kind, "--ofd") == 0)
+        held = ::fcntl(fd, F_OFD_SETLK, &whole) == 0;
+    if (!held) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
-    if (argc != 2) {
-        std::fputs("usage: plan_lock_holder <plan>\n", stderr);
+    std::unique_ptr<plandb::PlanLock> lock;
+    bool held = false;
+    if (argc == 2) {
+        lock = plandb::PlanLock::take(QString::fromLocal8Bit(argv[1]), false);
+        held = lock != nullptr;
+    } else if (argc == 3) {
+        held = holdByKind(argv[1], argv[2]) >= 0;
+    } else {
+        std::fputs("usage: plan_lock_holder [--flock | --record | --lockf | --ofd] <plan>\n", stderr);
         return 2;
     }
-    const auto lock = plandb::PlanLock::take(QString::fromLocal8Bit(argv[1]), false);
-    std::puts(lock ? "locked" : "refused");
+    std::puts(held ? "locked" : "refused");
     std::fflush(stdout);
-    if (!lock)
+    if (!held)
         return 1;
     while (std::getchar() != EOF) {
     }
