@@ -136,7 +136,7 @@ void AvaaSuunnitelma(benchmark::State& state)
     const QString& polku = bench::suunniteltuSuunnitelma(Lohkoja);
     for (auto _ : state) {
         int lohkoja = 0;
-        plans::LueSuunnitelma(polku, GLOBAL::state(), [&](const plans::AvattuLohko&) { ++lohkoja; });
+        plans::LueSuunnitelma(polku, GLOBAL::state(), [&](const plans::AvattuLohko&) { return ++lohkoja > 0; });
         benchmark::DoNotOptimize(lohkoja);
     }
 }

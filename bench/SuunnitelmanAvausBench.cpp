@@ -23,7 +23,7 @@ bool avaaMallilla(const QString& polku)
     GLOBAL::reset();
     plans::LannoitusMalli malli;
     int lohkoja = 0;
-    if (!malli.avaa(polku, [&](const plans::AvattuLohko&) { ++lohkoja; }))
+    if (!malli.avaa(polku, [&](const plans::AvattuLohko&) { return ++lohkoja > 0; }))
         return false;
     benchmark::DoNotOptimize(lohkoja);
     malli.sulje(malli.tamanVuodenMemo, malli.edVuodenMemo);

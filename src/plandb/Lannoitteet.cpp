@@ -9,6 +9,8 @@
 #include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 #include <cmath>
@@ -238,19 +240,55 @@ bool TallennaLannoitteet(const QString& polku, const LannoiteTaulukkoTyyppi& tau
     });
 }
 
+namespace {
+
+// The program holds the amounts as singles: a stored figure that reads as the one
+// worked out is right, whatever digits the double in the file has beyond it.
+bool samaLuku(const QVariant& tallessa, float laskettu)
+{
+    bool luku = false;
+    const double arvo = tallessa.toDouble(&luku);
+    return !tallessa.isNull() && luku && float(arvo) == laskettu;
+}
+
+// The correction is the program's own work: when it cannot be written, the plan
+// still opens, and the user learns which file kept its old figures and why.
+bool kerroKorjaamatta(const QString& polku, const common::Failure& virhe)
+{
+    const QFileInfo tiedosto(polku);
+    common::show(QString("%1. Lannoitteiden ja lannan käytettyjä määriä ei voitu korjata suunnitelman tiedostoon, "
+                         "ja suunnitelma jätettiin ennalleen. Ohjelma näyttää määrät oikein; ne korjataan "
+                         "tiedostoon, kun suunnitelma seuraavan kerran avataan.\rTiedosto: %2\rKansio: %3")
+                     .arg(virhe.description, tiedosto.fileName(), QDir::toNativeSeparators(tiedosto.absolutePath())),
+                 common::Icon::Information);
+    return false;
+}
+
+} // namespace
+
 bool KorjaaKaytetytMaarat(const QString& polku, const LannoiteTaulukkoTyyppi& lannoitteet,
                           const LantalajiTaulukkoTyyppi& lantalajit)
 {
-    return plandb::levyvirheella([&] {
+    try {
         const auto tietokanta = Database::open(polku);
+        QList<qint32> korjattavat;
+        auto tallessa = tietokanta.prepare("SELECT keyLannoitteet, kaytetty, varasto FROM LANNOITTEET");
+        while (tallessa.next()) {
+            const qint64 i = tallessa.integer("keyLannoitteet");
+            if (i < 1 || i >= lannoitteet.size())
+                continue;
+            const LannoiteTietue& l = lannoitteet[i];
+            if (!samaLuku(tallessa.value("kaytetty"), l.kaytetty) || !samaLuku(tallessa.value("varasto"), l.varasto))
+                korjattavat << qint32(i);
+        }
         platform::db::Transaction tapahtuma(tietokanta);
-        auto lannoite = tietokanta.prepare("UPDATE LANNOITTEET SET kaytetty = ?1, varasto = ?2 "
-                                           "WHERE keyLannoitteet = ?3 AND (kaytetty IS NOT ?1 OR varasto IS NOT ?2)");
-        for (qsizetype i = 1; i < lannoitteet.size(); ++i) {
+        auto lannoite =
+            tietokanta.prepare("UPDATE LANNOITTEET SET kaytetty = ?1, varasto = ?2 WHERE keyLannoitteet = ?3");
+        for (const qint32 i : std::as_const(korjattavat)) {
             lannoite.reset();
             lannoite.bind(1, double(lannoitteet[i].kaytetty))
                 .bind(2, double(lannoitteet[i].varasto))
-                .bind(3, qint32(i))
+                .bind(3, i)
                 .execute();
         }
         auto lanta = tietokanta.prepare("UPDATE lantalajit SET kaytettyM3 = ?1, varastoM3 = ?2 "
@@ -263,7 +301,9 @@ bool KorjaaKaytetytMaarat(const QString& polku, const LannoiteTaulukkoTyyppi& la
         }
         tapahtuma.commit();
         return true;
-    });
+    } catch (const std::exception& virhe) {
+        return kerroKorjaamatta(polku, plandb::failureOf(virhe));
+    }
 }
 
 bool LueLantalajit(const QString& polku, LantalajiTaulukkoTyyppi& taulukko)

@@ -40,7 +40,9 @@ bool TallennaLannoitteet(const QString& polku, const LannoiteTaulukkoTyyppi& tau
 // Writes the used and left amounts of the fertilisers (by their index) and the
 // manure types into the plan where the file holds other figures, as one step;
 // every other value of the file stays as it is, and a file already holding
-// them is not written at all.
+// them (a fertiliser's as the single the program reads) is not written at all.
+// False when the write failed: the user has been told that the plan was left
+// as it was, naming its file and folder, and the figures in memory stand.
 bool KorjaaKaytetytMaarat(const QString& polku, const LannoiteTaulukkoTyyppi& lannoitteet,
                           const LantalajiTaulukkoTyyppi& lantalajit);
 

@@ -130,9 +130,18 @@ int LannoitusMalli::poistaKasvinimike(qint32 keyLohko)
 
 LannoitusMalli::~LannoitusMalli() = default;
 
-bool LannoitusMalli::avaa(const QString& polku, const std::function<void(const AvattuLohko&)>& lohkoLuettu)
+bool LannoitusMalli::avaa(const QString& polku, const LohkoLuettu& lohkoLuettu)
 {
-    return varaa(polku) && lue(lohkoLuettu);
+    if (!varaa(polku) || !lue(lohkoLuettu))
+        return false;
+    korjaaKaytetytMaarat();
+    return true;
+}
+
+void LannoitusMalli::korjaaKaytetytMaarat()
+{
+    if (avattu_)
+        KorjaaTallennetutMaarat(pubDBPolku, GLOBAL::state());
 }
 
 bool LannoitusMalli::varaa(const QString& polku)
@@ -147,17 +156,16 @@ bool LannoitusMalli::varaa(const QString& polku)
     return true;
 }
 
-bool LannoitusMalli::lue(const std::function<void(const AvattuLohko&)>& lohkoLuettu)
+bool LannoitusMalli::lue(const LohkoLuettu& lohkoLuettu)
 {
     const QString polku = pubDBPolku;
     GLOBAL::State& tila = GLOBAL::state();
     QList<AvattuLohko> luetut;
     const auto keraa = [&](const AvattuLohko& l) {
         luetut << l;
-        if (lohkoLuettu)
-            lohkoLuettu(l);
+        return !lohkoLuettu || lohkoLuettu(l);
     };
-    const bool luettu = lukko_ && AvaaSuunnitelma(polku, tila, keraa);
+    const bool luettu = lukko_ && LueAvattuSuunnitelma(polku, tila, keraa);
     // Closed while it was being read (the end of the session): nothing more is
     // done with a plan that is no longer held.
     if (!lukko_ || pubDBPolku != polku)
@@ -513,17 +521,23 @@ bool LannoitusMalli::haeTilatiedot(const Tilakysymykset& kysy)
     if (!pubSuunnitteluvuosi.trimmed().isEmpty() && !tila.TilanPerustiedot[0].Lohko.trimmed().isEmpty())
         return true;
 
+    const auto keskeytetty = [&] { return kysy.keskeytetty && kysy.keskeytetty(); };
     bool onRivi = false;
     if (!lueTilatiedot(onRivi))
         return false;
     if (!onRivi) {
         const auto annettu = kysy.tila(std::nullopt);
-        if (!annettu)
+        if (!annettu || keskeytetty())
             return false;
-        return tallennaTilatiedot(*annettu, kysy.vuosi(std::nullopt).value_or(QString()));
+        const auto vuosi = kysy.vuosi(std::nullopt);
+        if (keskeytetty())
+            return false;
+        return tallennaTilatiedot(*annettu, vuosi.value_or(QString()));
     }
     if (pubSuunnitteluvuosi.trimmed().isEmpty()) {
         const QString vuosi = kysy.vuosi(std::nullopt).value_or(QString());
+        if (keskeytetty())
+            return false;
         if (vuosi.trimmed().isEmpty())
             pubSuunnitteluvuosi = vuosi;
         else if (!tallennaSuunnitteluvuosi(vuosi))

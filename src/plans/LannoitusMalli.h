@@ -44,12 +44,16 @@ public:
     // to lohkoLuettu as it is read, in name order, and listed once all are read),
     // the map links, the ledger pages, the memos, the planning method and the
     // version. False after a refusal or a failed read, which has been told; the
-    // plan is then closed again, unchanged, with no lines listed.
-    bool avaa(const QString& polku, const std::function<void(const AvattuLohko&)>& lohkoLuettu = {});
-    // The two halves of the open, for a window that shows itself in between:
-    // the lock taken and the file made writable, then the reading.
+    // plan is then closed again, unchanged, with no lines listed. The same when
+    // lohkoLuettu stops the reading, but then nothing has been told.
+    bool avaa(const QString& polku, const LohkoLuettu& lohkoLuettu = {});
+    // The steps of the open, for a window that shows itself and asks in between:
+    // the lock taken and the file made writable, then the reading, and once the
+    // opening has come through, the stored used amounts corrected where the
+    // reading found them stale (an opening stopped before writes nothing).
     bool varaa(const QString& polku);
-    bool lue(const std::function<void(const AvattuLohko&)>& lohkoLuettu = {});
+    bool lue(const LohkoLuettu& lohkoLuettu = {});
+    void korjaaKaytetytMaarat();
     bool onAuki() const { return bool(lukko_); }
     bool onLukittu() const { return bool(lukko_); }
 
@@ -121,12 +125,16 @@ public:
     // The farm dialog (with the stored settings, or none for a farm without them)
     // and the planning-year dialog (with the stored year, if any); an empty
     // answer is a cancel.
+    // `keskeytetty`, when set, tells after each answer whether the program is
+    // ending meanwhile: the question then counts for nothing and nothing is stored.
     struct Tilakysymykset {
         std::function<std::optional<Tilanasetukset>(const std::optional<Tilanasetukset>&)> tila;
         std::function<std::optional<QString>(const std::optional<QString>&)> vuosi;
+        std::function<bool()> keskeytetty;
     };
     // Makes sure the model holds the farm data, asking for them when the plan has
-    // none; false when the user cancelled or a write failed (reported).
+    // none; false when the user cancelled, the questions were cut short by the
+    // program's end or a write failed (reported).
     bool haeTilatiedot(const Tilakysymykset& kysy);
     // The farm-data command: with the data held, asks them anew (after telling
     // that planned parcels may need planning again) and the year.

@@ -45,8 +45,7 @@ QString KirjaaLohkonSuunnitelma(const QString& kasvitaulu, qint32 keyLohko, GLOB
     return teksti;
 }
 
-bool LueSuunnitelma(const QString& polku, GLOBAL::State& tila,
-                    const std::function<void(const AvattuLohko&)>& lohkoLuettu)
+bool LueSuunnitelma(const QString& polku, GLOBAL::State& tila, const LohkoLuettu& lohkoLuettu)
 {
     TyhjennaYhteenvedot(tila);
     tila.colKaytetytLannat = {};
@@ -110,8 +109,8 @@ bool LueSuunnitelma(const QString& polku, GLOBAL::State& tila,
                 return R::tietue(suunnitelmat).*R::taulu().kasvinsuojelu;
             });
         }
-        if (lohkoLuettu)
-            lohkoLuettu(rivi);
+        if (lohkoLuettu && !lohkoLuettu(rivi))
+            return false;
     }
     // Only read: nothing to keep, and a failed end of reading changes nothing.
     try {
@@ -124,8 +123,7 @@ bool LueSuunnitelma(const QString& polku, GLOBAL::State& tila,
     return true;
 }
 
-bool AvaaSuunnitelma(const QString& polku, GLOBAL::State& tila,
-                     const std::function<void(const AvattuLohko&)>& lohkoLuettu)
+bool LueAvattuSuunnitelma(const QString& polku, GLOBAL::State& tila, const LohkoLuettu& lohkoLuettu)
 {
     std::optional<platform::db::Transaction> avaus;
     try {
@@ -135,15 +133,25 @@ bool AvaaSuunnitelma(const QString& polku, GLOBAL::State& tila,
     }
     if (!basTIEDOSTOT::TaydennaSuunnitelmanSarakkeet(polku) || !LueSuunnitelma(polku, tila, lohkoLuettu))
         return false;
-    // A plan that can only be read opens with the right figures in memory all the same.
-    if (QFileInfo(polku).isWritable() &&
-        !basTIEDOSTOT::KorjaaKaytetytMaarat(polku, tila.LannoiteTaulukko, tila.LantalajiTaulukko))
-        return false;
     try {
         avaus->commit();
     } catch (const std::exception& virhe) {
         return plandb::reportDiskError(virhe);
     }
+    return true;
+}
+
+void KorjaaTallennetutMaarat(const QString& polku, const GLOBAL::State& tila)
+{
+    if (QFileInfo(polku).isWritable())
+        basTIEDOSTOT::KorjaaKaytetytMaarat(polku, tila.LannoiteTaulukko, tila.LantalajiTaulukko);
+}
+
+bool AvaaSuunnitelma(const QString& polku, GLOBAL::State& tila, const LohkoLuettu& lohkoLuettu)
+{
+    if (!LueAvattuSuunnitelma(polku, tila, lohkoLuettu))
+        return false;
+    KorjaaTallennetutMaarat(polku, tila);
     return true;
 }
 

@@ -4,13 +4,17 @@
 #include "plandb/Kasvisuunnitelmat.h"
 #include "plandb/Lohkot.h"
 #include "plandb/PlanFixture.h"
+#include "plans/LannoitusMalli.h"
 #include "plans/Suunnitelmanavaus.h"
 #include "printing/Ravinnesummat.h"
 #include "printing/Tilanyhteenveto.h"
+#include "support/FaultyDisk.h"
 #include "support/Levitys.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -187,6 +191,77 @@ TEST_F(KaytetytMaaratTest, AStalePlanIsCorrectedWhenOpened)
     const QByteArray korjattu = tiiviste();
     ASSERT_TRUE(plans::AvaaSuunnitelma(plan, state()));
     EXPECT_EQ(tiiviste(), korjattu);
+}
+
+// The correction is the program's own work: on a disk where it cannot be
+// written the plan opens all the same, with the right figures in memory, the
+// file as it was and the user told which file kept its figures, in Finnish. A
+// plan whose stored figures are right opens without a word or a write, also
+// when a figure is a decimal that the file keeps as a double (100,1) and the
+// program as a single.
+TEST_F(KaytetytMaaratTest, APlanOpensOnAFullDiskWithTheRightFiguresAndTheFileAsItWas)
+{
+    using File = testing_support::FaultyDisk::File;
+    using Fault = testing_support::FaultyDisk::Fault;
+    // Right as this program writes them, and a stock of a decimal start left unused.
+    ASSERT_TRUE(plans::AvaaSuunnitelma(plan, state()));
+    db().execute("UPDATE LANNOITTEET SET aloitusvarasto = 100.1, varasto = 100.1 WHERE keyLannoitteet = 5");
+    platform::db::Database::closeIdle();
+    const QString oikeat = folder.path("oikeat.s10");
+    ASSERT_TRUE(QFile::copy(plan, oikeat));
+    db().execute("UPDATE LANNOITTEET SET kaytetty = 0, varasto = -5");
+    db().execute("UPDATE lantalajit SET kaytettyM3 = 7");
+    platform::db::Database::closeIdle();
+    const QString vanhentuneet = folder.path("vanhentuneet.s10");
+    ASSERT_TRUE(QFile::copy(plan, vanhentuneet));
+
+    const auto korjaamatta = [](const QString& polku, const QString& syy) {
+        return syy +
+               ". Lannoitteiden ja lannan käytettyjä määriä ei voitu korjata suunnitelman tiedostoon, ja "
+               "suunnitelma jätettiin ennalleen. Ohjelma näyttää määrät oikein; ne korjataan tiedostoon, kun "
+               "suunnitelma seuraavan kerran avataan.\rTiedosto: " +
+               QFileInfo(polku).fileName() + "\rKansio: " + QDir::toNativeSeparators(QFileInfo(polku).absolutePath());
+    };
+    const struct {
+        const char* mika;
+        QString pohja;
+        File tiedosto;
+        Fault vika;
+        QString syy; // of the message, none for a plan whose figures are right
+    } tapaukset[] = {
+        {"stale, the journal finds the disk full", vanhentuneet, File::Journal, Fault::Full, "Levy on täynnä"},
+        {"stale, the plan file finds the disk full", vanhentuneet, File::Database, Fault::Full, "Levy on täynnä"},
+        {"right, a full disk", oikeat, File::Journal, Fault::Full, {}},
+    };
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(t.mika);
+        boxes.messages.clear();
+        GLOBAL::reset();
+        const QString polku = folder.path("avattava.s10");
+        QFile::remove(polku);
+        ASSERT_TRUE(QFile::copy(t.pohja, polku));
+        QFile tiedosto(polku);
+        ASSERT_TRUE(tiedosto.open(QIODevice::ReadOnly));
+        const QByteArray ennen = tiedosto.readAll();
+        tiedosto.close();
+        {
+            testing_support::FaultyDisk levy;
+            levy.failAt(t.tiedosto, 1, t.vika);
+            plans::LannoitusMalli malli;
+            ASSERT_TRUE(malli.avaa(polku)) << boxes.texts().join('|').toStdString();
+            EXPECT_TRUE(malli.onLukittu());
+            EXPECT_EQ(levy.failed(), !t.syy.isEmpty()) << "written only where a figure was stale";
+            const LannoiteTaulukkoTyyppi& l = state().LannoiteTaulukko;
+            EXPECT_EQ(l[1].kaytetty, 2088);
+            EXPECT_EQ(l[1].varasto, 0);
+            EXPECT_EQ(l[5].varasto, 100.1f);
+            malli.sulje(malli.tamanVuodenMemo, malli.edVuodenMemo);
+        }
+        platform::db::Database::closeIdle();
+        EXPECT_EQ(boxes.texts(), t.syy.isEmpty() ? QStringList() : QStringList{korjaamatta(polku, t.syy)});
+        ASSERT_TRUE(tiedosto.open(QIODevice::ReadOnly));
+        EXPECT_EQ(tiedosto.readAll(), ennen) << "the plan as it was";
+    }
 }
 
 // A plan without crop plans uses nothing, whatever the file said.

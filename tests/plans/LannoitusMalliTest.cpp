@@ -58,7 +58,10 @@ protected:
 TEST_F(LannoitusMalliTest, OpensChoosesAndClosesAPlan)
 {
     QList<qint32> luetut;
-    ASSERT_TRUE(malli.avaa(plan, [&](const plans::AvattuLohko& l) { luetut << l.keyLohko; }));
+    ASSERT_TRUE(malli.avaa(plan, [&](const plans::AvattuLohko& l) {
+        luetut << l.keyLohko;
+        return true;
+    }));
     EXPECT_TRUE(malli.onLukittu());
     EXPECT_EQ(luetut, (QList<qint32>{ahde, pelto}));
     // Each parcel has its line, in text order, and its area in the totals.
@@ -162,6 +165,7 @@ TEST_F(LannoitusMalliTest, APlanClosedWhileItIsReadIsLeftUnheldAndUnchanged)
     EXPECT_FALSE(malli.avaa(plan, [&](const plans::AvattuLohko&) {
         if (++luettuja == 1)
             malli.sulje("", "", false);
+        return true;
     }));
     EXPECT_EQ(luettuja, 2);
     EXPECT_FALSE(malli.onLukittu());
@@ -257,7 +261,8 @@ TEST_F(LannoitusMalliTest, FarmDataAreAskedOnlyWhenMissing)
                                                      [&](const std::optional<QString>& v) {
                                                          kysytty << "vuosi " + v.value_or("-");
                                                          return vuodeksi;
-                                                     }};
+                                                     },
+                                                     {}};
 
     // Cancelled: nothing stored, asked again next time.
     EXPECT_FALSE(malli.haeTilatiedot(kysy));
@@ -282,6 +287,50 @@ TEST_F(LannoitusMalliTest, FarmDataAreAskedOnlyWhenMissing)
     malli.muutaTilatietoja(kysy);
     EXPECT_EQ(kysytty, QStringList({"tila Aho", "vuosi 2028"}));
     EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("\n").toStdString();
+}
+
+// The program ends while a question of the opening is up (each gives way as its
+// Cancel does): whatever the farm dialog was answered before, nothing is stored.
+TEST_F(LannoitusMalliTest, QuestionsCutShortByTheEndStoreNothing)
+{
+    const struct {
+        const char* mika;
+        bool tilaRivi;           // the plan has its farm row, without a year
+        int lopetusKysymyksessa; // the end comes under the first question (1) or the second (2)
+    } tapaukset[] = {
+        {"the farm dialog of a plan without farm data", false, 1},
+        {"the year question after the farm dialog", false, 2},
+        {"the year question of a farm without its year", true, 1},
+    };
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(t.mika);
+        db().execute("DELETE FROM TILA");
+        if (t.tilaRivi) {
+            ASSERT_TRUE(TallennaTilatiedot(plan, "Aho", "9", 1, 0, ""));
+        }
+        platform::db::Database::closeIdle();
+        const QString ennen = testing_support::databaseContent(plan);
+        plans::LannoitusMalli avattava;
+        ASSERT_TRUE(avattava.avaa(plan));
+        int kysymys = 0;
+        bool lopetettu = false;
+        const auto kysytty = [&] { lopetettu = lopetettu || ++kysymys == t.lopetusKysymyksessa; };
+        const plans::LannoitusMalli::Tilakysymykset kysy{
+            [&](const std::optional<plans::Tilanasetukset>&) {
+                kysytty();
+                return std::optional(plans::Tilanasetukset{"Aho", "9", 1, 0, "Tarkennettu", false, 2, 2});
+            },
+            [&](const std::optional<QString>&) {
+                kysytty();
+                return std::optional<QString>();
+            },
+            [&] { return lopetettu; }};
+        EXPECT_FALSE(avattava.haeTilatiedot(kysy));
+        EXPECT_EQ(kysymys, t.lopetusKysymyksessa) << "nothing asked after the end";
+        avattava.sulje({}, {}, false);
+        platform::db::Database::closeIdle();
+        EXPECT_EQ(testing_support::databaseContent(plan), ennen);
+    }
 }
 
 TEST_F(LannoitusMalliTest, TheFirstChoiceBuildsTheAutumnManureNotesOnceAndClosingDropsThem)

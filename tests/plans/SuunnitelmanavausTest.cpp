@@ -71,6 +71,7 @@ protected:
     {
         return plans::LueSuunnitelma(plan, state(), [&](const plans::AvattuLohko& l) {
             luetut << Luettu{l.Lohko.trimmed(), l.kasvitaulu, !l.suunnitelmateksti.isEmpty(), l.kalkitussuunnitelma};
+            return true;
         });
     }
 };
@@ -149,6 +150,7 @@ TEST_F(SuunnitelmanavausTest, ACatalogueRowOfTheWrongKindFailsTheOpeningAndLeave
     QList<Luettu> luetut;
     EXPECT_FALSE(plans::AvaaSuunnitelma(plan, state(), [&](const plans::AvattuLohko& l) {
         luetut << Luettu{l.Lohko.trimmed(), l.kasvitaulu, !l.suunnitelmateksti.isEmpty(), l.kalkitussuunnitelma};
+        return true;
     }));
     EXPECT_TRUE(luetut.isEmpty());
     EXPECT_EQ(boxes.texts(), QStringList{QString("Tiedoston %1 lannoiteluettelon rivi %2 on virheellinen: sarakkeessa "
@@ -303,7 +305,10 @@ protected:
         GLOBAL::reset();
         boxes.messages.clear();
         Avaus a;
-        a.onnistui = plans::LueSuunnitelma(plan, state(), [&](const plans::AvattuLohko& l) { a.lohkot << l; });
+        a.onnistui = plans::LueSuunnitelma(plan, state(), [&](const plans::AvattuLohko& l) {
+            a.lohkot << l;
+            return true;
+        });
         a.viestit = boxes.texts();
         a.avoin = state();
         a.lohko = state();

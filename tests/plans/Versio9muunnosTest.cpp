@@ -142,8 +142,10 @@ TEST_F(Versio9muunnosTest, TheConvertedPlanOpensInThePlanWindowWithItsLedgerPage
     ASSERT_TRUE(muunna(tulos));
     plans::LannoitusMalli malli;
     QList<qint32> luetut;
-    ASSERT_TRUE(malli.avaa(uusiPolku, [&](const plans::AvattuLohko& l) { luetut << l.keyLohko; }))
-        << boxes.texts().join('|').toStdString();
+    ASSERT_TRUE(malli.avaa(uusiPolku, [&](const plans::AvattuLohko& l) {
+        luetut << l.keyLohko;
+        return true;
+    })) << boxes.texts().join('|').toStdString();
     std::sort(luetut.begin(), luetut.end());
     EXPECT_EQ(luetut, (QList<qint32>{3, 5, 7, 9}));
     ASSERT_TRUE(malli.valitseLohko(3)) << boxes.texts().join('|').toStdString();

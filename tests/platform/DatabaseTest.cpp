@@ -34,19 +34,20 @@ TEST_F(DatabaseTest, OpeningFailuresCarryTheirNumbers)
 }
 
 // The disk-error box shows these descriptions: Finnish first, the engine's own
-// words only after them.
+// words only after them, and none after a full disk.
 TEST(DatabaseError, EngineFailuresAreDescribedInFinnish)
 {
     struct Case {
         int sqliteCode;
         int number;
         QString finnish;
+        bool engineWords = true; // false where they would only repeat the Finnish
     };
     const Case cases[] = {
         {SQLITE_READONLY, platform::db::ReadOnlyDatabase, "Tietokantaan ei voi tallentaa, se on kirjoitussuojattu"},
         {SQLITE_BUSY, platform::db::TableLocked, "Tietokanta on toisen ohjelman käytössä"},
         {SQLITE_LOCKED, platform::db::TableLocked, "Tietokanta on toisen ohjelman käytössä"},
-        {SQLITE_FULL, platform::db::DiskFull, "Levy on täynnä"},
+        {SQLITE_FULL, platform::db::DiskFull, "Levy on täynnä", false},
         {SQLITE_NOTADB, platform::db::NotADatabase, "Tiedosto ei ole tietokanta"},
         {SQLITE_CORRUPT, platform::db::NotADatabase, "Tietokanta on vioittunut"},
         {SQLITE_CANTOPEN, platform::db::CannotOpen, "Tiedostoa ei voi avata"},
@@ -58,7 +59,7 @@ TEST(DatabaseError, EngineFailuresAreDescribedInFinnish)
         SCOPED_TRACE(c.sqliteCode);
         const Error e = Error::fromSqlite(c.sqliteCode, "engine words");
         EXPECT_EQ(e.number(), c.number);
-        EXPECT_EQ(e.description(), c.finnish + " (engine words)");
+        EXPECT_EQ(e.description(), c.engineWords ? c.finnish + " (engine words)" : c.finnish);
         EXPECT_EQ(Error::fromSqlite(c.sqliteCode, QString()).description(), c.finnish);
     }
 }

@@ -58,6 +58,7 @@
 #include "plans/ui/frmTiedostot.h"
 #include "plans/ui/frmValitseLohkot.h"
 #include "plans/ui/frmViallisetLohkot.h"
+#include "platform/session/EndSignals.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/DataControl.h"
 #include "records/ui/Hoitosivu.h"
@@ -501,18 +502,38 @@ void frmLannoitus::Load()
 
 bool frmLannoitus::VanhaLannoituslomake(const QString& tiedostonimi)
 {
+    // The progress window lets events through, the end of the session among
+    // them: the window and its model stay while the opening is on the stack.
+    avautuu_ = true;
+    const bool avattu = avaaJaNayta(tiedostonimi);
+    avautuu_ = false;
+    if (avattu)
+        return true;
+    // Whatever failed has told the user already; a close asked meanwhile is done now.
+    pubDBPolku.clear();
+    Unload();
+    return false;
+}
+
+bool frmLannoitus::suljettava() const
+{
+    return suljePyydetty_ || purettu_ || platform::session::EndSignals::ending();
+}
+
+bool frmLannoitus::avaaJaNayta(const QString& tiedostonimi)
+{
     if (tiedostonimi.isEmpty()) {
         const QString valittu =
             frmTiedostot::HaeVanhaSuunnitelma(".s10", GLOBAL::state().Asetukset.Suunnitelmakansio, paaikkuna());
-        if (valittu.isEmpty() || !basTIEDOSTOT::TiedostoOnOlemassa(valittu, true))
-            return epaonnistui();
+        if (valittu.isEmpty() || !basTIEDOSTOT::TiedostoOnOlemassa(valittu, true) || suljettava())
+            return false;
         pubDBPolku = valittu;
     } else {
         pubDBPolku = tiedostonimi;
     }
 
     if (!malli_.varaa(pubDBPolku))
-        return epaonnistui();
+        return false;
 
     if (QWidget* paa = paaikkuna())
         paa->setWindowTitle(common::ohjelmanNimi() + "   (" + pubDBPolku + ")");
@@ -534,8 +555,9 @@ bool frmLannoitus::VanhaLannoituslomake(const QString& tiedostonimi)
         common::ui::Edistyminen edistyminen(paaikkuna(), "Avataan suunnitelmaa...");
         sulku.pidaSuljettuna(edistyminen.ikkuna());
         pubTabOhjaintaEiPaiviteta = true;
-        luettu = malli_.lue([&edistyminen](const plans::AvattuLohko& lohko) {
+        luettu = malli_.lue([&](const plans::AvattuLohko& lohko) {
             edistyminen.eteni(lohko.jarjestysnumero, lohko.lohkojaKaikkiaan);
+            return !suljettava();
         });
         if (luettu) {
             taytaLista();
@@ -549,32 +571,25 @@ bool frmLannoitus::VanhaLannoituslomake(const QString& tiedostonimi)
     }
     setUpdatesEnabled(true);
     // Closed while the plan was being read: the opening stops, nothing written.
-    if (purettu_)
+    if (!luettu || suljettava())
         return false;
-    if (!luettu)
-        return epaonnistui();
 
     // Cancelling the farm dialog still opens the plan; the planning commands ask again.
     HaeTilatiedot();
-    // The window was closed under the farm's questions (the end of the session):
-    // the opening stops there, with nothing of the window written.
-    if (purettu_)
+    // Closed under the farm's questions (the end of the session): the opening
+    // stops there, with nothing of the window written, and the plan never shown.
+    if (suljettava())
         return false;
 
     Odotusosoitin odota;
     lueMuistiinpanot();
     pubTabOhjaintaEiPaiviteta = false;
     valitseKirjanpidonLohko();
+    if (suljettava())
+        return false;
+    malli_.korjaaKaytetytMaarat();
     naytetty_ = true;
     return true;
-}
-
-bool frmLannoitus::epaonnistui()
-{
-    // Whatever failed has told the user already.
-    pubDBPolku.clear();
-    Unload();
-    return false;
 }
 
 void frmLannoitus::valitseKirjanpidonLohko()
@@ -959,7 +974,9 @@ void frmLannoitus::NaytaLohkonOtsikko()
 plans::LannoitusMalli::Tilakysymykset frmLannoitus::tilakysymykset()
 {
     return {[this](const std::optional<TilaJaVyohyke>& tallennetut) { return KysyTilaJaVyohyke(tallennetut, this); },
-            [this](const std::optional<QString>& vuosi) { return KysyVuosi(vuosi, this); }};
+            [this](const std::optional<QString>& vuosi) { return KysyVuosi(vuosi, this); },
+            // The opening's questions answered as the program ends count for nothing.
+            [this] { return avautuu_ && suljettava(); }};
 }
 
 bool frmLannoitus::HaeTilatiedot()
@@ -998,6 +1015,12 @@ void frmLannoitus::cmdLopeta_Click()
 
 void frmLannoitus::closeEvent(QCloseEvent* tapahtuma)
 {
+    if (avautuu_) {
+        // The opening stops at its next step and the window goes then.
+        suljePyydetty_ = true;
+        tapahtuma->ignore();
+        return;
+    }
     // The plan's map window goes first; while its tool runs the plan stays.
     if (!karttapainike_->suljeKartta()) {
         tapahtuma->ignore();
@@ -1009,6 +1032,10 @@ void frmLannoitus::closeEvent(QCloseEvent* tapahtuma)
 
 void frmLannoitus::Unload()
 {
+    if (avautuu_) {
+        suljePyydetty_ = true;
+        return;
+    }
     karttapainike_->suljeKartta();
     purkaSuunnitelma();
     // The subwindow deletes itself, and this window with it.

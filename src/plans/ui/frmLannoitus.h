@@ -71,7 +71,9 @@ public:
     // Opens a plan; without a name the user picks one. True when the plan is open
     // here; on false pubDBPolku is empty and the window is going away. While the
     // plan is read, the user's clicks and keys are dropped, and a long read shows
-    // how far it has come.
+    // how far it has come. A close asked while the plan opens (the end of the
+    // session) stops the opening at its next parcel or question, with nothing of
+    // the plan written, and is carried out once the opening has returned.
     bool VanhaLannoituslomake(const QString& tiedostonimi = {});
     // Makes sure the window holds the farm data, asking for them when the plan has
     // none; false when the user cancelled or a write failed (reported).
@@ -330,7 +332,10 @@ private:
     void luoOhjaimet();
     void luoValikot();
     void Load();
-    bool epaonnistui();
+    // The opening itself; false when it failed (told) or stopped.
+    bool avaaJaNayta(const QString& tiedostonimi);
+    // A close has been asked while the plan opened, or the program is ending.
+    bool suljettava() const;
     // The farm and year dialogs, over this window.
     plans::LannoitusMalli::Tilakysymykset tilakysymykset();
     void lstVapaat_Click();
@@ -369,6 +374,9 @@ private:
     std::unique_ptr<platform::ui::DataControl> dtaKirjanpito;
     std::unique_ptr<platform::ui::DataControl> dtaKirjanpito_2;
     bool purettu_ = false;
+    // The opening runs, with this window's routines on the stack: a close waits.
+    bool avautuu_ = false;
+    bool suljePyydetty_ = false;
     // The opened plan is on screen, its memos and ledger pages shown: only then
     // has the window anything of the user's to write back when it closes.
     bool naytetty_ = false;

@@ -32,7 +32,8 @@ Error Error::fromSqlite(int sqliteCode, const QString& message)
     case SQLITE_CORRUPT:
         return error(NotADatabase, "Tietokanta on vioittunut");
     case SQLITE_FULL:
-        return error(DiskFull, "Levy on täynnä");
+        // The engine's words say no more than these.
+        return Error(DiskFull, "Levy on täynnä");
     case SQLITE_CANTOPEN:
         return error(CannotOpen, "Tiedostoa ei voi avata");
     case SQLITE_IOERR:

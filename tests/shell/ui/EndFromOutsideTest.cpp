@@ -1,11 +1,16 @@
 #include "shell/ui/EndFromOutside.h"
 #include "common/Ohjelmakopiot.h"
+#include "common/ui/Edistyminen.h"
 #include "plandb/Kirjoitussuoja.h"
+#include "plandb/Lannoitteet.h"
 #include "plandb/Naytteet.h"
 #include "plandb/PlanFixture.h"
 #include "plandb/Tila.h"
 #include "plans/ui/Kirjanpitoruutu.h"
 #include "plans/ui/frmLannoitus.h"
+#include "plans/ui/frmSuunnitteluvuosi.h"
+#include "plans/ui/frmTilaJaVyohyke.h"
+#include "platform/db/Transaction.h"
 #include "platform/session/EndSignals.h"
 #include "records/ui/Muistiinpanosivu.h"
 #include "shell/ui/Ohjelma.h"
@@ -14,9 +19,14 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <csignal>
@@ -174,42 +184,311 @@ TEST_F(EndFromOutsideTest, EveryWayOutLeavesTheOpenPlanFirstAmongTheRecentPlans)
     }
 }
 
+// A moment of a long opening: a step of its progress window (from 1), the
+// moment the progress window goes (its input block then lets the last events
+// through), or one of its questions on screen.
+struct Avaushetki {
+    enum Laji { Edistyminen, EdistyminenPoissa, Kysymys } laji;
+    int askel = 0; // of Edistyminen: the step, -1 the last parcel
+};
+
+// Does the work once at the moment: on a step of the progress window as it is
+// set, when that window goes, or once a dialog of the kind is up.
+class Hetkella : public QObject {
+public:
+    Hetkella(Avaushetki hetki, std::function<bool(QWidget&)> kysymys, std::function<void()> tyo)
+        : hetki_(hetki), kysymys_(std::move(kysymys)), tyo_(std::move(tyo))
+    {
+        qApp->installEventFilter(this);
+        if (hetki_.laji == Avaushetki::Kysymys) {
+            kello_.setInterval(10);
+            connect(&kello_, &QTimer::timeout, this, [this] {
+                if (QWidget* dialogi = QApplication::activeModalWidget(); dialogi && kysymys_(*dialogi))
+                    tee();
+            });
+            kello_.start();
+        }
+    }
+    bool tehty() const { return tehty_; }
+
+protected:
+    bool eventFilter(QObject* kohde, QEvent* tapahtuma) override
+    {
+        auto* edistyminen = qobject_cast<QProgressDialog*>(kohde);
+        if (!edistyminen || tapahtuma->type() != QEvent::Show || seurattu_.contains(edistyminen))
+            return false;
+        seurattu_ << edistyminen;
+        if (hetki_.laji == Avaushetki::EdistyminenPoissa)
+            connect(edistyminen, &QObject::destroyed, this, [this] { tee(); });
+        if (auto* palkki = edistyminen->findChild<QProgressBar*>(); palkki && hetki_.laji == Avaushetki::Edistyminen)
+            connect(palkki, &QProgressBar::valueChanged, this, [this, palkki](int arvo) {
+                if (arvo >= (hetki_.askel < 0 ? palkki->maximum() : hetki_.askel) && arvo > 0)
+                    tee();
+            });
+        return false;
+    }
+
+private:
+    void tee()
+    {
+        if (tehty_)
+            return;
+        tehty_ = true;
+        kello_.stop();
+        tyo_();
+    }
+
+    Avaushetki hetki_;
+    std::function<bool(QWidget&)> kysymys_;
+    std::function<void()> tyo_;
+    QTimer kello_;
+    QList<QObject*> seurattu_;
+    bool tehty_ = false;
+};
+
+// The session ends at a moment of a long opening, or the main window is closed
+// from inside its progress: the opening stops at its next parcel or question,
+// and only then does the plan window go, with the program closing through it
+// as ever. Nothing of the plan is written (not even the correction of its stale
+// used amounts), the plan is not among the recent plans, and its lock is gone.
+TEST_F(EndFromOutsideTest, AnEndDuringALongOpeningStopsItAndClosesTheProgramWithThePlanAsItWas)
+{
+    const auto palauta =
+        qScopeGuard([viive = common::ui::Edistyminen::Viive] { common::ui::Edistyminen::Viive = viive; });
+    common::ui::Edistyminen::Viive = std::chrono::milliseconds(0);
+    enum class Tila { VuosiTallessa, IlmanVuotta, IlmanTilaa };
+    const auto onVuosikysymys = [](QWidget& w) { return qobject_cast<frmSuunnitteluvuosi*>(&w) != nullptr; };
+    const auto onTilakysymys = [](QWidget& w) { return qobject_cast<frmTilaJaVyohyke*>(&w) != nullptr; };
+    const auto eiKysymys = [](QWidget&) { return false; };
+    const struct {
+        const char* hetki;
+        int signaali; // 0: the main window's close, from a timer inside the progress
+        Tila tila;
+        bool vanhentuneet; // the stored used amounts are not what the plans use
+        Avaushetki avaushetki;
+        std::function<bool(QWidget&)> kysymys;
+    } tapaukset[] = {
+        {"the first step of the progress",
+         SIGTERM,
+         Tila::VuosiTallessa,
+         false,
+         {Avaushetki::Edistyminen, 1},
+         eiKysymys},
+        {"halfway", SIGINT, Tila::VuosiTallessa, true, {Avaushetki::Edistyminen, 200}, eiKysymys},
+        {"the last parcel", SIGHUP, Tila::VuosiTallessa, true, {Avaushetki::Edistyminen, -1}, eiKysymys},
+        {"the progress window going", SIGTERM, Tila::VuosiTallessa, true, {Avaushetki::EdistyminenPoissa}, eiKysymys},
+        {"the planning-year question", SIGINT, Tila::IlmanVuotta, true, {Avaushetki::Kysymys}, onVuosikysymys},
+        {"the farm and zone dialog", SIGHUP, Tila::IlmanTilaa, true, {Avaushetki::Kysymys}, onTilakysymys},
+        {"the main window closed halfway", 0, Tila::VuosiTallessa, true, {Avaushetki::Edistyminen, 200}, eiKysymys},
+    };
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(t.hetki);
+        boxes.messages.clear();
+        // A plan of 400 parcels.
+        const QString pitka = folder.copyTemplate(QString("Pitka%1.s10").arg(&t - tapaukset));
+        {
+            const auto tietokanta = platform::db::Database::open(pitka);
+            platform::db::Transaction tapahtuma(tietokanta);
+            for (int i = 0; i < 400; ++i) {
+                LohkoTietue l;
+                l.tauluTamaVuosi = "UUSI ";
+                l.Lohko = QString("Pelto %1").arg(i, 3, 10, QChar('0'));
+                l.Pala = 1.5f;
+                clsColLohkonNaytteet naytteet = samples(1);
+                qint32 avain = 0;
+                ASSERT_TRUE(basTIEDOSTOT::LisaaLohkoNaytteineen(pitka, l, naytteet, avain));
+            }
+            tapahtuma.commit();
+        }
+        if (t.tila != Tila::IlmanTilaa) {
+            ASSERT_TRUE(basTIEDOSTOT::TallennaTilatiedot(pitka, "Pitkä tila", "", 1, 0,
+                                                         t.tila == Tila::VuosiTallessa ? "2026" : ""));
+        }
+        if (t.vanhentuneet)
+            platform::db::Database::open(pitka).execute("UPDATE LANNOITTEET SET kaytetty = 5, varasto = 1");
+        platform::db::Database::closeIdle();
+        const QByteArray ennen = folder.read(QFileInfo(pitka).fileName());
+        folder.write("ARAVO2.INI", "12\n12\n7152\n9600\ntiedosto=" + plan.toUtf8() + "\n");
+        QFile::remove(folder.path("kayttaja/asetukset/ARAVO2.INI"));
+
+        Ohjelma ohjelma;
+        platform::session::EndSignals pyynnot;
+        const shell::ui::EndFromOutside lopetus(ohjelma, pyynnot, 0);
+        ASSERT_EQ(ohjelma.kaynnista(folder.runFolders()), shell::Kaynnistyminen::Valmis);
+        ohjelma.show();
+        const Hetkella hetkella(t.avaushetki, t.kysymys, [&, signaali = t.signaali] {
+            if (signaali)
+                std::raise(signaali);
+            else // from a turn of the event loop inside the opening, as the session's end closes it
+                QTimer::singleShot(0, &ohjelma, [&ohjelma] { ohjelma.close(); });
+        });
+        EXPECT_FALSE(ohjelma.avaaSuunnitelma(pitka));
+        EXPECT_TRUE(hetkella.tehty());
+        if (t.signaali) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !ohjelma.isVisible(); }));
+            QList<QByteArray> viimeiset = folder.read("kayttaja/asetukset/ARAVO2.INI").split('\n');
+            viimeiset.removeIf([](const QByteArray& rivi) { return !rivi.startsWith("tiedosto="); });
+            EXPECT_EQ(viimeiset, QList<QByteArray>{"tiedosto=" + plan.toUtf8()}) << "a plan never on screen";
+        } else {
+            // The main window's close waited for the opening, which stopped; the plan window went then.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return ohjelma.lannoitusikkuna() == nullptr; }));
+            EXPECT_TRUE(ohjelma.close());
+        }
+        EXPECT_EQ(ohjelma.lannoitusikkuna(), nullptr);
+        platform::db::Database::closeIdle();
+        EXPECT_EQ(folder.read(QFileInfo(pitka).fileName()), ennen) << "the plan byte for byte";
+        EXPECT_FALSE(QFile::exists(plandb::PlanLock::lockFilePath(pitka)));
+        EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("\n").toStdString();
+    }
+}
+
+// The user's folders of a program started by a test: a home, the configuration,
+// data, cache and runtime folders, in a temporary folder of the test's own.
+struct Ohjelmankansiot {
+    Ohjelmankansiot()
+    {
+        EXPECT_TRUE(kansio.isValid());
+        for (const char* alikansio : {"koti", "asetukset/Aravo", "tiedot", "valimuisti", "ajo"})
+            EXPECT_TRUE(juuri.mkpath(alikansio));
+        QFile::setPermissions(juuri.filePath("ajo"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        ymparisto.insert("HOME", juuri.filePath("koti"));
+        ymparisto.insert("XDG_CONFIG_HOME", juuri.filePath("asetukset"));
+        ymparisto.insert("XDG_DATA_HOME", juuri.filePath("tiedot"));
+        ymparisto.insert("XDG_CACHE_HOME", juuri.filePath("valimuisti"));
+        ymparisto.insert("XDG_RUNTIME_DIR", juuri.filePath("ajo"));
+    }
+    QString asetukset() const { return juuri.filePath("asetukset/Aravo/ARAVO2.INI"); }
+    // The running copy's lock of a program, in the runtime folder.
+    bool kopionLukko(const QProcess& ohjelma) const
+    {
+        return QDir(juuri.filePath("ajo")).exists("aravo-kopio-" + QString::number(ohjelma.processId()) + ".lock");
+    }
+
+    QTemporaryDir kansio;
+    QDir juuri{kansio.path()};
+    QProcessEnvironment ymparisto = QProcessEnvironment::systemEnvironment();
+};
+
+// The recent plans of a settings file.
+QList<QByteArray> viimeisetSuunnitelmat(const QString& asetukset)
+{
+    QFile tiedosto(asetukset);
+    if (!tiedosto.open(QIODevice::ReadOnly))
+        return {};
+    QList<QByteArray> rivit = tiedosto.readAll().split('\n');
+    rivit.removeIf([](const QByteArray& rivi) { return !rivi.startsWith("tiedosto="); });
+    return rivit;
+}
+
 // The program itself, started as a user starts it: each signal ends it through its
 // close, with a normal exit, the settings written and its running copy's lock gone.
 TEST(EndFromOutsideProgramTest, TheProgramEndsNormallyOnEachSignal)
 {
     for (const auto& [signaali, mista] : Pyynnot) {
         SCOPED_TRACE(mista);
-        QTemporaryDir kansio;
-        ASSERT_TRUE(kansio.isValid());
-        const QDir juuri(kansio.path());
-        for (const char* alikansio : {"koti", "asetukset", "tiedot", "valimuisti", "ajo"})
-            ASSERT_TRUE(juuri.mkpath(alikansio));
-        QFile::setPermissions(juuri.filePath("ajo"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QProcessEnvironment ymparisto = QProcessEnvironment::systemEnvironment();
-        ymparisto.insert("HOME", juuri.filePath("koti"));
-        ymparisto.insert("XDG_CONFIG_HOME", juuri.filePath("asetukset"));
-        ymparisto.insert("XDG_DATA_HOME", juuri.filePath("tiedot"));
-        ymparisto.insert("XDG_CACHE_HOME", juuri.filePath("valimuisti"));
-        ymparisto.insert("XDG_RUNTIME_DIR", juuri.filePath("ajo"));
-        const QDir ajo(juuri.filePath("ajo"));
-
+        const Ohjelmankansiot kansiot;
         QProcess ohjelma;
-        ohjelma.setProcessEnvironment(ymparisto);
+        ohjelma.setProcessEnvironment(kansiot.ymparisto);
         ohjelma.setProcessChannelMode(QProcess::MergedChannels);
         ohjelma.start(QStringLiteral(ARAVO_TEST_PROGRAM_DIR) + "/aravo", {});
         ASSERT_TRUE(ohjelma.waitForStarted());
         // Its running copy's lock is there once the main window is on screen.
-        const QString lukko = "aravo-kopio-" + QString::number(ohjelma.processId()) + ".lock";
-        ASSERT_TRUE(QTest::qWaitFor([&] { return ajo.exists(lukko); }, 60000)) << ohjelma.readAll().toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return kansiot.kopionLukko(ohjelma); }, 60000))
+            << ohjelma.readAll().toStdString();
 
         ASSERT_EQ(::kill(pid_t(ohjelma.processId()), signaali), 0);
         ASSERT_TRUE(ohjelma.waitForFinished(60000));
         const std::string tuloste = ohjelma.readAll().toStdString();
         EXPECT_EQ(ohjelma.exitStatus(), QProcess::NormalExit) << tuloste;
         EXPECT_EQ(ohjelma.exitCode(), 0) << tuloste;
-        EXPECT_FALSE(ajo.exists(lukko));
-        EXPECT_TRUE(QFile::exists(juuri.filePath("asetukset/Aravo/ARAVO2.INI"))) << "the settings written at the close";
+        EXPECT_FALSE(kansiot.kopionLukko(ohjelma));
+        EXPECT_TRUE(QFile::exists(kansiot.asetukset())) << "the settings written at the close";
+    }
+}
+
+// The program opening a plan of 2,000 parcels gets each signal at a moment of the
+// opening, from outside, while it waits there: it ends normally, the plan byte
+// for byte as it was (its stale used amounts not corrected), not among the
+// recent plans, with neither the plan's lock nor the running copy's left.
+TEST(EndFromOutsideProgramTest, EachSignalDuringALongOpeningEndsTheProgramWithThePlanAsItWas)
+{
+    testing_support::TestFolder suunnitelmat;
+    const QString pohja = suunnitelmat.copyTemplate("Pohja.s10");
+    {
+        const auto tietokanta = platform::db::Database::open(pohja);
+        platform::db::Transaction tapahtuma(tietokanta);
+        for (int i = 0; i < 2000; ++i) {
+            LohkoTietue l;
+            l.tauluTamaVuosi = "UUSI ";
+            l.Lohko = QString("Pelto %1").arg(i, 4, 10, QChar('0'));
+            l.Pala = 1.5f;
+            clsColLohkonNaytteet naytteet;
+            auto paanayte = std::make_shared<clsViljavuusnayte>();
+            paanayte->naytNroLohkolla = 1;
+            paanayte->naytOnPaanayte = true;
+            naytteet.LisaaNayte(paanayte);
+            qint32 avain = 0;
+            ASSERT_TRUE(basTIEDOSTOT::LisaaLohkoNaytteineen(pohja, l, naytteet, avain));
+        }
+        tietokanta.execute("UPDATE LANNOITTEET SET kaytetty = 5, varasto = 1");
+        tapahtuma.commit();
+    }
+    platform::db::Database::closeIdle();
+    const struct {
+        const char* hetki;
+        int signaali;
+    } tapaukset[] = {
+        {"alku", SIGTERM}, {"puolivali", SIGINT}, {"loppu", SIGHUP}, {"kysymys", SIGTERM}, {"kysymys", SIGHUP}};
+    for (const auto& [hetki, signaali] : tapaukset) {
+        SCOPED_TRACE(std::string(hetki) + " " + std::to_string(signaali));
+        const Ohjelmankansiot kansiot;
+        const QString suunnitelma = kansiot.juuri.filePath("koti/Pitka.s10");
+        ASSERT_TRUE(QFile::copy(pohja, suunnitelma));
+        // The year question comes for a farm that has no planning year.
+        ASSERT_TRUE(basTIEDOSTOT::TallennaTilatiedot(suunnitelma, "Pitkä tila", "", 1, 0,
+                                                     QByteArray(hetki) == "kysymys" ? "" : "2026"));
+        platform::db::Database::closeIdle();
+        const auto tavut = [&] {
+            QFile tiedosto(suunnitelma);
+            return tiedosto.open(QIODevice::ReadOnly) ? tiedosto.readAll() : QByteArray();
+        };
+        const QByteArray ennen = tavut();
+        const QString muu = kansiot.juuri.filePath("koti/Muu.s10");
+        QFile asetukset(kansiot.asetukset());
+        ASSERT_TRUE(asetukset.open(QIODevice::WriteOnly));
+        asetukset.write("12\n12\n7152\n9600\ntiedosto=" + muu.toUtf8() + "\n");
+        asetukset.close();
+
+        QProcess ohjelma;
+        ohjelma.setProcessEnvironment(kansiot.ymparisto);
+        ohjelma.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        ohjelma.start(QStringLiteral(ARAVO_TEST_PROGRAM_DIR) + "/aravo_opening", {suunnitelma, hetki});
+        ASSERT_TRUE(ohjelma.waitForStarted());
+        QByteArrayList tuloste;
+        const auto odota = [&](const QByteArray& odotettu) {
+            for (;;) {
+                while (ohjelma.canReadLine()) {
+                    tuloste << ohjelma.readLine().trimmed();
+                    if (tuloste.last() == odotettu)
+                        return true;
+                }
+                if (!ohjelma.waitForReadyRead(120000))
+                    return false;
+            }
+        };
+        ASSERT_TRUE(odota("hetki")) << tuloste.join('\n').toStdString();
+
+        ASSERT_EQ(::kill(pid_t(ohjelma.processId()), signaali), 0);
+        ohjelma.write("\n");
+        ASSERT_TRUE(ohjelma.waitForFinished(120000));
+        tuloste += ohjelma.readAll().trimmed().split('\n');
+        EXPECT_EQ(ohjelma.exitStatus(), QProcess::NormalExit) << tuloste.join('\n').toStdString();
+        EXPECT_EQ(ohjelma.exitCode(), 0) << tuloste.join('\n').toStdString();
+        EXPECT_EQ(tuloste.mid(tuloste.indexOf("hetki") + 1), QByteArrayList{"ei avattu"}) << "no message";
+        EXPECT_EQ(tavut(), ennen) << "the plan byte for byte";
+        EXPECT_EQ(viimeisetSuunnitelmat(kansiot.asetukset()), QList<QByteArray>{"tiedosto=" + muu.toUtf8()});
+        EXPECT_FALSE(QFile::exists(plandb::PlanLock::lockFilePath(suunnitelma)));
+        EXPECT_FALSE(kansiot.kopionLukko(ohjelma));
     }
 }
 
