@@ -1,9 +1,11 @@
 #include "maps/KartanPolut.h"
 
 #include "common/Polut.h"
+#include "platform/mapcad/MapFormat.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 namespace basKartta {
 
@@ -11,6 +13,23 @@ QString KarttojenKansionPolku()
 {
     // filePath avoids a doubled "/" when the home folder is the root folder.
     return QDir(QDir::homePath()).filePath("a_kartat");
+}
+
+QString KarttapolkuTassaKodissa(const QString& polku, const QString& juuri)
+{
+    const auto loytyy = [](const QString& p) {
+        return QFileInfo::exists(p) || QFileInfo::exists(platform::mapcad::dataFile(p));
+    };
+    if (polku.isEmpty() || loytyy(polku))
+        return polku;
+    // The maps folder's own name, between slashes: the last one in the path is the
+    // one the program made, whatever folders the old home had above it.
+    const QString kansio = "/" + QFileInfo(juuri).fileName() + "/";
+    const qsizetype kohta = polku.lastIndexOf(kansio);
+    if (kohta < 0)
+        return polku;
+    const QString tassa = QDir(juuri).filePath(polku.mid(kohta + kansio.size()));
+    return loytyy(tassa) ? tassa : polku;
 }
 
 QString TyokarttojenKansio()

@@ -296,20 +296,33 @@ void KarttaMalli::cmdUusiKartta_HaeTausta()
 {
     if (mbToimintoKesken_ || !TarkastaKartasta(Vaatimus::Kartta))
         return;
-    const bool oliTausta = !msTaustakartta_.isEmpty();
-    if (oliTausta && common::show("Ohjelmaan on jo ennestään avattu taustakartta. Sen muuttaminen nollaa kartan "
-                                  "mittakaavan. Muutatko taustakarttaa?",
-                                  common::Icon::Question, common::Buttons::YesNoDefaultNo) != common::Answer::Yes)
-        return;
     mbToimintoKesken_ = true;
-    const QString uusi = basKartta::VaihdaTaustakartta(kartta_, msDBFTiedosto_, ikkuna_.valitseTaustakuva);
+    // The bitmap the map was measured on: the one shown, or the one it stores
+    // when that could not be shown (damaged or gone).
+    QString entinen = msTaustakartta_;
+    if (entinen.isEmpty())
+        basKartta::LueTaustakartanNimi(msDBFTiedosto_, entinen);
+    bool nollattu = false;
+    bool mitatAnnettu = false;
+    const QString uusi =
+        basKartta::VaihdaTaustakartta(kartta_, msDBFTiedosto_, ikkuna_.valitseTaustakuva, [&](const QString& kuva) {
+            double leveys = 0;
+            double korkeus = 0;
+            mitatAnnettu =
+                basKartta::OnkoMittakaavaAnnettu(msDBFTiedosto_, leveys, korkeus) == -1 && leveys * korkeus != 0;
+            nollattu = basKartta::NollataankoMittakaava(msDBFTiedosto_, entinen, kuva);
+            return nollattu;
+        });
     if (!uusi.isEmpty()) {
         msTaustakartta_ = uusi;
-        if (basKartta::KalibroiKartta(kartta_, msDBFTiedosto_, msTaustakartta_, mbOnkoMittakaavaAnnettu_) && oliTausta)
+        // The user's size went with the old background: what was measured on it is wrong now.
+        if (basKartta::KalibroiKartta(kartta_, msDBFTiedosto_, msTaustakartta_, mbOnkoMittakaavaAnnettu_) && nollattu &&
+            mitatAnnettu)
             common::show("Taustakartta ja mittakaavaa on muutettu. Jos kartalla on entisiä piirroksia, korjaa "
                          "piirrokset oikeille paikoilleen tai poista ne. KAIKKI ohjelman valmiista kuvioista "
                          "palauttamat mittaluvut ovat VÄÄRIÄ kunnes korjaus on suoritettu.",
                          common::Icon::Stop);
+        AlustaKerrosvalinnat();
     }
     mbToimintoKesken_ = false;
 }
@@ -357,14 +370,13 @@ QString KarttaMalli::kartanTiedot() const
     // Paths as they are spelled: on this system their case names the file.
     rivit << (kartta ? "Kartta: " + msDBFTiedosto_ + ".dbf" : QString("Kartta: ?"));
     rivit << (kartta ? "Taustakartta: " + msTaustakartta_ : QString("Taustakartta: ?"));
-    if (!mbOnkoMittakaavaAnnettu_) {
+    // The size the map stores, whether or not its background could be shown.
+    double korkeus = 0;
+    double leveys = 0;
+    if (!kartta || !basKartta::LueKartanMitat(msDBFTiedosto_, korkeus, leveys) || leveys * korkeus == 0)
         rivit << "Mittakaavaa ei ole asetettu.";
-    } else {
-        double korkeus = 0;
-        double leveys = 0;
-        if (basKartta::LueKartanMitat(msDBFTiedosto_, korkeus, leveys))
-            rivit << "Kartan mitat: leveys " + common::CStr(leveys) + " m, korkeus " + common::CStr(korkeus) + " m";
-    }
+    else
+        rivit << "Kartan mitat: leveys " + common::CStr(leveys) + " m, korkeus " + common::CStr(korkeus) + " m";
     return rivit.join('\n');
 }
 

@@ -36,6 +36,10 @@ bool Karttaliitokset::Lue(const QString& suunnitelma)
     QList<clsKartanAvaimet> luetut;
     if (!basTIEDOSTOT::LueKartanAvaimet(suunnitelma, luetut))
         return false;
+    // Links made under another home lead to the maps of this one; they are
+    // stored so with the plan's next links.
+    for (clsKartanAvaimet& liitos : luetut)
+        liitos.sKartanPolkunimi = basKartta::KarttapolkuTassaKodissa(liitos.sKartanPolkunimi);
     liitokset_ = std::move(luetut);
     return true;
 }

@@ -88,10 +88,22 @@ QString KuvaEiKelpaa(const QString& kuva)
            kuva;
 }
 
+QString TaustaPuuttuu(const QString& kuva)
+{
+    return "Taustakarttaa ei pystytty asettamaan. Tiedosto voi olla poistettu tai kansio on väärä.\nPuuttuva "
+           "tiedosto on: " +
+           kuva;
+}
+
 bool KelpaakoTaustaksi(const QString& kuva, const std::function<bool(const QString&)>& naytettava)
 {
+    // A bitmap of the farm's list may have been deleted since the list was made.
+    if (!QFileInfo(kuva).isFile()) {
+        common::show(TaustaPuuttuu(kuva), common::Icon::Warning);
+        return false;
+    }
     // An empty or cut file is a damaged bitmap, not a fault of the program.
-    const bool luettava = !QFileInfo(kuva).isFile() || platform::mapcad::readBitmapHeader(kuva).has_value();
+    const bool luettava = platform::mapcad::readBitmapHeader(kuva).has_value();
     if (luettava && LueKuvanVarimaara(kuva, true) == 0)
         return false;
     if (!luettava || !naytettava(kuva)) {

@@ -21,10 +21,14 @@ bool OnkoTaustaLadattu(const QString& kuva);
 // short, past the canvas's pixel limit or not decodable.
 QString KuvaEiKelpaa(const QString& kuva);
 
+// What the user is told of a background bitmap that is not there, naming it.
+QString TaustaPuuttuu(const QString& kuva);
+
 // Whether a bitmap chosen for a background will do: one of an accepted colour
 // depth that the canvas shows (`naytettava`, by the canvas's own rules). A file
-// that is there but whose header cannot be read, or that the canvas refuses, is
-// told as one that cannot be used; a colour depth by its own message.
+// that is not there is told as missing; one that is there but whose header
+// cannot be read, or that the canvas refuses, as one that cannot be used; a
+// colour depth by its own message.
 bool KelpaakoTaustaksi(const QString& kuva, const std::function<bool(const QString&)>& naytettava);
 
 } // namespace basKartta

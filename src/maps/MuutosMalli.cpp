@@ -9,6 +9,7 @@
 #include "maps/Karttavirheet.h"
 #include "maps/Kuvatiedostot.h"
 #include "maps/Otsikkotietueet.h"
+#include "maps/Taustakartta.h"
 #include "maps/Vaakaviiva.h"
 #include "platform/mapcad/MapFormat.h"
 
@@ -23,7 +24,6 @@ namespace {
 using platform::mapcad::numberText;
 
 // The least width or height of a map in metres.
-constexpr int PieninMitta = 1;
 
 // Line style buttons 1 to 7 are the solid widths, 8 to 11 the styles -1 to -4.
 int viivanNappi(int viiva)
@@ -460,12 +460,10 @@ bool MuutosMalli::hyvaksyMitat()
     // a metre either way would be drawn as nothing; both 0 mean no scale.
     const bool eiMittakaavaa = w == 0 && h == 0;
     const auto kelpaa = [eiMittakaavaa](double mitta) {
-        return eiMittakaavaa || (mitta >= PieninMitta && mitta <= platform::mapcad::MaxCoordinate);
+        return eiMittakaavaa || basKartta::KelpaakoKartanMitta(mitta);
     };
     if (!kelpaa(w) || !kelpaa(h)) {
-        common::show("Kartan leveyden ja korkeuden on oltava " + QString::number(PieninMitta) + " - " +
-                         QString::number(qint64(platform::mapcad::MaxCoordinate)) + " metriä.",
-                     common::Icon::Information);
+        common::show(basKartta::KartanMittojenRajat(), common::Icon::Information);
         kohdistus = kelpaa(w) ? Kohdistus::Korkeus : Kohdistus::Leveys;
         return false;
     }

@@ -180,7 +180,11 @@ bool Osoituskartta::cmdOsoita_Click()
         }
         // The map of the selected parcel, its path as stored.
         const int rivi = int(polut_.indexOf(ValitunLohkonKartta()));
-        valitseKartta(rivi < 0 ? 0 : rivi);
+        // A map that cannot be shown (told) leaves the parcel list where it is.
+        if (!valitseKartta(rivi < 0 ? 0 : rivi)) {
+            cmdPiilotaKartta_Click();
+            return false;
+        }
         toisto_ = int(Toisto::EiMitaan);
         ruudulla_ = true;
         muuttui();
@@ -251,16 +255,18 @@ QString Osoituskartta::ValitunLohkonKartta() const
 void Osoituskartta::cmbOsoituskartat_Click(int rivi)
 {
     try {
-        valitseKartta(rivi);
+        // A map that cannot be shown leaves nothing to look at: the parcel list comes back.
+        if (!valitseKartta(rivi) && ikkuna_.suljeRuutu)
+            ikkuna_.suljeRuutu();
     } catch (const platform::db::Error& virhe) {
         basKartta::NaytaKarttavirhe(virhe, "Osoituskartta");
     }
 }
 
-void Osoituskartta::valitseKartta(int rivi)
+bool Osoituskartta::valitseKartta(int rivi)
 {
     if (rivi < 0 || rivi >= polut_.size())
-        return;
+        return false;
     valittu_ = rivi;
     muuttui();
     const Tiimalasi odotus(ikkuna_.tiimalasi);
@@ -270,13 +276,13 @@ void Osoituskartta::valitseKartta(int rivi)
     if (!basTIEDOSTOT::TiedostoOnOlemassa(polku, true)) {
         common::show("Karttatiedosto " + polku + " puuttuu levyltä. Karttaa ei voida käyttää.", common::Icon::Stop);
         ohjain_.clearSlot(1);
-        return;
+        return false;
     }
     const QString kartta = polku.endsWith(".dbf", Qt::CaseInsensitive) ? polku.chopped(4) : polku;
     const QString kopio = basKartta::KopioiKarttaNayttoon(kartta + ".dbf", tyokansio_);
     if (kopio.isEmpty()) {
         ohjain_.clearSlot(1);
-        return;
+        return false;
     }
     const QString kuva = taustaNakyvissa_ ? basKartta::AsetaTaustakartta(ohjain_, kopio)
                                           : basKartta::AsetaTaustakarttaKuvakoolla(ohjain_, kopio);
@@ -287,17 +293,17 @@ void Osoituskartta::valitseKartta(int rivi)
         ohjain_.clearSlot(1);
         QFile::remove(kopio + ".dbf");
         QFile::remove(kopio + ".ndx");
-        return;
+        return false;
     }
     bool mittakaava = false;
     if (!basKartta::KalibroiKartta(ohjain_, kopio, kuva, mittakaava))
         basKartta::NaytaKalibrointivirhe();
     kopio_ = basKartta::AvaaKarttaTietokanta(kopio);
     if (!kopio_)
-        return;
+        return false;
     if (!basKartta::MuotoileLohkot(*kopio_, lohkojenAvain(*kopio_), 1, 7, 7, {}, taytot_)) {
         kopio_.reset();
-        return;
+        return false;
     }
     naytaLohkot();
     msOsoituskartta_ = kartta;
@@ -312,6 +318,7 @@ void Osoituskartta::valitseKartta(int rivi)
         }
         break;
     }
+    return true;
 }
 
 bool Osoituskartta::kopiossa(int paikka, const std::function<bool(MapDatabase&)>& tyo)

@@ -58,6 +58,8 @@ public:
         // Adds the area with its text to the row calculator, and shows the
         // calculator at the pane's place when it is hidden.
         std::function<void(const QString& ala, const QString& teksti)> lisaaLaskimeen;
+        // A map chosen in the pane could not be shown: the pane gives way to the parcel list.
+        std::function<void()> suljeRuutu;
     };
 
     // The captions of the menu "Toista", by index.
@@ -134,7 +136,8 @@ private:
     QString lohkojenAvain(platform::mapcad::MapDatabase& kartta);
     bool korosta(platform::mapcad::MapDatabase& kartta, const QString& id);
     void naytaLohkot();
-    void valitseKartta(int rivi);
+    // Shows the map of the row; false when it cannot be shown (told).
+    bool valitseKartta(int rivi);
     void poimi(double x, double y);
     void naytaMita(int indeksi);
     void pintaAlaLaskimeen(qint32 keyLohko);

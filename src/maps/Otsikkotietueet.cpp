@@ -1,6 +1,7 @@
 #include "maps/Otsikkotietueet.h"
 
 #include "common/Presenter.h"
+#include "maps/KartanPolut.h"
 #include "maps/Karttatietokanta.h"
 #include "maps/Karttavirheet.h"
 #include "platform/db/Transaction.h"
@@ -96,7 +97,7 @@ bool LueTaustakartanNimi(const QString& kartta, QString& kuva)
                 return false;
             polku += tietue.TEXT;
         }
-        kuva = polku.trimmed();
+        kuva = KarttapolkuTassaKodissa(polku.trimmed());
         return true;
     });
 }

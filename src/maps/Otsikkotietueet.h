@@ -26,8 +26,9 @@ bool TallennaOtsikkotietue(MapDatabase& kartta, const QString& tunnus, const Ots
 bool LueKartanMitat(MapDatabase& kartta, double& korkeus, double& leveys);
 bool LueKartanMitat(const QString& polku, double& korkeus, double& leveys);
 
-// The background bitmap's path: the TEXT of V/1 to V/4 joined and trimmed.
-// True only when all four were found.
+// The background bitmap's path: the TEXT of V/1 to V/4 joined and trimmed, found
+// again under this home's maps folder when it lay under another's
+// (KarttapolkuTassaKodissa). True only when all four were found.
 bool LueTaustakartanNimi(const QString& kartta, QString& kuva);
 // Stores the path of a ".bmp" file, at most four TEXT widths long, in V/1 to
 // V/4 as one change; false after telling the user why not.

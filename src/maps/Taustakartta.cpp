@@ -3,20 +3,37 @@
 #include "common/ErrorBoxes.h"
 #include "common/NumberRules.h"
 #include "common/Presenter.h"
+#include "maps/KartanOhjekokoelma.h"
 #include "maps/Karttatietokanta.h"
 #include "maps/Karttavirheet.h"
 #include "maps/Kerrosmuotoilut.h"
 #include "maps/Kuvatiedostot.h"
 #include "maps/Otsikkotietueet.h"
 #include "platform/db/Transaction.h"
+#include "platform/mapcad/BitmapHeader.h"
+#include "platform/mapcad/MapFormat.h"
 
 #include <QFileInfo>
+#include <cstdlib>
 
 namespace basKartta {
 
 namespace {
 
-const QString EiAsetettu = "Taustakarttaa ei pystytty asettamaan. Tiedosto voi olla poistettu tai kansio on väärä.";
+// Where a background comes from, and the map tab's help page that tells how.
+const QString HaeUusiTausta = "Hae kartalle uusi tausta karttaikkunan välilehden \"Kartta\" painikkeella "
+                              "\"Hae tausta\". Ohje kertoo, miten.";
+constexpr qint32 KarttasivunOhje = 820;
+
+void varoitaOhjeella(const QString& teksti)
+{
+    common::Message viesti;
+    viesti.text = teksti;
+    viesti.icon = common::Icon::Warning;
+    viesti.helpContext = KarttasivunOhje;
+    viesti.helpCollection = maps::KartanOhjeKokoelma;
+    common::show(viesti);
+}
 
 QString taustanPolku(const QString& polku, const QString& kuva)
 {
@@ -29,13 +46,11 @@ QString taustanPolku(const QString& polku, const QString& kuva)
 }
 
 // What the user is told of a background that could not be set: a bitmap that
-// is there cannot be used, any other is missing; then what to do about it.
-void eiAsetettu(const QString& tausta, const QString& neuvo)
+// is there cannot be used, any other is missing; then where to get another.
+void eiAsetettu(const QString& tausta)
 {
-    const QString syy = !tausta.isEmpty() && QFileInfo::exists(tausta)
-                            ? KuvaEiKelpaa(tausta)
-                            : EiAsetettu + "\nPuuttuva tiedosto on: " + tausta;
-    common::show(syy + "\n" + neuvo, common::Icon::Warning);
+    const QString syy = !tausta.isEmpty() && QFileInfo::exists(tausta) ? KuvaEiKelpaa(tausta) : TaustaPuuttuu(tausta);
+    varoitaOhjeella(syy + "\n" + HaeUusiTausta);
 }
 
 bool kalibrointivirhe(const QString& kuvaus, qint32 numero)
@@ -49,12 +64,11 @@ QString AsetaTaustakartta(MapControl& kartta, const QString& polku, const QStrin
 {
     const QString tausta = taustanPolku(polku, kuva);
     if (tausta.isEmpty()) {
-        common::show("Taustakarttaa ei ole asennettu.\nAsenna karttaan uusi tausta painikkeella \"Tausta\".",
-                     common::Icon::Warning);
+        varoitaOhjeella("Taustakarttaa ei ole asennettu.\n" + HaeUusiTausta);
         return {};
     }
     if (!kartta.setBackground(tausta) || !kartta.openBitmap(tausta)) {
-        eiAsetettu(tausta, "Asenna karttaan uusi tausta painikkeella \"Tausta\".\nLue taustakartan asennusohje.");
+        eiAsetettu(tausta);
         return {};
     }
     return tausta;
@@ -65,7 +79,7 @@ QString AsetaTaustakarttaKuvakoolla(MapControl& kartta, const QString& polku, co
     const QString tausta = taustanPolku(polku, kuva);
     const auto koko = tausta.isEmpty() ? std::nullopt : kartta.openBitmap(tausta);
     if (!koko) {
-        eiAsetettu(tausta, "Lue painikkeen ohje ja hae ohjelmaan uusi taustakartta painikkeella \"Tausta\".");
+        eiAsetettu(tausta);
         return {};
     }
     kartta.setBackgroundSize(koko->width, koko->height);
@@ -89,17 +103,38 @@ int OnkoMittakaavaAnnettu(const QString& polku, double& leveys, double& korkeus)
     }
 }
 
+bool KelpaakoKartanMitta(double mitta)
+{
+    return mitta >= 1 && mitta <= platform::mapcad::MaxCoordinate;
+}
+
+QString KartanMittojenRajat()
+{
+    return "Kartan leveyden ja korkeuden on oltava 1 - " + QString::number(qint64(platform::mapcad::MaxCoordinate)) +
+           " metriä.";
+}
+
 bool KalibroiKartta(MapControl& kartta, const QString& polku, const QString& kuva, bool& mittakaavaAnnettu)
 {
     double leveys = 0;
     double korkeus = 0;
     mittakaavaAnnettu = OnkoMittakaavaAnnettu(polku, leveys, korkeus) == -1;
-    if (!mittakaavaAnnettu) {
+    // A map an earlier copy measured under a metre (or past the limit) would
+    // measure a field as nothing: it is told, and drawn as one without a size.
+    const bool kelpaamattomat = mittakaavaAnnettu && (leveys != 0 || korkeus != 0) &&
+                                !(KelpaakoKartanMitta(leveys) && KelpaakoKartanMitta(korkeus));
+    if (!mittakaavaAnnettu || kelpaamattomat) {
+        mittakaavaAnnettu = false;
+        const QString syy = kelpaamattomat
+                                ? "Kartan leveys " + common::CStr(leveys) + " m ja korkeus " + common::CStr(korkeus) +
+                                      " m eivät kelpaa. " + KartanMittojenRajat() + " \n"
+                                : QString("Kartan leveyttä ja korkeutta ei ole asetettu. \n");
+        const QString missa = kelpaamattomat ? " painikkeella \"Mittakaava\"" : "";
         leveys = 100;
         korkeus = 200;
-        common::show("Kartan leveyttä ja korkeutta ei ole asetettu. \nOhjema käyttää oletusarvoja lev.=" +
-                         common::Str(leveys) + "m ja kork.=" + common::Str(korkeus) +
-                         "m .\nAseta kartan leveys ja korkeus oikeiksi välilehdeltä \"Kartta\"",
+        common::show(syy + "Ohjema käyttää oletusarvoja lev.=" + common::Str(leveys) +
+                         "m ja kork.=" + common::Str(korkeus) +
+                         "m .\nAseta kartan leveys ja korkeus oikeiksi välilehdeltä \"Kartta\"" + missa,
                      common::Icon::Information);
     }
     const auto koko = kartta.openBitmap(kuva);
@@ -111,7 +146,28 @@ bool KalibroiKartta(MapControl& kartta, const QString& polku, const QString& kuv
     return true;
 }
 
-QString VaihdaTaustakartta(MapControl& kartta, const QString& polku, const std::function<QString()>& valitse)
+bool NollataankoMittakaava(const QString& polku, const QString& entinen, const QString& uusi)
+{
+    double leveys = 0;
+    double korkeus = 0;
+    if (OnkoMittakaavaAnnettu(polku, leveys, korkeus) != -1 || leveys * korkeus == 0)
+        return true;
+    const auto vanha = entinen.isEmpty() ? std::nullopt : platform::mapcad::bitmapSize(entinen);
+    const auto tuleva = platform::mapcad::bitmapSize(uusi);
+    if (vanha && tuleva && vanha->width == tuleva->width && std::abs(vanha->height) == std::abs(tuleva->height))
+        return false;
+    common::Message kysymys;
+    kysymys.text = "Kartalle on annettu mitat: leveys " + common::CStr(leveys) + " m, korkeus " +
+                   common::CStr(korkeus) +
+                   " m. Jos uusi taustakartta kuvaa saman alueen kuin entinen, mitat säilytetään.\n\nNollataanko "
+                   "kartan mittakaava uutta taustakarttaa varten?";
+    kysymys.icon = common::Icon::Question;
+    kysymys.buttons = common::Buttons::YesNoDefaultNo;
+    return common::show(kysymys) == common::Answer::Yes;
+}
+
+QString VaihdaTaustakartta(MapControl& kartta, const QString& polku, const std::function<QString()>& valitse,
+                           const std::function<bool(const QString& kuva)>& nollataanko)
 {
     common::show("Osoita seuraavassa taustakartan tiedosto.", common::Icon::Information);
     const QString kuva = valitse ? valitse() : QString();
@@ -123,12 +179,13 @@ QString VaihdaTaustakartta(MapControl& kartta, const QString& polku, const std::
     // never stored.
     if (!KelpaakoTaustaksi(kuva, [&](const QString& k) { return kartta.openBitmap(k).has_value(); }))
         return {};
+    const bool nollataan = !nollataanko || nollataanko(kuva);
     const bool tallennettu = avattuna(polku, [&](MapDatabase& avattu) {
         try {
             platform::db::Transaction muutos(avattu.database());
             if (!TallennaTaustakartanNimi(avattu, kuva))
                 return false;
-            if (!TallennaOtsikkotietue(avattu, "1", {"0", "0", {}, {}, {}, {}})) {
+            if (nollataan && !TallennaOtsikkotietue(avattu, "1", {"0", "0", {}, {}, {}, {}})) {
                 common::show("Kartan mittakaavaa ei saatu nollattua. Aseta mittakaava erikseen.",
                              common::Icon::Warning);
                 return false;

@@ -23,19 +23,36 @@ QString AsetaTaustakarttaKuvakoolla(MapControl& kartta, const QString& polku, co
 // be read: told, and the outputs left as they are), else 0.
 int OnkoMittakaavaAnnettu(const QString& polku, double& leveys, double& korkeus);
 
+// Whether a width or height in nature will do for a map: from 1 m to the map
+// file's coordinate limit. Both 0 is a map without a scale.
+bool KelpaakoKartanMitta(double mitta);
+// The limits, as the user is told them.
+QString KartanMittojenRajat();
+
 // Calibrates the canvas so that the bitmap covers the map's size in nature, or
-// 100 x 200 m with a notice when the map has no size. False after the error box
-// when the bitmap cannot be opened or the size cannot be calibrated.
+// 100 x 200 m with a notice when the map has no size, or one outside the limits
+// (an earlier copy of the program wrote such; the notice then says the limits
+// and where the size is set). False after the error box when the bitmap cannot
+// be opened or the size cannot be calibrated.
 bool KalibroiKartta(MapControl& kartta, const QString& polku, const QString& kuva, bool& mittakaavaAnnettu);
 // What the windows say after a failed calibration.
 void NaytaKalibrointivirhe();
 
 // Lets the user choose a new background for the map (told first, then the
 // chooser, which gives the bitmap's path or empty): a bitmap of an accepted
-// colour depth that opens is stored with the map's scale cleared, both in one
-// change, and shown. The path shown; empty when none was chosen, the bitmap was
-// refused or the map could not be changed (told), the map then as it was.
-QString VaihdaTaustakartta(MapControl& kartta, const QString& polku, const std::function<QString()>& valitse);
+// colour depth that opens is stored, with the map's scale cleared when
+// `nollataanko` says so for that bitmap, both in one change, and shown. The path
+// shown; empty when none was chosen, the bitmap was refused or the map could not
+// be changed (told), the map then as it was.
+QString VaihdaTaustakartta(MapControl& kartta, const QString& polku, const std::function<QString()>& valitse,
+                           const std::function<bool(const QString& kuva)>& nollataanko);
+
+// Whether a map whose size in nature is given keeps it with the new background:
+// kept without a word when the new bitmap has the pixel size of the one the map
+// was measured on (`entinen`, whose header is read); otherwise the user is asked
+// whether the scale is reset, No (keep) the default. A map without a size has
+// nothing to keep: true.
+bool NollataankoMittakaava(const QString& polku, const QString& entinen, const QString& uusi);
 
 // The sample text that tells how high a line of the text style's font is.
 class Mallikuva {

@@ -247,7 +247,9 @@ std::optional<QString> UusiKarttaMalli::odotaLevyketta() const
         qint32 numero = 0;
         if (!levyt.isEmpty() && basTIEDOSTOT::OnkoKansioLuettavissa(levyt.first(), numero))
             return levyt.first();
-        if (!kysy("Levykeasemaa ei voida lukea, aseta levyke asemaan.", Buttons::OkCancel))
+        if (!kysy("Levykeasemaa ei voida lukea, aseta levyke asemaan.\nJos tiedosto on tällä tietokoneella, valitse "
+                  "\"Peru\" ja vastaa kysymykseen levykkeestä \"Ei\".",
+                  Buttons::OkCancel))
             return std::nullopt;
     }
 }

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -243,7 +244,8 @@ TEST_F(KarttaMalliTest, AMapWithoutBackgroundOpensWithNoBitmapAndNoLayers)
     EXPECT_EQ(malli->msDBFTiedosto(), ilmanTaustaa);
     EXPECT_TRUE(malli->msTaustakartta().isEmpty());
     EXPECT_EQ(esitys.texts(),
-              QStringList{"Taustakarttaa ei ole asennettu.\nAsenna karttaan uusi tausta painikkeella \"Tausta\"."});
+              QStringList{"Taustakarttaa ei ole asennettu.\nHae kartalle uusi tausta karttaikkunan välilehden "
+                          "\"Kartta\" painikkeella \"Hae tausta\". Ohje kertoo, miten."});
     EXPECT_EQ(kartta.calls.filter("setBackground"), QStringList{"setBackground "});
     EXPECT_FALSE(kartta.calls.contains("regenerate 1"));
     EXPECT_EQ(malli->nakyvyys().kerrokset, (std::array<bool, 3>{}));
@@ -388,13 +390,7 @@ TEST_F(KarttaMalliTest, ANewBackgroundIsTriedBeforeItReplacesTheOldOne)
     avaa(valmis);
     const QString vanha = malli->msTaustakartta();
 
-    // No to the question changes nothing; a refused bitmap keeps the old path and scale.
-    const QString kysymys = "Ohjelmaan on jo ennestään avattu taustakartta. Sen muuttaminen nollaa kartan "
-                            "mittakaavan. Muutatko taustakarttaa?";
-    esitys.answer(Answer::No);
-    malli->cmdUusiKartta_HaeTausta();
-    EXPECT_EQ(esitys.texts(), QStringList{kysymys});
-    EXPECT_EQ(esitys.messages.at(0).buttons, common::Buttons::YesNoDefaultNo);
+    // A refused bitmap keeps the old path and scale, asking nothing.
     testing_support::BmpOtsikko kaksibittinen;
     kaksibittinen.bitit = 2;
     testing_support::BmpOtsikko leveydeton;
@@ -414,17 +410,20 @@ TEST_F(KarttaMalliTest, ANewBackgroundIsTriedBeforeItReplacesTheOldOne)
         {kelvoton, eiKelpaa + kelvoton},
         // An empty file is a damaged bitmap too, told by the same words.
         {tyhja, eiKelpaa + tyhja},
+        // A bitmap of the farm's list deleted since.
+        {kansio.path("poistettu.bmp"), "Taustakarttaa ei pystytty asettamaan. Tiedosto voi olla poistettu tai kansio "
+                                       "on väärä.\nPuuttuva tiedosto on: " +
+                                           kansio.path("poistettu.bmp")},
     };
     for (const auto& [kuva, sanottu] : hylatyt) {
         SCOPED_TRACE(kuva.toStdString());
         esitys.messages.clear();
         valittu = kuva;
-        esitys.answer(Answer::Yes);
         malli->cmdUusiKartta_HaeTausta();
-        ASSERT_GE(esitys.texts().size(), 3);
-        EXPECT_EQ(esitys.texts().mid(0, 2), (QStringList{kysymys, "Osoita seuraavassa taustakartan tiedosto."}));
+        ASSERT_GE(esitys.texts().size(), 2);
+        EXPECT_EQ(esitys.texts().at(0), "Osoita seuraavassa taustakartan tiedosto.");
         if (!sanottu.isEmpty()) {
-            EXPECT_EQ(esitys.texts().at(2), sanottu);
+            EXPECT_EQ(esitys.texts().at(1), sanottu);
         }
         QString tallennettu;
         ASSERT_TRUE(basKartta::LueTaustakartanNimi(valmis, tallennettu));
@@ -436,20 +435,90 @@ TEST_F(KarttaMalliTest, ANewBackgroundIsTriedBeforeItReplacesTheOldOne)
         EXPECT_EQ(malli->msTaustakartta(), vanha);
     }
 
-    // An accepted one is stored with the scale cleared, and told about.
-    esitys.messages.clear();
-    valittu = kansio.write("uusi.bmp", testing_support::bmpTiedosto());
-    esitys.answer(Answer::Yes);
-    malli->cmdUusiKartta_HaeTausta();
-    EXPECT_EQ(malli->msTaustakartta(), valittu);
-    EXPECT_FALSE(malli->mbOnkoMittakaavaAnnettu());
-    double korkeus = 1;
-    double leveys = 1;
-    ASSERT_TRUE(basKartta::LueKartanMitat(valmis, korkeus, leveys));
-    EXPECT_EQ(leveys, 0);
-    EXPECT_TRUE(esitys.texts().last().startsWith("Taustakartta ja mittakaavaa on muutettu."));
-    EXPECT_EQ(esitys.messages.last().icon, Icon::Stop);
     EXPECT_FALSE(malli->mbToimintoKesken());
+}
+
+// The map's size in nature is the user's calibration: a new background keeps it
+// without a word when it has the pixel size of the old one (the one shown, or
+// the one stored when that is damaged or gone); otherwise the user is asked
+// whether to reset it, No keeping it. Only a reset is warned about.
+TEST_F(KarttaMalliTest, ANewBackgroundKeepsTheMapsSizeUnlessTheUserResetsIt)
+{
+    QString valittu;
+    ikkuna.valitseTaustakuva = [&] { return valittu; };
+    malli = std::make_unique<KarttaMalli>(kartta, ikkuna);
+    testing_support::BmpOtsikko muu;
+    muu.leveys = 3000;
+    const QString samankokoinen = kansio.write("kopio.bmp", testing_support::bmpTiedosto());
+    const QString erikokoinen = kansio.write("muu.bmp", testing_support::bmpTiedosto(muu));
+    const QString kysymys = "Kartalle on annettu mitat: leveys 500 m, korkeus 250 m. Jos uusi taustakartta kuvaa "
+                            "saman alueen kuin entinen, mitat säilytetään.\n\nNollataanko kartan mittakaava uutta "
+                            "taustakarttaa varten?";
+    const QString varoitus = "Taustakartta ja mittakaavaa on muutettu. Jos kartalla on entisiä piirroksia, korjaa "
+                             "piirrokset oikeille paikoilleen tai poista ne. KAIKKI ohjelman valmiista kuvioista "
+                             "palauttamat mittaluvut ovat VÄÄRIÄ kunnes korjaus on suoritettu.";
+    const QString eiAsetettu = "Kartan leveyttä ja korkeutta ei ole asetettu. \nOhjema käyttää oletusarvoja lev.= "
+                               "100m ja kork.= 200m .\nAseta kartan leveys ja korkeus oikeiksi välilehdeltä \"Kartta\"";
+    enum class Entinen { Ruudulla, Vioittunut, Poissa };
+    const struct {
+        const char* mika;
+        bool mitat; // the map has its size 500 x 250
+        Entinen entinen;
+        QString uusi;
+        std::optional<Answer> vastaus; // to the question, when it comes
+        bool nollattu;
+    } tapaukset[] = {
+        {"the same pixel size", true, Entinen::Ruudulla, samankokoinen, {}, false},
+        {"another pixel size, kept", true, Entinen::Ruudulla, erikokoinen, Answer::No, false},
+        {"another pixel size, reset", true, Entinen::Ruudulla, erikokoinen, Answer::Yes, true},
+        {"a damaged background, a good copy", true, Entinen::Vioittunut, samankokoinen, Answer::No, false},
+        {"a background gone, a good copy", true, Entinen::Poissa, samankokoinen, Answer::No, false},
+        {"a background gone, reset", true, Entinen::Poissa, samankokoinen, Answer::Yes, true},
+        {"a map without a size", false, Entinen::Ruudulla, erikokoinen, {}, false},
+    };
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(t.mika);
+        const QString polku = kartta_(QString("KOE%1").arg(&t - tapaukset), true, t.mitat);
+        QString tausta;
+        ASSERT_TRUE(basKartta::LueTaustakartanNimi(polku, tausta));
+        if (t.entinen == Entinen::Vioittunut)
+            kansio.write(QFileInfo(tausta).fileName(), testing_support::bmpTiedosto().left(30));
+        if (t.entinen == Entinen::Poissa)
+            QFile::remove(tausta);
+        avaa(polku);
+        valittu = t.uusi;
+        esitys.answer(Answer::Ok); // "Osoita seuraavassa taustakartan tiedosto."
+        if (t.vastaus)
+            esitys.answer(*t.vastaus);
+        malli->cmdUusiKartta_HaeTausta();
+        esitys.clearAnswers();
+
+        QStringList sanottu{"Osoita seuraavassa taustakartan tiedosto."};
+        if (t.vastaus)
+            sanottu << kysymys;
+        if (!t.mitat || t.nollattu)
+            sanottu << eiAsetettu;
+        if (t.nollattu)
+            sanottu << varoitus;
+        EXPECT_EQ(esitys.texts(), sanottu);
+        if (t.vastaus) {
+            EXPECT_EQ(esitys.messages.at(1).buttons, common::Buttons::YesNoDefaultNo);
+        }
+        QString tallennettu;
+        ASSERT_TRUE(basKartta::LueTaustakartanNimi(polku, tallennettu));
+        EXPECT_EQ(tallennettu, t.uusi);
+        EXPECT_EQ(malli->msTaustakartta(), t.uusi);
+        double korkeus = 0;
+        double leveys = 0;
+        ASSERT_TRUE(basKartta::LueKartanMitat(polku, korkeus, leveys));
+        const bool sailyi = t.mitat && !t.nollattu;
+        EXPECT_EQ(leveys, sailyi ? 500 : 0);
+        EXPECT_EQ(korkeus, sailyi ? 250 : 0);
+        EXPECT_EQ(malli->mbOnkoMittakaavaAnnettu(), sailyi);
+        EXPECT_EQ(malli->kartanTiedot().section('\n', 2),
+                  sailyi ? "Kartan mitat: leveys 500 m, korkeus 250 m" : "Mittakaavaa ei ole asetettu.");
+        EXPECT_FALSE(malli->mbToimintoKesken());
+    }
 }
 
 TEST_F(KarttaMalliTest, MapDataReadsTheMapItsBackgroundAndSize)
@@ -462,6 +531,11 @@ TEST_F(KarttaMalliTest, MapDataReadsTheMapItsBackgroundAndSize)
     avaa(ilmanTaustaa);
     EXPECT_EQ(malli->kartanTiedot(),
               "Kartta: " + kansio.path("ILMAN.dbf") + "\nTaustakartta: \nMittakaavaa ei ole asetettu.");
+    // The size the map stores is read though its background is gone.
+    QFile::remove(kansio.path("pelto.bmp"));
+    avaa(valmis);
+    EXPECT_EQ(malli->kartanTiedot(),
+              "Kartta: " + kansio.path("PELTO.dbf") + "\nTaustakartta: \nKartan mitat: leveys 500 m, korkeus 250 m");
 }
 
 } // namespace

@@ -2,9 +2,11 @@
 #include "common/Ohjelmakopiot.h"
 #include "common/ScopedEnvironment.h"
 #include "common/Vapaatlista.h"
+#include "maps/KartanPolut.h"
 #include "maps/Karttakohteet.h"
 #include "maps/LiitosTestikartta.h"
 #include "maps/Otsikkotietueet.h"
+#include "maps/Taustakartta.h"
 #include "support/Puuttuva.h"
 #include "support/RecordingMapControl.h"
 #include "support/RecordingPresenter.h"
@@ -12,7 +14,9 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -211,9 +215,12 @@ TEST_F(OsoituskarttaTest, AMissingMapLeavesThePaneWithoutAMapAndTheOtherMapStill
     liita(4, muu, "F0000001");
     suunnitelma.rivit << LohkolistanRivi{"Neljäs; 1,00 ha", 4};
     QFile::remove(muu + ".dbf");
+    int suljettu = 0;
+    ikkuna.suljeRuutu = [&] { ++suljettu; };
     osoita();
 
     malli().cmbOsoituskartat_Click(1);
+    EXPECT_EQ(suljettu, 1) << "the parcel list comes back";
     ASSERT_EQ(esitys.messages.size(), 2);
     EXPECT_EQ(esitys.messages[0].text, testing_support::eiLoydy(muu + ".dbf"));
     EXPECT_EQ(esitys.messages[1].text, "Karttatiedosto " + muu + ".dbf puuttuu levyltä. Karttaa ei voida käyttää.");
@@ -231,20 +238,77 @@ TEST_F(OsoituskarttaTest, AMissingMapLeavesThePaneWithoutAMapAndTheOtherMapStill
     EXPECT_EQ(malli().cmbOsoituskartat(), (QStringList{"PELTO", "MUU"}));
 }
 
-TEST_F(OsoituskarttaTest, AMissingBackgroundLeavesNoMapAndNoCopy)
+// Copies the folder with everything under it.
+void kopioiKansio(const QString& mista, const QString& minne)
+{
+    QDirIterator kaikki(mista, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (kaikki.hasNext()) {
+        const QString tiedosto = kaikki.next();
+        const QString kohde = minne + tiedosto.mid(mista.size());
+        QDir().mkpath(QFileInfo(kohde).absolutePath());
+        ASSERT_TRUE(QFile::copy(tiedosto, kohde)) << kohde.toStdString();
+    }
+}
+
+// The home copied to another path, as a backup restored on another computer or
+// under another user's name: the maps folder's maps, their backgrounds and the
+// plan's links, all stored with the old home's paths, are found under the new
+// home; "Osoita" shows the map, and the links are stored again with the new paths.
+TEST_F(OsoituskarttaTest, AHomeCopiedToAnotherPathKeepsItsBackgroundsAndLinks)
+{
+    const QString vanhaKoti = juuri.path("koti");
+    const QString tausta = basKartta::KarttojenKansionPolku() + "/Tila/pelto.bmp";
+    ASSERT_TRUE(QFile::copy(juuri.path("TilaPELTO.bmp"), tausta));
+    ASSERT_TRUE(basKartta::TallennaTaustakartanNimi(pelto, tausta));
+    liitaKaikki();
+    ASSERT_TRUE(suunnitelma.mcolKarttojenLiitokset().Tallenna(suunnitelma.pubDBPolku()));
+
+    const QString uusiKoti = juuri.path("toinen/koti");
+    ASSERT_NO_FATAL_FAILURE(kopioiKansio(vanhaKoti, uusiKoti));
+    ASSERT_TRUE(QDir(vanhaKoti + "/a_kartat").removeRecursively());
+    const common_tests::ScopedEnvironment toinen{"HOME", QFile::encodeName(uusiKoti)};
+    const QString uusiPelto = uusiKoti + "/a_kartat/Tila/PELTO";
+
+    QString luettu;
+    ASSERT_TRUE(basKartta::LueTaustakartanNimi(uusiPelto, luettu));
+    EXPECT_EQ(luettu, uusiKoti + "/a_kartat/Tila/pelto.bmp");
+    RecordingMapControl ohjain;
+    EXPECT_EQ(basKartta::AsetaTaustakartta(ohjain, uusiPelto), luettu);
+
+    ASSERT_TRUE(suunnitelma.mcolKarttojenLiitokset().Lue(suunnitelma.pubDBPolku()));
+    for (const clsKartanAvaimet& liitos : suunnitelma.mcolKarttojenLiitokset().mcolKarttojenLiitokset())
+        EXPECT_EQ(liitos.sKartanPolkunimi, uusiPelto + ".dbf");
+    ASSERT_TRUE(malli().cmdOsoita_Click());
+    EXPECT_EQ(malli().msOsoituskartta(), uusiPelto);
+    EXPECT_TRUE(esitys.messages.isEmpty()) << esitys.texts().join('\n').toStdString();
+
+    ASSERT_TRUE(suunnitelma.mcolKarttojenLiitokset().Tallenna(suunnitelma.pubDBPolku()));
+    for (const clsKartanAvaimet& liitos : suunnitelma.tallennetut())
+        EXPECT_EQ(liitos.sKartanPolkunimi, uusiPelto + ".dbf");
+    // What lies at the stored path is taken as it is, and a path of no maps folder stays.
+    EXPECT_EQ(basKartta::KarttapolkuTassaKodissa(juuri.path("TilaPELTO.bmp")), juuri.path("TilaPELTO.bmp"));
+    EXPECT_EQ(basKartta::KarttapolkuTassaKodissa(vanhaKoti + "/a_kartat/Tila/puuttuu.bmp"),
+              vanhaKoti + "/a_kartat/Tila/puuttuu.bmp");
+    EXPECT_EQ(basKartta::KarttapolkuTassaKodissa("/muualla/Tila/pelto.bmp"), "/muualla/Tila/pelto.bmp");
+}
+
+// A map that cannot be shown (its background gone, the map itself gone) is
+// told, and "Osoita" leaves the parcel list where it is: no blank pane, no copy.
+TEST_F(OsoituskarttaTest, AMapThatCannotBeShownLeavesTheParcelListAndNoCopy)
 {
     liitaKaikki();
-    ASSERT_TRUE(QFile::remove(juuri.path("TilaPELTO.bmp")));
-    ASSERT_TRUE(malli().cmdOsoita_Click());
-
-    ASSERT_EQ(esitys.messages.size(), 1);
-    EXPECT_EQ(esitys.messages[0].icon, Icon::Warning);
-    EXPECT_TRUE(malli().msOsoituskartta().isEmpty());
-    EXPECT_TRUE(malli().msOsoituskartanKopio().isEmpty());
-    EXPECT_FALSE(QFile::exists(juuri.path("tyo") + "/temp_N.dbf"));
-    EXPECT_EQ(malli().cmbOsoituskartat(), QStringList{"PELTO"});
-    napsauta(150, 50);
-    EXPECT_EQ(esitys.messages.size(), 1);
+    for (const QString& poistettava : {juuri.path("TilaPELTO.bmp"), pelto + ".dbf"}) {
+        SCOPED_TRACE(poistettava.toStdString());
+        esitys.messages.clear();
+        ASSERT_TRUE(QFile::remove(poistettava));
+        EXPECT_FALSE(malli().cmdOsoita_Click());
+        ASSERT_FALSE(esitys.messages.isEmpty());
+        EXPECT_FALSE(malli().mbOsoituskarttaRuudulla());
+        EXPECT_TRUE(malli().msOsoituskartta().isEmpty());
+        EXPECT_TRUE(malli().msOsoituskartanKopio().isEmpty());
+        EXPECT_TRUE(malli().cmbOsoituskartat().isEmpty());
+        EXPECT_FALSE(QFile::exists(juuri.path("tyo") + "/temp_N.dbf"));
+    }
 }
 
 TEST_F(OsoituskarttaTest, APickTakesTheSmallestParcelPolygonAndOfEqualOnesTheFirst)

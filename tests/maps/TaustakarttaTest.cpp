@@ -47,18 +47,47 @@ protected:
     QString bitmap = folder.write("Kuva.bmp", bitmapHeaders(2000, 1000));
 };
 
-TEST_F(Taustakartta, AMapWithoutASizeIsCalibratedAtTheDefaultWithTheNotice)
+// A map without a size, or with one an earlier copy stored under a metre, is
+// calibrated at the default with a notice that says which and where the size
+// is set.
+TEST_F(Taustakartta, AMapWithoutAUsableSizeIsCalibratedAtTheDefaultWithTheNotice)
 {
-    setSize(map, "0", "500");
-    bool given = true;
+    const QString eiAsetettu = "Kartan leveyttä ja korkeutta ei ole asetettu. \n";
+    const QString oletus = "Ohjema käyttää oletusarvoja lev.= 100m ja kork.= 200m .\nAseta kartan leveys ja korkeus "
+                           "oikeiksi välilehdeltä \"Kartta\"";
+    const QString rajat = "Kartan leveyden ja korkeuden on oltava 1 - 100000000 metriä. \n";
+    const struct {
+        const char* leveys;
+        const char* korkeus;
+        QString sanottu;
+    } cases[] = {
+        {"0", "500", eiAsetettu + oletus},
+        {"0", "0", eiAsetettu + oletus},
+        {"0.5", "750",
+         "Kartan leveys 0,5 m ja korkeus 750 m eivät kelpaa. " + rajat + oletus + " painikkeella \"Mittakaava\""},
+        {"1000", "0.2",
+         "Kartan leveys 1000 m ja korkeus 0,2 m eivät kelpaa. " + rajat + oletus + " painikkeella \"Mittakaava\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.leveys) + " x " + c.korkeus);
+        presenter.messages.clear();
+        RecordingMapControl fresh;
+        setSize(map, c.leveys, c.korkeus);
+        bool given = true;
+        ASSERT_TRUE(KalibroiKartta(fresh, map, bitmap, given));
+        EXPECT_FALSE(given);
+        EXPECT_EQ(presenter.texts(), QStringList{c.sanottu});
+        EXPECT_EQ(presenter.messages.at(0).icon, common::Icon::Information);
+        EXPECT_TRUE(fresh.calls.contains("calibrate 2000 1000 100 200"));
+        EXPECT_EQ(fresh.viewport.bitmapToMap({2000, 0}), QPointF(100, 200));
+    }
+    // The least size the map window takes is calibrated as it is.
+    presenter.messages.clear();
+    setSize(map, "1", "1");
+    bool given = false;
     ASSERT_TRUE(KalibroiKartta(control, map, bitmap, given));
-    EXPECT_FALSE(given);
-    EXPECT_EQ(presenter.texts(),
-              QStringList{"Kartan leveyttä ja korkeutta ei ole asetettu. \nOhjema käyttää oletusarvoja lev.= 100m ja "
-                          "kork.= 200m .\nAseta kartan leveys ja korkeus oikeiksi välilehdeltä \"Kartta\""});
-    EXPECT_EQ(presenter.messages.at(0).icon, common::Icon::Information);
-    EXPECT_TRUE(control.calls.contains("calibrate 2000 1000 100 200"));
-    EXPECT_EQ(control.viewport.bitmapToMap({2000, 0}), QPointF(100, 200));
+    EXPECT_TRUE(given);
+    EXPECT_TRUE(presenter.messages.isEmpty());
 }
 
 TEST_F(Taustakartta, AGivenSizeIsCalibratedSilently)
@@ -100,21 +129,25 @@ TEST_F(Taustakartta, AnUnreadableMapOrBitmapFailsTheCalibration)
     }
 }
 
+// Each says where a new background comes from, with the map tab's help page.
+const QString HaeUusi = "\nHae kartalle uusi tausta karttaikkunan välilehden \"Kartta\" painikkeella \"Hae tausta\". "
+                        "Ohje kertoo, miten.";
+
 TEST_F(Taustakartta, BackgroundMessagesNameThePathAsItIsSpelled)
 {
     const QString gone = folder.path("Poissa.bmp");
     EXPECT_EQ(AsetaTaustakartta(control, map, gone), "");
     EXPECT_EQ(AsetaTaustakartta(control, map), "");
     EXPECT_EQ(AsetaTaustakarttaKuvakoolla(control, map, gone), "");
-    EXPECT_EQ(
-        presenter.texts(),
-        (QStringList{"Taustakarttaa ei pystytty asettamaan. Tiedosto voi olla poistettu tai kansio on väärä.\n"
-                     "Puuttuva tiedosto on: " +
-                         gone + "\nAsenna karttaan uusi tausta painikkeella \"Tausta\".\nLue taustakartan asennusohje.",
-                     "Taustakarttaa ei ole asennettu.\nAsenna karttaan uusi tausta painikkeella \"Tausta\".",
-                     "Taustakarttaa ei pystytty asettamaan. Tiedosto voi olla poistettu tai kansio on väärä.\n"
-                     "Puuttuva tiedosto on: " +
-                         gone + "\nLue painikkeen ohje ja hae ohjelmaan uusi taustakartta painikkeella \"Tausta\"."}));
+    const QString puuttuu = "Taustakarttaa ei pystytty asettamaan. Tiedosto voi olla poistettu tai kansio on väärä.\n"
+                            "Puuttuva tiedosto on: " +
+                            gone;
+    EXPECT_EQ(presenter.texts(),
+              (QStringList{puuttuu + HaeUusi, "Taustakarttaa ei ole asennettu." + HaeUusi, puuttuu + HaeUusi}));
+    for (const auto& viesti : presenter.messages) {
+        EXPECT_EQ(viesti.helpContext, 820) << "the map tab's page";
+        EXPECT_EQ(viesti.helpCollection, "kartta.chm");
+    }
 
     presenter.messages.clear();
     ASSERT_TRUE(TallennaTaustakartanNimi(map, bitmap));
@@ -143,13 +176,7 @@ TEST_F(Taustakartta, AStoredBitmapThatIsThereButDamagedCannotBeUsedNotMissing)
         ASSERT_TRUE(TallennaTaustakartanNimi(map, c.bitmap));
         EXPECT_EQ(AsetaTaustakartta(control, map), "");
         EXPECT_EQ(AsetaTaustakarttaKuvakoolla(control, map), "");
-        EXPECT_EQ(
-            presenter.texts(),
-            (QStringList{usein + c.bitmap +
-                             "\nAsenna karttaan uusi tausta painikkeella \"Tausta\".\nLue taustakartan asennusohje.",
-                         usein + c.bitmap +
-                             "\nLue painikkeen ohje ja hae ohjelmaan uusi taustakartta painikkeella "
-                             "\"Tausta\"."}));
+        EXPECT_EQ(presenter.texts(), (QStringList{usein + c.bitmap + HaeUusi, usein + c.bitmap + HaeUusi}));
         EXPECT_EQ(presenter.messages.at(0).icon, common::Icon::Warning);
     }
 }

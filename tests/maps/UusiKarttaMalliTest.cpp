@@ -191,11 +191,16 @@ TEST_F(UusiKarttaMalliTest, ABitmapOfTheListIsCheckedAsOneFromDisk)
     pieni.korkeus = 2;
     const QString eiKelpaa = "Taustakarttaa ei voida käyttää. Kuvatiedosto on vajaa, liian suuri tai sitä ei voida "
                              "lukea.\nTiedosto on: ";
+    const QString puuttuu = "Taustakarttaa ei pystytty asettamaan. Tiedosto voi olla poistettu tai kansio on väärä.\n"
+                            "Puuttuva tiedosto on: ";
     const struct {
         const char* mika;
         QString kuva;
         bool tehdaan;
+        bool poistetaan = false; // deleted once the list has been read
     } tapaukset[] = {
+        {"deleted since the list was read",
+         kansio.write("koti/a_kartat/maki/Poistettu.bmp", testing_support::bmpTiedosto(pieni)), false, true},
         {"cut inside its header",
          kansio.write("koti/a_kartat/maki/Vaurio.bmp", testing_support::bmpTiedosto().left(30)), false},
         {"empty", kansio.write("koti/a_kartat/maki/tyhja.bmp", QByteArray()), false},
@@ -209,11 +214,14 @@ TEST_F(UusiKarttaMalliTest, ABitmapOfTheListIsCheckedAsOneFromDisk)
         malli.valitseTila(0);
         malli.valitseTausta(int(malli.taustat().indexOf(QFileInfo(t.kuva).fileName())));
         ASSERT_GE(malli.valittuTausta(), 0);
+        if (t.poistetaan) {
+            ASSERT_TRUE(QFile::remove(t.kuva));
+        }
         if (t.tehdaan)
             esitys.answer(Answer::Yes);
         EXPECT_EQ(malli.cmdLuoUusi(false, "Uusi", Tausta::Listasta), t.tehdaan);
         if (!t.tehdaan) {
-            EXPECT_EQ(esitys.texts(), QStringList{eiKelpaa + t.kuva});
+            EXPECT_EQ(esitys.texts(), QStringList{(t.poistetaan ? puuttuu : eiKelpaa) + t.kuva});
             EXPECT_EQ(esitys.messages.at(0).icon, common::Icon::Warning);
             EXPECT_FALSE(QFile::exists(juuri() + "/maki/Uusi.dbf"));
             continue;
@@ -401,7 +409,8 @@ TEST_F(UusiKarttaMalliTest, TheDisketteQuestionsLookOnlyOnRemovableDisks)
 {
     QDir().mkpath(kansio.path("usb"));
     const QString usb = kansio.path("usb");
-    const QString pyynto = "Levykeasemaa ei voida lukea, aseta levyke asemaan.";
+    const QString pyynto = "Levykeasemaa ei voida lukea, aseta levyke asemaan.\nJos tiedosto on tällä tietokoneella, "
+                           "valitse \"Peru\" ja vastaa kysymykseen levykkeestä \"Ei\".";
     const struct {
         const char* mika;
         QStringList levyt;

@@ -58,6 +58,7 @@ Osoituskarttaruutu::Osoituskarttaruutu(KartanSuunnitelma& suunnitelma, Osoituska
             QApplication::restoreOverrideCursor();
     };
     ikkunat.muuttui = [this] { paivita(); };
+    ikkunat.suljeRuutu = [this] { emit suljetaan(); };
     malli_ = std::make_unique<Osoituskartta>(*ocxOsoituskartta, suunnitelma, std::move(ikkunat), tyokansio);
 
     connect(cmdNaytaKartalta, &QPushButton::clicked, this, [this] { avaaAlle(*mnuNaytaKartalta, *cmdNaytaKartalta); });

@@ -447,10 +447,9 @@ TEST_F(frmKarttaTest, ARefusedBackgroundOrMapLeavesTheOpenMapAsItWas)
         return int(QDialog::Accepted);
     });
     boxes.messages.clear();
-    boxes.answer(Answer::Yes); // change the background
     o.cmdUusiKartta[0]->click();
-    ASSERT_EQ(boxes.texts().size(), 3) << boxes.texts().join("\n").toStdString();
-    EXPECT_EQ(boxes.texts().at(2), "Taustakarttaa ei voida käyttää. Kuvatiedosto on vajaa, liian suuri tai sitä ei "
+    ASSERT_EQ(boxes.texts().size(), 2) << boxes.texts().join("\n").toStdString();
+    EXPECT_EQ(boxes.texts().at(1), "Taustakarttaa ei voida käyttää. Kuvatiedosto on vajaa, liian suuri tai sitä ei "
                                    "voida lukea.\nTiedosto on: " +
                                        suuri);
     ASSERT_TRUE(tiedosto.open(QIODevice::ReadOnly));
