@@ -180,6 +180,17 @@ std::optional<LannoiteTaulukkoTyyppi> Lannoiteluettelo(const Database& tietokant
     }
 }
 
+bool OnkoLannoitteita(const QString& polku)
+{
+    try {
+        const auto luettu = Lannoiteluettelo(Database::open(polku, Database::Mode::ReadOnly));
+        Database::closeIdle(polku);
+        return luettu && luettu->size() > 1;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 bool OnkoLannoiteluettelo(const QString& polku, qsizetype enintaan)
 {
     try {

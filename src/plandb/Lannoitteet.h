@@ -26,6 +26,8 @@ bool LueLannoitteet(const QString& polku, LannoiteTaulukkoTyyppi& taulukko);
 // nothing when it would not read. For a printout, which names the fertilisers
 // of its plan as the plan window knows them.
 std::optional<LannoiteTaulukkoTyyppi> Lannoiteluettelo(const platform::db::Database& tietokanta);
+// Whether the file's catalogue reads whole with at least one fertiliser, told to nobody.
+bool OnkoLannoitteita(const QString& polku);
 // Whether a file that is not yet the program's (a downloaded catalogue) can take
 // the place of one, told without a box: its LANNOITTEET has this program's
 // columns, element 0 and from one to `enintaan` fertilisers, and LueLannoitteet

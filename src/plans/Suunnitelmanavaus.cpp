@@ -12,6 +12,7 @@
 #include "plandb/Lohkot.h"
 #include "plandb/PlanSchema.h"
 #include "plandb/Suunnitelmanluku.h"
+#include "plandb/Tables.h"
 #include "plandb/Tila.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
@@ -123,15 +124,35 @@ bool LueSuunnitelma(const QString& polku, GLOBAL::State& tila, const LohkoLuettu
     return true;
 }
 
+namespace {
+
+// The plan window's ledger pages stand on these tables' rows: a plan without
+// them is refused before anything of it is read or written.
+bool onkoKirjanpito(const platform::db::Database& tietokanta, const QString& polku)
+{
+    return plandb::levyvirheella(polku, [&] {
+        for (const plandb::TableDescriptor* taulu : {&plandb::tables::KIRJANPITO(), &plandb::tables::KIRJANPITO_2()}) {
+            if (!tietokanta.hasTable(taulu->name))
+                throw platform::db::Error(platform::db::TableNotFound, "Taulua ei löydy: " + taulu->name);
+        }
+        return true;
+    });
+}
+
+} // namespace
+
 bool LueAvattuSuunnitelma(const QString& polku, GLOBAL::State& tila, const LohkoLuettu& lohkoLuettu)
 {
+    std::optional<platform::db::Database> tietokanta;
     std::optional<platform::db::Transaction> avaus;
     try {
-        avaus.emplace(platform::db::Database::open(polku));
+        tietokanta.emplace(platform::db::Database::open(polku));
+        avaus.emplace(*tietokanta);
     } catch (const std::exception& virhe) {
         return plandb::reportDiskError(virhe);
     }
-    if (!basTIEDOSTOT::TaydennaSuunnitelmanSarakkeet(polku) || !LueSuunnitelma(polku, tila, lohkoLuettu))
+    if (!onkoKirjanpito(*tietokanta, polku) || !basTIEDOSTOT::TaydennaSuunnitelmanSarakkeet(polku) ||
+        !LueSuunnitelma(polku, tila, lohkoLuettu))
         return false;
     try {
         avaus->commit();

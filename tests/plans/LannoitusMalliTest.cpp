@@ -10,6 +10,7 @@
 #include "plandb/Tila.h"
 #include "platform/db/RowCursor.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -151,6 +152,49 @@ TEST_F(LannoitusMalliTest, APlanThatCannotBeReadIsClosedAgainUnchanged)
     EXPECT_FALSE(malli.onLukittu());
     EXPECT_TRUE(malli.pubDBPolku.isEmpty());
     EXPECT_EQ(testing_support::databaseContent(plan), ennen);
+}
+
+// A plan without a table of the ledger pages (one of them, or both) is refused
+// at its opening with the disk-error box naming the file and the table, byte for
+// byte as it was, its older columns not added either.
+TEST_F(LannoitusMalliTest, APlanWithoutALedgerTableIsRefusedAndLeftAsItWas)
+{
+    // Of an older version: a column the plan window adds when it opens is missing too.
+    db().execute("ALTER TABLE TILA DROP COLUMN sSuunnittelutapa");
+    platform::db::Database::closeIdle();
+    const QString pohja = folder.path("pohja.s10");
+    ASSERT_TRUE(QFile::copy(plan, pohja));
+    const struct {
+        QStringList poistettavat;
+        QString puuttuva;
+    } tapaukset[] = {
+        {{"KIRJANPITO"}, "KIRJANPITO"},
+        {{"KIRJANPITO_2"}, "KIRJANPITO_2"},
+        {{"KIRJANPITO", "KIRJANPITO_2"}, "KIRJANPITO"},
+    };
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(t.poistettavat.join('+').toStdString());
+        boxes.messages.clear();
+        QFile::remove(plan);
+        ASSERT_TRUE(QFile::copy(pohja, plan));
+        for (const QString& taulu : t.poistettavat)
+            db().execute("DROP TABLE " + taulu);
+        platform::db::Database::closeIdle();
+        QFile tiedosto(plan);
+        ASSERT_TRUE(tiedosto.open(QIODevice::ReadOnly));
+        const QByteArray ennen = tiedosto.readAll();
+        tiedosto.close();
+
+        EXPECT_FALSE(malli.avaa(plan));
+        EXPECT_EQ(boxes.texts(), QStringList{"Levyvirhe. Tiedostoa ei pystytä lukemaan tai tallentamaan.\rTiedosto: " +
+                                             plan + "\rVirhe nro.  3078. \"Taulua ei löydy: " + t.puuttuva + ".\" "});
+        EXPECT_FALSE(malli.onLukittu());
+        EXPECT_TRUE(malli.pubDBPolku.isEmpty());
+        platform::db::Database::closeIdle();
+        ASSERT_TRUE(tiedosto.open(QIODevice::ReadOnly));
+        EXPECT_EQ(tiedosto.readAll(), ennen);
+        tiedosto.close();
+    }
 }
 
 // The plan closed while it is being read (the end of the session, between two

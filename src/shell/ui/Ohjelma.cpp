@@ -15,6 +15,7 @@
 #include "crops/ui/frmNurmet.h"
 #include "fertilisers/ui/Lannoitekortti.h"
 #include "fertilisers/ui/frmLannoitehinnat.h"
+#include "plandb/Lannoitteet.h"
 #include "plandb/Suunnitelmalista.h"
 #include "plans/ui/frmLannoitus.h"
 #include "plans/ui/frmSuunMuutos.h"
@@ -247,11 +248,9 @@ void Ohjelma::luoValikot()
         kortti.NaytaKortti(LannoitekorttiMalli::Perus, QString(), pohja, pohja);
     });
     connect(mnuLannoitteet, &QMenu::aboutToShow, this, [this] {
-        // Without a master list there are no prices to update, for the rest of the run.
-        if (GLOBAL::state().LannoiteTaulukko.size() <= 1) {
-            hintojenPaivitysEstetty_ = true;
-            mnuPaivitaHintoja->setEnabled(false);
-        }
+        // The prices are the master list's: offered whenever it can be read,
+        // whatever a plan opened and closed meanwhile left in memory.
+        mnuPaivitaHintoja->setEnabled(basTIEDOSTOT::OnkoLannoitteita(GLOBAL::state().Asetukset.PohjaTietokanta));
     });
     asetaOhje(mnuLannoitteet->menuAction(), 9400);
     asetaOhje(mnuPaivitaHintoja, 4730);

@@ -139,7 +139,6 @@ private:
     bool aloitusikkunaTehtava_ = false;
     bool piirretty_ = false;
     bool valikotKiinni_ = false;
-    bool hintojenPaivitysEstetty_ = false;
     bool suljettu_ = false;
     bool odotusosoitin_ = false;
     QString ohjelmakansio_;

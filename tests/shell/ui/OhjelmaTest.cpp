@@ -551,14 +551,33 @@ TEST_F(OhjelmaTest, CropFormsAreThereOnceTheWindowIsPaintedOrAPlanOpens)
     }
 }
 
-TEST_F(OhjelmaTest, FertiliserMenuDisablesPriceUpdateWithoutAMasterList)
+// "Päivitä hintoja..." works on the master list: offered whenever that can be
+// read, after a plan was opened and closed too, and not while it cannot.
+TEST_F(OhjelmaTest, PriceUpdateIsOfferedWheneverTheMasterListCanBeRead)
 {
     folder.write("ARAVO2.INI", "12\n12\n7152\n9600\n");
     Ohjelma ohjelma;
     ASSERT_EQ(ohjelma.kaynnista(folder.runFolders()), shell::Kaynnistyminen::Valmis);
-    GLOBAL::state().LannoiteTaulukko.resize(1);
-    emit ohjelma.mnuLannoitteet->aboutToShow();
-    EXPECT_FALSE(ohjelma.mnuPaivitaHintoja->isEnabled());
+    const QString pohja = GLOBAL::state().Asetukset.PohjaTietokanta;
+    const QString varalla = folder.path("pohja-varalla.mdb");
+    ASSERT_TRUE(QFile::copy(pohja, varalla));
+    const auto tarjolla = [&] {
+        emit ohjelma.mnuLannoitteet->aboutToShow();
+        return ohjelma.mnuPaivitaHintoja->isEnabled();
+    };
+    EXPECT_TRUE(tarjolla()) << "at the start";
+    const QString plan = folder.copyTemplate("Kotitila.s10");
+    ASSERT_TRUE(basTIEDOSTOT::TallennaTilatiedot(plan, "Kotitila", "", 0, 0, "2026"));
+    ASSERT_TRUE(ohjelma.avaaSuunnitelma(plan));
+    ohjelma.lannoitusikkuna()->Unload();
+    EXPECT_TRUE(tarjolla()) << "after a plan was closed";
+    platform::db::Database::open(pohja).execute("DELETE FROM LANNOITTEET WHERE keyLannoitteet > 0");
+    platform::db::Database::closeIdle();
+    EXPECT_FALSE(tarjolla()) << "a master list without fertilisers";
+    QFile::remove(pohja);
+    EXPECT_FALSE(tarjolla()) << "no master list";
+    ASSERT_TRUE(QFile::copy(varalla, pohja));
+    EXPECT_TRUE(tarjolla()) << "the master list back";
 }
 
 } // namespace
