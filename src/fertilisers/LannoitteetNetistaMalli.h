@@ -13,7 +13,7 @@
 // folder while the window stays responsive. The body goes to a temporary file
 // of its own; only a complete file that reads whole as a catalogue (every row,
 // at least one fertiliser and no more than the card keeps) replaces the
-// temporary folder's "suunA100.mdb", so a failed, aborted or unreadable
+// download folder's "suunA100.mdb", so a failed, aborted or unreadable
 // download leaves the previous one as it was and no partial file behind.
 class LannoitteetNetistaMalli : public QObject {
     Q_OBJECT

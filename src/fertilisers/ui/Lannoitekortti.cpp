@@ -422,6 +422,11 @@ void Lannoitekortti::sovitaKoko()
     resize(width(), std::max(height(), heightForWidth(width())));
 }
 
+Lannoitekortti::~Lannoitekortti()
+{
+    frmLannoitteetNetista::PoistaLataus();
+}
+
 QString Lannoitekortti::HaeLannoitetiedostoNetista(QString& seliteteksti)
 {
     return frmLannoitteetNetista::HaeLannoitetiedostoNetista(seliteteksti, this);

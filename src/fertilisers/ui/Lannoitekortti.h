@@ -25,6 +25,8 @@ class Lannoitekortti : public QDialog, private LannoitekorttiMalli::Lannoitelaht
     Q_OBJECT
 public:
     explicit Lannoitekortti(QWidget* parent = nullptr);
+    // A catalogue downloaded for the card goes with it.
+    ~Lannoitekortti() override;
 
     static constexpr qint32 Ohjeaihe = 3770;
 

@@ -1,5 +1,6 @@
 #include "fertilisers/ui/frmLannoitteetNetista.h"
 
+#include "common/ErrorBoxes.h"
 #include "common/Polut.h"
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
@@ -12,8 +13,10 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <memory>
 
 frmLannoitteetNetista::frmLannoitteetNetista(std::function<QString()> lataushakemisto, const QString& tempKansio,
                                              QWidget* parent)
@@ -52,12 +55,37 @@ frmLannoitteetNetista::frmLannoitteetNetista(std::function<QString()> lataushake
     paivita();
 }
 
+namespace {
+
+// The folder of the last download. Every user of the computer shares the
+// temporary folder: a fixed name there could be another user's file.
+std::unique_ptr<QTemporaryDir>& latauskansio()
+{
+    static std::unique_ptr<QTemporaryDir> kansio;
+    return kansio;
+}
+
+} // namespace
+
+void frmLannoitteetNetista::PoistaLataus()
+{
+    latauskansio().reset();
+}
+
 QString frmLannoitteetNetista::HaeLannoitetiedostoNetista(QString& rsSeliteteksti, QWidget* parent)
 {
     // The address as the settings hold it when "Hae" is pressed: one written
     // there after a refusal counts without opening the window again.
     const auto osoite = [] { return Lannoitepalvelin::LataushakemistonOsoite(GLOBAL::state().Asetukset.Asetuskansio); };
-    frmLannoitteetNetista ikkuna(osoite, PERUS::HaeTempKansio(), parent);
+    auto& kansio = latauskansio();
+    kansio = std::make_unique<QTemporaryDir>(PERUS::HaeTempKansio() + "aravo-lataus-XXXXXX");
+    if (!kansio->isValid()) {
+        PERUS::NaytaVirheilmoitus(LannoitteetNetistaMalli::VirheenKonteksti, kansio->errorString(), 75,
+                                  PERUS::HaeTempKansio());
+        kansio.reset();
+        return {};
+    }
+    frmLannoitteetNetista ikkuna(osoite, kansio->path() + "/", parent);
     ikkuna.adjustSize();
     common::ui::KeskitaLomake(ikkuna);
     ikkuna.exec();

@@ -25,8 +25,13 @@ public:
     static constexpr qint32 Ohjeaihe = 9450;
 
     // Shows the window modally: the downloaded database's path, or empty when
-    // nothing was downloaded; `rsSeliteteksti` receives the description.
+    // nothing was downloaded; `rsSeliteteksti` receives the description. The
+    // download lies in a folder of the user's own under the system's temporary
+    // folder (readable by the user alone, under a name no one else can take)
+    // until PoistaLataus, the next download or the end of the program.
     static QString HaeLannoitetiedostoNetista(QString& rsSeliteteksti, QWidget* parent = nullptr);
+    // Removes the last download: the windows that read it call this as they close.
+    static void PoistaLataus();
 
     const LannoitteetNetistaMalli& malli() const { return malli_; }
 

@@ -56,9 +56,11 @@ void DataControl::UpdateControls()
             continue;
         const QVariant value = cursor_.hasRow() ? cursor_.value(b.column) : QVariant();
         const QString text = value.isNull() ? QString() : value.toString();
-        if (auto* edit = qobject_cast<QLineEdit*>(b.field))
+        if (auto* edit = qobject_cast<QLineEdit*>(b.field)) {
             edit->setText(text);
-        else if (auto* memo = qobject_cast<QPlainTextEdit*>(b.field))
+            // A long entry is read from its start, as it was written.
+            edit->setCursorPosition(0);
+        } else if (auto* memo = qobject_cast<QPlainTextEdit*>(b.field))
             memo->setPlainText(text);
         else if (auto* check = qobject_cast<QCheckBox*>(b.field))
             check->setChecked(value.toLongLong() != 0);

@@ -292,8 +292,14 @@ bool frmTulostus::aja(const printing::Raporttipyynto& pyynto)
     try {
         // Beside this modal dialog the preview is its child; it goes to the plan
         // window when the dialog closes.
-        if (QWidget* esikatselu = platform::report::ui::run(raportti, this, ikkuna, common::ui::raportinPdfTallennus()))
+        if (QWidget* esikatselu =
+                platform::report::ui::run(raportti, this, ikkuna, common::ui::raportinPdfTallennus())) {
+            // Its place and size are the frame's: the title bar stays on the screen, and
+            // a window taller than the work area is made to fit it.
+            if (ikkuna == platform::report::ui::PreviewWindow::AsPlaced)
+                common::ui::PidaTyoalueella(*esikatselu);
             esikatselut_ << esikatselu;
+        }
     } catch (const platform::report::Error& virhe) {
         return PERUS::NaytaVirheilmoitus("Tulosta raportti", virhe.description(), virhe.number());
     }

@@ -396,9 +396,13 @@ void frmTase::avaaLahde(int indeksi)
 void frmTase::paivita()
 {
     paivitetaan_ = true;
-    for (const auto& [ohjain, jasen] : kentat())
-        if (ohjain->text() != malli_.s.*jasen)
+    for (const auto& [ohjain, jasen] : kentat()) {
+        if (ohjain->text() != malli_.s.*jasen) {
             ohjain->setText(malli_.s.*jasen);
+            // A long name is read from its start.
+            ohjain->setCursorPosition(0);
+        }
+    }
     lblAvain->setText(malli_.s.lblAvain);
 
     QStringList tavat;
@@ -408,7 +412,10 @@ void frmTase::paivita()
         cmbKorjuutapa->clear();
         cmbKorjuutapa->addItems(malli_.korjuutavat());
     }
-    cmbKorjuutapa->setEditText(malli_.s.cmbKorjuutapa);
+    if (cmbKorjuutapa->currentText() != malli_.s.cmbKorjuutapa) {
+        cmbKorjuutapa->setEditText(malli_.s.cmbKorjuutapa);
+        cmbKorjuutapa->lineEdit()->setCursorPosition(0);
+    }
 
     QStringList vuodet;
     for (int i = 0; i < cmbTasevuodet->count(); ++i)

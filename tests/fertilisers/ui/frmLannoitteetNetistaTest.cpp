@@ -3,6 +3,8 @@
 #include "common/ui/WhenShown.h"
 #include "fertilisers/ui/LatausFixture.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -30,11 +32,25 @@ TEST_F(frmLannoitteetNetistaTest, HaeDownloadsTheCatalogueAndItsDescription)
         EXPECT_TRUE(d.lblHaetaan->isVisible());
         EXPECT_TRUE(QTest::qWaitFor([&] { return !d.isVisible(); }, 20000));
     });
+    // Another user's download of an earlier copy, left in the shared temporary folder.
+    const QString toisen = kansio.write("temp/suunA100.mdb", "toisen käyttäjän");
+    ASSERT_TRUE(QFile::setPermissions(toisen, QFileDevice::ReadOwner | QFileDevice::ReadOther));
     QString teksti;
     const QString polku = frmLannoitteetNetista::HaeLannoitetiedostoNetista(teksti);
-    EXPECT_EQ(polku, kansio.path("temp/suunA100.mdb"));
+    EXPECT_TRUE(polku.startsWith(kansio.path("temp/aravo-lataus-"))) << polku.toStdString();
+    EXPECT_TRUE(polku.endsWith("/suunA100.mdb")) << polku.toStdString();
+    EXPECT_TRUE(QFile::exists(polku));
+    const QString oma = QFileInfo(polku).absolutePath();
+    EXPECT_EQ(QFile::permissions(oma) &
+                  (QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ReadGroup | QFileDevice::WriteGroup),
+              QFileDevice::Permissions())
+        << "the user's own";
     EXPECT_EQ(teksti, "Kevään hinnat");
     EXPECT_TRUE(boxes.messages.isEmpty());
+    EXPECT_EQ(kansio.read("temp/suunA100.mdb"), "toisen käyttäjän");
+    // The window that read it goes, and the download with it.
+    frmLannoitteetNetista::PoistaLataus();
+    EXPECT_FALSE(QFileInfo::exists(oma));
 }
 
 TEST_F(frmLannoitteetNetistaTest, AFailedTryKeepsTheWindowForAnother)

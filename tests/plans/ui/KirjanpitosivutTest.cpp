@@ -354,6 +354,9 @@ TEST_F(KirjanpitosivutTest, HarvestTextsTakeTheirColumnsWidth)
     valitse(ahde);
     records::ui::Satosivu& s = *sivut->satosivu;
     EXPECT_EQ(s.txtChar25[0]->text(), sato);
+    // A long text is shown from its start, as it was written.
+    for (const QLineEdit* laatikko : {s.txtChar25[0], s.txtChar25[1]})
+        EXPECT_EQ(laatikko->cursorPosition(), 0);
     kirjoita(s.txtChar25[2], QString(40, u'x'));
     EXPECT_EQ(s.txtChar25[2]->text(), QString(35, u'x'));
     kirjoita(s.txtChar25[3], "Olki");
