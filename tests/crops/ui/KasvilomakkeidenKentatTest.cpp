@@ -17,6 +17,8 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -26,6 +28,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -349,6 +353,66 @@ TEST_F(KasvilomakkeidenKentatTest, ARefusalOnAPageSwitchBringsTheBoxsPageBack)
         EXPECT_EQ(sivut->currentIndex(), sivu);
         EXPECT_EQ(ympN->selectedText(), "+5");
         lomake->reject();
+    }
+}
+
+// "Valitsetko väkilannoitteen?" answered "Kyllä" on the two forms that ask it:
+// whatever the choice ends with is shown and the form stops there, asking
+// nothing more; the next "Hyväksy" asks its questions over the shown plan and
+// stores the fertiliser shown.
+TEST_F(KasvilomakkeidenKentatTest, AFertiliserChosenInsideHyvaksyIsShownBeforeAnythingMoreIsAsked)
+{
+    struct Tapaus {
+        const Lomake& lomake;
+        bool valitaan;
+        std::function<std::pair<int, float>()> tallennettu;
+    };
+    const auto vilja = [] {
+        const ViljaTietue& v = GLOBAL::state().ViljaTietue;
+        return std::pair{int(v.lanInd), v.lanKg};
+    };
+    const auto muut = [] {
+        const MuutTietue& m = GLOBAL::state().MuutTietue;
+        return std::pair{int(m.lanInd), m.lanKg};
+    };
+    const Tapaus tapaukset[] = {
+        {lomakkeet[0], true, vilja},
+        {lomakkeet[0], false, vilja},
+        {lomakkeet[2], true, muut},
+        {lomakkeet[2], false, muut},
+    };
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(std::string(t.lomake.nimi) + (t.valitaan ? " valittu" : " peruttu"));
+        std::unique_ptr<Kasvilomake> lomake = avaa(t.lomake);
+        // Far more than the aid N allows, so that the next "Hyväksy" asks about it.
+        if (t.valitaan)
+            crops_tests::valintaVastaa(lomake->malli(), 1, 840);
+        Lannoitusruutu& r = *lomake->lannoitus;
+        boxes.messages.clear();
+        boxes.answer(Answer::Yes);
+        for (int i = 0; i < 6; ++i)
+            boxes.answer(Answer::No);
+        QTest::mouseClick(lomake->OK, Qt::LeftButton);
+        ASSERT_TRUE(lomake->isVisible());
+        EXPECT_EQ(boxes.texts(), QStringList{"Valitsetko väkilannoitteen?"});
+        EXPECT_EQ(r.chkLannoite->isChecked(), t.valitaan);
+        boxes.clearAnswers();
+        if (!t.valitaan) {
+            lomake->reject();
+            continue;
+        }
+        EXPECT_TRUE(r.lblLannoite->text().contains("840")) << r.lblLannoite->text().toStdString();
+        const QString saanti = r.lblSaanti[0]->text().trimmed();
+        EXPECT_NE(saanti, "0");
+
+        boxes.messages.clear();
+        kaikkiinEi();
+        QTest::mouseClick(lomake->OK, Qt::LeftButton);
+        ASSERT_FALSE(lomake->isVisible()) << boxes.texts().join('|').toStdString();
+        EXPECT_FALSE(boxes.texts().contains("Valitsetko väkilannoitteen?"));
+        EXPECT_FALSE(boxes.messages.isEmpty()) << "the aid N limit is asked about";
+        EXPECT_EQ(t.tallennettu(), (std::pair{1, 840.0F}));
+        boxes.clearAnswers();
     }
 }
 
