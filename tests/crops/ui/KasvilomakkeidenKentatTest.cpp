@@ -356,6 +356,37 @@ TEST_F(KasvilomakkeidenKentatTest, ARefusalOnAPageSwitchBringsTheBoxsPageBack)
     }
 }
 
+// A correction box filled "+0" by the plan window: entered and left by
+// "Hyväksy" untouched, or with the same zero typed in any spelling, it
+// changes nothing the user sees, and "Hyväksy" goes on to store the plan.
+TEST_F(KasvilomakkeidenKentatTest, AZeroSpelledOtherwiseNeverStopsHyvaksy)
+{
+    for (const Lomake& l : lomakkeet) {
+        for (const char* kirjoitettu : {"", "+0", "0", " 0"}) {
+            for (const Hyvaksynta tapa : {Hyvaksynta::Enter, Hyvaksynta::Napsautus}) {
+                SCOPED_TRACE(std::string(l.nimi) + " '" + kirjoitettu +
+                             (tapa == Hyvaksynta::Enter ? "' Enter" : "' napsautus"));
+                std::unique_ptr<Kasvilomake> lomake = avaa(l);
+                lomake->malli().AsetaEdVuodenRavinteet(state().LohkoTietue);
+                lomake->paivita();
+                QLineEdit* ympP = lomake->lannoitus->txtEdVuodenEuKorjaus[1];
+                ASSERT_EQ(ympP->text(), "+0");
+                const QString naytetty = l.naytettyP(*lomake);
+                mene(ympP);
+                QTest::keyClicks(ympP, kirjoitettu);
+                boxes.messages.clear();
+                kaikkiinEi(l.ilmanLannoitetta);
+                hyvaksy(*lomake, ympP, tapa);
+                ASSERT_FALSE(lomake->isVisible()) << boxes.texts().join('|').toStdString();
+                EXPECT_EQ(state().LomakeHyvaksytty, -1);
+                EXPECT_EQ(l.tallennettuKorjaus(), 0);
+                EXPECT_EQ(QString::number(l.tallennettuP()), naytetty);
+                boxes.clearAnswers();
+            }
+        }
+    }
+}
+
 // "Valitsetko väkilannoitteen?" answered "Kyllä" on the two forms that ask it:
 // whatever the choice ends with is shown and the form stops there, asking
 // nothing more; the next "Hyväksy" asks its questions over the shown plan and
