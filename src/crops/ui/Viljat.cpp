@@ -42,6 +42,7 @@ Viljat::Viljat(QWidget* parent)
       KasviList(new QComboBox(this)), Esikasvi(new QComboBox(this))
 {
     setWindowTitle("Viljat ja öljykasvit");
+    common::ui::sivutNappaimin(tabPohja);
     // A list position is the index stored in the crop plan.
     KasviList->addItems(GLOBAL::state().Viljakasvit);
     Esikasvi->addItems(GLOBAL::state().Esikasvit);

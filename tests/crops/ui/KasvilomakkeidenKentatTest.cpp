@@ -356,6 +356,147 @@ TEST_F(KasvilomakkeidenKentatTest, ARefusalOnAPageSwitchBringsTheBoxsPageBack)
     }
 }
 
+// The ways a user leaves a box, as the window system delivers each.
+enum class Poistuminen { Tab, ShiftTab, Napsautus, Valilehti, CtrlTab, CtrlShiftTab, CtrlPageUp, CtrlPageDown };
+
+struct Poistumistapa {
+    const char* nimi;
+    Poistuminen tapa;
+    // Another window taken and left before the box is.
+    bool ikkunanKautta;
+};
+
+const Poistumistapa poistumistavat[] = {
+    {"Tab", Poistuminen::Tab, false},
+    {"Shift+Tab", Poistuminen::ShiftTab, false},
+    {"napsautus muualle", Poistuminen::Napsautus, false},
+    {"välilehti", Poistuminen::Valilehti, false},
+    {"Ctrl+Tab", Poistuminen::CtrlTab, false},
+    {"Ctrl+Shift+Tab", Poistuminen::CtrlShiftTab, false},
+    {"Ctrl+PageUp", Poistuminen::CtrlPageUp, false},
+    {"Ctrl+PageDown", Poistuminen::CtrlPageDown, false},
+    {"ikkuna, Tab", Poistuminen::Tab, true},
+    {"ikkuna, napsautus muualle", Poistuminen::Napsautus, true},
+    {"ikkuna, Ctrl+Tab", Poistuminen::CtrlTab, true},
+    {"ikkuna, Ctrl+PageDown", Poistuminen::CtrlPageDown, true},
+};
+
+// Leaves the box with the focus the given way; `muualle` is the control a
+// click elsewhere lands on. False for a page switch on a form of one page.
+bool poistu(Kasvilomake& lomake, QLineEdit* kentta, Poistuminen tapa, QWidget* muualle)
+{
+    switch (tapa) {
+    case Poistuminen::Tab:
+        QTest::keyClick(kentta, Qt::Key_Tab);
+        return true;
+    case Poistuminen::ShiftTab:
+        QTest::keyClick(kentta, Qt::Key_Backtab, Qt::ShiftModifier);
+        return true;
+    case Poistuminen::Napsautus:
+        QTest::mouseClick(muualle, Qt::LeftButton);
+        return true;
+    default:
+        break;
+    }
+    auto* sivut = lomake.findChild<QTabWidget*>();
+    if (!sivut)
+        return false;
+    const int toinen = sivut->currentIndex() == 0 ? 1 : sivut->currentIndex() - 1;
+    switch (tapa) {
+    case Poistuminen::Valilehti:
+        QTest::mouseClick(sivut->tabBar(), Qt::LeftButton, {}, sivut->tabBar()->tabRect(toinen).center());
+        break;
+    case Poistuminen::CtrlTab:
+        QTest::keyClick(kentta, Qt::Key_Tab, Qt::ControlModifier);
+        break;
+    case Poistuminen::CtrlShiftTab:
+        QTest::keyClick(kentta, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        break;
+    case Poistuminen::CtrlPageUp:
+        QTest::keyClick(kentta, Qt::Key_PageUp, Qt::ControlModifier);
+        break;
+    case Poistuminen::CtrlPageDown:
+        QTest::keyClick(kentta, Qt::Key_PageDown, Qt::ControlModifier);
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+// Whether the way leaves the box for another tab page.
+bool sivunVaihto(Poistuminen tapa)
+{
+    return tapa != Poistuminen::Tab && tapa != Poistuminen::ShiftTab && tapa != Poistuminen::Napsautus;
+}
+
+// Every way of leaving a box runs its check and its sums before anything else
+// happens: an aid P correction changes the figures at once, the page switched
+// to or not, and "Hyväksy" then stores what was shown; a positive aid N is
+// refused with its warning and the user is back in the box on its page.
+TEST_F(KasvilomakkeidenKentatTest, EveryWayOfLeavingABoxChecksItAndWorksTheSumsOut)
+{
+    for (const Lomake& l : lomakkeet) {
+        for (const Poistumistapa& tapa : poistumistavat) {
+            SCOPED_TRACE(std::string(l.nimi) + ", " + tapa.nimi);
+            {
+                std::unique_ptr<Kasvilomake> lomake = avaa(l);
+                if (sivunVaihto(tapa.tapa) && !lomake->findChild<QTabWidget*>())
+                    continue;
+                const QString ennen = l.naytettyP(*lomake);
+                QLineEdit* ympP = lomake->lannoitus->txtEdVuodenEuKorjaus[1];
+                mene(ympP);
+                QTest::keyClicks(ympP, "-5");
+                if (tapa.ikkunanKautta) {
+                    OtherWindow toinen;
+                    ASSERT_TRUE(toinen.activate());
+                    ASSERT_TRUE(OtherWindow::backTo(*lomake));
+                }
+                boxes.messages.clear();
+                ASSERT_TRUE(poistu(*lomake, ympP, tapa.tapa, lomake->lannoitus->txtEdVuodenKorjaus[2]));
+                EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join('|').toStdString();
+                const QString naytetty = l.naytettyP(*lomake);
+                EXPECT_NE(naytetty, ennen);
+                EXPECT_EQ(lomake->malli().luvut().txtEdVuodenEuKorjaus[1], "-5");
+
+                kaikkiinEi(l.ilmanLannoitetta);
+                QTest::mouseClick(lomake->OK, Qt::LeftButton);
+                ASSERT_FALSE(lomake->isVisible()) << boxes.texts().join('|').toStdString();
+                EXPECT_EQ(l.tallennettuKorjaus(), -5);
+                EXPECT_EQ(QString::number(l.tallennettuP()), naytetty);
+                boxes.clearAnswers();
+            }
+            {
+                std::unique_ptr<Kasvilomake> lomake = avaa(l);
+                auto* sivut = lomake->findChild<QTabWidget*>();
+                QLineEdit* ympN = lomake->lannoitus->txtEdVuodenEuKorjaus[0];
+                mene(ympN);
+                const int sivu = sivut ? sivut->currentIndex() : 0;
+                QTest::keyClicks(ympN, "+5");
+                if (tapa.ikkunanKautta) {
+                    OtherWindow toinen;
+                    ASSERT_TRUE(toinen.activate());
+                    ASSERT_TRUE(OtherWindow::backTo(*lomake));
+                }
+                boxes.messages.clear();
+                {
+                    crops_ui_tests::Viestiikkunat viestiikkunat(boxes);
+                    ASSERT_TRUE(poistu(*lomake, ympN, tapa.tapa, lomake->lannoitus->txtEdVuodenKorjaus[2]));
+                    ASSERT_TRUE(OtherWindow::backTo(*lomake));
+                }
+                EXPECT_EQ(boxes.texts(),
+                          QStringList{"Typen korjauserä voi olla vain minus- merkkinen (siis vähennys)."});
+                ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == ympN; }));
+                if (sivut) {
+                    EXPECT_EQ(sivut->currentIndex(), sivu);
+                }
+                EXPECT_EQ(ympN->selectedText(), "+5");
+                lomake->reject();
+            }
+        }
+    }
+}
+
 // A correction box filled "+0" by the plan window: entered and left by
 // "Hyväksy" untouched, or with the same zero typed in any spelling, it
 // changes nothing the user sees, and "Hyväksy" goes on to store the plan.
