@@ -588,4 +588,38 @@ TEST_F(KasvilomakkeidenKentatTest, AFertiliserChosenInsideHyvaksyIsShownBeforeAn
     }
 }
 
+// A yield typed into the cereal's box: the bar under the scale stays while it
+// is typed, and when Enter leads straight to the first question the bar is
+// there, for the yield the figures are about.
+TEST_F(KasvilomakkeidenKentatTest, TheCerealsYieldBarShowsTheYieldOfTheFiguresWhileTypingAndAtTheQuestions)
+{
+    std::unique_ptr<Kasvilomake> lomake = avaa(lomakkeet[0]);
+    auto& viljat = lomakkeena<Viljat>(*lomake);
+    ASSERT_TRUE(viljat.shaSatotaso->isVisible());
+    const int alussa = viljat.shaSatotaso->width();
+    mene(viljat.txtSatotaso);
+    for (const QChar c : QString("6000")) {
+        QTest::keyClick(viljat.txtSatotaso, c.toLatin1());
+        EXPECT_TRUE(viljat.shaSatotaso->isVisible()) << viljat.txtSatotaso->text().toStdString();
+    }
+    const int kuudelleTonnille = viljat.shaSatotaso->width();
+    std::optional<std::pair<bool, int>> kysyttaessa;
+    boxes.whileShown = [&] {
+        if (!kysyttaessa)
+            kysyttaessa = std::pair{viljat.shaSatotaso->isVisible(), viljat.shaSatotaso->width()};
+    };
+    boxes.messages.clear();
+    boxes.answer(Answer::Yes);
+    QTest::keyClick(viljat.txtSatotaso, Qt::Key_Return);
+    boxes.whileShown = nullptr;
+    ASSERT_TRUE(lomake->isVisible());
+    EXPECT_EQ(boxes.texts().value(0), "Valitsetko väkilannoitteen?");
+    ASSERT_TRUE(kysyttaessa);
+    EXPECT_TRUE(kysyttaessa->first);
+    EXPECT_EQ(kysyttaessa->second, kuudelleTonnille);
+    EXPECT_EQ(viljat.shaSatotaso->width(), kuudelleTonnille);
+    EXPECT_GT(kuudelleTonnille, alussa);
+    lomake->reject();
+}
+
 } // namespace
