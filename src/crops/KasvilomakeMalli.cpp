@@ -194,9 +194,11 @@ bool KasvilomakeMalli::kysyLannoite()
         AsetaEiVakilannoitetta();
         return true;
     }
+    // The choice starts, and whatever it ends with is shown before anything
+    // more is asked: the user accepts again over the form that shows it.
     AsetaLannoite(true);
     naytaValilehti(1);
-    return chkLannoite();
+    return false;
 }
 
 void KasvilomakeMalli::Peruuta()

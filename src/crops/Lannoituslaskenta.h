@@ -6,6 +6,7 @@
 #include <QString>
 #include <array>
 #include <optional>
+#include <tuple>
 
 class clsColLanta;
 
@@ -51,6 +52,17 @@ struct Lannoitusluvut {
     QString lblSeurVuodenEuP = "0";
 
     bool operator==(const Lannoitusluvut&) const = default;
+    // Every figure, for telling what the form shows apart from its spelling;
+    // a member added and not named here does not compile.
+    auto kentat() const
+    {
+        const auto& [kasvi, euKasvilaji, vapaa, euVapaa, edVuodenKorjaus, edVuodenEuKorjaus, esikasvi, euEsikasvi,
+                     lanta, euLanta, euSumma, summa, saanti, eusaanti, seurVuodenN, seurVuodenP, seurVuodenK,
+                     seurVuodenEuN, seurVuodenEuP] = *this;
+        return std::tie(kasvi, euKasvilaji, vapaa, euVapaa, edVuodenKorjaus, edVuodenEuKorjaus, esikasvi, euEsikasvi,
+                        lanta, euLanta, euSumma, summa, saanti, eusaanti, seurVuodenN, seurVuodenP, seurVuodenK,
+                        seurVuodenEuN, seurVuodenEuP);
+    }
 };
 
 // The need sums before manure, whole kg/ha; the crop plan stores them.

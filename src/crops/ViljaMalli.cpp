@@ -278,10 +278,12 @@ void ViljaMalli::LaskeSatotasonKorjaukset(const QString& nimi, const QString& sa
     if (!PERUS::OnkoNumeerinen(satotaso)) {
         if (const auto perus = Perussato(nimi))
             l.txtSatotaso = QString::number(*perus);
+        l.palkinSatotaso = PERUS::Desimaaliluvuksi(l.txtSatotaso.trimmed());
         l.lblVoimaperaisyys.fill("0");
         l.lblEuVoimaperaisyys.fill("0");
         return;
     }
+    l.palkinSatotaso = PERUS::Desimaaliluvuksi(satotaso.trimmed());
     const Satotasokorjaukset k = crops::viljat::LaskeSatotasonKorjaukset(nimi, PERUS::Desimaaliluvuksi(satotaso));
     // A crop that needs no P or K gets no yield addition of it either.
     l.lblVoimaperaisyys[0] = l.lblEuVoimaperaisyys[0] = merkein(k.N);

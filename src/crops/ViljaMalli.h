@@ -13,6 +13,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <tuple>
 
 // The cereal and oil-crop form "Viljat": the crop and the previous crop, the
 // needs from the parcel's soil samples, the correction rows, the yield level,
@@ -78,8 +79,24 @@ public:
         QString txtSatotaso;
         // The scale marks in tonnes.
         std::array<QString, 4> lblSatotaso{"3", "4", "5", "6"};
+        // The yield the corrections are worked out for, which the bar under
+        // the scale shows: while a yield is typed the box holds part of it.
+        double palkinSatotaso = 0;
 
         bool operator==(const Viljaluvut&) const = default;
+        // Every figure, for telling what the form shows apart from its
+        // spelling; a member added and not named here does not compile.
+        auto kentat() const
+        {
+            const auto& [kasvilaji3, esikasvi3, lanta3, totNsyys, saanti3, euKasvilaji2, euEsikasvi2, euLanta2, euSyysN,
+                         eusaanti2, multavuus0, euMultavuus, ccc0, poutivuus, euPoutivuus, myohainenKylvo0,
+                         myohainenKylvo3, euMyohainenKylvo, suojaviljanN, voimaperaisyys, euVoimaperaisyys, satotaso,
+                         asteikko, palkki] = *this;
+            return std::tie(kasvilaji3, esikasvi3, lanta3, totNsyys, saanti3, euKasvilaji2, euEsikasvi2, euLanta2,
+                            euSyysN, eusaanti2, multavuus0, euMultavuus, ccc0, poutivuus, euPoutivuus, myohainenKylvo0,
+                            myohainenKylvo3, euMyohainenKylvo, suojaviljanN, voimaperaisyys, euVoimaperaisyys, satotaso,
+                            asteikko, palkki);
+        }
     };
 
     // The typed number boxes the collect converts.

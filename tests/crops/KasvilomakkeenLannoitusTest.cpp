@@ -523,9 +523,16 @@ TEST_F(KasvilomakkeenLannoitusTest, OkWithoutACropOrWithACancelledChoiceStays)
     EXPECT_EQ(rajat.size(), 1);
     EXPECT_EQ(lomake.otaValilehti(), 1);
 
+    // A fertiliser chosen: the form stops with it shown, and the next
+    // "Hyväksy" takes the plan as shown.
     valinta = LANNOITA::Lannoitevalinta{1, 500};
     boxes.answer(Answer::Yes);
-    EXPECT_TRUE(lomake.OK());
+    EXPECT_FALSE(lomake.OK());
+    EXPECT_TRUE(lomake.chkLannoite());
+    EXPECT_EQ(lomake.otaValilehti(), 1);
+    EXPECT_EQ(state().LomakeHyvaksytty, 0);
+    boxes.messages.clear();
+    EXPECT_TRUE(lomake.OK()) << boxes.texts().join('|').toStdString();
     EXPECT_EQ(state().LomakeHyvaksytty, -1);
 }
 

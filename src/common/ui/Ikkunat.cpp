@@ -18,10 +18,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QWidget>
 #include <QWindow>
+#include <utility>
 
 namespace common::ui {
 
@@ -113,6 +115,25 @@ QPushButton* suljettuPainike(const QString& teksti, QWidget* vanhempi)
     return p;
 }
 
+void sivutNappaimin(QTabWidget* sivut)
+{
+    const auto kaanna = [sivut](int suunta) {
+        const int sivuja = sivut->count();
+        for (int askel = 1; askel < sivuja; ++askel) {
+            const int sivu = ((sivut->currentIndex() + suunta * askel) % sivuja + sivuja) % sivuja;
+            if (sivut->isTabEnabled(sivu)) {
+                sivut->setCurrentIndex(sivu);
+                return;
+            }
+        }
+    };
+    for (const auto& [nappain, suunta] : {std::pair{Qt::Key_PageDown, 1}, std::pair{Qt::Key_PageUp, -1}}) {
+        auto* pikanappain = new QShortcut(QKeySequence(Qt::ControlModifier | nappain), sivut);
+        pikanappain->setContext(Qt::WidgetWithChildrenShortcut);
+        QObject::connect(pikanappain, &QShortcut::activated, sivut, [kaanna, suunta] { kaanna(suunta); });
+    }
+}
+
 bool kentanVaihto(const QEvent& tapahtuma)
 {
     const QEvent::Type tyyppi = tapahtuma.type();
@@ -143,6 +164,18 @@ bool kayttajaSaapui(QObject* kentta, const QEvent& tapahtuma)
 }
 
 namespace {
+
+// Whether the box is still where the user can come back to it: in its shown
+// window, and hidden at most because another tab page is in front. A box the
+// form has hidden, or one whose window has gone, is no longer worked in.
+bool sivullaanNakyvissa(const QWidget* kentta)
+{
+    for (const QWidget* w = kentta; w && !w->isWindow(); w = w->parentWidget()) {
+        if (w->isHidden() && !qobject_cast<const QStackedWidget*>(w->parentWidget()))
+            return false;
+    }
+    return kentta->window()->isVisible();
+}
 
 // Kept by a button that a box may be left for without its check: the box
 // waiting for it, until the focus goes on from the button.
@@ -179,7 +212,9 @@ protected:
         odottava.clear();
         QWidget* uusi = QApplication::focusWidget();
         // Back in the box it was left from: the box is still being worked in.
-        if (uusi == kentta || !kentta->isVisible())
+        // A box whose tab page went behind (the focus passed the button on
+        // the way to the page in front) is left all the same.
+        if (uusi == kentta || !sivullaanNakyvissa(kentta))
             return false;
         if (auto* seuraava = painikkeen(uusi)) {
             seuraava->odottava = kentta;

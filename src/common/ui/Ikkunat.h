@@ -11,6 +11,7 @@ class QObject;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QTabWidget;
 class QWidget;
 
 // Window placing in the twips that the settings keep.
@@ -70,6 +71,10 @@ QWidget* odottavaKentta(const QAbstractButton* painike);
 void asetaTeksti(QLineEdit* kentta, const QString& teksti);
 // A command button that starts disabled: what it acts on enables it.
 QPushButton* suljettuPainike(const QString& teksti, QWidget* vanhempi);
+// Ctrl+PageDown and Ctrl+PageUp turn the tab pages forward and back from
+// anywhere on them, as Ctrl+Tab and Ctrl+Shift+Tab do, round from the last
+// page to the first.
+void sivutNappaimin(QTabWidget* sivut);
 
 } // namespace common::ui
 

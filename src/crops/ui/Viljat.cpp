@@ -32,6 +32,8 @@ namespace {
 
 // The scale's width from its first mark to its last, in twips.
 constexpr qint32 AsteikonVali = 2700;
+// The shortest the yield bar gets, in pixels: a yield below the scale.
+constexpr int PalkinTynka = 3;
 
 enum Sarake : int { N = 1, P, K, SyysN, EuN, EuP, EuSyysN, Lisa };
 
@@ -42,6 +44,7 @@ Viljat::Viljat(QWidget* parent)
       KasviList(new QComboBox(this)), Esikasvi(new QComboBox(this))
 {
     setWindowTitle("Viljat ja öljykasvit");
+    common::ui::sivutNappaimin(tabPohja);
     // A list position is the index stored in the crop plan.
     KasviList->addItems(GLOBAL::state().Viljakasvit);
     Esikasvi->addItems(GLOBAL::state().Esikasvit);
@@ -492,10 +495,11 @@ void Viljat::paivita()
     txtSatotaso->setEnabled(m.txtSatotasoKaytossa());
     for (int i = 0; i < 4; ++i)
         lblSatotaso[i]->setText(l.lblSatotaso[i]);
-    const qint32 palkki =
-        crops::viljat::SatotasopalkinLeveys(m.kasvi(), common::Val(l.txtSatotaso.trimmed()), AsteikonVali);
-    shaSatotaso->setFixedWidth(std::max(0, common::ui::twipseistaPikseleiksi(palkki)));
-    shaSatotaso->setVisible(palkki > 0);
+    // A crop with a yield scale always shows its bar, for the yield its
+    // figures are about; one below the scale ends before the first mark.
+    const qint32 palkki = crops::viljat::SatotasopalkinLeveys(m.kasvi(), l.palkinSatotaso, AsteikonVali);
+    shaSatotaso->setFixedWidth(std::max(PalkinTynka, common::ui::twipseistaPikseleiksi(palkki)));
+    shaSatotaso->setVisible(crops::viljat::Perussato(m.kasvi()).has_value());
 
     KasvilajiKg[3]->setText(m.KasvilajiKg(3));
     lblEuKasvilaji[2]->setText(m.lblEuKasvilaji(2));

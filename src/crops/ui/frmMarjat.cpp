@@ -1,5 +1,6 @@
 #include "crops/ui/frmMarjat.h"
 
+#include "common/ui/Ikkunat.h"
 #include "crops/ui/Kierrosruudukko.h"
 #include "crops/ui/Lannoitusruutu.h"
 #include "crops/ui/Marjanluvut.h"
@@ -29,6 +30,7 @@ frmMarjat::frmMarjat(QWidget* parent) : Kasvilomake(std::make_unique<MarjaMalli>
     // Nor any manure-P exception.
     lannoitus->chkSalli15kgLannanP->hide();
     tabPohja = new QTabWidget(this);
+    common::ui::sivutNappaimin(tabPohja);
     tabPohja->addTab(rakennaTarve(), "Ravinnetarve");
     tabPohja->addTab(rakennaLannoitus(), "Lannoitus");
     sisalto()->addWidget(tabPohja);

@@ -64,6 +64,7 @@ frmNurmet::frmNurmet(QWidget* parent) : Kasvilomake(std::make_unique<NurmiMalli>
 {
     setWindowTitle("Nurmet");
     tabPohja = new QTabWidget(this);
+    common::ui::sivutNappaimin(tabPohja);
     tabPohja->addTab(rakennaValinnat(), "Ravinnetarve");
     tabPohja->addTab(rakennaLannoitus(), "Lannoitus");
     sisalto()->addWidget(tabPohja);

@@ -17,6 +17,8 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -26,6 +28,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -350,6 +354,272 @@ TEST_F(KasvilomakkeidenKentatTest, ARefusalOnAPageSwitchBringsTheBoxsPageBack)
         EXPECT_EQ(ympN->selectedText(), "+5");
         lomake->reject();
     }
+}
+
+// The ways a user leaves a box, as the window system delivers each.
+enum class Poistuminen { Tab, ShiftTab, Napsautus, Valilehti, CtrlTab, CtrlShiftTab, CtrlPageUp, CtrlPageDown };
+
+struct Poistumistapa {
+    const char* nimi;
+    Poistuminen tapa;
+    // Another window taken and left before the box is.
+    bool ikkunanKautta;
+};
+
+const Poistumistapa poistumistavat[] = {
+    {"Tab", Poistuminen::Tab, false},
+    {"Shift+Tab", Poistuminen::ShiftTab, false},
+    {"napsautus muualle", Poistuminen::Napsautus, false},
+    {"välilehti", Poistuminen::Valilehti, false},
+    {"Ctrl+Tab", Poistuminen::CtrlTab, false},
+    {"Ctrl+Shift+Tab", Poistuminen::CtrlShiftTab, false},
+    {"Ctrl+PageUp", Poistuminen::CtrlPageUp, false},
+    {"Ctrl+PageDown", Poistuminen::CtrlPageDown, false},
+    {"ikkuna, Tab", Poistuminen::Tab, true},
+    {"ikkuna, napsautus muualle", Poistuminen::Napsautus, true},
+    {"ikkuna, Ctrl+Tab", Poistuminen::CtrlTab, true},
+    {"ikkuna, Ctrl+PageDown", Poistuminen::CtrlPageDown, true},
+};
+
+// Leaves the box with the focus the given way; `muualle` is the control a
+// click elsewhere lands on. False for a page switch on a form of one page.
+bool poistu(Kasvilomake& lomake, QLineEdit* kentta, Poistuminen tapa, QWidget* muualle)
+{
+    switch (tapa) {
+    case Poistuminen::Tab:
+        QTest::keyClick(kentta, Qt::Key_Tab);
+        return true;
+    case Poistuminen::ShiftTab:
+        QTest::keyClick(kentta, Qt::Key_Backtab, Qt::ShiftModifier);
+        return true;
+    case Poistuminen::Napsautus:
+        QTest::mouseClick(muualle, Qt::LeftButton);
+        return true;
+    default:
+        break;
+    }
+    auto* sivut = lomake.findChild<QTabWidget*>();
+    if (!sivut)
+        return false;
+    const int toinen = sivut->currentIndex() == 0 ? 1 : sivut->currentIndex() - 1;
+    switch (tapa) {
+    case Poistuminen::Valilehti:
+        QTest::mouseClick(sivut->tabBar(), Qt::LeftButton, {}, sivut->tabBar()->tabRect(toinen).center());
+        break;
+    case Poistuminen::CtrlTab:
+        QTest::keyClick(kentta, Qt::Key_Tab, Qt::ControlModifier);
+        break;
+    case Poistuminen::CtrlShiftTab:
+        QTest::keyClick(kentta, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        break;
+    case Poistuminen::CtrlPageUp:
+        QTest::keyClick(kentta, Qt::Key_PageUp, Qt::ControlModifier);
+        break;
+    case Poistuminen::CtrlPageDown:
+        QTest::keyClick(kentta, Qt::Key_PageDown, Qt::ControlModifier);
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+// Whether the way leaves the box for another tab page.
+bool sivunVaihto(Poistuminen tapa)
+{
+    return tapa != Poistuminen::Tab && tapa != Poistuminen::ShiftTab && tapa != Poistuminen::Napsautus;
+}
+
+// Every way of leaving a box runs its check and its sums before anything else
+// happens: an aid P correction changes the figures at once, the page switched
+// to or not, and "Hyväksy" then stores what was shown; a positive aid N is
+// refused with its warning and the user is back in the box on its page.
+TEST_F(KasvilomakkeidenKentatTest, EveryWayOfLeavingABoxChecksItAndWorksTheSumsOut)
+{
+    for (const Lomake& l : lomakkeet) {
+        for (const Poistumistapa& tapa : poistumistavat) {
+            SCOPED_TRACE(std::string(l.nimi) + ", " + tapa.nimi);
+            {
+                std::unique_ptr<Kasvilomake> lomake = avaa(l);
+                if (sivunVaihto(tapa.tapa) && !lomake->findChild<QTabWidget*>())
+                    continue;
+                const QString ennen = l.naytettyP(*lomake);
+                QLineEdit* ympP = lomake->lannoitus->txtEdVuodenEuKorjaus[1];
+                mene(ympP);
+                QTest::keyClicks(ympP, "-5");
+                if (tapa.ikkunanKautta) {
+                    OtherWindow toinen;
+                    ASSERT_TRUE(toinen.activate());
+                    ASSERT_TRUE(OtherWindow::backTo(*lomake));
+                }
+                boxes.messages.clear();
+                ASSERT_TRUE(poistu(*lomake, ympP, tapa.tapa, lomake->lannoitus->txtEdVuodenKorjaus[2]));
+                EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join('|').toStdString();
+                const QString naytetty = l.naytettyP(*lomake);
+                EXPECT_NE(naytetty, ennen);
+                EXPECT_EQ(lomake->malli().luvut().txtEdVuodenEuKorjaus[1], "-5");
+
+                kaikkiinEi(l.ilmanLannoitetta);
+                QTest::mouseClick(lomake->OK, Qt::LeftButton);
+                ASSERT_FALSE(lomake->isVisible()) << boxes.texts().join('|').toStdString();
+                EXPECT_EQ(l.tallennettuKorjaus(), -5);
+                EXPECT_EQ(QString::number(l.tallennettuP()), naytetty);
+                boxes.clearAnswers();
+            }
+            {
+                std::unique_ptr<Kasvilomake> lomake = avaa(l);
+                auto* sivut = lomake->findChild<QTabWidget*>();
+                QLineEdit* ympN = lomake->lannoitus->txtEdVuodenEuKorjaus[0];
+                mene(ympN);
+                const int sivu = sivut ? sivut->currentIndex() : 0;
+                QTest::keyClicks(ympN, "+5");
+                if (tapa.ikkunanKautta) {
+                    OtherWindow toinen;
+                    ASSERT_TRUE(toinen.activate());
+                    ASSERT_TRUE(OtherWindow::backTo(*lomake));
+                }
+                boxes.messages.clear();
+                {
+                    crops_ui_tests::Viestiikkunat viestiikkunat(boxes);
+                    ASSERT_TRUE(poistu(*lomake, ympN, tapa.tapa, lomake->lannoitus->txtEdVuodenKorjaus[2]));
+                    ASSERT_TRUE(OtherWindow::backTo(*lomake));
+                }
+                EXPECT_EQ(boxes.texts(),
+                          QStringList{"Typen korjauserä voi olla vain minus- merkkinen (siis vähennys)."});
+                ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == ympN; }));
+                if (sivut) {
+                    EXPECT_EQ(sivut->currentIndex(), sivu);
+                }
+                EXPECT_EQ(ympN->selectedText(), "+5");
+                lomake->reject();
+            }
+        }
+    }
+}
+
+// A correction box filled "+0" by the plan window: entered and left by
+// "Hyväksy" untouched, or with the same zero typed in any spelling, it
+// changes nothing the user sees, and "Hyväksy" goes on to store the plan.
+TEST_F(KasvilomakkeidenKentatTest, AZeroSpelledOtherwiseNeverStopsHyvaksy)
+{
+    for (const Lomake& l : lomakkeet) {
+        for (const char* kirjoitettu : {"", "+0", "0", " 0"}) {
+            for (const Hyvaksynta tapa : {Hyvaksynta::Enter, Hyvaksynta::Napsautus}) {
+                SCOPED_TRACE(std::string(l.nimi) + " '" + kirjoitettu +
+                             (tapa == Hyvaksynta::Enter ? "' Enter" : "' napsautus"));
+                std::unique_ptr<Kasvilomake> lomake = avaa(l);
+                lomake->malli().AsetaEdVuodenRavinteet(state().LohkoTietue);
+                lomake->paivita();
+                QLineEdit* ympP = lomake->lannoitus->txtEdVuodenEuKorjaus[1];
+                ASSERT_EQ(ympP->text(), "+0");
+                const QString naytetty = l.naytettyP(*lomake);
+                mene(ympP);
+                QTest::keyClicks(ympP, kirjoitettu);
+                boxes.messages.clear();
+                kaikkiinEi(l.ilmanLannoitetta);
+                hyvaksy(*lomake, ympP, tapa);
+                ASSERT_FALSE(lomake->isVisible()) << boxes.texts().join('|').toStdString();
+                EXPECT_EQ(state().LomakeHyvaksytty, -1);
+                EXPECT_EQ(l.tallennettuKorjaus(), 0);
+                EXPECT_EQ(QString::number(l.tallennettuP()), naytetty);
+                boxes.clearAnswers();
+            }
+        }
+    }
+}
+
+// "Valitsetko väkilannoitteen?" answered "Kyllä" on the two forms that ask it:
+// whatever the choice ends with is shown and the form stops there, asking
+// nothing more; the next "Hyväksy" asks its questions over the shown plan and
+// stores the fertiliser shown.
+TEST_F(KasvilomakkeidenKentatTest, AFertiliserChosenInsideHyvaksyIsShownBeforeAnythingMoreIsAsked)
+{
+    struct Tapaus {
+        const Lomake& lomake;
+        bool valitaan;
+        std::function<std::pair<int, float>()> tallennettu;
+    };
+    const auto vilja = [] {
+        const ViljaTietue& v = GLOBAL::state().ViljaTietue;
+        return std::pair{int(v.lanInd), v.lanKg};
+    };
+    const auto muut = [] {
+        const MuutTietue& m = GLOBAL::state().MuutTietue;
+        return std::pair{int(m.lanInd), m.lanKg};
+    };
+    const Tapaus tapaukset[] = {
+        {lomakkeet[0], true, vilja},
+        {lomakkeet[0], false, vilja},
+        {lomakkeet[2], true, muut},
+        {lomakkeet[2], false, muut},
+    };
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(std::string(t.lomake.nimi) + (t.valitaan ? " valittu" : " peruttu"));
+        std::unique_ptr<Kasvilomake> lomake = avaa(t.lomake);
+        // Far more than the aid N allows, so that the next "Hyväksy" asks about it.
+        if (t.valitaan)
+            crops_tests::valintaVastaa(lomake->malli(), 1, 840);
+        Lannoitusruutu& r = *lomake->lannoitus;
+        boxes.messages.clear();
+        boxes.answer(Answer::Yes);
+        for (int i = 0; i < 6; ++i)
+            boxes.answer(Answer::No);
+        QTest::mouseClick(lomake->OK, Qt::LeftButton);
+        ASSERT_TRUE(lomake->isVisible());
+        EXPECT_EQ(boxes.texts(), QStringList{"Valitsetko väkilannoitteen?"});
+        EXPECT_EQ(r.chkLannoite->isChecked(), t.valitaan);
+        boxes.clearAnswers();
+        if (!t.valitaan) {
+            lomake->reject();
+            continue;
+        }
+        EXPECT_TRUE(r.lblLannoite->text().contains("840")) << r.lblLannoite->text().toStdString();
+        const QString saanti = r.lblSaanti[0]->text().trimmed();
+        EXPECT_NE(saanti, "0");
+
+        boxes.messages.clear();
+        kaikkiinEi();
+        QTest::mouseClick(lomake->OK, Qt::LeftButton);
+        ASSERT_FALSE(lomake->isVisible()) << boxes.texts().join('|').toStdString();
+        EXPECT_FALSE(boxes.texts().contains("Valitsetko väkilannoitteen?"));
+        EXPECT_FALSE(boxes.messages.isEmpty()) << "the aid N limit is asked about";
+        EXPECT_EQ(t.tallennettu(), (std::pair{1, 840.0F}));
+        boxes.clearAnswers();
+    }
+}
+
+// A yield typed into the cereal's box: the bar under the scale stays while it
+// is typed, and when Enter leads straight to the first question the bar is
+// there, for the yield the figures are about.
+TEST_F(KasvilomakkeidenKentatTest, TheCerealsYieldBarShowsTheYieldOfTheFiguresWhileTypingAndAtTheQuestions)
+{
+    std::unique_ptr<Kasvilomake> lomake = avaa(lomakkeet[0]);
+    auto& viljat = lomakkeena<Viljat>(*lomake);
+    ASSERT_TRUE(viljat.shaSatotaso->isVisible());
+    const int alussa = viljat.shaSatotaso->width();
+    mene(viljat.txtSatotaso);
+    for (const QChar c : QString("6000")) {
+        QTest::keyClick(viljat.txtSatotaso, c.toLatin1());
+        EXPECT_TRUE(viljat.shaSatotaso->isVisible()) << viljat.txtSatotaso->text().toStdString();
+    }
+    const int kuudelleTonnille = viljat.shaSatotaso->width();
+    std::optional<std::pair<bool, int>> kysyttaessa;
+    boxes.whileShown = [&] {
+        if (!kysyttaessa)
+            kysyttaessa = std::pair{viljat.shaSatotaso->isVisible(), viljat.shaSatotaso->width()};
+    };
+    boxes.messages.clear();
+    boxes.answer(Answer::Yes);
+    QTest::keyClick(viljat.txtSatotaso, Qt::Key_Return);
+    boxes.whileShown = nullptr;
+    ASSERT_TRUE(lomake->isVisible());
+    EXPECT_EQ(boxes.texts().value(0), "Valitsetko väkilannoitteen?");
+    ASSERT_TRUE(kysyttaessa);
+    EXPECT_TRUE(kysyttaessa->first);
+    EXPECT_EQ(kysyttaessa->second, kuudelleTonnille);
+    EXPECT_EQ(viljat.shaSatotaso->width(), kuudelleTonnille);
+    EXPECT_GT(kuudelleTonnille, alussa);
+    lomake->reject();
 }
 
 } // namespace
