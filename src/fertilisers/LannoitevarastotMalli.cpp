@@ -10,13 +10,11 @@
 
 namespace {
 
-// A stock as the user reads it: the decimal comma only when there is a fraction.
-QString kiloina(double x)
+// A start stock as the user reads it: the decimal comma only when there is a
+// fraction, and the figure the single holds, never its representation error.
+QString kiloina(float x)
 {
-    QString teksti = common::Format(x, "0.####");
-    if (teksti.endsWith(u','))
-        teksti.chop(1);
-    return teksti;
+    return common::CStrSingle(x);
 }
 
 QString kokonaisina(double x)
@@ -74,7 +72,8 @@ const LannoitevarastotMalli::Luvut& LannoitevarastotMalli::valitse(qint16 lannoi
         return luvut_;
     }
     const LannoiteTietue& l = lannoitteet_[lannoite];
-    luvut_ = {kokonaisina(l.aloitusvarasto), kiloina(l.kaytetty), kiloina(l.varasto)};
+    // Used and left as the row shows them.
+    luvut_ = {kokonaisina(l.aloitusvarasto), kokonaisina(l.kaytetty), kokonaisina(l.varasto)};
     return luvut_;
 }
 

@@ -90,27 +90,44 @@ float LaskeLannoitteenKaytto(qint16 lannoite, const Suunnitelmahakemisto& hakemi
     return float(summa);
 }
 
+namespace {
+
+// The fertiliser's used kg as the whole kilograms every list and printout
+// shows, and what is left of its start stock after them: a stock window, the
+// stock list and the farm summary then tell one figure for each, and start =
+// used + left wherever the start is whole.
+void paivitaKaytto(LannoiteTietue& l, qint16 lannoite, const Suunnitelmahakemisto& hakemisto,
+                   const Suunnitelmanyhteenvedot& yhteenvedot)
+{
+    l.kaytetty = float(common::Int(LaskeLannoitteenKaytto(lannoite, hakemisto, yhteenvedot)));
+    l.varasto = std::max(0.0f, l.aloitusvarasto - l.kaytetty);
+}
+
+} // namespace
+
 void PaivitaLannoitevarasto(LannoiteTaulukkoTyyppi& lannoitteet, const Suunnitelmahakemisto& hakemisto,
                             const Suunnitelmanyhteenvedot& yhteenvedot)
 {
-    for (qsizetype j = 1; j < lannoitteet.size(); ++j) {
-        LannoiteTietue& l = lannoitteet[j];
-        l.kaytetty = LaskeLannoitteenKaytto(qint16(j), hakemisto, yhteenvedot);
-        l.varasto = std::max(0.0f, l.aloitusvarasto - l.kaytetty);
-    }
+    for (qsizetype j = 1; j < lannoitteet.size(); ++j)
+        paivitaKaytto(lannoitteet[j], qint16(j), hakemisto, yhteenvedot);
 }
 
 float LaskeLannanKaytto(qint32 keyLantalaji, const clsColKaytetytLannat& kaytetyt,
                         std::optional<qint16> levitysajankohta)
 {
-    float summa = 0;
+    double summa = 0;
     for (int i = 1; i <= kaytetyt.Lukumaara(); ++i) {
         const std::optional<clsKaytettyLanta> lanta = kaytetyt.HaeLanta(i);
         if (lanta && lanta->keyLantalaji == keyLantalaji &&
             (!levitysajankohta || lanta->levitysajankohta == *levitysajankohta))
             summa += lanta->maaraM3;
     }
-    return summa;
+    return float(summa);
+}
+
+double KokonaisetKuutiot(double m3)
+{
+    return common::Int(m3 + 0.5);
 }
 
 void PaivitaLantavarasto(LantalajiTaulukkoTyyppi& lantalajit, const clsColKaytetytLannat& kaytetyt)
@@ -118,13 +135,9 @@ void PaivitaLantavarasto(LantalajiTaulukkoTyyppi& lantalajit, const clsColKaytet
     // Element 0 is the "-" row (no manure).
     for (qsizetype j = 1; j < lantalajit.size(); ++j) {
         LantalajiTietue& l = lantalajit[j];
-        const float kaytto = LaskeLannanKaytto(l.keyLantalaji, kaytetyt);
+        const double kaytto = KokonaisetKuutiot(LaskeLannanKaytto(l.keyLantalaji, kaytetyt));
         // The field holds at most 32767 m3; more than that is shown as the most it holds.
-        try {
-            l.kaytettyM3 = common::CInt(kaytto);
-        } catch (const common::NumberOverflow&) {
-            l.kaytettyM3 = std::numeric_limits<qint16>::max();
-        }
+        l.kaytettyM3 = qint16(std::min(kaytto, double(std::numeric_limits<qint16>::max())));
         l.varastoM3 = qint16(std::max(0, int(l.aloitusvarastoM3) - int(l.kaytettyM3)));
     }
 }
@@ -143,8 +156,7 @@ Lannoitevarasto AsetaAloitusvarasto(LannoiteTaulukkoTyyppi& lannoitteet, qint16 
 {
     LannoiteTietue& l = lannoitteet[lannoite];
     l.aloitusvarasto = aloitusvarasto;
-    l.kaytetty = float(common::Int(LaskeLannoitteenKaytto(lannoite, hakemisto, yhteenvedot)));
-    l.varasto = std::max(0.0f, l.aloitusvarasto - l.kaytetty);
+    paivitaKaytto(l, lannoite, hakemisto, yhteenvedot);
     return {l.aloitusvarasto, l.kaytetty, l.varasto};
 }
 

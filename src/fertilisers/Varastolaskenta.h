@@ -32,7 +32,7 @@ struct Suunnitelmanyhteenvedot {
 float LaskeLannoitteenKaytto(qint16 lannoite, const Suunnitelmahakemisto& hakemisto,
                              const Suunnitelmanyhteenvedot& yhteenvedot);
 
-// Refreshes the used and left kg of every fertiliser from element 1.
+// Refreshes the used kg (whole) and the left kg of every fertiliser from element 1.
 void PaivitaLannoitevarasto(LannoiteTaulukkoTyyppi& lannoitteet, const Suunnitelmahakemisto& hakemisto,
                             const Suunnitelmanyhteenvedot& yhteenvedot);
 
@@ -40,8 +40,12 @@ void PaivitaLannoitevarasto(LannoiteTaulukkoTyyppi& lannoitteet, const Suunnitel
 float LaskeLannanKaytto(qint32 keyLantalaji, const clsColKaytetytLannat& kaytetyt,
                         std::optional<qint16> levitysajankohta = std::nullopt);
 
-// Refreshes the used m3 (rounded to whole m3) and the left m3 of every manure
-// type from element 1.
+// Whole m3 of manure as every list, stock and printout shows them: halves go up,
+// as a printout's "0" shows them.
+double KokonaisetKuutiot(double m3);
+
+// Refreshes the used m3 (whole, KokonaisetKuutiot) and the left m3 of every
+// manure type from element 1.
 void PaivitaLantavarasto(LantalajiTaulukkoTyyppi& lantalajit, const clsColKaytetytLannat& kaytetyt);
 
 // Both refreshes over the open plan, then its stock list; answers the list.

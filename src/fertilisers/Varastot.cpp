@@ -24,8 +24,9 @@ QStringList Varastolista(const LannoiteTaulukkoTyyppi& lannoitteet, const Lantal
     for (qsizetype j = 1; j < lannoitteet.size(); ++j) {
         const LannoiteTietue& l = lannoitteet[j];
         if (l.varasto > 0) {
+            // The whole kilograms left, as the stock window and the summary show them.
             rivit << ilmanLoppuvalilyonteja(l.nimi) + " (" + ilmanLoppuvalilyonteja(l.NPK) +
-                         ") : " + common::Format(l.varasto, "0") + " kg";
+                         ") : " + common::Format(common::Int(l.varasto), "0") + " kg";
         }
     }
     // Element 0 of the manure types is the "-" row (no manure, the next free key),

@@ -28,10 +28,15 @@ platform::report::Report Raporttiajo(const Raporttipyynto& pyynto)
 QHash<QString, QString> Johdetuttaulut()
 {
     // The unit the amount is given in, as the plan's manure text writes it:
-    // cubic metres, or tonnes for a spreading given by weight.
-    return {
-        {"LANTA", "SELECT lanta.*, CASE WHEN lanta.maaranIlmoitustapa = -1 THEN 't' ELSE 'm3' END AS yksikko FROM (" +
-                      plandb::suunnitelmienLannatSql() + ") lanta"}};
+    // cubic metres, or tonnes for a spreading given by weight; the amount with
+    // its unit; and the amount again under its unit alone, so that a printout
+    // sums cubic metres and tonnes apart and never adds one to the other.
+    const QString tonneina = "lanta.maaranIlmoitustapa = -1";
+    return {{"LANTA", "SELECT lanta.*, CASE WHEN " + tonneina + " THEN 't' ELSE 'm3' END AS yksikko, " +
+                          "lanta.maara || CASE WHEN " + tonneina + " THEN ' t' ELSE ' m3' END AS maaraYksikolla, " +
+                          "CASE WHEN " + tonneina + " THEN NULL ELSE lanta.maara END AS maaraM3, " + "CASE WHEN " +
+                          tonneina + " THEN lanta.maara END AS maaraT FROM (" + plandb::suunnitelmienLannatSql() +
+                          ") lanta"}};
 }
 
 } // namespace printing

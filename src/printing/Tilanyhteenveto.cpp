@@ -17,7 +17,7 @@ namespace {
 // A name's running kg and area.
 struct Summa {
     QString nimi;
-    float kg = 0;
+    double kg = 0;
     float ala = 0;
 };
 
@@ -59,10 +59,11 @@ struct Tyolistat {
         s.ala += ala;
     }
 
+    // The rate times the area as the figures shown multiply, as the crop printouts show them.
     void LisaaHivenlannoite(const QString& nimi, float kgHa, float ala)
     {
         Summa& s = nimella(hivenlannoitteet, nimi);
-        s.kg += kgHa * ala;
+        s.kg += common::ProductOfSingles(ala, kgHa);
         s.ala += ala;
     }
 
@@ -231,7 +232,10 @@ void TeeLannoitteidenKaytto(QList<Tulosterivi4>& rivit, const LannoiteTaulukkoTy
         if (l.kaytetty == 0)
             continue;
         const float tarve = float(common::Int(l.kaytetty));
-        const float varastosta = l.aloitusvarasto == 0 ? 0.0f : l.aloitusvarasto - float(common::Int(l.varasto));
+        // What the stock gives is what of it is used, never more than the need:
+        // a start stock with decimals leaves its fraction in the stock.
+        const float varastosta =
+            l.aloitusvarasto == 0 ? 0.0f : std::min(tarve, l.aloitusvarasto - float(common::Int(l.varasto)));
         varastoja = varastoja || l.aloitusvarasto != 0;
         LisaaTulosterivi(rivit, nimike(lannoitteet, qint16(j)), luku(tarve), luku(varastosta),
                          luku(tilattava(tarve, l, yksikko)));
@@ -268,8 +272,10 @@ void TeeLannanKaytto(QList<Tulosterivi4>& rivit, const LantalajiTaulukkoTyyppi& 
             LisaaTulosterivi(rivit, "LANNAN KÄYTTÖ", "kevät/kesä", "syksy", "yht. m3");
             otsikko = true;
         }
+        // Whole m3 as the manure list and the stocks show them.
         const auto m3 = [&](std::optional<qint16> ajankohta) {
-            return common::Str(common::Int(LANNOITA::LaskeLannanKaytto(l.keyLantalaji, kaytetyt, ajankohta)));
+            return common::Str(
+                LANNOITA::KokonaisetKuutiot(LANNOITA::LaskeLannanKaytto(l.keyLantalaji, kaytetyt, ajankohta)));
         };
         LisaaTulosterivi(rivit, "    " + l.nimi, m3(0) + "/" + m3(1), m3(2), m3(std::nullopt));
     }

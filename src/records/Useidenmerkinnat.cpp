@@ -9,6 +9,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
 #include "records/KirjanpitosivutMalli.h"
+#include "records/Kirjanpitosyotteet.h"
 #include "records/bas8_2versio.h"
 
 #include <QHash>
@@ -66,6 +67,11 @@ Useidenmerkinnat::Tulos Useidenmerkinnat::MerkitseSato(const Satomerkinta& m, co
         return kieltaa("Korjuutavan kuvaus on liian pitkä", Kentta::Kuvaus, Icon::None);
     if (m.kgHa.size() >= 7)
         return kieltaa("Satomerkintä on liian pitkä", Kentta::Sato);
+    // Only a figure the harvest page's own box takes: a text such as "45ab"
+    // would be read as 45 by one reader of the ledger and as nothing by another.
+    if (!m.kgHa.isEmpty() &&
+        (!KelpaakoKirjanpitokenttaan(Kirjanpitokentta::SatoKgHa, m.kgHa) || !Kirjanpitoluku(m.kgHa)))
+        return kieltaa(EiSatoluku, Kentta::Sato);
     if (m.pvm.size() > satokentanPituus("Pvm"))
         return kieltaa("Päivämäärä on liian pitkä", Kentta::Pvm);
     if (!ikkuna_.valittujenLkm || ikkuna_.valittujenLkm() == 0)

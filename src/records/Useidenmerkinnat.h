@@ -14,6 +14,9 @@ namespace records {
 // through the presenter.
 class Useidenmerkinnat {
 public:
+    // The refusal of a yield that is not a figure.
+    static inline const QString EiSatoluku = "Anna sato lukuna, 0..99999 kg/ha.";
+
     // The field the user is sent back to after a refusal.
     enum class Kentta { Ei, Kuvaus, Kerta, Pvm, Sato };
 
@@ -33,7 +36,7 @@ public:
         QString kuvaus;
         QString kerta;
         QString pvm;
-        QString kgHa; // as typed; not read as a number
+        QString kgHa; // empty, or a figure the harvest page's box takes (comma or point)
     };
     struct Hoitomerkinta {
         QString kuvaus;

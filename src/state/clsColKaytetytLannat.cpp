@@ -24,16 +24,19 @@ qint16 levitysajankohta(qint16 levitystapa)
     }
 }
 
-// Cubic metres on the whole parcel. An amount in tonnes needs the volume
-// weight; without one it counts nothing rather than dividing by zero.
+// Cubic metres on the whole parcel: the area times the amount as the figures
+// shown multiply, so that 9,44 ha × 25 m3/ha is the 236 m3 every list shows. An
+// amount in tonnes goes through the volume weight; without one it counts
+// nothing rather than dividing by zero.
 float kuutiometrit(const clsLanta& lanta, float ala)
 {
+    const double maara = common::ProductOfSingles(ala, float(lanta.maara));
     const bool tonneina = lanta.maaranIlmoitustapa == -1;
     if (!tonneina)
-        return common::CSng(double(lanta.maara) * ala);
+        return common::CSng(maara);
     if (lanta.tilPaino == 0)
         return 0;
-    return common::CSng(double(ala) * lanta.maara * 1000 / lanta.tilPaino);
+    return common::CSng(maara * 1000 / lanta.tilPaino);
 }
 
 } // namespace

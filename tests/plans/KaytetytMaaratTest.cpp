@@ -1,15 +1,19 @@
 // What a plan uses of its fertilisers and manure, and the stocks left, follow
 // its stored crop plans from the moment it opens, whatever the file kept.
+#include "fertilisers/LannoitevarastotMalli.h"
 #include "fertilisers/Varastomaarat.h"
 #include "plandb/Kasvisuunnitelmat.h"
 #include "plandb/Lohkot.h"
 #include "plandb/PlanFixture.h"
 #include "plans/LannoitusMalli.h"
 #include "plans/Suunnitelmanavaus.h"
+#include "platform/report/Report.h"
+#include "printing/Raporttiajo.h"
 #include "printing/Ravinnesummat.h"
 #include "printing/Tilanyhteenveto.h"
 #include "support/FaultyDisk.h"
 #include "support/Levitys.h"
+#include "support/TestFolder.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -279,6 +283,183 @@ TEST_F(KaytetytMaaratTest, APlanWithoutCropPlansUsesNothing)
     const LANNOITA::Varastolistaus kaytetyt = LANNOITA::KaytetytLannoitteet(state().LannoiteTaulukko);
     EXPECT_TRUE(kaytetyt.rivit.isEmpty());
     EXPECT_EQ(kaytetyt.eiRiveja, "Lannoitteita ei ole käytetty.");
+}
+
+// The rows of a section of the farm summary, from its heading to the empty row
+// after it, by their first column without its surrounding blanks.
+QHash<QString, Tulosterivi4> yhteenvedonOsio(const QList<Tulosterivi4>& rivit, const QString& otsikko)
+{
+    QHash<QString, Tulosterivi4> osio;
+    bool sisalla = false;
+    for (const Tulosterivi4& r : rivit) {
+        if (r[0] == otsikko) {
+            sisalla = true;
+        } else if (sisalla && r[0].isEmpty()) {
+            break;
+        } else if (sisalla) {
+            osio.insert(r[0].trimmed(), r);
+        }
+    }
+    return osio;
+}
+
+// One use is one figure wherever it shows. Each parcel spreads the same figure
+// per hectare of a fertiliser, a trace fertiliser and a manure of its own, on
+// an area whose single-precision product with it falls just under a whole
+// number or has decimals: the fertiliser with a start stock below, equal to and
+// above its use, manure in m3 and in tonnes with and without a volume weight.
+// Through the farm summary, the used lists, the stock list, the stock window
+// (after "Aseta" and after "Hyväksy"), the nutrient totals and the manure
+// printout by parcel.
+TEST_F(KaytetytMaaratTest, OneUseIsOneFigureInEveryListAndPrintout)
+{
+    struct Tapaus {
+        const char* lohko;
+        float ala;
+        qint16 maara; // kg/ha, and m3/ha or t/ha of manure
+        bool tonneina;
+        qint16 tilPaino;
+        int aloitusvarasto;
+        // What every list shows: whole kg of the fertiliser and of the trace
+        // fertiliser, the fertiliser's kg from stock and left, the manure's whole
+        // m3 (empty: counts in no stock) and its amount on the parcel.
+        QString kg;
+        QString varastosta;
+        QString jaljella;
+        QString m3;
+        QString lohkolle;
+    };
+    const Tapaus tapaukset[] = {
+        {"A", 9.44f, 25, false, 0, 236, "236", "236", "0", "236", "236,0"},
+        {"B", 9.44f, 200, false, 0, 1000, "1888", "1000", "0", "1888", "1888,0"},
+        {"C", 18.28f, 60, false, 0, 1100, "1096", "1096", "4", "1097", "1096,8"},
+        {"D", 9.44f, 25, true, 1000, 0, "236", "0", "0", "236", "236,0"},
+        {"E", 9.44f, 25, true, 0, 300, "236", "236", "64", "", "236,0"},
+        {"F", 18.28f, 60, true, 800, 2000, "1096", "1096", "904", "1371", "1096,8"},
+    };
+    const qint16 ensimmainenLannoite = 10;
+    const qint16 ensimmainenLanta = 2;
+    for (qint16 i = 0; i < qint16(std::size(tapaukset)); ++i) {
+        const Tapaus& t = tapaukset[i];
+        lisaa(t.lohko, "VILJA", t.ala, [&](GLOBAL::State& s) {
+            s.ViljaTietue.lanInd = qint16(ensimmainenLannoite + i);
+            s.ViljaTietue.lanKg = t.maara;
+            s.ViljaTietue.BLanNimi = QString("Boori ") + t.lohko;
+            s.ViljaTietue.BLanKg = t.maara;
+            s.ViljaTietue.lannanKaytto = 1;
+            s.colLohkonLannat = testing_support::levitykset(
+                {{QString("Lanta ") + t.lohko, t.maara, t.tonneina, 1, qint16(ensimmainenLanta + i), t.tilPaino}});
+        });
+        db().prepare("UPDATE LANNOITTEET SET aloitusvarasto = ?1 WHERE keyLannoitteet = ?2")
+            .bind(1, t.aloitusvarasto)
+            .bind(2, ensimmainenLannoite + i)
+            .execute();
+    }
+    ASSERT_TRUE(plans::AvaaSuunnitelma(plan, state()));
+    GLOBAL::State& s = state();
+    const LannoiteTaulukkoTyyppi& lannoitteet = s.LannoiteTaulukko;
+    const auto lantalaji = [&s](qint32 avain) {
+        for (const LantalajiTietue& l : s.LantalajiTaulukko)
+            if (l.keyLantalaji == avain)
+                return l.nimi.trimmed();
+        return QString();
+    };
+
+    // The stock window: every figure as its row first shows it, again after
+    // "Aseta" of the same start, and after "Hyväksy" in a window opened anew.
+    LannoitevarastotMalli ikkuna(s);
+    QHash<qint16, QStringList> ikkunanRivit;
+    for (qint16 i = 0; i < qint16(std::size(tapaukset)); ++i) {
+        const Tapaus& t = tapaukset[i];
+        SCOPED_TRACE(t.lohko);
+        const qint16 j = qint16(ensimmainenLannoite + i);
+        const QStringList rivi{lannoitteet[j].nimi.trimmed(), QString::number(t.aloitusvarasto) + " kg", t.kg + " kg",
+                               t.jaljella + " kg"};
+        const QStringList luvut{QString::number(t.aloitusvarasto), t.kg, t.jaljella};
+        const auto naytetyt = [](const LannoitevarastotMalli::Luvut& l) {
+            return QStringList{l.aloitusvarasto, l.kaytetty, l.jaljella};
+        };
+        EXPECT_EQ(ikkuna.rivit()[ikkuna.rivinPaikka(j)].sarakkeet, rivi);
+        EXPECT_EQ(naytetyt(ikkuna.valitse(j)), luvut);
+        ikkuna.kirjoitettu();
+        ASSERT_TRUE(ikkuna.aseta(j, QString::number(t.aloitusvarasto)));
+        EXPECT_EQ(ikkuna.rivit()[ikkuna.rivinPaikka(j)].sarakkeet, rivi) << "after Aseta";
+        EXPECT_EQ(naytetyt(ikkuna.luvut()), luvut) << "after Aseta";
+        ikkunanRivit.insert(j, rivi);
+    }
+    ikkuna.hyvaksy(ensimmainenLannoite, QString::number(tapaukset[0].aloitusvarasto));
+    ASSERT_TRUE(ikkuna.tallenna(s, plan));
+    const LannoitevarastotMalli uusi(s);
+    for (auto r = ikkunanRivit.cbegin(); r != ikkunanRivit.cend(); ++r)
+        EXPECT_EQ(uusi.rivit()[uusi.rivinPaikka(r.key())].sarakkeet, r.value()) << "after Hyväksy " << r.key();
+
+    const auto yhteenveto =
+        basTULOSTE::TeeViljelyalaYhteenveto({s.ViljaYhteenveto, s.NurmiYhteenveto, s.MuutYhteenveto, s.MarjaYhteenveto},
+                                            lannoitteet, s.LantalajiTaulukko, s.colKaytetytLannat, "100.00", 0);
+    ASSERT_TRUE(yhteenveto);
+    const auto kaytto = yhteenvedonOsio(*yhteenveto, "LANNOITTEIDEN KÄYTTÖ");
+    const auto varastot = yhteenvedonOsio(*yhteenveto, "LANNOITEVARASTOT");
+    const auto lanta = yhteenvedonOsio(*yhteenveto, "LANNAN KÄYTTÖ");
+    const auto hivenet = yhteenvedonOsio(*yhteenveto, "HIVENLANNOITTEET");
+    QHash<qint16, QString> kaytetyt;
+    for (const auto& r : LANNOITA::KaytetytLannoitteet(lannoitteet).rivit)
+        kaytetyt.insert(r.lannoite, r.maara);
+    QHash<qint16, QString> varastolista;
+    for (const auto& r : LANNOITA::Lannoitevarastot(lannoitteet).rivit)
+        varastolista.insert(r.lannoite, r.maara);
+    QHash<QString, QString> lannat;
+    for (const auto& r : LANNOITA::KaytetytLannat(s.LantalajiTaulukko).rivit)
+        lannat.insert(r.nimi, r.maara);
+    const auto ravinnesummat = basTULOSTE::RavinnesummienRivit(lannoitteet, s.LantalajiTaulukko, "100.00");
+    ASSERT_TRUE(ravinnesummat);
+    // The manure's row of the nutrient totals: its name, ", " and its m3.
+    const auto ravinteet = [&](const QString& laji) {
+        for (const Tulosterivi4& r : *ravinnesummat)
+            if (r[0].startsWith(laji + ", "))
+                return r[0].mid(laji.size() + 2).trimmed();
+        return QString();
+    };
+    platform::report::Report raportti;
+    raportti.reportFile = testing_support::programFolder() + "raportitA10/lannankaytto_lohkoittain_a10.rpt";
+    raportti.dataFile = plan;
+    raportti.derivedTables = printing::Johdetuttaulut();
+    const platform::report::ReportModel tuloste = raportti.prepare();
+    QHash<QString, QStringList> tulosteenRivit;
+    for (qsizetype r = 0; r < tuloste.rows.size(); ++r)
+        if (tuloste.kind(r) == platform::report::RowKind::Detail)
+            tulosteenRivit.insert(tuloste.rows[r].value(0).trimmed(), tuloste.rows[r]);
+
+    for (qint16 i = 0; i < qint16(std::size(tapaukset)); ++i) {
+        const Tapaus& t = tapaukset[i];
+        SCOPED_TRACE(t.lohko);
+        const qint16 j = qint16(ensimmainenLannoite + i);
+        const LannoiteTietue& l = lannoitteet[j];
+        const QString nimike = l.nimi.trimmed() + "  " + l.NPK.trimmed();
+        EXPECT_EQ(kaytetyt.value(j), " " + t.kg + " kg");
+        EXPECT_EQ(kaytto.value(nimike)[1], t.kg) << "need";
+        EXPECT_EQ(kaytto.value(nimike)[2], t.varastosta) << "from stock";
+        if (t.aloitusvarasto != 0) {
+            const QString kaytettyVarastosta = QString::number(std::min(t.aloitusvarasto, t.kg.toInt()));
+            EXPECT_EQ(varastot.value(nimike),
+                      (Tulosterivi4{varastot.value(nimike)[0], QString::number(t.aloitusvarasto), kaytettyVarastosta,
+                                    t.jaljella}));
+        }
+        const QString valikossa = l.nimi.trimmed() + " (" + l.NPK.trimmed() + ") : " + t.jaljella + " kg";
+        EXPECT_EQ(s.Varastolista.contains(valikossa), t.jaljella != "0") << "the plan window's stock menu";
+        EXPECT_EQ(varastolista.value(j), t.jaljella == "0" ? QString() : " " + t.jaljella + " kg");
+        EXPECT_EQ(hivenet.value(QString("Boori ") + t.lohko)[1], t.kg) << "trace";
+
+        const QString laji = lantalaji(ensimmainenLanta + i);
+        EXPECT_EQ(lannat.value(laji), t.m3.isEmpty() ? QString() : t.m3 + " m3");
+        EXPECT_EQ(lanta.value(laji)[3], t.m3.isEmpty() ? QString() : " " + t.m3);
+        EXPECT_EQ(ravinteet(laji), t.m3.isEmpty() ? QString() : t.m3 + " m3");
+        const QStringList rivi = tulosteenRivit.value(QString("Lanta ") + t.lohko);
+        ASSERT_EQ(rivi.size(), 9);
+        EXPECT_EQ(rivi[3], QString::number(t.maara) + (t.tonneina ? " t" : " m3"));
+        EXPECT_EQ(rivi[4], t.tonneina ? QString() : t.lohkolle) << "m3 on the parcel";
+        EXPECT_EQ(rivi[5], t.tonneina ? t.lohkolle : QString()) << "t on the parcel";
+    }
+    EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join('|').toStdString();
 }
 
 } // namespace

@@ -153,11 +153,12 @@ TEST_F(TilanyhteenvetoTest, OrdersWhatTheStockDoesNotCoverInWholeUnits)
         // Stock left: nothing to order, however large the need.
         {650, 50000, 60000, 10000, "50000", "50000", "0"},
         {0, 1000, 1200, 200, "1000", "1000", "0"},
-        {0, 1000, 1200.5f, 200.5f, "1000", "1000,5", "0"},
+        // From stock is never more than the need: a start stock's decimals stay in it.
+        {0, 1000, 1200.5f, 200.5f, "1000", "1000", "0"},
         // A start stock with decimals used up: the whole need is below it, and an
         // order is never negative.
-        {0, 100.5f, 100.5f, 0, "100", "100,5", "0"},
-        {40, 100.5f, 100.5f, 0, "100", "100,5", "0"},
+        {0, 100.5f, 100.5f, 0, "100", "100", "0"},
+        {40, 100.5f, 100.5f, 0, "100", "100", "0"},
         // Beyond the 16-bit whole numbers.
         {650, 40000, 0, 0, "40000", "0", "40300"},
     };

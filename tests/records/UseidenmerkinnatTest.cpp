@@ -194,16 +194,16 @@ TEST_F(UseidenmerkinnatTest, RefusalsOfTheHarvestAndCareEntries)
 
 TEST_F(UseidenmerkinnatTest, EdgesThatPass)
 {
-    // A description as wide as its column, a 6-character word for a yield and slot "2.6" (slot 3).
+    // A description as wide as its column, a 6-character yield and slot "2.6" (slot 3).
     const QString k35 = QString("kä").repeated(17) + "ö";
-    ASSERT_TRUE(malli().MerkitseSato({k35, "2.6", "1.8.26", "sanaaa"}, {ahde}).kirjoitettu);
+    ASSERT_TRUE(malli().MerkitseSato({k35, "2.6", "1.8.26", "4500,5"}, {ahde}).kirjoitettu);
     EXPECT_EQ(kentta(ahde, "sato3"), k35);
-    EXPECT_EQ(kentta(ahde, "sato3KgHa"), "sanaaa");
+    EXPECT_EQ(kentta(ahde, "sato3KgHa"), "4500,5");
     EXPECT_EQ(kentta(ahde, "sato2"), "");
-    // The totals question came, and a word gives no total.
+    // The totals question came, and its Yes gave the parcel's total: 2 ha × 4500,5.
     EXPECT_EQ(boxes.texts(),
               QStringList({"Lasketaanko merkityiltä lohkoilta kokonaissato?", "Merkintä tehtiin 1 lohkolle."}));
-    EXPECT_EQ(kentta(ahde, "sato3KgYht"), "");
+    EXPECT_EQ(kentta(ahde, "sato3KgYht"), "9001");
 
     // 61 characters: told and cut, and the next press writes the 60.
     boxes.messages.clear();
@@ -218,6 +218,69 @@ TEST_F(UseidenmerkinnatTest, EdgesThatPass)
     EXPECT_EQ(kentta(haka, "kasvins1"), QString("h").repeated(60));
     EXPECT_EQ(kentta(haka, "kasvins1Pvm"), "1.6.");
     EXPECT_EQ(boxes.texts(), QStringList{"Merkintä tehtiin 1 lohkolle."});
+}
+
+// The yield box of several parcels takes what the harvest page's own box takes:
+// a figure with a comma or a point is written, with the parcels' totals from
+// it; anything else is refused with nothing written, so that no reader of the
+// ledger takes a text for a figure of its own making.
+TEST_F(UseidenmerkinnatTest, AYieldIsAFigureOrNothingIsWritten)
+{
+    struct Tapaus {
+        const char* sato;
+        QString viesti;       // empty: written
+        QStringList yhteensa; // Ahde's and Haka's totals after a Yes
+    };
+    const QString& ei = Useidenmerkinnat::EiSatoluku;
+    const Tapaus tapaukset[] = {
+        {"45ab", ei, {}},
+        {"ab", ei, {}},
+        {"-45", ei, {}},
+        {"+45", ei, {}},
+        {" 45", ei, {}},
+        {"4 5", ei, {}},
+        {".", ei, {}},
+        {"4,5,6", ei, {}},
+        {"100000", ei, {}},
+        {"1234567", "Satomerkintä on liian pitkä", {}},
+        {"4500", {}, {"9000", "13500"}},
+        {"4500,5", {}, {"9001", "13502"}},
+        {"45.25", {}, {"91", "136"}},
+        {"99999", {}, {"199998", "299997"}},
+        {"", {}, {"", ""}},
+    };
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.sato);
+        for (qint32 avain : kaikki) {
+            aseta(avain, "sato1", "");
+            aseta(avain, "sato1KgHa", "");
+            aseta(avain, "sato1KgYht", "");
+            aseta(avain, "sato1Pvm", "");
+        }
+        boxes.messages.clear();
+        const bool tyhja = QString(t.sato).isEmpty();
+        if (t.viesti.isEmpty() && !tyhja)
+            boxes.answer(Answer::Yes);
+        const auto tulos = malli().MerkitseSato({"Puinti", "1", "1.8.26", t.sato}, {ahde, haka});
+        if (!t.viesti.isEmpty()) {
+            EXPECT_FALSE(tulos.kirjoitettu);
+            EXPECT_EQ(tulos.kohdistus, Kentta::Sato);
+            EXPECT_EQ(boxes.texts(), QStringList{t.viesti});
+            for (qint32 avain : kaikki) {
+                EXPECT_EQ(kentta(avain, "sato1"), "") << avain;
+                EXPECT_EQ(kentta(avain, "sato1KgHa"), "") << avain;
+            }
+            continue;
+        }
+        EXPECT_TRUE(tulos.kirjoitettu);
+        const QStringList sanottu =
+            tyhja ? QStringList{"Merkintä tehtiin 2 lohkolle."}
+                  : QStringList{"Lasketaanko merkityiltä lohkoilta kokonaissato?", "Merkintä tehtiin 2 lohkolle."};
+        EXPECT_EQ(boxes.texts(), sanottu);
+        EXPECT_EQ((QStringList{kentta(ahde, "sato1KgHa"), kentta(haka, "sato1KgHa")}), (QStringList{t.sato, t.sato}));
+        EXPECT_EQ((QStringList{kentta(ahde, "sato1KgYht"), kentta(haka, "sato1KgYht")}), t.yhteensa);
+        EXPECT_EQ(kentta(pelto, "sato1"), "") << "not chosen";
+    }
 }
 
 TEST_F(UseidenmerkinnatTest, AnEarlierEntryIsReplacedOnlyAfterYes)

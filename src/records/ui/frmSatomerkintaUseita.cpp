@@ -2,6 +2,7 @@
 
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Listat.h"
+#include "records/ui/Kirjanpitokentat.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -21,6 +22,8 @@ frmSatomerkintaUseita::frmSatomerkintaUseita(Suunnitteluikkuna ikkuna, QWidget* 
     cmbKuvaus->addItems({"Puinti", "Säilörehun korjuu", "Heinän korjuu", "Laiduntaminen", "Nosto"});
     cmbKuvaus->setCurrentIndex(-1);
     txtSato = new QLineEdit(fraMerkinta);
+    // The keys and pasted texts the harvest page's own yield box takes.
+    asetaSaannot(txtSato, Kirjanpitokentta::SatoKgHa);
     kentat_->addWidget(new QLabel("Sato kg/ha", fraMerkinta), 3, 0);
     kentat_->addWidget(txtSato, 3, 1);
 }

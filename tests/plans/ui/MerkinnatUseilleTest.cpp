@@ -115,6 +115,9 @@ TEST_F(MerkinnatUseilleTest, AHarvestForThreeParcelsWithTheirTotals)
         d.cmbKuvaus->setCurrentText("Puinti");
         d.cmbKorjuukerta->setCurrentText("1");
         d.txtPvm->setText("05.08.26");
+        // The yield box drops letters and signs as the harvest page's box does.
+        QTest::keyClicks(d.txtSato, "-4a5b,5 ");
+        EXPECT_EQ(d.txtSato->text(), "45.5");
         d.txtSato->setText("4500");
         d.cmdMerkitse->click();
         EXPECT_EQ(boxes.texts(), QStringList({"Valitse listasta haluamasi rivit."}));
