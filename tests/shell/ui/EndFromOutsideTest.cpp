@@ -46,6 +46,28 @@ const Lopetuspyynto Pyynnot[] = {
     {SIGTERM, "the desktop session ending"},
 };
 
+// A plan of the parcels "Pelto 0000" ... each with its main sample, long enough
+// for the opening to show its progress.
+void lisaaPellot(const QString& suunnitelma, int lohkoja)
+{
+    const auto tietokanta = platform::db::Database::open(suunnitelma);
+    platform::db::Transaction tapahtuma(tietokanta);
+    for (int i = 0; i < lohkoja; ++i) {
+        LohkoTietue l;
+        l.tauluTamaVuosi = "UUSI ";
+        l.Lohko = QString("Pelto %1").arg(i, 4, 10, QChar('0'));
+        l.Pala = 1.5f;
+        clsColLohkonNaytteet naytteet;
+        auto paanayte = std::make_shared<clsViljavuusnayte>();
+        paanayte->naytNroLohkolla = 1;
+        paanayte->naytOnPaanayte = true;
+        naytteet.LisaaNayte(paanayte);
+        qint32 avain = 0;
+        ASSERT_TRUE(basTIEDOSTOT::LisaaLohkoNaytteineen(suunnitelma, l, naytteet, avain));
+    }
+    tapahtuma.commit();
+}
+
 // The program with a plan open on its one parcel, as a user leaves it: text
 // typed on the parcel's ledger page and in the farm's memo, not yet stored.
 class EndFromOutsideTest : public testing_support::PlanFixture {
@@ -284,22 +306,8 @@ TEST_F(EndFromOutsideTest, AnEndDuringALongOpeningStopsItAndClosesTheProgramWith
     for (const auto& t : tapaukset) {
         SCOPED_TRACE(t.hetki);
         boxes.messages.clear();
-        // A plan of 400 parcels.
         const QString pitka = folder.copyTemplate(QString("Pitka%1.s10").arg(&t - tapaukset));
-        {
-            const auto tietokanta = platform::db::Database::open(pitka);
-            platform::db::Transaction tapahtuma(tietokanta);
-            for (int i = 0; i < 400; ++i) {
-                LohkoTietue l;
-                l.tauluTamaVuosi = "UUSI ";
-                l.Lohko = QString("Pelto %1").arg(i, 3, 10, QChar('0'));
-                l.Pala = 1.5f;
-                clsColLohkonNaytteet naytteet = samples(1);
-                qint32 avain = 0;
-                ASSERT_TRUE(basTIEDOSTOT::LisaaLohkoNaytteineen(pitka, l, naytteet, avain));
-            }
-            tapahtuma.commit();
-        }
+        ASSERT_NO_FATAL_FAILURE(lisaaPellot(pitka, 400));
         if (t.tila != Tila::IlmanTilaa) {
             ASSERT_TRUE(basTIEDOSTOT::TallennaTilatiedot(pitka, "Pitkä tila", "", 1, 0,
                                                          t.tila == Tila::VuosiTallessa ? "2026" : ""));
@@ -414,25 +422,8 @@ TEST(EndFromOutsideProgramTest, EachSignalDuringALongOpeningEndsTheProgramWithTh
 {
     testing_support::TestFolder suunnitelmat;
     const QString pohja = suunnitelmat.copyTemplate("Pohja.s10");
-    {
-        const auto tietokanta = platform::db::Database::open(pohja);
-        platform::db::Transaction tapahtuma(tietokanta);
-        for (int i = 0; i < 2000; ++i) {
-            LohkoTietue l;
-            l.tauluTamaVuosi = "UUSI ";
-            l.Lohko = QString("Pelto %1").arg(i, 4, 10, QChar('0'));
-            l.Pala = 1.5f;
-            clsColLohkonNaytteet naytteet;
-            auto paanayte = std::make_shared<clsViljavuusnayte>();
-            paanayte->naytNroLohkolla = 1;
-            paanayte->naytOnPaanayte = true;
-            naytteet.LisaaNayte(paanayte);
-            qint32 avain = 0;
-            ASSERT_TRUE(basTIEDOSTOT::LisaaLohkoNaytteineen(pohja, l, naytteet, avain));
-        }
-        tietokanta.execute("UPDATE LANNOITTEET SET kaytetty = 5, varasto = 1");
-        tapahtuma.commit();
-    }
+    ASSERT_NO_FATAL_FAILURE(lisaaPellot(pohja, 2000));
+    platform::db::Database::open(pohja).execute("UPDATE LANNOITTEET SET kaytetty = 5, varasto = 1");
     platform::db::Database::closeIdle();
     const struct {
         const char* hetki;
