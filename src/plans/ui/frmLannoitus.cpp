@@ -8,12 +8,10 @@
 #include "common/Presenter.h"
 #include "common/Tiedostot.h"
 #include "common/Vapaatlista.h"
-#include "common/ui/Edistyminen.h"
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
 #include "common/ui/Listat.h"
 #include "common/ui/Ohje.h"
-#include "common/ui/Syotteensulku.h"
 #include "crops/ui/Kasvilomake.h"
 #include "crops/ui/Lajikkeet.h"
 #include "crops/ui/frmHivenet.h"
@@ -55,10 +53,8 @@
 #include "plans/ui/frmListanJarjestys.h"
 #include "plans/ui/frmMistaLannoiteLuetaan.h"
 #include "plans/ui/frmPeruslohkolista.h"
-#include "plans/ui/frmTiedostot.h"
 #include "plans/ui/frmValitseLohkot.h"
 #include "plans/ui/frmViallisetLohkot.h"
-#include "platform/session/EndSignals.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/DataControl.h"
 #include "records/ui/Hoitosivu.h"
@@ -498,127 +494,6 @@ void frmLannoitus::Load()
     lstVapaat->clear();
     msSuunnittelutapa.clear();
     mbKotElTilan15KgP = false;
-}
-
-bool frmLannoitus::VanhaLannoituslomake(const QString& tiedostonimi)
-{
-    // The progress window lets events through, the end of the session among
-    // them: the window and its model stay while the opening is on the stack.
-    avautuu_ = true;
-    const bool avattu = avaaJaNayta(tiedostonimi);
-    avautuu_ = false;
-    if (avattu)
-        return true;
-    // Whatever failed has told the user already; a close asked meanwhile is done now.
-    pubDBPolku.clear();
-    Unload();
-    return false;
-}
-
-bool frmLannoitus::suljettava() const
-{
-    return suljePyydetty_ || purettu_ || platform::session::EndSignals::ending();
-}
-
-bool frmLannoitus::avaaJaNayta(const QString& tiedostonimi)
-{
-    if (tiedostonimi.isEmpty()) {
-        const QString valittu =
-            frmTiedostot::HaeVanhaSuunnitelma(".s10", GLOBAL::state().Asetukset.Suunnitelmakansio, paaikkuna());
-        if (valittu.isEmpty() || !basTIEDOSTOT::TiedostoOnOlemassa(valittu, true) || suljettava())
-            return false;
-        pubDBPolku = valittu;
-    } else {
-        pubDBPolku = tiedostonimi;
-    }
-
-    if (!malli_.varaa(pubDBPolku))
-        return false;
-
-    if (QWidget* paa = paaikkuna())
-        paa->setWindowTitle(common::ohjelmanNimi() + "   (" + pubDBPolku + ")");
-    // Filling the work area rather than maximised: a maximised subwindow would add
-    // its own title to the main caption, and pass the maximising on to the start window.
-    KorjaaKoko();
-    aliIkkuna_->show();
-    repaint();
-
-    bool luettu = false;
-    // The window shown above stays as it is until the plan is in it: it is painted
-    // once more, with the list filled and its parcel chosen, not in between.
-    setUpdatesEnabled(false);
-    {
-        // Until the parcels are listed, a click or a key reaches no window, not even
-        // afterwards; a long opening shows how far it has come.
-        common::ui::Syotteensulku sulku;
-        Odotusosoitin odota;
-        common::ui::Edistyminen edistyminen(paaikkuna(), "Avataan suunnitelmaa...");
-        sulku.pidaSuljettuna(edistyminen.ikkuna());
-        pubTabOhjaintaEiPaiviteta = true;
-        luettu = malli_.lue([&](const plans::AvattuLohko& lohko) {
-            edistyminen.eteni(lohko.jarjestysnumero, lohko.lohkojaKaikkiaan);
-            return !suljettava();
-        });
-        if (luettu) {
-            taytaLista();
-            // The ledger pages stand on the model's rows; their fields come with the ledger tabs.
-            dtaKirjanpito = std::make_unique<platform::ui::DataControl>(*malli_.kirjanpito());
-            dtaKirjanpito_2 = std::make_unique<platform::ui::DataControl>(*malli_.kirjanpito_2());
-            kirjanpitoruutu_->sido(*dtaKirjanpito, *dtaKirjanpito_2);
-            asetaSummat();
-            varastovalikot_->TaytaVarastolista();
-        }
-    }
-    setUpdatesEnabled(true);
-    // Closed while the plan was being read: the opening stops, nothing written.
-    if (!luettu || suljettava())
-        return false;
-
-    // Cancelling the farm dialog still opens the plan; the planning commands ask again.
-    HaeTilatiedot();
-    // Closed under the farm's questions (the end of the session): the opening
-    // stops there, with nothing of the window written, and the plan never shown.
-    if (suljettava())
-        return false;
-
-    Odotusosoitin odota;
-    lueMuistiinpanot();
-    pubTabOhjaintaEiPaiviteta = false;
-    valitseKirjanpidonLohko();
-    if (suljettava())
-        return false;
-    malli_.korjaaKaytetytMaarat();
-    naytetty_ = true;
-    return true;
-}
-
-void frmLannoitus::valitseKirjanpidonLohko()
-{
-    // The parcel the ledger pages stand on becomes the current line. Without ledger
-    // rows (or a readable first one) the list stays without a current line.
-    const auto avain = malli_.kirjanpidonLohko();
-    if (!avain || lstVapaat->count() == 0)
-        return;
-    for (int i = 0; i < lstVapaat->count(); ++i) {
-        QListWidgetItem* rivi = lstVapaat->item(i);
-        if (rivi->data(Qt::UserRole).toInt() == *avain) {
-            // The list may have made the line current itself while it was filled: the parcel is read all the same.
-            if (lstVapaat->currentItem() == rivi)
-                lstVapaat_Click();
-            else
-                lstVapaat->setCurrentItem(rivi);
-            rivi->setSelected(true);
-            return;
-        }
-    }
-}
-
-void frmLannoitus::lueMuistiinpanot()
-{
-    txtTilanTamanVuodenMemo->setPlainText(malli_.tamanVuodenMemo);
-    txtTilanEdVuodenMemo->setPlainText(malli_.edVuodenMemo);
-    txtTilanTamanVuodenMemo->setEnabled(malli_.memotLuettu);
-    txtTilanEdVuodenMemo->setEnabled(malli_.memotLuettu);
 }
 
 void frmLannoitus::asetaSummat()
