@@ -4,6 +4,7 @@
 #include "common/Presenter.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace PERUS {
 
@@ -98,21 +99,25 @@ double Desimaaliluvuksi(const QString& teksti)
     return common::Val(VaihdaPilkkuPisteeksi(teksti));
 }
 
-bool TarkistaLukuvali(QString& teksti, qint16 raja)
+bool TarkistaLukuvali(QString& teksti, qint16 raja, const QString& muoto)
 {
     // A sign with no figure after it ("+", "-") is no number of the range, though it reads as 0.
     const QString ilmanValeja = teksti.trimmed();
     const bool pelkkaMerkki = !ilmanValeja.isEmpty() && std::all_of(ilmanValeja.cbegin(), ilmanValeja.cend(),
                                                                     [](QChar c) { return c == u'+' || c == u'-'; });
     const double arvo = common::Val(teksti);
-    if (arvo == 0 && !pelkkaMerkki)
-        teksti = "0";
     if (pelkkaMerkki || arvo > raja || arvo < -raja) {
         common::beep();
         common::show(" Lukuarvon on oltava välillä " + common::Str(-int(raja)) + " - " + common::Str(int(raja)),
                      common::Icon::Information);
         return false;
     }
+    // A text that reads as zero is zero; a plain whole figure is respelled. What
+    // holds decimals or other characters is left as typed, for the form's own
+    // check of its boxes.
+    const double luku = Desimaaliluvuksi(ilmanValeja);
+    if (arvo == 0 || (OnkoNumeerinen(ilmanValeja) && luku == std::trunc(luku)))
+        teksti = common::Format(arvo == 0 ? 0.0 : luku, muoto);
     return true;
 }
 

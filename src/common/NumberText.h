@@ -28,10 +28,12 @@ QString MuotoileDesimaaliteksti(const QString& teksti);
 // The leading-number value after the first comma becomes a point.
 double Desimaaliluvuksi(const QString& teksti);
 
-// Keeps a value within -raja..raja: an empty or zero text becomes "0"; a value
-// outside, or a sign with no figure, is refused with a beep and a message, and the
-// box should get the focus back.
-bool TarkistaLukuvali(QString& teksti, qint16 raja);
+// Keeps a value within -raja..raja. A whole value (an empty text or one that
+// reads as zero is 0) is written in the box's own format, the one its fills use
+// ("+0;-0" writes 0 as "+0"), so that leaving a box never respells its figure; a
+// value outside, or a sign with no figure, is refused with a beep and a message,
+// and the box should get the focus back.
+bool TarkistaLukuvali(QString& teksti, qint16 raja, const QString& muoto);
 // A year of at most 4 characters between vMin and vMax; "15" reads as 2015,
 // "75" as 1975 and "-15" the same way.
 bool OnkoKelvollinenVuosi(const QString& teksti, qint16 vMin, qint16 vMax, bool ilmoita);

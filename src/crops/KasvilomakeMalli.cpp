@@ -3,6 +3,7 @@
 #include "common/NumberRules.h"
 #include "common/NumberText.h"
 #include "common/Presenter.h"
+#include "crops/Lomakeluvut.h"
 #include "fertilisers/LANNOITA.h"
 #include "fertilisers/Maalajiryhma.h"
 #include "fertilisers/Varastolaskenta.h"
@@ -109,21 +110,21 @@ void KasvilomakeMalli::palautaLannoitevalinnat()
 
 void KasvilomakeMalli::AsetaEdVuodenRavinteet(const LohkoTietue& lohko)
 {
-    const auto etumerkein = [](double x) { return common::Format(x, "+0;-0;+0"); };
-    luvut_.txtEdVuodenKorjaus = {etumerkein(lohko.edVuodenN), etumerkein(lohko.edVuodenP),
-                                 etumerkein(chkSiirtyvaKonNolla() ? 0 : lohko.edVuodenK)};
+    luvut_.txtEdVuodenKorjaus = {crops::lomake::korjaus(lohko.edVuodenN), crops::lomake::korjaus(lohko.edVuodenP),
+                                 crops::lomake::korjaus(chkSiirtyvaKonNolla() ? 0 : lohko.edVuodenK)};
     miSiirtynytK = lohko.edVuodenK;
-    luvut_.txtEdVuodenEuKorjaus = {etumerkein(lohko.edVuodenYmpN), etumerkein(lohko.edVuodenYmpP)};
+    luvut_.txtEdVuodenEuKorjaus = {crops::lomake::korjaus(lohko.edVuodenYmpN),
+                                   crops::lomake::korjaus(lohko.edVuodenYmpP)};
 }
 
 void KasvilomakeMalli::asetaEdVuodenYmpRavinteet(const LohkoTietue& lohko, std::array<QString, 2>& tag)
 {
-    const auto etumerkein = [](double x) { return common::Format(x, "+0;-0;+0"); };
-    luvut_.txtEdVuodenKorjaus = {etumerkein(lohko.edVuodenYmpN), etumerkein(lohko.edVuodenYmpP),
-                                 etumerkein(chkSiirtyvaKonNolla() ? 0 : lohko.edVuodenK)};
+    luvut_.txtEdVuodenKorjaus = {crops::lomake::korjaus(lohko.edVuodenYmpN), crops::lomake::korjaus(lohko.edVuodenYmpP),
+                                 crops::lomake::korjaus(chkSiirtyvaKonNolla() ? 0 : lohko.edVuodenK)};
     tag = {common::Format(lohko.edVuodenN, "+0;-0"), common::Format(lohko.edVuodenP, "+0;-0")};
     miSiirtynytK = lohko.edVuodenK;
-    luvut_.txtEdVuodenEuKorjaus = {etumerkein(lohko.edVuodenYmpN), etumerkein(lohko.edVuodenYmpP)};
+    luvut_.txtEdVuodenEuKorjaus = {crops::lomake::korjaus(lohko.edVuodenYmpN),
+                                   crops::lomake::korjaus(lohko.edVuodenYmpP)};
 }
 
 bool KasvilomakeMalli::OK()

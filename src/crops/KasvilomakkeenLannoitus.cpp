@@ -607,7 +607,7 @@ bool KasvilomakkeenLannoitus::kelpaa(Kentta kentta, int i)
         [[fallthrough]];
     case Kentta::Korjaus:
     case Kentta::SeurVuodenK:
-        return PERUS::TarkistaLukuvali(kentanTeksti(kentta, i), 300);
+        return PERUS::TarkistaLukuvali(kentanTeksti(kentta, i), 300, crops::lomake::korjauksenMuoto);
     case Kentta::Vapaa:
     case Kentta::EuVapaa:
     case Kentta::Summa:
@@ -619,7 +619,7 @@ bool KasvilomakkeenLannoitus::kelpaa(Kentta kentta, int i)
 void KasvilomakkeenLannoitus::AsetaKNolla(bool valittu)
 {
     chkKNolla_ = valittu;
-    luvut_.txtEdVuodenKorjaus[2] = common::Format(valittu ? 0 : miSiirtynytK, "+0;-0;+0");
+    luvut_.txtEdVuodenKorjaus[2] = crops::lomake::korjaus(valittu ? 0 : miSiirtynytK);
     if (lasketaan())
         laskeSummat();
 }

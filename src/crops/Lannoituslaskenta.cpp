@@ -98,7 +98,8 @@ void LaskeSeurVuodelleSiirtyva(Lannoitusluvut& l, const Laskentaperusteet& p)
         l.lblSeurVuodenEuP = lomake::korjaus(-euP);
         l.txtSeurVuodenK = lomake::korjaus(-K);
     } else {
-        l.txtSeurVuodenP = l.lblSeurVuodenEuP = l.txtSeurVuodenK = "+0";
+        l.txtSeurVuodenP = l.lblSeurVuodenEuP = "+0";
+        l.txtSeurVuodenK = lomake::korjaus(0);
     }
 
     if (p.lannat.LevityskertojenLkm() == 0) {

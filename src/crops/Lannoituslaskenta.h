@@ -28,8 +28,9 @@ struct Lannoitusluvut {
     std::array<QString, 2> txtEuVapaa{"0", "0"};
     // Last year's corrections. N and P count from the aid boxes in both the
     // agronomic and the aid sums; the plain N and P boxes are only shown and stored.
-    std::array<QString, 3> txtEdVuodenKorjaus{"0", "0", "0"};
-    std::array<QString, 2> txtEdVuodenEuKorjaus{"0", "0"};
+    // Spelled as the boxes are filled (crops::lomake::korjaus).
+    std::array<QString, 3> txtEdVuodenKorjaus{"+0", "+0", "+0"};
+    std::array<QString, 2> txtEdVuodenEuKorjaus{"+0", "+0"};
     // The previous crop's effect; its aid P counts only in the carry-over.
     std::array<QString, 3> lblEsikasvi{"0", "0", "0"};
     std::array<QString, 2> lblEuEsikasvi{"0", "0"};

@@ -32,10 +32,15 @@ inline QString luku(double x)
     return common::Str(x).trimmed();
 }
 
-// Last year's and next year's boxes of a stored plan: zero shows "+0".
+// The correction boxes (last year's, the environment aid's and next year's K)
+// show their figure with its sign, zero too ("+0"), when filled and when left.
+inline const QString korjauksenMuoto = QStringLiteral("+0;-0");
+// A box of a whole amount shows its plain figure.
+inline const QString maaranMuoto = QStringLiteral("0");
+
 inline QString korjaus(double x)
 {
-    return common::Format(x, "+0;-0");
+    return common::Format(x, korjauksenMuoto);
 }
 
 inline void ilmoita(const QString& teksti)

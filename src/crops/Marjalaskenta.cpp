@@ -58,7 +58,7 @@ Marjasiirtyva LaskeMarjanSiirtyvat(const std::array<QString, 3>& saanti, const s
 {
     Marjasiirtyva s;
     s.lblSeurVuodenP = common::Format(arvo(saanti[1]) - arvo(tarve[1]), "+0;-0;0");
-    s.txtSeurVuodenK = common::Format(arvo(saanti[2]) - arvo(tarve[2]), "+0;-0;0");
+    s.txtSeurVuodenK = lomake::korjaus(arvo(saanti[2]) - arvo(tarve[2]));
     if (lannat.LevityskertojenLkm() > 0)
         s.lblSeurVuodenN = common::Format(-double(lannat.LannanSeurVuodenEuN()), "+0;-0");
     return s;

@@ -56,7 +56,8 @@ void MuutMalli::nollauksenJalkeen()
     luvut_.lblSaanti = {"0", "0", "0"};
     luvut_.lblEuSumma = {"0", "0"};
     luvut_.lblEusaanti = {"0", "0"};
-    luvut_.txtSeurVuodenN = luvut_.txtSeurVuodenP = luvut_.txtSeurVuodenK = "0";
+    luvut_.txtSeurVuodenN = luvut_.txtSeurVuodenP = "0";
+    luvut_.txtSeurVuodenK = korjaus(0);
     luvut_.lblSeurVuodenEuN = luvut_.lblSeurVuodenEuP = "0";
 }
 

@@ -3,6 +3,7 @@
 #include "common/NumberRules.h"
 #include "common/NumberText.h"
 #include "crops/Kierroslaskenta.h"
+#include "crops/Lomakeluvut.h"
 #include "plandb/clsColLanta.h"
 
 #include <algorithm>
@@ -111,8 +112,7 @@ Nurmisiirtyva LaskeNurmenSiirtyvat(const Nurmisaanti& saanti, const Tarveyhteens
     Nurmisiirtyva s;
     s.txtSeurVuodenP =
         common::Format(common::Val(saanti.lblSaantiYht[1]) - common::Val(tarpeet.lblTarveYht[1]), "+0;-0;0");
-    s.txtSeurVuodenK =
-        common::Format(common::Val(saanti.lblSaantiYht[2]) - common::Val(tarpeet.lblTarveYht[2]), "+0;-0;0");
+    s.txtSeurVuodenK = lomake::korjaus(common::Val(saanti.lblSaantiYht[2]) - common::Val(tarpeet.lblTarveYht[2]));
     s.lblSeurVuodenEuP = common::Format(
         common::CInt(common::Val(saanti.lblEuSaantiYht[1]) - common::Val(tarpeet.lblEuTarveYht[1])), "+0;-0;0");
     if (lannat.LevityskertojenLkm() > 0) {

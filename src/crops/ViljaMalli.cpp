@@ -600,17 +600,18 @@ void ViljaMalli::nollaaLomake()
     AsetaKorrensaade(false);
     LannoitustarveTietue& vastaus = tila.LannoitustarveTietue;
     vastaus.tarveN = vastaus.tarveP = vastaus.kevatN = vastaus.kevatKg = 0;
-    luvut_.txtSumma = {" 0", " 0", " 0"};
-    viljaluvut_.TotNsyys = " 0";
+    luvut_.txtSumma = {"0", "0", "0"};
+    viljaluvut_.TotNsyys = "0";
     luvut_.lblEuSumma = {"0", "0"};
     viljaluvut_.lblEuSyysN = "0";
     asetaLannoitetekstit(QString(), QString());
-    luvut_.txtSeurVuodenN = luvut_.txtSeurVuodenP = luvut_.txtSeurVuodenK = " 0";
+    luvut_.txtSeurVuodenN = luvut_.txtSeurVuodenP = " 0";
+    luvut_.txtSeurVuodenK = korjaus(0);
     luvut_.lblSeurVuodenEuN = luvut_.lblSeurVuodenEuP = " 0";
     if (chkSiirtyvaKonNolla())
         AsetaKNolla(false);
-    luvut_.txtEdVuodenKorjaus = {"0", "0", "0"};
-    luvut_.txtEdVuodenEuKorjaus = {"0", "0"};
+    luvut_.txtEdVuodenKorjaus = {korjaus(0), korjaus(0), korjaus(0)};
+    luvut_.txtEdVuodenEuKorjaus = {korjaus(0), korjaus(0)};
     ViljaTietue& vilja = tila.ViljaTietue;
     vilja.txtEuSeliteN.clear();
     vilja.txtEuSeliteP.clear();

@@ -17,9 +17,10 @@ qint16 pyorista(double x)
 }
 
 // A sum that may not go below 0 is written "0" when it would.
+// An amount to give, as its box is filled and left: plain, never below 0.
 QString vahintaanNolla(double x)
 {
-    return x < 0 ? QString("0") : common::Str(x);
+    return x < 0 ? QString("0") : lomake::luku(x);
 }
 
 const LannoiteTietue* lannoite(const Viljatilanne& t, int paikka)
@@ -179,7 +180,8 @@ Viljasiirtyva LaskeViljanSiirtyva(const Viljarivit& r, const Viljatilanne& t)
         s.lblSeurVuodenEuP = lomake::korjaus(-euP);
         s.txtSeurVuodenK = lomake::korjaus(-K);
     } else {
-        s.txtSeurVuodenP = s.lblSeurVuodenEuP = s.txtSeurVuodenK = " 0";
+        s.txtSeurVuodenP = s.lblSeurVuodenEuP = " 0";
+        s.txtSeurVuodenK = lomake::korjaus(0);
     }
     if (t.lannat.LevityskertojenLkm() == 0) {
         s.txtSeurVuodenN = s.lblSeurVuodenEuN = " 0";

@@ -167,7 +167,8 @@ bool ViljaMalli::kelpaa(Kentta kentta, int i)
 {
     if (kentta == Kentta::Summa) {
         static constexpr std::array<qint16, 4> rajat{300, 100, 300, 150};
-        return PERUS::TarkistaLukuvali(i == 3 ? viljaluvut_.TotNsyys : luvut_.txtSumma.at(i), rajat.at(i));
+        return PERUS::TarkistaLukuvali(i == 3 ? viljaluvut_.TotNsyys : luvut_.txtSumma.at(i), rajat.at(i),
+                                       crops::lomake::maaranMuoto);
     }
     if (kentta == Kentta::EuKorjaus && i == 0) {
         QString& teksti = luvut_.txtEdVuodenEuKorjaus[0];
@@ -175,7 +176,7 @@ bool ViljaMalli::kelpaa(Kentta kentta, int i)
             common::show("Typen korjauserä voi olla vain minus- merkkinen (siis vähennys).", common::Icon::Warning);
             return false;
         }
-        return PERUS::TarkistaLukuvali(teksti, 100);
+        return PERUS::TarkistaLukuvali(teksti, 100, crops::lomake::korjauksenMuoto);
     }
     return KasvilomakeMalli::kelpaa(kentta, i);
 }

@@ -70,13 +70,26 @@ TEST(NumberText, DecimalConversions)
 TEST(NumberText, RangeCheckTellsTheLimits)
 {
     testing_support::RecordingPresenter boxes;
-    QString text = "";
-    EXPECT_TRUE(TarkistaLukuvali(text, 50));
-    EXPECT_EQ(text, "0");
-    text = "-50";
-    EXPECT_TRUE(TarkistaLukuvali(text, 50));
-    text = "50.5";
-    EXPECT_FALSE(TarkistaLukuvali(text, 50));
+    // A whole figure within the range is written in the box's format; one with
+    // decimals or other characters is left as typed.
+    struct Case {
+        const char* text;
+        const char* format;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"", "0", "0"},       {"", "+0;-0", "+0"},     {" 0", "+0;-0", "+0"},  {"-0", "+0;-0", "+0"},
+        {"0", "+0;-0", "+0"}, {"7", "+0;-0", "+7"},    {"007", "+0;-0", "+7"}, {"-50", "+0;-0", "-50"},
+        {"+7", "0", "7"},     {"5,7", "+0;-0", "5,7"}, {"5.0", "+0;-0", "+5"}, {"5ab", "+0;-0", "5ab"}, {"abc", "+0;-0", "+0"},
+    };
+    for (const Case& c : cases) {
+        QString text = c.text;
+        EXPECT_TRUE(TarkistaLukuvali(text, 50, c.format)) << c.text;
+        EXPECT_EQ(text, c.written) << c.text << " " << c.format;
+    }
+    EXPECT_TRUE(boxes.messages.isEmpty());
+    QString text = "50.5";
+    EXPECT_FALSE(TarkistaLukuvali(text, 50, "0"));
     EXPECT_EQ(boxes.texts(), QStringList{" Lukuarvon on oltava välillä -50 -  50"});
     EXPECT_EQ(boxes.messages[0].icon, common::Icon::Information);
     EXPECT_EQ(boxes.beeps, 1);
@@ -86,7 +99,7 @@ TEST(NumberText, RangeCheckTellsTheLimits)
     for (const QString& merkki : {QString("+"), QString("-"), QString(" - ")}) {
         boxes.messages.clear();
         text = merkki;
-        EXPECT_FALSE(TarkistaLukuvali(text, 300)) << merkki.toStdString();
+        EXPECT_FALSE(TarkistaLukuvali(text, 300, "+0;-0")) << merkki.toStdString();
         EXPECT_EQ(text, merkki);
         EXPECT_EQ(boxes.texts(), QStringList{" Lukuarvon on oltava välillä -300 -  300"});
     }

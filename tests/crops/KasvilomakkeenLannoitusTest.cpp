@@ -416,10 +416,10 @@ TEST_F(KasvilomakkeenLannoitusTest, CorrectionsAreCheckedOnLeavingWithoutPingPon
     const QString vali = " Lukuarvon on oltava välillä -300 -  300";
     const Tapaus tapaukset[] = {
         {Kentta::Korjaus, 2, "+301", false, "+301"},  {Kentta::Korjaus, 2, "-301", false, "-301"},
-        {Kentta::Korjaus, 2, "+", false, "+"},        {Kentta::Korjaus, 2, "", true, "0"},
+        {Kentta::Korjaus, 2, "+", false, "+"},        {Kentta::Korjaus, 2, "", true, "+0"},
         {Kentta::Korjaus, 2, "-", false, "-"},        {Kentta::EuKorjaus, 1, "+40", true, "+40"},
         {Kentta::EuKorjaus, 0, "-300", true, "-300"}, {Kentta::EuKorjaus, 0, "+5", false, "+5"},
-        {Kentta::SeurVuodenK, 0, "abc", true, "0"},
+        {Kentta::SeurVuodenK, 0, "abc", true, "+0"},
     };
     for (const Tapaus& t : tapaukset) {
         SCOPED_TRACE(t.teksti);

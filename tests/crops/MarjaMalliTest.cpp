@@ -403,7 +403,7 @@ TEST_F(MarjaMalliTest, LastYearsNCorrectionLowersApplicationOneAndTheLimitAndAPo
     }
     malli.MuutaEuKorjaus(1, QString());
     EXPECT_TRUE(malli.Poistu(KasvilomakeMalli::Kentta::EuKorjaus, 1));
-    EXPECT_EQ(malli.luvut().txtEdVuodenEuKorjaus[1], "0");
+    EXPECT_EQ(malli.luvut().txtEdVuodenEuKorjaus[1], "+0");
     malli.MuutaSeurVuodenK("-301");
     EXPECT_FALSE(malli.Poistu(KasvilomakeMalli::Kentta::SeurVuodenK));
 }

@@ -140,7 +140,7 @@ TEST_F(MarjalaskentaTest, CarryOverIsSupplyLessTheLimitAndNWhatTheSpreadingsLeav
 {
     const std::array<QString, 3> saanti{"83", "29", "47"};
     const std::array<QString, 3> rajat{"80", "30", "47"};
-    EXPECT_EQ(LaskeMarjanSiirtyvat(saanti, rajat, lannat), (Marjasiirtyva{"0", "-1", "0"}));
+    EXPECT_EQ(LaskeMarjanSiirtyvat(saanti, rajat, lannat), (Marjasiirtyva{"0", "-1", "+0"}));
     levita(1, 40, 10, 30, -12);
     EXPECT_EQ(LaskeMarjanSiirtyvat(saanti, {"80", "18", "50"}, lannat), (Marjasiirtyva{"+12", "+11", "-3"}));
     levita(2, 0, 0, 0, 0);

@@ -218,7 +218,7 @@ TEST_F(NurmilaskentaTest, CarryOverIsSupplyLessNeedAndTheSpreadingsNextYearN)
     Nurmisaanti s{{"100", "45", "30"}, {"90", "18"}};
     Tarveyhteensa t{{"120", "40", "30"}, {"110", "10.6"}};
     Nurmisiirtyva c = LaskeNurmenSiirtyvat(s, t, lannat);
-    EXPECT_EQ(c, (Nurmisiirtyva{"0", "+5", "0", "0", "+7"}));
+    EXPECT_EQ(c, (Nurmisiirtyva{"0", "+5", "+0", "0", "+7"}));
     levita(1, 0, 0, 0, 0, -12);
     c = LaskeNurmenSiirtyvat(s, t, lannat);
     EXPECT_EQ(c.txtSeurVuodenN, "+12");

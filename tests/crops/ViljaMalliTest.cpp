@@ -333,10 +333,10 @@ TEST_F(ViljaMalliTest, TheResetsCaptionHasTheGrowingParcelIdTheFillsHasNot)
 {
     EXPECT_EQ(malli.otsikko(), "Viljat (Pelto, 12: 2,50 ha. )");
     EXPECT_EQ(malli.kasviIndeksi(), 0);
-    EXPECT_EQ(malli.Tot(0), " 0");
-    EXPECT_EQ(malli.Tot(3), " 0");
+    EXPECT_EQ(malli.Tot(0), "0");
+    EXPECT_EQ(malli.Tot(3), "0");
     EXPECT_EQ(malli.luvut().txtSeurVuodenN, " 0");
-    EXPECT_EQ(malli.luvut().txtEdVuodenKorjaus[0], "0");
+    EXPECT_EQ(malli.luvut().txtEdVuodenKorjaus[0], "+0");
     state().ViljaTietue.KasviList = 17;
     state().ViljaTietue.Esikasvi = 12;
     state().ViljaTietue.txtMuistilappu = "muistiin";
@@ -789,8 +789,8 @@ TEST_F(ViljaMalliTest, TheSumsFollowEveryRowAndEndInCarryOverAndSupply)
     };
     // The straw shortener adds spring N to the need but not to the aid limit.
     const Tapaus tapaukset[] = {
-        {"Ohra", 100, 0, 90, " 100", " 50", "0", " 90", "0"},
-        {"Syysvehnä", 30, 120, 30, " 120", " 50", " 30", " 110", " 30"},
+        {"Ohra", 100, 0, 90, "100", "50", "0", " 90", "0"},
+        {"Syysvehnä", 30, 120, 30, "120", "50", "30", " 110", " 30"},
     };
     for (const Tapaus& t : tapaukset) {
         SCOPED_TRACE(t.kasvi);
@@ -806,7 +806,7 @@ TEST_F(ViljaMalliTest, TheSumsFollowEveryRowAndEndInCarryOverAndSupply)
         EXPECT_EQ(malli.luvut().txtSeurVuodenN, " 0");
         // Following the aid limit, the amount is the limit.
         malli.AsetaVaihdaYmp(true);
-        EXPECT_EQ(malli.Tot(0), t.lblEuN);
+        EXPECT_EQ(malli.Tot(0), QString(t.lblEuN).trimmed());
         malli.AsetaVaihdaYmp(false);
         malli.AsetaKorrensaade(false);
     }
@@ -825,9 +825,9 @@ TEST_F(ViljaMalliTest, TheSumsFollowEveryRowAndEndInCarryOverAndSupply)
 
     // No crop: nothing carries over.
     valitse("-");
-    EXPECT_EQ(malli.luvut().txtSeurVuodenK, " 0");
+    EXPECT_EQ(malli.luvut().txtSeurVuodenK, "+0");
     EXPECT_EQ(malli.luvut().txtSeurVuodenP, " 0");
-    EXPECT_EQ(malli.Tot(0), " 0");
+    EXPECT_EQ(malli.Tot(0), "0");
 }
 
 // A plan accepted with its fertiliser reopens ("Korjaa") showing every figure the
@@ -899,7 +899,7 @@ TEST_F(ViljaMalliTest, AnyChangeOfTheNeedsDropsBothFertilisers)
     malli.AsetaPoutivuus(true);
     EXPECT_FALSE(malli.chkLannoite());
     EXPECT_FALSE(malli.chk2Lannoite());
-    EXPECT_EQ(malli.Tot(0), " 80");
+    EXPECT_EQ(malli.Tot(0), "80");
 }
 
 TEST_F(ViljaMalliTest, TheAidTextsExplainTheLimitsOnceACropIsChosen)

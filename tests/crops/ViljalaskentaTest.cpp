@@ -53,7 +53,7 @@ TEST_F(ViljalaskentaTest, SpringNAddsItsRowsAndTheAidSearchTakesTheAidLimit)
     Viljasummat s = LaskeViljanSummat(r, t);
     EXPECT_EQ(s.tarpeet.tarveN, 90);
     EXPECT_EQ(s.tarpeet.tarveEuN, 90);
-    EXPECT_EQ(s.TotN, " 60");
+    EXPECT_EQ(s.TotN, "60");
     EXPECT_EQ(s.lblEuN, " 60");
     EXPECT_EQ(s.TotNsyys, "0");
     EXPECT_EQ(s.lblEuSyysN, "0");
@@ -62,10 +62,10 @@ TEST_F(ViljalaskentaTest, SpringNAddsItsRowsAndTheAidSearchTakesTheAidLimit)
     r.txtEdVuodenEuN = "-20";
     r.lblEuLanta[0] = "-10";
     s = LaskeViljanSummat(r, t);
-    EXPECT_EQ(s.TotN, " 40");
+    EXPECT_EQ(s.TotN, "40");
     EXPECT_EQ(s.lblEuN, " 60");
     t.vaihdaYmp = true;
-    EXPECT_EQ(LaskeViljanSummat(r, t).TotN, " 60");
+    EXPECT_EQ(LaskeViljanSummat(r, t).TotN, "60");
 
     // Halves go to the even number.
     r = {};
@@ -88,7 +88,7 @@ TEST_F(ViljalaskentaTest, AWinterCropKeepsItsAutumnAidLimitBelowZeroButGivesNoth
     EXPECT_EQ(s.tarpeet, (Viljatarpeet{30, 100, 30, 100, 0, 0, 0}));
     EXPECT_EQ(s.TotNsyys, "0");
     EXPECT_EQ(s.lblEuSyysN, "-10");
-    EXPECT_EQ(s.TotN, " 100");
+    EXPECT_EQ(s.TotN, "100");
     EXPECT_EQ(s.lblEuN, " 100");
 }
 
@@ -156,7 +156,7 @@ TEST_F(ViljalaskentaTest, CarryOverOfPAndKAndNextYearsNFromTheSpringManure)
     t.kasvi = "-";
     s = LaskeViljanSiirtyva(r, t);
     EXPECT_EQ(s.txtSeurVuodenP, " 0");
-    EXPECT_EQ(s.txtSeurVuodenK, " 0");
+    EXPECT_EQ(s.txtSeurVuodenK, "+0");
     EXPECT_EQ(s.lblSeurVuodenEuP, " 0");
 }
 

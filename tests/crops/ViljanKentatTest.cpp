@@ -315,7 +315,7 @@ TEST_F(ViljanKentatTest, LastYearsBoxesHaveTheirLimitsAndTheNCorrectionOnlyLower
         malli.Saapui(t.kentta, t.i);
     }
     // A value in range counts in the sums; nothing is 0.
-    EXPECT_EQ(malli.luvut().txtEdVuodenKorjaus[2], "0");
+    EXPECT_EQ(malli.luvut().txtEdVuodenKorjaus[2], "+0");
     EXPECT_EQ(malli.tarpeet().EuN, 90 - 100);
 }
 
@@ -354,12 +354,12 @@ TEST_F(ViljanKentatTest, TheSpringSwitchUnchecksTheAutumnOneAndZeroesSpringN)
     EXPECT_TRUE(malli.chkSyysviljaEiLannoitetta(1));
     EXPECT_EQ(malli.Tot(0), "0");
     // The sums ran before: the autumn amounts are back.
-    EXPECT_EQ(malli.Tot(3), " 30");
-    EXPECT_EQ(malli.Tot(2), " 50");
+    EXPECT_EQ(malli.Tot(3), "30");
+    EXPECT_EQ(malli.Tot(2), "50");
 
     // Unchecking both works the amounts out again.
     malli.AsetaSyysviljaEiLannoitetta(1, false);
-    EXPECT_EQ(malli.Tot(0), " 110");
+    EXPECT_EQ(malli.Tot(0), "110");
     EXPECT_TRUE(boxes.messages.isEmpty());
 }
 
@@ -375,7 +375,7 @@ TEST_F(ViljanKentatTest, ASpringCropRefusesBothSwitches)
         EXPECT_FALSE(malli.chkSyysviljaEiLannoitetta(1));
         EXPECT_EQ(boxes.texts(), QStringList{ViljaMalli::EiSyysviljaa});
     }
-    EXPECT_EQ(malli.Tot(0), " 90");
+    EXPECT_EQ(malli.Tot(0), "90");
 }
 
 } // namespace

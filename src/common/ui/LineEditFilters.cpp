@@ -117,15 +117,4 @@ void naytaLukuna(QLineEdit* kentta)
     kentta->setPalette(paletti);
 }
 
-bool TarkistaLukuvali(QLineEdit* kentta, qint16 raja)
-{
-    QString teksti = kentta->text();
-    const bool kelpaa = PERUS::TarkistaLukuvali(teksti, raja);
-    if (teksti != kentta->text())
-        kentta->setText(teksti);
-    if (!kelpaa && kentta->isVisible())
-        kentta->setFocus();
-    return kelpaa;
-}
-
 } // namespace common::ui

@@ -32,7 +32,4 @@ void TyhjennaViiva(QLineEdit* kentta);
 // takes no focus.
 void naytaLukuna(QLineEdit* kentta);
 
-// The value range check of a box; on refusal the box gets the focus back.
-bool TarkistaLukuvali(QLineEdit* kentta, qint16 raja);
-
 } // namespace common::ui

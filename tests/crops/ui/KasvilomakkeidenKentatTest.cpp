@@ -5,6 +5,7 @@
 #include "Kentanvaihto.h"
 #include "common/ui/Ikkunat.h"
 #include "common/ui/OtherWindow.h"
+#include "crops/Lomakeluvut.h"
 #include "crops/ui/Kierrosruudukko.h"
 #include "crops/ui/Lannoitusruutu.h"
 #include "crops/ui/Viljat.h"
@@ -30,6 +31,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -525,6 +527,74 @@ TEST_F(KasvilomakkeidenKentatTest, AZeroSpelledOtherwiseNeverStopsHyvaksy)
                 boxes.clearAnswers();
             }
         }
+    }
+}
+
+// A box's figure is spelled the same way when the form fills it and when the
+// user leaves it: a correction with its sign, zero too ("+0"), a whole amount
+// plainly ("0"), whatever was typed for the same value.
+TEST_F(KasvilomakkeidenKentatTest, ABoxIsSpelledTheSameWhenFilledAndWhenLeft)
+{
+    struct Kirjoitus {
+        const char* kirjoitettu;
+        const char* korjauksena;
+        const char* maarana;
+    };
+    const Kirjoitus kirjoitukset[] = {
+        {"", "+0", "0"},       {"0", "+0", "0"}, {"+0", "+0", nullptr}, {"-0", "+0", nullptr}, {"00", "+0", "0"},
+        {"-7", "-7", nullptr}, {"7", "+7", "7"}, {"+7", "+7", nullptr}, {"007", "+7", "7"},    {"-07", "-7", nullptr},
+    };
+    for (const Lomake& l : lomakkeet) {
+        std::unique_ptr<Kasvilomake> lomake = avaa(l);
+        Lannoitusruutu& r = *lomake->lannoitus;
+        struct Kentta {
+            QString nimi;
+            QLineEdit* kentta;
+            bool korjaus;
+        };
+        std::vector<Kentta> kentat{{"Ed. vuoden N", r.txtEdVuodenKorjaus[0], true},
+                                   {"Ed. vuoden P", r.txtEdVuodenKorjaus[1], true},
+                                   {"Ed. vuoden K", r.txtEdVuodenKorjaus[2], true},
+                                   {"Ymp. N", r.txtEdVuodenEuKorjaus[0], true},
+                                   {"Ymp. P", r.txtEdVuodenEuKorjaus[1], true}};
+        if (dynamic_cast<Viljat*>(lomake.get())) {
+            for (int i = 0; i < 3; ++i)
+                kentat.push_back({"Annettava " + QString::number(i), r.txtSumma[i], false});
+        }
+        for (const Kentta& k : kentat) {
+            if (!k.kentta->isVisibleTo(lomake.get()) || k.kentta->isReadOnly() || !k.kentta->isEnabled())
+                continue;
+            for (const bool tallennettu : {false, true}) {
+                SCOPED_TRACE(std::string(l.nimi) + ", " + k.nimi.toStdString() +
+                             (tallennettu ? ", stored plan" : ", new plan"));
+                if (tallennettu) {
+                    lomake->malli().AsetaEdVuodenRavinteet(state().LohkoTietue);
+                    lomake->paivita();
+                }
+                if (k.korjaus) {
+                    EXPECT_EQ(k.kentta->text(), "+0");
+                }
+            }
+            // Next year's K is worked out, spelled as a correction.
+            EXPECT_EQ(r.txtSeurVuodenK->text(), crops::lomake::korjaus(r.txtSeurVuodenK->text().toDouble()));
+            for (const Kirjoitus& kirjoitus : kirjoitukset) {
+                const char* odotettu = k.korjaus ? kirjoitus.korjauksena : kirjoitus.maarana;
+                // A positive N correction is refused, tested elsewhere.
+                if (!odotettu || (k.kentta == r.txtEdVuodenEuKorjaus[0] && QString(odotettu).startsWith('+') &&
+                                  QString(odotettu) != "+0"))
+                    continue;
+                SCOPED_TRACE(std::string(l.nimi) + ", " + k.nimi.toStdString() + ", '" + kirjoitus.kirjoitettu + "'");
+                mene(k.kentta);
+                k.kentta->selectAll();
+                QTest::keyClick(k.kentta, Qt::Key_Backspace);
+                QTest::keyClicks(k.kentta, kirjoitus.kirjoitettu);
+                boxes.messages.clear();
+                QTest::keyClick(k.kentta, Qt::Key_Tab);
+                EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join('|').toStdString();
+                EXPECT_EQ(k.kentta->text(), odotettu);
+            }
+        }
+        lomake->reject();
     }
 }
 
