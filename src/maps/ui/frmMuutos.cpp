@@ -100,9 +100,9 @@ private:
     const MuutosMalli& malli_;
 };
 
-QPushButton* muutospainike(const QString& nimi, const QString& teksti, const QString& kuva = {})
+QPushButton* muutospainike(QWidget* lomake, const QString& nimi, const QString& teksti, const QString& kuva = {})
 {
-    auto* p = new QPushButton(teksti);
+    auto* p = new QPushButton(teksti, lomake);
     p->setObjectName(nimi);
     if (!kuva.isEmpty())
         p->setIcon(common::ui::kuvake(kuva));
@@ -167,16 +167,18 @@ frmMuutos::frmMuutos(maps::Muutoslomake& jasenet, int tila, maps::MuutosMalli::K
     setWindowTitle(MuutosMalli::otsikko(tila));
     setProperty("ohjeKokoelma", maps::KartanOhjeKokoelma);
     setProperty("ohjeTunnus", MuutosMalli::ohjeaihe(tila));
-    cmdHyvaksy = muutospainike("cmdHyvaksy", "Hyväksy", "ico16OK");
-    cmdHylkaa = muutospainike("cmdHylkaa", "Hylkää", "ico16Hylkaa");
-    cmdOhje = muutospainike("cmdOhje", "Ohje", "ico16Ohje");
-    cmdKayta = muutospainike("cmdKayta", "Käytä");
+    cmdHyvaksy = muutospainike(this, "cmdHyvaksy", "Hyväksy", "ico16OK");
+    cmdHylkaa = muutospainike(this, "cmdHylkaa", "Hylkää", "ico16Hylkaa");
+    cmdOhje = muutospainike(this, "cmdOhje", "Ohje", "ico16Ohje");
+    cmdKayta = muutospainike(this, "cmdKayta", "Käytä");
 
     auto* napit = new QHBoxLayout;
     napit->addStretch(1);
     auto* asettelu = new QVBoxLayout(this);
     if (tila == 1) {
         asettelu->addWidget(mittakehykset());
+        // The measurements take effect only by "Hyväksy".
+        cmdKayta->hide();
     } else {
         asettelu->addWidget(muotoilukehys());
         napit->addWidget(cmdKayta);
@@ -257,7 +259,7 @@ QWidget* frmMuutos::mittakehykset()
     auto* m = new QGridLayout(mitat);
     txtMitat[0] = numerokentta("txtMitat(0)", true);
     txtMitat[1] = numerokentta("txtMitat(1)", true);
-    cmdPalauta = muutospainike("cmdPalauta", "Palauta");
+    cmdPalauta = muutospainike(this, "cmdPalauta", "Palauta");
     m->addWidget(new QLabel("Kartan leveys luonnossa (metriä):"), 0, 0);
     m->addWidget(txtMitat[0], 0, 1);
     m->addWidget(new QLabel("Kartan korkeus luonnossa (metriä):"), 1, 0);
@@ -267,9 +269,9 @@ QWidget* frmMuutos::mittakehykset()
     auto* osoita = new QGroupBox("Laske mitat osoittamalla kartalta");
     osoita->setObjectName("fraOsoita");
     auto* o = new QGridLayout(osoita);
-    cmdOsoita = muutospainike("cmdOsoita", "Osoita");
+    cmdOsoita = muutospainike(this, "cmdOsoita", "Osoita");
     txtPituus = numerokentta("txtPituus", true);
-    cmdLaske[0] = muutospainike("cmdLaske(0)", "Laske");
+    cmdLaske[0] = muutospainike(this, "cmdLaske(0)", "Laske");
     o->addWidget(new QLabel("1. Osoita jana kartalta"), 0, 0);
     o->addWidget(cmdOsoita, 0, 1);
     o->addWidget(new QLabel("2. Janan pituus luonnossa (metriä)"), 1, 0);
@@ -282,7 +284,7 @@ QWidget* frmMuutos::mittakehykset()
     auto* k = new QGridLayout(mittakaava);
     txtMittakaava = numerokentta("txtMittakaava", false);
     txtProsentti = numerokentta("txtProsentti", true);
-    cmdLaske[1] = muutospainike("cmdLaske(1)", "Laske");
+    cmdLaske[1] = muutospainike(this, "cmdLaske(1)", "Laske");
     k->addWidget(new QLabel("1. Skannatun kartan mittakaava 1:"), 0, 0);
     k->addWidget(txtMittakaava, 0, 1);
     k->addWidget(new QLabel("2. Kuvan kartan koko paperikarttaan verrattuna (%)"), 1, 0);
