@@ -1,15 +1,15 @@
 # Run after a test executable is linked: lists its test suites and writes the
-# ctest file that makes each suite one test, its cases run in one process.
+# ctest file that runs them.
 #
 #   cmake -D TEST_EXECUTABLE=<file> -D TEST_PREFIX=<name> -D TEST_DIRECTORY=<dir>
 #         -D OUTPUT=<ctest file> [-D SLOW=<suite>,<suite>...] -P TestSuites.cmake
 #
-# The file defines <name>_TESTS, the names of the tests it adds, for the
-# properties the tests share. A suite instantiated with values or types gives a
-# test per instantiation ("Arvot/Suite", "Suite/0"), as GoogleTest lists them.
-# A SLOW suite, whose cases each take many seconds of real work, gives a test
-# per case instead, started before the others so that none of them is left
-# running alone at the end.
+# The cases of an executable run in one process, the test <name>: the start of
+# a sanitized process costs more than most cases do. A SLOW suite, whose cases
+# each take many seconds of real work, gives a test per case instead
+# (<name>.<suite>.<case>), started before the others so that none of them is
+# left running alone at the end. The file defines <name>_TESTS, the names of
+# the tests it adds, for the properties the tests share.
 cmake_minimum_required(VERSION 3.25)
 
 execute_process(
@@ -38,32 +38,44 @@ macro(add_ctest test filter cost)
 endmacro()
 
 set(content "set(${TEST_PREFIX}_TESTS)\n")
-set(cases 0)
 set(suites 0)
+set(slow_filters)
+set(slow_cases)
 foreach(line IN LISTS lines)
     if(line MATCHES "^([^ #]+)\\.( |$)")
         set(suite "${CMAKE_MATCH_1}")
-        # The suite's name without its instantiation, as the executable's SLOW names it.
-        string(REGEX REPLACE "^[^/]+/([^/]+)$" "\\1" plain "${suite}")
-        string(REGEX REPLACE "/[0-9]+$" "" plain "${plain}")
+        # The suite's name without its instantiation ("Arvot/Suite", "Suite/0",
+        # "Arvot/Suite/0"), as the executable's SLOW names it.
+        string(REGEX REPLACE "/[0-9]+$" "" plain "${suite}")
+        string(REGEX REPLACE "^[^/]+/" "" plain "${plain}")
         if(plain IN_LIST slow OR suite IN_LIST slow)
             set(per_case TRUE)
+            list(APPEND slow_filters "${suite}.*")
         else()
             set(per_case FALSE)
-            add_ctest("${TEST_PREFIX}.${suite}" "${suite}.*" 0)
         endif()
         math(EXPR suites "${suites} + 1")
-    elseif(line MATCHES "^  ([^ ]+)")
-        if(per_case)
-            add_ctest("${TEST_PREFIX}.${suite}.${CMAKE_MATCH_1}" "${suite}.${CMAKE_MATCH_1}" 1000)
-        endif()
-        math(EXPR cases "${cases} + 1")
+    elseif(per_case AND line MATCHES "^  ([^ ]+)")
+        list(APPEND slow_cases "${suite}.${CMAKE_MATCH_1}")
     endif()
 endforeach()
 if(suites EQUAL 0)
     message(FATAL_ERROR "${TEST_EXECUTABLE} lists no tests")
 endif()
-string(APPEND content "set(${TEST_PREFIX}_CASES ${cases})\n")
+
+foreach(case IN LISTS slow_cases)
+    add_ctest("${TEST_PREFIX}.${case}" "${case}" 1000)
+endforeach()
+list(LENGTH slow_filters slow_suites)
+if(slow_suites LESS suites)
+    string(REPLACE ";" ":" others "${slow_filters}")
+    if(others)
+        set(others "*-${others}")
+    else()
+        set(others "*")
+    endif()
+    add_ctest("${TEST_PREFIX}" "${others}" 100)
+endif()
 
 # Written only when it changes, so that ctest and the build see a stable file.
 if(EXISTS "${OUTPUT}")
