@@ -426,6 +426,14 @@ bool poistu(Kasvilomake& lomake, QLineEdit* kentta, Poistuminen tapa, QWidget* m
     return true;
 }
 
+// Another window taken and left, as a user switching windows does.
+void toisenIkkunanKautta(QWidget& lomake)
+{
+    OtherWindow toinen;
+    ASSERT_TRUE(toinen.activate());
+    ASSERT_TRUE(OtherWindow::backTo(lomake));
+}
+
 // Whether the way leaves the box for another tab page.
 bool sivunVaihto(Poistuminen tapa)
 {
@@ -450,9 +458,7 @@ TEST_F(KasvilomakkeidenKentatTest, EveryWayOfLeavingABoxChecksItAndWorksTheSumsO
                 mene(ympP);
                 QTest::keyClicks(ympP, "-5");
                 if (tapa.ikkunanKautta) {
-                    OtherWindow toinen;
-                    ASSERT_TRUE(toinen.activate());
-                    ASSERT_TRUE(OtherWindow::backTo(*lomake));
+                    ASSERT_NO_FATAL_FAILURE(toisenIkkunanKautta(*lomake));
                 }
                 boxes.messages.clear();
                 ASSERT_TRUE(poistu(*lomake, ympP, tapa.tapa, lomake->lannoitus->txtEdVuodenKorjaus[2]));
@@ -476,9 +482,7 @@ TEST_F(KasvilomakkeidenKentatTest, EveryWayOfLeavingABoxChecksItAndWorksTheSumsO
                 const int sivu = sivut ? sivut->currentIndex() : 0;
                 QTest::keyClicks(ympN, "+5");
                 if (tapa.ikkunanKautta) {
-                    OtherWindow toinen;
-                    ASSERT_TRUE(toinen.activate());
-                    ASSERT_TRUE(OtherWindow::backTo(*lomake));
+                    ASSERT_NO_FATAL_FAILURE(toisenIkkunanKautta(*lomake));
                 }
                 boxes.messages.clear();
                 {
