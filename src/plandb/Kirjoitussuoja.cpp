@@ -117,15 +117,18 @@ Holder lockHolder(const QString& lockPath)
     if (fd < 0)
         return errno == ENOENT ? Holder::Nobody : Holder::Unknown;
     // Asked without taking a lock of the record kind: closing the file would
-    // give up every such lock this program holds on it.
+    // give up every such lock this program holds on it. Asked as a writer, so
+    // that a reader's shared lock answers too (a write lock is the only one a
+    // shared lock stands against); record and open-file locks both answer it.
     struct flock record {};
-    record.l_type = F_RDLCK;
+    record.l_type = F_WRLCK;
     record.l_whence = SEEK_SET;
     const bool recordAnswered = ::fcntl(fd, F_GETLK, &record) == 0;
     Holder holder = Holder::Unknown;
     if (recordAnswered && record.l_type != F_UNLCK) {
         holder = Holder::Live;
-    } else if (::flock(fd, LOCK_SH | LOCK_NB) == 0) {
+    } else if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        // Exclusive for the same reason: a shared flock lets another shared one in.
         holder = recordAnswered ? Holder::Nobody : Holder::Unknown;
     } else if (errno == EWOULDBLOCK) {
         holder = Holder::Live;

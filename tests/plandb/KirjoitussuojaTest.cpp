@@ -242,8 +242,8 @@ TEST_F(KirjoitussuojaTest, ALockFromAnotherComputerIsTakenOverOnlyWhenNobodyHold
 // Whatever a lock file names, a program that holds it by a lock of the operating
 // system has the plan: refused while the file is held by a BSD flock, a POSIX
 // record lock (by fcntl or lockf, as a network folder shows another computer's
-// lock) or an open-file lock, and the file left as it was; taken over once
-// nobody holds it.
+// lock) or an open-file lock, shared (a program that only reads) or exclusive,
+// and the file left as it was; taken over once nobody holds it.
 TEST_F(KirjoitussuojaTest, ALockFileAnyProgramHoldsIsRefusedWhateverItNames)
 {
     const QByteArray host = QSysInfo::machineHostName().toUtf8();
@@ -274,7 +274,8 @@ TEST_F(KirjoitussuojaTest, ALockFileAnyProgramHoldsIsRefusedWhateverItNames)
             ASSERT_TRUE(
                 lock.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-60), QFileDevice::FileModificationTime));
         };
-        for (const char* lukko : {"--flock", "--record", "--lockf", "--ofd"}) {
+        for (const char* lukko :
+             {"--flock", "--flock-shared", "--record", "--record-read", "--lockf", "--ofd", "--ofd-read"}) {
             SCOPED_TRACE(lukko);
             boxes.messages.clear();
             ASSERT_NO_FATAL_FAILURE(jata());
