@@ -197,7 +197,7 @@ bool KirjanpitosivutMalli::cmdHaeLannoitteet_Click(const std::function<bool(Lann
         // Our tables carry no rules on the key; a file that does refuses the eighth row's.
         const auto* tietokannasta = dynamic_cast<const platform::db::Error*>(&virhe);
         if (tietokannasta && tietokannasta->number() == platform::db::DuplicateKey &&
-            tietokannasta->description().contains(lannoitesarake(8, "LanMtrIndeksiTaiHivKey")))
+            tietokannasta->engineText().contains(lannoitesarake(8, "LanMtrIndeksiTaiHivKey")))
             common::show(
                 "Tietokannassa olevan virheen takia tietoja ei voida päivittää. Poista lannoituskerta numero 8.",
                 common::Icon::Information);

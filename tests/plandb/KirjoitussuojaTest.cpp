@@ -365,7 +365,7 @@ TEST_F(KirjoitussuojaTest, AFileThatIsNoPlanCannotBeTested)
          },
          3024, "Tiedostoa '<path>' ei löydy"},
         {"text file", [](const auto& f) { return f.write("teksti.s10", QByteArray(2048, 'x')); }, 3343,
-         "Tiedosto ei ole tietokanta (file is not a database)"},
+         "Tiedosto ei ole tietokanta"},
         {"empty file", [](const auto& f) { return f.write("tyhja.s10", ""); }, 3078, "Taulua ei löydy: KIRJOITUSSUOJA"},
         {"plan without the table",
          [](const auto& f) {

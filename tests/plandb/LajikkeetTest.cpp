@@ -219,7 +219,8 @@ TEST_F(LajikkeetTest, AStoreFailureLeavesTheOldRows)
     ASSERT_EQ(boxes.messages.size(), 1);
     EXPECT_TRUE(boxes.messages[0].text.startsWith("Virhe ohjelman toiminnassa lomakkeella 'Tallenna lajikkeet'."))
         << boxes.messages[0].text.toStdString();
-    EXPECT_TRUE(boxes.messages[0].text.contains("levy täynnä"));
+    EXPECT_TRUE(boxes.messages[0].text.contains("Kuvaus: Arvo rikkoo taulun ehtoja\n"))
+        << boxes.messages[0].text.toStdString();
 }
 
 // What start-up finds in the program folder the build made.

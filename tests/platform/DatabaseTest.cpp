@@ -33,34 +33,47 @@ TEST_F(DatabaseTest, OpeningFailuresCarryTheirNumbers)
     EXPECT_EQ(errorNumberOf([&] { Database::open(folder.path()); }), platform::db::FileNotFound);
 }
 
-// The disk-error box shows these descriptions: Finnish first, the engine's own
-// words only after them, and none after a full disk.
+// The disk-error box shows these descriptions: Finnish only, whatever the
+// engine said in English (its words as it says them); a missing table or
+// column is named.
 TEST(DatabaseError, EngineFailuresAreDescribedInFinnish)
 {
     struct Case {
         int sqliteCode;
+        QString engineWords;
         int number;
         QString finnish;
-        bool engineWords = true; // false where they would only repeat the Finnish
     };
     const Case cases[] = {
-        {SQLITE_READONLY, platform::db::ReadOnlyDatabase, "Tietokantaan ei voi tallentaa, se on kirjoitussuojattu"},
-        {SQLITE_BUSY, platform::db::TableLocked, "Tietokanta on toisen ohjelman käytössä"},
-        {SQLITE_LOCKED, platform::db::TableLocked, "Tietokanta on toisen ohjelman käytössä"},
-        {SQLITE_FULL, platform::db::DiskFull, "Levy on täynnä", false},
-        {SQLITE_NOTADB, platform::db::NotADatabase, "Tiedosto ei ole tietokanta"},
-        {SQLITE_CORRUPT, platform::db::NotADatabase, "Tietokanta on vioittunut"},
-        {SQLITE_CANTOPEN, platform::db::CannotOpen, "Tiedostoa ei voi avata"},
-        {SQLITE_IOERR_WRITE, platform::db::DiskIo, "Levyn luku- tai kirjoitusvirhe"},
-        {SQLITE_CONSTRAINT_UNIQUE, platform::db::DuplicateKey, "Arvo rikkoo taulun ehtoja"},
-        {SQLITE_ERROR, platform::db::GeneralFailure, "Tietokantavirhe"},
+        {SQLITE_READONLY, "attempt to write a readonly database", platform::db::ReadOnlyDatabase,
+         "Tietokantaan ei voi tallentaa, se on kirjoitussuojattu"},
+        {SQLITE_BUSY, "database is locked", platform::db::TableLocked, "Tietokanta on toisen ohjelman käytössä"},
+        {SQLITE_LOCKED, "database table is locked", platform::db::TableLocked,
+         "Tietokanta on toisen ohjelman käytössä"},
+        {SQLITE_FULL, "database or disk is full", platform::db::DiskFull, "Levy on täynnä"},
+        {SQLITE_NOTADB, "file is not a database", platform::db::NotADatabase, "Tiedosto ei ole tietokanta"},
+        {SQLITE_CORRUPT, "database disk image is malformed", platform::db::NotADatabase, "Tietokanta on vioittunut"},
+        {SQLITE_CANTOPEN, "unable to open database file", platform::db::CannotOpen, "Tiedostoa ei voi avata"},
+        {SQLITE_IOERR_WRITE, "disk I/O error", platform::db::DiskIo, "Levyn luku- tai kirjoitusvirhe"},
+        {SQLITE_IOERR_READ, "disk I/O error", platform::db::DiskIo, "Levyn luku- tai kirjoitusvirhe"},
+        {SQLITE_CONSTRAINT_UNIQUE, "UNIQUE constraint failed: T.id", platform::db::DuplicateKey,
+         "Arvo rikkoo taulun ehtoja"},
+        {SQLITE_PERM, "access permission denied", platform::db::ReadOnlyDatabase, "Tiedostoon ei ole oikeuksia"},
+        {SQLITE_TOOBIG, "string or blob too big", platform::db::GeneralFailure, "Arvo on liian suuri tallennettavaksi"},
+        {SQLITE_NOMEM, "out of memory", platform::db::GeneralFailure, "Muisti loppui"},
+        {SQLITE_ERROR, "near \"X\": syntax error", platform::db::GeneralFailure, "Tietokantavirhe"},
+        {SQLITE_ERROR, "no such table: NAYTTEET", platform::db::TableNotFound, "Taulua ei löydy: NAYTTEET"},
+        {SQLITE_ERROR, "no such column: fKeyLohko", platform::db::ColumnNotFound, "Saraketta ei löydy: fKeyLohko"},
+        {SQLITE_ERROR, "table T has no column named x", platform::db::ColumnNotFound, "Saraketta ei löydy: x"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.sqliteCode);
-        const Error e = Error::fromSqlite(c.sqliteCode, "engine words");
+        SCOPED_TRACE(c.engineWords.toStdString());
+        const Error e = Error::fromSqlite(c.sqliteCode, c.engineWords);
         EXPECT_EQ(e.number(), c.number);
-        EXPECT_EQ(e.description(), c.engineWords ? c.finnish + " (engine words)" : c.finnish);
-        EXPECT_EQ(Error::fromSqlite(c.sqliteCode, QString()).description(), c.finnish);
+        EXPECT_EQ(e.description(), c.finnish);
+        if (c.sqliteCode != SQLITE_ERROR) {
+            EXPECT_EQ(Error::fromSqlite(c.sqliteCode, QString()).description(), c.finnish);
+        }
     }
 }
 

@@ -4,23 +4,17 @@
 
 namespace platform::db {
 
-Error::Error(int number, const QString& description)
-    : std::runtime_error(description.toStdString()), number_(number), description_(description)
+Error::Error(int number, const QString& description, const QString& engineText)
+    : std::runtime_error(description.toStdString()), number_(number), description_(description), engineText_(engineText)
 {
 }
-
-namespace {
-
-QString withDetail(const QString& finnish, const QString& engineText)
-{
-    return engineText.isEmpty() ? finnish : finnish + " (" + engineText + ")";
-}
-
-} // namespace
 
 Error Error::fromSqlite(int sqliteCode, const QString& message)
 {
-    const auto error = [&](int number, const QString& finnish) { return Error(number, withDetail(finnish, message)); };
+    // The user reads Finnish: the engine's English words ("disk I/O error",
+    // "attempt to write a readonly database") are left out of every message,
+    // and only a table's or a column's name is taken from them.
+    const auto error = [&](int number, const QString& finnish) { return Error(number, finnish, message); };
     switch (sqliteCode & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
@@ -32,8 +26,7 @@ Error Error::fromSqlite(int sqliteCode, const QString& message)
     case SQLITE_CORRUPT:
         return error(NotADatabase, "Tietokanta on vioittunut");
     case SQLITE_FULL:
-        // The engine's words say no more than these.
-        return Error(DiskFull, "Levy on täynnä");
+        return error(DiskFull, "Levy on täynnä");
     case SQLITE_CANTOPEN:
         return error(CannotOpen, "Tiedostoa ei voi avata");
     case SQLITE_IOERR:
@@ -51,11 +44,11 @@ Error Error::fromSqlite(int sqliteCode, const QString& message)
         break;
     }
     if (message.startsWith("no such table"))
-        return Error(TableNotFound, "Taulua ei löydy: " + message.section(':', 1).trimmed());
+        return error(TableNotFound, "Taulua ei löydy: " + message.section(':', 1).trimmed());
     if (message.startsWith("no such column"))
-        return Error(ColumnNotFound, "Saraketta ei löydy: " + message.section(':', 1).trimmed());
+        return error(ColumnNotFound, "Saraketta ei löydy: " + message.section(':', 1).trimmed());
     if (message.contains("has no column named"))
-        return Error(ColumnNotFound, "Saraketta ei löydy: " + message.section("named", 1).trimmed());
+        return error(ColumnNotFound, "Saraketta ei löydy: " + message.section("named", 1).trimmed());
     return error(GeneralFailure, "Tietokantavirhe");
 }
 

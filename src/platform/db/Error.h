@@ -28,18 +28,22 @@ enum ErrorNumber : int {
 // and program-error boxes show.
 class Error : public std::runtime_error {
 public:
-    Error(int number, const QString& description);
+    Error(int number, const QString& description, const QString& engineText = {});
 
     int number() const { return number_; }
     const QString& description() const { return description_; }
+    // The engine's own English words, for the program's own checks (which
+    // column a rule of the file stood against); never shown to the user.
+    const QString& engineText() const { return engineText_; }
 
-    // Turns an SQLite result code and message into our numbering, with a Finnish
-    // description; the engine's own words follow in brackets as a detail.
+    // Turns an SQLite result code and message into our numbering with a Finnish
+    // description; the engine's words are kept apart (engineText).
     static Error fromSqlite(int sqliteCode, const QString& message);
 
 private:
     int number_;
     QString description_;
+    QString engineText_;
 };
 
 } // namespace platform::db
