@@ -253,13 +253,17 @@ bool TallennaLannoitteet(const QString& polku, const LannoiteTaulukkoTyyppi& tau
 
 namespace {
 
-// The program holds the amounts as singles: a stored figure that reads as the one
-// worked out is right, whatever digits the double in the file has beyond it.
+// A fertiliser's used and left kilograms are shown and used as whole kilograms,
+// and a stock counts only when some is left: a stored figure that agrees with
+// the one worked out in both is right, whatever digits either has beyond them.
+// (A start with decimals leaves the single worked out from it off the stored
+// double in its last places: 1642.1 less 1545 is 97.0999755859375.)
 bool samaLuku(const QVariant& tallessa, float laskettu)
 {
     bool luku = false;
     const double arvo = tallessa.toDouble(&luku);
-    return !tallessa.isNull() && luku && float(arvo) == laskettu;
+    return !tallessa.isNull() && luku && common::Int(float(arvo)) == common::Int(laskettu) &&
+           (float(arvo) > 0) == (laskettu > 0);
 }
 
 // The correction is the program's own work: when it cannot be written, the plan

@@ -1,5 +1,6 @@
 // What a plan uses of its fertilisers and manure, and the stocks left, follow
 // its stored crop plans from the moment it opens, whatever the file kept.
+#include "common/NumberRules.h"
 #include "fertilisers/LannoitevarastotMalli.h"
 #include "fertilisers/Varastomaarat.h"
 #include "plandb/Kasvisuunnitelmat.h"
@@ -202,7 +203,9 @@ TEST_F(KaytetytMaaratTest, AStalePlanIsCorrectedWhenOpened)
 // file as it was and the user told which file kept its figures, in Finnish. A
 // plan whose stored figures are right opens without a word or a write, also
 // when a figure is a decimal that the file keeps as a double (100,1) and the
-// program as a single.
+// program as a single, and when a start with decimals and the stock left of it
+// lie in different binary ranges (1197,1 less 1100 used is 97,1 as shown, the
+// single 97,0999755859375, the file's double 97,1).
 TEST_F(KaytetytMaaratTest, APlanOpensOnAFullDiskWithTheRightFiguresAndTheFileAsItWas)
 {
     using File = testing_support::FaultyDisk::File;
@@ -210,6 +213,7 @@ TEST_F(KaytetytMaaratTest, APlanOpensOnAFullDiskWithTheRightFiguresAndTheFileAsI
     // Right as this program writes them, and a stock of a decimal start left unused.
     ASSERT_TRUE(plans::AvaaSuunnitelma(plan, state()));
     db().execute("UPDATE LANNOITTEET SET aloitusvarasto = 100.1, varasto = 100.1 WHERE keyLannoitteet = 5");
+    db().execute("UPDATE LANNOITTEET SET aloitusvarasto = 1197.1, varasto = 97.1 WHERE keyLannoitteet = 2");
     platform::db::Database::closeIdle();
     const QString oikeat = folder.path("oikeat.s10");
     ASSERT_TRUE(QFile::copy(plan, oikeat));
@@ -259,6 +263,8 @@ TEST_F(KaytetytMaaratTest, APlanOpensOnAFullDiskWithTheRightFiguresAndTheFileAsI
             EXPECT_EQ(l[1].kaytetty, 2088);
             EXPECT_EQ(l[1].varasto, 0);
             EXPECT_EQ(l[5].varasto, 100.1f);
+            EXPECT_EQ(l[2].kaytetty, 1100);
+            EXPECT_EQ(common::Int(l[2].varasto), 97);
             malli.sulje(malli.tamanVuodenMemo, malli.edVuodenMemo);
         }
         platform::db::Database::closeIdle();
