@@ -130,7 +130,7 @@ void sivutNappaimin(QTabWidget* sivut)
     for (const auto& [nappain, suunta] : {std::pair{Qt::Key_PageDown, 1}, std::pair{Qt::Key_PageUp, -1}}) {
         auto* pikanappain = new QShortcut(QKeySequence(Qt::ControlModifier | nappain), sivut);
         pikanappain->setContext(Qt::WidgetWithChildrenShortcut);
-        QObject::connect(pikanappain, &QShortcut::activated, sivut, [kaanna, suunta] { kaanna(suunta); });
+        QObject::connect(pikanappain, &QShortcut::activated, sivut, [kaanna, suunta = suunta] { kaanna(suunta); });
     }
 }
 

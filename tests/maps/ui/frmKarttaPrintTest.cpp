@@ -90,7 +90,7 @@ TEST(frmKarttaPrintTest, TheDialogOpensAt1To5000AndTakesScalesOf100To90000Only)
          QList<std::pair<QString, bool>>{{"99", false}, {"100", true}, {"90000", true}, {"90001", false}}) {
         SCOPED_TRACE(mittakaava.toStdString());
         esitys.messages.clear();
-        const auto annettu = dialogissa([&](frmKarttaPrint& d) {
+        const auto annettu = dialogissa([&, &mittakaava = mittakaava](frmKarttaPrint& d) {
             d.txtScale->setText(mittakaava);
             d.cmdTulosta->click();
         });

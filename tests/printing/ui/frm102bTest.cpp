@@ -240,7 +240,7 @@ TEST_F(frm102bTest, PdfPutsTheFirstRowsTextsInsideTheirBoxes)
     const std::pair<const char*, int> odotetut[] = {{"Rehuohra", 5}, {"12,50", 4}};
     for (const auto& [teksti, sarake] : odotetut) {
         const auto loydetty =
-            std::find_if(sanat.begin(), sanat.end(), [&](const Sana& s) { return s.teksti == teksti; });
+            std::find_if(sanat.begin(), sanat.end(), [&teksti = teksti](const Sana& s) { return s.teksti == teksti; });
         ASSERT_NE(loydetty, sanat.end()) << teksti;
         const QRectF ruutu = laatikko(sarake).adjusted(-0.5, -0.5, 0.5, 0.5);
         EXPECT_TRUE(ruutu.contains(loydetty->alue))

@@ -98,7 +98,7 @@ TEST_F(frmTaseToimenpideTest, AYearConfirmedWithEnterIsTakenOnce)
     for (const auto& [vuosi, viesti] : tapaukset) {
         SCOPED_TRACE(vuosi);
         boxes.messages.clear();
-        whenShown<frmTaseToimenpide>([&](frmTaseToimenpide& w) {
+        whenShown<frmTaseToimenpide>([&, &vuosi = vuosi, &viesti = viesti](frmTaseToimenpide& w) {
             // Typed as the window system delivers keys: to the focus widget, which
             // for an editable combo is the combo itself, not its line.
             w.cmbToimenpideVuosi->lineEdit()->clear();
