@@ -360,7 +360,9 @@ void frm102b::kytke()
 void frm102b::naytaRivi()
 {
     dtaLomake_->UpdateControls();
-    if (malli_->onRivi())
+    // A row without an area shows none: "0,00" in its box would be written
+    // over the empty area as soon as the row is left, though no one typed it.
+    if (malli_->onRivi() && !txtKasvulohkonAla->text().isEmpty())
         txtKasvulohkonAla->setText(k::AlaTekstiksi(txtKasvulohkonAla->text()));
     chkRehulohko->setChecked(common::Val(lblApuRehulohko->text()) != 0);
     chkLaidun->setChecked(common::Val(lblApuLaidunlohko->text()) != 0);

@@ -168,6 +168,39 @@ TEST_F(frm102bTest, FillChooseACropRenumberAndPreviewTheForm)
     EXPECT_EQ(rivi.value("fddKasvulohkonAla"), QVariant(3.75));
 }
 
+// A row is shown as it is stored: an area the row has is spelled with two
+// decimals, one it lacks stays empty, and leaving the rows writes no area that
+// nobody typed.
+TEST_F(frm102bTest, ARowWithoutAnAreaKeepsItEmptyWhenShownAndLeft)
+{
+    db().execute("INSERT INTO tb102b (fdlAvain, fdiRivinNro, fdsPeruslohkonTunnus, fdsKasvi, fddKasvulohkonAla) "
+                 "VALUES (1, 1, '1000000001', 'Ohra', NULL), (2, 2, '1000000002', 'Kaura', 2.5)");
+    QWidget omistaja;
+    bool nahty = false;
+    whenShown<frmTulostus>([&](frmTulostus& d) {
+        whenShown<frm102b>([&](frm102b& e) {
+            ASSERT_EQ(e.lstRivit->count(), 2);
+            const QString alat[] = {"", "2,50"};
+            for (int i : {0, 1, 0}) {
+                e.lstRivit->setCurrentRow(i);
+                EXPECT_EQ(e.txtKasvulohkonAla->text(), alat[i]) << "row " << i;
+            }
+            nahty = true;
+            e.cmdSulje->click();
+        });
+        d.tabTulosteet->setCurrentIndex(1);
+        d.cmdTayta102b->click();
+        d.Peruuta->click();
+    });
+    frmTulostus::TulostaLannoitussuunnitelma(plan, {}, &omistaja);
+    EXPECT_TRUE(nahty);
+    auto alat = db().prepare("SELECT fddKasvulohkonAla AS ala FROM tb102b ORDER BY fdiRivinNro");
+    ASSERT_TRUE(alat.next());
+    EXPECT_TRUE(alat.value("ala").isNull()) << alat.value("ala").toString().toStdString();
+    ASSERT_TRUE(alat.next());
+    EXPECT_EQ(alat.value("ala"), QVariant(2.5));
+}
+
 TEST_F(frm102bTest, TheCropFileReplacesTheCatalogueAndOffersTheCropsVarieties)
 {
     ohjelma.write("LajitJaLajikkeet.txt", "A|Ohra||\nA|||Vilde\nA|||Kustaa\n#|||\nB|Kaura||\nB|||Roope\n");
