@@ -104,11 +104,13 @@ int KysyLevyvirheesta(qint32 numero)
     const QString lause = QString::fromUtf8(virhe.lause);
     switch (virhe.laji) {
     case Laji::Uudelleen:
-        return common::show(lause, common::Icon::Question, common::Buttons::RetryCancel) == common::Answer::Retry
+        return common::ask(lause, common::Icon::Question, common::Buttons::RetryCancel, common::Answer::Cancel) ==
+                       common::Answer::Retry
                    ? Uudelleen
                    : Luovu;
     case Laji::KirjoitaPaalle:
-        return common::show(lause, common::Icon::Warning, common::Buttons::YesNo) == common::Answer::Yes
+        return common::ask(lause, common::Icon::Warning, common::Buttons::YesNo, common::Answer::No) ==
+                       common::Answer::Yes
                    ? KirjoitaPaalle
                    : Luovu;
     case Laji::Ilmoitus:

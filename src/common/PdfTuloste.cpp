@@ -6,7 +6,7 @@ namespace common {
 
 bool TallennetaankoPdfTiedostoksi()
 {
-    return show(EiTulostintaKysymys, Icon::Question, Buttons::YesNo) == Answer::Yes;
+    return ask(EiTulostintaKysymys, Icon::Question, Buttons::YesNo, Answer::No) == Answer::Yes;
 }
 
 QString PdfTiedostonNimi(const QString& otsikko)

@@ -7,31 +7,51 @@ namespace common {
 namespace {
 Presenter* installed = nullptr;
 
-// The button Enter would press, except that a failure is never retried with
-// no one there to mend its cause.
-Answer unattendedAnswer(Buttons buttons)
+bool hasButton(Buttons buttons, Answer answer)
 {
     switch (buttons) {
     case Buttons::Ok:
+        return answer == Answer::Ok;
     case Buttons::OkCancel:
-        return Answer::Ok;
+        return answer == Answer::Ok || answer == Answer::Cancel;
     case Buttons::YesNo:
-    case Buttons::YesNoCancel:
-        return Answer::Yes;
     case Buttons::YesNoDefaultNo:
+        return answer == Answer::Yes || answer == Answer::No;
+    case Buttons::YesNoCancel:
     case Buttons::YesNoCancelDefaultNo:
-        return Answer::No;
+        return answer == Answer::Yes || answer == Answer::No || answer == Answer::Cancel;
     case Buttons::RetryCancel:
-        return Answer::Cancel;
+        return answer == Answer::Retry || answer == Answer::Cancel;
     }
-    return Answer::Ok;
+    return false;
 }
 } // namespace
+
+bool isQuestion(Buttons buttons)
+{
+    return buttons != Buttons::Ok;
+}
+
+bool namesItsUnattendedAnswer(const Message& message)
+{
+    // Retrying is never an answer for no one there: nobody mends the cause.
+    return !isQuestion(message.buttons) || (message.unattended && *message.unattended != Answer::Retry &&
+                                            hasButton(message.buttons, *message.unattended));
+}
+
+Answer unattendedAnswer(const Message& message)
+{
+    if (!isQuestion(message.buttons))
+        return Answer::Ok;
+    if (namesItsUnattendedAnswer(message))
+        return *message.unattended;
+    return hasButton(message.buttons, Answer::Cancel) ? Answer::Cancel : Answer::No;
+}
 
 Answer UnattendedPresenter::show(const Message& message)
 {
     std::fprintf(stderr, "%s\n", message.text.toLocal8Bit().constData());
-    return unattendedAnswer(message.buttons);
+    return unattendedAnswer(message);
 }
 
 void setPresenter(Presenter* presenter)
@@ -52,9 +72,16 @@ Answer show(const Message& message)
     return unattended.show(message);
 }
 
-Answer show(const QString& text, Icon icon, Buttons buttons)
+Answer show(const QString& text, Icon icon)
 {
-    return show(Message{text, icon, buttons, QString(), false});
+    return show(Message{text, icon, Buttons::Ok, QString(), false});
+}
+
+Answer ask(const QString& text, Icon icon, Buttons buttons, Answer unattended)
+{
+    Message question{text, icon, buttons, QString(), false};
+    question.unattended = unattended;
+    return show(question);
 }
 
 void beep()

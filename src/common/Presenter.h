@@ -24,7 +24,21 @@ struct Message {
     // The help collection of the topic by the name the program knows it; empty
     // for the program's own help.
     QString helpCollection = {};
+    // The answer of a question when no one is there to give it (the session
+    // ending under the program, a box given up unanswered): the one of its
+    // buttons that stores, deletes and replaces nothing. Every box of more than
+    // one button names it; Enter's button is not always that answer.
+    std::optional<Answer> unattended = std::nullopt;
 };
+
+// Whether the box asks something: it has more than one button.
+bool isQuestion(Buttons buttons);
+// Whether a question names an unattended answer that is one of its buttons
+// (never Retry).
+bool namesItsUnattendedAnswer(const Message& message);
+// What a box gets when no one answers it: the answer it names, else the one
+// that goes no further (Cancel where the box has it, else No).
+Answer unattendedAnswer(const Message& message);
 
 // Shows messages and asks questions for the core. The windows layer installs one
 // that shows message boxes; tests install one that records and answers from a script.
@@ -37,9 +51,9 @@ public:
 };
 
 // Answers for a user who is not there (a tool run without windows, a program
-// ending with the desktop session): the text goes to standard error and the
-// box's default button answers, the safe No of a question that has it; a
-// failure is not retried.
+// ending with the desktop session): the text goes to standard error and each
+// question gets its unattended answer, so nothing is stored, deleted or
+// replaced that a user would have been asked about; a failure is not retried.
 class UnattendedPresenter : public Presenter {
 public:
     Answer show(const Message& message) override;
@@ -52,7 +66,11 @@ Presenter* presenter();
 // Shows a message through the installed presenter; without one, as
 // UnattendedPresenter does.
 Answer show(const Message& message);
-Answer show(const QString& text, Icon icon = Icon::None, Buttons buttons = Buttons::Ok);
+// Tells the user something: one OK button.
+Answer show(const QString& text, Icon icon = Icon::None);
+// Asks a question; `unattended` is its answer when no one is there to give it
+// (see Message::unattended).
+Answer ask(const QString& text, Icon icon, Buttons buttons, Answer unattended);
 void beep();
 
 // Tells the user something with the information icon and an OK button.

@@ -121,7 +121,8 @@ bool vahvistaPoisto(const QStringList& tiedostot)
         tiedostot.size() == 1
             ? "Haluatko varmasti siirtää tiedoston \"" + QFileInfo(tiedostot.first()).fileName() + "\" roskakoriin?"
             : "Haluatko varmasti siirtää nämä " + QString::number(tiedostot.size()) + " tiedostoa roskakoriin?";
-    return common::show(teksti, common::Icon::Question, common::Buttons::YesNo) == common::Answer::Yes;
+    return common::ask(teksti, common::Icon::Question, common::Buttons::YesNo, common::Answer::No) ==
+           common::Answer::Yes;
 }
 
 } // namespace

@@ -163,7 +163,8 @@ std::optional<AsetaNMalli::Kohdistus> AsetaNMalli::Hyvaksy()
     for (int solu = 0; solu < Lajiketyypit::Soluja; ++solu) {
         if (PERUS::OnkoNumeerinen(txtSuositus_[solu]))
             continue;
-        if (common::show(KorvataankoTyhjat, common::Icon::Question, common::Buttons::YesNo) != common::Answer::Yes)
+        if (common::ask(KorvataankoTyhjat, common::Icon::Question, common::Buttons::YesNo, common::Answer::No) !=
+            common::Answer::Yes)
             return kohdistus_ = Kohdistus{Ohjain::txtSuositus, solu};
         for (int myohempi = solu; myohempi < Lajiketyypit::Soluja; ++myohempi) {
             if (!PERUS::OnkoNumeerinen(txtSuositus_[myohempi]))
@@ -174,7 +175,8 @@ std::optional<AsetaNMalli::Kohdistus> AsetaNMalli::Hyvaksy()
     int summa = 0;
     for (const QString& arvo : txtSuositus_)
         summa += common::CInt(common::Val(PERUS::VaihdaPilkkuPisteeksi(arvo)));
-    if (summa == 0 && common::show(KaikkiNollia, common::Icon::Question, common::Buttons::YesNo) != common::Answer::Yes)
+    if (summa == 0 && common::ask(KaikkiNollia, common::Icon::Question, common::Buttons::YesNo, common::Answer::No) !=
+                          common::Answer::Yes)
         return kohdistus_ = Kohdistus{Ohjain::txtSuositus, 0};
 
     if (!tallenna()) {
@@ -233,8 +235,8 @@ void AsetaNMalli::Poista()
         common::show(ViimeinenLajike, common::Icon::Information);
         return;
     }
-    if (common::show(HaluatkoPoistaa + lista_[valittu_], common::Icon::Question, common::Buttons::YesNo) !=
-        common::Answer::Yes)
+    if (common::ask(HaluatkoPoistaa + lista_[valittu_], common::Icon::Question, common::Buttons::YesNo,
+                    common::Answer::No) != common::Answer::Yes)
         return;
     const int poistettu = valittu_;
     const bool onnistui = plandb::ohjelmavirheella("Poista lajike", [&] {

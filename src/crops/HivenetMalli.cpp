@@ -240,7 +240,8 @@ HivenetMalli::Tulos HivenetMalli::LaskeHivenenTarve(int hiven, int ryhma, bool i
         k = kerroin(hiven, ryhma);
         // Asked even in "Hae kaikki": magnesium is usually given with the lime.
         if (hiven == Mg && arvo > 0 &&
-            common::show(ErillinenMg, common::Icon::Question, common::Buttons::YesNo) == common::Answer::No) {
+            common::ask(ErillinenMg, common::Icon::Question, common::Buttons::YesNo, common::Answer::No) ==
+                common::Answer::No) {
             s.kasviryhma = 0;
             return EiLannoitusta;
         }
@@ -473,8 +474,8 @@ bool HivenetMalli::TarkistaLiikalannoitus()
             kysymys = "Liiallinen hivenlannoitus alentaa satoja.\n" + symboli(i) +
                       "-lannoitetta on valittu enemmän kuin sen suositus on. Onko määrä oikein?";
         }
-        if (!kysymys.isEmpty() &&
-            common::show(kysymys, common::Icon::Stop, common::Buttons::YesNoDefaultNo) != common::Answer::Yes) {
+        if (!kysymys.isEmpty() && common::ask(kysymys, common::Icon::Stop, common::Buttons::YesNoDefaultNo,
+                                              common::Answer::No) != common::Answer::Yes) {
             etusivu_ = i;
             return false;
         }

@@ -190,8 +190,9 @@ bool KasvilomakeMalli::tarkistaNumerokentat()
 
 bool KasvilomakeMalli::kysyLannoite()
 {
-    if (common::show("Valitsetko väkilannoitteen?", common::Icon::Question, common::Buttons::YesNo) !=
-        common::Answer::Yes) {
+    // No would take the plan without a fertiliser: unanswered, the plan is not taken.
+    if (common::ask("Valitsetko väkilannoitteen?", common::Icon::Question, common::Buttons::YesNo,
+                    common::Answer::Yes) != common::Answer::Yes) {
         AsetaEiVakilannoitetta();
         return true;
     }

@@ -83,8 +83,8 @@ void KasvilomakkeenLannoitus::LisaaLanta()
         return;
     }
     if (kasvi() == Kesanto &&
-        common::show("Lannan levittämistä kesannolle ei sallita. Jatkatko kuitenkin.", common::Icon::Warning,
-                     common::Buttons::YesNoDefaultNo) != common::Answer::Yes)
+        common::ask("Lannan levittämistä kesannolle ei sallita. Jatkatko kuitenkin.", common::Icon::Warning,
+                    common::Buttons::YesNoDefaultNo, common::Answer::No) != common::Answer::Yes)
         return;
     AsetaLannoite(false);
     laskeSummat();
@@ -174,7 +174,7 @@ void KasvilomakkeenLannoitus::AsetaLannoite(bool valittu)
     mbAsetetaanKoodista_ = false;
     const double N = v(luvut_.txtSumma[0]), P = v(luvut_.txtSumma[1]), K = v(luvut_.txtSumma[2]);
     if (N <= 0 && P <= 0 && K <= 0) {
-        if (!kysy("Kaikkien ravinteiden tarve on 0.")) {
+        if (!kysy("Kaikkien ravinteiden tarve on 0.", common::Buttons::YesNo, common::Answer::No)) {
             AsetaLannoite(false);
             kohdista(Kohde::Summa);
             return;
@@ -185,8 +185,10 @@ void KasvilomakkeenLannoitus::AsetaLannoite(bool valittu)
         FRMLaskeSeurVuodelleSiirtyva();
         return;
     }
+    // No would open the choice: unanswered, the fertiliser is left unchosen.
     if (N <= 5 && K <= 5 && P <= 3 &&
-        kysy("Ravinnetarve on merkityksettömän pieni. Jätetäänkö lannoite valitsematta?")) {
+        kysy("Ravinnetarve on merkityksettömän pieni. Jätetäänkö lannoite valitsematta?", common::Buttons::YesNo,
+             common::Answer::Yes)) {
         lblLannoite_ = EiVakilannoitetta;
         asetaPaikka(0, 0, 0);
         asetaPaikka(1, 0, 0);
@@ -765,7 +767,8 @@ void KasvilomakkeenLannoitus::AsetaHivenet(bool valittu)
 bool KasvilomakkeenLannoitus::jatketaankoHivenet()
 {
     return chkLannoite_ || kysy("Koska lannoitetta ei ole valittu, sen mahdollisesti sisältämiä hivenravinteita ei "
-                                "voida huomioida. Jatketaanko?");
+                                "voida huomioida. Jatketaanko?",
+                                common::Buttons::YesNo, common::Answer::No);
 }
 
 void KasvilomakkeenLannoitus::hiventenJalkeen()

@@ -115,7 +115,7 @@ void KasvinsuojeluMalli::Poista(int rivi)
     }
     // The question keeps the wording the users know.
     const QString kysymys = "Haluako poistaa listasta rivin " + QString::number(rivi + 1) + ".";
-    if (common::show(kysymys, common::Icon::Question, common::Buttons::YesNo) == common::Answer::Yes)
+    if (common::ask(kysymys, common::Icon::Question, common::Buttons::YesNo, common::Answer::No) == common::Answer::Yes)
         rivit_.removeAt(rivi);
 }
 
@@ -152,7 +152,8 @@ bool KasvinsuojeluMalli::Hyvaksy()
 {
     const QString yhteenveto = Yhteenveto();
     if (!yhteenveto.isEmpty() && yhteenveto != teksti_ &&
-        common::show(EriSelite, common::Icon::Question, common::Buttons::YesNoDefaultNo) != common::Answer::Yes)
+        common::ask(EriSelite, common::Icon::Question, common::Buttons::YesNoDefaultNo, common::Answer::No) !=
+            common::Answer::Yes)
         return false;
     hyvaksytty_ = true;
     if (edellinen_ >= 0)

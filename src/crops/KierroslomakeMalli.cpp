@@ -65,7 +65,7 @@ void KierroslomakeMalli::KysyLannoitteenPoisto(int k)
 {
     if (!kierrosNakyy(k) || !ruudut_.lannoite.at(k))
         return;
-    if (kysy("Poistetaanko lannoite?"))
+    if (kysy("Poistetaanko lannoite?", common::Buttons::YesNo, common::Answer::No))
         AsetaKierroksenLannoite(k, false);
 }
 
@@ -94,7 +94,7 @@ void KierroslomakeMalli::kierrosValittu(int k)
     }
     bool eiLannoitetta = false;
     if (N <= 0 && P <= 0 && K <= 0) {
-        if (!kysy(nollatarveKysymys())) {
+        if (!kysy(nollatarveKysymys(), common::Buttons::YesNo, common::Answer::No)) {
             AsetaKierroksenLannoite(k, false);
             kohdeKierros_ = k;
             kohdista(Kohde::Summa);
@@ -103,7 +103,9 @@ void KierroslomakeMalli::kierrosValittu(int k)
         eiLannoitetta = true;
     } else if (N <= 5 && K <= 5 && P <= 3) {
         // No goes on to the choice, so a checked box always has its fertiliser or says it has none.
-        eiLannoitetta = kysy("Ravinnetarve on merkityksettömän pieni. Jätetäänkö lannoite valitsematta?");
+        // Unanswered, the fertiliser is left unchosen and no choice opens.
+        eiLannoitetta = kysy("Ravinnetarve on merkityksettömän pieni. Jätetäänkö lannoite valitsematta?",
+                             common::Buttons::YesNo, common::Answer::Yes);
     }
     if (eiLannoitetta) {
         ruudut_.lannoiteteksti[k] = EiLannoitetta;
@@ -128,7 +130,7 @@ void KierroslomakeMalli::kierrosValittu(int k)
     }
     asetaPaikka(k, lannoite, pyynto.tarveP);
     ruudut_.lannoiteteksti[k] = crops::Kierrokset::kierroksenTeksti(lannoite, pyynto.tarveP);
-    if (k < 2 && OnkoMyohempiaLannoitteita(k) && kysy(MyohemmatKysymys))
+    if (k < 2 && OnkoMyohempiaLannoitteita(k) && kysy(MyohemmatKysymys, common::Buttons::YesNo, common::Answer::No))
         PeruKierrostenLannoitteet(k + 1);
     kierroksenLannoiteOtettu(k);
     kirjoitaVahennykset(k);
@@ -142,7 +144,7 @@ void KierroslomakeMalli::kierrosPoistettu(int k)
     if (miTaydennysKerralle == k + 1)
         TyhjennaTaydennyslannoite();
     kirjoitaVahennykset(k);
-    if (k < 2 && OnkoMyohempiaLannoitteita(k) && kysy(MyohemmatKysymys))
+    if (k < 2 && OnkoMyohempiaLannoitteita(k) && kysy(MyohemmatKysymys, common::Buttons::YesNo, common::Answer::No))
         PeruKierrostenLannoitteet(k);
     laskeSaanti();
 }
@@ -278,5 +280,5 @@ bool KierroslomakeMalli::jatketaankoHivenet()
     bool kaikki = kierrosNakyy(0);
     for (int k = 0; k < 3; ++k)
         kaikki = kaikki && (!kierrosNakyy(k) || ruudut_.lannoite[k]);
-    return kaikki || kysy(HivenKysymys);
+    return kaikki || kysy(HivenKysymys, common::Buttons::YesNo, common::Answer::No);
 }

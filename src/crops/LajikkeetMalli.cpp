@@ -117,7 +117,7 @@ bool LajikkeetMalli::Poista()
         return true;
     }
     const QString kysymys = "Haluatko poistaa lajikkeen '" + ilmanLoppuvalilyonteja(lista_[valittu_]) + "'.";
-    if (common::show(kysymys, common::Icon::Question, common::Buttons::YesNo) != common::Answer::Yes)
+    if (common::ask(kysymys, common::Icon::Question, common::Buttons::YesNo, common::Answer::No) != common::Answer::Yes)
         return false;
     lajikkeet_.removeAt(valittu_);
     // A failed write has been told; the entry is gone for the run all the same.

@@ -201,8 +201,10 @@ QString LamppuNSaantiTeksti(qint32 lannasta, qint32 lannoitteista, double hivent
 
 bool TarkistaHyvaksyttavyys(const Lannoitusluvut& l, const Tarvesummat& t, const Laskentaperusteet& p)
 {
+    // Correcting stops the plan from being taken: that is the answer when no one gives one.
     const auto korjataanko = [](const QString& teksti) {
-        return common::show(teksti, common::Icon::Warning, common::Buttons::YesNo) == common::Answer::Yes;
+        return common::ask(teksti, common::Icon::Warning, common::Buttons::YesNo, common::Answer::Yes) ==
+               common::Answer::Yes;
     };
     if (common::Val(l.lblEuSumma[0]) < 0)
         return korjataanko("Typen saanti lohkolla ylittää ymp. tuen rajan. Karjanlantaa on liikaa tai "

@@ -48,16 +48,20 @@ inline void ilmoita(const QString& teksti)
     common::show(teksti, common::Icon::Information);
 }
 
-// A question answered yes or no; true for yes.
-inline bool kysy(const QString& teksti, common::Buttons painikkeet = common::Buttons::YesNo)
+// A question answered yes or no; true for yes. `unattended` is the answer it
+// gets when no one is there to give one: the one that changes nothing.
+inline bool kysy(const QString& teksti, common::Buttons painikkeet, common::Answer unattended)
 {
-    return common::show(teksti, common::Icon::Question, painikkeet) == common::Answer::Yes;
+    return common::ask(teksti, common::Icon::Question, painikkeet, unattended) == common::Answer::Yes;
 }
 
-// A warning that asks whether the user corrects the plan; true for yes.
+// A warning before the plan is taken that asks whether the user corrects it;
+// true for yes. Correcting stops the plan from being taken, so that is the
+// answer when no one is there to give one.
 inline bool korjataanko(const QString& teksti)
 {
-    return common::show(teksti, common::Icon::Warning, common::Buttons::YesNo) == common::Answer::Yes;
+    return common::ask(teksti, common::Icon::Warning, common::Buttons::YesNo, common::Answer::Yes) ==
+           common::Answer::Yes;
 }
 
 } // namespace crops::lomake

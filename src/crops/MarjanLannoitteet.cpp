@@ -53,7 +53,8 @@ void MarjaMalli::LisaaLanta()
     int uusin = rivi;
     if (const auto lanta = lannat.HaeLanta(lannat.LevityskertojenLkm()))
         uusin = std::clamp(lanta->milleLevityskerralle == -1 ? 0 : lanta->milleLevityskerralle - 1, 0, 2);
-    if ((ruudut_.lannoite[uusin] || OnkoMyohempiaLannoitteita(uusin)) && kysy(LantaKysymys))
+    if ((ruudut_.lannoite[uusin] || OnkoMyohempiaLannoitteita(uusin)) &&
+        kysy(LantaKysymys, common::Buttons::YesNo, common::Answer::No))
         FRMPeruutaLannoitus(uusin);
     naytaLanta();
     LaskeVahennyksetKerrasta(0);
@@ -68,7 +69,8 @@ void MarjaMalli::PoistaLanta()
     const qint16 poistettu = dialogit.poistaLanta ? dialogit.poistaLanta() : qint16(0);
     if (poistettu <= 0)
         return;
-    if ((ruudut_.lannoite[0] || OnkoMyohempiaLannoitteita(0)) && kysy(LannanPoistoKysymys))
+    if ((ruudut_.lannoite[0] || OnkoMyohempiaLannoitteita(0)) &&
+        kysy(LannanPoistoKysymys, common::Buttons::YesNo, common::Answer::No))
         FRMPeruutaLannoitus(0);
     naytaLanta();
     LaskeVahennyksetKerrasta(0);

@@ -151,7 +151,8 @@ bool MarjaMalli::hyvaksyLomake()
         const double annettava = arvo(ruudut_.maara[k][0]) + arvo(ruudut_.maara[k][1]) + arvo(ruudut_.maara[k][2]);
         puuttuu = puuttuu || (annettava > 0 && !ruudut_.lannoite[k]);
     }
-    if (puuttuu && crops::lomake::kysy(PuuttuvaLannoite)) {
+    // No would take the plan with the applications unfertilised: unanswered, the plan is not taken.
+    if (puuttuu && crops::lomake::kysy(PuuttuvaLannoite, common::Buttons::YesNo, common::Answer::Yes)) {
         naytaValilehti(0);
         return false;
     }

@@ -86,8 +86,8 @@ void MuutMalli::kumina()
     if (kuminaKysytty_)
         return;
     kuminaKysytty_ = true;
-    kuminaEiToisteta_ =
-        common::show(KuminaKysymys, common::Icon::Question, common::Buttons::YesNo) == common::Answer::Yes;
+    kuminaEiToisteta_ = common::ask(KuminaKysymys, common::Icon::Question, common::Buttons::YesNo,
+                                    common::Answer::No) == common::Answer::Yes;
 }
 
 void MuutMalli::SuunnitelmaSuljettu()

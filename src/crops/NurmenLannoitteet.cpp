@@ -87,7 +87,8 @@ void NurmiMalli::LisaaLanta()
     if (const auto lanta = lannat.HaeLanta(lannat.LevityskertojenLkm()))
         uusin = std::clamp(lanta->milleLevityskerralle == -1 ? 0 : lanta->milleLevityskerralle - 1, 0, 2);
     if ((OnkoMyohempiaLannoitteita(uusin) || (kierrosNakyy_[uusin] && ruudut_.lannoite[uusin])) &&
-        kysy("Lannoitevalinnan perusteet muuttuvat. Peruutatko jo aikaisemmin valitun lannoitteen?"))
+        kysy("Lannoitevalinnan perusteet muuttuvat. Peruutatko jo aikaisemmin valitun lannoitteen?",
+             common::Buttons::YesNo, common::Answer::No))
         PeruKierrostenLannoitteet(uusin);
     TeeLannanLisaystoimet();
 }
@@ -109,7 +110,8 @@ void NurmiMalli::PoistaLanta()
     if (poistettu == 0)
         return;
     if ((OnkoMyohempiaLannoitteita(0) || (kierrosNakyy_[0] && ruudut_.lannoite[0])) &&
-        kysy("Lannan poistaminen muuttaa lannoitevalinnan perusteita. Peruutetaanko lannoitevalinnat?"))
+        kysy("Lannan poistaminen muuttaa lannoitevalinnan perusteita. Peruutetaanko lannoitevalinnat?",
+             common::Buttons::YesNo, common::Answer::No))
         PeruKierrostenLannoitteet(0);
     // The totals too: the K and the aid P limit under the exception rest on the manure.
     KirjoitaVahennyksetAlkaen(1);

@@ -157,8 +157,8 @@ bool NurmiMalli::kysyLannoite()
         kaikki = kaikki && (!kierrosNakyy_[k] || ruudut_.lannoite[k]);
     if (kaikki)
         return true;
-    if (common::show("Kaikille levityskerroille ei ole valittu lannoitetta. Jätetetäänkö lannoitte valitsematta?",
-                     common::Icon::Question, common::Buttons::YesNo) != common::Answer::Yes) {
+    if (common::ask("Kaikille levityskerroille ei ole valittu lannoitetta. Jätetetäänkö lannoitte valitsematta?",
+                    common::Icon::Question, common::Buttons::YesNo, common::Answer::No) != common::Answer::Yes) {
         // To the last undecided box, on the first page.
         for (int k = 2; k >= 0; --k) {
             if (kierrosNakyy_[k] && !ruudut_.lannoite[k]) {

@@ -162,7 +162,8 @@ void NurmiMalli::SovitaLannatKierroksiin(qint16 kierroksia)
         NaytaNurmenLantatiedot();
     }
     if (lannat.LevityskertojenLkm() > 0) {
-        if (common::show(LantaKysymys, common::Icon::Question, common::Buttons::YesNo) == common::Answer::Yes)
+        if (common::ask(LantaKysymys, common::Icon::Question, common::Buttons::YesNo, common::Answer::No) ==
+            common::Answer::Yes)
             lannat.PoistaKaikkiLannat();
         NaytaNurmenLantatiedot();
     }

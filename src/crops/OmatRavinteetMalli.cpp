@@ -164,8 +164,8 @@ void OmatRavinteetMalli::Poista()
         return;
     }
     const Listarivi poistettava = lista_[rivi];
-    if (common::show(PoistonKysymys + poistettava.teksti, common::Icon::Question, common::Buttons::YesNoDefaultNo) !=
-        common::Answer::Yes)
+    if (common::ask(PoistonKysymys + poistettava.teksti, common::Icon::Question, common::Buttons::YesNoDefaultNo,
+                    common::Answer::No) != common::Answer::Yes)
         return;
     plandb::ohjelmavirheella(Virhekonteksti, [&] {
         kanta_->poista(poistettava.avain);
@@ -191,8 +191,8 @@ bool OmatRavinteetMalli::Siirra(const OmaNPKLomake& lomake)
         return false;
     }
     if (lomake.lannoiteValittu()) {
-        if (common::show(PeruuttaaLannoitteet, common::Icon::Question, common::Buttons::YesNoDefaultNo) !=
-            common::Answer::Yes)
+        if (common::ask(PeruuttaaLannoitteet, common::Icon::Question, common::Buttons::YesNoDefaultNo,
+                        common::Answer::No) != common::Answer::Yes)
             return false;
         lomake.FRMPeruutaLannoitus(1);
         lomake.LaskeMarjanSaantiJaSiirtyvat();

@@ -450,8 +450,8 @@ QString ViljaMalli::HaeLajikeNTyyppi()
             return {};
         return *valinta == 0 ? "KAURA" : "OHRA";
     }
-    if (nimi == "Muu vilja" && common::show("Onko valitsemasi kasvilaji ruisvehnä?", common::Icon::Question,
-                                            common::Buttons::YesNo) == common::Answer::Yes)
+    if (nimi == "Muu vilja" && common::ask("Onko valitsemasi kasvilaji ruisvehnä?", common::Icon::Question,
+                                           common::Buttons::YesNo, common::Answer::No) == common::Answer::Yes)
         return "RUISVEHNÄ";
     ilmoita(EiLajiketta);
     return {};
@@ -1151,7 +1151,7 @@ void ViljaMalli::LisaaLanta()
     qint16 kerta = 0;
     if (syysvilja_) {
         const common::Answer vastaus =
-            common::show(SyyslantaKysymys, common::Icon::Question, common::Buttons::YesNoCancel);
+            common::ask(SyyslantaKysymys, common::Icon::Question, common::Buttons::YesNoCancel, common::Answer::Cancel);
         if (vastaus == common::Answer::Cancel)
             return;
         if (vastaus == common::Answer::Yes) {

@@ -76,11 +76,15 @@ void ViljaMalli::AsetaLannoite(bool valittu)
     };
     if (syysvilja_) {
         if (N == 0 && P == 0 && K == 0 && A == 0) {
-            kysy("Onko kaikkien ravinteiden tarve 0 ?") ? eiLannoitetta() : peru();
+            if (kysy("Onko kaikkien ravinteiden tarve 0 ?", common::Buttons::YesNo, common::Answer::No))
+                eiLannoitetta();
+            else
+                peru();
             return;
         }
         if ((A == 0 && P == 0 && K == 0) || N == 0) {
-            if (!kysy("Kevät- tai syyslannoituksessa on ravinteiden tarve 0.\nValitaan vain toinen lannoite.")) {
+            if (!kysy("Kevät- tai syyslannoituksessa on ravinteiden tarve 0.\nValitaan vain toinen lannoite.",
+                      common::Buttons::YesNo, common::Answer::No)) {
                 peru();
                 return;
             }
@@ -90,7 +94,7 @@ void ViljaMalli::AsetaLannoite(bool valittu)
         }
     } else {
         if (N <= 0 && P <= 0 && K <= 0) {
-            if (!kysy("Onko kaikkien ravinteiden tarve 0 ?")) {
+            if (!kysy("Onko kaikkien ravinteiden tarve 0 ?", common::Buttons::YesNo, common::Answer::No)) {
                 peru();
                 return;
             }
@@ -98,8 +102,10 @@ void ViljaMalli::AsetaLannoite(bool valittu)
             FRMLaskeSeurVuodelleSiirtyva();
             return;
         }
+        // No would open the choice: unanswered, the fertiliser is left unchosen.
         if (N <= 5 && K <= 5 && P <= 3 &&
-            kysy("Ravinnetarve on merkityksettömän pieni. Jätetäänkö lannoite valitsematta?")) {
+            kysy("Ravinnetarve on merkityksettömän pieni. Jätetäänkö lannoite valitsematta?", common::Buttons::YesNo,
+                 common::Answer::Yes)) {
             eiLannoitetta();
             return;
         }
@@ -288,7 +294,8 @@ bool ViljaMalli::tarkistaHyvaksyttavyys()
 
 bool ViljaMalli::kysyLannoite()
 {
-    if (kysy("Valitsetko väkilannoitteen?")) {
+    // No would take the plan without a fertiliser: unanswered, the plan is not taken.
+    if (kysy("Valitsetko väkilannoitteen?", common::Buttons::YesNo, common::Answer::Yes)) {
         // The choice starts; the user accepts again once it is made.
         naytaValilehti(1);
         AsetaLannoite(true);

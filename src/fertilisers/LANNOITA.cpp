@@ -41,14 +41,16 @@ PTasauksenMuutos TarkistaPTasauksenMuutos(bool kerro, qint32 tase, const QString
                       ". Jos lohkolla ei haluta käyttää P:n tasausta, niin tase merkitään nollaksi?";
         else
             return PTasauksenMuutos::Pysyy;
-        return common::show(kysymys, common::Icon::Question, common::Buttons::YesNo) == common::Answer::Yes
+        return common::ask(kysymys, common::Icon::Question, common::Buttons::YesNo, common::Answer::No) ==
+                       common::Answer::Yes
                    ? PTasauksenMuutos::Nollaa
                    : PTasauksenMuutos::Peru;
     }
     if (!kerro || merkinta != "P-tasaus kesken")
         return PTasauksenMuutos::Pysyy;
-    return common::show("Tase on 0. Onko tasausjakso todella kesken (normaalisti tasausjakso loppuu kun tase=0)?",
-                        common::Icon::Question, common::Buttons::YesNoDefaultNo) == common::Answer::Yes
+    return common::ask("Tase on 0. Onko tasausjakso todella kesken (normaalisti tasausjakso loppuu kun tase=0)?",
+                       common::Icon::Question, common::Buttons::YesNoDefaultNo,
+                       common::Answer::No) == common::Answer::Yes
                ? PTasauksenMuutos::Pysyy
                : PTasauksenMuutos::Peru;
 }

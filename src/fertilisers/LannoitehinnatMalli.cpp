@@ -99,8 +99,8 @@ LannoitehinnatMalli::Tallennus LannoitehinnatMalli::Tallenna(LannoiteTaulukkoTyy
             ++uusia;
     }
     if (uusia > 0) {
-        if (common::show("Tallennetaanko" + common::Str(uusia) + " lannoitteen uudet hinnat?", Icon::Question,
-                         common::Buttons::OkCancel) != common::Answer::Ok)
+        if (common::ask("Tallennetaanko" + common::Str(uusia) + " lannoitteen uudet hinnat?", Icon::Question,
+                        common::Buttons::OkCancel, common::Answer::Cancel) != common::Answer::Ok)
             return Tallennus::Palaa;
         const QString tanaan = common::today().toString("dd.MM.yyyy");
         for (qsizetype k = 0; k < rivit_.size() && k + 1 < taulukko.size(); ++k) {
@@ -114,8 +114,11 @@ LannoitehinnatMalli::Tallennus LannoitehinnatMalli::Tallenna(LannoiteTaulukkoTyy
         tulos_ = basTIEDOSTOT::TallennaLannoitteet(tiedosto, taulukko);
         if (!tulos_)
             common::show(EiTallennettu, Icon::Warning);
-    } else if (common::show(Suljetaanko, Icon::Question, common::Buttons::YesNo) != common::Answer::Yes) {
-        return Tallennus::Palaa;
+    } else {
+        // No new price is there to lose: unanswered, the form closes and leaves the file as it was.
+        if (common::ask(Suljetaanko, Icon::Question, common::Buttons::YesNo, common::Answer::Yes) !=
+            common::Answer::Yes)
+            return Tallennus::Palaa;
     }
     return Tallennus::Suljettu;
 }

@@ -338,8 +338,8 @@ LannoitekorttiMalli::Jatko LannoitekorttiMalli::Poista()
         common::show(ViimeinenLannoite, Icon::Warning);
         return {};
     }
-    if (common::show("Haluatko poistaa lannoitteen " + rivit_[valittu_], Icon::Warning, common::Buttons::YesNo) !=
-        common::Answer::Yes)
+    if (common::ask("Haluatko poistaa lannoitteen " + rivit_[valittu_], Icon::Warning, common::Buttons::YesNo,
+                    common::Answer::No) != common::Answer::Yes)
         return {};
     // The later fertilisers move down a place: a fertiliser's index is its position.
     lannoitteet_.removeAt(valittu_);
@@ -371,7 +371,8 @@ LannoitekorttiMalli::Jatko LannoitekorttiMalli::HyvaksyValikoima()
     }
     if (toiminto_ == Toiminto::Perus && muutoksiaTehty_ == 0)
         return {std::nullopt, true};
-    switch (common::show(Tallennetaanko, Icon::Question, common::Buttons::YesNoCancel)) {
+    // Unanswered, the card stays open with its changes unsaved.
+    switch (common::ask(Tallennetaanko, Icon::Question, common::Buttons::YesNoCancel, common::Answer::Cancel)) {
     case common::Answer::Yes:
         tallenna();
         return {std::nullopt, muutoksiaTehty_ == 0};
@@ -406,7 +407,9 @@ bool LannoitekorttiMalli::tallenna()
 LannoitekorttiMalli::Jatko LannoitekorttiMalli::HylkaaValikoima()
 {
     if (muutoksiaTehty_ == -1) {
-        if (common::show(Peruutetaanko, Icon::Question, common::Buttons::YesNo) != common::Answer::Yes)
+        // Giving up the changes is the answer that writes nothing.
+        if (common::ask(Peruutetaanko, Icon::Question, common::Buttons::YesNo, common::Answer::Yes) !=
+            common::Answer::Yes)
             return {Ohjain::cmdPeruuta};
         muutoksiaTehty_ = 0;
     }
@@ -417,7 +420,8 @@ bool LannoitekorttiMalli::SaakoSulkea()
 {
     if (muutoksiaTehty_ == 0)
         return true;
-    switch (common::show(TallennaSuljettaessa, Icon::Question, common::Buttons::YesNoCancel)) {
+    // Unanswered, the window closes without saving: No lets the close go on.
+    switch (common::ask(TallennaSuljettaessa, Icon::Question, common::Buttons::YesNoCancel, common::Answer::No)) {
     case common::Answer::Yes:
         if (ylimaara() > 0) {
             common::show(YlitysTeksti + " Karsi pois turhia lannoitteita.", Icon::Warning);
@@ -439,7 +443,7 @@ LannoitekorttiMalli::Jatko LannoitekorttiMalli::HaeLannoite(int indeksi, Lannoit
     if (toiminto_ == Toiminto::Perus) {
         int valinta = latausvalinta_;
         if (valinta == EiKysytty) {
-            switch (common::show(Korvataanko, Icon::Question, common::Buttons::YesNoCancel)) {
+            switch (common::ask(Korvataanko, Icon::Question, common::Buttons::YesNoCancel, common::Answer::Cancel)) {
             case common::Answer::Yes:
                 valinta = KokoValikoima;
                 break;

@@ -484,7 +484,8 @@ LannoitteenValintaMalli::Jatko LannoitteenValintaMalli::Hyvaksy()
         const Rivi& kevat = rivit_[Kevatrivi + *valittuKevatrivi_];
         teksti += "\n\nKevätlannoite:  " + ilmanLoppuvalia(kevat.nimi) + " " + kevat.kgHa + " kg /ha";
     }
-    const common::Message kysymys{teksti, common::Icon::Question, common::Buttons::OkCancel, ValittuOtsikko};
+    common::Message kysymys{teksti, common::Icon::Question, common::Buttons::OkCancel, ValittuOtsikko};
+    kysymys.unattended = common::Answer::Cancel;
     if (common::show(kysymys) != common::Answer::Ok)
         return Jatko::Jatka;
     if (!PalautaValinta(*valittuRivi_, valittuKevatrivi_.value_or(-1))) {

@@ -101,7 +101,8 @@ MaaraaLannoiteMalli::Jatko MaaraaLannoiteMalli::PoistuMaarasta(Rivi rivi, Ohjain
         return {};
     if (common::Val(maara(rivi)) <= KysyttavaMaara)
         return {};
-    if (common::show(OnkoMaaraOikein, common::Icon::Question, common::Buttons::YesNo) != common::Answer::Yes)
+    if (common::ask(OnkoMaaraOikein, common::Icon::Question, common::Buttons::YesNo, common::Answer::No) !=
+        common::Answer::Yes)
         return {maarakentta[rivi]};
     if (kohde == Ohjain::cmdOK)
         return Hyvaksy();

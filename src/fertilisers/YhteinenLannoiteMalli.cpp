@@ -83,8 +83,9 @@ YhteinenLannoiteMalli::Sulkeminen YhteinenLannoiteMalli::KysySulkeminen()
 {
     if (tulostettu_ || suunnitellut_.isEmpty())
         return Sulkeminen::Suljetaan;
-    switch (common::show("Pikasuunnitelmaa ei voida tallentaa, ja se on tulostamatta. Haluatko tulostaa suunnitelman?",
-                         common::Icon::Warning, common::Buttons::YesNoCancel)) {
+    // Unanswered, the window closes without printing: the quick plan is not kept anyway.
+    switch (common::ask("Pikasuunnitelmaa ei voida tallentaa, ja se on tulostamatta. Haluatko tulostaa suunnitelman?",
+                        common::Icon::Warning, common::Buttons::YesNoCancel, common::Answer::No)) {
     case common::Answer::Yes:
         return Sulkeminen::Tulostetaan;
     case common::Answer::No:
@@ -130,8 +131,9 @@ void YhteinenLannoiteMalli::Lisaa(const QList<int>& valitut)
         for (int rivi : rivit) {
             const LohkolistanRivi& lohko = kaikki_.at(rivi);
             if (onAvain(suunniteltavat_, lohko.keyLohko) &&
-                common::show("Lohko " + lohko.teksti + " on jo ennestään listassa. Siirrätkö sen silti?",
-                             common::Icon::Warning, common::Buttons::YesNoDefaultNo) == common::Answer::No) {
+                common::ask("Lohko " + lohko.teksti + " on jo ennestään listassa. Siirrätkö sen silti?",
+                            common::Icon::Warning, common::Buttons::YesNoDefaultNo,
+                            common::Answer::No) == common::Answer::No) {
                 // The parcels moved so far still leave the list, so that none
                 // stands in both lists.
                 poistaSiirretyt(siirretyt, viimeinen);
@@ -185,8 +187,8 @@ void YhteinenLannoiteMalli::Poista(int valittu)
 
 void YhteinenLannoiteMalli::TyhjennaSuunniteltavat()
 {
-    if (common::show("Tyhjennetäänkö suunniteltavien lista?", common::Icon::Question, common::Buttons::YesNo) !=
-        common::Answer::No)
+    if (common::ask("Tyhjennetäänkö suunniteltavien lista?", common::Icon::Question, common::Buttons::YesNo,
+                    common::Answer::No) != common::Answer::No)
         suunniteltavat_.clear();
 }
 

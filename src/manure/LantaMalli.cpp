@@ -18,9 +18,11 @@ constexpr double MaaranYlaraja = 300;
 constexpr double PieniMaara = 9;
 constexpr double SuuriMaara = 60;
 
-bool kysy(const QString& teksti, Icon kuvake, Buttons painikkeet = Buttons::YesNo)
+// A question answered yes or no; true for yes. `unattended` is the answer that
+// lets no amount be stored when no one is there to give one.
+bool kysy(const QString& teksti, Icon kuvake, Buttons painikkeet, Answer unattended)
 {
-    return common::show(teksti, kuvake, painikkeet) == Answer::Yes;
+    return common::ask(teksti, kuvake, painikkeet, unattended) == Answer::Yes;
 }
 
 QString luku(double x)
@@ -392,33 +394,35 @@ bool LantaMalli::TarkistaNitraattiasetus()
     if ((levitystapa_ != SyksyPinta && levitystapa_ != SyksyMultaus) || a <= 0)
         return false;
     const double tonnit = tonnia_ ? a : a * tilavuuspaino() / 1000;
+    // "Korjaatko?" answered yes sends the user back to the amount: unattended,
+    // that is the answer that lets nothing be stored.
     bool korjataan = false;
     switch (luokka(lblLantalaji_)) {
     case Lantaluokka::Kuivike:
         korjataan = tonnit > 30 &&
                     kysy("Nitraattiasetuksen mukainen kuivikelannan levitysmäärä saa olla  enintään 30 t. Korjaatko?",
-                         Icon::Warning);
+                         Icon::Warning, Buttons::YesNo, Answer::Yes);
         break;
     case Lantaluokka::NaudanLiete:
         korjataan = tonnit > 20 && kysy("Nitraattiasetuksen mukainen naudan lietelannan levitysmäärä saa olla  "
                                         "enintään 20 t. Korjaatko?",
-                                        Icon::Warning);
+                                        Icon::Warning, Buttons::YesNo, Answer::Yes);
         break;
     case Lantaluokka::SianLiete:
         korjataan = tonnit > 15 && kysy("Nitraattiasetuksen mukainen sian lietelannan levitysmäärä saa olla "
                                         "enintään 15 t. Korjaatko?",
-                                        Icon::Warning);
+                                        Icon::Warning, Buttons::YesNo, Answer::Yes);
         break;
     case Lantaluokka::Siipikarja:
-        korjataan = tonnit > 10 &&
-                    kysy("Nitraattiasetuksen mukainen levitysmäärä saa olla  enintään 10 t. Korjaatko?", Icon::Warning);
+        korjataan = tonnit > 10 && kysy("Nitraattiasetuksen mukainen levitysmäärä saa olla  enintään 10 t. Korjaatko?",
+                                        Icon::Warning, Buttons::YesNo, Answer::Yes);
         break;
     case Lantaluokka::Tuntematon:
         korjataan = !kysy("Ohjelma ei pysty tarkistamaan lannan nimestä nitraattiasetuksen mukaista "
                           "enimmäismäärää. Sallitut enimmäismäärät ovat: \r30 tn/ha kuivikelantaa\r20 tn/ha naudan "
                           "lietelantaa\r15 tn/ha sian lietelantaa\r10 tn/ha siipikarjan ja turkiseläinten "
                           "lantaa\r\rHyväksytkö lantamäärän?",
-                          Icon::Question, Buttons::YesNoDefaultNo);
+                          Icon::Question, Buttons::YesNoDefaultNo, Answer::No);
         break;
     }
     const qint16 syksylla = lohkonLannat_.MaaraYhtTonnia(-1);
@@ -426,7 +430,7 @@ bool LantaMalli::TarkistaNitraattiasetus()
         kysy("Lohkolle on jo valittu syyslevitykseen " + QString::number(syksylla) +
                  " t/ha. Suositellaan ettei lantamääräkokonaismäärä ylitä 10 - 30 t/ha rajaa. Katso ohje. "
                  "Korjaatko määrää?",
-             Icon::Warning))
+             Icon::Warning, Buttons::YesNo, Answer::Yes))
         korjataan = true;
     return korjataan;
 }
@@ -451,7 +455,7 @@ LantaMalli::Jatko LantaMalli::PoistuMaarasta(Ohjain kohde)
     if (a >= 1 && a <= PieniMaara &&
         !kysy("Annettu lantamäärä on niin pieni, ettei sitä enää pystytä levittämään riittävän tasaisesti. "
               "Hyväksytkö lantamäärän tästä huolimatta?",
-              Icon::Question, Buttons::YesNoDefaultNo))
+              Icon::Question, Buttons::YesNoDefaultNo, Answer::No))
         return takaisinMaaraan();
     if (kohde == Ohjain::Hyvaksy)
         return Hyvaksy();
@@ -519,7 +523,8 @@ LantaMalli::Jatko LantaMalli::Hyvaksy()
                 ? "Antamasi lantamäärä ylittää nitraattiasetuksen rajan 170 kg kokonaistyppeä/ha, korjaatko?"
                 : "Antamasi lantamäärä ja edelliset lannanlevityskerrat ylittävät nitraattiasetuksen rajan\n170 kg "
                   "kokonaistyppeä/ha, korjaatko?";
-        if (kysy(kysymys, Icon::Question))
+        // Yes goes back to correct the amount.
+        if (kysy(kysymys, Icon::Question, Buttons::YesNo, Answer::Yes))
             return takaisinMaaraan();
     }
     const double siirtyva = common::Val(seurVuodenN_);
@@ -529,12 +534,12 @@ LantaMalli::Jatko LantaMalli::Hyvaksy()
               "tilanteeseen, jossa typpeä siirtyy laskennallisesti enemmän kuin todellisuudessa. \n\nOikea "
               "vähennyserä muodostuisi naudan n.30, sian n.15 ja kanan n.25  kuivikelanta m3:stä. Nyt lantaa on "
               "vähemmän.\n\nJos hyväksyt tämänhetkisen N:n vähennyserän korjaamattomana, vastaa \"Kyllä\".",
-              Icon::Warning))
+              Icon::Warning, Buttons::YesNo, Answer::No))
         return takaisinMaaraan();
     if (const QString ylitys = ylitysteksti();
-        !ylitys.isEmpty() && common::show(ylitys, Icon::Warning, Buttons::OkCancel) == Answer::Cancel)
+        !ylitys.isEmpty() && common::ask(ylitys, Icon::Warning, Buttons::OkCancel, Answer::Cancel) == Answer::Cancel)
         return takaisinMaaraan();
-    if (maaraArvo() > SuuriMaara && !kysy(MaaraOikein, Icon::Question))
+    if (maaraArvo() > SuuriMaara && !kysy(MaaraOikein, Icon::Question, Buttons::YesNo, Answer::No))
         return takaisinMaaraan();
     if (!tallenna()) {
         common::show(TallennusEpaonnistui, Icon::Warning);

@@ -222,9 +222,9 @@ bool MuutaLantaMalli::Hyvaksy()
         return false;
     }
     if (common::Int(arvo(kentat.pHyvaksikaytto)) != YmparistotuenPHyvaksikaytto &&
-        common::show("Ymp. tuen mukainen P:n hyväksikäyttö on " + QString::number(YmparistotuenPHyvaksikaytto) +
-                         "%, turkiseläinten lannalla 40%. \n\nOnko antamasi luku oikein?",
-                     common::Icon::Question, common::Buttons::YesNoDefaultNo) != common::Answer::Yes)
+        common::ask("Ymp. tuen mukainen P:n hyväksikäyttö on " + QString::number(YmparistotuenPHyvaksikaytto) +
+                        "%, turkiseläinten lannalla 40%. \n\nOnko antamasi luku oikein?",
+                    common::Icon::Question, common::Buttons::YesNoDefaultNo, common::Answer::No) != common::Answer::Yes)
         return false;
 
     if (!nimiMuutettavissa())
@@ -283,8 +283,8 @@ bool MuutaLantaMalli::Poista()
         common::show("Listan alkuperäisiä lantanimiä ei voi poistaa.", common::Icon::Information);
         return false;
     }
-    if (common::show("Haluakot poistaa listasta valitun lantalajin?", common::Icon::Question,
-                     common::Buttons::YesNoDefaultNo) != common::Answer::Yes)
+    if (common::ask("Haluakot poistaa listasta valitun lantalajin?", common::Icon::Question,
+                    common::Buttons::YesNoDefaultNo, common::Answer::No) != common::Answer::Yes)
         return false;
     // What the fields held goes with the row.
     rivi_.reset();
@@ -325,9 +325,10 @@ std::optional<int> MuutaLantaMalli::PoistuPitoisuudesta(int pitoisuus)
         const QString& liukoinen = kentat.pitoisuus[LiukoinenN];
         const QString& kokonais = kentat.pitoisuus[KokonaisN];
         if (onLuku(liukoinen) && onLuku(kokonais) && arvo(kokonais) < arvo(liukoinen) &&
-            common::show("Lannan kokonaistyppi ei voi olla pienempi kuin liukoinen typpi. "
-                         "Hyväksytkö kuitenkin antamasi luvut?",
-                         common::Icon::Question, common::Buttons::YesNoDefaultNo) != common::Answer::Yes)
+            common::ask("Lannan kokonaistyppi ei voi olla pienempi kuin liukoinen typpi. "
+                        "Hyväksytkö kuitenkin antamasi luvut?",
+                        common::Icon::Question, common::Buttons::YesNoDefaultNo,
+                        common::Answer::No) != common::Answer::Yes)
             return KokonaisN;
     }
     const double a = arvo(teksti);

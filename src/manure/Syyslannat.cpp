@@ -129,8 +129,8 @@ Tulos Tallenna(const Syote& syote)
 {
     using common::Icon;
     if (syote.lantalaji < 0) {
-        const auto vastaus = common::show("Tallennetaanko tieto: \"syksyllä ei ole levitetty lantaa\"?", Icon::Question,
-                                          common::Buttons::YesNoDefaultNo);
+        const auto vastaus = common::ask("Tallennetaanko tieto: \"syksyllä ei ole levitetty lantaa\"?", Icon::Question,
+                                         common::Buttons::YesNoDefaultNo, common::Answer::No);
         return Tulos{vastaus == common::Answer::Yes, QString(), Kentta::Ei, syote.pvm};
     }
     if (syote.lantalaji == 0)

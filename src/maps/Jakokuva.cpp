@@ -64,9 +64,9 @@ double piirraKuvio(MapControl& ohjain, MapDatabase& kuva, const QString& id, con
     return kuva.seek("E" + id) ? platform::mapcad::leadingNumber(kuva.getField("VY2")) : 0;
 }
 
-common::Answer kysy(const QString& teksti)
+common::Answer kysy(const QString& teksti, common::Answer vastaamatta)
 {
-    return common::show(teksti, common::Icon::Question, common::Buttons::YesNoCancel);
+    return common::ask(teksti, common::Icon::Question, common::Buttons::YesNoCancel, vastaamatta);
 }
 
 } // namespace
@@ -163,8 +163,10 @@ common::Answer NaytaJaetutKuviot(MapControl& ohjain, MapDatabase& kuva, const Ku
     try {
         const double ala1 = piirraKuvio(ohjain, kuva, "P1", osa1, 5, 1);
         const double ala2 = piirraKuvio(ohjain, kuva, "P2", osa2, 6, 5);
+        // Unanswered, the polygon stays as it is and the tool ends.
         return kysy("Punaisen kuvion ala: " + Hehtaareina(ala1) + "\n" + "Sinisen kuvion ala: " + Hehtaareina(ala2) +
-                    "\r\r" + "Onko kuvio oikein?");
+                        "\r\r" + "Onko kuvio oikein?",
+                    common::Answer::Cancel);
     } catch (const platform::db::Error& virhe) {
         basKartta::NaytaKarttavirhe(virhe, "Jaa kuvio");
         return common::Answer::Ok;
@@ -175,7 +177,7 @@ common::Answer NaytaYhdistettyKuvio(MapControl& ohjain, MapDatabase& kuva, const
 {
     try {
         const double ala = piirraKuvio(ohjain, kuva, "P1", kulmat, 5, 13);
-        return kysy("Uuden kuvion ala: " + Hehtaareina(ala) + "\n" + "Onko kuvio oikein?");
+        return kysy("Uuden kuvion ala: " + Hehtaareina(ala) + "\n" + "Onko kuvio oikein?", common::Answer::Cancel);
     } catch (const platform::db::Error& virhe) {
         basKartta::NaytaKarttavirhe(virhe, "Yhdistä kuvio");
         return common::Answer::Ok;

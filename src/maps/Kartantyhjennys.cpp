@@ -29,14 +29,14 @@ bool saakoPoistaaLohkot(const QString& polku, KartanSuunnitelma* suunnitelma)
             "Lohkoja ei saa poistaa kuin muista kuin sen tilan kartoista jolle suunnitelma on tehty.\r"
             "Tämä kartta kuuluu tilalle: \"" +
                 tamaTila + "\"\rOnko tämä sama tila jolle suunnitelma on tehty?\r\rOhje: paina F1",
-            887);
+            common::Answer::No, 887);
     const QString suunnitelmanTila = suunnitelma->mcolKarttojenLiitokset().PalautaLiitettyTila().toUpper();
     if (suunnitelmanTila == tamaTila)
         return true;
     return KysyVaroittaen(
         "Olet poistamassa lohkoja kartalta, joka kuuluu eri tilalle kuin suunnitelma. Tämä voi aiheuttaa "
         "virheen. Haluatko varmasti jatkaa?\r\rOhje: paina F1",
-        886);
+        common::Answer::No, 886);
 }
 
 // Deletes the records of the layers as one change: the number of text and line
@@ -87,8 +87,9 @@ bool TyhjennaKartta(platform::mapcad::MapControl& ohjain, const QString& polku, 
         if (valitut[i])
             rivit += " " + QString::number(++numero) + ". " + PoistettavienOtsikot()[i] + "\r\n";
     }
-    if (!rivit.isEmpty() && (!KysyVaroittaen("Poistetaanko kaikki seuraavat kartan merkinnät: \r\n" + rivit + "\r\n") ||
-                             !KysyVaroittaen("Poistamista ei voi peruuttaa. Jatketaanko?")))
+    if (!rivit.isEmpty() &&
+        (!KysyVaroittaen("Poistetaanko kaikki seuraavat kartan merkinnät: \r\n" + rivit + "\r\n", common::Answer::No) ||
+         !KysyVaroittaen("Poistamista ei voi peruuttaa. Jatketaanko?", common::Answer::No)))
         return false;
 
     QStringList kohteet;

@@ -31,9 +31,9 @@ std::optional<QStringList> KartanAvauksenPolut(KartanSuunnitelma& suunnitelma)
             ++i;
             continue;
         }
-        if (common::show("Seuraava liitettyä karttaa ei ole levyllä: \r" + polut.at(i) +
-                             "\rOhjelma purkaa kartan liitokset.",
-                         common::Icon::Warning, common::Buttons::OkCancel) != common::Answer::Ok)
+        if (common::ask("Seuraava liitettyä karttaa ei ole levyllä: \r" + polut.at(i) +
+                            "\rOhjelma purkaa kartan liitokset.",
+                        common::Icon::Warning, common::Buttons::OkCancel, common::Answer::Cancel) != common::Answer::Ok)
             return std::nullopt;
         const int purettu = liitokset.PuraKaikkiKartanLiitokset(polut.at(i));
         if (purettu > 0) {

@@ -5,12 +5,13 @@
 
 namespace maps {
 
-bool KysyVaroittaen(const QString& teksti, std::optional<qint32> ohje)
+bool KysyVaroittaen(const QString& teksti, common::Answer vastaamatta, std::optional<qint32> ohje)
 {
     common::Message kysymys;
     kysymys.text = teksti;
     kysymys.icon = common::Icon::Warning;
     kysymys.buttons = common::Buttons::YesNoDefaultNo;
+    kysymys.unattended = vastaamatta;
     kysymys.helpContext = ohje;
     if (ohje)
         kysymys.helpCollection = KartanOhjeKokoelma;

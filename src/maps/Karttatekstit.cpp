@@ -313,7 +313,8 @@ QString PoistaTeksti(MapControl& ohjain, const QString& polku, const QStringList
         QString kysymys = "Poistetaanko valittu teksti";
         if (poistettu)
             kysymys += ":\r\"" + teksti + "\"";
-        if (common::show(kysymys, common::Icon::Question, common::Buttons::YesNoDefaultNo) != common::Answer::Yes)
+        if (common::ask(kysymys, common::Icon::Question, common::Buttons::YesNoDefaultNo, common::Answer::No) !=
+            common::Answer::Yes)
             return {};
         if (!PoistaKohde(*kartta, osoitettu->id)) {
             common::show(" Poistettavaa alkiota ei löydy.", common::Icon::Warning);
@@ -339,8 +340,9 @@ int SalliLisattavaNappain(const QString& teksti, int nappain)
 bool HyvaksyTeksti(const QString& teksti, bool& hyvaksytty)
 {
     hyvaksytty = !teksti.trimmed().isEmpty();
-    return hyvaksytty || common::show("Tekstiä ei ole, onko oikein? ", common::Icon::Question,
-                                      common::Buttons::YesNoDefaultNo) == common::Answer::Yes;
+    // Yes to an empty text closes the box as cancelled, storing nothing; unanswered, it does so too.
+    return hyvaksytty || common::ask("Tekstiä ei ole, onko oikein? ", common::Icon::Question,
+                                     common::Buttons::YesNoDefaultNo, common::Answer::Yes) == common::Answer::Yes;
 }
 
 double LueTekstinKulma(MapDatabase& kartta, const QString& avain, const QString& id)

@@ -73,8 +73,8 @@ bool TulostaKartta(platform::mapcad::MapControl& kartta, const platform::mapcad:
     // Without a printer the map can still be kept, and printed elsewhere, as a PDF file.
     QString pdf;
     if (kartta.printerAvailable() || !valitsePdf) {
-        if (common::show("Tarkista että kirjoitin on kytketty.", common::Icon::Information,
-                         common::Buttons::OkCancel) != common::Answer::Ok)
+        if (common::ask("Tarkista että kirjoitin on kytketty.", common::Icon::Information, common::Buttons::OkCancel,
+                        common::Answer::Cancel) != common::Answer::Ok)
             return false;
     } else {
         if (!common::TallennetaankoPdfTiedostoksi())

@@ -60,14 +60,14 @@ bool Kohdemuokkaus::saakoPoistaa(const QString& polku)
         return suunnitelmanTila == kartanTila ||
                KysyVaroittaen("Olet poistamassa lohkoa kartasta, joka kuuluu eri tilalle kuin suunnitelma. Tämä voi "
                               "aiheuttaa virheen. Haluatko varmasti jatkaa?\r\rOhje: paina F1",
-                              886);
+                              common::Answer::No, 886);
     }
     if (malli_.mbTilaVahvistettu())
         return true;
     if (!KysyVaroittaen("Lohkoja ei saa poistaa kuin muista kuin sen tilan kartoista, jolle suunnitelma on tehty.\r"
                         "Tämä kartta kuuluu tilalle: \"" +
                             kartanTila + "\"\rOnko tämä sama tila jolle suunnitelma on tehty?\r\rOhje: paina F1",
-                        887))
+                        common::Answer::No, 887))
         return false;
     malli_.asetaTilaVahvistettu(true);
     return true;

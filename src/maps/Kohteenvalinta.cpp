@@ -141,8 +141,8 @@ QString KysyJaPoistaKohde(const QString& polku, MapControl& ohjain, const QStrin
     if (!kartta)
         return {};
     VilkutaKohdetta(*kartta, ohjain, 2, id);
-    if (common::show("Poistetaanko tämä " + laji + "?", common::Icon::Question, common::Buttons::YesNoDefaultNo) !=
-        common::Answer::Yes)
+    if (common::ask("Poistetaanko tämä " + laji + "?", common::Icon::Question, common::Buttons::YesNoDefaultNo,
+                    common::Answer::No) != common::Answer::Yes)
         return {};
     return PoistaKohde(*kartta, id) ? id : QString();
 }

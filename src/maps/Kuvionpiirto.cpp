@@ -219,8 +219,9 @@ QString PiirraKuvio(const QString& polku, const QString& kerros, MapControl& ohj
                 }
                 const QString kysymys = "Kulmia on osoitettu vasta" + common::Str(int(kulmat.size())) +
                                         " kappaletta. Osoita vähintään 3 kulmaa!\r\nHaluatko keskeyttää?";
-                if (common::show(kysymys, common::Icon::Question, common::Buttons::YesNoDefaultNo) ==
-                    common::Answer::Yes)
+                // Breaking off stores nothing; with no one there to point, going on would only ask again.
+                if (common::ask(kysymys, common::Icon::Question, common::Buttons::YesNoDefaultNo,
+                                common::Answer::Yes) == common::Answer::Yes)
                     break;
             }
         } catch (const platform::db::Error& virhe) {

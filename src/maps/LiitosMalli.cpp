@@ -89,6 +89,7 @@ bool SaakoLiittaa(const KarttaMalli& kartta, KartanSuunnitelma& suunnitelma)
                    "  * kartta ei ole liitetty edellisvuoden suunnitelmaan." + CR + "Ohje: paina F1";
     kysymys.icon = common::Icon::Question;
     kysymys.buttons = common::Buttons::OkCancel;
+    kysymys.unattended = common::Answer::Cancel;
     kysymys.helpContext = 881;
     kysymys.helpCollection = KartanOhjeKokoelma;
     return common::show(kysymys) == common::Answer::Ok;
@@ -283,8 +284,8 @@ void LiitosMalli::cmdPuraKaikki_Click()
         kerro("Ei voi purkaa. Listassa ei ole yhtään liitettyä lohkoa.");
         return;
     }
-    if (common::show("Haluatko purkaa kaikki tähän karttaan tehdyt liitokset?", common::Icon::Question,
-                     common::Buttons::YesNo) != common::Answer::Yes)
+    if (common::ask("Haluatko purkaa kaikki tähän karttaan tehdyt liitokset?", common::Icon::Question,
+                    common::Buttons::YesNo, common::Answer::No) != common::Answer::Yes)
         return;
     Karttaliitokset& liitokset = suunnitelma_.mcolKarttojenLiitokset();
     for (qsizetype n = lstLiitetyt_.size(), i = 0; i < n && !lstLiitetyt_.isEmpty(); ++i) {
@@ -298,8 +299,8 @@ void LiitosMalli::cmdPuraKaikki_Click()
 
 void LiitosMalli::cmdPuraLiitosKaikista_Click()
 {
-    if (common::show("Puretaanko kaikki suunnitelmalohkojen liitokset kaikkiin karttoihin?", common::Icon::Question,
-                     common::Buttons::YesNoDefaultNo) != common::Answer::Yes)
+    if (common::ask("Puretaanko kaikki suunnitelmalohkojen liitokset kaikkiin karttoihin?", common::Icon::Question,
+                    common::Buttons::YesNoDefaultNo, common::Answer::No) != common::Answer::Yes)
         return;
     if (!suunnitelma_.mcolKarttojenLiitokset().PoistaKaikkiLiitokset())
         return;
@@ -405,8 +406,8 @@ void LiitosMalli::cmdVilkutaLohkoa_Click()
     }
     if (loytyi)
         return;
-    if (common::show("Liitettyä lohkoa ei löydy kartalta (lohko on poistettu). Puretaanko liitos?",
-                     common::Icon::Warning, common::Buttons::YesNo) != common::Answer::Yes)
+    if (common::ask("Liitettyä lohkoa ei löydy kartalta (lohko on poistettu). Puretaanko liitos?",
+                    common::Icon::Warning, common::Buttons::YesNo, common::Answer::No) != common::Answer::Yes)
         return;
     if (!liitokset.PuraLiitos(avain, {}, {}))
         return;

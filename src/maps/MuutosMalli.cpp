@@ -210,8 +210,8 @@ void MuutosMalli::napsauta(int nappi, bool nakyvissa)
     if (!kohde_ || nappi < 1 || nappi > nappeja())
         return;
     if (nakyvissa && aihe_ == Aihe::Vari && nappi == Valkea &&
-        common::show("Olet valinnut valkean värin. Sitä ei voida tulostaa. Onko oikein?", common::Icon::Warning,
-                     common::Buttons::YesNoDefaultNo) != common::Answer::Yes)
+        common::ask("Olet valinnut valkean värin. Sitä ei voida tulostaa. Onko oikein?", common::Icon::Warning,
+                    common::Buttons::YesNoDefaultNo, common::Answer::No) != common::Answer::Yes)
         return;
     switch (aihe_) {
     case Aihe::Vari:
@@ -472,6 +472,7 @@ bool MuutosMalli::hyvaksyMitat()
         kysymys.text =
             "Olet osoittanut janamittakaavan kartalta mutta kartan mittakaavaa ei ole laskettu. Onko oikein?";
         kysymys.buttons = common::Buttons::YesNoDefaultNo;
+        kysymys.unattended = common::Answer::No;
         kysymys.systemModal = true;
         if (common::show(kysymys) != common::Answer::Yes)
             return false;

@@ -163,6 +163,7 @@ bool NollataankoMittakaava(const QString& polku, const QString& entinen, const Q
                    "kartan mittakaava uutta taustakarttaa varten?";
     kysymys.icon = common::Icon::Question;
     kysymys.buttons = common::Buttons::YesNoDefaultNo;
+    kysymys.unattended = common::Answer::No;
     return common::show(kysymys) == common::Answer::Yes;
 }
 

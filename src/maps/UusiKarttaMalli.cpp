@@ -33,9 +33,10 @@ bool kerro(const QString& teksti, Icon kuvake = Icon::Information)
     return false;
 }
 
-bool kysy(const QString& teksti, Buttons napit = Buttons::YesNo, Icon kuvake = Icon::None)
+// `vastaamatta` is the answer when no one is there to give it.
+bool kysy(const QString& teksti, Buttons napit, Answer vastaamatta, Icon kuvake = Icon::None)
 {
-    const Answer vastaus = common::show(teksti, kuvake, napit);
+    const Answer vastaus = common::ask(teksti, kuvake, napit, vastaamatta);
     return vastaus == Answer::Yes || vastaus == Answer::Ok;
 }
 
@@ -221,7 +222,7 @@ bool UusiKarttaMalli::luoTila(const QString& nimi)
         return false;
     if (!loydaNimi(juuri_, nimi, QDir::Dirs).isEmpty())
         return kerro("Antamasi tilan nimi on jo käytössä. Muuta nimeä.", Icon::Warning);
-    if (!kysy("Haluatko luoda uuden tilakansion nimellä: " + nimi))
+    if (!kysy("Haluatko luoda uuden tilakansion nimellä: " + nimi, Buttons::YesNo, Answer::No))
         return true;
     const QString uusi = nimi.toLower();
     if (!QDir(juuri_).mkdir(uusi)) {
@@ -249,7 +250,7 @@ std::optional<QString> UusiKarttaMalli::odotaLevyketta() const
             return levyt.first();
         if (!kysy("Levykeasemaa ei voida lukea, aseta levyke asemaan.\nJos tiedosto on tällä tietokoneella, valitse "
                   "\"Peru\" ja vastaa kysymykseen levykkeestä \"Ei\".",
-                  Buttons::OkCancel))
+                  Buttons::OkCancel, Answer::Cancel))
             return std::nullopt;
     }
 }
@@ -301,7 +302,7 @@ std::optional<QString> UusiKarttaMalli::taustanLahde(Tausta tausta, bool& levylt
     levylta = true;
     QString alku = juuri_;
     QString suodatin = "BMP- kuvat |*.BMP";
-    if (kysy("Asennatko taustakartan levykkeeltä.")) {
+    if (kysy("Asennatko taustakartan levykkeeltä.", Buttons::YesNo, Answer::No)) {
         const std::optional<QString> levyke = odotaLevyketta();
         if (!levyke)
             return std::nullopt;
@@ -340,7 +341,8 @@ bool UusiKarttaMalli::luoKartta(const QString& nimi, Tausta tausta)
         kuva = QDir(kansio).filePath(*kopio);
     }
     if (!kysy("Luodaanko uusi karttasivu nimellä \"" + nimi.toUpper() + "\" tilalle \"" +
-              tilat_.at(valittuTila_).toUpper() + "\""))
+                  tilat_.at(valittuTila_).toUpper() + "\"",
+              Buttons::YesNo, Answer::No))
         return false;
     const QString kartta = basKartta::LuoUusiKartta(nimi + ".dbf", kansio);
     if (kartta.isEmpty())
@@ -376,7 +378,7 @@ bool UusiKarttaMalli::kysySuunnitelmasta(bool tila, const QString& poistettavanT
                        : "Olet poistamassa karttaa, joka kuuluu eri tilalle kuin suunnitelma. Tämä voi aiheuttaa "
                          "virheen, kun kartan liitoksia ei kyetä purkamaan. Haluatko varmasti jatkaa?";
     }
-    return kysymys.isEmpty() || kysy(kysymys, Buttons::YesNoDefaultNo, Icon::Warning);
+    return kysymys.isEmpty() || kysy(kysymys, Buttons::YesNoDefaultNo, Answer::No, Icon::Warning);
 }
 
 void UusiKarttaMalli::puraLiitokset(bool tila, const QString& poistettavanTila, const QString& kartta) const
@@ -416,7 +418,7 @@ void UusiKarttaMalli::poistaTila()
         kerro("Tilan kartta on on käytössä. Tilaa ei voida poistaa.");
         return;
     }
-    if (!kysy("Poistetaanko tila " + nimi.toUpper() + " ja kaikki sen kartat?", Buttons::YesNoDefaultNo) ||
+    if (!kysy("Poistetaanko tila " + nimi.toUpper() + " ja kaikki sen kartat?", Buttons::YesNoDefaultNo, Answer::No) ||
         !kysySuunnitelmasta(true, nimi))
         return;
     const QString kansio = tilanKansio();
@@ -455,7 +457,8 @@ void UusiKarttaMalli::poistaKartta()
         return;
     }
     const QString tila = tilat_.at(valittuTila_);
-    if (!kysy("Poistetaanko kartta " + kartat_.at(valittuKartta_).toUpper() + "?", Buttons::YesNoDefaultNo) ||
+    if (!kysy("Poistetaanko kartta " + kartat_.at(valittuKartta_).toUpper() + "?", Buttons::YesNoDefaultNo,
+              Answer::No) ||
         !kysySuunnitelmasta(false, tila))
         return;
     const QString dbf = kartanTiedosto();
@@ -498,7 +501,7 @@ void UusiKarttaMalli::cmdKopioi()
     if (QFile::exists(kohde) &&
         !kysy("Levyllä on jo saman niminen tiedosto. Varmuuskopioinnin jatkaminen tuhoaa entisen tiedoston. "
               "Jatketaanko?",
-              Buttons::YesNoDefaultNo))
+              Buttons::YesNoDefaultNo, Answer::No))
         return;
     if (!kohde.toLower().endsWith(".dbf")) {
         kerro("Väärä nimi, tiedostoa ei voida kopioida.");
@@ -535,7 +538,7 @@ void UusiKarttaMalli::cmdPalauta()
         return;
     }
     QString alku = juuri_;
-    if (kysy("Palautatko varmuuskopion levykkeeltä?")) {
+    if (kysy("Palautatko varmuuskopion levykkeeltä?", Buttons::YesNo, Answer::No)) {
         const std::optional<QString> levyke = odotaLevyketta();
         if (!levyke)
             return;
@@ -559,13 +562,13 @@ void UusiKarttaMalli::cmdPalauta()
     if (nykyinen) {
         if (!kysy("Palautettava tiedosto on tällä hetkellä ohjelman käytössä. Palauttaminen tuhoaa nykyisen kartan. "
                   "Haluatko todella jatkaa?",
-                  Buttons::YesNoDefaultNo, Icon::Warning))
+                  Buttons::YesNoDefaultNo, Answer::No, Icon::Warning))
             return;
         platform::db::Database::closeIdle(kohde);
     } else if (QFile::exists(kohde) &&
                !kysy("Kiintolevyllä on jo samanniminen tiedosto. Kopioidaanko entisen tiedoston päälle (kopioiminen "
                      "tuhoaa entisen tiedoston).",
-                     Buttons::YesNoDefaultNo)) {
+                     Buttons::YesNoDefaultNo, Answer::No)) {
         return;
     }
     try {

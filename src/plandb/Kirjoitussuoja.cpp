@@ -147,7 +147,8 @@ bool openAnyway(const QString& planPath, const QString& host, const QString& loc
                 "onko se siellä yhä auki. Jos suunnitelma on yhä auki toisessa ohjelmassa, sen avaaminen myös "
                 "tässä voi hävittää tietoja.\r\rAvataanko suunnitelma silti?")
             .arg(planPath, host, since.toString("d.M.yyyy 'klo' H.mm"));
-    return common::show(text, common::Icon::Warning, common::Buttons::YesNoDefaultNo) == common::Answer::Yes;
+    return common::ask(text, common::Icon::Warning, common::Buttons::YesNoDefaultNo, common::Answer::No) ==
+           common::Answer::Yes;
 }
 
 // A held plan is named as the user gave its path, so that it can be found.

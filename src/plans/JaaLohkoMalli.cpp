@@ -245,8 +245,9 @@ bool JaaLohkoMalli::tarkistaNaytteidenSiirto()
         if (osanNaytteet_[0].OnkoJoukossaNaytettaNro(nro) || osanNaytteet_[1].OnkoJoukossaNaytettaNro(nro))
             continue;
         // A sample given to neither part leaves the plan with the split.
-        return common::show("Kaikkia alkuperäisiä näytteitä ei ole siirretty osalohkoille. Onko oikein?",
-                            common::Icon::Question, common::Buttons::YesNoDefaultNo) == common::Answer::Yes;
+        return common::ask("Kaikkia alkuperäisiä näytteitä ei ole siirretty osalohkoille. Onko oikein?",
+                           common::Icon::Question, common::Buttons::YesNoDefaultNo,
+                           common::Answer::No) == common::Answer::Yes;
     }
     return true;
 }

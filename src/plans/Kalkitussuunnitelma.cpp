@@ -49,8 +49,8 @@ bool Kalkitussuunnitelma::Poista()
         common::show("Lohkolla ei ole kalkitussuunnitelmaa. Ei voida poistaa.", common::Icon::Warning);
         return false;
     }
-    if (common::show("Haluatko todella poistaa kalkitussuunnitelman?", common::Icon::Question,
-                     common::Buttons::YesNo) != common::Answer::Yes)
+    if (common::ask("Haluatko todella poistaa kalkitussuunnitelman?", common::Icon::Question, common::Buttons::YesNo,
+                    common::Answer::No) != common::Answer::Yes)
         return false;
     if (!basKALKKI::PoistaKalkitussuunnitelma(malli_.pubDBPolku, lohko))
         return false;

@@ -41,8 +41,8 @@ QString EiSiemenlista(const QString& polku)
 bool KysyJaKopioiKylvosiemenlista(const QString& vanhaPolku, const QString& lajiketiedosto,
                                   LajikeTaulukkoTyyppi& lajikkeet)
 {
-    if (common::show(KopioidaankoSiemenlista, common::Icon::Question, common::Buttons::YesNoDefaultNo) !=
-        common::Answer::Yes)
+    if (common::ask(KopioidaankoSiemenlista, common::Icon::Question, common::Buttons::YesNoDefaultNo,
+                    common::Answer::No) != common::Answer::Yes)
         return false;
     const QString lahde = PERUS::PolunKansio(vanhaPolku) + basTIEDOSTOT::LajiketiedostonNimi;
     if (!QFileInfo(lahde).isFile())

@@ -24,11 +24,11 @@ void korjaaPHyvaksikaytto(LantalajiTaulukkoTyyppi& lannat)
     }
     if (maara == 0)
         return;
-    const auto vastaus = common::show(
+    const auto vastaus = common::ask(
         "Luettelosta löytyi " + QString::number(maara) +
             " lantanimikettä, joissa P:n hyväksikäyttö on 75%. Pitäisi olla 85%. Korjataanko nämä luvut oikeiksi?\n\n" +
             rivit,
-        common::Icon::Warning, common::Buttons::YesNo);
+        common::Icon::Warning, common::Buttons::YesNo, common::Answer::No);
     if (vastaus != common::Answer::Yes)
         return;
     // The "-" row was only left out of the count: every row at 75 is put right.

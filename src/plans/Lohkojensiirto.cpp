@@ -58,8 +58,9 @@ bool siirtyvatKirjanpidosta(LohkoTietue& lohko, const KirjanpidonPerustiedot& ki
                           "ravinteet luetaan AINA kirjanpidosta. Todennäköisesti on kysymys virheestä. "
                         : " kirjanpidosta puuttuu ymp.tuen ravinnetase (N tai P). Siirtyvät ravinteet luetaan AINA "
                           "kirjanpidosta. Kysymyksessä voi olla virhe.";
-        if (common::show("Lohkolla   " + tunnus(lohko) + syy + "\nKeskeytetäänkö uuden suunnitelman luominen.",
-                         common::Icon::Warning, common::Buttons::YesNo) == common::Answer::Yes)
+        // Stopping is what stores nothing: the new plan is made in one transaction.
+        if (common::ask("Lohkolla   " + tunnus(lohko) + syy + "\nKeskeytetäänkö uuden suunnitelman luominen.",
+                        common::Icon::Warning, common::Buttons::YesNo, common::Answer::Yes) == common::Answer::Yes)
             return false;
     }
     const bool kirjattu = std::any_of(kirjanpito.siirtyvat.begin(), kirjanpito.siirtyvat.end(),
@@ -71,11 +72,11 @@ bool siirtyvatKirjanpidosta(LohkoTietue& lohko, const KirjanpidonPerustiedot& ki
         return true;
     }
     if (!suunniteltu) {
-        // Yes keeps what the old parcel row carried.
-        if (common::show("Lohkolla  " + tunnus(lohko) +
-                             " ei ole kirjapidossa siirtyviä ravinteita.\nLuetaanko kaikki siirtyvät ravinteet "
-                             "aikaisemman vuoden tiedoista (vastaa KYLLÄ), vai merkitäänkö nollaksi (vastaa EI).",
-                         common::Icon::Question, common::Buttons::YesNo) == common::Answer::Yes)
+        // Yes keeps what the old parcel row carried, and so does no one's answer.
+        if (common::ask("Lohkolla  " + tunnus(lohko) +
+                            " ei ole kirjapidossa siirtyviä ravinteita.\nLuetaanko kaikki siirtyvät ravinteet "
+                            "aikaisemman vuoden tiedoista (vastaa KYLLÄ), vai merkitäänkö nollaksi (vastaa EI).",
+                        common::Icon::Question, common::Buttons::YesNo, common::Answer::Yes) == common::Answer::Yes)
             return true;
     } else {
         common::show("Lohkolla  " + tunnus(lohko) +

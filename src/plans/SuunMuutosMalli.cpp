@@ -248,8 +248,8 @@ SuunMuutosMalli::Tulos SuunMuutosMalli::korjaaTaiLisaa()
 SuunMuutosMalli::Tulos SuunMuutosMalli::poista()
 {
     const bool levylta = *valittu_ == PoistaLevylta;
-    if (common::show(levylta ? PoistetaankoLevylta : PoistetaankoListasta, Icon::Question,
-                     common::Buttons::YesNoDefaultNo) != common::Answer::Yes)
+    if (common::ask(levylta ? PoistetaankoLevylta : PoistetaankoListasta, Icon::Question,
+                    common::Buttons::YesNoDefaultNo, common::Answer::No) != common::Answer::Yes)
         return Tulos::Pysy;
     if (levylta && basTIEDOSTOT::TiedostoOnOlemassa(avausPolku_, false)) {
         // A plan open in the plan window, here or in another program, is not taken from under it.
@@ -283,7 +283,10 @@ SuunMuutosMalli::Tulos SuunMuutosMalli::palauta()
         return Tulos::Pysy;
     }
     if (QFileInfo::exists(kohde)) {
-        switch (common::show(korvataanko(), Icon::Warning, common::Buttons::YesNoCancelDefaultNo)) {
+        // No keeps the plan there and stores the copy beside it under a new name: only Cancel stores nothing.
+        const common::Answer vastaus =
+            common::ask(korvataanko(), Icon::Warning, common::Buttons::YesNoCancelDefaultNo, common::Answer::Cancel);
+        switch (vastaus) {
         case common::Answer::Yes:
             break;
         case common::Answer::No: {

@@ -313,7 +313,8 @@ bool Suunnittelu::Poista()
     }
     if (!ikkunat_.yksiValittu())
         return false;
-    if (common::show(PoistonKysymys, common::Icon::Question, common::Buttons::YesNoDefaultNo) != common::Answer::Yes)
+    if (common::ask(PoistonKysymys, common::Icon::Question, common::Buttons::YesNoDefaultNo, common::Answer::No) !=
+        common::Answer::Yes)
         return false;
     Odotus odota(ikkunat_.odotus);
     if (!poistaTiedostosta(lohko))

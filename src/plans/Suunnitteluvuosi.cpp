@@ -27,8 +27,8 @@ bool HyvaksyVuosi(const QString& teksti, const QDate& tanaan)
     }
     if (arvo >= tanaan.year() && arvo <= tanaan.year() + 1)
         return true;
-    return common::show("Onko antamasi suunnitteluvuosi oikein?", common::Icon::Question,
-                        common::Buttons::YesNoDefaultNo) == common::Answer::Yes;
+    return common::ask("Onko antamasi suunnitteluvuosi oikein?", common::Icon::Question,
+                       common::Buttons::YesNoDefaultNo, common::Answer::No) == common::Answer::Yes;
 }
 
 } // namespace plans

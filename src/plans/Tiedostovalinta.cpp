@@ -102,8 +102,8 @@ QString HyvaksyNimi(Tarkoitus tarkoitus, const QString& syotetty, const QString&
         break;
     case Tarkoitus::TallennaNimella:
         if (basTIEDOSTOT::TiedostoOnOlemassa(polku, false) &&
-            common::show("Tiedosto on jo olemassa. Tallenna päälle?", common::Icon::Warning, common::Buttons::YesNo) !=
-                common::Answer::Yes)
+            common::ask("Tiedosto on jo olemassa. Tallenna päälle?", common::Icon::Warning, common::Buttons::YesNo,
+                        common::Answer::No) != common::Answer::Yes)
             return {};
         break;
     }

@@ -33,9 +33,9 @@ std::optional<qint16> ValittujenTase::KysyTaseenVuosi(const QList<qint32>& valit
             return std::nullopt;
         }
     }
-    if (common::show("Vain osalla valituista lohkoista on tämän vuoden suunnitelma. Siksi tämän vuoden tasetta ei "
-                     "voida tulostaa. Tulostetaanko edellisvuoden tase?",
-                     common::Icon::Question, common::Buttons::YesNo) != common::Answer::Yes)
+    if (common::ask("Vain osalla valituista lohkoista on tämän vuoden suunnitelma. Siksi tämän vuoden tasetta ei "
+                    "voida tulostaa. Tulostetaanko edellisvuoden tase?",
+                    common::Icon::Question, common::Buttons::YesNo, common::Answer::No) != common::Answer::Yes)
         return std::nullopt;
     return basSUUNNITELMA::EdellisenVuodenSiirtyvat;
 }

@@ -61,7 +61,8 @@ public:
     common::Answer show(const common::Message& viesti) override
     {
         sanotut << viesti.text;
-        return viesti.buttons == common::Buttons::Ok ? common::Answer::Ok : common::Answer::Cancel;
+        // A question gets what it gets with no one there: the trial stores nothing.
+        return common::unattendedAnswer(viesti);
     }
 
     QStringList sanotut;

@@ -197,9 +197,10 @@ bool YhdistaLohkotMalli::TarkistaYhdistaminen(const QList<int>& valitutRivit)
     }
     if (common::Val(txtSiirtyvat[0]) != pubTaseYmpN || common::Val(txtSiirtyvat[1]) != pubTaseYmpP ||
         common::Val(txtSiirtyvat[2]) != pubTaseK) {
-        if (common::show("Annettu ravinteiden tase on erilainen kuin ohjelman laskema (pinta-aloilla painotettu "
-                         "keskiarvo). Onko oikein.",
-                         common::Icon::Question, common::Buttons::YesNoDefaultNo) != common::Answer::Yes)
+        if (common::ask("Annettu ravinteiden tase on erilainen kuin ohjelman laskema (pinta-aloilla painotettu "
+                        "keskiarvo). Onko oikein.",
+                        common::Icon::Question, common::Buttons::YesNoDefaultNo,
+                        common::Answer::No) != common::Answer::Yes)
             return false;
     }
     const QList<NaytelistanRivi> rivit = naytelista();
@@ -214,9 +215,9 @@ bool YhdistaLohkotMalli::TarkistaYhdistaminen(const QList<int>& valitutRivit)
                      common::Icon::Information);
         return false;
     }
-    return common::show("Olet valinnut yhdistettävälle lohkolle seuraavat näytteet: " + Rivinvaihto + valitut +
-                            Rivinvaihto + "Onko oikein?",
-                        common::Icon::Information, common::Buttons::YesNo) == common::Answer::Yes;
+    return common::ask("Olet valinnut yhdistettävälle lohkolle seuraavat näytteet: " + Rivinvaihto + valitut +
+                           Rivinvaihto + "Onko oikein?",
+                       common::Icon::Information, common::Buttons::YesNo, common::Answer::No) == common::Answer::Yes;
 }
 
 bool YhdistaLohkotMalli::MuodostaYhdistettyLohko(const QList<int>& valitutRivit)

@@ -191,8 +191,9 @@ bool Lomake102bMalli::TaytaSuunnitelmasta()
 {
     if (!tallenna())
         return false;
-    if (!rivit_.isEmpty() && common::show("Tämä tyhjentää kaikki entiset 102b-lomakkeen rivit. Jatketaanko?",
-                                          Icon::Question, common::Buttons::YesNoDefaultNo) != common::Answer::Yes)
+    if (!rivit_.isEmpty() &&
+        common::ask("Tämä tyhjentää kaikki entiset 102b-lomakkeen rivit. Jatketaanko?", Icon::Question,
+                    common::Buttons::YesNoDefaultNo, common::Answer::No) != common::Answer::Yes)
         return false;
     qsizetype lisatty = 0;
     try {

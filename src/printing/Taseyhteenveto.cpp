@@ -60,8 +60,8 @@ bool tee(const QString& polku, const printing::Lohkolista& lista, qint16 laji, c
         if (!basSUUNNITELMA::KeraaTaseyhteenveto(polku, avaimet, laji, tase.rivit, tase.lohkoja, tase.puutteellisia,
                                                  tase.pPuuttuu))
             return true;
-        if (tase.lohkoja == 0 &&
-            common::show(kysymys, common::Icon::Question, common::Buttons::YesNoDefaultNo) != common::Answer::Yes)
+        if (tase.lohkoja == 0 && common::ask(kysymys, common::Icon::Question, common::Buttons::YesNoDefaultNo,
+                                             common::Answer::No) != common::Answer::Yes)
             return true;
         kirjoitettu = basTIEDOSTOT::TallennaYhteenveto4(polku, teeRivit(tase, int(avaimet.size())));
         if (lista.lueNykyinenLohko)

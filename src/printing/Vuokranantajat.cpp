@@ -81,9 +81,9 @@ bool Vuokranantajahaku::Hyvaksy(const QList<int>& valitut)
     }
     const Vuokranantajarivi& rivi = rivit_[ensimmainen];
     if (rivi.peruslohko.trimmed() != peruslohko_ &&
-        common::show("Valitsemasi peruslohkon tunnus on eri kuin 102b-lomakkeella olevan peruslohkon tunnus " +
-                         peruslohko_ + ". Valitsetko vuokranantajan silti?",
-                     common::Icon::Question, common::Buttons::YesNo) != common::Answer::Yes)
+        common::ask("Valitsemasi peruslohkon tunnus on eri kuin 102b-lomakkeella olevan peruslohkon tunnus " +
+                        peruslohko_ + ". Valitsetko vuokranantajan silti?",
+                    common::Icon::Question, common::Buttons::YesNo, common::Answer::No) != common::Answer::Yes)
         return false;
     vastaus_ = rivi.vuokranantaja.trimmed();
     hyvaksytty_ = true;

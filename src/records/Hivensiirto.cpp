@@ -41,8 +41,8 @@ void SiirraHivenetKirjanpitoon(records::KirjanpitosivutMalli& sivut, const Siirt
         const QString teksti = Hivenlannoitusteksti(hivenet);
         const QString vanha = sivut.teksti("txtHivenet").trimmed();
         if (vanha.isEmpty() || vanha == teksti.trimmed() ||
-            common::show("Hivenlannoitteen kirjanpidossa on merkintöjä. Saako ne muuttaa?", common::Icon::Question,
-                         common::Buttons::YesNoDefaultNo) == common::Answer::Yes)
+            common::ask("Hivenlannoitteen kirjanpidossa on merkintöjä. Saako ne muuttaa?", common::Icon::Question,
+                        common::Buttons::YesNoDefaultNo, common::Answer::No) == common::Answer::Yes)
             sivut.aseta("txtHivenet", teksti);
 
         QString aineet;

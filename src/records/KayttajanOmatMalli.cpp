@@ -83,7 +83,8 @@ void KayttajanOmatMalli::poista(int rivi)
         return;
     const auto& poistettava = lista_[rivi];
     const QString nimi = poistettava.teksti.section('\t', 0, 0);
-    if (common::show("Poistatko rivin " + nimi, common::Icon::Question, common::Buttons::YesNo) != common::Answer::Yes)
+    if (common::ask("Poistatko rivin " + nimi, common::Icon::Question, common::Buttons::YesNo, common::Answer::No) !=
+        common::Answer::Yes)
         return;
     if (!PoistaRavinnepitoisuusrivi(polku_, TaulukonAvain(poistettava.avain)))
         return;

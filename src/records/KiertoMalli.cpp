@@ -261,8 +261,8 @@ void KiertoMalli::poistaPeruslohko()
     const std::optional<KiertolohkoRivi> lohko = valittuKiertolohko("Poista lohko");
     if (!lohko)
         return;
-    if (common::show("Haluatko varmasti poistaa peruslohkon ja KAIKKI siihen liittyvät kierto- ja historiamerkinnät?",
-                     common::Icon::Warning, common::Buttons::YesNoDefaultNo) != common::Answer::Yes)
+    if (common::ask("Haluatko varmasti poistaa peruslohkon ja KAIKKI siihen liittyvät kierto- ja historiamerkinnät?",
+                    common::Icon::Warning, common::Buttons::YesNoDefaultNo, common::Answer::No) != common::Answer::Yes)
         return;
     // The entries and the base parcel go together or not at all.
     int poistettuja = 0;
@@ -352,8 +352,8 @@ void KiertoMalli::poistaTapahtuma(Lista lista)
     }
     const Rivi poistettava = rivit(lista)[rivi];
     const QString sana = lista == Suunniteltu ? "kiertosuunnitelman" : "viljelytapahtuman";
-    if (common::show("Haluatko poistaa " + sana + ": \r" + poistettava.teksti, common::Icon::Question,
-                     common::Buttons::YesNoDefaultNo) != common::Answer::Yes)
+    if (common::ask("Haluatko poistaa " + sana + ": \r" + poistettava.teksti, common::Icon::Question,
+                    common::Buttons::YesNoDefaultNo, common::Answer::No) != common::Answer::Yes)
         return;
     bool loytyi = false;
     if (!plandb::ohjelmavirheella("Poista kiertotapahtuma",
@@ -402,10 +402,10 @@ void KiertoMalli::poistaVuosi(const Vuosikysely& kysy)
 
 bool KiertoMalli::VahvistaVuodenPoisto(const QString& vuosi)
 {
-    return common::show(
+    return common::ask(
                "Poistetaanko KAIKKIEN lohkojen KAIKKI suunnitellun ja toteutuneen viljelyn merkinnät vuodelta " +
                    vuosi + "?",
-               common::Icon::Question, common::Buttons::YesNoDefaultNo) == common::Answer::Yes;
+               common::Icon::Question, common::Buttons::YesNoDefaultNo, common::Answer::No) == common::Answer::Yes;
 }
 
 std::optional<KiertoMalli::Vuodentase> KiertoMalli::peruslohkonTase() const

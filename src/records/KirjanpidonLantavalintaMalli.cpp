@@ -160,8 +160,8 @@ void KirjanpidonLantavalintaMalli::rivinTyhjennys(int i)
 
 void KirjanpidonLantavalintaMalli::cmdTyhjenna()
 {
-    if (common::show("Tyhjennetäänkö kaikki lannanlevitysmerkinnät?", common::Icon::Question, common::Buttons::YesNo) !=
-        common::Answer::Yes)
+    if (common::ask("Tyhjennetäänkö kaikki lannanlevitysmerkinnät?", common::Icon::Question, common::Buttons::YesNo,
+                    common::Answer::No) != common::Answer::Yes)
         return;
     tyhjennaKaikki();
     PaivitaYhteissummat(true, false);

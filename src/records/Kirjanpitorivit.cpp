@@ -84,7 +84,9 @@ std::optional<QString> Hehtaarille(const QString& lohkolle, double pala, const Q
 
 bool TyhjennetaankoRivit(const QString& kysymys)
 {
-    return common::show(kysymys, common::Icon::Question, common::Buttons::YesNoDefaultNo) == common::Answer::Yes;
+    // Unanswered, the rows keep what they have.
+    return common::ask(kysymys, common::Icon::Question, common::Buttons::YesNoDefaultNo, common::Answer::No) ==
+           common::Answer::Yes;
 }
 
 } // namespace records::Kirjanpitorivit

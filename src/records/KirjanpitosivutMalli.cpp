@@ -303,7 +303,7 @@ void KirjanpitosivutMalli::kgHaltaPoistuttu(int siemen, double pala)
     const auto nyt = Kirjanpitoluku(teksti(yhtSarake));
     if (nyt && *nyt == yhteensa)
         return;
-    if (common::show("Lasketaanko kokonaismäärä?", common::Icon::Question, common::Buttons::YesNo) !=
+    if (common::ask("Lasketaanko kokonaismäärä?", common::Icon::Question, common::Buttons::YesNo, common::Answer::No) !=
         common::Answer::Yes)
         return;
     if (yhteensa >= 1000000) {
@@ -329,8 +329,8 @@ void KirjanpitosivutMalli::yhtKgPoistuttu(int siemen, double pala)
     if (!kgHa.trimmed().isEmpty()) {
         if (Kirjanpitoluku(kgHa) == std::optional<double>(haMaara))
             return;
-        if (common::show("Saako ha:lle annetun määrän muuttaa?", common::Icon::Question,
-                         common::Buttons::YesNoDefaultNo) != common::Answer::Yes)
+        if (common::ask("Saako ha:lle annetun määrän muuttaa?", common::Icon::Question, common::Buttons::YesNoDefaultNo,
+                        common::Answer::No) != common::Answer::Yes)
             return;
     }
     aseta(kgHaSarake, uusi);
@@ -352,8 +352,8 @@ std::optional<QString> LaskeYhtSato(double pala, const QString& kgHa, const QStr
     const double nyt = Kirjanpitoluku(yhteensa).value_or(0);
     if (nyt == tulos)
         return std::nullopt;
-    if (nyt != 0 && common::show("Poistetaanko entinen yhteismäärän merkintä?", common::Icon::Question,
-                                 common::Buttons::YesNo) != common::Answer::Yes)
+    if (nyt != 0 && common::ask("Poistetaanko entinen yhteismäärän merkintä?", common::Icon::Question,
+                                common::Buttons::YesNo, common::Answer::No) != common::Answer::Yes)
         return std::nullopt;
     return s;
 }
@@ -402,8 +402,8 @@ void KirjanpitosivutMalli::laskeKeskisato(int sato, double pala)
     if (nyt != 0) {
         if (nyt == tulos && !s.isEmpty())
             return;
-        if (common::show("Poistetaanko entinen ha:lta merkintä?", common::Icon::Question, common::Buttons::YesNo) !=
-            common::Answer::Yes)
+        if (common::ask("Poistetaanko entinen ha:lta merkintä?", common::Icon::Question, common::Buttons::YesNo,
+                        common::Answer::No) != common::Answer::Yes)
             return;
     }
     aseta(kgHaSarake, s);
@@ -542,8 +542,8 @@ Kohdistus KirjanpitosivutMalli::cmdTasausNyt_Click()
     const QString entinen = teksti("sTasauksenAlVuosi").trimmed();
     if (entinen == vuosi)
         return Kohdistus::Ei;
-    if (!entinen.isEmpty() && common::show("Poistetaanko entinen merkintä: " + entinen, common::Icon::Question,
-                                           common::Buttons::YesNo) != common::Answer::Yes)
+    if (!entinen.isEmpty() && common::ask("Poistetaanko entinen merkintä: " + entinen, common::Icon::Question,
+                                          common::Buttons::YesNo, common::Answer::No) != common::Answer::Yes)
         return Kohdistus::Ei;
     aseta("sTasauksenAlVuosi", vuosi);
     return Kohdistus::Ei;

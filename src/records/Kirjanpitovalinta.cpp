@@ -101,8 +101,8 @@ template <class Kirjaus, int N> bool Kirjanpitovalinta<Kirjaus, N>::cmdHyvaksy(s
     for (int i = 1; i <= N; ++i)
         kaikkiTyhjia = kaikkiTyhjia && rivi(i).nimi.trimmed().isEmpty();
     if (kaikkiTyhjia) {
-        if (common::show(asetukset_.tyhjanaHyvaksyminen, common::Icon::Information, common::Buttons::YesNo) !=
-            common::Answer::Yes)
+        if (common::ask(asetukset_.tyhjanaHyvaksyminen, common::Icon::Information, common::Buttons::YesNo,
+                        common::Answer::No) != common::Answer::Yes)
             return false;
         tyhjennaKaikki();
         PaivitaYhteissummat(true, false);

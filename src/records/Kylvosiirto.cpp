@@ -96,8 +96,8 @@ bool SiirraKylvotiedotKirjanpitoon(records::KirjanpitosivutMalli& sivut, const S
     return plandb::ohjelmavirheella("Tee kylvön kirjanpitomerkinnät.", [&] {
         const QString L2 = lahde.lohko.Lohko.trimmed() + "  " + lahde.lohko.kasvuLohTunnus.trimmed() + ". ";
         const bool kysy = !alaKysy;
-        const auto saako = [&](const QString& kysymys, common::Buttons painikkeet) {
-            return common::show(L2 + kysymys, common::Icon::Question, painikkeet) == common::Answer::Yes;
+        const auto saako = [&](const QString& kysymys, common::Buttons painikkeet, common::Answer vastaamatta) {
+            return common::ask(L2 + kysymys, common::Icon::Question, painikkeet, vastaamatta) == common::Answer::Yes;
         };
         Kylvolahde s = lahteesta(lahde);
         if (haeKasvi) {
@@ -108,7 +108,8 @@ bool SiirraKylvotiedotKirjanpitoon(records::KirjanpitosivutMalli& sivut, const S
         // The crop and the previous crop: a trailing blank of the plan counts as a difference.
         const auto kasvi = [&](const char* sarake, const QString& uusi, const QString& kysymys) {
             const QString vanha = sivut.teksti(sarake).trimmed();
-            if (kysy && !vanha.isEmpty() && vanha != uusi && !saako(kysymys, common::Buttons::YesNoDefaultNo))
+            if (kysy && !vanha.isEmpty() && vanha != uusi &&
+                !saako(kysymys, common::Buttons::YesNoDefaultNo, common::Answer::No))
                 return false;
             sivut.aseta(sarake, uusi);
             return true;
@@ -125,7 +126,7 @@ bool SiirraKylvotiedotKirjanpitoon(records::KirjanpitosivutMalli& sivut, const S
                 return true;
             if (kysy && !vanha.isEmpty() &&
                 !saako(alku + "\r\n" + vanha + "\r\n" + "Saako sen muuttaa merkinnäksi:" + "\r\n" + uusi + "?",
-                       common::Buttons::YesNo))
+                       common::Buttons::YesNo, common::Answer::No))
                 return false;
             sivut.aseta(sarake, uusi.left(50));
             return true;
@@ -135,7 +136,8 @@ bool SiirraKylvotiedotKirjanpitoon(records::KirjanpitosivutMalli& sivut, const S
             if (uusi.trimmed().isEmpty() || uusi.trimmed() == vanha)
                 return true;
             if (kysy && !vanha.isEmpty() &&
-                !saako(alku + vanha + ". Saako sen muuttaa päivämääräksi " + uusi + "?", common::Buttons::YesNo))
+                !saako(alku + vanha + ". Saako sen muuttaa päivämääräksi " + uusi + "?", common::Buttons::YesNo,
+                       common::Answer::No))
                 return false;
             sivut.aseta(sarake, uusi.left(10));
             return true;
@@ -163,7 +165,7 @@ bool SiirraKylvotiedotKirjanpitoon(records::KirjanpitosivutMalli& sivut, const S
                     if (!eri)
                         continue;
                     if (!saako(" " + n + ". siemenen kirjanpidossa on merkintöjä. Saako ne muuttaa?",
-                               common::Buttons::YesNoDefaultNo)) {
+                               common::Buttons::YesNoDefaultNo, common::Answer::No)) {
                         kieltaytyi = true;
                         continue;
                     }
@@ -188,7 +190,7 @@ bool SiirraKylvotiedotKirjanpitoon(records::KirjanpitosivutMalli& sivut, const S
                 !sivut.teksti("lajike" + QString::number(k)).trimmed().isEmpty())
                 continue;
             if (!saako("Kylvösiemenellä ei ole nimeä, mutta sille ollaan merkitsemässä päivämäärää. Onko oikein?",
-                       common::Buttons::YesNoDefaultNo))
+                       common::Buttons::YesNoDefaultNo, common::Answer::No))
                 return true;
         }
         return pvm("kylvoPvm1", merkinnat.siemen1Pvm, "Kylvöön 1 on jo merkitty päivämäärä ") &&

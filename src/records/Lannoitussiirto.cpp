@@ -19,9 +19,9 @@ using records::KirjanpitosivutMalli;
 
 const QString EiVakilannoitetta = "Ei väkilannoitetta";
 
-bool kysyJatketaanko(const QString& kysymys, common::Icon kuvake)
+bool kysyJatketaanko(const QString& kysymys, common::Icon kuvake, common::Answer vastaamatta)
 {
-    return common::show(kysymys, kuvake, common::Buttons::YesNoDefaultNo) == common::Answer::Yes;
+    return common::ask(kysymys, kuvake, common::Buttons::YesNoDefaultNo, vastaamatta) == common::Answer::Yes;
 }
 
 // A figure of a row as a plain number, at most ten characters and not rounded.
@@ -132,7 +132,7 @@ bool SiirraLantaKirjanpitoon(KirjanpitosivutMalli& sivut, const Siirtolahde& lah
             if (sivut.teksti(lantarivi(i, "Nimi")).trimmed().isEmpty())
                 continue;
             if (!kysyJatketaanko(L + ". Lannan kirjanpidossa on merkintöjä. Jos jatkat, ne tuhoutuvat. Jatkatko?",
-                                 common::Icon::Information))
+                                 common::Icon::Information, common::Answer::No))
                 return false;
             break;
         }
@@ -159,7 +159,7 @@ bool SiirraLannoitteetKirjanpitoon(KirjanpitosivutMalli& sivut, const Siirtolahd
                 continue;
             if (!kysyJatketaanko(L + ". Lannoitteen kirjanpidossa on entisiä merkintöjä. Jos jatkat, ne tuhoutuvat. "
                                      "Jatkatko?",
-                                 common::Icon::Question))
+                                 common::Icon::Question, common::Answer::No))
                 return false;
             break;
         }
@@ -260,8 +260,8 @@ bool SiirraLannoitusKirjanpitoon(KirjanpitosivutMalli& sivut, const Siirtolahde&
             }
             const QString vanha = sivut.teksti(pvmSarake).trimmed();
             if (!vanha.isEmpty() && vanha != pvm.left(10).trimmed() &&
-                common::show(L + ". " + kysymys + vanha + "\r\n" + "Korvataanko se päivämäärällä " + pvm,
-                             common::Icon::Question, common::Buttons::YesNo) != common::Answer::Yes)
+                common::ask(L + ". " + kysymys + vanha + "\r\n" + "Korvataanko se päivämäärällä " + pvm,
+                            common::Icon::Question, common::Buttons::YesNo, common::Answer::No) != common::Answer::Yes)
                 return false;
             sivut.aseta(pvmSarake, pvm.left(10));
             return true;

@@ -222,7 +222,7 @@ qint32 EtsiAloitusmerkinta(const QString& polku, const QString& vsPeruslohkonTun
         }
         const bool eiAlkua = h.kesken > 0 && h.aloitusvuosi == 0;
         if (h.puuttuvaVuosi != 0 || h.katkesi || h.alaMuuttui || eiAlkua) {
-            if (common::show(TarkasteleHistoriaa, common::Icon::Question, common::Buttons::YesNo) ==
+            if (common::ask(TarkasteleHistoriaa, common::Icon::Question, common::Buttons::YesNo, common::Answer::No) ==
                     common::Answer::Yes &&
                 naytaTasetiedot)
                 naytaTasetiedot(vsPeruslohkonTunnus);
@@ -233,7 +233,8 @@ qint32 EtsiAloitusmerkinta(const QString& polku, const QString& vsPeruslohkonTun
         }
         const QString kysymys = "Historiatietojen tasausmerkinnät ovat: \n" + h.merkinnat +
                                 "Hyväksytkö aloitusvuodeksi vuoden " + QString::number(h.aloitusvuosi) + "?";
-        if (common::show(kysymys, common::Icon::Question, common::Buttons::YesNo) == common::Answer::Yes)
+        if (common::ask(kysymys, common::Icon::Question, common::Buttons::YesNo, common::Answer::No) ==
+            common::Answer::Yes)
             tulos = h.aloitusvuosi;
         return true;
     });

@@ -54,8 +54,8 @@ bool VoikoSiirtaa(const QString& hehtaarilta, const QString& lohkolta, const QSt
         return !a.trimmed().isEmpty() && !b.trimmed().isEmpty();
     };
     if (molemmat(hehtaarilta, sivunHehtaarilta) || molemmat(lohkolta, sivunLohkolta))
-        return common::show("Kirjanpidossa on entienen merkintä. Poistetaanko se?", common::Icon::Question,
-                            common::Buttons::YesNo) == common::Answer::Yes;
+        return common::ask("Kirjanpidossa on entienen merkintä. Poistetaanko se?", common::Icon::Question,
+                           common::Buttons::YesNo, common::Answer::No) == common::Answer::Yes;
     return true;
 }
 

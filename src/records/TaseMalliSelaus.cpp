@@ -16,9 +16,10 @@ namespace {
 
 using records::lukuTekstina;
 
-bool kysy(const QString& kysymys)
+bool kysy(const QString& kysymys, common::Answer vastaamatta)
 {
-    return common::show(kysymys, common::Icon::Question, common::Buttons::YesNoDefaultNo) == common::Answer::Yes;
+    return common::ask(kysymys, common::Icon::Question, common::Buttons::YesNoDefaultNo, vastaamatta) ==
+           common::Answer::Yes;
 }
 
 const QString EiTasevienteja = QStringLiteral("Listassa ei ole tasevientejä.");
@@ -108,7 +109,7 @@ void TaseMalli::poistaTaserivi()
                 "sisennettyinä riveinä). Valitse uudelleen.");
             return;
         }
-        if (!kysy("Poistetaanko rivi: (kasvulohko) " + rivi.teksti.mid(1)))
+        if (!kysy("Poistetaanko rivi: (kasvulohko) " + rivi.teksti.mid(1), common::Answer::No))
             return;
         if (!basTaselaskenta::PoistaTasevienti(kohdepolku_, rivi.avain))
             return;
@@ -141,8 +142,9 @@ void TaseMalli::poistaKokoVuosi()
         }
         const qint16 vuosi = tapahtumat_.first().iVuosi;
         const QString v = QString::number(vuosi);
-        if (!kysy("Poistetaanko kaikki taseviennit vuodelta " + v + "?") ||
-            !kysy("Poistamista ei voi peruuttaa. Haluatko todella poistaa kaikki vuoden " + v + " taseviennit?"))
+        if (!kysy("Poistetaanko kaikki taseviennit vuodelta " + v + "?", common::Answer::No) ||
+            !kysy("Poistamista ei voi peruuttaa. Haluatko todella poistaa kaikki vuoden " + v + " taseviennit?",
+                  common::Answer::No))
             return;
         if (!basTaselaskenta::PoistaVuodenTasetiedot(kohdepolku_, vuosi))
             return;

@@ -12,9 +12,10 @@ namespace {
 
 using records::toimenpide::Tila;
 
-bool kysy(const QString& teksti)
+bool kysy(const QString& teksti, common::Answer vastaamatta)
 {
-    return common::show(teksti, common::Icon::Question, common::Buttons::YesNoDefaultNo) == common::Answer::Yes;
+    return common::ask(teksti, common::Icon::Question, common::Buttons::YesNoDefaultNo, vastaamatta) ==
+           common::Answer::Yes;
 }
 
 // Base ids are stored without blanks; one typed on a plan may have them.
@@ -174,7 +175,7 @@ void TaseToimenpideMalli::NaytaSiirtoarvot(int rivi)
 
 bool TaseToimenpideMalli::siirraSuunnitelmaan()
 {
-    if (lblPeruslohko.isEmpty() && !kysy("Listasta ei ole valittu lohkoa, onko oikein?"))
+    if (lblPeruslohko.isEmpty() && !kysy("Listasta ei ole valittu lohkoa, onko oikein?", common::Answer::No))
         return false;
     const bool onN = PERUS::OnkoNumeerinen(txtSiirraN.trimmed()) && !txtSiirraN.trimmed().isEmpty();
     const bool onP = PERUS::OnkoNumeerinen(txtSiirraP.trimmed()) && !txtSiirraP.trimmed().isEmpty();
@@ -189,7 +190,8 @@ bool TaseToimenpideMalli::siirraSuunnitelmaan()
     if (!lblPeruslohko.isEmpty() &&
         ilmanValeja(records::toimenpide::PeruslohkonTunnus(lblPeruslohko)) != ilmanValeja(peruslohko_) &&
         !kysy("Valitsemasi peruslohkon tunnus on eri kuin suunnitelman peruslohkon tunnus (" + peruslohko_ +
-              "). Onko oikein?"))
+                  "). Onko oikein?",
+              common::Answer::No))
         return false;
     siirretty_ = true;
     return true;

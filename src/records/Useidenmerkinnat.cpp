@@ -83,8 +83,8 @@ Useidenmerkinnat::Tulos Useidenmerkinnat::MerkitseSato(const Satomerkinta& m, co
         [&] { return bas8_2versio::TeeSatomerkintaUseille(polku_, sato, m.kuvaus, m.pvm, m.kgHa, avaimet); });
     if (!kirjoitettu)
         return {};
-    if (!m.kgHa.isEmpty() && common::show("Lasketaanko merkityiltä lohkoilta kokonaissato?", Icon::Question,
-                                          common::Buttons::YesNo) == common::Answer::Yes) {
+    if (!m.kgHa.isEmpty() && common::ask("Lasketaanko merkityiltä lohkoilta kokonaissato?", Icon::Question,
+                                         common::Buttons::YesNo, common::Answer::No) == common::Answer::Yes) {
         LaskeKokonaissadot(polku_, sato, avaimet);
         if (ikkuna_.lueSivut)
             ikkuna_.lueSivut();
@@ -141,7 +141,8 @@ bool Useidenmerkinnat::kirjoita(const QList<qint32>& avaimet, const std::functio
                                 QString::number(lkm) +
                                 " lohkolla on jo entinen merkintä. Jos jatkat, niin entinen merkintä tuhoutuu.\n\n"
                                 "Jatkatko?";
-        if (common::show(kysymys, Icon::Question, common::Buttons::YesNoDefaultNo) != common::Answer::Yes)
+        if (common::ask(kysymys, Icon::Question, common::Buttons::YesNoDefaultNo, common::Answer::No) !=
+            common::Answer::Yes)
             return false;
     }
     if (!tee())

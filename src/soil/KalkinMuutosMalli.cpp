@@ -110,8 +110,8 @@ bool KalkinMuutosMalli::Poista()
         common::show("Listan alkuperäisiä kalkkilajeja ei voi poistaa.", common::Icon::Warning);
         return false;
     }
-    if (common::show("Haluakot poistaa listasta valitun kalkkilajin?", common::Icon::Question,
-                     common::Buttons::YesNoDefaultNo) != common::Answer::Yes)
+    if (common::ask("Haluakot poistaa listasta valitun kalkkilajin?", common::Icon::Question,
+                    common::Buttons::YesNoDefaultNo, common::Answer::No) != common::Answer::Yes)
         return false;
     const bool poistettu = basKALKKI::PoistaKalkkilaji(polku_, avain);
     return taytaLista() && poistettu;

@@ -178,9 +178,10 @@ bool KalkinValintaMalli::LaskeKalkkimaara()
         }
         if (kalkkilaji_ > 0) {
             double maara = common::Int(tarve * double(kerroin()) + 0.5);
-            if (maara < 4 && common::show("Laskennallinen kalkintarve on alle 4 t/ha. Levityksen kannalta se on liian "
-                                          "pieni määrä. Korjataanko 4 tonniin?",
-                                          common::Icon::Question, common::Buttons::YesNo) == common::Answer::Yes)
+            if (maara < 4 &&
+                common::ask("Laskennallinen kalkintarve on alle 4 t/ha. Levityksen kannalta se on liian "
+                            "pieni määrä. Korjataanko 4 tonniin?",
+                            common::Icon::Question, common::Buttons::YesNo, common::Answer::No) == common::Answer::Yes)
                 maara = 4;
             asetaMaara(common::Str(maara));
         } else {
@@ -299,7 +300,8 @@ bool KalkinValintaMalli::TarkistaSuurinKertaannos()
     const QString teksti = QString(peruna ? "Perunalla suurin" : "Suurin") + " suositeltu kerta-annos on " +
                            common::Str(suurin) + " t/ha.\nMäärä on nyt " + txtTha.trimmed() +
                            " t/ha.\nAsetetaanko kalkkimääräksi " + common::Str(suurin) + " t/ha? ";
-    switch (common::show(teksti, common::Icon::Question, common::Buttons::YesNoCancel)) {
+    // No would accept the amount as it is; unanswered, the form stays with it unaccepted.
+    switch (common::ask(teksti, common::Icon::Question, common::Buttons::YesNoCancel, common::Answer::Cancel)) {
     case common::Answer::Yes:
         asetaMaara(common::Str(suurin));
         kohdistus_ = Kohdistus::Hyvaksy;
@@ -318,8 +320,8 @@ bool KalkinValintaMalli::Hyvaksy(KalkitusTietue& tietue)
     if (Val(txtYhteensa) != 0) {
         if (!TarkistaSuurinKertaannos())
             return false;
-    } else if (common::show("Lohkon kalkkimäärä on nolla. Siirretäänkö lohko suunnitelmaan?", common::Icon::Question,
-                            common::Buttons::YesNo) != common::Answer::Yes) {
+    } else if (common::ask("Lohkon kalkkimäärä on nolla. Siirretäänkö lohko suunnitelmaan?", common::Icon::Question,
+                           common::Buttons::YesNo, common::Answer::No) != common::Answer::Yes) {
         kohdistus_ = Kohdistus::Yhteensa;
         return false;
     }

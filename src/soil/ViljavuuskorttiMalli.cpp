@@ -20,14 +20,22 @@ namespace {
 constexpr qint32 PaanaytteenOhje = 4975;
 const QString Rivinvaihdot = "\r\n\r\n";
 
-common::Message viesti(const QString& teksti, common::Icon kuvake, common::Buttons painikkeet = common::Buttons::Ok,
-                       std::optional<qint32> ohje = std::nullopt)
+common::Message viesti(const QString& teksti, common::Icon kuvake, std::optional<qint32> ohje = std::nullopt)
 {
     common::Message m;
     m.text = teksti;
     m.icon = kuvake;
-    m.buttons = painikkeet;
     m.helpContext = ohje;
+    return m;
+}
+
+// A question with its answer for when no one is there to give it.
+common::Message kysymysviesti(const QString& teksti, common::Icon kuvake, common::Buttons painikkeet,
+                              common::Answer vastaamatta, std::optional<qint32> ohje = std::nullopt)
+{
+    common::Message m = viesti(teksti, kuvake, ohje);
+    m.buttons = painikkeet;
+    m.unattended = vastaamatta;
     return m;
 }
 
@@ -411,7 +419,7 @@ bool ViljavuuskorttiMalli::RatkaisePaanayte()
                                     Rivinvaihdot +
                                     "Selaa näytteitä ja aseta valintaruutu \"Lohkon päänäyte\" voimaan sille "
                                     "näytteelle jonka maalaji edustaa koko lohkoa.",
-                                common::Icon::Warning, common::Buttons::Ok, PaanaytteenOhje));
+                                common::Icon::Warning, PaanaytteenOhje));
             return false;
         }
         if (paanaytteita < 0) {
@@ -428,12 +436,12 @@ bool ViljavuuskorttiMalli::RatkaisePaanayte()
     if (numero == "-" || numero.isEmpty())
         numero = common::Str(int(nykyinenNro_));
     const common::Message kysymys =
-        viesti("Viljavuuskortilla nyt näkyvä näyte nro. " + numero + " on määritelty päänäytteeksi. " +
-                   "Käytetäänkö tätä lohkon ensisijaisena näytteenä?" + Rivinvaihdot +
-                   "Jos vastaat KYLLÄ, niin tätä näytettä käytetään lohkon perusnäytteenä." +
-                   " Jos vastaat EI, voit muuttaa minkä tahansa näytteen päänäytteeksi korjaamalla "
-                   "päänäytteen valintaruutua.",
-               common::Icon::Question, common::Buttons::YesNo, PaanaytteenOhje);
+        kysymysviesti("Viljavuuskortilla nyt näkyvä näyte nro. " + numero + " on määritelty päänäytteeksi. " +
+                          "Käytetäänkö tätä lohkon ensisijaisena näytteenä?" + Rivinvaihdot +
+                          "Jos vastaat KYLLÄ, niin tätä näytettä käytetään lohkon perusnäytteenä." +
+                          " Jos vastaat EI, voit muuttaa minkä tahansa näytteen päänäytteeksi korjaamalla "
+                          "päänäytteen valintaruutua.",
+                      common::Icon::Question, common::Buttons::YesNo, common::Answer::No, PaanaytteenOhje);
     if (NaytaKortti)
         NaytaKortti();
     if (common::show(kysymys) != common::Answer::Yes)
@@ -477,8 +485,8 @@ void ViljavuuskorttiMalli::cmdUusiNayte_Click()
 
 void ViljavuuskorttiMalli::cmdPoistaNayte_Click()
 {
-    if (common::show("Haluatko todella poistaa näytteen tiedot?", common::Icon::Question,
-                     common::Buttons::YesNoDefaultNo) != common::Answer::Yes)
+    if (common::ask("Haluatko todella poistaa näytteen tiedot?", common::Icon::Question,
+                    common::Buttons::YesNoDefaultNo, common::Answer::No) != common::Answer::Yes)
         return;
     if (naytteet_.OnkoJoukossaNaytettaNro(nykyinenNro_)) {
         if (!naytteet_.PoistaNayte(nykyinenNro_)) {
@@ -498,11 +506,11 @@ void ViljavuuskorttiMalli::cmdPoistaNayte_Click()
 
 void ViljavuuskorttiMalli::cmdTeeNayte_Click()
 {
-    if (common::show("Tällä luodaan valmis näyte lohkoille, joilla ei tarvita todellista näytettä (esim. "
-                     "erityistukisopimusalat). Tätä "
-                     "EI pidä käyttää normaaleilla viljelylohkoilla." +
-                         Rivinvaihdot + "Jatkatko?",
-                     common::Icon::Question, common::Buttons::YesNo) != common::Answer::Yes)
+    if (common::ask("Tällä luodaan valmis näyte lohkoille, joilla ei tarvita todellista näytettä (esim. "
+                    "erityistukisopimusalat). Tätä "
+                    "EI pidä käyttää normaaleilla viljelylohkoilla." +
+                        Rivinvaihdot + "Jatkatko?",
+                    common::Icon::Question, common::Buttons::YesNo, common::Answer::No) != common::Answer::Yes)
         return;
     constexpr int Tyydyttava = 4;
     k.txtNaytteenPvm.clear();
@@ -542,8 +550,8 @@ bool ViljavuuskorttiMalli::cmdOK_Click()
     if (!TarkistaKaikki())
         return false;
     if (*liput_.mbIlmoitaLevykevirheista_1 && !*liput_.mbEstaVirheilmoitus &&
-        common::show("Olet siirtänyt viljavuustietoja levykkeeltä. Muistithan tarkastaa tietojen oikeellisuuden.",
-                     common::Icon::Information, common::Buttons::YesNo) == common::Answer::No)
+        common::ask("Olet siirtänyt viljavuustietoja levykkeeltä. Muistithan tarkastaa tietojen oikeellisuuden.",
+                    common::Icon::Information, common::Buttons::YesNo, common::Answer::No) == common::Answer::No)
         return false;
     FRMViljKorttiToGlobRec();
     lomakeHyvaksytty_ = -1;
@@ -655,8 +663,8 @@ ViljavuuskorttiMalli::Siirto ViljavuuskorttiMalli::poistuKentasta(Kentta kentta)
         const double ala = PERUS::Desimaaliluvuksi(k.Pala);
         k.Pala = ala == 0 ? QString("-") : PERUS::MuotoileDesimaaliteksti(common::Format(ala, "0.###", u'.'));
         if (ala > 100) {
-            common::Message kysymys =
-                viesti("Onko antamasi pinta-ala oikein", common::Icon::Question, common::Buttons::YesNo);
+            common::Message kysymys = kysymysviesti("Onko antamasi pinta-ala oikein", common::Icon::Question,
+                                                    common::Buttons::YesNo, common::Answer::No);
             kysymys.title = "Viljavuusarvot";
             return common::show(kysymys) == common::Answer::No ? Siirto::Takaisin : Siirto::Peruslohkoon;
         }

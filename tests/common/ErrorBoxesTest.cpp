@@ -65,20 +65,24 @@ TEST(ErrorBoxes, FileErrorQuestionSentencesKindsAndAnswers)
         Buttons buttons;
         Icon icon;
         int result;
+        // Neither retried nor written over with no one there.
+        std::optional<Answer> unattended;
     };
     const Case cases[] = {
-        {52, Answer::Ok, "Väärä tiedostonimi tai tiedostojen lukumäärä.", Buttons::Ok, Icon::Warning, 0},
-        {53, Answer::Ok, "Tiedostoa ei löydy.", Buttons::Ok, Icon::Warning, 0},
-        {57, Answer::Retry, "Laitteen kirjoitus- tai lukuvirhe.", Buttons::RetryCancel, Icon::Question, 1},
-        {58, Answer::Yes, "Tiedosto on jo olemassa, kirjoita päälle?", Buttons::YesNo, Icon::Warning, 6},
-        {58, Answer::No, "Tiedosto on jo olemassa, kirjoita päälle?", Buttons::YesNo, Icon::Warning, 0},
-        {61, Answer::Ok, "Levyasema on täysi.", Buttons::Ok, Icon::Warning, 0},
-        {68, Answer::Retry, "Levyasemaa ei pystytä lukemaan.", Buttons::RetryCancel, Icon::Question, 1},
-        {70, Answer::Cancel, "Asema kirjoitussuojattu.", Buttons::RetryCancel, Icon::Question, 0},
-        {71, Answer::Cancel, "Levyasemaa ei pystytä lukemaan.", Buttons::RetryCancel, Icon::Question, 0},
-        {75, Answer::Ok, "Väärä polku tai tiedostonimi.", Buttons::Ok, Icon::Warning, 0},
-        {76, Answer::Ok, "Väärä polku.", Buttons::Ok, Icon::Warning, 0},
-        {5, Answer::Ok, "Tunnistamaton levyvirhe.", Buttons::Ok, Icon::Warning, 0},
+        {52, Answer::Ok, "Väärä tiedostonimi tai tiedostojen lukumäärä.", Buttons::Ok, Icon::Warning, 0, std::nullopt},
+        {53, Answer::Ok, "Tiedostoa ei löydy.", Buttons::Ok, Icon::Warning, 0, std::nullopt},
+        {57, Answer::Retry, "Laitteen kirjoitus- tai lukuvirhe.", Buttons::RetryCancel, Icon::Question, 1,
+         Answer::Cancel},
+        {58, Answer::Yes, "Tiedosto on jo olemassa, kirjoita päälle?", Buttons::YesNo, Icon::Warning, 6, Answer::No},
+        {58, Answer::No, "Tiedosto on jo olemassa, kirjoita päälle?", Buttons::YesNo, Icon::Warning, 0, Answer::No},
+        {61, Answer::Ok, "Levyasema on täysi.", Buttons::Ok, Icon::Warning, 0, std::nullopt},
+        {68, Answer::Retry, "Levyasemaa ei pystytä lukemaan.", Buttons::RetryCancel, Icon::Question, 1, Answer::Cancel},
+        {70, Answer::Cancel, "Asema kirjoitussuojattu.", Buttons::RetryCancel, Icon::Question, 0, Answer::Cancel},
+        {71, Answer::Cancel, "Levyasemaa ei pystytä lukemaan.", Buttons::RetryCancel, Icon::Question, 0,
+         Answer::Cancel},
+        {75, Answer::Ok, "Väärä polku tai tiedostonimi.", Buttons::Ok, Icon::Warning, 0, std::nullopt},
+        {76, Answer::Ok, "Väärä polku.", Buttons::Ok, Icon::Warning, 0, std::nullopt},
+        {5, Answer::Ok, "Tunnistamaton levyvirhe.", Buttons::Ok, Icon::Warning, 0, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.number);
@@ -89,6 +93,7 @@ TEST(ErrorBoxes, FileErrorQuestionSentencesKindsAndAnswers)
         EXPECT_EQ(boxes.messages[0].text, c.text);
         EXPECT_EQ(boxes.messages[0].buttons, c.buttons);
         EXPECT_EQ(boxes.messages[0].icon, c.icon);
+        EXPECT_EQ(boxes.messages[0].unattended, c.unattended);
     }
 }
 

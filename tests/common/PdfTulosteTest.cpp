@@ -1,4 +1,5 @@
 #include "common/PdfTuloste.h"
+#include "support/RecordingPresenter.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,22 @@ TEST(PdfTuloste, TheFileIsNamedAfterThePrintoutsTitle)
     };
     for (const auto& [otsikko, nimi] : tapaukset)
         EXPECT_EQ(common::PdfTiedostonNimi(otsikko), nimi) << otsikko.toStdString();
+}
+
+// Without a printer the printout may go to a PDF file instead; unanswered, no
+// file is saved.
+TEST(PdfTuloste, WithoutAPrinterTheUserIsAskedForAFile)
+{
+    const std::pair<common::Answer, bool> tapaukset[] = {{common::Answer::Yes, true}, {common::Answer::No, false}};
+    for (const auto& [vastaus, tallennetaan] : tapaukset) {
+        testing_support::RecordingPresenter boxes;
+        boxes.answer(vastaus);
+        EXPECT_EQ(common::TallennetaankoPdfTiedostoksi(), tallennetaan);
+        ASSERT_EQ(boxes.messages.size(), 1);
+        EXPECT_EQ(boxes.messages[0].text, common::EiTulostintaKysymys);
+        EXPECT_EQ(boxes.messages[0].buttons, common::Buttons::YesNo);
+        EXPECT_EQ(boxes.messages[0].unattended, common::Answer::No);
+    }
 }
 
 } // namespace

@@ -231,6 +231,7 @@ TEST_F(TarkistaTiedostonimiTest, FolderThatCannotBeEnteredIsTestedAgainOnRetry)
         ASSERT_EQ(granting.messages.size(), 1);
         EXPECT_EQ(granting.messages[0].text, "Asema kirjoitussuojattu.");
         EXPECT_EQ(granting.messages[0].buttons, Buttons::RetryCancel);
+        EXPECT_EQ(granting.messages[0].unattended, Answer::Cancel);
     }
 }
 

@@ -167,6 +167,7 @@ TEST_F(RoskakoriTest, UserIsAskedWhenConfirmationIsWanted)
         ASSERT_EQ(boxes.messages.size(), 1);
         EXPECT_EQ(boxes.messages[0].text, "Haluatko varmasti siirtää tiedoston \"Suunnitelma.s10\" roskakoriin?");
         EXPECT_EQ(boxes.messages[0].buttons, Buttons::YesNo);
+        EXPECT_EQ(boxes.messages[0].unattended, Answer::No);
     }
 }
 

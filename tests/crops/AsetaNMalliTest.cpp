@@ -131,6 +131,8 @@ TEST_F(AsetaNMalliTest, EmptyAndLetterValuesAreAskedAboutAndAllZeroToo)
     EXPECT_EQ(malli.Hyvaksy(), AsetaN::Kohdistus{AsetaN::Ohjain::lstLajike});
     EXPECT_EQ(boxes.texts(), (QStringList{AsetaN::KorvataankoTyhjat, AsetaN::KorvataankoTyhjat, AsetaN::KaikkiNollia}));
     EXPECT_EQ(boxes.messages[0].buttons, common::Buttons::YesNo);
+    for (const common::Message& kysymys : boxes.messages)
+        EXPECT_EQ(kysymys.unattended, Answer::No);
     ASSERT_EQ(rivit("OHRA").size(), 1);
     EXPECT_EQ(rivit("OHRA")[0].suositus, (std::array<QString, 9>{"0", "0", "0", "0", "0", "0", "0", "0", "0"}));
     EXPECT_EQ(malli.txtSuositus()[8], "0");
@@ -183,6 +185,7 @@ TEST_F(AsetaNMalliTest, DeletingTheSecondOfThreeChoosesTheFirstAndNumbersTheRest
     // The question ends in the name, without a question mark.
     EXPECT_EQ(boxes.texts()[0], "Haluatko poistaa lajikkeen Toka");
     EXPECT_EQ(boxes.messages[0].buttons, common::Buttons::YesNo);
+    EXPECT_EQ(boxes.messages[0].unattended, Answer::No);
     EXPECT_EQ(malli.lista(), (QStringList{"Eka", "Kolmas"}));
     EXPECT_EQ(malli.valittu(), 0);
     EXPECT_EQ(malli.txtNimi(), "Eka");

@@ -275,6 +275,7 @@ TEST_F(HivenetMalliTest, MagnesiumAsksForASeparateDoseAndNoLeavesThePageEmpty)
     malli.ValitseKasviryhma(Malli::Mg, 1);
     EXPECT_EQ(boxes.texts(), QStringList{Malli::ErillinenMg});
     EXPECT_EQ(boxes.messages[0].buttons, common::Buttons::YesNo);
+    EXPECT_EQ(boxes.messages[0].unattended, Answer::No);
     EXPECT_EQ(malli.sivu(Malli::Mg).kasviryhma, 0);
     EXPECT_EQ(malli.sivu(Malli::Mg).lblTarve, "0.00");
     EXPECT_EQ(malli.sivu(Malli::Mg).lblValittu, "");
@@ -453,6 +454,7 @@ TEST_F(Liikalannoitus, RatesAboveTheRecommendationOrTheLimitAreAsked)
         if (!boxes.messages.isEmpty()) {
             EXPECT_EQ(boxes.messages[0].icon, common::Icon::Stop);
             EXPECT_EQ(boxes.messages[0].buttons, common::Buttons::YesNoDefaultNo);
+            EXPECT_EQ(boxes.messages[0].unattended, Answer::No);
         }
         boxes.messages.clear();
     }

@@ -1,6 +1,10 @@
 #include "crops/KasvilomakeMalli.h"
+
+#include "common/Presenter.h"
 #include "plandb/clsColLanta.h"
 #include "support/GlobalStateFixture.h"
+
+#include "support/RecordingPresenter.h"
 
 #include <gtest/gtest.h>
 
@@ -281,6 +285,7 @@ TEST_F(KasvilomakkeenLannoitusTest, ASeventhSpreadingAndManureOnAFallowAreRefuse
     ASSERT_EQ(boxes.messages.size(), 1);
     EXPECT_EQ(boxes.messages[0].text, "Lannan levittämistä kesannolle ei sallita. Jatkatko kuitenkin.");
     EXPECT_EQ(boxes.messages[0].buttons, common::Buttons::YesNoDefaultNo);
+    EXPECT_EQ(boxes.messages[0].unattended, Answer::No);
     EXPECT_TRUE(lannanTarpeet.isEmpty());
 }
 
@@ -504,6 +509,35 @@ TEST_F(KasvilomakkeenLannoitusTest, ManureOverTheLimitLightsTheLampAndAsksAtOk)
                            "Typen saanti lohkolla ylittää ymp. tuen rajan. Karjanlantaa on liikaa tai "
                            "edellisvuoden korjauserä on suurempi kuin N-tarve. Korjaatko lannoitusta."}));
     EXPECT_EQ(lomake.lblLannoite(), "Ei väkilannoitetta");
+    EXPECT_EQ(state().LomakeHyvaksytty, 0);
+}
+
+// With no one there "Hyväksy" never takes the plan: the fertiliser question
+// starts the choice instead, and a plan over a limit is kept for correcting.
+TEST_F(KasvilomakkeenLannoitusTest, WithNoOneThereOkTakesNoPlan)
+{
+    lomake.asetaTarve(100, 10, 10, 100, 10);
+    {
+        testing_support::RecordingPresenter poissa(testing_support::RecordingPresenter::Answers::AsNoOneThere);
+        EXPECT_FALSE(lomake.OK());
+        EXPECT_EQ(poissa.texts(), QStringList{"Valitsetko väkilannoitteen?"});
+    }
+    EXPECT_EQ(rajat.size(), 1) << "the choice was started";
+    EXPECT_EQ(state().LomakeHyvaksytty, 0);
+
+    lomake.asetaTarve(50, 0, 0, 50, 0);
+    uusiLanta = lanta(80, 0, 0, 80, 0);
+    lomake.LisaaLanta();
+    boxes.answer(Answer::Yes);
+    lomake.AsetaLannoite(true);
+    ASSERT_EQ(lomake.lblLannoite(), "Ei väkilannoitetta");
+    {
+        testing_support::RecordingPresenter poissa(testing_support::RecordingPresenter::Answers::AsNoOneThere);
+        EXPECT_FALSE(lomake.OK());
+        EXPECT_EQ(poissa.texts(),
+                  QStringList{"Typen saanti lohkolla ylittää ymp. tuen rajan. Karjanlantaa on liikaa tai "
+                              "edellisvuoden korjauserä on suurempi kuin N-tarve. Korjaatko lannoitusta."});
+    }
     EXPECT_EQ(state().LomakeHyvaksytty, 0);
 }
 

@@ -82,6 +82,7 @@ TEST_F(KasvinsuojeluMalliTest, HyvaksyAsksWhenTheTextDiffersAndHandsBackNewRows)
     EXPECT_FALSE(malli.Hyvaksy());
     ASSERT_EQ(boxes.texts(), QStringList{Malli::EriSelite});
     EXPECT_EQ(boxes.messages[0].buttons, common::Buttons::YesNoDefaultNo);
+    EXPECT_EQ(boxes.messages[0].unattended, common::Answer::No);
     boxes.answer(common::Answer::Yes);
     EXPECT_TRUE(malli.Hyvaksy());
     Kasvinsuojelurivit kutsujan = rivit;

@@ -205,6 +205,7 @@ TEST_F(LajikkeetMalliTest, PoistaAsksAndDeletesOnlyOnYes)
     for (const common::Message& kysymys : boxes.messages) {
         EXPECT_EQ(kysymys.text, "Haluatko poistaa lajikkeen 'Harbinger'.");
         EXPECT_EQ(kysymys.buttons, common::Buttons::YesNo);
+        EXPECT_EQ(kysymys.unattended, common::Answer::No);
     }
     const QStringList jaljella{levea("-"), levea("Annabell"), levea("Timotei Tuukka")};
     EXPECT_EQ(nimet(lajikkeet), jaljella);

@@ -230,6 +230,9 @@ TEST_F(LannoituslaskentaTest, AcceptingAsksOverTheLimitsAndANoAcceptsAtOnce)
         tarpeet.EuN = 100;
         EXPECT_FALSE(crops::TarkistaHyvaksyttavyys(l, tarpeet, p));
         EXPECT_EQ(boxes.texts(), t.kysytyt);
+        // With no one there the plan is corrected, never taken.
+        for (const common::Message& m : boxes.messages)
+            EXPECT_EQ(m.unattended, common::Answer::Yes);
     }
 
     // Yes keeps the form open; a fallow is corrected as a plan.

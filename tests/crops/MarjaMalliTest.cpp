@@ -183,6 +183,8 @@ TEST_F(MarjaMalliTest, HyvaksyAsksForTheFertiliserOfAnApplicationWithSomethingTo
     boxes.answer(Answer::Yes);
     EXPECT_FALSE(malli.OK());
     EXPECT_EQ(boxes.texts().last(), MarjaMalli::PuuttuvaLannoite);
+    // No takes the plan: with no one there the form stays open instead.
+    EXPECT_EQ(boxes.messages.last().unattended, Answer::Yes);
     EXPECT_EQ(malli.otaValilehti(), 0);
 
     boxes.answer(Answer::No);

@@ -159,6 +159,9 @@ TEST_F(MarjalaskentaTest, HyvaksyAsksItsThreeQuestionsInOrderAndANoGoesOn)
     EXPECT_EQ(boxes.texts(), (QStringList{NSaantiYlittyy, LannanNYlittyy, RunsasFosfori}));
     EXPECT_EQ(boxes.texts()[1],
               "Karjanlannan kokonaistyppi ylittäälohkolla ylittää sallitun 170kg. Korjaatko lannoitusta.");
+    // With no one there the plan is corrected, never taken.
+    for (const common::Message& m : boxes.messages)
+        EXPECT_EQ(m.unattended, common::Answer::Yes);
 
     // A Yes stops at once.
     boxes.messages.clear();

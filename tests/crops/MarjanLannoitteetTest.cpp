@@ -151,6 +151,7 @@ TEST_F(MarjanLannoitteetTest, ManureAsksItsSpreadingTimeAndCancelsTheFertilisers
     malli.LisaaLanta();
     EXPECT_EQ(pakotettu, -1);
     EXPECT_EQ(boxes.texts(), QStringList{MarjaMalli::LantaKysymys});
+    EXPECT_EQ(boxes.messages.value(0).unattended, Answer::No);
     EXPECT_TRUE(malli.chkKierroksenLannoite(0));
     boxes.messages.clear();
     malli.LisaaLanta();
@@ -216,6 +217,13 @@ TEST_F(MarjanLannoitteetTest, TheBoxAsksAboutANegativeNothingOrALittleToGiveBefo
             boxes.answer(*t.vastaus);
         malli.AsetaKierroksenLannoite(t.k, true);
         EXPECT_EQ(boxes.texts(), t.kysytty);
+        // With no one there no choice opens: nothing to give unticks the box,
+        // a small need leaves the application without.
+        for (const common::Message& m : boxes.messages) {
+            if (m.text == Nolla || m.text == Pieni) {
+                EXPECT_EQ(m.unattended, m.text == Pieni ? Answer::Yes : Answer::No);
+            }
+        }
         EXPECT_EQ(malli.chkKierroksenLannoite(t.k), t.valittu);
         EXPECT_EQ(malli.kierroksenLannoiteteksti(t.k), t.teksti);
         EXPECT_EQ(rajat.size(), t.valintoja);

@@ -197,6 +197,7 @@ TEST_F(MuutMalliTest, CarawayOnAReducingFarmIsNoticedEveryTimeAndAskedAboutOnce)
     malli.ValitseKasvi(KuminaSatovuodet);
     EXPECT_EQ(boxes.texts(),
               (QStringList{MuutMalli::KuminaIlmoitus, MuutMalli::KuminaKysymys, MuutMalli::KuminaIlmoitus}));
+    EXPECT_EQ(boxes.messages.value(1).unattended, Answer::No);
     // The ordinary tables: N 80 (aid 90) on clay, 70 (80) on coarse soil.
     EXPECT_EQ(tarve()[0], "75");
 

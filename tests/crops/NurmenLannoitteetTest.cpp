@@ -142,6 +142,9 @@ TEST_F(NurmenLannoitteetTest, SmallOrNoNeedAsksBeforeTheChoice)
         boxes.answer(c.vastaus);
         malli.AsetaKierroksenLannoite(1, true);
         EXPECT_EQ(boxes.texts().value(0), c.kysymys) << c.nimi;
+        // With no one there no choice opens: a small need is left without, nothing to give unticks the box.
+        EXPECT_EQ(boxes.messages.value(0).unattended, c.kysymys.startsWith("Ravinnetarve") ? Answer::Yes : Answer::No)
+            << c.nimi;
         EXPECT_EQ(malli.chkKierroksenLannoite(1), c.valittu) << c.nimi;
         EXPECT_EQ(malli.kierroksenLannoiteteksti(1), c.teksti) << c.nimi;
         EXPECT_EQ(rajat.size(), c.dialogeja) << c.nimi;

@@ -241,6 +241,8 @@ TEST_F(NurmiMalliTest, FewerCutsRemoveTheLaterSpreadingsBeforeAskingAboutTheRest
             boxes.answer(*t.vastaus);
         malli.ValitseKorjuukerrat(0);
         EXPECT_EQ(boxes.texts(), t.vastaus ? QStringList{NurmiMalli::LantaKysymys} : QStringList{});
+        for (const common::Message& m : boxes.messages)
+            EXPECT_EQ(m.unattended, Answer::No);
         const clsColLanta& lannat = state().colLohkonLannat;
         EXPECT_EQ(lannat.LevityskertojenLkm(), t.jaljella);
         EXPECT_EQ(lannat.LevityskertojenLkm(1), t.jaljella);
@@ -417,6 +419,8 @@ TEST_F(NurmiMalliTest, TheCollectStoresWhatTheFormShowsAndTheAgronomicCarryOver)
     ASSERT_TRUE(malli.OK());
     EXPECT_EQ(boxes.texts()[0],
               "Kaikille levityskerroille ei ole valittu lannoitetta. Jätetetäänkö lannoitte valitsematta?");
+    // Yes takes the plan: with no one there the form stays open instead.
+    EXPECT_EQ(boxes.messages[0].unattended, Answer::No);
     const NurmiTietue& n = state().NurmiTietue;
     EXPECT_EQ(n.KasviList, Suojakasvina);
     EXPECT_EQ(n.txtKasvilaji, "Vihantavilja suojakasvina");

@@ -52,8 +52,11 @@ TEST_F(NurmenTallennusTest, TheQuestionsBeforeAcceptingGoOnFromNoAndStopAtYes)
             boxes.answer(a);
         EXPECT_EQ(TarkistaNurmiEnnenTallennusta(t.luvut), t.korjataan) << t.nimi;
         EXPECT_EQ(boxes.texts(), t.kysytyt) << t.nimi;
-        for (const common::Message& m : boxes.messages)
+        for (const common::Message& m : boxes.messages) {
             EXPECT_EQ(m.icon, common::Icon::Warning) << t.nimi;
+            // With no one there the plan is corrected, never taken.
+            EXPECT_EQ(m.unattended, Answer::Yes) << t.nimi;
+        }
     }
 }
 

@@ -177,6 +177,7 @@ TEST_F(OmatRavinteetMalliTest, AChosenFertiliserIsCancelledFromTheFirstApplicati
         ASSERT_EQ(boxes.messages.size(), 1);
         EXPECT_EQ(boxes.messages[0].text, Malli::PeruuttaaLannoitteet);
         EXPECT_EQ(boxes.messages[0].buttons, Buttons::YesNoDefaultNo);
+        EXPECT_EQ(boxes.messages[0].unattended, Answer::No);
     }
     Lomake lomake;
     lomake.lannoite[2] = true;
@@ -206,6 +207,7 @@ TEST_F(OmatRavinteetMalliTest, DeleteTakesTheOnlyOrTheSelectedRowAfterAskingWith
     ASSERT_EQ(boxes.messages.size(), 1);
     EXPECT_EQ(boxes.messages[0].text, "Haluatko poistaa rivin:  Eka");
     EXPECT_EQ(boxes.messages[0].buttons, Buttons::YesNoDefaultNo);
+    EXPECT_EQ(boxes.messages[0].unattended, Answer::No);
     EXPECT_TRUE(tallennetut().isEmpty());
     EXPECT_TRUE(malli.lista().isEmpty());
     EXPECT_TRUE(malli.txtKuvaus().isEmpty());

@@ -728,6 +728,9 @@ TEST_F(ViljaMalliTest, EachCropHasItsVarietyTypeOrAQuestionOrNone)
             boxes.answer(*t.vastaus);
         EXPECT_EQ(malli.HaeLajikeNTyyppi(), t.tyyppi);
         EXPECT_EQ(boxes.texts(), t.viestit);
+        if (t.vastaus) {
+            EXPECT_EQ(boxes.messages.value(0).unattended, Answer::No);
+        }
         if (QString(t.kasvi) == "Ohra/kaura seosvilja") {
             EXPECT_EQ(kysymykset, QStringList{"Kumman viljalajin suositusta käytetään?: Kauran N-suositusta, Ohran "
                                               "N-suositusta"});
@@ -945,6 +948,7 @@ TEST_F(ViljaMalliTest, AWinterCropAsksWhenTheManureIsSpread)
         boxes.answer(t.vastaus);
         malli.LisaaLanta();
         EXPECT_EQ(boxes.texts(), QStringList{ViljaMalli::SyyslantaKysymys});
+        EXPECT_EQ(boxes.messages.value(0).unattended, Answer::Cancel);
         // The main fertiliser is unchecked before the question.
         EXPECT_FALSE(malli.chkLannoite());
         ASSERT_EQ(avatut.size(), t.kerta ? 1 : 0);

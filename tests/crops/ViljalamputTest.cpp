@@ -96,6 +96,9 @@ TEST(Viljalamput, AcceptingAsksOverEachLimitInTurn)
         const ViljanTallennuspohja pohja{lannoitteet, t.syysvilja, t.paikat, 30, 100};
         EXPECT_FALSE(TarkistaEnnenTallennusta(t.luvut, pohja));
         EXPECT_EQ(boxes.texts(), t.kysytyt);
+        // With no one there the plan is corrected, never taken.
+        for (const common::Message& m : boxes.messages)
+            EXPECT_EQ(m.unattended, Answer::Yes);
     }
     // Yes keeps the form open at the first question.
     boxes.messages.clear();

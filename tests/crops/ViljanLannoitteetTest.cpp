@@ -129,6 +129,7 @@ TEST_F(ViljanLannoitteetTest, AWinterCropChoosesBothDosesOrOnlyTheOneNeeded)
         malli.AsetaLannoite(true);
         EXPECT_EQ(boxes.texts(),
                   QStringList{"Kevät- tai syyslannoituksessa on ravinteiden tarve 0.\nValitaan vain toinen lannoite."});
+        EXPECT_EQ(boxes.messages.value(0).unattended, Answer::No);
         EXPECT_EQ(rajat, (QList<QList<qint32>>{{0, 0, 0}}));
         EXPECT_TRUE(malli.lblLannoite().startsWith(t.alku)) << malli.lblLannoite().toStdString();
         EXPECT_TRUE(malli.lblLannoite().endsWith(t.loppu)) << malli.lblLannoite().toStdString();
@@ -145,6 +146,8 @@ TEST_F(ViljanLannoitteetTest, AWinterCropChoosesBothDosesOrOnlyTheOneNeeded)
     rajat.clear();
     malli.AsetaLannoite(true);
     EXPECT_EQ(boxes.texts(), QStringList{"Onko kaikkien ravinteiden tarve 0 ?"});
+    // With no one there the box is unticked again.
+    EXPECT_EQ(boxes.messages.value(0).unattended, Answer::No);
     EXPECT_TRUE(rajat.isEmpty());
     EXPECT_TRUE(malli.chkLannoite());
     EXPECT_EQ(malli.lblLannoite(), "Ei väkilannoitetta");
@@ -166,6 +169,12 @@ TEST_F(ViljanLannoitteetTest, ASmallNeedIsAskedAboutOnlyForASpringCrop)
         const bool kevat = QString(kasvi) == "Ohra";
         EXPECT_EQ(boxes.texts().contains("Ravinnetarve on merkityksettömän pieni. Jätetäänkö lannoite valitsematta?"),
                   kevat);
+        // With no one there the fertiliser is left unchosen rather than the choice opened.
+        for (const common::Message& m : boxes.messages) {
+            if (m.text.startsWith("Ravinnetarve on merkityksettömän pieni.")) {
+                EXPECT_EQ(m.unattended, Answer::Yes);
+            }
+        }
         EXPECT_EQ(rajat.size(), kevat ? 0 : 1);
         malli.AsetaLannoite(false);
     }
@@ -230,6 +239,8 @@ TEST_F(ViljanLannoitteetTest, AcceptingWithoutAFertiliserOrWithTheChoiceStarting
     boxes.answer(Answer::No);
     EXPECT_TRUE(malli.OK());
     EXPECT_EQ(boxes.texts(), QStringList{"Valitsetko väkilannoitteen?"});
+    // No takes the plan: with no one there the choice starts instead.
+    EXPECT_EQ(boxes.messages.value(0).unattended, Answer::Yes);
     EXPECT_EQ(state().ViljaTietue.lanNimi0.trimmed(), "Ei lannoitetta");
     EXPECT_EQ(state().LomakeHyvaksytty, -1);
 

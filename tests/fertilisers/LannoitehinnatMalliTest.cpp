@@ -110,6 +110,8 @@ TEST_F(LannoitehinnatMalliTest, SavingPutsThePricesAboveZeroInWithTodaysDate)
     boxes.answer(Answer::Cancel);
     EXPECT_EQ(malli.Tallenna(luettelo, polku), HintaMalli::Tallennus::Palaa);
     EXPECT_FLOAT_EQ(luettelo[1].hinta, 0.5f);
+    // With no one there the prices are not written.
+    EXPECT_EQ(boxes.messages.value(0).unattended, Answer::Cancel);
 
     boxes.answer(Answer::Ok);
     EXPECT_EQ(malli.Tallenna(luettelo, polku), HintaMalli::Tallennus::Suljettu);
@@ -134,6 +136,8 @@ TEST_F(LannoitehinnatMalliTest, WithoutNewPricesClosingIsAskedAbout)
     EXPECT_EQ(malli.Tallenna(luettelo, folder.path("ei.s10")), HintaMalli::Tallennus::Suljettu);
     EXPECT_EQ(boxes.texts(), (QStringList{HintaMalli::Suljetaanko, HintaMalli::Suljetaanko}));
     EXPECT_FALSE(malli.tulos());
+    // No new price is there to lose: with no one there the form closes writing nothing.
+    EXPECT_EQ(boxes.messages.value(0).unattended, Answer::Yes);
 }
 
 TEST_F(LannoitehinnatMalliTest, AFailedWriteKeepsThePricesInMemoryAndCloses)

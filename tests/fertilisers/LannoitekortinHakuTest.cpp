@@ -75,6 +75,8 @@ TEST_F(LannoitekortinHakuTest, YesReplacesTheMasterListAndIsNotAskedAgain)
     hae(1);
     EXPECT_EQ(lahteet.latauksia, 0);
     EXPECT_EQ(malli.latausvalinta(), Malli::EiKysytty);
+    // With no one there the list is neither replaced nor added to.
+    EXPECT_EQ(boxes.messages.value(0).unattended, Answer::Cancel);
 
     boxes.answer(Answer::Yes);
     const auto jatko = hae(1);

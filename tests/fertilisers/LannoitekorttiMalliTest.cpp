@@ -1,6 +1,7 @@
 #include "fertilisers/LannoitekorttiMalli.h"
 
 #include "common/Clock.h"
+#include "common/Presenter.h"
 #include "plandb/Lannoitteet.h"
 #include "plandb/TableDescriptor.h"
 #include "plandb/Tables.h"
@@ -10,7 +11,11 @@
 #include "support/OlderTable.h"
 #include "support/TestFolder.h"
 
+#include "support/RecordingPresenter.h"
+
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -381,6 +386,38 @@ TEST_F(LannoitekorttiMalliTest, RejectingAndClosingAskAboutUnsavedChanges)
                                           KorttiMalli::TallennaSuljettaessa}));
     EXPECT_EQ(lue(folder.path("pohja.s10")).size(), 4);
     EXPECT_EQ(state().LannoiteTaulukko.size(), 4);
+}
+
+// Unanswered, the card deletes and writes nothing: accepting leaves it open
+// with the changes as they were, cancelling and the close box give them up.
+TEST_F(LannoitekorttiMalliTest, WithNoOneThereTheCardWritesNothing)
+{
+    const struct {
+        const char* nimi;
+        std::function<bool(KorttiMalli&)> suljetaan;
+        QString kysymys;
+        bool suljettu;
+    } tapaukset[] = {
+        {"OK", [](KorttiMalli& m) { return m.HyvaksyValikoima().sulje; }, KorttiMalli::Tallennetaanko, false},
+        {"Peruuta", [](KorttiMalli& m) { return m.HylkaaValikoima().sulje; }, KorttiMalli::Peruutetaanko, true},
+        {"close box", [](KorttiMalli& m) { return m.SaakoSulkea(); }, KorttiMalli::TallennaSuljettaessa, true},
+    };
+    int n = 0;
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        const QString polku = tiedosto(lannosluettelo(2), QString("pohja%1.s10").arg(++n));
+        ASSERT_TRUE(malli.NaytaKortti(KorttiMalli::Perus, "", polku, polku));
+        lisaa("Kolmas");
+        malli.NaytaLannoite(1);
+        testing_support::RecordingPresenter poissa(testing_support::RecordingPresenter::Answers::AsNoOneThere);
+        EXPECT_EQ(malli.Poista(), KorttiMalli::Jatko{});
+        EXPECT_EQ(t.suljetaan(malli), t.suljettu);
+        EXPECT_EQ(poissa.texts(), (QStringList{"Haluatko poistaa lannoitteen Lannos 1  (L1 20-2-10)", t.kysymys}));
+        EXPECT_EQ(malli.lannoitteet().size(), 4);
+        EXPECT_EQ(state().MuutoksiaTehty, t.suljettu ? 0 : -1);
+        EXPECT_EQ(lue(polku).size(), 3);
+        EXPECT_TRUE(state().LannoiteTaulukko.isEmpty());
+    }
 }
 
 TEST_F(LannoitekorttiMalliTest, AnUnreadableMasterFileGivesNoCard)

@@ -332,6 +332,7 @@ TEST_F(LannoitteenValintaMalliTest, AcceptingAsksWithTheRowAndWritesOnlyIndexAnd
     const common::Message& kysymys = boxes.messages[1];
     EXPECT_EQ(kysymys.title, Malli::ValittuOtsikko);
     EXPECT_EQ(kysymys.buttons, common::Buttons::OkCancel);
+    EXPECT_EQ(kysymys.unattended, Answer::Cancel);
     EXPECT_EQ(kysymys.text, "Valittu lannoite:  Typpi, 27-0-0 *V* 350 kg /ha\nP:n poikkeama -5 kg /ha\n"
                             "K:n poikkeama -30 kg /ha");
     EXPECT_EQ(tarve().tarveN, 95);

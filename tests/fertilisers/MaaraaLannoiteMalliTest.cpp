@@ -245,6 +245,7 @@ TEST_F(MaaraaLannoiteMalliTest, ALargeRateIsAskedAboutWhenItsBoxIsLeft)
             ASSERT_EQ(boxes.messages.size(), 1);
             EXPECT_EQ(boxes.messages[0].text, Malli::OnkoMaaraOikein);
             EXPECT_EQ(boxes.messages[0].buttons, common::Buttons::YesNo);
+            EXPECT_EQ(boxes.messages[0].unattended, common::Answer::No);
         } else {
             EXPECT_TRUE(boxes.messages.isEmpty());
         }

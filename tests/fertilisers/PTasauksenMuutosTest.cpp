@@ -66,6 +66,8 @@ TEST(PTasauksenMuutos, MarkAgainstTheCarriedOverBalance)
             } else {
                 EXPECT_EQ(m.icon, common::Icon::Question);
                 EXPECT_EQ(m.buttons, t.tase == 0 ? common::Buttons::YesNoDefaultNo : common::Buttons::YesNo);
+                // Unanswered, the new mark is taken back and the balance kept.
+                EXPECT_EQ(m.unattended, A::No);
             }
         }
     }

@@ -343,6 +343,7 @@ TEST_F(YhteinenLannoiteMalliTest, NoToTheDuplicateQuestionStopsButTheMovedOnesLe
     ASSERT_EQ(boxes.messages.size(), 1);
     EXPECT_EQ(boxes.messages[0].text, "Lohko 2 Alho (77); 4ha   on jo ennestään listassa. Siirrätkö sen silti?");
     EXPECT_EQ(boxes.messages[0].buttons, common::Buttons::YesNoDefaultNo);
+    EXPECT_EQ(boxes.messages[0].unattended, Answer::No);
     // Parcel 2 is not moved a second time, parcel 3 not at all; parcel 1 moved
     // before the question and is no longer offered.
     QList<qint32> ryhma, tarjolla;
@@ -430,6 +431,8 @@ TEST_F(YhteinenLannoiteMalliTest, ClosingAsksWhileUnprintedAndPutsTheAllowedFlag
     EXPECT_EQ(boxes.messages[0].text,
               "Pikasuunnitelmaa ei voida tallentaa, ja se on tulostamatta. Haluatko tulostaa suunnitelman?");
     EXPECT_EQ(boxes.messages[0].buttons, common::Buttons::YesNoCancel);
+    // With no one there the window closes unprinted: nothing of the quick plan is kept anyway.
+    EXPECT_EQ(boxes.messages[0].unattended, Answer::No);
 
     ASSERT_TRUE(malli.Tulosta());
     malli.Tulostettu();

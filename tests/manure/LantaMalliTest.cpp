@@ -1,7 +1,13 @@
 #include "manure/LantaMalli.h"
+
+#include "common/Presenter.h"
 #include "support/GlobalStateFixture.h"
 
+#include "support/RecordingPresenter.h"
+
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -216,6 +222,8 @@ TEST_F(LantaMalliTest, NitrateDecreeMaximaForAutumnSpreadings)
     EXPECT_EQ(boxes.messages[0].text, "Nitraattiasetuksen mukainen naudan lietelannan levitysmäärä saa olla  "
                                       "enintään 20 t. Korjaatko?");
     EXPECT_EQ(boxes.messages[0].buttons, Buttons::YesNo);
+    // Yes sends the user back to the amount: with no one there, nothing is taken.
+    EXPECT_EQ(boxes.messages[0].unattended, Answer::Yes);
     boxes.answer(Answer::No);
     EXPECT_FALSE(malli.TarkistaNitraattiasetus());
 
@@ -234,6 +242,7 @@ TEST_F(LantaMalliTest, NitrateDecreeMaximaForAutumnSpreadings)
     EXPECT_TRUE(boxes.messages[0].text.startsWith("Ohjelma ei pysty tarkistamaan lannan nimestä"));
     EXPECT_TRUE(boxes.messages[0].text.endsWith("siipikarjan ja turkiseläinten lantaa\r\rHyväksytkö lantamäärän?"));
     EXPECT_EQ(boxes.messages[0].buttons, Buttons::YesNoDefaultNo);
+    EXPECT_EQ(boxes.messages[0].unattended, Answer::No);
 
     // An earlier autumn spreading of the parcel asks about the sum as well.
     lisaaAiempi(-1, 3, 12, 0);
@@ -332,6 +341,7 @@ TEST_F(LantaMalliTest, LaterHyvaksyStepsCanSendTheUserBack)
     EXPECT_EQ(boxes.messages[0].text, "Ravinteen tarve ylittyy: \n K  40 kg:lla\n Ymp. tuen mukainen tarve ylittyy: "
                                       "\n N 10 kg:lla, P 3 kg:lla");
     EXPECT_EQ(boxes.messages[0].buttons, Buttons::OkCancel);
+    EXPECT_EQ(boxes.messages[0].unattended, Answer::Cancel);
 
     // Only P exceeded: its leading comma goes.
     state().LantalajiTaulukko[Liete].KokonaisN = 2.0f;
@@ -344,6 +354,62 @@ TEST_F(LantaMalliTest, LaterHyvaksyStepsCanSendTheUserBack)
     EXPECT_EQ(boxes.texts(),
               (QStringList{" Ymp. tuen mukainen tarve ylittyy: \n P 16 kg:lla", LantaMalli::MaaraOikein}));
     EXPECT_EQ(state().colLohkonLannat.LevityskertojenLkm(), 0);
+}
+
+// With no one there "Hyväksy" stores no spreading: each question it asks is
+// answered with what sends the user back to the amount.
+TEST_F(LantaMalliTest, WithNoOneThereNoSpreadingIsStored)
+{
+    const struct {
+        const char* nimi;
+        std::function<void()> tayta;
+        QString kysymys; // the start of the one question asked
+        // "Hyväksy" pressed with the amount's box left before: its own check
+        // works the carry-over out again.
+        bool suoraanHyvaksy = false;
+    } tapaukset[] = {
+        {"autumn slurry over 20 t",
+         [this] {
+             avaa();
+             valitse(Liete, LantaMalli::SyksyPinta, "25");
+         },
+         "Nitraattiasetuksen mukainen naudan lietelannan levitysmäärä"},
+        {"total N over 170 kg",
+         [this] {
+             avaa(200, 50, 200);
+             valitse(Liete, 1, "60");
+         },
+         "Antamasi lantamäärä ylittää nitraattiasetuksen rajan"},
+        {"next year's N",
+         [this] {
+             avaa(50, 10, 50);
+             valitse(Liete, 1, "30");
+             malli.VaihdaJalkivaikutus(true);
+             malli.AsetaSeurVuodenN("40");
+         },
+         "Ymp. tuen suosituksen mukaan", true},
+        {"needs exceeded",
+         [this] {
+             avaa(50, 10, 50);
+             valitse(Liete, 1, "30");
+             malli.VaihdaJalkivaikutus(true);
+             malli.AsetaSeurVuodenN("0");
+         },
+         "Ravinteen tarve ylittyy", true},
+    };
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        boxes.messages.clear();
+        t.tayta();
+        ASSERT_TRUE(boxes.messages.isEmpty());
+        testing_support::RecordingPresenter poissa(testing_support::RecordingPresenter::Answers::AsNoOneThere);
+        EXPECT_EQ(t.suoraanHyvaksy ? malli.Hyvaksy() : malli.PoistuMaarasta(Ohjain::Hyvaksy),
+                  (LantaMalli::Jatko{false, Ohjain::Maara}));
+        ASSERT_EQ(poissa.texts().size(), 1) << poissa.texts().join('|').toStdString();
+        EXPECT_TRUE(poissa.texts()[0].startsWith(t.kysymys)) << poissa.texts()[0].toStdString();
+        EXPECT_EQ(state().colLohkonLannat.LevityskertojenLkm(), 0);
+        EXPECT_NE(malli.pubKumpiPainike, -1);
+    }
 }
 
 TEST_F(LantaMalliTest, LeavingTheAmount)
@@ -373,6 +439,7 @@ TEST_F(LantaMalliTest, LeavingTheAmount)
     EXPECT_EQ(malli.PoistuMaarasta(Ohjain::Muu), (LantaMalli::Jatko{false, Ohjain::Maara}));
     ASSERT_EQ(boxes.messages.size(), 1);
     EXPECT_EQ(boxes.messages[0].buttons, Buttons::YesNoDefaultNo);
+    EXPECT_EQ(boxes.messages[0].unattended, Answer::No);
     EXPECT_TRUE(boxes.messages[0].text.startsWith("Annettu lantamäärä on niin pieni"));
     malli.AsetaMaara("0");
     EXPECT_EQ(malli.PoistuMaarasta(Ohjain::Muu), LantaMalli::Jatko{});

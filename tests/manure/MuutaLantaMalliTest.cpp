@@ -266,6 +266,7 @@ TEST_F(MuutaLantaMalliTest, TotalNBelowSolubleNIsKeptOnlyAfterYes)
     EXPECT_EQ(malli.PoistuPitoisuudesta(MuutaLantaMalli::KokonaisN), std::nullopt);
     EXPECT_EQ(boxes.texts(), QStringList(3, kysymys));
     EXPECT_EQ(boxes.messages[0].buttons, common::Buttons::YesNoDefaultNo);
+    EXPECT_EQ(boxes.messages[0].unattended, Answer::No);
     // P and K boxes, and an equal or larger total, ask nothing.
     malli.kentat.pitoisuus[MuutaLantaMalli::P] = "1";
     EXPECT_EQ(malli.PoistuPitoisuudesta(MuutaLantaMalli::P), std::nullopt);
@@ -304,6 +305,7 @@ TEST_F(MuutaLantaMalliTest, AcceptingChecksEveryFieldAndAsksAboutPUsability)
     ASSERT_TRUE(malli.Hyvaksy());
     EXPECT_EQ(boxes.texts(), QStringList(2, PKysymys));
     EXPECT_EQ(boxes.messages[0].buttons, common::Buttons::YesNoDefaultNo);
+    EXPECT_EQ(boxes.messages[0].unattended, Answer::No);
     EXPECT_EQ(luettu(101).PnHyvaksikayttoPros, 40);
 
     // 85 % passes without a word.
@@ -464,6 +466,7 @@ TEST_F(MuutaLantaMalliTest, DeletingAsksAndTheLastTypeStays)
     EXPECT_EQ(malli.valittu(), 0);
     EXPECT_EQ(boxes.texts(), QStringList(2, "Haluakot poistaa listasta valitun lantalajin?"));
     EXPECT_EQ(boxes.messages[0].buttons, common::Buttons::YesNoDefaultNo);
+    EXPECT_EQ(boxes.messages[0].unattended, Answer::No);
     EXPECT_EQ(count("SELECT count(*) AS n FROM lantalajit WHERE keyLantalaji = 101"), 0);
 
     // With the delivered types gone, the one type left cannot go either.

@@ -103,6 +103,7 @@ TEST_F(KartantyhjennysTest, NoBoxAsksNothingAndAnEmptyLayerSaysSo)
     EXPECT_EQ(esitys.texts(), (QStringList{"Poistetaanko kaikki seuraavat kartan merkinnät: \r\n 1. Vapaa ...\r\n\r\n",
                                            "Poistamista ei voi peruuttaa. Jatketaanko?", Eiole}));
     EXPECT_EQ(esitys.messages.at(0).buttons, common::Buttons::YesNoDefaultNo);
+    EXPECT_EQ(esitys.messages.at(0).unattended, common::Answer::No);
     EXPECT_EQ(tietueet(polku), alussa);
 }
 
@@ -130,6 +131,7 @@ TEST_F(KartantyhjennysTest, NoToTheFarmQuestionLeavesEveryRecord)
                             "tehty?\r\rOhje: paina F1");
     EXPECT_EQ(kysymys.helpContext, 887);
     EXPECT_EQ(kysymys.helpCollection, "kartta.chm");
+    EXPECT_EQ(kysymys.unattended, common::Answer::No);
     EXPECT_EQ(tietueet(polku), alussa);
 }
 

@@ -503,6 +503,7 @@ TEST_F(KarttaMalliTest, ANewBackgroundKeepsTheMapsSizeUnlessTheUserResetsIt)
         EXPECT_EQ(esitys.texts(), sanottu);
         if (t.vastaus) {
             EXPECT_EQ(esitys.messages.at(1).buttons, common::Buttons::YesNoDefaultNo);
+            EXPECT_EQ(esitys.messages.at(1).unattended, common::Answer::No);
         }
         QString tallennettu;
         ASSERT_TRUE(basKartta::LueTaustakartanNimi(polku, tallennettu));

@@ -56,6 +56,7 @@ TEST_F(Karttakomento, EachMissingMapIsAskedAboutAndItsLinksGo)
     EXPECT_EQ(*polut, (QStringList{ensimmainen, toinen}));
     EXPECT_EQ(esitys.texts(), (QStringList{kysymys(poissa1), kysymys(poissa2)}));
     EXPECT_EQ(esitys.messages.at(0).buttons, common::Buttons::OkCancel);
+    EXPECT_EQ(esitys.messages.at(0).unattended, common::Answer::Cancel);
     EXPECT_EQ(esitys.messages.at(0).icon, common::Icon::Warning);
     EXPECT_EQ(suunnitelma.tallennetut().size(), 2);
 }

@@ -236,6 +236,7 @@ TEST_F(KarttatekstitTest, MovingWritesTheNewPlaceAndDeletingQuotesTheText)
     ASSERT_EQ(esitys.messages.size(), 1);
     EXPECT_EQ(esitys.messages[0].text, "Poistetaanko valittu teksti:\r\"Pelto\"");
     EXPECT_EQ(esitys.messages[0].buttons, common::Buttons::YesNoDefaultNo);
+    EXPECT_EQ(esitys.messages[0].unattended, common::Answer::No);
     EXPECT_EQ(tekstit(polku).size(), 2);
 
     esitys.answer(Answer::Yes);

@@ -83,6 +83,7 @@ TEST_F(Karttatulostus, TheTitleLineComesOnlyWithATitleAndTheNoticeStaysWhileItPr
     EXPECT_EQ(esitys.messages.at(0).text, Kysymys);
     EXPECT_EQ(esitys.messages.at(0).icon, Icon::Information);
     EXPECT_EQ(esitys.messages.at(0).buttons, common::Buttons::OkCancel);
+    EXPECT_EQ(esitys.messages.at(0).unattended, common::Answer::Cancel);
     EXPECT_EQ(kartta.loki, (QStringList{"ilmoitus", "print", "ilmoitus pois"}));
     ASSERT_EQ(kartta.tyot.size(), 1);
     EXPECT_EQ(kartta.tyot.at(0).scale, 1000);

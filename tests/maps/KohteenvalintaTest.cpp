@@ -140,6 +140,7 @@ TEST_F(KohteenvalintaTest, TheDeleteQuestionBlinksAndNoKeepsTheFigure)
     ASSERT_EQ(esitys.messages.size(), 1);
     EXPECT_EQ(esitys.messages.at(0).text, "Poistetaanko tämä este?");
     EXPECT_EQ(esitys.messages.at(0).buttons, common::Buttons::YesNoDefaultNo);
+    EXPECT_EQ(esitys.messages.at(0).unattended, common::Answer::No);
     EXPECT_EQ(esitys.messages.at(0).icon, common::Icon::Question);
     EXPECT_EQ(ohjain.calls.filter("setEntityColour F0000002").size(), 4);
     EXPECT_EQ(kohteet(), alussa);

@@ -163,6 +163,7 @@ TEST_F(KuvionpiirtoTest, TooFewCornersAskAndNoGoesOnPointing)
     EXPECT_EQ(esitys.messages.at(0).text, "Kulmia on osoitettu vasta 2 kappaletta. Osoita vähintään 3 kulmaa!\r\n"
                                           "Haluatko keskeyttää?");
     EXPECT_EQ(esitys.messages.at(0).buttons, common::Buttons::YesNoDefaultNo);
+    EXPECT_EQ(esitys.messages.at(0).unattended, common::Answer::Yes);
     EXPECT_EQ(esitys.messages.at(0).icon, common::Icon::Question);
 
     // Yes ends the tool without storing; it was no cancel at the first corner.

@@ -126,6 +126,7 @@ TEST_F(KuviotyokalutTest, ASplitStoresBothPartsWithTheLookAndRemovesTheLink)
     EXPECT_EQ(esitys.messages[0].text,
               "Punaisen kuvion ala: 0,500 ha\nSinisen kuvion ala: 0,500 ha\r\rOnko kuvio oikein?");
     EXPECT_EQ(esitys.messages[0].buttons, common::Buttons::YesNoCancel);
+    EXPECT_EQ(esitys.messages[0].unattended, common::Answer::Cancel);
     EXPECT_EQ(opasteet, (QStringList{"Osoita kartalta haluamasi kuvio.", "",
                                      "Tee solmu 1. sivulle, piirrä murtoviiva, tee solmu 2.", "", "", "mitat"}));
 

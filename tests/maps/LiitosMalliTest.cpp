@@ -217,6 +217,7 @@ TEST_F(LiitosMalliTest, RemovingOneTheMapsOrEveryLink)
     esitys.answer(Answer::No);
     malli().cmdPuraLiitosKaikista_Click();
     EXPECT_EQ(esitys.messages.at(0).buttons, common::Buttons::YesNoDefaultNo);
+    EXPECT_EQ(esitys.messages.at(0).unattended, common::Answer::No);
     EXPECT_EQ(suunnitelma.mcolKarttojenLiitokset().mcolKarttojenLiitokset().size(), 1);
     esitys.answer(Answer::Yes);
     malli().cmdPuraLiitosKaikista_Click();
@@ -347,6 +348,7 @@ TEST_F(LiitosMalliTest, LinkingStartsOnTheFarmOfTheEarlierLinksOrAfterTheFirstMa
                             "Varmista että: \r  * tämä on oikean tilan kartta,\r  * kartta ei ole liitetty "
                             "edellisvuoden suunnitelmaan.\rOhje: paina F1");
     EXPECT_EQ(kysymys.buttons, common::Buttons::OkCancel);
+    EXPECT_EQ(kysymys.unattended, common::Answer::Cancel);
     EXPECT_EQ(kysymys.helpContext, 881);
     EXPECT_EQ(kysymys.helpCollection, "kartta.chm");
     esitys.answer(Answer::Ok);

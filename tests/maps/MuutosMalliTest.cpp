@@ -90,6 +90,7 @@ TEST(MuutosMalli, TheButtonsGiveColoursStylesAndFillsAndWhiteIsAskedOnlyOnTheScr
     EXPECT_EQ(malli.vari(), 3);
     ASSERT_EQ(esitys.texts(), QStringList{Valkea});
     EXPECT_EQ(esitys.messages.at(0).buttons, common::Buttons::YesNoDefaultNo);
+    EXPECT_EQ(esitys.messages.at(0).unattended, common::Answer::No);
     esitys.answer(Answer::Yes);
     malli.napsauta(14, true);
     EXPECT_EQ(malli.vari(), 14);
@@ -269,6 +270,7 @@ TEST_F(MitatTest, AcceptingWantsBothOrNeitherAndAsksAboutAPendingLine)
     esitys.answer(Answer::No);
     EXPECT_FALSE(malli.hyvaksyMitat());
     EXPECT_EQ(esitys.messages.at(0).buttons, common::Buttons::YesNoDefaultNo);
+    EXPECT_EQ(esitys.messages.at(0).unattended, common::Answer::No);
     malli.leveys = "0";
     malli.korkeus = "0";
     esitys.answer(Answer::Yes);

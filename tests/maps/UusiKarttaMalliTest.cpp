@@ -253,6 +253,7 @@ TEST_F(UusiKarttaMalliTest, ADeletedMapTakesItsLinksInThePlanWithIt)
     malli.cmdPoista(false);
     EXPECT_EQ(esitys.texts().at(0), "Poistetaanko kartta PELTO?");
     EXPECT_EQ(esitys.messages.at(0).buttons, common::Buttons::YesNoDefaultNo);
+    EXPECT_EQ(esitys.messages.at(0).unattended, common::Answer::No);
     EXPECT_FALSE(QFile::exists(kartta + ".dbf"));
     EXPECT_FALSE(QFile::exists(kartta + ".ndx"));
     EXPECT_TRUE(suunnitelma.mcolKarttojenLiitokset().mcolKarttojenLiitokset().isEmpty());
@@ -437,6 +438,9 @@ TEST_F(UusiKarttaMalliTest, TheDisketteQuestionsLookOnlyOnRemovableDisks)
         esitys.clearAnswers();
         EXPECT_EQ(dialogit, t.dialogit);
         EXPECT_EQ(esitys.texts().count(pyynto), t.levyt.isEmpty() ? 2 : 0);
+        for (const common::Message& m : std::as_const(esitys.messages))
+            EXPECT_EQ(m.unattended, m.text == pyynto ? common::Answer::Cancel : common::Answer::No)
+                << m.text.toStdString();
     }
 }
 

@@ -262,6 +262,7 @@ TEST_F(JaaLohkoMalliTest, HyvaksyChecksNamesAreasSamplesAndMainSamplesInTurn)
     boxes.answer(common::Answer::No);
     hylkaa("Kaikkia alkuperäisiä näytteitä ei ole siirretty osalohkoille. Onko oikein?");
     EXPECT_EQ(boxes.messages[0].buttons, common::Buttons::YesNoDefaultNo);
+    EXPECT_EQ(boxes.messages[0].unattended, common::Answer::No);
 
     // Sample 2 alone in part 2 becomes its main sample; part 1 has two without one.
     siirra({3}, 1);

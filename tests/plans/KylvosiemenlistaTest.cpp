@@ -94,6 +94,7 @@ TEST_F(KylvosiemenlistaTest, TheOldFoldersListReplacesTheUsersOnlyWhenItIsOne)
         EXPECT_EQ(boxes.messages[0].text, plans::KopioidaankoSiemenlista);
         EXPECT_EQ(boxes.messages[0].icon, common::Icon::Question);
         EXPECT_EQ(boxes.messages[0].buttons, common::Buttons::YesNoDefaultNo);
+        EXPECT_EQ(boxes.messages[0].unattended, common::Answer::No);
         EXPECT_EQ(boxes.texts().mid(1), t.viestit);
         Database::closeIdle();
         if (t.kopioitu) {

@@ -57,6 +57,7 @@ TEST_F(LannansiirtoTest, UtilisationOf75IsCountedWithoutTheDashRowAndYesPutsAllR
     ASSERT_EQ(boxes.messages.size(), 1);
     const common::Message& kysymys = boxes.messages.first();
     EXPECT_EQ(kysymys.buttons, common::Buttons::YesNo);
+    EXPECT_EQ(kysymys.unattended, common::Answer::No);
     EXPECT_EQ(kysymys.text, "Luettelosta löytyi 2 lantanimikettä, joissa P:n hyväksikäyttö on 75%. Pitäisi olla "
                             "85%. Korjataanko nämä luvut oikeiksi?\n\n" +
                                 vanhat[1].nimi + ", P:n hyväksikäyttö 75%\n" + vanhat[2].nimi +

@@ -183,8 +183,12 @@ TEST_F(LohkojensiirtoTest, QuestionTextsTellTheParcel)
               "Lohkolla   \"Koti Koti\" kirjanpidosta puuttuu ymp.tuen ravinnetase (N tai P). Siirtyvät ravinteet "
               "luetaan AINA kirjanpidosta. Kysymyksessä voi olla virhe.\nKeskeytetäänkö uuden suunnitelman luominen.");
     EXPECT_EQ(boxes.messages[0].buttons, common::Buttons::YesNo);
+    // Unanswered, the new plan is not made: it is stored in one transaction.
+    EXPECT_EQ(boxes.messages[0].unattended, common::Answer::Yes);
     EXPECT_TRUE(boxes.messages[1].text.startsWith("Lohkolla  \"Koti Koti\" ei ole kirjapidossa siirtyviä "
                                                   "ravinteita.\nLuetaanko"));
+    // Unanswered, the carried nutrients stay as the old parcel had them, not written over with zeros.
+    EXPECT_EQ(boxes.messages[1].unattended, common::Answer::Yes);
 }
 
 TEST_F(LohkojensiirtoTest, ParcelsGoOverWithSamplesLedgerValuesAndTheirFirstLink)

@@ -261,6 +261,7 @@ TEST_F(SuunMuutosMalliTest, RemovingAsksWithNoAsDefaultAndDeletingGoesIntoTheTra
     ASSERT_EQ(boxes.messages.size(), 1);
     EXPECT_EQ(boxes.messages[0].text, "Poistetaanko suunnitelma listasta. Tämä ei poista suunnitelmaa levyltä.");
     EXPECT_EQ(boxes.messages[0].buttons, common::Buttons::YesNoDefaultNo);
+    EXPECT_EQ(boxes.messages[0].unattended, common::Answer::No);
 
     // A plan whose file has gone loses only its entry.
     Malli poistuva = avattu("Poissa", poissa);
@@ -423,6 +424,7 @@ TEST_F(SuunMuutosMalliTest, RestoringCopiesIntoThePlanFolderAndRegistersTheCopy)
               "Peruuta= en osaa päättää, keskeytän.");
     EXPECT_EQ(boxes.messages[0].icon, common::Icon::Warning);
     EXPECT_EQ(boxes.messages[0].buttons, common::Buttons::YesNoCancelDefaultNo);
+    EXPECT_EQ(boxes.messages[0].unattended, common::Answer::Cancel) << "No stores a copy beside it";
     EXPECT_EQ(sisaltoa("Varmuus.s10"), muutettu);
     EXPECT_EQ(palauta(common::Answer::No), Malli::Tulos::Sulje);
     EXPECT_EQ(sisaltoa("A_Varmuus.s10"), sisalto);

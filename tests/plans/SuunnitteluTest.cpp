@@ -450,6 +450,7 @@ TEST_F(SuunnitteluTest, PoistaAsksAndDeletesThePlanOfAnyGroup)
         EXPECT_EQ(boxes.messages[0].text, Suunnittelu::PoistonKysymys);
         EXPECT_EQ(boxes.messages[0].icon, common::Icon::Question);
         EXPECT_EQ(boxes.messages[0].buttons, common::Buttons::YesNoDefaultNo);
+        EXPECT_EQ(boxes.messages[0].unattended, common::Answer::No);
         EXPECT_EQ(rivi(avain), c.rivi);
         EXPECT_EQ(basLANLOMAKE::LaskeSuunniteltujenLohkojenAla(state()), c.ala);
         EXPECT_EQ(poistettu.count(), c.poistetaan ? 1 : 0);

@@ -58,6 +58,7 @@ TEST_F(HyvaksyVuosiTest, YearsOutsideThisAndNextAreConfirmedAndBadOnesRefused)
         EXPECT_EQ(boxes.texts(), c.viesti.isEmpty() ? QStringList() : QStringList{c.viesti});
         if (c.viesti == kysymys) {
             EXPECT_EQ(boxes.messages[0].buttons, common::Buttons::YesNoDefaultNo) << "No is the default";
+            EXPECT_EQ(boxes.messages[0].unattended, common::Answer::No);
             EXPECT_EQ(boxes.messages[0].icon, common::Icon::Question);
         }
     }

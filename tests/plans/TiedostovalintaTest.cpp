@@ -129,6 +129,7 @@ TEST_F(Accepting, MessagesCarryTheirIconsAndButtons)
     EXPECT_EQ(boxes.messages[1].icon, Icon::Warning);
     EXPECT_EQ(boxes.messages[2].icon, Icon::Warning);
     EXPECT_EQ(boxes.messages[2].buttons, Buttons::YesNo);
+    EXPECT_EQ(boxes.messages[2].unattended, Answer::No);
 }
 
 TEST_F(Accepting, ReadOnlyPlanIsProbedThroughATemporaryCopy)

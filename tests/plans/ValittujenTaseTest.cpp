@@ -49,6 +49,7 @@ TEST(KysyTaseenVuosi, AsksOnlyWhenSomeArePlannedAndGivesTheBasis)
                       "Vain osalla valituista lohkoista on tämän vuoden suunnitelma. Siksi tämän vuoden tasetta ei "
                       "voida tulostaa. Tulostetaanko edellisvuoden tase?");
             EXPECT_EQ(boxes.messages[0].buttons, common::Buttons::YesNo);
+            EXPECT_EQ(boxes.messages[0].unattended, common::Answer::No);
             EXPECT_EQ(boxes.messages[0].icon, common::Icon::Question);
         }
     }

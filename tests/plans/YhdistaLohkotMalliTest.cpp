@@ -200,6 +200,7 @@ TEST_F(YhdistaLohkotTest, AcceptingChecksInOrder)
     ASSERT_EQ(boxes.messages.size(), 1);
     EXPECT_EQ(boxes.messages[0].text, KysymysTeksti);
     EXPECT_EQ(boxes.messages[0].buttons, common::Buttons::YesNoDefaultNo);
+    EXPECT_EQ(boxes.messages[0].unattended, common::Answer::No);
     malli.LaskeSiirtyvatRavinteet();
     EXPECT_EQ(malli.txtSiirtyvat, (std::array<QString, 3>{"+6", "+6", "+6"}));
 

@@ -172,6 +172,7 @@ TEST_F(Lomake102bTest, FillOfAnUnplannedPlanWithOnlyPlannedEmptiesTheTableAndSay
     EXPECT_EQ(boxes.texts(), (QStringList{"Tämä tyhjentää kaikki entiset 102b-lomakkeen rivit. Jatketaanko?",
                                           "Tietokannassa ei ole suunniteltuja lohkoja"}));
     EXPECT_EQ(boxes.messages[0].buttons, common::Buttons::YesNoDefaultNo);
+    EXPECT_EQ(boxes.messages[0].unattended, common::Answer::No);
     EXPECT_TRUE(rivit().isEmpty());
     EXPECT_FALSE(malli->onRivi());
 }

@@ -294,6 +294,7 @@ TEST_F(TaseyhteenvetoTest, NothingIncludedAsksWhetherToGoOn)
         ASSERT_EQ(boxes.messages.size(), 1) << t.nimi;
         EXPECT_EQ(boxes.messages[0].text, t.kysymys) << t.nimi;
         EXPECT_EQ(boxes.messages[0].buttons, common::Buttons::YesNoDefaultNo) << t.nimi;
+        EXPECT_EQ(boxes.messages[0].unattended, common::Answer::No) << t.nimi;
         EXPECT_EQ(boxes.messages[0].icon, common::Icon::Question) << t.nimi;
         EXPECT_TRUE(kirjoitetut().isEmpty()) << t.nimi;
 

@@ -242,6 +242,7 @@ TEST_F(KiertoMalliTest, DeletingABaseParcelTakesItsEntriesWithIt)
                                           "historiamerkinnät?",
                                           "Poistettavia merkintöjä ei ollut."}));
     EXPECT_EQ(boxes.messages[0].buttons, common::Buttons::YesNoDefaultNo);
+    EXPECT_EQ(boxes.messages[0].unattended, common::Answer::No);
     EXPECT_EQ(boxes.messages[0].icon, common::Icon::Warning);
     EXPECT_EQ(count("SELECT COUNT(*) AS n FROM KIERTOLOHKOT"), 0);
     EXPECT_TRUE(malli.peruslohkot().isEmpty());
@@ -312,6 +313,7 @@ TEST_F(KiertoMalliTest, DeletingAnEntryChoosesTheLineThatTookItsPlace)
     ASSERT_EQ(boxes.messages.size(), 1);
     EXPECT_EQ(boxes.messages[0].text, "Haluatko poistaa viljelytapahtuman: \r2005,  A:  2,50 ha \tKaura");
     EXPECT_EQ(boxes.messages[0].buttons, common::Buttons::YesNoDefaultNo);
+    EXPECT_EQ(boxes.messages[0].unattended, common::Answer::No);
     EXPECT_EQ(malli.rivit(Lista::Toteutunut).size(), 2);
 
     // The last line goes: the one before it is chosen.
@@ -431,6 +433,7 @@ TEST_F(KiertoMalliTest, YearQuestionHasNoAsItsDefault)
               "Poistetaanko KAIKKIEN lohkojen KAIKKI suunnitellun ja toteutuneen viljelyn merkinnät vuodelta 2005?");
     EXPECT_EQ(boxes.messages[0].icon, common::Icon::Question);
     EXPECT_EQ(boxes.messages[0].buttons, common::Buttons::YesNoDefaultNo);
+    EXPECT_EQ(boxes.messages[0].unattended, common::Answer::No);
 }
 
 TEST_F(KiertoMalliTest, BaseParcelBalanceTakesTheRealisedEntriesOfTheChosenYearText)

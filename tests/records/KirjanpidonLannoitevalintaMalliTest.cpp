@@ -301,8 +301,10 @@ TEST_F(KirjanpidonLannoitevalintaMalliTest, ClearingAsksWithNoAsTheDefault)
     ASSERT_EQ(boxes.messages.size(), 5);
     EXPECT_EQ(boxes.messages[0].text, "Tyhjennetäänkö rivi 1 ?");
     EXPECT_EQ(boxes.messages[2].text, "Tyhjennetäänkö kaikkien lannoituskertojen tiedot?");
-    for (const common::Message& m : boxes.messages)
+    for (const common::Message& m : boxes.messages) {
         EXPECT_EQ(m.buttons, common::Buttons::YesNoDefaultNo);
+        EXPECT_EQ(m.unattended, common::Answer::No);
+    }
 }
 
 // Per hectare to per parcel and back, on the parcel's area.

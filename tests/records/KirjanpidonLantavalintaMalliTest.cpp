@@ -252,8 +252,10 @@ TEST_F(KirjanpidonLantavalintaMalliTest, ClearingRowsAndEverything)
     ASSERT_EQ(boxes.messages.size(), 4);
     EXPECT_EQ(boxes.messages[0].text, "Tyhjennetäänkö rivi 3 ?");
     EXPECT_EQ(boxes.messages[0].buttons, common::Buttons::YesNoDefaultNo);
+    EXPECT_EQ(boxes.messages[0].unattended, common::Answer::No);
     EXPECT_EQ(boxes.messages[2].text, "Tyhjennetäänkö kaikki lannanlevitysmerkinnät?");
     EXPECT_EQ(boxes.messages[2].buttons, common::Buttons::YesNo);
+    EXPECT_EQ(boxes.messages[2].unattended, common::Answer::No);
 }
 
 // "Hyväksy" on a table of rows: the answer given, what was said and whether the dialog closes.

@@ -266,6 +266,7 @@ TEST_F(LannoitussiirtoTest, CopyAsksBeforeReplacingAndComputesTheBalance)
     EXPECT_EQ(boxes.texts(),
               QStringList{"Ahde 3. Lannan kirjanpidossa on merkintöjä. Jos jatkat, ne tuhoutuvat. Jatkatko?"});
     EXPECT_EQ(boxes.messages[0].buttons, common::Buttons::YesNoDefaultNo);
+    EXPECT_EQ(boxes.messages[0].unattended, common::Answer::No);
     EXPECT_EQ(malli.tilanne().kirjanpito, ennen.kirjanpito);
     EXPECT_EQ(malli.tilanne().kirjanpito_2, ennen.kirjanpito_2);
 

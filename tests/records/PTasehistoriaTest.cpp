@@ -325,6 +325,7 @@ TEST_F(PTasehistoriaTest, TheStartYearIsLookedForInTheFourYearsBeforeThePlanning
         for (const common::Message& m : std::as_const(boxes.messages)) {
             if (m.icon == common::Icon::Question) {
                 EXPECT_EQ(m.buttons, common::Buttons::YesNo);
+                EXPECT_EQ(m.unattended, common::Answer::No);
             }
         }
     }

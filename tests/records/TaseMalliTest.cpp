@@ -642,6 +642,7 @@ TEST_F(TaseSelausTest, DeletingAnEntryAsksAndChoosesTheLineAtItsPlace)
     ASSERT_EQ(boxes.messages.size(), 1);
     EXPECT_EQ(boxes.messages[0].text, "Poistetaanko rivi: (kasvulohko) " + olkirivi.mid(1));
     EXPECT_EQ(boxes.messages[0].buttons, common::Buttons::YesNoDefaultNo);
+    EXPECT_EQ(boxes.messages[0].unattended, common::Answer::No);
     EXPECT_EQ(rivejaTaulussa(), 4);
 
     // Yes: gone from the table and the list; the line at its place is chosen.
@@ -703,8 +704,10 @@ TEST_F(TaseSelausTest, DeletingAYearAsksTwiceAndKeepsOtherYears)
             boxes.answer(v);
         m.poistaKokoVuosi();
         EXPECT_EQ(boxes.texts(), c.kysymykset);
-        for (const auto& viesti : boxes.messages)
+        for (const auto& viesti : boxes.messages) {
             EXPECT_EQ(viesti.buttons, common::Buttons::YesNoDefaultNo);
+            EXPECT_EQ(viesti.unattended, common::Answer::No);
+        }
         EXPECT_EQ(rivejaTaulussa(), 4);
         EXPECT_EQ(m.tapahtumat().size(), 3);
     }

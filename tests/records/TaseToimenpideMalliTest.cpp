@@ -155,6 +155,7 @@ TEST_F(TaseToimenpideMalliTest, TransferWithoutAChosenOrWithAnotherBaseParcelIsA
     ASSERT_EQ(boxes.messages.size(), 1);
     EXPECT_EQ(boxes.messages[0].text, "Listasta ei ole valittu lohkoa, onko oikein?");
     EXPECT_EQ(boxes.messages[0].buttons, common::Buttons::YesNoDefaultNo);
+    EXPECT_EQ(boxes.messages[0].unattended, common::Answer::No);
     boxes.answer(common::Answer::Yes);
     EXPECT_TRUE(malli.siirraSuunnitelmaan());
 

@@ -295,6 +295,7 @@ TEST_F(UseidenmerkinnatTest, AnEarlierEntryIsReplacedOnlyAfterYes)
     ASSERT_EQ(boxes.messages.size(), 1);
     EXPECT_EQ(boxes.messages[0].text, kysymys);
     EXPECT_EQ(boxes.messages[0].buttons, common::Buttons::YesNoDefaultNo);
+    EXPECT_EQ(boxes.messages[0].unattended, common::Answer::No);
     EXPECT_EQ(boxes.messages[0].icon, Icon::Question);
     for (qint32 avain : kaikki)
         EXPECT_EQ(kentta(avain, "sato2"), "") << avain;

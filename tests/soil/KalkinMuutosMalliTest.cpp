@@ -185,6 +185,7 @@ TEST_F(KalkinMuutosMalliTest, OnlyUserTypesCanBeChangedOrDeleted)
     EXPECT_EQ(boxes.texts(), QStringList(2, "Haluakot poistaa listasta valitun kalkkilajin?"));
     // Enter must not delete: No is the default answer.
     EXPECT_EQ(boxes.messages[0].buttons, common::Buttons::YesNoDefaultNo);
+    EXPECT_EQ(boxes.messages[0].unattended, common::Answer::No);
     EXPECT_EQ(malli.valittu(), 0);
 }
 

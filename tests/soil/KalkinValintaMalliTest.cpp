@@ -180,6 +180,7 @@ TEST_F(KalkinValintaMalliTest, LargestSingleDoseDependsOnTheCropAndRoundsHalfToE
         ASSERT_EQ(boxes.messages.size(), 1);
         EXPECT_EQ(boxes.messages[0].text, t.kysymys);
         EXPECT_EQ(boxes.messages[0].buttons, common::Buttons::YesNoCancel);
+        EXPECT_EQ(boxes.messages[0].unattended, common::Answer::Cancel) << "No accepts the amount";
         EXPECT_EQ(m.txtTha, t.suurin);
         EXPECT_EQ(m.kohdistus(), KalkinValintaMalli::Kohdistus::Hyvaksy);
     }

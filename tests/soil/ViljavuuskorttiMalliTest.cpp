@@ -198,6 +198,7 @@ TEST_F(KorttiTest, TwoSamplesNeedExactlyOneMainSample)
                            "käytetään lohkon perusnäytteenä. Jos vastaat EI, voit muuttaa minkä tahansa näytteen "
                            "päänäytteeksi korjaamalla päänäytteen valintaruutua.");
     EXPECT_EQ(boxes.messages.last().buttons, common::Buttons::YesNo);
+    EXPECT_EQ(boxes.messages.last().unattended, common::Answer::No);
     EXPECT_EQ(boxes.messages.last().helpContext, 4975);
     EXPECT_EQ(hyvaksytty, 0);
 
@@ -246,6 +247,7 @@ TEST_F(KorttiTest, BrowsingStoresTheShownSampleAndWrapsAround)
     malli.cmdPoistaNayte_Click();
     EXPECT_EQ(boxes.messages.last().text, "Haluatko todella poistaa näytteen tiedot?");
     EXPECT_EQ(boxes.messages.last().buttons, common::Buttons::YesNoDefaultNo);
+    EXPECT_EQ(boxes.messages.last().unattended, common::Answer::No);
     ASSERT_EQ(naytteet.naytteidenLkm(), 3);
     EXPECT_EQ(malli.nykyinenNro(), 3);
     EXPECT_EQ(malli.k.txtNaytteenNro, "4");
@@ -432,6 +434,7 @@ TEST_F(KorttiTest, AnAreaAbove100IsAskedAbout)
     EXPECT_EQ(boxes.messages[0].text, "Onko antamasi pinta-ala oikein");
     EXPECT_EQ(boxes.messages[0].title, "Viljavuusarvot");
     EXPECT_EQ(boxes.messages[0].buttons, common::Buttons::YesNo);
+    EXPECT_EQ(boxes.messages[0].unattended, common::Answer::No);
     malli.Saapui(Kentta::Pala);
     EXPECT_EQ(malli.Poistu(Kentta::Pala), Siirto::Peruslohkoon);
     EXPECT_EQ(malli.k.Pala, "120");

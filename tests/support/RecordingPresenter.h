@@ -10,10 +10,13 @@
 namespace testing_support {
 
 // Records every message the core shows and answers questions from a script.
-// Installed for its lifetime; a message beyond the script gets the first button.
+// Installed for its lifetime; a message beyond the script gets the first button,
+// or, made to answer as no one there (the desktop session ending under the
+// program), each question the unattended answer it names.
 class RecordingPresenter : public common::Presenter {
 public:
-    RecordingPresenter();
+    enum class Answers { FirstButton, AsNoOneThere };
+    explicit RecordingPresenter(Answers beyondScript = Answers::FirstButton);
     ~RecordingPresenter() override;
 
     common::Answer show(const common::Message& message) override;
@@ -32,6 +35,7 @@ public:
 
 private:
     common::Presenter* previous_;
+    Answers beyondScript_;
     QQueue<common::Answer> script_;
 };
 

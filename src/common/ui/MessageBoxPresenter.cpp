@@ -65,26 +65,6 @@ Answer vastaus(int painike)
     }
 }
 
-// A box rejected with no button of it pressed (the end of the session gives
-// every open dialog way so) answers what changes nothing: its Cancel, or its No
-// where it has no Cancel; a box of one button its only answer.
-Answer hylatty(Buttons buttons)
-{
-    switch (buttons) {
-    case Buttons::Ok:
-        return Answer::Ok;
-    case Buttons::YesNo:
-    case Buttons::YesNoDefaultNo:
-        return Answer::No;
-    case Buttons::OkCancel:
-    case Buttons::YesNoCancel:
-    case Buttons::YesNoCancelDefaultNo:
-    case Buttons::RetryCancel:
-        break;
-    }
-    return Answer::Cancel;
-}
-
 } // namespace
 
 Answer MessageBoxPresenter::show(const Message& message)
@@ -114,8 +94,11 @@ Answer MessageBoxPresenter::show(const Message& message)
         box.setProperty("ohjeKokoelma", message.helpCollection);
     for (;;) {
         const int painettu = box.exec();
+        // A box given up with none of its buttons pressed (the end of the
+        // session gives every open dialog way so) gets the answer it would get
+        // with no one there: the one that stores, deletes and replaces nothing.
         if (!box.clickedButton())
-            return hylatty(message.buttons);
+            return unattendedAnswer(message);
         // Help leaves the question open.
         if (!ohje || box.clickedButton() != ohje)
             return vastaus(painettu);

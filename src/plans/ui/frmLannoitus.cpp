@@ -747,8 +747,8 @@ void frmLannoitus::cmdPoista_Click()
         return;
     if (!TarkistaYksiValittu(*lstVapaat))
         return;
-    if (common::show("Haluatko poistaa lohkon listasta ?", common::Icon::Question, common::Buttons::YesNoDefaultNo) !=
-        common::Answer::Yes)
+    if (common::ask("Haluatko poistaa lohkon listasta ?", common::Icon::Question, common::Buttons::YesNoDefaultNo,
+                    common::Answer::No) != common::Answer::Yes)
         return;
     Odotusosoitin odota;
     // The parcel of the current line is the one the user sees chosen. Its ledger
@@ -879,8 +879,9 @@ void frmLannoitus::cmdSulje_Click()
 
 void frmLannoitus::cmdLopeta_Click()
 {
-    if (common::show("Lopetatko koko ohjelman?", common::Icon::Information, common::Buttons::YesNo) !=
-        common::Answer::Yes)
+    // Quitting closes the plan as the end of the session does; unanswered, the program goes on ending.
+    if (common::ask("Lopetatko koko ohjelman?", common::Icon::Information, common::Buttons::YesNo,
+                    common::Answer::Yes) != common::Answer::Yes)
         return;
     if (!pubDBPolku.isEmpty())
         GLOBAL::state().ViimeisetTiedostot.LisaaViimeisiin(pubDBPolku);

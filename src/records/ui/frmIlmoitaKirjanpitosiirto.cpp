@@ -61,6 +61,8 @@ bool frmIlmoitaKirjanpitosiirto::Nayta(const QStringList& lohkot, QWidget* paren
 
 void frmIlmoitaKirjanpitosiirto::reject()
 {
-    if (common::show(Muistutus, common::Icon::Information, common::Buttons::OkCancel) == common::Answer::Ok)
+    // Neither answer stores anything: with no one there, the reminder lets the window close.
+    if (common::ask(Muistutus, common::Icon::Information, common::Buttons::OkCancel, common::Answer::Ok) ==
+        common::Answer::Ok)
         QDialog::reject();
 }

@@ -184,9 +184,9 @@ void frmTilanKeskisato::cmdTayta_Click()
     if (!tarkistaKorjuuJaKasvi("Anna korjuukerta 1..4", korjuu, kasvi))
         return;
     if (!chkLaskVainTyhjat->isChecked() &&
-        common::show("Olet valinnut täytettäväksi myös ne satotietokentät, joissa on entistä tekstiä. Tämä tuhoaa "
-                     "mahdolliset aikaisemmat satomerkinnät.\n\nHaluatko varmasti jatkaa?",
-                     common::Icon::Warning, common::Buttons::YesNoDefaultNo) != common::Answer::Yes)
+        common::ask("Olet valinnut täytettäväksi myös ne satotietokentät, joissa on entistä tekstiä. Tämä tuhoaa "
+                    "mahdolliset aikaisemmat satomerkinnät.\n\nHaluatko varmasti jatkaa?",
+                    common::Icon::Warning, common::Buttons::YesNoDefaultNo, common::Answer::No) != common::Answer::Yes)
         return;
     const std::optional<int> lkm = records::TilanKeskisato::Tayta(polku_, rivit_, kasvi, korjuu, txtKeskisato->text(),
                                                                   txtSelite->text(), chkLaskVainTyhjat->isChecked());

@@ -15,10 +15,11 @@ namespace shell::ui {
 
 // Ends the program when the terminal or the desktop asks it to, as the user's
 // closing of the main window does: the dialogs and waits open at that moment
-// give up as their Cancel does, no question is put to anyone (each is answered
-// with its safe default and written to standard error), and the main window then
-// closes with its usual unloading: the ledger page, the memos, the settings and
-// the locks.
+// give up as their Cancel does, no question is put to anyone (each gets the
+// answer it names for no one there, the one that stores, deletes and replaces
+// nothing, and is written to standard error), and the main window then closes
+// with its usual unloading: the ledger page, the memos, the settings and the
+// locks.
 class EndFromOutside : public QObject {
 public:
     // `restingLoopLevel` is the depth of event loops at which the program waits

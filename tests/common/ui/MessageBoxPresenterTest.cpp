@@ -28,6 +28,7 @@ TEST(MessageBoxPresenterTest, HelpOpensTheTopicAndTheQuestionStaysOpen)
     kysymys.text = "Käytetäänkö tätä?";
     kysymys.icon = common::Icon::Question;
     kysymys.buttons = common::Buttons::YesNo;
+    kysymys.unattended = common::Answer::No;
     kysymys.helpContext = 4975;
     int kysytty = 0;
     whenShown<QMessageBox>([&](QMessageBox& laatikko) {
@@ -63,6 +64,7 @@ TEST(MessageBoxPresenterTest, AMapHelpTopicOpensInTheMapHelpAndOutlivesTheBox)
     kysymys.text = "Onko tämä sama tila?";
     kysymys.icon = common::Icon::Warning;
     kysymys.buttons = common::Buttons::YesNoDefaultNo;
+    kysymys.unattended = common::Answer::No;
     kysymys.helpContext = 887;
     kysymys.helpCollection = "kartta.chm";
     whenShown<QMessageBox>([&](QMessageBox& laatikko) {
@@ -80,8 +82,9 @@ TEST(MessageBoxPresenterTest, AMapHelpTopicOpensInTheMapHelpAndOutlivesTheBox)
 }
 
 // A box given way to without any of its buttons, as the end of a session ends
-// every open dialog, answers what changes nothing: Cancel where it has one,
-// else No; never OK or Yes. A box of one button answers it.
+// every open dialog, that names no answer of its own answers what goes no
+// further: Cancel where it has one, else No; never OK or Yes. A box of one
+// button answers it.
 TEST(MessageBoxPresenterTest, ARejectedBoxAnswersCancelOrNoNeverOkOrYes)
 {
     const std::pair<common::Buttons, common::Answer> tapaukset[] = {
@@ -105,6 +108,45 @@ TEST(MessageBoxPresenterTest, ARejectedBoxAnswersCancelOrNoNeverOkOrYes)
             laatikko.reject();
         });
         EXPECT_EQ(esittaja.show(kysymys), vastaus);
+        EXPECT_TRUE(naytetty);
+    }
+}
+
+// A question given way to so answers the answer it names for no one there, also
+// where that is not the Enter button (the No of a save on closing, the Yes of
+// giving up changes, the OK of a reminder), but never Retry: a failure is not
+// tried again with no one there to mend it. An answer that is none of its
+// buttons counts for nothing.
+TEST(MessageBoxPresenterTest, ARejectedQuestionAnswersTheAnswerItNamesForNoOneThere)
+{
+    const struct {
+        common::Buttons painikkeet;
+        common::Answer vastaamatta;
+        common::Answer vastaus;
+    } tapaukset[] = {
+        {common::Buttons::YesNoCancel, common::Answer::No, common::Answer::No},
+        {common::Buttons::YesNoCancel, common::Answer::Yes, common::Answer::Yes},
+        {common::Buttons::YesNoCancelDefaultNo, common::Answer::Cancel, common::Answer::Cancel},
+        {common::Buttons::YesNo, common::Answer::Yes, common::Answer::Yes},
+        {common::Buttons::YesNoDefaultNo, common::Answer::Yes, common::Answer::Yes},
+        {common::Buttons::OkCancel, common::Answer::Ok, common::Answer::Ok},
+        {common::Buttons::RetryCancel, common::Answer::Retry, common::Answer::Cancel},
+        {common::Buttons::YesNo, common::Answer::Cancel, common::Answer::No},
+        {common::Buttons::OkCancel, common::Answer::Yes, common::Answer::Cancel},
+    };
+    common::ui::MessageBoxPresenter esittaja;
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(testing::Message() << int(t.painikkeet) << " " << int(t.vastaamatta));
+        common::Message kysymys;
+        kysymys.text = "Tallenna tehdyt muutokset ?";
+        kysymys.buttons = t.painikkeet;
+        kysymys.unattended = t.vastaamatta;
+        bool naytetty = false;
+        whenShown<QMessageBox>([&](QMessageBox& laatikko) {
+            naytetty = true;
+            laatikko.reject();
+        });
+        EXPECT_EQ(esittaja.show(kysymys), t.vastaus);
         EXPECT_TRUE(naytetty);
     }
 }

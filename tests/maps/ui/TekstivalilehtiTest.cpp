@@ -242,6 +242,8 @@ TEST_F(TekstivalilehtiTest, TheTextBoxRefusesA41stCharacterAndAnEmptyAnswerCount
     o.cmdLisaaTeksti->click();
     EXPECT_EQ(kysymyksia, 1);
     EXPECT_EQ(boxes.texts(), QStringList(2, "Tekstiä ei ole, onko oikein? "));
+    // Unanswered, the box closes as Yes closes it: nothing is added.
+    EXPECT_EQ(boxes.messages.at(0).unattended, common::Answer::Yes);
     EXPECT_FALSE(k->ocxKartta().isWaitingForPoint());
     EXPECT_FALSE(k->malli().mbToimintoKesken());
     EXPECT_TRUE(o.chkNaytaTeksti[5]->isChecked());

@@ -1103,6 +1103,7 @@ TEST_F(frmLannoitusTest, LopetaAsksFirst)
     EXPECT_EQ(boxes.messages[0].text, "Lopetatko koko ohjelman?");
     EXPECT_EQ(boxes.messages[0].icon, common::Icon::Information);
     EXPECT_EQ(boxes.messages[0].buttons, common::Buttons::YesNo);
+    EXPECT_EQ(boxes.messages[0].unattended, common::Answer::Yes) << "quitting stores nothing unasked";
     EXPECT_FALSE(lopetettu);
     EXPECT_EQ(ikkuna->pubDBPolku, plan) << "No keeps the plan open";
     EXPECT_TRUE(ikkuna->onLukittu());
@@ -1449,6 +1450,7 @@ TEST_F(frmLannoitusTest, PoistaDeletesAnUnplannedParcelWithItsRowsAndLink)
     ASSERT_EQ(boxes.messages.size(), 1);
     EXPECT_EQ(boxes.messages[0].text, "Haluatko poistaa lohkon listasta ?");
     EXPECT_EQ(boxes.messages[0].buttons, common::Buttons::YesNoDefaultNo);
+    EXPECT_EQ(boxes.messages[0].unattended, common::Answer::No);
     EXPECT_EQ(riveja("LOHKOT", "keyLohko"), 1);
 
     boxes.answer(common::Answer::Yes);

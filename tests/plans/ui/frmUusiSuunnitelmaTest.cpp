@@ -431,6 +431,7 @@ TEST_F(frmUusiSuunnitelmaTest, PlansOfTheEarlierVersionsGiveAPlanForTheNewYearAn
         // The seed-list question: a question whose safe answer, No, is the default.
         EXPECT_EQ(boxes.messages.last().icon, common::Icon::Question);
         EXPECT_EQ(boxes.messages.last().buttons, common::Buttons::YesNoDefaultNo);
+        EXPECT_EQ(boxes.messages.last().unattended, common::Answer::No);
         rekisteroidyt << t.rekisterissa + " = " + uusi;
         EXPECT_EQ(rekisteri(), rekisteroidyt);
         EXPECT_EQ(avatut, QStringList{uusi});

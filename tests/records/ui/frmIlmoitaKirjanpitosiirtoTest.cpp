@@ -92,6 +92,7 @@ TEST_F(frmIlmoitaKirjanpitosiirtoTest, ListsTheParcelsAndClosesOnlyAfterTheRemin
     for (const auto& viesti : boxes.messages) {
         EXPECT_EQ(viesti.text, "Muista tehdä listassa lueteltujen lohkojen lannoitekirjaus ohjeen mukaisesti.");
         EXPECT_EQ(viesti.buttons, common::Buttons::OkCancel);
+        EXPECT_EQ(viesti.unattended, common::Answer::Ok);
     }
     platform::help::HelpWindow::quit();
 }

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QProgressBar>
@@ -137,7 +138,8 @@ TEST_F(EndFromOutsideTest, EachSignalClosesTheProgramWithTheLedgerPageTheMemoThe
 }
 
 // A dialog open when the session ends gives way as its Cancel does, and what the
-// code behind it asks afterwards is answered by its safe default without a box.
+// code behind it asks afterwards is answered without a box by the answer each
+// question names for no one there, whichever button Enter would press.
 TEST_F(EndFromOutsideTest, AnOpenDialogGivesWayAndNoOneIsAsked)
 {
     Ohjelma ohjelma;
@@ -145,15 +147,30 @@ TEST_F(EndFromOutsideTest, AnOpenDialogGivesWayAndNoOneIsAsked)
     const shell::ui::EndFromOutside lopetus(ohjelma, pyynnot, 0);
     ASSERT_NO_FATAL_FAILURE(avaaJaKirjoita(ohjelma));
 
+    const struct {
+        const char* kysymys;
+        common::Buttons painikkeet;
+        common::Answer vastaamatta;
+    } kysymykset[] = {
+        {"Poistetaanko lohko?", common::Buttons::YesNoDefaultNo, common::Answer::No},
+        // Enter's Yes would save; a closing window goes on without.
+        {"Tallenna tehdyt muutokset ?", common::Buttons::YesNoCancel, common::Answer::No},
+        // Giving up the changes stores nothing; Enter would press No.
+        {"Haluatko peruuttaa kaikki tekemäsi muutokset?", common::Buttons::YesNoDefaultNo, common::Answer::Yes},
+        {"Tallennetaanko uudet hinnat?", common::Buttons::OkCancel, common::Answer::Cancel},
+    };
     QDialog dialogi(&ohjelma);
-    std::optional<common::Answer> vastaus;
+    QList<common::Answer> vastaukset;
     QTimer::singleShot(0, &dialogi, [&] {
         std::raise(SIGTERM);
         EXPECT_TRUE(QTest::qWaitFor([&] { return platform::session::EndSignals::ending(); }));
-        vastaus = common::show("Poistetaanko lohko?", common::Icon::Question, common::Buttons::YesNoDefaultNo);
+        for (const auto& k : kysymykset)
+            vastaukset << common::ask(k.kysymys, common::Icon::Question, k.painikkeet, k.vastaamatta);
     });
     EXPECT_EQ(dialogi.exec(), QDialog::Rejected);
-    EXPECT_EQ(vastaus, common::Answer::No);
+    ASSERT_EQ(vastaukset.size(), qsizetype(std::size(kysymykset)));
+    for (qsizetype i = 0; i < vastaukset.size(); ++i)
+        EXPECT_EQ(vastaukset[i], kysymykset[i].vastaamatta) << kysymykset[i].kysymys;
     EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("\n").toStdString();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !ohjelma.isVisible(); }));
     tarkistaTallennetut();

@@ -115,6 +115,7 @@ TEST_F(ViljavuuskorttiTest, AddsAParcelWithTwoSamplesAndAsksWhichIsMain)
     EXPECT_EQ(nakyvilla, QStringList({"12", " ( näyte nro. 2 , näytteitä yhteensä 2 kpl.)  "}));
     EXPECT_EQ(boxes.messages.size(), 1) << boxes.texts().join("|").toStdString();
     EXPECT_EQ(boxes.messages.last().buttons, common::Buttons::YesNo);
+    EXPECT_EQ(boxes.messages.last().unattended, common::Answer::No);
     EXPECT_EQ(tila.LomakeHyvaksytty, -1);
     EXPECT_FALSE(kortti.isVisible());
     ASSERT_EQ(tila.colLohkonNaytteet.naytteidenLkm(), 2);
