@@ -20,10 +20,12 @@ QString KarttapolkuTassaKodissa(const QString& polku, const QString& juuri)
     const auto loytyy = [](const QString& p) {
         return QFileInfo::exists(p) || QFileInfo::exists(platform::mapcad::dataFile(p));
     };
-    if (polku.isEmpty() || loytyy(polku))
+    if (polku.isEmpty())
         return polku;
     // The maps folder's own name, between slashes: the last one in the path is the
-    // one the program made, whatever folders the old home had above it.
+    // one the program made, whatever folders the old home had above it. This
+    // home's copy comes first, whether or not the old home's is still there: the
+    // maps shown, drawn into and linked are this home's own.
     const QString kansio = "/" + QFileInfo(juuri).fileName() + "/";
     const qsizetype kohta = polku.lastIndexOf(kansio);
     if (kohta < 0)

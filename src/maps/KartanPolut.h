@@ -10,11 +10,11 @@ namespace basKartta {
 // Only the name: making the folder is the business of whoever first needs it.
 QString KarttojenKansionPolku();
 
-// A path stored under the maps folder of another home (a home copied to another
-// computer or to another user's name): when nothing lies at the stored path,
-// the same place under this home's maps folder `juuri`, if a file (or a map's
-// data file) lies there; otherwise the path as stored. Stored paths stay full
-// paths, as every copy of the program reads them.
+// A path stored under the maps folder of any home (this one, or one copied to
+// another computer or to another user's name): the same place under this
+// home's maps folder `juuri` when a file (or a map's data file) lies there,
+// whether or not the stored path still leads to one; otherwise the path as
+// stored. Stored paths stay full paths, as every copy of the program reads them.
 QString KarttapolkuTassaKodissa(const QString& polku, const QString& juuri = KarttojenKansionPolku());
 
 // The folder of this running program's working maps ("temp", "temp_B", "temp1"

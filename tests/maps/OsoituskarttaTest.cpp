@@ -7,6 +7,7 @@
 #include "maps/LiitosTestikartta.h"
 #include "maps/Otsikkotietueet.h"
 #include "maps/Taustakartta.h"
+#include "platform/db/Database.h"
 #include "support/Puuttuva.h"
 #include "support/RecordingMapControl.h"
 #include "support/RecordingPresenter.h"
@@ -17,6 +18,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <gtest/gtest.h>
 
 namespace {
@@ -250,10 +252,26 @@ void kopioiKansio(const QString& mista, const QString& minne)
     }
 }
 
+// Every file under the folder with its contents, by its path below the folder.
+QMap<QString, QByteArray> kansionSisalto(const QString& kansio)
+{
+    QMap<QString, QByteArray> sisalto;
+    QDirIterator kaikki(kansio, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (kaikki.hasNext()) {
+        QFile tiedosto(kaikki.next());
+        EXPECT_TRUE(tiedosto.open(QIODevice::ReadOnly));
+        sisalto.insert(tiedosto.fileName().mid(kansio.size()), tiedosto.readAll());
+    }
+    return sisalto;
+}
+
 // The home copied to another path, as a backup restored on another computer or
-// under another user's name: the maps folder's maps, their backgrounds and the
-// plan's links, all stored with the old home's paths, are found under the new
-// home; "Osoita" shows the map, and the links are stored again with the new paths.
+// under another user's name, with the old home left where it was (a home copied
+// for comparison, the old disk still mounted) or gone: the maps folder's maps,
+// their backgrounds and the plan's links, all stored with the old home's paths,
+// are this home's; "Osoita" shows this home's map, the farm of the links is
+// this home's farm, the links are stored again with the new paths, and nothing
+// of the old home is written.
 TEST_F(OsoituskarttaTest, AHomeCopiedToAnotherPathKeepsItsBackgroundsAndLinks)
 {
     const QString vanhaKoti = juuri.path("koti");
@@ -262,30 +280,55 @@ TEST_F(OsoituskarttaTest, AHomeCopiedToAnotherPathKeepsItsBackgroundsAndLinks)
     ASSERT_TRUE(basKartta::TallennaTaustakartanNimi(pelto, tausta));
     liitaKaikki();
     ASSERT_TRUE(suunnitelma.mcolKarttojenLiitokset().Tallenna(suunnitelma.pubDBPolku()));
+    // The plan with its links as the old home stored them, for each copy.
+    platform::db::Database::closeIdle();
+    const QString vanhatLiitokset = juuri.path("vanhat-liitokset.s10");
+    ASSERT_TRUE(QFile::copy(suunnitelma.pubDBPolku(), vanhatLiitokset));
 
-    const QString uusiKoti = juuri.path("toinen/koti");
-    ASSERT_NO_FATAL_FAILURE(kopioiKansio(vanhaKoti, uusiKoti));
-    ASSERT_TRUE(QDir(vanhaKoti + "/a_kartat").removeRecursively());
-    const common_tests::ScopedEnvironment toinen{"HOME", QFile::encodeName(uusiKoti)};
-    const QString uusiPelto = uusiKoti + "/a_kartat/Tila/PELTO";
+    const struct {
+        const char* mika;
+        const char* uusi;
+        bool vanhaPoistetaan;
+    } kodit[] = {
+        {"the old home left where it was", "toinen/koti", false},
+        {"the old home gone", "kolmas/koti", true},
+    };
+    for (const auto& k : kodit) {
+        SCOPED_TRACE(k.mika);
+        esitys.messages.clear();
+        platform::db::Database::closeIdle();
+        ASSERT_TRUE(QFile::remove(suunnitelma.pubDBPolku()));
+        ASSERT_TRUE(QFile::copy(vanhatLiitokset, suunnitelma.pubDBPolku()));
+        const QString uusiKoti = juuri.path(k.uusi);
+        ASSERT_NO_FATAL_FAILURE(kopioiKansio(vanhaKoti, uusiKoti));
+        if (k.vanhaPoistetaan) {
+            ASSERT_TRUE(QDir(vanhaKoti + "/a_kartat").removeRecursively());
+        }
+        const auto vanhanKartat = kansionSisalto(vanhaKoti + "/a_kartat");
+        const common_tests::ScopedEnvironment toinen{"HOME", QFile::encodeName(uusiKoti)};
+        const QString uusiPelto = uusiKoti + "/a_kartat/Tila/PELTO";
 
-    QString luettu;
-    ASSERT_TRUE(basKartta::LueTaustakartanNimi(uusiPelto, luettu));
-    EXPECT_EQ(luettu, uusiKoti + "/a_kartat/Tila/pelto.bmp");
-    RecordingMapControl ohjain;
-    EXPECT_EQ(basKartta::AsetaTaustakartta(ohjain, uusiPelto), luettu);
+        QString luettu;
+        ASSERT_TRUE(basKartta::LueTaustakartanNimi(uusiPelto, luettu));
+        EXPECT_EQ(luettu, uusiKoti + "/a_kartat/Tila/pelto.bmp");
+        RecordingMapControl ohjain;
+        EXPECT_EQ(basKartta::AsetaTaustakartta(ohjain, uusiPelto), luettu);
 
-    ASSERT_TRUE(suunnitelma.mcolKarttojenLiitokset().Lue(suunnitelma.pubDBPolku()));
-    for (const clsKartanAvaimet& liitos : suunnitelma.mcolKarttojenLiitokset().mcolKarttojenLiitokset())
-        EXPECT_EQ(liitos.sKartanPolkunimi, uusiPelto + ".dbf");
-    ASSERT_TRUE(malli().cmdOsoita_Click());
-    EXPECT_EQ(malli().msOsoituskartta(), uusiPelto);
-    EXPECT_TRUE(esitys.messages.isEmpty()) << esitys.texts().join('\n').toStdString();
+        ASSERT_TRUE(suunnitelma.mcolKarttojenLiitokset().Lue(suunnitelma.pubDBPolku()));
+        for (const clsKartanAvaimet& liitos : suunnitelma.mcolKarttojenLiitokset().mcolKarttojenLiitokset())
+            EXPECT_EQ(liitos.sKartanPolkunimi, uusiPelto + ".dbf");
+        EXPECT_EQ(suunnitelma.mcolKarttojenLiitokset().PalautaLiitettyTila(), "Tila");
+        ASSERT_TRUE(malli().cmdOsoita_Click());
+        EXPECT_EQ(malli().msOsoituskartta(), uusiPelto);
+        EXPECT_TRUE(esitys.messages.isEmpty()) << esitys.texts().join('\n').toStdString();
 
-    ASSERT_TRUE(suunnitelma.mcolKarttojenLiitokset().Tallenna(suunnitelma.pubDBPolku()));
-    for (const clsKartanAvaimet& liitos : suunnitelma.tallennetut())
-        EXPECT_EQ(liitos.sKartanPolkunimi, uusiPelto + ".dbf");
-    // What lies at the stored path is taken as it is, and a path of no maps folder stays.
+        ASSERT_TRUE(suunnitelma.mcolKarttojenLiitokset().Tallenna(suunnitelma.pubDBPolku()));
+        for (const clsKartanAvaimet& liitos : suunnitelma.tallennetut())
+            EXPECT_EQ(liitos.sKartanPolkunimi, uusiPelto + ".dbf");
+        EXPECT_EQ(kansionSisalto(vanhaKoti + "/a_kartat"), vanhanKartat) << "nothing of the old home is written";
+    }
+    // What lies at a stored path outside any maps folder is taken as it is, and a
+    // path of no maps folder stays.
     EXPECT_EQ(basKartta::KarttapolkuTassaKodissa(juuri.path("TilaPELTO.bmp")), juuri.path("TilaPELTO.bmp"));
     EXPECT_EQ(basKartta::KarttapolkuTassaKodissa(vanhaKoti + "/a_kartat/Tila/puuttuu.bmp"),
               vanhaKoti + "/a_kartat/Tila/puuttuu.bmp");
