@@ -24,6 +24,9 @@ std::optional<QStringList> KartanAvauksenPolut(KartanSuunnitelma& suunnitelma)
         return std::nullopt;
     }
     Karttaliitokset& liitokset = suunnitelma.mcolKarttojenLiitokset();
+    // Found again now: the home the links were read under may have gone since,
+    // or this home's copy of a map come; a map found is never unlinked.
+    liitokset.PaikannaTassaKodissa();
     QStringList polut = karttojenNimet(liitokset);
     int purettuja = 0;
     for (qsizetype i = 0; i < polut.size();) {

@@ -36,12 +36,17 @@ bool Karttaliitokset::Lue(const QString& suunnitelma)
     QList<clsKartanAvaimet> luetut;
     if (!basTIEDOSTOT::LueKartanAvaimet(suunnitelma, luetut))
         return false;
+    liitokset_ = std::move(luetut);
+    PaikannaTassaKodissa();
+    return true;
+}
+
+void Karttaliitokset::PaikannaTassaKodissa()
+{
     // Links made under another home lead to the maps of this one; they are
     // stored so with the plan's next links.
-    for (clsKartanAvaimet& liitos : luetut)
+    for (clsKartanAvaimet& liitos : liitokset_)
         liitos.sKartanPolkunimi = basKartta::KarttapolkuTassaKodissa(liitos.sKartanPolkunimi);
-    liitokset_ = std::move(luetut);
-    return true;
 }
 
 bool Karttaliitokset::Tallenna(const QString& suunnitelma) const

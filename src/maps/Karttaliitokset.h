@@ -32,6 +32,9 @@ public:
 
     // Replaces the links with those of the plan file. On failure (reported) no links are held.
     bool Lue(const QString& suunnitelma);
+    // Leads each link to its map under this home's maps folder where one lies
+    // there now (a home copied or its old copy gone since the links were read).
+    void PaikannaTassaKodissa();
     // Rewrites the plan file's links with these.
     bool Tallenna(const QString& suunnitelma) const;
 

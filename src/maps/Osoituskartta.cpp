@@ -226,6 +226,8 @@ int Osoituskartta::TaytaOsoituskarttalista()
     polut_.clear();
     valittu_ = -1;
     QStringList nimet;
+    // The maps as this home holds them now, as the map window finds them.
+    suunnitelma_.mcolKarttojenLiitokset().PaikannaTassaKodissa();
     suunnitelma_.mcolKarttojenLiitokset().SuunnitelmanKarttojenNimet(nimet);
     for (const QString& polku : nimet) {
         if (!polku.contains('/')) {

@@ -1,5 +1,6 @@
 #include "maps/Karttakomento.h"
 #include "common/Ohjelmakopiot.h"
+#include "maps/KartanPolut.h"
 #include "maps/Karttatietokanta.h"
 #include "maps/TestiSuunnitelma.h"
 #include "plandb/KartanAvaimet.h"
@@ -59,6 +60,29 @@ TEST_F(Karttakomento, EachMissingMapIsAskedAboutAndItsLinksGo)
     EXPECT_EQ(esitys.messages.at(0).unattended, common::Answer::Cancel);
     EXPECT_EQ(esitys.messages.at(0).icon, common::Icon::Warning);
     EXPECT_EQ(suunnitelma.tallennetut().size(), 2);
+}
+
+// Links read while the maps lay under another home (a home copied, its old
+// copy then deleted while the plan is open) lead to this home's maps when the
+// map window opens: nothing is asked and no link of a map found goes.
+TEST_F(Karttakomento, AMapOfAnotherHomeIsFoundInThisHomeWhenTheWindowOpens)
+{
+    const QString tila = basKartta::KarttojenKansionPolku() + "/tila";
+    ASSERT_TRUE(QDir().mkpath(tila));
+    const QString tassa = basKartta::LuoUusiKartta("PELLOT", tila) + ".dbf";
+    const QString vanha = kansio.path("vanha-koti/a_kartat/tila/PELLOT.dbf");
+    Karttaliitokset& l = suunnitelma.mcolKarttojenLiitokset();
+    l.PoistaKaikkiLiitokset();
+    ASSERT_TRUE(l.LisaaLiitos(1, vanha, "F0000001"));
+    ASSERT_TRUE(l.LisaaLiitos(2, ensimmainen, "F0000001"));
+    ASSERT_TRUE(suunnitelma.TallennaKartanAvaimet());
+
+    EXPECT_EQ(maps::KartanAvauksenPolut(suunnitelma), (QStringList{tassa, ensimmainen}));
+    EXPECT_TRUE(esitys.messages.isEmpty()) << esitys.texts().join('\n').toStdString();
+    ASSERT_EQ(l.mcolKarttojenLiitokset().size(), 2);
+    EXPECT_EQ(l.mcolKarttojenLiitokset().at(0).sKartanPolkunimi, tassa);
+    EXPECT_EQ(suunnitelma.tallennetut().size(), 2) << "no link is dropped";
+    EXPECT_TRUE(QDir(tila).removeRecursively());
 }
 
 TEST_F(Karttakomento, CancelOpensNothingAndStoresNothing)
