@@ -15,23 +15,24 @@ QString KarttojenKansionPolku()
     return QDir(QDir::homePath()).filePath("a_kartat");
 }
 
+QString KarttapaikkaTassaKodissa(const QString& polku, const QString& juuri)
+{
+    // The maps folder's own name, between slashes: the last one in the path is the
+    // one the program made, whatever folders the old home had above it.
+    const QString kansio = "/" + QFileInfo(juuri).fileName() + "/";
+    const qsizetype kohta = polku.lastIndexOf(kansio);
+    return kohta < 0 ? QString() : QDir(juuri).filePath(polku.mid(kohta + kansio.size()));
+}
+
 QString KarttapolkuTassaKodissa(const QString& polku, const QString& juuri)
 {
     const auto loytyy = [](const QString& p) {
         return QFileInfo::exists(p) || QFileInfo::exists(platform::mapcad::dataFile(p));
     };
-    if (polku.isEmpty())
-        return polku;
-    // The maps folder's own name, between slashes: the last one in the path is the
-    // one the program made, whatever folders the old home had above it. This
-    // home's copy comes first, whether or not the old home's is still there: the
-    // maps shown, drawn into and linked are this home's own.
-    const QString kansio = "/" + QFileInfo(juuri).fileName() + "/";
-    const qsizetype kohta = polku.lastIndexOf(kansio);
-    if (kohta < 0)
-        return polku;
-    const QString tassa = QDir(juuri).filePath(polku.mid(kohta + kansio.size()));
-    return loytyy(tassa) ? tassa : polku;
+    // This home's copy comes first, whether or not the old home's is still
+    // there: the maps shown, drawn into and linked are this home's own.
+    const QString tassa = polku.isEmpty() ? QString() : KarttapaikkaTassaKodissa(polku, juuri);
+    return !tassa.isEmpty() && loytyy(tassa) ? tassa : polku;
 }
 
 QString TyokarttojenKansio()

@@ -16,6 +16,9 @@ QString KarttojenKansionPolku();
 // whether or not the stored path still leads to one; otherwise the path as
 // stored. Stored paths stay full paths, as every copy of the program reads them.
 QString KarttapolkuTassaKodissa(const QString& polku, const QString& juuri = KarttojenKansionPolku());
+// The same place under this home's maps folder `juuri` for a path under any
+// home's maps folder, whether or not a file lies there; empty for another path.
+QString KarttapaikkaTassaKodissa(const QString& polku, const QString& juuri = KarttojenKansionPolku());
 
 // The folder of this running program's working maps ("temp", "temp_B", "temp1"
 // and the overlays of the tools), under the system's temporary folder, so that

@@ -2,6 +2,7 @@
 
 #include "common/ErrorBoxes.h"
 #include "common/Presenter.h"
+#include "maps/KartanPolut.h"
 #include "platform/mapcad/BitmapHeader.h"
 
 #include <QFileInfo>
@@ -90,9 +91,13 @@ QString KuvaEiKelpaa(const QString& kuva)
 
 QString TaustaPuuttuu(const QString& kuva)
 {
-    return "Taustakarttaa ei pystytty asettamaan. Tiedosto voi olla poistettu tai kansio on väärä.\nPuuttuva "
-           "tiedosto on: " +
-           kuva;
+    QString teksti = "Taustakarttaa ei pystytty asettamaan. Tiedosto voi olla poistettu tai kansio on väärä.\nPuuttuva "
+                     "tiedosto on: " +
+                     kuva;
+    // A background of another home's maps folder was looked for in this one's too.
+    if (const QString tassa = KarttapaikkaTassaKodissa(kuva); !tassa.isEmpty() && tassa != kuva)
+        teksti += "\nSitä etsittiin myös tästä: " + tassa;
+    return teksti;
 }
 
 bool KelpaakoTaustaksi(const QString& kuva, const std::function<bool(const QString&)>& naytettava)

@@ -1,4 +1,5 @@
 #include "maps/Taustakartta.h"
+#include "maps/KartanPolut.h"
 #include "maps/Kartanpiirto.h"
 #include "maps/Karttatietokanta.h"
 #include "maps/Kerrosmuotoilut.h"
@@ -8,6 +9,7 @@
 #include "support/TestFolder.h"
 
 #include <QtEndian>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -148,6 +150,17 @@ TEST_F(Taustakartta, BackgroundMessagesNameThePathAsItIsSpelled)
         EXPECT_EQ(viesti.helpContext, 820) << "the map tab's page";
         EXPECT_EQ(viesti.helpCollection, "kartta.chm");
     }
+
+    // A background stored under another home's maps folder, found in neither:
+    // both places are named.
+    presenter.messages.clear();
+    const QString vanha = folder.path("vanha-koti/a_kartat/Tila/pelto.bmp");
+    EXPECT_EQ(AsetaTaustakartta(control, map, vanha), "");
+    EXPECT_EQ(presenter.texts(),
+              QStringList{"Taustakarttaa ei pystytty asettamaan. Tiedosto voi olla poistettu tai kansio on väärä.\n"
+                          "Puuttuva tiedosto on: " +
+                          vanha + "\nSitä etsittiin myös tästä: " + basKartta::KarttojenKansionPolku() +
+                          "/Tila/pelto.bmp" + HaeUusi});
 
     presenter.messages.clear();
     ASSERT_TRUE(TallennaTaustakartanNimi(map, bitmap));
