@@ -1,6 +1,8 @@
 #pragma once
 
 #include "plandb/Lohkot.h"
+#include "plandb/Naytteet.h"
+#include "plandb/Tila.h"
 #include "plandb/clsColLohkonNaytteet.h"
 #include "platform/db/Database.h"
 #include "support/GlobalStateFixture.h"
@@ -41,6 +43,18 @@ protected:
         qint32 avain = 0;
         EXPECT_TRUE(basTIEDOSTOT::LisaaLohko(plan, l, avain));
         return avain;
+    }
+
+    // The farm "Kotitila" of 2026, with the user's reference databases, and its
+    // one parcel "Kotipelto" of 2 ha with its main sample; the parcel's key.
+    qint32 kotitilaJaPelto()
+    {
+        folder.copyReferenceDatabases();
+        EXPECT_TRUE(basTIEDOSTOT::TallennaTilatiedot(plan, "Kotitila", "", 0, 0, "2026"));
+        const qint32 lohko = lisaaLohko("Kotipelto", "1234567890", "1", 2.0f);
+        clsColLohkonNaytteet naytteet = samples(1);
+        EXPECT_TRUE(basTIEDOSTOT::TallennaLohkonNaytteet(plan, lohko, naytteet));
+        return lohko;
     }
 
     static std::shared_ptr<clsViljavuusnayte> sample(qint32 number, bool main = false)

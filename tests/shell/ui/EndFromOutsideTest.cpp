@@ -75,11 +75,7 @@ class EndFromOutsideTest : public testing_support::PlanFixture {
 protected:
     EndFromOutsideTest()
     {
-        folder.copyReferenceDatabases();
-        EXPECT_TRUE(basTIEDOSTOT::TallennaTilatiedot(plan, "Kotitila", "", 0, 0, "2026"));
-        lohko = lisaaLohko("Kotipelto", "1234567890", "1", 2.0f);
-        clsColLohkonNaytteet naytteet = samples(1);
-        EXPECT_TRUE(basTIEDOSTOT::TallennaLohkonNaytteet(plan, lohko, naytteet));
+        lohko = kotitilaJaPelto();
         folder.write("ARAVO2.INI", "12\n12\n7152\n9600\ntiedosto=" + plan.toUtf8() + "\n");
     }
 

@@ -85,11 +85,7 @@ public:
 protected:
     LopetusLannoiteikkunoissaTest()
     {
-        folder.copyReferenceDatabases();
-        EXPECT_TRUE(basTIEDOSTOT::TallennaTilatiedot(plan, "Kotitila", "", 0, 0, "2026"));
-        lohko_ = lisaaLohko("Kotipelto", "1234567890", "1", 2.0f);
-        clsColLohkonNaytteet naytteet = samples(1);
-        EXPECT_TRUE(basTIEDOSTOT::TallennaLohkonNaytteet(plan, lohko_, naytteet));
+        lohko_ = kotitilaJaPelto();
         folder.write("ARAVO2.INI", "12\n12\n7152\n9600\n");
     }
     ~LopetusLannoiteikkunoissaTest() override { frmLanta::Pura(); }
