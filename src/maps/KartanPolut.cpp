@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <optional>
 
 namespace basKartta {
 
@@ -15,13 +16,26 @@ QString KarttojenKansionPolku()
     return QDir(QDir::homePath()).filePath("a_kartat");
 }
 
-QString KarttapaikkaTassaKodissa(const QString& polku, const QString& juuri)
+namespace {
+
+// What follows the maps folder's own name in a path stored under any home's
+// maps folder: the last such name in the path is the folder the program made,
+// whatever folders the old home had above it. None for another path.
+std::optional<QString> karttakansionJalkeen(const QString& polku, const QString& juuri)
 {
-    // The maps folder's own name, between slashes: the last one in the path is the
-    // one the program made, whatever folders the old home had above it.
     const QString kansio = "/" + QFileInfo(juuri).fileName() + "/";
     const qsizetype kohta = polku.lastIndexOf(kansio);
-    return kohta < 0 ? QString() : QDir(juuri).filePath(polku.mid(kohta + kansio.size()));
+    if (kohta < 0)
+        return std::nullopt;
+    return polku.mid(kohta + kansio.size());
+}
+
+} // namespace
+
+QString KarttapaikkaTassaKodissa(const QString& polku, const QString& juuri)
+{
+    const std::optional<QString> loppu = karttakansionJalkeen(polku, juuri);
+    return loppu ? QDir(juuri).filePath(*loppu) : QString();
 }
 
 QString KarttapolkuTassaKodissa(const QString& polku, const QString& juuri)
@@ -73,11 +87,24 @@ QString PoistaTarkennin(const QString& nimi)
 
 QString PalautaKartanTila(const QString& polku, const QString& juuri)
 {
-    QString loppu = polku.mid(juuri.size());
+    QString loppu;
+    if (polku.startsWith(juuri)) {
+        loppu = polku.mid(juuri.size());
+    } else if (const std::optional<QString> muualla = karttakansionJalkeen(polku, juuri)) {
+        loppu = *muualla;
+    } else {
+        return PalautaYlakansio(polku);
+    }
     if (loppu.startsWith('/'))
         loppu.remove(0, 1);
     const qsizetype viiva = loppu.indexOf('/');
     return viiva < 0 ? QString() : loppu.left(viiva);
+}
+
+bool VoikoKarttaanKirjoittaa(const QString& polku)
+{
+    const QFileInfo tiedosto(platform::mapcad::dataFile(polku));
+    return tiedosto.isWritable() && QFileInfo(tiedosto.absolutePath()).isWritable();
 }
 
 } // namespace basKartta

@@ -36,9 +36,14 @@ QString PalautaYlakansio(const QString& polku);
 // The name without its extension when the fourth character from the end is a
 // point; otherwise empty.
 QString PoistaTarkennin(const QString& nimi);
-// The farm of a map path: the first folder after the root. The root's length is
-// cut off without checking that the path starts with it, so a map lying directly
-// in the root, or anything shorter, has no farm (empty).
+// The farm of a map path: the first folder after the maps folder `juuri`, or
+// after the maps folder of any home the path was stored under; for a map outside
+// every maps folder, the folder that holds it. A map lying directly in a maps
+// folder, or the folder alone, has no farm (empty).
 QString PalautaKartanTila(const QString& polku, const QString& juuri = KarttojenKansionPolku());
+
+// Whether this user can store changes into the map (its data file and the
+// folder where the database keeps its journal).
+bool VoikoKarttaanKirjoittaa(const QString& polku);
 
 } // namespace basKartta

@@ -22,6 +22,8 @@ const std::array<const char*, 7> KohdeKerrokset{"LOHKOT_TXT", "VIIVAT",     "LAN
 // links, or when they lie in another farm than this map.
 bool saakoPoistaaLohkot(const QString& polku, KartanSuunnitelma* suunnitelma)
 {
+    if (suunnitelma)
+        suunnitelma->mcolKarttojenLiitokset().PaikannaTassaKodissa();
     const bool liitoksia = suunnitelma && !suunnitelma->mcolKarttojenLiitokset().mcolKarttojenLiitokset().isEmpty();
     const QString tamaTila = basKartta::PalautaKartanTila(polku).toUpper();
     if (!liitoksia)

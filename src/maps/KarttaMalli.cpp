@@ -5,6 +5,7 @@
 #include "common/Presenter.h"
 #include "common/Tiedostot.h"
 #include "maps/KartanPolut.h"
+#include "maps/KartanSuunnitelma.h"
 #include "maps/Kartanpiirto.h"
 #include "maps/Kartantyhjennys.h"
 #include "maps/Karttamuotoilut.h"
@@ -13,6 +14,7 @@
 #include "maps/Mittakaava.h"
 #include "maps/Otsikkotietueet.h"
 #include "maps/Taustakartta.h"
+#include "platform/mapcad/MapFormat.h"
 #include "platform/mapcad/MapSlots.h"
 
 #include <QDir>
@@ -74,9 +76,27 @@ bool KarttaMalli::TarkastaKartasta(Vaatimus vaatimus) const
     return TarkastaKartasta(true, true, vaatimus != Vaatimus::Kartta, vaatimus == Vaatimus::Kaikki, true);
 }
 
+QString KarttaMalli::VainLukuViesti(const QString& polku)
+{
+    return "Karttaan ei voi tallentaa muutoksia: sinulla ei ole kirjoitusoikeutta karttaan\r" +
+           platform::mapcad::dataFile(polku) +
+           "\rtai sen kansioon.\r\rKarttaa voi katsella ja sen lohkoja voi liittää suunnitelmaan, mutta siihen ei "
+           "voi piirtää eikä sen kuvioita, tekstejä, taustaa, mittakaavaa tai muotoiluja voi muuttaa. Jos haluat "
+           "muuttaa karttaa, kopioi sen tilan kansio omaan karttakansioosi " +
+           basKartta::KarttojenKansionPolku() + " ja avaa kartta sieltä.";
+}
+
+bool KarttaMalli::SaakoMuuttaa() const
+{
+    if (!mbVainLuku_)
+        return true;
+    common::show(VainLukuViesti(msDBFTiedosto_), common::Icon::Warning);
+    return false;
+}
+
 bool KarttaMalli::AjaTyokalu(const Tyokalu& tyokalu)
 {
-    if (mbToimintoKesken_ || !TarkastaKartasta(tyokalu.vaatimus))
+    if (mbToimintoKesken_ || !TarkastaKartasta(tyokalu.vaatimus) || (tyokalu.muuttaaKarttaa && !SaakoMuuttaa()))
         return false;
     if (ikkuna_.LukitseOhjaimet)
         ikkuna_.LukitseOhjaimet(tyokalu.pidettavat);
@@ -137,6 +157,7 @@ bool KarttaMalli::SaakoSulkea() const
 
 void KarttaMalli::Sulje()
 {
+    mbVainLuku_ = false;
     msDBFTiedosto_.clear();
     msTaustakartta_.clear();
     mbOnkoMittakaavaAnnettu_ = false;
@@ -147,6 +168,14 @@ void KarttaMalli::LataaKartta()
     if (msDBFTiedosto_.isEmpty())
         return;
     msDBFTiedosto_ = ilmanTarkenninta(msDBFTiedosto_);
+    // A map this user cannot write (another home's, another user's) is shown
+    // and told before anything is drawn into it.
+    mbVainLuku_ = !basKartta::VoikoKarttaanKirjoittaa(msDBFTiedosto_);
+    // The plan's links lead to this home's maps, found again for each map opened.
+    if (suunnitelma_)
+        suunnitelma_->mcolKarttojenLiitokset().PaikannaTassaKodissa();
+    if (mbVainLuku_)
+        common::show(VainLukuViesti(msDBFTiedosto_), common::Icon::Warning);
     // Nothing the canvas showed of the map before stays: the loaded map's
     // figures are drawn once it has a background, none before.
     for (int paikka = 1; paikka <= platform::mapcad::MapSlots::Count; ++paikka)
@@ -273,6 +302,7 @@ void KarttaMalli::AvaaMaarattyKartta(const QString& polku)
 
 void KarttaMalli::poistaKartta()
 {
+    mbVainLuku_ = false;
     msDBFTiedosto_.clear();
     msTaustakartta_.clear();
     mbOnkoMittakaavaAnnettu_ = false;
@@ -294,7 +324,7 @@ void KarttaMalli::cmdUusiKartta_Kasittele()
 
 void KarttaMalli::cmdUusiKartta_HaeTausta()
 {
-    if (mbToimintoKesken_ || !TarkastaKartasta(Vaatimus::Kartta))
+    if (mbToimintoKesken_ || !TarkastaKartasta(Vaatimus::Kartta) || !SaakoMuuttaa())
         return;
     mbToimintoKesken_ = true;
     // The bitmap the map was measured on: the one shown, or the one it stores
@@ -329,6 +359,8 @@ void KarttaMalli::cmdUusiKartta_HaeTausta()
 
 void KarttaMalli::cmdAsetaMitat_Click()
 {
+    if (mbToimintoKesken_ || !TarkastaKartasta(Vaatimus::KarttaJaTausta) || !SaakoMuuttaa())
+        return;
     AjaDialogina(Vaatimus::KarttaJaTausta, [this] {
         AsetaMitat({kartta_, msDBFTiedosto_, msTaustakartta_, ikkuna_.picMalli, ikkuna_.NaytaMuutoslomake},
                    mbOnkoMittakaavaAnnettu_);
@@ -337,7 +369,7 @@ void KarttaMalli::cmdAsetaMitat_Click()
 
 void KarttaMalli::cmdAsetaMuotoilut_Click()
 {
-    if (mbToimintoKesken_ || !TarkastaKartasta(Vaatimus::Kaikki))
+    if (mbToimintoKesken_ || !TarkastaKartasta(Vaatimus::Kaikki) || !SaakoMuuttaa())
         return;
     mbToimintoKesken_ = true;
     kartta_.setBusy(true);
@@ -355,7 +387,7 @@ void KarttaMalli::cmdAsetaMuotoilut_Click()
 bool KarttaMalli::cmdPoistaKerrokset_Click(const std::array<bool, 7>& valitut,
                                            const std::function<void(const QString&)>& ennenKuviota)
 {
-    if (!TarkastaKartasta(Vaatimus::Kaikki))
+    if (!TarkastaKartasta(Vaatimus::Kaikki) || !SaakoMuuttaa())
         return false;
     mbToimintoKesken_ = true;
     const bool tyhjenna = TyhjennaKartta(kartta_, msDBFTiedosto_, valitut, suunnitelma_, ennenKuviota);

@@ -89,6 +89,12 @@ public:
     bool TarkastaKartasta(bool vbSaakoAloittaa, bool vbOnkoDB, bool vbOnkoTausta, bool vbOnkoMittakaava,
                           bool vbIlmoita) const;
     bool TarkastaKartasta(Vaatimus vaatimus) const;
+    // Whether the open map can take changes; a map this user cannot write is
+    // told when it opens and again at each change refused.
+    bool SaakoMuuttaa() const;
+    bool mbVainLuku() const { return mbVainLuku_; }
+    // The words that tell why the map cannot be changed.
+    static QString VainLukuViesti(const QString& polku);
 
     // A tool over the map. Each pass ends with the end flag: true when the user
     // cancelled the point input or the pass did not start.
@@ -101,6 +107,8 @@ public:
         std::function<bool()> toista;
         // Done after the last pass, before the window is freed.
         std::function<void()> lopuksi;
+        // Whether the tool stores into the map: refused for a map this user cannot write.
+        bool muuttaaKarttaa = true;
     };
     // Runs the tool by the protocol every tool follows; false when it did not
     // start (a tool already runs, or the map is not ready: told).
@@ -187,6 +195,7 @@ private:
     QString msDBFTiedosto_;
     QString msTaustakartta_;
     bool mbOnkoMittakaavaAnnettu_ = false;
+    bool mbVainLuku_ = false;
     bool mbToimintoKesken_ = false;
     bool mbTilaVahvistettu_ = false;
     bool mbOhitaTekstivalinnat_ = false;

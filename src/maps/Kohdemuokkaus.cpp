@@ -54,6 +54,8 @@ bool Kohdemuokkaus::haeAvaimet(const QString& polku)
 bool Kohdemuokkaus::saakoPoistaa(const QString& polku)
 {
     const QString kartanTila = basKartta::PalautaKartanTila(polku).toUpper();
+    if (suunnitelma_)
+        suunnitelma_->mcolKarttojenLiitokset().PaikannaTassaKodissa();
     const bool liitoksia = suunnitelma_ && !suunnitelma_->mcolKarttojenLiitokset().mcolKarttojenLiitokset().isEmpty();
     if (liitoksia) {
         const QString suunnitelmanTila = suunnitelma_->mcolKarttojenLiitokset().PalautaLiitettyTila().toUpper();
@@ -98,6 +100,10 @@ void Kohdemuokkaus::cmdEditoi_Click(int indeksi)
     // Whatever option is chosen, the figure picked is the one edited.
     if (!haeAvaimet(polku) || ikkuna_.lohkot.valittu() < 0)
         return;
+    // A map that cannot take changes is told before the farm is asked about.
+    const bool muuttaa = indeksi != Tiedot;
+    if (muuttaa && !malli_.SaakoMuuttaa())
+        return;
     if (indeksi == Poista && !saakoPoistaa(polku))
         return;
     if (indeksi == Tiedot)
@@ -106,6 +112,7 @@ void Kohdemuokkaus::cmdEditoi_Click(int indeksi)
     bool liitoksetMuuttuivat = false;
     KarttaMalli::Tyokalu tyokalu;
     tyokalu.pidettavat = Pidettavat();
+    tyokalu.muuttaaKarttaa = muuttaa;
     tyokalu.kierros = [&] { return kierros(indeksi, polku, liitoksetMuuttuivat); };
     tyokalu.toista = [this] { return ikkuna_.lohkot.toista(); };
     if (!malli_.AjaTyokalu(tyokalu))

@@ -45,7 +45,7 @@ Kuviokomento::Kuviokomento(KarttaMalli& malli, platform::mapcad::MapControl& kar
 
 void Kuviokomento::cmdKuvio_Click(int indeksi)
 {
-    if (!malli_.TarkastaKartasta(Vaatimus::Kaikki))
+    if (!malli_.TarkastaKartasta(Vaatimus::Kaikki) || !malli_.SaakoMuuttaa())
         return;
     const int valinta = ohjaimet_.optPiirra ? ohjaimet_.optPiirra() : -1;
     const QString kerros = Kerros(valinta);

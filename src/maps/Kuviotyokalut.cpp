@@ -78,6 +78,8 @@ bool Kuviotyokalut::cmdYhdista_Click()
 
 bool Kuviotyokalut::aloita()
 {
+    if (!malli_.SaakoMuuttaa())
+        return false;
     const auto avaimet = ikkuna_.HaeKuviokerrostenAvaimet ? ikkuna_.HaeKuviokerrostenAvaimet(malli_.msDBFTiedosto())
                                                           : LueKuviokerrostenAvaimet(malli_.msDBFTiedosto());
     if (!avaimet)

@@ -108,6 +108,8 @@ void Mittauskomento::cmdArvioi_Click(int indeksi)
 
     KarttaMalli::Tyokalu tyokalu;
     tyokalu.vaatimus = Vaatimus::Kaikki;
+    // Measured figures go to the working folder, never into the map.
+    tyokalu.muuttaaKarttaa = false;
     tyokalu.pidettavat = Pidettavat();
     tyokalu.kierros = [this, indeksi] {
         kirjoita(0, {});

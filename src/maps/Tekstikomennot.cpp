@@ -52,7 +52,7 @@ void Tekstikomennot::mnuTekstiLisaa_Click(int aihe)
 
 void Tekstikomennot::cmdLisaaTeksti_Click()
 {
-    if (malli_.mbToimintoKesken() || !malli_.TarkastaKartasta(Vaatimus::Kaikki))
+    if (malli_.mbToimintoKesken() || !malli_.TarkastaKartasta(Vaatimus::Kaikki) || !malli_.SaakoMuuttaa())
         return;
     const int aihe = ikkuna_.aihe ? ikkuna_.aihe() : -1;
     if (aihe < 0 || aihe >= Tekstikerrokset().size()) {
@@ -93,7 +93,7 @@ void Tekstikomennot::cmdEditoiTekstia_Click(int komento)
 {
     if (komento < MuutaTeksti || komento > Poista)
         return;
-    if (malli_.mbToimintoKesken() || !malli_.TarkastaKartasta(Vaatimus::Kaikki))
+    if (malli_.mbToimintoKesken() || !malli_.TarkastaKartasta(Vaatimus::Kaikki) || !malli_.SaakoMuuttaa())
         return;
     if (naytettavat().isEmpty()) {
         common::show("Osoita ensin valintaruudun avulla mitä kartan tekstiaihetta käsitellään.",

@@ -361,7 +361,8 @@ bool UusiKarttaMalli::kysySuunnitelmasta(bool tila, const QString& poistettavanT
 {
     if (!suunnitelma_)
         return true;
-    const Karttaliitokset& liitokset = suunnitelma_->mcolKarttojenLiitokset();
+    Karttaliitokset& liitokset = suunnitelma_->mcolKarttojenLiitokset();
+    liitokset.PaikannaTassaKodissa();
     const QString lainattu = "\"" + poistettavanTila.toUpper() + "\"";
     QString kysymys;
     if (liitokset.mcolKarttojenLiitokset().isEmpty()) {

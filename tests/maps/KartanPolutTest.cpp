@@ -60,7 +60,7 @@ TEST(KartanPolut, ExtensionIsRemovedOnlyAfterAPointFourthFromTheEnd)
     }
 }
 
-TEST(KartanPolut, FarmIsTheFirstFolderAfterTheRoot)
+TEST(KartanPolut, FarmIsTheFirstFolderAfterAMapsFolder)
 {
     const QString root = "/home/maija/a_kartat";
     const std::pair<QString, QString> cases[] = {
@@ -72,8 +72,14 @@ TEST(KartanPolut, FarmIsTheFirstFolderAfterTheRoot)
         {root + "/", ""},
         {root, ""},
         {"", ""},
-        // Only the root's length counts: another root of the same length works alike.
+        // A path stored under another home's maps folder, whatever its length
+        // and case: the farm folder after that maps folder.
         {"/home/pekka/a_kartat/Tila/k.dbf", "Tila"},
+        {"/home/maija-liisa/a_kartat/akela/Pellot.dbf", "akela"},
+        {"/mnt/Vanha/HOME/maija/a_kartat/Mäki/ala/k.dbf", "Mäki"},
+        {"/home/pekka/a_kartat/k.dbf", ""},
+        // A map outside every maps folder: the folder that holds it.
+        {"/media/muistitikku/akela/Pellot.dbf", "akela"},
     };
     for (const auto& [path, farm] : cases) {
         SCOPED_TRACE(path.toStdString());

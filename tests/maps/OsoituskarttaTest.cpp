@@ -4,6 +4,7 @@
 #include "common/Vapaatlista.h"
 #include "maps/KartanPolut.h"
 #include "maps/Karttakohteet.h"
+#include "maps/Kodit.h"
 #include "maps/LiitosTestikartta.h"
 #include "maps/Otsikkotietueet.h"
 #include "maps/Taustakartta.h"
@@ -26,6 +27,8 @@ namespace {
 using common::Icon;
 using maps::Osoituskartta;
 using platform::mapcad::MapDatabase;
+using testing_support::kansionSisalto;
+using testing_support::kopioiKansio;
 using testing_support::RecordingMapControl;
 using testing_support::RecordingPresenter;
 using testing_support::TestFolder;
@@ -238,31 +241,6 @@ TEST_F(OsoituskarttaTest, AMissingMapLeavesThePaneWithoutAMapAndTheOtherMapStill
     malli().cmbOsoituskartat_Click(0);
     EXPECT_EQ(malli().msOsoituskartta(), pelto);
     EXPECT_EQ(malli().cmbOsoituskartat(), (QStringList{"PELTO", "MUU"}));
-}
-
-// Copies the folder with everything under it.
-void kopioiKansio(const QString& mista, const QString& minne)
-{
-    QDirIterator kaikki(mista, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (kaikki.hasNext()) {
-        const QString tiedosto = kaikki.next();
-        const QString kohde = minne + tiedosto.mid(mista.size());
-        QDir().mkpath(QFileInfo(kohde).absolutePath());
-        ASSERT_TRUE(QFile::copy(tiedosto, kohde)) << kohde.toStdString();
-    }
-}
-
-// Every file under the folder with its contents, by its path below the folder.
-QMap<QString, QByteArray> kansionSisalto(const QString& kansio)
-{
-    QMap<QString, QByteArray> sisalto;
-    QDirIterator kaikki(kansio, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (kaikki.hasNext()) {
-        QFile tiedosto(kaikki.next());
-        EXPECT_TRUE(tiedosto.open(QIODevice::ReadOnly));
-        sisalto.insert(tiedosto.fileName().mid(kansio.size()), tiedosto.readAll());
-    }
-    return sisalto;
 }
 
 // The home copied to another path, as a backup restored on another computer or

@@ -45,6 +45,8 @@ void Liitospainike::cmdLiitaLohkoihin_Click()
     QWidget* paaikkuna = kartta_.window();
     maps::KarttaMalli::Tyokalu tyokalu;
     tyokalu.vaatimus = maps::Vaatimus::KarttaJaTausta;
+    // Links are the plan's: a map that cannot be written can still be linked.
+    tyokalu.muuttaaKarttaa = false;
     tyokalu.pidettavat = {"lblOpaste", "picKehys", "picAlaosa", "tabToiminnot"};
     tyokalu.kierros = [&] {
         // The window's stop button ends a run of the dialog, also while it waits for a parcel.
