@@ -467,6 +467,11 @@ double ProductOfSingles(float a, float b)
     return ShownValue(product, da + db);
 }
 
+double WholeUse(float area, float rate)
+{
+    return Int(ProductOfSingles(area, rate) + 0.5);
+}
+
 double ShownValue(double x, int decimals)
 {
     x = saturated(x);

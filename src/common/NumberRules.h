@@ -76,6 +76,12 @@ double ShownValue(double x, int decimals);
 // whole part would lose a kilogram; 18,28 × 60 stays 1096,8.
 double ProductOfSingles(float a, float b);
 
+// One use of a fertiliser or manure on a parcel, the area times the rate, as
+// every list, printout, total and stock counts it: the product of the figures
+// shown, halves up to a whole number. 18,28 ha × 60 kg/ha is 1097 kg wherever
+// it shows, and a fertiliser's total is the sum of its uses so counted.
+double WholeUse(float area, float rate);
+
 // Formats a date with a pattern of "d"/"dd" (day), "m"/"mm" (month) and "yy"/"yyyy"
 // (year), any other character shown as it stands ("d.m.yyyy" gives "5.3.2011").
 // An invalid date gives the empty text.

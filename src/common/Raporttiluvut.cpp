@@ -17,6 +17,26 @@ QString platform::report::formatNumber(double value, const QString& pattern)
     return text;
 }
 
+double platform::report::productOfStored(double a, double b)
+{
+    const auto single = [](double x) { return double(float(x)) == x; };
+    return single(a) && single(b) ? common::ProductOfSingles(float(a), float(b)) : a * b;
+}
+
+double platform::report::shownNumber(double value, const QString& pattern)
+{
+    // The decimal places of the pattern's first section; a date or a pattern
+    // without digit places leaves the number as it is.
+    const QString osa = pattern.section(u';', 0, 0);
+    if (common::isDatePattern(pattern) || (!osa.contains(u'0') && !osa.contains(u'#')))
+        return value;
+    const qsizetype piste = osa.indexOf(u'.');
+    int desimaalit = 0;
+    for (qsizetype i = piste + 1; piste >= 0 && i < osa.size() && (osa[i] == u'0' || osa[i] == u'#'); ++i)
+        ++desimaalit;
+    return common::ShownValue(value, desimaalit);
+}
+
 QString platform::report::formatValue(const QVariant& value, const QString& pattern)
 {
     if (value.isNull())

@@ -36,11 +36,10 @@ constexpr std::array<Paikka<MarjaYhteenvetoRivi, float>, 4> marjanPaikat{{
 constexpr Paikka<MuutYhteenvetoRivi, float> muunPaikka{&MuutYhteenvetoRivi::lanInd, &MuutYhteenvetoRivi::lanKg};
 constexpr Paikka<MuutYhteenvetoRivi, qint16> muunPaikka2{&MuutYhteenvetoRivi::lan2Ind, &MuutYhteenvetoRivi::lan2Kg};
 
-// The area times the rate as the figures shown multiply, so that the kilograms
-// of one use are the same whole number in every list and printout.
+// One use's whole kilograms, the same number in every list and printout.
 template <class Rivi, class Kg> double paikanKaytto(const Rivi& rivi, const Paikka<Rivi, Kg>& paikka, qint16 lannoite)
 {
-    return rivi.*paikka.first == lannoite ? common::ProductOfSingles(rivi.Pala, float(rivi.*paikka.second)) : 0.0;
+    return rivi.*paikka.first == lannoite ? common::WholeUse(rivi.Pala, float(rivi.*paikka.second)) : 0.0;
 }
 
 template <class Rivi, std::size_t N>
@@ -92,10 +91,10 @@ float LaskeLannoitteenKaytto(qint16 lannoite, const Suunnitelmahakemisto& hakemi
 
 namespace {
 
-// The fertiliser's used kg as the whole kilograms every list and printout
-// shows, and what is left of its start stock after them: a stock window, the
-// stock list and the farm summary then tell one figure for each, and start =
-// used + left wherever the start is whole.
+// The fertiliser's used kg, the sum of its uses' whole kilograms as every list
+// and printout shows them, and what is left of its start stock after them: a
+// stock window, the stock list and the farm summary then tell one figure for
+// each, and start = used + left wherever the start is whole.
 void paivitaKaytto(LannoiteTietue& l, qint16 lannoite, const Suunnitelmahakemisto& hakemisto,
                    const Suunnitelmanyhteenvedot& yhteenvedot)
 {
@@ -118,9 +117,11 @@ float LaskeLannanKaytto(qint32 keyLantalaji, const clsColKaytetytLannat& kaytety
     double summa = 0;
     for (int i = 1; i <= kaytetyt.Lukumaara(); ++i) {
         const std::optional<clsKaytettyLanta> lanta = kaytetyt.HaeLanta(i);
+        // Each spreading counts as the whole m3 it is shown as, so that the
+        // spreadings add up to the total shown under them.
         if (lanta && lanta->keyLantalaji == keyLantalaji &&
             (!levitysajankohta || lanta->levitysajankohta == *levitysajankohta))
-            summa += lanta->maaraM3;
+            summa += KokonaisetKuutiot(lanta->maaraM3);
     }
     return float(summa);
 }

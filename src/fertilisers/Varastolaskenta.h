@@ -26,8 +26,9 @@ struct Suunnitelmanyhteenvedot {
     const QList<MarjaYhteenvetoRivi>& marja;
 };
 
-// Kg of the fertiliser used over the plan: area × rate of every fertiliser slot
-// that holds it, on every planned parcel (twice on one parcel counts twice).
+// Kg of the fertiliser used over the plan: the whole kilograms (common::WholeUse)
+// of area × rate of every fertiliser slot that holds it, on every planned parcel
+// (twice on one parcel counts twice).
 // 0 when an index entry points outside its summary.
 float LaskeLannoitteenKaytto(qint16 lannoite, const Suunnitelmahakemisto& hakemisto,
                              const Suunnitelmanyhteenvedot& yhteenvedot);
@@ -36,7 +37,8 @@ float LaskeLannoitteenKaytto(qint16 lannoite, const Suunnitelmahakemisto& hakemi
 void PaivitaLannoitevarasto(LannoiteTaulukkoTyyppi& lannoitteet, const Suunnitelmahakemisto& hakemisto,
                             const Suunnitelmanyhteenvedot& yhteenvedot);
 
-// M3 of the manure type used over the plan, or only at one spreading time.
+// M3 of the manure type used over the plan, or only at one spreading time: the
+// sum of its spreadings' whole m3 (KokonaisetKuutiot).
 float LaskeLannanKaytto(qint32 keyLantalaji, const clsColKaytetytLannat& kaytetyt,
                         std::optional<qint16> levitysajankohta = std::nullopt);
 

@@ -1,5 +1,6 @@
 #include "plandb/Suunnitelmanlukijat.h"
 
+#include "common/NumberRules.h"
 #include "plandb/Frame.h"
 #include "plandb/Kasviryhmat.h"
 #include "plandb/Tables.h"
@@ -208,7 +209,7 @@ bool LueLannoitteidenKaytto(const QString& polku, QList<clsLannoitteenKaytto>& k
                     kaytto << clsLannoitteenKaytto{avain, p.indeksi, 0, nimi, 0, 0, 0};
                     loytyi = kaytto.end() - 1;
                 }
-                const double maara = ala * p.kgHa;
+                const double maara = common::WholeUse(float(ala), float(p.kgHa));
                 loytyi->dLannoitteenKayttoKg += maara;
                 const int kerta = paikka < 4 ? paikka : paikat->neljannenKerta;
                 if (kerta == 1)

@@ -59,11 +59,12 @@ struct Tyolistat {
         s.ala += ala;
     }
 
-    // The rate times the area as the figures shown multiply, as the crop printouts show them.
+    // Each use as the crop printouts show it (the figures shown multiplied, to a
+    // tenth of a kilogram), so that the total is the sum of what they print.
     void LisaaHivenlannoite(const QString& nimi, float kgHa, float ala)
     {
         Summa& s = nimella(hivenlannoitteet, nimi);
-        s.kg += common::ProductOfSingles(ala, kgHa);
+        s.kg += common::ShownValue(common::ProductOfSingles(ala, kgHa), 1);
         s.ala += ala;
     }
 
@@ -95,14 +96,8 @@ QString ala(float hehtaarit)
 QString osuus(float hehtaarit, float peltoala)
 {
     if (peltoala == 0)
-        return "0.0";
+        return "0,0";
     return common::Format(double(hehtaarit) / peltoala * 100, "0.0");
-}
-
-// An area as the trace and seed rows show it, with a decimal point.
-QString alaPisteella(float hehtaarit)
-{
-    return PERUS::MuotoileDesimaaliteksti(ala(hehtaarit));
 }
 
 QString nurmenNimi(qint16 tuotantomuoto)
@@ -165,10 +160,10 @@ template <class Rivi> void lisaaKerroittain(const Rivi& r, Tyolistat& t)
     for (qint16 kerta = 1; kerta <= 3; ++kerta) {
         const auto& [lannoite, kgHa] = paikat[kerta - 1];
         if (lannoite != 0)
-            t.LisaaKerranKaytto(kerta, lannoite, float(common::ProductOfSingles(r.Pala, kgHa)));
+            t.LisaaKerranKaytto(kerta, lannoite, float(common::WholeUse(r.Pala, kgHa)));
     }
     if (r.lan4Ind != 0)
-        t.LisaaKerranKaytto(r.lan4Kerralle, r.lan4Ind, float(common::ProductOfSingles(r.Pala, r.lan4Kg)));
+        t.LisaaKerranKaytto(r.lan4Kerralle, r.lan4Ind, float(common::WholeUse(r.Pala, r.lan4Kg)));
 }
 
 // One group's crop rows and, when it has planned parcels, its total; answers the group's area.
@@ -290,7 +285,7 @@ void TeeHivenlannoitteet(QList<Tulosterivi4>& rivit, const QList<Summa>& hivenla
     for (const Summa& h : hivenlannoitteet) {
         if (h.ala == 0)
             continue;
-        LisaaTulosterivi(rivit, "    " + h.nimi, luku(common::Int(h.kg)), alaPisteella(h.ala),
+        LisaaTulosterivi(rivit, "    " + h.nimi, common::Format(h.kg, "0"), ala(h.ala),
                          common::Format(double(h.kg) / h.ala, "0"));
     }
 }
@@ -308,7 +303,7 @@ void TeeSiemenenTarve(QList<Tulosterivi4>& rivit, const QList<Summa>& siemenet)
             const double kgHa = double(s.kg) / s.ala;
             keskimaarin = common::Format(kgHa, kgHa > 10 ? "0" : "0.0");
         }
-        LisaaTulosterivi(rivit, "    " + s.nimi, luku(s.kg), alaPisteella(s.ala), keskimaarin);
+        LisaaTulosterivi(rivit, "    " + s.nimi, luku(s.kg), ala(s.ala), keskimaarin);
     }
 }
 

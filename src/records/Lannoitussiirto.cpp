@@ -66,7 +66,7 @@ void kirjoitaLanta(KirjanpitosivutMalli& sivut, int i, const clsLanta& lanta, bo
     aseta("MaaranYksikko", lanta.maaranIlmoitustapa != 0 ? "t/ha" : "m3/ha");
     aseta("Phyvaksikaytto", QString::number(lanta.hyvKayttoP));
     aseta("MaaraHa", QString::number(lanta.maara));
-    aseta("M3Lohkolle", common::Format(double(lanta.maara) * double(pala), "0"));
+    aseta("M3Lohkolle", common::Format(common::WholeUse(pala, float(lanta.maara)), "0"));
     aseta("KgHaN", QString::number(lanta.saantiEuN));
     aseta("KgHaP", QString::number(lanta.saantiEuP));
     aseta("KgHaK", records::Kirjanpitoteksti(lanta.saantiK));
@@ -205,7 +205,7 @@ bool SiirraLannoitteetKirjanpitoon(KirjanpitosivutMalli& sivut, const Siirtolahd
             const QString kgHa = records::Kirjanpitoteksti(r.kgHa).left(10).trimmed();
             aseta("Nimi", r.nimi.left(50).trimmed());
             aseta("KgHa", kgHa);
-            aseta("LohkolleKg", common::Format(double(lahde.lohko.Pala) * double(r.kgHa), "0"));
+            aseta("LohkolleKg", common::Format(common::WholeUse(lahde.lohko.Pala, float(r.kgHa)), "0"));
             aseta("LanMtrIndeksiTaiHivKey", QString::number(r.avain).left(10));
             std::array<QString, 3> npk = rivinRavinteet(r, lahde, hivenet, hiventaPuuttuu);
             // With a trace fertiliser unknown, the plan's own trace totals stand on the last row.

@@ -96,13 +96,13 @@ TEST(Lannoitevarasto, SettingAStartStockRecomputesTheRowAndItsPlaceInTheList)
 {
     Suunnitelma s;
     s.vilja[1].Pala = 2.3f;
-    s.vilja[1].lanKg = 125; // 287.5 kg used, 250 from the grass is not there
+    s.vilja[1].lanKg = 125; // 287.5 kg used, counted 288; 250 from the grass is not there
     s.nurmi[1].lan2Ind = 0;
     LannoiteTaulukkoTyyppi lannoitteet{{}, lannoite("Y1", 1000), lannoite("Y2", 0), lannoite("Y3", 50)};
     EXPECT_EQ(VarastolistanJarjestys(lannoitteet), (QList<qint16>{1, 3, 2}));
 
-    EXPECT_EQ(AsetaAloitusvarasto(lannoitteet, 1, 300, s.hakemisto, s.yhteenvedot()), (Lannoitevarasto{300, 287, 13}));
-    EXPECT_EQ(AsetaAloitusvarasto(lannoitteet, 1, 0, s.hakemisto, s.yhteenvedot()), (Lannoitevarasto{0, 287, 0}));
+    EXPECT_EQ(AsetaAloitusvarasto(lannoitteet, 1, 300, s.hakemisto, s.yhteenvedot()), (Lannoitevarasto{300, 288, 12}));
+    EXPECT_EQ(AsetaAloitusvarasto(lannoitteet, 1, 0, s.hakemisto, s.yhteenvedot()), (Lannoitevarasto{0, 288, 0}));
     EXPECT_FLOAT_EQ(lannoitteet[1].aloitusvarasto, 0);
     EXPECT_EQ(VarastolistanJarjestys(lannoitteet), (QList<qint16>{3, 1, 2}));
 }
@@ -139,11 +139,15 @@ LantalajiTietue lantalaji(qint32 key, const char* nimi, qint16 aloitusvarastoM3)
     return l;
 }
 
-TEST(LannanKaytto, SumsTheTypeOverAllOrOneSpreadingTime)
+// Each spreading counts as the whole m3 it shows (2 × 1,25 = 2,5 is 3), so that
+// the times add up to the total.
+TEST(LannanKaytto, SumsTheTypeOverAllOrOneSpreadingTimeInWholeM3)
 {
-    const clsColKaytetytLannat kaytetyt = kaytetytLannat({{7, 0, 10, 1}, {7, 3, 2, 1.2f}, {5, 0, 3, 1}});
-    EXPECT_FLOAT_EQ(LaskeLannanKaytto(7, kaytetyt), 12.4f);
-    EXPECT_FLOAT_EQ(LaskeLannanKaytto(7, kaytetyt, qint16(2)), 2.4f);
+    const clsColKaytetytLannat kaytetyt =
+        kaytetytLannat({{7, 0, 10, 1}, {7, 3, 2, 1.25f}, {7, 0, 3, 1.1f}, {5, 0, 3, 1}});
+    EXPECT_FLOAT_EQ(LaskeLannanKaytto(7, kaytetyt), 16);
+    EXPECT_FLOAT_EQ(LaskeLannanKaytto(7, kaytetyt, qint16(2)), 3);
+    EXPECT_FLOAT_EQ(LaskeLannanKaytto(7, kaytetyt, qint16(0)), 13);
     EXPECT_FLOAT_EQ(LaskeLannanKaytto(7, kaytetyt, qint16(1)), 0);
     EXPECT_FLOAT_EQ(LaskeLannanKaytto(9, kaytetyt), 0);
 }

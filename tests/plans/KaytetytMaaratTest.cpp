@@ -6,9 +6,13 @@
 #include "plandb/Kasvisuunnitelmat.h"
 #include "plandb/Lohkot.h"
 #include "plandb/PlanFixture.h"
+#include "plandb/Suunnitelmanlukijat.h"
 #include "plans/LannoitusMalli.h"
 #include "plans/Suunnitelmanavaus.h"
 #include "platform/report/Report.h"
+#include "platform/report/TextRendering.h"
+#include "printing/Lannoitteidenkaytto.h"
+#include "printing/Nakymataulut.h"
 #include "printing/Raporttiajo.h"
 #include "printing/Ravinnesummat.h"
 #include "printing/Tilanyhteenveto.h"
@@ -336,12 +340,12 @@ TEST_F(KaytetytMaaratTest, OneUseIsOneFigureInEveryListAndPrintout)
         QString lohkolle;
     };
     const Tapaus tapaukset[] = {
-        {"A", 9.44f, 25, false, 0, 236, "236", "236", "0", "236", "236,0"},
-        {"B", 9.44f, 200, false, 0, 1000, "1888", "1000", "0", "1888", "1888,0"},
-        {"C", 18.28f, 60, false, 0, 1100, "1096", "1096", "4", "1097", "1096,8"},
-        {"D", 9.44f, 25, true, 1000, 0, "236", "0", "0", "236", "236,0"},
-        {"E", 9.44f, 25, true, 0, 300, "236", "236", "64", "", "236,0"},
-        {"F", 18.28f, 60, true, 800, 2000, "1096", "1096", "904", "1371", "1096,8"},
+        {"A", 9.44f, 25, false, 0, 236, "236", "236", "0", "236", "236"},
+        {"B", 9.44f, 200, false, 0, 1000, "1888", "1000", "0", "1888", "1888"},
+        {"C", 18.28f, 60, false, 0, 1100, "1097", "1097", "3", "1097", "1097"},
+        {"D", 9.44f, 25, true, 1000, 0, "236", "0", "0", "236", "236"},
+        {"E", 9.44f, 25, true, 0, 300, "236", "236", "64", "", "236"},
+        {"F", 18.28f, 60, true, 800, 2000, "1097", "1097", "903", "1371", "1097"},
     };
     const qint16 ensimmainenLannoite = 10;
     const qint16 ensimmainenLanta = 2;
@@ -464,6 +468,163 @@ TEST_F(KaytetytMaaratTest, OneUseIsOneFigureInEveryListAndPrintout)
         EXPECT_EQ(rivi[3], QString::number(t.maara) + (t.tonneina ? " t" : " m3"));
         EXPECT_EQ(rivi[4], t.tonneina ? QString() : t.lohkolle) << "m3 on the parcel";
         EXPECT_EQ(rivi[5], t.tonneina ? t.lohkolle : QString()) << "t on the parcel";
+    }
+    EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join('|').toStdString();
+}
+
+// One fertiliser used on several parcels, each use with a decimal part below,
+// at and above a half (1096,8; 433,35; 878,5), and one manure spread in spring
+// and autumn: every list, window and printout counts each use as the same
+// whole number, a fertiliser's or manure's total is the sum of its uses so
+// counted, and every table's rows add up to the total printed beside or under
+// them. With 2408 kg in stock the farm orders the 1 kg the printouts spread.
+TEST_F(KaytetytMaaratTest, SeveralUsesOfOneFertiliserAddUpToOneTotalEverywhere)
+{
+    const qint16 lannoite = 10;
+    const qint16 lantalaji = 2;
+    struct Kaytto {
+        const char* lohko;
+        const char* taulu;
+        float ala;
+        qint16 kgHa;
+        qint16 m3Ha;
+        qint16 levitystapa; // 1 spring, 3 autumn
+        QString kg;         // the use's whole kilograms
+        QString m3;         // the spreading's whole m3
+    };
+    const Kaytto kaytot[] = {
+        {"Vilja", "VILJA", 18.28f, 60, 25, 1, "1097", "457"},
+        {"Nurmi", "NURMI", 9.63f, 45, 0, 1, "433", ""},
+        {"Marja", "MARJA", 12.55f, 70, 0, 1, "879", ""},
+        {"Syys", "VILJA", 9.45f, 0, 15, 3, "", "142"},
+    };
+    for (const Kaytto& k : kaytot) {
+        lisaa(k.lohko, k.taulu, k.ala, [&](GLOBAL::State& s) {
+            if (QString(k.taulu) == "VILJA" && k.kgHa > 0) {
+                s.ViljaTietue.lanInd = lannoite;
+                s.ViljaTietue.lanKg = k.kgHa;
+            } else if (QString(k.taulu) == "NURMI") {
+                // The second cut's fertiliser.
+                s.NurmiTietue.lan2Ind = lannoite;
+                s.NurmiTietue.lan2Kg = k.kgHa;
+                s.NurmiTietue.lan2Ruutu = 1;
+            } else if (QString(k.taulu) == "MARJA") {
+                s.MarjaTietue.lan1Ind = lannoite;
+                s.MarjaTietue.lan1Kg = k.kgHa;
+                s.MarjaTietue.lan1ruutu = 1;
+            }
+            if (k.m3Ha > 0) {
+                s.ViljaTietue.lannanKaytto = 1;
+                s.colLohkonLannat =
+                    testing_support::levitykset({{"Sian lietelanta", k.m3Ha, false, k.levitystapa, lantalaji, 0}});
+            }
+        });
+    }
+    db().prepare("UPDATE LANNOITTEET SET aloitusvarasto = 2408 WHERE keyLannoitteet = ?1").bind(1, lannoite).execute();
+    // The crop form stores the autumn spreading's time, as the manure window chose it.
+    db().execute("UPDATE LANTA SET milleLevityskerralle = -1 WHERE maara = 15");
+    ASSERT_TRUE(plans::AvaaSuunnitelma(plan, state()));
+    GLOBAL::State& s = state();
+    const LannoiteTaulukkoTyyppi& lannoitteet = s.LannoiteTaulukko;
+    const LannoiteTietue& l = lannoitteet[lannoite];
+    const QString nimike = l.nimi.trimmed() + "  " + l.NPK.trimmed();
+    const QString yhteensa = "2409";
+
+    // The stores behind every list: used and left.
+    EXPECT_FLOAT_EQ(l.kaytetty, 2409);
+    EXPECT_FLOAT_EQ(l.varasto, 0);
+    QHash<qint16, QString> kaytetyt;
+    for (const auto& r : LANNOITA::KaytetytLannoitteet(lannoitteet).rivit)
+        kaytetyt.insert(r.lannoite, r.maara);
+    EXPECT_EQ(kaytetyt.value(lannoite), " " + yhteensa + " kg");
+
+    // The farm summary: need, from stock, to order; by application; manure.
+    const auto yhteenveto =
+        basTULOSTE::TeeViljelyalaYhteenveto({s.ViljaYhteenveto, s.NurmiYhteenveto, s.MuutYhteenveto, s.MarjaYhteenveto},
+                                            lannoitteet, s.LantalajiTaulukko, s.colKaytetytLannat, "100.00", 0);
+    ASSERT_TRUE(yhteenveto);
+    EXPECT_EQ(
+        yhteenvedonOsio(*yhteenveto, "LANNOITTEIDEN KÄYTTÖ").value(nimike),
+        (Tulosterivi4{yhteenvedonOsio(*yhteenveto, "LANNOITTEIDEN KÄYTTÖ").value(nimike)[0], yhteensa, "2408", "1"}));
+    const Tulosterivi4 kerroittain =
+        yhteenvedonOsio(*yhteenveto, "NURMET, MARJAT, VIHANNEKSET LEV.KERROITTAIN").value(nimike);
+    EXPECT_EQ(QStringList({kerroittain[1], kerroittain[2], kerroittain[3]}), (QStringList{"879", "433", "0"}));
+    QString lannanNimi;
+    for (const LantalajiTietue& laji : s.LantalajiTaulukko)
+        if (laji.keyLantalaji == lantalaji)
+            lannanNimi = laji.nimi.trimmed();
+    const Tulosterivi4 lanta = yhteenvedonOsio(*yhteenveto, "LANNAN KÄYTTÖ").value(lannanNimi);
+    EXPECT_EQ(lanta[1].simplified(), "457/ 0");
+    EXPECT_EQ(lanta[2].trimmed(), "142");
+    EXPECT_EQ(lanta[3].trimmed(), "599") << "the parts add up";
+
+    // The fertiliser-use window and "Lannoitteet levityskerroittain": the
+    // fertiliser's row is the sum of its parcels' rows, column by column, and
+    // the grand total the sum of the fertilisers' rows.
+    QList<clsLannoitteenKaytto> lohkoittain;
+    ASSERT_TRUE(basTIEDOSTOT::LueLannoitteidenKaytto(plan, lohkoittain));
+    const QList<printing::Lannoitteenkaytto> ryhmat = printing::RyhmitteleLannoittain(lohkoittain);
+    const QList<Tulosterivi5> rivit = printing::Levityskertarivit(ryhmat, lannoitteet);
+    std::array<int, 4> lohkot{};
+    std::array<int, 4> lannoitteittain{};
+    bool loytyi = false;
+    for (const Tulosterivi5& r : rivit) {
+        const bool lohkorivi = r[0].startsWith("       - ");
+        const bool kaikki = r[0].contains("KAIKKI");
+        for (int c = 0; c < 4; ++c) {
+            if (lohkorivi)
+                lohkot[c] += r[c + 1].toInt();
+            else if (kaikki)
+                EXPECT_EQ(r[c + 1].toInt(), lannoitteittain[c]) << "KAIKKI, column " << c;
+            else if (!r[0].trimmed().isEmpty())
+                lannoitteittain[c] += r[c + 1].toInt();
+        }
+        if (r[0].startsWith(l.nimi.trimmed())) {
+            loytyi = true;
+            EXPECT_EQ(r[1], yhteensa);
+            EXPECT_EQ(QStringList({r[2], r[3], r[4]}), (QStringList{"1976", "433", "0"}));
+        }
+    }
+    EXPECT_TRUE(loytyi);
+    EXPECT_EQ(lohkot, lannoitteittain) << "the parcels' rows add up to their fertilisers'";
+    const QList<printing::Kayttorivi> ikkuna = printing::Kayttolistanrivit(ryhmat, lannoitteet);
+    QStringList ikkunanRivit;
+    for (const printing::Kayttorivi& r : ikkuna)
+        ikkunanRivit << r.teksti;
+    const QString kaikkiRivit = ikkunanRivit.join('\n');
+    for (const Kaytto& k : kaytot) {
+        SCOPED_TRACE(k.lohko);
+        if (!k.kg.isEmpty()) {
+            EXPECT_TRUE(kaikkiRivit.contains('\t' + k.kg + " kg")) << kaikkiRivit.toStdString();
+        }
+    }
+    EXPECT_TRUE(kaikkiRivit.contains('\t' + yhteensa + " kg")) << kaikkiRivit.toStdString();
+
+    // The crop printouts and the notes print each use's own figure.
+    const auto tuloste = [&](const QString& tiedosto) {
+        platform::report::Report raportti;
+        raportti.reportFile = testing_support::programFolder() + "raportitA10/" + tiedosto;
+        raportti.dataFile = plan;
+        raportti.derivedTables = printing::Johdetuttaulut();
+        raportti.computedTables = printing::Nakymataulut({s.Viljakasvit, s.Esikasvit});
+        return platform::report::renderText(raportti.prepare());
+    };
+    const struct {
+        const char* tiedosto;
+        QStringList luvut;
+    } tulosteet[] = {
+        {"lannoitteet_viljat_a10.rpt", {"1097 kg", "457 m3"}},
+        {"lannoitteet_marjat_a10.rpt", {"879 kg"}},
+        // The barley of the fixture spreads 283 m3 beside these: 283 + 142 + 457.
+        {"lannankaytto_lohkoittain_a10.rpt", {"457", "142", "882", "syksy"}},
+    };
+    for (const auto& t : tulosteet) {
+        SCOPED_TRACE(t.tiedosto);
+        const QString teksti = tuloste(t.tiedosto);
+        for (const QString& luku : t.luvut)
+            EXPECT_TRUE(teksti.contains(luku)) << luku.toStdString() << "\n" << teksti.toStdString();
+        for (const QString vanha : {"1096", "1096,8", "878,5", "433,4", "-1 "})
+            EXPECT_FALSE(teksti.contains(vanha)) << vanha.toStdString() << "\n" << teksti.toStdString();
     }
     EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join('|').toStdString();
 }

@@ -230,7 +230,7 @@ TEST_F(TilanyhteenvetoTest, CropAreasSumByNameWithinEachGroup)
 
     const auto ilmanPeltoalaa = yhteenveto(0, "0.00");
     EXPECT_EQ(rivit(*ilmanPeltoalaa, "    Kaikki suunnitellut lohkot"),
-              (QList<Tulosterivi4>{{"    Kaikki suunnitellut lohkot", "14,25", "0.0", " "}}));
+              (QList<Tulosterivi4>{{"    Kaikki suunnitellut lohkot", "14,25", "0,0", " "}}));
 }
 
 // Grass and berry fertilisers by application: the fourth fertiliser goes to its
@@ -313,14 +313,14 @@ TEST_F(TilanyhteenvetoTest, ManureTraceFertilisersAndSeed)
                                                              {"    Naudan lietelanta", " 120/ 30", " 0", " 150"}}));
     EXPECT_EQ(osio("HIVENLANNOITTEET", 3),
               (QList<Tulosterivi4>{{"HIVENLANNOITTEET", "yht. kg", "levitysala ha", "keskim. kg/ha"},
-                                   {"    Boorirae", "44", "26.00", "2"},
+                                   {"    Boorirae", "44", "26,00", "2"},
                                    {"", "", "", ""}}))
         << "rate 0 and area 0 are left out";
     EXPECT_EQ(osio("SIEMENEN TARVE", 4),
               (QList<Tulosterivi4>{{"SIEMENEN TARVE", "yht. kg", "viljelyala ha", "keskim. kg/ha"},
-                                   {"    Vilde", "3637,5", "18.00", "202"},
-                                   {"    Riihi", "100", "0.00", ""},
-                                   {"    Harva", "19,5", "2.00", "9,8"}}))
+                                   {"    Vilde", "3637,5", "18,00", "202"},
+                                   {"    Riihi", "100", "0,00", ""},
+                                   {"    Harva", "19,5", "2,00", "9,8"}}))
         << "blank varieties left out";
     EXPECT_EQ(kaikki->size(), kaikki->indexOf(osio("SIEMENEN TARVE", 4).last()) + 1) << "seed is the last section";
 }

@@ -12,6 +12,15 @@ namespace platform::report {
 // report layer only declares what it needs of them.
 QString formatNumber(double value, const QString& pattern);
 
+// The product of two stored numbers as a report prints it: numbers stored from
+// single precision multiply as the figures they show (9,44 × 200 is 1888, not
+// 1887,9999), as the program's own lists multiply them.
+double productOfStored(double a, double b);
+
+// A number as a column's pattern shows it, read back ("0" makes 1096,8 into
+// 1097): a column's total adds up its rows as printed.
+double shownNumber(double value, const QString& pattern);
+
 // The printed text of a stored value in a column with a pattern: a date pattern
 // ("d.m.yyyy") for a date, stored as "YYYY-MM-DD", any other pattern for a
 // number. Null prints empty; a text that is no date under a date pattern prints

@@ -113,7 +113,7 @@ QString CellTemplate::text(const std::function<QVariant(const QString& field)>& 
         if (!part.times.isEmpty()) {
             const auto a = numberOf(valueOf(part.field));
             const auto b = numberOf(valueOf(part.times));
-            value = a && b ? computedNumber(*a * *b, part.format) : QString();
+            value = a && b ? computedNumber(productOfStored(*a, *b), part.format) : QString();
         } else if (!part.field.isEmpty()) {
             value = valueText(valueOf(part.field), part.format);
         }

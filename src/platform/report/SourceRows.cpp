@@ -293,14 +293,21 @@ QList<SourceRow> readSourceRows(const ReportDefinition& definition, const Databa
         for (qsizetype i = 0; i < definition.columns.size(); ++i) {
             const ReportColumn& column = definition.columns[i];
             const QString c = "c" + QString::number(i);
+            // A total adds up its rows as they print, in the column's pattern.
+            const auto shown = [&](std::optional<double> number) -> std::optional<double> {
+                if (!number || column.format.isEmpty())
+                    return number;
+                return shownNumber(*number, column.format);
+            };
             if (column.times.isEmpty()) {
                 row.texts << cellText(query, c, column);
-                row.numbers << numberOf(query.value(c));
+                row.numbers << shown(numberOf(query.value(c)));
             } else {
                 const auto a = numberOf(query.value(c));
                 const auto b = numberOf(query.value("t" + QString::number(i)));
-                row.numbers << (a && b ? std::optional<double>(*a * *b) : std::nullopt);
-                row.texts << (row.numbers.last() ? computedNumber(*row.numbers.last(), column.format) : QString());
+                const std::optional<double> product = a && b ? std::optional(productOfStored(*a, *b)) : std::nullopt;
+                row.numbers << shown(product);
+                row.texts << (product ? computedNumber(*product, column.format) : QString());
             }
         }
         for (qsizetype i = 0; i < definition.order.size(); ++i) {
