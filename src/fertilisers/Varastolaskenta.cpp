@@ -1,6 +1,7 @@
 #include "fertilisers/Varastolaskenta.h"
 
 #include "common/NumberRules.h"
+#include "common/Presenter.h"
 #include "fertilisers/Varastot.h"
 #include "state/GLOBAL.h"
 
@@ -129,6 +130,54 @@ float LaskeLannanKaytto(qint32 keyLantalaji, const clsColKaytetytLannat& kaytety
 double KokonaisetKuutiot(double m3)
 {
     return common::Int(m3 + 0.5);
+}
+
+float LaskeLannanTonnitIlmanTilavuuspainoa(qint32 keyLantalaji, const clsColKaytetytLannat& kaytetyt,
+                                           std::optional<qint16> levitysajankohta)
+{
+    double summa = 0;
+    for (int i = 1; i <= kaytetyt.Lukumaara(); ++i) {
+        const std::optional<clsKaytettyLanta> lanta = kaytetyt.HaeLanta(i);
+        if (lanta && lanta->keyLantalaji == keyLantalaji &&
+            (!levitysajankohta || lanta->levitysajankohta == *levitysajankohta))
+            summa += lanta->tonnitIlmanTilavuuspainoa;
+    }
+    return float(summa);
+}
+
+QList<qint32> TilavuuspainottomatLantalajit(const LantalajiTaulukkoTyyppi& lantalajit,
+                                            const clsColKaytetytLannat& kaytetyt)
+{
+    QList<qint32> avaimet;
+    // Element 0 is the "-" row (no manure).
+    for (qsizetype j = 1; j < lantalajit.size(); ++j) {
+        const qint32 avain = lantalajit[j].keyLantalaji;
+        if (LaskeLannanTonnitIlmanTilavuuspainoa(avain, kaytetyt) > 0)
+            avaimet << avain;
+    }
+    return avaimet;
+}
+
+void KerroTilavuuspainottomatLantalajit(const LantalajiTaulukkoTyyppi& lantalajit, const clsColKaytetytLannat& kaytetyt)
+{
+    const QList<qint32> avaimet = TilavuuspainottomatLantalajit(lantalajit, kaytetyt);
+    if (avaimet.isEmpty())
+        return;
+    QStringList nimet;
+    for (const LantalajiTietue& l : lantalajit) {
+        if (avaimet.contains(l.keyLantalaji))
+            nimet << "\"" + l.nimi.trimmed() + "\"";
+    }
+    const bool yksi = nimet.size() == 1;
+    const QString luettelo = yksi ? nimet[0] : nimet.mid(0, nimet.size() - 1).join(", ") + " ja " + nimet.last();
+    // A type in use cannot be changed on its card, and a spreading keeps the
+    // volume weight it was given with: both have to be put right.
+    common::show((yksi ? "Lantalajin " : "Lantalajien ") + luettelo +
+                     (yksi ? " tonneina annetulta levitykseltä puuttuu tilavuuspaino, joten sen määrää"
+                           : " tonneina annetuilta levityksiltä puuttuu tilavuuspaino, joten niiden määrää") +
+                     " ei voida muuttaa kuutiometreiksi eikä vähentää lantavarastosta. Anna lantalajille "
+                     "tilavuuspaino valikon Karjanlanta lantalajien muutoksessa ja levitys lohkolle uudelleen.",
+                 common::Icon::Warning);
 }
 
 void PaivitaLantavarasto(LantalajiTaulukkoTyyppi& lantalajit, const clsColKaytetytLannat& kaytetyt)

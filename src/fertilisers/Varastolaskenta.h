@@ -46,6 +46,21 @@ float LaskeLannanKaytto(qint32 keyLantalaji, const clsColKaytetytLannat& kaytety
 // as a printout's "0" shows them.
 double KokonaisetKuutiot(double m3);
 
+// Tonnes of the manure type spread in tonnes without a volume weight over the
+// plan, or only at one spreading time: the use LaskeLannanKaytto cannot count
+// in m3. Shown in whole tonnes as KokonaisetKuutiot rounds m3.
+float LaskeLannanTonnitIlmanTilavuuspainoa(qint32 keyLantalaji, const clsColKaytetytLannat& kaytetyt,
+                                           std::optional<qint16> levitysajankohta = std::nullopt);
+
+// The keys of the manure types that have such tonnes, in the order of the types.
+QList<qint32> TilavuuspainottomatLantalajit(const LantalajiTaulukkoTyyppi& lantalajit,
+                                            const clsColKaytetytLannat& kaytetyt);
+
+// Tells the user, naming them, of the manure types spread in tonnes without a
+// volume weight: their use is in no m3 and in no stock. Nothing when there are none.
+void KerroTilavuuspainottomatLantalajit(const LantalajiTaulukkoTyyppi& lantalajit,
+                                        const clsColKaytetytLannat& kaytetyt);
+
 // Refreshes the used m3 (whole, KokonaisetKuutiot) and the left m3 of every
 // manure type from element 1.
 void PaivitaLantavarasto(LantalajiTaulukkoTyyppi& lantalajit, const clsColKaytetytLannat& kaytetyt);

@@ -1,6 +1,9 @@
 #include "fertilisers/Varastomaarat.h"
 
 #include "common/NumberRules.h"
+#include "fertilisers/Varastolaskenta.h"
+
+#include <QStringList>
 
 namespace LANNOITA {
 
@@ -53,10 +56,11 @@ Varastolistaus KaytetytLannoitteet(const LannoiteTaulukkoTyyppi& lannoitteet)
     return listaus;
 }
 
-Varastolistaus KaytetytLannat(const LantalajiTaulukkoTyyppi& lantalajit)
+Varastolistaus KaytetytLannat(const LantalajiTaulukkoTyyppi& lantalajit, const clsColKaytetytLannat& kaytetyt)
 {
     Varastolistaus listaus{{}, std::nullopt, "Suunnitelmassa ei ole käytetty lantaa."};
     qint64 summa = 0;
+    double tonnejaYhteensa = 0;
     // Element 0 is the "-" row, no manure.
     for (qsizetype j = 1; j < lantalajit.size(); ++j) {
         const LantalajiTietue& l = lantalajit[j];
@@ -64,9 +68,20 @@ Varastolistaus KaytetytLannat(const LantalajiTaulukkoTyyppi& lantalajit)
             listaus.rivit << VarastolistanRivi{ilmanLoppuvalilyonteja(l.nimi), luku(l.kaytettyM3) + " m3"};
             summa += l.kaytettyM3;
         }
+        const double tonnit = KokonaisetKuutiot(LaskeLannanTonnitIlmanTilavuuspainoa(l.keyLantalaji, kaytetyt));
+        if (tonnit > 0) {
+            listaus.rivit << VarastolistanRivi{ilmanLoppuvalilyonteja(l.nimi), luku(tonnit) + " t"};
+            tonnejaYhteensa += tonnit;
+        }
     }
-    if (!listaus.rivit.isEmpty())
-        listaus.yhteensa = VarastolistanRivi{"Yhteensä: ", luku(double(summa)) + " m3"};
+    if (!listaus.rivit.isEmpty()) {
+        QStringList yhteensa;
+        if (summa > 0 || tonnejaYhteensa == 0)
+            yhteensa << luku(double(summa)) + " m3";
+        if (tonnejaYhteensa > 0)
+            yhteensa << luku(tonnejaYhteensa) + " t";
+        listaus.yhteensa = VarastolistanRivi{"Yhteensä: ", yhteensa.join(" ja ")};
+    }
     return listaus;
 }
 

@@ -2,6 +2,7 @@
 
 #include "plandb/LannoiteTietue.h"
 #include "plandb/LantalajiTietue.h"
+#include "state/clsColKaytetytLannat.h"
 
 #include <QList>
 #include <QString>
@@ -33,7 +34,9 @@ struct Varastolistaus {
 Varastolistaus Lannoitevarastot(const LannoiteTaulukkoTyyppi& lannoitteet);
 // Every fertiliser the plan uses, in whole kg, with the total rounded half up.
 Varastolistaus KaytetytLannoitteet(const LannoiteTaulukkoTyyppi& lannoitteet);
-// Every manure type the plan uses, in m3, with the total.
-Varastolistaus KaytetytLannat(const LantalajiTaulukkoTyyppi& lantalajit);
+// Every manure type the plan uses, in m3, with the total. Tonnes spread without
+// a volume weight have no m3: they get a line of their own in tonnes, and the
+// total adds them apart.
+Varastolistaus KaytetytLannat(const LantalajiTaulukkoTyyppi& lantalajit, const clsColKaytetytLannat& kaytetyt);
 
 } // namespace LANNOITA

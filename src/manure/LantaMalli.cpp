@@ -323,6 +323,23 @@ void LantaMalli::laskeErotukset()
     }
 }
 
+bool LantaMalli::tonnejaIlmanTilavuuspainoa(qint32 keyLantalaji) const
+{
+    for (int i = 1; i <= kaytetytLannat_.Lukumaara(); ++i) {
+        const std::optional<clsKaytettyLanta> l = kaytetytLannat_.HaeLanta(i);
+        // The stored plan's own spreadings are the parcel's spreadings below.
+        const bool tamaLohko = suunnitelmaaKorjataan_ == 1 && l->keyLohko == lohko_.keyLohko;
+        if (l->keyLantalaji == keyLantalaji && l->tonnitIlmanTilavuuspainoa > 0 && !tamaLohko)
+            return true;
+    }
+    for (int i = 1; i <= lohkonLannat_.LevityskertojenLkm(); ++i) {
+        const clsColLanta::Lanta l = lohkonLannat_.HaeLanta(i);
+        if (l && l->keyLantalaji == keyLantalaji && l->maaranIlmoitustapa == -1 && l->tilPaino == 0 && l->maara > 0)
+            return true;
+    }
+    return false;
+}
+
 void LantaMalli::paivitaVarasto()
 {
     const LantalajiTietue* laji = valittuLaji();
@@ -342,7 +359,7 @@ void LantaMalli::paivitaVarasto()
     // The stock is in m3: an amount in tonnes goes through the volume weight.
     const double a = maaraArvo();
     const double w = laji->kgM3;
-    if (tonnia_ && w <= 0) {
+    if ((tonnia_ && w <= 0) || tonnejaIlmanTilavuuspainoa(laji->keyLantalaji)) {
         varastoaJaljella_ = EiTiedossa;
         return;
     }

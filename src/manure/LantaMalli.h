@@ -133,6 +133,9 @@ private:
     const LantalajiTietue* valittuLaji() const;
     bool perTonni() const;
     double tilavuuspaino() const;
+    // Whether tonnes of the type without a volume weight are spread, on other
+    // parcels or on this one: the stock left is not known then.
+    bool tonnejaIlmanTilavuuspainoa(qint32 keyLantalaji) const;
     double maaraArvo() const;
     // The amount in the unit of the contents.
     double maaraPitoisuudenYksikossa() const;

@@ -25,6 +25,10 @@ LantavarastoMalli::LantavarastoMalli(GLOBAL::AvoinSuunnitelma& suunnitelma)
         rivi.valittu = laji.aloitusvarastoM3 > 0;
         rivi.varasto = QString::number(laji.aloitusvarastoM3);
         rivi.jaljella = laji.varastoM3 > 0 ? QString::number(laji.varastoM3) : "0";
+        // Tonnes spread without a volume weight are not in the m3 used: what is
+        // left is not known then.
+        if (LANNOITA::LaskeLannanTonnitIlmanTilavuuspainoa(laji.keyLantalaji, suunnitelma.colKaytetytLannat) > 0)
+            rivi.jaljella = Tuntematon;
         rivi.sarake = int(i - 1) / RivejaSarakkeessa;
         rivi.paikka = int(i - 1) % RivejaSarakkeessa;
         rivit_ << rivi;

@@ -6,6 +6,7 @@
 #include "crops/KasvinsuojeluMalli.h"
 #include "crops/basMallit.h"
 #include "fertilisers/LANNOITA.h"
+#include "fertilisers/Varastolaskenta.h"
 #include "fertilisers/Varastot.h"
 #include "plandb/Frame.h"
 #include "plandb/Kirjanpito.h"
@@ -186,6 +187,7 @@ bool LannoitusMalli::lue(const LohkoLuettu& lohkoLuettu)
     kasvinsuojelutekstit_ = Kasvinsuojelu::ErilaisetTekstit(tekstit);
     if (!mcolKarttojenLiitokset.Lue(polku))
         common::show("Virhe luettaessa kartan avaimia. Osoittaminen kartalta ei toimi oikein.", common::Icon::Warning);
+    LANNOITA::KerroTilavuuspainottomatLantalajit(tila.LantalajiTaulukko, tila.colKaytetytLannat);
     kirjanpito_ = std::make_unique<platform::db::RowCursor>(polku, "KIRJANPITO");
     kirjanpito_2_ = std::make_unique<platform::db::RowCursor>(polku, "KIRJANPITO_2");
 

@@ -2,6 +2,7 @@
 
 #include "common/NumberRules.h"
 #include "common/Presenter.h"
+#include "fertilisers/Varastolaskenta.h"
 #include "printing/basTULOSTE.h"
 #include "state/GLOBAL.h"
 #include "state/basLANLOMAKE.h"
@@ -28,6 +29,7 @@ Ravinteet operator+(const Ravinteet& a, const Ravinteet& b)
 
 std::optional<QList<Tulosterivi4>> RavinnesummienRivit(const LannoiteTaulukkoTyyppi& lannoitteet,
                                                        const LantalajiTaulukkoTyyppi& lantalajit,
+                                                       const clsColKaytetytLannat& kaytetytLannat,
                                                        const QString& suunniteltuAla)
 {
     QList<Tulosterivi4> rivit = UudetTulosterivit4();
@@ -56,13 +58,30 @@ std::optional<QList<Tulosterivi4>> RavinnesummienRivit(const LannoiteTaulukkoTyy
     bool lantaa = false;
     for (qsizetype j = 1; j < lantalajit.size(); ++j) {
         const LantalajiTietue& l = lantalajit[j];
-        if (l.kaytettyM3 <= 0)
+        // Tonnes without a volume weight have no m3: they count by the tonne, as
+        // the crop printouts count them, in whole tonnes as the m3 are whole.
+        const double tonnit =
+            LANNOITA::KokonaisetKuutiot(LANNOITA::LaskeLannanTonnitIlmanTilavuuspainoa(l.keyLantalaji, kaytetytLannat));
+        if (l.kaytettyM3 <= 0 && tonnit <= 0)
             continue;
-        const float kerroin = l.pitOnKgPerTonni ? l.kgM3 / 1000.0f : 1.0f;
-        const float m3 = l.kaytettyM3;
-        const Ravinteet r{common::Int(kerroin * l.NPit * m3), common::Int(kerroin * l.PPit * m3),
-                          common::Int(kerroin * l.KPit * m3)};
-        lisaaRivi(rivit, l.nimi + ", " + common::Str(int(l.kaytettyM3)) + " m3", r);
+        QStringList maarat;
+        Ravinteet r{};
+        if (l.kaytettyM3 > 0) {
+            const float kerroin = l.pitOnKgPerTonni ? l.kgM3 / 1000.0f : 1.0f;
+            const float m3 = l.kaytettyM3;
+            r = {common::Int(kerroin * l.NPit * m3), common::Int(kerroin * l.PPit * m3),
+                 common::Int(kerroin * l.KPit * m3)};
+            maarat << common::Str(int(l.kaytettyM3)) + " m3";
+        }
+        if (tonnit > 0) {
+            // Contents per m3 go per tonne through the type's volume weight; without
+            // one the tonnes give nothing, as they give nothing on the crop form.
+            const double kerroin = l.pitOnKgPerTonni ? 1.0 : l.kgM3 > 0 ? 1000.0 / l.kgM3 : 0.0;
+            r = r + Ravinteet{common::Int(kerroin * l.NPit * tonnit), common::Int(kerroin * l.PPit * tonnit),
+                              common::Int(kerroin * l.KPit * tonnit)};
+            maarat << common::Str(tonnit) + " t";
+        }
+        lisaaRivi(rivit, l.nimi + ", " + maarat.join(" ja "), r);
         lannasta = lannasta + r;
         lantaa = true;
     }
@@ -85,8 +104,10 @@ std::optional<QList<Tulosterivi4>> RavinnesummienRivit(const LannoiteTaulukkoTyy
 
 bool TeeRavinnesummat(const QString& polku, const GLOBAL::AvoinSuunnitelma& suunnitelma)
 {
-    const auto rivit = RavinnesummienRivit(suunnitelma.LannoiteTaulukko, suunnitelma.LantalajiTaulukko,
-                                           basLANLOMAKE::LaskeSuunniteltujenLohkojenAla(suunnitelma));
+    LANNOITA::KerroTilavuuspainottomatLantalajit(suunnitelma.LantalajiTaulukko, suunnitelma.colKaytetytLannat);
+    const auto rivit =
+        RavinnesummienRivit(suunnitelma.LannoiteTaulukko, suunnitelma.LantalajiTaulukko, suunnitelma.colKaytetytLannat,
+                            basLANLOMAKE::LaskeSuunniteltujenLohkojenAla(suunnitelma));
     if (!rivit) {
         common::show("Suunnitelmassa ei ole tulostettavia rivejä.", common::Icon::Warning);
         return false;

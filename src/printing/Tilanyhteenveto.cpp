@@ -260,7 +260,10 @@ void TeeLannanKaytto(QList<Tulosterivi4>& rivit, const LantalajiTaulukkoTyyppi& 
 {
     bool otsikko = false;
     for (const LantalajiTietue& l : lantalajit) {
-        if (l.kaytettyM3 <= 0)
+        // Tonnes without a volume weight cannot go into m3: they get a row of
+        // their own in tonnes, never left out as if nothing were spread.
+        const bool tonneja = LANNOITA::LaskeLannanTonnitIlmanTilavuuspainoa(l.keyLantalaji, kaytetyt) > 0;
+        if (l.kaytettyM3 <= 0 && !tonneja)
             continue;
         if (!otsikko) {
             LisaaTulosterivi(rivit, "", "", "", "");
@@ -272,7 +275,15 @@ void TeeLannanKaytto(QList<Tulosterivi4>& rivit, const LantalajiTaulukkoTyyppi& 
             return common::Str(
                 LANNOITA::KokonaisetKuutiot(LANNOITA::LaskeLannanKaytto(l.keyLantalaji, kaytetyt, ajankohta)));
         };
-        LisaaTulosterivi(rivit, "    " + l.nimi, m3(0) + "/" + m3(1), m3(2), m3(std::nullopt));
+        if (l.kaytettyM3 > 0)
+            LisaaTulosterivi(rivit, "    " + l.nimi, m3(0) + "/" + m3(1), m3(2), m3(std::nullopt));
+        if (tonneja) {
+            const auto t = [&](std::optional<qint16> ajankohta) {
+                return common::Str(LANNOITA::KokonaisetKuutiot(
+                    LANNOITA::LaskeLannanTonnitIlmanTilavuuspainoa(l.keyLantalaji, kaytetyt, ajankohta)));
+            };
+            LisaaTulosterivi(rivit, "    " + l.nimi, t(0) + "/" + t(1) + " t", t(2) + " t", t(std::nullopt) + " t");
+        }
     }
 }
 
@@ -341,6 +352,7 @@ std::optional<QList<Tulosterivi4>> TeeViljelyalaYhteenveto(const LANNOITA::Suunn
 bool TeeTilanYhteenveto(const QString& polku, const GLOBAL::AvoinSuunnitelma& s, const QString& peltoala,
                         int tilausyksikko)
 {
+    LANNOITA::KerroTilavuuspainottomatLantalajit(s.LantalajiTaulukko, s.colKaytetytLannat);
     const auto rivit =
         TeeViljelyalaYhteenveto({s.ViljaYhteenveto, s.NurmiYhteenveto, s.MuutYhteenveto, s.MarjaYhteenveto},
                                 s.LannoiteTaulukko, s.LantalajiTaulukko, s.colKaytetytLannat, peltoala, tilausyksikko);

@@ -23,6 +23,7 @@ namespace basTULOSTE {
 // summaries, the catalogue, the manure types and the plan-wide manure use. The
 // field area is the plan window's total, a text with a decimal point; an order
 // unit of 40 or 650 kg rounds what to order up to whole units, 0 leaves it.
+// Manure spread in tonnes without a volume weight has a row of its own in tonnes.
 // None when no parcel is planned.
 std::optional<QList<Tulosterivi4>> TeeViljelyalaYhteenveto(const LANNOITA::Suunnitelmanyhteenvedot& yhteenvedot,
                                                            const LannoiteTaulukkoTyyppi& lannoitteet,
@@ -33,6 +34,8 @@ std::optional<QList<Tulosterivi4>> TeeViljelyalaYhteenveto(const LANNOITA::Suunn
 // The open plan's summary written into the plan's YHTEENVETO. With no planned
 // parcel the user is told and nothing is written; false then and after a
 // reported write failure.
+// Manure spread in tonnes without a volume weight is named to the user first:
+// its rows are in tonnes, outside the m3 and the stocks.
 bool TeeTilanYhteenveto(const QString& polku, const GLOBAL::AvoinSuunnitelma& suunnitelma, const QString& peltoala,
                         int tilausyksikko);
 

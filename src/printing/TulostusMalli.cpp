@@ -1,6 +1,7 @@
 #include "printing/TulostusMalli.h"
 
 #include "common/Presenter.h"
+#include "fertilisers/Varastolaskenta.h"
 #include "plandb/Kalkitus.h"
 #include "plandb/Kierrot.h"
 #include "plandb/Lannoitteet.h"
@@ -194,8 +195,14 @@ QString TulostusMalli::MuodostaValintakaava(const QStringList& avaimet, const QS
     const bool vainKaytetyt = ruutu(Ruutu::VainKaytetyt).valittu;
     if (t.valinta == Valintatapa::KaytetytLannoitteet && vainKaytetyt)
         return "{LANNOITTEET.kaytetty}>0";
-    if (t.valinta == Valintatapa::KaytetytLantalajit && vainKaytetyt)
-        return "{LANTALAJIT.kaytettyM3}>0";
+    if (t.valinta == Valintatapa::KaytetytLantalajit && vainKaytetyt) {
+        // A type spread only in tonnes without a volume weight has no m3 used, and is used all the same.
+        QStringList termit{"{LANTALAJIT.kaytettyM3}>0"};
+        for (qint32 avain :
+             LANNOITA::TilavuuspainottomatLantalajit(suunnitelma_.LantalajiTaulukko, suunnitelma_.colKaytetytLannat))
+            termit << "{LANTALAJIT.keyLantalaji}=" + QString::number(avain);
+        return termit.join(" or ");
+    }
     const bool vainValitut = ruutu(Ruutu::VainValitut).valittu;
     // A rotation printout lists its entry type also without the box.
     if (t.valinta == Valintatapa::Kierrot)
@@ -284,6 +291,9 @@ bool TulostusMalli::Tulosta(int kohde)
 {
     if (valittu_ >= 0 && Tulosteet()[valittu_].valmistelu == Valmistelu::LannoitteetJaLantalajit && !kirjoitettu_)
         kirjoitaLannoitteet();
+    // Its used and stock m3 leave out tonnes spread without a volume weight.
+    if (valittu_ >= 0 && Tulosteet()[valittu_].valinta == Valintatapa::KaytetytLantalajit)
+        LANNOITA::KerroTilavuuspainottomatLantalajit(suunnitelma_.LantalajiTaulukko, suunnitelma_.colKaytetytLannat);
     if (valittu_ >= 0 && Tulosteet()[valittu_].valmistelu == Valmistelu::Muistiinpanolomake &&
         !basTULOSTE::TeeMuistiinpanolomake(polku_, tila_.tyhjiaRiveja.trimmed().toInt()))
         return false;

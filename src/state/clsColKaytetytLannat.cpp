@@ -24,17 +24,28 @@ qint16 levitysajankohta(qint16 levitystapa)
     }
 }
 
-// Cubic metres on the whole parcel: the area times the amount as the figures
-// shown multiply, so that 9,44 ha × 25 m3/ha is the 236 m3 every list shows. An
-// amount in tonnes goes through the volume weight; without one it counts
-// nothing rather than dividing by zero.
+// The amount on the whole parcel: the area times the amount as the figures
+// shown multiply, so that 9,44 ha × 25 m3/ha is the 236 m3 every list shows.
+double maaraLohkolle(const clsLanta& lanta, float ala)
+{
+    return common::ProductOfSingles(ala, float(lanta.maara));
+}
+
+bool ilmanTilavuuspainoa(const clsLanta& lanta)
+{
+    return lanta.maaranIlmoitustapa == -1 && lanta.tilPaino == 0;
+}
+
+// Cubic metres on the whole parcel. An amount in tonnes goes through the
+// volume weight; without one it has no cubic metres rather than dividing by
+// zero, and is kept in tonnes instead.
 float kuutiometrit(const clsLanta& lanta, float ala)
 {
-    const double maara = common::ProductOfSingles(ala, float(lanta.maara));
+    const double maara = maaraLohkolle(lanta, ala);
     const bool tonneina = lanta.maaranIlmoitustapa == -1;
     if (!tonneina)
         return common::CSng(maara);
-    if (lanta.tilPaino == 0)
+    if (ilmanTilavuuspainoa(lanta))
         return 0;
     return common::CSng(maara * 1000 / lanta.tilPaino);
 }
@@ -58,6 +69,8 @@ bool clsColKaytetytLannat::LisaaLohkonLannat(const clsColLanta& lannat, qint32 k
         kaytetty.levitysajankohta = levitysajankohta(lanta->levitystapa);
         try {
             kaytetty.maaraM3 = kuutiometrit(*lanta, ala);
+            if (ilmanTilavuuspainoa(*lanta))
+                kaytetty.tonnitIlmanTilavuuspainoa = common::CSng(maaraLohkolle(*lanta, ala));
         } catch (const common::NumberOverflow&) {
             return false;
         }

@@ -12,6 +12,10 @@ struct clsKaytettyLanta {
     qint32 keyLantalaji = 0;
     float maaraM3 = 0;           // on the whole parcel
     qint16 levitysajankohta = 0; // 0 spring or first cut, 1 second or third cut, 2 autumn
+    // An amount in tonnes whose spreading has no volume weight has no cubic
+    // metres: its tonnes on the whole parcel are kept here instead, so that what
+    // was spread is still counted and can be named. 0 for every other spreading.
+    float tonnitIlmanTilavuuspainoa = 0;
 
     bool operator==(const clsKaytettyLanta&) const = default;
 };
@@ -22,8 +26,8 @@ class clsColKaytetytLannat {
 public:
     // Removes every entry of the parcel.
     void PoistaLohkonLannat(qint32 keyLohko);
-    // Adds one entry per spreading of the parcel, in cubic metres on its area;
-    // false when an entry could not be added (those before it stay).
+    // Adds one entry per spreading of the parcel, in cubic metres on its area
+    // (tonnes without a volume weight in tonnes); false when an entry could not be added (those before it stay).
     bool LisaaLohkonLannat(const clsColLanta& lannat, qint32 keyLohko, float ala);
     void PoistaKaikkiLannat();
     int Lukumaara() const { return int(lannat_.size()); }

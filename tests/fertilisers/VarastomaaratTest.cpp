@@ -74,7 +74,7 @@ TEST(Varastomaarat, UsedManureInM3WithItsTotal)
 {
     const LantalajiTaulukkoTyyppi lajit{lantalaji("-", 5), lantalaji("Naudan lietelanta   ", 120),
                                         lantalaji("Sian lanta", 0), lantalaji("Hevosen lanta", 7)};
-    const Varastolistaus l = KaytetytLannat(lajit);
+    const Varastolistaus l = KaytetytLannat(lajit, {});
     EXPECT_EQ(l.rivit, (QList<VarastolistanRivi>{{"Naudan lietelanta", "120 m3"}, {"Hevosen lanta", "7 m3"}}));
     EXPECT_EQ(l.yhteensa, (VarastolistanRivi{"Yhteensä: ", "127 m3"}));
 }
@@ -89,7 +89,7 @@ TEST(Varastomaarat, AListWithoutLinesHasItsMessage)
     };
     for (const Tapaus& t : {Tapaus{Lannoitevarastot(tyhjat), "Lannoitevarastoja ei ole."},
                             Tapaus{KaytetytLannoitteet(tyhjat), "Lannoitteita ei ole käytetty."},
-                            Tapaus{KaytetytLannat(lajit), "Suunnitelmassa ei ole käytetty lantaa."}}) {
+                            Tapaus{KaytetytLannat(lajit, {}), "Suunnitelmassa ei ole käytetty lantaa."}}) {
         EXPECT_TRUE(t.listaus.rivit.isEmpty()) << t.viesti;
         EXPECT_FALSE(t.listaus.yhteensa.has_value()) << t.viesti;
         EXPECT_EQ(t.listaus.eiRiveja, t.viesti);

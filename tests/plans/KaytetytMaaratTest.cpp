@@ -3,6 +3,7 @@
 #include "common/NumberRules.h"
 #include "fertilisers/LannoitevarastotMalli.h"
 #include "fertilisers/Varastomaarat.h"
+#include "manure/LantavarastoMalli.h"
 #include "plandb/Kasvisuunnitelmat.h"
 #include "plandb/Lohkot.h"
 #include "plandb/PlanFixture.h"
@@ -187,7 +188,7 @@ TEST_F(KaytetytMaaratTest, AStalePlanIsCorrectedWhenOpened)
     const auto nimike = [&t](qint16 j) { return t[j].nimi.trimmed() + "  " + t[j].NPK.trimmed(); };
     // Fertiliser 1 has 1000 kg in stock: 1088 kg to order in 40 kg lots.
     EXPECT_EQ(tarpeet, (QStringList{nimike(1) + ": 2088 / 1120", nimike(2) + ": 1100 / 0", nimike(3) + ": 200 / 200"}));
-    const auto ravinteet = basTULOSTE::RavinnesummienRivit(t, lannat, "14.94");
+    const auto ravinteet = basTULOSTE::RavinnesummienRivit(t, lannat, s.colKaytetytLannat, "14.94");
     ASSERT_TRUE(ravinteet);
     // "Vain käytetyt nimikkeet" lists what the file holds as used.
     QList<qint64> kaytossa;
@@ -332,7 +333,8 @@ TEST_F(KaytetytMaaratTest, OneUseIsOneFigureInEveryListAndPrintout)
         int aloitusvarasto;
         // What every list shows: whole kg of the fertiliser and of the trace
         // fertiliser, the fertiliser's kg from stock and left, the manure's whole
-        // m3 (empty: counts in no stock) and its amount on the parcel.
+        // m3 (empty: counts in no stock, and the lists show its whole tonnes) and
+        // its amount on the parcel.
         QString kg;
         QString varastosta;
         QString jaljella;
@@ -418,9 +420,10 @@ TEST_F(KaytetytMaaratTest, OneUseIsOneFigureInEveryListAndPrintout)
     for (const auto& r : LANNOITA::Lannoitevarastot(lannoitteet).rivit)
         varastolista.insert(r.lannoite, r.maara);
     QHash<QString, QString> lannat;
-    for (const auto& r : LANNOITA::KaytetytLannat(s.LantalajiTaulukko).rivit)
+    for (const auto& r : LANNOITA::KaytetytLannat(s.LantalajiTaulukko, s.colKaytetytLannat).rivit)
         lannat.insert(r.nimi, r.maara);
-    const auto ravinnesummat = basTULOSTE::RavinnesummienRivit(lannoitteet, s.LantalajiTaulukko, "100.00");
+    const auto ravinnesummat =
+        basTULOSTE::RavinnesummienRivit(lannoitteet, s.LantalajiTaulukko, s.colKaytetytLannat, "100.00");
     ASSERT_TRUE(ravinnesummat);
     // The manure's row of the nutrient totals: its name, ", " and its m3.
     const auto ravinteet = [&](const QString& laji) {
@@ -460,9 +463,10 @@ TEST_F(KaytetytMaaratTest, OneUseIsOneFigureInEveryListAndPrintout)
         EXPECT_EQ(hivenet.value(QString("Boori ") + t.lohko)[1], t.kg) << "trace";
 
         const QString laji = lantalaji(ensimmainenLanta + i);
-        EXPECT_EQ(lannat.value(laji), t.m3.isEmpty() ? QString() : t.m3 + " m3");
-        EXPECT_EQ(lanta.value(laji)[3], t.m3.isEmpty() ? QString() : " " + t.m3);
-        EXPECT_EQ(ravinteet(laji), t.m3.isEmpty() ? QString() : t.m3 + " m3");
+        const QString tonnit = t.lohkolle.section(',', 0, 0) + " t";
+        EXPECT_EQ(lannat.value(laji), t.m3.isEmpty() ? tonnit : t.m3 + " m3");
+        EXPECT_EQ(lanta.value(laji)[3], " " + (t.m3.isEmpty() ? tonnit : t.m3));
+        EXPECT_EQ(ravinteet(laji), t.m3.isEmpty() ? tonnit : t.m3 + " m3");
         const QStringList rivi = tulosteenRivit.value(QString("Lanta ") + t.lohko);
         ASSERT_EQ(rivi.size(), 9);
         EXPECT_EQ(rivi[3], QString::number(t.maara) + (t.tonneina ? " t" : " m3"));
@@ -627,6 +631,89 @@ TEST_F(KaytetytMaaratTest, SeveralUsesOfOneFertiliserAddUpToOneTotalEverywhere)
             EXPECT_FALSE(teksti.contains(vanha)) << vanha.toStdString() << "\n" << teksti.toStdString();
     }
     EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join('|').toStdString();
+
+// Manure given in tonnes whose spreading has no volume weight (an older or a
+// foreign plan's) has no m3, but it was spread. Beside manure in m3 and in
+// tonnes with a volume weight: its nutrients count in the farm's nutrient
+// totals from its tonnes, as the crop printouts count them (18,28 ha × 30 t/ha
+// is 548 t, and 548 t × 1,3 kg/t is 712 kg of N); the summary and the used list
+// show it in tonnes; its stock left is not known; and the user is told which
+// type it is when the plan opens and when a farm total is printed.
+TEST_F(KaytetytMaaratTest, TonnesWithoutAVolumeWeightCountInTheFarmTotalsAndAreNamed)
+{
+    struct Tapaus {
+        const char* lohko;
+        float ala;
+        qint16 laji;
+        qint16 maara; // m3/ha or t/ha
+        bool tonneina;
+        qint16 tilPaino;
+        // What the farm totals show: the summary's total, the used list's amount,
+        // the nutrient totals' row with its N, and the stock left.
+        QString yhteenveto;
+        QString kaytetty;
+        QString ravinnerivi;
+        QString n;
+        QString jaljella;
+    };
+    const Tapaus tapaukset[] = {
+        {"Liete", 10, 8, 30, false, 0, " 300", "300 m3", "Naudan lietelanta, laimea,  300 m3", " 360", "0"},
+        {"Sika", 10, 7, 20, true, 800, " 250", "250 m3", "Sian kuivikelanta,  250 m3", " 400", "0"},
+        {"Peruna", 18.28f, 9, 30, true, 0, " 548 t", "548 t", "Naudan kuivikelanta,  548 t", " 712", " ?  "},
+    };
+    // The type lost its volume weight too: the card no longer takes a 0, an older plan has one.
+    db().execute("UPDATE lantalajit SET kgM3 = 0 WHERE keyLantalaji = 9");
+    for (const Tapaus& t : tapaukset) {
+        lisaa(t.lohko, "VILJA", t.ala, [&](GLOBAL::State& s) {
+            s.ViljaTietue.lannanKaytto = 1;
+            s.colLohkonLannat = testing_support::levitykset(
+                {{QString("Lanta ") + t.lohko, t.maara, t.tonneina, 1, t.laji, t.tilPaino}});
+        });
+    }
+    const QString viesti = "Lantalajin \"Naudan kuivikelanta\" tonneina annetulta levitykseltä puuttuu tilavuuspaino, "
+                           "joten sen määrää ei voida muuttaa kuutiometreiksi eikä vähentää lantavarastosta. Anna "
+                           "lantalajille tilavuuspaino valikon Karjanlanta lantalajien muutoksessa ja levitys lohkolle "
+                           "uudelleen.";
+
+    plans::LannoitusMalli malli;
+    ASSERT_TRUE(malli.avaa(plan));
+    EXPECT_EQ(boxes.texts(), QStringList{viesti}) << "at opening";
+    GLOBAL::State& s = state();
+
+    const auto yhteenveto =
+        basTULOSTE::TeeViljelyalaYhteenveto({s.ViljaYhteenveto, s.NurmiYhteenveto, s.MuutYhteenveto, s.MarjaYhteenveto},
+                                            s.LannoiteTaulukko, s.LantalajiTaulukko, s.colKaytetytLannat, "60.00", 0);
+    ASSERT_TRUE(yhteenveto);
+    const auto lanta = yhteenvedonOsio(*yhteenveto, "LANNAN KÄYTTÖ");
+    const LANNOITA::Varastolistaus kaytetyt = LANNOITA::KaytetytLannat(s.LantalajiTaulukko, s.colKaytetytLannat);
+    const auto ravinnesummat =
+        basTULOSTE::RavinnesummienRivit(s.LannoiteTaulukko, s.LantalajiTaulukko, s.colKaytetytLannat, "57.72");
+    ASSERT_TRUE(ravinnesummat);
+    const LantavarastoMalli varasto(s);
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.lohko);
+        const auto laji = std::find_if(s.LantalajiTaulukko.begin(), s.LantalajiTaulukko.end(),
+                                       [&](const LantalajiTietue& l) { return l.keyLantalaji == t.laji; });
+        ASSERT_NE(laji, s.LantalajiTaulukko.end());
+        const QString nimi = laji->nimi.trimmed();
+        EXPECT_EQ(lanta.value(nimi)[3], t.yhteenveto) << "the summary";
+        EXPECT_TRUE(kaytetyt.rivit.contains(LANNOITA::VarastolistanRivi{nimi, t.kaytetty})) << "the used list";
+        const auto rivi = std::find_if(ravinnesummat->begin(), ravinnesummat->end(),
+                                       [&](const Tulosterivi4& r) { return r[0] == t.ravinnerivi; });
+        ASSERT_NE(rivi, ravinnesummat->end()) << "the nutrient totals";
+        EXPECT_EQ((*rivi)[1], t.n);
+        EXPECT_EQ(varasto.rivi(int(laji - s.LantalajiTaulukko.begin())).jaljella, t.jaljella) << "the stock";
+    }
+    // The parcel of the constructor spreads 283 m3 of its own.
+    EXPECT_EQ(kaytetyt.yhteensa, (LANNOITA::VarastolistanRivi{"Yhteensä: ", "833 m3 ja 548 t"}));
+    EXPECT_EQ(lanta.value("Naudan kuivikelanta"),
+              (Tulosterivi4{"    Naudan kuivikelanta", " 548/ 0 t", " 0 t", " 548 t"}));
+
+    boxes.messages.clear();
+    EXPECT_TRUE(basTULOSTE::TeeTilanYhteenveto(plan, s, "60.00", 0));
+    EXPECT_TRUE(basTULOSTE::TeeRavinnesummat(plan, s));
+    EXPECT_EQ(boxes.texts(), (QStringList{viesti, viesti})) << "at printing the summary and the nutrient totals";
+    malli.sulje(malli.tamanVuodenMemo, malli.edVuodenMemo);
 }
 
 } // namespace

@@ -52,8 +52,8 @@ TEST(KaytetytLannat, AddsCubicMetresOnTheParcelAndTheTimeOfUse)
     ASSERT_EQ(kaytetyt.Lukumaara(), 3);
     EXPECT_EQ(*kaytetyt.HaeLanta(1), (clsKaytettyLanta{12, 4, 75.0f, 0}));
     EXPECT_EQ(*kaytetyt.HaeLanta(2), (clsKaytettyLanta{12, 5, 62.5f, 2}));
-    // Tonnes without a volume weight cannot be turned into cubic metres.
-    EXPECT_EQ(*kaytetyt.HaeLanta(3), (clsKaytettyLanta{12, 5, 0.0f, 1}));
+    // Tonnes without a volume weight cannot be turned into cubic metres: they are kept in tonnes.
+    EXPECT_EQ(*kaytetyt.HaeLanta(3), (clsKaytettyLanta{12, 5, 0.0f, 1, 50.0f}));
     EXPECT_FALSE(kaytetyt.HaeLanta(0));
     EXPECT_FALSE(kaytetyt.HaeLanta(4));
 

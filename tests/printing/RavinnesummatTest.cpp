@@ -2,6 +2,7 @@
 #include "Raporttiteksti.h"
 #include "plandb/PlanFixture.h"
 #include "support/GoldenFile.h"
+#include "support/Levitys.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,7 @@ protected:
     std::optional<QList<Tulosterivi4>> rivit(const QString& ala) const
     {
         return basTULOSTE::RavinnesummienRivit(GLOBAL::state().LannoiteTaulukko, GLOBAL::state().LantalajiTaulukko,
-                                               ala);
+                                               GLOBAL::state().colKaytetytLannat, ala);
     }
 };
 
@@ -103,6 +104,42 @@ TEST_F(RavinnesummatTest, ManureAloneOrFertilisersAlone)
                                                    {"", "", "", ""},
                                                    {"", "", "", ""},
                                                    {"** Kaikki yhteensä:", " 1", " 2", " 3"}}));
+}
+
+// Tonnes spread without a volume weight have no m3 and count by the tonne:
+// contents per tonne as they are, contents per m3 through the type's own volume
+// weight, and nothing where the type has none either (the crop form counts
+// nothing then too). Beside m3 of the same type, the row names both.
+TEST_F(RavinnesummatTest, TonnesWithoutAVolumeWeightCountByTheTonne)
+{
+    struct Tapaus {
+        const char* nimi;
+        bool tonneittain;
+        float kgM3;
+        qint16 m3;
+        Tulosterivi4 rivi;
+    };
+    const Tapaus tapaukset[] = {
+        {"Kuivike", true, 0, 0, {"Kuivike,  120 t", " 240", " 120", " 360"}},
+        {"Kuivike", true, 800, 50, {"Kuivike,  50 m3 ja  120 t", " 320", " 160", " 480"}},
+        {"Liete", false, 500, 0, {"Liete,  120 t", " 480", " 240", " 720"}},
+        {"Liete", false, 0, 0, {"Liete,  120 t", " 0", " 0", " 0"}},
+    };
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(::testing::Message() << t.nimi << " " << t.kgM3);
+        LantalajiTietue laji = lantalaji(t.nimi, 2, 1, 3, t.m3, t.tonneittain, t.kgM3);
+        laji.keyLantalaji = 4;
+        state().LantalajiTaulukko = {{}, laji};
+        state().colKaytetytLannat = {};
+        // 2,4 ha × 50 t/ha.
+        ASSERT_TRUE(state().colKaytetytLannat.LisaaLohkonLannat(
+            testing_support::levitykset({{t.nimi, 50, true, 1, 4, 0}}), 1, 2.4f));
+        const auto r = rivit("0.00");
+        ASSERT_TRUE(r);
+        ASSERT_GT(r->size(), 2);
+        EXPECT_EQ((*r)[1], t.rivi);
+        EXPECT_EQ((*r)[2], (Tulosterivi4{"** Lanta yhteensä", t.rivi[1], t.rivi[2], t.rivi[3]}));
+    }
 }
 
 TEST_F(RavinnesummatTest, APlanThatUsesNothingIsToldAndNotWritten)

@@ -90,7 +90,7 @@ void frmVarastomaarat::NaytaKaytetytLannat(const QString& sSelite)
 {
     GLOBAL::State& s = GLOBAL::state();
     LANNOITA::PaivitaLantavarasto(s.LantalajiTaulukko, s.colKaytetytLannat);
-    if (tayta(LANNOITA::KaytetytLannat(s.LantalajiTaulukko), LannanMitta))
+    if (tayta(LANNOITA::KaytetytLannat(s.LantalajiTaulukko, s.colKaytetytLannat), LannanMitta))
         nayta("Käytetty karjanlanta", sSelite, KaytetytOhjeaihe);
 }
 
