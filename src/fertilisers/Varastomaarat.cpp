@@ -1,6 +1,7 @@
 #include "fertilisers/Varastomaarat.h"
 
 #include "common/NumberRules.h"
+#include "fertilisers/Varastoluvut.h"
 
 namespace LANNOITA {
 
@@ -29,7 +30,7 @@ Varastolistaus Lannoitevarastot(const LannoiteTaulukkoTyyppi& lannoitteet)
         const LannoiteTietue& l = lannoitteet[j];
         if (l.varasto > 0) {
             listaus.rivit << VarastolistanRivi{ilmanLoppuvalilyonteja(l.nimi) + ", " + ilmanLoppuvalilyonteja(l.NPK),
-                                               common::Str(common::Int(l.varasto)) + " kg", qint16(j)};
+                                               " " + JaljellaTekstina(l.varasto) + " kg", qint16(j)};
         }
     }
     return listaus;
