@@ -3,24 +3,13 @@
 #include "common/ErrorBoxes.h"
 #include "common/NumberRules.h"
 #include "fertilisers/Varastolaskenta.h"
+#include "fertilisers/Varastoluvut.h"
 #include "plandb/Lannoitteet.h"
 #include "state/GLOBAL.h"
 
 #include <algorithm>
 
 namespace {
-
-// A start stock as the user reads it: the decimal comma only when there is a
-// fraction, and the figure the single holds, never its representation error.
-QString kiloina(float x)
-{
-    return common::CStrSingle(x);
-}
-
-QString kokonaisina(double x)
-{
-    return common::Format(common::Int(x), "0");
-}
 
 QString ilmanLoppuvalilyonteja(QString teksti)
 {
@@ -52,9 +41,9 @@ void LannoitevarastotMalli::rakennaRivit()
     rivit_.clear();
     for (qint16 j : LANNOITA::VarastolistanJarjestys(lannoitteet_)) {
         const LannoiteTietue& l = lannoitteet_[j];
-        rivit_ << Rivi{j,
-                       {ilmanLoppuvalilyonteja(l.nimi), kiloina(l.aloitusvarasto) + " kg",
-                        kokonaisina(l.kaytetty) + " kg", kokonaisina(l.varasto) + " kg"}};
+        const LANNOITA::Varastoluvut luvut = LANNOITA::LaskeVarastoluvut(l.aloitusvarasto, l.kaytetty);
+        rivit_ << Rivi{
+            j, {ilmanLoppuvalilyonteja(l.nimi), luvut.alussa + " kg", luvut.kaytetty + " kg", luvut.jaljella + " kg"}};
     }
 }
 
@@ -72,8 +61,10 @@ const LannoitevarastotMalli::Luvut& LannoitevarastotMalli::valitse(qint16 lannoi
         return luvut_;
     }
     const LannoiteTietue& l = lannoitteet_[lannoite];
-    // Used and left as the row shows them.
-    luvut_ = {kokonaisina(l.aloitusvarasto), kokonaisina(l.kaytetty), kokonaisina(l.varasto)};
+    // The box holds the start as the row shows it, decimals and all, so that a
+    // start left as it stands is the same start when it is set or accepted.
+    const LANNOITA::Varastoluvut luvut = LANNOITA::LaskeVarastoluvut(l.aloitusvarasto, l.kaytetty);
+    luvut_ = {luvut.alussa, luvut.kaytetty, luvut.jaljella};
     return luvut_;
 }
 
@@ -88,14 +79,23 @@ bool LannoitevarastotMalli::aseta(qint16 lannoite, const QString& teksti)
     muokattu_ = false;
     if (lannoite < 1 || lannoite >= lannoitteet_.size())
         return PERUS::NaytaVirheilmoitus(Konteksti, "Indeksi alueen ulkopuolella", 9);
+    // The box shows a start with decimals with the decimal comma.
+    const double kg = common::Val(QString(teksti).replace(u',', u'.'));
     float aloitusvarasto = 0;
     try {
-        aloitusvarasto = common::CSng(common::Val(teksti));
+        aloitusvarasto = common::CSng(kg);
     } catch (const common::NumberOverflow&) {
         return PERUS::NaytaVirheilmoitus(Konteksti, "Ylivuoto", common::NumberOverflow::number);
     }
-    LANNOITA::AsetaAloitusvarasto(lannoitteet_, lannoite, aloitusvarasto, suunnitelma_.SuunnitelmaHakemisto,
-                                  yhteenvedot(suunnitelma_));
+    // The figure the box was filled with, set again, is no change: the start
+    // stays as the plan holds it.
+    const LannoiteTietue& l = lannoitteet_[lannoite];
+    if (kg != LANNOITA::LaskeVarastoluvut(l.aloitusvarasto, l.kaytetty).alussaKg) {
+        LANNOITA::AsetaAloitusvarasto(lannoitteet_, lannoite, aloitusvarasto, suunnitelma_.SuunnitelmaHakemisto,
+                                      yhteenvedot(suunnitelma_));
+        if (!asetetut_.contains(lannoite))
+            asetetut_ << lannoite;
+    }
     rakennaRivit();
     valitse(lannoite);
     return true;
@@ -117,5 +117,5 @@ bool LannoitevarastotMalli::tallenna(GLOBAL::AvoinSuunnitelma& suunnitelma, cons
         taulukko[j].varasto = lannoitteet_[j].varasto;
     }
     LANNOITA::PaivitaVarastot(suunnitelma);
-    return basTIEDOSTOT::TallennaLannoitteet(polku, taulukko);
+    return basTIEDOSTOT::TallennaVarastot(polku, taulukko, asetetut_);
 }

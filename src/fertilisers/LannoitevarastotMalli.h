@@ -62,8 +62,9 @@ public:
     void kirjoitettu();
     bool muokattu() const { return muokattu_; }
 
-    // Sets the fertiliser's start stock from the box's text, recomputes its used
-    // and left kg and rebuilds the rows. A failure is told in the program-error
+    // Sets the fertiliser's start stock from the box's text (a decimal comma or
+    // point), recomputes its used and left kg and rebuilds the rows; the figure
+    // already shown leaves the start as it was. A failure is told in the program-error
     // box and leaves the rows as they were. Either way the box counts as set.
     bool aseta(qint16 lannoite, const QString& teksti);
 
@@ -72,8 +73,10 @@ public:
     bool hyvaksytty() const { return hyvaksytty_; }
 
     // Puts the start and left stocks of the copy into the plan's catalogue,
-    // recomputes the plan's stocks and writes the catalogue to the plan file. A
-    // failed write has been told by the writer; the new stocks stay in memory.
+    // recomputes the plan's stocks and writes them to the plan file: the starts
+    // set here as set, the used and left amounts where the file holds others. A
+    // start not set here keeps its stored figure byte for byte. A failed write
+    // has been told by the writer; the new stocks stay in memory.
     bool tallenna(GLOBAL::AvoinSuunnitelma& suunnitelma, const QString& polku) const;
 
 private:
@@ -83,6 +86,8 @@ private:
     LannoiteTaulukkoTyyppi lannoitteet_;
     QList<Rivi> rivit_;
     Luvut luvut_;
+    // The fertilisers whose start was set to another figure.
+    QList<qint16> asetetut_;
     bool muokattu_ = false;
     bool hyvaksytty_ = false;
 };

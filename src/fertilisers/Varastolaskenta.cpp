@@ -2,6 +2,7 @@
 
 #include "common/NumberRules.h"
 #include "common/Presenter.h"
+#include "fertilisers/Varastoluvut.h"
 #include "fertilisers/Varastot.h"
 #include "state/GLOBAL.h"
 
@@ -93,14 +94,15 @@ float LaskeLannoitteenKaytto(qint16 lannoite, const Suunnitelmahakemisto& hakemi
 namespace {
 
 // The fertiliser's used kg, the sum of its uses' whole kilograms as every list
-// and printout shows them, and what is left of its start stock after them: a
-// stock window, the stock list and the farm summary then tell one figure for
-// each, and start = used + left wherever the start is whole.
+// and printout shows them, and what is left of its start stock after them as
+// they show it (0,6 of 1888,6 less 1888, not the 0,5999756 the singles would
+// leave): a stock window, the stock list and the farm summary then tell one
+// figure for each.
 void paivitaKaytto(LannoiteTietue& l, qint16 lannoite, const Suunnitelmahakemisto& hakemisto,
                    const Suunnitelmanyhteenvedot& yhteenvedot)
 {
     l.kaytetty = float(common::Int(LaskeLannoitteenKaytto(lannoite, hakemisto, yhteenvedot)));
-    l.varasto = std::max(0.0f, l.aloitusvarasto - l.kaytetty);
+    l.varasto = float(LaskeVarastoluvut(l.aloitusvarasto, l.kaytetty).jaljellaKg);
 }
 
 } // namespace

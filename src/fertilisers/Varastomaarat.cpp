@@ -2,6 +2,7 @@
 
 #include "common/NumberRules.h"
 #include "fertilisers/Varastolaskenta.h"
+#include "fertilisers/Varastoluvut.h"
 
 #include <QStringList>
 
@@ -32,7 +33,7 @@ Varastolistaus Lannoitevarastot(const LannoiteTaulukkoTyyppi& lannoitteet)
         const LannoiteTietue& l = lannoitteet[j];
         if (l.varasto > 0) {
             listaus.rivit << VarastolistanRivi{ilmanLoppuvalilyonteja(l.nimi) + ", " + ilmanLoppuvalilyonteja(l.NPK),
-                                               common::Str(common::Int(l.varasto)) + " kg", qint16(j)};
+                                               " " + JaljellaTekstina(l.varasto) + " kg", qint16(j)};
         }
     }
     return listaus;

@@ -2,6 +2,7 @@
 
 #include "common/NumberRules.h"
 #include "common/Presenter.h"
+#include "fertilisers/Varastoluvut.h"
 
 #include <algorithm>
 
@@ -24,9 +25,9 @@ QStringList Varastolista(const LannoiteTaulukkoTyyppi& lannoitteet, const Lantal
     for (qsizetype j = 1; j < lannoitteet.size(); ++j) {
         const LannoiteTietue& l = lannoitteet[j];
         if (l.varasto > 0) {
-            // The whole kilograms left, as the stock window and the summary show them.
+            // The kilograms left, as the stock window and the summary show them.
             rivit << ilmanLoppuvalilyonteja(l.nimi) + " (" + ilmanLoppuvalilyonteja(l.NPK) +
-                         ") : " + common::Format(common::Int(l.varasto), "0") + " kg";
+                         ") : " + LANNOITA::JaljellaTekstina(l.varasto) + " kg";
         }
     }
     // Element 0 of the manure types is the "-" row (no manure, the next free key),

@@ -13,7 +13,10 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace basTIEDOSTOT {
@@ -253,17 +256,83 @@ bool TallennaLannoitteet(const QString& polku, const LannoiteTaulukkoTyyppi& tau
 
 namespace {
 
-// A fertiliser's used and left kilograms are shown and used as whole kilograms,
-// and a stock counts only when some is left: a stored figure that agrees with
+// A fertiliser's used kilograms are shown and used as whole kilograms, and a
+// stock counts only when some is left: a stored used figure that agrees with
 // the one worked out in both is right, whatever digits either has beyond them.
-// (A start with decimals leaves the single worked out from it off the stored
-// double in its last places: 1642.1 less 1545 is 97.0999755859375.)
-bool samaLuku(const QVariant& tallessa, float laskettu)
+bool samaKaytetty(const QVariant& tallessa, float laskettu)
 {
     bool luku = false;
     const double arvo = tallessa.toDouble(&luku);
     return !tallessa.isNull() && luku && common::Int(float(arvo)) == common::Int(laskettu) &&
            (float(arvo) > 0) == (laskettu > 0);
+}
+
+// The single as the shortest decimal that reads back as it: a left of 0,6 is
+// stored as 0.6, not as the single's 0.60000002384185791.
+double kirjoitettava(float x)
+{
+    std::array<char, 32> teksti{};
+    const auto [loppu, virhe] = std::to_chars(teksti.data(), teksti.data() + teksti.size(), x);
+    double arvo = x;
+    if (virhe == std::errc())
+        std::from_chars(teksti.data(), loppu, arvo);
+    return arvo;
+}
+
+// What is left is shown to the start's decimals. A stored left is the one
+// worked out when it lies no further from it than the start's single lies from
+// the start: 1888,6 less 1888 is 0,6 whether the file holds 0.6 or the
+// 0.5999755859375 an older program worked out in singles.
+bool samaJaljella(const QVariant& tallessa, float laskettu, float aloitusvarasto)
+{
+    bool luku = false;
+    const double arvo = tallessa.toDouble(&luku);
+    return !tallessa.isNull() && luku &&
+           std::abs(arvo - kirjoitettava(laskettu)) <=
+               std::abs(double(aloitusvarasto)) * double(std::numeric_limits<float>::epsilon());
+}
+
+// The fertilisers whose stored used or left amount is not the one worked out.
+struct Korjattava {
+    qint32 lannoite;
+    bool kaytetty;
+    bool varasto;
+};
+
+QList<Korjattava> korjattavatLannoitteet(const Database& tietokanta, const LannoiteTaulukkoTyyppi& lannoitteet)
+{
+    QList<Korjattava> korjattavat;
+    auto tallessa = tietokanta.prepare("SELECT keyLannoitteet, kaytetty, varasto FROM LANNOITTEET");
+    while (tallessa.next()) {
+        const qint64 i = tallessa.integer("keyLannoitteet");
+        if (i < 1 || i >= lannoitteet.size())
+            continue;
+        const LannoiteTietue& l = lannoitteet[i];
+        const Korjattava k{qint32(i), !samaKaytetty(tallessa.value("kaytetty"), l.kaytetty),
+                           !samaJaljella(tallessa.value("varasto"), l.varasto, l.aloitusvarasto)};
+        if (k.kaytetty || k.varasto)
+            korjattavat << k;
+    }
+    return korjattavat;
+}
+
+// Writes only the figures that differ, each as its shortest decimal.
+void korjaaLannoitteet(const Database& tietokanta, const LannoiteTaulukkoTyyppi& lannoitteet,
+                       const QList<Korjattava>& korjattavat)
+{
+    auto kaytetty = tietokanta.prepare("UPDATE LANNOITTEET SET kaytetty = ?1 WHERE keyLannoitteet = ?2");
+    auto varasto = tietokanta.prepare("UPDATE LANNOITTEET SET varasto = ?1 WHERE keyLannoitteet = ?2");
+    for (const Korjattava& k : korjattavat) {
+        const LannoiteTietue& l = lannoitteet[k.lannoite];
+        if (k.kaytetty) {
+            kaytetty.reset();
+            kaytetty.bind(1, kirjoitettava(l.kaytetty)).bind(2, k.lannoite).execute();
+        }
+        if (k.varasto) {
+            varasto.reset();
+            varasto.bind(1, kirjoitettava(l.varasto)).bind(2, k.lannoite).execute();
+        }
+    }
 }
 
 // The correction is the program's own work: when it cannot be written, the plan
@@ -286,26 +355,9 @@ bool KorjaaKaytetytMaarat(const QString& polku, const LannoiteTaulukkoTyyppi& la
 {
     try {
         const auto tietokanta = Database::open(polku);
-        QList<qint32> korjattavat;
-        auto tallessa = tietokanta.prepare("SELECT keyLannoitteet, kaytetty, varasto FROM LANNOITTEET");
-        while (tallessa.next()) {
-            const qint64 i = tallessa.integer("keyLannoitteet");
-            if (i < 1 || i >= lannoitteet.size())
-                continue;
-            const LannoiteTietue& l = lannoitteet[i];
-            if (!samaLuku(tallessa.value("kaytetty"), l.kaytetty) || !samaLuku(tallessa.value("varasto"), l.varasto))
-                korjattavat << qint32(i);
-        }
+        const QList<Korjattava> korjattavat = korjattavatLannoitteet(tietokanta, lannoitteet);
         platform::db::Transaction tapahtuma(tietokanta);
-        auto lannoite =
-            tietokanta.prepare("UPDATE LANNOITTEET SET kaytetty = ?1, varasto = ?2 WHERE keyLannoitteet = ?3");
-        for (const qint32 i : std::as_const(korjattavat)) {
-            lannoite.reset();
-            lannoite.bind(1, double(lannoitteet[i].kaytetty))
-                .bind(2, double(lannoitteet[i].varasto))
-                .bind(3, i)
-                .execute();
-        }
+        korjaaLannoitteet(tietokanta, lannoitteet, korjattavat);
         auto lanta = tietokanta.prepare("UPDATE lantalajit SET kaytettyM3 = ?1, varastoM3 = ?2 "
                                         "WHERE keyLantalaji = ?3 AND (kaytettyM3 IS NOT ?1 OR varastoM3 IS NOT ?2)");
         // Element 0 is the "-" row of no manure, kept in no row of its own.
@@ -319,6 +371,31 @@ bool KorjaaKaytetytMaarat(const QString& polku, const LannoiteTaulukkoTyyppi& la
     } catch (const std::exception& virhe) {
         return kerroKorjaamatta(polku, plandb::failureOf(virhe));
     }
+}
+
+bool TallennaVarastot(const QString& polku, const LannoiteTaulukkoTyyppi& lannoitteet, const QList<qint16>& asetetut)
+{
+    return plandb::levyvirheella([&] {
+        const auto tietokanta = Database::open(polku);
+        platform::db::Transaction tapahtuma(tietokanta);
+        auto tallessa = tietokanta.prepare("SELECT aloitusvarasto FROM LANNOITTEET WHERE keyLannoitteet = ?1");
+        auto aloitus = tietokanta.prepare("UPDATE LANNOITTEET SET aloitusvarasto = ?1 WHERE keyLannoitteet = ?2");
+        for (const qint16 i : asetetut) {
+            if (i < 1 || i >= lannoitteet.size())
+                continue;
+            const float kg = lannoitteet[i].aloitusvarasto;
+            tallessa.reset();
+            tallessa.bind(1, qint32(i));
+            // Set back to the figure it had: the file keeps its own.
+            if (!tallessa.next() || (!tallessa.isNullAt(0) && float(tallessa.valueAt(0).toDouble()) == kg))
+                continue;
+            aloitus.reset();
+            aloitus.bind(1, kirjoitettava(kg)).bind(2, qint32(i)).execute();
+        }
+        korjaaLannoitteet(tietokanta, lannoitteet, korjattavatLannoitteet(tietokanta, lannoitteet));
+        tapahtuma.commit();
+        return true;
+    });
 }
 
 bool LueLantalajit(const QString& polku, LantalajiTaulukkoTyyppi& taulukko)

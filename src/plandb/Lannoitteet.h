@@ -3,6 +3,7 @@
 #include "plandb/LannoiteTietue.h"
 #include "plandb/LantalajiTietue.h"
 
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -47,6 +48,14 @@ bool TallennaLannoitteet(const QString& polku, const LannoiteTaulukkoTyyppi& tau
 // as it was, naming its file and folder, and the figures in memory stand.
 bool KorjaaKaytetytMaarat(const QString& polku, const LannoiteTaulukkoTyyppi& lannoitteet,
                           const LantalajiTaulukkoTyyppi& lantalajit);
+
+// The stock window's "Hyväksy": writes the start stocks of the fertilisers set
+// there (by their index) where the file holds another figure, and the used and
+// left amounts where the file holds others (as KorjaaKaytetytMaarat), as one
+// step; each figure as the shortest decimal its single reads back from, so 1500
+// is stored as 1500 and 0,6 as 0.6. Every other value of the file, a start not
+// set among them, stays byte for byte. A failure is told in the disk-error box.
+bool TallennaVarastot(const QString& polku, const LannoiteTaulukkoTyyppi& lannoitteet, const QList<qint16>& asetetut);
 
 // Reads the manure types, newest (largest key) first, without the reserved row 0;
 // the "-" row, whose key is above every type's, comes first.

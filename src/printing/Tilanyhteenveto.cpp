@@ -3,6 +3,7 @@
 #include "common/NumberRules.h"
 #include "common/NumberText.h"
 #include "common/Presenter.h"
+#include "fertilisers/Varastoluvut.h"
 #include "printing/basTULOSTE.h"
 #include "state/GLOBAL.h"
 
@@ -240,9 +241,12 @@ void TeeLannoitteidenKaytto(QList<Tulosterivi4>& rivit, const LannoiteTaulukkoTy
         LisaaTulosterivi(rivit, "LANNOITEVARASTOT", "alussa kg", "käytetty kg", "jäljellä kg");
         for (qsizetype j = 1; j < lannoitteet.size(); ++j) {
             const LannoiteTietue& l = lannoitteet[j];
-            if (l.aloitusvarasto != 0)
-                LisaaTulosterivi(rivit, nimike(lannoitteet, qint16(j)), luku(l.aloitusvarasto),
-                                 luku(common::Int(l.aloitusvarasto - l.varasto)), luku(common::Int(l.varasto)));
+            if (l.aloitusvarasto == 0)
+                continue;
+            // As the stock window shows them, with what of the start is used:
+            // start = used + left as printed, decimals and all.
+            const LANNOITA::Varastoluvut luvut = LANNOITA::LaskeVarastoluvut(l.aloitusvarasto, l.kaytetty);
+            LisaaTulosterivi(rivit, nimike(lannoitteet, qint16(j)), luvut.alussa, luvut.varastosta, luvut.jaljella);
         }
     }
     if (!kerroittain.isEmpty()) {

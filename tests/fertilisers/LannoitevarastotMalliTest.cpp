@@ -1,4 +1,8 @@
 #include "fertilisers/LannoitevarastotMalli.h"
+#include "common/NumberRules.h"
+#include "fertilisers/Varastolaskenta.h"
+#include "fertilisers/Varastoluvut.h"
+#include "fertilisers/Varastomaarat.h"
 #include "plandb/Lannoitteet.h"
 #include "support/GlobalStateFixture.h"
 #include "support/TestFolder.h"
@@ -84,6 +88,63 @@ TEST_F(LannoitevarastotMalliTest, SettingStartStocksMovesRowsBetweenTheGroupsAnd
     EXPECT_FLOAT_EQ(suunnitelma.LannoiteTaulukko[1].aloitusvarasto, 1000);
     EXPECT_FLOAT_EQ(suunnitelma.LannoiteTaulukko[2].aloitusvarasto, 0);
     EXPECT_TRUE(boxes.messages.isEmpty());
+}
+
+// Start, used and left by one rule in the window's row and box and in the stock
+// lists: a start with decimals keeps them, the use is whole, and left = start −
+// used as shown, with the start's decimals and never below 0.
+TEST_F(LannoitevarastotMalliTest, StartUsedAndLeftShowByOneRuleWhereverTheyShow)
+{
+    const struct {
+        float aloitusvarasto;
+        qint16 kaytetty;
+        const char *alussa, *jaljella;
+    } tapaukset[] = {
+        {1000, 600, "1000", "400"},
+        {1000, 1000, "1000", "0"},
+        {1000, 1500, "1000", "0"},
+        {1888.6f, 1000, "1888,6", "888,6"},
+        {1888.6f, 1888, "1888,6", "0,6"},
+        {1888.6f, 2000, "1888,6", "0"},
+        // The start and what is left of it in different binary ranges.
+        {1197.1f, 1100, "1197,1", "97,1"},
+        {0.25f, 0, "0,25", "0,25"},
+    };
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(::testing::Message() << t.aloitusvarasto << " less " << t.kaytetty);
+        // 1 ha at the used kg/ha.
+        suunnitelma.LannoiteTaulukko[1] = lannoite("Y1", t.aloitusvarasto);
+        suunnitelma.ViljaYhteenveto[1].Pala = 1;
+        suunnitelma.ViljaYhteenveto[1].lanKg = t.kaytetty;
+        LANNOITA::PaivitaVarastot(suunnitelma);
+        const QString kaytetty = QString::number(t.kaytetty);
+        const LANNOITA::Varastoluvut luvut =
+            LANNOITA::LaskeVarastoluvut(t.aloitusvarasto, suunnitelma.LannoiteTaulukko[1].kaytetty);
+        EXPECT_EQ(QStringList({luvut.alussa, luvut.kaytetty, luvut.jaljella}),
+                  QStringList({t.alussa, kaytetty, t.jaljella}));
+        // The figures shown add up: what of the start is used and what is left.
+        const auto luku = [](const QString& teksti) { return common::Val(QString(teksti).replace(u',', u'.')); };
+        EXPECT_DOUBLE_EQ(luku(luvut.varastosta) + luku(luvut.jaljella), luku(luvut.alussa));
+        EXPECT_EQ(luku(luvut.varastosta), std::min(luku(luvut.alussa), double(t.kaytetty)));
+
+        VarastoMalli malli(suunnitelma);
+        EXPECT_EQ(malli.rivit()[malli.rivinPaikka(1)].sarakkeet,
+                  QStringList({"Y1", QString(t.alussa) + " kg", kaytetty + " kg", QString(t.jaljella) + " kg"}));
+        EXPECT_EQ(malli.valitse(1), (Luvut{t.alussa, kaytetty, t.jaljella}));
+        // The figure the box shows, set again, changes nothing.
+        malli.kirjoitettu();
+        ASSERT_TRUE(malli.aseta(1, t.alussa));
+        EXPECT_EQ(malli.lannoitteet()[1], suunnitelma.LannoiteTaulukko[1]);
+
+        const bool jaljella = QString(t.jaljella) != "0";
+        const QString lista = QString("Y1 (20-2-6) : ") + t.jaljella + " kg";
+        EXPECT_EQ(suunnitelma.Varastolista.contains(lista), jaljella)
+            << suunnitelma.Varastolista.join('|').toStdString();
+        const LANNOITA::Varastolistaus varastot = LANNOITA::Lannoitevarastot(suunnitelma.LannoiteTaulukko);
+        EXPECT_EQ(!varastot.rivit.isEmpty() && varastot.rivit[0].lannoite == 1 &&
+                      varastot.rivit[0].maara == QString(" ") + t.jaljella + " kg",
+                  jaljella);
+    }
 }
 
 TEST_F(LannoitevarastotMalliTest, HyvaksySetsAValueTypedButNotSetFirst)

@@ -46,8 +46,9 @@ LannoiteTaulukkoTyyppi luettelo()
 TEST(Varastomaarat, StocksLeftInCatalogueOrderWithoutATotal)
 {
     const Varastolistaus l = Lannoitevarastot(luettelo());
-    EXPECT_EQ(l.rivit,
-              (QList<VarastolistanRivi>{{"Y-lannos 1, 20-2-10", " 1000 kg", 1}, {"  Apatiitti, 0-9-0", " 0 kg", 3}}));
+    EXPECT_EQ(l.rivit, (QList<VarastolistanRivi>{{"Y-lannos 1, 20-2-10", " 1000,7 kg", 1},
+                                                 {"  Apatiitti, 0-9-0", " 0,4 kg", 3}}))
+        << "a left with decimals, of a start with them, shows them as the stock window does";
     EXPECT_FALSE(l.yhteensa.has_value());
 }
 

@@ -279,6 +279,76 @@ TEST_F(KaytetytMaaratTest, APlanOpensOnAFullDiskWithTheRightFiguresAndTheFileAsI
     }
 }
 
+// The stocks as the file holds them, byte for byte: each fertiliser's key and
+// the kind and exact double of its start, left and used.
+QStringList tallennetutVarastot(const platform::db::Database& d)
+{
+    QStringList rivit;
+    auto kysely = d.prepare("SELECT keyLannoitteet, aloitusvarasto, varasto, kaytetty, typeof(aloitusvarasto) AS a, "
+                            "typeof(varasto) AS v, typeof(kaytetty) AS k FROM LANNOITTEET ORDER BY keyLannoitteet");
+    while (kysely.next()) {
+        QStringList rivi{kysely.valueAt(0).toString()};
+        for (int i = 1; i <= 3; ++i)
+            rivi << kysely.valueAt(i + 3).toString() + ":" + QString::number(kysely.valueAt(i).toDouble(), 'g', 17);
+        rivit << rivi.join('|');
+    }
+    return rivit;
+}
+
+// Start stocks with decimals from an older plan (2088,6 used down to 0,6, and
+// 1197,1 whose 97,1 left an older program worked out in singles) and a whole
+// one: opening the plan and "Hyväksy" in the stock window with nothing typed,
+// or with a key the box refused, leave every stored stock byte for byte. A
+// start set to another figure is stored as typed, with its left, and nothing else.
+TEST_F(KaytetytMaaratTest, StoredStartStocksStayByteForByteUntilTheUserSetsAnother)
+{
+    // The file first holds the used amounts this program works out.
+    ASSERT_TRUE(plans::AvaaSuunnitelma(plan, state()));
+    db().execute("UPDATE LANNOITTEET SET aloitusvarasto = 2088.6, varasto = 0.6 WHERE keyLannoitteet = 1");
+    db().execute("UPDATE LANNOITTEET SET aloitusvarasto = 1197.1, varasto = 97.0999755859375 WHERE keyLannoitteet = 2");
+    db().execute("UPDATE LANNOITTEET SET aloitusvarasto = 1000, varasto = 1000 WHERE keyLannoitteet = 4");
+    platform::db::Database::closeIdle();
+    const QStringList ennen = tallennetutVarastot(db());
+
+    ASSERT_TRUE(plans::AvaaSuunnitelma(plan, state()));
+    EXPECT_EQ(tallennetutVarastot(db()), ennen) << "opened";
+    const auto rivi = [](const LannoitevarastotMalli& m, qint16 j) { return m.rivit()[m.rivinPaikka(j)].sarakkeet; };
+    const auto nimi = [this](qint16 j) { return state().LannoiteTaulukko[j].nimi.trimmed(); };
+    {
+        const LannoitevarastotMalli ikkuna(state());
+        EXPECT_EQ(rivi(ikkuna, 1), (QStringList{nimi(1), "2088,6 kg", "2088 kg", "0,6 kg"}));
+        EXPECT_EQ(rivi(ikkuna, 2), (QStringList{nimi(2), "1197,1 kg", "1100 kg", "97,1 kg"}));
+    }
+    for (const bool kirjoitettu : {false, true}) {
+        SCOPED_TRACE(kirjoitettu ? "a key the box refused" : "nothing typed");
+        LannoitevarastotMalli ikkuna(state());
+        for (const qint16 j : {1, 2, 4}) {
+            ikkuna.valitse(j);
+            if (kirjoitettu)
+                ikkuna.kirjoitettu();
+            ASSERT_TRUE(ikkuna.aseta(j, ikkuna.luvut().aloitusvarasto));
+        }
+        ikkuna.valitse(1);
+        if (kirjoitettu)
+            ikkuna.kirjoitettu();
+        ikkuna.hyvaksy(1, ikkuna.luvut().aloitusvarasto);
+        ASSERT_TRUE(ikkuna.tallenna(state(), plan));
+        EXPECT_EQ(tallennetutVarastot(db()), ennen);
+        EXPECT_EQ(state().LannoiteTaulukko[1].aloitusvarasto, 2088.6f);
+    }
+
+    LannoitevarastotMalli ikkuna(state());
+    ASSERT_TRUE(ikkuna.aseta(1, "2500"));
+    ASSERT_TRUE(ikkuna.aseta(4, "1500,5"));
+    ikkuna.hyvaksy(1, "2500");
+    ASSERT_TRUE(ikkuna.tallenna(state(), plan));
+    QStringList odotetut = ennen;
+    odotetut[1] = "1|real:2500|real:412|real:2088";
+    odotetut[4] = "4|real:1500.5|real:1500.5|real:0";
+    EXPECT_EQ(tallennetutVarastot(db()), odotetut);
+    EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join('|').toStdString();
+}
+
 // A plan without crop plans uses nothing, whatever the file said.
 TEST_F(KaytetytMaaratTest, APlanWithoutCropPlansUsesNothing)
 {

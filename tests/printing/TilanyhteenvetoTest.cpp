@@ -182,14 +182,30 @@ TEST_F(TilanyhteenvetoTest, StocksAreListedWhenAUsedFertiliserHasAStartStock)
     lannoitteet << lannoite("Y 3", "27-3-5", 1000) << lannoite("Salpietari", "27-0-0", 0, 500, 500);
     EXPECT_FALSE(onRivi(*yhteenveto(), "LANNOITEVARASTOT")) << "only an unused fertiliser has a start stock";
 
-    lannoitteet[1] = lannoite("Y 3", "27-3-5", 1000.7f, 1200.5f, 199.8f);
-    const auto kaikki = yhteenveto();
-    const QList<Tulosterivi4> otsikko = rivit(*kaikki, "LANNOITEVARASTOT");
-    ASSERT_EQ(otsikko.size(), 1);
-    EXPECT_EQ(otsikko[0], (Tulosterivi4{"LANNOITEVARASTOT", "alussa kg", "käytetty kg", "jäljellä kg"}));
-    EXPECT_EQ(rivit(*kaikki, "    Y 3  27-3-5").value(1), (Tulosterivi4{"    Y 3  27-3-5", "1200,5", "1000", "199"}));
-    EXPECT_EQ(rivit(*kaikki, "    Salpietari  27-0-0"),
-              (QList<Tulosterivi4>{{"    Salpietari  27-0-0", "500", "0", "500"}}));
+    // Start, used of it and left as the stock window shows them: start = used +
+    // left as printed, a start's decimals kept in it and in what is left.
+    const struct {
+        float kaytetty, aloitusvarasto;
+        const char *alussa, *kaytettyVarastosta, *jaljella;
+    } tapaukset[] = {
+        {1000, 1200.5f, "1200,5", "1000", "200,5"},
+        {1888, 1888.6f, "1888,6", "1888", "0,6"},
+        {2000, 1888.6f, "1888,6", "1888,6", "0"},
+        {1500, 1000, "1000", "1000", "0"},
+    };
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(::testing::Message() << t.aloitusvarasto << " less " << t.kaytetty);
+        lannoitteet[1] =
+            lannoite("Y 3", "27-3-5", t.kaytetty, t.aloitusvarasto, std::max(0.0f, t.aloitusvarasto - t.kaytetty));
+        const auto kaikki = yhteenveto();
+        const QList<Tulosterivi4> otsikko = rivit(*kaikki, "LANNOITEVARASTOT");
+        ASSERT_EQ(otsikko.size(), 1);
+        EXPECT_EQ(otsikko[0], (Tulosterivi4{"LANNOITEVARASTOT", "alussa kg", "käytetty kg", "jäljellä kg"}));
+        EXPECT_EQ(rivit(*kaikki, "    Y 3  27-3-5").value(1),
+                  (Tulosterivi4{"    Y 3  27-3-5", t.alussa, t.kaytettyVarastosta, t.jaljella}));
+        EXPECT_EQ(rivit(*kaikki, "    Salpietari  27-0-0"),
+                  (QList<Tulosterivi4>{{"    Salpietari  27-0-0", "500", "0", "500"}}));
+    }
 }
 
 // A crop's row per group: the same name sums within a group, the case counts,

@@ -162,6 +162,10 @@ void frmLannoitevarastot::valitseRivi(qint16 lannoite)
 void frmLannoitevarastot::naytaLuvut()
 {
     const LannoitevarastotMalli::Luvut& luvut = malli_->luvut();
+    // A start from an older plan may be longer than what can be typed; it is
+    // shown whole, never cut into another figure.
+    txtAloitusvarasto->setMaxLength(
+        std::max(int(LannoitevarastotMalli::AloitusvarastonPituus), int(luvut.aloitusvarasto.size())));
     txtAloitusvarasto->setText(luvut.aloitusvarasto);
     lblKaytetty->setText(luvut.kaytetty);
     lblJaljella->setText(luvut.jaljella);

@@ -90,7 +90,7 @@ TEST_F(frmVarastomaaratTest, StockListShowsWhatTheChoiceTakesUnderIt)
             EXPECT_EQ(d.lblOtsikko->text(), "Varastojen määrä ennen lannoitevalintaa");
             EXPECT_EQ(d.property("ohjeTunnus").toInt(), 3830);
             EXPECT_EQ(rivit(*d.lstVarastot), (QList<QStringList>{{"Lannos 2, 20-2-10", " 1000 kg"},
-                                                                 {"Lannos 5, 20-2-10", " 500 kg"},
+                                                                 {"Lannos 5, 20-2-10", " 500,4 kg"},
                                                                  {"Lannos 9, 20-2-10", " 300 kg"}}));
             EXPECT_EQ(nakyva(d.lblSelite1[0]), t.selite1);
             EXPECT_EQ(nakyva(d.lblSelite1[1]), t.selite1jalkeen);
