@@ -232,8 +232,19 @@ bool TallennaLannoitteet(const QString& polku, const LannoiteTaulukkoTyyppi& tau
             return sarakkeenLeveys > 0 ? teksti.left(sarakkeenLeveys) : teksti;
         };
 
-        // The old catalogue goes only when the whole new one is in.
+        // The old catalogue goes only when the whole new one is in. Its figures
+        // by key, so that a figure nobody changed keeps the digits it has.
         platform::db::Transaction tapahtuma(tietokanta);
+        QHash<qint32, QVariantHash> entiset;
+        {
+            auto rivit = tietokanta.prepare("SELECT * FROM LANNOITTEET");
+            while (rivit.next()) {
+                QVariantHash rivi;
+                for (int c = 0; c < rivit.columnCount(); ++c)
+                    rivi.insert(rivit.columnName(c), rivit.valueAt(c));
+                entiset.insert(rivi.value("keyLannoitteet").toInt(), rivi);
+            }
+        }
         tietokanta.execute("DELETE FROM LANNOITTEET");
         const auto& kentat = plandb::tables::lannoiteKentat();
         auto lisays = tietokanta.prepare(plandb::insertSql("LANNOITTEET", kentat, {"keyLannoitteet"}));
@@ -244,6 +255,7 @@ bool TallennaLannoitteet(const QString& polku, const LannoiteTaulukkoTyyppi& tau
             l.NPK = rajattu(l.NPK, npk);
             l.txtMyyja = rajattu(l.txtMyyja.trimmed(), myyja);
             auto arvot = plandb::valuesOf(kentat, l);
+            plandb::keepStoredSingles(kentat, l, entiset.value(qint32(i)), arvot);
             arvot << qint32(i);
             lisays.reset();
             plandb::bindAll(lisays, arvot);
@@ -267,18 +279,6 @@ bool samaKaytetty(const QVariant& tallessa, float laskettu)
            (float(arvo) > 0) == (laskettu > 0);
 }
 
-// The single as the shortest decimal that reads back as it: a left of 0,6 is
-// stored as 0.6, not as the single's 0.60000002384185791.
-double kirjoitettava(float x)
-{
-    std::array<char, 32> teksti{};
-    const auto [loppu, virhe] = std::to_chars(teksti.data(), teksti.data() + teksti.size(), x);
-    double arvo = x;
-    if (virhe == std::errc())
-        std::from_chars(teksti.data(), loppu, arvo);
-    return arvo;
-}
-
 // What is left is shown to the start's decimals. A stored left is the one
 // worked out when it lies no further from it than the start's single lies from
 // the start: 1888,6 less 1888 is 0,6 whether the file holds 0.6 or the
@@ -288,7 +288,7 @@ bool samaJaljella(const QVariant& tallessa, float laskettu, float aloitusvarasto
     bool luku = false;
     const double arvo = tallessa.toDouble(&luku);
     return !tallessa.isNull() && luku &&
-           std::abs(arvo - kirjoitettava(laskettu)) <=
+           std::abs(arvo - plandb::storedSingle(laskettu)) <=
                std::abs(double(aloitusvarasto)) * double(std::numeric_limits<float>::epsilon());
 }
 
@@ -326,11 +326,11 @@ void korjaaLannoitteet(const Database& tietokanta, const LannoiteTaulukkoTyyppi&
         const LannoiteTietue& l = lannoitteet[k.lannoite];
         if (k.kaytetty) {
             kaytetty.reset();
-            kaytetty.bind(1, kirjoitettava(l.kaytetty)).bind(2, k.lannoite).execute();
+            kaytetty.bind(1, plandb::storedSingle(l.kaytetty)).bind(2, k.lannoite).execute();
         }
         if (k.varasto) {
             varasto.reset();
-            varasto.bind(1, kirjoitettava(l.varasto)).bind(2, k.lannoite).execute();
+            varasto.bind(1, plandb::storedSingle(l.varasto)).bind(2, k.lannoite).execute();
         }
     }
 }
@@ -390,7 +390,7 @@ bool TallennaVarastot(const QString& polku, const LannoiteTaulukkoTyyppi& lannoi
             if (!tallessa.next() || (!tallessa.isNullAt(0) && float(tallessa.valueAt(0).toDouble()) == kg))
                 continue;
             aloitus.reset();
-            aloitus.bind(1, kirjoitettava(kg)).bind(2, qint32(i)).execute();
+            aloitus.bind(1, plandb::storedSingle(kg)).bind(2, qint32(i)).execute();
         }
         korjaaLannoitteet(tietokanta, lannoitteet, korjattavatLannoitteet(tietokanta, lannoitteet));
         tapahtuma.commit();

@@ -6,6 +6,10 @@
 
 #include <QList>
 #include <QVariant>
+#include <QVariantHash>
+#include <array>
+#include <charconv>
+#include <system_error>
 #include <variant>
 
 namespace plandb {
@@ -47,6 +51,38 @@ inline QString fitted(const QString& text, int width, TextRule rule)
 }
 
 } // namespace binding
+
+// A single as the shortest decimal that reads back as it: 0,6 is stored as 0.6,
+// not as the single's 0.60000002384185791.
+inline double storedSingle(float x)
+{
+    std::array<char, 32> text{};
+    const auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), x);
+    double value = x;
+    if (error == std::errc())
+        std::from_chars(text.data(), end, value);
+    return value;
+}
+
+// The values to write over a stored row, in the bindings' order: a single the
+// row holds as the same single keeps the value stored (whatever digits an older
+// program wrote for it), so that a figure nobody changed is never written back
+// with other digits; a changed one is written as its shortest decimal.
+template <class Record>
+void keepStoredSingles(const QList<Field<Record>>& fields, const Record& record, const QVariantHash& stored,
+                       QVariantList& values)
+{
+    for (qsizetype i = 0; i < fields.size() && i < values.size(); ++i) {
+        const auto* member = std::get_if<float Record::*>(&fields[i].member);
+        if (!member)
+            continue;
+        const float now = record.**member;
+        const QVariant before = stored.value(fields[i].column.name);
+        bool number = false;
+        const double beforeValue = before.toDouble(&number);
+        values[i] = !before.isNull() && number && float(beforeValue) == now ? before : QVariant(storedSingle(now));
+    }
+}
 
 // The record's member values in the bindings' order, fitted to their columns.
 template <class Record> QVariantList valuesOf(const QList<Field<Record>>& fields, const Record& record)

@@ -139,15 +139,16 @@ LantalajiTietue lantalaji(qint32 key, const char* nimi, qint16 aloitusvarastoM3)
     return l;
 }
 
-// Each spreading counts as the whole m3 it shows (2 × 1,25 = 2,5 is 3), so that
-// the times add up to the total.
+// Each spreading counts as the whole m3 it shows (2 × 1,25 = 2,5 is 3 and
+// 5 × 0,7 = 3,5 is 4), so that the times add up to the total: 17, where the
+// whole of the sum, 16, would not.
 TEST(LannanKaytto, SumsTheTypeOverAllOrOneSpreadingTimeInWholeM3)
 {
     const clsColKaytetytLannat kaytetyt =
-        kaytetytLannat({{7, 0, 10, 1}, {7, 3, 2, 1.25f}, {7, 0, 3, 1.1f}, {5, 0, 3, 1}});
-    EXPECT_FLOAT_EQ(LaskeLannanKaytto(7, kaytetyt), 16);
+        kaytetytLannat({{7, 0, 10, 1}, {7, 3, 2, 1.25f}, {7, 0, 5, 0.7f}, {5, 0, 3, 1}});
+    EXPECT_FLOAT_EQ(LaskeLannanKaytto(7, kaytetyt), 17);
     EXPECT_FLOAT_EQ(LaskeLannanKaytto(7, kaytetyt, qint16(2)), 3);
-    EXPECT_FLOAT_EQ(LaskeLannanKaytto(7, kaytetyt, qint16(0)), 13);
+    EXPECT_FLOAT_EQ(LaskeLannanKaytto(7, kaytetyt, qint16(0)), 14);
     EXPECT_FLOAT_EQ(LaskeLannanKaytto(7, kaytetyt, qint16(1)), 0);
     EXPECT_FLOAT_EQ(LaskeLannanKaytto(9, kaytetyt), 0);
 }

@@ -199,6 +199,47 @@ TEST_F(LannoitteetTest, StoringRoundTripsEveryColumnUnderItsIndex)
     EXPECT_TRUE(boxes.messages.isEmpty());
 }
 
+// The catalogue is stored whole, as the print dialog, the price window and the
+// card store it. A figure nobody changed keeps the digits the file holds for it,
+// those an older program wrote for a single (1888.59997558594, 0.349999994039536)
+// and plain ones alike; a changed figure is written as the decimal it shows.
+TEST_F(LannoitteetTest, StoringAgainKeepsTheDigitsOfEveryFigureNobodyChanged)
+{
+    const QString plan = catalogue(row(0, "Nollarivi") + row(1, "Y-lannos") + row(2, "Kali"));
+    {
+        auto db = platform::db::Database::open(plan);
+        db.execute("UPDATE LANNOITTEET SET aloitusvarasto = 1888.59997558594, hinta = 0.349999994039536, "
+                   "varasto = 0.5999755859375 WHERE keyLannoitteet = 1");
+        db.execute("UPDATE LANNOITTEET SET aloitusvarasto = 1888.6, hinta = 0.35 WHERE keyLannoitteet = 2");
+    }
+    const auto tallessa = [&] {
+        QStringList rivit;
+        auto db = platform::db::Database::open(plan);
+        auto kysely = db.prepare("SELECT keyLannoitteet, quote(aloitusvarasto), quote(hinta), quote(varasto), "
+                                 "quote(n) FROM LANNOITTEET ORDER BY keyLannoitteet");
+        while (kysely.next())
+            rivit << QStringList{kysely.valueAt(0).toString(), kysely.valueAt(1).toString(),
+                                 kysely.valueAt(2).toString(), kysely.valueAt(3).toString(),
+                                 kysely.valueAt(4).toString()}
+                         .join(' ');
+        return rivit;
+    };
+    const QStringList alussa = tallessa();
+    LannoiteTaulukkoTyyppi luettu;
+    ASSERT_TRUE(basTIEDOSTOT::LueLannoitteet(plan, luettu));
+    ASSERT_TRUE(basTIEDOSTOT::TallennaLannoitteet(plan, luettu));
+    EXPECT_EQ(tallessa(), alussa);
+
+    luettu[1].hinta = 0.45f;
+    luettu[2].aloitusvarasto = 1500.1f;
+    ASSERT_TRUE(basTIEDOSTOT::TallennaLannoitteet(plan, luettu));
+    QStringList odotettu = alussa;
+    odotettu[1] = "1 " + alussa[1].section(' ', 1, 1) + " 0.45 " + alussa[1].section(' ', 3);
+    odotettu[2] = "2 1500.1 " + alussa[2].section(' ', 2);
+    EXPECT_EQ(tallessa(), odotettu);
+    EXPECT_TRUE(boxes.messages.isEmpty());
+}
+
 TEST_F(LannoitteetTest, NamesAreCutToTheWidthsOfTheFilesGeneration)
 {
     // An older catalogue: name 20, abbreviation 5, N-P-K text 11 characters wide.

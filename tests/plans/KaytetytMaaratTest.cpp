@@ -701,6 +701,7 @@ TEST_F(KaytetytMaaratTest, SeveralUsesOfOneFertiliserAddUpToOneTotalEverywhere)
             EXPECT_FALSE(teksti.contains(vanha)) << vanha.toStdString() << "\n" << teksti.toStdString();
     }
     EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join('|').toStdString();
+}
 
 // Manure given in tonnes whose spreading has no volume weight (an older or a
 // foreign plan's) has no m3, but it was spread. Beside manure in m3 and in
