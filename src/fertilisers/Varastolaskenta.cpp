@@ -114,19 +114,32 @@ void PaivitaLannoitevarasto(LannoiteTaulukkoTyyppi& lannoitteet, const Suunnitel
         paivitaKaytto(lannoitteet[j], qint16(j), hakemisto, yhteenvedot);
 }
 
-float LaskeLannanKaytto(qint32 keyLantalaji, const clsColKaytetytLannat& kaytetyt,
-                        std::optional<qint16> levitysajankohta)
+namespace {
+
+// The sum of the type's spreadings (at one time, or at all), each counted as the
+// whole figure it is shown as, so that the spreadings add up to the total shown
+// under them.
+template <class Maara>
+float summaaLevitykset(qint32 keyLantalaji, const clsColKaytetytLannat& kaytetyt,
+                       std::optional<qint16> levitysajankohta, Maara maara)
 {
     double summa = 0;
     for (int i = 1; i <= kaytetyt.Lukumaara(); ++i) {
         const std::optional<clsKaytettyLanta> lanta = kaytetyt.HaeLanta(i);
-        // Each spreading counts as the whole m3 it is shown as, so that the
-        // spreadings add up to the total shown under them.
         if (lanta && lanta->keyLantalaji == keyLantalaji &&
             (!levitysajankohta || lanta->levitysajankohta == *levitysajankohta))
-            summa += KokonaisetKuutiot(lanta->maaraM3);
+            summa += KokonaisetKuutiot(maara(*lanta));
     }
     return float(summa);
+}
+
+} // namespace
+
+float LaskeLannanKaytto(qint32 keyLantalaji, const clsColKaytetytLannat& kaytetyt,
+                        std::optional<qint16> levitysajankohta)
+{
+    return summaaLevitykset(keyLantalaji, kaytetyt, levitysajankohta,
+                            [](const clsKaytettyLanta& l) { return double(l.maaraM3); });
 }
 
 double KokonaisetKuutiot(double m3)
@@ -137,14 +150,8 @@ double KokonaisetKuutiot(double m3)
 float LaskeLannanTonnitIlmanTilavuuspainoa(qint32 keyLantalaji, const clsColKaytetytLannat& kaytetyt,
                                            std::optional<qint16> levitysajankohta)
 {
-    double summa = 0;
-    for (int i = 1; i <= kaytetyt.Lukumaara(); ++i) {
-        const std::optional<clsKaytettyLanta> lanta = kaytetyt.HaeLanta(i);
-        if (lanta && lanta->keyLantalaji == keyLantalaji &&
-            (!levitysajankohta || lanta->levitysajankohta == *levitysajankohta))
-            summa += lanta->tonnitIlmanTilavuuspainoa;
-    }
-    return float(summa);
+    return summaaLevitykset(keyLantalaji, kaytetyt, levitysajankohta,
+                            [](const clsKaytettyLanta& l) { return double(l.tonnitIlmanTilavuuspainoa); });
 }
 
 QList<qint32> TilavuuspainottomatLantalajit(const LantalajiTaulukkoTyyppi& lantalajit,

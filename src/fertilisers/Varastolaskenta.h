@@ -48,7 +48,7 @@ double KokonaisetKuutiot(double m3);
 
 // Tonnes of the manure type spread in tonnes without a volume weight over the
 // plan, or only at one spreading time: the use LaskeLannanKaytto cannot count
-// in m3. Shown in whole tonnes as KokonaisetKuutiot rounds m3.
+// in m3: the sum of its spreadings' whole tonnes, as KokonaisetKuutiot rounds m3.
 float LaskeLannanTonnitIlmanTilavuuspainoa(qint32 keyLantalaji, const clsColKaytetytLannat& kaytetyt,
                                            std::optional<qint16> levitysajankohta = std::nullopt);
 
