@@ -3,6 +3,7 @@
 // window switch in the middle of typing and a refusal on a page switch.
 #include "../Kasvilomakeaineisto.h"
 #include "Kentanvaihto.h"
+#include "Tallennettu.h"
 #include "common/ui/Ikkunat.h"
 #include "common/ui/OtherWindow.h"
 #include "crops/Lomakeluvut.h"
@@ -12,7 +13,9 @@
 #include "crops/ui/frmMarjat.h"
 #include "crops/ui/frmMuut.h"
 #include "crops/ui/frmNurmet.h"
-#include "support/GlobalStateFixture.h"
+#include "plandb/Marja.h"
+#include "plandb/Nurmi.h"
+#include "plandb/PlanFixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -90,7 +93,7 @@ const Lomake lomakkeet[] = {
 
 // A clay parcel in the south with a clay and a coarse sample, and a compound
 // fertiliser in use on every crop.
-class KasvilomakkeidenKentatTest : public testing_support::GlobalStateFixture {
+class KasvilomakkeidenKentatTest : public testing_support::PlanFixture {
 protected:
     KasvilomakkeidenKentatTest()
     {
@@ -568,16 +571,12 @@ TEST_F(KasvilomakkeidenKentatTest, ABoxIsSpelledTheSameWhenFilledAndWhenLeft)
         for (const Kentta& k : kentat) {
             if (!k.kentta->isVisibleTo(lomake.get()) || k.kentta->isReadOnly() || !k.kentta->isEnabled())
                 continue;
-            for (const bool tallennettu : {false, true}) {
-                SCOPED_TRACE(std::string(l.nimi) + ", " + k.nimi.toStdString() +
-                             (tallennettu ? ", stored plan" : ", new plan"));
-                if (tallennettu) {
-                    lomake->malli().AsetaEdVuodenRavinteet(state().LohkoTietue);
-                    lomake->paivita();
-                }
-                if (k.korjaus) {
-                    EXPECT_EQ(k.kentta->text(), "+0");
-                }
+            if (k.korjaus) {
+                SCOPED_TRACE(std::string(l.nimi) + ", " + k.nimi.toStdString() + ", new plan");
+                EXPECT_EQ(k.kentta->text(), "+0");
+                lomake->malli().AsetaEdVuodenRavinteet(state().LohkoTietue);
+                lomake->paivita();
+                EXPECT_EQ(k.kentta->text(), "+0");
             }
             // Next year's K is worked out, spelled as a correction.
             EXPECT_EQ(r.txtSeurVuodenK->text(), crops::lomake::korjaus(r.txtSeurVuodenK->text().toDouble()));
@@ -694,6 +693,82 @@ TEST_F(KasvilomakkeidenKentatTest, TheCerealsYieldBarShowsTheYieldOfTheFiguresWh
     EXPECT_EQ(viljat.shaSatotaso->width(), kuudelleTonnille);
     EXPECT_GT(kuudelleTonnille, alussa);
     lomake->reject();
+}
+
+// A stored grass or berry plan whose corrections are +7 (K), -3 and +7 (aid N
+// and P) opened from its row: each correction box shows its figure as leaving
+// the box unchanged spells it, with its sign.
+TEST_F(KasvilomakkeidenKentatTest, AStoredPlansCorrectionsAreSpelledAsLeavingThemSpellsThem)
+{
+    const qint32 keyLohko = lisaaLohko("Pelto", "1234567890", "12", 2.5f);
+    struct Tallennettava {
+        const Lomake& lomake;
+        std::function<void()> tallennaJaLue;
+    };
+    const Tallennettava tallennettavat[] = {
+        {lomakkeet[1],
+         [&] {
+             NurmiTietue n = state().NurmiTietue;
+             n.txtEdVuodenKorjausK = 7;
+             n.txtEdVuodenKorjausN = n.txtEdVuodenEuKorjausN = -3;
+             n.txtEdVuodenKorjausP = n.txtEdVuodenEuKorjausP = 7;
+             state().NurmiTietue = crops_ui_tests::tallennettu(plan, keyLohko, n, clsColLanta{},
+                                                               &basTIEDOSTOT::TallennaNurmi, &basTIEDOSTOT::LueNurmi);
+         }},
+        {lomakkeet[3],
+         [&] {
+             MarjaTietue m = state().MarjaTietue;
+             m.txtEdVuodenKorjausK = 7;
+             m.txtEdVuodenKorjausN = m.txtEdVuodenEuKorjausN = -3;
+             m.txtEdVuodenKorjausP = m.txtEdVuodenEuKorjausP = 7;
+             state().MarjaTietue = crops_ui_tests::tallennettu(plan, keyLohko, m, clsColLanta{},
+                                                               &basTIEDOSTOT::TallennaMarja, &basTIEDOSTOT::LueMarja);
+         }},
+    };
+    for (const Tallennettava& t : tallennettavat) {
+        SCOPED_TRACE(t.lomake.nimi);
+        {
+            // The plan as the form stores it, with the corrections put in its row.
+            std::unique_ptr<Kasvilomake> uusi = avaa(t.lomake);
+            kaikkiinEi(t.lomake.ilmanLannoitetta);
+            QTest::mouseClick(uusi->OK, Qt::LeftButton);
+            ASSERT_FALSE(uusi->isVisible()) << boxes.texts().join('|').toStdString();
+            boxes.clearAnswers();
+        }
+        t.tallennaJaLue();
+        std::unique_ptr<Kasvilomake> lomake = t.lomake.luo();
+        lomake->malli().msSuunnitelmanVersio = "5";
+        lomake->malli().Tayta();
+        lomake->paivita();
+        lomake->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(lomake.get()));
+        Lannoitusruutu& r = *lomake->lannoitus;
+        const std::pair<const char*, QLineEdit*> kentat[] = {
+            {"Ed. vuoden N", r.txtEdVuodenKorjaus[0]}, {"Ed. vuoden P", r.txtEdVuodenKorjaus[1]},
+            {"Ed. vuoden K", r.txtEdVuodenKorjaus[2]}, {"Ymp. N", r.txtEdVuodenEuKorjaus[0]},
+            {"Ymp. P", r.txtEdVuodenEuKorjaus[1]},
+        };
+        int naytettyja = 0;
+        for (const auto& [nimi, kentta] : kentat) {
+            SCOPED_TRACE(nimi);
+            const QString taytetty = kentta->text();
+            EXPECT_TRUE(taytetty.startsWith('+') || taytetty.startsWith('-')) << taytetty.toStdString();
+            common::ui::tuoEsiinJaKohdista(kentta);
+            if (!kentta->isVisible() || kentta->isReadOnly() || !kentta->isEnabled())
+                continue;
+            ++naytettyja;
+            crops_ui_tests::napsauta(kentta);
+            boxes.messages.clear();
+            QTest::keyClick(kentta, Qt::Key_Tab);
+            EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join('|').toStdString();
+            EXPECT_EQ(kentta->text(), taytetty);
+        }
+        EXPECT_GE(naytettyja, 3);
+        EXPECT_EQ(r.txtEdVuodenKorjaus[2]->text(), "+7");
+        EXPECT_EQ(r.txtEdVuodenEuKorjaus[0]->text(), "-3");
+        EXPECT_EQ(r.txtEdVuodenEuKorjaus[1]->text(), "+7");
+        lomake->reject();
+    }
 }
 
 } // namespace
