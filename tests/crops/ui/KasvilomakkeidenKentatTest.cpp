@@ -17,6 +17,8 @@
 #include "plandb/Nurmi.h"
 #include "plandb/PlanFixture.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -25,9 +27,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QWheelEvent>
 #include <QtTest/qtestspontaneevent.h>
 #include <functional>
 #include <gtest/gtest.h>
@@ -693,6 +697,125 @@ TEST_F(KasvilomakkeidenKentatTest, TheCerealsYieldBarShowsTheYieldOfTheFiguresWh
     EXPECT_EQ(viljat.shaSatotaso->width(), kuudelleTonnille);
     EXPECT_GT(kuudelleTonnille, alussa);
     lomake->reject();
+}
+
+// What the form shows, control by control: every caption and box, the chosen
+// line of every list, every tick and the page in front.
+QStringList naytetyt(const QWidget& lomake)
+{
+    QStringList tekstit;
+    for (const QWidget* w : lomake.findChildren<QWidget*>()) {
+        if (const auto* teksti = qobject_cast<const QLabel*>(w))
+            tekstit << teksti->text();
+        else if (const auto* kentta = qobject_cast<const QLineEdit*>(w))
+            tekstit << kentta->text();
+        else if (const auto* lista = qobject_cast<const QComboBox*>(w))
+            tekstit << lista->currentText();
+        else if (const auto* ruutu = qobject_cast<const QCheckBox*>(w))
+            tekstit << ruutu->text() + (ruutu->isChecked() ? " [x]" : " [ ]");
+        else if (const auto* sivut = qobject_cast<const QTabWidget*>(w))
+            tekstit << "sivu " + QString::number(sivut->currentIndex());
+    }
+    return tekstit;
+}
+
+// The lines of what the form shows that differ, before -> after.
+std::string muutokset(const QStringList& ennen, const QStringList& jalkeen)
+{
+    if (ennen.size() != jalkeen.size())
+        return "controls " + std::to_string(ennen.size()) + " -> " + std::to_string(jalkeen.size());
+    std::string erot;
+    for (qsizetype i = 0; i < ennen.size(); ++i) {
+        if (ennen[i] != jalkeen[i])
+            erot += (ennen[i] + " -> " + jalkeen[i] + "\n").toStdString();
+    }
+    return erot;
+}
+
+// One notch of the mouse wheel over the control, as the window system delivers it.
+void rullaa(QWidget* ohjain)
+{
+    const QPoint kohta = ohjain->rect().center();
+    QWheelEvent rulla(kohta, ohjain->mapToGlobal(kohta), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&rulla);
+    QApplication::instance()->notify(ohjain, &rulla);
+}
+
+struct Kosketus {
+    QString nimi;
+    QWidget* ohjain;
+    bool rullalla;
+};
+
+// The form's lists, page tabs and N bar under the wheel, and a tick box that
+// works the sums out, clicked.
+std::vector<Kosketus> kosketukset(Kasvilomake& lomake)
+{
+    std::vector<Kosketus> kaikki;
+    const auto lisaa = [&](const QString& laji, QWidget* w, bool rullalla) {
+        if (w->window() == &lomake && w->isVisible() && w->isEnabled())
+            kaikki.push_back({laji + " " + QString::number(kaikki.size()), w, rullalla});
+    };
+    for (QComboBox* lista : lomake.findChildren<QComboBox*>())
+        lisaa("lista", lista, true);
+    for (QAbstractSpinBox* luku : lomake.findChildren<QAbstractSpinBox*>())
+        lisaa("luku", luku, true);
+    for (QAbstractItemView* rivit : lomake.findChildren<QAbstractItemView*>())
+        lisaa("rivit", rivit, true);
+    for (QTabBar* valilehdet : lomake.findChildren<QTabBar*>())
+        lisaa("välilehdet", valilehdet, true);
+    lisaa("N-palkki", lomake.lannoitus->scrollMuutaN, true);
+    lisaa("K=0", lomake.lannoitus->chkSiirtyvaKonNolla, false);
+    return kaikki;
+}
+
+// A positive aid N correction refused and the user back in its box: the wheel
+// over any list, page tab or bar of the form, or a click on a tick box, changes
+// nothing the form shows and counts the refused value nowhere; the tick box is
+// left unticked and drawn so, and the user is back in the box with the value.
+TEST_F(KasvilomakkeidenKentatTest, NothingReachesAnotherControlWhileABoxsRefusalStands)
+{
+    const QString varoitus = "Typen korjauserä voi olla vain minus- merkkinen (siis vähennys).";
+    for (const Lomake& l : lomakkeet) {
+        const std::size_t ohjaimia = kosketukset(*avaa(l)).size();
+        for (std::size_t o = 0; o < ohjaimia; ++o) {
+            std::unique_ptr<Kasvilomake> lomake = avaa(l);
+            const Kosketus k = kosketukset(*lomake).at(o);
+            SCOPED_TRACE(std::string(l.nimi) + ", " + k.nimi.toStdString());
+            if (o == 0) {
+                EXPECT_TRUE(qobject_cast<QComboBox*>(k.ohjain));
+            }
+            QLineEdit* ympN = lomake->lannoitus->txtEdVuodenEuKorjaus[0];
+            mene(ympN);
+            ASSERT_NO_FATAL_FAILURE(crops_ui_tests::hylataan(*lomake, ympN, "+4", Qt::Key_Tab, boxes, varoitus));
+            const QStringList ennen = naytetyt(*lomake);
+            const crops::Lannoitusluvut luvut = lomake->malli().luvut();
+            boxes.messages.clear();
+            {
+                crops_ui_tests::Viestiikkunat viestiikkunat(boxes);
+                if (k.rullalla)
+                    rullaa(k.ohjain);
+                else
+                    QTest::mouseClick(k.ohjain, Qt::LeftButton);
+                ASSERT_TRUE(OtherWindow::backTo(*lomake));
+            }
+            for (const QString& viesti : boxes.texts()) {
+                EXPECT_EQ(viesti, varoitus);
+            }
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == ympN; }));
+            EXPECT_EQ(ympN->text(), "+4");
+            const std::string erot = muutokset(ennen, naytetyt(*lomake));
+            EXPECT_TRUE(erot.empty()) << erot;
+            EXPECT_EQ(lomake->malli().luvut().txtSumma, luvut.txtSumma);
+            EXPECT_EQ(lomake->malli().luvut().lblSaanti, luvut.lblSaanti);
+            if (auto* ruutu = qobject_cast<QCheckBox*>(k.ohjain)) {
+                EXPECT_FALSE(ruutu->isChecked());
+                EXPECT_FALSE(ruutu->isDown());
+            }
+            lomake->reject();
+        }
+    }
 }
 
 // A stored grass or berry plan whose corrections are +7 (K), -3 and +7 (aid N
