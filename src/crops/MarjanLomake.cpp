@@ -43,9 +43,9 @@ void MarjaMalli::nollaaLomake()
 {
     GLOBAL::State& tila = GLOBAL::state();
     NollaaTaydennyslannoite();
-    luvut_.txtEdVuodenKorjaus = {"0", "0", "0"};
-    edVuodenTag_ = {"0", "0"};
-    luvut_.txtEdVuodenEuKorjaus = {"0", "0"};
+    luvut_.txtEdVuodenKorjaus = {korjaus(0), korjaus(0), korjaus(0)};
+    edVuodenTag_ = {korjaus(0), korjaus(0)};
+    luvut_.txtEdVuodenEuKorjaus = {korjaus(0), korjaus(0)};
     lantateksti();
     NaytaLannanRavinteet();
     // The crop change runs even when the list already stands at "-".
@@ -103,10 +103,10 @@ void MarjaMalli::taytaLomake()
     asetaErikoisruudut({m.bPerunanLannoitteet, false, m.bPuutarhanLannoitteet});
     siemenkohta().Tayta(m.siemenenKaytto != 0, tila.SiemenTietue);
 
-    edVuodenTag_ = {QString::number(m.txtEdVuodenKorjausN), QString::number(m.txtEdVuodenKorjausP)};
-    luvut_.txtEdVuodenEuKorjaus = {QString::number(m.txtEdVuodenEuKorjausN), QString::number(m.txtEdVuodenEuKorjausP)};
+    edVuodenTag_ = {korjaus(m.txtEdVuodenKorjausN), korjaus(m.txtEdVuodenKorjausP)};
+    luvut_.txtEdVuodenEuKorjaus = {korjaus(m.txtEdVuodenEuKorjausN), korjaus(m.txtEdVuodenEuKorjausP)};
     luvut_.txtEdVuodenKorjaus = {luvut_.txtEdVuodenEuKorjaus[0], luvut_.txtEdVuodenEuKorjaus[1],
-                                 QString::number(m.txtEdVuodenKorjausK)};
+                                 korjaus(m.txtEdVuodenKorjausK)};
     miSiirtynytK = lohko.edVuodenK;
 
     // The manure N and P from the spreadings, the shown figures as stored.

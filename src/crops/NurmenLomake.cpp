@@ -38,9 +38,9 @@ void NurmiMalli::nollaaLomake()
     // grid out for the last plan's crop against this parcel's samples.
     peltotase_.fill("0");
     NollaaTaydennyslannoite();
-    luvut_.txtEdVuodenKorjaus = {"0", "0", "0"};
-    edVuodenTag_ = {"0", "0"};
-    luvut_.txtEdVuodenEuKorjaus = {"0", "0"};
+    luvut_.txtEdVuodenKorjaus = {korjaus(0), korjaus(0), korjaus(0)};
+    edVuodenTag_ = {korjaus(0), korjaus(0)};
+    luvut_.txtEdVuodenEuKorjaus = {korjaus(0), korjaus(0)};
     NaytaNurmenLantatiedot();
     ValitseKasvi(0);
     chkKasviOnMonivuotinen_ = false;
@@ -102,10 +102,10 @@ void NurmiMalli::taytaLomake()
     chkYmpP_ = n.chkYmpP != 0;
     siemenkohta().Tayta(n.siemenenKaytto != 0, tila.SiemenTietue);
 
-    edVuodenTag_ = {QString::number(n.txtEdVuodenKorjausN), QString::number(n.txtEdVuodenKorjausP)};
-    luvut_.txtEdVuodenKorjaus = {QString::number(n.txtEdVuodenKorjausN), QString::number(n.txtEdVuodenKorjausP),
-                                 QString::number(n.txtEdVuodenKorjausK)};
-    luvut_.txtEdVuodenEuKorjaus = {QString::number(n.txtEdVuodenEuKorjausN), QString::number(n.txtEdVuodenEuKorjausP)};
+    edVuodenTag_ = {korjaus(n.txtEdVuodenKorjausN), korjaus(n.txtEdVuodenKorjausP)};
+    luvut_.txtEdVuodenKorjaus = {korjaus(n.txtEdVuodenKorjausN), korjaus(n.txtEdVuodenKorjausP),
+                                 korjaus(n.txtEdVuodenKorjausK)};
+    luvut_.txtEdVuodenEuKorjaus = {korjaus(n.txtEdVuodenEuKorjausN), korjaus(n.txtEdVuodenEuKorjausP)};
     miSiirtynytK = lohko.edVuodenK;
 
     NaytaNurmenLantatiedot();

@@ -296,8 +296,8 @@ TEST_F(MarjaMalliTest, AStoredPlanIsShownAsStoredAndCollectedBackUnchanged)
     EXPECT_EQ(malli.tarkennus(1).lblAnalyysi, "35");
     EXPECT_EQ(malli.luvut().txtSeurVuodenK, "-7");
     EXPECT_EQ(malli.luvut().txtSeurVuodenP, "+3");
-    EXPECT_EQ(malli.luvut().txtEdVuodenKorjaus[0], "12");
-    EXPECT_EQ(malli.edVuodenTag()[0], "15");
+    EXPECT_EQ(malli.luvut().txtEdVuodenKorjaus[0], "+12");
+    EXPECT_EQ(malli.edVuodenTag()[0], "+15");
     EXPECT_TRUE(malli.chkErikoislannoiteMarjat(2));
     EXPECT_FALSE(malli.chkErikoislannoiteMarjat(1));
     EXPECT_TRUE(malli.mbKayttajanNPKTarve());
@@ -307,7 +307,7 @@ TEST_F(MarjaMalliTest, AStoredPlanIsShownAsStoredAndCollectedBackUnchanged)
     ASSERT_TRUE(malli.OK());
     // The collect's last step writes the justification texts from what the form shows.
     m.txtEuSeliteN = "Typpi. Keräkaali, 2 erilaista maalajiryhmää (keskiarvo) 220kg. Tarkennus kesällä -15kg. "
-                     "Ed. vuoden korjauserä: 12kg. Yht. 225kg. Seur. vuoden korjaus +5kg (lannan N).";
+                     "Ed. vuoden korjauserä: +12kg. Yht. 225kg. Seur. vuoden korjaus +5kg (lannan N).";
     m.txtEuSeliteP = "Fosfori. Kaalit, sipulit.  2 näytteen keskiarvona 32kg. Ed.vuoden korjauserä -2kg. "
                      "Yhteensä 30kg. Seur. vuoden korjaus -3kg.";
     EXPECT_EQ(state().MarjaTietue, m);

@@ -562,8 +562,8 @@ TEST_F(NurmiMalliTaytaTest, AThreeCutPlanIsFilledAsStoredAndCollectedBack)
     EXPECT_EQ(malli.luvut().txtSeurVuodenP, "+5");
     EXPECT_EQ(malli.luvut().txtSeurVuodenK, "-10");
     EXPECT_EQ(malli.luvut().txtSeurVuodenN, "7");
-    EXPECT_EQ(malli.luvut().txtEdVuodenKorjaus, (std::array<QString, 3>{"8", "1", "-10"}));
-    EXPECT_EQ(malli.edVuodenTag(), (std::array<QString, 2>{"12", "2"}));
+    EXPECT_EQ(malli.luvut().txtEdVuodenKorjaus, (std::array<QString, 3>{"+8", "+1", "-10"}));
+    EXPECT_EQ(malli.edVuodenTag(), (std::array<QString, 2>{"+12", "+2"}));
     EXPECT_EQ(malli.msMuistilappu(), "Niitetään aikaisin");
     EXPECT_TRUE(malli.chkSalli15kgLannanP());
     EXPECT_FALSE(malli.poikkeusKaytettavissa());
@@ -577,8 +577,8 @@ TEST_F(NurmiMalliTaytaTest, AThreeCutPlanIsFilledAsStoredAndCollectedBack)
     NurmiTietue odotettu = n;
     odotettu.txtEuSeliteN = "Typpi. Moni- tai yksivuotiset laidunnurmet, 3 korjuukertaa. K-Suomi, 2 erilaista "
                             "maalajiryhmää, keskiarvo. N-lannoituksen tarkennus 10kg. Peltotaseen korjauserä 12.5kg. "
-                            "Yht. 222kg. Ed. vuoden korjauserä: 8kg. Seur.vuoden korjaus: -7kg (lann";
-    odotettu.txtEuSeliteP = "Fosfori. Lannankäytön poikkeus, 20kg lannan P:a. Ed.vuoden korjauserä 1kg. Peltotaseen "
+                            "Yht. 222kg. Ed. vuoden korjauserä: +8kg. Seur.vuoden korjaus: -7kg (lan";
+    odotettu.txtEuSeliteP = "Fosfori. Lannankäytön poikkeus, 20kg lannan P:a. Ed.vuoden korjauserä +1kg. Peltotaseen "
                             "korjauserä -3kg. Yhteensä 13kg. Seur. vuoden korjaus -5kg.";
     EXPECT_EQ(state().NurmiTietue, odotettu);
 }

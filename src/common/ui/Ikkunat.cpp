@@ -4,6 +4,7 @@
 #include "common/Presenter.h"
 #include "common/Twips.h"
 #include "common/WindowPlacement.h"
+#include "common/ui/Syotteensulku.h"
 #include "common/ui/TabStopDelegate.h"
 
 #include <QAbstractButton>
@@ -21,6 +22,7 @@
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <utility>
@@ -252,6 +254,93 @@ QWidget* odottavaKentta(const QAbstractButton* painike)
 {
     const OdottavaTarkistus* odottaa = OdottavaTarkistus::painikkeen(painike);
     return odottaa ? odottaa->odottava.data() : nullptr;
+}
+
+namespace {
+
+// Kept by a window while one of its boxes holds a value refused on leaving:
+// the user's input reaches only that box, the buttons that leave it without
+// its check, and other windows (the message box that says what is wrong).
+class HylattyKentta : public QObject {
+public:
+    static constexpr const char* Nimi = "HylattyKentta";
+
+    static HylattyKentta* ikkunan(const QWidget* kentta)
+    {
+        return kentta->window()->findChild<HylattyKentta*>(Nimi, Qt::FindDirectChildrenOnly);
+    }
+
+    explicit HylattyKentta(QWidget* kentta) : QObject(kentta->window()), kentta(kentta), ikkuna_(kentta->window())
+    {
+        setObjectName(Nimi);
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+    ~HylattyKentta() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    QPointer<QWidget> kentta;
+
+protected:
+    bool eventFilter(QObject* kohde, QEvent* tapahtuma) override
+    {
+        // A window that hides ends the refusal: shown again, the form starts afresh.
+        if (kohde == ikkuna_ && tapahtuma->type() == QEvent::Hide) {
+            deleteLater();
+            return false;
+        }
+        if (!kentta) {
+            deleteLater();
+            return false;
+        }
+        if (!kohde->isWidgetType() || !Syotteensulku::onSyote(*tapahtuma) || tapahtuma->type() == QEvent::Close)
+            return false;
+        auto* ohjain = static_cast<QWidget*>(kohde);
+        if (ohjain->window() != ikkuna_ || ohjain == kentta || kentta->isAncestorOf(ohjain) ||
+            OdottavaTarkistus::painikkeen(ohjain) || kentanNappain(*tapahtuma))
+            return false;
+        // Taken here, so that no parent of the control gets it in its place.
+        tapahtuma->accept();
+        return true;
+    }
+
+private:
+    // A key typed in the box goes on to the form when the box has no use for
+    // it: Enter to "Hyväksy", Escape to "Hylkää".
+    bool kentanNappain(const QEvent& tapahtuma) const
+    {
+        switch (tapahtuma.type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+            return QApplication::focusWidget() == kentta;
+        default:
+            return false;
+        }
+    }
+
+    QWidget* ikkuna_;
+};
+
+} // namespace
+
+void poistumisenTulos(QWidget* kentta, bool kelpaa)
+{
+    if (!kentta)
+        return;
+    HylattyKentta* hylatty = HylattyKentta::ikkunan(kentta);
+    if (kelpaa) {
+        // Leaving another box while the refused one gets the focus back ends nothing.
+        if (hylatty && hylatty->kentta == kentta)
+            delete hylatty;
+        return;
+    }
+    if (!hylatty)
+        hylatty = new HylattyKentta(kentta);
+    hylatty->kentta = kentta;
+    // Once the focus change that left the box is over, the box's page forward
+    // and the focus back in it; a window that a message box has just left gives
+    // the box the focus when it is active again.
+    QTimer::singleShot(0, kentta, [kentta] { tuoEsiinJaKohdista(kentta); });
 }
 
 namespace {

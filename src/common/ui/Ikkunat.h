@@ -66,6 +66,15 @@ void eiTarkistustaPoistuttaessa(QAbstractButton* painike);
 bool tarkistetaanPoistuttaessa(QWidget* kentta, const QEvent& tapahtuma);
 // The box left for the button whose check still waits; none when none.
 QWidget* odottavaKentta(const QAbstractButton* painike);
+// Tells how leaving the box was judged. Refused, the user is kept in the box:
+// once the focus change is over its page comes forward and the focus goes back
+// to it, and until the box is left with a value it takes (or its window hides),
+// no click, wheel or key reaches another control of its window, the one the
+// box was left for included. A control that takes the focus still takes it, so
+// that leaving the box for it checks the box again and shows why; the buttons
+// a box is left for without its check stay usable. Taken, the window's
+// controls are the user's again.
+void poistumisenTulos(QWidget* kentta, bool kelpaa);
 // Writes the text into the box only when it differs: rewriting an unchanged text
 // would move the caret of the box being typed into.
 void asetaTeksti(QLineEdit* kentta, const QString& teksti);

@@ -423,11 +423,7 @@ bool Lannoitusruutu::eventFilter(QObject* kohde, QEvent* tapahtuma)
     } else if (window()->isVisible() && common::ui::tarkistetaanPoistuttaessa(teksti, *tapahtuma)) {
         const bool kelpaa = malli_.Poistu(k, i);
         tehty();
-        // Once the focus change that left the box is over, the box's page
-        // forward and the focus back in it; a window that a message box has
-        // just left gives the box the focus when it is active again.
-        if (!kelpaa)
-            QTimer::singleShot(0, teksti, [teksti] { common::ui::tuoEsiinJaKohdista(teksti); });
+        common::ui::poistumisenTulos(teksti, kelpaa);
     }
     return QWidget::eventFilter(kohde, tapahtuma);
 }

@@ -450,8 +450,7 @@ bool Viljat::eventFilter(QObject* kohde, QEvent* tapahtuma)
     } else if (isVisible() && common::ui::tarkistetaanPoistuttaessa(kentta, *tapahtuma)) {
         const bool kelpaa = m.Poistu(KasvilomakkeenLannoitus::Kentta::Summa, i);
         jalkeen();
-        if (!kelpaa)
-            QTimer::singleShot(0, kentta, [kentta] { common::ui::tuoEsiinJaKohdista(kentta); });
+        common::ui::poistumisenTulos(kentta, kelpaa);
     }
     return false;
 }

@@ -3,6 +3,7 @@
 // window switch in the middle of typing and a refusal on a page switch.
 #include "../Kasvilomakeaineisto.h"
 #include "Kentanvaihto.h"
+#include "Tallennettu.h"
 #include "common/ui/Ikkunat.h"
 #include "common/ui/OtherWindow.h"
 #include "crops/Lomakeluvut.h"
@@ -12,8 +13,12 @@
 #include "crops/ui/frmMarjat.h"
 #include "crops/ui/frmMuut.h"
 #include "crops/ui/frmNurmet.h"
-#include "support/GlobalStateFixture.h"
+#include "plandb/Marja.h"
+#include "plandb/Nurmi.h"
+#include "plandb/PlanFixture.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -22,9 +27,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QWheelEvent>
 #include <QtTest/qtestspontaneevent.h>
 #include <functional>
 #include <gtest/gtest.h>
@@ -90,7 +97,7 @@ const Lomake lomakkeet[] = {
 
 // A clay parcel in the south with a clay and a coarse sample, and a compound
 // fertiliser in use on every crop.
-class KasvilomakkeidenKentatTest : public testing_support::GlobalStateFixture {
+class KasvilomakkeidenKentatTest : public testing_support::PlanFixture {
 protected:
     KasvilomakkeidenKentatTest()
     {
@@ -568,16 +575,12 @@ TEST_F(KasvilomakkeidenKentatTest, ABoxIsSpelledTheSameWhenFilledAndWhenLeft)
         for (const Kentta& k : kentat) {
             if (!k.kentta->isVisibleTo(lomake.get()) || k.kentta->isReadOnly() || !k.kentta->isEnabled())
                 continue;
-            for (const bool tallennettu : {false, true}) {
-                SCOPED_TRACE(std::string(l.nimi) + ", " + k.nimi.toStdString() +
-                             (tallennettu ? ", stored plan" : ", new plan"));
-                if (tallennettu) {
-                    lomake->malli().AsetaEdVuodenRavinteet(state().LohkoTietue);
-                    lomake->paivita();
-                }
-                if (k.korjaus) {
-                    EXPECT_EQ(k.kentta->text(), "+0");
-                }
+            if (k.korjaus) {
+                SCOPED_TRACE(std::string(l.nimi) + ", " + k.nimi.toStdString() + ", new plan");
+                EXPECT_EQ(k.kentta->text(), "+0");
+                lomake->malli().AsetaEdVuodenRavinteet(state().LohkoTietue);
+                lomake->paivita();
+                EXPECT_EQ(k.kentta->text(), "+0");
             }
             // Next year's K is worked out, spelled as a correction.
             EXPECT_EQ(r.txtSeurVuodenK->text(), crops::lomake::korjaus(r.txtSeurVuodenK->text().toDouble()));
@@ -694,6 +697,201 @@ TEST_F(KasvilomakkeidenKentatTest, TheCerealsYieldBarShowsTheYieldOfTheFiguresWh
     EXPECT_EQ(viljat.shaSatotaso->width(), kuudelleTonnille);
     EXPECT_GT(kuudelleTonnille, alussa);
     lomake->reject();
+}
+
+// What the form shows, control by control: every caption and box, the chosen
+// line of every list, every tick and the page in front.
+QStringList naytetyt(const QWidget& lomake)
+{
+    QStringList tekstit;
+    for (const QWidget* w : lomake.findChildren<QWidget*>()) {
+        if (const auto* teksti = qobject_cast<const QLabel*>(w))
+            tekstit << teksti->text();
+        else if (const auto* kentta = qobject_cast<const QLineEdit*>(w))
+            tekstit << kentta->text();
+        else if (const auto* lista = qobject_cast<const QComboBox*>(w))
+            tekstit << lista->currentText();
+        else if (const auto* ruutu = qobject_cast<const QCheckBox*>(w))
+            tekstit << ruutu->text() + (ruutu->isChecked() ? " [x]" : " [ ]");
+        else if (const auto* sivut = qobject_cast<const QTabWidget*>(w))
+            tekstit << "sivu " + QString::number(sivut->currentIndex());
+    }
+    return tekstit;
+}
+
+// The lines of what the form shows that differ, before -> after.
+std::string muutokset(const QStringList& ennen, const QStringList& jalkeen)
+{
+    if (ennen.size() != jalkeen.size())
+        return "controls " + std::to_string(ennen.size()) + " -> " + std::to_string(jalkeen.size());
+    std::string erot;
+    for (qsizetype i = 0; i < ennen.size(); ++i) {
+        if (ennen[i] != jalkeen[i])
+            erot += (ennen[i] + " -> " + jalkeen[i] + "\n").toStdString();
+    }
+    return erot;
+}
+
+// One notch of the mouse wheel over the control, as the window system delivers it.
+void rullaa(QWidget* ohjain)
+{
+    const QPoint kohta = ohjain->rect().center();
+    QWheelEvent rulla(kohta, ohjain->mapToGlobal(kohta), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&rulla);
+    QApplication::instance()->notify(ohjain, &rulla);
+}
+
+struct Kosketus {
+    QString nimi;
+    QWidget* ohjain;
+    bool rullalla;
+};
+
+// The form's lists, page tabs and N bar under the wheel, and a tick box that
+// works the sums out, clicked.
+std::vector<Kosketus> kosketukset(Kasvilomake& lomake)
+{
+    std::vector<Kosketus> kaikki;
+    const auto lisaa = [&](const QString& laji, QWidget* w, bool rullalla) {
+        if (w->window() == &lomake && w->isVisible() && w->isEnabled())
+            kaikki.push_back({laji + " " + QString::number(kaikki.size()), w, rullalla});
+    };
+    for (QComboBox* lista : lomake.findChildren<QComboBox*>())
+        lisaa("lista", lista, true);
+    for (QAbstractSpinBox* luku : lomake.findChildren<QAbstractSpinBox*>())
+        lisaa("luku", luku, true);
+    for (QAbstractItemView* rivit : lomake.findChildren<QAbstractItemView*>())
+        lisaa("rivit", rivit, true);
+    for (QTabBar* valilehdet : lomake.findChildren<QTabBar*>())
+        lisaa("välilehdet", valilehdet, true);
+    lisaa("N-palkki", lomake.lannoitus->scrollMuutaN, true);
+    lisaa("K=0", lomake.lannoitus->chkSiirtyvaKonNolla, false);
+    return kaikki;
+}
+
+// A positive aid N correction refused and the user back in its box: the wheel
+// over any list, page tab or bar of the form, or a click on a tick box, changes
+// nothing the form shows and counts the refused value nowhere; the tick box is
+// left unticked and drawn so, and the user is back in the box with the value.
+TEST_F(KasvilomakkeidenKentatTest, NothingReachesAnotherControlWhileABoxsRefusalStands)
+{
+    const QString varoitus = "Typen korjauserä voi olla vain minus- merkkinen (siis vähennys).";
+    for (const Lomake& l : lomakkeet) {
+        const std::size_t ohjaimia = kosketukset(*avaa(l)).size();
+        for (std::size_t o = 0; o < ohjaimia; ++o) {
+            std::unique_ptr<Kasvilomake> lomake = avaa(l);
+            const Kosketus k = kosketukset(*lomake).at(o);
+            SCOPED_TRACE(std::string(l.nimi) + ", " + k.nimi.toStdString());
+            if (o == 0) {
+                EXPECT_TRUE(qobject_cast<QComboBox*>(k.ohjain));
+            }
+            QLineEdit* ympN = lomake->lannoitus->txtEdVuodenEuKorjaus[0];
+            mene(ympN);
+            ASSERT_NO_FATAL_FAILURE(crops_ui_tests::hylataan(*lomake, ympN, "+4", Qt::Key_Tab, boxes, varoitus));
+            const QStringList ennen = naytetyt(*lomake);
+            const crops::Lannoitusluvut luvut = lomake->malli().luvut();
+            boxes.messages.clear();
+            {
+                crops_ui_tests::Viestiikkunat viestiikkunat(boxes);
+                if (k.rullalla)
+                    rullaa(k.ohjain);
+                else
+                    QTest::mouseClick(k.ohjain, Qt::LeftButton);
+                ASSERT_TRUE(OtherWindow::backTo(*lomake));
+            }
+            for (const QString& viesti : boxes.texts()) {
+                EXPECT_EQ(viesti, varoitus);
+            }
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == ympN; }));
+            EXPECT_EQ(ympN->text(), "+4");
+            const std::string erot = muutokset(ennen, naytetyt(*lomake));
+            EXPECT_TRUE(erot.empty()) << erot;
+            EXPECT_EQ(lomake->malli().luvut().txtSumma, luvut.txtSumma);
+            EXPECT_EQ(lomake->malli().luvut().lblSaanti, luvut.lblSaanti);
+            if (auto* ruutu = qobject_cast<QCheckBox*>(k.ohjain)) {
+                EXPECT_FALSE(ruutu->isChecked());
+                EXPECT_FALSE(ruutu->isDown());
+            }
+            lomake->reject();
+        }
+    }
+}
+
+// A stored grass or berry plan whose corrections are +7 (K), -3 and +7 (aid N
+// and P) opened from its row: each correction box shows its figure as leaving
+// the box unchanged spells it, with its sign.
+TEST_F(KasvilomakkeidenKentatTest, AStoredPlansCorrectionsAreSpelledAsLeavingThemSpellsThem)
+{
+    const qint32 keyLohko = lisaaLohko("Pelto", "1234567890", "12", 2.5f);
+    struct Tallennettava {
+        const Lomake& lomake;
+        std::function<void()> tallennaJaLue;
+    };
+    const Tallennettava tallennettavat[] = {
+        {lomakkeet[1],
+         [&] {
+             NurmiTietue n = state().NurmiTietue;
+             n.txtEdVuodenKorjausK = 7;
+             n.txtEdVuodenKorjausN = n.txtEdVuodenEuKorjausN = -3;
+             n.txtEdVuodenKorjausP = n.txtEdVuodenEuKorjausP = 7;
+             state().NurmiTietue = crops_ui_tests::tallennettu(plan, keyLohko, n, clsColLanta{},
+                                                               &basTIEDOSTOT::TallennaNurmi, &basTIEDOSTOT::LueNurmi);
+         }},
+        {lomakkeet[3],
+         [&] {
+             MarjaTietue m = state().MarjaTietue;
+             m.txtEdVuodenKorjausK = 7;
+             m.txtEdVuodenKorjausN = m.txtEdVuodenEuKorjausN = -3;
+             m.txtEdVuodenKorjausP = m.txtEdVuodenEuKorjausP = 7;
+             state().MarjaTietue = crops_ui_tests::tallennettu(plan, keyLohko, m, clsColLanta{},
+                                                               &basTIEDOSTOT::TallennaMarja, &basTIEDOSTOT::LueMarja);
+         }},
+    };
+    for (const Tallennettava& t : tallennettavat) {
+        SCOPED_TRACE(t.lomake.nimi);
+        {
+            // The plan as the form stores it, with the corrections put in its row.
+            std::unique_ptr<Kasvilomake> uusi = avaa(t.lomake);
+            kaikkiinEi(t.lomake.ilmanLannoitetta);
+            QTest::mouseClick(uusi->OK, Qt::LeftButton);
+            ASSERT_FALSE(uusi->isVisible()) << boxes.texts().join('|').toStdString();
+            boxes.clearAnswers();
+        }
+        t.tallennaJaLue();
+        std::unique_ptr<Kasvilomake> lomake = t.lomake.luo();
+        lomake->malli().msSuunnitelmanVersio = "5";
+        lomake->malli().Tayta();
+        lomake->paivita();
+        lomake->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(lomake.get()));
+        Lannoitusruutu& r = *lomake->lannoitus;
+        const std::pair<const char*, QLineEdit*> kentat[] = {
+            {"Ed. vuoden N", r.txtEdVuodenKorjaus[0]}, {"Ed. vuoden P", r.txtEdVuodenKorjaus[1]},
+            {"Ed. vuoden K", r.txtEdVuodenKorjaus[2]}, {"Ymp. N", r.txtEdVuodenEuKorjaus[0]},
+            {"Ymp. P", r.txtEdVuodenEuKorjaus[1]},
+        };
+        int naytettyja = 0;
+        for (const auto& [nimi, kentta] : kentat) {
+            SCOPED_TRACE(nimi);
+            const QString taytetty = kentta->text();
+            EXPECT_TRUE(taytetty.startsWith('+') || taytetty.startsWith('-')) << taytetty.toStdString();
+            common::ui::tuoEsiinJaKohdista(kentta);
+            if (!kentta->isVisible() || kentta->isReadOnly() || !kentta->isEnabled())
+                continue;
+            ++naytettyja;
+            crops_ui_tests::napsauta(kentta);
+            boxes.messages.clear();
+            QTest::keyClick(kentta, Qt::Key_Tab);
+            EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join('|').toStdString();
+            EXPECT_EQ(kentta->text(), taytetty);
+        }
+        EXPECT_GE(naytettyja, 3);
+        EXPECT_EQ(r.txtEdVuodenKorjaus[2]->text(), "+7");
+        EXPECT_EQ(r.txtEdVuodenEuKorjaus[0]->text(), "-3");
+        EXPECT_EQ(r.txtEdVuodenEuKorjaus[1]->text(), "+7");
+        lomake->reject();
+    }
 }
 
 } // namespace
