@@ -4,6 +4,8 @@
 #include "common/NumberText.h"
 #include "common/Presenter.h"
 
+#include <algorithm>
+
 namespace PERUS {
 
 namespace {
@@ -152,6 +154,36 @@ int TarkistaDesimaalinappain(const Tekstikentta& kentta, qint16 maxPituus, int n
         return 0;
     }
     return tarkistaRajat(kentta, maxPituus, nappain, maxArvo);
+}
+
+std::optional<QString> SuodataLisays(const QString& alku, const QString& lisays, const QString& loppu,
+                                     const Nappainsuodatin& suodatin)
+{
+    QString tuleva = lisays;
+    while (tuleva.endsWith(u'\n') || tuleva.endsWith(u'\r'))
+        tuleva.chop(1);
+    const auto ohjausmerkki = [](QChar c) { return c.unicode() < 32 || c.unicode() == 127; };
+    if (std::any_of(tuleva.cbegin(), tuleva.cend(), ohjausmerkki)) {
+        common::beep();
+        return std::nullopt;
+    }
+
+    QString teksti = alku;
+    QString lisattava;
+    for (const QChar c : std::as_const(tuleva)) {
+        const int tulos = suodatin({teksti, false}, c.unicode());
+        if (tulos == 0)
+            return std::nullopt;
+        teksti += QChar(char16_t(tulos));
+        lisattava += QChar(char16_t(tulos));
+    }
+    // What follows stays as it is; it only has to fit the rule after the new text.
+    for (const QChar c : loppu) {
+        if (suodatin({teksti, false}, c.unicode()) == 0)
+            return std::nullopt;
+        teksti += c;
+    }
+    return lisattava;
 }
 
 } // namespace PERUS

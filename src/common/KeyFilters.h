@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <functional>
+#include <optional>
+
 // What a key filter sees of a text box: its text and whether part of it is
 // selected (a typed key then replaces the selection).
 struct Tekstikentta {
@@ -40,5 +43,18 @@ int TarkistaKentanPituus(const QString& teksti, int nappain, qint16 n);
 int TarkistaKokonaislukuNappain(const Tekstikentta& kentta, qint16 maxPituus, int nappain, double maxArvo);
 // Decimal numbers: a comma becomes a point.
 int TarkistaDesimaalinappain(const Tekstikentta& kentta, qint16 maxPituus, int nappain, double maxArvo);
+
+using Nappainsuodatin = std::function<int(const Tekstikentta& kentta, int nappain)>;
+
+// Text that arrives in one piece (pasted, dropped, from an input method) into a
+// box holding `alku` before the insertion point and `loppu` after it. Each
+// character goes through the key filter as though typed, and so do the
+// characters after the insertion point, so the filter judges the text the box
+// would hold. Gives the characters to insert as the filter turns them, or
+// nothing when it refuses one: the filter has then told the user as it does
+// for a typed key. A line end closing the text (a copied cell or line) is
+// dropped; any other control character is refused with a beep.
+std::optional<QString> SuodataLisays(const QString& alku, const QString& lisays, const QString& loppu,
+                                     const Nappainsuodatin& suodatin);
 
 } // namespace PERUS

@@ -51,6 +51,33 @@ bool onArvo(const QString& teksti)
     return !teksti.trimmed().isEmpty();
 }
 
+// Why a number box's text cannot be taken, or nothing when it can: the box's
+// key rule judged over the whole text, whichever way it came. A blank box is
+// zero, as before; the text the record filled in is the record's own figure
+// (a price over the limit from a catalogue, three decimals of boron) and stands.
+std::optional<QString> lukuvika(const QString& teksti, const QString& naytetty, int pituus)
+{
+    const QString t = teksti.trimmed();
+    if (teksti == naytetty || t.isEmpty())
+        return std::nullopt;
+    const QString luku = PERUS::VaihdaPilkkuPisteeksi(t);
+    if (!PERUS::OnkoDesimaaliluku(luku))
+        return QString("se ei ole luku.");
+    if (t.size() > pituus)
+        return "ruutuun mahtuu enintään " + QString::number(pituus) + " merkkiä.";
+    if (common::Val(luku) > LannoitekorttiMalli::Ylaraja)
+        return "suurin sallittu lukuarvo on " + QString::number(LannoitekorttiMalli::Ylaraja) + ".";
+    return std::nullopt;
+}
+
+bool ilmoitaLukuvika(const QString& ruutu, const QString& teksti, const QString& naytetty, int pituus)
+{
+    const auto vika = lukuvika(teksti, naytetty, pituus);
+    if (vika)
+        common::show("Ruudun \"" + ruutu + "\" arvo \"" + teksti + "\" ei kelpaa: " + *vika, Icon::Warning);
+    return vika.has_value();
+}
+
 } // namespace
 
 LannoitekorttiMalli::LannoitekorttiMalli(LannoiteTaulukkoTyyppi& lannoiteTaulukko, qint16& muutoksiaTehty)
@@ -161,12 +188,12 @@ bool LannoitekorttiMalli::OnkoPaivamaara(const QString& teksti)
 
 int LannoitekorttiMalli::HinnanNappain(const Tekstikentta& kentta, int nappain)
 {
-    return PERUS::TarkistaDesimaalinappain(kentta, 7, nappain, 50);
+    return PERUS::TarkistaDesimaalinappain(kentta, HinnanPituus, nappain, Ylaraja);
 }
 
 int LannoitekorttiMalli::RavinteenNappain(const Tekstikentta& kentta, int nappain)
 {
-    return PERUS::TarkistaDesimaalinappain(kentta, 4, nappain, 50);
+    return PERUS::TarkistaDesimaalinappain(kentta, RavinteenPituus, nappain, Ylaraja);
 }
 
 void LannoitekorttiMalli::NaytaLannoite(int rivi)
@@ -193,6 +220,7 @@ void LannoitekorttiMalli::naytaTietue(const LannoiteTietue& l)
     kortti_.luomu = l.bLuomuLannoite;
     hintaMuuttunut_ = false;
     muokataan_ = false;
+    naytetty_ = kortti_;
 }
 
 void LannoitekorttiMalli::AvaaMuokkaus()
@@ -253,6 +281,8 @@ std::optional<LannoitekorttiMalli::Ohjain> LannoitekorttiMalli::tarkistaKortti()
             return Ohjain::txtNimi;
         return kortti_.lyhenne.isEmpty() ? Ohjain::txtLyhenne : Ohjain::txtNPK;
     }
+    if (const auto kohde = tarkistaLuvut())
+        return kohde;
     if (!kortti_.lannoitteenPvm.isEmpty()) {
         if (!OnkoPaivamaara(kortti_.lannoitteenPvm)) {
             common::show(PvmVirheellinen, Icon::Information);
@@ -278,6 +308,17 @@ std::optional<LannoitekorttiMalli::Ohjain> LannoitekorttiMalli::tarkistaKortti()
     if (summa > 100 + 1e-6) {
         common::show(LiikaaRavinteita, Icon::Warning);
         return Ohjain::txtRavinne0;
+    }
+    return std::nullopt;
+}
+
+std::optional<LannoitekorttiMalli::Ohjain> LannoitekorttiMalli::tarkistaLuvut() const
+{
+    if (ilmoitaLukuvika(HinnanOtsikko, kortti_.hinta, naytetty_.hinta, HinnanPituus))
+        return Ohjain::txtHinta;
+    for (int i = 0; i < int(kortti_.ravinteet.size()); ++i) {
+        if (ilmoitaLukuvika(RavinneOtsikot[i], kortti_.ravinteet[i], naytetty_.ravinteet[i], RavinteenPituus))
+            return Ohjain(int(Ohjain::txtRavinne0) + i);
     }
     return std::nullopt;
 }

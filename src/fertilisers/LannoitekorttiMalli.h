@@ -27,7 +27,19 @@ public:
         txtNPK,
         txtHinta,
         txtLannoitteenPvm,
+        // The nutrient boxes in the card's order, N first.
         txtRavinne0,
+        txtRavinne1,
+        txtRavinne2,
+        txtRavinne3,
+        txtRavinne4,
+        txtRavinne5,
+        txtRavinne6,
+        txtRavinne7,
+        txtRavinne8,
+        txtRavinne9,
+        txtRavinne10,
+        txtRavinne11,
         cmdPeruuta
     };
 
@@ -98,6 +110,15 @@ public:
 
     // The catalogue holds at most this many fertilisers.
     static constexpr int Enimmaismaara = 100;
+
+    // The number boxes' captions and limits: the price and every nutrient take
+    // up to this figure, typed or not, in as many characters as the box allows.
+    static inline const QString HinnanOtsikko = "Hinta E /kg";
+    static constexpr std::array<const char*, 12> RavinneOtsikot{"N %",  "P %",  "K %",  "B %",  "Cu %",        "Zn %",
+                                                                "Mn %", "Mg %", "Se %", "Ca %", "Cd mg/ kg P", "S %"};
+    static constexpr double Ylaraja = 50;
+    static constexpr int HinnanPituus = 7;
+    static constexpr int RavinteenPituus = 4;
 
     // The model works on the catalogue in memory and on the changed flag of the run.
     LannoitekorttiMalli(LannoiteTaulukkoTyyppi& lannoiteTaulukko, qint16& muutoksiaTehty);
@@ -180,6 +201,7 @@ private:
     Jatko korvaaValikoima(Lannoitelahteet& lahteet);
     Jatko tuoLannoite(int lahde, Lannoitelahteet& lahteet, const LannoiteTaulukkoTyyppi& tietokannanLannoitteet);
     std::optional<Ohjain> tarkistaKortti() const;
+    std::optional<Ohjain> tarkistaLuvut() const;
     void tallennaKortti();
     int ylimaara() const;
     bool tallenna();
@@ -195,6 +217,8 @@ private:
     QStringList myyjat_;
     int valittu_ = 0;
     Kortti kortti_;
+    // The card as the record filled it: a figure nobody changed is not judged again.
+    Kortti naytetty_;
     bool muokataan_ = false;
     bool hintaMuuttunut_ = false;
     int latausvalinta_ = EiKysytty;

@@ -260,6 +260,79 @@ TEST_F(LannoitekorttiMalliTest, ValidationRefusesInOrderWithTheFocusOnTheFirstFa
     EXPECT_EQ(malli.lannoitteet().size(), 4);
 }
 
+// A number box's text is judged by the box's rule at "Hyväksy", however it got
+// there: one the rule refuses names its box, takes the focus there and leaves
+// the fertiliser as it was.
+TEST_F(LannoitekorttiMalliTest, AFigureTheBoxRuleRefusesIsNamedAndNothingIsStored)
+{
+    struct Tapaus {
+        const char* ruutu;
+        QString KorttiMalli::Kortti::*hinta;
+        int ravinne;
+        QString teksti;
+        QString syy;
+        Ohjain kohde;
+    };
+    const QString eiLuku = "se ei ole luku.";
+    const QString yli = "suurin sallittu lukuarvo on 50.";
+    const QList<Tapaus> tapaukset{
+        {"Hinta E /kg", &KorttiMalli::Kortti::hinta, -1, "Kemira", eiLuku, Ohjain::txtHinta},
+        {"Hinta E /kg", &KorttiMalli::Kortti::hinta, -1, "99", yli, Ohjain::txtHinta},
+        {"Hinta E /kg", &KorttiMalli::Kortti::hinta, -1, "0.123456", "ruutuun mahtuu enintään 7 merkkiä.",
+         Ohjain::txtHinta},
+        {"N %", nullptr, 0, "Kemira", eiLuku, Ohjain::txtRavinne0},
+        {"N %", nullptr, 0, "1e3", eiLuku, Ohjain::txtRavinne0},
+        {"N %", nullptr, 0, "-5", eiLuku, Ohjain::txtRavinne0},
+        {"K %", nullptr, 2, "99", yli, Ohjain::txtRavinne2},
+        {"Cd mg/ kg P", nullptr, 10, "50,5", yli, Ohjain::txtRavinne10},
+        {"S %", nullptr, 11, "99999,9", "ruutuun mahtuu enintään 4 merkkiä.", Ohjain::txtRavinne11},
+    };
+    perus(1);
+    const LannoiteTaulukkoTyyppi ennen = malli.lannoitteet();
+    for (const Tapaus& tapaus : tapaukset) {
+        SCOPED_TRACE(std::string(tapaus.ruutu) + " " + tapaus.teksti.toStdString());
+        boxes.messages.clear();
+        malli.NaytaLannoite(1);
+        malli.AvaaMuokkaus();
+        QString& ruutu = tapaus.hinta ? malli.kortti().*tapaus.hinta : malli.kortti().ravinteet[tapaus.ravinne];
+        ruutu = tapaus.teksti;
+        EXPECT_EQ(malli.HyvaksyKortti().kohdistus, tapaus.kohde);
+        EXPECT_EQ(boxes.texts(),
+                  QStringList{
+                      QString("Ruudun \"%1\" arvo \"%2\" ei kelpaa: %3").arg(tapaus.ruutu, tapaus.teksti, tapaus.syy)});
+        EXPECT_TRUE(malli.muokataan());
+        EXPECT_EQ(malli.lannoitteet(), ennen);
+        EXPECT_EQ(state().MuutoksiaTehty, 0);
+        malli.HylkaaKortti();
+    }
+}
+
+// What the rule takes is stored as its figure; a figure the record filled in
+// stands untouched, though the box could not take it typed.
+TEST_F(LannoitekorttiMalliTest, FiguresTheRuleTakesAndTheRecordsOwnAreStored)
+{
+    LannoiteTaulukkoTyyppi t = lannosluettelo(1);
+    t[1].hinta = 60;
+    t[1].b = 0.05f;
+    const QString polku = tiedosto(t);
+    ASSERT_TRUE(malli.NaytaKortti(KorttiMalli::Perus, "", polku, polku));
+    EXPECT_EQ(malli.kortti().ravinteet[3], "0.050");
+    malli.AvaaMuokkaus();
+    malli.kortti().nimi = "Lannos uusi";
+    malli.kortti().ravinteet[0] = "12,5";
+    malli.kortti().ravinteet[2] = ".";
+    malli.kortti().ravinteet[5] = " ";
+    EXPECT_EQ(malli.HyvaksyKortti().kohdistus, Ohjain::lstLannoitteet);
+    EXPECT_TRUE(boxes.messages.isEmpty());
+    const LannoiteTietue& l = malli.lannoitteet()[1];
+    EXPECT_EQ(l.nimi, "Lannos uusi");
+    EXPECT_FLOAT_EQ(l.hinta, 60.f);
+    EXPECT_FLOAT_EQ(l.b, 0.05f);
+    EXPECT_FLOAT_EQ(l.n, 12.5f);
+    EXPECT_FLOAT_EQ(l.k, 0.f);
+    EXPECT_FLOAT_EQ(l.Zn, 0.f);
+}
+
 TEST_F(LannoitekorttiMalliTest, BlankNamesCountAsFilledAndAreStoredEmpty)
 {
     perus(1);

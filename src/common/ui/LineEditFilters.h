@@ -14,7 +14,11 @@ using KeyFilter = std::function<int(const Tekstikentta& kentta, int nappain)>;
 
 // Runs every typed character and backspace of the box through the filter: the
 // key is swallowed on 0 and replaced when the filter answers another character.
-// Tab and the editing keys that type nothing are left to the box.
+// Tab and the editing keys that type nothing are left to the box. Text that
+// arrives whole (pasted by keys, the box's menu or the middle button, dropped,
+// committed by an input method) goes through the filter as though typed: a
+// character refused refuses all of it and leaves the box as it was, the user
+// told as for the typed key.
 void asennaSuodatin(QLineEdit* kentta, KeyFilter suodatin);
 
 // Typing and pasting into the box stop at the given length, while a text the

@@ -35,9 +35,6 @@ using Ohjain = KorttiMalli::Ohjain;
 
 const char* const TummanPunainen = "color: #800000;";
 
-const std::array<const char*, 12> ravinneOtsikot{"N %",  "P %",  "K %",  "B %",  "Cu %",        "Zn %",
-                                                 "Mn %", "Mg %", "Se %", "Ca %", "Cd mg/ kg P", "S %"};
-
 } // namespace
 
 Lannoitekortti::Lannoitekortti(QWidget* parent)
@@ -81,7 +78,7 @@ QWidget* Lannoitekortti::luoKortti()
     lisaa("N-P-K", txtNPK, 1);
     cmbMyyja->setEditable(true);
     lisaa("Valmistaja t. myyjä", cmbMyyja);
-    lisaa("Hinta E /kg ", txtHinta, 1);
+    lisaa(KorttiMalli::HinnanOtsikko + " ", txtHinta, 1);
     ruudukko->addWidget(lblPvm, rivi - 1, 2, 1, 2);
     lisaa("Tiedot annettu t. päivitetty", txtLannoitteenPvm, 1);
     ruudukko->addWidget(cmpPaivamaara, rivi - 1, 2);
@@ -90,7 +87,7 @@ QWidget* Lannoitekortti::luoKortti()
     for (int i = 0; i < int(txtRavinne.size()); ++i) {
         txtRavinne[i] = new QLineEdit;
         txtRavinne[i]->setMaximumWidth(txtRavinne[i]->fontMetrics().horizontalAdvance("0000000") + 12);
-        ravinteet->addWidget(new QLabel(ravinneOtsikot[i]), (i / 4) * 2, i % 4);
+        ravinteet->addWidget(new QLabel(KorttiMalli::RavinneOtsikot[i]), (i / 4) * 2, i % 4);
         ravinteet->addWidget(txtRavinne[i], (i / 4) * 2 + 1, i % 4);
     }
     ruudukko->addLayout(ravinteet, rivi++, 0, 1, 4);
@@ -380,7 +377,18 @@ QWidget* Lannoitekortti::ohjain(Ohjain tunniste) const
     case Ohjain::txtLannoitteenPvm:
         return txtLannoitteenPvm;
     case Ohjain::txtRavinne0:
-        return txtRavinne[0];
+    case Ohjain::txtRavinne1:
+    case Ohjain::txtRavinne2:
+    case Ohjain::txtRavinne3:
+    case Ohjain::txtRavinne4:
+    case Ohjain::txtRavinne5:
+    case Ohjain::txtRavinne6:
+    case Ohjain::txtRavinne7:
+    case Ohjain::txtRavinne8:
+    case Ohjain::txtRavinne9:
+    case Ohjain::txtRavinne10:
+    case Ohjain::txtRavinne11:
+        return txtRavinne[int(tunniste) - int(Ohjain::txtRavinne0)];
     case Ohjain::cmdPeruuta:
         return cmdPeruuta;
     }

@@ -74,7 +74,7 @@ frmKiertomerkinta::frmKiertomerkinta(QWidget* parent)
         QLineEdit* tase = txtTase[i];
         common::ui::asennaSuodatin(tase, [i, tase](const Tekstikentta& kentta, int nappain) {
             QString teksti = kentta.teksti;
-            const bool kokoValittu = tase->selectedText() == tase->text() && !teksti.isEmpty();
+            const bool kokoValittu = tase->hasSelectedText() && tase->selectedText() == tase->text();
             if (nappain == PERUS::Askelpalautin)
                 return nappain;
             if (!KiertomerkintaMalli::taseenMerkki(i, teksti, kokoValittu, QChar(char16_t(nappain))))

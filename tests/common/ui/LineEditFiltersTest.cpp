@@ -2,12 +2,235 @@
 #include "common/KeyFilters.h"
 #include "support/RecordingPresenter.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
+
+using testing_support::RecordingPresenter;
+
+void pasteByKeys(QLineEdit& box, const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+}
+
+// Drags the text over the box and drops it past its last character, as a move
+// from another box. Gives whether the drop was taken and as what.
+Qt::DropAction dropAtEnd(QLineEdit& box, const QString& text)
+{
+    QMimeData data;
+    data.setText(text);
+    const QPointF end(box.width() - 2, box.height() / 2.0);
+    const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(end.toPoint(), offered, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&box, &enter);
+    QDragMoveEvent move(end.toPoint(), offered, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&box, &move);
+    QDropEvent drop(end, offered, &data, Qt::LeftButton, Qt::NoModifier);
+    drop.setDropAction(Qt::MoveAction);
+    QCoreApplication::sendEvent(&box, &drop);
+    return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
+}
+
+void pasteByMenu(QLineEdit& box, const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(2, 2), box.mapToGlobal(QPoint(2, 2)));
+    QCoreApplication::sendEvent(&box, &menuEvent);
+    QMenu* menu = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* candidate = qobject_cast<QMenu*>(widget); candidate && candidate->isVisible())
+            menu = candidate;
+    }
+    ASSERT_NE(menu, nullptr);
+    QAction* paste = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->text().startsWith(QLineEdit::tr("&Paste")))
+            paste = action;
+    }
+    ASSERT_NE(paste, nullptr);
+    paste->trigger();
+    menu->close();
+}
+
+void commitByInputMethod(QLineEdit& box, const QString& text)
+{
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QCoreApplication::sendEvent(&box, &commit);
+}
+
+// Pasted text goes through the box's rule as though typed: the table gives a
+// rule, the box before, the pasted text, and the box and the messages after
+// (a beep recorded as "beep").
+TEST(LineEditFilters, PastedTextFollowsTheRuleOfTypedKeys)
+{
+    using Rule = std::function<int(const Tekstikentta&, int)>;
+    const Rule whole = [](const Tekstikentta& k, int key) {
+        return PERUS::TarkistaKokonaislukuNappain(k, 3, key, 500);
+    };
+    const Rule signedNumber = [](const Tekstikentta& k, int key) {
+        return PERUS::SuodataEtumerkkiNappain(k.teksti, key);
+    };
+    const Rule decimal = [](const Tekstikentta& k, int key) { return PERUS::TarkistaDesimaalinappain(k, 4, key, 50); };
+    const Rule price = [](const Tekstikentta& k, int key) { return PERUS::TarkistaDesimaalinappain(k, 7, key, 50); };
+    const Rule percentage = [](const Tekstikentta& k, int key) { return PERUS::SalliProsenttinappain(k.teksti, key); };
+    const Rule length = [](const Tekstikentta& k, int key) { return PERUS::TarkistaKentanPituus(k.teksti, key, 5); };
+    const QString tooLong3 = "Kentässä sallitaan enintään  3 merkkiä";
+    const QString tooLong4 = "Kentässä sallitaan enintään  4 merkkiä";
+    const QString tooLong7 = "Kentässä sallitaan enintään  7 merkkiä";
+    const QString over50 = "Suurin sallittu lukuarvo on  50";
+    struct Case {
+        const char* rule;
+        const Rule& filter;
+        QString before;
+        QString pasted;
+        QString after;
+        QStringList told;
+    };
+    const Case cases[] = {
+        {"whole", whole, "", "123", "123", {}},
+        {"whole", whole, "4", "99", "499", {}},
+        {"whole", whole, "", "12\r\n", "12", {}},
+        {"whole", whole, "7", "Kemira", "7", {"beep"}},
+        {"whole", whole, "", "1e3", "", {"beep"}},
+        {"whole", whole, "", ".", "", {"beep"}},
+        {"whole", whole, "", "99999,9", "", {"Suurin sallittu lukuarvo on  500"}},
+        {"whole", whole, "", "1234", "", {tooLong3}},
+        {"whole", whole, "", "501", "", {"Suurin sallittu lukuarvo on  500"}},
+        {"whole", whole, "", "1\t2", "", {"beep"}},
+        {"signed", signedNumber, "", "-12", "-12", {}},
+        {"signed", signedNumber, "5", "-", "5", {"beep"}},
+        {"signed", signedNumber, "", "1e3", "", {"beep"}},
+        {"signed", signedNumber, "", "+1234", "", {}},
+        {"decimal", decimal, "", "12,5", "12.5", {}},
+        {"decimal", decimal, "", ".", ".", {}},
+        {"decimal", decimal, "", "Kemira", "", {"beep"}},
+        {"decimal", decimal, "", "1e3", "", {"beep"}},
+        {"decimal", decimal, "", "99", "", {over50}},
+        {"decimal", decimal, "", "99999,9", "", {over50}},
+        {"decimal", decimal, "", "12.25", "", {tooLong4}},
+        {"decimal", decimal, "1", ".5.", "1", {"beep"}},
+        {"price", price, "", "0,7512", "0.7512", {}},
+        {"price", price, "", "99", "", {over50}},
+        {"price", price, "", "0.123456", "", {tooLong7}},
+        {"percentage", percentage, "", "12,5", "12,5", {}},
+        {"percentage", percentage, "", "1,2,3", "", {}},
+        {"percentage", percentage, "", "Kemira", "", {}},
+        {"length", length, "Ab", "cde", "Abcde", {}},
+        {"length", length, "", "Kemira", "", {"Kentässä sallitaan enintään  5 merkkiä."}},
+        {"length", length, "", "", "", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.rule) + " \"" + c.before.toStdString() + "\" + \"" + c.pasted.toStdString() + "\"");
+        RecordingPresenter boxes;
+        QLineEdit box(c.before);
+        common::ui::asennaSuodatin(&box, c.filter);
+        pasteByKeys(box, c.pasted);
+        EXPECT_EQ(box.text(), c.after);
+        QStringList told = boxes.texts();
+        for (int i = 0; i < boxes.beeps; ++i)
+            told << "beep";
+        EXPECT_EQ(told, c.told);
+    }
+}
+
+// The rule judges the text the box would hold: what follows the caret counts,
+// and a selection is replaced.
+TEST(LineEditFilters, APasteIsJudgedWhereItLands)
+{
+    RecordingPresenter boxes;
+    QLineEdit box("12");
+    common::ui::asennaSuodatin(
+        &box, [](const Tekstikentta& k, int key) { return PERUS::TarkistaDesimaalinappain(k, 4, key, 50); });
+    box.setCursorPosition(0);
+    pasteByKeys(box, "9");
+    EXPECT_EQ(box.text(), "12");
+    EXPECT_EQ(boxes.texts(), QStringList{"Suurin sallittu lukuarvo on  50"});
+    box.setCursorPosition(1);
+    pasteByKeys(box, ",");
+    EXPECT_EQ(box.text(), "1.2");
+
+    // A refused paste leaves the selection as it was; a taken one replaces it.
+    box.setSelection(3, -3);
+    pasteByKeys(box, "60");
+    EXPECT_EQ(box.text(), "1.2");
+    EXPECT_EQ(box.selectedText(), "1.2");
+    EXPECT_EQ(box.cursorPosition(), 0);
+    pasteByKeys(box, "45");
+    EXPECT_EQ(box.text(), "45");
+
+    // A filter that empties a wholly selected box first does so only for a key.
+    QLineEdit signedBox("-5");
+    common::ui::asennaSuodatin(&signedBox, [&signedBox](const Tekstikentta& k, int key) {
+        QString text = k.teksti;
+        if (!text.isEmpty() && signedBox.selectedText() == text) {
+            signedBox.clear();
+            text.clear();
+        }
+        return PERUS::SuodataEtumerkkiNappain(text, key);
+    });
+    signedBox.setSelection(0, 1);
+    pasteByKeys(signedBox, "-x");
+    EXPECT_EQ(signedBox.text(), "-5");
+    EXPECT_EQ(signedBox.selectedText(), "-");
+}
+
+// Text that comes by the box's menu, a drop or an input method takes the same
+// rule as a paste by keys.
+TEST(LineEditFilters, MenuDropAndInputMethodFollowTheRule)
+{
+    struct Route {
+        const char* name;
+        std::function<void(QLineEdit&, const QString&)> bring;
+    };
+    const Route routes[] = {
+        {"keys", pasteByKeys},
+        {"menu", pasteByMenu},
+        {"drop", [](QLineEdit& box, const QString& text) { dropAtEnd(box, text); }},
+        {"input method", commitByInputMethod},
+    };
+    QWidget window;
+    auto* box = new QLineEdit(&window);
+    common::ui::asennaSuodatin(
+        box, [](const Tekstikentta& k, int key) { return PERUS::TarkistaDesimaalinappain(k, 4, key, 50); });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (const Route& route : routes) {
+        SCOPED_TRACE(route.name);
+        RecordingPresenter boxes;
+        box->setText("1");
+        box->setCursorPosition(1);
+        route.bring(*box, "Kemira");
+        EXPECT_EQ(box->text(), "1");
+        EXPECT_EQ(boxes.beeps, 1);
+        route.bring(*box, "99");
+        EXPECT_EQ(box->text(), "1");
+        EXPECT_EQ(boxes.texts(), QStringList{"Suurin sallittu lukuarvo on  50"});
+        route.bring(*box, ",5");
+        EXPECT_EQ(box->text(), "1.5");
+    }
+
+    // A refused drop is not taken, so a source moving its text keeps it; a
+    // taken one is a copy.
+    RecordingPresenter boxes;
+    box->setText("1");
+    EXPECT_EQ(dropAtEnd(*box, "x"), Qt::IgnoreAction);
+    EXPECT_EQ(dropAtEnd(*box, "2"), Qt::CopyAction);
+    EXPECT_EQ(box->text(), "12");
+}
 
 TEST(LineEditFilters, TypedKeysGoThroughTheFilter)
 {

@@ -225,13 +225,17 @@ TEST_F(frmNurmetTest, AnAmountWithoutANumberKeepsTheFormOpenWithTheFocusInIt)
     toinen->setFocus();
     toinen->selectAll();
     QTest::keyClicks(toinen, "80");
-    // Letters pasted in are no number.
+    // Letters pasted in are refused as typed ones are.
     QLineEdit* ensimmainen = lomake.ruudukko->txtKerta[0][0];
     ensimmainen->setFocus();
     ensimmainen->selectAll();
+    const QString ennen = ensimmainen->text();
     QApplication::clipboard()->setText("abc");
     QTest::keyClick(ensimmainen, Qt::Key_V, Qt::ControlModifier);
-    ASSERT_EQ(ensimmainen->text(), "abc");
+    ASSERT_EQ(ensimmainen->text(), ennen);
+    // Letters that got in past the box's filter all the same are no number.
+    ensimmainen->setText("abc");
+    emit ensimmainen->textEdited("abc");
     lomake.tabPohja->setCurrentIndex(1);
 
     QTest::mouseClick(lomake.OK, Qt::LeftButton);

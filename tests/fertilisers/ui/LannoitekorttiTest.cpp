@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -147,6 +148,62 @@ TEST_F(LannoitekorttiTest, PerusEditsTheMasterListAndTheCloseBoxAsksAboutChanges
     kortti.NaytaKortti(KorttiMalli::Perus, "", plan, plan);
     EXPECT_EQ(boxes.texts(), (QStringList{KorttiMalli::TallennaSuljettaessa, KorttiMalli::TallennaSuljettaessa}));
     EXPECT_EQ(lue(plan), alussa);
+}
+
+// Pasted figures take the rule of typed ones, and "Hyväksy" refuses a box
+// holding what no rule takes, naming it; what is stored is what was taken.
+TEST_F(LannoitekorttiTest, PastedFiguresFollowTheTypedRuleAndHyvaksyNamesABadBox)
+{
+    const LannoiteTaulukkoTyyppi alussa = lue(plan);
+    Lannoitekortti kortti;
+    whenShown<Lannoitekortti>([&](Lannoitekortti& d) {
+        const auto liita = [](QLineEdit* ruutu, const QString& teksti) {
+            ruutu->selectAll();
+            QGuiApplication::clipboard()->setText(teksti);
+            QTest::keyClick(ruutu, Qt::Key_V, Qt::ControlModifier);
+        };
+        const QString hinta = d.txtHinta->text();
+        const QString n = d.txtRavinne[0]->text();
+        const QString p = d.txtRavinne[1]->text();
+        const QString k = d.txtRavinne[2]->text();
+        liita(d.txtHinta, "Kemira");
+        liita(d.txtRavinne[0], "Kemira");
+        EXPECT_EQ(boxes.beeps, 2);
+        liita(d.txtHinta, "99");
+        liita(d.txtRavinne[2], "99");
+        liita(d.txtRavinne[2], "1,255");
+        EXPECT_EQ(boxes.texts(), (QStringList{"Suurin sallittu lukuarvo on  50", "Suurin sallittu lukuarvo on  50",
+                                              "Kentässä sallitaan enintään  4 merkkiä"}));
+        EXPECT_EQ(d.txtHinta->text(), hinta);
+        EXPECT_EQ(d.txtRavinne[0]->text(), n);
+        EXPECT_EQ(d.txtRavinne[2]->text(), k);
+        EXPECT_FALSE(d.cmdHyvaksy->isEnabled());
+
+        liita(d.txtHinta, "0,8");
+        EXPECT_EQ(d.txtHinta->text(), "0.8");
+        ASSERT_TRUE(d.cmdHyvaksy->isEnabled());
+        // A text put in past the filters.
+        d.txtRavinne[1]->setText("Kemira");
+        boxes.messages.clear();
+        QTest::mouseClick(d.cmdHyvaksy, Qt::LeftButton);
+        EXPECT_EQ(boxes.texts(), QStringList{"Ruudun \"P %\" arvo \"Kemira\" ei kelpaa: se ei ole luku."});
+        EXPECT_TRUE(d.cmdHyvaksy->isEnabled());
+        EXPECT_FALSE(d.lstLannoitteet->item(1)->text().startsWith("* "));
+
+        d.txtRavinne[1]->setText(p);
+        QTest::mouseClick(d.cmdHyvaksy, Qt::LeftButton);
+        EXPECT_TRUE(d.lstLannoitteet->item(1)->text().startsWith("* "));
+        EXPECT_EQ(d.txtHinta->text(), "0.8000");
+        boxes.answer(common::Answer::Yes);
+        QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+    });
+    kortti.NaytaKortti(KorttiMalli::Perus, "", plan, plan);
+    const LannoiteTaulukkoTyyppi tiedostossa = lue(plan);
+    ASSERT_EQ(tiedostossa.size(), alussa.size());
+    EXPECT_FLOAT_EQ(tiedostossa[1].hinta, 0.8f);
+    EXPECT_FLOAT_EQ(tiedostossa[1].n, alussa[1].n);
+    EXPECT_FLOAT_EQ(tiedostossa[1].p, alussa[1].p);
+    EXPECT_FLOAT_EQ(tiedostossa[1].k, alussa[1].k);
 }
 
 // The first keystroke in a new card shows "Muokkaus kesken" in room kept for
