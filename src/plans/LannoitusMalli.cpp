@@ -19,6 +19,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/RowCursor.h"
 #include "platform/db/Transaction.h"
+#include "records/KirjanpitosivutMalli.h"
 #include "soil/Paanayte.h"
 #include "state/GLOBAL.h"
 
@@ -268,8 +269,9 @@ QString LannoitusMalli::edVuodenSyyslanta() const
 
 void LannoitusMalli::kirjoitaKirjanpitorivit()
 {
+    kirjanpitoaKiellettiin_ = false;
     if (kirjanpito_ && kirjanpito_2_)
-        basTIEDOSTOT::KirjoitaKirjanpitorivit(*kirjanpito_, *kirjanpito_2_);
+        kirjanpitoaKiellettiin_ = !records::KirjanpitosivutMalli(*kirjanpito_, *kirjanpito_2_).kirjoita();
 }
 
 bool LannoitusMalli::tallennaKirjanpito()

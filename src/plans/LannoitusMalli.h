@@ -73,6 +73,9 @@ public:
     // fields into them first): both land or neither does, and after a failure
     // the rows keep their changes for the next write. False after a reported failure.
     bool tallennaKirjanpito();
+    // Whether the last write of the ledger rows left a refused date or yield out
+    // (told already): the rows hold the file's texts again, for the pages to show.
+    bool kirjanpitoaKiellettiin() const { return kirjanpitoaKiellettiin_; }
     // Reads the first ledger page's row again from the file, dropping what it held;
     // false after a failure, told only when asked.
     bool lueKirjanpitoUudelleen(bool kerroVirheesta);
@@ -206,6 +209,7 @@ private:
     void pidaTilatiedot(const QString& nimi, const QString& tiltu, qint16 viljelyvyohyke, qint16 laidunvyohyke);
     // The write of both ledger rows; throws on failure.
     void kirjoitaKirjanpitorivit();
+    bool kirjanpitoaKiellettiin_ = false;
     bool siirraKirjanpitoLohkoon(qint32 keyLohko);
 
     Muutokset muutokset_;

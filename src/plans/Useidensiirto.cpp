@@ -9,6 +9,7 @@
 #include "platform/db/RowCursor.h"
 #include "platform/db/Transaction.h"
 #include "records/KirjanpitosivutMalli.h"
+#include "records/Kirjanpitosyotteet.h"
 #include "records/Lannoitussiirto.h"
 #include "state/GLOBAL.h"
 
@@ -18,6 +19,26 @@ namespace {
 
 // A read or write failed and has been told: the run is undone.
 struct Epaonnistui {};
+
+using Pvmkentta = Useidensiirto::Pvmkentta;
+
+// The first of the boxes whose date the ledger would not keep, told; none when all are kept.
+std::optional<Pvmkentta> kiellettyPvm(std::initializer_list<std::pair<const QString*, Pvmkentta>> ruudut)
+{
+    for (const auto& [teksti, ruutu] : ruudut) {
+        if (!records::KelpaakoKirjanpitoon(records::Kirjanpitokentta::Pvm, *teksti)) {
+            common::show(records::EiPaivamaara, common::Icon::Information);
+            return ruutu;
+        }
+    }
+    return std::nullopt;
+}
+
+// A date as the ledger's date fields keep it.
+QString kirjanpitoon(const QString& pvm)
+{
+    return records::KirjanpitokentastaPoistuttaessa(records::Kirjanpitokentta::Pvm, pvm);
+}
 
 } // namespace
 
@@ -74,8 +95,8 @@ Useidensiirto::Tulos Useidensiirto::aja(const QList<qint32>& avaimet, const QStr
 
 Useidensiirto::Tulos Useidensiirto::SiirraLannoitus(const QList<qint32>& avaimet, const Lannoitus& l)
 {
-    const QString lannanPvm = l.lannanPvm.trimmed();
-    const QString lannoitteenPvm = l.lannoitteenPvm.trimmed();
+    const QString lannanPvm = kirjanpitoon(l.lannanPvm);
+    const QString lannoitteenPvm = kirjanpitoon(l.lannoitteenPvm);
     if (!l.haeSuunnitelmasta && lannanPvm.isEmpty() && lannoitteenPvm.isEmpty()) {
         common::show("Suoritettavaa tehtävää ei ole. Et ole antanut päivämäärää etkä käskyä lannoitteiden "
                      "siirtämisestä kirjanpitoon.",
@@ -93,6 +114,8 @@ Useidensiirto::Tulos Useidensiirto::SiirraLannoitus(const QList<qint32>& avaimet
             common::Icon::Information);
         return {};
     }
+    if (const auto ruutu = kiellettyPvm({{&l.lannoitteenPvm, Pvmkentta::Lannoite}, {&l.lannanPvm, Pvmkentta::Lanta}}))
+        return {0, true, *ruutu};
     if (avaimet.isEmpty()) {
         common::show("Valitse listasta ne lohkot, joiden lannoitustiedot siirretään.", common::Icon::Information);
         return {};
@@ -126,6 +149,11 @@ Useidensiirto::Tulos Useidensiirto::SiirraLannoitus(const QList<qint32>& avaimet
 Useidensiirto::Tulos Useidensiirto::SiirraKylvo(const QList<qint32>& avaimet, bool haeKasvi,
                                                 const basSUUNNITELMA::Kylvomerkinnat& annetut, bool alaKysy)
 {
+    if (const auto ruutu = kiellettyPvm({{&annetut.perusmuokkausPvm, Pvmkentta::Perusmuokkaus},
+                                         {&annetut.kylvomuokkausPvm, Pvmkentta::Kylvomuokkaus},
+                                         {&annetut.siemen1Pvm, Pvmkentta::Siemen1},
+                                         {&annetut.siemen2Pvm, Pvmkentta::Siemen2}}))
+        return {0, true, *ruutu};
     if (avaimet.isEmpty()) {
         common::show("Valitse listasta ne lohkot, joiden kylvötiedot asetetaan kirjanpitoon.",
                      common::Icon::Information);
@@ -138,6 +166,9 @@ Useidensiirto::Tulos Useidensiirto::SiirraKylvo(const QList<qint32>& avaimet, bo
         if (*muokkaus == JatetaanTyhjaksi)
             muokkaus->clear();
     }
+    for (QString* pvm :
+         {&merkinnat.perusmuokkausPvm, &merkinnat.kylvomuokkausPvm, &merkinnat.siemen1Pvm, &merkinnat.siemen2Pvm})
+        *pvm = kirjanpitoon(*pvm);
     GLOBAL::State& tila = GLOBAL::state();
     const Tulos tulos = aja(avaimet, "Kylvötietojen siirtäminen.", [&](qint32 avain) {
         LohkoTietue& lohko = tila.LohkoTietue;

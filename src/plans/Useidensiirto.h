@@ -40,9 +40,13 @@ public:
     // How a run went: the parcels done, in the order given, and whether it stopped
     // before the end (or did not start). After a stop the parcel at index `tehty`
     // is the one it stopped at.
+    // The date boxes of the two tabs, for the one a refused date sends the user back to.
+    enum class Pvmkentta { Ei, Lannoite, Lanta, Perusmuokkaus, Kylvomuokkaus, Siemen1, Siemen2 };
+
     struct Tulos {
         int tehty = 0;
         bool kesken = true;
+        Pvmkentta kohdistus = Pvmkentta::Ei;
     };
 
     Useidensiirto(LannoitusMalli& malli, Ikkunat ikkunat);
@@ -51,6 +55,8 @@ public:
     Tulos SiirraLannoitus(const QList<qint32>& avaimet, const Lannoitus& lannoitus);
     // The sowing run: crop and seed when `haeKasvi`, the tillage and dates; the
     // user is asked before an entry is replaced unless `alaKysy`.
+    // Both runs take a date only as the ledger keeps it (`records::KelpaakoKirjanpitoon`):
+    // any other is told before a parcel is touched, and its box named in the result.
     Tulos SiirraKylvo(const QList<qint32>& avaimet, bool haeKasvi, const basSUUNNITELMA::Kylvomerkinnat& merkinnat,
                       bool alaKysy);
 

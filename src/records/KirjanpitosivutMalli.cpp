@@ -9,6 +9,7 @@
 #include "plandb/Kirjanpito.h"
 #include "platform/db/Error.h"
 #include "platform/db/RowCursor.h"
+#include "records/Kirjanpitosyotteet.h"
 #include "records/Vuodentase.h"
 
 #include <QDate>
@@ -137,9 +138,32 @@ void KirjanpitosivutMalli::palauta(const Tilanne& tilanne)
         kirjanpito_2_.setValue(i.key(), i.value());
 }
 
-void KirjanpitosivutMalli::kirjoita()
+bool KirjanpitosivutMalli::kirjoita()
 {
+    QStringList kielletyt;
+    for (const auto& [sarake, kentta] : TarkistettavatSarakkeet()) {
+        platform::db::RowCursor& r = rivi(sarake);
+        const QHash<QString, QVariant> muutokset = r.changes();
+        const auto muutos = muutokset.find(sarake.toLower());
+        if (muutos == muutokset.end())
+            continue;
+        const std::optional<QString> virhe =
+            KirjanpitokentanVirhe(kentta, muutos->isNull() ? QString() : muutos->toString());
+        if (!virhe)
+            continue;
+        r.discardChange(sarake);
+        if (!kielletyt.contains(*virhe))
+            kielletyt << *virhe;
+    }
     basTIEDOSTOT::KirjoitaKirjanpitorivit(kirjanpito_, kirjanpito_2_);
+    if (kielletyt.isEmpty())
+        return true;
+    // The pages show what the file holds, not the refused text.
+    kirjanpito_.refresh();
+    kirjanpito_2_.refresh();
+    for (const QString& virhe : std::as_const(kielletyt))
+        common::show(virhe, common::Icon::Information);
+    return false;
 }
 
 QString KirjanpitosivutMalli::polku() const

@@ -128,7 +128,9 @@ public:
     Tilanne tilanne() const;
     void palauta(const Tilanne& tilanne);
     // Writes what changed in both rows into the file in one transaction; throws on a failure.
-    void kirjoita();
+    // A date or yield the ledger does not keep (`KelpaakoKirjanpitoon`) stays out of the
+    // file and is told; the rows are then read again, and the result is false.
+    bool kirjoita();
     // The six manure rows as they stand, and the rows the manure dialog accepted.
     Lantakirjaukset lantarivit() const;
     void asetaLantarivit(const Lantakirjaukset& rivit);

@@ -1,6 +1,8 @@
 #include "records/Kirjanpitosyotteet.h"
 
 #include "common/NumberRules.h"
+#include "common/NumberText.h"
+#include "common/Paivamaarat.h"
 #include "common/Presenter.h"
 
 #include <QRegularExpression>
@@ -134,6 +136,49 @@ bool RajataankoPoistuttaessa(Kirjanpitokentta kentta)
     default:
         return false;
     }
+}
+
+bool KelpaakoKirjanpitoon(Kirjanpitokentta kentta, const QString& teksti)
+{
+    using K = Kirjanpitokentta;
+    switch (kentta) {
+    case K::Pvm: {
+        // Checked before the cut to ten: "01.05.2026xx" is no date.
+        const QString pvm = QString(teksti).replace(u',', u'.').trimmed();
+        return pvm.isEmpty() || common::OnkoPaivamaara(pvm);
+    }
+    case K::SatoKgHa:
+        return teksti.trimmed().isEmpty() ||
+               (KelpaakoKirjanpitokenttaan(kentta, teksti) && PERUS::OnkoNumeerinen(teksti));
+    default:
+        return KelpaakoKirjanpitokenttaan(kentta, teksti);
+    }
+}
+
+std::optional<QString> KirjanpitokentanVirhe(Kirjanpitokentta kentta, const QString& teksti)
+{
+    if (KelpaakoKirjanpitoon(kentta, teksti))
+        return std::nullopt;
+    return kentta == Kirjanpitokentta::SatoKgHa ? EiSatoluku : EiPaivamaara;
+}
+
+const QList<std::pair<QString, Kirjanpitokentta>>& TarkistettavatSarakkeet()
+{
+    static const QList<std::pair<QString, Kirjanpitokentta>> sarakkeet = [] {
+        using K = Kirjanpitokentta;
+        QList<std::pair<QString, Kirjanpitokentta>> s{
+            {"perusmuokkausPvm", K::Pvm}, {"kylvomuokPvm", K::Pvm}, {"kylvoPvm1", K::Pvm}, {"kylvoPvm2", K::Pvm}};
+        for (int i = 1; i <= 4; ++i)
+            s << std::pair{QString("sato%1Pvm").arg(i), K::Pvm} << std::pair{QString("sato%1KgHa").arg(i), K::SatoKgHa};
+        for (int i = 1; i <= 6; ++i)
+            s << std::pair{QString("kasvins%1Pvm").arg(i), K::Pvm};
+        for (int i = 1; i <= 9; ++i)
+            s << std::pair{QString("txtLannoite%1Pvm").arg(i), K::Pvm};
+        for (int i = 1; i <= 6; ++i)
+            s << std::pair{QString("txtLanta%1Pvm").arg(i), K::Pvm};
+        return s;
+    }();
+    return sarakkeet;
 }
 
 } // namespace records

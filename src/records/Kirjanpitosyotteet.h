@@ -2,7 +2,10 @@
 
 #include "common/KeyFilters.h"
 
+#include <QList>
 #include <QString>
+#include <optional>
+#include <utility>
 
 // The input rules of the ledger pages' fields: which keys a field takes, which
 // pasted texts it keeps, and what leaving it does to its text.
@@ -35,5 +38,22 @@ QString KirjanpitokentastaPoistuttaessa(Kirjanpitokentta kentta, const QString& 
 // Whether leaving the field cuts its text to the field's own width: such a
 // field takes more while it is typed in, the others no more than their column.
 bool RajataankoPoistuttaessa(Kirjanpitokentta kentta);
+
+// What the user is told of a ledger date or yield that is refused.
+inline const QString EiPaivamaara = QStringLiteral("Anna kelvollinen päivämäärä");
+inline const QString EiSatoluku = QStringLiteral("Anna sato lukuna, 0..99999 kg/ha.");
+
+// Whether the ledger keeps the text in a field of this kind, wherever it comes
+// from (a page, a dialog's row, an entry for several parcels): a date is empty
+// or a calendar date as the date fields leave it (commas as points, blanks
+// around it dropped), a yield is empty or a figure 0..99999 with a comma or a
+// point (a lone point, comma or sign, or letters, are no yield). The other
+// kinds keep what their key filters let in.
+bool KelpaakoKirjanpitoon(Kirjanpitokentta kentta, const QString& teksti);
+// The refusal to tell of a text the ledger does not keep in the field; none when it keeps it.
+std::optional<QString> KirjanpitokentanVirhe(Kirjanpitokentta kentta, const QString& teksti);
+// The ledger rows' columns whose texts are checked on every write: every date
+// and yield of the pages and of the fertiliser and manure rows.
+const QList<std::pair<QString, Kirjanpitokentta>>& TarkistettavatSarakkeet();
 
 } // namespace records

@@ -97,6 +97,7 @@ template <class Kirjaus, int N> void Kirjanpitovalinta<Kirjaus, N>::cmdHehtaaril
 template <class Kirjaus, int N> bool Kirjanpitovalinta<Kirjaus, N>::cmdHyvaksy(std::optional<int>& kohdistus)
 {
     kohdistus.reset();
+    pvmKohdistus_.reset();
     bool kaikkiTyhjia = true;
     for (int i = 1; i <= N; ++i)
         kaikkiTyhjia = kaikkiTyhjia && rivi(i).nimi.trimmed().isEmpty();
@@ -109,6 +110,13 @@ template <class Kirjaus, int N> bool Kirjanpitovalinta<Kirjaus, N>::cmdHyvaksy(s
     }
     if (!tarkistaRivit(kohdistus))
         return false;
+    for (int i = 1; i <= N; ++i) {
+        if (const auto virhe = KirjanpitokentanVirhe(Kirjanpitokentta::Pvm, rivi(i).pvm)) {
+            common::show(*virhe, common::Icon::Information);
+            pvmKohdistus_ = i;
+            return false;
+        }
+    }
     // The dates go to the ledger as its own date fields keep them.
     for (int i = 1; i <= N; ++i)
         rivi(i).pvm = KirjanpitokentastaPoistuttaessa(Kirjanpitokentta::Pvm, rivi(i).pvm);

@@ -52,8 +52,10 @@ public:
     void cmdLohkolle(int i);
     void cmdHehtaarille(int i);
     // "Hyväksy": true when the dialog may close accepted. A refusal has told the
-    // user why; `kohdistus` then names the row whose amount wants the focus.
+    // user why; `kohdistus` then names the row whose amount wants the focus. A
+    // row's date the ledger would not keep is refused too, its row then in `pvmKohdistus()`.
     bool cmdHyvaksy(std::optional<int>& kohdistus);
+    std::optional<int> pvmKohdistus() const { return pvmKohdistus_; }
     void cmdPeruuta() { hyvaksytty_ = false; }
 
 protected:
@@ -98,6 +100,7 @@ private:
     std::array<bool, N> lukitut_{};
     Yhteissummat summat_;
     bool naytetty_ = false;
+    std::optional<int> pvmKohdistus_;
     bool hyvaksytty_ = false;
 };
 

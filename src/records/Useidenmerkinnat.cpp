@@ -33,6 +33,12 @@ int satokentanPituus(const char* kentta)
     return plandb::kirjanpitosarakkeenLeveys(QString("sato1%1").arg(QLatin1String(kentta)));
 }
 
+// A date as the ledger's date fields keep it: "15,5,26" as "15.5.26".
+QString kirjanpitoon(const QString& pvm)
+{
+    return KirjanpitokentastaPoistuttaessa(Kirjanpitokentta::Pvm, pvm);
+}
+
 int hoitokentanPituus(const char* kentta)
 {
     return plandb::kirjanpitosarakkeenLeveys(QString("kasvins1%1").arg(QLatin1String(kentta)));
@@ -61,16 +67,16 @@ Useidenmerkinnat::Tulos Useidenmerkinnat::MerkitseSato(const Satomerkinta& m, co
     const double kerta = KerranArvo(m.kerta);
     if (kerta < 1 || kerta > 4)
         return kieltaa("Anna korjuukerta", Kentta::Kerta);
-    if (!common::OnkoPaivamaara(m.pvm))
-        return kieltaa("Anna kelvollinen päivämäärä", Kentta::Pvm);
+    // An entry for several parcels needs its date; an empty one is no date here.
+    if (m.pvm.trimmed().isEmpty() || !KelpaakoKirjanpitoon(Kirjanpitokentta::Pvm, m.pvm))
+        return kieltaa(EiPaivamaara, Kentta::Pvm);
     if (m.kuvaus.size() > satokentanPituus(""))
         return kieltaa("Korjuutavan kuvaus on liian pitkä", Kentta::Kuvaus, Icon::None);
     if (m.kgHa.size() >= 7)
         return kieltaa("Satomerkintä on liian pitkä", Kentta::Sato);
     // Only a figure the harvest page's own box takes: a text such as "45ab"
     // would be read as 45 by one reader of the ledger and as nothing by another.
-    if (!m.kgHa.isEmpty() &&
-        (!KelpaakoKirjanpitokenttaan(Kirjanpitokentta::SatoKgHa, m.kgHa) || !Kirjanpitoluku(m.kgHa)))
+    if (!KelpaakoKirjanpitoon(Kirjanpitokentta::SatoKgHa, m.kgHa))
         return kieltaa(EiSatoluku, Kentta::Sato);
     if (m.pvm.size() > satokentanPituus("Pvm"))
         return kieltaa("Päivämäärä on liian pitkä", Kentta::Pvm);
@@ -80,7 +86,9 @@ Useidenmerkinnat::Tulos Useidenmerkinnat::MerkitseSato(const Satomerkinta& m, co
     const int sato = Kerta(m.kerta);
     const bool kirjoitettu = kirjoita(
         avaimet, [&] { return bas8_2versio::LaskeSatomerkinnat(polku_, sato, avaimet); },
-        [&] { return bas8_2versio::TeeSatomerkintaUseille(polku_, sato, m.kuvaus, m.pvm, m.kgHa, avaimet); });
+        [&] {
+            return bas8_2versio::TeeSatomerkintaUseille(polku_, sato, m.kuvaus, kirjanpitoon(m.pvm), m.kgHa, avaimet);
+        });
     if (!kirjoitettu)
         return {};
     if (!m.kgHa.isEmpty() && common::ask("Lasketaanko merkityiltä lohkoilta kokonaissato?", Icon::Question,
@@ -100,8 +108,8 @@ Useidenmerkinnat::Tulos Useidenmerkinnat::MerkitseHoito(Hoitomerkinta& m, const 
 {
     if (m.kuvaus.trimmed().isEmpty())
         return kieltaa("Anna hoitotapahtuman kuvaus", Kentta::Kuvaus, Icon::None);
-    if (!common::OnkoPaivamaara(m.pvm))
-        return kieltaa("Anna kelvollinen päivämäärä", Kentta::Pvm);
+    if (m.pvm.trimmed().isEmpty() || !KelpaakoKirjanpitoon(Kirjanpitokentta::Pvm, m.pvm))
+        return kieltaa(EiPaivamaara, Kentta::Pvm);
     const int pituus = hoitokentanPituus("");
     if (m.kuvaus.size() > pituus) {
         m.kuvaus = m.kuvaus.left(pituus);
@@ -121,7 +129,7 @@ Useidenmerkinnat::Tulos Useidenmerkinnat::MerkitseHoito(Hoitomerkinta& m, const 
     const int hoito = Kerta(m.kerta);
     const bool kirjoitettu = kirjoita(
         avaimet, [&] { return bas8_2versio::LaskeHoitomerkinnat(polku_, hoito, avaimet); },
-        [&] { return bas8_2versio::TeeHoitomerkintaUseille(polku_, hoito, m.kuvaus, m.pvm, avaimet); });
+        [&] { return bas8_2versio::TeeHoitomerkintaUseille(polku_, hoito, m.kuvaus, kirjanpitoon(m.pvm), avaimet); });
     if (!kirjoitettu)
         return {};
     common::show("Merkintä tehtiin " + QString::number(avaimet.size()) + " lohkolle.", Icon::Information);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/Kirjanpitosyotteet.h"
+
 #include <QList>
 #include <QString>
 #include <functional>
@@ -15,7 +17,7 @@ namespace records {
 class Useidenmerkinnat {
 public:
     // The refusal of a yield that is not a figure.
-    static inline const QString EiSatoluku = "Anna sato lukuna, 0..99999 kg/ha.";
+    static inline const QString& EiSatoluku = records::EiSatoluku;
 
     // The field the user is sent back to after a refusal.
     enum class Kentta { Ei, Kuvaus, Kerta, Pvm, Sato };

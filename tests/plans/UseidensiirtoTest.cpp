@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <tuple>
 
 namespace {
 
@@ -144,7 +145,7 @@ TEST_F(UseidensiirtoTest, EveryParcelStampedIsCountedAndLandsInTheFile)
     suunnittele({0, 1, 2});
     avaa();
     Useidensiirto::Lannoitus l;
-    l.lannoitteenPvm = "01.05.2026xx"; // twelve characters: the row keeps ten
+    l.lannoitteenPvm = " 01.05.2026 "; // twelve characters: the row keeps the date
     l.lannoitteenKerta = 1;
     l.lannanPvm = "28.04.26";
     l.lannanKerta = 1;
@@ -272,6 +273,67 @@ TEST_F(UseidensiirtoTest, ASowingRunWithTillageLeftEmptyChangesOnlyCropAndSeed)
         EXPECT_EQ(kentta(lohkot[i], "perusmuokkaus"), "Kyntö") << i;
         EXPECT_EQ(kentta(lohkot[i], "perusmuokkausPvm"), "20.04.26") << i;
         EXPECT_EQ(kentta(lohkot[i], "kylvomuokkaus"), "Lapiorullaäes") << i;
+    }
+}
+
+// Every date box of both tabs takes a date only as the ledger keeps it: any other
+// is told, names its box and stops the run before a parcel is touched, with no
+// count of parcels done; a good one is written as the ledger's date fields leave it.
+TEST_F(UseidensiirtoTest, ADateTheLedgerWouldNotKeepStopsTheRunBeforeItStarts)
+{
+    suunnittele({0, 1}, true);
+    avaa();
+    using P = Useidensiirto::Pvmkentta;
+    const QList<std::pair<QString Useidensiirto::Lannoitus::*, P>> lannoitus{
+        {&Useidensiirto::Lannoitus::lannoitteenPvm, P::Lannoite}, {&Useidensiirto::Lannoitus::lannanPvm, P::Lanta}};
+    using M = basSUUNNITELMA::Kylvomerkinnat;
+    const QList<std::tuple<QString M::*, P, const char*>> kylvo{
+        {&M::perusmuokkausPvm, P::Perusmuokkaus, "perusmuokkausPvm"},
+        {&M::kylvomuokkausPvm, P::Kylvomuokkaus, "kylvomuokPvm"},
+        {&M::siemen1Pvm, P::Siemen1, "kylvoPvm1"},
+        {&M::siemen2Pvm, P::Siemen2, "kylvoPvm2"}};
+    for (const char* huono : {"45ab-99", "31.2.2026", ".", "toukokuu"}) {
+        SCOPED_TRACE(huono);
+        for (const auto& [jasen, ruutu] : lannoitus) {
+            boxes.messages.clear();
+            Useidensiirto::Lannoitus l{true, "", 1, "", 1};
+            l.*jasen = huono;
+            const auto tulos = siirto().SiirraLannoitus(lohkot.mid(0, 2), l);
+            EXPECT_EQ(boxes.texts(), QStringList{"Anna kelvollinen päivämäärä"});
+            EXPECT_EQ(tulos.kohdistus, ruutu);
+            EXPECT_EQ(tulos.tehty, 0);
+        }
+        for (const auto& [jasen, ruutu, sarake] : kylvo) {
+            boxes.messages.clear();
+            M m;
+            m.*jasen = huono;
+            const auto tulos = siirto().SiirraKylvo(lohkot.mid(0, 2), true, m, true);
+            EXPECT_EQ(boxes.texts(), QStringList{"Anna kelvollinen päivämäärä"}) << sarake;
+            EXPECT_EQ(tulos.kohdistus, ruutu) << sarake;
+            EXPECT_EQ(tulos.tehty, 0) << sarake;
+        }
+    }
+    EXPECT_TRUE(valitut.isEmpty()) << "no parcel was made current";
+    EXPECT_EQ(piirretty, 0);
+    for (const int i : {0, 1}) {
+        EXPECT_EQ(lannoitePvm(i, 1), "") << i;
+        EXPECT_EQ(kentta(lohkot[i], "kasvilaji"), "") << i;
+        for (const auto& [jasen, ruutu, sarake] : kylvo)
+            EXPECT_EQ(kentta(lohkot[i], sarake), "") << sarake;
+    }
+
+    boxes.messages.clear();
+    M m;
+    m.perusmuokkausPvm = "1,5,26";
+    m.kylvomuokkausPvm = " 2.5.2026 ";
+    m.siemen2Pvm = "";
+    const auto tulos = siirto().SiirraKylvo(lohkot.mid(0, 2), true, m, true);
+    EXPECT_EQ(boxes.texts(), QStringList{"Käsiteltiin onnistuneesti 2 lohkoa."});
+    EXPECT_EQ(tulos.kohdistus, P::Ei);
+    for (const int i : {0, 1}) {
+        EXPECT_EQ(kentta(lohkot[i], "perusmuokkausPvm"), "1.5.26") << i;
+        EXPECT_EQ(kentta(lohkot[i], "kylvomuokPvm"), "2.5.2026") << i;
+        EXPECT_EQ(kentta(lohkot[i], "kylvoPvm1"), "") << i;
     }
 }
 

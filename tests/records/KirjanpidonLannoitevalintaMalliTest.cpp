@@ -274,6 +274,40 @@ TEST_F(KirjanpidonLannoitevalintaMalliTest, Acceptance)
 }
 
 // Clearing asks first; only Yes clears the rows.
+// A row's date goes to the ledger only as its date fields keep it: "Hyväksy"
+// refuses any other, names its row and keeps the dialog open.
+TEST_F(KirjanpidonLannoitevalintaMalliTest, ARowsDateIsOneTheLedgerKeeps)
+{
+    const struct {
+        const char* pvm;
+        bool hyvaksytty;
+        const char* tallennettu;
+    } tapaukset[] = {
+        {"45ab-99", false, ""}, {"31.2.2026", false, ""},   {".", false, ""},         {"toukokuu", false, ""},
+        {"", true, ""},         {"1,5,26", true, "1.5.26"}, {" 1.5. ", true, "1.5."},
+    };
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(t.pvm);
+        Lannoitekirjaukset rivit;
+        rivit[0] = {"A", "1.5.26", "100", "", "0", "1", "1", "1"};
+        rivit[2] = {"B", t.pvm, "100", "", "0", "1", "1", "1"};
+        avaa(rivit);
+        boxes.messages.clear();
+        std::optional<int> kohdistus;
+        EXPECT_EQ(malli.cmdHyvaksy(kohdistus), t.hyvaksytty);
+        EXPECT_EQ(kohdistus, std::nullopt);
+        if (!t.hyvaksytty) {
+            EXPECT_EQ(boxes.texts(), QStringList{"Anna kelvollinen päivämäärä"});
+            EXPECT_EQ(malli.pvmKohdistus(), 3);
+            EXPECT_FALSE(malli.hyvaksytty());
+            continue;
+        }
+        EXPECT_TRUE(boxes.messages.isEmpty());
+        EXPECT_EQ(malli.pvmKohdistus(), std::nullopt);
+        EXPECT_EQ(malli.palautettavat()[2].pvm, t.tallennettu);
+    }
+}
+
 TEST_F(KirjanpidonLannoitevalintaMalliTest, ClearingAsksWithNoAsTheDefault)
 {
     Lannoitekirjaukset rivit;

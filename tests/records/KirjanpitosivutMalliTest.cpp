@@ -6,6 +6,7 @@
 #include "plandb/Kirjanpito.h"
 #include "plandb/PlanFixture.h"
 #include "platform/db/RowCursor.h"
+#include "records/Kirjanpitosyotteet.h"
 
 #include <QMap>
 #include <functional>
@@ -341,6 +342,55 @@ TEST_F(KirjanpitosivutMalliTest, TextsFillTheirColumnsAndNoMore)
     auto kannassa = db().prepare("SELECT sato2 FROM KIRJANPITO WHERE fKeyLohko = 7");
     ASSERT_TRUE(kannassa.next());
     EXPECT_EQ(kannassa.text("sato2"), sato);
+}
+
+// Every ledger date and yield goes through one rule when the pages are written:
+// a text it refuses stays out of the file (which keeps its entry), is told once
+// for each kind, and the rows show the file again; the other changes are written.
+TEST_F(KirjanpitosivutMalliTest, ARefusedDateOrYieldStaysOutOfTheFile)
+{
+    const auto kannassa = [&](const QString& sarake) {
+        const QString taulu = sarake.startsWith("txtLan") ? "KIRJANPITO_2" : "KIRJANPITO";
+        auto rivi = db().prepare(QString("SELECT %1 AS a FROM %2 WHERE fKeyLohko = 7").arg(sarake, taulu));
+        return rivi.next() ? rivi.text("a") : QString("-");
+    };
+    const auto hyva = [](records::Kirjanpitokentta k) {
+        return k == records::Kirjanpitokentta::Pvm ? "1.5.26" : "4500";
+    };
+    for (const auto& [sarake, kentta] : records::TarkistettavatSarakkeet())
+        malli.aseta(sarake, hyva(kentta));
+    EXPECT_TRUE(malli.kirjoita());
+
+    for (const char* huono : {"45ab-99", "31.2.2026", ".", "kesä"}) {
+        SCOPED_TRACE(huono);
+        boxes.messages.clear();
+        for (const auto& sarake : records::TarkistettavatSarakkeet())
+            malli.aseta(sarake.first, huono);
+        malli.aseta("sato1", "Puinti");
+        EXPECT_FALSE(malli.kirjoita());
+        EXPECT_EQ(boxes.texts(), QStringList({records::EiPaivamaara, records::EiSatoluku}));
+        for (const auto& [sarake, kentta] : records::TarkistettavatSarakkeet()) {
+            EXPECT_EQ(kannassa(sarake), hyva(kentta)) << sarake.toStdString();
+            EXPECT_EQ(malli.teksti(sarake), hyva(kentta)) << sarake.toStdString();
+        }
+        EXPECT_EQ(kannassa("sato1"), "Puinti");
+        malli.aseta("sato1", "");
+        malli.kirjoita();
+    }
+
+    // Good texts are written as given; an old text no rule keeps, left untouched, stays.
+    db().prepare("UPDATE KIRJANPITO SET kasvins1Pvm = 'kesä' WHERE fKeyLohko = 7").execute();
+    ASSERT_TRUE(kirjanpito.refresh());
+    boxes.messages.clear();
+    malli.aseta("sato2Pvm", "");
+    malli.aseta("sato2KgHa", "4500,5");
+    malli.aseta("kylvoPvm1", "01.05.2026");
+    EXPECT_TRUE(malli.kirjoita());
+    EXPECT_TRUE(boxes.messages.isEmpty());
+    EXPECT_EQ(kannassa("sato2Pvm"), "");
+    EXPECT_EQ(kannassa("sato2KgHa"), "4500,5");
+    EXPECT_EQ(kannassa("kylvoPvm1"), "01.05.2026");
+    EXPECT_EQ(kannassa("kasvins1Pvm"), "kesä");
 }
 
 TEST_F(KirjanpitosivutMalliTest, MarksAndBalanceColour)

@@ -82,4 +82,48 @@ TEST(Kirjanpitosyotteet, PastedTextsAndLeavingTheField)
         EXPECT_EQ(records::KirjanpitokentastaPoistuttaessa(p.kentta, p.teksti), p.jaljella) << p.teksti.toStdString();
 }
 
+// One rule for every ledger date and yield, whichever box or entry the text comes from.
+TEST(Kirjanpitosyotteet, WhatTheLedgerKeepsAsADateOrAYield)
+{
+    struct Tapaus {
+        Kirjanpitokentta kentta;
+        QString teksti;
+        std::optional<QString> virhe;
+    };
+    const std::optional<QString> pvm = records::EiPaivamaara;
+    const std::optional<QString> sato = records::EiSatoluku;
+    const QList<Tapaus> tapaukset{
+        {K::Pvm, "", {}},
+        {K::Pvm, "   ", {}},
+        {K::Pvm, "1.5.26", {}},
+        {K::Pvm, " 01.05.2026 ", {}},
+        {K::Pvm, "1,5,26", {}},
+        {K::Pvm, "1.5.", {}},
+        {K::Pvm, "29.2.2024", {}},
+        {K::Pvm, "45ab-99", pvm},
+        {K::Pvm, "31.2.2026", pvm},
+        {K::Pvm, "29.2.2025", pvm},
+        {K::Pvm, ".", pvm},
+        {K::Pvm, "toukokuu", pvm},
+        {K::Pvm, "01.05.2026xx", pvm},
+        {K::Pvm, "2026-05-01", pvm},
+        {K::SatoKgHa, "", {}},
+        {K::SatoKgHa, "4500", {}},
+        {K::SatoKgHa, "4500,5", {}},
+        {K::SatoKgHa, ".5", {}},
+        {K::SatoKgHa, "99999", {}},
+        {K::SatoKgHa, ".", sato},
+        {K::SatoKgHa, ",", sato},
+        {K::SatoKgHa, "-", sato},
+        {K::SatoKgHa, "-45", sato},
+        {K::SatoKgHa, "abc", sato},
+        {K::SatoKgHa, "45ab", sato},
+        {K::SatoKgHa, "100000", sato},
+    };
+    for (const Tapaus& t : tapaukset) {
+        EXPECT_EQ(records::KirjanpitokentanVirhe(t.kentta, t.teksti), t.virhe) << t.teksti.toStdString();
+        EXPECT_EQ(records::KelpaakoKirjanpitoon(t.kentta, t.teksti), !t.virhe) << t.teksti.toStdString();
+    }
+}
+
 } // namespace

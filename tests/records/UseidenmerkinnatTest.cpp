@@ -148,6 +148,10 @@ TEST_F(UseidenmerkinnatTest, RefusalsOfTheHarvestAndCareEntries)
         {{"Puinti", "abc", "1.8.26", "4500"}, "Anna korjuukerta", Icon::Information, Kentta::Kerta},
         {{"Puinti", "1", "31.02.24", "4500"}, "Anna kelvollinen päivämäärä", Icon::Information, Kentta::Pvm},
         {{"Puinti", "1", "", "4500"}, "Anna kelvollinen päivämäärä", Icon::Information, Kentta::Pvm},
+        {{"Puinti", "1", "45ab-99", "4500"}, "Anna kelvollinen päivämäärä", Icon::Information, Kentta::Pvm},
+        {{"Puinti", "1", "31.2.2026", "4500"}, "Anna kelvollinen päivämäärä", Icon::Information, Kentta::Pvm},
+        {{"Puinti", "1", ".", "4500"}, "Anna kelvollinen päivämäärä", Icon::Information, Kentta::Pvm},
+        {{"Puinti", "1", "elokuu", "4500"}, "Anna kelvollinen päivämäärä", Icon::Information, Kentta::Pvm},
         {{k36, "1", "1.8.26", "4500"}, "Korjuutavan kuvaus on liian pitkä", Icon::None, Kentta::Kuvaus},
         {{"Puinti", "1", "1.8.26", "1234567"}, "Satomerkintä on liian pitkä", Icon::Information, Kentta::Sato},
         {{"Puinti", "1", "01.08.2026 ", "4500"}, "Päivämäärä on liian pitkä", Icon::Information, Kentta::Pvm},
@@ -171,6 +175,8 @@ TEST_F(UseidenmerkinnatTest, RefusalsOfTheHarvestAndCareEntries)
     const Hoitotapaus hoidot[] = {
         {{"", "9", "x"}, "Anna hoitotapahtuman kuvaus", Icon::None, Kentta::Kuvaus},
         {{"Multaus ", "9", "32.1.26"}, "Anna kelvollinen päivämäärä", Icon::Information, Kentta::Pvm},
+        {{"Multaus ", "9", "45ab-99"}, "Anna kelvollinen päivämäärä", Icon::Information, Kentta::Pvm},
+        {{"Multaus ", "9", "31.2.2026"}, "Anna kelvollinen päivämäärä", Icon::Information, Kentta::Pvm},
         {{"Multaus ", "9", " 1.6.2026  "}, "Päivämäärä on liian pitkä", Icon::Information, Kentta::Pvm},
         {{"Multaus ", "6.6", "1.6.26"}, "Anna tapahtumakerta", Icon::Information, Kentta::Kerta},
     };
@@ -194,10 +200,12 @@ TEST_F(UseidenmerkinnatTest, RefusalsOfTheHarvestAndCareEntries)
 
 TEST_F(UseidenmerkinnatTest, EdgesThatPass)
 {
-    // A description as wide as its column, a 6-character yield and slot "2.6" (slot 3).
+    // A description as wide as its column, a 6-character yield and slot "2.6" (slot 3);
+    // the date as the ledger's date fields keep it.
     const QString k35 = QString("kä").repeated(17) + "ö";
-    ASSERT_TRUE(malli().MerkitseSato({k35, "2.6", "1.8.26", "4500,5"}, {ahde}).kirjoitettu);
+    ASSERT_TRUE(malli().MerkitseSato({k35, "2.6", " 1,8,26", "4500,5"}, {ahde}).kirjoitettu);
     EXPECT_EQ(kentta(ahde, "sato3"), k35);
+    EXPECT_EQ(kentta(ahde, "sato3Pvm"), "1.8.26");
     EXPECT_EQ(kentta(ahde, "sato3KgHa"), "4500,5");
     EXPECT_EQ(kentta(ahde, "sato2"), "");
     // The totals question came, and its Yes gave the parcel's total: 2 ha × 4500,5.
@@ -240,6 +248,8 @@ TEST_F(UseidenmerkinnatTest, AYieldIsAFigureOrNothingIsWritten)
         {" 45", ei, {}},
         {"4 5", ei, {}},
         {".", ei, {}},
+        {",", ei, {}},
+        {"-", ei, {}},
         {"4,5,6", ei, {}},
         {"100000", ei, {}},
         {"1234567", "Satomerkintä on liian pitkä", {}},

@@ -970,7 +970,11 @@ bool frmLannoitus::tallennaKirjanpito(bool lueUudelleen)
     }
     dtaKirjanpito->collect();
     dtaKirjanpito_2->collect();
-    return malli_.tallennaKirjanpito();
+    if (!malli_.tallennaKirjanpito())
+        return false;
+    if (malli_.kirjanpitoaKiellettiin())
+        kirjanpitoruutu_->naytaRivit();
+    return true;
 }
 
 void frmLannoitus::RefreshDataohjain()

@@ -13,6 +13,7 @@
 #include <QDate>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -177,6 +178,17 @@ QList<qint32> frmTuoLannoitteetSuunnitelmastaUseita::valitut() const
 
 void frmTuoLannoitteetSuunnitelmastaUseita::jataKesken(const Tulos& tulos)
 {
+    using Pvmkentta = plans::Useidensiirto::Pvmkentta;
+    // The boxes' places in txtPvm.
+    static const QHash<Pvmkentta, int> pvmRuudut{{Pvmkentta::Lannoite, 0},      {Pvmkentta::Perusmuokkaus, 1},
+                                                 {Pvmkentta::Kylvomuokkaus, 2}, {Pvmkentta::Siemen1, 3},
+                                                 {Pvmkentta::Siemen2, 4},       {Pvmkentta::Lanta, 5}};
+    if (const auto ruutu = pvmRuudut.find(tulos.kohdistus); ruutu != pvmRuudut.end()) {
+        QLineEdit* pvm = txtPvm[std::size_t(*ruutu)];
+        pvm->setFocus();
+        pvm->selectAll();
+        return;
+    }
     if (!tulos.kesken || tulos.tehty == 0)
         return;
     int tehty = 0;

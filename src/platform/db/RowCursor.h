@@ -36,6 +36,8 @@ public:
     // back after update() hands them back, so that the next write tries them again.
     QHash<QString, QVariant> changes() const { return changed_; }
     void restoreChanges(const QHash<QString, QVariant>& changes);
+    // The column's change is not written; its value in memory stays until the row is read again.
+    void discardChange(const QString& column) { changed_.remove(column.toLower()); }
     // Every value of the current row as it stands in memory, by lower-case column
     // name; setting them again puts the row back as it was.
     QHash<QString, QVariant> values() const { return values_; }

@@ -51,6 +51,7 @@ template <class Malli> QHBoxLayout* Kirjanpitovalintaikkuna<Malli>::painikerivi(
 template <class Malli> void Kirjanpitovalintaikkuna<Malli>::kytkeRivi(int i, const Rivinosat& osat)
 {
     maarakentat_[std::size_t(i - 1)] = osat.maaraHa;
+    pvmkentat_[std::size_t(i - 1)] = osat.pvm;
     common::ui::asennaSuodatin(
         osat.lohkolle, [](const Tekstikentta& k, int nappain) { return PERUS::SalliPlusNappain(k.teksti, nappain); });
     QObject::connect(osat.cmValitseLannoite, &QPushButton::clicked, this, [this, i] { cmValitseLannoite_Click(i); });
@@ -124,6 +125,8 @@ template <class Malli> void Kirjanpitovalintaikkuna<Malli>::cmdHyvaksy_Click()
     }
     if (kohdistus)
         maarakentat_[std::size_t(*kohdistus - 1)]->setFocus();
+    else if (const auto pvm = malli_.pvmKohdistus())
+        pvmkentat_[std::size_t(*pvm - 1)]->setFocus();
 }
 
 template class Kirjanpitovalintaikkuna<KirjanpidonLannoitevalintaMalli>;

@@ -91,6 +91,7 @@ private:
     void cmdHyvaksy_Click();
 
     std::array<QLineEdit*, Malli::Riveja> maarakentat_{};
+    std::array<QLineEdit*, Malli::Riveja> pvmkentat_{};
 };
 
 extern template class Kirjanpitovalintaikkuna<KirjanpidonLannoitevalintaMalli>;
