@@ -828,22 +828,24 @@ TEST_F(KasvilomakkeidenKentatTest, AStoredPlansCorrectionsAreSpelledAsLeavingThe
         const Lomake& lomake;
         std::function<void()> tallennaJaLue;
     };
+    // K +7, the aid N −3 and the aid P +7, on a grass and a berry plan alike.
+    const auto korjaa = [](auto& rivi) {
+        rivi.txtEdVuodenKorjausK = 7;
+        rivi.txtEdVuodenKorjausN = rivi.txtEdVuodenEuKorjausN = -3;
+        rivi.txtEdVuodenKorjausP = rivi.txtEdVuodenEuKorjausP = 7;
+    };
     const Tallennettava tallennettavat[] = {
         {lomakkeet[1],
          [&] {
              NurmiTietue n = state().NurmiTietue;
-             n.txtEdVuodenKorjausK = 7;
-             n.txtEdVuodenKorjausN = n.txtEdVuodenEuKorjausN = -3;
-             n.txtEdVuodenKorjausP = n.txtEdVuodenEuKorjausP = 7;
+             korjaa(n);
              state().NurmiTietue = crops_ui_tests::tallennettu(plan, keyLohko, n, clsColLanta{},
                                                                &basTIEDOSTOT::TallennaNurmi, &basTIEDOSTOT::LueNurmi);
          }},
         {lomakkeet[3],
          [&] {
              MarjaTietue m = state().MarjaTietue;
-             m.txtEdVuodenKorjausK = 7;
-             m.txtEdVuodenKorjausN = m.txtEdVuodenEuKorjausN = -3;
-             m.txtEdVuodenKorjausP = m.txtEdVuodenEuKorjausP = 7;
+             korjaa(m);
              state().MarjaTietue = crops_ui_tests::tallennettu(plan, keyLohko, m, clsColLanta{},
                                                                &basTIEDOSTOT::TallennaMarja, &basTIEDOSTOT::LueMarja);
          }},
