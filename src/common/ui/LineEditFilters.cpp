@@ -94,11 +94,13 @@ private:
         if (!menu)
             return false;
         menu->setAttribute(Qt::WA_DeleteOnClose);
-        // The menu's "Paste" is known by its text, as the box itself names it.
+        // The menu's "Paste" is known by its object name, or by its text as the
+        // box itself names it.
         const QString liitaNimi = QLineEdit::tr("&Paste");
         const QList<QAction*> kohdat = menu->actions();
         const auto liitto = std::find_if(kohdat.cbegin(), kohdat.cend(), [&](const QAction* kohta) {
-            return kohta->text() == liitaNimi || kohta->text().startsWith(liitaNimi + u'\t');
+            return kohta->objectName() == QLatin1String("edit-paste") || kohta->text() == liitaNimi ||
+                   kohta->text().startsWith(liitaNimi + u'\t');
         });
         if (liitto != kohdat.cend()) {
             QObject::disconnect(*liitto, &QAction::triggered, nullptr, nullptr);
