@@ -126,12 +126,16 @@ bool LueSuunnitelma(const QString& polku, GLOBAL::State& tila, const LohkoLuettu
 
 namespace {
 
-// The plan window's ledger pages stand on these tables' rows: a plan without
-// them is refused before anything of it is read or written.
-bool onkoKirjanpito(const platform::db::Database& tietokanta, const QString& polku)
+// The tables every plan has had, of every version and maker, and the plan
+// window stands on: a plan without one of them is refused, naming the file and
+// the table, before anything of it is read or written.
+bool onkoPerustaulut(const platform::db::Database& tietokanta, const QString& polku)
 {
+    namespace t = plandb::tables;
     return plandb::levyvirheella(polku, [&] {
-        for (const plandb::TableDescriptor* taulu : {&plandb::tables::KIRJANPITO(), &plandb::tables::KIRJANPITO_2()}) {
+        for (const plandb::TableDescriptor* taulu :
+             {&t::LOHKOT(), &t::NAYTTEET(), &t::VILJA(), &t::NURMI(), &t::MUUT(), &t::LANTA(), &t::TILA(),
+              &t::LANNOITTEET(), &t::lantalajit(), &t::KIRJANPITO(), &t::KIRJANPITO_2()}) {
             if (!tietokanta.hasTable(taulu->name))
                 throw platform::db::Error(platform::db::TableNotFound, "Taulua ei löydy: " + taulu->name);
         }
@@ -151,7 +155,7 @@ bool LueAvattuSuunnitelma(const QString& polku, GLOBAL::State& tila, const Lohko
     } catch (const std::exception& virhe) {
         return plandb::reportDiskError(virhe);
     }
-    if (!onkoKirjanpito(*tietokanta, polku) || !basTIEDOSTOT::TaydennaSuunnitelmanSarakkeet(polku) ||
+    if (!onkoPerustaulut(*tietokanta, polku) || !basTIEDOSTOT::TaydennaSuunnitelmanSarakkeet(polku) ||
         !LueSuunnitelma(polku, tila, lohkoLuettu))
         return false;
     try {

@@ -157,7 +157,9 @@ TEST_F(LannoitusMalliTest, APlanThatCannotBeReadIsClosedAgainUnchanged)
 // A plan without a table of the ledger pages (one of them, or both) is refused
 // at its opening with the disk-error box naming the file and the table, byte for
 // byte as it was, its older columns not added either.
-TEST_F(LannoitusMalliTest, APlanWithoutALedgerTableIsRefusedAndLeftAsItWas)
+// A plan without a table every plan has had is refused with the one disk-error
+// box naming the file and the table, and left as it was.
+TEST_F(LannoitusMalliTest, APlanWithoutABaseTableIsRefusedAndLeftAsItWas)
 {
     // Of an older version: a column the plan window adds when it opens is missing too.
     db().execute("ALTER TABLE TILA DROP COLUMN sSuunnittelutapa");
@@ -171,6 +173,15 @@ TEST_F(LannoitusMalliTest, APlanWithoutALedgerTableIsRefusedAndLeftAsItWas)
         {{"KIRJANPITO"}, "KIRJANPITO"},
         {{"KIRJANPITO_2"}, "KIRJANPITO_2"},
         {{"KIRJANPITO", "KIRJANPITO_2"}, "KIRJANPITO"},
+        {{"NAYTTEET"}, "NAYTTEET"},
+        {{"LOHKOT"}, "LOHKOT"},
+        {{"VILJA"}, "VILJA"},
+        {{"NURMI"}, "NURMI"},
+        {{"MUUT"}, "MUUT"},
+        {{"LANTA"}, "LANTA"},
+        {{"TILA"}, "TILA"},
+        {{"LANNOITTEET"}, "LANNOITTEET"},
+        {{"lantalajit"}, "lantalajit"},
     };
     for (const auto& t : tapaukset) {
         SCOPED_TRACE(t.poistettavat.join('+').toStdString());
