@@ -126,16 +126,18 @@ bool LueSuunnitelma(const QString& polku, GLOBAL::State& tila, const LohkoLuettu
 
 namespace {
 
-// The tables every plan has had, of every version and maker, and the plan
-// window stands on: a plan without one of them is refused, naming the file and
-// the table, before anything of it is read or written.
+// The tables the plan window and its windows read that every plan has, of
+// every version and maker (the rotation tables and the 102B form's are not in
+// older and foreign plans): a plan without one of them is refused, naming the
+// file and the table, before anything of it is read or written.
 bool onkoPerustaulut(const platform::db::Database& tietokanta, const QString& polku)
 {
     namespace t = plandb::tables;
     return plandb::levyvirheella(polku, [&] {
         for (const plandb::TableDescriptor* taulu :
              {&t::LOHKOT(), &t::NAYTTEET(), &t::VILJA(), &t::NURMI(), &t::MUUT(), &t::LANTA(), &t::TILA(),
-              &t::LANNOITTEET(), &t::lantalajit(), &t::KIRJANPITO(), &t::KIRJANPITO_2()}) {
+              &t::LANNOITTEET(), &t::lantalajit(), &t::KIRJANPITO(), &t::KIRJANPITO_2(), &t::MARJA(), &t::SIEMEN(),
+              &t::KALKKI(), &t::YHTEENVETO(), &t::VERSIONUMERO(), &t::KARTANAVAIMET(), &t::tbKASVINSUOJELU()}) {
             if (!tietokanta.hasTable(taulu->name))
                 throw platform::db::Error(platform::db::TableNotFound, "Taulua ei löydy: " + taulu->name);
         }

@@ -182,6 +182,13 @@ TEST_F(LannoitusMalliTest, APlanWithoutABaseTableIsRefusedAndLeftAsItWas)
         {{"TILA"}, "TILA"},
         {{"LANNOITTEET"}, "LANNOITTEET"},
         {{"lantalajit"}, "lantalajit"},
+        {{"MARJA"}, "MARJA"},
+        {{"SIEMEN"}, "SIEMEN"},
+        {{"KALKKI"}, "KALKKI"},
+        {{"YHTEENVETO"}, "YHTEENVETO"},
+        {{"VERSIONUMERO"}, "VERSIONUMERO"},
+        {{"KARTANAVAIMET"}, "KARTANAVAIMET"},
+        {{"tbKASVINSUOJELU"}, "tbKASVINSUOJELU"},
     };
     for (const auto& t : tapaukset) {
         SCOPED_TRACE(t.poistettavat.join('+').toStdString());
