@@ -158,6 +158,10 @@ void reportFailure(const QString& planPath, const common::Failure& failure)
         PlanLock::reportHeld(planPath);
     else if (failure.number == platform::db::DiskFull)
         basTIEDOSTOT::NaytaLevyvirhe(failure, PlanLock::lockFilePath(planPath));
+    // A database without the lock's table is a plan that lacks a table, refused
+    // as the opening refuses a plan without any other.
+    else if (failure.number == platform::db::TableNotFound)
+        basTIEDOSTOT::NaytaLevyvirhe(failure, planPath);
     else
         PERUS::NaytaVirheilmoitus("Avaa suunnitelma", failure);
 }

@@ -157,7 +157,7 @@ bool naytaLuettelovirhe(const QString& polku, const Luettelovirhe& vika)
 
 bool LueLannoitteet(const QString& polku, LannoiteTaulukkoTyyppi& taulukko)
 {
-    return plandb::levyvirheella([&] {
+    return plandb::levyvirheella(polku, [&] {
         const auto tietokanta = Database::open(polku);
         std::optional<LannoiteTaulukkoTyyppi> luetut;
         try {
@@ -165,8 +165,9 @@ bool LueLannoitteet(const QString& polku, LannoiteTaulukkoTyyppi& taulukko)
         } catch (const Luettelovirhe& vika) {
             return naytaLuettelovirhe(polku, vika);
         }
+        // Every plan has at least the row of no fertiliser.
         if (!luetut)
-            return NaytaLevyvirhe();
+            throw platform::db::Error(platform::db::NoCurrentRecord, "Taulussa LANNOITTEET ei ole yhtään riviä");
         taulukko = std::move(*luetut);
         return true;
     });

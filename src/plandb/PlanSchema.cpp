@@ -5,6 +5,7 @@
 #include "plandb/ReferenceDatabases.h"
 #include "plandb/Tables.h"
 #include "platform/db/Database.h"
+#include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
 
 #include <QHash>
@@ -30,16 +31,69 @@ QHash<QString, QStringList> lueIndeksienNimet(const platform::db::Database& plan
     return nimet;
 }
 
-// Whether the file's table may lack a column or an index the descriptor has:
-// the columns are asked of the engine's schema, the indexes found by their
-// names. An index under another name needs its columns compared, which the
-// general routine does.
-bool puuttuuJotain(const platform::db::Database& plan, const QStringList& indeksit, const TableDescriptor& kuvaus)
+// The columns this version adds to plans that lack them: those a plan of
+// version 9 gets when it is converted (the samples' sulphur and date, the crop
+// plans' field balances and second crop-protection text, the ledger's year
+// balances, the fertilisers' seller, secondary nutrients and date, the manure
+// types' date, the conversion mark), and this program's own (the berry plans'
+// manure and last-year corrections, the lock table's one column) that another
+// program's plans do not have. A plan without any other column of the layout is
+// damaged.
+const QHash<QString, QStringList>& myohemmatSarakkeet()
 {
-    for (const ColumnDescriptor& c : kuvaus.columns) {
-        if (c.type != ColumnType::Counter && !plan.hasColumn(kuvaus.name, c.name))
+    namespace t = tables;
+    static const QStringList kasvit{"dPeltotaseN", "dPeltotaseP", "sKasvinsuojelu2"};
+    static const QHash<QString, QStringList> sarakkeet{
+        {t::LOHKOT().name, {"SPit", "s", "txtNaytteenPvm"}},
+        {t::NAYTTEET().name, {"SPit", "s", "txtNaytteenPvm"}},
+        {t::VILJA().name, kasvit},
+        {t::NURMI().name, kasvit},
+        {t::MUUT().name, kasvit},
+        {t::MARJA().name, {"sKasvinsuojelu2", "lantaN", "lantaP", "txtEdVuodenKorjausN", "txtEdVuodenKorjausP"}},
+        {t::KIRJANPITO().name, {"txtVuodenTaseN", "txtVuodenTaseP", "txtVuodenTaseK"}},
+        {t::KIRJOITUSSUOJA().name, {"sVaraus"}},
+        {t::VERSIONUMERO().name, {"bOnkoMuunnettu9sta"}},
+        {t::LANNOITTEET().name, {"txtMyyja", "S", "Ca", "Se", "Cd", "txtLannoitetietojenPvm"}},
+        {t::lantalajit().name, {"txtPaivamaara"}},
+    };
+    return sarakkeet;
+}
+
+bool onMyohempi(const TableDescriptor& taulu, const QString& sarake)
+{
+    return myohemmatSarakkeet().value(taulu.name).contains(sarake, Qt::CaseInsensitive);
+}
+
+// Tables a plan may lack, each made when it is first needed: the 102B form's
+// (made here), the ledger entries', the balance tables (made by their
+// windows), and one that nothing reads.
+bool tehdaanTarvittaessa(const TableDescriptor& taulu)
+{
+    namespace t = tables;
+    for (const TableDescriptor* tehtava : {&t::tb102b(), &t::KIRJAUKSET(), &t::tbTaseet(), &t::tbTaseNimikkeet(),
+                                           &t::tbTaseTuloste(), &t::TARKENNETUT()}) {
+        if (tehtava == &taulu)
             return true;
     }
+    return false;
+}
+
+// The later columns of this version that the file's table lacks.
+QStringList puuttuvatMyohemmat(const platform::db::Database& plan, const TableDescriptor& kuvaus)
+{
+    QStringList puuttuvat;
+    for (const QString& sarake : myohemmatSarakkeet().value(kuvaus.name)) {
+        if (!plan.hasColumn(kuvaus.name, sarake))
+            puuttuvat << kuvaus.column(sarake)->name;
+    }
+    return puuttuvat;
+}
+
+// Whether the file's table lacks a plain index the descriptor has, found by
+// its name. An index under another name needs its columns compared, which the
+// general routine does.
+bool puuttuukoIndeksi(const QStringList& indeksit, const TableDescriptor& kuvaus)
+{
     for (const IndexDescriptor& index : kuvaus.indexes) {
         if (!index.unique && !indeksit.contains(index.name.toLower()) &&
             !indeksit.contains((kuvaus.name + '.' + index.name).toLower()))
@@ -57,11 +111,17 @@ QStringList addMissingPlanColumns(const platform::db::Database& plan)
     // A table that lacks something is completed by the general routines.
     const QHash<QString, QStringList> indeksit = lueIndeksienNimet(plan);
     for (const ReferenceTable& t : planTemplate().tables) {
-        if (!plan.hasTable(t.table->name) || !puuttuuJotain(plan, indeksit.value(t.table->name.toLower()), *t.table))
+        if (!plan.hasTable(t.table->name)) {
+            if (t.table == &tables::tb102b())
+                createTable(plan, *t.table);
             continue;
-        for (const QString& column : addMissingColumns(plan, *t.table))
+        }
+        const QStringList puuttuvat = puuttuvatMyohemmat(plan, *t.table);
+        addColumns(plan, *t.table, puuttuvat);
+        for (const QString& column : puuttuvat)
             added << t.table->name + '.' + column;
-        addMissingIndexes(plan, *t.table);
+        if (puuttuukoIndeksi(indeksit.value(t.table->name.toLower()), *t.table))
+            addMissingIndexes(plan, *t.table);
     }
     // The manure-type editor takes the next free key from the "-" row, which
     // plans made from an older template lack.
@@ -70,6 +130,33 @@ QStringList addMissingPlanColumns(const platform::db::Database& plan)
     // Nothing to add leaves the file as it was.
     transaction.commit();
     return added;
+}
+
+void checkTables(const platform::db::Database& plan, const QList<const TableDescriptor*>& tables)
+{
+    for (const TableDescriptor* table : tables) {
+        if (!plan.hasTable(table->name))
+            throw platform::db::Error(platform::db::TableNotFound, "Taulua ei löydy: " + table->name);
+    }
+    for (const TableDescriptor* table : tables) {
+        for (const ColumnDescriptor& column : table->columns) {
+            if (!onMyohempi(*table, column.name) && !plan.hasColumn(table->name, column.name))
+                throw platform::db::Error(platform::db::ColumnNotFound,
+                                          "Saraketta ei löydy: " + table->name + '.' + column.name);
+        }
+    }
+}
+
+void checkPlanLayout(const platform::db::Database& plan)
+{
+    QList<const TableDescriptor*> required, present;
+    for (const ReferenceTable& t : planTemplate().tables) {
+        if (!tehdaanTarvittaessa(*t.table))
+            required << t.table;
+        else if (plan.hasTable(t.table->name))
+            present << t.table;
+    }
+    checkTables(plan, required + present);
 }
 
 } // namespace plandb

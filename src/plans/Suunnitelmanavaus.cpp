@@ -12,7 +12,6 @@
 #include "plandb/Lohkot.h"
 #include "plandb/PlanSchema.h"
 #include "plandb/Suunnitelmanluku.h"
-#include "plandb/Tables.h"
 #include "plandb/Tila.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
@@ -126,21 +125,13 @@ bool LueSuunnitelma(const QString& polku, GLOBAL::State& tila, const LohkoLuettu
 
 namespace {
 
-// The tables the plan window and its windows read that every plan has, of
-// every version and maker (the rotation tables and the 102B form's are not in
-// older and foreign plans): a plan without one of them is refused, naming the
-// file and the table, before anything of it is read or written.
-bool onkoPerustaulut(const platform::db::Database& tietokanta, const QString& polku)
+// A plan that lacks a table or a column the plan window and its windows read is
+// refused, naming the file and what it lacks, before anything of it is read or
+// written.
+bool onkoEhja(const platform::db::Database& tietokanta, const QString& polku)
 {
-    namespace t = plandb::tables;
     return plandb::levyvirheella(polku, [&] {
-        for (const plandb::TableDescriptor* taulu :
-             {&t::LOHKOT(), &t::NAYTTEET(), &t::VILJA(), &t::NURMI(), &t::MUUT(), &t::LANTA(), &t::TILA(),
-              &t::LANNOITTEET(), &t::lantalajit(), &t::KIRJANPITO(), &t::KIRJANPITO_2(), &t::MARJA(), &t::SIEMEN(),
-              &t::KALKKI(), &t::YHTEENVETO(), &t::VERSIONUMERO(), &t::KARTANAVAIMET(), &t::tbKASVINSUOJELU()}) {
-            if (!tietokanta.hasTable(taulu->name))
-                throw platform::db::Error(platform::db::TableNotFound, "Taulua ei löydy: " + taulu->name);
-        }
+        plandb::checkPlanLayout(tietokanta);
         return true;
     });
 }
@@ -157,7 +148,7 @@ bool LueAvattuSuunnitelma(const QString& polku, GLOBAL::State& tila, const Lohko
     } catch (const std::exception& virhe) {
         return plandb::reportDiskError(virhe);
     }
-    if (!onkoPerustaulut(*tietokanta, polku) || !basTIEDOSTOT::TaydennaSuunnitelmanSarakkeet(polku) ||
+    if (!onkoEhja(*tietokanta, polku) || !basTIEDOSTOT::TaydennaSuunnitelmanSarakkeet(polku) ||
         !LueSuunnitelma(polku, tila, lohkoLuettu))
         return false;
     try {

@@ -384,9 +384,16 @@ TEST_F(KirjoitussuojaTest, AFileThatIsNoPlanCannotBeTested)
         EXPECT_TRUE(boxes.messages.isEmpty());
         EXPECT_EQ(OnkoSuunnitelmaVarattu(path, true), -1);
         ASSERT_EQ(boxes.messages.size(), 1);
-        EXPECT_EQ(boxes.messages[0].text, "Virhe ohjelman toiminnassa lomakkeella 'Avaa suunnitelma'. \nKuvaus: " +
-                                              QString(c.description).replace("<path>", path) +
-                                              "\nVirheen numero: " + QString::number(c.number));
+        const QString kuvaus = QString(c.description).replace("<path>", path);
+        // A database without the lock's table is a plan that lacks a table: the
+        // disk-error box names the file.
+        if (c.number == 3078) {
+            EXPECT_EQ(boxes.messages[0].text, "Levyvirhe. Tiedostoa ei pystytä lukemaan tai tallentamaan.\rTiedosto: " +
+                                                  path + "\rVirhe nro.  3078. \"" + kuvaus + ".\" ");
+        } else {
+            EXPECT_EQ(boxes.messages[0].text, "Virhe ohjelman toiminnassa lomakkeella 'Avaa suunnitelma'. \nKuvaus: " +
+                                                  kuvaus + "\nVirheen numero: " + QString::number(c.number));
+        }
         EXPECT_EQ(PlanLock::take(path, false), nullptr);
         EXPECT_FALSE(QFile::exists(PlanLock::lockFilePath(path)));
         EXPECT_FALSE(openHere(path));

@@ -163,7 +163,9 @@ TEST_F(LannoitteetTest, EmptyCatalogueIsAFailure)
     const QString path = catalogue("");
     LannoiteTaulukkoTyyppi taulukko;
     EXPECT_FALSE(basTIEDOSTOT::LueLannoitteet(path, taulukko));
-    EXPECT_EQ(boxes.texts(), QStringList{Levyvirhe});
+    // The box names the file and what it lacks.
+    EXPECT_EQ(boxes.texts(), QStringList{Levyvirhe + "\rTiedosto: " + path +
+                                         "\rVirhe nro.  3021. \"Taulussa LANNOITTEET ei ole yhtään riviä.\" "});
 }
 
 TEST_F(LannoitteetTest, StoringRoundTripsEveryColumnUnderItsIndex)

@@ -7,10 +7,12 @@
 #include "plandb/Lohkot.h"
 #include "plandb/Naytteet.h"
 #include "plandb/PlanFixture.h"
+#include "plandb/ReferenceDatabases.h"
 #include "plandb/Tila.h"
 #include "platform/db/RowCursor.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -154,65 +156,148 @@ TEST_F(LannoitusMalliTest, APlanThatCannotBeReadIsClosedAgainUnchanged)
     EXPECT_EQ(testing_support::databaseContent(plan), ennen);
 }
 
-// A plan without a table of the ledger pages (one of them, or both) is refused
-// at its opening with the disk-error box naming the file and the table, byte for
-// byte as it was, its older columns not added either.
-// A plan without a table every plan has had is refused with the one disk-error
-// box naming the file and the table, and left as it was.
-TEST_F(LannoitusMalliTest, APlanWithoutABaseTableIsRefusedAndLeftAsItWas)
-{
-    // Of an older version: a column the plan window adds when it opens is missing too.
-    db().execute("ALTER TABLE TILA DROP COLUMN sSuunnittelutapa");
-    platform::db::Database::closeIdle();
-    const QString pohja = folder.path("pohja.s10");
-    ASSERT_TRUE(QFile::copy(plan, pohja));
-    const struct {
-        QStringList poistettavat;
-        QString puuttuva;
-    } tapaukset[] = {
-        {{"KIRJANPITO"}, "KIRJANPITO"},
-        {{"KIRJANPITO_2"}, "KIRJANPITO_2"},
-        {{"KIRJANPITO", "KIRJANPITO_2"}, "KIRJANPITO"},
-        {{"NAYTTEET"}, "NAYTTEET"},
-        {{"LOHKOT"}, "LOHKOT"},
-        {{"VILJA"}, "VILJA"},
-        {{"NURMI"}, "NURMI"},
-        {{"MUUT"}, "MUUT"},
-        {{"LANTA"}, "LANTA"},
-        {{"TILA"}, "TILA"},
-        {{"LANNOITTEET"}, "LANNOITTEET"},
-        {{"lantalajit"}, "lantalajit"},
-        {{"MARJA"}, "MARJA"},
-        {{"SIEMEN"}, "SIEMEN"},
-        {{"KALKKI"}, "KALKKI"},
-        {{"YHTEENVETO"}, "YHTEENVETO"},
-        {{"VERSIONUMERO"}, "VERSIONUMERO"},
-        {{"KARTANAVAIMET"}, "KARTANAVAIMET"},
-        {{"tbKASVINSUOJELU"}, "tbKASVINSUOJELU"},
-    };
-    for (const auto& t : tapaukset) {
-        SCOPED_TRACE(t.poistettavat.join('+').toStdString());
-        boxes.messages.clear();
-        QFile::remove(plan);
-        ASSERT_TRUE(QFile::copy(pohja, plan));
-        for (const QString& taulu : t.poistettavat)
-            db().execute("DROP TABLE " + taulu);
+// A plan opens whole or not at all. Without a table or a column of the layout
+// it is refused with the one disk-error box naming the file and what it lacks,
+// and left byte for byte; only the tables made when first needed may be
+// missing, and only the columns this version adds to older plans are added.
+class PlanLayoutTest : public LannoitusMalliTest {
+protected:
+    PlanLayoutTest()
+    {
+        // Of an older version: the berry plans' own columns are missing too, and
+        // a refused plan does not get them.
+        for (const char* sarake : {"lantaN", "txtEdVuodenKorjausP"})
+            db().execute(QString("ALTER TABLE MARJA DROP COLUMN %1").arg(sarake));
         platform::db::Database::closeIdle();
-        QFile tiedosto(plan);
-        ASSERT_TRUE(tiedosto.open(QIODevice::ReadOnly));
-        const QByteArray ennen = tiedosto.readAll();
-        tiedosto.close();
+        pohja = folder.path("pohja.s10");
+        EXPECT_TRUE(QFile::copy(plan, pohja));
+    }
 
+    // The plan as the copy left it, changed by the statements.
+    QByteArray muutettu(const QStringList& muutokset)
+    {
+        QFile::remove(plan);
+        EXPECT_TRUE(QFile::copy(pohja, plan));
+        for (const QString& muutos : muutokset)
+            db().execute(muutos);
+        platform::db::Database::closeIdle();
+        return folder.read(QFileInfo(plan).fileName());
+    }
+
+    QString levyvirhe(const QString& teksti) const
+    {
+        return "Levyvirhe. Tiedostoa ei pystytä lukemaan tai tallentamaan.\rTiedosto: " + plan + "\rVirhe nro.  " +
+               teksti + ".\" ";
+    }
+
+    static const QList<plandb::ReferenceTable>& asettelu() { return plandb::referenceDatabases().first().tables; }
+
+    // The columns this version adds to plans of version 9 and of another program.
+    static QStringList myohemmat(const QString& taulu)
+    {
+        static const QStringList kasvit{"dPeltotaseN", "dPeltotaseP", "sKasvinsuojelu2"};
+        static const QHash<QString, QStringList> sarakkeet{
+            {"LOHKOT", {"SPit", "s", "txtNaytteenPvm"}},
+            {"NAYTTEET", {"SPit", "s", "txtNaytteenPvm"}},
+            {"VILJA", kasvit},
+            {"NURMI", kasvit},
+            {"MUUT", kasvit},
+            {"MARJA", {"sKasvinsuojelu2", "lantaN", "lantaP", "txtEdVuodenKorjausN", "txtEdVuodenKorjausP"}},
+            {"KIRJANPITO", {"txtVuodenTaseN", "txtVuodenTaseP", "txtVuodenTaseK"}},
+            {"KIRJOITUSSUOJA", {"sVaraus"}},
+            {"VERSIONUMERO", {"bOnkoMuunnettu9sta"}},
+            {"LANNOITTEET", {"txtMyyja", "S", "Ca", "Se", "Cd", "txtLannoitetietojenPvm"}},
+            {"lantalajit", {"txtPaivamaara"}},
+        };
+        return sarakkeet.value(taulu);
+    }
+
+    static bool tehdaanTarvittaessa(const QString& taulu)
+    {
+        return QStringList{"tb102b", "KIRJAUKSET", "tbTaseet", "tbTaseNimikkeet", "tbTaseTuloste", "TARKENNETUT"}
+            .contains(taulu);
+    }
+
+    QString pohja;
+};
+
+TEST_F(PlanLayoutTest, APlanLackingATableOrAColumnIsRefusedNamingItAndLeftAsItWas)
+{
+    struct Tapaus {
+        QString mika;
+        QStringList muutokset;
+        QString virhe; // empty: the plan opens
+    };
+    QList<Tapaus> tapaukset{
+        {"both ledger tables",
+         {"DROP TABLE KIRJANPITO", "DROP TABLE KIRJANPITO_2"},
+         "3078. \"Taulua ei löydy: KIRJANPITO"},
+    };
+    for (const plandb::ReferenceTable& t : asettelu()) {
+        const QString taulu = t.table->name;
+        tapaukset << Tapaus{taulu + " dropped",
+                            {"DROP TABLE \"" + taulu + '"'},
+                            tehdaanTarvittaessa(taulu) ? QString() : "3078. \"Taulua ei löydy: " + taulu};
+        // The first column is the key or the link of most tables; the last is a plain one.
+        QStringList sarakkeet;
+        for (const plandb::ColumnDescriptor& c : t.table->columns) {
+            if (!myohemmat(taulu).contains(c.name))
+                sarakkeet << c.name;
+        }
+        if (sarakkeet.isEmpty())
+            continue;
+        for (const QString& sarake : {sarakkeet.first(), sarakkeet.last()}) {
+            tapaukset << Tapaus{taulu + '.' + sarake + " missing",
+                                {QString("ALTER TABLE \"%1\" RENAME COLUMN \"%2\" TO \"%2_\"").arg(taulu, sarake)},
+                                "3265. \"Saraketta ei löydy: " + taulu + '.' + sarake};
+        }
+        // Every plan has at least the fertiliser row of no fertiliser.
+        tapaukset << Tapaus{taulu + " without rows",
+                            {"DELETE FROM \"" + taulu + '"'},
+                            taulu == "LANNOITTEET" ? "3021. \"Taulussa LANNOITTEET ei ole yhtään riviä" : QString()};
+    }
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.mika.toStdString());
+        boxes.messages.clear();
+        const QByteArray ennen = muutettu(t.muutokset);
+        if (t.virhe.isEmpty()) {
+            EXPECT_TRUE(malli.avaa(plan)) << boxes.texts().join('\n').toStdString();
+            EXPECT_TRUE(malli.onLukittu());
+            malli.sulje("", "");
+            continue;
+        }
         EXPECT_FALSE(malli.avaa(plan));
-        EXPECT_EQ(boxes.texts(), QStringList{"Levyvirhe. Tiedostoa ei pystytä lukemaan tai tallentamaan.\rTiedosto: " +
-                                             plan + "\rVirhe nro.  3078. \"Taulua ei löydy: " + t.puuttuva + ".\" "});
+        EXPECT_EQ(boxes.texts(), QStringList{levyvirhe(t.virhe)});
         EXPECT_FALSE(malli.onLukittu());
         EXPECT_TRUE(malli.pubDBPolku.isEmpty());
         platform::db::Database::closeIdle();
-        ASSERT_TRUE(tiedosto.open(QIODevice::ReadOnly));
-        EXPECT_EQ(tiedosto.readAll(), ennen);
-        tiedosto.close();
+        EXPECT_EQ(folder.read(QFileInfo(plan).fileName()), ennen);
     }
+}
+
+// The columns this version adds to older plans are added, and the 102B form's
+// table is made, when the plan opens whole.
+TEST_F(PlanLayoutTest, AnOlderPlanGetsTheLaterColumnsAndTheFormTable)
+{
+    // As another program has it, the lock table has a column of its own.
+    QStringList muutokset{"DROP TABLE tb102b", "DROP TABLE KIRJOITUSSUOJA",
+                          "CREATE TABLE KIRJOITUSSUOJA (avain INTEGER)"};
+    for (const plandb::ReferenceTable& t : asettelu()) {
+        for (const QString& sarake : myohemmat(t.table->name)) {
+            if (t.table->name != "KIRJOITUSSUOJA" && db().hasColumn(t.table->name, sarake))
+                muutokset << QString("ALTER TABLE \"%1\" DROP COLUMN \"%2\"").arg(t.table->name, sarake);
+        }
+    }
+    muutettu(muutokset);
+    ASSERT_TRUE(malli.avaa(plan)) << boxes.texts().join('\n').toStdString();
+    malli.sulje("", "");
+    const auto tiedosto = db();
+    for (const plandb::ReferenceTable& t : asettelu()) {
+        for (const QString& sarake : myohemmat(t.table->name))
+            EXPECT_TRUE(tiedosto.hasColumn(t.table->name, sarake)) << (t.table->name + '.' + sarake).toStdString();
+    }
+    EXPECT_TRUE(tiedosto.hasTable("tb102b"));
+    EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join('\n').toStdString();
 }
 
 // The plan closed while it is being read (the end of the session, between two

@@ -155,7 +155,9 @@ TEST_F(KaynnistysTest, EmptyMasterFertiliserListEndsTheProgram)
     platform::db::Database::open(folder.path("suunA100.mdb")).execute("DELETE FROM LANNOITTEET");
     EXPECT_EQ(start().tulos, Kaynnistyminen::Lopetettava);
     ASSERT_EQ(boxes.messages.size(), 2);
-    EXPECT_EQ(boxes.messages[0].text, "Levyvirhe. Tiedostoa ei pystytä lukemaan tai tallentamaan.");
+    EXPECT_EQ(boxes.messages[0].text,
+              "Levyvirhe. Tiedostoa ei pystytä lukemaan tai tallentamaan.\rTiedosto: " + userData("suunA100.mdb") +
+                  "\rVirhe nro.  3021. \"Taulussa LANNOITTEET ei ole yhtään riviä.\" ");
 }
 
 // A template whose catalogue the reading would change is no master list: the
