@@ -20,6 +20,7 @@
 #include "plans/ui/frmTiedostot.h"
 #include "plans/ui/frmTilaJaVyohyke.h"
 #include "plans/ui/frmUusiSuunnitelma.h"
+#include "platform/db/Database.h"
 #include "records/ui/frmTase.h"
 #include "shell/ui/frmAloitus.h"
 #include "support/ClippedWidgets.h"
@@ -30,6 +31,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -40,6 +42,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -467,6 +470,73 @@ TEST_F(OhjelmaTest, OpenAndNewTakeTheStartWindowAwayUntilAPlanIsOpen)
         EXPECT_EQ(ohjelma.lannoitusikkuna() != nullptr && !ohjelma.lannoitusikkuna()->pubDBPolku.isEmpty(), c.choose);
         EXPECT_TRUE(ohjelma.close());
         EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("\n").toStdString();
+    }
+}
+
+// A plan that lacks a table is refused however it is opened: the one disk-error
+// box names the file and the table, the plan is not put first among the
+// recent plans, and the file stays as it was.
+TEST_F(OhjelmaTest, ADamagedPlanIsRefusedHoweverItIsOpened)
+{
+    using common_ui_tests::whenShown;
+    ASSERT_TRUE(QDir().mkpath(userFile("")));
+    const QString ehja = userFile("Ehja.s10");
+    const QString vaurioitunut = userFile("Vaurioitunut.s10");
+    for (const QString& polku : {ehja, vaurioitunut}) {
+        ASSERT_TRUE(QFile::copy(folder.copyTemplate(QFileInfo(polku).fileName()), polku));
+        ASSERT_TRUE(basTIEDOSTOT::TallennaTilatiedot(polku, "Kotitila", "", 0, 0, "2026"));
+    }
+    platform::db::Database::open(vaurioitunut).execute("DROP TABLE NAYTTEET");
+    platform::db::Database::closeIdle(vaurioitunut);
+    ASSERT_TRUE(basTIEDOSTOT::LisaaSuunnitelmalistaan(folder.path("yhta10.db"), "Vaurioitunut", vaurioitunut));
+    const QByteArray tavut = folder.read("kayttaja/Suunnitelmat/Vaurioitunut.s10");
+    const QByteArray viimeiset = "tiedosto=" + ehja.toUtf8() + "\ntiedosto=" + vaurioitunut.toUtf8() + "\n";
+    const QString levyvirhe = "Levyvirhe. Tiedostoa ei pystytä lukemaan tai tallentamaan.\rTiedosto: " + vaurioitunut +
+                              "\rVirhe nro.  3078. \"Taulua ei löydy: NAYTTEET.\" ";
+
+    const struct {
+        const char* tapa;
+        std::function<void(Ohjelma&)> avaa;
+    } tavat[] = {
+        {"Avaa...",
+         [](Ohjelma& o) {
+             whenShown<frmTiedostot>([](frmTiedostot& d) {
+                 d.txtTiedosto->setText("Vaurioitunut.s10");
+                 d.OK->click();
+             });
+             o.mnuAvaa->trigger();
+         }},
+        {"recent plans",
+         [](Ohjelma& o) {
+             o.mnuTiedostonimet[2]->trigger();
+             QCoreApplication::processEvents();
+         }},
+        {"start window's list",
+         [](Ohjelma& o) {
+             frmAloitus& aloitus = o.aloitusikkuna();
+             aloitus.NaytaFrmAloitus();
+             ASSERT_EQ(aloitus.lstSuunnitelmat->count(), 1);
+             aloitus.lstSuunnitelmat->setCurrentRow(0);
+             aloitus.imgPainike_Click(shell::Aloitusikkuna::Avaa);
+         }},
+    };
+    for (const auto& t : tavat) {
+        SCOPED_TRACE(t.tapa);
+        folder.write("ARAVO2.INI", "12\n12\n7152\n9600\n" + viimeiset);
+        boxes.messages.clear();
+        {
+            Ohjelma ohjelma;
+            ASSERT_EQ(ohjelma.kaynnista(folder.runFolders()), shell::Kaynnistyminen::Valmis);
+            ohjelma.pubAvaaLista = false;
+            ohjelma.show();
+            t.avaa(ohjelma);
+            EXPECT_EQ(boxes.texts(), QStringList{levyvirhe});
+            EXPECT_TRUE(ohjelma.lannoitusikkuna() == nullptr || ohjelma.lannoitusikkuna()->pubDBPolku.isEmpty());
+            EXPECT_EQ(GLOBAL::state().ViimeisetTiedostot.polut(), (QStringList{ehja, vaurioitunut}));
+            EXPECT_TRUE(ohjelma.close());
+        }
+        EXPECT_EQ(userSettings(), "12\n12\n7152\n9600\n" + viimeiset);
+        EXPECT_EQ(folder.read("kayttaja/Suunnitelmat/Vaurioitunut.s10"), tavut);
     }
 }
 
