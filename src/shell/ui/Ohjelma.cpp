@@ -119,6 +119,22 @@ frmLannoitus* Ohjelma::lannoitusikkuna() const
 
 bool Ohjelma::avaaSuunnitelma(const QString& polku)
 {
+    // Every way a plan opens comes here: the start window is out of sight while
+    // the plan opens and while it is open (the plan's close shows it again when
+    // the user keeps it on screen), and back as it was when no plan opened.
+    const bool aloitusNakyvissa = aloitus_ && aloitus_->Visible();
+    if (aloitusNakyvissa)
+        aloitus_->Piilota();
+    const bool avattu = avaaLannoitusikkunaan(polku);
+    if (avattu && aloitus_)
+        aloitus_->Piilota();
+    else if (!avattu && aloitusNakyvissa && !aloitus_->Visible())
+        aloitus_->NaytaFrmAloitus();
+    return avattu;
+}
+
+bool Ohjelma::avaaLannoitusikkunaan(const QString& polku)
+{
     // The plan window finds the crop forms among the main window's children.
     teeViljelylomakkeet();
     // One plan at a time: the plan open before is closed as "Sulje " would close it.
@@ -127,10 +143,7 @@ bool Ohjelma::avaaSuunnitelma(const QString& polku)
         delete lannoitus_;
     }
     lannoitus_ = new frmLannoitus(*mdiAlue);
-    lannoitus_->NaytaAloitusikkunaJosRuudulla = [this] {
-        if (aloitus_ && aloitus_->mbOnRuudulla)
-            aloitus_->NaytaFrmAloitus();
-    };
+    lannoitus_->NaytaAloitusikkunaJosRuudulla = [this] { naytaAloitusJosRuudulla(); };
     lannoitus_->NaytaTietoja = [this] {
         frmTietoja tietoja(this);
         tietoja.exec();
@@ -160,10 +173,7 @@ void Ohjelma::teeUusiSuunnitelma()
     frmUusiSuunnitelma::Kohteet kohteet;
     kohteet.VanhaLannoituslomake = [this](const QString& polku) { return avaaSuunnitelma(polku); };
     kohteet.LueSuunnitelmalista = &Ohjelma::LueSuunnitelmalistaUudelleen;
-    kohteet.NaytaAloitusikkunaJosRuudulla = [this] {
-        if (aloitus_ && aloitus_->mbOnRuudulla)
-            aloitus_->NaytaFrmAloitus();
-    };
+    kohteet.NaytaAloitusikkunaJosRuudulla = [this] { naytaAloitusJosRuudulla(); };
     frmUusiSuunnitelma::TeeUusiSuunnitelma(kohteet, this);
 }
 
@@ -180,9 +190,29 @@ void Ohjelma::aloitusPoissaKomennonAjan(const std::function<void()>& komento)
     if (nakyvissa)
         aloitus_->Piilota();
     komento();
-    const bool suunnitelmaAuki = lannoitus_ && !lannoitus_->pubDBPolku.isEmpty();
-    if (nakyvissa && !suunnitelmaAuki && !aloitus_->Visible())
+    if (nakyvissa && !suunnitelmaAuki() && !aloitus_->Visible())
         aloitus_->NaytaFrmAloitus();
+}
+
+void Ohjelma::naytaAloitusJosRuudulla()
+{
+    // Never over an open plan: a plan opened meanwhile keeps it out of sight until its close.
+    if (aloitus_ && aloitus_->mbOnRuudulla && !suunnitelmaAuki())
+        aloitus_->NaytaFrmAloitus();
+}
+
+bool Ohjelma::suunnitelmaAuki() const
+{
+    return lannoitus_ && !lannoitus_->pubDBPolku.isEmpty();
+}
+
+bool Ohjelma::perusluetteloMuistiin()
+{
+    // While no plan is open the catalogue in memory is the master list; a plan
+    // closed, or refused at its opening, leaves its own catalogue there cut to
+    // the row of no fertiliser. The program's own commands read the list anew.
+    GLOBAL::State& tila = GLOBAL::state();
+    return basTIEDOSTOT::LueLannoitteet(tila.Asetukset.PohjaTietokanta, tila.LannoiteTaulukko);
 }
 
 void Ohjelma::mnuAvaa_Click()
@@ -236,6 +266,8 @@ void Ohjelma::luoValikot()
     mnuLannoitteet = new QMenu("&Lannoitteet", this);
     mnuPaivitaHintoja = mnuLannoitteet->addAction("&Päivitä hintoja...");
     connect(mnuPaivitaHintoja, &QAction::triggered, this, [this] {
+        if (!perusluetteloMuistiin())
+            return;
         frmLannoitehinnat hinnat(this);
         hinnat.MuutaHintoja(GLOBAL::state().Asetukset.PohjaTietokanta, "Peruslannoitteiden hinnat");
     });
@@ -271,7 +303,11 @@ void Ohjelma::luoValikot()
 
     mnuLaskin = new QMenu("La&skin", this);
     mnuNelilaskin = mnuLaskin->addAction(common::ui::kuvake("ico16Laskin"), "Nelilaskin");
-    connect(mnuNelilaskin, &QAction::triggered, this, [this] { Calculator::Nayta(this); });
+    connect(mnuNelilaskin, &QAction::triggered, this, [this] {
+        // Its fertiliser view works over the master list; unread, the calculator opens without it.
+        perusluetteloMuistiin();
+        Calculator::Nayta(this);
+    });
     mnuRivilaskin = mnuLaskin->addAction("Rivilaskin");
     connect(mnuRivilaskin, &QAction::triggered, this, [this] { frmLaskin::lomake(this).NaytaLaskin(); });
     asetaOhje(mnuLaskin->menuAction(), 2000);
@@ -504,6 +540,10 @@ void Ohjelma::changeEvent(QEvent* tapahtuma)
     QMainWindow::changeEvent(tapahtuma);
     if (tapahtuma->type() == QEvent::ActivationChange && isActiveWindow() && pubAvaaLista) {
         pubAvaaLista = false;
-        aloitusikkuna().NaytaFrmAloitus();
+        // Over an open plan the list waits for the plan's close.
+        if (suunnitelmaAuki())
+            aloitusikkuna().mbOnRuudulla = true;
+        else
+            aloitusikkuna().NaytaFrmAloitus();
     }
 }

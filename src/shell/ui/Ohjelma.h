@@ -40,7 +40,8 @@ public:
     frmAloitus& aloitusikkuna();
 
     // Opens a plan in the plan window, closing the plan open before; without a
-    // path the user picks one. True when the plan is open.
+    // path the user picks one. True when the plan is open. Every way of opening
+    // a plan comes here: the start window is out of sight while the plan is open.
     bool avaaSuunnitelma(const QString& polku = {});
     // Runs the new-plan wizard; the plan made is registered and opened.
     void teeUusiSuunnitelma();
@@ -104,6 +105,15 @@ private:
 
     // Makes the crop forms when start-up has come to them and they are not made yet.
     void teeViljelylomakkeet();
+    // The opening of a plan in the plan window, without regard to the start window.
+    bool avaaLannoitusikkunaan(const QString& polku);
+    bool suunnitelmaAuki() const;
+    // Shows the start window again when the user keeps it on screen and no plan is open.
+    void naytaAloitusJosRuudulla();
+    // Reads the master fertiliser list into memory for a command of the
+    // program's own menus, which run while no plan is open; false after
+    // telling the user when it cannot be read.
+    bool perusluetteloMuistiin();
     // What start-up leaves until the main window has been painted: nothing in it is seen before.
     void jatkaNaytonJalkeen();
     void luoValikot();

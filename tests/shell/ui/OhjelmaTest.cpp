@@ -1,4 +1,5 @@
 #include "shell/ui/Ohjelma.h"
+#include "calculators/ui/Calculator.h"
 #include "common/Clock.h"
 #include "common/Ohjelmatiedot.h"
 #include "common/ui/Ikkunat.h"
@@ -7,7 +8,9 @@
 #include "crops/ui/frmMarjat.h"
 #include "crops/ui/frmMuut.h"
 #include "crops/ui/frmNurmet.h"
+#include "fertilisers/ui/frmLannoitehinnat.h"
 #include "plandb/Kirjoitussuoja.h"
+#include "plandb/Lannoitteet.h"
 #include "plandb/Suunnitelmalista.h"
 #include "plandb/Tila.h"
 #include "plans/Vanhasuunnitelma.h"
@@ -40,6 +43,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 #include <functional>
@@ -473,6 +477,96 @@ TEST_F(OhjelmaTest, OpenAndNewTakeTheStartWindowAwayUntilAPlanIsOpen)
     }
 }
 
+// However a plan opens, the start window is out of sight while the plan is
+// open, and comes back when the plan is closed with "Sulje".
+TEST_F(OhjelmaTest, EveryWayAPlanOpensTakesTheStartWindowAwayUntilTheClose)
+{
+    using common_ui_tests::whenShown;
+    using shell::Aloitusikkuna::Avaa;
+    using shell::Aloitusikkuna::Uusi;
+    ASSERT_TRUE(QDir().mkpath(userFile("")));
+    const QString plan = userFile("Kotitila.s10");
+    ASSERT_TRUE(QFile::copy(folder.copyTemplate("pohja.s10"), plan));
+    ASSERT_TRUE(basTIEDOSTOT::TallennaTilatiedot(plan, "Kotitila", "", 0, 0, "2026"));
+    ASSERT_TRUE(basTIEDOSTOT::LisaaSuunnitelmalistaan(folder.path("yhta10.db"), "Kotitila", plan));
+    // The new-plan wizard's steps up to the open plan, which asks its farm data.
+    const auto uusi = [](const QString& nimi) {
+        whenShown<frmUusiSuunnitelma>([nimi](frmUusiSuunnitelma& d) {
+            whenShown<frmTiedostot>([nimi](frmTiedostot& t) {
+                t.txtTiedosto->setText(nimi);
+                t.OK->click();
+            });
+            d.cmdJatka->click();
+        });
+        whenShown<frmTilaJaVyohyke>([](frmTilaJaVyohyke& d) {
+            d.txtTilanNimi->setText("Mäkelä");
+            d.btnVyohyke[1]->click();
+            d.OK->click();
+        });
+        whenShown<frmSuunnitteluvuosi>([](frmSuunnitteluvuosi& d) { d.cmdOK->click(); });
+    };
+    const struct {
+        const char* tapa;
+        std::function<void(Ohjelma&)> avaa;
+    } tavat[] = {
+        {"Avaa...",
+         [](Ohjelma& o) {
+             whenShown<frmTiedostot>([](frmTiedostot& d) {
+                 d.txtTiedosto->setText("Kotitila.s10");
+                 d.OK->click();
+             });
+             o.mnuAvaa->trigger();
+         }},
+        {"Uusi...",
+         [&](Ohjelma& o) {
+             uusi("Valikosta");
+             o.mnuUusi->trigger();
+         }},
+        {"recent plans",
+         [](Ohjelma& o) {
+             o.mnuTiedostonimet[1]->trigger();
+             QCoreApplication::processEvents();
+         }},
+        {"start window's list, double-click",
+         [](Ohjelma& o) {
+             QListWidget& lista = *o.aloitusikkuna().lstSuunnitelmat;
+             common_ui_tests::clickLine(lista, lista.item(0), true);
+         }},
+        {"start window's list, Enter",
+         [](Ohjelma& o) { QTest::keyClick(o.aloitusikkuna().lstSuunnitelmat, Qt::Key_Return); }},
+        {"start window's Avaa", [](Ohjelma& o) { o.aloitusikkuna().imgPainike[Avaa]->click(); }},
+        {"start window's Uusi",
+         [&](Ohjelma& o) {
+             uusi("Aloituksesta");
+             o.aloitusikkuna().imgPainike[Uusi]->click();
+         }},
+    };
+    for (const auto& t : tavat) {
+        SCOPED_TRACE(t.tapa);
+        folder.write("ARAVO2.INI", "12\n12\n7152\n9600\ntiedosto=" + plan.toUtf8() + "\n");
+        Ohjelma ohjelma;
+        ASSERT_EQ(ohjelma.kaynnista(folder.runFolders()), shell::Kaynnistyminen::Valmis);
+        ohjelma.pubAvaaLista = false;
+        ohjelma.show();
+        frmAloitus& aloitus = ohjelma.aloitusikkuna();
+        aloitus.NaytaFrmAloitus();
+        aloitus.lstSuunnitelmat->setCurrentRow(0);
+
+        t.avaa(ohjelma);
+        ASSERT_NE(ohjelma.lannoitusikkuna(), nullptr);
+        ASSERT_FALSE(ohjelma.lannoitusikkuna()->pubDBPolku.isEmpty());
+        EXPECT_FALSE(aloitus.Visible()) << "out of sight while the plan is open";
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(aloitus.Visible());
+
+        ohjelma.lannoitusikkuna()->cmdSulje->click();
+        EXPECT_TRUE(aloitus.Visible()) << "back after the close";
+        EXPECT_TRUE(ohjelma.close());
+    }
+    EXPECT_EQ(boxes.texts().filter("Anna seuraavaksi uuden suunnitelman nimi").size(), 2);
+    EXPECT_EQ(boxes.texts().size(), 2) << boxes.texts().join("\n").toStdString();
+}
+
 // A plan that lacks a table is refused however it is opened: the one disk-error
 // box names the file and the table, the plan is not put first among the
 // recent plans, and the file stays as it was.
@@ -648,6 +742,89 @@ TEST_F(OhjelmaTest, PriceUpdateIsOfferedWheneverTheMasterListCanBeRead)
     EXPECT_FALSE(tarjolla()) << "no master list";
     ASSERT_TRUE(QFile::copy(varalla, pohja));
     EXPECT_TRUE(tarjolla()) << "the master list back";
+}
+
+// The program's own "Päivitä hintoja..." opens the master list's prices, and
+// its calculator's fertiliser view takes the master list, whatever a plan
+// opened meanwhile left in memory: never a plan, a plan opened and closed, a
+// plan refused at its opening. While a plan is open the plan's own menu stands
+// in place of the program's.
+TEST_F(OhjelmaTest, PriceUpdateAndCalculatorWorkOnTheMasterListWhateverPlanWasOpenedBefore)
+{
+    using common_ui_tests::whenShown;
+    folder.write("ARAVO2.INI", "12\n12\n7152\n9600\n");
+    ASSERT_TRUE(QDir().mkpath(userFile("")));
+    const QString ehja = userFile("Ehja.s10");
+    const QString vaurioitunut = userFile("Vaurioitunut.s10");
+    for (const QString& polku : {ehja, vaurioitunut}) {
+        ASSERT_TRUE(QFile::copy(folder.copyTemplate(QFileInfo(polku).fileName()), polku));
+        ASSERT_TRUE(basTIEDOSTOT::TallennaTilatiedot(polku, "Kotitila", "", 0, 0, "2026"));
+    }
+    platform::db::Database::open(vaurioitunut).execute("DROP TABLE NAYTTEET");
+    platform::db::Database::closeIdle(vaurioitunut);
+
+    const struct {
+        const char* ennen;
+        std::function<void(Ohjelma&)> tee;
+    } tapaukset[] = {
+        {"never a plan", [](Ohjelma&) {}},
+        {"a plan opened and closed",
+         [&](Ohjelma& o) {
+             ASSERT_TRUE(o.avaaSuunnitelma(ehja));
+             EXPECT_FALSE(o.mnuLannoitteet->menuAction()->isVisible()) << "the plan's own menus stand there";
+             o.lannoitusikkuna()->cmdSulje->click();
+             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+         }},
+        {"a plan refused", [&](Ohjelma& o) { EXPECT_FALSE(o.avaaSuunnitelma(vaurioitunut)); }},
+    };
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(t.ennen);
+        Ohjelma ohjelma;
+        ASSERT_EQ(ohjelma.kaynnista(folder.runFolders()), shell::Kaynnistyminen::Valmis);
+        ohjelma.pubAvaaLista = false;
+        ohjelma.show();
+        // The master list differs from the plans' catalogues by its first name.
+        const QString pohja = GLOBAL::state().Asetukset.PohjaTietokanta;
+        platform::db::Database::open(pohja).execute(
+            "UPDATE LANNOITTEET SET nimi = 'Perusluettelon oma' WHERE keyLannoitteet = 1");
+        platform::db::Database::closeIdle(pohja);
+        LannoiteTaulukkoTyyppi perus;
+        ASSERT_TRUE(basTIEDOSTOT::LueLannoitteet(pohja, perus));
+        ASSERT_GT(perus.size(), 2);
+        QStringList nimet;
+        for (qsizetype i = 1; i < perus.size(); ++i)
+            nimet << perus[i].nimi;
+
+        t.tee(ohjelma);
+        boxes.messages.clear();
+        emit ohjelma.mnuLannoitteet->aboutToShow();
+        ASSERT_TRUE(ohjelma.mnuPaivitaHintoja->isEnabled());
+        QString otsikko;
+        QStringList hinnoissa;
+        whenShown<frmLannoitehinnat>([&](frmLannoitehinnat& d) {
+            otsikko = d.windowTitle();
+            for (int r = 0; r < d.lstLannoitteet->rowCount(); ++r)
+                hinnoissa << d.lstLannoitteet->item(r, 0)->text();
+            d.cmdPeruuta->click();
+        });
+        ohjelma.mnuPaivitaHintoja->trigger();
+        EXPECT_EQ(otsikko, "Peruslannoitteiden hinnat");
+        ASSERT_EQ(hinnoissa.size(), nimet.size());
+        for (qsizetype i = 0; i < nimet.size(); ++i) {
+            EXPECT_TRUE(hinnoissa[i].startsWith(nimet[i].trimmed())) << hinnoissa[i].toStdString();
+        }
+
+        QStringList laskimessa;
+        whenShown<Calculator>([&](Calculator& d) {
+            for (int r = 0; r < d.lstLannoite->count(); ++r)
+                laskimessa << d.lstLannoite->item(r)->text();
+            d.reject();
+        });
+        ohjelma.mnuNelilaskin->trigger();
+        EXPECT_EQ(laskimessa, nimet);
+        EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("\n").toStdString();
+        EXPECT_TRUE(ohjelma.close());
+    }
 }
 
 } // namespace
