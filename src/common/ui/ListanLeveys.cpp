@@ -1,6 +1,7 @@
 #include "common/ui/ListanLeveys.h"
 
 #include "common/ui/Ikkunat.h"
+#include "common/ui/TabStopDelegate.h"
 
 #include <QHelpEvent>
 #include <QLayout>
@@ -65,6 +66,17 @@ int pieninLeveys(QWidget& ikkuna)
     return ikkuna.minimumSizeHint().width();
 }
 
+// The list's tab-stop delegate, put in when the list draws its rows otherwise.
+TabStopDelegate& riviruudut(QListWidget& lista)
+{
+    auto* piirtaja = qobject_cast<TabStopDelegate*>(lista.itemDelegate());
+    if (!piirtaja) {
+        piirtaja = new TabStopDelegate(&lista);
+        lista.setItemDelegate(piirtaja);
+    }
+    return *piirtaja;
+}
+
 } // namespace
 
 int listanLeveys(const QListWidget& lista)
@@ -87,6 +99,29 @@ void levennaRiveilleen(QListWidget& lista)
         lista.setMinimumWidth(std::max(tarve - yli, lista.minimumSizeHint().width()));
         pieninLeveys(ikkuna);
     }
+}
+
+void vieritaPisimpaanRiviin(QListWidget& lista)
+{
+    TabStopDelegate& piirtaja = riviruudut(lista);
+    // Each line by itself, without the longest one of the lines before.
+    piirtaja.setLongestLine(0);
+    int pisin = 0;
+    for (int i = 0; i < lista.count(); ++i)
+        pisin = std::max(pisin, lista.sizeHintForIndex(lista.model()->index(i, 0)).width());
+    piirtaja.setLongestLine(pisin);
+    // The list takes the size of its rows afresh.
+    lista.doItemsLayout();
+}
+
+void vieritaRiviin(QListWidget& lista, int rivi)
+{
+    TabStopDelegate& piirtaja = riviruudut(lista);
+    const int leveys = lista.sizeHintForIndex(lista.model()->index(rivi, 0)).width();
+    if (leveys <= piirtaja.longestLine())
+        return;
+    piirtaja.setLongestLine(leveys);
+    lista.doItemsLayout();
 }
 
 } // namespace common::ui

@@ -15,4 +15,15 @@ int listanLeveys(const QListWidget& lista);
 // tooltip. Call again when the lines change.
 void levennaRiveilleen(QListWidget& lista);
 
+// Lets the list scroll sideways as far as its longest line reaches. A list
+// whose lines are all of one size (uniform item sizes, so that a long list is
+// not measured line by line) measures one of its lines for all, and would cut
+// a longer one with no scroll bar to reach it: every row is made as wide as the
+// longest. The rows are drawn by the list's tab-stop delegate, which is put in
+// when the list has none. Call again when the lines change; a line added or
+// changed alone is taken by vieritaRiviin.
+void vieritaPisimpaanRiviin(QListWidget& lista);
+// The same for one line added or changed: the rows widen when it is longer.
+void vieritaRiviin(QListWidget& lista, int rivi);
+
 } // namespace common::ui

@@ -83,6 +83,6 @@ QSize TabStopDelegate::sizeHint(const QStyleOptionViewItem& option, const QModel
     int width = int(std::ceil(textWidth(opt.text, opt.font, textOption(opt.fontMetrics)))) + 2 * textMargin(opt);
     if (opt.features & QStyleOptionViewItem::HasDecoration)
         width += opt.decorationSize.width() + textMargin(opt);
-    size.setWidth(std::max(width, extent_));
+    size.setWidth(std::max({width, extent_, longest_}));
     return size;
 }

@@ -17,6 +17,11 @@ public:
     void setTabStops(const QList<int>& stops, int horizontalExtent);
     const QList<int>& tabStops() const { return stops_; }
     int horizontalExtent() const { return extent_; }
+    // The width of the list's longest line, in pixels: every row is at least
+    // that wide too. A list whose rows are all of one size measures one row for
+    // them all, and so scrolls sideways only as far as this lets it.
+    void setLongestLine(int width) { longest_ = width; }
+    int longestLine() const { return longest_; }
 
     // How a row's text is laid out in the given font: the stops in pixels.
     QTextOption textOption(const QFontMetrics& metrics) const;
@@ -27,4 +32,5 @@ public:
 private:
     QList<int> stops_;
     int extent_ = 0;
+    int longest_ = 0;
 };

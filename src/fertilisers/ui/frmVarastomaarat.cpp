@@ -111,10 +111,12 @@ bool frmVarastomaarat::tayta(const LANNOITA::Varastolistaus& listaus, const QStr
         lstVarastot->addTopLevelItem(rivi(*listaus.yhteensa));
 
     const QFontMetrics mitat = lstVarastot->fontMetrics();
-    // A long name widens its column rather than being cut off.
+    // A long name or a large amount widens its column rather than being cut
+    // off: the list has no horizontal scroll bar.
     lstVarastot->resizeColumnToContents(0);
+    lstVarastot->resizeColumnToContents(1);
     const int nimelle = std::max(mitat.horizontalAdvance(nimisarake), lstVarastot->columnWidth(0));
-    const int maaralle = int(1.3 * mitat.horizontalAdvance("00000 kg"));
+    const int maaralle = std::max(int(1.3 * mitat.horizontalAdvance("00000 kg")), lstVarastot->columnWidth(1));
     lstVarastot->setColumnWidth(0, nimelle);
     lstVarastot->setColumnWidth(1, maaralle);
     lstVarastot->setFixedWidth(nimelle + maaralle + 2 * lstVarastot->frameWidth() +

@@ -10,6 +10,7 @@
 #include "common/Vapaatlista.h"
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
+#include "common/ui/ListanLeveys.h"
 #include "common/ui/Listat.h"
 #include "common/ui/Ohje.h"
 #include "crops/ui/Kasvilomake.h"
@@ -529,6 +530,7 @@ void frmLannoitus::taytaLista()
         rivi->setData(Qt::UserRole, r.keyLohko);
         lstVapaat->addItem(rivi);
     }
+    common::ui::vieritaPisimpaanRiviin(*lstVapaat);
     lstVapaat->setUpdatesEnabled(true);
 }
 
@@ -542,6 +544,7 @@ void frmLannoitus::LisaaVapaatListaan(const QString& vsNumerotunnus, const QStri
     auto* rivi = new QListWidgetItem(malli_.lohkorivit()[paikka].teksti);
     rivi->setData(Qt::UserRole, avain);
     lstVapaat->insertItem(paikka, rivi);
+    common::ui::vieritaRiviin(*lstVapaat, paikka);
     if (paivitaPainikkeet) {
         PERUS::ValitseAinoaRivi(*lstVapaat, lstVapaat->row(rivi));
         lblVapaatAla->setText(basLANLOMAKE::LaskeVapaatListanAla(colVapaatListanPAlat));
@@ -557,6 +560,7 @@ bool frmLannoitus::PaivitaLohkonRivi(qint32 avain, const QString& vsNumerotunnus
     if (paikka < 0)
         return false;
     lstVapaat->item(paikka)->setText(malli_.lohkorivit()[paikka].teksti);
+    common::ui::vieritaRiviin(*lstVapaat, paikka);
     return true;
 }
 

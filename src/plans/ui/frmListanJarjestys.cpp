@@ -3,6 +3,7 @@
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
 #include "common/ui/LineEditFilters.h"
+#include "common/ui/ListanLeveys.h"
 #include "common/ui/Ohje.h"
 #include "common/ui/frmInputBox.h"
 
@@ -138,6 +139,7 @@ void frmListanJarjestys::naytaLista(QListWidget& lista, const QList<Malli::Rivi>
             valittu = rivi;
         }
     }
+    common::ui::vieritaPisimpaanRiviin(lista);
     if (valittu) {
         lista.setCurrentItem(valittu, QItemSelectionModel::NoUpdate);
         lista.scrollToItem(valittu);

@@ -2,6 +2,7 @@
 
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
+#include "common/ui/ListanLeveys.h"
 #include "state/GLOBAL.h"
 
 #include <QCheckBox>
@@ -125,6 +126,7 @@ void frmKirjaa::naytaLista()
         auto* kohta = new QListWidgetItem(rivi.teksti, lstKaytetyt);
         kohta->setData(Qt::UserRole, rivi.avain);
     }
+    common::ui::vieritaPisimpaanRiviin(*lstKaytetyt);
     for (int valittu : malli_.valitut())
         lstKaytetyt->item(valittu)->setSelected(true);
     taytetaan_ = false;

@@ -5,6 +5,7 @@
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
 #include "common/ui/LineEditFilters.h"
+#include "common/ui/ListanLeveys.h"
 #include "common/ui/Listat.h"
 #include "common/ui/Ohje.h"
 #include "common/ui/Ovi.h"
@@ -57,6 +58,7 @@ void taytaLista(QListWidget& lista, const QList<records::Taselistarivi>& rivit)
     lista.addItems(tekstit);
     for (qsizetype i = 0; i < rivit.size(); ++i)
         lista.item(int(i))->setData(Qt::UserRole, rivit[i].avain);
+    common::ui::vieritaPisimpaanRiviin(lista);
     lista.setUpdatesEnabled(true);
 }
 

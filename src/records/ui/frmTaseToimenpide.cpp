@@ -3,6 +3,7 @@
 #include "common/ErrorBoxes.h"
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
+#include "common/ui/ListanLeveys.h"
 #include "common/ui/Listat.h"
 #include "records/ui/Taseraportti.h"
 
@@ -147,6 +148,7 @@ void frmTaseToimenpide::paivita()
         lstOtsikko->addItems(malli_.otsikot());
         lstTasetarkastelu->clear();
         lstTasetarkastelu->addItems(malli_.rivit());
+        common::ui::vieritaPisimpaanRiviin(*lstTasetarkastelu);
     }
     if (malli_.valittuRivi() >= 0 && malli_.valittuRivi() < lstTasetarkastelu->count()) {
         lstTasetarkastelu->setCurrentRow(malli_.valittuRivi());

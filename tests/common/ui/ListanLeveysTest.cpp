@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolTip>
 #include <gtest/gtest.h>
@@ -60,6 +61,42 @@ TEST(ListanLeveysTest, ListTakesItsLinesWidthAsFarAsTheWorkAreaLetsTheCutLineInI
         }
         QToolTip::hideText();
     }
+}
+
+// A list whose lines are all of one size measures one line for them all: its
+// longest line, wherever it stands, is still reached with the horizontal
+// scroll bar, and so is a longer line added or changed alone afterwards.
+TEST(ListanLeveysTest, AListOfUniformLinesScrollsToItsLongestLine)
+{
+    const QString pitka = QString("Pitkä lohkon nimi 12, 12345678901 ").repeated(4);
+    QListWidget lista;
+    lista.setUniformItemSizes(true);
+    lista.resize(200, 150);
+    lista.addItems({"Ohra", pitka, "Kaura"});
+    common::ui::vieritaPisimpaanRiviin(lista);
+    lista.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&lista));
+    const auto ulottuma = [&] {
+        QCoreApplication::processEvents();
+        return lista.viewport()->width() + lista.horizontalScrollBar()->maximum();
+    };
+    const auto leveys = [&](const QString& rivi) { return lista.fontMetrics().horizontalAdvance(rivi); };
+    EXPECT_GE(ulottuma(), leveys(pitka));
+    EXPECT_TRUE(lista.horizontalScrollBar()->isVisible());
+
+    const QString pidempi = pitka + "ja vielä pidempi";
+    lista.addItem(pidempi);
+    common::ui::vieritaRiviin(lista, lista.count() - 1);
+    EXPECT_GE(ulottuma(), leveys(pidempi));
+    lista.item(0)->setText(pidempi + pidempi);
+    common::ui::vieritaRiviin(lista, 0);
+    EXPECT_GE(ulottuma(), leveys(pidempi + pidempi));
+
+    // Filled again with short lines, the list has nothing to scroll.
+    lista.clear();
+    lista.addItems({"Ohra", "Kaura"});
+    common::ui::vieritaPisimpaanRiviin(lista);
+    EXPECT_EQ(ulottuma(), lista.viewport()->width()) << "nothing to scroll";
 }
 
 } // namespace
