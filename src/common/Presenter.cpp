@@ -32,6 +32,34 @@ bool isQuestion(Buttons buttons)
     return buttons != Buttons::Ok;
 }
 
+QList<Answer> answersOf(Buttons buttons)
+{
+    QList<Answer> answers;
+    for (Answer answer : {Answer::Yes, Answer::No, Answer::Retry, Answer::Ok, Answer::Cancel}) {
+        if (hasButton(buttons, answer))
+            answers << answer;
+    }
+    return answers;
+}
+
+QString buttonCaption(Answer answer)
+{
+    // The Finnish desktop's words for the standard buttons.
+    switch (answer) {
+    case Answer::Ok:
+        return QStringLiteral("OK");
+    case Answer::Cancel:
+        return QStringLiteral("Peru");
+    case Answer::Yes:
+        return QStringLiteral("&Kyllä");
+    case Answer::No:
+        return QStringLiteral("&Ei");
+    case Answer::Retry:
+        return QStringLiteral("Yritä uudelleen");
+    }
+    return {};
+}
+
 bool namesItsUnattendedAnswer(const Message& message)
 {
     // Retrying is never an answer for no one there: nobody mends the cause.

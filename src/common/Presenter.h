@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -33,6 +34,11 @@ struct Message {
 
 // Whether the box asks something: it has more than one button.
 bool isQuestion(Buttons buttons);
+// The answers the box's buttons give.
+QList<Answer> answersOf(Buttons buttons);
+// The caption of the button that gives the answer, as the box shows it ("&"
+// before the letter of its key): a text that names a button names it so.
+QString buttonCaption(Answer answer);
 // Whether a question names an unattended answer that is one of its buttons
 // (never Retry).
 bool namesItsUnattendedAnswer(const Message& message);

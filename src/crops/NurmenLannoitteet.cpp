@@ -64,7 +64,8 @@ void NurmiMalli::LisaaLanta()
     qint16 kerta = 0;
     if (kasvi() == "Perustaminen syksyllä") {
         kerta = 1;
-        ilmoita("Koska lannan typpi käytetään jo syksyllä, niin valitse levitystavaksi \"Nurmen 1. sato\".");
+        ilmoita("Koska lannan typpi käytetään jo syksyllä, niin valitse levitystavaksi \"Nurmen 1.sato, pintaan\" tai "
+                "\"Nurmen 1.sato, mullattu\".");
     } else {
         kerta = dialogit.levityskerta ? dialogit.levityskerta(lantakutsuja(), n, perustaminen) : qint16(0);
     }

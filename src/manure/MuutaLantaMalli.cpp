@@ -218,7 +218,7 @@ bool MuutaLantaMalli::Hyvaksy()
     if (tila_ == Tila::Selaus)
         return false;
     if (!kentatKelpaavat()) {
-        common::show("Kaikissa kentissä on oltava hyväksyttävä arvo. Päivitä kentät tai paina Peruuta-painiketta.");
+        common::show("Kaikissa kentissä on oltava hyväksyttävä arvo. Päivitä kentät tai paina Hylkää-painiketta.");
         return false;
     }
     if (common::Int(arvo(kentat.pHyvaksikaytto)) != YmparistotuenPHyvaksikaytto &&

@@ -164,7 +164,7 @@ void MuutosMalli::valitseAihe(Aihe aihe)
     if (aihe == Aihe::Taustakuvio && !taustakuvioKerrottu_ && tila_ != 2 && tila_ != 3) {
         taustakuvioKerrottu_ = true;
         common::show("Taustakuvion muutokset koskevat vain uusia kuvioita.  \r\nVoit muuttaa jo piirrettyjen kuvioiden "
-                     "taustaa \"Piirrä\" -välilehdeltä.",
+                     "taustaa välilehden \"Muuta\" painikkeella \"Muotoile\".",
                      common::Icon::Information);
     }
     // The size list is set to the working size here: what is chosen later is a change.

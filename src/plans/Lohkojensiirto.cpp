@@ -73,10 +73,11 @@ bool siirtyvatKirjanpidosta(LohkoTietue& lohko, const KirjanpidonPerustiedot& ki
     }
     if (!suunniteltu) {
         // Yes keeps what the old parcel row carried, and so does no one's answer.
-        if (common::ask("Lohkolla  " + tunnus(lohko) +
-                            " ei ole kirjapidossa siirtyviä ravinteita.\nLuetaanko kaikki siirtyvät ravinteet "
-                            "aikaisemman vuoden tiedoista (vastaa KYLLÄ), vai merkitäänkö nollaksi (vastaa EI).",
-                        common::Icon::Question, common::Buttons::YesNo, common::Answer::Yes) == common::Answer::Yes)
+        if (common::ask(
+                "Lohkolla  " + tunnus(lohko) +
+                    " ei ole kirjapidossa siirtyviä ravinteita.\nLuetaanko kaikki siirtyvät ravinteet "
+                    "aikaisemman vuoden tiedoista (vastaa \"Kyllä\"), vai merkitäänkö nollaksi (vastaa \"Ei\").",
+                common::Icon::Question, common::Buttons::YesNo, common::Answer::Yes) == common::Answer::Yes)
             return true;
     } else {
         common::show("Lohkolla  " + tunnus(lohko) +

@@ -52,7 +52,7 @@ QString korvataanko()
                         "Kyllä= kopioi entisen päälle, jolloin entinen tiedosto tuhoutuu.",
                         "Ei= ei kopioida päälle, vaan yritetään muodostaa toinen nimi, jolloin entinen tiedosto "
                         "säilyy.",
-                        "Peruuta= en osaa päättää, keskeytän."})
+                        "Peru= en osaa päättää, keskeytän."})
         .join('\r');
 }
 

@@ -235,7 +235,8 @@ void TaseMalli::valitseLohkorivi(int rivi)
         }
         if (chkSelaa) {
             common::inform(
-                "Et voi valita riviä lohkolistasta silloin, kun \"Selaa\" -toiminto on valittu taselistassa.");
+                "Et voi valita riviä lohkolistasta silloin, kun \"Selaa listaa: tarkastele tietoja tai korjaa\" on "
+                "valittuna.");
             return;
         }
         if (rivi < 0 || rivi >= lohkorivit_.size())

@@ -471,8 +471,8 @@ TEST_F(NurmenLannoitteetTest, TheManureWindowIsOfferedTheChosenApplicationsFigur
         qint16 pakotettu;
         QStringList viestit;
     };
-    const QString SyksyllaViesti =
-        "Koska lannan typpi käytetään jo syksyllä, niin valitse levitystavaksi \"Nurmen 1. sato\".";
+    const QString SyksyllaViesti = "Koska lannan typpi käytetään jo syksyllä, niin valitse levitystavaksi \"Nurmen "
+                                   "1.sato, pintaan\" tai \"Nurmen 1.sato, mullattu\".";
     const Tapaus tapaukset[] = {
         {"two cuts, the second", Monivuotinen, 1, false, 2, 2, false, 2, {}},
         {"one cut and autumn re-establishment", Monivuotinen, 0, true, 2, 1, true, 2, {}},

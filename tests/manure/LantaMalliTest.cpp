@@ -332,6 +332,7 @@ TEST_F(LantaMalliTest, LaterHyvaksyStepsCanSendTheUserBack)
     ASSERT_EQ(boxes.messages.size(), 1);
     EXPECT_TRUE(boxes.messages[0].text.startsWith("Ymp. tuen suosituksen mukaan"));
     EXPECT_TRUE(boxes.messages[0].text.endsWith("vastaa \"Kyllä\"."));
+    EXPECT_TRUE(testing_support::namesOnlyItsButtons(boxes.messages[0]));
 
     malli.AsetaSeurVuodenN("0");
     boxes.messages.clear();

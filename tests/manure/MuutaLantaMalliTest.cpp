@@ -15,7 +15,7 @@ using Tila = MuutaLantaMalli::Tila;
 using common::Answer;
 
 const QString KaikkiKentat =
-    "Kaikissa kentissä on oltava hyväksyttävä arvo. Päivitä kentät tai paina Peruuta-painiketta.";
+    "Kaikissa kentissä on oltava hyväksyttävä arvo. Päivitä kentät tai paina Hylkää-painiketta.";
 const QString PKysymys = "Ymp. tuen mukainen P:n hyväksikäyttö on 85%, turkiseläinten lannalla 40%. \n\n"
                          "Onko antamasi luku oikein?";
 

@@ -21,7 +21,7 @@ using testing_support::RecordingPresenter;
 using testing_support::TestFolder;
 
 const QString Taustakuvio = "Taustakuvion muutokset koskevat vain uusia kuvioita.  \r\nVoit muuttaa jo piirrettyjen "
-                            "kuvioiden taustaa \"Piirrä\" -välilehdeltä.";
+                            "kuvioiden taustaa välilehden \"Muuta\" painikkeella \"Muotoile\".";
 const QString Koko = "Fontin koon muutokset koskevat vain uusia lisättäviä tekstejä.  \r\nVoit korjata kartalla jo "
                      "olevan tekstin kokoa käyttämällä muuta-toimintoa";
 const QString Valkea = "Olet valinnut valkean värin. Sitä ei voida tulostaa. Onko oikein?";

@@ -441,6 +441,15 @@ TEST_F(UusiKarttaMalliTest, TheDisketteQuestionsLookOnlyOnRemovableDisks)
         for (const common::Message& m : std::as_const(esitys.messages))
             EXPECT_EQ(m.unattended, m.text == pyynto ? common::Answer::Cancel : common::Answer::No)
                 << m.text.toStdString();
+        // The request names its own "Peru" and the "Ei" of the diskette question before it.
+        for (qsizetype i = 1; i < esitys.messages.size(); ++i) {
+            if (esitys.messages[i].text != pyynto)
+                continue;
+            EXPECT_EQ(testing_support::buttonsNamedIn(pyynto), (QStringList{"Peru", "Ei"}));
+            EXPECT_TRUE(testing_support::buttonCaptions(esitys.messages[i].buttons).contains("Peru"));
+            EXPECT_TRUE(testing_support::buttonCaptions(esitys.messages[i - 1].buttons).contains("Ei"))
+                << esitys.messages[i - 1].text.toStdString();
+        }
     }
 }
 

@@ -13,6 +13,7 @@
 #include "plandb/Tasevienti.h"
 #include "plandb/Tila.h"
 #include "plans/Lahdesuunnitelma.h"
+#include "support/RecordingPresenter.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -187,6 +188,8 @@ TEST_F(LohkojensiirtoTest, QuestionTextsTellTheParcel)
     EXPECT_EQ(boxes.messages[0].unattended, common::Answer::Yes);
     EXPECT_TRUE(boxes.messages[1].text.startsWith("Lohkolla  \"Koti Koti\" ei ole kirjapidossa siirtyviä "
                                                   "ravinteita.\nLuetaanko"));
+    EXPECT_EQ(testing_support::buttonsNamedIn(boxes.messages[1].text), (QStringList{"Kyllä", "Ei"}));
+    EXPECT_TRUE(testing_support::namesOnlyItsButtons(boxes.messages[1]));
     // Unanswered, the carried nutrients stay as the old parcel had them, not written over with zeros.
     EXPECT_EQ(boxes.messages[1].unattended, common::Answer::Yes);
 }

@@ -9,6 +9,7 @@
 #include "platform/db/Error.h"
 #include "platform/db/PendingFile.h"
 #include "support/GlobalStateFixture.h"
+#include "support/RecordingPresenter.h"
 #include "support/TestFolder.h"
 
 #include <QDir>
@@ -421,9 +422,10 @@ TEST_F(SuunMuutosMalliTest, RestoringCopiesIntoThePlanFolderAndRegistersTheCopy)
               "Aravo:n kansiossa on jo samanniminen tiedosto. Saako varmuuskopion tallentaa sen päälle?\r\r"
               "Kyllä= kopioi entisen päälle, jolloin entinen tiedosto tuhoutuu.\r"
               "Ei= ei kopioida päälle, vaan yritetään muodostaa toinen nimi, jolloin entinen tiedosto säilyy.\r"
-              "Peruuta= en osaa päättää, keskeytän.");
+              "Peru= en osaa päättää, keskeytän.");
     EXPECT_EQ(boxes.messages[0].icon, common::Icon::Warning);
     EXPECT_EQ(boxes.messages[0].buttons, common::Buttons::YesNoCancelDefaultNo);
+    EXPECT_TRUE(testing_support::namesOnlyItsButtons(boxes.messages[0]));
     EXPECT_EQ(boxes.messages[0].unattended, common::Answer::Cancel) << "No stores a copy beside it";
     EXPECT_EQ(sisaltoa("Varmuus.s10"), muutettu);
     EXPECT_EQ(palauta(common::Answer::No), Malli::Tulos::Sulje);

@@ -460,8 +460,8 @@ TEST_F(TaseSelausTest, BrowsingShowsAnEntryAndCorrectsItUnderANewKey)
     EXPECT_EQ(m.s.txtPitoisuudenSelite, "Ohra, jyvä");
     const TaseMalli::Syotto nakyva = m.s;
     m.valitseLohkorivi(rivi(nurmi, 3));
-    EXPECT_EQ(boxes.texts(), QStringList{"Et voi valita riviä lohkolistasta silloin, kun \"Selaa\" -toiminto on "
-                                         "valittu taselistassa."});
+    EXPECT_EQ(boxes.texts(), QStringList{"Et voi valita riviä lohkolistasta silloin, kun \"Selaa listaa: "
+                                         "tarkastele tietoja tai korjaa\" on valittuna."});
     EXPECT_EQ(boxes.messages.last().icon, common::Icon::Information);
     EXPECT_EQ(m.s, nakyva);
     // Lines without an entry show nothing.

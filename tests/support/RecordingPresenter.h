@@ -5,7 +5,9 @@
 
 #include <QList>
 #include <QQueue>
+#include <QStringList>
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace testing_support {
 
@@ -38,5 +40,14 @@ private:
     Answers beyondScript_;
     QQueue<common::Answer> script_;
 };
+
+// The captions of a box's buttons as the user reads them, without the key's mark.
+QStringList buttonCaptions(common::Buttons buttons);
+// The buttons a text names, as it writes them: a legend line ("Kyllä= kopioi...")
+// or a caption in quotes ("vastaa \"Kyllä\""), of the words boxes' buttons read.
+QStringList buttonsNamedIn(const QString& text);
+// Whether the message's text names buttons and every one of them as one of its
+// own buttons reads.
+::testing::AssertionResult namesOnlyItsButtons(const common::Message& message);
 
 } // namespace testing_support

@@ -49,6 +49,23 @@ QMessageBox::StandardButtons painikkeet(Buttons buttons)
     return QMessageBox::Ok;
 }
 
+QMessageBox::StandardButton painike(Answer vastaus)
+{
+    switch (vastaus) {
+    case Answer::Cancel:
+        return QMessageBox::Cancel;
+    case Answer::Yes:
+        return QMessageBox::Yes;
+    case Answer::No:
+        return QMessageBox::No;
+    case Answer::Retry:
+        return QMessageBox::Retry;
+    case Answer::Ok:
+        break;
+    }
+    return QMessageBox::Ok;
+}
+
 Answer vastaus(int painike)
 {
     switch (painike) {
@@ -73,6 +90,9 @@ Answer MessageBoxPresenter::show(const Message& message)
     EarlySplash::close();
     QMessageBox box(kuvake(message.icon), message.title.isEmpty() ? ohjelmanNimi() : message.title, message.text,
                     painikkeet(message.buttons), QApplication::activeWindow());
+    // The buttons read as the texts name them, whatever the toolkit's translation says.
+    for (Answer vastaus : answersOf(message.buttons))
+        box.button(painike(vastaus))->setText(buttonCaption(vastaus));
     if (message.systemModal) {
         // The nearest to a system-modal box: above every window until closed.
         box.setWindowModality(Qt::ApplicationModal);

@@ -19,6 +19,7 @@ frmMuutaLohko::frmMuutaLohko(QWidget* parent)
       cmdOhje(new QPushButton(common::ui::kuvake("ico16Ohje"), "Ohje"))
 {
     setWindowTitle("Muuta tietoja");
+    setProperty("ohjeTunnus", Ohjeaihe);
     setWindowIcon(common::ui::kuvake("ico16Aravo"));
     // The parcel table keeps 20 characters of the name.
     txtLohkonNimi->setMaxLength(20);
@@ -41,7 +42,7 @@ frmMuutaLohko::frmMuutaLohko(QWidget* parent)
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &frmMuutaLohko::cmdOK_Click);
     connect(Peruuta, &QPushButton::clicked, this, &QDialog::reject);
-    connect(cmdOhje, &QPushButton::clicked, this, [this] { PERUS::NaytaOhje(this); });
+    connect(cmdOhje, &QPushButton::clicked, this, [this] { PERUS::NaytaOhje(this, Ohjeaihe); });
 }
 
 bool frmMuutaLohko::PerustietojenMuutos(LohkonPerustiedot& tiedot, QWidget* parent)

@@ -13,6 +13,9 @@ class frmMuutaLohko : public QDialog {
 public:
     explicit frmMuutaLohko(QWidget* parent = nullptr);
 
+    // The plan window's page, which tells what a planned parcel's "Muuta" does.
+    static constexpr qint32 Ohjeaihe = 3020;
+
     // Shows the dialog for the values given. True when the user accepted and
     // something changed; the values then hold what was typed, trimmed.
     static bool PerustietojenMuutos(LohkonPerustiedot& tiedot, QWidget* parent = nullptr);

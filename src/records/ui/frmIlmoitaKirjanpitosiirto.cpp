@@ -15,7 +15,7 @@ const QString frmIlmoitaKirjanpitosiirto::ListanOtsikko =
 const QString frmIlmoitaKirjanpitosiirto::Selite =
     "Entiset lannoite ja lannan kirjaukset siirrettiin uuteen ohjelmaan, mutta taseita ei voida suoraan laskea "
     "tehdyistä kirjauksista. Siksi sinun on tehtävä kirjaus joko:\n\n* lohko kerrallaan \n\n* tai käyttämällä "
-    "painiketta \"Suunnitelmasta\"\n\n* tai painiketta \"Useita kerralla\".";
+    "painiketta \"Hae suunnitelmasta\"\n\n* tai painiketta \"Useita kerralla\".";
 const QString frmIlmoitaKirjanpitosiirto::Muistutus =
     "Muista tehdä listassa lueteltujen lohkojen lannoitekirjaus ohjeen mukaisesti.";
 

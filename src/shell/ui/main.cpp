@@ -64,7 +64,7 @@ int main(int argc, char* argv[])
     QApplication::setStyle(new common::ui::LazyStandardIconStyle(QApplication::style()->name()));
     QLocale::setDefault(QLocale(QLocale::Finnish, QLocale::Finland));
 
-    // Qt's own texts (standard buttons "Kyllä", "Ei", "Peruuta", file dialogs) in Finnish.
+    // Qt's own texts (the file dialogs' and other standard dialogs' buttons and labels) in Finnish.
     QTranslator qtSuomeksi;
     if (qtSuomeksi.load(QLocale(QLocale::Finnish), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtSuomeksi);

@@ -81,6 +81,44 @@ TEST(MessageBoxPresenterTest, AMapHelpTopicOpensInTheMapHelpAndOutlivesTheBox)
     platform::help::HelpWindow::quit();
 }
 
+// Each box's buttons read the captions the program's texts name them by, and
+// each gives its own answer.
+TEST(MessageBoxPresenterTest, TheButtonsReadTheCaptionsTheTextsNameThemBy)
+{
+    const std::pair<common::Buttons, QStringList> tapaukset[] = {
+        {common::Buttons::Ok, {"OK"}},
+        {common::Buttons::OkCancel, {"OK", "Peru"}},
+        {common::Buttons::YesNo, {"Kyllä", "Ei"}},
+        {common::Buttons::YesNoDefaultNo, {"Kyllä", "Ei"}},
+        {common::Buttons::YesNoCancel, {"Kyllä", "Ei", "Peru"}},
+        {common::Buttons::YesNoCancelDefaultNo, {"Kyllä", "Ei", "Peru"}},
+        {common::Buttons::RetryCancel, {"Yritä uudelleen", "Peru"}},
+    };
+    common::ui::MessageBoxPresenter esittaja;
+    for (const auto& [painikkeet, tekstit] : tapaukset) {
+        for (const common::Answer vastaus : common::answersOf(painikkeet)) {
+            SCOPED_TRACE(common::buttonCaption(vastaus).toStdString());
+            common::Message kysymys;
+            kysymys.text = "Tallennetaanko?";
+            kysymys.buttons = painikkeet;
+            kysymys.unattended = common::answersOf(painikkeet).last();
+            QStringList naytetyt;
+            whenShown<QMessageBox>([&](QMessageBox& laatikko) {
+                for (QAbstractButton* p : laatikko.buttons())
+                    naytetyt << p->text().remove(u'&');
+                QAbstractButton* p = painike(laatikko, common::buttonCaption(vastaus).remove(u'&'));
+                ASSERT_NE(p, nullptr);
+                p->click();
+            });
+            EXPECT_EQ(esittaja.show(kysymys), vastaus);
+            naytetyt.sort();
+            QStringList odotetut = tekstit;
+            odotetut.sort();
+            EXPECT_EQ(naytetyt, odotetut);
+        }
+    }
+}
+
 // A box given way to without any of its buttons, as the end of a session ends
 // every open dialog, that names no answer of its own answers what goes no
 // further: Cancel where it has one, else No; never OK or Yes. A box of one

@@ -656,8 +656,9 @@ TEST_F(frmKarttaTest, TheScaleComesFromADrawnLineAndTheParcelsTakeANewFormat)
     };
     boxes.messages.clear();
     k.ohjaimet().cmdAsetaMuotoilut->click();
-    EXPECT_EQ(boxes.texts(), QStringList{"Taustakuvion muutokset koskevat vain uusia kuvioita.  \r\nVoit muuttaa jo "
-                                         "piirrettyjen kuvioiden taustaa \"Piirrä\" -välilehdeltä."});
+    EXPECT_EQ(boxes.texts(),
+              QStringList{"Taustakuvion muutokset koskevat vain uusia kuvioita.  \r\nVoit muuttaa jo "
+                          "piirrettyjen kuvioiden taustaa välilehden \"Muuta\" painikkeella \"Muotoile\"."});
     int vari = 0;
     int viiva = 0;
     int taytto = 0;

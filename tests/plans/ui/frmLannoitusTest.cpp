@@ -48,6 +48,7 @@
 #include "plans/ui/frmValitseLohkot.h"
 #include "plans/ui/frmYhdistaLohkot.h"
 #include "platform/db/Transaction.h"
+#include "platform/help/ui/HelpWindow.h"
 #include "platform/ui/DataControl.h"
 #include "printing/ui/frmLannoitteenKaytto.h"
 #include "printing/ui/frmTulostus.h"
@@ -1487,10 +1488,15 @@ TEST_F(frmLannoitusTest, MuutaChangesOnlyTheBaseDataOfAPlannedParcel)
     const QString kasvupaikka = "Peruna (2); 0.5ha  [Peruna ]";
     ASSERT_EQ(ikkuna->lstVapaat->item(3)->text(), kasvupaikka);
 
-    // Accepting unchanged values stores nothing.
+    // Accepting unchanged values stores nothing. The dialog's help is the plan
+    // window's page, which tells of both notices before it.
     common_ui_tests::whenShown<frmMuutaLohko>([](frmMuutaLohko& d) {
         EXPECT_EQ(d.txtLohkonNimi->text(), "Peruna");
         EXPECT_EQ(d.txtPAla->text(), "0.5");
+        d.cmdOhje->click();
+        ASSERT_NE(platform::help::HelpWindow::current(), nullptr);
+        EXPECT_EQ(platform::help::HelpWindow::current()->currentTopic(), frmMuutaLohko::Ohjeaihe);
+        platform::help::HelpWindow::quit();
         d.cmdOK->click();
     });
     ikkuna->cmdMuutaVapaa->click();
@@ -1499,6 +1505,13 @@ TEST_F(frmLannoitusTest, MuutaChangesOnlyTheBaseDataOfAPlannedParcel)
               "Lohkolla on seuraavat suunnitelmat:  lannoitus.\r Suunnitelma on ensin poistettava.");
     EXPECT_EQ(boxes.messages[1].text, "Lohkolla on jo suunnitelma (lannoitus ja/tai kalkitus). Sen viljavuusarvoja ei "
                                       "voida muuttaa. Pura tarvittaessa suunnitelma.");
+    QFile sivu(QString(":/help/aravo10.chm/%1.html").arg(frmMuutaLohko::Ohjeaihe));
+    ASSERT_TRUE(sivu.open(QIODevice::ReadOnly));
+    const QString ohje = QString::fromUtf8(sivu.readAll());
+    // The first notice names the plans the parcel has: its two lines around them.
+    for (const QString& lause : boxes.messages[0].text.split("  lannoitus.\r "))
+        EXPECT_TRUE(ohje.contains(lause)) << lause.toStdString();
+    EXPECT_TRUE(ohje.contains("&quot;" + boxes.messages[1].text + "&quot;"));
 
     // A new name and area: the line is rewritten in its place with its crop, and
     // the area change is explained; the planned-parcel notice is not repeated.

@@ -67,7 +67,7 @@ TEST_F(frmIlmoitaKirjanpitosiirtoTest, ListsTheParcelsAndClosesOnlyAfterTheRemin
         EXPECT_EQ(d.lblSelite->text(),
                   "Entiset lannoite ja lannan kirjaukset siirrettiin uuteen ohjelmaan, mutta taseita ei voida "
                   "suoraan laskea tehdyistä kirjauksista. Siksi sinun on tehtävä kirjaus joko:\n\n* lohko "
-                  "kerrallaan \n\n* tai käyttämällä painiketta \"Suunnitelmasta\"\n\n* tai painiketta \"Useita "
+                  "kerrallaan \n\n* tai käyttämällä painiketta \"Hae suunnitelmasta\"\n\n* tai painiketta \"Useita "
                   "kerralla\".");
         EXPECT_EQ(d.cmdTulosta->text(), "Tulosta lista");
         EXPECT_EQ(d.cmdSulje->text(), "Sulje");

@@ -225,7 +225,8 @@ TEST_F(frmTaseTest, EveryClickOnALineChoosesItTheHighlightedOneToo)
         for (int kerta = 0; kerta < 2; ++kerta)
             clickLine(*w.lstLohkot, w.lstLohkot->item(olki));
         const QString kielto =
-            "Et voi valita riviä lohkolistasta silloin, kun \"Selaa\" -toiminto on valittu taselistassa.";
+            "Et voi valita riviä lohkolistasta silloin, kun \"Selaa listaa: tarkastele tietoja tai korjaa\" on "
+            "valittuna.";
         EXPECT_EQ(boxes.texts(), QStringList({kielto, kielto}));
         w.cmdSulje->click();
     });
