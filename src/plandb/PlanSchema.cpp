@@ -147,6 +147,23 @@ void checkTables(const platform::db::Database& plan, const QList<const TableDesc
     }
 }
 
+void checkReads(const platform::db::Database& plan, const TableReads& reads)
+{
+    for (const TableRead& read : reads) {
+        if (!read.ifPresent && !plan.hasTable(read.table))
+            throw platform::db::Error(platform::db::TableNotFound, "Taulua ei löydy: " + read.table);
+    }
+    for (const TableRead& read : reads) {
+        if (read.columns.isEmpty() || !plan.hasTable(read.table))
+            continue;
+        for (const QString& column : read.columns) {
+            if (!plan.hasColumn(read.table, column))
+                throw platform::db::Error(platform::db::ColumnNotFound,
+                                          "Saraketta ei löydy: " + read.table + '.' + column);
+        }
+    }
+}
+
 void checkPlanLayout(const platform::db::Database& plan)
 {
     QList<const TableDescriptor*> required, present;
