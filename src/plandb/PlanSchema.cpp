@@ -134,17 +134,16 @@ QStringList addMissingPlanColumns(const platform::db::Database& plan)
 
 void checkTables(const platform::db::Database& plan, const QList<const TableDescriptor*>& tables)
 {
+    TableReads reads;
     for (const TableDescriptor* table : tables) {
-        if (!plan.hasTable(table->name))
-            throw platform::db::Error(platform::db::TableNotFound, "Taulua ei löydy: " + table->name);
-    }
-    for (const TableDescriptor* table : tables) {
+        TableRead read{table->name, {}};
         for (const ColumnDescriptor& column : table->columns) {
-            if (!onMyohempi(*table, column.name) && !plan.hasColumn(table->name, column.name))
-                throw platform::db::Error(platform::db::ColumnNotFound,
-                                          "Saraketta ei löydy: " + table->name + '.' + column.name);
+            if (!onMyohempi(*table, column.name))
+                read.columns << column.name;
         }
+        reads << read;
     }
+    checkReads(plan, reads);
 }
 
 void checkReads(const platform::db::Database& plan, const TableReads& reads)
