@@ -30,6 +30,13 @@ bool LueKartanAvaimet(const QString& polku, QList<clsKartanAvaimet>& liitokset)
     });
 }
 
+plandb::TableReads luettavat::LueKartanAvaimet()
+{
+    QStringList sarakkeet{"keyKartanAvaimet"};
+    sarakkeet << plandb::requiredColumns(plandb::tables::kartanAvainKentat());
+    return {{"KARTANAVAIMET", sarakkeet}};
+}
+
 bool TallennaKartanAvaimet(const QString& polku, const QList<clsKartanAvaimet>& liitokset)
 {
     return plandb::levyvirheella([&] {

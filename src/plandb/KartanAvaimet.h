@@ -1,5 +1,7 @@
 #pragma once
 
+#include "plandb/TableRead.h"
+
 #include <QList>
 #include <QString>
 
@@ -24,3 +26,10 @@ bool LueKartanAvaimet(const QString& polku, QList<clsKartanAvaimet>& liitokset);
 bool TallennaKartanAvaimet(const QString& polku, const QList<clsKartanAvaimet>& liitokset);
 
 } // namespace basTIEDOSTOT
+
+// What the readers above read of a plan read as a source, checked before any of
+// it is read (plandb::checkReads).
+namespace basTIEDOSTOT::luettavat {
+// OnkoKartanAvaimia reads the table only.
+plandb::TableReads LueKartanAvaimet();
+} // namespace basTIEDOSTOT::luettavat

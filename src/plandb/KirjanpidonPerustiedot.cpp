@@ -14,14 +14,19 @@ const std::array<const char*, KirjanpidonPerustiedot::SiirtyviaRavinteita> siirt
 // The parcel's first ledger row, as every page shows it.
 const char* ensimmainenRivi = "rowid = (SELECT min(rowid) FROM KIRJANPITO WHERE fKeyLohko = ?1)";
 
-QString lukuSql(Tasausvuosi tasausvuosi)
+QStringList perustietojenSarakkeet(Tasausvuosi tasausvuosi)
 {
     QStringList sarakkeet{"txtKalkittuVuonna", "txtHivViimeksi", "txtSuojakaista", "chkPiennar", "sMPanoTamaVuosi"};
     for (const char* sarake : siirtyvienSarakkeet)
         sarakkeet << sarake;
     if (tasausvuosi == Tasausvuosi::Mukana)
         sarakkeet << "sTasauksenAlVuosi";
-    return "SELECT " + sarakkeet.join(", ") + " FROM KIRJANPITO WHERE " + ensimmainenRivi;
+    return sarakkeet;
+}
+
+QString lukuSql(Tasausvuosi tasausvuosi)
+{
+    return "SELECT " + perustietojenSarakkeet(tasausvuosi).join(", ") + " FROM KIRJANPITO WHERE " + ensimmainenRivi;
 }
 
 } // namespace
@@ -52,6 +57,11 @@ bool LueKirjanpidonPerustiedot(const QString& polku, qint32 keyLohko, Tasausvuos
             tiedot.sTasauksenAlVuosi = rivi.textOr("sTasauksenAlVuosi", QString());
         return true;
     });
+}
+
+plandb::TableReads luettavat::LueKirjanpidonPerustiedot(Tasausvuosi tasausvuosi)
+{
+    return {{"KIRJANPITO", QStringList{"fKeyLohko"} + perustietojenSarakkeet(tasausvuosi)}};
 }
 
 bool KirjoitaKirjanpidonPerustiedot(const QString& polku, qint32 keyLohko, const KirjanpidonPerustiedot& tiedot,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "plandb/TableRead.h"
+
 #include <QString>
 #include <array>
 
@@ -37,6 +39,12 @@ bool LueKirjanpidonPerustiedot(const QString& polku, qint32 keyLohko, Tasausvuos
 bool KirjoitaKirjanpidonPerustiedot(const QString& polku, qint32 keyLohko, const KirjanpidonPerustiedot& tiedot,
                                     Tasausvuosi tasausvuosi);
 } // namespace basTIEDOSTOT
+
+// What the reader above reads of a plan read as a source, checked before any of
+// it is read (plandb::checkReads).
+namespace basTIEDOSTOT::luettavat {
+plandb::TableReads LueKirjanpidonPerustiedot(Tasausvuosi tasausvuosi);
+} // namespace basTIEDOSTOT::luettavat
 
 namespace plandb {
 // A figure of the ledger as typed: the number at the start of the text, with a

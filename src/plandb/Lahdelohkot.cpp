@@ -3,6 +3,7 @@
 #include "common/NumberText.h"
 #include "common/Presenter.h"
 #include "plandb/Frame.h"
+#include "plandb/PlanSchema.h"
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
 
@@ -168,6 +169,27 @@ bool LueSuunnitelmanTila(const QString& polku, QString& nimi, QString& tiltu, QS
         }
         return true;
     });
+}
+
+bool OnkoLahdeLuettava(const QString& polku)
+{
+    return plandb::levyvirheella(polku, [&] {
+        plandb::checkReads(Database::open(polku, Database::Mode::ReadOnly),
+                           luettavat::LueSuunnitelmanLohkot() + luettavat::LueSuunnitelmanTila());
+        return true;
+    });
+}
+
+plandb::TableReads luettavat::LueSuunnitelmanLohkot()
+{
+    // The list number and the ledger's figures are read as far as the plan has them.
+    return {{"LOHKOT", {"keyLohko", "Lohko", "kasvuLohTunnus", "perLohTunnus", "Pala"}}, {"KIRJANPITO", {"fKeyLohko"}}};
+}
+
+plandb::TableReads luettavat::LueSuunnitelmanTila()
+{
+    // Every column of the farm's row is read as far as the plan has it.
+    return {{"TILA", {}}};
 }
 
 } // namespace basTaselaskenta

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plandb/TableRead.h"
 #include "plandb/clsTaseSuunnitelmanLohko.h"
 
 #include <QList>
@@ -26,4 +27,18 @@ bool LueSuunnitelmanLohkot(const QString& polku, QList<clsTaseSuunnitelmanLohko>
 // way; texts stay empty without a farm row. False after the program-error box.
 bool LueSuunnitelmanTila(const QString& polku, QString& nimi, QString& tiltu, QString& vuosi);
 
+// Whether the plan has what the two readers above read, checked before any of
+// it is read; a plan that lacks a table or a column of it is refused as the
+// plan's own opening refuses it, in the one disk-error box naming the file and
+// what it lacks. What a plan written before some ledger figures existed lacks
+// is no harvest, and is not asked for.
+bool OnkoLahdeLuettava(const QString& polku);
+
 } // namespace basTaselaskenta
+
+// What the readers above read of the plan (plandb::checkReads).
+namespace basTaselaskenta::luettavat {
+// LueSuunnitelmanLohko reads the same.
+plandb::TableReads LueSuunnitelmanLohkot();
+plandb::TableReads LueSuunnitelmanTila();
+} // namespace basTaselaskenta::luettavat

@@ -422,6 +422,11 @@ bool LueLantalajit(const QString& polku, LantalajiTaulukkoTyyppi& taulukko)
     });
 }
 
+plandb::TableReads luettavat::LueLantalajit()
+{
+    return {{"lantalajit", plandb::requiredColumns(plandb::tables::lantalajiKentat())}};
+}
+
 bool TallennaLantalajit(const QString& polku, const LantalajiTaulukkoTyyppi& taulukko)
 {
     return plandb::levyvirheella([&] {

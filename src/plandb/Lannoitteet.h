@@ -2,6 +2,7 @@
 
 #include "plandb/LannoiteTietue.h"
 #include "plandb/LantalajiTietue.h"
+#include "plandb/TableRead.h"
 
 #include <QList>
 #include <QString>
@@ -64,3 +65,9 @@ bool LueLantalajit(const QString& polku, LantalajiTaulukkoTyyppi& taulukko);
 bool TallennaLantalajit(const QString& polku, const LantalajiTaulukkoTyyppi& taulukko);
 
 } // namespace basTIEDOSTOT
+
+// What the readers above read of a plan read as a source, checked before any of
+// it is read (plandb::checkReads).
+namespace basTIEDOSTOT::luettavat {
+plandb::TableReads LueLantalajit();
+} // namespace basTIEDOSTOT::luettavat

@@ -63,6 +63,20 @@ bool LueLohko(const QString& polku, qint32 keyLohko, LohkoTietue& lohko)
     });
 }
 
+namespace luettavat {
+
+plandb::TableReads LueLohkoavaimet()
+{
+    return {{"LOHKOT", {"keyLohko"}}};
+}
+
+plandb::TableReads LueLohko()
+{
+    return {{"LOHKOT", plandb::requiredColumns(plandb::tables::lohkoKentat())}};
+}
+
+} // namespace luettavat
+
 bool LueLohkonSuunnitelmat(const QString& polku, qint32 keyLohko, bool& lannoitus, bool& kalkitus)
 {
     lannoitus = false;

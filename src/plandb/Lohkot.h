@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plandb/LohkoTietue.h"
+#include "plandb/TableRead.h"
 
 #include <QList>
 #include <QString>
@@ -50,3 +51,10 @@ bool LueLohkotNimijarjestyksessa(const QString& polku, QList<qint32>& avaimet);
 bool TaytaPeruslohkolista(const QString& polku, QList<LohkolistanRivi>& rivit, bool tunnuksilla);
 
 } // namespace basTIEDOSTOT
+
+// What the readers above read of a plan read as a source, checked before any of
+// it is read (plandb::checkReads).
+namespace basTIEDOSTOT::luettavat {
+plandb::TableReads LueLohkoavaimet();
+plandb::TableReads LueLohko();
+} // namespace basTIEDOSTOT::luettavat

@@ -30,6 +30,11 @@ bool LueLohkonNaytteet(const QString& polku, qint32 keyLohko, clsColLohkonNaytte
     });
 }
 
+plandb::TableReads luettavat::LueLohkonNaytteet()
+{
+    return {{"NAYTTEET", plandb::requiredColumns(plandb::tables::nayteKentat())}};
+}
+
 bool TallennaLohkonNaytteet(const QString& polku, qint32 keyLohko, clsColLohkonNaytteet& naytteet)
 {
     return plandb::levyvirheella([&] {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "plandb/TableRead.h"
+
 #include <QString>
 
 class clsColLohkonNaytteet;
@@ -16,3 +18,9 @@ bool TallennaLohkonNaytteet(const QString& polku, qint32 keyLohko, clsColLohkonN
 bool PoistaLohkonNaytteet(const QString& polku, qint32 keyLohko);
 
 } // namespace basTIEDOSTOT
+
+// What the readers above read of a plan read as a source, checked before any of
+// it is read (plandb::checkReads).
+namespace basTIEDOSTOT::luettavat {
+plandb::TableReads LueLohkonNaytteet();
+} // namespace basTIEDOSTOT::luettavat

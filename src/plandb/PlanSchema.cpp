@@ -134,15 +134,31 @@ QStringList addMissingPlanColumns(const platform::db::Database& plan)
 
 void checkTables(const platform::db::Database& plan, const QList<const TableDescriptor*>& tables)
 {
+    TableReads reads;
     for (const TableDescriptor* table : tables) {
-        if (!plan.hasTable(table->name))
-            throw platform::db::Error(platform::db::TableNotFound, "Taulua ei löydy: " + table->name);
-    }
-    for (const TableDescriptor* table : tables) {
+        TableRead read{table->name, {}};
         for (const ColumnDescriptor& column : table->columns) {
-            if (!onMyohempi(*table, column.name) && !plan.hasColumn(table->name, column.name))
+            if (!onMyohempi(*table, column.name))
+                read.columns << column.name;
+        }
+        reads << read;
+    }
+    checkReads(plan, reads);
+}
+
+void checkReads(const platform::db::Database& plan, const TableReads& reads)
+{
+    for (const TableRead& read : reads) {
+        if (!read.ifPresent && !plan.hasTable(read.table))
+            throw platform::db::Error(platform::db::TableNotFound, "Taulua ei löydy: " + read.table);
+    }
+    for (const TableRead& read : reads) {
+        if (read.columns.isEmpty() || !plan.hasTable(read.table))
+            continue;
+        for (const QString& column : read.columns) {
+            if (!plan.hasColumn(read.table, column))
                 throw platform::db::Error(platform::db::ColumnNotFound,
-                                          "Saraketta ei löydy: " + table->name + '.' + column.name);
+                                          "Saraketta ei löydy: " + read.table + '.' + column);
         }
     }
 }

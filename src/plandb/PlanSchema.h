@@ -1,5 +1,7 @@
 #pragma once
 
+#include "plandb/TableRead.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -18,6 +20,11 @@ struct TableDescriptor;
 // that is not one of those this version adds to older plans. Reads the schema
 // only.
 void checkTables(const platform::db::Database& plan, const QList<const TableDescriptor*>& tables);
+
+// The same for what readers read of a plan: the first table they need that it
+// does not have, else the first column they cannot do without that a table it
+// has lacks. Reads the schema only.
+void checkReads(const platform::db::Database& plan, const TableReads& reads);
 
 // The same over this version's plan layout: every table save those made when
 // a plan lacks them (the 102B form's, the ledger entries', the balance tables),

@@ -164,6 +164,18 @@ template <class Record> QList<ColumnDescriptor> columnsOf(const QList<Field<Reco
     return columns;
 }
 
+// The columns of the bindings that their reader cannot do without: all but
+// those an older file may lack.
+template <class Record> QStringList requiredColumns(const QList<Field<Record>>& fields)
+{
+    QStringList columns;
+    for (const Field<Record>& f : fields) {
+        if (!f.mayBeMissing)
+            columns << f.column.name;
+    }
+    return columns;
+}
+
 } // namespace plandb
 
 namespace plandb {

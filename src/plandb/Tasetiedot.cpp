@@ -113,6 +113,11 @@ bool LueTasetiedot(const QString& polku, qint16 vuosi, QList<clsTaseTulosalkio>&
     });
 }
 
+plandb::TableReads luettavat::LueTasetiedot()
+{
+    return {{"tbTaseet", plandb::requiredColumns(plandb::tables::taseKentat())}};
+}
+
 bool LueTasetapahtuma(const Database& tietokanta, qint32 avain, clsTaseTulosalkio& tapahtuma)
 {
     return plandb::ohjelmavirheella("Lohkon tasetietojen lukeminen.", [&] {
@@ -159,6 +164,11 @@ bool LueKasvienRavinnepitoisuudet(const QString& polku, bool tyhjennaEnsin, QLis
         }
         return true;
     });
+}
+
+plandb::TableReads luettavat::LueKasvienRavinnepitoisuudet()
+{
+    return {{"tbTaseNimikkeet", plandb::requiredColumns(plandb::tables::pitoisuusKentat())}};
 }
 
 bool PoistaRavinnepitoisuusrivi(const QString& polku, qint32 avain)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plandb/TableRead.h"
 #include "plandb/clsTaseSadonPitoisuusAlkio.h"
 #include "plandb/clsTaseTulosalkio.h"
 
@@ -58,3 +59,10 @@ bool PoistaRavinnepitoisuusrivi(const QString& polku, qint32 avain);
 bool TallennaKasvinRavinnepitoisuus(const QString& polku, qint32& avain, const clsTaseSadonPitoisuusAlkio& rivi);
 
 } // namespace basTaselaskenta
+
+// What the readers above read of a plan read as a source, checked before any of
+// it is read (plandb::checkReads).
+namespace basTaselaskenta::luettavat {
+plandb::TableReads LueTasetiedot();
+plandb::TableReads LueKasvienRavinnepitoisuudet();
+} // namespace basTaselaskenta::luettavat

@@ -159,6 +159,30 @@ bool LueTilanMuistiinpanot(const QString& polku, QString& tamaVuosi, QString& ed
     });
 }
 
+namespace luettavat {
+
+plandb::TableReads LueSuunnittelutapaLyhyt()
+{
+    return {{"TILA", {"sSuunnittelutapa", "bKotElTilanP"}}};
+}
+
+plandb::TableReads LueSuunnittelutapa()
+{
+    return {{"TILA", {"sSuunnittelutapa", "bKotElTilanP", "iVahennettyLannoitus", "iLaajaperainenNurmituotanto"}}};
+}
+
+plandb::TableReads LueTilanMuistiinpanot()
+{
+    return {{"TILA", {"fdtxtTamanVuodenMemo", "fdtxtEdVuodenMemo"}}};
+}
+
+plandb::TableReads KopioiTilatiedot()
+{
+    return {{"TILA", {"nimi", "Viljelyvyohyke", "laidunvyohyke"}}};
+}
+
+} // namespace luettavat
+
 bool LueSallitutLannoitteet(const QString& polku, QString& sallitut)
 {
     return plandb::ohjelmavirheella("Lue tilalla sallittavat lannoitteet.", [&] {

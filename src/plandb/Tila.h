@@ -1,5 +1,7 @@
 #pragma once
 
+#include "plandb/TableRead.h"
+
 #include <QString>
 #include <optional>
 
@@ -56,3 +58,13 @@ bool TallennaTilanMuistiinpanot(const QString& polku, const QString& tamaVuosi, 
 void TallennaSallitutLannoitteet(const QString& polku, const QString& sallitut);
 
 } // namespace basTIEDOSTOT
+
+// What the readers above read of a plan read as a source, checked before any of
+// it is read (plandb::checkReads).
+namespace basTIEDOSTOT::luettavat {
+plandb::TableReads LueSuunnittelutapaLyhyt();
+plandb::TableReads LueSuunnittelutapa();
+plandb::TableReads LueTilanMuistiinpanot();
+// What KopioiTilatiedot reads of the plan the farm data come from.
+plandb::TableReads KopioiTilatiedot();
+} // namespace basTIEDOSTOT::luettavat

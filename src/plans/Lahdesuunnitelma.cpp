@@ -1,14 +1,20 @@
 #include "plans/Lahdesuunnitelma.h"
 
 #include "common/Presenter.h"
+#include "plandb/Frame.h"
+#include "plandb/KartanAvaimet.h"
+#include "plandb/KirjanpidonPerustiedot.h"
 #include "plandb/Lannoitteet.h"
 #include "plandb/Lohkot.h"
 #include "plandb/Naytteet.h"
+#include "plandb/PlanSchema.h"
+#include "plandb/Tasetiedot.h"
 #include "plandb/Tila.h"
 #include "plandb/bas10Versio.h"
 #include "plans/Tiedostovalinta.h"
 #include "platform/db/Database.h"
 #include "records/Historiansiirto.h"
+#include "records/PTasausmerkinnat.h"
 
 namespace plans {
 
@@ -20,6 +26,22 @@ bool Lahdesuunnitelma::lueLohkoavaimet(QList<qint32>& avaimet) const
 bool Lahdesuunnitelma::lueKirjanpito(qint32 keyLohko, KirjanpidonPerustiedot& tiedot, bool& onRivi) const
 {
     return basTIEDOSTOT::LueKirjanpidonPerustiedot(polku_, keyLohko, tasausvuosi(), tiedot, onRivi);
+}
+
+plandb::TableReads Lahdesuunnitelma::luettavat() const
+{
+    namespace tiedostot = basTIEDOSTOT::luettavat;
+    namespace taseet = basTaselaskenta::luettavat;
+    plandb::TableReads lukee = tiedostot::LueKartanAvaimet() + tiedostot::LueLohkoavaimet() +
+                               tiedostot::LueKirjanpidonPerustiedot(tasausvuosi()) + tiedostot::KopioiTilatiedot() +
+                               tiedostot::LueTilanMuistiinpanot() +
+                               PTasausmerkinnat::luettavat::TarkistaFosforinTasausruudut();
+    // The balance records and the user's own analyses go over when the plan has them.
+    for (plandb::TableRead taulu : taseet::LueTasetiedot() + taseet::LueKasvienRavinnepitoisuudet()) {
+        taulu.ifPresent = true;
+        lukee << taulu;
+    }
+    return lukee + versionLuettavat();
 }
 
 bool Lahdesuunnitelma10::lueLohko(qint32 keyLohko, LohkoTietue& lohko) const
@@ -48,6 +70,14 @@ bool Lahdesuunnitelma10::muodostaHistoriatapahtumat(const QString& uusiPolku,
 {
     records::Lannoitusmuistio10 muistio;
     return records::MuodostaHistoriatapahtumat(polku(), uusiPolku, siirrot, muistio);
+}
+
+plandb::TableReads Lahdesuunnitelma10::versionLuettavat() const
+{
+    namespace tiedostot = basTIEDOSTOT::luettavat;
+    return tiedostot::LueLohko() + tiedostot::LueLohkonNaytteet() + tiedostot::LueLantalajit() +
+           tiedostot::LueSuunnittelutapa() +
+           records::luettavat::MuodostaHistoriatapahtumat(records::Lannoitusmuistio10());
 }
 
 bool LahdesuunnitelmaVanha::lueLohko(qint32 keyLohko, LohkoTietue& lohko) const
@@ -82,9 +112,14 @@ bool LahdesuunnitelmaVanha::lueLantalajit(LantalajiTaulukkoTyyppi& taulukko) con
     return bas10Versio::LueVanhatLantalajit(polku(), taulukko);
 }
 
+bool LahdesuunnitelmaVanha::onMolemmatLisatoimenpiteet() const
+{
+    return onSarake("TILA", "iVahennettyLannoitus") && onSarake("TILA", "iLaajaperainenNurmituotanto");
+}
+
 bool LahdesuunnitelmaVanha::lueSuunnittelutapa(Suunnittelutapa& tapa) const
 {
-    if (onSarake("TILA", "iVahennettyLannoitus") && onSarake("TILA", "iLaajaperainenNurmituotanto"))
+    if (onMolemmatLisatoimenpiteet())
         return basTIEDOSTOT::LueSuunnittelutapa(polku(), tapa.tapa, tapa.kotielainlanta, tapa.vahennettyLannoitus,
                                                 tapa.laajaperainenNurmituotanto);
     // The oldest plans had neither measure: both count as not given.
@@ -98,6 +133,14 @@ bool LahdesuunnitelmaVanha::muodostaHistoriatapahtumat(const QString& uusiPolku,
 {
     records::LannoitusmuistioVanha muistio;
     return records::MuodostaHistoriatapahtumat(polku(), uusiPolku, siirrot, muistio);
+}
+
+plandb::TableReads LahdesuunnitelmaVanha::versionLuettavat() const
+{
+    namespace tiedostot = basTIEDOSTOT::luettavat;
+    return tiedostot::LueLohko() + tiedostot::LueLohkonNaytteet() + tiedostot::LueLantalajit() +
+           (onMolemmatLisatoimenpiteet() ? tiedostot::LueSuunnittelutapa() : tiedostot::LueSuunnittelutapaLyhyt()) +
+           records::luettavat::MuodostaHistoriatapahtumat(records::LannoitusmuistioVanha());
 }
 
 std::unique_ptr<Lahdesuunnitelma> AvaaLahdesuunnitelma(const QString& polku)
@@ -116,9 +159,21 @@ std::unique_ptr<Lahdesuunnitelma> AvaaLahdesuunnitelma(const QString& polku)
         common::show(Tiedostovalinta::EiLuettavaSuunnitelma(polku), common::Icon::Warning);
         return nullptr;
     }
+    std::unique_ptr<Lahdesuunnitelma> lahde;
     if (*tamaVersio)
-        return std::make_unique<Lahdesuunnitelma10>(polku);
-    return std::make_unique<LahdesuunnitelmaVanha>(polku);
+        lahde = std::make_unique<Lahdesuunnitelma10>(polku);
+    else
+        lahde = std::make_unique<LahdesuunnitelmaVanha>(polku);
+    // Told as the plan's own opening tells it; the file is only read.
+    const plandb::TableReads luettavat = lahde->luettavat();
+    const bool ehja = plandb::levyvirheella(polku, [&] {
+        plandb::checkReads(platform::db::Database::open(polku, platform::db::Database::Mode::ReadOnly), luettavat);
+        return true;
+    });
+    platform::db::Database::closeIdle(polku);
+    if (!ehja)
+        return nullptr;
+    return lahde;
 }
 
 } // namespace plans

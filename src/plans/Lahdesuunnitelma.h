@@ -3,6 +3,7 @@
 #include "plandb/KirjanpidonPerustiedot.h"
 #include "plandb/LantalajiTietue.h"
 #include "plandb/LohkoTietue.h"
+#include "plandb/TableRead.h"
 
 #include <QList>
 #include <QString>
@@ -63,6 +64,14 @@ public:
     virtual bool muodostaHistoriatapahtumat(const QString& uusiPolku,
                                             const records::Historiasiirrot& siirrot) const = 0;
 
+    // What the carry-over reads of the plan, each reader's share, the check of
+    // the ledger's levelling marks made before it among them.
+    plandb::TableReads luettavat() const;
+
+protected:
+    // The share of the readers the version has of its own.
+    virtual plandb::TableReads versionLuettavat() const = 0;
+
 private:
     QString polku_;
 };
@@ -78,6 +87,9 @@ public:
     bool lueSuunnittelutapa(Suunnittelutapa& tapa) const override;
     bool siirretaankoTaseet() const override { return true; }
     bool muodostaHistoriatapahtumat(const QString& uusiPolku, const records::Historiasiirrot& siirrot) const override;
+
+protected:
+    plandb::TableReads versionLuettavat() const override;
 };
 
 // A plan of one of the two earlier versions. Which of their later columns and
@@ -96,7 +108,11 @@ public:
     bool siirretaankoTaseet() const override { return true; }
     bool muodostaHistoriatapahtumat(const QString& uusiPolku, const records::Historiasiirrot& siirrot) const override;
 
+protected:
+    plandb::TableReads versionLuettavat() const override;
+
 private:
+    bool onMolemmatLisatoimenpiteet() const;
     bool onSarake(const QString& taulu, const QString& sarake) const;
     // Asked for every parcel: probed once.
     mutable std::optional<Tasausvuosi> tasausvuosi_;
@@ -106,7 +122,10 @@ private:
 // ledger's second page is of this version, one without it of an earlier one,
 // whatever its name says. A file that is no plan is refused with the warning
 // the file dialog gives (Tiedostovalinta::EiLuettavaSuunnitelma), and nothing is
-// returned.
+// returned. A plan that lacks a table or a column the carry-over reads is
+// refused as the plan's own opening refuses it, with the one disk-error box
+// naming the file and what it lacks, before any of it is read; a plan lacking
+// only what the carry-over never reads is taken.
 std::unique_ptr<Lahdesuunnitelma> AvaaLahdesuunnitelma(const QString& polku);
 
 } // namespace plans

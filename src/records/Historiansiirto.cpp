@@ -310,6 +310,16 @@ bool Lannoitusmuistio10::lue(const Statement& kirjanpito, const Historiasiirrot&
     return true;
 }
 
+plandb::TableReads Lannoitusmuistio10::luettavat() const
+{
+    QStringList sarakkeet{"fKeyLohko"};
+    const auto& [lannoitteet, lannat] = muistionSarakkeet();
+    for (const auto* paikat : {&lannoitteet, &lannat})
+        for (const auto& [nimi, maara] : *paikat)
+            sarakkeet << nimi << maara;
+    return {{"KIRJANPITO_2", sarakkeet}};
+}
+
 void LannoitusmuistioVanha::avaa(const Database& vanha)
 {
     lannoitteita_ = vanha.hasColumn("KIRJANPITO", "lannoite4") ? 4 : 3;
@@ -335,6 +345,17 @@ bool LannoitusmuistioVanha::lue(const Statement& kirjanpito, const Historiasiirr
     return true;
 }
 
+plandb::TableReads LannoitusmuistioVanha::luettavat() const
+{
+    // The fourth fertiliser is read when the ledger has it.
+    QStringList sarakkeet;
+    for (int n = 1; n <= 3; ++n)
+        sarakkeet << QString("lannoite%1").arg(n) << QString("lannoite%1kgHa").arg(n);
+    sarakkeet << "lanta"
+              << "lantaM3Ha";
+    return {{"KIRJANPITO", sarakkeet}};
+}
+
 bool MuodostaHistoriatapahtumat(const QString& vanhaPolku, const QString& uusiPolku, const Historiasiirrot& siirrot,
                                 Lannoitusmuistio& muistio)
 {
@@ -342,6 +363,21 @@ bool MuodostaHistoriatapahtumat(const QString& vanhaPolku, const QString& uusiPo
         const Database vanha = Database::open(vanhaPolku);
         return Historia(vanha, Database::open(uusiPolku), siirrot, muistio).muodosta();
     });
+}
+
+plandb::TableReads luettavat::MuodostaHistoriatapahtumat(const Lannoitusmuistio& muistio)
+{
+    // The ledger's other columns are read as far as the plan's version has them;
+    // the rotation is carried when the plan has one.
+    plandb::TableReads historia{
+        {"TILA", {"suunnitteluvuosi"}},
+        {"KIRJANPITO", {"fKeyLohko"}},
+        {"LOHKOT", {"keyLohko", "perLohTunnus", "Lohko", "kasvuLohTunnus", "Pala", "tauluTamaVuosi", "fKeyTamaVuosi"}},
+        {"NURMI", {"keyNurmi", "sPerustVuosi"}},
+        {"KIERTOLOHKOT", {"lAvain", "sPeruslohkonTunnus", "sPeruslohkonNimi"}, true},
+        {"KIERROT", {"lFKeyPeruslohko"}, true},
+    };
+    return historia + muistio.luettavat();
 }
 
 } // namespace records

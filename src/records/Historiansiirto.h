@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plandb/TableRead.h"
 #include "records/Historiasiirrot.h"
 
 #include <QHash>
@@ -73,6 +74,8 @@ public:
     // entries cannot be made any further.
     virtual bool lue(const platform::db::Statement& kirjanpito, const Historiasiirrot& siirrot, QString& lannoitteet,
                      QString& lannat) = 0;
+    // What the memo reads of the old plan, whatever the user asks to carry.
+    virtual plandb::TableReads luettavat() const = 0;
 };
 
 // The ledger of this version keeps its fertilisers and manure on a second row.
@@ -84,6 +87,7 @@ public:
     void avaa(const platform::db::Database& vanha) override;
     bool lue(const platform::db::Statement& kirjanpito, const Historiasiirrot& siirrot, QString& lannoitteet,
              QString& lannat) override;
+    plandb::TableReads luettavat() const override;
 
 private:
     std::unique_ptr<platform::db::Statement> toinenRivi_;
@@ -97,6 +101,7 @@ public:
     void avaa(const platform::db::Database& vanha) override;
     bool lue(const platform::db::Statement& kirjanpito, const Historiasiirrot& siirrot, QString& lannoitteet,
              QString& lannat) override;
+    plandb::TableReads luettavat() const override;
 
 private:
     int lannoitteita_ = 3;
@@ -106,5 +111,11 @@ private:
 // step stopped, after the user has been told why; what was written stays.
 bool MuodostaHistoriatapahtumat(const QString& vanhaPolku, const QString& uusiPolku, const Historiasiirrot& siirrot,
                                 Lannoitusmuistio& muistio);
+
+// What the builder above reads of the old plan with the memo, checked before
+// any of it is read (plandb::checkReads).
+namespace luettavat {
+plandb::TableReads MuodostaHistoriatapahtumat(const Lannoitusmuistio& muistio);
+} // namespace luettavat
 
 } // namespace records

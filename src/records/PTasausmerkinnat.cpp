@@ -6,6 +6,13 @@
 
 namespace PTasausmerkinnat {
 
+plandb::TableReads luettavat::TarkistaFosforinTasausruudut()
+{
+    // The levelling mark is read when the ledger has its column.
+    return {{"KIRJANPITO", {"fKeyLohko", "siirtyvaYmpP"}},
+            {"LOHKOT", {"keyLohko", "Lohko", "kasvuLohTunnus", "perLohTunnus"}}};
+}
+
 bool TarkistaFosforinTasausruudut(const QString& vanhaPolku, QStringList& rivit)
 {
     rivit.clear();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "plandb/TableRead.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -28,3 +30,9 @@ inline constexpr int RivejaSivulla = 48;
 bool TarkistaFosforinTasausruudut(const QString& vanhaPolku, QStringList& rivit);
 
 } // namespace PTasausmerkinnat
+
+// What the check above reads of the earlier plan, checked before any of it is
+// read (plandb::checkReads).
+namespace PTasausmerkinnat::luettavat {
+plandb::TableReads TarkistaFosforinTasausruudut();
+} // namespace PTasausmerkinnat::luettavat

@@ -128,6 +128,10 @@ void TaseMalli::avaaLahde(const QString& polku)
     if (polku.isEmpty())
         return;
     tyhjennaLahde();
+    // A plan that lacks what the source is read for has been refused by name:
+    // the box says it all.
+    if (!basTaselaskenta::OnkoLahdeLuettava(polku))
+        return;
     QList<clsTaseSuunnitelmanLohko> lohkot;
     QString nimi, tiltu, vuosi;
     if (!basTaselaskenta::LueSuunnitelmanLohkot(polku, lohkot) ||

@@ -3,6 +3,7 @@
 #include "plandb/Tasetaulut.h"
 #include "plandb/Tasetiedot.h"
 #include "plandb/Tila.h"
+#include "support/IlmanSarakkeita.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -315,9 +316,13 @@ TEST_F(TaseMalliTest, OtherFarmIdsWarnOnceThenTheEntryGoesIn)
     EXPECT_EQ(m.tapahtumat().size(), 1);
     EXPECT_EQ(m.vuodet(), (QStringList{"2024", "Aloita uusi vuosi"}));
 
-    // A source that cannot be read empties the source side.
+    // A source that cannot be read empties the source side; the one box names the file.
+    boxes.messages.clear();
     m.avaaLahde(folder.path("puuttuu.s10"));
-    EXPECT_EQ(boxes.texts().last(), "Suunnitelmaa ei voitu avata");
+    ASSERT_EQ(boxes.messages.size(), 1) << boxes.texts().join('\n').toStdString();
+    EXPECT_TRUE(boxes.texts()[0].startsWith("Levyvirhe. Tiedostoa ei pystytä lukemaan tai tallentamaan."));
+    EXPECT_TRUE(boxes.texts()[0].contains("3024") && boxes.texts()[0].contains(folder.path("puuttuu.s10")))
+        << boxes.texts()[0].toStdString();
     EXPECT_TRUE(m.lohkorivit().isEmpty());
     EXPECT_EQ(m.lblLahdeTila(), "");
     EXPECT_EQ(m.lahteenTiltu(), "");
@@ -364,6 +369,87 @@ TEST_F(TaseMalliTest, ASourcePlanOfAnOlderLedgerLayoutIsReadUnchanged)
         EXPECT_EQ(m.s.txtN_lannoituksessa, "120");
         Database::closeIdle(vanha);
         EXPECT_EQ(folder.read(QFileInfo(vanha).fileName()), ennen);
+    }
+}
+
+// A source lacking a table or a column the source's readers read (the parcels'
+// names, ids and areas by their key, their ledger rows by the key, the farm's
+// row) is refused as the plan's own opening refuses it: one disk-error box
+// naming the file and what it lacks, the source side empty, the file as it was.
+// A source lacking only what they never read still reads.
+TEST_F(TaseMalliTest, ASourceLackingWhatItIsReadForIsRefusedByName)
+{
+    const QHash<QString, QStringList> luettavat{
+        {"LOHKOT", {"keyLohko", "Lohko", "kasvuLohTunnus", "perLohTunnus", "Pala"}},
+        {"KIRJANPITO", {"fKeyLohko"}},
+        {"TILA", {}},
+    };
+    struct Tapaus {
+        QString mika;
+        QStringList muutokset;
+        QString virhe; // empty: the source reads
+    };
+    QList<Tapaus> tapaukset;
+    QStringList muut;
+    {
+        const Database tiedosto = db();
+        auto taulut = tiedosto.prepare(
+            "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%' ORDER BY name");
+        while (taulut.next()) {
+            const QString taulu = taulut.text("name");
+            const QString pudota = "DROP TABLE \"" + taulu + '"';
+            if (!luettavat.contains(taulu)) {
+                muut << pudota;
+                continue;
+            }
+            tapaukset << Tapaus{taulu + " dropped", {pudota}, "3078. \"Taulua ei löydy: " + taulu};
+            QStringList lukematta;
+            for (const QString& sarake : tiedosto.columns(taulu)) {
+                if (!luettavat[taulu].contains(sarake))
+                    lukematta << sarake;
+                else
+                    tapaukset << Tapaus{taulu + '.' + sarake + " missing",
+                                        testing_support::ilmanSarakkeita(tiedosto, taulu, {sarake}),
+                                        "3265. \"Saraketta ei löydy: " + taulu + '.' + sarake};
+            }
+            muut << testing_support::ilmanSarakkeita(tiedosto, taulu, lukematta);
+        }
+    }
+    tapaukset << Tapaus{"all it never reads missing", muut, {}};
+    Database::closeIdle();
+
+    const QString lahde = folder.path("lahde.s10");
+    ASSERT_TRUE(m.NaytaTaselaskenta(plan));
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.mika.toStdString());
+        QFile::remove(lahde);
+        ASSERT_TRUE(QFile::copy(plan, lahde));
+        {
+            const Database tiedosto = Database::open(lahde);
+            // A copy made for one case needs no flush to the disk.
+            tiedosto.execute("PRAGMA synchronous = OFF");
+            for (const QString& muutos : t.muutokset)
+                tiedosto.execute(muutos);
+        }
+        Database::closeIdle(lahde);
+        const QByteArray ennen = folder.read("lahde.s10");
+        // A source read before: a refused one leaves nothing of it.
+        m.avaaLahde(plan);
+        boxes.messages.clear();
+
+        m.avaaLahde(lahde);
+        if (t.virhe.isEmpty()) {
+            EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join('\n').toStdString();
+            EXPECT_GE(rivi(vilja, 1), 0);
+        } else {
+            EXPECT_EQ(boxes.texts(),
+                      QStringList{"Levyvirhe. Tiedostoa ei pystytä lukemaan tai tallentamaan.\rTiedosto: " + lahde +
+                                  "\rVirhe nro.  " + t.virhe + ".\" "});
+            EXPECT_TRUE(m.lohkorivit().isEmpty());
+            EXPECT_EQ(m.lblLahdeTila(), "");
+        }
+        Database::closeIdle(lahde);
+        EXPECT_EQ(folder.read("lahde.s10"), ennen);
     }
 }
 
