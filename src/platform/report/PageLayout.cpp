@@ -76,6 +76,16 @@ void PageLayout::paginate(const ReportModel& model)
             return std::all_of(cell.begin(), cell.end(), [](const QString& line) { return line.trimmed().isEmpty(); });
         });
     };
+    // Whether the heading row under heading row `r` goes with it: the column
+    // names under a section's heading, or the header of a group within the group.
+    const auto headingGoesOn = [&](qsizetype r) {
+        if (r + 1 >= rows || !model.headsSection(r + 1))
+            return false;
+        if (model.level(r + 1) > model.level(r))
+            return true;
+        return model.level(r + 1) == model.level(r) && model.kind(r) == RowKind::SectionHeading &&
+               model.kind(r + 1) == RowKind::SectionHeading;
+    };
     // Of the open sections, those still open at a heading of the level given.
     const auto outside = [&](int level) {
         return qsizetype(std::count_if(open.begin(), open.end(), [&](const Heading& h) { return h.level < level; }));
@@ -126,10 +136,10 @@ void PageLayout::paginate(const ReportModel& model)
         const int height = tallest(rows_[r]);
         int needed = height;
         if (model.headsSection(r)) {
-            qsizetype under = r + 1;
-            while (under < rows && model.headsSection(under))
-                needed += tallest(rows_[under++]);
-            if (under < rows)
+            qsizetype under = r;
+            while (headingGoesOn(under))
+                needed += tallest(rows_[++under]);
+            if (++under < rows)
                 needed += tallest(rows_[under]);
         }
         needed = std::min(linesPerPage_, needed);
@@ -148,9 +158,9 @@ void PageLayout::paginate(const ReportModel& model)
             ++used;
             if (l > 0 || !model.headsSection(r))
                 continue;
-            // A heading right under one of its own level goes on with it.
+            // Column names go on with the heading above them.
             const int level = model.level(r);
-            if (!open.isEmpty() && open.last().level == level && open.last().end == r) {
+            if (!open.isEmpty() && open.last().level == level && open.last().end == r && headingGoesOn(r - 1)) {
                 open.last().end = r + 1;
                 open.last().lines += height;
             } else {

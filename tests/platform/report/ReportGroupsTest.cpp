@@ -556,6 +556,11 @@ TEST(SectionLayoutTest, AHeadingKeepsItsFirstRowAndRepeatsOnThePageItGoesOnTo)
              << tayterivit("Rivi", 3) << otsikko("Lohko 2", RowKind::GroupHeader, 1) << tayterivit("Pelto", 50),
          {{"Vuosi 2025", "Lohko 1"}, {"Vuosi 2025", "Lohko 2", "Pelto 41"}},
          {"Pelto 40", "Pelto 50"}},
+        {"group without rows before another",
+         QList<Sivurivi>{otsikko("Lohko 1", RowKind::GroupHeader), otsikko("Lohko 2", RowKind::GroupHeader)}
+             << tayterivit("Rivi", 50),
+         {{"Lohko 1", "Lohko 2", "Rivi 1"}, {"Lohko 2", "Rivi 45"}},
+         {"Rivi 44", "Rivi 50"}},
         {"totals after a group that fills the page",
          QList<Sivurivi>{otsikko("Lohko 1", RowKind::GroupHeader)} << tayterivit("Rivi", 45)
                                                                    << Sivurivi{"Kaikki yhteensä", RowKind::Total},
