@@ -8,7 +8,7 @@ namespace printing {
 // The report the print dialog's request runs: its definition, the plan, the
 // formulas, where it goes and, for the preview, the window, with the tables the
 // program gives (Johdetuttaulut, Nakymataulut); the page head shows today as the
-// print date.
+// print date. The farm summary's rows head its sections as it names them.
 platform::report::Report Raporttiajo(const Raporttipyynto& pyynto);
 
 // The tables a printout of a plan reads through the program's own queries: a

@@ -353,6 +353,12 @@ std::optional<QList<Tulosterivi4>> TeeViljelyalaYhteenveto(const LANNOITA::Suunn
     return rivit;
 }
 
+bool OnOsionOtsikko(const QStringList& rivi)
+{
+    const QString nimi = rivi.value(0);
+    return !nimi.isEmpty() && !nimi.front().isSpace();
+}
+
 bool TeeTilanYhteenveto(const QString& polku, const GLOBAL::AvoinSuunnitelma& s, const QString& peltoala,
                         int tilausyksikko)
 {

@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace GLOBAL {
@@ -30,6 +31,11 @@ std::optional<QList<Tulosterivi4>> TeeViljelyalaYhteenveto(const LANNOITA::Suunn
                                                            const LantalajiTaulukkoTyyppi& lantalajit,
                                                            const clsColKaytetytLannat& kaytetytLannat,
                                                            const QString& peltoala, int tilausyksikko);
+
+// Whether a row of the summary, its texts from the first column on, heads a
+// section: a section's heading names it and its columns at the left edge, and
+// its rows are indented under it (blank rows head nothing).
+bool OnOsionOtsikko(const QStringList& rivi);
 
 // The open plan's summary written into the plan's YHTEENVETO. With no planned
 // parcel the user is told and nothing is written; false then and after a

@@ -2,6 +2,7 @@
 #include "common/Clock.h"
 #include "plandb/PlanFixture.h"
 #include "plandb/Tila.h"
+#include "platform/report/PageLayout.h"
 #include "platform/report/TextRendering.h"
 #include "printing/Raporttiajo.h"
 #include "printing/TulostusMalli.h"
@@ -123,6 +124,33 @@ protected:
         lantalajit << liete;
         ASSERT_TRUE(kaytetyt.LisaaLohkonLannat(testing_support::levitykset({{"Liete", 30, false, 1, 12}}), 1, 4));
         ASSERT_TRUE(kaytetyt.LisaaLohkonLannat(testing_support::levitykset({{"Liete", 10, false, 6, 12}}), 4, 3));
+    }
+
+    // The summary of the farm as the print dialog prints it, rounded as asked,
+    // for a farm with the page head's data.
+    platform::report::ReportModel tuloste(int pyoristys)
+    {
+        common::setClock([] { return QDate(2026, 3, 2); });
+        EXPECT_TRUE(basTIEDOSTOT::TallennaTilatiedot(plan, "Mäkelän tila", "123456789", 1, 1, "2026"));
+        state().ViljaYhteenveto = viljat;
+        state().NurmiYhteenveto = nurmet;
+        state().MarjaYhteenveto = marjat;
+        state().LannoiteTaulukko = lannoitteet;
+        state().LantalajiTaulukko = lantalajit;
+        state().colKaytetytLannat = kaytetyt;
+        state().Asetukset.Ohjelmakansio = testing_support::programFolder();
+        QList<printing::Raporttipyynto> ajetut;
+        printing::Lohkolista lista;
+        lista.rivit = [] { return QList<printing::Lohkolista::Rivi>{{1, 25}, {2, 15}}; };
+        printing::TulostusMalli::Ikkunat ikkunat;
+        ikkunat.aja = [&](const printing::Raporttipyynto& p) { return ajetut << p, true; };
+        printing::TulostusMalli malli(plan, std::move(lista), state(), std::move(ikkunat));
+        malli.valitseTuloste(3);
+        malli.valitsePyoristys(pyoristys);
+        EXPECT_TRUE(malli.Tulosta(0));
+        if (ajetut.isEmpty())
+            return {};
+        return printing::Raporttiajo(ajetut.last()).prepare();
     }
 
     QList<ViljaYhteenvetoRivi> viljat{{}};
@@ -346,32 +374,52 @@ TEST_F(TilanyhteenvetoTest, ManureTraceFertilisersAndSeed)
 // too long for its column going on under its own text.
 TEST_F(TilanyhteenvetoTest, PrintsAsReviewed)
 {
-    common::setClock([] { return QDate(2026, 3, 2); });
-    ASSERT_TRUE(basTIEDOSTOT::TallennaTilatiedot(plan, "Mäkelän tila", "123456789", 1, 1, "2026"));
     tila();
     lannoitteet << lannoite("Kalkkiammoniumnitraatti rakeistettu boorilla", "27-0-0", 800);
-    state().ViljaYhteenveto = viljat;
-    state().NurmiYhteenveto = nurmet;
-    state().MarjaYhteenveto = marjat;
-    state().LannoiteTaulukko = lannoitteet;
-    state().LantalajiTaulukko = lantalajit;
-    state().colKaytetytLannat = kaytetyt;
-    state().Asetukset.Ohjelmakansio = testing_support::programFolder();
-    QList<printing::Raporttipyynto> ajetut;
-    printing::Lohkolista lista;
-    lista.rivit = [] { return QList<printing::Lohkolista::Rivi>{{1, 25}, {2, 15}}; };
-    printing::TulostusMalli::Ikkunat ikkunat;
-    ikkunat.aja = [&](const printing::Raporttipyynto& p) { return ajetut << p, true; };
-    printing::TulostusMalli malli(plan, std::move(lista), state(), std::move(ikkunat));
-    malli.valitseTuloste(3);
     for (const auto& [pyoristys, kopio] :
-         {std::pair{0, "yhteenveto_a10_tila.txt"}, std::pair{2, "yhteenveto_a10_tila_650.txt"}}) {
-        malli.valitsePyoristys(pyoristys);
-        ASSERT_TRUE(malli.Tulosta(0));
-        testing_support::expectGolden(kopio,
-                                      platform::report::renderText(printing::Raporttiajo(ajetut.last()).prepare()));
-    }
+         {std::pair{0, "yhteenveto_a10_tila.txt"}, std::pair{2, "yhteenveto_a10_tila_650.txt"}})
+        testing_support::expectGolden(kopio, platform::report::renderText(tuloste(pyoristys)));
     EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("\n").toStdString();
+}
+
+// A section's heading, which names its columns too, is never left at the foot
+// of a page without its first row, and a section that goes on to the next page
+// has its heading again at the top of it. The fertilisers fill the first page
+// and go on to the second, and the manure's heading falls on the second's foot.
+TEST_F(TilanyhteenvetoTest, ASectionsHeadingStaysWithItsRowsOverPages)
+{
+    tila();
+    for (int i = 1; i <= 55; ++i)
+        lannoitteet << lannoite(QString("Lannoite %1").arg(i), "20-2-10", float(100 * i));
+    const platform::report::ReportModel malli = tuloste(0);
+    const auto rivi = [&](const QString& alku) {
+        return std::find_if(malli.rows.begin(), malli.rows.end(),
+                            [&](const QStringList& r) { return r.value(0) == alku; }) -
+               malli.rows.begin();
+    };
+    const qsizetype lanta = rivi("LANNAN KÄYTTÖ");
+    ASSERT_LT(lanta, malli.rows.size());
+    // Taken for rows like the others, the manure's heading would end the second page.
+    platform::report::ReportModel tavallinen = malli;
+    tavallinen.kinds.clear();
+    const platform::report::PageLayout ilman(tavallinen);
+    ASSERT_GE(ilman.pages(), 3);
+    ASSERT_EQ(ilman.line(ilman.endLine(1) - 1).row, lanta);
+
+    // The pages as printed, each line with its runs of blanks made one.
+    QList<QStringList> sivut;
+    for (const QString& sivu : platform::report::renderText(malli).split(QString(90, '=') + '\n')) {
+        sivut << QStringList();
+        for (const QString& r : sivu.split('\n', Qt::SkipEmptyParts))
+            sivut.last() << r.simplified();
+    }
+    ASSERT_EQ(sivut.size(), 3);
+    const QString otsikko = "Tilan yhteenveto: summat, tilausmäärät";
+    EXPECT_EQ(sivut[1].mid(1, 3), (QStringList{otsikko, "LANNOITTEIDEN KÄYTTÖ tarve kg varastosta kg tilattava kg",
+                                               "Lannoite 25 20-2-10 2500 0 2500"}));
+    EXPECT_EQ(sivut[2].mid(1, 3),
+              (QStringList{otsikko, "LANNAN KÄYTTÖ kevät/kesä syksy yht. m3", "Naudan lietelanta 120/ 30 0 150"}));
+    EXPECT_FALSE(sivut[1].join('\n').contains("LANNAN")) << sivut[1].join('\n').toStdString();
 }
 
 // A plan whose report table cannot be written: the disk-error box and false.

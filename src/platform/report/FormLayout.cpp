@@ -63,6 +63,13 @@ bool breaksInsideWord(const QString& text, const QStringList& lines)
     return false;
 }
 
+// Whether every line holds no more than `characters`: a figure and its unit
+// are never parted, and a line of them wider than the box needs smaller letters.
+bool fitsAcross(const QStringList& lines, int characters)
+{
+    return std::all_of(lines.begin(), lines.end(), [&](const QString& line) { return line.size() <= characters; });
+}
+
 } // namespace
 
 BoxText fitInBox(const QString& text, int width, int height, int characterWidth, int lineHeight, bool value)
@@ -83,12 +90,12 @@ BoxText fitInBox(const QString& text, int width, int height, int characterWidth,
     }
     for (int steps = ScaleSteps; steps >= WholeWordSteps; --steps) {
         const QStringList lines = breakLines(whole, charactersAt(steps));
-        if (lines.size() <= linesAt(steps) && !breaksInsideWord(whole, lines))
+        if (lines.size() <= linesAt(steps) && fitsAcross(lines, charactersAt(steps)) && !breaksInsideWord(whole, lines))
             return {lines, scaleOf(steps)};
     }
     for (int steps = WholeWordSteps - 1; steps > SmallestSteps; --steps) {
         const QStringList lines = breakLines(whole, charactersAt(steps));
-        if (lines.size() <= linesAt(steps))
+        if (lines.size() <= linesAt(steps) && fitsAcross(lines, charactersAt(steps)))
             return {lines, scaleOf(steps)};
     }
     return {breakLines(whole, charactersAt(SmallestSteps)), scaleOf(SmallestSteps)};

@@ -20,14 +20,19 @@ namespace platform::report {
 //
 // A text wider than its column is never cut: it is broken (breakLines) into lines
 // of as many characters as the column holds on a grid of 2 mm a character, and its
-// row grows to the lines of its tallest cell. A row is kept whole on one page; only
+// row grows to the lines of its tallest cell. Only a figure with its unit wider
+// than the column is a line longer than it, printed condensed into the cell. A row is kept whole on one page; only
 // a row taller than a whole page goes on over the next.
 //
 // A report that asks for a page head has it above the title on every page, with a
 // blank line under it: the farm at the left, broken over more lines when it is
 // long, and the print date at the right edge. A group's header runs across the
-// whole page and is never left alone at the foot of a page: it goes to the next
-// one with the first line of the row under it.
+// whole page. A heading, a group's header or a section's heading with the rows of
+// column names under it, is never left at the foot of a page without the first
+// row under it: it goes to the next page with that row. A section that goes on
+// to a new page has its heading repeated at the top of that page, under the
+// page's own headings, the headings of the sections it lies in above it; a page
+// that only blank rows of a section reach before the next heading repeats none.
 class PageLayout {
 public:
     // The printable area of a portrait page; a landscape page turns it.
@@ -78,7 +83,9 @@ public:
     int linesPerPage() const { return linesPerPage_; }
     // At least one: a report without rows still prints its title and page number.
     qsizetype pages() const { return pageStarts_.size(); }
-    // The printed lines of a page (counted from 0): from firstLine up to, not including, endLine.
+    // The printed lines of a page (counted from 0): from firstLine up to, not
+    // including, endLine. A heading repeated at the top of a page is a line of
+    // its row again.
     qsizetype firstLine(qsizetype page) const;
     qsizetype endLine(qsizetype page) const;
     const Line& line(qsizetype index) const { return lines_[index]; }
@@ -107,6 +114,8 @@ private:
     using Cells = QList<QStringList>; // the lines of each column's cell
 
     Cells cellsOf(const QStringList& texts) const;
+    // Places the rows' lines on pages, repeating the headings of the sections that go on.
+    void paginate(const ReportModel& model);
 
     int width_ = Width;
     int height_ = Height;

@@ -35,6 +35,8 @@ public:
     QHash<QString, QString> derivedTables;
     // Tables the program works out itself (see ReportDefinition::computedTables).
     QHash<QString, TableComputation> computedTables;
+    // The rows that head sections (see ReportDefinition::sectionHeadings).
+    SectionHeadings sectionHeadings;
 
     // Reads the definition and its rows. Throws Error: the definition's numbers
     // for a missing or broken file, the database's for an unreadable data file,

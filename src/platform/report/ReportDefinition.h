@@ -189,6 +189,8 @@ struct ComputedTable {
 };
 // Reads what it needs of the data file; throws db::Error when it cannot.
 using TableComputation = std::function<ComputedTable(const db::Database&)>;
+// Whether the texts of a row, one per column, head a section.
+using SectionHeadings = std::function<bool(const QStringList& texts)>;
 
 struct ReportDefinition {
     static constexpr int Format = 1;
@@ -220,6 +222,10 @@ struct ReportDefinition {
     // definition uses for them (see ComputedTable). Worked out only for a
     // definition that reads them.
     QHash<QString, TableComputation> computedTables = {};
+    // Whether a row in the columns heads a section, by its texts (see
+    // RowKind::SectionHeading): told by the program for a printout whose rows
+    // name their sections, never read from a definition file. None: no row does.
+    SectionHeadings sectionHeadings = {};
 
     // Sets the formulas a printing window gives: each must be one the definition
     // declares or its title or a column heading shows, else Error (UnknownFormula).

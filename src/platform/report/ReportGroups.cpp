@@ -54,12 +54,17 @@ private:
 void addRows(ReportModel& model, const ReportDefinition& definition, const QList<SourceRow>& rows)
 {
     const QList<ReportGroup>& groups = definition.groups;
-    // A report without groups or totals has only detail rows and keeps no kinds.
-    const bool kinded = !groups.isEmpty() || definition.hasTotals || !definition.lines.isEmpty();
-    const auto add = [&](const QStringList& texts, RowKind kind) {
+    // A report without groups, totals or sections has only detail rows and keeps no kinds.
+    const bool kinded =
+        !groups.isEmpty() || definition.hasTotals || !definition.lines.isEmpty() || definition.sectionHeadings;
+    const auto add = [&](const QStringList& texts, RowKind kind, int level = 0) {
+        if (kind == RowKind::Detail && definition.sectionHeadings && definition.sectionHeadings(texts))
+            kind = RowKind::SectionHeading;
         model.rows << texts;
-        if (kinded)
+        if (kinded) {
             model.kinds << kind;
+            model.levels << level;
+        }
     };
     // Rows from `from` to the last one added stay on one page when they fit.
     const auto keep = [&](qsizetype from) {
@@ -146,7 +151,7 @@ void addRows(ReportModel& model, const ReportDefinition& definition, const QList
             for (qsizetype g = same; g < groups.size(); ++g) {
                 openedAt << model.rows.size();
                 firstRow << i;
-                add({row.headers[g]}, RowKind::GroupHeader);
+                add({row.headers[g]}, RowKind::GroupHeader, int(g));
                 qsizetype end = i + 1;
                 while (end < rows.size() && sameGroups(rows[end], row, g))
                     ++end;

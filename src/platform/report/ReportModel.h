@@ -15,8 +15,12 @@ namespace platform::report {
 // row holds that one text); its footer, and the report's totals, are rows in the
 // columns like the rows they sum.
 // A line of a block with one text runs across the page like a header, in the
-// rows' own font.
-enum class RowKind { Detail, GroupHeader, GroupFooter, Total, Across };
+// rows' own font. A section's heading is a row in the columns that heads the
+// rows under it, up to the next heading of its level or above (a printout of
+// sections, such as the farm summary, names them); rows of headings one after
+// another are one heading, a title and its column names. A group's header heads
+// its group's rows the same way.
+enum class RowKind { Detail, GroupHeader, GroupFooter, Total, Across, SectionHeading };
 
 // The line at the top of every page of a report that asks for it: the farm and
 // the plan at the left, the print date at the right.
@@ -45,9 +49,17 @@ struct ReportModel {
     // Whether a row goes on the page of the row after it: the rows of a block
     // are kept on one page when they fit on one. Rows past its end are not.
     QList<bool> keepWithNext = {};
+    // The level of each heading row, the outermost 0: a group's header is at
+    // its group's place among the groups. Rows past its end are at level 0.
+    QList<int> levels = {};
 
     RowKind kind(qsizetype row) const { return kinds.value(row, RowKind::Detail); }
     bool keptWithNext(qsizetype row) const { return keepWithNext.value(row, false); }
+    bool headsSection(qsizetype row) const
+    {
+        return kind(row) == RowKind::GroupHeader || kind(row) == RowKind::SectionHeading;
+    }
+    int level(qsizetype row) const { return levels.value(row, 0); }
 
     // Reads the definition's rows from the data file (opened read-only), in its
     // order and groups, with the page head it asks for (the date is the print

@@ -473,4 +473,110 @@ TEST(GroupLayoutTest, AHeaderGoesToTheNextPageWithItsFirstRow)
     EXPECT_EQ(PageLayout(model).pages(), 1);
 }
 
+// A row of a paged report: its first text, and for a heading its kind and level.
+struct Sivurivi {
+    QString text;
+    RowKind kind = RowKind::Detail;
+    int level = 0;
+};
+
+QList<Sivurivi> tayterivit(const QString& nimi, int montako)
+{
+    QList<Sivurivi> rivit;
+    for (int i = 1; i <= montako; ++i)
+        rivit << Sivurivi{QString("%1 %2").arg(nimi).arg(i)};
+    return rivit;
+}
+
+// Each page's lines as their first texts, as the layout places them.
+QList<QStringList> sivujenRivit(const QList<Sivurivi>& rivit)
+{
+    // No title or headings: 46 lines a page.
+    ReportModel model{"", {ReportColumn{"a", "", 8.0}, ReportColumn{"b", "", 2.5}}, {}};
+    for (const Sivurivi& r : rivit) {
+        model.rows << (r.text.isEmpty()                 ? QStringList{}
+                       : r.kind == RowKind::GroupHeader ? QStringList{r.text}
+                                                        : QStringList{r.text, "1,5"});
+        model.kinds << r.kind;
+        model.levels << r.level;
+    }
+    const PageLayout layout(model);
+    EXPECT_EQ(layout.linesPerPage(), 46);
+    QList<QStringList> sivut;
+    for (qsizetype page = 0; page < layout.pages(); ++page) {
+        sivut << QStringList();
+        for (qsizetype i = layout.firstLine(page); i < layout.endLine(page); ++i)
+            sivut.last() << layout.text(layout.line(i), 0);
+    }
+    return sivut;
+}
+
+// A heading, with the column names under it, never stands at the foot of a
+// page without its first row, and a section that goes on to the next page has
+// its heading, with its column names, repeated at the top of it: the headings
+// of the sections it lies in too, but none of a section that only blank rows
+// reach before the next heading, nor above the report's totals.
+TEST(SectionLayoutTest, AHeadingKeepsItsFirstRowAndRepeatsOnThePageItGoesOnTo)
+{
+    const auto otsikko = [](const char* text, RowKind kind = RowKind::SectionHeading, int level = 0) {
+        return Sivurivi{QString::fromUtf8(text), kind, level};
+    };
+    struct Case {
+        const char* name;
+        QList<Sivurivi> rows;
+        // Of each page, its first lines and its last.
+        QList<QStringList> starts;
+        QStringList ends;
+    };
+    const Case cases[] = {
+        {"heading exactly at the foot",
+         tayterivit("Rivi", 45) << otsikko("LANNAN KÄYTTÖ") << tayterivit("Liete", 2),
+         {{"Rivi 1"}, {"LANNAN KÄYTTÖ", "Liete 1", "Liete 2"}},
+         {"Rivi 45", "Liete 2"}},
+        {"heading and column names at the foot",
+         tayterivit("Rivi", 44) << otsikko("LANNAN KÄYTTÖ") << otsikko("lantalaji") << tayterivit("Liete", 1),
+         {{"Rivi 1"}, {"LANNAN KÄYTTÖ", "lantalaji", "Liete 1"}},
+         {"Rivi 44", "Liete 1"}},
+        {"section over two pages",
+         tayterivit("Rivi", 2) << otsikko("HIVENLANNOITTEET") << otsikko("nimi") << tayterivit("Hiven", 60),
+         {{"Rivi 1", "Rivi 2", "HIVENLANNOITTEET", "nimi", "Hiven 1"}, {"HIVENLANNOITTEET", "nimi", "Hiven 43"}},
+         {"Hiven 42", "Hiven 60"}},
+        {"only blank rows of the section on the next page",
+         QList<Sivurivi>{otsikko("LANNOITTEET")} << tayterivit("Rivi", 45) << Sivurivi{""} << otsikko("LANTA")
+                                                 << tayterivit("Liete", 1),
+         {{"LANNOITTEET", "Rivi 1"}, {"", "LANTA", "Liete 1"}},
+         {"Rivi 45", "Liete 1"}},
+        {"group over two pages",
+         QList<Sivurivi>{otsikko("Lohko 1", RowKind::GroupHeader)} << tayterivit("Rivi", 50)
+                                                                   << Sivurivi{"Yhteensä", RowKind::GroupFooter},
+         {{"Lohko 1", "Rivi 1"}, {"Lohko 1", "Rivi 46"}},
+         {"Rivi 45", "Yhteensä"}},
+        {"group within a group",
+         QList<Sivurivi>{otsikko("Vuosi 2025", RowKind::GroupHeader, 0), otsikko("Lohko 1", RowKind::GroupHeader, 1)}
+             << tayterivit("Rivi", 3) << otsikko("Lohko 2", RowKind::GroupHeader, 1) << tayterivit("Pelto", 50),
+         {{"Vuosi 2025", "Lohko 1"}, {"Vuosi 2025", "Lohko 2", "Pelto 41"}},
+         {"Pelto 40", "Pelto 50"}},
+        {"group without rows before another",
+         QList<Sivurivi>{otsikko("Lohko 1", RowKind::GroupHeader), otsikko("Lohko 2", RowKind::GroupHeader)}
+             << tayterivit("Rivi", 50),
+         {{"Lohko 1", "Lohko 2", "Rivi 1"}, {"Lohko 2", "Rivi 45"}},
+         {"Rivi 44", "Rivi 50"}},
+        {"totals after a group that fills the page",
+         QList<Sivurivi>{otsikko("Lohko 1", RowKind::GroupHeader)} << tayterivit("Rivi", 45)
+                                                                   << Sivurivi{"Kaikki yhteensä", RowKind::Total},
+         {{"Lohko 1", "Rivi 1"}, {"Kaikki yhteensä"}},
+         {"Rivi 45", "Kaikki yhteensä"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QList<QStringList> sivut = sivujenRivit(c.rows);
+        ASSERT_EQ(sivut.size(), c.starts.size()) << sivut.value(0).join('|').toStdString();
+        for (qsizetype s = 0; s < sivut.size(); ++s) {
+            EXPECT_EQ(sivut[s].mid(0, c.starts[s].size()), c.starts[s]) << "page " << s + 1;
+            EXPECT_EQ(sivut[s].last(), c.ends[s]) << "page " << s + 1;
+            EXPECT_LE(sivut[s].size(), 46);
+        }
+    }
+}
+
 } // namespace

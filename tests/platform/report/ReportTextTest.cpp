@@ -45,17 +45,32 @@ TEST(BreakLinesTest, BreaksAtBlanksAndLeavesNothingOut)
         {"Lammas, uuhi karitsoineen   vuohi,kuttu kileineen",
          34,
          {"Lammas, uuhi karitsoineen   vuohi,", "kuttu kileineen"}},
-        {"20-3-9 kg", 4, {"20-3", "-9", "kg"}},
+        {"20-3-9 N", 4, {"20-3", "-9 N"}},
         // A figure keeps its unit on its line, and a unit is never broken at its
-        // slash, unless the cell is narrower than the two or than the unit.
+        // slash. A figure with its unit wider than the cell is a line of its
+        // own, longer than the cell; a unit alone is broken at its slash.
         {"430,5 kg/ha", 11, {"430,5 kg/ha"}},
-        {"430,5 kg/ha", 10, {"430,5", "kg/ha"}},
+        {"430,5 kg/ha", 10, {"430,5 kg/ha"}},
+        {"200,25 kg/ha", 11, {"200,25 kg/ha"}},
+        {"1250,5 kg/ha", 11, {"1250,5 kg/ha"}},
+        {"1250,5 kg/ha", 4, {"1250,5 kg/ha"}},
+        {"20-3-9 kg", 4, {"20-3-9 kg"}},
         {"Y-lannos 1 430,5 kg/ha", 15, {"Y-lannos 1", "430,5 kg/ha"}},
+        {"Y-lannos 1 1250,5 kg/ha", 11, {"Y-lannos 1", "1250,5 kg/ha"}},
         {"Naudan lietelanta 25 m3/ha", 20, {"Naudan lietelanta", "25 m3/ha"}},
         {"Kuivikelanta 30 t/ha", 12, {"Kuivikelanta", "30 t/ha"}},
+        {"Kuivikelanta 12 t/ha", 5, {"Kuivi", "kelan", "ta", "12 t/ha"}},
         {"yhteensä 236 m3", 13, {"yhteensä", "236 m3"}},
+        {"20 kg 30 kg", 4, {"20 kg", "30 kg"}},
+        {"osuus 12,5 % alasta", 8, {"osuus", "12,5 %", "alasta"}},
+        {"Boorirae 2 kg/t, kalkki 3 t", 12, {"Boorirae", "2 kg/t,", "kalkki 3 t"}},
+        {"       - Aho 1250,5 kg/ha", 20, {"       - Aho", "         1250,5 kg/ha"}},
         {"kg/ha", 3, {"kg/", "ha"}},
         {"25 kg/hakemus", 10, {"25 kg/", "hakemus"}},
+        // A no-break space joins as a letter does and prints as a blank.
+        {"Lohko\u00a03 pelto", 8, {"Lohko 3", "pelto"}},
+        {"200,25\u00a0kg/ha", 8, {"200,25 kg/ha"}},
+        {"Aho 200,25\u00a0kg/ha", 10, {"Aho", "200,25 kg/ha"}},
         // A word wider than the cell is broken inside.
         {"Kalkkiammoniumnitraatti", 10, {"Kalkkiammo", "niumnitraa", "tti"}},
         {"a Kalkkiammoniumnitraatti", 10, {"a", "Kalkkiammo", "niumnitraa", "tti"}},
@@ -80,14 +95,20 @@ TEST(BreakLinesTest, BreaksAtBlanksAndLeavesNothingOut)
         // A cell narrower than a character still shows every character.
         {"abc", 0, {"a", "b", "c"}},
     };
+    // Only a figure with its unit is wider than the cell.
+    static const QRegularExpression figureAndUnit("^ *[^ ]*[0-9] [^ ]+$");
     for (const Case& c : cases) {
         const QString text = QString::fromUtf8(c.text);
         SCOPED_TRACE(text.toStdString() + " / " + std::to_string(c.width));
         const QStringList lines = platform::report::breakLines(text, c.width);
         EXPECT_EQ(lines, c.lines);
-        for (const QString& line : lines)
-            EXPECT_LE(line.size(), std::max(1, c.width)) << line.toStdString();
-        EXPECT_EQ(lines.join("").remove(' '), QString(text).remove(QRegularExpression("\\s")));
+        for (const QString& line : lines) {
+            if (line.size() > std::max(1, c.width)) {
+                EXPECT_TRUE(figureAndUnit.match(line).hasMatch()) << line.toStdString();
+            }
+        }
+        EXPECT_EQ(lines.join("").remove(' '),
+                  QString(text).replace(QChar(0x00A0), ' ').remove(QRegularExpression("\\s")));
     }
 }
 

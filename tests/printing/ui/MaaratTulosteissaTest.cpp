@@ -75,29 +75,36 @@ protected:
 
 // Each printout of a crop plan prints the rate as the plan's view and its full
 // printout show it, 430,5 and not 431, and on one line with its unit and the
-// fertiliser it is of.
+// fertiliser it is of: also a rate of an older plan whose figure is wider than
+// the rate's column holds with its unit, 200,25 or 1250,5.
 TEST_F(MaaratTulosteissaTest, EveryCropPrintoutShowsTheRateWithItsDecimalsAndUnitOnOneLine)
 {
-    for (const Ryhma& r : ryhmat) {
-        const QString sana = r.sana;
-        const std::pair<QString, QString> tulosteet[] = {
-            {"suunnitelma_" + sana + "_a10", ""},
-            {"lyhyt_" + sana + "_a10", ""},
-            {"lannoitteet_" + sana + "_a10", ""},
-            {"lannoitteet_kerralta_" + sana + "_a10", "lanKerta=1"},
-        };
-        for (const auto& [tiedosto, kaava] : tulosteet) {
-            SCOPED_TRACE(tiedosto.toStdString());
-            const QStringList rivit = pdfRivit(tiedosto, kaava);
-            const std::string koko = rivit.join('\n').toStdString();
-            const auto rivi = std::find_if(rivit.begin(), rivit.end(),
-                                           [](const QString& rivi) { return rivi.contains("430,5 kg/ha"); });
-            EXPECT_FALSE(rivit.join('\n').contains("431 kg/ha")) << koko;
-            if (rivi == rivit.end()) {
-                ADD_FAILURE() << "no 430,5 kg/ha on one line in\n" << koko;
-                continue;
+    const std::pair<const char*, const char*> maarat[] = {
+        {"430.5", "430,5"}, {"200.25", "200,25"}, {"1250.5", "1250,5"}};
+    for (const auto& [tallennettu, painettu] : maarat) {
+        const QString naytetty = QString(painettu) + " kg/ha";
+        for (const Ryhma& r : ryhmat) {
+            db().execute(QString("UPDATE %1 SET %2 = %3 WHERE %4 = 1").arg(r.taulu, r.maara, tallennettu, r.avain));
+            const QString sana = r.sana;
+            const std::pair<QString, QString> tulosteet[] = {
+                {"suunnitelma_" + sana + "_a10", ""},
+                {"lyhyt_" + sana + "_a10", ""},
+                {"lannoitteet_" + sana + "_a10", ""},
+                {"lannoitteet_kerralta_" + sana + "_a10", "lanKerta=1"},
+            };
+            for (const auto& [tiedosto, kaava] : tulosteet) {
+                SCOPED_TRACE(tiedosto.toStdString() + " " + painettu);
+                const QStringList rivit = pdfRivit(tiedosto, kaava);
+                const std::string koko = rivit.join('\n').toStdString();
+                const auto rivi = std::find_if(rivit.begin(), rivit.end(),
+                                               [&](const QString& rivi) { return rivi.contains(naytetty); });
+                EXPECT_FALSE(rivit.join('\n').contains("431 kg/ha")) << koko;
+                if (rivi == rivit.end()) {
+                    ADD_FAILURE() << "no " << naytetty.toStdString() << " on one line in\n" << koko;
+                    continue;
+                }
+                EXPECT_TRUE(rivi->contains(r.lannoite)) << rivi->toStdString();
             }
-            EXPECT_TRUE(rivi->contains(r.lannoite)) << rivi->toStdString();
         }
     }
 }

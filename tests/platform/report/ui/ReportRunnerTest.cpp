@@ -5,6 +5,7 @@
 #include "platform/report/PageLayout.h"
 #include "platform/report/TextRendering.h"
 #include "support/PdfSaving.h"
+#include "support/PdfText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,11 +13,13 @@
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QToolBar>
 #include <QWidget>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -250,6 +253,91 @@ TEST_F(ReportRunnerTest, PdfPaintsEveryBrokenLineWholeInsideItsCell)
             expected.removeLast();
         EXPECT_EQ(painted, expected);
     }
+}
+
+// On the printed pages as on the layout: a section's heading, its column names
+// beside it, that would fall at the foot of a page goes over with its first row,
+// and each page the section goes on to starts with the heading again.
+TEST_F(ReportRunnerTest, PdfKeepsASectionsHeadingWithItsRowsAndRepeatsIt)
+{
+    using platform::report::Alignment;
+    using platform::report::ReportColumn;
+    using platform::report::RowKind;
+    platform::report::ReportModel model{"Yhteenveto",
+                                        {ReportColumn{"a", "", 8.0}, ReportColumn{"b", "", 2.8, Alignment::Right},
+                                         ReportColumn{"c", "", 2.8, Alignment::Right}},
+                                        {}};
+    const int perPage = platform::report::PageLayout(model).linesPerPage();
+    for (int i = 1; i < perPage; ++i)
+        model.rows << QStringList{QString("Rivi %1").arg(i), "1,5", ""};
+    model.rows << QStringList{"LANNAN KÄYTTÖ", "syksy", "yht. m3"};
+    for (int i = 1; i <= perPage + 5; ++i)
+        model.rows << QStringList{QString("    Liete %1").arg(i), "0", QString::number(10 * i)};
+    model.kinds = QList<RowKind>(model.rows.size(), RowKind::Detail);
+    model.kinds[perPage - 1] = RowKind::SectionHeading;
+
+    const QString pdf = folder.path("osiot.pdf");
+    platform::report::ui::renderToPdf(model, pdf);
+    const QList<QStringList> pages = testing_support::pdfPages(pdf);
+    ASSERT_EQ(pages.size(), 3);
+    const QString heading = "LANNAN KÄYTTÖ syksy yht. m3";
+    EXPECT_EQ(pages[0].value(pages[0].size() - 2), QString("Rivi %1 1,5").arg(perPage - 1));
+    EXPECT_FALSE(pages[0].join('\n').contains("LANNAN")) << pages[0].join('\n').toStdString();
+    EXPECT_EQ(pages[1].mid(0, 3), (QStringList{"Yhteenveto", heading, "Liete 1 0 10"}));
+    EXPECT_EQ(pages[2].mid(0, 3),
+              (QStringList{"Yhteenveto", heading, QString("Liete %1 0 %2").arg(perPage).arg(10 * perPage)}));
+}
+
+// A rate wider than its narrow cell stays on one line with its unit, condensed
+// into the cell, while a long name beside it still goes on over more lines.
+TEST_F(ReportRunnerTest, PdfKeepsEachRateOnOneLineWithItsUnit)
+{
+    using platform::report::Alignment;
+    using platform::report::ReportColumn;
+    const QString name = "Typpilannoite rakeistettu boorilla";
+    const platform::report::ReportModel model{
+        "Määrät",
+        {ReportColumn{"a", "", 3.0}, ReportColumn{"b", "", 2.0, Alignment::Right},
+         ReportColumn{"c", "", 2.0, Alignment::Right}, ReportColumn{"d", "", 1.2, Alignment::Right},
+         ReportColumn{"e", "", 2.4}},
+        {{name, "200,25 kg/ha", "1250,5 kg/ha", "12 t/ha", "osuus 12,5 % alasta"}}};
+    const QString pdf = folder.path("maarat.pdf");
+    platform::report::ui::renderToPdf(model, pdf);
+    const QList<PdfWord> words = pdfWords(pdf);
+
+    // Cells in millimetres across the page: 15 mm margin, 1 mm padding.
+    const double mm = 72 / 25.4;
+    const struct {
+        const char* figure;
+        const char* unit;
+        double left, right;
+    } rates[] = {
+        {"200,25", "kg/ha", 46, 64},
+        {"1250,5", "kg/ha", 66, 84},
+        {"12", "t/ha", 86, 96},
+        {"12,5", "%", 98, 120},
+    };
+    const auto find = [&](const QString& text, double left, double right) -> std::optional<PdfWord> {
+        for (const PdfWord& w : words)
+            if (w.text == text && w.left >= left * mm - 0.5 && w.right <= right * mm + 0.5)
+                return w;
+        return std::nullopt;
+    };
+    for (const auto& rate : rates) {
+        SCOPED_TRACE(rate.figure);
+        const auto figure = find(rate.figure, rate.left, rate.right);
+        const auto unit = find(rate.unit, rate.left, rate.right);
+        ASSERT_TRUE(figure && unit) << "both inside the cell";
+        EXPECT_NEAR(figure->top, unit->top, 1.0) << "on one line";
+        EXPECT_LT(figure->right, unit->left);
+    }
+    QSet<int> nameLines;
+    for (const QString& part : name.split(' ')) {
+        const auto word = find(part, 16, 44);
+        ASSERT_TRUE(word) << part.toStdString();
+        nameLines.insert(int(std::lround(word->top)));
+    }
+    EXPECT_EQ(nameLines.size(), 3);
 }
 
 TEST_F(ReportRunnerTest, EmptyTableStillGivesAPage)
