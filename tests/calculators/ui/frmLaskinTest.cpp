@@ -275,6 +275,9 @@ TEST(LaskinValikko, MainWindowOpensBothCalculators)
 {
     testing_support::RecordingPresenter boxes;
     GLOBAL::reset();
+    // The four-function calculator reads the master fertiliser list afresh.
+    const testing_support::TestFolder folder;
+    GLOBAL::state().Asetukset.PohjaTietokanta = folder.copyTemplate("pohja.mdb");
     Ohjelma ohjelma;
     ASSERT_TRUE(ohjelma.mnuNelilaskin->isEnabled());
     ASSERT_TRUE(ohjelma.mnuRivilaskin->isEnabled());
