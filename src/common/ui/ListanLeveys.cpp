@@ -3,6 +3,7 @@
 #include "common/ui/Ikkunat.h"
 #include "common/ui/TabStopDelegate.h"
 
+#include <QHash>
 #include <QHelpEvent>
 #include <QLayout>
 #include <QListWidget>
@@ -106,9 +107,32 @@ void vieritaPisimpaanRiviin(QListWidget& lista)
     TabStopDelegate& piirtaja = riviruudut(lista);
     // Each line by itself, without the longest one of the lines before.
     piirtaja.setLongestLine(0);
+    // Measuring a row as the list does lays its line out twice over, too slow
+    // for a list of thousands: every line is sized field by field, within a
+    // pixel of its laid-out width, and only the widest is measured whole, with
+    // two pixels to spare for the others' rounding. A row with a font or an
+    // icon of its own is measured whole.
+    const QFontMetricsF mitat(lista.font());
+    const QTextOption asettelu = piirtaja.textOption(lista.fontMetrics());
+    QHash<QString, qreal> kentat;
+    const auto kokonaan = [&](int i) { return lista.sizeHintForIndex(lista.model()->index(i, 0)).width(); };
     int pisin = 0;
-    for (int i = 0; i < lista.count(); ++i)
-        pisin = std::max(pisin, lista.sizeHintForIndex(lista.model()->index(i, 0)).width());
+    int levein = -1;
+    qreal suurin = -1;
+    for (int i = 0; i < lista.count(); ++i) {
+        const QListWidgetItem& rivi = *lista.item(i);
+        if (rivi.data(Qt::FontRole).isValid() || rivi.data(Qt::DecorationRole).isValid()) {
+            pisin = std::max(pisin, kokonaan(i));
+            continue;
+        }
+        const qreal arvio = TabStopDelegate::quickTextWidth(rivi.text(), mitat, asettelu, kentat);
+        if (arvio > suurin) {
+            suurin = arvio;
+            levein = i;
+        }
+    }
+    if (levein >= 0)
+        pisin = std::max(pisin, kokonaan(levein) + 2);
     piirtaja.setLongestLine(pisin);
     // The list takes the size of its rows afresh.
     lista.doItemsLayout();

@@ -48,6 +48,30 @@ QTextOption TabStopDelegate::textOption(const QFontMetrics& metrics) const
     return layoutOption;
 }
 
+qreal TabStopDelegate::quickTextWidth(const QString& text, const QFontMetricsF& metrics,
+                                      const QTextOption& layoutOption, QHash<QString, qreal>& measured)
+{
+    const QList<qreal> stops = layoutOption.tabArray();
+    const qreal distance = layoutOption.tabStopDistance() > 0 ? layoutOption.tabStopDistance() : 80;
+    qreal x = 0;
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype tab = text.indexOf('\t', start);
+        const QString field = text.mid(start, tab < 0 ? -1 : tab - start);
+        auto width = measured.constFind(field);
+        if (width == measured.cend())
+            width = measured.insert(field, metrics.horizontalAdvance(field));
+        x += *width;
+        if (tab < 0)
+            return x;
+        // A tab goes on to the first stop past the text; past the last stop,
+        // to the next multiple of the default distance.
+        const auto stop = std::find_if(stops.cbegin(), stops.cend(), [x](qreal s) { return s > x; });
+        x = stop != stops.cend() ? *stop : (std::floor(x / distance) + 1) * distance;
+        start = tab + 1;
+    }
+}
+
 void TabStopDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     QStyleOptionViewItem opt = option;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFontMetricsF>
+#include <QHash>
 #include <QList>
 #include <QStyledItemDelegate>
 #include <QTextOption>
@@ -25,6 +27,12 @@ public:
 
     // How a row's text is laid out in the given font: the stops in pixels.
     QTextOption textOption(const QFontMetrics& metrics) const;
+    // The width of a text laid out at the stops of layoutOption, summed field
+    // by field without laying the line out: within a pixel or two of the
+    // layout's own, and quick for a long list. Fields measured before are
+    // taken from measured.
+    static qreal quickTextWidth(const QString& text, const QFontMetricsF& metrics, const QTextOption& layoutOption,
+                                QHash<QString, qreal>& measured);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;

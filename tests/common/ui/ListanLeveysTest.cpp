@@ -1,4 +1,5 @@
 #include "common/ui/ListanLeveys.h"
+#include "common/ui/TabStopDelegate.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -9,6 +10,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextLayout>
 #include <QToolTip>
 #include <gtest/gtest.h>
 
@@ -92,11 +94,51 @@ TEST(ListanLeveysTest, AListOfUniformLinesScrollsToItsLongestLine)
     common::ui::vieritaRiviin(lista, 0);
     EXPECT_GE(ulottuma(), leveys(pidempi + pidempi));
 
+    // Among many lines the widest is found by its width, not its length: a
+    // line of wide letters is longer than a line with more narrow ones, and a
+    // tab takes a line on to the stop past its text.
+    auto* piirtaja = new TabStopDelegate(&lista);
+    piirtaja->setTabStops({40, 120}, 0);
+    lista.setItemDelegate(piirtaja);
+    lista.clear();
+    const QString leveat = "WWWWWWWWWWWWWWWWWWWW\tMMMM";
+    for (int i = 0; i < 300; ++i)
+        lista.addItem(QString("iiiiiiiiiiiiiiiiiiiiiiiii %1\tlll").arg(i));
+    lista.insertItem(150, leveat);
+    common::ui::vieritaPisimpaanRiviin(lista);
+    const int leveimmanLeveys = lista.sizeHintForIndex(lista.model()->index(150, 0)).width();
+    EXPECT_GE(piirtaja->longestLine(), leveimmanLeveys);
+    EXPECT_LE(piirtaja->longestLine(), leveimmanLeveys + 2) << "the widest line, with two pixels to spare";
+    EXPECT_GE(ulottuma(), piirtaja->longestLine());
+
     // Filled again with short lines, the list has nothing to scroll.
     lista.clear();
     lista.addItems({"Ohra", "Kaura"});
     common::ui::vieritaPisimpaanRiviin(lista);
     EXPECT_EQ(ulottuma(), lista.viewport()->width()) << "nothing to scroll";
+}
+
+// A line's width summed field by field at the stops is the width the layout
+// gives the whole line, within the pixel its rounding may take.
+TEST(ListanLeveysTest, TheQuickWidthOfALineIsItsLaidOutWidth)
+{
+    QListWidget lista;
+    TabStopDelegate piirtaja;
+    piirtaja.setTabStops({30, 90, 160}, 0);
+    const QTextOption asettelu = piirtaja.textOption(lista.fontMetrics());
+    QHash<QString, qreal> kentat;
+    for (const QString rivi :
+         {"", "Ohra", "\t", "a\tb", "Ohra\t12,5 ha\tKaura\t\tloppu", "Tämä teksti menee yli pysähdyksen\tx",
+          "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW\tyli viimeisen\tja vielä", "\t\t\t\t\t"}) {
+        QTextLayout layout(rivi, lista.font());
+        layout.setTextOption(asettelu);
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        EXPECT_NEAR(TabStopDelegate::quickTextWidth(rivi, QFontMetricsF(lista.font()), asettelu, kentat),
+                    line.naturalTextWidth(), 1.0)
+            << rivi.toStdString();
+    }
 }
 
 } // namespace
