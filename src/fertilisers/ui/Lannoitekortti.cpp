@@ -265,10 +265,7 @@ bool Lannoitekortti::Valmistele(const QString& toiminnonTyyppi, const QString& p
     taytaMyyjat();
     taytaLista();
     naytaKortti();
-    // The two lists stand one above the other: the window is as wide as the wider needs.
-    if (paivitys)
-        common::ui::levennaRiveilleen(*lstEntisetLannoitteet);
-    common::ui::levennaRiveilleen(*lstLannoitteet);
+    levennaListat();
     sovitaKoko();
     common::ui::KeskitaLomake(*this);
     return true;
@@ -418,8 +415,19 @@ void Lannoitekortti::haeLannoite(int indeksi)
     txtSelite->setPlainText(selite);
     if (txtSelite->isVisible() != !selite.isEmpty()) {
         txtSelite->setVisible(!selite.isEmpty());
+        // The lists give the description the room the work area lacks for it,
+        // and take it back when the description goes.
+        levennaListat();
         sovitaKoko();
     }
+}
+
+void Lannoitekortti::levennaListat()
+{
+    // The two lists stand one above the other: the window is as wide as the wider needs.
+    if (malli_.toiminto() == KorttiMalli::Toiminto::Paivitys)
+        common::ui::levennaRiveilleen(*lstEntisetLannoitteet);
+    common::ui::levennaRiveilleen(*lstLannoitteet);
 }
 
 void Lannoitekortti::sovitaKoko()
