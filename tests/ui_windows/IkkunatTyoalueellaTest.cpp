@@ -32,41 +32,58 @@ xcb_connection_t* yhteys()
     return x11 ? x11->connection() : nullptr;
 }
 
-// The window's frame as the X server holds it, once the server has done what the
-// program last asked of the window: the window manager's frame round it (the
-// child of the root that holds the window) in the root's coordinates. None while
-// the window is not framed, not exposed, or its place or size on the server is
-// not yet the one the program gave it.
-std::optional<QRect> asettunutKehys(const QWidget& w)
+// What the X server holds of the window: where its inside is in the root's
+// coordinates, and the window manager's frame round it (the child of the root
+// that holds the window); no frame while the window is not framed.
+struct Palvelimella {
+    QRect sisus;
+    std::optional<QRect> kehys;
+};
+
+std::optional<Palvelimella> palvelimella(const QWidget& w)
 {
     xcb_connection_t* c = yhteys();
-    if (!c || !w.windowHandle() || !w.windowHandle()->isExposed())
+    if (!c)
         return std::nullopt;
     const auto ikkuna = static_cast<xcb_window_t>(w.winId());
-    xcb_window_t ylin = ikkuna;
-    for (;;) {
+    Vastaus<xcb_get_geometry_reply_t> koko(xcb_get_geometry_reply(c, xcb_get_geometry(c, ikkuna), nullptr), &std::free);
+    if (!koko)
+        return std::nullopt;
+    Vastaus<xcb_translate_coordinates_reply_t> paikka(
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, ikkuna, koko->root, 0, 0), nullptr),
+        &std::free);
+    if (!paikka)
+        return std::nullopt;
+    Palvelimella tulos{QRect(paikka->dst_x, paikka->dst_y, koko->width, koko->height), std::nullopt};
+    for (xcb_window_t ylin = ikkuna;;) {
         Vastaus<xcb_query_tree_reply_t> puu(xcb_query_tree_reply(c, xcb_query_tree(c, ylin), nullptr), &std::free);
         if (!puu)
             return std::nullopt;
         if (puu->parent == puu->root) {
-            if (ylin == ikkuna)
-                return std::nullopt;
-            Vastaus<xcb_translate_coordinates_reply_t> paikka(
-                xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, ikkuna, puu->root, 0, 0), nullptr),
-                &std::free);
-            Vastaus<xcb_get_geometry_reply_t> sisus(xcb_get_geometry_reply(c, xcb_get_geometry(c, ikkuna), nullptr),
-                                                    &std::free);
             Vastaus<xcb_get_geometry_reply_t> kehys(xcb_get_geometry_reply(c, xcb_get_geometry(c, ylin), nullptr),
                                                     &std::free);
-            if (!paikka || !sisus || !kehys)
-                return std::nullopt;
-            if (QRect(paikka->dst_x, paikka->dst_y, sisus->width, sisus->height) != w.geometry())
-                return std::nullopt;
-            const int reuna = 2 * kehys->border_width;
-            return QRect(kehys->x, kehys->y, kehys->width + reuna, kehys->height + reuna);
+            if (ylin != ikkuna && kehys) {
+                const int reuna = 2 * kehys->border_width;
+                tulos.kehys = QRect(kehys->x, kehys->y, kehys->width + reuna, kehys->height + reuna);
+            }
+            return tulos;
         }
         ylin = puu->parent;
     }
+}
+
+// The window's frame once the X server has done what the program last asked of
+// the window: none while the window is not framed, not exposed, or its place or
+// size on the server is not yet the one the program gave it.
+std::optional<QRect> asettunutKehys(const QWidget& w)
+{
+    if (!w.windowHandle() || !w.windowHandle()->isExposed())
+        return std::nullopt;
+    const std::optional<Palvelimella> x = palvelimella(w);
+    if (!x || x->sisus != w.geometry())
+        return std::nullopt;
+    // A window without decorations is its own frame.
+    return x->kehys ? x->kehys : std::optional<QRect>(x->sisus);
 }
 
 std::string kuvaa(const QRect& r)
@@ -85,8 +102,13 @@ void odotaAlueella(QWidget& w, const QRect& alue, const char* milloin)
             return kehys && alue.contains(*kehys);
         },
         10000);
-    EXPECT_TRUE(sisalla) << milloin << ": the frame " << (kehys ? kuvaa(*kehys) : "not settled") << ", the window "
-                         << kuvaa(w.geometry()) << ", the work area " << kuvaa(alue);
+    if (sisalla)
+        return;
+    const std::optional<Palvelimella> x = palvelimella(w);
+    ADD_FAILURE() << milloin << ": the frame " << (kehys ? kuvaa(*kehys) : "not settled") << ", the window "
+                  << kuvaa(w.geometry()) << (w.windowHandle()->isExposed() ? "" : " not exposed") << ", on the server "
+                  << (x ? kuvaa(x->sisus) : "none") << " in " << (x && x->kehys ? kuvaa(*x->kehys) : "no frame")
+                  << ", the work area " << kuvaa(alue);
 }
 
 class IkkunatTyoalueella : public Ymparisto, public ::testing::WithParamInterface<Ikkuna> {
@@ -95,6 +117,9 @@ protected:
     {
         if (!WindowManager::missing().empty())
             GTEST_SKIP() << WindowManager::missing();
+        // The main window on the screen in its frame, as the program's is before
+        // any of these windows opens.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return asettunutKehys(paaikkuna).has_value(); }, 10000));
     }
 };
 

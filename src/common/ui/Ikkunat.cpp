@@ -363,12 +363,18 @@ bool kehyksetonAlusta()
 }
 
 // The frame the desktop puts round the window, and whether the desktop has told
-// it. A window the window manager has not framed yet has none: it gets the one
-// the main window has, until its own is known.
+// it. A window the window manager has not framed yet has none: until its own is
+// known, it gets the one its owner has, or the main window, or another window
+// of the program on the screen.
 struct Kehys {
     QMargins reunat;
     bool tunnettu;
 };
+
+QMargins nakyvanKehys(const QWidget* w)
+{
+    return w && w->isVisible() && w->windowHandle() ? w->windowHandle()->frameMargins() : QMargins();
+}
 
 Kehys ikkunanKehys(const QWidget& lomake)
 {
@@ -377,10 +383,17 @@ Kehys ikkunanKehys(const QWidget& lomake)
     const QMargins oma = ikkuna ? ikkuna->frameMargins() : QMargins();
     if (!oma.isNull() || lomake.windowFlags().testFlag(Qt::FramelessWindowHint) || kehyksetonAlusta())
         return {oma, true};
-    const QWidget* paa = ohjelmanPaaikkuna();
-    if (!paa || paa == &lomake || !paa->isVisible() || !paa->windowHandle())
-        return {oma, false};
-    return {paa->windowHandle()->frameMargins(), false};
+    QList<const QWidget*> mallit{lomake.parentWidget() ? lomake.parentWidget()->window() : nullptr,
+                                 ohjelmanPaaikkuna()};
+    for (const QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog)
+            mallit << w;
+    }
+    for (const QWidget* w : std::as_const(mallit)) {
+        if (w && w != &lomake && !w->windowFlags().testFlag(Qt::FramelessWindowHint) && !nakyvanKehys(w).isNull())
+            return {nakyvanKehys(w), false};
+    }
+    return {oma, false};
 }
 
 QSize reunat(const QMargins& m)

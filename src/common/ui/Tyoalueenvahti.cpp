@@ -20,15 +20,16 @@ constexpr const char* Asettunut = "aravoKehysAsettunut";
 constexpr const char* Siirtoja = "aravoKehysSiirtoja";
 constexpr int EnintaanSiirtoja = 4;
 
-// The windows whose frames are kept: the program's windows and dialogs, not its
-// menus, tooltips, popups or splash, nor a window the user has maximised; and
+// The windows whose frames are kept: the program's windows, dialogs and start
+// window, not its menus, tooltips or popups, nor a window the window manager
+// has maximised; and
 // only once they are on the screen.
 bool vahdittava(const QWidget& w)
 {
     if (!w.isWindow() || !w.isVisible() || !w.windowHandle() || !w.windowHandle()->isExposed())
         return false;
     const Qt::WindowType tyyppi = w.windowType();
-    if (tyyppi != Qt::Window && tyyppi != Qt::Dialog && tyyppi != Qt::Tool)
+    if (tyyppi != Qt::Window && tyyppi != Qt::Dialog && tyyppi != Qt::Tool && tyyppi != Qt::SplashScreen)
         return false;
     return !(w.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
 }
@@ -62,6 +63,7 @@ bool Tyoalueenvahti::eventFilter(QObject* kohde, QEvent* tapahtuma)
     case QEvent::Resize:
     case QEvent::Move:
     case QEvent::Hide:
+    case QEvent::WindowStateChange:
         break;
     case QEvent::Expose:
         // The window manager has mapped the window in its frame: the frame is known now.
@@ -88,7 +90,9 @@ bool Tyoalueenvahti::eventFilter(QObject* kohde, QEvent* tapahtuma)
         lomake.setProperty(Siirtoja, QVariant());
         break;
     case QEvent::Resize:
-        // A window that grows stays inside, whenever it grows.
+    case QEvent::WindowStateChange:
+        // A window that grows stays inside, whenever it grows; so does one the
+        // window manager would not maximise as asked.
         katso(lomake, true);
         break;
     default:

@@ -139,8 +139,7 @@ void Lannoitekortti::luoOhjaimet()
     // The downloaded catalogue's description shows beside the card.
     txtSelite->setReadOnly(true);
     txtSelite->hide();
-    const bool leveaNaytto = screen() && screen()->geometry().width() > 800;
-    txtSelite->setFixedWidth(common::ui::twipseistaPikseleiksi(leveaNaytto ? 5000 : 2900));
+    asetaSelitteenLeveys();
 
     auto* kokoAsettelu = new QHBoxLayout(fraKokoLannoitevalikoima);
     kokoAsettelu->addWidget(cmdOK);
@@ -418,8 +417,25 @@ void Lannoitekortti::haeLannoite(int indeksi)
         // The lists give the description the room the work area lacks for it,
         // and take it back when the description goes.
         levennaListat();
+        asetaSelitteenLeveys();
         sovitaKoko();
     }
+}
+
+void Lannoitekortti::asetaSelitteenLeveys()
+{
+    const int kapea = common::ui::twipseistaPikseleiksi(2900);
+    const bool leveaNaytto = screen() && screen()->geometry().width() > 800;
+    const int leveys = leveaNaytto ? common::ui::twipseistaPikseleiksi(5000) : kapea;
+    txtSelite->setFixedWidth(leveys);
+    if (txtSelite->isHidden() || !layout())
+        return;
+    // What the window is too wide for the work area by, the description gives up
+    // after the lists, down to the width it has on a narrow screen.
+    layout()->activate();
+    const int yli = minimumSizeHint().width() - common::ui::tyoalueenSisus(*this).width();
+    if (yli > 0)
+        txtSelite->setFixedWidth(std::max(leveys - yli, kapea));
 }
 
 void Lannoitekortti::levennaListat()
