@@ -55,6 +55,8 @@
 #include "manure/ui/frmSyksynLanta.h"
 #include "manure/ui/frmVarasto.h"
 #include "maps/ui/frmMuutaLohko.h"
+#include "maps/ui/frmTeksti.h"
+#include "maps/ui/frmTulos.h"
 #include "plandb/Kierrot.h"
 #include "plandb/LajikeN.h"
 #include "plandb/Lohkot.h"
@@ -63,6 +65,7 @@
 #include "plans/ui/frmEdVuodenMuistiinpano.h"
 #include "plans/ui/frmHaeEntinen.h"
 #include "plans/ui/frmJaaLohko.h"
+#include "plans/ui/frmKysySiirto.h"
 #include "plans/ui/frmListanJarjestys.h"
 #include "plans/ui/frmMikaKasvi.h"
 #include "plans/ui/frmMistaLannoiteLuetaan.h"
@@ -550,6 +553,7 @@ const std::vector<Ikkuna>& ikkunat()
              auto* ikkuna = new frmPeruslohkolista(y.paaikkuna, y.lohkolista, [&y] { return y.plan; });
              ikkuna->NaytaLista();
          }},
+        {"KysySiirto", [](Ymparisto& y) { frmKysySiirto::KysyHistoriasiirrot(y.omistaja()); }},
         {"ViallisetLohkot",
          [](Ymparisto& y) {
              frmViallisetLohkot::NaytaKorjattavatLohkot({"Kotipelto", "Alho"}, y.plan, y.omistaja());
@@ -967,6 +971,12 @@ const std::vector<Ikkuna>& ikkunat()
          }},
 
         // Maps.
+        {"Teksti",
+         [](Ymparisto& y) {
+             QString teksti;
+             frmTeksti::PyydaTeksti(teksti, 40, {}, QString("Ylä-Mäkelän pitkä sarka"), {}, y.omistaja());
+         }},
+        {"Pituus", [](Ymparisto&) { frmTulos::lomake().NaytaPituus(1234.5, "Ojan pituus"); }},
         {"MuutaLohko",
          [](Ymparisto& y) {
              LohkonPerustiedot tiedot;

@@ -355,13 +355,6 @@ QRect tyoalue(const QWidget& lomake)
     return alue.isEmpty() ? QRect(QPoint(0, 0), naytto->geometry().size()) : alue;
 }
 
-// The platforms that put no frame round a window (the tests' offscreen screen).
-bool kehyksetonAlusta()
-{
-    const QString alusta = QGuiApplication::platformName();
-    return alusta == QLatin1String("offscreen") || alusta == QLatin1String("minimal");
-}
-
 // The frame the desktop puts round the window, and whether the desktop has told
 // it. A window the window manager has not framed yet has none: until its own is
 // known, it gets the one its owner has, or the main window, or another window
@@ -381,7 +374,7 @@ Kehys ikkunanKehys(const QWidget& lomake)
     const QWindow* ikkuna = lomake.windowHandle();
     // Asked anew each time: the window manager tells it once it has framed the window.
     const QMargins oma = ikkuna ? ikkuna->frameMargins() : QMargins();
-    if (!oma.isNull() || lomake.windowFlags().testFlag(Qt::FramelessWindowHint) || kehyksetonAlusta())
+    if (!oma.isNull() || lomake.windowFlags().testFlag(Qt::FramelessWindowHint))
         return {oma, true};
     QList<const QWidget*> mallit{lomake.parentWidget() ? lomake.parentWidget()->window() : nullptr,
                                  ohjelmanPaaikkuna()};

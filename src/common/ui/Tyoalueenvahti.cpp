@@ -21,9 +21,8 @@ constexpr const char* Siirtoja = "aravoKehysSiirtoja";
 constexpr int EnintaanSiirtoja = 4;
 
 // The windows whose frames are kept: the program's windows, dialogs and start
-// window, not its menus, tooltips or popups, nor a window the window manager
-// has maximised; and
-// only once they are on the screen.
+// window, not its menus, tooltips or popups, nor a maximised window; and only
+// once they are on the screen.
 bool vahdittava(const QWidget& w)
 {
     if (!w.isWindow() || !w.isVisible() || !w.windowHandle() || !w.windowHandle()->isExposed())
@@ -86,8 +85,10 @@ bool Tyoalueenvahti::eventFilter(QObject* kohde, QEvent* tapahtuma)
         // Shown again, the window is placed afresh. It is looked at once it is
         // on the screen: until then it may hold its frame's place, not its own,
         // and one the program has not placed is the window manager's to place.
-        lomake.setProperty(Asettunut, QVariant());
-        lomake.setProperty(Siirtoja, QVariant());
+        for (const char* nimi : {Asettunut, Siirtoja}) {
+            if (lomake.property(nimi).isValid())
+                lomake.setProperty(nimi, QVariant());
+        }
         break;
     case QEvent::Resize:
     case QEvent::WindowStateChange:
@@ -117,8 +118,11 @@ void Tyoalueenvahti::katso(QWidget& ikkuna, bool aina)
     const bool tunnettu = PidaKehysTyoalueella(ikkuna);
     katsotaan_ = false;
     const bool siirretty = ikkuna.geometry() != ennen;
-    ikkuna.setProperty(Asettunut, tunnettu && !siirretty);
-    ikkuna.setProperty(Siirtoja, siirretty ? siirtoja + 1 : 0);
+    // A property set anew tells the window so: set only when it changes.
+    if (ikkuna.property(Asettunut).toBool() != (tunnettu && !siirretty))
+        ikkuna.setProperty(Asettunut, tunnettu && !siirretty);
+    if (siirtoja != (siirretty ? siirtoja + 1 : 0))
+        ikkuna.setProperty(Siirtoja, siirretty ? siirtoja + 1 : 0);
 }
 
 } // namespace common::ui
