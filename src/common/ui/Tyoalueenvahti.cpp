@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -68,7 +70,7 @@ bool Tyoalueenvahti::eventFilter(QObject* kohde, QEvent* tapahtuma)
         // The window manager has mapped the window in its frame: the frame is known now.
         if (auto* ikkuna = qobject_cast<QWindow*>(kohde)) {
             if (QWidget* lomake = ikkunanLomake(ikkuna))
-                katso(*lomake, false);
+                katsoPian(*lomake, false);
         }
         return false;
     default:
@@ -77,7 +79,8 @@ bool Tyoalueenvahti::eventFilter(QObject* kohde, QEvent* tapahtuma)
     if (!kohde->isWidgetType())
         return false;
     auto& lomake = static_cast<QWidget&>(*kohde);
-    if (!lomake.isWindow())
+    // Placing the window sends it moves and resizes of its own.
+    if (!lomake.isWindow() || katsotaan_)
         return false;
     switch (tapahtuma->type()) {
     case QEvent::Show:
@@ -94,19 +97,35 @@ bool Tyoalueenvahti::eventFilter(QObject* kohde, QEvent* tapahtuma)
     case QEvent::WindowStateChange:
         // A window that grows stays inside, whenever it grows; so does one the
         // window manager would not maximise as asked.
-        katso(lomake, true);
+        katsoPian(lomake, true);
         break;
     default:
-        katso(lomake, false);
+        katsoPian(lomake, false);
         break;
     }
     return false;
 }
 
+void Tyoalueenvahti::katsoPian(QWidget& ikkuna, bool aina)
+{
+    // Looked at once the change in hand is done: a resize tells the window
+    // before it asks the window system for the size, and a place asked before
+    // that would be overtaken by it.
+    if (const auto odottaa = odottavat_.find(&ikkuna); odottaa != odottavat_.end()) {
+        *odottaa = *odottaa || aina;
+        return;
+    }
+    odottavat_.insert(&ikkuna, aina);
+    QTimer::singleShot(0, this, [this, avain = &ikkuna, lomake = QPointer<QWidget>(&ikkuna)] {
+        const bool kaikki = odottavat_.take(avain);
+        if (lomake)
+            katso(*lomake, kaikki);
+    });
+}
+
 void Tyoalueenvahti::katso(QWidget& ikkuna, bool aina)
 {
-    // Placing the window sends it moves and resizes of its own.
-    if (katsotaan_ || !vahdittava(ikkuna))
+    if (!vahdittava(ikkuna))
         return;
     if (!aina && ikkuna.property(Asettunut).toBool())
         return;

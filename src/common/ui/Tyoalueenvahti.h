@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 
 class QWidget;
@@ -24,9 +25,13 @@ protected:
     bool eventFilter(QObject* kohde, QEvent* tapahtuma) override;
 
 private:
+    void katsoPian(QWidget& ikkuna, bool aina);
     void katso(QWidget& ikkuna, bool aina);
 
     bool katsotaan_ = false;
+    // The windows waiting for their look, and whether it is to be made even
+    // for a window already settled.
+    QHash<const QObject*, bool> odottavat_;
 };
 
 } // namespace common::ui
