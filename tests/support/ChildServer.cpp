@@ -46,10 +46,35 @@ std::string readLine(int fd, int timeoutMs)
     return {};
 }
 
+// This process's environment with the given "NAME=value" settings over it.
+std::vector<std::string> environmentWith(const std::vector<std::string>& settings)
+{
+    std::vector<std::string> result(settings);
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string line(*entry);
+        const std::string name = line.substr(0, line.find('=') + 1);
+        bool overridden = false;
+        for (const std::string& setting : settings)
+            overridden = overridden || setting.compare(0, name.size(), name) == 0;
+        if (!overridden)
+            result.push_back(line);
+    }
+    return result;
+}
+
+std::vector<char*> pointers(std::vector<std::string>& words)
+{
+    std::vector<char*> result;
+    for (std::string& word : words)
+        result.push_back(word.data());
+    result.push_back(nullptr);
+    return result;
+}
+
 } // namespace
 
 ChildServer::ChildServer(const std::string& program, const std::vector<std::string>& arguments,
-                         const std::string& missing)
+                         const std::string& missing, const std::vector<std::string>& environment, bool tellsReady)
 {
     const std::string executable = findOnPath(program);
     if (executable.empty()) {
@@ -69,11 +94,10 @@ ChildServer::ChildServer(const std::string& program, const std::vector<std::stri
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     std::vector<std::string> words{executable};
     words.insert(words.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& word : words)
-        argv.push_back(word.data());
-    argv.push_back(nullptr);
-    const int spawned = posix_spawn(&pid_, executable.c_str(), &actions, nullptr, argv.data(), environ);
+    std::vector<std::string> settings = environmentWith(environment);
+    const std::vector<char*> argv = pointers(words);
+    const std::vector<char*> envp = pointers(settings);
+    const int spawned = posix_spawn(&pid_, executable.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     close(ready[1]);
     if (spawned != 0) {
@@ -82,10 +106,22 @@ ChildServer::ChildServer(const std::string& program, const std::vector<std::stri
         error_ = program + " could not be started";
         return;
     }
-    readyLine_ = readLine(ready[0], 10000);
+    if (tellsReady)
+        readyLine_ = readLine(ready[0], 10000);
     close(ready[0]);
-    if (readyLine_.empty())
+    if (tellsReady && readyLine_.empty())
         error_ = program + " did not get ready";
+}
+
+bool ChildServer::running()
+{
+    if (pid_ <= 0)
+        return false;
+    int status = 0;
+    if (waitpid(pid_, &status, WNOHANG) != pid_)
+        return true;
+    pid_ = 0;
+    return false;
 }
 
 ChildServer::~ChildServer()

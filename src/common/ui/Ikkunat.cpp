@@ -355,18 +355,38 @@ QRect tyoalue(const QWidget& lomake)
     return alue.isEmpty() ? QRect(QPoint(0, 0), naytto->geometry().size()) : alue;
 }
 
-// The frame the desktop puts round the window. A window that has not been on
-// the screen has none yet: it gets the one the main window has.
-QMargins ikkunanKehys(const QWidget& lomake)
+// The frame the desktop puts round the window, and whether the desktop has told
+// it. A window the window manager has not framed yet has none: until its own is
+// known, it gets the one its owner has, or the main window, or another window
+// of the program on the screen.
+struct Kehys {
+    QMargins reunat;
+    bool tunnettu;
+};
+
+QMargins nakyvanKehys(const QWidget* w)
+{
+    return w && w->isVisible() && w->windowHandle() ? w->windowHandle()->frameMargins() : QMargins();
+}
+
+Kehys ikkunanKehys(const QWidget& lomake)
 {
     const QWindow* ikkuna = lomake.windowHandle();
+    // Asked anew each time: the window manager tells it once it has framed the window.
     const QMargins oma = ikkuna ? ikkuna->frameMargins() : QMargins();
     if (!oma.isNull() || lomake.windowFlags().testFlag(Qt::FramelessWindowHint))
-        return oma;
-    const QWidget* paa = ohjelmanPaaikkuna();
-    if (!paa || paa == &lomake || !paa->isVisible() || !paa->windowHandle())
-        return oma;
-    return paa->windowHandle()->frameMargins();
+        return {oma, true};
+    QList<const QWidget*> mallit{lomake.parentWidget() ? lomake.parentWidget()->window() : nullptr,
+                                 ohjelmanPaaikkuna()};
+    for (const QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog)
+            mallit << w;
+    }
+    for (const QWidget* w : std::as_const(mallit)) {
+        if (w && w != &lomake && !w->windowFlags().testFlag(Qt::FramelessWindowHint) && !nakyvanKehys(w).isNull())
+            return {nakyvanKehys(w), false};
+    }
+    return {oma, false};
 }
 
 QSize reunat(const QMargins& m)
@@ -388,12 +408,44 @@ void sovitaKoko(QWidget& lomake, const QRect& alue, QSize kehys)
         lomake.resize(koko);
 }
 
+// Whether the window is on the screen: mapped in its frame, its inside where
+// the window system says it is.
+bool naytolla(const QWidget& lomake)
+{
+    return lomake.isVisible() && lomake.windowHandle() && lomake.windowHandle()->isExposed();
+}
+
+// The place of the window's frame. A window on the screen is where its inside
+// is, less the frame: the frame may be known only after the window manager has
+// framed the window, and the toolkit's idea of the frame's place may be from
+// before. A window not on the screen yet is placed by its frame (see siirraKehys).
+QPoint kehyksenPaikka(const QWidget& lomake, const QMargins& m)
+{
+    return naytolla(lomake) ? lomake.geometry().topLeft() - QPoint(m.left(), m.top()) : lomake.pos();
+}
+
+// Puts the window's frame at the place. A window on the screen is moved by its
+// inside, so that a frame told later than the move cannot push the title bar
+// over the edge; a window not on the screen yet by its frame, where the window
+// manager then puts the frame.
+void siirraKehys(QWidget& lomake, QPoint paikka, const QMargins& m)
+{
+    if (naytolla(lomake)) {
+        const QRect sisus(paikka + QPoint(m.left(), m.top()), lomake.size());
+        if (sisus != lomake.geometry())
+            lomake.setGeometry(sisus);
+    } else if (paikka != lomake.pos()) {
+        lomake.move(paikka);
+    }
+}
+
 void keskitaNyt(QWidget& lomake)
 {
     const QRect alue = tyoalue(lomake);
     if (alue.isEmpty())
         return;
-    const QSize kehys = reunat(ikkunanKehys(lomake));
+    const QMargins m = ikkunanKehys(lomake).reunat;
+    const QSize kehys = reunat(m);
     sovitaKoko(lomake, alue, kehys);
     const QSize ulko = lomake.size() + kehys;
     const QPoint keskella =
@@ -401,19 +453,27 @@ void keskitaNyt(QWidget& lomake)
                                             pikseleistaTwipseiksi(alue.x() + alue.width()),
                                             pikseleistaTwipseiksi(alue.y() + alue.height()), twipseina(ulko)));
     // Twips round to whole pixels: the last pixel is kept inside the area.
-    lomake.move(common::keepInWorkArea(alue, QRect(keskella, ulko)));
+    siirraKehys(lomake, common::keepInWorkArea(alue, QRect(keskella, ulko)), m);
 }
 
-void pidaAlueellaNyt(QWidget& lomake)
+// True when the window's frame was known: the window needs no further look
+// once it is inside.
+bool pidaAlueellaNyt(QWidget& lomake)
 {
     const QRect alue = tyoalue(lomake);
     if (alue.isEmpty())
-        return;
-    const QSize kehys = reunat(ikkunanKehys(lomake));
-    sovitaKoko(lomake, alue, kehys);
-    const QPoint paikka = common::keepInWorkArea(alue, QRect(lomake.pos(), lomake.size() + kehys));
-    if (paikka != lomake.pos())
-        lomake.move(paikka);
+        return true;
+    const Kehys kehys = ikkunanKehys(lomake);
+    const QSize ulko = reunat(kehys.reunat);
+    sovitaKoko(lomake, alue, ulko);
+    const QRect nyt(kehyksenPaikka(lomake, kehys.reunat), lomake.size() + ulko);
+    siirraKehys(lomake, common::keepInWorkArea(alue, nyt), kehys.reunat);
+    return kehys.tunnettu;
+}
+
+void pidaAlueella(QWidget& lomake)
+{
+    pidaAlueellaNyt(lomake);
 }
 
 // Until a window is first shown it has neither the size of its controls nor its
@@ -460,7 +520,14 @@ private:
 
 QSize tyoalueenSisus(const QWidget& lomake)
 {
-    return tyoalue(lomake).size() - reunat(ikkunanKehys(lomake));
+    return tyoalue(lomake).size() - reunat(ikkunanKehys(lomake).reunat);
+}
+
+bool PidaKehysTyoalueella(QWidget& lomake)
+{
+    if (!lomake.isWindow() || !lomake.isVisible())
+        return true;
+    return pidaAlueellaNyt(lomake);
 }
 
 void KeskitaLomake(QWidget& lomake)
@@ -476,7 +543,7 @@ void PidaTyoalueella(QWidget& lomake)
         return;
     pidaAlueellaNyt(lomake);
     if (!lomake.isVisible())
-        SijoitaNaytettaessa::muista(lomake, &pidaAlueellaNyt);
+        SijoitaNaytettaessa::muista(lomake, &pidaAlueella);
 }
 
 } // namespace common::ui

@@ -34,6 +34,11 @@ QSize tyoalueenSisus(const QWidget& lomake);
 // as small as the area when it is larger; a window not shown yet is looked at
 // again when it first shows, unless it was moved since.
 void PidaTyoalueella(QWidget& lomake);
+// The same for a window on the screen, by its frame as the window manager has
+// put it round the window; true when the frame is known, false while the window
+// manager has not framed the window yet (its frame is then taken to be the main
+// window's, and the window wants another look once it is framed).
+bool PidaKehysTyoalueella(QWidget& lomake);
 // The program's main window, none before it exists: the owner of the windows
 // that are made once and live for the run.
 QWidget* ohjelmanPaaikkuna();

@@ -139,8 +139,7 @@ void Lannoitekortti::luoOhjaimet()
     // The downloaded catalogue's description shows beside the card.
     txtSelite->setReadOnly(true);
     txtSelite->hide();
-    const bool leveaNaytto = screen() && screen()->geometry().width() > 800;
-    txtSelite->setFixedWidth(common::ui::twipseistaPikseleiksi(leveaNaytto ? 5000 : 2900));
+    asetaSelitteenLeveys();
 
     auto* kokoAsettelu = new QHBoxLayout(fraKokoLannoitevalikoima);
     kokoAsettelu->addWidget(cmdOK);
@@ -265,10 +264,7 @@ bool Lannoitekortti::Valmistele(const QString& toiminnonTyyppi, const QString& p
     taytaMyyjat();
     taytaLista();
     naytaKortti();
-    // The two lists stand one above the other: the window is as wide as the wider needs.
-    if (paivitys)
-        common::ui::levennaRiveilleen(*lstEntisetLannoitteet);
-    common::ui::levennaRiveilleen(*lstLannoitteet);
+    levennaListat();
     sovitaKoko();
     common::ui::KeskitaLomake(*this);
     return true;
@@ -418,8 +414,36 @@ void Lannoitekortti::haeLannoite(int indeksi)
     txtSelite->setPlainText(selite);
     if (txtSelite->isVisible() != !selite.isEmpty()) {
         txtSelite->setVisible(!selite.isEmpty());
+        // The lists give the description the room the work area lacks for it,
+        // and take it back when the description goes.
+        levennaListat();
+        asetaSelitteenLeveys();
         sovitaKoko();
     }
+}
+
+void Lannoitekortti::asetaSelitteenLeveys()
+{
+    const int kapea = common::ui::twipseistaPikseleiksi(2900);
+    const bool leveaNaytto = screen() && screen()->geometry().width() > 800;
+    const int leveys = leveaNaytto ? common::ui::twipseistaPikseleiksi(5000) : kapea;
+    txtSelite->setFixedWidth(leveys);
+    if (txtSelite->isHidden() || !layout())
+        return;
+    // What the window is too wide for the work area by, the description gives up
+    // after the lists, down to the width it has on a narrow screen.
+    layout()->activate();
+    const int yli = minimumSizeHint().width() - common::ui::tyoalueenSisus(*this).width();
+    if (yli > 0)
+        txtSelite->setFixedWidth(std::max(leveys - yli, kapea));
+}
+
+void Lannoitekortti::levennaListat()
+{
+    // The two lists stand one above the other: the window is as wide as the wider needs.
+    if (malli_.toiminto() == KorttiMalli::Toiminto::Paivitys)
+        common::ui::levennaRiveilleen(*lstEntisetLannoitteet);
+    common::ui::levennaRiveilleen(*lstLannoitteet);
 }
 
 void Lannoitekortti::sovitaKoko()

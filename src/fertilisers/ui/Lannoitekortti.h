@@ -85,6 +85,12 @@ private:
     void toteuta(const LannoitekorttiMalli::Jatko& jatko);
     QWidget* ohjain(LannoitekorttiMalli::Ohjain ohjain) const;
     void haeLannoite(int indeksi);
+    // The lists as wide as their lines, as far as the work area has room beside
+    // the card and the description.
+    void levennaListat();
+    // The downloaded catalogue's description beside the card, as wide as the
+    // work area has room for.
+    void asetaSelitteenLeveys();
     // Takes the size of the controls, with the height the wrapped texts need.
     void sovitaKoko();
     QString HaeLannoitetiedostoNetista(QString& seliteteksti) override;

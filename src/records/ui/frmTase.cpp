@@ -362,9 +362,11 @@ bool frmTase::avaa(const QString& vsSuunnitelma)
 void frmTase::showEvent(QShowEvent* tapahtuma)
 {
     QDialog::showEvent(tapahtuma);
-    // The width stays as it opened, within the work area (the frames scroll in
-    // a smaller one); the entry frame is the least height where it fits.
-    setFixedWidth(width());
+    // The width grows no wider than it opened, within the work area (the frames
+    // scroll in a smaller one); it may still narrow for the frame the window
+    // manager puts round the window once it is on the screen. The entry frame is
+    // the least height where it fits.
+    setMaximumWidth(width());
     const QScreen* naytto = screen();
     const int korkeintaan = naytto ? naytto->availableGeometry().height() - (frameGeometry().height() - height()) : 0;
     setMinimumHeight(qMin(fraSyotto->sizeHint().height() + 2 * fraSyotto->parentWidget()->layout()->spacing(),

@@ -4,6 +4,7 @@
 #include "common/ui/FontConfigAhead.h"
 #include "common/ui/LazyStandardIconStyle.h"
 #include "common/ui/MessageBoxPresenter.h"
+#include "common/ui/Tyoalueenvahti.h"
 #include "maps/Tyotiedostot.h"
 #include "platform/session/EndSignals.h"
 #include "platform/ui/SessionBusAhead.h"
@@ -76,6 +77,8 @@ int main(int argc, char* argv[])
     // program as its main window's close does.
     platform::session::EndSignals lopetuspyynnot;
     shell::ui::asennaOvet();
+    // Every window's frame inside the work area, as it shows and as it grows.
+    const common::ui::Tyoalueenvahti tyoalueella;
     Ohjelma ohjelma;
     const shell::ui::EndFromOutside ulkoaLopetus(ohjelma, lopetuspyynnot);
     // Once the main window is on screen, before any command can open a map: the

@@ -1,0 +1,165 @@
+// Every window and dialog of the program under a real desktop: an X server with
+// openbox, whose frames the offscreen screen has not. Opened as the program
+// opens it, and again once it has grown (a download, a long name, or simply more
+// than the screen holds), a window keeps its whole frame, title bar included,
+// inside the work area, and one larger than the area is made as small as it.
+#include "Ikkunataulukko.h"
+#include "support/WindowManager.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <xcb/xcb.h>
+
+namespace {
+
+using namespace ui_windows_tests;
+
+template <class T> using Vastaus = std::unique_ptr<T, decltype(&std::free)>;
+
+xcb_connection_t* yhteys()
+{
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+// What the X server holds of the window: where its inside is in the root's
+// coordinates, and the window manager's frame round it (the child of the root
+// that holds the window); no frame while the window is not framed.
+struct Palvelimella {
+    QRect sisus;
+    std::optional<QRect> kehys;
+};
+
+std::optional<Palvelimella> palvelimella(const QWidget& w)
+{
+    xcb_connection_t* c = yhteys();
+    if (!c)
+        return std::nullopt;
+    const auto ikkuna = static_cast<xcb_window_t>(w.winId());
+    Vastaus<xcb_get_geometry_reply_t> koko(xcb_get_geometry_reply(c, xcb_get_geometry(c, ikkuna), nullptr), &std::free);
+    if (!koko)
+        return std::nullopt;
+    Vastaus<xcb_translate_coordinates_reply_t> paikka(
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, ikkuna, koko->root, 0, 0), nullptr),
+        &std::free);
+    if (!paikka)
+        return std::nullopt;
+    Palvelimella tulos{QRect(paikka->dst_x, paikka->dst_y, koko->width, koko->height), std::nullopt};
+    for (xcb_window_t ylin = ikkuna;;) {
+        Vastaus<xcb_query_tree_reply_t> puu(xcb_query_tree_reply(c, xcb_query_tree(c, ylin), nullptr), &std::free);
+        if (!puu)
+            return std::nullopt;
+        if (puu->parent == puu->root) {
+            Vastaus<xcb_get_geometry_reply_t> kehys(xcb_get_geometry_reply(c, xcb_get_geometry(c, ylin), nullptr),
+                                                    &std::free);
+            if (ylin != ikkuna && kehys) {
+                const int reuna = 2 * kehys->border_width;
+                tulos.kehys = QRect(kehys->x, kehys->y, kehys->width + reuna, kehys->height + reuna);
+            }
+            return tulos;
+        }
+        ylin = puu->parent;
+    }
+}
+
+// The window's frame once the X server has done what the program last asked of
+// the window: none while the window is not framed, not exposed, or its place or
+// size on the server is not yet the one the program gave it.
+std::optional<QRect> asettunutKehys(const QWidget& w)
+{
+    if (!w.windowHandle() || !w.windowHandle()->isExposed())
+        return std::nullopt;
+    const std::optional<Palvelimella> x = palvelimella(w);
+    if (!x || x->sisus != w.geometry())
+        return std::nullopt;
+    // A window without decorations is its own frame.
+    return x->kehys ? x->kehys : std::optional<QRect>(x->sisus);
+}
+
+std::string kuvaa(const QRect& r)
+{
+    return QString("%1x%2 at %3,%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y()).toStdString();
+}
+
+// Waits until the window's frame is settled inside the area, and tells where it
+// is when it does not get there.
+void odotaAlueella(QWidget& w, const QRect& alue, const char* milloin)
+{
+    std::optional<QRect> kehys;
+    const bool sisalla = QTest::qWaitFor(
+        [&] {
+            kehys = asettunutKehys(w);
+            return kehys && alue.contains(*kehys);
+        },
+        10000);
+    if (sisalla)
+        return;
+    const std::optional<Palvelimella> x = palvelimella(w);
+    ADD_FAILURE() << milloin << ": the frame " << (kehys ? kuvaa(*kehys) : "not settled") << ", the window "
+                  << kuvaa(w.geometry()) << (w.windowHandle()->isExposed() ? "" : " not exposed") << ", on the server "
+                  << (x ? kuvaa(x->sisus) : "none") << " in " << (x && x->kehys ? kuvaa(*x->kehys) : "no frame")
+                  << ", the work area " << kuvaa(alue);
+}
+
+class IkkunatTyoalueella : public Ymparisto, public ::testing::WithParamInterface<Ikkuna> {
+protected:
+    void SetUp() override
+    {
+        if (!WindowManager::missing().empty())
+            GTEST_SKIP() << WindowManager::missing();
+        // The main window on the screen in its frame, as the program's is before
+        // any of these windows opens.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return asettunutKehys(paaikkuna).has_value(); }, 10000));
+    }
+};
+
+TEST_P(IkkunatTyoalueella, KeepsItsFrameInsideTheWorkAreaOpenedAndGrown)
+{
+    const QRect alue = QGuiApplication::primaryScreen()->availableGeometry();
+    const QList<QWidget*> ennen = QApplication::topLevelWidgets();
+    bool nahty = false;
+    const auto tutki = [&](QWidget& w) {
+        nahty = true;
+        QPointer<QWidget> ikkuna(&w);
+        SCOPED_TRACE(QString("%1 \"%2\"").arg(w.metaObject()->className(), w.windowTitle()).toStdString());
+        odotaAlueella(w, alue, "opened");
+        if (GetParam().kasvata)
+            GetParam().kasvata(w, *this);
+        else
+            w.resize(alue.size() + QSize(300, 200));
+        if (!ikkuna)
+            return ADD_FAILURE() << "the window closed as it grew";
+        odotaAlueella(w, alue, "grown");
+        sulje(w);
+    };
+    QTimer vahti;
+    vahti.setInterval(10);
+    QObject::connect(&vahti, &QTimer::timeout, [&] {
+        if (QWidget* w = nahty ? nullptr : uusiIkkuna(ennen))
+            tutki(*w);
+    });
+    // A window opened through another is looked for once that one has done.
+    if (!GetParam().otsikko)
+        vahti.start();
+    GetParam().avaa(*this);
+    vahti.stop();
+    if (!nahty) {
+        if (QWidget* w = uusiIkkuna(ennen, GetParam().otsikko))
+            tutki(*w);
+    }
+    ASSERT_TRUE(nahty) << "no window showed; said: " << boxes.texts().join(" / ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ikkunat, IkkunatTyoalueella, ::testing::ValuesIn(ikkunat()), ikkunanNimi);
+
+} // namespace

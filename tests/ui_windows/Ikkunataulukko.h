@@ -1,0 +1,120 @@
+#pragma once
+
+// The table of every window and dialog of the program, opened as the program
+// opens it, for the tests that look at all of them: on the offscreen screen of
+// 1024 x 768 (IkkunoidenMitatTest) and under a window manager
+// (IkkunatTyoalueellaTest).
+#include "fertilisers/Viisitoistalannoitetta.h"
+#include "plandb/clsViljavuusnayte.h"
+#include "shell/Nimiluettelot.h"
+#include "state/GLOBAL.h"
+#include "support/GlobalStateFixture.h"
+#include "support/TestFolder.h"
+
+#include <QGuiApplication>
+#include <QList>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QScreen>
+#include <QStringList>
+#include <functional>
+#include <ostream>
+#include <vector>
+
+class QWidget;
+
+namespace ui_windows_tests {
+
+// What the table's windows are opened over: a program state with the name lists,
+// the fifteen fertilisers of the tests and one parcel with two samples, the
+// reference databases and a plan in a folder of the test's own, and a main window
+// filling the work area, which owns them as the program's does.
+class Ymparisto : public testing_support::GlobalStateFixture {
+public:
+    Ymparisto()
+    {
+        folder.copyReferenceDatabases();
+        GLOBAL::State& tila = state();
+        shell::TaytaNimiluettelot(tila);
+        shell::AsetaTaulukot(tila);
+        tila.Asetukset.YhteinenTietokanta = folder.path("yhta10.db");
+        tila.Asetukset.LajikeTietokanta = folder.path("lajike.mdb");
+        tila.Asetukset.Ohjelmakansio = folder.path();
+        tila.LannoiteTaulukko = fertilisers_tests::viisitoistaLannoitetta();
+        for (int i = 1; i <= 3; ++i)
+            tila.LannoiteTaulukko[i].aloitusvarasto = tila.LannoiteTaulukko[i].varasto = 1000;
+        LohkoTietue& lohko = tila.LohkoTietue;
+        lohko.keyLohko = 7;
+        lohko.Lohko = "Kotipelto";
+        lohko.kasvuLohTunnus = "12";
+        lohko.perLohTunnus = "123";
+        lohko.Pala = 2.5f;
+        lohko.Maalaji = "HtS, hietasavi";
+        lohko.Multavuus = "m, multava";
+        lohko.pH = "Välttävä";
+        lohko.pHarvo = "5.8";
+        tila.TilanPerustiedot = {LohkoTietue{}};
+        for (const char* p : {"Tyydyttävä", "Välttävä"}) {
+            clsViljavuusnayte n;
+            n.naytMaalaji = "HtS, hietasavi";
+            n.naytP = p;
+            n.naytK = "Hyvä";
+            n.naytpH = "Välttävä";
+            n.naytpHarvo = "5.8";
+            tila.colLohkonNaytteet.LisaaNayteArvoina(n);
+        }
+        paaikkuna.setWindowTitle("Aravo");
+        paaikkuna.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+        paaikkuna.show();
+    }
+
+    QWidget* omistaja() { return &paaikkuna; }
+    // What the windows said, and the answers they get to their questions.
+    testing_support::RecordingPresenter& laatikot() { return boxes; }
+
+    testing_support::TestFolder folder;
+    QString plan = folder.copyTemplate("Kotitila.s10");
+    // The plan window's parcel list, for the windows that read it.
+    QListWidget lohkolista;
+    QMainWindow paaikkuna;
+};
+
+struct Ikkuna {
+    const char* nimi;
+    // Opens the window as the program does; a modal window is looked at while it
+    // is shown, a modeless one once this returns.
+    std::function<void(Ymparisto&)> avaa;
+    // What else the window must show whole, for a window whose lists or
+    // scrolled controls are to fit too.
+    std::function<QStringList(const QWidget&)> lisaksi = {};
+    // The window looked at, by its title, where the one opened first opens it
+    // and closes (the printout's dialog and its preview): looked at once `avaa`
+    // has returned.
+    const char* otsikko = nullptr;
+    // How the shown window grows as it is used (a download, a long name, a page
+    // turned); where none is given, it is made larger than the screen, as a
+    // window laying itself out anew for more content is.
+    std::function<void(QWidget&, Ymparisto&)> kasvata = {};
+};
+
+// The test's name says which window; GoogleTest prints no bytes for it.
+void PrintTo(const Ikkuna& ikkuna, std::ostream* out);
+
+// Every window of the program, as the table's cases.
+const std::vector<Ikkuna>& ikkunat();
+
+// A window that appeared since `ennen` (one titled `otsikko` where given), the
+// modal one first.
+QWidget* uusiIkkuna(const QList<QWidget*>& ennen, const char* otsikko = nullptr);
+
+// The window's scroll areas that do not show all they hold: a window the
+// screen has room for shows its controls without scrolling.
+QStringList vierittyvat(const QWidget& w);
+
+// Closes the window without its own questions.
+void sulje(QWidget& w);
+
+// The case's name for GoogleTest.
+std::string ikkunanNimi(const ::testing::TestParamInfo<Ikkuna>& rivi);
+
+} // namespace ui_windows_tests
