@@ -145,7 +145,7 @@ TEST_P(IkkunatTyoalueella, KeepsItsFrameInsideTheWorkAreaOpenedAndGrown)
     QTimer vahti;
     vahti.setInterval(10);
     QObject::connect(&vahti, &QTimer::timeout, [&] {
-        if (QWidget* w = nahty ? nullptr : uusiIkkuna(ennen))
+        if (QWidget* w = nahty ? nullptr : uusiIkkuna(ennen, GetParam().otsikkoAvattaessa))
             tutki(*w);
     });
     // A window opened through another is looked for once that one has done.

@@ -5,6 +5,7 @@
 #include "calculators/ui/frmLaskimenAsetukset.h"
 #include "calculators/ui/frmLaskin.h"
 #include "common/ui/Ikkunat.h"
+#include "common/ui/Tiedostodialogi.h"
 #include "common/ui/WhenShown.h"
 #include "common/ui/frmIlmoita.h"
 #include "common/ui/frmInputBox.h"
@@ -53,19 +54,30 @@
 #include "manure/ui/frmNaytaLanta.h"
 #include "manure/ui/frmPoistaLanta.h"
 #include "manure/ui/frmSyksynLanta.h"
+#include "manure/ui/frmSyyslannat.h"
 #include "manure/ui/frmVarasto.h"
+#include "maps/Karttakansiot.h"
+#include "maps/ui/Kartanohjaimet.h"
+#include "maps/ui/Valmiskartta.h"
+#include "maps/ui/frmKartta.h"
+#include "maps/ui/frmKarttaPrint.h"
+#include "maps/ui/frmLiita.h"
 #include "maps/ui/frmMuutaLohko.h"
+#include "maps/ui/frmMuutos.h"
 #include "maps/ui/frmTeksti.h"
 #include "maps/ui/frmTulos.h"
+#include "maps/ui/frmUusiKartta.h"
 #include "plandb/Kierrot.h"
 #include "plandb/LajikeN.h"
 #include "plandb/Lohkot.h"
 #include "plandb/Naytteet.h"
 #include "plandb/Tasetiedot.h"
+#include "plandb/Tila.h"
 #include "plans/ui/frmEdVuodenMuistiinpano.h"
 #include "plans/ui/frmHaeEntinen.h"
 #include "plans/ui/frmJaaLohko.h"
 #include "plans/ui/frmKysySiirto.h"
+#include "plans/ui/frmLannoitus.h"
 #include "plans/ui/frmListanJarjestys.h"
 #include "plans/ui/frmMikaKasvi.h"
 #include "plans/ui/frmMistaLannoiteLuetaan.h"
@@ -83,6 +95,7 @@
 #include "platform/help/ui/HelpWindow.h"
 #include "printing/Lomake102bKentat.h"
 #include "printing/ui/frm102b.h"
+#include "printing/ui/frm102bVuokranantajat.h"
 #include "printing/ui/frmLannoitteenKaytto.h"
 #include "printing/ui/frmTulostus.h"
 #include "records/ui/frmHoitomerkintaUseita.h"
@@ -127,7 +140,9 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -137,10 +152,20 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <memory>
 #include <optional>
 
 namespace ui_windows_tests {
+
+Ymparisto::~Ymparisto()
+{
+    // The main window closes its plan before the folder holding it goes.
+    ohjelma.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (koti)
+        basKartta::UnohdaKarttojenKansio();
+}
 
 void PrintTo(const Ikkuna& ikkuna, std::ostream* out)
 {
@@ -154,7 +179,9 @@ std::string ikkunanNimi(const ::testing::TestParamInfo<Ikkuna>& rivi)
 
 QWidget* uusiIkkuna(const QList<QWidget*>& ennen, const char* otsikko)
 {
-    const auto haettu = [otsikko](const QWidget* w) { return !otsikko || w->windowTitle() == QString(otsikko); };
+    const auto haettu = [otsikko](const QWidget* w) {
+        return !otsikko || w->windowTitle().startsWith(QString::fromUtf8(otsikko));
+    };
     if (QWidget* modaali = QApplication::activeModalWidget(); modaali && !ennen.contains(modaali) && haettu(modaali))
         return modaali;
     for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -413,6 +440,76 @@ void lataaLannoitteet(QWidget& w, Ymparisto& y)
     EXPECT_TRUE(kortti->txtSelite->isVisible()) << y.laatikot().texts().join(" / ").toStdString();
 }
 
+// The program's main window, started from the settings and shown as the
+// program's main does.
+void kaynnistaOhjelma(Ymparisto& y)
+{
+    // The delivered settings, where the case has none of its own.
+    if (!QFile::exists(y.folder.path("ARAVO2.INI")))
+        y.folder.write("ARAVO2.INI", "12\n12\n7152\n9600\n");
+    y.ohjelma = std::make_unique<Ohjelma>();
+    ASSERT_EQ(y.ohjelma->kaynnista(y.folder.runFolders()), shell::Kaynnistyminen::Valmis)
+        << y.laatikot().texts().join(" / ").toStdString();
+    y.ohjelma->show();
+}
+
+// The main window with the plan of a farm of a long name open in the plan window.
+void avaaSuunnitelma(Ymparisto& y)
+{
+    ASSERT_TRUE(basTIEDOSTOT::TallennaTilatiedot(y.plan, "Ylä-Mäkelän perikunnan kotitila", "", 0, 0, "2026"));
+    kaynnistaOhjelma(y);
+    ASSERT_TRUE(y.ohjelma && y.ohjelma->avaaSuunnitelma(y.plan)) << y.laatikot().texts().join(" / ").toStdString();
+}
+
+// The maps root in a home of the test's own, with a farm of a long name.
+QString karttojenTila(Ymparisto& y)
+{
+    y.koti.emplace("HOME", QFile::encodeName(y.folder.path("koti")));
+    basKartta::UnohdaKarttojenKansio();
+    const QString tila = y.folder.path("koti") + "/a_kartat/ylä-mäkelän perikunnan kotitila";
+    EXPECT_TRUE(QDir().mkpath(tila));
+    return tila;
+}
+
+// "Kartta" of the plan window: the map window in the main window's work area.
+frmKartta* avaaKartta(Ymparisto& y)
+{
+    karttojenTila(y);
+    avaaSuunnitelma(y);
+    if (!y.ohjelma || !y.ohjelma->lannoitusikkuna())
+        return nullptr;
+    y.ohjelma->lannoitusikkuna()->cmdKartta->click();
+    frmKartta* kartta = y.ohjelma->tyoalue()->findChild<frmKartta*>();
+    EXPECT_NE(kartta, nullptr) << y.laatikot().texts().join(" / ").toStdString();
+    return kartta;
+}
+
+// "Hae" of the landlords' dialog over an earlier plan whose form 102B has two
+// landlords of sixty characters: the dialog widens for them.
+void haeVuokranantajat(QWidget& w, Ymparisto& y)
+{
+    auto* d = qobject_cast<frm102bVuokranantajat*>(&w);
+    ASSERT_NE(d, nullptr);
+    const QString edellinen = y.folder.copyTemplate("Edellinen.s10");
+    qint32 avain = 0;
+    for (const char* nimi : {"Mäkelän ja Kuusiston perikunta, asiamies Ylä-Rantalan Pekka.",
+                             "Mäkelän ja Kuusiston perikunta, asiamies Ylä-Rantalan Paavo."})
+        platform::db::Database::open(edellinen)
+            .prepare("INSERT INTO tb102b (fdlAvain, fdsPeruslohkonTunnus, fdsVuokranantaja) VALUES (?1, ?2, ?3)")
+            .bind(1, ++avain)
+            .bind(2, QString("1000000001"))
+            .bind(3, QString::fromUtf8(nimi))
+            .execute();
+    platform::db::Database::closeIdle(edellinen);
+    const auto aiempi = common::ui::setFileDialogRunner([edellinen](QFileDialog& dialogi) {
+        dialogi.selectFile(edellinen);
+        return int(QDialog::Accepted);
+    });
+    d->cmdHae->click();
+    common::ui::setFileDialogRunner(aiempi);
+    EXPECT_EQ(d->lswVuokranantajat->topLevelItemCount(), 2) << y.laatikot().texts().join(" / ").toStdString();
+}
+
 } // namespace
 
 const std::vector<Ikkuna>& ikkunat()
@@ -445,6 +542,27 @@ const std::vector<Ikkuna>& ikkunat()
              ikkuna->setAttribute(Qt::WA_DeleteOnClose);
              ikkuna->show();
          }},
+        // The main window where the settings put it, reaching past the screen's
+        // right and bottom edges as a place saved on a larger screen does.
+        {.nimi = "Ohjelma",
+         .avaa =
+             [](Ymparisto& y) {
+                 const QSize ruutu = common::ui::naytonKokoTwipseina();
+                 y.folder.write("ARAVO2.INI",
+                                QString("5000\n5000\n%1\n%2\n").arg(ruutu.height()).arg(ruutu.width()).toUtf8());
+                 kaynnistaOhjelma(y);
+             },
+         .otsikko = "Aravo- viljelysuunnittelu",
+         .vainTyoalueella = true},
+        // The start window in the main window, as "Suunnitelmalista" shows it.
+        {.nimi = "Aloitus",
+         .avaa =
+             [](Ymparisto& y) {
+                 kaynnistaOhjelma(y);
+                 if (y.ohjelma)
+                     y.ohjelma->mnuLista->trigger();
+             },
+         .otsikko = "Aravo- viljelysuunnittelu"},
         {"Avausikkuna",
          [](Ymparisto&) {
              auto* ikkuna = new frmAvausikkuna;
@@ -527,6 +645,8 @@ const std::vector<Ikkuna>& ikkunat()
                  {"Kotipelto; 2ha  [Kevätvehnä]", "Rantapelto; 1ha  [Timotei-nurminata]", "Suo; 1ha  "});
              frmValitseLohkot::ValitseParametrilistanLohkot(y.lohkolista, true, std::nullopt, y.omistaja());
          }},
+        // The plan window in the main window, over a plan of a farm of a long name.
+        {.nimi = "Lannoitus", .avaa = avaaSuunnitelma, .otsikko = "Aravo 10", .vainTyoalueella = true},
         {"MistaLannoiteLuetaanKartta",
          [](Ymparisto& y) { frmMistaLannoiteLuetaan::SiirretaankoKartanLiitokset(y.omistaja()); }},
         {"MistaLannoiteLuetaanTase", [](Ymparisto& y) { frmMistaLannoiteLuetaan::MinkaVuodenTase(y.omistaja()); }},
@@ -575,6 +695,14 @@ const std::vector<Ikkuna>& ikkunat()
              lomake.exec();
          },
          [](const QWidget& w) { return testing_support::cutListLines(w) + vierittyvat(w); }},
+        // The landlords of an earlier plan's form 102B: "Hae" reads two long ones.
+        {.nimi = "Vuokranantajat",
+         .avaa =
+             [](Ymparisto&) {
+                 frm102bVuokranantajat::HaeVuokranantaja("1000000001");
+                 frm102bVuokranantajat::Pura();
+             },
+         .kasvata = haeVuokranantajat},
         {"LannoitteenKaytto",
          [](Ymparisto& y) {
              auto* ikkuna =
@@ -706,6 +834,8 @@ const std::vector<Ikkuna>& ikkunat()
              QString teksti;
              frmSyksynLanta::SyksynLanta(teksti, y.omistaja());
          }},
+        {"Syyslannat",
+         [](Ymparisto& y) { frmSyyslannat::NaytaPeruslohkonSyyslanta(SyyslannatMalli{}, "1234567890", y.omistaja()); }},
         {"NaytaLanta", [](Ymparisto& y) { frmNaytaLanta::NaytaLannat(y.omistaja()); }},
         {"PoistaLanta", [](Ymparisto& y) { frmPoistaLanta::NaytaPoistaLanta(y.omistaja()); }},
 
@@ -975,6 +1105,40 @@ const std::vector<Ikkuna>& ikkunat()
          [](Ymparisto& y) {
              QString teksti;
              frmTeksti::PyydaTeksti(teksti, 40, {}, QString("Ylä-Mäkelän pitkä sarka"), {}, y.omistaja());
+         }},
+        // The map window in the main window, opened from the plan window.
+        {.nimi = "Kartta", .avaa = [](Ymparisto& y) { avaaKartta(y); }, .otsikko = "Aravo 10"},
+        // "Liitä lohkoihin" of the map window: the dialog waits for parcels to link
+        // while the map takes the clicks.
+        {.nimi = "Liita",
+         .avaa =
+             [](Ymparisto& y) {
+                 const QString pelto = testing_support::luoValmisKartta(karttojenTila(y), QSize(40, 20));
+                 frmKartta* kartta = avaaKartta(y);
+                 if (!kartta)
+                     return;
+                 kartta->AvaaMaarattyKartta(pelto);
+                 y.laatikot().answer(common::Answer::Ok); // the plan's first map
+                 kartta->ohjaimet().cmdLiitaLohkoihin->click();
+             },
+         .otsikkoAvattaessa = "Liitä lohko"},
+        {"UusiKartta",
+         [](Ymparisto& y) {
+             testing_support::luoValmisKartta(karttojenTila(y), QSize(40, 20));
+             frmUusiKartta::NaytaHaeKartta({}, y.omistaja());
+         }},
+        {"KarttaPrint", [](Ymparisto& y) { frmKarttaPrint::NaytaPrint(y.omistaja()); }},
+        {"Muotoilut",
+         [](Ymparisto& y) {
+             maps::Muutoslomake jasenet;
+             frmMuutos::NaytaMuutoslomake(jasenet, 2, {}, y.omistaja());
+         }},
+        // The map-size mode, modeless while the map takes points.
+        {"KartanMitat",
+         [](Ymparisto& y) {
+             maps::Muutoslomake jasenet;
+             jasenet.txtMitat = {"500", "250"};
+             frmMuutos::NaytaMuutoslomake(jasenet, 1, {}, y.omistaja());
          }},
         {"Pituus", [](Ymparisto&) { frmTulos::lomake().NaytaPituus(1234.5, "Ojan pituus"); }},
         {"MuutaLohko",

@@ -4,9 +4,11 @@
 // opens it, for the tests that look at all of them: on the offscreen screen of
 // 1024 x 768 (IkkunoidenMitatTest) and under a window manager
 // (IkkunatTyoalueellaTest).
+#include "common/ScopedEnvironment.h"
 #include "fertilisers/Viisitoistalannoitetta.h"
 #include "plandb/clsViljavuusnayte.h"
 #include "shell/Nimiluettelot.h"
+#include "shell/ui/Ohjelma.h"
 #include "state/GLOBAL.h"
 #include "support/GlobalStateFixture.h"
 #include "support/TestFolder.h"
@@ -18,6 +20,8 @@
 #include <QScreen>
 #include <QStringList>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -68,6 +72,10 @@ public:
         paaikkuna.show();
     }
 
+    ~Ymparisto() override;
+    Ymparisto(const Ymparisto&) = delete;
+    Ymparisto& operator=(const Ymparisto&) = delete;
+
     QWidget* omistaja() { return &paaikkuna; }
     // What the windows said, and the answers they get to their questions.
     testing_support::RecordingPresenter& laatikot() { return boxes; }
@@ -77,6 +85,12 @@ public:
     // The plan window's parcel list, for the windows that read it.
     QListWidget lohkolista;
     QMainWindow paaikkuna;
+    // The program's own main window, for the windows that live in its work area
+    // (the start window, the plan window, the map window): started as the
+    // program's main starts it.
+    std::unique_ptr<Ohjelma> ohjelma;
+    // A home of the test's own, whose maps root the map windows use.
+    std::optional<common_tests::ScopedEnvironment> koti;
 };
 
 struct Ikkuna {
@@ -87,10 +101,18 @@ struct Ikkuna {
     // What else the window must show whole, for a window whose lists or
     // scrolled controls are to fit too.
     std::function<QStringList(const QWidget&)> lisaksi = {};
-    // The window looked at, by its title, where the one opened first opens it
-    // and closes (the printout's dialog and its preview): looked at once `avaa`
-    // has returned.
+    // The window looked at, by the start of its title, where the one opened first
+    // opens it and closes (the printout's dialog and its preview), or where the
+    // program's main window comes first (the start, plan and map windows in it):
+    // looked at once `avaa` has returned.
     const char* otsikko = nullptr;
+    // The window looked at, by the start of its title, while `avaa` runs: a
+    // dialog of a window in the program's main window, which waits for it.
+    const char* otsikkoAvattaessa = nullptr;
+    // Looked at only under a window manager: a window whose place only the
+    // work-area watcher mends (one from a saved place past the screen) or whose
+    // work area scrolls by design (the plan window in a small main window).
+    bool vainTyoalueella = false;
     // How the shown window grows as it is used (a download, a long name, a page
     // turned); where none is given, it is made larger than the screen, as a
     // window laying itself out anew for more content is.
@@ -103,8 +125,8 @@ void PrintTo(const Ikkuna& ikkuna, std::ostream* out);
 // Every window of the program, as the table's cases.
 const std::vector<Ikkuna>& ikkunat();
 
-// A window that appeared since `ennen` (one titled `otsikko` where given), the
-// modal one first.
+// A window that appeared since `ennen` (one whose title starts with `otsikko`
+// where given), the modal one first.
 QWidget* uusiIkkuna(const QList<QWidget*>& ennen, const char* otsikko = nullptr);
 
 // The window's scroll areas that do not show all they hold: a window the

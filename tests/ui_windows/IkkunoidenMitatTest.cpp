@@ -34,6 +34,8 @@ class IkkunoidenMitat : public Ymparisto, public ::testing::WithParamInterface<I
 
 TEST_P(IkkunoidenMitat, OpensWholeInsideTheWorkArea)
 {
+    if (GetParam().vainTyoalueella)
+        GTEST_SKIP() << "placed by the work-area watcher, looked at under a window manager";
     const QRect alue = QGuiApplication::primaryScreen()->availableGeometry();
     ASSERT_EQ(alue.size(), QSize(1024, 768)) << "the test screen";
     const QList<QWidget*> ennen = QApplication::topLevelWidgets();
@@ -41,7 +43,7 @@ TEST_P(IkkunoidenMitat, OpensWholeInsideTheWorkArea)
     QTimer vahti;
     vahti.setInterval(10);
     QObject::connect(&vahti, &QTimer::timeout, [&] {
-        QWidget* w = uusiIkkuna(ennen);
+        QWidget* w = uusiIkkuna(ennen, GetParam().otsikkoAvattaessa);
         if (!w || nahty)
             return;
         nahty = katso(*w, GetParam());

@@ -224,6 +224,11 @@ frmLannoitus::~frmLannoitus()
     delete edVuodenMuistiinpano_;
     basVirheellinenLannoite::NaytaKorjattavatLohkot = nullptr;
     LannoitteenValinta::NaytaPTase = nullptr;
+    // What the dialogs read of the plan goes with the plan window: a dialog opened
+    // later reads nothing rather than a window that is gone.
+    frmLanta::Syyslannat = nullptr;
+    frmKasvinsuojelu::Edelliset = nullptr;
+    frmKasvinsuojelutapahtuma::Entiset = nullptr;
 }
 
 void frmLannoitus::luoOhjaimet()
