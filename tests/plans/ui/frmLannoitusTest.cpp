@@ -11,6 +11,8 @@
 #include "crops/ui/Kierrosruudukko.h"
 #include "crops/ui/Lannoitusruutu.h"
 #include "crops/ui/Viljat.h"
+#include "crops/ui/frmKasvinsuojelu.h"
+#include "crops/ui/frmKasvinsuojelutapahtuma.h"
 #include "crops/ui/frmMallit.h"
 #include "crops/ui/frmMarjat.h"
 #include "crops/ui/frmMuut.h"
@@ -22,6 +24,7 @@
 #include "crops/ui/frmOmatRavinteet.h"
 #include "fertilisers/ui/frmLannoitevarastot.h"
 #include "fertilisers/ui/frmVarastoikkuna.h"
+#include "manure/ui/frmLanta.h"
 #include "manure/ui/frmMuutaLanta.h"
 #include "manure/ui/frmVarasto.h"
 #include "maps/ui/frmMuutaLohko.h"
@@ -470,6 +473,29 @@ TEST_F(frmLannoitusTest, FarmDataAreAskedWhenMissingAndStored)
     EXPECT_EQ(vuosiKysytty, 2);
     EXPECT_EQ(ikkuna->pubTilanNimi, "Aho");
     EXPECT_EQ(LueSuunnitteluvuosi(plan), "2027");
+}
+
+// The crop and manure dialogs read the open plan through hooks the plan window
+// sets; a plan window that goes, closed or deleted with its work area, takes
+// them with it, so a dialog opened afterwards reads no freed window.
+TEST_F(frmLannoitusTest, TheDialogsHooksGoWithThePlanWindow)
+{
+    for (const bool suljettu : {true, false}) {
+        SCOPED_TRACE(suljettu ? "closed" : "deleted");
+        if (!ikkuna)
+            ikkuna = new frmLannoitus(alue);
+        ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan));
+        ASSERT_TRUE(frmLanta::Syyslannat && frmKasvinsuojelu::Edelliset && frmKasvinsuojelutapahtuma::Entiset);
+        if (suljettu)
+            ikkuna->Unload();
+        else
+            delete ikkuna.data();
+        poistetut();
+        ikkuna = nullptr;
+        EXPECT_FALSE(frmLanta::Syyslannat);
+        EXPECT_FALSE(frmKasvinsuojelu::Edelliset);
+        EXPECT_FALSE(frmKasvinsuojelutapahtuma::Entiset);
+    }
 }
 
 TEST_F(frmLannoitusTest, PlansThatCannotBeOpenedLeaveNoLockAndNoPath)
