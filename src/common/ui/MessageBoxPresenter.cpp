@@ -30,25 +30,6 @@ QMessageBox::Icon kuvake(Icon icon)
     return QMessageBox::NoIcon;
 }
 
-QMessageBox::StandardButtons painikkeet(Buttons buttons)
-{
-    switch (buttons) {
-    case Buttons::Ok:
-        return QMessageBox::Ok;
-    case Buttons::OkCancel:
-        return QMessageBox::Ok | QMessageBox::Cancel;
-    case Buttons::YesNo:
-    case Buttons::YesNoDefaultNo:
-        return QMessageBox::Yes | QMessageBox::No;
-    case Buttons::YesNoCancel:
-    case Buttons::YesNoCancelDefaultNo:
-        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-    case Buttons::RetryCancel:
-        return QMessageBox::Retry | QMessageBox::Cancel;
-    }
-    return QMessageBox::Ok;
-}
-
 QMessageBox::StandardButton painike(Answer vastaus)
 {
     switch (vastaus) {
@@ -64,6 +45,15 @@ QMessageBox::StandardButton painike(Answer vastaus)
         break;
     }
     return QMessageBox::Ok;
+}
+
+// The box's buttons: one for each answer the question has.
+QMessageBox::StandardButtons painikkeet(Buttons buttons)
+{
+    QMessageBox::StandardButtons kaikki;
+    for (Answer vastaus : answersOf(buttons))
+        kaikki |= painike(vastaus);
+    return kaikki;
 }
 
 Answer vastaus(int painike)
