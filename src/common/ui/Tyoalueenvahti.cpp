@@ -21,6 +21,8 @@ constexpr const char* Asettunut = "aravoKehysAsettunut";
 // manager that keeps a window elsewhere is not fought for ever.
 constexpr const char* Siirtoja = "aravoKehysSiirtoja";
 constexpr int EnintaanSiirtoja = 4;
+// How long after moving a window its place is asked again.
+constexpr int VahvistusMs = 250;
 
 // The windows whose frames are kept: the program's windows, dialogs and start
 // window, not its menus, tooltips or popups, nor a maximised window; and only
@@ -142,6 +144,26 @@ void Tyoalueenvahti::katso(QWidget& ikkuna, bool aina)
         ikkuna.setProperty(Asettunut, tunnettu && !siirretty);
     if (siirtoja != (siirretty ? siirtoja + 1 : 0))
         ikkuna.setProperty(Siirtoja, siirretty ? siirtoja + 1 : 0);
+    // A window manager busy with the window's own change (a resize asked just
+    // before) may answer a size and keep a place of its own while the toolkit
+    // believes the place it asked: the place is asked once more when that is done.
+    if (siirretty)
+        QTimer::singleShot(VahvistusMs, this, [this, lomake = QPointer<QWidget>(&ikkuna)] {
+            if (lomake && vahdittava(*lomake))
+                vahvista(*lomake);
+        });
+}
+
+void Tyoalueenvahti::vahvista(QWidget& ikkuna)
+{
+    // The window system is told place and size in full: the same geometry
+    // asked again would be taken as no change, so a pixel less first.
+    QWindow* kahva = ikkuna.windowHandle();
+    const QRect paikka = kahva->geometry();
+    katsotaan_ = true;
+    kahva->setGeometry(paikka.adjusted(0, 0, 0, -1));
+    kahva->setGeometry(paikka);
+    katsotaan_ = false;
 }
 
 } // namespace common::ui

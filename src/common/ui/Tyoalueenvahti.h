@@ -27,6 +27,7 @@ protected:
 private:
     void katsoPian(QWidget& ikkuna, bool aina);
     void katso(QWidget& ikkuna, bool aina);
+    void vahvista(QWidget& ikkuna);
 
     bool katsotaan_ = false;
     // The windows waiting for their look, and whether it is to be made even
