@@ -317,6 +317,15 @@ MarjaTietue taysiMarja()
     return m;
 }
 
+// A crop form correcting the plan in the state, filled from it and shown.
+template <class Lomake> void korjattavana(Ymparisto& y)
+{
+    Lomake lomake(y.omistaja());
+    lomake.malli().Tayta();
+    lomake.paivita();
+    lomake.exec();
+}
+
 SiemenTietue kaksiSiementa()
 {
     SiemenTietue s;
@@ -877,26 +886,17 @@ const std::vector<Ikkuna>& ikkunat()
         {"NurmetKorjattava",
          [](Ymparisto& y) {
              GLOBAL::state().NurmiTietue = taysiNurmi();
-             frmNurmet lomake(y.omistaja());
-             lomake.malli().Tayta();
-             lomake.paivita();
-             lomake.exec();
+             korjattavana<frmNurmet>(y);
          }},
         {"MuutKorjattava",
          [](Ymparisto& y) {
              GLOBAL::state().MuutTietue = taysiMuut();
-             frmMuut lomake(y.omistaja());
-             lomake.malli().Tayta();
-             lomake.paivita();
-             lomake.exec();
+             korjattavana<frmMuut>(y);
          }},
         {"MarjatKorjattava",
          [](Ymparisto& y) {
              GLOBAL::state().MarjaTietue = taysiMarja();
-             frmMarjat lomake(y.omistaja());
-             lomake.malli().Tayta();
-             lomake.paivita();
-             lomake.exec();
+             korjattavana<frmMarjat>(y);
          }},
         {"NaytaVilja",
          [](Ymparisto& y) { frmNaytaVilja::Nayta(lohko(), ViljaTietue{}, SiemenTietue{}, y.omistaja()); }},

@@ -51,6 +51,15 @@
 
 namespace {
 
+// Answers the next file chooser with the name and "OK".
+void vastaaTiedostolla(const QString& nimi)
+{
+    common_ui_tests::whenShown<frmTiedostot>([nimi](frmTiedostot& t) {
+        t.txtTiedosto->setText(nimi);
+        t.OK->click();
+    });
+}
+
 class OhjelmaTest : public testing_support::GlobalStateFixture {
 protected:
     OhjelmaTest() { folder.copyReferenceDatabases(); }
@@ -150,10 +159,7 @@ TEST_F(OhjelmaTest, ANewEmptyPlanIsRegisteredOpenedAndGivenItsFarmData)
     aloitus.NaytaFrmAloitus();
 
     whenShown<frmUusiSuunnitelma>([](frmUusiSuunnitelma& d) {
-        whenShown<frmTiedostot>([](frmTiedostot& t) {
-            t.txtTiedosto->setText("Uusi Tila");
-            t.OK->click();
-        });
+        vastaaTiedostolla("Uusi Tila");
         d.cmdJatka->click();
     });
     whenShown<frmTilaJaVyohyke>([](frmTilaJaVyohyke& d) {
@@ -272,10 +278,7 @@ TEST_F(OhjelmaTest, TheStartWindowCopiesAndVersionsARegisteredPlan)
     EXPECT_TRUE(aloitus.imgPainike[Versio]->isEnabled());
 
     // "Kopioi": save-as in the plan's folder; the copy is not registered.
-    whenShown<frmTiedostot>([](frmTiedostot& t) {
-        t.txtTiedosto->setText("Kopio");
-        t.OK->click();
-    });
+    vastaaTiedostolla("Kopio");
     aloitus.imgPainike_Click(Kopioi);
     EXPECT_TRUE(QFile::exists(folder.path("Kopio.s10")));
     ASSERT_EQ(boxes.messages.size(), 1);
@@ -492,10 +495,7 @@ TEST_F(OhjelmaTest, EveryWayAPlanOpensTakesTheStartWindowAwayUntilTheClose)
     // The new-plan wizard's steps up to the open plan, which asks its farm data.
     const auto uusi = [](const QString& nimi) {
         whenShown<frmUusiSuunnitelma>([nimi](frmUusiSuunnitelma& d) {
-            whenShown<frmTiedostot>([nimi](frmTiedostot& t) {
-                t.txtTiedosto->setText(nimi);
-                t.OK->click();
-            });
+            vastaaTiedostolla(nimi);
             d.cmdJatka->click();
         });
         whenShown<frmTilaJaVyohyke>([](frmTilaJaVyohyke& d) {
@@ -511,10 +511,7 @@ TEST_F(OhjelmaTest, EveryWayAPlanOpensTakesTheStartWindowAwayUntilTheClose)
     } tavat[] = {
         {"Avaa...",
          [](Ohjelma& o) {
-             whenShown<frmTiedostot>([](frmTiedostot& d) {
-                 d.txtTiedosto->setText("Kotitila.s10");
-                 d.OK->click();
-             });
+             vastaaTiedostolla("Kotitila.s10");
              o.mnuAvaa->trigger();
          }},
         {"Uusi...",
@@ -594,10 +591,7 @@ TEST_F(OhjelmaTest, ADamagedPlanIsRefusedHoweverItIsOpened)
     } tavat[] = {
         {"Avaa...",
          [](Ohjelma& o) {
-             whenShown<frmTiedostot>([](frmTiedostot& d) {
-                 d.txtTiedosto->setText("Vaurioitunut.s10");
-                 d.OK->click();
-             });
+             vastaaTiedostolla("Vaurioitunut.s10");
              o.mnuAvaa->trigger();
          }},
         {"recent plans",
