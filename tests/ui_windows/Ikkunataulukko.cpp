@@ -230,6 +230,30 @@ const LohkoTietue& lohko()
     return GLOBAL::state().LohkoTietue;
 }
 
+// All five trace fertilisers of a crop plan given.
+template <class Tietue> void kaikkiHivenlannoitteet(Tietue& t)
+{
+    t.chkHivenet = 1;
+    t.BLanNimi = "Boorilannos";
+    t.CuLanNimi = "Kuparilannos";
+    t.ZnLanNimi = "Sinkkilannos";
+    t.MnLanNimi = "Mangaanilannos";
+    t.MgLanNimi = "Magnesiumlannos";
+    t.BLanKg = t.CuLanKg = t.ZnLanKg = t.MnLanKg = t.MgLanKg = 100;
+}
+
+// The four fertiliser slots of a grass or berry plan with a long fertiliser
+// removed from the list since.
+template <class Tietue> void neljaPoistettuaLannoitetta(Tietue& t)
+{
+    const QString nimi = "Poistettu pitkä lannoitenimi  22-2-10";
+    t.lan1Ind = t.lan2Ind = t.lan3Ind = t.lan4Ind = 99;
+    t.lan1Kg = t.lan2Kg = t.lan3Kg = t.lan4Kg = 1234.5f;
+    t.lan1ruutu = t.lan2Ruutu = t.lan3ruutu = t.lan4ruutu = 1;
+    t.lan1Nimi = t.lan2Nimi = t.lan3Nimi = t.lan4Nimi = nimi;
+    t.lan4Kerralle = 3;
+}
+
 // A grass plan with every line filled and long: three rounds, the
 // supplementary, all five trace fertilisers and both seeds.
 NurmiTietue taysiNurmi()
@@ -241,19 +265,8 @@ NurmiTietue taysiNurmi()
     n.lannanKaytto = 3;
     n.lblLanta = "30 t/ha Naudan lietelanta. 20 t/ha Naudan lietelanta+muistilappu";
     n.txtMuistilappu = "10 t/ha Kuivalanta\r\n»";
-    const QString nimi = "Poistettu pitkä lannoitenimi  22-2-10";
-    n.lan1Ind = n.lan2Ind = n.lan3Ind = n.lan4Ind = 99;
-    n.lan1Kg = n.lan2Kg = n.lan3Kg = n.lan4Kg = 1234.5f;
-    n.lan1ruutu = n.lan2Ruutu = n.lan3ruutu = n.lan4ruutu = 1;
-    n.lan1Nimi = n.lan2Nimi = n.lan3Nimi = n.lan4Nimi = nimi;
-    n.lan4Kerralle = 3;
-    n.chkHivenet = 1;
-    n.BLanNimi = "Boorilannos";
-    n.CuLanNimi = "Kuparilannos";
-    n.ZnLanNimi = "Sinkkilannos";
-    n.MnLanNimi = "Mangaanilannos";
-    n.MgLanNimi = "Magnesiumlannos";
-    n.BLanKg = n.CuLanKg = n.ZnLanKg = n.MnLanKg = n.MgLanKg = 100;
+    neljaPoistettuaLannoitetta(n);
+    kaikkiHivenlannoitteet(n);
     n.siemenenKaytto = 1;
     n.lblTarveYhtN = n.lblSaantiYhtN = n.lblEuTarveYhtN = n.lblEuSaantiYhtN = -1000;
     n.txtSeurVuodenN = n.lblSeurVuodenEuN = -1000;
@@ -273,13 +286,7 @@ MuutTietue taysiMuut()
     m.lanInd = m.lan2Ind = 99;
     m.lanKg = m.lan2Kg = 1234.5f;
     m.lanNimi = m.lan2Nimi = "Poistettu pitkä lannoitenimi  22-2-10";
-    m.chkHivenet = 1;
-    m.BLanNimi = "Boorilannos";
-    m.CuLanNimi = "Kuparilannos";
-    m.ZnLanNimi = "Sinkkilannos";
-    m.MnLanNimi = "Mangaanilannos";
-    m.MgLanNimi = "Magnesiumlannos";
-    m.BLanKg = m.CuLanKg = m.ZnLanKg = m.MnLanKg = m.MgLanKg = 100;
+    kaikkiHivenlannoitteet(m);
     m.siemenenKaytto = 1;
     m.tarveN = m.tarveEuN = m.saantiLanN = -1000;
     m.dHiventenN = 0.125;
@@ -298,19 +305,8 @@ MarjaTietue taysiMarja()
     m.lannanKaytto = 4;
     m.lblLanta = "30 t/ha Naudan lietelanta. 20 t/ha Naudan lietelanta+muistilappu";
     m.txtMuistilappu = "10 t/ha Kuivalanta\r\n»10 t/ha Kuivalanta\r\n»";
-    const QString nimi = "Poistettu pitkä lannoitenimi  22-2-10";
-    m.lan1Ind = m.lan2Ind = m.lan3Ind = m.lan4Ind = 99;
-    m.lan1Kg = m.lan2Kg = m.lan3Kg = m.lan4Kg = 1234.5f;
-    m.lan1ruutu = m.lan2Ruutu = m.lan3ruutu = m.lan4ruutu = 1;
-    m.lan1Nimi = m.lan2Nimi = m.lan3Nimi = m.lan4Nimi = nimi;
-    m.lan4Kerralle = 3;
-    m.chkHivenet = 1;
-    m.BLanNimi = "Boorilannos";
-    m.CuLanNimi = "Kuparilannos";
-    m.ZnLanNimi = "Sinkkilannos";
-    m.MnLanNimi = "Mangaanilannos";
-    m.MgLanNimi = "Magnesiumlannos";
-    m.BLanKg = m.CuLanKg = m.ZnLanKg = m.MnLanKg = m.MgLanKg = 100;
+    neljaPoistettuaLannoitetta(m);
+    kaikkiHivenlannoitteet(m);
     m.siemenenKaytto = 1;
     m.lblTarveYhtN = m.lblSaantiYhtN = -1000;
     m.txtSeurVuodenN = m.lblSeurVuodenEuN = -1000;
