@@ -448,20 +448,48 @@ QString Format(double x, const QString& pattern, QChar decimalSign)
     return text;
 }
 
+namespace {
+
+// A single as the figure Str shows of it, read back as Val reads that figure,
+// with the figure's decimals (-1 in E notation), without making the texts:
+// the same 7 significant digits, and the decimal read back correctly rounded
+// as the text would be.
+struct ShownSingle {
+    double value = 0;
+    int decimals = 0;
+};
+
+ShownSingle shownSingle(float a)
+{
+    const double x = double(saturated(a));
+    if (x == 0)
+        return {};
+    const Digits d = decimalDigits(x, 7);
+    const int n = int(d.digits.size());
+    // "-1234567e-3": the digits as a whole number and the exponent of its last digit.
+    char text[48];
+    char* p = text;
+    if (x < 0)
+        *p++ = '-';
+    p = std::copy(d.digits.begin(), d.digits.end(), p);
+    *p++ = 'e';
+    p = std::to_chars(p, text + sizeof text, d.exponent - n).ptr;
+    ShownSingle shown;
+    std::from_chars(text, p, shown.value);
+    const bool eNotation = d.exponent > 7 || d.exponent - 1 < -4;
+    shown.decimals = eNotation ? -1 : std::max(0, n - d.exponent);
+    return shown;
+}
+
+} // namespace
+
 double ProductOfSingles(float a, float b)
 {
-    // The decimals of the figure a single shows; none known in E notation.
-    const auto decimals = [](const QString& shown) {
-        if (shown.contains(u'E'))
-            return -1;
-        const qsizetype point = shown.indexOf(u'.');
-        return point < 0 ? 0 : int(shown.size() - point - 1);
-    };
-    const QString shownA = Str(a);
-    const QString shownB = Str(b);
-    const double product = Val(shownA) * Val(shownB);
-    const int da = decimals(shownA);
-    const int db = decimals(shownB);
+    const ShownSingle shownA = shownSingle(a);
+    const ShownSingle shownB = shownSingle(b);
+    const double product = shownA.value * shownB.value;
+    const int da = shownA.decimals;
+    const int db = shownB.decimals;
     if (da < 0 || db < 0 || da + db > 15)
         return product;
     return ShownValue(product, da + db);

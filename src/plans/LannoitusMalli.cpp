@@ -164,6 +164,8 @@ bool LannoitusMalli::lue(const LohkoLuettu& lohkoLuettu)
     GLOBAL::State& tila = GLOBAL::state();
     QList<AvattuLohko> luetut;
     const auto keraa = [&](const AvattuLohko& l) {
+        if (luetut.isEmpty())
+            luetut.reserve(l.lohkojaKaikkiaan);
         luetut << l;
         return !lohkoLuettu || lohkoLuettu(l);
     };

@@ -20,6 +20,7 @@
 #include "state/basLANLOMAKE.h"
 
 #include <QFileInfo>
+#include <array>
 #include <optional>
 
 namespace plans {
@@ -44,6 +45,26 @@ QString KirjaaLohkonSuunnitelma(const QString& kasvitaulu, qint32 keyLohko, GLOB
     basLANLOMAKE::KirjaaSuunnitelmaHakemistoon(keyLohko, kasvitaulu, rivinumero, teksti, tila.SuunnitelmaHakemisto);
     return teksti;
 }
+
+namespace {
+
+// Room in each summary for a row per parcel of its crop group.
+void varaaYhteenvedot(const QList<plandb::Suunnitelmanluku::Lohko>& lohkot, GLOBAL::AvoinSuunnitelma& tila)
+{
+    std::array<qsizetype, 4> ryhmittain{};
+    for (const auto& lohko : lohkot) {
+        if (!lohko.tietue)
+            continue;
+        if (const auto ryhma = plandb::kasviryhmaSanasta(lohko.tietue->tauluTamaVuosi))
+            ++ryhmittain[std::size_t(*ryhma)];
+    }
+    tila.ViljaYhteenveto.reserve(ryhmittain[std::size_t(plandb::Kasviryhma::Vilja)] + 1);
+    tila.NurmiYhteenveto.reserve(ryhmittain[std::size_t(plandb::Kasviryhma::Nurmi)] + 1);
+    tila.MuutYhteenveto.reserve(ryhmittain[std::size_t(plandb::Kasviryhma::Muut)] + 1);
+    tila.MarjaYhteenveto.reserve(ryhmittain[std::size_t(plandb::Kasviryhma::Marja)] + 1);
+}
+
+} // namespace
 
 bool LueSuunnitelma(const QString& polku, GLOBAL::State& tila, const LohkoLuettu& lohkoLuettu)
 {
@@ -74,6 +95,7 @@ bool LueSuunnitelma(const QString& polku, GLOBAL::State& tila, const LohkoLuettu
     if (!luettu)
         return false;
     const auto& lohkot = suunnitelma->lohkot();
+    varaaYhteenvedot(lohkot, tila);
     auto suunnitelmat = tila.kasvisuunnitelmat();
     for (qsizetype i = 0; i < lohkot.size(); ++i) {
         plandb::Suunnitelmanluku::Lohko luettuLohko = suunnitelma->otaLohko(i);

@@ -1,7 +1,11 @@
 #include "common/NumberRules.h"
 
+#include <bit>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <limits>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -201,6 +205,64 @@ TEST(NumberRules, ProductOfSinglesIsTheProductOfTheFiguresShown)
     for (const Tapaus& t : tapaukset) {
         EXPECT_NEAR(ProductOfSingles(t.a, t.b), t.tulo, std::abs(t.tulo) * 1e-12) << t.a << " × " << t.b;
         EXPECT_EQ(Int(ProductOfSingles(t.a, t.b)), t.kokonaiset) << t.a << " × " << t.b;
+    }
+}
+
+// The product reads the figures without making their texts: for any pair it is
+// exactly the product of what Str shows of each, as Val reads it back, rounded
+// to the figures' decimals when they are plain (E notation multiplies as read).
+TEST(NumberRules, ProductOfSinglesMultipliesExactlyTheFiguresStrShows)
+{
+    const auto shownProduct = [](float a, float b) {
+        const QString shownA = Str(a);
+        const QString shownB = Str(b);
+        const auto decimals = [](const QString& shown) {
+            if (shown.contains(u'E'))
+                return -1;
+            const qsizetype point = shown.indexOf(u'.');
+            return point < 0 ? 0 : int(shown.size() - point - 1);
+        };
+        const double product = Val(shownA) * Val(shownB);
+        const int da = decimals(shownA);
+        const int db = decimals(shownB);
+        return da < 0 || db < 0 || da + db > 15 ? product : ShownValue(product, da + db);
+    };
+    std::vector<float> luvut = {0.0f,
+                                -0.0f,
+                                9.44f,
+                                200,
+                                18.28f,
+                                0.1f,
+                                1e-4f,
+                                9.9999e-5f,
+                                1234567,
+                                12345678,
+                                99999995.0f,
+                                -4.2f,
+                                3.4028235e38f,
+                                -3.4028235e38f,
+                                1.4e-45f,
+                                std::numeric_limits<float>::infinity(),
+                                std::numeric_limits<float>::quiet_NaN(),
+                                0.30000001f,
+                                1250.5f,
+                                1e7f,
+                                1e8f};
+    std::mt19937 arpa(169);
+    std::uniform_int_distribution<std::uint32_t> bitit;
+    std::uniform_int_distribution<int> sadasosat(0, 10'000'000);
+    for (int i = 0; i < 4000; ++i) {
+        luvut.push_back(std::bit_cast<float>(bitit(arpa)));
+        luvut.push_back(float(sadasosat(arpa)) / 100.0f);
+    }
+    std::uniform_int_distribution<std::size_t> valinta(0, luvut.size() - 1);
+    for (int i = 0; i < 40000; ++i) {
+        const float a = luvut[valinta(arpa)];
+        const float b = luvut[valinta(arpa)];
+        const double odotettu = shownProduct(a, b);
+        const double tulo = ProductOfSingles(a, b);
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(tulo), std::bit_cast<std::uint64_t>(odotettu))
+            << Str(a).toStdString() << " × " << Str(b).toStdString() << ": " << tulo << " ≠ " << odotettu;
     }
 }
 
