@@ -369,11 +369,12 @@ plandb::TableReads luettavat::MuodostaHistoriatapahtumat(const Lannoitusmuistio&
 {
     // The ledger's other columns are read as far as the plan's version has them;
     // the rotation is carried when the plan has one.
+    const plandb::Kasviryhmanpiirteet& nurmi = plandb::piirteet(plandb::Kasviryhma::Nurmi);
     plandb::TableReads historia{
         {"TILA", {"suunnitteluvuosi"}},
         {"KIRJANPITO", {"fKeyLohko"}},
         {"LOHKOT", {"keyLohko", "perLohTunnus", "Lohko", "kasvuLohTunnus", "Pala", "tauluTamaVuosi", "fKeyTamaVuosi"}},
-        {"NURMI", {"keyNurmi", "sPerustVuosi"}},
+        {nurmi.taulu, {nurmi.avain, "sPerustVuosi"}},
         {"KIERTOLOHKOT", {"lAvain", "sPeruslohkonTunnus", "sPeruslohkonNimi"}, true},
         {"KIERROT", {"lFKeyPeruslohko"}, true},
     };
