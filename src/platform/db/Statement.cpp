@@ -223,22 +223,21 @@ int Statement::checkedAt(int position, const QString& column) const
     return position;
 }
 
-int Statement::nonNullTypeAt(int position, const QString& column) const
+sqlite3_value* Statement::nonNullValueAt(int position, const QString& column) const
 {
     if (!hasRow_)
         throw Error(NoCurrentRecord, "Nykyistä tietuetta ei ole");
     if (position < 0)
         noColumn(column);
-    const int type = sqlite3_column_type(handle(), position);
-    if (type == SQLITE_NULL)
+    sqlite3_value* value = sqlite3_column_value(handle(), position);
+    if (sqlite3_value_type(value) == SQLITE_NULL)
         throw Error(InvalidUseOfNull, QString("Sarakkeessa '%1' ei ole arvoa (Null)").arg(column));
-    return type;
+    return value;
 }
 
-int Statement::nonNullAt(int position, const QString& column) const
+int Statement::nonNullTypeAt(int position, const QString& column) const
 {
-    nonNullTypeAt(position, column);
-    return position;
+    return sqlite3_value_type(nonNullValueAt(position, column));
 }
 
 bool Statement::isNull(const QString& column) const
@@ -318,9 +317,10 @@ QString Statement::text(const QString& column) const
 
 Statement::LastText* Statement::currentText(int position, const QString& column) const
 {
-    const int i = nonNullAt(position, column);
-    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(handle(), i));
-    const auto size = std::size_t(sqlite3_column_bytes(handle(), i));
+    const int i = position;
+    sqlite3_value* value = nonNullValueAt(position, column);
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    const auto size = std::size_t(sqlite3_value_bytes(value));
     if (!bytes)
         return nullptr;
     if (std::size_t(i) >= lastTexts_.size())
@@ -389,15 +389,15 @@ qint64 Statement::integer(const QString& column) const
 
 qint64 Statement::integerAt(int position, const QString& column) const
 {
-    const int i = position;
-    if (nonNullTypeAt(position, column) == SQLITE_FLOAT) {
-        const double value = std::round(sqlite3_column_double(handle(), i));
+    sqlite3_value* stored = nonNullValueAt(position, column);
+    if (sqlite3_value_type(stored) == SQLITE_FLOAT) {
+        const double value = std::round(sqlite3_value_double(stored));
         // 2^63 is the first double past the range; the comparison is exact.
         if (!(value >= -9223372036854775808.0 && value < 9223372036854775808.0))
             overflow(column);
         return qint64(value);
     }
-    return sqlite3_column_int64(handle(), i);
+    return sqlite3_value_int64(stored);
 }
 
 qint64 Statement::integerOr(const QString& column, qint64 ifNull) const
@@ -464,7 +464,7 @@ double Statement::real(const QString& column) const
 
 double Statement::realAt(int position, const QString& column) const
 {
-    return sqlite3_column_double(handle(), nonNullAt(position, column));
+    return sqlite3_value_double(nonNullValueAt(position, column));
 }
 
 double Statement::realOr(const QString& column, double ifNull) const

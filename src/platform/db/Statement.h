@@ -10,6 +10,7 @@
 #include <vector>
 
 struct sqlite3_stmt;
+struct sqlite3_value;
 
 namespace platform::db {
 
@@ -111,9 +112,12 @@ public:
 
 private:
     int index(const QString& column) const;
-    int nonNullAt(int position, const QString& column) const;
     // The column's type; throws for a Null, a missing column or no row.
     int nonNullTypeAt(int position, const QString& column) const;
+    // The engine's value at the position, read with one call of the engine for
+    // its type and its content; throws as nonNullTypeAt. Valid until the
+    // statement moves on.
+    sqlite3_value* nonNullValueAt(int position, const QString& column) const;
     sqlite3_stmt* handle() const { return handle_; }
 
     std::shared_ptr<Connection> connection_;
