@@ -48,6 +48,7 @@
 #include <QToolButton>
 #include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -58,6 +59,46 @@ void vastaaTiedostolla(const QString& nimi)
         t.txtTiedosto->setText(nimi);
         t.OK->click();
     });
+}
+
+// One way of opening a plan from the main window.
+struct Avaustapa {
+    const char* tapa;
+    std::function<void(Ohjelma&)> avaa;
+};
+
+// The ways a plan already on the disk is opened: "Avaa..." answered with its
+// file name, its entry among the recent plans (from 1), and the start window's
+// list with the plan first in it, by double-click, Enter and the window's Avaa.
+std::vector<Avaustapa> olemassaOlevanAvaustavat(const QString& tiedosto, int viimeinen)
+{
+    const auto listalla = [](Ohjelma& o) -> frmAloitus& {
+        frmAloitus& aloitus = o.aloitusikkuna();
+        aloitus.NaytaFrmAloitus();
+        aloitus.lstSuunnitelmat->setCurrentRow(0);
+        return aloitus;
+    };
+    return {
+        {"Avaa...",
+         [tiedosto](Ohjelma& o) {
+             vastaaTiedostolla(tiedosto);
+             o.mnuAvaa->trigger();
+         }},
+        {"recent plans",
+         [viimeinen](Ohjelma& o) {
+             o.mnuTiedostonimet[viimeinen]->trigger();
+             QCoreApplication::processEvents();
+         }},
+        {"start window's list, double-click",
+         [listalla](Ohjelma& o) {
+             QListWidget& lista = *listalla(o).lstSuunnitelmat;
+             common_ui_tests::clickLine(lista, lista.item(0), true);
+         }},
+        {"start window's list, Enter",
+         [listalla](Ohjelma& o) { QTest::keyClick(listalla(o).lstSuunnitelmat, Qt::Key_Return); }},
+        {"start window's Avaa",
+         [listalla](Ohjelma& o) { listalla(o).imgPainike[shell::Aloitusikkuna::Avaa]->click(); }},
+    };
 }
 
 class OhjelmaTest : public testing_support::GlobalStateFixture {
@@ -485,7 +526,6 @@ TEST_F(OhjelmaTest, OpenAndNewTakeTheStartWindowAwayUntilAPlanIsOpen)
 TEST_F(OhjelmaTest, EveryWayAPlanOpensTakesTheStartWindowAwayUntilTheClose)
 {
     using common_ui_tests::whenShown;
-    using shell::Aloitusikkuna::Avaa;
     using shell::Aloitusikkuna::Uusi;
     ASSERT_TRUE(QDir().mkpath(userFile("")));
     const QString plan = userFile("Kotitila.s10");
@@ -505,39 +545,15 @@ TEST_F(OhjelmaTest, EveryWayAPlanOpensTakesTheStartWindowAwayUntilTheClose)
         });
         whenShown<frmSuunnitteluvuosi>([](frmSuunnitteluvuosi& d) { d.cmdOK->click(); });
     };
-    const struct {
-        const char* tapa;
-        std::function<void(Ohjelma&)> avaa;
-    } tavat[] = {
-        {"Avaa...",
-         [](Ohjelma& o) {
-             vastaaTiedostolla("Kotitila.s10");
-             o.mnuAvaa->trigger();
-         }},
-        {"Uusi...",
-         [&](Ohjelma& o) {
-             uusi("Valikosta");
-             o.mnuUusi->trigger();
-         }},
-        {"recent plans",
-         [](Ohjelma& o) {
-             o.mnuTiedostonimet[1]->trigger();
-             QCoreApplication::processEvents();
-         }},
-        {"start window's list, double-click",
-         [](Ohjelma& o) {
-             QListWidget& lista = *o.aloitusikkuna().lstSuunnitelmat;
-             common_ui_tests::clickLine(lista, lista.item(0), true);
-         }},
-        {"start window's list, Enter",
-         [](Ohjelma& o) { QTest::keyClick(o.aloitusikkuna().lstSuunnitelmat, Qt::Key_Return); }},
-        {"start window's Avaa", [](Ohjelma& o) { o.aloitusikkuna().imgPainike[Avaa]->click(); }},
-        {"start window's Uusi",
-         [&](Ohjelma& o) {
-             uusi("Aloituksesta");
-             o.aloitusikkuna().imgPainike[Uusi]->click();
-         }},
-    };
+    std::vector<Avaustapa> tavat = olemassaOlevanAvaustavat("Kotitila.s10", 1);
+    tavat.push_back({"Uusi...", [&](Ohjelma& o) {
+                         uusi("Valikosta");
+                         o.mnuUusi->trigger();
+                     }});
+    tavat.push_back({"start window's Uusi", [&](Ohjelma& o) {
+                         uusi("Aloituksesta");
+                         o.aloitusikkuna().imgPainike[Uusi]->click();
+                     }});
     for (const auto& t : tavat) {
         SCOPED_TRACE(t.tapa);
         folder.write("ARAVO2.INI", "12\n12\n7152\n9600\ntiedosto=" + plan.toUtf8() + "\n");
@@ -585,29 +601,7 @@ TEST_F(OhjelmaTest, ADamagedPlanIsRefusedHoweverItIsOpened)
     const QString levyvirhe = "Levyvirhe. Tiedostoa ei pystytä lukemaan tai tallentamaan.\rTiedosto: " + vaurioitunut +
                               "\rVirhe nro.  3078. \"Taulua ei löydy: NAYTTEET.\" ";
 
-    const struct {
-        const char* tapa;
-        std::function<void(Ohjelma&)> avaa;
-    } tavat[] = {
-        {"Avaa...",
-         [](Ohjelma& o) {
-             vastaaTiedostolla("Vaurioitunut.s10");
-             o.mnuAvaa->trigger();
-         }},
-        {"recent plans",
-         [](Ohjelma& o) {
-             o.mnuTiedostonimet[2]->trigger();
-             QCoreApplication::processEvents();
-         }},
-        {"start window's list",
-         [](Ohjelma& o) {
-             frmAloitus& aloitus = o.aloitusikkuna();
-             aloitus.NaytaFrmAloitus();
-             ASSERT_EQ(aloitus.lstSuunnitelmat->count(), 1);
-             aloitus.lstSuunnitelmat->setCurrentRow(0);
-             aloitus.imgPainike_Click(shell::Aloitusikkuna::Avaa);
-         }},
-    };
+    const std::vector<Avaustapa> tavat = olemassaOlevanAvaustavat("Vaurioitunut.s10", 2);
     for (const auto& t : tavat) {
         SCOPED_TRACE(t.tapa);
         folder.write("ARAVO2.INI", "12\n12\n7152\n9600\n" + viimeiset);
