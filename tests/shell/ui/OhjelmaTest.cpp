@@ -107,6 +107,17 @@ protected:
     // The settings file the run wrote, and a file of the user's plan folder.
     QByteArray userSettings() const { return folder.read("kayttaja/asetukset/ARAVO2.INI"); }
     QString userFile(const QString& name) const { return folder.runFolders().suunnitelmakansio + name; }
+    // A sound plan of the farm "Kotitila", and one like it that lacks its samples' table.
+    void teeEhjaJaVaurioitunut(const QString& ehja, const QString& vaurioitunut)
+    {
+        ASSERT_TRUE(QDir().mkpath(userFile("")));
+        for (const QString& polku : {ehja, vaurioitunut}) {
+            ASSERT_TRUE(QFile::copy(folder.copyTemplate(QFileInfo(polku).fileName()), polku));
+            ASSERT_TRUE(basTIEDOSTOT::TallennaTilatiedot(polku, "Kotitila", "", 0, 0, "2026"));
+        }
+        platform::db::Database::open(vaurioitunut).execute("DROP TABLE NAYTTEET");
+        platform::db::Database::closeIdle(vaurioitunut);
+    }
     testing_support::TestFolder folder;
 };
 
@@ -586,15 +597,9 @@ TEST_F(OhjelmaTest, EveryWayAPlanOpensTakesTheStartWindowAwayUntilTheClose)
 TEST_F(OhjelmaTest, ADamagedPlanIsRefusedHoweverItIsOpened)
 {
     using common_ui_tests::whenShown;
-    ASSERT_TRUE(QDir().mkpath(userFile("")));
     const QString ehja = userFile("Ehja.s10");
     const QString vaurioitunut = userFile("Vaurioitunut.s10");
-    for (const QString& polku : {ehja, vaurioitunut}) {
-        ASSERT_TRUE(QFile::copy(folder.copyTemplate(QFileInfo(polku).fileName()), polku));
-        ASSERT_TRUE(basTIEDOSTOT::TallennaTilatiedot(polku, "Kotitila", "", 0, 0, "2026"));
-    }
-    platform::db::Database::open(vaurioitunut).execute("DROP TABLE NAYTTEET");
-    platform::db::Database::closeIdle(vaurioitunut);
+    ASSERT_NO_FATAL_FAILURE(teeEhjaJaVaurioitunut(ehja, vaurioitunut));
     ASSERT_TRUE(basTIEDOSTOT::LisaaSuunnitelmalistaan(folder.path("yhta10.db"), "Vaurioitunut", vaurioitunut));
     const QByteArray tavut = folder.read("kayttaja/Suunnitelmat/Vaurioitunut.s10");
     const QByteArray viimeiset = "tiedosto=" + ehja.toUtf8() + "\ntiedosto=" + vaurioitunut.toUtf8() + "\n";
@@ -741,15 +746,9 @@ TEST_F(OhjelmaTest, PriceUpdateAndCalculatorWorkOnTheMasterListWhateverPlanWasOp
 {
     using common_ui_tests::whenShown;
     folder.write("ARAVO2.INI", "12\n12\n7152\n9600\n");
-    ASSERT_TRUE(QDir().mkpath(userFile("")));
     const QString ehja = userFile("Ehja.s10");
     const QString vaurioitunut = userFile("Vaurioitunut.s10");
-    for (const QString& polku : {ehja, vaurioitunut}) {
-        ASSERT_TRUE(QFile::copy(folder.copyTemplate(QFileInfo(polku).fileName()), polku));
-        ASSERT_TRUE(basTIEDOSTOT::TallennaTilatiedot(polku, "Kotitila", "", 0, 0, "2026"));
-    }
-    platform::db::Database::open(vaurioitunut).execute("DROP TABLE NAYTTEET");
-    platform::db::Database::closeIdle(vaurioitunut);
+    ASSERT_NO_FATAL_FAILURE(teeEhjaJaVaurioitunut(ehja, vaurioitunut));
 
     const struct {
         const char* ennen;
