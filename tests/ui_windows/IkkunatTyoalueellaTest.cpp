@@ -4,6 +4,8 @@
 // than the screen holds), a window keeps its whole frame, title bar included,
 // inside the work area, and one larger than the area is made as small as it.
 #include "Ikkunataulukko.h"
+#include "platform/help/ui/HelpWindow.h"
+#include "printing/Esikatselu.h"
 #include "support/WindowManager.h"
 
 #include <QApplication>
@@ -161,5 +163,72 @@ TEST_P(IkkunatTyoalueella, KeepsItsFrameInsideTheWorkAreaOpenedAndGrown)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ikkunat, IkkunatTyoalueella, ::testing::ValuesIn(ikkunat()), ikkunanNimi);
+
+class OmistajanVaihto : public Ymparisto {
+protected:
+    void SetUp() override
+    {
+        if (!WindowManager::missing().empty())
+            GTEST_SKIP() << WindowManager::missing();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return asettunutKehys(paaikkuna).has_value(); }, 10000));
+    }
+
+    // Waits until the window is maximised or not, as asked, with its frame
+    // settled: the whole work area when maximised, inside it when not.
+    static void odotaTilassa(QWidget& w, bool suurennettu, const char* milloin)
+    {
+        const QRect alue = QGuiApplication::primaryScreen()->availableGeometry();
+        std::optional<QRect> kehys;
+        const bool asettui = QTest::qWaitFor(
+            [&] {
+                kehys = asettunutKehys(w);
+                return kehys && w.isMaximized() == suurennettu &&
+                       (suurennettu ? *kehys == alue : alue.contains(*kehys));
+            },
+            10000);
+        EXPECT_TRUE(asettui) << milloin << ": " << (w.isMaximized() ? "maximised" : "not maximised") << ", the frame "
+                             << (kehys ? kuvaa(*kehys) : "not settled") << ", the work area " << kuvaa(alue);
+    }
+};
+
+// A window handed to another owner while it is on the screen keeps its state:
+// a printout's preview, maximised on a screen narrower than 1,200 pixels, when
+// the print dialog closes and hands it to the window that asked for the
+// printout (on a wider screen it keeps the place it was given); the help
+// window the user maximised, when help is asked from another window.
+TEST_F(OmistajanVaihto, AWindowHandedToAnotherOwnerKeepsItsState)
+{
+    {
+        SCOPED_TRACE("the preview");
+        const bool suurennettu = printing::Esikatselualue(QGuiApplication::primaryScreen()->size()).suurennettu;
+        const QList<QWidget*> ennen = QApplication::topLevelWidgets();
+        for (const Ikkuna& ikkuna : ikkunat()) {
+            if (QString(ikkuna.nimi) == "Esikatselu")
+                ikkuna.avaa(*this);
+        }
+        QWidget* esikatselu = uusiIkkuna(ennen, "Aravo - esikatselu");
+        ASSERT_NE(esikatselu, nullptr);
+        odotaTilassa(*esikatselu, suurennettu, "the print dialog closed");
+        sulje(*esikatselu);
+    }
+    {
+        SCOPED_TRACE("the help window");
+        ASSERT_TRUE(platform::help::HelpWindow::showTopic("aravo10.chm", 2000, {}, omistaja()));
+        QWidget* ohje = platform::help::HelpWindow::current();
+        ASSERT_NE(ohje, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return asettunutKehys(*ohje).has_value(); }, 10000));
+        ohje->showMaximized();
+        odotaTilassa(*ohje, true, "maximised by the user");
+        QWidget toinen;
+        toinen.setWindowTitle("Toinen");
+        toinen.resize(300, 200);
+        toinen.show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return asettunutKehys(toinen).has_value(); }, 10000));
+        ASSERT_TRUE(platform::help::HelpWindow::showTopic("aravo10.chm", 3020, {}, &toinen));
+        ASSERT_EQ(ohje->parentWidget(), &toinen);
+        odotaTilassa(*ohje, true, "asked from another window");
+        platform::help::HelpWindow::quit();
+    }
+}
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "platform/report/Error.h"
 #include "platform/report/ui/ReportRunner.h"
 #include "platform/ui/BusyCursor.h"
+#include "platform/ui/NewOwner.h"
 #include "printing/Raporttiajo.h"
 #include "printing/Valmistajansivu.h"
 #include "printing/ui/frm102b.h"
@@ -311,12 +312,7 @@ void frmTulostus::annaEsikatseluOmistajalle()
     for (const QPointer<QWidget>& esikatselu : std::as_const(esikatselut_)) {
         if (!esikatselu || !esikatselu->isVisible() || !omistaja_)
             continue;
-        const QRect paikka = esikatselu->geometry();
-        const Qt::WindowStates tila = esikatselu->windowState();
-        esikatselu->setParent(omistaja_, esikatselu->windowFlags());
-        esikatselu->setGeometry(paikka);
-        esikatselu->setWindowState(tila);
-        esikatselu->show();
+        platform::ui::giveToOwner(*esikatselu, omistaja_);
     }
     esikatselut_.clear();
 }

@@ -1,5 +1,7 @@
 #include "platform/help/ui/HelpWindow.h"
 
+#include "platform/ui/NewOwner.h"
+
 #include <QAction>
 #include <QGuiApplication>
 #include <QScreen>
@@ -98,12 +100,7 @@ void HelpWindow::belongTo(QWidget* owner)
     QWidget* window = owner ? owner->window() : nullptr;
     if (!window || window == this || window == parentWidget())
         return;
-    // Reparenting hides a window and forgets its place; put both back.
-    const bool shown = isVisible();
-    const QRect place = geometry();
-    setParent(window, windowFlags() | Qt::Window);
-    if (shown)
-        setGeometry(place);
+    platform::ui::giveToOwner(*this, window);
 }
 
 namespace {
