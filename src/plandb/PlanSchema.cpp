@@ -153,7 +153,8 @@ void checkReads(const platform::db::Database& plan, const TableReads& reads)
             throw platform::db::Error(platform::db::TableNotFound, "Taulua ei löydy: " + read.table);
     }
     for (const TableRead& read : reads) {
-        if (read.columns.isEmpty() || !plan.hasTable(read.table))
+        if (read.columns.isEmpty() || !plan.hasTable(read.table) ||
+            (!read.withColumn.isEmpty() && !plan.hasColumn(read.table, read.withColumn)))
             continue;
         for (const QString& column : read.columns) {
             if (!plan.hasColumn(read.table, column))

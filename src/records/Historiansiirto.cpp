@@ -347,13 +347,13 @@ bool LannoitusmuistioVanha::lue(const Statement& kirjanpito, const Historiasiirr
 
 plandb::TableReads LannoitusmuistioVanha::luettavat() const
 {
-    // The fourth fertiliser is read when the ledger has it.
     QStringList sarakkeet;
     for (int n = 1; n <= 3; ++n)
         sarakkeet << QString("lannoite%1").arg(n) << QString("lannoite%1kgHa").arg(n);
     sarakkeet << "lanta"
               << "lantaM3Ha";
-    return {{"KIRJANPITO", sarakkeet}};
+    // The fourth fertiliser is read, with its amount, when the ledger has it.
+    return {{"KIRJANPITO", sarakkeet}, {"KIRJANPITO", {"lannoite4kgHa"}, false, "lannoite4"}};
 }
 
 bool MuodostaHistoriatapahtumat(const QString& vanhaPolku, const QString& uusiPolku, const Historiasiirrot& siirrot,

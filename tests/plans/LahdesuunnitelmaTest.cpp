@@ -85,6 +85,12 @@ protected:
         bool kaikkiPaitsi = false;
         bool vainJosOn = false;
     };
+    // A column read only beside another that older files may lack.
+    struct Rinnakkain {
+        QString taulu;
+        QString sarake;
+        QString ehto;
+    };
     struct Tapaus {
         QString mika;
         QStringList muutokset;
@@ -163,7 +169,9 @@ protected:
     // reads missing, one by one (of a table it reads whole, the first column and
     // the last: the key or the link, and a plain one); then all it never reads
     // missing at once, and the tables it reads only when the plan has them dropped.
-    static QList<Tapaus> tapaukset(const QString& pohja, const QList<Luettava>& luettavat)
+    // A column read beside another is missing alone, and the other missing alone.
+    static QList<Tapaus> tapaukset(const QString& pohja, const QList<Luettava>& luettavat,
+                                   const QList<Rinnakkain>& rinnakkaiset)
     {
         const Database tiedosto = Database::open(pohja, Database::Mode::ReadOnly);
         QStringList taulut;
@@ -200,6 +208,14 @@ protected:
         }
         tulos << Tapaus{"all it never reads missing", muut, {}}
               << Tapaus{"the optional tables dropped", valinnaiset, {}};
+        for (const Rinnakkain& r : rinnakkaiset) {
+            tulos << Tapaus{r.taulu + '.' + r.sarake + " missing beside " + r.ehto,
+                            testing_support::ilmanSarakkeita(tiedosto, r.taulu, {r.sarake}),
+                            "3265. \"Saraketta ei löydy: " + r.taulu + '.' + r.sarake}
+                  << Tapaus{r.taulu + '.' + r.ehto + " missing",
+                            testing_support::ilmanSarakkeita(tiedosto, r.taulu, {r.ehto}),
+                            {}};
+        }
         return tulos;
     }
 
@@ -256,18 +272,23 @@ TEST_F(LahteenRakenneTest, ASourceLackingWhatTheCarryOverReadsIsRefusedByName)
         const char* versio;
         QString pohja;
         QList<Luettava> luettavat;
+        QList<Rinnakkain> rinnakkaiset;
     } lahteet[] = {
-        {"this version", tamanVersionLahde(),
+        {"this version",
+         tamanVersionLahde(),
          luettavat({"sTasauksenAlVuosi"}, {"iVahennettyLannoitus", "iLaajaperainenNurmituotanto"}) +
-             QList<Luettava>{{"KIRJANPITO_2", toinenSivu, false, true}}},
+             QList<Luettava>{{"KIRJANPITO_2", toinenSivu, false, true}},
+         {}},
         // The levelling start year and the farm's two measures are read when the plan has them.
-        {"version 9", edellisenVersionLahde(),
+        {"version 9",
+         edellisenVersionLahde(),
          luettavat({"lannoite1", "lannoite2", "lannoite3", "lannoite1kgHa", "lannoite2kgHa", "lannoite3kgHa", "lanta",
                     "lantaM3Ha"},
-                   {})},
+                   {}),
+         {{"KIRJANPITO", "lannoite4kgHa", "lannoite4"}}},
     };
     for (const auto& lahde : lahteet) {
-        for (const Tapaus& t : tapaukset(lahde.pohja, lahde.luettavat)) {
+        for (const Tapaus& t : tapaukset(lahde.pohja, lahde.luettavat, lahde.rinnakkaiset)) {
             SCOPED_TRACE((lahde.versio + (", " + t.mika)).toStdString());
             const QString polku = muutettu(lahde.pohja, t.muutokset);
             const QByteArray ennen = folder.read(QFileInfo(polku).fileName());
