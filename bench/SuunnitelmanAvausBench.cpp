@@ -6,6 +6,7 @@
 #include "plandb/Kasvisuunnitelmat.h"
 #include "plandb/Suunnitelmanluku.h"
 #include "plans/LannoitusMalli.h"
+#include "plans/Suunnitelmanavaus.h"
 #include "platform/db/Database.h"
 #include "state/GLOBAL.h"
 
@@ -104,6 +105,14 @@ void LueTietueiksi(benchmark::State& state)
 }
 BENCHMARK(LueTietueiksi)->Arg(2000)->Unit(benchmark::kMillisecond);
 
+// Processor time of this process so far, in seconds.
+double suorittimella()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
 // The three in turn in each round, so that all meet the same load on the
 // machine: the opening's processor time as a multiple of the plain read's
 // ("suhde"), and, to tell the reading from what the opening builds of it, the
@@ -111,11 +120,6 @@ BENCHMARK(LueTietueiksi)->Arg(2000)->Unit(benchmark::kMillisecond);
 void AvausSuoraanLukuunVerrattuna(benchmark::State& state)
 {
     const QString& polku = bench::suunniteltuSuunnitelma(int(state.range(0)));
-    const auto suorittimella = [] {
-        timespec t{};
-        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-        return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-    };
     double avaukset = 0;
     double luvut = 0;
     double tietueiksi = 0;
@@ -139,6 +143,36 @@ void AvausSuoraanLukuunVerrattuna(benchmark::State& state)
     state.counters["raja"] = 1.1;
 }
 BENCHMARK(AvausSuoraanLukuunVerrattuna)->Arg(2000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The core opening of a plan held for writing (the layout checked, the later
+// columns completed, the plan read, the stored used amounts corrected) beside
+// the read of the same plan alone, in turn in each round: the opening's
+// processor time as a multiple of the read's ("suhde"), to stay within "raja".
+void AvausTarkistuksineenLukuunVerrattuna(benchmark::State& state)
+{
+    const QString& polku = bench::suunniteltuSuunnitelma(int(state.range(0)));
+    double avaukset = 0;
+    double luvut = 0;
+    for (auto _ : state) {
+        GLOBAL::reset();
+        const double alku = suorittimella();
+        if (!plans::AvaaSuunnitelma(polku, GLOBAL::state()))
+            state.SkipWithError("avaus epäonnistui");
+        const double avattu = suorittimella();
+        GLOBAL::reset();
+        const double luvunAlku = suorittimella();
+        if (!plans::LueSuunnitelma(polku, GLOBAL::state()))
+            state.SkipWithError("luku epäonnistui");
+        const double luettu = suorittimella();
+        avaukset += avattu - alku;
+        luvut += luettu - luvunAlku;
+        state.SetIterationTime(avattu - alku);
+    }
+    state.counters["lohkoja"] = double(state.range(0));
+    state.counters["suhde"] = luvut > 0 ? avaukset / luvut : 0;
+    state.counters["raja"] = 1.1;
+}
+BENCHMARK(AvausTarkistuksineenLukuunVerrattuna)->Arg(2000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Storing one parcel's crop plan in a 2,000-parcel plan, as a crop form's OK
 // does: the new row with its manure, seed and crop-protection rows, the old
