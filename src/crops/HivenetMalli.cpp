@@ -96,6 +96,26 @@ std::array<int, HivenetMalli::Sivuja> HivenetMalli::oletusryhmat(qint16 pKasvi)
     }
 }
 
+common::Syottosaanto HivenetMalli::MaaranSaanto()
+{
+    return common::kokonaisluku(4, 9999);
+}
+
+common::Syottosaanto HivenetMalli::NimenSaanto()
+{
+    return common::nimi(25);
+}
+
+common::Syottosaanto HivenetMalli::PaaravinteenSaanto()
+{
+    return common::kokonaisluku(3, 100);
+}
+
+int HivenetMalli::PaaravinteenNappain(const Tekstikentta& kentta, int nappain)
+{
+    return PERUS::TarkistaKokonaislukuNappain(kentta, 3, nappain, 100);
+}
+
 int HivenetMalli::MaaranNappain(const Tekstikentta& kentta, int nappain)
 {
     return PERUS::TarkistaKokonaislukuNappain(kentta, 4, nappain, 9999);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/KeyFilters.h"
+#include "common/Syottosaanto.h"
 #include "fertilisers/Hivenpalvelut.h"
 #include "plandb/LohkoTietue.h"
 #include "plandb/clsColLohkonNaytteet.h"
@@ -99,9 +100,15 @@ public:
     static std::array<int, Sivuja> oletusryhmat(qint16 pKasvi);
 
     // The rate box takes at most four digits, value at most 9999.
+    static common::Syottosaanto MaaranSaanto();
     static int MaaranNappain(const Tekstikentta& kentta, int nappain);
+    // A fertiliser name of at most 25 characters, as the plan stores it.
+    static common::Syottosaanto NimenSaanto();
     // A typed fertiliser name stops growing once it is longer than 24 characters.
     static int NimenNappain(const Tekstikentta& kentta, int nappain);
+    // The fertiliser's own N, P and K: a percentage, a whole number up to 100.
+    static common::Syottosaanto PaaravinteenSaanto();
+    static int PaaravinteenNappain(const Tekstikentta& kentta, int nappain);
 
     HivenetMalli();
 

@@ -3,6 +3,7 @@
 #include "common/NumberRules.h"
 #include "common/NumberText.h"
 #include "common/Presenter.h"
+#include "fertilisers/Maarakentat.h"
 
 #include <QString>
 #include <array>
@@ -12,7 +13,7 @@
 namespace crops::lomake {
 
 // The largest need or amount a box takes by nutrient: N, P, K.
-inline constexpr std::array<int, 3> SuurinMaara{300, 100, 250};
+using LANNOITA::SuurinMaara;
 
 // A box's or caption's text as a number (nothing or letters count 0).
 inline double arvo(const QString& teksti)

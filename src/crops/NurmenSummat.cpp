@@ -167,15 +167,34 @@ bool NurmiMalli::tarkistaKentta(Kentta kentta, int i)
 bool NurmiMalli::kelpaa(Kentta kentta, int i)
 {
     const bool kelpaa = KasvilomakeMalli::kelpaa(kentta, i);
+    if (kentta == Kentta::EuKorjaus && i < 2 && peilattu_[std::size_t(i)]) {
+        // A figure refused as its box is left never counted: the N or P box
+        // beside it shows again what does.
+        if (!kelpaa) {
+            luvut_.txtEdVuodenKorjaus[i] = *peilattu_[std::size_t(i)];
+            return false;
+        }
+        peilattu_[std::size_t(i)].reset();
+    }
     // The check may have written the box again ("" becomes "0").
-    seuraaYmpKorjauksia();
+    if (kelpaa)
+        seuraaYmpKorjauksia();
     return kelpaa;
 }
 
 void NurmiMalli::MuutaEuKorjaus(int i, const QString& teksti)
 {
     KasvilomakeMalli::MuutaEuKorjaus(i, teksti);
+    // What the N or P box showed before the typing began, for a refusal.
+    if (chkKorjausYmpMukaan_ && i < 2 && !peilattu_[std::size_t(i)])
+        peilattu_[std::size_t(i)] = luvut_.txtEdVuodenKorjaus[i];
     seuraaYmpKorjauksia();
+}
+
+void NurmiMalli::unohdaKentat()
+{
+    KierroslomakeMalli::unohdaKentat();
+    peilattu_ = {};
 }
 
 void NurmiMalli::seuraaYmpKorjauksia()

@@ -103,7 +103,8 @@ public:
     bool chkYmpN() const { return chkYmpN_; }
     bool chkYmpP() const { return chkYmpP_; }
     bool chkKorjausYmpMukaan() const { return chkKorjausYmpMukaan_; }
-    // Typing into the aid N or P correction shows in the agronomic one.
+    // Typing into the aid N or P correction shows in the agronomic one, until
+    // the figure is refused as the box is left.
     void MuutaEuKorjaus(int i, const QString& teksti) override;
 
     // Set while options are set from code: no recalculation, no messages of the
@@ -258,6 +259,7 @@ protected:
     bool tarkistaKentta(Kentta kentta, int i) override;
     // The agronomic N and P corrections always show the aid ones.
     bool kelpaa(Kentta kentta, int i) override;
+    void unohdaKentat() override;
     std::optional<QString> tarkennusEstetty() const override;
     // Any other refinement than one that keeps the fertiliser is worked out
     // even while the options were left being set.
@@ -309,6 +311,8 @@ private:
     bool chkYmpN_ = false;
     bool chkYmpP_ = false;
     bool chkKorjausYmpMukaan_ = true;
+    // The agronomic N and P as they were when the aid ones began to be typed.
+    std::array<std::optional<QString>, 2> peilattu_;
     bool mbValintojaAsetetaan_ = false;
     crops::nurmet::NurmenValinnat valinnat_;
     crops::nurmet::Kierrosrivit rivit_ = crops::nurmet::AsetaNakyvatTekstirivit(2);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/KeyFilters.h"
+#include "common/Syottosaanto.h"
 #include "crops/KasvilomakeMalli.h"
 #include "crops/LajikeNValinta.h"
 #include "crops/Viljalamput.h"
@@ -170,16 +172,23 @@ public:
     // Entered again while the user is still in it (the window came back into
     // focus), it keeps the value the user found there.
     void SaapuiSatotasoon();
-    // A key typed into the yield box: the rows follow as if it were appended.
-    void SatotasonNappain(const QString& teksti, int nappain);
+    // The yield box takes a whole number up to 9000 kg/ha.
+    static common::Syottosaanto SatotasonSaanto();
+    static int SatotasonNappain(const Tekstikentta& kentta, int nappain);
     // What the yield box shows while it is being typed into.
     void KirjoitaSatotaso(const QString& teksti) { viljaluvut_.txtSatotaso = teksti; }
+    // The user changed the yield box: the rows follow the text it holds while
+    // that is a number.
+    void SatotasoKirjoitettu(const QString& teksti);
     void PoistuSatotasosta();
     // The minus (false) and plus (true) image pressed; true while it should
     // look pressed.
     bool AskellaSatotasoa(bool ylos);
     // The amounts N (0), P (1), K (2) and autumn N (3) changed by the user.
     void MuutaMaara(int i, const QString& teksti);
+    // What an amount box takes: three digits, P and K after a minus; leaving the
+    // box checks the range (N and K 300, autumn N 150, P 100).
+    static common::Syottosaanto MaaranSaanto(int i);
     // A key typed into an amount box: the key to let through, 0 refused.
     int MaaranNappain(int i, const QString& teksti, int nappain);
     // The bars beside N (0) and autumn N (1): 1000 at the top, -1000 at the bottom.

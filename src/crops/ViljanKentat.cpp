@@ -30,12 +30,22 @@ void ViljaMalli::SaapuiSatotasoon()
     satotasoSaapuessa_ = kuvateksti(viljaluvut_.txtSatotaso);
 }
 
-void ViljaMalli::SatotasonNappain(const QString& teksti, int nappain)
+common::Syottosaanto ViljaMalli::SatotasonSaanto()
 {
-    const QString tuleva = teksti + QChar(char16_t(nappain));
-    if (!PERUS::OnkoNumeerinen(tuleva))
+    return common::kokonaisluku(4, 9000);
+}
+
+int ViljaMalli::SatotasonNappain(const Tekstikentta& kentta, int nappain)
+{
+    return PERUS::TarkistaKokonaislukuNappain(kentta, 4, nappain, 9000);
+}
+
+void ViljaMalli::SatotasoKirjoitettu(const QString& teksti)
+{
+    KirjoitaSatotaso(teksti);
+    if (!PERUS::OnkoNumeerinen(teksti))
         return;
-    LaskeSatotasonKorjaukset(kasvi(), tuleva);
+    LaskeSatotasonKorjaukset(kasvi(), teksti);
     laskeSummat();
 }
 
@@ -101,6 +111,14 @@ void ViljaMalli::MuutaMaara(int i, const QString& teksti)
         AsetaLannoite(false);
         asetaLannoitetekstit(QString(), lblLannoite2());
     }
+}
+
+common::Syottosaanto ViljaMalli::MaaranSaanto(int i)
+{
+    // Three digits, P and K after a minus: the range is checked as the box is left.
+    if (i == 1 || i == 2)
+        return common::etumerkillinen(4, 999, QStringLiteral("-"));
+    return common::kokonaisluku(3, 999);
 }
 
 int ViljaMalli::MaaranNappain(int i, const QString& teksti, int nappain)

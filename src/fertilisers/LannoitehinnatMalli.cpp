@@ -123,9 +123,15 @@ LannoitehinnatMalli::Tallennus LannoitehinnatMalli::Tallenna(LannoiteTaulukkoTyy
     return Tallennus::Suljettu;
 }
 
+common::Syottosaanto LannoitehinnatMalli::HinnanSaanto()
+{
+    return common::desimaali(7, 999);
+}
+
 int LannoitehinnatMalli::HinnanNappain(const Tekstikentta&, int nappain)
 {
-    if (nappain == ',')
+    // A point and a comma are both the decimal mark; the box keeps a point.
+    if (nappain == ',' || nappain == '.')
         return '.';
     if (nappain == PERUS::Askelpalautin || (nappain >= '0' && nappain <= '9'))
         return nappain;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/KeyFilters.h"
+#include "common/Syottosaanto.h"
 #include "plandb/LannoiteTietue.h"
 
 #include <QList>
@@ -57,6 +58,8 @@ public:
 
     // The new-price box: digits and backspace, a comma becomes a point, the
     // rest is dropped.
+    // A price: up to 999 with a point or a comma as the decimal mark.
+    static common::Syottosaanto HinnanSaanto();
     static int HinnanNappain(const Tekstikentta& kentta, int nappain);
 
 private:

@@ -186,6 +186,16 @@ bool LannoitekorttiMalli::OnkoPaivamaara(const QString& teksti)
     return false;
 }
 
+common::Syottosaanto LannoitekorttiMalli::HinnanSaanto()
+{
+    return common::desimaali(HinnanPituus, Ylaraja);
+}
+
+common::Syottosaanto LannoitekorttiMalli::RavinteenSaanto()
+{
+    return common::desimaali(RavinteenPituus, Ylaraja);
+}
+
 int LannoitekorttiMalli::HinnanNappain(const Tekstikentta& kentta, int nappain)
 {
     return PERUS::TarkistaDesimaalinappain(kentta, HinnanPituus, nappain, Ylaraja);

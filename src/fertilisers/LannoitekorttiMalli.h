@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/KeyFilters.h"
+#include "common/Syottosaanto.h"
 #include "plandb/LannoiteTietue.h"
 
 #include <QString>
@@ -187,6 +188,8 @@ public:
     static QString RavinneTekstina(int i, float arvo);
     static bool OnkoPaivamaara(const QString& teksti);
     // The key filters of the price and the nutrient boxes.
+    static common::Syottosaanto HinnanSaanto();
+    static common::Syottosaanto RavinteenSaanto();
     static int HinnanNappain(const Tekstikentta& kentta, int nappain);
     static int RavinteenNappain(const Tekstikentta& kentta, int nappain);
 

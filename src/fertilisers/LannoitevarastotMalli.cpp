@@ -2,6 +2,7 @@
 
 #include "common/ErrorBoxes.h"
 #include "common/NumberRules.h"
+#include "common/Presenter.h"
 #include "fertilisers/Varastolaskenta.h"
 #include "fertilisers/Varastoluvut.h"
 #include "plandb/Lannoitteet.h"
@@ -25,8 +26,19 @@ LANNOITA::Suunnitelmanyhteenvedot yhteenvedot(const GLOBAL::AvoinSuunnitelma& s)
 
 } // namespace
 
+common::Syottosaanto LannoitevarastotMalli::AloitusvarastonSaanto()
+{
+    return common::kokonaisluku(AloitusvarastonPituus, SuurinAloitusvarasto);
+}
+
 int LannoitevarastotMalli::AloitusvarastonNappain(const Tekstikentta& kentta, int nappain)
 {
+    // The stock is whole kilograms: a decimal mark is told, so that the digits
+    // typed after it are not glued onto the kilograms.
+    if (nappain == u',' || nappain == u'.') {
+        common::show(KokonaisinaKiloina, common::Icon::Warning);
+        return 0;
+    }
     return PERUS::TarkistaKokonaislukuNappain(kentta, AloitusvarastonPituus, nappain, SuurinAloitusvarasto);
 }
 

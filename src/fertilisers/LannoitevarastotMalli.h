@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/KeyFilters.h"
+#include "common/Syottosaanto.h"
 #include "plandb/LannoiteTietue.h"
 
 #include <QList>
@@ -38,10 +39,12 @@ public:
     // What the left figure shows while the box holds a value not yet set.
     static inline const QString Tuntematon = " ?  ";
     static inline const QString Konteksti = "Varastot";
+    static inline const QString KokonaisinaKiloina = "Aloitusvarasto annetaan kokonaisina kiloina.";
     static constexpr qint16 AloitusvarastonPituus = 6;
     static constexpr double SuurinAloitusvarasto = 300000;
 
     // Whole numbers of at most six digits and at most 300000.
+    static common::Syottosaanto AloitusvarastonSaanto();
     static int AloitusvarastonNappain(const Tekstikentta& kentta, int nappain);
 
     // Over the open plan's catalogue, index and summaries, which must outlive the model.

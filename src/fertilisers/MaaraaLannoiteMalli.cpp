@@ -135,6 +135,11 @@ MaaraaLannoiteMalli::Jatko MaaraaLannoiteMalli::Hyvaksy(std::optional<Rivi> kent
     return {std::nullopt, true};
 }
 
+common::Syottosaanto MaaraaLannoiteMalli::MaaranSaanto()
+{
+    return common::kokonaisluku(MaaranPituus, 9999);
+}
+
 int MaaraaLannoiteMalli::MaaranNappain(const Tekstikentta& kentta, int nappain)
 {
     const int numero = PERUS::SalliNumerot(nappain);

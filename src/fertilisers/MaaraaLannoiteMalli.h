@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/KeyFilters.h"
+#include "common/Syottosaanto.h"
 #include "plandb/LannoiteTietue.h"
 
 #include <QString>
@@ -102,6 +103,7 @@ public:
 
     // The key filter of the rate boxes: digits and backspace, at most four
     // characters unless part of the text is selected.
+    static common::Syottosaanto MaaranSaanto();
     static int MaaranNappain(const Tekstikentta& kentta, int nappain);
 
 private:

@@ -35,6 +35,11 @@ LantavarastoMalli::LantavarastoMalli(GLOBAL::AvoinSuunnitelma& suunnitelma)
     }
 }
 
+common::Syottosaanto LantavarastoMalli::VarastonSaanto()
+{
+    return common::kokonaisluku(NumeroitaEnintaan, Arvoraja);
+}
+
 int LantavarastoMalli::VarastonNappain(const Tekstikentta& kentta, int nappain)
 {
     return PERUS::TarkistaKokonaislukuNappain(kentta, NumeroitaEnintaan, nappain, Arvoraja);

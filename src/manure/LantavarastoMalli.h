@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/KeyFilters.h"
+#include "common/Syottosaanto.h"
 
 #include <QList>
 #include <QString>
@@ -42,6 +43,7 @@ public:
     int sarakkeita() const { return rivit_.isEmpty() ? 1 : rivit_.last().sarake + 1; }
 
     // The key filter of the start stock boxes.
+    static common::Syottosaanto VarastonSaanto();
     static int VarastonNappain(const Tekstikentta& kentta, int nappain);
 
     // Unticking throws the row's stock away: box and label "0".

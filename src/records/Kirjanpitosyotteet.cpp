@@ -37,6 +37,41 @@ int satoKgHa(const Tekstikentta& kentta, int nappain)
 
 } // namespace
 
+common::Syottosaanto KirjanpitokentanSaanto(Kirjanpitokentta kentta)
+{
+    using K = Kirjanpitokentta;
+    switch (kentta) {
+    case K::Vapaa:
+        return common::teksti(32767);
+    case K::Kasvilaji:
+        return common::teksti(35);
+    case K::Ravinne:
+    case K::SiemenKgHa:
+        return common::kokonaisluku(4, 9999);
+    case K::SiirtyvaN:
+        return common::kokonaisluku(4, 999);
+    case K::SiemenYht:
+        return common::kokonaisluku(6, 999999);
+    case K::Siirtyva:
+        return common::etumerkillinen(4, 9999);
+    case K::Tase:
+        return common::etumerkillinen(6, 99999);
+    case K::Pvm:
+        return common::paivamaara(10);
+    case K::Muokkaus:
+        return common::teksti(50);
+    case K::SatoKgHa:
+        return common::desimaali(8, 99999);
+    case K::SatoYht:
+        return common::kokonaisluku(9, 999999999);
+    case K::Desimaali:
+        return common::desimaali(8, 99999);
+    case K::Vuosi:
+        return common::etumerkillinen(5, 9999, QStringLiteral("+"));
+    }
+    return common::teksti(32767);
+}
+
 int KirjanpitokentanNappain(Kirjanpitokentta kentta, const Tekstikentta& teksti, int nappain)
 {
     using K = Kirjanpitokentta;

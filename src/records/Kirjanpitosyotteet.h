@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/KeyFilters.h"
+#include "common/Syottosaanto.h"
 
 #include <QList>
 #include <QString>
@@ -28,6 +29,9 @@ enum class Kirjanpitokentta {
     Vuosi,      // year of liming: digits, "+" while empty
 };
 
+// What the field takes, judged on the whole text: the figure kinds within
+// their columns, a date as typed, the texts within their widths.
+common::Syottosaanto KirjanpitokentanSaanto(Kirjanpitokentta kentta);
 // The key filter of the field: the code to let through, 0 to refuse (told
 // where the filter tells).
 int KirjanpitokentanNappain(Kirjanpitokentta kentta, const Tekstikentta& teksti, int nappain);

@@ -60,6 +60,33 @@ double SuurinArvo(int suure)
     return suure >= 0 && suure < ArvojenLkm ? rajat[suure] : 0;
 }
 
+common::Syottosaanto Saanto(Kentta kentta)
+{
+    const int pituus = MaksimiPituus(kentta);
+    switch (kentta) {
+    case Kentta::Lohko:
+        return common::nimi(pituus);
+    case Kentta::Pala:
+        return common::desimaali(pituus, 99999);
+    case Kentta::NaytteenNro:
+        return common::kokonaisluku(pituus, 999999999);
+    case Kentta::NaytteenPvm:
+        return common::paivamaara(pituus);
+    case Kentta::MKerPaks:
+        return common::kokonaisluku(2, 99);
+    case Kentta::JankonpH:
+        return common::desimaali(pituus, 14);
+    default:
+        break;
+    }
+    const int i = suure(kentta);
+    if (i == 0)
+        return common::desimaali(pituus, 14);
+    if (i > 0)
+        return common::desimaali(pituus, SuurinArvo(i));
+    return common::teksti(pituus);
+}
+
 Sisaantulo SisaantuloKenttaan(Kentta kentta, const QString& teksti)
 {
     if (kentta == Kentta::NaytteenPvm || kentta == Kentta::Maalaji || kentta == Kentta::Multavuus ||

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/KeyFilters.h"
+#include "common/Syottosaanto.h"
 
 #include <QString>
 
@@ -42,6 +43,9 @@ inline int suure(Kentta kentta)
 int MaksimiPituus(Kentta kentta);
 // The largest value a value box takes (pH is tested on leaving instead).
 double SuurinArvo(int suure);
+
+// What a box takes, judged on its whole text.
+common::Syottosaanto Saanto(Kentta kentta);
 
 // What entering a box does to its text.
 enum class Sisaantulo { EiMitaan, Tyhjenna, ValitseKaikki, KursoriLoppuun };

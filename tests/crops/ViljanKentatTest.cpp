@@ -80,15 +80,15 @@ TEST_F(ViljanKentatTest, AStepWithoutAnAidPLimitTellsSoAndDoesNotStayPressed)
     EXPECT_EQ(boxes.texts(), QStringList{ViljaMalli::EiPSatotasoa});
 }
 
-TEST_F(ViljanKentatTest, TypingTheYieldRecomputesAsIfTheKeyWereAppendedAndLeavingOnlyWhenChanged)
+TEST_F(ViljanKentatTest, TypingTheYieldRecomputesWithTheTextTheBoxHoldsAndLeavingOnlyWhenChanged)
 {
     nayte("Tyydyttävä");
     valitse("Ohra");
     malli.SaapuiSatotasoon();
-    malli.SatotasonNappain("500", '0');
+    malli.SatotasoKirjoitettu("5000");
     EXPECT_EQ(satotasorivit(), (std::array<QString, 3>{"+20", "+3", "+10"}));
-    // A key that leaves no number recomputes nothing.
-    malli.SatotasonNappain("", PERUS::Askelpalautin);
+    // A text that is no number recomputes nothing.
+    malli.SatotasoKirjoitettu("");
     EXPECT_EQ(satotasorivit(), (std::array<QString, 3>{"+20", "+3", "+10"}));
 
     // The value the box had on entry: leaving it unchanged leaves the rows as typed.

@@ -87,13 +87,19 @@ TEST_F(LannoitehinnatMalliTest, ATypedPriceIsRoundedToThreeDecimalsOrRefusedAsTy
     EXPECT_EQ(boxes.texts().last(), HintaMalli::ValitseLannoite);
 }
 
-TEST_F(LannoitehinnatMalliTest, TheKeyFilterTurnsACommaIntoAPointAndDropsTheRest)
+// A point and a comma are both the decimal mark, kept as a point; the box's
+// rule then takes one of them.
+TEST_F(LannoitehinnatMalliTest, TheKeyFilterTakesAPointOrACommaAsThePointAndDropsTheRest)
 {
     std::string jaljella;
     for (char c : std::string("1a2,3 .-\b"))
         if (int k = HintaMalli::HinnanNappain({}, c))
             jaljella += char(k);
-    EXPECT_EQ(jaljella, "12.3\b");
+    EXPECT_EQ(jaljella, "12.3.\b");
+    for (const char* hinta : {"1.5", "0,777", "999"})
+        EXPECT_TRUE(HintaMalli::HinnanSaanto().hyvaksyy(hinta)) << hinta;
+    for (const char* hinta : {"1.5.3", "1000", "1e3"})
+        EXPECT_FALSE(HintaMalli::HinnanSaanto().hyvaksyy(hinta)) << hinta;
 }
 
 TEST_F(LannoitehinnatMalliTest, SavingPutsThePricesAboveZeroInWithTodaysDate)

@@ -3,6 +3,8 @@
 #include "shell/ui/Ovet.h"
 #include "support/TestEnvironment.h"
 
+#include "common/ui/Sovellus.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -14,7 +16,7 @@ int main(int argc, char* argv[])
 #else
     qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
-    QApplication application(argc, argv);
+    common::ui::Sovellus application(argc, argv);
     // The windows open each other as in the program.
     shell::ui::asennaOvet();
     ::testing::InitGoogleTest(&argc, argv);

@@ -9,6 +9,8 @@
 #include "support/WindowManager.h"
 #include "support/XvfbServer.h"
 
+#include "common/ui/Sovellus.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 #include <memory>
@@ -37,7 +39,7 @@ int main(int argc, char* argv[])
     } else {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    QApplication application(argc, argv);
+    common::ui::Sovellus application(argc, argv);
     shell::ui::asennaOvet();
     // Every window kept inside the work area as in the program.
     const common::ui::Tyoalueenvahti vahti;

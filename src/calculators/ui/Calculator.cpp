@@ -47,17 +47,19 @@ using common::ui::asetaTeksti;
 
 void kokonaisluvut(QLineEdit* kentta, qint16 pituus, double raja)
 {
-    common::ui::asennaSuodatin(kentta, [pituus, raja](const Tekstikentta& k, int nappain) {
-        return PERUS::TarkistaKokonaislukuNappain(k, pituus, nappain, raja);
-    });
+    common::ui::asennaSuodatin(kentta, common::kokonaisluku(pituus, raja),
+                               [pituus, raja](const Tekstikentta& k, int nappain) {
+                                   return PERUS::TarkistaKokonaislukuNappain(k, pituus, nappain, raja);
+                               });
     common::ui::TyhjennaViiva(kentta);
 }
 
 void desimaaliluvut(QLineEdit* kentta, qint16 pituus, double raja)
 {
-    common::ui::asennaSuodatin(kentta, [pituus, raja](const Tekstikentta& k, int nappain) {
-        return PERUS::TarkistaDesimaalinappain(k, pituus, nappain, raja);
-    });
+    common::ui::asennaSuodatin(kentta, common::desimaali(pituus, raja),
+                               [pituus, raja](const Tekstikentta& k, int nappain) {
+                                   return PERUS::TarkistaDesimaalinappain(k, pituus, nappain, raja);
+                               });
     common::ui::TyhjennaViiva(kentta);
 }
 

@@ -28,6 +28,10 @@ frmLaskeLannoiteKgHa::frmLaskeLannoiteKgHa(QWidget* parent)
     lblSelite1->setWordWrap(true);
     auto* kentat = new QGridLayout;
     kentat->addWidget(lblSelite1, 0, 0);
+    // The kilograms, hectares and kilograms per hectare: figures with a decimal mark.
+    common::ui::asennaSuodatin(txtKokonaismaara, common::desimaali(9, 9999999));
+    common::ui::asennaSuodatin(txtPintaAla, common::desimaali(7, 99999));
+    common::ui::asennaSuodatin(txtKgHa, common::desimaali(7, 99999));
     kentat->addWidget(txtKokonaismaara, 0, 1);
     kentat->addWidget(Label2, 1, 0);
     kentat->addWidget(txtPintaAla, 1, 1);

@@ -143,9 +143,12 @@ void frmLaskin::luoOhjaimet()
     asettelu->addWidget(picPainikekehys, 0, Qt::AlignHCenter);
 
     // The brackets hold a row's text apart from its number.
-    common::ui::asennaSuodatin(txtLisattavaTeksti, [](const Tekstikentta&, int nappain) {
-        return nappain == '[' || nappain == ']' ? 0 : nappain;
-    });
+    // A row's figure with its sign, checked once more when it is added.
+    common::ui::asennaSuodatin(
+        txtLisattavaAla, common::desimaali(calculators::Rivilaskin::LuvunPituus, 999999999, QStringLiteral("+-")));
+    common::ui::asennaSuodatin(
+        txtLisattavaTeksti, common::teksti(calculators::Rivilaskin::TekstinPituus),
+        [](const Tekstikentta&, int nappain) { return nappain == '[' || nappain == ']' ? 0 : nappain; });
     common::ui::ValitseKentanTeksti(txtLisattavaAla);
     common::ui::ValitseKentanTeksti(txtLisattavaTeksti);
 

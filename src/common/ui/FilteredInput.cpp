@@ -1,9 +1,12 @@
 #include "common/ui/FilteredInput.h"
 
 #include "common/KeyFilters.h"
+#include "common/Presenter.h"
+#include "common/Syottosaanto.h"
 
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDragLeaveEvent>
@@ -27,22 +30,28 @@ namespace common::ui {
 
 namespace {
 
-// Typed keys go through the filter one by one; text that arrives whole (a
-// paste by keys, by the context menu or by the middle button, a drop, an input
-// method's commit) goes through it as though typed, and is taken whole or not
-// at all.
+// Typed keys go through the filter where the caret stands; text that arrives
+// whole (a paste by keys, by the context menu or by the middle button, a drop,
+// an input method's commit) goes through it as though typed, and is taken whole
+// or not at all. Whatever the filter lets through must then leave a text the
+// box's rule takes.
 class KeyFilterObject : public QObject {
 public:
-    KeyFilterObject(QLineEdit* kentta, KeyFilter suodatin)
-        : QObject(kentta), kentta_(kentta), suodatin_(std::move(suodatin))
+    KeyFilterObject(QLineEdit* kentta, common::Syottosaanto saanto, KeyFilter suodatin)
+        : QObject(kentta), kentta_(kentta), saanto_(std::move(saanto)), suodatin_(std::move(suodatin))
     {
     }
+
+    const common::Syottosaanto& saanto() const { return saanto_; }
 
 protected:
     bool eventFilter(QObject* kohde, QEvent* tapahtuma) override
     {
+        // An editable combo box has the focus for its box and hands the keys
+        // straight to it, past the box's own filters: they are taken here.
         if (kohde != kentta_)
-            return false;
+            return kohde == kentta_->parent() && tapahtuma->type() == QEvent::KeyPress &&
+                   nappain(*static_cast<QKeyEvent*>(tapahtuma));
         switch (tapahtuma->type()) {
         case QEvent::KeyPress:
             return nappain(*static_cast<QKeyEvent*>(tapahtuma));
@@ -68,20 +77,80 @@ private:
             liita(QClipboard::Clipboard);
             return true;
         }
-        int nappain = 0;
-        if (painallus.key() == Qt::Key_Backspace)
-            nappain = PERUS::Askelpalautin;
-        else if (painallus.text().size() == 1 && painallus.text()[0].isPrint())
-            nappain = painallus.text()[0].unicode();
-        if (nappain == 0 || (painallus.modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        if (kentta_->isReadOnly())
+            return false;
+        if (painallus.key() == Qt::Key_Backspace || painallus.key() == Qt::Key_Delete)
+            return poisto(painallus);
+        if (painallus.text().size() != 1 || !painallus.text()[0].isPrint() ||
+            (painallus.modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
             return false;
 
-        const int tulos = suodatin_({kentta_->text(), kentta_->hasSelectedText()}, nappain);
-        if (tulos == nappain)
+        // The key lands at the caret, in place of a selection.
+        const QString merkki = painallus.text();
+        const auto [alku, loppu] = lisayskohta();
+        const QString teksti = kentta_->text();
+        const auto lisattava =
+            valinnatta([&] { return PERUS::SuodataLisays(teksti.left(alku), merkki, teksti.mid(loppu), suodatin()); });
+        if (!lisattava)
+            return true;
+        if (!saannonMukainen(teksti.left(alku) + *lisattava + teksti.mid(loppu)))
+            return true;
+        if (*lisattava == merkki)
             return false;
-        if (tulos != 0)
-            kentta_->insert(QString(QChar(char16_t(tulos))));
+        kentta_->insert(*lisattava);
         return true;
+    }
+
+    // Backspace and Delete go through the filter as the filters always saw
+    // backspace, and are refused where what is left would break the rule (a
+    // point taken out of "99.5" in a box that takes up to 100).
+    bool poisto(const QKeyEvent& painallus)
+    {
+        if (painallus.modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+            return false;
+        if (suodatin_) {
+            const int tulos = suodatin_({kentta_->text(), kentta_->hasSelectedText()}, PERUS::Askelpalautin);
+            if (tulos == 0)
+                return true;
+        }
+        QString jaljelle = kentta_->text();
+        if (kentta_->hasSelectedText()) {
+            jaljelle.remove(kentta_->selectionStart(), kentta_->selectedText().size());
+        } else {
+            const int kohta = kentta_->cursorPosition() - (painallus.key() == Qt::Key_Backspace ? 1 : 0);
+            if (kohta < 0 || kohta >= jaljelle.size())
+                return false;
+            jaljelle.remove(kohta, 1);
+        }
+        return !saannonMukainen(jaljelle);
+    }
+
+    // Where an insertion lands: the selection, or the caret.
+    std::pair<int, int> lisayskohta() const
+    {
+        if (!kentta_->hasSelectedText())
+            return {kentta_->cursorPosition(), kentta_->cursorPosition()};
+        const int alku = kentta_->selectionStart();
+        return {alku, alku + int(kentta_->selectedText().size())};
+    }
+
+    // The box's filter, or where it has none its rule alone.
+    PERUS::Nappainsuodatin suodatin() const
+    {
+        if (suodatin_)
+            return suodatin_;
+        return [](const Tekstikentta&, int nappain) { return nappain; };
+    }
+
+    // The rule judges what the box would hold; a text the program put there
+    // that the rule would not take (a laboratory's long value) may still be
+    // shortened.
+    bool saannonMukainen(const QString& tuleva) const
+    {
+        if (saanto_.hyvaksyy(tuleva) || (!saanto_.hyvaksyy(kentta_->text()) && tuleva.size() < kentta_->text().size()))
+            return true;
+        saanto_.kerroHylkays(tuleva);
+        return false;
     }
 
     // The box's own menu, its "Paste" through the filter.
@@ -131,8 +200,10 @@ private:
         const int kohta = kentta_->cursorPositionAt(tapahtuma.position().toPoint());
         const QString teksti = kentta_->text();
         kentta_->deselect();
-        const auto lisattava =
-            PERUS::SuodataLisays(teksti.left(kohta), tapahtuma.mimeData()->text(), teksti.mid(kohta), suodatin_);
+        auto lisattava =
+            PERUS::SuodataLisays(teksti.left(kohta), tapahtuma.mimeData()->text(), teksti.mid(kohta), suodatin());
+        if (lisattava && !saannonMukainen(teksti.left(kohta) + *lisattava + teksti.mid(kohta)))
+            lisattava.reset();
         if (lisattava) {
             tapahtuma.setDropAction(Qt::CopyAction);
             tapahtuma.accept();
@@ -161,9 +232,11 @@ private:
         }
         const int alku = std::clamp(kohta + tapahtuma.replacementStart(), 0, int(teksti.size()));
         const int loppu = std::clamp(alku + tapahtuma.replacementLength(), alku, int(teksti.size()));
-        const auto lisattava = valinnatta([&] {
-            return PERUS::SuodataLisays(teksti.left(alku), tapahtuma.commitString(), teksti.mid(loppu), suodatin_);
+        auto lisattava = valinnatta([&] {
+            return PERUS::SuodataLisays(teksti.left(alku), tapahtuma.commitString(), teksti.mid(loppu), suodatin());
         });
+        if (lisattava && !saannonMukainen(teksti.left(alku) + *lisattava + teksti.mid(loppu)))
+            lisattava.reset();
         if (lisattava == tapahtuma.commitString())
             return false;
         // The composition still shows; only the commit changes.
@@ -184,15 +257,10 @@ private:
             return;
         }
         const QString teksti = kentta_->text();
-        int alku = kentta_->cursorPosition();
-        int loppu = alku;
-        if (kentta_->hasSelectedText()) {
-            alku = kentta_->selectionStart();
-            loppu = alku + int(kentta_->selectedText().size());
-        }
+        const auto [alku, loppu] = lisayskohta();
         const auto lisattava =
-            valinnatta([&] { return PERUS::SuodataLisays(teksti.left(alku), tuleva, teksti.mid(loppu), suodatin_); });
-        if (lisattava)
+            valinnatta([&] { return PERUS::SuodataLisays(teksti.left(alku), tuleva, teksti.mid(loppu), suodatin()); });
+        if (lisattava && saannonMukainen(teksti.left(alku) + *lisattava + teksti.mid(loppu)))
             kentta_->insert(*lisattava);
     }
 
@@ -216,14 +284,42 @@ private:
     }
 
     QLineEdit* kentta_;
+    common::Syottosaanto saanto_;
     KeyFilter suodatin_;
 };
 
+// The box's rule objects among its other children (the focus helpers, a validator).
+QList<KeyFilterObject*> saantoOliot(const QLineEdit& kentta)
+{
+    QList<KeyFilterObject*> oliot;
+    for (QObject* lapsi : kentta.children()) {
+        if (auto* olio = dynamic_cast<KeyFilterObject*>(lapsi))
+            oliot << olio;
+    }
+    return oliot;
+}
+
 } // namespace
 
-QObject* suodatettuSyotto(QLineEdit* kentta, KeyFilter suodatin)
+QObject* suodatettuSyotto(QLineEdit* kentta, common::Syottosaanto saanto, KeyFilter suodatin)
 {
-    return new KeyFilterObject(kentta, std::move(suodatin));
+    // A box has one rule: a later one takes the place of an earlier.
+    for (KeyFilterObject* aiempi : saantoOliot(*kentta)) {
+        kentta->removeEventFilter(aiempi);
+        if (QObject* valinta = kentta->parent())
+            valinta->removeEventFilter(aiempi);
+        delete aiempi;
+    }
+    auto* olio = new KeyFilterObject(kentta, std::move(saanto), std::move(suodatin));
+    if (auto* valinta = qobject_cast<QComboBox*>(kentta->parent()); valinta && valinta->lineEdit() == kentta)
+        valinta->installEventFilter(olio);
+    return olio;
+}
+
+const common::Syottosaanto* kentanSaanto(const QLineEdit& kentta)
+{
+    const QList<KeyFilterObject*> oliot = saantoOliot(kentta);
+    return oliot.isEmpty() ? nullptr : &oliot.front()->saanto();
 }
 
 } // namespace common::ui

@@ -9,7 +9,6 @@
 #include <QObject>
 #include <QPalette>
 #include <QTimer>
-#include <QValidator>
 
 namespace common::ui {
 
@@ -39,28 +38,16 @@ private:
     bool viiva_;
 };
 
-// Refuses an edit that would leave the text longer than the limit. Texts given
-// with setText are not validated, so they pass as they are.
-class LengthValidator : public QValidator {
-public:
-    LengthValidator(int pituus, QObject* omistaja) : QValidator(omistaja), pituus_(pituus) {}
-
-    State validate(QString& teksti, int&) const override { return teksti.size() <= pituus_ ? Acceptable : Invalid; }
-
-private:
-    int pituus_;
-};
-
 } // namespace
 
 void rajoitaKirjoitus(QLineEdit* kentta, int pituus)
 {
-    kentta->setValidator(new LengthValidator(pituus, kentta));
+    asennaSuodatin(kentta, common::teksti(pituus));
 }
 
-void asennaSuodatin(QLineEdit* kentta, KeyFilter suodatin)
+void asennaSuodatin(QLineEdit* kentta, common::Syottosaanto saanto, KeyFilter suodatin)
 {
-    kentta->installEventFilter(suodatettuSyotto(kentta, std::move(suodatin)));
+    kentta->installEventFilter(suodatettuSyotto(kentta, std::move(saanto), std::move(suodatin)));
 }
 
 void ValitseKentanTeksti(QLineEdit* kentta)

@@ -3,6 +3,7 @@
 #include "common/Ohjelmatiedot.h"
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
+#include "common/ui/LineEditFilters.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,6 +19,7 @@ frmInputBox::frmInputBox(QWidget* parent)
     setWindowIcon(common::ui::kuvake("ico16Aravo"));
     lblKehote->setWordWrap(true);
     txtVastaus->setMaxLength(200);
+    common::ui::rajoitaKirjoitus(txtVastaus, 200);
     cmdHyvaksy->setDefault(true);
     connect(cmdHyvaksy, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdPeruuta, &QPushButton::clicked, this, &QDialog::reject);

@@ -429,8 +429,11 @@ void Kasvilomake::accept()
     // forward and the focus in it.
     else if (const auto virheellinen = malli_.otaVirheellinenKentta())
         common::ui::tuoEsiinJaKohdista(numerokentta(*virheellinen));
+    // A figure the box refused at "Hyväksy": the refusal stands as after Tab,
+    // nothing else of the form taking input (the wheel over the page tabs
+    // included) until the box holds a figure it takes.
     else if (const auto hylatty = malli_.palautettava())
-        common::ui::tuoEsiinJaKohdista(tarkistettavaKentta(hylatty->first, hylatty->second));
+        common::ui::poistumisenTulos(tarkistettavaKentta(hylatty->first, hylatty->second), false);
 }
 
 void Kasvilomake::reject()

@@ -22,7 +22,6 @@
 
 namespace {
 
-using crops::lomake::SuurinMaara;
 // The N bar's ends: the most at the top, the least at the bottom.
 constexpr int PalkinAlue = 1000;
 
@@ -88,9 +87,8 @@ void Kierrosruudukko::rakennaKierros(QGridLayout* a, int k, int rivi)
         auto* kentta = new QLineEdit(this);
         kentta->setAlignment(Qt::AlignRight);
         kentta->setFixedWidth(44);
-        const double ylaraja = double(SuurinMaara[i]);
-        common::ui::asennaSuodatin(kentta, [ylaraja](const Tekstikentta& t, int nappain) {
-            return PERUS::TarkistaKokonaislukuNappain(t, 3, nappain, ylaraja);
+        common::ui::asennaSuodatin(kentta, LANNOITA::MaaranSaanto(i), [i](const Tekstikentta& t, int nappain) {
+            return LANNOITA::MaaranNappain(i, t, nappain);
         });
         txtKerta[k][i] = kentta;
         a->addWidget(lblTarve[k][i], rivi, sarake(i));

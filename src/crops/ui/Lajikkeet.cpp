@@ -100,15 +100,18 @@ void Lajikkeet::kytke()
     // A paste passes no key filter: the name is cut to its length as well. The
     // number boxes limit only what is typed; a stored entry may show more ("45.5").
     txtUusiLajike->setMaxLength(LajikkeetMalli::NimenPituus);
-    asennaSuodatin(txtUusiLajike, &LajikkeetMalli::NimenNappain);
-    asennaSuodatin(txtVuosi,
+    using common::kokonaisluku;
+    asennaSuodatin(txtUusiLajike, common::nimi(LajikkeetMalli::NimenPituus), &LajikkeetMalli::NimenNappain);
+    asennaSuodatin(txtVuosi, kokonaisluku(4, 2100),
                    [](const Tekstikentta& k, int n) { return PERUS::TarkistaKokonaislukuNappain(k, 4, n, 2100); });
-    asennaSuodatin(txtKylvotiheys,
+    asennaSuodatin(txtKylvotiheys, kokonaisluku(4, 90000),
                    [](const Tekstikentta& k, int n) { return PERUS::TarkistaKokonaislukuNappain(k, 4, n, 90000); });
-    asennaSuodatin(txtItavyys,
+    asennaSuodatin(txtItavyys, kokonaisluku(3, 100),
                    [](const Tekstikentta& k, int n) { return PERUS::TarkistaKokonaislukuNappain(k, 3, n, 100); });
-    asennaSuodatin(txtTsp, [](const Tekstikentta& k, int n) { return PERUS::TarkistaDesimaalinappain(k, 3, n, 400); });
-    asennaSuodatin(txtKgHa, [](const Tekstikentta&, int n) { return PERUS::SalliDesimaalinappain(n); });
+    asennaSuodatin(txtTsp, common::desimaali(3, 400),
+                   [](const Tekstikentta& k, int n) { return PERUS::TarkistaDesimaalinappain(k, 3, n, 400); });
+    asennaSuodatin(txtKgHa, common::desimaali(6, 9999),
+                   [](const Tekstikentta&, int n) { return PERUS::SalliDesimaalinappain(n); });
 
     connect(txtUusiLajike, &QLineEdit::textEdited, this, [this](const QString& t) {
         malli_.MuutaNimi(t);

@@ -36,18 +36,18 @@ using Kentta = KasvilomakkeenLannoitus::Kentta;
 
 namespace {
 
-using crops::lomake::SuurinMaara;
-
-void kokonaisluvut(QLineEdit* kentta, double ylaraja)
+// A need or amount of the nutrient i.
+void kokonaisluvut(QLineEdit* kentta, int i)
 {
-    common::ui::asennaSuodatin(kentta, [ylaraja](const Tekstikentta& k, int nappain) {
-        return PERUS::TarkistaKokonaislukuNappain(k, 3, nappain, ylaraja);
+    common::ui::asennaSuodatin(kentta, LANNOITA::MaaranSaanto(i), [i](const Tekstikentta& k, int nappain) {
+        return LANNOITA::MaaranNappain(i, k, nappain);
     });
 }
 
+// A correction with its sign, of four characters at most.
 void etumerkit(QLineEdit* kentta)
 {
-    common::ui::asennaSuodatin(kentta, [kentta](const Tekstikentta& k, int nappain) {
+    common::ui::asennaSuodatin(kentta, common::etumerkillinen(4, 9999), [kentta](const Tekstikentta& k, int nappain) {
         QString teksti = k.teksti;
         if (!teksti.isEmpty() && kentta->selectedText() == teksti) {
             kentta->clear();
@@ -157,8 +157,8 @@ void Lannoitusruutu::rakennaLuvut(QGridLayout* a)
         lblLanta[i] = luku();
         txtSumma[i] = kentta();
         lblSaanti[i] = luku();
-        kokonaisluvut(txtVapaa[i], double(SuurinMaara[i]));
-        kokonaisluvut(txtSumma[i], double(SuurinMaara[i]));
+        kokonaisluvut(txtVapaa[i], i);
+        kokonaisluvut(txtSumma[i], i);
         etumerkit(txtEdVuodenKorjaus[i]);
         a->addWidget(lblKasvi[i], 1, i + 1);
         a->addWidget(txtVapaa[i], 2, i + 1);
@@ -175,7 +175,7 @@ void Lannoitusruutu::rakennaLuvut(QGridLayout* a)
         lblEuLanta[i] = luku();
         lblEuSumma[i] = luku();
         lblEusaanti[i] = luku();
-        kokonaisluvut(txtEuVapaa[i], double(SuurinMaara[i]));
+        kokonaisluvut(txtEuVapaa[i], i);
         etumerkit(txtEdVuodenEuKorjaus[i]);
         a->addWidget(lblEuKasvilaji[i], 1, i + 4);
         a->addWidget(txtEuVapaa[i], 2, i + 4);

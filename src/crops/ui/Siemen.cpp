@@ -124,21 +124,24 @@ void Siemen::rakenna()
 
 void Siemen::kytke()
 {
+    using common::kokonaisluku;
     using common::ui::asennaSuodatin;
-    asennaSuodatin(txtKylvotiheys,
+    asennaSuodatin(txtKylvotiheys, kokonaisluku(4, 4000),
                    [](const Tekstikentta& k, int n) { return PERUS::TarkistaKokonaislukuNappain(k, 4, n, 4000); });
-    asennaSuodatin(txtTsp, [](const Tekstikentta& k, int n) { return PERUS::TarkistaDesimaalinappain(k, 4, n, 400); });
-    asennaSuodatin(txtItavyys,
+    asennaSuodatin(txtTsp, common::desimaali(4, 400),
+                   [](const Tekstikentta& k, int n) { return PERUS::TarkistaDesimaalinappain(k, 4, n, 400); });
+    asennaSuodatin(txtItavyys, kokonaisluku(3, 100),
                    [](const Tekstikentta& k, int n) { return PERUS::TarkistaKokonaislukuNappain(k, 3, n, 100); });
     connect(txtKylvotiheys, &QLineEdit::textEdited, this, [this](const QString& t) { asetaKylvotiheys(t); });
     connect(txtTsp, &QLineEdit::textEdited, this, [this](const QString& t) { asetaTsp(t); });
     connect(txtItavyys, &QLineEdit::textEdited, this, [this](const QString& t) { asetaItavyys(t); });
 
     for (int rivi = 0; rivi < 2; ++rivi) {
-        asennaSuodatin(txtKgHa[rivi], [](const Tekstikentta&, int n) { return PERUS::SalliDesimaalinappain(n); });
-        asennaSuodatin(txtYhteensa[rivi],
+        asennaSuodatin(txtKgHa[rivi], common::desimaali(6, 9999),
+                       [](const Tekstikentta&, int n) { return PERUS::SalliDesimaalinappain(n); });
+        asennaSuodatin(txtYhteensa[rivi], kokonaisluku(6, 99999),
                        [](const Tekstikentta& k, int n) { return PERUS::TarkistaKokonaislukuNappain(k, 6, n, 99999); });
-        asennaSuodatin(lstLajike[rivi]->lineEdit(), &SiemenMalli::NimenNappain);
+        asennaSuodatin(lstLajike[rivi]->lineEdit(), common::nimi(SiemenMalli::NimenPituus), &SiemenMalli::NimenNappain);
         lstLajike[rivi]->installEventFilter(this);
         lstLajike[rivi]->lineEdit()->installEventFilter(this);
         connect(txtKgHa[rivi], &QLineEdit::textEdited, this, [this, rivi](const QString& t) { asetaKgHa(rivi, t); });

@@ -346,8 +346,10 @@ void Viljat::liita()
 void Viljat::liitaKentat()
 {
     ViljaMalli& m = viljamalli();
+    common::ui::asennaSuodatin(txtSatotaso, ViljaMalli::SatotasonSaanto(), &ViljaMalli::SatotasonNappain);
     txtSatotaso->installEventFilter(this);
-    connect(txtSatotaso, &QLineEdit::textEdited, this, [&m](const QString& t) { m.KirjoitaSatotaso(t); });
+    connect(txtSatotaso, &QLineEdit::textEdited, this,
+            [this, &m](const QString& t) { tee([&m, t] { m.SatotasoKirjoitettu(t); }); });
     for (QToolButton* kuva : {imgSatoMiinus, imgSatoPlus}) {
         connect(kuva, &QToolButton::pressed, this, [this, &m, kuva] {
             const bool painettu = m.AskellaSatotasoa(kuva == imgSatoPlus);
@@ -364,6 +366,13 @@ void Viljat::liitaKentat()
     for (int i = 0; i < 4; ++i) {
         if (i < 3)
             disconnect(maarat[i], &QLineEdit::textEdited, lannoitus, nullptr);
+        // The key's own effect on the form (the aid search ended) comes with the
+        // rule's verdict, for a key, a paste or a drop alike.
+        common::ui::asennaSuodatin(maarat[i], ViljaMalli::MaaranSaanto(i), [this, &m, i](const Tekstikentta& k, int n) {
+            const int tulos = m.MaaranNappain(i, k.teksti, n);
+            jalkeen();
+            return tulos;
+        });
         maarat[i]->installEventFilter(this);
         connect(maarat[i], &QLineEdit::textEdited, this,
                 [this, &m, i](const QString& t) { tee([&m, i, t] { m.MuutaMaara(i, t); }); });
@@ -401,33 +410,6 @@ bool Viljat::eventFilter(QObject* kohde, QEvent* tapahtuma)
         return Kasvilomake::eventFilter(kohde, tapahtuma);
     auto* kentta = static_cast<QLineEdit*>(kohde);
     const QEvent::Type tyyppi = tapahtuma->type();
-    if (tyyppi == QEvent::KeyPress) {
-        const auto* painallus = static_cast<QKeyEvent*>(tapahtuma);
-        int nappain = 0;
-        if (painallus->key() == Qt::Key_Backspace)
-            nappain = PERUS::Askelpalautin;
-        else if (painallus->text().size() == 1 && painallus->text()[0].isPrint())
-            nappain = painallus->text()[0].unicode();
-        if (nappain == 0 || (painallus->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
-            return false;
-        int tulos = 0;
-        if (i < 0) {
-            tulos = PERUS::TarkistaKokonaislukuNappain({kentta->text(), kentta->hasSelectedText()}, 4, nappain, 9000);
-            if (tulos != 0) {
-                m.SatotasonNappain(kentta->text(), tulos);
-                jalkeen();
-            }
-        } else {
-            tulos = m.MaaranNappain(i, kentta->text(), nappain);
-            jalkeen();
-        }
-        if (tulos == PERUS::Askelpalautin)
-            return false;
-        // Typed here, so that the panel's own filter of the box does not judge it again.
-        if (tulos != 0)
-            kentta->insert(QString(QChar(char16_t(tulos))));
-        return true;
-    }
     // Entered by the user, the text is selected; the window coming back keeps
     // what was being typed.
     const bool valitse = common::ui::kayttajaSaapui(kohde, *tapahtuma);

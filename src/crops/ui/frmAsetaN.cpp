@@ -114,7 +114,7 @@ void frmAsetaN::luoOhjaimet()
 
     // A paste passes no key filter: the name is cut to its length as well.
     txtNimi->setMaxLength(AsetaNMalli::NimenPituus);
-    common::ui::asennaSuodatin(txtNimi, &AsetaNMalli::NimenNappain);
+    common::ui::asennaSuodatin(txtNimi, common::nimi(AsetaNMalli::NimenPituus), &AsetaNMalli::NimenNappain);
     common::ui::ValitseKentanTeksti(txtNimi);
     txtNimi->installEventFilter(this);
     connect(txtNimi, &QLineEdit::textEdited, this, [this](const QString& teksti) {
@@ -125,7 +125,8 @@ void frmAsetaN::luoOhjaimet()
         QLineEdit* kentta = txtSuositus[solu];
         kentta->setValidator(new SuositusValidator(kentta));
         kentta->setMaximumWidth(kentta->fontMetrics().horizontalAdvance("00000") + 12);
-        common::ui::asennaSuodatin(kentta, &AsetaNMalli::SuosituksenNappain);
+        common::ui::asennaSuodatin(kentta, common::kokonaisluku(AsetaNMalli::ArvonPituus, AsetaNMalli::SuurinArvo),
+                                   &AsetaNMalli::SuosituksenNappain);
         common::ui::ValitseKentanTeksti(kentta);
         kentta->installEventFilter(this);
         connect(kentta, &QLineEdit::textEdited, this, [this, solu](const QString& teksti) {

@@ -15,7 +15,6 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -52,18 +51,6 @@ QLineEdit* numerokentta(int merkkeja)
 }
 
 using common::ui::asetaTeksti;
-
-// A typed or backspace key as the key filters take it; 0 for any other key.
-int nappain(const QKeyEvent& painallus)
-{
-    if (painallus.modifiers() & (Qt::ControlModifier | Qt::AltModifier))
-        return 0;
-    if (painallus.key() == Qt::Key_Backspace)
-        return PERUS::Askelpalautin;
-    if (painallus.text().size() == 1 && painallus.text()[0].isPrint())
-        return painallus.text()[0].unicode();
-    return 0;
-}
 
 } // namespace
 
@@ -198,14 +185,17 @@ QWidget* frmHivenet::luoSivu(int i)
     cmbLannoite[i]->installEventFilter(this);
     cmbLannoite[i]->lineEdit()->installEventFilter(this);
 
-    common::ui::asennaSuodatin(txtLannoiteKgHa[i], &Malli::MaaranNappain);
+    // The name keeps to its column however it arrives; the amounts and the
+    // main nutrients to what the plan stores.
+    common::ui::asennaSuodatin(cmbLannoite[i]->lineEdit(), Malli::NimenSaanto(), &Malli::NimenNappain);
+    common::ui::asennaSuodatin(txtLannoiteKgHa[i], Malli::MaaranSaanto(), &Malli::MaaranNappain);
     common::ui::ValitseKentanTeksti(txtLannoiteKgHa[i]);
     txtLannoiteKgHa[i]->installEventFilter(this);
     connect(txtLannoiteKgHa[i], &QLineEdit::textEdited, this,
             [this, i](const QString& teksti) { muuta([this, i, teksti] { malli_.MuutaMaaraa(i, teksti); }); });
     for (int n = 0; n < 3; ++n) {
         QLineEdit* kentta = ravinteet[n].second;
-        common::ui::asennaSuodatin(kentta, [](const Tekstikentta&, int k) { return PERUS::SalliNumerot(k); });
+        common::ui::asennaSuodatin(kentta, Malli::PaaravinteenSaanto(), &Malli::PaaravinteenNappain);
         connect(kentta, &QLineEdit::textEdited, this,
                 [this, i, n](const QString& teksti) { malli_.MuutaNPK(i, n, teksti); });
     }
@@ -315,13 +305,6 @@ bool frmHivenet::eventFilter(QObject* kohde, QEvent* tapahtuma)
         if (tapahtuma->type() == QEvent::MouseButtonPress &&
             (kohde == picKieleke[i] || kohde == lblKieleke[i] || kohde == imgKuvake[i] || kohde == lblValittu[i])) {
             muuta([this, i] { malli_.TuoEteen(i); });
-            break;
-        }
-        if (tapahtuma->type() == QEvent::KeyPress && (kohde == cmbLannoite[i] || kohde == cmbLannoite[i]->lineEdit())) {
-            const int k = nappain(*static_cast<QKeyEvent*>(tapahtuma));
-            const Tekstikentta kentta{cmbLannoite[i]->currentText(), cmbLannoite[i]->lineEdit()->hasSelectedText()};
-            if (k != 0 && Malli::NimenNappain(kentta, k) == 0)
-                return true;
             break;
         }
         if (tapahtuma->type() == QEvent::FocusOut && (kohde == cmbLannoite[i] || kohde == txtLannoiteKgHa[i])) {

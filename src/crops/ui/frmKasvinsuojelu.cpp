@@ -54,6 +54,7 @@ frmKasvinsuojelu::frmKasvinsuojelu(QWidget* parent)
     otsikot->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     lswKasvinsuojelu->setSelectionMode(QAbstractItemView::SingleSelection);
     txtTeksti->setMaxLength(KasvinsuojeluMalli::TekstinPituus);
+    common::ui::rajoitaKirjoitus(txtTeksti, KasvinsuojeluMalli::TekstinPituus);
     common::ui::ValitseKentanTeksti(txtTeksti);
 
     auto* asettelu = new QVBoxLayout(this);

@@ -1,6 +1,7 @@
 #include "crops/ui/frmKasvinsuojelutapahtuma.h"
 
 #include "common/ui/Ikkunat.h"
+#include "common/ui/LineEditFilters.h"
 #include "common/ui/Ohje.h"
 
 #include <QComboBox>
@@ -20,6 +21,9 @@ frmKasvinsuojelutapahtuma::frmKasvinsuojelutapahtuma(QWidget* parent)
     cmbYksikko->addItems(KasvinsuojelutapahtumaMalli::Yksikot);
     auto* asettelu = new QVBoxLayout(this);
     auto* kentat = new QFormLayout;
+    // The product's name and its amount, as the care note keeps them.
+    common::ui::asennaSuodatin(txtNimi, common::nimi(40));
+    common::ui::asennaSuodatin(txtMaara, common::desimaali(8, 99999));
     kentat->addRow("Käytetty kasvinsuojeluaine", txtNimi);
     kentat->addRow("Määrä", txtMaara);
     kentat->addRow("Yksikkö", cmbYksikko);

@@ -1,6 +1,7 @@
 #include "crops/ui/frmMarjat.h"
 
 #include "common/ui/Ikkunat.h"
+#include "common/ui/LineEditFilters.h"
 #include "crops/ui/Kierrosruudukko.h"
 #include "crops/ui/Lannoitusruutu.h"
 #include "crops/ui/Marjanluvut.h"
@@ -57,6 +58,7 @@ QWidget* frmMarjat::rakennaTarve()
 
     txtLajike = new QLineEdit(this);
     txtLajike->setMaxLength(25);
+    common::ui::asennaSuodatin(txtLajike, common::nimi(25));
     auto* lajike = new QHBoxLayout;
     lajike->addWidget(new QLabel("Laji/lajike", this));
     lajike->addWidget(txtLajike);

@@ -30,7 +30,9 @@ frmMuut::frmMuut(QWidget* parent) : Kasvilomake(std::make_unique<MuutMalli>(), O
     for (int i = 0; i < 2; ++i)
         satotasot_->addButton(optPerunanSatotaso[i], i);
     txtSatotaso = new QLineEdit(this);
+    // The potato's yield level only shows the option chosen.
     txtSatotaso->setEnabled(false);
+    txtSatotaso->setReadOnly(true);
     txtSatotaso->setMaximumWidth(40);
     chkYmpP = new QCheckBox(this);
 
@@ -72,9 +74,10 @@ void frmMuut::liita()
         if (t.size() > MuutMalli::NimenPituus)
             paivita();
     });
-    common::ui::asennaSuodatin(txtKasvilaji, [&m](const Tekstikentta& k, int nappain) {
-        return m.KasvilajinNappain(k.valintaa ? QString() : k.teksti, nappain);
-    });
+    common::ui::asennaSuodatin(txtKasvilaji, common::nimi(MuutMalli::NimenPituus),
+                               [&m](const Tekstikentta& k, int nappain) {
+                                   return m.KasvilajinNappain(k.valintaa ? QString() : k.teksti, nappain);
+                               });
     common::ui::ValitseKentanTeksti(txtKasvilaji);
     liitaRuutu(chkYmpP, [&m](bool b) { m.AsetaYmpP(b); });
 }

@@ -44,7 +44,8 @@ frmNTarkennus::frmNTarkennus(QWidget* parent)
     OK->setDefault(true);
 
     for (QLineEdit* kentta : {txtAnalyysi, txtNvahennys})
-        common::ui::asennaSuodatin(kentta, [](const Tekstikentta&, int n) { return PERUS::SalliDesimaalinappain(n); });
+        common::ui::asennaSuodatin(kentta, common::desimaali(6, 999),
+                                   [](const Tekstikentta&, int n) { return PERUS::SalliDesimaalinappain(n); });
     connect(txtAnalyysi, &QLineEdit::textChanged, this, [this](const QString& t) { malli_.MuutaAnalyysi(t); });
     connect(txtNvahennys, &QLineEdit::textChanged, this, [this](const QString& t) { malli_.MuutaNvahennys(t); });
     connect(cmdLaske, &QPushButton::clicked, this, [this] {

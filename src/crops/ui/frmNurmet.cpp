@@ -102,6 +102,7 @@ QWidget* frmNurmet::rakennaValinnat()
     p->addWidget(chkPerustaminen[1], 0, 1);
     txtPerustamisvuosi = new QLineEdit(this);
     txtPerustamisvuosi->setMaximumWidth(60);
+    common::ui::asennaSuodatin(txtPerustamisvuosi, common::kokonaisluku(4, 9999));
     cmdVanhaPerustamisvuosi = new QPushButton("=vanha", this);
     cmdVanhaPerustamisvuosi->setToolTip("Edellisen vuoden perustamisvuosi viljelykierrosta");
     p->addWidget(new QLabel("Perustamisvuosi  ", this), 1, 0);

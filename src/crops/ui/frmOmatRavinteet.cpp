@@ -95,12 +95,11 @@ void frmOmatRavinteet::kytke()
 {
     // A paste passes no key filter: the lengths hold it back, and the model
     // stores a pasted text that is no number as a need not given.
-    txtKuvaus->setMaxLength(OmatRavinteetMalli::KuvauksenPituus);
+    common::ui::rajoitaKirjoitus(txtKuvaus, OmatRavinteetMalli::KuvauksenPituus);
     connect(txtKuvaus, &QLineEdit::textEdited, this, [this](const QString& t) { malli_.MuutaKuvaus(t); });
     for (int i = 0; i < OmatRavinteetMalli::Tarpeita; ++i) {
         QLineEdit* kentta = txtOmaArvo[i];
-        kentta->setMaxLength(OmatRavinteetMalli::ArvonPituus);
-        common::ui::asennaSuodatin(kentta,
+        common::ui::asennaSuodatin(kentta, common::kokonaisluku(OmatRavinteetMalli::ArvonPituus, 999),
                                    [](const Tekstikentta&, int nappain) { return PERUS::SalliNumerot(nappain); });
         connect(kentta, &QLineEdit::textEdited, this, [this, i](const QString& t) { malli_.MuutaArvo(i, t); });
     }

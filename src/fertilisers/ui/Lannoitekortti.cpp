@@ -27,6 +27,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -178,13 +179,15 @@ void Lannoitekortti::luoOhjaimet()
 
     for (QLineEdit* kentta : {txtNimi, txtLyhenne, txtNPK, txtLannoitteenPvm})
         connect(kentta, &QLineEdit::textEdited, this, &Lannoitekortti::muokattu);
-    common::ui::asennaSuodatin(txtHinta, &KorttiMalli::HinnanNappain);
+    common::ui::asennaSuodatin(txtHinta, KorttiMalli::HinnanSaanto(), &KorttiMalli::HinnanNappain);
+    common::ui::rajoitaKirjoitus(cmbMyyja->lineEdit(), 50);
+    common::ui::asennaSuodatin(txtLannoitteenPvm, common::paivamaara(10));
     connect(txtHinta, &QLineEdit::textEdited, this, [this] {
         malli_.HintaaMuutettu();
         muokattu();
     });
     for (QLineEdit* kentta : txtRavinne) {
-        common::ui::asennaSuodatin(kentta, &KorttiMalli::RavinteenNappain);
+        common::ui::asennaSuodatin(kentta, KorttiMalli::RavinteenSaanto(), &KorttiMalli::RavinteenNappain);
         connect(kentta, &QLineEdit::textEdited, this, &Lannoitekortti::muokattu);
     }
     // Leaving a number box tidies its text; that is no edit of the user's.
@@ -245,9 +248,13 @@ bool Lannoitekortti::Valmistele(const QString& toiminnonTyyppi, const QString& p
                                 GLOBAL::state().Asetukset.Ohjelmakansio))
             return false;
     }
-    txtNimi->setMaxLength(malli_.nimenPituus());
-    txtLyhenne->setMaxLength(malli_.lyhenteenPituus());
-    txtNPK->setMaxLength(malli_.npkPituus());
+    // The catalogue's layout sets the widths of its texts.
+    const std::array<std::pair<QLineEdit*, int>, 3> tekstit{
+        {{txtNimi, malli_.nimenPituus()}, {txtLyhenne, malli_.lyhenteenPituus()}, {txtNPK, malli_.npkPituus()}}};
+    for (const auto& [teksti, pituus] : tekstit) {
+        teksti->setMaxLength(pituus);
+        common::ui::rajoitaKirjoitus(teksti, pituus);
+    }
 
     const bool paivitys = malli_.toiminto() == KorttiMalli::Toiminto::Paivitys;
     lblListanOtsikko->setText("Entiset lannoitteet (ei voida muuttaa)");

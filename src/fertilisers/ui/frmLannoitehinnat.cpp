@@ -50,7 +50,7 @@ frmLannoitehinnat::frmLannoitehinnat(QWidget* parent)
     asettelu->addLayout(hinta);
     asettelu->addLayout(painikkeet);
 
-    common::ui::asennaSuodatin(txtUusiHinta, &LannoitehinnatMalli::HinnanNappain);
+    common::ui::asennaSuodatin(txtUusiHinta, LannoitehinnatMalli::HinnanSaanto(), &LannoitehinnatMalli::HinnanNappain);
     common::ui::ValitseKentanTeksti(txtUusiHinta);
     connect(lstLannoitteet, &QTableWidget::currentCellChanged, this,
             [this](int rivi) { txtUusiHinta->setText(malli_.Valitse(rivi)); });

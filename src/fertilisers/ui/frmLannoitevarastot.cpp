@@ -38,7 +38,8 @@ frmLannoitevarastot::frmLannoitevarastot(QWidget* parent)
     setProperty("ohjeTunnus", Ohjeaihe);
     luoAsettelu();
 
-    common::ui::asennaSuodatin(txtAloitusvarasto, &LannoitevarastotMalli::AloitusvarastonNappain);
+    common::ui::asennaSuodatin(txtAloitusvarasto, LannoitevarastotMalli::AloitusvarastonSaanto(),
+                               &LannoitevarastotMalli::AloitusvarastonNappain);
     common::ui::ValitseKentanTeksti(txtAloitusvarasto);
     // Installed after the key filter so that it sees the keys the filter refuses too.
     txtAloitusvarasto->installEventFilter(this);

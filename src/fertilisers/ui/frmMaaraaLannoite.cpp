@@ -114,7 +114,7 @@ void frmMaaraaLannoite::luoOhjaimet()
         setTabOrder(jarjestys[i - 1], jarjestys[i]);
 
     for (QLineEdit* kentta : {txtKevatmaara, txtSyysmaara}) {
-        common::ui::asennaSuodatin(kentta, &MaaraaLannoiteMalli::MaaranNappain);
+        common::ui::asennaSuodatin(kentta, MaaraaLannoiteMalli::MaaranSaanto(), &MaaraaLannoiteMalli::MaaranNappain);
         common::ui::ValitseKentanTeksti(kentta);
         kentta->installEventFilter(this);
     }

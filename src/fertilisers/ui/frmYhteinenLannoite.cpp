@@ -1,5 +1,7 @@
 #include "fertilisers/ui/frmYhteinenLannoite.h"
 
+#include "fertilisers/Maarakentat.h"
+
 #include "common/ErrorBoxes.h"
 #include "common/ui/ElidedLabel.h"
 #include "common/ui/Ikkunat.h"
@@ -87,9 +89,12 @@ void frmYhteinenLannoite::luoOhjaimet()
     cmbKasvilaji->addItems(Pikasuunnitelma::Kasvilajit());
     cmbKasvilaji->setCurrentIndex(-1);
     txtKasvi = new QLineEdit(this);
+    common::ui::asennaSuodatin(txtKasvi, common::nimi(50));
     txtNTarve = new QLineEdit(this);
-    common::ui::asennaSuodatin(txtNTarve,
-                               [](const Tekstikentta&, int nappain) { return PERUS::SalliNumerot(nappain); });
+    // The need takes what the crop forms' N boxes take.
+    common::ui::asennaSuodatin(txtNTarve, LANNOITA::MaaranSaanto(0), [](const Tekstikentta& kentta, int nappain) {
+        return LANNOITA::MaaranNappain(0, kentta, nappain);
+    });
     scrollMuutaN = new QScrollBar(Qt::Vertical, this);
     // Up raises the need.
     scrollMuutaN->setRange(0, 150);

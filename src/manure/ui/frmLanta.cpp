@@ -184,19 +184,20 @@ void frmLanta::luoOhjaimet()
     asettelu->addLayout(painikkeet);
     asettelu->setSizeConstraint(QLayout::SetFixedSize);
 
-    common::ui::asennaSuodatin(txtMaara, &LantaMalli::MaaranNappain);
+    common::ui::asennaSuodatin(txtMaara, common::kokonaisluku(3, 300), &LantaMalli::MaaranNappain);
     common::ui::TyhjennaViiva(txtMaara);
     txtMaara->installEventFilter(this);
     connect(txtMaara, &QLineEdit::textEdited, this,
             [this](const QString& teksti) { muuta([this, teksti] { malli_.AsetaMaara(teksti); }); });
-    common::ui::asennaSuodatin(txtSeurVuodenEuN, [this](const Tekstikentta& kentta, int nappain) {
-        return malli_.SeurVuodenNNappain(kentta, nappain);
-    });
+    // Its limit is the nitrogen the spreading gives, which the filter knows.
+    common::ui::asennaSuodatin(
+        txtSeurVuodenEuN, common::kokonaisluku(3, 999),
+        [this](const Tekstikentta& kentta, int nappain) { return malli_.SeurVuodenNNappain(kentta, nappain); });
     common::ui::TyhjennaViiva(txtSeurVuodenEuN);
     connect(txtSeurVuodenEuN, &QLineEdit::textEdited, this,
             [this](const QString& teksti) { malli_.AsetaSeurVuodenN(teksti); });
     for (int r = 0; r < 3; ++r) {
-        common::ui::asennaSuodatin(Pitoisuus[r], &LantaMalli::PitoisuudenNappain);
+        common::ui::asennaSuodatin(Pitoisuus[r], common::desimaali(4, 100), &LantaMalli::PitoisuudenNappain);
         common::ui::TyhjennaViiva(Pitoisuus[r]);
         Pitoisuus[r]->installEventFilter(this);
         connect(Pitoisuus[r], &QLineEdit::textEdited, this,

@@ -7,12 +7,14 @@
 #include "platform/report/ui/ReportRunner.h"
 #include "state/GLOBAL.h"
 
+#include "common/ui/LineEditFilters.h"
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -67,6 +69,7 @@ void frmLantamaara::luoAsettelu()
         taulukko->addWidget(lblElainlaji, rivi + 1, 0);
         txtElainmaara[rivi] = new QLineEdit;
         txtElainmaara[rivi]->setMaximumWidth(80);
+        common::ui::asennaSuodatin(txtElainmaara[rivi], common::kokonaisluku(6, 999999));
         txtElainmaara[rivi]->installEventFilter(this);
         taulukko->addWidget(txtElainmaara[rivi], rivi + 1, 1);
         for (int laji = 0; laji < 4; ++laji) {
@@ -84,10 +87,12 @@ void frmLantamaara::luoAsettelu()
     auto* alaosa = new QGridLayout;
     alaosa->addWidget(new QLabel("Sisäruokintakauden pituus (0-12kk)"), 0, 0);
     txtSisaruokintakausi->setMaximumWidth(60);
+    common::ui::asennaSuodatin(txtSisaruokintakausi, common::desimaali(4, 12));
     txtSisaruokintakausi->installEventFilter(this);
     alaosa->addWidget(txtSisaruokintakausi, 0, 1);
     alaosa->addWidget(lblSelite, 1, 0);
     txtSumma->setMaximumWidth(100);
+    common::ui::asennaSuodatin(txtSumma, common::kokonaisluku(7, 9999999));
     alaosa->addWidget(txtSumma, 1, 1);
     asettelu->addLayout(alaosa);
 

@@ -64,16 +64,17 @@ frmMuutaLanta::frmMuutaLanta(QWidget* parent)
     txtNaytteenPvm->setReadOnly(true);
     txtNimi->setMaxLength(25);
 
-    common::ui::asennaSuodatin(txtNimi, [](const Tekstikentta& kentta, int nappain) {
+    common::ui::asennaSuodatin(txtNimi, common::nimi(25), [](const Tekstikentta& kentta, int nappain) {
         return PERUS::RajoitaTekstinPituus(kentta, nappain, 25);
     });
     for (QLineEdit* kentta : txtPitoisuus)
-        common::ui::asennaSuodatin(kentta, numeronappain);
-    common::ui::asennaSuodatin(txtKaPros, numeronappain);
-    common::ui::asennaSuodatin(txtPnHyvaksikaytto, [](const Tekstikentta& kentta, int nappain) {
-        return PERUS::TarkistaKokonaislukuNappain(kentta, 3, nappain, 100);
-    });
-    common::ui::asennaSuodatin(txtTilPaino, [](const Tekstikentta& kentta, int nappain) {
+        common::ui::asennaSuodatin(kentta, common::desimaali(6, 9999), numeronappain);
+    common::ui::asennaSuodatin(txtKaPros, common::desimaali(5, 100), numeronappain);
+    common::ui::asennaSuodatin(txtPnHyvaksikaytto, common::kokonaisluku(3, 100),
+                               [](const Tekstikentta& kentta, int nappain) {
+                                   return PERUS::TarkistaKokonaislukuNappain(kentta, 3, nappain, 100);
+                               });
+    common::ui::asennaSuodatin(txtTilPaino, common::kokonaisluku(4, 1200), [](const Tekstikentta& kentta, int nappain) {
         return PERUS::TarkistaKokonaislukuNappain(kentta, 4, nappain, 1200);
     });
     common::ui::ValitseKentanTeksti(txtNimi);

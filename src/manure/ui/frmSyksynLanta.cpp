@@ -1,5 +1,6 @@
 #include "manure/ui/frmSyksynLanta.h"
 
+#include "common/ui/LineEditFilters.h"
 #include "state/GLOBAL.h"
 
 #include <QComboBox>
@@ -34,8 +35,11 @@ frmSyksynLanta::frmSyksynLanta(QWidget* parent)
 
     cmbYksikko->addItems(SyksynLanta::Yksikot());
     cmbYksikko->setCurrentIndex(-1);
-    // The amount takes digits only.
+    // The amount takes digits only, as many as a spreading's amount has; the
+    // date its digits and points.
     txtMaara->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), txtMaara));
+    common::ui::asennaSuodatin(txtMaara, common::kokonaisluku(3, 999));
+    common::ui::asennaSuodatin(txtPvm, common::paivamaara(10));
     txtMaara->installEventFilter(this);
     txtPvm->installEventFilter(this);
     connect(cmbLantanimet, &QComboBox::activated, this, [this](int rivi) {

@@ -101,11 +101,12 @@ void frmVarasto::luoRivit()
         naytaRivi(i);
 
         common::ui::ValitseKentanTeksti(varasto);
-        common::ui::asennaSuodatin(varasto, [this, i](const Tekstikentta& kentta, int nappain) {
-            malli_->kirjoitettu(i);
-            lblJaljella[i]->setText(malli_->rivi(i).jaljella);
-            return LantavarastoMalli::VarastonNappain(kentta, nappain);
-        });
+        common::ui::asennaSuodatin(varasto, LantavarastoMalli::VarastonSaanto(),
+                                   [this, i](const Tekstikentta& kentta, int nappain) {
+                                       malli_->kirjoitettu(i);
+                                       lblJaljella[i]->setText(malli_->rivi(i).jaljella);
+                                       return LantavarastoMalli::VarastonNappain(kentta, nappain);
+                                   });
         connect(varasto, &QLineEdit::textEdited, this,
                 [this, i](const QString& teksti) { malli_->asetaVarasto(i, teksti); });
         connect(valinta, &QCheckBox::toggled, this, [this, i](bool valittu) { chkLannoite_Click(i, valittu); });

@@ -80,13 +80,15 @@ void Tekstivalilehti::kytke(QMenu& ponnahdus)
     }
 
     common::ui::ValitseKentanTeksti(o_.txtLisattava);
-    common::ui::asennaSuodatin(o_.txtLisattava, [](const Tekstikentta& kentta, int nappain) {
-        return basKartta::SalliLisattavaNappain(kentta.teksti, nappain);
-    });
+    common::ui::asennaSuodatin(o_.txtLisattava, common::teksti(basKartta::TekstinMaksimipituus),
+                               [](const Tekstikentta& kentta, int nappain) {
+                                   return basKartta::SalliLisattavaNappain(kentta.teksti, nappain);
+                               });
 
     maps::Tekstikierto& kierto = k.hsbKierra();
     connect(o_.hsbKierra, &QScrollBar::valueChanged, this, [&kierto](int arvo) { kierto.hsbKierra_Change(arvo); });
-    common::ui::asennaSuodatin(o_.txtAstetta,
+    // Any whole number of degrees is a turn; a figure that long is no turn.
+    common::ui::asennaSuodatin(o_.txtAstetta, common::kokonaisluku(9, 999999999),
                                [](const Tekstikentta&, int nappain) { return PERUS::SalliNumerot(nappain); });
     connect(o_.txtAstetta, &QLineEdit::editingFinished, this, [this, &kierto] {
         if (!o_.txtAstetta->isReadOnly())

@@ -39,7 +39,9 @@ frmKarttaPrint::frmKarttaPrint(QWidget* parent)
     setProperty("ohjeTunnus", Ohjeaihe);
     txtScale->setObjectName("txtScale");
     txtOtsikko->setObjectName("txtOtsikko");
-    common::ui::asennaSuodatin(txtScale, [](const Tekstikentta&, int nappain) { return PERUS::SalliNumerot(nappain); });
+    common::ui::rajoitaKirjoitus(txtOtsikko, 100);
+    common::ui::asennaSuodatin(txtScale, common::kokonaisluku(5, 90000),
+                               [](const Tekstikentta&, int nappain) { return PERUS::SalliNumerot(nappain); });
 
     auto* asetukset = new QGroupBox("Tulosteen asetukset");
     auto* ruudukko = new QGridLayout(asetukset);

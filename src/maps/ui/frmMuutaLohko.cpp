@@ -23,7 +23,11 @@ frmMuutaLohko::frmMuutaLohko(QWidget* parent)
     setWindowIcon(common::ui::kuvake("ico16Aravo"));
     // The parcel table keeps 20 characters of the name.
     txtLohkonNimi->setMaxLength(20);
-    common::ui::asennaSuodatin(txtPAla, &frmMuutaLohkoSaannot::AlanNappain);
+    common::ui::asennaSuodatin(txtLohkonNimi, common::nimi(20));
+    // The ids keep to the parcel table's columns.
+    common::ui::rajoitaKirjoitus(txtPerLohkonTunnus, 20);
+    common::ui::rajoitaKirjoitus(txtKasLohkonTunnus, 10);
+    common::ui::asennaSuodatin(txtPAla, common::desimaali(7, 99999), &frmMuutaLohkoSaannot::AlanNappain);
 
     auto* kentat = new QFormLayout;
     kentat->addRow("Lohkon nimi", txtLohkonNimi);

@@ -114,7 +114,10 @@ QLineEdit* numerokentta(const QString& nimi, bool desimaalit)
     auto* kentta = new QLineEdit;
     kentta->setObjectName(nimi);
     common::ui::ValitseKentanTeksti(kentta);
-    common::ui::asennaSuodatin(kentta, [desimaalit](const Tekstikentta&, int nappain) {
+    // Figures of twelve digits at most: the window tells the ranges of its own.
+    const common::Syottosaanto saanto =
+        desimaalit ? common::desimaali(13, 999999999999) : common::kokonaisluku(12, 999999999999);
+    common::ui::asennaSuodatin(kentta, saanto, [desimaalit](const Tekstikentta&, int nappain) {
         return desimaalit ? PERUS::SalliDesimaalinappain(nappain) : PERUS::SalliNumerot(nappain);
     });
     return kentta;
@@ -226,6 +229,7 @@ QGroupBox* frmMuutos::muotoilukehys()
     cmbKoko = new QComboBox;
     cmbKoko->setObjectName("cmbKoko");
     cmbKoko->setEditable(true);
+    common::ui::asennaSuodatin(cmbKoko->lineEdit(), common::kokonaisluku(3, 999));
     cmbKoko->addItems(maps::FonttienKoot());
     auto* fontit = new QGridLayout;
     fontit->addWidget(cmbFontti, 0, 0, 1, 2);

@@ -54,6 +54,7 @@ bool frmTeksti::PyydaTeksti(QString& rsUusiTeksti, int viMaxLen, const std::opti
     frmTeksti lomake(parent);
     lomake.setWindowTitle(rvntOtsikko ? *rvntOtsikko : common::ohjelmanNimi());
     lomake.txtTeksti->setMaxLength(viMaxLen);
+    common::ui::rajoitaKirjoitus(lomake.txtTeksti, viMaxLen);
     lomake.txtTeksti->setText(rvntVanhaTeksti.value_or(QString()));
     if (rvntOpaste)
         lomake.lblOpaste->setText(*rvntOpaste);

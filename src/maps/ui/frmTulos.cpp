@@ -3,6 +3,7 @@
 #include "calculators/ui/frmLaskin.h"
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
+#include "common/ui/LineEditFilters.h"
 #include "platform/session/EndSignals.h"
 
 #include <QCheckBox>
@@ -96,6 +97,8 @@ void frmTulos::luoOhjaimet()
     optLaatuluku[0]->setChecked(true);
     txtTarkkuus = tulosnimetty(new QLineEdit(malli_.txtTarkkuus()), "txtTarkkuus");
     txtTarkkuus->setMaxLength(1);
+    // One digit; the window's own handler of typed keys comes first and puts it in the digit's place.
+    common::ui::asennaSuodatin(txtTarkkuus, common::kokonaisluku(1, 9));
     txtTarkkuus->installEventFilter(this);
     lblPituus = tulosnimetty(new QLabel, "lblPituus");
     auto* l = new QGridLayout(fraPituus);

@@ -2,6 +2,7 @@
 
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
+#include "common/ui/LineEditFilters.h"
 #include "common/ui/Tiedostodialogi.h"
 #include "maps/ui/KartanOhje.h"
 #include "platform/mapcad/ui/BackgroundImage.h"
@@ -81,6 +82,8 @@ void frmUusiKartta::luoOhjaimet()
     lstKartat = lista("lstKartat");
     lstTaustat = lista("lstTaustat");
     txtNimi = new QLineEdit;
+    // A farm's or a map's name becomes a folder's or a file's name.
+    common::ui::asennaSuodatin(txtNimi, common::nimi(100));
     txtNimi->setObjectName("txtNimi");
     cmdLuoUusi[0] = new QPushButton("Uusi tila");
     cmdLuoUusi[1] = new QPushButton("Uusi kartta");

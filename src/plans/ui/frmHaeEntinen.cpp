@@ -5,6 +5,7 @@
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Kansiolista.h"
 #include "common/ui/Kuvat.h"
+#include "common/ui/LineEditFilters.h"
 #include "plans/Tiedostovalinta.h"
 #include "state/Alkukansiot.h"
 #include "state/GLOBAL.h"
@@ -72,6 +73,8 @@ frmHaeEntinen::frmHaeEntinen(QWidget* parent)
     lblPolku->setBuddy(txtPolku);
     polku->addWidget(lblPolku);
     polku->addWidget(txtPolku, 1);
+    // A path, of the length a path may have.
+    common::ui::rajoitaKirjoitus(txtPolku, 4096);
     txtPolku->setToolTip("Kirjoita kansion tai suunnitelman polku ja paina Enter");
 
     auto* asettelu = new QGridLayout(this);

@@ -119,8 +119,7 @@ void frmJaaLohko::kytke()
 {
     for (const auto& [kentta, numero] : {std::pair{txtOsa1, 1}, std::pair{txtOsa2, 2}}) {
         const int osa = numero;
-        common::ui::rajoitaKirjoitus(kentta, AlanPituus);
-        common::ui::asennaSuodatin(kentta, &Malli::osanNappain);
+        common::ui::asennaSuodatin(kentta, common::desimaali(AlanPituus, 1000), &Malli::osanNappain);
         common::ui::ValitseKentanTeksti(kentta);
         kentta->installEventFilter(this);
         connect(kentta, &QLineEdit::textEdited, this,
@@ -129,8 +128,8 @@ void frmJaaLohko::kytke()
     for (int i = 0; i < Malli::NimiKenttia; ++i) {
         QLineEdit* kentta = txtUusiNimi[i];
         const bool kasvulohko = i == Malli::Kasvulohko1 || i == Malli::Kasvulohko2;
-        common::ui::rajoitaKirjoitus(kentta, kasvulohko ? KasvulohkonPituus : NimenPituus);
-        common::ui::asennaSuodatin(kentta, [this, i, kentta](const Tekstikentta& teksti, int nappain) {
+        const common::Syottosaanto saanto = common::nimi(kasvulohko ? KasvulohkonPituus : NimenPituus);
+        common::ui::asennaSuodatin(kentta, saanto, [this, i, kentta](const Tekstikentta& teksti, int nappain) {
             const int tulos = malli_.uudenNimenNappain(i, teksti, nappain);
             piirraKentat(kentta);
             return tulos;

@@ -4,6 +4,7 @@
 #include "common/Presenter.h"
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
+#include "common/ui/LineEditFilters.h"
 #include "common/ui/Ohje.h"
 #include "plandb/Suunnitelmalista.h"
 #include "plans/Versiot.h"
@@ -28,6 +29,7 @@ frmSuunnitelmanVersio::frmSuunnitelmanVersio(QWidget* parent)
     setWindowTitle("Tee versio");
     setWindowIcon(common::ui::kuvake("ico16Aravo"));
     txtUusiListanimi->setMaxLength(100);
+    common::ui::rajoitaKirjoitus(txtUusiListanimi, 100);
     for (QLabel* arvo : {lblEntinenTiedostonimi, lblEntinenListanNimi, lblUusiTiedostonimi})
         arvo->setTextInteractionFlags(Qt::TextSelectableByMouse);
 

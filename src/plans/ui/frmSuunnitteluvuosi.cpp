@@ -29,9 +29,11 @@ frmSuunnitteluvuosi::frmSuunnitteluvuosi(QWidget* parent)
     asettelu->addWidget(txtVuosi);
     asettelu->addWidget(cmdOK);
 
-    common::ui::asennaSuodatin(txtVuosi, [](const Tekstikentta& kentta, int nappain) {
-        return PERUS::TarkistaKokonaislukuNappain(kentta, 4, nappain, plans::ViimeinenSuunnitteluvuosi);
-    });
+    common::ui::asennaSuodatin(txtVuosi, common::kokonaisluku(4, plans::ViimeinenSuunnitteluvuosi),
+                               [](const Tekstikentta& kentta, int nappain) {
+                                   return PERUS::TarkistaKokonaislukuNappain(kentta, 4, nappain,
+                                                                             plans::ViimeinenSuunnitteluvuosi);
+                               });
     connect(cmdOK, &QPushButton::clicked, this, &frmSuunnitteluvuosi::cmdOK_Click);
 }
 

@@ -54,6 +54,8 @@ frmTiedostot::frmTiedostot(QWidget* parent)
     common::ui::MuotoileKansiolista(*Polku);
     lblPolku->setWordWrap(true);
     common::ui::ValitseKentanTeksti(txtTiedosto);
+    // A file's name, of the length the file system allows.
+    common::ui::rajoitaKirjoitus(txtTiedosto, 255);
     OK->setDefault(true);
 
     connect(Asema, &QComboBox::currentIndexChanged, this, [this] { Asema_Change(); });

@@ -70,6 +70,8 @@ frmTilaJaVyohyke::frmTilaJaVyohyke(QWidget* parent)
     setWindowIcon(common::ui::kuvake("ico16Aravo"));
     txtTilanNimi->setMaxLength(20);
     txtTiltu->setMaxLength(30);
+    common::ui::asennaSuodatin(txtTilanNimi, common::nimi(20));
+    common::ui::rajoitaKirjoitus(txtTiltu, 30);
     lblOhje->setVisible(false);
     lblOhje->setWordWrap(true);
 

@@ -8,6 +8,7 @@
 #include "records/ui/Kylvosivu.h"
 #include "records/ui/Lohkovalinta.h"
 
+#include "records/ui/Kirjanpitokentat.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
@@ -15,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QHash>
 #include <QLabel>
+
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -68,8 +70,8 @@ frmTuoLannoitteetSuunnitelmastaUseita::frmTuoLannoitteetSuunnitelmastaUseita(Suu
 
 QWidget* frmTuoLannoitteetSuunnitelmastaUseita::pvm(int i)
 {
-    txtPvm[std::size_t(i)] = new QLineEdit(this);
-    txtPvm[std::size_t(i)]->setMaxLength(12);
+    // The ledger's date: a comma becomes a point, and it keeps to the column.
+    txtPvm[std::size_t(i)] = records::ui::kirjanpitokentta(this, records::Kirjanpitokentta::Pvm);
     cmdKalenteri[std::size_t(i)] = new QPushButton("...", this);
     auto* rivi = new QWidget(this);
     auto* asettelu = new QHBoxLayout(rivi);

@@ -54,10 +54,9 @@ frmYhdistaLohkot::frmYhdistaLohkot(plans::YhdistaLohkotMalli& malli, QWidget* pa
     optLohko[malli_.valittuLohko == 0 ? 0 : 1]->setChecked(true);
 
     txtTunnus = {new QLineEdit(this), new QLineEdit(this)};
-    common::ui::rajoitaKirjoitus(txtUusiNimi, 20);
     common::ui::rajoitaKirjoitus(txtTunnus[0], 20);
     common::ui::rajoitaKirjoitus(txtTunnus[1], 10);
-    common::ui::asennaSuodatin(txtUusiNimi,
+    common::ui::asennaSuodatin(txtUusiNimi, common::nimi(20),
                                [](const Tekstikentta&, int nappain) { return PERUS::EstaErikoismerkit(nappain); });
     connect(txtUusiNimi, &QLineEdit::editingFinished, this,
             [this] { txtUusiNimi->setText(txtUusiNimi->text().trimmed()); });
@@ -89,18 +88,18 @@ frmYhdistaLohkot::frmYhdistaLohkot(plans::YhdistaLohkotMalli& malli, QWidget* pa
     const char* const nimet[] = {"N", "P", "K"};
     for (int i = 0; i < 3; ++i) {
         QLineEdit* kentta = txtSiirtyvat[i] = new QLineEdit(siirtyvat);
-        common::ui::rajoitaKirjoitus(kentta, 4);
         common::ui::ValitseKentanTeksti(kentta);
         kentta->setMaximumWidth(fontMetrics().horizontalAdvance("000000"));
-        common::ui::asennaSuodatin(kentta, [this, i, kentta](const Tekstikentta& k, int nappain) {
-            // A wholly selected text goes before the key is judged.
-            QString teksti = k.teksti;
-            if (!teksti.isEmpty() && kentta->selectedText() == teksti) {
-                kentta->clear();
-                teksti.clear();
-            }
-            return malli_.siirtyvaNappain(i, teksti, nappain);
-        });
+        common::ui::asennaSuodatin(kentta, common::etumerkillinen(4, 9999),
+                                   [this, i, kentta](const Tekstikentta& k, int nappain) {
+                                       // A wholly selected text goes before the key is judged.
+                                       QString teksti = k.teksti;
+                                       if (!teksti.isEmpty() && kentta->selectedText() == teksti) {
+                                           kentta->clear();
+                                           teksti.clear();
+                                       }
+                                       return malli_.siirtyvaNappain(i, teksti, nappain);
+                                   });
         connect(kentta, &QLineEdit::editingFinished, this, [this, i, kentta] {
             malli_.txtSiirtyvat[i] = kentta->text();
             malli_.poistuSiirtyvasta(i);

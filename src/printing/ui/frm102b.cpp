@@ -4,10 +4,12 @@
 #include "common/NumberRules.h"
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
+#include "common/ui/LineEditFilters.h"
 #include "common/ui/Listat.h"
 #include "common/ui/Ohjainalue.h"
 #include "common/ui/Ohje.h"
 #include "common/ui/frmInputBox.h"
+#include "plandb/Tables.h"
 #include "platform/db/Error.h"
 #include "platform/ui/DataControl.h"
 #include "printing/Lomake102bKentat.h"
@@ -41,6 +43,22 @@ QComboBox* valinta(const QStringList& valinnat, int pituus, QWidget* vanhempi)
     c->addItems(valinnat);
     c->lineEdit()->setMaxLength(pituus);
     return c;
+}
+
+// A box takes what its column of the form's table keeps: a text within the
+// column's width, the area as a figure with a decimal mark.
+void kentanSaanto(QWidget* kentta, const char* sarake)
+{
+    QLineEdit* teksti = qobject_cast<QLineEdit*>(kentta);
+    if (auto* valinta = qobject_cast<QComboBox*>(kentta))
+        teksti = valinta->lineEdit();
+    const plandb::ColumnDescriptor* kuvaus = plandb::tables::tb102b().column(QString::fromLatin1(sarake));
+    if (!teksti || !kuvaus)
+        return;
+    if (kuvaus->type == plandb::ColumnType::Text)
+        common::ui::rajoitaKirjoitus(teksti, kuvaus->width);
+    else
+        common::ui::asennaSuodatin(teksti, common::desimaali(10, 99999));
 }
 
 // The small ">" buttons that move a landlord between the field and the list.
@@ -149,8 +167,10 @@ frm102b::frm102b(const QString& polku, QWidget* omistaja)
         {lblApuRehulohko, "fdiRehulohko"},
         {lblApuLaidunlohko, "fdiLaidunlohko"},
     };
-    for (const auto& [kentta, sarake] : sidokset)
+    for (const auto& [kentta, sarake] : sidokset) {
         dtaLomake_->bind(kentta, sarake);
+        kentanSaanto(kentta, sarake);
+    }
 
     auto* ylaosa = new QWidget(this);
     auto* rivit = new QVBoxLayout;

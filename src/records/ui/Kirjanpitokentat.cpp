@@ -37,31 +37,6 @@ private:
     QString edellinen_;
 };
 
-// The key filter of an editable combo box: the combo has the focus and hands
-// the keys straight to its box, past the box's own filters.
-class ComboKeyFilter : public QObject {
-public:
-    ComboKeyFilter(QComboBox* kentta, Kirjanpitokentta laji) : QObject(kentta), kentta_(kentta), laji_(laji) {}
-
-protected:
-    bool eventFilter(QObject*, QEvent* tapahtuma) override
-    {
-        if (tapahtuma->type() != QEvent::KeyPress)
-            return false;
-        const auto* painallus = static_cast<QKeyEvent*>(tapahtuma);
-        if (painallus->text().size() != 1 || !painallus->text()[0].isPrint() ||
-            (painallus->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
-            return false;
-        const int nappain = painallus->text()[0].unicode();
-        const QLineEdit* teksti = kentta_->lineEdit();
-        return KirjanpitokentanNappain(laji_, {teksti->text(), teksti->hasSelectedText()}, nappain) != nappain;
-    }
-
-private:
-    QComboBox* kentta_;
-    Kirjanpitokentta laji_;
-};
-
 // The field's rule, kept on the box for those who set its width later.
 const char* const LajiOminaisuus = "kirjanpitokentta";
 
@@ -89,12 +64,11 @@ private:
 void asetaSaannot(QLineEdit* kentta, Kirjanpitokentta laji, bool valitseKaikki)
 {
     kentta->setProperty(LajiOminaisuus, int(laji));
-    if (laji != Kirjanpitokentta::Vapaa && laji != Kirjanpitokentta::Kasvilaji) {
-        common::ui::asennaSuodatin(kentta, [laji](const Tekstikentta& teksti, int nappain) {
-            return KirjanpitokentanNappain(laji, teksti, nappain);
-        });
+    common::ui::asennaSuodatin(kentta, KirjanpitokentanSaanto(laji), [laji](const Tekstikentta& teksti, int nappain) {
+        return KirjanpitokentanNappain(laji, teksti, nappain);
+    });
+    if (laji != Kirjanpitokentta::Vapaa && laji != Kirjanpitokentta::Kasvilaji)
         kentta->setValidator(new SaantoValidator(kentta, laji));
-    }
     if (valitseKaikki)
         common::ui::ValitseKentanTeksti(kentta);
     kunPoistutaan(kentta, [kentta, laji] {
@@ -136,8 +110,10 @@ void asetaSaannot(QComboBox* kentta, Kirjanpitokentta laji)
 {
     kentta->setProperty(LajiOminaisuus, int(laji));
     QLineEdit* teksti = kentta->lineEdit();
+    common::ui::asennaSuodatin(teksti, KirjanpitokentanSaanto(laji), [laji](const Tekstikentta& t, int nappain) {
+        return KirjanpitokentanNappain(laji, t, nappain);
+    });
     teksti->setValidator(new SaantoValidator(teksti, laji));
-    kentta->installEventFilter(new ComboKeyFilter(kentta, laji));
     kunPoistutaan(kentta, [kentta, laji] {
         const QString uusi = KirjanpitokentastaPoistuttaessa(laji, kentta->currentText());
         if (uusi != kentta->currentText())
@@ -150,10 +126,15 @@ void rajaaSarakkeenLeveyteen(QWidget* kentta, int leveys)
     const QVariant laji = kentta->property(LajiOminaisuus);
     if (leveys <= 0 || (laji.isValid() && RajataankoPoistuttaessa(Kirjanpitokentta(laji.toInt()))))
         return;
-    if (auto* rivi = qobject_cast<QLineEdit*>(kentta))
-        rivi->setMaxLength(leveys);
-    else if (auto* valinta = qobject_cast<QComboBox*>(kentta); valinta && valinta->lineEdit())
-        valinta->lineEdit()->setMaxLength(leveys);
+    QLineEdit* teksti = qobject_cast<QLineEdit*>(kentta);
+    if (auto* valinta = qobject_cast<QComboBox*>(kentta))
+        teksti = valinta->lineEdit();
+    if (!teksti)
+        return;
+    teksti->setMaxLength(leveys);
+    // A box with no rule of its own is free text of the column's width.
+    if (!common::ui::kentanSaanto(*teksti))
+        common::ui::rajoitaKirjoitus(teksti, leveys);
 }
 
 void kunPoistutaan(QWidget* kentta, std::function<void()> rutiini)

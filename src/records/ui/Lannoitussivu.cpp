@@ -77,6 +77,7 @@ Lannoitussivu::Lannoitussivu(QWidget* parent) : QWidget(parent), suunnitelma(new
         chkPtasaus[i] = new QCheckBox(ruudut[i], this);
     txtTasausAlkanut = new QLineEdit(this);
     txtTasausAlkanut->setFixedWidth(60);
+    common::ui::asennaSuodatin(txtTasausAlkanut, common::kokonaisluku(4, 9999));
     common::ui::ValitseKentanTeksti(txtTasausAlkanut);
     cmdTasausNyt = new QPushButton("Nyt", this);
     cmdHaeTasausmerkinnanAlku = new QPushButton("Hae", this);

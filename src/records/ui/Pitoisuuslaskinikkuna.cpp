@@ -37,12 +37,14 @@ Pitoisuuslaskinikkuna::Pitoisuuslaskinikkuna(Pitoisuuslaskin laskin, const QStri
 
     txtSyote->setText(malli_.syote);
     txtTulos->setText(malli_.txtTulos);
-    common::ui::asennaSuodatin(txtSyote, [this](const Tekstikentta& kentta, int nappain) {
-        malli_.syote = kentta.teksti;
-        const int paastetty = malli_.nappain(nappain);
-        txtTulos->setText(malli_.txtTulos);
-        return paastetty;
-    });
+    common::ui::asennaSuodatin(txtTulos, common::desimaali(8, 100));
+    common::ui::asennaSuodatin(txtSyote, common::desimaali(10, 9999999),
+                               [this](const Tekstikentta& kentta, int nappain) {
+                                   malli_.syote = kentta.teksti;
+                                   const int paastetty = malli_.nappain(nappain);
+                                   txtTulos->setText(malli_.txtTulos);
+                                   return paastetty;
+                               });
     connect(cmdHyvaksy, &QPushButton::clicked, this, [this] {
         malli_.txtTulos = txtTulos->text();
         if (malli_.hyvaksy())

@@ -85,10 +85,16 @@ void Pitoisuuskenttaohjaimet::lue(basTaselaskenta::Pitoisuuskentat& k) const
 
 void Pitoisuuskenttaohjaimet::suodataLuvut() const
 {
+    // The texts keep to the contents table's widths, unless the window gave its own.
+    if (txtNimi && !common::ui::kentanSaanto(*txtNimi))
+        common::ui::rajoitaKirjoitus(txtNimi, 50);
+    if (txtMuistiinpano && !common::ui::kentanSaanto(*txtMuistiinpano))
+        common::ui::rajoitaKirjoitus(txtMuistiinpano, 100);
     for (QLineEdit* luku : {txtKuivaAine, txtValkAine, txtNPros, txtPPros})
         if (luku)
-            common::ui::asennaSuodatin(
-                luku, [](const Tekstikentta&, int nappain) { return PERUS::SalliDesimaalinappainJaTab(nappain); });
+            common::ui::asennaSuodatin(luku, common::desimaali(10, 9999999), [](const Tekstikentta&, int nappain) {
+                return PERUS::SalliDesimaalinappainJaTab(nappain);
+            });
 }
 
 } // namespace records::ui

@@ -1,7 +1,9 @@
 #include "records/ui/Useidenmerkintadialogi.h"
 
 #include "common/ui/Ikkunat.h"
+#include "common/ui/LineEditFilters.h"
 #include "common/ui/Ohje.h"
+#include "records/ui/Kirjanpitokentat.h"
 #include "records/ui/Rivilomakkeenosat.h"
 
 #include <QComboBox>
@@ -37,6 +39,9 @@ Useidenmerkintadialogi::Useidenmerkintadialogi(const QString& otsikko, const QSt
     cmbKorjuukerta->setEditable(true);
     cmbKorjuukerta->setInsertPolicy(QComboBox::NoInsert);
     txtPvm = new QLineEdit(fraMerkinta);
+    // The ledger's date, and the round as a number.
+    asetaSaannot(txtPvm, Kirjanpitokentta::Pvm);
+    common::ui::asennaSuodatin(cmbKorjuukerta->lineEdit(), common::kokonaisluku(1, 9));
     cmdKalenteri = new QPushButton("...", fraMerkinta);
     cmdMerkitse = new QPushButton(merkitse, fraMerkinta);
     kentat_ = new QGridLayout(fraMerkinta);

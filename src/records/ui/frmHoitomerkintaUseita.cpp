@@ -1,5 +1,6 @@
 #include "records/ui/frmHoitomerkintaUseita.h"
 
+#include "common/ui/LineEditFilters.h"
 #include "common/ui/Listat.h"
 #include "records/ui/basMallit.h"
 
@@ -17,6 +18,7 @@ frmHoitomerkintaUseita::frmHoitomerkintaUseita(Suunnitteluikkuna ikkuna, QWidget
 {
     basMallit::TaytaValmiitMerkinnat(*cmbKuvaus);
     cmbKuvaus->setCurrentIndex(-1);
+    common::ui::rajoitaKirjoitus(cmbKuvaus->lineEdit(), 60);
 }
 
 void frmHoitomerkintaUseita::TeeHoitomerkinnat(const QListWidget& lista, Suunnitteluikkuna ikkuna, QWidget* parent)

@@ -2,6 +2,7 @@
 
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
+#include "common/ui/LineEditFilters.h"
 #include "common/ui/Listat.h"
 #include "records/KierronLohkot.h"
 
@@ -24,6 +25,8 @@ frmKierronLohkot::frmKierronLohkot(QWidget* parent)
     setWindowIcon(common::ui::kuvake("ico16Aravo"));
     txtPeruslohkonNimi->setMaxLength(20);
     txtPeruslohkonTunnus->setMaxLength(20);
+    common::ui::asennaSuodatin(txtPeruslohkonNimi, common::nimi(20));
+    common::ui::rajoitaKirjoitus(txtPeruslohkonTunnus, 20);
     // The id column is as wide as the longest id the form takes.
     const int sarake = common::ui::pikseleistaTwipseiksi(
         int(lstValmiitLohkot->fontMetrics().horizontalAdvance("423-90909090-90") * 1.1));

@@ -49,6 +49,10 @@ frmKiertomerkinta::frmKiertomerkinta(QWidget* parent)
     setAutoFillBackground(true);
     setProperty("ohjeTunnus", merkinnanOhjeaihe);
     txtVuosi->setMaxLength(4);
+    common::ui::asennaSuodatin(txtVuosi, common::kokonaisluku(4, 9999));
+    // A growing parcel's letter, and the phosphorus balance's mark.
+    common::ui::asennaSuodatin(cmbKasvulohko->lineEdit(), common::nimi(1));
+    common::ui::rajoitaKirjoitus(cmbPTasemerkinta->lineEdit(), 20);
     cmbKasvulohko->setEditText("A");
     txtPAla->setMaxLength(8);
     cmbViljelykasvi->lineEdit()->setMaxLength(20);
@@ -61,28 +65,30 @@ frmKiertomerkinta::frmKiertomerkinta(QWidget* parent)
         if (teksti.size() > 1)
             cmbKasvulohko->setEditText(teksti.left(1));
     });
-    common::ui::asennaSuodatin(txtPAla, [](const Tekstikentta& kentta, int nappain) {
+    common::ui::asennaSuodatin(txtPAla, common::desimaali(8, 99999), [](const Tekstikentta& kentta, int nappain) {
         if (nappain == PERUS::Askelpalautin)
             return nappain;
         QChar merkki{char16_t(nappain)};
         return KiertomerkintaMalli::alanMerkki(kentta.teksti, merkki) ? int(merkki.unicode()) : 0;
     });
-    common::ui::asennaSuodatin(cmbViljelykasvi->lineEdit(), [](const Tekstikentta& kentta, int nappain) {
-        return nappain == PERUS::Askelpalautin || KiertomerkintaMalli::kasvinMerkki(kentta.teksti) ? nappain : 0;
-    });
+    common::ui::asennaSuodatin(
+        cmbViljelykasvi->lineEdit(), common::nimi(20), [](const Tekstikentta& kentta, int nappain) {
+            return nappain == PERUS::Askelpalautin || KiertomerkintaMalli::kasvinMerkki(kentta.teksti) ? nappain : 0;
+        });
     for (int i = 0; i < int(txtTase.size()); ++i) {
         QLineEdit* tase = txtTase[i];
-        common::ui::asennaSuodatin(tase, [i, tase](const Tekstikentta& kentta, int nappain) {
-            QString teksti = kentta.teksti;
-            const bool kokoValittu = tase->hasSelectedText() && tase->selectedText() == tase->text();
-            if (nappain == PERUS::Askelpalautin)
+        common::ui::asennaSuodatin(
+            tase, common::etumerkillinen(4, 999), [i, tase](const Tekstikentta& kentta, int nappain) {
+                QString teksti = kentta.teksti;
+                const bool kokoValittu = tase->hasSelectedText() && tase->selectedText() == tase->text();
+                if (nappain == PERUS::Askelpalautin)
+                    return nappain;
+                if (!KiertomerkintaMalli::taseenMerkki(i, teksti, kokoValittu, QChar(char16_t(nappain))))
+                    return 0;
+                if (kokoValittu)
+                    tase->clear();
                 return nappain;
-            if (!KiertomerkintaMalli::taseenMerkki(i, teksti, kokoValittu, QChar(char16_t(nappain))))
-                return 0;
-            if (kokoValittu)
-                tase->clear();
-            return nappain;
-        });
+            });
         common::ui::ValitseKentanTeksti(tase);
     }
     for (QLineEdit* kentta : {txtVuosi, txtPAla, cmbKasvulohko->lineEdit(), cmbViljelykasvi->lineEdit()})

@@ -1,6 +1,7 @@
 #include "records/ui/frmKirjanpidonLantavalinta.h"
 
 #include "common/ui/Kuvat.h"
+#include "common/ui/LineEditFilters.h"
 #include "common/ui/Listat.h"
 #include "plandb/Frame.h"
 #include "records/ui/Kirjanpitokentat.h"
@@ -152,6 +153,8 @@ QWidget* frmKirjanpidonLantavalinta::teeRivit()
                 m.cmbLevitysajankohta_Click(i, valinta >= 0 ? std::optional<int>(valinta) : std::nullopt);
             });
         });
+        common::ui::asennaSuodatin(r.txtLevitystapa, common::teksti(20));
+        common::ui::asennaSuodatin(r.cmbYksikko->lineEdit(), common::teksti(10));
         connect(r.cmbYksikko, &QComboBox::editTextChanged, this,
                 [this, i](const QString& t) { malli_.rivi(i).yksikko = t; });
         // Only the user's typing reaches the model; the window's own redraw does not.

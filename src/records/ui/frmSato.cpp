@@ -20,7 +20,7 @@ using records::Satolaskin::Ilmoitustapa;
 QLineEdit* lukukentta(QWidget* vanhempi)
 {
     auto* k = new QLineEdit(vanhempi);
-    common::ui::asennaSuodatin(k,
+    common::ui::asennaSuodatin(k, common::desimaali(10, 9999999),
                                [](const Tekstikentta&, int nappain) { return PERUS::SalliDesimaalinappain(nappain); });
     common::ui::ValitseKentanTeksti(k);
     return k;

@@ -1,6 +1,7 @@
 #include "records/ui/frmSatomerkintaUseita.h"
 
 #include "common/ui/Ikkunat.h"
+#include "common/ui/LineEditFilters.h"
 #include "common/ui/Listat.h"
 #include "records/ui/Kirjanpitokentat.h"
 
@@ -21,6 +22,7 @@ frmSatomerkintaUseita::frmSatomerkintaUseita(Suunnitteluikkuna ikkuna, QWidget* 
 {
     cmbKuvaus->addItems({"Puinti", "Säilörehun korjuu", "Heinän korjuu", "Laiduntaminen", "Nosto"});
     cmbKuvaus->setCurrentIndex(-1);
+    common::ui::rajoitaKirjoitus(cmbKuvaus->lineEdit(), 35);
     txtSato = new QLineEdit(fraMerkinta);
     // The keys and pasted texts the harvest page's own yield box takes.
     asetaSaannot(txtSato, Kirjanpitokentta::SatoKgHa);

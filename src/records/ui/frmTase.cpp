@@ -30,6 +30,7 @@
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <array>
 #include <optional>
 
 namespace {
@@ -150,10 +151,20 @@ frmTase::frmTase(QWidget* parent)
         PERUS::AsetaListanSarkaimet(*lista, {leveys, int(leveys * 1.3)});
     }
     // The figures are shown with a decimal comma, and a typed point becomes one.
-    for (QLineEdit* luku :
-         {txtVuosi, txtLohkonAla, txtSatoKgHa, txtN_lannoituksessa, txtP_lannoituksessa, txtSadonNPros, txtSadonPPros,
-          txtKuivaAinePros, txtKuivaAinesato, txtSadonN_kgHa, txtSadonP_kgHa})
-        common::ui::asennaSuodatin(luku,
+    common::ui::asennaSuodatin(txtVuosi, common::kokonaisluku(4, 9999));
+    // The texts keep to the widths of the balance table's columns.
+    const std::array<std::pair<QLineEdit*, int>, 7> tekstit{{{txtPeruslohko, 50},
+                                                             {txtKasvulohko, 10},
+                                                             {txtLohkonNimi, 100},
+                                                             {txtKasvilaji, 100},
+                                                             {cmbKorjuutapa->lineEdit(), 50},
+                                                             {txtPitoisuudenSelite, 100},
+                                                             {txtPitoisuudenLahde, 20}}};
+    for (const auto& [teksti, pituus] : tekstit)
+        common::ui::rajoitaKirjoitus(teksti, pituus);
+    for (QLineEdit* luku : {txtLohkonAla, txtSatoKgHa, txtN_lannoituksessa, txtP_lannoituksessa, txtSadonNPros,
+                            txtSadonPPros, txtKuivaAinePros, txtKuivaAinesato, txtSadonN_kgHa, txtSadonP_kgHa})
+        common::ui::asennaSuodatin(luku, common::desimaali(10, 9999999),
                                    [](const Tekstikentta&, int nappain) { return nappain == '.' ? ',' : nappain; });
 
     // The source plan: the two open buttons side by side, the third under them.

@@ -39,6 +39,7 @@ frmTaseKayttajanOmat::frmTaseKayttajanOmat(QWidget* parent)
     kentat_ = {cmbKasviryhma, txtNimi, txtKuivaAine, txtValkAine, txtNPros, txtPPros, txtMuistiinpano};
     kentat_.suodataLuvut();
     cmbKasviryhma->setEditable(true);
+    common::ui::rajoitaKirjoitus(cmbKasviryhma->lineEdit(), 50);
     cmbKasviryhma->setInsertPolicy(QComboBox::NoInsert);
     common::ui::rajoitaKirjoitus(txtNimi, KayttajanOmatMalli::NimenPituus);
     common::ui::rajoitaKirjoitus(txtMuistiinpano, KayttajanOmatMalli::MuistiinpanonPituus);

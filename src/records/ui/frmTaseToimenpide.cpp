@@ -3,6 +3,7 @@
 #include "common/ErrorBoxes.h"
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
+#include "common/ui/LineEditFilters.h"
 #include "common/ui/ListanLeveys.h"
 #include "common/ui/Listat.h"
 #include "records/ui/Taseraportti.h"
@@ -38,6 +39,9 @@ frmTaseToimenpide::frmTaseToimenpide(QWidget* parent)
         cmbToimenpideVuosi->addItem(QString::number(vuosi));
     // Enter in the typed year is the choice; no button takes it first.
     cmbToimenpideVuosi->setCompleter(nullptr);
+    common::ui::asennaSuodatin(cmbToimenpideVuosi->lineEdit(), common::kokonaisluku(4, 2050));
+    for (QLineEdit* korjaus : {txtSiirraN, txtSiirraP})
+        common::ui::asennaSuodatin(korjaus, common::desimaali(8, 9999, QStringLiteral("+-")));
     for (QPushButton* painike : {cmdTulosta, cmdEsikatsele, cmdSulje, cmdSiirraSuunnitelmaan})
         painike->setAutoDefault(false);
     cmbToimenpideVuosi->setCurrentIndex(-1);

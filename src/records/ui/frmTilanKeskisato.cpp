@@ -24,10 +24,11 @@ namespace {
 
 const QString EiSuunniteltuja = "Suunniteltuja lohkoja ei ole.";
 
-QLineEdit* numerokentta(QWidget* vanhempi)
+QLineEdit* numerokentta(QWidget* vanhempi, const common::Syottosaanto& saanto)
 {
     auto* k = new QLineEdit(vanhempi);
-    common::ui::asennaSuodatin(k, [](const Tekstikentta&, int nappain) { return PERUS::SalliNumerot(nappain); });
+    common::ui::asennaSuodatin(k, saanto,
+                               [](const Tekstikentta&, int nappain) { return PERUS::SalliNumerot(nappain); });
     return k;
 }
 
@@ -35,9 +36,10 @@ QLineEdit* numerokentta(QWidget* vanhempi)
 
 frmTilanKeskisato::frmTilanKeskisato(const QString& polku, const QList<LohkolistanRivi>& rivit,
                                      std::function<void()> paivitaSivut, QWidget* parent)
-    : QDialog(parent), lstKasvilajit(new QListWidget(this)), txtMalli(numerokentta(this)),
-      vScrlKasvinsuojelumalli(new QScrollBar(Qt::Vertical, this)), txtKokoSato(numerokentta(this)),
-      lblAla(new QLabel(this)), txtKeskisato(numerokentta(this)), txtSelite(new QLineEdit(this)),
+    : QDialog(parent), lstKasvilajit(new QListWidget(this)), txtMalli(numerokentta(this, common::kokonaisluku(1, 9))),
+      vScrlKasvinsuojelumalli(new QScrollBar(Qt::Vertical, this)),
+      txtKokoSato(numerokentta(this, common::kokonaisluku(7, 9999999))), lblAla(new QLabel(this)),
+      txtKeskisato(numerokentta(this, common::kokonaisluku(5, 99999))), txtSelite(new QLineEdit(this)),
       chkLaskVainTyhjat(new QCheckBox("Täytä ja huomioi vain ennestään täyttämättömät satotietokentät", this)),
       cmdLaskeKeskisato(new QPushButton("Laske", this)), cmdTayta(new QPushButton("Täytä", this)),
       cmdSulje(new QPushButton("Valmis", this)), cmdOhje(new QPushButton("Ohje", this)), polku_(polku), rivit_(rivit),
@@ -47,6 +49,8 @@ frmTilanKeskisato::frmTilanKeskisato(const QString& polku, const QList<Lohkolist
     // Up and down one step from the middle; the bar goes back to the middle after each.
     vScrlKasvinsuojelumalli->setRange(-1, 1);
     vScrlKasvinsuojelumalli->setValue(0);
+    // The note goes into the harvest's description, 35 characters in the ledger.
+    common::ui::rajoitaKirjoitus(txtSelite, 35);
     vScrlKasvinsuojelumalli->setFixedHeight(txtMalli->sizeHint().height());
 
     auto* malli = new QHBoxLayout;

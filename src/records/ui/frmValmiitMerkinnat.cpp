@@ -4,6 +4,7 @@
 #include "common/Presenter.h"
 #include "common/ui/Ikkunat.h"
 #include "plandb/Frame.h"
+#include "records/ui/Kirjanpitokentat.h"
 #include "records/ui/Rivilomakkeenosat.h"
 #include "records/ui/basMallit.h"
 
@@ -20,7 +21,7 @@ frmValmiitMerkinnat::frmValmiitMerkinnat(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle("Valmiit merkinnät");
     lstValmiit = new QListWidget(this);
-    txtPvm = new QLineEdit(this);
+    txtPvm = records::ui::kirjanpitokentta(this, records::Kirjanpitokentta::Pvm);
     cmdKalenteri = new QPushButton("...", this);
     cmdHyvaksy = new QPushButton("Hyväksy", this);
     cmdHylkaa = new QPushButton("Hylkää", this);

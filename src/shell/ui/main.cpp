@@ -14,6 +14,8 @@
 #include "shell/ui/Ohjelma.h"
 #include "shell/ui/Ovet.h"
 
+#include "common/ui/Sovellus.h"
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QLibraryInfo>
@@ -60,7 +62,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName("Aravo");
     auto avattavat = shell::AvaaLuettavatEtukateen(
         shell::KayttajanKansiot(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath()));
-    QApplication sovellus(argc, argv);
+    common::ui::Sovellus sovellus(argc, argv);
     const platform::ui::SessionBusAhead vayla;
     QApplication::setStyle(new common::ui::LazyStandardIconStyle(QApplication::style()->name()));
     QLocale::setDefault(QLocale(QLocale::Finnish, QLocale::Finland));

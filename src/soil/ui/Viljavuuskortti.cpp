@@ -110,11 +110,6 @@ void Viljavuuskortti::luoOhjaimet()
     for (Kentta k : {Kentta::Lohko, Kentta::Pala, Kentta::Peruslohko, Kentta::Kasvulohko, Kentta::NaytteenNro,
                      Kentta::NaytteenTunniste, Kentta::NaytteenPvm, Kentta::MKerPaks})
         static_cast<QLineEdit*>(ohjain(k))->setMaxLength(Kortinkentat::MaksimiPituus(k));
-    // A laboratory's value can be longer than a typed one ("6.25" in a pH box
-    // typed to three characters): it is shown and stored whole.
-    common::ui::rajoitaKirjoitus(JankonpH, Kortinkentat::MaksimiPituus(Kentta::JankonpH));
-    for (int i = 0; i < Kortinkentat::ArvojenLkm; ++i)
-        common::ui::rajoitaKirjoitus(arvokentat[i], Kortinkentat::MaksimiPituus(Kortinkentat::arvo(i)));
 
     auto* lohko = new QGridLayout;
     lohko->addWidget(new QLabel("Lohkon nimi"), 0, 0);
@@ -189,16 +184,19 @@ void Viljavuuskortti::kytke()
         arvokentat[i]->installEventFilter(this);
         connect(Viljavuusarvo[i], &QComboBox::currentIndexChanged, this, [this, i] { naytaLeima(i); });
     }
-    for (Kentta k : {Kentta::Lohko, Kentta::Pala, Kentta::NaytteenNro, Kentta::MKerPaks, Kentta::JankonpH}) {
-        common::ui::asennaSuodatin(static_cast<QLineEdit*>(ohjain(k)), [k](const Tekstikentta& t, int nappain) {
+    // A laboratory's value can be longer than a typed one ("6.25" in a pH box
+    // typed to three characters): it is shown and stored whole, and the box's
+    // rule judges only what is typed or pasted.
+    const auto saannot = [](QLineEdit* kentta, Kentta k) {
+        common::ui::asennaSuodatin(kentta, Kortinkentat::Saanto(k), [k](const Tekstikentta& t, int nappain) {
             return Kortinkentat::Nappain(k, t, nappain);
         });
-    }
-    for (int i = 0; i < Kortinkentat::ArvojenLkm; ++i) {
-        const Kentta k = Kortinkentat::arvo(i);
-        common::ui::asennaSuodatin(
-            arvokentat[i], [k](const Tekstikentta& t, int nappain) { return Kortinkentat::Nappain(k, t, nappain); });
-    }
+    };
+    for (Kentta k : {Kentta::Lohko, Kentta::Pala, Kentta::Peruslohko, Kentta::Kasvulohko, Kentta::NaytteenNro,
+                     Kentta::NaytteenTunniste, Kentta::NaytteenPvm, Kentta::MKerPaks, Kentta::JankonpH})
+        saannot(static_cast<QLineEdit*>(ohjain(k)), k);
+    for (int i = 0; i < Kortinkentat::ArvojenLkm; ++i)
+        saannot(arvokentat[i], Kortinkentat::arvo(i));
     connect(cmdOK, &QPushButton::clicked, this, &Viljavuuskortti::cmdOK_Click);
     connect(cmdPeruuta, &QPushButton::clicked, this, &Viljavuuskortti::cmdPeruuta_Click);
     connect(cmdUusiLohko, &QPushButton::clicked, this, &Viljavuuskortti::cmdUusiLohko_Click);

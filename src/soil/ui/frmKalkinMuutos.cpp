@@ -38,14 +38,15 @@ frmKalkinMuutos::frmKalkinMuutos(QWidget* parent)
     lblKorjauskerroin->setVisible(false);
     for (QWidget* osa : std::initializer_list<QWidget*>{txtNimi, txtKorjauskerroin, fraTiedot})
         osa->installEventFilter(this);
-    common::ui::asennaSuodatin(txtNimi, [](const Tekstikentta& kentta, int nappain) {
+    common::ui::asennaSuodatin(txtNimi, common::nimi(30), [](const Tekstikentta& kentta, int nappain) {
         return PERUS::RajoitaTekstinPituus(kentta, nappain, 30);
     });
     // Up to three digits; a "+" only as the first character.
-    common::ui::asennaSuodatin(txtKorjauskerroin, [](const Tekstikentta& kentta, int nappain) {
-        const int sallittu = PERUS::SalliPlusNappain(kentta.teksti, nappain);
-        return sallittu == 0 ? 0 : PERUS::RajoitaTekstinPituus(kentta, sallittu, 3);
-    });
+    common::ui::asennaSuodatin(txtKorjauskerroin, common::etumerkillinen(3, 999, QStringLiteral("+")),
+                               [](const Tekstikentta& kentta, int nappain) {
+                                   const int sallittu = PERUS::SalliPlusNappain(kentta.teksti, nappain);
+                                   return sallittu == 0 ? 0 : PERUS::RajoitaTekstinPituus(kentta, sallittu, 3);
+                               });
     common::ui::ValitseKentanTeksti(txtNimi);
     common::ui::ValitseKentanTeksti(txtKorjauskerroin);
 

@@ -92,14 +92,14 @@ frmKalkinValinta::frmKalkinValinta(QWidget* parent)
         });
     }
 
-    common::ui::asennaSuodatin(txtTavoitepH, [](const Tekstikentta& kentta, int nappain) {
+    common::ui::asennaSuodatin(txtTavoitepH, common::desimaali(3, 10), [](const Tekstikentta& kentta, int nappain) {
         return PERUS::TarkistaDesimaalinappain(kentta, 3, nappain, 10);
     });
-    common::ui::asennaSuodatin(txtTha, [this](const Tekstikentta& kentta, int nappain) {
+    common::ui::asennaSuodatin(txtTha, common::kokonaisluku(2, 80), [this](const Tekstikentta& kentta, int nappain) {
         malli_.NappainMaarassa();
         return PERUS::TarkistaKokonaislukuNappain(kentta, 2, nappain, 80);
     });
-    common::ui::asennaSuodatin(txtYhteensa, [](const Tekstikentta& kentta, int nappain) {
+    common::ui::asennaSuodatin(txtYhteensa, common::kokonaisluku(3, 9999), [](const Tekstikentta& kentta, int nappain) {
         return PERUS::TarkistaKokonaislukuNappain(kentta, 3, nappain, 9999);
     });
     for (QLineEdit* kentta : {txtTavoitepH, txtTha, txtYhteensa}) {

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QInputMethodEvent>
@@ -15,10 +16,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <variant>
 
 namespace {
 
 using testing_support::RecordingPresenter;
+
+// A rule that leaves the judging to the filter under test.
+const common::Syottosaanto anyText = common::teksti(100);
 
 void pasteByKeys(QLineEdit& box, const QString& text)
 {
@@ -137,7 +142,7 @@ TEST(LineEditFilters, PastedTextFollowsTheRuleOfTypedKeys)
         SCOPED_TRACE(std::string(c.rule) + " \"" + c.before.toStdString() + "\" + \"" + c.pasted.toStdString() + "\"");
         RecordingPresenter boxes;
         QLineEdit box(c.before);
-        common::ui::asennaSuodatin(&box, c.filter);
+        common::ui::asennaSuodatin(&box, anyText, c.filter);
         pasteByKeys(box, c.pasted);
         EXPECT_EQ(box.text(), c.after);
         QStringList told = boxes.texts();
@@ -154,7 +159,7 @@ TEST(LineEditFilters, APasteIsJudgedWhereItLands)
     RecordingPresenter boxes;
     QLineEdit box("12");
     common::ui::asennaSuodatin(
-        &box, [](const Tekstikentta& k, int key) { return PERUS::TarkistaDesimaalinappain(k, 4, key, 50); });
+        &box, anyText, [](const Tekstikentta& k, int key) { return PERUS::TarkistaDesimaalinappain(k, 4, key, 50); });
     box.setCursorPosition(0);
     pasteByKeys(box, "9");
     EXPECT_EQ(box.text(), "12");
@@ -174,7 +179,7 @@ TEST(LineEditFilters, APasteIsJudgedWhereItLands)
 
     // A filter that empties a wholly selected box first does so only for a key.
     QLineEdit signedBox("-5");
-    common::ui::asennaSuodatin(&signedBox, [&signedBox](const Tekstikentta& k, int key) {
+    common::ui::asennaSuodatin(&signedBox, anyText, [&signedBox](const Tekstikentta& k, int key) {
         QString text = k.teksti;
         if (!text.isEmpty() && signedBox.selectedText() == text) {
             signedBox.clear();
@@ -205,7 +210,7 @@ TEST(LineEditFilters, MenuDropAndInputMethodFollowTheRule)
     QWidget window;
     auto* box = new QLineEdit(&window);
     common::ui::asennaSuodatin(
-        box, [](const Tekstikentta& k, int key) { return PERUS::TarkistaDesimaalinappain(k, 4, key, 50); });
+        box, anyText, [](const Tekstikentta& k, int key) { return PERUS::TarkistaDesimaalinappain(k, 4, key, 50); });
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     for (const Route& route : routes) {
@@ -236,14 +241,15 @@ TEST(LineEditFilters, TypedKeysGoThroughTheFilter)
 {
     testing_support::RecordingPresenter boxes;
     QLineEdit box;
-    common::ui::asennaSuodatin(&box, [](const Tekstikentta&, int key) { return PERUS::SalliDesimaalinappain(key); });
+    common::ui::asennaSuodatin(&box, anyText,
+                               [](const Tekstikentta&, int key) { return PERUS::SalliDesimaalinappain(key); });
     QTest::keyClicks(&box, "1,5a2");
     EXPECT_EQ(box.text(), QString("1.52"));
     QTest::keyClick(&box, Qt::Key_Backspace);
     EXPECT_EQ(box.text(), QString("1.5"));
 
     QLineEdit whole;
-    common::ui::asennaSuodatin(&whole, [](const Tekstikentta& kentta, int key) {
+    common::ui::asennaSuodatin(&whole, anyText, [](const Tekstikentta& kentta, int key) {
         return PERUS::TarkistaKokonaislukuNappain(kentta, 3, key, 500);
     });
     QTest::keyClicks(&whole, "4x99");
@@ -254,6 +260,147 @@ TEST(LineEditFilters, TypedKeysGoThroughTheFilter)
     whole.selectAll();
     QTest::keyClicks(&whole, "7");
     EXPECT_EQ(whole.text(), QString("7")); // a selection is replaced whatever the length
+}
+
+// A typed key is judged where it lands, the text after the caret included, and
+// what the filter lets through must still keep the box's rule; Backspace and
+// Delete may not leave a text the rule refuses either.
+TEST(LineEditFilters, TypedKeysAreJudgedWhereTheCaretStands)
+{
+    using Rule = std::function<int(const Tekstikentta&, int)>;
+    const Rule wholeTo300 = [](const Tekstikentta& k, int key) {
+        return PERUS::TarkistaKokonaislukuNappain(k, 3, key, 300);
+    };
+    const Rule yield = [](const Tekstikentta& k, int key) {
+        return PERUS::TarkistaKokonaislukuNappain(k, 4, key, 9000);
+    };
+    const Rule digits = [](const Tekstikentta&, int key) { return PERUS::SalliNumerot(key); };
+    const Rule signedNumber = [](const Tekstikentta& k, int key) {
+        return PERUS::SuodataEtumerkkiNappain(k.teksti, key);
+    };
+    const Rule decimal = [](const Tekstikentta& k, int key) { return PERUS::TarkistaDesimaalinappain(k, 4, key, 100); };
+    struct Case {
+        const char* what;
+        common::Syottosaanto rule;
+        const Rule& filter;
+        QString before;
+        int caret;     // where the caret stands
+        int selection; // characters selected from the caret on
+        std::variant<QString, Qt::Key> typed;
+        QString after;
+        QStringList told;
+    };
+    const QString over300 = "Suurin sallittu lukuarvo on  300";
+    const QString over100 = "Suurin sallittu lukuarvo on  100";
+    const Case cases[] = {
+        {"N at the start", common::kokonaisluku(3, 300), wholeTo300, "29", 0, 0, QString("9"), "29", {over300}},
+        {"N in the middle", common::kokonaisluku(3, 300), wholeTo300, "29", 1, 0, QString("0"), "209", {}},
+        {"yield at the start",
+         common::kokonaisluku(4, 9000),
+         yield,
+         "800",
+         0,
+         0,
+         QString("9"),
+         "800",
+         {"Suurin sallittu lukuarvo on  9000"}},
+        {"yield over a selection", common::kokonaisluku(4, 9000), yield, "8000", 1, 2, QString("5"), "850", {}},
+        {"digits past the rule", common::kokonaisluku(3, 300), digits, "99", 2, 0, QString("9"), "99", {over300}},
+        {"a fourth digit",
+         common::kokonaisluku(3, 300),
+         digits,
+         "120",
+         3,
+         0,
+         QString("0"),
+         "120",
+         {"Kentässä sallitaan enintään  3 merkkiä."}},
+        {"sign first", common::etumerkillinen(4, 9999), signedNumber, "5", 0, 0, QString("-"), "-5", {}},
+        {"sign after a sign", common::etumerkillinen(4, 9999), signedNumber, "-5", 1, 0, QString("-"), "-5", {"beep"}},
+        {"digit before a sign",
+         common::etumerkillinen(4, 9999),
+         signedNumber,
+         "-5",
+         0,
+         0,
+         QString("1"),
+         "-5",
+         {"beep"}},
+        {"comma in the middle", common::desimaali(4, 100), decimal, "12", 1, 0, QString(","), "1.2", {}},
+        {"point taken out", common::desimaali(4, 100), decimal, "99.5", 3, 0, Qt::Key_Backspace, "99.5", {over100}},
+        {"point deleted", common::desimaali(4, 100), decimal, "99.5", 2, 0, Qt::Key_Delete, "99.5", {over100}},
+        {"digit taken out", common::desimaali(4, 100), decimal, "99.5", 4, 0, Qt::Key_Backspace, "99.", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordingPresenter boxes;
+        QLineEdit box(c.before);
+        common::ui::asennaSuodatin(&box, c.rule, c.filter);
+        box.setCursorPosition(c.caret);
+        if (c.selection > 0)
+            box.setSelection(c.caret, c.selection);
+        if (const auto* key = std::get_if<Qt::Key>(&c.typed))
+            QTest::keyClick(&box, *key);
+        else
+            QTest::keyClicks(&box, std::get<QString>(c.typed));
+        EXPECT_EQ(box.text(), c.after);
+        QStringList told = boxes.texts();
+        for (int i = 0; i < boxes.beeps; ++i)
+            told << "beep";
+        EXPECT_EQ(told, c.told);
+    }
+}
+
+// The rule alone judges a box that has no filter; a text the program put
+// there past the rule may still be shortened.
+TEST(LineEditFilters, ARuleWithoutAFilterJudgesEveryWay)
+{
+    RecordingPresenter boxes;
+    QLineEdit box;
+    common::ui::asennaSuodatin(&box, common::teksti(5));
+    QTest::keyClicks(&box, "Kemira");
+    EXPECT_EQ(box.text(), "Kemir");
+    pasteByKeys(box, "x");
+    EXPECT_EQ(box.text(), "Kemir");
+    EXPECT_EQ(boxes.beeps, 2);
+
+    box.setText("Kotipelto");
+    box.setCursorPosition(9);
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    EXPECT_EQ(box.text(), "Kotipelt");
+    QTest::keyClicks(&box, "o");
+    EXPECT_EQ(box.text(), "Kotipelt");
+    ASSERT_NE(common::ui::kentanSaanto(box), nullptr);
+    EXPECT_EQ(common::ui::kentanSaanto(box)->pituus, 5);
+
+    // A second rule takes the place of the first.
+    common::ui::asennaSuodatin(&box, common::kokonaisluku(2, 50));
+    box.clear();
+    QTest::keyClicks(&box, "5a1");
+    EXPECT_EQ(box.text(), "5");
+    EXPECT_EQ(common::ui::kentanSaanto(box)->laji, common::Syottosaanto::Laji::Kokonaisluku);
+}
+
+// An editable combo box hands the keys to its box past the box's filters: the
+// rule of the box holds for typed keys and pastes all the same.
+TEST(LineEditFilters, AnEditableComboBoxKeepsTheRuleOfItsBox)
+{
+    RecordingPresenter boxes;
+    QWidget window;
+    auto* combo = new QComboBox(&window);
+    combo->setEditable(true);
+    common::ui::asennaSuodatin(combo->lineEdit(), common::nimi(5));
+    window.show();
+    combo->setFocus();
+    QTest::keyClicks(combo, "Kemira");
+    EXPECT_EQ(combo->currentText(), "Kemir");
+    combo->lineEdit()->setCursorPosition(0);
+    QGuiApplication::clipboard()->setText("Y");
+    QTest::keyClick(combo, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(combo->currentText(), "Kemir");
+    combo->lineEdit()->selectAll();
+    QTest::keyClick(combo, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(combo->currentText(), "Y");
 }
 
 TEST(LineEditFilters, FocusSelectsOrClearsThePlaceholder)

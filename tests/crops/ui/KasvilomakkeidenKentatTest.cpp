@@ -213,10 +213,10 @@ TEST_F(KasvilomakkeidenKentatTest, ACerealsFertiliserGoneAtEnterIsAskedAboutOnly
     EXPECT_EQ(QString::number(v.TotP), annettava);
 }
 
-// A yield typed into the cereal's yield box and Enter: the corrections follow
-// the keys only as if each were typed at the end, so the yield is worked out
-// whole as the box is left, and shown before anything is asked or stored.
-TEST_F(KasvilomakkeidenKentatTest, ACerealsYieldTypedAtEnterIsWorkedOutBeforeTheQuestions)
+// A yield typed into the cereal's yield box: the corrections follow the text
+// the box holds, wherever the key lands, a key past the limit changes nothing,
+// and Enter stores the yield and corrections shown.
+TEST_F(KasvilomakkeidenKentatTest, ACerealsYieldIsWorkedOutFromTheTextTheBoxHolds)
 {
     std::unique_ptr<Kasvilomake> lomake = avaa(lomakkeet[0]);
     auto& viljat = lomakkeena<Viljat>(*lomake);
@@ -224,19 +224,24 @@ TEST_F(KasvilomakkeidenKentatTest, ACerealsYieldTypedAtEnterIsWorkedOutBeforeThe
     QTest::keyClicks(viljat.txtSatotaso, "6000");
     const QString kuudelleTonnille = viljat.lblVoimaperaisyys[0]->text();
     QTest::keyClick(viljat.txtSatotaso, Qt::Key_Backspace);
-    EXPECT_EQ(viljat.lblVoimaperaisyys[0]->text(), kuudelleTonnille);
-    boxes.messages.clear();
-    QTest::keyClick(viljat.txtSatotaso, Qt::Key_Return);
-    ASSERT_TRUE(lomake->isVisible());
-    EXPECT_FALSE(boxes.texts().contains("Valitsetko väkilannoitteen?")) << boxes.texts().join('|').toStdString();
     EXPECT_NE(viljat.lblVoimaperaisyys[0]->text(), kuudelleTonnille);
+    QTest::keyClick(viljat.txtSatotaso, Qt::Key_Home);
+    QTest::keyClicks(viljat.txtSatotaso, "5");
+    EXPECT_EQ(viljat.txtSatotaso->text(), "5600");
     const QString naytetty = viljat.lblEuVoimaperaisyys[0]->text();
+    const QString rivi = viljat.lblVoimaperaisyys[0]->text();
+    boxes.messages.clear();
+    QTest::keyClick(viljat.txtSatotaso, Qt::Key_Home);
+    QTest::keyClicks(viljat.txtSatotaso, "9");
+    EXPECT_EQ(viljat.txtSatotaso->text(), "5600");
+    EXPECT_EQ(viljat.lblVoimaperaisyys[0]->text(), rivi);
+    EXPECT_EQ(boxes.texts(), QStringList{"Suurin sallittu lukuarvo on  9000"});
 
     boxes.messages.clear();
     kaikkiinEi();
     QTest::keyClick(viljat.txtSatotaso, Qt::Key_Return);
     ASSERT_FALSE(lomake->isVisible()) << boxes.texts().join('|').toStdString();
-    EXPECT_EQ(state().ViljaTietue.voimaperaisyys, 600);
+    EXPECT_EQ(state().ViljaTietue.voimaperaisyys, 5600);
     EXPECT_EQ(QString::number(state().ViljaTietue.voimaperaisyysN), naytetty.trimmed().remove(u'+'));
 }
 
@@ -732,11 +737,14 @@ std::string muutokset(const QStringList& ennen, const QStringList& jalkeen)
     return erot;
 }
 
-// One notch of the mouse wheel over the control, as the window system delivers it.
+// One notch of the mouse wheel over the control, as the window system delivers
+// it; over page tabs towards a page there is (down from the last would turn none).
 void rullaa(QWidget* ohjain)
 {
     const QPoint kohta = ohjain->rect().center();
-    QWheelEvent rulla(kohta, ohjain->mapToGlobal(kohta), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+    const auto* valilehdet = qobject_cast<QTabBar*>(ohjain);
+    const int suunta = valilehdet && valilehdet->currentIndex() == valilehdet->count() - 1 ? 120 : -120;
+    QWheelEvent rulla(kohta, ohjain->mapToGlobal(kohta), QPoint(), QPoint(0, suunta), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
     QSpontaneKeyEvent::setSpontaneous(&rulla);
     QApplication::instance()->notify(ohjain, &rulla);

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -145,6 +146,49 @@ TEST_F(ViljatTest, AWinterWheatWithAVarietysNitrogenIsAcceptedIntoThePlan)
     EXPECT_EQ(v.kasviEuNke, 120);
     EXPECT_EQ(v.kasviEuNsy, 30);
     EXPECT_EQ(v.lanNimi0, "Ei lannoitetta");
+}
+
+// Pasted into the yield and the autumn N as from another program: what the
+// boxes' rules refuse changes nothing, a figure too large to convert never ends
+// the program, and the plan stores the figures the boxes show.
+TEST_F(ViljatTest, PastedYieldAndAutumnNKeepTheirRulesIntoTheStoredPlan)
+{
+    Viljat lomake;
+    nayta(lomake);
+    lomake.KasviList->setCurrentIndex(lomake.KasviList->findText("Syysvehnä"));
+    const auto liita = [](QLineEdit* kentta, const QString& teksti) {
+        QApplication::clipboard()->setText(teksti);
+        kentta->setFocus();
+        kentta->selectAll();
+        QTest::keyClick(kentta, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(kentta, Qt::Key_Tab);
+    };
+    struct Liitos {
+        QLineEdit* kentta;
+        const char* teksti;
+        QString jalkeen;
+    };
+    const QString syysN = lomake.TotNsyys->text();
+    const Liitos liitokset[] = {
+        {lomake.txtSatotaso, "99999999", "4000"}, {lomake.txtSatotaso, "9999", "4000"},
+        {lomake.txtSatotaso, "1e3", "4000"},      {lomake.txtSatotaso, "5000", "5000"},
+        {lomake.TotNsyys, "abc", syysN},          {lomake.TotNsyys, "1e3", syysN},
+        {lomake.TotNsyys, "99999999", syysN},     {lomake.TotNsyys, "45", "45"},
+    };
+    for (const Liitos& l : liitokset) {
+        SCOPED_TRACE(l.teksti);
+        liita(l.kentta, l.teksti);
+        EXPECT_EQ(l.kentta->text(), l.jalkeen);
+    }
+    EXPECT_FALSE(boxes.texts().join('|').contains("Virhe ohjelman toiminnassa"))
+        << boxes.texts().join('|').toStdString();
+
+    boxes.messages.clear();
+    boxes.answer(Answer::No);
+    QTest::mouseClick(lomake.OK, Qt::LeftButton);
+    ASSERT_EQ(lomake.result(), QDialog::Accepted) << boxes.texts().join('|').toStdString();
+    EXPECT_EQ(state().ViljaTietue.voimaperaisyys, 5000);
+    EXPECT_EQ(state().ViljaTietue.TotNsyys, 45);
 }
 
 // The form opens with every control of its frame, or as much as the work area

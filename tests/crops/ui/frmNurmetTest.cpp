@@ -18,9 +18,12 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -568,10 +571,13 @@ TEST_F(frmNurmetTest, ACorrectionTypedBeforeTheWindowIsLeftReachesTheTotalsAndTh
     ASSERT_EQ(r.txtKerta[0][0]->text(), "100");
     lomake.tabPohja->setCurrentIndex(1);
     QLineEdit* ympN = lomake.lannoitus->txtEdVuodenEuKorjaus[0];
+    const QString peili = lomake.lannoitus->txtEdVuodenKorjaus[0]->text();
     crops_ui_tests::napsauta(ympN);
-    for (const Qt::Key nappain : {Qt::Key_Tab, Qt::Key_Return})
+    for (const Qt::Key nappain : {Qt::Key_Tab, Qt::Key_Return}) {
         crops_ui_tests::hylataan(lomake, ympN, "+5", nappain, boxes,
                                  "Typen korjauserä voi olla vain minus- merkkinen (siis vähennys).");
+        EXPECT_EQ(lomake.lannoitus->txtEdVuodenKorjaus[0]->text(), peili) << "the refused figure is not shown beside";
+    }
     EXPECT_EQ(r.lblTarveYht[0]->text(), "200");
     crops_ui_tests::kirjoitaToisenIkkunanKautta(lomake, ympN, "-3");
     EXPECT_EQ(r.lblTarveYht[0]->text(), "197");
@@ -593,6 +599,38 @@ TEST_F(frmNurmetTest, ACorrectionTypedBeforeTheWindowIsLeftReachesTheTotalsAndTh
     EXPECT_EQ(n.lblTarveYhtN, 197);
     EXPECT_EQ(n.vahenN1, -3);
     EXPECT_EQ(n.typpi1, 97);
+}
+
+// A positive aid N correction refused by Tab or by Enter: while the refusal
+// stands, the wheel over the page tabs turns no page, and the agronomic N
+// beside it shows what counts, not the refused figure.
+TEST_F(frmNurmetTest, TheWheelOverThePageTabsWaitsForARefusedCorrection)
+{
+    for (const Qt::Key nappain : {Qt::Key_Tab, Qt::Key_Return}) {
+        SCOPED_TRACE(nappain == Qt::Key_Tab ? "Tab" : "Enter");
+        boxes.messages.clear();
+        frmNurmet lomake;
+        nayta(lomake);
+        lomake.lstKasvi->setCurrentIndex(lomake.lstKasvi->findText("Monivuotinen nurmi"));
+        lomake.tabPohja->setCurrentIndex(1);
+        QLineEdit* ympN = lomake.lannoitus->txtEdVuodenEuKorjaus[0];
+        const QString peili = lomake.lannoitus->txtEdVuodenKorjaus[0]->text();
+        crops_ui_tests::napsauta(ympN);
+        crops_ui_tests::hylataan(lomake, ympN, "+4", nappain, boxes,
+                                 "Typen korjauserä voi olla vain minus- merkkinen (siis vähennys).");
+        EXPECT_EQ(lomake.lannoitus->txtEdVuodenKorjaus[0]->text(), peili);
+
+        // One notch up, towards the first page.
+        QTabBar* valilehdet = lomake.tabPohja->tabBar();
+        const QPoint kohta = valilehdet->rect().center();
+        QWheelEvent rulla(kohta, valilehdet->mapToGlobal(kohta), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&rulla);
+        QApplication::instance()->notify(valilehdet, &rulla);
+        EXPECT_EQ(lomake.tabPohja->currentIndex(), 1);
+        EXPECT_EQ(ympN->text(), "+4");
+        lomake.reject();
+    }
 }
 
 // An amount typed into an application with a fertiliser asks whether the

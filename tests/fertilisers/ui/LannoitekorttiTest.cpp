@@ -227,6 +227,8 @@ TEST_F(LannoitekorttiTest, TheCardKeepsItsSizeWhenAnEditStarts)
     kortti.NaytaKortti(KorttiMalli::Perus, "", plan, plan);
 }
 
+// A price takes a point or a comma as its decimal mark, and stops at its
+// limit as it is typed.
 TEST_F(LannoitekorttiTest, PricesAreTypedIntoTheTableAndSaved)
 {
     state().LannoiteTaulukko = lue(plan);
@@ -236,22 +238,26 @@ TEST_F(LannoitekorttiTest, PricesAreTypedIntoTheTableAndSaved)
         EXPECT_EQ(d.lstLannoitteet->currentRow(), 0);
         EXPECT_EQ(d.lstLannoitteet->horizontalHeaderItem(3)->text(), "uusi E/kg");
         d.txtUusiHinta->setFocus();
-        // A refused price stays in the box as typed, to be corrected.
-        QTest::keyClicks(d.txtUusiHinta, "999999999");
-        QTest::keyClick(d.txtUusiHinta, Qt::Key_Return);
-        EXPECT_EQ(boxes.texts(), QStringList{LannoitehinnatMalli::LiianSuuri});
-        EXPECT_EQ(d.txtUusiHinta->text(), "999999999");
+        QTest::keyClicks(d.txtUusiHinta, "9999");
+        EXPECT_EQ(boxes.texts(), QStringList{"Suurin sallittu lukuarvo on  999"});
+        EXPECT_EQ(d.txtUusiHinta->text(), "999");
         EXPECT_EQ(d.lstLannoitteet->item(0, 3)->text(), "");
         d.txtUusiHinta->selectAll();
-        QTest::keyClicks(d.txtUusiHinta, "1,2346x");
+        QTest::keyClicks(d.txtUusiHinta, "1.5x");
         QTest::keyClick(d.txtUusiHinta, Qt::Key_Return);
-        EXPECT_EQ(d.lstLannoitteet->item(0, 3)->text(), "1.235");
+        EXPECT_EQ(d.lstLannoitteet->item(0, 3)->text(), "1.500");
+        d.lstLannoitteet->setCurrentCell(1, 0);
+        d.txtUusiHinta->selectAll();
+        QTest::keyClicks(d.txtUusiHinta, "0,777");
+        QTest::keyClick(d.txtUusiHinta, Qt::Key_Return);
+        EXPECT_EQ(d.lstLannoitteet->item(1, 3)->text(), "0.777");
         boxes.answer(common::Answer::Ok);
         QTest::mouseClick(d.cmdOK, Qt::LeftButton);
     });
     EXPECT_TRUE(hinnat.MuutaHintoja(plan, "Suunnitelman lannoitteiden hinnat"));
     EXPECT_EQ(hinnat.pubKumpiPainike, -1);
-    EXPECT_FLOAT_EQ(lue(plan)[1].hinta, 1.235f);
+    EXPECT_FLOAT_EQ(lue(plan)[1].hinta, 1.5f);
+    EXPECT_FLOAT_EQ(lue(plan)[2].hinta, 0.777f);
 }
 
 TEST_F(LannoitekorttiTest, RajoitaLanWritesTheSignsOnlyOnHyvaksy)

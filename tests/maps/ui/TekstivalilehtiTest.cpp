@@ -213,10 +213,14 @@ TEST_F(TekstivalilehtiTest, TheTextBoxRefusesA41stCharacterAndAnEmptyAnswerCount
     Kartanohjaimet& o = k->ohjaimet();
     o.txtLisattava->setText(QString(40, 'a'));
     o.txtLisattava->setFocus();
-    o.txtLisattava->selectAll();
+    o.txtLisattava->home(false);
     QTest::keyClick(o.txtLisattava, 'b');
     EXPECT_EQ(o.txtLisattava->text(), QString(40, 'a'));
     EXPECT_EQ(boxes.texts(), QStringList{"Kentässä sallitaan enintään 40 merkkiä"});
+    // A key typed over the whole text takes its place.
+    o.txtLisattava->selectAll();
+    QTest::keyClick(o.txtLisattava, 'b');
+    EXPECT_EQ(o.txtLisattava->text(), "b");
     QTest::keyClick(o.txtLisattava, Qt::Key_Backspace);
     EXPECT_EQ(o.txtLisattava->text(), "");
     o.txtLisattava->insert(QString(41, 'c'));

@@ -400,7 +400,7 @@ TEST_F(KirjanpitosivutTest, InputRulesOfTheFields)
     boxes.messages.clear();
 
     QTest::keyClicks(s.txtPvm[0], "12,08,2026xx");
-    EXPECT_EQ(s.txtPvm[0]->text(), "12.08.2026xx") << "cut only on leaving";
+    EXPECT_EQ(s.txtPvm[0]->text(), "12.08.2026") << "commas become points, letters are refused";
     poistu(s.txtPvm[0]);
     EXPECT_EQ(s.txtPvm[0]->text(), "12.08.2026");
     kirjoita(k.txtKasvilaji35[1], QString(36, u'o'));

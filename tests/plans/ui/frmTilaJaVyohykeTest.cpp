@@ -51,7 +51,7 @@ TEST_F(FarmDialogsTest, AFarmWithoutDataIsAskedFromAnEmptyDialog)
         QTest::keyClicks(d.txtTiltu, "123456789");
         d.OK->click();
         EXPECT_EQ(boxes.texts().value(1), "Valitse vyöhyke");
-        EXPECT_EQ(boxes.beeps, 1);
+        EXPECT_EQ(boxes.beeps, 2) << "the 21st character, and the zone missing";
 
         d.btnVyohyke[2]->click();
         EXPECT_EQ(valitut(d.btnLaidunvyohyke), QList<bool>({false, true})) << "the north zone is in the north";

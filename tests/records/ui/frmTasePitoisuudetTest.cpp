@@ -70,8 +70,9 @@ TEST_F(frmTasePitoisuudetTest, ARowPickedFromTheBalanceWindow)
 
             clickLine(*p.lstPitoisuudet, rivi(*p.lstPitoisuudet, "Ohra\t"));
             EXPECT_EQ(p.txtKuivaAine->text(), "86");
-            QTest::keyClicks(p.txtPPros, "x.5"); // a point becomes a comma, letters stay out
-            EXPECT_EQ(p.txtPPros->text(), "0,41,5");
+            // Letters stay out, and so does a second decimal mark.
+            QTest::keyClicks(p.txtPPros, "x.5");
+            EXPECT_EQ(p.txtPPros->text(), "0,415");
             p.txtPPros->setText("0,4");
             p.cmdHyvaksy->click();
         });
