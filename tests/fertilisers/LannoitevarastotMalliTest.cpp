@@ -147,6 +147,22 @@ TEST_F(LannoitevarastotMalliTest, StartUsedAndLeftShowByOneRuleWhereverTheyShow)
     }
 }
 
+// The start stock is whole kilograms: a decimal mark is told, so that the
+// digits after it are not glued onto the kilograms, and the rule refuses it
+// pasted too.
+TEST_F(LannoitevarastotMalliTest, ADecimalMarkInTheStartStockIsToldNotGlued)
+{
+    for (const int merkki : {int(u','), int(u'.')}) {
+        boxes.messages.clear();
+        EXPECT_EQ(VarastoMalli::AloitusvarastonNappain({"800", false}, merkki), 0);
+        EXPECT_EQ(boxes.texts(), QStringList{VarastoMalli::KokonaisinaKiloina});
+    }
+    EXPECT_EQ(VarastoMalli::AloitusvarastonNappain({"800", false}, u'5'), u'5');
+    EXPECT_FALSE(VarastoMalli::AloitusvarastonSaanto().hyvaksyy("800,5"));
+    EXPECT_FALSE(VarastoMalli::AloitusvarastonSaanto().hyvaksyy("300001"));
+    EXPECT_TRUE(VarastoMalli::AloitusvarastonSaanto().hyvaksyy("300000"));
+}
+
 TEST_F(LannoitevarastotMalliTest, HyvaksySetsAValueTypedButNotSetFirst)
 {
     const struct {

@@ -203,6 +203,14 @@ void kokeile(QLineEdit& k, const QString& kentta, QStringList& viat)
                 viat << QString("%1 (%2), %3 \"%4\": \"%5\"").arg(kentta, s.kuvaus(), tapa.nimi, syote, jalkeen);
         }
     }
+    // The largest figure the box takes, and the box left with Tab: no figure
+    // ends in a failure of the program.
+    if (onLuku(s) && k.isEnabled()) {
+        kirjoita(k, QString());
+        tavat()[4].tuo(k, "99999999");
+        k.setFocus();
+        QTest::keyClick(&k, Qt::Key_Tab);
+    }
     // A decimal box takes a point and a comma alike; one that cannot be typed in
     // now takes nothing.
     if (s.laji == Syottosaanto::Laji::Desimaali && s.raja >= 1.5 && pituus >= 3 && k.isEnabled()) {
@@ -287,6 +295,8 @@ TEST_P(KenttienSaannot, EveryBoxTakesOnlyWhatItsRuleTakes)
     }
     ASSERT_TRUE(viat) << "no window showed; said: " << boxes.texts().join(" / ").toStdString();
     EXPECT_EQ(*viat, QStringList());
+    for (const QString& sanottu : boxes.texts())
+        EXPECT_FALSE(sanottu.startsWith("Virhe ohjelman toiminnassa")) << sanottu.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Ikkunat, KenttienSaannot, ::testing::ValuesIn(ikkunat()), ikkunanNimi);

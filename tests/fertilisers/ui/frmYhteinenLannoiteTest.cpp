@@ -5,6 +5,8 @@
 #include "plandb/clsColLohkonNaytteet.h"
 #include "support/GlobalStateFixture.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
@@ -66,8 +68,20 @@ TEST_F(frmYhteinenLannoiteTest, AGroupIsGivenItsFertiliserAndClosingAsksFirst)
         ASSERT_EQ(d.lstSuunniteltavatLohkot->count(), 1);
         d.cmbKasvilaji->setCurrentIndex(1);
         EXPECT_EQ(d.txtKasvi->text(), "Kaura");
+        // The need takes what the crop forms' N boxes take: three digits up to 300,
+        // however the figure comes.
+        QApplication::clipboard()->setText("99999999");
+        QTest::keyClick(d.txtNTarve, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(d.txtNTarve->text(), "");
+        QTest::keyClicks(d.txtNTarve, "30");
+        QTest::keyClick(d.txtNTarve, Qt::Key_Home);
+        QTest::keyClicks(d.txtNTarve, "9");
+        EXPECT_EQ(d.txtNTarve->text(), "30") << "930 is past the limit, wherever the key lands";
+        d.txtNTarve->selectAll();
         QTest::keyClicks(d.txtNTarve, "9x0");
         EXPECT_EQ(d.txtNTarve->text(), "90") << "digits only";
+        EXPECT_EQ(boxes.texts().mid(0, 1), QStringList{"Suurin sallittu lukuarvo on  300"});
+        boxes.messages.clear();
         QTest::mouseClick(d.cmdHae, Qt::LeftButton);
         EXPECT_EQ(valintoja, 1);
         EXPECT_EQ(d.lblLannoite->text(), "Lannos 3  27-3-5, 300 kg/ha");
