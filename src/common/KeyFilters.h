@@ -14,8 +14,10 @@ struct Tekstikentta {
 
 // The key filters of the text boxes. Each takes the typed key's character code
 // and returns the code to let through (possibly another character) or 0 to
-// swallow the key. The key counts as appended to the box's text, wherever the
-// caret is. Backspace is 8, tab 9.
+// swallow the key. The key counts as appended to the text it is given: a box
+// gives the text before its caret, and then the characters after the caret one
+// by one (SuodataLisays), so the filter judges the text the box would hold.
+// Backspace is 8, tab 9.
 namespace PERUS {
 
 inline constexpr int Askelpalautin = 8;

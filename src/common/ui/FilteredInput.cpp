@@ -21,6 +21,7 @@
 #include <QMouseEvent>
 #include <QObject>
 #include <QPointer>
+#include <QValidator>
 
 #include <algorithm>
 #include <functional>
@@ -288,6 +289,29 @@ private:
     KeyFilter suodatin_;
 };
 
+// The rule over the edits no key filter sees (a cut, a word deleted, an undo):
+// an edit that would leave a text the rule refuses, from one it takes, is not
+// made. A text the program put there past the rule may be edited freely until
+// it keeps the rule again, and the box's own text is always acceptable, so that
+// the box still says when it is left or Enter is pressed.
+class SaantoValidaattori : public QValidator {
+public:
+    SaantoValidaattori(QLineEdit* kentta, common::Syottosaanto saanto)
+        : QValidator(kentta), saanto_(std::move(saanto)), edellinen_(kentta->text())
+    {
+        connect(kentta, &QLineEdit::textChanged, this, [this](const QString& t) { edellinen_ = t; });
+    }
+
+    State validate(QString& teksti, int&) const override
+    {
+        return saanto_.hyvaksyy(teksti) || !saanto_.hyvaksyy(edellinen_) || teksti == edellinen_ ? Acceptable : Invalid;
+    }
+
+private:
+    common::Syottosaanto saanto_;
+    QString edellinen_;
+};
+
 // The box's rule objects among its other children (the focus helpers, a validator).
 QList<KeyFilterObject*> saantoOliot(const QLineEdit& kentta)
 {
@@ -310,6 +334,15 @@ QObject* suodatettuSyotto(QLineEdit* kentta, common::Syottosaanto saanto, KeyFil
             valinta->removeEventFilter(aiempi);
         delete aiempi;
     }
+    // A validator of the box's own (a ledger field's, the toolkit's) stays.
+    const QValidator* validaattori = kentta->validator();
+    if (const auto* oma = dynamic_cast<const SaantoValidaattori*>(validaattori)) {
+        kentta->setValidator(nullptr);
+        delete oma;
+        validaattori = nullptr;
+    }
+    if (!validaattori)
+        kentta->setValidator(new SaantoValidaattori(kentta, saanto));
     auto* olio = new KeyFilterObject(kentta, std::move(saanto), std::move(suodatin));
     if (auto* valinta = qobject_cast<QComboBox*>(kentta->parent()); valinta && valinta->lineEdit() == kentta)
         valinta->installEventFilter(olio);

@@ -351,6 +351,36 @@ TEST(LineEditFilters, TypedKeysAreJudgedWhereTheCaretStands)
     }
 }
 
+// The edits no key filter sees (a cut by keys or by the box's menu, a word
+// deleted, an undo) keep the rule too.
+TEST(LineEditFilters, CutsAndWordDeletionsKeepTheRule)
+{
+    RecordingPresenter boxes;
+    QLineEdit box;
+    common::ui::asennaSuodatin(&box, common::desimaali(4, 100));
+    QTest::keyClicks(&box, "99.5");
+    box.setSelection(2, 1);
+    QTest::keyClick(&box, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(box.text(), "99.5") << "the point cut out would leave 995";
+    box.setCursorPosition(3);
+    QTest::keyClick(&box, Qt::Key_Backspace, Qt::ControlModifier);
+    EXPECT_NE(box.text(), "995");
+    EXPECT_TRUE(common::desimaali(4, 100).hyvaksyy(box.text())) << box.text().toStdString();
+    box.setSelection(0, 2);
+    QTest::keyClick(&box, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(box.text(), ".5");
+    box.undo();
+    EXPECT_EQ(box.text(), "99.5");
+
+    // A text the program put there past the rule is still the box's own: it
+    // says when it is left and when Enter is pressed.
+    box.setText("1234,56");
+    EXPECT_TRUE(box.hasAcceptableInput());
+    box.setSelection(0, 1);
+    QTest::keyClick(&box, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(box.text(), "234,56");
+}
+
 // The rule alone judges a box that has no filter; a text the program put
 // there past the rule may still be shortened.
 TEST(LineEditFilters, ARuleWithoutAFilterJudgesEveryWay)
