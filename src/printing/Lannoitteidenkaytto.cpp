@@ -3,6 +3,7 @@
 #include "common/NumberRules.h"
 
 #include <QHash>
+#include <algorithm>
 
 namespace printing {
 
@@ -12,6 +13,11 @@ namespace {
 QString kokonaisina(double kg)
 {
     return common::CStr(common::Int(kg + 0.5));
+}
+
+bool onTyhjaRivi(const QStringList& rivi)
+{
+    return std::all_of(rivi.begin(), rivi.end(), [](const QString& t) { return t.trimmed().isEmpty(); });
 }
 
 // The catalogue's name and NPK of the fertiliser, trimmed; an index outside the
@@ -93,6 +99,20 @@ QList<Tulosterivi5> Levityskertarivit(const QList<Lannoitteenkaytto>& lannoittee
         rivit << Tulosterivi5{QStringLiteral("*** KAIKKI LANNOITTEET YHTEENSÄ ***"), kokonaisina(kaikki),
                               kokonaisina(kaikkiKerrat[0]), kokonaisina(kaikkiKerrat[1]), kokonaisina(kaikkiKerrat[2])};
     return rivit;
+}
+
+QList<platform::report::RowMark> LevityskertarivienLajit(const QList<QStringList>& rivit)
+{
+    using platform::report::RowKind;
+    QList<platform::report::RowMark> lajit;
+    for (qsizetype i = 0; i < rivit.size(); ++i) {
+        const bool alkaa = !onTyhjaRivi(rivit[i]) && (i == 0 || onTyhjaRivi(rivit[i - 1]));
+        if (!alkaa)
+            lajit << platform::report::RowMark{};
+        else
+            lajit << platform::report::RowMark{i + 1 == rivit.size() ? RowKind::Total : RowKind::SectionHeading};
+    }
+    return lajit;
 }
 
 } // namespace printing

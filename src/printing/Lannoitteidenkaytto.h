@@ -3,6 +3,7 @@
 #include "plandb/LannoiteTietue.h"
 #include "plandb/Suunnitelmanlukijat.h"
 #include "plandb/Yhteenveto.h"
+#include "platform/report/RowMarks.h"
 
 #include <QList>
 #include <QString>
@@ -46,5 +47,13 @@ QList<Kayttorivi> Kayttolistanrivit(const QList<Lannoitteenkaytto>& lannoitteet,
 // when there is anything to total.
 QList<Tulosterivi5> Levityskertarivit(const QList<Lannoitteenkaytto>& lannoitteet,
                                       const LannoiteTaulukkoTyyppi& luettelo);
+
+// The kinds of those rows as the report reads them back: a fertiliser's row,
+// the first one or the one after the empty row that ends the fertiliser before
+// it, heads its parcels' rows; the grand totals, the last row, come after an
+// empty row too. A parcel's row follows its fertiliser's row or another
+// parcel's, never an empty one, so that no name of a parcel or fertiliser
+// changes what its row is.
+QList<platform::report::RowMark> LevityskertarivienLajit(const QList<QStringList>& rivit);
 
 } // namespace printing

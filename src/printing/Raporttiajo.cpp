@@ -3,26 +3,26 @@
 #include "common/Clock.h"
 #include "plandb/Lannat.h"
 #include "printing/Nakymataulut.h"
-#include "printing/Tilanyhteenveto.h"
+#include "printing/Rivilajit.h"
 #include "printing/Tulosteet.h"
 #include "state/GLOBAL.h"
 
 #include <QFileInfo>
-#include <algorithm>
 
 namespace printing {
 
 namespace {
 
-// The farm summary's sections keep their headings with their rows, on a page
-// and at the top of a page a section goes on to.
-bool onTilanYhteenveto(const QString& raporttitiedosto)
+// The rows a printout has prepared into the plan head their groups as its
+// preparation tells; a printout of another report file prepares none.
+platform::report::RowMarks rivilajit(const QString& raporttitiedosto)
 {
     const QString nimi = QFileInfo(raporttitiedosto).fileName();
-    const auto& tulosteet = Tulosteet();
-    return std::any_of(tulosteet.begin(), tulosteet.end(), [&](const Tuloste& t) {
-        return t.valmistelu == Valmistelu::Yhteenveto && nimi == QString::fromUtf8(t.tiedosto);
-    });
+    for (const Tuloste& t : Tulosteet()) {
+        if (nimi == QString::fromUtf8(t.tiedosto))
+            return Rivilajit(t.valmistelu);
+    }
+    return {};
 }
 
 } // namespace
@@ -42,8 +42,8 @@ platform::report::Report Raporttiajo(const Raporttipyynto& pyynto)
     raportti.derivedTables = Johdetuttaulut();
     const GLOBAL::State& tila = GLOBAL::state();
     raportti.computedTables = Nakymataulut({tila.Viljakasvit, tila.Esikasvit});
-    if (onTilanYhteenveto(pyynto.raporttitiedosto))
-        raportti.sectionHeadings = basTULOSTE::OnOsionOtsikko;
+    raportti.computedTables.insert(
+    raportti.rowMarks = rivilajit(pyynto.raporttitiedosto);
     return raportti;
 }
 

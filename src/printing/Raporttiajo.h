@@ -8,7 +8,9 @@ namespace printing {
 // The report the print dialog's request runs: its definition, the plan, the
 // formulas, where it goes and, for the preview, the window, with the tables the
 // program gives (Johdetuttaulut, Nakymataulut); the page head shows today as the
-// print date. The farm summary's rows head its sections as it names them.
+// print date. The rows a printout prepares into the plan are of the kinds its
+// preparation tells (Rivilajit): a group's row stays with its first row and is
+// repeated at the top of a page the group goes on to.
 platform::report::Report Raporttiajo(const Raporttipyynto& pyynto);
 
 // The tables a printout of a plan reads through the program's own queries: a

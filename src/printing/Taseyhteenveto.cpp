@@ -25,9 +25,24 @@ void rivi(QList<Tulosterivi4>& rivit, const QString& teksti)
 }
 
 // A growing parcel's row of the table begins with "  *"; the others are base parcels.
+bool onKasvulohkonSarake(const QString& sarake1)
+{
+    return sarake1.startsWith("  *");
+}
+
 bool onKasvulohko(const Taserivi& r)
 {
-    return r[0].startsWith("  *");
+    return onKasvulohkonSarake(r[0]);
+}
+
+// A row of one text: a heading of the printout, a warning or a note.
+bool onTekstirivi(const QStringList& rivi)
+{
+    for (qsizetype i = 1; i < rivi.size(); ++i) {
+        if (!rivi[i].trimmed().isEmpty())
+            return false;
+    }
+    return true;
 }
 
 // The P balance as the table writes it, with its decimal comma ("+0,4").
@@ -165,6 +180,48 @@ QList<Tulosterivi4> PTaseenRivit(bool positiiviset, const Kerattytase& tase)
     if (tyhjia)
         rivi(rivit, "HUOM. täyttämättömät kentät käsitelty 0:na");
     return rivit;
+}
+
+QList<platform::report::RowMark> TaseyhteenvedonRivilajit(const QList<QStringList>& rivit)
+{
+    using platform::report::RowKind;
+    qsizetype taulukonLoppu = 0;
+    for (qsizetype i = 0; i < rivit.size(); ++i) {
+        if (!onTekstirivi(rivit[i]))
+            taulukonLoppu = i + 1;
+    }
+    QList<platform::report::RowMark> lajit;
+    for (qsizetype i = 0; i < rivit.size(); ++i) {
+        if (!onTekstirivi(rivit[i]))
+            lajit << platform::report::RowMark{onKasvulohkonSarake(rivit[i].value(0)) ? RowKind::Detail
+                                                                                      : RowKind::SectionHeading};
+        else
+            lajit << platform::report::RowMark{taulukonLoppu > 0 && i >= taulukonLoppu ? RowKind::Note
+                                                                                       : RowKind::Detail};
+    }
+    return lajit;
+}
+
+QList<platform::report::RowMark> PTaseenRivilajit(const QList<QStringList>& rivit)
+{
+    using platform::report::RowKind;
+    QList<platform::report::RowMark> lajit;
+    bool osioita = false;
+    for (const QStringList& rivi : rivit) {
+        const bool listattu = rivi.value(1) == "-";
+        const bool luku = !rivi.value(2).trimmed().isEmpty();
+        if (!listattu && luku) {
+            lajit << platform::report::RowMark{RowKind::SectionHeading, 0};
+            osioita = true;
+        } else if (listattu && !luku) {
+            lajit << platform::report::RowMark{RowKind::SectionHeading, 1};
+        } else if (!listattu && osioita && !rivi.value(0).trimmed().isEmpty()) {
+            lajit << platform::report::RowMark{RowKind::Note};
+        } else {
+            lajit << platform::report::RowMark{};
+        }
+    }
+    return lajit;
 }
 
 bool TeeTaseyhteenveto(const QString& polku, const printing::Lohkolista& lista, qint16 laji)

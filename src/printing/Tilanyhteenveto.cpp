@@ -353,10 +353,16 @@ std::optional<QList<Tulosterivi4>> TeeViljelyalaYhteenveto(const LANNOITA::Suunn
     return rivit;
 }
 
-bool OnOsionOtsikko(const QStringList& rivi)
+QList<platform::report::RowMark> TilanYhteenvedonRivilajit(const QList<QStringList>& rivit)
 {
-    const QString nimi = rivi.value(0);
-    return !nimi.isEmpty() && !nimi.front().isSpace();
+    QList<platform::report::RowMark> lajit;
+    for (const QStringList& rivi : rivit) {
+        const QString nimi = rivi.value(0);
+        const bool otsikko = !nimi.isEmpty() && !nimi.front().isSpace();
+        lajit << platform::report::RowMark{otsikko ? platform::report::RowKind::SectionHeading
+                                                   : platform::report::RowKind::Detail};
+    }
+    return lajit;
 }
 
 bool TeeTilanYhteenveto(const QString& polku, const GLOBAL::AvoinSuunnitelma& s, const QString& peltoala,

@@ -4,6 +4,7 @@
 #include "plandb/LannoiteTietue.h"
 #include "plandb/LantalajiTietue.h"
 #include "plandb/Yhteenveto.h"
+#include "platform/report/RowMarks.h"
 #include "state/clsColKaytetytLannat.h"
 
 #include <QList>
@@ -32,10 +33,12 @@ std::optional<QList<Tulosterivi4>> TeeViljelyalaYhteenveto(const LANNOITA::Suunn
                                                            const clsColKaytetytLannat& kaytetytLannat,
                                                            const QString& peltoala, int tilausyksikko);
 
-// Whether a row of the summary, its texts from the first column on, heads a
-// section: a section's heading names it and its columns at the left edge, and
-// its rows are indented under it (blank rows head nothing).
-bool OnOsionOtsikko(const QStringList& rivi);
+// The kinds of the summary's rows as the report reads them back, its texts
+// from the first column on: a section's heading names it and its columns at
+// the left edge, and every other row the summary writes is indented under it,
+// a crop's, fertiliser's or manure type's row and the sums alike (blank rows
+// head nothing).
+QList<platform::report::RowMark> TilanYhteenvedonRivilajit(const QList<QStringList>& rivit);
 
 // The open plan's summary written into the plan's YHTEENVETO. With no planned
 // parcel the user is told and nothing is written; false then and after a

@@ -90,18 +90,24 @@ void PageLayout::paginate(const ReportModel& model)
     const auto outside = [&](int level) {
         return qsizetype(std::count_if(open.begin(), open.end(), [&](const Heading& h) { return h.level < level; }));
     };
+    // The report's totals and a note stand outside every section.
+    const auto closesAll = [&](qsizetype r) {
+        return model.kind(r) == RowKind::Total || model.kind(r) == RowKind::Note;
+    };
     // The open sections that go on with line `line` of row `r`: a row's own
     // sections, unless only blank rows are left of them before a heading that
-    // closes them, or the report's totals.
+    // closes them, the report's totals or a note.
     const auto goingOn = [&](qsizetype r, int line) {
         if (model.headsSection(r))
             return outside(model.level(r));
+        if (closesAll(r))
+            return qsizetype(0);
         if (line > 0)
             return open.size();
         qsizetype next = r;
         while (next < rows && !model.headsSection(next) && blank(next))
             ++next;
-        if (next == rows || model.kind(next) == RowKind::Total)
+        if (next == rows || closesAll(next))
             return qsizetype(0);
         return model.headsSection(next) ? outside(model.level(next)) : open.size();
     };
@@ -169,10 +175,10 @@ void PageLayout::paginate(const ReportModel& model)
                 open << Heading{level, r, r + 1, height};
             }
         }
-        // A footer closes its group, the totals every one.
+        // A footer closes its group, the totals and a note every one.
         if (model.kind(r) == RowKind::GroupFooter && !open.isEmpty())
             open.removeLast();
-        else if (model.kind(r) == RowKind::Total)
+        else if (closesAll(r))
             open.clear();
     }
 }

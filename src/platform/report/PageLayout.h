@@ -32,7 +32,8 @@ namespace platform::report {
 // row under it: it goes to the next page with that row. A section that goes on
 // to a new page has its heading repeated at the top of that page, under the
 // page's own headings, the headings of the sections it lies in above it; a page
-// that only blank rows of a section reach before the next heading repeats none.
+// that only blank rows of a section reach before the next heading, the totals
+// or a note repeats none, nor does a page that starts with the totals or a note.
 class PageLayout {
 public:
     // The printable area of a portrait page; a landscape page turns it.

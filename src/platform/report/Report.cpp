@@ -18,7 +18,7 @@ ReportModel Report::prepare() const
     definition.setFormulas(named);
     definition.derivedTables = derivedTables;
     definition.computedTables = computedTables;
-    definition.sectionHeadings = sectionHeadings;
+    definition.rowMarks = rowMarks;
     return ReportModel::read(definition, dataFile, selection, printDate);
 }
 

@@ -35,8 +35,9 @@ public:
     QHash<QString, QString> derivedTables;
     // Tables the program works out itself (see ReportDefinition::computedTables).
     QHash<QString, TableComputation> computedTables;
-    // The rows that head sections (see ReportDefinition::sectionHeadings).
-    SectionHeadings sectionHeadings;
+    // The marks of the rows of a table the program prepared (see
+    // ReportDefinition::rowMarks).
+    RowMarks rowMarks;
 
     // Reads the definition and its rows. Throws Error: the definition's numbers
     // for a missing or broken file, the database's for an unreadable data file,

@@ -2,6 +2,7 @@
 
 #include "platform/report/FormDefinition.h"
 #include "platform/report/Formula.h"
+#include "platform/report/RowMarks.h"
 
 #include <QHash>
 #include <QList>
@@ -189,8 +190,6 @@ struct ComputedTable {
 };
 // Reads what it needs of the data file; throws db::Error when it cannot.
 using TableComputation = std::function<ComputedTable(const db::Database&)>;
-// Whether the texts of a row, one per column, head a section.
-using SectionHeadings = std::function<bool(const QStringList& texts)>;
 
 struct ReportDefinition {
     static constexpr int Format = 1;
@@ -222,10 +221,12 @@ struct ReportDefinition {
     // definition uses for them (see ComputedTable). Worked out only for a
     // definition that reads them.
     QHash<QString, TableComputation> computedTables = {};
-    // Whether a row in the columns heads a section, by its texts (see
-    // RowKind::SectionHeading): told by the program for a printout whose rows
-    // name their sections, never read from a definition file. None: no row does.
-    SectionHeadings sectionHeadings = {};
+    // The marks of the rows of a table the program prepared for the report
+    // (see RowMarks): which of them head a section or a group, at which level,
+    // and which are totals or notes. Told by the program for a printout whose
+    // rows it wrote, never read from a definition file. None: every row listed
+    // is a detail row.
+    RowMarks rowMarks = {};
 
     // Sets the formulas a printing window gives: each must be one the definition
     // declares or its title or a column heading shows, else Error (UnknownFormula).

@@ -54,12 +54,18 @@ private:
 void addRows(ReportModel& model, const ReportDefinition& definition, const QList<SourceRow>& rows)
 {
     const QList<ReportGroup>& groups = definition.groups;
-    // A report without groups, totals or sections has only detail rows and keeps no kinds.
-    const bool kinded =
-        !groups.isEmpty() || definition.hasTotals || !definition.lines.isEmpty() || definition.sectionHeadings;
+    // A report without groups, totals or marked rows has only detail rows and keeps no kinds.
+    const bool kinded = !groups.isEmpty() || definition.hasTotals || !definition.lines.isEmpty() || definition.rowMarks;
+    // The marks the program gives the rows of a table it prepared, by their place among the rows.
+    QList<RowMark> marks;
+    if (definition.rowMarks) {
+        QList<QStringList> texts;
+        texts.reserve(rows.size());
+        for (const SourceRow& row : rows)
+            texts << row.texts;
+        marks = definition.rowMarks(texts);
+    }
     const auto add = [&](const QStringList& texts, RowKind kind, int level = 0) {
-        if (kind == RowKind::Detail && definition.sectionHeadings && definition.sectionHeadings(texts))
-            kind = RowKind::SectionHeading;
         model.rows << texts;
         if (kinded) {
             model.kinds << kind;
@@ -165,7 +171,8 @@ void addRows(ReportModel& model, const ReportDefinition& definition, const QList
                 continue;
         }
         if (definition.lines.isEmpty()) {
-            add(row.texts, RowKind::Detail);
+            const RowMark mark = marks.value(i);
+            add(row.texts, mark.kind, mark.level);
         } else {
             // A row printed in lines is one block on a page.
             const qsizetype from = model.rows.size();

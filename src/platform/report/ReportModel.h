@@ -11,17 +11,6 @@
 
 namespace platform::report {
 
-// What a row of a report is. A group's header is one text across the page (its
-// row holds that one text); its footer, and the report's totals, are rows in the
-// columns like the rows they sum.
-// A line of a block with one text runs across the page like a header, in the
-// rows' own font. A section's heading is a row in the columns that heads the
-// rows under it, up to the next heading of its level or above (a printout of
-// sections, such as the farm summary, names them); rows of headings one after
-// another are one heading, a title and its column names. A group's header heads
-// its group's rows the same way.
-enum class RowKind { Detail, GroupHeader, GroupFooter, Total, Across, SectionHeading };
-
 // The line at the top of every page of a report that asks for it: the farm and
 // the plan at the left, the print date at the right.
 struct PageHead {

@@ -413,6 +413,27 @@ TEST_F(ReportGroupsTest, PageHeadShowsTheFarmThePlanningYearAndThePrintDate)
     EXPECT_TRUE(report.prepare().pageHead.isEmpty());
 }
 
+// The marks the program gives the rows of a table it prepared go to the rows
+// in the order they print, told from the texts they print; rows past the
+// marks are detail rows.
+TEST_F(ReportGroupsTest, TheProgramsMarksGoToTheRowsAsTheyPrint)
+{
+    using platform::report::RowMark;
+    Report report = reportOf(R"({"format": 1, "title": "Lohkot", "table": "LOHKOT",
+        "columns": [{"field": "nimi", "width": 6}, {"field": "pala", "width": 2}], "order": ["nimi"]})");
+    QList<QStringList> told;
+    report.rowMarks = [&](const QList<QStringList>& rows) {
+        told = rows;
+        return QList<RowMark>{{RowKind::SectionHeading, 0}, {}, {RowKind::SectionHeading, 1}, {RowKind::Note}};
+    };
+    const ReportModel model = report.prepare();
+    ASSERT_EQ(model.rows.size(), 6);
+    EXPECT_EQ(told, model.rows);
+    EXPECT_EQ(model.rows[0].value(0), "aho");
+    EXPECT_EQ(model.kinds, (QList<RowKind>{RowKind::SectionHeading, D, RowKind::SectionHeading, RowKind::Note, D, D}));
+    EXPECT_EQ(model.levels, (QList<int>{0, 0, 1, 0, 0, 0}));
+}
+
 // Two printouts over the farm, read as the pages show them.
 TEST_F(ReportGroupsTest, RenderingsMatchTheReviewedCopies)
 {
@@ -515,7 +536,7 @@ QList<QStringList> sivujenRivit(const QList<Sivurivi>& rivit)
 // page without its first row, and a section that goes on to the next page has
 // its heading, with its column names, repeated at the top of it: the headings
 // of the sections it lies in too, but none of a section that only blank rows
-// reach before the next heading, nor above the report's totals.
+// reach before the next heading, nor above the report's totals or its notes.
 TEST(SectionLayoutTest, AHeadingKeepsItsFirstRowAndRepeatsOnThePageItGoesOnTo)
 {
     const auto otsikko = [](const char* text, RowKind kind = RowKind::SectionHeading, int level = 0) {
@@ -566,6 +587,11 @@ TEST(SectionLayoutTest, AHeadingKeepsItsFirstRowAndRepeatsOnThePageItGoesOnTo)
                                                                    << Sivurivi{"Kaikki yhteensä", RowKind::Total},
          {{"Lohko 1", "Rivi 1"}, {"Kaikki yhteensä"}},
          {"Rivi 45", "Kaikki yhteensä"}},
+        {"notes after a section within a section",
+         QList<Sivurivi>{otsikko("KASVULOHKOT"), otsikko("1001", RowKind::SectionHeading, 1)}
+             << tayterivit("Rivi", 44) << Sivurivi{"Huomautus", RowKind::Note} << Sivurivi{"Toinen", RowKind::Note},
+         {{"KASVULOHKOT", "1001", "Rivi 1"}, {"Huomautus", "Toinen"}},
+         {"Rivi 44", "Toinen"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -71,7 +71,8 @@ public:
             const auto& line = layout_.line(i);
             // Headers, footers and totals stand out from the rows they head and sum.
             const RowKind kind = layout_.kind(line);
-            painter.setFont(kind == RowKind::Detail || kind == RowKind::Across ? bodyFont_ : headingFont_);
+            const bool plain = kind == RowKind::Detail || kind == RowKind::Across || kind == RowKind::Note;
+            painter.setFont(plain ? bodyFont_ : headingFont_);
             if (layout_.acrossPage(line))
                 paintCondensed(
                     painter,
