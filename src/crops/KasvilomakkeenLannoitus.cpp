@@ -280,24 +280,16 @@ void KasvilomakkeenLannoitus::AsetaEiVakilannoitetta()
     FRMLaskeSeurVuodelleSiirtyva();
 }
 
-QList<LANNOITA::Lannoitevalinta> KasvilomakkeenLannoitus::tallennetutLannoitteet() const
-{
-    const MuutTietue& tallennettu = GLOBAL::state().MuutTietue;
-    if (tallennettu.lanInd == 0)
-        return {};
-    return {{tallennettu.lanInd, tallennettu.lanKg}};
-}
-
-void KasvilomakkeenLannoitus::varaaLomakkeenLannoitteet(const QList<Lannoitemaara>& palautettavat,
-                                                        const QList<Lannoitemaara>& varattavat)
+void KasvilomakkeenLannoitus::varaaLomakkeenLannoitteet(const QList<Lannoitemaara>& varattavat)
 {
     GLOBAL::State& tila = GLOBAL::state();
-    const LANNOITA::Suunnitelmanyhteenvedot yhteenvedot{tila.ViljaYhteenveto, tila.NurmiYhteenveto, tila.MuutYhteenveto,
-                                                        tila.MarjaYhteenveto};
-    const auto kaytto = [&](qint16 lannoite) {
-        return LANNOITA::LaskeLannoitteenKaytto(lannoite, tila.SuunnitelmaHakemisto, yhteenvedot);
-    };
-    crops::PaivitaLomakkeenVarastot(tila.LannoiteTaulukko, kaytto, palautettavat, varattavat, tila.LohkoTietue.Pala);
+    QList<LANNOITA::Lannoitevalinta> lomakkeella;
+    for (const auto& [lannoite, kgHa] : varattavat)
+        lomakkeella << LANNOITA::Lannoitevalinta{lannoite, kgHa};
+    LANNOITA::PaivitaLohkonVarastot(
+        tila.LannoiteTaulukko, tila.SuunnitelmaHakemisto,
+        {tila.ViljaYhteenveto, tila.NurmiYhteenveto, tila.MuutYhteenveto, tila.MarjaYhteenveto},
+        tila.LohkoTietue.keyLohko, tila.LohkoTietue.Pala, lomakkeella);
 }
 
 bool KasvilomakkeenLannoitus::lannoitteissaFosforia(int paikkoja)
@@ -314,29 +306,13 @@ bool KasvilomakkeenLannoitus::lannoitteissaFosforia(int paikkoja)
 
 void KasvilomakkeenLannoitus::PaivitaLannoitteenKaytto()
 {
-    GLOBAL::State& tila = GLOBAL::state();
-    LannoiteTaulukkoTyyppi& lannoitteet = tila.LannoiteTaulukko;
-    LANNOITA::PaivitaLannoitevarasto(
-        lannoitteet, tila.SuunnitelmaHakemisto,
-        {tila.ViljaYhteenveto, tila.NurmiYhteenveto, tila.MuutYhteenveto, tila.MarjaYhteenveto});
-    const double ala = tila.LohkoTietue.Pala;
-    if (tila.SuunnitelmaaKorjataan == 1) {
-        // The stored plan being corrected is in the plan's use; its own share comes back.
-        for (const LANNOITA::Lannoitevalinta& oma : tallennetutLannoitteet()) {
-            if (!onkoLannoite(oma.lannoite))
-                continue;
-            LannoiteTietue& l = lannoitteet[oma.lannoite];
-            l.kaytetty -= float(oma.kgHa * ala);
-            l.varasto = l.aloitusvarasto > 0 ? l.varasto + float(oma.kgHa * ala) : 0.0f;
-        }
-    }
+    const GLOBAL::State& tila = GLOBAL::state();
+    // The main choice is booked; the supplementary one is not.
     const qint16 paa = tila.ValitutLannoitteet[0];
-    if (chkLannoite_ && onkoLannoite(paa)) {
-        LannoiteTietue& l = lannoitteet[paa];
-        const float maara = float(ala * tila.ValitutLannoitemaarat[0]);
-        l.kaytetty += maara;
-        l.varasto = std::max(0.0f, l.varasto - maara);
-    }
+    QList<Lannoitemaara> varattavat;
+    if (chkLannoite_ && onkoLannoite(paa))
+        varattavat << std::pair{paa, tila.ValitutLannoitemaarat[0]};
+    varaaLomakkeenLannoitteet(varattavat);
 }
 
 void KasvilomakkeenLannoitus::AsetaErikoislannoite(int i, bool valittu)

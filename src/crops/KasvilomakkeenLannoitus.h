@@ -217,10 +217,9 @@ public:
 protected:
     // A fertiliser and its kg/ha.
     using Lannoitemaara = std::pair<qint16, float>;
-    // The stocks while the form is open: the stored plan's own use given back,
-    // the form's choices booked, over the parcel's area.
-    static void varaaLomakkeenLannoitteet(const QList<Lannoitemaara>& palautettavat,
-                                          const QList<Lannoitemaara>& varattavat);
+    // The stocks while the form is open, as the parcel sees them: the other
+    // parcels' use, and the form's choices booked over the parcel's area.
+    static void varaaLomakkeenLannoitteet(const QList<Lannoitemaara>& varattavat);
     // Whether a fertiliser in the first `paikkoja` slots brings phosphorus.
     static bool lannoitteissaFosforia(int paikkoja);
 
@@ -231,8 +230,6 @@ protected:
     virtual LantaMalli::Kutsuja lantakutsuja() const { return LantaMalli::Kutsuja::Muut; }
     // The first line of the warning when the catalogue has none of the special kind.
     virtual QString eiErikoislannoitteita() const { return "Lannoitevalikoimaan ei kuulu yhtään erikoislannoitetta."; }
-    // The stored plan's fertilisers, given back to the stocks while it is corrected.
-    virtual QList<LANNOITA::Lannoitevalinta> tallennetutLannoitteet() const;
     // The trace-element dialog searches the fertilisers itself.
     virtual bool hivenetAutomaattisesti() const { return true; }
     // The steps of the trace-element box a form words or counts otherwise:

@@ -263,15 +263,13 @@ void KierroslomakeMalli::AsetaTaydennyslannoite(bool valittu)
 void KierroslomakeMalli::PaivitaLannoitteenKaytto()
 {
     const GLOBAL::State& tila = GLOBAL::state();
-    QList<Lannoitemaara> palautettavat;
-    if (tila.SuunnitelmaaKorjataan == 1)
-        palautettavat = tallennetutKierrokset();
+    // The shown applications' choices are booked; the supplementary one is not.
     QList<Lannoitemaara> varattavat;
     for (int k = 0; k < 3; ++k) {
         if (kierrosNakyy(k) && ruudut_.lannoite[k] && tila.ValitutLannoitteet[k] != 0)
             varattavat << std::pair{tila.ValitutLannoitteet[k], tila.ValitutLannoitemaarat[k]};
     }
-    varaaLomakkeenLannoitteet(palautettavat, varattavat);
+    varaaLomakkeenLannoitteet(varattavat);
 }
 
 bool KierroslomakeMalli::jatketaankoHivenet()

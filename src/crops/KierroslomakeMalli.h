@@ -92,8 +92,6 @@ protected:
     // Where the reductions start again after the supplementary box was refused
     // before any application had it: 0 nowhere, else the application 1..3.
     virtual int hylatynTaydennyksenKerta() const { return 0; }
-    // The stored plan's fertilisers of applications 1..3 that were ticked.
-    virtual QList<Lannoitemaara> tallennetutKierrokset() const = 0;
 
     // Every shown application has its box ticked, or the user goes on anyway.
     bool jatketaankoHivenet() override;
@@ -101,8 +99,6 @@ protected:
 
     // A changed amount of application k with its box ticked: "Poistetaanko lannoite?".
     void KysyLannoitteenPoisto(int k);
-    // A stored plan's ticked applications, for `tallennetutKierrokset`.
-    template <class Tietue> static QList<Lannoitemaara> tallennetutKierroksista(const Tietue& t);
 
     // After application k's box was unticked: its slot, the reductions from it
     // on, the later applications if the user wants, the supply.
@@ -117,17 +113,3 @@ private:
     // The supplementary box unticked: its reductions from application `kerta` on (0 none).
     void poistaTaydennys(int kerta);
 };
-
-template <class Tietue>
-QList<KasvilomakkeenLannoitus::Lannoitemaara> KierroslomakeMalli::tallennetutKierroksista(const Tietue& t)
-{
-    const std::array<qint16, 3> ind{t.lan1Ind, t.lan2Ind, t.lan3Ind};
-    const std::array<float, 3> kg{t.lan1Kg, t.lan2Kg, t.lan3Kg};
-    const std::array<qint16, 3> ruutu{t.lan1ruutu, t.lan2Ruutu, t.lan3ruutu};
-    QList<Lannoitemaara> tallennetut;
-    for (int k = 0; k < 3; ++k) {
-        if (ruutu[k] == 1 && ind[k] != 0 && onkoLannoite(ind[k]))
-            tallennetut << std::pair{ind[k], kg[k]};
-    }
-    return tallennetut;
-}

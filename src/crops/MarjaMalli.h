@@ -169,7 +169,6 @@ protected:
     QString taydennysvaihtoehto(int kerta) const override { return QString::number(kerta) + ". lannoituskerralle"; }
     // A refused supplementary box still rewrites the reductions of every application.
     int hylatynTaydennyksenKerta() const override { return 1; }
-    QList<Lannoitemaara> tallennetutKierrokset() const override;
 
     void laskeSaanti() override { FRMLaskeRavinnesaanti(); }
     // Last year's corrections: the reductions from the first application too.

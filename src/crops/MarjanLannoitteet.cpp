@@ -76,10 +76,3 @@ void MarjaMalli::PoistaLanta()
     LaskeVahennyksetKerrasta(0);
     FRMLaskeRavinnesaanti();
 }
-
-// --- Stocks -----------------------------------------------------------------------------
-
-QList<KasvilomakkeenLannoitus::Lannoitemaara> MarjaMalli::tallennetutKierrokset() const
-{
-    return tallennetutKierroksista(GLOBAL::state().MarjaTietue);
-}

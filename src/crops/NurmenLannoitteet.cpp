@@ -39,11 +39,6 @@ void NurmiMalli::kierroksenLannoiteOtettu(int /*k*/)
         FRMLaskeTarveYhteensa(true);
 }
 
-QList<KasvilomakkeenLannoitus::Lannoitemaara> NurmiMalli::tallennetutKierrokset() const
-{
-    return tallennetutKierroksista(GLOBAL::state().NurmiTietue);
-}
-
 // --- Manure ----------------------------------------------------------------------------
 
 void NurmiMalli::LisaaLanta()

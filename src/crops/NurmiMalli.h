@@ -276,7 +276,6 @@ protected:
     void kierroksenLannoiteOtettu(int k) override;
     // " 1. lannoituskerralle": the number with its leading blank.
     QString taydennysvaihtoehto(int kerta) const override { return common::Str(qint64(kerta)) + ". lannoituskerralle"; }
-    QList<Lannoitemaara> tallennetutKierrokset() const override;
     std::pair<QString, QString> perustelut() override;
 
 public:

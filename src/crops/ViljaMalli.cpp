@@ -844,14 +844,6 @@ QList<KasvilomakeMalli::Numerokentta> ViljaMalli::numerokentat() const
     return kentat;
 }
 
-QList<LANNOITA::Lannoitevalinta> ViljaMalli::tallennetutLannoitteet() const
-{
-    const ViljaTietue& tallennettu = GLOBAL::state().ViljaTietue;
-    if (tallennettu.lanInd == 0)
-        return {};
-    return {{tallennettu.lanInd, tallennettu.lanKg}};
-}
-
 void ViljaMalli::keraaLannoitteet(ViljaTietue& v) const
 {
     const LannoiteTaulukkoTyyppi& taulukko = GLOBAL::state().LannoiteTaulukko;

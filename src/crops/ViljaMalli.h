@@ -278,7 +278,6 @@ protected:
     bool haeKasvinTarpeet() override;
     QString tarpeenSelitys(int i) const override;
     LantaMalli::Kutsuja lantakutsuja() const override { return LantaMalli::Kutsuja::Vilja; }
-    QList<LANNOITA::Lannoitevalinta> tallennetutLannoitteet() const override;
     // The cereal adds up, carries over and supplies by rows of its own; these
     // steps are where it does so, and they leave the frame's rows alone.
     void laskeSummat() override;

@@ -5,8 +5,6 @@
 #include "crops/Naytetiedot.h"
 #include "plandb/clsColLanta.h"
 
-#include <algorithm>
-
 namespace crops {
 
 namespace {
@@ -277,26 +275,6 @@ QString MuodostaLannoiteteksti(const LannoiteTaulukkoTyyppi& lannoitteet, qint16
     if (syysvilja)
         teksti += " /  " + oikeaTyhjaPois(tietue(kevatLannoite).lyhenne) + common::Str(kevatKgHa);
     return teksti + " kg/ha";
-}
-
-void PaivitaLomakkeenVarastot(LannoiteTaulukkoTyyppi& lannoitteet, const std::function<float(qint16)>& kaytto,
-                              const QList<std::pair<qint16, float>>& palautettavat,
-                              const QList<std::pair<qint16, float>>& varattavat, double ala)
-{
-    for (qsizetype i = 1; i < lannoitteet.size(); ++i)
-        lannoitteet[i].varasto = lannoitteet[i].aloitusvarasto - kaytto(qint16(i));
-    const auto lisaa = [&](const QList<std::pair<qint16, float>>& rivit, double kerroin) {
-        for (const auto& [lannoite, kgHa] : rivit) {
-            if (lannoite > 0 && lannoite < lannoitteet.size())
-                lannoitteet[lannoite].varasto += float(kerroin * kgHa * ala);
-        }
-    };
-    lisaa(palautettavat, 1);
-    lisaa(varattavat, -1);
-    for (qsizetype i = 1; i < lannoitteet.size(); ++i) {
-        LannoiteTietue& l = lannoitteet[i];
-        l.varasto = std::clamp(l.varasto, 0.0f, std::max(0.0f, l.aloitusvarasto));
-    }
 }
 
 qint32 SatotasonAskel(qint32 satotaso, bool ylos, double alinTonnia, double ylinTonnia)

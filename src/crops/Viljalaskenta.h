@@ -6,7 +6,6 @@
 #include <QList>
 #include <QString>
 #include <array>
-#include <functional>
 #include <utility>
 
 class clsColLanta;
@@ -154,13 +153,6 @@ Viljalannat NaytaLannanRavinteet(const clsColLanta& lannat, bool syysvilja);
 // then " /  " and the spring fertiliser's abbreviation and rate; " kg/ha".
 QString MuodostaLannoiteteksti(const LannoiteTaulukkoTyyppi& lannoitteet, qint16 lannoite, float kgHa, bool syysvilja,
                                qint16 kevatLannoite, float kevatKgHa);
-
-// The remaining stock of every fertiliser while the form is open: the start
-// stock less what the plan uses, with the stored plan's own use given back and
-// the form's choice taken, held within 0 and the start stock.
-void PaivitaLomakkeenVarastot(LannoiteTaulukkoTyyppi& lannoitteet, const std::function<float(qint16)>& kaytto,
-                              const QList<std::pair<qint16, float>>& palautettavat,
-                              const QList<std::pair<qint16, float>>& varattavat, double ala);
 
 // The yield a step of 50 kg down or up from the buttons beside the box, held
 // inside the scale (tonnes); the yield itself when it is at the end already.

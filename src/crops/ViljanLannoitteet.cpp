@@ -214,14 +214,7 @@ void ViljaMalli::EiLannoitetta(int i)
 void ViljaMalli::PaivitaLannoitteenKaytto()
 {
     const GLOBAL::State& tila = GLOBAL::state();
-    QList<Lannoitemaara> palautettavat;
-    if (tila.SuunnitelmaaKorjataan == 1) {
-        const ViljaTietue& v = tila.ViljaTietue;
-        if (v.lanInd != 0)
-            palautettavat << std::pair{v.lanInd, v.lanKg};
-        if (v.syysvilja == -1 && v.syysvilInd != 0)
-            palautettavat << std::pair{v.syysvilInd, float(v.syysvilKg)};
-    }
+    // The main fertiliser and a winter crop's spring one are booked; the supplementary one is not.
     QList<Lannoitemaara> varattavat;
     if (chkLannoite()) {
         for (int paikka = 0; paikka < (syysvilja_ ? 2 : 1); ++paikka) {
@@ -229,7 +222,7 @@ void ViljaMalli::PaivitaLannoitteenKaytto()
                 varattavat << std::pair{tila.ValitutLannoitteet[paikka], tila.ValitutLannoitemaarat[paikka]};
         }
     }
-    varaaLomakkeenLannoitteet(palautettavat, varattavat);
+    varaaLomakkeenLannoitteet(varattavat);
 }
 
 // --- Lamps and "Hyväksy" -------------------------------------------------------------------

@@ -78,11 +78,13 @@ std::optional<double> parselinKaytto(const SuunnitelmaHakemistoAlkio& alkio, qin
 } // namespace
 
 float LaskeLannoitteenKaytto(qint16 lannoite, const Suunnitelmahakemisto& hakemisto,
-                             const Suunnitelmanyhteenvedot& yhteenvedot)
+                             const Suunnitelmanyhteenvedot& yhteenvedot, qint32 paitsiLohko)
 {
     double summa = 0;
     // Element 0 of the index is empty.
     for (qsizetype j = 1; j < hakemisto.size(); ++j) {
+        if (paitsiLohko != 0 && hakemisto[j].keyLohko == paitsiLohko)
+            continue;
         const std::optional<double> kaytto = parselinKaytto(hakemisto[j], lannoite, yhteenvedot);
         if (!kaytto)
             return 0;
@@ -112,6 +114,22 @@ void PaivitaLannoitevarasto(LannoiteTaulukkoTyyppi& lannoitteet, const Suunnitel
 {
     for (qsizetype j = 1; j < lannoitteet.size(); ++j)
         paivitaKaytto(lannoitteet[j], qint16(j), hakemisto, yhteenvedot);
+}
+
+void PaivitaLohkonVarastot(LannoiteTaulukkoTyyppi& lannoitteet, const Suunnitelmahakemisto& hakemisto,
+                           const Suunnitelmanyhteenvedot& yhteenvedot, qint32 keyLohko, float ala,
+                           const QList<Lannoitevalinta>& lomakkeella)
+{
+    for (qsizetype j = 1; j < lannoitteet.size(); ++j) {
+        LannoiteTietue& l = lannoitteet[j];
+        l.kaytetty = float(common::Int(LaskeLannoitteenKaytto(qint16(j), hakemisto, yhteenvedot, keyLohko)));
+        double omat = 0;
+        for (const Lannoitevalinta& valinta : lomakkeella) {
+            if (valinta.lannoite == j)
+                omat += common::WholeUse(ala, float(valinta.kgHa));
+        }
+        l.varasto = float(LaskeVarastoluvut(l.aloitusvarasto, float(l.kaytetty + omat)).jaljellaKg);
+    }
 }
 
 namespace {
@@ -167,26 +185,68 @@ QList<qint32> TilavuuspainottomatLantalajit(const LantalajiTaulukkoTyyppi& lanta
     return avaimet;
 }
 
+namespace {
+
+// "X", "X" ja "Y", "X", "Y" ja "Z".
+QString lantalajienLuettelo(const QStringList& nimet)
+{
+    return nimet.size() == 1 ? nimet[0] : nimet.mid(0, nimet.size() - 1).join(", ") + " ja " + nimet.last();
+}
+
+} // namespace
+
 void KerroTilavuuspainottomatLantalajit(const LantalajiTaulukkoTyyppi& lantalajit, const clsColKaytetytLannat& kaytetyt)
 {
     const QList<qint32> avaimet = TilavuuspainottomatLantalajit(lantalajit, kaytetyt);
     if (avaimet.isEmpty())
         return;
-    QStringList nimet;
+    // A type without a volume weight has to get one on its card and the spreadings
+    // given again; a type that has one now only needs the spreadings given again,
+    // as a spreading keeps the volume weight it was given with.
+    QStringList ilmanPainoa;
+    QStringList painollisia;
     for (const LantalajiTietue& l : lantalajit) {
         if (avaimet.contains(l.keyLantalaji))
-            nimet << "\"" + l.nimi.trimmed() + "\"";
+            (l.kgM3 > 0 ? painollisia : ilmanPainoa) << "\"" + l.nimi.trimmed() + "\"";
     }
-    const bool yksi = nimet.size() == 1;
-    const QString luettelo = yksi ? nimet[0] : nimet.mid(0, nimet.size() - 1).join(", ") + " ja " + nimet.last();
-    // A type in use cannot be changed on its card, and a spreading keeps the
-    // volume weight it was given with: both have to be put right.
-    common::show((yksi ? "Lantalajin " : "Lantalajien ") + luettelo +
-                     (yksi ? " tonneina annetulta levitykseltä puuttuu tilavuuspaino, joten sen määrää"
-                           : " tonneina annetuilta levityksiltä puuttuu tilavuuspaino, joten niiden määrää") +
-                     " ei voida muuttaa kuutiometreiksi eikä vähentää lantavarastosta. Anna lantalajille "
-                     "tilavuuspaino valikon Karjanlanta lantalajien muutoksessa ja levitys lohkolle uudelleen.",
-                 common::Icon::Warning);
+    QStringList kappaleet;
+    if (!ilmanPainoa.isEmpty()) {
+        const bool yksi = ilmanPainoa.size() == 1;
+        kappaleet << (yksi ? "Lantalajilta " : "Lantalajeilta ") + lantalajienLuettelo(ilmanPainoa) +
+                         " puuttuu tilavuuspaino, joten " + (yksi ? "sen" : "niiden") +
+                         " tonneina annettuja levityksiä ei voida muuttaa kuutiometreiksi eikä vähentää "
+                         "lantavarastosta. Anna " +
+                         (yksi ? "lantalajille" : "lantalajeille") +
+                         " tilavuuspaino valikon Karjanlanta lantalajien muutoksessa ja levitykset lohkoille "
+                         "uudelleen.";
+    }
+    if (!painollisia.isEmpty()) {
+        const bool yksi = painollisia.size() == 1;
+        kappaleet << (yksi ? "Lantalajin " : "Lantalajien ") + lantalajienLuettelo(painollisia) +
+                         (yksi ? " tonneina annetulta levitykseltä" : " tonneina annetuilta levityksiltä") +
+                         " puuttuu tilavuuspaino, vaikka lantalajilla se on, joten " + (yksi ? "sen" : "niiden") +
+                         " määrää ei voida muuttaa kuutiometreiksi eikä vähentää lantavarastosta. Anna levitys "
+                         "lohkolle uudelleen, niin se saa lantalajin tilavuuspainon.";
+    }
+    common::show(kappaleet.join("\n\n"), common::Icon::Warning);
+}
+
+Lantavarastoluvut LaskeLantavarastoluvut(const LantalajiTietue& laji, const clsColKaytetytLannat& kaytetyt)
+{
+    const double m3 = laji.kaytettyM3;
+    const double tonnit = LaskeLannanTonnitIlmanTilavuuspainoa(laji.keyLantalaji, kaytetyt);
+    const auto luku = [](double x) { return common::Format(x, "0"); };
+    Lantavarastoluvut luvut;
+    luvut.alussa = luku(laji.aloitusvarastoM3);
+    luvut.tuntematon = tonnit > 0;
+    if (!luvut.tuntematon)
+        luvut.kaytetty = luku(m3);
+    else if (m3 > 0)
+        luvut.kaytetty = luku(m3) + " m3 ja " + luku(tonnit) + " t";
+    else
+        luvut.kaytetty = luku(tonnit) + " t";
+    luvut.jaljella = luvut.tuntematon ? "?" : luku(std::max<qint16>(0, laji.varastoM3));
+    return luvut;
 }
 
 void PaivitaLantavarasto(LantalajiTaulukkoTyyppi& lantalajit, const clsColKaytetytLannat& kaytetyt)
@@ -206,7 +266,7 @@ QStringList PaivitaVarastot(GLOBAL::AvoinSuunnitelma& s)
     PaivitaLannoitevarasto(s.LannoiteTaulukko, s.SuunnitelmaHakemisto,
                            {s.ViljaYhteenveto, s.NurmiYhteenveto, s.MuutYhteenveto, s.MarjaYhteenveto});
     PaivitaLantavarasto(s.LantalajiTaulukko, s.colKaytetytLannat);
-    s.Varastolista = PERUS::Varastolista(s.LannoiteTaulukko, s.LantalajiTaulukko);
+    s.Varastolista = PERUS::Varastolista(s.LannoiteTaulukko, s.LantalajiTaulukko, s.colKaytetytLannat);
     return s.Varastolista;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fertilisers/ValinnanVaikutus.h"
 #include "plandb/LannoiteTietue.h"
 #include "plandb/LantalajiTietue.h"
 #include "state/Suunnitelmahakemisto.h"
@@ -28,14 +29,24 @@ struct Suunnitelmanyhteenvedot {
 
 // Kg of the fertiliser used over the plan: the whole kilograms (common::WholeUse)
 // of area × rate of every fertiliser slot that holds it, on every planned parcel
-// (twice on one parcel counts twice).
+// (twice on one parcel counts twice), or on every parcel but `paitsiLohko`.
 // 0 when an index entry points outside its summary.
 float LaskeLannoitteenKaytto(qint16 lannoite, const Suunnitelmahakemisto& hakemisto,
-                             const Suunnitelmanyhteenvedot& yhteenvedot);
+                             const Suunnitelmanyhteenvedot& yhteenvedot, qint32 paitsiLohko = 0);
 
 // Refreshes the used kg (whole) and the left kg of every fertiliser from element 1.
 void PaivitaLannoitevarasto(LannoiteTaulukkoTyyppi& lannoitteet, const Suunnitelmahakemisto& hakemisto,
                             const Suunnitelmanyhteenvedot& yhteenvedot);
+
+// The stocks as the parcel `keyLohko` being planned sees them, while its form is
+// open: used = the whole kilograms of the other parcels, the parcel's stored
+// plan left out; left = start − those − the form's own choices (`lomakkeella`,
+// whole kilograms over `ala` hectares), by the stock window's rule
+// (LaskeVarastoluvut), never below 0. Every crop form and the quick plan give
+// the choice dialog these figures.
+void PaivitaLohkonVarastot(LannoiteTaulukkoTyyppi& lannoitteet, const Suunnitelmahakemisto& hakemisto,
+                           const Suunnitelmanyhteenvedot& yhteenvedot, qint32 keyLohko, float ala,
+                           const QList<Lannoitevalinta>& lomakkeella);
 
 // M3 of the manure type used over the plan, or only at one spreading time: the
 // sum of its spreadings' whole m3 (KokonaisetKuutiot).
@@ -60,6 +71,22 @@ QList<qint32> TilavuuspainottomatLantalajit(const LantalajiTaulukkoTyyppi& lanta
 // volume weight: their use is in no m3 and in no stock. Nothing when there are none.
 void KerroTilavuuspainottomatLantalajit(const LantalajiTaulukkoTyyppi& lantalajit,
                                         const clsColKaytetytLannat& kaytetyt);
+
+// A manure type's stock as every window, list and printout shows it, from its
+// refreshed figures (PaivitaLantavarasto): the start m3; the use in whole m3
+// and, apart, the whole tonnes spread without a volume weight ("283", "548 t",
+// "283 m3 ja 548 t"; "0" for none); and what is left, in whole m3 never below
+// 0, or "?" when such tonnes were spread of the type: their m3 are not known,
+// so neither is the stock left.
+struct Lantavarastoluvut {
+    QString alussa;
+    QString kaytetty;
+    QString jaljella;
+    bool tuntematon = false;
+
+    bool operator==(const Lantavarastoluvut&) const = default;
+};
+Lantavarastoluvut LaskeLantavarastoluvut(const LantalajiTietue& laji, const clsColKaytetytLannat& kaytetyt);
 
 // Refreshes the used m3 (whole, KokonaisetKuutiot) and the left m3 of every
 // manure type from element 1.

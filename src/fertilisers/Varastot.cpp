@@ -2,6 +2,7 @@
 
 #include "common/NumberRules.h"
 #include "common/Presenter.h"
+#include "fertilisers/Varastolaskenta.h"
 #include "fertilisers/Varastoluvut.h"
 
 #include <algorithm>
@@ -19,7 +20,8 @@ QString ilmanLoppuvalilyonteja(QString teksti)
 
 } // namespace
 
-QStringList Varastolista(const LannoiteTaulukkoTyyppi& lannoitteet, const LantalajiTaulukkoTyyppi& lantalajit)
+QStringList Varastolista(const LannoiteTaulukkoTyyppi& lannoitteet, const LantalajiTaulukkoTyyppi& lantalajit,
+                         const clsColKaytetytLannat& kaytetyt)
 {
     QStringList rivit;
     for (qsizetype j = 1; j < lannoitteet.size(); ++j) {
@@ -34,8 +36,12 @@ QStringList Varastolista(const LannoiteTaulukkoTyyppi& lannoitteet, const Lantal
     // so the types start from element 1.
     for (qsizetype j = 1; j < lantalajit.size(); ++j) {
         const LantalajiTietue& l = lantalajit[j];
-        if (l.varastoM3 > 0)
+        if (LANNOITA::LaskeLantavarastoluvut(l, kaytetyt).tuntematon) {
+            if (l.aloitusvarastoM3 > 0)
+                rivit << l.nimi + " : ? m3";
+        } else if (l.varastoM3 > 0) {
             rivit << l.nimi + " : " + common::Format(l.varastoM3, "0") + " m3";
+        }
     }
     return rivit;
 }

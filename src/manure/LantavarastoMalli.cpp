@@ -24,11 +24,10 @@ LantavarastoMalli::LantavarastoMalli(GLOBAL::AvoinSuunnitelma& suunnitelma)
         rivi.nimi = laji.nimi;
         rivi.valittu = laji.aloitusvarastoM3 > 0;
         rivi.varasto = QString::number(laji.aloitusvarastoM3);
-        rivi.jaljella = laji.varastoM3 > 0 ? QString::number(laji.varastoM3) : "0";
         // Tonnes spread without a volume weight are not in the m3 used: what is
         // left is not known then.
-        if (LANNOITA::LaskeLannanTonnitIlmanTilavuuspainoa(laji.keyLantalaji, suunnitelma.colKaytetytLannat) > 0)
-            rivi.jaljella = Tuntematon;
+        const LANNOITA::Lantavarastoluvut luvut = LANNOITA::LaskeLantavarastoluvut(laji, suunnitelma.colKaytetytLannat);
+        rivi.jaljella = luvut.tuntematon ? Tuntematon : luvut.jaljella;
         rivi.sarake = int(i - 1) / RivejaSarakkeessa;
         rivi.paikka = int(i - 1) % RivejaSarakkeessa;
         rivit_ << rivi;

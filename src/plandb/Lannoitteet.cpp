@@ -341,11 +341,12 @@ void korjaaLannoitteet(const Database& tietokanta, const LannoiteTaulukkoTyyppi&
 bool kerroKorjaamatta(const QString& polku, const common::Failure& virhe)
 {
     const QFileInfo tiedosto(polku);
-    common::show(QString("%1. Lannoitteiden ja lannan käytettyjä määriä ei voitu korjata suunnitelman tiedostoon, "
-                         "ja suunnitelma jätettiin ennalleen. Ohjelma näyttää määrät oikein; ne korjataan "
-                         "tiedostoon, kun suunnitelma seuraavan kerran avataan.\rTiedosto: %2\rKansio: %3")
-                     .arg(virhe.description, tiedosto.fileName(), QDir::toNativeSeparators(tiedosto.absolutePath())),
-                 common::Icon::Information);
+    common::show(
+        QString("%1. Lannoitteiden ja lannan käytettyjä määriä ei voitu korjata suunnitelman tiedostoon, "
+                "ja suunnitelma jätettiin ennalleen. Ohjelma näyttää määrät oikein; ne korjataan "
+                "tiedostoon, kun suunnitelma suljetaan tai avataan seuraavan kerran.\rTiedosto: %2\rKansio: %3")
+            .arg(virhe.description, tiedosto.fileName(), QDir::toNativeSeparators(tiedosto.absolutePath())),
+        common::Icon::Information);
     return false;
 }
 

@@ -613,6 +613,13 @@ void LannoitusMalli::sulje(const QString& tamanVuodenMemoNyt, const QString& edV
         basTIEDOSTOT::TallennaSallitutLannoitteet(polku, sallitut);
     if (kirjoitetaan)
         basTIEDOSTOT::TallennaTilanMuistiinpanot(polku, tamanVuodenMemoNyt, edVuodenMemoNyt);
+    // The used and left amounts of the file follow the plan as it closes: a crop
+    // plan accepted or deleted since they were last written changed them in
+    // memory only. Only a figure that changed is written.
+    if (kirjoitetaan) {
+        LANNOITA::PaivitaVarastot(tila);
+        KorjaaTallennetutMaarat(polku, tila);
+    }
     mcolKarttojenLiitokset.PoistaKaikkiLiitokset();
     // The planning models belong to this plan.
     basMallit::PoistaKaikkiMallit();
@@ -656,7 +663,7 @@ bool LannoitusMalli::lueLantalajit()
     GLOBAL::State& tila = GLOBAL::state();
     if (basTIEDOSTOT::LueLantalajit(pubDBPolku, tila.LantalajiTaulukko)) {
         // A type may have gone or come with its stock: the stock lines follow.
-        tila.Varastolista = PERUS::Varastolista(tila.LannoiteTaulukko, tila.LantalajiTaulukko);
+        tila.Varastolista = PERUS::Varastolista(tila.LannoiteTaulukko, tila.LantalajiTaulukko, tila.colKaytetytLannat);
         emit muutokset_.varastotMuuttuivat();
         return true;
     }

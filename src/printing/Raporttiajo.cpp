@@ -5,6 +5,7 @@
 #include "printing/Nakymataulut.h"
 #include "printing/Rivilajit.h"
 #include "printing/Tulosteet.h"
+#include "printing/Varastotaulut.h"
 #include "state/GLOBAL.h"
 
 #include <QFileInfo>
@@ -43,6 +44,7 @@ platform::report::Report Raporttiajo(const Raporttipyynto& pyynto)
     const GLOBAL::State& tila = GLOBAL::state();
     raportti.computedTables = Nakymataulut({tila.Viljakasvit, tila.Esikasvit});
     raportti.computedTables.insert(
+        Varastotaulut(tila.LannoiteTaulukko, tila.LantalajiTaulukko, tila.colKaytetytLannat));
     raportti.rowMarks = rivilajit(pyynto.raporttitiedosto);
     return raportti;
 }

@@ -7,7 +7,7 @@ namespace printing {
 
 // The report the print dialog's request runs: its definition, the plan, the
 // formulas, where it goes and, for the preview, the window, with the tables the
-// program gives (Johdetuttaulut, Nakymataulut); the page head shows today as the
+// program gives (Johdetuttaulut, Nakymataulut, the open plan's Varastotaulut); the page head shows today as the
 // print date. The rows a printout prepares into the plan are of the kinds its
 // preparation tells (Rivilajit): a group's row stays with its first row and is
 // repeated at the top of a page the group goes on to.

@@ -82,9 +82,9 @@ TEST(DomainHelpers, StockListAndTheLastAllowedFertiliser)
     manures[1].varastoM3 = 300;
     manures[2].nimi = "Kuivalanta";
     // What is left as every other list of the stocks shows it, decimals and all.
-    EXPECT_EQ(Varastolista(fertilisers, manures),
+    EXPECT_EQ(Varastolista(fertilisers, manures, {}),
               QStringList({"Y-lannos 1 (20-2-12) : 1250,6 kg", "Urea (46-0-0) : 10 kg", "Naudan lietelanta : 300 m3"}));
-    EXPECT_TRUE(Varastolista({LannoiteTietue{}}, {}).isEmpty());
+    EXPECT_TRUE(Varastolista({LannoiteTietue{}}, {}, {}).isEmpty());
 
     testing_support::RecordingPresenter boxes;
     fertilisers[1].sallittuLohkolla = -1;

@@ -570,37 +570,38 @@ TEST_F(KasvilomakkeenLannoitusTest, OkWithoutACropOrWithACancelledChoiceStays)
     EXPECT_EQ(state().LomakeHyvaksytty, -1);
 }
 
-TEST_F(KasvilomakkeenLannoitusTest, CorrectingAPlanGivesItsOwnUseBackToTheStocks)
+// The stocks the choice dialog is given are seen from the parcel being planned:
+// the other parcels' whole kilograms, the parcel's own stored plan left out.
+TEST_F(KasvilomakkeenLannoitusTest, TheStocksLeaveOutTheParcelsOwnStoredPlanAndBookTheMainChoice)
 {
-    state().MuutYhteenveto = {{}, {}};
+    state().MuutYhteenveto = {{}, {}, {}};
+    // Another parcel uses 2 ha × 100,3 = 200,6 kg, whole 201; this one's stored plan 2 ha × 100.
     state().MuutYhteenveto[1].Pala = 2;
     state().MuutYhteenveto[1].lanInd = 1;
-    state().MuutYhteenveto[1].lanKg = 100;
-    state().SuunnitelmaHakemisto = {{}, {13, plandb::Kasviryhma::Muut, 1, {}}};
+    state().MuutYhteenveto[1].lanKg = 100.3f;
+    state().MuutYhteenveto[2].Pala = 2;
+    state().MuutYhteenveto[2].lanInd = 1;
+    state().MuutYhteenveto[2].lanKg = 100;
+    state().SuunnitelmaHakemisto = {{}, {12, plandb::Kasviryhma::Muut, 1, {}}, {13, plandb::Kasviryhma::Muut, 2, {}}};
+    state().LohkoTietue.keyLohko = 13;
+    state().SuunnitelmaaKorjataan = 1;
     LannoiteTietue& y = state().LannoiteTaulukko[1];
 
     lomake.PaivitaLannoitteenKaytto();
-    EXPECT_EQ(y.kaytetty, 200);
-    EXPECT_EQ(y.varasto, 800);
+    EXPECT_EQ(y.kaytetty, 201);
+    EXPECT_EQ(y.varasto, 799);
 
-    state().SuunnitelmaaKorjataan = 1;
-    state().MuutTietue.lanInd = 1;
-    state().MuutTietue.lanKg = 100;
-    lomake.PaivitaLannoitteenKaytto();
-    EXPECT_EQ(y.kaytetty, 0);
-    EXPECT_EQ(y.varasto, 1000);
-
-    // The main choice being made is booked; the supplementary one is not.
+    // The main choice being made is booked in whole kilograms; the supplementary one is not.
     lomake.asetaTarve(100, 10, 10, 100, 10);
     valitse(1, 150);
     lomake.PaivitaLannoitteenKaytto();
-    EXPECT_EQ(y.kaytetty, 300);
-    EXPECT_EQ(y.varasto, 700);
+    EXPECT_EQ(y.kaytetty, 201);
+    EXPECT_EQ(y.varasto, 499);
 
     // A fertiliser without a start stock keeps nothing left.
     state().MuutYhteenveto[1].lanInd = 2;
-    state().MuutTietue.lanInd = 2;
     lomake.PaivitaLannoitteenKaytto();
+    EXPECT_EQ(state().LannoiteTaulukko[2].kaytetty, 201);
     EXPECT_EQ(state().LannoiteTaulukko[2].varasto, 0);
 }
 

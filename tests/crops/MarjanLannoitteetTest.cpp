@@ -321,7 +321,7 @@ TEST_F(MarjanLannoitteetTest, ChangingAnEarlierApplicationAsksAboutTheLaterOnesA
     EXPECT_EQ(malli.luvut().lblSaanti[0], "22");
 }
 
-TEST_F(MarjanLannoitteetTest, CorrectingAPlanGivesBackItsApplicationsButNotTheSupplementary)
+TEST_F(MarjanLannoitteetTest, CorrectingAPlanLeavesItsWholeStoredPlanOutTheSupplementaryToo)
 {
     LannoiteTaulukkoTyyppi& t = state().LannoiteTaulukko;
     t[1].aloitusvarasto = 1000;
@@ -349,12 +349,14 @@ TEST_F(MarjanLannoitteetTest, CorrectingAPlanGivesBackItsApplicationsButNotTheSu
     m.lan4ruutu = 1;
 
     malli.PaivitaLannoitteenKaytto();
-    // 1000 - 300 used + 200 of application 1 given back; the supplementary's 100 stays used.
-    EXPECT_EQ(t[1].varasto, 900);
+    // The parcel's stored plan is in no figure, and the supplementary the form
+    // holds is not booked: 1000 left of 1000.
+    EXPECT_EQ(t[1].kaytetty, 0);
+    EXPECT_EQ(t[1].varasto, 1000);
     EXPECT_EQ(t[2].varasto, 0);
     valitse(1, 1, 150);
     malli.PaivitaLannoitteenKaytto();
-    EXPECT_EQ(t[1].varasto, 600);
+    EXPECT_EQ(t[1].varasto, 700);
     EXPECT_EQ(t[2].varasto, 0);
 }
 

@@ -422,21 +422,26 @@ TEST_F(NurmenLannoitteetTest, TheSupplementaryGoesToAnApplicationWithItsFertilis
     EXPECT_EQ(malli.vahennys(1, 0), "-0");
 }
 
-TEST_F(NurmenLannoitteetTest, CorrectingAPlanGivesBackItsCheckedStoredRoundsAndBooksTheFormsChoice)
+TEST_F(NurmenLannoitteetTest, CorrectingAPlanLeavesItsStoredRoundsOutAndBooksTheFormsChoice)
 {
     LannoiteTaulukkoTyyppi& t = state().LannoiteTaulukko;
     t[1].aloitusvarasto = 1000;
     t[2].aloitusvarasto = 1000;
     // The stored plan on this parcel: 100 kg of fertiliser 1 at the second
-    // application, 200 kg of 2 at the third, whose box was unticked.
-    state().NurmiYhteenveto = {{}, {}};
+    // application, 200 kg of 2 at the third, whose box was unticked; another
+    // parcel's 2 ha × 100,4 kg of fertiliser 2 count whole, as 201 kg.
+    state().NurmiYhteenveto = {{}, {}, {}};
     NurmiYhteenvetoRivi& rivi = state().NurmiYhteenveto[1];
     rivi.Pala = 2;
     rivi.lan2Ind = 1;
     rivi.lan2Kg = 100;
     rivi.lan3Ind = 2;
     rivi.lan3Kg = 200;
-    state().SuunnitelmaHakemisto = {{}, {7, plandb::Kasviryhma::Nurmi, 1, {}}};
+    NurmiYhteenvetoRivi& toinen = state().NurmiYhteenveto[2];
+    toinen.Pala = 2;
+    toinen.lan1Ind = 2;
+    toinen.lan1Kg = 100.4f;
+    state().SuunnitelmaHakemisto = {{}, {7, plandb::Kasviryhma::Nurmi, 1, {}}, {8, plandb::Kasviryhma::Nurmi, 2, {}}};
     state().SuunnitelmaaKorjataan = 1;
     NurmiTietue& n = state().NurmiTietue;
     n.lan2Ind = 1;
@@ -449,11 +454,12 @@ TEST_F(NurmenLannoitteetTest, CorrectingAPlanGivesBackItsCheckedStoredRoundsAndB
     valinta = {1, 150};
     malli.AsetaKierroksenLannoite(0, false);
     malli.PaivitaLannoitteenKaytto();
-    // 1000 - 200 used + 200 given back; the unchecked round gives nothing back.
     EXPECT_EQ(t[1].varasto, 1000);
-    EXPECT_EQ(t[2].varasto, 600);
+    EXPECT_EQ(t[2].kaytetty, 201);
+    EXPECT_EQ(t[2].varasto, 799);
     malli.AsetaKierroksenLannoite(0, true);
     malli.PaivitaLannoitteenKaytto();
+    EXPECT_EQ(t[1].kaytetty, 0);
     EXPECT_EQ(t[1].varasto, 700);
 }
 

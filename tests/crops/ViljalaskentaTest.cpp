@@ -223,7 +223,7 @@ TEST_F(ViljalaskentaTest, AWinterCropsManureLabelsSplitAutumnAndSpring)
     EXPECT_EQ(NaytaLannanRavinteet(lannat, false), (Viljalannat{{"-100", "-12", "0", "0"}, {"-80", "-12", "0"}}));
 }
 
-TEST_F(ViljalaskentaTest, TheChoicesCaptionAndTheStocksWhileTheFormIsOpen)
+TEST_F(ViljalaskentaTest, TheChoicesCaption)
 {
     lannoitteet[1].nimi = "Y-lannos  ";
     lannoitteet[1].NPK = "20-3-8  ";
@@ -231,19 +231,6 @@ TEST_F(ViljalaskentaTest, TheChoicesCaptionAndTheStocksWhileTheFormIsOpen)
     lannoitteet[2].lyhenne = "NS 27 ";
     EXPECT_EQ(MuodostaLannoiteteksti(lannoitteet, 1, 450, false, 0, 0), "Y-lannos 20-3-8, 450 kg/ha");
     EXPECT_EQ(MuodostaLannoiteteksti(lannoitteet, 1, 200, true, 2, 150), "Y-lannos 20-3-8, 200 /  NS 27 150 kg/ha");
-
-    lannoitteet[1].aloitusvarasto = 1000;
-    lannoitteet[2].aloitusvarasto = 0;
-    // The plan uses 600 kg of fertiliser 1, 300 of it on the plan being corrected.
-    const auto kaytto = [](qint16 i) { return i == 1 ? 600.0f : 100.0f; };
-    PaivitaLomakkeenVarastot(lannoitteet, kaytto, {{1, 150}}, {}, 2);
-    EXPECT_EQ(lannoitteet[1].varasto, 700);
-    EXPECT_EQ(lannoitteet[2].varasto, 0);
-    PaivitaLomakkeenVarastot(lannoitteet, kaytto, {{1, 150}}, {{1, 400}, {2, 10}}, 2);
-    EXPECT_EQ(lannoitteet[1].varasto, 0);
-    PaivitaLomakkeenVarastot(
-        lannoitteet, [](qint16) { return -500.0f; }, {}, {}, 2);
-    EXPECT_EQ(lannoitteet[1].varasto, 1000);
 }
 
 TEST_F(ViljalaskentaTest, TheYieldButtonsStepBy50InsideTheScale)

@@ -142,6 +142,51 @@ LantalajiTietue lantalaji(qint32 key, const char* nimi, qint16 aloitusvarastoM3)
 // Each spreading counts as the whole m3 it shows (2 × 1,25 = 2,5 is 3 and
 // 5 × 0,7 = 3,5 is 4), so that the times add up to the total: 17, where the
 // whole of the sum, 16, would not.
+// The stocks a crop form gives the choice dialog, seen from the parcel being
+// planned: a cereal of 18,28 ha at 60 kg/ha (1096,8 kg), a grass's second cut
+// of 433,35 kg, a berry's 878,5 kg and another crop's 1096,8 kg.
+TEST(LohkonVarastot, AreTheStartLessTheOtherParcelsWholeUsesAndTheFormsOwnChoices)
+{
+    Suunnitelma s;
+    s.vilja[1].Pala = 18.28f;
+    s.vilja[1].lanKg = 60;
+    s.nurmi[1].Pala = 4.3335f;
+    s.nurmi[1].lan2Kg = 100;
+    s.marja[1].Pala = 17.57f;
+    s.marja[1].lan1Ind = 1;
+    s.marja[1].lan1Kg = 50;
+    s.muut[1].Pala = 18.28f;
+    s.muut[1].lanInd = 1;
+    s.muut[1].lanKg = 60;
+
+    struct Tapaus {
+        const char* nimi;
+        float aloitus;
+        qint32 lohko;
+        QList<Lannoitevalinta> lomakkeella;
+        float kaytetty;
+        float varasto;
+    };
+    const Tapaus tapaukset[] = {
+        // Other parcels: 433 + 879 + 1097 whole kilograms.
+        {"the cereal being corrected", 3000, 11, {}, 2409, 591},
+        {"another crop being corrected", 3000, 13, {}, 2409, 591},
+        {"a parcel not in the plan sees every use", 4000, 99, {}, 3506, 494},
+        {"the start's decimals stay", 3000.5f, 11, {}, 2409, 591.5f},
+        {"the form's choice is booked whole", 4000, 11, {{1, 60}}, 2409, 4000 - 2409 - 1097},
+        {"the form's choice of another fertiliser books none of this", 3000, 11, {{2, 60}}, 2409, 591},
+        {"an overdraw by the others leaves 0, and the form's choice keeps it there", 2000, 11, {{1, 60}}, 2409, 0},
+    };
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        LannoiteTaulukkoTyyppi lannoitteet{{}, lannoite("Y", t.aloitus), lannoite("Z", 0)};
+        PaivitaLohkonVarastot(lannoitteet, s.hakemisto, s.yhteenvedot(), t.lohko, 18.28f, t.lomakkeella);
+        EXPECT_FLOAT_EQ(lannoitteet[1].kaytetty, t.kaytetty);
+        EXPECT_FLOAT_EQ(lannoitteet[1].varasto, t.varasto);
+        EXPECT_FLOAT_EQ(lannoitteet[2].varasto, 0);
+    }
+}
+
 TEST(LannanKaytto, SumsTheTypeOverAllOrOneSpreadingTimeInWholeM3)
 {
     const clsColKaytetytLannat kaytetyt =

@@ -1,7 +1,13 @@
 // What a plan uses of its fertilisers and manure, and the stocks left, follow
 // its stored crop plans from the moment it opens, whatever the file kept.
 #include "common/NumberRules.h"
+#include "crops/MarjaMalli.h"
+#include "crops/MuutMalli.h"
+#include "crops/NurmiMalli.h"
+#include "crops/ViljaMalli.h"
 #include "fertilisers/LannoitevarastotMalli.h"
+#include "fertilisers/Varastolaskenta.h"
+#include "fertilisers/Varastoluvut.h"
 #include "fertilisers/Varastomaarat.h"
 #include "manure/LantavarastoMalli.h"
 #include "plandb/Kasvisuunnitelmat.h"
@@ -10,6 +16,7 @@
 #include "plandb/Suunnitelmanlukijat.h"
 #include "plans/LannoitusMalli.h"
 #include "plans/Suunnitelmanavaus.h"
+#include "plans/Suunnittelu.h"
 #include "platform/report/Report.h"
 #include "platform/report/TextRendering.h"
 #include "printing/Lannoitteidenkaytto.h"
@@ -17,6 +24,7 @@
 #include "printing/Raporttiajo.h"
 #include "printing/Ravinnesummat.h"
 #include "printing/Tilanyhteenveto.h"
+#include "printing/Varastotaulut.h"
 #include "support/FaultyDisk.h"
 #include "support/Levitys.h"
 #include "support/TestFolder.h"
@@ -73,6 +81,7 @@ protected:
                const std::function<void(GLOBAL::State&)>& suunnitelma)
     {
         const qint32 avain = lisaaLohko(nimi.leftJustified(20), "", "", ala);
+        avaimet.insert(nimi, avain);
         if (kasvitaulu == "UUSI ")
             return;
         GLOBAL::State& s = state();
@@ -122,6 +131,9 @@ protected:
         EXPECT_TRUE(kysely.next());
         return kysely.valueAt(0).toDouble();
     }
+
+    // The parcels' keys by name.
+    QHash<QString, qint32> avaimet;
 };
 
 // Stale, negative and wrong figures in the file: opened, the plan uses what its
@@ -205,8 +217,9 @@ TEST_F(KaytetytMaaratTest, AStalePlanIsCorrectedWhenOpened)
 
 // The correction is the program's own work: on a disk where it cannot be
 // written the plan opens all the same, with the right figures in memory, the
-// file as it was and the user told which file kept its figures, in Finnish. A
-// plan whose stored figures are right opens without a word or a write, also
+// file as it was and the user told which file kept its figures, in Finnish; the
+// figures go to the file when the plan closes. A plan whose stored figures are
+// right opens and closes without a word or a write, also
 // when a figure is a decimal that the file keeps as a double (100,1) and the
 // program as a single, and when a start with decimals and the stock left of it
 // lie in different binary ranges (1197,1 less 1100 used is 97,1 as shown, the
@@ -232,7 +245,7 @@ TEST_F(KaytetytMaaratTest, APlanOpensOnAFullDiskWithTheRightFiguresAndTheFileAsI
         return syy +
                ". Lannoitteiden ja lannan käytettyjä määriä ei voitu korjata suunnitelman tiedostoon, ja "
                "suunnitelma jätettiin ennalleen. Ohjelma näyttää määrät oikein; ne korjataan tiedostoon, kun "
-               "suunnitelma seuraavan kerran avataan.\rTiedosto: " +
+               "suunnitelma suljetaan tai avataan seuraavan kerran.\rTiedosto: " +
                QFileInfo(polku).fileName() + "\rKansio: " + QDir::toNativeSeparators(QFileInfo(polku).absolutePath());
     };
     const struct {
@@ -270,12 +283,23 @@ TEST_F(KaytetytMaaratTest, APlanOpensOnAFullDiskWithTheRightFiguresAndTheFileAsI
             EXPECT_EQ(l[5].varasto, 100.1f);
             EXPECT_EQ(l[2].kaytetty, 1100);
             EXPECT_EQ(common::Int(l[2].varasto), 97);
+            ASSERT_TRUE(tiedosto.open(QIODevice::ReadOnly));
+            EXPECT_EQ(tiedosto.readAll(), ennen) << "the plan as it was";
+            tiedosto.close();
+            // Closed with room on the disk again: the figures go to the file then.
             malli.sulje(malli.tamanVuodenMemo, malli.edVuodenMemo);
         }
         platform::db::Database::closeIdle();
         EXPECT_EQ(boxes.texts(), t.syy.isEmpty() ? QStringList() : QStringList{korjaamatta(polku, t.syy)});
-        ASSERT_TRUE(tiedosto.open(QIODevice::ReadOnly));
-        EXPECT_EQ(tiedosto.readAll(), ennen) << "the plan as it was";
+        if (t.syy.isEmpty()) {
+            ASSERT_TRUE(tiedosto.open(QIODevice::ReadOnly));
+            EXPECT_EQ(tiedosto.readAll(), ennen) << "a right plan is not written";
+        } else {
+            const auto d = platform::db::Database::open(polku);
+            auto kysely = d.prepare("SELECT kaytetty FROM LANNOITTEET WHERE keyLannoitteet = 1");
+            ASSERT_TRUE(kysely.next());
+            EXPECT_EQ(kysely.valueAt(0).toDouble(), 2088) << "corrected at the close";
+        }
     }
 }
 
@@ -741,10 +765,10 @@ TEST_F(KaytetytMaaratTest, TonnesWithoutAVolumeWeightCountInTheFarmTotalsAndAreN
                 {{QString("Lanta ") + t.lohko, t.maara, t.tonneina, 1, t.laji, t.tilPaino}});
         });
     }
-    const QString viesti = "Lantalajin \"Naudan kuivikelanta\" tonneina annetulta levitykseltä puuttuu tilavuuspaino, "
-                           "joten sen määrää ei voida muuttaa kuutiometreiksi eikä vähentää lantavarastosta. Anna "
-                           "lantalajille tilavuuspaino valikon Karjanlanta lantalajien muutoksessa ja levitys lohkolle "
-                           "uudelleen.";
+    const QString viesti = "Lantalajilta \"Naudan kuivikelanta\" puuttuu tilavuuspaino, joten sen tonneina annettuja "
+                           "levityksiä ei voida muuttaa kuutiometreiksi eikä vähentää lantavarastosta. Anna "
+                           "lantalajille tilavuuspaino valikon Karjanlanta lantalajien muutoksessa ja levitykset "
+                           "lohkoille uudelleen.";
 
     plans::LannoitusMalli malli;
     ASSERT_TRUE(malli.avaa(plan));
@@ -785,6 +809,231 @@ TEST_F(KaytetytMaaratTest, TonnesWithoutAVolumeWeightCountInTheFarmTotalsAndAreN
     EXPECT_TRUE(basTULOSTE::TeeRavinnesummat(plan, s));
     EXPECT_EQ(boxes.texts(), (QStringList{viesti, viesti})) << "at printing the summary and the nutrient totals";
     malli.sulje(malli.tamanVuodenMemo, malli.edVuodenMemo);
+}
+
+// One fertiliser on a cereal (18,28 ha × 60 kg/ha, 1096,8 kg), a grass's second
+// cut (433,35), strawberries (878,5) and potatoes (1096,8): 3506 kg used, whole.
+// Every window, list and printout that shows its stock shows the stock
+// window's figure, the start less the whole kilograms used, never below 0: the
+// plan's own (an overdraw of 3100, and a start of 4000,5 with decimals), and
+// what each crop form gives the choice dialog, which leaves its own parcel out.
+// Tonnes of manure spread without a volume weight, once on a type that has one
+// and once on a type without one, leave the stock unknown in every view, and
+// the notice says which is missing.
+TEST_F(KaytetytMaaratTest, EveryViewOfAStockShowsTheStockWindowsFigure)
+{
+    const qint16 lannoite = 10;
+    lisaa("Vilja", "VILJA", 18.28f, [&](GLOBAL::State& s) {
+        s.ViljaTietue.lanInd = lannoite;
+        s.ViljaTietue.lanKg = 60;
+        s.ViljaTietue.lannanKaytto = 1;
+        s.colLohkonLannat =
+            testing_support::levitykset({{"Kuivikelanta", 30, true, 1, 9, 0}, {"Sian lanta", 30, true, 1, 7, 0}});
+    });
+    lisaa("Nurmi", "NURMI", 9.63f, [&](GLOBAL::State& s) {
+        s.NurmiTietue.lan2Ind = lannoite;
+        s.NurmiTietue.lan2Kg = 45;
+        s.NurmiTietue.lan2Ruutu = 1;
+    });
+    lisaa("Marja", "MARJA", 12.55f, [&](GLOBAL::State& s) {
+        s.MarjaTietue.lan1Ind = lannoite;
+        s.MarjaTietue.lan1Kg = 70;
+        s.MarjaTietue.lan1ruutu = 1;
+    });
+    lisaa("Peruna", "MUUT ", 18.28f, [&](GLOBAL::State& s) {
+        s.MuutTietue.lanInd = lannoite;
+        s.MuutTietue.lanKg = 60;
+    });
+    auto d = db();
+    d.execute("UPDATE lantalajit SET aloitusvarastoM3 = 700 WHERE keyLantalaji IN (7, 9)");
+    d.execute("UPDATE lantalajit SET kgM3 = 0 WHERE keyLantalaji = 7");
+    d.execute("UPDATE lantalajit SET kgM3 = 600 WHERE keyLantalaji = 9");
+
+    struct Lomake {
+        const char* nimi;
+        std::function<std::unique_ptr<KasvilomakeMalli>()> malli;
+        double muilla; // the other parcels' whole kilograms
+    };
+    const Lomake lomakkeet[] = {
+        {"Vilja", [] { return std::make_unique<ViljaMalli>(); }, 433 + 879 + 1097},
+        {"Nurmi", [] { return std::make_unique<NurmiMalli>(); }, 1097 + 879 + 1097},
+        {"Marja", [] { return std::make_unique<MarjaMalli>(); }, 1097 + 433 + 1097},
+        {"Peruna", [] { return std::make_unique<MuutMalli>(); }, 1097 + 433 + 879},
+    };
+    const QString kaytetty = "3506";
+    for (const float aloitus : {3100.0f, 4000.5f}) {
+        SCOPED_TRACE(aloitus);
+        GLOBAL::reset();
+        boxes.messages.clear();
+        db().prepare("UPDATE LANNOITTEET SET aloitusvarasto = ?1 WHERE keyLannoitteet = ?2")
+            .bind(1, double(aloitus))
+            .bind(2, lannoite)
+            .execute();
+        plans::LannoitusMalli malli;
+        ASSERT_TRUE(malli.avaa(plan));
+        GLOBAL::State& s = state();
+        const LannoiteTietue& l = s.LannoiteTaulukko[lannoite];
+        // The stock window's rule, on the plan's use and on the other parcels'.
+        const QString jaljella = LANNOITA::LaskeVarastoluvut(aloitus, 3506).jaljella;
+        const auto nakyma = [&](double kaytto) { return LANNOITA::LaskeVarastoluvut(aloitus, float(kaytto)).jaljella; };
+        // A list's amount of the fertiliser, empty when it has no line.
+        const auto listassa = [&](const LANNOITA::Varastolistaus& lista) {
+            for (const auto& r : lista.rivit)
+                if (r.lannoite == lannoite)
+                    return r.maara.trimmed().chopped(3);
+            return QString();
+        };
+        const auto jaljellaListassa = [](const QString& luku) { return luku == "0" ? QString() : luku; };
+
+        struct Nakyma {
+            QString mika;
+            QString luku;
+            QString odotettu;
+        };
+        QList<Nakyma> nakymat;
+        // The choice dialog's "Varastot *V*" and "Käytetyt *K*" from each crop form.
+        for (const Lomake& f : lomakkeet) {
+            ASSERT_TRUE(basTIEDOSTOT::LueLohko(plan, avaimet.value(f.nimi), s.LohkoTietue));
+            s.SuunnitelmaaKorjataan = 1;
+            const std::unique_ptr<KasvilomakeMalli> lomake = f.malli();
+            lomake->PaivitaLannoitteenKaytto();
+            nakymat << Nakyma{QString(f.nimi) + ": Varastot", listassa(LANNOITA::Lannoitevarastot(s.LannoiteTaulukko)),
+                              jaljellaListassa(nakyma(f.muilla))};
+            nakymat << Nakyma{QString(f.nimi) + ": Käytetyt",
+                              listassa(LANNOITA::KaytetytLannoitteet(s.LannoiteTaulukko)), QString::number(f.muilla)};
+            lomake->Peruuta();
+        }
+        // The plan's own figures once the forms are closed.
+        const LannoitevarastotMalli ikkuna(s);
+        const QStringList rivi = ikkuna.rivit()[ikkuna.rivinPaikka(lannoite)].sarakkeet;
+        nakymat << Nakyma{"Lannoitevarastot: käytetty", rivi.value(2), kaytetty + " kg"};
+        nakymat << Nakyma{"Lannoitevarastot: jäljellä", rivi.value(3), jaljella + " kg"};
+        nakymat << Nakyma{"the quick plan's Varastot", listassa(LANNOITA::Lannoitevarastot(s.LannoiteTaulukko)),
+                          jaljellaListassa(jaljella)};
+        nakymat << Nakyma{"Käytetyt → Lannoitteet", listassa(LANNOITA::KaytetytLannoitteet(s.LannoiteTaulukko)),
+                          kaytetty};
+        QString valikossa;
+        for (const QString& r : s.Varastolista)
+            if (r.startsWith(l.nimi.trimmed() + " ("))
+                valikossa = r.section(" : ", 1).chopped(3);
+        nakymat << Nakyma{"the stock list and menu", valikossa, jaljellaListassa(jaljella)};
+        const auto yhteenveto = basTULOSTE::TeeViljelyalaYhteenveto(
+            {s.ViljaYhteenveto, s.NurmiYhteenveto, s.MuutYhteenveto, s.MarjaYhteenveto}, s.LannoiteTaulukko,
+            s.LantalajiTaulukko, s.colKaytetytLannat, "100.00", 0);
+        ASSERT_TRUE(yhteenveto);
+        const QString nimike = l.nimi.trimmed() + "  " + l.NPK.trimmed();
+        nakymat << Nakyma{"the farm summary: left", yhteenvedonOsio(*yhteenveto, "LANNOITEVARASTOT").value(nimike)[3],
+                          jaljella};
+        nakymat << Nakyma{"the farm summary: used",
+                          yhteenvedonOsio(*yhteenveto, "LANNOITTEIDEN KÄYTTÖ").value(nimike)[1], kaytetty};
+        // The catalogue printouts.
+        const auto tulosteenRivi = [&](const QString& tiedosto, const QString& nimi) {
+            platform::report::Report raportti;
+            raportti.reportFile = testing_support::programFolder() + "raportitA10/" + tiedosto;
+            raportti.dataFile = plan;
+            raportti.computedTables =
+                printing::Varastotaulut(s.LannoiteTaulukko, s.LantalajiTaulukko, s.colKaytetytLannat);
+            const platform::report::ReportModel tuloste = raportti.prepare();
+            for (const QStringList& r : tuloste.rows)
+                if (r.value(0).trimmed() == nimi)
+                    return r;
+            return QStringList();
+        };
+        const QStringList valikoima = tulosteenRivi("ylannoitteet_a10.rpt", l.nimi.trimmed());
+        nakymat << Nakyma{"Lannoitevalikoima: Varasto", valikoima.value(7), jaljella};
+        nakymat << Nakyma{"Lannoitevalikoima: Käytetty", valikoima.value(8), kaytetty};
+
+        // Manure: 18,28 ha × 30 t/ha is 548 t of each type, with no m3.
+        const LantavarastoMalli lantaikkuna(s);
+        for (const qint32 laji : {7, 9}) {
+            qsizetype j = 1;
+            while (j < s.LantalajiTaulukko.size() && s.LantalajiTaulukko[j].keyLantalaji != laji)
+                ++j;
+            ASSERT_LT(j, s.LantalajiTaulukko.size());
+            const QString nimi = s.LantalajiTaulukko[j].nimi.trimmed();
+            nakymat << Nakyma{nimi + ": Varasto", lantaikkuna.rivi(int(j)).jaljella.trimmed(), "?"};
+            nakymat << Nakyma{nimi + ": the stock list", s.Varastolista.filter(nimi + " : ").join('|'),
+                              s.LantalajiTaulukko[j].nimi + " : ? m3"};
+            QString kaytettyLanta;
+            for (const auto& r : LANNOITA::KaytetytLannat(s.LantalajiTaulukko, s.colKaytetytLannat).rivit)
+                if (r.nimi == nimi)
+                    kaytettyLanta = r.maara;
+            nakymat << Nakyma{nimi + ": Käytetyt → Karjanlanta", kaytettyLanta, "548 t"};
+            nakymat << Nakyma{nimi + ": the farm summary", yhteenvedonOsio(*yhteenveto, "LANNAN KÄYTTÖ").value(nimi)[3],
+                              " 548 t"};
+            const QStringList lantarivi = tulosteenRivi("karjanlantavalikoima_a10.rpt", nimi);
+            nakymat << Nakyma{nimi + ": Karjanlantavalikoima", lantarivi.mid(7).join(" / "), "? / 548 t"};
+        }
+        for (const Nakyma& n : nakymat)
+            EXPECT_EQ(n.luku, n.odotettu) << n.mika.toStdString();
+        malli.sulje(malli.tamanVuodenMemo, malli.edVuodenMemo);
+    }
+    // The notice at opening names what is missing, and what to do, for each.
+    EXPECT_EQ(
+        boxes.texts(),
+        QStringList{"Lantalajilta \"Sian kuivikelanta\" puuttuu tilavuuspaino, joten sen tonneina annettuja "
+                    "levityksiä ei voida muuttaa kuutiometreiksi eikä vähentää lantavarastosta. Anna lantalajille "
+                    "tilavuuspaino valikon Karjanlanta lantalajien muutoksessa ja levitykset lohkoille uudelleen.\n\n"
+                    "Lantalajin \"Naudan kuivikelanta\" tonneina annetulta levitykseltä puuttuu tilavuuspaino, vaikka "
+                    "lantalajilla se on, joten sen määrää ei voida muuttaa kuutiometreiksi eikä vähentää "
+                    "lantavarastosta. Anna levitys lohkolle uudelleen, niin se saa lantalajin tilavuuspainon."});
+}
+
+// A crop plan accepted or deleted changes what the plan uses at once, in every
+// view; the file's used and left amounts follow by the time the plan closes,
+// without a question, and a plan whose figures did not change is not written.
+TEST_F(KaytetytMaaratTest, TheStoredUsedAndLeftFollowThePlanWhenItCloses)
+{
+    // The parcels the commands read keep their main sample.
+    for (const char* nimi : {"Mansikka", "Kesanto"}) {
+        clsColLohkonNaytteet naytteet = samples(1);
+        ASSERT_TRUE(TallennaLohkonNaytteet(plan, avaimet.value(nimi), naytteet));
+    }
+    const auto tallennettu = [this] {
+        return QString("%1 / %2")
+            .arg(tiedostossa("SELECT kaytetty FROM LANNOITTEET WHERE keyLannoitteet = 1"))
+            .arg(tiedostossa("SELECT varasto FROM LANNOITTEET WHERE keyLannoitteet = 1"));
+    };
+    {
+        plans::LannoitusMalli malli;
+        ASSERT_TRUE(malli.avaa(plan));
+        // 1888 on the barley and 200 on the strawberries, of a start of 1000.
+        EXPECT_EQ(tallennettu(), "2088 / 0");
+        plans::Suunnittelu::Ikkunat ikkunat;
+        ikkunat.yksiValittu = [] { return true; };
+        plans::Suunnittelu suunnittelu(malli, std::move(ikkunat));
+
+        ASSERT_TRUE(LueLohko(plan, avaimet.value("Mansikka"), state().LohkoTietue));
+        boxes.answer(common::Answer::Yes);
+        ASSERT_TRUE(suunnittelu.Poista()) << boxes.texts().join(QChar(u'|')).toStdString();
+        EXPECT_EQ(boxes.texts(), QStringList{plans::Suunnittelu::PoistonKysymys});
+        boxes.messages.clear();
+        EXPECT_EQ(state().LannoiteTaulukko[1].kaytetty, 1888);
+        ASSERT_TRUE(LueLohko(plan, avaimet.value("Kesanto"), state().LohkoTietue));
+        state().MuutTietue = {};
+        state().MuutTietue.txtKasvilaji = "Peruna";
+        state().MuutTietue.lanInd = 1;
+        state().MuutTietue.lanKg = 100;
+        ASSERT_TRUE(suunnittelu.FRMKasitteleValmistunutSuunnitelma("MUUT "));
+        LANNOITA::PaivitaVarastot(state());
+        EXPECT_EQ(state().LannoiteTaulukko[1].kaytetty, 2188);
+        EXPECT_EQ(tallennettu(), "2088 / 0") << "in memory only while the plan is open";
+
+        // A start above the use leaves some; the stock window writes the start alone.
+        db().execute("UPDATE LANNOITTEET SET aloitusvarasto = 2500 WHERE keyLannoitteet = 1");
+        state().LannoiteTaulukko[1].aloitusvarasto = 2500;
+        malli.sulje(malli.tamanVuodenMemo, malli.edVuodenMemo);
+    }
+    EXPECT_EQ(tallennettu(), "2188 / 312");
+    EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join('|').toStdString();
+
+    platform::db::Database::closeIdle();
+    const QByteArray suljettu = tiiviste();
+    plans::LannoitusMalli malli;
+    ASSERT_TRUE(malli.avaa(plan));
+    malli.sulje(malli.tamanVuodenMemo, malli.edVuodenMemo);
+    platform::db::Database::closeIdle();
+    EXPECT_EQ(tiiviste(), suljettu) << "opened and closed without a change";
 }
 
 } // namespace

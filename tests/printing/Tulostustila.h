@@ -58,7 +58,7 @@ protected:
         paikka.nimi = "-";
         paikka.lyhenne = "-";
         state().LannoiteTaulukko = {paikka, lannoite("Y-lannos 1", "Y1", 0),
-                                    lannoite("Ammoniumnitraatti 27", "AN27", 500), lannoite("Öljykakku", "ÖK", 120.5f)};
+                                    lannoite("Ammoniumnitraatti 27", "AN27", 500), lannoite("Öljykakku", "ÖK", 121)};
         state().LantalajiTaulukko = {lantalaji(3, "Hevosen lanta", 12), lantalaji(2, "Sian lietelanta", 0),
                                      lantalaji(1, "Naudan lietelanta", 30)};
     }
@@ -176,6 +176,7 @@ private:
         l.hinta = 0.45f;
         l.pvm = "14.12.2026";
         l.n = 27;
+        l.aloitusvarasto = 1000 + kaytetty;
         l.varasto = 1000;
         l.kaytetty = kaytetty;
         return l;
@@ -192,6 +193,7 @@ private:
         l.KPit = 3.1f;
         l.kaPros = 8;
         l.kgM3 = 1000;
+        l.aloitusvarastoM3 = qint16(100 + kaytetty);
         l.varastoM3 = 100;
         l.kaytettyM3 = kaytetty;
         return l;
