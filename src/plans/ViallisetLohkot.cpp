@@ -16,4 +16,24 @@ QList<Tulosterivi5> viallistenLohkojenTulosterivit(const QStringList& rivit)
     return tulosterivit;
 }
 
+platform::report::RowMarks viallistenLohkojenRivilajit()
+{
+    using platform::report::RowKind;
+    return [](const QList<QStringList>& rivit) {
+        QList<platform::report::RowMark> lajit(rivit.size());
+        bool ohjeet = false;
+        for (qsizetype r = 0; r < rivit.size(); ++r) {
+            const QString teksti = rivit[r].value(0);
+            if (ohjeet) {
+                lajit[r].kind = RowKind::Note;
+            } else if (teksti.isEmpty()) {
+                ohjeet = true;
+            } else if (r == 0 || rivit[r - 1].value(0) == "  ") {
+                lajit[r].kind = RowKind::SectionHeading;
+            }
+        }
+        return lajit;
+    };
+}
+
 } // namespace plans

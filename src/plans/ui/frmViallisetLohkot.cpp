@@ -104,6 +104,7 @@ void frmViallisetLohkot::cmdTulosta_Click()
     const QScreen* naytto = screen() ? screen() : QGuiApplication::primaryScreen();
     report1.windowRect = QRect(QPoint(1, 1), naytto ? naytto->size() : QSize());
     report1.windowTitle = "Aravo";
+    report1.rowMarks = plans::viallistenLohkojenRivilajit();
     try {
         platform::report::ui::run(report1, this, platform::report::ui::PreviewWindow::Maximised,
                                   common::ui::raportinPdfTallennus());

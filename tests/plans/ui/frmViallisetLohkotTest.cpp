@@ -112,6 +112,20 @@ TEST_F(frmViallisetLohkotTest, PrintingWritesTheRowsAndOpensThePreview)
         EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join("\n").toStdString();
         EXPECT_EQ(d.report1.reportFile, testing_support::programFolder() + "raportitA10/yhteenveto_a10.rpt");
         EXPECT_EQ(d.report1.dataFile, plan);
+        // Each part's heading stays with its parcels and is named again on a
+        // page they go on to; the instruction belongs to neither part.
+        const platform::report::ReportModel malli = d.report1.prepare();
+        QStringList otsikot;
+        QStringList huomautukset;
+        for (qsizetype r = 0; r < malli.rows.size(); ++r) {
+            if (malli.kind(r) == platform::report::RowKind::SectionHeading)
+                otsikot << malli.rows[r].value(0);
+            if (malli.kind(r) == platform::report::RowKind::Note)
+                huomautukset << malli.rows[r].value(0).trimmed();
+        }
+        EXPECT_EQ(otsikot, (QStringList{"KORJATTAVAT SUUNNITELMAT", "KORJATTAVAT KIRJANPIDOT"}));
+        EXPECT_EQ(huomautukset, (QStringList{"Korvaa näistä lohkoista", "lannoite YM Nurmen NK1 (2009)",
+                                             "lannoitteella YM Nurmen NK1 (2010)"}));
         d.cmdSulje->click();
     });
     expectOnlyTheReminder();
