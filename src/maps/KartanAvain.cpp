@@ -6,7 +6,7 @@ clsKartanAvaimet UusiKartanAvain(qint32 lFKeyLohko, const QString& kartanPolku, 
 {
     clsKartanAvaimet liitos;
     liitos.lFKeyLohko = lFKeyLohko;
-    liitos.sKartanPolkunimi = kartanPolku.left(kartanPolunPituus);
+    liitos.sKartanPolkunimi = kartanPolku;
     liitos.sFKeyPolygon = polygoni.left(polygoninPituus);
     return liitos;
 }

@@ -20,14 +20,20 @@ namespace {
 
 // What follows the maps folder's own name in a path stored under any home's
 // maps folder: the last such name in the path is the folder the program made,
-// whatever folders the old home had above it. None for another path.
+// whatever folders the old home had above it. A maps folder holds its files
+// directly or in a farm folder directly under it, so a path that goes deeper
+// after that name (a folder of another kind that happens to be named so, or a
+// home kept under one) lies under no maps folder. None for another path.
 std::optional<QString> karttakansionJalkeen(const QString& polku, const QString& juuri)
 {
     const QString kansio = "/" + QFileInfo(juuri).fileName() + "/";
     const qsizetype kohta = polku.lastIndexOf(kansio);
     if (kohta < 0)
         return std::nullopt;
-    return polku.mid(kohta + kansio.size());
+    const QString loppu = polku.mid(kohta + kansio.size());
+    if (loppu.count('/') > 1)
+        return std::nullopt;
+    return loppu;
 }
 
 } // namespace
@@ -99,6 +105,18 @@ QString PalautaKartanTila(const QString& polku, const QString& juuri)
         loppu.remove(0, 1);
     const qsizetype viiva = loppu.indexOf('/');
     return viiva < 0 ? QString() : loppu.left(viiva);
+}
+
+bool OnkoToisenKodinKartta(const QString& polku, const QString& juuri)
+{
+    const QString tassa = KarttapaikkaTassaKodissa(polku, juuri);
+    if (tassa.isEmpty() || QDir::cleanPath(tassa) == QDir::cleanPath(polku))
+        return false;
+    // The same file reached by another spelling of this home (a link in its
+    // path) is this home's own.
+    const QFileInfo taalla(platform::mapcad::dataFile(tassa));
+    return !taalla.exists() ||
+           taalla.canonicalFilePath() != QFileInfo(platform::mapcad::dataFile(polku)).canonicalFilePath();
 }
 
 bool VoikoKarttaanKirjoittaa(const QString& polku)

@@ -42,6 +42,11 @@ QString PoistaTarkennin(const QString& nimi);
 // folder, or the folder alone, has no farm (empty).
 QString PalautaKartanTila(const QString& polku, const QString& juuri = KarttojenKansionPolku());
 
+// Whether the path lies under the maps folder of another home than this one
+// (`juuri` being this home's), and not in this home's at all. Nothing of
+// another home is written: such a map is only looked at.
+bool OnkoToisenKodinKartta(const QString& polku, const QString& juuri = KarttojenKansionPolku());
+
 // Whether this user can store changes into the map (its data file and the
 // folder where the database keeps its journal).
 bool VoikoKarttaanKirjoittaa(const QString& polku);

@@ -7,6 +7,7 @@
 #include "maps/KartanPolut.h"
 #include "maps/KartanSuunnitelma.h"
 #include "maps/Kartanpiirto.h"
+#include "maps/Kartansuoja.h"
 #include "maps/Kartantyhjennys.h"
 #include "maps/Karttamuotoilut.h"
 #include "maps/Karttatasot.h"
@@ -19,6 +20,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 
 namespace maps {
@@ -62,8 +64,14 @@ bool KarttaMalli::TarkastaKartasta(bool vbSaakoAloittaa, bool vbOnkoDB, bool vbO
     QString viesti;
     if (vbOnkoDB && msDBFTiedosto_.trimmed().isEmpty())
         viesti = "Ohjelmalla ei ole käsiteltävää karttaa. Hae kartta välilehdeltä" + lainattuValilehti();
+    // A farm folder renamed or deleted under the open map: told by the map's
+    // name before any command reaches for the file.
+    else if (vbOnkoDB && !QFileInfo::exists(platform::mapcad::dataFile(msDBFTiedosto_)))
+        viesti = basKartta::KarttaPuuttuu(msDBFTiedosto_);
+    // A map that takes no background is told what can be done instead.
     else if (vbOnkoTausta && msTaustakartta_.trimmed().isEmpty())
-        viesti = "Taustakarttaa ei ole. Hae kartalle tausta välilehdeltä" + lainattuValilehti();
+        viesti = mbVainLuku_ ? "Taustakarttaa ei ole. " + basKartta::TaustanKorjausohje(msDBFTiedosto_)
+                             : "Taustakarttaa ei ole. Hae kartalle tausta välilehdeltä" + lainattuValilehti();
     else if (vbOnkoMittakaava && !mbOnkoMittakaavaAnnettu_)
         viesti = "Kartan mittakaavaa ei ole annettu. Anna mittakaava välilehdeltä" + lainattuValilehti();
     if (!viesti.isEmpty() && vbIlmoita)
@@ -78,19 +86,14 @@ bool KarttaMalli::TarkastaKartasta(Vaatimus vaatimus) const
 
 QString KarttaMalli::VainLukuViesti(const QString& polku)
 {
-    return "Karttaan ei voi tallentaa muutoksia: sinulla ei ole kirjoitusoikeutta karttaan\r" +
-           platform::mapcad::dataFile(polku) +
-           "\rtai sen kansioon.\r\rKarttaa voi katsella ja sen lohkoja voi liittää suunnitelmaan, mutta siihen ei "
-           "voi piirtää eikä sen kuvioita, tekstejä, taustaa, mittakaavaa tai muotoiluja voi muuttaa. Jos haluat "
-           "muuttaa karttaa, kopioi sen tilan kansio omaan karttakansioosi " +
-           basKartta::KarttojenKansionPolku() + " ja avaa kartta sieltä.";
+    return basKartta::VainLukuViesti(polku);
 }
 
 bool KarttaMalli::SaakoMuuttaa() const
 {
     if (!mbVainLuku_)
         return true;
-    common::show(VainLukuViesti(msDBFTiedosto_), common::Icon::Warning);
+    common::show(vainLukuViesti_, common::Icon::Warning);
     return false;
 }
 
@@ -168,14 +171,15 @@ void KarttaMalli::LataaKartta()
     if (msDBFTiedosto_.isEmpty())
         return;
     msDBFTiedosto_ = ilmanTarkenninta(msDBFTiedosto_);
-    // A map this user cannot write (another home's, another user's) is shown
-    // and told before anything is drawn into it.
-    mbVainLuku_ = !basKartta::VoikoKarttaanKirjoittaa(msDBFTiedosto_);
+    // A map of another home, or one this user cannot write, is shown and told
+    // before anything is drawn into it; each refusal later says what was said then.
+    vainLukuViesti_ = basKartta::VainLukuViesti(msDBFTiedosto_);
+    mbVainLuku_ = !vainLukuViesti_.isEmpty();
     // The plan's links lead to this home's maps, found again for each map opened.
     if (suunnitelma_)
         suunnitelma_->mcolKarttojenLiitokset().PaikannaTassaKodissa();
     if (mbVainLuku_)
-        common::show(VainLukuViesti(msDBFTiedosto_), common::Icon::Warning);
+        common::show(vainLukuViesti_, common::Icon::Warning);
     // Nothing the canvas showed of the map before stays: the loaded map's
     // figures are drawn once it has a background, none before.
     for (int paikka = 1; paikka <= platform::mapcad::MapSlots::Count; ++paikka)
@@ -201,8 +205,10 @@ bool KarttaMalli::kelpaakoKartta(const QString& polku) const
     return basKartta::AvaaKarttaTietokanta(polku).has_value();
 }
 
-void KarttaMalli::avaa(const QString& polku)
+void KarttaMalli::avaa(const QString& annettu)
 {
+    // A map of another home's maps folder is this home's copy where one lies here.
+    const QString polku = basKartta::KarttapolkuTassaKodissa(annettu);
     if (!kelpaakoKartta(polku))
         return;
     msDBFTiedosto_ = polku;
@@ -279,10 +285,11 @@ void KarttaMalli::MuodostaTiedostovalikko(const QStringList& polut)
         ikkuna_.naytaTiedostovalikko();
 }
 
-void KarttaMalli::AvaaMaarattyKartta(const QString& polku)
+void KarttaMalli::AvaaMaarattyKartta(const QString& annettu)
 {
-    if (polku.isEmpty())
+    if (annettu.isEmpty())
         return;
+    const QString polku = basKartta::KarttapolkuTassaKodissa(annettu);
     const QString tiedosto = polku.endsWith(".dbf", Qt::CaseInsensitive) ? polku : polku + ".dbf";
     if (!basTIEDOSTOT::TiedostoOnOlemassa(tiedosto, false)) {
         common::show("Karttaa: " + tiedosto + " ei löydy levyltä", common::Icon::Warning);

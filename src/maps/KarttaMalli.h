@@ -89,11 +89,12 @@ public:
     bool TarkastaKartasta(bool vbSaakoAloittaa, bool vbOnkoDB, bool vbOnkoTausta, bool vbOnkoMittakaava,
                           bool vbIlmoita) const;
     bool TarkastaKartasta(Vaatimus vaatimus) const;
-    // Whether the open map can take changes; a map this user cannot write is
-    // told when it opens and again at each change refused.
+    // Whether the open map can take changes; a map of another home, or one
+    // this user cannot write, is told when it opens and again, in the same
+    // words, at each change refused.
     bool SaakoMuuttaa() const;
     bool mbVainLuku() const { return mbVainLuku_; }
-    // The words that tell why the map cannot be changed.
+    // The words that tell why the map cannot be changed and what can be done.
     static QString VainLukuViesti(const QString& polku);
 
     // A tool over the map. Each pass ends with the end flag: true when the user
@@ -196,6 +197,7 @@ private:
     QString msTaustakartta_;
     bool mbOnkoMittakaavaAnnettu_ = false;
     bool mbVainLuku_ = false;
+    QString vainLukuViesti_;
     bool mbToimintoKesken_ = false;
     bool mbTilaVahvistettu_ = false;
     bool mbOhitaTekstivalinnat_ = false;

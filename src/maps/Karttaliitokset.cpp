@@ -10,7 +10,7 @@ namespace {
 
 bool onKartalla(const clsKartanAvaimet& liitos, const QString& kartanPolku)
 {
-    return liitos.sKartanPolkunimi == kartanPolku.left(basSUUNNITELMA::kartanPolunPituus);
+    return liitos.sKartanPolkunimi == kartanPolku;
 }
 
 bool onPolygoni(const clsKartanAvaimet& liitos, const QString& kartanPolku, const QString& polygoni)

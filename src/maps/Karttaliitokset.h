@@ -20,9 +20,9 @@ using Lohkolista = std::function<QList<LohkolistanRivi>()>;
 // polygon ID together) at most one parcel. Map paths are compared exactly, since
 // two paths differing in case are two files here; polygon IDs are generated
 // ("F" and seven digits), so they are compared without regard to case, which
-// also matches links whose ID was written in another case. A path or ID given
-// here is compared in the form it would be stored in (cut to the table's widths),
-// so an overlong path still finds its own links.
+// also matches links whose ID was written in another case. A path is stored and
+// compared whole, however long; an ID given here is compared in the form it
+// would be stored in (cut to its width).
 class Karttaliitokset {
 public:
     explicit Karttaliitokset(Lohkolista lohkolista = {});

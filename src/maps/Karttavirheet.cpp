@@ -12,6 +12,13 @@ bool NaytaKarttavirhe(const platform::db::Error& virhe, const QString& konteksti
         common::show(virhe.description(), common::Icon::Warning);
         return false;
     }
+    // A map whose file went from under the program (its farm folder renamed or
+    // deleted meanwhile) is no fault of the program: the file is named.
+    if (virhe.number() == platform::db::FileNotFound) {
+        common::show(virhe.description() + ".\rTiedosto tai sen kansio on ehkä nimetty uudelleen tai poistettu.",
+                     common::Icon::Warning);
+        return false;
+    }
     return PERUS::NaytaVirheilmoitus(konteksti, common::Failure(virhe));
 }
 

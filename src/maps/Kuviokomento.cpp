@@ -3,6 +3,9 @@
 #include "common/Presenter.h"
 #include "maps/Kartanpiirto.h"
 #include "maps/Kulmansiirto.h"
+#include "platform/mapcad/MapFormat.h"
+
+#include <QFileInfo>
 
 namespace maps {
 
@@ -96,8 +99,9 @@ bool Kuviokomento::kierros(int indeksi, const QString& kerros, const basKartta::
             malli_.PaivitaKerrokset();
     } else if (kerros == "VIIVAT") {
         basKartta::PiirraViiva(polku, kerros, kartta_, keskeytetty, naytto);
-    } else if (basKartta::PiirraKuvio(polku, kerros, kartta_, keskeytetty, naytto, ohjaimet_.varattu).isEmpty()) {
-        // The map alone: the rubber lines go.
+    } else if (basKartta::PiirraKuvio(polku, kerros, kartta_, keskeytetty, naytto, ohjaimet_.varattu).isEmpty() &&
+               QFileInfo::exists(platform::mapcad::dataFile(polku))) {
+        // The map alone: the rubber lines go. A map gone meanwhile was told already.
         basKartta::PiirraKartta(kartta_, polku, 1);
     }
     return keskeytetty;

@@ -4,6 +4,7 @@
 #include "common/NumberRules.h"
 #include "common/Presenter.h"
 #include "maps/KartanPolut.h"
+#include "maps/Kartansuoja.h"
 #include "maps/Karttatasot.h"
 #include "maps/Karttatietokanta.h"
 #include "maps/Karttavirheet.h"
@@ -14,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointF>
 #include <QSet>
 #include <memory>
@@ -29,6 +31,16 @@ using platform::mapcad::RubberBand;
 
 constexpr const char* TyoKuvio = "F0000001";
 constexpr const char* Kuminauha = "TMP";
+
+// A tool that cannot open the map: a map gone from disk is named, any other
+// failure told as the tool not running.
+void eiVoidaPiirtaa(const QString& polku)
+{
+    if (QFileInfo::exists(platform::mapcad::dataFile(polku)))
+        common::show(PiirtamistaEiVoida);
+    else
+        common::show(KarttaPuuttuu(polku), common::Icon::Warning);
+}
 
 void aseta(const std::function<void(const QString&)>& kohde, const QString& teksti)
 {
@@ -172,7 +184,7 @@ QString PiirraKuvio(const QString& polku, const QString& kerros, MapControl& ohj
         if (tyo.viivat && tyo.kuvio)
             kartta = AvaaPiirtoon(polku, kerros);
         if (!kartta) {
-            common::show(PiirtamistaEiVoida);
+            eiVoidaPiirtaa(polku);
             // A tool that cannot start ends its repetition too.
             keskeytetty = true;
             return {};
@@ -243,7 +255,7 @@ QString PiirraViiva(const QString& polku, const QString& kerros, MapControl& ohj
     keskeytetty = false;
     std::optional<MapDatabase> kartta = AvaaPiirtoon(polku, kerros);
     if (!kartta) {
-        common::show(PiirtamistaEiVoida);
+        eiVoidaPiirtaa(polku);
         keskeytetty = true;
         return {};
     }

@@ -4,6 +4,7 @@
 #include "common/NumberRules.h"
 #include "common/Presenter.h"
 #include "maps/KartanOhjekokoelma.h"
+#include "maps/Kartansuoja.h"
 #include "maps/Karttatietokanta.h"
 #include "maps/Karttavirheet.h"
 #include "maps/Kerrosmuotoilut.h"
@@ -20,9 +21,7 @@ namespace basKartta {
 
 namespace {
 
-// Where a background comes from, and the map tab's help page that tells how.
-const QString HaeUusiTausta = "Hae kartalle uusi tausta karttaikkunan välilehden \"Kartta\" painikkeella "
-                              "\"Hae tausta\". Ohje kertoo, miten.";
+// The map tab's help page, which tells where a background comes from.
 constexpr qint32 KarttasivunOhje = 820;
 
 void varoitaOhjeella(const QString& teksti)
@@ -46,11 +45,12 @@ QString taustanPolku(const QString& polku, const QString& kuva)
 }
 
 // What the user is told of a background that could not be set: a bitmap that
-// is there cannot be used, any other is missing; then where to get another.
-void eiAsetettu(const QString& tausta)
+// is there cannot be used, any other is missing; then where to get another,
+// by a way open for this map (a map that cannot be changed takes no new one).
+void eiAsetettu(const QString& polku, const QString& tausta)
 {
     const QString syy = !tausta.isEmpty() && QFileInfo::exists(tausta) ? KuvaEiKelpaa(tausta) : TaustaPuuttuu(tausta);
-    varoitaOhjeella(syy + "\n" + HaeUusiTausta);
+    varoitaOhjeella(syy + "\n" + TaustanKorjausohje(polku));
 }
 
 bool kalibrointivirhe(const QString& kuvaus, qint32 numero)
@@ -64,11 +64,11 @@ QString AsetaTaustakartta(MapControl& kartta, const QString& polku, const QStrin
 {
     const QString tausta = taustanPolku(polku, kuva);
     if (tausta.isEmpty()) {
-        varoitaOhjeella("Taustakarttaa ei ole asennettu.\n" + HaeUusiTausta);
+        varoitaOhjeella("Taustakarttaa ei ole asennettu.\n" + TaustanKorjausohje(polku));
         return {};
     }
     if (!kartta.setBackground(tausta) || !kartta.openBitmap(tausta)) {
-        eiAsetettu(tausta);
+        eiAsetettu(polku, tausta);
         return {};
     }
     return tausta;
@@ -79,7 +79,7 @@ QString AsetaTaustakarttaKuvakoolla(MapControl& kartta, const QString& polku, co
     const QString tausta = taustanPolku(polku, kuva);
     const auto koko = tausta.isEmpty() ? std::nullopt : kartta.openBitmap(tausta);
     if (!koko) {
-        eiAsetettu(tausta);
+        eiAsetettu(polku, tausta);
         return {};
     }
     kartta.setBackgroundSize(koko->width, koko->height);

@@ -6,6 +6,7 @@
 #include "common/Tiedostot.h"
 #include "maps/KartanPolut.h"
 #include "maps/KartanSuunnitelma.h"
+#include "maps/Kartansuoja.h"
 #include "maps/Karttakansiot.h"
 #include "maps/Karttatietokanta.h"
 #include "maps/Karttavirheet.h"
@@ -400,6 +401,23 @@ void UusiKarttaMalli::puraLiitokset(bool tila, const QString& poistettavanTila, 
         suunnitelma_->TallennaKartanAvaimet();
 }
 
+bool UusiKarttaMalli::saakoMuuttaa(const QString& kartta) const
+{
+    const QString viesti = basKartta::VainLukuViesti(kartta, juuri_);
+    return viesti.isEmpty() || kerro(viesti, Icon::Warning);
+}
+
+bool UusiKarttaMalli::saakoMuuttaa(const QString& kansio, const QString& kartta) const
+{
+    if (QFileInfo(kansio).isWritable())
+        return true;
+    return kerro("Karttaa ei voi palauttaa: sinulla ei ole kirjoitusoikeutta tilan kansioon\r" + kansio + "\r" +
+                     "johon kartta " + basKartta::PalautaKartanNimi(kartta) +
+                     " palautettaisiin. Anna itsellesi kirjoitusoikeus kansioon esimerkiksi tiedostonhallinnan "
+                     "ominaisuuksista, tai palauta kartta toisen tilan kansioon.",
+                 Icon::Warning);
+}
+
 void UusiKarttaMalli::cmdPoista(bool tila)
 {
     if (tila)
@@ -419,10 +437,16 @@ void UusiKarttaMalli::poistaTila()
         kerro("Tilan kartta on on käytössä. Tilaa ei voida poistaa.");
         return;
     }
+    const QString kansio = tilanKansio();
+    QStringList tilanKartat;
+    basKartta::LueTiedostot(kansio, ".DBF", tilanKartat);
+    for (const QString& kartta : std::as_const(tilanKartat)) {
+        if (!saakoMuuttaa(QDir(kansio).filePath(kartta)))
+            return;
+    }
     if (!kysy("Poistetaanko tila " + nimi.toUpper() + " ja kaikki sen kartat?", Buttons::YesNoDefaultNo, Answer::No) ||
         !kysySuunnitelmasta(true, nimi))
         return;
-    const QString kansio = tilanKansio();
     // The maps go first: without them the rest is of no use.
     const qint16 kartat = PERUS::PoistaTiedostoRoskakoriin(kansio + "/*.dbf", false, true);
     if (kartat == PERUS::PoistoEpaonnistui) {
@@ -457,6 +481,9 @@ void UusiKarttaMalli::poistaKartta()
         kerro("Valittu kartta on käytössä. Sitä ei voida poistaa.");
         return;
     }
+    // A map this user may not write is not deleted either: told before anything is asked.
+    if (QFile::exists(kartanTiedosto()) && !saakoMuuttaa(kartanTiedosto()))
+        return;
     const QString tila = tilat_.at(valittuTila_);
     if (!kysy("Poistetaanko kartta " + kartat_.at(valittuKartta_).toUpper() + "?", Buttons::YesNoDefaultNo,
               Answer::No) ||
@@ -555,6 +582,9 @@ void UusiKarttaMalli::cmdPalauta()
         kerro("Olet valinnut palautettavaksi ohjelman aputietokannan. Niitä ei voida palauttaa.");
         return;
     }
+    // A map this user may not write is not replaced, nor one put where it may not write.
+    if (QFile::exists(kohde) ? !saakoMuuttaa(kohde) : !saakoMuuttaa(tilanKansio(), kohde))
+        return;
     // Nothing is replaced by a file that is not one of our maps.
     if (!basKartta::AvaaKarttaTietokanta(lahde))
         return;

@@ -102,6 +102,10 @@ private:
     void puraLiitokset(bool tila, const QString& poistettavanTila, const QString& kartta) const;
     void poistaTila();
     void poistaKartta();
+    // Whether the map may be changed (deleted, replaced), else told why not
+    // and what to do; the same for a map to be put into the folder.
+    bool saakoMuuttaa(const QString& kartta) const;
+    bool saakoMuuttaa(const QString& kansio, const QString& kartta) const;
 
     Tila tila_;
     QString nykyinen_;

@@ -1,4 +1,6 @@
 #include "maps/KartanPolut.h"
+#include "common/ScopedEnvironment.h"
+#include "maps/Kuvatiedostot.h"
 #include "support/QtPrinters.h"
 
 #include <QDir>
@@ -76,7 +78,9 @@ TEST(KartanPolut, FarmIsTheFirstFolderAfterAMapsFolder)
         // and case: the farm folder after that maps folder.
         {"/home/pekka/a_kartat/Tila/k.dbf", "Tila"},
         {"/home/maija-liisa/a_kartat/akela/Pellot.dbf", "akela"},
-        {"/mnt/Vanha/HOME/maija/a_kartat/Mäki/ala/k.dbf", "Mäki"},
+        // Deeper than a farm folder is under no maps folder: the folder that holds it.
+        {"/mnt/Vanha/HOME/maija/a_kartat/Mäki/ala/k.dbf", "ala"},
+        {"/home/a_kartat/maija/a_kartat/Mäki/k.dbf", "Mäki"},
         {"/home/pekka/a_kartat/k.dbf", ""},
         // A map outside every maps folder: the folder that holds it.
         {"/media/muistitikku/akela/Pellot.dbf", "akela"},
@@ -93,6 +97,51 @@ TEST(KartanPolut, MapsRootIsInTheHomeFolder)
     EXPECT_EQ(root, QDir(QDir::homePath()).filePath("a_kartat"));
     EXPECT_TRUE(root.endsWith("/a_kartat"));
     EXPECT_EQ(PalautaKartanTila(root + "/Tila/kartta.dbf"), "Tila");
+}
+
+// Only a path under a home's maps folder, directly or in a farm folder
+// directly under it, has a place in this home's maps folder and can be
+// another home's map; a path that goes deeper after a folder so named (an old
+// home kept under a folder "a_kartat", the name twice) is a path elsewhere, and
+// a missing background there is not looked for in this home.
+TEST(KartanPolut, OnlyAPathDirectlyUnderAMapsFolderHasAPlaceInThisHome)
+{
+    const QString root = "/home/maija/a_kartat";
+    const QString pitka = "/" + QString(140, u'k') + "/" + QString(140, u'ö') + "/a_kartat";
+    ASSERT_GT(pitka.size() - QString("/a_kartat").size(), 255);
+    struct Case {
+        QString path;
+        QString here; // the place under this home's maps folder, empty when none
+        bool anotherHomes;
+    };
+    const Case cases[] = {
+        {"/home/pekka/a_kartat/Tila/kuva.bmp", root + "/Tila/kuva.bmp", true},
+        {"/home/pekka/a_kartat/kuva.bmp", root + "/kuva.bmp", true},
+        {root + "/Tila/kuva.bmp", root + "/Tila/kuva.bmp", false},
+        // An old home under a folder named as a maps folder: its own maps folder counts.
+        {"/srv/a_kartat/pekka/a_kartat/Tila/Pelto.dbf", root + "/Tila/Pelto.dbf", true},
+        // ... and a picture of it elsewhere is not under a maps folder.
+        {"/srv/a_kartat/pekka/Kuvat/tausta.bmp", "", false},
+        {"/srv/a_kartat/pekka/a_kartat/Tila/vanhat/tausta.bmp", "", false},
+        {"/home/pekka/a_kartat/Tila/a_kartat/x/y/tausta.bmp", "", false},
+        {"/media/tikku/Tila/Pelto.dbf", "", false},
+        // A home of 300 characters and more.
+        {pitka + "/Tila/Pelto.dbf", root + "/Tila/Pelto.dbf", true},
+        {pitka + "/Tila/Kuvat/kesa/tausta.bmp", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        EXPECT_EQ(KarttapaikkaTassaKodissa(c.path, root), c.here);
+        EXPECT_EQ(KarttapolkuTassaKodissa(c.path, root), c.path) << "no file lies in this home";
+        EXPECT_EQ(OnkoToisenKodinKartta(c.path, root), c.anotherHomes);
+    }
+    const common_tests::ScopedEnvironment koti{"HOME", "/home/maija"};
+    const QString muualla = "/srv/a_kartat/pekka/Kuvat/tausta.bmp";
+    EXPECT_EQ(TaustaPuuttuu(muualla), "Taustakarttaa ei pystytty asettamaan. Tiedosto voi olla poistettu tai kansio on "
+                                      "väärä.\nPuuttuva tiedosto on: " +
+                                          muualla);
+    EXPECT_TRUE(TaustaPuuttuu("/home/pekka/a_kartat/Tila/kuva.bmp")
+                    .endsWith("\nSitä etsittiin myös tästä: " + root + "/Tila/kuva.bmp"));
 }
 
 } // namespace

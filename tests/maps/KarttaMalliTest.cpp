@@ -1,7 +1,9 @@
 #include "maps/KarttaMalli.h"
 #include "maps/KartanPolut.h"
+#include "maps/Kartansuoja.h"
 #include "maps/Karttatasot.h"
 #include "maps/Karttatietokanta.h"
+#include "maps/Kuviokomento.h"
 #include "maps/Otsikkotietueet.h"
 #include "support/Bitmaps.h"
 #include "support/Puuttuva.h"
@@ -12,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -537,6 +540,74 @@ TEST_F(KarttaMalliTest, MapDataReadsTheMapItsBackgroundAndSize)
     avaa(valmis);
     EXPECT_EQ(malli->kartanTiedot(),
               "Kartta: " + kansio.path("PELTO.dbf") + "\nTaustakartta: \nKartan mitat: leveys 500 m, korkeus 250 m");
+}
+
+// The farm folder renamed or deleted while its map is open: each command names
+// the missing map file once, none reports a program error, and the window goes
+// on working when the folder is back.
+TEST_F(KarttaMalliTest, AMapWhoseFolderWentIsNamedOnceAndTheWindowStaysUsable)
+{
+    QDir().mkpath(kansio.path("tila"));
+    const QString polku = basKartta::LuoUusiKartta("PELTO", kansio.path("tila"));
+    const QString kuva = kansio.write("pelto.bmp", testing_support::bmpTiedosto());
+    ASSERT_TRUE(basKartta::TallennaTaustakartanNimi(polku, kuva));
+    {
+        platform::mapcad::MapDatabase avattu = platform::mapcad::MapDatabase::open(polku);
+        ASSERT_TRUE(basKartta::TallennaOtsikkotietue(avattu, "1", {"500", "250", {}, {}, {}, {}}));
+    }
+    malli = std::make_unique<KarttaMalli>(kartta, ikkuna);
+    avaa(polku);
+    maps::Kuviokomento::Ohjaimet piirto;
+    piirto.optPiirra = [] { return 0; };
+    piirto.naytto.tulos.HyvaksyPintaAla = [](double, double, std::optional<double>, const QString&, bool) {
+        return true;
+    };
+    const auto piirra = [&] { maps::Kuviokomento(*malli, kartta, piirto).cmdKuvio_Click(0); };
+    const QString puuttuu = basKartta::KarttaPuuttuu(polku);
+    EXPECT_TRUE(puuttuu.contains("\r" + polku + ".dbf\r"));
+
+    for (const char* mita : {"renamed", "deleted"}) {
+        SCOPED_TRACE(mita);
+        platform::db::Database::closeIdle();
+        ASSERT_TRUE(QDir().rename(kansio.path("tila"), kansio.path("tila-pois")));
+        if (QString(mita) == "deleted") {
+            ASSERT_TRUE(QDir(kansio.path("tila-pois")).removeRecursively());
+        }
+        const std::pair<const char*, std::function<void()>> komennot[] = {
+            {"drawing", piirra},
+            {"a layer box", [&] { malli->chkNaytaKerrokset_Click(1, true); }},
+            {"\"Tyhjennä\"",
+             [&] {
+                 malli->cmdPoistaKerrokset_Click({true, false, false, false, false, false, false});
+             }},
+            {"\"Hae tausta\"", [&] { malli->cmdUusiKartta_HaeTausta(); }},
+        };
+        for (const auto& [nimi, komento] : komennot) {
+            SCOPED_TRACE(nimi);
+            esitys.messages.clear();
+            komento();
+            EXPECT_EQ(esitys.texts(), QStringList{puuttuu});
+            EXPECT_FALSE(malli->mbToimintoKesken());
+        }
+        // Drawn again from the file, as after a tool: the file named, no program error.
+        esitys.messages.clear();
+        malli->PaivitaKerrokset();
+        ASSERT_EQ(esitys.messages.size(), 1);
+        EXPECT_EQ(esitys.messages.at(0).icon, Icon::Warning);
+        EXPECT_TRUE(esitys.texts().at(0).contains(polku + ".dbf")) << esitys.texts().at(0).toStdString();
+
+        if (QString(mita) == "renamed") {
+            ASSERT_TRUE(QDir().rename(kansio.path("tila-pois"), kansio.path("tila")));
+            esitys.messages.clear();
+            for (const auto& [x, y] : {std::pair(0, 0), std::pair(100, 0), std::pair(100, 100)})
+                kartta.point(x, y);
+            kartta.cancel();
+            piirra();
+            EXPECT_TRUE(esitys.messages.isEmpty()) << esitys.texts().join('\n').toStdString();
+            platform::mapcad::MapDatabase avattu = platform::mapcad::MapDatabase::open(polku);
+            EXPECT_TRUE(avattu.seek("EF0000000")) << "the window works on the map again";
+        }
+    }
 }
 
 } // namespace

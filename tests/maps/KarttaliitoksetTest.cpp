@@ -54,7 +54,7 @@ protected:
     }
 };
 
-TEST_F(KarttaliitoksetTest, AddedLinkKeepsItsCaseAndIsCutToTheTableWidths)
+TEST_F(KarttaliitoksetTest, AddedLinkKeepsItsWholePathInItsCaseAndItsIdCutToItsWidth)
 {
     ASSERT_TRUE(liitokset.LisaaLiitos(1, kartta, "F0000001"));
     const QString pitka = "/" + QString(300, u'ö') + "/Kartta.dbf";
@@ -64,12 +64,23 @@ TEST_F(KarttaliitoksetTest, AddedLinkKeepsItsCaseAndIsCutToTheTableWidths)
     const auto& kaikki = liitokset.mcolKarttojenLiitokset();
     ASSERT_EQ(kaikki.size(), 2);
     EXPECT_EQ(kaikki[0], (clsKartanAvaimet{0, kartta, 1, "F0000001"}));
-    EXPECT_EQ(kaikki[1], (clsKartanAvaimet{0, pitka.left(250), 2, "F" + QString(14, u'7')}));
+    EXPECT_EQ(kaikki[1], (clsKartanAvaimet{0, pitka, 2, "F" + QString(14, u'7')}));
 
-    // The full path and ID still find the stored, cut link.
+    // The path and the full ID find the link; a path that differs only past
+    // 250 characters is another map.
     EXPECT_TRUE(liitokset.OnkoKartanLohkoLiitetty(pitka, "F" + QString(20, u'7')));
+    const QString toinen = "/" + QString(300, u'ö') + "/Muu.dbf";
+    EXPECT_FALSE(liitokset.OnkoKartanLohkoLiitetty(toinen, "F" + QString(20, u'7')));
     EXPECT_FALSE(liitokset.LisaaLiitos(3, pitka, "F" + QString(20, u'7')));
     EXPECT_EQ(boxes.texts(), QStringList{polygoniJoLiitetty + "Rantapelto)"});
+
+    // Stored and read back whole.
+    const QString suunnitelma = folder.copyTemplate();
+    ASSERT_TRUE(liitokset.Tallenna(suunnitelma));
+    Karttaliitokset luetut;
+    ASSERT_TRUE(luetut.Lue(suunnitelma));
+    ASSERT_EQ(luetut.mcolKarttojenLiitokset().size(), 2);
+    EXPECT_EQ(luetut.mcolKarttojenLiitokset()[1].sKartanPolkunimi, pitka);
 }
 
 TEST_F(KarttaliitoksetTest, FirstLinkInTheWayDecidesTheWarning)
