@@ -115,7 +115,7 @@ Useidensiirto::Tulos Useidensiirto::SiirraLannoitus(const QList<qint32>& avaimet
         return {};
     }
     if (const auto ruutu = kiellettyPvm({{&l.lannoitteenPvm, Pvmkentta::Lannoite}, {&l.lannanPvm, Pvmkentta::Lanta}}))
-        return {0, true, *ruutu};
+        return {0, true, *ruutu, {}};
     if (avaimet.isEmpty()) {
         common::show("Valitse listasta ne lohkot, joiden lannoitustiedot siirretään.", common::Icon::Information);
         return {};
@@ -153,7 +153,7 @@ Useidensiirto::Tulos Useidensiirto::SiirraKylvo(const QList<qint32>& avaimet, bo
                                          {&annetut.kylvomuokkausPvm, Pvmkentta::Kylvomuokkaus},
                                          {&annetut.siemen1Pvm, Pvmkentta::Siemen1},
                                          {&annetut.siemen2Pvm, Pvmkentta::Siemen2}}))
-        return {0, true, *ruutu};
+        return {0, true, *ruutu, {}};
     if (avaimet.isEmpty()) {
         common::show("Valitse listasta ne lohkot, joiden kylvötiedot asetetaan kirjanpitoon.",
                      common::Icon::Information);
@@ -170,7 +170,9 @@ Useidensiirto::Tulos Useidensiirto::SiirraKylvo(const QList<qint32>& avaimet, bo
          {&merkinnat.perusmuokkausPvm, &merkinnat.kylvomuokkausPvm, &merkinnat.siemen1Pvm, &merkinnat.siemen2Pvm})
         *pvm = kirjanpitoon(*pvm);
     GLOBAL::State& tila = GLOBAL::state();
-    const Tulos tulos = aja(avaimet, "Kylvötietojen siirtäminen.", [&](qint32 avain) {
+    QList<qint32> ilmanPvmaa;
+    QStringList ilmanPvmaaNimet;
+    Tulos tulos = aja(avaimet, "Kylvötietojen siirtäminen.", [&](qint32 avain) {
         LohkoTietue& lohko = tila.LohkoTietue;
         if (!Suunnittelu::OnSuunniteltu(lohko))
             return false;
@@ -180,16 +182,35 @@ Useidensiirto::Tulos Useidensiirto::SiirraKylvo(const QList<qint32>& avaimet, bo
         records::KirjanpitosivutMalli sivut(*malli_.kirjanpito(), *malli_.kirjanpito_2());
         const basSUUNNITELMA::Siirtolahde lahde{
             lohko, suunnitelmat, tila.LannoiteTaulukko, tila.Asetukset.YhteinenTietokanta, {}};
-        return basSUUNNITELMA::SiirraKylvotiedotKirjanpitoon(sivut, lahde, haeKasvi, merkinnat, alaKysy);
+        bool pvmJai = false;
+        if (!basSUUNNITELMA::SiirraKylvotiedotKirjanpitoon(sivut, lahde, haeKasvi, merkinnat, alaKysy, &pvmJai))
+            return false;
+        // The parcel goes on; the run's end names it.
+        if (pvmJai) {
+            ilmanPvmaa << avain;
+            ilmanPvmaaNimet << (lohko.Lohko.trimmed() + " " + lohko.kasvuLohTunnus.trimmed()).trimmed();
+        }
+        return true;
     });
     if (ikkunat_.odotus)
         ikkunat_.odotus(false);
+    // An undone run has no parcel done, with or without its date.
+    if (tulos.tehty == 0)
+        ilmanPvmaaNimet.clear();
+    else
+        tulos.ilmanKylvoPvmaa = ilmanPvmaa;
+    const QString siirretyt = QString::number(tulos.tehty - tulos.ilmanKylvoPvmaa.size());
+    const QString ilmanPvmaaViesti =
+        ilmanPvmaaNimet.isEmpty() ? QString()
+                                  : "\nKylvöpäivämäärää ei merkitty seuraaville lohkoille, koska kylvösiemenellä ei "
+                                    "ole nimeä:\n" +
+                                        ilmanPvmaaNimet.join("\n");
     if (!tulos.kesken)
-        common::show("Käsiteltiin onnistuneesti " + QString::number(tulos.tehty) + " lohkoa.",
+        common::show("Käsiteltiin onnistuneesti " + siirretyt + " lohkoa." + ilmanPvmaaViesti,
                      common::Icon::Information);
     else if (tulos.tehty > 0)
-        common::show("Ennen toiminnon keskeytymistä siirrettiin " + QString::number(tulos.tehty) +
-                         " lohkon tiedot. Listaan jäävät valituiksi ne lohkot joita ei siirretty.",
+        common::show("Ennen toiminnon keskeytymistä siirrettiin " + siirretyt +
+                         " lohkon tiedot. Listaan jäävät valituiksi ne lohkot joita ei siirretty." + ilmanPvmaaViesti,
                      common::Icon::Information);
     return tulos;
 }

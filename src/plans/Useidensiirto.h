@@ -47,14 +47,19 @@ public:
         int tehty = 0;
         bool kesken = true;
         Pvmkentta kohdistus = Pvmkentta::Ei;
+        // Of the parcels done, those whose sowing date the user declined (their
+        // seed row has no name): the rest of their entry is written, they are
+        // not counted as done in the messages and stay chosen in the list.
+        QList<qint32> ilmanKylvoPvmaa;
     };
 
     Useidensiirto(LannoitusMalli& malli, Ikkunat ikkunat);
 
     // The fertilisation run over the parcels of the keys, checked first.
     Tulos SiirraLannoitus(const QList<qint32>& avaimet, const Lannoitus& lannoitus);
-    // The sowing run: crop and seed when `haeKasvi`, the tillage and dates; the
-    // user is asked before an entry is replaced unless `alaKysy`.
+    // The sowing run: crop and seed when `haeKasvi` (else the ledger's stay), the
+    // tillage and dates; the user is asked before an entry is replaced unless
+    // `alaKysy`. The closing message names the parcels left without a sowing date.
     // Both runs take a date only as the ledger keeps it (`records::KelpaakoKirjanpitoon`):
     // any other is told before a parcel is touched, and its box named in the result.
     Tulos SiirraKylvo(const QList<qint32>& avaimet, bool haeKasvi, const basSUUNNITELMA::Kylvomerkinnat& merkinnat,

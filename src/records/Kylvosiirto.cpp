@@ -91,8 +91,10 @@ bool TavanomainenMuokkausSopii(const LohkoTietue& lohko)
 }
 
 bool SiirraKylvotiedotKirjanpitoon(records::KirjanpitosivutMalli& sivut, const Siirtolahde& lahde, bool haeKasvi,
-                                   const Kylvomerkinnat& merkinnat, bool alaKysy)
+                                   const Kylvomerkinnat& merkinnat, bool alaKysy, bool* kylvoPvmJai)
 {
+    if (kylvoPvmJai)
+        *kylvoPvmJai = false;
     return plandb::ohjelmavirheella("Tee kylvön kirjanpitomerkinnät.", [&] {
         const QString L2 = lahde.lohko.Lohko.trimmed() + "  " + lahde.lohko.kasvuLohTunnus.trimmed() + ". ";
         const bool kysy = !alaKysy;
@@ -106,7 +108,10 @@ bool SiirraKylvotiedotKirjanpitoon(records::KirjanpitosivutMalli& sivut, const S
         }
 
         // The crop and the previous crop: a trailing blank of the plan counts as a difference.
+        // Without `haeKasvi` the user declined them, and what the page holds is kept.
         const auto kasvi = [&](const char* sarake, const QString& uusi, const QString& kysymys) {
+            if (!haeKasvi)
+                return true;
             const QString vanha = sivut.teksti(sarake).trimmed();
             if (kysy && !vanha.isEmpty() && vanha != uusi &&
                 !saako(kysymys, common::Buttons::YesNoDefaultNo, common::Answer::No))
@@ -190,8 +195,11 @@ bool SiirraKylvotiedotKirjanpitoon(records::KirjanpitosivutMalli& sivut, const S
                 !sivut.teksti("lajike" + QString::number(k)).trimmed().isEmpty())
                 continue;
             if (!saako("Kylvösiemenellä ei ole nimeä, mutta sille ollaan merkitsemässä päivämäärää. Onko oikein?",
-                       common::Buttons::YesNoDefaultNo, common::Answer::No))
+                       common::Buttons::YesNoDefaultNo, common::Answer::No)) {
+                if (kylvoPvmJai)
+                    *kylvoPvmJai = true;
                 return true;
+            }
         }
         return pvm("kylvoPvm1", merkinnat.siemen1Pvm, "Kylvöön 1 on jo merkitty päivämäärä ") &&
                pvm("kylvoPvm2", merkinnat.siemen2Pvm, "Kylvöön 2 on jo merkitty päivämäärä ");

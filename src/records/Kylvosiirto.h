@@ -21,13 +21,16 @@ struct Kylvomerkinnat {
     QString siemen2Pvm;
 };
 
-// The crop, the previous crop and (with `haeKasvi`) the two seed rows of the
-// plan, and the caller's tillage and dates, into the sowing page. Asking is on
-// unless `alaKysy`: a different entry is then replaced only when the user
-// agrees, and a refusal ends it with false, the fields before it written and
-// the later ones left alone.
+// With `haeKasvi` the crop, the previous crop and the two seed rows of the
+// plan, and always the caller's tillage and dates, into the sowing page;
+// without it the crops and seed rows the page holds stay as they are. Asking
+// is on unless `alaKysy`: a different entry is then replaced only when the
+// user agrees, and a refusal ends it with false, the fields before it written
+// and the later ones left alone. A sowing date for a seed row without a name
+// is asked about whatever the asking; a No writes no sowing date and still
+// gives true, with `kylvoPvmJai` (when given) set.
 bool SiirraKylvotiedotKirjanpitoon(records::KirjanpitosivutMalli& sivut, const Siirtolahde& lahde, bool haeKasvi,
-                                   const Kylvomerkinnat& merkinnat, bool alaKysy);
+                                   const Kylvomerkinnat& merkinnat, bool alaKysy, bool* kylvoPvmJai = nullptr);
 
 // Whether the parcel's crop group takes the usual tillage when the user marks it so.
 bool TavanomainenMuokkausSopii(const LohkoTietue& lohko);

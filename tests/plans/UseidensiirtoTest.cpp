@@ -62,6 +62,23 @@ protected:
         }
     }
 
+    // Barley after oats, sown with Tuukka 20 kg/ha, 50 kg in all, for the sowing tab.
+    void suunnitteleKylvo(int i)
+    {
+        GLOBAL::State& s = state();
+        ASSERT_TRUE(basTIEDOSTOT::LueLohko(plan, lohkot[i], s.LohkoTietue));
+        s.ViljaTietue = {};
+        s.ViljaTietue.txtKasvilaji = "Ohra";
+        s.ViljaTietue.txtEsikasvi = "Kaura";
+        s.ViljaTietue.siemenenKaytto = 1;
+        s.SiemenTietue = {};
+        s.SiemenTietue.lajike0 = "Tuukka";
+        s.SiemenTietue.kgHa0 = 20;
+        s.SiemenTietue.yhteensa0 = 50;
+        Kasvisuunnitelmat suunnitelmat = s.kasvisuunnitelmat();
+        ASSERT_TRUE(basTIEDOSTOT::TallennaLohkonSuunnitelma("UUSI ", plan, "VILJA", lohkot[i], suunnitelmat));
+    }
+
     void aseta(qint32 avain, const QString& sarake, const QString& arvo)
     {
         const QString taulu = sarake.startsWith("txtLan") ? "KIRJANPITO_2" : "KIRJANPITO";
@@ -273,6 +290,146 @@ TEST_F(UseidensiirtoTest, ASowingRunWithTillageLeftEmptyChangesOnlyCropAndSeed)
         EXPECT_EQ(kentta(lohkot[i], "perusmuokkaus"), "Kyntö") << i;
         EXPECT_EQ(kentta(lohkot[i], "perusmuokkausPvm"), "20.04.26") << i;
         EXPECT_EQ(kentta(lohkot[i], "kylvomuokkaus"), "Lapiorullaäes") << i;
+    }
+}
+
+// The sowing tab's two ticks over a ledger crop that is empty, the plan's or
+// another: unticked, "Siirrä viljelykasvi ja esikasvi suunnitelmasta" leaves
+// the ledger's crop and previous crop as they are; ticked, it takes the plan's,
+// asking first when asked to. The sowing date goes in either way.
+TEST_F(UseidensiirtoTest, TheCropBoxDecidesWhetherTheLedgersCropsAreReplaced)
+{
+    using A = common::Answer;
+    suunnitteleKylvo(0);
+    for (const auto& [sarake, arvo] : {std::pair{"lajike1", "Tuukka"}, {"lajike1KgHa", "20"}, {"lajike1Yht", "50"}})
+        aseta(lohkot[0], sarake, arvo);
+    avaa();
+    const QString kasviKysymys =
+        "Ahde  A. Kirjanpitoon jo merkitty viljelykasvi on eri kuin suunnitelmassa. Saako sen muuttaa?";
+    const QString esikasviKysymys =
+        "Ahde  A. Kirjanpitoon jo merkitty esikasvi on eri kuin suunnitelmassa. Saako sen muuttaa?";
+    const QString valmis = "Käsiteltiin onnistuneesti 1 lohkoa.";
+    const struct {
+        const char* tapaus;
+        bool haeKasvi;
+        bool kysy;
+        std::pair<QString, QString> ennen;
+        QList<A> vastaukset;
+        std::pair<QString, QString> jalkeen;
+        QString kylvoPvm;
+        QStringList viestit;
+    } tapaukset[] = {
+        {"unticked, asking: empty", false, true, {"", ""}, {}, {"", ""}, "05.05.26", {valmis}},
+        {"unticked, asking: the plan's", false, true, {"Ohra", "Kaura"}, {}, {"Ohra", "Kaura"}, "05.05.26", {valmis}},
+        {"unticked, asking: another", false, true, {"Vehnä", "Ruis"}, {}, {"Vehnä", "Ruis"}, "05.05.26", {valmis}},
+        {"unticked, not asking: empty", false, false, {"", ""}, {}, {"", ""}, "05.05.26", {valmis}},
+        {"unticked, not asking: the plan's",
+         false,
+         false,
+         {"Ohra", "Kaura"},
+         {},
+         {"Ohra", "Kaura"},
+         "05.05.26",
+         {valmis}},
+        {"unticked, not asking: another", false, false, {"Vehnä", "Ruis"}, {}, {"Vehnä", "Ruis"}, "05.05.26", {valmis}},
+        {"ticked, asking: empty", true, true, {"", ""}, {}, {"Ohra", "Kaura"}, "05.05.26", {valmis}},
+        {"ticked, asking: the plan's", true, true, {"Ohra", "Kaura"}, {}, {"Ohra", "Kaura"}, "05.05.26", {valmis}},
+        {"ticked, asking: another, Yes",
+         true,
+         true,
+         {"Vehnä", "Ruis"},
+         {A::Yes, A::Yes},
+         {"Ohra", "Kaura"},
+         "05.05.26",
+         {kasviKysymys, esikasviKysymys, valmis}},
+        {"ticked, asking: another, No stops at the crop",
+         true,
+         true,
+         {"Vehnä", "Ruis"},
+         {A::No},
+         {"Vehnä", "Ruis"},
+         "",
+         {kasviKysymys}},
+        {"ticked, not asking: empty", true, false, {"", ""}, {}, {"Ohra", "Kaura"}, "05.05.26", {valmis}},
+        {"ticked, not asking: the plan's", true, false, {"Ohra", "Kaura"}, {}, {"Ohra", "Kaura"}, "05.05.26", {valmis}},
+        {"ticked, not asking: another", true, false, {"Vehnä", "Ruis"}, {}, {"Ohra", "Kaura"}, "05.05.26", {valmis}},
+    };
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(t.tapaus);
+        aseta(lohkot[0], "kasvilaji", t.ennen.first);
+        aseta(lohkot[0], "esikasvi", t.ennen.second);
+        aseta(lohkot[0], "kylvoPvm1", "");
+        boxes.messages.clear();
+        for (const A a : t.vastaukset)
+            boxes.answer(a);
+        basSUUNNITELMA::Kylvomerkinnat m;
+        m.perusmuokkaus = m.kylvomuokkaus = Useidensiirto::JatetaanTyhjaksi;
+        m.siemen1Pvm = "05.05.26";
+        siirto().SiirraKylvo({lohkot[0]}, t.haeKasvi, m, !t.kysy);
+        EXPECT_EQ(boxes.texts(), t.viestit);
+        EXPECT_EQ(kentta(lohkot[0], "kasvilaji"), t.jalkeen.first);
+        EXPECT_EQ(kentta(lohkot[0], "esikasvi"), t.jalkeen.second);
+        EXPECT_EQ(kentta(lohkot[0], "kylvoPvm1"), t.kylvoPvm);
+        EXPECT_EQ(kentta(lohkot[0], "lajike1"), "Tuukka");
+    }
+}
+
+// A No to a sowing date on a seed row without a name keeps the run going, but
+// that parcel is not counted as done: the closing message counts only the
+// parcels done wholly and names those left without their date, and so does the
+// result the dialog keeps its selection by.
+TEST_F(UseidensiirtoTest, ParcelsLeftWithoutTheirSowingDateAreNamedAtTheEnd)
+{
+    using A = common::Answer;
+    suunnittele({0, 1, 2});
+    avaa();
+    const QString kysymys = "Kylvösiemenellä ei ole nimeä, mutta sille ollaan merkitsemässä päivämäärää. Onko oikein?";
+    const QString ilman = "\nKylvöpäivämäärää ei merkitty seuraaville lohkoille, koska kylvösiemenellä ei ole nimeä:\n";
+    const struct {
+        const char* tapaus;
+        QList<qint32> avaimet;
+        QStringList siemenet; // the ledger's seed I of each parcel
+        QList<A> vastaukset;
+        QStringList viestit;
+        QStringList kylvoPvmt;
+        Useidensiirto::Tulos tulos;
+    } tapaukset[] = {
+        {"a finished run",
+         lohkot.mid(0, 3),
+         {"Tuukka", "", ""},
+         {A::No, A::Yes},
+         {"Haka  H. " + kysymys, "Kaski  K. " + kysymys, "Käsiteltiin onnistuneesti 2 lohkoa." + ilman + "Haka H"},
+         {"05.05.26", "", "05.05.26"},
+         {3, false, Useidensiirto::Pvmkentta::Ei, {lohkot[1]}}},
+        {"a run stopped by an unplanned parcel",
+         lohkot.mid(0, 4),
+         {"", "", "Tuukka", "Tuukka"},
+         {A::No, A::No},
+         {"Ahde  A. " + kysymys, "Haka  H. " + kysymys, "Pelto P. Lohkoa ei ole suunniteltu.",
+          "Ennen toiminnon keskeytymistä siirrettiin 1 lohkon tiedot. Listaan jäävät valituiksi ne lohkot joita ei "
+          "siirretty." +
+              ilman + "Ahde A\nHaka H"},
+         {"", "", "05.05.26", ""},
+         {3, true, Useidensiirto::Pvmkentta::Ei, {lohkot[0], lohkot[1]}}},
+    };
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(t.tapaus);
+        for (int i = 0; i < t.avaimet.size(); ++i) {
+            aseta(t.avaimet[i], "lajike1", t.siemenet[i]);
+            aseta(t.avaimet[i], "kylvoPvm1", "");
+        }
+        boxes.messages.clear();
+        for (const A a : t.vastaukset)
+            boxes.answer(a);
+        basSUUNNITELMA::Kylvomerkinnat m;
+        m.siemen1Pvm = "05.05.26";
+        const auto tulos = siirto().SiirraKylvo(t.avaimet, false, m, false);
+        EXPECT_EQ(boxes.texts(), t.viestit);
+        EXPECT_EQ(tulos.tehty, t.tulos.tehty);
+        EXPECT_EQ(tulos.kesken, t.tulos.kesken);
+        EXPECT_EQ(tulos.ilmanKylvoPvmaa, t.tulos.ilmanKylvoPvmaa);
+        for (int i = 0; i < t.avaimet.size(); ++i)
+            EXPECT_EQ(kentta(t.avaimet[i], "kylvoPvm1"), t.kylvoPvmt[i]) << i;
     }
 }
 

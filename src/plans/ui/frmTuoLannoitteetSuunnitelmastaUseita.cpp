@@ -202,7 +202,9 @@ void frmTuoLannoitteetSuunnitelmastaUseita::jataKesken(const Tulos& tulos)
             lstLohkot->setCurrentItem(rivi, QItemSelectionModel::NoUpdate);
             return;
         }
-        rivi->setSelected(false);
+        // A parcel still without its sowing date is left to be done again.
+        if (!tulos.ilmanKylvoPvmaa.contains(rivi->data(Qt::UserRole).toInt()))
+            rivi->setSelected(false);
         ++tehty;
     }
 }

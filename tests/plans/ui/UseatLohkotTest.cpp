@@ -11,6 +11,7 @@
 #include "records/ui/Kylvosivu.h"
 #include "records/ui/Lannoitussivu.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
@@ -189,6 +190,52 @@ TEST_F(UseatLohkotTest, AFertiliserDateStampedOnThreeParcels)
         ASSERT_TRUE(q.next());
         EXPECT_EQ(q.text("p"), "05.05.26");
     }
+}
+
+// A sowing run stopped by a No: the parcel done wholly leaves the selection,
+// the one whose sowing date was declined stays in it with the stopping one.
+TEST_F(UseatLohkotTest, ASowingRunKeepsTheParcelsWithoutTheirDateChosen)
+{
+    auto q = db().prepare("UPDATE KIRJANPITO SET kasvilaji = 'Vehnä' WHERE fKeyLohko = ?1");
+    q.bind(1, lohkot[2]);
+    q.execute();
+    Kirjanpitoruutu& sivut = *ikkuna->kirjanpitosivut();
+    avaa(sivut.kylvosivu->cmdKylvoUseita, [&](Dialogi& d) {
+        d.cmdValitseKaikki->click();
+        d.txtPvm[3]->setText("05.05.26");
+        d.chkSiirraKasvi->setChecked(true);
+        d.chkVarmenna->setChecked(true);
+        // The plans name no seed: Ahde's date is agreed to, Haka's declined, Pelto's crop kept.
+        for (const common::Answer a : {common::Answer::Yes, common::Answer::No, common::Answer::No})
+            boxes.answer(a);
+        d.cmdSiirraKylvo->click();
+        const QString kysymys =
+            "Kylvösiemenellä ei ole nimeä, mutta sille ollaan merkitsemässä päivämäärää. Onko oikein?";
+        EXPECT_EQ(boxes.texts(),
+                  (QStringList{"Ahde  . " + kysymys, "Haka  . " + kysymys,
+                               "Pelto  . Kirjanpitoon jo merkitty viljelykasvi on eri kuin suunnitelmassa. Saako "
+                               "sen muuttaa?",
+                               "Ennen toiminnon keskeytymistä siirrettiin 1 lohkon tiedot. Listaan jäävät valituiksi "
+                               "ne lohkot joita ei siirretty.\nKylvöpäivämäärää ei merkitty seuraaville lohkoille, "
+                               "koska kylvösiemenellä ei ole nimeä:\nHaka"}));
+        QList<qint32> valitut;
+        for (int i = 0; i < d.lstLohkot->count(); ++i) {
+            if (d.lstLohkot->item(i)->isSelected())
+                valitut << d.lstLohkot->item(i)->data(Qt::UserRole).toInt();
+        }
+        EXPECT_EQ(valitut, lohkot.mid(1));
+        ASSERT_NE(d.lstLohkot->currentItem(), nullptr);
+        EXPECT_EQ(d.lstLohkot->currentItem()->data(Qt::UserRole).toInt(), lohkot[2]) << "the stopping parcel";
+    });
+    const auto kentta = [this](qint32 avain, const char* sarake) {
+        auto k = db().prepare(QString("SELECT %1 AS v FROM KIRJANPITO WHERE fKeyLohko = ?1").arg(sarake));
+        k.bind(1, avain);
+        return k.next() ? k.text("v") : QString("-");
+    };
+    EXPECT_EQ(kentta(lohkot[0], "kylvoPvm1"), "05.05.26");
+    EXPECT_EQ(kentta(lohkot[1], "kylvoPvm1"), "");
+    EXPECT_EQ(kentta(lohkot[1], "kasvilaji"), "Ohra");
+    EXPECT_EQ(kentta(lohkot[2], "kasvilaji"), "Vehnä");
 }
 
 } // namespace
