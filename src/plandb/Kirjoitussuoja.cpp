@@ -64,14 +64,14 @@ common::Failure lockFailure(const QLockFile& file, const QString& lockPath)
     case QLockFile::LockFailedError:
         return heldFailure();
     case QLockFile::PermissionError:
-        return {PermissionDenied, QString("Lukitustiedostoa '%1' ei voi luoda: ei oikeuksia").arg(lockPath)};
+        return {PermissionDenied, "Lukitustiedostoa ei voi luoda: ei oikeuksia"};
     case QLockFile::NoError:
     case QLockFile::UnknownError:
         break;
     }
     if (noRoom(QFileInfo(lockPath).absolutePath()))
         return {platform::db::DiskFull, "Levy on täynnä"};
-    return {PathFileAccessError, QString("Lukitustiedostoa '%1' ei voi luoda").arg(lockPath)};
+    return {PathFileAccessError, "Lukitustiedostoa ei voi luoda"};
 }
 
 // The computer a lock file names; none when it names no owner.
@@ -151,12 +151,17 @@ bool openAnyway(const QString& planPath, const QString& host, const QString& loc
            common::Answer::Yes;
 }
 
+} // namespace
+
 // A held plan is named as the user gave its path, so that it can be found.
-void reportFailure(const QString& planPath, const common::Failure& failure)
+bool PlanLock::reportFailure(const QString& planPath, const common::Failure& failure)
 {
     if (failure.number == platform::db::TableLocked)
         PlanLock::reportHeld(planPath);
-    else if (failure.number == platform::db::DiskFull)
+    // A lock file that cannot be made is the disk's or the folder's fault, told
+    // in the disk-error box naming the lock file, whatever the cause.
+    else if (failure.number == platform::db::DiskFull || failure.number == PermissionDenied ||
+             failure.number == PathFileAccessError)
         basTIEDOSTOT::NaytaLevyvirhe(failure, PlanLock::lockFilePath(planPath));
     // A database without the lock's table is a plan that lacks a table, refused
     // as the opening refuses a plan without any other.
@@ -164,9 +169,8 @@ void reportFailure(const QString& planPath, const common::Failure& failure)
         basTIEDOSTOT::NaytaLevyvirhe(failure, planPath);
     else
         PERUS::NaytaVirheilmoitus("Avaa suunnitelma", failure);
+    return false;
 }
-
-} // namespace
 
 PlanLock::PlanLock(const QString& planPath) : planPath_(planPath), file_(lockFilePath(planPath))
 {

@@ -30,8 +30,9 @@ public:
     // lock's table, when the plan is held already, by another program or by this
     // one (each plan is open once), or when the lock file cannot be made. With
     // `report` the user has then been told: "Suunnitelma '<planPath>' on jo avattu
-    // toiseen ohjelmaan, sitä ei voi avata uudelleen." for a held plan, otherwise
-    // the program-error box with the context "Avaa suunnitelma".
+    // toiseen ohjelmaan, sitä ei voi avata uudelleen." for a held plan, the
+    // disk-error box naming the lock file for a lock file that cannot be made,
+    // otherwise the program-error box with the context "Avaa suunnitelma".
     static std::unique_ptr<PlanLock> take(const QString& planPath, bool report = true);
     // Takes the lock without opening the file, for a plan that may not open at
     // all (a damaged one about to be repaired). Null when the plan is held or the
@@ -40,6 +41,9 @@ public:
     static std::unique_ptr<PlanLock> takeUnopened(const QString& planPath, common::Failure& failure);
     // Tells that the plan is held, in the words `take` uses; false.
     static bool reportHeld(const QString& planPath);
+    // Tells why the plan's lock could not be taken, in the box `take` uses for
+    // the failure; false.
+    static bool reportFailure(const QString& planPath, const common::Failure& failure);
     ~PlanLock();
 
     PlanLock(const PlanLock&) = delete;

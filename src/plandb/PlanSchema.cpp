@@ -176,6 +176,36 @@ void checkPlanLayout(const platform::db::Database& plan)
     checkTables(plan, required + present);
 }
 
+void checkPlanConstraints(const platform::db::Database& plan)
+{
+    // The program writes the layout's columns only: another column must take a row without them.
+    constexpr int RefusedRow = platform::db::DuplicateKey;
+    for (const ReferenceTable& t : planTemplate().tables) {
+        const TableDescriptor& table = *t.table;
+        if (!plan.hasTable(table.name))
+            continue;
+        QStringList own;
+        for (const ColumnDescriptor& column : table.columns)
+            own << column.name.toLower();
+        auto columns = plan.prepare("SELECT name, \"notnull\" AS pakollinen, dflt_value IS NOT NULL AS oletus "
+                                    "FROM pragma_table_info(?1)");
+        columns.bind(1, table.name);
+        while (columns.next()) {
+            const QString name = columns.text("name");
+            if (!own.contains(name.toLower()) && columns.integer("pakollinen") != 0 && columns.integer("oletus") == 0)
+                throw platform::db::Error(
+                    RefusedRow,
+                    QString("Taulun %1 sarake %2 vaatii arvon, jota ohjelma ei kirjoita").arg(table.name, name));
+        }
+    }
+    // The program makes no triggers: one that raises an error stops its writes.
+    auto triggers = plan.prepare("SELECT name, tbl_name FROM sqlite_master WHERE type = 'trigger' AND "
+                                 "upper(sql) LIKE '%RAISE%' ORDER BY name");
+    if (triggers.next())
+        throw platform::db::Error(RefusedRow, QString("Taulun %1 liipaisin %2 estää ohjelman kirjoitukset")
+                                                  .arg(triggers.text("tbl_name"), triggers.text("name")));
+}
+
 } // namespace plandb
 
 namespace basTIEDOSTOT {

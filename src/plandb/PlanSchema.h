@@ -32,6 +32,12 @@ void checkReads(const platform::db::Database& plan, const TableReads& reads);
 // whole once addMissingPlanColumns has run.
 void checkPlanLayout(const platform::db::Database& plan);
 
+// Throws the disk error that names a table of the plan that will not take the
+// program's own rows: a column the layout does not have that refuses a row
+// without a value of it (NOT NULL without a default), or a trigger that
+// raises an error against the program's writes. Reads the schema only.
+void checkPlanConstraints(const platform::db::Database& plan);
+
 // Gives a plan the columns this version adds to older plans that its tables
 // lack, in one transaction: a plan of version 9 or made by another program then
 // takes every store of this one. A plan without the 102B form's table gets it,

@@ -11,6 +11,7 @@
 #include "plandb/Lannoitteet.h"
 #include "plandb/Lohkot.h"
 #include "plandb/PlanSchema.h"
+#include "plandb/PlanValues.h"
 #include "plandb/Suunnitelmanluku.h"
 #include "plandb/Tila.h"
 #include "platform/db/Database.h"
@@ -147,13 +148,16 @@ bool LueSuunnitelma(const QString& polku, GLOBAL::State& tila, const LohkoLuettu
 
 namespace {
 
-// A plan that lacks a table or a column the plan window and its windows read is
-// refused, naming the file and what it lacks, before anything of it is read or
-// written.
+// A plan that lacks a table or a column the plan window and its windows read,
+// that will not take the program's own rows, or that holds a value the opening
+// cannot use, is refused, naming the file and what is wrong, before anything of
+// it is read or written.
 bool onkoEhja(const platform::db::Database& tietokanta, const QString& polku)
 {
     return plandb::levyvirheella(polku, [&] {
         plandb::checkPlanLayout(tietokanta);
+        plandb::checkPlanConstraints(tietokanta);
+        plandb::checkPlanValues(tietokanta);
         return true;
     });
 }

@@ -195,7 +195,8 @@ bool HyvaksyEntinen(const QString& valinta)
     if (!basTIEDOSTOT::TiedostoOnOlemassa(valinta, true))
         return false;
     if (!OnkoSuunnitelma(valinta))
-        return ilmoita("Avattava tiedosto ei ole Aravo -tietokanta", common::Icon::Information);
+        return ilmoita("Avattava tiedosto ei ole Aravo -tietokanta.\r" + common::tiedostorivi(valinta),
+                       common::Icon::Information);
     if (basTIEDOSTOT::OnkoSuunnitelmaVarattu(valinta, false) != 0) {
         return ilmoita("Tietokanta on avattu jo toiseen ohjelmaan (Aravo tai tämä ohjelma). Sitä ei voi avata "
                        "yhtä aikaa kahteen ohjelmaan.",

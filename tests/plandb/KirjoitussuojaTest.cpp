@@ -327,6 +327,36 @@ TEST_F(KirjoitussuojaTest, ALockWithNoRoomOnTheDiskIsToldAsAFullDisk)
     EXPECT_FALSE(texts[0].contains("Lukitustiedostoa")) << texts[0].toStdString();
 }
 
+// Why a lock could not be taken is told in the box its cause calls for: a lock
+// file that cannot be made (a full disk, an I/O error, no rights to the folder)
+// is a disk error naming the lock file, never a program error.
+TEST_F(KirjoitussuojaTest, EachLockFailureIsToldInItsBox)
+{
+    const QString lukko = PlanLock::lockFilePath(plan);
+    const auto levyvirhe = [](const QString& tiedosto, int numero, const QString& kuvaus) {
+        return "Levyvirhe. Tiedostoa ei pystytä lukemaan tai tallentamaan.\rTiedosto: " + tiedosto + "\rVirhe nro.  " +
+               QString::number(numero) + ". \"" + kuvaus + ".\" ";
+    };
+    const struct {
+        common::Failure failure;
+        QString told;
+    } cases[] = {
+        {{platform::db::TableLocked, "Suunnitelma on toisen ohjelman käytössä"}, held(plan)},
+        {{platform::db::DiskFull, "Levy on täynnä"}, levyvirhe(lukko, 3026, "Levy on täynnä")},
+        {{75, "Lukitustiedostoa ei voi luoda"}, levyvirhe(lukko, 75, "Lukitustiedostoa ei voi luoda")},
+        {{70, "Lukitustiedostoa ei voi luoda: ei oikeuksia"},
+         levyvirhe(lukko, 70, "Lukitustiedostoa ei voi luoda: ei oikeuksia")},
+        {{platform::db::TableNotFound, "Taulua ei löydy: KIRJOITUSSUOJA"},
+         levyvirhe(plan, 3078, "Taulua ei löydy: KIRJOITUSSUOJA")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.failure.number);
+        boxes.messages.clear();
+        EXPECT_FALSE(PlanLock::reportFailure(plan, c.failure));
+        EXPECT_EQ(boxes.texts(), QStringList{c.told});
+    }
+}
+
 TEST_F(KirjoitussuojaTest, APlanThisProgramHoldsIsRefusedToEveryone)
 {
     auto lock = PlanLock::take(plan);

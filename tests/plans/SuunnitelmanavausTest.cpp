@@ -8,8 +8,10 @@
 #include "platform/db/Error.h"
 #include "support/Levitys.h"
 
+#include <QFile>
 #include <QFileInfo>
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -160,6 +162,89 @@ TEST_F(SuunnitelmanavausTest, ACatalogueRowOfTheWrongKindFailsTheOpeningAndLeave
                                              .arg(rivi)});
     platform::db::Database::closeIdle(plan);
     EXPECT_EQ(folder.read(QFileInfo(plan).fileName()), tavut);
+}
+
+// A plan holding a value the opening cannot use, or that will not take the
+// program's own rows, is a damaged plan: refused before anything of it is read
+// or written, in one disk-error box naming the file, the table and the column
+// (or the trigger), and left byte for byte.
+TEST_F(SuunnitelmanavausTest, AValueTheOpeningCannotUseRefusesThePlanByName)
+{
+    // A table with a column this program does not write, that takes no row without it.
+    using platform::db::Database;
+    const auto lisaSarake = [](const Database& d, const QString& taulu) {
+        QString luonti;
+        {
+            auto sql = d.prepare("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?1");
+            sql.bind(1, taulu);
+            ASSERT_TRUE(sql.next());
+            luonti = sql.text("sql").trimmed();
+        }
+        luonti.insert(luonti.lastIndexOf(')'), ", uusi INTEGER NOT NULL");
+        d.execute("ALTER TABLE " + taulu + " RENAME TO vanha");
+        d.execute(luonti);
+        d.execute("INSERT INTO " + taulu + " SELECT *, 1 FROM vanha");
+        d.execute("DROP TABLE vanha");
+    };
+    const struct {
+        const char* mika;
+        std::function<void(const Database&)> muuta;
+        int numero;
+        QString kuvaus;
+    } tapaukset[] = {
+        {"a parcel's plan key Null",
+         [](const Database& d) { d.execute("UPDATE LOHKOT SET fKeyTamaVuosi = NULL WHERE rowid = 2"); }, 94,
+         "Taulun LOHKOT sarakkeessa fKeyTamaVuosi ei ole arvoa (Null)"},
+        {"a parcel's area Null", [](const Database& d) { d.execute("UPDATE LOHKOT SET Pala = NULL"); }, 94,
+         "Taulun LOHKOT sarakkeessa Pala ei ole arvoa (Null)"},
+        {"a parcel's name Null", [](const Database& d) { d.execute("UPDATE LOHKOT SET Lohko = NULL WHERE rowid = 3"); },
+         94, "Taulun LOHKOT sarakkeessa Lohko ei ole arvoa (Null)"},
+        {"a text for an area", [](const Database& d) { d.execute("UPDATE LOHKOT SET Pala = 'iso' WHERE rowid = 1"); },
+         13, "Taulun LOHKOT sarakkeessa Pala on arvo, joka ei ole luku"},
+        {"a blob for an area", [](const Database& d) { d.execute("UPDATE LOHKOT SET Pala = x'01' WHERE rowid = 1"); },
+         13, "Taulun LOHKOT sarakkeessa Pala on arvo, joka ei ole luku"},
+        {"a manure type's key Null",
+         [](const Database& d) { d.execute("UPDATE lantalajit SET keyLantalaji = NULL WHERE rowid = 2"); }, 94,
+         "Taulun lantalajit sarakkeessa keyLantalaji ei ole arvoa (Null)"},
+        {"a ledger's parcel key Null",
+         [](const Database& d) { d.execute("UPDATE KIRJANPITO SET fKeyLohko = NULL WHERE rowid = 1"); }, 94,
+         "Taulun KIRJANPITO sarakkeessa fKeyLohko ei ole arvoa (Null)"},
+        {"a ledger's parcel keys as blobs",
+         [](const Database& d) { d.execute("UPDATE KIRJANPITO_2 SET fKeyLohko = CAST(fKeyLohko AS BLOB)"); }, 13,
+         "Taulun KIRJANPITO_2 sarakkeessa fKeyLohko on arvo, joka ei ole luku"},
+        {"an extra column that needs a value", [&](const Database& d) { lisaSarake(d, "KIRJANPITO"); }, 3022,
+         "Taulun KIRJANPITO sarake uusi vaatii arvon, jota ohjelma ei kirjoita"},
+        {"a trigger that stops the writes",
+         [](const Database& d) {
+             d.execute("CREATE TRIGGER esto BEFORE INSERT ON KIRJANPITO BEGIN SELECT RAISE(ABORT, 'ei'); END");
+         },
+         3022, "Taulun KIRJANPITO liipaisin esto estää ohjelman kirjoitukset"},
+    };
+    Database::closeIdle(plan);
+    int n = 0;
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(t.mika);
+        boxes.messages.clear();
+        const QString nimi = QString("tapaus%1.s10").arg(++n);
+        const QString polku = folder.path(nimi);
+        ASSERT_TRUE(QFile::copy(plan, polku));
+        t.muuta(Database::open(polku));
+        Database::closeIdle(polku);
+        const QByteArray tavut = folder.read(nimi);
+        bool luettiin = false;
+        EXPECT_FALSE(
+            plans::AvaaSuunnitelma(polku, state(), [&](const plans::AvattuLohko&) { return luettiin = true; }));
+        EXPECT_FALSE(luettiin);
+        EXPECT_EQ(boxes.texts(),
+                  QStringList{"Levyvirhe. Tiedostoa ei pystytä lukemaan tai tallentamaan.\rTiedosto: " + polku +
+                              "\rVirhe nro.  " + QString::number(t.numero) + ". \"" + t.kuvaus + ".\" "});
+        Database::closeIdle(polku);
+        EXPECT_EQ(folder.read(nimi), tavut) << "byte for byte";
+    }
+    // The plan as it was opens without a word.
+    boxes.messages.clear();
+    EXPECT_TRUE(plans::AvaaSuunnitelma(plan, state()));
+    EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join('|').toStdString();
 }
 
 // The plan window's open: a plan of another program's layout gets our columns,

@@ -398,6 +398,7 @@ TEST(Tiedostovalinta, EarlierPlanIsAcceptedOnlyWhenItIsAFreePlan)
     testing_support::RecordingPresenter boxes;
     const QString plan = folder.copyTemplate("Tila.s90");
     const QString text = folder.write("Teksti.s90", "ei tietokanta");
+    const QString empty = folder.write("Tyhja.s90", "");
     const QString inUse =
         "Tietokanta on avattu jo toiseen ohjelmaan (Aravo tai tämä ohjelma). Sitä ei voi avata yhtä aikaa "
         "kahteen ohjelmaan.";
@@ -412,7 +413,8 @@ TEST(Tiedostovalinta, EarlierPlanIsAcceptedOnlyWhenItIsAFreePlan)
         {"  ", false, {"Valitse kansio"}},
         {folder.path(), false, {}}, // a folder is quietly no file
         {folder.path("Puuttuva.s90"), false, {missing + "\nPuuttuva tiedosto on: " + folder.path("Puuttuva.s90")}},
-        {text, false, {"Avattava tiedosto ei ole Aravo -tietokanta"}},
+        {text, false, {"Avattava tiedosto ei ole Aravo -tietokanta.\rTiedosto: " + text}},
+        {empty, false, {"Avattava tiedosto ei ole Aravo -tietokanta.\rTiedosto: " + empty}},
         {plan, true, {}},
     };
     for (const auto& c : cases) {

@@ -54,17 +54,10 @@ bool frmLannoitus::avaaJaNayta(const QString& tiedostonimi)
     if (!malli_.varaa(pubDBPolku))
         return false;
 
-    if (QWidget* paa = paaikkuna())
-        paa->setWindowTitle(common::ohjelmanNimi() + "   (" + pubDBPolku + ")");
-    // Filling the work area rather than maximised: a maximised subwindow would add
-    // its own title to the main caption, and pass the maximising on to the start window.
-    KorjaaKoko();
-    aliIkkuna_->show();
-    repaint();
-
     bool luettu = false;
-    // The window shown above stays as it is until the plan is in it: it is painted
-    // once more, with the list filled and its parcel chosen, not in between.
+    // Nothing of the plan is shown before it has been read whole: a plan refused
+    // by its checks leaves no window and no title behind its box. The window is
+    // painted once, with the list filled and its parcel chosen, not in between.
     setUpdatesEnabled(false);
     {
         // Until the parcels are listed, a click or a key reaches no window, not even
@@ -78,7 +71,13 @@ bool frmLannoitus::avaaJaNayta(const QString& tiedostonimi)
             edistyminen.eteni(lohko.jarjestysnumero, lohko.lohkojaKaikkiaan);
             return !suljettava();
         });
-        if (luettu) {
+        if (luettu && !suljettava()) {
+            if (QWidget* paa = paaikkuna())
+                paa->setWindowTitle(common::ohjelmanNimi() + "   (" + pubDBPolku + ")");
+            // Filling the work area rather than maximised: a maximised subwindow would add
+            // its own title to the main caption, and pass the maximising on to the start window.
+            KorjaaKoko();
+            aliIkkuna_->show();
             taytaLista();
             // The ledger pages stand on the model's rows; their fields come with the ledger tabs.
             dtaKirjanpito = std::make_unique<platform::ui::DataControl>(*malli_.kirjanpito());

@@ -911,8 +911,13 @@ void frmLannoitus::closeEvent(QCloseEvent* tapahtuma)
         tapahtuma->ignore();
         return;
     }
+    // Closed with its close box as with "Sulje": the start window comes back.
+    // A close that Unload began (another plan opening) leaves that to its caller.
+    const bool suljettiinTasta = !purettu_;
     purkaSuunnitelma();
     tapahtuma->accept();
+    if (suljettiinTasta && NaytaAloitusikkunaJosRuudulla)
+        NaytaAloitusikkunaJosRuudulla();
 }
 
 void frmLannoitus::Unload()

@@ -16,7 +16,10 @@ constexpr std::array Handled{SIGINT, SIGHUP, SIGTERM};
 
 // What the handler may touch: plain values only.
 std::atomic<int> writeEnd{-1};
-std::atomic<bool> asked{false};
+// The first signal of the ending; 0 before it.
+std::atomic<int> first{0};
+// The signals stay ignored, not restored, when the object goes.
+bool absorbAfter = false;
 EndSignals* installed = nullptr;
 bool told = false;
 std::array<struct sigaction, Handled.size()> previous{};
@@ -25,8 +28,10 @@ bool pipeIgnored = false;
 
 extern "C" void onSignal(int signal)
 {
-    if (asked.exchange(true) && signal == SIGINT) {
-        // A second Ctrl+C: the user wants out now.
+    int earlier = 0;
+    if (!first.compare_exchange_strong(earlier, signal) && signal == SIGINT && earlier == SIGINT) {
+        // A second Ctrl+C: the user wants out now. A Ctrl+C after the terminal
+        // closed or the session began to end belongs to that same ending.
         std::signal(SIGINT, SIG_DFL);
         std::raise(SIGINT);
         return;
@@ -47,7 +52,7 @@ EndSignals::EndSignals(QObject* parent) : QObject(parent)
         return;
     installed = this;
     told = false;
-    asked = false;
+    first = 0;
     writeEnd = pipe_[1];
     notifier_ = new QSocketNotifier(pipe_[0], QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &EndSignals::readSignal);
@@ -63,18 +68,29 @@ EndSignals::~EndSignals()
 {
     if (installed != this)
         return;
+    // The program's own end goes on after this object (the locks it releases
+    // last): a signal then is absorbed rather than ending it half way.
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
     for (std::size_t i = 0; i < Handled.size(); ++i)
-        ::sigaction(Handled[i], &previous[i], nullptr);
+        ::sigaction(Handled[i], absorbAfter ? &ignore : &previous[i], nullptr);
+    absorbAfter = false;
     if (pipeIgnored)
         ::sigaction(SIGPIPE, &previousPipe, nullptr);
     pipeIgnored = false;
     writeEnd = -1;
     installed = nullptr;
     told = false;
-    asked = false;
+    first = 0;
     delete notifier_;
     ::close(pipe_[0]);
     ::close(pipe_[1]);
+}
+
+void EndSignals::absorbUntilExit()
+{
+    absorbAfter = true;
 }
 
 bool EndSignals::ending()

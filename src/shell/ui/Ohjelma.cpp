@@ -196,8 +196,9 @@ void Ohjelma::aloitusPoissaKomennonAjan(const std::function<void()>& komento)
 
 void Ohjelma::naytaAloitusJosRuudulla()
 {
-    // Never over an open plan: a plan opened meanwhile keeps it out of sight until its close.
-    if (aloitus_ && aloitus_->mbOnRuudulla && !suunnitelmaAuki())
+    // Never over an open plan: a plan opened meanwhile keeps it out of sight until
+    // its close; nor while the program closes its windows to end.
+    if (aloitus_ && aloitus_->mbOnRuudulla && !suunnitelmaAuki() && !lopetetaan_)
         aloitus_->NaytaFrmAloitus();
 }
 
@@ -507,10 +508,12 @@ void Ohjelma::closeEvent(QCloseEvent* tapahtuma)
     // the recent plans when the settings are written. The start window only hides
     // while the program runs; it goes with the main window.
     const QMdiSubWindow* aloitus = aloitus_ ? aloitus_->aliIkkuna() : nullptr;
+    lopetetaan_ = true;
     for (QMdiSubWindow* ali : mdiAlue->subWindowList()) {
         if (ali != aloitus)
             ali->close();
     }
+    lopetetaan_ = false;
     if (std::ranges::any_of(mdiAlue->subWindowList(), [&](const QMdiSubWindow* ali) { return ali != aloitus; })) {
         tapahtuma->ignore();
         return;

@@ -150,6 +150,8 @@ private:
     bool piirretty_ = false;
     bool valikotKiinni_ = false;
     bool suljettu_ = false;
+    // The program closes its windows to end: no start window comes back meanwhile.
+    bool lopetetaan_ = false;
     bool odotusosoitin_ = false;
     QString ohjelmakansio_;
     // The place set at start-up, to write back unchanged when the window was not moved.

@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QTimer>
 #include <QTranslator>
@@ -78,6 +79,8 @@ int main(int argc, char* argv[])
     // Ctrl+C, a closed terminal and the end of the desktop session close the
     // program as its main window's close does.
     platform::session::EndSignals lopetuspyynnot;
+    // Handled until the process is gone: the copy's lock is released after main.
+    const auto loppuunAsti = qScopeGuard([] { platform::session::EndSignals::absorbUntilExit(); });
     shell::ui::asennaOvet();
     // Every window's frame inside the work area, as it shows and as it grows.
     const common::ui::Tyoalueenvahti tyoalueella;

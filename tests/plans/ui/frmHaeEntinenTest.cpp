@@ -177,7 +177,7 @@ TEST_F(frmHaeEntinenTest, RefusalsKeepTheDialogOpen)
         clickLine(*d.fleTiedostot, d.fleTiedostot->item(0));
         EXPECT_EQ(d.lblHakemisto->text(), home + "/Kansio/Teksti.s10");
         d.cmdAvaa->click();
-        EXPECT_EQ(said(), QStringList{notAPlan});
+        EXPECT_EQ(said(), QStringList{notAPlan + ".\rTiedosto: " + home + "/Kansio/Teksti.s10"});
 
         clickLine(*d.fleTiedostot, d.fleTiedostot->item(2));
         d.cmdAvaa->click();

@@ -29,6 +29,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <csignal>
 #include <functional>
@@ -424,6 +425,41 @@ TEST(EndFromOutsideProgramTest, TheProgramEndsNormallyOnEachSignal)
         EXPECT_EQ(ohjelma.exitCode(), 0) << tuloste;
         EXPECT_FALSE(kansiot.kopionLukko(ohjelma));
         EXPECT_TRUE(QFile::exists(kansiot.asetukset())) << "the settings written at the close";
+    }
+}
+
+// A second signal soon after the first, while the program closes or after its
+// last window has gone, changes nothing: the program still ends normally and
+// leaves no lock. A Ctrl+C after the session's end or a closed terminal belongs
+// to that same ending, not a second Ctrl+C.
+TEST(EndFromOutsideProgramTest, ASecondSignalDuringTheEndChangesNothing)
+{
+    const struct {
+        int ensin;
+        int sitten;
+    } parit[] = {{SIGTERM, SIGTERM}, {SIGTERM, SIGHUP}, {SIGTERM, SIGINT}, {SIGHUP, SIGHUP}};
+    for (const auto& [ensin, sitten] : parit) {
+        for (const int valiMs : {10, 50}) {
+            SCOPED_TRACE(std::to_string(ensin) + "+" + std::to_string(sitten) + " " + std::to_string(valiMs) + " ms");
+            const Ohjelmankansiot kansiot;
+            QProcess ohjelma;
+            ohjelma.setProcessEnvironment(kansiot.ymparisto);
+            ohjelma.setProcessChannelMode(QProcess::MergedChannels);
+            ohjelma.start(QStringLiteral(ARAVO_TEST_PROGRAM_DIR) + "/aravo", {});
+            ASSERT_TRUE(ohjelma.waitForStarted());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return kansiot.kopionLukko(ohjelma); }, 60000))
+                << ohjelma.readAll().toStdString();
+
+            ASSERT_EQ(::kill(pid_t(ohjelma.processId()), ensin), 0);
+            // The gap between the two signals is the case itself, not a wait for anything.
+            QThread::msleep(valiMs);
+            ::kill(pid_t(ohjelma.processId()), sitten);
+            ASSERT_TRUE(ohjelma.waitForFinished(60000));
+            const std::string tuloste = ohjelma.readAll().toStdString();
+            EXPECT_EQ(ohjelma.exitStatus(), QProcess::NormalExit) << tuloste;
+            EXPECT_EQ(ohjelma.exitCode(), 0) << tuloste;
+            EXPECT_FALSE(kansiot.kopionLukko(ohjelma));
+        }
     }
 }
 

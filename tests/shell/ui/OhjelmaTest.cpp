@@ -38,6 +38,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -591,6 +592,68 @@ TEST_F(OhjelmaTest, EveryWayAPlanOpensTakesTheStartWindowAwayUntilTheClose)
     EXPECT_EQ(boxes.texts().size(), 2) << boxes.texts().join("\n").toStdString();
 }
 
+// However a plan closes, the start window that was on the screen comes back,
+// unless another plan took its place or the program ended.
+TEST_F(OhjelmaTest, TheStartWindowComesBackHoweverAPlanCloses)
+{
+    ASSERT_TRUE(QDir().mkpath(userFile("")));
+    const QString plan = userFile("Kotitila.s10");
+    const QString toinen = userFile("Toinen.s10");
+    const QString pohja = folder.copyTemplate("pohja.s10");
+    for (const QString& p : {plan, toinen}) {
+        ASSERT_TRUE(QFile::copy(pohja, p));
+        ASSERT_TRUE(basTIEDOSTOT::TallennaTilatiedot(p, "Kotitila", "", 0, 0, "2026"));
+    }
+    const auto tiedostonSulje = [](Ohjelma& o) {
+        for (QAction* a : o.lannoitusikkuna()->findChildren<QAction*>())
+            if (a->text() == "&Sulje")
+                return a->trigger();
+        ADD_FAILURE() << "no Tiedosto → Sulje";
+    };
+    const struct {
+        const char* tapa;
+        std::function<void(Ohjelma&)> sulje;
+        bool aloitusNakyy;
+    } tavat[] = {
+        {"Sulje", [](Ohjelma& o) { o.lannoitusikkuna()->cmdSulje->click(); }, true},
+        {"the window's close box", [](Ohjelma& o) { o.lannoitusikkuna()->aliIkkuna()->close(); }, true},
+        {"Tiedosto → Sulje", tiedostonSulje, true},
+        {"another plan opened", [&](Ohjelma& o) { o.avaaSuunnitelma(toinen); }, false},
+        {"Lopeta",
+         [this](Ohjelma& o) {
+             boxes.answer(common::Answer::Yes);
+             o.lannoitusikkuna()->cmdLopeta->click();
+         },
+         false},
+    };
+    for (const auto& t : tavat) {
+        SCOPED_TRACE(t.tapa);
+        boxes.messages.clear();
+        folder.write("ARAVO2.INI",
+                     "12\n12\n7152\n9600\ntiedosto=" + plan.toUtf8() + "\ntiedosto=" + toinen.toUtf8() + "\n");
+        Ohjelma ohjelma;
+        ASSERT_EQ(ohjelma.kaynnista(folder.runFolders()), shell::Kaynnistyminen::Valmis);
+        ohjelma.pubAvaaLista = false;
+        ohjelma.show();
+        frmAloitus& aloitus = ohjelma.aloitusikkuna();
+        aloitus.NaytaFrmAloitus();
+        ASSERT_TRUE(ohjelma.avaaSuunnitelma(plan));
+        QCoreApplication::processEvents();
+        ASSERT_NE(ohjelma.lannoitusikkuna(), nullptr);
+        ASSERT_EQ(ohjelma.lannoitusikkuna()->pubDBPolku, plan);
+        ASSERT_FALSE(aloitus.Visible());
+        t.sulje(ohjelma);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(aloitus.Visible(), t.aloitusNakyy);
+        if (!t.aloitusNakyy && ohjelma.isVisible()) {
+            ASSERT_NE(ohjelma.lannoitusikkuna(), nullptr);
+            EXPECT_EQ(ohjelma.lannoitusikkuna()->pubDBPolku, toinen);
+        }
+        EXPECT_TRUE(boxes.texts().filter("Virhe").isEmpty()) << boxes.texts().join("\n").toStdString();
+        ohjelma.close();
+    }
+}
+
 // A plan that lacks a table is refused however it is opened: the one disk-error
 // box names the file and the table, the plan is not put first among the
 // recent plans, and the file stays as it was.
@@ -616,7 +679,17 @@ TEST_F(OhjelmaTest, ADamagedPlanIsRefusedHoweverItIsOpened)
             ASSERT_EQ(ohjelma.kaynnista(folder.runFolders()), shell::Kaynnistyminen::Valmis);
             ohjelma.pubAvaaLista = false;
             ohjelma.show();
+            // Nothing of the refused plan is on the screen behind its box.
+            bool ikkunaNakyi = false;
+            QString otsikko;
+            boxes.whileShown = [&] {
+                ikkunaNakyi = ohjelma.lannoitusikkuna() && ohjelma.lannoitusikkuna()->isVisible();
+                otsikko = ohjelma.windowTitle();
+            };
             t.avaa(ohjelma);
+            boxes.whileShown = nullptr;
+            EXPECT_FALSE(ikkunaNakyi);
+            EXPECT_FALSE(otsikko.contains(vaurioitunut)) << otsikko.toStdString();
             EXPECT_EQ(boxes.texts(), QStringList{levyvirhe});
             EXPECT_TRUE(ohjelma.lannoitusikkuna() == nullptr || ohjelma.lannoitusikkuna()->pubDBPolku.isEmpty());
             EXPECT_EQ(GLOBAL::state().ViimeisetTiedostot.polut(), (QStringList{ehja, vaurioitunut}));
