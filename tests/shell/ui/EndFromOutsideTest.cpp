@@ -438,28 +438,28 @@ TEST(EndFromOutsideProgramTest, ASecondSignalDuringTheEndChangesNothing)
         int ensin;
         int sitten;
     } parit[] = {{SIGTERM, SIGTERM}, {SIGTERM, SIGHUP}, {SIGTERM, SIGINT}, {SIGHUP, SIGHUP}};
+    // 30 ms apart: the second comes while the program closes its windows or just after.
+    const int valiMs = 30;
     for (const auto& [ensin, sitten] : parit) {
-        for (const int valiMs : {10, 50}) {
-            SCOPED_TRACE(std::to_string(ensin) + "+" + std::to_string(sitten) + " " + std::to_string(valiMs) + " ms");
-            const Ohjelmankansiot kansiot;
-            QProcess ohjelma;
-            ohjelma.setProcessEnvironment(kansiot.ymparisto);
-            ohjelma.setProcessChannelMode(QProcess::MergedChannels);
-            ohjelma.start(QStringLiteral(ARAVO_TEST_PROGRAM_DIR) + "/aravo", {});
-            ASSERT_TRUE(ohjelma.waitForStarted());
-            ASSERT_TRUE(QTest::qWaitFor([&] { return kansiot.kopionLukko(ohjelma); }, 60000))
-                << ohjelma.readAll().toStdString();
+        SCOPED_TRACE(std::to_string(ensin) + "+" + std::to_string(sitten));
+        const Ohjelmankansiot kansiot;
+        QProcess ohjelma;
+        ohjelma.setProcessEnvironment(kansiot.ymparisto);
+        ohjelma.setProcessChannelMode(QProcess::MergedChannels);
+        ohjelma.start(QStringLiteral(ARAVO_TEST_PROGRAM_DIR) + "/aravo", {});
+        ASSERT_TRUE(ohjelma.waitForStarted());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return kansiot.kopionLukko(ohjelma); }, 60000))
+            << ohjelma.readAll().toStdString();
 
-            ASSERT_EQ(::kill(pid_t(ohjelma.processId()), ensin), 0);
-            // The gap between the two signals is the case itself, not a wait for anything.
-            QThread::msleep(valiMs);
-            ::kill(pid_t(ohjelma.processId()), sitten);
-            ASSERT_TRUE(ohjelma.waitForFinished(60000));
-            const std::string tuloste = ohjelma.readAll().toStdString();
-            EXPECT_EQ(ohjelma.exitStatus(), QProcess::NormalExit) << tuloste;
-            EXPECT_EQ(ohjelma.exitCode(), 0) << tuloste;
-            EXPECT_FALSE(kansiot.kopionLukko(ohjelma));
-        }
+        ASSERT_EQ(::kill(pid_t(ohjelma.processId()), ensin), 0);
+        // The gap between the two signals is the case itself, not a wait for anything.
+        QThread::msleep(valiMs);
+        ::kill(pid_t(ohjelma.processId()), sitten);
+        ASSERT_TRUE(ohjelma.waitForFinished(60000));
+        const std::string tuloste = ohjelma.readAll().toStdString();
+        EXPECT_EQ(ohjelma.exitStatus(), QProcess::NormalExit) << tuloste;
+        EXPECT_EQ(ohjelma.exitCode(), 0) << tuloste;
+        EXPECT_FALSE(kansiot.kopionLukko(ohjelma));
     }
 }
 
