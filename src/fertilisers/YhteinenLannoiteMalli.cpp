@@ -108,8 +108,7 @@ void YhteinenLannoiteMalli::LueLista()
         }
     });
     if (kaikki_.isEmpty())
-        common::show("Lista on tyhjä. Muuta ruudun \"\"Lue vain suunnittelemattomat\"\" arvoa.",
-                     common::Icon::Information);
+        common::show("Lista on tyhjä. Muuta ruudun \"Lue vain suunnittelemattomat\" arvoa.", common::Icon::Information);
 }
 
 void YhteinenLannoiteMalli::Lisaa(const QList<int>& valitut)

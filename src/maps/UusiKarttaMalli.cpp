@@ -101,7 +101,7 @@ bool UusiKarttaMalli::alusta()
     taytaTilat();
     if (tila_ == Tila::Valinta && tilat_.isEmpty())
         return kerro("Ohjelmalla ei ole käytössään yhtään karttaa. Luo uusi kartta painikkeella \"Käsittele "
-                     "karttoja\"");
+                     "kaikkia karttoja\".");
     if (tila_ == Tila::Valinta && tilat_.size() == 1)
         valitseTila(0);
     return true;

@@ -113,7 +113,8 @@ bool TaseToimenpideMalli::HaeTarkasteluvuosienTaseet(int vuosi, QList<clsTaseTul
     if (!vuodet.contains(qint16(vuosi - 2)) || !vuodet.contains(qint16(vuosi - 1))) {
         common::inform(QString::number(vuosi) + " toimenpidesuunnitelmaa varten tarvitaan tasekirjaukset vuosilta " +
                        QString::number(vuosi - 2) + " ja " + QString::number(vuosi - 1) +
-                       ", mutta niitä ei ole tehty. Kirjaukset tehdään ohjelman avausikkunasta painikkeella N,P tase.");
+                       ", mutta niitä ei ole tehty. Laske vuosien taseet tässä ikkunassa ja kirjaa ne painikkeella "
+                       "\"Lisää ->\".");
         return false;
     }
     if (!basTaselaskenta::LueTasetiedot(polku_, qint16(vuosi - 2), vuosi1)) {

@@ -268,7 +268,7 @@ TEST_F(YhteinenLannoiteMalliTest, ReadingSkipsPlannedParcelsOnRequest)
     suunnitellut = {1, 2, 3, 4};
     malli.LueLista();
     EXPECT_TRUE(malli.lstKaikkiLohkot().isEmpty());
-    EXPECT_EQ(boxes.texts(), QStringList{"Lista on tyhjä. Muuta ruudun \"\"Lue vain suunnittelemattomat\"\" arvoa."});
+    EXPECT_EQ(boxes.texts(), QStringList{"Lista on tyhjä. Muuta ruudun \"Lue vain suunnittelemattomat\" arvoa."});
 
     // Choosing a line makes its parcel the plan window's current one.
     malli.chkVainSuunnittelemattomat = false;

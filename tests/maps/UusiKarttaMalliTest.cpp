@@ -505,7 +505,7 @@ TEST_F(UusiKarttaMalliTest, ChoosingAsksForAFarmAndAMapAndNeedsOne)
     UusiKarttaMalli tyhja(UusiKarttaMalli::Tila::Valinta, {}, nullptr, ikkuna);
     EXPECT_FALSE(tyhja.alusta());
     EXPECT_EQ(esitys.texts(), QStringList{"Ohjelmalla ei ole käytössään yhtään karttaa. Luo uusi kartta painikkeella "
-                                          "\"Käsittele karttoja\""});
+                                          "\"Käsittele kaikkia karttoja\"."});
 }
 
 } // namespace

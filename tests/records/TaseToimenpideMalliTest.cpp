@@ -73,9 +73,9 @@ TEST_F(TaseToimenpideMalliTest, TheYearIsCheckedAndBothBalanceYearsAreNeeded)
         {"2008", valilta},
         {"2051", valilta},
         {"2011", "2011 toimenpidesuunnitelmaa varten tarvitaan tasekirjaukset vuosilta 2009 ja 2010, mutta niitä ei "
-                 "ole tehty. Kirjaukset tehdään ohjelman avausikkunasta painikkeella N,P tase."},
+                 "ole tehty. Laske vuosien taseet tässä ikkunassa ja kirjaa ne painikkeella \"Lisää ->\"."},
         {"2009", "2009 toimenpidesuunnitelmaa varten tarvitaan tasekirjaukset vuosilta 2007 ja 2008, mutta niitä ei "
-                 "ole tehty. Kirjaukset tehdään ohjelman avausikkunasta painikkeella N,P tase."},
+                 "ole tehty. Laske vuosien taseet tässä ikkunassa ja kirjaa ne painikkeella \"Lisää ->\"."},
     };
     for (const auto& [vuosi, viesti] : cases) {
         boxes.messages.clear();
