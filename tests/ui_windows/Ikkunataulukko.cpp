@@ -799,6 +799,15 @@ const std::vector<Ikkuna>& ikkunat()
              kortti.NaytaKortti("PÄIVITYS", "KÄSIN", "", y.plan);
          },
          testing_support::cutListLines},
+        // The plan's own card, whose dated list is wider, grows for the
+        // downloaded catalogue's description as the master list's card does.
+        {.nimi = "LannoitekorttiLisaysLataus",
+         .avaa =
+             [](Ymparisto& y) {
+                 Lannoitekortti kortti(y.omistaja());
+                 kortti.NaytaKortti("PÄIVITYS", "KÄSIN", "", y.plan);
+             },
+         .kasvata = lataaLannoitteet},
         {"Lannoitehinnat",
          [](Ymparisto& y) {
              frmLannoitehinnat hinnat(y.omistaja());

@@ -131,9 +131,13 @@ void Lannoitekortti::luoOhjaimet()
     listat->addWidget(lstEntisetLannoitteet, 1);
     listat->addWidget(lblOtsikko2);
     listat->addWidget(lstLannoitteet, 1);
-    auto* listanPainikkeet = new QHBoxLayout;
-    for (QPushButton* p : {cmdUusi, cmdPoista, cmdHaeLannoite[0], cmdHaeLannoite[1]})
-        listanPainikkeet->addWidget(p);
+    // Two by two under the lists: in a row they would make the window wider than
+    // a small screen once the downloaded catalogue's description stands beside it.
+    auto* listanPainikkeet = new QGridLayout;
+    listanPainikkeet->addWidget(cmdUusi, 0, 0);
+    listanPainikkeet->addWidget(cmdPoista, 0, 1);
+    listanPainikkeet->addWidget(cmdHaeLannoite[0], 1, 0);
+    listanPainikkeet->addWidget(cmdHaeLannoite[1], 1, 1);
     listat->addLayout(listanPainikkeet);
     for (QPushButton* p : cmdHaeLannoite)
         p->setAutoDefault(false);
