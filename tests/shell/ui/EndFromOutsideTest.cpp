@@ -402,6 +402,18 @@ QList<QByteArray> viimeisetSuunnitelmat(const QString& asetukset)
     return rivit;
 }
 
+// Starts the program as a user starts it, in the folders given, and waits until
+// its main window is on screen: its running copy's lock is there then.
+void kaynnistaOhjelma(QProcess& ohjelma, const Ohjelmankansiot& kansiot)
+{
+    ohjelma.setProcessEnvironment(kansiot.ymparisto);
+    ohjelma.setProcessChannelMode(QProcess::MergedChannels);
+    ohjelma.start(QStringLiteral(ARAVO_TEST_PROGRAM_DIR) + "/aravo", {});
+    ASSERT_TRUE(ohjelma.waitForStarted());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kansiot.kopionLukko(ohjelma); }, 60000))
+        << ohjelma.readAll().toStdString();
+}
+
 // The program itself, started as a user starts it: each signal ends it through its
 // close, with a normal exit, the settings written and its running copy's lock gone.
 TEST(EndFromOutsideProgramTest, TheProgramEndsNormallyOnEachSignal)
@@ -410,13 +422,7 @@ TEST(EndFromOutsideProgramTest, TheProgramEndsNormallyOnEachSignal)
         SCOPED_TRACE(mista);
         const Ohjelmankansiot kansiot;
         QProcess ohjelma;
-        ohjelma.setProcessEnvironment(kansiot.ymparisto);
-        ohjelma.setProcessChannelMode(QProcess::MergedChannels);
-        ohjelma.start(QStringLiteral(ARAVO_TEST_PROGRAM_DIR) + "/aravo", {});
-        ASSERT_TRUE(ohjelma.waitForStarted());
-        // Its running copy's lock is there once the main window is on screen.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return kansiot.kopionLukko(ohjelma); }, 60000))
-            << ohjelma.readAll().toStdString();
+        ASSERT_NO_FATAL_FAILURE(kaynnistaOhjelma(ohjelma, kansiot));
 
         ASSERT_EQ(::kill(pid_t(ohjelma.processId()), signaali), 0);
         ASSERT_TRUE(ohjelma.waitForFinished(60000));
@@ -444,12 +450,7 @@ TEST(EndFromOutsideProgramTest, ASecondSignalDuringTheEndChangesNothing)
         SCOPED_TRACE(std::to_string(ensin) + "+" + std::to_string(sitten));
         const Ohjelmankansiot kansiot;
         QProcess ohjelma;
-        ohjelma.setProcessEnvironment(kansiot.ymparisto);
-        ohjelma.setProcessChannelMode(QProcess::MergedChannels);
-        ohjelma.start(QStringLiteral(ARAVO_TEST_PROGRAM_DIR) + "/aravo", {});
-        ASSERT_TRUE(ohjelma.waitForStarted());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return kansiot.kopionLukko(ohjelma); }, 60000))
-            << ohjelma.readAll().toStdString();
+        ASSERT_NO_FATAL_FAILURE(kaynnistaOhjelma(ohjelma, kansiot));
 
         ASSERT_EQ(::kill(pid_t(ohjelma.processId()), ensin), 0);
         // The gap between the two signals is the case itself, not a wait for anything.
