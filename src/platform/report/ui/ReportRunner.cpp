@@ -7,12 +7,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -73,6 +75,29 @@ void addPdfAction(QPrintPreviewDialog& window, std::shared_ptr<const ReportModel
                      [owner = &window, model = std::move(model), pdf] { saveAsPdf(*model, owner, pdf, false); });
 }
 
+// The print button first on the preview's tool bar, where a narrow preview (a
+// screen 800 pixels wide) still shows it: at the end it would fold away behind
+// the bar's extension button.
+void printActionFirst(QPrintPreviewDialog& window)
+{
+    auto* toolBar = window.findChild<QToolBar*>();
+    if (!toolBar)
+        return;
+    const QString print = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    const QList<QAction*> actions = toolBar->actions();
+    const auto found =
+        std::find_if(actions.begin(), actions.end(), [&](const QAction* a) { return a->text() == print; });
+    if (found == actions.end() || found == actions.begin())
+        return;
+    QAction* action = *found;
+    action->setObjectName("tulosta");
+    toolBar->removeAction(action);
+    QAction* first = toolBar->actions().value(0);
+    toolBar->insertAction(first, action);
+    if (first)
+        toolBar->insertSeparator(first);
+}
+
 QWidget* preview(ReportModel prepared, const Report& report, QWidget* owner, PreviewWindow how, const PdfSaving& pdf)
 {
     auto model = std::make_shared<const ReportModel>(std::move(prepared));
@@ -83,6 +108,7 @@ QWidget* preview(ReportModel prepared, const Report& report, QWidget* owner, Pre
     window->printer()->setDocName(model->title);
     QObject::connect(window.get(), &QPrintPreviewDialog::paintRequested, window.get(),
                      [model](QPrinter* printer) { paintReport(*model, *printer); });
+    printActionFirst(*window);
     if (pdf.chooseFile && pdf.tellFailure)
         addPdfAction(*window, model, pdf);
     if (!report.windowRect.isEmpty())

@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
+#include <QTest>
 #include <QToolBar>
 #include <QWidget>
 #include <cmath>
@@ -475,6 +476,33 @@ TEST_F(ReportRunnerTest, ThePreviewSavesItsPrintoutAsPdf)
     QWidget* plain = platform::report::ui::run(report, &owner);
     ASSERT_NE(plain, nullptr);
     EXPECT_EQ(plain->findChild<QAction*>("tallennaPdf"), nullptr);
+}
+
+// A preview as narrow as an 800-pixel screen keeps its print and PDF buttons
+// in sight, not behind the tool bar's extension button.
+TEST_F(ReportRunnerTest, ANarrowPreviewKeepsItsPrintButtonInSight)
+{
+    ASSERT_TRUE(basTIEDOSTOT::TallennaYhteenveto5(plan, {{}, {"Kotipelto", "", "", "", ""}}));
+    Report report = summaryOfThePlan();
+    report.destination = Report::Window;
+    report.windowRect = QRect(0, 0, 800, 560);
+    QWidget owner;
+    QWidget* preview =
+        platform::report::ui::run(report, &owner, platform::report::ui::PreviewWindow::AsPlaced, saving());
+    ASSERT_NE(preview, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(preview));
+    auto* toolBar = preview->findChild<QToolBar*>();
+    ASSERT_NE(toolBar, nullptr);
+    for (const char* nimi : {"tulosta", "tallennaPdf"}) {
+        SCOPED_TRACE(nimi);
+        auto* action = preview->findChild<QAction*>(nimi);
+        ASSERT_NE(action, nullptr);
+        QWidget* button = toolBar->widgetForAction(action);
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->isVisible());
+        EXPECT_TRUE(toolBar->rect().contains(button->geometry())) << "inside the bar's width";
+    }
+    preview->close();
 }
 
 TEST_F(ReportRunnerTest, FailedRunOpensNothing)
