@@ -6,6 +6,7 @@
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
 #include "common/ui/LineEditFilters.h"
+#include "common/ui/Ohjainalue.h"
 #include "common/ui/Ohje.h"
 #include "plandb/Nayteluettelot.h"
 #include "platform/ui/BusyCursor.h"
@@ -168,9 +169,18 @@ void Viljavuuskortti::luoOhjaimet()
     for (QPushButton* p : {cmdUusiLohko, cmdOK, cmdPeruuta, cmdOhje})
         painikkeet->addWidget(p);
 
+    // The card's fields scroll on a screen smaller than the card; its buttons stay in sight below them.
+    auto* kentat = new QWidget;
+    auto* kenttienAsettelu = new QVBoxLayout(kentat);
+    kenttienAsettelu->setContentsMargins(0, 0, 0, 0);
+    kenttienAsettelu->addLayout(lohko);
+    kenttienAsettelu->addWidget(nayte);
+    auto* alue = new common::ui::Ohjainalue(this);
+    alue->setWidgetResizable(true);
+    alue->setFrameShape(QFrame::NoFrame);
+    alue->setWidget(kentat);
     auto* asettelu = new QVBoxLayout(this);
-    asettelu->addLayout(lohko);
-    asettelu->addWidget(nayte);
+    asettelu->addWidget(alue);
     asettelu->addLayout(painikkeet);
 }
 
