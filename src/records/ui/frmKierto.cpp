@@ -2,6 +2,7 @@
 
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
+#include "common/ui/Ohjainalue.h"
 #include "common/ui/Ohje.h"
 #include "records/ui/frmKierronLohkot.h"
 #include "records/ui/frmKiertomerkinta.h"
@@ -111,11 +112,20 @@ frmKierto::frmKierto(QWidget* parent)
     alaosa->addStretch();
     alaosa->addWidget(cmdSulje);
     alaosa->addWidget(cmdOhje);
+    // The parcels and their entries scroll on a screen lower than the window;
+    // "Valmis" and "Ohje" stay in sight below them.
+    auto* sisalto = new QWidget;
+    auto* sisallonAsettelu = new QVBoxLayout(sisalto);
+    sisallonAsettelu->setContentsMargins(0, 0, 0, 0);
+    sisallonAsettelu->addWidget(peruslohkot);
+    sisallonAsettelu->addLayout(kehykset);
+    auto* alue = new common::ui::Ohjainalue(this);
+    alue->setWidgetResizable(true);
+    alue->setFrameShape(QFrame::NoFrame);
+    alue->setWidget(sisalto);
     auto* asettelu = new QVBoxLayout(this);
-    asettelu->addWidget(peruslohkot);
-    asettelu->addLayout(kehykset);
+    asettelu->addWidget(alue);
     asettelu->addLayout(alaosa);
-    asettelu->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(cmbPeruslohkot, &QComboBox::activated, this, [this](int rivi) {
         malli_.valitsePeruslohko(rivi);
