@@ -3,6 +3,7 @@
 #include "common/ErrorBoxes.h"
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
+#include "common/ui/Ohjainalue.h"
 #include "common/ui/Ohje.h"
 #include "common/ui/PdfTallennus.h"
 #include "platform/report/Error.h"
@@ -113,11 +114,19 @@ void frmTulostus::luoOhjaimet()
     painikkeet->addWidget(cmdOhje);
     painikkeet->addWidget(Peruuta);
 
-    auto* ylaosa = new QHBoxLayout;
-    ylaosa->addWidget(tabTulosteet, 1);
-    ylaosa->addWidget(luoYhteisetOhjaimet());
+    // The printouts and their choices scroll on a screen smaller than the
+    // window; the buttons stay in sight below them.
+    auto* ylaosa = new QWidget;
+    auto* ylaosanAsettelu = new QHBoxLayout(ylaosa);
+    ylaosanAsettelu->setContentsMargins(0, 0, 0, 0);
+    ylaosanAsettelu->addWidget(tabTulosteet, 1);
+    ylaosanAsettelu->addWidget(luoYhteisetOhjaimet());
+    auto* alue = new common::ui::Ohjainalue(this);
+    alue->setWidgetResizable(true);
+    alue->setFrameShape(QFrame::NoFrame);
+    alue->setWidget(ylaosa);
     auto* asettelu = new QVBoxLayout(this);
-    asettelu->addLayout(ylaosa);
+    asettelu->addWidget(alue);
     asettelu->addLayout(painikkeet);
 }
 
