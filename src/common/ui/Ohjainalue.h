@@ -2,6 +2,8 @@
 
 #include <QScrollArea>
 
+class QVBoxLayout;
+
 namespace common::ui {
 
 // The scrolled frame of a form's controls: it asks for room for all of them and
@@ -14,5 +16,10 @@ public:
 
     QSize sizeHint() const override;
 };
+
+// The window's layout: its controls (`sisalto`) in a frameless Ohjainalue, which
+// takes the room left over; the caller adds what stays in sight below them (the
+// buttons) to the layout given back.
+QVBoxLayout* vieritettavaAsettelu(QWidget& ikkuna, QWidget* sisalto);
 
 } // namespace common::ui

@@ -180,12 +180,7 @@ frm102b::frm102b(const QString& polku, QWidget* omistaja)
     ylaosanAsettelu->setContentsMargins(0, 0, 0, 0);
     ylaosanAsettelu->addLayout(rivit);
     ylaosanAsettelu->addWidget(luoKentat(ylaosa), 1);
-    auto* alue = new common::ui::Ohjainalue(this);
-    alue->setFrameShape(QFrame::NoFrame);
-    alue->setWidgetResizable(true);
-    alue->setWidget(ylaosa);
-    auto* asettelu = new QVBoxLayout(this);
-    asettelu->addWidget(alue, 1);
+    common::ui::vieritettavaAsettelu(*this, ylaosa);
     luoValinnat();
     kytke();
 

@@ -121,13 +121,7 @@ void frmTulostus::luoOhjaimet()
     ylaosanAsettelu->setContentsMargins(0, 0, 0, 0);
     ylaosanAsettelu->addWidget(tabTulosteet, 1);
     ylaosanAsettelu->addWidget(luoYhteisetOhjaimet());
-    auto* alue = new common::ui::Ohjainalue(this);
-    alue->setWidgetResizable(true);
-    alue->setFrameShape(QFrame::NoFrame);
-    alue->setWidget(ylaosa);
-    auto* asettelu = new QVBoxLayout(this);
-    asettelu->addWidget(alue);
-    asettelu->addLayout(painikkeet);
+    common::ui::vieritettavaAsettelu(*this, ylaosa)->addLayout(painikkeet);
 }
 
 QWidget* frmTulostus::luoSuunnitelmasivu()

@@ -119,13 +119,7 @@ frmKierto::frmKierto(QWidget* parent)
     sisallonAsettelu->setContentsMargins(0, 0, 0, 0);
     sisallonAsettelu->addWidget(peruslohkot);
     sisallonAsettelu->addLayout(kehykset);
-    auto* alue = new common::ui::Ohjainalue(this);
-    alue->setWidgetResizable(true);
-    alue->setFrameShape(QFrame::NoFrame);
-    alue->setWidget(sisalto);
-    auto* asettelu = new QVBoxLayout(this);
-    asettelu->addWidget(alue);
-    asettelu->addLayout(alaosa);
+    common::ui::vieritettavaAsettelu(*this, sisalto)->addLayout(alaosa);
 
     connect(cmbPeruslohkot, &QComboBox::activated, this, [this](int rivi) {
         malli_.valitsePeruslohko(rivi);

@@ -175,13 +175,7 @@ void Viljavuuskortti::luoOhjaimet()
     kenttienAsettelu->setContentsMargins(0, 0, 0, 0);
     kenttienAsettelu->addLayout(lohko);
     kenttienAsettelu->addWidget(nayte);
-    auto* alue = new common::ui::Ohjainalue(this);
-    alue->setWidgetResizable(true);
-    alue->setFrameShape(QFrame::NoFrame);
-    alue->setWidget(kentat);
-    auto* asettelu = new QVBoxLayout(this);
-    asettelu->addWidget(alue);
-    asettelu->addLayout(painikkeet);
+    common::ui::vieritettavaAsettelu(*this, kentat)->addLayout(painikkeet);
 }
 
 void Viljavuuskortti::kytke()
