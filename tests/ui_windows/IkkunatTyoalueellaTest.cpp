@@ -2,20 +2,28 @@
 // openbox, whose frames the offscreen screen has not. Opened as the program
 // opens it, and again once it has grown (a download, a long name, or simply more
 // than the screen holds), a window keeps its whole frame, title bar included,
-// inside the work area, and one larger than the area is made as small as it.
+// inside the work area, and one larger than the area is made as small as it;
+// every button of it can be reached, in sight or scrolled to.
 #include "Ikkunataulukko.h"
 #include "platform/help/ui/HelpWindow.h"
 #include "printing/Esikatselu.h"
 #include "support/WindowManager.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
+#include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
@@ -113,6 +121,71 @@ void odotaAlueella(QWidget& w, const QRect& alue, const char* milloin)
                   << ", the work area " << kuvaa(alue);
 }
 
+// Scrolls the frame so that the part of its contents is in sight, as far as
+// its scroll bars reach.
+void tuoNakyviin(QAbstractScrollArea& alue, const QRect& osa)
+{
+    const QRect nakyma = alue.viewport()->rect();
+    const auto siirra = [](QScrollBar* palkki, int alku, int loppu, int pituus) {
+        if (loppu > pituus)
+            palkki->setValue(palkki->value() + loppu - pituus);
+        else if (alku < 0)
+            palkki->setValue(palkki->value() + alku);
+    };
+    siirra(alue.horizontalScrollBar(), osa.left(), osa.right() + 1, nakyma.width());
+    siirra(alue.verticalScrollBar(), osa.top(), osa.bottom() + 1, nakyma.height());
+}
+
+// The buttons of the window the user cannot reach: not in sight inside the
+// window and every control round them once the scrolled frames round them have
+// scrolled to them, the innermost first. The part of a button that must be in
+// sight is as large as the button needs, and no larger than the frame shows:
+// a check box stretched across a form is used by its box and text at its left.
+// The buttons of a tab bar, a text box or a list are those controls' own.
+QStringList tavoittamattomat(QWidget& w)
+{
+    QStringList poissa;
+    for (QAbstractButton* painike : w.findChildren<QAbstractButton*>()) {
+        if (painike->window() != &w || !painike->isVisibleTo(&w))
+            continue;
+        QList<QWidget*> ymparilla;
+        for (QWidget* y = painike->parentWidget(); y && y != &w; y = y->parentWidget())
+            ymparilla << y;
+        const auto oma = [](QWidget* y) {
+            return qobject_cast<QTabBar*>(y) || qobject_cast<QLineEdit*>(y) || qobject_cast<QAbstractItemView*>(y);
+        };
+        if (std::any_of(ymparilla.begin(), ymparilla.end(), oma))
+            continue;
+        QSize tarve = painike->size().boundedTo(painike->sizeHint());
+        for (QWidget* y : std::as_const(ymparilla)) {
+            auto* alue = qobject_cast<QAbstractScrollArea*>(y);
+            if (!alue)
+                continue;
+            tarve = tarve.boundedTo(alue->viewport()->size());
+            tuoNakyviin(*alue, QRect(painike->mapTo(alue->viewport(), QPoint(0, 0)), tarve));
+        }
+        QRect nakyva = w.rect();
+        for (QWidget* y : std::as_const(ymparilla))
+            nakyva &= QRect(y->mapTo(&w, QPoint(0, 0)), y->size());
+        const QRect paikka(painike->mapTo(&w, QPoint(0, 0)), tarve);
+        if (!nakyva.contains(paikka))
+            poissa << QString("\"%1\" %2 in sight %3")
+                          .arg(painike->text(), QString::fromStdString(kuvaa(paikka)),
+                               QString::fromStdString(kuvaa(nakyva)));
+    }
+    return poissa;
+}
+
+// Waits until every button of the window can be reached, and tells which cannot
+// when they do not get there.
+void odotaPainikkeet(QWidget& w, const char* milloin)
+{
+    QStringList poissa;
+    if (!QTest::qWaitFor([&] { return (poissa = tavoittamattomat(w)).isEmpty(); }, 3000))
+        ADD_FAILURE() << milloin << ": buttons out of reach in the window " << kuvaa(w.geometry()) << ": "
+                      << poissa.join("; ").toStdString();
+}
+
 class IkkunatTyoalueella : public Ymparisto, public ::testing::WithParamInterface<Ikkuna> {
 protected:
     void SetUp() override
@@ -135,6 +208,7 @@ TEST_P(IkkunatTyoalueella, KeepsItsFrameInsideTheWorkAreaOpenedAndGrown)
         QPointer<QWidget> ikkuna(&w);
         SCOPED_TRACE(QString("%1 \"%2\"").arg(w.metaObject()->className(), w.windowTitle()).toStdString());
         odotaAlueella(w, alue, "opened");
+        odotaPainikkeet(w, "opened");
         if (GetParam().kasvata)
             GetParam().kasvata(w, *this);
         else
@@ -142,6 +216,7 @@ TEST_P(IkkunatTyoalueella, KeepsItsFrameInsideTheWorkAreaOpenedAndGrown)
         if (!ikkuna)
             return ADD_FAILURE() << "the window closed as it grew";
         odotaAlueella(w, alue, "grown");
+        odotaPainikkeet(w, "grown");
         sulje(w);
     };
     QTimer vahti;

@@ -4,6 +4,7 @@
 #include "common/Presenter.h"
 #include "common/Twips.h"
 #include "common/WindowPlacement.h"
+#include "common/ui/Ohjainalue.h"
 #include "common/ui/Syotteensulku.h"
 #include "common/ui/TabStopDelegate.h"
 
@@ -395,14 +396,17 @@ QSize reunat(const QMargins& m)
 }
 
 // A shown window larger than the work area is made as small as the area, as far
-// as its controls let it. Resizing a window before its first showing would keep
-// it from taking the size of its controls then: its size is fitted when it shows.
+// as its controls let it; controls that cannot be made that small scroll. Resizing a window before its first showing
+// would keep it from taking the size of its controls then: its size is fitted when it shows.
 void sovitaKoko(QWidget& lomake, const QRect& alue, QSize kehys)
 {
     const QSize ulko = lomake.size() + kehys;
     if (!lomake.isVisible() || (ulko.width() <= alue.width() && ulko.height() <= alue.height()))
         return;
-    const QSize pienin = lomake.minimumSize().expandedTo(lomake.minimumSizeHint());
+    QSize pienin = lomake.minimumSize().expandedTo(lomake.minimumSizeHint());
+    // Controls that need more room than the area has are scrolled to.
+    if (vieritaAhtaat(lomake, pienin, alue.size() - kehys))
+        pienin = lomake.minimumSize().expandedTo(lomake.minimumSizeHint());
     const QSize koko = common::fitInWorkArea(alue.size(), ulko, pienin + kehys) - kehys;
     if (koko != lomake.size())
         lomake.resize(koko);

@@ -1,5 +1,8 @@
 #include "common/ui/Ohjainalue.h"
 
+#include <QAbstractButton>
+#include <QBoxLayout>
+#include <QDialogButtonBox>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -24,6 +27,100 @@ QVBoxLayout* vieritettavaAsettelu(QWidget& ikkuna, QWidget* sisalto)
     auto* asettelu = new QVBoxLayout(&ikkuna);
     asettelu->addWidget(alue, 1);
     return asettelu;
+}
+
+namespace {
+
+// The name of the scrolled frame that a window too large for its screen got.
+constexpr const char* AhdasAlue = "aravoAhdasAlue";
+
+// True for an item of a layout that holds buttons and nothing else but room.
+bool vainPainikkeita(QLayoutItem& kohta)
+{
+    if (const QWidget* w = kohta.widget())
+        return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QDialogButtonBox*>(w);
+    QLayout* asettelu = kohta.layout();
+    if (!asettelu)
+        return false;
+    bool painikkeita = false;
+    for (int i = 0; i < asettelu->count(); ++i) {
+        QLayoutItem& osa = *asettelu->itemAt(i);
+        if (osa.spacerItem())
+            continue;
+        if (!vainPainikkeita(osa))
+            return false;
+        painikkeita = true;
+    }
+    return painikkeita;
+}
+
+// The row of buttons at the bottom of a window laid out from the top down, taken
+// out of its layout so that it can stay in sight; none when the window has no
+// such row or the row alone is wider than the room.
+QLayoutItem* otaPainikerivi(QLayout& asettelu, int leveys)
+{
+    auto* laatikko = qobject_cast<QBoxLayout*>(&asettelu);
+    if (!laatikko || laatikko->direction() != QBoxLayout::TopToBottom || laatikko->count() < 2)
+        return nullptr;
+    const int viimeinen = laatikko->count() - 1;
+    QLayoutItem& rivi = *laatikko->itemAt(viimeinen);
+    const QMargins reunat = laatikko->contentsMargins();
+    if (!vainPainikkeita(rivi) || rivi.minimumSize().width() + reunat.left() + reunat.right() > leveys)
+        return nullptr;
+    return laatikko->takeAt(viimeinen);
+}
+
+// True when the window's controls already lie in a scrolled frame of their own.
+bool vierittyyJo(const QLayout& asettelu)
+{
+    for (int i = 0; i < asettelu.count(); ++i) {
+        if (qobject_cast<const Ohjainalue*>(asettelu.itemAt(i)->widget()))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool vieritaAhtaat(QWidget& ikkuna, QSize pienin, QSize tila)
+{
+    QLayout* asettelu = ikkuna.layout();
+    if ((pienin.width() <= tila.width() && pienin.height() <= tila.height()) || !asettelu || vierittyyJo(*asettelu))
+        return false;
+    const QMargins reunat = asettelu->contentsMargins();
+    QLayoutItem* painikkeet = otaPainikerivi(*asettelu, tila.width());
+    auto* alue = new Ohjainalue(&ikkuna);
+    alue->setObjectName(AhdasAlue);
+    alue->setFrameShape(QFrame::NoFrame);
+    // The controls in it take the focus, not the frame: Tab goes round them as before.
+    alue->setFocusPolicy(Qt::NoFocus);
+    alue->setWidgetResizable(true);
+    auto* sisalto = new QWidget;
+    alue->setWidget(sisalto);
+    // The layout moves into the frame with its controls, which stay in the same
+    // window and so in the same order for the Tab key.
+    sisalto->setLayout(asettelu);
+    // The sizes the layout bound the window to bind the frame's contents now.
+    ikkuna.setMinimumSize(0, 0);
+    ikkuna.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    auto* uusi = new QVBoxLayout(&ikkuna);
+    uusi->setContentsMargins(0, 0, 0, 0);
+    uusi->setSpacing(0);
+    uusi->addWidget(alue, 1);
+    if (painikkeet) {
+        auto* rivi = new QVBoxLayout;
+        rivi->setContentsMargins(reunat.left(), 0, reunat.right(), reunat.bottom());
+        if (QLayout* osa = painikkeet->layout()) {
+            rivi->addLayout(osa);
+        } else {
+            rivi->addWidget(painikkeet->widget());
+            delete painikkeet;
+        }
+        uusi->addLayout(rivi);
+    }
+    alue->show();
+    uusi->activate();
+    return true;
 }
 
 } // namespace common::ui

@@ -22,4 +22,12 @@ public:
 // buttons) to the layout given back.
 QVBoxLayout* vieritettavaAsettelu(QWidget& ikkuna, QWidget* sisalto);
 
+// Puts the controls of a window laid out by a layout into an Ohjainalue when
+// the least size they take (`pienin`, the window's) is more than the room its
+// inside has: every control can then be scrolled to, and a row of buttons at
+// the bottom of the window stays in sight below them. A window already
+// scrolling, or one without a layout, is left as it is. True when the window's
+// controls now scroll.
+bool vieritaAhtaat(QWidget& ikkuna, QSize pienin, QSize tila);
+
 } // namespace common::ui

@@ -243,7 +243,10 @@ void frmTuoLannoitteetSuunnitelmastaUseita::resizeEvent(QResizeEvent* tapahtuma)
     QDialog::resizeEvent(tapahtuma);
     if (!alkukoko_.isValid())
         return;
-    const QSize koko(alkukoko_.width(), std::max(alkukoko_.height(), tapahtuma->size().height()));
+    // The width it opened with and at least the height, as far as the work area
+    // has room for them: on a smaller screen its controls scroll.
+    const QSize alku = alkukoko_.boundedTo(common::ui::tyoalueenSisus(*this));
+    const QSize koko(alku.width(), std::max(alku.height(), tapahtuma->size().height()));
     if (koko != tapahtuma->size())
         resize(koko);
 }
