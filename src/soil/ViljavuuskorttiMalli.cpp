@@ -409,7 +409,7 @@ bool ViljavuuskorttiMalli::RatkaisePaanayte()
         if (paanaytteita >= 2) {
             common::show("Vain yksi näyte voi olla lohkon päänäyte. Nyt " + common::Str(int(paanaytteita)) +
                          " näytettä on asetettu päänäytteeksi." + Rivinvaihdot +
-                         "Selaa näytteitä ja jätä valintaruutu \"Lohkon päänäyte\" voimaan vain sille näytteelle "
+                         "Selaa näytteitä ja jätä valintaruutu \"LOHKON PÄÄNÄYTE\" voimaan vain sille näytteelle "
                          "jonka maalaji edustaa koko lohkoa.");
             return false;
         }
@@ -417,7 +417,7 @@ bool ViljavuuskorttiMalli::RatkaisePaanayte()
             common::show(viesti("Lohkolla on useampia näytteitä, mutta mitään näytettä ei ole määritelty "
                                 "päänäytteeksi." +
                                     Rivinvaihdot +
-                                    "Selaa näytteitä ja aseta valintaruutu \"Lohkon päänäyte\" voimaan sille "
+                                    "Selaa näytteitä ja aseta valintaruutu \"LOHKON PÄÄNÄYTE\" voimaan sille "
                                     "näytteelle jonka maalaji edustaa koko lohkoa.",
                                 common::Icon::Warning, PaanaytteenOhje));
             return false;

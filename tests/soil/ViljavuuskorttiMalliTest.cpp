@@ -167,7 +167,7 @@ TEST_F(KorttiTest, TwoSamplesNeedExactlyOneMainSample)
     EXPECT_FALSE(malli.cmdOK_Click());
     EXPECT_EQ(viimeinen(),
               "Vain yksi näyte voi olla lohkon päänäyte. Nyt  2 näytettä on asetettu päänäytteeksi.\r\n\r\n"
-              "Selaa näytteitä ja jätä valintaruutu \"Lohkon päänäyte\" voimaan vain sille näytteelle "
+              "Selaa näytteitä ja jätä valintaruutu \"LOHKON PÄÄNÄYTE\" voimaan vain sille näytteelle "
               "jonka maalaji edustaa koko lohkoa.");
     EXPECT_EQ(naytteet.naytteidenLkm(), 2);
 

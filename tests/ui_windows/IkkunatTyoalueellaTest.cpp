@@ -201,10 +201,7 @@ protected:
 TEST_P(IkkunatTyoalueella, KeepsItsFrameInsideTheWorkAreaOpenedAndGrown)
 {
     const QRect alue = QGuiApplication::primaryScreen()->availableGeometry();
-    const QList<QWidget*> ennen = QApplication::topLevelWidgets();
-    bool nahty = false;
-    const auto tutki = [&](QWidget& w) {
-        nahty = true;
+    const bool nahty = avaaJaKatso(*this, GetParam(), [&](QWidget& w) {
         QPointer<QWidget> ikkuna(&w);
         SCOPED_TRACE(QString("%1 \"%2\"").arg(w.metaObject()->className(), w.windowTitle()).toStdString());
         odotaAlueella(w, alue, "opened");
@@ -217,23 +214,7 @@ TEST_P(IkkunatTyoalueella, KeepsItsFrameInsideTheWorkAreaOpenedAndGrown)
             return ADD_FAILURE() << "the window closed as it grew";
         odotaAlueella(w, alue, "grown");
         odotaPainikkeet(w, "grown");
-        sulje(w);
-    };
-    QTimer vahti;
-    vahti.setInterval(10);
-    QObject::connect(&vahti, &QTimer::timeout, [&] {
-        if (QWidget* w = nahty ? nullptr : uusiIkkuna(ennen, GetParam().otsikkoAvattaessa))
-            tutki(*w);
     });
-    // A window opened through another is looked for once that one has done.
-    if (!GetParam().otsikko)
-        vahti.start();
-    GetParam().avaa(*this);
-    vahti.stop();
-    if (!nahty) {
-        if (QWidget* w = uusiIkkuna(ennen, GetParam().otsikko))
-            tutki(*w);
-    }
     ASSERT_TRUE(nahty) << "no window showed; said: " << boxes.texts().join(" / ").toStdString();
 }
 

@@ -145,12 +145,14 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <memory>
@@ -216,6 +218,35 @@ void sulje(QWidget& w)
         d->done(QDialog::Rejected);
     else
         w.close();
+}
+
+bool avaaJaKatso(Ymparisto& y, const Ikkuna& ikkuna, const std::function<void(QWidget&)>& katso)
+{
+    const QList<QWidget*> ennen = QApplication::topLevelWidgets();
+    bool nahty = false;
+    const auto katsoJaSulje = [&](QWidget& w) {
+        nahty = true;
+        QPointer<QWidget> auki(&w);
+        katso(w);
+        if (auki && auki->isVisible())
+            sulje(*auki);
+    };
+    QTimer vahti;
+    vahti.setInterval(10);
+    QObject::connect(&vahti, &QTimer::timeout, [&] {
+        if (QWidget* w = nahty ? nullptr : uusiIkkuna(ennen, ikkuna.otsikkoAvattaessa))
+            katsoJaSulje(*w);
+    });
+    // A window opened through another is looked for once that one has done.
+    if (!ikkuna.otsikko)
+        vahti.start();
+    ikkuna.avaa(y);
+    vahti.stop();
+    if (!nahty) {
+        if (QWidget* w = uusiIkkuna(ennen, ikkuna.otsikko))
+            katsoJaSulje(*w);
+    }
+    return nahty;
 }
 
 namespace {
@@ -656,6 +687,12 @@ const std::vector<Ikkuna>& ikkunat()
          [](Ymparisto& y) { frmMistaLannoiteLuetaan::SiirretaankoKartanLiitokset(y.omistaja()); }},
         {"MistaLannoiteLuetaanTase", [](Ymparisto& y) { frmMistaLannoiteLuetaan::MinkaVuodenTase(y.omistaja()); }},
         {"Tiedostot", [](Ymparisto& y) { frmTiedostot::HaeVanhaSuunnitelma(".s10", y.folder.path(), y.omistaja()); }},
+        // The same window asking a new plan's name, over the plans already made.
+        {"TiedostotUusi",
+         [](Ymparisto& y) {
+             GLOBAL::state().Asetukset.Suunnitelmakansio = y.folder.path();
+             frmTiedostot::KysyUudenSuunnitelmanNimi(y.omistaja());
+         }},
         {"HaeEntinen", [](Ymparisto& y) { frmHaeEntinen::HaeSuunnitelma("*.s10", false, y.omistaja()); }},
         {"UusiSuunnitelma", [](Ymparisto& y) { frmUusiSuunnitelma::TeeUusiSuunnitelma({}, y.omistaja()); }},
         {"SuunnitelmanVersio",
@@ -1119,6 +1156,16 @@ const std::vector<Ikkuna>& ikkunat()
          .avaa =
              [](Ymparisto& y) {
                  const QString pelto = testing_support::luoValmisKartta(karttojenTila(y), QSize(40, 20));
+                 // A plan without parcels has nothing to link: the dialog would not open.
+                 LohkoTietue lohko;
+                 lohko.tauluTamaVuosi = "UUSI ";
+                 lohko.Lohko = "Kotipelto";
+                 lohko.perLohTunnus = "1234567890";
+                 lohko.kasvuLohTunnus = "1";
+                 lohko.Pala = 2.5f;
+                 qint32 avain = 0;
+                 ASSERT_TRUE(basTIEDOSTOT::LisaaLohko(y.plan, lohko, avain));
+                 ASSERT_TRUE(basTIEDOSTOT::TallennaLohkonNaytteet(y.plan, avain, naytteet()));
                  frmKartta* kartta = avaaKartta(y);
                  if (!kartta)
                      return;

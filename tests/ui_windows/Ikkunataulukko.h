@@ -136,6 +136,12 @@ QStringList vierittyvat(const QWidget& w);
 // Closes the window without its own questions.
 void sulje(QWidget& w);
 
+// Opens the table's window as the program does and hands it to `katso` while
+// it is shown: a modal one while it waits for the user, one opened through
+// another or in the program's main window once `avaa` has returned. The window
+// is closed after, unless `katso` closed it. False when no window showed.
+bool avaaJaKatso(Ymparisto& y, const Ikkuna& ikkuna, const std::function<void(QWidget&)>& katso);
+
 // The case's name for GoogleTest.
 std::string ikkunanNimi(const ::testing::TestParamInfo<Ikkuna>& rivi);
 

@@ -38,28 +38,8 @@ TEST_P(IkkunoidenMitat, OpensWholeInsideTheWorkArea)
         GTEST_SKIP() << "placed by the work-area watcher, looked at under a window manager";
     const QRect alue = QGuiApplication::primaryScreen()->availableGeometry();
     ASSERT_EQ(alue.size(), QSize(1024, 768)) << "the test screen";
-    const QList<QWidget*> ennen = QApplication::topLevelWidgets();
     std::optional<Havainto> nahty;
-    QTimer vahti;
-    vahti.setInterval(10);
-    QObject::connect(&vahti, &QTimer::timeout, [&] {
-        QWidget* w = uusiIkkuna(ennen, GetParam().otsikkoAvattaessa);
-        if (!w || nahty)
-            return;
-        nahty = katso(*w, GetParam());
-        sulje(*w);
-    });
-    // A window opened through another is looked for once that one has done.
-    if (!GetParam().otsikko)
-        vahti.start();
-    GetParam().avaa(*this);
-    vahti.stop();
-    if (!nahty) {
-        if (QWidget* w = uusiIkkuna(ennen, GetParam().otsikko)) {
-            nahty = katso(*w, GetParam());
-            sulje(*w);
-        }
-    }
+    avaaJaKatso(*this, GetParam(), [&](QWidget& w) { nahty = katso(w, GetParam()); });
     ASSERT_TRUE(nahty) << "no window showed; said: " << boxes.texts().join(" / ").toStdString();
     SCOPED_TRACE(nahty->luokka.toStdString());
     EXPECT_EQ(nahty->leikatut, QStringList());
