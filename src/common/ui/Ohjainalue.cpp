@@ -89,24 +89,20 @@ bool vieritaAhtaat(QWidget& ikkuna, QSize pienin, QSize tila)
         return false;
     const QMargins reunat = asettelu->contentsMargins();
     QLayoutItem* painikkeet = otaPainikerivi(*asettelu, tila.width());
-    auto* alue = new Ohjainalue(&ikkuna);
-    alue->setObjectName(AhdasAlue);
-    alue->setFrameShape(QFrame::NoFrame);
-    // The controls in it take the focus, not the frame: Tab goes round them as before.
-    alue->setFocusPolicy(Qt::NoFocus);
-    alue->setWidgetResizable(true);
-    auto* sisalto = new QWidget;
-    alue->setWidget(sisalto);
-    // The layout moves into the frame with its controls, which stay in the same
-    // window and so in the same order for the Tab key.
+    // The layout moves with its controls into a widget of the same window, so
+    // that they keep their order for the Tab key, and that widget into the frame.
+    auto* sisalto = new QWidget(&ikkuna);
     sisalto->setLayout(asettelu);
     // The sizes the layout bound the window to bind the frame's contents now.
     ikkuna.setMinimumSize(0, 0);
     ikkuna.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    auto* uusi = new QVBoxLayout(&ikkuna);
+    QVBoxLayout* uusi = vieritettavaAsettelu(ikkuna, sisalto);
     uusi->setContentsMargins(0, 0, 0, 0);
     uusi->setSpacing(0);
-    uusi->addWidget(alue, 1);
+    auto* alue = static_cast<Ohjainalue*>(uusi->itemAt(0)->widget());
+    alue->setObjectName(AhdasAlue);
+    // The controls in it take the focus, not the frame: Tab goes round them as before.
+    alue->setFocusPolicy(Qt::NoFocus);
     if (painikkeet) {
         auto* rivi = new QVBoxLayout;
         rivi->setContentsMargins(reunat.left(), 0, reunat.right(), reunat.bottom());
