@@ -156,11 +156,14 @@ void Tyoalueenvahti::katso(QWidget& ikkuna, bool aina)
 
 void Tyoalueenvahti::vahvista(QWidget& ikkuna)
 {
+    katsotaan_ = true;
+    // A window manager that has since put the window a place of its own (one
+    // over an edge) is no user moving it: the window goes back inside.
+    PidaKehysTyoalueella(ikkuna);
     // The window system is told place and size in full: the same geometry
     // asked again would be taken as no change, so a pixel less first.
     QWindow* kahva = ikkuna.windowHandle();
     const QRect paikka = kahva->geometry();
-    katsotaan_ = true;
     kahva->setGeometry(paikka.adjusted(0, 0, 0, -1));
     kahva->setGeometry(paikka);
     katsotaan_ = false;
