@@ -490,6 +490,20 @@ void kaynnistaOhjelma(Ymparisto& y)
 }
 
 // The main window with the plan of a farm of a long name open in the plan window.
+// A parcel added to the table's plan as the program adds one; its key.
+qint32 lisaaLohko(Ymparisto& y, const QString& nimi, const QString& peruslohko, const QString& kasvulohko, float ala)
+{
+    LohkoTietue l;
+    l.tauluTamaVuosi = "UUSI ";
+    l.Lohko = nimi;
+    l.perLohTunnus = peruslohko;
+    l.kasvuLohTunnus = kasvulohko;
+    l.Pala = ala;
+    qint32 avain = 0;
+    EXPECT_TRUE(basTIEDOSTOT::LisaaLohko(y.plan, l, avain));
+    return avain;
+}
+
 void avaaSuunnitelma(Ymparisto& y)
 {
     ASSERT_TRUE(basTIEDOSTOT::TallennaTilatiedot(y.plan, "Ylä-Mäkelän perikunnan kotitila", "", 0, 0, "2026"));
@@ -623,26 +637,13 @@ const std::vector<Ikkuna>& ikkunat()
         {"MikaKasvi", [](Ymparisto& y) { frmMikaKasvi::Kysy(y.omistaja()); }},
         {"ListanJarjestys",
          [](Ymparisto& y) {
-             for (const char* nimi : {"Kotipelto", "Rantapelto", "Ylä-Mäkelän pitkä sarka"}) {
-                 LohkoTietue l;
-                 l.tauluTamaVuosi = "UUSI ";
-                 l.Lohko = nimi;
-                 l.kasvuLohTunnus = "1234567890";
-                 qint32 avain = 0;
-                 basTIEDOSTOT::LisaaLohko(y.plan, l, avain);
-             }
+             for (const char* nimi : {"Kotipelto", "Rantapelto", "Ylä-Mäkelän pitkä sarka"})
+                 lisaaLohko(y, nimi, "", "1234567890", 0);
              frmListanJarjestys::AsetaJarjestys(y.plan, GLOBAL::state().LohkoTietue, y.omistaja());
          }},
         {"JaaLohko",
          [](Ymparisto& y) {
-             LohkoTietue l;
-             l.tauluTamaVuosi = "UUSI ";
-             l.Lohko = "Ylä-Mäkelän pitkä sarka";
-             l.perLohTunnus = "12345678901234567890";
-             l.kasvuLohTunnus = "A";
-             l.Pala = 12.5f;
-             qint32 avain = 0;
-             basTIEDOSTOT::LisaaLohko(y.plan, l, avain);
+             const qint32 avain = lisaaLohko(y, "Ylä-Mäkelän pitkä sarka", "12345678901234567890", "A", 12.5f);
              clsColLohkonNaytteet naytteet;
              for (int i = 1; i <= 2; ++i) {
                  auto nayte = std::make_shared<clsViljavuusnayte>();
@@ -651,7 +652,7 @@ const std::vector<Ikkuna>& ikkunat()
                  naytteet.LisaaNayte(nayte);
              }
              basTIEDOSTOT::TallennaLohkonNaytteet(y.plan, avain, naytteet);
-             frmJaaLohko::JaaLohko(y.plan, avain, l.Pala, y.omistaja());
+             frmJaaLohko::JaaLohko(y.plan, avain, 12.5f, y.omistaja());
          }},
         {"YhdistaLohkot",
          [](Ymparisto& y) {
@@ -1157,14 +1158,7 @@ const std::vector<Ikkuna>& ikkunat()
              [](Ymparisto& y) {
                  const QString pelto = testing_support::luoValmisKartta(karttojenTila(y), QSize(40, 20));
                  // A plan without parcels has nothing to link: the dialog would not open.
-                 LohkoTietue lohko;
-                 lohko.tauluTamaVuosi = "UUSI ";
-                 lohko.Lohko = "Kotipelto";
-                 lohko.perLohTunnus = "1234567890";
-                 lohko.kasvuLohTunnus = "1";
-                 lohko.Pala = 2.5f;
-                 qint32 avain = 0;
-                 ASSERT_TRUE(basTIEDOSTOT::LisaaLohko(y.plan, lohko, avain));
+                 const qint32 avain = lisaaLohko(y, "Kotipelto", "1234567890", "1", 2.5f);
                  ASSERT_TRUE(basTIEDOSTOT::TallennaLohkonNaytteet(y.plan, avain, naytteet()));
                  frmKartta* kartta = avaaKartta(y);
                  if (!kartta)
