@@ -396,8 +396,9 @@ QSize reunat(const QMargins& m)
 }
 
 // A shown window larger than the work area is made as small as the area, as far
-// as its controls let it; controls that cannot be made that small scroll. Resizing a window before its first showing
-// would keep it from taking the size of its controls then: its size is fitted when it shows.
+// as its controls let it; controls that cannot be made that small scroll.
+// Resizing a window before its first showing would keep it from taking the size
+// of its controls then: its size is fitted when it shows.
 void sovitaKoko(QWidget& lomake, const QRect& alue, QSize kehys)
 {
     const QSize ulko = lomake.size() + kehys;

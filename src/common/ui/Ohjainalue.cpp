@@ -31,9 +31,6 @@ QVBoxLayout* vieritettavaAsettelu(QWidget& ikkuna, QWidget* sisalto)
 
 namespace {
 
-// The name of the scrolled frame that a window too large for its screen got.
-constexpr const char* AhdasAlue = "aravoAhdasAlue";
-
 // True for an item of a layout that holds buttons and nothing else but room.
 bool vainPainikkeita(QLayoutItem& kohta)
 {
@@ -100,7 +97,6 @@ bool vieritaAhtaat(QWidget& ikkuna, QSize pienin, QSize tila)
     uusi->setContentsMargins(0, 0, 0, 0);
     uusi->setSpacing(0);
     auto* alue = static_cast<Ohjainalue*>(uusi->itemAt(0)->widget());
-    alue->setObjectName(AhdasAlue);
     // The controls in it take the focus, not the frame: Tab goes round them as before.
     alue->setFocusPolicy(Qt::NoFocus);
     if (painikkeet) {
