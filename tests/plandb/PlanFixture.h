@@ -12,6 +12,26 @@
 
 namespace testing_support {
 
+// A parcel without a plan added to the plan file, with its ids, area and
+// carried-over aid N, aid P and K (stored with the sign turned, as the plan keeps
+// them); its key.
+inline qint32 lisaaLohko(const QString& plan, const QString& nimi, const QString& peruslohko, const QString& kasvulohko,
+                         float ala, qint16 n = 0, qint16 p = 0, qint16 k = 0)
+{
+    LohkoTietue l;
+    l.tauluTamaVuosi = "UUSI ";
+    l.Lohko = nimi;
+    l.perLohTunnus = peruslohko;
+    l.kasvuLohTunnus = kasvulohko;
+    l.Pala = ala;
+    l.edVuodenYmpN = qint16(-n);
+    l.edVuodenYmpP = qint16(-p);
+    l.edVuodenK = qint16(-k);
+    qint32 avain = 0;
+    EXPECT_TRUE(basTIEDOSTOT::LisaaLohko(plan, l, avain));
+    return avain;
+}
+
 // A fresh plan copied from the template, with helpers to look at it directly.
 class PlanFixture : public GlobalStateFixture {
 protected:
@@ -26,23 +46,10 @@ protected:
         return query.integer("n");
     }
 
-    // A parcel without a plan, with its ids, area and carried-over aid N, aid P
-    // and K (stored with the sign turned, as the plan keeps them).
     qint32 lisaaLohko(const QString& nimi, const QString& peruslohko, const QString& kasvulohko, float ala,
                       qint16 n = 0, qint16 p = 0, qint16 k = 0)
     {
-        LohkoTietue l;
-        l.tauluTamaVuosi = "UUSI ";
-        l.Lohko = nimi;
-        l.perLohTunnus = peruslohko;
-        l.kasvuLohTunnus = kasvulohko;
-        l.Pala = ala;
-        l.edVuodenYmpN = qint16(-n);
-        l.edVuodenYmpP = qint16(-p);
-        l.edVuodenK = qint16(-k);
-        qint32 avain = 0;
-        EXPECT_TRUE(basTIEDOSTOT::LisaaLohko(plan, l, avain));
-        return avain;
+        return testing_support::lisaaLohko(plan, nimi, peruslohko, kasvulohko, ala, n, p, k);
     }
 
     // The farm "Kotitila" of 2026, with the user's reference databases, and its

@@ -71,6 +71,7 @@
 #include "plandb/LajikeN.h"
 #include "plandb/Lohkot.h"
 #include "plandb/Naytteet.h"
+#include "plandb/PlanFixture.h"
 #include "plandb/Tasetiedot.h"
 #include "plandb/Tila.h"
 #include "plans/ui/frmEdVuodenMuistiinpano.h"
@@ -493,15 +494,7 @@ void kaynnistaOhjelma(Ymparisto& y)
 // A parcel added to the table's plan as the program adds one; its key.
 qint32 lisaaLohko(Ymparisto& y, const QString& nimi, const QString& peruslohko, const QString& kasvulohko, float ala)
 {
-    LohkoTietue l;
-    l.tauluTamaVuosi = "UUSI ";
-    l.Lohko = nimi;
-    l.perLohTunnus = peruslohko;
-    l.kasvuLohTunnus = kasvulohko;
-    l.Pala = ala;
-    qint32 avain = 0;
-    EXPECT_TRUE(basTIEDOSTOT::LisaaLohko(y.plan, l, avain));
-    return avain;
+    return testing_support::lisaaLohko(y.plan, nimi, peruslohko, kasvulohko, ala);
 }
 
 void avaaSuunnitelma(Ymparisto& y)
