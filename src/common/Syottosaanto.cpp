@@ -73,6 +73,29 @@ bool Syottosaanto::hyvaksyy(const QString& teksti) const
     return !luku(laji) || arvo(*this, teksti) <= raja;
 }
 
+std::optional<QString> Syottosaanto::vika(const QString& teksti) const
+{
+    if (teksti.isEmpty())
+        return std::nullopt;
+    if (!merkitKelpaavat(*this, teksti))
+        return luku(laji) ? QString("se ei ole luku.") : QString("siinä on merkkejä, joita ruutuun ei voi kirjoittaa.");
+    // A figure past the limit is told by the limit, as typing it would have
+    // met the limit first; the length is for the digits after the point.
+    if (luku(laji) && arvo(*this, teksti) > raja)
+        return "suurin sallittu lukuarvo on " + QString::number(raja) + ".";
+    if (teksti.size() > pituus)
+        return "ruutuun mahtuu enintään " + QString::number(pituus) + " merkkiä.";
+    return std::nullopt;
+}
+
+bool ilmoitaVika(const QString& ruutu, const QString& teksti, const Syottosaanto& saanto)
+{
+    const auto syy = saanto.vika(teksti);
+    if (syy)
+        show("Ruudun \"" + ruutu + "\" arvo \"" + teksti + "\" ei kelpaa: " + *syy, Icon::Warning);
+    return syy.has_value();
+}
+
 void Syottosaanto::kerroHylkays(const QString& teksti) const
 {
     // A text box stops at its length with a beep, as typing into a full box

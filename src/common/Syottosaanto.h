@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 namespace common {
 
@@ -29,12 +30,20 @@ struct Syottosaanto {
     QString merkit;
 
     bool hyvaksyy(const QString& teksti) const;
+    // Why the text is not taken, in words that follow "Ruudun "..." arvo "..."
+    // ei kelpaa: ", or nothing when it is: for a figure that reaches the box
+    // some other way than typing (a computation, another window, a download).
+    std::optional<QString> vika(const QString& teksti) const;
     // Tells the user why the text is not taken: for a number the length or the
     // value limit in the words of the program's key filters; otherwise a beep.
     void kerroHylkays(const QString& teksti) const;
     // The rule's name, for the tests' reports.
     QString kuvaus() const;
 };
+
+// Tells the user that the box's text is not taken and why, naming the box by
+// its caption; true when it was told. The text is judged as it stands.
+bool ilmoitaVika(const QString& ruutu, const QString& teksti, const Syottosaanto& saanto);
 
 Syottosaanto kokonaisluku(int pituus, double raja);
 Syottosaanto etumerkillinen(int pituus, double raja, const QString& merkit = QStringLiteral("+-"));

@@ -26,6 +26,23 @@ LajikkeetMalli::LajikkeetMalli(LajikeTaulukkoTyyppi& lajikkeet, const QString& l
 {
 }
 
+const std::array<LajikkeetMalli::Lukuruutu, 5>& LajikkeetMalli::Lukuruudut()
+{
+    static const std::array<Lukuruutu, 5> ruudut{{
+        {"Kylvötiheys, kpl/m2:", common::kokonaisluku(4, 90000)},
+        {"1000 sp, grammaa:", common::desimaali(3, 400)},
+        {"Itävyys %:", common::kokonaisluku(3, 100)},
+        {"Kylvömäärä kg/ha:", common::desimaali(6, 9999)},
+        {"Minkä vuoden siementä:", common::kokonaisluku(4, 2100)},
+    }};
+    return ruudut;
+}
+
+std::array<const QString*, 5> LajikkeetMalli::luvut() const
+{
+    return {&txtKylvotiheys_, &txtTsp_, &txtItavyys_, &txtKgHa_, &txtVuosi_};
+}
+
 void LajikkeetMalli::taytaLista()
 {
     lista_.clear();
@@ -37,6 +54,7 @@ void LajikkeetMalli::tyhjennaKentat()
 {
     for (QString* kentta : {&txtUusiLajike_, &txtKylvotiheys_, &txtTsp_, &txtItavyys_, &txtKgHa_, &txtVuosi_})
         kentta->clear();
+    naytetyt_ = {};
 }
 
 void LajikkeetMalli::Lataa()
@@ -62,6 +80,8 @@ void LajikkeetMalli::Valitse(int rivi)
     txtItavyys_ = pisteteksti(common::Str(lajike.fdsgItavyys));
     txtKgHa_ = pisteteksti(common::Str(lajike.fdsgKgHa));
     txtVuosi_ = QString::number(lajike.fdiMinkaVuodenSiementa);
+    for (std::size_t i = 0; i < naytetyt_.size(); ++i)
+        naytetyt_[i] = *luvut()[i];
 }
 
 void LajikkeetMalli::Laske()
@@ -84,7 +104,11 @@ void LajikkeetMalli::Laske()
         maara = common::Int(x / 10 + 0.5) * 10;
     else
         maara = common::Int(x / 100 + 0.5) * 100;
-    txtKgHa_ = pisteteksti(common::Str(maara));
+    const QString teksti = pisteteksti(common::Str(maara));
+    const Lukuruutu& ruutu = Lukuruudut()[3];
+    if (common::ilmoitaVika(ruutu.otsikko.chopped(1), teksti, ruutu.saanto))
+        return;
+    txtKgHa_ = teksti;
 }
 
 void LajikkeetMalli::Tallenna()
@@ -92,6 +116,12 @@ void LajikkeetMalli::Tallenna()
     if (txtUusiLajike_.trimmed().isEmpty()) {
         common::show(EiNimea, common::Icon::Warning);
         return;
+    }
+    for (std::size_t i = 0; i < naytetyt_.size(); ++i) {
+        const QString& teksti = *luvut()[i];
+        const Lukuruutu& ruutu = Lukuruudut()[i];
+        if (teksti != naytetyt_[i] && common::ilmoitaVika(ruutu.otsikko.chopped(1), teksti.trimmed(), ruutu.saanto))
+            return;
     }
     LajikeTietue uusi;
     uusi.fdtxtLajike = txtUusiLajike_.left(NimenPituus).leftJustified(NimenPituus);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/KeyFilters.h"
+#include "common/Syottosaanto.h"
 #include "plandb/LajikeTietue.h"
 
 #include <QString>
@@ -24,6 +25,14 @@ public:
     // The three small help buttons: density, seed weight, rate.
     static constexpr std::array<qint32, 3> Ohjeaiheet{3930, 3910, 3920};
 
+    // A number box: its caption and what it takes.
+    struct Lukuruutu {
+        QString otsikko;
+        common::Syottosaanto saanto;
+    };
+    // Density, seed weight, germination, rate and year, in the window's order.
+    static const std::array<Lukuruutu, 5>& Lukuruudut();
+
     LajikkeetMalli(LajikeTaulukkoTyyppi& lajikkeet, const QString& lajiketiedosto);
 
     // Opening: the list from the array, "-" chosen and the boxes empty.
@@ -37,11 +46,14 @@ public:
     void MuutaKgHa(const QString& teksti) { txtKgHa_ = teksti; }
     void MuutaVuosi(const QString& teksti) { txtVuosi_ = teksti; }
     // "Laske": the rate from density, seed weight and germination, one decimal
-    // under 10 kg/ha; "0" (after saying what is missing) when one is 0.
+    // under 10 kg/ha; "0" (after saying what is missing) when one is 0. A rate
+    // past what its box takes is told and the box keeps what it had.
     void Laske();
     // "Tallenna": the boxes appended as a new entry, even under a name already
-    // listed, and the variety database rewritten. After a failed write the
-    // entry stays for the run but the list is not rebuilt.
+    // listed, and the variety database rewritten. A figure its box's rule does
+    // not take is told and nothing is stored; a figure shown from an entry
+    // and left as it was stands. After a failed write the entry stays for the
+    // run but the list is not rebuilt.
     void Tallenna();
     // "Poista": the chosen entry deleted after asking. True when the focus
     // should go back to the list.
@@ -72,6 +84,8 @@ public:
 private:
     void taytaLista();
     void tyhjennaKentat();
+    // The number boxes' texts, in the order of Lukuruudut.
+    std::array<const QString*, 5> luvut() const;
 
     LajikeTaulukkoTyyppi& lajikkeet_;
     QString lajiketiedosto_;
@@ -84,6 +98,8 @@ private:
     QString txtItavyys_;
     QString txtKgHa_;
     QString txtVuosi_;
+    // The number boxes as the chosen entry filled them.
+    std::array<QString, 5> naytetyt_;
     bool muutettu_ = false;
     qint16 LomakeHyvaksytty_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "common/Presenter.h"
 #include "common/Tiedostot.h"
+#include "fertilisers/Maarakentat.h"
 #include "plandb/Frame.h"
 #include "plandb/Lajikkeet.h"
 
@@ -20,6 +21,16 @@ int ravinneLaatikolla(int laatikko)
 }
 
 } // namespace
+
+common::Syottosaanto OmatRavinteetMalli::ArvonSaanto(int laatikko)
+{
+    return LANNOITA::MaaranSaanto(ravinneLaatikolla(laatikko));
+}
+
+int OmatRavinteetMalli::ArvonNappain(int laatikko, const Tekstikentta& kentta, int nappain)
+{
+    return LANNOITA::MaaranNappain(ravinneLaatikolla(laatikko), kentta, nappain);
+}
 
 OmatRavinteetMalli::OmatRavinteetMalli() = default;
 OmatRavinteetMalli::~OmatRavinteetMalli() = default;
@@ -189,6 +200,11 @@ bool OmatRavinteetMalli::Siirra(const OmaNPKLomake& lomake)
     if (summa == 0) {
         common::show(KaikkiNollia, common::Icon::Information);
         return false;
+    }
+    for (int i = 0; i < Tarpeita; ++i) {
+        const QString ruutu = Ravinteet[ravinneLaatikolla(i)] + ", " + Kerrat[kertaLaatikolla(i) - 1];
+        if (onLuku(txtOmaArvo_[i]) && common::ilmoitaVika(ruutu, txtOmaArvo_[i].trimmed(), ArvonSaanto(i)))
+            return false;
     }
     if (lomake.lannoiteValittu()) {
         if (common::ask(PeruuttaaLannoitteet, common::Icon::Question, common::Buttons::YesNoDefaultNo,

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "common/KeyFilters.h"
+#include "common/Syottosaanto.h"
 #include "plandb/OmatSuositukset.h"
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <memory>
@@ -45,10 +48,15 @@ public:
     static inline const QString EiValittua = "Valitse haluamasi rivi listasta";
 
     static constexpr int Tarpeita = plandb::OmaNPKRivi::Tarpeita;
-    // A need box takes at most three digits (the forms' need boxes take no
-    // more), the description the column's 100 characters.
+    // A need box takes what the form's amount box of its nutrient takes (three
+    // digits, at most 300 N, 100 P, 250 K), the description the column's 100
+    // characters.
     static constexpr int ArvonPituus = 3;
     static constexpr int KuvauksenPituus = 100;
+    static inline const QStringList Kerrat{"1.lannoitus", "2.lannoitus", "3.lannoitus"};
+    static inline const QStringList Ravinteet{"typpi, kg/ha", "fosfori", "kali"};
+    static common::Syottosaanto ArvonSaanto(int laatikko);
+    static int ArvonNappain(int laatikko, const Tekstikentta& kentta, int nappain);
 
     // Where the focus goes after a command.
     enum class Fokus { Ennallaan, Kuvaus };
@@ -81,7 +89,9 @@ public:
     bool Tallenna();
     // "Poista": the selected row, or the only one, after asking.
     void Poista();
-    // "Lomakkeelle": true when the set went onto the form and the dialog is to close.
+    // "Lomakkeelle": true when the set went onto the form and the dialog is to
+    // close. A figure the form's amount box would not take (a set stored
+    // before the boxes took only that) is told and nothing goes onto the form.
     bool Siirra(const OmaNPKLomake& lomake);
 
     const QList<Listarivi>& lista() const { return lista_; }

@@ -222,6 +222,8 @@ bool SiemenMalli::Hyvaksy(SiemenTietue& siemen)
         if (nimet[rivi].isEmpty() && yhteensa != 0)
             return kiella(NimiPuuttuu, Ohjain::lstLajike, rivi);
     }
+    if (!lukuKelpaa())
+        return false;
     siemen.lajike0 = nimet[0].left(NimenPituus).leftJustified(NimenPituus);
     siemen.kylvotiheys = yksinkertainen(txtKylvotiheys_);
     siemen.tsp = yksinkertainen(txtTsp_);
@@ -232,6 +234,42 @@ bool SiemenMalli::Hyvaksy(SiemenTietue& siemen)
     siemen.kgHa1 = yksinkertainen(txtKgHa_[1]);
     siemen.yhteensa1 = yksinkertainen(txtYhteensa_[1]);
     miKumpiPainike_ = -1;
+    return true;
+}
+
+const std::array<SiemenMalli::Lukuruutu, 5>& SiemenMalli::Lukuruudut()
+{
+    static const std::array<Lukuruutu, 5> ruudut{{
+        {"Kylvötiheys, kpl/m2:", common::kokonaisluku(4, 4000), Ohjain::txtKylvotiheys},
+        {"1000 sp, grammaa:", common::desimaali(4, 400), Ohjain::txtTsp},
+        {"Itävyys %:", common::kokonaisluku(3, 100), Ohjain::txtItavyys},
+        {"Kylvömäärä kg/ha:", common::desimaali(6, 9999), Ohjain::txtKgHa},
+        {"Yhteensä kg:", common::kokonaisluku(6, 99999), Ohjain::txtYhteensa},
+    }};
+    return ruudut;
+}
+
+bool SiemenMalli::lukuKelpaa()
+{
+    struct Luku {
+        const QString& teksti;
+        int ruutu;
+        int rivi;
+    };
+    const std::array<Luku, 7> luvut{{{txtKylvotiheys_, 0, 0},
+                                     {txtTsp_, 1, 0},
+                                     {txtItavyys_, 2, 0},
+                                     {txtKgHa_[0], 3, 0},
+                                     {txtYhteensa_[0], 4, 0},
+                                     {txtKgHa_[1], 3, 1},
+                                     {txtYhteensa_[1], 4, 1}}};
+    for (const Luku& l : luvut) {
+        const Lukuruutu& ruutu = Lukuruudut()[std::size_t(l.ruutu)];
+        if (common::ilmoitaVika(ruutu.otsikko.chopped(1), l.teksti.trimmed(), ruutu.saanto)) {
+            kohdistus_ = Kohdistus{ruutu.ohjain, l.rivi};
+            return false;
+        }
+    }
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/KeyFilters.h"
+#include "common/Syottosaanto.h"
 #include "fertilisers/Siemenpalvelut.h"
 #include "plandb/LajikeTietue.h"
 #include "plandb/SiemenTietue.h"
@@ -33,7 +34,7 @@ public:
     static constexpr std::array<qint32, 4> Ohjeaiheet{3930, 3910, 3920, 3920};
 
     // The controls a refused "Hyväksy" sends the focus to, with their line.
-    enum class Ohjain { lstLajike, txtYhteensa };
+    enum class Ohjain { lstLajike, txtYhteensa, txtKylvotiheys, txtTsp, txtItavyys, txtKgHa };
     struct Kohdistus {
         Ohjain ohjain;
         int rivi = 0;
@@ -68,10 +69,22 @@ public:
     // what it shows.
     void PaivitaListat(int rivi, bool muuttui);
 
+    // A number box: its caption, what it takes, and the control it is.
+    struct Lukuruutu {
+        QString otsikko;
+        common::Syottosaanto saanto;
+        Ohjain ohjain;
+    };
+    // Density, seed weight, germination, rate and total, as the crop's line
+    // shows them; the second line has a rate and a total of the same kind.
+    static const std::array<Lukuruutu, 5>& Lukuruudut();
+
     // Before showing: not accepted until "Hyväksy" says so.
     void Aloita() { miKumpiPainike_ = 0; }
-    // "Hyväksy": the names and totals checked in order; on success the record
-    // takes the dialog's values and the dialog closes.
+    // "Hyväksy": the names and totals checked in order, then every figure by
+    // its box's rule, however it came there (a rate worked out or taken from
+    // the variety list); on success the record takes the dialog's values and
+    // the dialog closes.
     bool Hyvaksy(SiemenTietue& siemen);
     // "Hylkää" and the close box.
     void Hylkaa() { miKumpiPainike_ = 0; }
@@ -106,6 +119,8 @@ private:
     void laskeYhteensa(int rivi);
     // The trimmed name of a line, "-" counting as none.
     QString nimi(int rivi) const;
+    // The first figure its box's rule does not take, told, with the focus to it.
+    bool lukuKelpaa();
 
     const LajikeTaulukkoTyyppi& lajikkeet_;
     QString tag_;

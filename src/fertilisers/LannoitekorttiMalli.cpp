@@ -51,31 +51,17 @@ bool onArvo(const QString& teksti)
     return !teksti.trimmed().isEmpty();
 }
 
-// Why a number box's text cannot be taken, or nothing when it can: the box's
-// key rule judged over the whole text, whichever way it came. A blank box is
-// zero, as before; the text the record filled in is the record's own figure
-// (a price over the limit from a catalogue, three decimals of boron) and stands.
-std::optional<QString> lukuvika(const QString& teksti, const QString& naytetty, int pituus)
+// Tells why a number box's text cannot be taken: the box's key rule judged
+// over the whole text, whichever way it came. A blank box is zero, as before;
+// the text the record filled in is the record's own figure (a price over the
+// limit from a catalogue, three decimals of boron) and stands.
+bool ilmoitaLukuvika(const QString& ruutu, const QString& teksti, const QString& naytetty,
+                     const common::Syottosaanto& saanto)
 {
     const QString t = teksti.trimmed();
     if (teksti == naytetty || t.isEmpty())
-        return std::nullopt;
-    const QString luku = PERUS::VaihdaPilkkuPisteeksi(t);
-    if (!PERUS::OnkoDesimaaliluku(luku))
-        return QString("se ei ole luku.");
-    if (t.size() > pituus)
-        return "ruutuun mahtuu enintään " + QString::number(pituus) + " merkkiä.";
-    if (common::Val(luku) > LannoitekorttiMalli::Ylaraja)
-        return "suurin sallittu lukuarvo on " + QString::number(LannoitekorttiMalli::Ylaraja) + ".";
-    return std::nullopt;
-}
-
-bool ilmoitaLukuvika(const QString& ruutu, const QString& teksti, const QString& naytetty, int pituus)
-{
-    const auto vika = lukuvika(teksti, naytetty, pituus);
-    if (vika)
-        common::show("Ruudun \"" + ruutu + "\" arvo \"" + teksti + "\" ei kelpaa: " + *vika, Icon::Warning);
-    return vika.has_value();
+        return false;
+    return common::ilmoitaVika(ruutu, t, saanto);
 }
 
 } // namespace
@@ -231,6 +217,7 @@ void LannoitekorttiMalli::naytaTietue(const LannoiteTietue& l)
     hintaMuuttunut_ = false;
     muokataan_ = false;
     naytetty_ = kortti_;
+    lahde_ = l;
 }
 
 void LannoitekorttiMalli::AvaaMuokkaus()
@@ -324,10 +311,10 @@ std::optional<LannoitekorttiMalli::Ohjain> LannoitekorttiMalli::tarkistaKortti()
 
 std::optional<LannoitekorttiMalli::Ohjain> LannoitekorttiMalli::tarkistaLuvut() const
 {
-    if (ilmoitaLukuvika(HinnanOtsikko, kortti_.hinta, naytetty_.hinta, HinnanPituus))
+    if (ilmoitaLukuvika(HinnanOtsikko, kortti_.hinta, naytetty_.hinta, HinnanSaanto()))
         return Ohjain::txtHinta;
     for (int i = 0; i < int(kortti_.ravinteet.size()); ++i) {
-        if (ilmoitaLukuvika(RavinneOtsikot[i], kortti_.ravinteet[i], naytetty_.ravinteet[i], RavinteenPituus))
+        if (ilmoitaLukuvika(RavinneOtsikot[i], kortti_.ravinteet[i], naytetty_.ravinteet[i], RavinteenSaanto()))
             return Ohjain(int(Ohjain::txtRavinne0) + i);
     }
     return std::nullopt;
@@ -344,12 +331,17 @@ void LannoitekorttiMalli::tallennaKortti()
     l.lyhenne = kortti_.lyhenne.trimmed();
     l.NPK = kortti_.NPK.trimmed();
     l.txtMyyja = kortti_.myyja.trimmed();
-    l.hinta = float(PERUS::Desimaaliluvuksi(kortti_.hinta));
+    // A box nobody changed gives the figure it was filled from, with all its
+    // digits: the box shows fewer than a catalogue or an older list may hold.
+    const auto luku = [this](const QString& teksti, const QString& naytetty, float lahteen) {
+        return teksti == naytetty ? lahteen : float(PERUS::Desimaaliluvuksi(teksti));
+    };
+    l.hinta = luku(kortti_.hinta, naytetty_.hinta, lahde_.hinta);
     if (hintaMuuttunut_)
         l.pvm = common::today().toString("dd.MM.yyyy");
     l.txtLannoitetietojenPvm = kortti_.lannoitteenPvm.left(10);
     for (int r = 0; r < int(ravinteet.size()); ++r)
-        l.*ravinteet[r].kentta = float(PERUS::Desimaaliluvuksi(kortti_.ravinteet[r]));
+        l.*ravinteet[r].kentta = luku(kortti_.ravinteet[r], naytetty_.ravinteet[r], lahde_.*ravinteet[r].kentta);
     l.kaytto = kortti_.kaytto;
     l.sallittuLohkolla = kortti_.sallittu ? -1 : 0;
     l.bLuomuLannoite = kortti_.luomu;

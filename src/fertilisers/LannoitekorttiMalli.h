@@ -222,6 +222,8 @@ private:
     Kortti kortti_;
     // The card as the record filled it: a figure nobody changed is not judged again.
     Kortti naytetty_;
+    // The record the card was filled from, whose figures an untouched box keeps.
+    LannoiteTietue lahde_;
     bool muokataan_ = false;
     bool hintaMuuttunut_ = false;
     int latausvalinta_ = EiKysytty;

@@ -67,7 +67,8 @@ inline double storedSingle(float x)
 // The values to write over a stored row, in the bindings' order: a single the
 // row holds as the same single keeps the value stored (whatever digits an older
 // program wrote for it), so that a figure nobody changed is never written back
-// with other digits; a changed one is written as its shortest decimal.
+// with other digits; a changed one is written as its shortest decimal. A Null
+// that the record read as 0 stays Null while the record still holds 0.
 template <class Record>
 void keepStoredSingles(const QList<Field<Record>>& fields, const Record& record, const QVariantHash& stored,
                        QVariantList& values)
@@ -77,10 +78,16 @@ void keepStoredSingles(const QList<Field<Record>>& fields, const Record& record,
         if (!member)
             continue;
         const float now = record.**member;
-        const QVariant before = stored.value(fields[i].column.name);
+        const QString& name = fields[i].column.name;
+        const QVariant before = stored.value(name);
+        if (before.isNull()) {
+            const bool keptNull = stored.contains(name) && fields[i].mayBeMissing && now == 0;
+            values[i] = keptNull ? QVariant() : QVariant(storedSingle(now));
+            continue;
+        }
         bool number = false;
         const double beforeValue = before.toDouble(&number);
-        values[i] = !before.isNull() && number && float(beforeValue) == now ? before : QVariant(storedSingle(now));
+        values[i] = number && float(beforeValue) == now ? before : QVariant(storedSingle(now));
     }
 }
 

@@ -131,14 +131,14 @@ TEST_F(LajikkeetMalliTest, TallennaAppendsEvenARepeatedNameAndRewritesTheTable)
         qint16 tallennettu;
         const char* naytetty;
     };
-    const Tapaus tapaukset[] = {{"", 0, "0"}, {"2026", 2026, "2026"}, {"2024.6", 2025, "2025"}};
+    const Tapaus tapaukset[] = {{"", 0, "0"}, {"2026", 2026, "2026"}, {"0", 0, "0"}};
     qsizetype n = lajikkeet.size();
     for (const Tapaus& t : tapaukset) {
         SCOPED_TRACE(t.vuosi);
         malli.NollaaMuutos();
         malli.MuutaNimi("Annabell");
         malli.MuutaKylvotiheys("480");
-        malli.MuutaTsp("44.5");
+        malli.MuutaTsp("4.5");
         malli.MuutaItavyys("97");
         malli.MuutaKgHa("220");
         malli.MuutaVuosi(t.vuosi);
@@ -146,7 +146,7 @@ TEST_F(LajikkeetMalliTest, TallennaAppendsEvenARepeatedNameAndRewritesTheTable)
         ASSERT_EQ(lajikkeet.size(), ++n);
         const LajikeTietue& uusi = lajikkeet.constLast();
         EXPECT_EQ(uusi.fdtxtLajike, levea("Annabell"));
-        EXPECT_EQ(uusi.fdsgTsp, 44.5f);
+        EXPECT_EQ(uusi.fdsgTsp, 4.5f);
         EXPECT_EQ(uusi.fdsgKgHa, 220);
         EXPECT_EQ(uusi.fdiMinkaVuodenSiementa, t.tallennettu);
         EXPECT_EQ(malli.lista().size(), n);
@@ -157,6 +157,57 @@ TEST_F(LajikkeetMalliTest, TallennaAppendsEvenARepeatedNameAndRewritesTheTable)
     }
     EXPECT_EQ(nimet(lajikkeet).count(levea("Annabell")), 4);
     EXPECT_TRUE(boxes.messages.isEmpty());
+}
+
+// A rate worked out by "Laske", or a figure put into a box some other way than
+// typing, is judged by the box's rule as a typed one: told, and neither shown
+// nor stored past it. A figure an entry filled in and nobody changed stands.
+TEST_F(LajikkeetMalliTest, AFigurePastItsBoxIsToldAndNotStored)
+{
+    const auto viesti = [](const char* ruutu, const char* arvo, const char* syy) {
+        return QString("Ruudun \"%1\" arvo \"%2\" ei kelpaa: %3").arg(ruutu, arvo, syy);
+    };
+    malli.MuutaNimi("Oma");
+    malli.MuutaKgHa("220");
+    malli.MuutaKylvotiheys("9000");
+    malli.MuutaTsp("400");
+    malli.MuutaItavyys("1");
+    malli.Laske();
+    EXPECT_EQ(boxes.texts(), QStringList{viesti("Kylvömäärä kg/ha", "3600000", "suurin sallittu lukuarvo on 9999.")});
+    EXPECT_EQ(malli.txtKgHa(), "220");
+    EXPECT_EQ(malli.txtKylvotiheys(), "9000");
+
+    struct Tapaus {
+        void (LajikkeetMalli::*muuta)(const QString&);
+        const char* teksti;
+        QString viesti;
+    };
+    const Tapaus tapaukset[] = {
+        {&LajikkeetMalli::MuutaKgHa, "3600000",
+         viesti("Kylvömäärä kg/ha", "3600000", "suurin sallittu lukuarvo on 9999.")},
+        {&LajikkeetMalli::MuutaTsp, "45.5", viesti("1000 sp, grammaa", "45.5", "ruutuun mahtuu enintään 3 merkkiä.")},
+        {&LajikkeetMalli::MuutaVuosi, "2024.6", viesti("Minkä vuoden siementä", "2024.6", "se ei ole luku.")},
+    };
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.teksti);
+        testing_support::RecordingPresenter ruudut;
+        malli.Valitse(0);
+        malli.MuutaNimi("Oma");
+        (malli.*t.muuta)(t.teksti);
+        malli.Tallenna();
+        EXPECT_EQ(ruudut.texts(), QStringList{t.viesti});
+        EXPECT_EQ(lajikkeet.size(), 4);
+        EXPECT_EQ(levylla(), nimet(lajikkeet));
+        EXPECT_FALSE(malli.muutettu());
+    }
+
+    // "45.5" came from the entry: stored again as it stands.
+    testing_support::RecordingPresenter ruudut;
+    malli.Valitse(1);
+    malli.Tallenna();
+    EXPECT_TRUE(ruudut.messages.isEmpty());
+    ASSERT_EQ(lajikkeet.size(), 5);
+    EXPECT_EQ(lajikkeet[4].fdsgTsp, 45.5f);
 }
 
 TEST_F(LajikkeetMalliTest, TallennaWithoutANameOnlyWarns)

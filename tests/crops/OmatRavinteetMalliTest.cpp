@@ -163,6 +163,48 @@ TEST_F(OmatRavinteetMalliTest, TransferOfNothingOrZerosChangesNothingOnTheForm)
               QStringList(3, "Kaikkien ravinteiden tarve on 0.\rValitse oikea malli listasta tai luo uusi malli."));
 }
 
+// A set's needs become the form's amounts, whose boxes take at most 300 N,
+// 100 P and 250 K: a set past that (stored before the set's boxes took only
+// that) is told by its box and nothing goes onto the form.
+TEST_F(OmatRavinteetMalliTest, ANeedTheFormsBoxWouldNotTakeIsToldAndNothingIsTransferred)
+{
+    struct Tapaus {
+        std::array<QString, 9> arvot;
+        QString viesti;
+    };
+    const auto yli = [](const char* ruutu, const char* arvo, int raja) {
+        return QString("Ruudun \"%1\" arvo \"%2\" ei kelpaa: suurin sallittu lukuarvo on %3.")
+            .arg(ruutu, arvo)
+            .arg(raja);
+    };
+    const Tapaus tapaukset[] = {
+        {{"999", "150", "300"}, yli("typpi, kg/ha, 1.lannoitus", "999", 300)},
+        {{"300", "150", "250"}, yli("fosfori, 1.lannoitus", "150", 100)},
+        {{"", "", "", "", "", "", "", "", "251"}, yli("kali, 3.lannoitus", "251", 250)},
+    };
+    ASSERT_TRUE(malli.Avaa(tiedosto));
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.viesti.toStdString());
+        testing_support::RecordingPresenter ruudut;
+        kirjoita("Vanha malli", t.arvot);
+        ASSERT_TRUE(malli.Tallenna());
+        malli.ValitseRivi(malli.valittu());
+        Lomake lomake;
+        lomake.lannoite = {true, true, true};
+        EXPECT_FALSE(malli.Siirra(lomake.liitos()));
+        EXPECT_EQ(ruudut.texts(), QStringList{t.viesti});
+        EXPECT_EQ(lomake.tarpeet, maanTarpeet);
+        EXPECT_TRUE(lomake.kutsut.isEmpty());
+    }
+
+    // At the limits the set goes onto the form.
+    kirjoita("Rajoilla", {"300", "100", "250"});
+    Lomake lomake;
+    EXPECT_TRUE(malli.Siirra(lomake.liitos()));
+    EXPECT_EQ(std::vector<QString>(lomake.tarpeet.begin(), lomake.tarpeet.begin() + 3),
+              (std::vector<QString>{"300", "100", "250"}));
+}
+
 TEST_F(OmatRavinteetMalliTest, AChosenFertiliserIsCancelledFromTheFirstApplicationOnlyAfterYes)
 {
     ASSERT_TRUE(malli.Avaa(tiedosto));

@@ -175,6 +175,77 @@ TEST_F(SiemenMalliTest, HyvaksyRefusesMissingNamesAndTotalsInOrder)
     }
 }
 
+// A rate or total worked out from figures each box takes can lie past what its
+// own box takes: "Hyväksy" judges it as typed and stores nothing; the figures
+// that gave it stay for the user to correct.
+TEST_F(SiemenMalliTest, AWorkedOutFigurePastItsBoxIsToldAndNotStored)
+{
+    struct Tapaus {
+        const char* pala;
+        const char* tiheys;
+        const char* tsp;
+        const char* itavyys;
+        int lajike; // the second line's entry, 0 for none
+        const char* kgHa1;
+        QString viesti;
+        SiemenMalli::Kohdistus kohdistus;
+    };
+    const Tapaus tapaukset[] = {
+        {" 9.63",
+         "4000",
+         "400",
+         "1",
+         0,
+         "",
+         "Ruudun \"Kylvömäärä kg/ha\" arvo \"1600000\" ei kelpaa: suurin sallittu lukuarvo on 9999.",
+         {Ohjain::txtKgHa, 0}},
+        {" 10.01",
+         "4000",
+         "4",
+         "100",
+         3,
+         "9999",
+         "Ruudun \"Yhteensä kg\" arvo \"100090\" ei kelpaa: suurin sallittu lukuarvo on 99999.",
+         {Ohjain::txtYhteensa, 1}},
+        {" 20",
+         "4000",
+         "4",
+         "100",
+         3,
+         "9999",
+         "Ruudun \"Yhteensä kg\" arvo \"199980\" ei kelpaa: suurin sallittu lukuarvo on 99999.",
+         {Ohjain::txtYhteensa, 1}},
+    };
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.viesti.toStdString());
+        testing_support::RecordingPresenter ruudut;
+        SiemenMalli m(lajikkeet);
+        m.asetaPala(t.pala);
+        m.asetaLajike(0, "Oma");
+        m.asetaKylvotiheys(t.tiheys);
+        m.asetaTsp(t.tsp);
+        m.asetaItavyys(t.itavyys);
+        if (t.lajike)
+            m.valitseLajike(1, t.lajike);
+        if (*t.kgHa1)
+            m.asetaKgHa(1, t.kgHa1);
+        SiemenTietue siemen;
+        siemen.lajike0 = "ennallaan";
+        m.Aloita();
+        const bool hyvaksyttiin = m.Hyvaksy(siemen);
+        if (ruudut.messages.isEmpty()) {
+            ADD_FAILURE() << "accepted: " << m.txtKgHa(0).toStdString() << " / " << m.txtYhteensa(1).toStdString();
+            continue;
+        }
+        EXPECT_FALSE(hyvaksyttiin);
+        EXPECT_EQ(ruudut.texts(), QStringList{t.viesti});
+        EXPECT_EQ(siemen.lajike0, "ennallaan");
+        EXPECT_EQ(m.miKumpiPainike(), 0);
+        EXPECT_EQ(m.otaKohdistus(), t.kohdistus);
+        EXPECT_EQ(m.txtKylvotiheys(), t.tiheys);
+    }
+}
+
 TEST_F(SiemenMalliTest, AnAcceptedPlanGoesIntoTheRecord)
 {
     const QString pitka = "Oma seos: nurminata, timotei ja puna-apila 2025";

@@ -2,6 +2,7 @@
 
 #include "common/Clock.h"
 #include "plandb/Lannoitteet.h"
+#include "platform/db/Database.h"
 #include "support/GlobalStateFixture.h"
 #include "support/TestFolder.h"
 
@@ -135,6 +136,31 @@ TEST_F(LannoitekortinHakuTest, NoPicksOneFertiliserOntoANewCard)
     EXPECT_EQ(lahteet.poiminnat, (QList<int>{1, 1}));
     EXPECT_FALSE(malli.muokataan());
     EXPECT_EQ(malli.seliteteksti(), "Kevät");
+}
+
+// The card shows the picked fertiliser's figures to its boxes' decimals; what
+// the plan stores is the catalogue's own figure, unless the user changed it.
+TEST_F(LannoitekortinHakuTest, APickedFertiliserKeepsTheCataloguesDigits)
+{
+    lahteet.luettelo[2].n = 15.55f;
+    lahteet.luettelo[2].p = 2.25f;
+    lahteet.luettelo[2].Se = 0.0015f;
+    ASSERT_TRUE(basTIEDOSTOT::LueLannoitteet(pohja, state().LannoiteTaulukko));
+    ASSERT_TRUE(malli.NaytaKortti(Malli::Paivitys, "KÄSIN", "", pohja));
+    lahteet.indeksi = 2;
+    hae(1);
+    EXPECT_EQ(malli.kortti().ravinteet[0], "15.6");
+    malli.kortti().ravinteet[1] = "2,3";
+    malli.HyvaksyKortti();
+    boxes.answer(Answer::Yes);
+    EXPECT_TRUE(malli.HyvaksyValikoima().sulje);
+
+    auto tietokanta = platform::db::Database::open(pohja, platform::db::Database::Mode::ReadOnly);
+    auto rivi = tietokanta.prepare("SELECT n, p, Se FROM LANNOITTEET WHERE nimi = 'Poimittu'");
+    ASSERT_TRUE(rivi.next());
+    EXPECT_EQ(rivi.valueAt(0), QVariant(15.55));
+    EXPECT_EQ(rivi.valueAt(1), QVariant(2.3));
+    EXPECT_EQ(rivi.valueAt(2), QVariant(0.0015));
 }
 
 TEST_F(LannoitekortinHakuTest, AddingToAPlanPicksFromEitherSourceWithinTheLimit)

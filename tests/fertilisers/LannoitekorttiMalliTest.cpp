@@ -285,7 +285,8 @@ TEST_F(LannoitekorttiMalliTest, AFigureTheBoxRuleRefusesIsNamedAndNothingIsStore
         {"N %", nullptr, 0, "-5", eiLuku, Ohjain::txtRavinne0},
         {"K %", nullptr, 2, "99", yli, Ohjain::txtRavinne2},
         {"Cd mg/ kg P", nullptr, 10, "50,5", yli, Ohjain::txtRavinne10},
-        {"S %", nullptr, 11, "99999,9", "ruutuun mahtuu enintään 4 merkkiä.", Ohjain::txtRavinne11},
+        {"S %", nullptr, 11, "99999,9", yli, Ohjain::txtRavinne11},
+        {"S %", nullptr, 11, "1,125", "ruutuun mahtuu enintään 4 merkkiä.", Ohjain::txtRavinne11},
     };
     perus(1);
     const LannoiteTaulukkoTyyppi ennen = malli.lannoitteet();
@@ -331,6 +332,51 @@ TEST_F(LannoitekorttiMalliTest, FiguresTheRuleTakesAndTheRecordsOwnAreStored)
     EXPECT_FLOAT_EQ(l.n, 12.5f);
     EXPECT_FLOAT_EQ(l.k, 0.f);
     EXPECT_FLOAT_EQ(l.Zn, 0.f);
+}
+
+// Every column of a stored fertiliser as the file holds it.
+QVariantHash tallessa(const QString& polku, int avain)
+{
+    auto tietokanta = platform::db::Database::open(polku, platform::db::Database::Mode::ReadOnly);
+    auto rivi = tietokanta.prepare("SELECT * FROM LANNOITTEET WHERE keyLannoitteet = ?");
+    rivi.bindInteger(1, avain);
+    QVariantHash arvot;
+    if (rivi.next()) {
+        for (int c = 0; c < rivi.columnCount(); ++c)
+            arvot.insert(rivi.columnName(c), rivi.valueAt(c));
+    }
+    return arvot;
+}
+
+// A box shows fewer digits than the file may hold (0.0015 as "0,002"): storing
+// the card with only the price changed leaves every other figure as the file
+// had it, a Null too, and the fertiliser not shown untouched.
+TEST_F(LannoitekorttiMalliTest, OnlyTheChangedFigureIsWrittenOtherDigitsAndNullsStay)
+{
+    const QString polku = tiedosto(lannosluettelo(2));
+    platform::db::Database::open(polku).execute(
+        "UPDATE LANNOITTEET SET Se = 0.0015, Cd = NULL, n = 15.55, b = 0.0004, Mg = 1.125, hinta = 0.123456 "
+        "WHERE keyLannoitteet IN (1, 2)");
+    const QVariantHash ensimmainen = tallessa(polku, 1);
+    const QVariantHash toinen = tallessa(polku, 2);
+    ASSERT_TRUE(ensimmainen.value("Cd").isNull());
+
+    ASSERT_TRUE(malli.NaytaKortti(KorttiMalli::Perus, "", polku, polku));
+    EXPECT_EQ(malli.kortti().ravinteet[8], "0.002");
+    malli.HintaaMuutettu();
+    malli.kortti().hinta = "0,42";
+    EXPECT_EQ(malli.HyvaksyKortti().kohdistus, Ohjain::lstLannoitteet);
+    boxes.answer(Answer::Yes);
+    EXPECT_TRUE(malli.HyvaksyValikoima().sulje);
+
+    QVariantHash odotettu = ensimmainen;
+    odotettu["hinta"] = 0.42;
+    odotettu["pvm"] = "14.03.2026";
+    const QVariantHash jalkeen = tallessa(polku, 1);
+    for (auto it = odotettu.cbegin(); it != odotettu.cend(); ++it)
+        EXPECT_EQ(jalkeen.value(it.key()), it.value()) << it.key().toStdString();
+    EXPECT_TRUE(jalkeen.value("Cd").isNull());
+    EXPECT_EQ(tallessa(polku, 2), toinen);
 }
 
 TEST_F(LannoitekorttiMalliTest, BlankNamesCountAsFilledAndAreStoredEmpty)

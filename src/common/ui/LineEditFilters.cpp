@@ -45,6 +45,16 @@ void rajoitaKirjoitus(QLineEdit* kentta, int pituus)
     asennaSuodatin(kentta, common::teksti(pituus));
 }
 
+KeyFilter saannonNappain(const common::Syottosaanto& saanto)
+{
+    return [saanto](const Tekstikentta& kentta, int nappain) {
+        const auto pituus = qint16(saanto.pituus);
+        return saanto.laji == common::Syottosaanto::Laji::Desimaali
+                   ? PERUS::TarkistaDesimaalinappain(kentta, pituus, nappain, saanto.raja)
+                   : PERUS::TarkistaKokonaislukuNappain(kentta, pituus, nappain, saanto.raja);
+    };
+}
+
 void asennaSuodatin(QLineEdit* kentta, common::Syottosaanto saanto, KeyFilter suodatin)
 {
     kentta->installEventFilter(suodatettuSyotto(kentta, std::move(saanto), std::move(suodatin)));

@@ -25,6 +25,10 @@ using KeyFilter = std::function<int(const Tekstikentta& kentta, int nappain)>;
 // has one rule: a second call takes the place of the first.
 void asennaSuodatin(QLineEdit* kentta, common::Syottosaanto saanto, KeyFilter suodatin = {});
 
+// The program's key filter of a number rule: a digit past the box's length or
+// limit is refused with the words of the rule, a decimal mark taken once.
+KeyFilter saannonNappain(const common::Syottosaanto& saanto);
+
 // Free text: typing and pasting into the box stop at the given length, while a
 // text the program puts there (a laboratory's value, say) is shown whole;
 // QLineEdit's own maximum length would cut that too.

@@ -68,11 +68,12 @@ void Lajikkeet::rakenna()
         return r;
     };
     kentat->addRow(txtUusiLajike);
-    kentat->addRow("Kylvötiheys, kpl/m2:", rivi(txtKylvotiheys, imgHelp[0]));
-    kentat->addRow("1000 sp, grammaa:", rivi(txtTsp, imgHelp[1]));
-    kentat->addRow("Itävyys %:", rivi(txtItavyys, nullptr));
-    kentat->addRow("Kylvömäärä kg/ha:", rivi(txtKgHa, imgHelp[2]));
-    kentat->addRow("Minkä vuoden siementä:", rivi(txtVuosi, nullptr));
+    const auto& ruudut = LajikkeetMalli::Lukuruudut();
+    kentat->addRow(ruudut[0].otsikko, rivi(txtKylvotiheys, imgHelp[0]));
+    kentat->addRow(ruudut[1].otsikko, rivi(txtTsp, imgHelp[1]));
+    kentat->addRow(ruudut[2].otsikko, rivi(txtItavyys, nullptr));
+    kentat->addRow(ruudut[3].otsikko, rivi(txtKgHa, imgHelp[2]));
+    kentat->addRow(ruudut[4].otsikko, rivi(txtVuosi, nullptr));
     auto* uudenNapit = new QHBoxLayout;
     uudenNapit->addWidget(cmdLaske);
     uudenNapit->addWidget(cmdLisaa);
@@ -100,18 +101,14 @@ void Lajikkeet::kytke()
     // A paste passes no key filter: the name is cut to its length as well. The
     // number boxes limit only what is typed; a stored entry may show more ("45.5").
     txtUusiLajike->setMaxLength(LajikkeetMalli::NimenPituus);
-    using common::kokonaisluku;
     asennaSuodatin(txtUusiLajike, common::nimi(LajikkeetMalli::NimenPituus), &LajikkeetMalli::NimenNappain);
-    asennaSuodatin(txtVuosi, kokonaisluku(4, 2100),
-                   [](const Tekstikentta& k, int n) { return PERUS::TarkistaKokonaislukuNappain(k, 4, n, 2100); });
-    asennaSuodatin(txtKylvotiheys, kokonaisluku(4, 90000),
-                   [](const Tekstikentta& k, int n) { return PERUS::TarkistaKokonaislukuNappain(k, 4, n, 90000); });
-    asennaSuodatin(txtItavyys, kokonaisluku(3, 100),
-                   [](const Tekstikentta& k, int n) { return PERUS::TarkistaKokonaislukuNappain(k, 3, n, 100); });
-    asennaSuodatin(txtTsp, common::desimaali(3, 400),
-                   [](const Tekstikentta& k, int n) { return PERUS::TarkistaDesimaalinappain(k, 3, n, 400); });
-    asennaSuodatin(txtKgHa, common::desimaali(6, 9999),
+    const auto& ruudut = LajikkeetMalli::Lukuruudut();
+    asennaSuodatin(txtKylvotiheys, ruudut[0].saanto, common::ui::saannonNappain(ruudut[0].saanto));
+    asennaSuodatin(txtTsp, ruudut[1].saanto, common::ui::saannonNappain(ruudut[1].saanto));
+    asennaSuodatin(txtItavyys, ruudut[2].saanto, common::ui::saannonNappain(ruudut[2].saanto));
+    asennaSuodatin(txtKgHa, ruudut[3].saanto,
                    [](const Tekstikentta&, int n) { return PERUS::SalliDesimaalinappain(n); });
+    asennaSuodatin(txtVuosi, ruudut[4].saanto, common::ui::saannonNappain(ruudut[4].saanto));
 
     connect(txtUusiLajike, &QLineEdit::textEdited, this, [this](const QString& t) {
         malli_.MuutaNimi(t);

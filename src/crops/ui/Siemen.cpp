@@ -79,8 +79,9 @@ void Siemen::rakenna()
     rivi0->addWidget(lstLajike[0], 0, 0, 1, 3);
     rivi0->addWidget(cmdPaivitaListat[0], 0, 3);
     rivi0->addWidget(lblSiemenenVuosi[0], 1, 0, 1, 4);
-    const QStringList otsikot{
-        "Kylvötiheys, kpl/m2:", "1000 sp, grammaa:", "Itävyys %:", "Kylvömäärä kg/ha:", "Yhteensä kg:"};
+    QStringList otsikot;
+    for (const SiemenMalli::Lukuruutu& ruutu : SiemenMalli::Lukuruudut())
+        otsikot << ruutu.otsikko;
     const QList<QLineEdit*> kentat{txtKylvotiheys, txtTsp, txtItavyys, txtKgHa[0], txtYhteensa[0]};
     const QList<QPushButton*> ohjeet{cmdHelp[0], cmdHelp[1], nullptr, cmdHelp[2], nullptr};
     for (int i = 0; i < kentat.size(); ++i) {
@@ -124,23 +125,20 @@ void Siemen::rakenna()
 
 void Siemen::kytke()
 {
-    using common::kokonaisluku;
     using common::ui::asennaSuodatin;
-    asennaSuodatin(txtKylvotiheys, kokonaisluku(4, 4000),
-                   [](const Tekstikentta& k, int n) { return PERUS::TarkistaKokonaislukuNappain(k, 4, n, 4000); });
-    asennaSuodatin(txtTsp, common::desimaali(4, 400),
-                   [](const Tekstikentta& k, int n) { return PERUS::TarkistaDesimaalinappain(k, 4, n, 400); });
-    asennaSuodatin(txtItavyys, kokonaisluku(3, 100),
-                   [](const Tekstikentta& k, int n) { return PERUS::TarkistaKokonaislukuNappain(k, 3, n, 100); });
+    const auto& ruudut = SiemenMalli::Lukuruudut();
+    using common::ui::saannonNappain;
+    asennaSuodatin(txtKylvotiheys, ruudut[0].saanto, saannonNappain(ruudut[0].saanto));
+    asennaSuodatin(txtTsp, ruudut[1].saanto, saannonNappain(ruudut[1].saanto));
+    asennaSuodatin(txtItavyys, ruudut[2].saanto, saannonNappain(ruudut[2].saanto));
     connect(txtKylvotiheys, &QLineEdit::textEdited, this, [this](const QString& t) { asetaKylvotiheys(t); });
     connect(txtTsp, &QLineEdit::textEdited, this, [this](const QString& t) { asetaTsp(t); });
     connect(txtItavyys, &QLineEdit::textEdited, this, [this](const QString& t) { asetaItavyys(t); });
 
     for (int rivi = 0; rivi < 2; ++rivi) {
-        asennaSuodatin(txtKgHa[rivi], common::desimaali(6, 9999),
+        asennaSuodatin(txtKgHa[rivi], ruudut[3].saanto,
                        [](const Tekstikentta&, int n) { return PERUS::SalliDesimaalinappain(n); });
-        asennaSuodatin(txtYhteensa[rivi], kokonaisluku(6, 99999),
-                       [](const Tekstikentta& k, int n) { return PERUS::TarkistaKokonaislukuNappain(k, 6, n, 99999); });
+        asennaSuodatin(txtYhteensa[rivi], ruudut[4].saanto, saannonNappain(ruudut[4].saanto));
         asennaSuodatin(lstLajike[rivi]->lineEdit(), common::nimi(SiemenMalli::NimenPituus), &SiemenMalli::NimenNappain);
         lstLajike[rivi]->installEventFilter(this);
         lstLajike[rivi]->lineEdit()->installEventFilter(this);
@@ -253,9 +251,29 @@ void Siemen::OK_Click()
     const auto kohdistus = malli_.otaKohdistus();
     if (!kohdistus)
         return;
-    QWidget* kohde = kohdistus->ohjain == SiemenMalli::Ohjain::lstLajike
-                         ? static_cast<QWidget*>(lstLajike.at(kohdistus->rivi))
-                         : txtYhteensa.at(kohdistus->rivi);
+    using O = SiemenMalli::Ohjain;
+    const int rivi = kohdistus->rivi;
+    QWidget* kohde = nullptr;
+    switch (kohdistus->ohjain) {
+    case O::lstLajike:
+        kohde = lstLajike.at(rivi);
+        break;
+    case O::txtYhteensa:
+        kohde = txtYhteensa.at(rivi);
+        break;
+    case O::txtKylvotiheys:
+        kohde = txtKylvotiheys;
+        break;
+    case O::txtTsp:
+        kohde = txtTsp;
+        break;
+    case O::txtItavyys:
+        kohde = txtItavyys;
+        break;
+    case O::txtKgHa:
+        kohde = txtKgHa.at(rivi);
+        break;
+    }
     kohde->setFocus();
 }
 

@@ -18,9 +18,6 @@
 
 namespace {
 
-const QStringList Kerrat{"1.lannoitus", "2.lannoitus", "3.lannoitus"};
-const QStringList Ravinteet{"typpi, kg/ha", "fosfori", "kali"};
-
 bool kokonainen(const OmaNPKLomake& l)
 {
     return l.lannoiteValittu && l.FRMPeruutaLannoitus && l.LaskeMarjanSaantiJaSiirtyvat && l.asetaTarve &&
@@ -53,10 +50,10 @@ void frmOmatRavinteet::luoOhjaimet()
     lblVihje->setWordWrap(true);
     auto* tarpeet = new QGridLayout;
     for (int kerta = 0; kerta < 3; ++kerta)
-        tarpeet->addWidget(new QLabel(Kerrat[kerta]), 0, kerta + 1, Qt::AlignHCenter);
+        tarpeet->addWidget(new QLabel(OmatRavinteetMalli::Kerrat[kerta]), 0, kerta + 1, Qt::AlignHCenter);
     const int leveys = txtKuvaus->fontMetrics().horizontalAdvance("0000") + 12;
     for (int ravinne = 0; ravinne < 3; ++ravinne) {
-        tarpeet->addWidget(new QLabel(Ravinteet[ravinne]), ravinne + 1, 0);
+        tarpeet->addWidget(new QLabel(OmatRavinteetMalli::Ravinteet[ravinne]), ravinne + 1, 0);
         for (int kerta = 0; kerta < 3; ++kerta) {
             QLineEdit* kentta = txtOmaArvo[3 * kerta + ravinne];
             kentta->setFixedWidth(leveys);
@@ -99,8 +96,9 @@ void frmOmatRavinteet::kytke()
     connect(txtKuvaus, &QLineEdit::textEdited, this, [this](const QString& t) { malli_.MuutaKuvaus(t); });
     for (int i = 0; i < OmatRavinteetMalli::Tarpeita; ++i) {
         QLineEdit* kentta = txtOmaArvo[i];
-        common::ui::asennaSuodatin(kentta, common::kokonaisluku(OmatRavinteetMalli::ArvonPituus, 999),
-                                   [](const Tekstikentta&, int nappain) { return PERUS::SalliNumerot(nappain); });
+        common::ui::asennaSuodatin(kentta, OmatRavinteetMalli::ArvonSaanto(i), [i](const Tekstikentta& t, int nappain) {
+            return OmatRavinteetMalli::ArvonNappain(i, t, nappain);
+        });
         connect(kentta, &QLineEdit::textEdited, this, [this, i](const QString& t) { malli_.MuutaArvo(i, t); });
     }
 

@@ -92,9 +92,13 @@ TEST_F(frmOmatRavinteetTest, ShowsItsTextsAndItsBoxesTakeThreeDigitsAndTheDescri
         EXPECT_TRUE(t.contains(odotettu)) << odotettu;
     EXPECT_FALSE(d.cmdSiirra->isEnabled()); // no form to put a set onto
 
-    kirjoita(d.txtOmaArvo[4], "1a,2 -34");
-    EXPECT_EQ(d.txtOmaArvo[4]->text(), "123");
-    EXPECT_EQ(d.malli().txtOmaArvo()[4], "123");
+    kirjoita(d.txtOmaArvo[5], "1a,2 -34");
+    EXPECT_EQ(d.txtOmaArvo[5]->text(), "123");
+    EXPECT_EQ(d.malli().txtOmaArvo()[5], "123");
+    // A need box takes what the form's amount box of its nutrient takes.
+    kirjoita(d.txtOmaArvo[4], "150");
+    EXPECT_EQ(d.txtOmaArvo[4]->text(), "15");
+    EXPECT_EQ(boxes.texts().value(1), "Suurin sallittu lukuarvo on  100");
     kirjoita(d.txtKuvaus, QString(101, u'k'));
     EXPECT_EQ(d.txtKuvaus->text(), QString(100, u'k'));
     EXPECT_EQ(d.malli().txtKuvaus(), QString(100, u'k'));
