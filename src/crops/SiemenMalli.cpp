@@ -244,7 +244,8 @@ const std::array<SiemenMalli::Lukuruutu, 5>& SiemenMalli::Lukuruudut()
         {"1000 sp, grammaa:", common::desimaali(4, 400), Ohjain::txtTsp},
         {"Itävyys %:", common::kokonaisluku(3, 100), Ohjain::txtItavyys},
         {"Kylvömäärä kg/ha:", common::desimaali(6, 9999), Ohjain::txtKgHa},
-        {"Yhteensä kg:", common::kokonaisluku(6, 99999), Ohjain::txtYhteensa},
+        // A total up to 10 kg is worked out to a tenth: the box takes a decimal too.
+        {"Yhteensä kg:", common::desimaali(6, 99999), Ohjain::txtYhteensa},
     }};
     return ruudut;
 }

@@ -19,19 +19,22 @@ int lajikkeenPaikka(const Siemenlomake& lomake, int rivi, const QString& nimi)
     return -1;
 }
 
-// A figure put back as a whole number; an empty box for 0.
+// A density or germination put back as a whole number, as its box takes it; an
+// empty box for 0.
 QString kokonaisluku(float x)
 {
     const double kokonainen = common::Int(x);
     return kokonainen == 0 ? QString() : common::Format(kokonainen, "0");
 }
 
-// A rate with one decimal when it has a fraction; an empty box for 0.
-QString kgHa(float x)
+// A seed weight or a rate put back with the decimals it was stored with, as
+// its box takes them: the earlier plan's 45,5 g or 182,25 kg/ha stays what it
+// was. An empty box for 0.
+QString desimaaliluku(float x)
 {
     if (x == 0)
         return {};
-    return common::Format(x, common::Int(x) == x ? "0" : "0.0");
+    return common::Format(x, common::Int(x) == x ? "0" : "0.####");
 }
 
 } // namespace
@@ -63,15 +66,15 @@ bool AsetaSiemenlomakkeenLajikkeet(const SiemenTietue& siemen, bool toinenRivi, 
         if (paikka0 >= 0) {
             lomake.valitseLajike(0, paikka0);
             lomake.asetaKylvotiheys(kokonaisluku(siemen.kylvotiheys));
-            lomake.asetaTsp(kokonaisluku(siemen.tsp));
+            lomake.asetaTsp(desimaaliluku(siemen.tsp));
             lomake.asetaItavyys(kokonaisluku(siemen.itavyys));
-            lomake.asetaKgHa(0, kgHa(siemen.kgHa0));
+            lomake.asetaKgHa(0, desimaaliluku(siemen.kgHa0));
         }
         if (toinenRivi) {
             const int paikka1 = lajikkeenPaikka(lomake, 1, siemen.lajike1);
             if (paikka1 >= 0) {
                 lomake.valitseLajike(1, paikka1);
-                lomake.asetaKgHa(1, kgHa(siemen.kgHa1));
+                lomake.asetaKgHa(1, desimaaliluku(siemen.kgHa1));
             }
         }
         lomake.asetaTag(tag);

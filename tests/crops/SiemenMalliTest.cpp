@@ -274,6 +274,13 @@ TEST_F(SiemenMalliTest, AnAcceptedPlanGoesIntoTheRecord)
     odotettu.yhteensa1 = 34; // 33.75
     EXPECT_EQ(siemen, odotettu);
 
+    // A total up to 10 kg is worked out to a tenth, and taken so.
+    malli.asetaPala(" 0.35");
+    malli.asetaKgHa(1, "25");
+    ASSERT_EQ(malli.txtYhteensa(1), "8.8");
+    ASSERT_TRUE(malli.Hyvaksy(siemen));
+    EXPECT_EQ(siemen.yhteensa1, 8.8f);
+
     // "-" is stored as no name.
     malli.valitseLajike(1, 0);
     ASSERT_TRUE(malli.Hyvaksy(siemen));
@@ -303,9 +310,9 @@ TEST_F(SiemenMalliTest, TheSeedServicesPresetTheLinesFromAnEarlierPlan)
         {"both lines",
          aiempi.lajike0,
          true,
-         {"Annabell", "480", "45", "97", "212,5", "570"},
+         {"Annabell", "480", "45,5", "97", "212,5", "570"},
          {"Timotei Tuukka", "12", "32"}},
-        {"line 0 only", aiempi.lajike0, false, {"Annabell", "480", "45", "97", "212,5", "570"}, {"-", "", "0"}},
+        {"line 0 only", aiempi.lajike0, false, {"Annabell", "480", "45,5", "97", "212,5", "570"}, {"-", "", "0"}},
         {"a variety no longer listed", levea("Kustaa"), false, {"-", "", "", "", "", "0"}, {"-", "", "0"}},
     };
     for (const Tapaus& t : tapaukset) {

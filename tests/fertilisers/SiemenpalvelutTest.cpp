@@ -94,6 +94,19 @@ TEST(Siemenlomake, PresetFindsTheVarietiesAndPutsTheFiguresBack)
     EXPECT_EQ(lomake.tagitLaskiessa, QStringList{"alku"});
 }
 
+// The seed weight and the rates keep the decimals the earlier plan stored:
+// their boxes take decimals, and a figure cut here would be stored cut.
+TEST(Siemenlomake, PresetPutsBackTheDecimalsOfTheSeedWeightAndTheRates)
+{
+    Valelomake lomake;
+    SiemenTietue s = siemen();
+    s.tsp = 42.5f;
+    s.kgHa0 = 182.25f;
+    s.kgHa1 = 12.125f;
+    EXPECT_TRUE(AsetaSiemenlomakkeenLajikkeet(s, true, lomake));
+    EXPECT_EQ(QStringList({lomake.tsp, lomake.kgHa[0], lomake.kgHa[1]}), QStringList({"42,5", "182,25", "12,125"}));
+}
+
 TEST(Siemenlomake, PresetOfAVanishedVarietyLeavesTheLineEmpty)
 {
     Valelomake lomake;

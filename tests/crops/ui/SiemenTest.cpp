@@ -74,9 +74,9 @@ TEST_F(SiemenTest, TheSeedServicesFillAndPresetTheDialog)
         {"both lines",
          aiempi.lajike0,
          true,
-         {"Annabell", "480", "45", "97", "212,5", "570"},
+         {"Annabell", "480", "45,5", "97", "212,5", "570"},
          {"Timotei Tuukka", "12", "32"}},
-        {"line 0 only", aiempi.lajike0, false, {"Annabell", "480", "45", "97", "212,5", "570"}, {"-", "", "0"}},
+        {"line 0 only", aiempi.lajike0, false, {"Annabell", "480", "45,5", "97", "212,5", "570"}, {"-", "", "0"}},
         {"a variety no longer listed", "Kustaa", true, {"-", "", "", "", "", "0"}, {"Timotei Tuukka", "12", "32"}},
     };
     for (const Tapaus& t : tapaukset) {
