@@ -79,6 +79,13 @@ QString KasvilomakeMalli::korjauskentanNimi(Korjauskentta kentta)
     return nimet.at(std::size_t(kentta));
 }
 
+std::optional<common::Syottosaanto> KasvilomakeMalli::korjauskentanSaanto(Korjauskentta kentta)
+{
+    if (kentta == Korjauskentta::SeurVuodenN || kentta == Korjauskentta::SeurVuodenP)
+        return std::nullopt;
+    return KorjauksenSaanto();
+}
+
 void KasvilomakeMalli::taytaMuistilappu(const QString& tallennettu)
 {
     const qsizetype loppu = tallennettu.indexOf(QChar(0xBB));
@@ -177,10 +184,17 @@ bool KasvilomakeMalli::tarkistaNumerokentat()
     // The plan stores these boxes as whole numbers: one that is empty or holds
     // no number is corrected before the plan is taken, so that nothing is lost.
     for (const Numerokentta& kentta : numerokentat()) {
-        if (onKokonaisluku(kentta.teksti))
-            continue;
-        common::show("Kentässä \"" + kentta.nimi + "\" ei ole lukua. Korjaa arvo ennen hyväksymistä.",
-                     common::Icon::Warning);
+        if (!onKokonaisluku(kentta.teksti)) {
+            common::show("Kentässä \"" + kentta.nimi + "\" ei ole lukua. Korjaa arvo ennen hyväksymistä.",
+                         common::Icon::Warning);
+        } else {
+            // The figure as the plan would store it, judged as if typed: a sum
+            // of a need and a correction can pass what the box takes.
+            const QString t = kentta.teksti.trimmed();
+            const QString luku = (t.startsWith(u'+') ? "+" : "") + QString::number(kokonaisluku(t));
+            if (!kentta.saanto || !common::ilmoitaVika(kentta.nimi, luku, *kentta.saanto))
+                continue;
+        }
         virheellinenKentta_ = kentta.tunnus;
         naytaValilehti(0);
         return false;

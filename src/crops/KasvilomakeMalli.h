@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/NumberRules.h"
+#include "common/Syottosaanto.h"
 #include "crops/KasvilomakkeenLannoitus.h"
 #include "crops/Siemenkohta.h"
 #include "plandb/LohkoTietue.h"
@@ -117,11 +118,13 @@ public:
     static bool onkoLohko();
 
     // A typed box the plan stores as a whole number: the form's own id for
-    // it, its name in the warning and what it holds.
+    // it, its name in the warning, what it holds and what it takes. A box that
+    // only shows a figure worked out has no rule of its own.
     struct Numerokentta {
         int tunnus = 0;
         QString nimi;
         QString teksti;
+        std::optional<common::Syottosaanto> saanto;
     };
     // The correction and carry-over boxes every form has, in this order in
     // each form's own numbering of its typed boxes.
@@ -137,6 +140,10 @@ public:
     };
     // The name the check at "Hyväksy" gives such a box.
     static QString korjauskentanNimi(Korjauskentta kentta);
+    // What a correction or carry-over box takes: a sign and three digits.
+    // Next year's N and P are worked out and only shown.
+    static common::Syottosaanto KorjauksenSaanto() { return common::etumerkillinen(4, 9999); }
+    static std::optional<common::Syottosaanto> korjauskentanSaanto(Korjauskentta kentta);
     // True when a typed box holds a whole number that fits the plan's fields.
     static bool onKokonaisluku(const QString& teksti);
     // The box as a whole number; 0 when it holds none.
@@ -154,7 +161,9 @@ protected:
     virtual bool hyvaksyLomake() { return true; }
     // The typed boxes of the form that "Hyväksy" checks, in the order it checks
     // them: one without a number is named in a warning and the form stays open,
-    // so that nothing typed is lost at the collect.
+    // so that nothing typed is lost at the collect; so is one whose figure its
+    // rule does not take, however the figure came there (worked out from the
+    // needs and corrections, carried over, put there by another window).
     virtual QList<Numerokentta> numerokentat() const { return {}; }
     // The field balance of a new plan, before the reset sets the tag; a form
     // whose sums recompute the needs zeroes it under the tag instead.

@@ -3,6 +3,7 @@
 #include "common/NumberText.h"
 #include "crops/KasvilomakeMalli.h"
 #include "crops/Suunnitelmanakymat.h"
+#include "fertilisers/Maarakentat.h"
 
 #include <algorithm>
 
@@ -139,6 +140,14 @@ QString Kierrokset::kentanNimi(int i)
     // Then last year's K and aid N and P, and next year's N, P and K.
     using K = KasvilomakeMalli::Korjauskentta;
     return KasvilomakeMalli::korjauskentanNimi(K(std::clamp(i - 9 + int(K::EdVuodenK), 0, int(K::SeurVuodenK))));
+}
+
+std::optional<common::Syottosaanto> Kierrokset::kentanSaanto(int i)
+{
+    if (i <= 8)
+        return LANNOITA::MaaranSaanto(i % 3);
+    using K = KasvilomakeMalli::Korjauskentta;
+    return KasvilomakeMalli::korjauskentanSaanto(K(std::clamp(i - 9 + int(K::EdVuodenK), 0, int(K::SeurVuodenK))));
 }
 
 QString Kierrokset::tallennettuTeksti(qint16 indeksi, const QString& nimi, float kgHa)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/NumberRules.h"
+#include "common/Syottosaanto.h"
 #include "fertilisers/Kertajono.h"
 #include "state/GLOBAL.h"
 
@@ -84,6 +85,8 @@ struct Kierrokset {
     // the amounts (application * 3 + nutrient), 9 last year's K, 10 and 11 its
     // aid N and P, 12..14 next year's N, P and K.
     static QString kentanNimi(int kentta);
+    // What the box takes: an amount its nutrient's rule, the rest a correction's.
+    static std::optional<common::Syottosaanto> kentanSaanto(int kentta);
 
     // A stored fertiliser's caption: "name 150 kg/ha".
     static QString tallennettuTeksti(qint16 indeksi, const QString& nimi, float kgHa);

@@ -185,9 +185,11 @@ QList<KasvilomakeMalli::Numerokentta> MarjaMalli::numerokentat() const
 {
     QList<Numerokentta> kentat;
     for (int i = 0; i <= int(Lukukentta::EdVuodenEuP); ++i)
-        kentat << Numerokentta{i, crops::Kierrokset::kentanNimi(i), lukukentanTeksti(i)};
+        kentat << Numerokentta{i, crops::Kierrokset::kentanNimi(i), lukukentanTeksti(i),
+                               crops::Kierrokset::kentanSaanto(i)};
     const int k = int(Lukukentta::SeurVuodenK);
-    kentat << Numerokentta{k, crops::Kierrokset::kentanNimi(k), lukukentanTeksti(k)};
+    kentat << Numerokentta{k, crops::Kierrokset::kentanNimi(k), lukukentanTeksti(k),
+                           crops::Kierrokset::kentanSaanto(k)};
     return kentat;
 }
 

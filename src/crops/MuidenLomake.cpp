@@ -183,9 +183,21 @@ QList<KasvilomakeMalli::Numerokentta> MuutMalli::numerokentat() const
     QList<Numerokentta> kentat;
     for (int i = 0; i <= int(Lukukentta::SeurVuodenK); ++i) {
         const auto kentta = Lukukentta(i);
-        kentat << Numerokentta{i, kentanNimi(kentta), lukukentanTeksti(kentta)};
+        kentat << Numerokentta{i, kentanNimi(kentta), lukukentanTeksti(kentta), kentanSaanto(kentta)};
     }
     return kentat;
+}
+
+std::optional<common::Syottosaanto> MuutMalli::kentanSaanto(Lukukentta kentta)
+{
+    const int i = int(kentta);
+    if (kentta <= Lukukentta::VapaaK)
+        return LANNOITA::MaaranSaanto(i);
+    if (kentta <= Lukukentta::EuVapaaP)
+        return LANNOITA::MaaranSaanto(i - int(Lukukentta::EuVapaaN));
+    if (kentta <= Lukukentta::SummaK)
+        return LANNOITA::MaaranSaanto(i - int(Lukukentta::SummaN));
+    return korjauskentanSaanto(Korjauskentta(i - int(Lukukentta::EdVuodenN)));
 }
 
 bool MuutMalli::hyvaksyLomake()

@@ -51,6 +51,7 @@ public:
         SeurVuodenK,
     };
     static QString kentanNimi(Lukukentta kentta);
+    static std::optional<common::Syottosaanto> kentanSaanto(Lukukentta kentta);
     std::optional<Lukukentta> otaVirheellinen()
     {
         const auto kentta = otaVirheellinenKentta();

@@ -215,7 +215,7 @@ QList<KasvilomakeMalli::Numerokentta> NurmiMalli::numerokentat() const
         if (i <= int(Lukukentta::Kerta3K) && !rivit_.maarat[i / 3])
             continue;
         const auto kentta = Lukukentta(i);
-        kentat << Numerokentta{i, kentanNimi(kentta), lukukentanTeksti(kentta)};
+        kentat << Numerokentta{i, kentanNimi(kentta), lukukentanTeksti(kentta), crops::Kierrokset::kentanSaanto(i)};
     }
     return kentat;
 }

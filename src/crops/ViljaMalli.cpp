@@ -839,9 +839,28 @@ QList<KasvilomakeMalli::Numerokentta> ViljaMalli::numerokentat() const
         // The autumn amount is neither shown nor typed for a spring crop.
         if (kentta == Lukukentta::TotNsyys && !syysvilja_)
             continue;
-        kentat << Numerokentta{i, kentanNimi(kentta), lukukentanTeksti(kentta)};
+        kentat << Numerokentta{i, kentanNimi(kentta), lukukentanTeksti(kentta), kentanSaanto(kentta)};
     }
     return kentat;
+}
+
+std::optional<common::Syottosaanto> ViljaMalli::kentanSaanto(Lukukentta kentta)
+{
+    switch (kentta) {
+    case Lukukentta::Satotaso:
+        return SatotasonSaanto();
+    case Lukukentta::TotN:
+        return MaaranSaanto(0);
+    case Lukukentta::TotP:
+        return MaaranSaanto(1);
+    case Lukukentta::TotK:
+        return MaaranSaanto(2);
+    case Lukukentta::TotNsyys:
+        return MaaranSaanto(3);
+    default:
+        break;
+    }
+    return korjauskentanSaanto(Korjauskentta(int(kentta) - int(Lukukentta::EdVuodenN)));
 }
 
 void ViljaMalli::keraaLannoitteet(ViljaTietue& v) const

@@ -267,6 +267,7 @@ public:
         return kentta ? std::optional(Lukukentta(*kentta)) : std::nullopt;
     }
     static QString kentanNimi(Lukukentta kentta);
+    static std::optional<common::Syottosaanto> kentanSaanto(Lukukentta kentta);
 
 protected:
     QString otsikonNimi() const override { return "Viljat"; }

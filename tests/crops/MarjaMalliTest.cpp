@@ -436,6 +436,57 @@ TEST_F(MarjaMalliTest, KZeroRedoesTheReductionsTheKLimitAndNextYearsK)
     EXPECT_EQ(luku(malli.lblTarveYht()[2]), k + 12);
 }
 
+// An amount the form works out from a need and a correction, or from a need
+// another window handed over, is judged at "Hyväksy" by the amount box's rule
+// as a typed one is: told by the box's name, and the plan is not taken.
+TEST_F(MarjaMalliTest, AnAmountPastItsBoxFromAHandOverOrACorrectionIsToldAndNotStored)
+{
+    struct Tapaus {
+        const char* nimi;
+        std::function<void(MarjaMalli&)> tayta;
+        int ravinne;
+        const char* ruutu;
+        int raja;
+    };
+    const Tapaus tapaukset[] = {
+        {"own set N 999",
+         [](MarjaMalli& m) {
+             m.omaNPKLomake().asetaTarve(1, 0, "999");
+             m.OmaNPKSuljettu();
+         },
+         0, "Annettava lannoitteissa 1. kerta N", 300},
+        {"last year's K +240",
+         [](MarjaMalli& m) {
+             LohkoTietue lohko = GLOBAL::state().LohkoTietue;
+             lohko.edVuodenK = 240;
+             m.AsetaEdVuodenRavinteet(lohko);
+             m.ValitseKasvi(Kerakaali);
+         },
+         2, "Annettava lannoitteissa 1. kerta K", 250},
+    };
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        testing_support::RecordingPresenter ruudut;
+        MarjaMalli m;
+        m.mbUudenLohkonPvaroitus = -1;
+        m.Nollaa(1);
+        m.ValitseKasvi(Kerakaali);
+        t.tayta(m);
+        const QString maara = m.maara(0, t.ravinne);
+        ASSERT_GT(luku(maara), t.raja);
+        state().MarjaTietue = MarjaTietue{};
+        ruudut.messages.clear();
+        ruudut.answer(Answer::No);
+        EXPECT_FALSE(m.OK());
+        EXPECT_EQ(ruudut.texts().value(0),
+                  QString("Ruudun \"%1\" arvo \"%2\" ei kelpaa: suurin sallittu lukuarvo on %3.")
+                      .arg(t.ruutu, maara)
+                      .arg(t.raja));
+        EXPECT_EQ(state().MarjaTietue, MarjaTietue{});
+        EXPECT_EQ(m.otaVirheellinenKentta(), t.ravinne);
+    }
+}
+
 TEST_F(MarjaMalliTest, AChangedAmountAsksToRemoveATickedFertiliserAndTheBarWritesItsN)
 {
     MarjaTietue m = tallennettu();

@@ -5,6 +5,7 @@
 #include "common/ui/Ikkunat.h"
 #include "common/ui/LineEditFilters.h"
 #include "common/ui/frmOptionBtns.h"
+#include "crops/KasvilomakeMalli.h"
 #include "crops/Lomakeluvut.h"
 #include "crops/ui/Kuvanapit.h"
 #include "fertilisers/ui/LannoitteenValinta.h"
@@ -47,14 +48,15 @@ void kokonaisluvut(QLineEdit* kentta, int i)
 // A correction with its sign, of four characters at most.
 void etumerkit(QLineEdit* kentta)
 {
-    common::ui::asennaSuodatin(kentta, common::etumerkillinen(4, 9999), [kentta](const Tekstikentta& k, int nappain) {
-        QString teksti = k.teksti;
-        if (!teksti.isEmpty() && kentta->selectedText() == teksti) {
-            kentta->clear();
-            teksti.clear();
-        }
-        return PERUS::SuodataEtumerkkiNappain(teksti, nappain);
-    });
+    common::ui::asennaSuodatin(kentta, KasvilomakeMalli::KorjauksenSaanto(),
+                               [kentta](const Tekstikentta& k, int nappain) {
+                                   QString teksti = k.teksti;
+                                   if (!teksti.isEmpty() && kentta->selectedText() == teksti) {
+                                       kentta->clear();
+                                       teksti.clear();
+                                   }
+                                   return PERUS::SuodataEtumerkkiNappain(teksti, nappain);
+                               });
 }
 
 } // namespace
