@@ -480,6 +480,17 @@ bool HivenetMalli::kayttajanAntama(int hiven) const
 
 bool HivenetMalli::TarkistaLiikalannoitus()
 {
+    // The main nutrients are worked out from the rate and the contents: a large
+    // rate can give more than the boxes take, which is told as typing it would be.
+    for (int i = 0; i < Sivuja; ++i) {
+        for (int n = 0; n < 3; ++n) {
+            const QString ruutu = symboli(i) + ": Lannoitteen pääravinteet " + QString("NPK")[n];
+            if (common::ilmoitaVika(ruutu, sivut_[i].txtHivenenNPK[n].trimmed(), PaaravinteenSaanto())) {
+                etusivu_ = i;
+                return false;
+            }
+        }
+    }
     for (int i = 0; i < Sivuja; ++i) {
         const Sivu& s = sivut_[i];
         const double maara = common::Val(s.txtLannoiteKgHa);

@@ -1,5 +1,6 @@
 #include "crops/NTarkennusMalli.h"
 
+#include "common/KeyFilters.h"
 #include "common/NumberRules.h"
 #include "common/Presenter.h"
 #include "crops/KasvinsuojeluMalli.h"
@@ -19,6 +20,12 @@ QString lukuteksti(double x)
 }
 
 } // namespace
+
+int NTarkennusMalli::VahennyksenNappain(const Tekstikentta& kentta, int nappain)
+{
+    return nappain == '-' ? PERUS::SalliEtumerkkiNappain(kentta.teksti, nappain)
+                          : PERUS::SalliDesimaalinappain(nappain);
+}
 
 void NTarkennusMalli::Aloita(const Tarkennus& alussa, bool puutarhakasveille)
 {

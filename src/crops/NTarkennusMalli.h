@@ -1,5 +1,8 @@
 #pragma once
 
+#include "common/KeyFilters.h"
+#include "common/Syottosaanto.h"
+
 #include <QString>
 #include <array>
 
@@ -30,6 +33,12 @@ public:
         "Tarkennus tehdään, mutta N-analyysi ei ole käytettävissä",
         "Tarkennus tehdään. Analyysi on käytettävissä vasta 1. lannoituskerran jälkeen ja siitä on vähennetty 20kg. "
         "Mahdollinen lisävähennys tehdään 2. lannoituksesta."};
+    // The analysis in kg/ha, and the reduction, which is a minus figure as the
+    // program works it out ("-20", "-40") and as the check at "Hyväksy" asks.
+    static common::Syottosaanto AnalyysinSaanto() { return common::desimaali(6, 999); }
+    static common::Syottosaanto VahennyksenSaanto() { return common::desimaali(6, 999, QStringLiteral("-")); }
+    static int VahennyksenNappain(const Tekstikentta& kentta, int nappain);
+
     static inline const QString AnnaAnalyysi = "Anna analyysin typpimäärä.";
     static inline const QString EiVoidaLaskea = "Ei voida laskea. Analyysin viipyessä vähennys on 20kg.";
     static inline const QString LaskeVahennys = "Anna analyysin tulos ja laske vähennettävän typen määrä.";

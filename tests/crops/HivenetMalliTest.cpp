@@ -484,6 +484,27 @@ TEST_F(Liikalannoitus, MagnesiumIsCheckedLikeTheOthersAndNoBringsItsPageToTheFro
     EXPECT_TRUE(malli.hyvaksytty());
 }
 
+// The main nutrients are worked out from the rate: a rate that gives more
+// than their boxes take is told by the box and the choice is not taken.
+TEST_F(Liikalannoitus, AMainNutrientWorkedOutPastItsBoxIsToldAndNotTaken)
+{
+    malli.Avaa(0, {}, kaikki("Välttävä"), false);
+    boxes.answer(Answer::Yes);
+    malli.ValitseKasviryhma(Malli::Mg, 1);
+    malli.ValitseLannoite(Malli::Mg, 1);
+    malli.MuutaMaaraa(Malli::Mg, "450");
+    malli.PoistuMaarasta(Malli::Mg);
+    ASSERT_EQ(malli.sivu(Malli::Mg).txtHivenenNPK[2], "112");
+    boxes.messages.clear();
+    boxes.answer(Answer::Yes);
+    EXPECT_FALSE(malli.TarkistaLiikalannoitus());
+    EXPECT_EQ(boxes.texts(), QStringList{"Ruudun \"Mg: Lannoitteen pääravinteet K\" arvo \"112\" ei kelpaa: suurin "
+                                         "sallittu lukuarvo on 100."});
+    EXPECT_EQ(malli.etusivu(), Malli::Mg);
+    EXPECT_FALSE(malli.hyvaksytty());
+    EXPECT_TRUE(malli.tulokset() == LANNOITA::Hivenlannoitteet{});
+}
+
 TEST_F(Liikalannoitus, AListedFertiliserWithoutTheElementIsJudgedAsTheUsersOwn)
 {
     malli.TaytaLannoitteet({lannoite("Tyhjä boori", "B", 0, 50)});

@@ -43,9 +43,10 @@ frmNTarkennus::frmNTarkennus(QWidget* parent)
     asettelu->addLayout(napit);
     OK->setDefault(true);
 
-    for (QLineEdit* kentta : {txtAnalyysi, txtNvahennys})
-        common::ui::asennaSuodatin(kentta, common::desimaali(6, 999),
-                                   [](const Tekstikentta&, int n) { return PERUS::SalliDesimaalinappain(n); });
+    common::ui::asennaSuodatin(txtAnalyysi, NTarkennusMalli::AnalyysinSaanto(),
+                               [](const Tekstikentta&, int n) { return PERUS::SalliDesimaalinappain(n); });
+    common::ui::asennaSuodatin(txtNvahennys, NTarkennusMalli::VahennyksenSaanto(),
+                               &NTarkennusMalli::VahennyksenNappain);
     connect(txtAnalyysi, &QLineEdit::textChanged, this, [this](const QString& t) { malli_.MuutaAnalyysi(t); });
     connect(txtNvahennys, &QLineEdit::textChanged, this, [this](const QString& t) { malli_.MuutaNvahennys(t); });
     connect(cmdLaske, &QPushButton::clicked, this, [this] {

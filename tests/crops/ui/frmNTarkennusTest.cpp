@@ -39,6 +39,30 @@ TEST_F(frmNTarkennusTest, TheUserTypesAnAnalysisComputesAndAccepts)
     EXPECT_EQ(t, (Tarkennus{1, -1, 20.6}));
 }
 
+// The program writes the reduction as a minus figure and the check at
+// "Hyväksy" asks for one: the user can type it too, the sign first only.
+TEST_F(frmNTarkennusTest, TheReductionBoxTakesTheMinusFigureTheProgramWritesIntoIt)
+{
+    Tarkennus t;
+    whenShown<frmNTarkennus>([this](frmNTarkennus& d) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        QTest::mouseClick(d.optTarkennus[2], Qt::LeftButton, {}, QPoint(6, d.optTarkennus[2]->height() / 2));
+        EXPECT_EQ(d.txtNvahennys->text(), "-20");
+        d.txtNvahennys->setFocus();
+        for (const auto& [kirjoitettu, naytetty] : {std::pair{"2-0", "20"}, std::pair{"-20", "-20"}}) {
+            d.txtNvahennys->selectAll();
+            QTest::keyClick(d.txtNvahennys, Qt::Key_Delete);
+            QTest::keyClicks(d.txtNvahennys, kirjoitettu);
+            EXPECT_EQ(d.txtNvahennys->text(), naytetty);
+        }
+        QTest::mouseClick(d.OK, Qt::LeftButton);
+        EXPECT_TRUE(boxes.messages.isEmpty());
+    });
+    EXPECT_TRUE(frmNTarkennus::HaeTarkennus(t));
+    EXPECT_EQ(t.tyyppi, 2);
+    EXPECT_EQ(t.vahennys, -20);
+}
+
 TEST_F(frmNTarkennusTest, BerriesCannotChooseTheLastTwoAndCancelKeepsTheValues)
 {
     Tarkennus t{1, -15, 35};
