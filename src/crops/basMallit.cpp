@@ -122,11 +122,20 @@ void kaytaLannoitteet(KasvilomakeMalli& lomake, const Mallilannoitteet& l, bool 
 void kaytaLoput(KasvilomakeMalli& lomake, const Mallitietue& m, double lohkonAla)
 {
     lomake.AsetaHivenet(m.hivenet != 0);
-    lomake.AsetaMallinSiemen(m.chkSiemen, m.lblSiemen);
     SiemenTietue siemen = m.siemen;
     siemen.yhteensa0 = float(SiemenMalli::LaskeSimentarveLohkolla(lohkonAla, siemen.kgHa0));
     siemen.yhteensa1 = float(SiemenMalli::LaskeSimentarveLohkolla(lohkonAla, siemen.kgHa1));
-    GLOBAL::state().SiemenTietue = siemen;
+    // The totals for this parcel's area are judged as the seed dialog judges
+    // them: a total its box does not take is told, and the seed is left for the
+    // user to plan in the dialog.
+    const SiemenMalli::Lukuruutu& yhteensa = SiemenMalli::Lukuruudut()[4];
+    bool kelpaa = true;
+    for (const float x : {siemen.yhteensa0, siemen.yhteensa1}) {
+        if (kelpaa && common::ilmoitaVika(yhteensa.otsikko.chopped(1), common::Str(x).trimmed(), yhteensa.saanto))
+            kelpaa = false;
+    }
+    lomake.AsetaMallinSiemen(kelpaa && m.chkSiemen, kelpaa ? m.lblSiemen : QString());
+    GLOBAL::state().SiemenTietue = kelpaa ? siemen : SiemenTietue{};
     lomake.AsetaMallinKasvinsuojelu(m.lblKasvinsuojelu);
     KopioiKasvinsuojelurivitMallista(lomake.mcolKasvinsuojelurivit, m.kasvinsuojelurivit);
 }

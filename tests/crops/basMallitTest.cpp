@@ -184,6 +184,27 @@ TEST_F(MallitTest, ACerealModelGoesToAParcelOfAnotherSoilGroupWithDeepCopies)
     EXPECT_EQ(*state().colLohkonLannat.HaeLanta(1), *malli.lannat.HaeLanta(1));
 }
 
+// A model's seed total worked out for a large parcel can pass what the seed
+// dialog's total box takes: it is told and the seed is left to be planned.
+TEST_F(MallitTest, AModelsSeedTotalPastItsBoxIsToldAndTheSeedNotTaken)
+{
+    vilja.Nollaa(0);
+    vilja.ValitseKasvi(Ohra);
+    vilja.ValitseSiemen(true, siemendialogi("Vilde", 200));
+    luo(vilja);
+    ASSERT_TRUE(vilja.chkSiemen());
+
+    lohko(9, "Suuri", 600.0f, "HsS, hiesusavi");
+    boxes.messages.clear();
+    ikkuna.NaytaMallit(vilja, true, 600.0);
+    ASSERT_TRUE(ikkuna.Kayta(-1));
+    EXPECT_EQ(boxes.texts(), QStringList{"Ruudun \"Yhteensä kg\" arvo \"120000\" ei kelpaa: suurin sallittu "
+                                         "lukuarvo on 99999."});
+    EXPECT_FALSE(vilja.chkSiemen());
+    EXPECT_EQ(vilja.lblSiemen(), "");
+    EXPECT_EQ(state().SiemenTietue, SiemenTietue{});
+}
+
 TEST_F(MallitTest, AVarietysNFollowsOnlyToTheModelsRegionAndSoilGroup)
 {
     vilja.Nollaa(0);
