@@ -126,6 +126,15 @@ MaaraaLannoiteMalli::Jatko MaaraaLannoiteMalli::Hyvaksy(std::optional<Rivi> kent
         return kieltaydy(EiMaaraa, Ohjain::txtKevatmaara);
     if (syysvilja() && common::Val(maara(Syys)) == 0)
         return kieltaydy(EiSyysmaaraa, Ohjain::txtSyysmaara);
+    // A rate handed over from the fertiliser choice (a need over a weak
+    // content) is judged in whole kilograms as a typed one is.
+    for (const Rivi rivi : {Kevat, Syys}) {
+        if (rivi == Syys && !syysvilja())
+            continue;
+        const QString kg = QString::number(common::CLng(common::Val(maara(rivi))));
+        if (common::ilmoitaVika(rivi == Kevat ? "Kevätlannoite kg/ha" : "Syyslannoite kg/ha", kg, MaaranSaanto()))
+            return Jatko{maarakentta[rivi]};
+    }
 
     tulos_.pubKevatlanInd = qint16(valittu(Kevat));
     tulos_.pubSyyslanInd = qint16(valittu(Syys));

@@ -210,6 +210,35 @@ TEST_F(MaaraaLannoiteMalliTest, AcceptingGivesTheIndicesAndWholeRates)
     EXPECT_FALSE(malli.hyvaksytty());
 }
 
+// The fertiliser choice hands over a rate worked out from the need: over a
+// weak content it can pass what the rate box takes, and is told, not taken.
+TEST_F(MaaraaLannoiteMalliTest, AHandedOverRatePastItsBoxIsToldAndNotTaken)
+{
+    struct Tapaus {
+        bool syysvilja;
+        Malli::Esivalinta esivalinta;
+        QString viesti;
+        Ohjain kohde;
+    };
+    const Tapaus tapaukset[] = {
+        {false, Malli::Esivalinta{14, 12000},
+         "Ruudun \"Kevätlannoite kg/ha\" arvo \"12000\" ei kelpaa: suurin sallittu lukuarvo on 9999.",
+         Ohjain::txtKevatmaara},
+        {true, Malli::Esivalinta{5, 10000, 14, 350},
+         "Ruudun \"Syyslannoite kg/ha\" arvo \"10000\" ei kelpaa: suurin sallittu lukuarvo on 9999.",
+         Ohjain::txtSyysmaara},
+    };
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.viesti.toStdString());
+        testing_support::RecordingPresenter ruudut;
+        ruudut.answer(Answer::Yes);
+        malli.Avaa(taulukko, t.syysvilja, t.esivalinta);
+        EXPECT_EQ(malli.Hyvaksy(), Jatko{t.kohde});
+        EXPECT_EQ(ruudut.texts(), QStringList{t.viesti});
+        EXPECT_FALSE(malli.hyvaksytty());
+    }
+}
+
 TEST_F(MaaraaLannoiteMalliTest, ALargeRateIsAskedAboutWhenItsBoxIsLeft)
 {
     struct Tapaus {
