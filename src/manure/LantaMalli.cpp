@@ -193,6 +193,12 @@ double LantaMalli::tilavuuspaino() const
     return laji ? laji->kgM3 : 0;
 }
 
+double LantaMalli::pitoisuusArvo(int rivi) const
+{
+    const auto r = std::size_t(rivi);
+    return pitoisuus_[r] == naytettyPitoisuus_[r] ? lajinPitoisuus_[r] : common::Val(pitoisuus_[r]);
+}
+
 double LantaMalli::maaraArvo() const
 {
     return common::Val(maara_);
@@ -210,6 +216,12 @@ void LantaMalli::ValitseLantalaji(int i)
     lblRavinnepitoisuus_ = tonnia_ ? "Ravinnepitoisuus, kg/t" : "Ravinnepitoisuus, kg/m3";
     lblNaytteenPvm_ = laji.txtPaivamaara.trimmed().isEmpty() ? QString() : "Analyysin pvm: " + laji.txtPaivamaara;
     pitoisuus_ = {pitoisuusTeksti(laji.NPit), pitoisuusTeksti(laji.PPit), pitoisuusTeksti(laji.KPit)};
+    naytettyPitoisuus_ = pitoisuus_;
+    // "-" (no content given) counts as none.
+    for (int r = 0; r < 3; ++r) {
+        const float arvo = std::array{laji.NPit, laji.PPit, laji.KPit}[std::size_t(r)];
+        lajinPitoisuus_[std::size_t(r)] = arvo == -1 ? 0 : double(arvo);
+    }
     ValitseLevitystapa(0);
     maara_ = "0";
     hyvaksikaytto_[P] = laji.PnHyvaksikayttoPros;
@@ -296,7 +308,7 @@ void LantaMalli::laskeSaannit()
     const double tonnit = tonnia_ ? a : common::Int(a * w / 1000 + 0.5);
     std::array<double, 3> pitoisuudet{};
     for (int r = 0; r < 3; ++r) {
-        pitoisuudet[r] = common::Val(pitoisuus_[r]);
+        pitoisuudet[r] = pitoisuusArvo(r);
         saanti_[r] = common::Format(u * hyvaksikaytto_[r] / 100 * pitoisuudet[r], " 0");
     }
     const LantalajiTietue* laji = valittuLaji();
@@ -383,7 +395,7 @@ LantaMalli::Jatko LantaMalli::LaskeMaara(int rivi)
         common::show("Valitse ensin lantalaji.", Icon::Warning);
         return {};
     }
-    const double pitoisuus = common::Val(pitoisuus_[rivi]);
+    const double pitoisuus = pitoisuusArvo(rivi);
     const double pros = hyvaksikaytto_[rivi];
     if (pros == 0 || pitoisuus == 0) {
         common::show("Määrää ei voida laskea. Jako 0:lla.");
@@ -534,6 +546,15 @@ LantaMalli::Jatko LantaMalli::Hyvaksy()
         common::show(EiMaaraa);
         return takaisinMaaraan();
     }
+    // A content the manure type brought is judged by the value its box takes;
+    // the decimals the box does not show are the type's own.
+    common::Syottosaanto arvoraja = PitoisuudenSaanto();
+    arvoraja.pituus = 32;
+    for (int r = 0; r < 3; ++r) {
+        const QString ruutu = lblRavinnepitoisuus_ + " " + QString("NPK")[r];
+        if (common::ilmoitaVika(ruutu, common::Str(pitoisuusArvo(r)).trimmed(), arvoraja))
+            return {false, Ohjain::Muu};
+    }
     if (kokonaisN_ + lohkonLannat_.KokonaisN() > NitraattiRaja) {
         const QString kysymys =
             kokonaisN_ > NitraattiRaja
@@ -578,9 +599,9 @@ bool LantaMalli::tallenna()
         lanta->levitystapa = qint16(levitystapa_);
         lanta->setLantanimi(laji->nimi);
         lanta->maara = common::CInt(maaraArvo());
-        lanta->pitoisuusN = common::CSng(common::Val(pitoisuus_[N]));
-        lanta->pitoisuusP = common::CSng(common::Val(pitoisuus_[P]));
-        lanta->pitoisuusK = common::CSng(common::Val(pitoisuus_[K]));
+        lanta->pitoisuusN = common::CSng(pitoisuusArvo(N));
+        lanta->pitoisuusP = common::CSng(pitoisuusArvo(P));
+        lanta->pitoisuusK = common::CSng(pitoisuusArvo(K));
         lanta->hyvKayttoN = hyvaksikaytto_[N];
         lanta->hyvKayttoP = hyvaksikaytto_[P];
         lanta->hyvKayttoK = hyvaksikaytto_[K];

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/KeyFilters.h"
+#include "common/Syottosaanto.h"
 #include "plandb/LantalajiTietue.h"
 #include "plandb/LohkoTietue.h"
 #include "plandb/clsColLanta.h"
@@ -95,6 +96,8 @@ public:
     // Key filters of the amount, the carried-over N and the contents.
     static int MaaranNappain(const Tekstikentta& kentta, int nappain);
     static int PitoisuudenNappain(const Tekstikentta& kentta, int nappain);
+    // What a content box takes when typed.
+    static common::Syottosaanto PitoisuudenSaanto() { return common::desimaali(4, 100); }
     int SeurVuodenNNappain(const Tekstikentta& kentta, int nappain) const;
 
     // Appends the parcel's spreadings to the crop plan's manure text and note.
@@ -172,6 +175,12 @@ private:
     QString lblLantalaji_;
     QString lblKgM3_;
     std::array<QString, 3> pitoisuus_{"0.00", "0.00", "0.00"};
+    // The contents as the manure type gave them, and the texts they were shown
+    // as: a box left as it was counts with the type's own figure, whatever
+    // decimals its box does not show.
+    std::array<double, 3> lajinPitoisuus_{};
+    std::array<QString, 3> naytettyPitoisuus_{"0.00", "0.00", "0.00"};
+    double pitoisuusArvo(int rivi) const;
     std::array<qint16, 3> hyvaksikaytto_{100, 0, 100};
     std::array<QString, 3> hyvaksikayttoTeksti_{"100", "0", "100"};
     std::array<QString, 3> saanti_{" 0", " 0", " 0"};

@@ -320,6 +320,35 @@ TEST_F(LantaMalliTest, AcceptedSpreadingIsStoredLast)
     EXPECT_FLOAT_EQ(l.saantiKokonaisN, 90);
 }
 
+// A content box shows two decimals: a content the type gives with more is
+// stored, and counted, as the type has it, unless the user changes it; one
+// past what the box takes is told and nothing is stored.
+TEST_F(LantaMalliTest, AContentFromTheTypeKeepsItsDecimalsAndIsJudgedByItsLimit)
+{
+    state().LantalajiTaulukko[Liete].NPit = 2.3456f;
+    state().LantalajiTaulukko[Liete].KPit = 3.125f;
+    avaa(100, 30, 100, Kutsuja::Nurmi, 2);
+    valitse(Liete, 6, "30");
+    EXPECT_EQ(malli.pitoisuus()[0], "2.35");
+    EXPECT_EQ(malli.saanti()[0], " 70"); // 30 m3 x 2.3456, not 30 x 2.35 = 70.5
+    malli.AsetaPitoisuus(2, "3.5");
+    EXPECT_EQ(malli.Hyvaksy(), (LantaMalli::Jatko{true, std::nullopt}));
+    const clsLanta& l = *state().colLohkonLannat.HaeLanta(1);
+    EXPECT_EQ(l.pitoisuusN, 2.3456f);
+    EXPECT_EQ(l.pitoisuusK, 3.5f);
+
+    state().colLohkonLannat.PoistaKaikkiLannat();
+    state().LantalajiTaulukko[Liete].PPit = 150.5f;
+    boxes.messages.clear();
+    avaa(100, 30, 100, Kutsuja::Nurmi, 2);
+    valitse(Liete, 6, "30");
+    EXPECT_EQ(malli.Hyvaksy(), (LantaMalli::Jatko{false, Ohjain::Muu}));
+    EXPECT_EQ(boxes.texts(),
+              QStringList{"Ruudun \"Ravinnepitoisuus, kg/m3 P\" arvo \"150.5\" ei kelpaa: suurin sallittu "
+                          "lukuarvo on 100."});
+    EXPECT_EQ(state().colLohkonLannat.LevityskertojenLkm(), 0);
+}
+
 TEST_F(LantaMalliTest, LaterHyvaksyStepsCanSendTheUserBack)
 {
     // Exceeded needs: K by 40 and aid N by 10, P by 3.

@@ -197,7 +197,7 @@ void frmLanta::luoOhjaimet()
     connect(txtSeurVuodenEuN, &QLineEdit::textEdited, this,
             [this](const QString& teksti) { malli_.AsetaSeurVuodenN(teksti); });
     for (int r = 0; r < 3; ++r) {
-        common::ui::asennaSuodatin(Pitoisuus[r], common::desimaali(4, 100), &LantaMalli::PitoisuudenNappain);
+        common::ui::asennaSuodatin(Pitoisuus[r], LantaMalli::PitoisuudenSaanto(), &LantaMalli::PitoisuudenNappain);
         common::ui::TyhjennaViiva(Pitoisuus[r]);
         Pitoisuus[r]->installEventFilter(this);
         connect(Pitoisuus[r], &QLineEdit::textEdited, this,
