@@ -255,8 +255,13 @@ bool TallennaLannoitteet(const QString& polku, const LannoiteTaulukkoTyyppi& tau
             l.lyhenne = rajattu(l.lyhenne, lyhenne);
             l.NPK = rajattu(l.NPK, npk);
             l.txtMyyja = rajattu(l.txtMyyja.trimmed(), myyja);
+            // "?" stands for a seller not known when the list is read: a row
+            // that named none goes on naming none.
+            const QVariantHash& entinen = entiset.value(qint32(i));
+            if (l.txtMyyja == "?" && entinen.value("txtMyyja").toString().trimmed().isEmpty())
+                l.txtMyyja.clear();
             auto arvot = plandb::valuesOf(kentat, l);
-            plandb::keepStoredSingles(kentat, l, entiset.value(qint32(i)), arvot);
+            plandb::keepStoredValues(kentat, l, entinen, arvot);
             arvot << qint32(i);
             lisays.reset();
             plandb::bindAll(lisays, arvot);

@@ -68,12 +68,20 @@ inline double storedSingle(float x)
 // row holds as the same single keeps the value stored (whatever digits an older
 // program wrote for it), so that a figure nobody changed is never written back
 // with other digits; a changed one is written as its shortest decimal. A Null
-// that the record read as 0 stays Null while the record still holds 0.
+// that the record read as 0 or as an empty text stays Null while the record
+// still holds that.
 template <class Record>
-void keepStoredSingles(const QList<Field<Record>>& fields, const Record& record, const QVariantHash& stored,
-                       QVariantList& values)
+void keepStoredValues(const QList<Field<Record>>& fields, const Record& record, const QVariantHash& stored,
+                      QVariantList& values)
 {
     for (qsizetype i = 0; i < fields.size() && i < values.size(); ++i) {
+        if (const auto* text = std::get_if<QString Record::*>(&fields[i].member)) {
+            const QString& name = fields[i].column.name;
+            if (fields[i].mayBeMissing && stored.contains(name) && stored.value(name).isNull() &&
+                (record.**text).isEmpty())
+                values[i] = QVariant();
+            continue;
+        }
         const auto* member = std::get_if<float Record::*>(&fields[i].member);
         if (!member)
             continue;

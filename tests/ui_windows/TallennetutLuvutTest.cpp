@@ -1,0 +1,475 @@
+// What the program writes by itself, over the window table: a window that
+// stores a record changes only what the user changed (a figure nobody touched
+// keeps the digits the file has, a Null stays Null, however few digits its box
+// shows), and a figure that reaches a box from another window or a computation
+// is judged by the box's rule as a typed one is, never stored past it. Every
+// window of the table has a row here: driven through the window, or named as
+// storing no figure, or named as waiting for its row.
+#include "Ikkunataulukko.h"
+#include "crops/OmatRavinteetMalli.h"
+#include "crops/ui/Lajikkeet.h"
+#include "crops/ui/Siemen.h"
+#include "crops/ui/frmOmatRavinteet.h"
+#include "fertilisers/ui/Lannoitekortti.h"
+#include "fertilisers/ui/frmLannoitehinnat.h"
+#include "plandb/Lannoitteet.h"
+#include "platform/db/Database.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSet>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+namespace {
+
+using namespace ui_windows_tests;
+using platform::db::Database;
+
+// The rows of a table as the file holds them, by key.
+using Rivit = std::map<qint64, QVariantHash>;
+
+Rivit lueRivit(const QString& polku, const QString& taulu, const QString& avain)
+{
+    Rivit rivit;
+    auto kanta = Database::open(polku, Database::Mode::ReadOnly);
+    auto kysely = kanta.prepare("SELECT * FROM " + taulu);
+    while (kysely.next()) {
+        QVariantHash rivi;
+        for (int c = 0; c < kysely.columnCount(); ++c)
+            rivi.insert(kysely.columnName(c), kysely.valueAt(c));
+        rivit[rivi.value(avain).toLongLong()] = rivi;
+    }
+    Database::closeIdle();
+    return rivit;
+}
+
+// Each column that differs, as "key.column: before -> after".
+QStringList erot(const Rivit& ennen, const Rivit& jalkeen)
+{
+    QStringList tulos;
+    for (const auto& [avain, rivi] : ennen) {
+        const auto loytyi = jalkeen.find(avain);
+        if (loytyi == jalkeen.end()) {
+            tulos << QString("%1 poistui").arg(avain);
+            continue;
+        }
+        for (auto it = rivi.cbegin(); it != rivi.cend(); ++it) {
+            const QVariant nyt = loytyi->second.value(it.key());
+            if (nyt != it.value() || nyt.isNull() != it.value().isNull())
+                tulos << QString("%1.%2: %3 -> %4")
+                             .arg(avain)
+                             .arg(it.key(), it.value().isNull() ? "Null" : it.value().toString(),
+                                  nyt.isNull() ? "Null" : nyt.toString());
+        }
+    }
+    return tulos;
+}
+
+// --- Stores: a stored record with more digits than its boxes show ---------------------------
+
+// The fertiliser catalogue of the plan with figures of more digits than the
+// card's boxes show and an empty content, in its first two fertilisers; the
+// open plan's catalogue in memory is the file's.
+void tarkatLannoitteet(Ymparisto& y)
+{
+    Database::open(y.plan).execute("UPDATE LANNOITTEET SET Se = 0.0015, Cd = NULL, n = 15.55, b = 0.0004, "
+                                   "Mg = 1.125, hinta = 0.123456 WHERE keyLannoitteet IN (1, 2)");
+    Database::closeIdle();
+    ASSERT_TRUE(basTIEDOSTOT::LueLannoitteet(y.plan, GLOBAL::state().LannoiteTaulukko));
+}
+
+// A new price typed into the card of the list's row, every number box then
+// passed through as Tab passes them, the card and the list accepted.
+void korttiHinnalla(QWidget& w, Ymparisto& y, int rivi)
+{
+    auto& d = dynamic_cast<Lannoitekortti&>(w);
+    d.lstLannoitteet->setCurrentRow(rivi);
+    d.txtHinta->setFocus();
+    d.txtHinta->selectAll();
+    QTest::keyClicks(d.txtHinta, "0,42");
+    for (QLineEdit* kentta : d.txtRavinne) {
+        kentta->setFocus();
+        QTest::keyClick(kentta, Qt::Key_Tab);
+    }
+    QTest::mouseClick(d.cmdHyvaksy, Qt::LeftButton);
+    y.laatikot().answer(common::Answer::Yes);
+    QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+}
+
+// A new price typed for the fertiliser of the price list's row, and accepted.
+void hintalistaHinnalla(QWidget& w, Ymparisto& y, int rivi)
+{
+    auto& d = dynamic_cast<frmLannoitehinnat&>(w);
+    d.lstLannoitteet->setCurrentCell(rivi - 1, 0);
+    d.txtUusiHinta->setFocus();
+    d.txtUusiHinta->selectAll();
+    QTest::keyClicks(d.txtUusiHinta, "0,42");
+    QTest::keyClick(d.txtUusiHinta, Qt::Key_Return);
+    y.laatikot().answer(common::Answer::Ok);
+    QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+}
+
+struct Tallennus {
+    const char* ikkuna;
+    // Stores the record the window is opened over.
+    std::function<void(Ymparisto&)> valmistele;
+    // The rows the window writes.
+    std::function<Rivit(Ymparisto&)> lue;
+    // Drives the shown window to store with one box of the given row changed.
+    std::function<void(QWidget&, Ymparisto&, int)> muuta;
+    // The rows: the one changed, and one stored alongside it untouched.
+    int muutettava;
+    int koskematon;
+    // The columns a change of that box changes.
+    QStringList muuttuvat;
+};
+
+const std::vector<Tallennus>& tallennukset()
+{
+    const auto lannoitteet = [](Ymparisto& y) { return lueRivit(y.plan, "LANNOITTEET", "keyLannoitteet"); };
+    static const std::vector<Tallennus> t{
+        {"LannoitekorttiLataus", tarkatLannoitteet, lannoitteet, korttiHinnalla, 1, 2, {"hinta", "pvm"}},
+        {"Lannoitehinnat", tarkatLannoitteet, lannoitteet, hintalistaHinnalla, 1, 2, {"hinta", "pvm"}},
+    };
+    return t;
+}
+
+// --- Figures set into a box by code past its rule ----------------------------------------
+
+struct Taytto {
+    const char* ikkuna;
+    const char* mista;
+    // Prepares what the code fills the box from.
+    std::function<void(Ymparisto&)> valmistele;
+    // Drives the shown window: the fill, then the store.
+    std::function<void(QWidget&, Ymparisto&)> tayta;
+    // What the store must have told.
+    QString viesti;
+    // True, asked of the window still shown, when nothing past the rule
+    // reached what is stored.
+    std::function<bool(QWidget&, Ymparisto&)> tallentamatta;
+};
+
+// A dialog that refused its figures stays open for the user to correct them.
+bool yhaAuki(QWidget& w, Ymparisto&)
+{
+    return w.isVisible();
+}
+
+bool eiSuurtaKylvomaaraa(QWidget&, Ymparisto& y)
+{
+    auto kanta = Database::open(y.folder.path("lajike.mdb"), Database::Mode::ReadOnly);
+    auto kysely = kanta.prepare("SELECT count(*) AS n FROM tbLajikkeet WHERE fdsgKgHa > 9999");
+    kysely.next();
+    const qint64 n = kysely.integer("n");
+    Database::closeIdle();
+    return n == 0;
+}
+
+const std::vector<Taytto>& taytot()
+{
+    static const std::vector<Taytto> t{
+        {"Siemen", "kylvömäärä lasketaan kylvötiheydestä, tsp:stä ja itävyydestä", [](Ymparisto&) {},
+         [](QWidget& w, Ymparisto&) {
+             auto& d = dynamic_cast<Siemen&>(w);
+             QLineEdit* nimi = d.lstLajike[0]->lineEdit();
+             nimi->setFocus();
+             nimi->selectAll();
+             QTest::keyClicks(nimi, "Oma");
+             for (const auto& [kentta, teksti] :
+                  {std::pair{d.txtKylvotiheys, "4000"}, std::pair{d.txtTsp, "400"}, std::pair{d.txtItavyys, "1"}}) {
+                 kentta->setFocus();
+                 kentta->selectAll();
+                 QTest::keyClicks(kentta, teksti);
+             }
+             QTest::mouseClick(d.OK, Qt::LeftButton);
+         },
+         "Ruudun \"Kylvömäärä kg/ha\" arvo \"1600000\" ei kelpaa: suurin sallittu lukuarvo on 9999.", yhaAuki},
+        {"Lajikkeet", "Laske laskee kylvömäärän", [](Ymparisto&) {},
+         [](QWidget& w, Ymparisto&) {
+             auto& d = dynamic_cast<Lajikkeet&>(w);
+             QTest::keyClicks(d.txtUusiLajike, "Oma");
+             for (const auto& [kentta, teksti] :
+                  {std::pair{d.txtKylvotiheys, "9000"}, std::pair{d.txtTsp, "400"}, std::pair{d.txtItavyys, "1"}})
+                 QTest::keyClicks(kentta, teksti);
+             QTest::mouseClick(d.cmdLaske, Qt::LeftButton);
+             QTest::mouseClick(d.cmdLisaa, Qt::LeftButton);
+         },
+         "Ruudun \"Kylvömäärä kg/ha\" arvo \"3600000\" ei kelpaa: suurin sallittu lukuarvo on 9999.",
+         eiSuurtaKylvomaaraa},
+        {"OmatRavinteet", "Lomakkeelle siirtää tallennetun sarjan marjojen lomakkeelle",
+         [](Ymparisto& y) {
+             auto kanta = Database::open(y.folder.path("lajike.mdb"));
+             kanta.execute("INSERT INTO tbOmatSuositukset (fdtxtKuvaus, fdiNTarve1, fdiPTarve1, fdiKTarve1, "
+                           "fdiNTarve2, fdiPTarve2, fdiKTarve2, fdiNTarve3, fdiPTarve3, fdiKTarve3) "
+                           "VALUES ('Vanha', 999, 150, 300, -1, -1, -1, -1, -1, -1)");
+             Database::closeIdle();
+         },
+         [](QWidget& w, Ymparisto&) {
+             auto& d = dynamic_cast<frmOmatRavinteet&>(w);
+             d.lstNPKrivit->setCurrentRow(0);
+             d.lstNPKrivit->item(0)->setSelected(true);
+             QTest::mouseClick(d.cmdSiirra, Qt::LeftButton);
+         },
+         "Ruudun \"typpi, kg/ha, 1.lannoitus\" arvo \"999\" ei kelpaa: suurin sallittu lukuarvo on 300.", yhaAuki},
+    };
+    return t;
+}
+
+// The table's window of the given name.
+const Ikkuna* ikkuna(const char* nimi)
+{
+    for (const Ikkuna& i : ikkunat()) {
+        if (QString(i.nimi) == nimi)
+            return &i;
+    }
+    return nullptr;
+}
+
+// The windows of the table that store no figure, with why.
+const std::map<QString, const char*>& eiTallenna()
+{
+    static const std::map<QString, const char*> t{
+        {"Tietoja", "näyttää ohjelman tiedot"},
+        {"Kalenteri", "palauttaa päivämäärän kutsujalle"},
+        {"InputBox", "palauttaa tekstin kutsujalle"},
+        {"OptionBtns", "palauttaa valinnan kutsujalle"},
+        {"Ilmoita", "ilmoitus"},
+        {"TulostusKesken", "ilmoitus"},
+        {"Ohje", "ohjesivut"},
+        {"Nelilaskin", "laskin"},
+        {"Rivilaskin", "laskin"},
+        {"LaskimenAsetukset", "laskimen näyttö"},
+        {"LaskeLannoiteKgHa", "laskin"},
+        {"MikaKasvi", "palauttaa valinnan kutsujalle"},
+        {"ValitseLohkot", "palauttaa valitut lohkot kutsujalle"},
+        {"MistaLannoiteLuetaanKartta", "palauttaa valinnan kutsujalle"},
+        {"MistaLannoiteLuetaanTase", "palauttaa valinnan kutsujalle"},
+        {"KysySiirto", "kysymys"},
+        {"ViallisetLohkot", "luettelo"},
+        {"Esikatselu", "tulosteen esikatselu"},
+        {"Naytekaavio", "kaavio"},
+        {"LantaVaroitus", "ilmoitus"},
+        {"MikaLevityskerta", "palauttaa valinnan kutsujalle"},
+        {"NaytaLanta", "näyttää levitykset"},
+        {"NaytaVilja", "näyttää suunnitelman"},
+        {"NaytaNurmi", "näyttää suunnitelman"},
+        {"NaytaMuut", "näyttää suunnitelman"},
+        {"NaytaMarja", "näyttää suunnitelman"},
+        {"LannoitteenValinta", "palauttaa valinnan kutsujalle"},
+        {"LannoiteTietokannasta", "palauttaa poiminnan kortille"},
+        {"Lannoitekortti", "selaa valikoimaa"},
+        {"PTaseenVirhemerkinnat", "luettelo"},
+        {"IlmoitaKirjanpitosiirto", "ilmoitus"},
+        {"IlmoitaTasausmerkinnasta", "ilmoitus"},
+        {"TaseTulosta", "tulostus"},
+        {"KarttaPrint", "tulostus"},
+        {"Tulostus", "tulostus"},
+        {"Pituus", "mittaus"},
+        {"Laboratorio", "palauttaa laboratorion tiedoston kortille"},
+        {"AvaaAnaltulDat", "palauttaa tiedoston kortille"},
+        {"SyksynLanta", "palauttaa tekstin kutsujalle"},
+        {"Syyslannat", "näyttää syyslevitykset"},
+        {"PoistaLanta", "poistaa levityksen"},
+        {"Lantamaara", "tulosteen rivi"},
+        {"TaseLaskeNPros", "palauttaa pitoisuuden taseikkunalle"},
+        {"TaseKuivaAine", "palauttaa kuiva-aineen taseikkunalle"},
+        {"MaaraaLannoite", "palauttaa lannoitteen ja määrän lomakkeelle"},
+        {"NTarkennus", "palauttaa tarkennuksen lomakkeelle"},
+        {"Sato", "palauttaa sadon kirjanpidolle"},
+    };
+    return t;
+}
+
+// The windows of the table that store a record but have no row above yet,
+// with what they store: each is a row to write.
+const std::map<QString, const char*>& odottaa()
+{
+    static const std::map<QString, const char*> t{
+        {"Ohjelma", "ikkunan paikka ja viimeisimmät suunnitelmat"},
+        {"Aloitus", "suunnitelmaluettelo"},
+        {"Avausikkuna", "suunnitelmaluettelo"},
+        {"Muistio", "muistiinpano"},
+        {"Suunnitteluvuosi", "suunnitteluvuosi"},
+        {"TilaJaVyohyke", "tilan perustiedot"},
+        {"ListanJarjestys", "lohkojen järjestys"},
+        {"JaaLohko", "lohkon jako"},
+        {"YhdistaLohkot", "lohkojen yhdistäminen"},
+        {"Lannoitus", "lohkot ja tilan tiedot"},
+        {"Tiedostot", "suunnitelmaluettelo"},
+        {"TiedostotUusi", "suunnitelmaluettelo"},
+        {"HaeEntinen", "suunnitelmaluettelo"},
+        {"UusiSuunnitelma", "uusi suunnitelma"},
+        {"SuunnitelmanVersio", "suunnitelman kopio"},
+        {"SuunMuutos", "suunnitelman tiedot"},
+        {"EdVuodenMuistiinpano", "muistiinpano"},
+        {"Peruslohkolista", "peruslohkot"},
+        {"Lomake102b", "lomakkeen 102B rivit"},
+        {"Vuokranantajat", "vuokranantajat"},
+        {"LannoitteenKaytto", "tulosteen valinnat"},
+        {"Viljavuuskortti", "näytteet ja lohkon tiedot"},
+        {"KalkkiArvio", "kalkitusarvio"},
+        {"KalkinValinta", "kalkitus"},
+        {"KalkinMuutos", "kalkkilajit"},
+        {"Lannoitevarastot", "lannoitevarastot"},
+        {"Varastomaarat", "lannoitevarastot"},
+        {"Varastoikkuna", "lannoitevarastot"},
+        {"YhteinenLannoite", "usean lohkon suunnitelmat"},
+        {"RajoitaLan", "lannoitteiden sallinta"},
+        {"LannoitekorttiLisays", "suunnitelman lannoitteet"},
+        {"LannoitekorttiLisaysLataus", "suunnitelman lannoitteet"},
+        {"Lanta", "lannanlevitys"},
+        {"MuutaLanta", "lantalajit"},
+        {"Lantavarasto", "lantavarastot"},
+        {"Viljat", "viljan suunnitelma"},
+        {"Mallit", "suunnittelumallit"},
+        {"Nurmet", "nurmen suunnitelma"},
+        {"Muut", "muun kasvin suunnitelma"},
+        {"Marjat", "marjan suunnitelma"},
+        {"NurmetKorjattava", "nurmen suunnitelma"},
+        {"MuutKorjattava", "muun kasvin suunnitelma"},
+        {"MarjatKorjattava", "marjan suunnitelma"},
+        {"LajikeN", "lajikkeiden typpisuositukset"},
+        {"AsetaN", "lajikkeiden typpisuositukset"},
+        {"Hivenet", "hivenlannoitus"},
+        {"Kasvinsuojelu", "kasvinsuojelu"},
+        {"Kasvinsuojelutapahtuma", "kasvinsuojelu"},
+        {"NTarkennukset", "typpitarkennukset"},
+        {"KirjanpidonLannoitevalinta", "kirjanpidon lannoitukset"},
+        {"TilanKeskisato", "kirjanpidon sadot"},
+        {"Keskisato", "kirjanpidon sadot"},
+        {"KirjanpidonLantavalinta", "kirjanpidon lannoitukset"},
+        {"Kirjaa", "kirjanpito"},
+        {"HoitomerkintaUseita", "kirjanpito"},
+        {"SatomerkintaUseita", "kirjanpito"},
+        {"TuoLannoitteetSuunnitelmastaUseita", "kirjanpito"},
+        {"ValmiitMerkinnat", "kirjanpidon valmiit merkinnät"},
+        {"Kierto", "viljelykierto"},
+        {"Kiertomerkinta", "viljelykierto"},
+        {"KierronLohkot", "viljelykierto"},
+        {"PoistaKiertovuosi", "viljelykierto"},
+        {"TulostettavatKierrot", "tulosteen valinnat"},
+        {"PTase", "P-tase"},
+        {"Tasetiedot", "taseet"},
+        {"Tase", "taseet"},
+        {"TasePitoisuudet", "omat pitoisuudet"},
+        {"TaseKayttajanOmat", "omat pitoisuudet"},
+        {"TaseToimenpide", "taseen toimenpiteet"},
+        {"Teksti", "kartan tekstit"},
+        {"Kartta", "kartat"},
+        {"Liita", "lohkojen kartat"},
+        {"UusiKartta", "kartat"},
+        {"Muotoilut", "kartan muotoilut"},
+        {"KartanMitat", "kartan mitat"},
+        {"MuutaLohko", "lohkon perustiedot"},
+    };
+    return t;
+}
+
+class TallennetutLuvut : public Ymparisto {};
+
+// A new window of the table needs a row: driven above, storing no figure,
+// or waiting; a row whose window is gone is stale.
+TEST_F(TallennetutLuvut, EveryWindowOfTheTableHasARow)
+{
+    QSet<QString> rivit;
+    for (const Tallennus& t : tallennukset())
+        rivit << t.ikkuna;
+    for (const Taytto& t : taytot())
+        rivit << t.ikkuna;
+    for (const auto& [nimi, miksi] : eiTallenna())
+        rivit << nimi;
+    for (const auto& [nimi, mita] : odottaa())
+        rivit << nimi;
+    QStringList puuttuvat;
+    QSet<QString> taulukossa;
+    for (const Ikkuna& i : ikkunat()) {
+        taulukossa << i.nimi;
+        if (!rivit.contains(i.nimi))
+            puuttuvat << i.nimi;
+    }
+    EXPECT_EQ(puuttuvat, QStringList());
+    QStringList vanhentuneet;
+    for (const QString& nimi : std::as_const(rivit)) {
+        if (!taulukossa.contains(nimi))
+            vanhentuneet << nimi;
+    }
+    EXPECT_EQ(vanhentuneet, QStringList());
+}
+
+class Tallennukset : public Ymparisto, public ::testing::WithParamInterface<Tallennus> {};
+
+// Stored once with a box of another row changed, once with a box of this row
+// changed: the untouched row keeps every column as the file had it, the
+// changed one every column but those the change makes.
+TEST_P(Tallennukset, OnlyWhatTheUserChangedIsWritten)
+{
+    const Tallennus& t = GetParam();
+    const Ikkuna* i = ikkuna(t.ikkuna);
+    ASSERT_NE(i, nullptr);
+    t.valmistele(*this);
+    const Rivit ennen = t.lue(*this);
+    ASSERT_TRUE(ennen.count(t.muutettava) && ennen.count(t.koskematon));
+
+    ASSERT_TRUE(avaaJaKatso(*this, *i, [&](QWidget& w) { t.muuta(w, *this, t.koskematon); }));
+    const Rivit kerran = t.lue(*this);
+    EXPECT_NE(erot(ennen, kerran), QStringList()) << "nothing was stored";
+    EXPECT_EQ(erot({{t.muutettava, ennen.at(t.muutettava)}}, kerran), QStringList());
+
+    ASSERT_TRUE(avaaJaKatso(*this, *i, [&](QWidget& w) { t.muuta(w, *this, t.muutettava); }));
+    const Rivit toisen = t.lue(*this);
+    QStringList odottamattomat;
+    for (const QString& ero : erot({{t.muutettava, ennen.at(t.muutettava)}}, toisen)) {
+        const QString sarake = ero.section(u'.', 1).section(u':', 0, 0);
+        if (!t.muuttuvat.contains(sarake))
+            odottamattomat << ero;
+    }
+    EXPECT_EQ(odottamattomat, QStringList());
+    EXPECT_NE(erot({{t.muutettava, ennen.at(t.muutettava)}}, toisen), QStringList()) << "the change was not stored";
+    EXPECT_EQ(erot({{t.koskematon, kerran.at(t.koskematon)}}, toisen), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ikkunat, Tallennukset, ::testing::ValuesIn(tallennukset()),
+                         [](const ::testing::TestParamInfo<Tallennus>& rivi) {
+                             return std::string(rivi.param.ikkuna);
+                         });
+
+class Taytot : public Ymparisto, public ::testing::WithParamInterface<Taytto> {};
+
+TEST_P(Taytot, AFigurePastItsBoxIsToldAndNotStored)
+{
+    const Taytto& t = GetParam();
+    SCOPED_TRACE(t.mista);
+    const Ikkuna* i = ikkuna(t.ikkuna);
+    ASSERT_NE(i, nullptr);
+    t.valmistele(*this);
+    QStringList sanottu;
+    bool tallentamatta = false;
+    ASSERT_TRUE(avaaJaKatso(*this, *i, [&](QWidget& w) {
+        t.tayta(w, *this);
+        sanottu = boxes.texts();
+        tallentamatta = t.tallentamatta(w, *this);
+    }));
+    EXPECT_TRUE(sanottu.contains(t.viesti)) << sanottu.join(" / ").toStdString();
+    EXPECT_TRUE(tallentamatta);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ikkunat, Taytot, ::testing::ValuesIn(taytot()),
+                         [](const ::testing::TestParamInfo<Taytto>& rivi) { return std::string(rivi.param.ikkuna); });
+
+// The stores that wait for a row, told as skipped so that the list is seen.
+TEST_F(TallennetutLuvut, StoresWithoutARowYet)
+{
+    QStringList nimet;
+    for (const auto& [nimi, mita] : odottaa())
+        nimet << nimi + " (" + mita + ")";
+    GTEST_SKIP() << "ei vielä riviä: " << nimet.join(", ").toStdString();
+}
+
+} // namespace
