@@ -99,7 +99,9 @@ void keepStoredValues(const QList<Field<Record>>& fields, const Record& record, 
     }
 }
 
-// The record's member values in the bindings' order, fitted to their columns.
+// The record's member values in the bindings' order, fitted to their columns; a
+// single as its shortest decimal, so that the file holds 0.6 and not the
+// single's 0.60000002384185791.
 template <class Record> QVariantList valuesOf(const QList<Field<Record>>& fields, const Record& record)
 {
     QVariantList values;
@@ -111,7 +113,7 @@ template <class Record> QVariantList valuesOf(const QList<Field<Record>>& fields
                 if constexpr (std::is_same_v<T, QString>)
                     values << binding::fitted(record.*member, f.column.width, f.rule);
                 else if constexpr (std::is_same_v<T, float>)
-                    values << double(record.*member);
+                    values << storedSingle(record.*member);
                 else
                     values << QVariant::fromValue(record.*member);
             },
@@ -238,8 +240,10 @@ void bindFields(platform::db::Statement& statement, const QList<Field<Record>>& 
                     statement.bindText(position, binding::fitted(record.*member, f.column.width, f.rule));
                 else if constexpr (std::is_same_v<T, bool>)
                     statement.bindInteger(position, record.*member ? -1 : 0);
-                else if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>)
-                    statement.bindReal(position, double(record.*member));
+                else if constexpr (std::is_same_v<T, float>)
+                    statement.bindReal(position, storedSingle(record.*member));
+                else if constexpr (std::is_same_v<T, double>)
+                    statement.bindReal(position, record.*member);
                 else
                     statement.bindInteger(position, record.*member);
             },

@@ -121,6 +121,20 @@ TEST_F(LajikkeetTest, StoringLeavesExactlyElementsOneToNInTheirOrder)
     EXPECT_TRUE(boxes.messages.isEmpty());
 }
 
+// A single is written as the figure it shows: a file read by another tool, or
+// a figure compared with the box's text, holds 45.5 and 0.6, not the single's
+// 0.60000002384185791.
+TEST_F(LajikkeetTest, SinglesAreWrittenAsTheirShortestDecimal)
+{
+    taulukko = {lajike("-", 0, 0, 0, 0, 0), lajike("Annabell", 480.6f, 45.5f, 0.6f, 223.25f, 2025)};
+    ASSERT_TRUE(TallennaLajikkeet(tiedosto, taulukko));
+    auto kysely = Database::open(tiedosto).prepare("SELECT fdsgKylvotiheys, fdsgTsp, fdsgItavyys, fdsgKgHa FROM "
+                                                   "tbLajikkeet");
+    ASSERT_TRUE(kysely.next());
+    EXPECT_EQ(QVariantList({kysely.valueAt(0), kysely.valueAt(1), kysely.valueAt(2), kysely.valueAt(3)}),
+              QVariantList({480.6, 45.5, 0.6, 223.25}));
+}
+
 TEST_F(LajikkeetTest, NamesAreStoredAsFortyCharacters)
 {
     const QString pitka = "Lajike, jonka nimessä on neljäkymmentäviisi m";
