@@ -240,9 +240,7 @@ bool TallennaLannoitteet(const QString& polku, const LannoiteTaulukkoTyyppi& tau
         {
             auto rivit = tietokanta.prepare("SELECT * FROM LANNOITTEET");
             while (rivit.next()) {
-                QVariantHash rivi;
-                for (int c = 0; c < rivit.columnCount(); ++c)
-                    rivi.insert(rivit.columnName(c), rivit.valueAt(c));
+                const QVariantHash rivi = plandb::rowValues(rivit);
                 entiset.insert(rivi.value("keyLannoitteet").toInt(), rivi);
             }
         }

@@ -64,6 +64,15 @@ inline double storedSingle(float x)
     return value;
 }
 
+// The statement's current row as its columns' values by name.
+inline QVariantHash rowValues(const platform::db::Statement& statement)
+{
+    QVariantHash row;
+    for (int c = 0; c < statement.columnCount(); ++c)
+        row.insert(statement.columnName(c), statement.valueAt(c));
+    return row;
+}
+
 // The values to write over a stored row, in the bindings' order: a single the
 // row holds as the same single keeps the value stored (whatever digits an older
 // program wrote for it), so that a figure nobody changed is never written back

@@ -12,6 +12,7 @@
 #include "crops/ui/frmOmatRavinteet.h"
 #include "fertilisers/ui/Lannoitekortti.h"
 #include "fertilisers/ui/frmLannoitehinnat.h"
+#include "manure/ui/frmMuutaLanta.h"
 #include "plandb/Lannoitteet.h"
 #include "platform/db/Database.h"
 
@@ -115,6 +116,32 @@ void hintalistaHinnalla(QWidget& w, Ymparisto& y, int rivi)
     QTest::mouseClick(d.cmdOK, Qt::LeftButton);
 }
 
+// The manure types of the plan with contents of more digits than the type
+// editor's boxes show, in its first two types.
+void tarkatLantalajit(Ymparisto& y)
+{
+    Database::open(y.plan).execute("UPDATE lantalajit SET NPit = 2.3456, KokonaisN = 3.14159, kaPros = 7.25, "
+                                   "PPit = 0.123456 WHERE keyLantalaji IN (1, 2)");
+    Database::closeIdle();
+}
+
+// A new N content typed for the type of the given key, and accepted.
+void lantalajiTypella(QWidget& w, Ymparisto& y, int avain)
+{
+    auto& d = dynamic_cast<frmMuutaLanta&>(w);
+    const QString nimi = lueRivit(y.plan, "lantalajit", "keyLantalaji").at(avain).value("nimi").toString().trimmed();
+    const QList<QListWidgetItem*> rivit = d.lstLanta->findItems(nimi, Qt::MatchStartsWith);
+    ASSERT_FALSE(rivit.isEmpty()) << nimi.toStdString();
+    d.lstLanta->setCurrentItem(rivit.first());
+    QTest::mouseClick(d.cmdMuuta, Qt::LeftButton);
+    QLineEdit* typpi = d.txtPitoisuus[0];
+    typpi->setFocus();
+    typpi->selectAll();
+    QTest::keyClicks(typpi, "2,5");
+    QTest::mouseClick(d.cmdHyvaksy, Qt::LeftButton);
+    QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+}
+
 struct Tallennus {
     const char* ikkuna;
     // Stores the record the window is opened over.
@@ -136,6 +163,13 @@ const std::vector<Tallennus>& tallennukset()
     static const std::vector<Tallennus> t{
         {"LannoitekorttiLataus", tarkatLannoitteet, lannoitteet, korttiHinnalla, 1, 2, {"hinta", "pvm"}},
         {"Lannoitehinnat", tarkatLannoitteet, lannoitteet, hintalistaHinnalla, 1, 2, {"hinta", "pvm"}},
+        {"MuutaLanta",
+         tarkatLantalajit,
+         [](Ymparisto& y) { return lueRivit(y.plan, "lantalajit", "keyLantalaji"); },
+         lantalajiTypella,
+         1,
+         2,
+         {"NPit"}},
     };
     return t;
 }
@@ -283,6 +317,7 @@ const std::map<QString, const char*>& eiTallenna()
         {"MaaraaLannoite", "palauttaa lannoitteen ja määrän lomakkeelle"},
         {"NTarkennus", "palauttaa tarkennuksen lomakkeelle"},
         {"Sato", "palauttaa sadon kirjanpidolle"},
+        {"RajoitaLan", "merkitsee sallitut lannoitteet avoimen suunnitelman muistiin"},
     };
     return t;
 }
@@ -321,11 +356,9 @@ const std::map<QString, const char*>& odottaa()
         {"Varastomaarat", "lannoitevarastot"},
         {"Varastoikkuna", "lannoitevarastot"},
         {"YhteinenLannoite", "usean lohkon suunnitelmat"},
-        {"RajoitaLan", "lannoitteiden sallinta"},
         {"LannoitekorttiLisays", "suunnitelman lannoitteet"},
         {"LannoitekorttiLisaysLataus", "suunnitelman lannoitteet"},
         {"Lanta", "lannanlevitys"},
-        {"MuutaLanta", "lantalajit"},
         {"Lantavarasto", "lantavarastot"},
         {"Viljat", "viljan suunnitelma"},
         {"Mallit", "suunnittelumallit"},
