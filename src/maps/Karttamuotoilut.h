@@ -15,8 +15,8 @@ void AsetaTekstityyli(maps::Muutoslomake& lomake, const Tekstityyli& tyyli);
 
 // "Muotoilut": the formats of LOHKOT, ESTEET and VIIVAT and the text style are
 // read, each only when the one before was; when all were, the dialog is shown
-// over them and, when accepted, all four are written as one change (VIIVAT with
-// the fill it had). True when they were written.
+// over them and, when accepted, those of the four it changed are written as one
+// change (VIIVAT with the fill it had). True when accepted and written.
 bool AsetaMuotoilut(const QString& polku, const maps::MuutoslomakkeenNaytto& nayta);
 
 // Formats the figure of the layer picked on the map: it blinks, the dialog shows
