@@ -78,6 +78,13 @@ bool tallennaMuotoilut(const QString& polku, const maps::Muutoslomake& j, const 
     });
 }
 
+// The field's new text, or none for a value the dialog left as it showed it:
+// a colour or line style that follows the layer keeps following it.
+QString muuttunut(int arvo, int naytetty)
+{
+    return arvo == naytetty ? QString() : QString::number(arvo);
+}
+
 } // namespace
 
 bool AsetaMuotoilut(const QString& polku, const maps::MuutoslomakkeenNaytto& nayta)
@@ -160,12 +167,16 @@ QString MuotoileKohde(platform::mapcad::MapControl& ohjain, const QString& polku
         (lohko ? j.miLohkonTaytto : j.miEsteenTaytto) = muotoilu.taytto;
         if (!nayta(j, lohko ? 2 : 3))
             return {};
+        const Muotoilu uusiMuotoilu{lohko ? j.mlLohkonVari : j.mlEsteenVari, lohko ? j.miLohkonMuoto : j.miEsteenMuoto,
+                                    lohko ? j.miLohkonTaytto : j.miEsteenTaytto};
         Kohteentiedot uusi;
         // "POLYGON" and its blanks stay; only the fill after them changes.
-        uusi.DESCR =
-            tiedot.DESCR.left(10).leftJustified(10) + QString::number(lohko ? j.miLohkonTaytto : j.miEsteenTaytto);
-        uusi.ECOLOR = QString::number(lohko ? j.mlLohkonVari : j.mlEsteenVari);
-        uusi.ELINE = QString::number(lohko ? j.miLohkonMuoto : j.miEsteenMuoto);
+        if (uusiMuotoilu.taytto != muotoilu.taytto)
+            uusi.DESCR = tiedot.DESCR.left(10).leftJustified(10) + QString::number(uusiMuotoilu.taytto);
+        uusi.ECOLOR = muuttunut(uusiMuotoilu.vari, muotoilu.vari);
+        uusi.ELINE = muuttunut(uusiMuotoilu.viiva, muotoilu.viiva);
+        if (uusi.DESCR.isEmpty() && uusi.ECOLOR.isEmpty() && uusi.ELINE.isEmpty())
+            return {};
         return TallennaKohteenTiedot(polku, avain, id, uusi) ? id : QString();
     }
     if (nimi == "VIIVAT") {
@@ -173,10 +184,11 @@ QString MuotoileKohde(platform::mapcad::MapControl& ohjain, const QString& polku
         j.miViivanMuoto = muotoilu.viiva;
         if (!nayta(j, 4))
             return {};
-        return TallennaViivanMuotoilu(polku, avain, id, QString::number(j.mlViivanVari),
-                                      QString::number(j.miViivanMuoto))
-                   ? id
-                   : QString();
+        const QString vari = muuttunut(j.mlViivanVari, muotoilu.vari);
+        const QString viiva = muuttunut(j.miViivanMuoto, muotoilu.viiva);
+        if (vari.isEmpty() && viiva.isEmpty())
+            return {};
+        return TallennaViivanMuotoilu(polku, avain, id, vari, viiva) ? id : QString();
     }
     return {};
 }

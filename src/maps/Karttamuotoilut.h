@@ -21,8 +21,8 @@ bool AsetaMuotoilut(const QString& polku, const maps::MuutoslomakkeenNaytto& nay
 
 // Formats the figure of the layer picked on the map: it blinks, the dialog shows
 // its own format (the layer's where it follows the layer) in the mode of the
-// layer, and an accepted one is stored as the figure's own. The ID when stored,
-// else empty. Layers other than LOHKOT, ESTEET and VIIVAT show nothing.
+// layer, and what an accepted one changed is stored as the figure's own. The ID
+// when stored, else empty. Layers other than LOHKOT, ESTEET and VIIVAT show nothing.
 QString MuotoileKohde(platform::mapcad::MapControl& ohjain, const QString& polku, const QString& id,
                       const QString& kerros, const QString& avain, const maps::MuutoslomakkeenNaytto& nayta);
 

@@ -183,7 +183,8 @@ TEST_F(KarttamuotoilutTest, AParcelFollowingItsLayerGetsItsOwnFormatAndKeepsItsD
 }
 
 // Accepting the formats with nothing changed leaves the map's file byte for
-// byte, whichever target the dialog shows: the text style keeps its height.
+// byte, whichever target the dialog shows: the text style keeps its height,
+// and a parcel whose colour and line follow the layer keeps following it.
 TEST_F(KarttamuotoilutTest, AcceptingWithNothingChangedWritesNothing)
 {
     mittakaava("500", "250");
@@ -215,7 +216,27 @@ TEST_F(KarttamuotoilutTest, AcceptingWithNothingChangedWritesNothing)
         malli->cmdAsetaMuotoilut_Click();
         EXPECT_TRUE(tavut() == ennen) << "the map's file as it was";
     }
+    dialogi = [this](Muutoslomake& j) {
+        maps::MuutosMalli m(j, tilat.back());
+        return m.hyvaksy();
+    };
+    EXPECT_EQ(basKartta::MuotoileKohde(ohjain, polku, "F0000001", "LOHKOT", lohkot, ikkuna.NaytaMuutoslomake),
+              QString());
+    EXPECT_TRUE(tavut() == ennen) << "the map's file as it was";
     EXPECT_TRUE(esitys.messages.isEmpty()) << esitys.texts().join("|").toStdString();
+
+    // A fill changed alone is all that is written.
+    dialogi = [](Muutoslomake& j) {
+        j.miLohkonTaytto = 4;
+        return true;
+    };
+    EXPECT_EQ(basKartta::MuotoileKohde(ohjain, polku, "F0000001", "LOHKOT", lohkot, ikkuna.NaytaMuutoslomake),
+              "F0000001");
+    basKartta::Kohteentiedot tiedot;
+    ASSERT_TRUE(basKartta::LueKohteenTiedot(polku, lohkot, "F0000001", tiedot));
+    EXPECT_EQ(tiedot.DESCR.trimmed(), "POLYGON   4");
+    EXPECT_EQ(tiedot.ECOLOR.trimmed(), "256");
+    EXPECT_EQ(tiedot.ELINE.trimmed(), "256");
 }
 
 TEST_F(KarttamuotoilutTest, MittakaavaWritesOnlyAChangedSizeAndCalibratesAgain)
