@@ -7,6 +7,8 @@
 #include "maps/Kerrosmuotoilut.h"
 #include "platform/db/Transaction.h"
 
+#include <tuple>
+
 namespace basKartta {
 
 namespace {
@@ -19,26 +21,54 @@ struct Muotoilu {
     int taytto = 0;
 };
 
-// The three layers and the text style, written as one change.
-bool tallennaMuotoilut(const QString& polku, const maps::Muutoslomake& j, int viivojenTaytto)
+Tekstityyli tekstityyli(const maps::Muutoslomake& j)
 {
+    Tekstityyli tyyli;
+    tyyli.fontti = j.msFontinNimi;
+    tyyli.korkeus = j.mdFontinKokoM;
+    tyyli.koko = j.mdFontinKokoPoints;
+    tyyli.vari = j.mlFontinVari;
+    tyyli.lihavoitu = j.mbFontBold;
+    tyyli.kursivoitu = j.mbFontItalic;
+    tyyli.alleviivattu = j.mbFontUnderlined;
+    tyyli.yliviivattu = j.mbFontStikeout;
+    return tyyli;
+}
+
+bool samaTyyli(const Tekstityyli& a, const Tekstityyli& b)
+{
+    return std::tie(a.fontti, a.korkeus, a.koko, a.vari, a.lihavoitu, a.kursivoitu, a.alleviivattu, a.yliviivattu) ==
+           std::tie(b.fontti, b.korkeus, b.koko, b.vari, b.lihavoitu, b.kursivoitu, b.alleviivattu, b.yliviivattu);
+}
+
+// The three layers and the text style as one change, each only when the
+// dialog changed it: what nobody changed stays in the map as it is.
+bool tallennaMuotoilut(const QString& polku, const maps::Muutoslomake& j, const maps::Muutoslomake& ennen,
+                       int viivojenTaytto)
+{
+    const auto muuttui = [](int vari, int muoto, int taytto, int variEnnen, int muotoEnnen, int tayttoEnnen) {
+        return std::tie(vari, muoto, taytto) != std::tie(variEnnen, muotoEnnen, tayttoEnnen);
+    };
+    const bool lohkot = muuttui(j.mlLohkonVari, j.miLohkonMuoto, j.miLohkonTaytto, ennen.mlLohkonVari,
+                                ennen.miLohkonMuoto, ennen.miLohkonTaytto);
+    const bool esteet = muuttui(j.mlEsteenVari, j.miEsteenMuoto, j.miEsteenTaytto, ennen.mlEsteenVari,
+                                ennen.miEsteenMuoto, ennen.miEsteenTaytto);
+    const bool viivat = muuttui(j.mlViivanVari, j.miViivanMuoto, 0, ennen.mlViivanVari, ennen.miViivanMuoto, 0);
+    const Tekstityyli tyyli = tekstityyli(j);
+    const bool tekstit = !samaTyyli(tyyli, tekstityyli(ennen));
+    if (!lohkot && !esteet && !viivat && !tekstit)
+        return true;
     return avattuna(polku, [&](MapDatabase& kartta) {
         try {
             platform::db::Transaction muutos(kartta.database());
-            Tekstityyli tyyli;
-            tyyli.fontti = j.msFontinNimi;
-            tyyli.korkeus = j.mdFontinKokoM;
-            tyyli.koko = j.mdFontinKokoPoints;
-            tyyli.vari = j.mlFontinVari;
-            tyyli.lihavoitu = j.mbFontBold;
-            tyyli.kursivoitu = j.mbFontItalic;
-            tyyli.alleviivattu = j.mbFontUnderlined;
-            tyyli.yliviivattu = j.mbFontStikeout;
             const bool tehty =
-                TallennaKerroksenMuotoilu(kartta, "LOHKOT", j.mlLohkonVari, j.miLohkonMuoto, j.miLohkonTaytto) &&
-                TallennaKerroksenMuotoilu(kartta, "ESTEET", j.mlEsteenVari, j.miEsteenMuoto, j.miEsteenTaytto) &&
-                TallennaKerroksenMuotoilu(kartta, "VIIVAT", j.mlViivanVari, j.miViivanMuoto, viivojenTaytto) &&
-                TallennaTekstityyli(kartta, tyyli);
+                (!lohkot ||
+                 TallennaKerroksenMuotoilu(kartta, "LOHKOT", j.mlLohkonVari, j.miLohkonMuoto, j.miLohkonTaytto)) &&
+                (!esteet ||
+                 TallennaKerroksenMuotoilu(kartta, "ESTEET", j.mlEsteenVari, j.miEsteenMuoto, j.miEsteenTaytto)) &&
+                (!viivat ||
+                 TallennaKerroksenMuotoilu(kartta, "VIIVAT", j.mlViivanVari, j.miViivanMuoto, viivojenTaytto)) &&
+                (!tekstit || TallennaTekstityyli(kartta, tyyli));
             if (tehty)
                 muutos.commit();
             return tehty;
@@ -46,6 +76,13 @@ bool tallennaMuotoilut(const QString& polku, const maps::Muutoslomake& j, int vi
             return NaytaKarttavirhe(virhe);
         }
     });
+}
+
+// The field's new text, or none for a value the dialog left as it showed it:
+// a colour or line style that follows the layer keeps following it.
+QString muuttunut(int arvo, int naytetty)
+{
+    return arvo == naytetty ? QString() : QString::number(arvo);
 }
 
 } // namespace
@@ -73,9 +110,10 @@ bool AsetaMuotoilut(const QString& polku, const maps::MuutoslomakkeenNaytto& nay
     j.mlViivanVari = viivat.vari;
     j.miViivanMuoto = viivat.viiva;
     AsetaTekstityyli(j, tyyli);
+    const maps::Muutoslomake ennen = j;
     if (!nayta(j, 0))
         return false;
-    return tallennaMuotoilut(polku, j, viivat.taytto);
+    return tallennaMuotoilut(polku, j, ennen, viivat.taytto);
 }
 
 void AsetaTekstityyli(maps::Muutoslomake& lomake, const Tekstityyli& tyyli)
@@ -129,12 +167,16 @@ QString MuotoileKohde(platform::mapcad::MapControl& ohjain, const QString& polku
         (lohko ? j.miLohkonTaytto : j.miEsteenTaytto) = muotoilu.taytto;
         if (!nayta(j, lohko ? 2 : 3))
             return {};
+        const Muotoilu uusiMuotoilu{lohko ? j.mlLohkonVari : j.mlEsteenVari, lohko ? j.miLohkonMuoto : j.miEsteenMuoto,
+                                    lohko ? j.miLohkonTaytto : j.miEsteenTaytto};
         Kohteentiedot uusi;
         // "POLYGON" and its blanks stay; only the fill after them changes.
-        uusi.DESCR =
-            tiedot.DESCR.left(10).leftJustified(10) + QString::number(lohko ? j.miLohkonTaytto : j.miEsteenTaytto);
-        uusi.ECOLOR = QString::number(lohko ? j.mlLohkonVari : j.mlEsteenVari);
-        uusi.ELINE = QString::number(lohko ? j.miLohkonMuoto : j.miEsteenMuoto);
+        if (uusiMuotoilu.taytto != muotoilu.taytto)
+            uusi.DESCR = tiedot.DESCR.left(10).leftJustified(10) + QString::number(uusiMuotoilu.taytto);
+        uusi.ECOLOR = muuttunut(uusiMuotoilu.vari, muotoilu.vari);
+        uusi.ELINE = muuttunut(uusiMuotoilu.viiva, muotoilu.viiva);
+        if (uusi.DESCR.isEmpty() && uusi.ECOLOR.isEmpty() && uusi.ELINE.isEmpty())
+            return {};
         return TallennaKohteenTiedot(polku, avain, id, uusi) ? id : QString();
     }
     if (nimi == "VIIVAT") {
@@ -142,10 +184,11 @@ QString MuotoileKohde(platform::mapcad::MapControl& ohjain, const QString& polku
         j.miViivanMuoto = muotoilu.viiva;
         if (!nayta(j, 4))
             return {};
-        return TallennaViivanMuotoilu(polku, avain, id, QString::number(j.mlViivanVari),
-                                      QString::number(j.miViivanMuoto))
-                   ? id
-                   : QString();
+        const QString vari = muuttunut(j.mlViivanVari, muotoilu.vari);
+        const QString viiva = muuttunut(j.miViivanMuoto, muotoilu.viiva);
+        if (vari.isEmpty() && viiva.isEmpty())
+            return {};
+        return TallennaViivanMuotoilu(polku, avain, id, vari, viiva) ? id : QString();
     }
     return {};
 }

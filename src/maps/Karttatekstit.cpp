@@ -218,11 +218,19 @@ QString MuotoileTeksti(MapControl& ohjain, const QString& polku, const QStringLi
                                    *muotoilu.malli, maps::FonttienKoot());
         }
         kartta.sulje();
+        const maps::Muutoslomake naytetty = j;
         if (!muotoilu.nayta || !muotoilu.nayta(j, 5))
             return {};
+        // Only what was changed is written: a colour that follows the layer
+        // keeps following it, and a height keeps its digits, though the dialog
+        // showed the layer's colour and the nearest size of its list.
         Kohteentiedot uusi;
-        uusi.ECOLOR = QString::number(j.mlFontinVari);
-        uusi.RAD = common::Str(j.mdFontinKokoM);
+        if (j.mlFontinVari != naytetty.mlFontinVari)
+            uusi.ECOLOR = QString::number(j.mlFontinVari);
+        if (j.mdFontinKokoPoints != naytetty.mdFontinKokoPoints || j.mdFontinKokoM != naytetty.mdFontinKokoM)
+            uusi.RAD = common::Str(j.mdFontinKokoM);
+        if (uusi.ECOLOR.isEmpty() && uusi.RAD.isEmpty())
+            return {};
         return TallennaKohteenTiedot(polku, osoitettu->avain, osoitettu->id, uusi) ? osoitettu->id : QString();
     } catch (const platform::db::Error& e) {
         return virhe(e, loppu, opaste);

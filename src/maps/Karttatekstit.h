@@ -50,7 +50,7 @@ struct Tekstinmuotoilu {
     const Mallikuva* malli = nullptr;
 };
 // The colour and size of the text pointed at, in the formatting dialog's text
-// mode. Its ID when written, or empty.
+// mode; only what the dialog changed is written. Its ID when written, or empty.
 QString MuotoileTeksti(MapControl& ohjain, const QString& polku, const QStringList& kerrokset, bool& loppu,
                        const Tekstinmuotoilu& muotoilu, const Opaste& opaste = {});
 

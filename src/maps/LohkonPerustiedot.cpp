@@ -16,6 +16,11 @@ float AlaTekstista(const QString& teksti)
     return float(common::Val(teksti));
 }
 
+float AlaTekstista(const QString& teksti, float annettu)
+{
+    return teksti == AlaTekstina(annettu) ? annettu : AlaTekstista(teksti);
+}
+
 QString Puute(const LohkonPerustiedot& tiedot)
 {
     if (tiedot.nimi.trimmed().isEmpty() || tiedot.peruslohko.trimmed().isEmpty() ||

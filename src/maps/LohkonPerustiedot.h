@@ -19,6 +19,10 @@ namespace frmMuutaLohkoSaannot {
 QString AlaTekstina(float ala);
 // The area the box's text reads as.
 float AlaTekstista(const QString& teksti);
+// The same for a box filled with the given area: while the box shows the text
+// it was filled with, the area itself with all its digits, for the box shows
+// three decimals at most.
+float AlaTekstista(const QString& teksti, float annettu);
 // What keeps the typed values from being accepted ("" when nothing): a text
 // left empty, then an area of 0.
 QString Puute(const LohkonPerustiedot& tiedot);

@@ -125,6 +125,7 @@ void MuutosMalli::valitseKohde(Kohde kohde)
         taytto_ = 7;
         fontti_ = j.msFontinNimi;
         koko_ = j.mdFontinKokoPoints;
+        kokoValittu_ = false;
         liput_ = {j.mbFontBold, j.mbFontItalic, j.mbFontUnderlined, j.mbFontStikeout};
         break;
     }
@@ -244,6 +245,7 @@ void MuutosMalli::valitseFontti(const QString& fontti)
 void MuutosMalli::valitseKoko(const QString& koko)
 {
     koko_ = common::Val(koko.trimmed().replace(',', '.'));
+    kokoValittu_ = true;
     if (tila_ == 0 && kokoAsetettu_ && !kokoKerrottu_) {
         kokoKerrottu_ = true;
         common::show("Fontin koon muutokset koskevat vain uusia lisättäviä tekstejä.  \r\nVoit korjata kartalla jo "
@@ -314,16 +316,18 @@ bool MuutosMalli::kayta()
         j.miEsteenTaytto = taytto_;
         break;
     case Kohde::Teksti: {
-        if (!Fontit().contains(fontti_))
-            fontti_ = Fontit().first();
-        koko_ = listanKoko(koko_).toDouble();
+        // A font or size nobody chose stays as the map has it, though the
+        // lists show another (a font they do not offer, a size between theirs).
         j.msFontinNimi = fontti_;
         j.mlFontinVari = vari_;
-        j.mdFontinKokoPoints = koko_;
         j.mbFontBold = liput_[0];
         j.mbFontItalic = liput_[1];
         j.mbFontUnderlined = liput_[2];
         j.mbFontStikeout = liput_[3];
+        if (!kokoValittu_)
+            break;
+        koko_ = listanKoko(koko_).toDouble();
+        j.mdFontinKokoPoints = koko_;
         double korkeus = 0;
         const bool laskettu = kartta_.ohjain && kartta_.malli &&
                               basKartta::LaskeTekstinKorkeus(j.msDBFTiedosto, taustakuva(), *kartta_.ohjain, korkeus,

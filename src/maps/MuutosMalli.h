@@ -106,6 +106,7 @@ public:
     // "Lihavoitu", "Kursivoitu", "Alleviivattu", "Yliviivattu".
     void asetaLippu(int lippu, bool paalla);
     // "Käytä": false, with the last failing check told, when a working value is wrong.
+    // The text's font and size are applied only when chosen.
     bool kayta();
     // "Hyväksy" of the formatting: true when applied, the dialog then closes accepted.
     bool hyvaksy() { return kayta(); }
@@ -166,6 +167,8 @@ private:
     bool taustakuvioKerrottu_ = false;
     bool kokoAsetettu_ = false;
     bool kokoKerrottu_ = false;
+    // A size chosen from the list or typed since the target was chosen.
+    bool kokoValittu_ = false;
     bool janaOdottaa_ = false;
 };
 

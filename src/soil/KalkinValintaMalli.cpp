@@ -3,6 +3,7 @@
 #include "common/ErrorBoxes.h"
 #include "common/NumberRules.h"
 #include "common/Presenter.h"
+#include "common/Syottosaanto.h"
 #include "soil/basKALKKI.h"
 
 using common::Val;
@@ -314,9 +315,36 @@ bool KalkinValintaMalli::TarkistaSuurinKertaannos()
     }
 }
 
+const std::array<KalkinValintaMalli::Lukuruutu, 3>& KalkinValintaMalli::Lukuruudut()
+{
+    static const std::array<Lukuruutu, 3> ruudut{{
+        {"Tavoite-pH", common::desimaali(3, 10), Kohdistus::Tavoite},
+        {"t/ha", common::kokonaisluku(2, 80), Kohdistus::Maara},
+        {"Lohkolle yhteensä, t", common::kokonaisluku(3, 9999), Kohdistus::Yhteensa},
+    }};
+    return ruudut;
+}
+
+bool KalkinValintaMalli::luvutKelpaavat()
+{
+    // The program writes its figures with the blank of a positive number; the
+    // figure is what follows it.
+    const std::array<const QString*, 3> tekstit{&txtTavoitepH, &txtTha, &txtYhteensa};
+    for (std::size_t i = 0; i < tekstit.size(); ++i) {
+        const Lukuruutu& ruutu = Lukuruudut()[i];
+        if (common::ilmoitaVika(ruutu.otsikko, tekstit[i]->trimmed(), ruutu.saanto)) {
+            kohdistus_ = ruutu.kohdistus;
+            return false;
+        }
+    }
+    return true;
+}
+
 bool KalkinValintaMalli::Hyvaksy(KalkitusTietue& tietue)
 {
     kohdistus_ = Kohdistus::Ei;
+    if (!luvutKelpaavat())
+        return false;
     if (Val(txtYhteensa) != 0) {
         if (!TarkistaSuurinKertaannos())
             return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Syottosaanto.h"
 #include "plandb/KalkitusTietue.h"
 #include "plandb/KalkkilajiTietue.h"
 #include "plandb/LohkoTietue.h"
@@ -8,6 +9,7 @@
 
 #include <QList>
 #include <QString>
+#include <array>
 
 // The liming plan of the current parcel ("Kalkin valinta"): the crop sets the
 // target pH, the soil values propose the lime type and the amount, and the pH
@@ -17,9 +19,19 @@
 class KalkinValintaMalli {
 public:
     // Where the window should put the focus after a handler.
-    enum class Kohdistus { Ei, Hyvaksy, Maara, Yhteensa };
+    enum class Kohdistus { Ei, Hyvaksy, Tavoite, Maara, Yhteensa };
 
     static const QStringList& kasvit();
+
+    // A number box: its caption, what it takes, and where the focus goes when
+    // its figure is refused.
+    struct Lukuruutu {
+        QString otsikko;
+        common::Syottosaanto saanto;
+        Kohdistus kohdistus;
+    };
+    // The target pH, the amount per hectare and the parcel's total.
+    static const std::array<Lukuruutu, 3>& Lukuruudut();
 
     // Fills the lime-type list (the shared database's types, or the built-in
     // ones) and empties the fields; once per loaded window.
@@ -42,6 +54,8 @@ public:
     // False when the user wants to change the amount first.
     bool TarkistaSuurinKertaannos();
     // True when the plan is accepted; the record then holds it (its keys untouched).
+    // Every figure is judged first by its box's rule, however it came there (an
+    // amount worked out from the need or from the total, a total from the amount).
     bool Hyvaksy(KalkitusTietue& tietue);
 
     // The pieces of the handlers, as the window's own routines call them.
@@ -72,6 +86,8 @@ private:
     void ehdotaKalkkilaji();
     QString arvio() const;
     float kerroin() const;
+    // The first figure its box's rule does not take, told, with the focus to it.
+    bool luvutKelpaavat();
 
     bool hiljaa_ = false;
     bool kayttajanMuutos_ = false;

@@ -87,6 +87,17 @@ common::Syottosaanto Saanto(Kentta kentta)
     return common::teksti(pituus);
 }
 
+QString Otsikko(Kentta kentta)
+{
+    static const char* const arvot[ArvojenLkm] = {"pH",          "Ca, kalsium", "P, fosfori", "K, kalium",
+                                                  "Mg, magnes.", "Cu, kupari",  "B, boori",   "Mn, mangaani",
+                                                  "Zn, sinkki",  "S, rikki"};
+    if (kentta == Kentta::JankonpH)
+        return "Jankon pH";
+    const int i = suure(kentta);
+    return i >= 0 ? QString::fromUtf8(arvot[i]) : QString();
+}
+
 Sisaantulo SisaantuloKenttaan(Kentta kentta, const QString& teksti)
 {
     if (kentta == Kentta::NaytteenPvm || kentta == Kentta::Maalaji || kentta == Kentta::Multavuus ||

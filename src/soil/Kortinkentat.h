@@ -47,6 +47,10 @@ double SuurinArvo(int suure);
 // What a box takes, judged on its whole text.
 common::Syottosaanto Saanto(Kentta kentta);
 
+// The caption beside a box of the subsoil's pH or a value box ("Ca, kalsium"),
+// which the card's messages name the box by; empty for another box.
+QString Otsikko(Kentta kentta);
+
 // What entering a box does to its text.
 enum class Sisaantulo { EiMitaan, Tyhjenna, ValitseKaikki, KursoriLoppuun };
 Sisaantulo SisaantuloKenttaan(Kentta kentta, const QString& teksti);

@@ -2,6 +2,7 @@
 
 #include "common/NumberRules.h"
 #include "common/Presenter.h"
+#include "common/Syottosaanto.h"
 #include "common/Tiedostot.h"
 
 #include <QDir>
@@ -85,10 +86,14 @@ bool LaboratorioMalli::cmdSiirra_Click(ViljavuuskorttiMalli& kortti)
     const std::optional<QByteArray> tavut = lue(polku);
     const std::optional<QString> rivi =
         tavut ? Laboratoriotiedosto::RiviNumerolla(*tavut, lstNaytteet[valittu].rivinro) : std::nullopt;
-    if (!rivi || !siirraNayteKortille(*rivi, kortti)) {
+    const std::optional<Laboratoriotiedosto::Laboratorionayte> nayte = rivi ? muunna(*rivi) : std::nullopt;
+    if (!nayte) {
         common::show(Laboratoriotiedosto::LukuvirheenViesti(polku), common::Icon::Warning);
         return false;
     }
+    if (!kelpaaKortille(*nayte))
+        return false;
+    siirraNayteKortille(*nayte, kortti);
     if (chkPoistaNimi) {
         lstNaytteet.removeAt(valittu);
         valittu = lstNaytteet.isEmpty() ? -1 : 0;
@@ -105,14 +110,33 @@ bool LaboratorioMalli::cmdSiirra_Click(ViljavuuskorttiMalli& kortti)
     return true;
 }
 
-bool LaboratorioMalli::siirraNayteKortille(const QString& rivi, ViljavuuskorttiMalli& kortti) const
+std::optional<Laboratoriotiedosto::Laboratorionayte> LaboratorioMalli::muunna(const QString& rivi) const
 {
-    const Laboratoriotiedosto::Muunnos muunnos = Laboratoriotiedosto::MuunnaNayte(rivi, sarakkeet);
-    if (!muunnos.nayte) {
+    Laboratoriotiedosto::Muunnos muunnos = Laboratoriotiedosto::MuunnaNayte(rivi, sarakkeet);
+    if (!muunnos.nayte)
         common::show(Laboratoriotiedosto::PuuttuvienViesti(muunnos.puuttuvat), common::Icon::Warning);
+    return muunnos.nayte;
+}
+
+bool LaboratorioMalli::kelpaaKortille(const Laboratoriotiedosto::Laboratorionayte& n)
+{
+    // The laboratory's figure goes into the card whole or not at all: one its
+    // box would not take typed is told by the box's name, as typing it would be.
+    const auto kelpaa = [](Kortinkentat::Kentta kentta, const QString& teksti) {
+        return !common::ilmoitaVika(Kortinkentat::Otsikko(kentta), teksti, Kortinkentat::Saanto(kentta));
+    };
+    if (!kelpaa(Kortinkentat::Kentta::JankonpH, n.JankonpH))
         return false;
+    for (int i = 0; i < Kortinkentat::ArvojenLkm; ++i) {
+        if (!kelpaa(Kortinkentat::arvo(i), n.arvot[i]))
+            return false;
     }
-    const Laboratoriotiedosto::Laboratorionayte& n = *muunnos.nayte;
+    return true;
+}
+
+void LaboratorioMalli::siirraNayteKortille(const Laboratoriotiedosto::Laboratorionayte& n,
+                                           ViljavuuskorttiMalli& kortti) const
+{
     ViljavuuskorttiMalli::Kortti& k = kortti.k;
     k.Multavuus = n.Multavuus;
     k.Maalaji = n.Maalaji;
@@ -129,5 +153,4 @@ bool LaboratorioMalli::siirraNayteKortille(const QString& rivi, ViljavuuskorttiM
     k.txtNaytteenTunniste = teksti.mid(viiva + 1).right(20).trimmed();
     if (chkTunniste)
         k.Lohko = k.txtNaytteenTunniste;
-    return true;
 }

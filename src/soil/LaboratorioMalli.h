@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <array>
+#include <optional>
 
 // The state and commands of the laboratory import window: the file read last,
 // its header labels and sample list, and the transfer of the chosen sample into
@@ -44,9 +45,13 @@ public:
 
     // "Siirrä näytteen tiedot": the chosen sample, read again from the file, into
     // the card; true when the window is to hide. Nothing is written into the card
-    // unless the whole sample converts.
+    // unless the whole sample converts and every figure of it is one its box
+    // takes; the first that is not is told, naming its box.
     bool cmdSiirra_Click(ViljavuuskorttiMalli& kortti);
 
 private:
-    bool siirraNayteKortille(const QString& rivi, ViljavuuskorttiMalli& kortti) const;
+    // The sample of a line; nothing, with the missing columns told, when it lacks one.
+    std::optional<Laboratoriotiedosto::Laboratorionayte> muunna(const QString& rivi) const;
+    static bool kelpaaKortille(const Laboratoriotiedosto::Laboratorionayte& nayte);
+    void siirraNayteKortille(const Laboratoriotiedosto::Laboratorionayte& nayte, ViljavuuskorttiMalli& kortti) const;
 };

@@ -252,11 +252,11 @@ int LeimaLaboratorionKoodista(const QString& kentta)
 
 QString Arvo(const QString& kentta)
 {
-    QString arvo = kentta;
+    QString arvo = kentta.trimmed();
     const qsizetype pilkku = arvo.indexOf(u',');
     if (pilkku >= 0)
         arvo[pilkku] = u'.';
-    return arvo.left(4);
+    return arvo;
 }
 
 Muunnos MuunnaNayte(const QString& rivi, const Sarakkeet& sarakkeet)

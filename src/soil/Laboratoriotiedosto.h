@@ -105,7 +105,8 @@ int MultavuusKoodista(const QString& kentta);
 // The laboratory's class 1 (the best) ... 7 as the card's class code
 // 7 "Huono" ... 1 "Arv. korkea"; 0 "-" for anything else.
 int LeimaLaboratorionKoodista(const QString& kentta);
-// The first comma becomes a point, then the first four characters.
+// The figure of a value field: the blanks round it go and the first comma
+// becomes a point; its digits are never cut, for the card's boxes judge it.
 QString Arvo(const QString& kentta);
 
 // One sample converted for the card: list positions, texts in quantity order

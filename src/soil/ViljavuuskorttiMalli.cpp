@@ -162,6 +162,7 @@ void ViljavuuskorttiMalli::FRMNollaaViljKortinArvot()
     k.Pala = "-";
     k.perLohTunnus = "-";
     k.kasvuLohTunnus = "-";
+    pala_.reset();
     TyhjennaNayteosa();
 }
 
@@ -176,12 +177,14 @@ void ViljavuuskorttiMalli::TyhjennaNayteosa()
     k.luokat.fill(0);
     k.chkOnPaanayte = false;
     k.txtNaytteenPvm.clear();
+    jankonpH_.reset();
 }
 
 bool ViljavuuskorttiMalli::AsetaLohkoViljKortille()
 {
     k.Lohko = lohko_.Lohko.trimmed();
     k.Pala = PERUS::MuotoileDesimaaliteksti(common::Format(lohko_.Pala, "0.###", u'.'));
+    pala_ = Taytetty{k.Pala, lohko_.Pala};
     k.perLohTunnus = lohko_.perLohTunnus;
     k.kasvuLohTunnus = lohko_.kasvuLohTunnus;
     // The card goes by order numbers 1..n in set order; samples numbered
@@ -207,6 +210,7 @@ void ViljavuuskorttiMalli::naytaNayte(const clsViljavuusnayte& n)
     k.JankonMaalaji = FRMMikaMaalajiInd(n.naytJankonMaalaji);
     k.chkOnPaanayte = n.naytOnPaanayte;
     k.JankonpH = common::Str(n.naytJankonpH).trimmed();
+    jankonpH_ = Taytetty{k.JankonpH, n.naytJankonpH};
     const auto& suureet = Nayteluettelot::Suureet();
     for (int i = 0; i < suureet.size(); ++i) {
         teksti = n.*suureet[i].luokka;
@@ -261,12 +265,17 @@ qint16 ViljavuuskorttiMalli::FRMMikaLeimaInd(QString& teksti)
     return paikka(Nayteluettelot::Viljavuusluokat(), teksti);
 }
 
+double ViljavuuskorttiMalli::luku(const QString& teksti, const std::optional<Taytetty>& taytetty)
+{
+    return taytetty && teksti == taytetty->teksti ? taytetty->luku : PERUS::Desimaaliluvuksi(teksti);
+}
+
 void ViljavuuskorttiMalli::FRMViljKorttiToGlobRec()
 {
     using namespace Nayteluettelot;
     LohkoTietue& l = lohko_;
     l.Lohko = Kiintea(k.Lohko, 20);
-    l.Pala = float(PERUS::Desimaaliluvuksi(k.Pala));
+    l.Pala = float(luku(k.Pala, pala_));
     l.perLohTunnus = k.perLohTunnus;
     l.kasvuLohTunnus = k.kasvuLohTunnus.isEmpty() ? QString("-") : k.kasvuLohTunnus;
     // A new parcel starts without a list number; a changed one keeps the place
@@ -278,7 +287,7 @@ void ViljavuuskorttiMalli::FRMViljKorttiToGlobRec()
     l.Maalaji = Kiintea(listanTeksti(Maalajit(), k.Maalaji), MaalajinLeveys);
     l.MaalEtuliite = Kiintea(listanTeksti(Etuliitteet(), k.MaalEtuliite), EtuliitteenLeveys);
     l.JankonMaalaji = Kiintea(listanTeksti(Maalajit(), k.JankonMaalaji), MaalajinLeveys);
-    l.JankonpH = PERUS::Desimaaliluvuksi(k.JankonpH);
+    l.JankonpH = luku(k.JankonpH, jankonpH_);
     const soil::LohkonKentat& arvot = soil::LohkonArvokentat();
     const soil::LohkonKentat& luokat = soil::LohkonLuokkakentat();
     for (int i = 0; i < Kortinkentat::ArvojenLkm; ++i) {
@@ -345,10 +354,14 @@ void ViljavuuskorttiMalli::tayta(clsViljavuusnayte& n) const
     n.naytMaalaji = listanTeksti(Maalajit(), k.Maalaji).left(MaalajinLeveys);
     n.naytMaalEtuliite = listanTeksti(Etuliitteet(), k.MaalEtuliite).left(EtuliitteenLeveys);
     n.naytJankonMaalaji = listanTeksti(Maalajit(), k.JankonMaalaji).left(MaalajinLeveys);
-    n.naytJankonpH = PERUS::Desimaaliluvuksi(k.JankonpH);
+    n.naytJankonpH = luku(k.JankonpH, jankonpH_);
     const auto& suureet = Suureet();
     for (int i = 0; i < suureet.size(); ++i) {
-        n.*suureet[i].arvo = k.arvot[i].left(ArvonLeveys);
+        // The sample's own figure stands while its box shows it, though its
+        // column holds more than a box takes typed.
+        QString& arvo = n.*suureet[i].arvo;
+        if (k.arvot[i] != arvo)
+            arvo = k.arvot[i].left(ArvonLeveys);
         n.*suureet[i].luokka = listanTeksti(Viljavuusluokat(), k.luokat[i]).left(LuokanLeveys);
     }
     n.sNaytetietojenPvm = k.txtNaytteenPvm.left(PaivamaaranLeveys);

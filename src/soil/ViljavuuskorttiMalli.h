@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <optional>
 
 // The state and rules of the soil-test card: one parcel's own data and, one at
 // a time, its soil samples in a sample set. The card keeps no copy of the set:
@@ -128,6 +129,15 @@ public:
     const clsColLohkonNaytteet& naytteet() const { return naytteet_; }
 
 private:
+    // A figure the card was filled with and the text its box shows for it: a box
+    // left as it was gives back the figure with all its digits, though the box
+    // shows fewer.
+    struct Taytetty {
+        QString teksti;
+        double luku = 0;
+    };
+    static double luku(const QString& teksti, const std::optional<Taytetty>& taytetty);
+
     void asetaNykyinenNro(qint16 nro);
     void naytaNayte(const clsViljavuusnayte& nayte);
     void tayta(clsViljavuusnayte& nayte) const;
@@ -143,4 +153,6 @@ private:
     bool omat_[3] = {false, false, false};
     Levyliput liput_;
     Kortinkentat::Kentta palautettava_ = Kortinkentat::Kentta::Ei;
+    std::optional<Taytetty> pala_;
+    std::optional<Taytetty> jankonpH_;
 };

@@ -4,6 +4,7 @@
 #include "maps/Karttatietokanta.h"
 #include "maps/Karttatietueet.h"
 #include "maps/Kerrosmuotoilut.h"
+#include "maps/MuutosMalli.h"
 #include "maps/Otsikkotietueet.h"
 #include "platform/db/Error.h"
 #include "platform/mapcad/MapFormat.h"
@@ -12,6 +13,7 @@
 #include "support/RecordingPresenter.h"
 #include "support/TestFolder.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -178,6 +180,63 @@ TEST_F(KarttamuotoilutTest, AParcelFollowingItsLayerGetsItsOwnFormatAndKeepsItsD
     EXPECT_EQ(basKartta::MuotoileKohde(ohjain, polku, "F0000001", "LOHKOT_TXT", lohkot, ikkuna.NaytaMuutoslomake),
               QString());
     EXPECT_EQ(tilat.size(), 2);
+}
+
+// Accepting the formats with nothing changed leaves the map's file byte for
+// byte, whichever target the dialog shows: the text style keeps its height,
+// and a parcel whose colour and line follow the layer keeps following it.
+TEST_F(KarttamuotoilutTest, AcceptingWithNothingChangedWritesNothing)
+{
+    mittakaava("500", "250");
+    {
+        // A text size between those of the list, with its own height.
+        MapDatabase kartta = MapDatabase::open(polku);
+        basKartta::Otsikkotietue koko;
+        ASSERT_TRUE(basKartta::LueOtsikkotietue(kartta, "6", koko));
+        koko.VX1 = "7.25";
+        koko.VY1 = "11";
+        ASSERT_TRUE(basKartta::TallennaOtsikkotietue(kartta, "6", koko));
+    }
+    auto malli = avattu();
+    const QString tiedosto = platform::mapcad::dataFile(polku);
+    const auto tavut = [&tiedosto] {
+        QFile f(tiedosto);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray ennen = tavut();
+    ASSERT_FALSE(ennen.isEmpty());
+    using Kohde = maps::MuutosMalli::Kohde;
+    for (Kohde kohde : {Kohde::Viivat, Kohde::Lohkot, Kohde::Esteet, Kohde::Teksti}) {
+        SCOPED_TRACE(int(kohde));
+        dialogi = [kohde](Muutoslomake& j) {
+            maps::MuutosMalli m(j, 0);
+            m.valitseKohde(kohde);
+            return m.hyvaksy();
+        };
+        malli->cmdAsetaMuotoilut_Click();
+        EXPECT_TRUE(tavut() == ennen) << "the map's file as it was";
+    }
+    dialogi = [this](Muutoslomake& j) {
+        maps::MuutosMalli m(j, tilat.back());
+        return m.hyvaksy();
+    };
+    EXPECT_EQ(basKartta::MuotoileKohde(ohjain, polku, "F0000001", "LOHKOT", lohkot, ikkuna.NaytaMuutoslomake),
+              QString());
+    EXPECT_TRUE(tavut() == ennen) << "the map's file as it was";
+    EXPECT_TRUE(esitys.messages.isEmpty()) << esitys.texts().join("|").toStdString();
+
+    // A fill changed alone is all that is written.
+    dialogi = [](Muutoslomake& j) {
+        j.miLohkonTaytto = 4;
+        return true;
+    };
+    EXPECT_EQ(basKartta::MuotoileKohde(ohjain, polku, "F0000001", "LOHKOT", lohkot, ikkuna.NaytaMuutoslomake),
+              "F0000001");
+    basKartta::Kohteentiedot tiedot;
+    ASSERT_TRUE(basKartta::LueKohteenTiedot(polku, lohkot, "F0000001", tiedot));
+    EXPECT_EQ(tiedot.DESCR.trimmed(), "POLYGON   4");
+    EXPECT_EQ(tiedot.ECOLOR.trimmed(), "256");
+    EXPECT_EQ(tiedot.ELINE.trimmed(), "256");
 }
 
 TEST_F(KarttamuotoilutTest, MittakaavaWritesOnlyAChangedSizeAndCalibratesAgain)

@@ -2,8 +2,10 @@
 #include "maps/Karttakohteet.h"
 #include "maps/Karttatasot.h"
 #include "maps/Karttatietokanta.h"
+#include "maps/MuutosMalli.h"
 #include "maps/Otsikkotietueet.h"
 #include "maps/Tekstikomennot.h"
+#include "platform/mapcad/MapFormat.h"
 #include "support/Bitmaps.h"
 #include "support/RecordingMapControl.h"
 #include "support/RecordingPresenter.h"
@@ -11,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -361,6 +364,56 @@ TEST_F(KarttatekstitTest, ColourAndSizeOpenTheDialogInTextModeAndWriteWhatWasAcc
     ASSERT_TRUE(kartta.seek("ET1"));
     // As Str writes it: a blank before a positive number.
     EXPECT_EQ(kartta.getField("RAD").left(4), " 7.5");
+}
+
+// The dialog shows a text's colour that follows its layer as the layer's and
+// its height as the nearest size of the list. Accepted with nothing changed it
+// leaves the map's file byte for byte; what was changed is all that is written.
+TEST_F(KarttatekstitTest, ColourAndSizeWriteOnlyWhatTheDialogChanged)
+{
+    struct Tapaus {
+        const char* nimi;
+        std::function<void(maps::MuutosMalli&)> muuta;
+        QString ecolor, rad;
+    };
+    const QList<Tapaus> tapaukset{
+        {"nothing changed", [](maps::MuutosMalli&) {}, "256", "10"},
+        {"a colour clicked", [](maps::MuutosMalli& m) { m.napsauta(9, false); }, "9", "10"},
+        // Without a sample to measure on, a chosen size is 21 m high.
+        {"a size chosen", [](maps::MuutosMalli& m) { m.valitseKoko("14"); }, "256", "21"},
+    };
+    const QString tiedosto = platform::mapcad::dataFile(polku);
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        {
+            MapDatabase kartta = MapDatabase::open(polku);
+            ASSERT_TRUE(kartta.seek("ET1"));
+            kartta.setField("ECOLOR", "256");
+            kartta.setField("RAD", "10");
+        }
+        QFile ennen(tiedosto);
+        ASSERT_TRUE(ennen.open(QIODevice::ReadOnly));
+        const QByteArray tavut = ennen.readAll();
+        ennen.close();
+        Tekstikomennot::Ikkuna ik;
+        ik.NaytaMuutoslomake = [&t](maps::Muutoslomake& j, int tila) {
+            maps::MuutosMalli malli(j, tila);
+            t.muuta(malli);
+            return malli.hyvaksy();
+        };
+        Tekstikomennot omat(*malli, ohjain, ik);
+        ohjain.point(105, 100);
+        omat.cmdEditoiTekstia_Click(Tekstikomennot::VariJaKoko);
+        const Teksti pelto = tekstit(polku)[0];
+        EXPECT_EQ(pelto.ecolor, t.ecolor);
+        EXPECT_EQ(pelto.rad, t.rad);
+        if (QString(t.nimi) == "nothing changed") {
+            QFile jalkeen(tiedosto);
+            ASSERT_TRUE(jalkeen.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(jalkeen.readAll() == tavut) << "the map's file as it was";
+        }
+        EXPECT_TRUE(esitys.messages.isEmpty()) << esitys.texts().join("|").toStdString();
+    }
 }
 
 TEST(LahinKoko, IsTheFirstSizeWhoseNextIsNoNearer)

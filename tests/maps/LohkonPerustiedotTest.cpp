@@ -37,6 +37,26 @@ TEST_F(LohkonPerustiedotTest, OnlyARealChangeCounts)
     EXPECT_EQ(AlaTekstina(0.125f), "0.125");
 }
 
+// The box shows an area to three decimals; left as it was filled, it gives
+// back the area with all its digits, so that the rounding alone is no change
+// and is never stored. What is typed is read as it stands.
+TEST_F(LohkonPerustiedotTest, AnAreaBoxLeftAsFilledGivesBackTheAreaItWasFilledWith)
+{
+    const float ala = 2.34567f;
+    ASSERT_EQ(AlaTekstina(ala), "2.346");
+    const struct {
+        QString teksti;
+        float luettu;
+    } cases[] = {
+        {"2.346", ala}, {"2.35", 2.35f}, {"2.3460", 2.346f}, {"", 0.0f}, {"12", 12.0f},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AlaTekstista(c.teksti, ala), c.luettu) << c.teksti.toStdString();
+    const LohkonPerustiedot annetut{"Kotipelto", "123", "1", ala};
+    EXPECT_FALSE(Muuttunut(annetut, {"Kotipelto", "123", "1", AlaTekstista(AlaTekstina(ala), ala)}));
+    EXPECT_EQ(AlaTekstista("2.346", 2.5f), 2.346f) << "another area's text is read as typed";
+}
+
 TEST_F(LohkonPerustiedotTest, AreaBoxTakesSevenCharacters)
 {
     const struct {

@@ -148,8 +148,38 @@ TEST(MuutosMalli, ATypedSizeIsMatchedOnItsWholePart)
         malli.valitseKoko(kirjoitettu);
         ASSERT_TRUE(malli.kayta());
         EXPECT_EQ(j.mdFontinKokoPoints, odotettu.toDouble());
-        EXPECT_EQ(j.msFontinNimi, "Arial");
+        EXPECT_EQ(j.msFontinNimi, "Verdana") << "a font nobody chose";
         // Without a map to measure on the height is 21.
+        EXPECT_EQ(j.mdFontinKokoM, 21);
+    }
+}
+
+// The lists show a font they do not offer as their first and a size between
+// theirs as the first too; applied, a font or size nobody chose stays as the
+// map has it, in either mode that shows the text's font.
+TEST(MuutosMalli, AFontOrSizeNobodyChoseStaysAsTheMapHasIt)
+{
+    for (int tila : {0, 5}) {
+        SCOPED_TRACE(tila);
+        RecordingPresenter esitys;
+        Muutoslomake j = muotoilut();
+        j.mdFontinKokoM = 7.25;
+        MuutosMalli malli(j, tila);
+        malli.valitseKohde(Kohde::Teksti);
+        EXPECT_EQ(malli.naytettavaFontti(), "Arial");
+        EXPECT_EQ(malli.naytettavaKoko(), "8");
+        malli.napsauta(3, false);
+        ASSERT_TRUE(malli.hyvaksy());
+        EXPECT_EQ(j.mlFontinVari, 3);
+        EXPECT_EQ(j.msFontinNimi, "Verdana");
+        EXPECT_EQ(j.mdFontinKokoPoints, 13);
+        EXPECT_EQ(j.mdFontinKokoM, 7.25);
+
+        malli.valitseFontti("Courier New");
+        malli.valitseKoko("10");
+        ASSERT_TRUE(malli.hyvaksy());
+        EXPECT_EQ(j.msFontinNimi, "Courier New");
+        EXPECT_EQ(j.mdFontinKokoPoints, 10);
         EXPECT_EQ(j.mdFontinKokoM, 21);
     }
 }

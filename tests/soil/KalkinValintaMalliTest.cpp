@@ -2,6 +2,7 @@
 #include "soil/KalkkiArvioMalli.h"
 #include "support/GlobalStateFixture.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -214,6 +215,47 @@ TEST_F(KalkinValintaMalliTest, ZeroTotalIsAcceptedOnlyWhenTheUserAgrees)
     EXPECT_EQ(tietue.txtKasvi, "");
     EXPECT_FLOAT_EQ(tietue.tHa, 0);
     EXPECT_FLOAT_EQ(tietue.yhteensa, 0);
+}
+
+// A figure the window works out is judged by its box's rule at acceptance, as
+// one typed there: told by the box's caption with the focus sent to it, and
+// nothing is accepted. The blank the program writes before a figure is none
+// of it.
+TEST_F(KalkinValintaMalliTest, AFigureWorkedOutPastItsBoxIsToldAtAcceptance)
+{
+    const struct {
+        const char* nimi;
+        float pala;
+        std::function<void(KalkinValintaMalli&)> laske;
+        QString viesti;
+        KalkinValintaMalli::Kohdistus kohdistus;
+    } tapaukset[] = {
+        {"the amount from a typed total", 2.5f,
+         [](KalkinValintaMalli& m) {
+             m.MuutaYhteensa("999");
+             m.PoistuYhteensa();
+         },
+         "Ruudun \"t/ha\" arvo \"400\" ei kelpaa: suurin sallittu lukuarvo on 80.",
+         KalkinValintaMalli::Kohdistus::Maara},
+        {"the total of a large parcel", 150, [](KalkinValintaMalli&) {},
+         "Ruudun \"Lohkolle yhteensä, t\" arvo \"1200\" ei kelpaa: ruutuun mahtuu enintään 3 merkkiä.",
+         KalkinValintaMalli::Kohdistus::Yhteensa},
+        {"figures that fit", 2.5f, [](KalkinValintaMalli&) {}, {}, KalkinValintaMalli::Kohdistus::Ei},
+    };
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        lohko.Pala = t.pala;
+        KalkinValintaMalli& m = avaa();
+        m.ValitseKasvi(0);
+        t.laske(m);
+        boxes.messages.clear();
+        KalkitusTietue tietue;
+        tietue.tHa = -1;
+        EXPECT_EQ(m.Hyvaksy(tietue), t.viesti.isEmpty());
+        EXPECT_EQ(boxes.texts(), t.viesti.isEmpty() ? QStringList{} : QStringList{t.viesti});
+        EXPECT_EQ(m.kohdistus(), t.kohdistus);
+        EXPECT_EQ(tietue.tHa, t.viesti.isEmpty() ? 8 : -1) << "the record as it was";
+    }
 }
 
 TEST_F(KalkinValintaMalliTest, TheTotalLeftSetsTheAmountWithoutComingBack)

@@ -15,6 +15,10 @@ const QByteArray otsikot = "%;NRO;TUNNISTE;PIMAAL;MULTAV;POMAAL;POpH;PIpH;VL/PIp
 const QByteArray nayte1 = "#;12;Kotipelto 3;hkHtMr;m;HtS;6,25;6,1;3;1600;4;12,5;2;160;5;1234,5;1;"
                           "2,3;4;0,8;4;30;4;3,1;4;11;6";
 
+// The same sample with figures that every box of the card takes.
+const QByteArray kelpaava = "#;12;Kotipelto 3;hkHtMr;m;HtS;6,2;6,1;3;1600;4;12,5;2;160;5;1234;1;"
+                            "2,3;4;0,8;4;30;4;3,1;4;11;6";
+
 QByteArray tiedosto(const QList<QByteArray>& rivit, const QByteArray& loppu = "\r\n")
 {
     QByteArray tavut;
@@ -46,11 +50,15 @@ TEST(LaboratoriotiedostoTest, ConvertsCodesAsTheTablesSay)
     EXPECT_EQ(MultavuusKoodista(" vm"), 1);
     EXPECT_EQ(MultavuusKoodista("erm"), 4);
     EXPECT_EQ(MultavuusKoodista("Mm"), 0);
-    EXPECT_EQ(Arvo("6,25"), "6.25");
-    EXPECT_EQ(Arvo("12,5"), "12.5");
-    EXPECT_EQ(Arvo("1234,5"), "1234");
-    EXPECT_EQ(Arvo("1,2,3"), "1.2,");
-    EXPECT_EQ(Arvo(""), "");
+    // A figure keeps every digit the file gives it.
+    for (const auto& [kentta, arvo] : QList<std::pair<QString, QString>>{{"6,25", "6.25"},
+                                                                         {"12,5", "12.5"},
+                                                                         {"1234,5", "1234.5"},
+                                                                         {"12500", "12500"},
+                                                                         {" 6,3 ", "6.3"},
+                                                                         {"1,2,3", "1.2,3"},
+                                                                         {"", ""}})
+        EXPECT_EQ(Arvo(kentta), arvo) << kentta.toStdString();
 }
 
 TEST(LaboratoriotiedostoTest, SplitsFieldsAndTellsAbsentFromEmpty)
@@ -121,7 +129,7 @@ TEST(LaboratoriotiedostoTest, ConvertsASampleWholeOrNamesWhatIsMissing)
     EXPECT_EQ(n.JankonMaalaji, 13);
     EXPECT_EQ(n.JankonpH, "6.25");
     EXPECT_EQ(n.arvot,
-              (std::array<QString, 10>{"6.1", "1600", "12.5", "160", "1234", "2.3", "0.8", "30", "3.1", "11"}));
+              (std::array<QString, 10>{"6.1", "1600", "12.5", "160", "1234.5", "2.3", "0.8", "30", "3.1", "11"}));
     EXPECT_EQ(n.luokat, (std::array<int, 10>{5, 4, 6, 3, 7, 4, 4, 4, 4, 2}));
 
     QByteArray ilmanPH = otsikot;
@@ -164,7 +172,7 @@ protected:
 
 TEST_F(LaboratorioMalliTest, TransfersTheChosenSampleAndWarnsOncePerReading)
 {
-    ASSERT_TRUE(lue(tiedosto({"&", "&-Maija", "&-Tie 1", "&-Kylä", otsikot, nayte1,
+    ASSERT_TRUE(lue(tiedosto({"&", "&-Maija", "&-Tie 1", "&-Kylä", otsikot, kelpaava,
                               "#;13;Hyvin pitkä lohkon tunniste 2;HtS;vm;;;5,9;4;;;;;;;;;"})));
     EXPECT_EQ(malli.lblOsoite[0], "Maija");
     EXPECT_EQ(malli.lblOsoite[1], "Tie 1  Kylä");
@@ -197,6 +205,7 @@ TEST_F(LaboratorioMalliTest, TransfersTheChosenSampleAndWarnsOncePerReading)
 
     ASSERT_TRUE(malli.cmdSiirra_Click(kortti));
     EXPECT_EQ(kortti.k.arvot[4], "1234");
+    EXPECT_EQ(kortti.k.JankonpH, "6.2");
     EXPECT_EQ(boxes.messages.size(), 1) << "the disk-data warning once per reading";
     EXPECT_TRUE(malli.lstNaytteet.isEmpty());
 }
@@ -219,10 +228,10 @@ TEST_F(LaboratorioMalliTest, RefusesMissingColumnsAndLeavesTheCardUnchanged)
 
 TEST_F(LaboratorioMalliTest, ForgetsColumnsOfTheFileBeforeAndFailsWhenTheFileHasShrunk)
 {
-    ASSERT_TRUE(lue(tiedosto({otsikot, nayte1})));
+    ASSERT_TRUE(lue(tiedosto({otsikot, kelpaava})));
     QByteArray ilmanS = otsikot;
     ilmanS.replace(";S;VL/S", "");
-    ASSERT_TRUE(lue(tiedosto({ilmanS, nayte1}), "tulokset.dat"));
+    ASSERT_TRUE(lue(tiedosto({ilmanS, kelpaava}), "tulokset.dat"));
     malli.valittu = 0;
     ASSERT_TRUE(malli.cmdSiirra_Click(kortti));
     EXPECT_EQ(kortti.k.arvot[9], "");
@@ -236,6 +245,46 @@ TEST_F(LaboratorioMalliTest, ForgetsColumnsOfTheFileBeforeAndFailsWhenTheFileHas
               QStringList{"Analyysitiedoston " + kansio.path("tulokset.dat") + " lukeminen epäonnistui."});
     EXPECT_EQ(kortti.k.arvot[0], "x");
     EXPECT_EQ(malli.Oletuskansio(), kansio.path().chopped(kansio.path().endsWith('/') ? 1 : 0));
+}
+
+// A figure its box would not take typed is told by the box's name and its
+// whole text, and nothing of the sample reaches the card: no figure is cut to
+// fit, none is stored past its box's limit.
+TEST_F(LaboratorioMalliTest, AFigureItsBoxWouldNotTakeIsToldAndNothingIsTransferred)
+{
+    struct Tapaus {
+        QByteArray korvattava, korvaava;
+        QString viesti;
+    };
+    const QList<Tapaus> tapaukset{
+        {";1600;", ";12500;", "Ruudun \"Ca, kalsium\" arvo \"12500\" ei kelpaa: suurin sallittu lukuarvo on 9999."},
+        {";12,5;", ";182;", "Ruudun \"P, fosfori\" arvo \"182\" ei kelpaa: suurin sallittu lukuarvo on 150."},
+        {";6,1;", ";6,45;", "Ruudun \"pH\" arvo \"6.45\" ei kelpaa: ruutuun mahtuu enintään 3 merkkiä."},
+        {";6,2;", ";6,25;", "Ruudun \"Jankon pH\" arvo \"6.25\" ei kelpaa: ruutuun mahtuu enintään 3 merkkiä."},
+        {";1234;", ";123,5;", "Ruudun \"Mg, magnes.\" arvo \"123.5\" ei kelpaa: ruutuun mahtuu enintään 4 merkkiä."},
+        {";0,8;", ";0,8x;", "Ruudun \"B, boori\" arvo \"0.8x\" ei kelpaa: se ei ole luku."},
+    };
+    std::array<QString, Kortinkentat::ArvojenLkm> tyhjat;
+    tyhjat.fill("-");
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.viesti.toStdString());
+        QByteArray rivi = kelpaava;
+        ASSERT_TRUE(rivi.contains(t.korvattava));
+        rivi.replace(t.korvattava, t.korvaava);
+        ASSERT_TRUE(lue(tiedosto({otsikot, rivi})));
+        malli.valittu = 0;
+        malli.chkPoistaNimi = true;
+        kortti.TyhjennaNayteosa();
+        boxes.messages.clear();
+        EXPECT_FALSE(malli.cmdSiirra_Click(kortti));
+        EXPECT_EQ(boxes.texts(), QStringList{t.viesti});
+        EXPECT_EQ(kortti.k.arvot, tyhjat);
+        EXPECT_EQ(kortti.k.JankonpH, "-");
+        EXPECT_EQ(kortti.k.Maalaji, 0);
+        EXPECT_EQ(kortti.k.txtNaytteenNro, "-");
+        EXPECT_EQ(malli.lstNaytteet.size(), 1) << "the sample stays in the list";
+        EXPECT_FALSE(liput[0]) << "no disk-data reminder for what was not transferred";
+    }
 }
 
 TEST_F(LaboratorioMalliTest, AFailedReadingEmptiesTheList)

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <ranges>
 
 namespace {
 
@@ -619,6 +620,91 @@ TEST_F(KorttiTest, TheParcelAndItsFirstSampleComeOntoTheCard)
     EXPECT_EQ(k.JankonpH, "6.5");
     EXPECT_TRUE(k.chkOnPaanayte);
     EXPECT_EQ(malli.nykyinenNro(), 1);
+}
+
+// A box left as the card filled it gives back the figure it was filled from,
+// though it shows fewer digits: the parcel's area, the subsoil's pH and a
+// sample's value as an older program stored them. A changed box, or one filled
+// again for the next parcel, gives what it holds.
+TEST_F(KorttiTest, AnUntouchedCardGivesBackTheFiguresItWasFilledFrom)
+{
+    const float ala = 2.34567f;
+    const double jankonpH = double(6.2f);
+    lohko.Lohko = "Pelto";
+    lohko.Pala = ala;
+    lohko.perLohTunnus = "123";
+    auto n = std::make_shared<clsViljavuusnayte>();
+    n->naytNroLohkolla = 1;
+    n->naytOnPaanayte = true;
+    n->naytMaalaji = "HtS, hietasavi";
+    n->naytMultavuus = "m, multava";
+    n->naytJankonpH = jankonpH;
+    for (const auto& s : Nayteluettelot::Suureet() | std::views::take(5)) {
+        (*n).*s.arvo = "120";
+        (*n).*s.luokka = "Hyvä";
+    }
+    n->naytpHarvo = "6.1";
+    n->naytCaPit = "1234.5";
+    ASSERT_TRUE(naytteet.LisaaNayte(n));
+
+    struct Tapaus {
+        const char* nimi;
+        std::function<void(ViljavuuskorttiMalli&)> muuta;
+        float pala;
+        double jankonpH;
+        QString ca;
+    };
+    const QList<Tapaus> tapaukset{
+        {"nothing changed", [](auto&) {}, ala, jankonpH, "1234.5"},
+        {"boxes entered and left",
+         [](ViljavuuskorttiMalli& m) {
+             for (Kentta k : {Kentta::Pala, Kentta::JankonpH, Kortinkentat::arvo(1)}) {
+                 m.Saapui(k);
+                 m.Poistu(k);
+             }
+         },
+         ala, jankonpH, "1234.5"},
+        {"area and pH typed",
+         [](ViljavuuskorttiMalli& m) {
+             m.k.Pala = "2.3";
+             m.k.JankonpH = "6.4";
+         },
+         2.3f, 6.4, "1234.5"},
+        {"the card filled again for the next parcel",
+         [](ViljavuuskorttiMalli& m) {
+             const QString pala = m.k.Pala;
+             m.FRMNollaaViljKortinArvot();
+             m.k.Lohko = "Uusi";
+             m.k.Pala = pala;
+             m.k.perLohTunnus = "456";
+             m.k.txtNaytteenNro = "1";
+             m.k.Maalaji = HtS;
+             m.k.Multavuus = Multava;
+             for (int i = 0; i < 5; ++i) {
+                 m.k.arvot[i] = i == 0 ? "6.1" : "120";
+                 m.k.luokat[i] = Hyva;
+             }
+             m.k.JankonpH = "6.2";
+         },
+         2.346f, 6.2, "120"},
+    };
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        ASSERT_TRUE(malli.AsetaLohkoViljKortille());
+        EXPECT_EQ(malli.k.Pala, "2.346");
+        EXPECT_EQ(malli.k.arvot[1], "1234.5") << "shown whole";
+        t.muuta(malli);
+        ASSERT_TRUE(malli.cmdOK_Click()) << viimeinen().toStdString();
+        EXPECT_EQ(lohko.Pala, t.pala);
+        EXPECT_EQ(lohko.JankonpH, t.jankonpH);
+        const auto nayte = naytteet.LueNayteIndeksilla(1);
+        EXPECT_EQ(nayte->naytJankonpH, t.jankonpH);
+        EXPECT_EQ(nayte->naytCaPit, t.ca);
+        // The next case fills the card from the parcel and sample as they were.
+        lohko.Pala = ala;
+        nayte->naytJankonpH = jankonpH;
+        nayte->naytCaPit = "1234.5";
+    }
 }
 
 // Samples numbered otherwise than 1..n are renumbered when the card opens, so

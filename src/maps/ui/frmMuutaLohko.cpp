@@ -70,13 +70,14 @@ void frmMuutaLohko::Tayta(const LohkonPerustiedot& tiedot)
     txtPerLohkonTunnus->setText(tiedot.peruslohko.trimmed());
     txtKasLohkonTunnus->setText(tiedot.kasvulohko.trimmed());
     txtPAla->setText(frmMuutaLohkoSaannot::AlaTekstina(tiedot.ala));
+    annettuAla_ = tiedot.ala;
 }
 
 LohkonPerustiedot frmMuutaLohko::Tiedot() const
 {
     return frmMuutaLohkoSaannot::Siistitty({txtLohkonNimi->text(), txtPerLohkonTunnus->text(),
                                             txtKasLohkonTunnus->text(),
-                                            frmMuutaLohkoSaannot::AlaTekstista(txtPAla->text())});
+                                            frmMuutaLohkoSaannot::AlaTekstista(txtPAla->text(), annettuAla_)});
 }
 
 void frmMuutaLohko::cmdOK_Click()

@@ -35,4 +35,7 @@ public:
 
 private:
     void cmdOK_Click();
+
+    // The area the box was filled with, which it gives back while it shows it.
+    float annettuAla_ = 0;
 };

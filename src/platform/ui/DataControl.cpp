@@ -73,6 +73,14 @@ void DataControl::UpdateControls()
     }
 }
 
+void DataControl::markShown(QWidget* field)
+{
+    for (Binding& b : bindings_) {
+        if (b.field == field)
+            b.shown = fieldValue(field);
+    }
+}
+
 void DataControl::UpdateRecord()
 {
     if (!cursor_.hasRow())

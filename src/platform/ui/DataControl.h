@@ -31,6 +31,10 @@ public:
     bool seek(const QString& column, const QVariant& value);
     // Shows the current row's values in the fields again.
     void UpdateControls();
+    // What the field holds now counts as what it shows of the row: a window
+    // that spells a shown value its own way (an area with two decimals) has
+    // changed nothing, and the row keeps its value until the field is edited.
+    void markShown(QWidget* field);
     // Writes the fields into the current row without moving.
     void UpdateRecord();
     // Reads the current row again from the file and shows it.

@@ -377,8 +377,12 @@ void frm102b::naytaRivi()
     dtaLomake_->UpdateControls();
     // A row without an area shows none: "0,00" in its box would be written
     // over the empty area as soon as the row is left, though no one typed it.
-    if (malli_->onRivi() && !txtKasvulohkonAla->text().isEmpty())
+    // An area is spelled with two decimals, which is no edit: the row keeps
+    // the digits it has until the box is typed into.
+    if (malli_->onRivi() && !txtKasvulohkonAla->text().isEmpty()) {
         txtKasvulohkonAla->setText(k::AlaTekstiksi(txtKasvulohkonAla->text()));
+        dtaLomake_->markShown(txtKasvulohkonAla);
+    }
     chkRehulohko->setChecked(common::Val(lblApuRehulohko->text()) != 0);
     chkLaidun->setChecked(common::Val(lblApuLaidunlohko->text()) != 0);
 }

@@ -46,9 +46,6 @@ QComboBox* lista(const QStringList& tekstit)
 
 using common::ui::asetaTeksti;
 
-const char* const RavinneNimet[] = {"pH",         "Ca, kalsium", "P, fosfori",   "K, kalium",  "Mg, magnes.",
-                                    "Cu, kupari", "B, boori",    "Mn, mangaani", "Zn, sinkki", "S, rikki"};
-
 } // namespace
 
 Viljavuuskortti::Viljavuuskortti(QWidget* parent)
@@ -144,7 +141,7 @@ void Viljavuuskortti::luoOhjaimet()
     n->addWidget(Multavuus, 2, 5);
     n->addWidget(new QLabel("Jankon maalaji"), 3, 0);
     n->addWidget(JankonMaalaji, 3, 1);
-    n->addWidget(new QLabel("Jankon pH"), 3, 2);
+    n->addWidget(new QLabel(Kortinkentat::Otsikko(Kentta::JankonpH)), 3, 2);
     n->addWidget(JankonpH, 3, 3);
     // A soft hyphen: the word is split only where the label has to wrap.
     n->addWidget(new QLabel("Muokauskerrok\u00ADsen paksuus"), 3, 4);
@@ -152,7 +149,7 @@ void Viljavuuskortti::luoOhjaimet()
     for (int i = 0; i < Kortinkentat::ArvojenLkm; ++i) {
         const int rivi = 4 + i % 5;
         const int sarake = i < 5 ? 0 : 4;
-        n->addWidget(new QLabel(QString::fromUtf8(RavinneNimet[i])), rivi, sarake);
+        n->addWidget(new QLabel(Kortinkentat::Otsikko(Kortinkentat::arvo(i))), rivi, sarake);
         n->addWidget(arvokentat[i], rivi, sarake + 1);
         n->addWidget(Viljavuusarvo[i], rivi, sarake + 2);
         n->addWidget(kentanLeima[i], rivi, sarake + 3);
@@ -188,9 +185,8 @@ void Viljavuuskortti::kytke()
         arvokentat[i]->installEventFilter(this);
         connect(Viljavuusarvo[i], &QComboBox::currentIndexChanged, this, [this, i] { naytaLeima(i); });
     }
-    // A laboratory's value can be longer than a typed one ("6.25" in a pH box
-    // typed to three characters): it is shown and stored whole, and the box's
-    // rule judges only what is typed or pasted.
+    // A figure from a laboratory's file is judged by these same rules before
+    // it reaches a box; a stored sample's figure is shown whole.
     const auto saannot = [](QLineEdit* kentta, Kentta k) {
         common::ui::asennaSuodatin(kentta, Kortinkentat::Saanto(k), [k](const Tekstikentta& t, int nappain) {
             return Kortinkentat::Nappain(k, t, nappain);

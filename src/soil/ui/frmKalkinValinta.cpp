@@ -92,16 +92,16 @@ frmKalkinValinta::frmKalkinValinta(QWidget* parent)
         });
     }
 
-    common::ui::asennaSuodatin(txtTavoitepH, common::desimaali(3, 10), [](const Tekstikentta& kentta, int nappain) {
-        return PERUS::TarkistaDesimaalinappain(kentta, 3, nappain, 10);
-    });
-    common::ui::asennaSuodatin(txtTha, common::kokonaisluku(2, 80), [this](const Tekstikentta& kentta, int nappain) {
-        malli_.NappainMaarassa();
-        return PERUS::TarkistaKokonaislukuNappain(kentta, 2, nappain, 80);
-    });
-    common::ui::asennaSuodatin(txtYhteensa, common::kokonaisluku(3, 9999), [](const Tekstikentta& kentta, int nappain) {
-        return PERUS::TarkistaKokonaislukuNappain(kentta, 3, nappain, 9999);
-    });
+    // The model judges the figures it works out by these same rules.
+    const auto& ruudut = KalkinValintaMalli::Lukuruudut();
+    common::ui::asennaSuodatin(txtTavoitepH, ruudut[0].saanto, common::ui::saannonNappain(ruudut[0].saanto));
+    common::ui::asennaSuodatin(
+        txtTha, ruudut[1].saanto,
+        [this, nappain = common::ui::saannonNappain(ruudut[1].saanto)](const Tekstikentta& kentta, int n) {
+            malli_.NappainMaarassa();
+            return nappain(kentta, n);
+        });
+    common::ui::asennaSuodatin(txtYhteensa, ruudut[2].saanto, common::ui::saannonNappain(ruudut[2].saanto));
     for (QLineEdit* kentta : {txtTavoitepH, txtTha, txtYhteensa}) {
         common::ui::ValitseKentanTeksti(kentta);
         kentta->installEventFilter(this);
@@ -155,13 +155,13 @@ frmKalkinValinta::frmKalkinValinta(QWidget* parent)
     nayte->addWidget(lblCaPerMg, rivi, 0, 1, 4);
 
     auto* maarat = new QGridLayout;
-    maarat->addWidget(new QLabel("Tavoite-pH"), 0, 0);
+    maarat->addWidget(new QLabel(KalkinValintaMalli::Lukuruudut()[0].otsikko), 0, 0);
     maarat->addWidget(txtTavoitepH, 0, 1);
     maarat->addWidget(new QLabel("Kalkkilaji"), 1, 0);
     maarat->addWidget(lstKalkkilaji, 1, 1);
-    maarat->addWidget(new QLabel("t/ha"), 2, 0);
+    maarat->addWidget(new QLabel(KalkinValintaMalli::Lukuruudut()[1].otsikko), 2, 0);
     maarat->addWidget(txtTha, 2, 1);
-    maarat->addWidget(new QLabel("Lohkolle yhteensä, t"), 3, 0);
+    maarat->addWidget(new QLabel(KalkinValintaMalli::Lukuruudut()[2].otsikko), 3, 0);
     maarat->addWidget(txtYhteensa, 3, 1);
     maarat->addWidget(new QLabel("Arvioitu pH kalkituksen jälkeen"), 4, 0);
     maarat->addWidget(txtArvioituPH, 4, 1);
@@ -241,6 +241,9 @@ void frmKalkinValinta::kohdista()
     switch (malli_.kohdistus()) {
     case KalkinValintaMalli::Kohdistus::Hyvaksy:
         OK->setFocus();
+        break;
+    case KalkinValintaMalli::Kohdistus::Tavoite:
+        txtTavoitepH->setFocus();
         break;
     case KalkinValintaMalli::Kohdistus::Maara:
         txtTha->setFocus();

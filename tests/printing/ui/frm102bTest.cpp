@@ -201,6 +201,50 @@ TEST_F(frm102bTest, ARowWithoutAnAreaKeepsItEmptyWhenShownAndLeft)
     EXPECT_EQ(alat.value("ala"), QVariant(2.5));
 }
 
+// Browsing the rows and closing the editor writes nothing: an area with more
+// decimals than its box shows keeps them, as does every other stored value.
+TEST_F(frm102bTest, BrowsingTheRowsChangesNothing)
+{
+    db().execute("INSERT INTO tb102b (fdlAvain, fdiRivinNro, fdsPeruslohkonTunnus, fdsKasvi, fddKasvulohkonAla) "
+                 "VALUES (1, 1, '1000000001', 'Ohra', 2.3456), (2, 2, '1000000002', 'Kaura', 0.125), "
+                 "(3, 3, '1000000003', 'Vehnä', NULL), (4, 4, '1000000004', 'Ruis', 12.5)");
+    // Every value of every row with its type, Null as "NULL".
+    const auto taulu = [this] {
+        QStringList rivit;
+        auto q = db().prepare("SELECT * FROM tb102b ORDER BY fdlAvain");
+        while (q.next()) {
+            QStringList rivi;
+            for (int i = 0; i < q.columnCount(); ++i) {
+                const QVariant arvo = q.valueAt(i);
+                rivi << (arvo.isNull() ? QString("NULL") : arvo.toString() + ":" + arvo.typeName());
+            }
+            rivit << rivi.join('|');
+        }
+        return rivit;
+    };
+    const QStringList ennen = taulu();
+    QWidget omistaja;
+    QStringList naytetyt;
+    whenShown<frmTulostus>([&](frmTulostus& d) {
+        whenShown<frm102b>([&](frm102b& e) {
+            for (int i : {0, 1, 2, 3, 1, 0}) {
+                e.lstRivit->setCurrentRow(i);
+                naytetyt << e.txtKasvulohkonAla->text();
+            }
+            e.cmdSulje->click();
+        });
+        d.tabTulosteet->setCurrentIndex(1);
+        d.cmdTayta102b->click();
+        d.Peruuta->click();
+    });
+    frmTulostus::TulostaLannoitussuunnitelma(plan, {}, &omistaja);
+    ASSERT_EQ(naytetyt.size(), 6);
+    EXPECT_EQ(naytetyt[0], "2,35");
+    EXPECT_EQ(naytetyt[2], "");
+    EXPECT_EQ(naytetyt[3], "12,50");
+    EXPECT_EQ(taulu(), ennen);
+}
+
 TEST_F(frm102bTest, TheCropFileReplacesTheCatalogueAndOffersTheCropsVarieties)
 {
     ohjelma.write("LajitJaLajikkeet.txt", "A|Ohra||\nA|||Vilde\nA|||Kustaa\n#|||\nB|Kaura||\nB|||Roope\n");

@@ -112,9 +112,10 @@ TEST_F(LaboratorioTest, ReadsListsAndTransfersIntoTheCard)
     EXPECT_EQ(ikkuna.lstNaytteet->count(), 1);
 }
 
-// A laboratory's values reach the stored sample as the file gives them: the
-// first comma becomes a point and four characters are kept, and the card's
-// typing limits (three characters of pH) do not cut them on the way.
+// A laboratory's figures reach the stored sample as the file gives them, the
+// first comma a point and the blanks round them gone, never cut to fit a box;
+// a figure its box would not take typed is told by the box's name, and that
+// sample leaves the card as it was.
 TEST_F(LaboratorioTest, ValuesReachTheStoredSampleAsTheFileGivesThem)
 {
     struct Tapaus {
@@ -123,14 +124,47 @@ TEST_F(LaboratorioTest, ValuesReachTheStoredSampleAsTheFileGivesThem)
         const char* p;
         const char* ca;
         const char* b;
+        QString viesti;
         QString odotettuPH;
         double odotettuJankonpH;
         QString odotettuP, odotettuCa, odotettuB;
     };
     const Tapaus tapaukset[] = {
-        {"6,25", "6,25", "12,5", "1234,5", "0,85", "6.25", 6.25, "12.5", "1234", "0.85"},
-        {" 6,3", "5,9", "1234,5", "1600", "1,2", " 6.3", 5.9, "1234", "1600", "1.2"},
-        {"6,", "6,1", "8", "980", ",5", "6.", 6.1, "8", "980", ".5"},
+        {"6,25",
+         "6,1",
+         "8",
+         "980",
+         "1",
+         "Ruudun \"pH\" arvo \"6.25\" ei kelpaa: ruutuun mahtuu enintään 3 merkkiä.",
+         {},
+         0,
+         {},
+         {},
+         {}},
+        {"6,2",
+         "5,9",
+         "1234,5",
+         "1600",
+         "1",
+         "Ruudun \"P, fosfori\" arvo \"1234.5\" ei kelpaa: suurin sallittu lukuarvo on 150.",
+         {},
+         0,
+         {},
+         {},
+         {}},
+        {"6,2",
+         "5,9",
+         "12",
+         "12500",
+         "1",
+         "Ruudun \"Ca, kalsium\" arvo \"12500\" ei kelpaa: suurin sallittu lukuarvo on 9999.",
+         {},
+         0,
+         {},
+         {},
+         {}},
+        {" 6,3", "5,9", "12,5", "1600", "0,85", {}, "6.3", 5.9, "12.5", "1600", "0.85"},
+        {"6,", "6,1", "8", "980", ",5", {}, "6.", 6.1, "8", "980", ".5"},
     };
     QByteArray tiedosto = "%;NRO;TUNNISTE;PIMAAL;MULTAV;POpH;PIpH;VL/PIpH;Ca;VL/Ca;P;VL/P;K;VL/K;Mg;VL/Mg;B;VL/B\r\n";
     int nro = 1;
@@ -147,29 +181,42 @@ TEST_F(LaboratorioTest, ValuesReachTheStoredSampleAsTheFileGivesThem)
     kortti.AsetaLaboratorio(&ikkuna);
     kortti.FRMNollaaViljKortinArvot();
     kortti.Lisaystila(1);
+    QList<const Tapaus*> tallennetut;
     for (int i = 0; i < int(std::size(tapaukset)); ++i) {
-        SCOPED_TRACE(tapaukset[i].pH);
+        const Tapaus& t = tapaukset[i];
+        SCOPED_TRACE(t.pH);
+        if (!tallennetut.isEmpty())
+            QTest::mouseClick(kortti.cmdUusiNayte, Qt::LeftButton);
+        boxes.messages.clear();
         QTimer::singleShot(0, &ikkuna, [this, i] {
             ikkuna.lstNaytteet->setCurrentRow(i);
             QTest::mouseClick(ikkuna.cmdSiirra, Qt::LeftButton);
+            // A refused sample leaves the window open over its list.
+            if (ikkuna.isVisible())
+                QTest::mouseClick(ikkuna.cmdSulje, Qt::LeftButton);
         });
         QTest::mouseClick(kortti.cmdHae, Qt::LeftButton);
-        EXPECT_EQ(kortti.txtPH->text(), tapaukset[i].odotettuPH) << "shown whole on the card";
-        if (i + 1 < int(std::size(tapaukset)))
-            QTest::mouseClick(kortti.cmdUusiNayte, Qt::LeftButton);
+        if (!t.viesti.isEmpty()) {
+            EXPECT_EQ(boxes.texts(), QStringList{t.viesti});
+            EXPECT_EQ(kortti.txtPH->text(), "-") << "the card as it was";
+            EXPECT_EQ(kortti.txtNaytteenNro->text(), "-");
+            continue;
+        }
+        EXPECT_EQ(kortti.txtPH->text(), t.odotettuPH) << "shown whole on the card";
+        tallennetut << &t;
     }
     kortti.Lohko->setText("Pelto");
     kortti.Pala[0]->setText("2");
     kortti.txtLohTunnus[0]->setText("123-456");
     QTest::mouseClick(kortti.cmdOK, Qt::LeftButton);
-    ASSERT_EQ(naytteet.naytteidenLkm(), int(std::size(tapaukset))) << boxes.texts().join("|").toStdString();
+    ASSERT_EQ(naytteet.naytteidenLkm(), int(tallennetut.size())) << boxes.texts().join("|").toStdString();
 
     const QString suunnitelma = kansio.copyTemplate();
     ASSERT_TRUE(basTIEDOSTOT::TallennaLohkonNaytteet(suunnitelma, 7, naytteet));
     clsColLohkonNaytteet luetut;
     ASSERT_TRUE(basTIEDOSTOT::LueLohkonNaytteet(suunnitelma, 7, luetut));
-    for (int i = 0; i < int(std::size(tapaukset)); ++i) {
-        const Tapaus& t = tapaukset[i];
+    for (int i = 0; i < int(tallennetut.size()); ++i) {
+        const Tapaus& t = *tallennetut[i];
         SCOPED_TRACE(t.pH);
         const auto n = luetut.LueNayteJarjestysNrolla(i + 1);
         ASSERT_NE(n, nullptr);
