@@ -320,7 +320,8 @@ const std::array<KalkinValintaMalli::Lukuruutu, 3>& KalkinValintaMalli::Lukuruud
     static const std::array<Lukuruutu, 3> ruudut{{
         {"Tavoite-pH", common::desimaali(3, 10), Kohdistus::Tavoite},
         {"t/ha", common::kokonaisluku(2, 80), Kohdistus::Maara},
-        {"Lohkolle yhteensä, t", common::kokonaisluku(3, 9999), Kohdistus::Yhteensa},
+        // Four digits, as the limit says: 8 t/ha on 150 ha is 1200 t.
+        {"Lohkolle yhteensä, t", common::kokonaisluku(4, 9999), Kohdistus::Yhteensa},
     }};
     return ruudut;
 }

@@ -237,9 +237,10 @@ TEST_F(KalkinValintaMalliTest, AFigureWorkedOutPastItsBoxIsToldAtAcceptance)
          },
          "Ruudun \"t/ha\" arvo \"400\" ei kelpaa: suurin sallittu lukuarvo on 80.",
          KalkinValintaMalli::Kohdistus::Maara},
-        {"the total of a large parcel", 150, [](KalkinValintaMalli&) {},
-         "Ruudun \"Lohkolle yhteensä, t\" arvo \"1200\" ei kelpaa: ruutuun mahtuu enintään 3 merkkiä.",
+        {"the total of a very large parcel", 1500, [](KalkinValintaMalli&) {},
+         "Ruudun \"Lohkolle yhteensä, t\" arvo \"12000\" ei kelpaa: suurin sallittu lukuarvo on 9999.",
          KalkinValintaMalli::Kohdistus::Yhteensa},
+        {"the total of a large parcel fits", 150, [](KalkinValintaMalli&) {}, {}, KalkinValintaMalli::Kohdistus::Ei},
         {"figures that fit", 2.5f, [](KalkinValintaMalli&) {}, {}, KalkinValintaMalli::Kohdistus::Ei},
     };
     for (const auto& t : tapaukset) {
