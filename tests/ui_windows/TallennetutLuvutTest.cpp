@@ -12,6 +12,7 @@
 #include "crops/ui/frmOmatRavinteet.h"
 #include "fertilisers/ui/Lannoitekortti.h"
 #include "fertilisers/ui/frmLannoitehinnat.h"
+#include "fertilisers/ui/frmLannoitevarastot.h"
 #include "manure/ui/frmMuutaLanta.h"
 #include "plandb/Lannoitteet.h"
 #include "platform/db/Database.h"
@@ -22,6 +23,7 @@
 #include <QSet>
 #include <QTableWidget>
 #include <QTest>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -142,6 +144,23 @@ void lantalajiTypella(QWidget& w, Ymparisto& y, int avain)
     QTest::mouseClick(d.cmdOK, Qt::LeftButton);
 }
 
+// A start stock typed for the fertiliser of the given key, and accepted.
+void varastoAloituksella(QWidget& w, Ymparisto&, int avain)
+{
+    auto& d = dynamic_cast<frmLannoitevarastot&>(w);
+    QTreeWidget& lista = *d.lstLannoitteet;
+    for (int i = 0; i < lista.topLevelItemCount(); ++i) {
+        if (lista.topLevelItem(i)->data(0, Qt::UserRole).toInt() == avain)
+            lista.setCurrentItem(lista.topLevelItem(i));
+    }
+    ASSERT_EQ(lista.currentItem()->data(0, Qt::UserRole).toInt(), avain);
+    d.txtAloitusvarasto->setFocus();
+    d.txtAloitusvarasto->selectAll();
+    QTest::keyClicks(d.txtAloitusvarasto, "1800");
+    QTest::mouseClick(d.cmdAseta, Qt::LeftButton);
+    QTest::mouseClick(d.OK, Qt::LeftButton);
+}
+
 struct Tallennus {
     const char* ikkuna;
     // Stores the record the window is opened over.
@@ -163,6 +182,7 @@ const std::vector<Tallennus>& tallennukset()
     static const std::vector<Tallennus> t{
         {"LannoitekorttiLataus", tarkatLannoitteet, lannoitteet, korttiHinnalla, 1, 2, {"hinta", "pvm"}},
         {"Lannoitehinnat", tarkatLannoitteet, lannoitteet, hintalistaHinnalla, 1, 2, {"hinta", "pvm"}},
+        {"Lannoitevarastot", tarkatLannoitteet, lannoitteet, varastoAloituksella, 1, 2, {"aloitusvarasto", "varasto"}},
         {"MuutaLanta",
          tarkatLantalajit,
          [](Ymparisto& y) { return lueRivit(y.plan, "lantalajit", "keyLantalaji"); },
@@ -352,7 +372,6 @@ const std::map<QString, const char*>& odottaa()
         {"KalkkiArvio", "kalkitusarvio"},
         {"KalkinValinta", "kalkitus"},
         {"KalkinMuutos", "kalkkilajit"},
-        {"Lannoitevarastot", "lannoitevarastot"},
         {"Varastomaarat", "lannoitevarastot"},
         {"Varastoikkuna", "lannoitevarastot"},
         {"YhteinenLannoite", "usean lohkon suunnitelmat"},
