@@ -61,8 +61,9 @@ bool MuutaKalkkilaji(const QString& polku, const KalkkilajiTietue& laji)
         const auto tietokanta = Database::open(polku);
         const auto& kentat = plandb::tables::kalkkilajiKentat();
         auto muutos = tietokanta.prepare(plandb::updateSql("KALKKILAJIT", kentat, "keyKalkkilaji"));
-        auto arvot = plandb::valuesOf(kentat, laji);
-        arvot << laji.keyKalkkilaji;
+        // A factor left as it was keeps the digits the file has for it.
+        const auto arvot =
+            plandb::valuesOverRow(tietokanta, "KALKKILAJIT", kentat, "keyKalkkilaji", laji.keyKalkkilaji, laji);
         plandb::bindAll(muutos, arvot);
         muutos.execute();
         return true;

@@ -65,15 +65,9 @@ bool MuutaLantalaji(const QString& polku, const LantalajiTietue& laji)
         const auto tietokanta = Database::open(polku);
         const auto& kentat = plandb::tables::lantalajiKentat();
         // What the editor left as it was keeps the row's own digits and Nulls.
-        QVariantHash entinen;
-        auto rivi = tietokanta.prepare("SELECT * FROM lantalajit WHERE keyLantalaji = ?1");
-        rivi.bind(1, laji.keyLantalaji);
-        if (rivi.next())
-            entinen = plandb::rowValues(rivi);
         auto muutos = tietokanta.prepare(plandb::updateSql("lantalajit", kentat, "keyLantalaji"));
-        auto arvot = plandb::valuesOf(kentat, laji);
-        plandb::keepStoredValues(kentat, laji, entinen, arvot);
-        arvot << laji.keyLantalaji;
+        const auto arvot =
+            plandb::valuesOverRow(tietokanta, "lantalajit", kentat, "keyLantalaji", laji.keyLantalaji, laji);
         plandb::bindAll(muutos, arvot);
         muutos.execute();
         loytyi = tietokanta.changes() > 0;

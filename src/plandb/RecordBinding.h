@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plandb/TableDescriptor.h"
+#include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/Statement.h"
 
@@ -106,6 +107,27 @@ void keepStoredValues(const QList<Field<Record>>& fields, const Record& record, 
         const double beforeValue = before.toDouble(&number);
         values[i] = number && float(beforeValue) == now ? before : QVariant(storedSingle(now));
     }
+}
+
+template <class Record> QVariantList valuesOf(const QList<Field<Record>>& fields, const Record& record);
+
+// The record's values to write over the row of the key, in the bindings'
+// order: what the row holds the same keeps its stored digits and Nulls (see
+// keepStoredValues), the key last, ready for an update by the key.
+template <class Record>
+QVariantList valuesOverRow(const platform::db::Database& database, const QString& table,
+                           const QList<Field<Record>>& fields, const QString& keyColumn, qint64 key,
+                           const Record& record)
+{
+    QVariantHash stored;
+    auto row = database.prepare("SELECT * FROM \"" + table + "\" WHERE \"" + keyColumn + "\" = ?1");
+    row.bind(1, key);
+    if (row.next())
+        stored = rowValues(row);
+    QVariantList values = valuesOf(fields, record);
+    keepStoredValues(fields, record, stored, values);
+    values << key;
+    return values;
 }
 
 // The record's member values in the bindings' order, fitted to their columns; a

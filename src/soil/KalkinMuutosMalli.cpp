@@ -41,6 +41,7 @@ void KalkinMuutosMalli::Valitse(int rivi)
     nimi = laji.nimi;
     kerroin = laji.kerroin;
     prosentti = common::Str(common::CSng(100.0f * laji.kerroin));
+    naytettyProsentti_ = prosentti;
 }
 
 bool KalkinMuutosMalli::Muuta()
@@ -70,7 +71,12 @@ bool KalkinMuutosMalli::PoistuProsentista()
         common::show("Lukuarvon on oltava väliltä 70- 400.", common::Icon::Warning);
         return false;
     }
-    kerroin = common::CSng(arvo / 100);
+    // The percentage shows the factor to seven digits; left as shown, the
+    // factor is the type's own.
+    if (tila_ == Tila::Muokkaus && prosentti == naytettyProsentti_ && valittu_ >= 0)
+        kerroin = lista_[valittu_].kerroin;
+    else
+        kerroin = common::CSng(arvo / 100);
     return true;
 }
 

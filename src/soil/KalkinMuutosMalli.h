@@ -34,7 +34,9 @@ public:
     bool Muuta();
     // Begins a new type of factor 1.
     void Lisaa();
-    // Takes the percentage as the factor; one outside 70..400 is refused with a warning.
+    // Takes the percentage as the factor, or the shown type's own factor while
+    // the percentage is the one it showed; one outside 70..400 is refused with
+    // a warning.
     bool PoistuProsentista();
     // Stores the edited or added type and fills the list again.
     bool Hyvaksy();
@@ -47,6 +49,8 @@ public:
 
 private:
     bool taytaLista();
+    // The percentage as the shown type filled it: left so, it keeps the type's own factor.
+    QString naytettyProsentti_;
 
     QString polku_;
     bool poistoSallittu_ = true;

@@ -16,6 +16,7 @@
 #include "manure/ui/frmMuutaLanta.h"
 #include "plandb/Lannoitteet.h"
 #include "platform/db/Database.h"
+#include "soil/ui/frmKalkinMuutos.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -161,6 +162,31 @@ void varastoAloituksella(QWidget& w, Ymparisto&, int avain)
     QTest::mouseClick(d.OK, Qt::LeftButton);
 }
 
+// Two lime types of the user's own, with factors of more digits than the
+// percentage box shows.
+void omatKalkkilajit(Ymparisto& y)
+{
+    Database::open(y.folder.path("yhta10.db"))
+        .execute("INSERT INTO KALKKILAJIT (keyKalkkilaji, kalkkinimi, maaranKorjauskerroin) VALUES "
+                 "(101, 'Oma kalkki', 1.23456789), (102, 'Toinen kalkki', 0.87654321)");
+    Database::closeIdle();
+}
+
+// A new name typed for the lime type of the given key, and accepted.
+void kalkkilajiNimella(QWidget& w, Ymparisto&, int avain)
+{
+    auto& d = dynamic_cast<frmKalkinMuutos&>(w);
+    const QList<QListWidgetItem*> rivit =
+        d.lstKalkki->findItems(avain == 101 ? "Oma kalkki" : "Toinen kalkki", Qt::MatchStartsWith);
+    ASSERT_FALSE(rivit.isEmpty());
+    d.lstKalkki->setCurrentItem(rivit.first());
+    QTest::mouseClick(d.cmdMuuta, Qt::LeftButton);
+    d.txtNimi->setFocus();
+    QTest::keyClicks(d.txtNimi, " uusi");
+    QTest::mouseClick(d.cmdHyvaksy, Qt::LeftButton);
+    QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+}
+
 struct Tallennus {
     const char* ikkuna;
     // Stores the record the window is opened over.
@@ -183,6 +209,13 @@ const std::vector<Tallennus>& tallennukset()
         {"LannoitekorttiLataus", tarkatLannoitteet, lannoitteet, korttiHinnalla, 1, 2, {"hinta", "pvm"}},
         {"Lannoitehinnat", tarkatLannoitteet, lannoitteet, hintalistaHinnalla, 1, 2, {"hinta", "pvm"}},
         {"Lannoitevarastot", tarkatLannoitteet, lannoitteet, varastoAloituksella, 1, 2, {"aloitusvarasto", "varasto"}},
+        {"KalkinMuutos",
+         omatKalkkilajit,
+         [](Ymparisto& y) { return lueRivit(y.folder.path("yhta10.db"), "KALKKILAJIT", "keyKalkkilaji"); },
+         kalkkilajiNimella,
+         101,
+         102,
+         {"kalkkinimi"}},
         {"MuutaLanta",
          tarkatLantalajit,
          [](Ymparisto& y) { return lueRivit(y.plan, "lantalajit", "keyLantalaji"); },
@@ -371,7 +404,6 @@ const std::map<QString, const char*>& odottaa()
         {"Viljavuuskortti", "näytteet ja lohkon tiedot"},
         {"KalkkiArvio", "kalkitusarvio"},
         {"KalkinValinta", "kalkitus"},
-        {"KalkinMuutos", "kalkkilajit"},
         {"Varastomaarat", "lannoitevarastot"},
         {"Varastoikkuna", "lannoitevarastot"},
         {"YhteinenLannoite", "usean lohkon suunnitelmat"},
