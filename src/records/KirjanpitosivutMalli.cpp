@@ -4,6 +4,7 @@
 #include "common/NumberRules.h"
 #include "common/NumberText.h"
 #include "common/Presenter.h"
+#include "common/Syottosaanto.h"
 #include "fertilisers/LANNOITA.h"
 #include "plandb/Frame.h"
 #include "plandb/Kirjanpito.h"
@@ -122,6 +123,20 @@ void KirjanpitosivutMalli::aseta(const QString& sarake, const QString& arvo)
     platform::db::RowCursor& r = rivi(sarake);
     if (r.hasRow())
         r.setValue(sarake, plandb::kirjanpitosarakkeeseen(sarake, arvo));
+}
+
+bool KirjanpitosivutMalli::kelpaako(const QString& sarake, const QString& arvo)
+{
+    const std::optional<Kirjanpitoruutu> ruutu = KirjanpitosarakkeenRuutu(sarake);
+    return !ruutu || !common::ilmoitaVika(ruutu->otsikko, arvo, KirjanpitokentanSaanto(ruutu->laji));
+}
+
+bool KirjanpitosivutMalli::asetaLuku(const QString& sarake, const QString& arvo)
+{
+    if (!kelpaako(sarake, arvo))
+        return false;
+    aseta(sarake, arvo);
+    return true;
 }
 
 KirjanpitosivutMalli::Tilanne KirjanpitosivutMalli::tilanne() const
@@ -316,8 +331,9 @@ void KirjanpitosivutMalli::kgHaltaPoistuttu(int siemen, double pala)
 {
     const QString kgHaSarake = QString("lajike%1KgHa").arg(siemen + 1);
     const QString yhtSarake = QString("lajike%1Yht").arg(siemen + 1);
-    const QString kgHa = teksti(kgHaSarake).left(4);
-    aseta(kgHaSarake, kgHa);
+    // The rate stays as it stands: typed, it is within its box's rule, and a
+    // longer figure the file holds is not the user's to lose by passing through.
+    const QString kgHa = teksti(kgHaSarake);
     if (kgHa.trimmed().isEmpty())
         return;
     const auto maara = Kirjanpitoluku(kgHa);
@@ -477,6 +493,11 @@ Kohdistus KirjanpitosivutMalli::cmdTeeTase_Click()
         common::show("Kalin tase puuttuu.", common::Icon::Information);
         return Kohdistus::VuodenTaseK;
     }
+    // A balance the carry-over box does not take is told, and nothing goes on.
+    if (!kelpaako("siirtyvaYmpP", p))
+        return Kohdistus::VuodenTaseP;
+    if (!kelpaako("siirtyvaK", k))
+        return Kohdistus::VuodenTaseK;
     aseta("siirtyvaYmpN", "0");
     aseta("siirtyvaYmpP", p);
     aseta("siirtyvaK", k);
