@@ -4,7 +4,6 @@
 #include "common/NumberRules.h"
 #include "common/NumberText.h"
 #include "common/Presenter.h"
-#include "common/Syottosaanto.h"
 #include "fertilisers/LANNOITA.h"
 #include "plandb/Frame.h"
 #include "plandb/Kirjanpito.h"
@@ -125,15 +124,9 @@ void KirjanpitosivutMalli::aseta(const QString& sarake, const QString& arvo)
         r.setValue(sarake, plandb::kirjanpitosarakkeeseen(sarake, arvo));
 }
 
-bool KirjanpitosivutMalli::kelpaako(const QString& sarake, const QString& arvo)
-{
-    const std::optional<Kirjanpitoruutu> ruutu = KirjanpitosarakkeenRuutu(sarake);
-    return !ruutu || !common::ilmoitaVika(ruutu->otsikko, arvo, KirjanpitokentanSaanto(ruutu->laji));
-}
-
 bool KirjanpitosivutMalli::asetaLuku(const QString& sarake, const QString& arvo)
 {
-    if (!kelpaako(sarake, arvo))
+    if (!KelpaakoRuutuun(sarake, arvo))
         return false;
     aseta(sarake, arvo);
     return true;
@@ -494,9 +487,9 @@ Kohdistus KirjanpitosivutMalli::cmdTeeTase_Click()
         return Kohdistus::VuodenTaseK;
     }
     // A balance the carry-over box does not take is told, and nothing goes on.
-    if (!kelpaako("siirtyvaYmpP", p))
+    if (!KelpaakoRuutuun("siirtyvaYmpP", p))
         return Kohdistus::VuodenTaseP;
-    if (!kelpaako("siirtyvaK", k))
+    if (!KelpaakoRuutuun("siirtyvaK", k))
         return Kohdistus::VuodenTaseK;
     aseta("siirtyvaYmpN", "0");
     aseta("siirtyvaYmpP", p);

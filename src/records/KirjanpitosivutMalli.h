@@ -152,9 +152,6 @@ public:
     // the rule takes it as it would a typed one, otherwise told, naming the box,
     // with the field left as it is. False when told.
     bool asetaLuku(const QString& sarake, const QString& teksti);
-    // Whether the column's box takes the figure, as `asetaLuku` judges it; a
-    // figure it does not take is told.
-    static bool kelpaako(const QString& sarake, const QString& teksti);
 
     // The fields' columns by page.
     static QString lannoitesarake(int rivi, const char* kentta);

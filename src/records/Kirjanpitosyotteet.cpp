@@ -243,4 +243,10 @@ std::optional<Kirjanpitoruutu> KirjanpitosarakkeenRuutu(const QString& sarake)
     return ruutu == ruudut.cend() ? std::nullopt : std::optional<Kirjanpitoruutu>(*ruutu);
 }
 
+bool KelpaakoRuutuun(const QString& sarake, const QString& teksti)
+{
+    const std::optional<Kirjanpitoruutu> ruutu = KirjanpitosarakkeenRuutu(sarake);
+    return !ruutu || !common::ilmoitaVika(ruutu->otsikko, teksti, KirjanpitokentanSaanto(ruutu->laji));
+}
+
 } // namespace records

@@ -70,5 +70,9 @@ struct Kirjanpitoruutu {
 // The box of such a column (the year's sums, balances and carry-over, the seed
 // and harvest figures); none for another column.
 std::optional<Kirjanpitoruutu> KirjanpitosarakkeenRuutu(const QString& sarake);
+// Whether such a column's box takes a figure the program worked out or another
+// window handed over, judged as a typed one; a figure it does not take is told,
+// naming the box. Another column takes what it is given.
+bool KelpaakoRuutuun(const QString& sarake, const QString& teksti);
 
 } // namespace records
