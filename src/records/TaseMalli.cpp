@@ -12,7 +12,9 @@
 #include "platform/db/Database.h"
 #include "records/Taseidenpoisto.h"
 
+#include <array>
 #include <stdexcept>
+#include <utility>
 
 using records::Taselistarivi;
 
@@ -322,10 +324,26 @@ bool TaseMalli::LaskeSadonRavinteet(bool ilmoitetaan)
         return false;
     }
     const double kuivaAinesato = luku(s.txtKuivaAinePros) / 100 * luku(s.txtSatoKgHa);
-    s.txtKuivaAinesato = common::Format(kuivaAinesato, "0");
-    s.txtSadonN_kgHa = common::Format(kuivaAinesato * luku(s.txtSadonNPros) / 100, "0.0");
-    s.txtSadonP_kgHa = common::Format(kuivaAinesato * luku(s.txtSadonPPros) / 100, "0.0");
+    const std::array<std::pair<QString, QString>, 3> tulokset{
+        {{"K.a. sato kg/ha", common::Format(kuivaAinesato, "0")},
+         {"Sadossa kg/ha N", common::Format(kuivaAinesato * luku(s.txtSadonNPros) / 100, "0.0")},
+         {"Sadossa kg/ha P", common::Format(kuivaAinesato * luku(s.txtSadonPPros) / 100, "0.0")}}};
+    for (const auto& [ruutu, tulos] : tulokset) {
+        if (ilmoitetaan ? common::ilmoitaVika(ruutu, tulos, Lukusaanto()) : !Lukusaanto().hyvaksyy(tulos)) {
+            TyhjennaTuloskentat();
+            kohdistus = QStringLiteral("txtKuivaAinePros");
+            return false;
+        }
+    }
+    s.txtKuivaAinesato = tulokset[0].second;
+    s.txtSadonN_kgHa = tulokset[1].second;
+    s.txtSadonP_kgHa = tulokset[2].second;
     return true;
+}
+
+common::Syottosaanto TaseMalli::Lukusaanto()
+{
+    return common::desimaali(10, 9999999);
 }
 
 bool TaseMalli::TarkistaTasetiedot()

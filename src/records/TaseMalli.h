@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Syottosaanto.h"
 #include "plandb/clsTaseSuunnitelmanLohko.h"
 #include "plandb/clsTaseTulosalkio.h"
 #include "records/Taselistat.h"
@@ -60,7 +61,13 @@ public:
     void vaihdaLohkojarjestys(records::Lohkojarjestys jarjestys);
     void vaihdaTasejarjestys(records::Tasejarjestys jarjestys);
 
-    // "Laske sadon ravinteet": the dry-matter yield and the N and P in the yield.
+    // What the entry's figure boxes take: a decimal figure of ten characters up
+    // to 9999999. A figure worked out into one is judged by it too.
+    static common::Syottosaanto Lukusaanto();
+
+    // "Laske sadon ravinteet": the dry-matter yield and the N and P in the
+    // yield; a result its box does not take is told (when `ilmoita`) and the
+    // results stay empty.
     bool LaskeSadonRavinteet(bool ilmoita);
     // "Lisää ->": the entry checked and stored as a new row of the shown year.
     void lisaaTaseisiin();

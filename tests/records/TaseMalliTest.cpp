@@ -103,6 +103,13 @@ TEST_F(TaseMalliTest, YieldNutrientsFromTheContents)
         {"5000", "86", true, {"4300", "77,4", "17,2"}, "", ""},
         {"4 500", "86", false, {"", "", ""}, "Sadon määrä ei ole kelvollinen luku.", "txtSatoKgHa"},
         {"abc", "x", false, {"", "", ""}, "Kuiva-aine % ei ole kelvollinen luku.", "txtKuivaAinePros"},
+        // A result its box does not take is told by the box's name, and none is shown.
+        {"99999",
+         "86000",
+         false,
+         {"", "", ""},
+         "Ruudun \"K.a. sato kg/ha\" arvo \"85999140\" ei kelpaa: suurin sallittu lukuarvo on 9999999.",
+         "txtKuivaAinePros"},
     };
     for (const Case& c : cases) {
         boxes.messages.clear();
