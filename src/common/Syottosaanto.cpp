@@ -57,6 +57,12 @@ bool merkitKelpaavat(const Syottosaanto& s, const QString& teksti)
     return false;
 }
 
+// A limit as the user reads it: every digit, never in E notation ("9999999", not "1e+07").
+QString rajana(double raja)
+{
+    return QString::number(raja, 'g', 15);
+}
+
 double arvo(const Syottosaanto& s, const QString& teksti)
 {
     return std::abs(Val(PERUS::VaihdaPilkkuPisteeksi(ilmanMerkkia(s, teksti))));
@@ -82,7 +88,7 @@ std::optional<QString> Syottosaanto::vika(const QString& teksti) const
     // A figure past the limit is told by the limit, as typing it would have
     // met the limit first; the length is for the digits after the point.
     if (luku(laji) && arvo(*this, teksti) > raja)
-        return "suurin sallittu lukuarvo on " + QString::number(raja) + ".";
+        return "suurin sallittu lukuarvo on " + rajana(raja) + ".";
     if (teksti.size() > pituus)
         return "ruutuun mahtuu enintään " + QString::number(pituus) + " merkkiä.";
     return std::nullopt;
@@ -114,12 +120,12 @@ QString Syottosaanto::kuvaus() const
     const QString merkkia = QString::number(pituus) + " merkkiä";
     switch (laji) {
     case L::Kokonaisluku:
-        return "kokonaisluku enintään " + QString::number(raja) + ", " + merkkia;
+        return "kokonaisluku enintään " + rajana(raja) + ", " + merkkia;
     case L::Etumerkillinen:
-        return "etumerkillinen (" + merkit + ") enintään " + QString::number(raja) + ", " + merkkia;
+        return "etumerkillinen (" + merkit + ") enintään " + rajana(raja) + ", " + merkkia;
     case L::Desimaali:
-        return "desimaaliluku" + (merkit.isEmpty() ? QString() : " (" + merkit + ")") + " enintään " +
-               QString::number(raja) + ", " + merkkia;
+        return "desimaaliluku" + (merkit.isEmpty() ? QString() : " (" + merkit + ")") + " enintään " + rajana(raja) +
+               ", " + merkkia;
     case L::Paivamaara:
         return "päivämäärä, " + merkkia;
     case L::Nimi:

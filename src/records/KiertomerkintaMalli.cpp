@@ -27,17 +27,24 @@ void KiertomerkintaMalli::tayta(const clsKiertoAlkio& a)
                common::Format(a.dKTase, "+0;-0;0")};
     txtMuistiinpano = a.sMuistiinpano;
     cmbPTasemerkinta = a.sPTausausmerkinta;
+    ala_ = {txtPAla, a.dKasvulohkonAla};
+    taseet_ = {{{txtTase[0], a.dNTase}, {txtTase[1], a.dPTase}, {txtTase[2], a.dKTase}}};
+}
+
+double KiertomerkintaMalli::luku(const QString& teksti, const Taytetty& taytetty)
+{
+    return teksti == taytetty.teksti ? taytetty.luku : common::Val(teksti);
 }
 
 void KiertomerkintaMalli::palauta(clsKiertoAlkio& a) const
 {
     a.sVuosi = txtVuosi;
     a.sKasvulohkonTunnus = cmbKasvulohko;
-    a.dKasvulohkonAla = common::Val(txtPAla);
+    a.dKasvulohkonAla = luku(txtPAla, ala_);
     a.sKasvi = cmbViljelykasvi;
-    a.dNTase = common::Val(txtTase[0]);
-    a.dPTase = common::Val(txtTase[1]);
-    a.dKTase = common::Val(txtTase[2]);
+    a.dNTase = luku(txtTase[0], taseet_[0]);
+    a.dPTase = luku(txtTase[1], taseet_[1]);
+    a.dKTase = luku(txtTase[2], taseet_[2]);
     a.sMuistiinpano = txtMuistiinpano;
     a.sPTausausmerkinta = cmbPTasemerkinta;
 }

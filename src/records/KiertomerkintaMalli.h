@@ -24,10 +24,13 @@ public:
     // under the base parcel and hands it to lisatty.
     void LisaaKiertojaSarjassa(const QString& vsTapahtumanTyyppi, const QString& vsDBPolku, qint32 vlPeruslohkonAvain,
                                Lisays lisatty);
-    // Edit mode: the fields from the entry.
+    // Edit mode: the fields from the entry, the area and the balances as the
+    // boxes show them (a balance whole, with its sign).
     void tayta(const clsKiertoAlkio& alkio);
     // Edit mode, accepted: the fields written back; the grass year and the
-    // autumn-manure note, not shown, stay as they were.
+    // autumn-manure note, not shown, stay as they were. An area or balance box
+    // left with the text it was filled with gives back the entry's own figure,
+    // not the shorter one its text reads.
     void palauta(clsKiertoAlkio& alkio) const;
 
     Tila tila() const { return tila_; }
@@ -64,6 +67,16 @@ public:
     static QStringList Kasvulohkot();
 
 private:
+    // A box's text as it was filled from the entry, and the entry's figure behind it.
+    struct Taytetty {
+        QString teksti;
+        double luku = 0;
+    };
+    // The figure a box gives back: the entry's own while its text is as filled.
+    static double luku(const QString& teksti, const Taytetty& taytetty);
+
+    Taytetty ala_;
+    std::array<Taytetty, 3> taseet_;
     Tila tila_ = Tila::Muutos;
     QString tyyppi_;
     QString polku_;

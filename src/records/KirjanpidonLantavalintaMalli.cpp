@@ -151,6 +151,14 @@ void KirjanpidonLantavalintaMalli::LaskeRivinRavinteet(int i)
     r.n = common::Format(double(t.NPit) * nHyv / 100 * *maara, "0.0");
     r.p = common::Format(double(t.PPit) * pHyv / 100 * *maara, "0.0");
     r.k = common::Format(double(t.KPit) * *maara, "0.0");
+    // An amount the amount box takes may still give a figure the nutrient's box
+    // does not: it is told, and the row stays without figures until it is mended.
+    for (const auto& [ruutu, luku] : {std::pair{"N", &r.n}, std::pair{"P", &r.p}, std::pair{"K", &r.k}}) {
+        if (common::ilmoitaVika(ruutu, *luku, Kirjanpitorivit::HehtaarilleSaanto())) {
+            tyhjennaLuvut(r);
+            return;
+        }
+    }
 }
 
 void KirjanpidonLantavalintaMalli::rivinTyhjennys(int i)

@@ -46,6 +46,8 @@ public:
     void cmValitseLannoite(int i, qint32 nro);
     // Entry `valinta` (a place in the list, none for no choice) of row i's spreading-time list.
     void cmbLevitysajankohta_Click(int i, std::optional<int> valinta);
+    // A chosen type's N, P and K for the row's amount and utilisations; a
+    // figure its box does not take is told and the row left without figures.
     void LaskeRivinRavinteet(int i) override;
 
     // What the user did.

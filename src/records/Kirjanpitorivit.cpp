@@ -7,6 +7,21 @@
 
 namespace records::Kirjanpitorivit {
 
+common::Syottosaanto NimenSaanto()
+{
+    return common::nimi(50);
+}
+
+common::Syottosaanto HehtaarilleSaanto()
+{
+    return common::desimaali(8, 99999);
+}
+
+common::Syottosaanto LohkolleSaanto()
+{
+    return common::etumerkillinen(7, 999999, QStringLiteral("+"));
+}
+
 bool OnLuku(const QString& teksti)
 {
     return Kirjanpitoluku(teksti).has_value();
@@ -57,17 +72,20 @@ bool Lukittu(const QString& avain)
     return common::Val(avain) != 0;
 }
 
-std::optional<QString> Lohkolle(const QString& hehtaarille, double pala, const QString& ruutu)
+std::optional<QString> Lohkolle(const QString& hehtaarille, double pala, const QString& ruutu, const QString& kohde)
 {
     const std::optional<double> maara = Kirjanpitoluku(hehtaarille);
     if (!maara) {
         common::show("Anna kelvollinen luku ruutuun \"" + ruutu + "\"", common::Icon::Information);
         return std::nullopt;
     }
-    return common::Format(pala * *maara, "0");
+    const QString tulos = common::Format(pala * *maara, "0");
+    if (common::ilmoitaVika(kohde, tulos, LohkolleSaanto()))
+        return std::nullopt;
+    return tulos;
 }
 
-std::optional<QString> Hehtaarille(const QString& lohkolle, double pala, const QString& ruutu)
+std::optional<QString> Hehtaarille(const QString& lohkolle, double pala, const QString& ruutu, const QString& kohde)
 {
     const std::optional<double> maara = Kirjanpitoluku(lohkolle);
     if (!maara) {
@@ -79,7 +97,10 @@ std::optional<QString> Hehtaarille(const QString& lohkolle, double pala, const Q
         PERUS::NaytaVirheilmoitus("Laske lannoitemäärä hehtaarille", "Jako nollalla", 11);
         return QString();
     }
-    return common::Format(*maara / pala, "0");
+    const QString tulos = common::Format(*maara / pala, "0");
+    if (common::ilmoitaVika(kohde, tulos, HehtaarilleSaanto()))
+        return std::nullopt;
+    return tulos;
 }
 
 bool TyhjennetaankoRivit(const QString& kysymys)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Syottosaanto.h"
 #include "records/Vuodentase.h"
 
 #include <QList>
@@ -30,6 +31,15 @@ struct Yhteissummat {
 // they read and write back.
 namespace Kirjanpitorivit {
 
+// What a row's boxes take, within the ledger's columns: a name of 50
+// characters; the amount per hectare and the N, P and K as decimal figures of
+// eight characters up to 99999; the amount for the parcel as a whole figure of
+// seven characters up to 999999, perhaps after a "+". The dialogs' boxes take
+// them typed, and a figure the dialog works out into a box is judged by them.
+common::Syottosaanto NimenSaanto();
+common::Syottosaanto HehtaarilleSaanto();
+common::Syottosaanto LohkolleSaanto();
+
 // A figure of a row is one when it reads as a number with a comma or a point.
 bool OnLuku(const QString& teksti);
 // The text written back to the ledger: cut to its width, then trimmed.
@@ -50,11 +60,11 @@ bool Lukittu(const QString& avain);
 
 // The amount per hectare into the amount for the whole parcel of `pala`
 // hectares ("0"). An amount that is not a number is told, naming its box
-// `ruutu`, and gives none.
-std::optional<QString> Lohkolle(const QString& hehtaarille, double pala, const QString& ruutu);
+// `ruutu`, and gives none; so does a result its box `kohde` does not take.
+std::optional<QString> Lohkolle(const QString& hehtaarille, double pala, const QString& ruutu, const QString& kohde);
 // The amount for the parcel into the amount per hectare ("0"), the same way.
 // A parcel without an area tells the failure and gives an empty amount.
-std::optional<QString> Hehtaarille(const QString& lohkolle, double pala, const QString& ruutu);
+std::optional<QString> Hehtaarille(const QString& lohkolle, double pala, const QString& ruutu, const QString& kohde);
 
 // Asks the question of clearing; only No keeps the rows. True when they go.
 bool TyhjennetaankoRivit(const QString& kysymys);

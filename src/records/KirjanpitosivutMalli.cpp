@@ -124,6 +124,14 @@ void KirjanpitosivutMalli::aseta(const QString& sarake, const QString& arvo)
         r.setValue(sarake, plandb::kirjanpitosarakkeeseen(sarake, arvo));
 }
 
+bool KirjanpitosivutMalli::asetaLuku(const QString& sarake, const QString& arvo)
+{
+    if (!KelpaakoRuutuun(sarake, arvo))
+        return false;
+    aseta(sarake, arvo);
+    return true;
+}
+
 KirjanpitosivutMalli::Tilanne KirjanpitosivutMalli::tilanne() const
 {
     return {kirjanpito_.hasRow() ? kirjanpito_.values() : QHash<QString, QVariant>(),
@@ -316,8 +324,9 @@ void KirjanpitosivutMalli::kgHaltaPoistuttu(int siemen, double pala)
 {
     const QString kgHaSarake = QString("lajike%1KgHa").arg(siemen + 1);
     const QString yhtSarake = QString("lajike%1Yht").arg(siemen + 1);
-    const QString kgHa = teksti(kgHaSarake).left(4);
-    aseta(kgHaSarake, kgHa);
+    // The rate stays as it stands: typed, it is within its box's rule, and a
+    // longer figure the file holds is not the user's to lose by passing through.
+    const QString kgHa = teksti(kgHaSarake);
     if (kgHa.trimmed().isEmpty())
         return;
     const auto maara = Kirjanpitoluku(kgHa);
@@ -477,6 +486,11 @@ Kohdistus KirjanpitosivutMalli::cmdTeeTase_Click()
         common::show("Kalin tase puuttuu.", common::Icon::Information);
         return Kohdistus::VuodenTaseK;
     }
+    // A balance the carry-over box does not take is told, and nothing goes on.
+    if (!KelpaakoRuutuun("siirtyvaYmpP", p))
+        return Kohdistus::VuodenTaseP;
+    if (!KelpaakoRuutuun("siirtyvaK", k))
+        return Kohdistus::VuodenTaseK;
     aseta("siirtyvaYmpN", "0");
     aseta("siirtyvaYmpP", p);
     aseta("siirtyvaK", k);

@@ -83,7 +83,8 @@ public:
     void syksynLanta(const QString& teksti);
 
     // "Muodosta": the year's P and K balances go on to next year, and the
-    // P-equalisation mark is cleared; a balance that is not a number is told.
+    // P-equalisation mark is cleared; a balance that is not a number, or that
+    // its carry-over box does not take, is told and nothing goes on.
     Kohdistus cmdTeeTase_Click();
 
     // The P-equalisation boxes 0..3 (" Alkaa", " Kesken", " Loppuu", " Ei
@@ -146,6 +147,11 @@ public:
     // The text of a field of either row, empty for Null; a text set is cut to its column's width.
     QString teksti(const QString& sarake) const;
     void aseta(const QString& sarake, const QString& teksti);
+    // A figure the program worked out or another window handed over, into a
+    // column whose box has a rule (`KirjanpitosarakkeenRuutu`): put there when
+    // the rule takes it as it would a typed one, otherwise told, naming the box,
+    // with the field left as it is. False when told.
+    bool asetaLuku(const QString& sarake, const QString& teksti);
 
     // The fields' columns by page.
     static QString lannoitesarake(int rivi, const char* kentta);

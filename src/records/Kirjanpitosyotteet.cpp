@@ -5,6 +5,7 @@
 #include "common/Paivamaarat.h"
 #include "common/Presenter.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 namespace records {
@@ -139,12 +140,10 @@ bool KelpaakoKirjanpitokenttaan(Kirjanpitokentta kentta, const QString& teksti)
 
 QString KirjanpitokentastaPoistuttaessa(Kirjanpitokentta kentta, const QString& teksti)
 {
+    // A figure box is left as it stands: typing keeps it within its rule, and a
+    // longer figure the file holds is no shorter figure for having been passed through.
     using K = Kirjanpitokentta;
     switch (kentta) {
-    case K::Ravinne:
-    case K::SiirtyvaN:
-    case K::Siirtyva:
-        return teksti.left(4);
     case K::Pvm:
         // A pasted "15,05,25" is kept as the point form that typing gives.
         return QString(teksti).replace(u',', u'.').trimmed().left(10);
@@ -161,9 +160,6 @@ bool RajataankoPoistuttaessa(Kirjanpitokentta kentta)
 {
     using K = Kirjanpitokentta;
     switch (kentta) {
-    case K::Ravinne:
-    case K::SiirtyvaN:
-    case K::Siirtyva:
     case K::Pvm:
     case K::Kasvilaji:
     case K::Muokkaus:
@@ -214,6 +210,43 @@ const QList<std::pair<QString, Kirjanpitokentta>>& TarkistettavatSarakkeet()
         return s;
     }();
     return sarakkeet;
+}
+
+std::optional<Kirjanpitoruutu> KirjanpitosarakkeenRuutu(const QString& sarake)
+{
+    static const QHash<QString, Kirjanpitoruutu> ruudut = [] {
+        using K = Kirjanpitokentta;
+        QHash<QString, Kirjanpitoruutu> r;
+        const QStringList ravinteet{"N", "P", "K"};
+        for (const QString& ravinne : ravinteet) {
+            r.insert("yht" + ravinne, {"TOTEUTUNUT: " + ravinne, K::Ravinne});
+            r.insert("txtVuodenTase" + ravinne, {"Tase kg/ha: " + ravinne, K::Tase});
+        }
+        r.insert("siirtyvaYmpN", {"SIIRTYY: N", K::SiirtyvaN});
+        r.insert("siirtyvaYmpP", {"SIIRTYY: P-tase", K::Siirtyva});
+        r.insert("siirtyvaK", {"SIIRTYY: K-tase", K::Siirtyva});
+        const QStringList siemenet{"I", "II"};
+        for (int i = 1; i <= 2; ++i) {
+            const QString siemen = "Kylvösiemen " + siemenet[i - 1];
+            r.insert(QString("lajike%1KgHa").arg(i), {siemen + " ha:lle", K::SiemenKgHa});
+            r.insert(QString("lajike%1Yht").arg(i), {siemen + " yhteensä", K::SiemenYht});
+        }
+        const QStringList korjuut{"I", "II", "III", "IV"};
+        for (int i = 1; i <= 4; ++i) {
+            const QString korjuu = "Korjuu " + korjuut[i - 1];
+            r.insert(QString("sato%1KgHa").arg(i), {korjuu + " ha:lta", K::SatoKgHa});
+            r.insert(QString("sato%1KgYht").arg(i), {korjuu + " yhteensä", K::SatoYht});
+        }
+        return r;
+    }();
+    const auto ruutu = ruudut.constFind(sarake);
+    return ruutu == ruudut.cend() ? std::nullopt : std::optional<Kirjanpitoruutu>(*ruutu);
+}
+
+bool KelpaakoRuutuun(const QString& sarake, const QString& teksti)
+{
+    const std::optional<Kirjanpitoruutu> ruutu = KirjanpitosarakkeenRuutu(sarake);
+    return !ruutu || !common::ilmoitaVika(ruutu->otsikko, teksti, KirjanpitokentanSaanto(ruutu->laji));
 }
 
 } // namespace records

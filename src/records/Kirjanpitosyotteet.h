@@ -16,7 +16,7 @@ enum class Kirjanpitokentta {
     Vapaa,      // any text
     Ravinne,    // realised N, P, K: whole number, 4 characters, at most 9999
     SiirtyvaN,  // aid N carried over: whole number, 4 characters, at most 999
-    Siirtyva,   // P and K carried over: digits after a leading sign, cut to 4 on leaving
+    Siirtyva,   // P and K carried over: digits after a leading sign, 4 characters
     Tase,       // the year's balances: digits after a leading sign
     SiemenKgHa, // seed kg/ha: whole number, 4 characters, at most 9999
     SiemenYht,  // seed kg per parcel: whole number, 6 characters, at most 999999
@@ -59,5 +59,20 @@ std::optional<QString> KirjanpitokentanVirhe(Kirjanpitokentta kentta, const QStr
 // The ledger rows' columns whose texts are checked on every write: every date
 // and yield of the pages and of the fertiliser and manure rows.
 const QList<std::pair<QString, Kirjanpitokentta>>& TarkistettavatSarakkeet();
+
+// A page's figure box that the program also fills, from a computation or from
+// another window: the caption a message names it by, as the page reads, and
+// its kind, whose rule judges a figure put there as it judges a typed one.
+struct Kirjanpitoruutu {
+    QString otsikko;
+    Kirjanpitokentta laji;
+};
+// The box of such a column (the year's sums, balances and carry-over, the seed
+// and harvest figures); none for another column.
+std::optional<Kirjanpitoruutu> KirjanpitosarakkeenRuutu(const QString& sarake);
+// Whether such a column's box takes a figure the program worked out or another
+// window handed over, judged as a typed one; a figure it does not take is told,
+// naming the box. Another column takes what it is given.
+bool KelpaakoRuutuun(const QString& sarake, const QString& teksti);
 
 } // namespace records

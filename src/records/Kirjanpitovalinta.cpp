@@ -82,15 +82,15 @@ template <class Kirjaus, int N> void Kirjanpitovalinta<Kirjaus, N>::asetaMaaraHa
 
 template <class Kirjaus, int N> void Kirjanpitovalinta<Kirjaus, N>::cmdLohkolle(int i)
 {
-    if (const auto lohkolle =
-            Kirjanpitorivit::Lohkolle(rivi(i).*asetukset_.maaraHa, pala_, asetukset_.hehtaarilleRuutu))
+    if (const auto lohkolle = Kirjanpitorivit::Lohkolle(rivi(i).*asetukset_.maaraHa, pala_, asetukset_.hehtaarilleRuutu,
+                                                        asetukset_.lohkolleRuutu))
         rivi(i).*asetukset_.lohkolle = *lohkolle;
 }
 
 template <class Kirjaus, int N> void Kirjanpitovalinta<Kirjaus, N>::cmdHehtaarille(int i)
 {
-    if (const auto maaraHa =
-            Kirjanpitorivit::Hehtaarille(rivi(i).*asetukset_.lohkolle, pala_, asetukset_.lohkolleRuutu))
+    if (const auto maaraHa = Kirjanpitorivit::Hehtaarille(rivi(i).*asetukset_.lohkolle, pala_, asetukset_.lohkolleRuutu,
+                                                          asetukset_.hehtaarilleRuutu))
         asetaMaaraHa(i, *maaraHa);
 }
 

@@ -7,6 +7,7 @@
 #include "records/KirjanpitosivutMalli.h"
 
 #include <array>
+#include <utility>
 
 namespace basSUUNNITELMA {
 
@@ -76,10 +77,11 @@ Kylvolahde lahteesta(const Siirtolahde& lahde)
     return tulos;
 }
 
-// A figure of the seed plan as the page keeps it: with a decimal point, trimmed.
-QString siemenluku(float x, int pituus)
+// A figure of the seed plan in the whole kilograms the page's seed boxes take,
+// rounded half up as the comparison with the page reads it.
+QString siemenluku(float x)
 {
-    return common::Str(x).trimmed().left(pituus);
+    return QString::number(qint64(common::Int(double(x) + 0.5)));
 }
 
 } // namespace
@@ -177,8 +179,11 @@ bool SiirraKylvotiedotKirjanpitoon(records::KirjanpitosivutMalli& sivut, const S
                 }
                 if (!uusi.nimi.isEmpty()) {
                     sivut.aseta(nimi, uusi.nimi.left(30));
-                    sivut.aseta(kgHa, siemenluku(uusi.kgHa, 4));
-                    sivut.aseta(yht, siemenluku(uusi.yhteensa, 6));
+                    // A figure its box does not take is told and the box left empty.
+                    for (const auto& [sarake, luku] : {std::pair{kgHa, uusi.kgHa}, std::pair{yht, uusi.yhteensa}}) {
+                        sivut.aseta(sarake, QString());
+                        sivut.asetaLuku(sarake, siemenluku(luku));
+                    }
                     continue;
                 }
                 for (const QString& sarake : {nimi, kgHa, yht})

@@ -27,11 +27,22 @@ QString Muoto(const QString& lkm, const QString& yksikkopaino);
 // asked to choose one and nothing changes.
 Tulos Laske(const QString& lkm, const QString& yksikkopaino, std::optional<Ilmoitustapa> tapa, double ala);
 
-// "Siirrä": the figures must fit the page (per hectare at most 99999, the parcel
-// at most 9999999), and a figure that would replace one on the page needs the
-// user's yes. False, after telling or asking, when nothing is to be moved.
-bool VoikoSiirtaa(const QString& hehtaarilta, const QString& lohkolta, const QString& sivunHehtaarilta,
-                  const QString& sivunLohkolta);
+// What "Siirrä" puts in the page's two boxes of the harvest.
+struct Siirto {
+    QString hehtaarilta;
+    QString lohkolta;
+    bool operator==(const Siirto&) const = default;
+};
+
+// "Siirrä" to harvest `korjuu` (1..4) of the page: the figures must fit the
+// page (per hectare at most 99999, the parcel at most 9999999) and each the
+// rule of its box there, as a typed figure would; a whole figure goes without
+// its zero decimals ("5406,0" is the whole 5406 the total box takes), and one
+// its box does not take ("10312,5" in the whole kilograms of the total) is
+// told by the box's name. A figure that would replace one on the page needs
+// the user's yes. None, after telling or asking, when nothing is to be moved.
+std::optional<Siirto> Siirrettavat(int korjuu, const QString& hehtaarilta, const QString& lohkolta,
+                                   const QString& sivunHehtaarilta, const QString& sivunLohkolta);
 
 // What the calculator remembers for the rest of the run from its last accepted calculation.
 struct Muisti {

@@ -12,7 +12,9 @@
 #include "platform/db/Database.h"
 #include "records/Taseidenpoisto.h"
 
+#include <array>
 #include <stdexcept>
+#include <utility>
 
 using records::Taselistarivi;
 
@@ -194,8 +196,24 @@ void TaseMalli::MuodostaTaselista()
     naytettavaTaserivi_ = -1;
 }
 
+double TaseMalli::lohkonAla() const
+{
+    return lahteenAla_ && s.txtLohkonAla == lahteenAla_->teksti ? lahteenAla_->ala : luku(s.txtLohkonAla);
+}
+
+bool TaseMalli::samaAla(double tallennettu, double ala) const
+{
+    if (tallennettu == ala)
+        return true;
+    // An earlier entry may hold the area rounded to the three decimals the box
+    // shows, as entries filled from the source were once stored: the same area.
+    return lahteenAla_ && s.txtLohkonAla == lahteenAla_->teksti && ala == lahteenAla_->ala &&
+           common::Format(tallennettu, "0.000") == lahteenAla_->teksti;
+}
+
 void TaseMalli::TyhjennaLohkotiedot()
 {
+    lahteenAla_.reset();
     for (QString* kentta :
          {&s.lblAvain, &s.txtPeruslohko, &s.txtKasvulohko, &s.txtLohkonNimi, &s.txtLohkonAla, &s.txtKasvilaji,
           &s.cmbKorjuutapa, &s.txtSatoKgHa, &s.txtN_lannoituksessa, &s.txtP_lannoituksessa})
@@ -259,7 +277,10 @@ void TaseMalli::valitseLohkorivi(int rivi)
         s.txtPeruslohko = lohko->sPeruslohkonTunnus.trimmed();
         s.txtKasvulohko = lohko->sKasvulohkonTunnus.trimmed();
         s.txtLohkonNimi = lohko->sLohkonNimi.trimmed();
+        // The box shows three decimals; the entry takes the area as the plan's
+        // single keeps it (its seven digits), unless the user changes the box.
         s.txtLohkonAla = common::Format(lohko->dPAla, "0.000");
+        lahteenAla_ = Lahteenala{s.txtLohkonAla, common::Val(common::CStrSingle(float(lohko->dPAla), u'.'))};
         s.cmbKorjuutapa = sato > 0 ? lohko->sadonNimi(sato).trimmed() : QString();
         s.txtN_lannoituksessa = records::lukuTekstina(lohko->dN_KgHa);
         s.txtP_lannoituksessa = records::lukuTekstina(lohko->dP_KgHa);
@@ -303,10 +324,26 @@ bool TaseMalli::LaskeSadonRavinteet(bool ilmoitetaan)
         return false;
     }
     const double kuivaAinesato = luku(s.txtKuivaAinePros) / 100 * luku(s.txtSatoKgHa);
-    s.txtKuivaAinesato = common::Format(kuivaAinesato, "0");
-    s.txtSadonN_kgHa = common::Format(kuivaAinesato * luku(s.txtSadonNPros) / 100, "0.0");
-    s.txtSadonP_kgHa = common::Format(kuivaAinesato * luku(s.txtSadonPPros) / 100, "0.0");
+    const std::array<std::pair<QString, QString>, 3> tulokset{
+        {{"K.a. sato kg/ha", common::Format(kuivaAinesato, "0")},
+         {"Sadossa kg/ha N", common::Format(kuivaAinesato * luku(s.txtSadonNPros) / 100, "0.0")},
+         {"Sadossa kg/ha P", common::Format(kuivaAinesato * luku(s.txtSadonPPros) / 100, "0.0")}}};
+    for (const auto& [ruutu, tulos] : tulokset) {
+        if (ilmoitetaan ? common::ilmoitaVika(ruutu, tulos, Lukusaanto()) : !Lukusaanto().hyvaksyy(tulos)) {
+            TyhjennaTuloskentat();
+            kohdistus = QStringLiteral("txtKuivaAinePros");
+            return false;
+        }
+    }
+    s.txtKuivaAinesato = tulokset[0].second;
+    s.txtSadonN_kgHa = tulokset[1].second;
+    s.txtSadonP_kgHa = tulokset[2].second;
     return true;
+}
+
+common::Syottosaanto TaseMalli::Lukusaanto()
+{
+    return common::desimaali(10, 9999999);
 }
 
 bool TaseMalli::TarkistaTasetiedot()
@@ -396,7 +433,7 @@ bool TaseMalli::TarkistaKasvulohkonArvot(const QString& peruslohko, const QStrin
                     " ja P= " + records::lukuTekstina(t.dLohkoPkgHaLannoituksesta) + "kg/ha");
             return false;
         }
-        if (t.dLohkoAlaHa != ala) {
+        if (!samaAla(t.dLohkoAlaHa, ala)) {
             if (ilmoitetaan)
                 common::inform(
                     "Aikaisemmin tälle kasvulohkolle tallentamasi lohkon pinta-ala on erilainen kuin nyt antamasi. "
@@ -418,7 +455,8 @@ bool TaseMalli::LueTasetiedotLomakkeelta(clsTaseTulosalkio& tapahtuma, qint32 av
         t.sLohkoKasvulohko = s.txtKasvulohko.trimmed();
         t.sLohkoNimi = s.txtLohkonNimi.trimmed();
         t.sLohkoKorjuutapa = s.cmbKorjuutapa.trimmed();
-        t.dLohkoAlaHa = pakollinenLuku(s.txtLohkonAla);
+        pakollinenLuku(s.txtLohkonAla); // the box must read as a figure, whichever figure goes in
+        t.dLohkoAlaHa = lohkonAla();
         t.sLohkoKasvilaji = s.txtKasvilaji.trimmed();
         t.dLohkoSatoKg = luku(s.txtSatoKgHa);
         t.dLohkoNkgHaLannoituksesta = luku(s.txtN_lannoituksessa);
@@ -481,8 +519,8 @@ void TaseMalli::lisaaTaseisiin()
         // and the entry shown stays as stored.
         const bool korvataan = avainNakyy && tapahtumanPaikka(omaAvain) >= 0;
         if (!TarkistaTasetiedot() ||
-            !TarkistaKasvulohkonArvot(s.txtPeruslohko, s.txtKasvulohko, luku(s.txtLohkonAla),
-                                      luku(s.txtN_lannoituksessa), luku(s.txtP_lannoituksessa), true, omaAvain) ||
+            !TarkistaKasvulohkonArvot(s.txtPeruslohko, s.txtKasvulohko, lohkonAla(), luku(s.txtN_lannoituksessa),
+                                      luku(s.txtP_lannoituksessa), true, omaAvain) ||
             !TarkistaTasevuosi(luku(s.txtVuosi), true))
             return;
         const bool listaOliTyhja = tapahtumat_.isEmpty();

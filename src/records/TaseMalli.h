@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Syottosaanto.h"
 #include "plandb/clsTaseSuunnitelmanLohko.h"
 #include "plandb/clsTaseTulosalkio.h"
 #include "records/Taselistat.h"
@@ -8,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // The balance window's state and commands: the target plan that receives the
 // entries, the source plan whose parcels they are taken from, the entry being
@@ -59,7 +61,13 @@ public:
     void vaihdaLohkojarjestys(records::Lohkojarjestys jarjestys);
     void vaihdaTasejarjestys(records::Tasejarjestys jarjestys);
 
-    // "Laske sadon ravinteet": the dry-matter yield and the N and P in the yield.
+    // What the entry's figure boxes take: a decimal figure of ten characters up
+    // to 9999999. A figure worked out into one is judged by it too.
+    static common::Syottosaanto Lukusaanto();
+
+    // "Laske sadon ravinteet": the dry-matter yield and the N and P in the
+    // yield; a result its box does not take is told (when `ilmoita`) and the
+    // results stay empty.
     bool LaskeSadonRavinteet(bool ilmoita);
     // "Lisää ->": the entry checked and stored as a new row of the shown year.
     void lisaaTaseisiin();
@@ -136,6 +144,13 @@ public:
     QString kohdistus;
 
 private:
+    // The parcel's area as the entry takes it: the source plan's own figure
+    // while the box shows the text it was filled with (to three decimals), else
+    // the figure the box reads; 0 when it reads none.
+    double lohkonAla() const;
+    // Whether an earlier entry's area is the area `ala` of the growing parcel.
+    bool samaAla(double tallennettu, double ala) const;
+
     void tyhjennaLahde();
     int taserivinPaikka(qint32 avain) const;
     qsizetype tapahtumanPaikka(qint32 avain) const;
@@ -164,6 +179,12 @@ private:
     int valittuTaserivi_ = -1;
     int naytettavaTaserivi_ = -1;
     QList<int> loydetyt_;
+    // The area box's text as a source parcel filled it, and the source's figure behind it.
+    struct Lahteenala {
+        QString teksti;
+        double ala = 0;
+    };
+    std::optional<Lahteenala> lahteenAla_;
     records::Lohkojarjestys lohkojarjestys_ = records::Lohkojarjestys::Kasvi;
     records::Tasejarjestys tasejarjestys_ = records::Tasejarjestys::Peruslohko;
 };

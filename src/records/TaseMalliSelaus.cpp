@@ -36,6 +36,7 @@ qsizetype TaseMalli::tapahtumanPaikka(qint32 avain) const
 
 bool TaseMalli::SiirraTasetiedotLomakkeelle(const clsTaseTulosalkio& t)
 {
+    lahteenAla_.reset();
     s.lblAvain = QString::number(t.lAvain);
     s.txtVuosi = QString::number(t.iVuosi);
     s.txtPeruslohko = t.sLohkoPeruslohko;

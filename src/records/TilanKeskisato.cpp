@@ -67,6 +67,11 @@ void kasvinLohkot(const QList<LohkolistanRivi>& rivit, const QString& kasvi,
 
 } // namespace
 
+common::Syottosaanto KeskisadonSaanto()
+{
+    return common::kokonaisluku(5, 99999);
+}
+
 QStringList Kasvilajit(const QList<LohkolistanRivi>& rivit)
 {
     QStringList kasvit;
@@ -109,6 +114,9 @@ bool Laske(const QString& polku, const QList<LohkolistanRivi>& rivit, const QStr
         }
         if (jakaja > 0)
             laskelma.keskisato = common::Format(kokonaissato / jakaja, "0");
+        // A mean the box does not take would go into every parcel as a figure of another size.
+        if (common::ilmoitaVika(KeskisadonOtsikko, laskelma.keskisato, KeskisadonSaanto()))
+            laskelma.keskisato.clear();
         tulos = laskelma;
         return true;
     });
@@ -117,6 +125,8 @@ bool Laske(const QString& polku, const QList<LohkolistanRivi>& rivit, const QStr
 std::optional<int> Tayta(const QString& polku, const QList<LohkolistanRivi>& rivit, const QString& kasvi, int korjuu,
                          const QString& keskisato, const QString& selite, bool vainTyhjat)
 {
+    if (common::ilmoitaVika(KeskisadonOtsikko, keskisato, KeskisadonSaanto()))
+        return std::nullopt;
     int lkm = 0;
     const bool kirjoitettu = plandb::ohjelmavirheella("Tallenna keskisato", [&] {
         const auto tietokanta = Database::open(polku);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Syottosaanto.h"
 #include "plandb/Lohkot.h"
 
 #include <QList>
@@ -13,6 +14,12 @@
 // parcel list whose crop label (between "[" and "]") names the crop.
 namespace records::TilanKeskisato {
 
+// The mean's box, "Korjuun keskisato oli": its caption and what it takes, a
+// whole figure of kg/ha. The window's box takes it typed; a mean worked out or
+// written is judged by it too.
+inline const QString KeskisadonOtsikko = QStringLiteral("Korjuun keskisato oli");
+common::Syottosaanto KeskisadonSaanto();
+
 // The crops of the planned parcels: each label in lower case once, in the order first met.
 QStringList Kasvilajit(const QList<LohkolistanRivi>& rivit);
 
@@ -21,20 +28,22 @@ struct Laskelma {
     double kasvinAla = 0;     // the crop's parcels with a ledger row
     double taytettavaAla = 0; // those of them to fill
     QString ala;              // "p-ala: " ...
-    QString keskisato;        // empty when there is no area to divide by
+    QString keskisato;        // empty when there is no area to divide by or the box does not take it
 };
 
 // The mean of harvest `korjuu` (1..4) over the crop's parcels; with `vainTyhjat`
-// only the parcels whose harvest has neither kg/ha nor a description count.
-// False after a failure was told ("Tallenna keskisato").
+// only the parcels whose harvest has neither kg/ha nor a description count. A
+// mean the box does not take is told and given empty. False after a failure
+// was told ("Tallenna keskisato").
 bool Laske(const QString& polku, const QList<LohkolistanRivi>& rivit, const QString& kasvi, int korjuu, bool vainTyhjat,
            double kokonaissato, Laskelma& tulos);
 
-// Writes the description and the mean text, each cut to its column's width,
-// as harvest `korjuu` of the crop's parcels, leaving the harvest's date and
+// Writes the description, cut to its column's width, and the mean as
+// harvest `korjuu` of the crop's parcels, leaving the harvest's date and
 // whole-parcel figure as they are; with `vainTyhjat` only where the harvest has
-// neither kg/ha nor a description. All rows or none: the number written, or
-// none after a failure was told ("Tallenna keskisato").
+// neither kg/ha nor a description. A mean its box does not take is told and
+// nothing written. All rows or none: the number written, or none after a
+// failure was told ("Tallenna keskisato").
 std::optional<int> Tayta(const QString& polku, const QList<LohkolistanRivi>& rivit, const QString& kasvi, int korjuu,
                          const QString& keskisato, const QString& selite, bool vainTyhjat);
 

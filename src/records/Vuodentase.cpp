@@ -118,10 +118,12 @@ bool LaskeVuodenTase(KirjanpitosivutMalli& sivut, QString& viesti, const basSUUN
         viesti = virheviesti("Lannan ravinnelaskennassa oli virheitä.", virheet);
         return false;
     }
+    // A figure past its box's rule is told and its box stays empty: cut on
+    // the page, it would go on as another figure into next year and the history.
     const Ravinnesumma yht{lannoitteet.n + lannat.n, lannoitteet.p + lannat.p, lannoitteet.k + lannat.k};
-    sivut.aseta("yhtN", pyoristettyKokonaisluku(yht.n));
-    sivut.aseta("yhtP", pyoristettyKokonaisluku(yht.p));
-    sivut.aseta("yhtK", pyoristettyKokonaisluku(yht.k));
+    sivut.asetaLuku("yhtN", pyoristettyKokonaisluku(yht.n));
+    sivut.asetaLuku("yhtP", pyoristettyKokonaisluku(yht.p));
+    sivut.asetaLuku("yhtK", pyoristettyKokonaisluku(yht.k));
 
     basSUUNNITELMA::SallitutRavinnemaarat sallitut;
     if (annetut)
@@ -133,12 +135,12 @@ bool LaskeVuodenTase(KirjanpitosivutMalli& sivut, QString& viesti, const basSUUN
     const QString muoto = "+0;-0;0";
     const QString taseP = common::Format(yht.p - sallitut.p, muoto);
     const QString taseK = common::Format(yht.k - sallitut.k, muoto);
-    sivut.aseta("txtVuodenTaseN", common::Format(yht.n - sallitut.n, muoto));
-    sivut.aseta("txtVuodenTaseP", taseP);
-    sivut.aseta("txtVuodenTaseK", taseK);
+    sivut.asetaLuku("txtVuodenTaseN", common::Format(yht.n - sallitut.n, muoto));
+    sivut.asetaLuku("txtVuodenTaseP", taseP);
+    sivut.asetaLuku("txtVuodenTaseK", taseK);
     sivut.aseta("siirtyvaYmpN", "0");
-    sivut.aseta("siirtyvaYmpP", taseP);
-    sivut.aseta("siirtyvaK", taseK);
+    sivut.asetaLuku("siirtyvaYmpP", taseP);
+    sivut.asetaLuku("siirtyvaK", taseK);
     return true;
 }
 

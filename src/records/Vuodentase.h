@@ -34,7 +34,8 @@ bool LaskeRavinteidenSummaLannasta(const KirjanpitosivutMalli& sivut, QStringLis
 
 // The year's figures of the page: what was brought, the balance against the
 // largest amounts the parcel's own stored plan allows, and what goes on to next
-// year. On failure `viesti` holds the text for the caller to show. A caller
+// year. A figure its box does not take is told at once and its box left empty;
+// the rest are written. On failure `viesti` holds the text for the caller to show. A caller
 // that has just read the parcel's stored plan hands its amounts in `sallitut`;
 // without them the plan is read from the file.
 bool LaskeVuodenTase(KirjanpitosivutMalli& sivut, QString& viesti,

@@ -2,6 +2,7 @@
 #include "support/RecordingPresenter.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -55,6 +56,28 @@ TEST(Syottosaanto, JudgesTheWholeText)
         SCOPED_TRACE((c.rule.kuvaus() + ": \"" + c.text + "\"").toStdString());
         EXPECT_EQ(c.rule.hyvaksyy(c.text), c.taken);
     }
+}
+
+// Why a figure that reaches a box some other way than typing is refused: a
+// limit of seven digits or more is written out whole.
+TEST(Syottosaanto, NamesTheLimitOfALargeFigureWhole)
+{
+    struct Case {
+        Syottosaanto rule;
+        QString text;
+        std::optional<QString> why;
+    };
+    const Case cases[] = {
+        {common::desimaali(10, 9999999), "85999140", "suurin sallittu lukuarvo on 9999999."},
+        {common::kokonaisluku(9, 999999999), "1000000000", "suurin sallittu lukuarvo on 999999999."},
+        {common::kokonaisluku(6, 999999), "1200000", "suurin sallittu lukuarvo on 999999."},
+        {common::desimaali(10, 9999999), "9999999", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_EQ(c.rule.vika(c.text), c.why);
+    }
+    EXPECT_EQ(common::desimaali(10, 9999999).kuvaus(), "desimaaliluku enintään 9999999, 10 merkkiä");
 }
 
 // What the user is told of a refused text: a number box names its limit, a

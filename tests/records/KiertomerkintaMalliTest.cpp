@@ -2,6 +2,7 @@
 #include "plandb/PlanFixture.h"
 #include "records/KierronLohkot.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -115,6 +116,41 @@ TEST_F(KiertomerkintaMalliTest, EditModeShowsTheEntryAndWritesBackAllButWhatItDo
     EXPECT_EQ(a.sNurmenPerustVuosi, "2001");
     EXPECT_EQ(a.sSyksynLantamerkinta, "syyslanta");
     EXPECT_EQ(a.sAvainLevylla, "42");
+}
+
+// A box left with the text it was filled with gives back the entry's own
+// figure, however the box shows it; a box changed gives what it reads.
+TEST_F(KiertomerkintaMalliTest, AnUnchangedBoxKeepsTheEntrysFigure)
+{
+    const clsKiertoAlkio tallennettu{7, "T", "2005", "B", 12.3456789, "Ohra", 7.5, -3.6, 1190, "", "", "", "42", ""};
+    struct Tapaus {
+        const char* nimi;
+        std::function<void(KiertomerkintaMalli&)> muuta;
+        double ala, n, p, k;
+    };
+    const QList<Tapaus> tapaukset{
+        {"nothing changed", [](KiertomerkintaMalli&) {}, 12.3456789, -3.6, 7.5, 1190},
+        {"the P balance changed", [](KiertomerkintaMalli& m) { m.txtTase[1] = "+9"; }, 12.3456789, -3.6, 9, 1190},
+        {"the area and N changed",
+         [](KiertomerkintaMalli& m) {
+             m.txtPAla = "3.25";
+             m.txtTase[0] = "-5";
+         },
+         3.25, -5, 7.5, 1190},
+    };
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        KiertomerkintaMalli m;
+        m.tayta(tallennettu);
+        EXPECT_EQ(m.txtTase, (std::array<QString, 3>{"-4", "+8", "+1190"}));
+        t.muuta(m);
+        clsKiertoAlkio a = tallennettu;
+        m.palauta(a);
+        EXPECT_EQ(a.dKasvulohkonAla, t.ala);
+        EXPECT_EQ(a.dNTase, t.n);
+        EXPECT_EQ(a.dPTase, t.p);
+        EXPECT_EQ(a.dKTase, t.k);
+    }
 }
 
 TEST_F(KiertomerkintaMalliTest, CropListSkipsTheFirstOfEachAndTheLastTwoOtherCrops)

@@ -369,4 +369,31 @@ TEST_F(KirjanpidonLannoitevalintaMalliTest, PerHectareAndPerParcel)
     EXPECT_TRUE(boxes.messages[0].text.contains("'Laske lannoitemäärä hehtaarille'"));
 }
 
+// A conversion its box does not take is told by the box's name, and the row,
+// and so what goes back to the ledger, keeps what it had.
+TEST_F(KirjanpidonLannoitevalintaMalliTest, AConversionPastItsBoxIsToldAndLeavesTheRow)
+{
+    const QString vika = "Ruudun \"%1\" arvo \"%2\" ei kelpaa: suurin sallittu lukuarvo on %3.";
+    const Lannoitekirjaus rivi{"Oma", "", "120", "40000", "0", "1", "1", "1"};
+
+    KirjanpidonLannoitevalintaMalli pieni{taulukko, 0.3};
+    pieni.avaa({});
+    pieni.rivi(1) = rivi;
+    boxes.messages.clear();
+    pieni.cmdHehtaarille(1);
+    EXPECT_EQ(boxes.texts(), QStringList{vika.arg("kg/ha", "133333", "99999")}) << "40000 kg on 0.3 ha";
+    EXPECT_EQ(pieni.rivi(1).kgHa, "120");
+    EXPECT_EQ(pieni.palautettavat()[0].kgHa, "120");
+
+    KirjanpidonLannoitevalintaMalli suuri{taulukko, 30};
+    suuri.avaa({});
+    suuri.rivi(1) = rivi;
+    suuri.rivi(1).kgHa = "40000";
+    boxes.messages.clear();
+    suuri.cmdLohkolle(1);
+    EXPECT_EQ(boxes.texts(), QStringList{vika.arg("kg/lohko", "1200000", "999999")}) << "40000 kg/ha on 30 ha";
+    EXPECT_EQ(suuri.rivi(1).lohkolleKg, "40000");
+    EXPECT_EQ(suuri.palautettavat()[0].lohkolleKg, "40000");
+}
+
 } // namespace

@@ -119,6 +119,25 @@ TEST_F(KirjanpidonLantavalintaMalliTest, RowFromAManureTypeAndItsSpreadingTime)
     EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join('\n').toStdString();
 }
 
+// An amount its box takes can give a nutrient figure past the nutrient's box:
+// it is told by the box's name and the row keeps no figures, the totals none.
+TEST_F(KirjanpidonLantavalintaMalliTest, AFigurePastItsBoxIsToldAndTheRowKeepsNone)
+{
+    avaa();
+    malli.cmValitseLannoite(1, 5);
+    malli.cmbLevitysajankohta_Click(1, 0);
+    malli.rivi(1).maaraHa = "19999";
+    malli.txtLantaM3Ha_Change(1);
+    EXPECT_EQ(luvut(malli.rivi(1)), QStringList({"89995,5", "11999,4", "99995,0"}));
+    EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join('\n').toStdString();
+    malli.rivi(1).maaraHa = "20000";
+    malli.txtLantaM3Ha_Change(1);
+    EXPECT_EQ(boxes.texts(),
+              QStringList{"Ruudun \"K\" arvo \"100000,0\" ei kelpaa: suurin sallittu lukuarvo on 99999."});
+    EXPECT_EQ(luvut(malli.rivi(1)), QStringList({"", "", ""}));
+    EXPECT_EQ(summat(), QStringList({"", "", "", ""}));
+}
+
 // Stored rows worked out again when their amount changes.
 TEST_F(KirjanpidonLantavalintaMalliTest, RowFiguresOfStoredRows)
 {

@@ -83,13 +83,20 @@ TEST_F(KirjanpitosivutMalliTest, ConversionsAndCopies)
          {},
          {{"lajike1Yht", "5"}},
          {}},
-        {"a fifth digit is cut; 9999 on 120 ha is too large",
+        {"a stored fifth digit stays; 99999 on 120 ha is too large",
          kgHa,
          120,
          {{"lajike1KgHa", "99999"}},
          {A::Yes},
-         {{"lajike1KgHa", "9999"}, {"lajike1Yht", ""}},
+         {{"lajike1KgHa", "99999"}, {"lajike1Yht", ""}},
          {kysyKokonais, "Luku on liian suuri."}},
+        {"a stored 182.5 stays whole and counts whole: 365 on 2 ha",
+         kgHa,
+         2.0,
+         {{"lajike1KgHa", "182.5"}},
+         {A::Yes},
+         {{"lajike1KgHa", "182.5"}, {"lajike1Yht", "365"}},
+         {kysyKokonais}},
         {"4800 on 2.0 ha writes 2400 into a blank kg/ha",
          yht,
          2.0,
@@ -530,7 +537,8 @@ TEST_F(KirjanpitosivutMalliTest, ThePBoxesCheckTheMarkAgainstTheCarriedOverP)
 }
 
 // "Muodosta" takes the year's balances on to next year and clears the mark;
-// a balance that is not a number sets nothing.
+// a balance that is not a number, or that the carry-over box does not take,
+// sets nothing.
 TEST_F(KirjanpitosivutMalliTest, MuodostaCarriesTheBalancesOver)
 {
     using records::Kohdistus;
@@ -545,6 +553,16 @@ TEST_F(KirjanpitosivutMalliTest, MuodostaCarriesTheBalancesOver)
         {"+12", "", Kohdistus::VuodenTaseK, {"Kalin tase puuttuu."}, {"5", "x", "y", "P-tasaus alkaa"}},
         {"abc", "", Kohdistus::VuodenTaseP, {"Fosforin tase puuttuu."}, {"5", "x", "y", "P-tasaus alkaa"}},
         {"+12", "-7", Kohdistus::Ei, {}, {"0", "+12", "-7", ""}},
+        {"+1190",
+         "-7",
+         Kohdistus::VuodenTaseP,
+         {"Ruudun \"SIIRTYY: P-tase\" arvo \"+1190\" ei kelpaa: ruutuun mahtuu enintään 4 merkkiä."},
+         {"5", "x", "y", "P-tasaus alkaa"}},
+        {"+12",
+         "-12345",
+         Kohdistus::VuodenTaseK,
+         {"Ruudun \"SIIRTYY: K-tase\" arvo \"-12345\" ei kelpaa: suurin sallittu lukuarvo on 9999."},
+         {"5", "x", "y", "P-tasaus alkaa"}},
     };
     int kehotuksia = 0;
     malli.NaytaKehoitus = [&](const QStringList&, const QStringList&, const QStringList&) { ++kehotuksia; };

@@ -67,6 +67,7 @@ TEST(Kirjanpitosyotteet, PastedTextsAndLeavingTheField)
           Liitos{K::Pvm, "1.5.2026 klo 12", true}})
         EXPECT_EQ(records::KelpaakoKirjanpitokenttaan(l.kentta, l.teksti), l.kelpaa) << l.teksti.toStdString();
 
+    // Leaving a figure box cuts nothing: a longer figure can only be one the file holds.
     struct Poistuminen {
         Kirjanpitokentta kentta;
         QString teksti;
@@ -74,8 +75,8 @@ TEST(Kirjanpitosyotteet, PastedTextsAndLeavingTheField)
     };
     for (const Poistuminen& p :
          {Poistuminen{K::Pvm, " 12.05.2026x ", "12.05.2026"}, Poistuminen{K::Pvm, "15,05,25", "15.05.25"},
-          Poistuminen{K::Pvm, " 1,5, ", "1.5."}, Poistuminen{K::Ravinne, "123456", "1234"},
-          Poistuminen{K::Siirtyva, "-1234", "-123"},
+          Poistuminen{K::Pvm, " 1,5, ", "1.5."}, Poistuminen{K::Ravinne, "123456", "123456"},
+          Poistuminen{K::Siirtyva, "+1190", "+1190"}, Poistuminen{K::SiirtyvaN, "12345", "12345"},
           Poistuminen{K::Kasvilaji, " " + QString(36, u'o'), QString(35, u'o')},
           Poistuminen{K::Muokkaus, " Kyntö ", "Kyntö"}, Poistuminen{K::SatoKgHa, "4500,5", "4500,5"},
           Poistuminen{K::SiemenKgHa, "12345", "12345"}})

@@ -47,9 +47,9 @@ TEST_F(KylvosiirtoTest, SowingPageFromThePlan)
         Kentat jalkeen;
         QStringList viestit;
     };
-    const Kentat seemenetJaKasvit{{"kasvilaji", "Ohra"},   {"esikasvi", "Kaura"},  {"lajike1", "Tuukka"},
-                                  {"lajike1KgHa", "20"},   {"lajike1Yht", "50"},   {"lajike2", "Jalo"},
-                                  {"lajike2KgHa", "12.5"}, {"lajike2Yht", "31.25"}};
+    const Kentat seemenetJaKasvit{{"kasvilaji", "Ohra"}, {"esikasvi", "Kaura"}, {"lajike1", "Tuukka"},
+                                  {"lajike1KgHa", "20"}, {"lajike1Yht", "50"},  {"lajike2", "Jalo"},
+                                  {"lajike2KgHa", "13"}, {"lajike2Yht", "31"}};
     const Kentat muut{{"perusmuokkaus", "Kyntö"},   {"perusmuokkausPvm", "1.10.2025"}, {"kylvomuokkaus", "Äestys"},
                       {"kylvomuokPvm", "2.5.2026"}, {"kylvoPvm1", "3.5.2026"},         {"kylvoPvm2", ""}};
     const QString L2 = "Ahde  3. ";
@@ -185,6 +185,65 @@ TEST_F(KylvosiirtoTest, SowingPageFromThePlan)
             EXPECT_EQ(kentta(i.key()), i.value()) << i.key().toStdString();
         EXPECT_EQ(boxes.texts(), t.viestit);
     }
+}
+
+// The seed boxes take whole kilograms: the plan's figures come rounded half up,
+// never cut as texts, a figure past its box is told and left out, and a page
+// that holds what the plan gives is not asked about again.
+TEST_F(KylvosiirtoTest, SeedFiguresComeInTheWholeKilogramsTheirBoxesTake)
+{
+    struct Tapaus {
+        const char* nimi;
+        float kgHa;
+        float yhteensa;
+        QString sivunKgHa;
+        QString sivunYht;
+        QStringList viestit;
+    };
+    const QList<Tapaus> tapaukset{
+        {"182.5 kg/ha and 1234.5 kg", 182.5f, 1234.5f, "183", "1235", {}},
+        {"7.4 kg, as the seed dialog gives a small total", 3.7f, 7.4f, "4", "7", {}},
+        {"a total of seven digits",
+         200,
+         1.2e6f,
+         "200",
+         "",
+         {"Ruudun \"Kylvösiemen I yhteensä\" arvo \"1200000\" ei kelpaa: suurin sallittu lukuarvo on 999999."}},
+        {"a rate of five digits",
+         12000,
+         30000,
+         "",
+         "30000",
+         {"Ruudun \"Kylvösiemen I ha:lle\" arvo \"12000\" ei kelpaa: suurin sallittu lukuarvo on 9999."}},
+    };
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        suunnittele("VILJA", [&](S& s) {
+            s.vilja.txtKasvilaji = "Ohra";
+            s.vilja.siemenenKaytto = 1;
+            s.siemen.lajike0 = "Tuukka";
+            s.siemen.kgHa0 = t.kgHa;
+            s.siemen.yhteensa0 = t.yhteensa;
+        });
+        for (const char* k : {"lajike1", "lajike1KgHa", "lajike1Yht"})
+            aseta(k, QString());
+        boxes.messages.clear();
+        EXPECT_TRUE(basSUUNNITELMA::SiirraKylvotiedotKirjanpitoon(malli, lahde(), true, {}, false));
+        EXPECT_EQ(kentta("lajike1KgHa"), t.sivunKgHa);
+        EXPECT_EQ(kentta("lajike1Yht"), t.sivunYht);
+        EXPECT_EQ(boxes.texts(), t.viestit);
+    }
+    // The same plan again finds the page as it would write it.
+    boxes.messages.clear();
+    suunnittele("VILJA", [](S& s) {
+        ohra(s);
+        s.siemen.kgHa0 = 182.5f;
+        s.siemen.yhteensa0 = 1234.5f;
+    });
+    ASSERT_TRUE(basSUUNNITELMA::SiirraKylvotiedotKirjanpitoon(malli, lahde(), true, {}, true));
+    EXPECT_EQ(kentta("lajike1KgHa"), "183");
+    ASSERT_TRUE(basSUUNNITELMA::SiirraKylvotiedotKirjanpitoon(malli, lahde(), true, {}, false));
+    EXPECT_EQ(boxes.texts(), QStringList{}) << "nothing differs from the plan";
 }
 
 TEST_F(KylvosiirtoTest, UsualTillageForCerealsAndOtherCrops)

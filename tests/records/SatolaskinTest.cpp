@@ -44,7 +44,11 @@ TEST(Satolaskin, FiguresFollowTheReportingChoiceWithTheInputsDecimals)
     EXPECT_EQ(boxes.texts(), QStringList{"Valitse listasta kuinka sato ilmoitettiin"});
 }
 
-TEST(Satolaskin, MovingRefusesTooLargeFiguresAndAsksBeforeReplacing)
+// Each figure moves as its box on the page takes it, a whole figure into the
+// whole kilograms of the total without its zero decimals; one the box does not
+// take is told by the box's name and nothing moves; a figure that replaces one
+// on the page is asked about.
+TEST(Satolaskin, MovingRefusesWhatThePageDoesNotTakeAndAsksBeforeReplacing)
 {
     struct Case {
         const char* ha;
@@ -52,30 +56,38 @@ TEST(Satolaskin, MovingRefusesTooLargeFiguresAndAsksBeforeReplacing)
         const char* sivunHa;
         const char* sivunLohko;
         std::optional<common::Answer> vastaus; // the question asked, with this answer
-        bool siirretaan;
-        const char* viesti;
+        std::optional<Siirto> siirto;
+        QString viesti;
     };
     const QString liianSuuria = "Luvut ovat liian suuria (ha > 99999, lohko > 9999999).";
     const QString kysymys = "Kirjanpidossa on entienen merkintä. Poistetaanko se?";
+    const QString vika = "Ruudun \"Korjuu II %1\" arvo \"%2\" ei kelpaa: %3";
     const Case cases[] = {
-        {"1351,5", "5406,0", "", "", std::nullopt, true, ""},
-        {"100000", "5", "", "", std::nullopt, false, "liian"},
-        {"99999", "10000000", "", "", std::nullopt, false, "liian"},
-        {"1351,5", "5406,0", "1200", "", common::Answer::Yes, true, "kysymys"},
-        {"1351,5", "5406,0", "", " 4800", common::Answer::No, false, "kysymys"},
+        {"1351,5", "5406,0", "", "", std::nullopt, Siirto{"1351,5", "5406"}, ""},
+        {"1351,50", "5406,00", "", "", std::nullopt, Siirto{"1351,50", "5406"}, ""},
+        {"1400,0", "3500,0", "", "", std::nullopt, Siirto{"1400,0", "3500"}, ""},
+        {"100000", "5", "", "", std::nullopt, std::nullopt, liianSuuria},
+        {"99999", "10000000", "", "", std::nullopt, std::nullopt, liianSuuria},
+        {"2578,125", "10312,5", "", "", std::nullopt, std::nullopt, vika.arg("yhteensä", "10312,5", "se ei ole luku.")},
+        {"12345,678", "49382,712", "", "", std::nullopt, std::nullopt,
+         vika.arg("ha:lta", "12345,678", "ruutuun mahtuu enintään 8 merkkiä.")},
+        {"1351,5", "5406,0", "1200", "", common::Answer::Yes, Siirto{"1351,5", "5406"}, kysymys},
+        {"1351,5", "5406,0", "", " 4800", common::Answer::No, std::nullopt, kysymys},
         // A blank result replaces nothing that needs asking.
-        {"", "5406", "1200", "", std::nullopt, true, ""},
+        {"", "5406", "1200", "", std::nullopt, Siirto{"", "5406"}, ""},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(QString("%1 / %2").arg(c.ha, c.lohko).toStdString());
         testing_support::RecordingPresenter boxes;
         if (c.vastaus)
             boxes.answer(*c.vastaus);
-        EXPECT_EQ(VoikoSiirtaa(c.ha, c.lohko, c.sivunHa, c.sivunLohko), c.siirretaan) << c.ha << " " << c.lohko;
-        const QString viesti = c.viesti;
-        EXPECT_EQ(boxes.texts(), viesti.isEmpty()      ? QStringList()
-                                 : viesti == "kysymys" ? QStringList{kysymys}
-                                                       : QStringList{liianSuuria})
-            << c.ha << " " << c.lohko;
+        const std::optional<Siirto> siirto = Siirrettavat(2, c.ha, c.lohko, c.sivunHa, c.sivunLohko);
+        EXPECT_EQ(siirto.has_value(), c.siirto.has_value());
+        if (siirto && c.siirto) {
+            EXPECT_EQ(siirto->hehtaarilta, c.siirto->hehtaarilta);
+            EXPECT_EQ(siirto->lohkolta, c.siirto->lohkolta);
+        }
+        EXPECT_EQ(boxes.texts(), c.viesti.isEmpty() ? QStringList() : QStringList{c.viesti});
     }
 }
 

@@ -103,6 +103,13 @@ TEST_F(TaseMalliTest, YieldNutrientsFromTheContents)
         {"5000", "86", true, {"4300", "77,4", "17,2"}, "", ""},
         {"4 500", "86", false, {"", "", ""}, "Sadon määrä ei ole kelvollinen luku.", "txtSatoKgHa"},
         {"abc", "x", false, {"", "", ""}, "Kuiva-aine % ei ole kelvollinen luku.", "txtKuivaAinePros"},
+        // A result its box does not take is told by the box's name, and none is shown.
+        {"99999",
+         "86000",
+         false,
+         {"", "", ""},
+         "Ruudun \"K.a. sato kg/ha\" arvo \"85999140\" ei kelpaa: suurin sallittu lukuarvo on 9999999.",
+         "txtKuivaAinePros"},
     };
     for (const Case& c : cases) {
         boxes.messages.clear();
@@ -201,6 +208,37 @@ TEST_F(TaseMalliTest, AnEntryIsStoredListedAndItsYearAdded)
     EXPECT_EQ(boxes.texts(), QStringList{"Olet jo aikaisemmin kirjannut tasetietoja vuodelle 2025. Valitse "
                                          "taselistastaan vuosi 2025 ja tee kirjaus vasta sitten."});
     EXPECT_EQ(rivejaTaulussa(), 2);
+}
+
+// The area box shows the source's area to three decimals. An entry takes the
+// area as the source plan keeps it while the box is as filled, the box's own
+// figure once it is changed; an entry holding the area as the box showed it is
+// the same growing parcel's area.
+TEST_F(TaseMalliTest, AnEntryTakesTheSourcesAreaUnlessItsBoxIsChanged)
+{
+    const qint32 rinne = lisaaLohko("Rinne", "333", "1", 2.34567f);
+    kirjaa(rinne, "Ohra", "100", "10", {"4000", "2000"}, {"Puinti", "Oljet"});
+    const qint32 maki = lisaaLohko("Mäki", "444", "1", 2.34567f);
+    kirjaa(maki, "Ohra", "100", "10", {"4000", "2000"}, {"Puinti", "Oljet"});
+    Database::closeIdle();
+    avaa();
+    m.valitseVuosi(0);
+    const auto lisaa = [this](qint32 lohko, int sato, const std::optional<QString>& ala) {
+        m.valitseLohkorivi(rivi(lohko, sato));
+        EXPECT_EQ(m.s.txtLohkonAla, "2,346");
+        if (ala)
+            m.s.txtLohkonAla = *ala;
+        sisallot();
+        const qsizetype ennen = m.tapahtumat().size();
+        m.lisaaTaseisiin();
+        EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join('\n').toStdString();
+        return m.tapahtumat().size() > ennen ? m.tapahtumat().back().dLohkoAlaHa : -1.0;
+    };
+    EXPECT_DOUBLE_EQ(lisaa(rinne, 3, std::nullopt), 2.34567) << "the box as filled";
+    EXPECT_DOUBLE_EQ(lisaa(rinne, 4, std::nullopt), 2.34567) << "the straw of the same growing parcel";
+    EXPECT_DOUBLE_EQ(lisaa(maki, 3, "2,3460"), 2.346) << "the box changed";
+    EXPECT_DOUBLE_EQ(lisaa(maki, 4, std::nullopt), 2.34567) << "beside an entry of the area as the box showed it";
+    EXPECT_EQ(count("SELECT count(*) AS n FROM tbTaseet WHERE fd_dLohkoAlaHa = 2.34567"), 3);
 }
 
 TEST_F(TaseMalliTest, RefusedEntriesStoreNothing)

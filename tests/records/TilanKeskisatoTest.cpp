@@ -93,9 +93,9 @@ TEST_F(TilanKeskisatoTest, FillingWritesTheHarvestOfTheCropsParcelsOnly)
     ASSERT_EQ(selite.size(), 35);
 
     // Only the empty ones: the filled parcel keeps its entry.
-    EXPECT_EQ(Tayta(plan, rivit, "ohra", 3, "45001234", selite, true), 1);
+    EXPECT_EQ(Tayta(plan, rivit, "ohra", 3, "4500", selite, true), 1);
     EXPECT_EQ(kentta(ohra1, "sato3KgHa"), "5000");
-    EXPECT_EQ(kentta(ohra2, "sato3KgHa"), "45001234");
+    EXPECT_EQ(kentta(ohra2, "sato3KgHa"), "4500");
     EXPECT_EQ(kentta(ohra2, "sato3"), selite);
 
     // All of them: the dates and the parcels' figures stay.
@@ -112,11 +112,35 @@ TEST_F(TilanKeskisatoTest, FillingWritesTheHarvestOfTheCropsParcelsOnly)
     // Nothing left to fill.
     EXPECT_EQ(Tayta(plan, rivit, "ohra", 3, "4200", "Arvio", true), 0);
 
-    // Longer texts are cut at their columns' widths.
-    EXPECT_EQ(Tayta(plan, rivit, "ohra", 4, "123456789012", selite + "öö", false), 2);
+    // A longer description is cut at its column's width.
+    EXPECT_EQ(Tayta(plan, rivit, "ohra", 4, "99999", selite + "öö", false), 2);
     EXPECT_EQ(kentta(ohra1, "sato4"), selite);
-    EXPECT_EQ(kentta(ohra1, "sato4KgHa"), "1234567890");
+    EXPECT_EQ(kentta(ohra1, "sato4KgHa"), "99999");
     EXPECT_TRUE(boxes.messages.isEmpty());
+}
+
+// A mean past its box (whole kg/ha up to 99999) is told by the box's name:
+// worked out, it is not shown; handed to the filling, nothing is written.
+TEST_F(TilanKeskisatoTest, AMeanItsBoxDoesNotTakeIsToldAndGoesNowhere)
+{
+    const QString vika = "Ruudun \"Korjuun keskisato oli\" arvo \"%1\" ei kelpaa: %2";
+    Laskelma laskelma;
+    ASSERT_TRUE(Laske(plan, rivit, "ohra", 1, false, 600000, laskelma));
+    EXPECT_EQ(laskelma.ala, "p-ala: 4,00 ha");
+    EXPECT_EQ(laskelma.keskisato, "");
+    EXPECT_EQ(boxes.texts(), QStringList{vika.arg("150000", "suurin sallittu lukuarvo on 99999.")});
+
+    const QList<std::pair<QString, QString>> keskisadot{{"150000", "suurin sallittu lukuarvo on 99999."},
+                                                        {"4500,5", "se ei ole luku."}};
+    for (const auto& [keskisato, syy] : keskisadot) {
+        boxes.messages.clear();
+        EXPECT_EQ(Tayta(plan, rivit, "ohra", 1, keskisato, "Arvio", false), std::nullopt);
+        EXPECT_EQ(boxes.texts(), QStringList{vika.arg(keskisato, syy)});
+        for (qint32 avain : {ohra1, ohra2}) {
+            EXPECT_EQ(kentta(avain, "sato1KgHa"), "");
+            EXPECT_EQ(kentta(avain, "sato1"), "");
+        }
+    }
 }
 
 TEST_F(TilanKeskisatoTest, AWriteFailingPartWayWritesNothing)

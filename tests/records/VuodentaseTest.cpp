@@ -164,6 +164,47 @@ TEST_F(VuodentaseTest, YearlyFiguresOfTheLedgerPage)
     EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join('\n').toStdString();
 }
 
+// A sum, balance or carry-over past its box's rule is told by the box's name
+// and left empty, never cut into another figure; the figures that fit are written.
+TEST_F(VuodentaseTest, AFigurePastItsBoxIsToldAndLeftOut)
+{
+    const qint32 ohra = lohko("VILJA", vilja);
+    const auto kalirivi = [](const QString& kgHa, const QString& k) {
+        return QMap<QString, QString>{{"txtLannoite1Nimi", "Kalisuola"},
+                                      {"txtLannoite1KgHa", kgHa},
+                                      {"txtLannoite1KgHaN", "0"},
+                                      {"txtLannoite1KgHaP", "0"},
+                                      {"txtLannoite1KgHaK", k}};
+    };
+    const QString vika = "Ruudun \"%1\" arvo \"%2\" ei kelpaa: %3";
+    const QString pituus = "ruutuun mahtuu enintään 4 merkkiä.";
+    const QString raja = "suurin sallittu lukuarvo on 9999.";
+    struct Tapaus {
+        const char* nimi;
+        QMap<QString, QString> rivit;
+        QStringList kentat;
+        QStringList viestit;
+    };
+    const QList<Tapaus> tapaukset{
+        {"2500 kg/ha of 0-0-50: a K balance of five characters is not carried over",
+         kalirivi("2500", "1250"),
+         {"0", "0", "1250", "-120", "-15", "+1210", "0", "-15", ""},
+         {vika.arg("SIIRTYY: K-tase", "+1210", pituus)}},
+        {"25000 kg/ha: neither the sum nor the carry-over fits",
+         kalirivi("25000", "12500"),
+         {"0", "0", "", "-120", "-15", "+12460", "0", "-15", ""},
+         {vika.arg("TOTEUTUNUT: K", "12500", raja), vika.arg("SIIRTYY: K-tase", "+12460", raja)}},
+    };
+    for (const Tapaus& t : tapaukset) {
+        boxes.messages.clear();
+        const Tulos tulos = laske(ohra, t.rivit);
+        EXPECT_TRUE(tulos.ok) << t.nimi;
+        EXPECT_EQ(tulos.viesti, "") << t.nimi;
+        EXPECT_EQ(tulos.kentat, kentat(t.kentat)) << t.nimi;
+        EXPECT_EQ(boxes.texts(), t.viestit) << t.nimi;
+    }
+}
+
 // The largest amounts by the crop group's record, as each form stores it.
 TEST_F(VuodentaseTest, AllowedAmountsOfEachGroupsStoredPlan)
 {

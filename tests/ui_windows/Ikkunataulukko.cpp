@@ -1006,7 +1006,7 @@ const std::vector<Ikkuna>& ikkunat()
          [](Ymparisto& y) {
              QLineEdit hehtaarilta;
              QLineEdit lohkolta;
-             frmSato::LaskeSato(12345.5, &hehtaarilta, &lohkolta, y.omistaja());
+             frmSato::LaskeSato(12345.5, 1, &hehtaarilta, &lohkolta, y.omistaja());
          }},
         {"TilanKeskisato",
          [](Ymparisto& y) {

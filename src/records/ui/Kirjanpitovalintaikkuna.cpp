@@ -52,15 +52,14 @@ template <class Malli> void Kirjanpitovalintaikkuna<Malli>::kytkeRivi(int i, con
 {
     maarakentat_[std::size_t(i - 1)] = osat.maaraHa;
     pvmkentat_[std::size_t(i - 1)] = osat.pvm;
-    // What the ledger's columns keep: a name of 50 characters, the amounts and
-    // nutrients as figures of at most ten.
-    common::ui::asennaSuodatin(osat.nimi, common::nimi(50));
-    common::ui::asennaSuodatin(osat.maaraHa, common::desimaali(8, 99999));
+    // What the ledger's columns keep, by the rules the model judges its own figures by.
+    common::ui::asennaSuodatin(osat.nimi, Kirjanpitorivit::NimenSaanto());
+    common::ui::asennaSuodatin(osat.maaraHa, Kirjanpitorivit::HehtaarilleSaanto());
     common::ui::asennaSuodatin(
-        osat.lohkolle, common::etumerkillinen(7, 999999, QStringLiteral("+")),
+        osat.lohkolle, Kirjanpitorivit::LohkolleSaanto(),
         [](const Tekstikentta& k, int nappain) { return PERUS::SalliPlusNappain(k.teksti, nappain); });
     for (QLineEdit* ravinne : {osat.txtN, osat.txtP, osat.txtK})
-        common::ui::asennaSuodatin(ravinne, common::desimaali(8, 99999));
+        common::ui::asennaSuodatin(ravinne, Kirjanpitorivit::HehtaarilleSaanto());
     QObject::connect(osat.cmValitseLannoite, &QPushButton::clicked, this, [this, i] { cmValitseLannoite_Click(i); });
     QObject::connect(osat.cmdKalenteri, &QPushButton::clicked, this, [this, i] { cmdKalenteri_Click(i); });
     QObject::connect(osat.cmdLohkolle, &QPushButton::clicked, this,

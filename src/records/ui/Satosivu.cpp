@@ -80,7 +80,7 @@ Satosivu::Satosivu(QWidget* parent) : QWidget(parent), kasvipeite(new QHBoxLayou
 
     for (std::size_t i = 0; i < cmdSatosumma.size(); ++i) {
         connect(cmdSatosumma[i], &QPushButton::clicked, this,
-                [this, i] { frmSato::LaskeSato(ala ? ala() : 0, txtSingle[i], txtSum[i], window()); });
+                [this, i] { frmSato::LaskeSato(ala ? ala() : 0, int(i) + 1, txtSingle[i], txtSum[i], window()); });
     }
 }
 

@@ -54,12 +54,11 @@ frmKiertomerkinta::frmKiertomerkinta(QWidget* parent)
     common::ui::asennaSuodatin(cmbKasvulohko->lineEdit(), common::nimi(1));
     common::ui::rajoitaKirjoitus(cmbPTasemerkinta->lineEdit(), 20);
     cmbKasvulohko->setEditText("A");
-    txtPAla->setMaxLength(8);
+    // The area and balance boxes are held to their length by their rules alone:
+    // a longer figure of the entry is shown whole, not cut by the box.
     cmbViljelykasvi->lineEdit()->setMaxLength(20);
     cmbViljelykasvi->setEditText(QString());
     cmbPTasemerkinta->setEditText(QString());
-    for (QLineEdit* tase : txtTase)
-        tase->setMaxLength(4);
 
     connect(cmbKasvulohko, &QComboBox::editTextChanged, this, [this](const QString& teksti) {
         if (teksti.size() > 1)

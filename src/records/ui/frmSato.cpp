@@ -28,11 +28,11 @@ QLineEdit* lukukentta(QWidget* vanhempi)
 
 } // namespace
 
-frmSato::frmSato(double ala, QLineEdit* sivunHehtaarilta, QLineEdit* sivunLohkolta, QWidget* parent)
+frmSato::frmSato(double ala, int korjuu, QLineEdit* sivunHehtaarilta, QLineEdit* sivunLohkolta, QWidget* parent)
     : QDialog(parent), txtLkm(lukukentta(this)), txtYksikkopaino(lukukentta(this)),
       cmbIlmoitustapa(new QComboBox(this)), txtLohkolta(lukukentta(this)), txtHehtaarilta(lukukentta(this)),
       cmdLaske(new QPushButton("Laske", this)), cmdSiirra(new QPushButton("Siirrä", this)),
-      cmdPeruuta(new QPushButton("Hylkää", this)), ala_(ala), sivunHehtaarilta_(sivunHehtaarilta),
+      cmdPeruuta(new QPushButton("Hylkää", this)), ala_(ala), korjuu_(korjuu), sivunHehtaarilta_(sivunHehtaarilta),
       sivunLohkolta_(sivunLohkolta)
 {
     setWindowTitle("Laske sato");
@@ -62,10 +62,10 @@ frmSato::frmSato(double ala, QLineEdit* sivunHehtaarilta, QLineEdit* sivunLohkol
     connect(cmdPeruuta, &QPushButton::clicked, this, &frmSato::reject);
 }
 
-bool frmSato::LaskeSato(double ala, QLineEdit* sivunHehtaarilta, QLineEdit* sivunLohkolta, QWidget* parent)
+bool frmSato::LaskeSato(double ala, int korjuu, QLineEdit* sivunHehtaarilta, QLineEdit* sivunLohkolta, QWidget* parent)
 {
     records::Satolaskin::Muisti& muisti = records::Satolaskin::muisti();
-    frmSato lomake(ala, sivunHehtaarilta, sivunLohkolta, parent);
+    frmSato lomake(ala, korjuu, sivunHehtaarilta, sivunLohkolta, parent);
     if (muisti.tapa)
         lomake.cmbIlmoitustapa->setCurrentIndex(int(*muisti.tapa));
     lomake.txtYksikkopaino->setText(muisti.yksikkopaino);
@@ -92,10 +92,11 @@ void frmSato::cmdLaske_Click()
 
 void frmSato::cmdSiirra_Click()
 {
-    if (!records::Satolaskin::VoikoSiirtaa(txtHehtaarilta->text(), txtLohkolta->text(), sivunHehtaarilta_->text(),
-                                           sivunLohkolta_->text()))
+    const std::optional<records::Satolaskin::Siirto> siirto = records::Satolaskin::Siirrettavat(
+        korjuu_, txtHehtaarilta->text(), txtLohkolta->text(), sivunHehtaarilta_->text(), sivunLohkolta_->text());
+    if (!siirto)
         return;
-    sivunHehtaarilta_->setText(txtHehtaarilta->text());
-    sivunLohkolta_->setText(txtLohkolta->text());
+    sivunHehtaarilta_->setText(siirto->hehtaarilta);
+    sivunLohkolta_->setText(siirto->lohkolta);
     accept();
 }

@@ -12,12 +12,14 @@ class QPushButton;
 class frmSato : public QDialog {
     Q_OBJECT
 public:
-    frmSato(double ala, QLineEdit* sivunHehtaarilta, QLineEdit* sivunLohkolta, QWidget* parent = nullptr);
+    frmSato(double ala, int korjuu, QLineEdit* sivunHehtaarilta, QLineEdit* sivunLohkolta, QWidget* parent = nullptr);
 
     // Shows the calculator for the parcel's area and the page's per-hectare and
-    // per-parcel fields; true when the user moved a result onto the page. The
+    // per-parcel fields of harvest `korjuu` (1..4); true when the user moved a
+    // result onto the page, each figure as its box there takes it. The
     // reporting choice and unit weight of an accepted calculation are offered again.
-    static bool LaskeSato(double ala, QLineEdit* sivunHehtaarilta, QLineEdit* sivunLohkolta, QWidget* parent = nullptr);
+    static bool LaskeSato(double ala, int korjuu, QLineEdit* sivunHehtaarilta, QLineEdit* sivunLohkolta,
+                          QWidget* parent = nullptr);
 
     QLineEdit* txtLkm;
     QLineEdit* txtYksikkopaino;
@@ -33,6 +35,7 @@ private:
     void cmdSiirra_Click();
 
     double ala_;
+    int korjuu_;
     QLineEdit* sivunHehtaarilta_;
     QLineEdit* sivunLohkolta_;
 };

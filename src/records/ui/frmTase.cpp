@@ -164,7 +164,7 @@ frmTase::frmTase(QWidget* parent)
         common::ui::rajoitaKirjoitus(teksti, pituus);
     for (QLineEdit* luku : {txtLohkonAla, txtSatoKgHa, txtN_lannoituksessa, txtP_lannoituksessa, txtSadonNPros,
                             txtSadonPPros, txtKuivaAinePros, txtKuivaAinesato, txtSadonN_kgHa, txtSadonP_kgHa})
-        common::ui::asennaSuodatin(luku, common::desimaali(10, 9999999),
+        common::ui::asennaSuodatin(luku, TaseMalli::Lukusaanto(),
                                    [](const Tekstikentta&, int nappain) { return nappain == '.' ? ',' : nappain; });
 
     // The source plan: the two open buttons side by side, the third under them.

@@ -39,7 +39,7 @@ frmTilanKeskisato::frmTilanKeskisato(const QString& polku, const QList<Lohkolist
     : QDialog(parent), lstKasvilajit(new QListWidget(this)), txtMalli(numerokentta(this, common::kokonaisluku(1, 9))),
       vScrlKasvinsuojelumalli(new QScrollBar(Qt::Vertical, this)),
       txtKokoSato(numerokentta(this, common::kokonaisluku(7, 9999999))), lblAla(new QLabel(this)),
-      txtKeskisato(numerokentta(this, common::kokonaisluku(5, 99999))), txtSelite(new QLineEdit(this)),
+      txtKeskisato(numerokentta(this, records::TilanKeskisato::KeskisadonSaanto())), txtSelite(new QLineEdit(this)),
       chkLaskVainTyhjat(new QCheckBox("Täytä ja huomioi vain ennestään täyttämättömät satotietokentät", this)),
       cmdLaskeKeskisato(new QPushButton("Laske", this)), cmdTayta(new QPushButton("Täytä", this)),
       cmdSulje(new QPushButton("Valmis", this)), cmdOhje(new QPushButton("Ohje", this)), polku_(polku), rivit_(rivit),
@@ -63,7 +63,7 @@ frmTilanKeskisato::frmTilanKeskisato(const QString& polku, const QList<Lohkolist
     kentat->addWidget(new QLabel("Tilan kokonaissato täytettävältä korjuukerralta oli:", this), 1, 0);
     kentat->addWidget(txtKokoSato, 1, 1);
     kentat->addWidget(lblAla, 2, 0, 1, 2);
-    kentat->addWidget(new QLabel("Korjuun keskisato oli:", this), 3, 0);
+    kentat->addWidget(new QLabel(records::TilanKeskisato::KeskisadonOtsikko + ":", this), 3, 0);
     kentat->addWidget(txtKeskisato, 3, 1);
     kentat->addWidget(new QLabel("Selitteeksi asetettava teksti:", this), 4, 0);
     kentat->addWidget(txtSelite, 4, 1);

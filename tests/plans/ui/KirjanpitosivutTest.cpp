@@ -371,6 +371,34 @@ TEST_F(KirjanpitosivutTest, HarvestTextsTakeTheirColumnsWidth)
     EXPECT_EQ(kentta("KIRJANPITO", "sato4", ahde), "Olki");
 }
 
+// A figure the file holds longer than its box takes (an older version's, or
+// another program's) is shown whole and stays whole when the user passes
+// through its box and leaves the parcel; the seed rate counts whole too.
+TEST_F(KirjanpitosivutTest, AStoredFigureLongerThanItsBoxPassesThroughWhole)
+{
+    const QList<std::pair<QString, QString>> luvut{
+        {"yhtK", "12500"}, {"siirtyvaYmpN", "1000"}, {"siirtyvaK", "+1190"}, {"lajike1KgHa", "182.5"}};
+    for (const auto& [sarake, luku] : luvut)
+        db().prepare(QString("UPDATE KIRJANPITO SET %1 = ?1 WHERE fKeyLohko = ?2").arg(sarake))
+            .bind(1, luku)
+            .bind(2, ahde)
+            .execute();
+    valitse(ahde); // 2.5 ha
+    records::ui::Lannoitussivu& l = *sivut->lannoitussivu;
+    records::ui::Kylvosivu& k = *sivut->kylvosivu;
+    const QList<QLineEdit*> ruudut{l.txtRavinteet[2], l.txtRavinteet[4], l.txtRavinteet[7], k.txtKgHa[0]};
+    boxes.answer(common::Answer::Yes);
+    for (QLineEdit* ruutu : ruudut)
+        poistu(ruutu);
+    for (qsizetype i = 0; i < luvut.size(); ++i)
+        EXPECT_EQ(ruudut[i]->text(), luvut[i].second) << luvut[i].first.toStdString();
+    EXPECT_EQ(k.txtYhtKg[0]->text(), "456") << "182.5 kg/ha on 2.5 ha";
+    EXPECT_EQ(boxes.texts(), QStringList{"Lasketaanko kokonaismäärä?"});
+    valitse(pelto);
+    for (const auto& [sarake, luku] : luvut)
+        EXPECT_EQ(kentta("KIRJANPITO", sarake, ahde), luku) << sarake.toStdString();
+}
+
 // The rules the fields keep while the user types, pastes and leaves.
 TEST_F(KirjanpitosivutTest, InputRulesOfTheFields)
 {

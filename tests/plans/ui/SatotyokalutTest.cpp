@@ -169,7 +169,7 @@ TEST_F(SatotyokalutTest, CalculatorMovesItsFiguresOntoThePageAndRemembersAnAccep
     });
     sivu->cmdSatosumma[0]->click();
     EXPECT_EQ(boxes.messages.size(), 1);
-    EXPECT_EQ(sivu->txtSum[0]->text(), "5406,0");
+    EXPECT_EQ(sivu->txtSum[0]->text(), "5406") << "the total box takes whole kilograms";
     EXPECT_EQ(sivu->txtSingle[0]->text(), "2703,0");
 
     // The choice and the weight come back; a cancel changes neither them nor the page.

@@ -135,6 +135,46 @@ TEST_F(frmKiertoTest, PlannedSeriesKeepsTheMarkListDisabledAndAnEmptyListAsksFor
     EXPECT_EQ(GLOBAL::state().miLajitteluperuste, 1) << "the order lasts the run";
 }
 
+// An entry changed in its dialog without touching its area and balances keeps
+// their figures as stored, though the boxes show the balances whole.
+TEST_F(frmKiertoTest, AChangedEntryKeepsTheFiguresOfTheBoxesLeftAsTheyWere)
+{
+    {
+        plandb::Kiertokirjoitin kirjoitin(db());
+        KiertoRivi r;
+        r.lFKeyPeruslohko = kirjoitin.lisaaPeruslohko("1-1", "Koti");
+        r.sAlkionTyyppi = "T";
+        r.sVuosi = "2005";
+        r.sKasvulohkonTunnus = "A";
+        r.dKasvulohkonAla = 12.3456789;
+        r.sKasvi = "Ohra";
+        r.dNTase = -3.6;
+        r.dPTase = 7.5;
+        r.dKTase = 1190;
+        kirjoitin.tallenna(r);
+    }
+    frmKierto ikkuna;
+    ikkuna.avaa(plan, "1-1");
+    ikkuna.show();
+    emit ikkuna.cmbPeruslohkot->activated(0);
+    ASSERT_EQ(ikkuna.lstToteutunut->count(), 1);
+
+    whenShown<frmKiertomerkinta>([](frmKiertomerkinta& d) {
+        EXPECT_EQ(d.txtPAla->text(), " 12.3456789");
+        EXPECT_EQ(d.txtTase[0]->text(), "-4");
+        EXPECT_EQ(d.txtTase[1]->text(), "+8");
+        EXPECT_EQ(d.txtTase[2]->text(), "+1190") << "shown whole";
+        d.cmbViljelykasvi->setEditText("Kaura");
+        d.cmdOK->click();
+    });
+    clickLine(*ikkuna.lstToteutunut, ikkuna.lstToteutunut->item(0), true);
+    EXPECT_EQ(count("SELECT COUNT(*) AS n FROM KIERROT WHERE sKasvi = 'Kaura' AND dKasvulohkonAla = 12.3456789 AND "
+                    "dNTase = -3.6 AND dPTase = 7.5 AND dKTase = 1190"),
+              1);
+    EXPECT_EQ(count("SELECT COUNT(*) AS n FROM KIERROT"), 1);
+    ikkuna.close();
+}
+
 TEST_F(frmKiertoTest, AYearDeletedFromEveryBaseParcelThenTheBalanceOfAnotherYear)
 {
     {
