@@ -167,6 +167,7 @@ bool MuutaLantaMalli::Valitse(int rivi)
         return false;
     rivi_ = laji;
     kentat = ladatut_ = kentatRivista(laji);
+    painonKuivaAine_ = kentat.kaPros;
     std::tie(taulukonN_, taulukonP_) = Taulukkoarvot(laji.nimi);
     return true;
 }
@@ -200,6 +201,7 @@ bool MuutaLantaMalli::Lisaa()
     kentat.tilPaino = "1000";
     kentat.pHyvaksikaytto = QString::number(YmparistotuenPHyvaksikaytto);
     ladatut_ = {};
+    painonKuivaAine_.reset();
     return true;
 }
 
@@ -259,8 +261,10 @@ void MuutaLantaMalli::Hylkaa()
     tila_ = Tila::Selaus;
     if (oli == Tila::Muutos) {
         kentat = ladatut_;
+        painonKuivaAine_ = ladatut_.kaPros;
     } else if (oli == Tila::Lisays) {
         kentat = ladatut_;
+        painonKuivaAine_ = ladatut_.kaPros;
         Valitse(0);
     }
 }
@@ -305,6 +309,7 @@ bool MuutaLantaMalli::Sulje()
     if (tila_ != Tila::Selaus) {
         tila_ = Tila::Selaus;
         kentat = ladatut_;
+        painonKuivaAine_ = ladatut_.kaPros;
         return true;
     }
     return tallennaNaytetty();
@@ -365,7 +370,12 @@ bool MuutaLantaMalli::PoistuKuivaAineesta()
         common::show("Kuiva-aineprosentin on oltava välillä  0,5- 45 %");
         return false;
     }
-    kentat.tilPaino = QString::number(TilavuuspainoKuivaAineesta(a));
+    // The volume weight follows a dry matter the user gave: passing through
+    // the box leaves the weight the type has, or one typed since.
+    if (!painonKuivaAine_ || kentat.kaPros != *painonKuivaAine_) {
+        kentat.tilPaino = QString::number(TilavuuspainoKuivaAineesta(a));
+        painonKuivaAine_ = kentat.kaPros;
+    }
     return true;
 }
 

@@ -87,7 +87,8 @@ public:
     // the others false when their box must.
     std::optional<int> PoistuPitoisuudesta(int pitoisuus);
     bool PoistuTilavuuspainosta();
-    // A valid dry matter puts the volume weight it implies in its field.
+    // A valid dry matter puts the volume weight it implies in its field, when
+    // it is not the dry matter the shown weight already follows.
     bool PoistuKuivaAineesta();
 
     // The N and P table values of 2007 of a manure name, "?" for a name that
@@ -112,6 +113,9 @@ private:
     // The shown type as stored, and its fields as they were shown.
     std::optional<LantalajiTietue> rivi_;
     Kentat ladatut_;
+    // The dry matter the volume weight in the fields follows: the type's own
+    // as it was shown, or the one the weight was last worked out from.
+    std::optional<QString> painonKuivaAine_;
     QString taulukonN_;
     QString taulukonP_;
 };

@@ -205,6 +205,28 @@ TEST_F(MuutaLantaMalliTest, DryMatterSetsTheVolumeWeight)
     EXPECT_EQ(boxes.beeps, 5);
 }
 
+// Passing through the dry matter box of a type being changed leaves the
+// volume weight the type has; a dry matter typed anew works it out.
+TEST_F(MuutaLantaMalliTest, AnUnchangedDryMatterLeavesTheTypesVolumeWeight)
+{
+    db().execute("UPDATE lantalajit SET kgM3 = 800, kaPros = 10 WHERE keyLantalaji = 14");
+    ASSERT_TRUE(malli.Avaa(plan));
+    ASSERT_TRUE(malli.Muuta());
+    ASSERT_EQ(malli.kentat.tilPaino, "800");
+    ASSERT_TRUE(malli.PoistuKuivaAineesta());
+    EXPECT_EQ(malli.kentat.tilPaino, "800");
+    malli.kentat.kaPros = "30";
+    ASSERT_TRUE(malli.PoistuKuivaAineesta());
+    EXPECT_EQ(malli.kentat.tilPaino, "550");
+    malli.kentat.tilPaino = "600";
+    ASSERT_TRUE(malli.PoistuKuivaAineesta());
+    EXPECT_EQ(malli.kentat.tilPaino, "600") << "a weight typed after the dry matter stays";
+    malli.Hylkaa();
+    ASSERT_TRUE(malli.Muuta());
+    ASSERT_TRUE(malli.PoistuKuivaAineesta());
+    EXPECT_EQ(malli.kentat.tilPaino, "800");
+}
+
 TEST_F(MuutaLantaMalliTest, ContentAndVolumeWeightAsTheBoxIsLeft)
 {
     const QString perTonni = "Lannan ravinnepitoisuuden on oltava välillä >0 ja <30 kg/t.";

@@ -6,15 +6,19 @@
 // window of the table has a row here: driven through the window, or named as
 // storing no figure, or named as waiting for its row.
 #include "Ikkunataulukko.h"
+#include "crops/MuutMalli.h"
 #include "crops/OmatRavinteetMalli.h"
 #include "crops/ui/Lajikkeet.h"
+#include "crops/ui/Lannoitusruutu.h"
 #include "crops/ui/Siemen.h"
+#include "crops/ui/frmMuut.h"
 #include "crops/ui/frmOmatRavinteet.h"
 #include "fertilisers/ui/Lannoitekortti.h"
 #include "fertilisers/ui/frmLannoitehinnat.h"
 #include "fertilisers/ui/frmLannoitevarastot.h"
 #include "manure/ui/frmMuutaLanta.h"
 #include "plandb/Lannoitteet.h"
+#include "plandb/Tables.h"
 #include "platform/db/Database.h"
 #include "soil/ui/frmKalkinMuutos.h"
 
@@ -187,6 +191,48 @@ void kalkkilajiNimella(QWidget& w, Ymparisto&, int avain)
     QTest::mouseClick(d.cmdOK, Qt::LeftButton);
 }
 
+// The plan a crop form holds when it is accepted, by column.
+template <class Tietue> Rivit lomakkeenRivi(const QList<plandb::Field<Tietue>>& kentat, const Tietue& t)
+{
+    const QVariantList arvot = plandb::valuesOf(kentat, t);
+    QVariantHash rivi;
+    for (qsizetype i = 0; i < kentat.size(); ++i)
+        rivi.insert(kentat[i].column.name, arvot[i]);
+    return {{0, rivi}};
+}
+
+// A potato plan of the parcel, made by the form's model as a user would and
+// accepted, the figure of its analysis with more digits than a box shows.
+void perunasuunnitelma(Ymparisto&)
+{
+    MuutMalli malli;
+    malli.msSuunnittelutapa = "Tarkennettu";
+    malli.Nollaa(0);
+    malli.ValitseKasvi(3);
+    malli.ValitsePerunanSatotaso(1);
+    malli.AsetaEiVakilannoitetta();
+    ASSERT_TRUE(malli.OK());
+    GLOBAL::state().MuutTietue.dHiventenN = 1.2345678901234;
+}
+
+// The plan corrected in its form: accepted with nothing changed, or with last
+// year's K correction typed anew.
+void muidenLomakeKorjauksella(QWidget& w, Ymparisto& y, int rivi)
+{
+    auto& d = dynamic_cast<frmMuut&>(w);
+    if (rivi >= 0) {
+        QLineEdit* k = d.lannoitus->txtEdVuodenKorjaus[2];
+        k->setFocus();
+        k->selectAll();
+        QTest::keyClicks(k, "+10");
+        QTest::keyClick(k, Qt::Key_Tab);
+    }
+    y.laatikot().answer(common::Answer::No);
+    GLOBAL::state().LomakeHyvaksytty = 0;
+    QTest::mouseClick(d.OK, Qt::LeftButton);
+    EXPECT_EQ(GLOBAL::state().LomakeHyvaksytty, -1) << y.laatikot().texts().join(" / ").toStdString();
+}
+
 struct Tallennus {
     const char* ikkuna;
     // Stores the record the window is opened over.
@@ -200,6 +246,10 @@ struct Tallennus {
     int koskematon;
     // The columns a change of that box changes.
     QStringList muuttuvat;
+    // How the window is opened, where the table's opening does not suit: a
+    // window of one record is accepted once with nothing changed (no
+    // untouched row beside it).
+    std::function<void(Ymparisto&)> avaa = {};
 };
 
 const std::vector<Tallennus>& tallennukset()
@@ -209,6 +259,20 @@ const std::vector<Tallennus>& tallennukset()
         {"LannoitekorttiLataus", tarkatLannoitteet, lannoitteet, korttiHinnalla, 1, 2, {"hinta", "pvm"}},
         {"Lannoitehinnat", tarkatLannoitteet, lannoitteet, hintalistaHinnalla, 1, 2, {"hinta", "pvm"}},
         {"Lannoitevarastot", tarkatLannoitteet, lannoitteet, varastoAloituksella, 1, 2, {"aloitusvarasto", "varasto"}},
+        {"MuutKorjattava",
+         perunasuunnitelma,
+         [](Ymparisto&) { return lomakkeenRivi(plandb::tables::muutKentat(), GLOBAL::state().MuutTietue); },
+         muidenLomakeKorjauksella,
+         0,
+         -1,
+         // Last year's correction of K adds to the K need, the K to give and next year's K.
+         {"txtEdVuodenKorjausK", "tarveK", "txtSummaK", "txtSeurVuodenK"},
+         [](Ymparisto& y) {
+             frmMuut lomake(y.omistaja());
+             lomake.malli().Tayta();
+             lomake.paivita();
+             lomake.exec();
+         }},
         {"KalkinMuutos",
          omatKalkkilajit,
          [](Ymparisto& y) { return lueRivit(y.folder.path("yhta10.db"), "KALKKILAJIT", "keyKalkkilaji"); },
@@ -417,7 +481,6 @@ const std::map<QString, const char*>& odottaa()
         {"Muut", "muun kasvin suunnitelma"},
         {"Marjat", "marjan suunnitelma"},
         {"NurmetKorjattava", "nurmen suunnitelma"},
-        {"MuutKorjattava", "muun kasvin suunnitelma"},
         {"MarjatKorjattava", "marjan suunnitelma"},
         {"LajikeN", "lajikkeiden typpisuositukset"},
         {"AsetaN", "lajikkeiden typpisuositukset"},
@@ -489,24 +552,39 @@ TEST_F(TallennetutLuvut, EveryWindowOfTheTableHasARow)
 
 class Tallennukset : public Ymparisto, public ::testing::WithParamInterface<Tallennus> {};
 
+// A window is driven once it is active and has shown what it opens with, as
+// the user's first click finds it.
+void muutaAktiivisena(const Tallennus& t, QWidget& w, Ymparisto& y, int rivi)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    t.muuta(w, y, rivi);
+}
+
 // Stored once with a box of another row changed, once with a box of this row
 // changed: the untouched row keeps every column as the file had it, the
 // changed one every column but those the change makes.
 TEST_P(Tallennukset, OnlyWhatTheUserChangedIsWritten)
 {
     const Tallennus& t = GetParam();
-    const Ikkuna* i = ikkuna(t.ikkuna);
-    ASSERT_NE(i, nullptr);
+    const Ikkuna* taulukossa = ikkuna(t.ikkuna);
+    ASSERT_NE(taulukossa, nullptr);
+    Ikkuna oma = *taulukossa;
+    if (t.avaa)
+        oma.avaa = t.avaa;
+    const Ikkuna* i = &oma;
     t.valmistele(*this);
     const Rivit ennen = t.lue(*this);
-    ASSERT_TRUE(ennen.count(t.muutettava) && ennen.count(t.koskematon));
+    const bool yksi = t.koskematon < 0;
+    ASSERT_TRUE(ennen.count(t.muutettava) && (yksi || ennen.count(t.koskematon)));
 
-    ASSERT_TRUE(avaaJaKatso(*this, *i, [&](QWidget& w) { t.muuta(w, *this, t.koskematon); }));
+    ASSERT_TRUE(avaaJaKatso(*this, *i, [&](QWidget& w) { muutaAktiivisena(t, w, *this, t.koskematon); }));
     const Rivit kerran = t.lue(*this);
-    EXPECT_NE(erot(ennen, kerran), QStringList()) << "nothing was stored";
+    if (!yksi) {
+        EXPECT_NE(erot(ennen, kerran), QStringList()) << "nothing was stored";
+    }
     EXPECT_EQ(erot({{t.muutettava, ennen.at(t.muutettava)}}, kerran), QStringList());
 
-    ASSERT_TRUE(avaaJaKatso(*this, *i, [&](QWidget& w) { t.muuta(w, *this, t.muutettava); }));
+    ASSERT_TRUE(avaaJaKatso(*this, *i, [&](QWidget& w) { muutaAktiivisena(t, w, *this, t.muutettava); }));
     const Rivit toisen = t.lue(*this);
     QStringList odottamattomat;
     for (const QString& ero : erot({{t.muutettava, ennen.at(t.muutettava)}}, toisen)) {
@@ -516,7 +594,9 @@ TEST_P(Tallennukset, OnlyWhatTheUserChangedIsWritten)
     }
     EXPECT_EQ(odottamattomat, QStringList());
     EXPECT_NE(erot({{t.muutettava, ennen.at(t.muutettava)}}, toisen), QStringList()) << "the change was not stored";
-    EXPECT_EQ(erot({{t.koskematon, kerran.at(t.koskematon)}}, toisen), QStringList());
+    if (!yksi) {
+        EXPECT_EQ(erot({{t.koskematon, kerran.at(t.koskematon)}}, toisen), QStringList());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Ikkunat, Tallennukset, ::testing::ValuesIn(tallennukset()),
@@ -536,6 +616,7 @@ TEST_P(Taytot, AFigurePastItsBoxIsToldAndNotStored)
     QStringList sanottu;
     bool tallentamatta = false;
     ASSERT_TRUE(avaaJaKatso(*this, *i, [&](QWidget& w) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
         t.tayta(w, *this);
         sanottu = boxes.texts();
         tallentamatta = t.tallentamatta(w, *this);
