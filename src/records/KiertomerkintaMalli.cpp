@@ -31,20 +31,15 @@ void KiertomerkintaMalli::tayta(const clsKiertoAlkio& a)
     taseet_ = {{{txtTase[0], a.dNTase}, {txtTase[1], a.dPTase}, {txtTase[2], a.dKTase}}};
 }
 
-double KiertomerkintaMalli::luku(const QString& teksti, const Taytetty& taytetty)
-{
-    return teksti == taytetty.teksti ? taytetty.luku : common::Val(teksti);
-}
-
 void KiertomerkintaMalli::palauta(clsKiertoAlkio& a) const
 {
     a.sVuosi = txtVuosi;
     a.sKasvulohkonTunnus = cmbKasvulohko;
-    a.dKasvulohkonAla = luku(txtPAla, ala_);
+    a.dKasvulohkonAla = ala_.arvo(txtPAla, common::Val);
     a.sKasvi = cmbViljelykasvi;
-    a.dNTase = luku(txtTase[0], taseet_[0]);
-    a.dPTase = luku(txtTase[1], taseet_[1]);
-    a.dKTase = luku(txtTase[2], taseet_[2]);
+    a.dNTase = taseet_[0].arvo(txtTase[0], common::Val);
+    a.dPTase = taseet_[1].arvo(txtTase[1], common::Val);
+    a.dKTase = taseet_[2].arvo(txtTase[2], common::Val);
     a.sMuistiinpano = txtMuistiinpano;
     a.sPTausausmerkinta = cmbPTasemerkinta;
 }

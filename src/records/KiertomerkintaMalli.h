@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/TaytettyLuku.h"
 #include "plandb/clsKiertoAlkio.h"
 
 #include <QChar>
@@ -67,16 +68,9 @@ public:
     static QStringList Kasvulohkot();
 
 private:
-    // A box's text as it was filled from the entry, and the entry's figure behind it.
-    struct Taytetty {
-        QString teksti;
-        double luku = 0;
-    };
-    // The figure a box gives back: the entry's own while its text is as filled.
-    static double luku(const QString& teksti, const Taytetty& taytetty);
-
-    Taytetty ala_;
-    std::array<Taytetty, 3> taseet_;
+    // The boxes' texts as they were filled from the entry, and the entry's figures behind them.
+    common::TaytettyLuku ala_;
+    std::array<common::TaytettyLuku, 3> taseet_;
     Tila tila_ = Tila::Muutos;
     QString tyyppi_;
     QString polku_;

@@ -184,7 +184,7 @@ bool ViljavuuskorttiMalli::AsetaLohkoViljKortille()
 {
     k.Lohko = lohko_.Lohko.trimmed();
     k.Pala = PERUS::MuotoileDesimaaliteksti(common::Format(lohko_.Pala, "0.###", u'.'));
-    pala_ = Taytetty{k.Pala, lohko_.Pala};
+    pala_ = common::TaytettyLuku{k.Pala, lohko_.Pala};
     k.perLohTunnus = lohko_.perLohTunnus;
     k.kasvuLohTunnus = lohko_.kasvuLohTunnus;
     // The card goes by order numbers 1..n in set order; samples numbered
@@ -210,7 +210,7 @@ void ViljavuuskorttiMalli::naytaNayte(const clsViljavuusnayte& n)
     k.JankonMaalaji = FRMMikaMaalajiInd(n.naytJankonMaalaji);
     k.chkOnPaanayte = n.naytOnPaanayte;
     k.JankonpH = common::Str(n.naytJankonpH).trimmed();
-    jankonpH_ = Taytetty{k.JankonpH, n.naytJankonpH};
+    jankonpH_ = common::TaytettyLuku{k.JankonpH, n.naytJankonpH};
     const auto& suureet = Nayteluettelot::Suureet();
     for (int i = 0; i < suureet.size(); ++i) {
         teksti = n.*suureet[i].luokka;
@@ -265,9 +265,9 @@ qint16 ViljavuuskorttiMalli::FRMMikaLeimaInd(QString& teksti)
     return paikka(Nayteluettelot::Viljavuusluokat(), teksti);
 }
 
-double ViljavuuskorttiMalli::luku(const QString& teksti, const std::optional<Taytetty>& taytetty)
+double ViljavuuskorttiMalli::luku(const QString& teksti, const std::optional<common::TaytettyLuku>& taytetty)
 {
-    return taytetty && teksti == taytetty->teksti ? taytetty->luku : PERUS::Desimaaliluvuksi(teksti);
+    return taytetty ? taytetty->arvo(teksti, PERUS::Desimaaliluvuksi) : PERUS::Desimaaliluvuksi(teksti);
 }
 
 void ViljavuuskorttiMalli::FRMViljKorttiToGlobRec()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/TaytettyLuku.h"
 #include "plandb/LohkoTietue.h"
 #include "plandb/clsColLohkonNaytteet.h"
 #include "soil/Kortinkentat.h"
@@ -129,14 +130,9 @@ public:
     const clsColLohkonNaytteet& naytteet() const { return naytteet_; }
 
 private:
-    // A figure the card was filled with and the text its box shows for it: a box
-    // left as it was gives back the figure with all its digits, though the box
-    // shows fewer.
-    struct Taytetty {
-        QString teksti;
-        double luku = 0;
-    };
-    static double luku(const QString& teksti, const std::optional<Taytetty>& taytetty);
+    // The box's figure: the one the card was filled with while the box shows
+    // its text, else the text read.
+    static double luku(const QString& teksti, const std::optional<common::TaytettyLuku>& taytetty);
 
     void asetaNykyinenNro(qint16 nro);
     void naytaNayte(const clsViljavuusnayte& nayte);
@@ -153,6 +149,6 @@ private:
     bool omat_[3] = {false, false, false};
     Levyliput liput_;
     Kortinkentat::Kentta palautettava_ = Kortinkentat::Kentta::Ei;
-    std::optional<Taytetty> pala_;
-    std::optional<Taytetty> jankonpH_;
+    std::optional<common::TaytettyLuku> pala_;
+    std::optional<common::TaytettyLuku> jankonpH_;
 };
