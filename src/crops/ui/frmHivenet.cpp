@@ -139,7 +139,8 @@ QWidget* frmHivenet::luoSivu(int i)
     ruudukko->addWidget(new QLabel(Malli::lannoitteenOtsikko(i)), r, 0);
     ruudukko->addWidget(cmbLannoite[i], r++, 1, 1, 3);
     txtLannoiteKgHa[i] = numerokentta(4);
-    txtLannoiteKgHa[i]->setMaxLength(4);
+    // Its rule keeps typing to four digits; a rate the catalogue proposes is
+    // shown whole, as acceptance judges it.
     ruudukko->addWidget(new QLabel(Malli::maaranOtsikko(i)), r, 0);
     ruudukko->addWidget(txtLannoiteKgHa[i], r++, 1);
 
