@@ -48,14 +48,14 @@ void kirjoitaYli(QLineEdit* kentta, const QString& teksti)
 }
 
 // Two oat varieties of the shared database with names longer than the name
-// box takes and values the value boxes would not take typed (a decimal, a
-// leading zero, one past the largest).
+// box takes, values the value boxes would not take typed (a decimal, a
+// leading zero, one past the largest) and a Null position.
 void kauranLajikkeet(Ymparisto& y)
 {
     Database::open(y.folder.path("yhta10.db"))
         .execute("INSERT INTO Lajike (Nimi, Tyyppi, \"Index\", ES_Savi, KS_Savi, PS_Savi, ES_Kivennaismaa, "
                  "KS_Kivennaismaa, PS_Kivennaismaa, ES_Eloperainen, KS_Eloperainen, PS_Eloperainen) VALUES "
-                 "('Ritari, vanhan luettelon pitkä nimi', 'KAURA     ', 0, '95.5', '250', '080', '100', '90', "
+                 "('Ritari, vanhan luettelon pitkä nimi', 'KAURA     ', NULL, '95.5', '250', '080', '100', '90', "
                  "'85', '60', '55', '50'), "
                  "('Belinda, toinen pitkä lajikenimi', 'KAURA     ', 1, '120.25', '0', '099', '110', '100', "
                  "'95', '70', '65', '60')");
