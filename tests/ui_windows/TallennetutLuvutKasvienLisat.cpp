@@ -167,6 +167,8 @@ Rivit suojaAineLuettuna(Ymparisto&)
     return {{0, QVariantHash{{"nimi", a.nimi}, {"maara", a.maara}, {"yksikko", a.yksikko}}}};
 }
 
+// The row dialog accepted with nothing changed, or with a word added to the
+// substance's name.
 void suojaAineNimella(QWidget& w, Ymparisto&, int rivi)
 {
     auto& d = dynamic_cast<frmKasvinsuojelutapahtuma&>(w);
