@@ -142,7 +142,7 @@ void keskisadolla(QWidget& w, Ymparisto& y, int avain)
 
 // The rotation history: a base parcel with two realised entries, of the years
 // 2009 and 2010, whose area and balances have more digits than the entry
-// dialog's boxes show, and a Null N balance in the first.
+// dialog's boxes show, and a Null N balance and autumn-manure note in the second.
 void kiertohistoria(Ymparisto& y)
 {
     const Database db = Database::open(y.plan);
@@ -165,7 +165,7 @@ void kiertohistoria(Ymparisto& y)
         r.sPTasaus = "Kesken";
         kirjoitin.tallenna(r);
     }
-    db.execute("UPDATE KIERROT SET dNTase = NULL WHERE sVuosi = '2009'");
+    db.execute("UPDATE KIERROT SET dNTase = NULL, sSyksynLantamerkinta = NULL WHERE sVuosi = '2010'");
     Database::closeIdle();
 }
 
