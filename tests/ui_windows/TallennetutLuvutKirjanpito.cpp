@@ -348,9 +348,9 @@ Rivit kirjanpidonSivut(Ymparisto& y)
 // year's sums and balances worked out from them.
 QStringList lannoitussiirronSarakkeet()
 {
-    QStringList sarakkeet{"yhtN",           "yhtP",           "yhtK",      "txtVuodenTaseN",
-                          "txtVuodenTaseP", "txtVuodenTaseK", "siirtyvaN", "siirtyvaP",
-                          "siirtyvaYmpN",   "siirtyvaYmpP",   "siirtyvaK", "sTasauksenAlVuosi",
+    // The equalisation period's start and mark are emptied by the command.
+    QStringList sarakkeet{"yhtN",           "yhtP",         "yhtK",         "txtVuodenTaseN", "txtVuodenTaseP",
+                          "txtVuodenTaseK", "siirtyvaYmpN", "siirtyvaYmpP", "siirtyvaK",      "sTasauksenAlVuosi",
                           "sPTasaus"};
     for (int i = 1; i <= 9; ++i) {
         for (const char* kentta :
