@@ -488,7 +488,7 @@ Alue kirjanpito()
          [](Ymparisto&) {
              records::Lannoitekirjaukset& r = lannoiterivit();
              r = {};
-             r[0] = {"Y-lannos (27-3-5)", "1.5.26", "250,5", "626,25", "1", "67,64", "7,52", "12,53"};
+             r[0] = {"Y-lannos (27-3-5)", "1.5.26", "250,5", "626,254321", "1", "67,64", "7,52", "12,53"};
              r[1] = {"Oma seos", "2.5.26", "100,25", "250,625", "", "12,3456", "3,1", "0"};
          },
          [](Ymparisto&) { return kirjausrivit(lannoiterivit(), lannoitesarakkeet); },
@@ -512,7 +512,7 @@ Alue kirjanpito()
                      "45,12",
                      "12,7",
                      "80,3",
-                     "63,75"};
+                     "63,7512345"};
              r[1] = {"Oma lanta", "4.5.26", "12,25", "t/ha",  "Ed. syksynä, N=75%", "50", "70", "",
                      "23,456",    "5,1",    "20",    "30,625"};
          },
