@@ -35,9 +35,7 @@ namespace {
 
 using platform::db::Database;
 
-// Two parcels of the plan, keys 1 and 2, with ledger pages whose harvest and
-// care texts carry more digits than the boxes of a fresh entry would, a Null
-// where a ledger column allows one, and the parcel list's lines for them.
+// The plan window's parcel lines of the two parcels, with their keys.
 const QList<LohkolistanRivi>& kirjanpidonLohkorivit()
 {
     static const QList<LohkolistanRivi> rivit{{"Ylä-Mäkelän pitkä sarka; 2,5ha  [Kevätvehnä]", 1},
@@ -45,6 +43,9 @@ const QList<LohkolistanRivi>& kirjanpidonLohkorivit()
     return rivit;
 }
 
+// Two parcels of the plan, keys 1 and 2, with ledger pages whose harvest and
+// care texts carry more digits than the boxes of a fresh entry would, a Null
+// where a ledger column allows one, and the parcel list's lines for them.
 void kirjanpidonLohkot(Ymparisto& y)
 {
     const std::array<std::pair<const char*, float>, 2> lohkot{std::pair{"Ylä-Mäkelän pitkä sarka", 2.5f},
