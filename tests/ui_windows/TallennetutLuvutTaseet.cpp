@@ -1,10 +1,13 @@
 // The rows of the balance windows, the form 102B, the basic parcels and the landlords.
 #include "TallennetutLuvut.h"
 
+#include "common/ui/Tiedostodialogi.h"
 #include "plandb/PlanFixture.h"
 #include "plandb/Tasetiedot.h"
 #include "platform/db/Database.h"
+#include "printing/Lomake102bKentat.h"
 #include "printing/ui/frm102b.h"
+#include "printing/ui/frm102bVuokranantajat.h"
 #include "records/ui/Pitoisuuslaskinikkuna.h"
 #include "records/ui/frmTase.h"
 #include "records/ui/frmTaseKayttajanOmat.h"
@@ -12,11 +15,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
+#include <functional>
 
 namespace tallennetut_luvut {
 
@@ -156,17 +162,16 @@ void omaAnalyysiFosforilla(QWidget& w, Ymparisto&, int avain)
     QTest::mouseClick(d.cmdValmis, Qt::LeftButton);
 }
 
-// The calculator the button opens, answered once it is on the screen.
-void vastaaLaskimeen(const QString& syote)
+// The modal dialog a button opens, answered once it is on the screen.
+template <class Dialogi> void vastaaDialogiin(std::function<void(Dialogi&)> vastaa)
 {
-    QTimer::singleShot(0, [syote] {
-        auto* laskin = qobject_cast<Pitoisuuslaskinikkuna*>(QApplication::activeModalWidget());
-        if (!laskin) {
-            vastaaLaskimeen(syote);
+    QTimer::singleShot(0, [vastaa] {
+        auto* dialogi = qobject_cast<Dialogi*>(QApplication::activeModalWidget());
+        if (!dialogi) {
+            vastaaDialogiin<Dialogi>(vastaa);
             return;
         }
-        QTest::keyClicks(laskin->txtSyote, syote);
-        QTest::mouseClick(laskin->cmdHyvaksy, Qt::LeftButton);
+        vastaa(*dialogi);
     });
 }
 
@@ -195,6 +200,57 @@ void lomakeriviLajikkeella(QWidget& w, Ymparisto&, int avain)
     ASSERT_TRUE(d.txtLajike->isEnabled());
     kirjoitaTilalle(d.txtLajike, "Aukusti");
     QTest::mouseClick(d.cmdSulje, Qt::LeftButton);
+}
+
+// A landlord longer than the form's field takes, as an older plan may hold one.
+QString pitkaVuokranantaja()
+{
+    return QString("Mäkelän ja Kuusiston perikunta, asiamies Ylä-Rantalan Pekka Juhani Öhman");
+}
+
+// An earlier plan whose form 102B names that landlord for the base parcel 1000000001.
+void edellinenPitkallaVuokranantajalla(Ymparisto& y)
+{
+    const QString edellinen = y.folder.copyTemplate("Edellinen.s10");
+    Database::open(edellinen)
+        .prepare("INSERT INTO tb102b (fdlAvain, fdsPeruslohkonTunnus, fdsVuokranantaja) VALUES (1, '1000000001', ?1)")
+        .bind(1, pitkaVuokranantaja())
+        .execute();
+    Database::closeIdle(edellinen);
+}
+
+// "Hae" of the form's landlord: the earlier plan opened in the landlords'
+// dialog, its landlord accepted, and the dialog closed.
+void haeEdellinenVuokranantaja(QWidget& w, Ymparisto& y)
+{
+    auto& d = dynamic_cast<frm102b&>(w);
+    kirjoitaTilalle(d.txtPeruslohkonTunnus, "1000000001");
+    const QString edellinen = y.folder.path("Edellinen.s10");
+    const auto aiempi = common::ui::setFileDialogRunner([edellinen](QFileDialog& dialogi) {
+        dialogi.selectFile(edellinen);
+        return int(QDialog::Accepted);
+    });
+    vastaaDialogiin<frm102bVuokranantajat>([](frm102bVuokranantajat& dialogi) {
+        QTest::mouseClick(dialogi.cmdHae, Qt::LeftButton);
+        if (dialogi.lswVuokranantajat->topLevelItemCount() > 0)
+            dialogi.lswVuokranantajat->topLevelItem(0)->setSelected(true);
+        QTest::mouseClick(dialogi.cmdOK, Qt::LeftButton);
+        if (dialogi.isVisible())
+            QTest::mouseClick(dialogi.cmdPeruuta, Qt::LeftButton);
+    });
+    QTest::mouseClick(d.cmdHaeVuokranantajat, Qt::LeftButton);
+    common::ui::setFileDialogRunner(aiempi);
+    frm102bVuokranantajat::Pura();
+}
+
+// The landlord cut to the field reached neither the field nor the row.
+bool vuokranantajaEiKatkennut(QWidget& w, Ymparisto& y)
+{
+    const QString katkaistu = pitkaVuokranantaja().left(printing::lomake102b::VuokranantajanPituus());
+    bool tallennettu = false;
+    for (const auto& [avain, rivi] : lueRivit(y.plan, "tb102b", "fdlAvain"))
+        tallennettu = tallennettu || rivi.value("fdsVuokranantaja").toString() == katkaistu;
+    return !tallennettu && dynamic_cast<frm102b&>(w).txtVuokranantaja->text() != katkaistu;
 }
 
 } // namespace
@@ -258,7 +314,10 @@ Alue taseet()
              QTest::mouseClick(d.cmdLisaa, Qt::LeftButton);
              kirjoitaTilalle(d.cmbKasviryhma->lineEdit(), "Viljat");
              kirjoitaTilalle(d.txtNimi, "Oma ohra");
-             vastaaLaskimeen("0,00000001");
+             vastaaDialogiin<Pitoisuuslaskinikkuna>([](Pitoisuuslaskinikkuna& laskin) {
+                 QTest::keyClicks(laskin.txtSyote, "0,00000001");
+                 QTest::mouseClick(laskin.cmdHyvaksy, Qt::LeftButton);
+             });
              QTest::mouseClick(d.cmdLaskeKuivaAine, Qt::LeftButton);
              EXPECT_EQ(d.txtKuivaAine->text(), "99,99999999");
              kirjoitaTilalle(d.txtNPros, "1,8");
@@ -267,6 +326,11 @@ Alue taseet()
          },
          "Ruudun \"Kuiva-aine %\" arvo \"99,99999999\" ei kelpaa: ruutuun mahtuu enintään 10 merkkiä.",
          eiOmaaAnalyysia},
+        {"Lomake102b", "Hae tuo vuokranantajan edellisen suunnitelman lomakkeelta", edellinenPitkallaVuokranantajalla,
+         haeEdellinenVuokranantaja,
+         "Ruudun \"vuokranantaja\" arvo \"" + pitkaVuokranantaja() +
+             "\" ei kelpaa: ruutuun mahtuu enintään 60 merkkiä.",
+         vuokranantajaEiKatkennut},
     };
     a.eiTallenna = {
         {"PTase", "näyttää peruslohkon P-taseen historian"},
