@@ -207,6 +207,37 @@ TEST_F(LohkotTest, StoringReplacesRowAndSamplesTogether)
     EXPECT_EQ(count("SELECT count(*) AS n FROM NAYTTEET"), 2);
 }
 
+// A parcel stored with its name changed: the area of more digits than a single
+// holds and the Nulls of the columns a later version added stay as the file has
+// them; a changed area is written as the single it is.
+TEST_F(LohkotTest, StoringKeepsTheDigitsAndNullsNobodyChanged)
+{
+    qint32 key = 0;
+    LohkoTietue l = fullParcel();
+    ASSERT_TRUE(LisaaLohko(plan, l, key));
+    db().execute("UPDATE LOHKOT SET Pala = 2.3456789012, SPit = NULL, s = NULL, txtNaytteenPvm = NULL");
+    LohkoTietue read;
+    ASSERT_TRUE(LueLohko(plan, key, read));
+    read.Lohko = "Uusi nimi";
+    auto none = samples(0);
+    ASSERT_TRUE(TallennaLohko(plan, key, read, none));
+    const auto row = [&](const char* sql) {
+        auto r = db().prepare(sql);
+        EXPECT_TRUE(r.next());
+        return r.valueAt(0);
+    };
+    EXPECT_EQ(row("SELECT Pala FROM LOHKOT").toDouble(), 2.3456789012);
+    for (const char* column : {"SPit", "s", "txtNaytteenPvm"})
+        EXPECT_TRUE(row(qPrintable(QString("SELECT %1 FROM LOHKOT").arg(column))).isNull()) << column;
+    EXPECT_EQ(row("SELECT trim(Lohko) FROM LOHKOT").toString(), "Uusi nimi");
+
+    read.Pala = 2.5f;
+    read.s = "Hyvä";
+    ASSERT_TRUE(TallennaLohko(plan, key, read, none));
+    EXPECT_EQ(row("SELECT Pala FROM LOHKOT").toDouble(), 2.5);
+    EXPECT_EQ(row("SELECT trim(s) FROM LOHKOT").toString(), "Hyvä");
+}
+
 TEST_F(LohkotTest, DeleteCascadesOverTheParcelsRows)
 {
     LohkoTietue l = fullParcel();
