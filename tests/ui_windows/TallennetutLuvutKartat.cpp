@@ -7,9 +7,11 @@
 #include "maps/ui/KunOdottaa.h"
 #include "maps/ui/Valmiskartta.h"
 #include "maps/ui/frmKartta.h"
+#include "maps/ui/frmLiita.h"
 #include "maps/ui/frmMuutaLohko.h"
 #include "maps/ui/frmMuutos.h"
 #include "maps/ui/frmTeksti.h"
+#include "plandb/KartanAvaimet.h"
 #include "plandb/Naytteet.h"
 #include "plandb/PlanFixture.h"
 #include "plandb/Tila.h"
@@ -18,6 +20,7 @@
 #include "platform/mapcad/MapDatabase.h"
 #include "platform/mapcad/MapFormat.h"
 #include "platform/mapcad/ui/MapCanvas.h"
+#include "support/WhenReady.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -98,9 +101,9 @@ int& tekstinVuoro()
     return vuoro;
 }
 
-// The map "PELTO" of 500 m by 250 m with two parcels, "LOHKO1" on the left
-// half and "LOHKO2" on the right, two parcel names, "TEKSTI1" and "TEKSTI2",
-// and figures of more digits than the map's dialogs show.
+// The map "PELTO" of 500 m by 250 m with three parcels side by side,
+// "LOHKO1" to "LOHKO3" from the left, two parcel names, "TEKSTI1" and
+// "TEKSTI2", and figures of more digits than the map's dialogs show.
 void karttarivienKartta(Ymparisto& y)
 {
     tekstinVuoro() = 0;
@@ -110,11 +113,12 @@ void karttarivienKartta(Ymparisto& y)
     {
         MapDatabase kartta = MapDatabase::open(karttarivienPolku());
         ASSERT_TRUE(kartta.setCurrentLayer("LOHKOT"));
-        for (const auto& [id, vasen] : {std::pair{"LOHKO1", 0.0}, std::pair{"LOHKO2", 250.0}}) {
+        for (int i = 0; i < 3; ++i) {
+            const QString id = QString("LOHKO%1").arg(i + 1);
             kartta.beginPolygon(id, 7, {});
-            for (const auto& [x, y] :
-                 {std::pair(0.0, 0.0), std::pair(250.0, 0.0), std::pair(250.0, 250.0), std::pair(0.0, 250.0)})
-                kartta.addVertex(vasen + x + 0.123456789, y + 0.987654321);
+            for (const auto& [x, y] : {std::pair(i, 0.123456789), std::pair(i + 1, 0.123456789),
+                                       std::pair(i + 1, 249.987654321), std::pair(i, 249.987654321)})
+                kartta.addVertex(x * 500.0 / 3, y);
             kartta.closePolygon(id);
         }
         ASSERT_TRUE(kartta.setCurrentLayer("LOHKOT_TXT"));
@@ -148,6 +152,12 @@ void karttaTeksteineen(Ymparisto& y)
 void napautaKarttaa(platform::mapcad::ui::MapCanvas& kangas, QPointF piste)
 {
     QTest::mouseClick(&kangas, Qt::LeftButton, {}, kangas.viewport().mapToScreen(piste).toPoint());
+}
+
+// A point inside the parcel polygon of the number and clear of the texts.
+QPointF kuvionKohta(int kuvio)
+{
+    return {(kuvio - 0.5) * 500 / 3, 200};
 }
 
 // A button of the map window clicked as the user clicks it: the tabs it lies
@@ -203,7 +213,7 @@ void kuvioVarilla(QWidget&, Ymparisto& y, int rivi)
         QTest::mouseClick(d.cmdHyvaksy, Qt::LeftButton);
     };
     platform::mapcad::ui::MapCanvas& kangas = kartta->ocxKartta();
-    const QPointF kohta(rivi == 1 ? 125 : 375, 125);
+    const QPointF kohta = kuvionKohta(rivi);
     testing_support::kunOdottaa(kangas, [&kangas, kohta] { napautaKarttaa(kangas, kohta); });
     painaEsiin(o.cmdEditoi[0]);
     frmMuutos::Ajo = nullptr;
@@ -238,6 +248,73 @@ void mitatLeveydella(QWidget& w, Ymparisto&, int rivi)
         QTest::keyClicks(leveys, "600");
     }
     QTest::mouseClick(d.cmdHyvaksy, Qt::LeftButton);
+}
+
+// The plan's parcels "Kotipelto" (1) and "Alapelto" (2) linked to the map's
+// first two polygons, and the map window open on the map.
+void liitetytLohkot(Ymparisto& y)
+{
+    karttarivienKartta(y);
+    const QString kartta = platform::mapcad::dataFile(karttarivienPolku());
+    QList<clsKartanAvaimet> liitokset;
+    for (const char* nimi : {"Kotipelto", "Alapelto"}) {
+        const qint32 avain = testing_support::lisaaLohko(y.plan, nimi, "1234567890", "12", 2.5f);
+        ASSERT_TRUE(basTIEDOSTOT::TallennaLohkonNaytteet(y.plan, avain, GLOBAL::state().colLohkonNaytteet));
+        liitokset << clsKartanAvaimet{0, kartta, avain, QString("LOHKO%1").arg(avain)};
+    }
+    ASSERT_TRUE(basTIEDOSTOT::TallennaKartanAvaimet(y.plan, liitokset));
+    avaaKarttarivienKartta(y);
+}
+
+// The plan's links by parcel. Every store writes the links anew as a list,
+// each row with a new counter from the engine, which nothing reads back: the
+// counter is left out.
+Rivit lohkojenLiitokset(Ymparisto& y)
+{
+    Rivit rivit = lueRivit(y.plan, "KARTANAVAIMET", "fKeyLohko");
+    for (auto& [avain, rivi] : rivit)
+        rivi.remove("keyKartanAvaimet");
+    return rivit;
+}
+
+// A click on the row of the list that starts with the text, as the user picks it.
+void valitseListasta(QListWidget& lista, const QString& alku)
+{
+    const QList<QListWidgetItem*> rivit = lista.findItems(alku, Qt::MatchStartsWith);
+    ASSERT_EQ(rivit.size(), 1) << alku.toStdString();
+    lista.scrollToItem(rivit.first());
+    QTest::mouseClick(lista.viewport(), Qt::LeftButton, {}, lista.visualItemRect(rivit.first()).center());
+    ASSERT_TRUE(rivit.first()->isSelected());
+}
+
+// The parcel of the key unlinked with "Pura liitos", linked again with
+// "Liitä" to the polygon no parcel has, the run ended with "Valmis" and the
+// links stored with "Sulje".
+void liitosVapaaseen(QWidget& w, Ymparisto& y, int avain)
+{
+    auto& d = dynamic_cast<frmLiita&>(w);
+    QStringList vapaat{"LOHKO1", "LOHKO2", "LOHKO3"};
+    for (const auto& [lohko, rivi] : lohkojenLiitokset(y))
+        vapaat.removeAll(rivi.value("fKeyPolygon").toString().trimmed());
+    ASSERT_EQ(vapaat.size(), 1);
+    const QPointF kohta = kuvionKohta(vapaat.first().right(1).toInt());
+    const QString nimi = avain == 1 ? "Kotipelto" : "Alapelto";
+    valitseListasta(*d.lstLiitetyt, nimi);
+    QTest::mouseClick(d.cmdPura, Qt::LeftButton);
+    valitseListasta(*d.lstVapaat, nimi);
+    frmKartta* kartta = karttarivienIkkuna(y);
+    ASSERT_NE(kartta, nullptr);
+    platform::mapcad::ui::MapCanvas& kangas = kartta->ocxKartta();
+    testing_support::kunOdottaa(kangas, [&d, &kangas, kohta] {
+        napautaKarttaa(kangas, kohta);
+        // The run then waits for the next parcel of the list.
+        testing_support::whenReady(
+            &d, [&d] { return d.lstLiitetyt->count() == 2; },
+            [&d] { QTest::mouseClick(d.cmdKeskeytaLiittaminen, Qt::LeftButton); }, "the parcel linked");
+    });
+    QTest::mouseClick(d.cmdLiita, Qt::LeftButton);
+    EXPECT_EQ(d.lstLiitetyt->count(), 2) << y.laatikot().texts().join(" / ").toStdString();
+    QTest::mouseClick(d.cmdSulje, Qt::LeftButton);
 }
 
 // A parcel with a liming plan, its area with more digits than a single holds
@@ -334,6 +411,17 @@ Alue kartat()
          -1,
          {"VX1"},
          avaaMitat},
+        {"Liita",
+         liitetytLohkot,
+         lohkojenLiitokset,
+         liitosVapaaseen,
+         1,
+         2,
+         {"fKeyPolygon"},
+         [](Ymparisto& y) {
+             if (frmKartta* kartta = karttarivienIkkuna(y))
+                 painaEsiin(kartta->ohjaimet().cmdLiitaLohkoihin);
+         }},
         {"MuutaLohko",
          suunniteltuLohko,
          [](Ymparisto& y) { return lueRivit(y.plan, "LOHKOT", "keyLohko"); },
@@ -367,9 +455,6 @@ Alue kartat()
     a.eiTallenna = {
         {"UusiKartta", "tekee, kopioi, palauttaa ja poistaa kokonaisia karttoja ja tiloja nimestä, jonka sääntö "
                        "tarkistaa, tai palauttaa valitun kartan kutsujalle"},
-    };
-    a.odottaa = {
-        {"Liita", "lohkojen kartat"},
     };
     return a;
 }
