@@ -149,7 +149,7 @@ bool TallennaLohko(const QString& polku, qint32 keyLohko, const LohkoTietue& loh
         // single holds, a sulphur figure never sampled.
         plandb::bindAll(muutos, plandb::valuesOverRow(tietokanta, "LOHKOT", kentat, "keyLohko", keyLohko, lohko));
         muutos.execute();
-        if (!PoistaLohkonNaytteet(polku, lohko.keyLohko) || !TallennaLohkonNaytteet(polku, lohko.keyLohko, naytteet))
+        if (!KorvaaLohkonNaytteet(polku, lohko.keyLohko, naytteet))
             return false;
         tapahtuma.commit();
         return true;

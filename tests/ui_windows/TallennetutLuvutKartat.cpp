@@ -327,6 +327,8 @@ void suunniteltuLohko(Ymparisto& y)
     ASSERT_TRUE(basTIEDOSTOT::TallennaLohkonNaytteet(y.plan, avain, GLOBAL::state().colLohkonNaytteet));
     Database::open(y.plan).execute("UPDATE LOHKOT SET Pala = 2.3456789012, JankonpH = 5.123456789, fKeyKalSu = 1, "
                                    "SPit = NULL, s = NULL, txtNaytteenPvm = NULL WHERE keyLohko = 1");
+    Database::open(y.plan).execute("UPDATE NAYTTEET SET JankonpH = 6.123456789, SPit = NULL, s = NULL, "
+                                   "txtNaytteenPvm = NULL WHERE fKeyLohko = 1");
     Database::closeIdle();
     ASSERT_TRUE(basTIEDOSTOT::TallennaTilatiedot(y.plan, "Ylä-Mäkelän perikunnan kotitila", "", 0, 0, "2026"));
     if (!QFile::exists(y.folder.path("ARAVO2.INI")))
@@ -336,6 +338,21 @@ void suunniteltuLohko(Ymparisto& y)
         << y.laatikot().texts().join(" / ").toStdString();
     y.ohjelma->show();
     ASSERT_TRUE(y.ohjelma->avaaSuunnitelma(y.plan)) << y.laatikot().texts().join(" / ").toStdString();
+}
+
+// The plan's parcels, the first with the columns of its samples stored
+// alongside, each as "nayte<place>_<column>": they are stored with it.
+Rivit lohkoJaNaytteet(Ymparisto& y)
+{
+    Rivit rivit = lueRivit(y.plan, "LOHKOT", "keyLohko");
+    auto kanta = Database::open(y.plan, Database::Mode::ReadOnly);
+    auto nayte = kanta.prepare("SELECT * FROM NAYTTEET WHERE fKeyLohko = 1 ORDER BY rowid");
+    for (int paikka = 1; nayte.next(); ++paikka) {
+        for (int c = 0; c < nayte.columnCount(); ++c)
+            rivit[1].insert(QString("nayte%1_%2").arg(paikka).arg(nayte.columnName(c)), nayte.valueAt(c));
+    }
+    Database::closeIdle();
+    return rivit;
 }
 
 // "Muuta" of the plan window over its one parcel.
@@ -422,14 +439,7 @@ Alue kartat()
              if (frmKartta* kartta = karttarivienIkkuna(y))
                  painaEsiin(kartta->ohjaimet().cmdLiitaLohkoihin);
          }},
-        {"MuutaLohko",
-         suunniteltuLohko,
-         [](Ymparisto& y) { return lueRivit(y.plan, "LOHKOT", "keyLohko"); },
-         lohkoNimella,
-         1,
-         -1,
-         {"Lohko"},
-         muutaSuunniteltua},
+        {"MuutaLohko", suunniteltuLohko, lohkoJaNaytteet, lohkoNimella, 1, -1, {"Lohko"}, muutaSuunniteltua},
     };
     a.taytot = {
         {"KartanMitat", "Laske laskee mitat skannatun kartan mittakaavasta", karttaTeksteineen,
