@@ -129,6 +129,10 @@ void karttarivienKartta(Ymparisto& y)
     asetaKentta("V", "1", "VY1", "250.75");
     asetaKentta("L", "LOHKOT", "ECOLOR", "3");
     asetaKentta("L", "ESTEET", "ECOLOR", "5");
+    // A font the dialog does not offer, and a size between those of its list.
+    asetaKentta("S", "STANDARD", "TEXT", "Comic Sans MS");
+    asetaKentta("V", "6", "VX1", "21.123456789");
+    asetaKentta("V", "6", "VY1", "13.5");
 }
 
 // The map window of the plan window, opened as the table opens it, with the
@@ -219,14 +223,32 @@ void kuvioVarilla(QWidget&, Ymparisto& y, int rivi)
     frmMuutos::Ajo = nullptr;
 }
 
-// A colour of its own chosen for the parcels' layer (row 1) or the obstacles'
-// (row 2) in "Muotoilut", and accepted.
-void muotoiluVarilla(QWidget& w, Ymparisto&, int rivi)
+// The map's text style (row 1) with the size of new texts alongside, each of
+// its columns as "koko_<column>", and the parcels' layer (row 2).
+Rivit tekstityylijaLohkot()
+{
+    Rivit rivit = kartanTietueet({{"S", "STANDARD"}, {"L", "LOHKOT"}});
+    const Rivit koko = kartanTietueet({{"V", "6"}});
+    for (auto it = koko.at(1).cbegin(); it != koko.at(1).cend(); ++it)
+        rivit[1].insert("koko_" + it.key(), it.value());
+    return rivit;
+}
+
+// "Lihavoitu" ticked for the texts (row 1), or a colour of its own chosen for
+// the parcels' layer (row 2), in "Muotoilut", and accepted.
+void muotoiluValinnalla(QWidget& w, Ymparisto&, int rivi)
 {
     auto& d = dynamic_cast<frmMuutos&>(w);
-    QTest::mouseClick(d.optKohde[rivi == 1 ? 1 : 2], Qt::LeftButton);
-    QTest::mouseClick(d.optAihe[0], Qt::LeftButton);
-    QTest::mouseClick(d.cmdValinta[rivi == 1 ? 8 : 9], Qt::LeftButton);
+    if (rivi == 1) {
+        QTest::mouseClick(d.optKohde[3], Qt::LeftButton);
+        QCheckBox* lihavoitu = d.chkTyyli[0];
+        QTest::mouseClick(lihavoitu, Qt::LeftButton, {}, QPoint(lihavoitu->height() / 2, lihavoitu->height() / 2));
+        ASSERT_TRUE(lihavoitu->isChecked());
+    } else {
+        QTest::mouseClick(d.optKohde[1], Qt::LeftButton);
+        QTest::mouseClick(d.optAihe[0], Qt::LeftButton);
+        QTest::mouseClick(d.cmdValinta[8], Qt::LeftButton);
+    }
     QTest::mouseClick(d.cmdHyvaksy, Qt::LeftButton);
 }
 
@@ -407,13 +429,11 @@ Alue kartat()
          muutaOsoitettuTeksti},
         {"Muotoilut",
          karttaTeksteineen,
-         [](Ymparisto&) {
-             return kartanTietueet({{"L", "LOHKOT"}, {"L", "ESTEET"}});
-         },
-         muotoiluVarilla,
+         [](Ymparisto&) { return tekstityylijaLohkot(); },
+         muotoiluValinnalla,
          1,
          2,
-         {"ECOLOR"},
+         {"ELINE"},
          [](Ymparisto& y) {
              if (frmKartta* kartta = karttarivienIkkuna(y))
                  painaEsiin(kartta->ohjaimet().cmdAsetaMuotoilut);
