@@ -81,7 +81,8 @@ struct Taytto {
     // reached what is stored.
     std::function<bool(QWidget&, Ymparisto&)> tallentamatta;
     // How the window is opened, where the table's opening does not suit (a
-    // window whose caller hands it the work it runs).
+    // window whose caller hands it the work it runs, a dialog that computes
+    // from the map open in the map window).
     std::function<void(Ymparisto&)> avaa = {};
     // Tells apart the rows of a window that fills more than one box by code.
     const char* tunnus = nullptr;
