@@ -53,14 +53,21 @@ bool onArvo(const QString& teksti)
 
 // Tells why a number box's text cannot be taken: the box's key rule judged
 // over the whole text, whichever way it came. A blank box is zero, as before;
-// the text the record filled in is the record's own figure (a price over the
-// limit from a catalogue, three decimals of boron) and stands.
-bool ilmoitaLukuvika(const QString& ruutu, const QString& teksti, const QString& naytetty,
-                     const common::Syottosaanto& saanto)
+// the text the list's own record filled in is that record's figure (three
+// decimals of boron, a price an older list holds) and stands. A figure picked
+// from a catalogue for a new fertiliser is judged by the value its box takes,
+// the decimals the box does not show being the catalogue's own.
+bool ilmoitaLukuvika(const QString& ruutu, const QString& teksti, const QString& naytetty, common::Syottosaanto saanto,
+                     bool poimittu)
 {
     const QString t = teksti.trimmed();
-    if (teksti == naytetty || t.isEmpty())
+    if (t.isEmpty())
         return false;
+    if (teksti == naytetty) {
+        if (!poimittu)
+            return false;
+        saanto.pituus = std::max(saanto.pituus, int(t.size()));
+    }
     return common::ilmoitaVika(ruutu, t, saanto);
 }
 
@@ -218,6 +225,7 @@ void LannoitekorttiMalli::naytaTietue(const LannoiteTietue& l)
     muokataan_ = false;
     naytetty_ = kortti_;
     lahde_ = l;
+    poimittu_ = false;
 }
 
 void LannoitekorttiMalli::AvaaMuokkaus()
@@ -311,10 +319,11 @@ std::optional<LannoitekorttiMalli::Ohjain> LannoitekorttiMalli::tarkistaKortti()
 
 std::optional<LannoitekorttiMalli::Ohjain> LannoitekorttiMalli::tarkistaLuvut() const
 {
-    if (ilmoitaLukuvika(HinnanOtsikko, kortti_.hinta, naytetty_.hinta, HinnanSaanto()))
+    if (ilmoitaLukuvika(HinnanOtsikko, kortti_.hinta, naytetty_.hinta, HinnanSaanto(), poimittu_))
         return Ohjain::txtHinta;
     for (int i = 0; i < int(kortti_.ravinteet.size()); ++i) {
-        if (ilmoitaLukuvika(RavinneOtsikot[i], kortti_.ravinteet[i], naytetty_.ravinteet[i], RavinteenSaanto()))
+        if (ilmoitaLukuvika(RavinneOtsikot[i], kortti_.ravinteet[i], naytetty_.ravinteet[i], RavinteenSaanto(),
+                            poimittu_))
             return Ohjain(int(Ohjain::txtRavinne0) + i);
     }
     return std::nullopt;
@@ -541,6 +550,7 @@ LannoitekorttiMalli::Jatko LannoitekorttiMalli::tuoLannoite(int lahde, Lannoitel
         latausvalinta_ = YksittaisetLannoitteet;
     const Jatko jatko = Lisaa();
     naytaTietue(tietokannanLannoitteet[indeksi]);
+    poimittu_ = true;
     AvaaMuokkaus();
     kortti_.sallittu = true;
     // The catalogue's price is today's news to this list: accepting stamps the date.

@@ -224,6 +224,9 @@ private:
     Kortti naytetty_;
     // The record the card was filled from, whose figures an untouched box keeps.
     LannoiteTietue lahde_;
+    // The card holds a fertiliser picked from a catalogue, whose figures came
+    // from outside the list and are judged by their boxes' rules.
+    bool poimittu_ = false;
     bool muokataan_ = false;
     bool hintaMuuttunut_ = false;
     int latausvalinta_ = EiKysytty;

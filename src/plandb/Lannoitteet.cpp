@@ -436,21 +436,24 @@ bool TallennaLantalajit(const QString& polku, const LantalajiTaulukkoTyyppi& tau
     return plandb::levyvirheella([&] {
         const auto tietokanta = Database::open(polku);
         platform::db::Transaction tapahtuma(tietokanta);
-        // The table values are not held in memory; a type that stays keeps its own.
-        QHash<qint64, std::pair<QVariant, QVariant>> taulukkoarvot;
-        auto vanhat = tietokanta.prepare("SELECT keyLantalaji, dTaulukkoN, dTaulukkoP FROM lantalajit");
-        while (vanhat.next())
-            taulukkoarvot.insert(vanhat.integer("keyLantalaji"),
-                                 {vanhat.value("dTaulukkoN"), vanhat.value("dTaulukkoP")});
+        // The table values are not held in memory; a type that stays keeps its
+        // own, and the figures and Nulls nobody changed keep the digits stored.
+        QHash<qint64, QVariantHash> entiset;
+        auto vanhat = tietokanta.prepare("SELECT * FROM lantalajit");
+        while (vanhat.next()) {
+            const QVariantHash rivi = plandb::rowValues(vanhat);
+            entiset.insert(rivi.value("keyLantalaji").toLongLong(), rivi);
+        }
 
         tietokanta.execute("DELETE FROM lantalajit WHERE keyLantalaji <> 0");
         const auto& kentat = plandb::tables::lantalajiKentat();
         auto lisays = tietokanta.prepare(plandb::insertSql("lantalajit", kentat, {"dTaulukkoN", "dTaulukkoP"}));
         // From the last element to the first: the rows go in in ascending key order.
         for (qsizetype i = taulukko.size() - 1; i >= 0; --i) {
-            const auto [n, p] = taulukkoarvot.value(taulukko[i].keyLantalaji);
+            const QVariantHash& entinen = entiset.value(taulukko[i].keyLantalaji);
             auto arvot = plandb::valuesOf(kentat, taulukko[i]);
-            arvot << n << p;
+            plandb::keepStoredValues(kentat, taulukko[i], entinen, arvot);
+            arvot << entinen.value("dTaulukkoN") << entinen.value("dTaulukkoP");
             lisays.reset();
             plandb::bindAll(lisays, arvot);
             lisays.execute();

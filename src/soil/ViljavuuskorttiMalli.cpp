@@ -73,6 +73,16 @@ QString listanTeksti(const QStringList& lista, int i)
     return i >= 0 && i < lista.size() ? lista[i] : QString("-");
 }
 
+// A list's choice into a sample's text. A list left at the choice the stored
+// text gives keeps that text as the sample holds it (an empty class, a name
+// with other blanks); a changed choice, or a new sample, gets the list's text.
+void valinnaksi(QString& teksti, bool tallessa, const QStringList& lista, int valittu, int leveys)
+{
+    if (tallessa && paikka(lista, teksti) == valittu)
+        return;
+    teksti = listanTeksti(lista, valittu).left(leveys);
+}
+
 bool onTurve(const QString& maalaji)
 {
     static const QStringList turpeet = {"BCt, ruskos.turve",    "Ct, saraturve", "LCt, metsäsaraturve",
@@ -342,7 +352,7 @@ bool ViljavuuskorttiMalli::TarkistaNaytteenKentat()
     return true;
 }
 
-void ViljavuuskorttiMalli::tayta(clsViljavuusnayte& n) const
+void ViljavuuskorttiMalli::tayta(clsViljavuusnayte& n, bool tallessa) const
 {
     using namespace Nayteluettelot;
     n.naytFkeyLohko = 0;
@@ -350,10 +360,10 @@ void ViljavuuskorttiMalli::tayta(clsViljavuusnayte& n) const
     n.naytNumero = k.txtNaytteenNro.left(NumeronLeveys);
     n.naytTunniste = k.txtNaytteenTunniste.left(TunnisteenLeveys);
     n.naytmKerPaks = common::CInt(common::Val(k.MKerPaks));
-    n.naytMultavuus = listanTeksti(Multavuudet(), k.Multavuus).left(MultavuudenLeveys);
-    n.naytMaalaji = listanTeksti(Maalajit(), k.Maalaji).left(MaalajinLeveys);
-    n.naytMaalEtuliite = listanTeksti(Etuliitteet(), k.MaalEtuliite).left(EtuliitteenLeveys);
-    n.naytJankonMaalaji = listanTeksti(Maalajit(), k.JankonMaalaji).left(MaalajinLeveys);
+    valinnaksi(n.naytMultavuus, tallessa, Multavuudet(), k.Multavuus, MultavuudenLeveys);
+    valinnaksi(n.naytMaalaji, tallessa, Maalajit(), k.Maalaji, MaalajinLeveys);
+    valinnaksi(n.naytMaalEtuliite, tallessa, Etuliitteet(), k.MaalEtuliite, EtuliitteenLeveys);
+    valinnaksi(n.naytJankonMaalaji, tallessa, Maalajit(), k.JankonMaalaji, MaalajinLeveys);
     n.naytJankonpH = luku(k.JankonpH, jankonpH_);
     const auto& suureet = Suureet();
     for (int i = 0; i < suureet.size(); ++i) {
@@ -362,7 +372,7 @@ void ViljavuuskorttiMalli::tayta(clsViljavuusnayte& n) const
         QString& arvo = n.*suureet[i].arvo;
         if (k.arvot[i] != arvo)
             arvo = k.arvot[i].left(ArvonLeveys);
-        n.*suureet[i].luokka = listanTeksti(Viljavuusluokat(), k.luokat[i]).left(LuokanLeveys);
+        valinnaksi(n.*suureet[i].luokka, tallessa, Viljavuusluokat(), k.luokat[i], LuokanLeveys);
     }
     n.sNaytetietojenPvm = k.txtNaytteenPvm.left(PaivamaaranLeveys);
 }
@@ -378,12 +388,12 @@ bool ViljavuuskorttiMalli::TallennaNayte()
             return false;
         }
         const qint32 nro = n->naytNroLohkolla;
-        tayta(*n);
+        tayta(*n, true);
         n->naytNroLohkolla = nro;
         return true;
     }
     clsViljavuusnayte uusi;
-    tayta(uusi);
+    tayta(uusi, false);
     uusi.naytNroLohkolla = nykyinenNro_;
     if (!naytteet_.LisaaNayteArvoina(uusi))
         return false;

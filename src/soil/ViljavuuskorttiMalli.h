@@ -136,7 +136,9 @@ private:
 
     void asetaNykyinenNro(qint16 nro);
     void naytaNayte(const clsViljavuusnayte& nayte);
-    void tayta(clsViljavuusnayte& nayte) const;
+    // The card's sample part into a sample: one the set holds (`tallessa`),
+    // or a new one.
+    void tayta(clsViljavuusnayte& nayte, bool tallessa) const;
     bool tarkistaKaikki();
     Siirto poistuKentasta(Kortinkentat::Kentta kentta);
     Siirto poistuPHsta(QString& teksti, double yla, const QString& viesti);

@@ -163,6 +163,46 @@ TEST_F(LannoitekortinHakuTest, APickedFertiliserKeepsTheCataloguesDigits)
     EXPECT_EQ(rivi.valueAt(2), QVariant(0.0015));
 }
 
+// A picked figure reaches the box from outside the list: the box's rule judges
+// it at Hyväksy as it judges a typed one, its limit and not the decimals the box
+// does not show, and a figure past it is told and not added.
+TEST_F(LannoitekortinHakuTest, APickedFigurePastItsBoxIsToldAndNotAdded)
+{
+    struct Tapaus {
+        float LannoiteTietue::*kentta;
+        float arvo;
+        QString viesti;
+    };
+    const QList<Tapaus> tapaukset{
+        {&LannoiteTietue::hinta, 75, "Ruudun \"Hinta E /kg\" arvo \"75.0000\" ei kelpaa: "},
+        {&LannoiteTietue::k, 62.5f, "Ruudun \"K %\" arvo \"62.5\" ei kelpaa: "},
+    };
+    ASSERT_TRUE(basTIEDOSTOT::LueLannoitteet(pohja, state().LannoiteTaulukko));
+    const qsizetype alussa = state().LannoiteTaulukko.size();
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.viesti.toStdString());
+        boxes.messages.clear();
+        ASSERT_TRUE(malli.NaytaKortti(Malli::Paivitys, "KÄSIN", "", pohja));
+        lahteet.luettelo[2].*t.kentta = t.arvo;
+        lahteet.indeksi = 2;
+        hae(0);
+        const Malli::Jatko jatko = malli.HyvaksyKortti();
+        ASSERT_EQ(boxes.texts().size(), 1);
+        EXPECT_TRUE(boxes.texts().first().startsWith(t.viesti)) << boxes.texts().first().toStdString();
+        EXPECT_TRUE(jatko.kohdistus.has_value());
+        EXPECT_TRUE(malli.muokataan());
+        EXPECT_EQ(malli.rivit(), QStringList{Malli::Uusi});
+
+        // Typed within the limit, the figure is taken.
+        malli.kortti().hinta = "0,5";
+        malli.kortti().ravinteet[2] = "40";
+        EXPECT_EQ(malli.HyvaksyKortti().kohdistus, Malli::Ohjain::lstLannoitteet);
+        EXPECT_EQ(malli.rivit().size(), 2);
+        lahteet.luettelo[2].*t.kentta = 0.5f;
+    }
+    EXPECT_EQ(state().LannoiteTaulukko.size(), alussa);
+}
+
 TEST_F(LannoitekortinHakuTest, AddingToAPlanPicksFromEitherSourceWithinTheLimit)
 {
     ASSERT_TRUE(basTIEDOSTOT::LueLannoitteet(pohja, state().LannoiteTaulukko));

@@ -356,4 +356,44 @@ TEST_F(LannoitteetTest, ManureTypesNewestFirstAndTheReservedRow)
     EXPECT_EQ(read.size(), 1);
 }
 
+// The manure types are stored whole, as the stock window stores them: a figure
+// nobody changed keeps the digits the file holds (an older program's single, a
+// double of more digits than a single shows) and an empty sample date its Null;
+// a changed figure is written as the decimal it shows.
+TEST_F(LannoitteetTest, StoringTheManureTypesAgainKeepsWhatNobodyChanged)
+{
+    const QString plan = folder.copyTemplate();
+    auto db = platform::db::Database::open(plan);
+    db.execute("UPDATE lantalajit SET PPit = 0.60000002384185791, KokonaisN = 3.14159265358979, "
+               "txtPaivamaara = NULL WHERE keyLantalaji IN (5, 6)");
+    const auto tallessa = [&](qint64 avain) {
+        auto kysely = db.prepare("SELECT quote(PPit), quote(KokonaisN), quote(txtPaivamaara), quote(NPit), "
+                                 "aloitusvarastoM3 FROM lantalajit WHERE keyLantalaji = ?1");
+        kysely.bind(1, avain);
+        EXPECT_TRUE(kysely.next());
+        QStringList arvot;
+        for (int c = 0; c < kysely.columnCount(); ++c)
+            arvot << kysely.valueAt(c).toString();
+        return arvot;
+    };
+    const QStringList viides = tallessa(5);
+    const QStringList kuudes = tallessa(6);
+    ASSERT_EQ(viides.mid(0, 3), QStringList({"6.00000023841857910156e-01", "3.14159265358979", "NULL"}));
+
+    LantalajiTaulukkoTyyppi types;
+    ASSERT_TRUE(basTIEDOSTOT::LueLantalajit(plan, types));
+    ASSERT_TRUE(basTIEDOSTOT::TallennaLantalajit(plan, types));
+    EXPECT_EQ(tallessa(5), viides);
+    EXPECT_EQ(tallessa(6), kuudes);
+
+    const auto laji =
+        std::find_if(types.begin(), types.end(), [](const LantalajiTietue& l) { return l.keyLantalaji == 6; });
+    ASSERT_NE(laji, types.end());
+    laji->NPit = 2.3f;
+    laji->aloitusvarastoM3 = 120;
+    ASSERT_TRUE(basTIEDOSTOT::TallennaLantalajit(plan, types));
+    EXPECT_EQ(tallessa(5), viides);
+    EXPECT_EQ(tallessa(6), (QStringList{kuudes[0], kuudes[1], kuudes[2], "2.3", "120"}));
+}
+
 } // namespace

@@ -707,6 +707,51 @@ TEST_F(KorttiTest, AnUntouchedCardGivesBackTheFiguresItWasFilledFrom)
     }
 }
 
+// A list the user left as the sample's text set it keeps that text: an empty
+// class is not stored as "-", a name with other blanks keeps them; a list
+// changed writes its own text, and a new sample gets the lists' texts.
+TEST_F(KorttiTest, AListLeftAsFilledKeepsTheSamplesText)
+{
+    lohko.Lohko = "Pelto";
+    lohko.Pala = 2.5f;
+    lohko.perLohTunnus = "123";
+    auto n = std::make_shared<clsViljavuusnayte>();
+    n->naytNroLohkolla = 1;
+    n->naytOnPaanayte = true;
+    n->naytMaalaji = "HtS, hietasavi ";
+    n->naytMultavuus = "m, multava";
+    for (const auto& s : Nayteluettelot::Suureet() | std::views::take(5)) {
+        (*n).*s.arvo = "120";
+        (*n).*s.luokka = "Hyvä";
+    }
+    n->naytpHarvo = "6.1";
+    ASSERT_TRUE(naytteet.LisaaNayte(n));
+
+    ASSERT_TRUE(malli.AsetaLohkoViljKortille());
+    ASSERT_TRUE(malli.cmdOK_Click()) << viimeinen().toStdString();
+    auto nayte = naytteet.LueNayteIndeksilla(1);
+    EXPECT_EQ(nayte->naytMaalaji, "HtS, hietasavi ");
+    EXPECT_EQ(nayte->naytZn, "");
+    EXPECT_EQ(nayte->naytMaalEtuliite, "");
+    EXPECT_EQ(nayte->naytK, "Hyvä");
+
+    ASSERT_TRUE(malli.AsetaLohkoViljKortille());
+    malli.k.luokat[3] = Tyydyttava;
+    ASSERT_TRUE(malli.cmdOK_Click()) << viimeinen().toStdString();
+    nayte = naytteet.LueNayteIndeksilla(1);
+    EXPECT_EQ(nayte->naytK, "Tyydyttävä");
+    EXPECT_EQ(nayte->naytZn, "");
+
+    ASSERT_TRUE(malli.AsetaLohkoViljKortille());
+    malli.cmdUusiNayte_Click();
+    kelpaava();
+    malli.k.Lohko = "Pelto";
+    malli.k.perLohTunnus = "123";
+    malli.cmdSelaa_Click();
+    ASSERT_EQ(naytteet.naytteidenLkm(), 2);
+    EXPECT_EQ(naytteet.LueNayteIndeksilla(2)->naytZn, "-");
+}
+
 // Samples numbered otherwise than 1..n are renumbered when the card opens, so
 // that the shown sample is stored in its place and not again as a new one.
 TEST_F(KorttiTest, SamplesNumberedOutOfOrderAreStoredInTheirPlace)
