@@ -1,9 +1,14 @@
 // The rows of the crop forms and of the plan of several parcels.
 #include "TallennetutLuvut.h"
 
+#include "common/ui/Ikkunat.h"
+#include "crops/MarjaMalli.h"
 #include "crops/MuutMalli.h"
+#include "crops/NurmiMalli.h"
 #include "crops/ui/Lannoitusruutu.h"
+#include "crops/ui/frmMarjat.h"
 #include "crops/ui/frmMuut.h"
+#include "crops/ui/frmNurmet.h"
 #include "plandb/Tables.h"
 
 #include <QLineEdit>
@@ -28,23 +33,64 @@ void perunasuunnitelma(Ymparisto&)
     GLOBAL::state().MuutTietue.dHiventenN = 1.2345678901234;
 }
 
-// The plan corrected in its form: accepted with nothing changed, or with last
-// year's K correction typed anew.
-void muidenLomakeKorjauksella(QWidget& w, Ymparisto& y, int rivi)
+// A cabbage plan of the parcel, its applications unfertilised, the figure of
+// its trace fertilisers with more digits than a box shows.
+void kaalisuunnitelma(Ymparisto& y)
 {
-    auto& d = dynamic_cast<frmMuut&>(w);
-    if (rivi >= 0) {
-        QLineEdit* k = d.lannoitus->txtEdVuodenKorjaus[2];
-        k->setFocus();
-        k->selectAll();
-        QTest::keyClicks(k, "+10");
-        QTest::keyClick(k, Qt::Key_Tab);
-    }
+    MarjaMalli malli;
+    malli.Nollaa(0);
+    malli.ValitseKasvi(8);
     y.laatikot().answer(common::Answer::No);
-    GLOBAL::state().LomakeHyvaksytty = 0;
-    QTest::mouseClick(d.OK, Qt::LeftButton);
-    EXPECT_EQ(GLOBAL::state().LomakeHyvaksytty, -1) << y.laatikot().texts().join(" / ").toStdString();
+    ASSERT_TRUE(malli.OK()) << y.laatikot().texts().join(" / ").toStdString();
+    GLOBAL::state().MarjaTietue.dHiventenN = 1.2345678901234;
 }
+
+// A crop form correcting the plan in the state, as the plan window opens it.
+template <class Lomake> void korjattavanaAvattu(Ymparisto& y)
+{
+    Lomake lomake(y.omistaja());
+    lomake.malli().Tayta();
+    lomake.paivita();
+    lomake.exec();
+}
+
+// A perennial grass plan of the parcel, its applications unfertilised, the
+// figure of its trace fertilisers with more digits than a box shows.
+void nurmisuunnitelma(Ymparisto& y)
+{
+    NurmiMalli malli;
+    malli.Nollaa(0);
+    malli.ValitseKasvi(1);
+    y.laatikot().answer(common::Answer::Yes);
+    ASSERT_TRUE(malli.OK()) << y.laatikot().texts().join(" / ").toStdString();
+    GLOBAL::state().NurmiTietue.dHiventenN = 1.2345678901234;
+}
+
+// The plan corrected in its form: accepted with nothing changed, or with last
+// year's K correction typed anew; `ilmanLannoitetta` answers the form's
+// question that lets a plan without a fertiliser stand.
+std::function<void(QWidget&, Ymparisto&, int)> edVuodenKKorjattuna(common::Answer ilmanLannoitetta)
+{
+    return [ilmanLannoitetta](QWidget& w, Ymparisto& y, int rivi) {
+        auto& d = dynamic_cast<Kasvilomake&>(w);
+        if (rivi >= 0) {
+            QLineEdit* k = d.lannoitus->txtEdVuodenKorjaus[2];
+            // On its page, as the user clicks it forward.
+            common::ui::tuoEsiinJaKohdista(k);
+            k->selectAll();
+            QTest::keyClicks(k, "+10");
+            QTest::keyClick(k, Qt::Key_Tab);
+        }
+        y.laatikot().answer(ilmanLannoitetta);
+        GLOBAL::state().LomakeHyvaksytty = 0;
+        QTest::mouseClick(d.OK, Qt::LeftButton);
+        EXPECT_EQ(GLOBAL::state().LomakeHyvaksytty, -1) << y.laatikot().texts().join(" / ").toStdString();
+    };
+}
+
+// On a form of three applications last year's K correction adds to the first
+// application's reduction and K, to the K limit and to next year's K.
+const QStringList kierrostenKKorjaus{"txtEdVuodenKorjausK", "vahenK1", "kali1", "lblTarveYhtK", "txtSeurVuodenK"};
 
 } // namespace
 
@@ -55,23 +101,27 @@ Alue kasvilomakkeet()
         {"MuutKorjattava",
          perunasuunnitelma,
          [](Ymparisto&) { return lomakkeenRivi(plandb::tables::muutKentat(), GLOBAL::state().MuutTietue); },
-         muidenLomakeKorjauksella,
+         edVuodenKKorjattuna(common::Answer::No),
          0,
          -1,
          // Last year's correction of K adds to the K need, the K to give and next year's K.
          {"txtEdVuodenKorjausK", "tarveK", "txtSummaK", "txtSeurVuodenK"},
-         [](Ymparisto& y) {
-             frmMuut lomake(y.omistaja());
-             lomake.malli().Tayta();
-             lomake.paivita();
-             lomake.exec();
-         }},
+         korjattavanaAvattu<frmMuut>},
+        {"MarjatKorjattava", kaalisuunnitelma,
+         [](Ymparisto&) { return lomakkeenRivi(plandb::tables::marjaKentat(), GLOBAL::state().MarjaTietue); },
+         edVuodenKKorjattuna(common::Answer::No), 0, -1, kierrostenKKorjaus, korjattavanaAvattu<frmMarjat>},
+        {"NurmetKorjattava", nurmisuunnitelma,
+         [](Ymparisto&) { return lomakkeenRivi(plandb::tables::nurmiKentat(), GLOBAL::state().NurmiTietue); },
+         edVuodenKKorjattuna(common::Answer::Yes), 0, -1, kierrostenKKorjaus, korjattavanaAvattu<frmNurmet>},
     };
     a.odottaa = {
-        {"Viljat", "viljan suunnitelma"},           {"Mallit", "suunnittelumallit"},
-        {"Nurmet", "nurmen suunnitelma"},           {"Muut", "muun kasvin suunnitelma"},
-        {"Marjat", "marjan suunnitelma"},           {"NurmetKorjattava", "nurmen suunnitelma"},
-        {"MarjatKorjattava", "marjan suunnitelma"}, {"YhteinenLannoite", "usean lohkon suunnitelmat"},
+        {"Viljat", "viljan suunnitelma"},
+        {"Mallit", "suunnittelumallit"},
+        {"Nurmet", "nurmen suunnitelma"},
+        {"Muut", "muun kasvin suunnitelma"},
+        {"Marjat", "marjan suunnitelma"},
+
+        {"YhteinenLannoite", "usean lohkon suunnitelmat"},
     };
     return a;
 }
