@@ -2,17 +2,22 @@
 #include "TallennetutLuvut.h"
 
 #include "common/ui/Ikkunat.h"
+#include "crops/Kierrokset.h"
 #include "crops/MarjaMalli.h"
 #include "crops/MuutMalli.h"
 #include "crops/NurmiMalli.h"
+#include "crops/ViljaMalli.h"
 #include "crops/ui/Lannoitusruutu.h"
+#include "crops/ui/Viljat.h"
 #include "crops/ui/frmMarjat.h"
 #include "crops/ui/frmMuut.h"
 #include "crops/ui/frmNurmet.h"
 #include "plandb/Tables.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 namespace tallennetut_luvut {
@@ -88,9 +93,141 @@ std::function<void(QWidget&, Ymparisto&, int)> edVuodenKKorjattuna(common::Answe
     };
 }
 
-// On a form of three applications last year's K correction adds to the first
+// Last year's figures of the parcel, which the plan window hands to a new plan.
+void edellisenVuodenLuvut(qint16 k)
+{
+    LohkoTietue& lohko = GLOBAL::state().LohkoTietue;
+    lohko.edVuodenN = 10;
+    lohko.edVuodenP = -3;
+    lohko.edVuodenK = k;
+    lohko.edVuodenYmpN = -5;
+    lohko.edVuodenYmpP = -2;
+}
+
+// The form reset for a new plan of the parcel with last year's figures handed
+// in, as the plan window opens it.
+void uudeksiSuunnitelmaksi(Kasvilomake& lomake)
+{
+    lomake.malli().Nollaa(0);
+    lomake.malli().AsetaEdVuodenRavinteet(GLOBAL::state().LohkoTietue);
+    lomake.malli().mbUudenLohkonPvaroitus = -1;
+    lomake.paivita();
+}
+
+template <class Lomake> void uutenaAvattu(Ymparisto& y)
+{
+    Lomake lomake(y.omistaja());
+    uudeksiSuunnitelmaksi(lomake);
+    lomake.exec();
+}
+
+// A new plan of a form: the crop chosen on the form as the user chooses it,
+// and the same plan made by the form's model, its questions answered alike.
+struct UusiSuunnitelma {
+    std::function<void(Kasvilomake&)> valitseKasvi;
+    std::function<void(KasvilomakeMalli&)> mallinKasvi;
+    common::Answer ilmanLannoitetta;
+};
+
+// The plan the form's model makes of last year's figures and the crop.
+template <class Malli> std::function<void(Ymparisto&)> mallinSuunnitelma(UusiSuunnitelma u)
+{
+    return [u](Ymparisto& y) {
+        edellisenVuodenLuvut(20);
+        Malli malli;
+        malli.Nollaa(0);
+        malli.AsetaEdVuodenRavinteet(GLOBAL::state().LohkoTietue);
+        malli.mbUudenLohkonPvaroitus = -1;
+        u.mallinKasvi(malli);
+        y.laatikot().answer(u.ilmanLannoitetta);
+        ASSERT_TRUE(malli.OK()) << y.laatikot().texts().join(" / ").toStdString();
+        y.laatikot().clearAnswers();
+    };
+}
+
+// The new plan made on the form: accepted as the model made it, or with last
+// year's K correction typed anew.
+std::function<void(QWidget&, Ymparisto&, int)> uusiKorjattuna(UusiSuunnitelma u)
+{
+    return [u](QWidget& w, Ymparisto& y, int rivi) {
+        u.valitseKasvi(dynamic_cast<Kasvilomake&>(w));
+        edVuodenKKorjattuna(u.ilmanLannoitetta)(w, y, rivi);
+    };
+}
+
+// Last year's K handed in as large as its box takes: the K to give worked out
+// from it passes what the amount's box takes, and "Hyväksy" tells it by the
+// box's name and stores nothing.
+std::function<void(QWidget&, Ymparisto&)> liianSuuriKHyvaksyen(UusiSuunnitelma u)
+{
+    return [u](QWidget& w, Ymparisto& y) {
+        auto& d = dynamic_cast<Kasvilomake&>(w);
+        edellisenVuodenLuvut(999);
+        uudeksiSuunnitelmaksi(d);
+        u.valitseKasvi(d);
+        y.laatikot().answer(u.ilmanLannoitetta);
+        GLOBAL::state().LomakeHyvaksytty = 0;
+        QTest::mouseClick(d.OK, Qt::LeftButton);
+    };
+}
+
+bool lomakeEiHyvaksytty(QWidget& w, Ymparisto&)
+{
+    return w.isVisible() && GLOBAL::state().LomakeHyvaksytty == 0;
+}
+
+QString liianSuuriK(const QString& ruutu, const QString& arvo, const QString& raja)
+{
+    return "Ruudun \"" + ruutu + "\" arvo \"" + arvo + "\" ei kelpaa: suurin sallittu lukuarvo on " + raja + ".";
+}
+
+// The crop of each form's new plan: barley, perennial grass, potatoes at the
+// higher yield level, and cabbage.
+UusiSuunnitelma uusiVilja()
+{
+    return {[](Kasvilomake& l) {
+                auto& v = dynamic_cast<Viljat&>(l);
+                v.KasviList->setCurrentIndex(v.KasviList->findText("Ohra"));
+            },
+            [](KasvilomakeMalli& m) {
+                static_cast<ViljaMalli&>(m).ValitseKasvi(qint16(GLOBAL::state().Viljakasvit.indexOf("Ohra")));
+            },
+            common::Answer::No};
+}
+
+UusiSuunnitelma uusiNurmi()
+{
+    return {[](Kasvilomake& l) { dynamic_cast<frmNurmet&>(l).lstKasvi->setCurrentIndex(1); },
+            [](KasvilomakeMalli& m) { static_cast<NurmiMalli&>(m).ValitseKasvi(1); }, common::Answer::Yes};
+}
+
+UusiSuunnitelma uusiMuu()
+{
+    return {[](Kasvilomake& l) {
+                auto& m = dynamic_cast<frmMuut&>(l);
+                m.lstKasvi->setCurrentIndex(3);
+                QTest::mouseClick(m.optPerunanSatotaso[1], Qt::LeftButton);
+            },
+            [](KasvilomakeMalli& m) {
+                auto& muut = static_cast<MuutMalli&>(m);
+                muut.ValitseKasvi(3);
+                muut.ValitsePerunanSatotaso(1);
+            },
+            common::Answer::No};
+}
+
+UusiSuunnitelma uusiMarja()
+{
+    return {[](Kasvilomake& l) { dynamic_cast<frmMarjat&>(l).cmbKasvit->setCurrentIndex(8); },
+            [](KasvilomakeMalli& m) { static_cast<MarjaMalli&>(m).ValitseKasvi(8); }, common::Answer::No};
+}
+
+// On a form of three applications, last year's K correction adds to the first
 // application's reduction and K, to the K limit and to next year's K.
-const QStringList kierrostenKKorjaus{"txtEdVuodenKorjausK", "vahenK1", "kali1", "lblTarveYhtK", "txtSeurVuodenK"};
+QStringList kierrostenKKorjaus()
+{
+    return {"txtEdVuodenKorjausK", "vahenK1", "kali1", "lblTarveYhtK", "txtSeurVuodenK"};
+}
 
 } // namespace
 
@@ -109,18 +246,47 @@ Alue kasvilomakkeet()
          korjattavanaAvattu<frmMuut>},
         {"MarjatKorjattava", kaalisuunnitelma,
          [](Ymparisto&) { return lomakkeenRivi(plandb::tables::marjaKentat(), GLOBAL::state().MarjaTietue); },
-         edVuodenKKorjattuna(common::Answer::No), 0, -1, kierrostenKKorjaus, korjattavanaAvattu<frmMarjat>},
+         edVuodenKKorjattuna(common::Answer::No), 0, -1, kierrostenKKorjaus(), korjattavanaAvattu<frmMarjat>},
         {"NurmetKorjattava", nurmisuunnitelma,
          [](Ymparisto&) { return lomakkeenRivi(plandb::tables::nurmiKentat(), GLOBAL::state().NurmiTietue); },
-         edVuodenKKorjattuna(common::Answer::Yes), 0, -1, kierrostenKKorjaus, korjattavanaAvattu<frmNurmet>},
+         edVuodenKKorjattuna(common::Answer::Yes), 0, -1, kierrostenKKorjaus(), korjattavanaAvattu<frmNurmet>},
+        {"Viljat",
+         mallinSuunnitelma<ViljaMalli>(uusiVilja()),
+         [](Ymparisto&) { return lomakkeenRivi(plandb::tables::viljaKentat(), GLOBAL::state().ViljaTietue); },
+         uusiKorjattuna(uusiVilja()),
+         0,
+         -1,
+         // Last year's K adds to the K need, the K to give and next year's K.
+         {"edVuodenK", "tarveK", "TotK", "seurVuodenK"},
+         uutenaAvattu<Viljat>},
+        {"Nurmet", mallinSuunnitelma<NurmiMalli>(uusiNurmi()),
+         [](Ymparisto&) { return lomakkeenRivi(plandb::tables::nurmiKentat(), GLOBAL::state().NurmiTietue); },
+         uusiKorjattuna(uusiNurmi()), 0, -1, kierrostenKKorjaus(), uutenaAvattu<frmNurmet>},
+        {"Muut",
+         mallinSuunnitelma<MuutMalli>(uusiMuu()),
+         [](Ymparisto&) { return lomakkeenRivi(plandb::tables::muutKentat(), GLOBAL::state().MuutTietue); },
+         uusiKorjattuna(uusiMuu()),
+         0,
+         -1,
+         {"txtEdVuodenKorjausK", "tarveK", "txtSummaK", "txtSeurVuodenK"},
+         uutenaAvattu<frmMuut>},
+        {"Marjat", mallinSuunnitelma<MarjaMalli>(uusiMarja()),
+         [](Ymparisto&) { return lomakkeenRivi(plandb::tables::marjaKentat(), GLOBAL::state().MarjaTietue); },
+         uusiKorjattuna(uusiMarja()), 0, -1, kierrostenKKorjaus(), uutenaAvattu<frmMarjat>},
+    };
+    const char* kantoi = "lohkoikkuna antaa edellisen vuoden K:n, josta lasketaan annettava K";
+    a.taytot = {
+        {"Viljat", kantoi, [](Ymparisto&) {}, liianSuuriKHyvaksyen(uusiVilja()),
+         liianSuuriK("Annettava lannoitteessa K", "1029", "999"), lomakeEiHyvaksytty},
+        {"Nurmet", kantoi, [](Ymparisto&) {}, liianSuuriKHyvaksyen(uusiNurmi()),
+         liianSuuriK("Annettava lannoitteissa 1. kerta K", "1009", "250"), lomakeEiHyvaksytty},
+        {"Muut", kantoi, [](Ymparisto&) {}, liianSuuriKHyvaksyen(uusiMuu()),
+         liianSuuriK("Annettava lannoitteessa K", "1079", "250"), lomakeEiHyvaksytty},
+        {"Marjat", kantoi, [](Ymparisto&) {}, liianSuuriKHyvaksyen(uusiMarja()),
+         liianSuuriK("Annettava lannoitteissa 1. kerta K", "1089", "250"), lomakeEiHyvaksytty},
     };
     a.odottaa = {
-        {"Viljat", "viljan suunnitelma"},
         {"Mallit", "suunnittelumallit"},
-        {"Nurmet", "nurmen suunnitelma"},
-        {"Muut", "muun kasvin suunnitelma"},
-        {"Marjat", "marjan suunnitelma"},
-
         {"YhteinenLannoite", "usean lohkon suunnitelmat"},
     };
     return a;
