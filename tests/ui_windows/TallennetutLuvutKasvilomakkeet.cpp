@@ -9,6 +9,7 @@
 #include "crops/ViljaMalli.h"
 #include "crops/ui/Lannoitusruutu.h"
 #include "crops/ui/Viljat.h"
+#include "crops/ui/frmMallit.h"
 #include "crops/ui/frmMarjat.h"
 #include "crops/ui/frmMuut.h"
 #include "crops/ui/frmNurmet.h"
@@ -222,6 +223,22 @@ UusiSuunnitelma uusiMarja()
             [](KasvilomakeMalli& m) { static_cast<MarjaMalli&>(m).ValitseKasvi(8); }, common::Answer::No};
 }
 
+// "Käytä mallia" with the cereal model's yield past what the yield box takes,
+// and the form then accepted: "Hyväksy" tells the yield by the box's name.
+void mallinSatotasoHyvaksyen(QWidget& w, Ymparisto& y)
+{
+    auto& d = dynamic_cast<frmMallit&>(w);
+    ASSERT_EQ(GLOBAL::state().ViljaMallit.size(), 1);
+    GLOBAL::state().ViljaMallit[0].satotaso = 12000;
+    KasvilomakeMalli* lomake = d.malli().lomake();
+    ASSERT_NE(lomake, nullptr);
+    QTest::mouseClick(d.cmdKayta, Qt::LeftButton);
+    for (int i = 0; i < 4; ++i)
+        y.laatikot().answer(common::Answer::No);
+    GLOBAL::state().LomakeHyvaksytty = 0;
+    EXPECT_FALSE(lomake->OK());
+}
+
 // On a form of three applications, last year's K correction adds to the first
 // application's reduction and K, to the K limit and to next year's K.
 QStringList kierrostenKKorjaus()
@@ -285,8 +302,13 @@ Alue kasvilomakkeet()
         {"Marjat", kantoi, [](Ymparisto&) {}, liianSuuriKHyvaksyen(uusiMarja()),
          liianSuuriK("Annettava lannoitteissa 1. kerta K", "1089", "250"), lomakeEiHyvaksytty},
     };
+    a.taytot.push_back({"Mallit", "malli antaa lomakkeelle satotason", [](Ymparisto&) {}, mallinSatotasoHyvaksyen,
+                        "Ruudun \"Satotaso kg/ha\" arvo \"12000\" ei kelpaa: suurin sallittu lukuarvo on 9000.",
+                        [](QWidget&, Ymparisto&) {
+                            const GLOBAL::State& tila = GLOBAL::state();
+                            return tila.LomakeHyvaksytty == 0 && tila.ViljaTietue.voimaperaisyys != 12000;
+                        }});
     a.odottaa = {
-        {"Mallit", "suunnittelumallit"},
         {"YhteinenLannoite", "usean lohkon suunnitelmat"},
     };
     return a;
