@@ -13,10 +13,15 @@
 #include "crops/ui/frmMarjat.h"
 #include "crops/ui/frmMuut.h"
 #include "crops/ui/frmNurmet.h"
+#include "fertilisers/YhteinenLannoiteMalli.h"
+#include "fertilisers/ui/frmYhteinenLannoite.h"
 #include "plandb/Tables.h"
+#include "plandb/clsColLohkonNaytteet.h"
+#include "platform/db/Database.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -239,6 +244,93 @@ void mallinSatotasoHyvaksyen(QWidget& w, Ymparisto& y)
     EXPECT_FALSE(lomake->OK());
 }
 
+// The quick plan over two parcels of the plan window's list, each with a
+// sample, the fertiliser choice answering with the first fertiliser at
+// 350 kg/ha.
+YhteinenLannoiteMalli::Ymparisto pikasuunnitelmanYmparisto(const QString& polku)
+{
+    YhteinenLannoiteMalli::Ymparisto y;
+    y.polku = polku;
+    y.lohkorivit = [] {
+        return QList<LohkolistanRivi>{{"Ylä-Mäkelän pitkä sarka Kotipellon takana; 12,5ha  ", 1},
+                                      {"Alho; 1,5ha  [Ohra]", 2}};
+    };
+    y.onkoSuunnitelmia = [](qint32) { return false; };
+    y.kohdistaLohkoon = [](qint32) {};
+    y.valitseLannoite = [] {
+        GLOBAL::State& tila = GLOBAL::state();
+        tila.LannoitustarveTietue.tarveN = 1;
+        tila.LannoitustarveTietue.tarveP = 350;
+        tila.LomakeHyvaksytty = -1;
+    };
+    y.lueNaytteet = [](qint32, clsColLohkonNaytteet& naytteet) {
+        clsViljavuusnayte n;
+        n.naytMaalaji = "HtS, hietasavi";
+        n.naytP = "Tyydyttävä";
+        n.naytK = "Hyvä";
+        return naytteet.LisaaNayteArvoina(n);
+    };
+    return y;
+}
+
+// The crop label of the quick plan, as long as its box takes (typed, so
+// without letters the test keyboard lacks).
+const char* const PikakasviPitka = "Ohra ja kaura seoksena, oma rehuseos Kotipellolle ";
+
+// The printout's rows the quick plan writes, by their place.
+Rivit pikasuunnitelmanRivit(Ymparisto& y)
+{
+    using platform::db::Database;
+    Rivit rivit;
+    auto kanta = Database::open(y.plan, Database::Mode::ReadOnly);
+    auto kysely = kanta.prepare("SELECT * FROM YHTEENVETO ORDER BY rowid");
+    for (qint64 paikka = 0; kysely.next(); ++paikka) {
+        QVariantHash rivi;
+        for (int c = 0; c < kysely.columnCount(); ++c)
+            rivi.insert(kysely.columnName(c), kysely.valueAt(c));
+        rivit[paikka] = rivi;
+    }
+    Database::closeIdle();
+    return rivit;
+}
+
+// The first parcel planned with barley and the long label, and printed.
+void pikasuunnitelmaTulostettu(Ymparisto& y)
+{
+    YhteinenLannoiteMalli malli(GLOBAL::state().LannoiteTaulukko, GLOBAL::state().LannoitustarveTietue,
+                                GLOBAL::state().LomakeHyvaksytty, pikasuunnitelmanYmparisto(y.plan));
+    malli.Avaa();
+    malli.Lisaa({0});
+    malli.ValitseKasvilaji(1);
+    malli.txtKasvi = PikakasviPitka;
+    malli.txtNTarve = "90";
+    malli.HaeLannoite();
+    malli.SiirraValmiisiin(true);
+    ASSERT_TRUE(malli.Tulosta()) << y.laatikot().texts().join(" / ").toStdString();
+    malli.Sulje();
+}
+
+// The same plan made in the window and printed, or with the crop label typed
+// shorter.
+void pikasuunnitelmaIkkunassa(QWidget& w, Ymparisto& y, int rivi)
+{
+    auto& d = dynamic_cast<frmYhteinenLannoite&>(w);
+    d.lstKaikkiLohkot->item(0)->setSelected(true);
+    QTest::mouseClick(d.cmdLisaa, Qt::LeftButton);
+    d.cmbKasvilaji->setCurrentIndex(1);
+    d.txtKasvi->setFocus();
+    d.txtKasvi->selectAll();
+    QTest::keyClicks(d.txtKasvi, rivi >= 0 ? QString("Ohra") : QString(PikakasviPitka));
+    d.txtNTarve->setFocus();
+    d.txtNTarve->selectAll();
+    QTest::keyClicks(d.txtNTarve, "90");
+    QTest::mouseClick(d.cmdHae, Qt::LeftButton);
+    QTest::mouseClick(d.cmdSiirraValmiisiin[1], Qt::LeftButton);
+    QTest::mouseClick(d.cmdTulosta, Qt::LeftButton);
+    EXPECT_TRUE(d.malli().tulostettu()) << y.laatikot().texts().join(" / ").toStdString();
+    QTest::mouseClick(d.cmdSulje, Qt::LeftButton);
+}
+
 // On a form of three applications, last year's K correction adds to the first
 // application's reduction and K, to the K limit and to next year's K.
 QStringList kierrostenKKorjaus()
@@ -308,9 +400,20 @@ Alue kasvilomakkeet()
                             const GLOBAL::State& tila = GLOBAL::state();
                             return tila.LomakeHyvaksytty == 0 && tila.ViljaTietue.voimaperaisyys != 12000;
                         }});
-    a.odottaa = {
-        {"YhteinenLannoite", "usean lohkon suunnitelmat"},
-    };
+    // The printout's rows are written afresh at every print; the row of the
+    // parcel changes its crop label only.
+    a.tallennukset.push_back({"YhteinenLannoite",
+                              pikasuunnitelmaTulostettu,
+                              pikasuunnitelmanRivit,
+                              pikasuunnitelmaIkkunassa,
+                              1,
+                              -1,
+                              {"sarake2"},
+                              [](Ymparisto& y) {
+                                  frmYhteinenLannoite pika(pikasuunnitelmanYmparisto(y.plan), y.omistaja());
+                                  pika.ajaRaportti = [](const platform::report::Report&) {};
+                                  pika.NaytaSuunnittelu();
+                              }});
     return a;
 }
 
