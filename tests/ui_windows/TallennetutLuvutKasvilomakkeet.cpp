@@ -30,8 +30,16 @@ namespace tallennetut_luvut {
 
 namespace {
 
+// The N analysis with more digits than the form shows, too small to change a
+// sum.
+template <class Tietue> void lisanumeroin(Tietue& t)
+{
+    t.dNAnalyysi = 0.0012345678901234;
+}
+
 // A potato plan of the parcel, made by the form's model as a user would and
-// accepted, the figure of its analysis with more digits than a box shows.
+// accepted, the figures of its trace fertilisers and N analysis with more
+// digits than a box shows.
 void perunasuunnitelma(Ymparisto&)
 {
     MuutMalli malli;
@@ -42,10 +50,11 @@ void perunasuunnitelma(Ymparisto&)
     malli.AsetaEiVakilannoitetta();
     ASSERT_TRUE(malli.OK());
     GLOBAL::state().MuutTietue.dHiventenN = 1.2345678901234;
+    lisanumeroin(GLOBAL::state().MuutTietue);
 }
 
-// A cabbage plan of the parcel, its applications unfertilised, the figure of
-// its trace fertilisers with more digits than a box shows.
+// A cabbage plan of the parcel, its applications unfertilised, the figures of
+// its trace fertilisers and N analyses with more digits than a box shows.
 void kaalisuunnitelma(Ymparisto& y)
 {
     MarjaMalli malli;
@@ -54,6 +63,8 @@ void kaalisuunnitelma(Ymparisto& y)
     y.laatikot().answer(common::Answer::No);
     ASSERT_TRUE(malli.OK()) << y.laatikot().texts().join(" / ").toStdString();
     GLOBAL::state().MarjaTietue.dHiventenN = 1.2345678901234;
+    lisanumeroin(GLOBAL::state().MarjaTietue);
+    GLOBAL::state().MarjaTietue.dNAnalyysiKesa = 0.0012345678901234;
 }
 
 // A crop form correcting the plan in the state, as the plan window opens it.
@@ -66,7 +77,8 @@ template <class Lomake> void korjattavanaAvattu(Ymparisto& y)
 }
 
 // A perennial grass plan of the parcel, its applications unfertilised, the
-// figure of its trace fertilisers with more digits than a box shows.
+// figures of its trace fertilisers and N analysis with more digits than a box
+// shows.
 void nurmisuunnitelma(Ymparisto& y)
 {
     NurmiMalli malli;
@@ -75,6 +87,7 @@ void nurmisuunnitelma(Ymparisto& y)
     y.laatikot().answer(common::Answer::Yes);
     ASSERT_TRUE(malli.OK()) << y.laatikot().texts().join(" / ").toStdString();
     GLOBAL::state().NurmiTietue.dHiventenN = 1.2345678901234;
+    lisanumeroin(GLOBAL::state().NurmiTietue);
 }
 
 // The plan corrected in its form: accepted with nothing changed, or with last
