@@ -344,6 +344,29 @@ void pikasuunnitelmaIkkunassa(QWidget& w, Ymparisto& y, int rivi)
     QTest::mouseClick(d.cmdSulje, Qt::LeftButton);
 }
 
+// A stored plan corrected with last year's K as large as its box lets the user
+// leave it: the K to give worked out from it passes what the amount's box
+// takes, and "Hyväksy" tells it by the box's name and stores nothing.
+std::function<void(QWidget&, Ymparisto&)> korjauksenKHyvaksyen(std::function<void(Ymparisto&)> suunnitelma,
+                                                               common::Answer ilmanLannoitetta)
+{
+    return [suunnitelma, ilmanLannoitetta](QWidget& w, Ymparisto& y) {
+        auto& d = dynamic_cast<Kasvilomake&>(w);
+        suunnitelma(y);
+        y.laatikot().clearAnswers();
+        d.malli().Tayta();
+        d.paivita();
+        QLineEdit* k = d.lannoitus->txtEdVuodenKorjaus[2];
+        common::ui::tuoEsiinJaKohdista(k);
+        k->selectAll();
+        QTest::keyClicks(k, "+300");
+        QTest::keyClick(k, Qt::Key_Tab);
+        y.laatikot().answer(ilmanLannoitetta);
+        GLOBAL::state().LomakeHyvaksytty = 0;
+        QTest::mouseClick(d.OK, Qt::LeftButton);
+    };
+}
+
 // On a form of three applications, last year's K correction adds to the first
 // application's reduction and K, to the K limit and to next year's K.
 QStringList kierrostenKKorjaus()
@@ -407,6 +430,16 @@ Alue kasvilomakkeet()
         {"Marjat", kantoi, [](Ymparisto&) {}, liianSuuriKHyvaksyen(uusiMarja()),
          liianSuuriK("Annettava lannoitteissa 1. kerta K", "1089", "250"), lomakeEiHyvaksytty},
     };
+    const char* korjattiin = "edellisen vuoden K:sta lasketaan annettava K";
+    a.taytot.push_back({"MuutKorjattava", korjattiin, [](Ymparisto&) {},
+                        korjauksenKHyvaksyen(perunasuunnitelma, common::Answer::No),
+                        liianSuuriK("Annettava lannoitteessa K", "380", "250"), lomakeEiHyvaksytty});
+    a.taytot.push_back({"NurmetKorjattava", korjattiin, [](Ymparisto&) {},
+                        korjauksenKHyvaksyen(nurmisuunnitelma, common::Answer::Yes),
+                        liianSuuriK("Annettava lannoitteissa 1. kerta K", "310", "250"), lomakeEiHyvaksytty});
+    a.taytot.push_back({"MarjatKorjattava", korjattiin, [](Ymparisto&) {},
+                        korjauksenKHyvaksyen(kaalisuunnitelma, common::Answer::No),
+                        liianSuuriK("Annettava lannoitteissa 1. kerta K", "390", "250"), lomakeEiHyvaksytty});
     a.taytot.push_back({"Mallit", "malli antaa lomakkeelle satotason", [](Ymparisto&) {}, mallinSatotasoHyvaksyen,
                         "Ruudun \"Satotaso kg/ha\" arvo \"12000\" ei kelpaa: suurin sallittu lukuarvo on 9000.",
                         [](QWidget&, Ymparisto&) {
