@@ -7,6 +7,7 @@
 #include "plandb/MuutTietue.h"
 
 #include <QString>
+#include <array>
 #include <optional>
 
 // The other-crops form "Muut kasvit": the crop of the list (potatoes, sugar
@@ -140,6 +141,7 @@ private:
     QString lukukentanTeksti(Lukukentta kentta) const;
     void taytaLannoitteet(const MuutTietue& m);
     void keraaLannoitteet(MuutTietue& m) const;
+    void keraaKadonneet(MuutTietue& m) const;
 
     qint16 kasviList_ = -1;
     qint16 esikasvi_ = 0;
@@ -154,4 +156,14 @@ private:
     // The caraway notice: not to be repeated, and its question asked.
     bool kuminaEiToisteta_ = false;
     bool kuminaKysytty_ = false;
+    // The fertilisers of the stored plan the form was filled from, with their
+    // names and the supply they gave: a fertiliser the catalogue has lost
+    // since keeps them while the form holds it as filled.
+    struct Tallennetut {
+        std::array<qint16, 2> lannoite{};
+        std::array<float, 2> kgHa{};
+        std::array<QString, 2> nimi;
+        std::array<qint16, 3> saanti{};
+    };
+    std::optional<Tallennetut> tallennetut_;
 };

@@ -37,6 +37,21 @@ template <class Tietue> void lisanumeroin(Tietue& t)
     t.dNAnalyysi = 0.0012345678901234;
 }
 
+// The first application's fertiliser and the supplementary one, both since
+// gone from the catalogue, with the names the plan gave them.
+template <class Tietue> void poistettuLannoite(Tietue& t)
+{
+    t.lan1ruutu = 1;
+    t.lan1Ind = 99;
+    t.lan1Kg = 300;
+    t.lan1Nimi = "Poistettu lannoite  22-2-10";
+    t.lan4ruutu = 1;
+    t.lan4Ind = 98;
+    t.lan4Kg = 100;
+    t.lan4Kerralle = 1;
+    t.lan4Nimi = "Poistettu typpi  27-0-0";
+}
+
 // A potato plan of the parcel, made by the form's model as a user would and
 // accepted, the figures of its trace fertilisers and N analysis with more
 // digits than a box shows.
@@ -51,6 +66,16 @@ void perunasuunnitelma(Ymparisto&)
     ASSERT_TRUE(malli.OK());
     GLOBAL::state().MuutTietue.dHiventenN = 1.2345678901234;
     lisanumeroin(GLOBAL::state().MuutTietue);
+    // The main fertiliser, gone from the catalogue since, with the name and
+    // supply the plan gave it.
+    MuutTietue& m = GLOBAL::state().MuutTietue;
+    m.chkLannoite = 1;
+    m.lanInd = 99;
+    m.lanKg = 250;
+    m.lanNimi = "Poistettu lannoite  22-2-10";
+    m.saantiLanN = 55;
+    m.saantiLanP = 5;
+    m.saantiLanK = 25;
 }
 
 // A cabbage plan of the parcel, its applications unfertilised, the figures of
@@ -65,6 +90,7 @@ void kaalisuunnitelma(Ymparisto& y)
     GLOBAL::state().MarjaTietue.dHiventenN = 1.2345678901234;
     lisanumeroin(GLOBAL::state().MarjaTietue);
     GLOBAL::state().MarjaTietue.dNAnalyysiKesa = 0.0012345678901234;
+    poistettuLannoite(GLOBAL::state().MarjaTietue);
 }
 
 // A crop form correcting the plan in the state, as the plan window opens it.
@@ -88,6 +114,7 @@ void nurmisuunnitelma(Ymparisto& y)
     ASSERT_TRUE(malli.OK()) << y.laatikot().texts().join(" / ").toStdString();
     GLOBAL::state().NurmiTietue.dHiventenN = 1.2345678901234;
     lisanumeroin(GLOBAL::state().NurmiTietue);
+    poistettuLannoite(GLOBAL::state().NurmiTietue);
 }
 
 // The plan corrected in its form: accepted with nothing changed, or with last
@@ -368,10 +395,13 @@ std::function<void(QWidget&, Ymparisto&)> korjauksenKHyvaksyen(std::function<voi
 }
 
 // On a form of three applications, last year's K correction adds to the first
-// application's reduction and K, to the K limit and to next year's K.
+// application's reduction and K, to the K limit and to next year's K; the
+// needs changed, the applications' fertilisers chosen before go.
 QStringList kierrostenKKorjaus()
 {
-    return {"txtEdVuodenKorjausK", "vahenK1", "kali1", "lblTarveYhtK", "txtSeurVuodenK"};
+    return {
+        "txtEdVuodenKorjausK", "vahenK1", "kali1",  "lblTarveYhtK", "txtSeurVuodenK", "lan1Ind", "lan1Kg", "lan1Nimi",
+        "lan4ruutu",           "lan4Ind", "lan4Kg", "lan4Nimi",     "lan4Kerralle"};
 }
 
 } // namespace
@@ -386,8 +416,10 @@ Alue kasvilomakkeet()
          edVuodenKKorjattuna(common::Answer::No),
          0,
          -1,
-         // Last year's correction of K adds to the K need, the K to give and next year's K.
-         {"txtEdVuodenKorjausK", "tarveK", "txtSummaK", "txtSeurVuodenK"},
+         // Last year's correction of K adds to the K need, the K to give and
+         // next year's K; the needs changed, the fertiliser chosen before goes.
+         {"txtEdVuodenKorjausK", "tarveK", "txtSummaK", "txtSeurVuodenK", "lanInd", "lanKg", "lanNimi", "saantiLanN",
+          "saantiLanP", "saantiLanK"},
          korjattavanaAvattu<frmMuut>},
         {"MarjatKorjattava", kaalisuunnitelma,
          [](Ymparisto&) { return lomakkeenRivi(plandb::tables::marjaKentat(), GLOBAL::state().MarjaTietue); },
