@@ -129,10 +129,8 @@ void MuutMalli::taytaLomake()
 
 void MuutMalli::taytaLannoitteet(const MuutTietue& m)
 {
-    tallennetut_ = Tallennetut{{m.lanInd, m.lan2Ind},
-                               {m.lanKg, m.lan2Kg},
-                               {m.lanNimi, m.lan2Nimi},
-                               {m.saantiLanN, m.saantiLanP, m.saantiLanK}};
+    tallennetut_ = crops::TallennetutLannoitteet{{m.lanInd, m.lan2Ind}, {m.lanKg, m.lan2Kg}, {m.lanNimi, m.lan2Nimi}};
+    tallennettuSaanti_ = {m.saantiLanN, m.saantiLanP, m.saantiLanK};
     asetaPaikka(0, m.lanInd, m.lanKg);
     asetaPaikka(1, m.lan2Ind, m.lan2Kg);
     asetaLannoiteruudut(m.chkLannoite != 0, m.chk2Lannoite != 0);
@@ -313,26 +311,13 @@ void MuutMalli::keraaLannoitteet(MuutTietue& m) const
 
 void MuutMalli::keraaKadonneet(MuutTietue& m) const
 {
-    if (!tallennetut_)
+    if (!tallennetut_ ||
+        !tallennetut_->palautaKadonneet({m.lanInd, m.lan2Ind}, {m.lanKg, m.lan2Kg}, {&m.lanNimi, &m.lan2Nimi},
+                                        GLOBAL::state().LannoiteTaulukko.size()))
         return;
-    // A fertiliser the catalogue has lost since the plan was stored: its name
-    // and the supply the plan gave stand while both slots are as filled; there
-    // is nothing left to work them out from.
-    const std::array<qint16, 2> lannoitteet{m.lanInd, m.lan2Ind};
-    const std::array<float, 2> maarat{m.lanKg, m.lan2Kg};
-    std::array<QString*, 2> nimet{&m.lanNimi, &m.lan2Nimi};
-    bool kadonnut = false;
-    for (std::size_t i = 0; i < 2; ++i) {
-        if (lannoitteet[i] > 0 && !onkoLannoite(lannoitteet[i]) && lannoitteet[i] == tallennetut_->lannoite[i]) {
-            *nimet[i] = tallennetut_->nimi[i];
-            kadonnut = true;
-        }
-    }
-    if (kadonnut && lannoitteet == tallennetut_->lannoite && maarat == tallennetut_->kgHa) {
-        m.saantiLanN = tallennetut_->saanti[0];
-        m.saantiLanP = tallennetut_->saanti[1];
-        m.saantiLanK = tallennetut_->saanti[2];
-    }
+    m.saantiLanN = tallennettuSaanti_[0];
+    m.saantiLanP = tallennettuSaanti_[1];
+    m.saantiLanK = tallennettuSaanti_[2];
 }
 
 // --- Justification -------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "crops/KasvilomakeMalli.h"
 #include "crops/MuidenYmpSelitteet.h"
 #include "crops/Muidentarpeet.h"
+#include "crops/TallennetutLannoitteet.h"
 #include "plandb/Kasviryhmat.h"
 #include "plandb/MuutTietue.h"
 
@@ -156,14 +157,8 @@ private:
     // The caraway notice: not to be repeated, and its question asked.
     bool kuminaEiToisteta_ = false;
     bool kuminaKysytty_ = false;
-    // The fertilisers of the stored plan the form was filled from, with their
-    // names and the supply they gave: a fertiliser the catalogue has lost
-    // since keeps them while the form holds it as filled.
-    struct Tallennetut {
-        std::array<qint16, 2> lannoite{};
-        std::array<float, 2> kgHa{};
-        std::array<QString, 2> nimi;
-        std::array<qint16, 3> saanti{};
-    };
-    std::optional<Tallennetut> tallennetut_;
+    // The fertilisers of the stored plan the form was filled from, and the
+    // supply N, P and K they gave.
+    std::optional<crops::TallennetutLannoitteet> tallennetut_;
+    std::array<qint16, 3> tallennettuSaanti_{};
 };

@@ -580,6 +580,7 @@ QString ViljaMalli::lblEu(int i) const
 void ViljaMalli::nollaaLomake()
 {
     GLOBAL::State& tila = GLOBAL::state();
+    tallennetut_.reset();
     tarveNsvKevat_ = tarveEuNsvKevat_ = 0;
     LajikeNValinta_.lajikeN = LajikeNValinta_.lajikeYmpN = 0;
     LajikeNValinta_.nimi.clear();
@@ -751,6 +752,9 @@ QString ViljaMalli::MuodostaLannoiteteksti() const
 
 void ViljaMalli::taytaLannoitteet(const ViljaTietue& v)
 {
+    tallennetut_ =
+        crops::TallennetutLannoitteet{{v.lanInd, v.syysvilInd}, {v.lanKg, v.syysvilKg}, {v.lanNimi0, v.lanNimi1}};
+    tallennettuSaanti_ = {v.saantiLanN, v.saantiLanP, v.saantiLanK, v.saantiLanNsvKevat};
     const bool paa = onkoLannoite(v.lanInd);
     const bool toinen = onkoLannoite(v.syysvilInd);
     if (syysvilja_) {
@@ -891,6 +895,13 @@ void ViljaMalli::keraaLannoitteet(ViljaTietue& v) const
         v.saantiLanK += maara(l.k, v.syysvilKg);
     } else {
         v.lanNimi1 = "Ei lannoitetta";
+    }
+    if (tallennetut_ && tallennetut_->palautaKadonneet({v.lanInd, v.syysvilInd}, {v.lanKg, v.syysvilKg},
+                                                       {&v.lanNimi0, &v.lanNimi1}, taulukko.size())) {
+        v.saantiLanN = tallennettuSaanti_[0];
+        v.saantiLanP = tallennettuSaanti_[1];
+        v.saantiLanK = tallennettuSaanti_[2];
+        v.saantiLanNsvKevat = tallennettuSaanti_[3];
     }
 }
 

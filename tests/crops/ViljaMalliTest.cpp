@@ -518,6 +518,32 @@ TEST_F(ViljaMalliTest, FillingAStoredPlanShowsItAndTheCollectGivesTheSameRecordB
     }
 }
 
+// Fertilisers the catalogue has lost since the plan was stored: corrected and
+// accepted as it stands, the plan keeps the names it gave them and the supply
+// they gave, which nothing left could work out again.
+TEST_F(ViljaMalliTest, FertilisersGoneFromTheCatalogueKeepTheirNamesAndSupply)
+{
+    nayte("Kivikko", "Tyydyttävä", "Tyydyttävä");
+    levita("Naudan lietelanta", 30, 1);
+    levita("Sian lietelanta", 20, 2);
+    levita("Naudan lietelanta", 15, 3);
+    levita("Sian lietelanta", 10, 1);
+    ViljaTietue alku = tallennettu(false, LANNOITA::MuodostaLannoitevalintajono(state().LannoiteTaulukko));
+    alku.lanInd = 9;
+    alku.lanNimi0 = "Poistettu Y-lannos  20-3-9";
+    alku.syysvilInd = 8;
+    alku.lanNimi1 = "Poistettu pietari 27-0-0";
+    state().ViljaTietue = alku;
+    malli.Tayta();
+    for (int i = 0; i < 4; ++i)
+        boxes.answer(common::Answer::No);
+    ASSERT_TRUE(malli.OK()) << boxes.texts().join("|").toStdString();
+    ViljaTietue odotettu = alku;
+    odotettu.txtEuSeliteN = state().ViljaTietue.txtEuSeliteN;
+    odotettu.txtEuSeliteP = state().ViljaTietue.txtEuSeliteP;
+    EXPECT_EQ(state().ViljaTietue, odotettu);
+}
+
 TEST_F(ViljaMalliTest, StoredFertilisersShowAsTheirCaptionsSay)
 {
     nayte("Kivikko", "Tyydyttävä", "Tyydyttävä");
