@@ -764,23 +764,36 @@ void ViljaMalli::taytaLannoitteet(const ViljaTietue& v)
         } else {
             // The catalogue's names by the stored positions; a stored name when its entry is gone.
             const LannoiteTaulukkoTyyppi& taulukko = GLOBAL::state().LannoiteTaulukko;
-            teksti = paa ? Suunnitelmanakymat::lannoitteenNimi(v.lanInd, v.lanNimi0, taulukko) + common::Str(v.lanKg)
+            teksti = v.lanInd > 0
+                         ? Suunnitelmanakymat::lannoitteenNimi(v.lanInd, v.lanNimi0, taulukko) + common::Str(v.lanKg)
                          : QString("Ei väkil.");
-            teksti += toinen ? " / " + Suunnitelmanakymat::lannoitteenNimi(v.syysvilInd, v.lanNimi1, taulukko) +
-                                   common::Str(v.syysvilKg)
-                             : QString(" / Ei väkil.");
+            teksti += v.syysvilInd > 0
+                          ? " / " + Suunnitelmanakymat::lannoitteenNimi(v.syysvilInd, v.lanNimi1, taulukko) +
+                                common::Str(v.syysvilKg)
+                          : QString(" / Ei väkil.");
         }
         asetaLannoitetekstit(teksti, QString());
         return;
     }
+    // A fertiliser the catalogue has lost since shows by the name the plan gave it.
+    const LannoiteTaulukkoTyyppi& taulukko = GLOBAL::state().LannoiteTaulukko;
     QString taydennys;
     if (toinen) {
-        const LannoiteTietue& l = GLOBAL::state().LannoiteTaulukko[v.syysvilInd];
+        const LannoiteTietue& l = taulukko[v.syysvilInd];
         taydennys = l.nimi.trimmed() + " " + l.NPK.trimmed() + common::Str(v.syysvilKg) + " kg/ha";
+    } else if (v.syysvilInd > 0) {
+        taydennys = Suunnitelmanakymat::lannoitteenNimi(v.syysvilInd, v.lanNimi1, taulukko) + common::Str(v.syysvilKg) +
+                    " kg/ha";
     } else if (chk2Lannoite()) {
         taydennys = EiVakilannoitetta;
     }
-    asetaLannoitetekstit(paa ? MuodostaLannoiteteksti() : EiVakilannoitetta, taydennys);
+    QString paaTeksti = EiVakilannoitetta;
+    if (paa)
+        paaTeksti = MuodostaLannoiteteksti();
+    else if (v.lanInd > 0)
+        paaTeksti =
+            Suunnitelmanakymat::lannoitteenNimi(v.lanInd, v.lanNimi0, taulukko) + "," + common::Str(v.lanKg) + " kg/ha";
+    asetaLannoitetekstit(paaTeksti, taydennys);
 }
 
 QString ViljaMalli::kentanNimi(Lukukentta kentta)

@@ -559,6 +559,9 @@ TEST_F(ViljaMalliTest, StoredFertilisersShowAsTheirCaptionsSay)
         {"spring, neither box", false, 0, 0, 0, "Ei väkilannoitetta", ""},
         {"winter, only the spring fertiliser", true, 0, 2, 0, "Ei väkil. / Oulunsalpietari 27-0-0 100", ""},
         {"winter, only the autumn fertiliser", true, 1, 0, 0, "Y-lannos 20-3-9 350 / Ei väkil.", ""},
+        // Gone from the catalogue since: the names the plan gave them.
+        {"spring, both gone since", false, 9, 8, 1, "Y-lannos  20-3-9, 350 kg/ha", "Oulunsalpietari 27-0-0 100 kg/ha"},
+        {"winter, both gone since", true, 9, 8, 0, "Y-lannos  20-3-9 350 / Oulunsalpietari 27-0-0 100", ""},
     };
     for (const Tapaus& t : tapaukset) {
         SCOPED_TRACE(t.nimi);

@@ -78,8 +78,9 @@ void perunasuunnitelma(Ymparisto&)
     m.saantiLanK = 25;
 }
 
-// A cabbage plan of the parcel, its applications unfertilised, the figures of
-// its trace fertilisers and N analyses with more digits than a box shows.
+// A cabbage plan of the parcel, the figures of its trace fertilisers and N
+// analyses with more digits than a box shows, its first application's and
+// supplementary fertilisers gone from the catalogue since.
 void kaalisuunnitelma(Ymparisto& y)
 {
     MarjaMalli malli;
@@ -102,9 +103,9 @@ template <class Lomake> void korjattavanaAvattu(Ymparisto& y)
     lomake.exec();
 }
 
-// A perennial grass plan of the parcel, its applications unfertilised, the
-// figures of its trace fertilisers and N analysis with more digits than a box
-// shows.
+// A perennial grass plan of the parcel, the figures of its trace fertilisers
+// and N analysis with more digits than a box shows, its first application's
+// and supplementary fertilisers gone from the catalogue since.
 void nurmisuunnitelma(Ymparisto& y)
 {
     NurmiMalli malli;
