@@ -50,6 +50,16 @@ QString HivenetMalli::symboli(int hiven)
     return t[hiven];
 }
 
+QString HivenetMalli::lannoitteenOtsikko(int hiven)
+{
+    return hiven == Mg ? "Lannoite" : "Hivenlannoite";
+}
+
+QString HivenetMalli::maaranOtsikko(int hiven)
+{
+    return hiven == Mg ? "Lannoitetta kg/ha" : "Hivenlannoitetta kg/ha";
+}
+
 qint16 HivenetMalli::kayttajanRaja(int hiven)
 {
     static const std::array<qint16, Sivuja> t{200, 200, 330, 400, 400};
@@ -480,6 +490,19 @@ bool HivenetMalli::kayttajanAntama(int hiven) const
 
 bool HivenetMalli::TarkistaLiikalannoitus()
 {
+    // A catalogue's name may be wider than the plan stores it, and the rate
+    // proposed is capped only by the fertiliser's own warning limit.
+    for (int i = 0; i < Sivuja; ++i) {
+        const Sivu& s = sivut_[i];
+        if (!onNimi(s.lannoite) || common::Val(s.txtLannoiteKgHa) == 0)
+            continue;
+        const QString alku = symboli(i) + ": ";
+        if (common::ilmoitaVika(alku + lannoitteenOtsikko(i), s.lannoite, NimenSaanto()) ||
+            common::ilmoitaVika(alku + maaranOtsikko(i), s.txtLannoiteKgHa.trimmed(), MaaranSaanto())) {
+            etusivu_ = i;
+            return false;
+        }
+    }
     // The main nutrients are worked out from the rate and the contents: a large
     // rate can give more than the boxes take, which is told as typing it would be.
     for (int i = 0; i < Sivuja; ++i) {

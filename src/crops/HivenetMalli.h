@@ -99,6 +99,10 @@ public:
     // The default groups of the pages for the crop code of the crop form.
     static std::array<int, Sivuja> oletusryhmat(qint16 pKasvi);
 
+    // The captions of a page's fertiliser and rate boxes.
+    static QString lannoitteenOtsikko(int hiven);
+    static QString maaranOtsikko(int hiven);
+
     // The rate box takes at most four digits, value at most 9999.
     static common::Syottosaanto MaaranSaanto();
     static int MaaranNappain(const Tekstikentta& kentta, int nappain);
@@ -152,6 +156,9 @@ public:
 
     // "Hyväksy": true when every rate passed the over-dose check (each too high
     // rate asked about, Yes passing it); otherwise the page asked about is in front.
+    // The name and rate a page hands over, and the main nutrients, reach their
+    // boxes from the catalogue or a computation too: one past its box's rule is
+    // told as typing it would be, and nothing is taken.
     bool TarkistaLiikalannoitus();
     void Hylkaa() { hyvaksytty_ = false; }
 

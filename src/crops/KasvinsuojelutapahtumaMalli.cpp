@@ -7,16 +7,21 @@ void KasvinsuojelutapahtumaMalli::Aloita(const Kasvinsuojelurivit& entiset, cons
     entiset_ = entiset;
     txtNimi_.clear();
     txtMaara_.clear();
+    maara_ = {};
+    omaMaara_ = false;
     yksikko_ = -1;
     hyvaksytty_ = false;
-    asetaAine(alku);
+    asetaAine(alku, true);
 }
 
-void KasvinsuojelutapahtumaMalli::asetaAine(const KasvinsuojeluMalli::Aine& aine)
+void KasvinsuojelutapahtumaMalli::asetaAine(const KasvinsuojeluMalli::Aine& aine, bool oma)
 {
     txtNimi_ = aine.nimi;
-    if (aine.maara > 0)
+    if (aine.maara > 0) {
         txtMaara_ = Kasvinsuojelu::Maarateksti(aine.maara);
+        maara_ = {txtMaara_, aine.maara};
+        omaMaara_ = oma;
+    }
     if (aine.yksikko.isEmpty())
         return;
     // "g" is in the first two characters of both "kg/ha" and "g/ha": the last wins.
@@ -39,7 +44,7 @@ void KasvinsuojelutapahtumaMalli::ValitseEntinen(int i)
     if (i < 0 || i >= entiset_.size())
         return;
     const auto& r = *entiset_[i];
-    asetaAine({r.sAineenNimi, r.dKayttomaaraPerHa, r.sMaaranYksikko});
+    asetaAine({r.sAineenNimi, r.dKayttomaaraPerHa, r.sMaaranYksikko}, false);
 }
 
 std::optional<double> KasvinsuojelutapahtumaMalli::Maara(const QString& teksti)
@@ -59,6 +64,9 @@ bool KasvinsuojelutapahtumaMalli::Hyvaksy()
         return info(AnnaNimi);
     if (!Maara(txtMaara_))
         return info(AnnaMaara);
+    const bool omaKoskematon = omaMaara_ && txtMaara_ == maara_.teksti;
+    if (!omaKoskematon && common::ilmoitaVika("Määrä", txtMaara_.trimmed(), MaaranSaanto()))
+        return false;
     if (yksikko_ < 0)
         return info(ValitseYksikkoListasta);
     hyvaksytty_ = true;
@@ -69,5 +77,5 @@ KasvinsuojeluMalli::Aine KasvinsuojelutapahtumaMalli::tulos() const
 {
     const QString yksikko = yksikko_ < 0 ? QString() : Yksikot[yksikko_];
     const QString lyhyt = yksikko.startsWith("g") ? "g" : yksikko.startsWith("kg") ? "kg" : "l";
-    return {txtNimi_, Maara(txtMaara_).value_or(0), lyhyt};
+    return {txtNimi_, maara_.arvo(txtMaara_, &lueMaara), lyhyt};
 }

@@ -1,6 +1,7 @@
 #include "plandb/Kierrot.h"
 
 #include "plandb/Frame.h"
+#include "plandb/RecordBinding.h"
 #include "platform/db/Database.h"
 
 #include <QSet>
@@ -344,6 +345,37 @@ qint32 Kiertokirjoitin::tallenna(const KiertoRivi& r)
         .bind(13, r.sPTasaus.left(20))
         .execute();
     return qint32(db_.lastInsertId());
+}
+
+std::optional<qint32> Kiertokirjoitin::korvaa(qint32 entinen, const KiertoRivi& r)
+{
+    auto vanha = db_.prepare("SELECT * FROM KIERROT WHERE lAvain = ?1");
+    vanha.bind(1, entinen);
+    if (!vanha.next())
+        return std::nullopt;
+    const QVariantHash tallennettu = plandb::rowValues(vanha);
+    const qint32 uusi = tallenna(r);
+    // What a Null reads as, column by column: the entry left it as it was read.
+    const std::pair<const char*, bool> sarakkeet[] = {
+        {"sVuosi", r.sVuosi.isEmpty()},
+        {"sKasvulohkonTunnus", r.sKasvulohkonTunnus.isEmpty()},
+        {"dKasvulohkonAla", r.dKasvulohkonAla == 0},
+        {"sKasvi", r.sKasvi.isEmpty()},
+        {"dPTase", r.dPTase == 0},
+        {"dNTase", r.dNTase == 0},
+        {"dKTase", r.dKTase == 0},
+        {"sMuistiinpano", r.sMuistiinpano.isEmpty()},
+        {"sNurmenPerustVuosi", r.sNurmenPerustVuosi.isEmpty()},
+        {"sSyksynLantamerkinta", r.sSyksynLantamerkinta.isEmpty()},
+        {"sPTasaus", r.sPTasaus.isEmpty()},
+    };
+    for (const auto& [sarake, kuinNull] : sarakkeet) {
+        const QString nimi = QString::fromLatin1(sarake);
+        if (kuinNull && tallennettu.contains(nimi) && tallennettu.value(nimi).isNull())
+            db_.prepare("UPDATE KIERROT SET \"" + nimi + "\" = NULL WHERE lAvain = ?1").bind(1, uusi).execute();
+    }
+    poistaKierto(entinen);
+    return uusi;
 }
 
 bool Kiertokirjoitin::muutaPeruslohko(qint32 avain, const QString& tunnus, const QString& nimi)

@@ -94,6 +94,12 @@ public:
     // The values go over as the engine holds them, a batch of entries at a time.
     void kopioiKierrot(const platform::db::Database& lahde, const QHash<qint32, qint32>& avaimet);
 
+    // The entry in place of the stored one of the key `entinen`: written as
+    // tallenna writes it, as a new row, and the old row deleted; its new key,
+    // none (nothing written) when no row has the old key. A column the old row
+    // held Null stays Null while the entry still holds what a Null reads as (0
+    // or an empty text): a figure or text nobody gave is not written as one.
+    std::optional<qint32> korvaa(qint32 entinen, const KiertoRivi& rivi);
     // The base parcel's id and name, each cut to 20 characters; false when no row has the key.
     bool muutaPeruslohko(qint32 avain, const QString& tunnus, const QString& nimi);
     // The base parcel's row alone; false when no row has the key.

@@ -144,11 +144,12 @@ bool TallennaLohko(const QString& polku, qint32 keyLohko, const LohkoTietue& loh
             return false;
         const auto& kentat = plandb::tables::lohkoKentat();
         auto muutos = tietokanta.prepare(plandb::updateSql("LOHKOT", kentat, "keyLohko"));
-        auto arvot = plandb::valuesOf(kentat, lohko);
-        arvot << keyLohko;
-        plandb::bindAll(muutos, arvot);
+        // What the parcel's windows left as it was keeps the row's own digits
+        // and Nulls: an area an older program wrote with more digits than a
+        // single holds, a sulphur figure never sampled.
+        plandb::bindAll(muutos, plandb::valuesOverRow(tietokanta, "LOHKOT", kentat, "keyLohko", keyLohko, lohko));
         muutos.execute();
-        if (!PoistaLohkonNaytteet(polku, lohko.keyLohko) || !TallennaLohkonNaytteet(polku, lohko.keyLohko, naytteet))
+        if (!KorvaaLohkonNaytteet(polku, lohko.keyLohko, naytteet))
             return false;
         tapahtuma.commit();
         return true;

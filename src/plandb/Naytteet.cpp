@@ -66,4 +66,35 @@ bool PoistaLohkonNaytteet(const QString& polku, qint32 keyLohko)
     });
 }
 
+bool KorvaaLohkonNaytteet(const QString& polku, qint32 keyLohko, clsColLohkonNaytteet& naytteet)
+{
+    return plandb::levyvirheella([&] {
+        const auto tietokanta = Database::open(polku);
+        platform::db::Transaction tapahtuma(tietokanta);
+        QList<QVariantHash> entiset;
+        {
+            auto rivi = tietokanta.prepare("SELECT * FROM NAYTTEET WHERE fKeyLohko = ?1 ORDER BY rowid");
+            rivi.bind(1, keyLohko);
+            while (rivi.next())
+                entiset << plandb::rowValues(rivi);
+        }
+        tietokanta.prepare("DELETE FROM NAYTTEET WHERE fKeyLohko = ?1").bind(1, keyLohko).execute();
+        const auto& kentat = plandb::tables::nayteKentat();
+        auto lisays = tietokanta.prepare(plandb::insertSql("NAYTTEET", kentat));
+        for (int i = 1; i <= naytteet.naytteidenLkm(); ++i) {
+            const auto nayte = naytteet.LueNayteIndeksilla(i);
+            if (!nayte)
+                return NaytaLevyvirhe();
+            nayte->naytFkeyLohko = keyLohko;
+            QVariantList arvot = plandb::valuesOf(kentat, *nayte);
+            plandb::keepStoredValues(kentat, *nayte, i <= entiset.size() ? entiset.at(i - 1) : QVariantHash(), arvot);
+            lisays.reset();
+            plandb::bindAll(lisays, arvot);
+            lisays.execute();
+        }
+        tapahtuma.commit();
+        return true;
+    });
+}
+
 } // namespace basTIEDOSTOT

@@ -78,8 +78,8 @@ inline QVariantHash rowValues(const platform::db::Statement& statement)
 // row holds as the same single keeps the value stored (whatever digits an older
 // program wrote for it), so that a figure nobody changed is never written back
 // with other digits; a changed one is written as its shortest decimal. A Null
-// that the record read as 0 or as an empty text stays Null while the record
-// still holds that.
+// that the record read as 0 or as an empty text (blanks in a fixed-width
+// member) stays Null while the record still holds that.
 template <class Record>
 void keepStoredValues(const QList<Field<Record>>& fields, const Record& record, const QVariantHash& stored,
                       QVariantList& values)
@@ -87,8 +87,9 @@ void keepStoredValues(const QList<Field<Record>>& fields, const Record& record, 
     for (qsizetype i = 0; i < fields.size() && i < values.size(); ++i) {
         if (const auto* text = std::get_if<QString Record::*>(&fields[i].member)) {
             const QString& name = fields[i].column.name;
-            if (fields[i].mayBeMissing && stored.contains(name) && stored.value(name).isNull() &&
-                (record.**text).isEmpty())
+            const QString& now = record.**text;
+            const bool empty = fields[i].rule == TextRule::Fixed ? now.trimmed().isEmpty() : now.isEmpty();
+            if (fields[i].mayBeMissing && stored.contains(name) && stored.value(name).isNull() && empty)
                 values[i] = QVariant();
             continue;
         }

@@ -62,9 +62,9 @@ bool tallenna(const Database& tietokanta, const QString& taulu, const QList<plan
         avain = qint32(tietokanta.lastInsertId());
         return true;
     }
+    // What the row holds as Null and the record read as empty stays Null.
     auto muutos = tietokanta.prepare(plandb::updateSql(taulu, kentat, Avain));
-    plandb::bindAll(muutos, arvot);
-    muutos.bind(int(arvot.size() + 1), avain);
+    plandb::bindAll(muutos, plandb::valuesOverRow(tietokanta, taulu, kentat, Avain, avain, tietue));
     muutos.execute();
     return tietokanta.changes() > 0;
 }

@@ -1,7 +1,9 @@
 #include "printing/Vuokranantajat.h"
 
 #include "common/Presenter.h"
+#include "common/Syottosaanto.h"
 #include "plandb/Yhteenveto.h"
+#include "printing/Lomake102bKentat.h"
 
 #include <algorithm>
 
@@ -80,6 +82,11 @@ bool Vuokranantajahaku::Hyvaksy(const QList<int>& valitut)
         return false;
     }
     const Vuokranantajarivi& rivi = rivit_[ensimmainen];
+    // An earlier plan may hold a longer landlord than the form's field takes:
+    // it is told, never cut.
+    if (common::ilmoitaVika("vuokranantaja", rivi.vuokranantaja.trimmed(),
+                            common::teksti(lomake102b::VuokranantajanPituus())))
+        return false;
     if (rivi.peruslohko.trimmed() != peruslohko_ &&
         common::ask("Valitsemasi peruslohkon tunnus on eri kuin 102b-lomakkeella olevan peruslohkon tunnus " +
                         peruslohko_ + ". Valitsetko vuokranantajan silti?",

@@ -50,8 +50,9 @@ public:
     // stays as it was).
     bool Lue(const QString& polku);
     // "Hyväksy" with the selected indexes in list order: true when the answer is
-    // taken and the dialog may close; otherwise the user has been told or has
-    // declined another parcel's landlord.
+    // taken and the dialog may close; otherwise the user has been told (also of
+    // a landlord longer than the form's field takes) or has declined another
+    // parcel's landlord.
     bool Hyvaksy(const QList<int>& valitut);
 
 private:

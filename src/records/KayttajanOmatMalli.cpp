@@ -55,6 +55,7 @@ void KayttajanOmatMalli::lisaa()
 {
     AsetaMuokkaustila(true);
     TyhjennaPitoisuuskentat(k);
+    naytetyt_ = {};
     tila_ = 1;
 }
 
@@ -73,8 +74,28 @@ void KayttajanOmatMalli::valitseRivi(int rivi)
     if (rivi < 0 || rivi >= lista_.size())
         return;
     valittuRivi_ = rivi;
-    if (const auto* pitoisuus = HaePitoisuusrivi(rivit_, lista_[rivi].avain))
+    if (const auto* pitoisuus = HaePitoisuusrivi(rivit_, lista_[rivi].avain)) {
         NaytaPitoisuusriviLomakkeella(k, *pitoisuus);
+        naytetyt_ = {common::TaytettyLuku{k.txtKuivaAine, pitoisuus->dKuivaAinePros},
+                     common::TaytettyLuku{k.txtValkAine, pitoisuus->dValkPros},
+                     common::TaytettyLuku{k.txtNPros, pitoisuus->dNPros},
+                     common::TaytettyLuku{k.txtPPros, pitoisuus->dPPros}};
+    }
+}
+
+bool KayttajanOmatMalli::luvutKelpaavat() const
+{
+    const std::array<std::pair<const QString*, const char*>, 4> luvut{{{&k.txtKuivaAine, "Kuiva-aine %"},
+                                                                       {&k.txtValkAine, "Valkuaisaine -%"},
+                                                                       {&k.txtNPros, "N %"},
+                                                                       {&k.txtPPros, "P %"}}};
+    for (std::size_t i = 0; i < luvut.size(); ++i) {
+        const QString& teksti = *luvut[i].first;
+        const bool naytetty = tila_ == 0 && !naytetyt_[i].teksti.isEmpty() && teksti == naytetyt_[i].teksti;
+        if (!naytetty && common::ilmoitaVika(QString::fromUtf8(luvut[i].second), teksti, PitoisuudenLukusaanto()))
+            return false;
+    }
+    return true;
 }
 
 void KayttajanOmatMalli::poista(int rivi)
@@ -122,11 +143,23 @@ void KayttajanOmatMalli::hyvaksy()
     if (!PERUS::OnkoNumeerinen(k.txtPPros))
         return common::inform("Anna fosforin %-määrä.");
 
+    if (!luvutKelpaavat())
+        return;
+
     qint32 avain = tila_ == 1 ? 0 : TaulukonAvain(k.lblAvain.toInt());
     clsTaseSadonPitoisuusAlkio rivi;
     if (!LuePitoisuusriviLomakkeelta(k, rivi)) {
         common::inform("Antamissasi arvoissa on virhe, tarkista tietojen oikeellisuus.");
         return;
+    }
+    if (tila_ == 0) {
+        // A figure left as the box showed it keeps the digits the row has.
+        double* luvut[] = {&rivi.dKuivaAinePros, &rivi.dValkPros, &rivi.dNPros, &rivi.dPPros};
+        const QString* tekstit[] = {&k.txtKuivaAine, &k.txtValkAine, &k.txtNPros, &k.txtPPros};
+        for (std::size_t i = 0; i < naytetyt_.size(); ++i) {
+            if (!naytetyt_[i].teksti.isEmpty() && *tekstit[i] == naytetyt_[i].teksti)
+                *luvut[i] = naytetyt_[i].luku;
+        }
     }
     rivi.sKasviryhma = rivi.sKasviryhma.left(RyhmanPituus);
     rivi.bKayttajanRivi = true;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "common/TaytettyLuku.h"
 #include "plandb/clsTaseSadonPitoisuusAlkio.h"
 #include "records/Pitoisuuslista.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <array>
 
 // "Käyttäjän analyysit": the user's own crop nutrient contents of a plan,
 // browsed in a list and added, corrected and deleted in the edit panel. The
@@ -50,6 +52,14 @@ public:
 private:
     bool lueRivit();
     void taytaLista();
+    // The figure boxes by their rules, as typing them would be judged: a
+    // calculator's result past the rule is told, a figure of the row shown
+    // still as it was shown is the row's own. False after telling.
+    bool luvutKelpaavat() const;
+
+    // The figures of the row shown, with the texts the boxes show for them:
+    // dry matter, protein, N and P.
+    std::array<common::TaytettyLuku, 4> naytetyt_;
 
     QString polku_;
     QList<clsTaseSadonPitoisuusAlkio> rivit_;

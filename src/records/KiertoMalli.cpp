@@ -328,9 +328,11 @@ void KiertoMalli::muutaTapahtuma(Lista lista, const Merkintakysely& kysy)
         const auto db = platform::db::Database::open(msSunnitelmaDB_);
         platform::db::Transaction tapahtuma(db);
         plandb::Kiertokirjoitin kirjoitin(db);
-        uusiAvain = kirjoitin.tallenna(kiertorivi(alkio, peruslohko, tyyppi(lista)));
-        if (!kirjoitin.poistaKierto(vanhaAvain.toInt()))
+        const std::optional<qint32> uusi =
+            kirjoitin.korvaa(vanhaAvain.toInt(), kiertorivi(alkio, peruslohko, tyyppi(lista)));
+        if (!uusi)
             return false;
+        uusiAvain = *uusi;
         tapahtuma.commit();
         return true;
     });

@@ -5,6 +5,7 @@
 #include "plandb/Frame.h"
 #include "plandb/Yhteenveto.h"
 #include "plandb/bas10Versio.h"
+#include "records/Kirjanpitorivit.h"
 #include "records/KirjanpitosivutMalli.h"
 #include "records/SallitutRavinnemaarat.h"
 #include "records/Vuodentase.h"
@@ -40,6 +41,25 @@ QString lannoiterivi(int rivi, const char* kentta)
     return KirjanpitosivutMalli::lannoitesarake(rivi, kentta);
 }
 
+// The amounts of a row as its dialog's boxes would take them typed: per
+// hectare and per parcel. One past its box's rule is told, naming the box, and
+// the copy stops before it empties anything.
+bool maaratKelpaavat(const QString& haRuutu, const QString& ha, const QString& lohkoRuutu, const QString& lohkolle)
+{
+    return !common::ilmoitaVika(haRuutu, ha, records::Kirjanpitorivit::HehtaarilleSaanto()) &&
+           !common::ilmoitaVika(lohkoRuutu, lohkolle, records::Kirjanpitorivit::LohkolleSaanto());
+}
+
+QString lannanMaaraHa(const clsLanta& lanta)
+{
+    return QString::number(lanta.maara);
+}
+
+QString lannanMaaraLohkolle(const clsLanta& lanta, float pala)
+{
+    return common::Format(common::WholeUse(pala, float(lanta.maara)), "0");
+}
+
 // The work a copy does on the rows: a failure part-way puts the page back as it
 // was before, and is told in the program-error box with the context.
 template <class Tyo> bool kokonaan(KirjanpitosivutMalli& sivut, const QString& konteksti, Tyo&& tyo)
@@ -65,8 +85,8 @@ void kirjoitaLanta(KirjanpitosivutMalli& sivut, int i, const clsLanta& lanta, bo
     aseta("Nhyvaksikaytto", ajankohta == -1 ? "75" : ajankohta != 0 ? "100" : "0");
     aseta("MaaranYksikko", lanta.maaranIlmoitustapa != 0 ? "t/ha" : "m3/ha");
     aseta("Phyvaksikaytto", QString::number(lanta.hyvKayttoP));
-    aseta("MaaraHa", QString::number(lanta.maara));
-    aseta("M3Lohkolle", common::Format(common::WholeUse(pala, float(lanta.maara)), "0"));
+    aseta("MaaraHa", lannanMaaraHa(lanta));
+    aseta("M3Lohkolle", lannanMaaraLohkolle(lanta, pala));
     aseta("KgHaN", QString::number(lanta.saantiEuN));
     aseta("KgHaP", QString::number(lanta.saantiEuP));
     aseta("KgHaK", records::Kirjanpitoteksti(lanta.saantiK));
@@ -99,6 +119,16 @@ std::array<QString, 3> rivinRavinteet(const Lannoitepaikka& r, const Siirtolahde
     return {osuus(loydetty->dNpitoisuus), osuus(loydetty->dPpitoisuus), osuus(loydetty->dKpitoisuus)};
 }
 
+QString lannoitteenMaaraHa(const Lannoitepaikka& r)
+{
+    return records::Kirjanpitoteksti(r.kgHa).left(10).trimmed();
+}
+
+QString lannoitteenMaaraLohkolle(const Lannoitepaikka& r, float pala)
+{
+    return common::Format(common::WholeUse(pala, float(r.kgHa)), "0");
+}
+
 } // namespace
 
 qint32 HaeHivenlannoitteenAvain(const QString& nimi, const QList<clsHivenlannoite>& hivenet)
@@ -127,6 +157,11 @@ bool SiirraLantaKirjanpitoon(KirjanpitosivutMalli& sivut, const Siirtolahde& lah
                 return false;
             }
             lannat << lanta;
+        }
+        for (int i = 1; i <= std::min(int(lannat.size()), KirjanpitosivutMalli::Lantarivit); ++i) {
+            if (!maaratKelpaavat("/ ha", lannanMaaraHa(*lannat[i - 1]), "/ lohko",
+                                 lannanMaaraLohkolle(*lannat[i - 1], lahde.lohko.Pala)))
+                return false;
         }
         for (int i = 1; i <= KirjanpitosivutMalli::Lantarivit; ++i) {
             if (sivut.teksti(lantarivi(i, "Nimi")).trimmed().isEmpty())
@@ -186,6 +221,14 @@ bool SiirraLannoitteetKirjanpitoon(KirjanpitosivutMalli& sivut, const Siirtolahd
             if (!paikat.rivit[std::size_t(i - 1)].nimi.trimmed().isEmpty())
                 viimeinen = i;
         }
+        for (int i = 1; i <= viimeinen; ++i) {
+            const Lannoitepaikka& r = paikat.rivit[std::size_t(i - 1)];
+            if (r.nimi.trimmed().isEmpty() || r.nimi.contains("Ei lan") || r.nimi.contains("Ei väk"))
+                continue;
+            if (!maaratKelpaavat("kg/ha", lannoitteenMaaraHa(r), "kg/lohko",
+                                 lannoitteenMaaraLohkolle(r, lahde.lohko.Pala)))
+                return false;
+        }
         for (int i = 1; i <= KirjanpitosivutMalli::Lannoiterivit; ++i)
             sivut.TyhjennaLannoitteenKirjanpitomerkinnanSarake(i);
         if (lahde.valivaihe)
@@ -202,10 +245,9 @@ bool SiirraLannoitteetKirjanpitoon(KirjanpitosivutMalli& sivut, const Siirtolahd
                 aseta("Nimi", EiVakilannoitetta);
                 continue;
             }
-            const QString kgHa = records::Kirjanpitoteksti(r.kgHa).left(10).trimmed();
             aseta("Nimi", r.nimi.left(50).trimmed());
-            aseta("KgHa", kgHa);
-            aseta("LohkolleKg", common::Format(common::WholeUse(lahde.lohko.Pala, float(r.kgHa)), "0"));
+            aseta("KgHa", lannoitteenMaaraHa(r));
+            aseta("LohkolleKg", lannoitteenMaaraLohkolle(r, lahde.lohko.Pala));
             aseta("LanMtrIndeksiTaiHivKey", QString::number(r.avain).left(10));
             std::array<QString, 3> npk = rivinRavinteet(r, lahde, hivenet, hiventaPuuttuu);
             // With a trace fertiliser unknown, the plan's own trace totals stand on the last row.

@@ -88,6 +88,11 @@ const clsTaseSadonPitoisuusAlkio* HaePitoisuusrivi(const QList<clsTaseSadonPitoi
     return nullptr;
 }
 
+common::Syottosaanto PitoisuudenLukusaanto()
+{
+    return common::desimaali(10, 9999999);
+}
+
 void NaytaPitoisuusriviLomakkeella(Pitoisuuskentat& kentat, const clsTaseSadonPitoisuusAlkio& rivi)
 {
     kentat.txtNimi = rivi.sKasvinNimi;

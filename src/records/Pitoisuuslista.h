@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Syottosaanto.h"
 #include "plandb/clsTaseSadonPitoisuusAlkio.h"
 
 #include <QList>
@@ -58,6 +59,10 @@ QStringList PitoisuusrivienRyhmat(const QList<clsTaseSadonPitoisuusAlkio>& rivit
 
 // The row with the in-memory key; none when it is not there.
 const clsTaseSadonPitoisuusAlkio* HaePitoisuusrivi(const QList<clsTaseSadonPitoisuusAlkio>& rivit, qint32 avain);
+
+// What the figure boxes of a content row take (dry matter, protein, N and P):
+// a decimal figure of ten characters up to 9999999.
+common::Syottosaanto PitoisuudenLukusaanto();
 
 void NaytaPitoisuusriviLomakkeella(Pitoisuuskentat& kentat, const clsTaseSadonPitoisuusAlkio& rivi);
 // The fields into the row; the key and the user-row flag are left as they were.

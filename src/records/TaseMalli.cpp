@@ -198,7 +198,25 @@ void TaseMalli::MuodostaTaselista()
 
 double TaseMalli::lohkonAla() const
 {
-    return lahteenAla_ && s.txtLohkonAla == lahteenAla_->teksti ? lahteenAla_->ala : luku(s.txtLohkonAla);
+    return lahteenAla_ && s.txtLohkonAla == lahteenAla_->teksti ? lahteenAla_->ala : kentanLuku(&Syotto::txtLohkonAla);
+}
+
+double TaseMalli::kentanLuku(QString Syotto::*kentta) const
+{
+    for (const auto& [selattu, taytetty] : selatut_) {
+        if (selattu == kentta)
+            return taytetty.arvo(s.*kentta, &luku);
+    }
+    return luku(s.*kentta);
+}
+
+bool TaseMalli::selattuLuku(QString Syotto::*kentta) const
+{
+    for (const auto& [selattu, taytetty] : selatut_) {
+        if (selattu == kentta)
+            return s.*kentta == taytetty.teksti;
+    }
+    return false;
 }
 
 bool TaseMalli::samaAla(double tallennettu, double ala) const
@@ -236,6 +254,7 @@ void TaseMalli::TyhjennaSadonPitoisuus()
 
 void TaseMalli::TyhjennaSyottokentat()
 {
+    selatut_.clear();
     TyhjennaLohkotiedot();
     TyhjennaTuloskentat();
     TyhjennaSadonPitoisuus();
@@ -344,6 +363,45 @@ bool TaseMalli::LaskeSadonRavinteet(bool ilmoitetaan)
 common::Syottosaanto TaseMalli::Lukusaanto()
 {
     return common::desimaali(10, 9999999);
+}
+
+common::Syottosaanto TaseMalli::Vuosisaanto()
+{
+    return common::kokonaisluku(4, 9999);
+}
+
+bool TaseMalli::TarkistaLukujenSaannot()
+{
+    const struct {
+        QString Syotto::*kentta;
+        const char* ruutu;
+        const char* nimi;
+    } luvut[] = {
+        {&Syotto::txtLohkonAla, "Ala", "txtLohkonAla"},
+        {&Syotto::txtSatoKgHa, "Sato kg/ha", "txtSatoKgHa"},
+        {&Syotto::txtN_lannoituksessa, "Lannoituksesta kg/ha N", "txtN_lannoituksessa"},
+        {&Syotto::txtP_lannoituksessa, "Lannoituksesta kg/ha P", "txtP_lannoituksessa"},
+        {&Syotto::txtSadonNPros, "N %", "txtSadonNPros"},
+        {&Syotto::txtSadonPPros, "P %", "txtSadonPPros"},
+        {&Syotto::txtKuivaAinePros, "k.a %", "txtKuivaAinePros"},
+        {&Syotto::txtSadonN_kgHa, "Sadossa kg/ha N", "txtSadonN_kgHa"},
+        {&Syotto::txtSadonP_kgHa, "Sadossa kg/ha P", "txtSadonP_kgHa"},
+        {&Syotto::txtKuivaAinesato, "K.a. sato kg/ha", "txtKuivaAinesato"},
+    };
+    const auto kelpaa = [this](QString Syotto::*kentta, const char* ruutu, const char* nimi,
+                               const common::Syottosaanto& saanto) {
+        if (selattuLuku(kentta) || !common::ilmoitaVika(QString::fromUtf8(ruutu), s.*kentta, saanto))
+            return true;
+        kohdistus = QString::fromLatin1(nimi);
+        return false;
+    };
+    if (!kelpaa(&Syotto::txtVuosi, "Minkä vuoden tase", "txtVuosi", Vuosisaanto()))
+        return false;
+    for (const auto& l : luvut) {
+        if (!kelpaa(l.kentta, l.ruutu, l.nimi, Lukusaanto()))
+            return false;
+    }
+    return true;
 }
 
 bool TaseMalli::TarkistaTasetiedot()
@@ -458,17 +516,17 @@ bool TaseMalli::LueTasetiedotLomakkeelta(clsTaseTulosalkio& tapahtuma, qint32 av
         pakollinenLuku(s.txtLohkonAla); // the box must read as a figure, whichever figure goes in
         t.dLohkoAlaHa = lohkonAla();
         t.sLohkoKasvilaji = s.txtKasvilaji.trimmed();
-        t.dLohkoSatoKg = luku(s.txtSatoKgHa);
-        t.dLohkoNkgHaLannoituksesta = luku(s.txtN_lannoituksessa);
-        t.dLohkoPkgHaLannoituksesta = luku(s.txtP_lannoituksessa);
-        t.dTaulukkoNpros = luku(s.txtSadonNPros);
-        t.dTaulukkoPpros = luku(s.txtSadonPPros);
-        t.dTaulukkoKApros = luku(s.txtKuivaAinePros);
+        t.dLohkoSatoKg = kentanLuku(&Syotto::txtSatoKgHa);
+        t.dLohkoNkgHaLannoituksesta = kentanLuku(&Syotto::txtN_lannoituksessa);
+        t.dLohkoPkgHaLannoituksesta = kentanLuku(&Syotto::txtP_lannoituksessa);
+        t.dTaulukkoNpros = kentanLuku(&Syotto::txtSadonNPros);
+        t.dTaulukkoPpros = kentanLuku(&Syotto::txtSadonPPros);
+        t.dTaulukkoKApros = kentanLuku(&Syotto::txtKuivaAinePros);
         t.sTaulukkoSadonSelite = s.txtPitoisuudenSelite.trimmed();
         t.sTaulukkoPitoisuudenLahde = s.txtPitoisuudenLahde;
-        t.dTulosSadonNkgHa = luku(s.txtSadonN_kgHa);
-        t.dTulosSadonPkgHa = luku(s.txtSadonP_kgHa);
-        t.dTulosKAsato = luku(s.txtKuivaAinesato);
+        t.dTulosSadonNkgHa = kentanLuku(&Syotto::txtSadonN_kgHa);
+        t.dTulosSadonPkgHa = kentanLuku(&Syotto::txtSadonP_kgHa);
+        t.dTulosKAsato = kentanLuku(&Syotto::txtKuivaAinesato);
         tapahtuma = t;
         return true;
     });
@@ -518,9 +576,10 @@ void TaseMalli::lisaaTaseisiin()
         // turned to another year, the year typed makes a new entry of that year
         // and the entry shown stays as stored.
         const bool korvataan = avainNakyy && tapahtumanPaikka(omaAvain) >= 0;
-        if (!TarkistaTasetiedot() ||
-            !TarkistaKasvulohkonArvot(s.txtPeruslohko, s.txtKasvulohko, lohkonAla(), luku(s.txtN_lannoituksessa),
-                                      luku(s.txtP_lannoituksessa), true, omaAvain) ||
+        if (!TarkistaTasetiedot() || !TarkistaLukujenSaannot() ||
+            !TarkistaKasvulohkonArvot(s.txtPeruslohko, s.txtKasvulohko, lohkonAla(),
+                                      kentanLuku(&Syotto::txtN_lannoituksessa),
+                                      kentanLuku(&Syotto::txtP_lannoituksessa), true, omaAvain) ||
             !TarkistaTasevuosi(luku(s.txtVuosi), true))
             return;
         const bool listaOliTyhja = tapahtumat_.isEmpty();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Syottosaanto.h"
+#include "common/TaytettyLuku.h"
 #include "plandb/clsTaseSuunnitelmanLohko.h"
 #include "plandb/clsTaseTulosalkio.h"
 #include "records/Taselistat.h"
@@ -64,6 +65,8 @@ public:
     // What the entry's figure boxes take: a decimal figure of ten characters up
     // to 9999999. A figure worked out into one is judged by it too.
     static common::Syottosaanto Lukusaanto();
+    // What the year box takes.
+    static common::Syottosaanto Vuosisaanto();
 
     // "Laske sadon ravinteet": the dry-matter yield and the N and P in the
     // yield; a result its box does not take is told (when `ilmoita`) and the
@@ -73,6 +76,11 @@ public:
     void lisaaTaseisiin();
 
     bool TarkistaTasetiedot();
+    // Every figure box judged by its rule, as typing it would be: a figure
+    // filled from the source plan, the content picker or elsewhere past the
+    // rule is told by its box's caption (and gets the focus), never stored. A
+    // browsed entry's figure still shown as it was stored is its own.
+    bool TarkistaLukujenSaannot();
     bool TarkistaTasevuosi(double vuosi, bool ilmoita);
     bool TarkistaKasvulohkonArvot(const QString& peruslohko, const QString& kasvulohko, double ala, double n, double p,
                                   bool ilmoita, qint32 omaAvain);
@@ -150,6 +158,12 @@ private:
     double lohkonAla() const;
     // Whether an earlier entry's area is the area `ala` of the growing parcel.
     bool samaAla(double tallennettu, double ala) const;
+    // The figure of the box: the browsed entry's stored figure with all its
+    // digits while the box shows the text it was filled with, else the figure
+    // the box reads (0 when it reads none).
+    double kentanLuku(QString Syotto::*kentta) const;
+    // Whether the box still shows the browsed entry's stored figure.
+    bool selattuLuku(QString Syotto::*kentta) const;
 
     void tyhjennaLahde();
     int taserivinPaikka(qint32 avain) const;
@@ -185,6 +199,8 @@ private:
         double ala = 0;
     };
     std::optional<Lahteenala> lahteenAla_;
+    // The figures a browsed entry filled the boxes with, by box.
+    QList<std::pair<QString Syotto::*, common::TaytettyLuku>> selatut_;
     records::Lohkojarjestys lohkojarjestys_ = records::Lohkojarjestys::Kasvi;
     records::Tasejarjestys tasejarjestys_ = records::Tasejarjestys::Peruslohko;
 };

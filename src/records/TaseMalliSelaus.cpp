@@ -56,6 +56,21 @@ bool TaseMalli::SiirraTasetiedotLomakkeelle(const clsTaseTulosalkio& t)
     s.txtKuivaAinesato = lukuTekstina(t.dTulosKAsato);
     s.txtSadonN_kgHa = lukuTekstina(t.dTulosSadonNkgHa);
     s.txtSadonP_kgHa = lukuTekstina(t.dTulosSadonPkgHa);
+    // The boxes show at most fifteen digits; a figure the user leaves as shown
+    // goes back with the digits it was stored with.
+    selatut_.clear();
+    for (const auto& [kentta, luku] : std::initializer_list<std::pair<QString Syotto::*, double>>{
+             {&Syotto::txtLohkonAla, t.dLohkoAlaHa},
+             {&Syotto::txtSatoKgHa, t.dLohkoSatoKg},
+             {&Syotto::txtN_lannoituksessa, t.dLohkoNkgHaLannoituksesta},
+             {&Syotto::txtP_lannoituksessa, t.dLohkoPkgHaLannoituksesta},
+             {&Syotto::txtSadonNPros, t.dTaulukkoNpros},
+             {&Syotto::txtSadonPPros, t.dTaulukkoPpros},
+             {&Syotto::txtKuivaAinePros, t.dTaulukkoKApros},
+             {&Syotto::txtKuivaAinesato, t.dTulosKAsato},
+             {&Syotto::txtSadonN_kgHa, t.dTulosSadonNkgHa},
+             {&Syotto::txtSadonP_kgHa, t.dTulosSadonPkgHa}})
+        selatut_.append({kentta, common::TaytettyLuku{s.*kentta, luku}});
     return true;
 }
 

@@ -505,6 +505,39 @@ TEST_F(Liikalannoitus, AMainNutrientWorkedOutPastItsBoxIsToldAndNotTaken)
     EXPECT_TRUE(malli.tulokset() == LANNOITA::Hivenlannoitteet{});
 }
 
+// The catalogue's name may be wider than the plan stores, and the rate it
+// proposes is capped only by the fertiliser's warning limit: either past its
+// box is told by the box and nothing is taken.
+TEST_F(Liikalannoitus, ANameOrARateFromTheCataloguePastItsBoxIsToldAndNotTaken)
+{
+    struct Tapaus {
+        const char* nimi;
+        clsHivenlannoite lannoite;
+        QString viesti;
+    };
+    const Tapaus tapaukset[] = {
+        {"name as wide as the plan stores", lannoite("Booripitoinen lehtilannos", "B", 1.5, 100), ""},
+        {"name wider than the plan stores", lannoite("Booripitoinen lehtilannos 30", "B", 1.5, 100),
+         "Ruudun \"B: Hivenlannoite\" arvo \"Booripitoinen lehtilannos 30\" ei kelpaa: ruutuun mahtuu enintään 25 "
+         "merkkiä."},
+        // Rest 0.35 kg/ha of a 0.001 % fertiliser: 35000 kg/ha, capped at 30000.
+        {"rate capped past the rate box", lannoite("Laimea boori", "B", 0.001, 30000),
+         "Ruudun \"B: Hivenlannoitetta kg/ha\" arvo \"30000\" ei kelpaa: suurin sallittu lukuarvo on 9999."},
+    };
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        malli.TaytaLannoitteet({t.lannoite});
+        boori(1);
+        malli.TuoEteen(Malli::Mg);
+        EXPECT_EQ(malli.TarkistaLiikalannoitus(), t.viesti.isEmpty());
+        EXPECT_EQ(boxes.texts(), t.viesti.isEmpty() ? QStringList{} : QStringList{t.viesti});
+        if (!t.viesti.isEmpty()) {
+            EXPECT_EQ(malli.etusivu(), Malli::B);
+            EXPECT_TRUE(malli.tulokset() == LANNOITA::Hivenlannoitteet{});
+        }
+    }
+}
+
 TEST_F(Liikalannoitus, AListedFertiliserWithoutTheElementIsJudgedAsTheUsersOwn)
 {
     malli.TaytaLannoitteet({lannoite("Tyhjä boori", "B", 0, 50)});

@@ -2,6 +2,7 @@
 #include "crops/KasvinsuojelutapahtumaMalli.h"
 #include "support/GlobalStateFixture.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -212,6 +213,45 @@ TEST_F(KasvinsuojelutapahtumaMalliTest, AnEarlierSubstanceFillsTheBoxes)
     EXPECT_EQ(malli.yksikko(), 2);
     ASSERT_TRUE(malli.Hyvaksy());
     EXPECT_EQ(malli.tulos().yksikko, "g");
+}
+
+// The row's own amount, untouched, keeps every digit the plan holds and is
+// taken as it is; one typed is read as typed; one an earlier substance fills
+// is judged by the box's rule as a typed one.
+TEST_F(KasvinsuojelutapahtumaMalliTest, TheRowsOwnAmountKeepsItsDigitsAndAnEarlierOneIsJudged)
+{
+    struct Tapaus {
+        const char* nimi;
+        double oma;
+        double entinen;
+        std::function<void(KasvinsuojelutapahtumaMalli&)> toimi;
+        QString viesti;
+        double maara;
+    };
+    const auto nimiMuuttuu = [](KasvinsuojelutapahtumaMalli& m) { m.MuutaNimi("Uusi nimi"); };
+    const Tapaus tapaukset[] = {
+        {"own amount of more digits than shown", 0.123456789012345, 1, nimiMuuttuu, "", 0.123456789012345},
+        {"own amount past the box", 123456, 1, nimiMuuttuu, "", 123456},
+        {"own amount typed anew", 0.123456789012345, 1, [](KasvinsuojelutapahtumaMalli& m) { m.MuutaMaara("0,5"); }, "",
+         0.5},
+        {"earlier amount within the box", 0.123456789012345, 1.25,
+         [](KasvinsuojelutapahtumaMalli& m) { m.ValitseEntinen(0); }, "", 1.25},
+        {"earlier amount past the box", 0.123456789012345, 123456,
+         [](KasvinsuojelutapahtumaMalli& m) { m.ValitseEntinen(0); },
+         "Ruudun \"Määrä\" arvo \"123456\" ei kelpaa: suurin sallittu lukuarvo on 99999.", 0},
+    };
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        boxes.messages.clear();
+        KasvinsuojelutapahtumaMalli m;
+        m.Aloita({rivi("Entinen", t.entinen, "kg")}, {"Aine", t.oma, "l"});
+        t.toimi(m);
+        EXPECT_EQ(m.Hyvaksy(), t.viesti.isEmpty());
+        EXPECT_EQ(boxes.texts(), t.viesti.isEmpty() ? QStringList{} : QStringList{t.viesti});
+        if (m.hyvaksytty()) {
+            EXPECT_EQ(m.tulos().maara, t.maara);
+        }
+    }
 }
 
 } // namespace

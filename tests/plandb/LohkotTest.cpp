@@ -207,6 +207,47 @@ TEST_F(LohkotTest, StoringReplacesRowAndSamplesTogether)
     EXPECT_EQ(count("SELECT count(*) AS n FROM NAYTTEET"), 2);
 }
 
+// A parcel stored with its name changed: the area of more digits than a single
+// holds and the Nulls of the columns a later version added, its own and its
+// samples', stay as the file has them; a changed area is written as the single
+// it is, and a sample's figure given where it had none is written.
+TEST_F(LohkotTest, StoringKeepsTheDigitsAndNullsNobodyChanged)
+{
+    qint32 key = 0;
+    LohkoTietue l = fullParcel();
+    ASSERT_TRUE(LisaaLohko(plan, l, key));
+    auto two = samples(2);
+    ASSERT_TRUE(TallennaLohkonNaytteet(plan, key, two));
+    db().execute("UPDATE LOHKOT SET Pala = 2.3456789012, SPit = NULL, s = NULL, txtNaytteenPvm = NULL");
+    db().execute("UPDATE NAYTTEET SET SPit = NULL, s = NULL, txtNaytteenPvm = NULL");
+    LohkoTietue read;
+    ASSERT_TRUE(LueLohko(plan, key, read));
+    read.Lohko = "Uusi nimi";
+    clsColLohkonNaytteet readSamples;
+    ASSERT_TRUE(LueLohkonNaytteet(plan, key, readSamples));
+    ASSERT_TRUE(TallennaLohko(plan, key, read, readSamples));
+    const auto row = [&](const char* sql) {
+        auto r = db().prepare(sql);
+        EXPECT_TRUE(r.next());
+        return r.valueAt(0);
+    };
+    EXPECT_EQ(row("SELECT Pala FROM LOHKOT").toDouble(), 2.3456789012);
+    for (const char* column : {"SPit", "s", "txtNaytteenPvm"}) {
+        EXPECT_TRUE(row(qPrintable(QString("SELECT %1 FROM LOHKOT").arg(column))).isNull()) << column;
+        EXPECT_EQ(count(QString("SELECT count(*) AS n FROM NAYTTEET WHERE %1 IS NULL").arg(column)), 2) << column;
+    }
+    EXPECT_EQ(row("SELECT trim(Lohko) FROM LOHKOT").toString(), "Uusi nimi");
+
+    read.Pala = 2.5f;
+    read.s = "Hyvä";
+    readSamples.LueNayteIndeksilla(2)->naytS = "Hyvä";
+    ASSERT_TRUE(TallennaLohko(plan, key, read, readSamples));
+    EXPECT_EQ(count("SELECT count(*) AS n FROM NAYTTEET WHERE s IS NULL"), 1);
+    EXPECT_EQ(count("SELECT count(*) AS n FROM NAYTTEET WHERE s = 'Hyvä'"), 1);
+    EXPECT_EQ(row("SELECT Pala FROM LOHKOT").toDouble(), 2.5);
+    EXPECT_EQ(row("SELECT trim(s) FROM LOHKOT").toString(), "Hyvä");
+}
+
 TEST_F(LohkotTest, DeleteCascadesOverTheParcelsRows)
 {
     LohkoTietue l = fullParcel();

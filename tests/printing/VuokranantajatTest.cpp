@@ -1,5 +1,6 @@
 #include "printing/Vuokranantajat.h"
 #include "plandb/PlanFixture.h"
+#include "printing/Lomake102bKentat.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -105,6 +106,28 @@ TEST_F(VuokranantajatTest, AnotherParcelsLandlordIsTakenOnlyOnYes)
     EXPECT_EQ(haku.vastaus(), "Mäkelä");
     EXPECT_EQ(boxes.texts(), QStringList({kysymys, kysymys}));
     EXPECT_EQ(boxes.messages.first().icon, common::Icon::Question);
+}
+
+// An earlier plan may hold a landlord longer than the form's field takes: it
+// is told by the field's caption and not taken, so that no landlord is cut; one
+// as long as the field takes is taken whole.
+TEST_F(VuokranantajatTest, ALandlordLongerThanTheFormsFieldIsToldNotCut)
+{
+    const int pituus = printing::lomake102b::VuokranantajanPituus();
+    const QString pitka = QString("Mäkelän perikunta ") + QString(pituus, u'Ö');
+    const QString mahtuva = pitka.left(pituus);
+    ASSERT_TRUE(haku.Lue(edellinen({{"A-1", pitka}, {"A-1", mahtuva}})));
+    haku.Aloita("A-1");
+    const int pitkanRivi = haku.rivit()[0].vuokranantaja == pitka ? 0 : 1;
+    boxes.messages.clear();
+    EXPECT_FALSE(haku.Hyvaksy({pitkanRivi}));
+    EXPECT_FALSE(haku.hyvaksytty());
+    EXPECT_EQ(boxes.texts(), QStringList{"Ruudun \"vuokranantaja\" arvo \"" + pitka +
+                                         "\" ei kelpaa: ruutuun mahtuu "
+                                         "enintään " +
+                                         QString::number(pituus) + " merkkiä."});
+    EXPECT_TRUE(haku.Hyvaksy({1 - pitkanRivi}));
+    EXPECT_EQ(haku.vastaus(), mahtuva);
 }
 
 TEST_F(VuokranantajatTest, AcceptingNeedsALineToChoose)

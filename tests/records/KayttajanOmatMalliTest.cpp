@@ -4,6 +4,7 @@
 #include "plandb/Tasetiedot.h"
 #include "records/Pitoisuuslaskin.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -204,6 +205,59 @@ TEST_F(KayttajanOmatMalliTest, AcceptingChecksTheFieldsInOrder)
     m.hylkaa();
     EXPECT_FALSE(m.muokkaustila());
     EXPECT_EQ(m.k, Pitoisuuskentat{});
+}
+
+// A corrected row keeps what the correction left alone: the digits of a
+// figure the box shows fewer of, a note and a spare text left Null.
+TEST_F(KayttajanOmatMalliTest, ACorrectionKeepsWhatItLeftAlone)
+{
+    db().execute("INSERT INTO tbTaseNimikkeet (fd_lAvain, fd_txtRyhma, fd_txtKasvi, fd_dKAinePros, fd_dValkPros, "
+                 "fd_dNPros, fd_dPPros, fd_txtMuistiinpano, fd_txtVara) VALUES (5, 'Viljat', 'Ohra', "
+                 "86.66666666666667, 11.456789012345678, 1.8333333333333333, 0.35000000000000003, NULL, NULL)");
+    platform::db::Database::closeIdle();
+    avaa();
+    m.valitseRivi(0);
+    EXPECT_EQ(m.k.txtNPros, "1,83333333333333");
+    m.korjaa();
+    m.k.txtPPros = "0,41";
+    m.hyvaksy();
+    EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join('\n').toStdString();
+    auto rivi = db().prepare("SELECT *, typeof(fd_txtMuistiinpano) AS muistiinpano, typeof(fd_txtVara) AS vara "
+                             "FROM tbTaseNimikkeet WHERE fd_lAvain = 5");
+    ASSERT_TRUE(rivi.next());
+    EXPECT_EQ(rivi.real("fd_dKAinePros"), 86.66666666666667);
+    EXPECT_EQ(rivi.real("fd_dValkPros"), 11.456789012345678);
+    EXPECT_EQ(rivi.real("fd_dNPros"), 1.8333333333333333);
+    EXPECT_EQ(rivi.real("fd_dPPros"), 0.41);
+    EXPECT_EQ(rivi.text("muistiinpano"), "null");
+    EXPECT_EQ(rivi.text("vara"), "null");
+}
+
+// A figure past its box's rule, from a calculator or however it came, is told
+// by the box's caption as typing it would be, and nothing is stored.
+TEST_F(KayttajanOmatMalliTest, AFigurePastItsBoxIsToldAndNotStored)
+{
+    avaa();
+    const struct {
+        std::function<void(KayttajanOmatMalli&)> tayta;
+        QString viesti;
+    } tapaukset[] = {
+        {[](KayttajanOmatMalli& malli) { malli.asetaKuivaAine(99.99999999); },
+         "Ruudun \"Kuiva-aine %\" arvo \"99,99999999\" ei kelpaa: ruutuun mahtuu enintään 10 merkkiä."},
+        {[](KayttajanOmatMalli& malli) { malli.k.txtNPros = "12345678"; },
+         "Ruudun \"N %\" arvo \"12345678\" ei kelpaa: suurin sallittu lukuarvo on 9999999."},
+    };
+    for (const auto& t : tapaukset) {
+        m.lisaa();
+        tayta("Viljat", "Oma ohra", "86", "11", "1,8", "0,4");
+        t.tayta(m);
+        boxes.messages.clear();
+        m.hyvaksy();
+        EXPECT_EQ(boxes.texts(), QStringList{t.viesti});
+        EXPECT_TRUE(m.muokkaustila());
+        m.hylkaa();
+    }
+    EXPECT_TRUE(tallennetut().isEmpty());
 }
 
 TEST_F(KayttajanOmatMalliTest, AFileThatCannotBeReadIsTold)

@@ -283,6 +283,33 @@ TEST_F(KiertoMalliTest, ChangeStoresANewRowOfTheListsTypeAndKeepsWhatTheDialogDo
     EXPECT_EQ(count("SELECT COUNT(*) AS n FROM KIERROT WHERE sKasvi = 'Kaura'"), 1);
 }
 
+// A balance or note the file holds as Null is no figure nor text anybody gave:
+// changing another field of the entry leaves it Null, while one the dialog
+// gave a value is written.
+TEST_F(KiertoMalliTest, ChangeKeepsTheNullsOfWhatItDidNotGive)
+{
+    const qint32 lohko = peruslohko("1-1", "Koti");
+    kierto(lohko, "T", "2005", "Ohra", 12.5);
+    db().execute("UPDATE KIERROT SET dNTase = NULL, dKTase = NULL, sSyksynLantamerkinta = NULL, "
+                 "sNurmenPerustVuosi = NULL");
+    valitse("Koti, 1-1");
+    malli.muutaTapahtuma(Lista::Toteutunut, [](clsKiertoAlkio& a) {
+        EXPECT_EQ(a.dNTase, 0);
+        a.sMuistiinpano = "Kylvetty suojaviljaan";
+        a.dKTase = 15;
+        return true;
+    });
+    auto rivi = db().prepare("SELECT * FROM KIERROT");
+    ASSERT_TRUE(rivi.next());
+    EXPECT_TRUE(rivi.isNull("dNTase"));
+    EXPECT_TRUE(rivi.isNull("sSyksynLantamerkinta"));
+    EXPECT_TRUE(rivi.isNull("sNurmenPerustVuosi"));
+    EXPECT_EQ(rivi.real("dKTase"), 15);
+    EXPECT_EQ(rivi.text("sMuistiinpano"), "Kylvetty suojaviljaan");
+    EXPECT_EQ(rivi.real("dKasvulohkonAla"), 2.5);
+    EXPECT_FALSE(rivi.next());
+}
+
 TEST_F(KiertoMalliTest, ChangeThatCannotDeleteTheOldRowLeavesOnlyTheOldRow)
 {
     const qint32 lohko = peruslohko("1-1", "Koti");

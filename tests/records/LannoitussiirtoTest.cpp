@@ -305,6 +305,45 @@ TEST_F(LannoitussiirtoTest, CopyAsksBeforeReplacingAndComputesTheBalance)
 }
 
 // Date stamps on one manure row and one fertiliser row, without a copy.
+// A parcel so large that an amount per parcel passes what the row dialog's box
+// takes: the copy tells it, naming the box, and stops with the rows as they were.
+TEST_F(LannoitussiirtoTest, AnAmountPastItsBoxIsToldAndNothingIsReplaced)
+{
+    viljaLannoin({{"Naudan lietelanta", 250}});
+    aseta(KirjanpitosivutMalli::lantasarake(1, "Nimi"), "Vanha lanta");
+    aseta(KirjanpitosivutMalli::lannoitesarake(1, "Nimi"), "Vanha lannoite");
+    state().LohkoTietue.Pala = 5000;
+    const KirjanpitosivutMalli::Tilanne ennen = malli.tilanne();
+    const struct {
+        const char* nimi;
+        std::function<bool()> siirto;
+        QString viesti;
+    } tapaukset[] = {
+        {"manure", [&] { return basSUUNNITELMA::SiirraLantaKirjanpitoon(malli, lahde()); },
+         "Ruudun \"/ lohko\" arvo \"1250000\" ei kelpaa: suurin sallittu lukuarvo on 999999."},
+        {"fertiliser", [&] { return basSUUNNITELMA::SiirraLannoitteetKirjanpitoon(malli, lahde()); },
+         "Ruudun \"kg/lohko\" arvo \"1500000\" ei kelpaa: suurin sallittu lukuarvo on 999999."},
+    };
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        boxes.messages.clear();
+        boxes.clearAnswers();
+        boxes.answer(A::Yes);
+        EXPECT_FALSE(t.siirto());
+        EXPECT_TRUE(boxes.texts().contains(t.viesti)) << boxes.texts().join('\n').toStdString();
+        EXPECT_EQ(malli.tilanne().kirjanpito_2, ennen.kirjanpito_2);
+    }
+
+    // The parcel's own area lets both through.
+    state().LohkoTietue.Pala = 2.5f;
+    boxes.answer(A::Yes);
+    boxes.answer(A::Yes);
+    EXPECT_TRUE(basSUUNNITELMA::SiirraLantaKirjanpitoon(malli, lahde()));
+    EXPECT_TRUE(basSUUNNITELMA::SiirraLannoitteetKirjanpitoon(malli, lahde()));
+    EXPECT_EQ(kentta(KirjanpitosivutMalli::lantasarake(1, "M3Lohkolle")), "625");
+    EXPECT_EQ(malli.lannoiterivit()[0], Y300);
+}
+
 TEST_F(LannoitussiirtoTest, DateStamps)
 {
     viljaLannoin({{}});

@@ -3,10 +3,12 @@
 #include "plandb/Tasetaulut.h"
 #include "plandb/Tasetiedot.h"
 #include "plandb/Tila.h"
+#include "records/Pitoisuushaku.h"
 #include "support/IlmanSarakkeita.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -309,17 +311,61 @@ TEST_F(TaseMalliTest, RefusedEntriesStoreNothing)
     }
     EXPECT_EQ(rivejaTaulussa(), 3);
 
-    // A year beyond the year column is told when the frame is read.
+    // A year beyond the year box is told by the box's rule.
     m.s = hyva;
     m.s.txtPeruslohko = "Ab3";
     m.s.txtVuosi = "70000";
     m.valitseVuosi(int(m.vuodet().indexOf("Aloita uusi vuosi")));
     boxes.messages.clear();
     m.lisaaTaseisiin();
-    ASSERT_EQ(boxes.messages.size(), 1);
-    EXPECT_TRUE(boxes.messages[0].text.contains("Tasetietojen lukeminen lomakkeelta"))
-        << boxes.messages[0].text.toStdString();
+    EXPECT_EQ(boxes.texts(),
+              QStringList{"Ruudun \"Minkä vuoden tase\" arvo \"70000\" ei kelpaa: suurin sallittu lukuarvo on 9999."});
+    EXPECT_EQ(m.kohdistus, "txtVuosi");
     EXPECT_EQ(rivejaTaulussa(), 3);
+}
+
+// A figure reaches the entry's boxes from the source plan's ledger and from
+// the content picker: one past its box's rule is told as
+// typing it would be, and nothing is stored.
+TEST_F(TaseMalliTest, AFigurePastItsBoxIsToldWhereverItCameFrom)
+{
+    const qint32 suuri = lisaaLohko("Suuri", "555", "1", 1.0f);
+    kirjaa(suuri, "Ohra", "12345678", "15", {"4000"}, {"Puinti"});
+    Database::closeIdle();
+    struct Case {
+        const char* mista;
+        std::function<void()> tayta;
+        QString viesti;
+        QString kohdistus;
+    };
+    const QList<Case> cases{
+        {"the ledger's N",
+         [this, suuri] {
+             m.valitseLohkorivi(rivi(suuri, 3));
+             sisallot();
+         },
+         "Ruudun \"Lannoituksesta kg/ha N\" arvo \"12345678\" ei kelpaa: suurin sallittu lukuarvo on 9999999.",
+         "txtN_lannoituksessa"},
+        {"the picked N %",
+         [this] {
+             m.valitseLohkorivi(rivi(vilja, 3));
+             sisallot();
+             records::SiirraPitoisuus(m, Pitoisuusvalinta{"Ohra", 86, 12345678, 0.4, false}, false);
+         },
+         "Ruudun \"N %\" arvo \"12345678\" ei kelpaa: suurin sallittu lukuarvo on 9999999.", "txtSadonNPros"},
+    };
+    avaa();
+    m.valitseVuosi(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mista);
+        c.tayta();
+        m.kohdistus.clear();
+        boxes.messages.clear();
+        m.lisaaTaseisiin();
+        EXPECT_EQ(boxes.texts(), QStringList{c.viesti});
+        EXPECT_EQ(m.kohdistus, c.kohdistus);
+        EXPECT_EQ(rivejaTaulussa(), 0);
+    }
 }
 
 TEST_F(TaseMalliTest, OtherFarmIdsWarnOnceThenTheEntryGoesIn)
@@ -630,6 +676,45 @@ TEST_F(TaseSelausTest, BrowsingShowsAnEntryAndCorrectsItUnderANewKey)
     // Leaving browse mode empties the fields and adds again.
     m.selaa(false);
     EXPECT_EQ(m.s, tyhjat());
+}
+
+// A corrected entry takes, of each figure left as the box showed it, the
+// digits the entry was stored with, though the box shows fewer; so its growing
+// parcel's other entries still hold the same area and fertilisation.
+TEST_F(TaseSelausTest, ACorrectionKeepsTheDigitsOfTheFiguresLeftAsShown)
+{
+    db().execute("UPDATE tbTaseet SET fd_dLohkoAlaHa = 2.5000001192092896, "
+                 "fd_dLohkoNkgHaLannoituksesta = 120.00000000000001, fd_dLohkoPkgHaLannoituksesta = 0.1 + 0.2");
+    db().prepare("UPDATE tbTaseet SET fd_dTaulukkoNpros = 1.8333333333333333, fd_dTulosKAsato = 3958.1734567890123 "
+                 "WHERE fd_lAvain = ?1")
+        .bind(1, jyva)
+        .execute();
+    Database::closeIdle();
+    const QStringList ennen = tallennettu(jyva);
+    m.valitseVuosi(0);
+    m.valitseTaserivi(taserivi(jyva));
+    m.selaa(true);
+    ASSERT_EQ(m.s.lblAvain, QString::number(jyva));
+    EXPECT_EQ(m.s.txtSadonNPros, "1,83333333333333");
+    m.s.txtSatoKgHa = "5000";
+    boxes.messages.clear();
+    m.lisaaTaseisiin();
+    EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join('\n').toStdString();
+    const qint32 korjattu = m.tapahtumat().last().lAvain;
+    ASSERT_NE(korjattu, jyva);
+    QStringList jalkeen = tallennettu(korjattu);
+    ASSERT_EQ(jalkeen.size(), ennen.size());
+    QStringList erot;
+    for (qsizetype i = 0; i < ennen.size(); ++i) {
+        if (ennen[i] != jalkeen[i])
+            erot << jalkeen[i];
+    }
+    EXPECT_EQ(erot, (QStringList{"fd_lAvain=qlonglong:" + QString::number(korjattu), "fd_dLohkoSatoKg=double:5000"}));
+
+    // A figure typed over is the figure typed.
+    m.s.txtSadonNPros = "1,9";
+    m.lisaaTaseisiin();
+    EXPECT_DOUBLE_EQ(m.tapahtumat().last().dTaulukkoNpros, 1.9);
 }
 
 // The entry shown in browse mode belongs to the list's year. Once the list shows

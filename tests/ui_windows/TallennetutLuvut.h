@@ -62,6 +62,8 @@ struct Tallennus {
     // window of one record is accepted once with nothing changed (no
     // untouched row beside it, `koskematon` -1).
     std::function<void(Ymparisto&)> avaa = {};
+    // Tells apart the rows of a window that stores more than one kind of record.
+    const char* tunnus = nullptr;
 };
 
 // A place where code sets a box's text or a record's figure, given a figure
@@ -78,6 +80,12 @@ struct Taytto {
     // True, asked of the window still shown, when nothing past the rule
     // reached what is stored.
     std::function<bool(QWidget&, Ymparisto&)> tallentamatta;
+    // How the window is opened, where the table's opening does not suit (a
+    // window whose caller hands it the work it runs, a dialog that computes
+    // from the map open in the map window).
+    std::function<void(Ymparisto&)> avaa = {};
+    // Tells apart the rows of a window that fills more than one box by code.
+    const char* tunnus = nullptr;
 };
 
 // A dialog that refused its figures stays open for the user to correct them.

@@ -151,6 +151,15 @@ const Ikkuna* ikkuna(const char* nimi)
     return nullptr;
 }
 
+// A case is named after its window, and its row's own name where the window has several.
+template <class Rivi> std::string rivinNimi(const ::testing::TestParamInfo<Rivi>& rivi)
+{
+    std::string nimi = rivi.param.ikkuna;
+    if (rivi.param.tunnus)
+        nimi += std::string("_") + rivi.param.tunnus;
+    return nimi;
+}
+
 class TallennetutLuvut : public Ymparisto {};
 
 // A new window of the table needs a row in one area: driven, storing no
@@ -248,10 +257,7 @@ TEST_P(Tallennukset, OnlyWhatTheUserChangedIsWritten)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ikkunat, Tallennukset, ::testing::ValuesIn(tallennukset()),
-                         [](const ::testing::TestParamInfo<Tallennus>& rivi) {
-                             return std::string(rivi.param.ikkuna);
-                         });
+INSTANTIATE_TEST_SUITE_P(Ikkunat, Tallennukset, ::testing::ValuesIn(tallennukset()), rivinNimi<Tallennus>);
 
 class Taytot : public Ymparisto, public ::testing::WithParamInterface<Taytto> {};
 
@@ -259,8 +265,12 @@ TEST_P(Taytot, AFigurePastItsBoxIsToldAndNotStored)
 {
     const Taytto& t = GetParam();
     SCOPED_TRACE(t.mista);
-    const Ikkuna* i = ikkuna(t.ikkuna);
-    ASSERT_NE(i, nullptr);
+    const Ikkuna* taulukossa = ikkuna(t.ikkuna);
+    ASSERT_NE(taulukossa, nullptr);
+    Ikkuna oma = *taulukossa;
+    if (t.avaa)
+        oma.avaa = t.avaa;
+    const Ikkuna* i = &oma;
     t.valmistele(*this);
     QStringList sanottu;
     bool tallentamatta = false;
@@ -274,8 +284,7 @@ TEST_P(Taytot, AFigurePastItsBoxIsToldAndNotStored)
     EXPECT_TRUE(tallentamatta);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ikkunat, Taytot, ::testing::ValuesIn(taytot()),
-                         [](const ::testing::TestParamInfo<Taytto>& rivi) { return std::string(rivi.param.ikkuna); });
+INSTANTIATE_TEST_SUITE_P(Ikkunat, Taytot, ::testing::ValuesIn(taytot()), rivinNimi<Taytto>);
 
 // The stores that wait for a row, told as skipped so that the list is seen.
 TEST_F(TallennetutLuvut, StoresWithoutARowYet)

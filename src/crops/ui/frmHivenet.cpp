@@ -105,7 +105,6 @@ QFrame* frmHivenet::luoKieleke(int i)
 
 QWidget* frmHivenet::luoSivu(int i)
 {
-    const bool mg = i == Malli::Mg;
     auto* sivu = new QWidget;
     auto* ruudukko = new QGridLayout(sivu);
     int r = 0;
@@ -137,11 +136,12 @@ QWidget* frmHivenet::luoSivu(int i)
     cmbLannoite[i]->setCompleter(nullptr);
     cmbLannoite[i]->addItems(malli_.lannoitteet(i));
     cmbLannoite[i]->setMinimumContentsLength(24);
-    ruudukko->addWidget(new QLabel(mg ? "Lannoite" : "Hivenlannoite"), r, 0);
+    ruudukko->addWidget(new QLabel(Malli::lannoitteenOtsikko(i)), r, 0);
     ruudukko->addWidget(cmbLannoite[i], r++, 1, 1, 3);
     txtLannoiteKgHa[i] = numerokentta(4);
-    txtLannoiteKgHa[i]->setMaxLength(4);
-    ruudukko->addWidget(new QLabel(mg ? "Lannoitetta kg/ha" : "Hivenlannoitetta kg/ha"), r, 0);
+    // Its rule keeps typing to four digits; a rate the catalogue proposes is
+    // shown whole, as acceptance judges it.
+    ruudukko->addWidget(new QLabel(Malli::maaranOtsikko(i)), r, 0);
     ruudukko->addWidget(txtLannoiteKgHa[i], r++, 1);
 
     ruudukko->addWidget(new QLabel("Lannoitteen pääravinteet"), r, 0);

@@ -22,8 +22,8 @@ frmKasvinsuojelutapahtuma::frmKasvinsuojelutapahtuma(QWidget* parent)
     auto* asettelu = new QVBoxLayout(this);
     auto* kentat = new QFormLayout;
     // The product's name and its amount, as the care note keeps them.
-    common::ui::asennaSuodatin(txtNimi, common::nimi(40));
-    common::ui::asennaSuodatin(txtMaara, common::desimaali(8, 99999));
+    common::ui::asennaSuodatin(txtNimi, KasvinsuojelutapahtumaMalli::NimenSaanto());
+    common::ui::asennaSuodatin(txtMaara, KasvinsuojelutapahtumaMalli::MaaranSaanto());
     kentat->addRow("Käytetty kasvinsuojeluaine", txtNimi);
     kentat->addRow("Määrä", txtMaara);
     kentat->addRow("Yksikkö", cmbYksikko);

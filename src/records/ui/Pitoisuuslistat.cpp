@@ -92,9 +92,9 @@ void Pitoisuuskenttaohjaimet::suodataLuvut() const
         common::ui::rajoitaKirjoitus(txtMuistiinpano, 100);
     for (QLineEdit* luku : {txtKuivaAine, txtValkAine, txtNPros, txtPPros})
         if (luku)
-            common::ui::asennaSuodatin(luku, common::desimaali(10, 9999999), [](const Tekstikentta&, int nappain) {
-                return PERUS::SalliDesimaalinappainJaTab(nappain);
-            });
+            common::ui::asennaSuodatin(
+                luku, basTaselaskenta::PitoisuudenLukusaanto(),
+                [](const Tekstikentta&, int nappain) { return PERUS::SalliDesimaalinappainJaTab(nappain); });
 }
 
 } // namespace records::ui

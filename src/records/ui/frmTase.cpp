@@ -151,7 +151,7 @@ frmTase::frmTase(QWidget* parent)
         PERUS::AsetaListanSarkaimet(*lista, {leveys, int(leveys * 1.3)});
     }
     // The figures are shown with a decimal comma, and a typed point becomes one.
-    common::ui::asennaSuodatin(txtVuosi, common::kokonaisluku(4, 9999));
+    common::ui::asennaSuodatin(txtVuosi, TaseMalli::Vuosisaanto());
     // The texts keep to the widths of the balance table's columns.
     const std::array<std::pair<QLineEdit*, int>, 7> tekstit{{{txtPeruslohko, 50},
                                                              {txtKasvulohko, 10},

@@ -1,5 +1,6 @@
 #include "crops/ui/frmHivenet.h"
 #include "common/ui/WhenShown.h"
+#include "platform/db/Database.h"
 #include "support/GlobalStateFixture.h"
 #include "support/TestFolder.h"
 
@@ -132,6 +133,36 @@ TEST_F(frmHivenetTest, ATypedNameIsCutAndAHighRateAskedAboutBeforeCancelling)
         EXPECT_TRUE(d.isVisible());
         EXPECT_EQ(d.fraSivut->currentIndex(), int(Malli::B));
         // The close box counts as "Hylkää".
+        d.close();
+    });
+    EXPECT_EQ(frmHivenet::lomake().NaytaHivValinta(0, {}, {"Huono", "Huono", "Huono", "Huono", "Huono"}, false), 0);
+    EXPECT_TRUE(frmHivenet::lomake().tulos() == LANNOITA::Hivenlannoitteet{});
+}
+
+// A weak fertiliser of a high warning limit: the rate proposed for the rest
+// passes the rate box, which shows it whole, and acceptance tells it.
+TEST_F(frmHivenetTest, ARateProposedPastItsBoxIsShownWholeAndToldAtAcceptance)
+{
+    platform::db::Database::open(kansio.path("yhta10.db"))
+        .execute("INSERT INTO HIVLANNOITTEET (keyHivLannoite, nimi, ravinne, Pitoisuus, dNpitoisuus, dPpitoisuus, "
+                 "dKpitoisuus, varoitusrajaKg) VALUES (12, 'Laimea boori', 'B', 0.001, 0, 0, 0, 30000)");
+    platform::db::Database::closeIdle();
+    whenShown<frmHivenet>([this](frmHivenet& d) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        QComboBox* ryhma = d.cmbKasviryhma[Malli::B];
+        ryhma->setFocus();
+        QTest::keyClick(ryhma, Qt::Key_Down);
+        QComboBox* lannoite = d.cmbLannoite[Malli::B];
+        ASSERT_EQ(lannoite->itemText(4), "Laimea boori");
+        lannoite->setFocus();
+        while (lannoite->currentIndex() < 4)
+            QTest::keyClick(lannoite, Qt::Key_Down);
+        EXPECT_EQ(d.txtLannoiteKgHa[Malli::B]->text(), "30000");
+        boxes.messages.clear();
+        QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+        EXPECT_EQ(boxes.texts(), QStringList{"Ruudun \"B: Hivenlannoitetta kg/ha\" arvo \"30000\" ei kelpaa: suurin "
+                                             "sallittu lukuarvo on 9999."});
+        EXPECT_TRUE(d.isVisible());
         d.close();
     });
     EXPECT_EQ(frmHivenet::lomake().NaytaHivValinta(0, {}, {"Huono", "Huono", "Huono", "Huono", "Huono"}, false), 0);
