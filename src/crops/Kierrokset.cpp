@@ -90,6 +90,7 @@ void Kierrokset::TyhjennaLannoitteet()
         lannoiteteksti[k] = " -";
         tila.ValitutLannoitteet[k] = 0;
         tila.ValitutLannoitemaarat[k] = 0;
+        tallennetut_[std::size_t(k)] = {};
     }
 }
 
@@ -99,6 +100,7 @@ void Kierrokset::TyhjennaTaydennys()
     taydennys = false;
     tila.ValitutLannoitteet[3] = 0;
     tila.ValitutLannoitemaarat[3] = 0;
+    tallennetut_[3] = {};
     taydennysteksti = "-";
     taydennysKerta = "-";
 }
@@ -163,13 +165,25 @@ QString Kierrokset::tallennettavaNimi(qint16 lannoite)
     return l.nimi.trimmed() + "  " + l.NPK.trimmed();
 }
 
-QString Kierrokset::tallennettavaNimi(int paikka, bool valittu)
+QString Kierrokset::tallennettavaNimi(int paikka, bool valittu) const
 {
     if (!valittu)
         return {};
     const GLOBAL::State& tila = GLOBAL::state();
     const qint16 lannoite = tila.ValitutLannoitteet[paikka];
-    return lannoite > 0 && lannoite < tila.LannoiteTaulukko.size() ? tallennettavaNimi(lannoite) : EiLannoitetta;
+    if (lannoite > 0 && lannoite < tila.LannoiteTaulukko.size())
+        return tallennettavaNimi(lannoite);
+    return kadonneenNimi(paikka).value_or(EiLannoitetta);
+}
+
+std::optional<QString> Kierrokset::kadonneenNimi(int paikka) const
+{
+    const GLOBAL::State& tila = GLOBAL::state();
+    const qint16 lannoite = tila.ValitutLannoitteet[paikka];
+    const auto& [tallennettu, nimi] = tallennetut_.at(std::size_t(paikka));
+    if (lannoite <= 0 || lannoite < tila.LannoiteTaulukko.size() || lannoite != tallennettu)
+        return std::nullopt;
+    return nimi;
 }
 
 void Kierrokset::taytaLannoite(int k, qint16 ind, float kg, qint16 ruutu, const QString& nimi)

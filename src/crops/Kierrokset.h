@@ -93,8 +93,10 @@ struct Kierrokset {
     // The name a fertiliser of the catalogue is stored with: "name  N-P-K".
     static QString tallennettavaNimi(qint16 lannoite);
     // The stored name of slot `paikka` whose box is `valittu`: empty when not
-    // ticked, "Ei väkilannoitetta" when ticked without a fertiliser.
-    static QString tallennettavaNimi(int paikka, bool valittu);
+    // ticked, "Ei väkilannoitetta" when ticked without a fertiliser. A slot
+    // still holding the fertiliser the stored plan gave it, which the
+    // catalogue has lost since, keeps the name the plan gave it.
+    QString tallennettavaNimi(int paikka, bool valittu) const;
 
     // The cells from a stored plan and back; the record has the fields
     // tarveN1..kali3 of the grass and berry plans.
@@ -112,6 +114,13 @@ private:
         int arvo;
     };
     std::optional<Saapuminen> saapuessa_;
+    // The position and name the stored plan gave each slot, kept from the fill
+    // until the slot is emptied.
+    std::array<std::pair<qint16, QString>, 4> tallennetut_{};
+
+    // The name the stored plan gave the slot's fertiliser, while the slot holds
+    // it and the catalogue no longer has it.
+    std::optional<QString> kadonneenNimi(int paikka) const;
 
     static void jaa(const QString& n, const QString& p, const QString& k, std::array<Rivi, 3>& solut);
     // A slot's box and caption as a stored plan shows them.
@@ -159,6 +168,8 @@ template <class Tietue> void Kierrokset::TaytaLannoitteet(const Tietue& t)
         tila.ValitutLannoitteet[paikka] = ind[paikka];
         tila.ValitutLannoitemaarat[paikka] = kg[paikka];
     }
+    tallennetut_ = {std::pair{t.lan1Ind, t.lan1Nimi}, std::pair{t.lan2Ind, t.lan2Nimi},
+                    std::pair{t.lan3Ind, t.lan3Nimi}, std::pair{t.lan4Ind, t.lan4Nimi}};
     taytaLannoite(0, t.lan1Ind, t.lan1Kg, t.lan1ruutu, t.lan1Nimi);
     taytaLannoite(1, t.lan2Ind, t.lan2Kg, t.lan2Ruutu, t.lan2Nimi);
     taytaLannoite(2, t.lan3Ind, t.lan3Kg, t.lan3ruutu, t.lan3Nimi);
@@ -187,8 +198,12 @@ template <class Tietue> void Kierrokset::KeraaLannoitteet(Tietue& t, qint16 tayd
     t.lan4Ind = tila.ValitutLannoitteet[3];
     t.lan4Kg = tila.ValitutLannoitemaarat[3];
     t.lan4Kerralle = taydennysKerralle;
-    t.lan4Nimi = taydennys && t.lan4Ind > 0 && t.lan4Ind < tila.LannoiteTaulukko.size() ? tallennettavaNimi(t.lan4Ind)
-                                                                                        : QString();
+    if (!taydennys)
+        t.lan4Nimi.clear();
+    else if (t.lan4Ind > 0 && t.lan4Ind < tila.LannoiteTaulukko.size())
+        t.lan4Nimi = tallennettavaNimi(t.lan4Ind);
+    else
+        t.lan4Nimi = kadonneenNimi(3).value_or(QString());
 }
 
 } // namespace crops

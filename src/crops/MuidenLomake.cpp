@@ -36,6 +36,7 @@ QString tallennettuLannoite(qint16 indeksi, const QString& nimi, float kgHa)
 
 void MuutMalli::nollaaLomake()
 {
+    tallennetut_.reset();
     MuutTietue& muut = GLOBAL::state().MuutTietue;
     muut.txtEuSeliteN.clear();
     muut.txtEuSeliteP.clear();
@@ -128,6 +129,8 @@ void MuutMalli::taytaLomake()
 
 void MuutMalli::taytaLannoitteet(const MuutTietue& m)
 {
+    tallennetut_ = crops::TallennetutLannoitteet{{m.lanInd, m.lan2Ind}, {m.lanKg, m.lan2Kg}, {m.lanNimi, m.lan2Nimi}};
+    tallennettuSaanti_ = {m.saantiLanN, m.saantiLanP, m.saantiLanK};
     asetaPaikka(0, m.lanInd, m.lanKg);
     asetaPaikka(1, m.lan2Ind, m.lan2Kg);
     asetaLannoiteruudut(m.chkLannoite != 0, m.chk2Lannoite != 0);
@@ -300,9 +303,21 @@ void MuutMalli::keraaLannoitteet(MuutTietue& m) const
         return (l.nimi.trimmed() + "  " + l.NPK.trimmed()).left(30);
     };
     m.lanNimi = paikka(m.lanInd, m.lanKg);
+    m.lan2Nimi = paikka(m.lan2Ind, m.lan2Kg);
+    keraaKadonneet(m);
     if (m.lanNimi.isEmpty())
         m.lanNimi = "Ei lannoitetta";
-    m.lan2Nimi = paikka(m.lan2Ind, m.lan2Kg);
+}
+
+void MuutMalli::keraaKadonneet(MuutTietue& m) const
+{
+    if (!tallennetut_ ||
+        !tallennetut_->palautaKadonneet({m.lanInd, m.lan2Ind}, {m.lanKg, m.lan2Kg}, {&m.lanNimi, &m.lan2Nimi},
+                                        GLOBAL::state().LannoiteTaulukko.size()))
+        return;
+    m.saantiLanN = tallennettuSaanti_[0];
+    m.saantiLanP = tallennettuSaanti_[1];
+    m.saantiLanK = tallennettuSaanti_[2];
 }
 
 // --- Justification -------------------------------------------------------------------------

@@ -3,10 +3,12 @@
 #include "crops/KasvilomakeMalli.h"
 #include "crops/MuidenYmpSelitteet.h"
 #include "crops/Muidentarpeet.h"
+#include "crops/TallennetutLannoitteet.h"
 #include "plandb/Kasviryhmat.h"
 #include "plandb/MuutTietue.h"
 
 #include <QString>
+#include <array>
 #include <optional>
 
 // The other-crops form "Muut kasvit": the crop of the list (potatoes, sugar
@@ -140,6 +142,7 @@ private:
     QString lukukentanTeksti(Lukukentta kentta) const;
     void taytaLannoitteet(const MuutTietue& m);
     void keraaLannoitteet(MuutTietue& m) const;
+    void keraaKadonneet(MuutTietue& m) const;
 
     qint16 kasviList_ = -1;
     qint16 esikasvi_ = 0;
@@ -154,4 +157,8 @@ private:
     // The caraway notice: not to be repeated, and its question asked.
     bool kuminaEiToisteta_ = false;
     bool kuminaKysytty_ = false;
+    // The fertilisers of the stored plan the form was filled from, and the
+    // supply N, P and K they gave.
+    std::optional<crops::TallennetutLannoitteet> tallennetut_;
+    std::array<qint16, 3> tallennettuSaanti_{};
 };

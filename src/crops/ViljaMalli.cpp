@@ -580,6 +580,7 @@ QString ViljaMalli::lblEu(int i) const
 void ViljaMalli::nollaaLomake()
 {
     GLOBAL::State& tila = GLOBAL::state();
+    tallennetut_.reset();
     tarveNsvKevat_ = tarveEuNsvKevat_ = 0;
     LajikeNValinta_.lajikeN = LajikeNValinta_.lajikeYmpN = 0;
     LajikeNValinta_.nimi.clear();
@@ -751,6 +752,9 @@ QString ViljaMalli::MuodostaLannoiteteksti() const
 
 void ViljaMalli::taytaLannoitteet(const ViljaTietue& v)
 {
+    tallennetut_ =
+        crops::TallennetutLannoitteet{{v.lanInd, v.syysvilInd}, {v.lanKg, v.syysvilKg}, {v.lanNimi0, v.lanNimi1}};
+    tallennettuSaanti_ = {v.saantiLanN, v.saantiLanP, v.saantiLanK, v.saantiLanNsvKevat};
     const bool paa = onkoLannoite(v.lanInd);
     const bool toinen = onkoLannoite(v.syysvilInd);
     if (syysvilja_) {
@@ -760,23 +764,36 @@ void ViljaMalli::taytaLannoitteet(const ViljaTietue& v)
         } else {
             // The catalogue's names by the stored positions; a stored name when its entry is gone.
             const LannoiteTaulukkoTyyppi& taulukko = GLOBAL::state().LannoiteTaulukko;
-            teksti = paa ? Suunnitelmanakymat::lannoitteenNimi(v.lanInd, v.lanNimi0, taulukko) + common::Str(v.lanKg)
+            teksti = v.lanInd > 0
+                         ? Suunnitelmanakymat::lannoitteenNimi(v.lanInd, v.lanNimi0, taulukko) + common::Str(v.lanKg)
                          : QString("Ei väkil.");
-            teksti += toinen ? " / " + Suunnitelmanakymat::lannoitteenNimi(v.syysvilInd, v.lanNimi1, taulukko) +
-                                   common::Str(v.syysvilKg)
-                             : QString(" / Ei väkil.");
+            teksti += v.syysvilInd > 0
+                          ? " / " + Suunnitelmanakymat::lannoitteenNimi(v.syysvilInd, v.lanNimi1, taulukko) +
+                                common::Str(v.syysvilKg)
+                          : QString(" / Ei väkil.");
         }
         asetaLannoitetekstit(teksti, QString());
         return;
     }
+    // A fertiliser the catalogue has lost since shows by the name the plan gave it.
+    const LannoiteTaulukkoTyyppi& taulukko = GLOBAL::state().LannoiteTaulukko;
     QString taydennys;
     if (toinen) {
-        const LannoiteTietue& l = GLOBAL::state().LannoiteTaulukko[v.syysvilInd];
+        const LannoiteTietue& l = taulukko[v.syysvilInd];
         taydennys = l.nimi.trimmed() + " " + l.NPK.trimmed() + common::Str(v.syysvilKg) + " kg/ha";
+    } else if (v.syysvilInd > 0) {
+        taydennys = Suunnitelmanakymat::lannoitteenNimi(v.syysvilInd, v.lanNimi1, taulukko) + common::Str(v.syysvilKg) +
+                    " kg/ha";
     } else if (chk2Lannoite()) {
         taydennys = EiVakilannoitetta;
     }
-    asetaLannoitetekstit(paa ? MuodostaLannoiteteksti() : EiVakilannoitetta, taydennys);
+    QString paaTeksti = EiVakilannoitetta;
+    if (paa)
+        paaTeksti = MuodostaLannoiteteksti();
+    else if (v.lanInd > 0)
+        paaTeksti =
+            Suunnitelmanakymat::lannoitteenNimi(v.lanInd, v.lanNimi0, taulukko) + "," + common::Str(v.lanKg) + " kg/ha";
+    asetaLannoitetekstit(paaTeksti, taydennys);
 }
 
 QString ViljaMalli::kentanNimi(Lukukentta kentta)
@@ -891,6 +908,13 @@ void ViljaMalli::keraaLannoitteet(ViljaTietue& v) const
         v.saantiLanK += maara(l.k, v.syysvilKg);
     } else {
         v.lanNimi1 = "Ei lannoitetta";
+    }
+    if (tallennetut_ && tallennetut_->palautaKadonneet({v.lanInd, v.syysvilInd}, {v.lanKg, v.syysvilKg},
+                                                       {&v.lanNimi0, &v.lanNimi1}, taulukko.size())) {
+        v.saantiLanN = tallennettuSaanti_[0];
+        v.saantiLanP = tallennettuSaanti_[1];
+        v.saantiLanK = tallennettuSaanti_[2];
+        v.saantiLanNsvKevat = tallennettuSaanti_[3];
     }
 }
 

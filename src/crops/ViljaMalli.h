@@ -4,6 +4,7 @@
 #include "common/Syottosaanto.h"
 #include "crops/KasvilomakeMalli.h"
 #include "crops/LajikeNValinta.h"
+#include "crops/TallennetutLannoitteet.h"
 #include "crops/Viljalamput.h"
 #include "crops/Viljalaskenta.h"
 #include "crops/Viljantarpeet.h"
@@ -355,4 +356,8 @@ private:
     std::array<bool, 2> eiLannoitetta_{};
     bool eiLannoitettaAsetetaan_ = false;
     crops::Viljalamput lamput_;
+    // The fertilisers of the stored plan the form was filled from, and the
+    // supply N, P, K and a winter crop's spring N they gave.
+    std::optional<crops::TallennetutLannoitteet> tallennetut_;
+    std::array<qint16, 4> tallennettuSaanti_{};
 };

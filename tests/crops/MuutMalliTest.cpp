@@ -326,6 +326,35 @@ TEST_F(MuutMalliTest, AStoredPlanFillsTheFormAndComesBackTheSame)
     EXPECT_EQ(state().MuutTietue, tallennettu);
 }
 
+// A plan whose fertiliser the catalogue has lost since: corrected and
+// accepted as it stands, it keeps the fertiliser's name and the supply it
+// gave, which nothing left could work out again.
+TEST_F(MuutMalliTest, AFertiliserGoneFromTheCatalogueKeepsItsNameAndSupply)
+{
+    malli.ValitseKasvi(Ruokaperuna);
+    malli.AsetaLannoite(true);
+    ASSERT_TRUE(malli.OK());
+    MuutTietue tallennettu = state().MuutTietue;
+    ASSERT_EQ(tallennettu.saantiLanN, 60);
+    tallennettu.lanInd = 9;
+    tallennettu.lanNimi = "Poistettu Y-lannos  20-3-9";
+    state().MuutTietue = tallennettu;
+
+    MuutMalli toinen;
+    toinen.Tayta();
+    EXPECT_EQ(toinen.lblLannoite(), "Poistettu Y-lannos  20-3-9, 300 kg/ha");
+    ASSERT_TRUE(toinen.OK());
+    EXPECT_EQ(state().MuutTietue, tallennettu);
+
+    // A new plan made after it knows nothing of the fertiliser.
+    toinen.Nollaa(0);
+    toinen.ValitseKasvi(Ruokaperuna);
+    toinen.AsetaEiVakilannoitetta();
+    ASSERT_TRUE(toinen.OK());
+    EXPECT_EQ(state().MuutTietue.lanNimi, "Ei lannoitetta");
+    EXPECT_EQ(state().MuutTietue.saantiLanN, 0);
+}
+
 TEST_F(MuutMalliTest, AStoredPlanOfTypedNeedsSpecialBoxesOrAnUnknownCropFillsAsItCan)
 {
     MuutTietue& m = state().MuutTietue;

@@ -601,6 +601,17 @@ TEST_F(NurmiMalliTaytaTest, AOneCutPlanWithAutumnReEstablishmentIsCollectedBack)
     EXPECT_EQ(malli.lblTaydennysKerta(), "-");
 }
 
+// Fertilisers the catalogue has lost since the plan was stored: corrected and
+// accepted as it stands, the plan keeps the names it gave them.
+TEST_F(NurmiMalliTaytaTest, FertilisersGoneFromTheCatalogueKeepTheirNames)
+{
+    NurmiTietue n = suunnitelma();
+    n.lan1Ind = 9, n.lan1Nimi = "Poistettu Y-lannos  20-3-9";
+    n.lan4Ind = 8, n.lan4Nimi = "Poistettu pietari  27-0-0";
+    taytaJaKeraa(n);
+    EXPECT_EQ(malli.kierroksenLannoiteteksti(0), "Poistettu Y-lannos  20-3-9 400 kg/ha");
+}
+
 TEST_F(NurmiMalliTaytaTest, AStoredIndexOutsideItsListOpensWithoutIt)
 {
     NurmiTietue n = suunnitelma();

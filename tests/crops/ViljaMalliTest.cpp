@@ -518,6 +518,32 @@ TEST_F(ViljaMalliTest, FillingAStoredPlanShowsItAndTheCollectGivesTheSameRecordB
     }
 }
 
+// Fertilisers the catalogue has lost since the plan was stored: corrected and
+// accepted as it stands, the plan keeps the names it gave them and the supply
+// they gave, which nothing left could work out again.
+TEST_F(ViljaMalliTest, FertilisersGoneFromTheCatalogueKeepTheirNamesAndSupply)
+{
+    nayte("Kivikko", "Tyydyttävä", "Tyydyttävä");
+    levita("Naudan lietelanta", 30, 1);
+    levita("Sian lietelanta", 20, 2);
+    levita("Naudan lietelanta", 15, 3);
+    levita("Sian lietelanta", 10, 1);
+    ViljaTietue alku = tallennettu(false, LANNOITA::MuodostaLannoitevalintajono(state().LannoiteTaulukko));
+    alku.lanInd = 9;
+    alku.lanNimi0 = "Poistettu Y-lannos  20-3-9";
+    alku.syysvilInd = 8;
+    alku.lanNimi1 = "Poistettu pietari 27-0-0";
+    state().ViljaTietue = alku;
+    malli.Tayta();
+    for (int i = 0; i < 4; ++i)
+        boxes.answer(common::Answer::No);
+    ASSERT_TRUE(malli.OK()) << boxes.texts().join("|").toStdString();
+    ViljaTietue odotettu = alku;
+    odotettu.txtEuSeliteN = state().ViljaTietue.txtEuSeliteN;
+    odotettu.txtEuSeliteP = state().ViljaTietue.txtEuSeliteP;
+    EXPECT_EQ(state().ViljaTietue, odotettu);
+}
+
 TEST_F(ViljaMalliTest, StoredFertilisersShowAsTheirCaptionsSay)
 {
     nayte("Kivikko", "Tyydyttävä", "Tyydyttävä");
@@ -533,6 +559,9 @@ TEST_F(ViljaMalliTest, StoredFertilisersShowAsTheirCaptionsSay)
         {"spring, neither box", false, 0, 0, 0, "Ei väkilannoitetta", ""},
         {"winter, only the spring fertiliser", true, 0, 2, 0, "Ei väkil. / Oulunsalpietari 27-0-0 100", ""},
         {"winter, only the autumn fertiliser", true, 1, 0, 0, "Y-lannos 20-3-9 350 / Ei väkil.", ""},
+        // Gone from the catalogue since: the names the plan gave them.
+        {"spring, both gone since", false, 9, 8, 1, "Y-lannos  20-3-9, 350 kg/ha", "Oulunsalpietari 27-0-0 100 kg/ha"},
+        {"winter, both gone since", true, 9, 8, 0, "Y-lannos  20-3-9 350 / Oulunsalpietari 27-0-0 100", ""},
     };
     for (const Tapaus& t : tapaukset) {
         SCOPED_TRACE(t.nimi);

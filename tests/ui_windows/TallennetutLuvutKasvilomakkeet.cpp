@@ -1,21 +1,60 @@
 // The rows of the crop forms and of the plan of several parcels.
 #include "TallennetutLuvut.h"
 
+#include "common/ui/Ikkunat.h"
+#include "crops/Kierrokset.h"
+#include "crops/MarjaMalli.h"
 #include "crops/MuutMalli.h"
+#include "crops/NurmiMalli.h"
+#include "crops/ViljaMalli.h"
 #include "crops/ui/Lannoitusruutu.h"
+#include "crops/ui/Viljat.h"
+#include "crops/ui/frmMallit.h"
+#include "crops/ui/frmMarjat.h"
 #include "crops/ui/frmMuut.h"
+#include "crops/ui/frmNurmet.h"
+#include "fertilisers/YhteinenLannoiteMalli.h"
+#include "fertilisers/ui/frmYhteinenLannoite.h"
 #include "plandb/Tables.h"
+#include "plandb/clsColLohkonNaytteet.h"
+#include "platform/db/Database.h"
 
+#include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 namespace tallennetut_luvut {
 
 namespace {
 
+// The N analysis with more digits than the form shows, too small to change a
+// sum.
+template <class Tietue> void lisanumeroin(Tietue& t)
+{
+    t.dNAnalyysi = 0.0012345678901234;
+}
+
+// The first application's fertiliser and the supplementary one, both since
+// gone from the catalogue, with the names the plan gave them.
+template <class Tietue> void poistettuLannoite(Tietue& t)
+{
+    t.lan1ruutu = 1;
+    t.lan1Ind = 99;
+    t.lan1Kg = 300;
+    t.lan1Nimi = "Poistettu lannoite  22-2-10";
+    t.lan4ruutu = 1;
+    t.lan4Ind = 98;
+    t.lan4Kg = 100;
+    t.lan4Kerralle = 1;
+    t.lan4Nimi = "Poistettu typpi  27-0-0";
+}
+
 // A potato plan of the parcel, made by the form's model as a user would and
-// accepted, the figure of its analysis with more digits than a box shows.
+// accepted, the figures of its trace fertilisers and N analysis with more
+// digits than a box shows.
 void perunasuunnitelma(Ymparisto&)
 {
     MuutMalli malli;
@@ -26,24 +65,344 @@ void perunasuunnitelma(Ymparisto&)
     malli.AsetaEiVakilannoitetta();
     ASSERT_TRUE(malli.OK());
     GLOBAL::state().MuutTietue.dHiventenN = 1.2345678901234;
+    lisanumeroin(GLOBAL::state().MuutTietue);
+    // The main fertiliser, gone from the catalogue since, with the name and
+    // supply the plan gave it.
+    MuutTietue& m = GLOBAL::state().MuutTietue;
+    m.chkLannoite = 1;
+    m.lanInd = 99;
+    m.lanKg = 250;
+    m.lanNimi = "Poistettu lannoite  22-2-10";
+    m.saantiLanN = 55;
+    m.saantiLanP = 5;
+    m.saantiLanK = 25;
+}
+
+// A cabbage plan of the parcel, the figures of its trace fertilisers and N
+// analyses with more digits than a box shows, its first application's and
+// supplementary fertilisers gone from the catalogue since.
+void kaalisuunnitelma(Ymparisto& y)
+{
+    MarjaMalli malli;
+    malli.Nollaa(0);
+    malli.ValitseKasvi(8);
+    y.laatikot().answer(common::Answer::No);
+    ASSERT_TRUE(malli.OK()) << y.laatikot().texts().join(" / ").toStdString();
+    GLOBAL::state().MarjaTietue.dHiventenN = 1.2345678901234;
+    lisanumeroin(GLOBAL::state().MarjaTietue);
+    GLOBAL::state().MarjaTietue.dNAnalyysiKesa = 0.0012345678901234;
+    poistettuLannoite(GLOBAL::state().MarjaTietue);
+}
+
+// A crop form correcting the plan in the state, as the plan window opens it.
+template <class Lomake> void korjattavanaAvattu(Ymparisto& y)
+{
+    Lomake lomake(y.omistaja());
+    lomake.malli().Tayta();
+    lomake.paivita();
+    lomake.exec();
+}
+
+// A perennial grass plan of the parcel, the figures of its trace fertilisers
+// and N analysis with more digits than a box shows, its first application's
+// and supplementary fertilisers gone from the catalogue since.
+void nurmisuunnitelma(Ymparisto& y)
+{
+    NurmiMalli malli;
+    malli.Nollaa(0);
+    malli.ValitseKasvi(1);
+    y.laatikot().answer(common::Answer::Yes);
+    ASSERT_TRUE(malli.OK()) << y.laatikot().texts().join(" / ").toStdString();
+    GLOBAL::state().NurmiTietue.dHiventenN = 1.2345678901234;
+    lisanumeroin(GLOBAL::state().NurmiTietue);
+    poistettuLannoite(GLOBAL::state().NurmiTietue);
 }
 
 // The plan corrected in its form: accepted with nothing changed, or with last
-// year's K correction typed anew.
-void muidenLomakeKorjauksella(QWidget& w, Ymparisto& y, int rivi)
+// year's K correction typed anew; `ilmanLannoitetta` answers the form's
+// question that lets a plan without a fertiliser stand.
+std::function<void(QWidget&, Ymparisto&, int)> edVuodenKKorjattuna(common::Answer ilmanLannoitetta)
 {
-    auto& d = dynamic_cast<frmMuut&>(w);
-    if (rivi >= 0) {
-        QLineEdit* k = d.lannoitus->txtEdVuodenKorjaus[2];
-        k->setFocus();
-        k->selectAll();
-        QTest::keyClicks(k, "+10");
-        QTest::keyClick(k, Qt::Key_Tab);
-    }
-    y.laatikot().answer(common::Answer::No);
+    return [ilmanLannoitetta](QWidget& w, Ymparisto& y, int rivi) {
+        auto& d = dynamic_cast<Kasvilomake&>(w);
+        if (rivi >= 0) {
+            QLineEdit* k = d.lannoitus->txtEdVuodenKorjaus[2];
+            // On its page, as the user clicks it forward.
+            common::ui::tuoEsiinJaKohdista(k);
+            k->selectAll();
+            QTest::keyClicks(k, "+10");
+            QTest::keyClick(k, Qt::Key_Tab);
+        }
+        y.laatikot().answer(ilmanLannoitetta);
+        GLOBAL::state().LomakeHyvaksytty = 0;
+        QTest::mouseClick(d.OK, Qt::LeftButton);
+        EXPECT_EQ(GLOBAL::state().LomakeHyvaksytty, -1) << y.laatikot().texts().join(" / ").toStdString();
+    };
+}
+
+// Last year's figures of the parcel, which the plan window hands to a new plan.
+void edellisenVuodenLuvut(qint16 k)
+{
+    LohkoTietue& lohko = GLOBAL::state().LohkoTietue;
+    lohko.edVuodenN = 10;
+    lohko.edVuodenP = -3;
+    lohko.edVuodenK = k;
+    lohko.edVuodenYmpN = -5;
+    lohko.edVuodenYmpP = -2;
+}
+
+// The form reset for a new plan of the parcel with last year's figures handed
+// in, as the plan window opens it.
+void uudeksiSuunnitelmaksi(Kasvilomake& lomake)
+{
+    lomake.malli().Nollaa(0);
+    lomake.malli().AsetaEdVuodenRavinteet(GLOBAL::state().LohkoTietue);
+    lomake.malli().mbUudenLohkonPvaroitus = -1;
+    lomake.paivita();
+}
+
+template <class Lomake> void uutenaAvattu(Ymparisto& y)
+{
+    Lomake lomake(y.omistaja());
+    uudeksiSuunnitelmaksi(lomake);
+    lomake.exec();
+}
+
+// A new plan of a form: the crop chosen on the form as the user chooses it,
+// and the same plan made by the form's model, its questions answered alike.
+struct UusiSuunnitelma {
+    std::function<void(Kasvilomake&)> valitseKasvi;
+    std::function<void(KasvilomakeMalli&)> mallinKasvi;
+    common::Answer ilmanLannoitetta;
+};
+
+// The plan the form's model makes of last year's figures and the crop.
+template <class Malli> std::function<void(Ymparisto&)> mallinSuunnitelma(UusiSuunnitelma u)
+{
+    return [u](Ymparisto& y) {
+        edellisenVuodenLuvut(20);
+        Malli malli;
+        malli.Nollaa(0);
+        malli.AsetaEdVuodenRavinteet(GLOBAL::state().LohkoTietue);
+        malli.mbUudenLohkonPvaroitus = -1;
+        u.mallinKasvi(malli);
+        y.laatikot().answer(u.ilmanLannoitetta);
+        ASSERT_TRUE(malli.OK()) << y.laatikot().texts().join(" / ").toStdString();
+        y.laatikot().clearAnswers();
+    };
+}
+
+// The new plan made on the form: accepted as the model made it, or with last
+// year's K correction typed anew.
+std::function<void(QWidget&, Ymparisto&, int)> uusiKorjattuna(UusiSuunnitelma u)
+{
+    return [u](QWidget& w, Ymparisto& y, int rivi) {
+        u.valitseKasvi(dynamic_cast<Kasvilomake&>(w));
+        edVuodenKKorjattuna(u.ilmanLannoitetta)(w, y, rivi);
+    };
+}
+
+// Last year's K handed in as large as its box takes: the K to give worked out
+// from it passes what the amount's box takes, and "Hyväksy" tells it by the
+// box's name and stores nothing.
+std::function<void(QWidget&, Ymparisto&)> liianSuuriKHyvaksyen(UusiSuunnitelma u)
+{
+    return [u](QWidget& w, Ymparisto& y) {
+        auto& d = dynamic_cast<Kasvilomake&>(w);
+        edellisenVuodenLuvut(999);
+        uudeksiSuunnitelmaksi(d);
+        u.valitseKasvi(d);
+        y.laatikot().answer(u.ilmanLannoitetta);
+        GLOBAL::state().LomakeHyvaksytty = 0;
+        QTest::mouseClick(d.OK, Qt::LeftButton);
+    };
+}
+
+bool lomakeEiHyvaksytty(QWidget& w, Ymparisto&)
+{
+    return w.isVisible() && GLOBAL::state().LomakeHyvaksytty == 0;
+}
+
+QString liianSuuriK(const QString& ruutu, const QString& arvo, const QString& raja)
+{
+    return "Ruudun \"" + ruutu + "\" arvo \"" + arvo + "\" ei kelpaa: suurin sallittu lukuarvo on " + raja + ".";
+}
+
+// The crop of each form's new plan: barley, perennial grass, potatoes at the
+// higher yield level, and cabbage.
+UusiSuunnitelma uusiVilja()
+{
+    return {[](Kasvilomake& l) {
+                auto& v = dynamic_cast<Viljat&>(l);
+                v.KasviList->setCurrentIndex(v.KasviList->findText("Ohra"));
+            },
+            [](KasvilomakeMalli& m) {
+                static_cast<ViljaMalli&>(m).ValitseKasvi(qint16(GLOBAL::state().Viljakasvit.indexOf("Ohra")));
+            },
+            common::Answer::No};
+}
+
+UusiSuunnitelma uusiNurmi()
+{
+    return {[](Kasvilomake& l) { dynamic_cast<frmNurmet&>(l).lstKasvi->setCurrentIndex(1); },
+            [](KasvilomakeMalli& m) { static_cast<NurmiMalli&>(m).ValitseKasvi(1); }, common::Answer::Yes};
+}
+
+UusiSuunnitelma uusiMuu()
+{
+    return {[](Kasvilomake& l) {
+                auto& m = dynamic_cast<frmMuut&>(l);
+                m.lstKasvi->setCurrentIndex(3);
+                QTest::mouseClick(m.optPerunanSatotaso[1], Qt::LeftButton);
+            },
+            [](KasvilomakeMalli& m) {
+                auto& muut = static_cast<MuutMalli&>(m);
+                muut.ValitseKasvi(3);
+                muut.ValitsePerunanSatotaso(1);
+            },
+            common::Answer::No};
+}
+
+UusiSuunnitelma uusiMarja()
+{
+    return {[](Kasvilomake& l) { dynamic_cast<frmMarjat&>(l).cmbKasvit->setCurrentIndex(8); },
+            [](KasvilomakeMalli& m) { static_cast<MarjaMalli&>(m).ValitseKasvi(8); }, common::Answer::No};
+}
+
+// "Käytä mallia" with the cereal model's yield past what the yield box takes,
+// and the form then accepted: "Hyväksy" tells the yield by the box's name.
+void mallinSatotasoHyvaksyen(QWidget& w, Ymparisto& y)
+{
+    auto& d = dynamic_cast<frmMallit&>(w);
+    ASSERT_EQ(GLOBAL::state().ViljaMallit.size(), 1);
+    GLOBAL::state().ViljaMallit[0].satotaso = 12000;
+    KasvilomakeMalli* lomake = d.malli().lomake();
+    ASSERT_NE(lomake, nullptr);
+    QTest::mouseClick(d.cmdKayta, Qt::LeftButton);
+    for (int i = 0; i < 4; ++i)
+        y.laatikot().answer(common::Answer::No);
     GLOBAL::state().LomakeHyvaksytty = 0;
-    QTest::mouseClick(d.OK, Qt::LeftButton);
-    EXPECT_EQ(GLOBAL::state().LomakeHyvaksytty, -1) << y.laatikot().texts().join(" / ").toStdString();
+    EXPECT_FALSE(lomake->OK());
+}
+
+// The quick plan over two parcels of the plan window's list, each with a
+// sample, the fertiliser choice answering with the first fertiliser at
+// 350 kg/ha.
+YhteinenLannoiteMalli::Ymparisto pikasuunnitelmanYmparisto(const QString& polku)
+{
+    YhteinenLannoiteMalli::Ymparisto y;
+    y.polku = polku;
+    y.lohkorivit = [] {
+        return QList<LohkolistanRivi>{{"Ylä-Mäkelän pitkä sarka Kotipellon takana; 12,5ha  ", 1},
+                                      {"Alho; 1,5ha  [Ohra]", 2}};
+    };
+    y.onkoSuunnitelmia = [](qint32) { return false; };
+    y.kohdistaLohkoon = [](qint32) {};
+    y.valitseLannoite = [] {
+        GLOBAL::State& tila = GLOBAL::state();
+        tila.LannoitustarveTietue.tarveN = 1;
+        tila.LannoitustarveTietue.tarveP = 350;
+        tila.LomakeHyvaksytty = -1;
+    };
+    y.lueNaytteet = [](qint32, clsColLohkonNaytteet& naytteet) {
+        clsViljavuusnayte n;
+        n.naytMaalaji = "HtS, hietasavi";
+        n.naytP = "Tyydyttävä";
+        n.naytK = "Hyvä";
+        return naytteet.LisaaNayteArvoina(n);
+    };
+    return y;
+}
+
+// The crop label of the quick plan, as long as its box takes (typed, so
+// without letters the test keyboard lacks).
+const char* const PikakasviPitka = "Ohra ja kaura seoksena, oma rehuseos Kotipellolle ";
+
+// The printout's rows the quick plan writes, by their place.
+Rivit pikasuunnitelmanRivit(Ymparisto& y)
+{
+    using platform::db::Database;
+    Rivit rivit;
+    auto kanta = Database::open(y.plan, Database::Mode::ReadOnly);
+    auto kysely = kanta.prepare("SELECT * FROM YHTEENVETO ORDER BY rowid");
+    for (qint64 paikka = 0; kysely.next(); ++paikka) {
+        QVariantHash rivi;
+        for (int c = 0; c < kysely.columnCount(); ++c)
+            rivi.insert(kysely.columnName(c), kysely.valueAt(c));
+        rivit[paikka] = rivi;
+    }
+    Database::closeIdle();
+    return rivit;
+}
+
+// The first parcel planned with barley and the long label, and printed.
+void pikasuunnitelmaTulostettu(Ymparisto& y)
+{
+    YhteinenLannoiteMalli malli(GLOBAL::state().LannoiteTaulukko, GLOBAL::state().LannoitustarveTietue,
+                                GLOBAL::state().LomakeHyvaksytty, pikasuunnitelmanYmparisto(y.plan));
+    malli.Avaa();
+    malli.Lisaa({0});
+    malli.ValitseKasvilaji(1);
+    malli.txtKasvi = PikakasviPitka;
+    malli.txtNTarve = "90";
+    malli.HaeLannoite();
+    malli.SiirraValmiisiin(true);
+    ASSERT_TRUE(malli.Tulosta()) << y.laatikot().texts().join(" / ").toStdString();
+    malli.Sulje();
+}
+
+// The same plan made in the window and printed, or with the crop label typed
+// shorter.
+void pikasuunnitelmaIkkunassa(QWidget& w, Ymparisto& y, int rivi)
+{
+    auto& d = dynamic_cast<frmYhteinenLannoite&>(w);
+    d.lstKaikkiLohkot->item(0)->setSelected(true);
+    QTest::mouseClick(d.cmdLisaa, Qt::LeftButton);
+    d.cmbKasvilaji->setCurrentIndex(1);
+    d.txtKasvi->setFocus();
+    d.txtKasvi->selectAll();
+    QTest::keyClicks(d.txtKasvi, rivi >= 0 ? QString("Ohra") : QString(PikakasviPitka));
+    d.txtNTarve->setFocus();
+    d.txtNTarve->selectAll();
+    QTest::keyClicks(d.txtNTarve, "90");
+    QTest::mouseClick(d.cmdHae, Qt::LeftButton);
+    QTest::mouseClick(d.cmdSiirraValmiisiin[1], Qt::LeftButton);
+    QTest::mouseClick(d.cmdTulosta, Qt::LeftButton);
+    EXPECT_TRUE(d.malli().tulostettu()) << y.laatikot().texts().join(" / ").toStdString();
+    QTest::mouseClick(d.cmdSulje, Qt::LeftButton);
+}
+
+// A stored plan corrected with last year's K as large as its box lets the user
+// leave it: the K to give worked out from it passes what the amount's box
+// takes, and "Hyväksy" tells it by the box's name and stores nothing.
+std::function<void(QWidget&, Ymparisto&)> korjauksenKHyvaksyen(std::function<void(Ymparisto&)> suunnitelma,
+                                                               common::Answer ilmanLannoitetta)
+{
+    return [suunnitelma, ilmanLannoitetta](QWidget& w, Ymparisto& y) {
+        auto& d = dynamic_cast<Kasvilomake&>(w);
+        suunnitelma(y);
+        y.laatikot().clearAnswers();
+        d.malli().Tayta();
+        d.paivita();
+        QLineEdit* k = d.lannoitus->txtEdVuodenKorjaus[2];
+        common::ui::tuoEsiinJaKohdista(k);
+        k->selectAll();
+        QTest::keyClicks(k, "+300");
+        QTest::keyClick(k, Qt::Key_Tab);
+        y.laatikot().answer(ilmanLannoitetta);
+        GLOBAL::state().LomakeHyvaksytty = 0;
+        QTest::mouseClick(d.OK, Qt::LeftButton);
+    };
+}
+
+// On a form of three applications, last year's K correction adds to the first
+// application's reduction and K, to the K limit and to next year's K; the
+// needs changed, the applications' fertilisers chosen before go.
+QStringList kierrostenKKorjaus()
+{
+    return {
+        "txtEdVuodenKorjausK", "vahenK1", "kali1",  "lblTarveYhtK", "txtSeurVuodenK", "lan1Ind", "lan1Kg", "lan1Nimi",
+        "lan4ruutu",           "lan4Ind", "lan4Kg", "lan4Nimi",     "lan4Kerralle"};
 }
 
 } // namespace
@@ -55,24 +414,85 @@ Alue kasvilomakkeet()
         {"MuutKorjattava",
          perunasuunnitelma,
          [](Ymparisto&) { return lomakkeenRivi(plandb::tables::muutKentat(), GLOBAL::state().MuutTietue); },
-         muidenLomakeKorjauksella,
+         edVuodenKKorjattuna(common::Answer::No),
          0,
          -1,
-         // Last year's correction of K adds to the K need, the K to give and next year's K.
+         // Last year's correction of K adds to the K need, the K to give and
+         // next year's K; the needs changed, the fertiliser chosen before goes.
+         {"txtEdVuodenKorjausK", "tarveK", "txtSummaK", "txtSeurVuodenK", "lanInd", "lanKg", "lanNimi", "saantiLanN",
+          "saantiLanP", "saantiLanK"},
+         korjattavanaAvattu<frmMuut>},
+        {"MarjatKorjattava", kaalisuunnitelma,
+         [](Ymparisto&) { return lomakkeenRivi(plandb::tables::marjaKentat(), GLOBAL::state().MarjaTietue); },
+         edVuodenKKorjattuna(common::Answer::No), 0, -1, kierrostenKKorjaus(), korjattavanaAvattu<frmMarjat>},
+        {"NurmetKorjattava", nurmisuunnitelma,
+         [](Ymparisto&) { return lomakkeenRivi(plandb::tables::nurmiKentat(), GLOBAL::state().NurmiTietue); },
+         edVuodenKKorjattuna(common::Answer::Yes), 0, -1, kierrostenKKorjaus(), korjattavanaAvattu<frmNurmet>},
+        {"Viljat",
+         mallinSuunnitelma<ViljaMalli>(uusiVilja()),
+         [](Ymparisto&) { return lomakkeenRivi(plandb::tables::viljaKentat(), GLOBAL::state().ViljaTietue); },
+         uusiKorjattuna(uusiVilja()),
+         0,
+         -1,
+         // Last year's K adds to the K need, the K to give and next year's K.
+         {"edVuodenK", "tarveK", "TotK", "seurVuodenK"},
+         uutenaAvattu<Viljat>},
+        {"Nurmet", mallinSuunnitelma<NurmiMalli>(uusiNurmi()),
+         [](Ymparisto&) { return lomakkeenRivi(plandb::tables::nurmiKentat(), GLOBAL::state().NurmiTietue); },
+         uusiKorjattuna(uusiNurmi()), 0, -1, kierrostenKKorjaus(), uutenaAvattu<frmNurmet>},
+        {"Muut",
+         mallinSuunnitelma<MuutMalli>(uusiMuu()),
+         [](Ymparisto&) { return lomakkeenRivi(plandb::tables::muutKentat(), GLOBAL::state().MuutTietue); },
+         uusiKorjattuna(uusiMuu()),
+         0,
+         -1,
          {"txtEdVuodenKorjausK", "tarveK", "txtSummaK", "txtSeurVuodenK"},
-         [](Ymparisto& y) {
-             frmMuut lomake(y.omistaja());
-             lomake.malli().Tayta();
-             lomake.paivita();
-             lomake.exec();
-         }},
+         uutenaAvattu<frmMuut>},
+        {"Marjat", mallinSuunnitelma<MarjaMalli>(uusiMarja()),
+         [](Ymparisto&) { return lomakkeenRivi(plandb::tables::marjaKentat(), GLOBAL::state().MarjaTietue); },
+         uusiKorjattuna(uusiMarja()), 0, -1, kierrostenKKorjaus(), uutenaAvattu<frmMarjat>},
     };
-    a.odottaa = {
-        {"Viljat", "viljan suunnitelma"},           {"Mallit", "suunnittelumallit"},
-        {"Nurmet", "nurmen suunnitelma"},           {"Muut", "muun kasvin suunnitelma"},
-        {"Marjat", "marjan suunnitelma"},           {"NurmetKorjattava", "nurmen suunnitelma"},
-        {"MarjatKorjattava", "marjan suunnitelma"}, {"YhteinenLannoite", "usean lohkon suunnitelmat"},
+    const char* kantoi = "lohkoikkuna antaa edellisen vuoden K:n, josta lasketaan annettava K";
+    a.taytot = {
+        {"Viljat", kantoi, [](Ymparisto&) {}, liianSuuriKHyvaksyen(uusiVilja()),
+         liianSuuriK("Annettava lannoitteessa K", "1029", "999"), lomakeEiHyvaksytty},
+        {"Nurmet", kantoi, [](Ymparisto&) {}, liianSuuriKHyvaksyen(uusiNurmi()),
+         liianSuuriK("Annettava lannoitteissa 1. kerta K", "1009", "250"), lomakeEiHyvaksytty},
+        {"Muut", kantoi, [](Ymparisto&) {}, liianSuuriKHyvaksyen(uusiMuu()),
+         liianSuuriK("Annettava lannoitteessa K", "1079", "250"), lomakeEiHyvaksytty},
+        {"Marjat", kantoi, [](Ymparisto&) {}, liianSuuriKHyvaksyen(uusiMarja()),
+         liianSuuriK("Annettava lannoitteissa 1. kerta K", "1089", "250"), lomakeEiHyvaksytty},
     };
+    const char* korjattiin = "edellisen vuoden K:sta lasketaan annettava K";
+    a.taytot.push_back({"MuutKorjattava", korjattiin, [](Ymparisto&) {},
+                        korjauksenKHyvaksyen(perunasuunnitelma, common::Answer::No),
+                        liianSuuriK("Annettava lannoitteessa K", "380", "250"), lomakeEiHyvaksytty});
+    a.taytot.push_back({"NurmetKorjattava", korjattiin, [](Ymparisto&) {},
+                        korjauksenKHyvaksyen(nurmisuunnitelma, common::Answer::Yes),
+                        liianSuuriK("Annettava lannoitteissa 1. kerta K", "310", "250"), lomakeEiHyvaksytty});
+    a.taytot.push_back({"MarjatKorjattava", korjattiin, [](Ymparisto&) {},
+                        korjauksenKHyvaksyen(kaalisuunnitelma, common::Answer::No),
+                        liianSuuriK("Annettava lannoitteissa 1. kerta K", "390", "250"), lomakeEiHyvaksytty});
+    a.taytot.push_back({"Mallit", "malli antaa lomakkeelle satotason", [](Ymparisto&) {}, mallinSatotasoHyvaksyen,
+                        "Ruudun \"Satotaso kg/ha\" arvo \"12000\" ei kelpaa: suurin sallittu lukuarvo on 9000.",
+                        [](QWidget&, Ymparisto&) {
+                            const GLOBAL::State& tila = GLOBAL::state();
+                            return tila.LomakeHyvaksytty == 0 && tila.ViljaTietue.voimaperaisyys != 12000;
+                        }});
+    // The printout's rows are written afresh at every print; the row of the
+    // parcel changes its crop label only.
+    a.tallennukset.push_back({"YhteinenLannoite",
+                              pikasuunnitelmaTulostettu,
+                              pikasuunnitelmanRivit,
+                              pikasuunnitelmaIkkunassa,
+                              1,
+                              -1,
+                              {"sarake2"},
+                              [](Ymparisto& y) {
+                                  frmYhteinenLannoite pika(pikasuunnitelmanYmparisto(y.plan), y.omistaja());
+                                  pika.ajaRaportti = [](const platform::report::Report&) {};
+                                  pika.NaytaSuunnittelu();
+                              }});
     return a;
 }
 
