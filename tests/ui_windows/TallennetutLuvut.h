@@ -18,6 +18,7 @@
 #include <QVariantHash>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <vector>
 
 namespace tallennetut_luvut {
@@ -87,6 +88,10 @@ struct Taytto {
     // Tells apart the rows of a window that fills more than one box by code.
     const char* tunnus = nullptr;
 };
+
+// GoogleTest names a failing row by its window, not by its bytes.
+void PrintTo(const Tallennus& rivi, std::ostream* out);
+void PrintTo(const Taytto& rivi, std::ostream* out);
 
 // A dialog that refused its figures stays open for the user to correct them.
 bool yhaAuki(QWidget& w, Ymparisto& y);

@@ -49,6 +49,16 @@ QStringList erot(const Rivit& ennen, const Rivit& jalkeen)
     return tulos;
 }
 
+void PrintTo(const Tallennus& rivi, std::ostream* out)
+{
+    *out << rivi.ikkuna << (rivi.tunnus ? std::string("/") + rivi.tunnus : std::string());
+}
+
+void PrintTo(const Taytto& rivi, std::ostream* out)
+{
+    *out << rivi.ikkuna << ": " << rivi.mista;
+}
+
 bool yhaAuki(QWidget& w, Ymparisto&)
 {
     return w.isVisible();
