@@ -78,6 +78,8 @@ struct Taytto {
     // True, asked of the window still shown, when nothing past the rule
     // reached what is stored.
     std::function<bool(QWidget&, Ymparisto&)> tallentamatta;
+    // How the window is opened, where the table's opening does not suit.
+    std::function<void(Ymparisto&)> avaa = {};
 };
 
 // A dialog that refused its figures stays open for the user to correct them.

@@ -259,8 +259,12 @@ TEST_P(Taytot, AFigurePastItsBoxIsToldAndNotStored)
 {
     const Taytto& t = GetParam();
     SCOPED_TRACE(t.mista);
-    const Ikkuna* i = ikkuna(t.ikkuna);
-    ASSERT_NE(i, nullptr);
+    const Ikkuna* taulukossa = ikkuna(t.ikkuna);
+    ASSERT_NE(taulukossa, nullptr);
+    Ikkuna oma = *taulukossa;
+    if (t.avaa)
+        oma.avaa = t.avaa;
+    const Ikkuna* i = &oma;
     t.valmistele(*this);
     QStringList sanottu;
     bool tallentamatta = false;
