@@ -12,9 +12,12 @@
 #include "plans/ui/frmListanJarjestys.h"
 #include "plans/ui/frmSuunMuutos.h"
 #include "plans/ui/frmSuunnitelmanVersio.h"
+#include "plans/ui/frmTiedostot.h"
+#include "plans/ui/frmUusiSuunnitelma.h"
 #include "plans/ui/frmYhdistaLohkot.h"
 #include "platform/db/Database.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -23,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 namespace tallennetut_luvut {
 
@@ -248,6 +252,55 @@ bool eiLeikattuaVersionNimea(QWidget& w, Ymparisto&)
     return !dynamic_cast<frmSuunnitelmanVersio&>(w).txtUusiListanimi->text().startsWith(QString(95, u'M') + " ");
 }
 
+// Last year's plan among the user's plans: the farm and one parcel with its
+// main sample, whose ledger carries a K balance past its box's rule.
+void edellisenVuodenSuunnitelma(Ymparisto& y)
+{
+    GLOBAL::State& tila = GLOBAL::state();
+    tila.Asetukset.Suunnitelmakansio = y.folder.path();
+    tila.Asetukset.Tietokansio = y.folder.path();
+    ASSERT_TRUE(basTIEDOSTOT::TallennaTilatiedot(y.plan, "Ylä-Mäkelän kotitila", "", 1, 0, "2025"));
+    ASSERT_TRUE(basTIEDOSTOT::TallennaSuunnittelutapa(y.plan, "Tarkennettu", false, 2, 2));
+    const qint32 avain = testing_support::lisaaLohko(y.plan, "Kotipelto", "1234567890", "A", 2.5f);
+    clsColLohkonNaytteet naytteet;
+    auto nayte = std::make_shared<clsViljavuusnayte>();
+    nayte->naytNroLohkolla = 1;
+    nayte->naytOnPaanayte = true;
+    naytteet.LisaaNayte(nayte);
+    ASSERT_TRUE(basTIEDOSTOT::TallennaLohkonNaytteet(y.plan, avain, naytteet));
+    Database::open(y.plan).execute("UPDATE KIRJANPITO SET siirtyvaN = '1', siirtyvaP = '2', siirtyvaK = '12000', "
+                                   "siirtyvaYmpN = '4', siirtyvaYmpP = '5', sPTasaus = 'Kesken'");
+    Database::closeIdle();
+}
+
+// "Uusi suunnitelma edellisestä" over last year's plan, named "Uusi tila" in
+// the file dialogs; any other dialog on the way is cancelled.
+void uusiEdellisesta(QWidget& w, Ymparisto&)
+{
+    auto& d = dynamic_cast<frmUusiSuunnitelma&>(w);
+    d.optValinta[frmUusiSuunnitelma::Versiosta10]->click();
+    QStringList nimet{"Kotitila.s10", "Uusi tila.s10"};
+    QTimer vastaaja;
+    vastaaja.setInterval(10);
+    QObject::connect(&vastaaja, &QTimer::timeout, [&] {
+        auto* dialogi = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialogi || dialogi == &d || dialogi->property("vastattu").toBool())
+            return;
+        dialogi->setProperty("vastattu", true);
+        auto* tiedostot = qobject_cast<frmTiedostot*>(dialogi);
+        if (!tiedostot || nimet.isEmpty()) {
+            dialogi->reject();
+            return;
+        }
+        tiedostot->txtTiedosto->setText(nimet.takeFirst());
+        tiedostot->OK->click();
+    });
+    vastaaja.start();
+    QTest::mouseClick(d.cmdJatka, Qt::LeftButton);
+    vastaaja.stop();
+    EXPECT_TRUE(nimet.isEmpty()) << "both names were asked";
+}
+
 } // namespace
 
 Alue suunnitelma()
@@ -321,6 +374,10 @@ Alue suunnitelma()
          "Ruudun \"Uuden version nimi listassa\" arvo \"" + QString(95, u'M') +
              " 12.12.26\" ei kelpaa: ruutuun mahtuu enintään 100 merkkiä.",
          eiLeikattuaVersionNimea},
+        {"UusiSuunnitelma", "uuteen suunnitelmaan siirtyvät ravinteet luetaan edellisen vuoden kirjanpidosta",
+         edellisenVuodenSuunnitelma, uusiEdellisesta,
+         "Ruudun \"SIIRTYY: K-tase, lohko Kotipelto A\" arvo \"12000\" ei kelpaa: suurin sallittu lukuarvo on 9999.",
+         [](QWidget&, Ymparisto& y) { return !QFile::exists(y.folder.path("Uusi tila.s10")); }},
     };
     a.eiTallenna = {
         {"Suunnitteluvuosi", "palauttaa vuoden suunnitelmaikkunalle"},
@@ -332,9 +389,6 @@ Alue suunnitelma()
         {"Tiedostot", "palauttaa valitun suunnitelman polun kutsujalle"},
         {"TiedostotUusi", "palauttaa uuden suunnitelman polun kutsujalle"},
         {"HaeEntinen", "palauttaa valitun suunnitelman polun taseikkunalle"},
-    };
-    a.odottaa = {
-        {"UusiSuunnitelma", "uusi suunnitelma"},
     };
     return a;
 }
