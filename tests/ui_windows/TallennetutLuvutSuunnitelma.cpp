@@ -62,31 +62,31 @@ void numeroLohkolle(QWidget& w, Ymparisto&, int avain)
     QTest::mouseClick(d.cmdOK, Qt::LeftButton);
 }
 
-// The plan registry's rows of the two plans, keyed 1 for the table's plan and 2
-// for the other: a correction gives a row a new registry key, not a new plan.
+// The plan registry's rows of the two plans, keyed 1 for the farm's and 2 for
+// the one of the long name: a correction registers a plan anew, under a new key.
 Rivit rekisterinRivit(Ymparisto& y)
 {
     Rivit rivit;
-    const Rivit kaikki = lueRivit(y.folder.path("yhta10.db"), "SUUNNITELMAT", "keySuunnitelmat");
-    for (const auto& [avain, rivi] : kaikki) {
-        const QString polku = rivi.value("SuunPolku").toString();
-        rivit[polku == y.plan ? 1 : polku == y.folder.path("Toinen tila.s10") ? 2 : 100 + avain] = rivi;
+    for (const auto& [avain, rivi] : lueRivit(y.folder.path("yhta10.db"), "SUUNNITELMAT", "keySuunnitelmat")) {
+        const QString nimi = rivi.value("SuunTunnus").toString();
+        rivit[nimi.startsWith("Kotitila") ? 1 : nimi.startsWith("Ylä-Mäkelän") ? 2 : 100 + avain] = rivi;
     }
     return rivit;
 }
 
-// The plan the upkeep window opens over next: the other plan first, then the table's.
-QString& seuraavaKorjattava()
+// The plans the upkeep window opens over, in turn: the farm's, then the other.
+QStringList& korjattavat()
 {
-    static QString polku;
-    return polku;
+    static QStringList polut;
+    return polut;
 }
 
 // Two plans in the registry: the table's under a name with blanks at its end,
-// the other under a name longer than the upkeep's name box.
+// the other under a name longer than the upkeep's name box shows.
 void kaksiRekisteroityaSuunnitelmaa(Ymparisto& y)
 {
     const QString toinen = y.folder.copyTemplate("Toinen tila.s10");
+    y.folder.copyTemplate("Kolmas tila.s10");
     auto kanta = Database::open(y.folder.path("yhta10.db"));
     kanta.execute("DELETE FROM SUUNNITELMAT");
     kanta.prepare("INSERT INTO SUUNNITELMAT (keySuunnitelmat, SuunTunnus, SuunPolku) VALUES (11, ?1, ?2), (12, ?3, ?4)")
@@ -96,13 +96,13 @@ void kaksiRekisteroityaSuunnitelmaa(Ymparisto& y)
         .bind(4, toinen)
         .execute();
     Database::closeIdle();
-    seuraavaKorjattava() = toinen;
+    korjattavat() = {y.plan, toinen};
 }
 
+// The upkeep window over the next plan, with its list name as the start window's list shows it.
 void avaaRekisterinKorjaus(Ymparisto& y)
 {
-    const QString polku = seuraavaKorjattava();
-    seuraavaKorjattava() = y.plan;
+    const QString polku = korjattavat().isEmpty() ? y.plan : korjattavat().takeFirst();
     QString nimi;
     for (const auto& [avain, rivi] : lueRivit(y.folder.path("yhta10.db"), "SUUNNITELMAT", "keySuunnitelmat")) {
         if (rivi.value("SuunPolku").toString() == polku)
@@ -112,19 +112,22 @@ void avaaRekisterinKorjaus(Ymparisto& y)
         nimi, polku, [] {}, y.omistaja());
 }
 
-// The list name of the plan the window is over corrected and accepted: a
-// letter typed at the end of the name box, or, for the other plan, only the
-// name box passed through.
-void rekisterinNimiKorjattuna(QWidget& w, Ymparisto&, int rivi)
+// "Korjaa suunnitelman tietoja" accepted: the farm's plan with a letter typed
+// at the end of its name, the other moved to another file by its path alone.
+void rekisterinKorjaus(QWidget& w, Ymparisto& y, int rivi)
 {
     auto& d = dynamic_cast<frmSuunMuutos&>(w);
     d.optToiminto[SuunMuutosMalli::KorjaaTiedot]->click();
-    QLineEdit* nimi = d.txtNimi[0];
-    nimi->setFocus();
-    nimi->end(false);
-    if (rivi == 1)
-        QTest::keyClicks(nimi, "x");
-    QTest::keyClick(nimi, Qt::Key_Tab);
+    QLineEdit* kentta = d.txtNimi[rivi == 1 ? 0 : 1];
+    kentta->setFocus();
+    kentta->end(false);
+    if (rivi == 1) {
+        QTest::keyClicks(kentta, "x");
+    } else {
+        kentta->selectAll();
+        QTest::keyClicks(kentta, y.folder.path("Kolmas tila.s10"));
+    }
+    QTest::keyClick(kentta, Qt::Key_Tab);
     QTest::mouseClick(d.cmdOK, Qt::LeftButton);
 }
 
@@ -318,11 +321,11 @@ Alue suunnitelma()
         {"SuunMuutos",
          kaksiRekisteroityaSuunnitelmaa,
          rekisterinRivit,
-         rekisterinNimiKorjattuna,
-         1,
+         rekisterinKorjaus,
          2,
-         // The corrected plan is registered anew under its name.
-         {"keySuunnitelmat", "SuunTunnus"},
+         1,
+         // The plan is registered anew under the path given; its name stays whole.
+         {"keySuunnitelmat", "SuunPolku"},
          avaaRekisterinKorjaus},
         {"Ohjelma",
          asetuksetJaViimeiset,
