@@ -13,6 +13,7 @@
 #include "plandb/Lannoitteet.h"
 #include "plandb/Lohkot.h"
 #include "plandb/Naytteet.h"
+#include "plandb/Tables.h"
 #include "plandb/Tila.h"
 #include "plandb/WritablePlan.h"
 #include "plandb/Yhteenveto.h"
@@ -611,6 +612,11 @@ std::optional<QString> muuttunutMemo(const QString& nyt, const QString& luettu)
 }
 
 } // namespace
+
+int LannoitusMalli::TilanMuistiinpanonPituus()
+{
+    return plandb::tables::TILA().column("fdtxtTamanVuodenMemo")->width;
+}
 
 void LannoitusMalli::sulje(const QString& tamanVuodenMemoNyt, const QString& edVuodenMemoNyt, bool naytetty)
 {

@@ -177,6 +177,8 @@ public:
     // compared alike (the memo boxes turn "\r\n" into "\n"), keeps the file's own
     // text, a Null too; memos that could not be read are not written over.
     void sulje(const QString& tamanVuodenMemo, const QString& edVuodenMemo, bool naytetty = true);
+    // The characters a farm memo holds; the memo boxes take no more.
+    static int TilanMuistiinpanonPituus();
 
     QString pubDBPolku;
     QString pubTilanNimi;
