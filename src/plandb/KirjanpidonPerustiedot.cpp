@@ -8,8 +8,7 @@ namespace {
 
 using platform::db::Database;
 
-const std::array<const char*, KirjanpidonPerustiedot::SiirtyviaRavinteita> siirtyvienSarakkeet{
-    "siirtyvaN", "siirtyvaP", "siirtyvaK", "siirtyvaYmpN", "siirtyvaYmpP"};
+constexpr const auto& siirtyvienSarakkeet = KirjanpidonPerustiedot::SiirtyvienSarakkeet;
 
 // The parcel's first ledger row, as every page shows it.
 const char* ensimmainenRivi = "rowid = (SELECT min(rowid) FROM KIRJANPITO WHERE fKeyLohko = ?1)";

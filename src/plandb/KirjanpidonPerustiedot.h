@@ -12,6 +12,8 @@
 struct KirjanpidonPerustiedot {
     // siirtyvaN, siirtyvaP, siirtyvaK, siirtyvaYmpN, siirtyvaYmpP in this order.
     static constexpr int SiirtyviaRavinteita = 5;
+    static constexpr std::array<const char*, SiirtyviaRavinteita> SiirtyvienSarakkeet{
+        "siirtyvaN", "siirtyvaP", "siirtyvaK", "siirtyvaYmpN", "siirtyvaYmpP"};
     std::array<QString, SiirtyviaRavinteita> siirtyvat;
     QString txtKalkittuVuonna;
     QString txtHivViimeksi;

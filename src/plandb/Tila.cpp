@@ -276,6 +276,24 @@ bool TallennaTilanMuistiinpanot(const QString& polku, const QString& tamaVuosi, 
     });
 }
 
+bool MuutaTilanMuistiinpanoja(const QString& polku, const std::optional<QString>& tamaVuosi,
+                              const std::optional<QString>& edVuosi)
+{
+    QList<std::pair<QString, QVariant>> arvot;
+    if (tamaVuosi)
+        arvot.append({"fdtxtTamanVuodenMemo", *tamaVuosi});
+    if (edVuosi)
+        arvot.append({"fdtxtEdVuodenMemo", *edVuosi});
+    if (arvot.isEmpty())
+        return true;
+    return plandb::ohjelmavirheella("Tallenna tilan muistiinpanot", [&] {
+        const auto tietokanta = Database::open(polku);
+        if (tilanRivi(tietokanta))
+            muutaTilaa(tietokanta, arvot);
+        return true;
+    });
+}
+
 void TallennaSallitutLannoitteet(const QString& polku, const QString& sallitut)
 {
     plandb::ohjelmavirheella("Tallenna tilalla sallittavat lannoitteet.", [&] {

@@ -55,6 +55,9 @@ bool TallennaSuunnitteluvuosi(const QString& polku, const QString& vuosi);
 bool TallennaSuunnittelutapa(const QString& polku, const QString& tapa, bool kotielainlanta, qint16 vahennettyLannoitus,
                              qint16 laajaperainenNurmituotanto);
 bool TallennaTilanMuistiinpanot(const QString& polku, const QString& tamaVuosi, const QString& edVuosi);
+// Writes only the memos given; one left out keeps what the file holds, a Null too.
+bool MuutaTilanMuistiinpanoja(const QString& polku, const std::optional<QString>& tamaVuosi,
+                              const std::optional<QString>& edVuosi);
 void TallennaSallitutLannoitteet(const QString& polku, const QString& sallitut);
 
 } // namespace basTIEDOSTOT

@@ -77,9 +77,24 @@ bool JaaLohkoMalli::avaa(const QString& polku, qint32 keyLohko, float pala, clsC
     return true;
 }
 
+namespace {
+constexpr int AlanPituus = 6;
+constexpr double SuurinAla = 1000;
+} // namespace
+
 int JaaLohkoMalli::osanNappain(const Tekstikentta& kentta, int nappain)
 {
-    return PERUS::TarkistaDesimaalinappain(kentta, 6, nappain, 1000);
+    return PERUS::TarkistaDesimaalinappain(kentta, AlanPituus, nappain, SuurinAla);
+}
+
+common::Syottosaanto JaaLohkoMalli::alanSaanto()
+{
+    return common::desimaali(AlanPituus, SuurinAla);
+}
+
+QString JaaLohkoMalli::alanOtsikko(int osa)
+{
+    return QString("Pinta-ala, ha, %1. osa").arg(osa);
 }
 
 void JaaLohkoMalli::poistuOsasta1()
@@ -224,6 +239,12 @@ bool JaaLohkoMalli::hyvaksy()
         common::show("Molemmilla uusilla lohkoilla on oltava nimi ja pinta-ala.", common::Icon::Warning);
         kohdistus_ = nimi1 ? Kohde::Nimi2 : Kohde::Nimi1;
         return false;
+    }
+    for (int i = 0; i < 2; ++i) {
+        if (common::ilmoitaVika(alanOtsikko(i + 1), osat_[i].trimmed(), alanSaanto())) {
+            kohdistus_ = i == 0 ? Kohde::Osa1 : Kohde::Osa2;
+            return false;
+        }
     }
     if (!tarkistaNaytteidenSiirto() || !tarkistaPaanaytteet())
         return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/KeyFilters.h"
+#include "common/Syottosaanto.h"
 #include "plandb/Lohkot.h"
 #include "plandb/clsColLohkonNaytteet.h"
 #include "plans/Lohkonjako.h"
@@ -21,7 +22,7 @@ public:
     // The sample lists: all samples of the parcel, and those given to part 1 or 2.
     enum Lista { Kaikki = 0, Osan1 = 1, Osan2 = 2 };
     // Where "Hyväksy" or leaving a box sends the focus.
-    enum class Kohde { Osa1, Nimi1, Nimi2 };
+    enum class Kohde { Osa1, Osa2, Nimi1, Nimi2 };
     // The name and id boxes, as the window numbers them: names, base-parcel ids,
     // growing-parcel ids, part 1's before part 2's.
     static constexpr int Nimi1 = 0, Nimi2 = 1, Peruslohko1 = 2, Peruslohko2 = 3, Kasvulohko1 = 4, Kasvulohko2 = 5;
@@ -50,6 +51,9 @@ public:
 
     // A key typed into an area box: decimal numbers of at most 6 characters up to 1000.
     static int osanNappain(const Tekstikentta& kentta, int nappain);
+    static common::Syottosaanto alanSaanto();
+    // The caption an area box is told by: "Pinta-ala, ha, 2. osa".
+    static QString alanOtsikko(int osa);
     // Leaving part 1's or part 2's area box: the other part gets the rest of the
     // whole area; a value beyond it beeps and gives the whole area back to part 1.
     void poistuOsasta1();
@@ -74,7 +78,9 @@ public:
     const clsColLohkonNaytteet& kaikkiNaytteet() const { return kaikki_; }
 
     // "Hyväksy": true when every check passed and the parts are numbered; else
-    // the user has been told and kohdistus() may name the box to go to.
+    // the user has been told and kohdistus() may name the box to go to. An area
+    // the other part's box was given by leaving a box is judged by the box's
+    // rule as a typed one: a rest of more digits than the box takes is told.
     bool hyvaksy();
     std::optional<Kohde> kohdistus() const { return kohdistus_; }
     bool hyvaksytty() const { return hyvaksytty_; }

@@ -13,6 +13,7 @@
 #include "plandb/Lannoitteet.h"
 #include "plandb/Lohkot.h"
 #include "plandb/Naytteet.h"
+#include "plandb/Tables.h"
 #include "plandb/Tila.h"
 #include "plandb/WritablePlan.h"
 #include "plandb/Yhteenveto.h"
@@ -600,6 +601,23 @@ bool LannoitusMalli::tallennaSuunnitteluvuosi(const QString& vuosi)
     return true;
 }
 
+namespace {
+
+// The memo as a box gives it back, when it differs from the one the plan gave
+// other than by its line breaks.
+std::optional<QString> muuttunutMemo(const QString& nyt, const QString& luettu)
+{
+    const auto rivit = [](QString teksti) { return teksti.replace("\r\n", "\n").replace(u'\r', u'\n'); };
+    return rivit(nyt) == rivit(luettu) ? std::nullopt : std::optional<QString>(nyt);
+}
+
+} // namespace
+
+int LannoitusMalli::TilanMuistiinpanonPituus()
+{
+    return plandb::tables::TILA().column("fdtxtTamanVuodenMemo")->width;
+}
+
 void LannoitusMalli::sulje(const QString& tamanVuodenMemoNyt, const QString& edVuodenMemoNyt, bool naytetty)
 {
     GLOBAL::State& tila = GLOBAL::state();
@@ -611,8 +629,9 @@ void LannoitusMalli::sulje(const QString& tamanVuodenMemoNyt, const QString& edV
     const QString sallitut = LANNOITA::MuodostaLannoitevalintajono(tila.LannoiteTaulukko);
     if (kirjoitetaan && !sallitut.trimmed().isEmpty())
         basTIEDOSTOT::TallennaSallitutLannoitteet(polku, sallitut);
-    if (kirjoitetaan)
-        basTIEDOSTOT::TallennaTilanMuistiinpanot(polku, tamanVuodenMemoNyt, edVuodenMemoNyt);
+    if (kirjoitetaan && memotLuettu)
+        basTIEDOSTOT::MuutaTilanMuistiinpanoja(polku, muuttunutMemo(tamanVuodenMemoNyt, tamanVuodenMemo),
+                                               muuttunutMemo(edVuodenMemoNyt, edVuodenMemo));
     // The used and left amounts of the file follow the plan as it closes: a crop
     // plan accepted or deleted since they were last written changed them in
     // memory only. Only a figure that changed is written.

@@ -173,8 +173,12 @@ public:
     // Closes the plan: writes back the allowed-fertiliser string and the memos when
     // they changed (only after a full open, and only when the plan was on screen:
     // a close that comes while it opens writes nothing), releases the ledger pages
-    // and the lock.
+    // and the lock. A memo that comes back as the plan gave it, its line breaks
+    // compared alike (the memo boxes turn "\r\n" into "\n"), keeps the file's own
+    // text, a Null too; memos that could not be read are not written over.
     void sulje(const QString& tamanVuodenMemo, const QString& edVuodenMemo, bool naytetty = true);
+    // The characters a farm memo holds; the memo boxes take no more.
+    static int TilanMuistiinpanonPituus();
 
     QString pubDBPolku;
     QString pubTilanNimi;

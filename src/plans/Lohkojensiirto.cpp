@@ -1,6 +1,7 @@
 #include "plans/Lohkojensiirto.h"
 
 #include "common/Presenter.h"
+#include "common/Syottosaanto.h"
 #include "maps/KartanAvain.h"
 #include "plandb/Frame.h"
 #include "plandb/KartanAvaimet.h"
@@ -17,6 +18,7 @@
 #include "plans/Tilansiirto.h"
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
+#include "records/Kirjanpitosyotteet.h"
 #include "records/Taseidenkopiointi.h"
 
 #include <QHash>
@@ -48,7 +50,8 @@ void nollaaSiirtyvat(LohkoTietue& lohko)
 }
 
 // The nutrients the parcel carries into the new year, from its old ledger row.
-// False when the user stops the work.
+// False when the user stops the work, or when a carried figure is past its
+// ledger box's rule (told).
 bool siirtyvatKirjanpidosta(LohkoTietue& lohko, const KirjanpidonPerustiedot& kirjanpito)
 {
     const bool suunniteltu = lohko.fKeyTamaVuosi != 0;
@@ -67,8 +70,17 @@ bool siirtyvatKirjanpidosta(LohkoTietue& lohko, const KirjanpidonPerustiedot& ki
                                       [](const QString& teksti) { return !teksti.trimmed().isEmpty(); });
     if (kirjattu) {
         const auto arvot = siirtyvat(lohko);
-        for (int i = 0; i < KirjanpidonPerustiedot::SiirtyviaRavinteita; ++i)
+        for (int i = 0; i < KirjanpidonPerustiedot::SiirtyviaRavinteita; ++i) {
             *arvot[i] = plandb::siirtyvaRavinne(kirjanpito.siirtyvat[i]);
+            // A figure the ledger's box would not take as typed is told, naming the
+            // parcel, and the work stops: the plan is made in one transaction.
+            const QString sarake = KirjanpidonPerustiedot::SiirtyvienSarakkeet[i];
+            if (const auto ruutu = records::KirjanpitosarakkeenRuutu(sarake);
+                ruutu && common::ilmoitaVika(ruutu->otsikko + ", lohko " + lohko.Lohko.trimmed() + " " +
+                                                 lohko.kasvuLohTunnus.trimmed(),
+                                             QString::number(-*arvot[i]), records::KirjanpitokentanSaanto(ruutu->laji)))
+                return false;
+        }
         return true;
     }
     if (!suunniteltu) {

@@ -2,6 +2,7 @@
 
 #include "common/ErrorBoxes.h"
 #include "common/Polut.h"
+#include "common/Syottosaanto.h"
 #include "platform/db/Backup.h"
 #include "platform/db/Error.h"
 
@@ -63,6 +64,13 @@ QString ehdotaVersionNimi(const QString& entinenListanimi, const QString& versio
 QString lisaaPaivamaara(const QString& listanimi, const QDate& paiva)
 {
     return listanimi + " " + paiva.toString("dd.MM.yy");
+}
+
+std::optional<QString> versionNimiRuutuun(const QString& nimi)
+{
+    if (common::ilmoitaVika(VersionNimenOtsikko, nimi, common::teksti(VersionNimenPituus)))
+        return std::nullopt;
+    return nimi;
 }
 
 bool KopioiVersioksi(const QString& entinenPolku, const QString& versionPolku)

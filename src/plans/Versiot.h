@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <optional>
 
 // Plan versions: copies of a plan file in the same folder, named with a capital
 // letter and "_" before the plan's base name ("tila.s10" → "A_tila.s10").
@@ -22,6 +23,14 @@ QString ehdotaVersionNimi(const QString& entinenListanimi, const QString& versio
 
 // The list name with the date appended: " dd.mm.yy".
 QString lisaaPaivamaara(const QString& listanimi, const QDate& paiva);
+
+// The version window's list-name box, which takes what the registry's name
+// column holds.
+inline constexpr int VersionNimenPituus = 100;
+inline const QString VersionNimenOtsikko = QStringLiteral("Uuden version nimi listassa");
+// A name "Ehdota" or "+pvm" puts in the list-name box: the name when the box
+// takes it; otherwise nothing, after telling the user as typing it would.
+std::optional<QString> versionNimiRuutuun(const QString& nimi);
 
 // Copies the plan to the version's path as one state of the plan, waiting a while
 // for another program that is writing to it. False after a reported failure:

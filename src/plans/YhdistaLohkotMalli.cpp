@@ -2,10 +2,12 @@
 
 #include "common/ErrorBoxes.h"
 #include "common/NumberRules.h"
+#include "common/NumberText.h"
 #include "common/Presenter.h"
 #include "plandb/Kirjanpito.h"
 #include "plandb/Lohkot.h"
 #include "plandb/Naytteet.h"
+#include "soil/Kortinkentat.h"
 #include "soil/Paanayte.h"
 #include "state/GLOBAL.h"
 
@@ -178,6 +180,17 @@ bool YhdistaLohkotMalli::teePaanayte(int rivi)
     return yhdistetyt_.TeePaanayteNayteestaNroX(yhdistetyt_.LueNayteIndeksilla(rivi + 1)->naytNroLohkolla);
 }
 
+common::Syottosaanto YhdistaLohkotMalli::siirtyvanSaanto()
+{
+    return common::etumerkillinen(4, 9999);
+}
+
+QString YhdistaLohkotMalli::yhdistettyAla() const
+{
+    const float ala = float(lohkot_[0].ala + lohkot_[1].ala);
+    return PERUS::MuotoileDesimaaliteksti(common::Format(double(ala), "0.###", u'.'));
+}
+
 bool YhdistaLohkotMalli::TarkistaYhdistaminen(const QList<int>& valitutRivit)
 {
     QString lause;
@@ -194,6 +207,14 @@ bool YhdistaLohkotMalli::TarkistaYhdistaminen(const QList<int>& valitutRivit)
     if (!lause.isEmpty()) {
         common::show(lause, common::Icon::Information);
         return false;
+    }
+    if (common::ilmoitaVika("Lohkon pinta-ala", yhdistettyAla(), Kortinkentat::Saanto(Kortinkentat::Kentta::Pala)))
+        return false;
+    static const char* const Ravinteet[] = {"N", "P", "K"};
+    for (int i = 0; i < 3; ++i) {
+        if (common::ilmoitaVika(QString("Siirtyvät ravinteet, kg/ha, ") + Ravinteet[i], txtSiirtyvat[i].trimmed(),
+                                siirtyvanSaanto()))
+            return false;
     }
     if (common::Val(txtSiirtyvat[0]) != pubTaseYmpN || common::Val(txtSiirtyvat[1]) != pubTaseYmpP ||
         common::Val(txtSiirtyvat[2]) != pubTaseK) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/KeyFilters.h"
+#include "common/Syottosaanto.h"
 #include "plandb/clsColLohkonNaytteet.h"
 #include "plans/NaytelistanRivit.h"
 
@@ -57,6 +58,10 @@ public:
     int siirtyvaNappain(int i, const QString& teksti, int nappain) const;
     // Leaving box i writes its value as "+0;-0;0".
     void poistuSiirtyvasta(int i);
+    // The rule of the three boxes.
+    static common::Syottosaanto siirtyvanSaanto();
+    // The merged area as the parcel's area box of the soil-test card shows it.
+    QString yhdistettyAla() const;
 
     // "Tee päänäyte" on the list line (-1 for none); false after a message.
     bool teePaanayte(int rivi);
@@ -67,7 +72,9 @@ public:
     int valittuLohko = 0; // optLohko
 
     // "Hyväksy": the checks in order, with the lines chosen in the sample list;
-    // true when the user accepted. Then the results are set.
+    // true when the user accepted. Then the results are set. The merged area,
+    // bound for the parcel's area box, and the three boxes, which "Laske" may
+    // have filled, are judged by their boxes' rules as typed figures are.
     bool TarkistaYhdistaminen(const QList<int>& valitutRivit);
     // After acceptance: the results and the merged parcel into the program state
     // (the current-parcel record and its samples). False when no sample is left,

@@ -152,6 +152,36 @@ TEST_F(JaaLohkoMalliTest, AreaBoxesTakeDecimalsOfSixCharactersUpTo1000)
               QStringList({"Kentässä sallitaan enintään  6 merkkiä", "Suurin sallittu lukuarvo on  1000"}));
 }
 
+// The rest one area box gives the other is judged at "Hyväksy" by the box's
+// rule as a typed area is: one of more characters than the box takes, or
+// past its limit, is told, and the box it stands in is the one to correct.
+TEST_F(JaaLohkoMalliTest, ARestPastTheAreaBoxIsToldAtHyvaksy)
+{
+    using K = JaaLohkoMalli::Kohde;
+    struct Tapaus {
+        float ala;
+        int osa;
+        QString annettu, viesti;
+        K kohde;
+    };
+    const Tapaus tapaukset[] = {
+        {12.5f, 1, "0.0001",
+         "Ruudun \"Pinta-ala, ha, 2. osa\" arvo \"12.4999\" ei kelpaa: ruutuun mahtuu enintään 6 merkkiä.", K::Osa2},
+        {1500.0f, 2, "400",
+         "Ruudun \"Pinta-ala, ha, 1. osa\" arvo \"1100\" ei kelpaa: suurin sallittu lukuarvo on 1000.", K::Osa1},
+    };
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.annettu.toStdString());
+        ASSERT_TRUE(malli.avaa(plan, lohko("1", "A", t.ala, 2), t.ala, nykyiset));
+        malli.asetaOsa(t.osa, t.annettu);
+        t.osa == 1 ? malli.poistuOsasta1() : malli.poistuOsasta2();
+        boxes.messages.clear();
+        EXPECT_FALSE(malli.hyvaksy());
+        EXPECT_EQ(boxes.texts(), QStringList({t.viesti}));
+        EXPECT_EQ(malli.kohdistus(), t.kohde);
+    }
+}
+
 TEST_F(JaaLohkoMalliTest, NameAndIdKeysAreFilteredAndAGrowingLetterSuggestsItsNeighbour)
 {
     struct Tapaus {

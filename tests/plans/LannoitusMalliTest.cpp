@@ -324,6 +324,30 @@ TEST_F(LannoitusMalliTest, APlanClosedWhileItIsReadIsLeftUnheldAndUnchanged)
     EXPECT_EQ(malli.tamanVuodenMemo, "vanha");
 }
 
+// The memos come back from their boxes with "\r\n" turned into "\n": a memo
+// that differs only so keeps the file's text, a Null too, and a changed one
+// alone is written.
+TEST_F(LannoitusMalliTest, AMemoComingBackAsItWasKeepsTheFilesText)
+{
+    ASSERT_TRUE(TallennaTilanMuistiinpanot(plan, "vanha", "edellinen"));
+    db().execute("UPDATE TILA SET fdtxtTamanVuodenMemo = 'Kalkitus' || char(13, 10) || 'syksyllä.', "
+                 "fdtxtEdVuodenMemo = NULL");
+    const auto muistiot = [this] {
+        auto rivi = db().prepare("SELECT fdtxtTamanVuodenMemo AS t, fdtxtEdVuodenMemo AS e FROM TILA");
+        rivi.next();
+        return QVariantList{rivi.value("t"), rivi.value("e")};
+    };
+    const QVariantList ennen = muistiot();
+    ASSERT_TRUE(malli.avaa(plan));
+    malli.sulje("Kalkitus\nsyksyllä.", "");
+    EXPECT_EQ(muistiot(), ennen);
+    EXPECT_TRUE(muistiot()[1].isNull());
+
+    ASSERT_TRUE(malli.avaa(plan));
+    malli.sulje("Kalkitus\nsyksyllä.", "Ojat");
+    EXPECT_EQ(muistiot(), (QVariantList{ennen[0], "Ojat"}));
+}
+
 // One commit for the ledger page, the parcel's rows and the map links: a
 // failure at the last step leaves the file, the links and the windows as they were.
 TEST_F(LannoitusMalliTest, DeletingAParcelIsOneCommitToldOnce)

@@ -194,6 +194,36 @@ TEST_F(LohkojensiirtoTest, QuestionTextsTellTheParcel)
     EXPECT_EQ(boxes.messages[1].unattended, common::Answer::Yes);
 }
 
+// A carried figure past the rule of its ledger box (typed in another program,
+// or before the rule) is told as typing it would be, naming the parcel, and no
+// plan is made.
+TEST_F(LohkojensiirtoTest, ACarriedFigurePastItsLedgerBoxIsToldAndNothingIsMade)
+{
+    struct Case {
+        std::array<QVariant, 5> tekstit;
+        QString viesti;
+    };
+    const QVariant tyhja = QString();
+    const Case cases[] = {
+        {{"1", "2", "12000", "4", "5"},
+         "Ruudun \"SIIRTYY: K-tase, lohko Koti Koti\" arvo \"12000\" ei kelpaa: suurin sallittu lukuarvo on 9999."},
+        {{tyhja, tyhja, tyhja, "1000", "5"},
+         "Ruudun \"SIIRTYY: N, lohko Koti Koti\" arvo \"1000\" ei kelpaa: suurin sallittu lukuarvo on 999."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.viesti.toStdString());
+        db().execute("DELETE FROM LOHKOT");
+        db().execute("DELETE FROM KIRJANPITO");
+        db().execute("DELETE FROM NAYTTEET");
+        vanhaLohko("Koti", c.tekstit);
+        const QString uusiEnnen = testing_support::databaseContent(uusi);
+        boxes.messages.clear();
+        EXPECT_FALSE(siirra());
+        EXPECT_EQ(boxes.texts(), QStringList{c.viesti});
+        EXPECT_EQ(testing_support::databaseContent(uusi), uusiEnnen);
+    }
+}
+
 TEST_F(LohkojensiirtoTest, ParcelsGoOverWithSamplesLedgerValuesAndTheirFirstLink)
 {
     const qint32 a = vanhaLohko("A", {"1", "2", "3", "4", "5"}, true);

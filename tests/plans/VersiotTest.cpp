@@ -1,4 +1,5 @@
 #include "plans/Versiot.h"
+#include "support/RecordingPresenter.h"
 #include "support/TestFolder.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +61,19 @@ TEST(Versiot, ProposedListNames)
     const QString once = plans::lisaaPaivamaara("Nimi", QDate(2026, 12, 12));
     EXPECT_EQ(once, "Nimi 12.12.26");
     EXPECT_EQ(plans::lisaaPaivamaara(once, QDate(2026, 12, 13)), "Nimi 12.12.26 13.12.26");
+}
+
+// A name "Ehdota" or "+pvm" makes longer than the list-name box takes is told
+// as typing it would be and not put in the box, where it would be cut.
+TEST(Versiot, AFilledNamePastTheBoxIsToldAndNotTaken)
+{
+    testing_support::RecordingPresenter boxes;
+    const QString taysi = QString(100, u'M');
+    EXPECT_EQ(plans::versionNimiRuutuun(taysi), taysi);
+    const QString paivatty = plans::lisaaPaivamaara(QString(95, u'M'), QDate(2026, 12, 12));
+    EXPECT_EQ(plans::versionNimiRuutuun(paivatty), std::nullopt);
+    EXPECT_EQ(boxes.texts(), QStringList{"Ruudun \"Uuden version nimi listassa\" arvo \"" + paivatty +
+                                         "\" ei kelpaa: ruutuun mahtuu enintään 100 merkkiä."});
 }
 
 } // namespace

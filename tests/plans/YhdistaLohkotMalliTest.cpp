@@ -219,6 +219,36 @@ TEST_F(YhdistaLohkotTest, AcceptingChecksInOrder)
                                       "Lohkolta 2: # 1.  Kartalla nro:1\r\n\r\nOnko oikein?");
 }
 
+// The merged area goes to the parcel's area box, and "Laske" may fill the three
+// boxes with a mean past their rule: "Hyväksy" tells such a figure as typing it
+// would, and asks nothing further.
+TEST_F(YhdistaLohkotTest, AFigurePastItsBoxIsToldAtAccepting)
+{
+    struct Tapaus {
+        float ala1, ala2;
+        qint16 siirtyva;
+        QString viesti;
+    };
+    const Tapaus tapaukset[] = {
+        {60000, 50000, 4, "Ruudun \"Lohkon pinta-ala\" arvo \"110000\" ei kelpaa: suurin sallittu lukuarvo on 99999."},
+        {12345.5f, 1.25f, 4,
+         "Ruudun \"Lohkon pinta-ala\" arvo \"12346.75\" ei kelpaa: ruutuun mahtuu enintään 7 merkkiä."},
+        {2, 1, 12000,
+         "Ruudun \"Siirtyvät ravinteet, kg/ha, N\" arvo \"+12000\" ei kelpaa: suurin sallittu lukuarvo on 9999."},
+    };
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.viesti.toStdString());
+        YhdistaLohkotMalli m;
+        ASSERT_TRUE(m.avaa(plan, lohko("Ahde", t.ala1, t.siirtyva), lohko("Pelto", t.ala2, t.siirtyva)));
+        m.txtUusiNimi = "Yhdistetty";
+        m.txtTunnus[0] = "PL";
+        ASSERT_TRUE(m.teePaanayte(0));
+        boxes.messages.clear();
+        EXPECT_FALSE(m.TarkistaYhdistaminen({0}));
+        EXPECT_EQ(boxes.texts(), QStringList{t.viesti});
+    }
+}
+
 // The second parcel kept: its key, with the names and ids of the boxes, the
 // chosen samples renumbered and the soil data of the main one.
 TEST_F(YhdistaLohkotTest, TheMergedParcelKeepsTheChosenKeyAndTheBoxes)

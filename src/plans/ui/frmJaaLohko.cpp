@@ -23,10 +23,9 @@ namespace {
 
 using Malli = plans::JaaLohkoMalli;
 
-// The widest texts the boxes take: names and base-parcel ids, growing-parcel ids, areas.
+// The widest texts the boxes take: names and base-parcel ids, growing-parcel ids.
 constexpr int NimenPituus = 20;
 constexpr int KasvulohkonPituus = 10;
-constexpr int AlanPituus = 6;
 
 QListWidget* naytelista(QWidget* vanhempi)
 {
@@ -119,7 +118,7 @@ void frmJaaLohko::kytke()
 {
     for (const auto& [kentta, numero] : {std::pair{txtOsa1, 1}, std::pair{txtOsa2, 2}}) {
         const int osa = numero;
-        common::ui::asennaSuodatin(kentta, common::desimaali(AlanPituus, 1000), &Malli::osanNappain);
+        common::ui::asennaSuodatin(kentta, Malli::alanSaanto(), &Malli::osanNappain);
         common::ui::ValitseKentanTeksti(kentta);
         kentta->installEventFilter(this);
         connect(kentta, &QLineEdit::textEdited, this,
@@ -271,6 +270,7 @@ void frmJaaLohko::kohdista()
     if (!kohde)
         return;
     QLineEdit* kentta = *kohde == Malli::Kohde::Osa1    ? txtOsa1
+                        : *kohde == Malli::Kohde::Osa2  ? txtOsa2
                         : *kohde == Malli::Kohde::Nimi1 ? txtUusiNimi[Malli::Nimi1]
                                                         : txtUusiNimi[Malli::Nimi2];
     common::ui::kohdista(kentta);

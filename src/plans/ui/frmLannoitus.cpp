@@ -12,6 +12,7 @@
 #include "common/ui/Kuvat.h"
 #include "common/ui/ListanLeveys.h"
 #include "common/ui/Listat.h"
+#include "common/ui/Muistionpituus.h"
 #include "common/ui/Ohje.h"
 #include "crops/ui/Kasvilomake.h"
 #include "crops/ui/Lajikkeet.h"
@@ -137,6 +138,8 @@ frmLannoitus::frmLannoitus(QMdiArea& tyoalue)
 {
     setWindowTitle("Lannoitussuunnitelma");
     setWindowIcon(common::ui::kuvake("ico16Aravo"));
+    for (QPlainTextEdit* muistio : {txtTilanTamanVuodenMemo, txtTilanEdVuodenMemo})
+        common::ui::rajoitaMuistio(*muistio, plans::LannoitusMalli::TilanMuistiinpanonPituus());
     luoOhjaimet();
     luoValikot();
     karttapainike_ = new Karttapainike(*this);

@@ -1,5 +1,6 @@
 #include "plans/ui/frmSuunnitelmanVersio.h"
 
+#include "common/Clock.h"
 #include "common/ErrorBoxes.h"
 #include "common/Presenter.h"
 #include "common/ui/Ikkunat.h"
@@ -28,8 +29,8 @@ frmSuunnitelmanVersio::frmSuunnitelmanVersio(QWidget* parent)
 {
     setWindowTitle("Tee versio");
     setWindowIcon(common::ui::kuvake("ico16Aravo"));
-    txtUusiListanimi->setMaxLength(100);
-    common::ui::rajoitaKirjoitus(txtUusiListanimi, 100);
+    txtUusiListanimi->setMaxLength(plans::VersionNimenPituus);
+    common::ui::rajoitaKirjoitus(txtUusiListanimi, plans::VersionNimenPituus);
     for (QLabel* arvo : {lblEntinenTiedostonimi, lblEntinenListanNimi, lblUusiTiedostonimi})
         arvo->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
@@ -59,12 +60,16 @@ frmSuunnitelmanVersio::frmSuunnitelmanVersio(QWidget* parent)
     asettelu->addWidget(Frame1);
     asettelu->addLayout(painikkeet);
 
-    connect(cmdEhdota, &QPushButton::clicked, this, [this] {
-        txtUusiListanimi->setText(plans::ehdotaVersionNimi(lblEntinenListanNimi->text(), lblUusiTiedostonimi->text()));
+    // A name the box cannot take is told and leaves the box as it was: the box would cut it.
+    const auto tayta = [this](const QString& nimi) {
+        if (const auto otettu = plans::versionNimiRuutuun(nimi))
+            txtUusiListanimi->setText(*otettu);
+    };
+    connect(cmdEhdota, &QPushButton::clicked, this, [this, tayta] {
+        tayta(plans::ehdotaVersionNimi(lblEntinenListanNimi->text(), lblUusiTiedostonimi->text()));
     });
-    connect(cmdTanaan, &QPushButton::clicked, this, [this] {
-        txtUusiListanimi->setText(plans::lisaaPaivamaara(txtUusiListanimi->text(), QDate::currentDate()));
-    });
+    connect(cmdTanaan, &QPushButton::clicked, this,
+            [this, tayta] { tayta(plans::lisaaPaivamaara(txtUusiListanimi->text(), common::today())); });
     connect(cmdHyvaksy, &QPushButton::clicked, this, &frmSuunnitelmanVersio::hyvaksy);
     connect(cmdPeruuta, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmdOhje, &QPushButton::clicked, this, [this] { PERUS::NaytaOhje(this, 8050); });

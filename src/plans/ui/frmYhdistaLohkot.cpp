@@ -90,7 +90,7 @@ frmYhdistaLohkot::frmYhdistaLohkot(plans::YhdistaLohkotMalli& malli, QWidget* pa
         QLineEdit* kentta = txtSiirtyvat[i] = new QLineEdit(siirtyvat);
         common::ui::ValitseKentanTeksti(kentta);
         kentta->setMaximumWidth(fontMetrics().horizontalAdvance("000000"));
-        common::ui::asennaSuodatin(kentta, common::etumerkillinen(4, 9999),
+        common::ui::asennaSuodatin(kentta, plans::YhdistaLohkotMalli::siirtyvanSaanto(),
                                    [this, i, kentta](const Tekstikentta& k, int nappain) {
                                        // A wholly selected text goes before the key is judged.
                                        QString teksti = k.teksti;

@@ -557,6 +557,26 @@ TEST_F(frmLannoitusTest, ClosingWritesTheAllowedStringAndTheMemos)
     EXPECT_TRUE(ikkuna->pubTilanNimi.isEmpty());
 }
 
+// The farm memos hold 250 characters: the boxes take no more, so that closing
+// the plan writes the memo whole.
+TEST_F(frmLannoitusTest, AFarmMemoBoxStopsAtWhatTheFileHolds)
+{
+    lisaa("Ohra", "VILJA", 2.5f);
+    ASSERT_TRUE(TallennaTilatiedot(plan, "Mäkelä", "123", 1, 0, "2026"));
+    ASSERT_TRUE(TallennaTilanMuistiinpanot(plan, QString(249, u'x'), "edellinen"));
+    ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan));
+    QPlainTextEdit* muistio = ikkuna->txtTilanTamanVuodenMemo;
+    muistio->setFocus();
+    muistio->moveCursor(QTextCursor::End);
+    boxes.messages.clear();
+    QTest::keyClicks(muistio, "yz");
+    EXPECT_EQ(boxes.texts(), QStringList{"Muistioon mahtuu enintään 250 merkkiä."});
+    ikkuna->Unload();
+    QString tamaVuosi, edVuosi;
+    ASSERT_TRUE(LueTilanMuistiinpanot(plan, tamaVuosi, edVuosi));
+    EXPECT_EQ(tamaVuosi, QString(249, u'x') + "y");
+}
+
 // The end of the session comes while the plan opens, with the farm's question
 // up (a farm without its planning year): the window closes before its memos and ledger
 // pages are on screen, writes nothing of them, and the opening stops. The
