@@ -32,25 +32,38 @@ std::optional<int> suurinKartalla(const MapDatabase& kartta)
     return suurin;
 }
 
-// The number the mark V/7 holds; none when the map has no mark.
+// The mark V/7: its record and the number it holds.
+struct Merkki {
+    qint64 kahva = 0;
+    std::optional<int> numero;
+};
+
+std::optional<Merkki> merkki(const MapDatabase& kartta)
+{
+    auto rivi = kartta.database().prepare("SELECT HANDLE, VX1 FROM RECORDS WHERE SECTION = 'V' AND TRIM(ID) = ?1 "
+                                          "AND DELETED = 0 ORDER BY HANDLE LIMIT 1");
+    rivi.bind(1, QString(KuvioavainOtsikko));
+    if (!rivi.next())
+        return std::nullopt;
+    Merkki m{rivi.integer("HANDLE"), {}};
+    const double numero = platform::mapcad::leadingNumber(rivi.text("VX1"));
+    // A mark past the last key leaves no key to give.
+    if (numero >= 0)
+        m.numero = int(std::min(std::floor(numero), double(ViimeinenKuvionumero) + 1));
+    return m;
+}
+
 std::optional<int> merkitty(const MapDatabase& kartta)
 {
-    auto merkki = kartta.database().prepare("SELECT VX1 FROM RECORDS WHERE SECTION = 'V' AND TRIM(ID) = ?1 AND "
-                                            "DELETED = 0 ORDER BY HANDLE LIMIT 1");
-    merkki.bind(1, QString(KuvioavainOtsikko));
-    if (!merkki.next())
-        return std::nullopt;
-    const double numero = platform::mapcad::leadingNumber(merkki.text("VX1"));
-    if (!(numero >= 0))
-        return std::nullopt;
-    // A mark past the last key leaves no key to give.
-    return int(std::min(std::floor(numero), double(ViimeinenKuvionumero) + 1));
+    const std::optional<Merkki> m = merkki(kartta);
+    return m ? m->numero : std::nullopt;
 }
 
 void merkitse(MapDatabase& kartta, int numero)
 {
     platform::db::Transaction muutos(kartta.database());
-    if (!kartta.seek(QString("V") + KuvioavainOtsikko)) {
+    const std::optional<Merkki> m = merkki(kartta);
+    if (!m || !kartta.gotoHandle(m->kahva)) {
         kartta.appendRecord();
         kartta.setField("SECTION", "V");
         kartta.setField("ID", KuvioavainOtsikko);
