@@ -4,6 +4,7 @@
 #include "Suunnitelmageneraattori.h"
 
 #include "maps/Karttakohteet.h"
+#include "maps/Kuvioavain.h"
 #include "maps/Kuviomitat.h"
 #include "maps/Kuvionpiirto.h"
 #include "platform/db/Transaction.h"
@@ -90,23 +91,17 @@ void LaskeLohkonAlaAvaten(benchmark::State& state)
 }
 BENCHMARK(LaskeLohkonAlaAvaten)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A drawn polygon of 20 corners stored in the open map: the first free key
-// (past the thousand parcels' keys F0000001 to F0001000 once F0000000 is
-// taken) and the writes.
+// A drawn polygon of 20 corners stored in the open map: its key, one above the
+// highest the map has given (read down the key index past the generated
+// parcels' keys), marked as given, and the writes.
 void TallennaPiirrettyKuvio(benchmark::State& state)
 {
     MapDatabase kartta = MapDatabase::open(isoLohkoKartta());
     kartta.setCurrentLayer("LOHKOT");
-    {
-        platform::db::Transaction muutos(kartta.database());
-        nelio(kartta, "F0000000", X0 - 500, Y0, 100);
-        muutos.commit();
-    }
     QString tunnus;
     for (auto _ : state) {
-        const std::optional<QString> vapaa = basKartta::EnsimmainenVapaaKuvioavain(kartta);
-        tunnus = vapaa.value_or(QString());
         platform::db::Transaction muutos(kartta.database());
+        tunnus = basKartta::UusiKuvioavain(kartta).value_or(QString());
         kartta.beginPolygon(tunnus, 7, {});
         for (int k = 0; k < 20; ++k)
             kartta.addVertex(X0 - 1000 + 10 * (k % 10), Y0 + (k < 10 ? 0 : 50));
@@ -124,16 +119,15 @@ BENCHMARK(TallennaPiirrettyKuvio)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 namespace {
 
-// The first free key alone, past the thousand parcels' keys.
-void EnsimmainenVapaaTunnus(benchmark::State& state)
+// The highest key the map has given alone.
+void SuurinAnnettuTunnus(benchmark::State& state)
 {
     MapDatabase kartta = MapDatabase::open(isoLohkoKartta());
-    kartta.setCurrentLayer("LOHKOT");
-    QString tunnus;
+    int numero = 0;
     for (auto _ : state)
-        tunnus = basKartta::EnsimmainenVapaaKuvioavain(kartta).value_or(QString());
-    state.SetLabel(tunnus.toStdString());
+        numero = basKartta::SuurinKuvionumero(kartta).value_or(-1);
+    state.SetLabel(basKartta::KuvionTunnus(numero).toStdString());
 }
-BENCHMARK(EnsimmainenVapaaTunnus)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SuurinAnnettuTunnus)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

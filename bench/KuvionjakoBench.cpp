@@ -1,6 +1,6 @@
 // Storing one split and one merge of polygons of the generated 1,000-polygon
-// map: the new polygons under the first free keys and the old ones deleted, as
-// one change of the map.
+// map: the new polygons under keys the map has not given before and the old
+// ones deleted, as one change of the map.
 #include "Karttageneraattori.h"
 #include "Suunnitelmageneraattori.h"
 #include "Viestit.h"

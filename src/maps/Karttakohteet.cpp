@@ -4,6 +4,7 @@
 #include "maps/Karttatietokanta.h"
 #include "maps/Karttavirheet.h"
 #include "maps/Kerrosmuotoilut.h"
+#include "maps/Kuvioavain.h"
 #include "platform/db/Transaction.h"
 
 namespace basKartta {
@@ -222,8 +223,11 @@ void VilkutaKohdetta(MapDatabase& kartta, MapControl& ohjain, int kerrat, const 
 bool PoistaKohde(MapDatabase& kartta, const QString& id)
 {
     try {
+        platform::db::Transaction muutos(kartta.database());
+        MuistaKuvioavaimet(kartta, {id});
         kartta.deleteEntity("E", id);
         kartta.pack();
+        muutos.commit();
         return true;
     } catch (const platform::db::Error& virhe) {
         return NaytaKarttavirhe(virhe);
@@ -247,6 +251,7 @@ QStringList KerrostenAvaimet(MapDatabase& kartta, const QStringList& nimet)
 
 int MerkitseKerroksenKohteet(MapDatabase& kartta, const QStringList& avaimet)
 {
+    MuistaKuvioavaimet(kartta, kartta.layerEntityIds(avaimet));
     return kartta.markLayerEntitiesDeleted(avaimet);
 }
 
@@ -254,6 +259,7 @@ int MerkitseKerroksenKuviot(MapDatabase& kartta, const QStringList& avaimet,
                             const std::function<void(const QString&)>& ennen)
 {
     const QStringList kuviot = kartta.layerEntityIds(avaimet);
+    MuistaKuvioavaimet(kartta, kuviot);
     for (const QString& id : kuviot) {
         if (ennen)
             ennen(id);

@@ -58,14 +58,15 @@ QString LueKohteenTeksti(MapDatabase& kartta, const QString& avain, const QStrin
 // layer's. `loytyi` tells whether the entity was there.
 void VilkutaKohdetta(MapDatabase& kartta, MapControl& ohjain, int kerrat, const QString& id, bool* loytyi = nullptr);
 
-// Deletes the entity with its vertices.
+// Deletes the entity with its vertices; the map keeps its keys as given
+// (MuistaKuvioavaimet), so a deleted polygon's key is never given again.
 bool PoistaKohde(MapDatabase& kartta, const QString& id);
 bool PoistaKohde(const QString& polku, const QString& id);
 
 // The keys of the layers named; names without a layer are passed over.
 QStringList KerrostenAvaimet(MapDatabase& kartta, const QStringList& nimet);
 // Within the caller's transaction: marks deleted every entity record of the
-// layers' keys, and the number marked.
+// layers' keys, and the number marked. The keys stay given, as with PoistaKohde.
 int MerkitseKerroksenKohteet(MapDatabase& kartta, const QStringList& avaimet);
 // Within the caller's transaction: marks deleted every polygon of the layers'
 // keys with its vertices, and the number of polygons. `ennen` is told each

@@ -1,23 +1,77 @@
 #include "maps/Kuvioavain.h"
 
 #include "platform/db/Statement.h"
+#include "platform/db/Transaction.h"
+#include "platform/mapcad/MapFormat.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace basKartta {
 
 namespace {
 
-// The number of a key "F" and exactly seven digits; -1 for any other ID.
-qint64 avaimenNumero(const QString& id)
+using platform::mapcad::MapDatabase;
+
+// The highest well-formed key among the entities and the corners the map
+// holds, read down the key index until one is found.
+std::optional<int> suurinKartalla(const MapDatabase& kartta)
 {
-    if (id.size() != 8 || id[0] != u'F')
-        return -1;
-    qint64 numero = 0;
-    for (qsizetype i = 1; i < id.size(); ++i) {
-        if (!id[i].isDigit() || id[i].unicode() > u'9')
-            return -1;
-        numero = numero * 10 + (id[i].unicode() - u'0');
+    std::optional<int> suurin;
+    for (const char* laji : {"E", "P"}) {
+        auto avaimet = kartta.database().prepare("SELECT ID FROM RECORDS WHERE SECTION = ?1 AND ID >= 'F0000000' AND "
+                                                 "ID <= 'F9999999' ORDER BY ID DESC");
+        avaimet.bind(1, QString(laji));
+        while (avaimet.next()) {
+            if (const std::optional<int> numero = KuvionNumero(avaimet.text("ID"))) {
+                suurin = std::max(suurin.value_or(0), *numero);
+                break;
+            }
+        }
     }
-    return numero;
+    return suurin;
+}
+
+// The mark V/7: its record and the number it holds.
+struct Merkki {
+    qint64 kahva = 0;
+    std::optional<int> numero;
+};
+
+std::optional<Merkki> merkki(const MapDatabase& kartta)
+{
+    auto rivi = kartta.database().prepare("SELECT HANDLE, VX1 FROM RECORDS WHERE SECTION = 'V' AND TRIM(ID) = ?1 "
+                                          "AND DELETED = 0 ORDER BY HANDLE LIMIT 1");
+    rivi.bind(1, QString(KuvioavainOtsikko));
+    if (!rivi.next())
+        return std::nullopt;
+    Merkki m{rivi.integer("HANDLE"), {}};
+    const double numero = platform::mapcad::leadingNumber(rivi.text("VX1"));
+    // A mark past the last key leaves no key to give.
+    if (numero >= 0)
+        m.numero = int(std::min(std::floor(numero), double(ViimeinenKuvionumero) + 1));
+    return m;
+}
+
+std::optional<int> merkitty(const MapDatabase& kartta)
+{
+    const std::optional<Merkki> m = merkki(kartta);
+    return m ? m->numero : std::nullopt;
+}
+
+void merkitse(MapDatabase& kartta, int numero)
+{
+    platform::db::Transaction muutos(kartta.database());
+    const std::optional<Merkki> m = merkki(kartta);
+    if (!m || !kartta.gotoHandle(m->kahva)) {
+        kartta.appendRecord();
+        kartta.setField("SECTION", "V");
+        kartta.setField("ID", KuvioavainOtsikko);
+        kartta.setField("DESCR", KuvioavainOtsikonNimi);
+        kartta.setField("VY1", "0");
+    }
+    kartta.setField("VX1", QString::number(numero));
+    muutos.commit();
 }
 
 } // namespace
@@ -27,24 +81,50 @@ QString KuvionTunnus(int numero)
     return "F" + QString::number(numero).rightJustified(7, u'0');
 }
 
-std::optional<QString> EnsimmainenVapaaKuvioavain(const platform::mapcad::MapDatabase& kartta)
+std::optional<int> KuvionNumero(const QString& id)
 {
-    // The taken keys in order, read once: the first gap is the first key a seek
-    // would not find.
-    auto kaytetyt = kartta.database().prepare("SELECT DISTINCT ID FROM RECORDS WHERE SECTION = 'E' AND DELETED = 0 "
-                                              "AND ID >= 'F0000000' AND ID <= 'F9999999' ORDER BY ID");
-    qint64 vapaa = 0;
-    while (kaytetyt.next()) {
-        const qint64 numero = avaimenNumero(kaytetyt.text("ID"));
-        if (numero < vapaa)
-            continue;
-        if (numero > vapaa)
-            break;
-        ++vapaa;
-    }
-    if (vapaa > ViimeinenKuvionumero)
+    if (id.size() != 8 || id[0] != u'F')
         return std::nullopt;
-    return KuvionTunnus(int(vapaa));
+    int numero = 0;
+    for (qsizetype i = 1; i < id.size(); ++i) {
+        if (id[i] < u'0' || id[i] > u'9')
+            return std::nullopt;
+        numero = numero * 10 + (id[i].unicode() - u'0');
+    }
+    return numero;
+}
+
+std::optional<int> SuurinKuvionumero(const MapDatabase& kartta)
+{
+    const std::optional<int> merkki = merkitty(kartta);
+    const std::optional<int> kartalla = suurinKartalla(kartta);
+    if (merkki && kartalla)
+        return std::max(*merkki, *kartalla);
+    return merkki ? merkki : kartalla;
+}
+
+std::optional<QString> UusiKuvioavain(MapDatabase& kartta)
+{
+    const std::optional<int> suurin = SuurinKuvionumero(kartta);
+    const int numero = suurin ? *suurin + 1 : 0;
+    if (numero > ViimeinenKuvionumero)
+        return std::nullopt;
+    merkitse(kartta, numero);
+    return KuvionTunnus(numero);
+}
+
+void MuistaKuvioavaimet(MapDatabase& kartta, const QStringList& poistettavat)
+{
+    if (std::none_of(poistettavat.begin(), poistettavat.end(),
+                     [](const QString& id) { return KuvionNumero(id.trimmed()).has_value(); }))
+        return;
+    const std::optional<int> kartalla = suurinKartalla(kartta);
+    if (!kartalla)
+        return;
+    const std::optional<int> merkki = merkitty(kartta);
+    if (merkki && *merkki >= *kartalla)
+        return;
+    merkitse(kartta, *kartalla);
 }
 
 } // namespace basKartta

@@ -3,17 +3,42 @@
 #include "platform/mapcad/MapDatabase.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
+// Polygon keys: "F" and seven digits, F0000000 to F9999998. A key names one
+// polygon of its map for ever: plans link their parcels to polygons by key
+// (often several plans to one map, a copied plan or last year's keeping its
+// links), so a key given again would make a link to a deleted polygon name
+// another field. The map keeps the highest number it has given in the header
+// record V/7 ("viimeinen_kuvio", the number in VX1); a map made before the
+// record existed gets it at its first new polygon or deletion, from the
+// highest key it then holds.
 namespace basKartta {
 
-// Polygon keys: "F" and seven digits.
 inline constexpr int ViimeinenKuvionumero = 9'999'998;
-QString KuvionTunnus(int numero);
+inline constexpr const char* KuvioavainOtsikko = "7";
+inline constexpr const char* KuvioavainOtsikonNimi = "viimeinen_kuvio";
 
-// The first polygon key "F" and seven digits, from F0000000 up to F9999998,
-// that no entity of the map has; none when every one is taken. Keys of deleted
-// polygons are given again.
-std::optional<QString> EnsimmainenVapaaKuvioavain(const platform::mapcad::MapDatabase& kartta);
+QString KuvionTunnus(int numero);
+// The number of a key "F" and exactly seven digits; none for any other ID.
+std::optional<int> KuvionNumero(const QString& id);
+
+// The highest polygon number the map has given: its mark or the highest key it
+// holds (records marked deleted too), whichever is higher; none for a map that
+// has given no key.
+std::optional<int> SuurinKuvionumero(const platform::mapcad::MapDatabase& kartta);
+
+// The key for a new polygon, one above every key the map has given, marked as
+// given in the map at once (the caller's transaction holds the mark together
+// with the polygon; the map's cursor is left on the mark). None when F9999998
+// has been given: nothing is written then.
+std::optional<QString> UusiKuvioavain(platform::mapcad::MapDatabase& kartta);
+
+// Before the entities of the IDs are deleted: when one of them has a polygon
+// key, raises the mark to the highest key the map holds, so that a map made
+// without the mark keeps the keys it loses. Writes nothing when the mark
+// already covers them or no polygon key goes.
+void MuistaKuvioavaimet(platform::mapcad::MapDatabase& kartta, const QStringList& poistettavat);
 
 } // namespace basKartta

@@ -99,7 +99,7 @@ bool Kuviokomento::kierros(int indeksi, const QString& kerros, const basKartta::
             malli_.PaivitaKerrokset();
     } else if (kerros == "VIIVAT") {
         basKartta::PiirraViiva(polku, kerros, kartta_, keskeytetty, naytto);
-    } else if (basKartta::PiirraKuvio(polku, kerros, kartta_, keskeytetty, naytto, ohjaimet_.varattu).isEmpty() &&
+    } else if (basKartta::PiirraKuvio(polku, kerros, kartta_, keskeytetty, naytto).isEmpty() &&
                QFileInfo::exists(platform::mapcad::dataFile(polku))) {
         // The map alone: the rubber lines go. A map gone meanwhile was told already.
         basKartta::PiirraKartta(kartta_, polku, 1);

@@ -26,8 +26,6 @@ public:
         std::function<void(bool keltainen)> mittojenTausta;
         // Captions, guidance and the result window; `nayta` is set by the command.
         basKartta::Piirtonaytto naytto;
-        // Answers whether a polygon key is taken; the map's own entities when not given.
-        basKartta::Varattu varattu;
     };
 
     // The controls a drawing keeps usable, by object name.

@@ -113,50 +113,43 @@ private:
     std::vector<QString> polut_;
 };
 
-// Stores the accepted corners under the first free key; empty when the map does
-// not open with the layer or no key is free (told).
+// Stores the accepted corners under a key the map has never given; empty when
+// the map does not open with the layer or no key is left (told).
 QString tallenna(const QString& polku, const QString& kerros, MapControl& ohjain, const std::vector<QPointF>& kulmat,
-                 const Kuviotaytto& taytto, const Piirtonaytto& naytto, const Varattu& varattu)
+                 const Kuviotaytto& taytto, const Piirtonaytto& naytto)
 {
     std::optional<MapDatabase> kartta = AvaaPiirtoon(polku, kerros);
     if (!kartta)
         return {};
     ohjain.openSlot(1, *kartta);
-    QString tunnus;
+    std::optional<QString> uusi;
     try {
-        const std::optional<QString> vapaa =
-            varattu ? EnsimmainenVapaaTunnus(varattu) : EnsimmainenVapaaKuvioavain(*kartta);
-        if (!vapaa) {
-            aseta(naytto.opaste, {});
-            ohjain.closeSlot(1);
-            PERUS::NaytaVirheilmoitus("Kartta", "Kartalla ei ole vapaata kuvion tunnusta.", 0);
-            return {};
-        }
+        // The key is marked as given in the same change that stores the polygon.
         platform::db::Transaction muutos(kartta->database());
-        kartta->beginPolygon(*vapaa, taytto.taytto, taytto.kuvio);
-        for (const QPointF& kulma : kulmat)
-            kartta->addVertex(kulma.x(), kulma.y());
-        kartta->closePolygon(*vapaa);
-        muutos.commit();
-        tunnus = *vapaa;
+        uusi = UusiKuvioavain(*kartta);
+        if (uusi) {
+            kartta->beginPolygon(*uusi, taytto.taytto, taytto.kuvio);
+            for (const QPointF& kulma : kulmat)
+                kartta->addVertex(kulma.x(), kulma.y());
+            kartta->closePolygon(*uusi);
+            muutos.commit();
+        }
     } catch (const platform::db::Error& virhe) {
         NaytaKarttavirhe(virhe);
-        tunnus.clear();
+        ohjain.closeSlot(1);
+        return {};
+    }
+    if (!uusi) {
+        aseta(naytto.opaste, {});
+        ohjain.closeSlot(1);
+        PERUS::NaytaVirheilmoitus("Kartta", "Kartalla ei ole vapaata kuvion tunnusta.", 0);
+        return {};
     }
     ohjain.closeSlot(1);
-    return tunnus;
+    return *uusi;
 }
 
 } // namespace
-
-std::optional<QString> EnsimmainenVapaaTunnus(const Varattu& varattu)
-{
-    for (int n = 0; n <= ViimeinenKuvionumero; ++n) {
-        if (!varattu(n))
-            return KuvionTunnus(n);
-    }
-    return std::nullopt;
-}
 
 Kuviotaytto KuvionTaytto(const QString& kerros, const std::function<int()>& oletustaytto)
 {
@@ -169,7 +162,7 @@ Kuviotaytto KuvionTaytto(const QString& kerros, const std::function<int()>& olet
 }
 
 QString PiirraKuvio(const QString& polku, const QString& kerros, MapControl& ohjain, bool& keskeytetty,
-                    const Piirtonaytto& naytto, const Varattu& varattu)
+                    const Piirtonaytto& naytto)
 {
     keskeytetty = false;
     Kuviotaytto taytto;
@@ -244,7 +237,7 @@ QString PiirraKuvio(const QString& polku, const QString& kerros, MapControl& ohj
     QString tunnus;
     if (valmis && naytto.tulos.HyvaksyPintaAla &&
         naytto.tulos.HyvaksyPintaAla(ala, keha, std::nullopt, "Piirretty kuvio ", true))
-        tunnus = tallenna(polku, kerros, ohjain, kulmat, taytto, naytto, varattu);
+        tunnus = tallenna(polku, kerros, ohjain, kulmat, taytto, naytto);
     aseta(naytto.opaste, {});
     return tunnus;
 }

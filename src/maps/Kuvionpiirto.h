@@ -28,19 +28,12 @@ struct Piirtonaytto {
     maps::Tulosikkuna tulos;
 };
 
-// Answers whether the key of the number is taken.
-using Varattu = std::function<bool(int numero)>;
-// The first key from F0000000 on that the store does not hold; none when every
-// one up to F9999998 is taken.
-std::optional<QString> EnsimmainenVapaaTunnus(const Varattu& varattu);
-
-// Draws a polygon on the layer of the map and stores it under the first free key
-// once the user accepts its area: the key, or empty when nothing was stored.
-// `keskeytetty` is set when the user cancelled at the first corner, or the tool
-// could not start at all. `varattu` answers whether a key is taken (the map's
-// own entities when not given).
+// Draws a polygon on the layer of the map and stores it under a key the map has
+// never given (UusiKuvioavain) once the user accepts its area: the key, or
+// empty when nothing was stored. `keskeytetty` is set when the user cancelled
+// at the first corner, or the tool could not start at all.
 QString PiirraKuvio(const QString& polku, const QString& kerros, MapControl& ohjain, bool& keskeytetty,
-                    const Piirtonaytto& naytto, const Varattu& varattu = {});
+                    const Piirtonaytto& naytto);
 
 // Draws a line of one or more segments on the layer: its ID, or empty when no
 // segment was drawn. `keskeytetty` as above.

@@ -275,11 +275,11 @@ Kuvionmuoto KuvionMuoto(const basKartta::Kohteentiedot& tiedot, const QString& k
 
 QString TallennaKuvio(MapDatabase& kartta, const Kulmat& kulmat, const Kuvionmuoto& muoto)
 {
-    const QString avain = basKartta::EnsimmainenVapaaKuvioavain(kartta).value_or(QString());
-    if (avain.isEmpty())
-        throw platform::db::Error(platform::db::GeneralFailure, "Kuviolle ei ole vapaata tunnusta");
     if (!kartta.setCurrentLayer(muoto.kerros))
         throw platform::db::Error(platform::db::GeneralFailure, "Kerrosta " + muoto.kerros + " ei ole");
+    const QString avain = basKartta::UusiKuvioavain(kartta).value_or(QString());
+    if (avain.isEmpty())
+        throw platform::db::Error(platform::db::GeneralFailure, "Kuviolle ei ole vapaata tunnusta");
     kartta.beginPolygon(avain, int(common::Val(muoto.taytto)), muoto.kuvio);
     for (const PisteTietue& kulma : kulmat)
         kartta.addVertex(kulma.x, kulma.y);

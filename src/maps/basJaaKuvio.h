@@ -68,8 +68,9 @@ struct Kuvionmuoto {
 // The look of a polygon from its entity fields and the name of its layer.
 Kuvionmuoto KuvionMuoto(const basKartta::Kohteentiedot& tiedot, const QString& kerros);
 
-// Within the caller's transaction: stores the corners as a polygon under the
-// first free key with the look; the new key. Throws platform::db::Error.
+// Within the caller's transaction: stores the corners as a polygon with the
+// look under a key the map has never given (basKartta::UusiKuvioavain); the
+// new key. Throws platform::db::Error.
 QString TallennaKuvio(MapDatabase& kartta, const Kulmat& kulmat, const Kuvionmuoto& muoto);
 
 // Puts the new polygons in place of the old ones as one change: all of it, or

@@ -67,9 +67,9 @@ protected:
         };
     }
 
-    QString kuvio(const QString& kerros = "LOHKOT", const basKartta::Varattu& varattu = {})
+    QString kuvio(const QString& kerros = "LOHKOT")
     {
-        return basKartta::PiirraKuvio(polku, kerros, ohjain, keskeytetty, naytto, varattu);
+        return basKartta::PiirraKuvio(polku, kerros, ohjain, keskeytetty, naytto);
     }
 
     TestFolder kansio;
@@ -176,35 +176,45 @@ TEST_F(KuvionpiirtoTest, TooFewCornersAskAndNoGoesOnPointing)
     EXPECT_EQ(kohteet(polku).size(), 1);
 }
 
-TEST_F(KuvionpiirtoTest, TheFirstFreeKeyIsGivenAgainAndNoneLeftIsAnError)
+TEST_F(KuvionpiirtoTest, ADeletedKeyIsNotGivenAgainAndNoneLeftIsAnError)
 {
+    const auto kolmio = [](MapDatabase& kartta, const QString& id) {
+        kartta.setCurrentLayer("LOHKOT");
+        kartta.beginPolygon(id, 7, {});
+        kartta.addVertex(0, 0);
+        kartta.addVertex(50, 0);
+        kartta.addVertex(0, 50);
+        kartta.closePolygon(id);
+    };
     {
         MapDatabase kartta = MapDatabase::open(polku);
-        kartta.setCurrentLayer("LOHKOT");
-        for (int i = 0; i <= 5; ++i) {
-            const QString id = QString("F000000%1").arg(i);
-            kartta.beginPolygon(id, 7, {});
-            kartta.addVertex(i * 100, 0);
-            kartta.addVertex(i * 100 + 50, 0);
-            kartta.addVertex(i * 100, 50);
-            kartta.closePolygon(id);
-        }
+        for (int i = 0; i <= 5; ++i)
+            kolmio(kartta, QString("F000000%1").arg(i));
     }
     ASSERT_TRUE(basKartta::PoistaKohde(polku, "F0000003"));
     for (int i = 0; i < 3; ++i)
         ohjain.point(i, i * i);
     ohjain.cancel();
-    EXPECT_EQ(kuvio(), "F0000003");
+    EXPECT_EQ(kuvio(), "F0000006");
 
-    EXPECT_EQ(basKartta::EnsimmainenVapaaTunnus([](int numero) { return numero < 9'999'998; }), "F9999998");
+    // F9999998 is the last key given; after it none is left.
+    {
+        MapDatabase kartta = MapDatabase::open(polku);
+        kolmio(kartta, "F9999997");
+    }
+    for (int i = 0; i < 3; ++i)
+        ohjain.point(i, i * i);
+    ohjain.cancel();
+    EXPECT_EQ(kuvio(), "F9999998");
+    ASSERT_TRUE(basKartta::PoistaKohde(polku, "F9999998"));
     for (int i = 0; i < 3; ++i)
         ohjain.point(i, i * i);
     ohjain.cancel();
     loki.clear();
-    EXPECT_EQ(kuvio("LOHKOT", [](int) { return true; }), QString());
+    EXPECT_EQ(kuvio(), QString());
     ASSERT_EQ(esitys.messages.size(), 1);
     EXPECT_TRUE(esitys.messages.at(0).text.contains("Kartta")) << esitys.messages.at(0).text.toStdString();
-    EXPECT_EQ(kohteet(polku).size(), 6);
+    EXPECT_EQ(kohteet(polku).size(), 7);
     EXPECT_FALSE(tyotiedostoja());
 }
 

@@ -1,8 +1,11 @@
 #include "maps/Kuviotyokalut.h"
+#include "maps/Kartantyhjennys.h"
 #include "maps/KarttaMalli.h"
 #include "maps/Karttakohteet.h"
 #include "maps/Karttatietokanta.h"
 #include "maps/Kulmakuviot.h"
+#include "maps/Kuvioavain.h"
+#include "maps/Kuvionpiirto.h"
 #include "maps/Otsikkotietueet.h"
 #include "maps/TestiSuunnitelma.h"
 #include "platform/mapcad/MapFormat.h"
@@ -260,12 +263,120 @@ TEST_F(KuviotyokalutTest, ASplitReopenedAndMergedKeepsTheAreaAndTheNodes)
     ohjain.point(5, 40);
     esitys.answer(Answer::Yes);
     ASSERT_TRUE(tyokalut->cmdYhdista_Click());
-    ASSERT_EQ(kuviot(polku), (QStringList{"F0000001", "F0000002", "F0000000"}));
-    const Kulmat yhdistetty = kulmat(polku, "F0000000");
+    // The key of the parcel split is not given again.
+    ASSERT_EQ(kuviot(polku), (QStringList{"F0000001", "F0000002", "F0000005"}));
+    const Kulmat yhdistetty = kulmat(polku, "F0000005");
     EXPECT_NEAR(ala(yhdistetty), ala(vino), 1e-9 * ala(vino));
     EXPECT_EQ(yhdistetty.size(), 6u);
     EXPECT_NE(std::find(yhdistetty.begin(), yhdistetty.end(), osa1[0]), yhdistetty.end());
     EXPECT_NE(std::find(yhdistetty.begin(), yhdistetty.end(), osa1[1]), yhdistetty.end());
 }
+
+// Every command that makes a polygon, on a map that has lost keys, as a map
+// made by an earlier version (no mark of the keys given) that this one deletes
+// from: the new polygon takes a key the map never had, so that a plan's link
+// to a deleted polygon never names the new one.
+enum class AvaimenPoisto { Suurin, Keskimmainen, Tyhjennys };
+enum class KuvionTekija { Piirra, Jaa, Yhdista };
+
+class UusiKuvioavainTest : public KuviotyokalutTest,
+                           public ::testing::WithParamInterface<std::tuple<AvaimenPoisto, KuvionTekija>> {
+protected:
+    // A polygon stored under the key the map gives, as drawing stores it.
+    void lisaa(const Kulmat& kulmat)
+    {
+        MapDatabase kartta = MapDatabase::open(polku);
+        const QString id = basKartta::UusiKuvioavain(kartta).value_or(QString());
+        ASSERT_FALSE(id.isEmpty());
+        kuvio(kartta, "LOHKOT", id, kulmat);
+        kaytetyt << id;
+    }
+
+    // F0000000 to F0000002 of the fixture and C, F0000003, beside B.
+    QStringList kaytetyt{"F0000000", "F0000001", "F0000002", "F0000003"};
+};
+
+TEST_P(UusiKuvioavainTest, TheNewPolygonTakesAKeyTheMapNeverHad)
+{
+    const auto [poisto, komento] = GetParam();
+    {
+        MapDatabase kartta = MapDatabase::open(polku);
+        kuvio(kartta, "LOHKOT", "F0000003", {{300, 0}, {400, 0}, {400, 100}, {300, 100}});
+    }
+    switch (poisto) {
+    case AvaimenPoisto::Suurin:
+        ASSERT_TRUE(basKartta::PoistaKohde(polku, "F0000003"));
+        break;
+    case AvaimenPoisto::Keskimmainen:
+        ASSERT_TRUE(basKartta::PoistaKohde(polku, "F0000002"));
+        break;
+    case AvaimenPoisto::Tyhjennys:
+        esitys.answer(Answer::Yes); // "Poistetaanko kaikki seuraavat kartan merkinnät: ..."
+        esitys.answer(Answer::Yes); // "Poistamista ei voi peruuttaa. Jatketaanko?"
+        ASSERT_TRUE(
+            maps::TyhjennaKartta(ohjain, polku, {true, false, false, false, false, false, false}, &suunnitelma));
+        ASSERT_TRUE(kuviot(polku).isEmpty());
+        esitys.clearAnswers();
+        lisaa(A);
+        lisaa(B);
+        break;
+    }
+    malli->AvaaMaarattyKartta(polku);
+    esitys.messages.clear();
+    const QStringList ennen = kuviot(polku);
+
+    switch (komento) {
+    case KuvionTekija::Piirra: {
+        for (auto [x, y] : {std::pair{300.0, 150.0}, {400.0, 150.0}, {400.0, 200.0}})
+            ohjain.point(x, y);
+        ohjain.cancel();
+        basKartta::Piirtonaytto naytto;
+        naytto.tulos.HyvaksyPintaAla = [](double, double, std::optional<double>, const QString&, bool) { return true; };
+        bool keskeytetty = false;
+        EXPECT_FALSE(basKartta::PiirraKuvio(polku, "LOHKOT", ohjain, keskeytetty, naytto).isEmpty());
+        break;
+    }
+    case KuvionTekija::Jaa:
+        ohjain.point(10, 10);
+        ohjain.point(50, 0.01);
+        ohjain.point(50, 99.99);
+        esitys.answer(Answer::Yes);
+        ASSERT_TRUE(tyokalut->cmdJaa_Click());
+        break;
+    case KuvionTekija::Yhdista:
+        ohjain.point(10, 10);
+        ohjain.point(150, 50);
+        esitys.answer(Answer::Yes);
+        ASSERT_TRUE(tyokalut->cmdYhdista_Click());
+        break;
+    }
+
+    QStringList uudet;
+    for (const QString& id : kuviot(polku)) {
+        if (!ennen.contains(id))
+            uudet << id;
+    }
+    const qsizetype odotettu = komento == KuvionTekija::Jaa ? 2 : 1;
+    ASSERT_EQ(uudet.size(), odotettu) << esitys.texts().join("\n").toStdString();
+    // One above the highest key the map ever had, each new one after the other.
+    int seuraava = kaytetyt.last().mid(1).toInt() + 1;
+    for (const QString& id : uudet) {
+        EXPECT_FALSE(kaytetyt.contains(id)) << id.toStdString();
+        EXPECT_EQ(id, basKartta::KuvionTunnus(seuraava++));
+    }
+}
+
+std::string uudenAvaimenTapaus(const ::testing::TestParamInfo<std::tuple<AvaimenPoisto, KuvionTekija>>& tapaus)
+{
+    static const char* const poistot[] = {"DeletedHighestKey", "DeletedMiddleKey", "ClearedMap"};
+    static const char* const komennot[] = {"Draw", "Split", "Merge"};
+    return std::string(poistot[int(std::get<0>(tapaus.param))]) + "_" + komennot[int(std::get<1>(tapaus.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Poistot, UusiKuvioavainTest,
+    ::testing::Combine(::testing::Values(AvaimenPoisto::Suurin, AvaimenPoisto::Keskimmainen, AvaimenPoisto::Tyhjennys),
+                       ::testing::Values(KuvionTekija::Piirra, KuvionTekija::Jaa, KuvionTekija::Yhdista)),
+    uudenAvaimenTapaus);
 
 } // namespace

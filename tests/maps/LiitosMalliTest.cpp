@@ -287,6 +287,35 @@ TEST_F(LiitosMalliTest, WhichParcelCentresAndBlinksAndADeletedPolygonOffersToDro
     EXPECT_FALSE(suunnitelma.mcolKarttojenLiitokset().OnkoALohkoLiitetty(3));
 }
 
+// Two plans linked to one map, as a copy of a plan keeps its links: the other
+// plan deletes Alapelto's polygon and draws a new parcel elsewhere. This plan's
+// link to the deleted polygon is found missing, never moved to the new parcel.
+TEST_F(LiitosMalliTest, ALinkToAPolygonAnotherPlanDeletedStaysMissingAfterItDrawsAnew)
+{
+    {
+        platform::mapcad::MapDatabase k = platform::mapcad::MapDatabase::open(kartanPolku);
+        testing_support::nelio(k, "LOHKOT", "F0000000", 0, 200, 50);
+    }
+    liita(1, kartanPolku, "F0000001");
+    liita(3, kartanPolku, "F0000003");
+    ASSERT_TRUE(basKartta::PoistaKohde(kartanPolku, "F0000001"));
+    EXPECT_EQ(testing_support::piirraLohko(kartanPolku, {{100, 200}, {200, 200}, {200, 250}}), "F0000010");
+
+    malli().valitse(true, 0, true);
+    esitys.answer(Answer::Ok);
+    esitys.answer(Answer::No);
+    malli().cmdVilkutaLohkoa_Click();
+    EXPECT_EQ(esitys.texts(),
+              (QStringList{"Kuvion keskipiste ei löydy.",
+                           "Liitettyä lohkoa ei löydy kartalta (lohko on poistettu). Puretaanko liitos?"}));
+    EXPECT_EQ(kartta.calls.count("pause 100"), 0);
+    qint32 avain = 1;
+    QString polku;
+    QString id;
+    ASSERT_TRUE(suunnitelma.mcolKarttojenLiitokset().PalautaLiitetynKentat(avain, polku, id));
+    EXPECT_EQ(id, "F0000001");
+}
+
 TEST_F(LiitosMalliTest, ALinkToAnotherMapIsNotSearched)
 {
     liita(2, toinenKartta, "F0000001");

@@ -3,13 +3,16 @@
 #include "maps/KartanPolut.h"
 #include "maps/KartanSuunnitelma.h"
 #include "maps/Karttatietokanta.h"
+#include "maps/Kuvionpiirto.h"
 #include "maps/Liitoskuviot.h"
 #include "maps/Otsikkotietueet.h"
 #include "state/GLOBAL.h"
 #include "support/Bitmaps.h"
+#include "support/RecordingMapControl.h"
 #include "support/TestFolder.h"
 
 #include <QDir>
+#include <QPointF>
 #include <QQueue>
 
 namespace testing_support {
@@ -84,6 +87,20 @@ inline QString teeLiitoskartta(const TestFolder& kansio, const QString& tila = "
         nelio(kartta, "LOHKOT", QString("F000000%1").arg(i), (i - 1) * 100, 0, 100);
     nelio(kartta, "ESTEET", "F0000009", 10, 10, 5);
     return polku;
+}
+
+// A parcel drawn with the polygon tool and accepted, as the map window of
+// another plan of the same map draws it: the key it was stored under.
+inline QString piirraLohko(const QString& polku, const QList<QPointF>& kulmat)
+{
+    RecordingMapControl ohjain;
+    for (const QPointF& kulma : kulmat)
+        ohjain.point(kulma.x(), kulma.y());
+    ohjain.cancel();
+    basKartta::Piirtonaytto naytto;
+    naytto.tulos.HyvaksyPintaAla = [](double, double, std::optional<double>, const QString&, bool) { return true; };
+    bool keskeytetty = false;
+    return basKartta::PiirraKuvio(polku, "LOHKOT", ohjain, keskeytetty, naytto);
 }
 
 // Picking by script: each click gives the items listed, and a click beyond the

@@ -380,6 +380,27 @@ TEST_F(OsoituskarttaTest, APolygonWithoutALinkOrWithoutItsParcelListedIsTold)
     EXPECT_EQ(ilme("F0000002"), "7 7 1");
 }
 
+// Another plan of the same map deletes Alapelto's polygon and draws a new
+// parcel elsewhere: a pick of the new parcel selects nothing in this plan.
+TEST_F(OsoituskarttaTest, AParcelDrawnAfterALinkedPolygonWasDeletedIsNotTheLinkedParcel)
+{
+    lisaaKuvio(pelto, "F0000000", 200, 110, 30);
+    liita(1, pelto, "F0000001");
+    liita(2, pelto, "F0000002");
+    ASSERT_TRUE(basKartta::PoistaKohde(pelto, "F0000001"));
+    EXPECT_EQ(testing_support::piirraLohko(pelto, {{0, 110}, {100, 110}, {100, 145}}), "F0000010");
+    osoita();
+
+    napsauta(60, 120);
+    EXPECT_EQ(esitys.texts(), QStringList{EiLiitetty});
+    EXPECT_TRUE(suunnitelma.valitut.isEmpty());
+    // Kotipelto's polygon is still picked.
+    esitys.messages.clear();
+    napsauta(150, 50);
+    EXPECT_EQ(suunnitelma.valitut, QList<qint32>{2});
+    EXPECT_TRUE(esitys.messages.isEmpty()) << esitys.texts().join("\n").toStdString();
+}
+
 TEST_F(OsoituskarttaTest, AStoredPlanInThePlannedViewLeavesTheParcelRedAfterAnotherPick)
 {
     liitaKaikki();

@@ -3,7 +3,9 @@
 #include "common/ScopedEnvironment.h"
 #include "maps/KartanPolut.h"
 #include "maps/Karttakansiot.h"
+#include "maps/Karttakohteet.h"
 #include "maps/Karttatietokanta.h"
+#include "maps/Kuvioavain.h"
 #include "maps/Otsikkotietueet.h"
 #include "maps/TestiSuunnitelma.h"
 #include "platform/mapcad/BitmapHeader.h"
@@ -484,6 +486,40 @@ TEST_F(UusiKarttaMalliTest, OnlyAWholeMapOfOursIsRestored)
     EXPECT_EQ(esitys.texts().at(1), "Palautettava tiedosto on tällä hetkellä ohjelman käytössä. Palauttaminen "
                                     "tuhoaa nykyisen kartan. Haluatko todella jatkaa?");
     EXPECT_TRUE(malli.rbAlaKaytaEntista());
+}
+
+// The keys a map has given travel with it: a backup restored into another
+// farm gives no key of a polygon deleted before the backup.
+TEST_F(UusiKarttaMalliTest, ABackupRestoredKeepsTheKeysTheMapHasGiven)
+{
+    {
+        platform::mapcad::MapDatabase k = platform::mapcad::MapDatabase::open(kartta);
+        k.setCurrentLayer("LOHKOT");
+        for (const QString id : {"F0000000", "F0000001", "F0000002"}) {
+            k.beginPolygon(id, 7, {});
+            k.addVertex(0, 0);
+            k.addVertex(10, 0);
+            k.addVertex(0, 10);
+            k.closePolygon(id);
+        }
+    }
+    ASSERT_TRUE(basKartta::PoistaKohde(kartta, "F0000002"));
+    QDir().mkpath(kansio.path("levy"));
+    QDir().mkpath(juuri() + "/toinen");
+    UusiKarttaMalli malli = hallinta();
+    malli.valitseTila(int(malli.tilat().indexOf("maki")));
+    valinta = kansio.path("levy/PELTO.dbf");
+    malli.cmdKopioi();
+    malli.valitseTila(int(malli.tilat().indexOf("toinen")));
+    esitys.answer(Answer::No); // "Palautatko varmuuskopion levykkeeltä?"
+    malli.cmdPalauta();
+    ASSERT_TRUE(QFile::exists(juuri() + "/toinen/PELTO.dbf")) << esitys.texts().join("\n").toStdString();
+
+    for (const QString& polku : {kartta, juuri() + "/toinen/PELTO"}) {
+        SCOPED_TRACE(polku.toStdString());
+        platform::mapcad::MapDatabase k = platform::mapcad::MapDatabase::open(polku);
+        EXPECT_EQ(basKartta::UusiKuvioavain(k).value_or("ei"), "F0000003");
+    }
 }
 
 TEST_F(UusiKarttaMalliTest, ChoosingAsksForAFarmAndAMapAndNeedsOne)

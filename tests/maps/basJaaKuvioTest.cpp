@@ -3,6 +3,7 @@
 #include "maps/Karttatietokanta.h"
 #include "maps/Kulmakuviot.h"
 #include "maps/Kuvioavain.h"
+#include "maps/Otsikkotietueet.h"
 #include "platform/db/Error.h"
 #include "platform/mapcad/MapFormat.h"
 #include "support/RecordingPresenter.h"
@@ -266,16 +267,71 @@ TEST(YhdistaKuviot, TheSamePolygonTwiceLeavesNoOutline)
 
 using KuvioavainTest = KartallaTest;
 
-TEST_F(KuvioavainTest, TheFirstFreeKeyFillsGapsAndPassesOverOtherIds)
+// The mark V/7 as stored: its VX1, or "ei" when the map has none.
+QString kuvioavainMerkki(MapDatabase& kartta)
 {
-    EXPECT_EQ(basKartta::EnsimmainenVapaaKuvioavain(kartta).value_or(QString()), "F0000000");
-    for (const char* id : {"F0000000", "F0000001", "F0000002", "F0000004", "F00003", "K1"})
+    basKartta::Otsikkotietue merkki;
+    if (!basKartta::LueOtsikkotietue(kartta, basKartta::KuvioavainOtsikko, merkki))
+        return "ei";
+    return merkki.VX1.trimmed();
+}
+
+TEST_F(KuvioavainTest, ANewKeyIsAboveEveryKeyTheMapHasGivenOrHolds)
+{
+    struct Tapaus {
+        const char* mika;
+        QStringList kuviot;  // drawn as an earlier version drew them, without the mark
+        QString merkki;      // V/7 written beforehand, none when empty
+        QStringList poistot; // marked deleted, not yet packed
+        QString avain;
+    };
+    const Tapaus tapaukset[] = {
+        {"a new map", {}, {}, {}, "F0000000"},
+        {"gaps are not filled, other IDs passed over",
+         {"F0000000", "F0000001", "F0000002", "F0000004", "F00003", "K1", "F12345678"},
+         {},
+         {},
+         "F0000005"},
+        {"a mark above the keys held", {"F0000000"}, "8", {}, "F0000009"},
+        {"a mark below the keys held (an earlier version drew on)", {"F0000000", "F0000004"}, "1", {}, "F0000005"},
+        {"records marked deleted still count", {"F0000000", "F0000006"}, {}, {"F0000006"}, "F0000007"},
+    };
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.mika);
+        const QString toinen = basKartta::LuoUusiKartta(QString("K%1").arg(&t - tapaukset), kansio.path());
+        MapDatabase k = MapDatabase::open(toinen);
+        for (const QString& id : t.kuviot)
+            kuvio(k, "LOHKOT", id, Nelio);
+        if (!t.merkki.isEmpty()) {
+            k.appendRecord();
+            k.setField("SECTION", "V");
+            k.setField("ID", basKartta::KuvioavainOtsikko);
+            k.setField("VX1", t.merkki);
+        }
+        for (const QString& id : t.poistot)
+            k.markEntityDeleted("E", id);
+        EXPECT_EQ(basKartta::UusiKuvioavain(k).value_or("ei"), t.avain);
+        EXPECT_EQ(kuvioavainMerkki(k), QString::number(t.avain.mid(1).toInt()));
+    }
+}
+
+TEST_F(KuvioavainTest, AMapKeepsTheKeysItLosesAndNoKeyIsLeftAfterTheLast)
+{
+    // An earlier version's map: no mark until something is deleted.
+    for (const char* id : {"F0000000", "F0000001", "F0000002"})
         kuvio(kartta, "LOHKOT", id, Nelio);
-    EXPECT_EQ(basKartta::EnsimmainenVapaaKuvioavain(kartta).value_or(QString()), "F0000003");
-    kuvio(kartta, "LOHKOT", "F0000003", Nelio);
-    EXPECT_EQ(basKartta::EnsimmainenVapaaKuvioavain(kartta).value_or(QString()), "F0000005");
-    kartta.deleteEntity("E", "F0000001");
-    EXPECT_EQ(basKartta::EnsimmainenVapaaKuvioavain(kartta).value_or(QString()), "F0000001");
+    EXPECT_EQ(kuvioavainMerkki(kartta), "ei");
+    ASSERT_TRUE(basKartta::PoistaKohde(kartta, "F0000002"));
+    EXPECT_EQ(kuvioavainMerkki(kartta), "2");
+    EXPECT_EQ(basKartta::UusiKuvioavain(kartta).value_or("ei"), "F0000003");
+    // A mark that covers the keys is left as it is.
+    ASSERT_TRUE(basKartta::PoistaKohde(kartta, "F0000000"));
+    EXPECT_EQ(kuvioavainMerkki(kartta), "3");
+
+    kuvio(kartta, "LOHKOT", "F9999997", Nelio);
+    EXPECT_EQ(basKartta::UusiKuvioavain(kartta).value_or("ei"), "F9999998");
+    EXPECT_EQ(basKartta::UusiKuvioavain(kartta).value_or("ei"), "ei");
+    EXPECT_EQ(kuvioavainMerkki(kartta), "9999998");
 }
 
 class KorvaaKuviotTest : public KartallaTest {

@@ -892,7 +892,9 @@ TEST_F(frmKarttaTest, ALinkedParcelPolygonIsSplitAfterANoAndMergedBack)
     EXPECT_EQ(boxes.texts(), QStringList{"Uuden kuvion ala: 1,000 ha\nOnko kuvio oikein?"});
     platform::mapcad::MapDatabase avattu = platform::mapcad::MapDatabase::open(pelto);
     basJaaKuvio::Sivut sivut;
-    EXPECT_EQ(basJaaKuvio::MuunnaKuvioPisteiksi(avattu, "F0000000", sivut, false), 6);
+    // The parcel's key, whose link is gone, is not given to the merged one.
+    EXPECT_EQ(basJaaKuvio::MuunnaKuvioPisteiksi(avattu, "F0000003", sivut, false), 6);
+    EXPECT_FALSE(avattu.seek("EF0000000"));
     EXPECT_FALSE(avattu.seek("EF0000001"));
     EXPECT_FALSE(avattu.seek("EF0000002"));
 }

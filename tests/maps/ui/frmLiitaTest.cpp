@@ -349,12 +349,12 @@ TEST_F(frmLiitaTest, ALinkedParcelSplitInThePlanAndOnTheMapEndsWithOneLinkPerPar
     EXPECT_EQ(boxes.messages[1].text, "Valitse seuraavaksi liitettävän lohkon nimi listasta");
 
     // The plan file read afresh: one link per part, none for the old polygon;
-    // part 1 took the first free key and part 2 the next.
+    // part 1 took the key above every key the map has given and part 2 the next.
     QList<clsKartanAvaimet> liitokset = tallennetut();
     for (clsKartanAvaimet& liitos : liitokset)
         liitos.lKeyKartanAvaimet = 0;
-    EXPECT_EQ(liitokset, (QList<clsKartanAvaimet>{{0, pelto + ".dbf", alapelto, "F0000000"},
-                                                  {0, pelto + ".dbf", alanotko, "F0000004"}}));
+    EXPECT_EQ(liitokset, (QList<clsKartanAvaimet>{{0, pelto + ".dbf", alapelto, "F0000004"},
+                                                  {0, pelto + ".dbf", alanotko, "F0000005"}}));
 }
 
 } // namespace
