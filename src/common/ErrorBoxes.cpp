@@ -1,9 +1,11 @@
 #include "common/ErrorBoxes.h"
 
+#include "common/NumberRules.h"
 #include "common/Presenter.h"
 #include "platform/db/Error.h"
 
 #include <QDir>
+#include <new>
 
 namespace common {
 Failure::Failure(const platform::db::Error& error) : number(error.number()), description(error.description())
@@ -45,6 +47,29 @@ bool NaytaVirheilmoitus(const QString& konteksti, const common::Failure& virhe,
                         const std::optional<QString>& lisateksti)
 {
     return NaytaVirheilmoitus(konteksti, virhe.description, virhe.number, lisateksti);
+}
+
+bool NaytaPoikkeus(const QString& konteksti, std::exception_ptr virhe, const QString& tiedosto)
+{
+    const common::Failure tunnettu = [&]() -> common::Failure {
+        try {
+            std::rethrow_exception(virhe);
+        } catch (const common::NumberOverflow& e) {
+            return {common::NumberOverflow::number, QString::fromUtf8(e.what())};
+        } catch (const platform::db::Error& e) {
+            return e;
+        } catch (const std::bad_alloc&) {
+            return {7, "Muisti ei riitä"};
+        } catch (const std::exception& e) {
+            return {5, QString::fromUtf8(e.what())};
+        } catch (...) {
+            return {5, "Tuntematon virhe"};
+        }
+    }();
+    // A description that names the file already needs no second mention of it.
+    if (tiedosto.isEmpty() || tunnettu.description.contains(tiedosto))
+        return NaytaVirheilmoitus(konteksti, tunnettu);
+    return NaytaVirheilmoitus(konteksti, tunnettu, common::tiedostorivi(tiedosto));
 }
 
 } // namespace PERUS

@@ -3,6 +3,7 @@
 #include "common/Failure.h"
 
 #include <QString>
+#include <exception>
 #include <optional>
 
 // The three boxes every failure is reported in. Each returns false so that a
@@ -26,6 +27,11 @@ bool NaytaVirheilmoitus(const QString& konteksti, const QString& kuvaus, qint32 
                         const std::optional<QString>& lisateksti = std::nullopt);
 bool NaytaVirheilmoitus(const QString& konteksti, const common::Failure& virhe,
                         const std::optional<QString>& lisateksti = std::nullopt);
+// The program-error box for a failure thrown past the routines that tell their
+// own: its description and number as each kind of failure has them (an overflow
+// 6, a database failure its own, memory 7, anything else 5). With `tiedosto`
+// the box names the file the failed work was on.
+bool NaytaPoikkeus(const QString& konteksti, std::exception_ptr virhe, const QString& tiedosto = QString());
 
 } // namespace PERUS
 

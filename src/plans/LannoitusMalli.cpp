@@ -26,6 +26,8 @@
 
 namespace plans {
 
+const QString LannoitusMalli::Avaaminen = "Suunnitelman avaaminen";
+
 LannoitusMalli::LannoitusMalli() : mcolKarttojenLiitokset([this] { return lohkorivit_; })
 {
 }
@@ -160,6 +162,23 @@ bool LannoitusMalli::varaa(const QString& polku)
 }
 
 bool LannoitusMalli::lue(const LohkoLuettu& lohkoLuettu)
+{
+    const QString polku = pubDBPolku;
+    try {
+        return luePidetty(lohkoLuettu);
+    } catch (...) {
+        // A failure thrown past the readers (a figure the arithmetic cannot take, a
+        // step told of each parcel) is told as the program error it is, and the plan
+        // goes as a refused one does: its read rolled back, nothing written, the
+        // lock released, for the plan or another to be opened again.
+        PERUS::NaytaPoikkeus(Avaaminen, std::current_exception(), polku);
+        if (pubDBPolku == polku)
+            sulje({}, {}, false);
+        return false;
+    }
+}
+
+bool LannoitusMalli::luePidetty(const LohkoLuettu& lohkoLuettu)
 {
     const QString polku = pubDBPolku;
     GLOBAL::State& tila = GLOBAL::state();

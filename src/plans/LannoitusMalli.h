@@ -43,8 +43,9 @@ public:
     // Opens the plan for writing and reads it: the lock, the parcels (each handed
     // to lohkoLuettu as it is read, in name order, and listed once all are read),
     // the map links, the ledger pages, the memos, the planning method and the
-    // version. False after a refusal or a failed read, which has been told; the
-    // plan is then closed again, unchanged, with no lines listed. The same when
+    // version. False after a refusal or a failed read, which has been told (a
+    // failure thrown while it reads among them); the plan is then closed again,
+    // unchanged, with no lines listed and its lock released. The same when
     // lohkoLuettu stops the reading, but then nothing has been told.
     bool avaa(const QString& polku, const LohkoLuettu& lohkoLuettu = {});
     // The steps of the open, for a window that shows itself and asks in between:
@@ -53,6 +54,8 @@ public:
     // reading found them stale (an opening stopped before writes nothing).
     bool varaa(const QString& polku);
     bool lue(const LohkoLuettu& lohkoLuettu = {});
+    // What the program-error box of a failure thrown while a plan opens names.
+    static const QString Avaaminen;
     void korjaaKaytetytMaarat();
     bool onAuki() const { return bool(lukko_); }
     bool onLukittu() const { return bool(lukko_); }
@@ -210,6 +213,8 @@ public:
     std::function<void()> poistonViimeinenVaihe;
 
 private:
+    // The reading of a held plan; a failure may be thrown through it.
+    bool luePidetty(const LohkoLuettu& lohkoLuettu);
     void pidaTilatiedot(const QString& nimi, const QString& tiltu, qint16 viljelyvyohyke, qint16 laidunvyohyke);
     // The write of both ledger rows; throws on failure.
     void kirjoitaKirjanpitorivit();

@@ -1,6 +1,7 @@
 // The plan window's commands on its model, without a window.
 #include "plans/LannoitusMalli.h"
 
+#include "common/NumberRules.h"
 #include "plandb/KartanAvaimet.h"
 #include "plandb/Kasvisuunnitelmat.h"
 #include "plandb/Kirjoitussuoja.h"
@@ -346,6 +347,36 @@ TEST_F(LannoitusMalliTest, AMemoComingBackAsItWasKeepsTheFilesText)
     ASSERT_TRUE(malli.avaa(plan));
     malli.sulje("Kalkitus\nsyksyllä.", "Ojat");
     EXPECT_EQ(muistiot(), (QVariantList{ennen[0], "Ojat"}));
+}
+
+// A failure thrown while the plan is read, past the readers that tell their own
+// (here by the step told of each parcel), is told naming the file, and leaves
+// the plan as a refused one: unheld, its lock file gone, the file unchanged, and
+// open to the next opening.
+TEST_F(LannoitusMalliTest, AFailureThrownWhileAPlanIsReadIsToldAndLeavesItUnheldAndUnchanged)
+{
+    platform::db::Database::closeIdle();
+    const QString ennen = testing_support::databaseContent(plan);
+    EXPECT_FALSE(malli.avaa(plan, [](const plans::AvattuLohko& lohko) {
+        if (lohko.jarjestysnumero == 2)
+            throw common::NumberOverflow();
+        return true;
+    }));
+    EXPECT_EQ(boxes.texts(), QStringList{"Virhe ohjelman toiminnassa lomakkeella 'Suunnitelman avaaminen'. \n"
+                                         "Kuvaus: Ylivuoto\nVirheen numero: 6\nTiedosto: " +
+                                         plan});
+    EXPECT_FALSE(malli.onLukittu());
+    EXPECT_TRUE(malli.pubDBPolku.isEmpty());
+    EXPECT_TRUE(malli.lohkorivit().isEmpty());
+    EXPECT_EQ(GLOBAL::state().LannoiteTaulukko.size(), 1);
+    EXPECT_FALSE(QFileInfo::exists(plandb::PlanLock::lockFilePath(plan)));
+    platform::db::Database::closeIdle();
+    EXPECT_EQ(testing_support::databaseContent(plan), ennen);
+
+    boxes.messages.clear();
+    ASSERT_TRUE(malli.avaa(plan));
+    EXPECT_EQ(malli.lohkorivit().size(), 2);
+    EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("\n").toStdString();
 }
 
 // One commit for the ledger page, the parcel's rows and the map links: a

@@ -3,6 +3,7 @@
 // carried out once the opening has stopped.
 #include "plans/ui/frmLannoitus.h"
 
+#include "common/ErrorBoxes.h"
 #include "common/Ohjelmatiedot.h"
 #include "common/Tiedostot.h"
 #include "common/ui/Edistyminen.h"
@@ -18,14 +19,25 @@
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 
 bool frmLannoitus::VanhaLannoituslomake(const QString& tiedostonimi)
 {
-    // The progress window lets events through, the end of the session among
-    // them: the window and its model stay while the opening is on the stack.
-    avautuu_ = true;
-    const bool avattu = avaaJaNayta(tiedostonimi);
-    avautuu_ = false;
+    bool avattu = false;
+    {
+        // The progress window lets events through, the end of the session among
+        // them: the window and its model stay while the opening is on the stack,
+        // and no longer, however the opening ends.
+        avautuu_ = true;
+        const auto avattiin = qScopeGuard([this] { avautuu_ = false; });
+        try {
+            avattu = avaaJaNayta(tiedostonimi);
+        } catch (...) {
+            // A failure thrown at any step (reading, filling the window, the farm's
+            // questions) ends the opening as a refused plan does.
+            PERUS::NaytaPoikkeus(plans::LannoitusMalli::Avaaminen, std::current_exception(), pubDBPolku);
+        }
+    }
     if (avattu)
         return true;
     // Whatever failed has told the user already; a close asked meanwhile is done now.
@@ -60,6 +72,7 @@ bool frmLannoitus::avaaJaNayta(const QString& tiedostonimi)
     // painted once, with the list filled and its parcel chosen, not in between.
     setUpdatesEnabled(false);
     {
+        const auto piirretaan = qScopeGuard([this] { setUpdatesEnabled(true); });
         // Until the parcels are listed, a click or a key reaches no window, not even
         // afterwards; a long opening shows how far it has come.
         common::ui::Syotteensulku sulku;
@@ -87,7 +100,6 @@ bool frmLannoitus::avaaJaNayta(const QString& tiedostonimi)
             varastovalikot_->TaytaVarastolista();
         }
     }
-    setUpdatesEnabled(true);
     // Closed while the plan was being read: the opening stops, nothing written.
     if (!luettu || suljettava())
         return false;

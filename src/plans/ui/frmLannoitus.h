@@ -73,7 +73,9 @@ public:
     // plan is read, the user's clicks and keys are dropped, and a long read shows
     // how far it has come. A close asked while the plan opens (the end of the
     // session) stops the opening at its next parcel or question, with nothing of
-    // the plan written, and is carried out once the opening has returned.
+    // the plan written, and is carried out once the opening has returned. A
+    // failure thrown at any step is told and ends the opening as a refusal does:
+    // false, the plan closed and its lock released; nothing is thrown from here.
     bool VanhaLannoituslomake(const QString& tiedostonimi = {});
     // Makes sure the window holds the farm data, asking for them when the plan has
     // none; false when the user cancelled or a write failed (reported).

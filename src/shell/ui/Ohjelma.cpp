@@ -2,6 +2,7 @@
 
 #include "calculators/ui/Calculator.h"
 #include "calculators/ui/frmLaskin.h"
+#include "common/ErrorBoxes.h"
 #include "common/Ohjelmatiedot.h"
 #include "common/ui/EarlySplash.h"
 #include "common/ui/Ikkunat.h"
@@ -17,6 +18,7 @@
 #include "fertilisers/ui/frmLannoitehinnat.h"
 #include "plandb/Lannoitteet.h"
 #include "plandb/Suunnitelmalista.h"
+#include "plans/LannoitusMalli.h"
 #include "plans/ui/frmLannoitus.h"
 #include "plans/ui/frmSuunMuutos.h"
 #include "plans/ui/frmSuunnitelmanVersio.h"
@@ -125,7 +127,17 @@ bool Ohjelma::avaaSuunnitelma(const QString& polku)
     const bool aloitusNakyvissa = aloitus_ && aloitus_->Visible();
     if (aloitusNakyvissa)
         aloitus_->Piilota();
-    const bool avattu = avaaLannoitusikkunaan(polku);
+    bool avattu = false;
+    try {
+        avattu = avaaLannoitusikkunaan(polku);
+    } catch (...) {
+        // The plan window tells and undoes its own failures; one thrown on the way
+        // (the crop forms made, the plan before closed, the menus put up) is told
+        // here, and the plan goes as a refused one does, whatever had opened.
+        PERUS::NaytaPoikkeus(plans::LannoitusMalli::Avaaminen, std::current_exception(), polku);
+        if (lannoitus_)
+            lannoitus_->Unload();
+    }
     if (avattu && aloitus_)
         aloitus_->Piilota();
     else if (!avattu && aloitusNakyvissa && !aloitus_->Visible())

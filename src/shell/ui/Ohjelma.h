@@ -41,7 +41,8 @@ public:
 
     // Opens a plan in the plan window, closing the plan open before; without a
     // path the user picks one. True when the plan is open. Every way of opening
-    // a plan comes here: the start window is out of sight while the plan is open.
+    // a plan comes here: the start window is out of sight while the plan is open,
+    // and back as it was after any failure, a thrown one too (told here).
     bool avaaSuunnitelma(const QString& polku = {});
     // Runs the new-plan wizard; the plan made is registered and opened.
     void teeUusiSuunnitelma();

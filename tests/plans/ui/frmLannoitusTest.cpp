@@ -1,5 +1,6 @@
 #include "plans/ui/frmLannoitus.h"
 #include "calculators/ui/frmLaskin.h"
+#include "common/NumberRules.h"
 #include "common/Ohjelmatiedot.h"
 #include "common/Presenter.h"
 #include "common/ui/Edistyminen.h"
@@ -22,6 +23,7 @@
 #include "crops/ui/frmNaytaVilja.h"
 #include "crops/ui/frmNurmet.h"
 #include "crops/ui/frmOmatRavinteet.h"
+#include "fertilisers/basVirheellinenLannoite.h"
 #include "fertilisers/ui/frmLannoitevarastot.h"
 #include "fertilisers/ui/frmVarastoikkuna.h"
 #include "manure/ui/frmLanta.h"
@@ -529,6 +531,79 @@ TEST_F(frmLannoitusTest, PlansThatCannotBeOpenedLeaveNoLockAndNoPath)
         poistetut();
     }
     EXPECT_FALSE(QFile::exists(puuttuva)) << "no file is made for a missing plan";
+}
+
+// A failure thrown at any step of the opening, before the window is filled or
+// after, ends it as a refused plan does: told once, naming the file; the window
+// gone, the plan unheld with its lock file gone, the title without it; and the
+// plan opens again once nothing throws.
+TEST_F(frmLannoitusTest, AFailureThrownAtAnyStepOfTheOpeningEndsItAsARefusedPlanDoes)
+{
+    lisaaJokaRyhma();
+    const auto naytaKorjattavat = basVirheellinenLannoite::NaytaKorjattavatLohkot;
+    const auto palauta =
+        qScopeGuard([naytaKorjattavat] { basVirheellinenLannoite::NaytaKorjattavatLohkot = naytaKorjattavat; });
+    // The fixture's answers, and the outdated fertiliser's parcels listed nowhere.
+    const auto vastaamatta = [] {
+        frmLannoitus::KysyTilaJaVyohyke = [](const auto&, QWidget*) {
+            return std::optional<frmLannoitus::TilaJaVyohyke>();
+        };
+        frmLannoitus::KysyVuosi = [](const auto&, QWidget*) { return std::optional<QString>(); };
+        basVirheellinenLannoite::NaytaKorjattavatLohkot = [](const QStringList&, const QString&) {};
+    };
+    const struct {
+        const char* vaihe;
+        std::function<void()> valmistele;
+    } vaiheet[] = {
+        {"the reading, listing the parcels of an outdated fertiliser",
+         [this] {
+             ASSERT_TRUE(TallennaTilatiedot(plan, "Mäkelä", "123", 1, 2, "2026"));
+             db().execute("UPDATE VILJA SET lanNimi0 = 'YM Nurmen NK1 (2009)'");
+             basVirheellinenLannoite::NaytaKorjattavatLohkot = [](const QStringList&, const QString&) {
+                 throw common::NumberOverflow();
+             };
+         }},
+        {"the farm dialog of a plan without farm data, the window filled",
+         [this] {
+             db().execute("DELETE FROM TILA");
+             frmLannoitus::KysyTilaJaVyohyke = [](const auto&, QWidget*) -> std::optional<frmLannoitus::TilaJaVyohyke> {
+                 throw common::NumberOverflow();
+             };
+         }},
+        {"the planning year's question, the window filled",
+         [this] {
+             ASSERT_TRUE(TallennaTilatiedot(plan, "Mäkelä", "123", 1, 2, ""));
+             frmLannoitus::KysyVuosi = [](const auto&, QWidget*) -> std::optional<QString> {
+                 throw common::NumberOverflow();
+             };
+         }},
+    };
+    const QString ylivuoto = "Virhe ohjelman toiminnassa lomakkeella 'Suunnitelman avaaminen'. \nKuvaus: Ylivuoto\n"
+                             "Virheen numero: 6\nTiedosto: " +
+                             plan;
+    for (const auto& v : vaiheet) {
+        SCOPED_TRACE(v.vaihe);
+        boxes.messages.clear();
+        vastaamatta();
+        ASSERT_NO_FATAL_FAILURE(v.valmistele());
+        EXPECT_FALSE(ikkuna->VanhaLannoituslomake(plan));
+        EXPECT_EQ(boxes.texts(), QStringList{ylivuoto});
+        EXPECT_FALSE(lukittu());
+        EXPECT_FALSE(QFile::exists(PlanLock::lockFilePath(plan)));
+        EXPECT_EQ(alue.windowTitle(), common::ohjelmanNimi() + "-lannoitussuunnittelu");
+        poistetut();
+        EXPECT_TRUE(ikkuna.isNull()) << "the window goes as a refused plan's does";
+
+        boxes.messages.clear();
+        ikkuna = new frmLannoitus(alue);
+        vastaamatta();
+        ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan)) << boxes.texts().join("\n").toStdString();
+        EXPECT_EQ(rivit().size(), 5);
+        EXPECT_TRUE(ikkuna->updatesEnabled());
+        ikkuna->Unload();
+        poistetut();
+        ikkuna = new frmLannoitus(alue);
+    }
 }
 
 TEST_F(frmLannoitusTest, ClosingWritesTheAllowedStringAndTheMemos)

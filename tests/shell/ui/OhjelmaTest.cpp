@@ -1,6 +1,7 @@
 #include "shell/ui/Ohjelma.h"
 #include "calculators/ui/Calculator.h"
 #include "common/Clock.h"
+#include "common/NumberRules.h"
 #include "common/Ohjelmatiedot.h"
 #include "common/ui/Ikkunat.h"
 #include "common/ui/WhenShown.h"
@@ -44,6 +45,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
@@ -652,6 +654,95 @@ TEST_F(OhjelmaTest, TheStartWindowComesBackHoweverAPlanCloses)
         EXPECT_TRUE(boxes.texts().filter("Virhe").isEmpty()) << boxes.texts().join("\n").toStdString();
         ohjelma.close();
     }
+}
+
+// A failure thrown while a plan opens (here by the farm's questions, the window
+// filled), however the plan is opened, leaves the program as a refused plan
+// does: the failure told, the start window back, no plan held and no lock file
+// left; another plan opens, and the close box or "Lopeta" ends the program.
+TEST_F(OhjelmaTest, AFailureWhileAPlanOpensLeavesTheProgramAsARefusedPlanDoes)
+{
+    using common_ui_tests::whenShown;
+    using shell::Aloitusikkuna::Uusi;
+    ASSERT_TRUE(QDir().mkpath(userFile("")));
+    // A plan without its planning year, which the opening asks.
+    const QString plan = userFile("Kotitila.s10");
+    const QString toinen = userFile("Toinen.s10");
+    const QString pohja = folder.copyTemplate("pohja.s10");
+    ASSERT_TRUE(QFile::copy(pohja, plan));
+    ASSERT_TRUE(QFile::copy(pohja, toinen));
+    ASSERT_TRUE(basTIEDOSTOT::TallennaTilatiedot(plan, "Kotitila", "", 0, 0, ""));
+    ASSERT_TRUE(basTIEDOSTOT::TallennaTilatiedot(toinen, "Toinen", "", 0, 0, "2026"));
+    ASSERT_TRUE(basTIEDOSTOT::LisaaSuunnitelmalistaan(folder.path("yhta10.db"), "Kotitila", plan));
+    const auto kysyTila = frmLannoitus::KysyTilaJaVyohyke;
+    const auto kysyVuosi = frmLannoitus::KysyVuosi;
+    const auto palauta = qScopeGuard([&] {
+        frmLannoitus::KysyTilaJaVyohyke = kysyTila;
+        frmLannoitus::KysyVuosi = kysyVuosi;
+    });
+    frmLannoitus::KysyTilaJaVyohyke = [](const auto&, QWidget*) -> std::optional<frmLannoitus::TilaJaVyohyke> {
+        throw common::NumberOverflow();
+    };
+    frmLannoitus::KysyVuosi = [](const auto&, QWidget*) -> std::optional<QString> { throw common::NumberOverflow(); };
+
+    // A new plan from the wizard, a name of its own each time, asks its farm data.
+    int uusia = 0;
+    const auto uusi = [&uusia] {
+        whenShown<frmUusiSuunnitelma>([nimi = "Uusi" + QString::number(++uusia)](frmUusiSuunnitelma& d) {
+            vastaaTiedostolla(nimi);
+            d.cmdJatka->click();
+        });
+    };
+    std::vector<Avaustapa> tavat = olemassaOlevanAvaustavat("Kotitila.s10", 1);
+    tavat.push_back({"Uusi...", [&](Ohjelma& o) {
+                         uusi();
+                         o.mnuUusi->trigger();
+                     }});
+    tavat.push_back({"start window's Uusi", [&](Ohjelma& o) {
+                         uusi();
+                         o.aloitusikkuna().imgPainike[Uusi]->click();
+                     }});
+    const struct {
+        const char* tapa;
+        std::function<void(Ohjelma&)> lopeta;
+    } lopetukset[] = {
+        {"the close box", [](Ohjelma& o) { o.close(); }},
+        {"Lopeta", [](Ohjelma& o) { o.mnuLopeta->trigger(); }},
+    };
+    for (const auto& t : tavat) {
+        for (const auto& l : lopetukset) {
+            SCOPED_TRACE(std::string(t.tapa) + ", ended by " + l.tapa);
+            boxes.messages.clear();
+            // The recent plans as given, not as the run before left them.
+            QFile::remove(folder.path("kayttaja/asetukset/ARAVO2.INI"));
+            folder.write("ARAVO2.INI", "12\n12\n7152\n9600\ntiedosto=" + plan.toUtf8() + "\n");
+            Ohjelma ohjelma;
+            ASSERT_EQ(ohjelma.kaynnista(folder.runFolders()), shell::Kaynnistyminen::Valmis);
+            ohjelma.pubAvaaLista = false;
+            ohjelma.show();
+            frmAloitus& aloitus = ohjelma.aloitusikkuna();
+            aloitus.NaytaFrmAloitus();
+            aloitus.lstSuunnitelmat->setCurrentRow(0);
+
+            t.avaa(ohjelma);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(boxes.texts().filter("Kuvaus: Ylivuoto").size(), 1) << boxes.texts().join("\n").toStdString();
+            EXPECT_TRUE(aloitus.Visible()) << "the start window is back";
+            EXPECT_TRUE(ohjelma.lannoitusikkuna() == nullptr || ohjelma.lannoitusikkuna()->pubDBPolku.isEmpty());
+            EXPECT_EQ(QDir(userFile("")).entryList({"*.lock"}, QDir::Files | QDir::Hidden), QStringList());
+            EXPECT_FALSE(ohjelma.windowTitle().contains(".s10")) << ohjelma.windowTitle().toStdString();
+
+            // Another plan opens and closes, and the program ends as asked.
+            ASSERT_TRUE(ohjelma.avaaSuunnitelma(toinen)) << boxes.texts().join("\n").toStdString();
+            ASSERT_NE(ohjelma.lannoitusikkuna(), nullptr);
+            ohjelma.lannoitusikkuna()->cmdSulje->click();
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(aloitus.Visible());
+            l.lopeta(ohjelma);
+            EXPECT_FALSE(ohjelma.isVisible()) << "the program ended";
+        }
+    }
+    EXPECT_EQ(uusia, 4);
 }
 
 // A plan that lacks a table is refused however it is opened: the one disk-error
