@@ -7,7 +7,7 @@
 // is judged by the box's rule as a typed one is, never stored past it.
 //
 // Every window of the table has a row: driven through the window, or named as
-// storing no figure, or named as waiting for its row. The rows lie by area,
+// storing no figure, with why. The rows lie by area,
 // each area in a file of its own (TallennetutLuvut<Alue>.cpp); the test in
 // TallennetutLuvutTest.cpp runs them all and fails on a window of the table
 // that no area names.
@@ -96,14 +96,12 @@ void PrintTo(const Taytto& rivi, std::ostream* out);
 // A dialog that refused its figures stays open for the user to correct them.
 bool yhaAuki(QWidget& w, Ymparisto& y);
 
-// The windows of one area: those driven, those that store no figure (with
-// why), and those that store a record but wait for their row (with what they
-// store).
+// The windows of one area: those driven, and those that store no figure
+// (with why).
 struct Alue {
     std::vector<Tallennus> tallennukset;
     std::vector<Taytto> taytot;
     std::map<QString, const char*> eiTallenna;
-    std::map<QString, const char*> odottaa;
 };
 
 Alue lannoitteet();    // fertilisers, stocks, manure and lime types, the soil card

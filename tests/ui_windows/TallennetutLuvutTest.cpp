@@ -172,9 +172,9 @@ template <class Rivi> std::string rivinNimi(const ::testing::TestParamInfo<Rivi>
 
 class TallennetutLuvut : public Ymparisto {};
 
-// A new window of the table needs a row in one area: driven, storing no
-// figure, or waiting; a row whose window is gone is stale, and a window named
-// twice is named once too often.
+// A new window of the table needs a row in one area: driven, or named as
+// storing no figure; a row whose window is gone is stale, and a window named
+// as storing nothing has no other row.
 TEST_F(TallennetutLuvut, EveryWindowOfTheTableHasARow)
 {
     QStringList rivit;
@@ -184,8 +184,6 @@ TEST_F(TallennetutLuvut, EveryWindowOfTheTableHasARow)
         for (const Taytto& t : a.taytot)
             rivit << t.ikkuna;
         for (const auto& [nimi, miksi] : a.eiTallenna)
-            rivit << nimi;
-        for (const auto& [nimi, mita] : a.odottaa)
             rivit << nimi;
     }
     QStringList puuttuvat;
@@ -202,14 +200,9 @@ TEST_F(TallennetutLuvut, EveryWindowOfTheTableHasARow)
         if (!taulukossa.contains(nimi))
             vanhentuneet << nimi;
     }
-    // A window may be driven both for a store and for a fill; one named as
-    // storing nothing, or as waiting, has no other row.
+    // A window may be driven both for a store and for a fill.
     for (const Alue& a : alueet()) {
         for (const auto& [nimi, miksi] : a.eiTallenna) {
-            if (rivit.count(nimi) > 1)
-                kahdesti << nimi;
-        }
-        for (const auto& [nimi, mita] : a.odottaa) {
             if (rivit.count(nimi) > 1)
                 kahdesti << nimi;
         }
@@ -295,17 +288,6 @@ TEST_P(Taytot, AFigurePastItsBoxIsToldAndNotStored)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ikkunat, Taytot, ::testing::ValuesIn(taytot()), rivinNimi<Taytto>);
-
-// The stores that wait for a row, told as skipped so that the list is seen.
-TEST_F(TallennetutLuvut, StoresWithoutARowYet)
-{
-    QStringList nimet;
-    for (const Alue& a : alueet()) {
-        for (const auto& [nimi, mita] : a.odottaa)
-            nimet << nimi + " (" + mita + ")";
-    }
-    GTEST_SKIP() << "ei vielä riviä: " << nimet.join(", ").toStdString();
-}
 
 } // namespace
 

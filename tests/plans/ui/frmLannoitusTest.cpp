@@ -1909,7 +1909,9 @@ TEST_F(frmLannoitusTest, UusiAddsParcelsOnTheCardAndSelectsTheLastOne)
         // One parcel stored by the card's own "Uusi", the next one by OK.
         taytaKortti(kortti, "Aitta");
         kortti.cmdUusiLohko->click();
-        EXPECT_EQ(kortti.Lohko->text(), "-");
+        // The name box shows "-", cleared for typing once the focus is in it:
+        // at once in the active card, when the card becomes active otherwise.
+        EXPECT_EQ(kortti.Lohko->text(), kortti.Lohko->hasFocus() ? "" : "-");
         EXPECT_EQ(kortti.txtLohTunnus[0]->text(), "123-");
         taytaKortti(kortti, "Kaura \"iso\"");
         kortti.cmdOK->click();
