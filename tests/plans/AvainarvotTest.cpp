@@ -5,6 +5,7 @@
 #include "plandb/PlanValues.h"
 #include "plandb/Yhteenveto.h"
 #include "plans/Lahdesuunnitelma.h"
+#include "plans/SuunMuutosMalli.h"
 #include "plans/Suunnitelmanavaus.h"
 #include "plans/UusiSuunnitelmatiedosto.h"
 #include "plans/Versio9muunnos.h"
@@ -275,6 +276,16 @@ QSet<QString> luetutTaulut(const plandb::TableReads& lukee)
     return nimet;
 }
 
+// Every table of the file: a reader that takes in the plan whole reads them all.
+plandb::TableReads kaikkiTaulut(const QString& polku)
+{
+    plandb::TableReads kaikki;
+    auto t = Database::open(polku).prepare("SELECT name FROM sqlite_master WHERE type = 'table'");
+    while (t.next())
+        kaikki << plandb::TableRead{t.text("name"), {}};
+    return kaikki;
+}
+
 // A way into another plan: a reader that refuses it, or takes it, before any of
 // it is read; the tables it reads.
 struct Toisenlukija {
@@ -406,6 +417,16 @@ protected:
                  return basTIEDOSTOT::LueVuokranantajat(p, peruslohkot, vuokranantajat);
              },
              [](const QString&) { return basTIEDOSTOT::luettavat::LueVuokranantajat(); }},
+            {"a plan registered in the plan list's upkeep",
+             [this](const QString& p) {
+                 SuunMuutosMalli m(folder.path("yhta10.db"), folder.path("tiedot/"), {});
+                 m.NaytaSuunMuutos("", "");
+                 m.valitseToiminto(SuunMuutosMalli::LisaaListaan);
+                 m.asetaNimi("Lisätty");
+                 m.asetaPolku(p);
+                 return m.Hyvaksy() == SuunMuutosMalli::Tulos::Sulje;
+             },
+             kaikkiTaulut},
         };
     }
 
@@ -419,28 +440,48 @@ protected:
         };
         if (muunnettava) {
             // The conversion keeps every table: each value is its readers'.
-            lukijat << Toisenlukija{
-                "the conversion",
-                [this](const QString& p) {
-                    plans::UusiSuunnitelmatiedosto uusi(folder.path("muunnettu.s10"));
-                    plans::Muunnoksentulos tulos;
-                    return plans::MuunnaVersio9(p, uusi, tulos);
-                },
-                [](const QString& p) {
-                    plandb::TableReads kaikki;
-                    auto t = Database::open(p).prepare("SELECT name FROM sqlite_master WHERE type = 'table'");
-                    while (t.next())
-                        kaikki << plandb::TableRead{t.text("name"), {}};
-                    return kaikki;
-                },
-                [](const Arvotapaus& t, const QString& p) {
-                    return plans::MuuntoEiOnnistu(p, plans::EiAvaudu + "\n\n" +
-                                                         QString("%1 (%2)").arg(t.kuvaus()).arg(t.numero()));
-                }};
+            lukijat << Toisenlukija{"the conversion",
+                                    [this](const QString& p) {
+                                        plans::UusiSuunnitelmatiedosto uusi(folder.path("muunnettu.s10"));
+                                        plans::Muunnoksentulos tulos;
+                                        return plans::MuunnaVersio9(p, uusi, tulos);
+                                    },
+                                    kaikkiTaulut,
+                                    [](const Arvotapaus& t, const QString& p) {
+                                        return plans::MuuntoEiOnnistu(
+                                            p, plans::EiAvaudu + "\n\n" +
+                                                   QString("%1 (%2)").arg(t.kuvaus()).arg(t.numero()));
+                                    }};
         }
         return lukijat;
     }
 };
+
+// An earlier version's farm zone kept as a blob reads as no figure: nothing is
+// made of that plan, neither a new plan carried over from it nor its conversion.
+TEST_F(AvainarvotTest, AnEarlierPlansFarmZoneThatIsNoFigureMakesNoPlan)
+{
+    const QString kuvaus = "Taulun TILA sarakkeessa Viljelyvyohyke on arvo, joka ei ole luku";
+    for (const bool yhdeksan : {true, false}) {
+        SCOPED_TRACE(yhdeksan ? "version 9" : "version 8");
+        const QString vanha = yhdeksan ? folder.createVersion9Plan() : folder.createVersion8Plan();
+        Database::open(vanha).execute("UPDATE TILA SET Viljelyvyohyke = x'01'");
+        Database::closeIdle(vanha);
+        boxes.messages.clear();
+        EXPECT_EQ(plans::AvaaLahdesuunnitelma(vanha), nullptr);
+        EXPECT_EQ(boxes.texts(), QStringList{"Levyvirhe. Tiedostoa ei pystytä lukemaan tai tallentamaan.\rTiedosto: " +
+                                             vanha + "\rVirhe nro.  13. \"" + kuvaus + ".\" "});
+        if (!yhdeksan)
+            continue;
+        boxes.messages.clear();
+        plans::UusiSuunnitelmatiedosto uusi(folder.path("muunnettu.s10"));
+        plans::Muunnoksentulos tulos;
+        EXPECT_FALSE(plans::MuunnaVersio9(vanha, uusi, tulos));
+        EXPECT_EQ(boxes.texts(),
+                  QStringList{plans::MuuntoEiOnnistu(vanha, plans::EiAvaudu + "\n\n" + kuvaus + " (13)")});
+        EXPECT_FALSE(QFile::exists(folder.path("muunnettu.s10")));
+    }
+}
 
 // The plan the values are tried in: one of this version, or of an earlier one.
 enum class Lahde { Tama, Versio9, Versio8 };
