@@ -73,6 +73,32 @@ QString pastRange(const QString& name, ColumnType type)
     return {};
 }
 
+// The cheap screen of a column of numbers: true for every value of the column
+// that is text, a blob or past the type's range, and for some others (a text
+// in a column whose texts its reader names itself); each term reads the value
+// once or twice. The row it finds is looked at closely.
+QString screened(const QString& name, ColumnType type)
+{
+    switch (type) {
+    case ColumnType::Integer:
+        return name + " <= -32768.5 OR " + name + " >= 32767.5";
+    case ColumnType::Long:
+        return name + " <= -2147483648.5 OR " + name + " >= 2147483647.5";
+    case ColumnType::Single:
+        return name + " < -3.4028234663852886e38 OR " + name + " > 3.4028234663852886e38";
+    case ColumnType::Boolean:
+    case ColumnType::Double:
+    case ColumnType::Counter:
+        // Every text and blob sorts after every number, and '' before every text.
+        return name + " >= ''";
+    case ColumnType::Text:
+    case ColumnType::Memo:
+    case ColumnType::Date:
+        break;
+    }
+    return {};
+}
+
 // The tables whose rows say which crop table a parcel's plan key names.
 QStringList kasvitaulut()
 {
@@ -134,11 +160,35 @@ void check(const platform::db::Database& plan, const ValueRules& rules)
     const TableDescriptor& table = *rules.table;
     if (!plan.hasTable(table.name))
         return;
+    // A column the file declares as text compares a figure as a text: its screen is the checks themselves.
+    QStringList textColumns;
+    {
+        auto declared = plan.prepare("SELECT name FROM pragma_table_info(?1) WHERE upper(type) LIKE '%CHAR%' OR "
+                                     "upper(type) LIKE '%CLOB%' OR upper(type) LIKE '%TEXT%'");
+        declared.bind(1, table.name);
+        while (declared.next())
+            textColumns << declared.text("name").toLower();
+    }
     QList<Fault> faults;
+    QStringList screen;
     for (const ColumnDescriptor& column : table.columns) {
         if (!plan.hasColumn(table.name, column.name))
             continue;
         const QString name = quoted(column.name);
+        const bool texts = isNumber(column.type) && rules.textsInNumbers;
+        const QString past = pastRange(name, rules.readType(column));
+        if (rules.required.contains(column.name))
+            screen << name + " IS NULL";
+        if (textColumns.contains(column.name.toLower())) {
+            if (texts)
+                screen << "typeof(" + name + ") IN ('text', 'blob')";
+            if (!past.isEmpty())
+                screen << past;
+        } else if (texts || !past.isEmpty()) {
+            screen << screened(name, rules.readType(column));
+        }
+        if (rules.keys.contains(column.name))
+            screen << name + " <> round(" + name + ")";
         const QString where = QString("Taulun %1 sarakkeessa %2 ").arg(table.name, column.name);
         if (rules.required.contains(column.name))
             faults << Fault{name + " IS NULL", platform::db::InvalidUseOfNull, where + "ei ole arvoa (Null)"};
@@ -148,10 +198,13 @@ void check(const platform::db::Database& plan, const ValueRules& rules)
         if (rules.keys.contains(column.name))
             faults << Fault{"typeof(" + name + ") = 'real' AND " + name + " <> round(" + name + ")", TypeMismatch,
                             where + "on arvo, joka ei ole kokonaisluku"};
-        if (const QString past = pastRange(name, rules.readType(column)); !past.isEmpty())
+        if (!past.isEmpty())
             faults << Fault{past, platform::db::Overflow, where + "on arvo, joka ei mahdu ohjelman lukualueelle"};
     }
-    if (!faults.isEmpty()) {
+    // Most plans hold no such value: one cheap pass over the rows tells, and
+    // only a plan that has one is read again to name it.
+    if (!faults.isEmpty() &&
+        plan.prepare("SELECT 1 FROM " + quoted(table.name) + " WHERE " + screen.join(" OR ") + " LIMIT 1").next()) {
         QStringList conditions;
         for (const Fault& f : faults)
             conditions << "(" + f.condition + ")";
