@@ -55,6 +55,22 @@ std::optional<TallennettuSuunnitelma> lueTallennettu(const Database& tietokanta,
                                   rivi.integer("siemenenKaytto")};
 }
 
+// Throws when the stored plan is another parcel's: a row whose own parcel key
+// names another parcel of the plan is never deleted for this one, whatever key
+// this parcel holds. A row of no parcel of the plan is this one's to delete.
+void varmistaOma(const Database& tietokanta, const TallennettuSuunnitelma& suunnitelma, qint32 keyLohko)
+{
+    if (suunnitelma.lohko == keyLohko)
+        return;
+    auto toinen = tietokanta.prepare("SELECT 1 FROM LOHKOT WHERE keyLohko = ?1");
+    toinen.bind(1, suunnitelma.lohko);
+    if (toinen.next())
+        throw platform::db::Error(platform::db::NoCurrentRecord,
+                                  QString("Taulun %1 rivi %2 on toisen lohkon suunnitelma")
+                                      .arg(QLatin1String(suunnitelma.taulu->taulu))
+                                      .arg(suunnitelma.avain));
+}
+
 // The plan's manure spreadings, seed row and crop-protection rows.
 void poistaLapset(const Database& tietokanta, const TallennettuSuunnitelma& s)
 {
@@ -179,9 +195,10 @@ bool TallennaLohkonSuunnitelma(const QString& mikaVuosi, const QString& polku, c
         if (const Kasviryhmanpiirteet* vanhaTaulu = basTIEDOSTOT::kasvitaulu(lohko.text("tauluTamaVuosi"));
             tamaVuosi && vanhaTaulu) {
             vanha = lueTallennettu(tietokanta, *vanhaTaulu, lohko.int32("fKeyTamaVuosi"));
-            if (vanha)
+            if (vanha) {
+                varmistaOma(tietokanta, *vanha, keyLohko);
                 poistaLapset(tietokanta, *vanha);
-            else
+            } else
                 NaytaLevyvirhe({platform::db::NoCurrentRecord, "Nykyistä tietuetta ei ole"});
         }
 
@@ -206,7 +223,7 @@ bool TallennaLohkonSuunnitelma(const QString& mikaVuosi, const QString& polku, c
     }
 }
 
-bool PoistaKasvinSuunnitelma(const QString& polku, const QString& kasvitaulu, qint32 suunnitelmanAvain)
+bool PoistaKasvinSuunnitelma(const QString& polku, const QString& kasvitaulu, qint32 suunnitelmanAvain, qint32 keyLohko)
 {
     const Kasviryhmanpiirteet* taulu = basTIEDOSTOT::kasvitaulu(kasvitaulu);
     if (!taulu)
@@ -217,6 +234,7 @@ bool PoistaKasvinSuunnitelma(const QString& polku, const QString& kasvitaulu, qi
         const auto suunnitelma = lueTallennettu(tietokanta, *taulu, suunnitelmanAvain);
         if (!suunnitelma)
             throw platform::db::Error(platform::db::NoCurrentRecord, "Nykyistä tietuetta ei ole");
+        varmistaOma(tietokanta, *suunnitelma, keyLohko);
         poistaLapset(tietokanta, *suunnitelma);
         poistaRivi(tietokanta, *suunnitelma);
         tapahtuma.commit();

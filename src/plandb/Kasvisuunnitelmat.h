@@ -30,9 +30,12 @@ namespace basTIEDOSTOT {
 // it or, after the failure message, none of it.
 bool TallennaLohkonSuunnitelma(const QString& mikaVuosi, const QString& polku, const QString& kasvitaulu,
                                qint32 keyLohko, Kasvisuunnitelmat& suunnitelmat);
-// Deletes the stored plan with its child rows. A word that names no crop table
-// ("UUSI ", for a parcel without a plan) answers false without a message.
-bool PoistaKasvinSuunnitelma(const QString& polku, const QString& kasvitaulu, qint32 suunnitelmanAvain);
+// Deletes the parcel's stored plan with its child rows. A word that names no
+// crop table ("UUSI ", for a parcel without a plan) answers false without a
+// message; a plan row whose own parcel key names another parcel of the plan is
+// that parcel's: it is not deleted, and the disk-error box says so.
+bool PoistaKasvinSuunnitelma(const QString& polku, const QString& kasvitaulu, qint32 suunnitelmanAvain,
+                             qint32 keyLohko);
 // Reads the stored plan of the word's group with its child rows; false without a
 // message when the word names no crop table or the plan cannot be read.
 bool LueKasvinSuunnitelma(const QString& polku, const QString& kasvitaulu, qint32 suunnitelmanAvain,

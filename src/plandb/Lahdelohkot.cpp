@@ -4,6 +4,7 @@
 #include "common/Presenter.h"
 #include "plandb/Frame.h"
 #include "plandb/PlanSchema.h"
+#include "plandb/PlanValues.h"
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
 
@@ -174,8 +175,10 @@ bool LueSuunnitelmanTila(const QString& polku, QString& nimi, QString& tiltu, QS
 bool OnkoLahdeLuettava(const QString& polku)
 {
     return plandb::levyvirheella(polku, [&] {
-        plandb::checkReads(Database::open(polku, Database::Mode::ReadOnly),
-                           luettavat::LueSuunnitelmanLohkot() + luettavat::LueSuunnitelmanTila());
+        const auto lahde = Database::open(polku, Database::Mode::ReadOnly);
+        const plandb::TableReads lukee = luettavat::LueSuunnitelmanLohkot() + luettavat::LueSuunnitelmanTila();
+        plandb::checkReads(lahde, lukee);
+        plandb::checkReadValues(lahde, lukee);
         return true;
     });
 }

@@ -28,10 +28,10 @@ bool LueSuunnitelmanLohkot(const QString& polku, QList<clsTaseSuunnitelmanLohko>
 bool LueSuunnitelmanTila(const QString& polku, QString& nimi, QString& tiltu, QString& vuosi);
 
 // Whether the plan has what the two readers above read, checked before any of
-// it is read; a plan that lacks a table or a column of it is refused as the
-// plan's own opening refuses it, in the one disk-error box naming the file and
-// what it lacks. What a plan written before some ledger figures existed lacks
-// is no harvest, and is not asked for.
+// it is read; a plan that lacks a table or a column of it, or holds a value of
+// those tables their readers cannot use, is refused as the plan's own opening
+// refuses it, in the one disk-error box naming the file and what is wrong. What a plan written before some ledger
+// figures existed lacks is no harvest, and is not asked for.
 bool OnkoLahdeLuettava(const QString& polku);
 
 } // namespace basTaselaskenta

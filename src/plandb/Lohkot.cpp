@@ -186,7 +186,7 @@ bool PoistaLohko(const QString& polku, qint32 keyLohko)
             // The crop-plan delete reports its own failures; a word it does not know it passes silently.
             if (!plandb::kasviryhmaSanasta(sana))
                 return NaytaLevyvirhe();
-            if (!PoistaKasvinSuunnitelma(polku, sana, suunnitelma))
+            if (!PoistaKasvinSuunnitelma(polku, sana, suunnitelma, keyLohko))
                 return false;
         }
         if (kalkitus != 0)

@@ -1,11 +1,14 @@
 #include "plandb/PlanValues.h"
 
+#include "plandb/Kasviryhmat.h"
+#include "plandb/ReferenceDatabases.h"
 #include "plandb/Tables.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/Statement.h"
 
-#include <QStringList>
+#include <QRegularExpression>
+#include <QSet>
 
 namespace plandb {
 
@@ -32,10 +35,118 @@ bool isNumber(ColumnType type)
     return false;
 }
 
-struct Checked {
-    const TableDescriptor& table;
-    QStringList required; // the columns whose Null the readers refuse
-};
+bool isWhole(ColumnType type)
+{
+    return type == ColumnType::Integer || type == ColumnType::Long || type == ColumnType::Counter;
+}
+
+QString quoted(const QString& name)
+{
+    return '"' + QString(name).replace('"', "\"\"") + '"';
+}
+
+QString literal(const QString& text)
+{
+    return '\'' + QString(text).replace('\'', "''") + '\'';
+}
+
+// The condition of a figure past what the type holds, as the readers take it:
+// a whole number is rounded half away from zero, a single keeps its magnitude.
+QString pastRange(const QString& name, ColumnType type)
+{
+    const QString number = "typeof(" + name + ") IN ('integer', 'real') AND ";
+    switch (type) {
+    case ColumnType::Integer:
+        return number + "(" + name + " <= -32768.5 OR " + name + " >= 32767.5)";
+    case ColumnType::Long:
+        return number + "(" + name + " <= -2147483648.5 OR " + name + " >= 2147483647.5)";
+    case ColumnType::Single:
+        return number + "abs(" + name + ") > 3.4028234663852886e38";
+    case ColumnType::Boolean:
+    case ColumnType::Double:
+    case ColumnType::Counter:
+    case ColumnType::Text:
+    case ColumnType::Memo:
+    case ColumnType::Date:
+        break;
+    }
+    return {};
+}
+
+// The cheap screen of a column of numbers: true for every value of the column
+// that is text, a blob or past the type's range, and for some others (a text
+// in a column whose texts its reader names itself); each term reads the value
+// once or twice. The row it finds is looked at closely.
+QString screened(const QString& name, ColumnType type)
+{
+    switch (type) {
+    case ColumnType::Integer:
+        return name + " <= -32768.5 OR " + name + " >= 32767.5";
+    case ColumnType::Long:
+        return name + " <= -2147483648.5 OR " + name + " >= 2147483647.5";
+    case ColumnType::Single:
+        return name + " < -3.4028234663852886e38 OR " + name + " > 3.4028234663852886e38";
+    case ColumnType::Boolean:
+    case ColumnType::Double:
+    case ColumnType::Counter:
+        // Every text and blob sorts after every number, and '' before every text.
+        return name + " >= ''";
+    case ColumnType::Text:
+    case ColumnType::Memo:
+    case ColumnType::Date:
+        break;
+    }
+    return {};
+}
+
+// The tables whose rows say which crop table a parcel's plan key names.
+QStringList kasvitaulut()
+{
+    QStringList sanat;
+    for (const Kasviryhmanpiirteet& ryhma : Kasviryhmat)
+        sanat << literal(QLatin1String(ryhma.taulu));
+    return sanat;
+}
+
+ValueRules rulesOf(const TableDescriptor& table)
+{
+    namespace t = tables;
+    ValueRules rules;
+    rules.table = &table;
+    for (const ColumnDescriptor& column : table.columns) {
+        if (!isKeyColumn(column))
+            continue;
+        rules.keys << column.name;
+        if (!column.nullable)
+            rules.required << column.name;
+    }
+    // Each row's own key, and the keys of a unique index of one column.
+    if (table.primaryKey.size() == 1)
+        rules.unique << UniqueKey{table.primaryKey.first()};
+    for (const IndexDescriptor& index : table.indexes) {
+        if (index.unique && index.columns.size() == 1 && index.columns != table.primaryKey)
+            rules.unique << UniqueKey{index.columns.first()};
+    }
+    // The readers bind every column of the parcels and the manure types.
+    if (&table == &t::LOHKOT()) {
+        rules.required = requiredColumns(t::lohkoKentat());
+        // One crop plan row is one parcel's: a plan two parcels name is deleted with either.
+        rules.unique << UniqueKey{"fKeyTamaVuosi", "tauluTamaVuosi",
+                                  "tauluTamaVuosi IN (" + kasvitaulut().join(", ") + ")"};
+    } else if (&table == &t::lantalajit()) {
+        rules.required = requiredColumns(t::lantalajiKentat());
+    } else if (&table == &t::KARTANAVAIMET()) {
+        // A map link without its parcel points nowhere.
+        rules.required << "fKeyLohko";
+    } else if (&table == &t::LANNOITTEET()) {
+        rules.textsInNumbers = false;
+    } else if (&table == &t::MUUT()) {
+        // The plan summary holds the second fertiliser's rate as a 16-bit whole number.
+        rules.narrowed.insert("lan2Kg", ColumnType::Integer);
+    }
+    rules.required.removeDuplicates();
+    return rules;
+}
 
 // One value's fault, as a condition on the row and the words that name it.
 struct Fault {
@@ -44,57 +155,133 @@ struct Fault {
     QString description;
 };
 
-QString quoted(const QString& name)
+void check(const platform::db::Database& plan, const ValueRules& rules)
 {
-    return '"' + QString(name).replace('"', "\"\"") + '"';
-}
-
-void check(const platform::db::Database& plan, const Checked& checked)
-{
-    const TableDescriptor& table = checked.table;
+    const TableDescriptor& table = *rules.table;
     if (!plan.hasTable(table.name))
         return;
+    // A column the file declares as text compares a figure as a text: its screen is the checks themselves.
+    QStringList textColumns;
+    {
+        auto declared = plan.prepare("SELECT name FROM pragma_table_info(?1) WHERE upper(type) LIKE '%CHAR%' OR "
+                                     "upper(type) LIKE '%CLOB%' OR upper(type) LIKE '%TEXT%'");
+        declared.bind(1, table.name);
+        while (declared.next())
+            textColumns << declared.text("name").toLower();
+    }
     QList<Fault> faults;
+    QStringList screen;
     for (const ColumnDescriptor& column : table.columns) {
         if (!plan.hasColumn(table.name, column.name))
             continue;
         const QString name = quoted(column.name);
+        const bool texts = isNumber(column.type) && rules.textsInNumbers;
+        const QString past = pastRange(name, rules.readType(column));
+        if (rules.required.contains(column.name))
+            screen << name + " IS NULL";
+        if (textColumns.contains(column.name.toLower())) {
+            if (texts)
+                screen << "typeof(" + name + ") IN ('text', 'blob')";
+            if (!past.isEmpty())
+                screen << past;
+        } else if (texts || !past.isEmpty()) {
+            screen << screened(name, rules.readType(column));
+        }
+        if (rules.keys.contains(column.name))
+            screen << name + " <> round(" + name + ")";
         const QString where = QString("Taulun %1 sarakkeessa %2 ").arg(table.name, column.name);
-        if (checked.required.contains(column.name))
+        if (rules.required.contains(column.name))
             faults << Fault{name + " IS NULL", platform::db::InvalidUseOfNull, where + "ei ole arvoa (Null)"};
-        if (isNumber(column.type))
+        if (isNumber(column.type) && rules.textsInNumbers)
             faults << Fault{"typeof(" + name + ") IN ('text', 'blob')", TypeMismatch,
                             where + "on arvo, joka ei ole luku"};
+        if (rules.keys.contains(column.name))
+            faults << Fault{"typeof(" + name + ") = 'real' AND " + name + " <> round(" + name + ")", TypeMismatch,
+                            where + "on arvo, joka ei ole kokonaisluku"};
+        if (!past.isEmpty())
+            faults << Fault{past, platform::db::Overflow, where + "on arvo, joka ei mahdu ohjelman lukualueelle"};
     }
-    if (faults.isEmpty())
-        return;
-    QStringList conditions;
-    for (const Fault& f : faults)
-        conditions << "(" + f.condition + ")";
-    auto row = plan.prepare("SELECT " + conditions.join(", ") + " FROM " + quoted(table.name) + " WHERE " +
-                            conditions.join(" OR ") + " LIMIT 1");
-    if (!row.next())
-        return;
-    for (qsizetype i = 0; i < faults.size(); ++i) {
-        if (row.valueAt(int(i)).toInt() != 0)
-            throw platform::db::Error(faults[i].number, faults[i].description);
+    // Most plans hold no such value: one cheap pass over the rows tells, and
+    // only a plan that has one is read again to name it.
+    if (!faults.isEmpty() &&
+        plan.prepare("SELECT 1 FROM " + quoted(table.name) + " WHERE " + screen.join(" OR ") + " LIMIT 1").next()) {
+        QStringList conditions;
+        for (const Fault& f : faults)
+            conditions << "(" + f.condition + ")";
+        auto row = plan.prepare("SELECT " + conditions.join(", ") + " FROM " + quoted(table.name) + " WHERE " +
+                                conditions.join(" OR ") + " LIMIT 1");
+        if (row.next()) {
+            for (qsizetype i = 0; i < faults.size(); ++i) {
+                if (row.valueAt(int(i)).toInt() != 0)
+                    throw platform::db::Error(faults[i].number, faults[i].description);
+            }
+        }
+    }
+    for (const UniqueKey& key : rules.unique) {
+        if (!plan.hasColumn(table.name, key.column) || (!key.scope.isEmpty() && !plan.hasColumn(table.name, key.scope)))
+            continue;
+        const QString name = quoted(key.column);
+        QString sql = "SELECT 1 FROM " + quoted(table.name) + " WHERE " + name + " IS NOT NULL";
+        if (!key.where.isEmpty())
+            sql += " AND (" + key.where + ")";
+        sql += " GROUP BY " + (key.scope.isEmpty() ? QString() : quoted(key.scope) + ", ") + name +
+               " HAVING count(*) > 1 LIMIT 1";
+        if (plan.prepare(sql).next())
+            throw platform::db::Error(
+                platform::db::DuplicateKey,
+                QString("Taulun %1 sarakkeessa %2 on sama avain useammalla rivillä").arg(table.name, key.column));
     }
 }
 
 } // namespace
 
+ColumnType ValueRules::readType(const ColumnDescriptor& column) const
+{
+    return narrowed.value(column.name, column.type);
+}
+
+bool isKeyColumn(const ColumnDescriptor& column)
+{
+    static const QRegularExpression avain("(^|[a-z_])[kK]ey([A-Z_0-9]|$)|[aA]vain$");
+    return isWhole(column.type) && avain.match(column.name).hasMatch();
+}
+
+const QList<ValueRules>& planValueRules()
+{
+    static const QList<ValueRules> rules = [] {
+        QList<ValueRules> all;
+        for (const ReferenceTable& t : referenceDatabases().first().tables)
+            all << rulesOf(*t.table);
+        return all;
+    }();
+    return rules;
+}
+
+const ValueRules* valueRulesOf(const QString& table)
+{
+    for (const ValueRules& rules : planValueRules()) {
+        if (rules.table->name.compare(table, Qt::CaseInsensitive) == 0)
+            return &rules;
+    }
+    return nullptr;
+}
+
 void checkPlanValues(const platform::db::Database& plan)
 {
-    // The catalogue's reader names a row of the wrong kind itself, by its row.
-    const Checked checked[] = {
-        {tables::LOHKOT(), requiredColumns(tables::lohkoKentat())},
-        {tables::TILA(), {}},
-        {tables::lantalajit(), requiredColumns(tables::lantalajiKentat())},
-        {tables::KIRJANPITO(), {"fKeyLohko"}},
-        {tables::KIRJANPITO_2(), {"fKeyLohko"}},
-    };
-    for (const Checked& c : checked)
-        check(plan, c);
+    for (const ValueRules& rules : planValueRules())
+        check(plan, rules);
+}
+
+void checkReadValues(const platform::db::Database& plan, const TableReads& reads)
+{
+    QSet<const ValueRules*> checked;
+    for (const TableRead& read : reads) {
+        const ValueRules* rules = valueRulesOf(read.table);
+        if (!rules || checked.contains(rules))
+            continue;
+        checked.insert(rules);
+        check(plan, *rules);
+    }
 }
 
 } // namespace plandb

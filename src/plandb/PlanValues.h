@@ -1,19 +1,70 @@
 #pragma once
 
+#include "plandb/TableDescriptor.h"
+#include "plandb/TableRead.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
 namespace platform::db {
 class Database;
 }
 
 namespace plandb {
 
+// A key no two rows of a table may share: among the rows `where` keeps (an SQL
+// condition over the row, empty for all), grouped by `scope` when given (the
+// column that names which table the key points into).
+struct UniqueKey {
+    QString column;
+    QString scope = {};
+    QString where = {};
+};
+
+// What the readers need of one table's values, drawn from its descriptor: the
+// columns whose Null they refuse, the key columns (whole numbers that name a
+// row), the keys no two rows share, and the columns whose figures the program
+// takes into a narrower type than the column's own.
+struct ValueRules {
+    const TableDescriptor* table = nullptr;
+    QStringList required;
+    QStringList keys;
+    QList<UniqueKey> unique;
+    QHash<QString, ColumnType> narrowed;
+    // A text in a column of numbers; the catalogue's reader names such a row itself.
+    bool textsInNumbers = true;
+
+    // The type a column's figure is read into: the narrowed one, else its own.
+    ColumnType readType(const ColumnDescriptor& column) const;
+};
+
+// A column that names a row, its own or another table's: a column of whole
+// numbers whose name has "key" or "Key" as a word of it, or ends in "avain".
+bool isKeyColumn(const ColumnDescriptor& column);
+
+// The rules of every table of the plan layout, in the layout's order.
+const QList<ValueRules>& planValueRules();
+// The rules of the layout's table of that name (in any case); null for none.
+const ValueRules* valueRulesOf(const QString& table);
+
 // Throws the disk error (platform::db::Error) that names, by its table and
-// column, the first value of the plan the opening cannot use: a Null where the
-// opening's readers need a value (the parcels and the manure types as their
-// readers bind them, the ledgers' parcel key), or a text or a blob in a column
-// of numbers of those tables or of the farm's row (a figure
-// such a plan holds would be read as 0, and a key would find no row). Columns
-// an older plan may leave empty are read as empty and pass. Reads each of those
-// tables once; tables and columns the plan lacks are the layout check's.
+// column, the first value of the plan its readers cannot use: a Null where they
+// need a value (the parcels and the manure types as their readers bind them,
+// the ledgers' parcel key, a map link's parcel, any key the layout does not let
+// be empty), a text or a blob in a column of numbers, a key that is no whole
+// number or that two rows share where each row must have its own, or a figure
+// past the range of the type the program reads it into. Columns an older plan
+// may leave empty are read as empty and pass. Reads each table of the layout
+// the plan has once (and each unique key's index); tables and columns the plan
+// lacks are the layout check's.
 void checkPlanValues(const platform::db::Database& plan);
+
+// The same over the tables readers of another plan read (a source of a new
+// plan, of the balance window, of the landlords), so that such a plan is
+// refused by name before any of it is read; tables of no layout table's name
+// are left to their readers.
+void checkReadValues(const platform::db::Database& plan, const TableReads& reads);
 
 } // namespace plandb

@@ -1,9 +1,12 @@
 #include "plandb/Yhteenveto.h"
 
 #include "plandb/Frame.h"
+#include "plandb/PlanValues.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
+
+#include <optional>
 
 namespace basTIEDOSTOT {
 
@@ -79,6 +82,21 @@ bool LueVuokranantajat(const QString& polku, QStringList& peruslohkot, QStringLi
 {
     peruslohkot.clear();
     vuokranantajat.clear();
+    const bool kelpaa = plandb::levyvirheella(polku, [&] {
+        std::optional<Database> lahde;
+        try {
+            lahde.emplace(Database::open(polku, Database::Mode::ReadOnly));
+            if (!lahde->hasTable("tb102b"))
+                return true;
+        } catch (const std::exception&) {
+            // A file that is no plan is told by the reader below.
+            return true;
+        }
+        plandb::checkReadValues(*lahde, luettavat::LueVuokranantajat());
+        return true;
+    });
+    if (!kelpaa)
+        return false;
     const bool luettu = plandb::ohjelmavirheella("Lue edelliset vuokranantajat", [&] {
         // Another plan is only looked at: no columns of ours, no lock, no write.
         const auto tietokanta = Database::open(polku, Database::Mode::ReadOnly);
@@ -103,6 +121,12 @@ bool LueVuokranantajat(const QString& polku, QStringList& peruslohkot, QStringLi
     });
     Database::closeIdle(polku);
     return luettu;
+}
+
+plandb::TableReads luettavat::LueVuokranantajat()
+{
+    // A plan older than the aid form has no landlords to give.
+    return {{"tb102b", {"fdsPeruslohkonTunnus", "fdsVuokranantaja"}, true}};
 }
 
 } // namespace basTIEDOSTOT

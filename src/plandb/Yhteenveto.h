@@ -1,5 +1,7 @@
 #pragma once
 
+#include "plandb/TableRead.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -55,6 +57,12 @@ bool LueOnkoMuunnettu9sta(const QString& polku);
 
 // The base-parcel ids ("?" when empty) and landlords of the aid-form rows that
 // name a landlord, in the order of the ids.
+// A plan holding a value the readers of a plan cannot use in the form's table
+// is refused by name in the disk-error box, as any source plan is.
 bool LueVuokranantajat(const QString& polku, QStringList& peruslohkot, QStringList& vuokranantajat);
+
+namespace luettavat {
+plandb::TableReads LueVuokranantajat();
+}
 
 } // namespace basTIEDOSTOT

@@ -8,6 +8,8 @@
 #include "plandb/Lohkot.h"
 #include "plandb/Naytteet.h"
 #include "plandb/PlanSchema.h"
+#include "plandb/PlanValues.h"
+#include "plandb/Tables.h"
 #include "plandb/Tasetiedot.h"
 #include "plandb/Tila.h"
 #include "plandb/bas10Versio.h"
@@ -143,7 +145,7 @@ plandb::TableReads LahdesuunnitelmaVanha::versionLuettavat() const
            records::luettavat::MuodostaHistoriatapahtumat(records::LannoitusmuistioVanha());
 }
 
-std::unique_ptr<Lahdesuunnitelma> AvaaLahdesuunnitelma(const QString& polku)
+std::unique_ptr<Lahdesuunnitelma> AvaaLahdesuunnitelma(const QString& polku, bool lantalajitMukaan)
 {
     std::optional<bool> tamaVersio;
     if (Tiedostovalinta::OnkoSuunnitelma(polku)) {
@@ -166,8 +168,16 @@ std::unique_ptr<Lahdesuunnitelma> AvaaLahdesuunnitelma(const QString& polku)
         lahde = std::make_unique<LahdesuunnitelmaVanha>(polku);
     // Told as the plan's own opening tells it; the file is only read.
     const plandb::TableReads luettavat = lahde->luettavat();
+    // The manure types are read only when they go over.
+    plandb::TableReads arvot;
+    for (const plandb::TableRead& taulu : luettavat) {
+        if (lantalajitMukaan || taulu.table != plandb::tables::lantalajit().name)
+            arvot << taulu;
+    }
     const bool ehja = plandb::levyvirheella(polku, [&] {
-        plandb::checkReads(platform::db::Database::open(polku, platform::db::Database::Mode::ReadOnly), luettavat);
+        const auto tiedosto = platform::db::Database::open(polku, platform::db::Database::Mode::ReadOnly);
+        plandb::checkReads(tiedosto, luettavat);
+        plandb::checkReadValues(tiedosto, arvot);
         return true;
     });
     platform::db::Database::closeIdle(polku);

@@ -125,7 +125,9 @@ private:
 // returned. A plan that lacks a table or a column the carry-over reads is
 // refused as the plan's own opening refuses it, with the one disk-error box
 // naming the file and what it lacks, before any of it is read; a plan lacking
-// only what the carry-over never reads is taken.
-std::unique_ptr<Lahdesuunnitelma> AvaaLahdesuunnitelma(const QString& polku);
+// only what the carry-over never reads is taken. So is a plan holding a value
+// the carry-over's readers cannot use in what they read (plandb::checkReadValues),
+// the manure types only when they go over (`lantalajitMukaan`).
+std::unique_ptr<Lahdesuunnitelma> AvaaLahdesuunnitelma(const QString& polku, bool lantalajitMukaan = false);
 
 } // namespace plans

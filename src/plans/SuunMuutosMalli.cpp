@@ -7,6 +7,7 @@
 #include "common/Tiedostot.h"
 #include "plandb/Frame.h"
 #include "plandb/Kirjoitussuoja.h"
+#include "plandb/PlanValues.h"
 #include "plandb/Suunnitelmalista.h"
 #include "plans/Tiedostovalinta.h"
 #include "plans/Tietokannankorjaus.h"
@@ -22,6 +23,19 @@
 #include <stdexcept>
 
 namespace {
+
+// Whether the plan holds only values its opening can use; a plan it would refuse
+// is told as the opening tells it, naming the file, the table and the column,
+// and is neither listed nor copied in.
+bool arvotKelpaavat(const QString& polku)
+{
+    const bool kelpaa = plandb::levyvirheella(polku, [&] {
+        plandb::checkPlanValues(platform::db::Database::open(polku, platform::db::Database::Mode::ReadOnly));
+        return true;
+    });
+    platform::db::Database::closeIdle(polku);
+    return kelpaa;
+}
 
 using common::Icon;
 
@@ -236,6 +250,10 @@ SuunMuutosMalli::Tulos SuunMuutosMalli::korjaaTaiLisaa()
             kohdistus_ = Kentta::Polku;
             return Tulos::Pysy;
         }
+        if (!arvotKelpaavat(polku_)) {
+            kohdistus_ = Kentta::Polku;
+            return Tulos::Pysy;
+        }
     }
     // Only the list changes: the file stays where it is, under its own name.
     if (*valittu_ == KorjaaTiedot)
@@ -282,6 +300,8 @@ SuunMuutosMalli::Tulos SuunMuutosMalli::palauta()
         common::show(JoKansiossa);
         return Tulos::Pysy;
     }
+    if (!arvotKelpaavat(valinta))
+        return Tulos::Pysy;
     if (QFileInfo::exists(kohde)) {
         // No keeps the plan there and stores the copy beside it under a new name: only Cancel stores nothing.
         const common::Answer vastaus =

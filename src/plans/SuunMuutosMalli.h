@@ -60,7 +60,9 @@ public:
     // "Selaa..": an existing file the user picks goes into the path box.
     void Selaa();
 
-    // "Hyväksy": carries out the chosen option; whether the window closes.
+    // "Hyväksy": carries out the chosen option; whether the window closes. A
+    // file new to the list, or a backup to restore, holding a value the plan's
+    // opening would refuse is refused the same way, and the window stays.
     Tulos Hyvaksy();
     // Where the focus goes after "Hyväksy" refused a box's value.
     std::optional<Kentta> kohdistus() const { return kohdistus_; }

@@ -278,7 +278,7 @@ bool Suunnittelu::poistaTiedostosta(const LohkoTietue& lohko)
         // The plan's rows and the parcel's pointers at them go together: a parcel
         // never points at a plan that is gone.
         platform::db::Transaction poisto(platform::db::Database::open(polku));
-        if (!basTIEDOSTOT::PoistaKasvinSuunnitelma(polku, lohko.tauluTamaVuosi, lohko.fKeyTamaVuosi))
+        if (!basTIEDOSTOT::PoistaKasvinSuunnitelma(polku, lohko.tauluTamaVuosi, lohko.fKeyTamaVuosi, lohko.keyLohko))
             return false;
         if (poistonValivaihe)
             poistonValivaihe();

@@ -4,6 +4,7 @@
 #include "common/Presenter.h"
 #include "maps/Karttaliitokset.h"
 #include "plandb/Frame.h"
+#include "plandb/PlanValues.h"
 #include "plandb/Tables.h"
 #include "plandb/Tasetaulut.h"
 #include "plandb/Tila.h"
@@ -143,6 +144,18 @@ bool MuunnaVersio9(const QString& vanhaPolku, UusiSuunnitelmatiedosto& uusi, Muu
         common::show(EiSuunnitelmaa, common::Icon::Warning);
         return false;
     }
+    // A value the converted plan's readers could not use is named in the old
+    // plan, before anything is made, as the trial opening below names what it meets.
+    try {
+        plandb::checkPlanValues(Database::open(vanhaPolku, Database::Mode::ReadOnly));
+    } catch (const platform::db::Error& virhe) {
+        Database::closeIdle(vanhaPolku);
+        return kieltaydy(vanhaPolku,
+                         EiAvaudu + "\n\n" + QString("%1 (%2)").arg(virhe.description()).arg(virhe.number()));
+    } catch (const std::exception&) {
+        // A file the engine cannot read is told by the copy and its check below.
+    }
+    Database::closeIdle(vanhaPolku);
     if (!uusi.KopioiVanhaSuunnitelma(vanhaPolku))
         return false;
     const QString polku = uusi.tyopolku();

@@ -78,7 +78,7 @@ TEST_F(KasviryhmatTest, EachGroupStoresReadsAndDeletes)
         LohkoTietue lohko;
         ASSERT_TRUE(LueLohkoJaSuunnitelma("UUSI ", plan, parcel, lohko, read));
         EXPECT_EQ(lohko.tauluTamaVuosi, c.word);
-        ASSERT_TRUE(PoistaKasvinSuunnitelma(plan, c.word, lohko.fKeyTamaVuosi));
+        ASSERT_TRUE(PoistaKasvinSuunnitelma(plan, c.word, lohko.fKeyTamaVuosi, parcel));
         EXPECT_EQ(count(QString("SELECT count(*) AS n FROM %1").arg(c.table)), 0);
     }
 

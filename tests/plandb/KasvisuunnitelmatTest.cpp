@@ -343,8 +343,8 @@ TEST_F(KaksiSuunnitelmaaSamallaAvaimella, StoringOrDeletingOnePlanLeavesTheOther
              auto s = records();
              return TallennaLohkonSuunnitelma("UUSI ", plan, "VILJA", parcel, s);
          }},
-        {"deleting the cereal plan", "NURMI", [&] { return PoistaKasvinSuunnitelma(plan, "VILJA", 1); }},
-        {"deleting the grass plan", "VILJA", [&] { return PoistaKasvinSuunnitelma(plan, "NURMI", 1); }},
+        {"deleting the cereal plan", "NURMI", [&] { return PoistaKasvinSuunnitelma(plan, "VILJA", 1, parcel); }},
+        {"deleting the grass plan", "VILJA", [&] { return PoistaKasvinSuunnitelma(plan, "NURMI", 1, parcel); }},
     };
     const QString alku = folder.path("alku.db");
     ASSERT_TRUE(QFile::copy(plan, alku));
@@ -455,12 +455,12 @@ TEST_F(KasvisuunnitelmatTest, DeletingAPlanRemovesItsChildren)
     fillPlan();
     auto s = records();
     ASSERT_TRUE(TallennaLohkonSuunnitelma("UUSI ", plan, "VILJA", parcel, s));
-    EXPECT_FALSE(PoistaKasvinSuunnitelma(plan, "UUSI ", 1));
+    EXPECT_FALSE(PoistaKasvinSuunnitelma(plan, "UUSI ", 1, parcel));
     EXPECT_TRUE(boxes.messages.isEmpty());
-    ASSERT_TRUE(PoistaKasvinSuunnitelma(plan, "VILJA", 1));
+    ASSERT_TRUE(PoistaKasvinSuunnitelma(plan, "VILJA", 1, parcel));
     for (const char* table : {"VILJA", "LANTA", "SIEMEN", "tbKASVINSUOJELU"})
         EXPECT_EQ(count(QString("SELECT count(*) AS n FROM %1").arg(table)), 0) << table;
-    EXPECT_FALSE(PoistaKasvinSuunnitelma(plan, "VILJA", 1)); // gone: reported
+    EXPECT_FALSE(PoistaKasvinSuunnitelma(plan, "VILJA", 1, parcel)); // gone: reported
     EXPECT_EQ(boxes.messages.size(), 1);
 
     // The parcel's delete takes its plan along.
@@ -468,6 +468,38 @@ TEST_F(KasvisuunnitelmatTest, DeletingAPlanRemovesItsChildren)
     ASSERT_TRUE(PoistaLohko(plan, otherParcel));
     for (const char* table : {"VILJA", "LANTA", "SIEMEN", "tbKASVINSUOJELU"})
         EXPECT_EQ(count(QString("SELECT count(*) AS n FROM %1").arg(table)), 0) << table;
+}
+
+// A parcel whose plan key names another parcel's plan row (a key rounded from a
+// fraction, or shared) never deletes that plan, neither by itself nor by a store
+// that replaces it: the other parcel's rows stay byte for byte.
+TEST_F(KasvisuunnitelmatTest, AParcelNeverDeletesAnotherParcelsPlan)
+{
+    fillPlan();
+    auto s = records();
+    ASSERT_TRUE(TallennaLohkonSuunnitelma("UUSI ", plan, "VILJA", otherParcel, s));
+    const qint64 toisen = count(QString("SELECT keyVilja AS n FROM VILJA WHERE fKeyLohko = %1").arg(otherParcel));
+    db().prepare("UPDATE LOHKOT SET tauluTamaVuosi = 'VILJA', fKeyTamaVuosi = ?1, fKeyVilja = ?1 WHERE keyLohko = ?2")
+        .bind(1, toisen)
+        .bind(2, parcel)
+        .execute();
+    const QString ennen = testing_support::databaseContent(plan);
+    const QString viesti = QString("Taulun VILJA rivi %1 on toisen lohkon suunnitelma").arg(toisen);
+
+    EXPECT_FALSE(PoistaKasvinSuunnitelma(plan, "VILJA", qint32(toisen), parcel));
+    ASSERT_EQ(boxes.messages.size(), 1);
+    EXPECT_TRUE(boxes.messages[0].text.contains(viesti)) << boxes.messages[0].text.toStdString();
+    EXPECT_EQ(testing_support::databaseContent(plan), ennen);
+
+    boxes.messages.clear();
+    EXPECT_FALSE(TallennaLohkonSuunnitelma("UUSI ", plan, "NURMI", parcel, s));
+    EXPECT_FALSE(boxes.messages.isEmpty());
+    EXPECT_EQ(testing_support::databaseContent(plan), ennen);
+
+    // Its own plan the other parcel deletes as ever.
+    boxes.messages.clear();
+    EXPECT_TRUE(PoistaKasvinSuunnitelma(plan, "VILJA", qint32(toisen), otherParcel));
+    EXPECT_TRUE(boxes.messages.isEmpty());
 }
 
 TEST_F(KasvisuunnitelmatTest, APointerAtAMissingPlanAndOlderRows)

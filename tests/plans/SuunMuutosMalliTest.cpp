@@ -2,6 +2,7 @@
 #include "common/Clock.h"
 #include "common/ScopedEnvironment.h"
 #include "plandb/Kirjoitussuoja.h"
+#include "plandb/Lohkot.h"
 #include "plandb/Suunnitelmalista.h"
 #include "plans/Tietokannankorjaus.h"
 #include "platform/db/Backup.h"
@@ -376,6 +377,45 @@ TEST_F(SuunMuutosMalliTest, APlanTheTrashRefusesToTakeIsToldAndStaysListed)
     rekisteroi("Kotitila", plan);
     poistoEpaonnistuu(trash, true);
     QFile(trash + "/files").setPermissions(kaikki);
+}
+
+// A plan its opening would refuse for a value it cannot use (a parcel's plan key
+// kept as a fraction) is neither listed nor restored: told as the opening tells
+// it, naming the file, the table and the column.
+TEST_F(SuunMuutosMalliTest, APlanItsOpeningWouldRefuseIsNeitherListedNorRestored)
+{
+    const QString vika = folder.copyTemplate("tilat/Vika.s10");
+    {
+        LohkoTietue lohko;
+        lohko.Lohko = "Isoniitty 1";
+        lohko.tauluTamaVuosi = "UUSI ";
+        qint32 avain = 0;
+        ASSERT_TRUE(basTIEDOSTOT::LisaaLohko(vika, lohko, avain));
+        Database::open(vika).execute("UPDATE LOHKOT SET fKeyTamaVuosi = 1.5");
+        Database::closeIdle(vika);
+    }
+    const QString laatikko = Levyvirhe + "\rTiedosto: " + vika +
+                             "\rVirhe nro.  13. \"Taulun LOHKOT sarakkeessa fKeyTamaVuosi on arvo, joka ei ole "
+                             "kokonaisluku.\" ";
+
+    Malli lisays = avattu("", "");
+    lisays.valitseToiminto(Malli::LisaaListaan);
+    lisays.asetaNimi("Vika");
+    lisays.asetaPolku(vika);
+    EXPECT_EQ(lisays.Hyvaksy(), Malli::Tulos::Pysy);
+    EXPECT_EQ(lisays.kohdistus(), Malli::Kentta::Polku);
+    EXPECT_EQ(boxes.texts(), QStringList{laatikko});
+    EXPECT_TRUE(rekisteri().isEmpty());
+
+    boxes.messages.clear();
+    selaa = vika;
+    Malli palautus = avattu("", "");
+    palautus.valitseToiminto(Malli::PalautaKopio);
+    EXPECT_EQ(palautus.Hyvaksy(), Malli::Tulos::Pysy);
+    EXPECT_EQ(boxes.texts(), QStringList{laatikko});
+    EXPECT_FALSE(QFileInfo::exists(tietokansio() + "Vika.s10"));
+    EXPECT_TRUE(rekisteri().isEmpty());
+    EXPECT_EQ(luettu, 0);
 }
 
 TEST_F(SuunMuutosMalliTest, RestoringCopiesIntoThePlanFolderAndRegistersTheCopy)

@@ -152,7 +152,7 @@ void frmUusiSuunnitelma::tee()
     }
     if (tapa != Tyhja && tapa != Muunna9) {
         // The file's tables tell its version, whatever its name says.
-        lahde = plans::AvaaLahdesuunnitelma(vanhaPolku);
+        lahde = plans::AvaaLahdesuunnitelma(vanhaPolku, chKLannanTiedot->isChecked());
         if (!lahde)
             return;
         // A ledger without its P-levelling marks would carry wrong balances into
