@@ -111,6 +111,13 @@ public:
         asetaLannoiteruudut(paa, toinen);
         asetaLannoitetekstit(lblPaa, lblToinen);
     }
+    // The name the stored plan gave the fertiliser of slot `paikka` (of
+    // ValitutLannoitteet), while the slot holds it and the catalogue has lost
+    // it since: a planning model keeps it with the index.
+    virtual std::optional<QString> kadonneenLannoitteenNimi(int /*paikka*/) const { return std::nullopt; }
+    // A planning model's fertiliser the catalogue has lost since, put in slot
+    // `paikka`: the form stores it by the name the model holds with its index.
+    virtual void muistaMallinKadonnutLannoite(int /*paikka*/, qint16 /*lannoite*/, const QString& /*nimi*/) {}
     void AsetaMallinSiemen(bool valittu, const QString& teksti) { siemen_.AsetaMallista(valittu, teksti); }
     void AsetaMallinKasvinsuojelu(const QString& teksti) { lblKasvinsuojelu_ = teksti; }
 

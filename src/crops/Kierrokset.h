@@ -107,6 +107,16 @@ struct Kierrokset {
     template <class Tietue> void TaytaLannoitteet(const Tietue& t);
     template <class Tietue> void KeraaLannoitteet(Tietue& t, qint16 taydennysKerralle) const;
 
+    // The name the stored plan gave the slot's fertiliser, while the slot holds
+    // it and the catalogue no longer has it.
+    std::optional<QString> kadonneenNimi(int paikka) const;
+    // A planning model's fertiliser the catalogue has lost since, in the slot,
+    // by the name the model holds with its index.
+    void muistaMallista(int paikka, qint16 lannoite, const QString& nimi)
+    {
+        tallennetut_.at(std::size_t(paikka)) = {lannoite, nimi};
+    }
+
 private:
     struct Saapuminen {
         int k;
@@ -117,10 +127,6 @@ private:
     // The position and name the stored plan gave each slot, kept from the fill
     // until the slot is emptied.
     std::array<std::pair<qint16, QString>, 4> tallennetut_{};
-
-    // The name the stored plan gave the slot's fertiliser, while the slot holds
-    // it and the catalogue no longer has it.
-    std::optional<QString> kadonneenNimi(int paikka) const;
 
     static void jaa(const QString& n, const QString& p, const QString& k, std::array<Rivi, 3>& solut);
     // A slot's box and caption as a stored plan shows them.

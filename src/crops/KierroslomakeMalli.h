@@ -29,6 +29,12 @@ public:
     // A reduction below zero is shown blue, zero and above black.
     bool vahennysSininen(int k, int i) const { return ruudut_.vahennysSininen(k, i); }
 
+    std::optional<QString> kadonneenLannoitteenNimi(int paikka) const override { return ruudut_.kadonneenNimi(paikka); }
+    void muistaMallinKadonnutLannoite(int paikka, qint16 lannoite, const QString& nimi) override
+    {
+        ruudut_.muistaMallista(paikka, lannoite, nimi);
+    }
+
     // --- Amount boxes and their bars ---
     void SaapuiMaaraan(int k, int i) { ruudut_.SaapuiMaaraan(k, i); }
     void MuutaMaara(int k, int i, const QString& teksti) { ruudut_.maara.at(k).at(i) = teksti; }

@@ -44,6 +44,25 @@ inline QString korjaus(double x)
     return common::Format(x, korjauksenMuoto);
 }
 
+// A figure that may have decimals (a field-balance correction, a sum holding
+// one) as the form's texts give it to the user: at most two decimals, with the
+// decimal comma, never every digit of the number behind it.
+inline QString desimaaliluku(double x)
+{
+    // The format leaves its decimal sign after a whole figure ("12,"), and a
+    // sign before a figure that rounds to none ("-0").
+    QString teksti = common::Format(x, QStringLiteral("0.##"));
+    if (teksti.endsWith(u','))
+        teksti.chop(1);
+    return teksti == QLatin1String("-0") ? QStringLiteral("0") : teksti;
+}
+// A caption's figure so: a whole one stands as the caption has it.
+inline QString desimaaliluku(const QString& teksti)
+{
+    const bool kokonainen = !teksti.contains(u'.') && !teksti.contains(u',') && !teksti.contains(u'E');
+    return kokonainen ? teksti : desimaaliluku(arvo(teksti));
+}
+
 inline void ilmoita(const QString& teksti)
 {
     common::show(teksti, common::Icon::Information);

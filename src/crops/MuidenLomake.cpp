@@ -309,6 +309,20 @@ void MuutMalli::keraaLannoitteet(MuutTietue& m) const
         m.lanNimi = "Ei lannoitetta";
 }
 
+std::optional<QString> MuutMalli::kadonneenLannoitteenNimi(int paikka) const
+{
+    const GLOBAL::State& tila = GLOBAL::state();
+    if (paikka < 0 || paikka > 1)
+        return std::nullopt;
+    return crops::kadonneenNimi(tallennetut_, paikka, tila.ValitutLannoitteet[std::size_t(paikka)],
+                                tila.LannoiteTaulukko.size());
+}
+
+void MuutMalli::muistaMallinKadonnutLannoite(int paikka, qint16 lannoite, const QString& nimi)
+{
+    crops::muistaMallista(tallennetut_, paikka, lannoite, nimi);
+}
+
 void MuutMalli::keraaKadonneet(MuutTietue& m) const
 {
     if (!tallennetut_ ||

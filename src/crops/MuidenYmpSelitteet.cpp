@@ -1,6 +1,7 @@
 #include "crops/MuidenYmpSelitteet.h"
 
 #include "common/NumberRules.h"
+#include "crops/Lomakeluvut.h"
 #include "crops/Muidentarpeet.h"
 #include "crops/bas8_2versio.h"
 #include "fertilisers/VahennetytRajat.h"
@@ -50,7 +51,7 @@ QString fosfori(const YmpSelitepohja& p, bool kumina)
     if (v(p.txtEdVuodenEuKorjaus[1]) != 0)
         t += ". Ed.vuoden korjaus " + p.txtEdVuodenEuKorjaus[1] + "kg";
     if (v(p.lblPeltotaseEuP) != 0)
-        t += ". Peltotase " + p.lblPeltotaseEuP + "kg";
+        t += ". Peltotase " + lomake::desimaaliluku(p.lblPeltotaseEuP) + "kg";
     if (!poikkeuksella)
         t += ". Yhteensä " + QString::number(p.tarveEuP) + "kg";
     t += ". Seur. vuoden korjaus " + korjaus(p.lblSeurVuodenEuP) + "kg.";
@@ -75,7 +76,7 @@ QString typpi(const YmpSelitepohja& p, bool kumina)
     if (p.tarkennuksenTyyppi != 0)
         t += ". N-lannoituksen tarkennus " + p.lblEuNtarkennus + "kg";
     if (v(p.lblPeltotaseEuN) != 0)
-        t += ". Peltotase " + p.lblPeltotaseEuN + "kg";
+        t += ". Peltotase " + lomake::desimaaliluku(p.lblPeltotaseEuN) + "kg";
     t += ". Yhteensä " + QString::number(p.tarveEuN) + "kg";
     if (v(p.lblSeurVuodenEuN) != 0)
         t += ". Seur.vuoden korjaus " + korjaus(p.lblSeurVuodenEuN) + "kg (lannan N)";

@@ -115,6 +115,9 @@ public:
     // collect stores them as its last step.
     crops::muut::YmpSelitteet LaskeMuutPerustelut() const;
 
+    std::optional<QString> kadonneenLannoitteenNimi(int paikka) const override;
+    void muistaMallinKadonnutLannoite(int paikka, qint16 lannoite, const QString& nimi) override;
+
 protected:
     QString otsikonNimi() const override { return "Muut kasvit"; }
     QString taulu() const override { return plandb::piirteet(plandb::Kasviryhma::Muut).taulu; }

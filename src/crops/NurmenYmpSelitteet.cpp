@@ -1,6 +1,7 @@
 #include "crops/NurmenYmpSelitteet.h"
 
 #include "common/NumberRules.h"
+#include "crops/Lomakeluvut.h"
 #include "crops/bas8_2versio.h"
 #include "fertilisers/FosforiJaKaliumrajat.h"
 #include "fertilisers/Maalajiryhma.h"
@@ -12,6 +13,13 @@ namespace crops::nurmet {
 namespace {
 
 constexpr qsizetype Pituus = 240;
+
+// A figure as the text has always spelled it, a blank before one that is not
+// negative, with at most the two decimals a field-balance correction shows.
+QString nurmenSelitteenLuku(double x)
+{
+    return (x < 0 ? QString() : QString(" ")) + crops::lomake::desimaaliluku(x);
+}
 
 // Next year's correction is told as what this year leaves over: the label's sign turned.
 QString korjaus(const QString& seurVuodelle)
@@ -42,6 +50,7 @@ QString fosfori(const YmpSelitepohja& p)
             t += QString::number(p.naytteet.size()) + " näytteen keskiarvona";
         else
             t += " Viljavuusleimojen perusteella P-tarve on";
+        // The rule's limit: the corrections taken off again.
         t += common::Str(raja - common::Val(p.txtEdVuodenEuKorjaus[1]) - common::Val(p.lblPeltotaseEuP)) + "kg";
     }
     const bool edVuodelta = common::Val(p.txtEdVuodenEuKorjaus[1]) != 0;
@@ -49,9 +58,9 @@ QString fosfori(const YmpSelitepohja& p)
     if (edVuodelta)
         t += ". Ed.vuoden korjauserä " + p.txtEdVuodenEuKorjaus[1] + "kg";
     if (peltotaseesta)
-        t += ". Peltotaseen korjauserä " + p.lblPeltotaseEuP + "kg";
+        t += ". Peltotaseen korjauserä " + crops::lomake::desimaaliluku(p.lblPeltotaseEuP) + "kg";
     if (edVuodelta || peltotaseesta)
-        t += ". Yhteensä " + p.lblEuTarveYht[1] + "kg";
+        t += ". Yhteensä " + crops::lomake::desimaaliluku(p.lblEuTarveYht[1]) + "kg";
     t += ". Seur. vuoden korjaus " + korjaus(p.lblSeurVuodenEuP) + "kg.";
     return t.left(Pituus);
 }
@@ -104,8 +113,8 @@ QString typpi(const YmpSelitepohja& p)
     if (p.tarkennuksenTyyppi != 0)
         t += " N-lannoituksen tarkennus " + p.lblEuNtarkennus + "kg.";
     if (common::Val(p.lblPeltotaseEuN) != 0)
-        t += " Peltotaseen korjauserä " + p.lblPeltotaseEuN + "kg.";
-    t += " Yht." + common::Str(common::Val(p.lblEuTarveYht[0]) - common::Val(p.txtEdVuodenEuKorjaus[0])) + "kg";
+        t += " Peltotaseen korjauserä " + crops::lomake::desimaaliluku(p.lblPeltotaseEuN) + "kg.";
+    t += " Yht." + nurmenSelitteenLuku(common::Val(p.lblEuTarveYht[0]) - common::Val(p.txtEdVuodenEuKorjaus[0])) + "kg";
     if (common::Val(p.txtEdVuodenEuKorjaus[0]) != 0)
         t += ". Ed. vuoden korjauserä: " + p.txtEdVuodenEuKorjaus[0] + "kg";
     if (common::Val(p.lblSeurVuodenEuN) != 0)

@@ -918,6 +918,20 @@ void ViljaMalli::keraaLannoitteet(ViljaTietue& v) const
     }
 }
 
+std::optional<QString> ViljaMalli::kadonneenLannoitteenNimi(int paikka) const
+{
+    const GLOBAL::State& tila = GLOBAL::state();
+    if (paikka < 0 || paikka > 1)
+        return std::nullopt;
+    return crops::kadonneenNimi(tallennetut_, paikka, tila.ValitutLannoitteet[std::size_t(paikka)],
+                                tila.LannoiteTaulukko.size());
+}
+
+void ViljaMalli::muistaMallinKadonnutLannoite(int paikka, qint16 lannoite, const QString& nimi)
+{
+    crops::muistaMallista(tallennetut_, paikka, lannoite, nimi);
+}
+
 void ViljaMalli::keraaLomake()
 {
     GLOBAL::State& tila = GLOBAL::state();

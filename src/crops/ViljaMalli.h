@@ -288,6 +288,8 @@ protected:
 
 public:
     void FRMLaskeSeurVuodelleSiirtyva() override;
+    std::optional<QString> kadonneenLannoitteenNimi(int paikka) const override;
+    void muistaMallinKadonnutLannoite(int paikka, qint16 lannoite, const QString& nimi) override;
 
 protected:
     // The questions of "Hyväksy" over the cereal's own limits.

@@ -206,7 +206,7 @@ EuSelitteet MuodostaEuSelitteet(const Viljarivit& r, const Selitepohja& p)
     if (common::Val(r.txtEdVuodenEuP) != 0)
         P += ". Ed. vuoden korjaus " + r.txtEdVuodenEuP + "kg";
     if (common::Val(r.lblPeltotaseEuP) != 0)
-        P += ". Peltotase " + r.lblPeltotaseEuP + "kg";
+        P += ". Peltotase " + lomake::desimaaliluku(r.lblPeltotaseEuP) + "kg";
     if (common::Val(r.lblEuVoimaperaisyys[1]) != 0 && !p.poikkeusKaytossa)
         P += ". Satotaso " + p.txtSatotaso + "kg " + lomake::korjaus(common::Val(r.lblEuVoimaperaisyys[1])) + "kg";
     if (common::Val(r.txtEdVuodenEuP) != 0 && !p.poikkeusKaytossa)
@@ -221,7 +221,7 @@ EuSelitteet MuodostaEuSelitteet(const Viljarivit& r, const Selitepohja& p)
         N += " (syys-N: " + r.lblEuKasvilaji[2] + "kg)";
     N += MaalajiryhmienMaininta(p.maalajiryhmia);
     if (common::Val(r.lblPeltotaseEuN) != 0)
-        N += ". Peltotase " + r.lblPeltotaseEuN + "kg";
+        N += ". Peltotase " + lomake::desimaaliluku(r.lblPeltotaseEuN) + "kg";
     if (p.tarkennuksenTyyppi != 0)
         N += ". N-lannoituksen tarkennus " + r.lblEuNtarkennus + "kg";
     if (common::Val(r.lblEuVoimaperaisyys[0]) != 0)

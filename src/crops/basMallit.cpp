@@ -47,10 +47,13 @@ void otaYhteiset(const KasvilomakeMalli& lomake, Mallitietue& m, QString& huomau
         huomautus = Hivenlannoitusta;
 }
 
-Mallipaikka paikka(int i)
+// A fertiliser the catalogue has lost since keeps, in the model, the name the
+// form would store it by.
+Mallipaikka paikka(const KasvilomakeMalli& lomake, int i)
 {
     const GLOBAL::State& tila = GLOBAL::state();
-    return {tila.ValitutLannoitteet.at(i), common::CInt(tila.ValitutLannoitemaarat.at(i))};
+    return {tila.ValitutLannoitteet.at(i), common::CInt(tila.ValitutLannoitemaarat.at(i)),
+            lomake.kadonneenLannoitteenNimi(i).value_or(QString())};
 }
 
 Mallilannoitteet otaLannoitteet(const KasvilomakeMalli& lomake)
@@ -59,14 +62,16 @@ Mallilannoitteet otaLannoitteet(const KasvilomakeMalli& lomake)
             lomake.lblLannoite(),
             lomake.chk2Lannoite(),
             lomake.lblLannoite2(),
-            {paikka(0), paikka(1)}};
+            {paikka(lomake, 0), paikka(lomake, 1)}};
 }
 
-void asetaPaikka(int i, const Mallipaikka& p)
+void asetaPaikka(KasvilomakeMalli& lomake, int i, const Mallipaikka& p)
 {
     GLOBAL::State& tila = GLOBAL::state();
     tila.ValitutLannoitteet.at(i) = p.lannoite;
     tila.ValitutLannoitemaarat.at(i) = float(p.kgHa);
+    if (!p.nimi.isEmpty())
+        lomake.muistaMallinKadonnutLannoite(i, p.lannoite, p.nimi);
 }
 
 // Appends the model and tells what was left out; the caller catches a failure.
@@ -108,13 +113,13 @@ void kaytaLannoitteet(KasvilomakeMalli& lomake, const Mallilannoitteet& l, bool 
 {
     if (!kopioidaan) {
         lomake.AsetaMallinLannoitteet(false, "-", false, "-");
-        asetaPaikka(0, {});
-        asetaPaikka(1, {});
+        asetaPaikka(lomake, 0, {});
+        asetaPaikka(lomake, 1, {});
         return;
     }
     lomake.AsetaMallinLannoitteet(l.chkLannoite, l.lblLannoite, l.chk2Lannoite, l.lblLannoite2);
-    asetaPaikka(0, l.paikat[0]);
-    asetaPaikka(1, l.paikat[1]);
+    asetaPaikka(lomake, 0, l.paikat[0]);
+    asetaPaikka(lomake, 1, l.paikat[1]);
 }
 
 // The last steps of every kind, under the tag: no trace elements, the seed with
@@ -304,7 +309,7 @@ qint16 LuoNurmiMalli(const NurmiMalli& lomake, bool nakyvissa, bool ilmoita)
         m.taydennys = lomake.chkTaydennyslannoite();
         m.taydennysteksti = lomake.taydennyslannoiteteksti();
         for (int i = 0; i < 4; ++i)
-            m.paikat[i] = paikka(i);
+            m.paikat[i] = paikka(lomake, i);
         m.taydennysKerralle = lomake.miTaydennysKerralle;
     });
 }
@@ -410,11 +415,11 @@ bool KaytaNurmiMallia(NurmiMalli& lomake, int malli, double lohkonAla)
             lomake.AsetaMallinKierrokset(m.kierroksenLannoite, m.kierroksenTeksti, m.taydennys, m.taydennysteksti,
                                          m.taydennysKerralle, kerta);
             for (int i = 0; i < 4; ++i)
-                asetaPaikka(i, m.paikat[i]);
+                asetaPaikka(lomake, i, m.paikat[i]);
         } else {
             lomake.AsetaMallinKierrokset({}, {}, false, {}, 0, {});
             for (int i = 0; i < 4; ++i)
-                asetaPaikka(i, {});
+                asetaPaikka(lomake, i, {});
         }
         kaytaLoput(lomake, m, lohkonAla);
         return true;

@@ -69,9 +69,13 @@ bool lueKasvirivi(const CropTable<Record>& t, const QString& polku, qint32 avain
 
 // Adds the plan as a new row with its children; false without a message of its
 // own (the store tells the user), and then nothing of it is left in the file.
+// `korvattava` is the stored row of the same table the new one replaces (empty
+// for none): what the plan holds as that row had it keeps the row's digits and
+// Nulls, so a figure a later version's column left Null stays Null.
 template <class Record>
 bool tallennaKasvirivi(const CropTable<Record>& t, const QString& mikaVuosi, const QString& polku, qint32 keyLohko,
-                       const Record& tietue, const SuunnitelmanLapset& lapset, qint32& uusiAvain)
+                       const Record& tietue, const SuunnitelmanLapset& lapset, qint32& uusiAvain,
+                       const QVariantHash& korvattava = {})
 {
     try {
         const auto tietokanta = platform::db::Database::open(polku);
@@ -96,8 +100,15 @@ bool tallennaKasvirivi(const CropTable<Record>& t, const QString& mikaVuosi, con
 
         const QString& suojaus = rivi.*t.kasvinsuojelu;
         auto arvot = valuesOf(t.fields, rivi);
-        arvot << suojaus.left(KasvinsuojeluAlku)
-              << (suojaus.size() <= KasvinsuojeluAlku ? QString() : suojaus.mid(KasvinsuojeluAlku, KasvinsuojeluLoppu));
+        keepStoredValues(t.fields, rivi, korvattava, arvot);
+        const auto suojauksenOsa = [&](const char* sarake, const QString& osa) {
+            const bool nullina = korvattava.contains(sarake) && korvattava.value(sarake).isNull();
+            return nullina && osa.isEmpty() ? QVariant() : QVariant(osa);
+        };
+        arvot << suojauksenOsa("sKasvinsuojelu", suojaus.left(KasvinsuojeluAlku))
+              << suojauksenOsa("sKasvinsuojelu2", suojaus.size() <= KasvinsuojeluAlku
+                                                      ? QString()
+                                                      : suojaus.mid(KasvinsuojeluAlku, KasvinsuojeluLoppu));
         auto lisays = tietokanta.prepare(insertSql(t.table, t.fields, {"sKasvinsuojelu", "sKasvinsuojelu2"}));
         bindAll(lisays, arvot);
         lisays.execute();

@@ -104,11 +104,21 @@ void poistaRivi(const Database& tietokanta, const TallennettuSuunnitelma& s)
 }
 
 bool tallennaRyhma(Kasviryhma ryhma, const QString& mikaVuosi, const QString& polku, qint32 keyLohko,
-                   Kasvisuunnitelmat& s, qint32& uusiAvain)
+                   Kasvisuunnitelmat& s, qint32& uusiAvain, const QVariantHash& korvattava)
 {
     return plandb::ryhmanMukaan(ryhma, [&](auto g) {
-        return plandb::tallennaKasvirivi(g.taulu(), mikaVuosi, polku, keyLohko, g.tietue(s), s.lapset, uusiAvain);
+        return plandb::tallennaKasvirivi(g.taulu(), mikaVuosi, polku, keyLohko, g.tietue(s), s.lapset, uusiAvain,
+                                         korvattava);
     });
+}
+
+// The stored row of the plan, as the file holds it.
+QVariantHash tallennettuRivi(const Database& tietokanta, const TallennettuSuunnitelma& s)
+{
+    auto rivi = tietokanta.prepare(QString("SELECT * FROM \"%1\" WHERE \"%2\" = ?1")
+                                       .arg(QLatin1String(s.taulu->taulu), QLatin1String(s.taulu->avain)));
+    rivi.bind(1, s.avain);
+    return rivi.next() ? plandb::rowValues(rivi) : QVariantHash();
 }
 
 // The grass, other-crop and berry forms keep the figures under the same names.
@@ -202,8 +212,12 @@ bool TallennaLohkonSuunnitelma(const QString& mikaVuosi, const QString& polku, c
                 NaytaLevyvirhe({platform::db::NoCurrentRecord, "Nykyistä tietuetta ei ole"});
         }
 
+        // A plan corrected in its own table keeps what the old row held of
+        // what the plan left as it was.
+        const QVariantHash korvattava =
+            vanha && vanha->taulu == uusiTaulu ? tallennettuRivi(tietokanta, *vanha) : QVariantHash();
         qint32 uusiAvain = 0;
-        if (!tallennaRyhma(uusiTaulu->ryhma, mikaVuosi, polku, keyLohko, suunnitelmat, uusiAvain))
+        if (!tallennaRyhma(uusiTaulu->ryhma, mikaVuosi, polku, keyLohko, suunnitelmat, uusiAvain, korvattava))
             return epaonnistui();
         if (vanha)
             poistaRivi(tietokanta, *vanha);

@@ -78,19 +78,48 @@ inline QVariantHash rowValues(const platform::db::Statement& statement)
 // row holds as the same single keeps the value stored (whatever digits an older
 // program wrote for it), so that a figure nobody changed is never written back
 // with other digits; a changed one is written as its shortest decimal. A Null
-// that the record read as 0 or as an empty text (blanks in a fixed-width
+// that the record read as 0, false or an empty text (blanks in a fixed-width
 // member) stays Null while the record still holds that.
 template <class Record>
 void keepStoredValues(const QList<Field<Record>>& fields, const Record& record, const QVariantHash& stored,
                       QVariantList& values)
 {
     for (qsizetype i = 0; i < fields.size() && i < values.size(); ++i) {
+        const bool storedNull = fields[i].mayBeMissing && stored.contains(fields[i].column.name) &&
+                                stored.value(fields[i].column.name).isNull();
+        const bool keptNull = std::visit(
+            [&](auto member) {
+                using T = std::remove_cvref_t<decltype(record.*member)>;
+                if constexpr (std::is_same_v<T, QString> || std::is_same_v<T, float>)
+                    return false;
+                else
+                    return storedNull && record.*member == T{};
+            },
+            fields[i].member);
+        if (keptNull) {
+            values[i] = QVariant();
+            continue;
+        }
         if (const auto* text = std::get_if<QString Record::*>(&fields[i].member)) {
             const QString& name = fields[i].column.name;
             const QString& now = record.**text;
-            const bool empty = fields[i].rule == TextRule::Fixed ? now.trimmed().isEmpty() : now.isEmpty();
-            if (fields[i].mayBeMissing && stored.contains(name) && stored.value(name).isNull() && empty)
+            const bool fixed = fields[i].rule == TextRule::Fixed;
+            const bool empty = fixed ? now.trimmed().isEmpty() : now.isEmpty();
+            if (fields[i].mayBeMissing && stored.contains(name) && stored.value(name).isNull() && empty) {
                 values[i] = QVariant();
+                continue;
+            }
+            // A fixed-width text the file holds within its width but without
+            // its padding (as an older program left it) is the text the record
+            // read padded: it stays as the file has it while the record holds that.
+            const QVariant before = stored.value(name);
+            if (fixed && !before.isNull() && before.typeId() == QMetaType::QString) {
+                const QString beforeText = before.toString();
+                const int width = fields[i].column.width;
+                if (beforeText.size() <= width &&
+                    values[i].toString() == binding::fitted(beforeText, width, TextRule::Fixed))
+                    values[i] = before;
+            }
             continue;
         }
         const auto* member = std::get_if<float Record::*>(&fields[i].member);

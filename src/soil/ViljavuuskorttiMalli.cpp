@@ -293,15 +293,23 @@ void ViljavuuskorttiMalli::FRMViljKorttiToGlobRec()
     if (lisaystila_ == 1)
         l.sNumeroListassa.clear();
     l.MKerPaks = common::CInt(common::Val(k.MKerPaks));
-    l.Multavuus = Kiintea(listanTeksti(Multavuudet(), k.Multavuus), MultavuudenLeveys);
-    l.Maalaji = Kiintea(listanTeksti(Maalajit(), k.Maalaji), MaalajinLeveys);
-    l.MaalEtuliite = Kiintea(listanTeksti(Etuliitteet(), k.MaalEtuliite), EtuliitteenLeveys);
-    l.JankonMaalaji = Kiintea(listanTeksti(Maalajit(), k.JankonMaalaji), MaalajinLeveys);
+    // A parcel being changed keeps the text of each list the card left at the
+    // choice the parcel's own text gives (an empty class stays empty rather
+    // than becoming "-"); a changed list, or a new parcel, gets the list's text.
+    const bool tallessa = lisaystila_ != 1;
+    const auto valinnaksi = [tallessa](QString& teksti, const QStringList& lista, int valittu, int leveys) {
+        if (!tallessa || paikka(lista, teksti) != valittu)
+            teksti = Kiintea(listanTeksti(lista, valittu), leveys);
+    };
+    valinnaksi(l.Multavuus, Multavuudet(), k.Multavuus, MultavuudenLeveys);
+    valinnaksi(l.Maalaji, Maalajit(), k.Maalaji, MaalajinLeveys);
+    valinnaksi(l.MaalEtuliite, Etuliitteet(), k.MaalEtuliite, EtuliitteenLeveys);
+    valinnaksi(l.JankonMaalaji, Maalajit(), k.JankonMaalaji, MaalajinLeveys);
     l.JankonpH = luku(k.JankonpH, jankonpH_);
     const soil::LohkonKentat& arvot = soil::LohkonArvokentat();
     const soil::LohkonKentat& luokat = soil::LohkonLuokkakentat();
     for (int i = 0; i < Kortinkentat::ArvojenLkm; ++i) {
-        l.*luokat[i] = Kiintea(listanTeksti(Viljavuusluokat(), k.luokat[i]), LuokanLeveys);
+        valinnaksi(l.*luokat[i], Viljavuusluokat(), k.luokat[i], LuokanLeveys);
         l.*arvot[i] = Kiintea(k.arvot[i], ArvonLeveys);
     }
     l.txtNaytteenPvm = k.txtNaytteenPvm;

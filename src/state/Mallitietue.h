@@ -39,6 +39,9 @@ struct Mallitietue {
 struct Mallipaikka {
     qint16 lannoite = 0;
     qint32 kgHa = 0;
+    // The name the plan gave a fertiliser the catalogue has lost since, which
+    // the model stores with its index; empty for one of the catalogue.
+    QString nimi;
 };
 
 // The main and the supplementary fertiliser of the cereal and other-crops forms.

@@ -224,6 +224,14 @@ TEST_F(MuidenYmpSelitteetTest, SeveralSamplesCorrectionsAndCarryOver)
          },
          "Typpi. Ruokaperuna 85kg (satotaso 35t). N-lannoituksen tarkennus 0kg. Yhteensä 85kg.",
          "Fosfori. Ruokaperuna. Viljavuusluokan 'Hyvä' mukaan 35kg. Yhteensä 35kg. Seur. vuoden korjaus +0kg."},
+        {"a field balance with decimals as the form shows figures, not every digit of the number",
+         [](YmpSelitepohja& p) {
+             p.lblPeltotaseEuN = "-12.345678901234";
+             p.lblPeltotaseEuP = ".0012345678901234";
+         },
+         "Typpi. Ruokaperuna 85kg (satotaso 35t). Peltotase -12,35kg. Yhteensä 85kg.",
+         "Fosfori. Ruokaperuna. Viljavuusluokan 'Hyvä' mukaan 35kg. Peltotase 0kg. Yhteensä 35kg. Seur. vuoden "
+         "korjaus +0kg."},
     });
 }
 

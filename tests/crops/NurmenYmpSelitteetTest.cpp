@@ -69,6 +69,14 @@ TEST_F(NurmenYmpSelitteetTest, ThePText)
          },
          "Fosfori. Monivuotinen nurmi. 2 näytteen keskiarvona 12kg. Ed.vuoden korjauserä +3kg. Peltotaseen "
          "korjauserä -2kg. Yhteensä 13kg. Seur. vuoden korjaus -4kg."},
+        {"a field balance with decimals, and the sums holding it, as the form shows figures",
+         [](YmpSelitepohja& p) {
+             p.naytteet = {Savi, Hiekka};
+             p.lblPeltotaseEuP = "-2.345678901234";
+             p.lblEuTarveYht[1] = "9.654321098766";
+         },
+         "Fosfori. Monivuotinen nurmi. 2 näytteen keskiarvona 12kg. Peltotaseen korjauserä -2,35kg. Yhteensä "
+         "9,65kg. Seur. vuoden korjaus +0kg."},
         {"two samples and no limit",
          [](YmpSelitepohja& p) {
              p.naytteet = {Savi, Hiekka};
@@ -117,6 +125,12 @@ TEST_F(NurmenYmpSelitteetTest, TheNText)
          "Typpi. Monivuotinen nurmi, 2 korjuukertaa. K-Suomi, k-kiv. maat. N-lannoituksen tarkennus -15kg. "
          "Peltotaseen korjauserä -10kg. Yht. 185kg. Ed. vuoden korjauserä: -8kg. Seur.vuoden korjaus: -12kg "
          "(lannan N)."},
+        {"a field balance with decimals as the form shows figures",
+         [](YmpSelitepohja& p) {
+             p.lblPeltotaseEuN = ".0012345678901234";
+             p.lblEuTarveYht[0] = "210.0012345678901";
+         },
+         "Typpi. Monivuotinen nurmi, 2 korjuukertaa. E-Suomi, savimaat. Peltotaseen korjauserä 0kg. Yht. 210kg."},
         {"re-established after the harvest", [](YmpSelitepohja& p) { p.perustaminenSyksylla = true; },
          "Typpi. Monivuotinen nurmi +perustaminen syksyllä, 2 korjuukertaa+perustaminen. E-Suomi, savimaat. Yht. "
          "210kg."},

@@ -576,7 +576,7 @@ TEST_F(NurmiMalliTaytaTest, AThreeCutPlanIsFilledAsStoredAndCollectedBack)
     // the 20 kg exception with manure P in place of the P limit.
     NurmiTietue odotettu = n;
     odotettu.txtEuSeliteN = "Typpi. Moni- tai yksivuotiset laidunnurmet, 3 korjuukertaa. K-Suomi, 2 erilaista "
-                            "maalajiryhmää, keskiarvo. N-lannoituksen tarkennus 10kg. Peltotaseen korjauserä 12.5kg. "
+                            "maalajiryhmää, keskiarvo. N-lannoituksen tarkennus 10kg. Peltotaseen korjauserä 12,5kg. "
                             "Yht. 222kg. Ed. vuoden korjauserä: +8kg. Seur.vuoden korjaus: -7kg (lan";
     odotettu.txtEuSeliteP = "Fosfori. Lannankäytön poikkeus, 20kg lannan P:a. Ed.vuoden korjauserä +1kg. Peltotaseen "
                             "korjauserä -3kg. Yhteensä 13kg. Seur. vuoden korjaus -5kg.";

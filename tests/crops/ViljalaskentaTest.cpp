@@ -176,6 +176,18 @@ TEST_F(ViljalaskentaTest, TheExplanationsNameTheirTerms)
     EXPECT_EQ(s.txtEuSeliteP, "Fosfori. Viljavuusluokan 'Hyvä' mukaan: 20kg. Seur. vuoden korjaus +20kg.");
     EXPECT_EQ(s.txtEuSeliteN, "Typpi. Ohra 120kg. Yhteensä 120kg.");
 
+    // A field balance with decimals as the form shows figures, not with every
+    // digit of the number behind it.
+    {
+        Viljarivit taseella = r;
+        taseella.lblPeltotaseEuN = "-12.345678901234";
+        taseella.lblPeltotaseEuP = ".0012345678901234";
+        const EuSelitteet t = MuodostaEuSelitteet(taseella, p);
+        EXPECT_EQ(t.txtEuSeliteN, "Typpi. Ohra 120kg. Peltotase -12,35kg. Yhteensä 120kg.");
+        EXPECT_EQ(t.txtEuSeliteP,
+                  "Fosfori. Viljavuusluokan 'Hyvä' mukaan: 20kg. Peltotase 0kg. Seur. vuoden korjaus +20kg.");
+    }
+
     r.txtEdVuodenEuP = "+5";
     r.txtEdVuodenEuN = "-10";
     r.lblEuKasvilaji[2] = "30";

@@ -462,6 +462,82 @@ TEST_F(MallitTest, AModelWithoutACropOrSeedAmountIsMadeAndPutOnTheFormOfEachKind
     }
 }
 
+// A model made from a stored plan whose main fertiliser the catalogue has lost
+// since, put on another parcel: the plan stored there names the fertiliser as
+// the model holds it with its index, never "Ei lannoitetta" beside the index.
+TEST_F(MallitTest, AFertiliserGoneFromTheCatalogueKeepsItsNameWithItsIndexOnAnotherParcel)
+{
+    const QString Poistettu = "Poistettu Y-lannos  20-3-9";
+    struct Tapaus {
+        const char* nimi;
+        KasvilomakeMalli& lomake;
+        // The plan with the first fertiliser, and it gone from the catalogue.
+        std::function<void()> suunnitelma;
+        std::function<void(qint16, const QString&)> kadota;
+        // The stored fertiliser's index and name.
+        std::function<std::pair<qint16, QString>()> tallennettu;
+        // The answer to the form's questions at "Hyväksy" that lets the plan stand.
+        common::Answer hyvaksyen = common::Answer::No;
+    };
+    const Tapaus tapaukset[] = {
+        {"cereal", vilja,
+         [&] {
+             vilja.ValitseKasvi(Ohra);
+             vilja.AsetaLannoite(true);
+         },
+         [&](qint16 i, const QString& n) {
+             state().ViljaTietue.lanInd = i;
+             state().ViljaTietue.lanNimi0 = n;
+         },
+         [&] { return std::pair(state().ViljaTietue.lanInd, state().ViljaTietue.lanNimi0); }},
+        {"other crops", muut,
+         [&] {
+             muut.ValitseKasvi(Ruokaperuna);
+             muut.AsetaLannoite(true);
+         },
+         [&](qint16 i, const QString& n) {
+             state().MuutTietue.lanInd = i;
+             state().MuutTietue.lanNimi = n;
+         },
+         [&] { return std::pair(state().MuutTietue.lanInd, state().MuutTietue.lanNimi); }},
+        {"grass", nurmi,
+         [&] {
+             nurmi.ValitseKasvi(Monivuotinen);
+             nurmi.AsetaKierroksenLannoite(0, true);
+         },
+         [&](qint16 i, const QString& n) {
+             state().NurmiTietue.lan1Ind = i;
+             state().NurmiTietue.lan1Nimi = n;
+         },
+         [&] { return std::pair(state().NurmiTietue.lan1Ind, state().NurmiTietue.lan1Nimi); }, common::Answer::Yes},
+    };
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        lohko(7, "Pelto", 2.5f, "HsS, hiesusavi");
+        t.lomake.Nollaa(0);
+        t.suunnitelma();
+        for (int i = 0; i < 4; ++i)
+            boxes.answer(t.hyvaksyen);
+        ASSERT_TRUE(t.lomake.OK()) << boxes.texts().join(" / ").toStdString();
+        boxes.clearAnswers();
+        t.kadota(9, Poistettu);
+        t.lomake.Tayta();
+        luo(t.lomake);
+        ASSERT_EQ(ikkuna.lstMallit().size(), 1);
+
+        toinenLohko();
+        t.lomake.Nollaa(0);
+        ikkuna.NaytaMallit(t.lomake, true, 4.0);
+        ASSERT_TRUE(ikkuna.Kayta(-1));
+        for (int i = 0; i < 4; ++i)
+            boxes.answer(t.hyvaksyen);
+        ASSERT_TRUE(t.lomake.OK()) << boxes.texts().join(" / ").toStdString();
+        boxes.clearAnswers();
+        EXPECT_EQ(t.tallennettu(), std::pair(qint16(9), Poistettu));
+        ikkuna.Poista(-1);
+    }
+}
+
 TEST_F(MallitTest, MakingLeavesOutTheRefinementFieldBalanceAndTraceElementsAndSaysSo)
 {
     ViljaTietue& v = state().ViljaTietue;

@@ -535,6 +535,86 @@ TEST_F(KasvisuunnitelmatTest, APointerAtAMissingPlanAndOlderRows)
     EXPECT_EQ(count(QString("SELECT fKeyTamaVuosi AS n FROM LOHKOT WHERE keyLohko = %1").arg(parcel)), 1);
 }
 
+// A plan of each crop table stored by an older program: the columns a later
+// version added hold Null, an amount has more digits than a single holds.
+struct VanhempiRivi {
+    const char* taulu;
+    const char* avain;
+    const char* nullit;
+    const char* tarkka;
+};
+
+class KorjattuSuunnitelma : public KasvisuunnitelmatTest, public ::testing::WithParamInterface<VanhempiRivi> {
+protected:
+    // The plan's row as the file holds it, without the keys a store gives anew.
+    QVariantHash tallennettu()
+    {
+        const VanhempiRivi& r = GetParam();
+        auto rivi = db().prepare(QString("SELECT * FROM %1").arg(r.taulu));
+        EXPECT_TRUE(rivi.next());
+        QVariantHash arvot = plandb::rowValues(rivi);
+        arvot.remove(r.avain);
+        return arvot;
+    }
+
+    // The parcel's plan read as the plan window reads it to correct it.
+    Kasvisuunnitelmat luettu()
+    {
+        Kasvisuunnitelmat s = records();
+        LohkoTietue lohko;
+        EXPECT_TRUE(LueLohkoJaSuunnitelma("UUSI ", plan, parcel, lohko, s));
+        return s;
+    }
+};
+
+TEST_P(KorjattuSuunnitelma, APlanStoredAgainKeepsTheNullsAndDigitsOfWhatItLeftAsItWas)
+{
+    const VanhempiRivi& r = GetParam();
+    auto s = records();
+    ASSERT_TRUE(TallennaLohkonSuunnitelma("UUSI ", plan, r.taulu, parcel, s));
+    db().execute(QString("UPDATE %1 SET %2, %3").arg(r.taulu, r.nullit, r.tarkka));
+    const QVariantHash ennen = tallennettu();
+
+    auto korjattava = luettu();
+    ASSERT_TRUE(TallennaLohkonSuunnitelma("UUSI ", plan, r.taulu, parcel, korjattava));
+    EXPECT_EQ(tallennettu(), ennen);
+
+    // A figure of such a column the correction changed is written.
+    auto muutettu = luettu();
+    plandb::ryhmanMukaan(*plandb::kasviryhmaSanasta(r.taulu), [&](auto g) {
+        auto& t = g.tietue(muutettu);
+        if constexpr (requires { t.bLannan15kgP; })
+            t.bLannan15kgP = true;
+        else
+            t.lantaP = 7;
+    });
+    ASSERT_TRUE(TallennaLohkonSuunnitelma("UUSI ", plan, r.taulu, parcel, muutettu));
+    const QVariantHash jalkeen = tallennettu();
+    const char* sarake = jalkeen.contains("bLannan15kgP") ? "bLannan15kgP" : "lantaP";
+    EXPECT_EQ(jalkeen.value(sarake).toInt(), QString(sarake) == "lantaP" ? 7 : -1);
+    EXPECT_TRUE(jalkeen.value("sKasvinsuojelu2").isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KasvienTaulut, KorjattuSuunnitelma,
+    ::testing::Values(VanhempiRivi{"VILJA", "keyVilja",
+                                   "dPeltotaseN = NULL, dPeltotaseP = NULL, bLannan15kgP = NULL, sLajikkeenMaalaji = "
+                                   "NULL, sLajikkeenAlue = NULL, sKasvinsuojelu = NULL, sKasvinsuojelu2 = NULL",
+                                   "lanKg = 350.123456789"},
+                      VanhempiRivi{"NURMI", "keyNurmi",
+                                   "dPeltotaseN = NULL, dPeltotaseP = NULL, bLannan15kgP = NULL, bLannan20kgP = NULL, "
+                                   "bLannan30kgP = NULL, bRuutuLannanP = NULL, sKasvinsuojelu2 = NULL",
+                                   "lan1Kg = 350.123456789"},
+                      VanhempiRivi{
+                          "MUUT ", "keyMuut",
+                          "dPeltotaseN = NULL, dPeltotaseP = NULL, bLannan15kgP = NULL, sKasvinsuojelu2 = NULL",
+                          "lanKg = 350.123456789"},
+                      VanhempiRivi{"MARJA", "keyMarjat",
+                                   "lantaN = NULL, lantaP = NULL, txtEdVuodenKorjausN = NULL, txtEdVuodenKorjausP = "
+                                   "NULL, sKasvinsuojelu2 = NULL",
+                                   "lan1Kg = 350.123456789"}),
+    [](const ::testing::TestParamInfo<VanhempiRivi>& i) { return QString(i.param.taulu).trimmed().toStdString(); });
+
 TEST_F(KasvisuunnitelmatTest, ChildRowRoutines)
 {
     // Spreadings: keys follow the largest; an empty set writes nothing and gives 0.

@@ -248,6 +248,33 @@ TEST_F(LohkotTest, StoringKeepsTheDigitsAndNullsNobodyChanged)
     EXPECT_EQ(row("SELECT trim(s) FROM LOHKOT").toString(), "Hyvä");
 }
 
+// A fixed-width text an older program left without its padding, and a Null
+// in the berry key a later version added, stay as the file has them while the
+// parcel holds the same; a text changed is written padded to its width.
+TEST_F(LohkotTest, StoringKeepsUnpaddedTextsAndANullKeyNobodyChanged)
+{
+    qint32 key = 0;
+    LohkoTietue l = fullParcel();
+    ASSERT_TRUE(LisaaLohko(plan, l, key));
+    db().execute("UPDATE LOHKOT SET Maalaji = 'HtS, hietasavi', Zn = '', Lohko = rtrim(Lohko), fKeyMarja = NULL");
+    const auto row = [&] {
+        auto r = db().prepare("SELECT Maalaji, Zn, Lohko, fKeyMarja FROM LOHKOT");
+        EXPECT_TRUE(r.next());
+        return plandb::rowValues(r);
+    };
+    const QVariantHash before = row();
+    LohkoTietue read;
+    ASSERT_TRUE(LueLohko(plan, key, read));
+    clsColLohkonNaytteet none;
+    ASSERT_TRUE(TallennaLohko(plan, key, read, none));
+    EXPECT_EQ(row(), before);
+
+    read.Maalaji = "Mr, moreeni";
+    ASSERT_TRUE(TallennaLohko(plan, key, read, none));
+    EXPECT_EQ(row().value("Maalaji").toString(), QString("Mr, moreeni").leftJustified(25));
+    EXPECT_EQ(row().value("Zn").toString(), "");
+}
+
 TEST_F(LohkotTest, DeleteCascadesOverTheParcelsRows)
 {
     LohkoTietue l = fullParcel();

@@ -1,5 +1,6 @@
 #include "soil/ViljavuuskorttiMalli.h"
 #include "plandb/Nayteluettelot.h"
+#include "soil/Paanayte.h"
 #include "support/GlobalStateFixture.h"
 
 #include <functional>
@@ -750,6 +751,52 @@ TEST_F(KorttiTest, AListLeftAsFilledKeepsTheSamplesText)
     malli.cmdSelaa_Click();
     ASSERT_EQ(naytteet.naytteidenLkm(), 2);
     EXPECT_EQ(naytteet.LueNayteIndeksilla(2)->naytZn, "-");
+}
+
+// The parcel the card changes keeps the text of each list left at the choice
+// its own text gives: an empty class stays empty rather than becoming "-", a
+// soil name keeps the form the file gave it. A changed list writes its own
+// text, and a new parcel gets the lists' texts.
+TEST_F(KorttiTest, AListLeftAsFilledKeepsTheParcelsText)
+{
+    lohko.Lohko = "Pelto";
+    lohko.Pala = 2.5f;
+    lohko.perLohTunnus = "123";
+    lohko.Maalaji = "HtS, hietasavi";
+    lohko.k = "Hyvä";
+    lohko.Zn = QString(12, u' ');
+    lohko.s = "";
+    auto n = std::make_shared<clsViljavuusnayte>();
+    n->naytNroLohkolla = 1;
+    n->naytOnPaanayte = true;
+    n->naytMaalaji = "HtS, hietasavi";
+    n->naytMultavuus = "m, multava";
+    for (const auto& s : Nayteluettelot::Suureet() | std::views::take(5)) {
+        (*n).*s.arvo = "120";
+        (*n).*s.luokka = "Hyvä";
+    }
+    n->naytpHarvo = "6.1";
+    ASSERT_TRUE(naytteet.LisaaNayte(n));
+
+    ASSERT_TRUE(malli.AsetaLohkoViljKortille());
+    ASSERT_TRUE(malli.cmdOK_Click()) << viimeinen().toStdString();
+    EXPECT_EQ(lohko.Maalaji, "HtS, hietasavi");
+    EXPECT_EQ(lohko.k, "Hyvä");
+    EXPECT_EQ(lohko.Zn, QString(12, u' '));
+    EXPECT_EQ(lohko.s, "");
+    EXPECT_EQ(lohko.MaalEtuliite, "");
+
+    ASSERT_TRUE(malli.AsetaLohkoViljKortille());
+    malli.k.luokat[3] = Tyydyttava;
+    ASSERT_TRUE(malli.cmdOK_Click()) << viimeinen().toStdString();
+    EXPECT_EQ(lohko.k, soil::Kiintea("Tyydyttävä", Nayteluettelot::LuokanLeveys));
+    EXPECT_EQ(lohko.Zn, QString(12, u' '));
+
+    malli.AsetaLisaystila(1);
+    kelpaava();
+    ASSERT_TRUE(malli.cmdOK_Click()) << viimeinen().toStdString();
+    EXPECT_EQ(lohko.Zn, soil::Kiintea("-", Nayteluettelot::LuokanLeveys));
+    EXPECT_EQ(lohko.Maalaji, soil::Kiintea("HtS, hietasavi", Nayteluettelot::MaalajinLeveys));
 }
 
 // Samples numbered otherwise than 1..n are renumbered when the card opens, so

@@ -15,6 +15,9 @@
 #include "crops/ui/frmNurmet.h"
 #include "fertilisers/YhteinenLannoiteMalli.h"
 #include "fertilisers/ui/frmYhteinenLannoite.h"
+#include "plandb/Kasviryhmat.h"
+#include "plandb/Kasvisuunnitelmat.h"
+#include "plandb/Lohkot.h"
 #include "plandb/Tables.h"
 #include "plandb/clsColLohkonNaytteet.h"
 #include "platform/db/Database.h"
@@ -405,6 +408,93 @@ QStringList kierrostenKKorjaus()
         "lan4ruutu",           "lan4Ind", "lan4Kg", "lan4Nimi",     "lan4Kerralle"};
 }
 
+// A crop plan of the parcel as the plan file holds it: the parcel stored, the
+// plan of the state stored for it as the plan window stores an accepted form,
+// and then the columns a later version added set Null, as in a plan an older
+// program wrote.
+struct TiedostonSuunnitelma {
+    plandb::Kasviryhma ryhma;
+    std::function<void(Ymparisto&)> suunnitelma;
+    const char* nullit;
+
+    QString sana() const { return QLatin1String(plandb::piirteet(ryhma).sana); }
+    QString taulu() const { return QLatin1String(plandb::piirteet(ryhma).taulu); }
+};
+
+// Stores the crop plan of the state for the parcel, as the plan window does
+// with an accepted form.
+void tallennaKuinSuunnitelmaikkuna(Ymparisto& y, const TiedostonSuunnitelma& t)
+{
+    GLOBAL::State& tila = GLOBAL::state();
+    Kasvisuunnitelmat suunnitelmat = tila.kasvisuunnitelmat();
+    ASSERT_TRUE(
+        basTIEDOSTOT::TallennaLohkonSuunnitelma("UUSI ", y.plan, t.sana(), tila.LohkoTietue.keyLohko, suunnitelmat))
+        << y.laatikot().texts().join(" / ").toStdString();
+}
+
+std::function<void(Ymparisto&)> tiedostoon(TiedostonSuunnitelma t)
+{
+    return [t](Ymparisto& y) {
+        t.suunnitelma(y);
+        y.laatikot().clearAnswers();
+        GLOBAL::State& tila = GLOBAL::state();
+        qint32 avain = 0;
+        ASSERT_TRUE(basTIEDOSTOT::LisaaLohko(y.plan, tila.LohkoTietue, avain));
+        tallennaKuinSuunnitelmaikkuna(y, t);
+        platform::db::Database::open(y.plan).execute("UPDATE \"" + t.taulu() + "\" SET " + t.nullit);
+        platform::db::Database::closeIdle();
+    };
+}
+
+// The parcel's plan row as the file holds it, without the key each store gives
+// anew.
+std::function<Rivit(Ymparisto&)> tiedostonRivi(TiedostonSuunnitelma t)
+{
+    return [t](Ymparisto& y) {
+        Rivit rivit = lueRivit(y.plan, "\"" + t.taulu() + "\"", "fKeyLohko");
+        Rivit tulos;
+        const auto rivi = rivit.find(GLOBAL::state().LohkoTietue.keyLohko);
+        if (rivi != rivit.end()) {
+            QVariantHash arvot = rivi->second;
+            arvot.remove(QLatin1String(plandb::piirteet(t.ryhma).avain));
+            tulos[0] = arvot;
+        }
+        return tulos;
+    };
+}
+
+// The parcel and its plan read from the file, as the plan window reads them to
+// correct the plan, and the form opened over them.
+template <class Lomake> std::function<void(Ymparisto&)> tiedostostaKorjattavana()
+{
+    return [](Ymparisto& y) {
+        GLOBAL::State& tila = GLOBAL::state();
+        Kasvisuunnitelmat suunnitelmat = tila.kasvisuunnitelmat();
+        ASSERT_TRUE(basTIEDOSTOT::LueLohkoJaSuunnitelma("UUSI ", y.plan, tila.LohkoTietue.keyLohko, tila.LohkoTietue,
+                                                        suunnitelmat));
+        korjattavanaAvattu<Lomake>(y);
+    };
+}
+
+// The plan corrected in its form as `korjaa` drives it, then stored as the
+// plan window stores it.
+std::function<void(QWidget&, Ymparisto&, int)>
+korjattuJaTallennettu(std::function<void(QWidget&, Ymparisto&, int)> korjaa, TiedostonSuunnitelma t)
+{
+    return [korjaa, t](QWidget& w, Ymparisto& y, int rivi) {
+        korjaa(w, y, rivi);
+        tallennaKuinSuunnitelmaikkuna(y, t);
+    };
+}
+
+// The cereal plan of the parcel, its N analysis with more digits than the
+// form shows.
+void viljasuunnitelma(Ymparisto& y)
+{
+    mallinSuunnitelma<ViljaMalli>(uusiVilja())(y);
+    lisanumeroin(GLOBAL::state().ViljaTietue);
+}
+
 } // namespace
 
 Alue kasvilomakkeet()
@@ -452,6 +542,47 @@ Alue kasvilomakkeet()
          [](Ymparisto&) { return lomakkeenRivi(plandb::tables::marjaKentat(), GLOBAL::state().MarjaTietue); },
          uusiKorjattuna(uusiMarja()), 0, -1, kierrostenKKorjaus(), uutenaAvattu<frmMarjat>},
     };
+    // The plan the plan window stores of a corrected form, over the row the
+    // file holds: the columns a later version added, Null in an older
+    // program's plan, keep their Null where the correction left them.
+    const TiedostonSuunnitelma tiedostot[] = {
+        {plandb::Kasviryhma::Vilja, viljasuunnitelma,
+         "dPeltotaseN = NULL, dPeltotaseP = NULL, bLannan15kgP = NULL, sLajikkeenMaalaji = NULL, sLajikkeenAlue = "
+         "NULL, sKasvinsuojelu2 = NULL"},
+        {plandb::Kasviryhma::Nurmi, nurmisuunnitelma,
+         "dPeltotaseN = NULL, dPeltotaseP = NULL, bLannan15kgP = NULL, bLannan20kgP = NULL, bLannan30kgP = NULL, "
+         "bRuutuLannanP = NULL, sKasvinsuojelu2 = NULL"},
+        {plandb::Kasviryhma::Muut, perunasuunnitelma,
+         "dPeltotaseN = NULL, dPeltotaseP = NULL, bLannan15kgP = NULL, sKasvinsuojelu2 = NULL"},
+        {plandb::Kasviryhma::Marja, kaalisuunnitelma,
+         "lantaN = NULL, lantaP = NULL, txtEdVuodenKorjausN = NULL, txtEdVuodenKorjausP = NULL, sKasvinsuojelu2 = "
+         "NULL"},
+    };
+    a.tallennukset.push_back({"Viljat",
+                              tiedostoon(tiedostot[0]),
+                              tiedostonRivi(tiedostot[0]),
+                              korjattuJaTallennettu(edVuodenKKorjattuna(common::Answer::No), tiedostot[0]),
+                              0,
+                              -1,
+                              {"edVuodenK", "tarveK", "TotK", "seurVuodenK"},
+                              tiedostostaKorjattavana<Viljat>(),
+                              "KorjattavaTiedostossa"});
+    a.tallennukset.push_back({"NurmetKorjattava", tiedostoon(tiedostot[1]), tiedostonRivi(tiedostot[1]),
+                              korjattuJaTallennettu(edVuodenKKorjattuna(common::Answer::Yes), tiedostot[1]), 0, -1,
+                              kierrostenKKorjaus(), tiedostostaKorjattavana<frmNurmet>(), "Tiedostossa"});
+    a.tallennukset.push_back({"MuutKorjattava",
+                              tiedostoon(tiedostot[2]),
+                              tiedostonRivi(tiedostot[2]),
+                              korjattuJaTallennettu(edVuodenKKorjattuna(common::Answer::No), tiedostot[2]),
+                              0,
+                              -1,
+                              {"txtEdVuodenKorjausK", "tarveK", "txtSummaK", "txtSeurVuodenK", "lanInd", "lanKg",
+                               "lanNimi", "saantiLanN", "saantiLanP", "saantiLanK"},
+                              tiedostostaKorjattavana<frmMuut>(),
+                              "Tiedostossa"});
+    a.tallennukset.push_back({"MarjatKorjattava", tiedostoon(tiedostot[3]), tiedostonRivi(tiedostot[3]),
+                              korjattuJaTallennettu(edVuodenKKorjattuna(common::Answer::No), tiedostot[3]), 0, -1,
+                              kierrostenKKorjaus(), tiedostostaKorjattavana<frmMarjat>(), "Tiedostossa"});
     const char* kantoi = "lohkoikkuna antaa edellisen vuoden K:n, josta lasketaan annettava K";
     a.taytot = {
         {"Viljat", kantoi, [](Ymparisto&) {}, liianSuuriKHyvaksyen(uusiVilja()),

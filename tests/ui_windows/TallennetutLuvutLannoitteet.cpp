@@ -15,8 +15,11 @@
 #include "manure/ui/frmMuutaLanta.h"
 #include "manure/ui/frmVarasto.h"
 #include "plandb/Lannoitteet.h"
+#include "plandb/Lohkot.h"
+#include "plandb/Naytteet.h"
 #include "plandb/Tables.h"
 #include "platform/db/Database.h"
+#include "soil/Paanayte.h"
 #include "soil/basKALKKI.h"
 #include "soil/ui/Viljavuuskortti.h"
 #include "soil/ui/frmKalkinMuutos.h"
@@ -463,6 +466,54 @@ void naytteenKalilla(QWidget& w, Ymparisto& y, int rivi)
     ASSERT_EQ(GLOBAL::state().LomakeHyvaksytty, -1) << y.laatikot().texts().join(" / ").toStdString();
 }
 
+// The parcel with its two samples in the plan file, its soil data those of its
+// main sample as the program stores them; then, as an older program left the
+// rows, the parcel's fixed-width texts without their padding, an area of more
+// digits than a single holds, and the sulphur figures and sample dates Null.
+void tallennettuLohko(Ymparisto& y)
+{
+    viljavuusnaytteet(y);
+    GLOBAL::State& tila = GLOBAL::state();
+    soil::KopioiPaanayteLohkolle(*tila.colLohkonNaytteet.LueNayteIndeksilla(1), tila.LohkoTietue);
+    qint32 avain = 0;
+    ASSERT_TRUE(basTIEDOSTOT::LisaaLohkoNaytteineen(y.plan, tila.LohkoTietue, tila.colLohkonNaytteet, avain));
+    // The plan's first parcel, which the row's opening reads.
+    ASSERT_EQ(avain, 1);
+    Database::open(y.plan)
+        .prepare("UPDATE LOHKOT SET Lohko = rtrim(Lohko), Multavuus = rtrim(Multavuus), Maalaji = rtrim(Maalaji), "
+                 "MaalEtuliite = rtrim(MaalEtuliite), JankonMaalaji = rtrim(JankonMaalaji), pH = rtrim(pH), "
+                 "Ca = rtrim(Ca), p = rtrim(p), k = rtrim(k), Mg = rtrim(Mg), Cu = rtrim(Cu), b = rtrim(b), "
+                 "Mn = rtrim(Mn), Zn = rtrim(Zn), CuPit = rtrim(CuPit), Pala = 2.3456789012345, SPit = NULL, s = NULL, "
+                 "txtNaytteenPvm = NULL WHERE keyLohko = ?1")
+        .bind(1, avain)
+        .execute();
+    Database::open(y.plan)
+        .prepare("UPDATE NAYTTEET SET txtNaytteenPvm = NULL WHERE fKeyLohko = ?1")
+        .bind(1, avain)
+        .execute();
+    Database::closeIdle();
+}
+
+// The parcel's row in the plan file.
+Rivit lohkot(Ymparisto& y)
+{
+    return lueRivit(y.plan, "LOHKOT", "keyLohko");
+}
+
+// The card accepted as it opened, or with a new K figure of the main sample.
+void lohkoKortilla(QWidget& w, Ymparisto& y, int rivi)
+{
+    auto& d = dynamic_cast<Viljavuuskortti&>(w);
+    if (rivi >= 0) {
+        d.txtKPitoisuus->setFocus();
+        d.txtKPitoisuus->selectAll();
+        QTest::keyClicks(d.txtKPitoisuus, "150");
+    }
+    y.laatikot().clearAnswers();
+    QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+    ASSERT_EQ(GLOBAL::state().LomakeHyvaksytty, -1) << y.laatikot().texts().join(" / ").toStdString();
+}
+
 } // namespace
 
 Alue lannoitteet()
@@ -515,6 +566,32 @@ Alue lannoitteet()
              GLOBAL::state().LomakeHyvaksytty = 0;
              kortti.exec();
          }},
+        // The parcel the card changes, as the plan window reads it from the
+        // file and stores it after the card is accepted.
+        {"Viljavuuskortti",
+         tallennettuLohko,
+         lohkot,
+         lohkoKortilla,
+         1,
+         -1,
+         {"KPit"},
+         [](Ymparisto& y) {
+             GLOBAL::State& tila = GLOBAL::state();
+             LohkoTietue& lohko = tila.LohkoTietue;
+             ASSERT_TRUE(basTIEDOSTOT::LueLohko(y.plan, 1, lohko));
+             tila.colLohkonNaytteet.PoistaKaikkiNaytteet();
+             ASSERT_TRUE(basTIEDOSTOT::LueLohkonNaytteet(y.plan, 1, tila.colLohkonNaytteet));
+             Viljavuuskortti kortti(y.omistaja());
+             if (!kortti.AsetaLohkoViljKortille())
+                 return;
+             kortti.Lisaystila(0);
+             tila.LomakeHyvaksytty = 0;
+             kortti.exec();
+             if (tila.LomakeHyvaksytty == -1) {
+                 ASSERT_TRUE(basTIEDOSTOT::TallennaLohko(y.plan, lohko.keyLohko, lohko, tila.colLohkonNaytteet));
+             }
+         },
+         "Lohko"},
         {"KalkinValinta",
          [](Ymparisto&) { kalkitusAlalla(2.5f); },
          kalkitus,
