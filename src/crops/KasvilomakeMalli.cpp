@@ -8,9 +8,11 @@
 #include "fertilisers/Maalajiryhma.h"
 #include "fertilisers/Varastolaskenta.h"
 #include "manure/LantaMalli.h"
+#include "plandb/Kasviryhmat.h"
 #include "plandb/Tila.h"
 #include "state/GLOBAL.h"
 
+#include <algorithm>
 #include <cmath>
 
 void KasvilomakeMalli::Nollaa(qint16 viljelyvyohyke)
@@ -142,7 +144,7 @@ bool KasvilomakeMalli::OK()
         naytaValilehti(0);
         return false;
     }
-    if (!tarkistaNumerokentat())
+    if (!tarkistaNumerokentat() || !tarkistaMuistilappu())
         return false;
     // The box the user is still in is left as Tab leaves it. When that changes
     // what the form shows, the form stops there: the questions and the plan are
@@ -297,7 +299,44 @@ void KasvilomakeMalli::asetaPeltotase(double n, double p)
 void KasvilomakeMalli::Muistilappu(const Muistilappueditori& editori)
 {
     if (lasketaan())
-        msMuistilappu_ = editori(msMuistilappu_);
+        msMuistilappu_ = editori(msMuistilappu_, muistilapunPituus());
+}
+
+namespace {
+
+// The characters the plan's column of the notes holds, the manure lines before
+// the note included.
+int muistilapunSarake(const QString& taulu)
+{
+    const auto ryhma = plandb::kasviryhmaTaulusta(taulu);
+    if (!ryhma)
+        return KasvilomakeMalli::MuistilapunPituus;
+    return plandb::ryhmanMukaan(*ryhma, [](auto r) { return decltype(r)::kuvaus().column("txtMuistilappu")->width; });
+}
+
+} // namespace
+
+int KasvilomakeMalli::muistilapunPituus() const
+{
+    qint16 lannanKaytto = 0;
+    QString lblLanta, lantarivit;
+    keraaLannat(lannanKaytto, lblLanta, lantarivit);
+    const int tilaa = muistilapunSarake(taulu()) - int(lantarivit.size());
+    return std::clamp(tilaa, 0, MuistilapunPituus);
+}
+
+bool KasvilomakeMalli::tarkistaMuistilappu() const
+{
+    // The store would cut the note, or the lines of the spreadings before it, to the column.
+    const int pituus = muistilapunPituus();
+    if (msMuistilappu_.size() <= pituus)
+        return true;
+    common::show(QString("Muistilappuun mahtuu lannanlevitysten rivien lisäksi enintään %1 merkkiä, ja siinä on nyt "
+                         "%2 merkkiä. Lyhennä muistilappua ennen hyväksymistä.")
+                     .arg(pituus)
+                     .arg(msMuistilappu_.size()),
+                 common::Icon::Warning);
+    return false;
 }
 
 void KasvilomakeMalli::Kasvinsuojelu(const Kasvinsuojeludialogi& dialogi)

@@ -26,8 +26,8 @@ public:
     using Kasvinsuojeludialogi = std::function<bool(const QString& taulu, Kasvinsuojelurivit& rivit, QString& teksti)>;
     // The refinement dialog: true when the refinement changed.
     using Tarkennusdialogi = std::function<bool(NTarkennusMalli::Tarkennus& tarkennus, bool puutarhakasveille)>;
-    // The notes editor: the edited text.
-    using Muistilappueditori = std::function<QString(const QString& teksti)>;
+    // The notes editor: the edited text, which may hold at most `pituus` characters.
+    using Muistilappueditori = std::function<QString(const QString& teksti, int pituus)>;
 
     // Who closes the form.
     enum class Sulkija { Sulkuruutu, Koodi, Ulkoa };
@@ -82,7 +82,14 @@ public:
 
     const QString& msMuistilappu() const { return msMuistilappu_; }
     bool muistilappuOn() const { return !msMuistilappu_.isEmpty(); }
+    // "Muistilappu": the note edited within what it may hold.
     void Muistilappu(const Muistilappueditori& editori);
+    // The note's characters a typed note may hold: the 250 of a note, fewer
+    // when the plan's column, 255 characters, keeps the lines of the third and
+    // later spreadings before the note. The plan stores both whole or not at
+    // all: "Hyväksy" tells a note that does not fit beside them.
+    int muistilapunPituus() const;
+    static constexpr int MuistilapunPituus = 250;
 
     Kasvinsuojelurivit mcolKasvinsuojelurivit;
     const QString& lblKasvinsuojelu() const { return lblKasvinsuojelu_; }
@@ -243,6 +250,7 @@ private:
     void naytaHivenet();
     void palautaLannoitevalinnat();
     bool tarkistaNumerokentat();
+    bool tarkistaMuistilappu() const;
 
     QString otsikonAlku_;
     QString otsikonLisays_;

@@ -46,15 +46,19 @@ void lisaa(const Database& tietokanta, const QString& nayttonimi, const QString&
     lisays.execute();
 }
 
-// Deletes the first row of the path; false when none has it.
-bool poista(const Database& tietokanta, const QString& polku)
+// Deletes the row of the key, when it has the path, or without a key the first
+// row of the path; false when none is found. A plan registered twice under two
+// names keeps the entry that was not chosen.
+bool poista(const Database& tietokanta, const QString& polku, std::optional<qint32> rivinAvain)
 {
     const QString haettu = polku.trimmed();
     std::optional<qint64> avain;
     {
         auto kysely = tietokanta.prepare("SELECT keySuunnitelmat, SuunPolku FROM " + taulunNimi() + " ORDER BY rowid");
         while (!avain && kysely.next()) {
-            if (!kysely.isNull("SuunPolku") && kysely.text("SuunPolku").trimmed() == haettu)
+            if (kysely.isNull("SuunPolku") || kysely.text("SuunPolku").trimmed() != haettu)
+                continue;
+            if (!rivinAvain || kysely.integer("keySuunnitelmat") == *rivinAvain)
                 avain = kysely.integer("keySuunnitelmat");
         }
     }
@@ -110,25 +114,25 @@ bool LisaaSuunnitelmalistaan(const QString& yhteinenTietokanta, const QString& n
     });
 }
 
-bool PoistaSuunnitelmalistasta(const QString& yhteinenTietokanta, const QString& polku)
+bool PoistaSuunnitelmalistasta(const QString& yhteinenTietokanta, const QString& polku, std::optional<qint32> avain)
 {
     bool poistettu = false;
     const bool onnistui = plandb::levyvirheella([&] {
-        poistettu = poista(Database::open(yhteinenTietokanta), polku);
+        poistettu = poista(Database::open(yhteinenTietokanta), polku, avain);
         return true;
     });
     return onnistui && poistettu;
 }
 
 bool KorjaaSuunnitelmalistassa(const QString& yhteinenTietokanta, const QString& vanhaPolku, const QString& nimi,
-                               const QString& polku)
+                               const QString& polku, std::optional<qint32> avain)
 {
     if (polku.size() > leveys("SuunPolku"))
         return NaytaLevyvirhe();
     return plandb::levyvirheella([&] {
         const auto tietokanta = Database::open(yhteinenTietokanta);
         platform::db::Transaction tyo(tietokanta);
-        poista(tietokanta, vanhaPolku);
+        poista(tietokanta, vanhaPolku, avain);
         lisaa(tietokanta, SuunnitelmanNayttonimi(nimi, std::nullopt), polku);
         tyo.commit();
         return true;

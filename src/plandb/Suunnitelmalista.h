@@ -53,17 +53,21 @@ bool LueSuunnitelmalista(const QString& yhteinenTietokanta, Suunnitelmalista& li
 bool LisaaSuunnitelmalistaan(const QString& yhteinenTietokanta, const QString& nimi, const QString& polku,
                              const std::optional<QString>& vuosi = std::nullopt);
 
-// Deletes the first row, in the registry's own order, whose path without
-// surrounding blanks is the given one without them. True when a row was
-// deleted; false when none matched, or after a reported failure.
-bool PoistaSuunnitelmalistasta(const QString& yhteinenTietokanta, const QString& polku);
+// Deletes the row of the list's line: the row of the key when its path
+// without surrounding blanks is the given one without them; without a key, the
+// first such row in the registry's own order. A plan registered twice keeps
+// the entry that was not chosen. True when a row was deleted; false when none
+// matched, or after a reported failure.
+bool PoistaSuunnitelmalistasta(const QString& yhteinenTietokanta, const QString& polku,
+                               std::optional<qint32> avain = std::nullopt);
 
-// Corrects a registered plan: the row of the old path (as PoistaSuunnitelmalistasta
-// finds it) gives way to the name with the new path, both in one transaction, so
-// that a failed addition leaves the old row. An old path without a row only adds.
-// True when the new row is in; false after the disk-error box, with nothing changed.
+// Corrects a registered plan: the row of the old path and the key (as
+// PoistaSuunnitelmalistasta finds it) gives way to the name with the new path,
+// both in one transaction, so that a failed addition leaves the old row. An old
+// path without a row only adds. True when the new row is in; false after the
+// disk-error box, with nothing changed.
 bool KorjaaSuunnitelmalistassa(const QString& yhteinenTietokanta, const QString& vanhaPolku, const QString& nimi,
-                               const QString& polku);
+                               const QString& polku, std::optional<qint32> avain = std::nullopt);
 
 // The name a plan is registered under: the whole name when no year is given;
 // otherwise the name's first 21 characters, followed by " -" and the last two

@@ -148,10 +148,11 @@ SuunMuutosMalli::SuunMuutosMalli(QString yhteinenTietokanta, QString tietokansio
 {
 }
 
-void SuunMuutosMalli::NaytaSuunMuutos(const QString& nimi, const QString& polku)
+void SuunMuutosMalli::NaytaSuunMuutos(const QString& nimi, const QString& polku, std::optional<qint32> avain)
 {
     nimi_ = avausNimi_ = nimi;
     polku_ = avausPolku_ = polku;
+    avausAvain_ = avain;
     valittu_.reset();
     kohdistus_.reset();
 }
@@ -257,7 +258,7 @@ SuunMuutosMalli::Tulos SuunMuutosMalli::korjaaTaiLisaa()
     }
     // Only the list changes: the file stays where it is, under its own name.
     if (*valittu_ == KorjaaTiedot)
-        luettavaksi(basTIEDOSTOT::KorjaaSuunnitelmalistassa(yhteinen_, avausPolku_, nimi_, polku_));
+        luettavaksi(basTIEDOSTOT::KorjaaSuunnitelmalistassa(yhteinen_, avausPolku_, nimi_, polku_, avausAvain_));
     else
         luettavaksi(basTIEDOSTOT::LisaaSuunnitelmalistaan(yhteinen_, nimi_, polku_));
     return Tulos::Sulje;
@@ -283,7 +284,7 @@ SuunMuutosMalli::Tulos SuunMuutosMalli::poista()
         if (poisto != PERUS::Poistettu)
             return Tulos::Sulje;
     }
-    luettavaksi(basTIEDOSTOT::PoistaSuunnitelmalistasta(yhteinen_, avausPolku_));
+    luettavaksi(basTIEDOSTOT::PoistaSuunnitelmalistasta(yhteinen_, avausPolku_, avausAvain_));
     return Tulos::Sulje;
 }
 

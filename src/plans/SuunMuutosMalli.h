@@ -40,9 +40,11 @@ public:
     // `tietokansio` is the user's plan folder, ending with "/".
     SuunMuutosMalli(QString yhteinenTietokanta, QString tietokansio, Palvelut palvelut);
 
-    // Fills the boxes with the plan the window is opened for and remembers it;
-    // both empty when the plan list is empty. No option is chosen.
-    void NaytaSuunMuutos(const QString& nimi, const QString& polku);
+    // Fills the boxes with the plan the window is opened for and remembers it
+    // with the key of its line in the registry, so that a plan listed twice
+    // has the chosen entry corrected or removed; both empty when the plan list
+    // is empty. No option is chosen.
+    void NaytaSuunMuutos(const QString& nimi, const QString& polku, std::optional<qint32> avain = std::nullopt);
 
     const QString& nimi() const { return nimi_; }
     const QString& polku() const { return polku_; }
@@ -88,6 +90,7 @@ private:
     QString polku_;
     QString avausNimi_;
     QString avausPolku_;
+    std::optional<qint32> avausAvain_;
     std::optional<int> valittu_;
     std::optional<Kentta> kohdistus_;
 };

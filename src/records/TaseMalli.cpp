@@ -210,6 +210,15 @@ double TaseMalli::kentanLuku(QString Syotto::*kentta) const
     return luku(s.*kentta);
 }
 
+QString TaseMalli::kentanTeksti(QString Syotto::*kentta) const
+{
+    for (const auto& [selattu, teksti] : selatutTekstit_) {
+        if (selattu == kentta && s.*kentta == teksti)
+            return teksti;
+    }
+    return (s.*kentta).trimmed();
+}
+
 bool TaseMalli::selattuLuku(QString Syotto::*kentta) const
 {
     for (const auto& [selattu, taytetty] : selatut_) {
@@ -255,6 +264,7 @@ void TaseMalli::TyhjennaSadonPitoisuus()
 void TaseMalli::TyhjennaSyottokentat()
 {
     selatut_.clear();
+    selatutTekstit_.clear();
     TyhjennaLohkotiedot();
     TyhjennaTuloskentat();
     TyhjennaSadonPitoisuus();
@@ -509,20 +519,20 @@ bool TaseMalli::LueTasetiedotLomakkeelta(clsTaseTulosalkio& tapahtuma, qint32 av
         clsTaseTulosalkio t;
         t.lAvain = avain;
         t.iVuosi = common::CInt(pakollinenLuku(s.txtVuosi));
-        t.sLohkoPeruslohko = s.txtPeruslohko.trimmed();
-        t.sLohkoKasvulohko = s.txtKasvulohko.trimmed();
-        t.sLohkoNimi = s.txtLohkonNimi.trimmed();
-        t.sLohkoKorjuutapa = s.cmbKorjuutapa.trimmed();
+        t.sLohkoPeruslohko = kentanTeksti(&Syotto::txtPeruslohko);
+        t.sLohkoKasvulohko = kentanTeksti(&Syotto::txtKasvulohko);
+        t.sLohkoNimi = kentanTeksti(&Syotto::txtLohkonNimi);
+        t.sLohkoKorjuutapa = kentanTeksti(&Syotto::cmbKorjuutapa);
         pakollinenLuku(s.txtLohkonAla); // the box must read as a figure, whichever figure goes in
         t.dLohkoAlaHa = lohkonAla();
-        t.sLohkoKasvilaji = s.txtKasvilaji.trimmed();
+        t.sLohkoKasvilaji = kentanTeksti(&Syotto::txtKasvilaji);
         t.dLohkoSatoKg = kentanLuku(&Syotto::txtSatoKgHa);
         t.dLohkoNkgHaLannoituksesta = kentanLuku(&Syotto::txtN_lannoituksessa);
         t.dLohkoPkgHaLannoituksesta = kentanLuku(&Syotto::txtP_lannoituksessa);
         t.dTaulukkoNpros = kentanLuku(&Syotto::txtSadonNPros);
         t.dTaulukkoPpros = kentanLuku(&Syotto::txtSadonPPros);
         t.dTaulukkoKApros = kentanLuku(&Syotto::txtKuivaAinePros);
-        t.sTaulukkoSadonSelite = s.txtPitoisuudenSelite.trimmed();
+        t.sTaulukkoSadonSelite = kentanTeksti(&Syotto::txtPitoisuudenSelite);
         t.sTaulukkoPitoisuudenLahde = s.txtPitoisuudenLahde;
         t.dTulosSadonNkgHa = kentanLuku(&Syotto::txtSadonN_kgHa);
         t.dTulosSadonPkgHa = kentanLuku(&Syotto::txtSadonP_kgHa);

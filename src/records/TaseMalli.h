@@ -164,6 +164,9 @@ private:
     double kentanLuku(QString Syotto::*kentta) const;
     // Whether the box still shows the browsed entry's stored figure.
     bool selattuLuku(QString Syotto::*kentta) const;
+    // The text of the box: the browsed entry's stored text as it is while the
+    // box shows it, else the box's text without surrounding blanks.
+    QString kentanTeksti(QString Syotto::*kentta) const;
 
     void tyhjennaLahde();
     int taserivinPaikka(qint32 avain) const;
@@ -201,6 +204,8 @@ private:
     std::optional<Lahteenala> lahteenAla_;
     // The figures a browsed entry filled the boxes with, by box.
     QList<std::pair<QString Syotto::*, common::TaytettyLuku>> selatut_;
+    // The texts a browsed entry filled the boxes with, by box.
+    QList<std::pair<QString Syotto::*, QString>> selatutTekstit_;
     records::Lohkojarjestys lohkojarjestys_ = records::Lohkojarjestys::Kasvi;
     records::Tasejarjestys tasejarjestys_ = records::Tasejarjestys::Peruslohko;
 };

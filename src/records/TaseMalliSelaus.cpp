@@ -71,6 +71,11 @@ bool TaseMalli::SiirraTasetiedotLomakkeelle(const clsTaseTulosalkio& t)
              {&Syotto::txtSadonN_kgHa, t.dTulosSadonNkgHa},
              {&Syotto::txtSadonP_kgHa, t.dTulosSadonPkgHa}})
         selatut_.append({kentta, common::TaytettyLuku{s.*kentta, luku}});
+    // A text left as shown goes back as the file has it, blanks and all.
+    selatutTekstit_.clear();
+    for (QString Syotto::*kentta : {&Syotto::txtPeruslohko, &Syotto::txtKasvulohko, &Syotto::txtLohkonNimi,
+                                    &Syotto::cmbKorjuutapa, &Syotto::txtKasvilaji, &Syotto::txtPitoisuudenSelite})
+        selatutTekstit_.append({kentta, s.*kentta});
     return true;
 }
 

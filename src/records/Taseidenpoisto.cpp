@@ -45,6 +45,13 @@ bool KorvaaTasevienti(const QString& polku, qint32 vanhaAvain, qint32& uusiAvain
         // The new row first: until it stands, the old one is not touched.
         if (!TallennaTasetapahtuma(tietokanta, avain, tapahtuma))
             return false;
+        // The printout's mark is no part of the entry: it stays as the old row has it.
+        tietokanta
+            .prepare("UPDATE tbTaseet SET fd_bTulosta = (SELECT fd_bTulosta FROM tbTaseet WHERE fd_lAvain = ?1) "
+                     "WHERE fd_lAvain = ?2 AND EXISTS (SELECT 1 FROM tbTaseet WHERE fd_lAvain = ?1)")
+            .bind(1, vanhaAvain)
+            .bind(2, avain)
+            .execute();
         poista(tietokanta, vanhaAvain);
         muutos.commit();
         uusiAvain = avain;

@@ -16,7 +16,8 @@ bool PoistaTasevienti(const QString& polku, qint32 avain);
 bool PoistaVuodenTasetiedot(const QString& polku, qint16 vuosi);
 
 // The corrected entry stored as a new row and the old row removed, both or
-// neither: a store that fails keeps the old entry. The new row's key is given back.
+// neither: a store that fails keeps the old entry. The new row's key is given
+// back; the new row keeps the old one's printout mark, which no entry holds.
 bool KorvaaTasevienti(const QString& polku, qint32 vanhaAvain, qint32& uusiAvain, const clsTaseTulosalkio& tapahtuma);
 
 } // namespace basTaselaskenta

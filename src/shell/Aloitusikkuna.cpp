@@ -112,7 +112,7 @@ std::optional<Kohde> valitseKohde(int painike, const Listantila& lista, const QM
     const auto polku = polut.constFind(QString::number(lista.valittu->keySuunnitelmat));
     if (polku == polut.constEnd())
         throw std::runtime_error("Listan rivillä ei ole suunnitelman polkua");
-    const Kohde kohde{lista.valittu->SuunTunnus, *polku};
+    const Kohde kohde{lista.valittu->SuunTunnus, *polku, lista.valittu->keySuunnitelmat};
     // The upkeep is where a plan whose file has gone is taken off the list.
     if (!basTIEDOSTOT::TiedostoOnOlemassa(kohde.polku, true) && !korjaa)
         return std::nullopt;

@@ -73,11 +73,13 @@ bool tarvitseeSuunnitelman(int painike);
 // empty text when it can.
 QString valinnanPuute(int painike, int riveja, bool riviValittu);
 
-// What a button works on: the selected line's text and its plan's path; both
-// empty for the buttons that need no plan and for "Korjaa" on an empty list.
+// What a button works on: the selected line's text, its plan's path and its
+// key in the registry; none for the buttons that need no plan and for
+// "Korjaa" on an empty list.
 struct Kohde {
     QString teksti;
     QString polku;
+    std::optional<qint32> avain;
 
     bool operator==(const Kohde&) const = default;
 };

@@ -221,11 +221,11 @@ TEST_F(KasvilomakeMalliTest, CropProtectionNotesAndTheFieldBalance)
     EXPECT_EQ(lomake.lblKasvinsuojelu(), "uusi");
     EXPECT_EQ(lomake.mcolKasvinsuojelurivit.size(), 1);
 
-    lomake.Muistilappu([](const QString&) { return QString("muistiin"); });
+    lomake.Muistilappu([](const QString&, int) { return QString("muistiin"); });
     EXPECT_TRUE(lomake.muistilappuOn());
     {
         Lomakemalli::EiLasketaVahti vahti(lomake);
-        lomake.Muistilappu([](const QString&) {
+        lomake.Muistilappu([](const QString&, int) {
             ADD_FAILURE() << "no notes while code changes the form";
             return QString();
         });

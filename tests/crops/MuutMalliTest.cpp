@@ -326,6 +326,46 @@ TEST_F(MuutMalliTest, AStoredPlanFillsTheFormAndComesBackTheSame)
     EXPECT_EQ(state().MuutTietue, tallennettu);
 }
 
+// The note shares the plan's column of 255 characters with the lines of the
+// third and later spreadings: the editor is told the room left, and a note
+// that no longer fits beside them is told at "Hyväksy", never cut.
+TEST_F(MuutMalliTest, TheNoteIsStoredWholeBesideTheManureLinesOrTold)
+{
+    malli.ValitseKasvi(Ruokaperuna);
+    QList<int> annetut;
+    const auto kirjoita = [&](const QString& teksti) {
+        malli.Muistilappu([&](const QString&, int pituus) {
+            annetut << pituus;
+            return teksti;
+        });
+    };
+    kirjoita(QString(250, u'a'));
+    EXPECT_EQ(malli.muistilapunPituus(), 250) << "without manure lines a note takes 250";
+    levita(3);
+    malli.TeeLannanLisaystoimet();
+    malli.AsetaLannoite(true);
+    // The third spreading's line and CR LF, then "»".
+    const QString lantarivi = QString("Naudan lietelanta 30 m3/ha\r\n") + QChar(0xBB);
+    const int tilaa = 255 - int(lantarivi.size());
+    EXPECT_EQ(malli.muistilapunPituus(), tilaa);
+
+    boxes.messages.clear();
+    EXPECT_FALSE(malli.OK());
+    EXPECT_EQ(boxes.texts(), QStringList{QString("Muistilappuun mahtuu lannanlevitysten rivien lisäksi enintään %1 "
+                                                 "merkkiä, ja siinä on nyt 250 merkkiä. Lyhennä muistilappua ennen "
+                                                 "hyväksymistä.")
+                                             .arg(tilaa)});
+    EXPECT_EQ(boxes.messages[0].icon, common::Icon::Warning);
+
+    const QString mahtuva = QString(tilaa - 1, u'b') + "!";
+    kirjoita(mahtuva);
+    EXPECT_EQ(annetut, (QList<int>{250, tilaa}));
+    boxes.messages.clear();
+    ASSERT_TRUE(malli.OK()) << boxes.texts().join(" / ").toStdString();
+    const QString tallennettu = state().MuutTietue.txtMuistilappu;
+    EXPECT_EQ(tallennettu, lantarivi + mahtuva);
+}
+
 // A plan whose fertiliser the catalogue has lost since: corrected and
 // accepted as it stands, it keeps the fertiliser's name and the supply it
 // gave, which nothing left could work out again.

@@ -239,4 +239,27 @@ TEST_F(SuunnitelmalistaTest, CorrectingReplacesTheRowOfTheOldPathOrNothing)
     EXPECT_TRUE(boxes.texts()[1].startsWith(Levyvirhe)) << boxes.texts()[1].toStdString();
 }
 
+// A plan registered twice under two names: the line chosen in the list is the
+// one corrected or removed, by its key, whichever row of the path comes first.
+TEST_F(SuunnitelmalistaTest, ThePlanListedTwiceHasTheChosenLineCorrectedOrRemoved)
+{
+    lisaaRivi("Aho", "/tilat/aho.s10");
+    const qint32 vanha = lisaaRivi("Aho vanha nimi", " /tilat/aho.s10");
+    const qint32 uusi = lisaaRivi("Aho uusi nimi", "/tilat/aho.s10");
+
+    EXPECT_TRUE(KorjaaSuunnitelmalistassa(yhteinen(), "/tilat/aho.s10", "Aho 2026", "/tilat/aho.s10", uusi));
+    EXPECT_EQ(tallennetut(),
+              (QList<std::pair<QString, QString>>{
+                  {"Aho", "/tilat/aho.s10"}, {"Aho vanha nimi", " /tilat/aho.s10"}, {"Aho 2026", "/tilat/aho.s10"}}));
+    EXPECT_TRUE(PoistaSuunnitelmalistasta(yhteinen(), "/tilat/aho.s10", vanha));
+    EXPECT_EQ(tallennetut(),
+              (QList<std::pair<QString, QString>>{{"Aho", "/tilat/aho.s10"}, {"Aho 2026", "/tilat/aho.s10"}}));
+    // A key whose row is gone, or names another plan, removes nothing.
+    EXPECT_FALSE(PoistaSuunnitelmalistasta(yhteinen(), "/tilat/aho.s10", vanha));
+    const qint32 koivula = lisaaRivi("Koivula", "/tilat/koivula.s10");
+    EXPECT_FALSE(PoistaSuunnitelmalistasta(yhteinen(), "/tilat/aho.s10", koivula));
+    EXPECT_EQ(tallennetut().size(), 3);
+    EXPECT_TRUE(boxes.messages.isEmpty());
+}
+
 } // namespace

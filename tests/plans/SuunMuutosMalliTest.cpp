@@ -249,6 +249,35 @@ TEST_F(SuunMuutosMalliTest, CorrectingChangesOnlyTheListAndRegisteringAddsAFile)
     EXPECT_TRUE(boxes.texts()[0].startsWith(Levyvirhe));
 }
 
+// A plan registered twice under two names: the window opened over the second
+// line corrects or removes that line, by its key, and leaves the first.
+TEST_F(SuunMuutosMalliTest, APlanListedTwiceHasTheLineItWasOpenedOverCorrected)
+{
+    rekisteroi("Kotitila", plan);
+    rekisteroi("Kotitila kopio", plan);
+    const auto avain = [this](const QString& nimi) {
+        auto kysely =
+            Database::open(yhteinen()).prepare("SELECT keySuunnitelmat FROM SUUNNITELMAT WHERE SuunTunnus = ?1");
+        kysely.bind(1, nimi);
+        return kysely.next() ? std::optional<qint32>(kysely.int32("keySuunnitelmat")) : std::nullopt;
+    };
+
+    Malli m = malli();
+    m.NaytaSuunMuutos("Kotitila kopio", plan, avain("Kotitila kopio"));
+    m.valitseToiminto(Malli::KorjaaTiedot);
+    m.asetaNimi("Kotitila 2026");
+    EXPECT_EQ(m.Hyvaksy(), Malli::Tulos::Sulje);
+    EXPECT_EQ(rekisteri(), (Rivit{{"Kotitila", plan}, {"Kotitila 2026", plan}}));
+
+    Malli poisto = malli();
+    poisto.NaytaSuunMuutos("Kotitila 2026", plan, avain("Kotitila 2026"));
+    poisto.valitseToiminto(Malli::PoistaListasta);
+    boxes.answer(common::Answer::Yes);
+    EXPECT_EQ(poisto.Hyvaksy(), Malli::Tulos::Sulje);
+    EXPECT_EQ(rekisteri(), (Rivit{{"Kotitila", plan}}));
+    EXPECT_EQ(luettu, 2);
+}
+
 TEST_F(SuunMuutosMalliTest, RemovingAsksWithNoAsDefaultAndDeletingGoesIntoTheTrash)
 {
     const QString poissa = folder.path("tilat/Poissa.s10");

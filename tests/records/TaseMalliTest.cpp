@@ -717,6 +717,45 @@ TEST_F(TaseSelausTest, ACorrectionKeepsTheDigitsOfTheFiguresLeftAsShown)
     EXPECT_DOUBLE_EQ(m.tapahtumat().last().dTaulukkoNpros, 1.9);
 }
 
+// A corrected entry keeps each text left as the box showed it as the file has
+// it, blanks and all, and the printout's mark, which no entry holds; a text
+// typed anew goes in without surrounding blanks.
+TEST_F(TaseSelausTest, ACorrectionKeepsTheTextsLeftAsShownAndThePrintoutMark)
+{
+    db().prepare("UPDATE tbTaseet SET fd_txtLohkoNimi = ' Kotipelto ', fd_txtLohkoKasvilaji = 'Ohra  ', "
+                 "fd_txtLohkoKorjuutapa = 'Puinti ', fd_txtTaulukkoSadonSelite = ' Ohra, jyvä', "
+                 "fd_txtLohkoPeruslohko = '111222 ', fd_bTulosta = -1 WHERE fd_lAvain = ?1")
+        .bind(1, jyva)
+        .execute();
+    Database::closeIdle();
+    const QStringList ennen = tallennettu(jyva);
+    m.valitseVuosi(0);
+    m.valitseTaserivi(taserivi(jyva));
+    m.selaa(true);
+    ASSERT_EQ(m.s.lblAvain, QString::number(jyva));
+    EXPECT_EQ(m.s.txtLohkonNimi, " Kotipelto ");
+    m.s.txtSatoKgHa = "4600";
+    boxes.messages.clear();
+    m.lisaaTaseisiin();
+    EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join('\n').toStdString();
+    const qint32 korjattu = m.tapahtumat().last().lAvain;
+    ASSERT_NE(korjattu, jyva);
+    const QStringList jalkeen = tallennettu(korjattu);
+    ASSERT_EQ(jalkeen.size(), ennen.size());
+    QStringList erot;
+    for (qsizetype i = 0; i < ennen.size(); ++i) {
+        if (ennen[i] != jalkeen[i])
+            erot << jalkeen[i];
+    }
+    EXPECT_EQ(erot, (QStringList{"fd_lAvain=qlonglong:" + QString::number(korjattu), "fd_dLohkoSatoKg=double:4600"}));
+
+    m.s.txtLohkonNimi = "  Kotipelto 2 ";
+    m.lisaaTaseisiin();
+    EXPECT_EQ(m.tapahtumat().last().sLohkoNimi, "Kotipelto 2");
+    EXPECT_EQ(m.tapahtumat().last().sLohkoKasvilaji, "Ohra  ");
+    EXPECT_TRUE(tallennettu(m.tapahtumat().last().lAvain).contains("fd_bTulosta=qlonglong:-1"));
+}
+
 // The entry shown in browse mode belongs to the list's year. Once the list shows
 // another year, a year typed over it makes a new entry of that year: the entry
 // shown stays as stored, and the new one is stored, listed and shown under a

@@ -131,7 +131,7 @@ TEST_F(ValitseKohdeTest, APlanButtonTakesTheSelectedLinesFile)
     for (int painike : {Avaa, Kopioi, Versio, Tase, Korjaa}) {
         SCOPED_TRACE(painike);
         EXPECT_EQ(valitseKohde(painike, valittuna(4, "Koivula -26"), polut),
-                  (Kohde{"Koivula -26", folder.path("Koivula.s10")}));
+                  (Kohde{"Koivula -26", folder.path("Koivula.s10"), 4}));
     }
     EXPECT_TRUE(boxes.messages.isEmpty());
 }
@@ -140,7 +140,7 @@ TEST_F(ValitseKohdeTest, AMissingFileStopsEveryPlanButtonButKorjaa)
 {
     for (int painike : {Avaa, Kopioi, Versio, Tase})
         EXPECT_EQ(valitseKohde(painike, valittuna(5, "Poissa"), polut), std::nullopt);
-    EXPECT_EQ(valitseKohde(Korjaa, valittuna(5, "Poissa"), polut), (Kohde{"Poissa", folder.path("poissa.s10")}));
+    EXPECT_EQ(valitseKohde(Korjaa, valittuna(5, "Poissa"), polut), (Kohde{"Poissa", folder.path("poissa.s10"), 5}));
     EXPECT_EQ(boxes.texts(), QStringList(5, testing_support::eiLoydy(folder.path("poissa.s10"))));
     EXPECT_EQ(boxes.messages[0].icon, common::Icon::Warning);
 }

@@ -2,6 +2,7 @@
 #include "TallennetutLuvut.h"
 
 #include "common/ui/Ikkunat.h"
+#include "common/ui/frmMuistio.h"
 #include "crops/Kierrokset.h"
 #include "crops/MarjaMalli.h"
 #include "crops/MuutMalli.h"
@@ -21,13 +22,17 @@
 #include "plandb/Tables.h"
 #include "plandb/clsColLohkonNaytteet.h"
 #include "platform/db/Database.h"
+#include "support/Levitys.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 namespace tallennetut_luvut {
 
@@ -495,6 +500,40 @@ void viljasuunnitelma(Ymparisto& y)
     lisanumeroin(GLOBAL::state().ViljaTietue);
 }
 
+// The note typed into the notes dialog "Muistilappu" once it is on the
+// screen, and accepted.
+void kirjoitaMuistilappuun(const QString& teksti)
+{
+    QTimer::singleShot(0, [teksti] {
+        auto* muistio = qobject_cast<frmMuistio*>(QApplication::activeModalWidget());
+        if (!muistio) {
+            kirjoitaMuistilappuun(teksti);
+            return;
+        }
+        muistio->txtText->moveCursor(QTextCursor::End);
+        QTest::keyClicks(muistio->txtText, teksti);
+        QTest::mouseClick(muistio->cmdOK, Qt::LeftButton);
+    });
+}
+
+// A note of the 250 characters a note takes, written before the plan had more
+// than two spreadings; then the third spreading, as the manure window hands it
+// back, whose line the plan keeps before the note in the same column. The note
+// and the line no longer fit it together: "Hyväksy" tells it and stores nothing.
+void muistilappuEnnenKolmattaLevitysta(QWidget& w, Ymparisto&)
+{
+    auto& d = dynamic_cast<Kasvilomake&>(w);
+    kirjoitaMuistilappuun(QString(25, u'x') + QString("Multaa ajoissa. ").repeated(14) + QString(1, u'!'));
+    QTest::mouseClick(d.cmdMuistilappu, Qt::LeftButton);
+    ASSERT_EQ(d.malli().msMuistilappu().size(), 250);
+    for (int i = 0; i < 3; ++i)
+        GLOBAL::state().colLohkonLannat.LisaaLanta(testing_support::levitys({}));
+    d.malli().TeeLannanLisaystoimet();
+    d.paivita();
+    GLOBAL::state().LomakeHyvaksytty = 0;
+    QTest::mouseClick(d.OK, Qt::LeftButton);
+}
+
 } // namespace
 
 Alue kasvilomakkeet()
@@ -610,6 +649,11 @@ Alue kasvilomakkeet()
                             const GLOBAL::State& tila = GLOBAL::state();
                             return tila.LomakeHyvaksytty == 0 && tila.ViljaTietue.voimaperaisyys != 12000;
                         }});
+    a.taytot.push_back({"MuutKorjattava", "lannan levitykset tulevat muistilapun eteen samaan sarakkeeseen",
+                        perunasuunnitelma, muistilappuEnnenKolmattaLevitysta,
+                        "Muistilappuun mahtuu lannanlevitysten rivien lisäksi enintään 226 merkkiä, ja siinä on nyt "
+                        "250 merkkiä. Lyhennä muistilappua ennen hyväksymistä.",
+                        lomakeEiHyvaksytty, korjattavanaAvattu<frmMuut>, "muistilappu"});
     // The printout's rows are written afresh at every print; the row of the
     // parcel changes its crop label only.
     a.tallennukset.push_back({"YhteinenLannoite",

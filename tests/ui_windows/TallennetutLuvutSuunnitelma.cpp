@@ -62,8 +62,8 @@ void numeroLohkolle(QWidget& w, Ymparisto&, int avain)
     QTest::mouseClick(d.cmdOK, Qt::LeftButton);
 }
 
-// The plan registry's rows of the two plans, keyed 1 for the farm's and 2 for
-// the one of the long name: a correction registers a plan anew, under a new key.
+// The plan registry's rows of the two entries, keyed 1 for the farm's name and
+// 2 for the long one: a correction registers a plan anew, under a new key.
 Rivit rekisterinRivit(Ymparisto& y)
 {
     Rivit rivit;
@@ -74,45 +74,42 @@ Rivit rekisterinRivit(Ymparisto& y)
     return rivit;
 }
 
-// The plans the upkeep window opens over, in turn: the farm's, then the other.
-QStringList& korjattavat()
+// The registry's keys of the entries the upkeep window opens over, in turn:
+// the farm's, then the other.
+QList<qint32>& korjattavat()
 {
-    static QStringList polut;
-    return polut;
+    static QList<qint32> avaimet;
+    return avaimet;
 }
 
-// Two plans in the registry: the table's under a name with blanks at its end,
-// the other under a name longer than the upkeep's name box shows.
+// The table's plan registered twice, as a plan is when the user registers it
+// again under another name: first under a name longer than the upkeep's name
+// box shows, then under the farm's name with blanks at its end.
 void kaksiRekisteroityaSuunnitelmaa(Ymparisto& y)
 {
-    const QString toinen = y.folder.copyTemplate("Toinen tila.s10");
     y.folder.copyTemplate("Kolmas tila.s10");
     auto kanta = Database::open(y.folder.path("yhta10.db"));
     kanta.execute("DELETE FROM SUUNNITELMAT");
-    kanta.prepare("INSERT INTO SUUNNITELMAT (keySuunnitelmat, SuunTunnus, SuunPolku) VALUES (11, ?1, ?2), (12, ?3, ?4)")
-        .bind(1, QString("Kotitila -26  "))
-        .bind(2, y.plan)
-        .bind(3, QString("Ylä-Mäkelän perikunnan kotitila, ") + QString(60, u'Ä'))
-        .bind(4, toinen)
+    kanta.prepare("INSERT INTO SUUNNITELMAT (keySuunnitelmat, SuunTunnus, SuunPolku) VALUES (10, ?1, ?3), (11, ?2, ?3)")
+        .bind(1, QString("Ylä-Mäkelän perikunnan kotitila, ") + QString(60, u'Ä'))
+        .bind(2, QString("Kotitila -26  "))
+        .bind(3, y.plan)
         .execute();
     Database::closeIdle();
-    korjattavat() = {y.plan, toinen};
+    korjattavat() = {11, 10};
 }
 
-// The upkeep window over the next plan, with its list name as the start window's list shows it.
+// The upkeep window over the next entry, with its list name and key as the
+// start window hands them over.
 void avaaRekisterinKorjaus(Ymparisto& y)
 {
-    const QString polku = korjattavat().isEmpty() ? y.plan : korjattavat().takeFirst();
-    QString nimi;
-    for (const auto& [avain, rivi] : lueRivit(y.folder.path("yhta10.db"), "SUUNNITELMAT", "keySuunnitelmat")) {
-        if (rivi.value("SuunPolku").toString() == polku)
-            nimi = rivi.value("SuunTunnus").toString();
-    }
+    const qint32 avain = korjattavat().isEmpty() ? 0 : korjattavat().takeFirst();
+    const QVariantHash rivi = lueRivit(y.folder.path("yhta10.db"), "SUUNNITELMAT", "keySuunnitelmat")[avain];
     frmSuunMuutos::NaytaSuunMuutos(
-        nimi, polku, [] {}, y.omistaja());
+        rivi.value("SuunTunnus").toString(), rivi.value("SuunPolku").toString(), [] {}, y.omistaja(), avain);
 }
 
-// "Korjaa suunnitelman tietoja" accepted: the farm's plan with a letter typed
+// "Korjaa suunnitelman tietoja" accepted: the farm's entry with a letter typed
 // at the end of its name, the other moved to another file by its path alone.
 void rekisterinKorjaus(QWidget& w, Ymparisto& y, int rivi)
 {
@@ -324,7 +321,8 @@ Alue suunnitelma()
          rekisterinKorjaus,
          2,
          1,
-         // The plan is registered anew under the path given; its name stays whole.
+         // The entry is registered anew under the path given; its name stays
+         // whole, and the other entry of the same plan stays as it was.
          {"keySuunnitelmat", "SuunPolku"},
          avaaRekisterinKorjaus},
         {"Ohjelma",

@@ -54,7 +54,8 @@ void kirjoitaTilalle(QLineEdit* kentta, const QString& teksti)
 
 // Two balance entries of 2010, of the base parcels 1000000001 and 1000000002,
 // whose figures have more digits than the boxes show: an area as a single
-// keeps it, sums that are no short decimals.
+// keeps it, sums that are no short decimals; texts with blanks around them, as
+// an older program stored them, and both marked for the printout.
 void tarkatTaseviennit(Ymparisto& y)
 {
     for (const char* peruslohko : {"1000000001", "1000000002"}) {
@@ -75,7 +76,9 @@ void tarkatTaseviennit(Ymparisto& y)
         "fd_dLohkoNkgHaLannoituksesta = 120.30000000000001, fd_dLohkoPkgHaLannoituksesta = 15.000000000000002, "
         "fd_dTaulukkoNpros = 1.8333333333333333, fd_dTaulukkoPpros = 0.35000000000000003, "
         "fd_dTaulukkoKApros = 86.66666666666667, fd_dTulosKAsato = 3958.1734567890123, "
-        "fd_dTulosSadonNkgHa = 72.61234567890123, fd_dTulosSadonPkgHa = 13.876543210987654");
+        "fd_dTulosSadonNkgHa = 72.61234567890123, fd_dTulosSadonPkgHa = 13.876543210987654, "
+        "fd_txtLohkoNimi = ' Ylä-Mäkelä  ', fd_txtLohkoKasvilaji = 'Ohra ', fd_txtLohkoKorjuutapa = 'Puinti ', "
+        "fd_txtLohkoKasvulohko = '1 ', fd_txtTaulukkoSadonSelite = '  Ohra, jyvä', fd_bTulosta = -1");
     Database::closeIdle();
 }
 

@@ -3,16 +3,13 @@
 #include "common/Presenter.h"
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
+#include "common/ui/Muistionpituus.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-constexpr int MuistionPituus = 250;
-}
 
 frmMuistio::frmMuistio(QWidget* parent)
     : QDialog(parent), txtText(new QPlainTextEdit), cmdOK(new QPushButton(common::ui::kuvake("ico16OK"), "Hyväksy")),
@@ -35,23 +32,26 @@ frmMuistio::frmMuistio(QWidget* parent)
 
 bool frmMuistio::eventFilter(QObject* kohde, QEvent* tapahtuma)
 {
-    // The memo columns hold at most 250 characters: a full memo refuses every key but backspace.
+    // A full memo refuses every key but backspace.
     if (kohde == txtText && tapahtuma->type() == QEvent::KeyPress && !txtText->isReadOnly()) {
         const auto* painallus = static_cast<QKeyEvent*>(tapahtuma);
         const bool kirjoittaa = !painallus->text().isEmpty() && painallus->text()[0].isPrint();
-        if (kirjoittaa && txtText->toPlainText().size() >= MuistionPituus) {
+        if (kirjoittaa && txtText->toPlainText().size() >= pituus_) {
             common::beep();
-            common::show("Muistioon mahtuu enintään 250 merkkiä.");
+            common::show(QString("Muistioon mahtuu enintään %1 merkkiä.").arg(pituus_));
             return true;
         }
     }
     return QDialog::eventFilter(kohde, tapahtuma);
 }
 
-QString frmMuistio::MuokkaaMuistilappua(const QString& entinenTeksti, QWidget* parent)
+QString frmMuistio::MuokkaaMuistilappua(const QString& entinenTeksti, QWidget* parent, int pituus)
 {
     frmMuistio lomake(parent);
+    lomake.pituus_ = pituus;
     lomake.txtText->setPlainText(entinenTeksti);
+    // What is pasted or dropped is held to the same length as what is typed.
+    common::ui::rajoitaMuistio(*lomake.txtText, pituus);
     common::ui::KeskitaLomake(lomake);
     return lomake.exec() == QDialog::Accepted ? lomake.txtText->toPlainText() : entinenTeksti;
 }

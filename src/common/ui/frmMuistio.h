@@ -11,8 +11,12 @@ class frmMuistio : public QDialog {
 public:
     explicit frmMuistio(QWidget* parent = nullptr);
 
-    // The edited memo when accepted, the memo as it was otherwise.
-    static QString MuokkaaMuistilappua(const QString& entinenTeksti, QWidget* parent = nullptr);
+    // The edited memo when accepted, the memo as it was otherwise. An edit,
+    // typed, pasted or dropped, that would make the memo longer than `pituus`
+    // is refused; a longer memo given is shown as it is.
+    static QString MuokkaaMuistilappua(const QString& entinenTeksti, QWidget* parent = nullptr,
+                                       int pituus = MuistionPituus);
+    static constexpr int MuistionPituus = 250;
     // Shows the memo read-only until closed.
     static void NaytaMuistilappu(const QString& teksti, QWidget* parent = nullptr);
 
@@ -22,4 +26,7 @@ public:
 
 protected:
     bool eventFilter(QObject* kohde, QEvent* tapahtuma) override;
+
+private:
+    int pituus_ = MuistionPituus;
 };

@@ -178,7 +178,9 @@ void Kasvilomake::rakenna()
             pTasehistoria_();
     });
     connect(cmdMuistilappu, &QPushButton::clicked, this, [this] {
-        malli_.Muistilappu([this](const QString& teksti) { return frmMuistio::MuokkaaMuistilappua(teksti, this); });
+        malli_.Muistilappu([this](const QString& teksti, int pituus) {
+            return frmMuistio::MuokkaaMuistilappua(teksti, this, pituus);
+        });
         paivita();
     });
     connect(cmdKasvinsuojelu, &QPushButton::clicked, this, [this] {

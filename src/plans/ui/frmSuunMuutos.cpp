@@ -115,19 +115,19 @@ frmSuunMuutos::frmSuunMuutos(const std::function<void()>& paivitaLista, QWidget*
 }
 
 int frmSuunMuutos::NaytaSuunMuutos(const QString& nimi, const QString& polku, const std::function<void()>& paivitaLista,
-                                   QWidget* parent)
+                                   QWidget* parent, std::optional<qint32> avain)
 {
     frmSuunMuutos lomake(paivitaLista, parent);
-    lomake.tayta(nimi, polku);
+    lomake.tayta(nimi, polku, avain);
     lomake.adjustSize();
     common::ui::KeskitaLomake(lomake);
     lomake.exec();
     return 0;
 }
 
-void frmSuunMuutos::tayta(const QString& nimi, const QString& polku)
+void frmSuunMuutos::tayta(const QString& nimi, const QString& polku, std::optional<qint32> avain)
 {
-    malli_.NaytaSuunMuutos(nimi, polku);
+    malli_.NaytaSuunMuutos(nimi, polku, avain);
     // No option is chosen when the window opens.
     toiminnot_->setExclusive(false);
     for (QRadioButton* valinta : optToiminto)

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QList>
 #include <functional>
+#include <optional>
 
 class QButtonGroup;
 class QLabel;
@@ -20,13 +21,14 @@ public:
     explicit frmSuunMuutos(const std::function<void()>& paivitaLista, QWidget* parent = nullptr);
 
     // Opens the window modally for the plan of the list (its list name and path;
-    // both empty for an empty list) and unloads it afterwards; `paivitaLista`
-    // refills the plan list after the registry changed. Returns 0.
+    // both empty for an empty list; the key of its line, when the list gave
+    // one) and unloads it afterwards; `paivitaLista` refills the plan list
+    // after the registry changed. Returns 0.
     static int NaytaSuunMuutos(const QString& nimi, const QString& polku, const std::function<void()>& paivitaLista,
-                               QWidget* parent = nullptr);
+                               QWidget* parent = nullptr, std::optional<qint32> avain = std::nullopt);
 
     // Fills the window for the plan without showing it.
-    void tayta(const QString& nimi, const QString& polku);
+    void tayta(const QString& nimi, const QString& polku, std::optional<qint32> avain = std::nullopt);
 
     SuunMuutosMalli& malli() { return malli_; }
 

@@ -106,8 +106,8 @@ frmAloitus& Ohjelma::aloitusikkuna()
             frmSuunnitelmanVersio::TeeVersio(polku, teksti, &Ohjelma::LueSuunnitelmalistaUudelleen, this);
         };
         kohteet.NaytaTaselaskenta = [this](const QString& polku) { frmTase::NaytaTaselaskenta(polku, this); };
-        kohteet.NaytaSuunMuutos = [this](const QString& teksti, const QString& polku) {
-            frmSuunMuutos::NaytaSuunMuutos(teksti, polku, &Ohjelma::LueSuunnitelmalistaUudelleen, this);
+        kohteet.NaytaSuunMuutos = [this](const QString& teksti, const QString& polku, std::optional<qint32> avain) {
+            frmSuunMuutos::NaytaSuunMuutos(teksti, polku, &Ohjelma::LueSuunnitelmalistaUudelleen, this, avain);
         };
         aloitus_->asetaKohteet(kohteet);
     }

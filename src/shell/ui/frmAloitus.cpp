@@ -225,7 +225,7 @@ void frmAloitus::kasittelePainike(int indeksi)
         kohteet_.TeeUusiSuunnitelma();
         break;
     case Korjaa:
-        kohteet_.NaytaSuunMuutos(kohde->teksti, kohde->polku);
+        kohteet_.NaytaSuunMuutos(kohde->teksti, kohde->polku, kohde->avain);
         break;
     case Sulje:
         Piilota();

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QFrame;
 class QLabel;
@@ -29,7 +30,7 @@ public:
         std::function<void(const QString& polku, const QString& teksti)> TeeVersio;
         std::function<void()> TeeUusiSuunnitelma;
         std::function<void(const QString& polku)> NaytaTaselaskenta;
-        std::function<void(const QString& teksti, const QString& polku)> NaytaSuunMuutos;
+        std::function<void(const QString& teksti, const QString& polku, std::optional<qint32> avain)> NaytaSuunMuutos;
     };
 
     // Places itself, hidden, in a subwindow of the work area; "Lopeta" closes the main window.

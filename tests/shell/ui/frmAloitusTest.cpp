@@ -147,7 +147,7 @@ TEST_F(frmAloitusTest, LoadsHiddenWithTheRegistryAndTheButtons)
     EXPECT_EQ(kaytettavat(), QList<int>({Sulje, Lopeta, Ohje}));
     frmAloitus::Kohteet kohteet;
     kohteet.TeeUusiSuunnitelma = [] {};
-    kohteet.NaytaSuunMuutos = [](const QString&, const QString&) {};
+    kohteet.NaytaSuunMuutos = [](const QString&, const QString&, std::optional<qint32>) {};
     ikkuna.asetaKohteet(kohteet);
     EXPECT_EQ(kaytettavat(), QList<int>({Uusi, Korjaa, Sulje, Lopeta, Ohje}));
     ikkuna.imgPainike_Click(Avaa);
@@ -268,8 +268,8 @@ TEST_F(frmAloitusTest, ButtonsHandTheirPlanToTheirWindows)
     };
     kohteet.NaytaTaselaskenta = [&](const QString& polku) { kutsut << "NaytaTaselaskenta " + polku; };
     kohteet.TeeUusiSuunnitelma = [&] { kutsut << "TeeUusiSuunnitelma"; };
-    kohteet.NaytaSuunMuutos = [&](const QString& teksti, const QString& polku) {
-        kutsut << "NaytaSuunMuutos " + teksti + " " + polku;
+    kohteet.NaytaSuunMuutos = [&](const QString& teksti, const QString& polku, std::optional<qint32> avain) {
+        kutsut << "NaytaSuunMuutos " + teksti + " " + polku + (avain ? " " + QString::number(*avain) : QString());
     };
     ikkuna.asetaKohteet(kohteet);
 
@@ -280,8 +280,10 @@ TEST_F(frmAloitusTest, ButtonsHandTheirPlanToTheirWindows)
     ikkuna.imgPainike_Click(Kopioi);
     ikkuna.imgPainike_Click(Versio);
     ikkuna.imgPainike_Click(Tase);
-    // Korjaa goes on with a plan whose file has gone: that is where it is taken off the list.
+    // Korjaa goes on with a plan whose file has gone: that is where it is taken off the list. The
+    // registry's line goes with it by its key, so that a plan listed twice has the chosen line corrected.
     ikkuna.lstSuunnitelmat->setCurrentRow(2);
+    const QString poissanAvain = QString::number(state().Suunnitelmalista.rivit().value(2).keySuunnitelmat);
     ikkuna.imgPainike_Click(Korjaa);
     EXPECT_TRUE(ikkuna.Visible());
     ikkuna.imgPainike_Click(Uusi);
@@ -289,7 +291,8 @@ TEST_F(frmAloitusTest, ButtonsHandTheirPlanToTheirWindows)
 
     EXPECT_EQ(kutsut, QStringList({"TallennaNimella " + koivula, "TallennaNimella " + koivula,
                                    "TeeVersio " + koivula + " Koivula", "NaytaTaselaskenta " + koivula,
-                                   "NaytaSuunMuutos Poissa " + folder.path("Poissa.s10"), "TeeUusiSuunnitelma"}));
+                                   "NaytaSuunMuutos Poissa " + folder.path("Poissa.s10") + " " + poissanAvain,
+                                   "TeeUusiSuunnitelma"}));
     EXPECT_EQ(boxes.texts(),
               QStringList({"Suunnitelmaan mahdollisesti kuuluvien karttojen varmuuskopiointi on suoritettava "
                            "erikseen kartta-ikkunasta käsin.",
