@@ -393,8 +393,9 @@ protected:
         EXPECT_GT(kirjoitettuja, 0);
         // Every table of the layout with a key or a figure of a narrower type was met.
         for (const Arvotapaus& t : kaikki) {
-            if (Database::open(lahtopolku).hasColumn(t.taulu(), t.sarake))
+            if (Database::open(lahtopolku).hasColumn(t.taulu(), t.sarake)) {
                 EXPECT_TRUE(tauluja.contains(t.taulu())) << t.taulu().toStdString() << "." << t.sarake.toStdString();
+            }
         }
         Database::closeIdle(lahtopolku);
     }
