@@ -351,7 +351,7 @@ TEST_F(MuutMalliTest, TheNoteIsStoredWholeBesideTheManureLinesOrTold)
 
     boxes.messages.clear();
     EXPECT_FALSE(malli.OK());
-    EXPECT_EQ(boxes.texts(), QStringList{QString("Muistilappuun mahtuu lannanlevitysten rivien lisäksi enintään %1 "
+    ASSERT_EQ(boxes.texts(), QStringList{QString("Muistilappuun mahtuu lannanlevitysten rivien lisäksi enintään %1 "
                                                  "merkkiä, ja siinä on nyt 250 merkkiä. Lyhennä muistilappua ennen "
                                                  "hyväksymistä.")
                                              .arg(tilaa)});
