@@ -316,19 +316,25 @@ int muistilapunSarake(const QString& taulu)
 
 } // namespace
 
-int KasvilomakeMalli::muistilapunPituus() const
+int KasvilomakeMalli::muistilapunTila() const
 {
     qint16 lannanKaytto = 0;
     QString lblLanta, lantarivit;
     keraaLannat(lannanKaytto, lblLanta, lantarivit);
-    const int tilaa = muistilapunSarake(taulu()) - int(lantarivit.size());
-    return std::clamp(tilaa, 0, MuistilapunPituus);
+    return std::max(muistilapunSarake(taulu()) - int(lantarivit.size()), 0);
+}
+
+int KasvilomakeMalli::muistilapunPituus() const
+{
+    return std::min(muistilapunTila(), MuistilapunPituus);
 }
 
 bool KasvilomakeMalli::tarkistaMuistilappu() const
 {
-    // The store would cut the note, or the lines of the spreadings before it, to the column.
-    const int pituus = muistilapunPituus();
+    // The store would cut the note, or the lines of the spreadings before it,
+    // to the column. A stored note of more than a typed one's characters,
+    // which the column held, stands.
+    const int pituus = muistilapunTila();
     if (msMuistilappu_.size() <= pituus)
         return true;
     common::show(QString("Muistilappuun mahtuu lannanlevitysten rivien lisäksi enintään %1 merkkiä, ja siinä on nyt "

@@ -87,7 +87,7 @@ public:
     // The note's characters a typed note may hold: the 250 of a note, fewer
     // when the plan's column, 255 characters, keeps the lines of the third and
     // later spreadings before the note. The plan stores both whole or not at
-    // all: "Hyväksy" tells a note that does not fit beside them.
+    // all: "Hyväksy" tells a note that does not fit the column beside them.
     int muistilapunPituus() const;
     static constexpr int MuistilapunPituus = 250;
 
@@ -250,6 +250,8 @@ private:
     void naytaHivenet();
     void palautaLannoitevalinnat();
     bool tarkistaNumerokentat();
+    // The room the plan's column of the notes leaves beside the manure lines.
+    int muistilapunTila() const;
     bool tarkistaMuistilappu() const;
 
     QString otsikonAlku_;

@@ -339,8 +339,13 @@ TEST_F(MuutMalliTest, TheNoteIsStoredWholeBesideTheManureLinesOrTold)
             return teksti;
         });
     };
-    kirjoita(QString(250, u'a'));
     EXPECT_EQ(malli.muistilapunPituus(), 250) << "without manure lines a note takes 250";
+    // A note longer than a typed one, as a paste once left it, fits the column: it stands.
+    malli.AsetaLannoite(true);
+    kirjoita(QString(253, u'c'));
+    ASSERT_TRUE(malli.OK()) << boxes.texts().join(" / ").toStdString();
+    EXPECT_EQ(state().MuutTietue.txtMuistilappu, QString(253, u'c'));
+    kirjoita(QString(250, u'a'));
     levita(3);
     malli.TeeLannanLisaystoimet();
     malli.AsetaLannoite(true);
@@ -351,7 +356,7 @@ TEST_F(MuutMalliTest, TheNoteIsStoredWholeBesideTheManureLinesOrTold)
 
     boxes.messages.clear();
     EXPECT_FALSE(malli.OK());
-    EXPECT_EQ(boxes.texts(), QStringList{QString("Muistilappuun mahtuu lannanlevitysten rivien lisäksi enintään %1 "
+    ASSERT_EQ(boxes.texts(), QStringList{QString("Muistilappuun mahtuu lannanlevitysten rivien lisäksi enintään %1 "
                                                  "merkkiä, ja siinä on nyt 250 merkkiä. Lyhennä muistilappua ennen "
                                                  "hyväksymistä.")
                                              .arg(tilaa)});
@@ -359,7 +364,7 @@ TEST_F(MuutMalliTest, TheNoteIsStoredWholeBesideTheManureLinesOrTold)
 
     const QString mahtuva = QString(tilaa - 1, u'b') + "!";
     kirjoita(mahtuva);
-    EXPECT_EQ(annetut, (QList<int>{250, tilaa}));
+    EXPECT_EQ(annetut, (QList<int>{250, 250, tilaa}));
     boxes.messages.clear();
     ASSERT_TRUE(malli.OK()) << boxes.texts().join(" / ").toStdString();
     const QString tallennettu = state().MuutTietue.txtMuistilappu;

@@ -520,7 +520,7 @@ void kirjoitaMuistilappuun(const QString& teksti)
 // than two spreadings; then the third spreading, as the manure window hands it
 // back, whose line the plan keeps before the note in the same column. The note
 // and the line no longer fit it together: "Hyväksy" tells it and stores nothing.
-void muistilappuEnnenKolmattaLevitysta(QWidget& w, Ymparisto&)
+void muistilappuEnnenKolmattaLevitysta(QWidget& w, Ymparisto& y)
 {
     auto& d = dynamic_cast<Kasvilomake&>(w);
     kirjoitaMuistilappuun(QString(25, u'x') + QString("Multaa ajoissa. ").repeated(14) + QString(1, u'!'));
@@ -530,6 +530,8 @@ void muistilappuEnnenKolmattaLevitysta(QWidget& w, Ymparisto&)
         GLOBAL::state().colLohkonLannat.LisaaLanta(testing_support::levitys({}));
     d.malli().TeeLannanLisaystoimet();
     d.paivita();
+    // The spreadings took the fertiliser chosen before: the plan may go without one.
+    y.laatikot().answer(common::Answer::No);
     GLOBAL::state().LomakeHyvaksytty = 0;
     QTest::mouseClick(d.OK, Qt::LeftButton);
 }
