@@ -80,8 +80,6 @@ bool JaaLohkoMalli::avaa(const QString& polku, qint32 keyLohko, float pala, clsC
 namespace {
 constexpr int AlanPituus = 6;
 constexpr double SuurinAla = 1000;
-// The finest area the box takes: "0.0001" fills its six characters.
-constexpr double AlanTarkkuus = 10000;
 } // namespace
 
 int JaaLohkoMalli::osanNappain(const Tekstikentta& kentta, int nappain)
@@ -300,14 +298,13 @@ bool JaaLohkoMalli::tarkistaPaanaytteet()
 
 Lohkonjako JaaLohkoMalli::tulos() const
 {
-    // Every decimal the area box takes (six characters: 0.0001 at the finest),
-    // halves up beyond them, so that a part of 0.0001 ha is not stored as 0.
-    const auto alaksi = [](const QString& teksti) {
-        return float(common::Int(common::Val(teksti) * AlanTarkkuus + 0.5) / AlanTarkkuus);
+    // Thousandths, halves up: 1.2345 gives 1.235.
+    const auto tuhannesosiin = [](const QString& teksti) {
+        return float(common::Int(common::Val(teksti) * 1000 + 0.5) / 1000);
     };
     Lohkonjako jako;
     const auto tayta = [&](Lohkonosa& osa, int i) {
-        osa.ha = alaksi(osat_[i]);
+        osa.ha = tuhannesosiin(osat_[i]);
         osa.nimi = nimet_[Nimi1 + i].trimmed();
         osa.perLohko = nimet_[Peruslohko1 + i].trimmed();
         osa.kasLohko = nimet_[Kasvulohko1 + i].trimmed();

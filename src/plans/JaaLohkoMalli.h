@@ -84,8 +84,7 @@ public:
     bool hyvaksy();
     std::optional<Kohde> kohdistus() const { return kohdistus_; }
     bool hyvaksytty() const { return hyvaksytty_; }
-    // The parts as accepted: areas with the decimals their boxes take (to
-    // ten-thousandths), names and ids trimmed.
+    // The parts as accepted: areas to thousandths, names and ids trimmed.
     Lohkonjako tulos() const;
 
 private:

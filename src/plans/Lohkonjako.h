@@ -7,7 +7,7 @@
 namespace plans {
 
 // One of the two parcels a split makes: its name and ids trimmed, its area in
-// hectares with the decimals its box takes, and its own copies of the soil samples,
+// hectares rounded to thousandths, and its own copies of the soil samples,
 // numbered 1..n with exactly one main sample.
 struct Lohkonosa {
     float ha = 0;
