@@ -81,6 +81,26 @@ QString KasvilomakeMalli::korjauskentanNimi(Korjauskentta kentta)
     return nimet.at(std::size_t(kentta));
 }
 
+QString KasvilomakeMalli::korjauskentanTeksti(Korjauskentta kentta) const
+{
+    switch (kentta) {
+    case Korjauskentta::EdVuodenN:
+    case Korjauskentta::EdVuodenP:
+    case Korjauskentta::EdVuodenK:
+        return luvut_.txtEdVuodenKorjaus.at(int(kentta) - int(Korjauskentta::EdVuodenN));
+    case Korjauskentta::EdVuodenEuN:
+    case Korjauskentta::EdVuodenEuP:
+        return luvut_.txtEdVuodenEuKorjaus.at(int(kentta) - int(Korjauskentta::EdVuodenEuN));
+    case Korjauskentta::SeurVuodenN:
+        return luvut_.txtSeurVuodenN;
+    case Korjauskentta::SeurVuodenP:
+        return luvut_.txtSeurVuodenP;
+    case Korjauskentta::SeurVuodenK:
+        break;
+    }
+    return luvut_.txtSeurVuodenK;
+}
+
 std::optional<common::Syottosaanto> KasvilomakeMalli::korjauskentanSaanto(Korjauskentta kentta)
 {
     if (kentta == Korjauskentta::SeurVuodenN || kentta == Korjauskentta::SeurVuodenP)

@@ -158,6 +158,8 @@ public:
     // Next year's N and P are worked out and only shown.
     static common::Syottosaanto KorjauksenSaanto() { return common::etumerkillinen(4, 9999); }
     static std::optional<common::Syottosaanto> korjauskentanSaanto(Korjauskentta kentta);
+    // The text such a box shows.
+    QString korjauskentanTeksti(Korjauskentta kentta) const;
     // True when a typed box holds a whole number that fits the plan's fields.
     static bool onKokonaisluku(const QString& teksti);
     // The box as a whole number; 0 when it holds none.

@@ -168,17 +168,7 @@ QString MarjaMalli::lukukentanTeksti(int i) const
 {
     if (i <= int(Lukukentta::Kerta3K))
         return ruudut_.maara[i / 3][i % 3];
-    switch (Lukukentta(i)) {
-    case Lukukentta::EdVuodenK:
-        return luvut_.txtEdVuodenKorjaus[2];
-    case Lukukentta::EdVuodenEuN:
-        return luvut_.txtEdVuodenEuKorjaus[0];
-    case Lukukentta::EdVuodenEuP:
-        return luvut_.txtEdVuodenEuKorjaus[1];
-    default:
-        break;
-    }
-    return luvut_.txtSeurVuodenK;
+    return korjauskentanTeksti(Korjauskentta(i - int(Lukukentta::EdVuodenK) + int(Korjauskentta::EdVuodenK)));
 }
 
 QList<KasvilomakeMalli::Numerokentta> MarjaMalli::numerokentat() const

@@ -170,15 +170,7 @@ QString MuutMalli::lukukentanTeksti(Lukukentta kentta) const
         return luvut_.txtEuVapaa.at(i - int(Lukukentta::EuVapaaN));
     if (kentta <= Lukukentta::SummaK)
         return luvut_.txtSumma.at(i - int(Lukukentta::SummaN));
-    if (kentta <= Lukukentta::EdVuodenK)
-        return luvut_.txtEdVuodenKorjaus.at(i - int(Lukukentta::EdVuodenN));
-    if (kentta <= Lukukentta::EdVuodenEuP)
-        return luvut_.txtEdVuodenEuKorjaus.at(i - int(Lukukentta::EdVuodenEuN));
-    if (kentta == Lukukentta::SeurVuodenN)
-        return luvut_.txtSeurVuodenN;
-    if (kentta == Lukukentta::SeurVuodenP)
-        return luvut_.txtSeurVuodenP;
-    return luvut_.txtSeurVuodenK;
+    return korjauskentanTeksti(Korjauskentta(i - int(Lukukentta::EdVuodenN)));
 }
 
 QList<KasvilomakeMalli::Numerokentta> MuutMalli::numerokentat() const

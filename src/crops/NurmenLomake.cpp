@@ -190,21 +190,7 @@ QString NurmiMalli::lukukentanTeksti(Lukukentta kentta) const
     const int i = int(kentta);
     if (i <= int(Lukukentta::Kerta3K))
         return ruudut_.maara[i / 3][i % 3];
-    switch (kentta) {
-    case Lukukentta::EdVuodenK:
-        return luvut_.txtEdVuodenKorjaus[2];
-    case Lukukentta::EdVuodenEuN:
-        return luvut_.txtEdVuodenEuKorjaus[0];
-    case Lukukentta::EdVuodenEuP:
-        return luvut_.txtEdVuodenEuKorjaus[1];
-    case Lukukentta::SeurVuodenN:
-        return luvut_.txtSeurVuodenN;
-    case Lukukentta::SeurVuodenP:
-        return luvut_.txtSeurVuodenP;
-    default:
-        break;
-    }
-    return luvut_.txtSeurVuodenK;
+    return korjauskentanTeksti(Korjauskentta(i - int(Lukukentta::EdVuodenK) + int(Korjauskentta::EdVuodenK)));
 }
 
 QList<KasvilomakeMalli::Numerokentta> NurmiMalli::numerokentat() const

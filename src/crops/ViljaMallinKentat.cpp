@@ -34,24 +34,10 @@ QString ViljaMalli::lukukentanTeksti(Lukukentta kentta) const
         return luvut_.txtSumma[1];
     case Lukukentta::TotK:
         return luvut_.txtSumma[2];
-    case Lukukentta::EdVuodenN:
-        return luvut_.txtEdVuodenKorjaus[0];
-    case Lukukentta::EdVuodenP:
-        return luvut_.txtEdVuodenKorjaus[1];
-    case Lukukentta::EdVuodenK:
-        return luvut_.txtEdVuodenKorjaus[2];
-    case Lukukentta::EdVuodenEuN:
-        return luvut_.txtEdVuodenEuKorjaus[0];
-    case Lukukentta::EdVuodenEuP:
-        return luvut_.txtEdVuodenEuKorjaus[1];
-    case Lukukentta::SeurVuodenN:
-        return luvut_.txtSeurVuodenN;
-    case Lukukentta::SeurVuodenP:
-        return luvut_.txtSeurVuodenP;
-    case Lukukentta::SeurVuodenK:
+    default:
         break;
     }
-    return luvut_.txtSeurVuodenK;
+    return korjauskentanTeksti(Korjauskentta(int(kentta) - int(Lukukentta::EdVuodenN)));
 }
 
 QList<KasvilomakeMalli::Numerokentta> ViljaMalli::numerokentat() const
