@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plandb/Kasvisuunnitelmat.h"
 #include "plandb/Lohkot.h"
 #include "plandb/Naytteet.h"
 #include "plandb/Tila.h"
@@ -30,6 +31,26 @@ inline qint32 lisaaLohko(const QString& plan, const QString& nimi, const QString
     qint32 avain = 0;
     EXPECT_TRUE(basTIEDOSTOT::LisaaLohko(plan, l, avain));
     return avain;
+}
+
+// The parcel planned in a crop group with the tests' usual crops (barley,
+// timothy, the given other crop, strawberry), stored as the crop forms store it.
+inline void suunnitteleLohko(const QString& plan, const LohkoTietue& lohko, qint32 avain, const QString& ryhma,
+                             const QString& muuKasvi = "Peruna")
+{
+    GLOBAL::State& s = GLOBAL::state();
+    s.LohkoTietue = lohko;
+    s.ViljaTietue = {};
+    s.ViljaTietue.txtKasvilaji = "Ohra";
+    s.ViljaTietue.KasviList = 0;
+    s.NurmiTietue = {};
+    s.NurmiTietue.txtKasvilaji = "Timotei";
+    s.MuutTietue = {};
+    s.MuutTietue.txtKasvilaji = muuKasvi;
+    s.MarjaTietue = {};
+    s.MarjaTietue.txtKasvinNimi = "Mansikka";
+    Kasvisuunnitelmat suunnitelmat = s.kasvisuunnitelmat();
+    ASSERT_TRUE(basTIEDOSTOT::TallennaLohkonSuunnitelma("UUSI ", plan, ryhma, avain, suunnitelmat));
 }
 
 // A fresh plan copied from the template, with helpers to look at it directly.

@@ -323,18 +323,7 @@ protected:
         l.Pala = 1.5f;
         qint32 avain = 0;
         ASSERT_TRUE(basTIEDOSTOT::LisaaLohko(plan, l, avain));
-        auto& s = state();
-        s.LohkoTietue = l;
-        s.ViljaTietue = {};
-        s.ViljaTietue.txtKasvilaji = "Ohra";
-        s.NurmiTietue = {};
-        s.NurmiTietue.txtKasvilaji = "Timotei";
-        s.MuutTietue = {};
-        s.MuutTietue.txtKasvilaji = "Rypsi";
-        s.MarjaTietue = {};
-        s.MarjaTietue.txtKasvinNimi = "Mansikka";
-        auto suunnitelmat = s.kasvisuunnitelmat();
-        ASSERT_TRUE(basTIEDOSTOT::TallennaLohkonSuunnitelma("UUSI ", plan, ryhma, avain, suunnitelmat));
+        testing_support::suunnitteleLohko(plan, l, avain, ryhma, "Rypsi");
     }
 
     // Runs each reader on the case's plan, then the opening: each refuses the

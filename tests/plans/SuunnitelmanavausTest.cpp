@@ -42,18 +42,7 @@ protected:
         ASSERT_TRUE(LisaaLohko(plan, l, avain));
         if (kasvitaulu == "UUSI ")
             return;
-        auto& s = state();
-        s.LohkoTietue = l;
-        s.ViljaTietue = {};
-        s.ViljaTietue.txtKasvilaji = "Ohra";
-        s.NurmiTietue = {};
-        s.NurmiTietue.txtKasvilaji = "Timotei";
-        s.MuutTietue = {};
-        s.MuutTietue.txtKasvilaji = "Peruna";
-        s.MarjaTietue = {};
-        s.MarjaTietue.txtKasvinNimi = "Mansikka";
-        auto suunnitelmat = s.kasvisuunnitelmat();
-        ASSERT_TRUE(TallennaLohkonSuunnitelma("UUSI ", plan, kasvitaulu, avain, suunnitelmat));
+        testing_support::suunnitteleLohko(plan, l, avain, kasvitaulu);
     }
 
     struct Luettu {

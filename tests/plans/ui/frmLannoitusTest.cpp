@@ -149,19 +149,7 @@ protected:
         ASSERT_TRUE(TallennaLohkonNaytteet(plan, avain, naytteet));
         if (kasvitaulu == "UUSI ")
             return;
-        auto& s = state();
-        s.LohkoTietue = l;
-        s.ViljaTietue = {};
-        s.ViljaTietue.txtKasvilaji = "Ohra";
-        s.ViljaTietue.KasviList = 0;
-        s.NurmiTietue = {};
-        s.NurmiTietue.txtKasvilaji = "Timotei";
-        s.MuutTietue = {};
-        s.MuutTietue.txtKasvilaji = "Peruna";
-        s.MarjaTietue = {};
-        s.MarjaTietue.txtKasvinNimi = "Mansikka";
-        auto suunnitelmat = s.kasvisuunnitelmat();
-        ASSERT_TRUE(TallennaLohkonSuunnitelma("UUSI ", plan, kasvitaulu, avain, suunnitelmat));
+        testing_support::suunnitteleLohko(plan, l, avain, kasvitaulu);
     }
 
     // An unplanned parcel of a base parcel, with its main sample.
