@@ -581,6 +581,33 @@ protected:
 
     qint32 valittuAvain() const { return m.valittuTaserivi() < 0 ? -2 : m.taserivit()[m.valittuTaserivi()].avain; }
 
+    // The entry shown in browse mode from its row of the list.
+    void selaaTapahtumaan(qint32 avain)
+    {
+        m.valitseVuosi(0);
+        m.valitseTaserivi(taserivi(avain));
+        m.selaa(true);
+        ASSERT_EQ(m.s.lblAvain, QString::number(avain));
+    }
+
+    // The shown entry added again as corrected, without a word; the columns of
+    // its new row that differ from the stored row `ennen`.
+    QStringList korjauksenErot(const QStringList& ennen, qint32& korjattu)
+    {
+        boxes.messages.clear();
+        m.lisaaTaseisiin();
+        EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join('\n').toStdString();
+        korjattu = m.tapahtumat().last().lAvain;
+        const QStringList jalkeen = tallennettu(korjattu);
+        EXPECT_EQ(jalkeen.size(), ennen.size());
+        QStringList erot;
+        for (qsizetype i = 0; i < std::min(ennen.size(), jalkeen.size()); ++i) {
+            if (ennen[i] != jalkeen[i])
+                erot << jalkeen[i];
+        }
+        return erot;
+    }
+
     QList<qint32> avaimetTaulussa()
     {
         QList<qint32> avaimet;
@@ -691,24 +718,12 @@ TEST_F(TaseSelausTest, ACorrectionKeepsTheDigitsOfTheFiguresLeftAsShown)
         .execute();
     Database::closeIdle();
     const QStringList ennen = tallennettu(jyva);
-    m.valitseVuosi(0);
-    m.valitseTaserivi(taserivi(jyva));
-    m.selaa(true);
-    ASSERT_EQ(m.s.lblAvain, QString::number(jyva));
+    selaaTapahtumaan(jyva);
     EXPECT_EQ(m.s.txtSadonNPros, "1,83333333333333");
     m.s.txtSatoKgHa = "5000";
-    boxes.messages.clear();
-    m.lisaaTaseisiin();
-    EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join('\n').toStdString();
-    const qint32 korjattu = m.tapahtumat().last().lAvain;
+    qint32 korjattu = 0;
+    const QStringList erot = korjauksenErot(ennen, korjattu);
     ASSERT_NE(korjattu, jyva);
-    QStringList jalkeen = tallennettu(korjattu);
-    ASSERT_EQ(jalkeen.size(), ennen.size());
-    QStringList erot;
-    for (qsizetype i = 0; i < ennen.size(); ++i) {
-        if (ennen[i] != jalkeen[i])
-            erot << jalkeen[i];
-    }
     EXPECT_EQ(erot, (QStringList{"fd_lAvain=qlonglong:" + QString::number(korjattu), "fd_dLohkoSatoKg=double:5000"}));
 
     // A figure typed over is the figure typed.
@@ -729,24 +744,12 @@ TEST_F(TaseSelausTest, ACorrectionKeepsTheTextsLeftAsShownAndThePrintoutMark)
         .execute();
     Database::closeIdle();
     const QStringList ennen = tallennettu(jyva);
-    m.valitseVuosi(0);
-    m.valitseTaserivi(taserivi(jyva));
-    m.selaa(true);
-    ASSERT_EQ(m.s.lblAvain, QString::number(jyva));
+    selaaTapahtumaan(jyva);
     EXPECT_EQ(m.s.txtLohkonNimi, " Kotipelto ");
     m.s.txtSatoKgHa = "4600";
-    boxes.messages.clear();
-    m.lisaaTaseisiin();
-    EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join('\n').toStdString();
-    const qint32 korjattu = m.tapahtumat().last().lAvain;
+    qint32 korjattu = 0;
+    const QStringList erot = korjauksenErot(ennen, korjattu);
     ASSERT_NE(korjattu, jyva);
-    const QStringList jalkeen = tallennettu(korjattu);
-    ASSERT_EQ(jalkeen.size(), ennen.size());
-    QStringList erot;
-    for (qsizetype i = 0; i < ennen.size(); ++i) {
-        if (ennen[i] != jalkeen[i])
-            erot << jalkeen[i];
-    }
     EXPECT_EQ(erot, (QStringList{"fd_lAvain=qlonglong:" + QString::number(korjattu), "fd_dLohkoSatoKg=double:4600"}));
 
     m.s.txtLohkonNimi = "  Kotipelto 2 ";
