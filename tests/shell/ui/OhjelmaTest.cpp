@@ -121,6 +121,18 @@ protected:
         platform::db::Database::open(vaurioitunut).execute("DROP TABLE NAYTTEET");
         platform::db::Database::closeIdle(vaurioitunut);
     }
+    // The program started with the settings file `ini` and shown, its start
+    // window with the first plan of its list chosen.
+    frmAloitus& aloitukseen(Ohjelma& ohjelma, const QByteArray& ini)
+    {
+        folder.write("ARAVO2.INI", ini);
+        EXPECT_EQ(ohjelma.kaynnista(folder.runFolders()), shell::Kaynnistyminen::Valmis);
+        ohjelma.show();
+        frmAloitus& aloitus = ohjelma.aloitusikkuna();
+        aloitus.NaytaFrmAloitus();
+        aloitus.lstSuunnitelmat->setCurrentRow(0);
+        return aloitus;
+    }
     testing_support::TestFolder folder;
 };
 
@@ -321,14 +333,9 @@ TEST_F(OhjelmaTest, TheStartWindowCopiesAndVersionsARegisteredPlan)
     using shell::Aloitusikkuna::Versio;
     const QString plan = folder.copyTemplate("Kotitila.s10");
     ASSERT_TRUE(basTIEDOSTOT::LisaaSuunnitelmalistaan(folder.path("yhta10.db"), "Kotitila", plan));
-    folder.write("ARAVO2.INI", "12\n12\n7152\n9600\n");
     Ohjelma ohjelma;
-    ASSERT_EQ(ohjelma.kaynnista(folder.runFolders()), shell::Kaynnistyminen::Valmis);
-    ohjelma.show();
-    frmAloitus& aloitus = ohjelma.aloitusikkuna();
-    aloitus.NaytaFrmAloitus();
+    frmAloitus& aloitus = aloitukseen(ohjelma, "12\n12\n7152\n9600\n");
     ASSERT_EQ(aloitus.lstSuunnitelmat->count(), 1);
-    aloitus.lstSuunnitelmat->setCurrentRow(0);
     EXPECT_TRUE(aloitus.imgPainike[Kopioi]->isEnabled());
     EXPECT_TRUE(aloitus.imgPainike[Versio]->isEnabled());
 
@@ -361,13 +368,8 @@ TEST_F(OhjelmaTest, TheStartWindowsTaseOpensTheBalancesOfTheSelectedPlan)
     using shell::Aloitusikkuna::Tase;
     const QString plan = folder.copyTemplate("Kotitila.s10");
     ASSERT_TRUE(basTIEDOSTOT::LisaaSuunnitelmalistaan(folder.path("yhta10.db"), "Kotitila", plan));
-    folder.write("ARAVO2.INI", "12\n12\n7152\n9600\n");
     Ohjelma ohjelma;
-    ASSERT_EQ(ohjelma.kaynnista(folder.runFolders()), shell::Kaynnistyminen::Valmis);
-    ohjelma.show();
-    frmAloitus& aloitus = ohjelma.aloitusikkuna();
-    aloitus.NaytaFrmAloitus();
-    aloitus.lstSuunnitelmat->setCurrentRow(0);
+    frmAloitus& aloitus = aloitukseen(ohjelma, "12\n12\n7152\n9600\n");
     ASSERT_TRUE(aloitus.imgPainike[Tase]->isEnabled());
 
     bool nahty = false;
@@ -570,14 +572,8 @@ TEST_F(OhjelmaTest, EveryWayAPlanOpensTakesTheStartWindowAwayUntilTheClose)
                      }});
     for (const auto& t : tavat) {
         SCOPED_TRACE(t.tapa);
-        folder.write("ARAVO2.INI", "12\n12\n7152\n9600\ntiedosto=" + plan.toUtf8() + "\n");
         Ohjelma ohjelma;
-        ASSERT_EQ(ohjelma.kaynnista(folder.runFolders()), shell::Kaynnistyminen::Valmis);
-        ohjelma.pubAvaaLista = false;
-        ohjelma.show();
-        frmAloitus& aloitus = ohjelma.aloitusikkuna();
-        aloitus.NaytaFrmAloitus();
-        aloitus.lstSuunnitelmat->setCurrentRow(0);
+        frmAloitus& aloitus = aloitukseen(ohjelma, "12\n12\n7152\n9600\ntiedosto=" + plan.toUtf8() + "\n");
 
         t.avaa(ohjelma);
         ASSERT_NE(ohjelma.lannoitusikkuna(), nullptr);
@@ -715,14 +711,8 @@ TEST_F(OhjelmaTest, AFailureWhileAPlanOpensLeavesTheProgramAsARefusedPlanDoes)
             boxes.messages.clear();
             // The recent plans as given, not as the run before left them.
             QFile::remove(folder.path("kayttaja/asetukset/ARAVO2.INI"));
-            folder.write("ARAVO2.INI", "12\n12\n7152\n9600\ntiedosto=" + plan.toUtf8() + "\n");
             Ohjelma ohjelma;
-            ASSERT_EQ(ohjelma.kaynnista(folder.runFolders()), shell::Kaynnistyminen::Valmis);
-            ohjelma.pubAvaaLista = false;
-            ohjelma.show();
-            frmAloitus& aloitus = ohjelma.aloitusikkuna();
-            aloitus.NaytaFrmAloitus();
-            aloitus.lstSuunnitelmat->setCurrentRow(0);
+            frmAloitus& aloitus = aloitukseen(ohjelma, "12\n12\n7152\n9600\ntiedosto=" + plan.toUtf8() + "\n");
 
             t.avaa(ohjelma);
             QCoreApplication::processEvents();
