@@ -2,12 +2,12 @@
 
 #include "common/Presenter.h"
 #include "common/SzddExpander.h"
+#include "platform/files/WholeFile.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
@@ -247,8 +247,8 @@ bool PuraTiedosto(const QString& lahde, const QString& kohde)
     }
     // The target appears only when all of it has been written: a failed expansion
     // must not leave a half picture that looks like a good one.
-    QSaveFile kohdeTiedosto(kohde);
-    if (kelvotonPolku(kohde) || !kohdeTiedosto.open(QIODevice::WriteOnly)) {
+    platform::files::WholeFile kohdeTiedosto(kohde);
+    if (kelvotonPolku(kohde) || !kohdeTiedosto.open()) {
         common::show("Kohdetiedostoa " + kohde + " ei voida luoda.", common::Icon::Warning);
         return false;
     }
@@ -260,7 +260,7 @@ bool PuraTiedosto(const QString& lahde, const QString& kohde)
         onnistui = purettu.ok();
         sisalto = std::move(purettu.data);
     }
-    onnistui = onnistui && kohdeTiedosto.write(sisalto) == sisalto.size() && kohdeTiedosto.commit();
+    onnistui = onnistui && kohdeTiedosto.device().write(sisalto) == sisalto.size() && kohdeTiedosto.commit();
     if (!onnistui) {
         common::show("Tiedoston " + lahde + " purkaminen ei onnistu.");
         return false;

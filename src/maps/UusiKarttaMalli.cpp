@@ -546,8 +546,8 @@ void UusiKarttaMalli::cmdKopioi()
         }
     } catch (const platform::db::Error& virhe) {
         if (virhe.number() == platform::db::DiskFull) {
-            QFile::remove(kohde);
-            QFile::remove(indeksi);
+            // The copy that did not fit never took the target's place: an older
+            // backup of the name is still whole, and stays.
             kerro("Levy on täynnä. Jos kopioit vaihdettavalle asemalla, niin vaihda tyhjä levyke ja yritä uudestaan. "
                   "Jos tämä ei onnistu, on tiedosto liian iso kopioitavaksi levykkeelle.");
             return;

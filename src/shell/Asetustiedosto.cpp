@@ -4,10 +4,10 @@
 #include "common/Presenter.h"
 #include "common/TextEncoding.h"
 #include "common/Tiedostot.h"
+#include "platform/files/WholeFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -144,9 +144,13 @@ bool KirjoitaAsetustiedosto(const AsetuksetTietue& asetukset, const QStringList&
     if (onJoKirjoitettu(polku, tavut))
         return true;
     for (;;) {
-        QSaveFile tiedosto(polku);
-        if (tiedosto.open(QIODevice::WriteOnly) && tiedosto.write(tavut) >= 0 && tiedosto.commit())
-            return true;
+        // The settings take the file's place only when all of them are on the disk.
+        platform::files::WholeFile tiedosto(polku);
+        if (tiedosto.open()) {
+            tiedosto.device().write(tavut);
+            if (tiedosto.commit())
+                return true;
+        }
         const qint32 numero = common::tiedostovirheenNumero(tiedosto.error(), polku);
         if (KysyLevyvirheesta(numero) != Uudelleen)
             return false;

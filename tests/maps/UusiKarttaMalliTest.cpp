@@ -10,6 +10,7 @@
 #include "maps/TestiSuunnitelma.h"
 #include "platform/mapcad/BitmapHeader.h"
 #include "support/Bitmaps.h"
+#include "support/FaultyDisk.h"
 #include "support/RecordingPresenter.h"
 #include "support/TestFolder.h"
 
@@ -367,6 +368,39 @@ TEST_F(UusiKarttaMalliTest, ABackupWhoseIndexCannotBeCopiedIsNoSuccess)
     EXPECT_TRUE(QFile::exists(kansio.path("levy/PELTO.ndx")));
     EXPECT_EQ(esitys.texts(), QStringList{"Varmuuskopiointi suoritettu. Taustakarttaa ei varmuuskopioida. Voit tehdä "
                                           "sen tarvittaessa käyttöjärjestelmän työkaluilla."});
+}
+
+// A backup over an older one that finds the disk full says so and leaves the
+// older backup, both its files, as they were: the copy never took its place.
+TEST_F(UusiKarttaMalliTest, ABackupThatFindsTheDiskFullKeepsTheOlderBackup)
+{
+    ASSERT_TRUE(QDir().mkpath(kansio.path("levy")));
+    valinta = kansio.path("levy/PELTO.dbf");
+    UusiKarttaMalli malli = hallinta();
+    malli.valitseTila(0);
+    malli.cmdKopioi();
+    QFile vanhaKartta(valinta);
+    QFile vanhaIndeksi(kansio.path("levy/PELTO.ndx"));
+    ASSERT_TRUE(vanhaKartta.open(QIODevice::ReadOnly) && vanhaIndeksi.open(QIODevice::ReadOnly));
+    const QByteArray kartanTavut = vanhaKartta.readAll();
+    const QByteArray indeksinTavut = vanhaIndeksi.readAll();
+    vanhaKartta.close();
+    vanhaIndeksi.close();
+
+    esitys.messages.clear();
+    esitys.answer(Answer::Yes); // over the older backup
+    {
+        testing_support::FaultyDisk levy;
+        levy.failAt(testing_support::FaultyDisk::File::Database, 1, testing_support::FaultyDisk::Fault::Full);
+        malli.cmdKopioi();
+        EXPECT_TRUE(levy.failed());
+    }
+    ASSERT_EQ(esitys.texts().size(), 2) << esitys.texts().join('|').toStdString();
+    EXPECT_TRUE(esitys.texts().at(1).startsWith("Levy on täynnä.")) << esitys.texts().at(1).toStdString();
+    ASSERT_TRUE(vanhaKartta.open(QIODevice::ReadOnly) && vanhaIndeksi.open(QIODevice::ReadOnly));
+    EXPECT_EQ(vanhaKartta.readAll(), kartanTavut);
+    EXPECT_EQ(vanhaIndeksi.readAll(), indeksinTavut);
+    EXPECT_EQ(QDir(kansio.path("levy")).entryList(QDir::Files | QDir::Hidden), (QStringList{"PELTO.dbf", "PELTO.ndx"}));
 }
 
 TEST_F(UusiKarttaMalliTest, ABackupIsProposedToARemovableDiskOnlyElseToTheMapsFolder)

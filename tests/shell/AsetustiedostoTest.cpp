@@ -1,8 +1,10 @@
 #include "shell/Asetustiedosto.h"
+#include "support/FileSizeLimit.h"
 #include "support/RecordingPresenter.h"
 #include "support/TestFolder.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -147,6 +149,29 @@ TEST(Asetustiedosto, AFileHoldingTheSameSettingsIsLeftAsItIs)
         EXPECT_EQ(QFileInfo(path).lastModified() == old, c.untouched);
         EXPECT_TRUE(boxes.messages.isEmpty());
     }
+}
+
+// Settings that fill the disk are no settings cut short: the question comes,
+// and giving up leaves the older file as it was.
+TEST(Asetustiedosto, SettingsThatFillTheDiskKeepTheOlderFile)
+{
+    TestFolder folder;
+    const QByteArray older = "1\n2\n3\n4\n";
+    folder.write("ARAVO2.INI", older);
+    AsetuksetTietue asetukset = in(folder.path());
+    asetukset.Korkeus = 3000;
+    QStringList recent;
+    for (int i = 0; i < 4; ++i)
+        recent << folder.path(QString("suunnitelma%1.s10").arg(i));
+    RecordingPresenter boxes;
+    boxes.answer(common::Answer::Cancel);
+    {
+        const testing_support::FileSizeLimit fullDisk(16);
+        EXPECT_FALSE(basTIEDOSTOT::KirjoitaAsetustiedosto(asetukset, recent));
+    }
+    EXPECT_EQ(boxes.messages.size(), 1);
+    EXPECT_EQ(folder.read("ARAVO2.INI"), older);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"ARAVO2.INI"});
 }
 
 TEST(Asetustiedosto, FailedWriteIsReportedAndCanBeRetried)

@@ -269,14 +269,14 @@ bool frmLaskin::Tulosta(QPrinter& tulostin)
     ilmoitus.naytaPaalimmaisena();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     // The calculator's layout measures in centimetres.
-    const bool onnistui =
+    const common::ui::Sivutulos tulos =
         common::ui::tulostaSivut(tulostin, tulosteenFontti(), 10.0, [this](const common::ui::Tulostusmitat& mitat) {
             return calculators::asetteleTuloste(malli.lstAlat, malli.lblSumma, mitat.leveys, mitat.rivinKorkeus,
                                                 mitat.sivunLeveys, mitat.sivunKorkeus);
         });
     ilmoitus.close();
     QApplication::restoreOverrideCursor();
-    if (!onnistui)
+    if (tulos == common::ui::Sivutulos::Tulostinvirhe)
         return PERUS::NaytaVirheilmoitus("Rivilaskin", "Tulostinvirhe", 482);
-    return true;
+    return tulos == common::ui::Sivutulos::Tulostettu;
 }

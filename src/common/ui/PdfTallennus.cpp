@@ -21,6 +21,11 @@ QString asiakirjakansio()
 
 } // namespace
 
+QString ehdotettuPdfTiedosto(const QString& otsikko)
+{
+    return QDir(asiakirjakansio()).filePath(common::PdfTiedostonNimi(otsikko));
+}
+
 QString valitsePdfTiedosto(QWidget* omistaja, const QString& nimi)
 {
     return PERUS::NaytaTiedostodialogi(omistaja, PERUS::Tallennus, asiakirjakansio(), nimi, "PDF-tiedostot|*.pdf",
@@ -36,8 +41,13 @@ platform::report::ui::PdfSaving raportinPdfTallennus()
         return valitsePdfTiedosto(omistaja, common::PdfTiedostonNimi(otsikko));
     };
     tallennus.tellFailure = [](QWidget*, const platform::report::Error& virhe) {
-        basTIEDOSTOT::NaytaLevyvirhe({virhe.number(), virhe.description()});
+        // The preview's print button may also fail on the printer, which is no disk's fault.
+        if (virhe.number() == platform::report::PrinterNotAvailable)
+            PERUS::NaytaVirheilmoitus("Tulosta raportti", virhe.description(), virhe.number());
+        else
+            basTIEDOSTOT::NaytaLevyvirhe({virhe.number(), virhe.description()});
     };
+    tallennus.proposeFile = [](const QString& otsikko) { return ehdotettuPdfTiedosto(otsikko); };
     return tallennus;
 }
 

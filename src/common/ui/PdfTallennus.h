@@ -14,9 +14,14 @@ namespace common::ui {
 // empty when the user cancelled.
 QString valitsePdfTiedosto(QWidget* omistaja, const QString& nimi);
 
+// Where a printout of the title is proposed as a PDF file: its name in the
+// folder the dialog above starts in.
+QString ehdotettuPdfTiedosto(const QString& otsikko);
+
 // The program's way to save a report as PDF: with no printer the question
 // first, then the file dialog proposing the report's title; a file that cannot
-// be written is told in the disk-error box.
+// be written is told in the disk-error box. The preview's printer dialog
+// proposes the same file.
 platform::report::ui::PdfSaving raportinPdfTallennus();
 
 } // namespace common::ui

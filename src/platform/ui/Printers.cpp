@@ -1,5 +1,6 @@
 #include "platform/ui/Printers.h"
 
+#include <QPrintDialog>
 #include <QPrinterInfo>
 #include <utility>
 
@@ -11,6 +12,12 @@ PrinterCheck& installedCheck()
 {
     static PrinterCheck check;
     return check;
+}
+
+PrintDialogRunner& installedRunner()
+{
+    static PrintDialogRunner runner;
+    return runner;
 }
 
 } // namespace
@@ -25,6 +32,18 @@ bool printerAvailable()
 PrinterCheck setPrinterCheck(PrinterCheck check)
 {
     return std::exchange(installedCheck(), std::move(check));
+}
+
+int runPrintDialog(QPrintDialog& dialog)
+{
+    if (const PrintDialogRunner& runner = installedRunner())
+        return runner(dialog);
+    return dialog.exec();
+}
+
+PrintDialogRunner setPrintDialogRunner(PrintDialogRunner runner)
+{
+    return std::exchange(installedRunner(), std::move(runner));
 }
 
 } // namespace platform::ui

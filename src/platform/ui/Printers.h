@@ -2,6 +2,8 @@
 
 #include <functional>
 
+class QPrintDialog;
+
 namespace platform::ui {
 
 // Whether a printout has a printer to go to: the system's default printer, the
@@ -13,5 +15,11 @@ bool printerAvailable();
 // again. Returns the previous check.
 using PrinterCheck = std::function<bool()>;
 PrinterCheck setPrinterCheck(PrinterCheck check);
+
+// Shows a printer dialog modally and returns its result. Tests play the user in
+// it; an empty runner shows the dialog again. Returns the previous runner.
+int runPrintDialog(QPrintDialog& dialog);
+using PrintDialogRunner = std::function<int(QPrintDialog&)>;
+PrintDialogRunner setPrintDialogRunner(PrintDialogRunner runner);
 
 } // namespace platform::ui

@@ -65,12 +65,12 @@ bool Lohkolistailmoitus::Tulosta(QPrinter& tulostin)
     for (int i = 0; i < lstLohkot->count(); ++i)
         rivit << lstLohkot->item(i)->text();
     // The list's layout measures in millimetres.
-    const bool onnistui =
+    const common::ui::Sivutulos tulos =
         common::ui::tulostaSivut(tulostin, tulosteenFontti(), 1.0, [&](const common::ui::Tulostusmitat& mitat) {
             return records::asetteleRivilista(rivit, asetukset_.tulosteenOtsikko, asetukset_.rivejaSivulla,
                                               mitat.rivinKorkeus);
         });
-    if (!onnistui)
+    if (tulos == common::ui::Sivutulos::Tulostinvirhe)
         return PERUS::NaytaVirheilmoitus("Tulosta lohkolista", "Tulostinvirhe", 482);
-    return true;
+    return tulos == common::ui::Sivutulos::Tulostettu;
 }

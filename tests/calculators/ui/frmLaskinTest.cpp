@@ -221,14 +221,18 @@ TEST_F(frmLaskinTest, PrintoutKeepsALongTextInsideTheSheet)
     EXPECT_GT(korkeudet[1], korkeudet[0]) << "the rest of the text goes on the next line";
 }
 
-TEST_F(frmLaskinTest, PrinterThatFailsIsReportedAndTheNoticeRemoved)
+// A PDF file the printer dialog named that cannot be written is told in the
+// disk-error box naming it, and the notice goes.
+TEST_F(frmLaskinTest, AFileThatCannotBeWrittenIsReportedAndTheNoticeRemoved)
 {
     laskin.LisaaLukuLaskimeen("5", true, "");
-    tulostaTiedostoon(folder.path("ei/ole/kansiota.pdf"));
+    const QString pdf = folder.path("ei/ole/kansiota.pdf");
+    tulostaTiedostoon(pdf);
     EXPECT_FALSE(ilmoitusNakyvissa());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     ASSERT_EQ(boxes.messages.size(), 1);
-    EXPECT_TRUE(boxes.messages[0].text.contains("lomakkeella 'Rivilaskin'")) << boxes.messages[0].text.toStdString();
+    EXPECT_TRUE(boxes.messages[0].text.startsWith("Levyvirhe.")) << boxes.messages[0].text.toStdString();
+    EXPECT_TRUE(boxes.messages[0].text.contains(pdf)) << boxes.messages[0].text.toStdString();
 }
 
 using common_ui_tests::whenShown;

@@ -121,15 +121,17 @@ TEST_F(frmIlmoitaKirjanpitosiirtoTest, PrintoutHasTheHeadingOnTheFirstPageAndFif
     EXPECT_EQ(sivut[0], QStringList{"Tarkistettava kohde/ lohkon nimi"} + lohkot.mid(0, 50));
     EXPECT_EQ(sivut[1], lohkot.mid(50));
 
-    // A printer that fails is reported.
-    d.valitseTulostin = [this](QPrinter& tulostin) {
+    // A file that cannot be written is reported, naming it.
+    const QString puuttuva = folder.path("ei/ole/kansiota.pdf");
+    d.valitseTulostin = [puuttuva](QPrinter& tulostin) {
         tulostin.setOutputFormat(QPrinter::PdfFormat);
-        tulostin.setOutputFileName(folder.path("ei/ole/kansiota.pdf"));
+        tulostin.setOutputFileName(puuttuva);
         return true;
     };
     d.cmdTulosta->click();
     ASSERT_EQ(boxes.messages.size(), 1);
-    EXPECT_TRUE(boxes.messages[0].text.contains("'Tulosta lohkolista'")) << boxes.messages[0].text.toStdString();
+    EXPECT_TRUE(boxes.messages[0].text.startsWith("Levyvirhe.")) << boxes.messages[0].text.toStdString();
+    EXPECT_TRUE(boxes.messages[0].text.contains(puuttuva)) << boxes.messages[0].text.toStdString();
 }
 
 } // namespace

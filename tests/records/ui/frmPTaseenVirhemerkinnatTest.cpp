@@ -155,14 +155,15 @@ TEST_F(frmPTaseenVirhemerkinnatTest, PrintoutHasTheHeadingOnTheFirstPageAndForty
     EXPECT_EQ(sivut[1], odotetut.mid(48));
 }
 
-TEST_F(frmPTaseenVirhemerkinnatTest, PrinterThatFailsIsReported)
+TEST_F(frmPTaseenVirhemerkinnatTest, AFileThatCannotBeWrittenIsReported)
 {
     frmPTaseenVirhemerkinnat d;
     d.lstLohkot->addItem("Pelto 1 1, 123  ( P-taseen kilomäärä puuttuu.)");
-    tulostaTiedostoon(d, folder.path("ei/ole/kansiota.pdf"));
+    const QString pdf = folder.path("ei/ole/kansiota.pdf");
+    tulostaTiedostoon(d, pdf);
     ASSERT_EQ(boxes.messages.size(), 1);
-    EXPECT_TRUE(boxes.messages[0].text.contains("lomakkeella 'Tulosta lohkolista'"))
-        << boxes.messages[0].text.toStdString();
+    EXPECT_TRUE(boxes.messages[0].text.startsWith("Levyvirhe.")) << boxes.messages[0].text.toStdString();
+    EXPECT_TRUE(boxes.messages[0].text.contains(pdf)) << boxes.messages[0].text.toStdString();
 }
 
 } // namespace

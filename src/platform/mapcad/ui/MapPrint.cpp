@@ -1,5 +1,6 @@
 #include "platform/mapcad/ui/MapPrint.h"
 
+#include "platform/files/WholeFile.h"
 #include "platform/mapcad/MapSlots.h"
 #include "platform/mapcad/ui/MapPainter.h"
 #include "platform/ui/Printers.h"
@@ -75,15 +76,24 @@ bool printMap(const PrintSource& source, const PrintJob& job, QPointF centre)
 
 bool printMapToPdf(const PrintSource& source, const PrintJob& job, QPointF centre, const QString& pdfFile)
 {
-    QPdfWriter writer(pdfFile);
-    writer.setPageLayout(a4Layout());
-    writer.setResolution(600);
-    QPainter painter;
-    if (!painter.begin(&writer))
+    // Written beside its name and put there whole: a full disk leaves an older
+    // file of the name as it was, never a map cut short in its place.
+    platform::files::WholeFile file(pdfFile);
+    if (!file.open())
         return false;
-    paintPrint(painter, QRectF(QPointF(0, 0), writer.pageLayout().paintRectPixels(writer.resolution()).size()),
-               writer.resolution(), source, job, centre);
-    return painter.end();
+    {
+        QPdfWriter writer(&file.device());
+        writer.setPageLayout(a4Layout());
+        writer.setResolution(600);
+        QPainter painter;
+        if (!painter.begin(&writer))
+            return false;
+        paintPrint(painter, QRectF(QPointF(0, 0), writer.pageLayout().paintRectPixels(writer.resolution()).size()),
+                   writer.resolution(), source, job, centre);
+        if (!painter.end())
+            return false;
+    }
+    return file.commit();
 }
 
 } // namespace platform::mapcad::ui

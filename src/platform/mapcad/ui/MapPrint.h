@@ -34,7 +34,9 @@ void paintPrint(QPainter& painter, const QRectF& page, double dotsPerInch, const
 // Prints on the default printer, A4; false when there is none or it cannot be used.
 bool printMap(const PrintSource& source, const PrintJob& job, QPointF centre);
 
-// Renders the printout to a PDF file, A4, for a look without a printer.
+// Renders the printout to a PDF file, A4, for a look without a printer. The file
+// takes its name only when it is whole; false, with an older file of the name
+// as it was, when it could not be written.
 bool printMapToPdf(const PrintSource& source, const PrintJob& job, QPointF centre, const QString& pdfFile);
 
 } // namespace platform::mapcad::ui

@@ -1,5 +1,6 @@
 #include "platform/report/ui/ReportRunner.h"
 
+#include "platform/files/WholeFile.h"
 #include "platform/report/Error.h"
 #include "platform/report/ui/ReportPages.h"
 #include "platform/ui/BusyCursor.h"
@@ -8,7 +9,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QPageLayout>
 #include <QPdfWriter>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QStyle>
@@ -24,6 +27,30 @@ namespace {
 
 // The hourglass while a report is read and laid out.
 using platform::ui::BusyCursor;
+
+// The pages go under a name of their own beside the file and take its name only
+// when all of them are on the disk: an older file of the name stays until then,
+// and a full disk leaves no PDF cut short under it.
+void writeReportPdf(const ReportModel& model, const QString& pdfFile, const std::optional<QPageLayout>& page)
+{
+    const auto cannotWrite = [&] {
+        return Error(CannotWriteOutput, QString("Tiedostoa '%1' ei voi kirjoittaa").arg(pdfFile));
+    };
+    platform::files::WholeFile file(pdfFile);
+    if (!file.open())
+        throw cannotWrite();
+    {
+        QPdfWriter writer(&file.device());
+        writer.setTitle(model.title);
+        setReportPage(writer, model.landscape);
+        if (page)
+            writer.setPageLayout(*page);
+        if (!paintReport(model, writer))
+            throw cannotWrite();
+    }
+    if (!file.commit())
+        throw cannotWrite();
+}
 
 void print(const ReportModel& model)
 {
@@ -87,15 +114,58 @@ void printActionFirst(QPrintPreviewDialog& window)
     const QList<QAction*> actions = toolBar->actions();
     const auto found =
         std::find_if(actions.begin(), actions.end(), [&](const QAction* a) { return a->text() == print; });
-    if (found == actions.end() || found == actions.begin())
+    if (found == actions.end())
         return;
     QAction* action = *found;
     action->setObjectName("tulosta");
+    if (found == actions.begin())
+        return;
     toolBar->removeAction(action);
     QAction* first = toolBar->actions().value(0);
     toolBar->insertAction(first, action);
     if (first)
         toolBar->insertSeparator(first);
+}
+
+// The preview's print button through the program's own way: the printer dialog
+// proposes a PDF file where "Tallenna PDF-tiedostona" does, a printout printed
+// to a file is written whole beside its name as that one is, and a failure is
+// told; the preview closes once the printout is away, as the toolkit's does.
+void printFromPreview(QPrintPreviewDialog& window, const ReportModel& model, const PdfSaving& pdf)
+{
+    QPrinter& printer = *window.printer();
+    // With a printer the file name stays empty: a name would turn the printer into a file.
+    if (!platform::ui::printerAvailable() && printer.outputFileName().isEmpty() && pdf.proposeFile)
+        printer.setOutputFileName(pdf.proposeFile(model.title));
+    QPrintDialog dialog(&printer, &window);
+    if (platform::ui::runPrintDialog(dialog) != QDialog::Accepted)
+        return;
+    try {
+        const BusyCursor busy;
+        if (printer.outputFormat() == QPrinter::PdfFormat) {
+            if (printer.outputFileName().isEmpty())
+                throw Error(PrinterNotAvailable, "Tulostinta ei ole käytettävissä");
+            writeReportPdf(model, printer.outputFileName(), printer.pageLayout());
+        } else if (!paintReport(model, printer)) {
+            throw Error(PrinterNotAvailable,
+                        QString("Tulostus tulostimelle '%1' ei onnistu").arg(printer.printerName()));
+        }
+    } catch (const Error& error) {
+        pdf.tellFailure(&window, error);
+        return;
+    }
+    window.accept();
+}
+
+// The toolkit's print button of the preview, when it is there, now prints as printFromPreview.
+void takeOverPrinting(QPrintPreviewDialog& window, std::shared_ptr<const ReportModel> model, const PdfSaving& pdf)
+{
+    auto* action = window.findChild<QAction*>("tulosta");
+    if (!action)
+        return;
+    QObject::disconnect(action, nullptr, &window, nullptr);
+    QObject::connect(action, &QAction::triggered, &window,
+                     [window = &window, model = std::move(model), pdf] { printFromPreview(*window, *model, pdf); });
 }
 
 QWidget* preview(ReportModel prepared, const Report& report, QWidget* owner, PreviewWindow how, const PdfSaving& pdf)
@@ -109,8 +179,10 @@ QWidget* preview(ReportModel prepared, const Report& report, QWidget* owner, Pre
     QObject::connect(window.get(), &QPrintPreviewDialog::paintRequested, window.get(),
                      [model](QPrinter* printer) { paintReport(*model, *printer); });
     printActionFirst(*window);
-    if (pdf.chooseFile && pdf.tellFailure)
+    if (pdf.chooseFile && pdf.tellFailure) {
+        takeOverPrinting(*window, model, pdf);
         addPdfAction(*window, model, pdf);
+    }
     if (!report.windowRect.isEmpty())
         window->setGeometry(report.windowRect);
     if (how == PreviewWindow::Maximised)
@@ -145,11 +217,7 @@ void renderToPdf(const Report& report, const QString& pdfFile)
 
 void renderToPdf(const ReportModel& model, const QString& pdfFile)
 {
-    QPdfWriter writer(pdfFile);
-    writer.setTitle(model.title);
-    setReportPage(writer, model.landscape);
-    if (!paintReport(model, writer))
-        throw Error(CannotWriteOutput, QString("Tiedostoa '%1' ei voi kirjoittaa").arg(pdfFile));
+    writeReportPdf(model, pdfFile, std::nullopt);
 }
 
 } // namespace platform::report::ui

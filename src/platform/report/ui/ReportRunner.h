@@ -24,8 +24,12 @@ struct PdfSaving {
     // nothing. `noPrinter` tells that the printout was meant for a printer and
     // there is none, so the user is first asked whether to save it at all.
     std::function<QString(QWidget* owner, const QString& title, bool noPrinter)> chooseFile;
-    // Tells the user that the file chosen could not be written.
+    // Tells the user that the file chosen could not be written, or that the
+    // printer printed nothing.
     std::function<void(QWidget* owner, const Error& error)> tellFailure;
+    // The file the printer dialog of the preview proposes for the printout with
+    // this title where there is no printer: the one chooseFile's dialog proposes.
+    std::function<QString(const QString& title)> proposeFile;
 };
 
 // Runs the report to its destination and returns once the preview window is
@@ -38,8 +42,10 @@ struct PdfSaving {
 QWidget* run(const Report& report, QWidget* owner = nullptr, PreviewWindow window = PreviewWindow::Maximised,
              const PdfSaving& pdf = {});
 
-// Writes the report's pages into a PDF file, for archiving and for tests.
-// Throws Error as run does, and 75 when the file cannot be written.
+// Writes the report's pages into a PDF file, for archiving and for tests. The
+// file takes its name only when it is whole; an older file of the name stays
+// until then. Throws Error as run does, and 75 when the file cannot be written
+// (the older file then as it was).
 void renderToPdf(const Report& report, const QString& pdfFile);
 void renderToPdf(const ReportModel& model, const QString& pdfFile);
 

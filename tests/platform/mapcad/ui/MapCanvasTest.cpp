@@ -7,6 +7,7 @@
 #include "platform/mapcad/ui/MapCursors.h"
 #include "platform/mapcad/ui/MapPainter.h"
 #include "platform/mapcad/ui/MapPrint.h"
+#include "support/FileSizeLimit.h"
 #include "support/PdfPage.h"
 #include "support/RecordingPresenter.h"
 #include "support/TestFolder.h"
@@ -15,6 +16,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPrinterInfo>
 #include <QSemaphore>
@@ -932,6 +934,26 @@ TEST_F(Canvas, APrintoutAt1To1000ShowsA100MetreSquareAs100Millimetres)
     QFile written(pdf);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(written.read(5).startsWith("%PDF"));
+}
+
+// A map's PDF file that fills the disk is refused, and the file of the name the
+// user agreed to replace stays as it was, with nothing left beside it.
+TEST_F(Canvas, AMapPdfThatFillsTheDiskKeepsTheOlderFile)
+{
+    ASSERT_TRUE(QDir().mkpath(folder.path("tulosteet")));
+    const QByteArray older = "older map\n";
+    const QString pdf = folder.write("tulosteet/kartta.pdf", older);
+    {
+        const testing_support::FileSizeLimit fullDisk(1024);
+        EXPECT_FALSE(canvas.printToPdf({1000, "Peltokartta", false}, pdf));
+    }
+    QFile kept(pdf);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(kept.readAll() == older);
+    EXPECT_EQ(QDir(folder.path("tulosteet")).entryList(QDir::Files | QDir::Hidden), QStringList{"kartta.pdf"});
+
+    ASSERT_TRUE(canvas.printToPdf({1000, "Peltokartta", false}, pdf));
+    EXPECT_GT(QFileInfo(pdf).size(), 1024);
 }
 
 TEST_F(Canvas, WithoutAPrinterNothingIsPrinted)

@@ -4,12 +4,15 @@
 #include "platform/report/Error.h"
 #include "platform/report/PageLayout.h"
 #include "platform/report/TextRendering.h"
+#include "support/FileSizeLimit.h"
 #include "support/PdfSaving.h"
 #include "support/PdfText.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
@@ -503,6 +506,37 @@ TEST_F(ReportRunnerTest, ANarrowPreviewKeepsItsPrintButtonInSight)
         EXPECT_TRUE(toolBar->rect().contains(button->geometry())) << "inside the bar's width";
     }
     preview->close();
+}
+
+// A PDF file that fills the disk is no PDF file cut short under the user's
+// name: it is told, and the file the user agreed to replace stays as it was.
+TEST_F(ReportRunnerTest, APdfThatFillsTheDiskKeepsTheOlderFile)
+{
+    QList<Tulosterivi5> rows{{}};
+    for (int i = 1; i <= 200; ++i)
+        rows << Tulosterivi5{QString("Lohko %1 Yläpelto").arg(i), QString::number(i * 10), "", "", ""};
+    ASSERT_TRUE(basTIEDOSTOT::TallennaYhteenveto5(plan, rows));
+    const QByteArray older = "older printout\n";
+    ASSERT_TRUE(QDir().mkpath(folder.path("tuloste")));
+    const QString pdf = folder.write("tuloste/yhteenveto.pdf", older);
+    const platform::report::ReportModel model = summaryOfThePlan().prepare();
+    try {
+        const testing_support::FileSizeLimit fullDisk;
+        platform::report::ui::renderToPdf(model, pdf);
+        ADD_FAILURE() << "a file cut short was taken for whole";
+    } catch (const platform::report::Error& error) {
+        EXPECT_EQ(error.number(), platform::report::CannotWriteOutput);
+        EXPECT_EQ(error.description(), "Tiedostoa '" + pdf + "' ei voi kirjoittaa");
+    }
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll() == older);
+    EXPECT_EQ(QDir(folder.path("tuloste")).entryList(QDir::Files | QDir::Hidden), QStringList{"yhteenveto.pdf"});
+
+    // With room on the disk the same printout replaces it.
+    platform::report::ui::renderToPdf(model, pdf);
+    EXPECT_GT(QFileInfo(pdf).size(), 4096);
+    EXPECT_TRUE(pdfText(pdf).contains("Lohko 200"));
 }
 
 TEST_F(ReportRunnerTest, FailedRunOpensNothing)

@@ -1,0 +1,343 @@
+// Every command that writes a file the user names, or a file written for the
+// user, against a full disk and a folder that takes no new file: the file is
+// written whole, or the failure is told in the disk-error box naming it, and an
+// older file of the name stays as it was.
+
+#include "calculators/ui/frmLaskin.h"
+#include "common/ui/PdfTallennus.h"
+#include "common/ui/WhenShown.h"
+#include "maps/Karttatulostus.h"
+#include "plandb/PlanFixture.h"
+#include "platform/files/WholeFile.h"
+#include "platform/mapcad/ui/MapCanvas.h"
+#include "platform/ui/Printers.h"
+#include "printing/ui/frmTulostus.h"
+#include "records/ui/frmPTaseenVirhemerkinnat.h"
+#include "support/PdfSaving.h"
+#include "support/TestFolder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+using common_ui_tests::whenShown;
+using platform::files::InjectedFailure;
+
+// The disk meets the failure while the object lives.
+class Levyvika {
+public:
+    explicit Levyvika(InjectedFailure vika) : edellinen_(platform::files::setInjectedFailure(vika)) {}
+    ~Levyvika() { platform::files::setInjectedFailure(edellinen_); }
+    Levyvika(const Levyvika&) = delete;
+    Levyvika& operator=(const Levyvika&) = delete;
+
+private:
+    InjectedFailure edellinen_;
+};
+
+// Plays the user in the printer dialog while it lives: notes the file it
+// proposes, and prints to `tiedosto`.
+class Tulostindialogi {
+public:
+    explicit Tulostindialogi(QString tiedosto)
+        : tiedosto_(std::move(tiedosto)), edellinen_(platform::ui::setPrintDialogRunner([this](QPrintDialog& d) {
+              ehdotetut << d.printer()->outputFileName();
+              d.printer()->setOutputFormat(QPrinter::PdfFormat);
+              d.printer()->setOutputFileName(tiedosto_);
+              return int(QDialog::Accepted);
+          }))
+    {
+    }
+    ~Tulostindialogi() { platform::ui::setPrintDialogRunner(edellinen_); }
+    Tulostindialogi(const Tulostindialogi&) = delete;
+    Tulostindialogi& operator=(const Tulostindialogi&) = delete;
+
+    QStringList ehdotetut;
+
+private:
+    QString tiedosto_;
+    platform::ui::PrintDialogRunner edellinen_;
+};
+
+// Answers "Kyllä" to the file dialog's own question whether a file is replaced,
+// which the user agreed to, while the object lives.
+class KorvataanVanha {
+public:
+    KorvataanVanha()
+    {
+        QObject::connect(&ajastin_, &QTimer::timeout, [] {
+            if (auto* kysymys = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                if (QAbstractButton* kylla = kysymys->button(QMessageBox::Yes))
+                    kylla->click();
+            }
+        });
+        ajastin_.start(0);
+    }
+
+private:
+    QTimer ajastin_;
+};
+
+QWidget* ikkunaNimelta(const QString& otsikko)
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && w->windowTitle() == otsikko)
+            return w;
+    }
+    return nullptr;
+}
+
+QByteArray sisalto(const QString& polku)
+{
+    QFile tiedosto(polku);
+    return tiedosto.open(QIODevice::ReadOnly) ? tiedosto.readAll() : QByteArray();
+}
+
+class KokonaisetTiedostotTest : public testing_support::PlanFixture {
+protected:
+    KokonaisetTiedostotTest()
+    {
+        state().Asetukset.Ohjelmakansio = ohjelma.path();
+        EXPECT_TRUE(QDir().mkpath(ohjelma.path("raportitA10")));
+        EXPECT_TRUE(QFile::copy(QString(ARAVO_TEST_DATA_DIR) + "/raportitA10/lohkot_a10.rpt",
+                                ohjelma.path("raportitA10/lohkot_a10.rpt")));
+        EXPECT_TRUE(QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)));
+        lisaaLohko("Kotipelto", "4910012345", "1", 12.5f);
+    }
+
+    static printing::Lohkolista lista()
+    {
+        printing::Lohkolista l;
+        l.valitutAvaimet = [] { return QList<qint32>{}; };
+        l.rivit = [] { return QList<printing::Lohkolista::Rivi>{{1, 12.5f}}; };
+        l.valitseLohkot = [](bool, std::optional<plandb::Kasviryhma>) { return false; };
+        return l;
+    }
+
+    // The print dialog "Tulostus" with "Lohkojen perustiedot" chosen, for `kayttaja`.
+    void tulostuksessa(const std::function<void(frmTulostus&)>& kayttaja)
+    {
+        QWidget omistaja;
+        whenShown<frmTulostus>([&](frmTulostus& d) {
+            d.tabTulosteet->setCurrentIndex(1);
+            d.optTulostettavatLohkot[10]->click();
+            kayttaja(d);
+            d.Peruuta->click();
+        });
+        frmTulostus::TulostaLannoitussuunnitelma(plan, lista(), &omistaja);
+    }
+
+    // The preview of "Esikatsele" in "Tulostus", its action `nimi` triggered.
+    void esikatselussa(const char* nimi)
+    {
+        tulostuksessa([&](frmTulostus& d) {
+            d.cmdTulosta[0]->click();
+            const QPointer<QWidget> esikatselu = ikkunaNimelta("Aravo - esikatselu");
+            ASSERT_NE(esikatselu, nullptr);
+            auto* toiminto = esikatselu->findChild<QAction*>(nimi);
+            ASSERT_NE(toiminto, nullptr);
+            toiminto->trigger();
+            // Printed, the preview has closed itself.
+            if (esikatselu && esikatselu->isVisible())
+                esikatselu->close();
+        });
+    }
+
+    testing_support::TestFolder ohjelma;
+};
+
+TEST_F(KokonaisetTiedostotTest, AFileIsWrittenWholeOrToldAndTheOlderOneStays)
+{
+    const testing_support::NoPrinter eiTulostinta;
+    const struct {
+        const char* komento;
+        std::function<void(const QString& kohde)> aja;
+    } komennot[] = {
+        {"Tulostus: Tulosta without a printer, Kyllä",
+         [&](const QString& kohde) {
+             const testing_support::PdfSaveDialog tallennus(kohde);
+             boxes.answer(common::Answer::Yes);
+             tulostuksessa([](frmTulostus& d) { d.cmdTulosta[1]->click(); });
+         }},
+        {"the preview's Tallenna PDF-tiedostona",
+         [&](const QString& kohde) {
+             const testing_support::PdfSaveDialog tallennus(kohde);
+             esikatselussa("tallennaPdf");
+         }},
+        {"the preview's print button to a file",
+         [&](const QString& kohde) {
+             const Tulostindialogi tulostin(kohde);
+             esikatselussa("tulosta");
+         }},
+        {"the map's Tulosta without a printer, Kyllä",
+         [&](const QString& kohde) {
+             const testing_support::PdfSaveDialog tallennus(kohde);
+             boxes.answer(common::Answer::Yes);
+             platform::mapcad::ui::MapCanvas kartta;
+             basKartta::TulostaKartta(
+                 kartta, {1000, "Pellot", false}, {},
+                 [](const QString& nimi) { return common::ui::valitsePdfTiedosto(nullptr, nimi); }, "PELTO");
+         }},
+        {"the row calculator's Tulosta to a file",
+         [&](const QString& kohde) {
+             frmLaskin& laskin = frmLaskin::lomake();
+             laskin.LisaaLukuLaskimeen("12.5", true, "Pelto 1");
+             laskin.valitseTulostin = [kohde](QPrinter& tulostin) {
+                 tulostin.setOutputFormat(QPrinter::PdfFormat);
+                 tulostin.setOutputFileName(kohde);
+                 return true;
+             };
+             laskin.cmdTulosta->click();
+             laskin.cmdSulje->click();
+             QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+         }},
+        {"a parcel list's Tulosta to a file",
+         [&](const QString& kohde) {
+             frmPTaseenVirhemerkinnat lista;
+             lista.lstLohkot->addItem("Pelto 1 1, 123  ( P-taseen kilomäärä puuttuu.)");
+             lista.valitseTulostin = [kohde](QPrinter& tulostin) {
+                 tulostin.setOutputFormat(QPrinter::PdfFormat);
+                 tulostin.setOutputFileName(kohde);
+                 return true;
+             };
+             lista.cmdTulosta->click();
+         }},
+    };
+    const struct {
+        const char* levy;
+        InjectedFailure vika;
+    } levyt[] = {
+        {"a sound disk", InjectedFailure::None},
+        {"a full disk", InjectedFailure::DiskFull},
+        {"a folder that takes no file", InjectedFailure::ReadOnlyFolder},
+    };
+    const QByteArray vanha = "Vanha tuloste, jonka käyttäjä suostui korvaamaan.\n";
+    for (const auto& k : komennot) {
+        for (const auto& l : levyt) {
+            SCOPED_TRACE(std::string(k.komento) + " on " + l.levy);
+            const testing_support::TestFolder kansio;
+            const QString kohde = kansio.write("tuloste.pdf", vanha);
+            boxes.messages.clear();
+            {
+                const KorvataanVanha korvataan;
+                const Levyvika vika(l.vika);
+                k.aja(kohde);
+            }
+            QStringList levyvirheet;
+            for (const QString& teksti : boxes.texts()) {
+                if (teksti.startsWith("Levyvirhe."))
+                    levyvirheet << teksti;
+            }
+            if (l.vika == InjectedFailure::None) {
+                EXPECT_TRUE(testing_support::isPdf(kohde)) << "the file is replaced";
+                EXPECT_TRUE(levyvirheet.isEmpty()) << levyvirheet.join('|').toStdString();
+            } else {
+                EXPECT_TRUE(sisalto(kohde) == vanha)
+                    << "the older file stays, not: " << sisalto(kohde).left(16).toStdString();
+                ASSERT_EQ(levyvirheet.size(), 1) << boxes.texts().join('|').toStdString();
+                EXPECT_TRUE(levyvirheet[0].contains(kohde)) << levyvirheet[0].toStdString();
+            }
+            EXPECT_EQ(boxes.texts().size(), levyvirheet.size() + (QString(k.komento).contains("Kyllä") ? 1 : 0))
+                << "nothing else told: " << boxes.texts().join('|').toStdString();
+            EXPECT_EQ(QDir(kansio.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                      QStringList{"tuloste.pdf"})
+                << "nothing left beside it";
+            EXPECT_EQ(ikkunaNimelta("Aravo - esikatselu"), nullptr);
+        }
+    }
+}
+
+// The preview's printer dialog, on a machine without a printer, proposes the PDF
+// file that "Tulosta" of "Tulostus" proposes: in the documents folder, under the
+// printout's name.
+TEST_F(KokonaisetTiedostotTest, ThePreviewsPrinterDialogProposesTheFileTulostaProposes)
+{
+    const testing_support::NoPrinter eiTulostinta;
+    const testing_support::TestFolder kansio;
+    const testing_support::PdfSaveDialog tallennus(kansio.path("tulostettu.pdf"));
+    Tulostindialogi tulostin(kansio.path("esikatselusta.pdf"));
+    boxes.answer(common::Answer::Yes);
+    tulostuksessa([](frmTulostus& d) { d.cmdTulosta[1]->click(); });
+    esikatselussa("tulosta");
+
+    ASSERT_EQ(tallennus.folders.size(), 1);
+    ASSERT_EQ(tulostin.ehdotetut.size(), 1);
+    const QFileInfo ehdotettu(tulostin.ehdotetut[0]);
+    EXPECT_EQ(ehdotettu.absolutePath(), tallennus.folders[0]);
+    EXPECT_EQ(ehdotettu.absolutePath(),
+              QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).absolutePath());
+    EXPECT_EQ(QStringList{ehdotettu.fileName()}, tallennus.names);
+    EXPECT_TRUE(testing_support::isPdf(kansio.path("esikatselusta.pdf")));
+}
+
+// The places in the program's code that write a file, each with how it keeps the
+// rule above. A file that begins to write one fails here until it is looked at
+// and added.
+TEST(KokonaisetTiedostot, EveryPlaceThatWritesAFileIsKnown)
+{
+    const QMap<QString, QString> tunnetut{
+        {"platform/files/WholeFile.h", "the whole-file helper"},
+        {"platform/files/WholeFile.cpp", "the whole-file helper"},
+        {"platform/report/ui/ReportRunner.cpp", "printouts as PDF through WholeFile: the table above"},
+        {"platform/mapcad/ui/MapPrint.cpp", "the map as PDF through WholeFile: the table above"},
+        {"common/ui/Sivutulostus.cpp", "a printer dialog's PDF file through WholeFile: the table above"},
+        {"common/ui/PdfTallennus.cpp", "the PDF save dialog of the rows above"},
+        {"platform/ui/Printers.h", "the printer dialog's runner"},
+        {"platform/ui/Printers.cpp", "the printer dialog's runner"},
+        {"calculators/ui/frmLaskin.cpp", "its printer dialog prints through Sivutulostus"},
+        {"records/ui/Lohkolistailmoitus.cpp", "its printer dialog prints through Sivutulostus"},
+        {"platform/db/PendingFile.cpp", "plan and map copies, put in place whole"},
+        {"platform/db/Repair.cpp", "the repaired plan, put in place whole"},
+        {"maps/UusiKarttaMalli.cpp", "map backup and restore through the engine's copy, the index renamed in place"},
+        {"maps/ui/frmUusiKartta.cpp", "the map backup's save dialog"},
+        {"maps/Karttatietokanta.cpp", "a new map renamed into place from its working files"},
+        {"maps/Nayttokartta.cpp", "a working copy in the program's temporary folder"},
+        {"plans/SuunMuutosMalli.cpp", "the repair's backup copied to a new name only, whole or none"},
+        {"plans/ui/frmSuunMuutos.cpp", "the repair backup's save dialog"},
+        {"plans/Tiedostovalinta.cpp", "a copy in a temporary folder of its own"},
+        {"shell/Kansiot.cpp", "the first copies of the delivered files, whole or none"},
+        {"shell/Asetustiedosto.cpp", "the settings file through WholeFile"},
+        {"common/Tiedostot.cpp", "an expanded file through WholeFile"},
+        {"fertilisers/LannoitteetNetistaMalli.cpp", "a download renamed into a temporary folder of its own"},
+        {"plandb/ReferenceDatabases.cpp", "reference databases made beside their name and renamed"},
+        {"platform/mapcad/MapDatabase.cpp", "a new map's companion file, made new only"},
+        {"platform/mapcad/MapProbe.cpp", "bytes in memory"},
+        {"platform/mapcad/ui/BackgroundImage.cpp", "a picture in memory"},
+    };
+    static const QRegularExpression kirjoittaja(
+        "QPdfWriter|QSaveFile|QFile::copy|QFile::rename|\\.copy\\([A-Za-z_]+\\)|\\brename(at2?)?\\(|"
+        "setOutputFileName|std::ofstream|\\bfopen\\(|QIODevice::(WriteOnly|ReadWrite|Append)|QPrintDialog|"
+        "getSaveFileName|PERUS::Tallennus");
+    const QString juuri = QString(ARAVO_TEST_SOURCE_DIR) + "/src/";
+    QStringList uudet;
+    for (QDirIterator i(juuri, {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories); i.hasNext();) {
+        const QString polku = i.next();
+        QFile tiedosto(polku);
+        ASSERT_TRUE(tiedosto.open(QIODevice::ReadOnly)) << polku.toStdString();
+        const QString nimi = polku.mid(juuri.size());
+        if (kirjoittaja.match(QString::fromUtf8(tiedosto.readAll())).hasMatch() && !tunnetut.contains(nimi))
+            uudet << nimi;
+    }
+    EXPECT_TRUE(uudet.isEmpty()) << "writes a file: give it the rule above and add it here: "
+                                 << uudet.join(", ").toStdString();
+}
+
+} // namespace
