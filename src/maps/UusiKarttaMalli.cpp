@@ -7,6 +7,7 @@
 #include "maps/KartanPolut.h"
 #include "maps/KartanSuunnitelma.h"
 #include "maps/Kartansuoja.h"
+#include "maps/Kartantiedostot.h"
 #include "maps/Karttakansiot.h"
 #include "maps/Karttatietokanta.h"
 #include "maps/Karttavirheet.h"
@@ -15,6 +16,7 @@
 #include "platform/db/Backup.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
+#include "platform/mapcad/MapFormat.h"
 
 #include <QDir>
 #include <QFile>
@@ -221,6 +223,8 @@ bool UusiKarttaMalli::luoTila(const QString& nimi)
 {
     if (!QFileInfo(juuri_).isDir())
         return false;
+    if (!basKartta::SaakoKansioonKirjoittaa(basKartta::Kansiotoimi::UusiTila, juuri_))
+        return false;
     if (!loydaNimi(juuri_, nimi, QDir::Dirs).isEmpty())
         return kerro("Antamasi tilan nimi on jo käytössä. Muuta nimeä.", Icon::Warning);
     if (!kysy("Haluatko luoda uuden tilakansion nimellä: " + nimi, Buttons::YesNo, Answer::No))
@@ -328,6 +332,8 @@ bool UusiKarttaMalli::luoKartta(const QString& nimi, Tausta tausta)
     const QString kansio = tilanKansio();
     if (!QFileInfo(kansio).isDir())
         return kerro("Listasta valittua tilaa ei löydy levyltä.", Icon::Stop);
+    if (!basKartta::SaakoKansioonKirjoittaa(basKartta::Kansiotoimi::UusiKartta, kansio))
+        return false;
     if (!loydaNimi(kansio, nimi + ".dbf", QDir::Files).isEmpty())
         return kerro("Antamasi kartan nimi on jo käytössä. Anna jokin muu nimi.");
     bool levylta = false;
@@ -341,6 +347,11 @@ bool UusiKarttaMalli::luoKartta(const QString& nimi, Tausta tausta)
             return false;
         kuva = QDir(kansio).filePath(*kopio);
     }
+    // A background whose name the map cannot hold is told before anything is made.
+    const QString uusi = QDir(kansio).filePath(nimi);
+    if (const QString liianPitka = basKartta::TaustanNimiEiMahdu(uusi, kuva, platform::mapcad::MapTextWidth);
+        !kuva.isEmpty() && !liianPitka.isEmpty())
+        return kerro(liianPitka, Icon::Warning);
     if (!kysy("Luodaanko uusi karttasivu nimellä \"" + nimi.toUpper() + "\" tilalle \"" +
                   tilat_.at(valittuTila_).toUpper() + "\"",
               Buttons::YesNo, Answer::No))
@@ -409,13 +420,7 @@ bool UusiKarttaMalli::saakoMuuttaa(const QString& kartta) const
 
 bool UusiKarttaMalli::saakoMuuttaa(const QString& kansio, const QString& kartta) const
 {
-    if (QFileInfo(kansio).isWritable())
-        return true;
-    return kerro("Karttaa ei voi palauttaa: sinulla ei ole kirjoitusoikeutta tilan kansioon\r" + kansio + "\r" +
-                     "johon kartta " + basKartta::PalautaKartanNimi(kartta) +
-                     " palautettaisiin. Anna itsellesi kirjoitusoikeus kansioon esimerkiksi tiedostonhallinnan "
-                     "ominaisuuksista, tai palauta kartta toisen tilan kansioon.",
-                 Icon::Warning);
+    return basKartta::SaakoKansioonKirjoittaa(basKartta::Kansiotoimi::Palautus, kansio, kartta);
 }
 
 void UusiKarttaMalli::cmdPoista(bool tila)
@@ -565,6 +570,8 @@ void UusiKarttaMalli::cmdPalauta()
         kerro("Valitse listasta tila jonne varmuuskopio palautetaan.");
         return;
     }
+    if (!basKartta::SaakoKansioonKirjoittaa(basKartta::Kansiotoimi::Palautus, tilanKansio()))
+        return;
     QString alku = juuri_;
     if (kysy("Palautatko varmuuskopion levykkeeltä?", Buttons::YesNo, Answer::No)) {
         const std::optional<QString> levyke = odotaLevyketta();
@@ -576,12 +583,15 @@ void UusiKarttaMalli::cmdPalauta()
     if (lahde.isEmpty())
         return;
     const QString kohde = QDir(tilanKansio()).filePath(QFileInfo(lahde).fileName());
-    const QString indeksinLahde = lahde.left(lahde.size() - 3) + "ndx";
+    const QString indeksinLahde = basKartta::KartanIndeksitiedosto(lahde);
     const QString indeksinKohde = kohde.left(kohde.size() - 3) + "ndx";
     if (lahde.toUpper().contains("TEMP.DBF") || lahde.toUpper().contains("TEMP1.DBF")) {
         kerro("Olet valinnut palautettavaksi ohjelman aputietokannan. Niitä ei voida palauttaa.");
         return;
     }
+    // A backup without its index would be a map no way can open: nothing is copied.
+    if (!basKartta::KartanTiedostotLoytyvat(lahde))
+        return;
     // A map this user may not write is not replaced, nor one put where it may not write.
     if (QFile::exists(kohde) ? !saakoMuuttaa(kohde) : !saakoMuuttaa(tilanKansio(), kohde))
         return;
