@@ -585,6 +585,8 @@ TEST_F(KarttaMalliTest, AMapWhoseFolderWentIsNamedOnceAndTheWindowStaysUsable)
                  malli->cmdPoistaKerrokset_Click({true, false, false, false, false, false, false});
              }},
             {"\"Hae tausta\"", [&] { malli->cmdUusiKartta_HaeTausta(); }},
+            // Only the warning: nothing the map stores can be read to be shown.
+            {"\"Kartan tiedot\"", [&] { malli->cmdNykyinenKartta_Click(); }},
         };
         for (const auto& [nimi, komento] : komennot) {
             SCOPED_TRACE(nimi);
