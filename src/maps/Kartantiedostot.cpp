@@ -40,7 +40,7 @@ QString paatteella(const QString& kartta, const QString& paate)
     return tiedot.filePath();
 }
 
-const QString Oikeudet = " Anna itsellesi kirjoitusoikeus kansioon esimerkiksi tiedostonhallinnan ominaisuuksista";
+const QString Oikeudet = "Anna itsellesi kirjoitusoikeus kansioon esimerkiksi tiedostonhallinnan ominaisuuksista";
 
 } // namespace
 
@@ -62,7 +62,7 @@ QString KansioEiKirjoitettava(Kansiotoimi toimi, const QString& kansio, const QS
     return "Karttaa ei voi palauttaa: sinulla ei ole kirjoitusoikeutta tilan kansioon\r" + kansio + "\r" +
            (kartta.isEmpty() ? QString("johon kartan varmuuskopio palautettaisiin.")
                              : "johon kartta " + PalautaKartanNimi(kartta) + " palautettaisiin.") +
-           Oikeudet + ", tai palauta kartta toisen tilan kansioon.";
+           " " + Oikeudet + ", tai palauta kartta toisen tilan kansioon.";
 }
 
 bool SaakoKansioonKirjoittaa(Kansiotoimi toimi, const QString& kansio, const QString& kartta)

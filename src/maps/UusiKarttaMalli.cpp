@@ -356,12 +356,15 @@ bool UusiKarttaMalli::luoKartta(const QString& nimi, Tausta tausta)
                   tilat_.at(valittuTila_).toUpper() + "\"",
               Buttons::YesNo, Answer::No))
         return false;
+    // The bitmap goes in first: a map is made only when its background is
+    // there, and a bitmap copied for a map that could not be made goes again.
+    if (levylta && !PERUS::PuraTiedosto(*lahde, kuva))
+        return kerro("Taustakarttaa ei pystytty asentamaan. Karttaa ei luotu.", Icon::Warning);
     const QString kartta = basKartta::LuoUusiKartta(nimi + ".dbf", kansio);
-    if (kartta.isEmpty())
+    if (kartta.isEmpty()) {
+        if (levylta)
+            QFile::remove(kuva);
         return false;
-    if (levylta && !PERUS::PuraTiedosto(*lahde, kuva)) {
-        kerro("Taustakarttaa ei pystytty asentamaan", Icon::Warning);
-        kuva.clear();
     }
     // The background's path as it is on disk: its case names the file.
     if (!kuva.isEmpty())
@@ -520,7 +523,7 @@ void UusiKarttaMalli::cmdKopioi()
     }
     const QString dbf = kartanTiedosto();
     const QString ndx = indeksinTiedosto();
-    if (!basTIEDOSTOT::TiedostoOnOlemassa(dbf, true) || !basTIEDOSTOT::TiedostoOnOlemassa(ndx, true))
+    if (!basKartta::KartanTiedostotLoytyvat(dbf))
         return;
     // A backup goes to a removable disk when one is in; else the user chooses
     // from the maps folder. A fixed or network disk mounted under /mnt is no

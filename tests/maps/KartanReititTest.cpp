@@ -190,6 +190,20 @@ bool palauta(Kotikansio& k, RecordingPresenter& esitys)
            QFile::exists(k.pelto + ".ndx");
 }
 
+bool kopio(Kotikansio& k, RecordingPresenter&)
+{
+    const QString kohde = k.kansio.path("levy/PELTO.dbf");
+    QDir().mkpath(k.kansio.path("levy"));
+    maps::UusiKarttaMalli::Ikkuna ikkuna;
+    ikkuna.tallennaTiedosto = [kohde](const QString&, const QString&) { return kohde; };
+    ikkuna.irrotettavatLevyt = [] { return QStringList(); };
+    maps::UusiKarttaMalli malli(maps::UusiKarttaMalli::Tila::Hallinta, {}, k.suunnitelma.get(), ikkuna);
+    EXPECT_TRUE(malli.alusta());
+    malli.valitseTila(int(malli.tilat().indexOf("maki")));
+    malli.cmdKopioi();
+    return QFile::exists(kohde);
+}
+
 bool kartta(Kotikansio& k, RecordingPresenter&)
 {
     maps::KarttaMalli malli(k.ohjain, {}, k.suunnitelma.get());
@@ -296,6 +310,7 @@ TEST(KartanReitit, EveryWayToAMapJudgesFoldersFilesAndBackgroundsAlike)
          },
          1},
         {"Palauta", palauta, Ehto::PitkaKoti, onnistuu},
+        {"Kopio", kopio, Ehto::IndeksiPuuttuu, eiIndeksia},
         {"Kartta", kartta, Ehto::IndeksiPuuttuu, eiIndeksia},
         {"Kartta", kartta, Ehto::TiedostoPuuttuu, eiKarttaa},
         {"Kartta", kartta, Ehto::TaustaPuuttuu, eiTaustaa},

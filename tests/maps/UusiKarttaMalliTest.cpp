@@ -5,6 +5,7 @@
 #include "maps/Karttakansiot.h"
 #include "maps/Karttakohteet.h"
 #include "maps/Karttatietokanta.h"
+#include "maps/Kodit.h"
 #include "maps/Kuvioavain.h"
 #include "maps/Otsikkotietueet.h"
 #include "maps/TestiSuunnitelma.h"
@@ -167,6 +168,23 @@ TEST_F(UusiKarttaMalliTest, ABackgroundFromDiskIsCopiedUnderAFreeName)
     esitys.messages.clear();
     EXPECT_FALSE(malli.cmdLuoUusi(false, "UUSI", Tausta::Ei));
     EXPECT_EQ(esitys.texts(), QStringList{"Antamasi kartan nimi on jo käytössä. Anna jokin muu nimi."});
+}
+
+TEST_F(UusiKarttaMalliTest, ABitmapThatCannotBeCopiedInLeavesNoMapBehind)
+{
+    QDir().mkpath(kansio.path("levy"));
+    valinta = kansio.write("levy/kuva.bmp", testing_support::bmpTiedosto());
+    // The disk is taken out after the bitmap was looked at.
+    ikkuna.naytettavaTausta = [](const QString& kuva) { return QFile::remove(kuva); };
+    UusiKarttaMalli malli = hallinta();
+    malli.valitseTila(0);
+    const auto ennen = testing_support::kansionSisalto(juuri());
+    esitys.answer(Answer::No);
+    esitys.answer(Answer::Yes);
+    EXPECT_FALSE(malli.cmdLuoUusi(false, "Uusi", Tausta::Levylta));
+    EXPECT_EQ(testing_support::kansionSisalto(juuri()), ennen) << "neither the map nor a bitmap is made";
+    EXPECT_EQ(esitys.texts().value(esitys.texts().size() - 1),
+              "Taustakarttaa ei pystytty asentamaan. Karttaa ei luotu.");
 }
 
 TEST_F(UusiKarttaMalliTest, ABitmapOfTheListTakenByAnotherMapIsRefused)
