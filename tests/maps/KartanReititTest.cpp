@@ -94,6 +94,15 @@ struct Kotikansio {
             for (int i = 1; i <= 3; ++i)
                 testing_support::nelio(kartta, "LOHKOT", QString("F000000%1").arg(i), (i - 1) * 100, 0, 100);
         }
+        // A second map of the farm on a bitmap of its own, for the map pane to show first.
+        muu = basKartta::LuoUusiKartta("MUU", tila);
+        EXPECT_TRUE(QFile::copy(tausta, tila + "/muu.bmp"));
+        EXPECT_TRUE(basKartta::TallennaTaustakartanNimi(muu, tila + "/muu.bmp"));
+        {
+            platform::mapcad::MapDatabase kartta = platform::mapcad::MapDatabase::open(muu);
+            EXPECT_TRUE(basKartta::TallennaOtsikkotietue(kartta, "1", {"300", "150", {}, {}, {}, {}}));
+            testing_support::nelio(kartta, "LOHKOT", "F0000002", 100, 0, 100);
+        }
         // The backup has a parcel the map has not, so that a restore shows.
         QDir().mkpath(kansio.path("varmuus"));
         for (const char* paate : {".dbf", ".ndx"})
@@ -135,6 +144,7 @@ struct Kotikansio {
     QString juuri;
     QString tila;
     QString pelto;
+    QString muu;
     QString tausta;
     QString ulkoKuva;
     std::unique_ptr<testing_support::LiitosSuunnitelma> suunnitelma;
@@ -200,6 +210,7 @@ bool kopio(Kotikansio& k, RecordingPresenter&)
     maps::UusiKarttaMalli malli(maps::UusiKarttaMalli::Tila::Hallinta, {}, k.suunnitelma.get(), ikkuna);
     EXPECT_TRUE(malli.alusta());
     malli.valitseTila(int(malli.tilat().indexOf("maki")));
+    malli.valitseKartta(int(malli.kartat().indexOf("PELTO")));
     malli.cmdKopioi();
     return QFile::exists(kohde);
 }
@@ -232,6 +243,22 @@ bool osoita(Kotikansio& k, RecordingPresenter&)
 {
     maps::Osoituskartta malli(k.ohjain, *k.suunnitelma, {}, k.kansio.path("tyo"));
     return malli.cmdOsoita_Click() && malli.msOsoituskartta() == k.pelto;
+}
+
+// The map pane showing the farm's other map first, then this one chosen in its list.
+bool karttaruutu(Kotikansio& k, RecordingPresenter&)
+{
+    Karttaliitokset& liitokset = k.suunnitelma->mcolKarttojenLiitokset();
+    liitokset.PoistaKaikkiLiitokset();
+    EXPECT_TRUE(liitokset.LisaaLiitos(2, k.muu + ".dbf", "F0000002"));
+    EXPECT_TRUE(liitokset.LisaaLiitos(1, k.pelto + ".dbf", "F0000001"));
+    maps::Osoituskartta malli(k.ohjain, *k.suunnitelma, {}, k.kansio.path("tyo"));
+    if (!malli.cmdOsoita_Click() || malli.msOsoituskartta() != k.muu) {
+        ADD_FAILURE() << "the pane shows the other map first";
+        return false;
+    }
+    malli.cmbOsoituskartat_Click(int(malli.mcolOsoituskarttojenPolut().indexOf(k.pelto + ".dbf")));
+    return malli.msOsoituskartta() == k.pelto;
 }
 
 // "Hae tausta" on the open map, the new bitmap chosen from the farm folder.
@@ -327,6 +354,10 @@ TEST(KartanReitit, EveryWayToAMapJudgesFoldersFilesAndBackgroundsAlike)
         {"Osoita", osoita, Ehto::TiedostoPuuttuu, eiKarttaa},
         {"Osoita", osoita, Ehto::TaustaPuuttuu, eiTaustaa},
         {"Osoita", osoita, Ehto::PitkaKoti, onnistuu},
+        {"the map pane", karttaruutu, Ehto::IndeksiPuuttuu, eiIndeksia},
+        {"the map pane", karttaruutu, Ehto::TiedostoPuuttuu, eiKarttaa},
+        {"the map pane", karttaruutu, Ehto::TaustaPuuttuu, eiTaustaa},
+        {"the map pane", karttaruutu, Ehto::PitkaKoti, onnistuu},
         {"Hae tausta", haeTaustaTilasta, Ehto::TilaVainLuku,
          [](const Kotikansio& k) {
              return QStringList{"Karttaan ei voi tallentaa muutoksia", k.pelto + ".dbf"};
