@@ -615,22 +615,29 @@ void UusiKarttaMalli::cmdPalauta()
                      Buttons::YesNoDefaultNo, Answer::No)) {
         return;
     }
+    // The index is copied beside its place first: a backup whose index cannot
+    // be copied replaces nothing, and the map never stays without its index.
+    const QString valiaikainen = indeksinKohde + ".uusi";
+    QFile::remove(valiaikainen);
+    if (!QFile::copy(indeksinLahde, valiaikainen)) {
+        QFile::remove(valiaikainen);
+        kerro(IndeksiEpaonnistui, Icon::Warning);
+        return;
+    }
     try {
         // The copy takes the target's place only when it is whole.
         platform::db::copyDatabase(lahde, kohde);
-        if (nykyinen)
-            rbAlaKaytaEntista_ = true;
-        const QString valiaikainen = indeksinKohde + ".uusi";
-        QFile::remove(valiaikainen);
-        if (!QFile::copy(indeksinLahde, valiaikainen) ||
-            (QFile::exists(indeksinKohde) && !QFile::remove(indeksinKohde)) ||
-            !QFile::rename(valiaikainen, indeksinKohde)) {
-            QFile::remove(valiaikainen);
-            kerro(IndeksiEpaonnistui, Icon::Warning);
-        }
     } catch (const platform::db::Error& virhe) {
+        QFile::remove(valiaikainen);
         basKartta::NaytaKarttavirhe(virhe);
         return;
+    }
+    if (nykyinen)
+        rbAlaKaytaEntista_ = true;
+    if ((QFile::exists(indeksinKohde) && !QFile::remove(indeksinKohde)) ||
+        !QFile::rename(valiaikainen, indeksinKohde)) {
+        QFile::remove(valiaikainen);
+        kerro(IndeksiEpaonnistui, Icon::Warning);
     }
     const int rivi = valittuTila_;
     taytaTilat();

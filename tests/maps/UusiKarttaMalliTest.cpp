@@ -506,6 +506,28 @@ TEST_F(UusiKarttaMalliTest, OnlyAWholeMapOfOursIsRestored)
     EXPECT_TRUE(malli.rbAlaKaytaEntista());
 }
 
+TEST_F(UusiKarttaMalliTest, ABackupWhoseIndexCannotBeCopiedInReplacesNothing)
+{
+    QDir().mkpath(kansio.path("levy"));
+    for (const char* paate : {".dbf", ".ndx"})
+        ASSERT_TRUE(QFile::copy(kartta + paate, kansio.path("levy/PELTO") + paate));
+    {
+        platform::mapcad::MapDatabase varmuus = platform::mapcad::MapDatabase::open(kansio.path("levy/PELTO"));
+        ASSERT_TRUE(basKartta::TallennaOtsikkotietue(varmuus, "1", {"500", "250", {}, {}, {}, {}}));
+    }
+    // Where the index is copied to first stands a folder.
+    ASSERT_TRUE(QDir().mkpath(kartta + ".ndx.uusi"));
+    const auto ennen = testing_support::kansionSisalto(juuri());
+    valinta = kansio.path("levy/PELTO.dbf");
+    UusiKarttaMalli malli = hallinta();
+    malli.valitseTila(0);
+    esitys.answer(Answer::No);
+    esitys.answer(Answer::Yes);
+    malli.cmdPalauta();
+    EXPECT_EQ(esitys.texts().value(esitys.texts().size() - 1), "Indeksitiedostoa ei saatu kopioitua.");
+    EXPECT_EQ(testing_support::kansionSisalto(juuri()), ennen) << "the map stays as it was, index and all";
+}
+
 // The keys a map has given travel with it: a backup restored into another
 // farm gives no key of a polygon deleted before the backup.
 TEST_F(UusiKarttaMalliTest, ABackupRestoredKeepsTheKeysTheMapHasGiven)
