@@ -14,7 +14,8 @@ QString KarttojenKansionPolku();
 // another computer or to another user's name): the same place under this
 // home's maps folder `juuri` when a file (or a map's data file) lies there,
 // whether or not the stored path still leads to one; otherwise the path as
-// stored. Stored paths stay full paths, as every copy of the program reads them.
+// stored. Stored paths stay full paths, as every copy of the program reads them;
+// only a map's background in its own farm folder is stored by its file name.
 QString KarttapolkuTassaKodissa(const QString& polku, const QString& juuri = KarttojenKansionPolku());
 // The same place under this home's maps folder `juuri` for a path under any
 // home's maps folder, whether or not a file lies there; empty for another path.

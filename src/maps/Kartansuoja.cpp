@@ -19,7 +19,8 @@ const QString VoiKatsella = "Karttaa voi katsella ja sen lohkoja voi liittää s
 
 // The way to a map of one's own: its farm folder copied into this home's maps
 // folder (a map lying in a maps folder without a farm goes into a farm folder
-// of its own there).
+// of its own there); when this home has that farm already, only the map's files
+// into it, so that nothing of this home is replaced.
 QString kopioiTilanKansio(const QString& polku, const QString& juuri, bool taustoineen)
 {
     if (PalautaKartanTila(polku, juuri).isEmpty()) {
@@ -27,6 +28,17 @@ QString kopioiTilanKansio(const QString& polku, const QString& juuri, bool taust
         return "kopioi kartan tiedostot " + nimi + ".dbf ja " + nimi + ".ndx" +
                (taustoineen ? " taustakarttoineen" : "") + " kansiosta\r" + kansioOn(polku) +
                "\rtilan kansioon tämän kotikansion karttakansiossa\r" + juuri + "\rja avaa kartta sieltä.";
+    }
+    // This home has the farm already: the folder copied over it would replace
+    // this home's maps of the farm, so only the map's own files go there.
+    const QString tamanKodinTila = QDir(juuri).filePath(PalautaKartanTila(polku, juuri));
+    if (QFileInfo(tamanKodinTila).isDir()) {
+        const QString nimi = PalautaKartanNimi(polku);
+        return "kopioi vain kartan tiedostot " + nimi + ".dbf ja " + nimi + ".ndx" +
+               (taustoineen ? " sekä sen taustakartan kuvatiedosto" : "") + " kansiosta\r" + kansioOn(polku) +
+               "\rtämän kotikansion saman tilan kansioon\r" + tamanKodinTila +
+               "\rja avaa kartta sieltä. Älä kopioi koko tilan kansiota, sillä se korvaisi tämän kotikansion saman "
+               "tilan kartat, äläkä korvaa kansiossa jo olevaa samannimistä tiedostoa.";
     }
     return "kopioi sen tilan kansio\r" + kansioOn(polku) + "\r" + (taustoineen ? "taustakarttoineen " : "") +
            "tämän kotikansion karttakansioon\r" + juuri + "\rja avaa kartta sieltä.";

@@ -8,6 +8,7 @@
 #include "maps/KartanSuunnitelma.h"
 #include "maps/Kartanpiirto.h"
 #include "maps/Kartansuoja.h"
+#include "maps/Kartantiedostot.h"
 #include "maps/Kartantyhjennys.h"
 #include "maps/Karttamuotoilut.h"
 #include "maps/Karttatasot.h"
@@ -209,7 +210,7 @@ void KarttaMalli::avaa(const QString& annettu)
 {
     // A map of another home's maps folder is this home's copy where one lies here.
     const QString polku = basKartta::KarttapolkuTassaKodissa(annettu);
-    if (!kelpaakoKartta(polku))
+    if (!basKartta::KartanTiedostotLoytyvat(polku) || !kelpaakoKartta(polku))
         return;
     msDBFTiedosto_ = polku;
     LataaKartta();
@@ -228,12 +229,8 @@ void KarttaMalli::cmdVaihdaKartta_Click()
 {
     const std::optional<QString> valittu =
         ikkuna_.NaytaHaeKartta ? ikkuna_.NaytaHaeKartta(msDBFTiedosto_) : std::nullopt;
-    if (valittu) {
-        if (basTIEDOSTOT::TiedostoOnOlemassa(*valittu + ".dbf", false))
-            avaa(*valittu);
-        else
-            common::show("Karttatiedostoa " + *valittu + " ei löydy.", common::Icon::Warning);
-    }
+    if (valittu)
+        avaa(*valittu);
     mbTilaVahvistettu_ = false;
 }
 
@@ -261,7 +258,11 @@ void KarttaMalli::mnuTiedostonimet_Click(int indeksi)
     if (indeksi < 1 || indeksi > mcolKarttalista_.size())
         return;
     const QString polku = mcolKarttalista_.at(indeksi - 1);
-    if (!basTIEDOSTOT::TiedostoOnOlemassa(polku + ".dbf", true)) {
+    // A map whose data file is gone leaves the list; one without its index stays
+    // there, refused by the same words as on every other way to it.
+    const QString tassaKodissa = basKartta::KarttapolkuTassaKodissa(polku);
+    if (!basTIEDOSTOT::TiedostoOnOlemassa(tassaKodissa + ".dbf", false)) {
+        basKartta::KartanTiedostotLoytyvat(tassaKodissa);
         mcolKarttalista_.removeAt(indeksi - 1);
         if (mcolKarttalista_.isEmpty()) {
             if (ikkuna_.naytaTiedostovalikko)
@@ -291,16 +292,7 @@ void KarttaMalli::AvaaMaarattyKartta(const QString& annettu)
         return;
     const QString polku = basKartta::KarttapolkuTassaKodissa(annettu);
     const QString tiedosto = polku.endsWith(".dbf", Qt::CaseInsensitive) ? polku : polku + ".dbf";
-    if (!basTIEDOSTOT::TiedostoOnOlemassa(tiedosto, false)) {
-        common::show("Karttaa: " + tiedosto + " ei löydy levyltä", common::Icon::Warning);
-        return;
-    }
-    if (!basTIEDOSTOT::TiedostoOnOlemassa(tiedosto.chopped(4) + ".ndx", false)) {
-        common::show(tiedosto + "\rKartan indeksitiedostoa ei löydy. Palauta kartan varmuuskopio.",
-                     common::Icon::Warning);
-        return;
-    }
-    if (!kelpaakoKartta(tiedosto.chopped(4)))
+    if (!basKartta::KartanTiedostotLoytyvat(tiedosto) || !kelpaakoKartta(tiedosto.chopped(4)))
         return;
     msDBFTiedosto_ = tiedosto.chopped(4);
     mbTilaVahvistettu_ = false;
@@ -421,6 +413,16 @@ QString KarttaMalli::kartanTiedot() const
 
 void KarttaMalli::cmdNykyinenKartta_Click() const
 {
+    // A map gone from under the window, or one that no longer opens, is told
+    // once: what it stores cannot be read, so nothing else is said of it.
+    if (!msDBFTiedosto_.isEmpty()) {
+        if (!QFileInfo::exists(platform::mapcad::dataFile(msDBFTiedosto_))) {
+            common::show(basKartta::KarttaPuuttuu(msDBFTiedosto_), common::Icon::Warning);
+            return;
+        }
+        if (!basKartta::AvaaKarttaTietokanta(msDBFTiedosto_))
+            return;
+    }
     common::show(kartanTiedot(), common::Icon::Information);
 }
 

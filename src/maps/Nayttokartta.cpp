@@ -2,6 +2,7 @@
 
 #include "common/ErrorBoxes.h"
 #include "common/Presenter.h"
+#include "maps/Kartantiedostot.h"
 #include "maps/Karttavirheet.h"
 #include "platform/db/Backup.h"
 #include "platform/db/Transaction.h"
@@ -47,10 +48,13 @@ QHash<QString, const maps::KuvionTaytto*> ensimmaiset(const QList<maps::KuvionTa
 QString KopioiKarttaNayttoon(const QString& polku, const QString& kansio)
 {
     const QString kopio = kansio + "/" + Kopionnimi;
+    // A map missing a file is told as on every other way to it, not as a failed copy.
+    if (!KartanTiedostotLoytyvat(polku))
+        return {};
     try {
         QDir().mkpath(kansio);
         platform::db::copyDatabase(polku, kopio + ".dbf", std::chrono::seconds(10), true);
-        const QString indeksi = polku.chopped(3) + "ndx";
+        const QString indeksi = KartanIndeksitiedosto(polku);
         QFile::remove(kopio + ".ndx");
         if (!QFile::copy(indeksi, kopio + ".ndx"))
             throw platform::db::Error(platform::db::FileNotFound,

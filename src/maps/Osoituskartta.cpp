@@ -8,10 +8,12 @@
 #include "maps/KartanPolut.h"
 #include "maps/KartanSuunnitelma.h"
 #include "maps/Kartanpiirto.h"
+#include "maps/Kartantiedostot.h"
 #include "maps/Karttakohteet.h"
 #include "maps/Karttakomento.h"
 #include "maps/Karttatietokanta.h"
 #include "maps/Karttavirheet.h"
+#include "maps/Otsikkotietueet.h"
 #include "maps/Taustakartta.h"
 #include "state/GLOBAL.h"
 
@@ -23,6 +25,15 @@ namespace maps {
 using platform::mapcad::MapDatabase;
 
 namespace {
+
+// The background the map itself names: a bare name stored in the map means its
+// own folder, not the folder of the pane's working copy.
+QString kartanTausta(const QString& kartta)
+{
+    QString tausta;
+    basKartta::LueTaustakartanNimi(kartta, tausta);
+    return tausta;
+}
 
 const QStringList& PaneelinKerrokset()
 {
@@ -275,8 +286,7 @@ bool Osoituskartta::valitseKartta(int rivi)
     // Until the new map shows, the pane holds none.
     unohdaKartta();
     const QString polku = polut_.at(rivi);
-    if (!basTIEDOSTOT::TiedostoOnOlemassa(polku, true)) {
-        common::show("Karttatiedosto " + polku + " puuttuu levyltä. Karttaa ei voida käyttää.", common::Icon::Stop);
+    if (!basKartta::KartanTiedostotLoytyvat(polku)) {
         ohjain_.clearSlot(1);
         return false;
     }
@@ -286,8 +296,9 @@ bool Osoituskartta::valitseKartta(int rivi)
         ohjain_.clearSlot(1);
         return false;
     }
-    const QString kuva = taustaNakyvissa_ ? basKartta::AsetaTaustakartta(ohjain_, kopio)
-                                          : basKartta::AsetaTaustakarttaKuvakoolla(ohjain_, kopio);
+    const QString tausta = kartanTausta(kartta);
+    const QString kuva = taustaNakyvissa_ ? basKartta::AsetaTaustakartta(ohjain_, kopio, tausta)
+                                          : basKartta::AsetaTaustakarttaKuvakoolla(ohjain_, kopio, tausta);
     if (kuva.isEmpty()) {
         // Without its background the map is not shown at all: the pane holds no
         // map, and the copy goes.
@@ -508,8 +519,10 @@ void Osoituskartta::mnuNaytaTausta_Click()
     muuttui();
     if (msOsoituskartanKopio_.isEmpty())
         return;
-    const QString kuva = taustaNakyvissa_ ? basKartta::AsetaTaustakartta(ohjain_, msOsoituskartanKopio_)
-                                          : basKartta::AsetaTaustakarttaKuvakoolla(ohjain_, msOsoituskartanKopio_);
+    const QString tausta = kartanTausta(msOsoituskartta_);
+    const QString kuva = taustaNakyvissa_
+                             ? basKartta::AsetaTaustakartta(ohjain_, msOsoituskartanKopio_, tausta)
+                             : basKartta::AsetaTaustakarttaKuvakoolla(ohjain_, msOsoituskartanKopio_, tausta);
     if (kuva.isEmpty())
         return;
     bool mittakaava = false;

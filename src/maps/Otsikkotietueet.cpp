@@ -2,11 +2,14 @@
 
 #include "common/Presenter.h"
 #include "maps/KartanPolut.h"
+#include "maps/Kartantiedostot.h"
 #include "maps/Karttatietokanta.h"
 #include "maps/Karttavirheet.h"
 #include "platform/db/Transaction.h"
 #include "platform/mapcad/MapFormat.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <cmath>
 
 namespace basKartta {
@@ -97,7 +100,12 @@ bool LueTaustakartanNimi(const QString& kartta, QString& kuva)
                 return false;
             polku += tietue.TEXT;
         }
-        kuva = KarttapolkuTassaKodissa(polku.trimmed());
+        // A bare name is a bitmap in the map's own folder, wherever that folder now is.
+        const QString nimi = polku.trimmed();
+        if (!nimi.isEmpty() && !nimi.contains('/'))
+            kuva = QDir(QFileInfo(platform::mapcad::dataFile(avattu.path())).path()).filePath(nimi);
+        else
+            kuva = KarttapolkuTassaKodissa(nimi);
         return true;
     });
 }
@@ -114,17 +122,16 @@ bool TallennaTaustakartanNimi(MapDatabase& avattu, const QString& kuva)
     if (!onBittikartanNimi(kuva))
         return false;
     const int leveys = avattu.fieldWidth("TEXT");
-    if (4 * leveys < kuva.size()) {
-        common::show("Taustakartan tiedostonimeä ei voida tallentaa. Tiedostonimen ja polun yhteispituus on "
-                     "liian suuri.",
-                     common::Icon::Warning);
+    if (const QString liianPitka = TaustanNimiEiMahdu(avattu.path(), kuva, leveys); !liianPitka.isEmpty()) {
+        common::show(liianPitka, common::Icon::Warning);
         return false;
     }
+    const QString nimi = TaustanTallennusnimi(avattu.path(), kuva);
     // The four pieces land together or not at all: a failure left a cut path.
     bool tallennettu = false;
     try {
         platform::db::Transaction muutos(avattu.database());
-        const QString taytetty = kuva + QString(160, ' ');
+        const QString taytetty = nimi + QString(4 * leveys, ' ');
         tallennettu = true;
         for (int i = 0; i < 4 && tallennettu; ++i) {
             Otsikkotietue tietue;

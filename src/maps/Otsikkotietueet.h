@@ -26,12 +26,14 @@ bool TallennaOtsikkotietue(MapDatabase& kartta, const QString& tunnus, const Ots
 bool LueKartanMitat(MapDatabase& kartta, double& korkeus, double& leveys);
 bool LueKartanMitat(const QString& polku, double& korkeus, double& leveys);
 
-// The background bitmap's path: the TEXT of V/1 to V/4 joined and trimmed, found
-// again under this home's maps folder when it lay under another's
+// The background bitmap's path: the TEXT of V/1 to V/4 joined and trimmed. A
+// bare file name is the bitmap of that name in the map's own folder; a full
+// path is found again under this home's maps folder when it lay under another's
 // (KarttapolkuTassaKodissa). True only when all four were found.
 bool LueTaustakartanNimi(const QString& kartta, QString& kuva);
-// Stores the path of a ".bmp" file, at most four TEXT widths long, in V/1 to
-// V/4 as one change; false after telling the user why not.
+// Stores the path of a ".bmp" file in V/1 to V/4 as one change: a bitmap in the
+// map's own folder by its file name, any other by its full path, at most four
+// TEXT widths long (TaustanTallennusnimi); false after telling the user why not.
 bool TallennaTaustakartanNimi(const QString& kartta, const QString& kuva);
 bool TallennaTaustakartanNimi(MapDatabase& kartta, const QString& kuva);
 

@@ -5,6 +5,7 @@
 #include "common/Presenter.h"
 #include "maps/KartanOhjekokoelma.h"
 #include "maps/Kartansuoja.h"
+#include "maps/Kartantiedostot.h"
 #include "maps/Karttatietokanta.h"
 #include "maps/Karttavirheet.h"
 #include "maps/Kerrosmuotoilut.h"
@@ -180,6 +181,13 @@ QString VaihdaTaustakartta(MapControl& kartta, const QString& polku, const std::
     // never stored.
     if (!KelpaakoTaustaksi(kuva, [&](const QString& k) { return kartta.openBitmap(k).has_value(); }))
         return {};
+    // A name the map cannot hold is told before the scale is asked about.
+    if (const int leveys = LueTekstinPituus(polku); leveys > 0) {
+        if (const QString liianPitka = TaustanNimiEiMahdu(polku, kuva, leveys); !liianPitka.isEmpty()) {
+            common::show(liianPitka, common::Icon::Warning);
+            return {};
+        }
+    }
     const bool nollataan = !nollataanko || nollataanko(kuva);
     const bool tallennettu = avattuna(polku, [&](MapDatabase& avattu) {
         try {

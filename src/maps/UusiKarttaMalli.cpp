@@ -7,6 +7,7 @@
 #include "maps/KartanPolut.h"
 #include "maps/KartanSuunnitelma.h"
 #include "maps/Kartansuoja.h"
+#include "maps/Kartantiedostot.h"
 #include "maps/Karttakansiot.h"
 #include "maps/Karttatietokanta.h"
 #include "maps/Karttavirheet.h"
@@ -15,6 +16,7 @@
 #include "platform/db/Backup.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
+#include "platform/mapcad/MapFormat.h"
 
 #include <QDir>
 #include <QFile>
@@ -221,6 +223,8 @@ bool UusiKarttaMalli::luoTila(const QString& nimi)
 {
     if (!QFileInfo(juuri_).isDir())
         return false;
+    if (!basKartta::SaakoKansioonKirjoittaa(basKartta::Kansiotoimi::UusiTila, juuri_))
+        return false;
     if (!loydaNimi(juuri_, nimi, QDir::Dirs).isEmpty())
         return kerro("Antamasi tilan nimi on jo käytössä. Muuta nimeä.", Icon::Warning);
     if (!kysy("Haluatko luoda uuden tilakansion nimellä: " + nimi, Buttons::YesNo, Answer::No))
@@ -328,6 +332,8 @@ bool UusiKarttaMalli::luoKartta(const QString& nimi, Tausta tausta)
     const QString kansio = tilanKansio();
     if (!QFileInfo(kansio).isDir())
         return kerro("Listasta valittua tilaa ei löydy levyltä.", Icon::Stop);
+    if (!basKartta::SaakoKansioonKirjoittaa(basKartta::Kansiotoimi::UusiKartta, kansio))
+        return false;
     if (!loydaNimi(kansio, nimi + ".dbf", QDir::Files).isEmpty())
         return kerro("Antamasi kartan nimi on jo käytössä. Anna jokin muu nimi.");
     bool levylta = false;
@@ -341,16 +347,24 @@ bool UusiKarttaMalli::luoKartta(const QString& nimi, Tausta tausta)
             return false;
         kuva = QDir(kansio).filePath(*kopio);
     }
+    // A background whose name the map cannot hold is told before anything is made.
+    const QString uusi = QDir(kansio).filePath(nimi);
+    if (const QString liianPitka = basKartta::TaustanNimiEiMahdu(uusi, kuva, platform::mapcad::MapTextWidth);
+        !kuva.isEmpty() && !liianPitka.isEmpty())
+        return kerro(liianPitka, Icon::Warning);
     if (!kysy("Luodaanko uusi karttasivu nimellä \"" + nimi.toUpper() + "\" tilalle \"" +
                   tilat_.at(valittuTila_).toUpper() + "\"",
               Buttons::YesNo, Answer::No))
         return false;
+    // The bitmap goes in first: a map is made only when its background is
+    // there, and a bitmap copied for a map that could not be made goes again.
+    if (levylta && !PERUS::PuraTiedosto(*lahde, kuva))
+        return kerro("Taustakarttaa ei pystytty asentamaan. Karttaa ei luotu.", Icon::Warning);
     const QString kartta = basKartta::LuoUusiKartta(nimi + ".dbf", kansio);
-    if (kartta.isEmpty())
+    if (kartta.isEmpty()) {
+        if (levylta)
+            QFile::remove(kuva);
         return false;
-    if (levylta && !PERUS::PuraTiedosto(*lahde, kuva)) {
-        kerro("Taustakarttaa ei pystytty asentamaan", Icon::Warning);
-        kuva.clear();
     }
     // The background's path as it is on disk: its case names the file.
     if (!kuva.isEmpty())
@@ -409,13 +423,7 @@ bool UusiKarttaMalli::saakoMuuttaa(const QString& kartta) const
 
 bool UusiKarttaMalli::saakoMuuttaa(const QString& kansio, const QString& kartta) const
 {
-    if (QFileInfo(kansio).isWritable())
-        return true;
-    return kerro("Karttaa ei voi palauttaa: sinulla ei ole kirjoitusoikeutta tilan kansioon\r" + kansio + "\r" +
-                     "johon kartta " + basKartta::PalautaKartanNimi(kartta) +
-                     " palautettaisiin. Anna itsellesi kirjoitusoikeus kansioon esimerkiksi tiedostonhallinnan "
-                     "ominaisuuksista, tai palauta kartta toisen tilan kansioon.",
-                 Icon::Warning);
+    return basKartta::SaakoKansioonKirjoittaa(basKartta::Kansiotoimi::Palautus, kansio, kartta);
 }
 
 void UusiKarttaMalli::cmdPoista(bool tila)
@@ -515,7 +523,7 @@ void UusiKarttaMalli::cmdKopioi()
     }
     const QString dbf = kartanTiedosto();
     const QString ndx = indeksinTiedosto();
-    if (!basTIEDOSTOT::TiedostoOnOlemassa(dbf, true) || !basTIEDOSTOT::TiedostoOnOlemassa(ndx, true))
+    if (!basKartta::KartanTiedostotLoytyvat(dbf))
         return;
     // A backup goes to a removable disk when one is in; else the user chooses
     // from the maps folder. A fixed or network disk mounted under /mnt is no
@@ -565,6 +573,8 @@ void UusiKarttaMalli::cmdPalauta()
         kerro("Valitse listasta tila jonne varmuuskopio palautetaan.");
         return;
     }
+    if (!basKartta::SaakoKansioonKirjoittaa(basKartta::Kansiotoimi::Palautus, tilanKansio()))
+        return;
     QString alku = juuri_;
     if (kysy("Palautatko varmuuskopion levykkeeltä?", Buttons::YesNo, Answer::No)) {
         const std::optional<QString> levyke = odotaLevyketta();
@@ -576,12 +586,15 @@ void UusiKarttaMalli::cmdPalauta()
     if (lahde.isEmpty())
         return;
     const QString kohde = QDir(tilanKansio()).filePath(QFileInfo(lahde).fileName());
-    const QString indeksinLahde = lahde.left(lahde.size() - 3) + "ndx";
+    const QString indeksinLahde = basKartta::KartanIndeksitiedosto(lahde);
     const QString indeksinKohde = kohde.left(kohde.size() - 3) + "ndx";
     if (lahde.toUpper().contains("TEMP.DBF") || lahde.toUpper().contains("TEMP1.DBF")) {
         kerro("Olet valinnut palautettavaksi ohjelman aputietokannan. Niitä ei voida palauttaa.");
         return;
     }
+    // A backup without its index would be a map no way can open: nothing is copied.
+    if (!basKartta::KartanTiedostotLoytyvat(lahde))
+        return;
     // A map this user may not write is not replaced, nor one put where it may not write.
     if (QFile::exists(kohde) ? !saakoMuuttaa(kohde) : !saakoMuuttaa(tilanKansio(), kohde))
         return;
@@ -602,22 +615,29 @@ void UusiKarttaMalli::cmdPalauta()
                      Buttons::YesNoDefaultNo, Answer::No)) {
         return;
     }
+    // The index is copied beside its place first: a backup whose index cannot
+    // be copied replaces nothing, and the map never stays without its index.
+    const QString valiaikainen = indeksinKohde + ".uusi";
+    QFile::remove(valiaikainen);
+    if (!QFile::copy(indeksinLahde, valiaikainen)) {
+        QFile::remove(valiaikainen);
+        kerro(IndeksiEpaonnistui, Icon::Warning);
+        return;
+    }
     try {
         // The copy takes the target's place only when it is whole.
         platform::db::copyDatabase(lahde, kohde);
-        if (nykyinen)
-            rbAlaKaytaEntista_ = true;
-        const QString valiaikainen = indeksinKohde + ".uusi";
-        QFile::remove(valiaikainen);
-        if (!QFile::copy(indeksinLahde, valiaikainen) ||
-            (QFile::exists(indeksinKohde) && !QFile::remove(indeksinKohde)) ||
-            !QFile::rename(valiaikainen, indeksinKohde)) {
-            QFile::remove(valiaikainen);
-            kerro(IndeksiEpaonnistui, Icon::Warning);
-        }
     } catch (const platform::db::Error& virhe) {
+        QFile::remove(valiaikainen);
         basKartta::NaytaKarttavirhe(virhe);
         return;
+    }
+    if (nykyinen)
+        rbAlaKaytaEntista_ = true;
+    if ((QFile::exists(indeksinKohde) && !QFile::remove(indeksinKohde)) ||
+        !QFile::rename(valiaikainen, indeksinKohde)) {
+        QFile::remove(valiaikainen);
+        kerro(IndeksiEpaonnistui, Icon::Warning);
     }
     const int rivi = valittuTila_;
     taytaTilat();

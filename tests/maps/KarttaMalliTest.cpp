@@ -1,6 +1,7 @@
 #include "maps/KarttaMalli.h"
 #include "maps/KartanPolut.h"
 #include "maps/Kartansuoja.h"
+#include "maps/Kartantiedostot.h"
 #include "maps/Karttatasot.h"
 #include "maps/Karttatietokanta.h"
 #include "maps/Kuviokomento.h"
@@ -235,9 +236,11 @@ TEST_F(KarttaMalliTest, AMapOpensOnlyWithBothOfItsFiles)
     QFile::remove(ilmanMittakaavaa + ".ndx");
     malli->AvaaMaarattyKartta(puuttuva);
     malli->AvaaMaarattyKartta(ilmanMittakaavaa);
-    EXPECT_EQ(esitys.texts(),
-              (QStringList{"Karttaa: " + puuttuva + " ei löydy levyltä",
-                           ilmanMittakaavaa + ".dbf\rKartan indeksitiedostoa ei löydy. Palauta kartan varmuuskopio."}));
+    EXPECT_EQ(esitys.texts(), (QStringList{basKartta::KartanTiedostoPuuttuu(puuttuva),
+                                           basKartta::KartanTiedostoPuuttuu(ilmanMittakaavaa)}));
+    EXPECT_TRUE(esitys.texts().value(0).startsWith("Karttatiedostoa ei löydy:\r" + puuttuva + "\r"));
+    EXPECT_TRUE(
+        esitys.texts().value(1).startsWith("Kartan indeksitiedostoa ei löydy:\r" + ilmanMittakaavaa + ".ndx\r"));
     EXPECT_TRUE(malli->msDBFTiedosto().isEmpty());
 }
 
@@ -329,7 +332,7 @@ TEST_F(KarttaMalliTest, OpenChoosesAMapAndAlwaysClearsTheFarmConfirmation)
     malli = std::make_unique<KarttaMalli>(kartta, ikkuna);
     malli->asetaTilaVahvistettu(true);
     malli->cmdVaihdaKartta_Click();
-    EXPECT_EQ(esitys.texts(), QStringList{"Karttatiedostoa " + kansio.path("Ei") + " ei löydy."});
+    EXPECT_EQ(esitys.texts(), QStringList{basKartta::KartanTiedostoPuuttuu(kansio.path("Ei"))});
     EXPECT_FALSE(malli->mbTilaVahvistettu());
 
     QFile(tilapainen).open(QIODevice::WriteOnly);
@@ -359,7 +362,8 @@ TEST_F(KarttaMalliTest, AListedMapDeletedMeanwhileIsDroppedAfterTheExistenceMess
     esitys.messages.clear();
     QFile::remove(ilmanMittakaavaa + ".dbf");
     malli->mnuTiedostonimet_Click(2);
-    EXPECT_EQ(esitys.texts(), QStringList{testing_support::eiLoydy(ilmanMittakaavaa + ".dbf")});
+    EXPECT_EQ(esitys.texts(), QStringList{basKartta::KartanTiedostoPuuttuu(ilmanMittakaavaa + ".dbf")});
+    EXPECT_TRUE(esitys.texts().value(0).contains(ilmanMittakaavaa + ".dbf"));
     EXPECT_EQ(malli->mcolKarttalista(), QStringList{valmis});
     EXPECT_EQ(malli->msDBFTiedosto(), valmis);
 }
@@ -581,6 +585,8 @@ TEST_F(KarttaMalliTest, AMapWhoseFolderWentIsNamedOnceAndTheWindowStaysUsable)
                  malli->cmdPoistaKerrokset_Click({true, false, false, false, false, false, false});
              }},
             {"\"Hae tausta\"", [&] { malli->cmdUusiKartta_HaeTausta(); }},
+            // Only the warning: nothing the map stores can be read to be shown.
+            {"\"Kartan tiedot\"", [&] { malli->cmdNykyinenKartta_Click(); }},
         };
         for (const auto& [nimi, komento] : komennot) {
             SCOPED_TRACE(nimi);

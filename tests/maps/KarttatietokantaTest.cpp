@@ -4,6 +4,7 @@
 #include "support/RecordingPresenter.h"
 #include "support/TestFolder.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -93,33 +94,56 @@ TEST_F(UusiKartta, WithoutItsFillHeaderEveryLayerFillsWith7)
 TEST_F(UusiKartta, BackgroundPathsAreCheckedStoredAndReadBack)
 {
     const QString kansio = "/home/maija/a.kartat/tila/";
+    // A bitmap in the map's own folder is stored by its name: however long the
+    // folder's path, it fits, and it reads back as the file in that folder.
+    const QString omassa = folder.path(QString(150, u'o') + ".bmp");
     struct Case {
         QString kuva;
+        // The start of the message that refuses it; none when it is stored.
         QString viesti;
+        // What reads back when it is stored: the bitmap's path itself when none given.
+        QString luettu;
     };
     const Case cases[] = {
-        {kansio + "tausta.bmp", {}},
-        {kansio + "TAUSTA.BMP", {}},
-        {kansio + QString(160 - kansio.size() - 4, u'ä') + ".bmp", {}},
+        {kansio + "tausta.bmp", {}, {}},
+        {kansio + "TAUSTA.BMP", {}, {}},
+        {kansio + QString(160 - kansio.size() - 4, u'ä') + ".bmp", {}, {}},
         {kansio + QString(161 - kansio.size() - 4, u'x') + ".bmp",
-         "Taustakartan tiedostonimeä ei voida tallentaa. Tiedostonimen ja polun yhteispituus on liian suuri."},
-        {kansio + "tausta.bmp.txt", "Taustakartan tarkenninosa on väärin (olisi oltava BMP)"},
-        {"/home/maija/a.bmp/tausta", "Taustakartan tarkenninosa on väärin (olisi oltava BMP)"},
-        {"tausta", "Taustakartan tarkenninosa on väärin (olisi oltava BMP)"},
-        {"lyhyt.bmp", {}},
+         "Taustakartan tiedostonimeä ei voida tallentaa. Tiedostonimen ja polun yhteispituus on liian suuri.\r" +
+             kansio + QString(161 - kansio.size() - 4, u'x') +
+             ".bmp\rSiirrä taustakartan kuvatiedosto kartan omaan "
+             "tilan kansioon\r" +
+             QDir::cleanPath(folder.path()) + "\r",
+         {}},
+        {kansio + "tausta.bmp.txt", "Taustakartan tarkenninosa on väärin (olisi oltava BMP)", {}},
+        {"/home/maija/a.bmp/tausta", "Taustakartan tarkenninosa on väärin (olisi oltava BMP)", {}},
+        {"tausta", "Taustakartan tarkenninosa on väärin (olisi oltava BMP)", {}},
+        {omassa, {}, {}},
+        {folder.path("tausta.bmp"), {}, {}},
+        {"lyhyt.bmp", {}, folder.path("lyhyt.bmp")},
     };
     QString tallessa;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kuva.toStdString());
         presenter.messages.clear();
         EXPECT_EQ(TallennaTaustakartanNimi(polku, c.kuva), c.viesti.isEmpty());
-        EXPECT_EQ(presenter.texts(), c.viesti.isEmpty() ? QStringList() : QStringList{c.viesti});
-        if (c.viesti.isEmpty())
-            tallessa = c.kuva;
+        if (c.viesti.isEmpty()) {
+            EXPECT_EQ(presenter.texts(), QStringList());
+            tallessa = c.luettu.isEmpty() ? c.kuva : c.luettu;
+        } else {
+            ASSERT_EQ(presenter.messages.size(), 1);
+            EXPECT_TRUE(presenter.texts().first().startsWith(c.viesti)) << presenter.texts().first().toStdString();
+        }
         QString luettu;
         ASSERT_TRUE(LueTaustakartanNimi(polku, luettu));
         EXPECT_EQ(luettu, tallessa);
     }
+    // The map names the bitmap of its own folder by its name alone.
+    ASSERT_TRUE(TallennaTaustakartanNimi(polku, omassa));
+    MapDatabase kartta = MapDatabase::open(polku);
+    Otsikkotietue ensimmainen;
+    ASSERT_TRUE(LueOtsikkotietue(kartta, "1", ensimmainen));
+    EXPECT_EQ(ensimmainen.TEXT.trimmed(), QString(40, u'o'));
 }
 
 TEST_F(UusiKartta, ANegativeLayerColourStaysNegativeAndReadsPositive)

@@ -1,5 +1,6 @@
 #include "common/ScopedEnvironment.h"
 #include "maps/KartanPolut.h"
+#include "maps/Kartantiedostot.h"
 #include "maps/KarttaMalli.h"
 #include "maps/Karttakansiot.h"
 #include "maps/Karttakomento.h"
@@ -252,8 +253,10 @@ TEST_F(KopioituKotiTest, AMapThisUserCannotWriteIsToldWhenItOpensAndNothingIsSto
     EXPECT_EQ(maps::KartanAvauksenPolut(suunnitelma), QStringList{vainVanhassa + ".dbf"});
     const QString viesti = maps::KarttaMalli::VainLukuViesti(vainVanhassa);
     EXPECT_TRUE(viesti.contains(vainVanhassa + ".dbf"));
-    EXPECT_TRUE(viesti.contains("\r" + vanha + "/a_kartat/makela\r")) << "the farm folder to copy";
-    EXPECT_TRUE(viesti.contains("\r" + uusi + "/a_kartat\r")) << "the maps folder to copy it into";
+    EXPECT_TRUE(viesti.contains("\r" + vanha + "/a_kartat/makela\r")) << "the farm folder to copy from";
+    // This home has the farm "makela": its maps stay, only the map's files go in.
+    EXPECT_TRUE(viesti.contains("Vain.dbf ja Vain.ndx")) << viesti.toStdString();
+    EXPECT_TRUE(viesti.contains("\r" + uusi + "/a_kartat/makela\r")) << "the farm folder to copy them into";
     {
         // Another home's map is never written, whatever this user's rights.
         maps::KarttaMalli kirjoitettava(ohjain, {}, &suunnitelma);
@@ -455,7 +458,7 @@ TEST_F(KopioituKotiTest, OnlyThisHomesWritableMapIsWrittenAndTheOthersAreToldWhy
                 },
                 std::nullopt, false);
             if (eiAvaudu) {
-                EXPECT_EQ(esitys.texts(), QStringList{"Karttaa: " + vainVanhassa + ".dbf ei löydy levyltä"});
+                EXPECT_EQ(esitys.texts(), QStringList{basKartta::KartanTiedostoPuuttuu(vainVanhassa + ".dbf")});
                 EXPECT_TRUE(malli.msDBFTiedosto().isEmpty());
                 viesti = eiKarttaa;
             } else if (tassa) {
@@ -470,8 +473,12 @@ TEST_F(KopioituKotiTest, OnlyThisHomesWritableMapIsWrittenAndTheOthersAreToldWhy
                 if (mika == Kartta::VainVanhassa) {
                     EXPECT_EQ(malli.msDBFTiedosto(), vainVanhassa);
                     EXPECT_TRUE(viesti.contains("toisen kotikansion")) << viesti.toStdString();
-                    EXPECT_TRUE(viesti.contains("kopioi sen tilan kansio\r" + vanha + "/a_kartat/makela\r"));
-                    EXPECT_TRUE(viesti.contains("karttakansioon\r" + uusi + "/a_kartat\r"));
+                    // This home has the farm: only the map's files go into it, nothing of it is replaced.
+                    EXPECT_TRUE(viesti.contains("kopioi vain kartan tiedostot Vain.dbf ja Vain.ndx kansiosta\r" +
+                                                vanha + "/a_kartat/makela\r"))
+                        << viesti.toStdString();
+                    EXPECT_TRUE(viesti.contains("saman tilan kansioon\r" + uusi + "/a_kartat/makela\r"));
+                    EXPECT_FALSE(viesti.contains("kopioi sen tilan kansio"));
                 } else {
                     EXPECT_EQ(malli.msDBFTiedosto(), tamanPellot);
                     EXPECT_TRUE(viesti.contains("kirjoitusoikeus kartan tiedostoihin")) << viesti.toStdString();
@@ -580,8 +587,10 @@ TEST_F(KopioituKotiTest, OnlyThisHomesWritableMapIsWrittenAndTheOthersAreToldWhy
                     hallinta.cmdPalauta();
                     EXPECT_EQ(hallinta.rbAlaKaytaEntista(), tassa);
                 },
+                // A farm folder this user cannot write is refused before anything is asked.
                 mika == Kartta::VainLuettavaTassa
-                    ? std::optional<QStringList>(QStringList{"Palautatko varmuuskopion levykkeeltä?", viesti})
+                    ? std::optional<QStringList>(QStringList{basKartta::KansioEiKirjoitettava(
+                          basKartta::Kansiotoimi::Palautus, uusi + "/a_kartat/makela")})
                     : std::nullopt,
                 // Restoring into this home's farm is this home's business.
                 mika == Kartta::VainVanhassa ? std::nullopt : std::optional<bool>(tassa));
@@ -711,12 +720,16 @@ TEST_F(KopioituKotiTest, AMapThatCannotBeChangedTellsWhatCanBeDoneAboutItsMissin
         {Mika::ToisenKodin,
          vanhanToinen,
          vanha,
-         {"toisen kotikansion", "kopioi sen tilan kansio\r" + vanha + "/a_kartat/makela\r",
-          "karttakansioon\r" + uusi + "/a_kartat\r"}},
+         {"toisen kotikansion",
+          "kopioi vain kartan tiedostot Toinen.dbf ja Toinen.ndx sekä sen taustakartan kuvatiedosto kansiosta\r" +
+              vanha + "/a_kartat/makela\r",
+          "saman tilan kansioon\r" + uusi + "/a_kartat/makela\r"}},
         {Mika::MuuallaVainLuettava,
          muualla,
          kansio.path("tikku"),
-         {"kopioi sen tilan kansio\r" + kansio.path("tikku/makela") + "\r", "karttakansioon\r" + uusi + "/a_kartat\r"}},
+         {"kopioi vain kartan tiedostot Pellot.dbf ja Pellot.ndx sekä sen taustakartan kuvatiedosto kansiosta\r" +
+              kansio.path("tikku/makela") + "\r",
+          "saman tilan kansioon\r" + uusi + "/a_kartat/makela\r"}},
     };
     const common_tests::ScopedEnvironment tamaKoti{"HOME", QFile::encodeName(uusi)};
     basKartta::UnohdaKarttojenKansio();

@@ -3,13 +3,13 @@
 #include "common/ScopedEnvironment.h"
 #include "common/Vapaatlista.h"
 #include "maps/KartanPolut.h"
+#include "maps/Kartantiedostot.h"
 #include "maps/Karttakohteet.h"
 #include "maps/Kodit.h"
 #include "maps/LiitosTestikartta.h"
 #include "maps/Otsikkotietueet.h"
 #include "maps/Taustakartta.h"
 #include "platform/db/Database.h"
-#include "support/Puuttuva.h"
 #include "support/RecordingMapControl.h"
 #include "support/RecordingPresenter.h"
 #include "support/TestFolder.h"
@@ -226,17 +226,18 @@ TEST_F(OsoituskarttaTest, AMissingMapLeavesThePaneWithoutAMapAndTheOtherMapStill
 
     malli().cmbOsoituskartat_Click(1);
     EXPECT_EQ(suljettu, 1) << "the parcel list comes back";
-    ASSERT_EQ(esitys.messages.size(), 2);
-    EXPECT_EQ(esitys.messages[0].text, testing_support::eiLoydy(muu + ".dbf"));
-    EXPECT_EQ(esitys.messages[1].text, "Karttatiedosto " + muu + ".dbf puuttuu levyltä. Karttaa ei voida käyttää.");
-    EXPECT_EQ(esitys.messages[1].icon, Icon::Stop);
+    // Told once, as every way to a map tells it.
+    ASSERT_EQ(esitys.messages.size(), 1);
+    EXPECT_EQ(esitys.messages[0].text, basKartta::KartanTiedostoPuuttuu(muu + ".dbf"));
+    EXPECT_TRUE(esitys.messages[0].text.contains(muu + ".dbf"));
+    EXPECT_EQ(esitys.messages[0].icon, Icon::Warning);
     EXPECT_TRUE(malli().msOsoituskartta().isEmpty());
     EXPECT_TRUE(malli().msOsoituskartanKopio().isEmpty());
     // Clicks then do nothing.
     suunnitelma.valitut.clear();
     napsauta(150, 50);
     EXPECT_TRUE(suunnitelma.valitut.isEmpty());
-    EXPECT_EQ(esitys.messages.size(), 2);
+    EXPECT_EQ(esitys.messages.size(), 1);
 
     malli().cmbOsoituskartat_Click(0);
     EXPECT_EQ(malli().msOsoituskartta(), pelto);

@@ -5,6 +5,7 @@
 #include "maps/Karttakansiot.h"
 #include "maps/Karttakohteet.h"
 #include "maps/Karttatietokanta.h"
+#include "maps/Kodit.h"
 #include "maps/Kuvioavain.h"
 #include "maps/Otsikkotietueet.h"
 #include "maps/TestiSuunnitelma.h"
@@ -168,6 +169,23 @@ TEST_F(UusiKarttaMalliTest, ABackgroundFromDiskIsCopiedUnderAFreeName)
     esitys.messages.clear();
     EXPECT_FALSE(malli.cmdLuoUusi(false, "UUSI", Tausta::Ei));
     EXPECT_EQ(esitys.texts(), QStringList{"Antamasi kartan nimi on jo käytössä. Anna jokin muu nimi."});
+}
+
+TEST_F(UusiKarttaMalliTest, ABitmapThatCannotBeCopiedInLeavesNoMapBehind)
+{
+    QDir().mkpath(kansio.path("levy"));
+    valinta = kansio.write("levy/kuva.bmp", testing_support::bmpTiedosto());
+    // The disk is taken out after the bitmap was looked at.
+    ikkuna.naytettavaTausta = [](const QString& kuva) { return QFile::remove(kuva); };
+    UusiKarttaMalli malli = hallinta();
+    malli.valitseTila(0);
+    const auto ennen = testing_support::kansionSisalto(juuri());
+    esitys.answer(Answer::No);
+    esitys.answer(Answer::Yes);
+    EXPECT_FALSE(malli.cmdLuoUusi(false, "Uusi", Tausta::Levylta));
+    EXPECT_EQ(testing_support::kansionSisalto(juuri()), ennen) << "neither the map nor a bitmap is made";
+    EXPECT_EQ(esitys.texts().value(esitys.texts().size() - 1),
+              "Taustakarttaa ei pystytty asentamaan. Karttaa ei luotu.");
 }
 
 TEST_F(UusiKarttaMalliTest, ABitmapOfTheListTakenByAnotherMapIsRefused)
@@ -520,6 +538,28 @@ TEST_F(UusiKarttaMalliTest, OnlyAWholeMapOfOursIsRestored)
     EXPECT_EQ(esitys.texts().at(1), "Palautettava tiedosto on tällä hetkellä ohjelman käytössä. Palauttaminen "
                                     "tuhoaa nykyisen kartan. Haluatko todella jatkaa?");
     EXPECT_TRUE(malli.rbAlaKaytaEntista());
+}
+
+TEST_F(UusiKarttaMalliTest, ABackupWhoseIndexCannotBeCopiedInReplacesNothing)
+{
+    QDir().mkpath(kansio.path("levy"));
+    for (const char* paate : {".dbf", ".ndx"})
+        ASSERT_TRUE(QFile::copy(kartta + paate, kansio.path("levy/PELTO") + paate));
+    {
+        platform::mapcad::MapDatabase varmuus = platform::mapcad::MapDatabase::open(kansio.path("levy/PELTO"));
+        ASSERT_TRUE(basKartta::TallennaOtsikkotietue(varmuus, "1", {"500", "250", {}, {}, {}, {}}));
+    }
+    // Where the index is copied to first stands a folder.
+    ASSERT_TRUE(QDir().mkpath(kartta + ".ndx.uusi"));
+    const auto ennen = testing_support::kansionSisalto(juuri());
+    valinta = kansio.path("levy/PELTO.dbf");
+    UusiKarttaMalli malli = hallinta();
+    malli.valitseTila(0);
+    esitys.answer(Answer::No);
+    esitys.answer(Answer::Yes);
+    malli.cmdPalauta();
+    EXPECT_EQ(esitys.texts().value(esitys.texts().size() - 1), "Indeksitiedostoa ei saatu kopioitua.");
+    EXPECT_EQ(testing_support::kansionSisalto(juuri()), ennen) << "the map stays as it was, index and all";
 }
 
 // The keys a map has given travel with it: a backup restored into another

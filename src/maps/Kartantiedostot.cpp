@@ -1,0 +1,116 @@
+#include "maps/Kartantiedostot.h"
+
+#include "common/Presenter.h"
+#include "maps/KartanPolut.h"
+#include "platform/mapcad/MapFormat.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace basKartta {
+
+namespace {
+
+bool varoita(const QString& viesti)
+{
+    if (!viesti.isEmpty())
+        common::show(viesti, common::Icon::Warning);
+    return viesti.isEmpty();
+}
+
+QString kartanKansio(const QString& kartta)
+{
+    return QDir::cleanPath(QFileInfo(platform::mapcad::dataFile(kartta)).absolutePath());
+}
+
+// The file of the map with the extension in any case; the one spelled in lower case when none is there.
+QString paatteella(const QString& kartta, const QString& paate)
+{
+    const QString perus = platform::mapcad::withoutDataExtension(kartta);
+    const QFileInfo tiedot(perus + paate);
+    if (tiedot.isFile())
+        return tiedot.filePath();
+    const QString nimi = tiedot.fileName();
+    const QString alku = nimi.chopped(paate.size());
+    for (const QString& olemassa : QDir(tiedot.path()).entryList(QDir::Files | QDir::Hidden)) {
+        if (olemassa.size() == nimi.size() && olemassa.startsWith(alku) &&
+            olemassa.endsWith(paate, Qt::CaseInsensitive))
+            return QDir(tiedot.path()).filePath(olemassa);
+    }
+    return tiedot.filePath();
+}
+
+const QString Oikeudet = "Anna itsellesi kirjoitusoikeus kansioon esimerkiksi tiedostonhallinnan ominaisuuksista";
+
+} // namespace
+
+QString KansioEiKirjoitettava(Kansiotoimi toimi, const QString& kansio, const QString& kartta)
+{
+    const QFileInfo tiedot(kansio);
+    if (tiedot.isDir() && tiedot.isWritable())
+        return {};
+    switch (toimi) {
+    case Kansiotoimi::UusiKartta:
+        return "Karttaa ei voi luoda: sinulla ei ole kirjoitusoikeutta tilan kansioon\r" + kansio + "\r" + Oikeudet +
+               ", tai luo kartta toisen tilan kansioon.";
+    case Kansiotoimi::UusiTila:
+        return "Tilaa ei voi luoda: sinulla ei ole kirjoitusoikeutta karttojen kansioon\r" + kansio + "\r" + Oikeudet +
+               ", ja luo tila sitten uudelleen.";
+    case Kansiotoimi::Palautus:
+        break;
+    }
+    return "Karttaa ei voi palauttaa: sinulla ei ole kirjoitusoikeutta tilan kansioon\r" + kansio + "\r" +
+           (kartta.isEmpty() ? QString("johon kartan varmuuskopio palautettaisiin.")
+                             : "johon kartta " + PalautaKartanNimi(kartta) + " palautettaisiin.") +
+           " " + Oikeudet + ", tai palauta kartta toisen tilan kansioon.";
+}
+
+bool SaakoKansioonKirjoittaa(Kansiotoimi toimi, const QString& kansio, const QString& kartta)
+{
+    return varoita(KansioEiKirjoitettava(toimi, kansio, kartta));
+}
+
+QString KartanTiedostoPuuttuu(const QString& polku)
+{
+    const QString tiedot = polku.endsWith(".dbf", Qt::CaseInsensitive) ? polku : paatteella(polku, ".dbf");
+    if (!QFileInfo(tiedot).isFile())
+        return "Karttatiedostoa ei löydy:\r" + tiedot +
+               "\rKartta on ehkä poistettu tai sen tilan kansio nimetty uudelleen. Palauta kartan varmuuskopio "
+               "(sen .dbf- ja .ndx-tiedosto) painikkeella \"Palauta\".";
+    const QString indeksi = paatteella(polku, ".ndx");
+    if (!QFileInfo(indeksi).isFile())
+        return "Kartan indeksitiedostoa ei löydy:\r" + indeksi +
+               "\rPalauta kartan varmuuskopio (sen .dbf- ja .ndx-tiedosto) painikkeella \"Palauta\", tai kopioi "
+               "indeksitiedosto kartan kansioon.";
+    return {};
+}
+
+bool KartanTiedostotLoytyvat(const QString& polku)
+{
+    return varoita(KartanTiedostoPuuttuu(polku));
+}
+
+QString KartanIndeksitiedosto(const QString& polku)
+{
+    return paatteella(polku, ".ndx");
+}
+
+QString TaustanTallennusnimi(const QString& kartta, const QString& kuva)
+{
+    const QFileInfo tiedot(kuva);
+    if (!tiedot.isAbsolute() || QDir::cleanPath(tiedot.absolutePath()) != kartanKansio(kartta))
+        return kuva;
+    return tiedot.fileName();
+}
+
+QString TaustanNimiEiMahdu(const QString& kartta, const QString& kuva, int leveys)
+{
+    const QString nimi = TaustanTallennusnimi(kartta, kuva);
+    if (nimi.size() <= 4 * leveys)
+        return {};
+    return "Taustakartan tiedostonimeä ei voida tallentaa. Tiedostonimen ja polun yhteispituus on liian suuri.\r" +
+           kuva + "\rSiirrä taustakartan kuvatiedosto kartan omaan tilan kansioon\r" + kartanKansio(kartta) +
+           "\rja valitse se sieltä.";
+}
+
+} // namespace basKartta
