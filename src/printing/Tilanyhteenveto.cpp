@@ -4,6 +4,7 @@
 #include "common/NumberText.h"
 #include "common/Presenter.h"
 #include "fertilisers/Varastoluvut.h"
+#include "plandb/LantalajiTietue.h"
 #include "printing/basTULOSTE.h"
 #include "state/GLOBAL.h"
 
@@ -264,6 +265,8 @@ void TeeLannanKaytto(QList<Tulosterivi4>& rivit, const LantalajiTaulukkoTyyppi& 
 {
     bool otsikko = false;
     for (const LantalajiTietue& l : lantalajit) {
+        if (plandb::onPaikanpitaja(l))
+            continue;
         // Tonnes without a volume weight cannot go into m3: they get a row of
         // their own in tonnes, never left out as if nothing were spread.
         const bool tonneja = LANNOITA::LaskeLannanTonnitIlmanTilavuuspainoa(l.keyLantalaji, kaytetyt) > 0;
