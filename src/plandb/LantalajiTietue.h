@@ -34,9 +34,13 @@ namespace plandb {
 // template). No list or printout of manure types shows it. The reserved row of
 // key 0 is never read into a plan's manure types, and the printouts read from
 // the file list only the types read (printing::Varastotaulut).
+inline bool onPaikanpitajanNimi(const QString& nimi)
+{
+    return nimi.trimmed() == QStringLiteral("-");
+}
 inline bool onPaikanpitaja(const LantalajiTietue& laji)
 {
-    return laji.nimi.trimmed() == QStringLiteral("-");
+    return onPaikanpitajanNimi(laji.nimi);
 }
 
 } // namespace plandb
