@@ -397,12 +397,24 @@ const ParsedPattern& parsedPattern(const QString& pattern)
     return *parsed.insert(pattern, p);
 }
 
+// Whether a negative figure shows no digit but zeros in the section it would
+// take: it is then shown as zero is, never as "-0" or "-0,0".
+bool roundsToZero(double x, const ParsedPattern& p)
+{
+    const qsizetype chosen = p.texts.size() >= 2 && !p.texts[1].isEmpty() ? 1 : 0;
+    const Section& s = p.sections[chosen];
+    const auto [integer, fraction] = roundedDigits(std::fabs(x), s.decimalZeros + s.decimalHashes);
+    return integer == "0" && fraction.find_first_not_of('0') == std::string::npos;
+}
+
 } // namespace
 
 QString Format(double x, const QString& pattern, QChar decimalSign)
 {
     x = saturated(x);
     const ParsedPattern& p = parsedPattern(pattern);
+    if (x < 0 && roundsToZero(x, p))
+        x = 0;
     qsizetype chosen = 0;
     QString sign;
     if (x < 0) {

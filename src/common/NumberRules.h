@@ -61,8 +61,10 @@ QString CStrSingle(float x, QChar decimalSign = u',');
 // Formats with a pattern of up to three sections (positive; negative; zero) made
 // of "0" (a digit always shown), "#" (a digit shown when needed), "." (the decimal
 // sign), "," (thousands grouping) and literal text before and after ("0.00ha",
-// "+0;-0", " 0"). Rounds halves away from zero on the decimal digits. The decimal
-// sign shown is the given one: the comma to the user, a point where stored.
+// "+0;-0", " 0"). Rounds halves away from zero on the decimal digits. A negative
+// figure that rounds to zero is shown as zero is ("0" of -0,3 with "0" or
+// "+0;-0;0", "+0" with "+0;-0"), never as "-0". The decimal sign shown is the
+// given one: the comma to the user, a point where stored.
 QString Format(double x, const QString& pattern, QChar decimalSign = u',');
 
 // The number Format shows with `decimals` places (0 to 15), read back:

@@ -77,13 +77,16 @@ std::optional<double> parselinKaytto(const SuunnitelmaHakemistoAlkio& alkio, qin
 
 } // namespace
 
-float LaskeLannoitteenKaytto(qint16 lannoite, const Suunnitelmahakemisto& hakemisto,
-                             const Suunnitelmanyhteenvedot& yhteenvedot, qint32 paitsiLohko)
+namespace {
+
+// The use over the plan's parcels but those of `paitsiLohkot`.
+float kayttoPaitsi(qint16 lannoite, const Suunnitelmahakemisto& hakemisto, const Suunnitelmanyhteenvedot& yhteenvedot,
+                   const QList<qint32>& paitsiLohkot)
 {
     double summa = 0;
     // Element 0 of the index is empty.
     for (qsizetype j = 1; j < hakemisto.size(); ++j) {
-        if (paitsiLohko != 0 && hakemisto[j].keyLohko == paitsiLohko)
+        if (paitsiLohkot.contains(hakemisto[j].keyLohko))
             continue;
         const std::optional<double> kaytto = parselinKaytto(hakemisto[j], lannoite, yhteenvedot);
         if (!kaytto)
@@ -91,6 +94,15 @@ float LaskeLannoitteenKaytto(qint16 lannoite, const Suunnitelmahakemisto& hakemi
         summa += *kaytto;
     }
     return float(summa);
+}
+
+} // namespace
+
+float LaskeLannoitteenKaytto(qint16 lannoite, const Suunnitelmahakemisto& hakemisto,
+                             const Suunnitelmanyhteenvedot& yhteenvedot, qint32 paitsiLohko)
+{
+    return kayttoPaitsi(lannoite, hakemisto, yhteenvedot,
+                        paitsiLohko != 0 ? QList<qint32>{paitsiLohko} : QList<qint32>{});
 }
 
 namespace {
@@ -129,6 +141,16 @@ void PaivitaLohkonVarastot(LannoiteTaulukkoTyyppi& lannoitteet, const Suunnitelm
                 omat += common::WholeUse(ala, float(valinta.kgHa));
         }
         l.varasto = float(LaskeVarastoluvut(l.aloitusvarasto, float(l.kaytetty + omat)).jaljellaKg);
+    }
+}
+
+void PaivitaMuidenLohkojenVarastot(LannoiteTaulukkoTyyppi& lannoitteet, const Suunnitelmahakemisto& hakemisto,
+                                   const Suunnitelmanyhteenvedot& yhteenvedot, const QList<qint32>& lohkot)
+{
+    for (qsizetype j = 1; j < lannoitteet.size(); ++j) {
+        LannoiteTietue& l = lannoitteet[j];
+        l.kaytetty = float(common::Int(kayttoPaitsi(qint16(j), hakemisto, yhteenvedot, lohkot)));
+        l.varasto = float(LaskeVarastoluvut(l.aloitusvarasto, l.kaytetty).jaljellaKg);
     }
 }
 

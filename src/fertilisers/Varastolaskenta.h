@@ -48,6 +48,12 @@ void PaivitaLohkonVarastot(LannoiteTaulukkoTyyppi& lannoitteet, const Suunnitelm
                            const Suunnitelmanyhteenvedot& yhteenvedot, qint32 keyLohko, float ala,
                            const QList<Lannoitevalinta>& lomakkeella);
 
+// The stocks as the quick plan sees them while it plans `lohkot`: used = the
+// whole kilograms of the other parcels, the stored plans of `lohkot` left out;
+// left = start − those, by the stock window's rule.
+void PaivitaMuidenLohkojenVarastot(LannoiteTaulukkoTyyppi& lannoitteet, const Suunnitelmahakemisto& hakemisto,
+                                   const Suunnitelmanyhteenvedot& yhteenvedot, const QList<qint32>& lohkot);
+
 // M3 of the manure type used over the plan, or only at one spreading time: the
 // sum of its spreadings' whole m3 (KokonaisetKuutiot).
 float LaskeLannanKaytto(qint32 keyLantalaji, const clsColKaytetytLannat& kaytetyt,

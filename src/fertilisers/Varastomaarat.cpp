@@ -65,6 +65,8 @@ Varastolistaus KaytetytLannat(const LantalajiTaulukkoTyyppi& lantalajit, const c
     // Element 0 is the "-" row, no manure.
     for (qsizetype j = 1; j < lantalajit.size(); ++j) {
         const LantalajiTietue& l = lantalajit[j];
+        if (plandb::onPaikanpitaja(l))
+            continue;
         if (l.kaytettyM3 > 0) {
             listaus.rivit << VarastolistanRivi{ilmanLoppuvalilyonteja(l.nimi), luku(l.kaytettyM3) + " m3"};
             summa += l.kaytettyM3;

@@ -36,6 +36,8 @@ QStringList Varastolista(const LannoiteTaulukkoTyyppi& lannoitteet, const Lantal
     // so the types start from element 1.
     for (qsizetype j = 1; j < lantalajit.size(); ++j) {
         const LantalajiTietue& l = lantalajit[j];
+        if (plandb::onPaikanpitaja(l))
+            continue;
         if (LANNOITA::LaskeLantavarastoluvut(l, kaytetyt).tuntematon) {
             if (l.aloitusvarastoM3 > 0)
                 rivit << l.nimi + " : ? m3";

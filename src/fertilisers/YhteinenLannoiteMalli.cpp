@@ -5,11 +5,15 @@
 #include "common/Presenter.h"
 #include "fertilisers/LANNOITA.h"
 #include "fertilisers/Pikasuunnitelma.h"
+#include "fertilisers/Varastolaskenta.h"
 #include "plandb/Naytteet.h"
 #include "plandb/clsColLohkonNaytteet.h"
+#include "state/GLOBAL.h"
 
 #include <algorithm>
 #include <exception>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -35,6 +39,38 @@ template <typename Komento> void suojattu(const QString& konteksti, Komento kome
         PERUS::NaytaVirheilmoitus(konteksti, QString::fromUtf8(virhe.what()), 5);
     }
 }
+
+// While the choice dialog is open its "Käytetyt" and "Varastot" count the other
+// parcels only, as they do from a crop form: the parcels planned here are left
+// out. The plan's own used and left figures are put back afterwards.
+class MuidenLohkojenKaytto {
+public:
+    MuidenLohkojenKaytto(LannoiteTaulukkoTyyppi& lannoitteet, const QList<LohkolistanRivi>& suunniteltavat)
+        : lannoitteet_(lannoitteet)
+    {
+        for (const LannoiteTietue& l : std::as_const(lannoitteet_))
+            entiset_ << std::pair{l.kaytetty, l.varasto};
+        QList<qint32> lohkot;
+        for (const LohkolistanRivi& r : suunniteltavat)
+            lohkot << r.keyLohko;
+        const GLOBAL::State& s = GLOBAL::state();
+        LANNOITA::PaivitaMuidenLohkojenVarastot(
+            lannoitteet_, s.SuunnitelmaHakemisto,
+            {s.ViljaYhteenveto, s.NurmiYhteenveto, s.MuutYhteenveto, s.MarjaYhteenveto}, lohkot);
+    }
+    ~MuidenLohkojenKaytto()
+    {
+        const qsizetype n = std::min(lannoitteet_.size(), entiset_.size());
+        for (qsizetype j = 0; j < n; ++j)
+            std::tie(lannoitteet_[j].kaytetty, lannoitteet_[j].varasto) = entiset_[j];
+    }
+    MuidenLohkojenKaytto(const MuidenLohkojenKaytto&) = delete;
+    MuidenLohkojenKaytto& operator=(const MuidenLohkojenKaytto&) = delete;
+
+private:
+    LannoiteTaulukkoTyyppi& lannoitteet_;
+    QList<std::pair<float, float>> entiset_;
+};
 
 } // namespace
 
@@ -274,7 +310,10 @@ void YhteinenLannoiteMalli::HaeLannoite()
         tarve_.tarveP = float(painotus.P());
         tarve_.tarveK = float(painotus.K());
         lomakeHyvaksytty_ = 0;
-        ymparisto_.valitseLannoite();
+        {
+            const MuidenLohkojenKaytto kaytto(lannoitteet_, suunniteltavat_);
+            ymparisto_.valitseLannoite();
+        }
         if (lomakeHyvaksytty_ != -1)
             return;
         const int indeksi = int(tarve_.tarveN);

@@ -3,6 +3,7 @@
 #include "common/NumberRules.h"
 #include "common/NumberText.h"
 #include "common/Presenter.h"
+#include "plandb/LantalajiTietue.h"
 #include "plandb/bas10Versio.h"
 
 #include <algorithm>
@@ -105,7 +106,7 @@ bool MuutaLantaMalli::taytaLista()
         // in plans made from an older template.
         if (n.keyLantalaji == 0)
             continue;
-        if (n.nimi.trimmed() == "-")
+        if (plandb::onPaikanpitajanNimi(n.nimi))
             seuraavaAvain_ = n.keyLantalaji;
         else
             lista_ << n;

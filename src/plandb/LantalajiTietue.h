@@ -26,3 +26,21 @@ struct LantalajiTietue {
 // The newest type first (descending key); a spreading refers to its type by key.
 // Element 0 is the "-" row: no manure, and the key the next added type gets.
 using LantalajiTaulukkoTyyppi = QList<LantalajiTietue>;
+
+namespace plandb {
+
+// Whether the row stands for no manure type: the "-" row (no manure, and the
+// key the next added type gets), whatever key it holds (101 in the delivered
+// template). No list or printout of manure types shows it. The reserved row of
+// key 0 is never read into a plan's manure types, and the printouts read from
+// the file list only the types read (printing::Varastotaulut).
+inline bool onPaikanpitajanNimi(const QString& nimi)
+{
+    return nimi.trimmed() == QStringLiteral("-");
+}
+inline bool onPaikanpitaja(const LantalajiTietue& laji)
+{
+    return onPaikanpitajanNimi(laji.nimi);
+}
+
+} // namespace plandb

@@ -122,6 +122,7 @@ namespace plandb {
 
 bool addNextManureTypeRow(const platform::db::Database& plan)
 {
+    // The row is recognised as onPaikanpitaja recognises it.
     if (plan.prepare("SELECT 1 FROM lantalajit WHERE keyLantalaji <> 0 AND trim(nimi) = '-' LIMIT 1").next())
         return false;
     auto suurin = plan.prepare("SELECT max(keyLantalaji) AS suurin FROM lantalajit");

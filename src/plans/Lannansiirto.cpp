@@ -2,6 +2,7 @@
 
 #include "common/Presenter.h"
 #include "plandb/Lannoitteet.h"
+#include "plandb/LantalajiTietue.h"
 #include "plans/Lahdesuunnitelma.h"
 #include "plans/Siirtoikkunat.h"
 
@@ -17,7 +18,7 @@ void korjaaPHyvaksikaytto(LantalajiTaulukkoTyyppi& lannat)
     QString rivit;
     int maara = 0;
     for (const LantalajiTietue& laji : lannat) {
-        if (laji.nimi.trimmed() == "-" || laji.PnHyvaksikayttoPros != VanhaPHyvaksikaytto)
+        if (plandb::onPaikanpitaja(laji) || laji.PnHyvaksikayttoPros != VanhaPHyvaksikaytto)
             continue;
         ++maara;
         rivit += laji.nimi + ", P:n hyväksikäyttö " + QString::number(laji.PnHyvaksikayttoPros) + "%\n";

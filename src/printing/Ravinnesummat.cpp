@@ -3,6 +3,7 @@
 #include "common/NumberRules.h"
 #include "common/Presenter.h"
 #include "fertilisers/Varastolaskenta.h"
+#include "plandb/LantalajiTietue.h"
 #include "printing/basTULOSTE.h"
 #include "state/GLOBAL.h"
 #include "state/basLANLOMAKE.h"
@@ -58,6 +59,8 @@ std::optional<QList<Tulosterivi4>> RavinnesummienRivit(const LannoiteTaulukkoTyy
     bool lantaa = false;
     for (qsizetype j = 1; j < lantalajit.size(); ++j) {
         const LantalajiTietue& l = lantalajit[j];
+        if (plandb::onPaikanpitaja(l))
+            continue;
         // Tonnes without a volume weight have no m3: they count by the tonne, as
         // the crop printouts count them, in whole tonnes as the m3 are whole.
         const double tonnit =

@@ -4,6 +4,7 @@
 #include "common/NumberText.h"
 #include "common/Presenter.h"
 #include "fertilisers/Varastoluvut.h"
+#include "plandb/LantalajiTietue.h"
 #include "printing/basTULOSTE.h"
 #include "state/GLOBAL.h"
 
@@ -201,20 +202,21 @@ QString nimike(const LannoiteTaulukkoTyyppi& lannoitteet, qint16 lannoite)
     return "    " + l.nimi.trimmed() + "  " + l.NPK.trimmed();
 }
 
-// What to order: nothing while stock is left, else the need beyond the start
-// stock, rounded up to whole order units unless it already is a whole number of them.
-// The need is a whole number and the start stock need not be: a stock used up to
-// its decimals leaves a need below it, and nothing is ordered then either.
-float tilattava(float tarve, const LannoiteTietue& l, int yksikko)
+// What to order: the need beyond the start stock as the stock window shows it,
+// in whole kilograms rounded up, and with an order unit in whole units of it,
+// rounded up. Nothing while stock is left. The need is whole and the start need
+// not be: 3761 kg over a start of 3000,5 orders 761 kg, or 800 in units of 40.
+QString tilattava(const LANNOITA::Varastoluvut& varasto, int yksikko)
 {
-    if (l.varasto > 0)
-        return 0;
-    float maara = tarve - l.aloitusvarasto;
+    // The start's fraction covers a kilogram of the need only in part: that
+    // kilogram is ordered whole.
+    const qint64 tarve = qint64(common::Val(varasto.kaytetty));
+    const qint64 maara = varasto.jaljellaKg > 0 ? 0 : tarve - qint64(common::Int(varasto.alussaKg));
     if (maara <= 0)
-        return 0;
-    if (yksikko != 0 && common::CLng(maara) % yksikko != 0)
-        maara = float(common::Int(double(maara) / yksikko)) * float(yksikko) + float(yksikko);
-    return maara;
+        return "0";
+    if (yksikko <= 0)
+        return QString::number(maara);
+    return QString::number((maara + yksikko - 1) / yksikko * yksikko);
 }
 
 void TeeLannoitteidenKaytto(QList<Tulosterivi4>& rivit, const LannoiteTaulukkoTyyppi& lannoitteet,
@@ -227,14 +229,13 @@ void TeeLannoitteidenKaytto(QList<Tulosterivi4>& rivit, const LannoiteTaulukkoTy
         const LannoiteTietue& l = lannoitteet[j];
         if (l.kaytetty == 0)
             continue;
-        const float tarve = float(common::Int(l.kaytetty));
-        // What the stock gives is what of it is used, never more than the need:
-        // a start stock with decimals leaves its fraction in the stock.
-        const float varastosta =
-            l.aloitusvarasto == 0 ? 0.0f : std::min(tarve, l.aloitusvarasto - float(common::Int(l.varasto)));
+        // The stock window's figures: the need is what the plan uses, and what
+        // the stock gives is start − left, never more than the need (a start's
+        // decimals stay in the stock) nor more than the start.
+        const LANNOITA::Varastoluvut luvut = LANNOITA::LaskeVarastoluvut(l.aloitusvarasto, l.kaytetty);
         varastoja = varastoja || l.aloitusvarasto != 0;
-        LisaaTulosterivi(rivit, nimike(lannoitteet, qint16(j)), luku(tarve), luku(varastosta),
-                         luku(tilattava(tarve, l, yksikko)));
+        LisaaTulosterivi(rivit, nimike(lannoitteet, qint16(j)), luvut.kaytetty, luvut.varastosta,
+                         tilattava(luvut, yksikko));
     }
     if (varastoja) {
         LisaaTulosterivi(rivit, "", "", "", "");
@@ -243,10 +244,10 @@ void TeeLannoitteidenKaytto(QList<Tulosterivi4>& rivit, const LannoiteTaulukkoTy
             const LannoiteTietue& l = lannoitteet[j];
             if (l.aloitusvarasto == 0)
                 continue;
-            // As the stock window shows them, with what of the start is used:
-            // start = used + left as printed, decimals and all.
+            // Start, used and left as the stock window shows them: the plan's
+            // whole use, also where it overdraws the start.
             const LANNOITA::Varastoluvut luvut = LANNOITA::LaskeVarastoluvut(l.aloitusvarasto, l.kaytetty);
-            LisaaTulosterivi(rivit, nimike(lannoitteet, qint16(j)), luvut.alussa, luvut.varastosta, luvut.jaljella);
+            LisaaTulosterivi(rivit, nimike(lannoitteet, qint16(j)), luvut.alussa, luvut.kaytetty, luvut.jaljella);
         }
     }
     if (!kerroittain.isEmpty()) {
@@ -264,6 +265,8 @@ void TeeLannanKaytto(QList<Tulosterivi4>& rivit, const LantalajiTaulukkoTyyppi& 
 {
     bool otsikko = false;
     for (const LantalajiTietue& l : lantalajit) {
+        if (plandb::onPaikanpitaja(l))
+            continue;
         // Tonnes without a volume weight cannot go into m3: they get a row of
         // their own in tonnes, never left out as if nothing were spread.
         const bool tonneja = LANNOITA::LaskeLannanTonnitIlmanTilavuuspainoa(l.keyLantalaji, kaytetyt) > 0;

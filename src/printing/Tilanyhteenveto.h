@@ -23,8 +23,9 @@ namespace basTULOSTE {
 
 // The summary's rows (with the placeholder row first) from the four plan
 // summaries, the catalogue, the manure types and the plan-wide manure use. The
-// field area is the plan window's total, a text with a decimal point; an order
-// unit of 40 or 650 kg rounds what to order up to whole units, 0 leaves it.
+// field area is the plan window's total, a text with a decimal point. The
+// stocks' figures are the stock window's; what to order is in whole kilograms
+// rounded up, and an order unit of 40 or 650 kg rounds it up to whole units.
 // Manure spread in tonnes without a volume weight has a row of its own in tonnes.
 // None when no parcel is planned.
 std::optional<QList<Tulosterivi4>> TeeViljelyalaYhteenveto(const LANNOITA::Suunnitelmanyhteenvedot& yhteenvedot,

@@ -16,7 +16,8 @@ namespace printing {
 //     (varasto, with the start's decimals) and the whole kilograms used (kaytetty);
 //   LANTAVARASTOT: a row per manure type, under keyLantalaji: the m3 left, or "?"
 //     when tonnes were spread without a volume weight (varasto), and the use,
-//     whole m3 and those tonnes apart (kaytetty).
+//     whole m3 and those tonnes apart (kaytetty), and 1 for a type the printouts
+//     list, 0 for a placeholder row (lueteltava).
 QHash<QString, platform::report::TableComputation> Varastotaulut(const LannoiteTaulukkoTyyppi& lannoitteet,
                                                                  const LantalajiTaulukkoTyyppi& lantalajit,
                                                                  const clsColKaytetytLannat& kaytetyt);

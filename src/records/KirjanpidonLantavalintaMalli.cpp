@@ -38,8 +38,10 @@ KirjanpidonLantavalintaMalli::KirjanpidonLantavalintaMalli(const LantalajiTauluk
 QList<Lannoitevaihtoehto> KirjanpidonLantavalintaMalli::TaytaLantalista() const
 {
     QList<Lannoitevaihtoehto> lista{{"Ei mitään", 0}};
-    for (qsizetype i = 1; i < lantalajit_.size(); ++i)
-        lista << Lannoitevaihtoehto{lantalajit_[i].nimi.trimmed(), lantalajit_[i].keyLantalaji};
+    for (qsizetype i = 1; i < lantalajit_.size(); ++i) {
+        if (!plandb::onPaikanpitaja(lantalajit_[i]))
+            lista << Lannoitevaihtoehto{lantalajit_[i].nimi.trimmed(), lantalajit_[i].keyLantalaji};
+    }
     return lista;
 }
 

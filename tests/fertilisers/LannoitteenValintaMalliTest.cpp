@@ -100,7 +100,7 @@ TEST_F(LannoitteenValintaMalliTest, RateIsTheDrivingNeedRoundedDownToTens)
     };
     const Tapaus tapaukset[] = {
         {95, 27, "350", "95", "-1", true},  // 351.85: 94.5 kg N, half a kilo short
-        {95, 13, "730", "95", "-0", true},  // 730.77: 94.9 kg N
+        {95, 13, "730", "95", "+0", true},  // 730.77: 94.9 kg N, shown as a zero deviation, never "-0"
         {60, 20, "300", "60", "+0", false}, // exactly
     };
     for (const Tapaus& t : tapaukset) {

@@ -5,6 +5,8 @@
 #include "fertilisers/Maalajiryhma.h"
 #include "fertilisers/Pikasuunnitelma.h"
 #include "fertilisers/Ravinnetaulukot.h"
+#include "fertilisers/Varastolaskenta.h"
+#include "fertilisers/Varastomaarat.h"
 #include "fertilisers/Viisitoistalannoitetta.h"
 #include "plandb/PlanFixture.h"
 #include "platform/report/Report.h"
@@ -54,6 +56,8 @@ protected:
         y.avaaKierto = [this] { ++kiertoikkunoita; };
         y.valitseLannoite = [this] {
             pyynnot << state().LannoitustarveTietue;
+            valinnanKaytetyt << LANNOITA::KaytetytLannoitteet(state().LannoiteTaulukko);
+            valinnanVarastot << LANNOITA::Lannoitevarastot(state().LannoiteTaulukko);
             if (vastaus) {
                 state().LannoitustarveTietue.tarveN = float(vastaus->first);
                 state().LannoitustarveTietue.tarveP = float(vastaus->second);
@@ -87,9 +91,21 @@ protected:
     qint32 suunnitelmaikkunanLohko = 0; // the parcel chosen in the plan window's list
     int kiertoikkunoita = 0;
     QList<LannoitustarveTietue> pyynnot;
+    // The choice dialog's "Käytetyt *K*" and "Varastot *V*" lists at each request.
+    QList<LANNOITA::Varastolistaus> valinnanKaytetyt;
+    QList<LANNOITA::Varastolistaus> valinnanVarastot;
     std::optional<std::pair<int, int>> vastaus = std::make_pair(3, 300);
     YhteinenMalli malli{state().LannoiteTaulukko, state().LannoitustarveTietue, state().LomakeHyvaksytty, ymparisto()};
 };
+
+// A list's lines as "name | amount | index", so that a failure shows them.
+QStringList teksteina(const QList<LANNOITA::VarastolistanRivi>& rivit)
+{
+    QStringList tekstit;
+    for (const LANNOITA::VarastolistanRivi& r : rivit)
+        tekstit << r.nimi + " | " + r.maara + " | " + QString::number(r.lannoite);
+    return tekstit;
+}
 
 TEST(PikasuunnitelmaTest, EverySampleWeighsItsParcelsWholeArea)
 {
@@ -222,6 +238,78 @@ TEST_F(YhteinenLannoiteMalliTest, FetchRefusesWhatItCannotAskFor)
     hae({0}, 0, "0");
     ASSERT_EQ(pyynnot.size(), 1);
     EXPECT_EQ(pyynnot[0].tarveN, 0);
+}
+
+// The choice dialog's "Käytetyt" is headed "Muilla lohkoilla käytetyt
+// lannoitteet": from the quick plan it counts, as from a crop form, the other
+// parcels only, and its "Varastot" what they leave. The plan's own figures are
+// back once the dialog has closed, accepted or not.
+TEST_F(YhteinenLannoiteMalliTest, TheChoiceDialogsStocksLeaveOutTheParcelsBeingPlanned)
+{
+    // Lannos 3 on three parcels, 600 + 1000 + 450 kg of a start of 2500; Lannos 5
+    // only on the first.
+    const auto ohra = [](float ala, qint16 lannoite, float kgHa) {
+        ViljaYhteenvetoRivi r;
+        r.Pala = ala;
+        r.lanInd = lannoite;
+        r.lanKg = kgHa;
+        return r;
+    };
+    ViljaYhteenvetoRivi kaksi = ohra(2, 3, 300);
+    kaksi.syysvilInd = 5;
+    kaksi.syysvilKg = 100;
+    state().ViljaYhteenveto = {{}, kaksi, ohra(4, 3, 250), ohra(2.25f, 3, 200)};
+    state().SuunnitelmaHakemisto = {{},
+                                    {1, plandb::Kasviryhma::Vilja, 1, ""},
+                                    {2, plandb::Kasviryhma::Vilja, 2, ""},
+                                    {3, plandb::Kasviryhma::Vilja, 3, ""}};
+    LannoiteTaulukkoTyyppi& lannoitteet = state().LannoiteTaulukko;
+    lannoitteet[3].aloitusvarasto = 2500;
+    LANNOITA::PaivitaLannoitevarasto(
+        lannoitteet, state().SuunnitelmaHakemisto,
+        {state().ViljaYhteenveto, state().NurmiYhteenveto, state().MuutYhteenveto, state().MarjaYhteenveto});
+    const LannoiteTaulukkoTyyppi suunnitelmanLuvut = lannoitteet;
+    ASSERT_EQ(lannoitteet[3].kaytetty, 2050);
+    naytteet[4] = {nayte("Hyvä")};
+
+    const struct {
+        QList<int> rivit;
+        bool hyvaksytaan;
+        QList<LANNOITA::VarastolistanRivi> kaytetyt;
+        QList<LANNOITA::VarastolistanRivi> varastot;
+    } tapaukset[] = {
+        // Parcels 1 and 2 planned here: parcel 3's 450 kg are used elsewhere.
+        {{0, 1}, true, {{"Lannos 3,  27-3-5    ", " 450 kg", 3}}, {{"Lannos 3, 27-3-5", " 2050 kg", 3}}},
+        {{2},
+         false,
+         {{"Lannos 3,  27-3-5    ", " 1600 kg", 3}, {"Lannos 5,  20-2-10    ", " 200 kg", 5}},
+         {{"Lannos 3, 27-3-5", " 900 kg", 3}}},
+        // Parcel 4 has no plan: every parcel's use is another's.
+        {{3},
+         true,
+         {{"Lannos 3,  27-3-5    ", " 2050 kg", 3}, {"Lannos 5,  20-2-10    ", " 200 kg", 5}},
+         {{"Lannos 3, 27-3-5", " 450 kg", 3}}},
+    };
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(t.rivit.size() == 1 ? t.rivit[0] : -1);
+        valinnanKaytetyt.clear();
+        valinnanVarastot.clear();
+        if (!t.hyvaksytaan)
+            vastaus.reset();
+        else
+            vastaus = std::make_pair(3, 300);
+        YhteinenMalli m{lannoitteet, state().LannoitustarveTietue, state().LomakeHyvaksytty, ymparisto()};
+        m.Avaa();
+        m.Lisaa(t.rivit);
+        m.ValitseKasvilaji(0);
+        m.txtNTarve = "60";
+        m.HaeLannoite();
+        ASSERT_EQ(valinnanKaytetyt.size(), 1) << boxes.texts().join("|").toStdString();
+        EXPECT_EQ(teksteina(valinnanKaytetyt[0].rivit), teksteina(t.kaytetyt));
+        EXPECT_EQ(teksteina(valinnanVarastot[0].rivit), teksteina(t.varastot));
+        EXPECT_EQ(lannoitteet, suunnitelmanLuvut) << "the plan's figures once the dialog is closed";
+        m.Sulje();
+    }
 }
 
 TEST_F(YhteinenLannoiteMalliTest, ParcelsWithoutReadableSamplesAreLeftOut)

@@ -546,10 +546,8 @@ TEST_F(KaytetytMaaratTest, OneUseIsOneFigureInEveryListAndPrintout)
         EXPECT_EQ(kaytto.value(nimike)[1], t.kg) << "need";
         EXPECT_EQ(kaytto.value(nimike)[2], t.varastosta) << "from stock";
         if (t.aloitusvarasto != 0) {
-            const QString kaytettyVarastosta = QString::number(std::min(t.aloitusvarasto, t.kg.toInt()));
             EXPECT_EQ(varastot.value(nimike),
-                      (Tulosterivi4{varastot.value(nimike)[0], QString::number(t.aloitusvarasto), kaytettyVarastosta,
-                                    t.jaljella}));
+                      (Tulosterivi4{varastot.value(nimike)[0], QString::number(t.aloitusvarasto), t.kg, t.jaljella}));
         }
         const QString valikossa = l.nimi.trimmed() + " (" + l.NPK.trimmed() + ") : " + t.jaljella + " kg";
         EXPECT_EQ(s.Varastolista.contains(valikossa), t.jaljella != "0") << "the plan window's stock menu";

@@ -189,6 +189,12 @@ TEST_F(TilanyhteenvetoTest, OrdersWhatTheStockDoesNotCoverInWholeUnits)
         {40, 100.5f, 100.5f, 0, "100", "100", "0"},
         // Beyond the 16-bit whole numbers.
         {650, 40000, 0, 0, "40000", "0", "40300"},
+        // A start with decimals: the order is whole kilograms, and whole units of
+        // them, rounded up, though its nearest whole number is a multiple already.
+        {0, 3761, 3000.5f, 0, "3761", "3000,5", "761"},
+        {40, 3761, 3000.5f, 0, "3761", "3000,5", "800"},
+        {650, 3761, 3000.5f, 0, "3761", "3000,5", "1300"},
+        {650, 3650, 3000.5f, 0, "3650", "3000,5", "650"},
     };
     viljat << vilja("Ohra", 1);
     for (const Tapaus& t : tapaukset) {
@@ -210,16 +216,16 @@ TEST_F(TilanyhteenvetoTest, StocksAreListedWhenAUsedFertiliserHasAStartStock)
     lannoitteet << lannoite("Y 3", "27-3-5", 1000) << lannoite("Salpietari", "27-0-0", 0, 500, 500);
     EXPECT_FALSE(onRivi(*yhteenveto(), "LANNOITEVARASTOT")) << "only an unused fertiliser has a start stock";
 
-    // Start, used of it and left as the stock window shows them: start = used +
-    // left as printed, a start's decimals kept in it and in what is left.
+    // Start, used and left as the stock window shows them: a start's decimals
+    // kept in it and in what is left, and the plan's whole use where it
+    // overdraws the start.
     const struct {
         float kaytetty, aloitusvarasto;
-        const char *alussa, *kaytettyVarastosta, *jaljella;
+        const char *alussa, *kaytettyTeksti, *jaljella;
     } tapaukset[] = {
-        {1000, 1200.5f, "1200,5", "1000", "200,5"},
-        {1888, 1888.6f, "1888,6", "1888", "0,6"},
-        {2000, 1888.6f, "1888,6", "1888,6", "0"},
-        {1500, 1000, "1000", "1000", "0"},
+        {1000, 1200.5f, "1200,5", "1000", "200,5"}, {1888, 1888.6f, "1888,6", "1888", "0,6"},
+        {2000, 1888.6f, "1888,6", "2000", "0"},     {1500, 1000, "1000", "1500", "0"},
+        {3944, 3100, "3100", "3944", "0"},
     };
     for (const auto& t : tapaukset) {
         SCOPED_TRACE(::testing::Message() << t.aloitusvarasto << " less " << t.kaytetty);
@@ -230,7 +236,7 @@ TEST_F(TilanyhteenvetoTest, StocksAreListedWhenAUsedFertiliserHasAStartStock)
         ASSERT_EQ(otsikko.size(), 1);
         EXPECT_EQ(otsikko[0], (Tulosterivi4{"LANNOITEVARASTOT", "alussa kg", "käytetty kg", "jäljellä kg"}));
         EXPECT_EQ(rivit(*kaikki, "    Y 3  27-3-5").value(1),
-                  (Tulosterivi4{"    Y 3  27-3-5", t.alussa, t.kaytettyVarastosta, t.jaljella}));
+                  (Tulosterivi4{"    Y 3  27-3-5", t.alussa, t.kaytettyTeksti, t.jaljella}));
         EXPECT_EQ(rivit(*kaikki, "    Salpietari  27-0-0"),
                   (QList<Tulosterivi4>{{"    Salpietari  27-0-0", "500", "0", "500"}}));
     }

@@ -104,8 +104,9 @@ TEST_F(TulosteetTest, SelectedParcelsOnlyAndNoneSelectedPrintsEvery)
     EXPECT_EQ(ajetut.last().valintakaava, "");
 }
 
-// Step 1 writes the catalogue with its placeholder element 0 and keeps the manure
-// types' reserved row 0; the listings leave both out.
+// Step 1 writes the catalogue with its placeholder element 0, and the manure
+// types with their "-" row beside the reserved row 0; the listings leave the
+// placeholders out, the "-" row under its key of 101 too.
 TEST_F(TulosteetTest, CataloguesPlaceholderRowsAreWrittenButNotPrinted)
 {
     const auto malli = avaa();
@@ -116,7 +117,8 @@ TEST_F(TulosteetTest, CataloguesPlaceholderRowsAreWrittenButNotPrinted)
 
     const auto lantalajit = tulosta(*malli, 12);
     EXPECT_EQ(count("SELECT count(*) AS n FROM lantalajit WHERE keyLantalaji = 0"), 1);
-    EXPECT_EQ(count("SELECT count(*) AS n FROM lantalajit"), 4);
+    EXPECT_EQ(count("SELECT count(*) AS n FROM lantalajit WHERE keyLantalaji = 101 AND nimi = '-'"), 1);
+    EXPECT_EQ(count("SELECT count(*) AS n FROM lantalajit"), 5);
     EXPECT_EQ(sarake(lantalajit, 0), (QStringList{"Hevosen lanta", "Naudan lietelanta", "Sian lietelanta"}));
 }
 

@@ -5,6 +5,7 @@
 #include "plandb/Kasvinsuojelu.h"
 #include "plandb/Kasviryhmat.h"
 #include "plandb/Lannat.h"
+#include "plandb/Lantalajit.h"
 #include "plandb/Naytteet.h"
 #include "plandb/PlanFixture.h"
 #include "plandb/Tila.h"
@@ -19,8 +20,9 @@ namespace printing_tests {
 // samples, liming plans, manure and crop protection on some. Two parcels also
 // keep last year's plan, whose manure and crop protection must not print: one
 // under another key, one under the same key in another crop table. The
-// catalogue holds its placeholder and three fertilisers, two of them used; of
-// the three manure types two are used.
+// catalogue holds its placeholder and three fertilisers, two of them used; the
+// manure types start with their "-" row under the key the delivered template
+// gives it, and of the three types two are used.
 class Tulostustila : public testing_support::PlanFixture {
 protected:
     Tulostustila()
@@ -59,7 +61,10 @@ protected:
         paikka.lyhenne = "-";
         state().LannoiteTaulukko = {paikka, lannoite("Y-lannos 1", "Y1", 0),
                                     lannoite("Ammoniumnitraatti 27", "AN27", 500), lannoite("Öljykakku", "ÖK", 121)};
-        state().LantalajiTaulukko = {lantalaji(3, "Hevosen lanta", 12), lantalaji(2, "Sian lietelanta", 0),
+        LantalajiTietue viiva;
+        viiva.keyLantalaji = plandb::EnsimmainenOmaLantalaji;
+        viiva.nimi = "-";
+        state().LantalajiTaulukko = {viiva, lantalaji(3, "Hevosen lanta", 12), lantalaji(2, "Sian lietelanta", 0),
                                      lantalaji(1, "Naudan lietelanta", 30)};
     }
 

@@ -33,10 +33,11 @@ TEST(PeruslohkonTaseTest, LinesAreaAndAreaWeightedBalanceOfTheChosenNutrient)
          kaksi,
          PeruslohkonTase::N,
          {{"A\t+10 kg\t2,00 ha", "B\t-5 kg\t3,00 ha"}, "Peruslohkon ala: 5,00 ha", "Peruslohkon N -tase: +1,0 kg/ha"}},
+        // -0,4 kg is shown as a balance of zero is, never as "-0".
         {"P rounds each line to whole kilograms",
          kaksi,
          PeruslohkonTase::P,
-         {{"A\t+4 kg\t2,00 ha", "B\t-0 kg\t3,00 ha"}, "Peruslohkon ala: 5,00 ha", "Peruslohkon P -tase: +1,2 kg/ha"}},
+         {{"A\t+4 kg\t2,00 ha", "B\t+0 kg\t3,00 ha"}, "Peruslohkon ala: 5,00 ha", "Peruslohkon P -tase: +1,2 kg/ha"}},
         {"K with a zero line",
          kaksi,
          PeruslohkonTase::K,
