@@ -342,7 +342,7 @@ void LannoitekorttiMalli::tallennaKortti()
     l.txtMyyja = kortti_.myyja.trimmed();
     // A box nobody changed gives the figure it was filled from, with all its
     // digits: the box shows fewer than a catalogue or an older list may hold.
-    const auto luku = [this](const QString& teksti, const QString& naytetty, float lahteen) {
+    const auto luku = [](const QString& teksti, const QString& naytetty, float lahteen) {
         return teksti == naytetty ? lahteen : float(PERUS::Desimaaliluvuksi(teksti));
     };
     l.hinta = luku(kortti_.hinta, naytetty_.hinta, lahde_.hinta);

@@ -120,8 +120,8 @@ void LannoitteetNetistaMalli::paattyi()
         return;
     }
     tiedosto_->close();
-    if (!onkoLuettelo(tiedosto_->fileName())) {
-        common::show(Epaonnistui, common::Icon::Warning);
+    if (const QString vika = luettelonVika(tiedosto_->fileName()); !vika.isEmpty()) {
+        common::show(EiLuettelo(vika), common::Icon::Warning);
         hylkaaTiedosto();
         lopeta();
         return;
@@ -129,13 +129,13 @@ void LannoitteetNetistaMalli::paattyi()
     tietokantaSaatu();
 }
 
-bool LannoitteetNetistaMalli::onkoLuettelo(const QString& polku) const
+QString LannoitteetNetistaMalli::luettelonVika(const QString& polku) const
 {
     // Read whole before it replaces anything: a file of the right layout whose
     // rows the card cannot read would otherwise take the previous download's place.
-    const bool on = basTIEDOSTOT::OnkoLannoiteluettelo(polku, LannoitekorttiMalli::Enimmaismaara);
+    const QString vika = basTIEDOSTOT::LannoiteluettelonVika(polku, LannoitekorttiMalli::Enimmaismaara);
     Database::closeIdle(polku);
-    return on;
+    return vika;
 }
 
 void LannoitteetNetistaMalli::tietokantaSaatu()

@@ -22,6 +22,11 @@ public:
         "Palvelimeen ei saada yhteyttä tai tiedostoa ei ole palvelimella. Tarkista Internet-yhteys.";
     static inline const QString Vajaa = "Tiedoston siirto epäonnistui (tiedosto ei siirtynyt kokonaisena).";
     static inline const QString Epaonnistui = "Tiedoston siirto epäonnistui.";
+    // A file that came whole but is no catalogue the card can take, with what is wrong with it.
+    static QString EiLuettelo(const QString& vika)
+    {
+        return "Ladattu tiedosto ei kelpaa lannoiteluetteloksi: " + vika + ".";
+    }
     static inline const QString VirheenKonteksti = "Lannoitetiedosto web'stä";
 
     // The progress bar runs 1 … Enimmaisarvo and round again while a request runs.
@@ -73,7 +78,8 @@ private:
     void seliteSaatu();
     void lopeta();
     void hylkaaTiedosto();
-    bool onkoLuettelo(const QString& polku) const;
+    // What keeps the downloaded file from being taken as the catalogue; empty when nothing does.
+    QString luettelonVika(const QString& polku) const;
     void tiedostovirhe();
 
     std::function<QString()> osoite_;

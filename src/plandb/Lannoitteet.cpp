@@ -126,7 +126,10 @@ std::optional<LannoiteTaulukkoTyyppi> luettelo(const Database& tietokanta, Levey
         const qint64 avain = rivit.integer("keyLannoitteet");
         if (avain < 0 || avain >= n) {
             throw platform::db::Error(platform::db::GeneralFailure,
-                                      QString("Lannoitteen numero %1 on taulukon ulkopuolella").arg(avain));
+                                      QString("Lannoitteiden numerot eivät ole peräkkäin 0–%1: numero %2 on niiden "
+                                              "ulkopuolella")
+                                          .arg(n - 1)
+                                          .arg(avain));
         }
         if (avaimenRivi[avain] != 0)
             throw Luettelovirhe{rivi,
@@ -195,27 +198,57 @@ bool OnkoLannoitteita(const QString& polku)
     }
 }
 
-bool OnkoLannoiteluettelo(const QString& polku, qsizetype enintaan)
+namespace {
+
+// The first letter lowered, for a description that goes on a sentence.
+QString jatkoksi(const QString& kuvaus)
+{
+    return kuvaus.isEmpty() ? kuvaus : kuvaus.front().toLower() + kuvaus.mid(1);
+}
+
+} // namespace
+
+QString LannoiteluettelonVika(const QString& polku, qsizetype enintaan)
 {
     try {
         const auto tietokanta = Database::open(polku, Database::Mode::ReadOnly);
         const QStringList sarakkeet = tietokanta.columns("LANNOITTEET");
+        if (sarakkeet.isEmpty())
+            return "siinä ei ole lannoitetaulukkoa LANNOITTEET";
         const QStringList odotetut = plandb::tables::LANNOITTEET().columnNames();
-        if (sarakkeet.size() != odotetut.size() ||
-            QSet<QString>(sarakkeet.cbegin(), sarakkeet.cend()) != QSet<QString>(odotetut.cbegin(), odotetut.cend()))
-            return false;
+        for (const QString& sarake : odotetut) {
+            if (!sarakkeet.contains(sarake))
+                return "taulukosta LANNOITTEET puuttuu sarake \"" + sarake + "\"";
+        }
+        for (const QString& sarake : sarakkeet) {
+            if (!odotetut.contains(sarake))
+                return "taulukossa LANNOITTEET on ylimääräinen sarake \"" + sarake + "\"";
+        }
         // The count first: a file of a million rows is refused before any is read.
         auto lukumaara = tietokanta.prepare("SELECT count(*) AS n FROM LANNOITTEET");
         lukumaara.next();
         const qint64 n = lukumaara.integer("n");
-        if (n < 2 || n > qint64(enintaan) + 1)
-            return false;
-        return luettelo(tietokanta, Leveydet::Rajattu).has_value();
-    } catch (const Luettelovirhe&) {
-        return false;
+        if (n < 2)
+            return "siinä ei ole yhtään lannoitetta";
+        if (n > qint64(enintaan) + 1)
+            return QString("siinä on %1 lannoitetta, mutta lannoitekortille mahtuu enintään %2")
+                .arg(n - 1)
+                .arg(enintaan);
+        if (!luettelo(tietokanta, Leveydet::Rajattu))
+            return "siinä ei ole yhtään lannoitetta";
+        return {};
+    } catch (const Luettelovirhe& vika) {
+        return QString("lannoiteluettelon rivi %1 on virheellinen: %2").arg(vika.rivi).arg(vika.kuvaus);
+    } catch (const platform::db::Error& vika) {
+        return jatkoksi(vika.description());
     } catch (const std::exception&) {
-        return false;
+        return "tiedostoa ei voi lukea";
     }
+}
+
+bool OnkoLannoiteluettelo(const QString& polku, qsizetype enintaan)
+{
+    return LannoiteluettelonVika(polku, enintaan).isEmpty();
 }
 
 bool TallennaLannoitteet(const QString& polku, const LannoiteTaulukkoTyyppi& taulukko)

@@ -36,6 +36,10 @@ bool OnkoLannoitteita(const QString& polku);
 // would read it whole (keys 0..n-1 each once, every value of its column's kind);
 // besides, no text is wider than its column.
 bool OnkoLannoiteluettelo(const QString& polku, qsizetype enintaan);
+// What keeps such a file from taking the place of a catalogue, in words that go
+// on a sentence (the first that is met: no table, another column, no fertiliser
+// or too many, a faulty row, keys not 0..n-1); empty when nothing does.
+QString LannoiteluettelonVika(const QString& polku, qsizetype enintaan);
 // Replaces the catalogue with the array, each element under its index. Names,
 // abbreviations, N-P-K texts and sellers are cut to the widths of this file:
 // older files have narrower columns.

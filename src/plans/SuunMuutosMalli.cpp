@@ -127,17 +127,14 @@ SuunMuutosMalli::Tulos ilmoitaVirhe(const common::Failure& virhe)
 }
 
 // The in-use lock of a file about to be replaced or deleted; null after telling
-// why it could not be taken.
+// why it could not be taken, in the words the plan's opening uses (a lock file
+// that cannot be made is named).
 std::unique_ptr<plandb::PlanLock> lukitse(const QString& polku)
 {
     common::Failure virhe;
     auto lukko = plandb::PlanLock::takeUnopened(polku, virhe);
-    if (!lukko) {
-        if (virhe.number == platform::db::TableLocked)
-            plandb::PlanLock::reportHeld(polku);
-        else
-            ilmoitaVirhe(virhe);
-    }
+    if (!lukko)
+        plandb::PlanLock::reportFailure(polku, virhe);
     return lukko;
 }
 

@@ -330,7 +330,12 @@ bool ViljavuuskorttiMalli::TarkistaNaytteenKentat()
     }
     if (!puuttuvat.isEmpty()) {
         puuttuvat.chop(1);
-        common::show("Seuraavista kentistä puuttuu arvo:" + puuttuvat + ". Korjaa virhe tai poista näyte.",
+        // Deleting the parcel's only sample brings an empty one back: then the
+        // figures are the one way on.
+        const int muita = naytteet_.naytteidenLkm() - (naytteet_.OnkoJoukossaNaytettaNro(nykyinenNro_) ? 1 : 0);
+        common::show("Seuraavista kentistä puuttuu arvo:" + puuttuvat +
+                         (muita > 0 ? QString(". Korjaa virhe tai poista näyte.")
+                                    : QString(". Täydennä näytteen tiedot: lohkolla on oltava vähintään yksi näyte.")),
                      common::Icon::Warning);
         return false;
     }

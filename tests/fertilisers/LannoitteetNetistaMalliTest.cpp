@@ -164,11 +164,17 @@ TEST_F(LannoitteetNetistaMalliTest, AFailedDownloadIsToldAndChangesNothing)
         {"not on the server", {.status = 404, .body = "ei ole"}, NettiMalli::EiYhteytta},
         {"no length header", {.body = luettelo, .lengthHeader = false}, NettiMalli::EiYhteytta},
         {"cut short", {.body = luettelo, .sent = luettelo.size() - 100}, NettiMalli::Vajaa},
-        {"not a database", {.body = QByteArray(4096, 'x')}, NettiMalli::Epaonnistui},
-        {"no LANNOITTEET", {.body = tietokanta("CREATE TABLE LOHKOT (a INTEGER)")}, NettiMalli::Epaonnistui},
+        // A file that came whole but is no catalogue is told as such, with what is wrong with it.
+        {"not a database", {.body = QByteArray(4096, 'x')}, NettiMalli::EiLuettelo("tiedosto ei ole tietokanta")},
+        {"no LANNOITTEET",
+         {.body = tietokanta("CREATE TABLE LOHKOT (a INTEGER)")},
+         NettiMalli::EiLuettelo("siinä ei ole lannoitetaulukkoa LANNOITTEET")},
         {"other columns",
          {.body = tietokanta("CREATE TABLE LANNOITTEET (nimi TEXT, hinta REAL)")},
-         NettiMalli::Epaonnistui},
+         NettiMalli::EiLuettelo("taulukosta LANNOITTEET puuttuu sarake \"keyLannoitteet\"")},
+        {"a column more",
+         {.body = muutettu("ALTER TABLE LANNOITTEET ADD COLUMN alennus REAL")},
+         NettiMalli::EiLuettelo("taulukossa LANNOITTEET on ylimääräinen sarake \"alennus\"")},
     };
     QFile::remove(temp() + "suunA100.mdb");
     kansio.write("temp/suunA100.mdb", "edellinen");
@@ -186,47 +192,79 @@ TEST_F(LannoitteetNetistaMalliTest, AFailedDownloadIsToldAndChangesNothing)
 }
 
 // A file of the catalogue's layout is read whole before it replaces anything:
-// what the card could not read, or could not keep, is refused as a failed
-// transfer and deleted, and the previous download stays as it was.
+// what the card could not read, or could not keep, is refused naming what is
+// wrong with it and deleted, and the previous download stays as it was.
 TEST_F(LannoitteetNetistaMalliTest, ACatalogueThatDoesNotReadWholeIsRefusedAndThePreviousOneKept)
 {
     struct Tapaus {
         QString nimi;
         QByteArray tiedosto;
+        QString vika;
+    };
+    const auto rivi = [](int numero, const QString& vika) {
+        return QString("lannoiteluettelon rivi %1 on virheellinen: %2").arg(numero).arg(vika);
+    };
+    // The row of fertiliser 3 in the delivered catalogue's order, and its last number.
+    const int kolmas = 4;
+    LannoiteTaulukkoTyyppi toimitettu;
+    ASSERT_TRUE(basTIEDOSTOT::LueLannoitteet(kansio.path("luettelo.mdb"), toimitettu));
+    const qsizetype viimeinen = toimitettu.size() - 1;
+    const auto liikaa = [](int lannoitteita) {
+        return QString("siinä on %1 lannoitetta, mutta lannoitekortille mahtuu enintään %2")
+            .arg(lannoitteita)
+            .arg(LannoitekorttiMalli::Enimmaismaara);
     };
     const auto& sarakkeet = plandb::tables::LANNOITTEET().columns;
     QStringList kaikkiNulliksi;
     for (const auto& sarake : sarakkeet)
         kaikkiNulliksi << '"' + sarake.name + "\" = NULL";
     QList<Tapaus> tapaukset{
-        {"Null in every field", muutettu("UPDATE LANNOITTEET SET " + kaikkiNulliksi.join(", "))},
+        {"Null in every field", muutettu("UPDATE LANNOITTEET SET " + kaikkiNulliksi.join(", ")),
+         rivi(1, "sarakkeessa \"keyLannoitteet\" ei ole arvoa")},
         {"1e308 in a single-precision column",
-         muutettu("UPDATE LANNOITTEET SET hinta = 1e308 WHERE keyLannoitteet = 3")},
-        {"an infinite content", muutettu("UPDATE LANNOITTEET SET n = -9e999 WHERE keyLannoitteet = 3")},
-        {"2^62 in a whole-number column", muutettu("UPDATE LANNOITTEET SET kaytto = 4611686018427387904")},
-        {"2^62 as a key", muutettu("UPDATE LANNOITTEET SET keyLannoitteet = 4611686018427387904 "
-                                   "WHERE keyLannoitteet = 2")},
-        {"no rows", muutettu("DELETE FROM LANNOITTEET")},
-        {"element 0 alone", muutettu("DELETE FROM LANNOITTEET WHERE keyLannoitteet <> 0")},
-        {"10,000 rows", lannoitteita(9999)},
-        {"one fertiliser too many", lannoitteita(LannoitekorttiMalli::Enimmaismaara + 1)},
-        {"text in a number column", muutettu("UPDATE LANNOITTEET SET n = 'paljon' WHERE keyLannoitteet = 3")},
-        {"text in a whole-number column", muutettu("UPDATE LANNOITTEET SET kaytto = 'kaksi' WHERE keyLannoitteet = 3")},
+         muutettu("UPDATE LANNOITTEET SET hinta = 1e308 WHERE keyLannoitteet = 3"),
+         "ylivuoto: sarakkeen 'hinta' arvo ei mahdu kenttäänsä"},
+        {"an infinite content", muutettu("UPDATE LANNOITTEET SET n = -9e999 WHERE keyLannoitteet = 3"),
+         "ylivuoto: sarakkeen 'n' arvo ei mahdu kenttäänsä"},
+        {"2^62 in a whole-number column", muutettu("UPDATE LANNOITTEET SET kaytto = 4611686018427387904"),
+         "ylivuoto: sarakkeen 'kaytto' arvo ei mahdu kenttäänsä"},
+        {"2^62 as a key",
+         muutettu("UPDATE LANNOITTEET SET keyLannoitteet = 4611686018427387904 WHERE keyLannoitteet = 2"),
+         QString("lannoitteiden numerot eivät ole peräkkäin 0–%1: numero 4611686018427387904 on niiden ulkopuolella")
+             .arg(viimeinen)},
+        {"no rows", muutettu("DELETE FROM LANNOITTEET"), "siinä ei ole yhtään lannoitetta"},
+        {"element 0 alone", muutettu("DELETE FROM LANNOITTEET WHERE keyLannoitteet <> 0"),
+         "siinä ei ole yhtään lannoitetta"},
+        {"10,000 rows", lannoitteita(9999), liikaa(9999)},
+        {"one fertiliser too many", lannoitteita(LannoitekorttiMalli::Enimmaismaara + 1),
+         liikaa(LannoitekorttiMalli::Enimmaismaara + 1)},
+        {"text in a number column", muutettu("UPDATE LANNOITTEET SET n = 'paljon' WHERE keyLannoitteet = 3"),
+         rivi(kolmas, "sarakkeessa \"n\" pitää olla luku, mutta siinä on teksti \"paljon\"")},
+        {"text in a whole-number column", muutettu("UPDATE LANNOITTEET SET kaytto = 'kaksi' WHERE keyLannoitteet = 3"),
+         rivi(kolmas, "sarakkeessa \"kaytto\" pitää olla kokonaisluku, mutta siinä on teksti \"kaksi\"")},
         {"text in a yes/no column",
-         muutettu("UPDATE LANNOITTEET SET bLuomuLannoite = 'kyllä' WHERE keyLannoitteet = 3")},
-        {"text as a key", muutettu("UPDATE LANNOITTEET SET keyLannoitteet = 'kaksi' WHERE keyLannoitteet = 2")},
+         muutettu("UPDATE LANNOITTEET SET bLuomuLannoite = 'kyllä' WHERE keyLannoitteet = 3"),
+         rivi(kolmas, "sarakkeessa \"bLuomuLannoite\" pitää olla kokonaisluku, mutta siinä on teksti \"kyllä\"")},
+        {"text as a key", muutettu("UPDATE LANNOITTEET SET keyLannoitteet = 'kaksi' WHERE keyLannoitteet = 2"),
+         rivi(3, "sarakkeessa \"keyLannoitteet\" pitää olla kokonaisluku, mutta siinä on teksti \"kaksi\"")},
         {"a fraction in a whole-number column",
-         muutettu("UPDATE LANNOITTEET SET kaytto = 1.5 WHERE keyLannoitteet = 3")},
-        {"bytes in a text column", muutettu("UPDATE LANNOITTEET SET nimi = x'00ff' WHERE keyLannoitteet = 3")},
+         muutettu("UPDATE LANNOITTEET SET kaytto = 1.5 WHERE keyLannoitteet = 3"),
+         rivi(kolmas, "sarakkeessa \"kaytto\" pitää olla kokonaisluku, mutta siinä on desimaaliluku 1,5")},
+        {"bytes in a text column", muutettu("UPDATE LANNOITTEET SET nimi = x'00ff' WHERE keyLannoitteet = 3"),
+         rivi(kolmas, "sarakkeessa \"nimi\" pitää olla teksti, mutta siinä on binaaritietoa")},
         {"a name wider than its column",
-         muutettu("UPDATE LANNOITTEET SET nimi = replace(hex(zeroblob(51)), '00', 'x') WHERE keyLannoitteet = 3")},
-        {"a key twice", muutettu("UPDATE LANNOITTEET SET keyLannoitteet = 1 WHERE keyLannoitteet = 2")},
+         muutettu("UPDATE LANNOITTEET SET nimi = replace(hex(zeroblob(51)), '00', 'x') WHERE keyLannoitteet = 3"),
+         rivi(kolmas, "sarakkeessa \"nimi\" on yli 50 merkin teksti")},
+        {"a key twice", muutettu("UPDATE LANNOITTEET SET keyLannoitteet = 1 WHERE keyLannoitteet = 2"),
+         rivi(3, "lannoitteen numero 1 on jo rivillä 2")},
     };
     // Each column that allows no Null, on its own.
     for (const auto& sarake : sarakkeet) {
         if (!sarake.nullable) {
-            tapaukset << Tapaus{"Null in " + sarake.name, muutettu("UPDATE LANNOITTEET SET \"" + sarake.name +
-                                                                   "\" = NULL WHERE keyLannoitteet = 3")};
+            tapaukset << Tapaus{
+                "Null in " + sarake.name,
+                muutettu("UPDATE LANNOITTEET SET \"" + sarake.name + "\" = NULL WHERE keyLannoitteet = 3"),
+                rivi(kolmas, "sarakkeessa \"" + sarake.name + "\" ei ole arvoa")};
         }
     }
 
@@ -241,7 +279,7 @@ TEST_F(LannoitteetNetistaMalliTest, ACatalogueThatDoesNotReadWholeIsRefusedAndTh
         boxes.messages.clear();
         palvelin.respond(Tietokanta, {.body = t.tiedosto});
         hae();
-        EXPECT_EQ(boxes.texts(), QStringList{NettiMalli::Epaonnistui});
+        EXPECT_EQ(boxes.texts(), QStringList{NettiMalli::EiLuettelo(t.vika)});
         EXPECT_TRUE(malli.tulos().isEmpty());
         EXPECT_EQ(lue(malli.kohde()), luettelo);
         EXPECT_EQ(tempinTiedostot(), QStringList{"suunA100.mdb"});

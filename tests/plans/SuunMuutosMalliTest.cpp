@@ -334,6 +334,48 @@ TEST_F(SuunMuutosMalliTest, RemovingAsksWithNoAsDefaultAndDeletingGoesIntoTheTra
     EXPECT_EQ(luettu, 2);
 }
 
+// A plan whose lock file cannot be made (with ".lock" its name is longer than a
+// folder takes) is not deleted, restored over or repaired: the disk-error box
+// names the lock file, as the plan's opening does, and the plan stays as it was.
+TEST_F(SuunMuutosMalliTest, ALockFileThatCannotBeMadeIsToldByItsName)
+{
+    const QString nimi = QString(251, u'k') + ".s10";
+    const QString tilalla = folder.copyTemplate("tilat/" + nimi);
+    const QString kansiossa = folder.copyTemplate("tiedot/" + nimi);
+    const QByteArray tavut = folder.read("tilat/" + nimi);
+    const auto levyvirhe = [](const QString& polku) {
+        return "Levyvirhe. Tiedostoa ei pystytä lukemaan tai tallentamaan.\rTiedosto: " +
+               plandb::PlanLock::lockFilePath(polku) + "\rVirhe nro.  75. \"Lukitustiedostoa ei voi luoda.\" ";
+    };
+    const struct {
+        const char* nimi;
+        Malli::Toiminto toiminto;
+        QString polku;
+        // The questions answered Yes before the lock is tried.
+        int kysymyksia;
+    } tapaukset[] = {
+        {"deleting from the disk", Malli::PoistaLevylta, tilalla, 1},
+        {"restoring over it", Malli::PalautaKopio, kansiossa, 1},
+        {"repairing", Malli::KorjaaTietokanta, tilalla, 0},
+    };
+    selaa = tilalla;
+    varmuuskopio = folder.path("kopio.s10");
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        boxes.messages.clear();
+        Malli m = avattu("Pitkä", tilalla);
+        m.valitseToiminto(t.toiminto);
+        for (int i = 0; i < t.kysymyksia; ++i)
+            boxes.answer(common::Answer::Yes);
+        m.Hyvaksy();
+        ASSERT_EQ(boxes.messages.size(), t.kysymyksia + 1) << boxes.texts().join("\n").toStdString();
+        EXPECT_EQ(boxes.texts().last(), levyvirhe(t.polku));
+        EXPECT_EQ(folder.read("tilat/" + nimi), tavut);
+        EXPECT_EQ(folder.read("tiedot/" + nimi), tavut);
+    }
+    EXPECT_FALSE(QFile::exists(varmuuskopio)) << "the repair stops before its backup";
+}
+
 // Deleting a plan whose move into the trash fails: the one box after the
 // question names the plan, which stays on the disk and in the list, and lands
 // nowhere else (not in a "files" folder of the current folder either).

@@ -55,7 +55,10 @@ TEST_F(KorttiTest, OkRefusesWithTheMessageOfTheFirstFailingCheck)
         std::function<void(ViljavuuskorttiMalli::Kortti&)> muuta;
         QString viesti;
         common::Icon kuvake;
+        // Another sample stored first: the one on the card is not the parcel's only one.
+        bool toinenNayte = false;
     };
+    const QString ainoalta = ". Täydennä näytteen tiedot: lohkolla on oltava vähintään yksi näyte.";
     const QString naytteelta = ". Korjaa virhe tai poista näyte.";
     const QList<Tapaus> tapaukset = {
         {"parcel fields before the sample",
@@ -74,15 +77,17 @@ TEST_F(KorttiTest, OkRefusesWithTheMessageOfTheFirstFailingCheck)
              k.Maalaji = 0;
              k.arvot[0] = "-";
          },
-         "Seuraavista kentistä puuttuu arvo: maalaji, pH" + naytteelta, common::Icon::Warning},
+         "Seuraavista kentistä puuttuu arvo: maalaji, pH" + ainoalta, common::Icon::Warning},
         {"P and Mg classes",
          [](auto& k) {
              k.luokat[2] = 0;
              k.luokat[4] = 0;
          },
-         "Seuraavista kentistä puuttuu arvo:  fosfori, magnesium" + naytteelta, common::Icon::Warning},
-        {"Ca value empty", [](auto& k) { k.arvot[1] = ""; }, "Seuraavista kentistä puuttuu arvo: kalsium" + naytteelta,
+         "Seuraavista kentistä puuttuu arvo:  fosfori, magnesium" + ainoalta, common::Icon::Warning},
+        {"Ca value empty", [](auto& k) { k.arvot[1] = ""; }, "Seuraavista kentistä puuttuu arvo: kalsium" + ainoalta,
          common::Icon::Warning},
+        {"Ca value empty beside a stored sample", [](auto& k) { k.arvot[1] = ""; },
+         "Seuraavista kentistä puuttuu arvo: kalsium" + naytteelta, common::Icon::Warning, true},
         {"Cu value without a class", [](auto& k) { k.arvot[5] = "3"; },
          "Kuparin pitoisuus tai leima. Toinen on annettu, toinen on antamatta. Korjaa virhe.", common::Icon::Warning},
         {"S class without a value", [](auto& k) { k.luokat[9] = Hyva; },
@@ -96,6 +101,11 @@ TEST_F(KorttiTest, OkRefusesWithTheMessageOfTheFirstFailingCheck)
         SCOPED_TRACE(t.nimi);
         boxes.messages.clear();
         naytteet.PoistaKaikkiNaytteet();
+        if (t.toinenNayte) {
+            clsViljavuusnayte toinen;
+            toinen.naytNroLohkolla = 2;
+            ASSERT_TRUE(naytteet.LisaaNayteArvoina(toinen));
+        }
         kelpaava();
         t.muuta(malli.k);
         EXPECT_FALSE(malli.cmdOK_Click());
@@ -103,7 +113,7 @@ TEST_F(KorttiTest, OkRefusesWithTheMessageOfTheFirstFailingCheck)
         EXPECT_EQ(viimeinen(), t.viesti);
         EXPECT_EQ(boxes.messages.last().icon, t.kuvake);
         EXPECT_EQ(hyvaksytty, 0);
-        EXPECT_EQ(naytteet.naytteidenLkm(), 0) << "a refused sample is not stored";
+        EXPECT_EQ(naytteet.naytteidenLkm(), t.toinenNayte ? 1 : 0) << "a refused sample is not stored";
     }
 
     // Peat without organic matter passes, and so does the whole card.
@@ -112,6 +122,38 @@ TEST_F(KorttiTest, OkRefusesWithTheMessageOfTheFirstFailingCheck)
     malli.k.Maalaji = StTurve;
     malli.k.Multavuus = 0;
     EXPECT_TRUE(malli.cmdOK_Click()) << viimeinen().toStdString();
+    EXPECT_EQ(hyvaksytty, -1);
+}
+
+// The refusal of a sample without its figures names the way on: deleting a
+// parcel's only sample brings an empty one back, deleting one of several lets
+// the card go on with the others.
+TEST_F(KorttiTest, ASampleWithoutItsFiguresIsToldTheWayThatGetsPastIt)
+{
+    const QString puuttuu = "Seuraavista kentistä puuttuu arvo: maalaji, pH, kalsium,  fosfori, kali, magnesium";
+    const auto ok = [&] {
+        boxes.messages.clear();
+        const bool hyvaksyi = malli.cmdOK_Click();
+        return std::pair{hyvaksyi, boxes.texts()};
+    };
+    const auto poista = [&] {
+        boxes.answer(common::Answer::Yes);
+        malli.cmdPoistaNayte_Click();
+    };
+    malli.AsetaLisaystila(1);
+    malli.TyhjennaNayteosa();
+    const QStringList taydenna{puuttuu + ". Täydennä näytteen tiedot: lohkolla on oltava vähintään yksi näyte."};
+    EXPECT_EQ(ok(), std::pair(false, taydenna));
+    poista();
+    EXPECT_EQ(ok(), std::pair(false, taydenna)) << "deleting the only sample leads back to the same refusal";
+
+    // A stored sample and a new empty one beside it: deleting the empty one gets past.
+    kelpaava();
+    malli.cmdUusiNayte_Click();
+    ASSERT_EQ(naytteet.naytteidenLkm(), 1);
+    EXPECT_EQ(ok(), std::pair(false, QStringList{puuttuu + ". Korjaa virhe tai poista näyte."}));
+    poista();
+    EXPECT_EQ(ok(), std::pair(true, QStringList()));
     EXPECT_EQ(hyvaksytty, -1);
 }
 

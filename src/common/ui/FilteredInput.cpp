@@ -88,7 +88,9 @@ private:
 
         // The key lands at the caret, in place of a selection.
         const QString merkki = painallus.text();
-        const auto [alku, loppu] = lisayskohta();
+        const std::pair<int, int> kohta = lisayskohta();
+        const int alku = kohta.first;
+        const int loppu = kohta.second;
         const QString teksti = kentta_->text();
         const auto lisattava =
             valinnatta([&] { return PERUS::SuodataLisays(teksti.left(alku), merkki, teksti.mid(loppu), suodatin()); });
@@ -126,7 +128,9 @@ private:
         return !saannonMukainen(jaljelle);
     }
 
-    // Where an insertion lands: the selection, or the caret.
+    // Where an insertion lands: the selection, or the caret. Callers take the
+    // two into plain variables, since clang 14 lets no lambda capture a
+    // structured binding.
     std::pair<int, int> lisayskohta() const
     {
         if (!kentta_->hasSelectedText())
@@ -258,7 +262,9 @@ private:
             return;
         }
         const QString teksti = kentta_->text();
-        const auto [alku, loppu] = lisayskohta();
+        const std::pair<int, int> kohta = lisayskohta();
+        const int alku = kohta.first;
+        const int loppu = kohta.second;
         const auto lisattava =
             valinnatta([&] { return PERUS::SuodataLisays(teksti.left(alku), tuleva, teksti.mid(loppu), suodatin()); });
         if (lisattava && saannonMukainen(teksti.left(alku) + *lisattava + teksti.mid(loppu)))

@@ -1,0 +1,51 @@
+// The count that ends `scripts/test` is the count of the run that just ended
+// (scripts/ctest-cases), though a test in the same build folder runs a ctest of
+// its own, as the test of the README's commands does with `ctest -N`.
+#include "support/TestFolder.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString skripti(const QString& nimi)
+{
+    return QDir(QStringLiteral(ARAVO_TEST_SOURCE_DIR)).filePath("scripts/" + nimi);
+}
+
+// A build folder of three ctest tests: cases as a test executable prints them
+// (a reason with characters the report escapes), a failed case, and last a ctest
+// listing the tests of the same folder while the run is on.
+TEST(TapaustenLaskenta, TheCountIsOfTheRunThatJustEndedThoughAnotherCtestRanInItsFolder)
+{
+    const testing_support::TestFolder kansio;
+    kansio.write("CMakeLists.txt",
+                 "cmake_minimum_required(VERSION 3.25)\n"
+                 "project(laskenta NONE)\n"
+                 "enable_testing()\n"
+                 "add_test(NAME tapaukset COMMAND sh -c \"printf '[       OK ] A.a (0 ms)\\\\n"
+                 "[       OK ] A.b (1 ms)\\\\nx.cpp:3: Skipped\\\\nei palvelinta & <Xvfb> \\\"puuttuu\\\"\\\\n\\\\n"
+                 "[  SKIPPED ] A.c (0 ms)\\\\n'\")\n"
+                 "add_test(NAME kaatuu COMMAND sh -c \"echo '[  FAILED  ] B.a (0 ms)'; exit 1\")\n"
+                 "add_test(NAME lista COMMAND ctest -N)\n");
+    const QString rakennus = kansio.path("rakennus");
+    QProcess cmake;
+    cmake.start("cmake", {"-S", kansio.path(), "-B", rakennus});
+    ASSERT_TRUE(cmake.waitForFinished(120000));
+    ASSERT_EQ(cmake.exitCode(), 0) << cmake.readAllStandardError().toStdString();
+
+    QProcess ajo;
+    ajo.setWorkingDirectory(rakennus);
+    ajo.start("sh", {skripti("ctest-cases"), "-j1"});
+    ASSERT_TRUE(ajo.waitForFinished(120000));
+    const QStringList rivit = QString::fromUtf8(ajo.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_NE(ajo.exitCode(), 0) << "a failed test fails the run";
+    ASSERT_GE(rivit.size(), 2) << rivit.join(u'\n').toStdString();
+    EXPECT_EQ(rivit.mid(rivit.size() - 2),
+              (QStringList{"skipped: A.c: ei palvelinta & <Xvfb> \"puuttuu\"", "cases: 2 passed, 1 skipped, 1 failed"}))
+        << rivit.join(u'\n').toStdString();
+}
+
+} // namespace
