@@ -3,7 +3,8 @@
 // opens it, and again once it has grown (a download, a long name, or simply more
 // than the screen holds), a window keeps its whole frame, title bar included,
 // inside the work area, and one larger than the area is made as small as it;
-// every button of it can be reached, in sight or scrolled to.
+// it has the room its controls ask for as far as the area holds it, and every
+// button of it can be reached, in sight or scrolled to.
 #include "Ikkunataulukko.h"
 #include "platform/help/ui/HelpWindow.h"
 #include "printing/Esikatselu.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
@@ -121,6 +123,58 @@ void odotaAlueella(QWidget& w, const QRect& alue, const char* milloin)
                   << ", the work area " << kuvaa(alue);
 }
 
+// The ways in which the window's scrolled frames of controls do not show all
+// they hold. The windows in the main window's work area are left out: the
+// main window's size is the user's.
+Qt::Orientations vierittyy(const QWidget& w)
+{
+    const auto tyoalueella = [&w](const QWidget* ohjain) {
+        for (const QWidget* y = ohjain; y && y != &w; y = y->parentWidget()) {
+            if (qobject_cast<const QMdiSubWindow*>(y))
+                return true;
+        }
+        return false;
+    };
+    Qt::Orientations suunnat;
+    for (const QScrollArea* alue : w.findChildren<QScrollArea*>()) {
+        if (alue->window() != &w || !alue->isVisibleTo(&w) || tyoalueella(alue))
+            continue;
+        if (alue->horizontalScrollBar()->maximum() > 0)
+            suunnat |= Qt::Horizontal;
+        if (alue->verticalScrollBar()->maximum() > 0)
+            suunnat |= Qt::Vertical;
+    }
+    return suunnat;
+}
+
+// Waits until a window whose controls need more room than it has takes the
+// room the work area has: scrolled sideways, it is as wide as the area holds
+// with its frame round it, scrolled up and down, as high; never the two thirds
+// of the screen Qt gives a window by itself. Tells what it has when it does
+// not get there.
+void odotaTarvittavaKoko(QWidget& w, const QRect& alue, const char* milloin)
+{
+    QSize tila;
+    Qt::Orientations suunnat;
+    const bool tilaa = QTest::qWaitFor(
+        [&] {
+            const std::optional<QRect> kehys = asettunutKehys(w);
+            if (!kehys)
+                return false;
+            tila = alue.size() - (kehys->size() - w.size());
+            suunnat = vierittyy(w);
+            return (!(suunnat & Qt::Horizontal) || w.width() >= tila.width()) &&
+                   (!(suunnat & Qt::Vertical) || w.height() >= tila.height());
+        },
+        10000);
+    if (!tilaa)
+        ADD_FAILURE() << milloin << ": the window " << kuvaa(w.geometry()) << " scrolls"
+                      << (suunnat & Qt::Horizontal ? " sideways" : "") << (suunnat & Qt::Vertical ? " up and down" : "")
+                      << " with room for " << tila.width() << "x" << tila.height() << " in the work area "
+                      << kuvaa(alue) << "; its controls ask for " << w.sizeHint().width() << "x"
+                      << w.sizeHint().height() << ", " << vierittyvat(w).join("; ").toStdString();
+}
+
 // Scrolls the frame so that the part of its contents is in sight, as far as
 // its scroll bars reach.
 void tuoNakyviin(QAbstractScrollArea& alue, const QRect& osa)
@@ -198,13 +252,14 @@ protected:
     }
 };
 
-TEST_P(IkkunatTyoalueella, KeepsItsFrameInsideTheWorkAreaOpenedAndGrown)
+TEST_P(IkkunatTyoalueella, KeepsItsFrameInsideTheWorkAreaWithTheRoomItNeedsOpenedAndGrown)
 {
     const QRect alue = QGuiApplication::primaryScreen()->availableGeometry();
     const bool nahty = avaaJaKatso(*this, GetParam(), [&](QWidget& w) {
         QPointer<QWidget> ikkuna(&w);
         SCOPED_TRACE(QString("%1 \"%2\"").arg(w.metaObject()->className(), w.windowTitle()).toStdString());
         odotaAlueella(w, alue, "opened");
+        odotaTarvittavaKoko(w, alue, "opened");
         odotaPainikkeet(w, "opened");
         if (GetParam().kasvata)
             GetParam().kasvata(w, *this);
@@ -213,6 +268,7 @@ TEST_P(IkkunatTyoalueella, KeepsItsFrameInsideTheWorkAreaOpenedAndGrown)
         if (!ikkuna)
             return ADD_FAILURE() << "the window closed as it grew";
         odotaAlueella(w, alue, "grown");
+        odotaTarvittavaKoko(w, alue, "grown");
         odotaPainikkeet(w, "grown");
     });
     ASSERT_TRUE(nahty) << "no window showed; said: " << boxes.texts().join(" / ").toStdString();
@@ -285,6 +341,42 @@ TEST_F(OmistajanVaihto, AWindowHandedToAnotherOwnerKeepsItsState)
         odotaTilassa(*ohje, true, "asked from another window");
         platform::help::HelpWindow::quit();
     }
+}
+
+// "Liitä lohko Aravoun" waits for the parcels to be pointed on the map: the
+// dialog leaves at least half of the map canvas beside it in sight, to the
+// canvas's full height, for the pointing.
+TEST_F(OmistajanVaihto, TheLinkDialogLeavesTheMapInReach)
+{
+    const auto rivi = std::find_if(ikkunat().begin(), ikkunat().end(),
+                                   [](const Ikkuna& ikkuna) { return QString(ikkuna.nimi) == "Liita"; });
+    ASSERT_NE(rivi, ikkunat().end());
+    const bool nahty = avaaJaKatso(*this, *rivi, [&](QWidget& w) {
+        QWidget* kartta = nullptr;
+        for (QWidget* ohjain : QApplication::allWidgets()) {
+            if (ohjain->objectName() == "ocxKartta" && ohjain->isVisible())
+                kartta = ohjain;
+        }
+        ASSERT_NE(kartta, nullptr);
+        const QRect kangas(kartta->mapToGlobal(QPoint(0, 0)), kartta->size());
+        std::optional<QRect> kehys;
+        int vapaana = 0;
+        const bool ulottuvilla = QTest::qWaitFor(
+            [&] {
+                kehys = asettunutKehys(w);
+                if (!kehys)
+                    return false;
+                // The widest strip of the canvas left or right of the dialog.
+                vapaana = std::max(kehys->left() - kangas.left(), kangas.right() - kehys->right());
+                if (!kehys->intersects(kangas))
+                    vapaana = kangas.width();
+                return 2 * vapaana >= kangas.width();
+            },
+            10000);
+        EXPECT_TRUE(ulottuvilla) << "the dialog's frame " << (kehys ? kuvaa(*kehys) : "not settled") << " leaves "
+                                 << vapaana << " pixels of the map " << kuvaa(kangas) << " in sight";
+    });
+    ASSERT_TRUE(nahty) << "no dialog showed; said: " << boxes.texts().join(" / ").toStdString();
 }
 
 } // namespace

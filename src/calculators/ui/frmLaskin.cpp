@@ -73,7 +73,7 @@ frmLaskin::frmLaskin(QWidget* paaikkuna)
         return dialogi.exec() == QDialog::Accepted;
     };
     paivita();
-    adjustSize();
+    common::ui::sovitaTarpeeseen(*this);
     common::ui::KeskitaLomake(*this);
     chkPaalimmaisena->setChecked(true);
 }

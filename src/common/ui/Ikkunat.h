@@ -30,6 +30,18 @@ void KeskitaLomake(QWidget& lomake);
 // The room the window's inside has on the work area of its screen: the area
 // less the frame the desktop puts round the window.
 QSize tyoalueenSisus(const QWidget& lomake);
+// The size the window's controls ask for, as far as the work area of its screen
+// holds it (less the frame), never below the window's minimum. Qt's own fitting
+// stops at two thirds of the screen, which leaves a large form scrolling on a
+// small screen with room to spare.
+QSize tarvittavaKoko(QWidget& lomake);
+// Gives the window that size: in place of adjustSize(), for a window laid out
+// anew for what it shows.
+void sovitaTarpeeseen(QWidget& lomake);
+// Grows a shown window by what its scrolled controls still miss (the room of a
+// scroll bar below them, texts wrapped higher at a narrower width), as far as
+// the work area holds it.
+void taydennaKoko(QWidget& lomake);
 // Moves a window that reaches over an edge of the work area back inside it, made
 // as small as the area when it is larger; a window not shown yet is looked at
 // again when it first shows, unless it was moved since.
