@@ -4,7 +4,8 @@
 // than the screen holds), a window keeps its whole frame, title bar included,
 // inside the work area, and one larger than the area is made as small as it;
 // it has the room its controls ask for as far as the area holds it, and every
-// button of it can be reached, in sight or scrolled to.
+// button of it can be reached, in sight or scrolled to. A window kept over the
+// main window stays over it when the main window is clicked.
 #include "Ikkunataulukko.h"
 #include "platform/help/ui/HelpWindow.h"
 #include "printing/Esikatselu.h"
@@ -13,6 +14,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -96,6 +98,33 @@ std::optional<QRect> asettunutKehys(const QWidget& w)
         return std::nullopt;
     // A window without decorations is its own frame.
     return x->kehys ? x->kehys : std::optional<QRect>(x->sisus);
+}
+
+// The window's place in the stack of the root's windows, counted from the
+// bottom: that of the frame the window manager holds it in. None when the
+// server does not tell it.
+std::optional<int> pinossa(const QWidget& w)
+{
+    xcb_connection_t* c = yhteys();
+    if (!c)
+        return std::nullopt;
+    for (auto ylin = static_cast<xcb_window_t>(w.winId());;) {
+        Vastaus<xcb_query_tree_reply_t> puu(xcb_query_tree_reply(c, xcb_query_tree(c, ylin), nullptr), &std::free);
+        if (!puu)
+            return std::nullopt;
+        if (puu->parent != puu->root) {
+            ylin = puu->parent;
+            continue;
+        }
+        Vastaus<xcb_query_tree_reply_t> juuri(xcb_query_tree_reply(c, xcb_query_tree(c, puu->root), nullptr),
+                                              &std::free);
+        if (!juuri)
+            return std::nullopt;
+        const xcb_window_t* lapset = xcb_query_tree_children(juuri.get());
+        const int lkm = xcb_query_tree_children_length(juuri.get());
+        const auto paikka = std::find(lapset, lapset + lkm, ylin);
+        return paikka == lapset + lkm ? std::nullopt : std::optional<int>(int(paikka - lapset));
+    }
 }
 
 std::string kuvaa(const QRect& r)
@@ -377,6 +406,59 @@ TEST_F(OmistajanVaihto, TheLinkDialogLeavesTheMapInReach)
                                  << vapaana << " pixels of the map " << kuvaa(kangas) << " in sight";
     });
     ASSERT_TRUE(nahty) << "no dialog showed; said: " << boxes.texts().join(" / ").toStdString();
+}
+
+// "Varastotilanne" with "Pidä ohjelmaikkunan päällä" ticked stays over the main
+// window when the main window is clicked (raised and activated, as a click on
+// it has the window manager do), and goes behind it when the box is cleared;
+// ticked again, it is over the main window once more.
+class PaallaPysyva : public OmistajanVaihto {};
+
+TEST_F(PaallaPysyva, TheStockWindowStaysOverTheMainWindowWhileTicked)
+{
+    const QList<QWidget*> ennen = QApplication::topLevelWidgets();
+    for (const Ikkuna& ikkuna : ikkunat()) {
+        if (QString(ikkuna.nimi) == "Varastoikkuna")
+            ikkuna.avaa(*this);
+    }
+    QPointer<QWidget> varasto = uusiIkkuna(ennen, "Varastotilanne");
+    ASSERT_NE(varasto, nullptr);
+    QCheckBox* paalla = nullptr;
+    for (QCheckBox* ruutu : varasto->findChildren<QCheckBox*>()) {
+        if (ruutu->text() == "Pidä ohjelmaikkunan päällä")
+            paalla = ruutu;
+    }
+    ASSERT_NE(paalla, nullptr);
+    ASSERT_TRUE(paalla->isChecked()) << "ticked as it opens";
+    for (const bool rastittu : {true, false, true}) {
+        SCOPED_TRACE(rastittu ? "ticked" : "cleared");
+        if (paalla->isChecked() != rastittu)
+            QTest::mouseClick(paalla, Qt::LeftButton, {}, QPoint(4, paalla->height() / 2));
+        ASSERT_TRUE(varasto);
+        ASSERT_EQ(paalla->isChecked(), rastittu);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return asettunutKehys(*varasto).has_value(); }, 10000))
+            << "the stock window on the screen";
+        // The stock window first, as where the user works in it before the click.
+        varasto->raise();
+        varasto->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(varasto));
+        paaikkuna.raise();
+        paaikkuna.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&paaikkuna)) << "the main window clicked";
+        std::optional<int> ylla;
+        std::optional<int> alla;
+        const bool oikein = QTest::qWaitFor(
+            [&] {
+                ylla = pinossa(*varasto);
+                alla = pinossa(paaikkuna);
+                return ylla && alla && (*ylla > *alla) == rastittu;
+            },
+            10000);
+        EXPECT_TRUE(oikein) << "the stock window at " << ylla.value_or(-1) << " in the stack, the main window at "
+                            << alla.value_or(-1);
+        EXPECT_TRUE(varasto->isVisible());
+    }
+    sulje(*varasto);
 }
 
 } // namespace

@@ -654,20 +654,54 @@ void KeskitaLomakkeenPaalle(const QWidget& omistaja, QWidget& lomake)
 
 void AsetaOmistajaIkkuna(QWidget& lomake, QWidget& paaikkuna, bool aseta)
 {
+    // Set on a window made a tool window here, which goes back to an ordinary
+    // one when its owner is taken away.
+    static constexpr const char* Omistettu = "aravoOmistettuIkkuna";
     QWidget* omistaja = paaikkuna.window();
     if (!lomake.isWindow() || &lomake == omistaja)
         return;
+    // The desktop keeps a window over its owner only when the window is one of
+    // the owner's dialogs or tools, and reads that when the window is mapped:
+    // an ordinary window becomes the owner's tool window, and one already on the
+    // screen is shown again to be seen as such.
+    const bool nakyvissa = lomake.isVisible();
+    const Qt::WindowType tyyppi = lomake.windowType();
+    Qt::WindowType uusiTyyppi = tyyppi;
+    if (aseta && tyyppi == Qt::Window)
+        uusiTyyppi = Qt::Tool;
+    else if (!aseta && tyyppi == Qt::Tool && lomake.property(Omistettu).toBool())
+        uusiTyyppi = Qt::Window;
+    if (uusiTyyppi != tyyppi) {
+        // A window in the midst of its showing changes once that is over.
+        if (!lomake.isVisible() && !lomake.isHidden()) {
+            QTimer::singleShot(0, &lomake,
+                               [ikkuna = QPointer<QWidget>(&lomake), omistaja = QPointer<QWidget>(omistaja), aseta] {
+                                   if (ikkuna && omistaja)
+                                       AsetaOmistajaIkkuna(*ikkuna, *omistaja, aseta);
+                               });
+            return;
+        }
+        lomake.setProperty(Omistettu, aseta);
+        const QRect paikka = lomake.geometry();
+        lomake.setWindowFlags((lomake.windowFlags() & ~Qt::WindowType_Mask) | uusiTyyppi);
+        lomake.setGeometry(paikka);
+    }
     // Ownership belongs to the native windows, which exist once asked for.
     lomake.winId();
     QWindow* ikkuna = lomake.windowHandle();
     if (!ikkuna)
         return;
-    if (!aseta) {
-        ikkuna->setTransientParent(nullptr);
-        return;
+    QWindow* uusiOmistaja = nullptr;
+    if (aseta) {
+        omistaja->winId();
+        uusiOmistaja = omistaja->windowHandle();
     }
-    omistaja->winId();
-    ikkuna->setTransientParent(omistaja->windowHandle());
+    const bool vaihtui = uusiTyyppi != tyyppi || ikkuna->transientParent() != uusiOmistaja;
+    ikkuna->setTransientParent(uusiOmistaja);
+    if (nakyvissa && vaihtui) {
+        lomake.hide();
+        lomake.show();
+    }
 }
 
 namespace {

@@ -118,6 +118,9 @@ enum Mittayksikko : int { Pikseli = 0, Twips = 1 };
 void KeskitaLomakkeenPaalle(const QWidget& omistaja, QWidget& lomake);
 
 // Keeps a top-level form above the main window (true) or lets it go behind (false).
+// Kept above, an ordinary window is the main window's tool window; a window on
+// the screen is shown again at the change, which the desktop reads only as it
+// maps a window.
 void AsetaOmistajaIkkuna(QWidget& lomake, QWidget& paaikkuna, bool aseta);
 
 // Freezes the drawing of a control (true) until it is released (false), which also
