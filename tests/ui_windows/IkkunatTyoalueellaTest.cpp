@@ -3,7 +3,9 @@
 // opens it, and again once it has grown (a download, a long name, or simply more
 // than the screen holds), a window keeps its whole frame, title bar included,
 // inside the work area, and one larger than the area is made as small as it;
-// every button of it can be reached, in sight or scrolled to.
+// it has the room its controls ask for as far as the area holds it, and every
+// button of it can be reached, in sight or scrolled to. A window kept over the
+// main window stays over it when the main window is clicked.
 #include "Ikkunataulukko.h"
 #include "platform/help/ui/HelpWindow.h"
 #include "printing/Esikatselu.h"
@@ -12,8 +14,10 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
@@ -96,6 +100,33 @@ std::optional<QRect> asettunutKehys(const QWidget& w)
     return x->kehys ? x->kehys : std::optional<QRect>(x->sisus);
 }
 
+// The window's place in the stack of the root's windows, counted from the
+// bottom: that of the frame the window manager holds it in. None when the
+// server does not tell it.
+std::optional<int> pinossa(const QWidget& w)
+{
+    xcb_connection_t* c = yhteys();
+    if (!c)
+        return std::nullopt;
+    for (auto ylin = static_cast<xcb_window_t>(w.winId());;) {
+        Vastaus<xcb_query_tree_reply_t> puu(xcb_query_tree_reply(c, xcb_query_tree(c, ylin), nullptr), &std::free);
+        if (!puu)
+            return std::nullopt;
+        if (puu->parent != puu->root) {
+            ylin = puu->parent;
+            continue;
+        }
+        Vastaus<xcb_query_tree_reply_t> juuri(xcb_query_tree_reply(c, xcb_query_tree(c, puu->root), nullptr),
+                                              &std::free);
+        if (!juuri)
+            return std::nullopt;
+        const xcb_window_t* lapset = xcb_query_tree_children(juuri.get());
+        const int lkm = xcb_query_tree_children_length(juuri.get());
+        const auto paikka = std::find(lapset, lapset + lkm, ylin);
+        return paikka == lapset + lkm ? std::nullopt : std::optional<int>(int(paikka - lapset));
+    }
+}
+
 std::string kuvaa(const QRect& r)
 {
     return QString("%1x%2 at %3,%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y()).toStdString();
@@ -119,6 +150,58 @@ void odotaAlueella(QWidget& w, const QRect& alue, const char* milloin)
                   << kuvaa(w.geometry()) << (w.windowHandle()->isExposed() ? "" : " not exposed") << ", on the server "
                   << (x ? kuvaa(x->sisus) : "none") << " in " << (x && x->kehys ? kuvaa(*x->kehys) : "no frame")
                   << ", the work area " << kuvaa(alue);
+}
+
+// The ways in which the window's scrolled frames of controls do not show all
+// they hold. The windows in the main window's work area are left out: the
+// main window's size is the user's.
+Qt::Orientations vierittyy(const QWidget& w)
+{
+    const auto tyoalueella = [&w](const QWidget* ohjain) {
+        for (const QWidget* y = ohjain; y && y != &w; y = y->parentWidget()) {
+            if (qobject_cast<const QMdiSubWindow*>(y))
+                return true;
+        }
+        return false;
+    };
+    Qt::Orientations suunnat;
+    for (const QScrollArea* alue : w.findChildren<QScrollArea*>()) {
+        if (alue->window() != &w || !alue->isVisibleTo(&w) || tyoalueella(alue))
+            continue;
+        if (alue->horizontalScrollBar()->maximum() > 0)
+            suunnat |= Qt::Horizontal;
+        if (alue->verticalScrollBar()->maximum() > 0)
+            suunnat |= Qt::Vertical;
+    }
+    return suunnat;
+}
+
+// Waits until a window whose controls need more room than it has takes the
+// room the work area has: scrolled sideways, it is as wide as the area holds
+// with its frame round it, scrolled up and down, as high; never the two thirds
+// of the screen Qt gives a window by itself. Tells what it has when it does
+// not get there.
+void odotaTarvittavaKoko(QWidget& w, const QRect& alue, const char* milloin)
+{
+    QSize tila;
+    Qt::Orientations suunnat;
+    const bool tilaa = QTest::qWaitFor(
+        [&] {
+            const std::optional<QRect> kehys = asettunutKehys(w);
+            if (!kehys)
+                return false;
+            tila = alue.size() - (kehys->size() - w.size());
+            suunnat = vierittyy(w);
+            return (!(suunnat & Qt::Horizontal) || w.width() >= tila.width()) &&
+                   (!(suunnat & Qt::Vertical) || w.height() >= tila.height());
+        },
+        10000);
+    if (!tilaa)
+        ADD_FAILURE() << milloin << ": the window " << kuvaa(w.geometry()) << " scrolls"
+                      << (suunnat & Qt::Horizontal ? " sideways" : "") << (suunnat & Qt::Vertical ? " up and down" : "")
+                      << " with room for " << tila.width() << "x" << tila.height() << " in the work area "
+                      << kuvaa(alue) << "; its controls ask for " << w.sizeHint().width() << "x"
+                      << w.sizeHint().height() << ", " << vierittyvat(w).join("; ").toStdString();
 }
 
 // Scrolls the frame so that the part of its contents is in sight, as far as
@@ -198,13 +281,14 @@ protected:
     }
 };
 
-TEST_P(IkkunatTyoalueella, KeepsItsFrameInsideTheWorkAreaOpenedAndGrown)
+TEST_P(IkkunatTyoalueella, KeepsItsFrameInsideTheWorkAreaWithTheRoomItNeedsOpenedAndGrown)
 {
     const QRect alue = QGuiApplication::primaryScreen()->availableGeometry();
     const bool nahty = avaaJaKatso(*this, GetParam(), [&](QWidget& w) {
         QPointer<QWidget> ikkuna(&w);
         SCOPED_TRACE(QString("%1 \"%2\"").arg(w.metaObject()->className(), w.windowTitle()).toStdString());
         odotaAlueella(w, alue, "opened");
+        odotaTarvittavaKoko(w, alue, "opened");
         odotaPainikkeet(w, "opened");
         if (GetParam().kasvata)
             GetParam().kasvata(w, *this);
@@ -213,6 +297,7 @@ TEST_P(IkkunatTyoalueella, KeepsItsFrameInsideTheWorkAreaOpenedAndGrown)
         if (!ikkuna)
             return ADD_FAILURE() << "the window closed as it grew";
         odotaAlueella(w, alue, "grown");
+        odotaTarvittavaKoko(w, alue, "grown");
         odotaPainikkeet(w, "grown");
     });
     ASSERT_TRUE(nahty) << "no window showed; said: " << boxes.texts().join(" / ").toStdString();
@@ -285,6 +370,95 @@ TEST_F(OmistajanVaihto, AWindowHandedToAnotherOwnerKeepsItsState)
         odotaTilassa(*ohje, true, "asked from another window");
         platform::help::HelpWindow::quit();
     }
+}
+
+// "Liitä lohko Aravoun" waits for the parcels to be pointed on the map: the
+// dialog leaves at least half of the map canvas beside it in sight, to the
+// canvas's full height, for the pointing.
+TEST_F(OmistajanVaihto, TheLinkDialogLeavesTheMapInReach)
+{
+    const auto rivi = std::find_if(ikkunat().begin(), ikkunat().end(),
+                                   [](const Ikkuna& ikkuna) { return QString(ikkuna.nimi) == "Liita"; });
+    ASSERT_NE(rivi, ikkunat().end());
+    const bool nahty = avaaJaKatso(*this, *rivi, [&](QWidget& w) {
+        QWidget* kartta = nullptr;
+        for (QWidget* ohjain : QApplication::allWidgets()) {
+            if (ohjain->objectName() == "ocxKartta" && ohjain->isVisible())
+                kartta = ohjain;
+        }
+        ASSERT_NE(kartta, nullptr);
+        const QRect kangas(kartta->mapToGlobal(QPoint(0, 0)), kartta->size());
+        std::optional<QRect> kehys;
+        int vapaana = 0;
+        const bool ulottuvilla = QTest::qWaitFor(
+            [&] {
+                kehys = asettunutKehys(w);
+                if (!kehys)
+                    return false;
+                // The widest strip of the canvas left or right of the dialog.
+                vapaana = std::max(kehys->left() - kangas.left(), kangas.right() - kehys->right());
+                if (!kehys->intersects(kangas))
+                    vapaana = kangas.width();
+                return 2 * vapaana >= kangas.width();
+            },
+            10000);
+        EXPECT_TRUE(ulottuvilla) << "the dialog's frame " << (kehys ? kuvaa(*kehys) : "not settled") << " leaves "
+                                 << vapaana << " pixels of the map " << kuvaa(kangas) << " in sight";
+    });
+    ASSERT_TRUE(nahty) << "no dialog showed; said: " << boxes.texts().join(" / ").toStdString();
+}
+
+// "Varastotilanne" with "Pidä ohjelmaikkunan päällä" ticked stays over the main
+// window when the main window is clicked (raised and activated, as a click on
+// it has the window manager do), and goes behind it when the box is cleared;
+// ticked again, it is over the main window once more.
+class PaallaPysyva : public OmistajanVaihto {};
+
+TEST_F(PaallaPysyva, TheStockWindowStaysOverTheMainWindowWhileTicked)
+{
+    const QList<QWidget*> ennen = QApplication::topLevelWidgets();
+    for (const Ikkuna& ikkuna : ikkunat()) {
+        if (QString(ikkuna.nimi) == "Varastoikkuna")
+            ikkuna.avaa(*this);
+    }
+    QPointer<QWidget> varasto = uusiIkkuna(ennen, "Varastotilanne");
+    ASSERT_NE(varasto, nullptr);
+    QCheckBox* paalla = nullptr;
+    for (QCheckBox* ruutu : varasto->findChildren<QCheckBox*>()) {
+        if (ruutu->text() == "Pidä ohjelmaikkunan päällä")
+            paalla = ruutu;
+    }
+    ASSERT_NE(paalla, nullptr);
+    ASSERT_TRUE(paalla->isChecked()) << "ticked as it opens";
+    for (const bool rastittu : {true, false, true}) {
+        SCOPED_TRACE(rastittu ? "ticked" : "cleared");
+        if (paalla->isChecked() != rastittu)
+            QTest::mouseClick(paalla, Qt::LeftButton, {}, QPoint(4, paalla->height() / 2));
+        ASSERT_TRUE(varasto);
+        ASSERT_EQ(paalla->isChecked(), rastittu);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return asettunutKehys(*varasto).has_value(); }, 10000))
+            << "the stock window on the screen";
+        // The stock window first, as where the user works in it before the click.
+        varasto->raise();
+        varasto->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(varasto));
+        paaikkuna.raise();
+        paaikkuna.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&paaikkuna)) << "the main window clicked";
+        std::optional<int> ylla;
+        std::optional<int> alla;
+        const bool oikein = QTest::qWaitFor(
+            [&] {
+                ylla = pinossa(*varasto);
+                alla = pinossa(paaikkuna);
+                return ylla && alla && (*ylla > *alla) == rastittu;
+            },
+            10000);
+        EXPECT_TRUE(oikein) << "the stock window at " << ylla.value_or(-1) << " in the stack, the main window at "
+                            << alla.value_or(-1);
+        EXPECT_TRUE(varasto->isVisible());
+    }
+    sulje(*varasto);
 }
 
 } // namespace

@@ -293,7 +293,7 @@ void Calculator::naytaNakyma(bool lannoitenakyma)
     setWindowTitle(lannoitenakyma ? "Lannoitelaskin" : "Nelilaskin");
     GLOBAL::state().LaskimenLannoitenakyma = lannoitenakyma;
     layout()->activate();
-    adjustSize();
+    common::ui::sovitaTarpeeseen(*this);
     common::ui::KeskitaLomake(*this);
     if (!lannoitenakyma)
         Operator[4]->setFocus();

@@ -82,7 +82,7 @@ bool frmLaskeLannoiteKgHa::laske(double pala, double& tulos, bool lanta, QWidget
             lomake.lblSelite2->setText("Lantamäärä m3/ha");
         }
         lomake.txtPintaAla->setText(calculators::Lannoitemaara::pintaAlaTekstina(pala));
-        lomake.adjustSize();
+        common::ui::sovitaTarpeeseen(lomake);
         common::ui::KeskitaLomake(lomake);
         lomake.exec();
         if (!lomake.hyvaksytty_)

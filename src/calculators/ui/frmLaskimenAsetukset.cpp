@@ -39,7 +39,7 @@ frmLaskimenAsetukset::frmLaskimenAsetukset(QWidget* parent)
     OK->setDefault(true);
     connect(OK, &QPushButton::clicked, this, &frmLaskimenAsetukset::OK_Click);
     connect(Peruuta, &QPushButton::clicked, this, &QDialog::reject);
-    adjustSize();
+    common::ui::sovitaTarpeeseen(*this);
     common::ui::KeskitaLomake(*this);
 }
 

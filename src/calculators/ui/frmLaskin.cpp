@@ -73,7 +73,7 @@ frmLaskin::frmLaskin(QWidget* paaikkuna)
         return dialogi.exec() == QDialog::Accepted;
     };
     paivita();
-    adjustSize();
+    common::ui::sovitaTarpeeseen(*this);
     common::ui::KeskitaLomake(*this);
     chkPaalimmaisena->setChecked(true);
 }
@@ -185,9 +185,10 @@ void frmLaskin::NaytaLaskin(std::optional<int> lTop, std::optional<int> lLeft)
 {
     if (lTop && lLeft)
         move(common::ui::twipseistaPikseleiksi(*lLeft), common::ui::twipseistaPikseleiksi(*lTop));
+    // Owned before it is shown: the desktop reads the owner as it maps the window.
+    chkPaalimmaisena_Click();
     show();
     raise();
-    chkPaalimmaisena_Click();
 }
 
 bool frmLaskin::LisaaLukuLaskimeen(const QString& vsLuku, bool vbTutkiLuku, const QString& vsTeksti,

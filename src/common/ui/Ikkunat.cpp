@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
@@ -20,12 +21,15 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <utility>
 
 namespace common::ui {
@@ -401,16 +405,23 @@ QSize reunat(const QMargins& m)
 // of its controls then: its size is fitted when it shows.
 void sovitaKoko(QWidget& lomake, const QRect& alue, QSize kehys)
 {
-    const QSize ulko = lomake.size() + kehys;
+    QSize ulko = lomake.size() + kehys;
     if (!lomake.isVisible() || (ulko.width() <= alue.width() && ulko.height() <= alue.height()))
         return;
     QSize pienin = lomake.minimumSize().expandedTo(lomake.minimumSizeHint());
     // Controls that need more room than the area has are scrolled to.
-    if (vieritaAhtaat(lomake, pienin, alue.size() - kehys))
+    const bool vieritetty = vieritaAhtaat(lomake, pienin, alue.size() - kehys);
+    if (vieritetty) {
         pienin = lomake.minimumSize().expandedTo(lomake.minimumSizeHint());
+        // The scroll bars beside and below them take no room of theirs: the
+        // window grows for them as far as the area lets it.
+        ulko = ulko.expandedTo(tarvittavaKoko(lomake) + kehys);
+    }
     const QSize koko = common::fitInWorkArea(alue.size(), ulko, pienin + kehys) - kehys;
     if (koko != lomake.size())
         lomake.resize(koko);
+    if (vieritetty)
+        taydennaKoko(lomake);
 }
 
 // Whether the window is on the screen: mapped in its frame, its inside where
@@ -528,6 +539,73 @@ QSize tyoalueenSisus(const QWidget& lomake)
     return tyoalue(lomake).size() - reunat(ikkunanKehys(lomake).reunat);
 }
 
+QSize tarvittavaKoko(QWidget& lomake)
+{
+    lomake.ensurePolished();
+    QLayout* asettelu = lomake.layout();
+    if (asettelu)
+        asettelu->activate();
+    QSize koko = lomake.sizeHint();
+    if (!koko.isValid())
+        return lomake.size().expandedTo(lomake.minimumSize());
+    // As Qt fits a window: one whose controls stretch is never a mere sliver.
+    const Qt::Orientations laajenee =
+        asettelu ? asettelu->expandingDirections() : lomake.sizePolicy().expandingDirections();
+    if (laajenee & Qt::Horizontal)
+        koko.setWidth(std::max(koko.width(), 200));
+    if (laajenee & Qt::Vertical)
+        koko.setHeight(std::max(koko.height(), 100));
+    const QSize tila = tyoalueenSisus(lomake);
+    if (!tila.isEmpty() && koko.width() > tila.width()) {
+        koko.setWidth(tila.width());
+        // Controls scrolled sideways have the scroll bar below them.
+        koko.rheight() += lomake.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &lomake);
+    }
+    // Wrapped texts need the height of the width they get.
+    if (asettelu && asettelu->hasHeightForWidth())
+        koko.setHeight(std::max(koko.height(), asettelu->totalHeightForWidth(koko.width())));
+    if (!tila.isEmpty())
+        koko.setHeight(std::min(koko.height(), tila.height()));
+    return koko.expandedTo(lomake.minimumSize());
+}
+
+void taydennaKoko(QWidget& lomake)
+{
+    if (!lomake.isWindow() || !lomake.isVisible())
+        return;
+    const QSize tila = tyoalueenSisus(lomake);
+    QSize koko = lomake.size();
+    const auto tyoalueella = [&lomake](const QWidget* ohjain) {
+        for (const QWidget* w = ohjain; w && w != &lomake; w = w->parentWidget()) {
+            if (qobject_cast<const QMdiSubWindow*>(w))
+                return true;
+        }
+        return false;
+    };
+    for (const QScrollArea* alue : lomake.findChildren<QScrollArea*>()) {
+        // The windows in the main window's work area have the size the user gave it.
+        if (alue->window() != &lomake || !alue->isVisible() || !alue->widget() || tyoalueella(alue))
+            continue;
+        // What the frame's controls miss is what its scroll bars reach past.
+        koko.rwidth() += alue->horizontalScrollBar()->maximum();
+        koko.rheight() += alue->verticalScrollBar()->maximum();
+    }
+    koko = koko.boundedTo(tila).expandedTo(lomake.size());
+    if (koko != lomake.size())
+        lomake.resize(koko);
+}
+
+void sovitaTarpeeseen(QWidget& lomake)
+{
+    if (!lomake.isWindow()) {
+        lomake.adjustSize();
+        return;
+    }
+    const QSize koko = tarvittavaKoko(lomake);
+    if (koko != lomake.size())
+        lomake.resize(koko);
+}
+
 bool PidaKehysTyoalueella(QWidget& lomake)
 {
     if (!lomake.isWindow() || !lomake.isVisible())
@@ -576,20 +654,54 @@ void KeskitaLomakkeenPaalle(const QWidget& omistaja, QWidget& lomake)
 
 void AsetaOmistajaIkkuna(QWidget& lomake, QWidget& paaikkuna, bool aseta)
 {
+    // Set on a window made a tool window here, which goes back to an ordinary
+    // one when its owner is taken away.
+    static constexpr const char* Omistettu = "aravoOmistettuIkkuna";
     QWidget* omistaja = paaikkuna.window();
     if (!lomake.isWindow() || &lomake == omistaja)
         return;
+    // The desktop keeps a window over its owner only when the window is one of
+    // the owner's dialogs or tools, and reads that when the window is mapped:
+    // an ordinary window becomes the owner's tool window, and one already on the
+    // screen is shown again to be seen as such.
+    const bool nakyvissa = lomake.isVisible();
+    const Qt::WindowType tyyppi = lomake.windowType();
+    Qt::WindowType uusiTyyppi = tyyppi;
+    if (aseta && tyyppi == Qt::Window)
+        uusiTyyppi = Qt::Tool;
+    else if (!aseta && tyyppi == Qt::Tool && lomake.property(Omistettu).toBool())
+        uusiTyyppi = Qt::Window;
+    if (uusiTyyppi != tyyppi) {
+        // A window in the midst of its showing changes once that is over.
+        if (!lomake.isVisible() && !lomake.isHidden()) {
+            QTimer::singleShot(0, &lomake,
+                               [ikkuna = QPointer<QWidget>(&lomake), omistaja = QPointer<QWidget>(omistaja), aseta] {
+                                   if (ikkuna && omistaja)
+                                       AsetaOmistajaIkkuna(*ikkuna, *omistaja, aseta);
+                               });
+            return;
+        }
+        lomake.setProperty(Omistettu, aseta);
+        const QRect paikka = lomake.geometry();
+        lomake.setWindowFlags((lomake.windowFlags() & ~Qt::WindowType_Mask) | uusiTyyppi);
+        lomake.setGeometry(paikka);
+    }
     // Ownership belongs to the native windows, which exist once asked for.
     lomake.winId();
     QWindow* ikkuna = lomake.windowHandle();
     if (!ikkuna)
         return;
-    if (!aseta) {
-        ikkuna->setTransientParent(nullptr);
-        return;
+    QWindow* uusiOmistaja = nullptr;
+    if (aseta) {
+        omistaja->winId();
+        uusiOmistaja = omistaja->windowHandle();
     }
-    omistaja->winId();
-    ikkuna->setTransientParent(omistaja->windowHandle());
+    const bool vaihtui = uusiTyyppi != tyyppi || ikkuna->transientParent() != uusiOmistaja;
+    ikkuna->setTransientParent(uusiOmistaja);
+    if (nakyvissa && vaihtui) {
+        lomake.hide();
+        lomake.show();
+    }
 }
 
 namespace {

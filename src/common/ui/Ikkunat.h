@@ -30,6 +30,18 @@ void KeskitaLomake(QWidget& lomake);
 // The room the window's inside has on the work area of its screen: the area
 // less the frame the desktop puts round the window.
 QSize tyoalueenSisus(const QWidget& lomake);
+// The size the window's controls ask for, as far as the work area of its screen
+// holds it (less the frame), never below the window's minimum. Qt's own fitting
+// stops at two thirds of the screen, which leaves a large form scrolling on a
+// small screen with room to spare.
+QSize tarvittavaKoko(QWidget& lomake);
+// Gives the window that size: in place of adjustSize(), for a window laid out
+// anew for what it shows.
+void sovitaTarpeeseen(QWidget& lomake);
+// Grows a shown window by what its scrolled controls still miss (the room of a
+// scroll bar below them, texts wrapped higher at a narrower width), as far as
+// the work area holds it.
+void taydennaKoko(QWidget& lomake);
 // Moves a window that reaches over an edge of the work area back inside it, made
 // as small as the area when it is larger; a window not shown yet is looked at
 // again when it first shows, unless it was moved since.
@@ -106,6 +118,9 @@ enum Mittayksikko : int { Pikseli = 0, Twips = 1 };
 void KeskitaLomakkeenPaalle(const QWidget& omistaja, QWidget& lomake);
 
 // Keeps a top-level form above the main window (true) or lets it go behind (false).
+// Kept above, an ordinary window is the main window's tool window; a window on
+// the screen is shown again at the change, which the desktop reads only as it
+// maps a window.
 void AsetaOmistajaIkkuna(QWidget& lomake, QWidget& paaikkuna, bool aseta);
 
 // Freezes the drawing of a control (true) until it is released (false), which also

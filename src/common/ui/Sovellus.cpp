@@ -1,6 +1,7 @@
 #include "common/ui/Sovellus.h"
 
 #include "common/ErrorBoxes.h"
+#include "common/ui/Tarvekoko.h"
 
 #include <QWidget>
 
@@ -28,6 +29,8 @@ QString konteksti(QObject* kohde)
 
 Sovellus::Sovellus(int& argc, char** argv) : QApplication(argc, argv)
 {
+    // Every window shown with the room its controls need.
+    new Tarvekoko(this);
 }
 
 bool Sovellus::notify(QObject* kohde, QEvent* tapahtuma)

@@ -11,7 +11,9 @@ namespace common::ui {
 // (a slot run by a click, a key, a timer) stops at the delivery of the event:
 // the failure is told in the program-error box, naming the window it came
 // from, and the program goes on. Whatever the failing command had begun to
-// store was in a transaction that the unwinding rolled back.
+// store was in a transaction that the unwinding rolled back. Every window is
+// shown with the room its controls need, as far as the work area holds it
+// (Tarvekoko).
 class Sovellus : public QApplication {
 public:
     Sovellus(int& argc, char** argv);

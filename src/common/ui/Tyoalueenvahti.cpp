@@ -136,6 +136,10 @@ void Tyoalueenvahti::katso(QWidget& ikkuna, bool aina)
         return;
     katsotaan_ = true;
     const QRect ennen = ikkuna.geometry();
+    // Shown anew, a window whose scrolled controls miss room gets it first, as
+    // far as the area holds it.
+    if (!ikkuna.property(Asettunut).toBool())
+        taydennaKoko(ikkuna);
     const bool tunnettu = PidaKehysTyoalueella(ikkuna);
     katsotaan_ = false;
     const bool siirretty = ikkuna.geometry() != ennen;

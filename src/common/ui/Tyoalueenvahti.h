@@ -13,7 +13,9 @@ namespace common::ui {
 // manager has put round it (the frame is known only then: a window placed right
 // after its showing was placed by a guess), and whenever it grows: one that reaches over an edge is
 // moved back, and one larger than the area is made as small as the area, as far
-// as its controls let it. A window the user moves later is left where it is put.
+// as its controls let it; one whose scrolled controls miss room as it is first
+// seen gets it, as far as the area holds it. A window the user moves later is
+// left where it is put.
 class Tyoalueenvahti : public QObject {
 public:
     Tyoalueenvahti();

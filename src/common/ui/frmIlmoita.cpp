@@ -41,7 +41,7 @@ bool frmIlmoita::Ilmoita(bool naytaPeruuta, bool& ilmoitaUudestaan, const QStrin
     auto* asettelu = new QVBoxLayout(&lomake);
     asettelu->addLayout(rivit);
     asettelu->addLayout(painikkeet);
-    lomake.adjustSize();
+    common::ui::sovitaTarpeeseen(lomake);
     common::ui::KeskitaLomake(lomake);
     if (lomake.exec() != QDialog::Accepted)
         return false;

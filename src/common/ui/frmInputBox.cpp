@@ -38,7 +38,7 @@ QString frmInputBox::Vastaus(const QString& kehote, const QString& otsikko, QWid
     frmInputBox lomake(parent);
     lomake.lblKehote->setText(kehote);
     lomake.setWindowTitle(otsikko.isEmpty() ? common::ohjelmanNimi() : otsikko);
-    lomake.adjustSize();
+    common::ui::sovitaTarpeeseen(lomake);
     common::ui::KeskitaLomake(lomake);
     return lomake.exec() == QDialog::Accepted ? lomake.txtVastaus->text() : QString();
 }

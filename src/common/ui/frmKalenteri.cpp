@@ -37,7 +37,7 @@ frmKalenteri::frmKalenteri(QWidget* parent)
 bool frmKalenteri::NaytaKalenteri(QDate& paivamaara, QWidget* parent)
 {
     frmKalenteri lomake(parent);
-    lomake.adjustSize();
+    common::ui::sovitaTarpeeseen(lomake);
     common::ui::KeskitaLomake(lomake);
     if (lomake.exec() != QDialog::Accepted)
         return false;

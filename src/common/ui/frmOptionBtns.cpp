@@ -42,7 +42,7 @@ bool frmOptionBtns::ValittuPainike(const QString& lomakkeenOtsikko, const QStrin
     }
     // The frame is wide enough for the question as well as for the options.
     lomake.fraKehys->setMinimumWidth(lomake.fontMetrics().horizontalAdvance(lomakkeenOtsikko) + 40);
-    lomake.adjustSize();
+    common::ui::sovitaTarpeeseen(lomake);
     common::ui::KeskitaLomake(lomake);
     if (lomake.exec() != QDialog::Accepted)
         return false;

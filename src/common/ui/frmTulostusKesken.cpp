@@ -19,7 +19,7 @@ frmTulostusKesken::frmTulostusKesken(QWidget* parent)
     auto* asettelu = new QVBoxLayout(this);
     asettelu->setContentsMargins(0, 0, 0, 0);
     asettelu->addWidget(lblTeksti);
-    adjustSize();
+    common::ui::sovitaTarpeeseen(*this);
     common::ui::KeskitaLomake(*this);
 }
 

@@ -80,7 +80,7 @@ void Suunnitelmanakyma::asetaMuistilappu(const QString& teksti)
 
 void Suunnitelmanakyma::showEvent(QShowEvent* tapahtuma)
 {
-    adjustSize();
+    common::ui::sovitaTarpeeseen(*this);
     common::ui::KeskitaLomake(*this);
     QDialog::showEvent(tapahtuma);
 }

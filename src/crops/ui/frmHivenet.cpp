@@ -79,7 +79,7 @@ frmHivenet::frmHivenet(QWidget* parent)
     // A failed read has been told; the lists then hold what was read.
     malli_.LueLannoitteet(GLOBAL::state().Asetukset.YhteinenTietokanta);
     luoOhjaimet();
-    adjustSize();
+    common::ui::sovitaTarpeeseen(*this);
     common::ui::KeskitaLomake(*this);
 }
 

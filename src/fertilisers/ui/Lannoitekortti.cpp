@@ -459,7 +459,7 @@ void Lannoitekortti::levennaListat()
 
 void Lannoitekortti::sovitaKoko()
 {
-    adjustSize();
+    common::ui::sovitaTarpeeseen(*this);
     // The window's minimum leaves out what the wrapped notices need at its
     // width; a window at its minimum would squeeze the card's rows for them.
     resize(width(), std::max(height(), heightForWidth(width())));

@@ -300,7 +300,7 @@ void LannoitteenValinta::Valmistele(qint32 euN, qint32 euP, qint32 euSyysN)
     malli_.Avaa(euN, euP, euSyysN);
     cmdEntinenTase->setEnabled(bool(NaytaPTase));
     nayta();
-    adjustSize();
+    common::ui::sovitaTarpeeseen(*this);
     common::ui::KeskitaLomake(*this);
 }
 

@@ -108,7 +108,7 @@ RajoitaLan::RajoitaLan(QWidget* parent)
     });
     connect(Peruuta, &QPushButton::clicked, this, &RajoitaLan::reject);
     connect(cmdOhje, &QPushButton::clicked, this, [this] { PERUS::NaytaOhje(this, Ohjeaihe); });
-    adjustSize();
+    common::ui::sovitaTarpeeseen(*this);
     common::ui::KeskitaLomake(*this);
 }
 

@@ -123,7 +123,7 @@ bool frmLannoiteTietokannasta::TuoLannoiteTietokannasta(int viMistaHaetaan, int&
     txtSelite->setPlainText(rsSeliteteksti);
     txtSelite->setVisible(!rsSeliteteksti.isEmpty());
     common::ui::levennaRiveilleen(*lstLannoitteet);
-    adjustSize();
+    common::ui::sovitaTarpeeseen(*this);
     common::ui::KeskitaLomake(*this);
 
     malli_.Hylkaa();

@@ -86,7 +86,7 @@ QString frmLannoitteetNetista::HaeLannoitetiedostoNetista(QString& rsSelitetekst
         return {};
     }
     frmLannoitteetNetista ikkuna(osoite, kansio->path() + "/", parent);
-    ikkuna.adjustSize();
+    common::ui::sovitaTarpeeseen(ikkuna);
     common::ui::KeskitaLomake(ikkuna);
     ikkuna.exec();
     rsSeliteteksti = ikkuna.malli_.seliteteksti();

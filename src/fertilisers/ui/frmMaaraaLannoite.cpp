@@ -154,7 +154,7 @@ void frmMaaraaLannoite::Valmistele(bool pOnkoSyysvilja,
     txtSyysmaara->setEnabled(pOnkoSyysvilja);
     fraSyys->setVisible(pOnkoSyysvilja);
     nayta();
-    adjustSize();
+    common::ui::sovitaTarpeeseen(*this);
     common::ui::KeskitaLomake(*this);
 }
 

@@ -64,8 +64,9 @@ void frmVarastoikkuna::AsetaIkkuna()
 {
     sovitaKoko_ = !isVisible();
     common::ui::KeskitaLomake(*this);
-    show();
+    // Owned before it is shown: the desktop reads the owner as it maps the window.
     asetaOmistaja();
+    show();
     raise();
 }
 

@@ -152,7 +152,7 @@ void frmVarastomaarat::nayta(const QString& otsikko, const QString& selite, qint
     setWindowTitle(otsikko);
     lblOtsikko->setText(selite);
     setProperty("ohjeTunnus", ohjeaihe);
-    adjustSize();
+    common::ui::sovitaTarpeeseen(*this);
     common::ui::KeskitaLomake(*this);
     if (QTreeWidgetItem* valittu = lstVarastot->currentItem())
         lstVarastot->scrollToItem(valittu);

@@ -257,7 +257,7 @@ bool frmLanta::Valmistele(LantaMalli::Kutsuja kutsuja, const LantaMalli::Tarpeet
     if (!malli_.Avaa(tarpeet, kutsuja, pakotettuKerta))
         return false;
     nayta();
-    adjustSize();
+    common::ui::sovitaTarpeeseen(*this);
     common::ui::KeskitaLomake(*this);
     txtMaara->setFocus();
     return true;

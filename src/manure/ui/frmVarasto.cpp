@@ -56,7 +56,7 @@ bool frmVarasto::MuutaLantavarasto(const QString& polkunimi)
         polku_ = polkunimi;
         malli_.emplace(GLOBAL::state());
         luoRivit();
-        adjustSize();
+        common::ui::sovitaTarpeeseen(*this);
         common::ui::KeskitaLomake(*this);
     }
     if (exec() != QDialog::Accepted)

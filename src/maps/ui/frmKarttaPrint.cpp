@@ -93,7 +93,7 @@ void frmKarttaPrint::cmdTulosta_Click()
 std::optional<platform::mapcad::PrintJob> frmKarttaPrint::NaytaPrint(QWidget* parent)
 {
     frmKarttaPrint dialogi(parent);
-    dialogi.adjustSize();
+    common::ui::sovitaTarpeeseen(dialogi);
     common::ui::KeskitaLomake(dialogi);
     int tulos = QDialog::Rejected;
     if (Ajo) {

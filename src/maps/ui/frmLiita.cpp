@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -62,6 +63,13 @@ void frmLiita::NaytaLiitoslomake(KartanSuunnitelma& suunnitelma, platform::mapca
 {
     frmLiita lomake(suunnitelma, ohjain, msDBFTiedosto, std::move(valitse), paaikkuna);
     lomake.setWindowModality(Qt::NonModal);
+    // The dialog sits at the left of the main window, over the map window's
+    // controls, which are locked while it is open: at most half as wide as the
+    // main window, so that the map beside it stays in reach for pointing the
+    // parcels.
+    const QSize tarve = common::ui::tarvittavaKoko(lomake);
+    const int puolet = (paaikkuna ? paaikkuna->width() : common::ui::tyoalueenSisus(lomake).width()) / 2;
+    lomake.resize(std::max(std::min(tarve.width(), puolet), lomake.minimumSizeHint().width()), tarve.height());
     if (paaikkuna && paaikkuna->frameGeometry().top() > 0 && paaikkuna->frameGeometry().left() > 0)
         lomake.move(paaikkuna->geometry().topLeft());
     else

@@ -53,7 +53,7 @@ bool frmMuutaLohko::PerustietojenMuutos(LohkonPerustiedot& tiedot, QWidget* pare
 {
     frmMuutaLohko lomake(parent);
     lomake.Tayta(tiedot);
-    lomake.adjustSize();
+    common::ui::sovitaTarpeeseen(lomake);
     common::ui::KeskitaLomake(lomake);
     if (lomake.exec() != QDialog::Accepted)
         return false;

@@ -58,7 +58,7 @@ bool frmTeksti::PyydaTeksti(QString& rsUusiTeksti, int viMaxLen, const std::opti
     lomake.txtTeksti->setText(rvntVanhaTeksti.value_or(QString()));
     if (rvntOpaste)
         lomake.lblOpaste->setText(*rvntOpaste);
-    lomake.adjustSize();
+    common::ui::sovitaTarpeeseen(lomake);
     common::ui::KeskitaLomake(lomake);
     bool hyvaksytty = false;
     if (Ajo) {

@@ -266,7 +266,7 @@ void frmTulos::cmdLaskuri_Click(int indeksi)
 
 void frmTulos::odota()
 {
-    adjustSize();
+    common::ui::sovitaTarpeeseen(*this);
     common::ui::KeskitaLomake(*this);
     show();
     raise();

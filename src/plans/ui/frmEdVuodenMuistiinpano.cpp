@@ -46,8 +46,9 @@ void frmEdVuodenMuistiinpano::AsetaIkkuna(const QString& vsLanta, const QString&
     txtMuistiinpano->setPlainText(vsMuistiinpano);
     if (!vbAsetaFocus)
         return;
-    show();
+    // Owned before it is shown: the desktop reads the owner as it maps the window.
     asetaOmistaja();
+    show();
     raise();
 }
 

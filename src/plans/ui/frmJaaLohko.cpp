@@ -194,7 +194,7 @@ std::optional<plans::Lohkonjako> frmJaaLohko::JaaLohko(const QString& polku, qin
     frmJaaLohko lomake(parent);
     if (!lomake.tayta(polku, keyLohko, pala))
         return std::nullopt;
-    lomake.adjustSize();
+    common::ui::sovitaTarpeeseen(lomake);
     common::ui::KeskitaLomake(lomake);
     if (lomake.exec() != QDialog::Accepted || !lomake.malli_.hyvaksytty())
         return std::nullopt;

@@ -46,7 +46,7 @@ frmKysySiirto::frmKysySiirto(QWidget* parent)
     connect(cmdPeruuta, &QPushButton::clicked, this, [this] { merkitseKaikki(false); });
     connect(cmdSiirra, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdOhje, &QPushButton::clicked, this, [this] { PERUS::NaytaOhje(this); });
-    adjustSize();
+    common::ui::sovitaTarpeeseen(*this);
     common::ui::KeskitaLomake(*this);
 }
 

@@ -106,7 +106,7 @@ frmListanJarjestys::frmListanJarjestys(Malli& malli, QWidget* parent)
     txtNumero->setText(malli_.txtNumero);
     chkPlus->setChecked(malli_.chkPlus);
     nayta();
-    adjustSize();
+    common::ui::sovitaTarpeeseen(*this);
     common::ui::KeskitaLomake(*this);
 }
 

@@ -42,7 +42,7 @@ frmMikaKasvi::frmMikaKasvi(QWidget* parent)
     connect(OK, &QPushButton::clicked, this, &frmMikaKasvi::accept);
     connect(Peruuta, &QPushButton::clicked, this, &frmMikaKasvi::reject);
     connect(cmdOhje, &QPushButton::clicked, this, [this] { PERUS::NaytaOhje(this); });
-    adjustSize();
+    common::ui::sovitaTarpeeseen(*this);
     common::ui::KeskitaLomake(*this);
 }
 

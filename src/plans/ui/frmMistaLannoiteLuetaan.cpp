@@ -48,7 +48,7 @@ frmMistaLannoiteLuetaan::frmMistaLannoiteLuetaan(MistaLannoiteLuetaan::Kysymys k
     connect(cmdHyvaksy, &QPushButton::clicked, this, &frmMistaLannoiteLuetaan::accept);
     connect(cmdPeruuta, &QPushButton::clicked, this, &frmMistaLannoiteLuetaan::reject);
     connect(cmdOhje, &QPushButton::clicked, this, [this] { PERUS::NaytaOhje(this, kysymys_.ohjetunnus()); });
-    adjustSize();
+    common::ui::sovitaTarpeeseen(*this);
     common::ui::KeskitaLomake(*this);
 }
 

@@ -119,7 +119,7 @@ int frmSuunMuutos::NaytaSuunMuutos(const QString& nimi, const QString& polku, co
 {
     frmSuunMuutos lomake(paivitaLista, parent);
     lomake.tayta(nimi, polku, avain);
-    lomake.adjustSize();
+    common::ui::sovitaTarpeeseen(lomake);
     common::ui::KeskitaLomake(lomake);
     lomake.exec();
     return 0;

@@ -96,7 +96,7 @@ void frmSuunnitelmanVersio::TeeVersio(const QString& entinenPolku, const QString
         return;
     }
     lomake.lblUusiTiedostonimi->setText(versionPolku);
-    lomake.adjustSize();
+    common::ui::sovitaTarpeeseen(lomake);
     common::ui::KeskitaLomake(lomake);
     if (lomake.exec() != QDialog::Accepted)
         return;

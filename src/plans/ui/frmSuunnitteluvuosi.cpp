@@ -52,7 +52,7 @@ std::optional<QString> frmSuunnitteluvuosi::KysyVuosi(const std::optional<QStrin
     frmSuunnitteluvuosi lomake(parent);
     lomake.txtVuosi->setText(vvntVuosi ? *vvntVuosi : plans::OletusSuunnitteluvuosi(common::today()));
     lomake.txtVuosi->selectAll();
-    lomake.adjustSize();
+    common::ui::sovitaTarpeeseen(lomake);
     common::ui::KeskitaLomake(lomake);
     if (lomake.exec() != QDialog::Accepted)
         return std::nullopt;

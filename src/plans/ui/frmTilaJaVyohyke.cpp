@@ -205,7 +205,7 @@ std::optional<plans::Tilanasetukset> frmTilaJaVyohyke::kysy(qsizetype suunnitelm
 {
     malli.Lukitse(suunnitelmienLkm);
     nayta();
-    adjustSize();
+    common::ui::sovitaTarpeeseen(*this);
     common::ui::KeskitaLomake(*this);
     GLOBAL::state().LomakeHyvaksytty = 0;
     if (exec() != QDialog::Accepted)

@@ -64,7 +64,7 @@ frmTuoLannoitteetSuunnitelmastaUseita::frmTuoLannoitteetSuunnitelmastaUseita(Suu
                 txtPvm[std::size_t(i)]->setText(paiva.toString("dd.MM.yy"));
         });
     }
-    adjustSize();
+    common::ui::sovitaTarpeeseen(*this);
     alkukoko_ = size();
 }
 

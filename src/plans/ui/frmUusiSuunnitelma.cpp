@@ -205,7 +205,7 @@ void frmUusiSuunnitelma::TeeUusiSuunnitelma(const Kohteet& kohteet, QWidget* par
     platform::db::removeAbandonedFiles(GLOBAL::state().Asetukset.Suunnitelmakansio);
     frmUusiSuunnitelma lomake(parent);
     lomake.pubKumpiPainike = 0;
-    lomake.adjustSize();
+    common::ui::sovitaTarpeeseen(lomake);
     common::ui::KeskitaLomake(lomake);
     lomake.exec();
     if (lomake.pubKumpiPainike != -1) {

@@ -74,7 +74,7 @@ frmValitseLohkot::frmValitseLohkot(const QStringList& kasvit, QWidget* parent)
     connect(cmdValitse, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdPeruuta, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmdOhje, &QPushButton::clicked, this, [this] { PERUS::NaytaOhje(this, Ohjeaihe); });
-    adjustSize();
+    common::ui::sovitaTarpeeseen(*this);
     common::ui::KeskitaLomake(*this);
 }
 

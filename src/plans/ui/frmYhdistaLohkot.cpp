@@ -135,7 +135,7 @@ frmYhdistaLohkot::frmYhdistaLohkot(plans::YhdistaLohkotMalli& malli, QWidget* pa
 
     taytaNaytelista();
     naytaSiirtyvat();
-    adjustSize();
+    common::ui::sovitaTarpeeseen(*this);
     common::ui::KeskitaLomake(*this);
 }
 

@@ -97,8 +97,9 @@ void frmLannoitteenKaytto::Load()
 void frmLannoitteenKaytto::NaytaKaytto()
 {
     PaivitaKaytto();
-    show();
+    // Owned before it is shown: the desktop reads the owner as it maps the window.
     asetaOmistaja();
+    show();
     raise();
     activateWindow();
     mbOnRuudulla = true;

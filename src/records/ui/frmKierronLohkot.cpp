@@ -80,7 +80,7 @@ bool frmKierronLohkot::AnnaPeruslohkonNimi(QWidget* parent, const QString& vsTie
     lomake.lstValmiitLohkot->addItems(rivit);
     lomake.txtPeruslohkonTunnus->setText(rsPeruslohkonTunnus);
     lomake.txtPeruslohkonNimi->setText(rsPeruslohkonNimi);
-    lomake.adjustSize();
+    common::ui::sovitaTarpeeseen(lomake);
     common::ui::KeskitaLomake(lomake);
     if (lomake.exec() != QDialog::Accepted)
         return false;

@@ -213,7 +213,7 @@ void frmKiertomerkinta::LisaaKiertojaSarjassa(QWidget& kiertoikkuna, KiertoMalli
                                             kierrot.lisaaTapahtuma(alkio);
                                             paivita();
                                         });
-    lomake.adjustSize();
+    common::ui::sovitaTarpeeseen(lomake);
     const QRect ikkuna = kiertoikkuna.frameGeometry();
     if (vsTapahtumanTyyppi == "S") {
         lomake.cmbPTasemerkinta->setEnabled(false);
@@ -232,7 +232,7 @@ bool frmKiertomerkinta::PalautaMerkinta(QWidget* parent, clsKiertoAlkio& robjKie
     lomake.asetaVari(vari);
     lomake.malli_.tayta(robjKiertoalkio);
     lomake.naytaKentat();
-    lomake.adjustSize();
+    common::ui::sovitaTarpeeseen(lomake);
     common::ui::KeskitaLomake(lomake);
     if (lomake.exec() != QDialog::Accepted)
         return false;

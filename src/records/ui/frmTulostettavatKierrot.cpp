@@ -74,7 +74,7 @@ std::optional<TulostettavatKierrot::Valinta> frmTulostettavatKierrot::kysy(const
         vuosilista->addItems(vuodet_);
         vuosilista->setCurrentIndex(vuodet_.indexOf(TulostettavatKierrot::EiRajaa));
     }
-    adjustSize();
+    common::ui::sovitaTarpeeseen(*this);
     common::ui::KeskitaLomake(*this);
     if (exec() != QDialog::Accepted)
         return std::nullopt;

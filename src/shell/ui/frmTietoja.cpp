@@ -69,7 +69,7 @@ frmTietoja::frmTietoja(QWidget* parent)
     asettelu->addWidget(lblVastuu, 0, Qt::AlignHCenter);
     asettelu->addWidget(valmistaja);
     asettelu->addLayout(painikkeet);
-    adjustSize();
+    common::ui::sovitaTarpeeseen(*this);
     common::ui::KeskitaLomake(*this);
 }
 
