@@ -544,15 +544,25 @@ void UusiKarttaMalli::cmdKopioi()
         return;
     }
     const QString indeksi = ilmanPaatetta(kohde) + ".ndx";
+    // The index is copied beside its place before the map is: a backup whose
+    // index cannot be copied or put in place replaces nothing, and no backup is
+    // left without its index.
+    const QString valiaikainen = indeksi + ".uusi";
+    const auto indeksiEpaonnistui = [&] {
+        QFile::remove(valiaikainen);
+        kerro(IndeksiEpaonnistui, Icon::Warning);
+        PERUS::NaytaVirheilmoitus("Kartta", "Tiedostoa ei voitu kopioida.", 75, indeksi);
+    };
+    QFile::remove(valiaikainen);
+    const QFileInfo indeksinPaikka(indeksi);
+    if ((indeksinPaikka.exists() && !indeksinPaikka.isFile()) || !QFile::copy(ndx, valiaikainen)) {
+        indeksiEpaonnistui();
+        return;
+    }
     try {
         platform::db::copyDatabase(dbf, kohde);
-        QFile::remove(indeksi);
-        if (!QFile::copy(ndx, indeksi)) {
-            kerro(IndeksiEpaonnistui, Icon::Warning);
-            PERUS::NaytaVirheilmoitus("Kartta", "Tiedostoa ei voitu kopioida.", 75, indeksi);
-            return;
-        }
     } catch (const platform::db::Error& virhe) {
+        QFile::remove(valiaikainen);
         if (virhe.number() == platform::db::DiskFull) {
             // The copy that did not fit never took the target's place: an older
             // backup of the name is still whole, and stays.
@@ -561,6 +571,10 @@ void UusiKarttaMalli::cmdKopioi()
             return;
         }
         basKartta::NaytaKarttavirhe(virhe);
+        return;
+    }
+    if ((QFile::exists(indeksi) && !QFile::remove(indeksi)) || !QFile::rename(valiaikainen, indeksi)) {
+        indeksiEpaonnistui();
         return;
     }
     kerro("Varmuuskopiointi suoritettu. Taustakarttaa ei varmuuskopioida. Voit tehdä sen tarvittaessa "

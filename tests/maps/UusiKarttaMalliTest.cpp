@@ -367,14 +367,18 @@ TEST_F(UusiKarttaMalliTest, AFarmOfAnotherPlanIsDeletedOnlyAfterThePlanQuestion)
     EXPECT_EQ(suunnitelma.tallennetut().size(), 1);
 }
 
+// A backup whose index cannot be copied or put in place is no success and
+// replaces nothing: neither a new backup without its index nor an older
+// backup's index is left.
 TEST_F(UusiKarttaMalliTest, ABackupWhoseIndexCannotBeCopiedIsNoSuccess)
 {
     QDir().mkpath(kansio.path("levy/KOPIO.ndx"));
     valinta = kansio.path("levy/KOPIO.dbf");
     UusiKarttaMalli malli = hallinta();
     malli.valitseTila(0);
+    const auto ennen = testing_support::kansionSisalto(kansio.path("levy"));
     malli.cmdKopioi();
-    EXPECT_TRUE(QFile::exists(valinta));
+    EXPECT_EQ(testing_support::kansionSisalto(kansio.path("levy")), ennen) << "no backup without its index";
     ASSERT_EQ(esitys.texts().size(), 2);
     EXPECT_EQ(esitys.texts().at(0), "Indeksitiedostoa ei saatu kopioitua.");
     EXPECT_TRUE(esitys.texts().at(1).startsWith("Virhe ohjelman toiminnassa lomakkeella 'Kartta'"));
@@ -386,6 +390,15 @@ TEST_F(UusiKarttaMalliTest, ABackupWhoseIndexCannotBeCopiedIsNoSuccess)
     EXPECT_TRUE(QFile::exists(kansio.path("levy/PELTO.ndx")));
     EXPECT_EQ(esitys.texts(), QStringList{"Varmuuskopiointi suoritettu. Taustakarttaa ei varmuuskopioida. Voit tehdä "
                                           "sen tarvittaessa käyttöjärjestelmän työkaluilla."});
+
+    // Over that backup, with no room beside its index, the older backup stays whole.
+    ASSERT_TRUE(QDir().mkpath(kansio.path("levy/PELTO.ndx.uusi")));
+    const auto vanha = testing_support::kansionSisalto(kansio.path("levy"));
+    esitys.messages.clear();
+    esitys.answer(Answer::Yes); // over the older backup
+    malli.cmdKopioi();
+    EXPECT_EQ(esitys.texts().value(1), "Indeksitiedostoa ei saatu kopioitua.");
+    EXPECT_EQ(testing_support::kansionSisalto(kansio.path("levy")), vanha);
 }
 
 // A backup over an older one that finds the disk full says so and leaves the
