@@ -267,8 +267,9 @@ TEST_F(KokonaisetTiedostotTest, AFileIsWrittenWholeOrToldAndTheOlderOneStays)
 
 // The preview's printer dialog, on a machine without a printer, proposes the PDF
 // file that "Tulosta" of "Tulostus" proposes: in the documents folder, under the
-// printout's name.
-TEST_F(KokonaisetTiedostotTest, ThePreviewsPrinterDialogProposesTheFileTulostaProposes)
+// printout's name. The printer dialogs of the row calculator and the parcel
+// lists propose theirs in the same folder.
+TEST_F(KokonaisetTiedostotTest, EveryPrinterDialogProposesItsPdfWhereTulostaDoes)
 {
     const testing_support::NoPrinter eiTulostinta;
     const testing_support::TestFolder kansio;
@@ -286,6 +287,24 @@ TEST_F(KokonaisetTiedostotTest, ThePreviewsPrinterDialogProposesTheFileTulostaPr
               QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).absolutePath());
     EXPECT_EQ(QStringList{ehdotettu.fileName()}, tallennus.names);
     EXPECT_TRUE(testing_support::isPdf(kansio.path("esikatselusta.pdf")));
+
+    {
+        frmLaskin& laskin = frmLaskin::lomake();
+        laskin.LisaaLukuLaskimeen("12.5", true, "Pelto 1");
+        laskin.cmdTulosta->click();
+        laskin.cmdSulje->click();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    {
+        frmPTaseenVirhemerkinnat lista;
+        lista.lstLohkot->addItem("Pelto 1 1, 123  ( P-taseen kilomäärä puuttuu.)");
+        lista.cmdTulosta->click();
+    }
+    ASSERT_EQ(tulostin.ehdotetut.size(), 3);
+    for (const QString& muu : tulostin.ehdotetut.mid(1)) {
+        EXPECT_EQ(QFileInfo(muu).absolutePath(), tallennus.folders[0]) << muu.toStdString();
+        EXPECT_TRUE(muu.endsWith(".pdf")) << muu.toStdString();
+    }
 }
 
 // The places in the program's code that write a file, each with how it keeps the

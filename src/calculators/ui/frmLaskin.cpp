@@ -8,6 +8,7 @@
 #include "common/ui/Kuvat.h"
 #include "common/ui/LineEditFilters.h"
 #include "common/ui/Ohje.h"
+#include "common/ui/PdfTallennus.h"
 #include "common/ui/Sivutulostus.h"
 #include "common/ui/frmTulostusKesken.h"
 
@@ -21,7 +22,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -68,10 +68,7 @@ frmLaskin::frmLaskin(QWidget* paaikkuna)
     setWindowIcon(common::ui::kuvake("ico16Aravo"));
     setProperty("ohjeTunnus", Ohjeaihe);
     luoOhjaimet();
-    valitseTulostin = [this](QPrinter& tulostin) {
-        QPrintDialog dialogi(&tulostin, this);
-        return dialogi.exec() == QDialog::Accepted;
-    };
+    valitseTulostin = [this](QPrinter& tulostin) { return common::ui::valitseTulostin(tulostin, this, windowTitle()); };
     paivita();
     common::ui::sovitaTarpeeseen(*this);
     common::ui::KeskitaLomake(*this);

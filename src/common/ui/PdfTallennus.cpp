@@ -5,8 +5,11 @@
 #include "common/Polut.h"
 #include "common/ui/Tiedostodialogi.h"
 #include "platform/report/Error.h"
+#include "platform/ui/Printers.h"
 
 #include <QDir>
+#include <QPrintDialog>
+#include <QPrinter>
 
 namespace common::ui {
 
@@ -30,6 +33,15 @@ QString valitsePdfTiedosto(QWidget* omistaja, const QString& nimi)
 {
     return PERUS::NaytaTiedostodialogi(omistaja, PERUS::Tallennus, asiakirjakansio(), nimi, "PDF-tiedostot|*.pdf",
                                        "pdf", PERUS::OverwritePrompt, "Tallenna PDF-tiedostona");
+}
+
+bool valitseTulostin(QPrinter& tulostin, QWidget* omistaja, const QString& otsikko)
+{
+    // With a printer the file name stays empty: a name would turn the printer into a file.
+    if (!platform::ui::printerAvailable() && tulostin.outputFileName().isEmpty())
+        tulostin.setOutputFileName(ehdotettuPdfTiedosto(otsikko));
+    QPrintDialog dialogi(&tulostin, omistaja);
+    return platform::ui::runPrintDialog(dialogi) == QDialog::Accepted;
 }
 
 platform::report::ui::PdfSaving raportinPdfTallennus()

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class QPrinter;
 class QWidget;
 
 namespace common::ui {
@@ -17,6 +18,12 @@ QString valitsePdfTiedosto(QWidget* omistaja, const QString& nimi);
 // Where a printout of the title is proposed as a PDF file: its name in the
 // folder the dialog above starts in.
 QString ehdotettuPdfTiedosto(const QString& otsikko);
+
+// The printer dialog of a window that prints its own pages (the row
+// calculator, the parcel lists). Without a printer it can only print to a
+// file, which it proposes where the printouts' PDF files are proposed, under
+// `otsikko`. True when the user printed.
+bool valitseTulostin(QPrinter& tulostin, QWidget* omistaja, const QString& otsikko);
 
 // The program's way to save a report as PDF: with no printer the question
 // first, then the file dialog proposing the report's title; a file that cannot

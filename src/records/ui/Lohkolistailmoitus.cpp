@@ -3,12 +3,12 @@
 #include "common/ErrorBoxes.h"
 #include "common/ui/Kuvat.h"
 #include "common/ui/Ohje.h"
+#include "common/ui/PdfTallennus.h"
 #include "common/ui/Sivutulostus.h"
 #include "records/Rivilistatuloste.h"
 
 #include <QBoxLayout>
 #include <QListWidget>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 
@@ -33,10 +33,7 @@ Lohkolistailmoitus::Lohkolistailmoitus(const Asetukset& asetukset, QWidget* pare
     setWindowIcon(common::ui::kuvake("ico16Aravo"));
     setProperty("ohjeTunnus", asetukset_.ohjeaihe);
     lstLohkot->setSortingEnabled(false);
-    valitseTulostin = [this](QPrinter& tulostin) {
-        QPrintDialog dialogi(&tulostin, this);
-        return dialogi.exec() == QDialog::Accepted;
-    };
+    valitseTulostin = [this](QPrinter& tulostin) { return common::ui::valitseTulostin(tulostin, this, windowTitle()); };
     connect(cmdTulosta, &QPushButton::clicked, this, &Lohkolistailmoitus::cmdTulosta_Click);
     connect(cmdOhje, &QPushButton::clicked, this, [this] { PERUS::NaytaOhje(this, asetukset_.ohjeaihe); });
 }
