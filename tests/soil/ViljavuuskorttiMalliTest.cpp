@@ -41,6 +41,26 @@ protected:
 
     QString viimeinen() const { return boxes.messages.isEmpty() ? QString() : boxes.messages.last().text; }
 
+    // The parcel "Pelto" of 2,5 ha with its main sample of the soil `maalaji`,
+    // five figures of 120 in the class "Hyvä" and pH 6.1.
+    void peltoJaPaanayte(const QString& maalaji)
+    {
+        lohko.Lohko = "Pelto";
+        lohko.Pala = 2.5f;
+        lohko.perLohTunnus = "123";
+        auto n = std::make_shared<clsViljavuusnayte>();
+        n->naytNroLohkolla = 1;
+        n->naytOnPaanayte = true;
+        n->naytMaalaji = maalaji;
+        n->naytMultavuus = "m, multava";
+        for (const auto& s : Nayteluettelot::Suureet() | std::views::take(5)) {
+            (*n).*s.arvo = "120";
+            (*n).*s.luokka = "Hyvä";
+        }
+        n->naytpHarvo = "6.1";
+        ASSERT_TRUE(naytteet.LisaaNayte(n));
+    }
+
     clsColLohkonNaytteet naytteet;
     LohkoTietue lohko;
     qint16 hyvaksytty = 0;
@@ -673,22 +693,12 @@ TEST_F(KorttiTest, AnUntouchedCardGivesBackTheFiguresItWasFilledFrom)
 {
     const float ala = 2.34567f;
     const double jankonpH = double(6.2f);
-    lohko.Lohko = "Pelto";
+    peltoJaPaanayte("HtS, hietasavi");
     lohko.Pala = ala;
-    lohko.perLohTunnus = "123";
-    auto n = std::make_shared<clsViljavuusnayte>();
-    n->naytNroLohkolla = 1;
-    n->naytOnPaanayte = true;
-    n->naytMaalaji = "HtS, hietasavi";
-    n->naytMultavuus = "m, multava";
+    const auto n = naytteet.LueNayteIndeksilla(1);
+    ASSERT_TRUE(n);
     n->naytJankonpH = jankonpH;
-    for (const auto& s : Nayteluettelot::Suureet() | std::views::take(5)) {
-        (*n).*s.arvo = "120";
-        (*n).*s.luokka = "Hyvä";
-    }
-    n->naytpHarvo = "6.1";
     n->naytCaPit = "1234.5";
-    ASSERT_TRUE(naytteet.LisaaNayte(n));
 
     struct Tapaus {
         const char* nimi;
@@ -755,20 +765,7 @@ TEST_F(KorttiTest, AnUntouchedCardGivesBackTheFiguresItWasFilledFrom)
 // changed writes its own text, and a new sample gets the lists' texts.
 TEST_F(KorttiTest, AListLeftAsFilledKeepsTheSamplesText)
 {
-    lohko.Lohko = "Pelto";
-    lohko.Pala = 2.5f;
-    lohko.perLohTunnus = "123";
-    auto n = std::make_shared<clsViljavuusnayte>();
-    n->naytNroLohkolla = 1;
-    n->naytOnPaanayte = true;
-    n->naytMaalaji = "HtS, hietasavi ";
-    n->naytMultavuus = "m, multava";
-    for (const auto& s : Nayteluettelot::Suureet() | std::views::take(5)) {
-        (*n).*s.arvo = "120";
-        (*n).*s.luokka = "Hyvä";
-    }
-    n->naytpHarvo = "6.1";
-    ASSERT_TRUE(naytteet.LisaaNayte(n));
+    peltoJaPaanayte("HtS, hietasavi ");
 
     ASSERT_TRUE(malli.AsetaLohkoViljKortille());
     ASSERT_TRUE(malli.cmdOK_Click()) << viimeinen().toStdString();
@@ -801,24 +798,11 @@ TEST_F(KorttiTest, AListLeftAsFilledKeepsTheSamplesText)
 // text, and a new parcel gets the lists' texts.
 TEST_F(KorttiTest, AListLeftAsFilledKeepsTheParcelsText)
 {
-    lohko.Lohko = "Pelto";
-    lohko.Pala = 2.5f;
-    lohko.perLohTunnus = "123";
+    peltoJaPaanayte("HtS, hietasavi");
     lohko.Maalaji = "HtS, hietasavi";
     lohko.k = "Hyvä";
     lohko.Zn = QString(12, u' ');
     lohko.s = "";
-    auto n = std::make_shared<clsViljavuusnayte>();
-    n->naytNroLohkolla = 1;
-    n->naytOnPaanayte = true;
-    n->naytMaalaji = "HtS, hietasavi";
-    n->naytMultavuus = "m, multava";
-    for (const auto& s : Nayteluettelot::Suureet() | std::views::take(5)) {
-        (*n).*s.arvo = "120";
-        (*n).*s.luokka = "Hyvä";
-    }
-    n->naytpHarvo = "6.1";
-    ASSERT_TRUE(naytteet.LisaaNayte(n));
 
     ASSERT_TRUE(malli.AsetaLohkoViljKortille());
     ASSERT_TRUE(malli.cmdOK_Click()) << viimeinen().toStdString();
