@@ -30,6 +30,10 @@ using Rivit = std::map<qint64, QVariantHash>;
 
 Rivit lueRivit(const QString& polku, const QString& taulu, const QString& avain);
 
+// The rows by the column `tunniste`, without the key `avain`: for a table whose
+// changed row is stored as a new row, under a new key, in place of the old.
+Rivit lueRivitIlmanAvainta(const QString& polku, const QString& taulu, const QString& tunniste, const QString& avain);
+
 // Each column that differs, as "key.column: before -> after".
 QStringList erot(const Rivit& ennen, const Rivit& jalkeen);
 

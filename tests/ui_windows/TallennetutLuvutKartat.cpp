@@ -293,10 +293,7 @@ void liitetytLohkot(Ymparisto& y)
 // counter is left out.
 Rivit lohkojenLiitokset(Ymparisto& y)
 {
-    Rivit rivit = lueRivit(y.plan, "KARTANAVAIMET", "fKeyLohko");
-    for (auto& [avain, rivi] : rivit)
-        rivi.remove("keyKartanAvaimet");
-    return rivit;
+    return lueRivitIlmanAvainta(y.plan, "KARTANAVAIMET", "fKeyLohko", "keyKartanAvaimet");
 }
 
 // A click on the row of the list that starts with the text, as the user picks it.

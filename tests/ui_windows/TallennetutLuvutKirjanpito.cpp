@@ -174,12 +174,7 @@ void kiertohistoria(Ymparisto& y)
 // of the old one.
 Rivit kierrotVuosittain(Ymparisto& y)
 {
-    Rivit vuosittain;
-    for (auto [avain, rivi] : lueRivit(y.plan, "KIERROT", "lAvain")) {
-        rivi.remove("lAvain");
-        vuosittain[rivi.value("sVuosi").toLongLong()] = rivi;
-    }
-    return vuosittain;
+    return lueRivitIlmanAvainta(y.plan, "KIERROT", "sVuosi", "lAvain");
 }
 
 // A word added to the note of the open entry dialog, which is then accepted.

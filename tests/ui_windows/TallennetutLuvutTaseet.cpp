@@ -86,12 +86,7 @@ void tarkatTaseviennit(Ymparisto& y)
 // key is left out and the base parcel tells the entry.
 Rivit taseviennit(Ymparisto& y)
 {
-    Rivit rivit;
-    for (auto [avain, rivi] : lueRivit(y.plan, "tbTaseet", "fd_lAvain")) {
-        rivi.remove("fd_lAvain");
-        rivit[rivi.value("fd_txtLohkoPeruslohko").toLongLong()] = rivi;
-    }
-    return rivit;
+    return lueRivitIlmanAvainta(y.plan, "tbTaseet", "fd_txtLohkoPeruslohko", "fd_lAvain");
 }
 
 // The entry of the base parcel browsed in the year's list, its yield typed

@@ -27,6 +27,16 @@ Rivit lueRivit(const QString& polku, const QString& taulu, const QString& avain)
     return rivit;
 }
 
+Rivit lueRivitIlmanAvainta(const QString& polku, const QString& taulu, const QString& tunniste, const QString& avain)
+{
+    Rivit rivit;
+    for (auto [vanha, rivi] : lueRivit(polku, taulu, avain)) {
+        rivi.remove(avain);
+        rivit[rivi.value(tunniste).toLongLong()] = rivi;
+    }
+    return rivit;
+}
+
 // Each column that differs, as "key.column: before -> after".
 QStringList erot(const Rivit& ennen, const Rivit& jalkeen)
 {
