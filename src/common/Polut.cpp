@@ -41,6 +41,12 @@ QString Asiakirjakansio()
     return kauttaviivaLoppuun(QDir::cleanPath(QDir::homePath() + "/Documents"));
 }
 
+QString KarttojenKansio()
+{
+    // filePath avoids a doubled "/" when the home folder is the root folder.
+    return QDir(QDir::homePath()).filePath("a_kartat");
+}
+
 QString HaeWindowsKansio()
 {
     return kauttaviivaLoppuun(QDir::homePath());

@@ -22,6 +22,9 @@ QString HaeTempKansio();
 // (which may not exist yet). The plans folder is made in it and the file
 // dialogs that save the user's own files open there.
 QString Asiakirjakansio();
+// The maps folder a_kartat in the user's home, without a final "/". Only the
+// name: making the folder is the business of whoever first needs it.
+QString KarttojenKansio();
 // The system folder of the platform the program was first written for. There is
 // no such folder here; the user's home folder, ending with "/", takes its place.
 QString HaeWindowsKansio();

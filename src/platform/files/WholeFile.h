@@ -36,6 +36,8 @@ public:
 
 private:
     bool fail(QFileDevice::FileError error, const QString& text);
+    // A write or the last flush failed with the system's error number.
+    bool failWrite(int systemError);
 
     class CheckedWrites;
 
@@ -55,6 +57,10 @@ enum class InjectedFailure {
     DiskFull,
     // The folder takes no new file.
     ReadOnlyFolder,
+    // The disk fails a write of the content (EIO).
+    IoErrorAtWrite,
+    // The disk fails when the whole content is made to reach it, last (EIO).
+    IoErrorAtLastFlush,
 };
 
 // Sets the failure met from now on; returns the previous one.
