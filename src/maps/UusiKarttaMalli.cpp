@@ -608,9 +608,14 @@ void UusiKarttaMalli::cmdPalauta()
     const QString lahde = ikkuna_.avaaTiedosto ? ikkuna_.avaaTiedosto(alku, "kartat *.DBF|*.DBF") : QString();
     if (lahde.isEmpty())
         return;
-    const QString kohde = QDir(tilanKansio()).filePath(QFileInfo(lahde).fileName());
+    // The backup takes the place of the farm's map of its name, however the case
+    // of that map's file names is written; a map new to the farm is named with
+    // ".dbf" and ".ndx", whatever the case of the backup's extensions.
+    const QString nimi = platform::mapcad::withoutDataExtension(QFileInfo(lahde).fileName());
+    const QString olemassa = loydaNimi(tilanKansio(), nimi + ".dbf", QDir::Files);
+    const QString kohde = QDir(tilanKansio()).filePath(olemassa.isEmpty() ? nimi + ".dbf" : olemassa);
     const QString indeksinLahde = basKartta::KartanIndeksitiedosto(lahde);
-    const QString indeksinKohde = kohde.left(kohde.size() - 3) + "ndx";
+    const QString indeksinKohde = platform::mapcad::companionFile(kohde);
     if (lahde.toUpper().contains("TEMP.DBF") || lahde.toUpper().contains("TEMP1.DBF")) {
         kerro("Olet valinnut palautettavaksi ohjelman aputietokannan. Niitä ei voida palauttaa.");
         return;
@@ -625,7 +630,7 @@ void UusiKarttaMalli::cmdPalauta()
     if (!basKartta::AvaaKarttaTietokanta(lahde))
         return;
     platform::db::Database::closeIdle(lahde);
-    const bool nykyinen = !nykyinen_.isEmpty() && kohde == nykyinen_ + ".dbf";
+    const bool nykyinen = !nykyinen_.isEmpty() && kohde == platform::mapcad::dataFile(nykyinen_);
     if (nykyinen) {
         if (!kysy("Palautettava tiedosto on tällä hetkellä ohjelman käytössä. Palauttaminen tuhoaa nykyisen kartan. "
                   "Haluatko todella jatkaa?",

@@ -9,6 +9,7 @@
 #include "maps/Kuvioavain.h"
 #include "maps/Otsikkotietueet.h"
 #include "maps/TestiSuunnitelma.h"
+#include "platform/db/Database.h"
 #include "platform/mapcad/BitmapHeader.h"
 #include "state/GLOBAL.h"
 #include "support/Bitmaps.h"
@@ -646,6 +647,35 @@ TEST_F(UusiKarttaMalliTest, ABackupRestoredKeepsTheKeysTheMapHasGiven)
         platform::mapcad::MapDatabase k = platform::mapcad::MapDatabase::open(polku);
         EXPECT_EQ(basKartta::UusiKuvioavain(k).value_or("ei"), "F0000003");
     }
+}
+
+// A backup named in upper case, as the user types it, is written so and
+// restored from so: the file chosen is copied in whatever case its extension is
+// written, and the restored map is named with ".dbf" and ".ndx".
+TEST_F(UusiKarttaMalliTest, ABackupNamedInUpperCaseIsRestored)
+{
+    QDir().mkpath(kansio.path("levy"));
+    QDir().mkpath(juuri() + "/toinen");
+    UusiKarttaMalli malli = hallinta();
+    malli.valitseTila(int(malli.tilat().indexOf("maki")));
+    valinta = kansio.path("levy/KOPIO.DBF");
+    malli.cmdKopioi();
+    EXPECT_TRUE(esitys.texts().value(0).startsWith("Varmuuskopiointi suoritettu."))
+        << esitys.texts().value(0).toStdString();
+    EXPECT_EQ(QDir(kansio.path("levy")).entryList(QDir::Files), (QStringList{"KOPIO.DBF", "KOPIO.ndx"}));
+
+    esitys.messages.clear();
+    malli.valitseTila(int(malli.tilat().indexOf("toinen")));
+    esitys.answer(Answer::No); // "Palautatko varmuuskopion levykkeeltä?"
+    malli.cmdPalauta();
+    EXPECT_EQ(esitys.texts().value(0), "Palautatko varmuuskopion levykkeeltä?");
+    for (const QString& viesti : esitys.texts())
+        EXPECT_FALSE(viesti.contains("ei löydy")) << viesti.toStdString();
+    EXPECT_EQ(QDir(juuri() + "/toinen").entryList(QDir::Files), (QStringList{"KOPIO.dbf", "KOPIO.ndx"}));
+    EXPECT_EQ(malli.kartat(), QStringList{"KOPIO"});
+    platform::db::Database::closeIdle();
+    EXPECT_EQ(testing_support::databaseContent(juuri() + "/toinen/KOPIO.dbf"),
+              testing_support::databaseContent(kartta + ".dbf"));
 }
 
 TEST_F(UusiKarttaMalliTest, ChoosingAsksForAFarmAndAMapAndNeedsOne)
