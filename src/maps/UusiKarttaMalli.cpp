@@ -12,6 +12,7 @@
 #include "maps/Karttatietokanta.h"
 #include "maps/Karttavirheet.h"
 #include "maps/Kuvatiedostot.h"
+#include "maps/Kuvioavainmuisti.h"
 #include "maps/Otsikkotietueet.h"
 #include "platform/db/Backup.h"
 #include "platform/db/Database.h"
@@ -456,6 +457,13 @@ void UusiKarttaMalli::poistaTila()
     if (!kysy("Poistetaanko tila " + nimi.toUpper() + " ja kaikki sen kartat?", Buttons::YesNoDefaultNo, Answer::No) ||
         !kysySuunnitelmasta(true, nimi))
         return;
+    // The keys the maps have given outlive them: a farm made again under the
+    // name gives none of them again.
+    QStringList polut;
+    for (const QString& kartta : std::as_const(tilanKartat))
+        polut << QDir(kansio).filePath(kartta);
+    if (!basKartta::MuistaKarttojenAvaimet(polut))
+        return;
     // The maps go first: without them the rest is of no use.
     const qint16 kartat = PERUS::PoistaTiedostoRoskakoriin(kansio + "/*.dbf", false, true);
     if (kartat == PERUS::PoistoEpaonnistui) {
@@ -500,6 +508,10 @@ void UusiKarttaMalli::poistaKartta()
         return;
     const QString dbf = kartanTiedosto();
     if (QFile::exists(dbf)) {
+        // The keys the map has given outlive it: a map made again under its
+        // name gives none of them again.
+        if (!basKartta::MuistaKarttojenAvaimet({dbf}))
+            return;
         // A map that stays keeps its links.
         const qint16 poisto = PERUS::PoistaTiedostoRoskakoriin(dbf, true, true);
         if (poisto == PERUS::PoistoEpaonnistui)
@@ -643,6 +655,10 @@ void UusiKarttaMalli::cmdPalauta()
                      Buttons::YesNoDefaultNo, Answer::No)) {
         return;
     }
+    // The keys the replaced map has given outlive it: the backup put in its
+    // place gives none of them again, however old it is.
+    if (QFile::exists(kohde) && !basKartta::MuistaKarttojenAvaimet({kohde}))
+        return;
     // The index is copied beside its place first: a backup whose index cannot
     // be copied replaces nothing, and the map never stays without its index.
     const QString valiaikainen = indeksinKohde + ".uusi";
@@ -667,6 +683,7 @@ void UusiKarttaMalli::cmdPalauta()
         QFile::remove(valiaikainen);
         kerro(IndeksiEpaonnistui, Icon::Warning);
     }
+    basKartta::MerkitseMuistetut(kohde);
     const int rivi = valittuTila_;
     taytaTilat();
     valitseTila(rivi);

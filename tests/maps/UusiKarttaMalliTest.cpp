@@ -7,9 +7,11 @@
 #include "maps/Karttatietokanta.h"
 #include "maps/Kodit.h"
 #include "maps/Kuvioavain.h"
+#include "maps/Kuvioavainmuisti.h"
 #include "maps/Otsikkotietueet.h"
 #include "maps/TestiSuunnitelma.h"
 #include "platform/db/Database.h"
+#include "platform/files/WholeFile.h"
 #include "platform/mapcad/BitmapHeader.h"
 #include "state/GLOBAL.h"
 #include "support/Bitmaps.h"
@@ -455,6 +457,7 @@ TEST_F(UusiKarttaMalliTest, ABackupNeverTakesThePlaceOfAMapOrAFileTheProgramHold
         {"the index of a map by a backup of another extension's case", juuri() + "/toinen/NIITTY.DBF",
          toinenKartta + ".ndx"},
         {"the settings", asetukset, asetukset},
+        {"the maps folder's memory of polygon keys", juuri() + "/kuvioavaimet.txt", juuri() + "/kuvioavaimet.txt"},
     };
     UusiKarttaMalli malli = hallinta();
     malli.valitseTila(0);
@@ -676,6 +679,45 @@ TEST_F(UusiKarttaMalliTest, ABackupNamedInUpperCaseIsRestored)
     platform::db::Database::closeIdle();
     EXPECT_EQ(testing_support::databaseContent(juuri() + "/toinen/KOPIO.dbf"),
               testing_support::databaseContent(kartta + ".dbf"));
+}
+
+// The keys a map has given are remembered before it goes, so that a map made
+// again under its name gives none of them; when they cannot be written down,
+// the map is not deleted: the disk-error box names the file, and the map and
+// the plan's links to it stay.
+TEST_F(UusiKarttaMalliTest, AMapWhoseKeysCannotBeRememberedStays)
+{
+    {
+        platform::mapcad::MapDatabase k = platform::mapcad::MapDatabase::open(kartta);
+        ASSERT_EQ(basKartta::UusiKuvioavain(k).value_or("ei"), "F0000000");
+    }
+    const QString muisti = juuri() + "/kuvioavaimet.txt";
+    UusiKarttaMalli malli = hallinta();
+    malli.valitseTila(0);
+    esitys.answer(Answer::Yes);
+    {
+        const platform::files::InjectedFailure ennen =
+            platform::files::setInjectedFailure(platform::files::InjectedFailure::DiskFull);
+        malli.cmdPoista(false);
+        platform::files::setInjectedFailure(ennen);
+    }
+    ASSERT_EQ(esitys.texts().size(), 2) << esitys.texts().join("|").toStdString();
+    EXPECT_TRUE(esitys.texts()[1].startsWith("Levyvirhe.")) << esitys.texts()[1].toStdString();
+    EXPECT_TRUE(esitys.texts()[1].contains(muisti)) << esitys.texts()[1].toStdString();
+    EXPECT_TRUE(QFile::exists(kartta + ".dbf"));
+    EXPECT_FALSE(QFile::exists(muisti));
+    EXPECT_EQ(suunnitelma.tallennetut().size(), 1);
+
+    // With the disk whole, the map goes and its name remembers the key.
+    esitys.messages.clear();
+    esitys.answer(Answer::Yes);
+    esitys.answer(Answer::Yes);
+    malli.valitseTila(0);
+    malli.cmdPoista(false);
+    EXPECT_FALSE(QFile::exists(kartta + ".dbf")) << esitys.texts().join("|").toStdString();
+    EXPECT_EQ(basKartta::MuistettuKuvionumero(kartta), 0);
+    EXPECT_EQ(basKartta::MuistettuKuvionumero(juuri() + "/MAKI/pelto.dbf"), 0) << "one name in any case";
+    EXPECT_EQ(basKartta::MuistettuKuvionumero(juuri() + "/muu/PELTO"), std::nullopt);
 }
 
 TEST_F(UusiKarttaMalliTest, ChoosingAsksForAFarmAndAMapAndNeedsOne)
