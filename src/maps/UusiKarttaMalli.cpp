@@ -687,6 +687,30 @@ void UusiKarttaMalli::cmdPalauta()
     const int rivi = valittuTila_;
     taytaTilat();
     valitseTila(rivi);
+    kerroPalautetunTausta(kohde);
+}
+
+void UusiKarttaMalli::kerroPalautetunTausta(const QString& kartta) const
+{
+    // A backup holds no bitmap, and a background in the map's own folder is
+    // stored by its name: the map now takes whatever picture of that name the
+    // farm folder holds, its own or not.
+    QString kuva;
+    if (!basKartta::LueTaustakartanNimi(kartta, kuva) || kuva.isEmpty())
+        return;
+    const QString nimi = basKartta::PalautaKartanNimi(kartta).toUpper();
+    const QString haeTausta = "hae kartalle tausta karttaikkunan välilehden \"Kartta\" painikkeella \"Hae tausta\".";
+    if (QFileInfo(kuva).isFile()) {
+        kerro("Palautettu kartta " + nimi + " piirretään taustakartan\r" + kuva +
+              "\rpäälle. Taustakarttaa ei varmuuskopioida kartan mukana: jos kuva ei ole kartan oma, kopioi oma "
+              "taustakartta sen paikalle tai " +
+              haeTausta);
+        return;
+    }
+    kerro("Palautetun kartan " + nimi + " taustakarttaa ei löydy:\r" + kuva +
+              "\rTaustakarttaa ei varmuuskopioida kartan mukana. Kopioi kartan oma taustakartta tähän paikkaan tai " +
+              haeTausta,
+          Icon::Warning);
 }
 
 } // namespace maps

@@ -673,12 +673,54 @@ TEST_F(UusiKarttaMalliTest, ABackupNamedInUpperCaseIsRestored)
     malli.cmdPalauta();
     EXPECT_EQ(esitys.texts().value(0), "Palautatko varmuuskopion levykkeeltä?");
     for (const QString& viesti : esitys.texts())
-        EXPECT_FALSE(viesti.contains("ei löydy")) << viesti.toStdString();
+        EXPECT_FALSE(viesti.contains("' ei löydy")) << viesti.toStdString();
     EXPECT_EQ(QDir(juuri() + "/toinen").entryList(QDir::Files), (QStringList{"KOPIO.dbf", "KOPIO.ndx"}));
     EXPECT_EQ(malli.kartat(), QStringList{"KOPIO"});
     platform::db::Database::closeIdle();
     EXPECT_EQ(testing_support::databaseContent(juuri() + "/toinen/KOPIO.dbf"),
               testing_support::databaseContent(kartta + ".dbf"));
+}
+
+// A backup holds no bitmap, and a background in the map's own folder is stored
+// by its name: a map restored into a farm is told which picture it is drawn on
+// there (another map's of the same name, say), or that none of the name is there.
+TEST_F(UusiKarttaMalliTest, ARestoredMapIsToldWhichBackgroundItTakes)
+{
+    QDir().mkpath(kansio.path("levy"));
+    QDir().mkpath(juuri() + "/toinen");
+    QDir().mkpath(juuri() + "/kolmas");
+    testing_support::BmpOtsikko toisenKuva;
+    toisenKuva.leveys = 2;
+    kansio.write("koti/a_kartat/toinen/pelto.bmp", testing_support::bmpTiedosto(toisenKuva));
+    UusiKarttaMalli malli = hallinta();
+    malli.valitseTila(int(malli.tilat().indexOf("maki")));
+    valinta = kansio.path("levy/PELTO.dbf");
+    malli.cmdKopioi();
+    const struct {
+        const char* tila;
+        QString sanottu;
+        common::Icon kuvake;
+    } tapaukset[] = {
+        {"maki", "Palautettu kartta PELTO piirretään taustakartan\r" + juuri() + "/maki/pelto.bmp\rpäälle.",
+         common::Icon::Information},
+        {"toinen", "Palautettu kartta PELTO piirretään taustakartan\r" + juuri() + "/toinen/pelto.bmp\rpäälle.",
+         common::Icon::Information},
+        {"kolmas", "Palautetun kartan PELTO taustakarttaa ei löydy:\r" + juuri() + "/kolmas/pelto.bmp\r",
+         common::Icon::Warning},
+    };
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(t.tila);
+        esitys.messages.clear();
+        malli.valitseTila(int(malli.tilat().indexOf(t.tila)));
+        esitys.answer(Answer::No);  // "Palautatko varmuuskopion levykkeeltä?"
+        esitys.answer(Answer::Yes); // over the map of the name
+        malli.cmdPalauta();
+        ASSERT_FALSE(esitys.messages.isEmpty());
+        const common::Message& viimeinen = esitys.messages.last();
+        EXPECT_TRUE(viimeinen.text.startsWith(t.sanottu)) << viimeinen.text.toStdString();
+        EXPECT_TRUE(viimeinen.text.endsWith("painikkeella \"Hae tausta\".")) << viimeinen.text.toStdString();
+        EXPECT_EQ(viimeinen.icon, t.kuvake);
+    }
 }
 
 // The keys a map has given are remembered before it goes, so that a map made
