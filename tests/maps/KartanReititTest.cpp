@@ -246,6 +246,15 @@ bool kopio(Kotikansio& k, RecordingPresenter&)
     return QFile::exists(kohde);
 }
 
+// "Tila" under "Karttojen poistaminen": the farm goes with its maps, and the plan's links to them.
+bool poistaTila(Kotikansio& k, RecordingPresenter& esitys)
+{
+    esitys.answer(Answer::Yes); // "Poistetaanko tila MAKI ja kaikki sen kartat?"
+    maps::UusiKarttaMalli malli = hallinta(k, {});
+    malli.cmdPoista(true);
+    return !QFileInfo::exists(k.tila) && k.suunnitelma->mcolKarttojenLiitokset().mcolKarttojenLiitokset().isEmpty();
+}
+
 bool kartta(Kotikansio& k, RecordingPresenter&)
 {
     maps::KarttaMalli malli(k.ohjain, {}, k.suunnitelma.get());
@@ -398,6 +407,7 @@ TEST(KartanReitit, EveryWayToAMapJudgesFoldersFilesAndBackgroundsAlike)
         {"Palauta", palauta, Ehto::IsotPaatteet, onnistuu},
         {"Kopio", kopio, Ehto::IsotPaatteet, onnistuu},
         {"Kartta under Karttojen poistaminen", poistaKartta, Ehto::IsotPaatteet, onnistuu},
+        {"Tila under Karttojen poistaminen", poistaTila, Ehto::IsotPaatteet, onnistuu},
         {"Kartta", kartta, Ehto::IsotPaatteet, onnistuu},
         {"Avaa...", avaa, Ehto::IsotPaatteet, onnistuu},
         {"recent maps", viimeisimmat, Ehto::IsotPaatteet, onnistuu},
