@@ -787,7 +787,7 @@ void frmLannoitus::cmdMuutaVapaa_Click()
         return;
     GLOBAL::State& tila = GLOBAL::state();
     LohkoTietue& lohko = tila.LohkoTietue;
-    if (!basSUUNNITELMA::OnkoLohkollaSuunnitelmia(pubDBPolku, lohko.keyLohko, basSUUNNITELMA::Molemmat, true))
+    if (!basSUUNNITELMA::KerroSuunnitellunLohkonMuutoksesta(pubDBPolku, lohko.keyLohko))
         return muutaVapaaKortilla();
     if (!suunnitellunMuutosKerrottu_) {
         suunnitellunMuutosKerrottu_ = true;

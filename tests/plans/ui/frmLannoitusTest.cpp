@@ -1612,7 +1612,9 @@ TEST_F(frmLannoitusTest, MuutaChangesOnlyTheBaseDataOfAPlannedParcel)
     ikkuna->cmdMuutaVapaa->click();
     ASSERT_EQ(boxes.messages.size(), 2);
     EXPECT_EQ(boxes.messages[0].text,
-              "Lohkolla on seuraavat suunnitelmat:  lannoitus.\r Suunnitelma on ensin poistettava.");
+              "Lohkolla on seuraavat suunnitelmat:  lannoitus.\r Lohkon nimen, tunnukset ja pinta-alan voi muuttaa "
+              "suunnitelmaa poistamatta. Lannoitussuunnitelman määrät, summat ja varastot lasketaan heti uudelle "
+              "pinta-alalle.");
     EXPECT_EQ(boxes.messages[1].text, "Lohkolla on jo suunnitelma (lannoitus ja/tai kalkitus). Sen viljavuusarvoja ei "
                                       "voida muuttaa. Pura tarvittaessa suunnitelma.");
     QFile sivu(QString(":/help/aravo10.chm/%1.html").arg(frmMuutaLohko::Ohjeaihe));
