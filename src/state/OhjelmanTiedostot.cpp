@@ -12,21 +12,14 @@ namespace OhjelmanTiedostot {
 
 namespace {
 
-// The path with the links of its folders resolved, and of the file itself when
-// it is there, so that two spellings of one place compare equal.
 QString todellinen(const QString& polku)
 {
-    const QFileInfo tiedosto(polku);
-    const QString oma = tiedosto.canonicalFilePath();
-    if (!oma.isEmpty())
-        return oma;
-    const QString kansio = QFileInfo(tiedosto.absolutePath()).canonicalFilePath();
-    return kansio.isEmpty() ? QDir::cleanPath(tiedosto.absoluteFilePath()) : QDir(kansio).filePath(tiedosto.fileName());
+    return PERUS::TiedostonTunniste(polku);
 }
 
 bool sama(const QString& a, const QString& b)
 {
-    return !a.isEmpty() && !b.isEmpty() && todellinen(a) == todellinen(b);
+    return !a.isEmpty() && !b.isEmpty() && PERUS::SamaTiedosto(a, b);
 }
 
 // Whether the place lies in the folder or below it.
