@@ -66,6 +66,10 @@ bool NaytaPoikkeus(const QString& konteksti, std::exception_ptr virhe, const QSt
             return {5, "Tuntematon virhe"};
         }
     }();
+    // A file the program holds that another program replaced or removed is no
+    // fault of the program's.
+    if (tunnettu.number == platform::db::FileReplaced)
+        return basTIEDOSTOT::NaytaLevyvirhe(tunnettu, tiedosto);
     // A description that names the file already needs no second mention of it.
     if (tiedosto.isEmpty() || tunnettu.description.contains(tiedosto))
         return NaytaVirheilmoitus(konteksti, tunnettu);

@@ -15,6 +15,18 @@ common::Failure failureOf(const std::exception& error)
     return {platform::db::GeneralFailure, QString::fromUtf8(error.what())};
 }
 
+namespace {
+
+// A file the program holds that another program replaced or removed is no
+// fault of the routine's: told in the disk-error box, whatever its own box is.
+bool isReplacedFile(const std::exception& error)
+{
+    const auto* db = dynamic_cast<const platform::db::Error*>(&error);
+    return db && db->number() == platform::db::FileReplaced;
+}
+
+} // namespace
+
 bool reportDiskError(const std::exception& error)
 {
     return basTIEDOSTOT::NaytaLevyvirhe(failureOf(error));
@@ -22,6 +34,8 @@ bool reportDiskError(const std::exception& error)
 
 bool reportProgramError(const QString& konteksti, const std::exception& error)
 {
+    if (isReplacedFile(error))
+        return reportDiskError(error);
     return PERUS::NaytaVirheilmoitus(konteksti, failureOf(error));
 }
 
@@ -32,6 +46,8 @@ bool reportDiskError(const std::exception& error, const QString& tiedosto)
 
 bool reportProgramError(const QString& konteksti, const std::exception& error, const QString& tiedosto)
 {
+    if (isReplacedFile(error))
+        return reportDiskError(error, tiedosto);
     const common::Failure virhe = failureOf(error);
     // A description that names the file already needs no second mention of it.
     if (virhe.description.contains(tiedosto))

@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Engine.h"
 #include "platform/db/Error.h"
+#include "platform/db/PinnedFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -170,6 +171,9 @@ Database Database::open(const QString& path, Mode mode)
 
 Database Database::openByCanonicalPath(const QString& path, Mode mode)
 {
+    // The open plan replaced or removed by another program is not opened anew
+    // under its name: what stands there now is another file.
+    PinnedFile::checkPath(path);
     const QFileInfo info(path);
     if (!info.exists() || info.isDir())
         throw Error(FileNotFound, QString("Tiedostoa '%1' ei löydy").arg(path));
