@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Engine.h"
 #include "platform/db/Error.h"
+#include "platform/db/PendingFile.h"
 #include "platform/db/PinnedFile.h"
 
 #include <QDir>
@@ -103,7 +104,7 @@ std::shared_ptr<Connection> openConnection(const QString& path, int flags)
     if (rc != SQLITE_OK) {
         const QString message = handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QString();
         sqlite3_close(handle);
-        throw Error::fromSqlite(rc, message);
+        throw Error::fromSqlite(rc, message).withFile(PendingFile::targetOf(path));
     }
     auto connection = std::make_shared<Connection>(handle, path);
     sqlite3_busy_timeout(handle, 2000);

@@ -37,9 +37,9 @@ public:
     // The engine's own English words, for the program's own checks (which
     // column a rule of the file stood against); never shown to the user.
     const QString& engineText() const { return engineText_; }
-    // The file the failure was met on, where the thrower knew it (a pinned
-    // file replaced). Never shown as such: the error boxes judge by it which
-    // file to name.
+    // The file the failure was met on, where the thrower knew it: the database
+    // of a statement, a file being made (see PendingFile::targetOf). Never
+    // shown as such: the error boxes judge by it which file to name.
     const QString& file() const { return file_; }
     Error withFile(const QString& path) const
     {

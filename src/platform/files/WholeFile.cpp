@@ -27,6 +27,10 @@ protected:
     qint64 readData(char*, qint64) override { return -1; }
     qint64 writeData(const char* data, qint64 length) override
     {
+        if (injected() == InjectedFailure::IoAtWrite) {
+            cutShort_ = true;
+            return -1;
+        }
         const qint64 written = file_.write(data, length);
         if (written != length)
             cutShort_ = true;
@@ -68,6 +72,11 @@ bool WholeFile::commit()
     // What is still buffered is written now: the save file's own commit does not
     // look at a failure of that last write.
     const bool flushed = file_.flush();
+    if (injected() == InjectedFailure::IoAtWrite || injected() == InjectedFailure::IoAtLastFlush) {
+        file_.cancelWriting();
+        file_.commit();
+        return fail(QFileDevice::WriteError, "Levyn luku- tai kirjoitusvirhe");
+    }
     if (!flushed || injected() == InjectedFailure::DiskFull || writes_->cutShort()) {
         file_.cancelWriting();
         file_.commit();
@@ -90,6 +99,11 @@ bool WholeFile::fail(QFileDevice::FileError error, const QString& text)
 InjectedFailure setInjectedFailure(InjectedFailure failure)
 {
     return std::exchange(injected(), failure);
+}
+
+InjectedFailure injectedFailure()
+{
+    return injected();
 }
 
 } // namespace platform::files
