@@ -74,21 +74,29 @@ std::optional<int> annettu(const QString& kartta)
 // "PELLOT" of three parcels drawn side by side, F0000000 to F0000002; and a
 // plan of four parcels. The plan links its parcels to the map's polygons; the
 // map is then used by two plans made from it: a copy of the plan, and next
-// year's plan made by the carry-over.
+// year's plan made by the carry-over. Made anew, or copied from a home made so
+// (`pohja`), which is quicker.
 struct Koti {
-    Koti()
+    explicit Koti(const Koti* pohja = nullptr)
     {
         QDir().mkpath(koti);
         kotina.emplace("HOME", QFile::encodeName(koti));
         basKartta::UnohdaKarttojenKansio();
         GLOBAL::reset();
+        QDir().mkpath(kansio.path("levy"));
+        if (pohja) {
+            platform::db::Database::closeIdle();
+            testing_support::kopioiKansio(pohja->koti, koti);
+            testing_support::kopioiKansio(pohja->kansio.path("suunnitelmat"), kansio.path("suunnitelmat"));
+            lohkot = pohja->lohkot;
+            return;
+        }
         QDir().mkpath(tila);
-        pelto = basKartta::LuoUusiKartta("PELLOT", tila);
+        EXPECT_EQ(basKartta::LuoUusiKartta("PELLOT", tila), pelto);
         for (int i = 0; i < 3; ++i)
             piirra(QRectF(100 * i, 0, 100, 100));
-        QDir().mkpath(kansio.path("levy"));
         QDir().mkpath(kansio.path("suunnitelmat"));
-        suunnitelma = kansio.copyTemplate("suunnitelmat/suunnitelma.s10");
+        EXPECT_EQ(kansio.copyTemplate("suunnitelmat/suunnitelma.s10"), suunnitelma);
         EXPECT_TRUE(basTIEDOSTOT::TallennaTilatiedot(suunnitelma, "Mäkelä", "123456789", 2, 3, "2026"));
         EXPECT_TRUE(basTIEDOSTOT::TallennaSuunnittelutapa(suunnitelma, "Tarkennettu", false, 1, 2));
         for (const char* nimi : {"Isoniitty 1", "Ylä-Ruuhi 6", "Alaranta", "Kotipelto"}) {
@@ -219,9 +227,9 @@ struct Koti {
     RecordingPresenter esitys;
     QString juuri = koti + "/a_kartat";
     QString tila = juuri + "/makela";
-    QString pelto;
+    QString pelto = tila + "/PELLOT";
     QString varmuus = kansio.path("levy/PELLOT.dbf");
-    QString suunnitelma;
+    QString suunnitelma = kansio.path("suunnitelmat/suunnitelma.s10");
     QList<qint32> lohkot;
     QString kopio;
     QString seuraava;
@@ -327,9 +335,10 @@ TEST(KuvioidenAvaimet, NoWayAMapComesToBeGivesAKeyItsNameHasGivenOrMovesALink)
              return QStringList{k.piirra(Kaista)};
          }},
     };
+    const Koti pohja;
     for (const Tapa& t : tavat) {
         SCOPED_TRACE(t.mika);
-        Koti k;
+        Koti k(&pohja);
         if (t.ennen)
             t.ennen(k);
         // Every key the map's name has given, in the map or in a backup of it.
