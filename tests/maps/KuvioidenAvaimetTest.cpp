@@ -10,6 +10,7 @@
 #include "maps/Karttakohteet.h"
 #include "maps/Kodit.h"
 #include "maps/Kuvioavain.h"
+#include "maps/Kuvioavainmuisti.h"
 #include "maps/LiitosTestikartta.h"
 #include "maps/UusiKarttaMalli.h"
 #include "maps/basJaaKuvio.h"
@@ -379,4 +380,43 @@ TEST(KuvioidenAvaimet, NoWayAMapComesToBeGivesAKeyItsNameHasGivenOrMovesALink)
             }
         }
     }
+}
+
+// What the maps folder remembers is read as far as it can be read: a line
+// edited by hand or cut short is passed over, never taken for a lower number,
+// and what is remembered is never lowered.
+TEST(Kuvioavainmuisti, ReadsWhatItCanAndNeverLowersANumber)
+{
+    TestFolder kansio;
+    const QString juuri = kansio.path("koti/a_kartat");
+    QDir().mkpath(juuri);
+    kansio.write("koti/a_kartat/kuvioavaimet.txt", "# kommentti\n"
+                                                   "makela/pellot\t7\n"
+                                                   "makela/pellot\t3\n"
+                                                   "Maki/PELTO\t12\r\n"
+                                                   "maki/niitty\t-5\n"
+                                                   "maki/ranta 5\n"
+                                                   "maki/suo\tviisi\n"
+                                                   "\t9\n"
+                                                   "maki/kallio\t4");
+    const struct {
+        QString kartta;
+        std::optional<int> numero;
+    } tapaukset[] = {
+        {juuri + "/makela/PELLOT", 7}, {juuri + "/MAKELA/pellot.DBF", 7}, {juuri + "/maki/Pelto.dbf", 12},
+        {juuri + "/maki/niitty", {}},  {juuri + "/maki/ranta", {}},       {juuri + "/maki/suo", {}},
+        {juuri + "/maki/kallio", 4},   {juuri + "/pellot", {}},           {kansio.path("levy/makela/pellot"), {}},
+    };
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(t.kartta.toStdString());
+        EXPECT_EQ(basKartta::MuistettuKuvionumero(t.kartta, juuri), t.numero);
+    }
+    RecordingPresenter esitys;
+    EXPECT_TRUE(basKartta::MuistaKuvionumerot(
+        {{juuri + "/makela/PELLOT", 5}, {juuri + "/maki/suo", 2}, {juuri + "/maki/kallio.dbf", 8}}, juuri));
+    EXPECT_TRUE(esitys.messages.isEmpty());
+    EXPECT_EQ(basKartta::MuistettuKuvionumero(juuri + "/makela/pellot", juuri), 7);
+    EXPECT_EQ(basKartta::MuistettuKuvionumero(juuri + "/maki/pelto", juuri), 12);
+    EXPECT_EQ(basKartta::MuistettuKuvionumero(juuri + "/maki/suo", juuri), 2);
+    EXPECT_EQ(basKartta::MuistettuKuvionumero(juuri + "/maki/kallio", juuri), 8);
 }
