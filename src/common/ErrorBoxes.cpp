@@ -3,8 +3,10 @@
 #include "common/NumberRules.h"
 #include "common/Presenter.h"
 #include "platform/db/Error.h"
+#include "platform/db/PendingFile.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <new>
 
 namespace common {
@@ -66,6 +68,14 @@ bool NaytaPoikkeus(const QString& konteksti, std::exception_ptr virhe, const QSt
             return {5, "Tuntematon virhe"};
         }
     }();
+    // The disk's fault is no fault of the program's.
+    try {
+        std::rethrow_exception(virhe);
+    } catch (const platform::db::Error& e) {
+        if (const auto levyn = basTIEDOSTOT::LevynVianTiedosto(e, tiedosto))
+            return basTIEDOSTOT::NaytaLevyvirhe(tunnettu, *levyn);
+    } catch (...) {
+    }
     // A description that names the file already needs no second mention of it.
     if (tiedosto.isEmpty() || tunnettu.description.contains(tiedosto))
         return NaytaVirheilmoitus(konteksti, tunnettu);
@@ -89,6 +99,37 @@ bool NaytaLevyvirhe(const common::Failure& virhe, const QString& tiedosto)
     }
     common::show(teksti, common::Icon::Information);
     return false;
+}
+
+namespace {
+
+// The same file, however its path is spelled; a file not made yet by its absolute path.
+bool samaTiedosto(const QString& a, const QString& b)
+{
+    const auto polku = [](const QString& p) {
+        const QFileInfo tiedosto(p);
+        const QString todellinen = tiedosto.canonicalFilePath();
+        return todellinen.isEmpty() ? QDir::cleanPath(tiedosto.absoluteFilePath()) : todellinen;
+    };
+    return a == b || polku(a) == polku(b);
+}
+
+} // namespace
+
+std::optional<QString> LevynVianTiedosto(const platform::db::Error& virhe, const QString& kohde)
+{
+    using namespace platform::db;
+    if (virhe.number() == FileReplaced)
+        return virhe.file().isEmpty() ? kohde : virhe.file();
+    if (virhe.number() != DiskFull && virhe.number() != DiskIo && virhe.number() != CannotOpen)
+        return std::nullopt;
+    // A file being made beside its place is named by the place.
+    const QString tiedosto = virhe.file().isEmpty() ? QString() : PendingFile::targetOf(virhe.file());
+    if (kohde.isEmpty())
+        return tiedosto;
+    if (!tiedosto.isEmpty() && !samaTiedosto(tiedosto, kohde))
+        return std::nullopt;
+    return kohde;
 }
 
 namespace {

@@ -41,6 +41,16 @@ namespace basTIEDOSTOT {
 // `tiedosto` the box names the file the routine was working on.
 bool NaytaLevyvirhe(const common::Failure& virhe = {}, const QString& tiedosto = QString());
 
+// Whether a failure is the disk's rather than the program's, and the file the
+// disk-error box names for it. A file the program holds that another program
+// replaced or removed names itself. A full disk, a failing disk or a folder
+// that takes no file, met while `kohde` was being written, names `kohde`: the
+// file the user asked for, also when the work was on a file being made beside
+// it. The same met on another file (a source read) is no fault of `kohde`'s:
+// empty, as for any other failure, which each routine tells its own way. With
+// `kohde` empty, the file the failure was met on is named.
+std::optional<QString> LevynVianTiedosto(const platform::db::Error& virhe, const QString& kohde = QString());
+
 // A plan that could not be copied because another program kept writing to it:
 // told as that, not as a disk error.
 bool NaytaSuunnitelmaKaytossa(const QString& polku);

@@ -17,6 +17,7 @@
 #include "platform/db/Backup.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
+#include "platform/db/PendingFile.h"
 #include "platform/mapcad/MapFormat.h"
 #include "state/OhjelmanTiedostot.h"
 
@@ -565,37 +566,42 @@ void UusiKarttaMalli::cmdKopioi()
         return;
     }
     const QString indeksi = ilmanPaatetta(kohde) + ".ndx";
-    // The index is copied beside its place before the map is: a backup whose
-    // index cannot be copied or put in place replaces nothing, and no backup is
-    // left without its index.
-    const QString valiaikainen = indeksi + ".uusi";
-    const auto indeksiEpaonnistui = [&] {
-        QFile::remove(valiaikainen);
-        kerro(IndeksiEpaonnistui, Icon::Warning);
-        PERUS::NaytaVirheilmoitus("Kartta", "Tiedostoa ei voitu kopioida.", 75, indeksi);
-    };
-    QFile::remove(valiaikainen);
     const QFileInfo indeksinPaikka(indeksi);
-    if ((indeksinPaikka.exists() && !indeksinPaikka.isFile()) || !QFile::copy(ndx, valiaikainen)) {
-        indeksiEpaonnistui();
+    if (indeksinPaikka.exists() && !indeksinPaikka.isFile()) {
+        basTIEDOSTOT::NaytaLevyvirhe({75, "Väärä polku tai tiedostonimi: tiedoston paikalla on kansio"}, indeksi);
         return;
     }
+    // The index and the map are both made beside their places and put there
+    // only once both are whole on the disk: a backup that cannot be made whole
+    // replaces nothing, an older backup stays as it was, and no backup is left
+    // without its index.
     try {
-        platform::db::copyDatabase(dbf, kohde);
+        platform::db::PendingFile uusiKartta(kohde);
+        platform::db::copyDatabase(dbf, uusiKartta);
+        platform::db::PendingFile uusiIndeksi(indeksi);
+        uusiIndeksi.copyFrom(ndx);
+        uusiKartta.writeOut();
+        uusiIndeksi.writeOut();
+        uusiKartta.moveToTarget(true);
+        uusiIndeksi.moveToTarget(true);
     } catch (const platform::db::Error& virhe) {
-        QFile::remove(valiaikainen);
-        if (virhe.number() == platform::db::DiskFull) {
-            // The copy that did not fit never took the target's place: an older
-            // backup of the name is still whole, and stays.
-            kerro("Levy on täynnä. Jos kopioit vaihdettavalle asemalla, niin vaihda tyhjä levyke ja yritä uudestaan. "
-                  "Jos tämä ei onnistu, on tiedosto liian iso kopioitavaksi levykkeelle.");
+        for (const QString& tiedosto : {kohde, indeksi}) {
+            const auto levyn = basTIEDOSTOT::LevynVianTiedosto(virhe, tiedosto);
+            if (!levyn)
+                continue;
+            // A backup goes to a removable disk, which may be changed for an empty one.
+            if (virhe.number() == platform::db::DiskFull) {
+                basTIEDOSTOT::NaytaLevyvirhe(
+                    {virhe.number(), "Levy on täynnä. Jos kopioit vaihdettavalle asemalle, niin vaihda tyhjä levy ja "
+                                     "yritä uudestaan. Jos tämä ei onnistu, on tiedosto liian iso kopioitavaksi "
+                                     "levylle"},
+                    *levyn);
+            } else {
+                basTIEDOSTOT::NaytaLevyvirhe(virhe, *levyn);
+            }
             return;
         }
         basKartta::NaytaKarttavirhe(virhe);
-        return;
-    }
-    if ((QFile::exists(indeksi) && !QFile::remove(indeksi)) || !QFile::rename(valiaikainen, indeksi)) {
-        indeksiEpaonnistui();
         return;
     }
     kerro("Varmuuskopiointi suoritettu. Taustakarttaa ei varmuuskopioida. Voit tehdä sen tarvittaessa "

@@ -164,8 +164,11 @@ bool PlanLock::reportFailure(const QString& planPath, const common::Failure& fai
              failure.number == PathFileAccessError)
         basTIEDOSTOT::NaytaLevyvirhe(failure, PlanLock::lockFilePath(planPath));
     // A database without the lock's table is a plan that lacks a table, refused
-    // as the opening refuses a plan without any other.
-    else if (failure.number == platform::db::TableNotFound)
+    // as the opening refuses a plan without any other; a file that is no
+    // database, or one the engine cannot read (cut short, its header written
+    // over), is refused naming it as a plan whose inner page is damaged is.
+    else if (failure.number == platform::db::TableNotFound || failure.number == platform::db::NotADatabase ||
+             failure.number == platform::db::DiskIo || failure.number == platform::db::CannotOpen)
         basTIEDOSTOT::NaytaLevyvirhe(failure, planPath);
     else
         PERUS::NaytaVirheilmoitus("Avaa suunnitelma", failure);

@@ -32,7 +32,9 @@ public:
     // `report` the user has then been told: "Suunnitelma '<planPath>' on jo avattu
     // toiseen ohjelmaan, sitä ei voi avata uudelleen." for a held plan, the
     // disk-error box naming the lock file for a lock file that cannot be made,
-    // otherwise the program-error box with the context "Avaa suunnitelma".
+    // the one naming the plan for a plan without the lock's table and a file
+    // that is no database or cannot be read, otherwise the program-error box
+    // with the context "Avaa suunnitelma".
     static std::unique_ptr<PlanLock> take(const QString& planPath, bool report = true);
     // Takes the lock without opening the file, for a plan that may not open at
     // all (a damaged one about to be repaired). Null when the plan is held or the

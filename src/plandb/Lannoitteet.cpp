@@ -376,6 +376,10 @@ void korjaaLannoitteet(const Database& tietokanta, const LannoiteTaulukkoTyyppi&
 // still opens, and the user learns which file kept its old figures and why.
 bool kerroKorjaamatta(const QString& polku, const common::Failure& virhe)
 {
+    // A file another program put in the plan's place, or removed, is no longer
+    // the plan: nothing is said of a plan left as it was.
+    if (virhe.number == platform::db::FileReplaced)
+        return basTIEDOSTOT::NaytaLevyvirhe(virhe, polku);
     const QFileInfo tiedosto(polku);
     common::show(
         QString("%1. Lannoitteiden ja lannan käytettyjä määriä ei voitu korjata suunnitelman tiedostoon, "

@@ -1,7 +1,9 @@
 #include "plandb/WritablePlan.h"
 
 #include "common/Presenter.h"
+#include "plandb/Frame.h"
 #include "platform/db/Database.h"
+#include "platform/db/PinnedFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,6 +50,10 @@ QString unwritablePlanMessage(const QString& planPath)
            "johon sinulla on kirjoitusoikeus, ja avaa kopio.";
 }
 
+WritablePlan::WritablePlan(std::unique_ptr<PlanLock> lock) : lock_(std::move(lock))
+{
+}
+
 std::unique_ptr<WritablePlan> WritablePlan::open(const QString& planPath)
 {
     const QFileInfo plan(planPath);
@@ -62,7 +68,24 @@ std::unique_ptr<WritablePlan> WritablePlan::open(const QString& planPath)
     std::unique_ptr<WritablePlan> held(new WritablePlan(std::move(lock)));
     if (!held->makeWritable())
         return nullptr;
+    try {
+        held->pin_ = std::make_unique<platform::db::PinnedFile>(planPath);
+    } catch (const std::exception& error) {
+        reportDiskError(error, planPath);
+        return nullptr;
+    }
     return held;
+}
+
+bool WritablePlan::isStillThePlan() const
+{
+    try {
+        if (pin_)
+            pin_->check();
+        return true;
+    } catch (const std::exception& error) {
+        return reportDiskError(error, path());
+    }
 }
 
 bool WritablePlan::makeWritable()
@@ -84,7 +107,9 @@ bool WritablePlan::makeWritable()
 
 WritablePlan::~WritablePlan()
 {
-    if (restore_) {
+    // The modes go back to the plan's own file only: what another program put
+    // in its place is not ours to change.
+    if (restore_ && (!pin_ || pin_->isThere())) {
         Database::closeIdle(path());
         QFile(path()).setPermissions(*restore_);
     }

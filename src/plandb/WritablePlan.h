@@ -7,6 +7,10 @@
 #include <memory>
 #include <optional>
 
+namespace platform::db {
+class PinnedFile;
+}
+
 namespace plandb {
 
 // A plan held open for writing by the plan window: its in-use lock taken and the
@@ -32,11 +36,18 @@ public:
     void keep() { restore_.reset(); }
     const QString& path() const { return lock_->planPath(); }
 
+    // While the plan is held, its file is the one that was opened: should another
+    // program replace or remove it, every open of the path fails naming it (see
+    // platform::db::PinnedFile). Whether it still is; false after telling that
+    // it is not, in the disk-error box naming the file.
+    bool isStillThePlan() const;
+
 private:
-    explicit WritablePlan(std::unique_ptr<PlanLock> lock) : lock_(std::move(lock)) {}
+    explicit WritablePlan(std::unique_ptr<PlanLock> lock);
     bool makeWritable();
 
     std::unique_ptr<PlanLock> lock_;
+    std::unique_ptr<platform::db::PinnedFile> pin_;
     std::optional<QFileDevice::Permissions> restore_;
 };
 

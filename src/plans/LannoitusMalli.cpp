@@ -657,7 +657,11 @@ void LannoitusMalli::sulje(const QString& tamanVuodenMemoNyt, const QString& edV
     // Only a plan that opened fully has anything to write back; the writers leave
     // values that did not change unwritten. A failed write has been reported and
     // the close goes on.
-    const bool kirjoitetaan = avattu_ && naytetty && !polku.isEmpty();
+    bool kirjoitetaan = avattu_ && naytetty && !polku.isEmpty();
+    // A plan file another program replaced or removed meanwhile is no longer the
+    // plan: that is told once, naming the file, and nothing is written.
+    if (kirjoitetaan && lukko_ && !lukko_->isStillThePlan())
+        kirjoitetaan = false;
     const QString sallitut = LANNOITA::MuodostaLannoitevalintajono(tila.LannoiteTaulukko);
     if (kirjoitetaan && !sallitut.trimmed().isEmpty())
         basTIEDOSTOT::TallennaSallitutLannoitteet(polku, sallitut);

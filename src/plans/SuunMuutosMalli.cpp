@@ -15,6 +15,7 @@
 #include "platform/db/Backup.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
+#include "platform/db/PendingFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -365,9 +366,22 @@ bool SuunMuutosMalli::VarmuuskopioiKorjattava(const QString& polku)
         const Odotus odota(palvelut_.Odotus);
         // The plan to repair may be damaged anywhere, and the engine copies some
         // damage without noticing while it rewrites the header: the backup is the
-        // plan's bytes as they are. The plan is held, so nobody writes it meanwhile.
-        if (!QFile::copy(polku, kopio))
-            throw std::runtime_error(QString("Varmuuskopiota %1 ei voitu kirjoittaa.").arg(kopio).toStdString());
+        // plan's bytes as they are. The plan is held, so nobody writes it
+        // meanwhile. The copy is made beside its name and takes the name only
+        // when all of it is on the disk, and never over a file that took the
+        // name meanwhile.
+        try {
+            platform::db::PendingFile varmuuskopio(kopio);
+            varmuuskopio.copyFrom(polku);
+            if (!varmuuskopio.moveToTarget(false)) {
+                common::show(OlemassaOlevanPaalle);
+                return false;
+            }
+        } catch (const platform::db::Error& virhe) {
+            if (const auto tiedosto = basTIEDOSTOT::LevynVianTiedosto(virhe, kopio))
+                return basTIEDOSTOT::NaytaLevyvirhe(virhe, *tiedosto);
+            throw;
+        }
         return true;
     } catch (const std::exception& virhe) {
         return plandb::reportProgramError(VarmuuskopionKonteksti, virhe);

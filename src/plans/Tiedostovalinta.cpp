@@ -47,11 +47,9 @@ bool kopioiTiedosto(const QString& lahde, const QString& kohdePolku)
         platform::db::copyDatabase(lahde, kohdePolku);
         return true;
     } catch (const platform::db::Error& e) {
-        if (e.number() == platform::db::DiskFull)
-            return ilmoita("Ei voida tallentaa. Levy on täysi.", common::Icon::Warning);
         if (e.number() == platform::db::TableLocked)
             return basTIEDOSTOT::NaytaSuunnitelmaKaytossa(lahde);
-        return basTIEDOSTOT::NaytaLevyvirhe({e.number(), e.description()});
+        return basTIEDOSTOT::NaytaLevyvirhe(e, basTIEDOSTOT::LevynVianTiedosto(e, kohdePolku).value_or(QString()));
     }
 }
 

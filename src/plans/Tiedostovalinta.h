@@ -63,9 +63,10 @@ std::optional<VanhaSuunnitelma> JaaVanhaPolku(const QString& vanhaPolku);
 
 // Copies the plan to the accepted name, replacing a file of that name, and gives
 // the new path; or the empty text when nothing was copied. The same file (by the
-// same path or another spelling of it) is not copied onto itself. On a full disk
-// "Ei voida tallentaa. Levy on täysi.", on another failure the disk-error box; a
-// partly written copy is deleted either way.
+// same path or another spelling of it) is not copied onto itself. A plan another
+// program is writing is told as in use; any other failure in the disk-error box,
+// naming the new file for a fault of the disk (a full disk too). A partly
+// written copy is deleted, and a file of the name stays as it was.
 QString KopioiSuunnitelma(const QString& vanhaPolku, const QString& uusiPolku);
 
 // The plan the balance window points at: the pattern of each option (0 this

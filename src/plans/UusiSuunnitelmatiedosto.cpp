@@ -61,7 +61,7 @@ bool UusiSuunnitelmatiedosto::pida()
         }
     } catch (const platform::db::Error& virhe) {
         poista();
-        return PERUS::NaytaVirheilmoitus("Uusi suunnitelma", virhe.description(), virhe.number());
+        return kerroVirhe("Uusi suunnitelma", virhe);
     }
     tyo_.reset();
     pidetty_ = true;
@@ -84,6 +84,8 @@ bool UusiSuunnitelmatiedosto::KopioiPohjatietokanta(const QString& ohjelmakansio
                                       QString("Tiedosto '%1' ei ole suunnitelmapohja.").arg(pohja));
     } catch (const platform::db::Error& virhe) {
         poista();
+        if (LevynVika(virhe))
+            return kerroVirhe({}, virhe);
         PERUS::NaytaVirheilmoitus("Kopioi uusi tietokanta", virhe.description(), virhe.number());
         common::show("Tiedostoa ei pystytä muodostostamaan. Levyasema voi olla täysi, kansio voi olla "
                      "kirjoitussuojattu tai tiedoston nimi on väärä.");
@@ -101,9 +103,21 @@ bool UusiSuunnitelmatiedosto::KopioiVanhaSuunnitelma(const QString& vanhaPolku)
         platform::db::copyDatabase(vanhaPolku, *tyo_);
     } catch (const platform::db::Error& virhe) {
         poista();
-        return PERUS::NaytaVirheilmoitus("Uusi suunnitelma", virhe.description(), virhe.number());
+        return kerroVirhe("Uusi suunnitelma", virhe);
     }
     return true;
+}
+
+bool UusiSuunnitelmatiedosto::LevynVika(const platform::db::Error& virhe) const
+{
+    return basTIEDOSTOT::LevynVianTiedosto(virhe, polku_).has_value();
+}
+
+bool UusiSuunnitelmatiedosto::kerroVirhe(const QString& konteksti, const platform::db::Error& virhe) const
+{
+    if (const auto tiedosto = basTIEDOSTOT::LevynVianTiedosto(virhe, polku_))
+        return basTIEDOSTOT::NaytaLevyvirhe(virhe, *tiedosto);
+    return PERUS::NaytaVirheilmoitus(konteksti, virhe.description(), virhe.number());
 }
 
 } // namespace plans

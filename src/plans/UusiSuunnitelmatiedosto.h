@@ -4,8 +4,9 @@
 #include <memory>
 
 namespace platform::db {
+class Error;
 class PendingFile;
-}
+} // namespace platform::db
 
 namespace plans {
 
@@ -52,6 +53,12 @@ public:
     bool pida();
     // Removes the file now, unless the plan was kept.
     void poista();
+
+    // Whether a failure of the work is the disk's, which the disk-error box
+    // tells naming the chosen name; and that box, or the program-error box with
+    // the context for any other failure. False.
+    bool LevynVika(const platform::db::Error& virhe) const;
+    bool kerroVirhe(const QString& konteksti, const platform::db::Error& virhe) const;
 
 private:
     // Removes what crashed copies left in the folder and makes the temporary

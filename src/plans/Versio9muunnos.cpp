@@ -198,7 +198,7 @@ bool MuunnaVersio9(const QString& vanhaPolku, UusiSuunnitelmatiedosto& uusi, Muu
         } catch (const platform::db::Error& virhe) {
             tulos.lohkot.clear();
             uusi.poista();
-            return PERUS::NaytaVirheilmoitus("Uusi suunnitelma", virhe.description(), virhe.number());
+            return uusi.kerroVirhe("Uusi suunnitelma", virhe);
         }
     }
     if (!este.isEmpty()) {

@@ -81,6 +81,8 @@ bool KopioiVersioksi(const QString& entinenPolku, const QString& versionPolku)
     } catch (const platform::db::Error& e) {
         if (e.number() == platform::db::TableLocked)
             return basTIEDOSTOT::NaytaSuunnitelmaKaytossa(entinenPolku);
+        if (const auto tiedosto = basTIEDOSTOT::LevynVianTiedosto(e, versionPolku))
+            return basTIEDOSTOT::NaytaLevyvirhe(e, *tiedosto);
         // A plan left unfinished by a crash in a read-only file: the copy's words tell what to do.
         const QString kuvaus = e.number() == platform::db::ReadOnlyDatabase
                                    ? e.description()

@@ -34,7 +34,8 @@ std::optional<QString> versionNimiRuutuun(const QString& nimi);
 
 // Copies the plan to the version's path as one state of the plan, waiting a while
 // for another program that is writing to it. False after a reported failure:
-// "in use" when the writer did not let go, otherwise the program-error box.
+// "in use" when the writer did not let go, the disk-error box naming the
+// version for a fault of the disk, otherwise the program-error box.
 bool KopioiVersioksi(const QString& entinenPolku, const QString& versionPolku);
 
 } // namespace plans

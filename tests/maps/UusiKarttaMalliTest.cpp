@@ -373,7 +373,7 @@ TEST_F(UusiKarttaMalliTest, AFarmOfAnotherPlanIsDeletedOnlyAfterThePlanQuestion)
 
 // A backup whose index cannot be copied or put in place is no success and
 // replaces nothing: neither a new backup without its index nor an older
-// backup's index is left.
+// backup's index is left. The disk-error box names the index.
 TEST_F(UusiKarttaMalliTest, ABackupWhoseIndexCannotBeCopiedIsNoSuccess)
 {
     QDir().mkpath(kansio.path("levy/KOPIO.ndx"));
@@ -383,9 +383,10 @@ TEST_F(UusiKarttaMalliTest, ABackupWhoseIndexCannotBeCopiedIsNoSuccess)
     const auto ennen = testing_support::kansionSisalto(kansio.path("levy"));
     malli.cmdKopioi();
     EXPECT_EQ(testing_support::kansionSisalto(kansio.path("levy")), ennen) << "no backup without its index";
-    ASSERT_EQ(esitys.texts().size(), 2);
-    EXPECT_EQ(esitys.texts().at(0), "Indeksitiedostoa ei saatu kopioitua.");
-    EXPECT_TRUE(esitys.texts().at(1).startsWith("Virhe ohjelman toiminnassa lomakkeella 'Kartta'"));
+    EXPECT_EQ(esitys.texts(), QStringList{"Levyvirhe. Tiedostoa ei pystytä lukemaan tai tallentamaan.\rTiedosto: " +
+                                          kansio.path("levy/KOPIO.ndx") +
+                                          "\rVirhe nro.  75. \"Väärä polku tai tiedostonimi: tiedoston paikalla on "
+                                          "kansio.\" "});
 
     // Into a free place the backup is whole.
     esitys.messages.clear();
@@ -395,13 +396,17 @@ TEST_F(UusiKarttaMalliTest, ABackupWhoseIndexCannotBeCopiedIsNoSuccess)
     EXPECT_EQ(esitys.texts(), QStringList{"Varmuuskopiointi suoritettu. Taustakarttaa ei varmuuskopioida. Voit tehdä "
                                           "sen tarvittaessa käyttöjärjestelmän työkaluilla."});
 
-    // Over that backup, with no room beside its index, the older backup stays whole.
-    ASSERT_TRUE(QDir().mkpath(kansio.path("levy/PELTO.ndx.uusi")));
+    // Over that backup, with an index the disk fails to take, the older backup
+    // stays whole, and nothing is left beside it.
     const auto vanha = testing_support::kansionSisalto(kansio.path("levy"));
     esitys.messages.clear();
     esitys.answer(Answer::Yes); // over the older backup
+    const auto entinen = platform::files::setInjectedFailure(platform::files::InjectedFailure::IoAtWrite);
     malli.cmdKopioi();
-    EXPECT_EQ(esitys.texts().value(1), "Indeksitiedostoa ei saatu kopioitua.");
+    platform::files::setInjectedFailure(entinen);
+    ASSERT_EQ(esitys.texts().size(), 2);
+    EXPECT_TRUE(esitys.texts().at(1).startsWith("Levyvirhe.")) << esitys.texts().at(1).toStdString();
+    EXPECT_TRUE(esitys.texts().at(1).contains(kansio.path("levy/PELTO.ndx"))) << esitys.texts().at(1).toStdString();
     EXPECT_EQ(testing_support::kansionSisalto(kansio.path("levy")), vanha);
 }
 
@@ -431,7 +436,10 @@ TEST_F(UusiKarttaMalliTest, ABackupThatFindsTheDiskFullKeepsTheOlderBackup)
         EXPECT_TRUE(levy.failed());
     }
     ASSERT_EQ(esitys.texts().size(), 2) << esitys.texts().join('|').toStdString();
-    EXPECT_TRUE(esitys.texts().at(1).startsWith("Levy on täynnä.")) << esitys.texts().at(1).toStdString();
+    EXPECT_EQ(esitys.texts().at(1), "Levyvirhe. Tiedostoa ei pystytä lukemaan tai tallentamaan.\rTiedosto: " + valinta +
+                                        "\rVirhe nro.  3026. \"Levy on täynnä. Jos kopioit vaihdettavalle asemalle, "
+                                        "niin vaihda tyhjä levy ja yritä uudestaan. Jos tämä ei onnistu, on tiedosto "
+                                        "liian iso kopioitavaksi levylle.\" ");
     ASSERT_TRUE(vanhaKartta.open(QIODevice::ReadOnly) && vanhaIndeksi.open(QIODevice::ReadOnly));
     EXPECT_EQ(vanhaKartta.readAll(), kartanTavut);
     EXPECT_EQ(vanhaIndeksi.readAll(), indeksinTavut);

@@ -415,11 +415,12 @@ TEST_F(KirjoitussuojaTest, AFileThatIsNoPlanCannotBeTested)
         EXPECT_EQ(OnkoSuunnitelmaVarattu(path, true), -1);
         ASSERT_EQ(boxes.messages.size(), 1);
         const QString kuvaus = QString(c.description).replace("<path>", path);
-        // A database without the lock's table is a plan that lacks a table: the
-        // disk-error box names the file.
-        if (c.number == 3078) {
-            EXPECT_EQ(boxes.messages[0].text, "Levyvirhe. Tiedostoa ei pystytä lukemaan tai tallentamaan.\rTiedosto: " +
-                                                  path + "\rVirhe nro.  3078. \"" + kuvaus + ".\" ");
+        // A database without the lock's table is a plan that lacks a table, and a
+        // file that is no database a damaged one: the disk-error box names the file.
+        if (c.number == 3078 || c.number == 3343) {
+            EXPECT_EQ(boxes.messages[0].text,
+                      "Levyvirhe. Tiedostoa ei pystytä lukemaan tai tallentamaan.\rTiedosto: " + path +
+                          "\rVirhe nro.  " + QString::number(c.number) + ". \"" + kuvaus + ".\" ");
         } else {
             EXPECT_EQ(boxes.messages[0].text, "Virhe ohjelman toiminnassa lomakkeella 'Avaa suunnitelma'. \nKuvaus: " +
                                                   kuvaus + "\nVirheen numero: " + QString::number(c.number));

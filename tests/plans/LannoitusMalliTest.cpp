@@ -14,8 +14,12 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSignalSpy>
+#include <cstdio>
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -273,6 +277,121 @@ TEST_F(PlanLayoutTest, APlanLackingATableOrAColumnIsRefusedNamingItAndLeftAsItWa
         EXPECT_TRUE(malli.pubDBPolku.isEmpty());
         platform::db::Database::closeIdle();
         EXPECT_EQ(folder.read(QFileInfo(plan).fileName()), ennen);
+    }
+}
+
+// A plan file damaged on the disk is refused as one lacking a table is, however
+// it was damaged: the one disk-error box names the file, and the file stays byte
+// for byte.
+TEST_F(LannoitusMalliTest, ADamagedPlanFileIsRefusedNamingIt)
+{
+    platform::db::Database::closeIdle();
+    const QString ehja = folder.path("ehja.s10");
+    ASSERT_TRUE(QFile::copy(plan, ehja));
+    qint64 sivunPaikka = 0;
+    {
+        // The first page of the parcels' table, which every opening reads.
+        auto sivu = db().prepare("SELECT rootpage AS n FROM sqlite_master WHERE name = 'LOHKOT'");
+        ASSERT_TRUE(sivu.next());
+        sivunPaikka = (sivu.integer("n") - 1) * count("SELECT page_size AS n FROM pragma_page_size");
+        platform::db::Database::closeIdle();
+    }
+    const struct {
+        const char* mika;
+        std::function<void(QFile&)> vahingoita;
+        QString kuvaus;
+    } tapaukset[] = {
+        {"cut short", [](QFile& f) { f.resize(f.size() / 2); }, "3343. \"Tietokanta on vioittunut"},
+        {"its header written over", [](QFile& f) { f.write(QByteArray(100, '\x5a')); },
+         "3343. \"Tiedosto ei ole tietokanta"},
+        {"random bytes",
+         [](QFile& f) {
+             QByteArray tavut(f.size(), Qt::Uninitialized);
+             QRandomGenerator(195).fillRange(reinterpret_cast<quint32*>(tavut.data()), tavut.size() / 4);
+             f.write(tavut);
+         },
+         "3343. \"Tiedosto ei ole tietokanta"},
+        {"an inner page written over",
+         [&](QFile& f) {
+             f.seek(sivunPaikka);
+             f.write(QByteArray(512, '\x5a'));
+         },
+         "3343. \"Tietokanta on vioittunut"},
+    };
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(t.mika);
+        boxes.messages.clear();
+        QFile::remove(plan);
+        ASSERT_TRUE(QFile::copy(ehja, plan));
+        {
+            QFile tiedosto(plan);
+            ASSERT_TRUE(tiedosto.open(QIODevice::ReadWrite));
+            t.vahingoita(tiedosto);
+        }
+        const QByteArray ennen = folder.read(QFileInfo(plan).fileName());
+        EXPECT_FALSE(malli.avaa(plan));
+        EXPECT_EQ(boxes.texts(), QStringList{"Levyvirhe. Tiedostoa ei pystytä lukemaan tai tallentamaan.\rTiedosto: " +
+                                             plan + "\rVirhe nro.  " + t.kuvaus + ".\" "});
+        EXPECT_FALSE(malli.onLukittu());
+        EXPECT_FALSE(QFile::exists(plandb::PlanLock::lockFilePath(plan)));
+        platform::db::Database::closeIdle();
+        EXPECT_EQ(folder.read(QFileInfo(plan).fileName()), ennen);
+    }
+}
+
+// A plan file another program replaces (renaming its own file over it) or
+// removes while the plan is open is no longer the plan: the next store and the
+// close tell so, naming the file, in the disk-error box, and nothing is written
+// into what stands under its name, nor a file made there.
+TEST_F(LannoitusMalliTest, APlanReplacedOrRemovedWhileOpenIsToldAtTheStoreAndTheClose)
+{
+    platform::db::Database::closeIdle();
+    const QString ehja = folder.path("ehja.s10");
+    ASSERT_TRUE(QFile::copy(plan, ehja));
+    const QByteArray pdf = "%PDF-1.4\n% toisen ohjelman tuloste\n";
+    const struct {
+        const char* mika;
+        std::function<void()> tee;
+        QString kuvaus;
+        std::optional<QByteArray> jalkeen; // under the plan's name
+    } tapaukset[] = {
+        {"replaced",
+         [&] {
+             ASSERT_EQ(std::rename(QFile::encodeName(folder.write("tuloste.pdf", pdf)), QFile::encodeName(plan)), 0);
+         },
+         "Tiedosto '" + plan +
+             "' ei ole enää se, jonka ohjelma avasi: toinen ohjelma on pannut sen tilalle toisen tiedoston. Siihen ei "
+             "tallenneta mitään",
+         pdf},
+        {"removed", [&] { ASSERT_TRUE(QFile::remove(plan)); },
+         "Tiedostoa '" + plan +
+             "' ei ole enää: toinen ohjelma on poistanut tai siirtänyt sen. Sen tilalle ei tallenneta mitään",
+         std::nullopt},
+    };
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(t.mika);
+        boxes.messages.clear();
+        QFile::remove(plan);
+        ASSERT_TRUE(QFile::copy(ehja, plan));
+        ASSERT_TRUE(malli.avaa(plan)) << boxes.texts().join('|').toStdString();
+        ASSERT_TRUE(malli.valitseLohko(ahde));
+        ASSERT_NO_FATAL_FAILURE(t.tee());
+        const QString levyvirhe =
+            "Levyvirhe. Tiedostoa ei pystytä lukemaan tai tallentamaan.\rVirhe nro.  3044. \"" + t.kuvaus + ".\" ";
+
+        state().LohkoTietue.Lohko = "Muutettu";
+        EXPECT_FALSE(malli.muutaLohko());
+        EXPECT_EQ(boxes.texts(), QStringList{levyvirhe});
+        malli.sulje("uusi muistio", "");
+        EXPECT_EQ(boxes.texts(), (QStringList{levyvirhe, levyvirhe})) << "the close tells it once, and nothing else";
+        EXPECT_FALSE(malli.onLukittu());
+        EXPECT_FALSE(QFile::exists(plandb::PlanLock::lockFilePath(plan)));
+        platform::db::Database::closeIdle();
+        if (t.jalkeen) {
+            EXPECT_EQ(folder.read(QFileInfo(plan).fileName()), *t.jalkeen);
+        } else {
+            EXPECT_FALSE(QFile::exists(plan));
+        }
     }
 }
 

@@ -620,14 +620,15 @@ TEST_F(SuunMuutosMalliTest, TheBackupNameRule)
         }
     }
 
-    // A copy that fails is told in the program-error box.
+    // A copy into a folder that is not there is the disk's fault, told in the
+    // disk-error box naming the backup.
     boxes.messages.clear();
     varmuuskopio = folder.path("puuttuva/kopio.s10");
     Malli m = malli();
     EXPECT_FALSE(m.VarmuuskopioiKorjattava(plan));
     ASSERT_EQ(boxes.messages.size(), 2);
-    EXPECT_TRUE(boxes.texts()[1].contains("Korjattavan tiedoston varmuuskopioiminen."))
-        << boxes.texts()[1].toStdString();
+    EXPECT_TRUE(boxes.texts()[1].startsWith(Levyvirhe)) << boxes.texts()[1].toStdString();
+    EXPECT_TRUE(boxes.texts()[1].contains(varmuuskopio)) << boxes.texts()[1].toStdString();
 }
 
 TEST_F(SuunMuutosMalliTest, RepairMakesTheBackupAndCompactsThePlanKeepingEveryRow)

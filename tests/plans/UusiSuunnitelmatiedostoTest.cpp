@@ -34,6 +34,15 @@ protected:
     // Every entry of the plans' folder, hidden ones too: a failure leaves nothing, not even a half copy.
     QStringList tiedostot() const { return QDir(tilat.path()).entryList(QDir::Files | QDir::Hidden | QDir::System); }
 
+    // Checks the disk-error box naming the new plan: a folder that takes no file
+    // is the disk's fault, not the program's.
+    void odotaLevyvirhe(const QString& polku) const
+    {
+        ASSERT_EQ(boxes.messages.size(), 1) << boxes.texts().join("\n").toStdString();
+        EXPECT_TRUE(boxes.messages[0].text.startsWith("Levyvirhe. ")) << boxes.messages[0].text.toStdString();
+        EXPECT_TRUE(boxes.messages[0].text.contains(polku)) << boxes.messages[0].text.toStdString();
+    }
+
     // Checks the program-error box of the copy and the box that follows it.
     void odotaKopiointivirhe() const
     {
@@ -127,7 +136,7 @@ TEST_F(UusiSuunnitelmatiedostoTest, AFolderWithoutWritePermissionIsToldAndNothin
     QFile::setPermissions(tilat.path(), QFile::ReadOwner | QFile::ExeOwner);
     UusiSuunnitelmatiedosto uusi(tilat.path("Uusi.s10"));
     EXPECT_FALSE(uusi.KopioiPohjatietokanta(ohjelma.path()));
-    odotaKopiointivirhe();
+    odotaLevyvirhe(tilat.path("Uusi.s10"));
     EXPECT_TRUE(tiedostot().isEmpty());
 }
 
@@ -135,7 +144,7 @@ TEST_F(UusiSuunnitelmatiedostoTest, AFolderThatDoesNotExistIsToldAndNothingIsMad
 {
     UusiSuunnitelmatiedosto uusi(tilat.path("Puuttuva/Uusi.s10"));
     EXPECT_FALSE(uusi.KopioiPohjatietokanta(ohjelma.path()));
-    odotaKopiointivirhe();
+    odotaLevyvirhe(tilat.path("Puuttuva/Uusi.s10"));
     EXPECT_FALSE(QDir(tilat.path("Puuttuva")).exists());
     EXPECT_TRUE(tiedostot().isEmpty());
 }

@@ -296,13 +296,15 @@ TEST_F(Versio9muunnosTest, BadInputLeavesNoFileAndTheOldPlanAsItWas)
         {"another database format",
          [&] { folder.write("vanha.s90", QByteArray("\0\1\0\0Standard Jet DB\0", 20) + QByteArray(2000, '\0')); },
          plans::EiSuunnitelmaa},
-        // A file where the folder should be refuses files even to the superuser.
+        // A file where the folder should be refuses files even to the superuser:
+        // the disk's fault, told naming the new plan.
         {"a new name in a folder that refuses files",
          [&] {
              folder.write("suljettu", "x");
              uusiPolku = folder.path("suljettu/uusi.s10");
          },
-         "Uusi suunnitelma"},
+         "Levyvirhe. Tiedostoa ei pystytä lukemaan tai tallentamaan.\rVirhe nro.  3051. \"Tiedostoa '" +
+             folder.path("suljettu/uusi.s10") + "' ei voi luoda"},
     };
     for (const auto& t : tapaukset) {
         SCOPED_TRACE(t.tapaus);

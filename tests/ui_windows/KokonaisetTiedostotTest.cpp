@@ -236,8 +236,8 @@ TEST_F(KokonaisetTiedostotTest, AFileIsWrittenWholeOrToldAndTheOlderOneStays)
         {"a sound disk", InjectedFailure::None},
         {"a full disk", InjectedFailure::DiskFull},
         {"a folder that takes no file", InjectedFailure::ReadOnlyFolder},
-        {"an I/O error at a write", InjectedFailure::IoErrorAtWrite},
-        {"an I/O error at the last flush", InjectedFailure::IoErrorAtLastFlush},
+        {"an I/O error at a write", InjectedFailure::IoAtWrite},
+        {"an I/O error at the last flush", InjectedFailure::IoAtLastFlush},
     };
     const QByteArray vanha = "%PDF-1.4\nVanha tuloste, jonka käyttäjä suostui korvaamaan.\n";
     for (const auto& k : tulostuskomennot()) {
@@ -402,11 +402,12 @@ TEST(KokonaisetTiedostot, EveryPlaceThatWritesAFileIsKnown)
         {"records/ui/Lohkolistailmoitus.cpp", "its printer dialog prints through Sivutulostus"},
         {"platform/db/PendingFile.cpp", "plan and map copies, put in place whole"},
         {"platform/db/Repair.cpp", "the repaired plan, put in place whole"},
-        {"maps/UusiKarttaMalli.cpp", "map backup and restore through the engine's copy, the index renamed in place"},
+        {"maps/UusiKarttaMalli.cpp", "a map backup made beside its place with its index, the restore's index renamed "
+                                     "in place"},
         {"maps/ui/frmUusiKartta.cpp", "the map backup's save dialog"},
         {"maps/Karttatietokanta.cpp", "a new map renamed into place from its working files"},
         {"maps/Nayttokartta.cpp", "a working copy in the program's temporary folder"},
-        {"plans/SuunMuutosMalli.cpp", "the repair's backup copied to a new name only, whole or none"},
+        {"plans/SuunMuutosMalli.cpp", "the repair's backup made beside a new name only, whole or none"},
         {"plans/ui/frmSuunMuutos.cpp", "the repair backup's save dialog"},
         {"plans/Tiedostovalinta.cpp", "a copy in a temporary folder of its own"},
         {"shell/Kansiot.cpp", "the first copies of the delivered files, whole or none"},

@@ -18,7 +18,8 @@ namespace {
 // An engine handle on the file a copy is written into, closed on every way out.
 class CopyTarget {
 public:
-    explicit CopyTarget(const QString& path)
+    // `named` is the name the copy is meant for, which its failures name.
+    CopyTarget(const QString& path, const QString& named) : path_(named)
     {
         startEngine();
         const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &handle_,
@@ -34,7 +35,7 @@ public:
 
     [[noreturn]] void fail(int rc) const
     {
-        throw Error::fromSqlite(rc, handle_ ? QString::fromUtf8(sqlite3_errmsg(handle_)) : QString());
+        throw Error::fromSqlite(rc, handle_ ? QString::fromUtf8(sqlite3_errmsg(handle_)) : QString()).withFile(path_);
     }
 
     void close()
@@ -45,6 +46,7 @@ public:
     }
 
 private:
+    QString path_;
     sqlite3* handle_ = nullptr;
 };
 
@@ -114,10 +116,10 @@ Database openSource(const QString& sourcePath, const QDeadlineTimer& deadline, b
 
 namespace {
 
-void backupInto(const Database& source, const QString& sourcePath, const QString& targetFile,
+void backupInto(const Database& source, const QString& sourcePath, const PendingFile& target,
                 const QDeadlineTimer& deadline)
 {
-    CopyTarget copy(targetFile);
+    CopyTarget copy(target.path(), PendingFile::targetOf(target.targetPath()));
     sqlite3_backup* backup = sqlite3_backup_init(copy.handle(), "main", source.handle(), "main");
     if (!backup)
         copy.fail(sqlite3_errcode(copy.handle()));
@@ -146,7 +148,7 @@ void copyDatabase(const QString& sourcePath, const QString& targetPath, std::chr
     const QDeadlineTimer deadline(busyWait);
     const Database source = openSource(sourcePath, deadline, readOnlySource);
     PendingFile copy(targetPath);
-    backupInto(source, sourcePath, copy.path(), deadline);
+    backupInto(source, sourcePath, copy, deadline);
     // The target may be kept open between calls: its connection must not outlive its file.
     Database::closeIdle(targetPath);
     copy.moveToTarget(true);
@@ -158,7 +160,7 @@ void copyDatabase(const QString& sourcePath, PendingFile& target, std::chrono::m
     const QDeadlineTimer deadline(busyWait);
     const Database source = openSource(sourcePath, deadline, readOnlySource);
     Database::closeIdle(target.path());
-    backupInto(source, sourcePath, target.path(), deadline);
+    backupInto(source, sourcePath, target, deadline);
 }
 
 } // namespace platform::db

@@ -1,6 +1,7 @@
 #include "platform/db/Connection.h"
 
 #include "platform/db/Error.h"
+#include "platform/db/PendingFile.h"
 #include "platform/db/PreparedStatement.h"
 
 #include <sqlite3.h>
@@ -54,7 +55,7 @@ void Connection::executeUnchecked(const QString& sql)
     if (rc != SQLITE_OK) {
         const QString text = QString::fromUtf8(message ? message : sqlite3_errmsg(handle_));
         sqlite3_free(message);
-        const Error error = Error::fromSqlite(rc, text);
+        const Error error = Error::fromSqlite(rc, text).withFile(PendingFile::targetOf(path_));
         noteLoss(error);
         throw error;
     }
@@ -62,7 +63,8 @@ void Connection::executeUnchecked(const QString& sql)
 
 void Connection::fail(int rc)
 {
-    const Error error = Error::fromSqlite(rc, QString::fromUtf8(sqlite3_errmsg(handle_)));
+    const Error error =
+        Error::fromSqlite(rc, QString::fromUtf8(sqlite3_errmsg(handle_))).withFile(PendingFile::targetOf(path_));
     noteLoss(error);
     throw error;
 }
@@ -79,14 +81,15 @@ bool Connection::transactionLost()
         return false;
     // Also a loss no failing statement of ours reported: the engine is the one to ask.
     if (!lost_ && sqlite3_get_autocommit(handle_))
-        lost_ = Error(DiskIo, "Tietokanta perui keskeneräisen tallennuksen");
+        lost_ = Error(DiskIo, "Tietokanta perui keskeneräisen tallennuksen").withFile(PendingFile::targetOf(path_));
     return lost_.has_value();
 }
 
 void Connection::checkTransaction()
 {
     if (transactionLost())
-        throw Error(lost_->number(), "Tallennus peruttiin kokonaan virheen vuoksi: " + lost_->description());
+        throw Error(lost_->number(), "Tallennus peruttiin kokonaan virheen vuoksi: " + lost_->description())
+            .withFile(lost_->file());
 }
 
 void Connection::noteLoss(const Error& cause)

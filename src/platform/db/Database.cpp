@@ -3,6 +3,8 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Engine.h"
 #include "platform/db/Error.h"
+#include "platform/db/PendingFile.h"
+#include "platform/db/PinnedFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -102,7 +104,7 @@ std::shared_ptr<Connection> openConnection(const QString& path, int flags)
     if (rc != SQLITE_OK) {
         const QString message = handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QString();
         sqlite3_close(handle);
-        throw Error::fromSqlite(rc, message);
+        throw Error::fromSqlite(rc, message).withFile(PendingFile::targetOf(path));
     }
     auto connection = std::make_shared<Connection>(handle, path);
     sqlite3_busy_timeout(handle, 2000);
@@ -170,6 +172,9 @@ Database Database::open(const QString& path, Mode mode)
 
 Database Database::openByCanonicalPath(const QString& path, Mode mode)
 {
+    // The open plan replaced or removed by another program is not opened anew
+    // under its name: what stands there now is another file.
+    PinnedFile::checkPath(path);
     const QFileInfo info(path);
     if (!info.exists() || info.isDir())
         throw Error(FileNotFound, QString("Tiedostoa '%1' ei löydy").arg(path));

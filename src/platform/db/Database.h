@@ -20,8 +20,9 @@ public:
     enum class Mode { ReadWrite, ReadOnly };
 
     // Opens an existing database; throws Error (3024 when the file is missing,
-    // 3343 when it is not a database, and 3027 naming the file when a store cut
-    // short must be rolled back but the file's folder refuses writing).
+    // 3343 when it is not a database, 3027 naming the file when a store cut
+    // short must be rolled back but the file's folder refuses writing, and 3044
+    // naming it when it is a pinned file another program replaced or removed).
     static Database open(const QString& path, Mode mode = Mode::ReadWrite);
     // Creates a new, empty database file; throws Error when it exists or cannot be made.
     static Database create(const QString& path);

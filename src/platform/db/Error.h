@@ -16,6 +16,8 @@ enum ErrorNumber : int {
     DiskFull = 3026,
     ReadOnlyDatabase = 3027,
     DiskIo = 3043,
+    // A file the program holds that another program has replaced or removed.
+    FileReplaced = 3044,
     CannotOpen = 3051,
     TableNotFound = 3078,
     TableLocked = 3262,
@@ -35,6 +37,16 @@ public:
     // The engine's own English words, for the program's own checks (which
     // column a rule of the file stood against); never shown to the user.
     const QString& engineText() const { return engineText_; }
+    // The file the failure was met on, where the thrower knew it: the database
+    // of a statement, a file being made (see PendingFile::targetOf). Never
+    // shown as such: the error boxes judge by it which file to name.
+    const QString& file() const { return file_; }
+    Error withFile(const QString& path) const
+    {
+        Error error = *this;
+        error.file_ = path;
+        return error;
+    }
 
     // Turns an SQLite result code and message into our numbering with a Finnish
     // description; the engine's words are kept apart (engineText).
@@ -44,6 +56,7 @@ private:
     int number_;
     QString description_;
     QString engineText_;
+    QString file_;
 };
 
 } // namespace platform::db

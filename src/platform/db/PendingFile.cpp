@@ -2,13 +2,14 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
+#include "platform/files/WholeFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QMutex>
 #include <QRegularExpression>
-#include <QSet>
 
 #include <cerrno>
 #include <cstdio>
@@ -22,13 +23,13 @@ namespace platform::db {
 
 namespace {
 
-// The temporary files this process holds, by their real paths: the sweep never
-// opens them, since closing any descriptor of a file drops the engine's own
-// locks on it.
+// The temporary files this process holds, by their real paths, with their
+// targets: the sweep never opens them, since closing any descriptor of a file
+// drops the engine's own locks on it.
 QMutex heldMutex;
-QSet<QString>& heldHere()
+QHash<QString, QString>& heldHere()
 {
-    static QSet<QString> paths;
+    static QHash<QString, QString> paths;
     return paths;
 }
 
@@ -55,6 +56,8 @@ QString systemMessage(int number)
         return QStringLiteral("levy on kirjoitussuojattu");
     case EIO:
         return QStringLiteral("levyn luku- tai kirjoitusvirhe");
+    case EFBIG:
+        return QStringLiteral("tiedosto on liian suuri levylle");
     case ENAMETOOLONG:
         return QStringLiteral("nimi on liian pitkä");
     default:
@@ -65,6 +68,37 @@ QString systemMessage(int number)
 int errorNumber(int number)
 {
     return number == ENOSPC || number == EDQUOT ? DiskFull : CannotOpen;
+}
+
+// A write or a flush the disk did not take: a file past its size limit is one
+// for which there is no room.
+int writeErrorNumber(int number)
+{
+    return number == ENOSPC || number == EDQUOT || number == EFBIG ? DiskFull : DiskIo;
+}
+
+// Writes all of the bytes, a write taken in part continued; false with errno set.
+bool writeAll(int descriptor, const char* data, qint64 length)
+{
+    if (platform::files::injectedFailure() == platform::files::InjectedFailure::IoAtWrite) {
+        errno = EIO;
+        return false;
+    }
+    while (length > 0) {
+        const ssize_t written = ::write(descriptor, data, size_t(length));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (written == 0) {
+            errno = ENOSPC;
+            return false;
+        }
+        data += written;
+        length -= written;
+    }
+    return true;
 }
 
 bool sameFile(int descriptor, const QByteArray& path)
@@ -142,11 +176,13 @@ PendingFile::PendingFile(const QString& targetPath) : targetPath_(targetPath)
     const QFileInfo target(targetPath);
     for (;;) {
         QByteArray name = QFile::encodeName(target.absolutePath() + "/." + target.fileName() + ".XXXXXX");
-        const int descriptor = ::mkostemp(name.data(), O_CLOEXEC);
+        const bool refused = platform::files::injectedFailure() == platform::files::InjectedFailure::ReadOnlyFolder;
+        const int descriptor = refused ? -1 : ::mkostemp(name.data(), O_CLOEXEC);
         if (descriptor < 0) {
-            const int number = errno;
+            const int number = refused ? EACCES : errno;
             throw Error(errorNumber(number),
-                        QString("Tiedostoa '%1' ei voi luoda: %2").arg(targetPath, systemMessage(number)));
+                        QString("Tiedostoa '%1' ei voi luoda: %2").arg(targetPath, systemMessage(number)))
+                .withFile(targetOf(targetPath));
         }
         // A sweep of another process may have taken the new file for a remnant
         // before the hold: then it is gone, or going, and another name is made.
@@ -160,7 +196,7 @@ PendingFile::PendingFile(const QString& targetPath) : targetPath_(targetPath)
     }
     real_ = realPath(path_);
     const QMutexLocker lock(&heldMutex);
-    heldHere().insert(real_);
+    heldHere().insert(real_, targetPath_);
 }
 
 PendingFile::~PendingFile()
@@ -168,18 +204,61 @@ PendingFile::~PendingFile()
     discard();
 }
 
-bool PendingFile::moveToTarget(bool replace)
+void PendingFile::copyFrom(const QString& sourcePath)
+{
+    if (path_.isEmpty())
+        throw Error(GeneralFailure, QString("Tiedosto '%1' on jo paikallaan tai poistettu").arg(targetPath_));
+    QFile source(sourcePath);
+    if (!source.open(QIODevice::ReadOnly)) {
+        throw Error(source.exists() ? CannotOpen : FileNotFound, QString("Tiedostoa '%1' ei voi lukea").arg(sourcePath))
+            .withFile(sourcePath);
+    }
+    for (;;) {
+        const QByteArray block = source.read(1 << 16);
+        if (block.isEmpty() && source.error() != QFileDevice::NoError) {
+            throw Error(DiskIo, QString("Tiedostoa '%1' ei voi lukea: %2").arg(sourcePath, systemMessage(EIO)))
+                .withFile(sourcePath);
+        }
+        if (block.isEmpty())
+            return;
+        if (!writeAll(hold_, block.constData(), block.size())) {
+            const int number = errno;
+            throw Error(writeErrorNumber(number),
+                        QString("Tiedostoa '%1' ei voi tallentaa: %2").arg(targetPath_, systemMessage(number)))
+                .withFile(targetOf(targetPath_));
+        }
+    }
+}
+
+void PendingFile::writeOut()
 {
     if (path_.isEmpty())
         throw Error(GeneralFailure, QString("Tiedosto '%1' on jo paikallaan tai poistettu").arg(targetPath_));
     Database::closeIdle(path_);
     // Made private while half made; whole, it gets the mode of any file the user makes.
     ::fchmod(hold_, 0666 & ~currentUmask());
-    if (::fsync(hold_) != 0) {
-        const int number = errno;
-        throw Error(number == ENOSPC || number == EDQUOT ? DiskFull : DiskIo,
-                    QString("Tiedostoa '%1' ei voi tallentaa: %2").arg(targetPath_, systemMessage(number)));
+    int number = 0;
+    switch (platform::files::injectedFailure()) {
+    case platform::files::InjectedFailure::DiskFull:
+        number = ENOSPC;
+        break;
+    case platform::files::InjectedFailure::IoAtLastFlush:
+        number = EIO;
+        break;
+    default:
+        number = ::fsync(hold_) == 0 ? 0 : errno;
+        break;
     }
+    if (number != 0) {
+        throw Error(writeErrorNumber(number),
+                    QString("Tiedostoa '%1' ei voi tallentaa: %2").arg(targetPath_, systemMessage(number)))
+            .withFile(targetOf(targetPath_));
+    }
+}
+
+bool PendingFile::moveToTarget(bool replace)
+{
+    writeOut();
     const QByteArray from = QFile::encodeName(path_);
     const QByteArray to = QFile::encodeName(targetPath_);
     const bool moved = replace ? ::rename(from.constData(), to.constData()) == 0 : renameNoReplace(from, to);
@@ -188,7 +267,8 @@ bool PendingFile::moveToTarget(bool replace)
             return false;
         const int number = errno;
         throw Error(errorNumber(number),
-                    QString("Tiedostoa '%1' ei voi tallentaa: %2").arg(targetPath_, systemMessage(number)));
+                    QString("Tiedostoa '%1' ei voi tallentaa: %2").arg(targetPath_, systemMessage(number)))
+            .withFile(targetOf(targetPath_));
     }
     syncFolder(QFileInfo(targetPath_).absolutePath());
     {
@@ -215,6 +295,20 @@ void PendingFile::discard()
     path_.clear();
     ::close(hold_);
     hold_ = -1;
+}
+
+QString PendingFile::targetOf(const QString& path)
+{
+    QString target = path;
+    const QMutexLocker lock(&heldMutex);
+    // A copy of a file being made is made beside that file, and so on: a few steps at most.
+    for (int step = 0; step < 8 && !target.isEmpty(); ++step) {
+        const auto held = heldHere().constFind(realPath(target));
+        if (held == heldHere().constEnd())
+            break;
+        target = held.value();
+    }
+    return target;
 }
 
 void removeAbandonedFiles(const QString& folder)

@@ -1,6 +1,7 @@
 #include "platform/db/PreparedStatement.h"
 
 #include "platform/db/Error.h"
+#include "platform/db/PendingFile.h"
 
 #include <sqlite3.h>
 
@@ -12,7 +13,9 @@ PreparedStatement::PreparedStatement(sqlite3* handle, const QString& sql) : sql_
     const int rc = sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &statement_, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_finalize(statement_);
-        throw Error::fromSqlite(rc, QString::fromUtf8(sqlite3_errmsg(handle)));
+        const QString message = QString::fromUtf8(sqlite3_errmsg(handle));
+        throw Error::fromSqlite(rc, message)
+            .withFile(PendingFile::targetOf(QString::fromUtf8(sqlite3_db_filename(handle, "main"))));
     }
     readColumns();
 }

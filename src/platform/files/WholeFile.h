@@ -49,21 +49,25 @@ private:
 };
 
 // A failure that every whole file meets, as the disk would give it, so that the
-// commands that write files can be tried against a full disk and a folder that
-// takes no file on a machine whose disk does neither.
+// commands that write files can be tried against a full disk, a folder that
+// takes no file and a failing disk on a machine whose disk does none of these.
+// The files made beside their place (platform::db::PendingFile) meet it too;
+// the database engine's own writes do not.
 enum class InjectedFailure {
     None,
     // The content is written but the disk has no room for it when it is put in place.
     DiskFull,
     // The folder takes no new file.
     ReadOnlyFolder,
-    // The disk fails a write of the content (EIO).
-    IoErrorAtWrite,
-    // The disk fails when the whole content is made to reach it, last (EIO).
-    IoErrorAtLastFlush,
+    // A write of the content fails as a failing disk fails it (EIO).
+    IoAtWrite,
+    // All of the content is written, but its last flush to the disk fails (EIO).
+    IoAtLastFlush,
 };
 
 // Sets the failure met from now on; returns the previous one.
 InjectedFailure setInjectedFailure(InjectedFailure failure);
+// The failure set.
+InjectedFailure injectedFailure();
 
 } // namespace platform::files
