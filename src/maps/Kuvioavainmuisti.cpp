@@ -64,7 +64,8 @@ Avainmuisti lueAvainmuisti(const QString& tiedosto)
         const int numero = rivi.mid(sarkain + 1).trimmed().toInt(&luku);
         if (!luku || numero < 0)
             continue;
-        const QString nimi = rivi.left(sarkain);
+        // A line edited by hand may spell the names in another case.
+        const QString nimi = rivi.left(sarkain).toLower();
         muisti[nimi] = std::max(muisti.value(nimi, numero), numero);
     }
     return muisti;

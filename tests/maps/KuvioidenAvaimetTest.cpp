@@ -10,6 +10,7 @@
 #include "maps/Karttakohteet.h"
 #include "maps/Kodit.h"
 #include "maps/Kuvioavain.h"
+#include "maps/Kuvioavainmuisti.h"
 #include "maps/LiitosTestikartta.h"
 #include "maps/UusiKarttaMalli.h"
 #include "maps/basJaaKuvio.h"
@@ -74,21 +75,29 @@ std::optional<int> annettu(const QString& kartta)
 // "PELLOT" of three parcels drawn side by side, F0000000 to F0000002; and a
 // plan of four parcels. The plan links its parcels to the map's polygons; the
 // map is then used by two plans made from it: a copy of the plan, and next
-// year's plan made by the carry-over.
+// year's plan made by the carry-over. Made anew, or copied from a home made so
+// (`pohja`), which is quicker.
 struct Koti {
-    Koti()
+    explicit Koti(const Koti* pohja = nullptr)
     {
         QDir().mkpath(koti);
         kotina.emplace("HOME", QFile::encodeName(koti));
         basKartta::UnohdaKarttojenKansio();
         GLOBAL::reset();
+        QDir().mkpath(kansio.path("levy"));
+        if (pohja) {
+            platform::db::Database::closeIdle();
+            testing_support::kopioiKansio(pohja->koti, koti);
+            testing_support::kopioiKansio(pohja->kansio.path("suunnitelmat"), kansio.path("suunnitelmat"));
+            lohkot = pohja->lohkot;
+            return;
+        }
         QDir().mkpath(tila);
-        pelto = basKartta::LuoUusiKartta("PELLOT", tila);
+        EXPECT_EQ(basKartta::LuoUusiKartta("PELLOT", tila), pelto);
         for (int i = 0; i < 3; ++i)
             piirra(QRectF(100 * i, 0, 100, 100));
-        QDir().mkpath(kansio.path("levy"));
         QDir().mkpath(kansio.path("suunnitelmat"));
-        suunnitelma = kansio.copyTemplate("suunnitelmat/suunnitelma.s10");
+        EXPECT_EQ(kansio.copyTemplate("suunnitelmat/suunnitelma.s10"), suunnitelma);
         EXPECT_TRUE(basTIEDOSTOT::TallennaTilatiedot(suunnitelma, "Mäkelä", "123456789", 2, 3, "2026"));
         EXPECT_TRUE(basTIEDOSTOT::TallennaSuunnittelutapa(suunnitelma, "Tarkennettu", false, 1, 2));
         for (const char* nimi : {"Isoniitty 1", "Ylä-Ruuhi 6", "Alaranta", "Kotipelto"}) {
@@ -219,9 +228,9 @@ struct Koti {
     RecordingPresenter esitys;
     QString juuri = koti + "/a_kartat";
     QString tila = juuri + "/makela";
-    QString pelto;
+    QString pelto = tila + "/PELLOT";
     QString varmuus = kansio.path("levy/PELLOT.dbf");
-    QString suunnitelma;
+    QString suunnitelma = kansio.path("suunnitelmat/suunnitelma.s10");
     QList<qint32> lohkot;
     QString kopio;
     QString seuraava;
@@ -327,9 +336,10 @@ TEST(KuvioidenAvaimet, NoWayAMapComesToBeGivesAKeyItsNameHasGivenOrMovesALink)
              return QStringList{k.piirra(Kaista)};
          }},
     };
+    const Koti pohja;
     for (const Tapa& t : tavat) {
         SCOPED_TRACE(t.mika);
-        Koti k;
+        Koti k(&pohja);
         if (t.ennen)
             t.ennen(k);
         // Every key the map's name has given, in the map or in a backup of it.
@@ -370,4 +380,43 @@ TEST(KuvioidenAvaimet, NoWayAMapComesToBeGivesAKeyItsNameHasGivenOrMovesALink)
             }
         }
     }
+}
+
+// What the maps folder remembers is read as far as it can be read: a line
+// edited by hand or cut short is passed over, never taken for a lower number,
+// and what is remembered is never lowered.
+TEST(Kuvioavainmuisti, ReadsWhatItCanAndNeverLowersANumber)
+{
+    TestFolder kansio;
+    const QString juuri = kansio.path("koti/a_kartat");
+    QDir().mkpath(juuri);
+    kansio.write("koti/a_kartat/kuvioavaimet.txt", "# kommentti\n"
+                                                   "makela/pellot\t7\n"
+                                                   "makela/pellot\t3\n"
+                                                   "Maki/PELTO\t12\r\n"
+                                                   "maki/niitty\t-5\n"
+                                                   "maki/ranta 5\n"
+                                                   "maki/suo\tviisi\n"
+                                                   "\t9\n"
+                                                   "maki/kallio\t4");
+    const struct {
+        QString kartta;
+        std::optional<int> numero;
+    } tapaukset[] = {
+        {juuri + "/makela/PELLOT", 7}, {juuri + "/MAKELA/pellot.DBF", 7}, {juuri + "/maki/Pelto.dbf", 12},
+        {juuri + "/maki/niitty", {}},  {juuri + "/maki/ranta", {}},       {juuri + "/maki/suo", {}},
+        {juuri + "/maki/kallio", 4},   {juuri + "/pellot", {}},           {kansio.path("levy/makela/pellot"), {}},
+    };
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(t.kartta.toStdString());
+        EXPECT_EQ(basKartta::MuistettuKuvionumero(t.kartta, juuri), t.numero);
+    }
+    RecordingPresenter esitys;
+    EXPECT_TRUE(basKartta::MuistaKuvionumerot(
+        {{juuri + "/makela/PELLOT", 5}, {juuri + "/maki/suo", 2}, {juuri + "/maki/kallio.dbf", 8}}, juuri));
+    EXPECT_TRUE(esitys.messages.isEmpty());
+    EXPECT_EQ(basKartta::MuistettuKuvionumero(juuri + "/makela/pellot", juuri), 7);
+    EXPECT_EQ(basKartta::MuistettuKuvionumero(juuri + "/maki/pelto", juuri), 12);
+    EXPECT_EQ(basKartta::MuistettuKuvionumero(juuri + "/maki/suo", juuri), 2);
+    EXPECT_EQ(basKartta::MuistettuKuvionumero(juuri + "/maki/kallio", juuri), 8);
 }
