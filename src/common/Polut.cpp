@@ -41,6 +41,27 @@ QString Asiakirjakansio()
     return kauttaviivaLoppuun(QDir::cleanPath(QDir::homePath() + "/Documents"));
 }
 
+QString TiedostonTunniste(const QString& polku)
+{
+    const QFileInfo tiedosto(polku);
+    const QString todellinen = tiedosto.canonicalFilePath();
+    if (!todellinen.isEmpty())
+        return todellinen;
+    const QString kansio = QFileInfo(tiedosto.absolutePath()).canonicalFilePath();
+    return QDir::cleanPath(kansio.isEmpty() ? tiedosto.absoluteFilePath() : kansio + "/" + tiedosto.fileName());
+}
+
+bool SamaTiedosto(const QString& a, const QString& b)
+{
+    return TiedostonTunniste(a) == TiedostonTunniste(b);
+}
+
+QString KarttojenKansio()
+{
+    // filePath avoids a doubled "/" when the home folder is the root folder.
+    return QDir(QDir::homePath()).filePath("a_kartat");
+}
+
 QString HaeWindowsKansio()
 {
     return kauttaviivaLoppuun(QDir::homePath());

@@ -22,6 +22,16 @@ QString HaeTempKansio();
 // (which may not exist yet). The plans folder is made in it and the file
 // dialogs that save the user's own files open there.
 QString Asiakirjakansio();
+// The file a path names, whatever the spelling of the path: a link, "..", or a
+// relative path lead to the same text, also for a file not made yet (its
+// folder's links resolved). Letter case is part of a name here.
+QString TiedostonTunniste(const QString& polku);
+// Whether the two paths name the same file.
+bool SamaTiedosto(const QString& a, const QString& b);
+
+// The maps folder a_kartat in the user's home, without a final "/". Only the
+// name: making the folder is the business of whoever first needs it.
+QString KarttojenKansio();
 // The system folder of the platform the program was first written for. There is
 // no such folder here; the user's home folder, ending with "/", takes its place.
 QString HaeWindowsKansio();

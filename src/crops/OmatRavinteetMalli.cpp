@@ -142,6 +142,10 @@ bool OmatRavinteetMalli::Tallenna()
         common::show(EiTarpeita, common::Icon::Information);
         return false;
     }
+    // A set shown from before the boxes took only their figures is stored anew
+    // only as the form would take it.
+    if (ilmoitaVika())
+        return false;
     plandb::OmaNPKRivi uusi;
     uusi.fdtxtKuvaus = kuvaus;
     for (int i = 0; i < Tarpeita; ++i) {
@@ -201,11 +205,8 @@ bool OmatRavinteetMalli::Siirra(const OmaNPKLomake& lomake)
         common::show(KaikkiNollia, common::Icon::Information);
         return false;
     }
-    for (int i = 0; i < Tarpeita; ++i) {
-        const QString ruutu = Ravinteet[ravinneLaatikolla(i)] + ", " + Kerrat[kertaLaatikolla(i) - 1];
-        if (onLuku(txtOmaArvo_[i]) && common::ilmoitaVika(ruutu, txtOmaArvo_[i].trimmed(), ArvonSaanto(i)))
-            return false;
-    }
+    if (ilmoitaVika())
+        return false;
     if (lomake.lannoiteValittu()) {
         if (common::ask(PeruuttaaLannoitteet, common::Icon::Question, common::Buttons::YesNoDefaultNo,
                         common::Answer::No) != common::Answer::Yes)
@@ -220,6 +221,16 @@ bool OmatRavinteetMalli::Siirra(const OmaNPKLomake& lomake)
     }
     lomake.AsetaKayttajanNPKtarve(true);
     return true;
+}
+
+bool OmatRavinteetMalli::ilmoitaVika() const
+{
+    for (int i = 0; i < Tarpeita; ++i) {
+        const QString ruutu = Ravinteet[ravinneLaatikolla(i)] + ", " + Kerrat[kertaLaatikolla(i) - 1];
+        if (onLuku(txtOmaArvo_[i]) && common::ilmoitaVika(ruutu, txtOmaArvo_[i].trimmed(), ArvonSaanto(i)))
+            return true;
+    }
+    return false;
 }
 
 OmatRavinteetMalli::Fokus OmatRavinteetMalli::otaFokus()

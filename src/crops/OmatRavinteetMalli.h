@@ -85,7 +85,8 @@ public:
     void MuutaKuvaus(const QString& teksti) { txtKuvaus_ = teksti.left(KuvauksenPituus); }
     void MuutaArvo(int laatikko, const QString& teksti);
     // "Tallenna": the boxes as a new set; it never overwrites the shown one.
-    // Afterwards the list is read again with the new set selected.
+    // A figure a box would not take is told as "Lomakkeelle" tells it, and
+    // nothing is stored. Afterwards the list is read again with the new set selected.
     bool Tallenna();
     // "Poista": the selected row, or the only one, after asking.
     void Poista();
@@ -105,6 +106,8 @@ public:
     static bool onLuku(const QString& teksti);
 
 private:
+    // Tells the first box whose figure its rule refuses; true when one did.
+    bool ilmoitaVika() const;
     bool taytaLista();
     void naytaRivi(qint32 avain);
     void tyhjennaKentat();

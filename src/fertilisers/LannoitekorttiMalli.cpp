@@ -317,6 +317,31 @@ std::optional<LannoitekorttiMalli::Ohjain> LannoitekorttiMalli::tarkistaKortti()
     return std::nullopt;
 }
 
+std::optional<QString> LannoitekorttiMalli::ValikoimanVika(const LannoiteTaulukkoTyyppi& valikoima)
+{
+    // Each figure as the card would show it, judged as a picked one is: by the
+    // value its box takes, the catalogue's own decimals allowed.
+    const auto vika = [](const QString& teksti, common::Syottosaanto saanto) -> std::optional<QString> {
+        const QString t = teksti.trimmed();
+        if (t.isEmpty())
+            return std::nullopt;
+        saanto.pituus = std::max(saanto.pituus, int(t.size()));
+        return saanto.vika(t);
+    };
+    for (qsizetype i = 1; i < valikoima.size(); ++i) {
+        const LannoiteTietue& l = valikoima[i];
+        QList<std::pair<QString, QString>> ruudut{{HinnanOtsikko, HintaTekstina(l.hinta)}};
+        for (int r = 0; r < int(ravinteet.size()); ++r)
+            ruudut.append({RavinneOtsikot[r], RavinneTekstina(r, l.*ravinteet[r].kentta)});
+        for (const auto& [ruutu, teksti] : ruudut) {
+            const auto syy = vika(teksti, ruutu == HinnanOtsikko ? HinnanSaanto() : RavinteenSaanto());
+            if (syy)
+                return ValikoimaHylatty.arg(l.nimi.trimmed(), ruutu, teksti.trimmed(), *syy);
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<LannoitekorttiMalli::Ohjain> LannoitekorttiMalli::tarkistaLuvut() const
 {
     if (ilmoitaLukuvika(HinnanOtsikko, kortti_.hinta, naytetty_.hinta, HinnanSaanto(), poimittu_))
@@ -523,6 +548,10 @@ LannoitekorttiMalli::Jatko LannoitekorttiMalli::korvaaValikoima(Lannoitelahteet&
     LannoiteTaulukkoTyyppi luetut;
     if (!basTIEDOSTOT::LueLannoitteet(polku, luetut))
         return {};
+    if (const auto vika = ValikoimanVika(luetut)) {
+        common::show(*vika, Icon::Warning);
+        return {};
+    }
     lannoitteet_ = std::move(luetut);
     taytaMyyjat();
     taytaRivit();

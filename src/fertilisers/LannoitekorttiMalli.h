@@ -183,6 +183,12 @@ public:
     // The description of the catalogue the last fetch used; empty hides it.
     const QString& seliteteksti() const { return seliteteksti_; }
 
+    // A downloaded catalogue is taken whole only when the card would take every
+    // figure of it: the first one its box refuses, told with the fertiliser's
+    // name, or none.
+    static inline const QString ValikoimaHylatty =
+        "Valikoimaa ei voida ottaa käyttöön: lannoitteen \"%1\" ruudun \"%2\" arvo \"%3\" ei kelpaa: %4";
+    static std::optional<QString> ValikoimanVika(const LannoiteTaulukkoTyyppi& valikoima);
     // The number texts as the card shows them.
     static QString HintaTekstina(float hinta);
     static QString RavinneTekstina(int i, float arvo);

@@ -72,6 +72,32 @@ private:
     QList<std::pair<float, float>> entiset_;
 };
 
+// While the choice dialog is open it names and prices what is planned here:
+// the current parcel's record, which the dialog reads for its title and its
+// cost per parcel, holds the parcels to plan as one (the one parcel's line, or
+// their number) with their whole area. The plan window's parcel comes back
+// afterwards.
+class SuunniteltavatLohkona {
+public:
+    explicit SuunniteltavatLohkona(const QList<LohkolistanRivi>& suunniteltavat)
+        : lohko_(GLOBAL::state().LohkoTietue), entinen_(lohko_)
+    {
+        double ala = 0;
+        for (const LohkolistanRivi& r : suunniteltavat)
+            ala += Pikasuunnitelma::LohkorivinAla(r.teksti);
+        lohko_.Lohko = suunniteltavat.size() == 1 ? suunniteltavat.first().teksti.section(u';', 0, 0).trimmed()
+                                                  : QString("%1 lohkoa").arg(suunniteltavat.size());
+        lohko_.Pala = float(ala);
+    }
+    ~SuunniteltavatLohkona() { lohko_ = entinen_; }
+    SuunniteltavatLohkona(const SuunniteltavatLohkona&) = delete;
+    SuunniteltavatLohkona& operator=(const SuunniteltavatLohkona&) = delete;
+
+private:
+    LohkoTietue& lohko_;
+    const LohkoTietue entinen_;
+};
+
 } // namespace
 
 YhteinenLannoiteMalli::YhteinenLannoiteMalli(LannoiteTaulukkoTyyppi& lannoitteet, LannoitustarveTietue& tarve,
@@ -312,6 +338,7 @@ void YhteinenLannoiteMalli::HaeLannoite()
         lomakeHyvaksytty_ = 0;
         {
             const MuidenLohkojenKaytto kaytto(lannoitteet_, suunniteltavat_);
+            const SuunniteltavatLohkona lohkona(suunniteltavat_);
             ymparisto_.valitseLannoite();
         }
         if (lomakeHyvaksytty_ != -1)

@@ -12,8 +12,7 @@ namespace basKartta {
 
 QString KarttojenKansionPolku()
 {
-    // filePath avoids a doubled "/" when the home folder is the root folder.
-    return QDir(QDir::homePath()).filePath("a_kartat");
+    return PERUS::KarttojenKansio();
 }
 
 namespace {

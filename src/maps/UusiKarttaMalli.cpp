@@ -18,6 +18,7 @@
 #include "platform/db/Error.h"
 #include "platform/db/PendingFile.h"
 #include "platform/mapcad/MapFormat.h"
+#include "state/OhjelmanTiedostot.h"
 
 #include <QDir>
 #include <QFile>
@@ -535,6 +536,14 @@ void UusiKarttaMalli::cmdKopioi()
         ikkuna_.tallennaTiedosto ? ikkuna_.tallennaTiedosto(alku, kartat_.at(valittuKartta_) + ".dbf") : QString();
     if (kohde.isEmpty())
         return;
+    // A backup never takes the place of a map, of the open plan or of a file
+    // of the program itself, whatever the user would answer.
+    for (const QString& paikka : {kohde, ilmanPaatetta(kohde) + ".ndx"}) {
+        if (const QString varattu = OhjelmanTiedostot::MiksiVarattu(paikka); !varattu.isEmpty()) {
+            kerro(varattu, Icon::Warning);
+            return;
+        }
+    }
     if (QFile::exists(kohde) &&
         !kysy("Levyllä on jo saman niminen tiedosto. Varmuuskopioinnin jatkaminen tuhoaa entisen tiedoston. "
               "Jatketaanko?",

@@ -67,16 +67,26 @@ bool lueKasvirivi(const CropTable<Record>& t, const QString& polku, qint32 avain
     }
 }
 
+// The stored rows a new plan replaces, as the file holds them: the crop row of
+// the same table (empty for none), the old plan's spreadings in table order and
+// its seed row (empty for none).
+struct Korvattavat {
+    QVariantHash rivi;
+    QList<QVariantHash> lannat;
+    QVariantHash siemen;
+};
+
 // Adds the plan as a new row with its children; false without a message of its
 // own (the store tells the user), and then nothing of it is left in the file.
-// `korvattava` is the stored row of the same table the new one replaces (empty
-// for none): what the plan holds as that row had it keeps the row's digits and
-// Nulls, so a figure a later version's column left Null stays Null.
+// What the plan and its children hold as the rows they replace had it keeps
+// those rows' digits and Nulls, so a figure nobody changed is written as the
+// file had it and one a later version's column left Null stays Null.
 template <class Record>
 bool tallennaKasvirivi(const CropTable<Record>& t, const QString& mikaVuosi, const QString& polku, qint32 keyLohko,
                        const Record& tietue, const SuunnitelmanLapset& lapset, qint32& uusiAvain,
-                       const QVariantHash& korvattava = {})
+                       const Korvattavat& korvattavat = {})
 {
+    const QVariantHash& korvattava = korvattavat.rivi;
     try {
         const auto tietokanta = platform::db::Database::open(polku);
         platform::db::Transaction tapahtuma(tietokanta);
@@ -87,11 +97,12 @@ bool tallennaKasvirivi(const CropTable<Record>& t, const QString& mikaVuosi, con
 
         rivi.*t.fKeyLanta = 0;
         if (rivi.*t.lannanKaytto >= 1 &&
-            !basTIEDOSTOT::TallennaLohkonLannat(polku, keyLohko, rivi.*t.key, lapset.lannat, rivi.*t.fKeyLanta))
+            !basTIEDOSTOT::TallennaLohkonLannat(polku, keyLohko, rivi.*t.key, lapset.lannat, rivi.*t.fKeyLanta,
+                                                korvattavat.lannat))
             return false;
         rivi.*t.fKeySiemen = 0;
-        if (rivi.*t.siemenenKaytto == 1 &&
-            !basTIEDOSTOT::TallennaSiemen(mikaVuosi, polku, keyLohko, lapset.siemen, rivi.*t.fKeySiemen))
+        if (rivi.*t.siemenenKaytto == 1 && !basTIEDOSTOT::TallennaSiemen(mikaVuosi, polku, keyLohko, lapset.siemen,
+                                                                         rivi.*t.fKeySiemen, korvattavat.siemen))
             return false;
         // A plan whose crop-protection rows were not stored is not stored either;
         // that writer has told the user.

@@ -71,6 +71,26 @@ void varmistaOma(const Database& tietokanta, const TallennettuSuunnitelma& suunn
                                       .arg(suunnitelma.avain));
 }
 
+// The plan's spreadings and seed row as the file holds them, for the new plan's
+// children to keep the figures nobody changed.
+void lueLapset(const Database& tietokanta, const TallennettuSuunnitelma& s, plandb::Korvattavat& korvattavat)
+{
+    if (s.lantaa > 0) {
+        auto lannat = tietokanta.prepare("SELECT * FROM (" + plandb::suunnitelmienLannatSql() +
+                                         ") WHERE fKeyLohko = ?1 AND fKeySuunnitelma = ?2 AND suunnitelmanTaulu = ?3 "
+                                         "ORDER BY rowid");
+        lannat.bind(1, s.lohko).bind(2, s.avain).bind(3, QLatin1String(s.taulu->taulu));
+        while (lannat.next())
+            korvattavat.lannat << plandb::rowValues(lannat);
+    }
+    if (s.siementa == 1) {
+        auto siemen = tietokanta.prepare("SELECT * FROM SIEMEN WHERE keySiemen = ?1");
+        siemen.bind(1, s.siemen);
+        if (siemen.next())
+            korvattavat.siemen = plandb::rowValues(siemen);
+    }
+}
+
 // The plan's manure spreadings, seed row and crop-protection rows.
 void poistaLapset(const Database& tietokanta, const TallennettuSuunnitelma& s)
 {
@@ -104,11 +124,11 @@ void poistaRivi(const Database& tietokanta, const TallennettuSuunnitelma& s)
 }
 
 bool tallennaRyhma(Kasviryhma ryhma, const QString& mikaVuosi, const QString& polku, qint32 keyLohko,
-                   Kasvisuunnitelmat& s, qint32& uusiAvain, const QVariantHash& korvattava)
+                   Kasvisuunnitelmat& s, qint32& uusiAvain, const plandb::Korvattavat& korvattavat)
 {
     return plandb::ryhmanMukaan(ryhma, [&](auto g) {
         return plandb::tallennaKasvirivi(g.taulu(), mikaVuosi, polku, keyLohko, g.tietue(s), s.lapset, uusiAvain,
-                                         korvattava);
+                                         korvattavat);
     });
 }
 
@@ -202,11 +222,15 @@ bool TallennaLohkonSuunnitelma(const QString& mikaVuosi, const QString& polku, c
         // The old plan's children go before the new ones come: a new plan in another
         // table may get the old plan's key, and its spreadings must not be taken for the old ones.
         std::optional<TallennettuSuunnitelma> vanha;
+        plandb::Korvattavat korvattavat;
         if (const Kasviryhmanpiirteet* vanhaTaulu = basTIEDOSTOT::kasvitaulu(lohko.text("tauluTamaVuosi"));
             tamaVuosi && vanhaTaulu) {
             vanha = lueTallennettu(tietokanta, *vanhaTaulu, lohko.int32("fKeyTamaVuosi"));
             if (vanha) {
                 varmistaOma(tietokanta, *vanha, keyLohko);
+                // The children are rows of their own tables whichever crop
+                // table the plan moves to: what they held stays as it was.
+                lueLapset(tietokanta, *vanha, korvattavat);
                 poistaLapset(tietokanta, *vanha);
             } else
                 NaytaLevyvirhe({platform::db::NoCurrentRecord, "Nykyistä tietuetta ei ole"});
@@ -214,10 +238,10 @@ bool TallennaLohkonSuunnitelma(const QString& mikaVuosi, const QString& polku, c
 
         // A plan corrected in its own table keeps what the old row held of
         // what the plan left as it was.
-        const QVariantHash korvattava =
-            vanha && vanha->taulu == uusiTaulu ? tallennettuRivi(tietokanta, *vanha) : QVariantHash();
+        if (vanha && vanha->taulu == uusiTaulu)
+            korvattavat.rivi = tallennettuRivi(tietokanta, *vanha);
         qint32 uusiAvain = 0;
-        if (!tallennaRyhma(uusiTaulu->ryhma, mikaVuosi, polku, keyLohko, suunnitelmat, uusiAvain, korvattava))
+        if (!tallennaRyhma(uusiTaulu->ryhma, mikaVuosi, polku, keyLohko, suunnitelmat, uusiAvain, korvattavat))
             return epaonnistui();
         if (vanha)
             poistaRivi(tietokanta, *vanha);

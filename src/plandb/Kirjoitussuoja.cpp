@@ -297,6 +297,13 @@ QString PlanLock::lockFilePath(const QString& planPath)
     return (real.isEmpty() ? plan.absoluteFilePath() : real) + ".lock";
 }
 
+bool PlanLock::isHeld(const QString& planPath)
+{
+    // Qt's lock file keeps a lock of its own on the file, which another open of
+    // it meets in this program too.
+    return lockHolder(lockFilePath(planPath)) == Holder::Live;
+}
+
 } // namespace plandb
 
 namespace basTIEDOSTOT {

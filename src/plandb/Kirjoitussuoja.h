@@ -56,6 +56,9 @@ public:
     // The lock file of a plan. The same file reached by another spelling of its
     // path (relative, through a link) has the same lock file.
     static QString lockFilePath(const QString& planPath);
+    // Whether a program, this one or another, holds the plan's lock by a lock of
+    // the operating system now: the plan is open there.
+    static bool isHeld(const QString& planPath);
 
     // How old a lock file whose owner cannot be read must be to count as stale.
     static constexpr qint64 UnreadableLockAgeMs = 5000;

@@ -35,7 +35,7 @@ bool LueSuunnitelmanLannat(const QString& polku, const QString& kasvitaulu, qint
 }
 
 bool TallennaLohkonLannat(const QString& polku, qint32 keyLohko, qint32 keySuunnitelma, const clsColLanta& lannat,
-                          qint32& viimeinenAvain)
+                          qint32& viimeinenAvain, const QList<QVariantHash>& korvattavat)
 {
     viimeinenAvain = 0;
     return plandb::levyvirheella([&] {
@@ -56,8 +56,11 @@ bool TallennaLohkonLannat(const QString& polku, qint32 keyLohko, qint32 keySuunn
             rivi.keyLanta = ++avain;
             rivi.fKeyLohko = keyLohko;
             rivi.fKeySuunnitelma = keySuunnitelma;
+            QVariantList arvot = plandb::valuesOf(kentat, rivi);
+            if (i <= korvattavat.size())
+                plandb::keepStoredValues(kentat, rivi, korvattavat[i - 1], arvot);
             lisays.reset();
-            plandb::bindFields(lisays, kentat, rivi);
+            plandb::bindAll(lisays, arvot);
             lisays.execute();
         }
         tapahtuma.commit();

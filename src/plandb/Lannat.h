@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QVariantHash>
 
 class clsColLanta;
 
@@ -13,9 +15,11 @@ namespace basTIEDOSTOT {
 bool LueSuunnitelmanLannat(const QString& polku, const QString& kasvitaulu, qint32 avain, qint32 keyLohko,
                            clsColLanta& lannat);
 // Adds one row per spreading of the set under new keys; gives back the last key
-// (0 when the set is empty). A failure shows the disk-error box.
+// (0 when the set is empty). A failure shows the disk-error box. `korvattavat`
+// are the stored rows the spreadings replace, in order: a figure a spreading
+// holds as its row had it is written with the row's digits.
 bool TallennaLohkonLannat(const QString& polku, qint32 keyLohko, qint32 keySuunnitelma, const clsColLanta& lannat,
-                          qint32& viimeinenAvain);
+                          qint32& viimeinenAvain, const QList<QVariantHash>& korvattavat = {});
 
 } // namespace basTIEDOSTOT
 

@@ -59,12 +59,13 @@ QString pastRange(const QString& name, ColumnType type)
     case ColumnType::Integer:
         return number + "(" + name + " <= -32768.5 OR " + name + " >= 32767.5)";
     case ColumnType::Long:
+    case ColumnType::Counter:
+        // The engine counts past 32 bits; the readers bind a counter as a 32-bit key.
         return number + "(" + name + " <= -2147483648.5 OR " + name + " >= 2147483647.5)";
     case ColumnType::Single:
         return number + "abs(" + name + ") > 3.4028234663852886e38";
     case ColumnType::Boolean:
     case ColumnType::Double:
-    case ColumnType::Counter:
     case ColumnType::Text:
     case ColumnType::Memo:
     case ColumnType::Date:
@@ -84,11 +85,13 @@ QString screened(const QString& name, ColumnType type)
         return name + " <= -32768.5 OR " + name + " >= 32767.5";
     case ColumnType::Long:
         return name + " <= -2147483648.5 OR " + name + " >= 2147483647.5";
+    case ColumnType::Counter:
+        // Every text and blob sorts after every number, as below.
+        return name + " <= -2147483648.5 OR " + name + " >= 2147483647.5 OR " + name + " >= ''";
     case ColumnType::Single:
         return name + " < -3.4028234663852886e38 OR " + name + " > 3.4028234663852886e38";
     case ColumnType::Boolean:
     case ColumnType::Double:
-    case ColumnType::Counter:
         // Every text and blob sorts after every number, and '' before every text.
         return name + " >= ''";
     case ColumnType::Text:
@@ -99,12 +102,13 @@ QString screened(const QString& name, ColumnType type)
     return {};
 }
 
-// The tables whose rows say which crop table a parcel's plan key names.
+// The words of the parcels' rows that say which crop table a parcel's plan key
+// names, without the blank a shorter word is stored with ("MUUT ").
 QStringList kasvitaulut()
 {
     QStringList sanat;
     for (const Kasviryhmanpiirteet& ryhma : Kasviryhmat)
-        sanat << literal(QLatin1String(ryhma.taulu));
+        sanat << literal(QString::fromLatin1(ryhma.sana).trimmed());
     return sanat;
 }
 
@@ -132,7 +136,7 @@ ValueRules rulesOf(const TableDescriptor& table)
         rules.required = requiredColumns(t::lohkoKentat());
         // One crop plan row is one parcel's: a plan two parcels name is deleted with either.
         rules.unique << UniqueKey{"fKeyTamaVuosi", "tauluTamaVuosi",
-                                  "tauluTamaVuosi IN (" + kasvitaulut().join(", ") + ")"};
+                                  "rtrim(tauluTamaVuosi) IN (" + kasvitaulut().join(", ") + ")"};
     } else if (&table == &t::lantalajit()) {
         rules.required = requiredColumns(t::lantalajiKentat());
     } else if (&table == &t::KARTANAVAIMET()) {
@@ -224,7 +228,8 @@ void check(const platform::db::Database& plan, const ValueRules& rules)
         QString sql = "SELECT 1 FROM " + quoted(table.name) + " WHERE " + name + " IS NOT NULL";
         if (!key.where.isEmpty())
             sql += " AND (" + key.where + ")";
-        sql += " GROUP BY " + (key.scope.isEmpty() ? QString() : quoted(key.scope) + ", ") + name +
+        // A word of the scope counts as it reads, whatever blanks it is stored with.
+        sql += " GROUP BY " + (key.scope.isEmpty() ? QString() : "rtrim(" + quoted(key.scope) + "), ") + name +
                " HAVING count(*) > 1 LIMIT 1";
         if (plan.prepare(sql).next())
             throw platform::db::Error(
@@ -242,7 +247,7 @@ ColumnType ValueRules::readType(const ColumnDescriptor& column) const
 
 bool isKeyColumn(const ColumnDescriptor& column)
 {
-    static const QRegularExpression avain("(^|[a-z_])[kK]ey([A-Z_0-9]|$)|[aA]vain$");
+    static const QRegularExpression avain("[kK]ey([A-Z_0-9]|$)|[aA]vain$");
     return isWhole(column.type) && avain.match(column.name).hasMatch();
 }
 

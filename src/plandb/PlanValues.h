@@ -41,7 +41,8 @@ struct ValueRules {
 };
 
 // A column that names a row, its own or another table's: a column of whole
-// numbers whose name has "key" or "Key" as a word of it, or ends in "avain".
+// numbers whose name has "key" or "Key" as a word of it (after any letter:
+// "fKeyLohko", "lFKeyLohko", "keyLohko"), or ends in "avain".
 bool isKeyColumn(const ColumnDescriptor& column);
 
 // The rules of every table of the plan layout, in the layout's order.

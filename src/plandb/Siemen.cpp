@@ -22,7 +22,7 @@ bool LueSiemen(const QString& polku, qint32 keySiemen, SiemenTietue& siemen)
 }
 
 bool TallennaSiemen(const QString& mikaVuosi, const QString& polku, qint32 keyLohko, const SiemenTietue& siemen,
-                    qint32& uusiAvain)
+                    qint32& uusiAvain, const QVariantHash& korvattava)
 {
     try {
         const auto tietokanta = platform::db::Database::open(polku);
@@ -33,8 +33,11 @@ bool TallennaSiemen(const QString& mikaVuosi, const QString& polku, qint32 keyLo
         rivi.keySiemen = common::CLng(double(suurin.integerOr("suurin", 0)) + 1);
         rivi.fKeyLohko = keyLohko;
         rivi.mikaVuosi = mikaVuosi;
-        auto lisays = tietokanta.prepare(plandb::insertSql("SIEMEN", plandb::tables::siemenKentat()));
-        plandb::bindFields(lisays, plandb::tables::siemenKentat(), rivi);
+        const auto& kentat = plandb::tables::siemenKentat();
+        QVariantList arvot = plandb::valuesOf(kentat, rivi);
+        plandb::keepStoredValues(kentat, rivi, korvattava, arvot);
+        auto lisays = tietokanta.prepare(plandb::insertSql("SIEMEN", kentat));
+        plandb::bindAll(lisays, arvot);
         lisays.execute();
         tapahtuma.commit();
         uusiAvain = rivi.keySiemen;

@@ -3,15 +3,18 @@
 #include "plandb/SiemenTietue.h"
 
 #include <QString>
+#include <QVariantHash>
 
 // The seed plans of the stored crop plans (table SIEMEN). The crop-plan reader or
 // writer that calls these reports their failures.
 namespace basTIEDOSTOT {
 
 bool LueSiemen(const QString& polku, qint32 keySiemen, SiemenTietue& siemen);
-// Adds the seed plan under a new key (the largest + 1).
+// Adds the seed plan under a new key (the largest + 1). `korvattava` is the
+// stored row it replaces (empty for none): a figure the plan holds as that row
+// had it is written with the row's digits.
 bool TallennaSiemen(const QString& mikaVuosi, const QString& polku, qint32 keyLohko, const SiemenTietue& siemen,
-                    qint32& uusiAvain);
+                    qint32& uusiAvain, const QVariantHash& korvattava = {});
 
 } // namespace basTIEDOSTOT
 

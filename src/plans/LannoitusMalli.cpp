@@ -340,7 +340,20 @@ bool LannoitusMalli::muutaLohko()
     const LohkoTietue& lohko = tila.LohkoTietue;
     if (!basTIEDOSTOT::TallennaLohko(pubDBPolku, lohko.keyLohko, lohko, tila.colLohkonNaytteet))
         return false;
+    // Every total follows the stored area at once, as the next opening would
+    // make them: the list's areas, the planned parcel's summary row and the
+    // stocks' use, in memory and in the file.
+    const QString avainteksti = QString::number(lohko.keyLohko);
+    if (colVapaatListanPAlat.contains(avainteksti))
+        colVapaatListanPAlat.insert(avainteksti, lohko.Pala);
+    if (colKalSuPAlat.contains(avainteksti))
+        colKalSuPAlat.insert(avainteksti, lohko.Pala);
+    const bool suunniteltu = tila.SuunnitelmaHakemisto.paikka(lohko.keyLohko) != 0;
+    if (suunniteltu && KirjaaLohkoUudelleen(pubDBPolku, lohko.keyLohko, tila))
+        KorjaaTallennetutMaarat(pubDBPolku, tila);
     emit muutokset_.lohkoMuutettu(lohko.keyLohko);
+    if (suunniteltu)
+        emit muutokset_.varastotMuuttuivat();
     return true;
 }
 

@@ -91,23 +91,6 @@ private:
     const std::function<void(bool)>& odotus_;
 };
 
-// The file itself, whatever the spelling of its path: a link, "..", or a
-// relative path name the same file. Letter case is part of a name here.
-QString tiedostonTunniste(const QString& polku)
-{
-    const QFileInfo tiedosto(polku);
-    const QString todellinen = tiedosto.canonicalFilePath();
-    if (!todellinen.isEmpty())
-        return todellinen;
-    const QString kansio = QFileInfo(tiedosto.absolutePath()).canonicalFilePath();
-    return (kansio.isEmpty() ? tiedosto.absolutePath() : kansio) + "/" + tiedosto.fileName();
-}
-
-bool samaTiedosto(const QString& a, const QString& b)
-{
-    return tiedostonTunniste(a) == tiedostonTunniste(b);
-}
-
 // The backup's name: a plan's extension, in any case, and no other point in the
 // file's own name. A point in a folder's name is no concern of the file's.
 bool kelpaavaVarmuuskopionNimi(const QString& polku)
@@ -295,7 +278,7 @@ SuunMuutosMalli::Tulos SuunMuutosMalli::palauta()
     if (!QFileInfo(tietokansio_).isDir())
         return ilmoitaVirhe({PolkuaEiLoydy, QString("Kansiota '%1' ei löydy").arg(tietokansio_)});
     QString kohde = tietokansio_ + PERUS::PolunTiedostonimi(valinta);
-    if (samaTiedosto(valinta, kohde)) {
+    if (PERUS::SamaTiedosto(valinta, kohde)) {
         common::show(JoKansiossa);
         return Tulos::Pysy;
     }
@@ -368,7 +351,7 @@ bool SuunMuutosMalli::VarmuuskopioiKorjattava(const QString& polku)
         if (valinta.trimmed().isEmpty())
             return false;
         const QString kopio = Tiedostovalinta::TaydennaNimi(valinta, Tiedostovalinta::SuunnitelmanTarkennin());
-        if (samaTiedosto(kopio, polku)) {
+        if (PERUS::SamaTiedosto(kopio, polku)) {
             common::show(ItsensaPaalle);
             return false;
         }

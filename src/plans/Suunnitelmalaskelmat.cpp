@@ -39,6 +39,23 @@ bool OnkoLohkollaSuunnitelmia(const QString& polku, qint32 keyLohko, qint16 laji
     }
 }
 
+bool KerroSuunnitellunLohkonMuutoksesta(const QString& polku, qint32 keyLohko)
+{
+    bool lannoitus = false;
+    bool kalkitus = false;
+    if (!basTIEDOSTOT::LueLohkonSuunnitelmat(polku, keyLohko, lannoitus, kalkitus))
+        return true;
+    if (!lannoitus && !kalkitus)
+        return false;
+    QString teksti = QString("Lohkolla on seuraavat suunnitelmat: ") + (lannoitus ? " lannoitus" : "") +
+                     (kalkitus ? " kalkitus" : "") + ".\r Lohkon nimen, tunnukset ja pinta-alan voi muuttaa " +
+                     "suunnitelmaa poistamatta.";
+    if (lannoitus)
+        teksti += " Lannoitussuunnitelman määrät, summat ja varastot lasketaan heti uudelle pinta-alalle.";
+    common::show(teksti, common::Icon::Information);
+    return true;
+}
+
 double LaskeKasvipeitteinenAla(const QString& polku)
 {
     double ala = 0;

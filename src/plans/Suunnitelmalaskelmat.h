@@ -20,6 +20,12 @@ enum Suunnitelmalaji : qint16 { Molemmat = -1, Lannoitus = 1, Kalkitus = 2 };
 // read answers true, so that the caller refuses what it was about to do.
 bool OnkoLohkollaSuunnitelmia(const QString& polku, qint32 keyLohko, qint16 laji, bool varoita);
 
+// Whether the parcel has a fertiliser or liming plan, for "Muuta", which then
+// changes only its name, ids and area with the plans in place: a plan found is
+// told to the user as that, with what the change does to the plan's figures. A
+// parcel that cannot be read answers true, so that only its base data changes.
+bool KerroSuunnitellunLohkonMuutoksesta(const QString& polku, qint32 keyLohko);
+
 // Hectares of the parcels marked as meeting the plant-cover requirement; -1 after
 // a failed read.
 double LaskeKasvipeitteinenAla(const QString& polku);

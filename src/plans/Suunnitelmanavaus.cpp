@@ -47,6 +47,38 @@ QString KirjaaLohkonSuunnitelma(const QString& kasvitaulu, qint32 keyLohko, GLOB
     return teksti;
 }
 
+bool KirjaaLohkoUudelleen(const QString& polku, qint32 keyLohko, GLOBAL::State& tila)
+{
+    const qsizetype paikka = tila.SuunnitelmaHakemisto.paikka(keyLohko);
+    if (paikka == 0)
+        return true;
+    // The reading goes through the current parcel's records, which the plan
+    // window and an open form still hold: they come back whatever happens.
+    const LohkoTietue lohko = tila.LohkoTietue;
+    const ViljaTietue vilja = tila.ViljaTietue;
+    const NurmiTietue nurmi = tila.NurmiTietue;
+    const MuutTietue muut = tila.MuutTietue;
+    const MarjaTietue marja = tila.MarjaTietue;
+    const SiemenTietue siemen = tila.SiemenTietue;
+    const clsColLanta lannat = tila.colLohkonLannat;
+    const Kasvinsuojelurivit kasvinsuojelu = tila.colKasvinsuojelurivit;
+    auto suunnitelmat = tila.kasvisuunnitelmat();
+    const bool luettu = basTIEDOSTOT::LueLohkoJaSuunnitelma("UUSI ", polku, keyLohko, tila.LohkoTietue, suunnitelmat);
+    if (luettu) {
+        KirjaaLohkonSuunnitelma(tila.LohkoTietue.tauluTamaVuosi, keyLohko, tila);
+        LANNOITA::PaivitaVarastot(tila);
+    }
+    tila.LohkoTietue = lohko;
+    tila.ViljaTietue = vilja;
+    tila.NurmiTietue = nurmi;
+    tila.MuutTietue = muut;
+    tila.MarjaTietue = marja;
+    tila.SiemenTietue = siemen;
+    tila.colLohkonLannat = lannat;
+    tila.colKasvinsuojelurivit = kasvinsuojelu;
+    return luettu;
+}
+
 namespace {
 
 // Room in each summary for a row per parcel of its crop group.

@@ -66,4 +66,12 @@ void TyhjennaYhteenvedot(GLOBAL::AvoinSuunnitelma& tila);
 // that names no crop table.
 QString KirjaaLohkonSuunnitelma(const QString& kasvitaulu, qint32 keyLohko, GLOBAL::State& tila);
 
+// Enters the stored crop plan of a parcel whose base data changed (its area
+// above all) in the plan summaries, the plan index and the stocks' use anew, as
+// an opening would enter it, so that every total follows the new area at once.
+// The current parcel's records in the program state stay as they were. A parcel
+// without a crop plan changes nothing. False after a failed read, which has
+// been reported; the summaries then keep the parcel's old row.
+bool KirjaaLohkoUudelleen(const QString& polku, qint32 keyLohko, GLOBAL::State& tila);
+
 } // namespace plans

@@ -10,6 +10,7 @@
 #include "platform/db/Backup.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
+#include "state/OhjelmanTiedostot.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -99,6 +100,12 @@ QString HyvaksyNimi(Tarkoitus tarkoitus, const QString& syotetty, const QString&
             return {};
         break;
     case Tarkoitus::TallennaNimella:
+        // The open plan, a plan open elsewhere, a map or a file of the program
+        // itself is never replaced by a copy, whatever the user would answer.
+        if (const QString varattu = OhjelmanTiedostot::MiksiVarattu(polku); !varattu.isEmpty()) {
+            ilmoita(varattu, common::Icon::Warning);
+            return {};
+        }
         if (basTIEDOSTOT::TiedostoOnOlemassa(polku, false) &&
             common::ask("Tiedosto on jo olemassa. Tallenna päälle?", common::Icon::Warning, common::Buttons::YesNo,
                         common::Answer::No) != common::Answer::Yes)

@@ -1,4 +1,5 @@
 #include "crops/OmatRavinteetMalli.h"
+#include "plandb/OmatSuositukset.h"
 #include "platform/db/Database.h"
 #include "support/GlobalStateFixture.h"
 #include "support/TestFolder.h"
@@ -164,12 +165,13 @@ TEST_F(OmatRavinteetMalliTest, TransferOfNothingOrZerosChangesNothingOnTheForm)
 }
 
 // A set's needs become the form's amounts, whose boxes take at most 300 N,
-// 100 P and 250 K: a set past that (stored before the set's boxes took only
-// that) is told by its box and nothing goes onto the form.
-TEST_F(OmatRavinteetMalliTest, ANeedTheFormsBoxWouldNotTakeIsToldAndNothingIsTransferred)
+// 100 P and 250 K. A set past that, stored before the set's boxes took only
+// that, is told by its box whichever button takes it on: "Lomakkeelle" puts
+// nothing onto the form, "Tallenna" stores no copy of it.
+TEST_F(OmatRavinteetMalliTest, ANeedTheFormsBoxWouldNotTakeIsToldAndNeitherTransferredNorStored)
 {
     struct Tapaus {
-        std::array<QString, 9> arvot;
+        std::array<qint16, 9> arvot;
         QString viesti;
     };
     const auto yli = [](const char* ruutu, const char* arvo, int raja) {
@@ -177,32 +179,47 @@ TEST_F(OmatRavinteetMalliTest, ANeedTheFormsBoxWouldNotTakeIsToldAndNothingIsTra
             .arg(ruutu, arvo)
             .arg(raja);
     };
+    const qint16 ei = plandb::OmaNPKRivi::EiAnnettu;
     const Tapaus tapaukset[] = {
-        {{"999", "150", "300"}, yli("typpi, kg/ha, 1.lannoitus", "999", 300)},
-        {{"300", "150", "250"}, yli("fosfori, 1.lannoitus", "150", 100)},
-        {{"", "", "", "", "", "", "", "", "251"}, yli("kali, 3.lannoitus", "251", 250)},
+        {{999, 150, 300, ei, ei, ei, ei, ei, ei}, yli("typpi, kg/ha, 1.lannoitus", "999", 300)},
+        {{300, 150, 250, ei, ei, ei, ei, ei, ei}, yli("fosfori, 1.lannoitus", "150", 100)},
+        {{ei, ei, ei, ei, ei, ei, ei, ei, 251}, yli("kali, 3.lannoitus", "251", 250)},
     };
-    ASSERT_TRUE(malli.Avaa(tiedosto));
     for (const Tapaus& t : tapaukset) {
         SCOPED_TRACE(t.viesti.toStdString());
-        testing_support::RecordingPresenter ruudut;
-        kirjoita("Vanha malli", t.arvot);
-        ASSERT_TRUE(malli.Tallenna());
-        malli.ValitseRivi(malli.valittu());
-        Lomake lomake;
-        lomake.lannoite = {true, true, true};
-        EXPECT_FALSE(malli.Siirra(lomake.liitos()));
-        EXPECT_EQ(ruudut.texts(), QStringList{t.viesti});
-        EXPECT_EQ(lomake.tarpeet, maanTarpeet);
-        EXPECT_TRUE(lomake.kutsut.isEmpty());
+        plandb::OmaNPKRivi vanha;
+        vanha.fdtxtKuvaus = "Vanha malli";
+        vanha.tarpeet = t.arvot;
+        const qint32 avain = plandb::OmatSuositukset(tiedosto).lisaa(vanha);
+        const QList<QVariantList> ennen = tallennetut();
+        ASSERT_TRUE(malli.Avaa(tiedosto));
+        for (int rivi = 0; rivi < malli.lista().size(); ++rivi)
+            if (malli.lista()[rivi].avain == avain)
+                malli.ValitseRivi(rivi);
+        ASSERT_EQ(malli.txtOmaArvo()[0], t.arvot[0] == ei ? QString() : QString::number(t.arvot[0]));
+        for (const char* painike : {"Lomakkeelle", "Tallenna"}) {
+            SCOPED_TRACE(painike);
+            testing_support::RecordingPresenter ruudut;
+            Lomake lomake;
+            lomake.lannoite = {true, true, true};
+            EXPECT_FALSE(QString(painike) == "Tallenna" ? malli.Tallenna() : malli.Siirra(lomake.liitos()));
+            EXPECT_EQ(ruudut.texts(), QStringList{t.viesti});
+            EXPECT_EQ(lomake.tarpeet, maanTarpeet);
+            EXPECT_TRUE(lomake.kutsut.isEmpty());
+            EXPECT_EQ(tallennetut(), ennen);
+        }
+        malli.Sulje();
     }
 
-    // At the limits the set goes onto the form.
+    // At the limits the set goes onto the form and is stored.
+    ASSERT_TRUE(malli.Avaa(tiedosto));
     kirjoita("Rajoilla", {"300", "100", "250"});
     Lomake lomake;
     EXPECT_TRUE(malli.Siirra(lomake.liitos()));
     EXPECT_EQ(std::vector<QString>(lomake.tarpeet.begin(), lomake.tarpeet.begin() + 3),
               (std::vector<QString>{"300", "100", "250"}));
+    EXPECT_TRUE(malli.Tallenna());
+    EXPECT_EQ(tallennetut().last(), (QVariantList{"Rajoilla", 300, 100, 250, -1, -1, -1, -1, -1, -1}));
 }
 
 TEST_F(OmatRavinteetMalliTest, AChosenFertiliserIsCancelledFromTheFirstApplicationOnlyAfterYes)

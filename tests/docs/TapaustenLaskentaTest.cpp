@@ -15,9 +15,12 @@ QString skripti(const QString& nimi)
     return QDir(QStringLiteral(ARAVO_TEST_SOURCE_DIR)).filePath("scripts/" + nimi);
 }
 
-// A build folder of three ctest tests: cases as a test executable prints them
-// (a reason with characters the report escapes), a failed case, and last a ctest
-// listing the tests of the same folder while the run is on.
+// A build folder of five ctest tests: cases as a test executable prints them
+// (a reason with characters the report escapes), a failed case, a program that
+// crashes in its second case, one that fails after its cases (as a leak found
+// at the end fails it), and last a ctest listing the tests of the same folder
+// while the run is on. A program that ends without a failed case of its own is
+// never counted as passing whole.
 TEST(TapaustenLaskenta, TheCountIsOfTheRunThatJustEndedThoughAnotherCtestRanInItsFolder)
 {
     const testing_support::TestFolder kansio;
@@ -29,6 +32,10 @@ TEST(TapaustenLaskenta, TheCountIsOfTheRunThatJustEndedThoughAnotherCtestRanInIt
                  "[       OK ] A.b (1 ms)\\\\nx.cpp:3: Skipped\\\\nei palvelinta & <Xvfb> \\\"puuttuu\\\"\\\\n\\\\n"
                  "[  SKIPPED ] A.c (0 ms)\\\\n'\")\n"
                  "add_test(NAME kaatuu COMMAND sh -c \"echo '[  FAILED  ] B.a (0 ms)'; exit 1\")\n"
+                 "add_test(NAME kesken COMMAND sh -c \"printf '[ RUN      ] C.a\\\\n[       OK ] C.a (0 ms)\\\\n"
+                 "[ RUN      ] C.b\\\\n'; kill -SEGV $$\")\n"
+                 "add_test(NAME vuoto COMMAND sh -c \"printf '[ RUN      ] D.a\\\\n[       OK ] D.a (0 ms)\\\\n'; "
+                 "exit 1\")\n"
                  "add_test(NAME lista COMMAND ctest -N)\n");
     const QString rakennus = kansio.path("rakennus");
     QProcess cmake;
@@ -43,8 +50,10 @@ TEST(TapaustenLaskenta, TheCountIsOfTheRunThatJustEndedThoughAnotherCtestRanInIt
     const QStringList rivit = QString::fromUtf8(ajo.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
     EXPECT_NE(ajo.exitCode(), 0) << "a failed test fails the run";
     ASSERT_GE(rivit.size(), 2) << rivit.join(u'\n').toStdString();
-    EXPECT_EQ(rivit.mid(rivit.size() - 2),
-              (QStringList{"skipped: A.c: ei palvelinta & <Xvfb> \"puuttuu\"", "cases: 2 passed, 1 skipped, 1 failed"}))
+    EXPECT_EQ(rivit.mid(rivit.size() - 4), (QStringList{"skipped: A.c: ei palvelinta & <Xvfb> \"puuttuu\"",
+                                                        "failed: C.b (the test program ended in this case)",
+                                                        "failed: vuoto (the test program failed outside its cases)",
+                                                        "cases: 4 passed, 1 skipped, 3 failed"}))
         << rivit.join(u'\n').toStdString();
 }
 

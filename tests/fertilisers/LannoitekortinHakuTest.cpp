@@ -203,6 +203,46 @@ TEST_F(LannoitekortinHakuTest, APickedFigurePastItsBoxIsToldAndNotAdded)
     EXPECT_EQ(state().LannoiteTaulukko.size(), alussa);
 }
 
+// The same figures in a whole catalogue: "Kyllä" replaces nothing, and the
+// refusal names the fertiliser, the box and the figure.
+TEST_F(LannoitekortinHakuTest, AWholeCatalogueWithAFigurePastItsBoxIsRefusedWhole)
+{
+    struct Tapaus {
+        float LannoiteTietue::*kentta;
+        float arvo;
+        QString viesti;
+    };
+    const QList<Tapaus> tapaukset{
+        {&LannoiteTietue::hinta, 75,
+         "Valikoimaa ei voida ottaa käyttöön: lannoitteen \"Poimittu\" ruudun \"Hinta E /kg\" arvo \"75.0000\" ei "
+         "kelpaa: "},
+        {&LannoiteTietue::k, 62.5f,
+         "Valikoimaa ei voida ottaa käyttöön: lannoitteen \"Poimittu\" ruudun \"K %\" arvo \"62.5\" ei kelpaa: "},
+    };
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.viesti.toStdString());
+        boxes.messages.clear();
+        LannoiteTaulukkoTyyppi luettelo = lahteet.luettelo;
+        luettelo[2].*t.kentta = t.arvo;
+        basTIEDOSTOT::TallennaLannoitteet(ladattu, luettelo);
+        Malli kortti(state().LannoiteTaulukko, state().MuutoksiaTehty);
+        ASSERT_TRUE(kortti.NaytaKortti(Malli::Perus, "", pohja, pohja));
+        const LannoiteTaulukkoTyyppi ennen = kortti.lannoitteet();
+        boxes.answer(Answer::Yes);
+        kortti.HaeLannoite(1, lahteet, state().TietokannanLannoitteet);
+        ASSERT_EQ(boxes.texts().size(), 2);
+        EXPECT_TRUE(boxes.texts()[1].startsWith(t.viesti)) << boxes.texts()[1].toStdString();
+        EXPECT_EQ(kortti.lannoitteet(), ennen);
+        EXPECT_EQ(state().MuutoksiaTehty, 0);
+    }
+    // Within the limits the catalogue replaces the list.
+    basTIEDOSTOT::TallennaLannoitteet(ladattu, lahteet.luettelo);
+    ASSERT_TRUE(malli.NaytaKortti(Malli::Perus, "", pohja, pohja));
+    boxes.answer(Answer::Yes);
+    hae(1);
+    EXPECT_EQ(malli.lannoitteet(), lahteet.luettelo);
+}
+
 TEST_F(LannoitekortinHakuTest, AddingToAPlanPicksFromEitherSourceWithinTheLimit)
 {
     ASSERT_TRUE(basTIEDOSTOT::LueLannoitteet(pohja, state().LannoiteTaulukko));

@@ -2,6 +2,7 @@
 #include "fertilisers/FosforiJaKaliumrajat.h"
 #include "fertilisers/Kertajono.h"
 #include "fertilisers/LANNOITA.h"
+#include "fertilisers/LannoitteenValintaMalli.h"
 #include "fertilisers/Maalajiryhma.h"
 #include "fertilisers/Pikasuunnitelma.h"
 #include "fertilisers/Ravinnetaulukot.h"
@@ -56,6 +57,7 @@ protected:
         y.avaaKierto = [this] { ++kiertoikkunoita; };
         y.valitseLannoite = [this] {
             pyynnot << state().LannoitustarveTietue;
+            valinnanLohkot << state().LohkoTietue;
             valinnanKaytetyt << LANNOITA::KaytetytLannoitteet(state().LannoiteTaulukko);
             valinnanVarastot << LANNOITA::Lannoitevarastot(state().LannoiteTaulukko);
             if (vastaus) {
@@ -91,6 +93,8 @@ protected:
     qint32 suunnitelmaikkunanLohko = 0; // the parcel chosen in the plan window's list
     int kiertoikkunoita = 0;
     QList<LannoitustarveTietue> pyynnot;
+    // The current parcel's record as the choice dialog reads it, at each request.
+    QList<LohkoTietue> valinnanLohkot;
     // The choice dialog's "Käytetyt *K*" and "Varastot *V*" lists at each request.
     QList<LANNOITA::Varastolistaus> valinnanKaytetyt;
     QList<LANNOITA::Varastolistaus> valinnanVarastot;
@@ -204,6 +208,53 @@ TEST_F(YhteinenLannoiteMalliTest, FetchAsksForTheAreaWeightedNeedsOfTheSamples)
     EXPECT_EQ(malli.lblLannoitteenIndeksi(), "3");
     EXPECT_EQ(malli.lblKgHa(), "300");
     EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("|").toStdString();
+}
+
+// From the quick plan the choice dialog is titled with the parcels being
+// planned and prices them over their whole area, whichever parcel the plan
+// window has current; that parcel is as it was afterwards.
+TEST_F(YhteinenLannoiteMalliTest, TheChoiceDialogNamesAndPricesTheParcelsBeingPlanned)
+{
+    state().LohkoTietue.Lohko = QString("Isoniitty 1").leftJustified(20);
+    state().LohkoTietue.Pala = 9.44f;
+    for (LannoiteTietue& l : state().LannoiteTaulukko) {
+        l.hinta = 0.35f;
+        l.sallittuLohkolla = -1;
+    }
+    struct Tapaus {
+        QList<int> rivit;
+        QString otsikko;
+        float ala;
+    };
+    const Tapaus tapaukset[] = {
+        {{1}, "Lannoitteen valinta (2 Alho (77) 4,00 ha)", 4},
+        {{0, 1}, "Lannoitteen valinta (2 lohkoa 6,00 ha)", 6},
+    };
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.otsikko.toStdString());
+        malli.Avaa();
+        valinnanLohkot.clear();
+        hae(t.rivit, 0, "60");
+        ASSERT_EQ(valinnanLohkot.size(), 1);
+        EXPECT_EQ(valinnanLohkot[0].Pala, t.ala);
+        // The dialog as it opened: the request, over the parcels' record.
+        LannoitustarveTietue pyynto = pyynnot.last();
+        LannoitteenValintaMalli valinta(state().LannoiteTaulukko, pyynto, valinnanLohkot[0], state().LomakeHyvaksytty);
+        valinta.Avaa(-1, -1, -1);
+        EXPECT_EQ(valinta.otsikko(), t.otsikko);
+        int hinnoiteltuja = 0;
+        for (int i = 0; i < LannoitteenValintaMalli::Paarivit; ++i) {
+            const LannoitteenValintaMalli::Rivi& r = valinta.rivi(i);
+            if (r.tag.isEmpty())
+                continue;
+            ++hinnoiteltuja;
+            const double hinta = state().LannoiteTaulukko[r.tag.toInt()].hinta;
+            EXPECT_NEAR(r.mkLohko.trimmed().toDouble(), r.kgHa.trimmed().toDouble() * hinta * t.ala, 0.5) << i;
+        }
+        EXPECT_GT(hinnoiteltuja, 0);
+        EXPECT_EQ(state().LohkoTietue.Lohko.trimmed(), "Isoniitty 1");
+        EXPECT_EQ(state().LohkoTietue.Pala, 9.44f);
+    }
 }
 
 TEST_F(YhteinenLannoiteMalliTest, FetchRefusesWhatItCannotAskFor)

@@ -11,6 +11,7 @@
 #include "maps/TestiSuunnitelma.h"
 #include "platform/files/WholeFile.h"
 #include "platform/mapcad/BitmapHeader.h"
+#include "state/GLOBAL.h"
 #include "support/Bitmaps.h"
 #include "support/FaultyDisk.h"
 #include "support/RecordingPresenter.h"
@@ -398,7 +399,7 @@ TEST_F(UusiKarttaMalliTest, ABackupWhoseIndexCannotBeCopiedIsNoSuccess)
     const auto vanha = testing_support::kansionSisalto(kansio.path("levy"));
     esitys.messages.clear();
     esitys.answer(Answer::Yes); // over the older backup
-    const auto entinen = platform::files::setInjectedFailure(platform::files::InjectedFailure::IoAtWrite);
+    const auto entinen = platform::files::setInjectedFailure(platform::files::InjectedFailure::IoErrorAtWrite);
     malli.cmdKopioi();
     platform::files::setInjectedFailure(entinen);
     ASSERT_EQ(esitys.texts().size(), 2);
@@ -441,6 +442,44 @@ TEST_F(UusiKarttaMalliTest, ABackupThatFindsTheDiskFullKeepsTheOlderBackup)
     EXPECT_EQ(vanhaKartta.readAll(), kartanTavut);
     EXPECT_EQ(vanhaIndeksi.readAll(), indeksinTavut);
     EXPECT_EQ(QDir(kansio.path("levy")).entryList(QDir::Files | QDir::Hidden), (QStringList{"PELTO.dbf", "PELTO.ndx"}));
+}
+
+// A backup never takes the place of a map or of a file the program holds: the
+// name is refused by name before anything is asked or copied.
+TEST_F(UusiKarttaMalliTest, ABackupNeverTakesThePlaceOfAMapOrAFileTheProgramHolds)
+{
+    QDir().mkpath(juuri() + "/toinen");
+    const QString toinenKartta = basKartta::LuoUusiKartta("NIITTY", juuri() + "/toinen");
+    const QString asetukset = kansio.write("ARAVO2.INI", "[Aravo]\n");
+    GLOBAL::state().Asetukset.Asetustiedosto = asetukset;
+    const struct {
+        const char* mika;
+        QString kohde;
+        // The file named in the refusal.
+        QString nimetty;
+    } tapaukset[] = {
+        {"the map itself", kartta + ".dbf", kartta + ".dbf"},
+        {"another map", toinenKartta + ".dbf", toinenKartta + ".dbf"},
+        {"the index of a map by a backup of another extension's case", juuri() + "/toinen/NIITTY.DBF",
+         toinenKartta + ".ndx"},
+        {"the settings", asetukset, asetukset},
+    };
+    UusiKarttaMalli malli = hallinta();
+    malli.valitseTila(0);
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(t.mika);
+        const auto ennen = testing_support::kansionSisalto(juuri());
+        const QByteArray asetuksetEnnen = kansio.read("ARAVO2.INI");
+        esitys.messages.clear();
+        valinta = t.kohde;
+        malli.cmdKopioi();
+        ASSERT_EQ(esitys.texts().size(), 1) << esitys.texts().join('|').toStdString();
+        EXPECT_TRUE(esitys.texts()[0].startsWith("Tiedosto '" + t.nimetty + "' on "))
+            << esitys.texts()[0].toStdString();
+        EXPECT_EQ(testing_support::kansionSisalto(juuri()), ennen);
+        EXPECT_EQ(kansio.read("ARAVO2.INI"), asetuksetEnnen);
+    }
+    GLOBAL::state().Asetukset.Asetustiedosto.clear();
 }
 
 TEST_F(UusiKarttaMalliTest, ABackupIsProposedToARemovableDiskOnlyElseToTheMapsFolder)

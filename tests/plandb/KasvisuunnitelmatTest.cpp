@@ -546,15 +546,34 @@ struct VanhempiRivi {
 
 class KorjattuSuunnitelma : public KasvisuunnitelmatTest, public ::testing::WithParamInterface<VanhempiRivi> {
 protected:
-    // The plan's row as the file holds it, without the keys a store gives anew.
+    // The plan's row as the file holds it, without the keys a store gives anew
+    // (its own and its children's).
     QVariantHash tallennettu()
     {
         const VanhempiRivi& r = GetParam();
         auto rivi = db().prepare(QString("SELECT * FROM %1").arg(r.taulu));
         EXPECT_TRUE(rivi.next());
         QVariantHash arvot = plandb::rowValues(rivi);
-        arvot.remove(r.avain);
+        for (const char* avain : {r.avain, "fKeyLanta", "fKeySiemen"})
+            arvot.remove(avain);
         return arvot;
+    }
+
+    // The plan's spreadings and seed row as the file holds them, in table
+    // order, without the keys a store gives anew.
+    QList<QVariantHash> lapset()
+    {
+        QList<QVariantHash> rivit;
+        for (const char* sql : {"SELECT * FROM LANTA ORDER BY rowid", "SELECT * FROM SIEMEN"}) {
+            auto rivi = db().prepare(sql);
+            while (rivi.next()) {
+                QVariantHash arvot = plandb::rowValues(rivi);
+                for (const char* avain : {"keyLanta", "fKeySuunnitelma", "keySiemen"})
+                    arvot.remove(avain);
+                rivit << arvot;
+            }
+        }
+        return rivit;
     }
 
     // The parcel's plan read as the plan window reads it to correct it.
@@ -571,13 +590,28 @@ TEST_P(KorjattuSuunnitelma, APlanStoredAgainKeepsTheNullsAndDigitsOfWhatItLeftAs
 {
     const VanhempiRivi& r = GetParam();
     auto s = records();
+    // With two spreadings and seed, whose figures have more digits than a
+    // single holds as well.
+    plandb::ryhmanMukaan(*plandb::kasviryhmaSanasta(r.taulu), [&](auto g) {
+        g.tietue(s).lannanKaytto = 1;
+        g.tietue(s).siemenenKaytto = 1;
+    });
+    lannat.LisaaLanta(spreading(1, 14));
+    lannat.LisaaLanta(spreading(2, 13));
+    siemen.tsp = 40;
+    siemen.kylvotiheys = 600;
     ASSERT_TRUE(TallennaLohkonSuunnitelma("UUSI ", plan, r.taulu, parcel, s));
     db().execute(QString("UPDATE %1 SET %2, %3").arg(r.taulu, r.nullit, r.tarkka));
+    db().execute("UPDATE LANTA SET pitoisuusN = 1.8123456789, saantiKokonaisN = 66.000000001");
+    db().execute("UPDATE SIEMEN SET tsp = 40.123456789");
     const QVariantHash ennen = tallennettu();
+    const QList<QVariantHash> lapsetEnnen = lapset();
+    ASSERT_EQ(lapsetEnnen.size(), 3);
 
     auto korjattava = luettu();
     ASSERT_TRUE(TallennaLohkonSuunnitelma("UUSI ", plan, r.taulu, parcel, korjattava));
     EXPECT_EQ(tallennettu(), ennen);
+    EXPECT_EQ(lapset(), lapsetEnnen);
 
     // A figure of such a column the correction changed is written.
     auto muutettu = luettu();
@@ -593,6 +627,15 @@ TEST_P(KorjattuSuunnitelma, APlanStoredAgainKeepsTheNullsAndDigitsOfWhatItLeftAs
     const char* sarake = jalkeen.contains("bLannan15kgP") ? "bLannan15kgP" : "lantaP";
     EXPECT_EQ(jalkeen.value(sarake).toInt(), QString(sarake) == "lantaP" ? 7 : -1);
     EXPECT_TRUE(jalkeen.value("sKasvinsuojelu2").isNull());
+    EXPECT_EQ(lapset(), lapsetEnnen) << "the children kept as they were";
+
+    // A child's figure the correction changed is written, the others kept.
+    auto lapsiMuutettu = luettu();
+    lapsiMuutettu.lapset.siemen.tsp = 45;
+    ASSERT_TRUE(TallennaLohkonSuunnitelma("UUSI ", plan, r.taulu, parcel, lapsiMuutettu));
+    QList<QVariantHash> odotetut = lapsetEnnen;
+    odotetut[2]["tsp"] = 45.0;
+    EXPECT_EQ(lapset(), odotetut);
 }
 
 INSTANTIATE_TEST_SUITE_P(

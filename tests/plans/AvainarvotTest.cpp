@@ -100,7 +100,8 @@ struct Arvotapaus {
 // where its readers need a value and shared by two rows where each row has its
 // own; and every figure read into a 16-bit or 32-bit whole number or a single,
 // past that type's range. A key given by the engine itself (an automatic
-// counter) cannot be written other than whole and its own, and is left out.
+// counter) cannot be written other than whole and its own, but it can be past
+// the 32 bits its readers bind.
 QList<Arvotapaus> arvotapaukset()
 {
     QList<Arvotapaus> kaikki;
@@ -109,8 +110,10 @@ QList<Arvotapaus> arvotapaukset()
         for (const plandb::UniqueKey& avain : saannot.unique)
             ainutkertaiset << avain.column;
         for (const plandb::ColumnDescriptor& sarake : saannot.table->columns) {
-            if (sarake.type == plandb::ColumnType::Counter)
+            if (sarake.type == plandb::ColumnType::Counter) {
+                kaikki << Arvotapaus{&saannot, sarake.name, Arvovika::Yli};
                 continue;
+            }
             if (plandb::isKeyColumn(sarake)) {
                 kaikki << Arvotapaus{&saannot, sarake.name, Arvovika::Murtoluku};
                 if (saannot.required.contains(sarake.name))
@@ -221,6 +224,7 @@ bool kirjoitaVika(const Database& d, const Arvotapaus& t)
             arvo = "40000";
             break;
         case plandb::ColumnType::Long:
+        case plandb::ColumnType::Counter:
             arvo = "3000000000";
             break;
         default:
@@ -446,6 +450,42 @@ protected:
         return lukijat;
     }
 };
+
+// Two parcels that name one crop plan row are refused whatever crop word they
+// hold, as the program stores it (a shorter word padded with a blank, "MUUT ")
+// or without the blank: either parcel's delete would take the other's plan.
+TEST_F(AvainarvotTest, TwoParcelsNamingOneCropRowAreRefusedWhateverTheirWordsBlanks)
+{
+    const struct {
+        const char* omistaja;
+        const char* sana;
+    } tapaukset[] = {
+        {"VILJA", "VILJA"}, {"NURMI", "NURMI"}, {"MUUT", "MUUT "}, {"MUUT", "MUUT"}, {"MARJA", "MARJA"},
+    };
+    int n = 0;
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(std::string("'") + t.sana + "'");
+        const QString kopio = folder.path(QString("jaettu%1.s10").arg(++n));
+        ASSERT_TRUE(QFile::copy(plan, kopio));
+        {
+            const Database d = Database::open(kopio);
+            auto muuta = d.prepare("UPDATE LOHKOT SET tauluTamaVuosi = ?1, fKeyTamaVuosi = (SELECT fKeyTamaVuosi FROM "
+                                   "LOHKOT WHERE rtrim(Lohko) = ?2) WHERE rtrim(Lohko) IN ('Kotipelto', ?2)");
+            muuta.bind(1, QString::fromLatin1(t.sana));
+            muuta.bind(2, QString::fromLatin1(t.omistaja));
+            muuta.next();
+            EXPECT_EQ(d.changes(), 2);
+        }
+        try {
+            plandb::checkPlanValues(Database::open(kopio));
+            ADD_FAILURE() << "the plan is taken";
+        } catch (const platform::db::Error& virhe) {
+            EXPECT_EQ(virhe.number(), platform::db::DuplicateKey);
+            EXPECT_EQ(virhe.description(), "Taulun LOHKOT sarakkeessa fKeyTamaVuosi on sama avain useammalla rivillä");
+        }
+        Database::closeIdle(kopio);
+    }
+}
 
 // An earlier version's farm zone kept as a blob reads as no figure: nothing is
 // made of that plan, neither a new plan carried over from it nor its conversion.

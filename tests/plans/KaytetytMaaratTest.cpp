@@ -25,6 +25,7 @@
 #include "printing/Ravinnesummat.h"
 #include "printing/Tilanyhteenveto.h"
 #include "printing/Varastotaulut.h"
+#include "state/basLANLOMAKE.h"
 #include "support/FaultyDisk.h"
 #include "support/Levitys.h"
 #include "support/TestFolder.h"
@@ -33,8 +34,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSignalSpy>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -1032,6 +1035,79 @@ TEST_F(KaytetytMaaratTest, TheStoredUsedAndLeftFollowThePlanWhenItCloses)
     malli.sulje(malli.tamanVuodenMemo, malli.edVuodenMemo);
     platform::db::Database::closeIdle();
     EXPECT_EQ(tiiviste(), suljettu) << "opened and closed without a change";
+}
+
+// A parcel's area changed with "Muuta" counts at once wherever the plan's
+// amounts show, exactly as the next opening counts it: the plan window's
+// totals, the farm summary, the stock windows and the stored used and left
+// amounts. A planned parcel whose fertiliser grows (the 1125 kg that became
+// 1350), one whose fertilisers are others, and one without a plan.
+TEST_F(KaytetytMaaratTest, AnAreaChangedCountsAtOnceAsTheNextOpeningCountsIt)
+{
+    for (const auto& [nimi, avain] : avaimet.asKeyValueRange()) {
+        clsColLohkonNaytteet naytteet = samples(1);
+        ASSERT_TRUE(TallennaLohkonNaytteet(plan, avain, naytteet));
+    }
+    const auto nakymat = [this](plans::LannoitusMalli& malli) {
+        GLOBAL::State& s = state();
+        const QString ala = basLANLOMAKE::LaskeVapaatListanAla(malli.colVapaatListanPAlat);
+        QStringList n{"Yhteensä ha: " + ala, "Suunniteltu: " + basLANLOMAKE::LaskeSuunniteltujenLohkojenAla(s),
+                      "Kalkitus suunniteltu: " + basLANLOMAKE::LaskeKalkitussuunnitelmienAla(malli.colKalSuPAlat)};
+        const auto yhteenveto = basTULOSTE::TeeViljelyalaYhteenveto(
+            {s.ViljaYhteenveto, s.NurmiYhteenveto, s.MuutYhteenveto, s.MarjaYhteenveto}, s.LannoiteTaulukko,
+            s.LantalajiTaulukko, s.colKaytetytLannat, ala, 0);
+        EXPECT_TRUE(yhteenveto);
+        for (const Tulosterivi4& r : yhteenveto.value_or(QList<Tulosterivi4>()))
+            n << "Tilan yhteenveto: " + QStringList(r.begin(), r.end()).join('|');
+        const LannoitevarastotMalli ikkuna(s);
+        for (const auto& r : ikkuna.rivit())
+            n << "Lannoitevarastot: " + r.sarakkeet.join('|');
+        const LantavarastoMalli lantaikkuna(s);
+        for (int j = 1; j <= lantaikkuna.viimeinen(); ++j)
+            n << "Lantavarastot: " + lantaikkuna.rivi(j).nimi + " " + lantaikkuna.rivi(j).jaljella;
+        auto kysely = db().prepare("SELECT keyLannoitteet, kaytetty, varasto FROM LANNOITTEET ORDER BY 1");
+        while (kysely.next())
+            n << "LANNOITTEET: " + kysely.valueAt(0).toString() + " " + kysely.valueAt(1).toString() + " " +
+                     kysely.valueAt(2).toString();
+        auto lannat = db().prepare("SELECT keyLantalaji, kaytettyM3, varastoM3 FROM lantalajit ORDER BY 1");
+        while (lannat.next())
+            n << "lantalajit: " + lannat.valueAt(0).toString() + " " + lannat.valueAt(1).toString() + " " +
+                     lannat.valueAt(2).toString();
+        return n;
+    };
+    const struct {
+        const char* lohko;
+        float ala;
+        float kaytetty1; // fertiliser 1 used, 200 on the strawberries among it
+    } muutokset[] = {
+        {"Ohra", 10, 2200},
+        {"Nurmi", 2.5f, 2200},
+        {"Kesanto", 4, 2200},
+    };
+    for (const auto& m : muutokset) {
+        SCOPED_TRACE(m.lohko);
+        GLOBAL::reset();
+        std::optional<plans::LannoitusMalli> malli(std::in_place);
+        ASSERT_TRUE(malli->avaa(plan));
+        ASSERT_TRUE(malli->valitseLohko(avaimet.value(m.lohko)));
+        state().LohkoTietue.Pala = m.ala;
+        QSignalSpy varastot(&malli->muutokset(), &GLOBAL::Muutokset::varastotMuuttuivat);
+        ASSERT_TRUE(malli->muutaLohko());
+        EXPECT_EQ(varastot.count(), QString(m.lohko) == "Kesanto" ? 0 : 1);
+        EXPECT_EQ(state().LannoiteTaulukko[1].kaytetty, m.kaytetty1);
+        EXPECT_EQ(tiedostossa("SELECT kaytetty FROM LANNOITTEET WHERE keyLannoitteet = 1"), m.kaytetty1);
+        EXPECT_FLOAT_EQ(state().LohkoTietue.Pala, m.ala) << "the current parcel stays as changed";
+        const QStringList heti = nakymat(*malli);
+        malli->sulje(malli->tamanVuodenMemo, malli->edVuodenMemo);
+        malli.reset();
+
+        GLOBAL::reset();
+        plans::LannoitusMalli avattu;
+        ASSERT_TRUE(avattu.avaa(plan));
+        EXPECT_EQ(heti, nakymat(avattu));
+        avattu.sulje(avattu.tamanVuodenMemo, avattu.edVuodenMemo);
+    }
+    EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join('|').toStdString();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "common/ui/Tiedostodialogi.h"
 #include "platform/ui/Printers.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QFile>
 #include <QFileDialog>
@@ -29,10 +30,14 @@ private:
 
 // Plays the user in every file dialog while it lives: notes what the dialog
 // proposes, then types `file` and presses Enter, or cancels when `file` is empty.
+// Given several files, types the next while the dialog stays open after a name
+// it refused, and cancels when none is left.
 class PdfSaveDialog {
 public:
-    explicit PdfSaveDialog(QString file = {})
-        : file_(std::move(file)), previous_(common::ui::setFileDialogRunner([this](QFileDialog& d) { return play(d); }))
+    explicit PdfSaveDialog(QString file = {}) : PdfSaveDialog(file.isEmpty() ? QStringList() : QStringList{file}) {}
+    explicit PdfSaveDialog(QStringList files)
+        : files_(std::move(files)),
+          previous_(common::ui::setFileDialogRunner([this](QFileDialog& d) { return play(d); }))
     {
     }
     ~PdfSaveDialog() { common::ui::setFileDialogRunner(previous_); }
@@ -53,14 +58,20 @@ private:
         if (!name)
             return -1;
         names << name->text();
-        if (file_.isEmpty())
-            return QDialog::Rejected;
-        name->setText(file_);
-        QTest::keyClick(name, Qt::Key_Return);
-        return dialog.result();
+        // Typed into, the name box has the focus: only then does a name typed
+        // after a refused one leave the refused file's row.
+        QApplication::setActiveWindow(&dialog);
+        name->setFocus();
+        for (const QString& file : files_) {
+            name->setText(file);
+            QTest::keyClick(name, Qt::Key_Return);
+            if (dialog.result() == QDialog::Accepted || !dialog.isVisible())
+                return dialog.result();
+        }
+        return QDialog::Rejected;
     }
 
-    QString file_;
+    QStringList files_;
     common::ui::FileDialogRunner previous_;
 };
 

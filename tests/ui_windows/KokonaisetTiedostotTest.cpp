@@ -4,10 +4,13 @@
 // older file of the name stays as it was.
 
 #include "calculators/ui/frmLaskin.h"
+#include "common/Polut.h"
 #include "common/ui/PdfTallennus.h"
 #include "common/ui/WhenShown.h"
 #include "maps/Karttatulostus.h"
+#include "plandb/Kirjoitussuoja.h"
 #include "plandb/PlanFixture.h"
+#include "plandb/WritablePlan.h"
 #include "platform/files/WholeFile.h"
 #include "platform/mapcad/ui/MapCanvas.h"
 #include "platform/ui/Printers.h"
@@ -54,18 +57,22 @@ private:
 };
 
 // Plays the user in the printer dialog while it lives: notes the file it
-// proposes, and prints to `tiedosto`.
+// proposes, and prints to `tiedostot` in turn, one each time the dialog is
+// shown; cancels when none is left.
 class Tulostindialogi {
 public:
-    explicit Tulostindialogi(QString tiedosto)
-        : tiedosto_(std::move(tiedosto)), edellinen_(platform::ui::setPrintDialogRunner([this](QPrintDialog& d) {
+    explicit Tulostindialogi(QStringList tiedostot)
+        : tiedostot_(std::move(tiedostot)), edellinen_(platform::ui::setPrintDialogRunner([this](QPrintDialog& d) {
               ehdotetut << d.printer()->outputFileName();
+              if (tiedostot_.isEmpty())
+                  return int(QDialog::Rejected);
               d.printer()->setOutputFormat(QPrinter::PdfFormat);
-              d.printer()->setOutputFileName(tiedosto_);
+              d.printer()->setOutputFileName(tiedostot_.takeFirst());
               return int(QDialog::Accepted);
           }))
     {
     }
+    explicit Tulostindialogi(const QString& tiedosto) : Tulostindialogi(QStringList{tiedosto}) {}
     ~Tulostindialogi() { platform::ui::setPrintDialogRunner(edellinen_); }
     Tulostindialogi(const Tulostindialogi&) = delete;
     Tulostindialogi& operator=(const Tulostindialogi&) = delete;
@@ -73,7 +80,7 @@ public:
     QStringList ehdotetut;
 
 private:
-    QString tiedosto_;
+    QStringList tiedostot_;
     platform::ui::PrintDialogRunner edellinen_;
 };
 
@@ -161,6 +168,61 @@ protected:
         });
     }
 
+    // Every command that saves a printout in a file the user names: run with the
+    // names the user gives in turn, each after the one before was refused.
+    struct Tulostuskomento {
+        const char* komento;
+        // Whether it asks first whether to save the printout as a file at all.
+        bool kysyy;
+        std::function<void(const QStringList& nimet)> aja;
+    };
+    std::vector<Tulostuskomento> tulostuskomennot()
+    {
+        return {
+            {"Tulostus: Tulosta without a printer, Kyllä", true,
+             [&](const QStringList& nimet) {
+                 const testing_support::PdfSaveDialog tallennus(nimet);
+                 boxes.answer(common::Answer::Yes);
+                 tulostuksessa([](frmTulostus& d) { d.cmdTulosta[1]->click(); });
+             }},
+            {"the preview's Tallenna PDF-tiedostona", false,
+             [&](const QStringList& nimet) {
+                 const testing_support::PdfSaveDialog tallennus(nimet);
+                 esikatselussa("tallennaPdf");
+             }},
+            {"the preview's print button to a file", false,
+             [&](const QStringList& nimet) {
+                 const Tulostindialogi tulostin(nimet);
+                 esikatselussa("tulosta");
+             }},
+            {"the map's Tulosta without a printer, Kyllä", true,
+             [&](const QStringList& nimet) {
+                 const testing_support::PdfSaveDialog tallennus(nimet);
+                 boxes.answer(common::Answer::Yes);
+                 platform::mapcad::ui::MapCanvas kartta;
+                 basKartta::TulostaKartta(
+                     kartta, {1000, "Pellot", false}, {},
+                     [](const QString& nimi) { return common::ui::valitsePdfTiedosto(nullptr, nimi); }, "PELTO");
+             }},
+            {"the row calculator's Tulosta to a file", false,
+             [&](const QStringList& nimet) {
+                 const Tulostindialogi tulostin(nimet);
+                 frmLaskin& laskin = frmLaskin::lomake();
+                 laskin.LisaaLukuLaskimeen("12.5", true, "Pelto 1");
+                 laskin.cmdTulosta->click();
+                 laskin.cmdSulje->click();
+                 QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+             }},
+            {"a parcel list's Tulosta to a file", false,
+             [&](const QStringList& nimet) {
+                 const Tulostindialogi tulostin(nimet);
+                 frmPTaseenVirhemerkinnat lista;
+                 lista.lstLohkot->addItem("Pelto 1 1, 123  ( P-taseen kilomäärä puuttuu.)");
+                 lista.cmdTulosta->click();
+             }},
+        };
+    }
+
     testing_support::TestFolder ohjelma;
 };
 
@@ -168,69 +230,17 @@ TEST_F(KokonaisetTiedostotTest, AFileIsWrittenWholeOrToldAndTheOlderOneStays)
 {
     const testing_support::NoPrinter eiTulostinta;
     const struct {
-        const char* komento;
-        std::function<void(const QString& kohde)> aja;
-    } komennot[] = {
-        {"Tulostus: Tulosta without a printer, Kyllä",
-         [&](const QString& kohde) {
-             const testing_support::PdfSaveDialog tallennus(kohde);
-             boxes.answer(common::Answer::Yes);
-             tulostuksessa([](frmTulostus& d) { d.cmdTulosta[1]->click(); });
-         }},
-        {"the preview's Tallenna PDF-tiedostona",
-         [&](const QString& kohde) {
-             const testing_support::PdfSaveDialog tallennus(kohde);
-             esikatselussa("tallennaPdf");
-         }},
-        {"the preview's print button to a file",
-         [&](const QString& kohde) {
-             const Tulostindialogi tulostin(kohde);
-             esikatselussa("tulosta");
-         }},
-        {"the map's Tulosta without a printer, Kyllä",
-         [&](const QString& kohde) {
-             const testing_support::PdfSaveDialog tallennus(kohde);
-             boxes.answer(common::Answer::Yes);
-             platform::mapcad::ui::MapCanvas kartta;
-             basKartta::TulostaKartta(
-                 kartta, {1000, "Pellot", false}, {},
-                 [](const QString& nimi) { return common::ui::valitsePdfTiedosto(nullptr, nimi); }, "PELTO");
-         }},
-        {"the row calculator's Tulosta to a file",
-         [&](const QString& kohde) {
-             frmLaskin& laskin = frmLaskin::lomake();
-             laskin.LisaaLukuLaskimeen("12.5", true, "Pelto 1");
-             laskin.valitseTulostin = [kohde](QPrinter& tulostin) {
-                 tulostin.setOutputFormat(QPrinter::PdfFormat);
-                 tulostin.setOutputFileName(kohde);
-                 return true;
-             };
-             laskin.cmdTulosta->click();
-             laskin.cmdSulje->click();
-             QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-         }},
-        {"a parcel list's Tulosta to a file",
-         [&](const QString& kohde) {
-             frmPTaseenVirhemerkinnat lista;
-             lista.lstLohkot->addItem("Pelto 1 1, 123  ( P-taseen kilomäärä puuttuu.)");
-             lista.valitseTulostin = [kohde](QPrinter& tulostin) {
-                 tulostin.setOutputFormat(QPrinter::PdfFormat);
-                 tulostin.setOutputFileName(kohde);
-                 return true;
-             };
-             lista.cmdTulosta->click();
-         }},
-    };
-    const struct {
         const char* levy;
         InjectedFailure vika;
     } levyt[] = {
         {"a sound disk", InjectedFailure::None},
         {"a full disk", InjectedFailure::DiskFull},
         {"a folder that takes no file", InjectedFailure::ReadOnlyFolder},
+        {"an I/O error at a write", InjectedFailure::IoErrorAtWrite},
+        {"an I/O error at the last flush", InjectedFailure::IoErrorAtLastFlush},
     };
-    const QByteArray vanha = "Vanha tuloste, jonka käyttäjä suostui korvaamaan.\n";
-    for (const auto& k : komennot) {
+    const QByteArray vanha = "%PDF-1.4\nVanha tuloste, jonka käyttäjä suostui korvaamaan.\n";
+    for (const auto& k : tulostuskomennot()) {
         for (const auto& l : levyt) {
             SCOPED_TRACE(std::string(k.komento) + " on " + l.levy);
             const testing_support::TestFolder kansio;
@@ -239,7 +249,7 @@ TEST_F(KokonaisetTiedostotTest, AFileIsWrittenWholeOrToldAndTheOlderOneStays)
             {
                 const KorvataanVanha korvataan;
                 const Levyvika vika(l.vika);
-                k.aja(kohde);
+                k.aja({kohde});
             }
             QStringList levyvirheet;
             for (const QString& teksti : boxes.texts()) {
@@ -255,12 +265,79 @@ TEST_F(KokonaisetTiedostotTest, AFileIsWrittenWholeOrToldAndTheOlderOneStays)
                 ASSERT_EQ(levyvirheet.size(), 1) << boxes.texts().join('|').toStdString();
                 EXPECT_TRUE(levyvirheet[0].contains(kohde)) << levyvirheet[0].toStdString();
             }
-            EXPECT_EQ(boxes.texts().size(), levyvirheet.size() + (QString(k.komento).contains("Kyllä") ? 1 : 0))
+            EXPECT_EQ(boxes.texts().size(), levyvirheet.size() + (k.kysyy ? 1 : 0))
                 << "nothing else told: " << boxes.texts().join('|').toStdString();
             EXPECT_EQ(QDir(kansio.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
                       QStringList{"tuloste.pdf"})
                 << "nothing left beside it";
             EXPECT_EQ(ikkunaNimelta("Aravo - esikatselu"), nullptr);
+        }
+    }
+}
+
+// A printout never takes the place of a file the program holds, nor of any
+// file that is not a PDF: each such name is refused by name before anything is
+// written, the file stays byte for byte, and the dialog stays for another name.
+TEST_F(KokonaisetTiedostotTest, APrintoutReplacesOnlyAPdfAndNoFileTheProgramHolds)
+{
+    const testing_support::NoPrinter eiTulostinta;
+    const testing_support::TestFolder kansio;
+    const QString toinen = kansio.path("toinen.pdf");
+    auto avoin = plandb::WritablePlan::open(plan);
+    ASSERT_NE(avoin, nullptr);
+    const QString toisenOhjelmanSuunnitelma = kansio.copyTemplate("toisessa.s10");
+    auto toisenLukko = plandb::PlanLock::take(toisenOhjelmanSuunnitelma);
+    ASSERT_NE(toisenLukko, nullptr);
+    const QString tila = PERUS::KarttojenKansio() + "/MAKELA";
+    ASSERT_TRUE(QDir().mkpath(tila));
+    const auto kirjoita = [](const QString& polku, const QByteArray& tavut) {
+        QFile f(polku);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly) && f.write(tavut) == tavut.size()) << polku.toStdString();
+        return polku;
+    };
+    state().Asetukset.Asetustiedosto = kirjoita(kansio.path("ARAVO2.INI"), "[Aravo]\n");
+    const struct {
+        const char* kohde;
+        QString polku;
+    } kohteet[] = {
+        {"the open plan", plan},
+        {"its lock", plandb::PlanLock::lockFilePath(plan)},
+        {"a plan another copy holds", toisenOhjelmanSuunnitelma},
+        {"a plan no program holds", kansio.copyTemplate("listattu.s10")},
+        {"a map's data file", kirjoita(tila + "/PELLOT.dbf", "kartta")},
+        {"a map's index", kirjoita(tila + "/PELLOT.ndx", "indeksi")},
+        {"a map's background", kirjoita(tila + "/tausta.bmp", "BMkuva")},
+        {"the settings", state().Asetukset.Asetustiedosto},
+        {"a delivered file", ohjelma.path("raportitA10/lohkot_a10.rpt")},
+        {"a file that is no PDF, named .pdf", kirjoita(kansio.path("muistio.pdf"), "Muistiinpanoja\n")},
+    };
+    for (const auto& k : tulostuskomennot()) {
+        for (const auto& kohde : kohteet) {
+            SCOPED_TRACE(std::string(k.komento) + " over " + kohde.kohde);
+            const QByteArray ennen = sisalto(kohde.polku);
+            const QByteArray suunnitelmaEnnen = sisalto(plan);
+            const QStringList kansionTiedostot =
+                QDir(QFileInfo(kohde.polku).absolutePath()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+            QFile::remove(toinen);
+            boxes.messages.clear();
+            {
+                const KorvataanVanha korvataan;
+                k.aja({kohde.polku, toinen});
+            }
+            QStringList kiellot;
+            for (const common::Message& m : boxes.messages) {
+                if (m.text.contains(QDir::toNativeSeparators(kohde.polku)))
+                    kiellot << m.text;
+            }
+            ASSERT_EQ(kiellot.size(), 1) << boxes.texts().join('|').toStdString();
+            EXPECT_TRUE(kiellot[0].contains("Anna toinen nimi.")) << kiellot[0].toStdString();
+            EXPECT_EQ(boxes.texts().size(), 1 + (k.kysyy ? 1 : 0)) << boxes.texts().join('|').toStdString();
+            EXPECT_TRUE(sisalto(kohde.polku) == ennen) << "the file stays as it was";
+            EXPECT_TRUE(sisalto(plan) == suunnitelmaEnnen) << "the open plan stays as it was";
+            EXPECT_EQ(QDir(QFileInfo(kohde.polku).absolutePath()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                      kansionTiedostot)
+                << "nothing left beside it";
+            EXPECT_TRUE(testing_support::isPdf(toinen)) << "the printout goes under the next name given";
         }
     }
 }

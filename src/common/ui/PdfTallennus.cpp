@@ -1,8 +1,10 @@
 #include "common/ui/PdfTallennus.h"
 
 #include "common/ErrorBoxes.h"
+#include "common/Korvaus.h"
 #include "common/PdfTuloste.h"
 #include "common/Polut.h"
+#include "common/Presenter.h"
 #include "common/ui/Tiedostodialogi.h"
 #include "platform/report/Error.h"
 #include "platform/ui/Printers.h"
@@ -22,6 +24,24 @@ QString asiakirjakansio()
     return QDir(kansio).exists() ? kansio : QDir::homePath();
 }
 
+QString tulosteenKielto(const QString& polku)
+{
+    return common::MiksiEiKorvata(polku, common::Korvaaja::Tuloste);
+}
+
+// Whether the printer dialog's choice may be printed: a PDF file it names must
+// be one a printout may replace; the user is told when it is not.
+bool tulostettavaKohde(const QPrinter& tulostin)
+{
+    if (tulostin.outputFormat() != QPrinter::PdfFormat || tulostin.outputFileName().isEmpty())
+        return true;
+    const QString miksi = tulosteenKielto(tulostin.outputFileName());
+    if (miksi.isEmpty())
+        return true;
+    common::show(miksi, common::Icon::Warning);
+    return false;
+}
+
 } // namespace
 
 QString ehdotettuPdfTiedosto(const QString& otsikko)
@@ -32,7 +52,7 @@ QString ehdotettuPdfTiedosto(const QString& otsikko)
 QString valitsePdfTiedosto(QWidget* omistaja, const QString& nimi)
 {
     return PERUS::NaytaTiedostodialogi(omistaja, PERUS::Tallennus, asiakirjakansio(), nimi, "PDF-tiedostot|*.pdf",
-                                       "pdf", PERUS::OverwritePrompt, "Tallenna PDF-tiedostona");
+                                       "pdf", PERUS::OverwritePrompt, "Tallenna PDF-tiedostona", tulosteenKielto);
 }
 
 bool valitseTulostin(QPrinter& tulostin, QWidget* omistaja, const QString& otsikko)
@@ -41,7 +61,12 @@ bool valitseTulostin(QPrinter& tulostin, QWidget* omistaja, const QString& otsik
     if (!platform::ui::printerAvailable() && tulostin.outputFileName().isEmpty())
         tulostin.setOutputFileName(ehdotettuPdfTiedosto(otsikko));
     QPrintDialog dialogi(&tulostin, omistaja);
-    return platform::ui::runPrintDialog(dialogi) == QDialog::Accepted;
+    for (;;) {
+        if (platform::ui::runPrintDialog(dialogi) != QDialog::Accepted)
+            return false;
+        if (tulostettavaKohde(tulostin))
+            return true;
+    }
 }
 
 platform::report::ui::PdfSaving raportinPdfTallennus()
@@ -60,6 +85,7 @@ platform::report::ui::PdfSaving raportinPdfTallennus()
             basTIEDOSTOT::NaytaLevyvirhe({virhe.number(), virhe.description()});
     };
     tallennus.proposeFile = [](const QString& otsikko) { return ehdotettuPdfTiedosto(otsikko); };
+    tallennus.mayPrint = [](const QPrinter& tulostin) { return tulostettavaKohde(tulostin); };
     return tallennus;
 }
 

@@ -11,8 +11,9 @@ namespace common::ui {
 
 // The file dialog of a printout saved as PDF ("Tallenna PDF-tiedostona"): PDF
 // files only, proposing `nimi` in the user's documents folder (the home folder
-// where there is none) and asking before a file is replaced. The chosen path;
-// empty when the user cancelled.
+// where there is none) and asking before a file is replaced. A name whose file a
+// printout may not replace (see common::MiksiEiKorvata) is refused and the
+// dialog stays for another. The chosen path; empty when the user cancelled.
 QString valitsePdfTiedosto(QWidget* omistaja, const QString& nimi);
 
 // Where a printout of the title is proposed as a PDF file: its name in the
@@ -22,7 +23,8 @@ QString ehdotettuPdfTiedosto(const QString& otsikko);
 // The printer dialog of a window that prints its own pages (the row
 // calculator, the parcel lists). Without a printer it can only print to a
 // file, which it proposes where the printouts' PDF files are proposed, under
-// `otsikko`. True when the user printed.
+// `otsikko`; a file a printout may not replace is refused and the dialog shown
+// again. True when the user printed.
 bool valitseTulostin(QPrinter& tulostin, QWidget* omistaja, const QString& otsikko);
 
 // The program's way to save a report as PDF: with no printer the question

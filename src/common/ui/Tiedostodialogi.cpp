@@ -2,6 +2,7 @@
 
 #include "common/ErrorBoxes.h"
 #include "common/FileDialogFilters.h"
+#include "common/Presenter.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -40,16 +41,44 @@ namespace {
 // The dialog's failure number for a file name it could not give.
 constexpr qint32 virheellinenTiedostonimi = 20477;
 
+// A save dialog that refuses a name before it takes it: the user is told why
+// and the dialog stays for another name.
+class Tallennusdialogi : public QFileDialog {
+public:
+    Tallennusdialogi(QWidget* omistaja, std::function<QString(const QString&)> kielto)
+        : QFileDialog(omistaja), kielto_(std::move(kielto))
+    {
+    }
+
+    void accept() override
+    {
+        if (kielto_ && acceptMode() == AcceptSave) {
+            const QString polku = selectedFiles().value(0);
+            if (!polku.isEmpty() && !QFileInfo(polku).isDir()) {
+                const QString miksi = kielto_(polku);
+                if (!miksi.isEmpty()) {
+                    common::show(miksi, common::Icon::Warning);
+                    return;
+                }
+            }
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    std::function<QString(const QString&)> kielto_;
+};
+
 } // namespace
 
 QString NaytaTiedostodialogi(QWidget* lomake, int tila, const QString& alkukansio, const QString& tiedostonimi,
                              const QString& suodatin, const QString& oletustarkennin, qint32 liput,
-                             const QString& otsikko)
+                             const QString& otsikko, const std::function<QString(const QString& polku)>& kielto)
 {
     if (tila != Avaus && tila != Tallennus)
         return {};
 
-    QFileDialog dialogi(lomake);
+    Tallennusdialogi dialogi(lomake, kielto);
     // Qt's own dialog on every desktop: the same Finnish texts, filters that
     // ignore the case of an extension, and a default extension that always works.
     dialogi.setOption(QFileDialog::DontUseNativeDialog);

@@ -27,9 +27,12 @@ enum FileDialogFlag : qint32 {
 // `oletustarkennin` to a name typed without one. Returns the chosen path, or the
 // empty text when the user cancelled (without a message), when the mode is
 // neither, or after the program-error box when the dialog gave no usable file.
+// A save whose name `kielto` refuses (the text it gives is told) stays open for
+// another name, before the dialog asks whether to replace the file.
 QString NaytaTiedostodialogi(QWidget* lomake, int tila, const QString& alkukansio, const QString& tiedostonimi,
                              const QString& suodatin, const QString& oletustarkennin, qint32 liput,
-                             const QString& otsikko = QString());
+                             const QString& otsikko = QString(),
+                             const std::function<QString(const QString& polku)>& kielto = {});
 
 } // namespace PERUS
 

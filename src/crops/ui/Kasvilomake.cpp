@@ -7,6 +7,7 @@
 #include "common/ui/Ohjainalue.h"
 #include "common/ui/Ohje.h"
 #include "common/ui/frmMuistio.h"
+#include "crops/Lomakeluvut.h"
 #include "crops/ui/Lannoitusruutu.h"
 #include "crops/ui/Siemen.h"
 #include "crops/ui/frmHivenet.h"
@@ -351,7 +352,7 @@ void Kasvilomake::paivita()
     chkHivenet->setChecked(malli_.chkHivenet());
     lblHivenet->setText(malli_.lblHivenet());
     for (int i = 0; i < 4; ++i)
-        lblPeltotase[i]->setText(malli_.peltotase()[i]);
+        lblPeltotase[i]->setText(crops::lomake::desimaaliluku(malli_.peltotase()[i]));
     for (int i = 0; i < 3; ++i) {
         mnuAlue[i]->setChecked(i == malli_.miAlue());
         mnuMaalajiryhma[i]->setChecked(i == malli_.miMaalajiryhma());

@@ -4,6 +4,7 @@
 #include "common/NumberRules.h"
 #include "common/ui/Ikkunat.h"
 #include "common/ui/LineEditFilters.h"
+#include "crops/Lomakeluvut.h"
 #include "crops/Viljantarpeet.h"
 #include "crops/ui/Kuvanapit.h"
 #include "crops/ui/Lannoitusruutu.h"
@@ -503,7 +504,7 @@ void Viljat::paivita()
     lblNtarkennus->setText(m.tarkennus().lblNtarkennus);
     lblEuNtarkennus->setText(m.tarkennus().lblEuNtarkennus);
     for (int i = 0; i < 4; ++i)
-        lblPeltotaseRivi[i]->setText(m.peltotase()[i]);
+        lblPeltotaseRivi[i]->setText(crops::lomake::desimaaliluku(m.peltotase()[i]));
     LantaKg[3]->setText(m.LantaKg(3));
     lblEuLanta[2]->setText(m.lblEuLanta(2));
     if (TotNsyys->text() != l.TotNsyys)

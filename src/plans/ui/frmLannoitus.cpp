@@ -787,7 +787,7 @@ void frmLannoitus::cmdMuutaVapaa_Click()
         return;
     GLOBAL::State& tila = GLOBAL::state();
     LohkoTietue& lohko = tila.LohkoTietue;
-    if (!basSUUNNITELMA::OnkoLohkollaSuunnitelmia(pubDBPolku, lohko.keyLohko, basSUUNNITELMA::Molemmat, true))
+    if (!basSUUNNITELMA::KerroSuunnitellunLohkonMuutoksesta(pubDBPolku, lohko.keyLohko))
         return muutaVapaaKortilla();
     if (!suunnitellunMuutosKerrottu_) {
         suunnitellunMuutosKerrottu_ = true;
@@ -805,13 +805,14 @@ void frmLannoitus::cmdMuutaVapaa_Click()
         if (malli_.muutaLohko()) {
             PaivitaLohkonRivi(lohko.keyLohko, lohko.sNumeroListassa, lohko.Lohko, lohko.kasvuLohTunnus, lohko.Pala);
             NaytaLohkonOtsikko();
+            asetaSummat();
         }
     }
-    if (lohko.Pala != vanhaAla)
-        common::show("Pinta-alojen muutokset näkyvät tulosteissa ja varastolaskelmissa VASTA kun suunnitelma on "
-                     "avattu uudelleen. Tee tarvittava muutokset muillekin lohkoille, sulje suunnitelma ja avaa se "
-                     "uudelleen.\rKalkitussuunnitelmissa kalkin kokonaismäärät eivät muutu uutta pinta-alaa "
-                     "vastaaviksi. Ne on tarvittaessa tehtävä uudelleen.",
+    // The totals, the printouts and the stocks have followed the new area; a
+    // liming plan's stored lime amounts have not.
+    if (lohko.Pala != vanhaAla && lohko.fKeyKalSu != 0)
+        common::show("Kalkitussuunnitelmissa kalkin kokonaismäärät eivät muutu uutta pinta-alaa vastaaviksi. Ne on "
+                     "tarvittaessa tehtävä uudelleen.",
                      common::Icon::Information);
 }
 

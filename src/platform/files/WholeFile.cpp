@@ -1,5 +1,7 @@
 #include "platform/files/WholeFile.h"
 
+#include <cerrno>
+#include <unistd.h>
 #include <utility>
 
 namespace platform::files {
@@ -21,25 +23,34 @@ class WholeFile::CheckedWrites : public QIODevice {
 public:
     explicit CheckedWrites(QSaveFile& file) : file_(file) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
     bool isSequential() const override { return true; }
-    bool cutShort() const { return cutShort_; }
+    bool cutShort() const { return systemError_ != 0; }
+    // The system's error number of the first write cut short.
+    int systemError() const { return systemError_; }
 
 protected:
     qint64 readData(char*, qint64) override { return -1; }
     qint64 writeData(const char* data, qint64 length) override
     {
-        if (injected() == InjectedFailure::IoAtWrite) {
-            cutShort_ = true;
+        if (injected() == InjectedFailure::IoErrorAtWrite) {
+            note(EIO);
             return -1;
         }
+        errno = 0;
         const qint64 written = file_.write(data, length);
         if (written != length)
-            cutShort_ = true;
+            note(errno);
         return written;
     }
 
 private:
+    void note(int number)
+    {
+        if (systemError_ == 0)
+            systemError_ = number != 0 ? number : EIO;
+    }
+
     QSaveFile& file_;
-    bool cutShort_ = false;
+    int systemError_ = 0;
 };
 
 WholeFile::WholeFile(const QString& path) : path_(path), file_(path), writes_(std::make_unique<CheckedWrites>(file_))
@@ -69,22 +80,34 @@ bool WholeFile::commit()
 {
     if (!file_.isOpen())
         return error_ == QFileDevice::NoError ? fail(QFileDevice::OpenError, "Tiedosto ei ole auki") : false;
-    // What is still buffered is written now: the save file's own commit does not
-    // look at a failure of that last write.
-    const bool flushed = file_.flush();
-    if (injected() == InjectedFailure::IoAtWrite || injected() == InjectedFailure::IoAtLastFlush) {
+    // What is still buffered is written now, and all of it made to reach the
+    // disk: the save file's own commit looks at neither failure.
+    int systemError = writes_->systemError();
+    if (systemError == 0 && injected() == InjectedFailure::DiskFull)
+        systemError = ENOSPC;
+    errno = 0;
+    if (systemError == 0 && !file_.flush())
+        systemError = errno != 0 ? errno : EIO;
+    if (systemError == 0 && injected() == InjectedFailure::IoErrorAtLastFlush)
+        systemError = EIO;
+    if (systemError == 0 && ::fsync(file_.handle()) != 0)
+        systemError = errno;
+    if (systemError != 0) {
         file_.cancelWriting();
         file_.commit();
-        return fail(QFileDevice::WriteError, "Levyn luku- tai kirjoitusvirhe");
-    }
-    if (!flushed || injected() == InjectedFailure::DiskFull || writes_->cutShort()) {
-        file_.cancelWriting();
-        file_.commit();
-        return fail(QFileDevice::ResourceError, "Levyllä ei ole tilaa");
+        return failWrite(systemError);
     }
     if (!file_.commit())
         return fail(file_.error(), file_.errorString());
     return true;
+}
+
+bool WholeFile::failWrite(int systemError)
+{
+    // A file larger than the user may write meets a limit as a full disk does.
+    if (systemError == ENOSPC || systemError == EDQUOT || systemError == EFBIG)
+        return fail(QFileDevice::ResourceError, "Levyllä ei ole tilaa");
+    return fail(QFileDevice::WriteError, "Levyn luku- tai kirjoitusvirhe");
 }
 
 bool WholeFile::fail(QFileDevice::FileError error, const QString& text)

@@ -36,6 +36,8 @@ public:
 
 private:
     bool fail(QFileDevice::FileError error, const QString& text);
+    // A write or the last flush failed with the system's error number.
+    bool failWrite(int systemError);
 
     class CheckedWrites;
 
@@ -57,10 +59,10 @@ enum class InjectedFailure {
     DiskFull,
     // The folder takes no new file.
     ReadOnlyFolder,
-    // A write of the content fails as a failing disk fails it (EIO).
-    IoAtWrite,
-    // All of the content is written, but its last flush to the disk fails (EIO).
-    IoAtLastFlush,
+    // The disk fails a write of the content (EIO).
+    IoErrorAtWrite,
+    // The disk fails when the whole content is made to reach it, last (EIO).
+    IoErrorAtLastFlush,
 };
 
 // Sets the failure met from now on; returns the previous one.

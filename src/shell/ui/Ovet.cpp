@@ -3,6 +3,7 @@
 #include "common/ui/Ovi.h"
 #include "plans/ui/frmHaeEntinen.h"
 #include "plans/ui/frmValitseLohkot.h"
+#include "state/OhjelmanTiedostot.h"
 
 #include <optional>
 
@@ -17,6 +18,8 @@ void asennaOvet()
     ovi.valitseLohkot = [](QListWidget& lista, QWidget* omistaja) {
         frmValitseLohkot::ValitseParametrilistanLohkot(lista, true, std::nullopt, omistaja);
     };
+    // The file dialogs of the printouts refuse the files the program holds.
+    OhjelmanTiedostot::asenna();
 }
 
 } // namespace shell::ui

@@ -30,6 +30,8 @@ public:
     QList<bool> sailytykset;
 
     QString kasvi() const override { return "Ohra"; }
+    // The field balance as "Hae" brings it from the balance's action plan.
+    void haettuPeltotase(double n, double p) { asetaPeltotase(n, p); }
 
 protected:
     QString otsikonNimi() const override { return "Testikasvit"; }
@@ -162,6 +164,20 @@ TEST_F(KasvilomakeTest, AcceptRestoresTheFlagsAndKeepsTheStocks)
     EXPECT_EQ(state().LomakeHyvaksytty, -1);
     EXPECT_EQ(sallitut(), "* *");
     EXPECT_EQ(state().LannoiteTaulukko[2].varasto, 5);
+}
+
+// The field balance's figures stand with at most two decimals and the decimal
+// comma, as the form's other texts give them, never every digit of the number
+// the balance computed; the plan keeps that number.
+TEST_F(KasvilomakeTest, TheFieldBalanceIsShownAsTheFormsFiguresAre)
+{
+    Kasvilomake lomake(malli, 3600);
+    malli.haettuPeltotase(-888.876543211, 0.123456789);
+    lomake.paivita();
+    const QStringList naytetyt{lomake.lblPeltotase[0]->text(), lomake.lblPeltotase[1]->text(),
+                               lomake.lblPeltotase[2]->text(), lomake.lblPeltotase[3]->text()};
+    EXPECT_EQ(naytetyt, (QStringList{"-888,88", "-888,88", "0,12", "0,12"}));
+    EXPECT_EQ(malli.peltotase()[1], "-888.876543211");
 }
 
 TEST_F(KasvilomakeTest, NollaaAndTarkennaReachTheModel)

@@ -63,6 +63,7 @@
 #include "shell/Nimiluettelot.h"
 #include "soil/ui/Viljavuuskortti.h"
 #include "state/GLOBAL.h"
+#include "state/basLANLOMAKE.h"
 #include "support/ClippedWidgets.h"
 
 #include <QAction>
@@ -1611,7 +1612,9 @@ TEST_F(frmLannoitusTest, MuutaChangesOnlyTheBaseDataOfAPlannedParcel)
     ikkuna->cmdMuutaVapaa->click();
     ASSERT_EQ(boxes.messages.size(), 2);
     EXPECT_EQ(boxes.messages[0].text,
-              "Lohkolla on seuraavat suunnitelmat:  lannoitus.\r Suunnitelma on ensin poistettava.");
+              "Lohkolla on seuraavat suunnitelmat:  lannoitus.\r Lohkon nimen, tunnukset ja pinta-alan voi muuttaa "
+              "suunnitelmaa poistamatta. Lannoitussuunnitelman määrät, summat ja varastot lasketaan heti uudelle "
+              "pinta-alalle.");
     EXPECT_EQ(boxes.messages[1].text, "Lohkolla on jo suunnitelma (lannoitus ja/tai kalkitus). Sen viljavuusarvoja ei "
                                       "voida muuttaa. Pura tarvittaessa suunnitelma.");
     QFile sivu(QString(":/help/aravo10.chm/%1.html").arg(frmMuutaLohko::Ohjeaihe));
@@ -1623,8 +1626,10 @@ TEST_F(frmLannoitusTest, MuutaChangesOnlyTheBaseDataOfAPlannedParcel)
     EXPECT_TRUE(ohje.contains("&quot;" + boxes.messages[1].text + "&quot;"));
 
     // A new name and area: the line is rewritten in its place with its crop, and
-    // the area change is explained; the planned-parcel notice is not repeated.
+    // the totals follow at once; the planned-parcel notice is not repeated.
     boxes.messages.clear();
+    const double yhteensa = ikkuna->lblVapaatAla->text().toDouble();
+    const double suunniteltu = ikkuna->lblvalmiitAla->text().chopped(3).toDouble();
     common_ui_tests::whenShown<frmMuutaLohko>([](frmMuutaLohko& d) {
         d.txtLohkonNimi->setText("  Öljypelto ");
         d.txtPAla->setText("0.75");
@@ -1640,8 +1645,10 @@ TEST_F(frmLannoitusTest, MuutaChangesOnlyTheBaseDataOfAPlannedParcel)
     EXPECT_EQ(luettu.Lohko.trimmed(), "Öljypelto");
     EXPECT_FLOAT_EQ(luettu.Pala, 0.75f);
     EXPECT_EQ(luettu.fKeyTamaVuosi, state().LohkoTietue.fKeyTamaVuosi) << "the plan stays";
-    ASSERT_EQ(boxes.messages.size(), 2) << boxes.texts().join("\n").toStdString();
-    EXPECT_TRUE(boxes.messages[1].text.startsWith("Pinta-alojen muutokset näkyvät tulosteissa"));
+    EXPECT_EQ(ikkuna->lblVapaatAla->text(), basLANLOMAKE::AlaTekstina(yhteensa + 0.25));
+    EXPECT_EQ(ikkuna->lblvalmiitAla->text(), basLANLOMAKE::AlaTekstina(suunniteltu + 0.25) + " ha");
+    // Nothing tells of a reopening: the parcel has no liming plan whose amounts stay.
+    ASSERT_EQ(boxes.messages.size(), 1) << boxes.texts().join("\n").toStdString();
 }
 
 TEST_F(frmLannoitusTest, LisaaUusiLohkoStoresTheParcelWithItsSamplesAndListsIt)

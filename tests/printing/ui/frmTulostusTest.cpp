@@ -201,8 +201,9 @@ TEST_F(frmTulostusTest, WithoutAPrinterThePrintoutIsSavedAsAPdfFile)
     const QString asiakirjat = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     ASSERT_TRUE(QDir().mkpath(asiakirjat));
     const testing_support::NoPrinter eiTulostinta;
-    const QString pdf = ohjelma.path("perustiedot.pdf");
-    const QString esikatselusta = ohjelma.path("esikatselusta.pdf");
+    const testing_support::TestFolder tallennukset;
+    const QString pdf = tallennukset.path("perustiedot.pdf");
+    const QString esikatselusta = tallennukset.path("esikatselusta.pdf");
     testing_support::PdfSaveDialog tallennus(pdf);
     boxes.answer(common::Answer::No);
     boxes.answer(common::Answer::Yes);

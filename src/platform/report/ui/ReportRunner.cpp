@@ -138,8 +138,10 @@ void printFromPreview(QPrintPreviewDialog& window, const ReportModel& model, con
     if (!platform::ui::printerAvailable() && printer.outputFileName().isEmpty() && pdf.proposeFile)
         printer.setOutputFileName(pdf.proposeFile(model.title));
     QPrintDialog dialog(&printer, &window);
-    if (platform::ui::runPrintDialog(dialog) != QDialog::Accepted)
-        return;
+    do {
+        if (platform::ui::runPrintDialog(dialog) != QDialog::Accepted)
+            return;
+    } while (pdf.mayPrint && !pdf.mayPrint(printer));
     try {
         const BusyCursor busy;
         if (printer.outputFormat() == QPrinter::PdfFormat) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QPrinter;
 class QWidget;
 
 namespace platform::report {
@@ -30,6 +31,10 @@ struct PdfSaving {
     // The file the printer dialog of the preview proposes for the printout with
     // this title where there is no printer: the one chooseFile's dialog proposes.
     std::function<QString(const QString& title)> proposeFile;
+    // Whether the printer dialog's choice may be printed (a file it names may be
+    // replaced by a printout); false after telling the user why not, and the
+    // dialog is shown again.
+    std::function<bool(const QPrinter& printer)> mayPrint;
 };
 
 // Runs the report to its destination and returns once the preview window is
