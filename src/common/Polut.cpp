@@ -62,6 +62,11 @@ QString KarttojenKansio()
     return QDir(QDir::homePath()).filePath("a_kartat");
 }
 
+QString KuvioavaintenMuisti(const QString& karttojenKansio)
+{
+    return QDir(karttojenKansio).filePath("kuvioavaimet.txt");
+}
+
 QString HaeWindowsKansio()
 {
     return kauttaviivaLoppuun(QDir::homePath());

@@ -32,6 +32,10 @@ bool SamaTiedosto(const QString& a, const QString& b);
 // The maps folder a_kartat in the user's home, without a final "/". Only the
 // name: making the folder is the business of whoever first needs it.
 QString KarttojenKansio();
+// The file of the maps folder that remembers the highest polygon key each map
+// name of a farm has given, for the maps made again under the name (see
+// maps/Kuvioavainmuisti). Only the name.
+QString KuvioavaintenMuisti(const QString& karttojenKansio = KarttojenKansio());
 // The system folder of the platform the program was first written for. There is
 // no such folder here; the user's home folder, ending with "/", takes its place.
 QString HaeWindowsKansio();

@@ -23,23 +23,6 @@ QString kartanKansio(const QString& kartta)
     return QDir::cleanPath(QFileInfo(platform::mapcad::dataFile(kartta)).absolutePath());
 }
 
-// The file of the map with the extension in any case; the one spelled in lower case when none is there.
-QString paatteella(const QString& kartta, const QString& paate)
-{
-    const QString perus = platform::mapcad::withoutDataExtension(kartta);
-    const QFileInfo tiedot(perus + paate);
-    if (tiedot.isFile())
-        return tiedot.filePath();
-    const QString nimi = tiedot.fileName();
-    const QString alku = nimi.chopped(paate.size());
-    for (const QString& olemassa : QDir(tiedot.path()).entryList(QDir::Files | QDir::Hidden)) {
-        if (olemassa.size() == nimi.size() && olemassa.startsWith(alku) &&
-            olemassa.endsWith(paate, Qt::CaseInsensitive))
-            return QDir(tiedot.path()).filePath(olemassa);
-    }
-    return tiedot.filePath();
-}
-
 const QString Oikeudet = "Anna itsellesi kirjoitusoikeus kansioon esimerkiksi tiedostonhallinnan ominaisuuksista";
 
 } // namespace
@@ -72,12 +55,12 @@ bool SaakoKansioonKirjoittaa(Kansiotoimi toimi, const QString& kansio, const QSt
 
 QString KartanTiedostoPuuttuu(const QString& polku)
 {
-    const QString tiedot = polku.endsWith(".dbf", Qt::CaseInsensitive) ? polku : paatteella(polku, ".dbf");
+    const QString tiedot = platform::mapcad::dataFile(polku);
     if (!QFileInfo(tiedot).isFile())
         return "Karttatiedostoa ei löydy:\r" + tiedot +
                "\rKartta on ehkä poistettu tai sen tilan kansio nimetty uudelleen. Palauta kartan varmuuskopio "
                "(sen .dbf- ja .ndx-tiedosto) painikkeella \"Palauta\".";
-    const QString indeksi = paatteella(polku, ".ndx");
+    const QString indeksi = platform::mapcad::companionFile(polku);
     if (!QFileInfo(indeksi).isFile())
         return "Kartan indeksitiedostoa ei löydy:\r" + indeksi +
                "\rPalauta kartan varmuuskopio (sen .dbf- ja .ndx-tiedosto) painikkeella \"Palauta\", tai kopioi "
@@ -92,7 +75,7 @@ bool KartanTiedostotLoytyvat(const QString& polku)
 
 QString KartanIndeksitiedosto(const QString& polku)
 {
-    return paatteella(polku, ".ndx");
+    return platform::mapcad::companionFile(polku);
 }
 
 QString TaustanTallennusnimi(const QString& kartta, const QString& kuva)

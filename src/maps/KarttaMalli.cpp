@@ -261,7 +261,7 @@ void KarttaMalli::mnuTiedostonimet_Click(int indeksi)
     // A map whose data file is gone leaves the list; one without its index stays
     // there, refused by the same words as on every other way to it.
     const QString tassaKodissa = basKartta::KarttapolkuTassaKodissa(polku);
-    if (!basTIEDOSTOT::TiedostoOnOlemassa(tassaKodissa + ".dbf", false)) {
+    if (!basTIEDOSTOT::TiedostoOnOlemassa(platform::mapcad::dataFile(tassaKodissa), false)) {
         basKartta::KartanTiedostotLoytyvat(tassaKodissa);
         mcolKarttalista_.removeAt(indeksi - 1);
         if (mcolKarttalista_.isEmpty()) {

@@ -3,6 +3,7 @@
 #include "common/Ohjelmakopiot.h"
 #include "common/Presenter.h"
 #include "common/Tiedostot.h"
+#include "platform/mapcad/MapFormat.h"
 
 namespace maps {
 
@@ -30,7 +31,8 @@ std::optional<QStringList> KartanAvauksenPolut(KartanSuunnitelma& suunnitelma)
     QStringList polut = karttojenNimet(liitokset);
     int purettuja = 0;
     for (qsizetype i = 0; i < polut.size();) {
-        if (basTIEDOSTOT::TiedostoOnOlemassa(polut.at(i), false)) {
+        // The map's file in whatever case its extension is written.
+        if (basTIEDOSTOT::TiedostoOnOlemassa(platform::mapcad::dataFile(polut.at(i)), false)) {
             ++i;
             continue;
         }

@@ -2,15 +2,18 @@
 
 #include "common/Presenter.h"
 #include "maps/KartanAvain.h"
+#include "platform/mapcad/MapFormat.h"
 
 #include <algorithm>
 #include <utility>
 
 namespace {
 
+// A link names its map by the map's path, whose ".dbf" may be written in any case.
 bool onKartalla(const clsKartanAvaimet& liitos, const QString& kartanPolku)
 {
-    return liitos.sKartanPolkunimi == kartanPolku;
+    return platform::mapcad::withoutDataExtension(liitos.sKartanPolkunimi) ==
+           platform::mapcad::withoutDataExtension(kartanPolku);
 }
 
 bool onPolygoni(const clsKartanAvaimet& liitos, const QString& kartanPolku, const QString& polygoni)

@@ -3,6 +3,8 @@
 #include "common/Tiedostot.h"
 #include "maps/Karttavirheet.h"
 #include "maps/Kerrosmuotoilut.h"
+#include "maps/Kuvioavain.h"
+#include "maps/Kuvioavainmuisti.h"
 #include "maps/Tyotiedostot.h"
 #include "platform/db/Transaction.h"
 #include "platform/mapcad/MapFormat.h"
@@ -124,6 +126,9 @@ QString LuoUusiKartta(const QString& tiedostonimi, const QString& kansio)
                 kartta.setField("VY1", otsikko.vy1);
             }
             kartta.createTextStyle("STANDARD", "Arial", 400, 0, 1.0);
+            // A map made again under a name gives no key a map of the name has given.
+            if (const std::optional<int> annettu = MuistettuKuvionumero(polku))
+                MerkitseAnnetuksi(kartta, *annettu);
             muutos.commit();
         }
         for (const Muotoilu& m : UudenKartanMuotoilut) {

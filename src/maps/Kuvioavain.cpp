@@ -1,5 +1,6 @@
 #include "maps/Kuvioavain.h"
 
+#include "maps/Kuvioavainmuisti.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 #include "platform/mapcad/MapFormat.h"
@@ -105,12 +106,23 @@ std::optional<int> SuurinKuvionumero(const MapDatabase& kartta)
 
 std::optional<QString> UusiKuvioavain(MapDatabase& kartta)
 {
-    const std::optional<int> suurin = SuurinKuvionumero(kartta);
+    std::optional<int> suurin = SuurinKuvionumero(kartta);
+    // What a map of the name gave before this file came to be what it is.
+    if (const std::optional<int> muistettu = MuistettuKuvionumero(kartta.path()))
+        suurin = std::max(suurin.value_or(0), *muistettu);
     const int numero = suurin ? *suurin + 1 : 0;
     if (numero > ViimeinenKuvionumero)
         return std::nullopt;
     merkitse(kartta, numero);
     return KuvionTunnus(numero);
+}
+
+void MerkitseAnnetuksi(MapDatabase& kartta, int numero)
+{
+    const std::optional<int> suurin = SuurinKuvionumero(kartta);
+    if (suurin && *suurin >= numero)
+        return;
+    merkitse(kartta, std::min(numero, ViimeinenKuvionumero + 1));
 }
 
 void MuistaKuvioavaimet(MapDatabase& kartta, const QStringList& poistettavat)

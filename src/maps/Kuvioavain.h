@@ -13,7 +13,8 @@
 // another field. The map keeps the highest number it has given in the header
 // record V/7 ("viimeinen_kuvio", the number in VX1); a map made before the
 // record existed gets it at its first new polygon or deletion, from the
-// highest key it then holds.
+// highest key it then holds. What a map of the same name gave before its file
+// was deleted or replaced is remembered in the maps folder (Kuvioavainmuisti).
 namespace basKartta {
 
 inline constexpr int ViimeinenKuvionumero = 9'999'998;
@@ -29,11 +30,17 @@ std::optional<int> KuvionNumero(const QString& id);
 // has given no key.
 std::optional<int> SuurinKuvionumero(const platform::mapcad::MapDatabase& kartta);
 
-// The key for a new polygon, one above every key the map has given, marked as
-// given in the map at once (the caller's transaction holds the mark together
-// with the polygon; the map's cursor is left on the mark). None when F9999998
-// has been given: nothing is written then.
+// The key for a new polygon, one above every key the map has given and every
+// key a map of its name in its farm has given (basKartta::MuistettuKuvionumero),
+// marked as given in the map at once (the caller's transaction holds the mark
+// together with the polygon; the map's cursor is left on the mark). None when
+// F9999998 has been given: nothing is written then. Throws platform::db::Error,
+// also when what is remembered of the name cannot be read.
 std::optional<QString> UusiKuvioavain(platform::mapcad::MapDatabase& kartta);
+
+// Marks the number as given in the map unless the map has given it or a higher
+// one: a map made or restored under a name takes what the name has given.
+void MerkitseAnnetuksi(platform::mapcad::MapDatabase& kartta, int numero);
 
 // Before the entities of the IDs are deleted: when one of them has a polygon
 // key, raises the mark to the highest key the map holds, so that a map made

@@ -7,6 +7,7 @@
 #include "platform/db/Backup.h"
 #include "platform/db/Transaction.h"
 #include "platform/mapcad/MapFileError.h"
+#include "platform/mapcad/MapFormat.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,7 +54,7 @@ QString KopioiKarttaNayttoon(const QString& polku, const QString& kansio)
         return {};
     try {
         QDir().mkpath(kansio);
-        platform::db::copyDatabase(polku, kopio + ".dbf", std::chrono::seconds(10), true);
+        platform::db::copyDatabase(platform::mapcad::dataFile(polku), kopio + ".dbf", std::chrono::seconds(10), true);
         const QString indeksi = KartanIndeksitiedosto(polku);
         QFile::remove(kopio + ".ndx");
         if (!QFile::copy(indeksi, kopio + ".ndx"))

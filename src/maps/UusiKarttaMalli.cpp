@@ -12,6 +12,7 @@
 #include "maps/Karttatietokanta.h"
 #include "maps/Karttavirheet.h"
 #include "maps/Kuvatiedostot.h"
+#include "maps/Kuvioavainmuisti.h"
 #include "maps/Otsikkotietueet.h"
 #include "platform/db/Backup.h"
 #include "platform/db/Database.h"
@@ -457,6 +458,13 @@ void UusiKarttaMalli::poistaTila()
     if (!kysy("Poistetaanko tila " + nimi.toUpper() + " ja kaikki sen kartat?", Buttons::YesNoDefaultNo, Answer::No) ||
         !kysySuunnitelmasta(true, nimi))
         return;
+    // The keys the maps have given outlive them: a farm made again under the
+    // name gives none of them again.
+    QStringList polut;
+    for (const QString& kartta : std::as_const(tilanKartat))
+        polut << QDir(kansio).filePath(kartta);
+    if (!basKartta::MuistaKarttojenAvaimet(polut))
+        return;
     // The maps go first: without them the rest is of no use.
     const qint16 kartat = PERUS::PoistaTiedostoRoskakoriin(kansio + "/*.dbf", false, true);
     if (kartat == PERUS::PoistoEpaonnistui) {
@@ -501,6 +509,10 @@ void UusiKarttaMalli::poistaKartta()
         return;
     const QString dbf = kartanTiedosto();
     if (QFile::exists(dbf)) {
+        // The keys the map has given outlive it: a map made again under its
+        // name gives none of them again.
+        if (!basKartta::MuistaKarttojenAvaimet({dbf}))
+            return;
         // A map that stays keeps its links.
         const qint16 poisto = PERUS::PoistaTiedostoRoskakoriin(dbf, true, true);
         if (poisto == PERUS::PoistoEpaonnistui)
@@ -614,9 +626,14 @@ void UusiKarttaMalli::cmdPalauta()
     const QString lahde = ikkuna_.avaaTiedosto ? ikkuna_.avaaTiedosto(alku, "kartat *.DBF|*.DBF") : QString();
     if (lahde.isEmpty())
         return;
-    const QString kohde = QDir(tilanKansio()).filePath(QFileInfo(lahde).fileName());
+    // The backup takes the place of the farm's map of its name, however the case
+    // of that map's file names is written; a map new to the farm is named with
+    // ".dbf" and ".ndx", whatever the case of the backup's extensions.
+    const QString nimi = platform::mapcad::withoutDataExtension(QFileInfo(lahde).fileName());
+    const QString olemassa = loydaNimi(tilanKansio(), nimi + ".dbf", QDir::Files);
+    const QString kohde = QDir(tilanKansio()).filePath(olemassa.isEmpty() ? nimi + ".dbf" : olemassa);
     const QString indeksinLahde = basKartta::KartanIndeksitiedosto(lahde);
-    const QString indeksinKohde = kohde.left(kohde.size() - 3) + "ndx";
+    const QString indeksinKohde = platform::mapcad::companionFile(kohde);
     if (lahde.toUpper().contains("TEMP.DBF") || lahde.toUpper().contains("TEMP1.DBF")) {
         kerro("Olet valinnut palautettavaksi ohjelman aputietokannan. Niitä ei voida palauttaa.");
         return;
@@ -631,7 +648,7 @@ void UusiKarttaMalli::cmdPalauta()
     if (!basKartta::AvaaKarttaTietokanta(lahde))
         return;
     platform::db::Database::closeIdle(lahde);
-    const bool nykyinen = !nykyinen_.isEmpty() && kohde == nykyinen_ + ".dbf";
+    const bool nykyinen = !nykyinen_.isEmpty() && kohde == platform::mapcad::dataFile(nykyinen_);
     if (nykyinen) {
         if (!kysy("Palautettava tiedosto on tällä hetkellä ohjelman käytössä. Palauttaminen tuhoaa nykyisen kartan. "
                   "Haluatko todella jatkaa?",
@@ -644,6 +661,10 @@ void UusiKarttaMalli::cmdPalauta()
                      Buttons::YesNoDefaultNo, Answer::No)) {
         return;
     }
+    // The keys the replaced map has given outlive it: the backup put in its
+    // place gives none of them again, however old it is.
+    if (QFile::exists(kohde) && !basKartta::MuistaKarttojenAvaimet({kohde}))
+        return;
     // The index is copied beside its place first: a backup whose index cannot
     // be copied replaces nothing, and the map never stays without its index.
     const QString valiaikainen = indeksinKohde + ".uusi";
@@ -668,9 +689,34 @@ void UusiKarttaMalli::cmdPalauta()
         QFile::remove(valiaikainen);
         kerro(IndeksiEpaonnistui, Icon::Warning);
     }
+    basKartta::MerkitseMuistetut(kohde);
     const int rivi = valittuTila_;
     taytaTilat();
     valitseTila(rivi);
+    kerroPalautetunTausta(kohde);
+}
+
+void UusiKarttaMalli::kerroPalautetunTausta(const QString& kartta) const
+{
+    // A backup holds no bitmap, and a background in the map's own folder is
+    // stored by its name: the map now takes whatever picture of that name the
+    // farm folder holds, its own or not.
+    QString kuva;
+    if (!basKartta::LueTaustakartanNimi(kartta, kuva) || kuva.isEmpty())
+        return;
+    const QString nimi = basKartta::PalautaKartanNimi(kartta).toUpper();
+    const QString haeTausta = "hae kartalle tausta karttaikkunan välilehden \"Kartta\" painikkeella \"Hae tausta\".";
+    if (QFileInfo(kuva).isFile()) {
+        kerro("Palautettu kartta " + nimi + " piirretään taustakartan\r" + kuva +
+              "\rpäälle. Taustakarttaa ei varmuuskopioida kartan mukana: jos kuva ei ole kartan oma, kopioi oma "
+              "taustakartta sen paikalle tai " +
+              haeTausta);
+        return;
+    }
+    kerro("Palautetun kartan " + nimi + " taustakarttaa ei löydy:\r" + kuva +
+              "\rTaustakarttaa ei varmuuskopioida kartan mukana. Kopioi kartan oma taustakartta tähän paikkaan tai " +
+              haeTausta,
+          Icon::Warning);
 }
 
 } // namespace maps

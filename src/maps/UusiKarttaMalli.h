@@ -106,6 +106,8 @@ private:
     // and what to do; the same for a map to be put into the folder.
     bool saakoMuuttaa(const QString& kartta) const;
     bool saakoMuuttaa(const QString& kansio, const QString& kartta) const;
+    // Tells which background the restored map is drawn on, or that it is not there.
+    void kerroPalautetunTausta(const QString& kartta) const;
 
     Tila tila_;
     QString nykyinen_;

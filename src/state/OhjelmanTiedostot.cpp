@@ -91,6 +91,8 @@ QString MiksiVarattu(const QString& polku)
     }
     if (karttatiedosto(paikka))
         return varattu(polku, "karttojen kansiossa oleva kartan tai sen taustakuvan tiedosto");
+    if (sama(paikka, PERUS::KuvioavaintenMuisti()))
+        return varattu(polku, "karttojen kansiossa oleva karttojen kuvioavainten muistitiedosto");
     return {};
 }
 

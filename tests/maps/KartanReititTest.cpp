@@ -37,7 +37,15 @@ using testing_support::RecordingMapControl;
 using testing_support::RecordingPresenter;
 using testing_support::TestFolder;
 
-enum class Ehto { TilaVainLuku, KarttakansioVainLuku, IndeksiPuuttuu, TiedostoPuuttuu, TaustaPuuttuu, PitkaKoti };
+enum class Ehto {
+    TilaVainLuku,
+    KarttakansioVainLuku,
+    IndeksiPuuttuu,
+    TiedostoPuuttuu,
+    TaustaPuuttuu,
+    PitkaKoti,
+    IsotPaatteet
+};
 
 const char* ehdonNimi(Ehto ehto)
 {
@@ -54,6 +62,8 @@ const char* ehdonNimi(Ehto ehto)
         return "background missing";
     case Ehto::PitkaKoti:
         return "home of 258 characters";
+    case Ehto::IsotPaatteet:
+        return ".DBF and .NDX in upper case, the map's and its backup's";
     }
     return "";
 }
@@ -187,17 +197,38 @@ bool uusiTila(Kotikansio& k, RecordingPresenter& esitys)
     return QFileInfo(k.juuri + "/uusi").isDir();
 }
 
+// The map's file of the extension as it lies on disk, in lower or upper case.
+QString levylla(const QString& kartta, const QString& paate)
+{
+    const QString isoilla = kartta + paate.toUpper();
+    return QFile::exists(isoilla) ? isoilla : kartta + paate;
+}
+
 bool palauta(Kotikansio& k, RecordingPresenter& esitys)
 {
     // Not from a diskette; then yes to writing over the map of the name.
     esitys.answer(Answer::No);
     esitys.answer(Answer::Yes);
-    maps::UusiKarttaMalli malli = hallinta(k, k.kansio.path("varmuus/PELTO.dbf"));
+    const QString varmuus = levylla(k.kansio.path("varmuus/PELTO"), ".dbf");
+    maps::UusiKarttaMalli malli = hallinta(k, varmuus);
     malli.cmdPalauta();
     platform::db::Database::closeIdle();
-    return testing_support::databaseContent(k.pelto + ".dbf") ==
-               testing_support::databaseContent(k.kansio.path("varmuus/PELTO.dbf")) &&
-           QFile::exists(k.pelto + ".ndx");
+    const QString kartta = levylla(k.pelto, ".dbf");
+    return QFile::exists(kartta) && QFile::exists(levylla(k.pelto, ".ndx")) &&
+           testing_support::databaseContent(kartta) == testing_support::databaseContent(varmuus) &&
+           QDir(k.tila).entryList({"*.dbf"}, QDir::Files).size() == 2;
+}
+
+// "Kartta" under "Karttojen poistaminen": the map's two files go, and the plan's links to it.
+bool poistaKartta(Kotikansio& k, RecordingPresenter& esitys)
+{
+    esitys.answer(Answer::Yes); // "Poistetaanko kartta PELTO?"
+    esitys.answer(Answer::Yes); // the trash's own question
+    maps::UusiKarttaMalli malli = hallinta(k, {});
+    malli.valitseKartta(int(malli.kartat().indexOf("PELTO")));
+    malli.cmdPoista(false);
+    return !QFile::exists(levylla(k.pelto, ".dbf")) && !QFile::exists(levylla(k.pelto, ".ndx")) &&
+           k.suunnitelma->mcolKarttojenLiitokset().mcolKarttojenLiitokset().isEmpty();
 }
 
 bool kopio(Kotikansio& k, RecordingPresenter&)
@@ -213,6 +244,15 @@ bool kopio(Kotikansio& k, RecordingPresenter&)
     malli.valitseKartta(int(malli.kartat().indexOf("PELTO")));
     malli.cmdKopioi();
     return QFile::exists(kohde);
+}
+
+// "Tila" under "Karttojen poistaminen": the farm goes with its maps, and the plan's links to them.
+bool poistaTila(Kotikansio& k, RecordingPresenter& esitys)
+{
+    esitys.answer(Answer::Yes); // "Poistetaanko tila MAKI ja kaikki sen kartat?"
+    maps::UusiKarttaMalli malli = hallinta(k, {});
+    malli.cmdPoista(true);
+    return !QFileInfo::exists(k.tila) && k.suunnitelma->mcolKarttojenLiitokset().mcolKarttojenLiitokset().isEmpty();
 }
 
 bool kartta(Kotikansio& k, RecordingPresenter&)
@@ -363,6 +403,17 @@ TEST(KartanReitit, EveryWayToAMapJudgesFoldersFilesAndBackgroundsAlike)
              return QStringList{"Karttaan ei voi tallentaa muutoksia", k.pelto + ".dbf"};
          }},
         {"Hae tausta", haeTaustaTilasta, Ehto::PitkaKoti, onnistuu},
+        {"Uusi kartta", uusiKartta, Ehto::IsotPaatteet, onnistuu},
+        {"Palauta", palauta, Ehto::IsotPaatteet, onnistuu},
+        {"Kopio", kopio, Ehto::IsotPaatteet, onnistuu},
+        {"Kartta under Karttojen poistaminen", poistaKartta, Ehto::IsotPaatteet, onnistuu},
+        {"Tila under Karttojen poistaminen", poistaTila, Ehto::IsotPaatteet, onnistuu},
+        {"Kartta", kartta, Ehto::IsotPaatteet, onnistuu},
+        {"Avaa...", avaa, Ehto::IsotPaatteet, onnistuu},
+        {"recent maps", viimeisimmat, Ehto::IsotPaatteet, onnistuu},
+        {"Osoita", osoita, Ehto::IsotPaatteet, onnistuu},
+        {"the map pane", karttaruutu, Ehto::IsotPaatteet, onnistuu},
+        {"Hae tausta", haeTaustaTilasta, Ehto::IsotPaatteet, onnistuu},
         {"Hae tausta", haeTaustaMuualta, Ehto::PitkaKoti,
          [](const Kotikansio& k) {
              return QStringList{"Taustakartan tiedostonimeä ei voida tallentaa", k.ulkoKuva, "\r" + k.tila + "\r"};
@@ -386,6 +437,13 @@ TEST(KartanReitit, EveryWayToAMapJudgesFoldersFilesAndBackgroundsAlike)
             break;
         case Ehto::TaustaPuuttuu:
             ASSERT_TRUE(QFile::remove(k.tausta));
+            break;
+        case Ehto::IsotPaatteet:
+            // As a FAT disk or an older copy of the program keeps them; the links still say ".dbf".
+            for (const QString& kartta : {k.pelto, k.kansio.path("varmuus/PELTO")}) {
+                ASSERT_TRUE(QFile::rename(kartta + ".dbf", kartta + ".DBF"));
+                ASSERT_TRUE(QFile::rename(kartta + ".ndx", kartta + ".NDX"));
+            }
             break;
         default:
             break;

@@ -7,8 +7,10 @@
 #include "maps/Karttatietokanta.h"
 #include "maps/Kodit.h"
 #include "maps/Kuvioavain.h"
+#include "maps/Kuvioavainmuisti.h"
 #include "maps/Otsikkotietueet.h"
 #include "maps/TestiSuunnitelma.h"
+#include "platform/db/Database.h"
 #include "platform/files/WholeFile.h"
 #include "platform/mapcad/BitmapHeader.h"
 #include "state/GLOBAL.h"
@@ -399,7 +401,7 @@ TEST_F(UusiKarttaMalliTest, ABackupWhoseIndexCannotBeCopiedIsNoSuccess)
     const auto vanha = testing_support::kansionSisalto(kansio.path("levy"));
     esitys.messages.clear();
     esitys.answer(Answer::Yes); // over the older backup
-    const auto entinen = platform::files::setInjectedFailure(platform::files::InjectedFailure::IoErrorAtWrite);
+    const auto entinen = platform::files::setInjectedFailure(platform::files::InjectedFailure::IoAtWrite);
     malli.cmdKopioi();
     platform::files::setInjectedFailure(entinen);
     ASSERT_EQ(esitys.texts().size(), 2);
@@ -463,6 +465,7 @@ TEST_F(UusiKarttaMalliTest, ABackupNeverTakesThePlaceOfAMapOrAFileTheProgramHold
         {"the index of a map by a backup of another extension's case", juuri() + "/toinen/NIITTY.DBF",
          toinenKartta + ".ndx"},
         {"the settings", asetukset, asetukset},
+        {"the maps folder's memory of polygon keys", juuri() + "/kuvioavaimet.txt", juuri() + "/kuvioavaimet.txt"},
     };
     UusiKarttaMalli malli = hallinta();
     malli.valitseTila(0);
@@ -655,6 +658,116 @@ TEST_F(UusiKarttaMalliTest, ABackupRestoredKeepsTheKeysTheMapHasGiven)
         platform::mapcad::MapDatabase k = platform::mapcad::MapDatabase::open(polku);
         EXPECT_EQ(basKartta::UusiKuvioavain(k).value_or("ei"), "F0000003");
     }
+}
+
+// A backup named in upper case, as the user types it, is written so and
+// restored from so: the file chosen is copied in whatever case its extension is
+// written, and the restored map is named with ".dbf" and ".ndx".
+TEST_F(UusiKarttaMalliTest, ABackupNamedInUpperCaseIsRestored)
+{
+    QDir().mkpath(kansio.path("levy"));
+    QDir().mkpath(juuri() + "/toinen");
+    UusiKarttaMalli malli = hallinta();
+    malli.valitseTila(int(malli.tilat().indexOf("maki")));
+    valinta = kansio.path("levy/KOPIO.DBF");
+    malli.cmdKopioi();
+    EXPECT_TRUE(esitys.texts().value(0).startsWith("Varmuuskopiointi suoritettu."))
+        << esitys.texts().value(0).toStdString();
+    EXPECT_EQ(QDir(kansio.path("levy")).entryList(QDir::Files), (QStringList{"KOPIO.DBF", "KOPIO.ndx"}));
+
+    esitys.messages.clear();
+    malli.valitseTila(int(malli.tilat().indexOf("toinen")));
+    esitys.answer(Answer::No); // "Palautatko varmuuskopion levykkeeltä?"
+    malli.cmdPalauta();
+    EXPECT_EQ(esitys.texts().value(0), "Palautatko varmuuskopion levykkeeltä?");
+    for (const QString& viesti : esitys.texts())
+        EXPECT_FALSE(viesti.contains("' ei löydy")) << viesti.toStdString();
+    EXPECT_EQ(QDir(juuri() + "/toinen").entryList(QDir::Files), (QStringList{"KOPIO.dbf", "KOPIO.ndx"}));
+    EXPECT_EQ(malli.kartat(), QStringList{"KOPIO"});
+    platform::db::Database::closeIdle();
+    EXPECT_EQ(testing_support::databaseContent(juuri() + "/toinen/KOPIO.dbf"),
+              testing_support::databaseContent(kartta + ".dbf"));
+}
+
+// A backup holds no bitmap, and a background in the map's own folder is stored
+// by its name: a map restored into a farm is told which picture it is drawn on
+// there (another map's of the same name, say), or that none of the name is there.
+TEST_F(UusiKarttaMalliTest, ARestoredMapIsToldWhichBackgroundItTakes)
+{
+    QDir().mkpath(kansio.path("levy"));
+    QDir().mkpath(juuri() + "/toinen");
+    QDir().mkpath(juuri() + "/kolmas");
+    testing_support::BmpOtsikko toisenKuva;
+    toisenKuva.leveys = 2;
+    kansio.write("koti/a_kartat/toinen/pelto.bmp", testing_support::bmpTiedosto(toisenKuva));
+    UusiKarttaMalli malli = hallinta();
+    malli.valitseTila(int(malli.tilat().indexOf("maki")));
+    valinta = kansio.path("levy/PELTO.dbf");
+    malli.cmdKopioi();
+    const struct {
+        const char* tila;
+        QString sanottu;
+        common::Icon kuvake;
+    } tapaukset[] = {
+        {"maki", "Palautettu kartta PELTO piirretään taustakartan\r" + juuri() + "/maki/pelto.bmp\rpäälle.",
+         common::Icon::Information},
+        {"toinen", "Palautettu kartta PELTO piirretään taustakartan\r" + juuri() + "/toinen/pelto.bmp\rpäälle.",
+         common::Icon::Information},
+        {"kolmas", "Palautetun kartan PELTO taustakarttaa ei löydy:\r" + juuri() + "/kolmas/pelto.bmp\r",
+         common::Icon::Warning},
+    };
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(t.tila);
+        esitys.messages.clear();
+        malli.valitseTila(int(malli.tilat().indexOf(t.tila)));
+        esitys.answer(Answer::No);  // "Palautatko varmuuskopion levykkeeltä?"
+        esitys.answer(Answer::Yes); // over the map of the name
+        malli.cmdPalauta();
+        ASSERT_FALSE(esitys.messages.isEmpty());
+        const common::Message& viimeinen = esitys.messages.last();
+        EXPECT_TRUE(viimeinen.text.startsWith(t.sanottu)) << viimeinen.text.toStdString();
+        EXPECT_TRUE(viimeinen.text.endsWith("painikkeella \"Hae tausta\".")) << viimeinen.text.toStdString();
+        EXPECT_EQ(viimeinen.icon, t.kuvake);
+    }
+}
+
+// The keys a map has given are remembered before it goes, so that a map made
+// again under its name gives none of them; when they cannot be written down,
+// the map is not deleted: the disk-error box names the file, and the map and
+// the plan's links to it stay.
+TEST_F(UusiKarttaMalliTest, AMapWhoseKeysCannotBeRememberedStays)
+{
+    {
+        platform::mapcad::MapDatabase k = platform::mapcad::MapDatabase::open(kartta);
+        ASSERT_EQ(basKartta::UusiKuvioavain(k).value_or("ei"), "F0000000");
+    }
+    const QString muisti = juuri() + "/kuvioavaimet.txt";
+    UusiKarttaMalli malli = hallinta();
+    malli.valitseTila(0);
+    esitys.answer(Answer::Yes);
+    {
+        const platform::files::InjectedFailure ennen =
+            platform::files::setInjectedFailure(platform::files::InjectedFailure::DiskFull);
+        malli.cmdPoista(false);
+        platform::files::setInjectedFailure(ennen);
+    }
+    ASSERT_EQ(esitys.texts().size(), 2) << esitys.texts().join("|").toStdString();
+    EXPECT_TRUE(esitys.texts()[1].startsWith("Levyvirhe.")) << esitys.texts()[1].toStdString();
+    EXPECT_TRUE(esitys.texts()[1].contains(muisti)) << esitys.texts()[1].toStdString();
+    EXPECT_TRUE(QFile::exists(kartta + ".dbf"));
+    EXPECT_FALSE(QFile::exists(muisti));
+    EXPECT_EQ(suunnitelma.tallennetut().size(), 1);
+
+    // With the disk whole, the map goes and its name remembers the key.
+    esitys.messages.clear();
+    esitys.answer(Answer::Yes);
+    esitys.answer(Answer::Yes);
+    malli.valitseTila(0);
+    malli.cmdPoista(false);
+    EXPECT_FALSE(QFile::exists(kartta + ".dbf")) << esitys.texts().join("|").toStdString();
+    EXPECT_EQ(basKartta::MuistettuKuvionumero(kartta), 0);
+    EXPECT_EQ(basKartta::MuistettuKuvionumero(juuri() + "/MAKI/pelto.dbf"), 0) << "one name in any case";
+    EXPECT_EQ(basKartta::MuistettuKuvionumero(juuri() + "/muu/PELTO"), std::nullopt);
 }
 
 TEST_F(UusiKarttaMalliTest, ChoosingAsksForAFarmAndAMapAndNeedsOne)

@@ -199,10 +199,10 @@ TEST_F(KopioidenLevyvirheetTest, EveryFaultOfTheDiskIsToldNamingTheFileBeingWrit
                     break;
                 case Vika::KirjoitusEIO:
                     levy.emplace().failAt(FaultyDisk::File::Database, 1, FaultyDisk::Fault::Io);
-                    vika = InjectedFailure::IoErrorAtWrite;
+                    vika = InjectedFailure::IoAtWrite;
                     break;
                 case Vika::ViimeinenTallennusEIO:
-                    vika = InjectedFailure::IoErrorAtLastFlush;
+                    vika = InjectedFailure::IoAtLastFlush;
                     break;
                 }
                 const InjectedFailure entinen = platform::files::setInjectedFailure(vika);

@@ -71,8 +71,8 @@ TEST(WholeFile, AFailureKeepsTheOlderFileAndLeavesNothing)
         {"a folder that is not there", "puuttuva/tuloste.pdf", InjectedFailure::None, false, false},
         {"a full disk injected", "tuloste.pdf", InjectedFailure::DiskFull, false, true},
         {"a folder that takes no file injected", "tuloste.pdf", InjectedFailure::ReadOnlyFolder, false, false},
-        {"an I/O error at a write injected", "tuloste.pdf", InjectedFailure::IoErrorAtWrite, false, true},
-        {"an I/O error at the last flush injected", "tuloste.pdf", InjectedFailure::IoErrorAtLastFlush, false, true},
+        {"an I/O error at a write injected", "tuloste.pdf", InjectedFailure::IoAtWrite, false, true},
+        {"an I/O error at the last flush injected", "tuloste.pdf", InjectedFailure::IoAtLastFlush, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

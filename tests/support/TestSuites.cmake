@@ -2,13 +2,14 @@
 # ctest file that runs them.
 #
 #   cmake -D TEST_EXECUTABLE=<file> -D TEST_PREFIX=<name> -D TEST_DIRECTORY=<dir>
-#         -D OUTPUT=<ctest file> [-D SLOW=<suite>,<suite>...] -P TestSuites.cmake
+#         -D OUTPUT=<ctest file> [-D SLOW=<suite>,<suite>...] [-D COST=<cost>] -P TestSuites.cmake
 #
 # The cases of an executable run in one process, the test <name>: the start of
 # a sanitized process costs more than most cases do. A SLOW suite, whose cases
 # each take many seconds of real work, gives a test per case instead
 # (<name>.<suite>.<case>), started before the others so that none of them is
-# left running alone at the end. The file defines <name>_TESTS, the names of
+# left running alone at the end; so is the test <name> when its COST (100 by
+# default) says it runs as long. The file defines <name>_TESTS, the names of
 # the tests it adds, for the properties the tests share.
 cmake_minimum_required(VERSION 3.25)
 
@@ -74,7 +75,10 @@ if(slow_suites LESS suites)
     else()
         set(others "*")
     endif()
-    add_ctest("${TEST_PREFIX}" "${others}" 100)
+    if(NOT COST)
+        set(COST 100)
+    endif()
+    add_ctest("${TEST_PREFIX}" "${others}" ${COST})
 endif()
 
 # Written only when it changes, so that ctest and the build see a stable file.

@@ -236,8 +236,8 @@ TEST_F(KokonaisetTiedostotTest, AFileIsWrittenWholeOrToldAndTheOlderOneStays)
         {"a sound disk", InjectedFailure::None},
         {"a full disk", InjectedFailure::DiskFull},
         {"a folder that takes no file", InjectedFailure::ReadOnlyFolder},
-        {"an I/O error at a write", InjectedFailure::IoErrorAtWrite},
-        {"an I/O error at the last flush", InjectedFailure::IoErrorAtLastFlush},
+        {"an I/O error at a write", InjectedFailure::IoAtWrite},
+        {"an I/O error at the last flush", InjectedFailure::IoAtLastFlush},
     };
     const QByteArray vanha = "%PDF-1.4\nVanha tuloste, jonka käyttäjä suostui korvaamaan.\n";
     for (const auto& k : tulostuskomennot()) {

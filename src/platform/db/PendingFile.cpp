@@ -80,7 +80,7 @@ int writeErrorNumber(int number)
 // Writes all of the bytes, a write taken in part continued; false with errno set.
 bool writeAll(int descriptor, const char* data, qint64 length)
 {
-    if (platform::files::injectedFailure() == platform::files::InjectedFailure::IoErrorAtWrite) {
+    if (platform::files::injectedFailure() == platform::files::InjectedFailure::IoAtWrite) {
         errno = EIO;
         return false;
     }
@@ -242,7 +242,7 @@ void PendingFile::writeOut()
     case platform::files::InjectedFailure::DiskFull:
         number = ENOSPC;
         break;
-    case platform::files::InjectedFailure::IoErrorAtLastFlush:
+    case platform::files::InjectedFailure::IoAtLastFlush:
         number = EIO;
         break;
     default:

@@ -31,7 +31,7 @@ protected:
     qint64 readData(char*, qint64) override { return -1; }
     qint64 writeData(const char* data, qint64 length) override
     {
-        if (injected() == InjectedFailure::IoErrorAtWrite) {
+        if (injected() == InjectedFailure::IoAtWrite) {
             note(EIO);
             return -1;
         }
@@ -88,7 +88,7 @@ bool WholeFile::commit()
     errno = 0;
     if (systemError == 0 && !file_.flush())
         systemError = errno != 0 ? errno : EIO;
-    if (systemError == 0 && injected() == InjectedFailure::IoErrorAtLastFlush)
+    if (systemError == 0 && injected() == InjectedFailure::IoAtLastFlush)
         systemError = EIO;
     if (systemError == 0 && ::fsync(file_.handle()) != 0)
         systemError = errno;

@@ -59,10 +59,10 @@ enum class InjectedFailure {
     DiskFull,
     // The folder takes no new file.
     ReadOnlyFolder,
-    // The disk fails a write of the content (EIO).
-    IoErrorAtWrite,
-    // The disk fails when the whole content is made to reach it, last (EIO).
-    IoErrorAtLastFlush,
+    // A write of the content fails as a failing disk fails it (EIO).
+    IoAtWrite,
+    // All of the content is written, but its last flush to the disk fails (EIO).
+    IoAtLastFlush,
 };
 
 // Sets the failure met from now on; returns the previous one.

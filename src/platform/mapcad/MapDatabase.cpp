@@ -139,9 +139,9 @@ qint64 othersCommits(const platform::db::Database& database)
 
 } // namespace
 
-MapDatabase::MapDatabase(platform::db::Database database, QString path, int textWidth)
-    : database_(std::move(database)), path_(std::move(path)), textWidth_(textWidth),
-      othersCommits_(othersCommits(database_)), knownStamp_(fileStamp(dataFile(path_)))
+MapDatabase::MapDatabase(platform::db::Database database, QString path, QString data, int textWidth)
+    : database_(std::move(database)), path_(std::move(path)), dataFile_(std::move(data)), textWidth_(textWidth),
+      othersCommits_(othersCommits(database_)), knownStamp_(fileStamp(dataFile_))
 {
 }
 
@@ -156,7 +156,7 @@ MapDatabase::~MapDatabase()
         return;
     try {
         if (othersCommits(database_) == othersCommits_)
-            rememberChecked(dataFile(path_), knownStamp_);
+            rememberChecked(dataFile_, knownStamp_);
     } catch (const platform::db::Error&) {
     }
 }
@@ -174,7 +174,7 @@ MapDatabase MapDatabase::create(const QString& path, int textWidth)
         if (companionExisted)
             QFile::remove(companionFile(base));
         writeCompanion(base, identity);
-        return MapDatabase(platform::db::Database::over(std::move(connection)), base, textWidth);
+        return MapDatabase(platform::db::Database::over(std::move(connection)), base, data, textWidth);
     } catch (...) {
         QFile::remove(data);
         QFile::remove(data + "-journal");
@@ -185,9 +185,11 @@ MapDatabase MapDatabase::create(const QString& path, int textWidth)
 
 MapDatabase MapDatabase::open(const QString& path)
 {
-    const QString base = withoutDataExtension(path);
-    ProbedFile probed = openProbed(dataFile(base));
-    return MapDatabase(platform::db::Database::over(std::move(probed.connection)), base, probed.textWidth);
+    // The file chosen, in whatever case its extension is written.
+    const QString data = dataFile(path);
+    ProbedFile probed = openProbed(data);
+    return MapDatabase(platform::db::Database::over(std::move(probed.connection)), withoutDataExtension(path), data,
+                       probed.textWidth);
 }
 
 int MapDatabase::fieldWidth(const QString& name) const
@@ -310,7 +312,7 @@ void MapDatabase::setField(const QString& name, const QString& value)
     const bool alone = sqlite3_get_autocommit(database_.connection()->handle()) != 0;
     // Anything else that changed the file since we knew it (an entity added, a
     // transaction, another program) leaves the next opening its full check.
-    if (!alone || fileStamp(dataFile(path_)) != knownStamp_)
+    if (!alone || fileStamp(dataFile_) != knownStamp_)
         onlyOurs_ = false;
     const QString stored = field(value, index);
     auto statement = database_.prepare("UPDATE RECORDS SET " + fieldNames()[index] + " = ?1 WHERE HANDLE = ?2");
@@ -318,7 +320,7 @@ void MapDatabase::setField(const QString& name, const QString& value)
     current_.fields[std::size_t(index)] = stored.leftJustified(fieldWidthAt(index, textWidth_));
     // A field written on its own is committed at once: the file as it now stands is ours.
     if (alone && onlyOurs_)
-        knownStamp_ = fileStamp(dataFile(path_));
+        knownStamp_ = fileStamp(dataFile_);
     fieldWritten_ = true;
     changes_.rewritten(current_);
 }

@@ -43,15 +43,17 @@ public:
     // Makes the pair of files of a new map (path without extension, or with a
     // ".dbf" in any case): fails when the data file exists. TEXT is `textWidth` wide.
     static MapDatabase create(const QString& path, int textWidth);
-    // Opens a map after probing its content (MapProbe).
+    // Opens a map after probing its content (MapProbe): the file the path names
+    // with its ".dbf" in any case, or the map's data file (dataFile).
     static MapDatabase open(const QString& path);
 
     MapDatabase(MapDatabase&&) noexcept;
     MapDatabase& operator=(MapDatabase&&) noexcept;
     ~MapDatabase();
 
-    // The map's path without extension.
+    // The map's path without extension, and its data file as it lies on disk.
     const QString& path() const { return path_; }
+    const QString& dataPath() const { return dataFile_; }
     const platform::db::Database& database() const { return database_; }
     int fieldWidth(const QString& field) const;
 
@@ -135,7 +137,7 @@ public:
 private:
     enum class Position { Before, At, After };
 
-    MapDatabase(platform::db::Database database, QString path, int textWidth);
+    MapDatabase(platform::db::Database database, QString path, QString data, int textWidth);
     qint64 insert(const std::array<QString, 12>& fields);
     bool load(const char* sql, qint64 handle);
     void readCurrent(const RecordRows& row);
@@ -146,6 +148,7 @@ private:
 
     platform::db::Database database_;
     QString path_;
+    QString dataFile_;
     int textWidth_ = 0;
     Position position_ = Position::Before;
     // The current record, its fields padded to their widths as getField gives them.

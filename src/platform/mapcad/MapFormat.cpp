@@ -1,5 +1,7 @@
 #include "platform/mapcad/MapFormat.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <charconv>
 #include <cmath>
@@ -65,6 +67,26 @@ double readMeasuredNumber(QStringView text)
         ascii[i] = char(text[i].unicode());
     const auto [end, error] = std::from_chars(ascii, ascii + text.size(), value);
     return error == std::errc() && end == ascii + text.size() && std::isfinite(value) ? value : 0.0;
+}
+
+// The file of the base name with the extension, the extension spelled in any
+// case, as it lies in its folder: the one spelled as given first. None when the
+// folder holds no such file.
+std::optional<QString> onDisk(const QString& base, const QString& extension)
+{
+    const QString given = base + extension;
+    if (QFileInfo::exists(given))
+        return given;
+    const QFileInfo place(given);
+    const QString name = place.fileName();
+    const QDir folder = place.dir();
+    const QStringList entries = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& entry : entries) {
+        if (entry.size() == name.size() && entry.startsWith(name.chopped(extension.size())) &&
+            entry.endsWith(extension, Qt::CaseInsensitive))
+            return folder.filePath(entry);
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -148,12 +170,18 @@ QString withoutDataExtension(const QString& path)
 
 QString dataFile(const QString& mapPath)
 {
-    return withoutDataExtension(mapPath) + ".dbf";
+    if (mapPath.endsWith(".dbf", Qt::CaseInsensitive) && QFileInfo::exists(mapPath))
+        return mapPath;
+    const QString base = withoutDataExtension(mapPath);
+    if (const std::optional<QString> found = onDisk(base, ".dbf"))
+        return *found;
+    return base.size() < mapPath.size() ? mapPath : base + ".dbf";
 }
 
 QString companionFile(const QString& mapPath)
 {
-    return withoutDataExtension(mapPath) + ".ndx";
+    const QString base = withoutDataExtension(mapPath);
+    return onDisk(base, ".ndx").value_or(base + ".ndx");
 }
 
 } // namespace platform::mapcad

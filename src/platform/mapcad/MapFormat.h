@@ -88,7 +88,12 @@ std::optional<double> parseNumber(const QString& text);
 // a number field.
 double leadingNumber(const QString& text);
 
-// The companion file's name for a map path without extension, and the data file's.
+// A map's data file and its companion file as they lie on disk, for a map path
+// with or without its ".dbf" (in any case): a path given with its ".dbf" that
+// names a file stays as it is; otherwise "<name>.dbf" (".ndx"), else the file
+// of the name whose extension is spelled in another case ("PELTO.DBF", as an
+// older copy or a FAT disk keeps it). When none is there, the path as given
+// with its ".dbf", or "<name>.dbf" (".ndx"): where a new map's file goes.
 QString dataFile(const QString& mapPath);
 QString companionFile(const QString& mapPath);
 // A path ending in ".dbf" in any case loses that ending; points elsewhere stay.

@@ -150,6 +150,56 @@ TEST(MapFormat, AFieldReadsAsItsLeadingNumber)
         EXPECT_EQ(leadingNumber(c.text), c.value) << c.text.toStdString();
 }
 
+// A map's files are found in whatever case their extensions are written (a FAT
+// disk or an older copy keeps "PELTO.DBF"), the name's own case counting; a
+// file chosen with its extension is the one opened.
+TEST(MapFormat, AMapsFilesAreFoundWhateverTheCaseOfTheirExtensions)
+{
+    struct Case {
+        QStringList files;
+        const char* given;
+        const char* data;
+        const char* companion;
+    };
+    const Case cases[] = {
+        {{"a.dbf", "a.ndx"}, "a", "a.dbf", "a.ndx"},
+        {{"a.dbf", "a.ndx"}, "a.DBF", "a.dbf", "a.ndx"},
+        {{"A.DBF", "A.NDX"}, "A", "A.DBF", "A.NDX"},
+        {{"A.DBF", "A.NDX"}, "A.dbf", "A.DBF", "A.NDX"},
+        {{"b.DBF", "b.ndx"}, "b.dbf", "b.DBF", "b.ndx"},
+        {{"B.Dbf", "B.nDx"}, "B", "B.Dbf", "B.nDx"},
+        {{}, "c", "c.dbf", "c.ndx"},
+        {{}, "c.DBF", "c.DBF", "c.ndx"},
+        {{"d.dbf", "d.DBF"}, "d.DBF", "d.DBF", "d.ndx"},
+        {{"d.dbf", "d.DBF"}, "d", "d.dbf", "d.ndx"},
+        {{"e.DBF", "e.NDX"}, "E", "E.dbf", "E.ndx"},
+        {{"f.dbf.DBF"}, "f", "f.dbf", "f.ndx"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.given);
+        TestFolder folder;
+        for (const QString& file : c.files)
+            folder.write(file, "x");
+        EXPECT_EQ(dataFile(folder.path(c.given)), folder.path(c.data));
+        EXPECT_EQ(companionFile(folder.path(c.given)), folder.path(c.companion));
+    }
+
+    // Of two files differing in their extension's case, the one chosen opens.
+    TestFolder folder;
+    for (const char* name : {"kartta", "iso"}) {
+        MapDatabase map = MapDatabase::create(folder.path(name), MapTextWidth);
+        map.addLayer(QString(name).toUpper(), 7, 1);
+    }
+    ASSERT_TRUE(QFile::rename(folder.path("iso.dbf"), folder.path("kartta.DBF")));
+    for (const auto& [given, layer] :
+         {std::pair{"kartta", "LKARTTA"}, {"kartta.dbf", "LKARTTA"}, {"kartta.DBF", "LISO"}}) {
+        SCOPED_TRACE(given);
+        MapDatabase map = MapDatabase::open(folder.path(given));
+        EXPECT_EQ(map.path(), folder.path("kartta"));
+        EXPECT_TRUE(map.seek(layer));
+    }
+}
+
 TEST(MapDatabase, ScansRunInRecordOrderAndSeekFindsTheFirstOfAKey)
 {
     TestFolder folder;
