@@ -1,12 +1,12 @@
 #include "common/ErrorBoxes.h"
 
 #include "common/NumberRules.h"
+#include "common/Polut.h"
 #include "common/Presenter.h"
 #include "platform/db/Error.h"
 #include "platform/db/PendingFile.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <new>
 
 namespace common {
@@ -101,21 +101,6 @@ bool NaytaLevyvirhe(const common::Failure& virhe, const QString& tiedosto)
     return false;
 }
 
-namespace {
-
-// The same file, however its path is spelled; a file not made yet by its absolute path.
-bool samaTiedosto(const QString& a, const QString& b)
-{
-    const auto polku = [](const QString& p) {
-        const QFileInfo tiedosto(p);
-        const QString todellinen = tiedosto.canonicalFilePath();
-        return todellinen.isEmpty() ? QDir::cleanPath(tiedosto.absoluteFilePath()) : todellinen;
-    };
-    return a == b || polku(a) == polku(b);
-}
-
-} // namespace
-
 std::optional<QString> LevynVianTiedosto(const platform::db::Error& virhe, const QString& kohde)
 {
     using namespace platform::db;
@@ -127,7 +112,7 @@ std::optional<QString> LevynVianTiedosto(const platform::db::Error& virhe, const
     const QString tiedosto = virhe.file().isEmpty() ? QString() : PendingFile::targetOf(virhe.file());
     if (kohde.isEmpty())
         return tiedosto;
-    if (!tiedosto.isEmpty() && !samaTiedosto(tiedosto, kohde))
+    if (!tiedosto.isEmpty() && !PERUS::SamaTiedosto(tiedosto, kohde))
         return std::nullopt;
     return kohde;
 }

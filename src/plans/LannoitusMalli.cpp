@@ -135,6 +135,11 @@ int LannoitusMalli::poistaKasvinimike(qint32 keyLohko)
 
 LannoitusMalli::~LannoitusMalli() = default;
 
+bool LannoitusMalli::onSuunnitelmaPaikallaan() const
+{
+    return !lukko_ || lukko_->isStillThePlan();
+}
+
 bool LannoitusMalli::avaa(const QString& polku, const LohkoLuettu& lohkoLuettu)
 {
     if (!varaa(polku) || !lue(lohkoLuettu))
@@ -256,6 +261,12 @@ bool LannoitusMalli::siirraKirjanpitoLohkoon(qint32 keyLohko)
 bool LannoitusMalli::valitseLohko(qint32 keyLohko)
 {
     GLOBAL::State& tila = GLOBAL::state();
+    // The file of a plan another program replaced or removed holds no ledger
+    // of the plan to match: that it is gone is told, and nothing else.
+    if (!onSuunnitelmaPaikallaan()) {
+        tila.LohkoTietue.keyLohko = 0;
+        return false;
+    }
     const auto eiTasmaa = [&] {
         // The planning commands take a key of 0 for no parcel.
         tila.LohkoTietue.keyLohko = 0;
@@ -587,6 +598,10 @@ bool LannoitusMalli::haeTilatiedot(const Tilakysymykset& kysy)
 
 void LannoitusMalli::muutaTilatietoja(const Tilakysymykset& kysy)
 {
+    // The stored year is read before the questions: a plan another program
+    // replaced or removed is told, and nothing asked.
+    if (!onSuunnitelmaPaikallaan())
+        return;
     GLOBAL::State& tila = GLOBAL::state();
     const bool tiedotPidossa = !pubSuunnitteluvuosi.trimmed().isEmpty() && !tila.TilanPerustiedot.isEmpty() &&
                                !tila.TilanPerustiedot[0].Lohko.trimmed().isEmpty();
@@ -614,7 +629,7 @@ void LannoitusMalli::muutaTilatietoja(const Tilakysymykset& kysy)
 
 void LannoitusMalli::muutaSuunnitteluvuotta(const Tilakysymykset& kysy)
 {
-    if (!haeTilatiedot(kysy))
+    if (!onSuunnitelmaPaikallaan() || !haeTilatiedot(kysy))
         return;
     const QString vuosi = basTIEDOSTOT::LueSuunnitteluvuosi(pubDBPolku).trimmed();
     const auto kysytty = kysy.vuosi(vuosi.isEmpty() ? std::nullopt : std::optional<QString>(vuosi));
@@ -657,11 +672,9 @@ void LannoitusMalli::sulje(const QString& tamanVuodenMemoNyt, const QString& edV
     // Only a plan that opened fully has anything to write back; the writers leave
     // values that did not change unwritten. A failed write has been reported and
     // the close goes on.
-    bool kirjoitetaan = avattu_ && naytetty && !polku.isEmpty();
     // A plan file another program replaced or removed meanwhile is no longer the
     // plan: that is told once, naming the file, and nothing is written.
-    if (kirjoitetaan && lukko_ && !lukko_->isStillThePlan())
-        kirjoitetaan = false;
+    const bool kirjoitetaan = avattu_ && naytetty && !polku.isEmpty() && onSuunnitelmaPaikallaan();
     const QString sallitut = LANNOITA::MuodostaLannoitevalintajono(tila.LannoiteTaulukko);
     if (kirjoitetaan && !sallitut.trimmed().isEmpty())
         basTIEDOSTOT::TallennaSallitutLannoitteet(polku, sallitut);

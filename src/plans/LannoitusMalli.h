@@ -58,6 +58,10 @@ public:
     static const QString Avaaminen;
     void korjaaKaytetytMaarat();
     bool onAuki() const { return bool(lukko_); }
+    // Whether the plan's file is still the one opened; false after telling,
+    // naming it, that another program replaced or removed it: then nothing is
+    // to be read or written under its name.
+    bool onSuunnitelmaPaikallaan() const;
     bool onLukittu() const { return bool(lukko_); }
 
     // The ledger pages of the current parcel: the row of KIRJANPITO and of KIRJANPITO_2.
@@ -182,6 +186,8 @@ public:
     // and the lock. A memo that comes back as the plan gave it, its line breaks
     // compared alike (the memo boxes turn "\r\n" into "\n"), keeps the file's own
     // text, a Null too; memos that could not be read are not written over.
+    // Nothing is written under the name of a plan another program replaced or
+    // removed meanwhile: that is told instead.
     void sulje(const QString& tamanVuodenMemo, const QString& edVuodenMemo, bool naytetty = true);
     // The characters a farm memo holds; the memo boxes take no more.
     static int TilanMuistiinpanonPituus();

@@ -966,12 +966,15 @@ void frmLannoitus::purkaSuunnitelma()
     // A failed write has been reported; the close goes on. A close that comes
     // before the plan is on screen (the end of the session while it opens) has
     // nothing typed to keep: the pages and memos are not written over the plan's.
-    if (naytetty_)
+    // Nor is anything written under the name of a plan another program replaced
+    // or removed meanwhile, which is told once.
+    const bool kirjoitetaan = naytetty_ && malli_.onSuunnitelmaPaikallaan();
+    if (kirjoitetaan)
         tallennaKirjanpito(false);
     kirjanpitoruutu_->irrota();
     dtaKirjanpito.reset();
     dtaKirjanpito_2.reset();
-    malli_.sulje(txtTilanTamanVuodenMemo->toPlainText(), txtTilanEdVuodenMemo->toPlainText(), naytetty_);
+    malli_.sulje(txtTilanTamanVuodenMemo->toPlainText(), txtTilanEdVuodenMemo->toPlainText(), kirjoitetaan);
     if (QWidget* paa = paaikkuna())
         paa->setWindowTitle(common::ohjelmanNimi() + "-lannoitussuunnittelu");
 }

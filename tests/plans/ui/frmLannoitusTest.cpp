@@ -95,6 +95,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QWindow>
+#include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -619,6 +620,36 @@ TEST_F(frmLannoitusTest, ClosingWritesTheAllowedStringAndTheMemos)
     EXPECT_EQ(edVuosi, "edellinen");
     EXPECT_TRUE(ikkuna->pubDBPolku.isEmpty());
     EXPECT_TRUE(ikkuna->pubTilanNimi.isEmpty());
+}
+
+// A PDF saved by another program over the open plan: the window's next store,
+// a parcel chosen and "Sulje" each tell, naming the file, in the disk-error box,
+// and say nothing else; the PDF stays as it was and the lock goes.
+TEST_F(frmLannoitusTest, APlanReplacedUnderTheWindowIsToldAtTheStoreAndAtSulje)
+{
+    lisaaJokaRyhma();
+    ASSERT_TRUE(TallennaTilatiedot(plan, "Mäkelä", "123", 1, 2, "2026"));
+    ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan)) << boxes.texts().join("\n").toStdString();
+    const QByteArray pdf = "%PDF-1.4\n% toisen ohjelman tuloste\n";
+    ASSERT_EQ(std::rename(QFile::encodeName(folder.write("tuloste.pdf", pdf)), QFile::encodeName(plan)), 0);
+    const QString levyvirhe =
+        "Levyvirhe. Tiedostoa ei pystytä lukemaan tai tallentamaan.\rVirhe nro.  3044. \"Tiedosto '" + plan +
+        "' ei ole enää se, jonka ohjelma avasi: toinen ohjelma on pannut sen tilalle toisen "
+        "tiedoston. Siihen ei tallenneta mitään.\" ";
+
+    frmLannoitus::KysyVuosi = [](const std::optional<QString>&, QWidget*) { return std::optional<QString>("2027"); };
+    ikkuna->valikot()[6]->menu()->actions()[1]->trigger();
+    EXPECT_EQ(boxes.texts(), QStringList{levyvirhe});
+    alue.show();
+    QListWidget* lista = ikkuna->lstVapaat;
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(3)).center());
+    EXPECT_EQ(boxes.texts(), (QStringList{levyvirhe, levyvirhe}));
+    ikkuna->txtTilanTamanVuodenMemo->setPlainText("kalkitse kotipelto");
+    ikkuna->cmdSulje->click();
+    EXPECT_EQ(boxes.texts(), (QStringList{levyvirhe, levyvirhe, levyvirhe}));
+    EXPECT_FALSE(PlanLock::isHeld(plan));
+    EXPECT_FALSE(QFile::exists(PlanLock::lockFilePath(plan)));
+    EXPECT_EQ(folder.read(QFileInfo(plan).fileName()), pdf);
 }
 
 // The farm memos hold 250 characters: the boxes take no more, so that closing
