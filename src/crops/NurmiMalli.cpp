@@ -254,7 +254,7 @@ void NurmiMalli::LaskeNurmenTarpeet(Suosituksetta suosituksetta)
     const QList<crops::Naytetiedot> naytteet = crops::LohkonNaytetiedot(GLOBAL::state().colLohkonNaytteet);
     const Nurmivalinnat v = nurmivalinnat(KorjuukertojenLkm());
 
-    const NTarpeet n = LaskeNtarve(NaytteidenNRajat(naytteet, v));
+    const crops::nurmet::NTarpeet n = LaskeNtarve(NaytteidenNRajat(naytteet, v));
     if (n.yhteensa)
         nRajaYhteensa_ = *n.yhteensa;
     bool varoitus = mbUudenLohkonPvaroitus != 0;

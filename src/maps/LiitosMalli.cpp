@@ -21,7 +21,7 @@ namespace {
 
 constexpr QChar CR = u'\r';
 
-void kerro(const QString& teksti)
+void tiedota(const QString& teksti)
 {
     common::show(teksti, common::Icon::Information);
 }
@@ -60,7 +60,7 @@ bool SaakoLiittaa(const KarttaMalli& kartta, KartanSuunnitelma& suunnitelma)
     if (kartta.mbToimintoKesken() || !kartta.TarkastaKartasta(Vaatimus::KarttaJaTausta))
         return false;
     if (suunnitelma.lohkolistanRivit().isEmpty()) {
-        kerro("Suunnitelmaan ei kuulu yhtään lohkoa. Liitoksia ei voida tehdä.");
+        tiedota("Suunnitelmaan ei kuulu yhtään lohkoa. Liitoksia ei voida tehdä.");
         return false;
     }
     const Karttaliitokset& liitokset = suunnitelma.mcolKarttojenLiitokset();
@@ -208,7 +208,7 @@ void LiitosMalli::cmdLiita_Click()
     if (ajo_ != Ajo::Ei)
         return;
     if (lstVapaat_.isEmpty()) {
-        kerro("Vapaita liitettäviä lohkoja ei ole.");
+        tiedota("Vapaita liitettäviä lohkoja ei ole.");
         return;
     }
     ajo_ = Ajo::Liita;
@@ -219,7 +219,7 @@ void LiitosMalli::cmdLiita_Click()
         while (!mbLopetaLiitos_) {
             if (ensimmainenValittu(lstVapaat_) < 0 && !kerrottu) {
                 kerrottu = true;
-                kerro("Valitse seuraavaksi liitettävän lohkon nimi listasta");
+                tiedota("Valitse seuraavaksi liitettävän lohkon nimi listasta");
             }
             basKartta::AsetaKursorit(1, ohjain_);
             while (ensimmainenValittu(lstVapaat_) < 0 && !mbLopetaLiitos_)
@@ -246,7 +246,7 @@ void LiitosMalli::cmdLiita_Click()
             muuttui();
             if (lstVapaat_.isEmpty()) {
                 mbLopetaLiitos_ = true;
-                kerro("Kaikki lohkot on liitetty.");
+                tiedota("Kaikki lohkot on liitetty.");
             }
         }
     }
@@ -267,7 +267,7 @@ void LiitosMalli::cmdPura_Click()
 {
     const int rivi = viimeinenValittu(lstLiitetyt_);
     if (rivi < 0) {
-        kerro("Valitse listasta sen lohkon nimi, jonka liitos kartalle puretaan.");
+        tiedota("Valitse listasta sen lohkon nimi, jonka liitos kartalle puretaan.");
         return;
     }
     if (!suunnitelma_.mcolKarttojenLiitokset().PuraLiitos(lstLiitetyt_.at(rivi).avain, {}, {}))
@@ -281,7 +281,7 @@ void LiitosMalli::cmdPura_Click()
 void LiitosMalli::cmdPuraKaikki_Click()
 {
     if (lstLiitetyt_.isEmpty()) {
-        kerro("Ei voi purkaa. Listassa ei ole yhtään liitettyä lohkoa.");
+        tiedota("Ei voi purkaa. Listassa ei ole yhtään liitettyä lohkoa.");
         return;
     }
     if (common::ask("Haluatko purkaa kaikki tähän karttaan tehdyt liitokset?", common::Icon::Question,
@@ -317,21 +317,21 @@ bool LiitosMalli::NaytaLohkonTiedot(qint32 avain)
     if (!valittu)
         return false;
     const ::LohkoTietue& lohko = GLOBAL::state().LohkoTietue;
-    kerro(QString("Lohkon tiedot Aravo:n suunnitelmalistassa: ") + CR + CR + "Nimi: " + lohko.Lohko.trimmed() + CR +
-          "Peruslohkon tunnus: " + lohko.perLohTunnus.trimmed() + CR + "Kasvulohkon tunnus: " +
-          lohko.kasvuLohTunnus.trimmed() + CR + "Pinta-ala: " + common::CStrSingle(lohko.Pala));
+    tiedota(QString("Lohkon tiedot Aravo:n suunnitelmalistassa: ") + CR + CR + "Nimi: " + lohko.Lohko.trimmed() + CR +
+            "Peruslohkon tunnus: " + lohko.perLohTunnus.trimmed() + CR + "Kasvulohkon tunnus: " +
+            lohko.kasvuLohTunnus.trimmed() + CR + "Pinta-ala: " + common::CStrSingle(lohko.Pala));
     return true;
 }
 
 void LiitosMalli::cmdTiedot_Click()
 {
     if (lstVapaat_.isEmpty()) {
-        kerro("Listassa ei ole lohkoja.");
+        tiedota("Listassa ei ole lohkoja.");
         return;
     }
     const int rivi = viimeinenValittu(lstVapaat_);
     if (rivi < 0) {
-        kerro("Valitse lohkon nimi listasta");
+        tiedota("Valitse lohkon nimi listasta");
         return;
     }
     NaytaLohkonTiedot(lstVapaat_.at(rivi).avain);
@@ -342,7 +342,7 @@ void LiitosMalli::cmdNaytaNimi_Click()
     if (ajo_ != Ajo::Ei)
         return;
     if (lstLiitetyt_.isEmpty()) {
-        kerro("Ei voida osoittaa koska liitettyjä lohkoja ei ole.");
+        tiedota("Ei voida osoittaa koska liitettyjä lohkoja ei ole.");
         return;
     }
     ajo_ = Ajo::Tiedot;
@@ -361,7 +361,7 @@ void LiitosMalli::cmdNaytaNimi_Click()
             QString polku = kartanTiedosto();
             QString tunnus = id;
             if (!suunnitelma_.mcolKarttojenLiitokset().PalautaLiitetynKentat(avain, polku, tunnus)) {
-                kerro("Kartalta valitsemaasi lohkoa ei ole liitetty mihinkään suunnitelman lohkoon.");
+                tiedota("Kartalta valitsemaasi lohkoa ei ole liitetty mihinkään suunnitelman lohkoon.");
                 continue;
             }
             for (Rivi& rivi : lstLiitetyt_)
@@ -380,7 +380,7 @@ void LiitosMalli::cmdVilkutaLohkoa_Click()
 {
     const int rivi = viimeinenValittu(lstLiitetyt_);
     if (rivi < 0) {
-        kerro("Valitse listasta sen lohkon nimi, joka ohjelman on osoitettava kartalta.");
+        tiedota("Valitse listasta sen lohkon nimi, joka ohjelman on osoitettava kartalta.");
         return;
     }
     const qint32 avain = lstLiitetyt_.at(rivi).avain;
@@ -423,7 +423,7 @@ bool LiitosMalli::SaakoSulkea()
 {
     if (ajo_ == Ajo::Ei)
         return true;
-    kerro("Kartan toiminto on kesken. Lopeta toiminto ennen ikkunan sulkemista.");
+    tiedota("Kartan toiminto on kesken. Lopeta toiminto ennen ikkunan sulkemista.");
     return false;
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 using records::toimenpide::Tila;
 
-bool kysy(const QString& teksti, common::Answer vastaamatta)
+bool kysyToimenpiteesta(const QString& teksti, common::Answer vastaamatta)
 {
     return common::ask(teksti, common::Icon::Question, common::Buttons::YesNoDefaultNo, vastaamatta) ==
            common::Answer::Yes;
@@ -176,7 +176,8 @@ void TaseToimenpideMalli::NaytaSiirtoarvot(int rivi)
 
 bool TaseToimenpideMalli::siirraSuunnitelmaan()
 {
-    if (lblPeruslohko.isEmpty() && !kysy("Listasta ei ole valittu lohkoa, onko oikein?", common::Answer::No))
+    if (lblPeruslohko.isEmpty() &&
+        !kysyToimenpiteesta("Listasta ei ole valittu lohkoa, onko oikein?", common::Answer::No))
         return false;
     const bool onN = PERUS::OnkoNumeerinen(txtSiirraN.trimmed()) && !txtSiirraN.trimmed().isEmpty();
     const bool onP = PERUS::OnkoNumeerinen(txtSiirraP.trimmed()) && !txtSiirraP.trimmed().isEmpty();
@@ -190,9 +191,9 @@ bool TaseToimenpideMalli::siirraSuunnitelmaan()
     }
     if (!lblPeruslohko.isEmpty() &&
         ilmanValeja(records::toimenpide::PeruslohkonTunnus(lblPeruslohko)) != ilmanValeja(peruslohko_) &&
-        !kysy("Valitsemasi peruslohkon tunnus on eri kuin suunnitelman peruslohkon tunnus (" + peruslohko_ +
-                  "). Onko oikein?",
-              common::Answer::No))
+        !kysyToimenpiteesta("Valitsemasi peruslohkon tunnus on eri kuin suunnitelman peruslohkon tunnus (" +
+                                peruslohko_ + "). Onko oikein?",
+                            common::Answer::No))
         return false;
     siirretty_ = true;
     return true;

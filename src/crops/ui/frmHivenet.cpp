@@ -24,9 +24,7 @@
 
 namespace {
 
-using Malli = HivenetMalli;
-
-QPointer<frmHivenet>& ladattu()
+QPointer<frmHivenet>& ladattuHivenet()
 {
     static QPointer<frmHivenet> lomake;
     return lomake;
@@ -56,14 +54,14 @@ using common::ui::asetaTeksti;
 
 frmHivenet& frmHivenet::lomake()
 {
-    if (!ladattu())
-        ladattu() = new frmHivenet(common::ui::ohjelmanPaaikkuna());
-    return *ladattu();
+    if (!ladattuHivenet())
+        ladattuHivenet() = new frmHivenet(common::ui::ohjelmanPaaikkuna());
+    return *ladattuHivenet();
 }
 
 void frmHivenet::Pura()
 {
-    delete ladattu().data();
+    delete ladattuHivenet().data();
 }
 
 frmHivenet::frmHivenet(QWidget* parent)
@@ -89,7 +87,7 @@ QFrame* frmHivenet::luoKieleke(int i)
     picKieleke[i]->setFrameShape(QFrame::Panel);
     picKieleke[i]->setFrameShadow(QFrame::Raised);
     picKieleke[i]->setAutoFillBackground(true);
-    lblKieleke[i] = new QLabel(Malli::otsikko(i));
+    lblKieleke[i] = new QLabel(HivenetMalli::otsikko(i));
     imgKuvake[i] = new QLabel;
     lblValittu[i] = new QLabel;
     lblValittu[i]->setMinimumWidth(lblValittu[i]->fontMetrics().horizontalAdvance("Leimaa ei ole"));
@@ -108,15 +106,15 @@ QWidget* frmHivenet::luoSivu(int i)
     auto* sivu = new QWidget;
     auto* ruudukko = new QGridLayout(sivu);
     int r = 0;
-    ruudukko->addWidget(new QLabel(Malli::kehote(i)), r++, 0, 1, 4);
+    ruudukko->addWidget(new QLabel(HivenetMalli::kehote(i)), r++, 0, 1, 4);
     cmbKasviryhma[i] = new QComboBox;
-    cmbKasviryhma[i]->addItems(Malli::kasviryhmat(i));
+    cmbKasviryhma[i]->addItems(HivenetMalli::kasviryhmat(i));
     ruudukko->addWidget(cmbKasviryhma[i], r++, 0, 1, 4);
-    if (i < Malli::Mg) {
+    if (i < HivenetMalli::Mg) {
         chkMarjoillaPerustaminen[i] = new QCheckBox("Marjoilla perustamisvaihe");
         ruudukko->addWidget(chkMarjoillaPerustaminen[i], r++, 0, 1, 4);
     }
-    if (i == Malli::B)
+    if (i == HivenetMalli::B)
         ruudukko->addWidget(chkVihannesSijoittaen, r++, 0, 1, 4);
 
     lblTarve[i] = luku();
@@ -136,12 +134,12 @@ QWidget* frmHivenet::luoSivu(int i)
     cmbLannoite[i]->setCompleter(nullptr);
     cmbLannoite[i]->addItems(malli_.lannoitteet(i));
     cmbLannoite[i]->setMinimumContentsLength(24);
-    ruudukko->addWidget(new QLabel(Malli::lannoitteenOtsikko(i)), r, 0);
+    ruudukko->addWidget(new QLabel(HivenetMalli::lannoitteenOtsikko(i)), r, 0);
     ruudukko->addWidget(cmbLannoite[i], r++, 1, 1, 3);
     txtLannoiteKgHa[i] = numerokentta(4);
     // Its rule keeps typing to four digits; a rate the catalogue proposes is
     // shown whole, as acceptance judges it.
-    ruudukko->addWidget(new QLabel(Malli::maaranOtsikko(i)), r, 0);
+    ruudukko->addWidget(new QLabel(HivenetMalli::maaranOtsikko(i)), r, 0);
     ruudukko->addWidget(txtLannoiteKgHa[i], r++, 1);
 
     ruudukko->addWidget(new QLabel("Lannoitteen pääravinteet"), r, 0);
@@ -173,7 +171,7 @@ QWidget* frmHivenet::luoSivu(int i)
 
     connect(cmbKasviryhma[i], &QComboBox::activated, this,
             [this, i](int ryhma) { muuta([this, i, ryhma] { malli_.ValitseKasviryhma(i, ryhma); }); });
-    if (i < Malli::Mg) {
+    if (i < HivenetMalli::Mg) {
         connect(chkMarjoillaPerustaminen[i], &QCheckBox::clicked, this, [this, i](bool valittu) {
             muuta([this, i, valittu] { malli_.AsetaMarjoillaPerustaminen(i, valittu); });
         });
@@ -187,15 +185,15 @@ QWidget* frmHivenet::luoSivu(int i)
 
     // The name keeps to its column however it arrives; the amounts and the
     // main nutrients to what the plan stores.
-    common::ui::asennaSuodatin(cmbLannoite[i]->lineEdit(), Malli::NimenSaanto(), &Malli::NimenNappain);
-    common::ui::asennaSuodatin(txtLannoiteKgHa[i], Malli::MaaranSaanto(), &Malli::MaaranNappain);
+    common::ui::asennaSuodatin(cmbLannoite[i]->lineEdit(), HivenetMalli::NimenSaanto(), &HivenetMalli::NimenNappain);
+    common::ui::asennaSuodatin(txtLannoiteKgHa[i], HivenetMalli::MaaranSaanto(), &HivenetMalli::MaaranNappain);
     common::ui::ValitseKentanTeksti(txtLannoiteKgHa[i]);
     txtLannoiteKgHa[i]->installEventFilter(this);
     connect(txtLannoiteKgHa[i], &QLineEdit::textEdited, this,
             [this, i](const QString& teksti) { muuta([this, i, teksti] { malli_.MuutaMaaraa(i, teksti); }); });
     for (int n = 0; n < 3; ++n) {
         QLineEdit* kentta = ravinteet[n].second;
-        common::ui::asennaSuodatin(kentta, Malli::PaaravinteenSaanto(), &Malli::PaaravinteenNappain);
+        common::ui::asennaSuodatin(kentta, HivenetMalli::PaaravinteenSaanto(), &HivenetMalli::PaaravinteenNappain);
         connect(kentta, &QLineEdit::textEdited, this,
                 [this, i, n](const QString& teksti) { malli_.MuutaNPK(i, n, teksti); });
     }
@@ -276,7 +274,7 @@ void frmHivenet::nayta()
 
 void frmHivenet::naytaSivu(int i)
 {
-    const Malli::Sivu& s = malli_.sivu(i);
+    const HivenetMalli::Sivu& s = malli_.sivu(i);
     cmbKasviryhma[i]->setCurrentIndex(s.kasviryhma);
     lblTarve[i]->setText(s.lblTarve);
     lblVahennys[i]->setText(s.lblVahennys);
@@ -293,7 +291,7 @@ void frmHivenet::naytaSivu(int i)
     lblOhje[i]->setText(s.lblOhje);
     lblNayteNro[i]->setText(s.lblNayteNro);
     lblNayteNro[i]->setVisible(s.lblNayteNroNakyvissa);
-    if (i < Malli::Mg)
+    if (i < HivenetMalli::Mg)
         chkMarjoillaPerustaminen[i]->setChecked(s.chkMarjoillaPerustaminen);
     lblValittu[i]->setText(s.lblValittu);
     PERUS::AsetaViljavuusluokanKuva(*imgKuvake[i], s.kuvake, Qt::white);

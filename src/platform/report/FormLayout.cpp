@@ -9,11 +9,6 @@ namespace platform::report {
 
 namespace {
 
-int characterAt(int position)
-{
-    return (position + PageLayout::CharacterWidth / 2) / PageLayout::CharacterWidth;
-}
-
 int tenths(double millimetres)
 {
     return int(std::lround(millimetres * 10));
@@ -211,7 +206,7 @@ void addTexts(QStringList& lines, const QList<FormText>& texts)
     QList<FormText> sorted = texts;
     std::stable_sort(sorted.begin(), sorted.end(), [](const FormText& a, const FormText& b) { return a.y < b.y; });
     for (const FormText& t : sorted) {
-        const int first = characterAt(tenths(t.x));
+        const int first = PageLayout::characterAt(tenths(t.x));
         const QString text = oneLine(t.text).left(std::max(0, tenths(t.width) / PageLayout::CharacterWidth));
         lines << QString(first, ' ') + text;
     }

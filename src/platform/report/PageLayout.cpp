@@ -9,11 +9,6 @@ namespace platform::report {
 
 namespace {
 
-int characterAt(int position)
-{
-    return (position + PageLayout::CharacterWidth / 2) / PageLayout::CharacterWidth;
-}
-
 int tallest(const QList<QStringList>& cells)
 {
     int lines = 1;

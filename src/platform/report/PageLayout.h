@@ -47,6 +47,8 @@ public:
     static constexpr int FootHeight = 2 * RowHeight; // a blank line, then the page number
     static constexpr int CellPadding = 10;
     static constexpr int CharacterWidth = 20;
+    // The character a position across the page (in tenths of a millimetre) falls on.
+    static int characterAt(int position) { return (position + CharacterWidth / 2) / CharacterWidth; }
     static constexpr int Characters = Width / CharacterWidth; // across a portrait page
     static constexpr int HeadDateCharacters = 22;             // "Tulostettu 31.12.2026" and a blank
 
