@@ -445,14 +445,49 @@ std::function<void(Ymparisto&)> tiedostoon(TiedostonSuunnitelma t)
         GLOBAL::State& tila = GLOBAL::state();
         qint32 avain = 0;
         ASSERT_TRUE(basTIEDOSTOT::LisaaLohko(y.plan, tila.LohkoTietue, avain));
+        // With a spreading and seed, whose figures have more digits than a
+        // single keeps; the plan's row labelled as a form labels one spreading.
+        tila.colLohkonLannat.PoistaKaikkiLannat();
+        tila.colLohkonLannat.LisaaLanta(testing_support::levitys({}));
+        plandb::ryhmanMukaan(t.ryhma, [&](auto g) {
+            Kasvisuunnitelmat s = tila.kasvisuunnitelmat();
+            auto& tietue = g.tietue(s);
+            tietue.lannanKaytto = 1;
+            tietue.lblLanta =
+                tila.colLohkonLannat.LannanCaption(tila.LantalajiTaulukko, t.ryhma == plandb::Kasviryhma::Marja);
+            tietue.siemenenKaytto = 1;
+        });
+        tila.SiemenTietue.tsp = 40;
+        tila.SiemenTietue.kylvotiheys = 600;
         tallennaKuinSuunnitelmaikkuna(y, t);
-        platform::db::Database::open(y.plan).execute("UPDATE \"" + t.taulu() + "\" SET " + t.nullit);
+        auto kanta = platform::db::Database::open(y.plan);
+        kanta.execute("UPDATE \"" + t.taulu() + "\" SET " + t.nullit);
+        kanta.execute("UPDATE LANTA SET pitoisuusN = 1.8123456789, saantiKokonaisN = 66.000000001");
+        kanta.execute("UPDATE SIEMEN SET tsp = 40.123456789");
         platform::db::Database::closeIdle();
     };
 }
 
-// The parcel's plan row as the file holds it, without the key each store gives
-// anew.
+// The rows a crop plan keeps beside its own, as columns of the plan's row
+// named by table and place ("LANTA1/pitoisuusN"), without the keys each
+// store gives anew.
+void lapsirivitMukaan(Ymparisto& y, QVariantHash& rivi)
+{
+    rivi.remove("fKeySiemen");
+    for (const auto& [taulu, avain] : {std::pair{"LANTA", "keyLanta"}, std::pair{"SIEMEN", "keySiemen"}}) {
+        int paikka = 0;
+        for (const auto& [_, lapsi] : lueRivit(y.plan, taulu, avain)) {
+            ++paikka;
+            for (auto it = lapsi.cbegin(); it != lapsi.cend(); ++it) {
+                if (it.key() != avain && it.key() != "fKeySuunnitelma")
+                    rivi.insert(QString("%1%2/%3").arg(taulu).arg(paikka).arg(it.key()), it.value());
+            }
+        }
+    }
+}
+
+// The parcel's plan row as the file holds it, with its child rows, without the
+// keys each store gives anew.
 std::function<Rivit(Ymparisto&)> tiedostonRivi(TiedostonSuunnitelma t)
 {
     return [t](Ymparisto& y) {
@@ -462,6 +497,7 @@ std::function<Rivit(Ymparisto&)> tiedostonRivi(TiedostonSuunnitelma t)
         if (rivi != rivit.end()) {
             QVariantHash arvot = rivi->second;
             arvot.remove(QLatin1String(plandb::piirteet(t.ryhma).avain));
+            lapsirivitMukaan(y, arvot);
             tulos[0] = arvot;
         }
         return tulos;
