@@ -103,7 +103,7 @@ QString screened(const QString& name, ColumnType type)
 }
 
 // The words of the parcels' rows that say which crop table a parcel's plan key
-// names, without the blank a shorter word is stored with ("MUUT ").
+// names, without the blank a shorter word is stored with (the other crops' word).
 QStringList kasvitaulut()
 {
     QStringList sanat;
