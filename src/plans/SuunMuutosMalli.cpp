@@ -310,9 +310,16 @@ SuunMuutosMalli::Tulos SuunMuutosMalli::palauta()
             return Tulos::Pysy;
         platform::db::Database::closeIdle(kohde);
     }
-    {
+    try {
         const Odotus odota(palvelut_.Odotus);
         platform::db::copyDatabase(valinta, kohde);
+    } catch (const platform::db::Error& virhe) {
+        // A fault of the disk names the plan being written, whatever the engine's words.
+        if (const auto tiedosto = basTIEDOSTOT::LevynVianTiedosto(virhe, kohde)) {
+            basTIEDOSTOT::NaytaLevyvirhe(virhe, *tiedosto);
+            return Tulos::Pysy;
+        }
+        throw;
     }
     luettavaksi(
         basTIEDOSTOT::LisaaSuunnitelmalistaan(yhteinen_, PalautettuNimi + common::today().toString("dd.MM.yy"), kohde));

@@ -89,6 +89,23 @@ protected:
         return malli.VarmuuskopioiKorjattava(suunnitelma);
     }
 
+    // The plan list's "Palauta varmuuskopio" of the plan into the copies'
+    // folder; whether it was restored.
+    bool palautus()
+    {
+        if (!QFile::exists(lahteet.path("yhta10.db"))) {
+            QFile::copy(testing_support::programFolder() + "yhta10.db", lahteet.path("yhta10.db"));
+            QFile::setPermissions(lahteet.path("yhta10.db"), QFile::ReadOwner | QFile::WriteOwner);
+        }
+        SuunMuutosMalli::Palvelut palvelut;
+        palvelut.SelaaSuunnitelma = [&] { return suunnitelma; };
+        SuunMuutosMalli malli(lahteet.path("yhta10.db"), kohteet.path(), palvelut);
+        malli.valitseToiminto(SuunMuutosMalli::PalautaKopio);
+        if (QFile::exists(kohteet.path(QFileInfo(suunnitelma).fileName())))
+            boxes.answer(common::Answer::Yes);
+        return malli.Hyvaksy() == SuunMuutosMalli::Tulos::Sulje && boxes.texts().isEmpty();
+    }
+
     // The map's "Kopio" of the farm's one map, over an older backup; whether it was made.
     bool kartanKopio(const QString& kohde)
     {
@@ -153,6 +170,7 @@ TEST_F(KopioidenLevyvirheetTest, EveryFaultOfTheDiskIsToldNamingTheFileBeingWrit
         {"the backup before a repair", kohteet.path("Varmuus.s10"),
          [&] { return varmuuskopio(kohteet.path("Varmuus.s10")); }},
         {"the map's Kopio over an older backup", karttaKohde, [&] { return kartanKopio(karttaKohde); }},
+        {"the plan list's Palauta", kohteet.path("Tila.s10"), [&] { return palautus(); }},
     };
     enum class Vika { TaysiLevy, VainLuku, KirjoitusEIO, ViimeinenTallennusEIO };
     const struct {
