@@ -281,6 +281,17 @@ TEST_P(IkkunoidenOhjeaiheet, F1AndTheHelpButtonOpenTheWindowsPage)
         EXPECT_EQ(a, odotettu) << "\"Ohje\"";
 }
 
+// A rule left behind by a window taken out of the table would say nothing.
+TEST(Ohjesivut, EveryRuleNamesAWindowOfTheTable)
+{
+    for (const Ohjesivu& sivu : ohjesivut) {
+        const bool taulukossa = std::any_of(ikkunat().begin(), ikkunat().end(), [&](const Ikkuna& i) {
+            return QByteArrayView(i.nimi) == QByteArrayView(sivu.ikkuna);
+        });
+        EXPECT_TRUE(taulukossa) << sivu.ikkuna;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Ikkunat, IkkunoidenOhjeaiheet, ::testing::ValuesIn(ikkunat()), ikkunanNimi);
 
 class ViestinOhje : public Ymparisto {
