@@ -5,6 +5,7 @@
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
 #include "common/ui/LineEditFilters.h"
+#include "common/ui/Ohje.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -23,6 +24,7 @@ frmLaskeLannoiteKgHa::frmLaskeLannoiteKgHa(QWidget* parent)
       cmdPeruuta(new QPushButton(common::ui::kuvake("ico16Hylkaa"), "Hylkää")),
       cmdOhje(new QPushButton(common::ui::kuvake("ico16Ohje"), "Ohje"))
 {
+    PERUS::OhjeIkkunanAlta(*this); // a box of the window that asks the rate
     setWindowTitle("Laske lannoitemäärä kg/ha");
     setWindowIcon(common::ui::kuvake("ico16Aravo"));
     lblSelite1->setWordWrap(true);
@@ -55,6 +57,7 @@ frmLaskeLannoiteKgHa::frmLaskeLannoiteKgHa(QWidget* parent)
     connect(cmdLaske, &QPushButton::clicked, this, &frmLaskeLannoiteKgHa::cmdLaske_Click);
     connect(cmdHyvaksy, &QPushButton::clicked, this, &frmLaskeLannoiteKgHa::cmdHyvaksy_Click);
     connect(cmdPeruuta, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmdOhje, &QPushButton::clicked, this, [this] { PERUS::NaytaOhje(this); });
 }
 
 void frmLaskeLannoiteKgHa::cmdLaske_Click()

@@ -18,6 +18,7 @@ frmLaskimenAsetukset::frmLaskimenAsetukset(QWidget* parent)
       OK(new QPushButton(common::ui::kuvake("ico16OK"), "Hyväksy")),
       Peruuta(new QPushButton(common::ui::kuvake("ico16Hylkaa"), "Hylkää"))
 {
+    setProperty("ohjeTunnus", 6055); // the row calculator's page
     setWindowTitle("Pinta-ala laskimeen");
     setWindowIcon(common::ui::kuvake("ico16Aravo"));
     auto* kehys = new QGroupBox(" Seliteteksit laskimeen?");

@@ -1,6 +1,7 @@
 #include "common/ui/Edistyminen.h"
 
 #include "common/Ohjelmatiedot.h"
+#include "common/ui/Ohje.h"
 
 #include <QProgressDialog>
 #include <algorithm>
@@ -26,6 +27,8 @@ Edistyminen::Edistyminen(QWidget* paaikkuna, const QString& teksti)
                                                 Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint))
 {
     ikkuna_->setWindowTitle(common::ohjelmanNimi());
+    // The work's window tells of it: F1 here opens that window's page.
+    PERUS::OhjeIkkunanAlta(*ikkuna_);
     ikkuna_->setWindowModality(paaikkuna ? Qt::WindowModal : Qt::ApplicationModal);
     ikkuna_->setCancelButton(nullptr);
     // It stays until the work is over, the last step and what follows it included.

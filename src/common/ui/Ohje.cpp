@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QUrl>
+#include <QWindow>
 
 namespace PERUS {
 
@@ -55,7 +56,38 @@ std::optional<Kokoelma> omaKokoelma(const QWidget* kutsuja)
     return std::nullopt;
 }
 
+constexpr const char* ikkunanAltaOminaisuus = "ohjeIkkunanAlta";
+
+// True when a widget from the caller up to its window names a topic.
+bool nimeaaAiheen(const QWidget* kutsuja)
+{
+    for (const QWidget* ohjain = kutsuja; ohjain; ohjain = ohjain->parentWidget()) {
+        if (ohjain->property("ohjeTunnus").isValid())
+            return true;
+        if (ohjain->isWindow())
+            break;
+    }
+    return false;
+}
+
 } // namespace
+
+void OhjeIkkunanAlta(QWidget& ikkuna)
+{
+    ikkuna.setProperty(ikkunanAltaOminaisuus, true);
+}
+
+QWidget* OhjeenLahde(QWidget* kutsuja)
+{
+    while (kutsuja && !nimeaaAiheen(kutsuja)) {
+        QWidget* ikkuna = kutsuja->window();
+        const bool lainaa = qobject_cast<QMessageBox*>(ikkuna) || ikkuna->property(ikkunanAltaOminaisuus).toBool();
+        if (!lainaa || !ikkuna->parentWidget())
+            break;
+        kutsuja = ikkuna->parentWidget();
+    }
+    return kutsuja;
+}
 
 const QList<LomakkeenOhjeaihe>& LomakkeidenOhjeaiheet()
 {
@@ -71,6 +103,9 @@ const QList<LomakkeenOhjeaihe>& LomakkeidenOhjeaiheet()
 qint32 OletusOhjeaihe(const QWidget* kutsuja)
 {
     for (const QWidget* ikkuna = kutsuja; ikkuna; ikkuna = ikkuna->parentWidget()) {
+        const QVariant oma = ikkuna->property("ohjeTunnus");
+        if (oma.isValid())
+            return oma.toInt();
         if (const auto aihe = lomakkeenAihe(omaLuokanNimi(*ikkuna)))
             return *aihe;
         if (ikkuna->isWindow())
@@ -85,6 +120,7 @@ void NaytaOhje(QWidget* kutsuja, std::optional<qint32> konteksti)
     QWidget* omistaja = kutsuja;
     if (kutsuja && qobject_cast<QMessageBox*>(kutsuja->window()))
         omistaja = kutsuja->window()->parentWidget();
+    kutsuja = OhjeenLahde(kutsuja);
     if (const auto kokoelma = omaKokoelma(kutsuja)) {
         platform::help::HelpWindow::showTopic(kokoelma->nimi, konteksti.value_or(kokoelma->oletus), {kokoelma->oletus},
                                               omistaja);
@@ -165,11 +201,28 @@ protected:
 private:
     bool kuuluuPaaikkunaan(const QWidget& ohjain) const
     {
-        for (const QWidget* ylempi = &ohjain; ylempi; ylempi = ylempi->parentWidget()) {
+        for (const QWidget* ylempi = &ohjain; ylempi; ylempi = ylemmanIkkuna(*ylempi)) {
             if (ylempi == &paaikkuna_)
                 return true;
         }
         return false;
+    }
+
+    // The widget above: its parent, or for a window kept over its owner by the
+    // desktop alone (a note or stock window kept on top), that owner.
+    static const QWidget* ylemmanIkkuna(const QWidget& ohjain)
+    {
+        if (ohjain.parentWidget())
+            return ohjain.parentWidget();
+        const QWindow* oma = ohjain.windowHandle();
+        const QWindow* omistaja = oma ? oma->transientParent() : nullptr;
+        if (!omistaja)
+            return nullptr;
+        for (const QWidget* ikkuna : QApplication::topLevelWidgets()) {
+            if (ikkuna->windowHandle() == omistaja)
+                return ikkuna;
+        }
+        return nullptr;
     }
 
     static void naytaOhje(QWidget& ohjain)
@@ -185,8 +238,9 @@ private:
         } else if (const auto* valikkorivi = qobject_cast<QMenuBar*>(&ohjain)) {
             tunnus = ohjetunnus(valikkorivi->activeAction());
         }
+        // A message box or a small dialog without a topic asks the window under it.
         if (!tunnus)
-            tunnus = ikkunanOhjetunnus(*ikkunassa);
+            tunnus = ikkunanOhjetunnus(*PERUS::OhjeenLahde(ikkunassa));
         PERUS::NaytaOhje(ikkunassa, tunnus);
     }
 

@@ -24,9 +24,19 @@ struct LomakkeenOhjeaihe {
 const QList<LomakkeenOhjeaihe>& LomakkeidenOhjeaiheet();
 
 // The default topic of the calling window: walking from the caller up to its
-// window, the first widget whose class (its own name, without a namespace) is one
-// of the forms above decides; otherwise the general topic.
+// window, the first widget that names its topic ("ohjeTunnus") or whose class
+// (its own name, without a namespace) is one of the forms above decides;
+// otherwise the general topic.
 qint32 OletusOhjeaihe(const QWidget* kutsuja);
+
+// Marks a small dialog that serves whichever window opens it (a date, a line of
+// text, a choice): it has no page of its own, and its help is the page of the
+// window under it.
+void OhjeIkkunanAlta(QWidget& ikkuna);
+
+// Where the caller's help is looked for: the caller itself, or, in a message box
+// without a topic of its own or a dialog marked above, the window under it.
+QWidget* OhjeenLahde(QWidget* kutsuja);
 
 // Opens the help at the context number, or at the calling window's default
 // topic when none is given. A context without a page opens the default topic, and

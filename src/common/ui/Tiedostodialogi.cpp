@@ -3,6 +3,7 @@
 #include "common/ErrorBoxes.h"
 #include "common/FileDialogFilters.h"
 #include "common/Presenter.h"
+#include "common/ui/Ohje.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -79,6 +80,8 @@ QString NaytaTiedostodialogi(QWidget* lomake, int tila, const QString& alkukansi
         return {};
 
     Tallennusdialogi dialogi(lomake, kielto);
+    // Its help is the page of the window that asks for the file.
+    PERUS::OhjeIkkunanAlta(dialogi);
     // Qt's own dialog on every desktop: the same Finnish texts, filters that
     // ignore the case of an extension, and a default extension that always works.
     dialogi.setOption(QFileDialog::DontUseNativeDialog);

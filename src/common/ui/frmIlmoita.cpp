@@ -2,6 +2,7 @@
 
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
+#include "common/ui/Ohje.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -14,6 +15,7 @@ frmIlmoita::frmIlmoita(QWidget* parent)
       cmdOK(new QPushButton(common::ui::kuvake("ico16OK"), "Hyväsy")),
       cmdPeruuta(new QPushButton(common::ui::kuvake("ico16Hylkaa"), "Hylkää"))
 {
+    PERUS::OhjeIkkunanAlta(*this);
     setWindowTitle("Aravo");
     setWindowIcon(common::ui::kuvake("ico16Aravo"));
     cmdOK->setDefault(true);

@@ -4,6 +4,7 @@
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
 #include "common/ui/LineEditFilters.h"
+#include "common/ui/Ohje.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,6 +17,7 @@ frmInputBox::frmInputBox(QWidget* parent)
       cmdHyvaksy(new QPushButton(common::ui::kuvake("ico16OK"), "Hyväksy")),
       cmdPeruuta(new QPushButton(common::ui::kuvake("ico16Hylkaa"), "Hylkää"))
 {
+    PERUS::OhjeIkkunanAlta(*this);
     setWindowIcon(common::ui::kuvake("ico16Aravo"));
     lblKehote->setWordWrap(true);
     txtVastaus->setMaxLength(200);

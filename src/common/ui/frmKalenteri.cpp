@@ -2,6 +2,7 @@
 
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
+#include "common/ui/Ohje.h"
 
 #include <QCalendarWidget>
 #include <QHBoxLayout>
@@ -14,6 +15,7 @@ frmKalenteri::frmKalenteri(QWidget* parent)
       cmdValmis(new QPushButton(common::ui::kuvake("ico16OK"), "Hyväksy")),
       cmdHylkaa(new QPushButton(common::ui::kuvake("ico16Hylkaa"), "Hylkää"))
 {
+    PERUS::OhjeIkkunanAlta(*this);
     setWindowTitle("Kalenteri");
     setWindowIcon(common::ui::kuvake("ico16Kalenteri"));
     // Finnish month and day names, weeks from Monday, whatever the desktop's language.

@@ -4,6 +4,7 @@
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
 #include "common/ui/Muistionpituus.h"
+#include "common/ui/Ohje.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -15,6 +16,7 @@ frmMuistio::frmMuistio(QWidget* parent)
     : QDialog(parent), txtText(new QPlainTextEdit), cmdOK(new QPushButton(common::ui::kuvake("ico16OK"), "Hyväksy")),
       cmdPeruuta(new QPushButton(common::ui::kuvake("ico16Hylkaa"), "Hylkää"))
 {
+    PERUS::OhjeIkkunanAlta(*this);
     setWindowTitle("Muistilappu");
     setWindowIcon(common::ui::kuvake("ico16Muistilappu"));
     txtText->installEventFilter(this);

@@ -3,6 +3,7 @@
 #include "common/Ohjelmatiedot.h"
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
+#include "common/ui/Ohje.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -14,6 +15,7 @@ frmOptionBtns::frmOptionBtns(QWidget* parent)
     : QDialog(parent), fraKehys(new QGroupBox), cmdHyvaksy(new QPushButton(common::ui::kuvake("ico16OK"), "OK")),
       cmdPeruuta(new QPushButton(common::ui::kuvake("ico16Hylkaa"), "Peruuta"))
 {
+    PERUS::OhjeIkkunanAlta(*this);
     setWindowTitle(common::ohjelmanNimi());
     setWindowIcon(common::ui::kuvake("ico16Aravo"));
     new QVBoxLayout(fraKehys);

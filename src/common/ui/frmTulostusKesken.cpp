@@ -11,6 +11,7 @@ frmTulostusKesken::frmTulostusKesken(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint),
       lblTeksti(new QLabel("Tulostus kesken, odota."))
 {
+    setProperty("ohjeTunnus", 8200); // the printing page
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowIcon(common::ui::kuvake("ico16Aravo"));
     lblTeksti->setFrameStyle(QFrame::Panel | QFrame::Raised);

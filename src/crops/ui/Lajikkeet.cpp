@@ -38,6 +38,7 @@ Lajikkeet::Lajikkeet(QWidget* parent)
       Peruuta(new QPushButton(common::ui::kuvake("ico16OK"), "Valmis", this)),
       malli_(GLOBAL::state().LajikeTaulukko, GLOBAL::state().Asetukset.LajikeTietokanta)
 {
+    setProperty("ohjeTunnus", 2000); // the main window's page tells of its menu
     setWindowTitle(LajikkeetMalli::Otsikko);
     setWindowIcon(common::ui::kuvake("ico16Aravo"));
     rakenna();

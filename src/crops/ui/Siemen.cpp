@@ -56,6 +56,7 @@ Siemen::Siemen(SiemenTietue& siemen, QWidget* parent)
       Peruuta(new QPushButton(common::ui::kuvake("ico16Hylkaa"), "Hylkää", this)), siemen_(siemen),
       malli_(GLOBAL::state().LajikeTaulukko)
 {
+    setProperty("ohjeTunnus", 3920); // the seed rate's page
     setWindowTitle(SiemenMalli::Otsikko);
     setWindowIcon(common::ui::kuvake("ico16Aravo"));
     rakenna();

@@ -26,6 +26,7 @@ frmKasvinsuojelu::frmKasvinsuojelu(QWidget* parent)
       cmdTyhjenna(new QPushButton("Tyhjennä", this)), cmdHyvaksy(new QPushButton("Hyväksy", this)),
       cmdPeruuta(new QPushButton("Hylkää", this)), cmdOhje(new QPushButton("Ohje", this))
 {
+    setProperty("ohjeTunnus", KasvinsuojeluMalli::Ohjeaihe);
     setWindowTitle(KasvinsuojeluMalli::Otsikko);
     // The arrows of "Listasta" and "Siirrä selitteeksi" show which way the text goes.
     const std::pair<QPushButton*, const char*> nuolet[] = {{cmdEdellinen, "ico16Ylos"},

@@ -17,6 +17,7 @@ frmKasvinsuojelutapahtuma::frmKasvinsuojelutapahtuma(QWidget* parent)
       cmbEntisetAineet(new QComboBox(this)), cmdHyvaksy(new QPushButton("Hyväksy", this)),
       cmdPeruuta(new QPushButton("Hylkää", this)), cmdOhje(new QPushButton("Ohje", this))
 {
+    setProperty("ohjeTunnus", KasvinsuojelutapahtumaMalli::Ohjeaihe);
     setWindowTitle(KasvinsuojelutapahtumaMalli::Otsikko);
     cmbYksikko->addItems(KasvinsuojelutapahtumaMalli::Yksikot);
     auto* asettelu = new QVBoxLayout(this);

@@ -15,6 +15,7 @@ frmNTarkennukset::frmNTarkennukset(QWidget* parent)
       lblMaara1(new QLabel(this)), lblTyyppi2(new QLabel(this)), lblAnalyysi2(new QLabel(this)),
       lblMaara2(new QLabel(this)), cmdSulje(new QPushButton("Sulje", this))
 {
+    setProperty("ohjeTunnus", 3435); // the page of the refinements
     setWindowTitle(NTarkennuksetMalli::Otsikko);
     setWindowIcon(common::ui::kuvake("ico16Aravo"));
     auto* arvot = new QGridLayout;

@@ -19,6 +19,7 @@ frmNTarkennus::frmNTarkennus(QWidget* parent)
       cmdLaske(new QPushButton("Laske", this)), OK(new QPushButton("Hyväksy", this)),
       Peruuta(new QPushButton("Hylkää", this)), cmdOhje(new QPushButton("Ohje", this))
 {
+    setProperty("ohjeTunnus", NTarkennusMalli::Ohjeaihe);
     setWindowTitle(NTarkennusMalli::Otsikko);
     auto* asettelu = new QVBoxLayout(this);
     auto* ryhma = new QButtonGroup(this);

@@ -66,6 +66,7 @@ frmYhteinenLannoite::frmYhteinenLannoite(YhteinenLannoiteMalli::Ymparisto ympari
     : QDialog(parent), malli_(GLOBAL::state().LannoiteTaulukko, GLOBAL::state().LannoitustarveTietue,
                               GLOBAL::state().LomakeHyvaksytty, valintadialogilla(std::move(ymparisto)))
 {
+    setProperty("ohjeTunnus", Ohjeaihe);
     setWindowTitle(YhteinenLannoiteMalli::Otsikko);
     setWindowIcon(common::ui::kuvake("ico16Aravo"));
     luoOhjaimet();

@@ -9,6 +9,7 @@
 
 frmLantaVaroitus::frmLantaVaroitus(QWidget* parent) : QDialog(parent), cmdSulje(new QPushButton("Sulje"))
 {
+    setProperty("ohjeTunnus", 3760); // the manure window's page
     setWindowTitle("Tarkista");
     auto* asettelu = new QVBoxLayout(this);
     const QStringList& tekstit = Lantadialogit::VaroituksenTekstit();

@@ -26,6 +26,7 @@ frmLantamaara::frmLantamaara(QWidget* parent)
       cmdLaske(new QPushButton("Laske")), cmdSiirra(new QPushButton("Siirrä")), cmdTulosta(new QPushButton("Tulosta")),
       cmdPeruuta(new QPushButton("Peruuta")), cmdOhje(new QPushButton("Ohje"))
 {
+    setProperty("ohjeTunnus", Ohjeaihe);
     setWindowTitle("Arvioi lantamäärä");
     luoAsettelu();
     connect(cmdLaske, &QPushButton::clicked, this, [this] {

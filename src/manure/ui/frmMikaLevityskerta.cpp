@@ -11,6 +11,7 @@
 frmMikaLevityskerta::frmMikaLevityskerta(QWidget* parent)
     : QDialog(parent), cmdOK(new QPushButton("OK")), cmdPeruuta(new QPushButton("Peruuta"))
 {
+    setProperty("ohjeTunnus", 3760); // the manure window's page
     setWindowTitle("Mille levityskerralle?");
     auto* asettelu = new QVBoxLayout(this);
     // The window is made anew for each question, so no option starts chosen.

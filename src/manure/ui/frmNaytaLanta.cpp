@@ -19,6 +19,7 @@ const QStringList Otsikot{"Nimi", "Levitystapa", "Määrä", "N", "P", "K", "Seu
 frmNaytaLanta::frmNaytaLanta(QWidget* parent)
     : QDialog(parent), cmdSulje(new QPushButton("Sulje")), taulukko_(new QGridLayout)
 {
+    setProperty("ohjeTunnus", 3760); // the manure window's page
     setWindowTitle("Lannan levityskerrat");
     auto* asettelu = new QVBoxLayout(this);
     taulukko_->setHorizontalSpacing(12);

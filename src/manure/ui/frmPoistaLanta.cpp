@@ -15,6 +15,7 @@
 frmPoistaLanta::frmPoistaLanta(QWidget* parent)
     : QDialog(parent), cmdHyvaksy(new QPushButton("Hyväksy")), cmdHylkaa(new QPushButton("Hylkää"))
 {
+    setProperty("ohjeTunnus", 3760); // the manure window's page
     setWindowTitle("Poista lannan levityskerta");
     connect(cmdHyvaksy, &QPushButton::clicked, this, &frmPoistaLanta::cmdHyvaksy_Click);
     connect(cmdHylkaa, &QPushButton::clicked, this, &QDialog::reject);

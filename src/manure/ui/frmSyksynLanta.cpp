@@ -18,6 +18,7 @@ frmSyksynLanta::frmSyksynLanta(QWidget* parent)
     : QDialog(parent), cmbLantanimet(new QComboBox), txtMaara(new QLineEdit), cmbYksikko(new QComboBox),
       txtPvm(new QLineEdit), cmdOK(new QPushButton("Tallenna")), cmdHylkaa(new QPushButton("Hylkää"))
 {
+    setProperty("ohjeTunnus", 40100); // the page of manure in the ledger
     setWindowTitle("Lannan levitys");
     auto* asettelu = new QVBoxLayout(this);
     asettelu->addWidget(new QLabel("Lannan levitys satokauden jälkeen. Annetaan seuraavalle sadolle."));

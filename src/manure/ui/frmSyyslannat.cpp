@@ -14,6 +14,7 @@ frmSyyslannat::frmSyyslannat(const SyyslannatMalli& malli, QWidget* parent)
       optEdellinenVuosi(new QRadioButton(" Vain edellinen vuosi")), cmdSulje(new QPushButton("Sulje")),
       cmdOhje(new QPushButton("Ohje")), malli_(malli)
 {
+    setProperty("ohjeTunnus", Ohjeaihe);
     setWindowTitle("Syksyn lanta");
     auto* asettelu = new QVBoxLayout(this);
     lstLantamerkinnat->setSelectionMode(QAbstractItemView::MultiSelection);

@@ -4,6 +4,7 @@
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
 #include "common/ui/LineEditFilters.h"
+#include "common/ui/Ohje.h"
 #include "maps/Karttatekstit.h"
 
 #include <QHBoxLayout>
@@ -19,6 +20,7 @@ frmTeksti::frmTeksti(QWidget* parent)
       cmdHyvaksy(new QPushButton(common::ui::kuvake("ico16OK"), "Hyväksy")),
       cmdPeruuta(new QPushButton(common::ui::kuvake("ico16Hylkaa"), "Peruuta"))
 {
+    PERUS::OhjeIkkunanAlta(*this);
     setObjectName("frmTeksti");
     setWindowIcon(common::ui::kuvake("ico16Aravo"));
     lblOpaste->setObjectName("lblOpaste");

@@ -4,6 +4,7 @@
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
 #include "common/ui/LineEditFilters.h"
+#include "maps/KartanOhjekokoelma.h"
 #include "platform/session/EndSignals.h"
 
 #include <QCheckBox>
@@ -67,6 +68,9 @@ maps::Tulosikkuna frmTulos::tulosikkuna()
 frmTulos::frmTulos(QWidget* omistaja) : QWidget(omistaja, Qt::Tool | Qt::WindowStaysOnTopHint)
 {
     setObjectName("frmTulos");
+    // The measuring tab's page of the map help.
+    setProperty("ohjeKokoelma", maps::KartanOhjeKokoelma);
+    setProperty("ohjeTunnus", 930);
     setWindowTitle(malli_.otsikko());
     setWindowIcon(common::ui::kuvake("ico16Aravo"));
     luoOhjaimet();

@@ -15,6 +15,7 @@ frmEdVuodenMuistiinpano::frmEdVuodenMuistiinpano(QWidget& paaikkuna)
       cmdSulje(new QPushButton("Sulje", this)), chkPaalimmaisena(new QCheckBox("Pidä ohjelmaikkunan päällä", this)),
       paaikkuna_(&paaikkuna)
 {
+    setProperty("ohjeTunnus", 3020); // the plan window's page
     // Closing unloads the window; the plan window makes a new one when asked.
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Edellisvuoden muistiinpano");

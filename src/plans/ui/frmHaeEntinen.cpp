@@ -32,6 +32,7 @@ frmHaeEntinen::frmHaeEntinen(QWidget* parent)
       cmdAvaa(new QPushButton(common::ui::kuvake("ico16OK"), "Hyväksy")),
       cmdPeruuta(new QPushButton(common::ui::kuvake("ico16Hylkaa"), "Hylkää"))
 {
+    setProperty("ohjeTunnus", 7200); // the page of the plan files
     setWindowTitle("Osoita suunnitelma");
     setWindowIcon(common::ui::kuvake("ico16Aravo"));
     common::ui::TaytaAsemat(*lstAsema);

@@ -17,6 +17,7 @@ frmKysySiirto::frmKysySiirto(QWidget* parent)
       cmdSiirra(new QPushButton(common::ui::kuvake("ico16OK"), "Jatka")),
       cmdOhje(new QPushButton(common::ui::kuvake("ico16Ohje"), "Ohje"))
 {
+    setProperty("ohjeTunnus", 4940); // a question of the new-plan wizard
     setWindowTitle("Siirrä viljelyhistoria");
     setWindowIcon(common::ui::kuvake("ico16Aravo"));
     const char* otsikot[] = {" Lajiketiedot", " Lannoitetiedot", " Lannan käyttö", " Hivenlannoitus", " Kalkitus"};

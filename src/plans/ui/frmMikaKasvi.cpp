@@ -19,6 +19,7 @@ frmMikaKasvi::frmMikaKasvi(QWidget* parent)
       cmdKierto(new QPushButton("Kierto tai edellinen vuosi", this)),
       cmdOhje(new QPushButton(common::ui::kuvake("ico16Ohje"), "Ohje", this))
 {
+    setProperty("ohjeTunnus", 3020); // planning a parcel is told of on the plan window's page
     setWindowTitle("Viljelykasvi");
     setWindowIcon(common::ui::kuvake("ico16Aravo"));
     auto* ryhmat = new QVBoxLayout(fraRyhma);

@@ -18,6 +18,7 @@ frmMistaLannoiteLuetaan::frmMistaLannoiteLuetaan(MistaLannoiteLuetaan::Kysymys k
       cmdOhje(new QPushButton(common::ui::kuvake("ico16Ohje"), "Ohje", this)), kysymys_(kysymys),
       vastaus_(kysymys_.hylkaa())
 {
+    setProperty("ohjeTunnus", kysymys_.ohjetunnus());
     setWindowTitle(kysymys_.otsikko());
     setWindowIcon(common::ui::kuvake("ico16Aravo"));
     const MistaLannoiteLuetaan liitokset(MistaLannoiteLuetaan::Kysymys::KartanLiitokset);

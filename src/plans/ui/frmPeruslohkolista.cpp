@@ -30,6 +30,7 @@ frmPeruslohkolista::frmPeruslohkolista(QWidget& paaikkuna, QListWidget& lohkolis
       optPeruslohkotunnukset(new QRadioButton("Peruslohkotunnukset", this)),
       optLohkojenNimet(new QRadioButton("Lohkojen nimet", this)), lohkolista_(&lohkolista), polku_(std::move(polku))
 {
+    setProperty("ohjeTunnus", 3020); // the plan window's page
     setWindowTitle("Lohkojen tunnukset");
     setWindowIcon(common::ui::kuvake("ico16Aravo"));
     optPeruslohkotunnukset->setChecked(true);

@@ -27,6 +27,7 @@ frmSuunnitelmanVersio::frmSuunnitelmanVersio(QWidget* parent)
       cmdPeruuta(new QPushButton(common::ui::kuvake("ico16Hylkaa"), "Hylkää")),
       cmdOhje(new QPushButton(common::ui::kuvake("ico16Ohje"), "Ohje"))
 {
+    setProperty("ohjeTunnus", 8050);
     setWindowTitle("Tee versio");
     setWindowIcon(common::ui::kuvake("ico16Aravo"));
     txtUusiListanimi->setMaxLength(plans::VersionNimenPituus);

@@ -16,6 +16,7 @@
 frmSuunnitteluvuosi::frmSuunnitteluvuosi(QWidget* parent)
     : QDialog(parent), txtVuosi(new QLineEdit), cmdOK(new QPushButton(common::ui::kuvake("ico16OK"), "Hyväksy"))
 {
+    setProperty("ohjeTunnus", 9500); // asked after the farm's data, told of on their page
     setWindowTitle("Suunnitteluvuosi");
     setWindowIcon(common::ui::kuvake("ico16Aravo"));
     // The dialog is small; its caption must not be cut in the title bar.

@@ -30,6 +30,7 @@ std::function<void(frmTuoLannoitteetSuunnitelmastaUseita&)> frmTuoLannoitteetSuu
 frmTuoLannoitteetSuunnitelmastaUseita::frmTuoLannoitteetSuunnitelmastaUseita(Suunnitteluikkuna ikkuna, QWidget* parent)
     : QDialog(parent), ikkuna_(std::move(ikkuna))
 {
+    setProperty("ohjeTunnus", Ohjeaihe);
     setWindowTitle("Tee lannoituksen ja kylvön kirjanpitomerkinnät");
     valinta_ = new Lohkovalinta(this);
     valinta_->aseta({ikkuna_.valitseLohko, ikkuna_.pidaLista});

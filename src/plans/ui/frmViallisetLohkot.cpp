@@ -44,6 +44,7 @@ frmViallisetLohkot::frmViallisetLohkot(const QString& dbPolku, QWidget* parent)
       cmdTulosta(new QPushButton(common::ui::kuvake("ico16Tulosta"), "Tulosta")),
       cmdSulje(new QPushButton(common::ui::kuvake("ico16Piilota"), "Sulje")), dbPolku_(dbPolku)
 {
+    setProperty("ohjeTunnus", 3020); // the plan window's page
     setWindowTitle("Korjattavat lohkot");
     setWindowIcon(common::ui::kuvake("ico16Aravo"));
 

@@ -302,6 +302,7 @@ bool frmTulostus::aja(const printing::Raporttipyynto& pyynto)
             // a window taller than the work area is made to fit it.
             if (ikkuna == platform::report::ui::PreviewWindow::AsPlaced)
                 common::ui::PidaTyoalueella(*esikatselu);
+            esikatselu->setProperty("ohjeTunnus", Ohjeaihe); // the printing page tells of the preview
             esikatselut_ << esikatselu;
         }
     } catch (const platform::report::Error& virhe) {

@@ -24,6 +24,7 @@ template <class Malli> void Kirjanpitovalintaikkuna<Malli>::luoSummatJaPainikkee
     cmdOhje = new QPushButton(common::ui::kuvake("ico16Ohje"), "Ohje", this);
     cmdHyvaksy = new QPushButton(common::ui::kuvake("ico16OK"), "Hyväksy", this);
     cmdPeruuta = new QPushButton(common::ui::kuvake("ico16Hylkaa"), "Hylkää", this);
+    this->setProperty("ohjeTunnus", ohje); // F1 too
 
     QObject::connect(cmdTyhjenna, &QPushButton::clicked, this, [this] { muuta([](auto& m) { m.cmdTyhjenna(); }); });
     QObject::connect(cmdLaskin, &QPushButton::clicked, this, [this] { Calculator::Nayta(this); });

@@ -22,6 +22,7 @@ Useidenmerkintadialogi::Useidenmerkintadialogi(const QString& otsikko, const QSt
                                                QWidget* parent)
     : QDialog(parent), ikkuna_(std::move(ikkuna))
 {
+    setProperty("ohjeTunnus", ohjeaihe);
     setWindowTitle(otsikko);
     valinta_ = new Lohkovalinta(this);
     valinta_->aseta(ikkuna_.valinta);

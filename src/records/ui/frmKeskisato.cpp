@@ -16,6 +16,7 @@ frmKeskisato::frmKeskisato(QWidget* parent)
       lblKeskisatoVuoden(new QLabel(this)), cmdSumma(new QPushButton("Kaikki", this)),
       cmdSulje(new QPushButton("Sulje", this)), cmdOhje(new QPushButton("Ohje", this))
 {
+    setProperty("ohjeTunnus", Ohjeaihe);
     setWindowTitle("Keskisato");
     auto* g = new QGridLayout;
     g->addWidget(new QLabel("kokonaissato", this), 1, 0);

@@ -21,6 +21,7 @@ frmKierronLohkot::frmKierronLohkot(QWidget* parent)
       cmdLisaaLohko(new QPushButton(common::ui::kuvake("ico16OK"), "Hyväksy", this)),
       cmdPeruuta(new QPushButton(common::ui::kuvake("ico16Hylkaa"), "Hylkää", this))
 {
+    setProperty("ohjeTunnus", 11040); // the rotation window's page
     setWindowTitle("Peruslohkot");
     setWindowIcon(common::ui::kuvake("ico16Aravo"));
     txtPeruslohkonNimi->setMaxLength(20);

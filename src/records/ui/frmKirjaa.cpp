@@ -51,6 +51,7 @@ frmKirjaa::frmKirjaa(QWidget* parent)
       cmdSulje(new QPushButton(common::ui::kuvake("ico16Hylkaa"), "Sulje", this)),
       cmdOhje(new QPushButton(common::ui::kuvake("ico16Ohje"), "Ohje", this))
 {
+    setProperty("ohjeTunnus", 40000); // the ledger's page
     setWindowTitle(records::KirjaaMalli::Otsikko);
     setWindowIcon(common::ui::kuvake("ico16Aravo"));
 

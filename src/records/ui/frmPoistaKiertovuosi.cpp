@@ -13,6 +13,7 @@ frmPoistaKiertovuosi::frmPoistaKiertovuosi(QWidget* parent)
     : QDialog(parent), lstVuodet(new QListWidget(this)), cmdPoista(new QPushButton("Poista", this)),
       cmdPeruuta(new QPushButton(common::ui::kuvake("ico16Hylkaa"), "Peruuta", this))
 {
+    setProperty("ohjeTunnus", 11040); // the rotation window's page
     setWindowTitle("Poista vuosi");
     setWindowIcon(common::ui::kuvake("ico16Aravo"));
     auto* painikkeet = new QHBoxLayout;

@@ -35,6 +35,7 @@ frmSato::frmSato(double ala, int korjuu, QLineEdit* sivunHehtaarilta, QLineEdit*
       cmdPeruuta(new QPushButton("Hylkää", this)), ala_(ala), korjuu_(korjuu), sivunHehtaarilta_(sivunHehtaarilta),
       sivunLohkolta_(sivunLohkolta)
 {
+    setProperty("ohjeTunnus", 3020); // the ledger pages are told of on the plan window's page
     setWindowTitle("Laske sato");
     cmbIlmoitustapa->addItems({"lohkolta", "hehtaarilta"});
     cmbIlmoitustapa->setCurrentIndex(-1);

@@ -6,6 +6,7 @@ frmTaseLaskeNPros::frmTaseLaskeNPros(double vdValkuaisProsentti, QWidget* parent
     : Pitoisuuslaskinikkuna(Pitoisuuslaskin::NProsentti(vdValkuaisProsentti), "N %", "Anna valkuais %",
                             "/ 6,25=Typpi %", parent)
 {
+    setProperty("ohjeTunnus", 9875); // the page of the user's analyses
     txtSyote->setObjectName("txtValkuainen");
     txtTulos->setObjectName("txtTyppi");
 }

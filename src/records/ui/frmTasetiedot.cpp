@@ -18,6 +18,7 @@ frmTasetiedot::frmTasetiedot(QWidget* parent)
       lstTiedot(new QListWidget(this)), lblPeruslohkonAla(new QLabel(this)), lblPeruslohkonTase(new QLabel(this)),
       cmsSulje(new QPushButton(common::ui::kuvake("ico16OK"), "Sulje", this))
 {
+    setProperty("ohjeTunnus", 11140); // the page of the history's P balance
     setWindowTitle("Peruslohkon tase");
     setWindowIcon(common::ui::kuvake("ico16Aravo"));
     // Columns for the growing parcel, the balance and the area.

@@ -45,6 +45,7 @@ frmTilanKeskisato::frmTilanKeskisato(const QString& polku, const QList<Lohkolist
       cmdSulje(new QPushButton("Valmis", this)), cmdOhje(new QPushButton("Ohje", this)), polku_(polku), rivit_(rivit),
       paivitaSivut_(std::move(paivitaSivut))
 {
+    setProperty("ohjeTunnus", Ohjeaihe);
     setWindowTitle("Täytä keskisato");
     // Up and down one step from the middle; the bar goes back to the middle after each.
     vScrlKasvinsuojelumalli->setRange(-1, 1);

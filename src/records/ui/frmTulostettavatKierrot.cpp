@@ -18,6 +18,7 @@ frmTulostettavatKierrot::frmTulostettavatKierrot(QWidget* parent)
       cmdHyvaksy(new QPushButton(common::ui::kuvake("ico16OK"), "Hyväksy", this)),
       cmdPeruuta(new QPushButton(common::ui::kuvake("ico16Hylkaa"), "Peruuta", this))
 {
+    setProperty("ohjeTunnus", 11040); // the rotation window's page
     setWindowTitle("Valitse tulostettavat");
     setWindowIcon(common::ui::kuvake("ico16Aravo"));
     lstLohkot->setSelectionMode(QAbstractItemView::MultiSelection);

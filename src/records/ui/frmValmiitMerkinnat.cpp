@@ -19,6 +19,7 @@ std::function<void(frmValmiitMerkinnat&)> frmValmiitMerkinnat::nayta;
 
 frmValmiitMerkinnat::frmValmiitMerkinnat(QWidget* parent) : QDialog(parent)
 {
+    setProperty("ohjeTunnus", 3340); // the page of the care entries
     setWindowTitle("Valmiit merkinnät");
     lstValmiit = new QListWidget(this);
     txtPvm = records::ui::kirjanpitokentta(this, records::Kirjanpitokentta::Pvm);

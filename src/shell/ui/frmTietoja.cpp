@@ -16,6 +16,7 @@ frmTietoja::frmTietoja(QWidget* parent)
     : QDialog(parent), Picture1(new QLabel), imgAiti(new QLabel), lblOhjelma(new QLabel), lblVersionumero(new QLabel),
       lblVastuu(new QLabel), cmdSelaa(new QPushButton("Selaa")), cmdSulje(new QPushButton("Sulje"))
 {
+    setProperty("ohjeTunnus", PERUS::YleinenOhjeaihe); // the main window's page tells of it
     setWindowTitle("Tietoja");
     QString nimi, katuosoite, postiosoite, puhelin, sahkoposti;
     basTIEDOSTOT::LueMyyjatiedot(nimi, katuosoite, postiosoite, puhelin, sahkoposti, kotisivu_);

@@ -21,6 +21,7 @@ frmAvaaAnaltulDat::frmAvaaAnaltulDat(QWidget* parent)
       cmdAvaa(new QPushButton(common::ui::kuvake("ico16OK"), "Avaa")),
       cmdPeruuta(new QPushButton(common::ui::kuvake("ico16Hylkaa"), "Peruuta"))
 {
+    setProperty("ohjeTunnus", 4980); // the laboratory window's page
     setWindowTitle("Avaa");
     setWindowIcon(common::ui::kuvake("ico16Aravo"));
     common::ui::TaytaAsemat(*Asema);

@@ -33,6 +33,7 @@ frmKalkinMuutos::frmKalkinMuutos(QWidget* parent)
       cmdOK(new QPushButton(common::ui::kuvake("ico16OK"), "Valmis")),
       cmdOhje(new QPushButton(common::ui::kuvake("ico16Ohje"), "Ohje"))
 {
+    setProperty("ohjeTunnus", 2000); // the main window's page tells of its menu
     setWindowTitle("Kalkkilajien muutos");
     setWindowIcon(common::ui::kuvake("ico16Aravo"));
     lblKorjauskerroin->setVisible(false);

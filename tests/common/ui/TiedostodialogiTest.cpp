@@ -1,7 +1,10 @@
 #include "common/ui/Tiedostodialogi.h"
+#include "common/ui/Ohje.h"
+#include "platform/help/ui/HelpWindow.h"
 #include "support/RecordingPresenter.h"
 #include "support/TestFolder.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -168,6 +171,28 @@ TEST_F(TiedostodialogiTest, AcceptedWithoutAFileGivesTheProgramErrorBox)
     EXPECT_EQ(boxes.messages[0].text, "Virhe ohjelman toiminnassa lomakkeella 'Common Dialog '. \n"
                                       "Kuvaus: Virheellinen tiedostonimi\n"
                                       "Virheen numero: 20477");
+}
+
+// The dialog has no help page of its own: F1 in it opens the page of the window
+// that asked for the file.
+TEST_F(TiedostodialogiTest, F1InTheDialogOpensThePageOfTheWindowThatAsks)
+{
+    using platform::help::HelpWindow;
+    QDialog kysyja;
+    kysyja.setProperty("ohjeTunnus", 7200);
+    common::ui::asennaOhjenappain(kysyja);
+    kysyja.show();
+    std::optional<qint32> aihe;
+    DialogScript user([&](QFileDialog& dialog) {
+        dialog.show();
+        QTest::keyClick(dialog.focusWidget() ? dialog.focusWidget() : &dialog, Qt::Key_F1);
+        if (const HelpWindow* ohje = HelpWindow::current(); ohje && ohje->isVisible())
+            aihe = ohje->currentTopic();
+        return int(QDialog::Rejected);
+    });
+    PERUS::NaytaTiedostodialogi(&kysyja, PERUS::Avaus, folder.path(), {}, "Suunnitelmat (*.s10)|*.s10", {}, 0, {});
+    EXPECT_EQ(aihe, 7200);
+    HelpWindow::quit();
 }
 
 } // namespace

@@ -244,7 +244,7 @@ TEST_F(SiemenTest, TheHelpButtonsOpenTheirTopics)
     SiemenTietue siemen;
     Siemen d(siemen);
     const std::pair<QPushButton*, qint32> napit[] = {
-        {d.cmdHelp[0], 3930}, {d.cmdHelp[1], 3910}, {d.cmdHelp[2], 3920}, {d.cmdHelp[3], 3920}, {d.cmdOhje, 2000},
+        {d.cmdHelp[0], 3930}, {d.cmdHelp[1], 3910}, {d.cmdHelp[2], 3920}, {d.cmdHelp[3], 3920}, {d.cmdOhje, 3920},
     };
     for (const auto& [nappi, aihe] : napit) {
         SCOPED_TRACE(aihe);

@@ -176,6 +176,9 @@ QWidget* preview(ReportModel prepared, const Report& report, QWidget* owner, Pre
     auto window = std::make_unique<QPrintPreviewDialog>(owner, Qt::Window);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowTitle(report.windowTitle);
+    // The preview has no help page of its own: F1 in it opens the page of the
+    // window that asked for it.
+    window->setProperty("ohjeIkkunanAlta", true);
     setReportPage(*window->printer(), model->landscape);
     window->printer()->setDocName(model->title);
     QObject::connect(window.get(), &QPrintPreviewDialog::paintRequested, window.get(),
