@@ -43,7 +43,7 @@ constexpr Otsikko UudenKartanOtsikot[] = {
     {"4", "kartan_tiedot_4", "0", "0"}, {"5", "polyg_taytto", "7", "7"},    {"6", "font_size", "21", "12"},
 };
 
-struct Muotoilu {
+struct KerroksenAlkumuotoilu {
     const char* kerros;
     int vari;
     int viiva;
@@ -51,7 +51,8 @@ struct Muotoilu {
 };
 
 // The fill given with VIIVAT goes nowhere: only LOHKOT and ESTEET keep one.
-constexpr Muotoilu UudenKartanMuotoilut[] = {{"LOHKOT", 5, 1, 7}, {"ESTEET", 1, 1, 3}, {"VIIVAT", 5, 2, 7}};
+constexpr KerroksenAlkumuotoilu UudenKartanMuotoilut[] = {
+    {"LOHKOT", 5, 1, 7}, {"ESTEET", 1, 1, 3}, {"VIIVAT", 5, 2, 7}};
 
 void poistaKartta(const QString& polku)
 {
@@ -131,7 +132,7 @@ QString LuoUusiKartta(const QString& tiedostonimi, const QString& kansio)
                 MerkitseAnnetuksi(kartta, *annettu);
             muutos.commit();
         }
-        for (const Muotoilu& m : UudenKartanMuotoilut) {
+        for (const KerroksenAlkumuotoilu& m : UudenKartanMuotoilut) {
             if (!TallennaKerroksenMuotoilu(tyonimi, m.kerros, m.vari, m.viiva, m.taytto)) {
                 poistaKartta(tyonimi);
                 return {};

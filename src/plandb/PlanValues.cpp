@@ -5,6 +5,7 @@
 #include "plandb/Tables.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
+#include "platform/db/OnePassCache.h"
 #include "platform/db/Statement.h"
 
 #include <QRegularExpression>
@@ -76,18 +77,20 @@ QString pastRange(const QString& name, ColumnType type)
 
 // The cheap screen of a column of numbers: true for every value of the column
 // that is text, a blob or past the type's range, and for some others (a text
-// in a column whose texts its reader names itself); each term reads the value
-// once or twice. The row it finds is looked at closely.
+// in a column whose texts its reader names itself, a fraction within half of
+// the whole range's end); each term reads the value once or twice. The row it
+// finds is looked at closely.
 QString screened(const QString& name, ColumnType type)
 {
+    // Every text and blob sorts after every number, so neither is between two
+    // numbers; the bounds are whole numbers, which the engine compares with a
+    // whole number at once.
     switch (type) {
     case ColumnType::Integer:
-        return name + " <= -32768.5 OR " + name + " >= 32767.5";
+        return "NOT (" + name + " BETWEEN -32768 AND 32767)";
     case ColumnType::Long:
-        return name + " <= -2147483648.5 OR " + name + " >= 2147483647.5";
     case ColumnType::Counter:
-        // Every text and blob sorts after every number, as below.
-        return name + " <= -2147483648.5 OR " + name + " >= 2147483647.5 OR " + name + " >= ''";
+        return "NOT (" + name + " BETWEEN -2147483648 AND 2147483647)";
     case ColumnType::Single:
         return name + " < -3.4028234663852886e38 OR " + name + " > 3.4028234663852886e38";
     case ColumnType::Boolean:
@@ -279,6 +282,8 @@ void checkPlanValues(const platform::db::Database& plan)
 
 void checkReadValues(const platform::db::Database& plan, const TableReads& reads)
 {
+    // Each table is screened in one pass: no page of it is read twice.
+    const platform::db::OnePassCache onePass(plan);
     QSet<const ValueRules*> checked;
     for (const TableRead& read : reads) {
         const ValueRules* rules = valueRulesOf(read.table);

@@ -17,6 +17,7 @@
 #include "plans/Siirtoikkunat.h"
 #include "plans/Tilansiirto.h"
 #include "platform/db/Database.h"
+#include "platform/db/OnePassCache.h"
 #include "platform/db/Transaction.h"
 #include "records/Kirjanpitosyotteet.h"
 #include "records/Taseidenkopiointi.h"
@@ -263,6 +264,18 @@ std::unique_ptr<platform::db::Transaction> lukuTapahtuma(const QString& polku)
     }
 }
 
+// The old plan is read through once, a parcel after another and each table of
+// history whole, and nothing of it is written until the work is done.
+std::unique_ptr<platform::db::OnePassCache> lukuKerran(const QString& polku)
+{
+    try {
+        return std::make_unique<platform::db::OnePassCache>(Database::open(polku));
+    } catch (const std::exception&) {
+        // The reading itself tells of a file that cannot be read.
+        return nullptr;
+    }
+}
+
 // Each parcel is stored in a savepoint of its own within the one transaction,
 // and the engine keeps what a savepoint would undo in a file of its own: kept in
 // memory for the work, it costs no writes. Set back after.
@@ -298,6 +311,7 @@ bool SiirraLohkot(const Lahdesuunnitelma& lahde, const QString& uusiPolku, bool 
         const SavepointitMuistissa savepointit(uusi);
         platform::db::Transaction tapahtuma(uusi);
         const auto luku = lukuTapahtuma(lahde.polku());
+        const auto kerran = lukuKerran(lahde.polku());
         if (!siirto.avaa() || !siirto.siirraLohkot() || !siirto.siirraMuut(siirraLannat))
             return false;
         basTIEDOSTOT::LueTilanNimi(uusiPolku, tilanNimi, vuosi);

@@ -1,6 +1,8 @@
 #include "platform/db/Database.h"
 #include "platform/ErrorNumber.h"
 #include "platform/db/Error.h"
+#include "platform/db/OnePassCache.h"
+#include "platform/db/Statement.h"
 #include "support/TestFolder.h"
 
 #include <QFile>
@@ -259,6 +261,45 @@ TEST_F(DatabaseTest, AFixedLengthTextIsPaddedOrCutToTheWidthAskedOnEveryRow)
         luettu[0] = u'x'; // the reader's own copy
     }
     EXPECT_FALSE(rows.next());
+}
+
+// A read through once keeps few pages for its time and gives the connection
+// its own cache back after, however it ended: a connection left with the small
+// cache would read a large plan's pages again and again afterwards.
+TEST_F(DatabaseTest, AOnePassReadGivesTheConnectionItsCacheBackHoweverItEnds)
+{
+    makeTable().execute("INSERT INTO T (id) VALUES (1)");
+    Database::closeIdle();
+    const auto valimuisti = [](const Database& db) {
+        auto koko = db.prepare("PRAGMA cache_size");
+        EXPECT_TRUE(koko.next());
+        return koko.valueAt(0).toLongLong();
+    };
+    struct Tapaus {
+        Database::Mode tapa;
+        bool virheella;
+    };
+    for (const Tapaus t : {Tapaus{Database::Mode::ReadOnly, false}, Tapaus{Database::Mode::ReadOnly, true},
+                           Tapaus{Database::Mode::ReadWrite, false}, Tapaus{Database::Mode::ReadWrite, true}}) {
+        SCOPED_TRACE(testing::Message() << "read-only " << (t.tapa == Database::Mode::ReadOnly) << ", error "
+                                        << t.virheella);
+        const Database db = Database::open(folder.path("t.db"), t.tapa);
+        const qint64 oma = valimuisti(db);
+        try {
+            const platform::db::OnePassCache kerran(db);
+            EXPECT_EQ(valimuisti(db), -2000);
+            auto rivi = db.prepare("SELECT id FROM T");
+            ASSERT_TRUE(rivi.next());
+            EXPECT_EQ(rivi.valueAt(0).toInt(), 1);
+            if (t.virheella)
+                db.prepare("SELECT puuttuva FROM T").next();
+        } catch (const Error&) {
+            EXPECT_TRUE(t.virheella);
+        }
+        EXPECT_EQ(valimuisti(db), oma);
+        EXPECT_NE(oma, -2000);
+        Database::closeIdle();
+    }
 }
 
 } // namespace
