@@ -7,6 +7,7 @@
 // button of it can be reached, in sight or scrolled to. A window kept over the
 // main window stays over it when the main window is clicked.
 #include "Ikkunataulukko.h"
+#include "fertilisers/ui/Lannoitekortti.h"
 #include "platform/help/ui/HelpWindow.h"
 #include "printing/Esikatselu.h"
 #include "support/WindowManager.h"
@@ -18,6 +19,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
@@ -304,6 +306,68 @@ TEST_P(IkkunatTyoalueella, KeepsItsFrameInsideTheWorkAreaWithTheRoomItNeedsOpene
 }
 
 INSTANTIATE_TEST_SUITE_P(Ikkunat, IkkunatTyoalueella, ::testing::ValuesIn(ikkunat()), ikkunanNimi);
+
+// The part of the control that shows in the window: clipped by every control
+// round it, the scrolled frames' views included.
+QRect nakyvillaan(const QWidget& w, const QWidget& ohjain)
+{
+    QRect nakyva(ohjain.mapTo(&w, QPoint(0, 0)), ohjain.size());
+    for (const QWidget* y = ohjain.parentWidget(); y && y != &w; y = y->parentWidget())
+        nakyva &= QRect(y->mapTo(&w, QPoint(0, 0)), y->size());
+    return nakyva & w.rect();
+}
+
+// The cards that download a catalogue: the master list's ("Muuta
+// valikoimaa...") and the plan's ("Lisää lannoite...").
+std::vector<Ikkuna> lataavatKortit()
+{
+    std::vector<Ikkuna> kortit;
+    for (const Ikkuna& ikkuna : ikkunat()) {
+        if (QString(ikkuna.nimi).startsWith("Lannoitekortti") && QString(ikkuna.nimi).endsWith("Lataus"))
+            kortit.push_back(ikkuna);
+    }
+    return kortit;
+}
+
+class KortinSelite : public IkkunatTyoalueella {};
+
+// "Hae Internetistä" → "Hae" → a pick: the downloaded catalogue's description
+// stands beside the card in its whole width, its first lines in sight as the
+// card opens for the pick, with no sideways scroll hiding it; the lists give
+// it the room the screen lacks.
+TEST_P(KortinSelite, TheCataloguesDescriptionIsInSightAfterADownload)
+{
+    const QRect alue = QGuiApplication::primaryScreen()->availableGeometry();
+    const bool nahty = avaaJaKatso(*this, GetParam(), [&](QWidget& w) {
+        auto* kortti = qobject_cast<Lannoitekortti*>(&w);
+        ASSERT_NE(kortti, nullptr);
+        odotaAlueella(w, alue, "opened");
+        GetParam().kasvata(w, *this);
+        const QPlainTextEdit& selite = *kortti->txtSelite;
+        const int rivit = 3 * selite.fontMetrics().lineSpacing();
+        QRect nakyva;
+        Qt::Orientations suunnat;
+        const bool nakyvissa = QTest::qWaitFor(
+            [&] {
+                if (!asettunutKehys(w))
+                    return false;
+                suunnat = vierittyy(w);
+                nakyva = nakyvillaan(w, selite);
+                return selite.isVisible() && !(suunnat & Qt::Horizontal) && nakyva.width() == selite.width() &&
+                       nakyva.height() >= std::min(rivit, selite.height());
+            },
+            10000);
+        EXPECT_TRUE(nakyvissa) << "the description " << kuvaa(QRect(selite.mapTo(&w, QPoint(0, 0)), selite.size()))
+                               << " shows " << kuvaa(nakyva) << " in the window " << kuvaa(w.geometry())
+                               << (suunnat & Qt::Horizontal ? ", which scrolls sideways" : "") << ", the work area "
+                               << kuvaa(alue);
+        odotaAlueella(w, alue, "grown");
+        odotaPainikkeet(w, "grown");
+    });
+    ASSERT_TRUE(nahty) << "no card showed; said: " << boxes.texts().join(" / ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kortit, KortinSelite, ::testing::ValuesIn(lataavatKortit()), ikkunanNimi);
 
 class OmistajanVaihto : public Ymparisto {
 protected:
