@@ -8,8 +8,13 @@
 // main window stays over it when the main window is clicked.
 #include "Ikkunataulukko.h"
 #include "fertilisers/ui/Lannoitekortti.h"
+#include "plans/ui/Kayttoikkuna.h"
+#include "plans/ui/Kirjanpitoruutu.h"
+#include "plans/ui/Varastovalikot.h"
+#include "plans/ui/frmLannoitus.h"
 #include "platform/help/ui/HelpWindow.h"
 #include "printing/Esikatselu.h"
+#include "records/ui/Lannoitussivu.h"
 #include "support/WindowManager.h"
 
 #include <QAbstractButton>
@@ -523,6 +528,75 @@ TEST_F(PaallaPysyva, TheStockWindowStaysOverTheMainWindowWhileTicked)
         EXPECT_TRUE(varasto->isVisible());
     }
     sulje(*varasto);
+}
+
+// "Varastotilanne" and "Lannoitteiden käyttö", kept over the main window, open
+// where they leave the plan window's buttons below and beside them in sight: a
+// click meant for "Sulje" must not go into the list of a window over it.
+TEST_F(PaallaPysyva, AWindowKeptOnTopOpensClearOfThePlanWindowsButtons)
+{
+    const auto rivi = std::find_if(ikkunat().begin(), ikkunat().end(),
+                                   [](const Ikkuna& ikkuna) { return QString(ikkuna.nimi) == "Lannoitus"; });
+    ASSERT_NE(rivi, ikkunat().end());
+    rivi->avaa(*this);
+    ASSERT_TRUE(ohjelma && ohjelma->lannoitusikkuna()) << boxes.texts().join(" / ").toStdString();
+    frmLannoitus& suunnitelma = *ohjelma->lannoitusikkuna();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return asettunutKehys(*ohjelma).has_value(); }, 10000));
+    Kirjanpitoruutu& sivut = *suunnitelma.kirjanpitosivut();
+    sivut.setCurrentWidget(sivut.lannoitussivu);
+    const QStringList nakyvissa{"Useita kerralla", "Lan. käyttö", "Sulje", "Lopeta"};
+    const auto painikkeet = [&] {
+        QList<const QAbstractButton*> loydetyt;
+        for (const QAbstractButton* p : suunnitelma.findChildren<QAbstractButton*>()) {
+            if (p->isVisible() && nakyvissa.contains(p->text().trimmed()))
+                loydetyt << p;
+        }
+        return loydetyt;
+    };
+    ASSERT_EQ(painikkeet().size(), nakyvissa.size());
+    const struct {
+        const char* otsikko;
+        std::function<void()> avaa;
+    } paalla[] = {
+        {"Varastotilanne", [&] { suunnitelma.varastovalikot().mnuNaytaRuudulla_Click(); }},
+        {"Lannoitteiden käyttö", [&] { suunnitelma.kayttoikkuna().NaytaKaytto(); }},
+    };
+    for (const auto& ikkuna : paalla) {
+        SCOPED_TRACE(ikkuna.otsikko);
+        const QList<QWidget*> ennen = QApplication::topLevelWidgets();
+        ikkuna.avaa();
+        QPointer<QWidget> w = uusiIkkuna(ennen, ikkuna.otsikko);
+        ASSERT_NE(w, nullptr);
+        std::optional<QRect> kehys;
+        QStringList peitetyt;
+        QStringList nahtavat;
+        const bool ohi = QTest::qWaitFor(
+            [&] {
+                kehys = asettunutKehys(*w);
+                if (!kehys)
+                    return false;
+                peitetyt.clear();
+                nahtavat.clear();
+                for (const QAbstractButton* p : painikkeet()) {
+                    // As far as the main window shows it: a page scrolled away shows none of it.
+                    const QRect paikka = nakyvillaan(*ohjelma, *p).translated(ohjelma->mapToGlobal(QPoint(0, 0)));
+                    if (paikka.isEmpty())
+                        continue;
+                    nahtavat << p->text().trimmed();
+                    if (kehys->intersects(paikka))
+                        peitetyt
+                            << QString("\"%1\" %2").arg(p->text().trimmed(), QString::fromStdString(kuvaa(paikka)));
+                }
+                return peitetyt.isEmpty();
+            },
+            10000);
+        EXPECT_TRUE(ohi) << "the frame " << (kehys ? kuvaa(*kehys) : "not settled") << " covers "
+                         << peitetyt.join(", ").toStdString() << " in the work area "
+                         << kuvaa(QGuiApplication::primaryScreen()->availableGeometry());
+        EXPECT_TRUE(nahtavat.contains("Sulje")) << "in sight: " << nahtavat.join(", ").toStdString();
+        if (w)
+            sulje(*w);
+    }
 }
 
 } // namespace
