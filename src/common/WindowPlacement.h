@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <optional>
 
 // The arithmetic of placing windows, apart from the widgets so that it can be
 // checked case by case. Every value is in twips unless the name says otherwise.
@@ -26,6 +28,12 @@ QSize fitInWorkArea(QSize area, QSize form, QSize smallest);
 // Moves a window's outer place into the work area as far as it fits, the top
 // left corner first: a window larger than the area starts at the area's corner.
 QPoint keepInWorkArea(const QRect& area, const QRect& form);
+
+// Where a window's outer place goes, inside the work area, so that it covers
+// none of the places to keep in sight (controls of the window under it): the
+// nearest such place to where it is. None where the area has no room for it
+// beside them. In pixels.
+std::optional<QPoint> placeClearOf(const QRect& area, const QRect& form, const QList<QRect>& keepInSight);
 
 // The place of a form's vertical scroll bar: at the form's right edge, but never
 // over the frame that holds the controls, from the top to the bottom of the form.

@@ -5,11 +5,39 @@
 #include "plandb/Tables.h"
 #include "plandb/clsColLohkonNaytteet.h"
 #include "platform/db/Database.h"
+#include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
 
 namespace basTIEDOSTOT {
 
 using platform::db::Database;
+
+namespace {
+
+// A parcel always has at least its main sample: one without is refused naming
+// the file, the parcel (by its name and id where its row tells them) and what
+// it lacks.
+bool naytteetPuuttuvat(const Database& tietokanta, const QString& polku, qint32 keyLohko)
+{
+    QString lohko = QString::number(keyLohko);
+    try {
+        auto rivi = tietokanta.prepare("SELECT Lohko, kasvuLohTunnus FROM LOHKOT WHERE keyLohko = ?1");
+        rivi.bind(1, keyLohko);
+        if (rivi.next()) {
+            const QString nimi =
+                (rivi.textOr("Lohko", QString()).trimmed() + " " + rivi.textOr("kasvuLohTunnus", QString()).trimmed())
+                    .trimmed();
+            if (!nimi.isEmpty())
+                lohko = nimi;
+        }
+    } catch (const std::exception&) {
+        // The parcel is named by its key.
+    }
+    return NaytaLevyvirhe({platform::db::NoCurrentRecord, "Lohkon näytteitä ei löydy: NAYTTEET, lohko " + lohko},
+                          polku);
+}
+
+} // namespace
 
 bool LueLohkonNaytteet(const QString& polku, qint32 keyLohko, clsColLohkonNaytteet& naytteet)
 {
@@ -25,8 +53,7 @@ bool LueLohkonNaytteet(const QString& polku, qint32 keyLohko, clsColLohkonNaytte
                 return NaytaLevyvirhe();
             yksikin = true;
         }
-        // A parcel always has at least its main sample.
-        return yksikin ? true : NaytaLevyvirhe();
+        return yksikin || naytteetPuuttuvat(tietokanta, polku, keyLohko);
     });
 }
 

@@ -52,7 +52,7 @@ const QString JoKansiossa = "Yrität palauttaa suunnitelmaa, joka jo on ohjelmak
 const QString PalautettuNimi = "Palautettu varmuuskopio ";
 const QString EiLoydy = "Tiedostoa ei löydy levyltä";
 const QString Korjattu = "Tietokannan korjaus on suoritettu.";
-const QString TeeVarmuuskopio = "Ennen tietokannan korjaamista, tee siitä siitä varmuuskopio seuraavassa ikkunassa.";
+const QString TeeVarmuuskopio = "Ennen tietokannan korjaamista, tee siitä varmuuskopio seuraavassa ikkunassa.";
 const QString ItsensaPaalle =
     "Olet kopioimassa tiedostoa itsensä päälle. Muuta varmuuskopioitavan tiedoston nimeä tai kansiota.";
 const QString OlemassaOlevanPaalle = "Olet kopioimassa tiedostoa jo ennestään olemassa olevan tiedoston päälle. "

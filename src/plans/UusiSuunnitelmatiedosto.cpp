@@ -87,7 +87,7 @@ bool UusiSuunnitelmatiedosto::KopioiPohjatietokanta(const QString& ohjelmakansio
         if (LevynVika(virhe))
             return kerroVirhe({}, virhe);
         PERUS::NaytaVirheilmoitus("Kopioi uusi tietokanta", virhe.description(), virhe.number());
-        common::show("Tiedostoa ei pystytä muodostostamaan. Levyasema voi olla täysi, kansio voi olla "
+        common::show("Tiedostoa ei pystytä muodostamaan. Levyasema voi olla täysi, kansio voi olla "
                      "kirjoitussuojattu tai tiedoston nimi on väärä.");
         return false;
     }

@@ -1,5 +1,7 @@
 #include "common/WindowPlacement.h"
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -92,6 +94,43 @@ TEST(WindowPlacement, KeepInWorkArea)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(common::keepInWorkArea(area, c.form), c.expected);
+    }
+}
+
+// A window kept over the plan window leaves the plan window's buttons in sight:
+// moved from the centre as little as it takes, wherever the area has room.
+TEST(WindowPlacement, PlaceClearOfControlsKeptInSight)
+{
+    struct Case {
+        const char* what;
+        QRect form;
+        QList<QRect> keep;
+        std::optional<QPoint> expected;
+    };
+    // A work area of 800 x 600 below a panel of 40 pixels, in pixels; the
+    // plan window's bottom row 30 pixels high at the area's foot.
+    const QRect area(0, 40, 800, 560);
+    const QRect leftButtons(10, 560, 300, 30);
+    const QRect rightButtons(600, 560, 190, 30);
+    const QRect ledgerButton(480, 300, 140, 25);
+    const Case cases[] = {
+        {"clear where it is", {250, 150, 300, 200}, {leftButtons, rightButtons}, QPoint(250, 150)},
+        {"nothing to keep in sight", {250, 200, 300, 400}, {}, QPoint(250, 200)},
+        {"over the bottom row: up", {250, 300, 300, 280}, {leftButtons, rightButtons}, QPoint(250, 280)},
+        {"narrow, over the gap in the row", {350, 400, 200, 180}, {leftButtons, rightButtons}, QPoint(350, 400)},
+        {"over a ledger button: up, less than aside", {250, 150, 300, 200}, {ledgerButton}, QPoint(250, 100)},
+        {"over a ledger button and the row: up and left",
+         {300, 60, 200, 510},
+         {leftButtons, ledgerButton, rightButtons},
+         QPoint(280, 50)},
+        {"too high for the room above the row", {200, 40, 300, 540}, {leftButtons, rightButtons}, std::nullopt},
+        {"beside a column of buttons", {200, 40, 300, 540}, {QRect(320, 40, 100, 560)}, QPoint(20, 40)},
+        {"larger than the area", {0, 40, 900, 200}, {}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<QPoint> paikka = common::placeClearOf(area, c.form, c.keep);
+        EXPECT_EQ(paikka, c.expected);
     }
 }
 

@@ -68,9 +68,21 @@ TEST_F(NaytteetTest, EmptySetsAndMissingRows)
     EXPECT_TRUE(PoistaLohkonNaytteet(plan, 3));
     EXPECT_TRUE(boxes.messages.isEmpty());
 
-    // A parcel without samples cannot be read.
-    EXPECT_FALSE(LueLohkonNaytteet(plan, 3, empty));
-    EXPECT_EQ(boxes.texts(), QStringList{"Levyvirhe. Tiedostoa ei pystytä lukemaan tai tallentamaan."});
+    // A parcel without samples cannot be read: the box names the file, the
+    // parcel (by its key where it has no row of its own) and what it lacks.
+    const qint32 alho = lisaaLohko("Alho", "1234567890", "7", 2);
+    const struct {
+        qint32 avain;
+        const char* lohko;
+    } tapaukset[] = {{3, "3"}, {alho, "Alho 7"}};
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(t.lohko);
+        boxes.messages.clear();
+        EXPECT_FALSE(LueLohkonNaytteet(plan, t.avain, empty));
+        EXPECT_EQ(boxes.texts(),
+                  QStringList{"Levyvirhe. Tiedostoa ei pystytä lukemaan tai tallentamaan.\rTiedosto: " + plan +
+                              "\rVirhe nro.  3021. \"Lohkon näytteitä ei löydy: NAYTTEET, lohko " + t.lohko + ".\" "});
+    }
 }
 
 TEST_F(NaytteetTest, NullInARequiredColumnFailsOnce)

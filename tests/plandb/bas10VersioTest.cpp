@@ -99,7 +99,8 @@ TEST_F(bas10VersioTest, OlderSamplesAreReadAndAParcelWithoutThemFails)
     // A parcel always has its main sample: without one the read fails.
     clsColLohkonNaytteet ei;
     EXPECT_FALSE(bas10Versio::LueVanhatNaytteet(v8, 5, ei));
-    EXPECT_EQ(boxes.texts(), QStringList{Levyvirhe});
+    EXPECT_EQ(boxes.texts(), QStringList{Levyvirhe + "\rTiedosto: " + v8 +
+                                         "\rVirhe nro.  3021. \"Lohkon näytteitä ei löydy: NAYTTEET, lohko 5.\" "});
     Database::closeIdle();
     EXPECT_EQ(folder.read("vanha.s80"), ennen);
 }

@@ -309,4 +309,28 @@ TEST_F(LahteenRakenneTest, ASourceLackingWhatTheCarryOverReadsIsRefusedByName)
     }
 }
 
+// A source whose parcel has no samples is refused by the one disk-error box,
+// which names the file, the parcel and what it lacks; the source is left as it was.
+TEST_F(LahteenRakenneTest, AParcelWithoutSamplesIsRefusedNamingTheFileAndTheParcel)
+{
+    const QStringList ilmanNaytteita{
+        "UPDATE LOHKOT SET Lohko = 'Alho', kasvuLohTunnus = '7' WHERE keyLohko = (SELECT min(keyLohko) FROM LOHKOT)",
+        "DELETE FROM NAYTTEET WHERE fKeyLohko = (SELECT min(keyLohko) FROM LOHKOT)"};
+    const struct {
+        const char* versio;
+        QString pohja;
+    } lahteet[] = {{"this version", tamanVersionLahde()}, {"version 9", edellisenVersionLahde()}};
+    for (const auto& lahde : lahteet) {
+        SCOPED_TRACE(lahde.versio);
+        const QString polku = muutettu(lahde.pohja, ilmanNaytteita);
+        const QByteArray ennen = folder.read(QFileInfo(polku).fileName());
+        boxes.messages.clear();
+        EXPECT_FALSE(siirra(polku));
+        EXPECT_EQ(boxes.texts(),
+                  QStringList{levyvirhe(polku, "3021. \"Lohkon näytteitä ei löydy: NAYTTEET, lohko Alho 7")});
+        Database::closeIdle();
+        EXPECT_EQ(folder.read(QFileInfo(polku).fileName()), ennen);
+    }
+}
+
 } // namespace

@@ -27,7 +27,7 @@ using Malli = SuunMuutosMalli;
 using Rivit = QList<std::pair<QString, QString>>;
 
 const QString Levyvirhe = "Levyvirhe. Tiedostoa ei pystytä lukemaan tai tallentamaan.";
-const QString TeeVarmuuskopio = "Ennen tietokannan korjaamista, tee siitä siitä varmuuskopio seuraavassa ikkunassa.";
+const QString TeeVarmuuskopio = "Ennen tietokannan korjaamista, tee siitä varmuuskopio seuraavassa ikkunassa.";
 const QString Korjattu = "Tietokannan korjaus on suoritettu.";
 
 QString held(const QString& path)

@@ -15,7 +15,7 @@ using plans::UusiSuunnitelmatiedosto;
 using testing_support::databaseContent;
 
 const QString Puuttuu = "Tiedosto suunA100.mdb puuttuu levyltä. Uutta lohkotiedostoa ei voida luoda.";
-const QString EiMuodostu = "Tiedostoa ei pystytä muodostostamaan. Levyasema voi olla täysi, kansio voi olla "
+const QString EiMuodostu = "Tiedostoa ei pystytä muodostamaan. Levyasema voi olla täysi, kansio voi olla "
                            "kirjoitussuojattu tai tiedoston nimi on väärä.";
 
 // A program folder of its own with the template, and a folder for the new plans.

@@ -206,16 +206,21 @@ TEST_F(VanhanVersionSiirtoTest, FailuresOfTheOlderReadersStopTheCarryOverWithThe
     muuta(ilmanNaytteita, "DELETE FROM NAYTTEET WHERE fKeyLohko = 8");
     const QString varattuRivi = folder.createVersion9Plan("lannaton.s90");
     muuta(varattuRivi, "DELETE FROM lantalajit WHERE keyLantalaji <> 0");
+    // The parcel without samples is named with its file and what it lacks.
     const struct {
         QString vanha;
         int lantavaroituksia;
-    } tapaukset[] = {{ilmanNaytteita, 0}, {varattuRivi, 1}};
+        QString syy;
+    } tapaukset[] = {{ilmanNaytteita, 0,
+                      Levyvirhe + "\rTiedosto: " + ilmanNaytteita +
+                          "\rVirhe nro.  3021. \"Lohkon näytteitä ei löydy: NAYTTEET, lohko Suo 1.\" "},
+                     {varattuRivi, 1, Levyvirhe}};
     for (const auto& t : tapaukset) {
         boxes.messages.clear();
         ikkunat.lantavaroituksia = 0;
         EXPECT_FALSE(siirra(t.vanha, true)) << t.vanha.toStdString();
         ASSERT_FALSE(boxes.messages.isEmpty());
-        EXPECT_EQ(boxes.messages.last().text, Levyvirhe) << boxes.texts().join('|').toStdString();
+        EXPECT_EQ(boxes.messages.last().text, t.syy) << boxes.texts().join('|').toStdString();
         EXPECT_EQ(ikkunat.lantavaroituksia, t.lantavaroituksia);
         // Nothing of the stopped work stays in the new plan.
         EXPECT_EQ(rivit("SELECT count(*) FROM LOHKOT"), QStringList{"0"});

@@ -7,8 +7,14 @@
 // button of it can be reached, in sight or scrolled to. A window kept over the
 // main window stays over it when the main window is clicked.
 #include "Ikkunataulukko.h"
+#include "fertilisers/ui/Lannoitekortti.h"
+#include "plans/ui/Kayttoikkuna.h"
+#include "plans/ui/Kirjanpitoruutu.h"
+#include "plans/ui/Varastovalikot.h"
+#include "plans/ui/frmLannoitus.h"
 #include "platform/help/ui/HelpWindow.h"
 #include "printing/Esikatselu.h"
+#include "records/ui/Lannoitussivu.h"
 #include "support/WindowManager.h"
 
 #include <QAbstractButton>
@@ -18,6 +24,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
@@ -305,6 +312,68 @@ TEST_P(IkkunatTyoalueella, KeepsItsFrameInsideTheWorkAreaWithTheRoomItNeedsOpene
 
 INSTANTIATE_TEST_SUITE_P(Ikkunat, IkkunatTyoalueella, ::testing::ValuesIn(ikkunat()), ikkunanNimi);
 
+// The part of the control that shows in the window: clipped by every control
+// round it, the scrolled frames' views included.
+QRect nakyvillaan(const QWidget& w, const QWidget& ohjain)
+{
+    QRect nakyva(ohjain.mapTo(&w, QPoint(0, 0)), ohjain.size());
+    for (const QWidget* y = ohjain.parentWidget(); y && y != &w; y = y->parentWidget())
+        nakyva &= QRect(y->mapTo(&w, QPoint(0, 0)), y->size());
+    return nakyva & w.rect();
+}
+
+// The cards that download a catalogue: the master list's ("Muuta
+// valikoimaa...") and the plan's ("Lisää lannoite...").
+std::vector<Ikkuna> lataavatKortit()
+{
+    std::vector<Ikkuna> kortit;
+    for (const Ikkuna& ikkuna : ikkunat()) {
+        if (QString(ikkuna.nimi).startsWith("Lannoitekortti") && QString(ikkuna.nimi).endsWith("Lataus"))
+            kortit.push_back(ikkuna);
+    }
+    return kortit;
+}
+
+class KortinSelite : public IkkunatTyoalueella {};
+
+// "Hae Internetistä" → "Hae" → a pick: the downloaded catalogue's description
+// stands beside the card in its whole width, its first lines in sight as the
+// card opens for the pick, with no sideways scroll hiding it; the lists give
+// it the room the screen lacks.
+TEST_P(KortinSelite, TheCataloguesDescriptionIsInSightAfterADownload)
+{
+    const QRect alue = QGuiApplication::primaryScreen()->availableGeometry();
+    const bool nahty = avaaJaKatso(*this, GetParam(), [&](QWidget& w) {
+        auto* kortti = qobject_cast<Lannoitekortti*>(&w);
+        ASSERT_NE(kortti, nullptr);
+        odotaAlueella(w, alue, "opened");
+        GetParam().kasvata(w, *this);
+        const QPlainTextEdit& selite = *kortti->txtSelite;
+        const int rivit = 3 * selite.fontMetrics().lineSpacing();
+        QRect nakyva;
+        Qt::Orientations suunnat;
+        const bool nakyvissa = QTest::qWaitFor(
+            [&] {
+                if (!asettunutKehys(w))
+                    return false;
+                suunnat = vierittyy(w);
+                nakyva = nakyvillaan(w, selite);
+                return selite.isVisible() && !(suunnat & Qt::Horizontal) && nakyva.width() == selite.width() &&
+                       nakyva.height() >= std::min(rivit, selite.height());
+            },
+            10000);
+        EXPECT_TRUE(nakyvissa) << "the description " << kuvaa(QRect(selite.mapTo(&w, QPoint(0, 0)), selite.size()))
+                               << " shows " << kuvaa(nakyva) << " in the window " << kuvaa(w.geometry())
+                               << (suunnat & Qt::Horizontal ? ", which scrolls sideways" : "") << ", the work area "
+                               << kuvaa(alue);
+        odotaAlueella(w, alue, "grown");
+        odotaPainikkeet(w, "grown");
+    });
+    ASSERT_TRUE(nahty) << "no card showed; said: " << boxes.texts().join(" / ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kortit, KortinSelite, ::testing::ValuesIn(lataavatKortit()), ikkunanNimi);
+
 class OmistajanVaihto : public Ymparisto {
 protected:
     void SetUp() override
@@ -459,6 +528,75 @@ TEST_F(PaallaPysyva, TheStockWindowStaysOverTheMainWindowWhileTicked)
         EXPECT_TRUE(varasto->isVisible());
     }
     sulje(*varasto);
+}
+
+// "Varastotilanne" and "Lannoitteiden käyttö", kept over the main window, open
+// where they leave the plan window's buttons below and beside them in sight: a
+// click meant for "Sulje" must not go into the list of a window over it.
+TEST_F(PaallaPysyva, AWindowKeptOnTopOpensClearOfThePlanWindowsButtons)
+{
+    const auto rivi = std::find_if(ikkunat().begin(), ikkunat().end(),
+                                   [](const Ikkuna& ikkuna) { return QString(ikkuna.nimi) == "Lannoitus"; });
+    ASSERT_NE(rivi, ikkunat().end());
+    rivi->avaa(*this);
+    ASSERT_TRUE(ohjelma && ohjelma->lannoitusikkuna()) << boxes.texts().join(" / ").toStdString();
+    frmLannoitus& suunnitelma = *ohjelma->lannoitusikkuna();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return asettunutKehys(*ohjelma).has_value(); }, 10000));
+    Kirjanpitoruutu& sivut = *suunnitelma.kirjanpitosivut();
+    sivut.setCurrentWidget(sivut.lannoitussivu);
+    const QStringList nakyvissa{"Useita kerralla", "Lan. käyttö", "Sulje", "Lopeta"};
+    const auto painikkeet = [&] {
+        QList<const QAbstractButton*> loydetyt;
+        for (const QAbstractButton* p : suunnitelma.findChildren<QAbstractButton*>()) {
+            if (p->isVisible() && nakyvissa.contains(p->text().trimmed()))
+                loydetyt << p;
+        }
+        return loydetyt;
+    };
+    ASSERT_EQ(painikkeet().size(), nakyvissa.size());
+    const struct {
+        const char* otsikko;
+        std::function<void()> avaa;
+    } paalla[] = {
+        {"Varastotilanne", [&] { suunnitelma.varastovalikot().mnuNaytaRuudulla_Click(); }},
+        {"Lannoitteiden käyttö", [&] { suunnitelma.kayttoikkuna().NaytaKaytto(); }},
+    };
+    for (const auto& ikkuna : paalla) {
+        SCOPED_TRACE(ikkuna.otsikko);
+        const QList<QWidget*> ennen = QApplication::topLevelWidgets();
+        ikkuna.avaa();
+        QPointer<QWidget> w = uusiIkkuna(ennen, ikkuna.otsikko);
+        ASSERT_NE(w, nullptr);
+        std::optional<QRect> kehys;
+        QStringList peitetyt;
+        QStringList nahtavat;
+        const bool ohi = QTest::qWaitFor(
+            [&] {
+                kehys = asettunutKehys(*w);
+                if (!kehys)
+                    return false;
+                peitetyt.clear();
+                nahtavat.clear();
+                for (const QAbstractButton* p : painikkeet()) {
+                    // As far as the main window shows it: a page scrolled away shows none of it.
+                    const QRect paikka = nakyvillaan(*ohjelma, *p).translated(ohjelma->mapToGlobal(QPoint(0, 0)));
+                    if (paikka.isEmpty())
+                        continue;
+                    nahtavat << p->text().trimmed();
+                    if (kehys->intersects(paikka))
+                        peitetyt
+                            << QString("\"%1\" %2").arg(p->text().trimmed(), QString::fromStdString(kuvaa(paikka)));
+                }
+                return peitetyt.isEmpty();
+            },
+            10000);
+        EXPECT_TRUE(ohi) << "the frame " << (kehys ? kuvaa(*kehys) : "not settled") << " covers "
+                         << peitetyt.join(", ").toStdString() << " in the work area "
+                         << kuvaa(QGuiApplication::primaryScreen()->availableGeometry());
+        EXPECT_TRUE(nahtavat.contains("Sulje")) << "in sight: " << nahtavat.join(", ").toStdString();
+        if (w)
+            sulje(*w);
+    }
 }
 
 } // namespace

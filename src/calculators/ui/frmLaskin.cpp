@@ -7,6 +7,7 @@
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
 #include "common/ui/LineEditFilters.h"
+#include "common/ui/NakyvissaPidettavat.h"
 #include "common/ui/Ohje.h"
 #include "common/ui/PdfTallennus.h"
 #include "common/ui/Sivutulostus.h"
@@ -71,7 +72,7 @@ frmLaskin::frmLaskin(QWidget* paaikkuna)
     valitseTulostin = [this](QPrinter& tulostin) { return common::ui::valitseTulostin(tulostin, this, windowTitle()); };
     paivita();
     common::ui::sovitaTarpeeseen(*this);
-    common::ui::KeskitaLomake(*this);
+    common::ui::KeskitaPidettavienOhi(*this);
     chkPaalimmaisena->setChecked(true);
 }
 

@@ -542,6 +542,16 @@ QSize tyoalueenSisus(const QWidget& lomake)
 QSize tarvittavaKoko(QWidget& lomake)
 {
     lomake.ensurePolished();
+    // A frame of scrolled controls asks for what they ask for now: the window's
+    // layout keeps the frame's earlier answer until the frame is told that its
+    // controls changed (a text shown, a list narrowed).
+    for (Ohjainalue* alue : lomake.findChildren<Ohjainalue*>()) {
+        if (alue->window() != &lomake || !alue->widget())
+            continue;
+        if (QLayout* ohjaimet = alue->widget()->layout())
+            ohjaimet->activate();
+        alue->updateGeometry();
+    }
     QLayout* asettelu = lomake.layout();
     if (asettelu)
         asettelu->activate();

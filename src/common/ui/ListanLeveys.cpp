@@ -1,6 +1,7 @@
 #include "common/ui/ListanLeveys.h"
 
 #include "common/ui/Ikkunat.h"
+#include "common/ui/Ohjainalue.h"
 #include "common/ui/TabStopDelegate.h"
 
 #include <QHash>
@@ -57,14 +58,11 @@ private:
     QWidget* nakyma_;
 };
 
-// The width the window's layout asks for at least, with the list's present minimum.
+// The width the window's controls ask for at least, with the list's present
+// minimum, scrolled ones too.
 int pieninLeveys(QWidget& ikkuna)
 {
-    // Activating lays the nested layouts out afresh, which they need to see a
-    // changed minimum of the list.
-    if (QLayout* asettelu = ikkuna.layout())
-        asettelu->activate();
-    return ikkuna.minimumSizeHint().width();
+    return ohjaintenPieninLeveys(ikkuna);
 }
 
 // The list's tab-stop delegate, put in when the list draws its rows otherwise.

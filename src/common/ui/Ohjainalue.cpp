@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace common::ui {
 
@@ -113,6 +114,30 @@ bool vieritaAhtaat(QWidget& ikkuna, QSize pienin, QSize tila)
     alue->show();
     uusi->activate();
     return true;
+}
+
+int ohjaintenPieninLeveys(QWidget& ikkuna)
+{
+    QLayout* asettelu = ikkuna.layout();
+    if (asettelu)
+        asettelu->activate();
+    int leveys = ikkuna.minimumSizeHint().width();
+    if (!asettelu)
+        return leveys;
+    const QMargins reunat = asettelu->contentsMargins();
+    for (int i = 0; i < asettelu->count(); ++i) {
+        const auto* alue = qobject_cast<const Ohjainalue*>(asettelu->itemAt(i)->widget());
+        QWidget* ohjaimet = alue ? alue->widget() : nullptr;
+        if (!ohjaimet)
+            continue;
+        // Nested layouts see a changed minimum of a control only once laid out afresh.
+        if (QLayout* sisempi = ohjaimet->layout())
+            sisempi->activate();
+        const int tarve = ohjaimet->minimumSizeHint().expandedTo(ohjaimet->minimumSize()).width();
+        leveys = std::max(leveys, reunat.left() + reunat.right() + tarve + 2 * alue->frameWidth() +
+                                      alue->verticalScrollBar()->sizeHint().width());
+    }
+    return leveys;
 }
 
 } // namespace common::ui

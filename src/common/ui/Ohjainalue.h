@@ -30,4 +30,10 @@ QVBoxLayout* vieritettavaAsettelu(QWidget& ikkuna, QWidget* sisalto);
 // controls now scroll.
 bool vieritaAhtaat(QWidget& ikkuna, QSize pienin, QSize tila);
 
+// The least width the window's controls take, with its layout activated. Once
+// they scroll in an Ohjainalue the window's own minimumSizeHint() is the
+// frame's, which no longer sees them: their least width is then counted with
+// the scroll bar beside them, as before they were put there.
+int ohjaintenPieninLeveys(QWidget& ikkuna);
+
 } // namespace common::ui

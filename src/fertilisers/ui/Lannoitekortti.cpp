@@ -6,6 +6,7 @@
 #include "common/ui/Kuvat.h"
 #include "common/ui/LineEditFilters.h"
 #include "common/ui/ListanLeveys.h"
+#include "common/ui/Ohjainalue.h"
 #include "common/ui/Ohje.h"
 #include "fertilisers/ui/frmLannoiteTietokannasta.h"
 #include "fertilisers/ui/frmLannoitteetNetista.h"
@@ -32,9 +33,11 @@
 namespace {
 
 using KorttiMalli = LannoitekorttiMalli;
-using Ohjain = KorttiMalli::Ohjain;
+using KortinOhjain = KorttiMalli::Ohjain;
 
 const char* const TummanPunainen = "color: #800000;";
+// The narrowest the downloaded catalogue's description is made, in twips.
+constexpr int PieninSelite = 1000;
 
 } // namespace
 
@@ -116,7 +119,14 @@ void Lannoitekortti::luoOhjaimet()
 {
     for (QLabel* otsikko : {lblListanOtsikko, lblOtsikko2, lblPaivitysteksti})
         otsikko->setStyleSheet(TummanPunainen);
+    // The lists' headings wrap where the lists give their width to the card and
+    // the downloaded catalogue's description.
+    for (QLabel* otsikko : {lblListanOtsikko, lblOtsikko2})
+        otsikko->setWordWrap(true);
     lblPaivitysteksti->setWordWrap(true);
+    // The notice over the card wraps at the card's width: its own idea of a
+    // good width would widen the window past a small screen.
+    lblPaivitysteksti->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     lblTausta->setText("Muokkaus kesken: hyväksy tai hylkää kortin muutokset.");
     lblTausta->setStyleSheet(TummanPunainen);
     // Shown only while a card is edited: its room is kept all the time, so the
@@ -368,35 +378,35 @@ void Lannoitekortti::asetaTila()
     lblTausta->setVisible(muokataan);
 }
 
-QWidget* Lannoitekortti::ohjain(Ohjain tunniste) const
+QWidget* Lannoitekortti::ohjain(KortinOhjain tunniste) const
 {
     switch (tunniste) {
-    case Ohjain::lstLannoitteet:
+    case KortinOhjain::lstLannoitteet:
         return lstLannoitteet;
-    case Ohjain::txtNimi:
+    case KortinOhjain::txtNimi:
         return txtNimi;
-    case Ohjain::txtLyhenne:
+    case KortinOhjain::txtLyhenne:
         return txtLyhenne;
-    case Ohjain::txtNPK:
+    case KortinOhjain::txtNPK:
         return txtNPK;
-    case Ohjain::txtHinta:
+    case KortinOhjain::txtHinta:
         return txtHinta;
-    case Ohjain::txtLannoitteenPvm:
+    case KortinOhjain::txtLannoitteenPvm:
         return txtLannoitteenPvm;
-    case Ohjain::txtRavinne0:
-    case Ohjain::txtRavinne1:
-    case Ohjain::txtRavinne2:
-    case Ohjain::txtRavinne3:
-    case Ohjain::txtRavinne4:
-    case Ohjain::txtRavinne5:
-    case Ohjain::txtRavinne6:
-    case Ohjain::txtRavinne7:
-    case Ohjain::txtRavinne8:
-    case Ohjain::txtRavinne9:
-    case Ohjain::txtRavinne10:
-    case Ohjain::txtRavinne11:
-        return txtRavinne[int(tunniste) - int(Ohjain::txtRavinne0)];
-    case Ohjain::cmdPeruuta:
+    case KortinOhjain::txtRavinne0:
+    case KortinOhjain::txtRavinne1:
+    case KortinOhjain::txtRavinne2:
+    case KortinOhjain::txtRavinne3:
+    case KortinOhjain::txtRavinne4:
+    case KortinOhjain::txtRavinne5:
+    case KortinOhjain::txtRavinne6:
+    case KortinOhjain::txtRavinne7:
+    case KortinOhjain::txtRavinne8:
+    case KortinOhjain::txtRavinne9:
+    case KortinOhjain::txtRavinne10:
+    case KortinOhjain::txtRavinne11:
+        return txtRavinne[int(tunniste) - int(KortinOhjain::txtRavinne0)];
+    case KortinOhjain::cmdPeruuta:
         return cmdPeruuta;
     }
     return nullptr;
@@ -442,19 +452,25 @@ void Lannoitekortti::asetaSelitteenLeveys()
     if (txtSelite->isHidden() || !layout())
         return;
     // What the window is too wide for the work area by, the description gives up
-    // after the lists, down to the width it has on a narrow screen.
-    layout()->activate();
-    const int yli = minimumSizeHint().width() - common::ui::tyoalueenSisus(*this).width();
+    // after the lists, down to a few words a line, so that no sideways scroll
+    // hides it. Counted by the controls themselves: once they scroll, the
+    // window's own minimum is the scrolled frame's, which never finds it too wide.
+    const int yli = common::ui::ohjaintenPieninLeveys(*this) - common::ui::tyoalueenSisus(*this).width();
     if (yli > 0)
-        txtSelite->setFixedWidth(std::max(leveys - yli, kapea));
+        txtSelite->setFixedWidth(std::max(leveys - yli, common::ui::twipseistaPikseleiksi(PieninSelite)));
 }
 
 void Lannoitekortti::levennaListat()
 {
-    // The two lists stand one above the other: the window is as wide as the wider needs.
-    if (malli_.toiminto() == KorttiMalli::Toiminto::Paivitys)
+    // The two lists stand one above the other: the window is as wide as the wider
+    // needs. Where the work area is too narrow for both, the first gives what it
+    // can once the second has given its share, not beside the second as it was.
+    const bool paivitys = malli_.toiminto() == KorttiMalli::Toiminto::Paivitys;
+    if (paivitys)
         common::ui::levennaRiveilleen(*lstEntisetLannoitteet);
     common::ui::levennaRiveilleen(*lstLannoitteet);
+    if (paivitys)
+        common::ui::levennaRiveilleen(*lstEntisetLannoitteet);
 }
 
 void Lannoitekortti::sovitaKoko()

@@ -2,6 +2,7 @@
 
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
+#include "common/ui/NakyvissaPidettavat.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -63,7 +64,7 @@ frmVarastoikkuna::~frmVarastoikkuna() = default;
 void frmVarastoikkuna::AsetaIkkuna()
 {
     sovitaKoko_ = !isVisible();
-    common::ui::KeskitaLomake(*this);
+    common::ui::KeskitaPidettavienOhi(*this);
     // Owned before it is shown: the desktop reads the owner as it maps the window.
     asetaOmistaja();
     show();
@@ -97,7 +98,7 @@ void frmVarastoikkuna::sovitaRiveihin()
         koko = koko.boundedTo(tila);
     }
     resize(koko.expandedTo(minimumSize()));
-    common::ui::KeskitaLomake(*this);
+    common::ui::KeskitaPidettavienOhi(*this);
 }
 
 void frmVarastoikkuna::asetaOmistaja()

@@ -29,7 +29,7 @@ QPushButton* painike(const QString& nimi, const QString& otsikko, const char* ku
     return p;
 }
 
-QListWidget* lista(const QString& nimi)
+QListWidget* liitoksenLista(const QString& nimi)
 {
     auto* l = new QListWidget;
     l->setObjectName(nimi);
@@ -87,8 +87,8 @@ void frmLiita::NaytaLiitoslomake(KartanSuunnitelma& suunnitelma, platform::mapca
 
 frmLiita::frmLiita(KartanSuunnitelma& suunnitelma, platform::mapcad::MapControl& ohjain, const QString& msDBFTiedosto,
                    basKartta::KohteenValinta valitse, QWidget* parent)
-    : QDialog(parent), lstVapaat(lista("lstVapaat")), lstLiitetyt(lista("lstLiitetyt")),
-      lstKaikkiKartat(lista("lstKaikkiKartat"))
+    : QDialog(parent), lstVapaat(liitoksenLista("lstVapaat")), lstLiitetyt(liitoksenLista("lstLiitetyt")),
+      lstKaikkiKartat(liitoksenLista("lstKaikkiKartat"))
 {
     setObjectName("frmLiita");
     setWindowTitle("Liitä lohko Aravoun");

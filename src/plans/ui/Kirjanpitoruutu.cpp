@@ -3,6 +3,7 @@
 #include "common/Presenter.h"
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
+#include "common/ui/NakyvissaPidettavat.h"
 #include "manure/ui/frmSyksynLanta.h"
 #include "plandb/Frame.h"
 #include "plandb/Kalkitus.h"
@@ -52,6 +53,11 @@ Kirjanpitoruutu::Kirjanpitoruutu(QPlainTextEdit* tilanTamanVuodenMemo, QPlainTex
 {
     // Every page's tab in sight: the pane is at least as wide as the tabs.
     setUsesScrollButtons(false);
+    // The windows kept over the plan window open clear of the pages' commands
+    // for several parcels and of the way to the fertiliser use.
+    for (QPushButton* p : {lannoitussivu->cmdLannoitteetUseita, lannoitussivu->cmdLannoitteidenKaytto,
+                           kylvosivu->cmdKylvoUseita, hoitosivu->cmdHoitoUseita, satosivu->cmdUseita})
+        common::ui::pidaNakyvissa(*p);
 
     // The plan of the current parcel and its commands, on top of the fertilisation page.
     auto* lannoitus = lannoitussivu;

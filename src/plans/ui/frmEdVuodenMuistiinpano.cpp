@@ -2,6 +2,7 @@
 
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
+#include "common/ui/NakyvissaPidettavat.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -32,7 +33,7 @@ frmEdVuodenMuistiinpano::frmEdVuodenMuistiinpano(QWidget& paaikkuna)
     asettelu->addWidget(txtMuistiinpano, 1);
     asettelu->addLayout(alakehys);
     resize(420, 300);
-    common::ui::KeskitaLomake(*this);
+    common::ui::KeskitaPidettavienOhi(*this);
 
     chkPaalimmaisena->setChecked(true);
     connect(chkPaalimmaisena, &QCheckBox::toggled, this, [this] { asetaOmistaja(); });

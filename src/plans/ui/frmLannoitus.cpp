@@ -13,6 +13,7 @@
 #include "common/ui/ListanLeveys.h"
 #include "common/ui/Listat.h"
 #include "common/ui/Muistionpituus.h"
+#include "common/ui/NakyvissaPidettavat.h"
 #include "common/ui/Ohje.h"
 #include "crops/ui/Kasvilomake.h"
 #include "crops/ui/Lajikkeet.h"
@@ -248,6 +249,9 @@ void frmLannoitus::luoOhjaimet()
     alarivi->addStretch(1);
     alarivi->addWidget(cmdSulje);
     alarivi->addWidget(cmdLopeta);
+    // The windows kept over the plan window open clear of its bottom row.
+    for (QPushButton* p : {cmdOhje, cmdLaskin, cmdMuistilappu, cmdTulosta, cmdKartta, cmdSulje, cmdLopeta})
+        common::ui::pidaNakyvissa(*p);
 
     oikeaRuutu_ = new QWidget;
     auto* oikea = new QVBoxLayout(oikeaRuutu_);

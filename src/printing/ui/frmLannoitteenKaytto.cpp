@@ -4,6 +4,7 @@
 #include "common/ui/Ikkunat.h"
 #include "common/ui/Kuvat.h"
 #include "common/ui/Listat.h"
+#include "common/ui/NakyvissaPidettavat.h"
 #include "common/ui/Ohje.h"
 #include "state/GLOBAL.h"
 #include "state/Muutokset.h"
@@ -91,7 +92,8 @@ void frmLannoitteenKaytto::Load()
     } catch (const std::exception& virhe) {
         PERUS::NaytaVirheilmoitus("Lannotteiden käyttölista", QString::fromUtf8(virhe.what()), 0);
     }
-    common::ui::KeskitaLomake(*this);
+    // Kept over the plan window, it opens clear of the plan window's buttons.
+    common::ui::KeskitaPidettavienOhi(*this);
 }
 
 void frmLannoitteenKaytto::NaytaKaytto()

@@ -100,7 +100,7 @@ TEST_F(frmSuunMuutosTest, RepairAsksTheBackupInTheSaveDialog)
 
     EXPECT_EQ(suodattimet, QStringList{"Suunnitelma (*.s10)"});
     EXPECT_TRUE(QFileInfo::exists(folder.path("kopio.s10")));
-    EXPECT_EQ(boxes.texts(), QStringList({"Ennen tietokannan korjaamista, tee siitä siitä varmuuskopio seuraavassa "
+    EXPECT_EQ(boxes.texts(), QStringList({"Ennen tietokannan korjaamista, tee siitä varmuuskopio seuraavassa "
                                           "ikkunassa.",
                                           "Tietokannan korjaus on suoritettu."}));
     EXPECT_EQ(testing_support::databaseContent(folder.path("kopio.s10")), testing_support::databaseContent(plan));
