@@ -807,11 +807,12 @@ TEST_F(frmLannoitusTest, ALongOpeningShowsHowFarItHasComeUntilTheListIsFilledOrT
     ikkuna->Unload();
     poistetut();
 
-    // The second parcel in name order has lost its plan: the box comes over the
-    // progress of the first, and the window goes with no lines and no lock.
+    // The second parcel in name order has a plan that cannot be read (its seed
+    // row is gone): the box comes over the progress of the first, and the
+    // window goes with no lines and no lock.
     {
         const auto tietokanta = platform::db::Database::open(plan);
-        tietokanta.execute("UPDATE LOHKOT SET fKeyTamaVuosi = 999 WHERE tauluTamaVuosi = 'MARJA'");
+        tietokanta.execute("UPDATE MARJA SET siemenenKaytto = 1, fKeySiemen = 999");
     }
     Edistymisenkatsoja katsoja;
     ikkuna = new frmLannoitus(alue);
