@@ -158,6 +158,11 @@ ValueRules rulesOf(const TableDescriptor& table)
         // The plan summary holds the second fertiliser's rate as a 16-bit whole number.
         rules.narrowed.insert("lan2Kg", ColumnType::Integer);
     }
+    // A crop plan that sows names its seed row, which is read with the plan.
+    for (const Kasviryhmanpiirteet& ryhma : Kasviryhmat) {
+        if (table.name == QLatin1String(ryhma.taulu))
+            rules.references << KeyReference{"fKeySiemen", t::SIEMEN().name, "keySiemen", "siemenenKaytto", "1"};
+    }
     rules.required.removeDuplicates();
     return rules;
 }

@@ -25,7 +25,8 @@ struct UniqueKey {
 
 // A key of a row that names a row of another table: each value of `column` is
 // a value of `target`'s column `targetColumn`; when `scope` is given, only in
-// the rows whose `scope` holds `word` (whatever blanks it is stored with).
+// the rows whose `scope` reads as `word` (whatever blanks it is stored with):
+// a parcel's crop word, a crop plan's use of seed.
 struct KeyReference {
     QString column;
     QString target;
@@ -64,18 +65,18 @@ const ValueRules* valueRulesOf(const QString& table);
 
 // Throws the disk error (platform::db::Error) that names, by its table and
 // column, the first value of the plan its readers cannot use: a Null where they
-// need a value (the parcels and the manure types as their readers bind them,
-// the ledgers' parcel key, a map link's parcel, any key the layout does not let
+// need a value (the parcels, the manure types and the map links as their
+// readers bind them, the ledgers' parcel key, any key the layout does not let
 // be empty), a text or a blob in a column of numbers, a key that is no whole
 // number or that two rows share where each row must have its own, or a figure
 // past the range of the type the program reads it into; after every table's
-// values, a key that names a row which is not there (a ledger row of no parcel,
-// a parcel's crop plan gone from its table). Columns an older plan
-// may leave empty are read as empty and pass. Reads each table of the layout
-// the plan has once (and each unique key's index); tables and columns the plan
-// lacks are the layout check's.
-// The tables named in `leftOut` are the caller's own to mend: a row of theirs
-// that names no row is left to the caller (the conversion leaves it out).
+// values, a key that names a row which is not there (a ledger row of no
+// parcel, a parcel's crop plan gone from its table, a crop plan's seed row
+// gone). Columns an older plan may leave empty are read as empty and pass.
+// Reads each table of the layout the plan has once (and each unique key's
+// index); tables and columns the plan lacks are the layout check's. The tables
+// named in `leftOut` are the caller's own to mend: a row of theirs that names
+// no row is left to the caller (the conversion leaves it out).
 void checkPlanValues(const platform::db::Database& plan, const QStringList& leftOut = {});
 
 // The rows of the table whose key of the reference names no row, by their

@@ -626,6 +626,13 @@ TEST_F(AvainarvotTest, AKeyNamingNoRowIsRefusedByNameAndAPlanThatOpensKeepsItsPl
                        "'VILJA')");
              return QString();
          }},
+        {"a crop plan that sows, its seed row gone",
+         [](const Database& d) {
+             d.execute("UPDATE VILJA SET siemenenKaytto = 1, fKeySiemen = 999999 WHERE rowid = (SELECT min(rowid) "
+                       "FROM VILJA)");
+             return QString("Taulun VILJA sarakkeessa fKeySiemen on avain 999999, jota taulun SIEMEN sarakkeessa "
+                            "keySiemen ei ole");
+         }},
         // Not a key, but read with the plan by the plan window all the same.
         {"a map link without its map's path",
          [](const Database& d) {
