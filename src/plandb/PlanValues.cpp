@@ -1,5 +1,6 @@
 #include "plandb/PlanValues.h"
 
+#include "plandb/Frame.h"
 #include "plandb/Kasviryhmat.h"
 #include "plandb/ReferenceDatabases.h"
 #include "plandb/Tables.h"
@@ -9,7 +10,6 @@
 #include "platform/db/Statement.h"
 
 #include <QRegularExpression>
-#include <QSet>
 
 namespace plandb {
 
@@ -140,16 +140,31 @@ ValueRules rulesOf(const TableDescriptor& table)
         // One crop plan row is one parcel's: a plan two parcels name is deleted with either.
         rules.unique << UniqueKey{"fKeyTamaVuosi", "tauluTamaVuosi",
                                   "rtrim(tauluTamaVuosi) IN (" + kasvitaulut().join(", ") + ")"};
+        // A parcel's crop word and key name the row of its plan, which the opening reads.
+        for (const Kasviryhmanpiirteet& ryhma : Kasviryhmat)
+            rules.references << KeyReference{"fKeyTamaVuosi", QString::fromLatin1(ryhma.taulu),
+                                             QString::fromLatin1(ryhma.avain), "tauluTamaVuosi",
+                                             QString::fromLatin1(ryhma.sana).trimmed()};
+    } else if (&table == &t::KIRJANPITO() || &table == &t::KIRJANPITO_2()) {
+        // The ledger pages are found by their parcel: a row of no parcel is never
+        // shown, and a parcel whose key changed has lost its pages.
+        rules.references << KeyReference{"fKeyLohko", t::LOHKOT().name, "keyLohko"};
     } else if (&table == &t::lantalajit()) {
         rules.required = requiredColumns(t::lantalajiKentat());
     } else if (&table == &t::KARTANAVAIMET()) {
-        // A map link without its parcel points nowhere.
-        rules.required << "fKeyLohko";
+        // The plan window reads every map link as its reader binds it: a link
+        // without its parcel points nowhere, one without its map cannot be drawn.
+        rules.required = requiredColumns(t::kartanAvainKentat());
     } else if (&table == &t::LANNOITTEET()) {
         rules.textsInNumbers = false;
     } else if (&table == &t::MUUT()) {
         // The plan summary holds the second fertiliser's rate as a 16-bit whole number.
         rules.narrowed.insert("lan2Kg", ColumnType::Integer);
+    }
+    // A crop plan that sows names its seed row, which is read with the plan.
+    for (const Kasviryhmanpiirteet& ryhma : Kasviryhmat) {
+        if (table.name == QLatin1String(ryhma.taulu))
+            rules.references << KeyReference{"fKeySiemen", t::SIEMEN().name, "keySiemen", "siemenenKaytto", "1"};
     }
     rules.required.removeDuplicates();
     return rules;
@@ -241,6 +256,44 @@ void check(const platform::db::Database& plan, const ValueRules& rules)
     }
 }
 
+QString danglingSql(const TableDescriptor& table, const KeyReference& reference)
+{
+    const QString name = quoted(reference.column);
+    QString sql = "SELECT rowid AS r, " + name + " AS k FROM " + quoted(table.name) + " AS viittaaja WHERE " + name +
+                  " IS NOT NULL AND NOT EXISTS (SELECT 1 FROM " + quoted(reference.target) + " WHERE " +
+                  quoted(reference.targetColumn) + " = viittaaja." + name + ")";
+    if (!reference.scope.isEmpty())
+        sql += " AND rtrim(" + quoted(reference.scope) + ") = " + literal(reference.word);
+    return sql;
+}
+
+bool referenceApplies(const platform::db::Database& plan, const TableDescriptor& table, const KeyReference& reference)
+{
+    return plan.hasColumn(table.name, reference.column) && plan.hasColumn(reference.target, reference.targetColumn) &&
+           (reference.scope.isEmpty() || plan.hasColumn(table.name, reference.scope));
+}
+
+// Each key of the table's rows names the row it points at; the first that does
+// not is named with its table, column and key.
+void checkReferences(const platform::db::Database& plan, const ValueRules& rules)
+{
+    const TableDescriptor& table = *rules.table;
+    if (!plan.hasTable(table.name))
+        return;
+    for (const KeyReference& reference : rules.references) {
+        // A table or column the file lacks is the layout check's.
+        if (!referenceApplies(plan, table, reference))
+            continue;
+        auto row = plan.prepare(danglingSql(table, reference) + " LIMIT 1");
+        if (row.next())
+            throw platform::db::Error(
+                platform::db::NoCurrentRecord,
+                QString("Taulun %1 sarakkeessa %2 on avain %3, jota taulun %4 sarakkeessa %5 ei ole")
+                    .arg(table.name, reference.column, QString::number(row.integer("k")), reference.target,
+                         reference.targetColumn));
+    }
+}
+
 } // namespace
 
 ColumnType ValueRules::readType(const ColumnDescriptor& column) const
@@ -274,24 +327,54 @@ const ValueRules* valueRulesOf(const QString& table)
     return nullptr;
 }
 
-void checkPlanValues(const platform::db::Database& plan)
+void checkPlanValues(const platform::db::Database& plan, const QStringList& leftOut)
 {
     for (const ValueRules& rules : planValueRules())
         check(plan, rules);
+    // A key is looked up only once every key is known to be a whole number.
+    for (const ValueRules& rules : planValueRules()) {
+        if (!leftOut.contains(rules.table->name, Qt::CaseInsensitive))
+            checkReferences(plan, rules);
+    }
+}
+
+QList<qint64> danglingRows(const platform::db::Database& plan, const QString& table, const KeyReference& reference)
+{
+    QList<qint64> rows;
+    const ValueRules* rules = valueRulesOf(table);
+    if (!rules || !plan.hasTable(rules->table->name) || !referenceApplies(plan, *rules->table, reference))
+        return rows;
+    auto row = plan.prepare(danglingSql(*rules->table, reference));
+    while (row.next())
+        rows << row.integer("r");
+    return rows;
+}
+
+bool planValuesUsable(const QString& path)
+{
+    const bool usable = levyvirheella(path, [&] {
+        checkPlanValues(platform::db::Database::open(path, platform::db::Database::Mode::ReadOnly));
+        return true;
+    });
+    platform::db::Database::closeIdle(path);
+    return usable;
 }
 
 void checkReadValues(const platform::db::Database& plan, const TableReads& reads)
 {
     // Each table is screened in one pass: no page of it is read twice.
     const platform::db::OnePassCache onePass(plan);
-    QSet<const ValueRules*> checked;
+    // In the order met, so that the references are followed in that order too.
+    QList<const ValueRules*> checked;
     for (const TableRead& read : reads) {
         const ValueRules* rules = valueRulesOf(read.table);
         if (!rules || checked.contains(rules))
             continue;
-        checked.insert(rules);
+        checked << rules;
         check(plan, *rules);
     }
+    for (const ValueRules* rules : std::as_const(checked))
+        checkReferences(plan, *rules);
 }
 
 } // namespace plandb

@@ -23,6 +23,18 @@ struct UniqueKey {
     QString where = {};
 };
 
+// A key of a row that names a row of another table: each value of `column` is
+// a value of `target`'s column `targetColumn`; when `scope` is given, only in
+// the rows whose `scope` reads as `word` (whatever blanks it is stored with):
+// a parcel's crop word, a crop plan's use of seed.
+struct KeyReference {
+    QString column;
+    QString target;
+    QString targetColumn;
+    QString scope = {};
+    QString word = {};
+};
+
 // What the readers need of one table's values, drawn from its descriptor: the
 // columns whose Null they refuse, the key columns (whole numbers that name a
 // row), the keys no two rows share, and the columns whose figures the program
@@ -33,6 +45,7 @@ struct ValueRules {
     QStringList keys;
     QList<UniqueKey> unique;
     QHash<QString, ColumnType> narrowed;
+    QList<KeyReference> references;
     // A text in a column of numbers; the catalogue's reader names such a row itself.
     bool textsInNumbers = true;
 
@@ -52,15 +65,28 @@ const ValueRules* valueRulesOf(const QString& table);
 
 // Throws the disk error (platform::db::Error) that names, by its table and
 // column, the first value of the plan its readers cannot use: a Null where they
-// need a value (the parcels and the manure types as their readers bind them,
-// the ledgers' parcel key, a map link's parcel, any key the layout does not let
+// need a value (the parcels, the manure types and the map links as their
+// readers bind them, the ledgers' parcel key, any key the layout does not let
 // be empty), a text or a blob in a column of numbers, a key that is no whole
 // number or that two rows share where each row must have its own, or a figure
-// past the range of the type the program reads it into. Columns an older plan
-// may leave empty are read as empty and pass. Reads each table of the layout
-// the plan has once (and each unique key's index); tables and columns the plan
-// lacks are the layout check's.
-void checkPlanValues(const platform::db::Database& plan);
+// past the range of the type the program reads it into; after every table's
+// values, a key that names a row which is not there (a ledger row of no
+// parcel, a parcel's crop plan gone from its table, a crop plan's seed row
+// gone). Columns an older plan may leave empty are read as empty and pass.
+// Reads each table of the layout the plan has once (and each unique key's
+// index); tables and columns the plan lacks are the layout check's. The tables
+// named in `leftOut` are the caller's own to mend: a row of theirs that names
+// no row is left to the caller (the conversion leaves it out).
+void checkPlanValues(const platform::db::Database& plan, const QStringList& leftOut = {});
+
+// The rows of the table whose key of the reference names no row, by their
+// rowid; empty when the file lacks either table or column.
+QList<qint64> danglingRows(const platform::db::Database& plan, const QString& table, const KeyReference& reference);
+
+// Whether the plan file holds only values its opening can use. A plan it would
+// refuse is told as the opening tells it, in the disk-error box naming the
+// file, the table and the column, and gives false; nothing is written.
+bool planValuesUsable(const QString& path);
 
 // The same over the tables readers of another plan read (a source of a new
 // plan, of the balance window, of the landlords), so that such a plan is

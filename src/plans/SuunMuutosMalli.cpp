@@ -25,19 +25,6 @@
 
 namespace {
 
-// Whether the plan holds only values its opening can use; a plan it would refuse
-// is told as the opening tells it, naming the file, the table and the column,
-// and is neither listed nor copied in.
-bool arvotKelpaavat(const QString& polku)
-{
-    const bool kelpaa = plandb::levyvirheella(polku, [&] {
-        plandb::checkPlanValues(platform::db::Database::open(polku, platform::db::Database::Mode::ReadOnly));
-        return true;
-    });
-    platform::db::Database::closeIdle(polku);
-    return kelpaa;
-}
-
 using common::Icon;
 
 // The file-error number of a path whose folder is missing.
@@ -232,7 +219,7 @@ SuunMuutosMalli::Tulos SuunMuutosMalli::korjaaTaiLisaa()
             kohdistus_ = Kentta::Polku;
             return Tulos::Pysy;
         }
-        if (!arvotKelpaavat(polku_)) {
+        if (!plandb::planValuesUsable(polku_)) {
             kohdistus_ = Kentta::Polku;
             return Tulos::Pysy;
         }
@@ -282,7 +269,8 @@ SuunMuutosMalli::Tulos SuunMuutosMalli::palauta()
         common::show(JoKansiossa);
         return Tulos::Pysy;
     }
-    if (!arvotKelpaavat(valinta))
+    // A plan the opening would refuse is neither listed nor copied in.
+    if (!plandb::planValuesUsable(valinta))
         return Tulos::Pysy;
     if (QFileInfo::exists(kohde)) {
         // No keeps the plan there and stores the copy beside it under a new name: only Cancel stores nothing.

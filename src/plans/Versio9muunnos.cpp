@@ -29,12 +29,13 @@ namespace {
 
 using platform::db::Database;
 
-bool muunna(const QString& polku, QStringList& lohkot)
+bool muunna(const QString& polku, Muunnoksentulos& tulos)
 {
     using namespace basSIIRTO;
     return LuoKirjanpito2Taulu(polku) && LuoLannoitekentat(polku) && PaivitaNaytetaulu(polku) &&
-           PaivitaVersiotaulu(polku) && SiirraKirjanpitoUuteenMuotoon(polku, lohkot) && LisaaLantalajienPvm(polku) &&
-           LuoKasvinsuojelutaulu(polku) && LisaaKasvitaulujenKentat(polku);
+           PaivitaVersiotaulu(polku) &&
+           SiirraKirjanpitoUuteenMuotoon(polku, tulos.lohkot, &tulos.jatetytKirjanpitorivit) &&
+           LisaaLantalajienPvm(polku) && LuoKasvinsuojelutaulu(polku) && LisaaKasvitaulujenKentat(polku);
 }
 
 // A plan of the previous version may lack the balance tables; a failure to make
@@ -131,6 +132,16 @@ QStringList vauriot(const QString& polku)
 
 } // namespace
 
+QString KirjanpitorivitJatetty(const QList<qint32>& avaimet)
+{
+    QStringList luvut;
+    for (const qint32 avain : avaimet)
+        luvut << QString::number(avain);
+    return "Muunnettavan suunnitelman kirjanpidossa oli rivejä lohkoille, joita suunnitelmassa ei enää ole (lohkon "
+           "avain " +
+           luvut.join(", ") + "). Niitä ei siirretty uuteen suunnitelmaan.";
+}
+
 QString MuuntoEiOnnistu(const QString& vanhaPolku, const QString& syy)
 {
     return QString("Suunnitelmaa '%1' ei voi muuttaa uuteen muotoon, eikä uutta suunnitelmaa tehty. %2")
@@ -146,8 +157,10 @@ bool MuunnaVersio9(const QString& vanhaPolku, UusiSuunnitelmatiedosto& uusi, Muu
     }
     // A value the converted plan's readers could not use is named in the old
     // plan, before anything is made, as the trial opening below names what it meets.
+    // The old ledger's rows of a parcel that is gone are the conversion's to leave out.
     try {
-        plandb::checkPlanValues(Database::open(vanhaPolku, Database::Mode::ReadOnly));
+        plandb::checkPlanValues(Database::open(vanhaPolku, Database::Mode::ReadOnly),
+                                {plandb::tables::KIRJANPITO().name});
     } catch (const platform::db::Error& virhe) {
         Database::closeIdle(vanhaPolku);
         return kieltaydy(vanhaPolku,
@@ -175,7 +188,7 @@ bool MuunnaVersio9(const QString& vanhaPolku, UusiSuunnitelmatiedosto& uusi, Muu
         // All of the conversion lands, or none of it: a failure or a crash midway
         // never leaves a half-converted plan.
         platform::db::Transaction tapahtuma(tietokanta);
-        if (!muunna(polku, tulos.lohkot))
+        if (!muunna(polku, tulos))
             return false;
         luoTasetaulut(polku);
         tapahtuma.commit();
@@ -183,6 +196,7 @@ bool MuunnaVersio9(const QString& vanhaPolku, UusiSuunnitelmatiedosto& uusi, Muu
     });
     if (!onnistui) {
         tulos.lohkot.clear();
+        tulos.jatetytKirjanpitorivit.clear();
         uusi.poista();
         return false;
     }
@@ -197,16 +211,20 @@ bool MuunnaVersio9(const QString& vanhaPolku, UusiSuunnitelmatiedosto& uusi, Muu
             este = avautumisenEste(koe.path());
         } catch (const platform::db::Error& virhe) {
             tulos.lohkot.clear();
+            tulos.jatetytKirjanpitorivit.clear();
             uusi.poista();
             return uusi.kerroVirhe("Uusi suunnitelma", virhe);
         }
     }
     if (!este.isEmpty()) {
         tulos.lohkot.clear();
+        tulos.jatetytKirjanpitorivit.clear();
         uusi.poista();
         return kieltaydy(vanhaPolku, EiAvaudu + "\n\n" + este);
     }
     basTIEDOSTOT::LueTilanNimi(polku, tulos.tilanNimi, tulos.vuosi);
+    if (!tulos.jatetytKirjanpitorivit.isEmpty())
+        common::show(KirjanpitorivitJatetty(tulos.jatetytKirjanpitorivit), common::Icon::Information);
     return true;
 }
 

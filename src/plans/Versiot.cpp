@@ -3,6 +3,7 @@
 #include "common/ErrorBoxes.h"
 #include "common/Polut.h"
 #include "common/Syottosaanto.h"
+#include "plandb/PlanValues.h"
 #include "platform/db/Backup.h"
 #include "platform/db/Error.h"
 
@@ -75,6 +76,9 @@ std::optional<QString> versionNimiRuutuun(const QString& nimi)
 
 bool KopioiVersioksi(const QString& entinenPolku, const QString& versionPolku)
 {
+    // A version is a plan of its own: one the opening would refuse is not made.
+    if (!plandb::planValuesUsable(entinenPolku))
+        return false;
     try {
         platform::db::copyDatabase(entinenPolku, versionPolku);
         return true;

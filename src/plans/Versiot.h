@@ -33,7 +33,9 @@ inline const QString VersionNimenOtsikko = QStringLiteral("Uuden version nimi li
 std::optional<QString> versionNimiRuutuun(const QString& nimi);
 
 // Copies the plan to the version's path as one state of the plan, waiting a while
-// for another program that is writing to it. False after a reported failure:
+// for another program that is writing to it. A plan holding a value its opening
+// would refuse is refused by name in the disk-error box, and nothing is copied.
+// False after a reported failure:
 // "in use" when the writer did not let go, the disk-error box naming the
 // version for a fault of the disk, otherwise the program-error box.
 bool KopioiVersioksi(const QString& entinenPolku, const QString& versionPolku);

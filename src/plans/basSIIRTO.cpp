@@ -5,6 +5,7 @@
 #include "common/Tiedostot.h"
 #include "plandb/Frame.h"
 #include "plandb/Lohkot.h"
+#include "plandb/PlanValues.h"
 #include "plandb/Tables.h"
 #include "plans/Tiedostovalinta.h"
 #include "platform/db/Database.h"
@@ -75,6 +76,27 @@ struct VanhaRivi {
     QString lanta, lantaPvm, lantaM3Ha;
     bool onLanta = false, onLantaPvm = false, onLantaM3Ha = false;
 };
+
+// Takes out of the copy the old ledger rows whose parcel the plan no longer
+// has (a parcel deleted by an earlier program that left its ledger behind),
+// keeping their parcel keys in table order.
+void jataOrvotRivit(const Database& tietokanta, QList<qint32>* jatetyt)
+{
+    const plandb::ValueRules* saannot = plandb::valueRulesOf(tables::KIRJANPITO().name);
+    for (const plandb::KeyReference& viittaus : saannot->references) {
+        for (const qint64 rivi : plandb::danglingRows(tietokanta, saannot->table->name, viittaus)) {
+            if (jatetyt) {
+                auto avain = tietokanta.prepare("SELECT fKeyLohko FROM KIRJANPITO WHERE rowid = ?1");
+                avain.bind(1, rivi);
+                if (avain.next())
+                    *jatetyt << avain.int32("fKeyLohko");
+            }
+            auto poisto = tietokanta.prepare("DELETE FROM KIRJANPITO WHERE rowid = ?1");
+            poisto.bind(1, rivi);
+            poisto.next();
+        }
+    }
+}
 
 QList<VanhaRivi> lueVanhatRivit(const Database& tietokanta)
 {
@@ -241,11 +263,14 @@ bool PaivitaVersiotaulu(const QString& polku)
     });
 }
 
-bool SiirraKirjanpitoUuteenMuotoon(const QString& polku, QStringList& lohkot)
+bool SiirraKirjanpitoUuteenMuotoon(const QString& polku, QStringList& lohkot, QList<qint32>* jatetyt)
 {
     lohkot.clear();
+    if (jatetyt)
+        jatetyt->clear();
     try {
         const auto tietokanta = Database::open(polku);
+        jataOrvotRivit(tietokanta, jatetyt);
         const QList<VanhaRivi> rivit = lueVanhatRivit(tietokanta);
         auto lisays = tietokanta.prepare(lisayslause("KIRJANPITO_2", siirrettavatSarakkeet()));
         for (const VanhaRivi& r : rivit) {

@@ -27,8 +27,10 @@ bool PaivitaNaytetaulu(const QString& polku);
 bool PaivitaVersiotaulu(const QString& polku);
 // Step 5: moves the fertiliser and manure entries of the old ledger rows into
 // KIRJANPITO_2, one new row per old row, and lists the parcels whose entries
-// must be entered again ("Lannoitus: " / "Lannan levitys: " + name + id).
-bool SiirraKirjanpitoUuteenMuotoon(const QString& polku, QStringList& lohkot);
+// must be entered again ("Lannoitus: " / "Lannan levitys: " + name + id). An
+// old row of a parcel the plan no longer has belongs to no page: it is left
+// out of the converted plan, and its parcel key goes to `jatetyt` when given.
+bool SiirraKirjanpitoUuteenMuotoon(const QString& polku, QStringList& lohkot, QList<qint32>* jatetyt = nullptr);
 // Step 6: the date column of lantalajit.
 bool LisaaLantalajienPvm(const QString& polku);
 // Step 7: the empty table tbKASVINSUOJELU.

@@ -1,14 +1,18 @@
 #include "Vanhasuunnitelma.h"
+#include "plandb/Kasviryhmat.h"
 #include "plandb/Kasvisuunnitelmat.h"
 #include "plandb/Lahdelohkot.h"
 #include "plandb/PlanFixture.h"
 #include "plandb/PlanValues.h"
 #include "plandb/Yhteenveto.h"
 #include "plans/Lahdesuunnitelma.h"
+#include "plans/LannoitusMalli.h"
 #include "plans/SuunMuutosMalli.h"
 #include "plans/Suunnitelmanavaus.h"
+#include "plans/Suunnittelu.h"
 #include "plans/UusiSuunnitelmatiedosto.h"
 #include "plans/Versio9muunnos.h"
+#include "plans/Versiot.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 
@@ -23,7 +27,10 @@ namespace {
 using platform::db::Database;
 
 // What a value of a column holds that its readers cannot use.
-enum class Arvovika { Murtoluku, Null, Teksti, Yhteinen, Yli };
+enum class Arvovika { Murtoluku, Null, Teksti, Yhteinen, Yli, EiRivia };
+
+// The key a case of a key naming no row writes: no table of the fixtures comes near it.
+constexpr qint64 PuuttuvaAvain = 999999;
 
 const char* vianNimi(Arvovika vika)
 {
@@ -36,6 +43,8 @@ const char* vianNimi(Arvovika vika)
         return "a text";
     case Arvovika::Yhteinen:
         return "shared by two rows";
+    case Arvovika::EiRivia:
+        return "naming no row";
     case Arvovika::Yli:
         break;
     }
@@ -46,6 +55,8 @@ struct Arvotapaus {
     const plandb::ValueRules* saannot;
     QString sarake;
     Arvovika vika;
+    // The row a key naming no row should name.
+    const plandb::KeyReference* viittaus = nullptr;
 
     QString taulu() const { return saannot->table->name; }
 
@@ -59,6 +70,8 @@ struct Arvotapaus {
             return platform::db::DuplicateKey;
         case Arvovika::Yli:
             return platform::db::Overflow;
+        case Arvovika::EiRivia:
+            return platform::db::NoCurrentRecord;
         case Arvovika::Murtoluku:
         case Arvovika::Teksti:
             break;
@@ -84,6 +97,11 @@ struct Arvotapaus {
         case Arvovika::Yli:
             mika = "on arvo, joka ei mahdu ohjelman lukualueelle";
             break;
+        case Arvovika::EiRivia:
+            mika = QString("on avain %1, jota taulun %2 sarakkeessa %3 ei ole")
+                       .arg(PuuttuvaAvain)
+                       .arg(viittaus->target, viittaus->targetColumn);
+            break;
         }
         return QString("Taulun %1 sarakkeessa %2 %3").arg(taulu(), sarake, mika);
     }
@@ -101,11 +119,14 @@ struct Arvotapaus {
 // own; and every figure read into a 16-bit or 32-bit whole number or a single,
 // past that type's range. A key given by the engine itself (an automatic
 // counter) cannot be written other than whole and its own, but it can be past
-// the 32 bits its readers bind.
+// the 32 bits its readers bind. Last, every key that names a row of another
+// table, naming none.
 QList<Arvotapaus> arvotapaukset()
 {
     QList<Arvotapaus> kaikki;
     for (const plandb::ValueRules& saannot : plandb::planValueRules()) {
+        for (const plandb::KeyReference& viittaus : saannot.references)
+            kaikki << Arvotapaus{&saannot, viittaus.column, Arvovika::EiRivia, &viittaus};
         QStringList ainutkertaiset;
         for (const plandb::UniqueKey& avain : saannot.unique)
             ainutkertaiset << avain.column;
@@ -215,6 +236,21 @@ bool kirjoitaVika(const Database& d, const Arvotapaus& t)
     case Arvovika::Null:
         arvo = "NULL";
         break;
+    case Arvovika::EiRivia: {
+        // A row the reference holds for: of the crop table's word, when it has one.
+        QString ehto;
+        if (!t.viittaus->scope.isEmpty()) {
+            if (!d.hasColumn(t.taulu(), t.viittaus->scope))
+                return false;
+            ehto = " WHERE rtrim(" + lainattuNimi(t.viittaus->scope) + ") = '" + t.viittaus->word + "'";
+        }
+        const qint64 rivi = luku("SELECT coalesce(max(rowid), -1) AS r FROM " + taulu + ehto);
+        if (rivi < 0 || !d.hasColumn(t.viittaus->target, t.viittaus->targetColumn))
+            return false;
+        d.execute("UPDATE " + taulu + " SET " + s + " = " + QString::number(PuuttuvaAvain) +
+                  " WHERE rowid = " + QString::number(rivi));
+        return true;
+    }
     case Arvovika::Teksti:
         arvo = "'x'";
         break;
@@ -290,6 +326,12 @@ plandb::TableReads kaikkiTaulut(const QString& polku)
     return kaikki;
 }
 
+// The old ledger's rows of a parcel that is gone are left out of the converted plan.
+bool jattaaPois(const Arvotapaus& t)
+{
+    return t.vika == Arvovika::EiRivia && t.taulu() == "KIRJANPITO";
+}
+
 // A way into another plan: a reader that refuses it, or takes it, before any of
 // it is read; the tables it reads.
 struct Toisenlukija {
@@ -298,6 +340,8 @@ struct Toisenlukija {
     std::function<plandb::TableReads(const QString&)> lukee;
     // What it says; the disk-error box of the opening unless it words its refusals itself.
     std::function<QString(const Arvotapaus&, const QString&)> laatikko = {};
+    // The cases it may take all the same, leaving the row out and saying so.
+    std::function<bool(const Arvotapaus&)> ottaa = {};
 };
 
 // A plan with a parcel of every crop group, its ledger, sample, farm, map link
@@ -309,7 +353,8 @@ protected:
         kotitilaJaPelto();
         for (const char* ryhma : {"VILJA", "NURMI", "MUUT ", "MARJA"})
             suunniteltu(ryhma);
-        db().execute("INSERT INTO KARTANAVAIMET (fKeyLohko, fKeyPolygon) SELECT keyLohko, 'P' || keyLohko FROM LOHKOT");
+        db().execute("INSERT INTO KARTANAVAIMET (fKeyLohko, fKeyPolygon, kartanPolkunimi) SELECT keyLohko, 'P' || "
+                     "keyLohko, 'pelto' FROM LOHKOT");
         // The tables made when first needed are read like the others once made.
         for (const plandb::ValueRules& saannot : plandb::planValueRules()) {
             if (!db().hasTable(saannot.table->name))
@@ -367,7 +412,7 @@ protected:
                 // A reader is tried on the tables it reads.
                 if (!luetutTaulut(l.lukee(polku)).contains(t.taulu().toLower()))
                     continue;
-                EXPECT_FALSE(l.lue(polku));
+                EXPECT_EQ(l.lue(polku), l.ottaa && l.ottaa(t));
                 Database::closeIdle(polku);
                 EXPECT_EQ(boxes.texts(), QStringList{l.laatikko ? l.laatikko(t, polku) : t.laatikko(polku)});
             }
@@ -421,6 +466,25 @@ protected:
                  return m.Hyvaksy() == SuunMuutosMalli::Tulos::Sulje;
              },
              kaikkiTaulut},
+            {"a listed plan's entry corrected to it in the plan list's upkeep",
+             [this](const QString& p) {
+                 SuunMuutosMalli m(folder.path("yhta10.db"), folder.path("tiedot/"), {});
+                 m.NaytaSuunMuutos("Siirretty", folder.path("siirretty.s10"));
+                 m.valitseToiminto(SuunMuutosMalli::KorjaaTiedot);
+                 m.asetaPolku(p);
+                 return m.Hyvaksy() == SuunMuutosMalli::Tulos::Sulje;
+             },
+             kaikkiTaulut},
+            {"a version of the plan",
+             [this](const QString& p) {
+                 const QString versio = folder.path("versio.s10");
+                 const bool tehty = plans::KopioiVersioksi(p, versio);
+                 // Neither a copy nor half of one is left of a plan refused.
+                 const bool jai = QFile::exists(versio);
+                 QFile::remove(versio);
+                 return tehty || jai;
+             },
+             kaikkiTaulut},
         };
     }
 
@@ -442,10 +506,13 @@ protected:
                                     },
                                     kaikkiTaulut,
                                     [](const Arvotapaus& t, const QString& p) {
+                                        if (jattaaPois(t))
+                                            return plans::KirjanpitorivitJatetty({qint32(PuuttuvaAvain)});
                                         return plans::MuuntoEiOnnistu(
                                             p, plans::EiAvaudu + "\n\n" +
                                                    QString("%1 (%2)").arg(t.kuvaus()).arg(t.numero()));
-                                    }};
+                                    },
+                                    jattaaPois};
         }
         return lukijat;
     }
@@ -484,6 +551,175 @@ TEST_F(AvainarvotTest, TwoParcelsNamingOneCropRowAreRefusedWhateverTheirWordsBla
             EXPECT_EQ(virhe.description(), "Taulun LOHKOT sarakkeessa fKeyTamaVuosi on sama avain useammalla rivillä");
         }
         Database::closeIdle(kopio);
+    }
+}
+
+// The disk-error box of the opening for a value it cannot use.
+QString avaimenLevyvirhe(const QString& polku, int numero, const QString& kuvaus)
+{
+    return "Levyvirhe. Tiedostoa ei pystytä lukemaan tai tallentamaan.\rTiedosto: " + polku + "\rVirhe nro.  " +
+           QString::number(numero) + ". \"" + kuvaus + ".\" ";
+}
+
+// A parcel's key and stored crop word and key, by its name.
+struct Lohkonavaimet {
+    qint64 keyLohko = 0;
+    QString tauluTamaVuosi;
+    qint64 fKeyTamaVuosi = 0;
+};
+
+Lohkonavaimet lohkonAvaimet(const Database& d, const QString& nimi)
+{
+    auto rivi = d.prepare("SELECT keyLohko, tauluTamaVuosi, fKeyTamaVuosi FROM LOHKOT WHERE rtrim(Lohko) = ?1");
+    rivi.bind(1, nimi);
+    Lohkonavaimet a;
+    if (rivi.next())
+        a = {rivi.integer("keyLohko"), rivi.text("tauluTamaVuosi"), rivi.integer("fKeyTamaVuosi")};
+    return a;
+}
+
+// A key that names a row which is not there refuses the plan at its opening,
+// naming the file, the table, the column and the key, before anything is read
+// or written, as does a value the plan window's readers cannot use; a parcel that only has no ledger rows or no plan is
+// no such key, and its plan opens. Of each plan that opens, deleting any one parcel's crop plan leaves every other
+// parcel's plan readable, and the plan opening.
+TEST_F(AvainarvotTest, AKeyNamingNoRowIsRefusedByNameAndAPlanThatOpensKeepsItsPlansThroughADelete)
+{
+    using Muutos = std::function<QString(const Database&)>; // the refusal's words; empty for a plan that opens
+    const auto eiLohkoa = [](qint64 avain) {
+        return QString("Taulun KIRJANPITO sarakkeessa fKeyLohko on avain %1, jota taulun LOHKOT sarakkeessa keyLohko "
+                       "ei ole")
+            .arg(avain);
+    };
+    const struct {
+        const char* mika;
+        Muutos muuta;
+    } tapaukset[] = {
+        {"the plan as made", [](const Database&) { return QString(); }},
+        {"a ledger row of no parcel",
+         [&](const Database& d) {
+             d.execute("INSERT INTO KIRJANPITO (fKeyLohko) VALUES (999999)");
+             return eiLohkoa(999999);
+         }},
+        {"a parcel's key changed under its ledger",
+         [&](const Database& d) {
+             const qint64 avain = lohkonAvaimet(d, "NURMI").keyLohko;
+             d.execute("UPDATE LOHKOT SET keyLohko = 999999 WHERE rtrim(Lohko) = 'NURMI'");
+             return eiLohkoa(avain);
+         }},
+        {"the crop row of a parcel whose word is stored 'MUUT ' gone",
+         [](const Database& d) {
+             const Lohkonavaimet muut = lohkonAvaimet(d, "MUUT");
+             EXPECT_EQ(muut.tauluTamaVuosi, "MUUT ");
+             auto poisto = d.prepare("DELETE FROM MUUT WHERE keyMuut = ?1");
+             poisto.bind(1, muut.fKeyTamaVuosi);
+             poisto.next();
+             return QString("Taulun LOHKOT sarakkeessa fKeyTamaVuosi on avain %1, jota taulun MUUT sarakkeessa "
+                            "keyMuut ei ole")
+                 .arg(muut.fKeyTamaVuosi);
+         }},
+        {"a parcel without ledger rows",
+         [](const Database& d) {
+             d.execute("DELETE FROM KIRJANPITO WHERE fKeyLohko = (SELECT keyLohko FROM LOHKOT WHERE rtrim(Lohko) = "
+                       "'VILJA')");
+             d.execute("DELETE FROM KIRJANPITO_2 WHERE fKeyLohko = (SELECT keyLohko FROM LOHKOT WHERE rtrim(Lohko) = "
+                       "'VILJA')");
+             return QString();
+         }},
+        {"a crop plan that sows, its seed row gone",
+         [](const Database& d) {
+             d.execute("UPDATE VILJA SET siemenenKaytto = 1, fKeySiemen = 999999 WHERE rowid = (SELECT min(rowid) "
+                       "FROM VILJA)");
+             return QString("Taulun VILJA sarakkeessa fKeySiemen on avain 999999, jota taulun SIEMEN sarakkeessa "
+                            "keySiemen ei ole");
+         }},
+        // Not a key, but read with the plan by the plan window all the same.
+        {"a map link without its map's path",
+         [](const Database& d) {
+             d.execute("UPDATE KARTANAVAIMET SET kartanPolkunimi = NULL WHERE rowid = (SELECT max(rowid) FROM "
+                       "KARTANAVAIMET)");
+             return QString("Taulun KARTANAVAIMET sarakkeessa kartanPolkunimi ei ole arvoa (Null)");
+         }},
+        {"a crop row no parcel names any more",
+         [](const Database& d) {
+             d.execute("UPDATE LOHKOT SET tauluTamaVuosi = 'UUSI ', fKeyTamaVuosi = 0 WHERE rtrim(Lohko) = 'MARJA'");
+             return QString();
+         }},
+    };
+    int n = 0;
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(t.mika);
+        const QString nimi = QString("avain%1.s10").arg(++n);
+        const QString kopio = folder.path(nimi);
+        ASSERT_TRUE(QFile::copy(plan, kopio));
+        const QString kuvaus = t.muuta(Database::open(kopio));
+        Database::closeIdle(kopio);
+        const QByteArray tavut = folder.read(nimi);
+        boxes.messages.clear();
+        bool luettiin = false;
+        const bool avautui =
+            plans::AvaaSuunnitelma(kopio, state(), [&](const plans::AvattuLohko&) { return luettiin = true; });
+        Database::closeIdle(kopio);
+        if (!kuvaus.isEmpty()) {
+            EXPECT_FALSE(avautui);
+            EXPECT_FALSE(luettiin);
+            const int numero =
+                kuvaus.endsWith("(Null)") ? platform::db::InvalidUseOfNull : platform::db::NoCurrentRecord;
+            EXPECT_EQ(boxes.texts(), QStringList{avaimenLevyvirhe(kopio, numero, kuvaus)});
+            EXPECT_EQ(folder.read(nimi), tavut) << "byte for byte";
+            continue;
+        }
+        ASSERT_TRUE(avautui) << boxes.texts().join('|').toStdString();
+        EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join('|').toStdString();
+        // Each parcel's plan deleted in a copy of its own.
+        QList<Lohkonavaimet> suunnitellut;
+        for (const char* ryhma : {"VILJA", "NURMI", "MUUT", "MARJA"}) {
+            const Lohkonavaimet a = lohkonAvaimet(Database::open(kopio), ryhma);
+            if (plandb::kasviryhmaSanasta(a.tauluTamaVuosi))
+                suunnitellut << a;
+        }
+        Database::closeIdle(kopio);
+        for (const Lohkonavaimet& poistettava : suunnitellut) {
+            SCOPED_TRACE(poistettava.tauluTamaVuosi.toStdString());
+            const QString toinen = folder.path(QString("poisto%1.s10").arg(++n));
+            ASSERT_TRUE(QFile::copy(kopio, toinen));
+            // The plan window chooses a parcel only with its main sample.
+            for (const Lohkonavaimet& a : suunnitellut) {
+                clsColLohkonNaytteet naytteet = samples(1);
+                ASSERT_TRUE(basTIEDOSTOT::TallennaLohkonNaytteet(toinen, qint32(a.keyLohko), naytteet));
+            }
+            {
+                // "Poista" in the plan window, on that parcel.
+                plans::LannoitusMalli malli;
+                boxes.messages.clear();
+                ASSERT_TRUE(malli.avaa(toinen)) << boxes.texts().join('|').toStdString();
+                EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join('|').toStdString();
+                plans::Suunnittelu::Ikkunat ikkunat;
+                ikkunat.yksiValittu = [] { return true; };
+                plans::Suunnittelu suunnittelu(malli, std::move(ikkunat));
+                ASSERT_TRUE(basTIEDOSTOT::LueLohko(toinen, qint32(poistettava.keyLohko), state().LohkoTietue));
+                boxes.messages.clear();
+                boxes.answer(common::Answer::Yes);
+                EXPECT_TRUE(suunnittelu.Poista()) << boxes.texts().join('|').toStdString();
+                EXPECT_EQ(boxes.texts(), QStringList{plans::Suunnittelu::PoistonKysymys});
+                malli.sulje("", "");
+            }
+            Database::closeIdle(toinen);
+            for (const Lohkonavaimet& muu : suunnitellut) {
+                if (muu.keyLohko == poistettava.keyLohko)
+                    continue;
+                LohkoTietue lohko;
+                Kasvisuunnitelmat suunnitelmat = state().kasvisuunnitelmat();
+                EXPECT_TRUE(
+                    basTIEDOSTOT::LueLohkoJaSuunnitelma("UUSI ", toinen, qint32(muu.keyLohko), lohko, suunnitelmat))
+                    << muu.tauluTamaVuosi.toStdString();
+                EXPECT_EQ(lohko.fKeyTamaVuosi, muu.fKeyTamaVuosi);
+            }
+            boxes.messages.clear();
+            EXPECT_TRUE(plans::AvaaSuunnitelma(toinen, state())) << boxes.texts().join('|').toStdString();
+            EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join('|').toStdString();
+            Database::closeIdle(toinen);
+        }
     }
 }
 

@@ -256,10 +256,15 @@ TEST_F(PlanLayoutTest, APlanLackingATableOrAColumnIsRefusedNamingItAndLeftAsItWa
                                 {QString("ALTER TABLE \"%1\" RENAME COLUMN \"%2\" TO \"%2_\"").arg(taulu, sarake)},
                                 "3265. \"Saraketta ei löydy: " + taulu + '.' + sarake};
         }
-        // Every plan has at least the fertiliser row of no fertiliser.
-        tapaukset << Tapaus{taulu + " without rows",
-                            {"DELETE FROM \"" + taulu + '"'},
-                            taulu == "LANNOITTEET" ? "3021. \"Taulussa LANNOITTEET ei ole yhtään riviä" : QString()};
+        // Every plan has at least the fertiliser row of no fertiliser; the
+        // parcels go only with their ledger rows, which would name no parcel.
+        QString ilmanRiveja;
+        if (taulu == "LANNOITTEET")
+            ilmanRiveja = "3021. \"Taulussa LANNOITTEET ei ole yhtään riviä";
+        else if (taulu == "LOHKOT")
+            ilmanRiveja = "3021. \"Taulun KIRJANPITO sarakkeessa fKeyLohko on avain 1, jota taulun LOHKOT sarakkeessa "
+                          "keyLohko ei ole";
+        tapaukset << Tapaus{taulu + " without rows", {"DELETE FROM \"" + taulu + '"'}, ilmanRiveja};
     }
     for (const Tapaus& t : tapaukset) {
         SCOPED_TRACE(t.mika.toStdString());

@@ -262,7 +262,8 @@ TEST_F(AvausTest, AddsTheMissingColumnsOnlyWhenTheWholePlanReads)
     EXPECT_FALSE(boxes.messages.isEmpty());
     EXPECT_FALSE(hasColumn());
 
-    plan.execute("DELETE FROM LOHKOT");
+    // The plan's own parcels keep their ledger rows.
+    plan.execute("DELETE FROM LOHKOT WHERE keyLohko = 1");
     boxes.messages.clear();
     EXPECT_TRUE(plans::AvaaSuunnitelma(foreign, GLOBAL::state())) << boxes.texts().join("\n").toStdString();
     EXPECT_TRUE(hasColumn());

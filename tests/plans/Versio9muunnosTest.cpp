@@ -289,8 +289,9 @@ TEST_F(Versio9muunnosTest, BadInputLeavesNoFileAndTheOldPlanAsItWas)
          },
          plans::JoMuunnettu},
         {"no version table", [&] { muutaVanhaa("DROP TABLE VERSIONUMERO"); }, "Päivitä versiotaulu"},
-        {"a ledger row without its parcel", [&] { muutaVanhaa("DELETE FROM LOHKOT WHERE keyLohko = 7"); },
-         "Lohkon tietojen lukeminen"},
+        {"a parcel whose crop plan row is gone",
+         [&] { muutaVanhaa("UPDATE LOHKOT SET tauluTamaVuosi = 'VILJA', fKeyTamaVuosi = 999 WHERE keyLohko = 7"); },
+         "Taulun LOHKOT sarakkeessa fKeyTamaVuosi on avain 999, jota taulun VILJA sarakkeessa keyVilja ei ole (3021)"},
         {"a failure in the last step", [&] { muutaVanhaa("DROP TABLE MARJA"); }, "MARJA"},
         {"no database", [&] { folder.write("vanha.s90", "Tämä ei ole tietokanta.\n"); }, plans::EiSuunnitelmaa},
         {"another database format",
@@ -325,6 +326,27 @@ TEST_F(Versio9muunnosTest, BadInputLeavesNoFileAndTheOldPlanAsItWas)
         ASSERT_EQ(boxes.messages.size(), 1) << boxes.texts().join('|').toStdString();
         EXPECT_TRUE(boxes.messages[0].text.contains(t.odotettu)) << boxes.messages[0].text.toStdString();
     }
+}
+
+// An earlier program deleted a parcel and left its ledger row behind: the row
+// belongs to no page, so it is left out of the converted plan and the user told
+// which parcel key it had; the other rows move as ever, and the plan opens.
+TEST_F(Versio9muunnosTest, ALedgerRowOfADeletedParcelIsLeftOutAndTold)
+{
+    muutaVanhaa("DELETE FROM LOHKOT WHERE keyLohko = 7");
+    const QByteArray ennen = folder.read("vanha.s90");
+    plans::Muunnoksentulos tulos;
+    ASSERT_TRUE(muunna(tulos)) << boxes.texts().join('|').toStdString();
+    EXPECT_EQ(boxes.texts(), QStringList{plans::KirjanpitorivitJatetty({7})});
+    EXPECT_EQ(tulos.jatetytKirjanpitorivit, QList<qint32>{7});
+    EXPECT_EQ(folder.read("vanha.s90"), ennen);
+    EXPECT_EQ(tulos.lohkot,
+              (QStringList{"Lannoitus: Kotipelto 1", "Lannan levitys: Kotipelto 1", "Lannoitus: Alho 2"}));
+    EXPECT_EQ(sarake("KIRJANPITO", "fKeyLohko"), (QStringList{"3", "5", "9"}));
+    EXPECT_EQ(sarake("KIRJANPITO_2", "fKeyLohko"), (QStringList{"3", "5", "9"}));
+    boxes.messages.clear();
+    EXPECT_TRUE(plans::AvaaSuunnitelma(uusiPolku, GLOBAL::state())) << boxes.texts().join('|').toStdString();
+    EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join('|').toStdString();
 }
 
 TEST_F(Versio9muunnosTest, AConvertedPlanIsRefusedAndAReadOnlyOldPlanConverts)

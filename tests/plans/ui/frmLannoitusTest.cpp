@@ -807,11 +807,13 @@ TEST_F(frmLannoitusTest, ALongOpeningShowsHowFarItHasComeUntilTheListIsFilledOrT
     ikkuna->Unload();
     poistetut();
 
-    // The second parcel in name order has lost its plan: the box comes over the
+    // The second parcel in name order has a plan that cannot be read (it
+    // spreads manure, and the plan holds no spreading): the box comes over the
     // progress of the first, and the window goes with no lines and no lock.
     {
         const auto tietokanta = platform::db::Database::open(plan);
-        tietokanta.execute("UPDATE LOHKOT SET fKeyTamaVuosi = 999 WHERE tauluTamaVuosi = 'MARJA'");
+        tietokanta.execute("DELETE FROM LANTA");
+        tietokanta.execute("UPDATE MARJA SET lannanKaytto = 1");
     }
     Edistymisenkatsoja katsoja;
     ikkuna = new frmLannoitus(alue);
