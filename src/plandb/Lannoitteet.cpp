@@ -442,7 +442,7 @@ bool TallennaVarastot(const QString& polku, const LannoiteTaulukkoTyyppi& lannoi
 
 bool LueLantalajit(const QString& polku, LantalajiTaulukkoTyyppi& taulukko)
 {
-    return plandb::levyvirheella([&] {
+    return plandb::levyvirheella(polku, [&] {
         const auto tietokanta = Database::open(polku);
         auto rivit = tietokanta.prepare("SELECT * FROM lantalajit ORDER BY keyLantalaji DESC");
         LantalajiTaulukkoTyyppi luetut;
@@ -455,9 +455,11 @@ bool LueLantalajit(const QString& polku, LantalajiTaulukkoTyyppi& taulukko)
             plandb::readFields(rivit, plandb::tables::lantalajiKentat(), laji);
             luetut << laji;
         }
-        // A plan always has at least one manure type besides the reserved row.
+        // A plan always has at least one manure type besides the reserved row:
+        // one without is refused naming the file and what it lacks.
         if (!riveja || luetut.isEmpty())
-            return NaytaLevyvirhe();
+            throw platform::db::Error(platform::db::NoCurrentRecord,
+                                      "Taulussa lantalajit ei ole yhtään lantalajia varatun rivin lisäksi");
         taulukko = std::move(luetut);
         return true;
     });

@@ -206,7 +206,8 @@ TEST_F(VanhanVersionSiirtoTest, FailuresOfTheOlderReadersStopTheCarryOverWithThe
     muuta(ilmanNaytteita, "DELETE FROM NAYTTEET WHERE fKeyLohko = 8");
     const QString varattuRivi = folder.createVersion9Plan("lannaton.s90");
     muuta(varattuRivi, "DELETE FROM lantalajit WHERE keyLantalaji <> 0");
-    // The parcel without samples is named with its file and what it lacks.
+    // The parcel without samples and the manure types without a row are named
+    // with their file and what they lack.
     const struct {
         QString vanha;
         int lantavaroituksia;
@@ -214,7 +215,10 @@ TEST_F(VanhanVersionSiirtoTest, FailuresOfTheOlderReadersStopTheCarryOverWithThe
     } tapaukset[] = {{ilmanNaytteita, 0,
                       Levyvirhe + "\rTiedosto: " + ilmanNaytteita +
                           "\rVirhe nro.  3021. \"Lohkon näytteitä ei löydy: NAYTTEET, lohko Suo 1.\" "},
-                     {varattuRivi, 1, Levyvirhe}};
+                     {varattuRivi, 1,
+                      Levyvirhe + "\rTiedosto: " + varattuRivi +
+                          "\rVirhe nro.  3021. \"Taulussa lantalajit ei ole yhtään lantalajia varatun rivin "
+                          "lisäksi.\" "}};
     for (const auto& t : tapaukset) {
         boxes.messages.clear();
         ikkunat.lantavaroituksia = 0;
