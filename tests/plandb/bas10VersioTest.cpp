@@ -119,11 +119,14 @@ TEST_F(bas10VersioTest, OlderManureTypesComeNewestFirstAndOnlyTheReservedRowFail
     EXPECT_EQ(lannat[1].varastoM3, 350);
     EXPECT_TRUE(boxes.messages.isEmpty());
 
-    // Only the reserved row: the reader says why, and the array stays as it was.
+    // Only the reserved row: the reader says why, naming the file, and the
+    // array stays as it was.
     muuta(v9, "DELETE FROM lantalajit WHERE keyLantalaji <> 0");
     EXPECT_FALSE(bas10Versio::LueVanhatLantalajit(v9, lannat));
     EXPECT_EQ(lannat.size(), 2);
-    EXPECT_EQ(boxes.texts(), QStringList{Levyvirhe});
+    EXPECT_EQ(boxes.texts(), QStringList{Levyvirhe + "\rTiedosto: " + v9 +
+                                         "\rVirhe nro.  3021. \"Taulussa lantalajit ei ole yhtään lantalajia varatun "
+                                         "rivin lisäksi.\" "});
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "platform/db/Error.h"
 
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QSet>
 
@@ -473,6 +474,21 @@ protected:
                  m.valitseToiminto(SuunMuutosMalli::KorjaaTiedot);
                  m.asetaPolku(p);
                  return m.Hyvaksy() == SuunMuutosMalli::Tulos::Sulje;
+             },
+             kaikkiTaulut},
+            {"a backup restored in the plan list's upkeep",
+             [this](const QString& p) {
+                 SuunMuutosMalli::Palvelut palvelut;
+                 palvelut.SelaaSuunnitelma = [p] { return p; };
+                 QDir().mkpath(folder.path("palautetut"));
+                 SuunMuutosMalli m(folder.path("yhta10.db"), folder.path("palautetut/"), palvelut);
+                 m.valitseToiminto(SuunMuutosMalli::PalautaKopio);
+                 const bool palautettu = m.Hyvaksy() == SuunMuutosMalli::Tulos::Sulje;
+                 // Nothing is restored of a plan refused.
+                 const QString kopio = folder.path("palautetut/" + QFileInfo(p).fileName());
+                 const bool jai = QFile::exists(kopio);
+                 QFile::remove(kopio);
+                 return palautettu || jai;
              },
              kaikkiTaulut},
             {"a version of the plan",
