@@ -16,8 +16,8 @@
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 
