@@ -288,7 +288,8 @@ bool LueLohkoJaSuunnitelma(const QString& mikaVuosi, const QString& polku, qint3
         return NaytaLevyvirhe();
     if (LueKasvinSuunnitelma(polku, lohko.tauluTamaVuosi, lohko.fKeyTamaVuosi, suunnitelmat))
         return true;
-    return NaytaLevyvirhe();
+    // A plan whose rows cannot be read is named by its file.
+    return NaytaLevyvirhe({}, polku);
 }
 
 bool LueKasvinSuunnitelma(const QString& polku, const QString& kasvitaulu, qint32 suunnitelmanAvain,

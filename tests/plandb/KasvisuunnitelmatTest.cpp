@@ -524,10 +524,11 @@ TEST_F(KasvisuunnitelmatTest, APointerAtAMissingPlanAndOlderRows)
     EXPECT_EQ(readVilja.sLajikkeenMaalaji, "");
     EXPECT_EQ(readVilja.dPeltotaseN, 0);
 
-    // A parcel pointing at a plan row that is not there.
+    // A parcel pointing at a plan row that is not there: told naming the file.
     db().execute("DELETE FROM VILJA");
     EXPECT_FALSE(LueLohkoJaSuunnitelma("UUSI ", plan, parcel, lohko, read));
-    EXPECT_EQ(boxes.texts(), QStringList{"Levyvirhe. Tiedostoa ei pystytä lukemaan tai tallentamaan."});
+    EXPECT_EQ(boxes.texts(),
+              QStringList{"Levyvirhe. Tiedostoa ei pystytä lukemaan tai tallentamaan.\rTiedosto: " + plan});
     // Storing over it still works: the missing old plan is told about and the parcel repointed.
     ASSERT_TRUE(TallennaLohkonSuunnitelma("UUSI ", plan, "VILJA", parcel, s));
     EXPECT_EQ(boxes.messages.size(), 2);
