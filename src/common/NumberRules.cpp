@@ -507,6 +507,27 @@ double ProductOfSingles(float a, float b)
     return ShownValue(product, da + db);
 }
 
+double SingleAsShown(float x)
+{
+    return shownSingle(x).value;
+}
+
+SumOfSingles& SumOfSingles::add(float x)
+{
+    const ShownSingle shown = shownSingle(x);
+    sum_ += shown.value;
+    if (shown.decimals < 0)
+        exact_ = false;
+    else
+        decimals_ = std::max(decimals_, shown.decimals);
+    return *this;
+}
+
+double SumOfSingles::value() const
+{
+    return exact_ && decimals_ <= 15 ? ShownValue(sum_, decimals_) : sum_;
+}
+
 double WholeUse(float area, float rate)
 {
     return Int(ProductOfSingles(area, rate) + 0.5);

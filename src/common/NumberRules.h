@@ -84,6 +84,25 @@ double ProductOfSingles(float a, float b);
 // it shows, and a fertiliser's total is the sum of its uses so counted.
 double WholeUse(float area, float rate);
 
+// A single-precision figure as the figure it shows, its 7 significant digits:
+// 15,97 and not 15,970000267028809.
+double SingleAsShown(float x);
+
+// A sum of single-precision figures (the parcels' areas, say) as the figures
+// they show add up: each taken as its 7 significant digits, the sum exact to
+// their decimals. 20,555 ha and 82,97 ha make 103,525 ha, which "0.00" shows as
+// 103,53 wherever the areas are summed, in whatever order.
+class SumOfSingles {
+public:
+    SumOfSingles& add(float x);
+    double value() const;
+
+private:
+    double sum_ = 0;
+    int decimals_ = 0;
+    bool exact_ = true; // every figure had a plain decimal form
+};
+
 // Formats a date with a pattern of "d"/"dd" (day), "m"/"mm" (month) and "yy"/"yyyy"
 // (year), any other character shown as it stands ("d.m.yyyy" gives "5.3.2011").
 // An invalid date gives the empty text.

@@ -13,8 +13,18 @@ QString VapaatListanRivi(const QString& sNumeroListassa, const QString& nimi, co
 {
     static const QString alanMuoto = QStringLiteral("0.####");
     const QString ala = PERUS::MuotoileDesimaaliteksti(common::Format(pala, alanMuoto));
+    QString rivi = VapaatListanNimi(sNumeroListassa, nimi, kasvuLohTunnus);
+    rivi.reserve(rivi.size() + ala.size() + 6);
+    rivi += u"; ";
+    rivi += ala;
+    rivi += u"ha  ";
+    return rivi;
+}
+
+QString VapaatListanNimi(const QString& sNumeroListassa, const QString& nimi, const QString& kasvuLohTunnus)
+{
     QString rivi;
-    rivi.reserve(sNumeroListassa.size() + nimi.size() + kasvuLohTunnus.size() + ala.size() + 12);
+    rivi.reserve(sNumeroListassa.size() + nimi.size() + kasvuLohTunnus.size() + 4);
     if (!QStringView(sNumeroListassa).trimmed().isEmpty())
         rivi += sNumeroListassa + u' ';
     rivi += QStringView(nimi).trimmed();
@@ -23,9 +33,6 @@ QString VapaatListanRivi(const QString& sNumeroListassa, const QString& nimi, co
         rivi += QStringView(kasvuLohTunnus).trimmed();
         rivi += u')';
     }
-    rivi += u"; ";
-    rivi += ala;
-    rivi += u"ha  ";
     return rivi;
 }
 

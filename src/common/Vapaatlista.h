@@ -12,6 +12,8 @@ namespace lohkolista {
 // decimals, then "ha" and two blanks.
 QString VapaatListanRivi(const QString& sNumeroListassa, const QString& nimi, const QString& kasvuLohTunnus,
                          float pala);
+// The line's part before its "; ": "01 Kotipelto (12)".
+QString VapaatListanNimi(const QString& sNumeroListassa, const QString& nimi, const QString& kasvuLohTunnus);
 
 // The crop label of a plan text: the crop part before the first "|" when that
 // stands at the third character or later, else the text up to its first blank;

@@ -300,6 +300,15 @@ double SiemenMalli::LaskeSimentarveLohkolla(double lohkonAla, double siemenmaara
     return common::Int(double(*t) / (10.0 * Osia) + 0.5) * 10;
 }
 
+SiemenTietue SiemenMalli::MaaratAlalle(SiemenTietue siemen, float lohkonAla)
+{
+    if (siemen.kgHa0 != 0)
+        siemen.yhteensa0 = float(LaskeSimentarveLohkolla(lohkonAla, siemen.kgHa0));
+    if (siemen.kgHa1 != 0)
+        siemen.yhteensa1 = float(LaskeSimentarveLohkolla(lohkonAla, siemen.kgHa1));
+    return siemen;
+}
+
 int SiemenMalli::NimenNappain(const Tekstikentta& kentta, int nappain)
 {
     if (nappain == PERUS::Askelpalautin || kentta.teksti.size() < NimenPituus)

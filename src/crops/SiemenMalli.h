@@ -97,6 +97,10 @@ public:
     // with four decimals, one decimal up to 10 kg, whole kilograms under 100,
     // tens from 100. A figure beyond the fixed point's range gives 0.
     static double LaskeSimentarveLohkolla(double lohkonAla, double siemenmaaraHalle);
+    // A stored seed plan for a new area of its parcel: each line's total as the
+    // dialog works it out from the line's rate for that area. A line without a
+    // rate keeps the total typed for it, which no area gives.
+    static SiemenTietue MaaratAlalle(SiemenTietue siemen, float lohkonAla);
     // The key filter of both lists' texts.
     static int NimenNappain(const Tekstikentta& kentta, int nappain);
 

@@ -94,20 +94,6 @@ qint32 Painotus::K() const
     return qint32(common::Int(sk_ / s_ + 0.5));
 }
 
-double LohkorivinAla(const QString& rivi)
-{
-    const qsizetype puolipiste = rivi.indexOf(';');
-    if (puolipiste < 0)
-        return 0;
-    return common::Val(PERUS::VaihdaPilkkuPisteeksi(rivi.mid(puolipiste + 1)));
-}
-
-QString LohkorivinNimi(const QString& rivi)
-{
-    const qsizetype hakasulku = rivi.indexOf('[');
-    return (hakasulku < 0 ? rivi : rivi.left(hakasulku)).trimmed();
-}
-
 QList<clsYhteinenLannoite> Lannoitesummat(const QList<clsYhteinenLannoite>& suunnitelma)
 {
     QList<clsYhteinenLannoite> summat;

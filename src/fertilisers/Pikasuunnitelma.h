@@ -47,11 +47,6 @@ private:
     double sk_ = 0;
 };
 
-// The area of a parcel line: the number after its first ";" (decimal comma or point).
-double LohkorivinAla(const QString& rivi);
-// The line up to its first "[" (all of it without one), trimmed.
-QString LohkorivinNimi(const QString& rivi);
-
 // One element per fertiliser in order of first appearance, with the amount in
 // whole kg: each parcel's rate times area is added and the sum rounded again
 // (a half to the even number).

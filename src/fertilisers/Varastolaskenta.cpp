@@ -267,7 +267,7 @@ Lantavarastoluvut LaskeLantavarastoluvut(const LantalajiTietue& laji, const clsC
         luvut.kaytetty = luku(m3) + " m3 ja " + luku(tonnit) + " t";
     else
         luvut.kaytetty = luku(tonnit) + " t";
-    luvut.jaljella = luvut.tuntematon ? "?" : luku(std::max<qint16>(0, laji.varastoM3));
+    luvut.jaljella = luvut.tuntematon ? "?" : luku(std::max<qint32>(0, laji.varastoM3));
     return luvut;
 }
 
@@ -277,9 +277,8 @@ void PaivitaLantavarasto(LantalajiTaulukkoTyyppi& lantalajit, const clsColKaytet
     for (qsizetype j = 1; j < lantalajit.size(); ++j) {
         LantalajiTietue& l = lantalajit[j];
         const double kaytto = KokonaisetKuutiot(LaskeLannanKaytto(l.keyLantalaji, kaytetyt));
-        // The field holds at most 32767 m3; more than that is shown as the most it holds.
-        l.kaytettyM3 = qint16(std::min(kaytto, double(std::numeric_limits<qint16>::max())));
-        l.varastoM3 = qint16(std::max(0, int(l.aloitusvarastoM3) - int(l.kaytettyM3)));
+        l.kaytettyM3 = qint32(std::min(kaytto, double(std::numeric_limits<qint32>::max())));
+        l.varastoM3 = qint32(std::max<qint64>(0, qint64(l.aloitusvarastoM3) - l.kaytettyM3));
     }
 }
 

@@ -48,6 +48,7 @@ Varastoluvut LaskeVarastoluvut(float aloitusvarasto, float kaytetty)
     const double alku = common::Val(common::CStrSingle(aloitusvarasto, u'.'));
     const double kaytto = common::Int(kaytetty);
     Varastoluvut luvut;
+    luvut.kaytettyKg = kaytto;
     luvut.kaytetty = common::Format(kaytto, "0");
     if (!(std::abs(alku) < Suurin) || !(kaytto < Suurin)) {
         luvut.alussaKg = alku;

@@ -23,6 +23,8 @@ struct Varastoluvut {
     // The start and left figures as shown, for comparing and storing.
     double alussaKg = 0;
     double jaljellaKg = 0;
+    // The whole kilograms used, the figure `kaytetty` shows.
+    double kaytettyKg = 0;
 
     bool operator==(const Varastoluvut&) const = default;
 };

@@ -3,6 +3,7 @@
 #include "common/ErrorBoxes.h"
 #include "common/NumberRules.h"
 #include "common/Presenter.h"
+#include "common/Vapaatlista.h"
 #include "fertilisers/LANNOITA.h"
 #include "fertilisers/Pikasuunnitelma.h"
 #include "fertilisers/Varastolaskenta.h"
@@ -74,20 +75,24 @@ private:
 
 // While the choice dialog is open it names and prices what is planned here:
 // the current parcel's record, which the dialog reads for its title and its
-// cost per parcel, holds the parcels to plan as one (the one parcel's line, or
+// cost per parcel, holds the parcels to plan as one (the one parcel's name, or
 // their number) with their whole area. The plan window's parcel comes back
 // afterwards.
 class SuunniteltavatLohkona {
 public:
-    explicit SuunniteltavatLohkona(const QList<LohkolistanRivi>& suunniteltavat)
+    explicit SuunniteltavatLohkona(const QList<LohkoTietue>& suunniteltavat)
         : lohko_(GLOBAL::state().LohkoTietue), entinen_(lohko_)
     {
-        double ala = 0;
-        for (const LohkolistanRivi& r : suunniteltavat)
-            ala += Pikasuunnitelma::LohkorivinAla(r.teksti);
-        lohko_.Lohko = suunniteltavat.size() == 1 ? suunniteltavat.first().teksti.section(u';', 0, 0).trimmed()
-                                                  : QString("%1 lohkoa").arg(suunniteltavat.size());
-        lohko_.Pala = float(ala);
+        common::SumOfSingles ala;
+        for (const LohkoTietue& l : suunniteltavat)
+            ala.add(l.Pala);
+        if (suunniteltavat.size() == 1) {
+            const LohkoTietue& l = suunniteltavat.first();
+            lohko_.Lohko = lohkolista::VapaatListanNimi(l.sNumeroListassa, l.Lohko, l.kasvuLohTunnus);
+        } else {
+            lohko_.Lohko = QString("%1 lohkoa").arg(suunniteltavat.size());
+        }
+        lohko_.Pala = float(ala.value());
     }
     ~SuunniteltavatLohkona() { lohko_ = entinen_; }
     SuunniteltavatLohkona(const SuunniteltavatLohkona&) = delete;
@@ -115,6 +120,24 @@ YhteinenLannoiteMalli::YhteinenLannoiteMalli(LannoiteTaulukkoTyyppi& lannoitteet
             return basTIEDOSTOT::LueLohkonNaytteet(polku, avain, naytteet);
         };
     }
+    if (!ymparisto_.lueLohko) {
+        ymparisto_.lueLohko = [polku = ymparisto_.polku](qint32 avain, LohkoTietue& lohko) {
+            return basTIEDOSTOT::LueLohko(polku, avain, lohko);
+        };
+    }
+}
+
+std::optional<QList<LohkoTietue>> YhteinenLannoiteMalli::suunniteltavienTietueet()
+{
+    QList<LohkoTietue> lohkot;
+    for (const LohkolistanRivi& rivi : std::as_const(suunniteltavat_)) {
+        LohkoTietue lohko;
+        if (!ymparisto_.lueLohko(rivi.keyLohko, lohko))
+            return std::nullopt;
+        lohko.keyLohko = rivi.keyLohko;
+        lohkot << lohko;
+    }
+    return lohkot;
 }
 
 void YhteinenLannoiteMalli::Avaa()
@@ -310,9 +333,14 @@ void YhteinenLannoiteMalli::HaeLannoite()
         return;
     }
     suojattu("Hae lannoite", [this] {
+        // The parcels' own records give their areas; one that cannot be read
+        // stops the fetch, told.
+        const auto tietueet = suunniteltavienTietueet();
+        if (!tietueet)
+            return;
         Pikasuunnitelma::Painotus painotus;
-        for (const LohkolistanRivi& lohko : std::as_const(suunniteltavat_)) {
-            const double ala = Pikasuunnitelma::LohkorivinAla(lohko.teksti);
+        for (const LohkoTietue& lohko : *tietueet) {
+            const double ala = common::SingleAsShown(lohko.Pala);
             clsColLohkonNaytteet naytteet;
             // The reader has told why; the parcel is left out of the average.
             if (!ymparisto_.lueNaytteet(lohko.keyLohko, naytteet))
@@ -338,7 +366,7 @@ void YhteinenLannoiteMalli::HaeLannoite()
         lomakeHyvaksytty_ = 0;
         {
             const MuidenLohkojenKaytto kaytto(lannoitteet_, suunniteltavat_);
-            const SuunniteltavatLohkona lohkona(suunniteltavat_);
+            const SuunniteltavatLohkona lohkona(*tietueet);
             ymparisto_.valitseLannoite();
         }
         if (lomakeHyvaksytty_ != -1)
@@ -368,11 +396,18 @@ void YhteinenLannoiteMalli::SiirraValmiisiin(bool tyhjennaSuunniteltavat)
         const QString kasvi = !txtKasvi.isEmpty() ? txtKasvi : cmbKasvilaji >= 0 ? lajit.at(cmbKasvilaji) : QString();
         const qint32 indeksi = common::CLng(common::Val(lblLannoitteenIndeksi_));
         const qint32 kgHa = common::CLng(common::Val(lblKgHa_));
-        for (const LohkolistanRivi& lohko : std::as_const(suunniteltavat_)) {
+        const auto tietueet = suunniteltavienTietueet();
+        if (!tietueet)
+            return;
+        for (const LohkoTietue& lohko : *tietueet) {
             clsYhteinenLannoite e;
-            e.sLohkonNimi = Pikasuunnitelma::LohkorivinNimi(lohko.teksti);
+            // The parcel as its list line names it, without the crop label,
+            // made from the record whatever its name holds.
+            e.sLohkonNimi =
+                lohkolista::VapaatListanRivi(lohko.sNumeroListassa, lohko.Lohko, lohko.kasvuLohTunnus, lohko.Pala)
+                    .trimmed();
             e.lLohkonAvain = lohko.keyLohko;
-            e.dLohkonAla = Pikasuunnitelma::LohkorivinAla(lohko.teksti);
+            e.dLohkonAla = common::SingleAsShown(lohko.Pala);
             e.sKasvi = kasvi;
             e.sLannoite = lblLannoitenimi_;
             e.lLannoitteenIndeksi = indeksi;

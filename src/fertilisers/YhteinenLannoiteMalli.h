@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class clsColLohkonNaytteet;
 
@@ -40,6 +41,10 @@ public:
         std::function<void()> valitseLannoite;
         // Appends the parcel's samples to the set; false after telling the user.
         std::function<bool(qint32 avain, clsColLohkonNaytteet& naytteet)> lueNaytteet;
+        // Reads the parcel's record, whose name and area the quick plan takes
+        // (a line is only shown); false after telling the user. The plan file's
+        // row when not given.
+        std::function<bool(qint32 avain, LohkoTietue& lohko)> lueLohko;
         // The key of the parcel chosen in the plan window's list, 0 for none.
         std::function<qint32()> valittuLohko;
         // Opens the rotation window on the current parcel's base parcel; "Kierto"
@@ -121,6 +126,9 @@ private:
     static int valittuRivi(const QList<LohkolistanRivi>& lista, int valittu);
     void poistaSiirretyt(const QList<qint32>& avaimet, int viimeinen);
     void rakennaSuunnitellut();
+    // The records of the parcels to plan, in their order; none after a read
+    // failure, told.
+    std::optional<QList<LohkoTietue>> suunniteltavienTietueet();
 
     LannoiteTaulukkoTyyppi& lannoitteet_;
     LannoitustarveTietue& tarve_;

@@ -267,8 +267,10 @@ bool LueKasvipeitteinenAla(const QString& polku, double& ala)
         auto rivi = Database::open(polku).prepare(
             "SELECT Pala FROM LOHKOT WHERE keyLohko IN "
             "(SELECT fKeyLohko FROM KIRJANPITO WHERE chkKasvipeite IS NOT NULL AND chkKasvipeite <> 0)");
+        common::SumOfSingles summa;
         while (rivi.next())
-            ala += rivi.realOr("Pala", 0);
+            summa.add(rivi.singleOr("Pala", 0));
+        ala = summa.value();
         return true;
     });
 }

@@ -15,9 +15,10 @@ struct LantalajiTietue {
     bool pitOnKgPerTonni = false; // true: contents per tonne, false: per cubic metre
     qint16 PnHyvaksikayttoPros = 0;
     float kaPros = 0;
-    qint16 aloitusvarastoM3 = 0;
-    qint16 varastoM3 = 0;
-    qint16 kaytettyM3 = 0;
+    // Whole m3; a large farm's use of one type passes what 16 bits hold.
+    qint32 aloitusvarastoM3 = 0;
+    qint32 varastoM3 = 0;
+    qint32 kaytettyM3 = 0;
     QString txtPaivamaara;
 
     bool operator==(const LantalajiTietue&) const = default;

@@ -1,8 +1,11 @@
 #include "plandb/Siemen.h"
 
 #include "common/NumberRules.h"
+#include "plandb/Frame.h"
+#include "plandb/Kasviryhmat.h"
 #include "plandb/Tables.h"
 #include "platform/db/Database.h"
+#include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
 
 namespace basTIEDOSTOT {
@@ -45,6 +48,51 @@ bool TallennaSiemen(const QString& mikaVuosi, const QString& polku, qint32 keyLo
     } catch (const std::exception&) {
         return false;
     }
+}
+
+bool LueLohkonSiemen(const QString& polku, qint32 keyLohko, std::optional<SiemenTietue>& siemen)
+{
+    siemen.reset();
+    return plandb::levyvirheella(polku, [&] {
+        const auto tietokanta = platform::db::Database::open(polku);
+        auto lohko = tietokanta.prepare("SELECT tauluTamaVuosi, fKeyTamaVuosi FROM LOHKOT WHERE keyLohko = ?1");
+        lohko.bind(1, keyLohko);
+        if (!lohko.next())
+            return true;
+        const auto ryhma = plandb::kasviryhmaSanasta(lohko.text("tauluTamaVuosi"));
+        if (!ryhma)
+            return true;
+        const plandb::Kasviryhmanpiirteet& t = plandb::piirteet(*ryhma);
+        auto kasvi = tietokanta.prepare(QString("SELECT fKeySiemen, siemenenKaytto FROM \"%1\" WHERE \"%2\" = ?1")
+                                            .arg(QLatin1String(t.taulu), QLatin1String(t.avain)));
+        kasvi.bind(1, lohko.integer("fKeyTamaVuosi"));
+        if (!kasvi.next() || kasvi.integer("siemenenKaytto") != 1)
+            return true;
+        auto rivi = tietokanta.prepare("SELECT * FROM SIEMEN WHERE keySiemen = ?1");
+        rivi.bind(1, kasvi.integer("fKeySiemen"));
+        if (!rivi.next())
+            return true;
+        SiemenTietue luettu;
+        plandb::readFields(rivi, plandb::tables::siemenKentat(), luettu);
+        siemen = luettu;
+        return true;
+    });
+}
+
+bool TallennaSiemenmaarat(const QString& polku, const SiemenTietue& siemen)
+{
+    return plandb::levyvirheella(polku, [&] {
+        const auto tietokanta = platform::db::Database::open(polku);
+        auto muutos = tietokanta.prepare("UPDATE SIEMEN SET yhteensa0 = ?1, yhteensa1 = ?2 WHERE keySiemen = ?3");
+        muutos.bind(1, plandb::storedSingle(siemen.yhteensa0))
+            .bind(2, plandb::storedSingle(siemen.yhteensa1))
+            .bind(3, siemen.keySiemen)
+            .execute();
+        if (tietokanta.changes() != 1)
+            throw platform::db::Error(platform::db::NoCurrentRecord,
+                                      QString("Taulun SIEMEN riviä %1 ei löydy").arg(siemen.keySiemen));
+        return true;
+    });
 }
 
 } // namespace basTIEDOSTOT

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QVariantHash>
+#include <optional>
 
 // The seed plans of the stored crop plans (table SIEMEN). The crop-plan reader or
 // writer that calls these reports their failures.
@@ -15,6 +16,13 @@ bool LueSiemen(const QString& polku, qint32 keySiemen, SiemenTietue& siemen);
 // had it is written with the row's digits.
 bool TallennaSiemen(const QString& mikaVuosi, const QString& polku, qint32 keyLohko, const SiemenTietue& siemen,
                     qint32& uusiAvain, const QVariantHash& korvattava = {});
+
+// The seed row of the parcel's crop plan of this year, none when the parcel
+// has no plan or its plan sows no seed. A failure is told naming the file.
+bool LueLohkonSiemen(const QString& polku, qint32 keyLohko, std::optional<SiemenTietue>& siemen);
+// Writes the two totals of the seed row of `siemen.keySiemen`; the rest of the
+// row stays as stored. A failure, a row gone included, is told naming the file.
+bool TallennaSiemenmaarat(const QString& polku, const SiemenTietue& siemen);
 
 } // namespace basTIEDOSTOT
 

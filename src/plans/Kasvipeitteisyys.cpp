@@ -17,9 +17,10 @@ void Kasvipeitteisyys::Nayta(const QString& polku, const QMap<QString, float>& l
                              const std::function<void()>& tallennaKirjanpito)
 {
     plandb::ohjelmavirheella("Käsittele ohjaimia", [&] {
-        double kokonaisala = 0;
+        common::SumOfSingles summa;
         for (const float ala : listanAlat)
-            kokonaisala += ala;
+            summa.add(ala);
+        const double kokonaisala = summa.value();
         if (kokonaisala <= 0)
             return true;
         tallennaKirjanpito();

@@ -17,6 +17,7 @@
 #include "plandb/Tila.h"
 #include "plandb/WritablePlan.h"
 #include "plandb/Yhteenveto.h"
+#include "plans/Pintaalanseuranta.h"
 #include "platform/db/Database.h"
 #include "platform/db/RowCursor.h"
 #include "platform/db/Transaction.h"
@@ -349,7 +350,17 @@ bool LannoitusMalli::muutaLohko()
 {
     GLOBAL::State& tila = GLOBAL::state();
     const LohkoTietue& lohko = tila.LohkoTietue;
-    if (!basTIEDOSTOT::TallennaLohko(pubDBPolku, lohko.keyLohko, lohko, tila.colLohkonNaytteet))
+    // The parcel and the figures of its plan that are its area times a rate
+    // are stored together: no seed total outlives the area it was made for.
+    const bool tallennettu = plandb::levyvirheella(pubDBPolku, [&] {
+        platform::db::Transaction muutos(platform::db::Database::open(pubDBPolku));
+        if (!basTIEDOSTOT::TallennaLohko(pubDBPolku, lohko.keyLohko, lohko, tila.colLohkonNaytteet) ||
+            !SeuraaPintaalaa(pubDBPolku, lohko.keyLohko, lohko.Pala, tila.SiemenTietue))
+            return false;
+        muutos.commit();
+        return true;
+    });
+    if (!tallennettu)
         return false;
     // Every total follows the stored area at once, as the next opening would
     // make them: the list's areas, the planned parcel's summary row and the

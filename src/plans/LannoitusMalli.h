@@ -93,7 +93,8 @@ public:
     // Stores the base data of the current parcel; false after a reported failure.
     // Its area counts at once in the list's totals and, for a planned parcel, in
     // the plan summaries and the stocks' used and left amounts, in memory and in
-    // the file (the stocks are told).
+    // the file (the stocks are told); the seed totals of its plan follow the
+    // area in the same store.
     bool muutaLohko();
     // Deletes the parcel with its rows, its map link and its list line, after
     // writing back the ledger page, all in one commit. False after a reported

@@ -31,7 +31,7 @@ Ravinteet operator+(const Ravinteet& a, const Ravinteet& b)
 std::optional<QList<Tulosterivi4>> RavinnesummienRivit(const LannoiteTaulukkoTyyppi& lannoitteet,
                                                        const LantalajiTaulukkoTyyppi& lantalajit,
                                                        const clsColKaytetytLannat& kaytetytLannat,
-                                                       const QString& suunniteltuAla)
+                                                       double suunniteltuAla)
 {
     QList<Tulosterivi4> rivit = UudetTulosterivit4();
 
@@ -70,10 +70,18 @@ std::optional<QList<Tulosterivi4>> RavinnesummienRivit(const LannoiteTaulukkoTyy
         QStringList maarat;
         Ravinteet r{};
         if (l.kaytettyM3 > 0) {
-            const float kerroin = l.pitOnKgPerTonni ? l.kgM3 / 1000.0f : 1.0f;
-            const float m3 = l.kaytettyM3;
-            r = {common::Int(kerroin * l.NPit * m3), common::Int(kerroin * l.PPit * m3),
-                 common::Int(kerroin * l.KPit * m3)};
+            const float m3 = float(l.kaytettyM3);
+            if (l.pitOnKgPerTonni) {
+                const float kerroin = l.kgM3 / 1000.0f;
+                r = {common::Int(kerroin * l.NPit * m3), common::Int(kerroin * l.PPit * m3),
+                     common::Int(kerroin * l.KPit * m3)};
+            } else {
+                // Contents per m3 times the m3, as the figures shown multiply:
+                // 1,8 kg/m3 of 34000 m3 is 61200 kg, not a kilogram less.
+                r = {common::Int(common::ProductOfSingles(l.NPit, m3)),
+                     common::Int(common::ProductOfSingles(l.PPit, m3)),
+                     common::Int(common::ProductOfSingles(l.KPit, m3))};
+            }
             maarat << common::Str(int(l.kaytettyM3)) + " m3";
         }
         if (tonnit > 0) {
@@ -96,7 +104,7 @@ std::optional<QList<Tulosterivi4>> RavinnesummienRivit(const LannoiteTaulukkoTyy
     LisaaTulosterivi(rivit, "", "", "", "");
     const Ravinteet kaikki = lannoitteista + lannasta;
     lisaaRivi(rivit, "** Kaikki yhteensä:", kaikki);
-    const double ala = common::Val(suunniteltuAla);
+    const double ala = suunniteltuAla;
     if (ala != 0) {
         const auto hehtaarilta = [&](double kg) { return common::Format(kg / ala, "0.0;0.0"); };
         LisaaTulosterivi(rivit, "** Suunnitellut lohkot keskim:", hehtaarilta(kaikki[0]), hehtaarilta(kaikki[1]),
@@ -110,7 +118,7 @@ bool TeeRavinnesummat(const QString& polku, const GLOBAL::AvoinSuunnitelma& suun
     LANNOITA::KerroTilavuuspainottomatLantalajit(suunnitelma.LantalajiTaulukko, suunnitelma.colKaytetytLannat);
     const auto rivit =
         RavinnesummienRivit(suunnitelma.LannoiteTaulukko, suunnitelma.LantalajiTaulukko, suunnitelma.colKaytetytLannat,
-                            basLANLOMAKE::LaskeSuunniteltujenLohkojenAla(suunnitelma));
+                            basLANLOMAKE::SuunniteltujenLohkojenAla(suunnitelma));
     if (!rivit) {
         common::show("Suunnitelmassa ei ole tulostettavia rivejä.", common::Icon::Warning);
         return false;

@@ -17,15 +17,15 @@ struct AvoinSuunnitelma;
 namespace basTULOSTE {
 
 // The rows (with the placeholder row first): each used fertiliser and manure
-// type with its kg of N, P and K, their totals and, when the planned area (the
-// text with a decimal point the plan window shows) is not 0, the totals per
+// type with its kg of N, P and K, their totals and, when the planned area (ha,
+// as the plan window sums it) is not 0, the totals per
 // planned hectare. A manure type's use is its m3, and the tonnes of its
 // spreadings without a volume weight (`kaytetytLannat`) counted in tonnes.
 // None when the plan uses nothing.
 std::optional<QList<Tulosterivi4>> RavinnesummienRivit(const LannoiteTaulukkoTyyppi& lannoitteet,
                                                        const LantalajiTaulukkoTyyppi& lantalajit,
                                                        const clsColKaytetytLannat& kaytetytLannat,
-                                                       const QString& suunniteltuAla);
+                                                       double suunniteltuAla);
 
 // The open plan's nutrient totals written into the plan's YHTEENVETO. A plan
 // that uses nothing is told so and nothing is written; false then and after a

@@ -16,11 +16,12 @@ namespace basTULOSTE {
 
 namespace {
 
-// A name's running kg and area.
+// A name's running kg and area; the area summed as the plan window sums it.
 struct Summa {
     QString nimi;
     double kg = 0;
-    float ala = 0;
+    common::SumOfSingles alat;
+    double ala() const { return alat.value(); }
 };
 
 // A fertiliser's kg in applications 1, 2 and 3.
@@ -44,21 +45,23 @@ struct Tyolistat {
             std::find_if(lista.begin(), lista.end(), [&](const Summa& s) { return s.nimi.trimmed() == avain; });
         if (loytyi != lista.end())
             return *loytyi;
-        lista << Summa{avain};
+        Summa uusi;
+        uusi.nimi = avain;
+        lista << uusi;
         return lista.last();
     }
 
     // The crop rows have room for 29 characters of the name.
     void LisaaViljelyalaan(const QString& kasvi, float ala)
     {
-        nimella(viljelyalat, kasvi.trimmed().left(29)).ala += ala;
+        nimella(viljelyalat, kasvi.trimmed().left(29)).alat.add(ala);
     }
 
     void LisaaSiemen(const QString& lajike, float kg, float ala)
     {
         Summa& s = nimella(siemenet, lajike);
         s.kg += kg;
-        s.ala += ala;
+        s.alat.add(ala);
     }
 
     // Each use as the crop printouts show it (the figures shown multiplied, to a
@@ -67,7 +70,7 @@ struct Tyolistat {
     {
         Summa& s = nimella(hivenlannoitteet, nimi);
         s.kg += common::ShownValue(common::ProductOfSingles(ala, kgHa), 1);
-        s.ala += ala;
+        s.alat.add(ala);
     }
 
     // An application other than 1 to 3 adds nothing, but the fertiliser still gets its row.
@@ -90,16 +93,16 @@ QString luku(double x)
     return common::CStrSingle(float(x));
 }
 
-QString ala(float hehtaarit)
+QString ala(double hehtaarit)
 {
     return common::Format(hehtaarit, "0.00");
 }
 
-QString osuus(float hehtaarit, float peltoala)
+QString osuus(double hehtaarit, double peltoala)
 {
     if (peltoala == 0)
         return "0,0";
-    return common::Format(double(hehtaarit) / peltoala * 100, "0.0");
+    return common::Format(hehtaarit / peltoala * 100, "0.0");
 }
 
 QString nurmenNimi(qint16 tuotantomuoto)
@@ -170,8 +173,8 @@ template <class Rivi> void lisaaKerroittain(const Rivi& r, Tyolistat& t)
 
 // One group's crop rows and, when it has planned parcels, its total; answers the group's area.
 template <class Rivi>
-float lisaaRyhma(const QList<Rivi>& lista, const QString& yhteensa, float peltoala, Tyolistat& t,
-                 QList<Tulosterivi4>& rivit)
+void lisaaRyhma(const QList<Rivi>& lista, const QString& yhteensa, double peltoala, Tyolistat& t,
+                common::SumOfSingles& kaikki, QList<Tulosterivi4>& rivit)
 {
     for (qsizetype i = 1; i < lista.size(); ++i) {
         const Rivi& r = lista[i];
@@ -183,17 +186,23 @@ float lisaaRyhma(const QList<Rivi>& lista, const QString& yhteensa, float peltoa
         if constexpr (std::is_same_v<Rivi, NurmiYhteenvetoRivi> || std::is_same_v<Rivi, MarjaYhteenvetoRivi>)
             lisaaKerroittain(r, t);
     }
-    float ryhmanAla = 0;
-    for (const Summa& kasvi : std::as_const(t.viljelyalat)) {
-        LisaaTulosterivi(rivit, "    " + kasvi.nimi.leftJustified(29), ala(kasvi.ala), osuus(kasvi.ala, peltoala), " ");
-        ryhmanAla += kasvi.ala;
-    }
+    for (const Summa& kasvi : std::as_const(t.viljelyalat))
+        LisaaTulosterivi(rivit, "    " + kasvi.nimi.leftJustified(29), ala(kasvi.ala()), osuus(kasvi.ala(), peltoala),
+                         " ");
     t.viljelyalat.clear();
+    // The group's and the plan's totals sum the parcels' own areas, as the
+    // plan window does, not the crops' rounded sums.
+    common::SumOfSingles ryhma;
+    for (qsizetype i = 1; i < lista.size(); ++i) {
+        if (!std::is_same_v<Rivi, NurmiYhteenvetoRivi> || !kasvinNimi(lista[i]).isEmpty()) {
+            ryhma.add(lista[i].Pala);
+            kaikki.add(lista[i].Pala);
+        }
+    }
     if (lista.size() > 1) {
-        LisaaTulosterivi(rivit, yhteensa, "*" + ala(ryhmanAla), "*" + osuus(ryhmanAla, peltoala), " ");
+        LisaaTulosterivi(rivit, yhteensa, "*" + ala(ryhma.value()), "*" + osuus(ryhma.value(), peltoala), " ");
         LisaaTulosterivi(rivit, " ", " ", " ", " ");
     }
-    return ryhmanAla;
 }
 
 QString nimike(const LannoiteTaulukkoTyyppi& lannoitteet, qint16 lannoite)
@@ -210,7 +219,7 @@ QString tilattava(const LANNOITA::Varastoluvut& varasto, int yksikko)
 {
     // The start's fraction covers a kilogram of the need only in part: that
     // kilogram is ordered whole.
-    const qint64 tarve = qint64(common::Val(varasto.kaytetty));
+    const qint64 tarve = qint64(varasto.kaytettyKg);
     const qint64 maara = varasto.jaljellaKg > 0 ? 0 : tarve - qint64(common::Int(varasto.alussaKg));
     if (maara <= 0)
         return "0";
@@ -301,10 +310,10 @@ void TeeHivenlannoitteet(QList<Tulosterivi4>& rivit, const QList<Summa>& hivenla
     LisaaTulosterivi(rivit, "", "", "", "");
     LisaaTulosterivi(rivit, "HIVENLANNOITTEET", "yht. kg", "levitysala ha", "keskim. kg/ha");
     for (const Summa& h : hivenlannoitteet) {
-        if (h.ala == 0)
+        if (h.ala() == 0)
             continue;
-        LisaaTulosterivi(rivit, "    " + h.nimi, common::Format(h.kg, "0"), ala(h.ala),
-                         common::Format(double(h.kg) / h.ala, "0"));
+        LisaaTulosterivi(rivit, "    " + h.nimi, common::Format(h.kg, "0"), ala(h.ala()),
+                         common::Format(double(h.kg) / h.ala(), "0"));
     }
 }
 
@@ -317,11 +326,11 @@ void TeeSiemenenTarve(QList<Tulosterivi4>& rivit, const QList<Summa>& siemenet)
     for (const Summa& s : siemenet) {
         // Seed of parcels without area has no average.
         QString keskimaarin;
-        if (s.ala != 0) {
-            const double kgHa = double(s.kg) / s.ala;
+        if (s.ala() != 0) {
+            const double kgHa = double(s.kg) / s.ala();
             keskimaarin = common::Format(kgHa, kgHa > 10 ? "0" : "0.0");
         }
-        LisaaTulosterivi(rivit, "    " + s.nimi, luku(s.kg), ala(s.ala), keskimaarin);
+        LisaaTulosterivi(rivit, "    " + s.nimi, luku(s.kg), ala(s.ala()), keskimaarin);
     }
 }
 
@@ -330,20 +339,20 @@ void TeeSiemenenTarve(QList<Tulosterivi4>& rivit, const QList<Summa>& siemenet)
 std::optional<QList<Tulosterivi4>> TeeViljelyalaYhteenveto(const LANNOITA::Suunnitelmanyhteenvedot& yhteenvedot,
                                                            const LannoiteTaulukkoTyyppi& lannoitteet,
                                                            const LantalajiTaulukkoTyyppi& lantalajit,
-                                                           const clsColKaytetytLannat& kaytetytLannat,
-                                                           const QString& peltoala, int tilausyksikko)
+                                                           const clsColKaytetytLannat& kaytetytLannat, double peltoala,
+                                                           int tilausyksikko)
 {
     QList<Tulosterivi4> rivit = UudetTulosterivit4();
     Tyolistat t;
-    const float pelto = float(common::Val(peltoala));
+    const double pelto = peltoala;
 
     LisaaTulosterivi(rivit, "ERI KASVIEN VILJELYALA", "ha.", "% p-alasta", " ");
-    float kaikki = 0;
-    kaikki += lisaaRyhma(yhteenvedot.vilja, "    ** Viljat ja rypsi yhteensä:", pelto, t, rivit);
-    kaikki += lisaaRyhma(yhteenvedot.nurmi, "    ** Nurmet yhteensä:", pelto, t, rivit);
-    kaikki += lisaaRyhma(yhteenvedot.muut, "    ** Muut kasvit yhteensä:", pelto, t, rivit);
-    kaikki += lisaaRyhma(yhteenvedot.marja, "    ** Marjat & vihannekset yhteensä:", pelto, t, rivit);
-    LisaaTulosterivi(rivit, "    Kaikki suunnitellut lohkot", ala(kaikki), osuus(kaikki, pelto), " ");
+    common::SumOfSingles kaikki;
+    lisaaRyhma(yhteenvedot.vilja, "    ** Viljat ja rypsi yhteensä:", pelto, t, kaikki, rivit);
+    lisaaRyhma(yhteenvedot.nurmi, "    ** Nurmet yhteensä:", pelto, t, kaikki, rivit);
+    lisaaRyhma(yhteenvedot.muut, "    ** Muut kasvit yhteensä:", pelto, t, kaikki, rivit);
+    lisaaRyhma(yhteenvedot.marja, "    ** Marjat & vihannekset yhteensä:", pelto, t, kaikki, rivit);
+    LisaaTulosterivi(rivit, "    Kaikki suunnitellut lohkot", ala(kaikki.value()), osuus(kaikki.value(), pelto), " ");
     LisaaTulosterivi(rivit, "", "", "", "");
 
     if (yhteenvedot.vilja.size() <= 1 && yhteenvedot.nurmi.size() <= 1 && yhteenvedot.muut.size() <= 1 &&
@@ -368,8 +377,7 @@ QList<platform::report::RowMark> TilanYhteenvedonRivilajit(const QList<QStringLi
     return lajit;
 }
 
-bool TeeTilanYhteenveto(const QString& polku, const GLOBAL::AvoinSuunnitelma& s, const QString& peltoala,
-                        int tilausyksikko)
+bool TeeTilanYhteenveto(const QString& polku, const GLOBAL::AvoinSuunnitelma& s, double peltoala, int tilausyksikko)
 {
     LANNOITA::KerroTilavuuspainottomatLantalajit(s.LantalajiTaulukko, s.colKaytetytLannat);
     const auto rivit =

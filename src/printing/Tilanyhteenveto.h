@@ -23,7 +23,7 @@ namespace basTULOSTE {
 
 // The summary's rows (with the placeholder row first) from the four plan
 // summaries, the catalogue, the manure types and the plan-wide manure use. The
-// field area is the plan window's total, a text with a decimal point. The
+// field area is the plan window's total of the parcels' areas, in ha. The
 // stocks' figures are the stock window's; what to order is in whole kilograms
 // rounded up, and an order unit of 40 or 650 kg rounds it up to whole units.
 // Manure spread in tonnes without a volume weight has a row of its own in tonnes.
@@ -31,8 +31,8 @@ namespace basTULOSTE {
 std::optional<QList<Tulosterivi4>> TeeViljelyalaYhteenveto(const LANNOITA::Suunnitelmanyhteenvedot& yhteenvedot,
                                                            const LannoiteTaulukkoTyyppi& lannoitteet,
                                                            const LantalajiTaulukkoTyyppi& lantalajit,
-                                                           const clsColKaytetytLannat& kaytetytLannat,
-                                                           const QString& peltoala, int tilausyksikko);
+                                                           const clsColKaytetytLannat& kaytetytLannat, double peltoala,
+                                                           int tilausyksikko);
 
 // The kinds of the summary's rows as the report reads them back, its texts
 // from the first column on: a section's heading names it and its columns at
@@ -46,7 +46,7 @@ QList<platform::report::RowMark> TilanYhteenvedonRivilajit(const QList<QStringLi
 // reported write failure.
 // Manure spread in tonnes without a volume weight is named to the user first:
 // its rows are in tonnes, outside the m3 and the stocks.
-bool TeeTilanYhteenveto(const QString& polku, const GLOBAL::AvoinSuunnitelma& suunnitelma, const QString& peltoala,
+bool TeeTilanYhteenveto(const QString& polku, const GLOBAL::AvoinSuunnitelma& suunnitelma, double peltoala,
                         int tilausyksikko);
 
 } // namespace basTULOSTE

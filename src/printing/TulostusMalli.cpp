@@ -253,13 +253,13 @@ bool TulostusMalli::valmisteleYhteenveto()
 {
     switch (Tulosteet()[valittu_].valmistelu) {
     case Valmistelu::Yhteenveto: {
-        QList<float> alat;
+        // The field area as the plan window sums it, never read back from its text.
+        common::SumOfSingles pelto;
         if (lista_.rivit) {
             for (const Lohkolista::Rivi& rivi : lista_.rivit())
-                alat << rivi.ala;
+                pelto.add(rivi.ala);
         }
-        return basTULOSTE::TeeTilanYhteenveto(polku_, suunnitelma_, basLANLOMAKE::LaskeVapaatListanAla(alat),
-                                              tilausyksikko());
+        return basTULOSTE::TeeTilanYhteenveto(polku_, suunnitelma_, pelto.value(), tilausyksikko());
     }
     case Valmistelu::Ravinnesummat:
         return basTULOSTE::TeeRavinnesummat(polku_, suunnitelma_);

@@ -90,20 +90,25 @@ bool Laske(const QString& polku, const QList<LohkolistanRivi>& rivit, const QStr
         const auto tietokanta = Database::open(polku);
         platform::db::Transaction luku(tietokanta, platform::db::Transaction::Kind::Read);
         const QHash<qint32, Kirjanpitorivi> kirjanpito = kirjanpitorivit(tietokanta, korjuu);
-        QHash<qint32, double> alat;
+        QHash<qint32, float> alat;
         auto lohko = tietokanta.prepare("SELECT keyLohko, Pala FROM LOHKOT ORDER BY rowid");
         while (lohko.next()) {
             const qint32 avain = lohko.int32Or("keyLohko", 0);
             if (!alat.contains(avain))
-                alat.insert(avain, lohko.realOr("Pala", 0));
+                alat.insert(avain, lohko.singleOr("Pala", 0));
         }
         Laskelma laskelma;
+        // The areas summed as the plan window sums them.
+        common::SumOfSingles kasvinAla;
+        common::SumOfSingles taytettavaAla;
         kasvinLohkot(rivit, kasvi, kirjanpito, [&](qint32 avain, const Kirjanpitorivi& rivi) {
-            const double ala = alat.value(avain, 0);
-            laskelma.kasvinAla += ala;
+            const float ala = alat.value(avain, 0);
+            kasvinAla.add(ala);
             if (!vainTyhjat || rivi.tyhja)
-                laskelma.taytettavaAla += ala;
+                taytettavaAla.add(ala);
         });
+        laskelma.kasvinAla = kasvinAla.value();
+        laskelma.taytettavaAla = taytettavaAla.value();
         double jakaja = laskelma.kasvinAla;
         if (laskelma.taytettavaAla != laskelma.kasvinAla) {
             laskelma.ala = "p-ala: " + common::Format(laskelma.taytettavaAla, "0.00") + " / " +

@@ -358,14 +358,19 @@ QString AlaTekstina(double hehtaarit)
     return common::Format(hehtaarit, "0.00", u'.');
 }
 
-QString LaskeSuunniteltujenLohkojenAla(const GLOBAL::AvoinSuunnitelma& tila)
+double SuunniteltujenLohkojenAla(const GLOBAL::AvoinSuunnitelma& tila)
 {
-    double summa = 0;
+    common::SumOfSingles summa;
     for (qsizetype i = 1; i < tila.SuunnitelmaHakemisto.size(); ++i) {
         if (const auto ala = rivinAla(tila, tila.SuunnitelmaHakemisto[i]))
-            summa += *ala;
+            summa.add(*ala);
     }
-    return AlaTekstina(summa);
+    return summa.value();
+}
+
+QString LaskeSuunniteltujenLohkojenAla(const GLOBAL::AvoinSuunnitelma& tila)
+{
+    return AlaTekstina(SuunniteltujenLohkojenAla(tila));
 }
 
 Suunnitelmapainikkeet PaivitaSuunnitelmapainikkeet(int lstVapaatRiveja)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/NumberRules.h"
 #include "state/Suunnitelmahakemisto.h"
 #include "state/Yhteenvedot.h"
 
@@ -43,17 +44,19 @@ void PoistaSuunnitelmaMuistista(qint32 keyLohko, GLOBAL::AvoinSuunnitelma& tila)
 // An area total as the plan window shows it: "0.00" with a decimal point.
 QString AlaTekstina(double hehtaarit);
 
-// The total area of the planned parcels, through each index entry's row.
+// The total area of the planned parcels, through each index entry's row, as
+// every view sums it (common::SumOfSingles), and as the plan window shows it.
+double SuunniteltujenLohkojenAla(const GLOBAL::AvoinSuunnitelma& tila);
 QString LaskeSuunniteltujenLohkojenAla(const GLOBAL::AvoinSuunnitelma& tila);
 
 // The totals of the plan window's area collections: any collection whose items
 // are the areas (a QMap or QHash iterates its values).
 template <typename Alat> QString LaskeVapaatListanAla(const Alat& colVapaatListanPAlat)
 {
-    double summa = 0;
-    for (const auto ala : colVapaatListanPAlat)
-        summa += ala;
-    return AlaTekstina(summa);
+    common::SumOfSingles summa;
+    for (const float ala : colVapaatListanPAlat)
+        summa.add(ala);
+    return AlaTekstina(summa.value());
 }
 
 template <typename Alat> QString LaskeKalkitussuunnitelmienAla(const Alat& colKalSuPAlat)

@@ -34,6 +34,16 @@ clsViljavuusnayte nayte(const QString& pLuokka, const QString& kLuokka = "Hyvä"
     return n;
 }
 
+LohkoTietue pikalohko(const QString& numero, const QString& nimi, const QString& tunnus, float ala)
+{
+    LohkoTietue lohko;
+    lohko.sNumeroListassa = numero;
+    lohko.Lohko = nimi.leftJustified(20);
+    lohko.kasvuLohTunnus = tunnus;
+    lohko.Pala = ala;
+    return lohko;
+}
+
 // The quick plan over a plan window of four parcels and samples kept in memory;
 // the choice dialog is a stub that records the request and accepts `vastaus`.
 class YhteinenLannoiteMalliTest : public testing_support::PlanFixture {
@@ -66,6 +76,12 @@ protected:
                 state().LomakeHyvaksytty = -1;
             }
         };
+        y.lueLohko = [this](qint32 avain, LohkoTietue& lohko) {
+            if (!lohkot.contains(avain))
+                return false;
+            lohko = lohkot.value(avain);
+            return true;
+        };
         y.lueNaytteet = [this](qint32 avain, clsColLohkonNaytteet& joukko) {
             if (!naytteet.contains(avain))
                 return false;
@@ -85,8 +101,14 @@ protected:
         malli.HaeLannoite();
     }
 
+    // The plan window's lines, and the parcels' records behind them, which
+    // alone give the quick plan its names and areas.
     QList<LohkolistanRivi> lohkorivit{
-        {"1 Mäki; 2ha  ", 1}, {"2 Alho (77); 4ha  ", 2}, {"Suo; 2,25ha  [Ohra]", 3}, {"Ranta; 1,5ha  [Kaura]", 4}};
+        {"1 Mäki; 2ha  ", 1}, {"2 Alho (77); 4ha  ", 2}, {"Suo; 2.25ha  [Ohra]", 3}, {"Ranta; 1.5ha  [Kaura]", 4}};
+    QMap<qint32, LohkoTietue> lohkot{{1, pikalohko("1", "Mäki", "", 2)},
+                                     {2, pikalohko("2", "Alho", "77", 4)},
+                                     {3, pikalohko("", "Suo", "", 2.25f)},
+                                     {4, pikalohko("", "Ranta", "", 1.5f)}};
     QList<qint32> suunnitellut;
     QMap<qint32, QList<clsViljavuusnayte>> naytteet;
     QList<qint32> kohdistetut;
@@ -517,8 +539,8 @@ TEST_F(YhteinenLannoiteMalliTest, PlannedLinesTotalsAndTheWayBack)
     EXPECT_EQ(malli.lstSuunniteltavatLohkot().size(), 2) << "\"> ei  X\" keeps the group";
 
     ASSERT_EQ(malli.lstSuunnitellutLohkot().size(), 2);
-    EXPECT_EQ(malli.lstSuunnitellutLohkot()[0].teksti, "Suo; 2,25ha [Kevätvehnä]");
-    EXPECT_EQ(malli.lstSuunnitellutLohkot()[1].teksti, "Ranta; 1,5ha [Kevätvehnä]");
+    EXPECT_EQ(malli.lstSuunnitellutLohkot()[0].teksti, "Suo; 2.25ha [Kevätvehnä]");
+    EXPECT_EQ(malli.lstSuunnitellutLohkot()[1].teksti, "Ranta; 1.5ha [Kevätvehnä]");
     EXPECT_EQ(malli.suunnitelma()[1].sAvainJoukossa, "2a");
     EXPECT_EQ(malli.lstLannoitteet(), QStringList{"Lannos 3 27-3-5, 1130 kg"});
 
@@ -529,7 +551,7 @@ TEST_F(YhteinenLannoiteMalliTest, PlannedLinesTotalsAndTheWayBack)
     malli.SiirraValmiisiin(true);
     EXPECT_TRUE(malli.lstSuunniteltavatLohkot().isEmpty());
     ASSERT_EQ(malli.lstSuunnitellutLohkot().size(), 4);
-    EXPECT_EQ(malli.lstSuunnitellutLohkot()[3].teksti, "Ranta; 1,5ha [Vehnä]");
+    EXPECT_EQ(malli.lstSuunnitellutLohkot()[3].teksti, "Ranta; 1.5ha [Vehnä]");
     EXPECT_EQ(malli.lstLannoitteet(), (QStringList{"Lannos 3 27-3-5, 1130 kg", "Lannos 7 20-2-10, 940 kg"}));
 
     malli.ValitseSuunniteltu(2);
@@ -538,7 +560,7 @@ TEST_F(YhteinenLannoiteMalliTest, PlannedLinesTotalsAndTheWayBack)
     // "<" returns exactly the chosen parcel; the numbers are not reused.
     malli.PoistaSuunnitelluista(1);
     ASSERT_EQ(malli.lstSuunniteltavatLohkot().size(), 1);
-    EXPECT_EQ(malli.lstSuunniteltavatLohkot()[0].teksti, "Ranta; 1,5ha");
+    EXPECT_EQ(malli.lstSuunniteltavatLohkot()[0].teksti, "Ranta; 1.5ha");
     EXPECT_EQ(malli.lstSuunniteltavatLohkot()[0].keyLohko, 4);
     ASSERT_EQ(malli.lstSuunnitellutLohkot().size(), 3);
     EXPECT_EQ(malli.lstSuunnitellutLohkot()[1].keyLohko, 3);
@@ -648,7 +670,7 @@ TEST_F(YhteinenLannoiteMalliTest, PrintoutMatchesTheReviewedRendering)
     const QList<QStringList> odotetut{
         {"", "", "", ""},
         {"1 Mäki; 2ha", "Ohra", "Lannos 3 27-3-5", "300 kg/ha"},
-        {"Suo; 2,25ha", "Ohra", "Lannos 3 27-3-5", "300 kg/ha"},
+        {"Suo; 2.25ha", "Ohra", "Lannos 3 27-3-5", "300 kg/ha"},
         {"2 Alho (77); 4ha", "3x laidun 2.lannoite", "Lannos 7 20-2-10", "250 kg/ha"},
         {"", "", "", ""},
         {"*** Lannoitteita yhteensä ***", "", "", ""},
@@ -674,8 +696,10 @@ TEST_F(YhteinenLannoiteMalliTest, PrintoutOfTheLongestNamesKeepsEveryTextWhole)
     lannoitteet[6].NPK = "27-0-0 (Mg 2,5, S 4, B 0,1 Se)";
     ASSERT_EQ(lannoitteet[6].nimi.size(), 50);
     ASSERT_EQ(lannoitteet[6].NPK.size(), 30);
-    lohkorivit = {{QString::fromUtf8("99 Ylä-Takamaan piennar (1234567890); 123,4567ha  "), 1},
-                  {QString::fromUtf8("12 Kalliorinteen alaoja (4910012345); 99,99ha  "), 2}};
+    lohkorivit = {{QString::fromUtf8("99 Ylä-Takamaan piennar (1234567890); 123.4567ha  "), 1},
+                  {QString::fromUtf8("12 Kalliorinteen alaoja (4910012345); 99.99ha  "), 2}};
+    lohkot = {{1, pikalohko("99", QString::fromUtf8("Ylä-Takamaan piennar"), "1234567890", 123.4567f)},
+              {2, pikalohko("12", "Kalliorinteen alaoja", "4910012345", 99.99f)}};
     const int pisinKasvi = int(Pikasuunnitelma::Kasvilajit().indexOf("2x niittonurmi 1.lannoite"));
     ASSERT_GE(pisinKasvi, 0);
 
@@ -692,9 +716,9 @@ TEST_F(YhteinenLannoiteMalliTest, PrintoutOfTheLongestNamesKeepsEveryTextWhole)
     const QString kalkki = lannoitteet[6].nimi + " " + lannoitteet[6].NPK;
     const QList<QStringList> rivit = yhteenvedonRivit(db());
     ASSERT_EQ(rivit.size(), 7);
-    EXPECT_EQ(rivit[1], (QStringList{QString::fromUtf8("99 Ylä-Takamaan piennar (1234567890); 123,4567ha"),
+    EXPECT_EQ(rivit[1], (QStringList{QString::fromUtf8("99 Ylä-Takamaan piennar (1234567890); 123.4567ha"),
                                      "2x niittonurmi 1.lannoite", npk, "1000 kg/ha"}));
-    EXPECT_EQ(rivit[2], (QStringList{"12 Kalliorinteen alaoja (4910012345); 99,99ha", "2x niittonurmi 1.lannoite",
+    EXPECT_EQ(rivit[2], (QStringList{"12 Kalliorinteen alaoja (4910012345); 99.99ha", "2x niittonurmi 1.lannoite",
                                      kalkki, "950 kg/ha"}));
     EXPECT_TRUE(rivit[5][0].startsWith(npk + ", ") && rivit[5][0].endsWith(" kg")) << rivit[5][0].toStdString();
     EXPECT_TRUE(rivit[6][0].startsWith(kalkki + ", ") && rivit[6][0].endsWith(" kg")) << rivit[6][0].toStdString();

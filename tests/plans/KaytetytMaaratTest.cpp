@@ -185,7 +185,7 @@ TEST_F(KaytetytMaaratTest, AStalePlanIsCorrectedWhenOpened)
     const GLOBAL::State& s = state();
     const auto yhteenveto =
         basTULOSTE::TeeViljelyalaYhteenveto({s.ViljaYhteenveto, s.NurmiYhteenveto, s.MuutYhteenveto, s.MarjaYhteenveto},
-                                            t, lannat, s.colKaytetytLannat, "14.94", 40);
+                                            t, lannat, s.colKaytetytLannat, 14.94, 40);
     ASSERT_TRUE(yhteenveto);
     // The rows under "LANNOITTEIDEN KÄYTTÖ" up to the empty row: name, need, from stock, to order.
     QStringList tarpeet;
@@ -203,7 +203,7 @@ TEST_F(KaytetytMaaratTest, AStalePlanIsCorrectedWhenOpened)
     const auto nimike = [&t](qint16 j) { return t[j].nimi.trimmed() + "  " + t[j].NPK.trimmed(); };
     // Fertiliser 1 has 1000 kg in stock: 1088 kg to order in 40 kg lots.
     EXPECT_EQ(tarpeet, (QStringList{nimike(1) + ": 2088 / 1120", nimike(2) + ": 1100 / 0", nimike(3) + ": 200 / 200"}));
-    const auto ravinteet = basTULOSTE::RavinnesummienRivit(t, lannat, s.colKaytetytLannat, "14.94");
+    const auto ravinteet = basTULOSTE::RavinnesummienRivit(t, lannat, s.colKaytetytLannat, 14.94);
     ASSERT_TRUE(ravinteet);
     // "Vain käytetyt nimikkeet" lists what the file holds as used.
     QList<qint64> kaytossa;
@@ -504,7 +504,7 @@ TEST_F(KaytetytMaaratTest, OneUseIsOneFigureInEveryListAndPrintout)
 
     const auto yhteenveto =
         basTULOSTE::TeeViljelyalaYhteenveto({s.ViljaYhteenveto, s.NurmiYhteenveto, s.MuutYhteenveto, s.MarjaYhteenveto},
-                                            lannoitteet, s.LantalajiTaulukko, s.colKaytetytLannat, "100.00", 0);
+                                            lannoitteet, s.LantalajiTaulukko, s.colKaytetytLannat, 100.00, 0);
     ASSERT_TRUE(yhteenveto);
     const auto kaytto = yhteenvedonOsio(*yhteenveto, "LANNOITTEIDEN KÄYTTÖ");
     const auto varastot = yhteenvedonOsio(*yhteenveto, "LANNOITEVARASTOT");
@@ -520,7 +520,7 @@ TEST_F(KaytetytMaaratTest, OneUseIsOneFigureInEveryListAndPrintout)
     for (const auto& r : LANNOITA::KaytetytLannat(s.LantalajiTaulukko, s.colKaytetytLannat).rivit)
         lannat.insert(r.nimi, r.maara);
     const auto ravinnesummat =
-        basTULOSTE::RavinnesummienRivit(lannoitteet, s.LantalajiTaulukko, s.colKaytetytLannat, "100.00");
+        basTULOSTE::RavinnesummienRivit(lannoitteet, s.LantalajiTaulukko, s.colKaytetytLannat, 100.00);
     ASSERT_TRUE(ravinnesummat);
     // The manure's row of the nutrient totals: its name, ", " and its m3.
     const auto ravinteet = [&](const QString& laji) {
@@ -640,7 +640,7 @@ TEST_F(KaytetytMaaratTest, SeveralUsesOfOneFertiliserAddUpToOneTotalEverywhere)
     // The farm summary: need, from stock, to order; by application; manure.
     const auto yhteenveto =
         basTULOSTE::TeeViljelyalaYhteenveto({s.ViljaYhteenveto, s.NurmiYhteenveto, s.MuutYhteenveto, s.MarjaYhteenveto},
-                                            lannoitteet, s.LantalajiTaulukko, s.colKaytetytLannat, "100.00", 0);
+                                            lannoitteet, s.LantalajiTaulukko, s.colKaytetytLannat, 100.00, 0);
     ASSERT_TRUE(yhteenveto);
     EXPECT_EQ(
         yhteenvedonOsio(*yhteenveto, "LANNOITTEIDEN KÄYTTÖ").value(nimike),
@@ -778,12 +778,12 @@ TEST_F(KaytetytMaaratTest, TonnesWithoutAVolumeWeightCountInTheFarmTotalsAndAreN
 
     const auto yhteenveto =
         basTULOSTE::TeeViljelyalaYhteenveto({s.ViljaYhteenveto, s.NurmiYhteenveto, s.MuutYhteenveto, s.MarjaYhteenveto},
-                                            s.LannoiteTaulukko, s.LantalajiTaulukko, s.colKaytetytLannat, "60.00", 0);
+                                            s.LannoiteTaulukko, s.LantalajiTaulukko, s.colKaytetytLannat, 60.00, 0);
     ASSERT_TRUE(yhteenveto);
     const auto lanta = yhteenvedonOsio(*yhteenveto, "LANNAN KÄYTTÖ");
     const LANNOITA::Varastolistaus kaytetyt = LANNOITA::KaytetytLannat(s.LantalajiTaulukko, s.colKaytetytLannat);
     const auto ravinnesummat =
-        basTULOSTE::RavinnesummienRivit(s.LannoiteTaulukko, s.LantalajiTaulukko, s.colKaytetytLannat, "57.72");
+        basTULOSTE::RavinnesummienRivit(s.LannoiteTaulukko, s.LantalajiTaulukko, s.colKaytetytLannat, 57.72);
     ASSERT_TRUE(ravinnesummat);
     const LantavarastoMalli varasto(s);
     for (const Tapaus& t : tapaukset) {
@@ -806,7 +806,7 @@ TEST_F(KaytetytMaaratTest, TonnesWithoutAVolumeWeightCountInTheFarmTotalsAndAreN
               (Tulosterivi4{"    Naudan kuivikelanta", " 548/ 0 t", " 0 t", " 548 t"}));
 
     boxes.messages.clear();
-    EXPECT_TRUE(basTULOSTE::TeeTilanYhteenveto(plan, s, "60.00", 0));
+    EXPECT_TRUE(basTULOSTE::TeeTilanYhteenveto(plan, s, 60.00, 0));
     EXPECT_TRUE(basTULOSTE::TeeRavinnesummat(plan, s));
     EXPECT_EQ(boxes.texts(), (QStringList{viesti, viesti})) << "at printing the summary and the nutrient totals";
     malli.sulje(malli.tamanVuodenMemo, malli.edVuodenMemo);
@@ -920,7 +920,7 @@ TEST_F(KaytetytMaaratTest, EveryViewOfAStockShowsTheStockWindowsFigure)
         nakymat << Nakyma{"the stock list and menu", valikossa, jaljellaListassa(jaljella)};
         const auto yhteenveto = basTULOSTE::TeeViljelyalaYhteenveto(
             {s.ViljaYhteenveto, s.NurmiYhteenveto, s.MuutYhteenveto, s.MarjaYhteenveto}, s.LannoiteTaulukko,
-            s.LantalajiTaulukko, s.colKaytetytLannat, "100.00", 0);
+            s.LantalajiTaulukko, s.colKaytetytLannat, 100.00, 0);
         ASSERT_TRUE(yhteenveto);
         const QString nimike = l.nimi.trimmed() + "  " + l.NPK.trimmed();
         nakymat << Nakyma{"the farm summary: left", yhteenvedonOsio(*yhteenveto, "LANNOITEVARASTOT").value(nimike)[3],
@@ -1055,7 +1055,7 @@ TEST_F(KaytetytMaaratTest, AnAreaChangedCountsAtOnceAsTheNextOpeningCountsIt)
                       "Kalkitus suunniteltu: " + basLANLOMAKE::LaskeKalkitussuunnitelmienAla(malli.colKalSuPAlat)};
         const auto yhteenveto = basTULOSTE::TeeViljelyalaYhteenveto(
             {s.ViljaYhteenveto, s.NurmiYhteenveto, s.MuutYhteenveto, s.MarjaYhteenveto}, s.LannoiteTaulukko,
-            s.LantalajiTaulukko, s.colKaytetytLannat, ala, 0);
+            s.LantalajiTaulukko, s.colKaytetytLannat, common::Val(ala), 0);
         EXPECT_TRUE(yhteenveto);
         for (const Tulosterivi4& r : yhteenveto.value_or(QList<Tulosterivi4>()))
             n << "Tilan yhteenveto: " + QStringList(r.begin(), r.end()).join('|');

@@ -55,7 +55,7 @@ protected:
             {}, {1, plandb::Kasviryhma::Vilja, 1, QString()}, {2, plandb::Kasviryhma::Vilja, 2, QString()}};
     }
 
-    std::optional<QList<Tulosterivi4>> rivit(const QString& ala) const
+    std::optional<QList<Tulosterivi4>> rivit(double ala) const
     {
         return basTULOSTE::RavinnesummienRivit(GLOBAL::state().LannoiteTaulukko, GLOBAL::state().LantalajiTaulukko,
                                                GLOBAL::state().colKaytetytLannat, ala);
@@ -65,7 +65,7 @@ protected:
 TEST_F(RavinnesummatTest, SumsTheNutrientsOfFertilisersAndManure)
 {
     kaytetaan();
-    const auto r = rivit("25.00");
+    const auto r = rivit(25.00);
     ASSERT_TRUE(r);
     const QList<Tulosterivi4> odotetut{
         {},
@@ -84,26 +84,26 @@ TEST_F(RavinnesummatTest, SumsTheNutrientsOfFertilisersAndManure)
         {"** Suunnitellut lohkot keskim:", "115,0", "18,4", "67,6"},
     };
     EXPECT_EQ(*r, odotetut);
-    EXPECT_FALSE(rivit("0.00")->contains(odotetut.last())) << "no planned area, no average";
-    EXPECT_EQ(rivit("0.00")->size(), odotetut.size() - 1);
+    EXPECT_FALSE(rivit(0.00)->contains(odotetut.last())) << "no planned area, no average";
+    EXPECT_EQ(rivit(0.00)->size(), odotetut.size() - 1);
 }
 
 TEST_F(RavinnesummatTest, ManureAloneOrFertilisersAlone)
 {
     state().LantalajiTaulukko = {{}, lantalaji("Liete", 2, 1, 3, 10)};
-    EXPECT_EQ(*rivit("0.00"), (QList<Tulosterivi4>{{},
-                                                   {"Liete,  10 m3", " 20", " 10", " 30"},
-                                                   {"** Lanta yhteensä", " 20", " 10", " 30"},
-                                                   {"", "", "", ""},
-                                                   {"** Kaikki yhteensä:", " 20", " 10", " 30"}}));
+    EXPECT_EQ(*rivit(0.00), (QList<Tulosterivi4>{{},
+                                                 {"Liete,  10 m3", " 20", " 10", " 30"},
+                                                 {"** Lanta yhteensä", " 20", " 10", " 30"},
+                                                 {"", "", "", ""},
+                                                 {"** Kaikki yhteensä:", " 20", " 10", " 30"}}));
     state().LantalajiTaulukko = {{}};
     state().LannoiteTaulukko = {{}, lannoite("Y", "1-2-3", 1, 2, 3, 100.9f)};
-    EXPECT_EQ(*rivit("0.00"), (QList<Tulosterivi4>{{},
-                                                   {"Y 1-2-3, 100 kg", " 1", " 2", " 3"},
-                                                   {"** Lannoitteet yhteensä", " 1", " 2", " 3"},
-                                                   {"", "", "", ""},
-                                                   {"", "", "", ""},
-                                                   {"** Kaikki yhteensä:", " 1", " 2", " 3"}}));
+    EXPECT_EQ(*rivit(0.00), (QList<Tulosterivi4>{{},
+                                                 {"Y 1-2-3, 100 kg", " 1", " 2", " 3"},
+                                                 {"** Lannoitteet yhteensä", " 1", " 2", " 3"},
+                                                 {"", "", "", ""},
+                                                 {"", "", "", ""},
+                                                 {"** Kaikki yhteensä:", " 1", " 2", " 3"}}));
 }
 
 // Tonnes spread without a volume weight have no m3 and count by the tonne:
@@ -134,7 +134,7 @@ TEST_F(RavinnesummatTest, TonnesWithoutAVolumeWeightCountByTheTonne)
         // 2,4 ha × 50 t/ha.
         ASSERT_TRUE(state().colKaytetytLannat.LisaaLohkonLannat(
             testing_support::levitykset({{t.nimi, 50, true, 1, 4, 0}}), 1, 2.4f));
-        const auto r = rivit("0.00");
+        const auto r = rivit(0.00);
         ASSERT_TRUE(r);
         ASSERT_GT(r->size(), 2);
         EXPECT_EQ((*r)[1], t.rivi);
@@ -146,7 +146,7 @@ TEST_F(RavinnesummatTest, APlanThatUsesNothingIsToldAndNotWritten)
 {
     state().LannoiteTaulukko = {{}, lannoite("Y", "1-2-3", 1, 2, 3, 0)};
     state().LantalajiTaulukko = {lantalaji("-", 1, 1, 1, 10)};
-    EXPECT_FALSE(rivit("10.00"));
+    EXPECT_FALSE(rivit(10.00));
     EXPECT_FALSE(basTULOSTE::TeeRavinnesummat(plan, state()));
     ASSERT_EQ(boxes.messages.size(), 1);
     EXPECT_EQ(boxes.messages[0].text, "Suunnitelmassa ei ole tulostettavia rivejä.");

@@ -55,7 +55,7 @@ class TilanyhteenvetoTest : public testing_support::PlanFixture {
 protected:
     ~TilanyhteenvetoTest() override { common::setClock({}); }
 
-    std::optional<QList<Tulosterivi4>> yhteenveto(int yksikko = 0, const QString& peltoala = "40.00") const
+    std::optional<QList<Tulosterivi4>> yhteenveto(int yksikko = 0, double peltoala = 40.00) const
     {
         return basTULOSTE::TeeViljelyalaYhteenveto({viljat, nurmet, muut, marjat}, lannoitteet, lantalajit, kaytetyt,
                                                    peltoala, yksikko);
@@ -251,7 +251,7 @@ TEST_F(TilanyhteenvetoTest, CropAreasSumByNameWithinEachGroup)
            << vilja(pitka.left(30), 1);
     nurmet << nurmi(0, 3) << nurmi(1, 2) << nurmi(3, 5) << nurmi(2, 1);
     marjat << marja("Säilörehu", 0.5f);
-    const auto kaikki = yhteenveto(0, "25.00");
+    const auto kaikki = yhteenveto(0, 25.00);
     ASSERT_TRUE(kaikki);
 
     const auto rivi = [](const QString& kasvi, const char* ala, const char* osuus) {
@@ -278,7 +278,7 @@ TEST_F(TilanyhteenvetoTest, CropAreasSumByNameWithinEachGroup)
     };
     EXPECT_EQ(kaikki->mid(1, odotetut.size()), odotetut);
 
-    const auto ilmanPeltoalaa = yhteenveto(0, "0.00");
+    const auto ilmanPeltoalaa = yhteenveto(0, 0.00);
     EXPECT_EQ(rivit(*ilmanPeltoalaa, "    Kaikki suunnitellut lohkot"),
               (QList<Tulosterivi4>{{"    Kaikki suunnitellut lohkot", "14,25", "0,0", " "}}));
 }
@@ -321,7 +321,7 @@ TEST_F(TilanyhteenvetoTest, NeedsAPlannedParcel)
 {
     lannoitteet << lannoite("Y 3", "27-3-5", 1000);
     EXPECT_FALSE(yhteenveto());
-    EXPECT_FALSE(basTULOSTE::TeeTilanYhteenveto(plan, state(), "10.00", 0));
+    EXPECT_FALSE(basTULOSTE::TeeTilanYhteenveto(plan, state(), 10.00, 0));
     EXPECT_EQ(boxes.texts(), QStringList{"Tulostettavia lohkoja ei ole."});
     EXPECT_EQ(count("SELECT COUNT(*) AS n FROM YHTEENVETO"), 0);
 
@@ -434,7 +434,7 @@ TEST_F(TilanyhteenvetoTest, AFailedWriteIsToldAsADiskError)
     tila();
     state().ViljaYhteenveto = viljat;
     db().execute("DROP TABLE YHTEENVETO");
-    EXPECT_FALSE(basTULOSTE::TeeTilanYhteenveto(plan, state(), "40.00", 0));
+    EXPECT_FALSE(basTULOSTE::TeeTilanYhteenveto(plan, state(), 40.00, 0));
     ASSERT_EQ(boxes.messages.size(), 1);
     EXPECT_TRUE(boxes.texts()[0].startsWith("Levyvirhe. Tiedostoa ei pystytä lukemaan tai tallentamaan."))
         << boxes.texts()[0].toStdString();

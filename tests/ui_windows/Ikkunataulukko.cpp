@@ -422,7 +422,12 @@ YhteinenLannoiteMalli::Ymparisto pikasuunnitelma(const QString& polku)
 {
     YhteinenLannoiteMalli::Ymparisto y;
     y.polku = polku;
-    y.lohkorivit = [] { return QList<LohkolistanRivi>{{"Mäki; 2ha  ", 1}, {"Alho; 1,5ha  [Ohra]", 2}}; };
+    y.lohkorivit = [] { return QList<LohkolistanRivi>{{"Mäki; 2ha  ", 1}, {"Alho; 1.5ha  [Ohra]", 2}}; };
+    y.lueLohko = [](qint32 avain, LohkoTietue& lohko) {
+        lohko.Lohko = avain == 1 ? "Mäki" : "Alho";
+        lohko.Pala = avain == 1 ? 2 : 1.5f;
+        return true;
+    };
     y.onkoSuunnitelmia = [](qint32 avain) { return avain == 2; };
     y.kohdistaLohkoon = [](qint32) {};
     y.valitseLannoite = [] {};

@@ -301,8 +301,13 @@ YhteinenLannoiteMalli::Ymparisto pikasuunnitelmanYmparisto(const QString& polku)
     YhteinenLannoiteMalli::Ymparisto y;
     y.polku = polku;
     y.lohkorivit = [] {
-        return QList<LohkolistanRivi>{{"Ylä-Mäkelän pitkä sarka Kotipellon takana; 12,5ha  ", 1},
-                                      {"Alho; 1,5ha  [Ohra]", 2}};
+        return QList<LohkolistanRivi>{{"Ylä-Mäkelän pitkä sarka Kotipellon takana; 12.5ha  ", 1},
+                                      {"Alho; 1.5ha  [Ohra]", 2}};
+    };
+    y.lueLohko = [](qint32 avain, LohkoTietue& lohko) {
+        lohko.Lohko = avain == 1 ? "Ylä-Mäkelän pitkä sarka Kotipellon takana" : "Alho";
+        lohko.Pala = avain == 1 ? 12.5f : 1.5f;
+        return true;
     };
     y.onkoSuunnitelmia = [](qint32) { return false; };
     y.kohdistaLohkoon = [](qint32) {};

@@ -75,9 +75,9 @@ const QList<Field<LantalajiTietue>>& lantalajiKentat()
         {{"pitOnKgPerTonni", T::Boolean, 0, false}, &M::pitOnKgPerTonni},
         {{"PnHyvaksikayttoPros", T::Integer, 0, false}, &M::PnHyvaksikayttoPros},
         {{"kaPros", T::Single, 0, false}, &M::kaPros},
-        {{"aloitusvarastoM3", T::Integer, 0, false}, &M::aloitusvarastoM3},
-        {{"varastoM3", T::Integer, 0, false}, &M::varastoM3},
-        {{"kaytettyM3", T::Integer, 0, false}, &M::kaytettyM3},
+        {{"aloitusvarastoM3", T::Long, 0, false}, &M::aloitusvarastoM3},
+        {{"varastoM3", T::Long, 0, false}, &M::varastoM3},
+        {{"kaytettyM3", T::Long, 0, false}, &M::kaytettyM3},
         {{"txtPaivamaara", T::Text, 10, true}, &M::txtPaivamaara, R::Cut, true},
     };
     return fields;

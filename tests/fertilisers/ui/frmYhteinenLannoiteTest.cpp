@@ -27,7 +27,12 @@ protected:
     YhteinenLannoiteMalli::Ymparisto ymparisto()
     {
         YhteinenLannoiteMalli::Ymparisto y;
-        y.lohkorivit = [] { return QList<LohkolistanRivi>{{"Mäki; 2ha  ", 1}, {"Alho; 1,5ha  [Ohra]", 2}}; };
+        y.lohkorivit = [] { return QList<LohkolistanRivi>{{"Mäki; 2ha  ", 1}, {"Alho; 1.5ha  [Ohra]", 2}}; };
+        y.lueLohko = [](qint32 avain, LohkoTietue& lohko) {
+            lohko.Lohko = avain == 1 ? "Mäki" : "Alho";
+            lohko.Pala = avain == 1 ? 2 : 1.5f;
+            return true;
+        };
         y.onkoSuunnitelmia = [](qint32 avain) { return avain == 2; };
         y.kohdistaLohkoon = [this](qint32 avain) { kohdistetut << avain; };
         // The choice dialog accepts fertiliser 3 at 300 kg/ha.
@@ -88,7 +93,7 @@ TEST_F(frmYhteinenLannoiteTest, AGroupIsGivenItsFertiliserAndClosingAsksFirst)
         QTest::mouseClick(d.cmdSiirraValmiisiin[1], Qt::LeftButton);
         EXPECT_EQ(d.lstSuunniteltavatLohkot->count(), 0);
         ASSERT_EQ(d.lstSuunnitellutLohkot->count(), 1);
-        EXPECT_EQ(d.lstSuunnitellutLohkot->item(0)->text(), "Alho; 1,5ha [Kaura]");
+        EXPECT_EQ(d.lstSuunnitellutLohkot->item(0)->text(), "Alho; 1.5ha [Kaura]");
         ASSERT_EQ(d.lstLannoitteet->count(), 1);
         EXPECT_EQ(d.lstLannoitteet->item(0)->text(), "Lannos 3 27-3-5, 450 kg");
         common_ui_tests::clickLine(*d.lstSuunnitellutLohkot, d.lstSuunnitellutLohkot->item(0));

@@ -1,0 +1,29 @@
+#include "plans/Pintaalanseuranta.h"
+
+#include "crops/SiemenMalli.h"
+#include "plandb/Siemen.h"
+
+#include <optional>
+
+namespace plans {
+
+bool SeuraaPintaalaa(const QString& polku, qint32 keyLohko, float ala, SiemenTietue& muistissa)
+{
+    std::optional<SiemenTietue> siemen;
+    if (!basTIEDOSTOT::LueLohkonSiemen(polku, keyLohko, siemen))
+        return false;
+    if (!siemen)
+        return true;
+    const SiemenTietue uusi = SiemenMalli::MaaratAlalle(*siemen, ala);
+    if (uusi == *siemen)
+        return true;
+    if (!basTIEDOSTOT::TallennaSiemenmaarat(polku, uusi))
+        return false;
+    if (muistissa.keySiemen == uusi.keySiemen && muistissa.fKeyLohko == uusi.fKeyLohko) {
+        muistissa.yhteensa0 = uusi.yhteensa0;
+        muistissa.yhteensa1 = uusi.yhteensa1;
+    }
+    return true;
+}
+
+} // namespace plans
