@@ -4,7 +4,7 @@
 // the plan has most. Each plan is a copy with harvests typed on every parcel.
 #include "Suunnitelmageneraattori.h"
 
-#include "common/Vapaatlista.h"
+#include "common/NumberRules.h"
 #include "plans/LannoitusMalli.h"
 #include "plans/ValitseLohkot.h"
 #include "platform/db/Database.h"
@@ -57,12 +57,8 @@ void KeskisatoKaikistaLohkoista(benchmark::State& state)
     for (auto _ : state) {
         QList<SatotietoRivi> rivit;
         rivit.reserve(s.rivit.size());
-        for (const LohkolistanRivi& r : s.rivit) {
-            QString nimi, ala, kasvi;
-            rivit << (lohkolista::ErotteleVapaatlistanRivi(r.teksti, nimi, ala, kasvi)
-                          ? records::Keskisadot::Alkurivi(r.keyLohko, nimi, ala)
-                          : records::Keskisadot::Alkurivi());
-        }
+        for (const LohkolistanRivi& r : s.rivit)
+            rivit << records::Keskisadot::Alkurivi(r.keyLohko, r.nimi, common::SingleAsShown(r.ala));
         records::Keskisadot::Yhteenveto y;
         if (!records::Keskisadot::Lue(s.polku, rivit, int(rivit.size()), y))
             state.SkipWithError("luku epäonnistui");
@@ -77,7 +73,7 @@ void TaytaYleisimmanKasvinKeskisato(benchmark::State& state)
     const Satosuunnitelma& s = satosuunnitelma(int(state.range(0)));
     QHash<QString, int> kasvienLohkot;
     for (const LohkolistanRivi& r : s.rivit) {
-        const plans::ValitseLohkot::Kasvi kasvi = plans::ValitseLohkot::RivinKasvi(r.teksti);
+        const plans::ValitseLohkot::Kasvi kasvi = r.kasvi();
         if (kasvi.laji == plans::ValitseLohkot::Kasvi::On)
             ++kasvienLohkot[kasvi.nimi.trimmed()];
     }

@@ -9,16 +9,28 @@
 
 namespace lohkolista {
 
-QString VapaatListanRivi(const QString& sNumeroListassa, const QString& nimi, const QString& kasvuLohTunnus, float pala)
+QString AlaRivilla(float pala)
 {
     static const QString alanMuoto = QStringLiteral("0.####");
-    const QString ala = PERUS::MuotoileDesimaaliteksti(common::Format(pala, alanMuoto));
-    QString rivi = VapaatListanNimi(sNumeroListassa, nimi, kasvuLohTunnus);
-    rivi.reserve(rivi.size() + ala.size() + 6);
+    return PERUS::MuotoileDesimaaliteksti(common::Format(pala, alanMuoto));
+}
+
+QString RiviOsista(const QString& nimiosa, float pala, const std::optional<QString>& kasvinimike)
+{
+    const QString ala = AlaRivilla(pala);
+    QString rivi = nimiosa;
+    rivi.reserve(rivi.size() + ala.size() + 8 + (kasvinimike ? kasvinimike->size() : 0));
     rivi += u"; ";
     rivi += ala;
     rivi += u"ha  ";
+    if (kasvinimike)
+        rivi += u'[' + *kasvinimike + u']';
     return rivi;
+}
+
+QString VapaatListanRivi(const QString& sNumeroListassa, const QString& nimi, const QString& kasvuLohTunnus, float pala)
+{
+    return RiviOsista(VapaatListanNimi(sNumeroListassa, nimi, kasvuLohTunnus), pala);
 }
 
 QString VapaatListanNimi(const QString& sNumeroListassa, const QString& nimi, const QString& kasvuLohTunnus)
@@ -51,12 +63,6 @@ QString Kasvinimike(const QString& suunnitelmateksti)
     return nimike;
 }
 
-QString SuunnitellunRivi(const QString& rivi, const QString& kasvinimike)
-{
-    const qsizetype hakasulku = rivi.indexOf('[');
-    return (hakasulku < 0 ? rivi : rivi.left(hakasulku)) + "[" + kasvinimike + "]";
-}
-
 int VertaaRiveja(const QString& a, const QString& b)
 {
     return platform::text::compareFinnish(a, b);
@@ -79,44 +85,6 @@ qsizetype Lisayspaikka(const QStringList& rivit, const QString& rivi)
     while (paikka < rivit.size() && VertaaRiveja(rivit[paikka], rivi) <= 0)
         ++paikka;
     return paikka;
-}
-
-QString RiviVanhallaNimikkeella(const QString& vanhaRivi, const QString& uusiRivi)
-{
-    const qsizetype hakasulku = vanhaRivi.indexOf('[');
-    return hakasulku < 0 ? uusiRivi : uusiRivi + vanhaRivi.mid(hakasulku);
-}
-
-bool ErotteleVapaatlistanRivi(const QString& rivi, QString& rsNimi, QString& rsPAla, QString& rsKasvi)
-{
-    const qsizetype alku = rivi.indexOf('[');
-    if (alku >= 0) {
-        const qsizetype loppu = rivi.indexOf(']');
-        if (loppu < alku)
-            return false;
-        rsKasvi = rivi.mid(alku + 1, loppu - alku - 1).toLower();
-    }
-    const qsizetype puolipiste = rivi.indexOf(';');
-    if (puolipiste >= 0) {
-        rsNimi = rivi.left(puolipiste);
-        rsPAla = rivi.mid(puolipiste + 2);
-        const qsizetype ha = rsPAla.indexOf("ha");
-        if (ha >= 0)
-            rsPAla.truncate(ha);
-    }
-    return true;
-}
-
-Kasvi RivinKasvi(const QString& rivi)
-{
-    if (!rivi.contains('['))
-        return {};
-    QString nimi, ala, kasvi;
-    if (!ErotteleVapaatlistanRivi(rivi, nimi, ala, kasvi))
-        return {Kasvi::Rikki, {}};
-    if (kasvi.isEmpty())
-        return {Kasvi::Rikki, {}};
-    return {Kasvi::On, kasvi};
 }
 
 } // namespace lohkolista

@@ -30,7 +30,7 @@ public:
     virtual QString pubDBPolku() const = 0;
     // The plan's map links as the plan window holds them.
     virtual Karttaliitokset& mcolKarttojenLiitokset() = 0;
-    // The parcel list's rows in list order.
+    // The parcel list's rows in list order, with the parts each was made of.
     virtual QList<LohkolistanRivi> lohkolistanRivit() const = 0;
 
     // Stores the links held into the plan file; false after telling the user.
@@ -58,13 +58,6 @@ public:
     virtual bool AjaKomento(Suunnitelmakomento komento)
     {
         (void)komento;
-        return false;
-    }
-    // Splits a parcel row as the plan window reads its rows: the name, the area
-    // as text and the crop. False when the row cannot be split.
-    virtual bool ErotteleVapaatlistanRivi(const QString& rivi, QString& nimi, QString& ala, QString& kasvi) const
-    {
-        (void)rivi, (void)nimi, (void)ala, (void)kasvi;
         return false;
     }
 };

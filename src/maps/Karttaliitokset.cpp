@@ -168,7 +168,7 @@ QString Karttaliitokset::PalautaLohkonNimi(qint32 keyLohko) const
 {
     for (const LohkolistanRivi& rivi : lohkolistanRivit()) {
         if (rivi.keyLohko == keyLohko)
-            return rivi.teksti.section(';', 0, 0).trimmed();
+            return rivi.nimi.trimmed();
     }
     return {};
 }

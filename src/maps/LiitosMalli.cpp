@@ -128,7 +128,7 @@ void LiitosMalli::Tayta()
         if (listatut.contains(rivi.keyLohko))
             continue;
         listatut.insert(rivi.keyLohko);
-        const Rivi uusi{rivi.teksti.section(';', 0, 0).trimmed(), rivi.keyLohko, false};
+        const Rivi uusi{rivi.nimi.trimmed(), rivi.keyLohko, false};
         if (liitetyt.contains(rivi.keyLohko))
             lstLiitetyt_ << uusi;
         else if (!liitokset.OnkoALohkoLiitetty(rivi.keyLohko))

@@ -5,6 +5,7 @@
 #include "common/Ohjelmakopiot.h"
 #include "common/Presenter.h"
 #include "common/Tiedostot.h"
+#include "common/Vapaatlista.h"
 #include "maps/KartanPolut.h"
 #include "maps/KartanSuunnitelma.h"
 #include "maps/Kartanpiirto.h"
@@ -53,12 +54,10 @@ QHash<qint32, const clsKartanAvaimet*> liitoksetAvaimittain(const Karttaliitokse
     return hakemisto;
 }
 
-// A row of a planned parcel: a crop between its first "[" and its first "]".
-bool onSuunniteltu(const QString& rivi)
+// A row of a planned parcel: its crop label names a crop.
+bool onSuunniteltu(const LohkolistanRivi& rivi)
 {
-    const qsizetype alku = rivi.indexOf('[');
-    const qsizetype loppu = rivi.indexOf(']');
-    return alku >= 0 && loppu > alku + 1;
+    return rivi.kasvi().laji == lohkolista::Kasvi::On;
 }
 
 bool onListassa(const QList<LohkolistanRivi>& rivit, qint32 keyLohko)
@@ -458,7 +457,7 @@ void Osoituskartta::naytaMita(int indeksi)
         break;
     case 1:
         for (const LohkolistanRivi& rivi : suunnitelma_.lohkolistanRivit()) {
-            if (onSuunniteltu(rivi.teksti) && kartalla(rivi.keyLohko))
+            if (onSuunniteltu(rivi) && kartalla(rivi.keyLohko))
                 avaimet << rivi.keyLohko;
         }
         suodattimet_ = QStringList{Suunnitellut};
@@ -561,14 +560,12 @@ void Osoituskartta::pintaAlaLaskimeen(qint32 keyLohko)
     const GLOBAL::LaskimenSiirtoasetukset& siirto = GLOBAL::state().LaskimenSiirto;
     if (siirto.mbKysySiirtotapa && ikkuna_.kysySiirtotapa && !ikkuna_.kysySiirtotapa())
         return;
-    QString nimi;
-    QString ala;
-    QString kasvi;
-    if (!suunnitelma_.ErotteleVapaatlistanRivi(rivi->teksti, nimi, ala, kasvi))
-        return;
+    // The parts the row was made of, whatever the parcel's name holds.
+    const QString kasvi = rivi->kasvinimike ? rivi->kasvinimike->toLower() : QString();
     if (ikkuna_.lisaaLaskimeen)
-        ikkuna_.lisaaLaskimeen(ala,
-                               calculators::SiirronTeksti(nimi, kasvi, siirto.mbSiirraNimi, siirto.mbSiirraKasvilaji));
+        ikkuna_.lisaaLaskimeen(
+            lohkolista::AlaRivilla(rivi->ala),
+            calculators::SiirronTeksti(rivi->nimi, kasvi, siirto.mbSiirraNimi, siirto.mbSiirraKasvilaji));
 }
 
 bool Osoituskartta::KorostaLohkoKartalla(int tila, const QString& polygoni, int paikka)

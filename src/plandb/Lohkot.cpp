@@ -13,6 +13,21 @@
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
 
+LohkolistanRivi LohkolistanRivi::tee(const QString& nimi, float ala, qint32 keyLohko,
+                                     const std::optional<QString>& kasvinimike)
+{
+    return {lohkolista::RiviOsista(nimi, ala, kasvinimike), keyLohko, nimi, ala, kasvinimike};
+}
+
+lohkolista::Kasvi LohkolistanRivi::kasvi() const
+{
+    if (!kasvinimike)
+        return {};
+    if (kasvinimike->isEmpty())
+        return {lohkolista::Kasvi::Rikki, {}};
+    return {lohkolista::Kasvi::On, kasvinimike->toLower()};
+}
+
 namespace basTIEDOSTOT {
 
 namespace {

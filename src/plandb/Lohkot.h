@@ -1,17 +1,33 @@
 #pragma once
 
+#include "common/Vapaatlista.h"
 #include "plandb/LohkoTietue.h"
 #include "plandb/TableRead.h"
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 class clsColLohkonNaytteet;
 
-// One line of a list that shows parcels: its text and the parcel key as item data.
+// One line of a list that shows parcels: its text and the parcel key as item
+// data, and what the text shows, as the parcel's record and plan give it: the
+// name part ("01 Kotipelto (12)"), the area and, for a parcel with a plan, the
+// crop label. A figure or a name is taken from these, never read back out of
+// the text, which a name holding ";" or "[" would make ambiguous.
 struct LohkolistanRivi {
     QString teksti;
     qint32 keyLohko = 0;
+    QString nimi = {};
+    float ala = 0;
+    std::optional<QString> kasvinimike = std::nullopt;
+
+    // The line of the parts, its text made as the plan window makes it.
+    static LohkolistanRivi tee(const QString& nimi, float ala, qint32 keyLohko,
+                               const std::optional<QString>& kasvinimike = std::nullopt);
+    // The crop the line shows, in lower case: none for a parcel without a plan;
+    // a label without a name ("[]") names no crop.
+    lohkolista::Kasvi kasvi() const;
 };
 
 // The parcels of a plan file (table LOHKOT). Every routine opens the file by

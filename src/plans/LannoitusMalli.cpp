@@ -45,12 +45,13 @@ int LannoitusMalli::lohkorivinPaikka(qint32 keyLohko) const
 int LannoitusMalli::lisaaLohkorivi(const QString& numero, const QString& nimi, const QString& kasvulohko, float pala,
                                    qint32 keyLohko, bool kalkitussuunnitelma)
 {
-    const QString teksti = lohkolista::VapaatListanRivi(numero, nimi, kasvulohko, pala);
+    const LohkolistanRivi uusi =
+        LohkolistanRivi::tee(lohkolista::VapaatListanNimi(numero, nimi, kasvulohko), pala, keyLohko);
     QStringList tekstit;
     for (const LohkolistanRivi& rivi : std::as_const(lohkorivit_))
         tekstit << rivi.teksti;
-    const int paikka = int(lohkolista::Lisayspaikka(tekstit, teksti));
-    lohkorivit_.insert(paikka, LohkolistanRivi{teksti, keyLohko});
+    const int paikka = int(lohkolista::Lisayspaikka(tekstit, uusi.teksti));
+    lohkorivit_.insert(paikka, uusi);
     const QString avainteksti = QString::number(keyLohko);
     colVapaatListanPAlat.insert(avainteksti, pala);
     if (kalkitussuunnitelma)
@@ -76,12 +77,9 @@ void LannoitusMalli::lisaaLohkorivit(const QList<AvattuLohko>& lohkot)
     lohkorivit_.reserve(lohkot.size());
     for (const qsizetype i : lohkolista::Jarjestys(tekstit)) {
         const AvattuLohko& l = lohkot[i];
-        const QString& teksti = tekstit[i];
-        lohkorivit_ << LohkolistanRivi{
-            l.suunnitelmateksti.isEmpty()
-                ? teksti
-                : lohkolista::SuunnitellunRivi(teksti, lohkolista::Kasvinimike(l.suunnitelmateksti)),
-            l.keyLohko};
+        lohkorivit_ << LohkolistanRivi::tee(
+            lohkolista::VapaatListanNimi(l.sNumeroListassa, l.Lohko, l.kasvuLohTunnus), l.Pala, l.keyLohko,
+            l.suunnitelmateksti.isEmpty() ? std::nullopt : std::optional(lohkolista::Kasvinimike(l.suunnitelmateksti)));
         const QString avainteksti = QString::number(l.keyLohko);
         colVapaatListanPAlat.insert(avainteksti, l.Pala);
         if (l.kalkitussuunnitelma)
@@ -94,9 +92,9 @@ int LannoitusMalli::paivitaLohkorivi(qint32 keyLohko, const QString& numero, con
 {
     const int paikka = lohkorivinPaikka(keyLohko);
     if (paikka >= 0) {
-        QString& teksti = lohkorivit_[paikka].teksti;
-        teksti =
-            lohkolista::RiviVanhallaNimikkeella(teksti, lohkolista::VapaatListanRivi(numero, nimi, kasvulohko, pala));
+        LohkolistanRivi& rivi = lohkorivit_[paikka];
+        rivi = LohkolistanRivi::tee(lohkolista::VapaatListanNimi(numero, nimi, kasvulohko), pala, keyLohko,
+                                    rivi.kasvinimike);
     }
     return paikka;
 }
@@ -115,8 +113,8 @@ int LannoitusMalli::kirjoitaKasvinimike(qint32 keyLohko, const QString& suunnite
     // The last line of the parcel, should it have two.
     for (qsizetype i = lohkorivit_.size() - 1; i >= 0; --i) {
         if (lohkorivit_[i].keyLohko == keyLohko) {
-            lohkorivit_[i].teksti =
-                lohkolista::SuunnitellunRivi(lohkorivit_[i].teksti, lohkolista::Kasvinimike(suunnitelmateksti));
+            LohkolistanRivi& rivi = lohkorivit_[i];
+            rivi = LohkolistanRivi::tee(rivi.nimi, rivi.ala, keyLohko, lohkolista::Kasvinimike(suunnitelmateksti));
             return int(i);
         }
     }
@@ -127,9 +125,8 @@ int LannoitusMalli::poistaKasvinimike(qint32 keyLohko)
 {
     const int paikka = lohkorivinPaikka(keyLohko);
     if (paikka >= 0) {
-        QString& teksti = lohkorivit_[paikka].teksti;
-        if (const qsizetype hakasulku = teksti.indexOf(u'['); hakasulku >= 0)
-            teksti.truncate(hakasulku);
+        LohkolistanRivi& rivi = lohkorivit_[paikka];
+        rivi = LohkolistanRivi::tee(rivi.nimi, rivi.ala, keyLohko);
     }
     return paikka;
 }

@@ -132,7 +132,7 @@ public:
                          float pala);
     int poistaLohkorivi(qint32 keyLohko);
     int kirjoitaKasvinimike(qint32 keyLohko, const QString& suunnitelmateksti);
-    // The line without its crop label: cut before its "[", the area's "ha  " kept.
+    // The line without its crop label, the area's "ha  " kept.
     int poistaKasvinimike(qint32 keyLohko);
     int lohkorivinPaikka(qint32 keyLohko) const;
 

@@ -23,7 +23,7 @@ QStringList Kasvilista(const QList<LohkolistanRivi>& rivit, bool naytaVapaat,
     }
     QSet<QString> nahdyt;
     for (const LohkolistanRivi& rivi : rivit) {
-        const Kasvi kasvi = RivinKasvi(rivi.teksti);
+        const Kasvi kasvi = rivi.kasvi();
         if (kasvi.laji != Kasvi::On || nahdyt.contains(kasvi.nimi))
             continue;
         if (vainRyhmasta && !(ryhmat.value(rivi.keyLohko) & bitti(*vainRyhmasta)))
@@ -41,7 +41,7 @@ QList<bool> ValittavatRivit(const QList<LohkolistanRivi>& rivit, const QStringLi
     QList<bool> tulos;
     tulos.reserve(rivit.size());
     for (const LohkolistanRivi& rivi : rivit) {
-        const Kasvi kasvi = RivinKasvi(rivi.teksti);
+        const Kasvi kasvi = rivi.kasvi();
         tulos << (kasvi.laji == Kasvi::On ? valitut.contains(kasvi.nimi) : kasvi.laji == Kasvi::Ei && vapaat);
     }
     return tulos;
@@ -54,7 +54,7 @@ QStringList KartanKasvit(const QList<LohkolistanRivi>& rivit, const QSet<qint32>
     for (const LohkolistanRivi& rivi : rivit) {
         if (!lohkojoukko.contains(rivi.keyLohko))
             continue;
-        const Kasvi kasvi = RivinKasvi(rivi.teksti);
+        const Kasvi kasvi = rivi.kasvi();
         if (kasvi.laji == Kasvi::On && !nahdyt.contains(kasvi.nimi)) {
             nahdyt.insert(kasvi.nimi);
             lista << kasvi.nimi;
@@ -68,7 +68,7 @@ Kartanvalinta KartanValinta(const QList<LohkolistanRivi>& rivit, const QStringLi
 {
     Kartanvalinta valinta;
     for (const LohkolistanRivi& rivi : rivit) {
-        const Kasvi kasvi = RivinKasvi(rivi.teksti);
+        const Kasvi kasvi = rivi.kasvi();
         for (const QString& valittu : valitutKasvit) {
             valinta.suodattimet << valittu.toLower();
             if (kasvi.laji != Kasvi::On || kasvi.nimi != valittu)

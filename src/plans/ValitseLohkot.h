@@ -25,7 +25,6 @@ inline const QString KartallaEiSuunniteltuja =
 
 // What a parcel line says of its crop.
 using lohkolista::Kasvi;
-using lohkolista::RivinKasvi;
 
 // The crop list: each crop once, in the order first met, with "ei suunniteltu"
 // first when asked. With a group, a crop is taken only from a parcel whose plan

@@ -34,12 +34,12 @@ QStringList jarjesta(const QList<SatotietoRivi>& rivit, std::size_t k)
 
 } // namespace
 
-SatotietoRivi Alkurivi(qint32 keyLohko, const QString& nimi, const QString& alaTeksti)
+SatotietoRivi Alkurivi(qint32 keyLohko, const QString& nimi, double ala)
 {
     SatotietoRivi r;
     r.keyLohko = keyLohko;
     r.nimi = nimi;
-    r.ala = common::Val(alaTeksti);
+    r.ala = ala;
     r.sato = {-1, -1, -1, -1};
     return r;
 }

@@ -14,9 +14,8 @@
 namespace records::Keskisadot {
 
 // A chosen line of the parcel list as the summary starts it: every yield -1,
-// "no entry", until the ledger is read. A line that could not be split is kept
-// with only these yields.
-SatotietoRivi Alkurivi(qint32 keyLohko = 0, const QString& nimi = {}, const QString& alaTeksti = {});
+// "no entry", until the ledger is read. The area is the parcel's, in ha.
+SatotietoRivi Alkurivi(qint32 keyLohko = 0, const QString& nimi = {}, double ala = 0);
 
 struct Korjuu {
     int lkm = 0;           // parcels with a yield of 0 or more

@@ -16,9 +16,10 @@ namespace {
 
 using platform::db::Database;
 
-std::optional<QString> rivinKasvi(const QString& rivi)
+// The crop the line shows, from the label it was made with.
+std::optional<QString> rivinKasvi(const LohkolistanRivi& rivi)
 {
-    const lohkolista::Kasvi kasvi = lohkolista::RivinKasvi(rivi);
+    const lohkolista::Kasvi kasvi = rivi.kasvi();
     if (kasvi.laji != lohkolista::Kasvi::On)
         return std::nullopt;
     return kasvi.nimi;
@@ -56,7 +57,7 @@ void kasvinLohkot(const QList<LohkolistanRivi>& rivit, const QString& kasvi,
 {
     const QString haettava = kasvi.trimmed().toLower();
     for (const LohkolistanRivi& r : rivit) {
-        const std::optional<QString> k = rivinKasvi(r.teksti);
+        const std::optional<QString> k = rivinKasvi(r);
         if (!k || k->trimmed() != haettava)
             continue;
         const auto rivi = kirjanpito.constFind(r.keyLohko);
@@ -76,7 +77,7 @@ QStringList Kasvilajit(const QList<LohkolistanRivi>& rivit)
 {
     QStringList kasvit;
     for (const LohkolistanRivi& r : rivit) {
-        const std::optional<QString> k = rivinKasvi(r.teksti);
+        const std::optional<QString> k = rivinKasvi(r);
         if (k && !kasvit.contains(*k))
             kasvit << *k;
     }

@@ -18,11 +18,10 @@ const QString polygoniJoLiitetty = "Ei voida liittää. Osoittamasi lohko on jo 
 // The plan window's parcel list, deliberately not in key order.
 class KarttaliitoksetTest : public ::testing::Test {
 protected:
-    QList<LohkolistanRivi> rivit{{"Kotipelto ; 2,50 ; Ohra", 1},
-                                 {"  Rantapelto;1,20", 2},
-                                 {"Hakamaa ; 0,80", 5},
-                                 {"Mäenrinne", 3},
-                                 {"Niitty ; 3,00", 4}};
+    QList<LohkolistanRivi> rivit{LohkolistanRivi::tee("Kotipelto ", 2.5f, 1, QString("Ohra")),
+                                 LohkolistanRivi::tee("  Rantapelto", 1.2f, 2),
+                                 LohkolistanRivi::tee("Hakamaa", 0.8f, 5), LohkolistanRivi::tee("Mäenrinne", 1, 3),
+                                 LohkolistanRivi::tee("Niitty", 3, 4)};
     Karttaliitokset liitokset{[this] { return rivit; }};
     testing_support::RecordingPresenter boxes;
     testing_support::TestFolder folder;
@@ -263,12 +262,14 @@ TEST_F(KarttaliitoksetTest, FarmOfTheFirstLinkedMap)
     EXPECT_EQ(kotona.PalautaLiitettyTila(), "Kotitila");
 }
 
-TEST_F(KarttaliitoksetTest, ParcelNameIsTheListTextBeforeItsFirstSemicolon)
+// The name part the line was made with, whatever the name holds; the first
+// line of a key.
+TEST_F(KarttaliitoksetTest, ParcelNameIsTheNamePartOfItsLine)
 {
-    rivit << LohkolistanRivi{"Toinen rivi ; samalla avaimella", 1} << LohkolistanRivi{"  ; tyhjä nimi", 6}
-          << LohkolistanRivi{" Pelto; 1;2 ", 8};
+    rivit << LohkolistanRivi::tee("Toinen rivi", 1, 1) << LohkolistanRivi::tee("  ", 1, 6)
+          << LohkolistanRivi::tee(" Pelto;8 [A] ", 1, 8);
     const std::pair<qint32, QString> cases[] = {
-        {1, "Kotipelto"}, {2, "Rantapelto"}, {3, "Mäenrinne"}, {6, ""}, {8, "Pelto"}, {9, ""},
+        {1, "Kotipelto"}, {2, "Rantapelto"}, {3, "Mäenrinne"}, {6, ""}, {8, "Pelto;8 [A]"}, {9, ""},
     };
     for (const auto& [key, name] : cases) {
         SCOPED_TRACE(key);

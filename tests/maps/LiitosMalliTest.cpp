@@ -321,7 +321,7 @@ TEST_F(LiitosMalliTest, ALinkToAnotherMapIsNotSearched)
     liita(2, toinenKartta, "F0000001");
     // The same map name in another case is another file.
     liita(3, kartanPolku.left(kartanPolku.size() - 5) + "Pelto", "F0000001");
-    suunnitelma.rivit << LohkolistanRivi{"Muu", 2};
+    suunnitelma.rivit << LohkolistanRivi::tee("Muu", 1, 2);
     malli();
     EXPECT_TRUE(malli().lstLiitetyt().isEmpty());
     kartta.calls.clear();

@@ -34,7 +34,7 @@ public:
             ::LohkoTietue& lohko = GLOBAL::state().LohkoTietue;
             lohko = {};
             lohko.keyLohko = keyLohko;
-            lohko.Lohko = rivi.teksti.section(';', 0, 0) + "  ";
+            lohko.Lohko = rivi.nimi + "  ";
             lohko.perLohTunnus = " 12345678" + QString::number(keyLohko);
             lohko.kasvuLohTunnus = QString::number(keyLohko) + "-A ";
             lohko.Pala = 1.25f * float(keyLohko);
@@ -51,7 +51,9 @@ public:
     }
 
     // The parcel list, not in key order.
-    QList<LohkolistanRivi> rivit{{"Kotipelto;2,50 ha", 2}, {"Alapelto ;1,25 ha [Ohra]", 1}, {"Mäki;3,75 ha", 3}};
+    QList<LohkolistanRivi> rivit{LohkolistanRivi::tee("Kotipelto", 2.5f, 2),
+                                 LohkolistanRivi::tee("Alapelto ", 1.25f, 1, QString("Ohra")),
+                                 LohkolistanRivi::tee("Mäki", 3.75f, 3)};
     QList<qint32> valitut;
 
 private:

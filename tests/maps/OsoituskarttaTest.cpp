@@ -52,10 +52,6 @@ public:
             ajaessa();
         return true;
     }
-    bool ErotteleVapaatlistanRivi(const QString& rivi, QString& nimi, QString& ala, QString& kasvi) const override
-    {
-        return lohkolista::ErotteleVapaatlistanRivi(rivi, nimi, ala, kasvi);
-    }
 
     QList<qint32> valitutRivit;
     QSet<Suunnitelmakomento> kaytossa;
@@ -85,7 +81,9 @@ protected:
             MapDatabase kartta = MapDatabase::open(polku);
             basKartta::TallennaOtsikkotietue(kartta, "1", {"300", "150", "", "", "", ""});
         }
-        suunnitelma.rivit = {{"Kotipelto; 2,50 ha", 2}, {"Alapelto; 1,25 ha [Ohra]", 1}, {"Mäki; 3,75 ha", 3}};
+        suunnitelma.rivit = {LohkolistanRivi::tee("Kotipelto", 2.5f, 2),
+                             LohkolistanRivi::tee("Alapelto", 1.25f, 1, QString("Ohra")),
+                             LohkolistanRivi::tee("Mäki", 3.75f, 3)};
         ikkuna.muuttui = [this] { ++muutoksia; };
         ikkuna.naytaValikko = [this] { loki << "valikko"; };
         ikkuna.lisaaLaskimeen = [this](const QString& ala, const QString& teksti) {
@@ -218,7 +216,7 @@ TEST_F(OsoituskarttaTest, AMissingMapLeavesThePaneWithoutAMapAndTheOtherMapStill
 {
     liitaKaikki();
     liita(4, muu, "F0000001");
-    suunnitelma.rivit << LohkolistanRivi{"Neljäs; 1,00 ha", 4};
+    suunnitelma.rivit << LohkolistanRivi::tee("Neljäs", 1, 4);
     QFile::remove(muu + ".dbf");
     int suljettu = 0;
     ikkuna.suljeRuutu = [&] { ++suljettu; };
@@ -343,7 +341,7 @@ TEST_F(OsoituskarttaTest, APickTakesTheSmallestParcelPolygonAndOfEqualOnesTheFir
     liita(2, pelto, "F0000004");
     liita(3, pelto, "F0000006");
     liita(4, pelto, "F0000005");
-    suunnitelma.rivit << LohkolistanRivi{"Neljäs; 1,00 ha", 4};
+    suunnitelma.rivit << LohkolistanRivi::tee("Neljäs", 1, 4);
     osoita();
 
     napsauta(30, 30);
@@ -419,7 +417,7 @@ TEST_F(OsoituskarttaTest, AStoredPlanInThePlannedViewLeavesTheParcelRedAfterAnot
     // Kotipelto picked and planned: its row gets its crop, then the notifier tells.
     napsauta(150, 50);
     EXPECT_EQ(ilme("F0000001"), "1 1 1");
-    suunnitelma.rivit[0].teksti += " [Vehnä]";
+    suunnitelma.rivit[0] = LohkolistanRivi::tee("Kotipelto", 2.5f, 2, QString("Vehnä"));
     malli().suunnitelmaTallennettu(2);
     EXPECT_EQ(ilme("F0000002"), "5 7 2");
 
@@ -429,7 +427,7 @@ TEST_F(OsoituskarttaTest, AStoredPlanInThePlannedViewLeavesTheParcelRedAfterAnot
     EXPECT_EQ(ilme("F0000003"), "5 7 2");
 
     // Its plan deleted again: the planned view is made anew without it.
-    suunnitelma.rivit[0].teksti = "Kotipelto; 2,50 ha";
+    suunnitelma.rivit[0] = LohkolistanRivi::tee("Kotipelto", 2.5f, 2);
     malli().suunnitelmaPoistettu(2);
     ASSERT_EQ(malli().mcolOsoituskartanTaytot().size(), 1);
     EXPECT_EQ(ilme("F0000002"), "7 7 1");
@@ -448,7 +446,7 @@ TEST_F(OsoituskarttaTest, AStoredPlanInThePlannedViewLeavesTheParcelRedAfterAnot
 TEST_F(OsoituskarttaTest, APlannedViewWithoutPlannedParcelsLeavesEveryParcelPlain)
 {
     liitaKaikki();
-    suunnitelma.rivit[1].teksti = "Alapelto; 1,25 ha";
+    suunnitelma.rivit[1] = LohkolistanRivi::tee("Alapelto", 1.25f, 1);
     osoita();
     ASSERT_EQ(ilme("F0000001"), "5 7 2");
 
@@ -502,7 +500,7 @@ TEST_F(OsoituskarttaTest, ThePlannedViewTakesOnlyLinksToTheMapShownComparedExact
     QString toinen = pelto;
     toinen.replace("PELTO", "pelto");
     liita(1, toinen, "F0000001");
-    suunnitelma.rivit[2].teksti += " [Kaura]";
+    suunnitelma.rivit[2] = LohkolistanRivi::tee("Mäki", 3.75f, 3, QString("Kaura"));
     suunnitelma.valitutRivit = {2};
     osoita();
     EXPECT_EQ(malli().msOsoituskartta(), pelto);
@@ -543,9 +541,9 @@ TEST_F(OsoituskarttaTest, TheAreaGoesToTheCalculatorWithTheNameAndCropTheSetting
         bool nimi, kasvi;
         QString rivi;
     } tapaukset[] = {
-        {true, true, "laskin 1,25 |Alapelto,  ohra"},
-        {true, false, "laskin 1,25 |Alapelto"},
-        {false, true, "laskin 1,25 |ohra"},
+        {true, true, "laskin 1.25|Alapelto,  ohra"},
+        {true, false, "laskin 1.25|Alapelto"},
+        {false, true, "laskin 1.25|ohra"},
     };
     for (const Tapaus& t : tapaukset) {
         siirto.mbSiirraNimi = t.nimi;

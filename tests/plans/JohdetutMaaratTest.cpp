@@ -22,6 +22,7 @@
 #include "support/Levitys.h"
 
 #include <QDirIterator>
+#include <QFile>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -287,7 +288,8 @@ TEST_F(JohdetutMaaratTest, EveryAreaTotalIsOneSumWithOneRounding)
         EXPECT_EQ(rivitNimella(*yhteenveto, "Kaikki suunnitellut lohkot").value(0).value(1), pilkulla);
         // The ledger's farm average of the crop over both parcels.
         records::TilanKeskisato::Laskelma laskelma;
-        const QList<LohkolistanRivi> rivit{{"Ala A; 1ha  [Ohra]", a}, {"Ala B; 1ha  [Ohra]", b}};
+        const QList<LohkolistanRivi> rivit{LohkolistanRivi::tee("Ala A", t.a, a, QString("Ohra")),
+                                           LohkolistanRivi::tee("Ala B", t.b, b, QString("Ohra"))};
         ASSERT_TRUE(records::TilanKeskisato::Laske(plan, rivit, "ohra", 1, false, 1000, laskelma));
         EXPECT_EQ(laskelma.ala, "p-ala: " + pilkulla + " ha");
         malli.sulje(malli.tamanVuodenMemo, malli.edVuodenMemo);
@@ -353,6 +355,42 @@ TEST_F(JohdetutMaaratTest, TheQuickPlanTakesNamesAndAreasFromTheRecords)
         malli.Sulje();
     }
     EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join('|').toStdString();
+}
+
+// No reader of a parcel list takes a figure or a name back out of a line's
+// text: it reads the parts the line was made of (LohkolistanRivi's name, area
+// and crop label). A new site that parses a line fails here.
+TEST(JohdetutMaarat, NoParcelLineIsReadBackOutOfItsText)
+{
+    const QRegularExpression lohkolista("LohkolistanRivi|lstVapaat");
+    const QRegularExpression jasentaja(
+        "(\\.teksti|->text\\(\\))\\s*\\.\\s*(section|indexOf|lastIndexOf|split|mid|left|right|contains|"
+        "startsWith|endsWith|to(Double|Float|Int))\\s*\\(|(Val|toDouble|toFloat|toInt)\\s*\\([^;]*\\.teksti\\b");
+    const QRegularExpression tekstinKutsu(
+        "\\b(\\w+)\\(\\s*(?:[\\w>.\\[\\]-]*\\.teksti|(?:[\\w>.-]*item\\(\\w*\\)|rivi|kohta)->text\\(\\))\\s*[,)]");
+    const QStringList naytot{"QListWidgetItem", "setText"};
+    const QString juuri = QString(ARAVO_TEST_SOURCE_DIR) + "/src/";
+    QStringList loydetyt;
+    int lukijoita = 0;
+    for (QDirIterator i(juuri, {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories); i.hasNext();) {
+        const QString polku = i.next();
+        QFile tiedosto(polku);
+        ASSERT_TRUE(tiedosto.open(QIODevice::ReadOnly)) << polku.toStdString();
+        const QString sisalto = QString::fromUtf8(tiedosto.readAll());
+        if (!lohkolista.match(sisalto).hasMatch())
+            continue;
+        ++lukijoita;
+        for (auto osuma = jasentaja.globalMatch(sisalto); osuma.hasNext();)
+            loydetyt << polku.mid(juuri.size()) + ": " + osuma.next().captured(0);
+        // A line's text handed to a routine is parsed there, unless the routine only shows it.
+        for (auto osuma = tekstinKutsu.globalMatch(sisalto); osuma.hasNext();) {
+            const QRegularExpressionMatch m = osuma.next();
+            if (!naytot.contains(m.captured(1)))
+                loydetyt << polku.mid(juuri.size()) + ": " + m.captured(0);
+        }
+    }
+    EXPECT_GT(lukijoita, 10) << "the walk found the parcel lists' readers";
+    EXPECT_TRUE(loydetyt.isEmpty()) << "take the line's parts instead: " << loydetyt.join(", ").toStdString();
 }
 
 } // namespace

@@ -10,40 +10,19 @@ namespace {
 using namespace plans::ValitseLohkot;
 using plandb::Kasviryhma;
 
-// The plan window's lines as they look: number, name, id, area, and the crop label.
+// The plan window's lines as they are made: number, name, id, area, and the
+// crop label; a name may hold what a label is written with.
 const QList<LohkolistanRivi> rivit{
-    {"01 Mäki (M1); 2ha  [Ohra]", 1},
-    {"Aho; 1.5ha  ", 2},
-    {"Harju; 1ha  [OHRA]", 3},
-    {"Kari; 1ha  [Timotei]", 4},
-    {"Niitty; 3ha  [ohra]", 5},
-    {"Rikki; 1ha  [Ohra", 6},
-    {"Tyhjä; 1ha  []", 7},
-    {"Vaara; 2ha  [Timotei]", 8},
-    {"Öljy; 1ha  ", 9},
+    LohkolistanRivi::tee("01 Mäki (M1)", 2, 1, QString("Ohra")),
+    LohkolistanRivi::tee("Aho", 1.5f, 2),
+    LohkolistanRivi::tee("Harju", 1, 3, QString("OHRA")),
+    LohkolistanRivi::tee("Kari", 1, 4, QString("Timotei")),
+    LohkolistanRivi::tee("Niitty", 3, 5, QString("ohra")),
+    LohkolistanRivi::tee("Rikki [Kaura]", 1, 6),
+    LohkolistanRivi::tee("Tyhjä", 1, 7, QString()),
+    LohkolistanRivi::tee("Vaara", 2, 8, QString("Timotei")),
+    LohkolistanRivi::tee("Öljy", 1, 9),
 };
-
-TEST(ValitseLohkotTest, ALinesCropIsBetweenItsBracketsInLowerCase)
-{
-    const struct {
-        QString rivi;
-        Kasvi::Laji laji;
-        QString nimi;
-    } tapaukset[] = {
-        {"Mäki; 2ha  [Kevätvehnä]", Kasvi::On, "kevätvehnä"},
-        {"Mäki; 2ha  [OHRA]", Kasvi::On, "ohra"},
-        {"Mäki; 2ha  [Ohra] [Kaura]", Kasvi::On, "ohra"},
-        {"Mäki; 2ha  ", Kasvi::Ei, ""},
-        {"Mäki; 2ha  [Ohra", Kasvi::Rikki, ""},
-        {"Mäki]; 2ha  [Ohra]", Kasvi::Rikki, ""},
-        {"Mäki; 2ha  []", Kasvi::Rikki, ""},
-    };
-    for (const auto& t : tapaukset) {
-        const Kasvi kasvi = RivinKasvi(t.rivi);
-        EXPECT_EQ(kasvi.laji, t.laji) << t.rivi.toStdString();
-        EXPECT_EQ(kasvi.nimi, t.nimi) << t.rivi.toStdString();
-    }
-}
 
 TEST(ValitseLohkotTest, TheCropListHoldsEachCropOnceInTheOrderFirstMet)
 {
@@ -81,8 +60,10 @@ TEST(ValitseLohkotTest, AChoiceSelectsTheLinesOfItsCropsOrExactlyTheUnplannedOne
         Valinnat valitut;
     } tapaukset[] = {
         {{"ohra"}, {true, false, true, false, true, false, false, false, false}},
-        {{"ei suunniteltu"}, {false, true, false, false, false, false, false, false, true}},
-        {{"timotei", "ei suunniteltu"}, {false, true, false, true, false, false, false, true, true}},
+        // "Rikki [Kaura]" has no plan, whatever its name holds; "Tyhjä" has an empty label.
+        {{"ei suunniteltu"}, {false, true, false, false, false, true, false, false, true}},
+        {{"timotei", "ei suunniteltu"}, {false, true, false, true, false, true, false, true, true}},
+        {{"kaura"}, Valinnat(9, false)},
         {{}, Valinnat(9, false)},
     };
     for (const auto& t : tapaukset)

@@ -1,6 +1,7 @@
 #include "common/Vapaatlista.h"
 
 #include "calculators/Rivilaskin.h"
+#include "plandb/Lohkot.h"
 
 #include "support/QtPrinters.h"
 
@@ -43,13 +44,6 @@ TEST(VapaatlistaTest, CropLabelComesFromThePlanText)
     }
 }
 
-TEST(VapaatlistaTest, ReplanningReplacesTheLabel)
-{
-    const QString rivi = lohkolista::SuunnitellunRivi("Aho; 1ha  ", "Ohra");
-    EXPECT_EQ(rivi, "Aho; 1ha  [Ohra]");
-    EXPECT_EQ(lohkolista::SuunnitellunRivi(rivi, "Kaura"), "Aho; 1ha  [Kaura]");
-}
-
 TEST(VapaatlistaTest, LinesGoInFinnishTextOrder)
 {
     const QStringList jarjestyksessa{"01 Kotipelto; 1ha  ", "2 Pelto; 1ha  ", "Alpha; 1ha  ", "zeta; 1ha  ",
@@ -87,38 +81,43 @@ TEST(VapaatlistaTest, LinesGoInFinnishTextOrder)
     EXPECT_EQ(kerralla, yksitellen);
 }
 
-TEST(VapaatlistaTest, RewrittenLineKeepsTheCropLabel)
+// A line is made of its parts, and what it shows is read from them, never from
+// its text: a name may hold ";", "[" or "]", a label may be empty.
+TEST(VapaatlistaTest, ALineIsMadeOfItsPartsWhateverTheNameHolds)
 {
-    EXPECT_EQ(lohkolista::RiviVanhallaNimikkeella("Aho; 1ha  [Ohra Saana]", "02 Uusi aho (5); 1.5ha  "),
-              "02 Uusi aho (5); 1.5ha  [Ohra Saana]");
-    EXPECT_EQ(lohkolista::RiviVanhallaNimikkeella("Aho; 1ha  ", "Uusi aho; 1ha  "), "Uusi aho; 1ha  ");
-}
-
-TEST(VapaatlistaTest, LineIsParsedIntoNameAreaAndCrop)
-{
-    const QString ennallaan = "-"; // what an out text held before
+    using lohkolista::Kasvi;
     const struct {
-        QString rivi;
-        bool onnistui;
-        QString nimi, pala, kasvi;
+        QString nimi;
+        float ala;
+        std::optional<QString> nimike;
+        QString teksti;
+        Kasvi::Laji laji;
+        QString kasvi;
     } cases[] = {
-        {"01 Kotipelto (12); 2.35ha  [Ohra Saana]", true, "01 Kotipelto (12)", "2.35", "ohra saana"},
-        {"Aho; 2ha  ", true, "Aho", "2", ennallaan},
-        {"Aho; 0.5ha  []", true, "Aho", "0.5", ""},
-        {"Aho;12ha  ", true, "Aho", "2", ennallaan},          // the character after ";" is skipped, blank or not
-        {"Aho; 3  [Ohra]", true, "Aho", "3  [Ohra]", "ohra"}, // no "ha": the rest as it stands
-        {"ilman puolipistettä [Nurmi]", true, ennallaan, ennallaan, "nurmi"},
-        {"Aho; 1ha  [Ohra", false, ennallaan, ennallaan, ennallaan},
-        {"Aho] ; 1ha  [Ohra", false, ennallaan, ennallaan, ennallaan},
+        {"01 Kotipelto (12)", 2.35f, QString("Ohra Saana"), "01 Kotipelto (12); 2.35ha  [Ohra Saana]", Kasvi::On,
+         "ohra saana"},
+        {"Aho", 2, std::nullopt, "Aho; 2ha  ", Kasvi::Ei, ""},
+        {"Aho", 0.5f, QString(), "Aho; 0.5ha  []", Kasvi::Rikki, ""},
+        {"Pelto;8", 15.97f, std::nullopt, "Pelto;8; 15.97ha  ", Kasvi::Ei, ""},
+        {"Koti;pelto", 2.5f, QString("Kaura"), "Koti;pelto; 2.5ha  [Kaura]", Kasvi::On, "kaura"},
+        {"Aho [A]", 1, QString("Ohra"), "Aho [A]; 1ha  [Ohra]", Kasvi::On, "ohra"},
+        {"Aho] [", 1, std::nullopt, "Aho] [; 1ha  ", Kasvi::Ei, ""},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.rivi.toStdString());
-        QString nimi = ennallaan, pala = ennallaan, kasvi = ennallaan;
-        EXPECT_EQ(lohkolista::ErotteleVapaatlistanRivi(c.rivi, nimi, pala, kasvi), c.onnistui);
-        EXPECT_EQ(nimi, c.nimi);
-        EXPECT_EQ(pala, c.pala);
-        EXPECT_EQ(kasvi, c.kasvi);
+        SCOPED_TRACE(c.teksti.toStdString());
+        const LohkolistanRivi rivi = LohkolistanRivi::tee(c.nimi, c.ala, 7, c.nimike);
+        EXPECT_EQ(rivi.teksti, c.teksti);
+        EXPECT_EQ(rivi.keyLohko, 7);
+        EXPECT_EQ(rivi.nimi, c.nimi);
+        EXPECT_EQ(rivi.ala, c.ala);
+        EXPECT_EQ(rivi.kasvi().laji, c.laji);
+        EXPECT_EQ(rivi.kasvi().nimi, c.kasvi);
     }
+    // Replanned, the label is replaced; rewritten, the label is kept.
+    const LohkolistanRivi ohra = LohkolistanRivi::tee("Aho", 1, 1, QString("Ohra"));
+    EXPECT_EQ(LohkolistanRivi::tee(ohra.nimi, ohra.ala, 1, QString("Kaura")).teksti, "Aho; 1ha  [Kaura]");
+    EXPECT_EQ(LohkolistanRivi::tee("02 Uusi aho (5)", 1.5f, 1, ohra.kasvinimike).teksti,
+              "02 Uusi aho (5); 1.5ha  [Ohra]");
 }
 
 TEST(VapaatlistaTest, CalculatorRowTextTakesWhatTheSettingsKeep)

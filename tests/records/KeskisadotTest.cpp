@@ -11,7 +11,7 @@ using namespace records::Keskisadot;
 
 SatotietoRivi rivi(const QString& nimi, double ala, std::array<double, 4> sato)
 {
-    SatotietoRivi r = Alkurivi(0, nimi, QString::number(ala));
+    SatotietoRivi r = Alkurivi(0, nimi, ala);
     r.sato = sato;
     return r;
 }
@@ -90,8 +90,8 @@ TEST_F(KeskisadotLedgerTest, YieldsReadFromTheLedgerOfTheChosenLines)
     aseta(pelto, "sato1KgHa", "1000");
     aseta(pelto, "sato1KgYht", "9000"); // the parcel's figure wins over kg/ha x area
     aseta(ahde, "sato2KgHa", "1351,5"); // as the calculator writes it
-    QList<SatotietoRivi> rivit{Alkurivi(ahde, "Ahde", "2.0"), Alkurivi(pelto, "Pelto", "3"),
-                               Alkurivi(999, "Ei kirjanpitoa", "1"), Alkurivi()};
+    QList<SatotietoRivi> rivit{Alkurivi(ahde, "Ahde", 2.0), Alkurivi(pelto, "Pelto", 3),
+                               Alkurivi(999, "Ei kirjanpitoa", 1), Alkurivi()};
     Yhteenveto y;
     ASSERT_TRUE(Lue(plan, rivit, 4, y));
     EXPECT_EQ(y.korjuut[0].kokonaissato, "17000");

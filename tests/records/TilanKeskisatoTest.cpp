@@ -18,11 +18,10 @@ protected:
         kaura = lisaaLohko("Kaura", "3", "C", 3);
         vapaa = lisaaLohko("Vapaa", "4", "D", 1);
         // The list's areas are not the parcels' areas: the parcel's own is used.
-        rivit = {{"Ohra 1; 9ha  [Ohra]", ohra1},
-                 {"Kaura; 3ha  [kaura]", kaura},
-                 {"Ohra 2; 2ha  [ OHRA ]", ohra2},
-                 {"Vapaa; 1ha  ", vapaa},
-                 {"Kadonnut; 5ha  [ohra]", 999}};
+        rivit = {LohkolistanRivi::tee("Ohra 1", 9, ohra1, QString("Ohra")),
+                 LohkolistanRivi::tee("Kaura", 3, kaura, QString("kaura")),
+                 LohkolistanRivi::tee("Ohra 2", 2, ohra2, QString(" OHRA ")), LohkolistanRivi::tee("Vapaa", 1, vapaa),
+                 LohkolistanRivi::tee("Kadonnut", 5, 999, QString("ohra"))};
     }
 
     void aseta(qint32 avain, const QString& sarake, const QString& arvo)

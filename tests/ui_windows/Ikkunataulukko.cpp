@@ -74,6 +74,7 @@
 #include "plandb/PlanFixture.h"
 #include "plandb/Tasetiedot.h"
 #include "plandb/Tila.h"
+#include "plans/ui/Lohkolistanrivit.h"
 #include "plans/ui/frmEdVuodenMuistiinpano.h"
 #include "plans/ui/frmHaeEntinen.h"
 #include "plans/ui/frmJaaLohko.h"
@@ -410,11 +411,19 @@ void kiertoja(const QString& plan)
     }
 }
 
+// Lines of a parcel list as the plan window makes them.
+void lisaaRivit(QListWidget& lista, const QList<LohkolistanRivi>& rivit)
+{
+    for (const LohkolistanRivi& r : rivit)
+        asetaRivi(*new QListWidgetItem(&lista), r);
+}
+
 records::ui::Useidenmerkintadialogi::Suunnitteluikkuna useidenIkkuna(Ymparisto& y)
 {
     records::ui::Useidenmerkintadialogi::Suunnitteluikkuna ikkuna;
     ikkuna.polku = y.plan;
-    y.lohkolista.addItems({"Ylä-Mäkelän pitkä sarka; 12,5ha  [Kevätvehnä]", "Rantapelto; 1ha  [Timotei-nurminata]"});
+    lisaaRivit(y.lohkolista, {LohkolistanRivi::tee("Ylä-Mäkelän pitkä sarka", 12.5f, 1, QString("Kevätvehnä")),
+                              LohkolistanRivi::tee("Rantapelto", 1, 2, QString("Timotei-nurminata"))});
     return ikkuna;
 }
 
@@ -676,8 +685,9 @@ const std::vector<Ikkuna>& ikkunat()
          }},
         {"ValitseLohkot",
          [](Ymparisto& y) {
-             y.lohkolista.addItems(
-                 {"Kotipelto; 2ha  [Kevätvehnä]", "Rantapelto; 1ha  [Timotei-nurminata]", "Suo; 1ha  "});
+             lisaaRivit(y.lohkolista, {LohkolistanRivi::tee("Kotipelto", 2, 1, QString("Kevätvehnä")),
+                                       LohkolistanRivi::tee("Rantapelto", 1, 2, QString("Timotei-nurminata")),
+                                       LohkolistanRivi::tee("Suo", 1, 3)});
              frmValitseLohkot::ValitseParametrilistanLohkot(y.lohkolista, true, std::nullopt, y.omistaja());
          }},
         // The plan window in the main window, over a plan of a farm of a long name.
@@ -1015,8 +1025,9 @@ const std::vector<Ikkuna>& ikkunat()
          }},
         {"TilanKeskisato",
          [](Ymparisto& y) {
-             const QList<LohkolistanRivi> rivit{{"Ylä-Mäkelän pitkä sarka; 12,5ha  [Kevätvehnä]", 1},
-                                                {"Rantapelto; 1ha  [Timotei-nurminata, säilörehu]", 2}};
+             const QList<LohkolistanRivi> rivit{
+                 LohkolistanRivi::tee("Ylä-Mäkelän pitkä sarka", 12.5f, 1, QString("Kevätvehnä")),
+                 LohkolistanRivi::tee("Rantapelto", 1, 2, QString("Timotei-nurminata, säilörehu"))};
              frmTilanKeskisato::AsetaKeskisato(
                  y.plan, rivit, [] {}, y.omistaja());
          }},

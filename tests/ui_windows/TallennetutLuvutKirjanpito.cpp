@@ -9,6 +9,7 @@
 #include "plandb/Tila.h"
 #include "plans/LannoitusMalli.h"
 #include "plans/Useidensiirto.h"
+#include "plans/ui/Lohkolistanrivit.h"
 #include "plans/ui/frmTuoLannoitteetSuunnitelmastaUseita.h"
 #include "platform/db/Database.h"
 #include "records/ui/frmHoitomerkintaUseita.h"
@@ -38,8 +39,9 @@ using platform::db::Database;
 // The plan window's parcel lines of the two parcels, with their keys.
 const QList<LohkolistanRivi>& kirjanpidonLohkorivit()
 {
-    static const QList<LohkolistanRivi> rivit{{"Ylä-Mäkelän pitkä sarka; 2,5ha  [Kevätvehnä]", 1},
-                                              {"Rantapelto; 1,25ha  [Timotei-nurminata]", 2}};
+    static const QList<LohkolistanRivi> rivit{
+        LohkolistanRivi::tee("Ylä-Mäkelän pitkä sarka", 2.5f, 1, QString("Kevätvehnä")),
+        LohkolistanRivi::tee("Rantapelto", 1.25f, 2, QString("Timotei-nurminata"))};
     return rivit;
 }
 
@@ -68,8 +70,8 @@ void kirjanpidonLohkot(Ymparisto& y)
     Database::closeIdle();
     y.lohkolista.clear();
     for (const LohkolistanRivi& r : kirjanpidonLohkorivit()) {
-        auto* rivi = new QListWidgetItem(r.teksti, &y.lohkolista);
-        rivi->setData(Qt::UserRole, r.keyLohko);
+        auto* rivi = new QListWidgetItem(&y.lohkolista);
+        asetaRivi(*rivi, r);
     }
 }
 

@@ -1,9 +1,9 @@
 #include "plans/ui/Karttapainike.h"
 
-#include "common/Vapaatlista.h"
 #include "maps/Karttakomento.h"
 #include "maps/ui/frmKartta.h"
 #include "plans/Lohkonvalinta.h"
+#include "plans/ui/Lohkolistanrivit.h"
 #include "plans/ui/frmLannoitus.h"
 #include "plans/ui/frmPeruslohkolista.h"
 
@@ -27,12 +27,7 @@ Karttaliitokset& Karttapainike::Suunnitelma::mcolKarttojenLiitokset()
 
 QList<LohkolistanRivi> Karttapainike::Suunnitelma::lohkolistanRivit() const
 {
-    QList<LohkolistanRivi> rivit;
-    for (int i = 0; i < lomake_.lstVapaat->count(); ++i) {
-        const QListWidgetItem* rivi = lomake_.lstVapaat->item(i);
-        rivit.append({rivi->text(), rivi->data(Qt::UserRole).toInt()});
-    }
-    return rivit;
+    return ::lohkolistanRivit(*lomake_.lstVapaat);
 }
 
 bool Karttapainike::Suunnitelma::ValitseLohkoAvaimella(qint32 keyLohko)
@@ -98,12 +93,6 @@ bool Karttapainike::Suunnitelma::AjaKomento(Suunnitelmakomento komento)
         return false;
     painike(komento)->click();
     return true;
-}
-
-bool Karttapainike::Suunnitelma::ErotteleVapaatlistanRivi(const QString& rivi, QString& nimi, QString& ala,
-                                                          QString& kasvi) const
-{
-    return lohkolista::ErotteleVapaatlistanRivi(rivi, nimi, ala, kasvi);
 }
 
 Karttapainike::Karttapainike(frmLannoitus& suunnitelma)

@@ -38,7 +38,6 @@ private:
         void SuljePeruslohkolista() override;
         bool KomentoKaytossa(Suunnitelmakomento komento) const override;
         bool AjaKomento(Suunnitelmakomento komento) override;
-        bool ErotteleVapaatlistanRivi(const QString& rivi, QString& nimi, QString& ala, QString& kasvi) const override;
 
     private:
         QPushButton* painike(Suunnitelmakomento komento) const;

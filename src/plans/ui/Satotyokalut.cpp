@@ -1,5 +1,6 @@
 #include "plans/ui/Satotyokalut.h"
 
+#include "common/NumberRules.h"
 #include "common/Presenter.h"
 #include "plans/ui/Lohkolistanrivit.h"
 #include "plans/ui/frmLannoitus.h"
@@ -50,12 +51,9 @@ void Satotyokalut::cmdKeskisato_Click()
     for (int i = 0; i < lista.count(); ++i) {
         if (!lista.item(i)->isSelected())
             continue;
-        QString nimi, ala, kasvi;
-        // A line that cannot be split keeps no parcel and counts in no harvest.
-        if (ikkuna_.ErotteleVapaatlistanRivi(i, nimi, ala, kasvi))
-            rivit << records::Keskisadot::Alkurivi(lista.item(i)->data(Qt::UserRole).toInt(), nimi, ala);
-        else
-            rivit << records::Keskisadot::Alkurivi();
+        // The parcel's name and area as its line carries them from its record.
+        const LohkolistanRivi rivi = lohkolistanRivi(*lista.item(i));
+        rivit << records::Keskisadot::Alkurivi(rivi.keyLohko, rivi.nimi, common::SingleAsShown(rivi.ala));
     }
     frmKeskisato::NaytaKeskisadot(ikkuna_.pubDBPolku, rivit, valittuja, ikkuna_.window());
 }

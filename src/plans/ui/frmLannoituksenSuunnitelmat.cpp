@@ -1,5 +1,6 @@
 // The plan window's planning and liming commands on the current parcel, and
 // how a stored plan shows on its line and in the parcel header.
+#include "plans/ui/Lohkolistanrivit.h"
 #include "plans/ui/frmLannoitus.h"
 
 #include "crops/ui/Kasvilomake.h"
@@ -85,7 +86,7 @@ void frmLannoitus::naytaSuunnitelmanMuutos(qint32 keyLohko)
 {
     const int paikka = malli_.lohkorivinPaikka(keyLohko);
     if (paikka >= 0 && paikka < lstVapaat->count())
-        lstVapaat->item(paikka)->setText(malli_.lohkorivit()[paikka].teksti);
+        asetaRivi(*lstVapaat->item(paikka), malli_.lohkorivit()[paikka]);
     lblvalmiitAla->setText(basLANLOMAKE::LaskeSuunniteltujenLohkojenAla(GLOBAL::state()) + " ha");
 }
 
@@ -188,5 +189,5 @@ void frmLannoitus::kirjoitaKasvinimike(qint32 keyLohko, const QString& suunnitel
 {
     const int paikka = malli_.kirjoitaKasvinimike(keyLohko, suunnitelmateksti);
     if (paikka >= 0)
-        lstVapaat->item(paikka)->setText(malli_.lohkorivit()[paikka].teksti);
+        asetaRivi(*lstVapaat->item(paikka), malli_.lohkorivit()[paikka]);
 }

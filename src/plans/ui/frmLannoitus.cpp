@@ -47,6 +47,7 @@
 #include "plans/ui/Kayttoikkuna.h"
 #include "plans/ui/Kirjanpitoruutu.h"
 #include "plans/ui/Lannoitevalikko.h"
+#include "plans/ui/Lohkolistanrivit.h"
 #include "plans/ui/Lohkolistaruutu.h"
 #include "plans/ui/Lohkonotsikkoruutu.h"
 #include "plans/ui/Osoituspainike.h"
@@ -400,12 +401,7 @@ void frmLannoitus::cmdYhteinenLannoite_Click()
     }
     YhteinenLannoiteMalli::Ymparisto ymparisto;
     ymparisto.polku = pubDBPolku;
-    ymparisto.lohkorivit = [this] {
-        QList<LohkolistanRivi> rivit;
-        for (int i = 0; i < lstVapaat->count(); ++i)
-            rivit << LohkolistanRivi{lstVapaat->item(i)->text(), lstVapaat->item(i)->data(Qt::UserRole).toInt()};
-        return rivit;
-    };
+    ymparisto.lohkorivit = [this] { return lohkolistanRivit(*lstVapaat); };
     ymparisto.onkoSuunnitelmia = [polku = pubDBPolku](qint32 avain) {
         return basSUUNNITELMA::OnkoLohkollaSuunnitelmia(polku, avain, basSUUNNITELMA::Molemmat, false);
     };
@@ -538,8 +534,8 @@ void frmLannoitus::taytaLista()
     // The model's lines all at once: the list lays them out once, not line by line.
     lstVapaat->setUpdatesEnabled(false);
     for (const LohkolistanRivi& r : malli_.lohkorivit()) {
-        auto* rivi = new QListWidgetItem(r.teksti);
-        rivi->setData(Qt::UserRole, r.keyLohko);
+        auto* rivi = new QListWidgetItem;
+        asetaRivi(*rivi, r);
         lstVapaat->addItem(rivi);
     }
     common::ui::vieritaPisimpaanRiviin(*lstVapaat);
@@ -553,8 +549,8 @@ void frmLannoitus::LisaaVapaatListaan(const QString& vsNumerotunnus, const QStri
     pubTabOhjaintaEiPaiviteta = true;
     // The model places the line; the list shows it there.
     const int paikka = malli_.lisaaLohkorivi(vsNumerotunnus, nimi, sKasLohTunnus, pala, avain, pKalSuOn);
-    auto* rivi = new QListWidgetItem(malli_.lohkorivit()[paikka].teksti);
-    rivi->setData(Qt::UserRole, avain);
+    auto* rivi = new QListWidgetItem;
+    asetaRivi(*rivi, malli_.lohkorivit()[paikka]);
     lstVapaat->insertItem(paikka, rivi);
     common::ui::vieritaRiviin(*lstVapaat, paikka);
     if (paivitaPainikkeet) {
@@ -571,7 +567,7 @@ bool frmLannoitus::PaivitaLohkonRivi(qint32 avain, const QString& vsNumerotunnus
     const int paikka = malli_.paivitaLohkorivi(avain, vsNumerotunnus, nimi, sKasLohTunnus, pala);
     if (paikka < 0)
         return false;
-    lstVapaat->item(paikka)->setText(malli_.lohkorivit()[paikka].teksti);
+    asetaRivi(*lstVapaat->item(paikka), malli_.lohkorivit()[paikka]);
     common::ui::vieritaRiviin(*lstVapaat, paikka);
     return true;
 }
@@ -607,11 +603,15 @@ void frmLannoitus::ValitseRiviPoistettaessa(int paikka)
 
 bool frmLannoitus::ErotteleVapaatlistanRivi(int viRivinIndeksi, QString& rsNimi, QString& rsPAla, QString& rsKasvi)
 {
-    QListWidgetItem* rivi = lstVapaat->item(viRivinIndeksi);
-    if (!rivi)
+    QListWidgetItem* kohta = lstVapaat->item(viRivinIndeksi);
+    if (!kohta)
         return PERUS::NaytaVirheilmoitus("", "Lohkolistassa ei ole riviä " + QString::number(viRivinIndeksi), 381);
-    if (!lohkolista::ErotteleVapaatlistanRivi(rivi->text(), rsNimi, rsPAla, rsKasvi))
-        return PERUS::NaytaVirheilmoitus("", "Lohkolistan rivin hakasulut ovat rikki: " + rivi->text(), 5);
+    // The parts the line was made of, whatever its name holds.
+    const LohkolistanRivi rivi = lohkolistanRivi(*kohta);
+    rsNimi = rivi.nimi;
+    rsPAla = lohkolista::AlaRivilla(rivi.ala);
+    if (rivi.kasvinimike)
+        rsKasvi = rivi.kasvinimike->toLower();
     return true;
 }
 

@@ -137,8 +137,9 @@ public:
     // Removes the line of parcel avain and its area, and selects the line now in its
     // place (or the last one) without reading any parcel.
     void PoistaLohkonRivi(qint32 avain);
-    // Parses line viRivinIndeksi into its name, area text and crop (see
-    // lohkolista::ErotteleVapaatlistanRivi); false, after the error box, when it cannot.
+    // Line viRivinIndeksi's name part, area text and crop label in lower case
+    // (left alone without a plan), from the parts the line was made of; false,
+    // after the error box, when there is no such line.
     bool ErotteleVapaatlistanRivi(int viRivinIndeksi, QString& rsNimi, QString& rsPAla, QString& rsKasvi);
     // Makes line indeksi the only selected and the current line and runs the list's click.
     bool ValitseLohkoListasta(qint16 indeksi);

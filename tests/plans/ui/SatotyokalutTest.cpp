@@ -5,6 +5,7 @@
 #include "plandb/Naytteet.h"
 #include "plandb/PlanFixture.h"
 #include "plans/ui/Kirjanpitoruutu.h"
+#include "plans/ui/Lohkolistanrivit.h"
 #include "plans/ui/frmLannoitus.h"
 #include "records/Satolaskin.h"
 #include "records/ui/Satosivu.h"
@@ -204,8 +205,11 @@ TEST_F(SatotyokalutTest, FarmAverageOverTheListsCrop)
     aseta(pelto, "sato1Pvm", "12.8.2026");
     avaa();
     // The crop labels of planned parcels.
-    for (int rivi : {0, 2})
-        ikkuna->lstVapaat->item(rivi)->setText(ikkuna->lstVapaat->item(rivi)->text() + "[Ohra]");
+    for (int rivi : {0, 2}) {
+        QListWidgetItem& kohta = *ikkuna->lstVapaat->item(rivi);
+        const LohkolistanRivi r = lohkolistanRivi(kohta);
+        asetaRivi(kohta, LohkolistanRivi::tee(r.nimi, r.ala, r.keyLohko, QString("Ohra")));
+    }
     // Unsaved typing on the page is kept: the rows go to the file before the dialog reads it.
     sivu->txtChar25[1]->setText("oma");
     whenShown<frmTilanKeskisato>([&](frmTilanKeskisato& d) {

@@ -335,7 +335,7 @@ void taytaKeskisato(LopetusMuissaIkkunoissaTest& t, std::function<void(frmTilanK
         lopuksi(d);
     });
     frmTilanKeskisato::AsetaKeskisato(
-        t.plan, {{"Kotipelto; 2.5ha  [Ohra]", t.lohko}}, [] {}, t.ohjelma);
+        t.plan, {LohkolistanRivi::tee("Kotipelto", 2.5f, t.lohko, QString("Ohra"))}, [] {}, t.ohjelma);
 }
 
 // A realised year of the base parcel typed in the rotation window's entry dialog.
