@@ -211,6 +211,30 @@ TEST_F(JohdetutMaaratTest, ASeedTotalWithoutARateIsKept)
     EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join('|').toStdString();
 }
 
+// The parcel's row and its seed totals are stored together: when the seed row
+// cannot be written, the area stays as it was in the file too, and the box
+// names the plan.
+TEST_F(JohdetutMaaratTest, AnAreaWhoseSeedCannotFollowIsNotStored)
+{
+    SiemenTietue siemen;
+    siemen.lajike0 = QString("Kaski").leftJustified(40);
+    siemen.kgHa0 = 220;
+    siemen.yhteensa0 = 2120;
+    const qint32 avain = suunniteltu("Ylä-Ruuhi 6", 9.63f, "VILJA", 200, siemen);
+    plans::LannoitusMalli malli;
+    ASSERT_TRUE(malli.avaa(plan));
+    ASSERT_TRUE(malli.valitseLohko(avain));
+    db().execute("CREATE TRIGGER estaSiemen BEFORE UPDATE ON SIEMEN BEGIN SELECT RAISE(ABORT, 'levy täynnä'); END");
+    state().LohkoTietue.Pala = 12;
+    EXPECT_FALSE(malli.muutaLohko());
+    EXPECT_FLOAT_EQ(float(tiedostossa("SELECT Pala FROM LOHKOT")), 9.63f);
+    EXPECT_EQ(tiedostossa("SELECT yhteensa0 FROM SIEMEN"), 2120);
+    ASSERT_EQ(boxes.messages.size(), 1) << boxes.texts().join('|').toStdString();
+    EXPECT_TRUE(boxes.messages[0].text.contains(plan)) << boxes.messages[0].text.toStdString();
+    db().execute("DROP TRIGGER estaSiemen");
+    malli.sulje(malli.tamanVuodenMemo, malli.edVuodenMemo);
+}
+
 // A large livestock farm spreads more of one manure type than 16 bits hold:
 // 20 m3/ha over 1700 ha is 34000 m3 in the stored row, in "Käytetyt" →
 // "Karjanlanta…", in "Ravinteet yhteensä" with the nitrogen of all of it, and

@@ -802,6 +802,7 @@ void frmLannoitus::cmdMuutaVapaa_Click()
     const float vanhaAla = lohko.Pala;
     LohkonPerustiedot tiedot{lohko.Lohko, lohko.perLohTunnus, lohko.kasvuLohTunnus, lohko.Pala};
     if (frmMuutaLohko::PerustietojenMuutos(tiedot, this)) {
+        const LohkoTietue ennen = lohko;
         lohko.Lohko = tiedot.nimi;
         lohko.perLohTunnus = tiedot.peruslohko;
         lohko.kasvuLohTunnus = tiedot.kasvulohko;
@@ -810,6 +811,9 @@ void frmLannoitus::cmdMuutaVapaa_Click()
             PaivitaLohkonRivi(lohko.keyLohko, lohko.sNumeroListassa, lohko.Lohko, lohko.kasvuLohTunnus, lohko.Pala);
             NaytaLohkonOtsikko();
             asetaSummat();
+        } else {
+            // Nothing was stored (told): the parcel stays as the file holds it.
+            lohko = ennen;
         }
     }
     // The totals, the printouts and the stocks have followed the new area; a
