@@ -46,6 +46,20 @@ QList<QStringList> rivitNimella(const QList<Tulosterivi4>& rivit, const QString&
     return loydetyt;
 }
 
+// A seed plan of one or two lines: name, kg/ha and the total for the parcel.
+SiemenTietue kylvo(const QString& lajike0, float kgHa0, float yhteensa0, const QString& lajike1 = {}, float kgHa1 = 0,
+                   float yhteensa1 = 0)
+{
+    SiemenTietue siemen;
+    siemen.lajike0 = lajike0.leftJustified(40);
+    siemen.kgHa0 = kgHa0;
+    siemen.yhteensa0 = yhteensa0;
+    siemen.lajike1 = lajike1.leftJustified(40);
+    siemen.kgHa1 = kgHa1;
+    siemen.yhteensa1 = yhteensa1;
+    return siemen;
+}
+
 class JohdetutMaaratTest : public testing_support::PlanFixture {
 protected:
     // A parcel planned in the group of the word: fertiliser 1 at the rate in
@@ -124,13 +138,7 @@ protected:
 // the manure, which follow it too.
 TEST_F(JohdetutMaaratTest, EveryAmountOfAnAreaFollowsAChangedAreaInEveryView)
 {
-    SiemenTietue siemen;
-    siemen.lajike0 = QString("Kaski").leftJustified(40);
-    siemen.kgHa0 = 220;
-    siemen.yhteensa0 = 2120;
-    siemen.lajike1 = QString("Timotei").leftJustified(40);
-    siemen.kgHa1 = 12;
-    siemen.yhteensa1 = 120;
+    const SiemenTietue siemen = kylvo("Kaski", 220, 2120, "Timotei", 12, 120);
     const struct {
         const char* sana;
         qint16 m3Ha;
@@ -193,10 +201,7 @@ TEST_F(JohdetutMaaratTest, EveryAmountOfAnAreaFollowsAChangedAreaInEveryView)
 // row of another parcel.
 TEST_F(JohdetutMaaratTest, ASeedTotalWithoutARateIsKept)
 {
-    SiemenTietue siemen;
-    siemen.lajike0 = QString("Oma siemen").leftJustified(40);
-    siemen.yhteensa0 = 75;
-    const qint32 oma = suunniteltu("Mäki", 2.5f, "VILJA", 100, siemen);
+    const qint32 oma = suunniteltu("Mäki", 2.5f, "VILJA", 100, kylvo("Oma siemen", 0, 75));
     const qint32 ilman = suunniteltu("Alho", 3, "VILJA", 100);
     plans::LannoitusMalli malli;
     ASSERT_TRUE(malli.avaa(plan));
@@ -216,11 +221,7 @@ TEST_F(JohdetutMaaratTest, ASeedTotalWithoutARateIsKept)
 // names the plan.
 TEST_F(JohdetutMaaratTest, AnAreaWhoseSeedCannotFollowIsNotStored)
 {
-    SiemenTietue siemen;
-    siemen.lajike0 = QString("Kaski").leftJustified(40);
-    siemen.kgHa0 = 220;
-    siemen.yhteensa0 = 2120;
-    const qint32 avain = suunniteltu("Ylä-Ruuhi 6", 9.63f, "VILJA", 200, siemen);
+    const qint32 avain = suunniteltu("Ylä-Ruuhi 6", 9.63f, "VILJA", 200, kylvo("Kaski", 220, 2120));
     plans::LannoitusMalli malli;
     ASSERT_TRUE(malli.avaa(plan));
     ASSERT_TRUE(malli.valitseLohko(avain));
