@@ -11,6 +11,8 @@
 #include "plandb/Lohkot.h"
 #include "plandb/Naytteet.h"
 #include "plandb/PlanFixture.h"
+#include "plandb/ReferenceDatabases.h"
+#include "plandb/TableDescriptor.h"
 #include "plans/LannoitusMalli.h"
 #include "platform/db/RowCursor.h"
 #include "printing/Ravinnesummat.h"
@@ -380,6 +382,56 @@ TEST_F(JohdetutMaaratTest, TheQuickPlanTakesNamesAndAreasFromTheRecords)
         malli.Sulje();
     }
     EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join('|').toStdString();
+}
+
+// Every stored column of a plan that holds an amount for a whole parcel or
+// plan (a total, a use, a stock) has its rule for when its source changes,
+// and none is narrower than the figures a farm reaches: a 16-bit column stops
+// at 32767. A new such column fails here until it is given its rule.
+TEST(JohdetutMaarat, EveryStoredTotalHasItsRuleAndRoomForAFarmsFigures)
+{
+    const QString seuraa = "follows its parcel's area in the store that changes it";
+    const QString varasto = "worked out again from the crop plans at every change and opening";
+    const QString alussa = "typed by the user";
+    const QHash<QString, QString> saannot{
+        {"SIEMEN.yhteensa0", seuraa},
+        {"SIEMEN.yhteensa1", seuraa},
+        {"LANNOITTEET.aloitusvarasto", alussa},
+        {"LANNOITTEET.kaytetty", varasto},
+        {"LANNOITTEET.varasto", varasto},
+        {"lantalajit.aloitusvarastoM3", alussa},
+        {"lantalajit.kaytettyM3", varasto},
+        {"lantalajit.varastoM3", varasto},
+        {"KALKKI.yhteensa", "stays as the liming plan made it; a changed area is told"},
+        {"KIRJANPITO.lajike1Yht", "the ledger's record, copied from the plan on command"},
+        {"KIRJANPITO.lajike2Yht", "the ledger's record, copied from the plan on command"},
+        {"KIRJANPITO.sato1KgYht", "the ledger's record of the harvest"},
+        {"KIRJANPITO.sato2KgYht", "the ledger's record of the harvest"},
+        {"KIRJANPITO.sato3KgYht", "the ledger's record of the harvest"},
+        {"KIRJANPITO.sato4KgYht", "the ledger's record of the harvest"},
+    };
+    // Sums per hectare of a crop form's column, with no area in them.
+    const QRegularExpression hehtaarilta("^lbl(Eu)?(Saanti|Tarve)Yht[NPK]$");
+    const QRegularExpression summa("(yhteensa\\d?|Yht|KgYht|kaytetty\\w*|varasto\\w*)$",
+                                   QRegularExpression::CaseInsensitiveOption);
+    QStringList ilmanSaantoa, kapeat;
+    QSet<QString> nahdyt;
+    for (const plandb::ReferenceTable& t : plandb::referenceDatabases().first().tables) {
+        for (const plandb::ColumnDescriptor& c : t.table->columns) {
+            if (!summa.match(c.name).hasMatch() || hehtaarilta.match(c.name).hasMatch())
+                continue;
+            const QString nimi = t.table->name + "." + c.name;
+            nahdyt.insert(nimi);
+            if (!saannot.contains(nimi))
+                ilmanSaantoa << nimi;
+            if (c.type == plandb::ColumnType::Integer || c.type == plandb::ColumnType::Boolean)
+                kapeat << nimi;
+        }
+    }
+    EXPECT_TRUE(ilmanSaantoa.isEmpty()) << "give each its rule: " << ilmanSaantoa.join(", ").toStdString();
+    EXPECT_TRUE(kapeat.isEmpty()) << "16 bits stop at 32767: " << kapeat.join(", ").toStdString();
+    for (auto s = saannot.cbegin(); s != saannot.cend(); ++s)
+        EXPECT_TRUE(nahdyt.contains(s.key())) << s.key().toStdString() << " is no column of a plan";
 }
 
 // No reader of a parcel list takes a figure or a name back out of a line's
