@@ -349,16 +349,23 @@ bool LannoitusMalli::muutaLohko()
     const LohkoTietue& lohko = tila.LohkoTietue;
     // The parcel and the figures of its plan that are its area times a rate
     // are stored together: no seed total outlives the area it was made for.
+    std::optional<SiemenTietue> siemen;
     const bool tallennettu = plandb::levyvirheella(pubDBPolku, [&] {
         platform::db::Transaction muutos(platform::db::Database::open(pubDBPolku));
         if (!basTIEDOSTOT::TallennaLohko(pubDBPolku, lohko.keyLohko, lohko, tila.colLohkonNaytteet) ||
-            !SeuraaPintaalaa(pubDBPolku, lohko.keyLohko, lohko.Pala, tila.SiemenTietue))
+            !SeuraaPintaalaa(pubDBPolku, lohko.keyLohko, lohko.Pala, siemen))
             return false;
         muutos.commit();
         return true;
     });
     if (!tallennettu)
         return false;
+    // The current parcel's seed in memory, when it is this row, as stored.
+    SiemenTietue& muistissa = tila.SiemenTietue;
+    if (siemen && muistissa.keySiemen == siemen->keySiemen && muistissa.fKeyLohko == siemen->fKeyLohko) {
+        muistissa.yhteensa0 = siemen->yhteensa0;
+        muistissa.yhteensa1 = siemen->yhteensa1;
+    }
     // Every total follows the stored area at once, as the next opening would
     // make them: the list's areas, the planned parcel's summary row and the
     // stocks' use, in memory and in the file.

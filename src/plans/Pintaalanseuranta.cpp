@@ -7,8 +7,9 @@
 
 namespace plans {
 
-bool SeuraaPintaalaa(const QString& polku, qint32 keyLohko, float ala, SiemenTietue& muistissa)
+bool SeuraaPintaalaa(const QString& polku, qint32 keyLohko, float ala, std::optional<SiemenTietue>& seurattu)
 {
+    seurattu.reset();
     std::optional<SiemenTietue> siemen;
     if (!basTIEDOSTOT::LueLohkonSiemen(polku, keyLohko, siemen))
         return false;
@@ -19,10 +20,7 @@ bool SeuraaPintaalaa(const QString& polku, qint32 keyLohko, float ala, SiemenTie
         return true;
     if (!basTIEDOSTOT::TallennaSiemenmaarat(polku, uusi))
         return false;
-    if (muistissa.keySiemen == uusi.keySiemen && muistissa.fKeyLohko == uusi.fKeyLohko) {
-        muistissa.yhteensa0 = uusi.yhteensa0;
-        muistissa.yhteensa1 = uusi.yhteensa1;
-    }
+    seurattu = uusi;
     return true;
 }
 

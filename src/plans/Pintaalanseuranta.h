@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QString>
+#include "plandb/SiemenTietue.h"
 
-struct SiemenTietue;
+#include <QString>
+#include <optional>
 
 namespace plans {
 
@@ -10,9 +11,9 @@ namespace plans {
 // parcel's area follow the area now stored for it: the seed totals, as the seed
 // dialog works them out for that area. The plan's other figures are rates that
 // every view multiplies by the area itself, and the stocks follow when the plan
-// is entered anew (KirjaaLohkoUudelleen). `muistissa`, when it holds the same
-// seed row, takes the new totals too. A parcel without a plan or without seed
-// changes nothing. False after a reported failure.
-bool SeuraaPintaalaa(const QString& polku, qint32 keyLohko, float ala, SiemenTietue& muistissa);
+// is entered anew (KirjaaLohkoUudelleen). `seurattu` gets the seed row as
+// written, none when nothing changed: a parcel without a plan or without seed,
+// or totals already right. False after a reported failure.
+bool SeuraaPintaalaa(const QString& polku, qint32 keyLohko, float ala, std::optional<SiemenTietue>& seurattu);
 
 } // namespace plans
