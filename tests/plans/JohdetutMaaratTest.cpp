@@ -287,22 +287,25 @@ TEST_F(JohdetutMaaratTest, AManureUseBeyondSixteenBitsIsKeptWhole)
 TEST_F(JohdetutMaaratTest, EveryAreaTotalIsOneSumWithOneRounding)
 {
     const struct {
-        float a;
-        float b;
-        const char* summa; // a + b by hand, to two decimals, the half up
+        QList<float> alat;
+        const char* summa; // the areas added by hand, to two decimals, the half up
     } tapaukset[] = {
-        {20.555f, 3.3f, "23.86"},    // 23,855
-        {3.125f, 3.3f, "6.43"},      // 6,425
-        {20.555f, 101.1f, "121.66"}, // 121,655
-        {1.015f, 10, "11.02"},       // 11,015
-        {10.105f, 82.97f, "93.08"},  // 93,075
+        {{20.555f, 11.26f, 71.71f}, "103.53"}, // 103,525
+        {{20.555f, 3.3f}, "23.86"},            // 23,855
+        {{3.125f, 3.3f}, "6.43"},              // 6,425
+        {{20.555f, 101.1f}, "121.66"},         // 121,655
+        {{1.015f, 10}, "11.02"},               // 11,015
+        {{10.105f, 82.97f}, "93.08"},          // 93,075
     };
     for (const auto& t : tapaukset) {
         SCOPED_TRACE(t.summa);
         db().execute("DELETE FROM LOHKOT; DELETE FROM VILJA; DELETE FROM KIRJANPITO; DELETE FROM KIRJANPITO_2");
         GLOBAL::reset();
-        const qint32 a = suunniteltu("Ala A", t.a, "VILJA", 100);
-        const qint32 b = suunniteltu("Ala B", t.b, "VILJA", 100);
+        QList<LohkolistanRivi> rivit;
+        for (const float ala : t.alat) {
+            const QString nimi = QString("Ala %1").arg(rivit.size() + 1);
+            rivit << LohkolistanRivi::tee(nimi, ala, suunniteltu(nimi, ala, "VILJA", 100), QString("Ohra"));
+        }
         plans::LannoitusMalli malli;
         ASSERT_TRUE(malli.avaa(plan));
         const QString pilkulla = QString(t.summa).replace('.', ',');
@@ -313,10 +316,8 @@ TEST_F(JohdetutMaaratTest, EveryAreaTotalIsOneSumWithOneRounding)
         EXPECT_EQ(rivitNimella(*yhteenveto, "Ohra").value(0).value(1), pilkulla) << "the crop's row";
         EXPECT_EQ(rivitNimella(*yhteenveto, "** Viljat ja rypsi yhteensä:").value(0).value(1), "*" + pilkulla);
         EXPECT_EQ(rivitNimella(*yhteenveto, "Kaikki suunnitellut lohkot").value(0).value(1), pilkulla);
-        // The ledger's farm average of the crop over both parcels.
+        // The ledger's farm average of the crop over the parcels.
         records::TilanKeskisato::Laskelma laskelma;
-        const QList<LohkolistanRivi> rivit{LohkolistanRivi::tee("Ala A", t.a, a, QString("Ohra")),
-                                           LohkolistanRivi::tee("Ala B", t.b, b, QString("Ohra"))};
         ASSERT_TRUE(records::TilanKeskisato::Laske(plan, rivit, "ohra", 1, false, 1000, laskelma));
         EXPECT_EQ(laskelma.ala, "p-ala: " + pilkulla + " ha");
         malli.sulje(malli.tamanVuodenMemo, malli.edVuodenMemo);
