@@ -73,6 +73,10 @@ std::optional<QString> TarkistaNimi(bool tila, const QString& nimi)
         return "Nimi on liian pitkä, merkkejä sallitaan enintään " + QString::number(enintaan) + ".";
     if (n.isEmpty())
         return QString("Anna nimi.");
+    // The maps folder's backups live in a folder of this name, which no farm
+    // list shows: a farm of the name could never be chosen.
+    if (tila && n.toUpper() == "BACKUP")
+        return QString("Nimi BACKUP on varattu karttojen varmuuskopioille. Anna tilalle toinen nimi.");
     for (const QChar c : n.toUpper()) {
         const bool sallittu =
             (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || c == u'Ä' || c == u'Ö' || (tila && c == u' ');

@@ -37,6 +37,7 @@ TEST(UusiKarttaNimi, FarmsAndMapsTakeLettersAndDigitsOfTheirLength)
 {
     const QString tilanMerkit = "Nimessä sallitaan vain merkkejä a..ö, 0..9 ja välilyönti";
     const QString kartanMerkit = "Nimessä sallitaan vain merkkejä a..ö, 0..9. Ei välilyöntiä.";
+    const QString varattu = "Nimi BACKUP on varattu karttojen varmuuskopioille. Anna tilalle toinen nimi.";
     struct Case {
         bool tila;
         const char* nimi;
@@ -57,6 +58,10 @@ TEST(UusiKarttaNimi, FarmsAndMapsTakeLettersAndDigitsOfTheirLength)
         {false, "a/b", kartanMerkit},
         {false, ".", kartanMerkit},
         {true, "../x", tilanMerkit},
+        {true, "Backup", varattu},
+        {true, " BACKUP ", varattu},
+        {true, "Backup 2", {}},
+        {false, "BACKUP", {}}, // a map may have the name: only a farm folder of it is passed over
     };
     for (const Case& c : tapaukset) {
         SCOPED_TRACE(c.nimi);
@@ -147,6 +152,13 @@ TEST_F(UusiKarttaMalliTest, ANewFarmIsMadeInLowerCaseUnlessItsNameIsTakenInAnyCa
                                            "Haluatko luoda uuden tilakansion nimellä: Mäki"}));
     EXPECT_TRUE(QDir(juuri() + "/mäki").exists());
     EXPECT_EQ(malli.tilat().at(malli.valittuTila()), "mäki");
+
+    // The backups' folder name is refused before anything is asked or made.
+    esitys.messages.clear();
+    EXPECT_FALSE(malli.cmdLuoUusi(true, "Backup", Tausta::EiValittu));
+    EXPECT_EQ(esitys.texts(),
+              QStringList{"Nimi BACKUP on varattu karttojen varmuuskopioille. Anna tilalle toinen nimi."});
+    EXPECT_FALSE(QDir(juuri() + "/backup").exists());
 }
 
 TEST_F(UusiKarttaMalliTest, ABackgroundFromDiskIsCopiedUnderAFreeName)
