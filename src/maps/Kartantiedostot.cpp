@@ -39,6 +39,9 @@ QString KansioEiKirjoitettava(Kansiotoimi toimi, const QString& kansio, const QS
     case Kansiotoimi::UusiTila:
         return "Tilaa ei voi luoda: sinulla ei ole kirjoitusoikeutta karttojen kansioon\r" + kansio + "\r" + Oikeudet +
                ", ja luo tila sitten uudelleen.";
+    case Kansiotoimi::Kuvioavaimet:
+        return "Karttaa ei voi muuttaa: sinulla ei ole kirjoitusoikeutta karttojen kansioon\r" + kansio +
+               "\rjohon ohjelma kirjaa karttojen antamat kuvioavaimet. " + Oikeudet + ", ja yritä sitten uudelleen.";
     case Kansiotoimi::Palautus:
         break;
     }

@@ -17,6 +17,9 @@ enum class Kansiotoimi {
     UusiTila,
     // A map restored from its backup into a farm folder.
     Palautus,
+    // The maps folder's record of the polygon keys each map name has given,
+    // written before a map is deleted or replaced.
+    Kuvioavaimet,
 };
 
 // Why the user cannot make files in the folder (its rights, as the system

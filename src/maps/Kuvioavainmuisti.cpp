@@ -3,6 +3,7 @@
 #include "common/ErrorBoxes.h"
 #include "common/Polut.h"
 #include "common/Tiedostot.h"
+#include "maps/Kartantiedostot.h"
 #include "maps/Karttavirheet.h"
 #include "maps/Kuvioavain.h"
 #include "platform/db/Database.h"
@@ -73,6 +74,10 @@ Avainmuisti lueAvainmuisti(const QString& tiedosto)
 
 bool kirjoitaAvainmuisti(const QString& tiedosto, const Avainmuisti& muisti)
 {
+    // The record is written whole beside its place: a maps folder the user
+    // cannot write is told as the folder it is, never as a file of ours.
+    if (!SaakoKansioonKirjoittaa(Kansiotoimi::Kuvioavaimet, QFileInfo(tiedosto).absolutePath()))
+        return false;
     QByteArray sisalto = QByteArray(AvainmuistinOtsake) + '\n';
     for (auto i = muisti.cbegin(); i != muisti.cend(); ++i)
         sisalto += i.key().toUtf8() + '\t' + QByteArray::number(i.value()) + '\n';

@@ -21,6 +21,7 @@
 #include "support/TestFolder.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <functional>
@@ -40,6 +41,7 @@ using testing_support::TestFolder;
 enum class Ehto {
     TilaVainLuku,
     KarttakansioVainLuku,
+    VainKarttakansioVainLuku,
     IndeksiPuuttuu,
     TiedostoPuuttuu,
     TaustaPuuttuu,
@@ -54,6 +56,8 @@ const char* ehdonNimi(Ehto ehto)
         return "farm folder read-only";
     case Ehto::KarttakansioVainLuku:
         return "maps folder read-only";
+    case Ehto::VainKarttakansioVainLuku:
+        return "maps folder read-only, its farm folder writable";
     case Ehto::IndeksiPuuttuu:
         return ".ndx missing";
     case Ehto::TiedostoPuuttuu:
@@ -371,6 +375,9 @@ TEST(KartanReitit, EveryWayToAMapJudgesFoldersFilesAndBackgroundsAlike)
          [](const Kotikansio& k) { return kansioKirjoitus("Karttaa ei voi palauttaa", k.tila); }},
         {"Palauta", palauta, Ehto::KarttakansioVainLuku,
          [](const Kotikansio& k) { return kansioKirjoitus("Karttaa ei voi palauttaa", k.tila); }},
+        // The key record beside the farms cannot be written: the folder is named, not a file of ours.
+        {"Palauta", palauta, Ehto::VainKarttakansioVainLuku,
+         [](const Kotikansio& k) { return kansioKirjoitus("Karttaa ei voi muuttaa", k.juuri); }, 2},
         {"Palauta", palauta, Ehto::IndeksiPuuttuu,
          [](const Kotikansio& k) {
              return QStringList{"Kartan indeksitiedostoa ei löydy:\r" + k.kansio.path("varmuus/PELTO.ndx") + "\r"};
@@ -458,8 +465,19 @@ TEST(KartanReitit, EveryWayToAMapJudgesFoldersFilesAndBackgroundsAlike)
                 toinen.emplace(k.tila, k.kirjoitettavat());
             else if (rivi.ehto == Ehto::KarttakansioVainLuku)
                 toinen.emplace(k.juuri, k.kirjoitettavat());
+            else if (rivi.ehto == Ehto::VainKarttakansioVainLuku)
+                toinen.emplace(k.juuri, k.kirjoitettavat() + QStringList{k.tila});
             if (toinen && !toinen->ok())
                 GTEST_SKIP() << "the folder cannot be made read-only to this process";
+            // An ordinary user gets the farm folder back writable; the superuser
+            // gave it to the other user above.
+            if (rivi.ehto == Ehto::VainKarttakansioVainLuku && QFileInfo(k.tila).isWritable() == false) {
+                for (QDirIterator i(k.tila, QDir::AllEntries | QDir::NoDotAndDotDot); i.hasNext();) {
+                    const QString polku = i.next();
+                    QFile::setPermissions(polku, QFile::permissions(polku) | QFile::WriteOwner | QFile::WriteUser);
+                }
+                QFile::setPermissions(k.tila, QFile::permissions(k.tila) | QFile::WriteOwner | QFile::WriteUser);
+            }
             RecordingPresenter esitys;
             tehty = rivi.aja(k, esitys);
             viestit.assign(esitys.messages.begin(), esitys.messages.end());
