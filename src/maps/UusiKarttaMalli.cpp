@@ -671,10 +671,15 @@ void UusiKarttaMalli::cmdPalauta()
         return;
     // The index is copied beside its place first: a backup whose index cannot
     // be copied replaces nothing, and the map never stays without its index.
-    const QString valiaikainen = indeksinKohde + ".uusi";
-    QFile::remove(valiaikainen);
-    if (!QFile::copy(indeksinLahde, valiaikainen)) {
-        QFile::remove(valiaikainen);
+    // Both files are made as any file of the farm folder is, with its ordinary
+    // modes, whatever modes the backup's files had (a write-protected stick's):
+    // the restored map is drawn on as any map.
+    std::optional<platform::db::PendingFile> uusiIndeksi;
+    try {
+        uusiIndeksi.emplace(indeksinKohde);
+        uusiIndeksi->copyFrom(indeksinLahde);
+        uusiIndeksi->writeOut();
+    } catch (const platform::db::Error&) {
         kerro(IndeksiEpaonnistui, Icon::Warning);
         return;
     }
@@ -682,15 +687,14 @@ void UusiKarttaMalli::cmdPalauta()
         // The copy takes the target's place only when it is whole.
         platform::db::copyDatabase(lahde, kohde);
     } catch (const platform::db::Error& virhe) {
-        QFile::remove(valiaikainen);
         basKartta::NaytaKarttavirhe(virhe);
         return;
     }
     if (nykyinen)
         rbAlaKaytaEntista_ = true;
-    if ((QFile::exists(indeksinKohde) && !QFile::remove(indeksinKohde)) ||
-        !QFile::rename(valiaikainen, indeksinKohde)) {
-        QFile::remove(valiaikainen);
+    try {
+        uusiIndeksi->moveToTarget(true);
+    } catch (const platform::db::Error&) {
         kerro(IndeksiEpaonnistui, Icon::Warning);
     }
     basKartta::MerkitseMuistetut(kohde);

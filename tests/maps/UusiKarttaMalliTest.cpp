@@ -625,15 +625,21 @@ TEST_F(UusiKarttaMalliTest, ABackupWhoseIndexCannotBeCopiedInReplacesNothing)
         platform::mapcad::MapDatabase varmuus = platform::mapcad::MapDatabase::open(kansio.path("levy/PELTO"));
         ASSERT_TRUE(basKartta::TallennaOtsikkotietue(varmuus, "1", {"500", "250", {}, {}, {}, {}}));
     }
-    // Where the index is copied to first stands a folder.
-    ASSERT_TRUE(QDir().mkpath(kartta + ".ndx.uusi"));
+    // The keys of the map replaced are remembered already; the disk then
+    // fills as the index is copied beside its place.
+    ASSERT_TRUE(basKartta::MuistaKarttojenAvaimet({kartta}));
     const auto ennen = testing_support::kansionSisalto(juuri());
     valinta = kansio.path("levy/PELTO.dbf");
     UusiKarttaMalli malli = hallinta();
     malli.valitseTila(0);
     esitys.answer(Answer::No);
     esitys.answer(Answer::Yes);
-    malli.cmdPalauta();
+    {
+        const platform::files::InjectedFailure entinen =
+            platform::files::setInjectedFailure(platform::files::InjectedFailure::DiskFull);
+        malli.cmdPalauta();
+        platform::files::setInjectedFailure(entinen);
+    }
     EXPECT_EQ(esitys.texts().value(esitys.texts().size() - 1), "Indeksitiedostoa ei saatu kopioitua.");
     EXPECT_EQ(testing_support::kansionSisalto(juuri()), ennen) << "the map stays as it was, index and all";
 }
@@ -699,6 +705,41 @@ TEST_F(UusiKarttaMalliTest, ABackupNamedInUpperCaseIsRestored)
     platform::db::Database::closeIdle();
     EXPECT_EQ(testing_support::databaseContent(juuri() + "/toinen/KOPIO.dbf"),
               testing_support::databaseContent(kartta + ".dbf"));
+}
+
+// A backup on a write-protected stick has read-only files: the map restored
+// from it takes the ordinary modes of a file made in the farm folder, its
+// index as its data file, and takes new polygons as any map.
+TEST_F(UusiKarttaMalliTest, ARestoredMapTakesTheFarmFoldersOrdinaryModes)
+{
+    QDir().mkpath(kansio.path("levy"));
+    QDir().mkpath(juuri() + "/toinen");
+    UusiKarttaMalli malli = hallinta();
+    malli.valitseTila(int(malli.tilat().indexOf("maki")));
+    valinta = kansio.path("levy/PELTO.dbf");
+    malli.cmdKopioi();
+    const auto vainLuku = QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther;
+    for (const char* tiedosto : {"levy/PELTO.dbf", "levy/PELTO.ndx"})
+        ASSERT_TRUE(QFile::setPermissions(kansio.path(tiedosto), vainLuku));
+
+    // The modes a file made in the farm folder gets.
+    QFile tavallinen(juuri() + "/toinen/tavallinen");
+    ASSERT_TRUE(tavallinen.open(QIODevice::WriteOnly));
+    tavallinen.close();
+    const QFile::Permissions tavalliset = tavallinen.permissions();
+    ASSERT_TRUE(tavallinen.remove());
+
+    esitys.messages.clear();
+    malli.valitseTila(int(malli.tilat().indexOf("toinen")));
+    esitys.answer(Answer::No); // "Palautatko varmuuskopion levykkeeltä?"
+    malli.cmdPalauta();
+    ASSERT_EQ(malli.kartat(), QStringList{"PELTO"}) << esitys.texts().join("|").toStdString();
+    const QString palautettu = juuri() + "/toinen/PELTO";
+    for (const QString& tiedosto : {palautettu + ".dbf", palautettu + ".ndx"})
+        EXPECT_EQ(QFile::permissions(tiedosto), tavalliset) << tiedosto.toStdString();
+    platform::db::Database::closeIdle();
+    platform::mapcad::MapDatabase k = platform::mapcad::MapDatabase::open(palautettu);
+    EXPECT_TRUE(basKartta::UusiKuvioavain(k).has_value());
 }
 
 // A backup holds no bitmap, and a background in the map's own folder is stored
