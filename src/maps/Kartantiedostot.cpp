@@ -56,6 +56,18 @@ bool SaakoKansioonKirjoittaa(Kansiotoimi toimi, const QString& kansio, const QSt
     return varoita(KansioEiKirjoitettava(toimi, kansio, kartta));
 }
 
+QString TilanKansio(const QString& tiedosto, const QString& juuri)
+{
+    const QString kansio = QFileInfo(QFileInfo(tiedosto).absolutePath()).canonicalFilePath();
+    const QString kartat = QFileInfo(juuri).canonicalFilePath();
+    if (kansio.isEmpty() || kartat.isEmpty())
+        return {};
+    const QFileInfo tila(kansio);
+    if (QFileInfo(tila.absolutePath()).canonicalFilePath() != kartat || tila.fileName().toUpper() == "BACKUP")
+        return {};
+    return kansio;
+}
+
 QString KartanTiedostoPuuttuu(const QString& polku)
 {
     const QString tiedot = platform::mapcad::dataFile(polku);

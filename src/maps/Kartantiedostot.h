@@ -29,6 +29,11 @@ QString KansioEiKirjoitettava(Kansiotoimi toimi, const QString& kansio, const QS
 // The same told as a warning; true when the folder can be written.
 bool SaakoKansioonKirjoittaa(Kansiotoimi toimi, const QString& kansio, const QString& kartta = {});
 
+// The farm folder of the maps folder `juuri` that the file would lie in, where
+// the farm's maps are (a folder named BACKUP is none); empty for a file
+// anywhere else. Links and "." or ".." in the path are followed.
+QString TilanKansio(const QString& tiedosto, const QString& juuri);
+
 // Why the map (its path with or without ".dbf") cannot be opened by its files:
 // its data file or its index file missing, naming that file and what can be
 // done; empty when both are there.

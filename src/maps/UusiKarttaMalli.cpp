@@ -548,17 +548,30 @@ void UusiKarttaMalli::cmdKopioi()
     // place the backup is proposed to.
     const QStringList levyt = irrotettavatLevyt();
     const QString alku = levyt.isEmpty() ? juuri_ : levyt.first();
-    const QString kohde =
-        ikkuna_.tallennaTiedosto ? ikkuna_.tallennaTiedosto(alku, kartat_.at(valittuKartta_) + ".dbf") : QString();
-    if (kohde.isEmpty())
-        return;
-    // A backup never takes the place of a map, of the open plan or of a file
-    // of the program itself, whatever the user would answer.
-    for (const QString& paikka : {kohde, ilmanPaatetta(kohde) + ".ndx"}) {
-        if (const QString varattu = OhjelmanTiedostot::MiksiVarattu(paikka); !varattu.isEmpty()) {
-            kerro(varattu, Icon::Warning);
+    QString kohde;
+    for (;;) {
+        kohde =
+            ikkuna_.tallennaTiedosto ? ikkuna_.tallennaTiedosto(alku, kartat_.at(valittuKartta_) + ".dbf") : QString();
+        if (kohde.isEmpty())
             return;
+        // A backup never takes the place of a map, of the open plan or of a
+        // file of the program itself, whatever the user would answer.
+        for (const QString& paikka : {kohde, ilmanPaatetta(kohde) + ".ndx"}) {
+            if (const QString varattu = OhjelmanTiedostot::MiksiVarattu(paikka); !varattu.isEmpty()) {
+                kerro(varattu, Icon::Warning);
+                return;
+            }
         }
+        // Nor does it go into a farm's folder, where it would be one of the
+        // farm's maps, listed and drawn on, its keys another map's: the user
+        // names another place.
+        const QString tila = basKartta::TilanKansio(kohde, juuri_);
+        if (tila.isEmpty())
+            break;
+        kerro("Varmuuskopiota ei voi tallentaa tilan kansioon\r" + tila +
+                  "\rsillä siinä se olisi tilan kartta. Tallenna varmuuskopio vaihdettavalle levylle tai muuhun "
+                  "kansioon, esimerkiksi karttojen kansion kansioon BACKUP.",
+              Icon::Warning);
     }
     if (QFile::exists(kohde) &&
         !kysy("Levyllä on jo saman niminen tiedosto. Varmuuskopioinnin jatkaminen tuhoaa entisen tiedoston. "

@@ -88,7 +88,7 @@ protected:
         };
         ikkuna.tallennaTiedosto = [this](const QString& alku, const QString& nimi) {
             dialogit << alku + " " + nimi;
-            return valinta;
+            return valinnat.isEmpty() ? valinta : valinnat.takeFirst();
         };
     }
     ~UusiKarttaMalliTest() override { basKartta::UnohdaKarttojenKansio(); }
@@ -108,6 +108,8 @@ protected:
     TestiSuunnitelma suunnitelma{kansio.copyTemplate()};
     UusiKarttaMalli::Ikkuna ikkuna;
     QString valinta;
+    // What the save dialog answers first, one a time, before `valinta`.
+    QStringList valinnat;
     QStringList dialogit;
     QString kuva;
     QString kartta;
@@ -705,6 +707,54 @@ TEST_F(UusiKarttaMalliTest, ABackupNamedInUpperCaseIsRestored)
     platform::db::Database::closeIdle();
     EXPECT_EQ(testing_support::databaseContent(juuri() + "/toinen/KOPIO.dbf"),
               testing_support::databaseContent(kartta + ".dbf"));
+}
+
+// A backup is never saved into a farm's folder, where it would be one of the
+// farm's maps: the refusal names the folder and says where backups go, and
+// the save dialog opens again. The maps folder itself and its BACKUP are no
+// farm's.
+TEST_F(UusiKarttaMalliTest, ABackupIsNeverSavedIntoAFarmsFolder)
+{
+    QDir().mkpath(kansio.path("levy"));
+    QDir().mkpath(juuri() + "/makela");
+    QDir().mkpath(juuri() + "/backup");
+    ASSERT_TRUE(QFile::link(juuri() + "/makela", kansio.path("levy/linkki")));
+    const QString kieltoAlku = "Varmuuskopiota ei voi tallentaa tilan kansioon\r";
+    const struct {
+        QString kohde;
+        QString tilanKansio; // empty: saved there
+    } tapaukset[] = {
+        {juuri() + "/makela/pellot.dbf", juuri() + "/makela"},
+        {juuri() + "/maki/KOPIO.dbf", juuri() + "/maki"},
+        {juuri() + "/makela/../makela/PELTO.dbf", juuri() + "/makela"},
+        {kansio.path("levy/linkki/PELTO.dbf"), juuri() + "/makela"},
+        {juuri() + "/backup/PELTO.dbf", {}},
+        {juuri() + "/PELTO.dbf", {}},
+        {kansio.path("levy/PELTO.dbf"), {}},
+    };
+    UusiKarttaMalli malli = hallinta();
+    malli.valitseTila(int(malli.tilat().indexOf("maki")));
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(t.kohde.toStdString());
+        esitys.messages.clear();
+        dialogit.clear();
+        valinnat = {t.kohde};
+        valinta.clear(); // the dialog asked again is cancelled
+        const auto ennen = testing_support::kansionSisalto(juuri());
+        malli.cmdKopioi();
+        if (t.tilanKansio.isEmpty()) {
+            EXPECT_EQ(esitys.texts().value(0).left(25), "Varmuuskopiointi suoritet");
+            EXPECT_TRUE(QFile::exists(t.kohde));
+            continue;
+        }
+        ASSERT_EQ(esitys.texts().size(), 1) << esitys.texts().join("|").toStdString();
+        EXPECT_EQ(esitys.texts()[0], kieltoAlku + t.tilanKansio +
+                                         "\rsillä siinä se olisi tilan kartta. Tallenna varmuuskopio vaihdettavalle "
+                                         "levylle tai muuhun kansioon, esimerkiksi karttojen kansion kansioon BACKUP.");
+        EXPECT_EQ(dialogit.size(), 2) << "the save dialog opens again";
+        EXPECT_EQ(testing_support::kansionSisalto(juuri()), ennen) << "nothing is saved in the maps folder";
+    }
+    EXPECT_EQ(malli.kartat().size(), 1);
 }
 
 // A backup on a write-protected stick has read-only files: the map restored
