@@ -8,6 +8,8 @@ namespace basKartta {
 
 bool NaytaKarttavirhe(const platform::db::Error& virhe, const QString& konteksti)
 {
+    if (dynamic_cast<const KerrottuKarttavirhe*>(&virhe))
+        return false;
     if (dynamic_cast<const platform::mapcad::MapFileError*>(&virhe)) {
         common::show(virhe.description(), common::Icon::Warning);
         return false;

@@ -1,5 +1,6 @@
 #include "maps/Kuvioavain.h"
 
+#include "maps/Karttavirheet.h"
 #include "maps/Kuvioavainmuisti.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
@@ -113,6 +114,11 @@ std::optional<QString> UusiKuvioavain(MapDatabase& kartta)
     const int numero = suurin ? *suurin + 1 : 0;
     if (numero > ViimeinenKuvionumero)
         return std::nullopt;
+    // The name remembers the key before the map gives it, so that a map file
+    // lost, damaged or put back from an older backup takes none of its keys
+    // along. A record that cannot be written has been told: no key is given.
+    if (!MuistaKuvionumerot({{kartta.path(), numero}}))
+        throw KerrottuKarttavirhe();
     merkitse(kartta, numero);
     return KuvionTunnus(numero);
 }

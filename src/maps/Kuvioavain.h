@@ -33,9 +33,11 @@ std::optional<int> SuurinKuvionumero(const platform::mapcad::MapDatabase& kartta
 // The key for a new polygon, one above every key the map has given and every
 // key a map of its name in its farm has given (basKartta::MuistettuKuvionumero),
 // marked as given in the map at once (the caller's transaction holds the mark
-// together with the polygon; the map's cursor is left on the mark). None when
+// together with the polygon; the map's cursor is left on the mark) and
+// remembered for the map's name in the maps folder before that. None when
 // F9999998 has been given: nothing is written then. Throws platform::db::Error,
-// also when what is remembered of the name cannot be read.
+// also when what is remembered of the name cannot be read; KerrottuKarttavirhe
+// when the name's record cannot be written (told).
 std::optional<QString> UusiKuvioavain(platform::mapcad::MapDatabase& kartta);
 
 // Marks the number as given in the map unless the map has given it or a higher

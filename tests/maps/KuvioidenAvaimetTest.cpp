@@ -20,6 +20,7 @@
 #include "plans/Lohkojensiirto.h"
 #include "plans/SkriptatutSiirtoikkunat.h"
 #include "platform/db/Database.h"
+#include "platform/files/WholeFile.h"
 #include "state/GLOBAL.h"
 #include "support/RecordingMapControl.h"
 #include "support/RecordingPresenter.h"
@@ -164,6 +165,15 @@ struct Koti {
         esitys.clearAnswers();
     }
 
+    // The map's file as a disk fault leaves it: no map any more.
+    void vahingoita()
+    {
+        platform::db::Database::closeIdle();
+        QFile tiedosto(pelto + ".dbf");
+        ASSERT_TRUE(tiedosto.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        tiedosto.write(QByteArray(4096, '\xA5'));
+    }
+
     // "Kartta" under "Karttojen poistaminen", then "Uusi kartta" of the name.
     void teeKarttaUudelleen()
     {
@@ -211,6 +221,7 @@ struct Koti {
             liitetyt.insert(avaimet[i], kuvionJalki(pelto, avaimet[i]));
         }
         ASSERT_TRUE(basTIEDOSTOT::TallennaKartanAvaimet(suunnitelma, liitokset));
+        liitettyja = liitokset.size();
         kopio = kansio.path("suunnitelmat/kopio.s10");
         ASSERT_TRUE(QFile::copy(suunnitelma, kopio));
         seuraava = kansio.copyTemplate("suunnitelmat/seuraava.s10");
@@ -236,6 +247,7 @@ struct Koti {
     QString seuraava;
     // The linked polygons as they were when linked, by key.
     QMap<QString, QString> liitetyt;
+    qsizetype liitettyja = 0;
 };
 
 struct Tapa {
@@ -310,6 +322,27 @@ TEST(KuvioidenAvaimet, NoWayAMapComesToBeGivesAKeyItsNameHasGivenOrMovesALink)
              k.palauta();
              return QStringList{k.piirra(Kaista)};
          }},
+        // The keys drawn last are remembered as they are given, not when the
+        // map goes: a map file damaged meanwhile takes none of them along.
+        {"a damaged map, then \"Palauta\" of an older backup",
+         [](Koti& k) {
+             k.kopioi();
+             EXPECT_EQ(k.piirra({200, 100, 100, 50}), "F0000003");
+         },
+         [](Koti& k) {
+             k.vahingoita();
+             k.palauta();
+             return QStringList{k.piirra(Kaista)};
+         }},
+        {"a damaged map deleted and made again under its name",
+         [](Koti& k) {
+             EXPECT_EQ(k.piirra({200, 100, 100, 50}), "F0000003");
+         },
+         [](Koti& k) {
+             k.vahingoita();
+             k.teeKarttaUudelleen();
+             return QStringList{k.piirra(Kaista)};
+         }},
         {"the map deleted and made again under its name",
          {},
          [](Koti& k) {
@@ -362,7 +395,7 @@ TEST(KuvioidenAvaimet, NoWayAMapComesToBeGivesAKeyItsNameHasGivenOrMovesALink)
             SCOPED_TRACE(mika);
             QList<clsKartanAvaimet> liitokset;
             ASSERT_TRUE(basTIEDOSTOT::LueKartanAvaimet(suunnitelma, liitokset));
-            EXPECT_EQ(liitokset.size(), 3);
+            EXPECT_EQ(liitokset.size(), k.liitettyja);
             Karttaliitokset muistissa;
             for (const clsKartanAvaimet& liitos : std::as_const(liitokset)) {
                 ASSERT_TRUE(muistissa.LisaaLiitos(liitos.lFKeyLohko, liitos.sKartanPolkunimi, liitos.sFKeyPolygon));
@@ -380,6 +413,30 @@ TEST(KuvioidenAvaimet, NoWayAMapComesToBeGivesAKeyItsNameHasGivenOrMovesALink)
             }
         }
     }
+}
+
+// A key is remembered for its map's name before the map gives it: when the
+// record cannot be written, the disk fault is told naming it, no key is given
+// and the polygon is not stored; with the disk whole the next key follows on.
+TEST(KuvioidenAvaimet, AKeyItsNameCannotRememberIsNotGiven)
+{
+    Koti k;
+    const QStringList ennen = kuvioidenAvaimet(k.pelto);
+    const int suurin = *basKartta::KuvionNumero(ennen.last());
+    {
+        const platform::files::InjectedFailure entinen =
+            platform::files::setInjectedFailure(platform::files::InjectedFailure::DiskFull);
+        EXPECT_TRUE(k.piirra(Kaista).isEmpty());
+        platform::files::setInjectedFailure(entinen);
+    }
+    platform::db::Database::closeIdle();
+    EXPECT_EQ(kuvioidenAvaimet(k.pelto), ennen) << "no polygon is stored";
+    ASSERT_EQ(k.esitys.texts().size(), 1) << k.esitys.texts().join("\n").toStdString();
+    EXPECT_TRUE(k.esitys.texts()[0].startsWith("Levyvirhe.")) << k.esitys.texts()[0].toStdString();
+    EXPECT_TRUE(k.esitys.texts()[0].contains(k.juuri + "/kuvioavaimet.txt")) << k.esitys.texts()[0].toStdString();
+
+    EXPECT_EQ(k.piirra(Kaista), basKartta::KuvionTunnus(suurin + 1));
+    EXPECT_EQ(basKartta::MuistettuKuvionumero(k.pelto), suurin + 1) << "remembered as given";
 }
 
 // What the maps folder remembers is read as far as it can be read: a line

@@ -844,7 +844,10 @@ TEST_F(UusiKarttaMalliTest, AMapWhoseKeysCannotBeRememberedStays)
         platform::mapcad::MapDatabase k = platform::mapcad::MapDatabase::open(kartta);
         ASSERT_EQ(basKartta::UusiKuvioavain(k).value_or("ei"), "F0000000");
     }
+    // As a map drawn before its name's keys were remembered at every key:
+    // only the map itself knows what it has given.
     const QString muisti = juuri() + "/kuvioavaimet.txt";
+    ASSERT_TRUE(QFile::remove(muisti));
     UusiKarttaMalli malli = hallinta();
     malli.valitseTila(0);
     esitys.answer(Answer::Yes);
