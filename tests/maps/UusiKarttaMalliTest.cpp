@@ -102,6 +102,19 @@ protected:
         return malli;
     }
 
+    // The managing dialog after "Kopio" of maki's map to the disk `levy`
+    // under the name, with an empty farm "toinen" to restore into.
+    UusiKarttaMalli kopioituLevylle(const QString& nimi)
+    {
+        QDir().mkpath(kansio.path("levy"));
+        QDir().mkpath(juuri() + "/toinen");
+        UusiKarttaMalli malli = hallinta();
+        malli.valitseTila(int(malli.tilat().indexOf("maki")));
+        valinta = kansio.path("levy/" + nimi);
+        malli.cmdKopioi();
+        return malli;
+    }
+
     TestFolder kansio;
     common_tests::ScopedEnvironment koti{"HOME", QFile::encodeName(kansio.path("koti"))};
     RecordingPresenter esitys;
@@ -685,12 +698,7 @@ TEST_F(UusiKarttaMalliTest, ABackupRestoredKeepsTheKeysTheMapHasGiven)
 // written, and the restored map is named with ".dbf" and ".ndx".
 TEST_F(UusiKarttaMalliTest, ABackupNamedInUpperCaseIsRestored)
 {
-    QDir().mkpath(kansio.path("levy"));
-    QDir().mkpath(juuri() + "/toinen");
-    UusiKarttaMalli malli = hallinta();
-    malli.valitseTila(int(malli.tilat().indexOf("maki")));
-    valinta = kansio.path("levy/KOPIO.DBF");
-    malli.cmdKopioi();
+    UusiKarttaMalli malli = kopioituLevylle("KOPIO.DBF");
     EXPECT_TRUE(esitys.texts().value(0).startsWith("Varmuuskopiointi suoritettu."))
         << esitys.texts().value(0).toStdString();
     EXPECT_EQ(QDir(kansio.path("levy")).entryList(QDir::Files), (QStringList{"KOPIO.DBF", "KOPIO.ndx"}));
@@ -762,12 +770,7 @@ TEST_F(UusiKarttaMalliTest, ABackupIsNeverSavedIntoAFarmsFolder)
 // index as its data file, and takes new polygons as any map.
 TEST_F(UusiKarttaMalliTest, ARestoredMapTakesTheFarmFoldersOrdinaryModes)
 {
-    QDir().mkpath(kansio.path("levy"));
-    QDir().mkpath(juuri() + "/toinen");
-    UusiKarttaMalli malli = hallinta();
-    malli.valitseTila(int(malli.tilat().indexOf("maki")));
-    valinta = kansio.path("levy/PELTO.dbf");
-    malli.cmdKopioi();
+    UusiKarttaMalli malli = kopioituLevylle("PELTO.dbf");
     const auto vainLuku = QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther;
     for (const char* tiedosto : {"levy/PELTO.dbf", "levy/PELTO.ndx"})
         ASSERT_TRUE(QFile::setPermissions(kansio.path(tiedosto), vainLuku));
@@ -797,16 +800,12 @@ TEST_F(UusiKarttaMalliTest, ARestoredMapTakesTheFarmFoldersOrdinaryModes)
 // there (another map's of the same name, say), or that none of the name is there.
 TEST_F(UusiKarttaMalliTest, ARestoredMapIsToldWhichBackgroundItTakes)
 {
-    QDir().mkpath(kansio.path("levy"));
     QDir().mkpath(juuri() + "/toinen");
     QDir().mkpath(juuri() + "/kolmas");
     testing_support::BmpOtsikko toisenKuva;
     toisenKuva.leveys = 2;
     kansio.write("koti/a_kartat/toinen/pelto.bmp", testing_support::bmpTiedosto(toisenKuva));
-    UusiKarttaMalli malli = hallinta();
-    malli.valitseTila(int(malli.tilat().indexOf("maki")));
-    valinta = kansio.path("levy/PELTO.dbf");
-    malli.cmdKopioi();
+    UusiKarttaMalli malli = kopioituLevylle("PELTO.dbf");
     const struct {
         const char* tila;
         QString sanottu;
