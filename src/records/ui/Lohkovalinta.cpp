@@ -56,10 +56,9 @@ void Lohkovalinta::taytaLista(const QListWidget& lista)
     const QScopedValueRollback taytto(taytetaan_, true);
     lstLohkot->clear();
     for (int i = 0; i < lista.count(); ++i) {
-        const QListWidgetItem* lahde = lista.item(i);
-        auto* rivi = new QListWidgetItem(lahde->text());
-        rivi->setData(Qt::UserRole, lahde->data(Qt::UserRole));
-        lstLohkot->addItem(rivi);
+        // The line whole: its text, its parcel key and the parts it was made
+        // of, which the choice by crop reads.
+        lstLohkot->addItem(lista.item(i)->clone());
     }
     // The line of the plan window's parcel is current, unselected, so that the
     // list taking the focus makes no other line current for the user.

@@ -4,6 +4,7 @@
 #include "plandb/Naytteet.h"
 #include "plandb/PlanFixture.h"
 #include "plans/ui/Kirjanpitoruutu.h"
+#include "plans/ui/Lohkolistanrivit.h"
 #include "plans/ui/frmLannoitus.h"
 #include "records/ui/Hoitosivu.h"
 #include "records/ui/Satosivu.h"
@@ -111,6 +112,15 @@ TEST_F(MerkinnatUseilleTest, AHarvestForThreeParcelsWithTheirTotals)
         EXPECT_EQ(rivit(*d.cmbKorjuukerta), QStringList({"1", "2", "3", "4"}));
         EXPECT_EQ(d.cmdMerkitse->text(), "Tee satomerkintä");
         ASSERT_EQ(d.lstLohkot->count(), 3);
+        // The lines carry the parts the choice by crop reads, as the plan window's do.
+        for (int i = 0; i < 3; ++i) {
+            const LohkolistanRivi rivi = lohkolistanRivi(*d.lstLohkot->item(i));
+            const LohkolistanRivi listassa = lohkolistanRivi(*ikkuna->lstVapaat->item(i));
+            EXPECT_FALSE(rivi.nimi.isEmpty());
+            EXPECT_EQ(rivi.nimi, listassa.nimi);
+            EXPECT_EQ(rivi.ala, listassa.ala);
+            EXPECT_EQ(rivi.kasvinimike, listassa.kasvinimike);
+        }
 
         d.cmbKuvaus->setCurrentText("Puinti");
         d.cmbKorjuukerta->setCurrentText("1");
