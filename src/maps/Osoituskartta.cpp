@@ -295,21 +295,7 @@ bool Osoituskartta::valitseKartta(int rivi)
         ohjain_.clearSlot(1);
         return false;
     }
-    const QString tausta = kartanTausta(kartta);
-    const QString kuva = taustaNakyvissa_ ? basKartta::AsetaTaustakartta(ohjain_, kopio, tausta)
-                                          : basKartta::AsetaTaustakarttaKuvakoolla(ohjain_, kopio, tausta);
-    if (kuva.isEmpty()) {
-        // Without its background the map is not shown at all: the pane holds no
-        // map, and the copy goes.
-        ohjain_.setBackground({});
-        ohjain_.clearSlot(1);
-        QFile::remove(kopio + ".dbf");
-        QFile::remove(kopio + ".ndx");
-        return false;
-    }
-    bool mittakaava = false;
-    if (!basKartta::KalibroiKartta(ohjain_, kopio, kuva, mittakaava))
-        basKartta::NaytaKalibrointivirhe();
+    asetaTausta(kopio, kartanTausta(kartta));
     kopio_ = basKartta::AvaaKarttaTietokanta(kopio);
     if (!kopio_)
         return false;
@@ -331,6 +317,20 @@ bool Osoituskartta::valitseKartta(int rivi)
         break;
     }
     return true;
+}
+
+void Osoituskartta::asetaTausta(const QString& kopio, const QString& tausta)
+{
+    // A map whose background is missing is still shown: its polygons on the
+    // map's own size, without the picture, as the warning says.
+    const QString ilman = "Kartan kuviot näytetään ilman taustakuvaa.";
+    const QString kuva = taustaNakyvissa_ ? basKartta::AsetaTaustakartta(ohjain_, kopio, tausta, ilman)
+                                          : basKartta::AsetaTaustakarttaKuvakoolla(ohjain_, kopio, tausta, ilman);
+    bool mittakaava = false;
+    const bool kalibroitu = kuva.isEmpty() ? basKartta::KalibroiIlmanKuvaa(ohjain_, kopio, mittakaava)
+                                           : basKartta::KalibroiKartta(ohjain_, kopio, kuva, mittakaava);
+    if (!kalibroitu)
+        basKartta::NaytaKalibrointivirhe();
 }
 
 bool Osoituskartta::kopiossa(int paikka, const std::function<bool(MapDatabase&)>& tyo)
@@ -518,15 +518,7 @@ void Osoituskartta::mnuNaytaTausta_Click()
     muuttui();
     if (msOsoituskartanKopio_.isEmpty())
         return;
-    const QString tausta = kartanTausta(msOsoituskartta_);
-    const QString kuva = taustaNakyvissa_
-                             ? basKartta::AsetaTaustakartta(ohjain_, msOsoituskartanKopio_, tausta)
-                             : basKartta::AsetaTaustakarttaKuvakoolla(ohjain_, msOsoituskartanKopio_, tausta);
-    if (kuva.isEmpty())
-        return;
-    bool mittakaava = false;
-    if (!basKartta::KalibroiKartta(ohjain_, msOsoituskartanKopio_, kuva, mittakaava))
-        basKartta::NaytaKalibrointivirhe();
+    asetaTausta(msOsoituskartanKopio_, kartanTausta(msOsoituskartta_));
     naytaLohkot();
 }
 

@@ -132,6 +132,9 @@ public:
 private:
     // Runs the work with the working copy open in the slot, closed afterwards;
     // false when the copy does not open.
+    // The background of the map shown (its copy `kopio`), or none when it is
+    // missing (told), with the canvas calibrated either way.
+    void asetaTausta(const QString& kopio, const QString& tausta);
     bool kopiossa(int paikka, const std::function<bool(platform::mapcad::MapDatabase&)>& tyo);
     QString lohkojenAvain(platform::mapcad::MapDatabase& kartta);
     bool korosta(platform::mapcad::MapDatabase& kartta, const QString& id);

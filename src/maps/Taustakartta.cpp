@@ -48,10 +48,10 @@ QString taustanPolku(const QString& polku, const QString& kuva)
 // What the user is told of a background that could not be set: a bitmap that
 // is there cannot be used, any other is missing; then where to get another,
 // by a way open for this map (a map that cannot be changed takes no new one).
-void eiAsetettu(const QString& polku, const QString& tausta)
+void eiAsetettu(const QString& polku, const QString& tausta, const QString& lisaksi)
 {
     const QString syy = !tausta.isEmpty() && QFileInfo::exists(tausta) ? KuvaEiKelpaa(tausta) : TaustaPuuttuu(tausta);
-    varoitaOhjeella(syy + "\n" + TaustanKorjausohje(polku));
+    varoitaOhjeella(syy + "\n" + TaustanKorjausohje(polku) + (lisaksi.isEmpty() ? QString() : "\n" + lisaksi));
 }
 
 bool kalibrointivirhe(const QString& kuvaus, qint32 numero)
@@ -61,26 +61,28 @@ bool kalibrointivirhe(const QString& kuvaus, qint32 numero)
 
 } // namespace
 
-QString AsetaTaustakartta(MapControl& kartta, const QString& polku, const QString& kuva)
+QString AsetaTaustakartta(MapControl& kartta, const QString& polku, const QString& kuva, const QString& lisaksi)
 {
     const QString tausta = taustanPolku(polku, kuva);
     if (tausta.isEmpty()) {
-        varoitaOhjeella("Taustakarttaa ei ole asennettu.\n" + TaustanKorjausohje(polku));
+        varoitaOhjeella("Taustakarttaa ei ole asennettu.\n" + TaustanKorjausohje(polku) +
+                        (lisaksi.isEmpty() ? QString() : "\n" + lisaksi));
         return {};
     }
     if (!kartta.setBackground(tausta) || !kartta.openBitmap(tausta)) {
-        eiAsetettu(polku, tausta);
+        eiAsetettu(polku, tausta, lisaksi);
         return {};
     }
     return tausta;
 }
 
-QString AsetaTaustakarttaKuvakoolla(MapControl& kartta, const QString& polku, const QString& kuva)
+QString AsetaTaustakarttaKuvakoolla(MapControl& kartta, const QString& polku, const QString& kuva,
+                                    const QString& lisaksi)
 {
     const QString tausta = taustanPolku(polku, kuva);
     const auto koko = tausta.isEmpty() ? std::nullopt : kartta.openBitmap(tausta);
     if (!koko) {
-        eiAsetettu(polku, tausta);
+        eiAsetettu(polku, tausta, lisaksi);
         return {};
     }
     kartta.setBackgroundSize(koko->width, koko->height);
@@ -115,7 +117,10 @@ QString KartanMittojenRajat()
            " metriä.";
 }
 
-bool KalibroiKartta(MapControl& kartta, const QString& polku, const QString& kuva, bool& mittakaavaAnnettu)
+namespace {
+
+// The map's size in nature, or 100 x 200 m after the notice of why.
+std::pair<double, double> kartanMitat(const QString& polku, bool& mittakaavaAnnettu)
 {
     double leveys = 0;
     double korkeus = 0;
@@ -138,6 +143,14 @@ bool KalibroiKartta(MapControl& kartta, const QString& polku, const QString& kuv
                          "m .\nAseta kartan leveys ja korkeus oikeiksi välilehdeltä \"Kartta\"" + missa,
                      common::Icon::Information);
     }
+    return {leveys, korkeus};
+}
+
+} // namespace
+
+bool KalibroiKartta(MapControl& kartta, const QString& polku, const QString& kuva, bool& mittakaavaAnnettu)
+{
+    const auto [leveys, korkeus] = kartanMitat(polku, mittakaavaAnnettu);
     const auto koko = kartta.openBitmap(kuva);
     if (!koko)
         return kalibrointivirhe("Taustakartan kuvaa ei voida avata: " + kuva, 53);
@@ -208,6 +221,15 @@ QString VaihdaTaustakartta(MapControl& kartta, const QString& polku, const std::
     if (!tallennettu)
         return {};
     return AsetaTaustakartta(kartta, polku, kuva);
+}
+
+bool KalibroiIlmanKuvaa(MapControl& kartta, const QString& polku, bool& mittakaavaAnnettu)
+{
+    const auto [leveys, korkeus] = kartanMitat(polku, mittakaavaAnnettu);
+    kartta.setBackgroundSize(0, 0);
+    if (!kartta.calibrate(leveys, korkeus, leveys, korkeus))
+        return kalibrointivirhe("Kartan leveys ja korkeus eivät kelpaa kalibrointiin.", 5);
+    return true;
 }
 
 void NaytaKalibrointivirhe()

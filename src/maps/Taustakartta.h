@@ -14,10 +14,13 @@ using platform::mapcad::MapControl;
 using platform::mapcad::MapDatabase;
 
 // Shows the given bitmap, or the one the map stores; the path shown, or empty
-// after telling the user what is missing.
-QString AsetaTaustakartta(MapControl& kartta, const QString& polku, const QString& kuva = {});
+// after telling the user what is missing (`lisaksi`, when given, ends the
+// warning: what the window does without it).
+QString AsetaTaustakartta(MapControl& kartta, const QString& polku, const QString& kuva = {},
+                          const QString& lisaksi = {});
 // The same for a hidden background: only the bitmap's size is given to the canvas.
-QString AsetaTaustakarttaKuvakoolla(MapControl& kartta, const QString& polku, const QString& kuva = {});
+QString AsetaTaustakarttaKuvakoolla(MapControl& kartta, const QString& polku, const QString& kuva = {},
+                                    const QString& lisaksi = {});
 
 // -1 when the map's width and height in nature are both given (or the map cannot
 // be read: told, and the outputs left as they are), else 0.
@@ -35,6 +38,10 @@ QString KartanMittojenRajat();
 // and where the size is set). False after the error box when the bitmap cannot
 // be opened or the size cannot be calibrated.
 bool KalibroiKartta(MapControl& kartta, const QString& polku, const QString& kuva, bool& mittakaavaAnnettu);
+// Calibrates the canvas for a map shown without its bitmap: the map's size in
+// nature, as KalibroiKartta takes it, is the canvas's own, and no picture is
+// drawn. False after the error box when the size cannot be calibrated.
+bool KalibroiIlmanKuvaa(MapControl& kartta, const QString& polku, bool& mittakaavaAnnettu);
 // What the windows say after a failed calibration.
 void NaytaKalibrointivirhe();
 

@@ -343,6 +343,8 @@ struct Rivi {
     // The messages that come before it: the questions and notes that lead to
     // choosing what the command works on.
     int edeltavia = 0;
+    // The command does its work all the same, as the message says.
+    bool silti = false;
 };
 
 QStringList kansioKirjoitus(const QString& alku, const QString& kansio)
@@ -361,6 +363,10 @@ TEST(KartanReitit, EveryWayToAMapJudgesFoldersFilesAndBackgroundsAlike)
         return QStringList{"Kartan indeksitiedostoa ei löydy:\r" + k.pelto + ".ndx\r", "Palauta"};
     };
     const auto eiTaustaa = [](const Kotikansio& k) { return QStringList{k.tausta, "Hae tausta"}; };
+    // The map pane shows the polygons without the picture, and says so.
+    const auto ilmanTaustaa = [](const Kotikansio& k) {
+        return QStringList{k.tausta, "Hae tausta", "Kartan kuviot näytetään ilman taustakuvaa."};
+    };
     const auto onnistuu = [](const Kotikansio&) { return QStringList(); };
     const Rivi rivit[] = {
         {"Uusi kartta", uusiKartta, Ehto::TilaVainLuku,
@@ -399,11 +405,11 @@ TEST(KartanReitit, EveryWayToAMapJudgesFoldersFilesAndBackgroundsAlike)
         {"recent maps", viimeisimmat, Ehto::PitkaKoti, onnistuu},
         {"Osoita", osoita, Ehto::IndeksiPuuttuu, eiIndeksia},
         {"Osoita", osoita, Ehto::TiedostoPuuttuu, eiKarttaa},
-        {"Osoita", osoita, Ehto::TaustaPuuttuu, eiTaustaa},
+        {"Osoita", osoita, Ehto::TaustaPuuttuu, ilmanTaustaa, 0, true},
         {"Osoita", osoita, Ehto::PitkaKoti, onnistuu},
         {"the map pane", karttaruutu, Ehto::IndeksiPuuttuu, eiIndeksia},
         {"the map pane", karttaruutu, Ehto::TiedostoPuuttuu, eiKarttaa},
-        {"the map pane", karttaruutu, Ehto::TaustaPuuttuu, eiTaustaa},
+        {"the map pane", karttaruutu, Ehto::TaustaPuuttuu, ilmanTaustaa, 0, true},
         {"the map pane", karttaruutu, Ehto::PitkaKoti, onnistuu},
         {"Hae tausta", haeTaustaTilasta, Ehto::TilaVainLuku,
          [](const Kotikansio& k) {
@@ -492,7 +498,7 @@ TEST(KartanReitit, EveryWayToAMapJudgesFoldersFilesAndBackgroundsAlike)
             EXPECT_TRUE(tehty) << kaikki.join("\n---\n").toStdString();
             continue;
         }
-        EXPECT_FALSE(tehty);
+        EXPECT_EQ(tehty, rivi.silti) << kaikki.join("\n---\n").toStdString();
         ASSERT_EQ(viestit.size(), size_t(rivi.edeltavia) + 1) << kaikki.join("\n---\n").toStdString();
         const common::Message& sanottu = viestit.back();
         for (const QString& osa : sanottava)

@@ -312,23 +312,43 @@ TEST_F(OsoituskarttaTest, AHomeCopiedToAnotherPathKeepsItsBackgroundsAndLinks)
     EXPECT_EQ(basKartta::KarttapolkuTassaKodissa("/muualla/Tila/pelto.bmp"), "/muualla/Tila/pelto.bmp");
 }
 
-// A map that cannot be shown (its background gone, the map itself gone) is
-// told, and "Osoita" leaves the parcel list where it is: no blank pane, no copy.
+// A map that cannot be shown (the map itself gone) is told, and "Osoita"
+// leaves the parcel list where it is: no blank pane, no copy.
 TEST_F(OsoituskarttaTest, AMapThatCannotBeShownLeavesTheParcelListAndNoCopy)
 {
     liitaKaikki();
-    for (const QString& poistettava : {juuri.path("TilaPELTO.bmp"), pelto + ".dbf"}) {
-        SCOPED_TRACE(poistettava.toStdString());
-        esitys.messages.clear();
-        ASSERT_TRUE(QFile::remove(poistettava));
-        EXPECT_FALSE(malli().cmdOsoita_Click());
-        ASSERT_FALSE(esitys.messages.isEmpty());
-        EXPECT_FALSE(malli().mbOsoituskarttaRuudulla());
-        EXPECT_TRUE(malli().msOsoituskartta().isEmpty());
-        EXPECT_TRUE(malli().msOsoituskartanKopio().isEmpty());
-        EXPECT_TRUE(malli().cmbOsoituskartat().isEmpty());
-        EXPECT_FALSE(QFile::exists(juuri.path("tyo") + "/temp_N.dbf"));
-    }
+    ASSERT_TRUE(QFile::remove(pelto + ".dbf"));
+    EXPECT_FALSE(malli().cmdOsoita_Click());
+    ASSERT_FALSE(esitys.messages.isEmpty());
+    EXPECT_FALSE(malli().mbOsoituskarttaRuudulla());
+    EXPECT_TRUE(malli().msOsoituskartta().isEmpty());
+    EXPECT_TRUE(malli().msOsoituskartanKopio().isEmpty());
+    EXPECT_TRUE(malli().cmbOsoituskartat().isEmpty());
+    EXPECT_FALSE(QFile::exists(juuri.path("tyo") + "/temp_N.dbf"));
+}
+
+// A map whose background is gone is shown all the same: its polygons on the
+// map's own size in nature, without a picture, after the warning that says
+// so; a pick still finds the parcel, and hiding the background changes nothing.
+TEST_F(OsoituskarttaTest, AMapWithoutItsBackgroundShowsItsPolygonsAndSaysSo)
+{
+    liitaKaikki();
+    ASSERT_TRUE(QFile::remove(juuri.path("TilaPELTO.bmp")));
+    kartta.calls.clear();
+    EXPECT_TRUE(malli().cmdOsoita_Click());
+    ASSERT_EQ(esitys.messages.size(), 1) << esitys.texts().join("\n").toStdString();
+    EXPECT_TRUE(esitys.messages[0].text.endsWith("Kartan kuviot näytetään ilman taustakuvaa."))
+        << esitys.messages[0].text.toStdString();
+    EXPECT_EQ(esitys.messages[0].icon, common::Icon::Warning);
+    EXPECT_EQ(malli().msOsoituskartta(), pelto);
+    // The map is 300 x 150 m in nature: the canvas takes that size as its own.
+    EXPECT_TRUE(kartta.calls.contains("setBackgroundSize 0 0")) << kartta.calls.join("\n").toStdString();
+    EXPECT_TRUE(kartta.calls.contains("calibrate 300 150 300 150")) << kartta.calls.join("\n").toStdString();
+
+    esitys.messages.clear();
+    napsauta(250, 50);
+    EXPECT_EQ(ilme("F0000003"), "5 7 2");
+    EXPECT_TRUE(esitys.messages.isEmpty()) << esitys.texts().join("\n").toStdString();
 }
 
 TEST_F(OsoituskarttaTest, APickTakesTheSmallestParcelPolygonAndOfEqualOnesTheFirst)
