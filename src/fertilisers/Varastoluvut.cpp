@@ -45,7 +45,7 @@ Varastoluvut LaskeVarastoluvut(float aloitusvarasto, float kaytetty)
 {
     // The start as the single shows it (its seven significant digits), so the
     // figure an older plan stored as 1888.6 is 1888,6 and not 1888,59997...
-    const double alku = common::Val(common::CStrSingle(aloitusvarasto, u'.'));
+    const double alku = common::SingleAsShown(aloitusvarasto);
     const double kaytto = common::Int(kaytetty);
     Varastoluvut luvut;
     luvut.kaytettyKg = kaytto;

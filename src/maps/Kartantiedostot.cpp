@@ -2,6 +2,7 @@
 
 #include "common/Presenter.h"
 #include "maps/KartanPolut.h"
+#include "maps/Karttakansiot.h"
 #include "platform/mapcad/MapFormat.h"
 
 #include <QDir>
@@ -63,7 +64,7 @@ QString TilanKansio(const QString& tiedosto, const QString& juuri)
     if (kansio.isEmpty() || kartat.isEmpty())
         return {};
     const QFileInfo tila(kansio);
-    if (QFileInfo(tila.absolutePath()).canonicalFilePath() != kartat || tila.fileName().toUpper() == "BACKUP")
+    if (QFileInfo(tila.absolutePath()).canonicalFilePath() != kartat || OnVarmuuskopioidenKansio(tila.fileName()))
         return {};
     return kansio;
 }

@@ -44,6 +44,11 @@ void UnohdaKarttojenKansio()
     juuriTehty() = false;
 }
 
+bool OnVarmuuskopioidenKansio(const QString& nimi)
+{
+    return nimi.trimmed().toUpper() == "BACKUP";
+}
+
 int LueTilat(const QString& juuri, QStringList& nimet)
 {
     nimet.clear();
@@ -53,7 +58,7 @@ int LueTilat(const QString& juuri, QStringList& nimet)
         return 0;
     }
     for (const QString& nimi : nimetJarjestyksessa(juuri, QDir::Dirs)) {
-        if (nimi.trimmed().toUpper() != "BACKUP")
+        if (!OnVarmuuskopioidenKansio(nimi))
             nimet << nimi;
     }
     return int(nimet.size());

@@ -11,6 +11,10 @@ namespace basKartta {
 // when it cannot be made.
 QString KarttojenKansio();
 
+// Whether a folder or farm of the name is the maps folder's backups' own
+// (BACKUP, in any case, blanks aside): never a farm.
+bool OnVarmuuskopioidenKansio(const QString& nimi);
+
 // The farm folders under the root, by name with letter case aside, BACKUP (in
 // any case) left out; the number of farms. A missing root is told first.
 int LueTilat(const QString& juuri, QStringList& nimet);

@@ -75,7 +75,7 @@ std::optional<QString> TarkistaNimi(bool tila, const QString& nimi)
         return QString("Anna nimi.");
     // The maps folder's backups live in a folder of this name, which no farm
     // list shows: a farm of the name could never be chosen.
-    if (tila && n.toUpper() == "BACKUP")
+    if (tila && basKartta::OnVarmuuskopioidenKansio(n))
         return QString("Nimi BACKUP on varattu karttojen varmuuskopioille. Anna tilalle toinen nimi.");
     for (const QChar c : n.toUpper()) {
         const bool sallittu =
