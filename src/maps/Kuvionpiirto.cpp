@@ -9,6 +9,7 @@
 #include "maps/Karttatietokanta.h"
 #include "maps/Karttavirheet.h"
 #include "maps/Otsikkotietueet.h"
+#include "maps/Tyotiedostot.h"
 #include "platform/db/Transaction.h"
 #include "platform/mapcad/MapDatabase.h"
 #include "platform/mapcad/MapFormat.h"
@@ -48,18 +49,11 @@ void aseta(const std::function<void(const QString&)>& kohde, const QString& teks
         kohde(teksti);
 }
 
-void poistaTiedostot(const QString& polku)
-{
-    QFile::remove(platform::mapcad::dataFile(polku));
-    QFile::remove(platform::mapcad::dataFile(polku) + "-journal");
-    QFile::remove(platform::mapcad::companionFile(polku));
-}
-
 // A working database made anew, open; none when it cannot be made.
 std::optional<MapDatabase> tyokartta(const QString& polku)
 {
     try {
-        poistaTiedostot(polku);
+        PoistaTyokartanTiedostot(polku);
         std::optional<MapDatabase> kartta = LuoTilapainenKartta(polku);
         // Thrown away when the tool ends: each corner need not wait for the disk.
         if (kartta)
@@ -100,7 +94,7 @@ public:
         kuvio.reset();
         viivat.reset();
         for (const QString& polku : polut_)
-            poistaTiedostot(polku);
+            PoistaTyokartanTiedostot(polku);
     }
     Tyokartat(const Tyokartat&) = delete;
     Tyokartat& operator=(const Tyokartat&) = delete;

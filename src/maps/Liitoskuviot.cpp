@@ -5,6 +5,7 @@
 #include "maps/Karttakohteet.h"
 #include "maps/Karttatietokanta.h"
 #include "maps/Karttavirheet.h"
+#include "maps/Tyotiedostot.h"
 #include "platform/mapcad/MapFormat.h"
 
 #include <QDir>
@@ -25,12 +26,6 @@ const int Teksti = fieldIndex("TEXT");
 // Fill code -11 with every bit of the 8 x 8 pattern set: a solid fill.
 constexpr const char* Taytto = "-11";
 constexpr const char* Kuvio = "FFFFFFFFFFFFFFFF";
-
-void poistaTiedostot(const QString& polku)
-{
-    QFile::remove(platform::mapcad::dataFile(polku));
-    QFile::remove(platform::mapcad::companionFile(polku));
-}
 
 } // namespace
 
@@ -105,12 +100,12 @@ std::unique_ptr<Liitoskerros> Liitoskerros::luo(MapControl& ohjain)
 {
     const QString tiedosto = polku();
     QDir().mkpath(TyokarttojenKansio());
-    poistaTiedostot(tiedosto);
+    PoistaTyokartanTiedostot(tiedosto);
     try {
         MapDatabase kanta = MapDatabase::create(tiedosto, platform::mapcad::MapTextWidth);
         return std::unique_ptr<Liitoskerros>(new Liitoskerros(ohjain, std::move(kanta)));
     } catch (const platform::db::Error& virhe) {
-        poistaTiedostot(tiedosto);
+        PoistaTyokartanTiedostot(tiedosto);
         NaytaKarttavirhe(virhe);
         return nullptr;
     }
@@ -125,7 +120,7 @@ Liitoskerros::~Liitoskerros()
     {
         MapDatabase suljettava = std::move(kanta_);
     }
-    poistaTiedostot(tiedosto);
+    PoistaTyokartanTiedostot(tiedosto);
 }
 
 void Liitoskerros::lisaaKerros(MapDatabase& kartta, const QString& avain)

@@ -1,9 +1,11 @@
 #include "maps/Tyotiedostot.h"
 
 #include "maps/KartanPolut.h"
+#include "platform/mapcad/MapFormat.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <cerrno>
 #include <csignal>
@@ -75,6 +77,14 @@ void PoistaPaattyneidenTyotiedostot()
 void PoistaOmatTyokartat()
 {
     QDir(TyokarttojenKansio()).removeRecursively();
+}
+
+void PoistaTyokartanTiedostot(const QString& polku)
+{
+    const QString tiedosto = platform::mapcad::dataFile(polku);
+    QFile::remove(tiedosto);
+    QFile::remove(tiedosto + "-journal");
+    QFile::remove(platform::mapcad::companionFile(polku));
 }
 
 } // namespace basKartta

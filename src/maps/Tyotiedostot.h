@@ -22,4 +22,8 @@ void PoistaPaattyneidenTyotiedostot();
 // At exit: removes this copy's own folder of working maps.
 void PoistaOmatTyokartat();
 
+// Removes a working map's files (path with or without ".dbf"): its data file,
+// a journal left beside it and its companion. Silently.
+void PoistaTyokartanTiedostot(const QString& polku);
+
 } // namespace basKartta

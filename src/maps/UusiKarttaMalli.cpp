@@ -8,6 +8,7 @@
 #include "maps/KartanSuunnitelma.h"
 #include "maps/Kartansuoja.h"
 #include "maps/Kartantiedostot.h"
+#include "maps/Kartantunnisteet.h"
 #include "maps/Karttakansiot.h"
 #include "maps/Karttatietokanta.h"
 #include "maps/Karttavirheet.h"
@@ -573,10 +574,7 @@ void UusiKarttaMalli::cmdKopioi()
                   "kansioon, esimerkiksi karttojen kansion kansioon BACKUP.",
               Icon::Warning);
     }
-    if (QFile::exists(kohde) &&
-        !kysy("Levyllä on jo saman niminen tiedosto. Varmuuskopioinnin jatkaminen tuhoaa entisen tiedoston. "
-              "Jatketaanko?",
-              Buttons::YesNoDefaultNo, Answer::No))
+    if (QFile::exists(kohde) && !saakoKorvataKopion(kohde, dbf))
         return;
     if (!kohde.toLower().endsWith(".dbf")) {
         kerro("Väärä nimi, tiedostoa ei voida kopioida.");
@@ -662,9 +660,17 @@ void UusiKarttaMalli::cmdPalauta()
     if (QFile::exists(kohde) ? !saakoMuuttaa(kohde) : !saakoMuuttaa(tilanKansio(), kohde))
         return;
     // Nothing is replaced by a file that is not one of our maps.
-    if (!basKartta::AvaaKarttaTietokanta(lahde))
+    QString tunniste;
+    if (const auto varmuuskopio = basKartta::AvaaKarttaTietokanta(lahde))
+        tunniste = varmuuskopio->identity();
+    else
         return;
     platform::db::Database::closeIdle(lahde);
+    // Another map's backup put in the place of a map would give its polygons
+    // the keys the plans' links name: told, naming both, before anything else.
+    const bool toisenKartan = QFile::exists(kohde) && !onKartanKopio(tunniste, kohde);
+    if (toisenKartan && !saakoPalauttaaToisenKartan(lahde, tunniste, kohde))
+        return;
     const bool nykyinen = !nykyinen_.isEmpty() && kohde == platform::mapcad::dataFile(nykyinen_);
     if (nykyinen) {
         if (!kysy("Palautettava tiedosto on tällä hetkellä ohjelman käytössä. Palauttaminen tuhoaa nykyisen kartan. "
@@ -672,7 +678,7 @@ void UusiKarttaMalli::cmdPalauta()
                   Buttons::YesNoDefaultNo, Answer::No, Icon::Warning))
             return;
         platform::db::Database::closeIdle(kohde);
-    } else if (QFile::exists(kohde) &&
+    } else if (QFile::exists(kohde) && !toisenKartan &&
                !kysy("Kiintolevyllä on jo samanniminen tiedosto. Kopioidaanko entisen tiedoston päälle (kopioiminen "
                      "tuhoaa entisen tiedoston).",
                      Buttons::YesNoDefaultNo, Answer::No)) {
@@ -715,6 +721,45 @@ void UusiKarttaMalli::cmdPalauta()
     taytaTilat();
     valitseTila(rivi);
     kerroPalautetunTausta(kohde);
+}
+
+QString UusiKarttaMalli::kenenKopio(const QString& tunniste, const QString& ohita) const
+{
+    const QString kartta = basKartta::TunnisteenKartta(juuri_, tunniste, ohita);
+    return kartta.isEmpty() ? QString("toisen kartan") : basKartta::KartanNimiGenetiivissa(kartta);
+}
+
+bool UusiKarttaMalli::onKartanKopio(const QString& tunniste, const QString& kartta)
+{
+    // A map that cannot be read tells nothing of itself: the backup may well be its own.
+    const std::optional<QString> kartan = basKartta::LueKartanTunniste(kartta);
+    return !kartan || *kartan == tunniste;
+}
+
+bool UusiKarttaMalli::saakoKorvataKopion(const QString& kohde, const QString& kartta) const
+{
+    const std::optional<QString> entinen = basKartta::LueKartanTunniste(kohde);
+    const std::optional<QString> oma = basKartta::LueKartanTunniste(kartta);
+    if (entinen && oma && *entinen != *oma) {
+        return kysy("Levyllä on jo tiedosto\r" + kohde + "\rjoka on " + kenenKopio(*entinen, kartta) +
+                        " varmuuskopio. Jos jatkat, " + basKartta::KartanNimiGenetiivissa(kartta) +
+                        " varmuuskopio tuhoaa sen. Jatketaanko?",
+                    Buttons::YesNoDefaultNo, Answer::No, Icon::Warning);
+    }
+    return kysy("Levyllä on jo saman niminen tiedosto. Varmuuskopioinnin jatkaminen tuhoaa entisen tiedoston. "
+                "Jatketaanko?",
+                Buttons::YesNoDefaultNo, Answer::No);
+}
+
+bool UusiKarttaMalli::saakoPalauttaaToisenKartan(const QString& lahde, const QString& tunniste,
+                                                 const QString& kohde) const
+{
+    const QString kartta = basKartta::KartanNimiGenetiivissa(kohde);
+    return kysy("Varmuuskopio\r" + lahde + "\ron " + kenenKopio(tunniste, kohde) + " varmuuskopio, ei " + kartta +
+                    ". Palauttaminen korvaa kartan " + basKartta::PalautaKartanNimi(kohde).toUpper() +
+                    " kuviot toisen kartan kuvioilla, ja suunnitelmien lohkot, jotka on liitetty sen kuvioihin, "
+                    "osoittavat sen jälkeen vääriin kuvioihin. Palautetaanko varmuuskopio silti?",
+                Buttons::YesNoDefaultNo, Answer::No, Icon::Warning);
 }
 
 void UusiKarttaMalli::kerroPalautetunTausta(const QString& kartta) const

@@ -108,6 +108,15 @@ private:
     bool saakoMuuttaa(const QString& kansio, const QString& kartta) const;
     // Tells which background the restored map is drawn on, or that it is not there.
     void kerroPalautetunTausta(const QString& kartta) const;
+    // Whose backup a file of the identity is: "tilan NAAPURI kartan PELLOT"
+    // when a farm has that map (the one at `ohita` aside), else "toisen kartan".
+    QString kenenKopio(const QString& tunniste, const QString& ohita) const;
+    // Whether the map at the path is the map of the identity, or cannot tell.
+    static bool onKartanKopio(const QString& tunniste, const QString& kartta);
+    // The questions before a file of the backup's name is replaced, and before
+    // another map's backup replaces a map; both name the maps whose they are.
+    bool saakoKorvataKopion(const QString& kohde, const QString& kartta) const;
+    bool saakoPalauttaaToisenKartan(const QString& lahde, const QString& tunniste, const QString& kohde) const;
 
     Tila tila_;
     QString nykyinen_;

@@ -2,6 +2,7 @@
 #include "common/Levyt.h"
 #include "common/ScopedEnvironment.h"
 #include "maps/KartanPolut.h"
+#include "maps/Kartantunnisteet.h"
 #include "maps/Karttakansiot.h"
 #include "maps/Karttakohteet.h"
 #include "maps/Karttatietokanta.h"
@@ -873,6 +874,118 @@ TEST_F(UusiKarttaMalliTest, AMapWhoseKeysCannotBeRememberedStays)
     EXPECT_EQ(basKartta::MuistettuKuvionumero(kartta), 0);
     EXPECT_EQ(basKartta::MuistettuKuvionumero(juuri() + "/MAKI/pelto.dbf"), 0) << "one name in any case";
     EXPECT_EQ(basKartta::MuistettuKuvionumero(juuri() + "/muu/PELTO"), std::nullopt);
+}
+
+// A map knows which map it is from its making on, and its backups carry that.
+// Two farms' maps PELTO get one backup name from "Kopio": a file of the name
+// that is another map's backup, and another map's backup restored over a map
+// the plan links to, are told naming whose backup it is before anything is
+// replaced; a map's own older backup gets the ordinary question.
+TEST_F(UusiKarttaMalliTest, AnotherMapsBackupIsToldByNameBeforeItReplacesAnything)
+{
+    for (const QString tila : {"naapuri", "vanha"})
+        ASSERT_TRUE(QDir().mkpath(juuri() + "/" + tila) &&
+                    !basKartta::LuoUusiKartta("PELTO", juuri() + "/" + tila).isEmpty());
+    const auto tavut = [](const QString& polku) {
+        platform::db::Database::closeIdle();
+        QFile tiedosto(polku);
+        return tiedosto.open(QIODevice::ReadOnly) ? tiedosto.readAll() : QByteArray();
+    };
+    const auto tunniste = [](const QString& polku) {
+        return basKartta::LueKartanTunniste(polku).value_or("ei karttaa");
+    };
+    // Each farm's backup under the one name the dialog proposes, each on a disk of its own.
+    UusiKarttaMalli malli = hallinta();
+    for (const QString tila : {"maki", "naapuri", "vanha"}) {
+        QDir().mkpath(kansio.path("levy/" + tila));
+        malli.valitseTila(int(malli.tilat().indexOf(tila)));
+        valinta = kansio.path("levy/" + tila + "/PELTO.dbf");
+        malli.cmdKopioi();
+        ASSERT_TRUE(esitys.texts().constLast().startsWith("Varmuuskopiointi suoritettu."))
+            << esitys.texts().join("|").toStdString();
+        EXPECT_EQ(tunniste(valinta), tunniste(juuri() + "/" + tila + "/PELTO")) << "the backup is its map's";
+    }
+    EXPECT_NE(tunniste(kartta), tunniste(juuri() + "/naapuri/PELTO")) << "two maps of one name are two maps";
+    // The farm whose map the third backup is has gone since.
+    ASSERT_TRUE(QDir(juuri() + "/vanha").removeRecursively());
+    malli.valitseTila(0);
+
+    const QString maki = "tilan MAKI kartan PELTO";
+    const QString kysymys = "Levyllä on jo saman niminen tiedosto. Varmuuskopioinnin jatkaminen tuhoaa entisen "
+                            "tiedoston. Jatketaanko?";
+    const auto toisenKopio = [&](const QString& polku, const QString& kenen) {
+        return "Levyllä on jo tiedosto\r" + polku + "\rjoka on " + kenen + " varmuuskopio. Jos jatkat, " + maki +
+               " varmuuskopio tuhoaa sen. Jatketaanko?";
+    };
+    const auto toisenPalautus = [&](const QString& polku, const QString& kenen) {
+        return "Varmuuskopio\r" + polku + "\ron " + kenen + " varmuuskopio, ei " + maki +
+               ". Palauttaminen korvaa kartan PELTO kuviot toisen kartan kuvioilla, ja suunnitelmien lohkot, jotka on "
+               "liitetty sen kuvioihin, osoittavat sen jälkeen vääriin kuvioihin. Palautetaanko varmuuskopio silti?";
+    };
+    const struct {
+        const char* nimi;
+        bool palautus;     // "Palauta" of the backup into maki; else "Kopio" of maki's map over it
+        QString kopio;     // the backup met
+        Answer vastaus;    // to the question about it
+        bool toisenKartan; // the question names another map's backup
+        QString kenen;     // whose it is said to be
+    } tapaukset[] = {
+        {"backup over another farm's backup", false, "naapuri", Answer::No, true, "tilan NAAPURI kartan PELTO"},
+        {"backup over a gone map's backup", false, "vanha", Answer::No, true, "toisen kartan"},
+        {"backup over its own older backup", false, "maki", Answer::No, false, {}},
+        {"backup over another's, confirmed", false, "naapuri", Answer::Yes, true, "tilan NAAPURI kartan PELTO"},
+        {"another farm's backup restored", true, "naapuri", Answer::No, true, "tilan NAAPURI kartan PELTO"},
+        {"a gone map's backup restored", true, "vanha", Answer::No, true, "toisen kartan"},
+        {"its own backup restored", true, "maki", Answer::No, false, {}},
+        {"another farm's backup restored, confirmed", true, "naapuri", Answer::Yes, true, "tilan NAAPURI kartan PELTO"},
+    };
+    int levy = 0;
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        // A disk of the row's own holding a copy of the backup met.
+        const QString kopio = kansio.path(QString("levy/%1/PELTO").arg(++levy));
+        QDir().mkpath(QFileInfo(kopio).path());
+        for (const char* paate : {".dbf", ".ndx"})
+            ASSERT_TRUE(QFile::copy(kansio.path("levy/" + t.kopio + "/PELTO") + paate, kopio + paate));
+        const QString kohde = t.palautus ? kartta + ".dbf" : kopio + ".dbf";
+        const QString kenenTunniste = tunniste(kopio);
+        const QByteArray ennen = tavut(kohde);
+        const QByteArray muisti = tavut(juuri() + "/kuvioavaimet.txt");
+        esitys.messages.clear();
+        esitys.clearAnswers();
+        valinta = kopio + ".dbf";
+        if (t.palautus) {
+            esitys.answer(Answer::No); // "Palautatko varmuuskopion levykkeeltä?"
+            esitys.answer(t.vastaus);
+            malli.cmdPalauta();
+        } else {
+            esitys.answer(t.vastaus);
+            malli.cmdKopioi();
+        }
+        const QString kysytty = esitys.texts().value(t.palautus ? 1 : 0);
+        const QString odotettu = !t.toisenKartan ? (t.palautus ? "Kiintolevyllä on jo samanniminen tiedosto. "
+                                                                 "Kopioidaanko entisen tiedoston päälle (kopioiminen "
+                                                                 "tuhoaa entisen tiedoston)."
+                                                               : kysymys)
+                                 : t.palautus    ? toisenPalautus(kopio + ".dbf", t.kenen)
+                                                 : toisenKopio(kopio + ".dbf", t.kenen);
+        EXPECT_EQ(kysytty, odotettu);
+        if (t.toisenKartan) {
+            EXPECT_EQ(esitys.messages.value(t.palautus ? 1 : 0).icon, common::Icon::Warning);
+            EXPECT_EQ(esitys.messages.value(t.palautus ? 1 : 0).buttons, common::Buttons::YesNoDefaultNo);
+        }
+        if (t.vastaus == Answer::No) {
+            EXPECT_EQ(esitys.texts().size(), t.palautus ? 2 : 1) << esitys.texts().join("|").toStdString();
+            EXPECT_EQ(tavut(kohde), ennen) << "nothing is replaced";
+            EXPECT_EQ(tavut(juuri() + "/kuvioavaimet.txt"), muisti);
+            continue;
+        }
+        // Confirmed, one question was enough.
+        EXPECT_EQ(esitys.texts().filter("Jatketaanko?").size() + esitys.texts().filter("silti?").size(), 1)
+            << esitys.texts().join("|").toStdString();
+        EXPECT_EQ(tunniste(kohde), t.palautus ? kenenTunniste : tunniste(kartta));
+    }
+    EXPECT_EQ(suunnitelma.tallennetut().size(), 1) << "the plan's link stays as the farmer let it";
 }
 
 TEST_F(UusiKarttaMalliTest, ChoosingAsksForAFarmAndAMapAndNeedsOne)

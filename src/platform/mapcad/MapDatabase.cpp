@@ -139,9 +139,9 @@ qint64 othersCommits(const platform::db::Database& database)
 
 } // namespace
 
-MapDatabase::MapDatabase(platform::db::Database database, QString path, QString data, int textWidth)
+MapDatabase::MapDatabase(platform::db::Database database, QString path, QString data, int textWidth, QString identity)
     : database_(std::move(database)), path_(std::move(path)), dataFile_(std::move(data)), textWidth_(textWidth),
-      othersCommits_(othersCommits(database_)), knownStamp_(fileStamp(dataFile_))
+      identity_(std::move(identity)), othersCommits_(othersCommits(database_)), knownStamp_(fileStamp(dataFile_))
 {
 }
 
@@ -174,7 +174,7 @@ MapDatabase MapDatabase::create(const QString& path, int textWidth)
         if (companionExisted)
             QFile::remove(companionFile(base));
         writeCompanion(base, identity);
-        return MapDatabase(platform::db::Database::over(std::move(connection)), base, data, textWidth);
+        return MapDatabase(platform::db::Database::over(std::move(connection)), base, data, textWidth, identity);
     } catch (...) {
         QFile::remove(data);
         QFile::remove(data + "-journal");
@@ -189,7 +189,7 @@ MapDatabase MapDatabase::open(const QString& path)
     const QString data = dataFile(path);
     ProbedFile probed = openProbed(data);
     return MapDatabase(platform::db::Database::over(std::move(probed.connection)), withoutDataExtension(path), data,
-                       probed.textWidth);
+                       probed.textWidth, std::move(probed.identity));
 }
 
 int MapDatabase::fieldWidth(const QString& name) const

@@ -54,6 +54,9 @@ public:
     // The map's path without extension, and its data file as it lies on disk.
     const QString& path() const { return path_; }
     const QString& dataPath() const { return dataFile_; }
+    // Which map this is: given when the map is made and copied with its file,
+    // so that a backup tells the map it was taken of.
+    const QString& identity() const { return identity_; }
     const platform::db::Database& database() const { return database_; }
     int fieldWidth(const QString& field) const;
 
@@ -137,7 +140,7 @@ public:
 private:
     enum class Position { Before, At, After };
 
-    MapDatabase(platform::db::Database database, QString path, QString data, int textWidth);
+    MapDatabase(platform::db::Database database, QString path, QString data, int textWidth, QString identity);
     qint64 insert(const std::array<QString, 12>& fields);
     bool load(const char* sql, qint64 handle);
     void readCurrent(const RecordRows& row);
@@ -150,6 +153,7 @@ private:
     QString path_;
     QString dataFile_;
     int textWidth_ = 0;
+    QString identity_;
     Position position_ = Position::Before;
     // The current record, its fields padded to their widths as getField gives them.
     MapRecord current_;
