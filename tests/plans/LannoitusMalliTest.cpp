@@ -20,6 +20,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sqlite3.h>
 #include <stdexcept>
 
 namespace {
@@ -344,34 +345,56 @@ TEST_F(LannoitusMalliTest, ADamagedPlanFileIsRefusedNamingIt)
     }
 }
 
-// A plan file another program replaces (renaming its own file over it) or
-// removes while the plan is open is no longer the plan: the next store and the
-// close tell so, naming the file, in the disk-error box, and nothing is written
-// into what stands under its name, nor a file made there.
-TEST_F(LannoitusMalliTest, APlanReplacedOrRemovedWhileOpenIsToldAtTheStoreAndTheClose)
+// A plan file another program replaces (renaming its own file over it),
+// removes, pours another plan over in place (as `cp` does, the file keeping its
+// inode) or writes into while the plan is open is no longer the plan: the next
+// read, store and the close tell so, naming the file, in the disk-error box,
+// and nothing is written into what stands under its name, nor a file made there.
+TEST_F(LannoitusMalliTest, APlanReplacedChangedOrRemovedWhileOpenIsToldAtTheReadTheStoreAndTheClose)
 {
     platform::db::Database::closeIdle();
     const QString ehja = folder.path("ehja.s10");
     ASSERT_TRUE(QFile::copy(plan, ehja));
-    const QByteArray pdf = "%PDF-1.4\n% toisen ohjelman tuloste\n";
+    // Another farm's plan, its parcel of the same key named otherwise.
+    const QString muu = folder.path("muu.s10");
+    ASSERT_TRUE(QFile::copy(plan, muu));
+    const auto toinenOhjelma = [](const QString& tiedosto, const QString& sql) {
+        sqlite3* yhteys = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(tiedosto).constData(), &yhteys, SQLITE_OPEN_READWRITE, nullptr),
+                  SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(yhteys, sql.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(yhteys);
+        sqlite3_close(yhteys);
+    };
+    toinenOhjelma(muu, QString("UPDATE LOHKOT SET Lohko = 'Järvenranta 3' WHERE keyLohko = %1").arg(pelto));
+    const QString vaihdettu = "' ei ole enää se, jonka ohjelma avasi: toinen ohjelma on pannut sen tilalle toisen "
+                              "tiedoston. Siihen ei tallenneta mitään";
+    const QString muutettu =
+        "' ei ole enää se, jonka ohjelma avasi: toinen ohjelma on muuttanut sitä. Siihen ei tallenneta mitään";
     const struct {
         const char* mika;
         std::function<void()> tee;
         QString kuvaus;
-        std::optional<QByteArray> jalkeen; // under the plan's name
     } tapaukset[] = {
         {"replaced",
          [&] {
+             const QByteArray pdf = "%PDF-1.4\n% toisen ohjelman tuloste\n";
              ASSERT_EQ(std::rename(QFile::encodeName(folder.write("tuloste.pdf", pdf)), QFile::encodeName(plan)), 0);
          },
-         "Tiedosto '" + plan +
-             "' ei ole enää se, jonka ohjelma avasi: toinen ohjelma on pannut sen tilalle toisen tiedoston. Siihen ei "
-             "tallenneta mitään",
-         pdf},
+         "Tiedosto '" + plan + vaihdettu},
         {"removed", [&] { ASSERT_TRUE(QFile::remove(plan)); },
          "Tiedostoa '" + plan +
-             "' ei ole enää: toinen ohjelma on poistanut tai siirtänyt sen. Sen tilalle ei tallenneta mitään",
-         std::nullopt},
+             "' ei ole enää: toinen ohjelma on poistanut tai siirtänyt sen. Sen tilalle ei tallenneta mitään"},
+        {"another plan poured over it in place",
+         [&] {
+             QFile tiedosto(plan);
+             ASSERT_TRUE(tiedosto.open(QIODevice::WriteOnly | QIODevice::Truncate));
+             ASSERT_TRUE(tiedosto.write(folder.read("muu.s10")) > 0);
+         },
+         "Tiedosto '" + plan + muutettu},
+        {"a key changed by another program",
+         [&] { toinenOhjelma(plan, QString("UPDATE LOHKOT SET keyLohko = 7 WHERE keyLohko = %1").arg(pelto)); },
+         "Tiedosto '" + plan + muutettu},
     };
     for (const auto& t : tapaukset) {
         SCOPED_TRACE(t.mika);
@@ -381,9 +404,14 @@ TEST_F(LannoitusMalliTest, APlanReplacedOrRemovedWhileOpenIsToldAtTheStoreAndThe
         ASSERT_TRUE(malli.avaa(plan)) << boxes.texts().join('|').toStdString();
         ASSERT_TRUE(malli.valitseLohko(ahde));
         ASSERT_NO_FATAL_FAILURE(t.tee());
+        const std::optional<QByteArray> jalkeen =
+            QFile::exists(plan) ? std::optional(folder.read(QFileInfo(plan).fileName())) : std::nullopt;
         const QString levyvirhe =
             "Levyvirhe. Tiedostoa ei pystytä lukemaan tai tallentamaan.\rVirhe nro.  3044. \"" + t.kuvaus + ".\" ";
 
+        EXPECT_FALSE(malli.valitseLohko(pelto));
+        EXPECT_EQ(boxes.texts(), QStringList{levyvirhe}) << "the read tells it, and only it";
+        boxes.messages.clear();
         state().LohkoTietue.Lohko = "Muutettu";
         EXPECT_FALSE(malli.muutaLohko());
         EXPECT_EQ(boxes.texts(), QStringList{levyvirhe});
@@ -392,8 +420,8 @@ TEST_F(LannoitusMalliTest, APlanReplacedOrRemovedWhileOpenIsToldAtTheStoreAndThe
         EXPECT_FALSE(malli.onLukittu());
         EXPECT_FALSE(QFile::exists(plandb::PlanLock::lockFilePath(plan)));
         platform::db::Database::closeIdle();
-        if (t.jalkeen) {
-            EXPECT_EQ(folder.read(QFileInfo(plan).fileName()), *t.jalkeen);
+        if (jalkeen) {
+            EXPECT_EQ(folder.read(QFileInfo(plan).fileName()), *jalkeen) << "nothing is written into it";
         } else {
             EXPECT_FALSE(QFile::exists(plan));
         }

@@ -2,10 +2,13 @@
 #include "platform/ErrorNumber.h"
 #include "platform/db/Error.h"
 #include "platform/db/OnePassCache.h"
+#include "platform/db/PinnedFile.h"
 #include "platform/db/Statement.h"
+#include "platform/db/Transaction.h"
 #include "support/TestFolder.h"
 
 #include <QFile>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -149,6 +152,68 @@ TEST_F(DatabaseTest, AFileReplacedUnderItsNameIsOpenedAfresh)
     EXPECT_TRUE(reopened.hasTable("U"));
     Database::closeIdle(folder.path("t.db"));
     EXPECT_TRUE(Database::open(folder.path("t.db")).hasTable("U"));
+}
+
+// A pinned file stays the program's own through every way its own connection
+// writes it (a transaction committed or rolled back, a statement or SQL text
+// on its own, a table made); a write of another connection, as another program
+// makes it, is told at the next statement and the next open, naming the file.
+TEST_F(DatabaseTest, APinnedFileIsItsOwnThroughItsWritesAndToldWhenAnotherWritesIt)
+{
+    makeTable();
+    const QString polku = folder.path("t.db");
+    const platform::db::PinnedFile pin(polku);
+    const auto db = Database::open(polku);
+    const std::function<void()> omat[] = {
+        [&] {
+            platform::db::Transaction kirjoitus(db);
+            db.execute("INSERT INTO T (id) VALUES (1)");
+            kirjoitus.commit();
+        },
+        [&] {
+            platform::db::Transaction kirjoitus(db);
+            db.execute("INSERT INTO T (id) VALUES (2)");
+        },
+        [&] { db.prepare("UPDATE T SET nimi = 'a'").execute(); },
+        [&] { db.execute("DELETE FROM T WHERE id = 2"); },
+        [&] { db.execute("CREATE TABLE U (x INTEGER)"); },
+    };
+    for (const auto& oma : omat) {
+        oma();
+        EXPECT_TRUE(pin.isThere());
+        EXPECT_NO_THROW(Database::open(polku).prepare("SELECT count(*) FROM T").next());
+    }
+
+    sqlite3* toinen = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(polku).constData(), &toinen, SQLITE_OPEN_READWRITE, nullptr),
+              SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(toinen, "UPDATE T SET id = 7", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(toinen);
+    EXPECT_FALSE(pin.isThere());
+    const std::function<void()> seuraavat[] = {
+        [&] { db.prepare("SELECT count(*) FROM T").next(); },
+        [&] { Database::open(polku); },
+        [&] { platform::db::Transaction kirjoitus(db); },
+        [&] { db.execute("DELETE FROM T"); },
+    };
+    for (const auto& seuraava : seuraavat) {
+        try {
+            seuraava();
+            ADD_FAILURE() << "another program's write passed";
+        } catch (const Error& virhe) {
+            EXPECT_EQ(virhe.number(), platform::db::FileReplaced);
+            EXPECT_EQ(virhe.file(), polku);
+            EXPECT_TRUE(virhe.description().contains("toinen ohjelma on muuttanut sitä"))
+                << virhe.description().toStdString();
+        }
+    }
+    sqlite3_open_v2(QFile::encodeName(polku).constData(), &toinen, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* maara = nullptr;
+    sqlite3_prepare_v2(toinen, "SELECT count(*) FROM T WHERE id = 7", -1, &maara, nullptr);
+    ASSERT_EQ(sqlite3_step(maara), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(maara, 0), 1) << "nothing of ours was written after it";
+    sqlite3_finalize(maara);
+    sqlite3_close(toinen);
 }
 
 TEST_F(DatabaseTest, APathIsFollowedToTheFileItLeadsToEachTime)

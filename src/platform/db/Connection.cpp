@@ -10,6 +10,16 @@ namespace platform::db {
 
 Connection::Connection(sqlite3* handle, QString path) : handle_(handle), path_(std::move(path))
 {
+    // Every write ends in a commit, or a rollback that may put pages back.
+    sqlite3_commit_hook(
+        handle_,
+        [](void* connection) {
+            static_cast<Connection*>(connection)->ended_ = true;
+            return 0;
+        },
+        this);
+    sqlite3_rollback_hook(
+        handle_, [](void* connection) { static_cast<Connection*>(connection)->ended_ = true; }, this);
 }
 
 namespace {
@@ -45,13 +55,30 @@ void Connection::giveBack(std::unique_ptr<PreparedStatement> statement)
 void Connection::execute(const QString& sql)
 {
     checkTransaction();
+    if (transactionDepth_ == 0)
+        checkPinned();
     executeUnchecked(sql);
+}
+
+void Connection::checkPinned()
+{
+    if (sqlite3_get_autocommit(handle_))
+        PinnedFile::checkWatched(path_, pin_);
+}
+
+void Connection::noteEnded()
+{
+    if (!ended_ || !sqlite3_get_autocommit(handle_))
+        return;
+    ended_ = false;
+    PinnedFile::noteOwnWrite(path_, pin_);
 }
 
 void Connection::executeUnchecked(const QString& sql)
 {
     char* message = nullptr;
     const int rc = sqlite3_exec(handle_, sql.toUtf8().constData(), nullptr, nullptr, &message);
+    noteEnded();
     if (rc != SQLITE_OK) {
         const QString text = QString::fromUtf8(message ? message : sqlite3_errmsg(handle_));
         sqlite3_free(message);
@@ -63,6 +90,7 @@ void Connection::executeUnchecked(const QString& sql)
 
 void Connection::fail(int rc)
 {
+    noteEnded();
     const Error error =
         Error::fromSqlite(rc, QString::fromUtf8(sqlite3_errmsg(handle_))).withFile(PendingFile::targetOf(path_));
     noteLoss(error);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Error.h"
+#include "platform/db/PinnedFile.h"
 
 #include <QHash>
 #include <QString>
@@ -65,6 +66,14 @@ public:
     void checkTransaction();
     bool transactionLost();
 
+    // The file held as the open plan (see PinnedFile) is still as the program
+    // left it: asked before a statement outside a transaction and before a
+    // transaction begins; throws FileReplaced naming the file.
+    void checkPinned();
+    // After a statement or transaction has ended outside a transaction: what
+    // this connection committed or rolled back since is the pinned file's state.
+    void noteEnded();
+
 private:
     void noteLoss(const Error& cause);
 
@@ -73,6 +82,9 @@ private:
     QHash<QString, PreparedStatement*> idle_;
     int transactionDepth_ = 0;
     std::optional<Error> lost_;
+    PinnedFile::Watch pin_;
+    // Set by the engine's hooks when a transaction commits or rolls back.
+    bool ended_ = false;
 };
 
 } // namespace platform::db

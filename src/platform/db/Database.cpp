@@ -163,6 +163,8 @@ Database Database::open(const QString& path, Mode mode)
         if (connection && connection == liveConnections().value(known->key).lock() &&
             (mode == Mode::ReadOnly || !connection->readOnly) && connection->identity != Connection::Identity{} &&
             connection->identity == identityOf(path)) {
+            // The same file, but perhaps no longer as the program left it.
+            connection->checkPinned();
             keepOpen(connection);
             return Database(connection);
         }

@@ -145,6 +145,8 @@ Statement& Statement::bindFrom(int position, const Statement& source, int source
 bool Statement::next()
 {
     connection_->checkTransaction();
+    if (!hasRow_ && connection_->transactionDepth() == 0)
+        connection_->checkPinned();
     const int rc = sqlite3_step(handle());
     if (rc == SQLITE_ROW) {
         if (!hasRow_)
@@ -154,6 +156,7 @@ bool Statement::next()
     hasRow_ = false;
     if (rc != SQLITE_DONE)
         connection_->fail(rc);
+    connection_->noteEnded();
     return false;
 }
 

@@ -26,6 +26,7 @@ Transaction::Transaction(const Database& database, Kind kind)
     : connection_(database.connection()), level_(connection_->transactionDepth())
 {
     if (level_ == 0) {
+        connection_->checkPinned();
         connection_->executeUnchecked(kind == Kind::Write ? "BEGIN IMMEDIATE" : "BEGIN DEFERRED");
     } else {
         // A savepoint outside a transaction would begin a new one, in which the

@@ -98,6 +98,7 @@
 #include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -622,34 +623,81 @@ TEST_F(frmLannoitusTest, ClosingWritesTheAllowedStringAndTheMemos)
     EXPECT_TRUE(ikkuna->pubTilanNimi.isEmpty());
 }
 
-// A PDF saved by another program over the open plan: the window's next store,
-// a parcel chosen and "Sulje" each tell, naming the file, in the disk-error box,
-// and say nothing else; the PDF stays as it was and the lock goes.
+// Another program's file put in the open plan's place: a PDF saved over it (a
+// file of its own renamed into the plan's name), or another farm's plan poured
+// over it in place as `cp` does. The window's next store, a parcel chosen and
+// "Sulje" each tell, naming the file, in the disk-error box, and say nothing
+// else; what the other program left stays byte for byte and the lock goes.
 TEST_F(frmLannoitusTest, APlanReplacedUnderTheWindowIsToldAtTheStoreAndAtSulje)
 {
     lisaaJokaRyhma();
     ASSERT_TRUE(TallennaTilatiedot(plan, "Mäkelä", "123", 1, 2, "2026"));
-    ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan)) << boxes.texts().join("\n").toStdString();
-    const QByteArray pdf = "%PDF-1.4\n% toisen ohjelman tuloste\n";
-    ASSERT_EQ(std::rename(QFile::encodeName(folder.write("tuloste.pdf", pdf)), QFile::encodeName(plan)), 0);
-    const QString levyvirhe =
-        "Levyvirhe. Tiedostoa ei pystytä lukemaan tai tallentamaan.\rVirhe nro.  3044. \"Tiedosto '" + plan +
-        "' ei ole enää se, jonka ohjelma avasi: toinen ohjelma on pannut sen tilalle toisen "
-        "tiedoston. Siihen ei tallenneta mitään.\" ";
+    platform::db::Database::closeIdle();
+    const QString ehja = folder.path("ehja.s10");
+    ASSERT_TRUE(QFile::copy(plan, ehja));
+    const QString muu = folder.path("muu.s10");
+    ASSERT_TRUE(QFile::copy(plan, muu));
+    {
+        sqlite3* toinen = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(muu).constData(), &toinen, SQLITE_OPEN_READWRITE, nullptr),
+                  SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(toinen, "UPDATE LOHKOT SET Lohko = 'Järvenranta 3' WHERE Lohko LIKE 'Peruna%'", nullptr,
+                               nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(toinen);
+    }
+    const struct {
+        const char* mika;
+        std::function<void()> tee;
+        QString kuvaus;
+    } tapaukset[] = {
+        {"a PDF renamed over it",
+         [&] {
+             const QByteArray pdf = "%PDF-1.4\n% toisen ohjelman tuloste\n";
+             ASSERT_EQ(std::rename(QFile::encodeName(folder.write("tuloste.pdf", pdf)), QFile::encodeName(plan)), 0);
+         },
+         "toinen ohjelma on pannut sen tilalle toisen tiedoston"},
+        {"another plan poured over it in place",
+         [&] {
+             QFile tiedosto(plan);
+             ASSERT_TRUE(tiedosto.open(QIODevice::WriteOnly | QIODevice::Truncate));
+             ASSERT_TRUE(tiedosto.write(folder.read("muu.s10")) > 0);
+         },
+         "toinen ohjelma on muuttanut sitä"},
+    };
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(t.mika);
+        QFile::remove(plan);
+        ASSERT_TRUE(QFile::copy(ehja, plan));
+        if (!ikkuna)
+            ikkuna = new frmLannoitus(alue);
+        boxes.messages.clear();
+        ASSERT_TRUE(ikkuna->VanhaLannoituslomake(plan)) << boxes.texts().join("\n").toStdString();
+        ASSERT_NO_FATAL_FAILURE(t.tee());
+        const QByteArray jalkeen = folder.read(QFileInfo(plan).fileName());
+        const QString levyvirhe = "Levyvirhe. Tiedostoa ei pystytä lukemaan tai tallentamaan.\rVirhe nro.  3044. "
+                                  "\"Tiedosto '" +
+                                  plan + "' ei ole enää se, jonka ohjelma avasi: " + t.kuvaus +
+                                  ". Siihen ei tallenneta mitään.\" ";
 
-    frmLannoitus::KysyVuosi = [](const std::optional<QString>&, QWidget*) { return std::optional<QString>("2027"); };
-    ikkuna->valikot()[6]->menu()->actions()[1]->trigger();
-    EXPECT_EQ(boxes.texts(), QStringList{levyvirhe});
-    alue.show();
-    QListWidget* lista = ikkuna->lstVapaat;
-    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(3)).center());
-    EXPECT_EQ(boxes.texts(), (QStringList{levyvirhe, levyvirhe}));
-    ikkuna->txtTilanTamanVuodenMemo->setPlainText("kalkitse kotipelto");
-    ikkuna->cmdSulje->click();
-    EXPECT_EQ(boxes.texts(), (QStringList{levyvirhe, levyvirhe, levyvirhe}));
-    EXPECT_FALSE(PlanLock::isHeld(plan));
-    EXPECT_FALSE(QFile::exists(PlanLock::lockFilePath(plan)));
-    EXPECT_EQ(folder.read(QFileInfo(plan).fileName()), pdf);
+        frmLannoitus::KysyVuosi = [](const std::optional<QString>&, QWidget*) {
+            return std::optional<QString>("2027");
+        };
+        ikkuna->valikot()[6]->menu()->actions()[1]->trigger();
+        EXPECT_EQ(boxes.texts(), QStringList{levyvirhe});
+        alue.show();
+        QListWidget* lista = ikkuna->lstVapaat;
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(3)).center());
+        EXPECT_EQ(boxes.texts(), (QStringList{levyvirhe, levyvirhe}));
+        ikkuna->txtTilanTamanVuodenMemo->setPlainText("kalkitse kotipelto");
+        ikkuna->cmdSulje->click();
+        EXPECT_EQ(boxes.texts(), (QStringList{levyvirhe, levyvirhe, levyvirhe}));
+        EXPECT_FALSE(PlanLock::isHeld(plan));
+        EXPECT_FALSE(QFile::exists(PlanLock::lockFilePath(plan)));
+        platform::db::Database::closeIdle();
+        EXPECT_EQ(folder.read(QFileInfo(plan).fileName()), jalkeen);
+        poistetut();
+    }
 }
 
 // The farm memos hold 250 characters: the boxes take no more, so that closing
