@@ -360,7 +360,7 @@ bool planValuesUsable(const QString& path)
     return usable;
 }
 
-void checkReadValues(const platform::db::Database& plan, const TableReads& reads)
+void checkReadValues(const platform::db::Database& plan, const TableReads& reads, const QStringList& leftOut)
 {
     // Each table is screened in one pass: no page of it is read twice.
     const platform::db::OnePassCache onePass(plan);
@@ -373,8 +373,10 @@ void checkReadValues(const platform::db::Database& plan, const TableReads& reads
         checked << rules;
         check(plan, *rules);
     }
-    for (const ValueRules* rules : std::as_const(checked))
-        checkReferences(plan, *rules);
+    for (const ValueRules* rules : std::as_const(checked)) {
+        if (!leftOut.contains(rules->table->name, Qt::CaseInsensitive))
+            checkReferences(plan, *rules);
+    }
 }
 
 } // namespace plandb

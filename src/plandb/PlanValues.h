@@ -91,7 +91,8 @@ bool planValuesUsable(const QString& path);
 // The same over the tables readers of another plan read (a source of a new
 // plan, of the balance window, of the landlords), so that such a plan is
 // refused by name before any of it is read; tables of no layout table's name
-// are left to their readers.
-void checkReadValues(const platform::db::Database& plan, const TableReads& reads);
+// are left to their readers. The references of the tables named in `leftOut`
+// are the reader's own to pass over, as in checkPlanValues.
+void checkReadValues(const platform::db::Database& plan, const TableReads& reads, const QStringList& leftOut = {});
 
 } // namespace plandb

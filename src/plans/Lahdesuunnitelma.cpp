@@ -177,7 +177,10 @@ std::unique_ptr<Lahdesuunnitelma> AvaaLahdesuunnitelma(const QString& polku, boo
     const bool ehja = plandb::levyvirheella(polku, [&] {
         const auto tiedosto = platform::db::Database::open(polku, platform::db::Database::Mode::ReadOnly);
         plandb::checkReads(tiedosto, luettavat);
-        plandb::checkReadValues(tiedosto, arvot);
+        // A ledger row of a parcel deleted long ago is passed over by the
+        // carry-over, as the parcels and the history are read by their parcels.
+        plandb::checkReadValues(tiedosto, arvot,
+                                {plandb::tables::KIRJANPITO().name, plandb::tables::KIRJANPITO_2().name});
         return true;
     });
     platform::db::Database::closeIdle(polku);

@@ -38,7 +38,6 @@ const QString JoKansiossa = "Yrität palauttaa suunnitelmaa, joka jo on ohjelmak
                             "tallennusväline (es. levyke tai CD), josta palautettava suunnitelma luetaan.";
 const QString PalautettuNimi = "Palautettu varmuuskopio ";
 const QString EiLoydy = "Tiedostoa ei löydy levyltä";
-const QString Korjattu = "Tietokannan korjaus on suoritettu.";
 const QString TeeVarmuuskopio = "Ennen tietokannan korjaamista, tee siitä varmuuskopio seuraavassa ikkunassa.";
 const QString ItsensaPaalle =
     "Olet kopioimassa tiedostoa itsensä päälle. Muuta varmuuskopioitavan tiedoston nimeä tai kansiota.";
@@ -326,13 +325,14 @@ SuunMuutosMalli::Tulos SuunMuutosMalli::korjaaTietokanta()
         return Tulos::Pysy;
     if (!VarmuuskopioiKorjattava(polku_))
         return Tulos::Pysy;
-    bool korjattu = false;
+    plans::Tietokannankorjaus::Korjaus korjaus;
     {
         const Odotus odota(palvelut_.Odotus);
-        korjattu = plans::Tietokannankorjaus::Korjaa(polku_);
+        korjaus = plans::Tietokannankorjaus::Korjaa(polku_);
     }
-    if (korjattu)
-        common::show(Korjattu);
+    if (korjaus.korvattu)
+        common::show(plans::Tietokannankorjaus::Lopputulos(polku_, korjaus),
+                     korjaus.este.isEmpty() ? Icon::None : Icon::Warning);
     return Tulos::Pysy;
 }
 

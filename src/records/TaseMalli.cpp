@@ -5,6 +5,7 @@
 #include "common/Presenter.h"
 #include "plandb/Frame.h"
 #include "plandb/Lahdelohkot.h"
+#include "plandb/PlanValues.h"
 #include "plandb/Taseavaimet.h"
 #include "plandb/Tasetaulut.h"
 #include "plandb/Tasetiedot.h"
@@ -48,6 +49,10 @@ double pakollinenLuku(const QString& teksti)
 bool TaseMalli::NaytaTaselaskenta(const QString& vsSuunnitelma)
 {
     using namespace basTaselaskenta;
+    // The entries are stored into the plan as the plan window stores its own:
+    // only into a plan the opening would take, refused by name and left as it is.
+    if (!plandb::planValuesUsable(vsSuunnitelma))
+        return false;
     if (!OnkoTasetauluOlemassa(vsSuunnitelma) && !LuoTasetaulu(vsSuunnitelma)) {
         common::show("Tasetaulun luominen tietokantaan epäonnistui. Suunnitelmaa ei voida avata", common::Icon::Stop);
         return false;

@@ -15,6 +15,7 @@
 #include "plans/Versiot.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
+#include "records/TaseMalli.h"
 
 #include <QDir>
 #include <QFile>
@@ -333,13 +334,26 @@ bool jattaaPois(const Arvotapaus& t)
     return t.vika == Arvovika::EiRivia && t.taulu() == "KIRJANPITO";
 }
 
+// The carry-over reads the ledgers by their parcels: a row of a parcel that is
+// gone is passed over without a word.
+bool siirtoOhittaa(const Arvotapaus& t)
+{
+    return t.vika == Arvovika::EiRivia && (t.taulu() == "KIRJANPITO" || t.taulu() == "KIRJANPITO_2");
+}
+
+QString eiSanaa(const Arvotapaus& t, const QString& polku)
+{
+    return siirtoOhittaa(t) ? QString() : t.laatikko(polku);
+}
+
 // A way into another plan: a reader that refuses it, or takes it, before any of
 // it is read; the tables it reads.
 struct Toisenlukija {
     const char* mika;
     std::function<bool(const QString&)> lue;
     std::function<plandb::TableReads(const QString&)> lukee;
-    // What it says; the disk-error box of the opening unless it words its refusals itself.
+    // What it says (nothing when empty); the disk-error box of the opening
+    // unless it words its refusals itself.
     std::function<QString(const Arvotapaus&, const QString&)> laatikko = {};
     // The cases it may take all the same, leaving the row out and saying so.
     std::function<bool(const Arvotapaus&)> ottaa = {};
@@ -415,7 +429,8 @@ protected:
                     continue;
                 EXPECT_EQ(l.lue(polku), l.ottaa && l.ottaa(t));
                 Database::closeIdle(polku);
-                EXPECT_EQ(boxes.texts(), QStringList{l.laatikko ? l.laatikko(t, polku) : t.laatikko(polku)});
+                const QString laatikko = l.laatikko ? l.laatikko(t, polku) : t.laatikko(polku);
+                EXPECT_EQ(boxes.texts(), laatikko.isEmpty() ? QStringList() : QStringList{laatikko});
             }
             if (avaa) {
                 boxes.messages.clear();
@@ -445,12 +460,18 @@ protected:
         return {
             {"a new plan from this version",
              [](const QString& p) { return plans::AvaaLahdesuunnitelma(p, true) != nullptr; },
-             [](const QString& p) { return plans::Lahdesuunnitelma10(p).luettavat(); }},
+             [](const QString& p) { return plans::Lahdesuunnitelma10(p).luettavat(); }, eiSanaa, siirtoOhittaa},
             {"a source of the balance window", [](const QString& p) { return basTaselaskenta::OnkoLahdeLuettava(p); },
              [](const QString&) {
                  return basTaselaskenta::luettavat::LueSuunnitelmanLohkot() +
                         basTaselaskenta::luettavat::LueSuunnitelmanTila();
              }},
+            {"the balance window's target",
+             [](const QString& p) {
+                 TaseMalli tase;
+                 return tase.NaytaTaselaskenta(p);
+             },
+             kaikkiTaulut},
             {"the landlords of form 102B",
              [](const QString& p) {
                  QStringList peruslohkot, vuokranantajat;
@@ -510,7 +531,7 @@ protected:
         QList<Toisenlukija> lukijat{
             {"a new plan from an earlier version",
              [](const QString& p) { return plans::AvaaLahdesuunnitelma(p, true) != nullptr; },
-             [](const QString& p) { return plans::LahdesuunnitelmaVanha(p).luettavat(); }},
+             [](const QString& p) { return plans::LahdesuunnitelmaVanha(p).luettavat(); }, eiSanaa, siirtoOhittaa},
         };
         if (muunnettava) {
             // The conversion keeps every table: each value is its readers'.

@@ -3,6 +3,7 @@
 #include "common/ScopedEnvironment.h"
 #include "plandb/Kirjoitussuoja.h"
 #include "plandb/Lohkot.h"
+#include "plandb/PlanValues.h"
 #include "plandb/Suunnitelmalista.h"
 #include "plans/Tietokannankorjaus.h"
 #include "platform/db/Backup.h"
@@ -28,7 +29,7 @@ using Rivit = QList<std::pair<QString, QString>>;
 
 const QString Levyvirhe = "Levyvirhe. Tiedostoa ei pystytä lukemaan tai tallentamaan.";
 const QString TeeVarmuuskopio = "Ennen tietokannan korjaamista, tee siitä varmuuskopio seuraavassa ikkunassa.";
-const QString Korjattu = "Tietokannan korjaus on suoritettu.";
+const QString Korjattu = plans::Tietokannankorjaus::Valmis;
 
 QString held(const QString& path)
 {
@@ -650,6 +651,65 @@ TEST_F(SuunMuutosMalliTest, RepairMakesTheBackupAndCompactsThePlanKeepingEveryRo
     EXPECT_FALSE(QFile::exists(plandb::PlanLock::lockFilePath(plan)));
     EXPECT_EQ(odotukset, QList<bool>({true, false, true, false}));
     EXPECT_EQ(luettu, 0);
+}
+
+// A repair either makes the plan open or says what it could not mend. Ledger
+// rows of parcels the plan no longer has, which the opening refuses, are left
+// out of the repaired plan and named by their parcel keys; the backup keeps
+// them. A fault no rebuild mends is told by name, never as a repair done.
+TEST_F(SuunMuutosMalliTest, ARepairMakesThePlanOpenOrSaysWhatItCouldNotMend)
+{
+    const QString alkuperainen = folder.path("alkuperainen.s10");
+    ASSERT_TRUE(QFile::copy(plan, alkuperainen));
+    const struct {
+        const char* mika;
+        QStringList muutokset;
+        QString lopuksi; // the last message
+        bool avautuu;
+    } tapaukset[] = {
+        {"ledger rows of parcels deleted long ago",
+         {"INSERT INTO KIRJANPITO (fKeyLohko) VALUES (11)", "INSERT INTO KIRJANPITO_2 (fKeyLohko) VALUES (11)",
+          "INSERT INTO KIRJANPITO (fKeyLohko) VALUES (4)"},
+         "Tietokannan korjaus on suoritettu.\rSuunnitelman kirjanpidossa oli rivejä lohkoille, joita "
+         "suunnitelmassa ei enää ole (lohkon avain 4, 11). Ne jätettiin korjatusta suunnitelmasta pois; ennen "
+         "korjausta tekemäsi varmuuskopio sisältää ne.",
+         true},
+        {"a farm zone that is no figure",
+         {"INSERT INTO TILA (nimi, Viljelyvyohyke) VALUES ('Koivula', x'01')"},
+         "Suunnitelman '" + plan +
+             "' tietokanta rakennettiin uudelleen, mutta suunnitelmaa ei voi vieläkään avata: Taulun TILA "
+             "sarakkeessa Viljelyvyohyke on arvo, joka ei ole luku (13). Korjaus ei poista tätä vikaa. Ennen korjausta "
+             "tekemäsi varmuuskopio on suunnitelma sellaisena kuin se oli.",
+         false},
+        {"a plan as sound as it was made", {}, "Tietokannan korjaus on suoritettu.", true},
+    };
+    int n = 0;
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(t.mika);
+        QFile::remove(plan);
+        ASSERT_TRUE(QFile::copy(alkuperainen, plan));
+        {
+            const auto db = Database::open(plan);
+            for (const QString& sql : t.muutokset)
+                db.execute(sql);
+        }
+        Database::closeIdle(plan);
+        const QByteArray ennen = folder.read("tilat/Kotitila.s10");
+        ASSERT_EQ(plandb::planValuesUsable(plan), t.muutokset.isEmpty());
+        boxes.messages.clear();
+        varmuuskopio = folder.path(QString("kopio%1.s10").arg(++n));
+
+        Malli m = avattu("Kotitila", plan);
+        m.valitseToiminto(Malli::KorjaaTietokanta);
+        EXPECT_EQ(m.Hyvaksy(), Malli::Tulos::Pysy);
+        EXPECT_EQ(boxes.texts(), QStringList({TeeVarmuuskopio, t.lopuksi}));
+        EXPECT_EQ(boxes.messages.last().icon, t.avautuu ? common::Icon::None : common::Icon::Warning);
+        EXPECT_EQ(folder.read(QFileInfo(varmuuskopio).fileName()), ennen) << "the backup is the plan as it was";
+        boxes.messages.clear();
+        EXPECT_EQ(plandb::planValuesUsable(plan), t.avautuu) << "the next opening agrees";
+        Database::closeIdle(plan);
+        EXPECT_EQ(boxes.messages.isEmpty(), t.avautuu) << boxes.texts().join('|').toStdString();
+    }
 }
 
 // A repair killed midway leaves its copy beside the plan; with no repair

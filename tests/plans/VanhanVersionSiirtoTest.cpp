@@ -200,6 +200,36 @@ TEST_F(VanhanVersionSiirtoTest, TheFileItselfTellsItsVersion)
     }
 }
 
+// An older plan's ledger may hold a row of a parcel deleted long ago: the
+// carry-over reads the ledger by its parcels, and the history step passes such
+// a row over. The new plan is made without a word of it, with the events of
+// the parcels that are there.
+TEST_F(VanhanVersionSiirtoTest, ALedgerRowOfAParcelLongGoneIsPassedOver)
+{
+    for (const bool yhdeksan : {false, true}) {
+        SCOPED_TRACE(yhdeksan ? "version 9" : "version 8");
+        const QString vanha = yhdeksan ? folder.createVersion9Plan() : folder.createVersion8Plan();
+        muuta(vanha, "INSERT INTO KIRJANPITO (fKeyLohko, kasvilaji, siirtyvaYmpP) VALUES (11, 'Poistetun ohra', '5')");
+        qint64 lohkoja = 0;
+        {
+            auto kysely = Database::open(vanha).prepare("SELECT count(*) AS n FROM LOHKOT");
+            ASSERT_TRUE(kysely.next());
+            lohkoja = kysely.integerAt(0, "n");
+        }
+        Database::closeIdle();
+        uusi = folder.copyTemplate(yhdeksan ? "uusi9.s10" : "uusi8.s10");
+        boxes.messages.clear();
+        boxes.answer(Answer::No); // the manure types' 75 % question of the version-9 plan
+
+        ASSERT_TRUE(siirra(vanha, false)) << boxes.texts().join('|').toStdString();
+        for (const QString& viesti : boxes.texts())
+            EXPECT_FALSE(viesti.contains("11") || viesti.contains("Poistetun")) << viesti.toStdString();
+        EXPECT_EQ(rivit("SELECT count(*) FROM LOHKOT"), QStringList{QString::number(lohkoja)});
+        EXPECT_EQ(rivit("SELECT count(*) FROM KIRJANPITO"), QStringList{QString::number(lohkoja)});
+        EXPECT_EQ(rivit("SELECT count(*) FROM KIERROT WHERE sKasvi = 'Poistetun ohra'"), QStringList{"0"});
+    }
+}
+
 TEST_F(VanhanVersionSiirtoTest, FailuresOfTheOlderReadersStopTheCarryOverWithTheirReason)
 {
     const QString ilmanNaytteita = folder.createVersion8Plan("naytteeton.s80");

@@ -85,12 +85,13 @@ TEST_F(TaseMalliTest, OpeningMakesTheMissingTablesAndListsTheYears)
     EXPECT_EQ(m.korjuutavat().size(), 8);
     EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join('\n').toStdString();
 
-    // A file where the entry table cannot be made: told, and no window.
+    // A file that is no plan: told as the opening tells it, naming the file, and no window.
     TaseMalli toinen;
-    EXPECT_FALSE(toinen.NaytaTaselaskenta(folder.write("roska.s10", "ei tietokanta")));
-    ASSERT_FALSE(boxes.messages.isEmpty());
-    EXPECT_EQ(boxes.messages.last().text, "Tasetaulun luominen tietokantaan epäonnistui. Suunnitelmaa ei voida avata");
-    EXPECT_EQ(boxes.messages.last().icon, common::Icon::Stop);
+    const QString roska = folder.write("roska.s10", "ei tietokanta");
+    EXPECT_FALSE(toinen.NaytaTaselaskenta(roska));
+    EXPECT_EQ(boxes.texts(), QStringList{"Levyvirhe. Tiedostoa ei pystytä lukemaan tai tallentamaan.\rTiedosto: " +
+                                         roska + "\rVirhe nro.  3343. \"Tiedosto ei ole tietokanta.\" "});
+    EXPECT_EQ(folder.read("roska.s10"), "ei tietokanta");
 }
 
 TEST_F(TaseMalliTest, YieldNutrientsFromTheContents)
