@@ -4,6 +4,7 @@
 #include "common/NumberRules.h"
 #include "plandb/Frame.h"
 #include "plandb/Tables.h"
+#include "plandb/Uusiavain.h"
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
 
@@ -14,7 +15,7 @@ using platform::db::Transaction;
 
 bool LueKalkitussuunnitelma(const QString& polku, qint32 keyLohko, KalkitusTietue& tietue)
 {
-    return plandb::levyvirheella([&] {
+    return plandb::levyvirheella(polku, [&] {
         const auto tietokanta = Database::open(polku);
         auto rivi = tietokanta.prepare("SELECT * FROM KALKKI WHERE fKeyLohko = ?1 ORDER BY keyKalkki");
         rivi.bind(1, keyLohko);
@@ -37,7 +38,7 @@ bool TallennaKalkitussuunnitelma(const QString& polku, qint32 keyLohko, const Ka
         auto suurin = tietokanta.prepare("SELECT max(keyKalkki) AS suurin FROM KALKKI");
         suurin.next();
         KalkitusTietue rivi = tietue;
-        rivi.keyKalkki = common::CLng(double(suurin.integerOr("suurin", 0)) + 1);
+        rivi.keyKalkki = plandb::seuraavaAvain("KALKKI", "keyKalkki", suurin.integerOr("suurin", 0));
         rivi.fKeyLohko = keyLohko;
         const auto& kentat = plandb::tables::kalkitusKentat();
         auto lisays = tietokanta.prepare(plandb::insertSql("KALKKI", kentat));

@@ -25,12 +25,17 @@ bool PoistaKasvinsuojelurivit(const QString& polku, const QString& taulu, qint32
 bool TallennaKasvinsuojelurivit(const QString& polku, qint32 keyLohko, const QString& taulu, qint32 keySuunnitelma,
                                 const Kasvinsuojelurivit& rivit)
 {
-    return plandb::ohjelmavirheella("Tallenna kasvinsuojelurivit", [&] {
+    // A fault of the disk is the file's, told naming it.
+    return plandb::levyvirheella(polku, [&] {
         const auto tietokanta = Database::open(polku);
         // The plan's old rows go only when the new ones are in.
         platform::db::Transaction tapahtuma(tietokanta);
-        if (!PoistaKasvinsuojelurivit(polku, taulu, keySuunnitelma))
-            return false;
+        tietokanta
+            .prepare("DELETE FROM tbKASVINSUOJELU WHERE fd_lSuunnitelmanViiteavain = ?1 "
+                     "AND fd_sSuunnitelmanViitetaulu = ?2")
+            .bind(1, keySuunnitelma)
+            .bind(2, taulu)
+            .execute();
         const auto& kentat = plandb::tables::kasvinsuojeluKentat();
         auto lisays = tietokanta.prepare(plandb::insertSql("tbKASVINSUOJELU", kentat));
         for (const auto& rivi : rivit) {

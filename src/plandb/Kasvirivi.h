@@ -76,8 +76,9 @@ struct Korvattavat {
     QVariantHash siemen;
 };
 
-// Adds the plan as a new row with its children; false without a message of its
-// own (the store tells the user), and then nothing of it is left in the file.
+// Adds the plan as a new row with its children; false once the failure has been
+// told naming the file (by the child whose write failed, or here), and then
+// nothing of it is left in the file.
 // What the plan and its children hold as the rows they replace had it keeps
 // those rows' digits and Nulls, so a figure nobody changed is written as the
 // file had it and one a later version's column left Null stays Null.
@@ -126,8 +127,8 @@ bool tallennaKasvirivi(const CropTable<Record>& t, const QString& mikaVuosi, con
         tapahtuma.commit();
         uusiAvain = rivi.*t.key;
         return true;
-    } catch (const std::exception&) {
-        return false;
+    } catch (const std::exception& virhe) {
+        return reportDiskError(virhe, polku);
     }
 }
 

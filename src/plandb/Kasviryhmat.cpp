@@ -2,6 +2,7 @@
 
 #include "common/NumberRules.h"
 #include "plandb/Tables.h"
+#include "plandb/Uusiavain.h"
 #include "platform/db/Database.h"
 
 namespace plandb {
@@ -101,13 +102,18 @@ const TableDescriptor& Ryhma<Kasviryhma::Marja>::kuvaus()
 
 qint32 uusiKasvinAvain(const platform::db::Database& tietokanta)
 {
-    QStringList suurimmat;
-    for (const Kasviryhmanpiirteet& p : Kasviryhmat)
-        suurimmat
-            << QString("SELECT max(\"%1\") AS suurin FROM \"%2\"").arg(QLatin1String(p.avain), QLatin1String(p.taulu));
-    auto suurin = tietokanta.prepare("SELECT max(suurin) AS suurin FROM (" + suurimmat.join(" UNION ALL ") + ")");
-    suurin.next();
-    return common::CLng(double(suurin.integerOr("suurin", 0)) + 1);
+    // Named, when past its range, by the crop table that holds the largest key.
+    const Kasviryhmanpiirteet* suurimmanTaulu = &Kasviryhmat[0];
+    qint64 suurin = 0;
+    for (const Kasviryhmanpiirteet& p : Kasviryhmat) {
+        auto rivi = tietokanta.prepare(
+            QString("SELECT max(\"%1\") AS suurin FROM \"%2\"").arg(QLatin1String(p.avain), QLatin1String(p.taulu)));
+        if (rivi.next() && rivi.integerOr("suurin", 0) > suurin) {
+            suurin = rivi.integerOr("suurin", 0);
+            suurimmanTaulu = &p;
+        }
+    }
+    return seuraavaAvain(QLatin1String(suurimmanTaulu->taulu), QLatin1String(suurimmanTaulu->avain), suurin);
 }
 
 } // namespace plandb

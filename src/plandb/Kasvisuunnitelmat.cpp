@@ -200,9 +200,10 @@ bool lueSiirtyvat(const QString& polku, qint32 keyLohko, LohkoTietue& lohko, Kas
 bool TallennaLohkonSuunnitelma(const QString& mikaVuosi, const QString& polku, const QString& kasvitaulu,
                                qint32 keyLohko, Kasvisuunnitelmat& suunnitelmat)
 {
-    const auto epaonnistui = [] {
+    const auto epaonnistui = [&polku] {
         common::show("Levyvirhe, tiedoston tallennus ei onnistunut. Tietokannan rakenne voi olla virheen takia "
-                     "väärä, eikä ohjelma ei toimi tämän suunnitelman kohdalla oikein.",
+                     "väärä, eikä ohjelma ei toimi tämän suunnitelman kohdalla oikein.\rTiedosto: " +
+                         polku,
                      common::Icon::Stop);
         return false;
     };
@@ -241,8 +242,9 @@ bool TallennaLohkonSuunnitelma(const QString& mikaVuosi, const QString& polku, c
         if (vanha && vanha->taulu == uusiTaulu)
             korvattavat.rivi = tallennettuRivi(tietokanta, *vanha);
         qint32 uusiAvain = 0;
+        // The crop row's writer has told its failure: the store is undone with no second word.
         if (!tallennaRyhma(uusiTaulu->ryhma, mikaVuosi, polku, keyLohko, suunnitelmat, uusiAvain, korvattavat))
-            return epaonnistui();
+            return false;
         if (vanha)
             poistaRivi(tietokanta, *vanha);
 
@@ -256,6 +258,11 @@ bool TallennaLohkonSuunnitelma(const QString& mikaVuosi, const QString& polku, c
             .execute();
         tapahtuma.commit();
         return true;
+    } catch (const platform::db::Error& virhe) {
+        // A fault of the disk, or a file that is no longer the plan, is told as such.
+        if (basTIEDOSTOT::LevynVianTiedosto(virhe, polku))
+            return plandb::reportDiskError(virhe, polku);
+        return epaonnistui();
     } catch (const std::exception&) {
         return epaonnistui();
     }

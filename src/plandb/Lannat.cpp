@@ -3,6 +3,7 @@
 #include "plandb/Frame.h"
 #include "plandb/Kasviryhmat.h"
 #include "plandb/Tables.h"
+#include "plandb/Uusiavain.h"
 #include "plandb/clsColLanta.h"
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
@@ -38,7 +39,7 @@ bool TallennaLohkonLannat(const QString& polku, qint32 keyLohko, qint32 keySuunn
                           qint32& viimeinenAvain, const QList<QVariantHash>& korvattavat)
 {
     viimeinenAvain = 0;
-    return plandb::levyvirheella([&] {
+    return plandb::levyvirheella(polku, [&] {
         if (lannat.LevityskertojenLkm() < 1)
             return true;
         const auto tietokanta = platform::db::Database::open(polku);
@@ -53,7 +54,8 @@ bool TallennaLohkonLannat(const QString& polku, qint32 keyLohko, qint32 keySuunn
             if (!lanta)
                 continue;
             clsLanta rivi = *lanta;
-            rivi.keyLanta = ++avain;
+            avain = plandb::seuraavaAvain("LANTA", "keyLanta", avain);
+            rivi.keyLanta = avain;
             rivi.fKeyLohko = keyLohko;
             rivi.fKeySuunnitelma = keySuunnitelma;
             QVariantList arvot = plandb::valuesOf(kentat, rivi);

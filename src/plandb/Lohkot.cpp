@@ -9,6 +9,7 @@
 #include "plandb/Kirjauksettaulu.h"
 #include "plandb/Naytteet.h"
 #include "plandb/Tables.h"
+#include "plandb/Uusiavain.h"
 #include "plandb/clsColLohkonNaytteet.h"
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
@@ -111,13 +112,13 @@ bool LueLohkonSuunnitelmat(const QString& polku, qint32 keyLohko, bool& lannoitu
 bool LisaaLohko(const QString& polku, LohkoTietue& lohko, qint32& uusiAvain)
 {
     uusiAvain = 0;
-    return plandb::levyvirheella([&] {
+    return plandb::levyvirheella(polku, [&] {
         const auto tietokanta = Database::open(polku);
         // The parcel and its ledger rows land together or not at all.
         Transaction tapahtuma(tietokanta);
         auto suurin = tietokanta.prepare("SELECT max(keyLohko) AS suurin FROM LOHKOT");
         suurin.next();
-        const qint32 avain = common::CLng(double(suurin.integerOr("suurin", 0)) + 1);
+        const qint32 avain = plandb::seuraavaAvain("LOHKOT", "keyLohko", suurin.integerOr("suurin", 0));
         lohko.keyLohko = avain;
         // Made once: a new plan made from an earlier one adds thousands of parcels in a row.
         static const QString sql = plandb::insertSql("LOHKOT", plandb::tables::lohkoKentat());
@@ -134,7 +135,7 @@ bool LisaaLohko(const QString& polku, LohkoTietue& lohko, qint32& uusiAvain)
 bool LisaaLohkoNaytteineen(const QString& polku, LohkoTietue& lohko, clsColLohkonNaytteet& naytteet, qint32& uusiAvain)
 {
     uusiAvain = 0;
-    return plandb::levyvirheella([&] {
+    return plandb::levyvirheella(polku, [&] {
         const auto tietokanta = Database::open(polku);
         Transaction tapahtuma(tietokanta);
         qint32 avain = 0;
@@ -149,7 +150,7 @@ bool LisaaLohkoNaytteineen(const QString& polku, LohkoTietue& lohko, clsColLohko
 
 bool TallennaLohko(const QString& polku, qint32 keyLohko, const LohkoTietue& lohko, clsColLohkonNaytteet& naytteet)
 {
-    return plandb::levyvirheella([&] {
+    return plandb::levyvirheella(polku, [&] {
         const auto tietokanta = Database::open(polku);
         // The row and its samples are replaced together: a failure leaves both as they were.
         Transaction tapahtuma(tietokanta);

@@ -294,6 +294,28 @@ void checkReferences(const platform::db::Database& plan, const ValueRules& rules
     }
 }
 
+// A seed row is one crop plan's, whichever of the four crop tables holds the
+// plan: a delete of either plan would take the other's seed with it, and a
+// change of either's totals would be the other's too.
+void checkSeedOwners(const platform::db::Database& plan)
+{
+    QStringList sowing;
+    for (const Kasviryhmanpiirteet& ryhma : Kasviryhmat) {
+        const QString table = QString::fromLatin1(ryhma.taulu);
+        if (plan.hasColumn(table, "fKeySiemen") && plan.hasColumn(table, "siemenenKaytto"))
+            sowing << "SELECT fKeySiemen AS k FROM " + quoted(table) +
+                          " WHERE siemenenKaytto = 1 AND fKeySiemen IS NOT NULL";
+    }
+    if (sowing.isEmpty())
+        return;
+    auto shared =
+        plan.prepare("SELECT k FROM (" + sowing.join(" UNION ALL ") + ") GROUP BY k HAVING count(*) > 1 LIMIT 1");
+    if (shared.next())
+        throw platform::db::Error(platform::db::DuplicateKey,
+                                  QString("Kasvitaulujen sarakkeessa fKeySiemen on sama avain %1 useammalla rivillä")
+                                      .arg(shared.integer("k")));
+}
+
 } // namespace
 
 ColumnType ValueRules::readType(const ColumnDescriptor& column) const
@@ -331,6 +353,7 @@ void checkPlanValues(const platform::db::Database& plan, const QStringList& left
 {
     for (const ValueRules& rules : planValueRules())
         check(plan, rules);
+    checkSeedOwners(plan);
     // A key is looked up only once every key is known to be a whole number.
     for (const ValueRules& rules : planValueRules()) {
         if (!leftOut.contains(rules.table->name, Qt::CaseInsensitive))

@@ -68,7 +68,8 @@ const ValueRules* valueRulesOf(const QString& table);
 // need a value (the parcels, the manure types and the map links as their
 // readers bind them, the ledgers' parcel key, any key the layout does not let
 // be empty), a text or a blob in a column of numbers, a key that is no whole
-// number or that two rows share where each row must have its own, or a figure
+// number or that two rows share where each row must have its own (a seed row
+// named by two sowing crop plans of any of the four crop tables), or a figure
 // past the range of the type the program reads it into; after every table's
 // values, a key that names a row which is not there (a ledger row of no
 // parcel, a parcel's crop plan gone from its table, a crop plan's seed row

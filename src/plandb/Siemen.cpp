@@ -4,6 +4,7 @@
 #include "plandb/Frame.h"
 #include "plandb/Kasviryhmat.h"
 #include "plandb/Tables.h"
+#include "plandb/Uusiavain.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
@@ -27,13 +28,13 @@ bool LueSiemen(const QString& polku, qint32 keySiemen, SiemenTietue& siemen)
 bool TallennaSiemen(const QString& mikaVuosi, const QString& polku, qint32 keyLohko, const SiemenTietue& siemen,
                     qint32& uusiAvain, const QVariantHash& korvattava)
 {
-    try {
+    return plandb::levyvirheella(polku, [&] {
         const auto tietokanta = platform::db::Database::open(polku);
         platform::db::Transaction tapahtuma(tietokanta);
         auto suurin = tietokanta.prepare("SELECT max(keySiemen) AS suurin FROM SIEMEN");
         suurin.next();
         SiemenTietue rivi = siemen;
-        rivi.keySiemen = common::CLng(double(suurin.integerOr("suurin", 0)) + 1);
+        rivi.keySiemen = plandb::seuraavaAvain("SIEMEN", "keySiemen", suurin.integerOr("suurin", 0));
         rivi.fKeyLohko = keyLohko;
         rivi.mikaVuosi = mikaVuosi;
         const auto& kentat = plandb::tables::siemenKentat();
@@ -45,9 +46,7 @@ bool TallennaSiemen(const QString& mikaVuosi, const QString& polku, qint32 keyLo
         tapahtuma.commit();
         uusiAvain = rivi.keySiemen;
         return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+    });
 }
 
 bool LueLohkonSiemen(const QString& polku, qint32 keyLohko, std::optional<SiemenTietue>& siemen)

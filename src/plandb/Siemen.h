@@ -6,14 +6,14 @@
 #include <QVariantHash>
 #include <optional>
 
-// The seed plans of the stored crop plans (table SIEMEN). The crop-plan reader or
-// writer that calls these reports their failures.
+// The seed plans of the stored crop plans (table SIEMEN).
 namespace basTIEDOSTOT {
 
+// False without a message when the row cannot be read: the crop-plan reader tells.
 bool LueSiemen(const QString& polku, qint32 keySiemen, SiemenTietue& siemen);
 // Adds the seed plan under a new key (the largest + 1). `korvattava` is the
 // stored row it replaces (empty for none): a figure the plan holds as that row
-// had it is written with the row's digits.
+// had it is written with the row's digits. A failure is told naming the file.
 bool TallennaSiemen(const QString& mikaVuosi, const QString& polku, qint32 keyLohko, const SiemenTietue& siemen,
                     qint32& uusiAvain, const QVariantHash& korvattava = {});
 

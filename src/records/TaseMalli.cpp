@@ -11,6 +11,7 @@
 #include "plandb/Tasetiedot.h"
 #include "plandb/Tila.h"
 #include "platform/db/Database.h"
+#include "platform/db/PinnedFile.h"
 #include "records/Taseidenpoisto.h"
 
 #include <array>
@@ -53,6 +54,11 @@ bool TaseMalli::NaytaTaselaskenta(const QString& vsSuunnitelma)
     // only into a plan the opening would take, refused by name and left as it is.
     if (!plandb::planValuesUsable(vsSuunnitelma))
         return false;
+    try {
+        kohde_ = std::make_shared<platform::db::PinnedFile>(vsSuunnitelma);
+    } catch (const std::exception& virhe) {
+        return plandb::reportDiskError(virhe, vsSuunnitelma);
+    }
     if (!OnkoTasetauluOlemassa(vsSuunnitelma) && !LuoTasetaulu(vsSuunnitelma)) {
         common::show("Tasetaulun luominen tietokantaan epäonnistui. Suunnitelmaa ei voida avata", common::Icon::Stop);
         return false;

@@ -10,7 +10,12 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
+
+namespace platform::db {
+class PinnedFile;
+}
 
 // The balance window's state and commands: the target plan that receives the
 // entries, the source plan whose parcels they are taken from, the entry being
@@ -177,6 +182,9 @@ private:
     static int valittuSato(const clsTaseSuunnitelmanLohko& lohko, qint32 riviNro);
 
     QString kohdepolku_;
+    // The target held as the file that was checked: entries are never stored
+    // into what another program puts in its place or writes into it.
+    std::shared_ptr<platform::db::PinnedFile> kohde_;
     QString lahdepolku_;
     QString lblKohdeTila_;
     QString lblLahdeTila_;

@@ -143,7 +143,10 @@ bool Useidenmerkinnat::kirjoita(const QList<qint32>& avaimet, const std::functio
     // and the count sees what the page shows.
     if (ikkuna_.tallennaSivut && !ikkuna_.tallennaSivut())
         return false;
+    // A count that failed has been told: nothing is written after it.
     const qint32 lkm = laske();
+    if (lkm < 0)
+        return false;
     if (lkm > 0) {
         const QString kysymys = "Valittuna on " + QString::number(avaimet.size()) + " lohkoa, joista " +
                                 QString::number(lkm) +

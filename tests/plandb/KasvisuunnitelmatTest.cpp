@@ -3,6 +3,7 @@
 #include "plandb/Kasvinsuojelu.h"
 #include "plandb/Lannat.h"
 #include "plandb/Lohkot.h"
+#include "plandb/PlanValues.h"
 #include "plandb/Siemen.h"
 #include "plandb/Suunnitelmanluku.h"
 #include "plandb/Vilja.h"
@@ -382,9 +383,10 @@ TEST_F(KasvisuunnitelmatTest, AFailedStoreLeavesTheOldPlanIntactAndReferenced)
                          .arg(child));
         EXPECT_FALSE(TallennaLohkonSuunnitelma("UUSI ", plan, "VILJA", parcel, s));
         db().execute("DROP TRIGGER vika");
-        ASSERT_FALSE(boxes.messages.isEmpty());
-        EXPECT_TRUE(boxes.messages.last().text.startsWith("Levyvirhe, tiedoston tallennus ei onnistunut."));
-        EXPECT_EQ(boxes.messages.last().icon, common::Icon::Stop);
+        // Told once, by the writer that failed, naming the file.
+        ASSERT_EQ(boxes.texts().size(), 1) << boxes.texts().join('|').toStdString();
+        EXPECT_TRUE(boxes.texts()[0].startsWith("Levyvirhe.")) << boxes.texts()[0].toStdString();
+        EXPECT_TRUE(boxes.texts()[0].contains("Tiedosto: " + plan)) << boxes.texts()[0].toStdString();
         EXPECT_EQ(count("SELECT count(*) AS n FROM VILJA"), 1);
         EXPECT_EQ(count("SELECT count(*) AS n FROM LANTA"), 2);
         EXPECT_EQ(count("SELECT count(*) AS n FROM SIEMEN"), 1);
@@ -439,15 +441,104 @@ TEST_F(KasvisuunnitelmatTest, AStoreOnAFailingDiskLeavesThePlanAsItWas)
                 EXPECT_FALSE(TallennaLohkonSuunnitelma("UUSI ", plan, "VILJA", parcel, s));
                 EXPECT_TRUE(disk.failed());
                 disk.heal();
-                ASSERT_FALSE(boxes.messages.isEmpty());
-                EXPECT_TRUE(boxes.messages.last().text.startsWith("Levyvirhe, tiedoston tallennus ei onnistunut."))
-                    << boxes.messages.last().text.toStdString();
+                // Told once, by the write that failed or by the store's commit, naming the file.
+                ASSERT_EQ(boxes.texts().size(), 1) << boxes.texts().join('|').toStdString();
+                EXPECT_TRUE(boxes.texts()[0].startsWith("Levyvirhe")) << boxes.texts()[0].toStdString();
+                EXPECT_TRUE(boxes.texts()[0].contains(plan)) << boxes.texts()[0].toStdString();
                 EXPECT_EQ(testing_support::databaseContent(plan), before); // the store's connection
                 EXPECT_EQ(testing_support::databaseContent(plan), before); // a fresh one
             }
         }
     }
     restore();
+}
+
+// The readers bind every key as a 32-bit number. A plan whose largest key of a
+// table stands at 2147483647 opens; a row the program would add above it, under
+// a key it counts itself or one the engine's counter gives, is refused by name
+// before anything is written, and the plan still opens.
+TEST_F(KasvisuunnitelmatTest, AKeyPastItsRangeIsRefusedByNameBeforeAnythingIsWritten)
+{
+    fillPlan();
+    {
+        auto s = records();
+        ASSERT_TRUE(TallennaLohkonSuunnitelma("UUSI ", plan, "VILJA", parcel, s));
+    }
+    const QString alku = folder.path("alku.s10");
+    platform::db::Database::closeIdle();
+    ASSERT_TRUE(QFile::copy(plan, alku));
+    const QString raja = "2147483647";
+    const struct {
+        const char* mika;
+        QStringList muutokset;
+        std::function<bool()> lisaa;
+        QString taulu, sarake;
+    } tapaukset[] = {
+        {"a parcel's key",
+         {"UPDATE KIRJANPITO SET fKeyLohko = " + raja + QString(" WHERE fKeyLohko = %1").arg(otherParcel),
+          "UPDATE KIRJANPITO_2 SET fKeyLohko = " + raja + QString(" WHERE fKeyLohko = %1").arg(otherParcel),
+          "UPDATE LOHKOT SET keyLohko = " + raja + QString(" WHERE keyLohko = %1").arg(otherParcel)},
+         [&] {
+             LohkoTietue l;
+             l.tauluTamaVuosi = "UUSI ";
+             l.Lohko = "Uusi";
+             qint32 avain = 0;
+             return LisaaLohko(plan, l, avain);
+         },
+         "LOHKOT",
+         "keyLohko"},
+        {"the ledger's counter",
+         {"UPDATE KIRJANPITO_2 SET keyKirjanpito_2 = " + raja + " WHERE rowid = (SELECT max(rowid) FROM KIRJANPITO_2)"},
+         [&] {
+             LohkoTietue l;
+             l.tauluTamaVuosi = "UUSI ";
+             l.Lohko = "Uusi";
+             qint32 avain = 0;
+             return LisaaLohko(plan, l, avain);
+         },
+         "KIRJANPITO_2",
+         "keyKirjanpito_2"},
+        {"a crop plan's key",
+         {"UPDATE VILJA SET keyVilja = " + raja, "UPDATE LOHKOT SET fKeyTamaVuosi = " + raja + ", fKeyVilja = " + raja +
+                                                     QString(" WHERE keyLohko = %1").arg(parcel)},
+         [&] {
+             auto s = records();
+             return TallennaLohkonSuunnitelma("UUSI ", plan, "VILJA", otherParcel, s);
+         },
+         "VILJA",
+         "keyVilja"},
+        {"a seed row's key",
+         {"UPDATE SIEMEN SET keySiemen = " + raja, "UPDATE VILJA SET fKeySiemen = " + raja},
+         [&] {
+             auto s = records();
+             return TallennaLohkonSuunnitelma("UUSI ", plan, "VILJA", otherParcel, s);
+         },
+         "SIEMEN",
+         "keySiemen"},
+    };
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(t.mika);
+        platform::db::Database::closeIdle();
+        QFile::remove(plan);
+        ASSERT_TRUE(QFile::copy(alku, plan));
+        for (const QString& sql : t.muutokset)
+            db().execute(sql);
+        platform::db::Database::closeIdle();
+        ASSERT_TRUE(plandb::planValuesUsable(plan)) << "the plan opens";
+        const QString ennen = testing_support::databaseContent(plan);
+        boxes.messages.clear();
+
+        EXPECT_FALSE(t.lisaa());
+        ASSERT_EQ(boxes.texts().size(), 1) << boxes.texts().join('|').toStdString();
+        EXPECT_TRUE(boxes.texts()[0].contains(QString("Taulun %1 sarakkeeseen %2 tulisi avain 2147483648, joka ei "
+                                                      "mahdu ohjelman lukualueelle")
+                                                  .arg(t.taulu, t.sarake)))
+            << boxes.texts()[0].toStdString();
+        EXPECT_TRUE(boxes.texts()[0].contains(plan)) << boxes.texts()[0].toStdString();
+        platform::db::Database::closeIdle();
+        EXPECT_EQ(testing_support::databaseContent(plan), ennen) << "nothing is written";
+        EXPECT_TRUE(plandb::planValuesUsable(plan)) << "and the plan still opens";
+    }
 }
 
 TEST_F(KasvisuunnitelmatTest, DeletingAPlanRemovesItsChildren)

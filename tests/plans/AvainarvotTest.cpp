@@ -615,6 +615,60 @@ Lohkonavaimet lohkonAvaimet(const Database& d, const QString& nimi)
     return a;
 }
 
+// A seed row is one crop plan's: two sowing plans that name one, in one crop
+// table or in two, refuse the plan at its opening by name, since a delete of
+// either would take the other's seed; a plan that sows nothing names none.
+TEST_F(AvainarvotTest, TwoSowingPlansNamingOneSeedRowAreRefusedByName)
+{
+    const struct {
+        const char* mika;
+        const char* toinen; // the second plan's table
+        int toinenKylvaa;   // its siemenenKaytto
+        bool torjutaan;
+    } tapaukset[] = {
+        {"a cereal and a grass plan", "NURMI", 1, true},
+        {"two plans of other crops", "MUUT", 1, true},
+        {"a grass plan that sows nothing", "NURMI", 0, false},
+    };
+    int n = 0;
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(t.mika);
+        const QString nimi = QString("siemen%1.s10").arg(++n);
+        const QString kopio = folder.path(nimi);
+        ASSERT_TRUE(QFile::copy(plan, kopio));
+        qint64 siemen = 0;
+        {
+            const Database d = Database::open(kopio);
+            auto avain = d.prepare("SELECT min(keySiemen) AS k FROM SIEMEN");
+            ASSERT_TRUE(avain.next());
+            siemen = avain.integer("k");
+            const QString ensimmainen = QString(t.toinen) == "MUUT" ? "MARJA" : "VILJA";
+            for (const QString& taulu : {ensimmainen, QString(t.toinen)}) {
+                auto muuta = d.prepare(QString("UPDATE \"%1\" SET siemenenKaytto = ?1, fKeySiemen = ?2 WHERE rowid = "
+                                               "(SELECT min(rowid) FROM \"%1\")")
+                                           .arg(taulu));
+                muuta.bind(1, taulu == t.toinen ? t.toinenKylvaa : 1).bind(2, siemen).execute();
+                EXPECT_EQ(d.changes(), 1);
+            }
+        }
+        Database::closeIdle(kopio);
+        const QByteArray tavut = folder.read(nimi);
+        boxes.messages.clear();
+        EXPECT_EQ(plans::AvaaSuunnitelma(kopio, state()), !t.torjutaan);
+        Database::closeIdle(kopio);
+        if (t.torjutaan) {
+            EXPECT_EQ(
+                boxes.texts(),
+                QStringList{avaimenLevyvirhe(
+                    kopio, platform::db::DuplicateKey,
+                    QString("Kasvitaulujen sarakkeessa fKeySiemen on sama avain %1 useammalla rivillä").arg(siemen))});
+            EXPECT_EQ(folder.read(nimi), tavut) << "byte for byte";
+        } else {
+            EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.texts().join('|').toStdString();
+        }
+    }
+}
+
 // A key that names a row which is not there refuses the plan at its opening,
 // naming the file, the table, the column and the key, before anything is read
 // or written, as does a value the plan window's readers cannot use; a parcel that only has no ledger rows or no plan is

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -211,6 +212,34 @@ TEST_F(TaseMalliTest, AnEntryIsStoredListedAndItsYearAdded)
     EXPECT_EQ(boxes.texts(), QStringList{"Olet jo aikaisemmin kirjannut tasetietoja vuodelle 2025. Valitse "
                                          "taselistastaan vuosi 2025 ja tee kirjaus vasta sitten."});
     EXPECT_EQ(rivejaTaulussa(), 2);
+}
+
+// The target is held as the plan that was checked: a plan another program
+// writes into while the window is open is told by name at the next store, and
+// no entry is written into it.
+TEST_F(TaseMalliTest, NoEntryGoesIntoAPlanAnotherProgramChanged)
+{
+    avaa();
+    m.valitseVuosi(0);
+    {
+        sqlite3* toinen = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(plan).constData(), &toinen, SQLITE_OPEN_READWRITE, nullptr),
+                  SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(toinen, "UPDATE TILA SET nimi = 'Toinen tila'", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(toinen);
+    }
+    const QByteArray jalkeen = folder.read(QFileInfo(plan).fileName());
+    m.valitseLohkorivi(rivi(vilja, 3));
+    m.s.txtSatoKgHa = "5000";
+    sisallot();
+    boxes.messages.clear();
+    m.lisaaTaseisiin();
+    ASSERT_EQ(boxes.texts().size(), 1) << boxes.texts().join('|').toStdString();
+    EXPECT_TRUE(boxes.texts()[0].contains("Tiedosto '" + plan +
+                                          "' ei ole enää se, jonka ohjelma avasi: toinen ohjelma on muuttanut sitä."))
+        << boxes.texts()[0].toStdString();
+    platform::db::Database::closeIdle();
+    EXPECT_EQ(folder.read(QFileInfo(plan).fileName()), jalkeen);
 }
 
 // The area box shows the source's area to three decimals. An entry takes the

@@ -2,10 +2,13 @@
 #include "TallennetutLuvut.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/PinnedFile.h"
 
+#include <QFile>
 #include <QSet>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace tallennetut_luvut {
 
@@ -267,6 +270,80 @@ TEST_P(Tallennukset, OnlyWhatTheUserChangedIsWritten)
     EXPECT_NE(erot({{t.muutettava, ennen.at(t.muutettava)}}, toisen), QStringList()) << "the change was not stored";
     if (!yksi) {
         EXPECT_EQ(erot({{t.koskematon, kerran.at(t.koskematon)}}, toisen), QStringList());
+    }
+}
+
+QByteArray tavut(const QString& polku)
+{
+    QFile tiedosto(polku);
+    return tiedosto.open(QIODevice::ReadOnly) ? tiedosto.readAll() : QByteArray();
+}
+
+// The plan held as the plan window holds it, and written into by another
+// program while the window is open: a window whose store writes into the plan
+// writes nothing into the changed file, and tells it once, naming the file as
+// no longer the one opened. (A window whose store does not write the plan, as
+// a first store on the file as made shows, has nothing to tell.)
+TEST_P(Tallennukset, NothingIsWrittenIntoAPlanAnotherProgramChanged)
+{
+    const Tallennus& t = GetParam();
+    // Drivers that read or store the plan through the program's own layer
+    // themselves (finding their row, or storing as the plan window would and
+    // asserting it stored), which refuses the changed file as the window does,
+    // and the quick plan's, which asserts its printout made after the store.
+    const QString ohjain = QString(t.ikkuna) + (t.tunnus ? QString("/") + t.tunnus : QString());
+    for (const char* kannanKautta :
+         {"Liita", "MuutaLanta", "Tase", "Viljavuuskortti/Lohko", "Viljat/KorjattavaTiedostossa",
+          "NurmetKorjattava/Tiedostossa", "MuutKorjattava/Tiedostossa", "MarjatKorjattava/Tiedostossa",
+          "YhteinenLannoite"}) {
+        if (ohjain == kannanKautta)
+            GTEST_SKIP() << "the driver reads or stores the changed plan through the program's layer";
+    }
+    const Ikkuna* taulukossa = ikkuna(t.ikkuna);
+    ASSERT_NE(taulukossa, nullptr);
+    Ikkuna oma = *taulukossa;
+    if (t.avaa)
+        oma.avaa = t.avaa;
+    t.valmistele(*this);
+    Database::closeIdle();
+    const QByteArray alussa = tavut(plan);
+    // Whether the window's store writes into the plan at all.
+    ASSERT_TRUE(avaaJaKatso(*this, oma, [&](QWidget& w) {
+        muutaAktiivisena(t, w, *this, t.koskematon < 0 ? t.muutettava : t.koskematon);
+    }));
+    Database::closeIdle();
+    if (tavut(plan) == alussa)
+        return;
+
+    const platform::db::PinnedFile auki(plan);
+    QByteArray jalkeen;
+    ASSERT_TRUE(avaaJaKatso(*this, oma, [&](QWidget& w) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        sqlite3* toinen = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(plan).constData(), &toinen, SQLITE_OPEN_READWRITE, nullptr),
+                  SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(toinen, "PRAGMA user_version = 77", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(toinen);
+        jalkeen = tavut(plan);
+        boxes.messages.clear();
+        t.muuta(w, *this, t.muutettava);
+    }));
+    // What the window said, up to its close, which may store too.
+    const QStringList sanottu = boxes.texts();
+    Database::closeIdle();
+    EXPECT_EQ(tavut(plan), jalkeen) << "nothing is written into it";
+    const QString muutettu =
+        "Tiedosto '" + plan + "' ei ole enää se, jonka ohjelma avasi: toinen ohjelma on muuttanut sitä";
+    // Told by name at the first failure; told again only when asked to try again.
+    ASSERT_FALSE(sanottu.filter(muutettu).isEmpty()) << "told by name: " << sanottu.join(" / ").toStdString();
+    for (qsizetype i = 1; i < sanottu.size(); ++i) {
+        EXPECT_FALSE(sanottu[i - 1].contains(muutettu) && sanottu[i].contains(muutettu))
+            << "told twice for one try: " << sanottu.join(" / ").toStdString();
+    }
+    for (const QString& viesti : sanottu) {
+        if (viesti.contains(muutettu))
+            break;
+        EXPECT_TRUE(viesti.endsWith('?')) << "a failure told before its name: " << viesti.toStdString();
     }
 }
 

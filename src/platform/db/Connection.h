@@ -74,6 +74,13 @@ public:
     // this connection committed or rolled back since is the pinned file's state.
     void noteEnded();
 
+    // The program binds every row key as a 32-bit number: a row added under a
+    // key past that (the engine's counter at its end) is never committed.
+    // After each statement: throws Overflow naming the table, its key column
+    // and the key when the statement added such a row; the change is then
+    // undone with its transaction.
+    void checkKeys();
+
 private:
     void noteLoss(const Error& cause);
 
@@ -85,6 +92,16 @@ private:
     PinnedFile::Watch pin_;
     // Set by the engine's hooks when a transaction commits or rolls back.
     bool ended_ = false;
+    // A row given a key past 32 bits in the open transaction (whose commit is
+    // then refused), and one whose commit was refused, to be told.
+    struct KeyPastRange {
+        QString table;
+        qint64 key = 0;
+    };
+    std::optional<KeyPastRange> pastRange_;
+    std::optional<KeyPastRange> refused_;
+    bool refusingCommit_ = false;
+    [[noreturn]] void failKey(const KeyPastRange& key);
 };
 
 } // namespace platform::db

@@ -61,8 +61,11 @@ using pinning::FileState;
 using pinning::stateOf;
 
 struct PinnedFile::State {
-    QString path; // as the holder spells it, for the message
+    QString path; // as the first holder spells it, for the message
     FileState known;
+    // The objects that hold the file (the plan window and the balance window
+    // on one plan): the pin goes with the last of them.
+    int holders = 1;
 };
 
 namespace {
@@ -150,8 +153,15 @@ PinnedFile::PinnedFile(const QString& path) : path_(path)
     const auto state = stateOf(path);
     if (!state)
         throw Error(FileNotFound, QString("Tiedostoa '%1' ei löydy").arg(path));
-    state_ = std::make_shared<State>(State{path, *state});
     const QMutexLocker lock(&pinsMutex);
+    // A file already held by another is that holder's: its content as the
+    // program last left it is the one both know.
+    if (const auto held = pinOf(path); held && held->known.sameFile(*state)) {
+        state_ = held;
+        ++state_->holders;
+        return;
+    }
+    state_ = std::make_shared<State>(State{path, *state});
     const QString key = absoluteKey(path);
     pins().insert(key, state_);
     const QString real = QFileInfo(path).canonicalFilePath();
@@ -164,6 +174,8 @@ PinnedFile::PinnedFile(const QString& path) : path_(path)
 PinnedFile::~PinnedFile()
 {
     const QMutexLocker lock(&pinsMutex);
+    if (--state_->holders > 0)
+        return;
     pins().removeIf([this](const auto& entry) { return entry.value() == state_; });
     --pinCount;
     ++pinGeneration;

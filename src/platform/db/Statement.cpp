@@ -157,6 +157,7 @@ bool Statement::next()
     if (rc != SQLITE_DONE)
         connection_->fail(rc);
     connection_->noteEnded();
+    connection_->checkKeys();
     return false;
 }
 
