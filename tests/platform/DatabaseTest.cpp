@@ -157,7 +157,7 @@ TEST_F(DatabaseTest, AFileReplacedUnderItsNameIsOpenedAfresh)
 // A pinned file stays the program's own through every way its own connection
 // writes it (a transaction committed or rolled back, a statement or SQL text
 // on its own, a table made); a write of another connection, as another program
-// makes it, is told at the next statement and the next open, naming the file.
+// makes it, is told at the next write, transaction and open, naming the file.
 TEST_F(DatabaseTest, APinnedFileIsItsOwnThroughItsWritesAndToldWhenAnotherWritesIt)
 {
     makeTable();
@@ -191,7 +191,7 @@ TEST_F(DatabaseTest, APinnedFileIsItsOwnThroughItsWritesAndToldWhenAnotherWrites
     sqlite3_close(toinen);
     EXPECT_FALSE(pin.isThere());
     const std::function<void()> seuraavat[] = {
-        [&] { db.prepare("SELECT count(*) FROM T").next(); },
+        [&] { db.prepare("UPDATE T SET nimi = 'b'").execute(); },
         [&] { Database::open(polku); },
         [&] { platform::db::Transaction kirjoitus(db); },
         [&] { db.execute("DELETE FROM T"); },

@@ -67,8 +67,8 @@ public:
     bool transactionLost();
 
     // The file held as the open plan (see PinnedFile) is still as the program
-    // left it: asked before a statement outside a transaction and before a
-    // transaction begins; throws FileReplaced naming the file.
+    // left it: asked before a write outside a transaction, before a transaction
+    // begins and at each open of the path; throws FileReplaced naming the file.
     void checkPinned();
     // After a statement or transaction has ended outside a transaction: what
     // this connection committed or rolled back since is the pinned file's state.

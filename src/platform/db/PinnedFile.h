@@ -10,9 +10,9 @@ namespace platform::db {
 // made, holding what the program itself last wrote into it. Should another
 // program put another file in its place (a rename over it, a copy made anew),
 // remove it, or write into it (a copy poured over it in place, a change made by
-// another database program) meanwhile, every open of the path and every
-// statement on it fails with FileReplaced naming the file, rather than reading
-// or writing what stands there now: what was meant for the plan is never
+// another database program) meanwhile, every open of the path, every
+// transaction and every write on it fails with FileReplaced naming the file,
+// rather than reading or writing what stands there now: what was meant for the plan is never
 // written into another file, and the user learns that the plan is gone.
 //
 // The file's content is known by the engine's change counter in its header,

@@ -145,7 +145,9 @@ Statement& Statement::bindFrom(int position, const Statement& source, int source
 bool Statement::next()
 {
     connection_->checkTransaction();
-    if (!hasRow_ && connection_->transactionDepth() == 0)
+    // A write outside a transaction goes only into the file that was opened;
+    // reads meet the check at the open of each routine.
+    if (!hasRow_ && connection_->transactionDepth() == 0 && !sqlite3_stmt_readonly(handle()))
         connection_->checkPinned();
     const int rc = sqlite3_step(handle());
     if (rc == SQLITE_ROW) {
