@@ -330,16 +330,68 @@ std::optional<QString> LannoitekorttiMalli::ValikoimanVika(const LannoiteTaulukk
     };
     for (qsizetype i = 1; i < valikoima.size(); ++i) {
         const LannoiteTietue& l = valikoima[i];
+        const QString nimi = l.nimi.trimmed();
+        // The texts the card asks for before anything else.
+        for (const auto& [ruutu, teksti] :
+             {std::pair{QString("Nimi"), l.nimi}, std::pair{QString("Nimen lyhenne"), l.lyhenne},
+              std::pair{QString("N-P-K"), l.NPK}}) {
+            if (teksti.trimmed().isEmpty())
+                return ValikoimaHylatty.arg(nimi, ruutu, teksti.trimmed(), NimiPuuttuu);
+        }
         QList<std::pair<QString, QString>> ruudut{{HinnanOtsikko, HintaTekstina(l.hinta)}};
         for (int r = 0; r < int(ravinteet.size()); ++r)
             ruudut.append({RavinneOtsikot[r], RavinneTekstina(r, l.*ravinteet[r].kentta)});
         for (const auto& [ruutu, teksti] : ruudut) {
             const auto syy = vika(teksti, ruutu == HinnanOtsikko ? HinnanSaanto() : RavinteenSaanto());
             if (syy)
-                return ValikoimaHylatty.arg(l.nimi.trimmed(), ruutu, teksti.trimmed(), *syy);
+                return ValikoimaHylatty.arg(nimi, ruutu, teksti.trimmed(), *syy);
         }
+        // The card offers four uses; a catalogue's other figure would be written as another.
+        if (l.kaytto < 0 || l.kaytto > 3)
+            return ValikoimaHylatty.arg(nimi, KayttoOtsikko, QString::number(l.kaytto), KayttoEiKelpaa);
+        const QString pvm = l.txtLannoitetietojenPvm.left(10);
+        if (!pvm.isEmpty()) {
+            if (!OnkoPaivamaara(pvm))
+                return ValikoimaHylatty.arg(nimi, PvmOtsikko, pvm, PvmVirheellinen);
+            continue;
+        }
+        // An undated fertiliser is judged as one typed in, by the figures as the card shows them.
+        double summa = 0;
+        bool paaravinne = false;
+        for (int r = 0; r <= 10; ++r) {
+            const QString teksti = RavinneTekstina(r, l.*ravinteet[r].kentta);
+            if (!onArvo(teksti))
+                continue;
+            const double arvo = PERUS::Desimaaliluvuksi(teksti);
+            summa += arvo;
+            paaravinne = paaravinne || (r < 5 && arvo != 0);
+        }
+        if (!paaravinne)
+            return ValikoimaHylatty.arg(nimi, RavinneOtsikot[0], RavinneTekstina(0, l.*ravinteet[0].kentta),
+                                        EiRavinteita);
+        if (summa > 100 + 1e-6)
+            return ValikoimaHylatty.arg(nimi, RavinneOtsikot[0], RavinneTekstina(0, l.*ravinteet[0].kentta),
+                                        LiikaaRavinteita + " (" + QString::number(summa).replace(u'.', u',') + " %)");
     }
     return std::nullopt;
+}
+
+void LannoitekorttiMalli::KortinKirjoitus(LannoiteTietue& l, const QDate& tanaan)
+{
+    l.nimi = l.nimi.trimmed();
+    l.lyhenne = l.lyhenne.trimmed();
+    l.NPK = l.NPK.trimmed();
+    l.txtMyyja = l.txtMyyja.trimmed();
+    l.txtLannoitetietojenPvm = l.txtLannoitetietojenPvm.left(10);
+    // A catalogue's price is today's news to this list, and what is picked may be used on the parcels.
+    l.pvm = tanaan.toString("dd.MM.yyyy");
+    l.sallittuLohkolla = -1;
+    l.bTigoLannoite = false;
+    l.bViipurinLannoite = false;
+    l.sallittuTilalla = -1;
+    l.aloitusvarasto = 0;
+    l.varasto = 0;
+    l.kaytetty = 0;
 }
 
 std::optional<LannoitekorttiMalli::Ohjain> LannoitekorttiMalli::tarkistaLuvut() const
@@ -552,6 +604,9 @@ LannoitekorttiMalli::Jatko LannoitekorttiMalli::korvaaValikoima(Lannoitelahteet&
         common::show(*vika, Icon::Warning);
         return {};
     }
+    // Each fertiliser is written as the card writes one picked and accepted.
+    for (qsizetype i = 1; i < luetut.size(); ++i)
+        KortinKirjoitus(luetut[i], common::today());
     lannoitteet_ = std::move(luetut);
     taytaMyyjat();
     taytaRivit();

@@ -4,6 +4,7 @@
 #include "common/Syottosaanto.h"
 #include "plandb/LannoiteTietue.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -184,11 +185,20 @@ public:
     const QString& seliteteksti() const { return seliteteksti_; }
 
     // A downloaded catalogue is taken whole only when the card would take every
-    // figure of it: the first one its box refuses, told with the fertiliser's
-    // name, or none.
+    // fertiliser of it, each judged by every rule the card judges one by (its
+    // texts, its figures' boxes, its use, its date, an undated one's
+    // nutrients): the first one refused, told with the fertiliser's name, the
+    // box and the figure, or none.
     static inline const QString ValikoimaHylatty =
         "Valikoimaa ei voida ottaa käyttöön: lannoitteen \"%1\" ruudun \"%2\" arvo \"%3\" ei kelpaa: %4";
+    static inline const QString KayttoOtsikko = "Lannoitteen käyttö";
+    static inline const QString PvmOtsikko = "Tiedot annettu t. päivitetty";
+    static inline const QString KayttoEiKelpaa = "käyttö on jokin kortin neljästä";
     static std::optional<QString> ValikoimanVika(const LannoiteTaulukkoTyyppi& valikoima);
+    // What the card writes of a fertiliser taken from a catalogue and accepted,
+    // whatever the catalogue held: trimmed texts, today's price date, allowed
+    // on the parcels and the farm, no stocks.
+    static void KortinKirjoitus(LannoiteTietue& l, const QDate& tanaan);
     // The number texts as the card shows them.
     static QString HintaTekstina(float hinta);
     static QString RavinneTekstina(int i, float arvo);

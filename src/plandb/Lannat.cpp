@@ -48,19 +48,25 @@ bool TallennaLohkonLannat(const QString& polku, qint32 keyLohko, qint32 keySuunn
         suurin.next();
         qint32 avain = suurin.int32Or("suurin", 0);
         const auto& kentat = plandb::tables::lantaKentat();
+        // A spreading read from the file keeps its row's digits, found by the
+        // row's key whatever was deleted, added or moved before it; a new one
+        // (key 0) has no row to keep.
+        QHash<qint64, QVariantHash> rivinmukaan;
+        for (const QVariantHash& korvattava : korvattavat)
+            rivinmukaan.insert(korvattava.value("keyLanta").toLongLong(), korvattava);
         auto lisays = tietokanta.prepare(plandb::insertSql("LANTA", kentat));
         for (int i = 1; i <= lannat.LevityskertojenLkm(); ++i) {
             const auto lanta = lannat.HaeLanta(i);
             if (!lanta)
                 continue;
+            const QVariantHash entinen = lanta->keyLanta != 0 ? rivinmukaan.value(lanta->keyLanta) : QVariantHash();
             clsLanta rivi = *lanta;
             avain = plandb::seuraavaAvain("LANTA", "keyLanta", avain);
             rivi.keyLanta = avain;
             rivi.fKeyLohko = keyLohko;
             rivi.fKeySuunnitelma = keySuunnitelma;
             QVariantList arvot = plandb::valuesOf(kentat, rivi);
-            if (i <= korvattavat.size())
-                plandb::keepStoredValues(kentat, rivi, korvattavat[i - 1], arvot);
+            plandb::keepStoredValues(kentat, rivi, entinen, arvot);
             lisays.reset();
             plandb::bindAll(lisays, arvot);
             lisays.execute();

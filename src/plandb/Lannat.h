@@ -16,8 +16,9 @@ bool LueSuunnitelmanLannat(const QString& polku, const QString& kasvitaulu, qint
                            clsColLanta& lannat);
 // Adds one row per spreading of the set under new keys; gives back the last key
 // (0 when the set is empty). A failure shows the disk-error box. `korvattavat`
-// are the stored rows the spreadings replace, in order: a figure a spreading
-// holds as its row had it is written with the row's digits.
+// are the stored rows the spreadings replace: a spreading read from the file
+// finds its row by its key, and a figure it holds as its row had it is written
+// with the row's digits.
 bool TallennaLohkonLannat(const QString& polku, qint32 keyLohko, qint32 keySuunnitelma, const clsColLanta& lannat,
                           qint32& viimeinenAvain, const QList<QVariantHash>& korvattavat = {});
 

@@ -6,6 +6,8 @@
 #include "support/GlobalStateFixture.h"
 #include "support/TestFolder.h"
 
+#include <array>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -40,6 +42,26 @@ struct Lahteet : Malli::Lannoitelahteet {
         return true;
     }
 };
+
+// The catalogue as the card writes its fertilisers, worked out by hand: texts
+// trimmed, the test's day as the price date, allowed on the parcels and the
+// farm, no stocks, neither maker's mark.
+LannoiteTaulukkoTyyppi kortinKirjoittama(LannoiteTaulukkoTyyppi luettelo)
+{
+    for (qsizetype i = 1; i < luettelo.size(); ++i) {
+        LannoiteTietue& l = luettelo[i];
+        l.nimi = l.nimi.trimmed();
+        l.lyhenne = l.lyhenne.trimmed();
+        l.NPK = l.NPK.trimmed();
+        l.txtMyyja = l.txtMyyja.trimmed();
+        l.pvm = "04.03.2025";
+        l.sallittuLohkolla = -1;
+        l.sallittuTilalla = -1;
+        l.aloitusvarasto = l.varasto = l.kaytetty = 0;
+        l.bTigoLannoite = l.bViipurinLannoite = false;
+    }
+    return luettelo;
+}
 
 class LannoitekortinHakuTest : public testing_support::GlobalStateFixture {
 protected:
@@ -82,7 +104,7 @@ TEST_F(LannoitekortinHakuTest, YesReplacesTheMasterListAndIsNotAskedAgain)
     boxes.answer(Answer::Yes);
     const auto jatko = hae(1);
     EXPECT_EQ(boxes.texts(), (QStringList{Malli::Korvataanko, Malli::Korvataanko}));
-    EXPECT_EQ(malli.lannoitteet(), lahteet.luettelo);
+    EXPECT_EQ(malli.lannoitteet(), kortinKirjoittama(lahteet.luettelo));
     EXPECT_EQ(malli.rivit().size(), 4);
     EXPECT_EQ(malli.valittu(), 1);
     EXPECT_EQ(state().MuutoksiaTehty, -1);
@@ -205,26 +227,47 @@ TEST_F(LannoitekortinHakuTest, APickedFigurePastItsBoxIsToldAndNotAdded)
 
 // The same figures in a whole catalogue: "Kyllä" replaces nothing, and the
 // refusal names the fertiliser, the box and the figure.
-TEST_F(LannoitekortinHakuTest, AWholeCatalogueWithAFigurePastItsBoxIsRefusedWhole)
+// A whole catalogue is taken only when the card would take each of its
+// fertilisers: the first one it would refuse, by any rule the card judges one
+// by, is told naming the fertiliser, the box and the figure, and the working
+// list stays as it was.
+TEST_F(LannoitekortinHakuTest, AWholeCatalogueAFertiliserOfWhichTheCardRefusesIsRefusedWhole)
 {
-    struct Tapaus {
-        float LannoiteTietue::*kentta;
-        float arvo;
-        QString viesti;
+    const QString alku = "Valikoimaa ei voida ottaa käyttöön: lannoitteen \"Poimittu\" ruudun ";
+    const struct {
+        const char* mika;
+        std::function<void(LannoiteTietue&)> muuta;
+        QString viesti; // its start
+    } tapaukset[] = {
+        {"a price past its box", [](LannoiteTietue& l) { l.hinta = 75; },
+         alku + "\"Hinta E /kg\" arvo \"75.0000\" ei kelpaa: "},
+        {"a nutrient past its box", [](LannoiteTietue& l) { l.k = 62.5f; }, alku + "\"K %\" arvo \"62.5\" ei kelpaa: "},
+        {"no abbreviation", [](LannoiteTietue& l) { l.lyhenne = "  "; },
+         alku + "\"Nimen lyhenne\" arvo \"\" ei kelpaa: " + Malli::NimiPuuttuu},
+        {"no N-P-K", [](LannoiteTietue& l) { l.NPK.clear(); },
+         alku + "\"N-P-K\" arvo \"\" ei kelpaa: " + Malli::NimiPuuttuu},
+        {"no name", [](LannoiteTietue& l) { l.nimi = " "; },
+         "Valikoimaa ei voida ottaa käyttöön: lannoitteen \"\" ruudun \"Nimi\" arvo \"\" ei kelpaa: " +
+             Malli::NimiPuuttuu},
+        {"an undated fertiliser past 100 %",
+         [](LannoiteTietue& l) {
+             l.txtLannoitetietojenPvm.clear();
+             l.n = 50;
+             l.p = 30;
+             l.k = 25;
+         },
+         alku + "\"N %\" arvo \"50.0\" ei kelpaa: " + Malli::LiikaaRavinteita},
+        {"a date that is none", [](LannoiteTietue& l) { l.txtLannoitetietojenPvm = "99.99.99"; },
+         alku + "\"" + Malli::PvmOtsikko + "\" arvo \"99.99.99\" ei kelpaa: " + Malli::PvmVirheellinen},
+        {"a use the card does not offer", [](LannoiteTietue& l) { l.kaytto = 7; },
+         alku + "\"" + Malli::KayttoOtsikko + "\" arvo \"7\" ei kelpaa: " + Malli::KayttoEiKelpaa},
     };
-    const QList<Tapaus> tapaukset{
-        {&LannoiteTietue::hinta, 75,
-         "Valikoimaa ei voida ottaa käyttöön: lannoitteen \"Poimittu\" ruudun \"Hinta E /kg\" arvo \"75.0000\" ei "
-         "kelpaa: "},
-        {&LannoiteTietue::k, 62.5f,
-         "Valikoimaa ei voida ottaa käyttöön: lannoitteen \"Poimittu\" ruudun \"K %\" arvo \"62.5\" ei kelpaa: "},
-    };
-    for (const Tapaus& t : tapaukset) {
-        SCOPED_TRACE(t.viesti.toStdString());
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(t.mika);
         boxes.messages.clear();
         LannoiteTaulukkoTyyppi luettelo = lahteet.luettelo;
-        luettelo[2].*t.kentta = t.arvo;
-        basTIEDOSTOT::TallennaLannoitteet(ladattu, luettelo);
+        t.muuta(luettelo[2]);
+        ASSERT_TRUE(basTIEDOSTOT::TallennaLannoitteet(ladattu, luettelo));
         Malli kortti(state().LannoiteTaulukko, state().MuutoksiaTehty);
         ASSERT_TRUE(kortti.NaytaKortti(Malli::Perus, "", pohja, pohja));
         const LannoiteTaulukkoTyyppi ennen = kortti.lannoitteet();
@@ -235,12 +278,50 @@ TEST_F(LannoitekortinHakuTest, AWholeCatalogueWithAFigurePastItsBoxIsRefusedWhol
         EXPECT_EQ(kortti.lannoitteet(), ennen);
         EXPECT_EQ(state().MuutoksiaTehty, 0);
     }
-    // Within the limits the catalogue replaces the list.
-    basTIEDOSTOT::TallennaLannoitteet(ladattu, lahteet.luettelo);
+}
+
+// A whole catalogue ends in the master list as each of its fertilisers does
+// when picked and accepted on the card: the stocks and the farm's choice the
+// catalogue carries are none of this farm's, and its price is today's.
+TEST_F(LannoitekortinHakuTest, AWholeCatalogueIsWrittenAsTheCardWritesEachFertiliser)
+{
+    LannoiteTaulukkoTyyppi luettelo = lahteet.luettelo;
+    LannoiteTietue& an = luettelo[2];
+    an.aloitusvarasto = 5000;
+    an.varasto = 4000;
+    an.kaytetty = 1000;
+    an.sallittuTilalla = 0;
+    an.nimi = " Poimittu ";
+    ASSERT_TRUE(basTIEDOSTOT::TallennaLannoitteet(ladattu, luettelo));
+
+    // Picked alone and accepted on the card.
+    lahteet.luettelo = luettelo;
     ASSERT_TRUE(malli.NaytaKortti(Malli::Perus, "", pohja, pohja));
-    boxes.answer(Answer::Yes);
+    lahteet.indeksi = 2;
+    boxes.answer(Answer::No);
     hae(1);
-    EXPECT_EQ(malli.lannoitteet(), lahteet.luettelo);
+    malli.HyvaksyKortti();
+    const LannoiteTietue poimittu = malli.lannoitteet().last();
+
+    // The whole catalogue taken and stored.
+    Malli koko(state().LannoiteTaulukko, state().MuutoksiaTehty);
+    ASSERT_TRUE(koko.NaytaKortti(Malli::Perus, "", pohja, pohja));
+    boxes.messages.clear();
+    boxes.answer(Answer::Yes);
+    koko.HaeLannoite(1, lahteet, state().TietokannanLannoitteet);
+    boxes.answer(Answer::Yes); // "Tallennetaanko…"
+    koko.HyvaksyValikoima();
+    LannoiteTaulukkoTyyppi tallennettu;
+    ASSERT_TRUE(basTIEDOSTOT::LueLannoitteet(pohja, tallennettu));
+    ASSERT_EQ(tallennettu.size(), luettelo.size()) << boxes.texts().join('|').toStdString();
+    const LannoiteTietue& rivi = tallennettu[2];
+    EXPECT_EQ(rivi.nimi, "Poimittu");
+    EXPECT_EQ((std::array{rivi.aloitusvarasto, rivi.varasto, rivi.kaytetty}), (std::array<float, 3>{0, 0, 0}));
+    EXPECT_EQ(rivi.sallittuTilalla, -1);
+    EXPECT_EQ(rivi.sallittuLohkolla, -1);
+    EXPECT_EQ(rivi.pvm, "04.03.2025");
+    // Field by field as the single pick wrote it.
+    EXPECT_EQ(rivi, poimittu);
 }
 
 TEST_F(LannoitekortinHakuTest, AddingToAPlanPicksFromEitherSourceWithinTheLimit)

@@ -541,6 +541,110 @@ TEST_F(KasvisuunnitelmatTest, AKeyPastItsRangeIsRefusedByNameBeforeAnythingIsWri
     }
 }
 
+// A spreading the plan window read from the file keeps its own row's digits,
+// found by its key, whatever was deleted, added or moved before it; a new one
+// takes none of another row's. The untouched row is read whole, every column
+// but the keys a store gives anew.
+TEST_F(KasvisuunnitelmatTest, AKeptSpreadingKeepsItsOwnRowAfterADeleteAnInsertOrAReorder)
+{
+    fillPlan();
+    lannat.PoistaKaikkiLannat();
+    auto naudan = spreading(1, 14);
+    naudan->maara = 20;
+    auto sian = spreading(1, 13);
+    sian->setLantanimi("Sian lietelanta");
+    sian->maara = 10;
+    sian->pitoisuusP = 1.3f;
+    sian->saantiN = 30;
+    lannat.LisaaLanta(naudan);
+    lannat.LisaaLanta(sian);
+    {
+        auto s = records();
+        ASSERT_TRUE(TallennaLohkonSuunnitelma("UUSI ", plan, "VILJA", parcel, s));
+    }
+    // The digits an older program wrote, more than a single holds.
+    db().execute("UPDATE LANTA SET pitoisuusP = 1.3000000001, saantiN = 30.0000000003 WHERE rtrim(lantanimi) = "
+                 "'Sian lietelanta'");
+    platform::db::Database::closeIdle();
+    const QString alku = folder.path("lannat.s10");
+    ASSERT_TRUE(QFile::copy(plan, alku));
+    // The spreading's row, by its name, without the keys a store gives anew.
+    const auto rivi = [&](const QString& nimi) {
+        auto r = db().prepare("SELECT * FROM LANTA WHERE rtrim(lantanimi) = ?1");
+        r.bind(1, nimi);
+        QVariantHash sarakkeet;
+        if (r.next()) {
+            for (int c = 0; c < r.columnCount(); ++c)
+                sarakkeet.insert(r.columnName(c), r.valueAt(c));
+        }
+        sarakkeet.remove("keyLanta");
+        sarakkeet.remove("fKeySuunnitelma");
+        return sarakkeet;
+    };
+    const QVariantHash sianRivi = rivi("Sian lietelanta");
+    const QVariantHash naudanRivi = rivi("Naudan lietelanta");
+    ASSERT_EQ(sianRivi.value("pitoisuusP").toDouble(), 1.3000000001);
+
+    auto kananlanta = spreading(1, 15);
+    kananlanta->setLantanimi("Kananlanta");
+    kananlanta->pitoisuusP = 1.3f;
+    kananlanta->saantiN = 30;
+    using Lannat = std::vector<clsColLanta::Lanta>;
+    const struct {
+        const char* mika;
+        std::function<Lannat(const Lannat& luetut)> muuta; // the set read: Naudan, then Sian
+        bool naudanJaa;
+    } tapaukset[] = {
+        {"the first deleted", [](const Lannat& l) { return Lannat{l[1]}; }, false},
+        {"a new one before them",
+         [&](const Lannat& l) {
+             return Lannat{kananlanta, l[0], l[1]};
+         },
+         true},
+        {"the two in the other order",
+         [](const Lannat& l) {
+             return Lannat{l[1], l[0]};
+         },
+         true},
+    };
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(t.mika);
+        platform::db::Database::closeIdle();
+        QFile::remove(plan);
+        ASSERT_TRUE(QFile::copy(alku, plan));
+        // The plan as the plan window reads it, its spreadings with their keys.
+        ViljaTietue luettu;
+        clsColLanta luetutLannat;
+        SiemenTietue luettuSiemen;
+        Kasvinsuojelurivit luettuSuojaus;
+        SuunnitelmanLapset lapset{luetutLannat, luettuSiemen, luettuSuojaus};
+        ASSERT_TRUE(LueVilja(
+            plan, qint32(count(QString("SELECT fKeyTamaVuosi AS n FROM LOHKOT WHERE keyLohko = %1").arg(parcel))),
+            luettu, lapset));
+        ASSERT_EQ(luetutLannat.LevityskertojenLkm(), 2);
+        const Lannat luetut{luetutLannat.HaeLanta(1), luetutLannat.HaeLanta(2)};
+        ASSERT_EQ(luetut[1]->lantanimi().trimmed(), "Sian lietelanta");
+        vilja = luettu;
+        lannat.PoistaKaikkiLannat();
+        for (const auto& l : t.muuta(luetut))
+            lannat.LisaaLanta(l);
+        siemen = luettuSiemen;
+        suojaus = luettuSuojaus;
+        auto s = records();
+        ASSERT_TRUE(TallennaLohkonSuunnitelma("UUSI ", plan, "VILJA", parcel, s));
+
+        EXPECT_EQ(rivi("Sian lietelanta"), sianRivi);
+        if (t.naudanJaa) {
+            EXPECT_EQ(rivi("Naudan lietelanta"), naudanRivi);
+        }
+        const QVariantHash uusi = rivi("Kananlanta");
+        if (!uusi.isEmpty()) {
+            EXPECT_EQ(uusi.value("pitoisuusP").toDouble(), 1.3) << "its own figure, as shown, no other row's digits";
+            EXPECT_EQ(uusi.value("saantiN").toDouble(), 30.0);
+        }
+    }
+}
+
 TEST_F(KasvisuunnitelmatTest, DeletingAPlanRemovesItsChildren)
 {
     fillPlan();
