@@ -8,6 +8,8 @@
 #include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
 
+#include <QHash>
+
 namespace basTIEDOSTOT {
 
 using platform::db::Database;
@@ -43,12 +45,14 @@ bool LueLohkonNaytteet(const QString& polku, qint32 keyLohko, clsColLohkonNaytte
 {
     return plandb::levyvirheella([&] {
         const auto tietokanta = Database::open(polku);
-        auto rivi = tietokanta.prepare("SELECT * FROM NAYTTEET WHERE fKeyLohko = ?1 ORDER BY rowid");
+        auto rivi =
+            tietokanta.prepare("SELECT rowid AS naytteenRivi, * FROM NAYTTEET WHERE fKeyLohko = ?1 ORDER BY rowid");
         rivi.bind(1, keyLohko);
         bool yksikin = false;
         while (rivi.next()) {
             auto nayte = std::make_shared<clsViljavuusnayte>();
             plandb::readFields(rivi, plandb::tables::nayteKentat(), *nayte);
+            nayte->tallennettuRivi = rivi.integer("naytteenRivi");
             if (!naytteet.LisaaNayte(nayte))
                 return NaytaLevyvirhe();
             yksikin = true;
@@ -98,12 +102,14 @@ bool KorvaaLohkonNaytteet(const QString& polku, qint32 keyLohko, clsColLohkonNay
     return plandb::levyvirheella([&] {
         const auto tietokanta = Database::open(polku);
         platform::db::Transaction tapahtuma(tietokanta);
-        QList<QVariantHash> entiset;
+        // The parcel's stored rows by their rowids: each sample read from one finds it.
+        QHash<qint64, QVariantHash> entiset;
         {
-            auto rivi = tietokanta.prepare("SELECT * FROM NAYTTEET WHERE fKeyLohko = ?1 ORDER BY rowid");
+            auto rivi =
+                tietokanta.prepare("SELECT rowid AS naytteenRivi, * FROM NAYTTEET WHERE fKeyLohko = ?1 ORDER BY rowid");
             rivi.bind(1, keyLohko);
             while (rivi.next())
-                entiset << plandb::rowValues(rivi);
+                entiset.insert(rivi.integer("naytteenRivi"), plandb::rowValues(rivi));
         }
         tietokanta.prepare("DELETE FROM NAYTTEET WHERE fKeyLohko = ?1").bind(1, keyLohko).execute();
         const auto& kentat = plandb::tables::nayteKentat();
@@ -114,7 +120,7 @@ bool KorvaaLohkonNaytteet(const QString& polku, qint32 keyLohko, clsColLohkonNay
                 return NaytaLevyvirhe();
             nayte->naytFkeyLohko = keyLohko;
             QVariantList arvot = plandb::valuesOf(kentat, *nayte);
-            plandb::keepStoredValues(kentat, *nayte, i <= entiset.size() ? entiset.at(i - 1) : QVariantHash(), arvot);
+            plandb::keepStoredValues(kentat, *nayte, entiset.value(nayte->tallennettuRivi), arvot);
             lisays.reset();
             plandb::bindAll(lisays, arvot);
             lisays.execute();

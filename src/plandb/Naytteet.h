@@ -16,9 +16,10 @@ bool LueLohkonNaytteet(const QString& polku, qint32 keyLohko, clsColLohkonNaytte
 // also take. Joins the caller's transaction when there is one.
 bool TallennaLohkonNaytteet(const QString& polku, qint32 keyLohko, clsColLohkonNaytteet& naytteet);
 bool PoistaLohkonNaytteet(const QString& polku, qint32 keyLohko);
-// Replaces the parcel's samples with the set, as one change: a column the file
-// held as Null in the sample at a place stays Null while the sample written
-// there holds it empty, as it was read.
+// Replaces the parcel's samples with the set, as one change: a sample read from
+// the file finds its own row (clsViljavuusnayte::tallennettuRivi), whose Nulls
+// stay Null and whose digits stay while the sample holds what it was read as;
+// a sample made anew takes nothing of any row.
 bool KorvaaLohkonNaytteet(const QString& polku, qint32 keyLohko, clsColLohkonNaytteet& naytteet);
 
 } // namespace basTIEDOSTOT

@@ -5,6 +5,10 @@
 // One soil-test sample of a parcel, one row of NAYTTEET. Values and class names
 // are kept as the texts the soil-test card shows.
 struct clsViljavuusnayte {
+    // The NAYTTEET row the sample was read from (its rowid), 0 for one made
+    // anew: stored again, the sample keeps that row's digits of what it holds
+    // as the row had it, whatever samples were deleted, added or renumbered.
+    qint64 tallennettuRivi = 0;
     qint32 naytFkeyLohko = 0;
     qint32 naytNroLohkolla = 0;
     bool naytOnPaanayte = false;

@@ -1,6 +1,8 @@
 #include "plandb/Naytteet.h"
 #include "PlanFixture.h"
 
+#include <QFile>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -58,6 +60,71 @@ TEST_F(NaytteetTest, EveryColumnRoundTripsInTableOrder)
     EXPECT_EQ(r->naytpH, "Luokka 0");
     EXPECT_EQ(r->naytZnPit, "88");
     EXPECT_EQ(r->sNaytetietojenPvm, "31.12.2025");
+}
+
+// A sample read from the file keeps its own row's Nulls and digits, found by
+// the row it was read from, whatever was deleted, added or moved before it; a
+// sample made anew takes none of another row's.
+TEST_F(NaytteetTest, AKeptSampleKeepsItsOwnRowAfterADeleteAnInsertOrAReorder)
+{
+    clsColLohkonNaytteet alussa;
+    alussa.LisaaNayte(sample(1, true));
+    alussa.LisaaNayte(sample(2));
+    ASSERT_TRUE(TallennaLohkonNaytteet(plan, 9, alussa));
+    // What an older program left: a date column it did not know, Null in one
+    // sample and filled in the other.
+    db().execute("UPDATE NAYTTEET SET txtNaytteenPvm = NULL WHERE nroLohkolla = 2");
+    db().execute("UPDATE NAYTTEET SET txtNaytteenPvm = '01.06.2024' WHERE nroLohkolla = 1");
+    const auto rivi = [&](qint64 nro) {
+        auto r = db().prepare("SELECT * FROM NAYTTEET WHERE fKeyLohko = 9 AND nroLohkolla = ?1");
+        r.bind(1, nro);
+        QVariantHash sarakkeet;
+        if (r.next()) {
+            for (int c = 0; c < r.columnCount(); ++c)
+                sarakkeet.insert(r.columnName(c), r.valueAt(c));
+        }
+        return sarakkeet;
+    };
+    const QVariantHash toinen = rivi(2);
+    ASSERT_TRUE(toinen.value("txtNaytteenPvm").isNull());
+    platform::db::Database::closeIdle();
+    const QString alku = folder.path("naytteet.s10");
+    ASSERT_TRUE(QFile::copy(plan, alku));
+
+    using Naytteet = std::vector<std::shared_ptr<clsViljavuusnayte>>;
+    auto uusi = sample(3);
+    const struct {
+        const char* mika;
+        std::function<Naytteet(const Naytteet& luetut)> muuta;
+    } tapaukset[] = {
+        {"the first deleted", [](const Naytteet& l) { return Naytteet{l[1]}; }},
+        {"a new one before them",
+         [&](const Naytteet& l) {
+             return Naytteet{uusi, l[0], l[1]};
+         }},
+        {"the two in the other order",
+         [](const Naytteet& l) {
+             return Naytteet{l[1], l[0]};
+         }},
+    };
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(t.mika);
+        platform::db::Database::closeIdle();
+        QFile::remove(plan);
+        ASSERT_TRUE(QFile::copy(alku, plan));
+        clsColLohkonNaytteet luetut;
+        ASSERT_TRUE(LueLohkonNaytteet(plan, 9, luetut));
+        ASSERT_EQ(luetut.naytteidenLkm(), 2);
+        clsColLohkonNaytteet tallennettavat;
+        for (const auto& n : t.muuta({luetut.LueNayteIndeksilla(1), luetut.LueNayteIndeksilla(2)}))
+            tallennettavat.LisaaNayte(n);
+        ASSERT_TRUE(KorvaaLohkonNaytteet(plan, 9, tallennettavat));
+        EXPECT_EQ(rivi(2), toinen);
+        const QVariantHash lisatty = rivi(3);
+        if (!lisatty.isEmpty()) {
+            EXPECT_FALSE(lisatty.value("txtNaytteenPvm").isNull()) << "its own date, no other row's Null";
+        }
+    }
 }
 
 TEST_F(NaytteetTest, EmptySetsAndMissingRows)
