@@ -35,6 +35,17 @@ struct LannoiteTietue {
     bool bLuomuLannoite = false;
     bool bViipurinLannoite = false;
 
+    // Where the fertiliser was read from or last stored: the catalogue's file
+    // and its key there (none for one made anew), so that a store finds its
+    // row whatever was deleted or moved before it. Not part of what the
+    // fertiliser is: two alike are equal wherever they were read.
+    struct Paikka {
+        QString tiedosto;
+        qint32 avain = -1;
+        bool operator==(const Paikka&) const { return true; }
+    };
+    Paikka paikka;
+
     bool operator==(const LannoiteTietue&) const = default;
 };
 

@@ -172,6 +172,9 @@ bool LueLannoitteet(const QString& polku, LannoiteTaulukkoTyyppi& taulukko)
         if (!luetut)
             throw platform::db::Error(platform::db::NoCurrentRecord, "Taulussa LANNOITTEET ei ole yhtään riviä");
         taulukko = std::move(*luetut);
+        const QString tiedosto = QFileInfo(polku).canonicalFilePath();
+        for (qsizetype i = 0; i < taulukko.size(); ++i)
+            taulukko[i].paikka = {tiedosto, qint32(i)};
         return true;
     });
 }
@@ -253,6 +256,12 @@ bool OnkoLannoiteluettelo(const QString& polku, qsizetype enintaan)
 
 bool TallennaLannoitteet(const QString& polku, const LannoiteTaulukkoTyyppi& taulukko)
 {
+    LannoiteTaulukkoTyyppi kopio = taulukko;
+    return TallennaLannoitteet(polku, kopio);
+}
+
+bool TallennaLannoitteet(const QString& polku, LannoiteTaulukkoTyyppi& taulukko)
+{
     return plandb::levyvirheella([&] {
         const auto tietokanta = Database::open(polku);
         const auto leveys = [&](const char* sarake) {
@@ -268,6 +277,7 @@ bool TallennaLannoitteet(const QString& polku, const LannoiteTaulukkoTyyppi& tau
 
         // The old catalogue goes only when the whole new one is in. Its figures
         // by key, so that a figure nobody changed keeps the digits it has.
+        const QString tiedosto = QFileInfo(polku).canonicalFilePath();
         platform::db::Transaction tapahtuma(tietokanta);
         QHash<qint32, QVariantHash> entiset;
         {
@@ -287,8 +297,10 @@ bool TallennaLannoitteet(const QString& polku, const LannoiteTaulukkoTyyppi& tau
             l.NPK = rajattu(l.NPK, npk);
             l.txtMyyja = rajattu(l.txtMyyja.trimmed(), myyja);
             // "?" stands for a seller not known when the list is read: a row
-            // that named none goes on naming none.
-            const QVariantHash& entinen = entiset.value(qint32(i));
+            // that named none goes on naming none. A fertiliser read from
+            // this file finds its own row; any other takes no row's digits.
+            const QVariantHash entinen =
+                taulukko[i].paikka.tiedosto == tiedosto ? entiset.value(taulukko[i].paikka.avain) : QVariantHash();
             if (l.txtMyyja == "?" && entinen.value("txtMyyja").toString().trimmed().isEmpty())
                 l.txtMyyja.clear();
             auto arvot = plandb::valuesOf(kentat, l);
@@ -299,6 +311,9 @@ bool TallennaLannoitteet(const QString& polku, const LannoiteTaulukkoTyyppi& tau
             lisays.execute();
         }
         tapahtuma.commit();
+        // Each fertiliser now lies in this file under its index.
+        for (qsizetype i = 0; i < taulukko.size(); ++i)
+            taulukko[i].paikka = {tiedosto, qint32(i)};
         return true;
     });
 }

@@ -42,7 +42,11 @@ bool OnkoLannoiteluettelo(const QString& polku, qsizetype enintaan);
 QString LannoiteluettelonVika(const QString& polku, qsizetype enintaan);
 // Replaces the catalogue with the array, each element under its index. Names,
 // abbreviations, N-P-K texts and sellers are cut to the widths of this file:
-// older files have narrower columns.
+// older files have narrower columns. A fertiliser read from this file keeps its
+// own row's digits (LannoiteTietue::paikka); once stored, each element's place
+// is its index in this file.
+bool TallennaLannoitteet(const QString& polku, LannoiteTaulukkoTyyppi& taulukko);
+// The same for an array the caller keeps as it is.
 bool TallennaLannoitteet(const QString& polku, const LannoiteTaulukkoTyyppi& taulukko);
 
 // Writes the used and left amounts of the fertilisers (by their index) and the

@@ -9,6 +9,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -55,6 +57,61 @@ TEST_F(LannoitteetTest, TemplateMasterListReadsEveryFertiliserAtItsKey)
     EXPECT_EQ(taulukko[1].sallittuTilalla, -1);
     EXPECT_EQ(taulukko[1].pvm, "12.12.2026");
     EXPECT_TRUE(boxes.messages.isEmpty());
+}
+
+// A fertiliser read from the catalogue keeps its own row's digits when the list
+// is stored again, whatever was deleted, added or moved before it: its row is
+// found by where it was read, never by its new place; a new one takes none.
+TEST_F(LannoitteetTest, AKeptFertiliserKeepsItsOwnRowAfterADeleteAnInsertOrAReorder)
+{
+    const QString alku = catalogue(row(0, "-") + row(1, "Eka") + row(2, "Toka") + row(3, "Kolmas"));
+    // The prices an older program wrote, with more digits than a single holds.
+    {
+        auto db = platform::db::Database::open(alku);
+        db.execute("UPDATE LANNOITTEET SET hinta = 0.4123456789012 WHERE nimi = 'Toka'");
+        db.execute("UPDATE LANNOITTEET SET hinta = 0.7123456789012 WHERE nimi = 'Kolmas'");
+    }
+    platform::db::Database::closeIdle();
+    const auto hinnat = [](const QString& polku) {
+        QHash<QString, double> h;
+        auto r = platform::db::Database::open(polku).prepare("SELECT nimi, hinta FROM LANNOITTEET");
+        while (r.next())
+            h.insert(r.text("nimi"), r.valueAt(1).toDouble());
+        platform::db::Database::closeIdle();
+        return h;
+    };
+    LannoiteTietue uusi;
+    uusi.nimi = "Uusi";
+    uusi.lyhenne = "UU";
+    uusi.NPK = "1-1-1";
+    uusi.hinta = 0.4123f;
+    const struct {
+        const char* mika;
+        std::function<void(LannoiteTaulukkoTyyppi&)> muuta;
+    } tapaukset[] = {
+        {"the first deleted", [](LannoiteTaulukkoTyyppi& t) { t.removeAt(1); }},
+        {"a new one before them", [&](LannoiteTaulukkoTyyppi& t) { t.insert(1, uusi); }},
+        {"two in the other order", [](LannoiteTaulukkoTyyppi& t) { t.swapItemsAt(2, 3); }},
+    };
+    int n = 0;
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(t.mika);
+        const QString polku = folder.path(QString("tapaus%1.s10").arg(++n));
+        ASSERT_TRUE(QFile::copy(alku, polku));
+        LannoiteTaulukkoTyyppi taulukko;
+        ASSERT_TRUE(basTIEDOSTOT::LueLannoitteet(polku, taulukko));
+        t.muuta(taulukko);
+        ASSERT_TRUE(basTIEDOSTOT::TallennaLannoitteet(polku, taulukko));
+        const auto h = hinnat(polku);
+        EXPECT_EQ(h.value("Toka"), 0.4123456789012);
+        EXPECT_EQ(h.value("Kolmas"), 0.7123456789012);
+        if (h.contains("Uusi")) {
+            EXPECT_EQ(h.value("Uusi"), 0.4123) << "its own price as shown, no other row's digits";
+        }
+        // Stored again as it stands, each finds its row at its new place.
+        ASSERT_TRUE(basTIEDOSTOT::TallennaLannoitteet(polku, taulukko));
+        EXPECT_EQ(hinnat(polku), h);
+    }
 }
 
 TEST_F(LannoitteetTest, RowsInAnyPhysicalOrderLandAtTheirKeys)
