@@ -46,6 +46,18 @@ QString numeroteksti(double arvo, const char* muoto)
     return PERUS::MuotoileDesimaaliteksti(common::Format(arvo, muoto, u'.'));
 }
 
+// What the card writes of every fertiliser it accepts, whatever it was filled from:
+// neither maker's mark, allowed on the farm, no stocks.
+void kortinKiinteat(LannoiteTietue& l)
+{
+    l.bTigoLannoite = false;
+    l.bViipurinLannoite = false;
+    l.sallittuTilalla = -1;
+    l.aloitusvarasto = 0;
+    l.varasto = 0;
+    l.kaytetty = 0;
+}
+
 bool onArvo(const QString& teksti)
 {
     return !teksti.trimmed().isEmpty();
@@ -386,12 +398,7 @@ void LannoitekorttiMalli::KortinKirjoitus(LannoiteTietue& l, const QDate& tanaan
     // A catalogue's price is today's news to this list, and what is picked may be used on the parcels.
     l.pvm = tanaan.toString("dd.MM.yyyy");
     l.sallittuLohkolla = -1;
-    l.bTigoLannoite = false;
-    l.bViipurinLannoite = false;
-    l.sallittuTilalla = -1;
-    l.aloitusvarasto = 0;
-    l.varasto = 0;
-    l.kaytetty = 0;
+    kortinKiinteat(l);
 }
 
 std::optional<LannoitekorttiMalli::Ohjain> LannoitekorttiMalli::tarkistaLuvut() const
@@ -431,12 +438,7 @@ void LannoitekorttiMalli::tallennaKortti()
     l.kaytto = kortti_.kaytto;
     l.sallittuLohkolla = kortti_.sallittu ? -1 : 0;
     l.bLuomuLannoite = kortti_.luomu;
-    l.bTigoLannoite = false;
-    l.bViipurinLannoite = false;
-    l.sallittuTilalla = -1;
-    l.aloitusvarasto = 0;
-    l.varasto = 0;
-    l.kaytetty = 0;
+    kortinKiinteat(l);
 
     if (uusi)
         rivit_ << "+ " + pitkaRivi(l);

@@ -468,6 +468,13 @@ TEST_F(KasvisuunnitelmatTest, AKeyPastItsRangeIsRefusedByNameBeforeAnythingIsWri
     platform::db::Database::closeIdle();
     ASSERT_TRUE(QFile::copy(plan, alku));
     const QString raja = "2147483647";
+    const auto lisaaLohko = [&] {
+        LohkoTietue l;
+        l.tauluTamaVuosi = "UUSI ";
+        l.Lohko = "Uusi";
+        qint32 avain = 0;
+        return LisaaLohko(plan, l, avain);
+    };
     const struct {
         const char* mika;
         QStringList muutokset;
@@ -478,24 +485,12 @@ TEST_F(KasvisuunnitelmatTest, AKeyPastItsRangeIsRefusedByNameBeforeAnythingIsWri
          {"UPDATE KIRJANPITO SET fKeyLohko = " + raja + QString(" WHERE fKeyLohko = %1").arg(otherParcel),
           "UPDATE KIRJANPITO_2 SET fKeyLohko = " + raja + QString(" WHERE fKeyLohko = %1").arg(otherParcel),
           "UPDATE LOHKOT SET keyLohko = " + raja + QString(" WHERE keyLohko = %1").arg(otherParcel)},
-         [&] {
-             LohkoTietue l;
-             l.tauluTamaVuosi = "UUSI ";
-             l.Lohko = "Uusi";
-             qint32 avain = 0;
-             return LisaaLohko(plan, l, avain);
-         },
+         lisaaLohko,
          "LOHKOT",
          "keyLohko"},
         {"the ledger's counter",
          {"UPDATE KIRJANPITO_2 SET keyKirjanpito_2 = " + raja + " WHERE rowid = (SELECT max(rowid) FROM KIRJANPITO_2)"},
-         [&] {
-             LohkoTietue l;
-             l.tauluTamaVuosi = "UUSI ";
-             l.Lohko = "Uusi";
-             qint32 avain = 0;
-             return LisaaLohko(plan, l, avain);
-         },
+         lisaaLohko,
          "KIRJANPITO_2",
          "keyKirjanpito_2"},
         {"a crop plan's key",
