@@ -12,6 +12,7 @@
 #include "plandb/Tila.h"
 #include "platform/db/RowCursor.h"
 
+#include "support/AnotherProgram.h"
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -20,7 +21,6 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
-#include <sqlite3.h>
 #include <stdexcept>
 
 namespace {
@@ -358,15 +358,9 @@ TEST_F(LannoitusMalliTest, APlanReplacedChangedOrRemovedWhileOpenIsToldAtTheRead
     // Another farm's plan, its parcel of the same key named otherwise.
     const QString muu = folder.path("muu.s10");
     ASSERT_TRUE(QFile::copy(plan, muu));
-    const auto toinenOhjelma = [](const QString& tiedosto, const QString& sql) {
-        sqlite3* yhteys = nullptr;
-        ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(tiedosto).constData(), &yhteys, SQLITE_OPEN_READWRITE, nullptr),
-                  SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(yhteys, sql.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK)
-            << sqlite3_errmsg(yhteys);
-        sqlite3_close(yhteys);
-    };
-    toinenOhjelma(muu, QString("UPDATE LOHKOT SET Lohko = 'Järvenranta 3' WHERE keyLohko = %1").arg(pelto));
+    ASSERT_EQ(testing_support::writeAsAnotherProgram(
+                  muu, QString("UPDATE LOHKOT SET Lohko = 'Järvenranta 3' WHERE keyLohko = %1").arg(pelto)),
+              SQLITE_OK);
     const QString vaihdettu = "' ei ole enää se, jonka ohjelma avasi: toinen ohjelma on pannut sen tilalle toisen "
                               "tiedoston. Siihen ei tallenneta mitään";
     const QString muutettu =
@@ -386,14 +380,13 @@ TEST_F(LannoitusMalliTest, APlanReplacedChangedOrRemovedWhileOpenIsToldAtTheRead
          "Tiedostoa '" + plan +
              "' ei ole enää: toinen ohjelma on poistanut tai siirtänyt sen. Sen tilalle ei tallenneta mitään"},
         {"another plan poured over it in place",
-         [&] {
-             QFile tiedosto(plan);
-             ASSERT_TRUE(tiedosto.open(QIODevice::WriteOnly | QIODevice::Truncate));
-             ASSERT_TRUE(tiedosto.write(folder.read("muu.s10")) > 0);
-         },
-         "Tiedosto '" + plan + muutettu},
+         [&] { ASSERT_TRUE(testing_support::pourOver(plan, folder.read("muu.s10"))); }, "Tiedosto '" + plan + muutettu},
         {"a key changed by another program",
-         [&] { toinenOhjelma(plan, QString("UPDATE LOHKOT SET keyLohko = 7 WHERE keyLohko = %1").arg(pelto)); },
+         [&] {
+             ASSERT_EQ(testing_support::writeAsAnotherProgram(
+                           plan, QString("UPDATE LOHKOT SET keyLohko = 7 WHERE keyLohko = %1").arg(pelto)),
+                       SQLITE_OK);
+         },
          "Tiedosto '" + plan + muutettu},
     };
     for (const auto& t : tapaukset) {

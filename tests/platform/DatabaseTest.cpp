@@ -7,6 +7,7 @@
 #include "platform/db/Transaction.h"
 #include "support/TestFolder.h"
 
+#include "support/AnotherProgram.h"
 #include <QFile>
 #include <functional>
 #include <gtest/gtest.h>
@@ -184,11 +185,8 @@ TEST_F(DatabaseTest, APinnedFileIsItsOwnThroughItsWritesAndToldWhenAnotherWrites
         EXPECT_NO_THROW(Database::open(polku).prepare("SELECT count(*) FROM T").next());
     }
 
+    ASSERT_EQ(testing_support::writeAsAnotherProgram(polku, "UPDATE T SET id = 7"), SQLITE_OK);
     sqlite3* toinen = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(polku).constData(), &toinen, SQLITE_OPEN_READWRITE, nullptr),
-              SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(toinen, "UPDATE T SET id = 7", nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(toinen);
     EXPECT_FALSE(pin.isThere());
     const std::function<void()> seuraavat[] = {
         [&] { db.prepare("UPDATE T SET nimi = 'b'").execute(); },

@@ -6,11 +6,11 @@
 #include "records/Pitoisuushaku.h"
 #include "support/IlmanSarakkeita.h"
 
+#include "support/AnotherProgram.h"
 #include <QFile>
 #include <QFileInfo>
 #include <functional>
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 namespace {
 
@@ -221,13 +221,7 @@ TEST_F(TaseMalliTest, NoEntryGoesIntoAPlanAnotherProgramChanged)
 {
     avaa();
     m.valitseVuosi(0);
-    {
-        sqlite3* toinen = nullptr;
-        ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(plan).constData(), &toinen, SQLITE_OPEN_READWRITE, nullptr),
-                  SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(toinen, "UPDATE TILA SET nimi = 'Toinen tila'", nullptr, nullptr, nullptr), SQLITE_OK);
-        sqlite3_close(toinen);
-    }
+    ASSERT_EQ(testing_support::writeAsAnotherProgram(plan, "UPDATE TILA SET nimi = 'Toinen tila'"), SQLITE_OK);
     const QByteArray jalkeen = folder.read(QFileInfo(plan).fileName());
     m.valitseLohkorivi(rivi(vilja, 3));
     m.s.txtSatoKgHa = "5000";

@@ -4,11 +4,11 @@
 #include "platform/db/Database.h"
 #include "platform/db/PinnedFile.h"
 
+#include "support/AnotherProgram.h"
 #include <QFile>
 #include <QSet>
 #include <QTest>
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 namespace tallennetut_luvut {
 
@@ -319,11 +319,7 @@ TEST_P(Tallennukset, NothingIsWrittenIntoAPlanAnotherProgramChanged)
     QByteArray jalkeen;
     ASSERT_TRUE(avaaJaKatso(*this, oma, [&](QWidget& w) {
         ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-        sqlite3* toinen = nullptr;
-        ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(plan).constData(), &toinen, SQLITE_OPEN_READWRITE, nullptr),
-                  SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(toinen, "PRAGMA user_version = 77", nullptr, nullptr, nullptr), SQLITE_OK);
-        sqlite3_close(toinen);
+        ASSERT_EQ(testing_support::writeAsAnotherProgram(plan, "PRAGMA user_version = 77"), SQLITE_OK);
         jalkeen = tavut(plan);
         boxes.messages.clear();
         t.muuta(w, *this, t.muutettava);

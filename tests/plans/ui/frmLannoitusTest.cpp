@@ -66,6 +66,7 @@
 #include "state/basLANLOMAKE.h"
 #include "support/ClippedWidgets.h"
 
+#include "support/AnotherProgram.h"
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -98,7 +99,6 @@
 #include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 namespace {
 
@@ -637,15 +637,9 @@ TEST_F(frmLannoitusTest, APlanReplacedUnderTheWindowIsToldAtTheStoreAndAtSulje)
     ASSERT_TRUE(QFile::copy(plan, ehja));
     const QString muu = folder.path("muu.s10");
     ASSERT_TRUE(QFile::copy(plan, muu));
-    {
-        sqlite3* toinen = nullptr;
-        ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(muu).constData(), &toinen, SQLITE_OPEN_READWRITE, nullptr),
-                  SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(toinen, "UPDATE LOHKOT SET Lohko = 'Järvenranta 3' WHERE Lohko LIKE 'Peruna%'", nullptr,
-                               nullptr, nullptr),
-                  SQLITE_OK);
-        sqlite3_close(toinen);
-    }
+    ASSERT_EQ(testing_support::writeAsAnotherProgram(
+                  muu, "UPDATE LOHKOT SET Lohko = 'Järvenranta 3' WHERE Lohko LIKE 'Peruna%'"),
+              SQLITE_OK);
     const struct {
         const char* mika;
         std::function<void()> tee;
@@ -658,11 +652,7 @@ TEST_F(frmLannoitusTest, APlanReplacedUnderTheWindowIsToldAtTheStoreAndAtSulje)
          },
          "toinen ohjelma on pannut sen tilalle toisen tiedoston"},
         {"another plan poured over it in place",
-         [&] {
-             QFile tiedosto(plan);
-             ASSERT_TRUE(tiedosto.open(QIODevice::WriteOnly | QIODevice::Truncate));
-             ASSERT_TRUE(tiedosto.write(folder.read("muu.s10")) > 0);
-         },
+         [&] { ASSERT_TRUE(testing_support::pourOver(plan, folder.read("muu.s10"))); },
          "toinen ohjelma on muuttanut sitä"},
     };
     for (const auto& t : tapaukset) {
